@@ -1,0 +1,48 @@
+# Shared compile settings and the two helpers every folder uses, so adding a source file
+# never needs a CMake edit: libraries and test binaries glob their own folders.
+
+add_library(casino_options INTERFACE)
+target_compile_options(casino_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports false positives here on coroutine frames and std::optional.
+  target_compile_options(casino_options INTERFACE -Wno-maybe-uninitialized)
+endif()
+if(CASINO_WERROR OR DEFINED ENV{CI})
+  target_compile_options(casino_options INTERFACE -Werror)
+endif()
+if(CASINO_SANITIZE)
+  target_compile_options(casino_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(casino_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# casino_library(NAME DIRS dir... [EXCLUDE regex] [DEPS lib...])
+function(casino_library name)
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DIRS;FILES;DEPS" ${ARGN})
+  set(sources ${ARG_FILES})
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE casino_options)
+endfunction()
+
+# casino_test(NAME DIRS dir... [FILES file...] DEPS lib...): one GoogleTest binary per subsystem.
+function(casino_test name)
+  cmake_parse_arguments(ARG "" "" "DIRS;FILES;DEPS" ${ARGN})
+  set(sources ${ARG_FILES})
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} casino_options GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "CASINO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
