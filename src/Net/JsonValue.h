@@ -54,6 +54,7 @@ public:
     // Null for a missing text.
     static JsonValue Str(const std::optional<std::string>& text);
     static JsonValue Str(const char* text);
+    static JsonValue Str(const std::string& text) { return Str(std::string_view(text)); }
     static JsonValue Bool(bool flag);
     static JsonValue Num(int32_t value);
     static JsonValue Num(int64_t value);
@@ -67,6 +68,7 @@ public:
     JsonValue& Set(std::string_view key, const JsonValue& value);
     JsonValue& Set(std::string_view key, std::string_view text);
     JsonValue& Set(std::string_view key, const char* text);
+    JsonValue& Set(std::string_view key, const std::string& text) { return Set(key, std::string_view(text)); }
     // A missing text stores JSON null.
     JsonValue& Set(std::string_view key, const std::optional<std::string>& text);
     JsonValue& Set(std::string_view key, int32_t value);
@@ -75,6 +77,14 @@ public:
     // Stores the text only when it is neither missing nor empty.
     JsonValue& SetIfPresent(std::string_view key, std::string_view text);
     JsonValue& SetIfPresent(std::string_view key, const std::optional<std::string>& text);
+    JsonValue& SetIfPresent(std::string_view key, const std::string& text)
+    {
+        return SetIfPresent(key, std::string_view(text));
+    }
+    JsonValue& SetIfPresent(std::string_view key, const char* text)
+    {
+        return text != nullptr ? SetIfPresent(key, std::string_view(text)) : *this;
+    }
     JsonValue& Add(const JsonValue& value);
 
     // --- identity and kind
@@ -125,6 +135,12 @@ public:
     static bool TryParse(std::string_view text, JsonValue& value, std::string& error);
     // A missing text ("empty payload").
     static bool TryParse(const std::optional<std::string>& text, JsonValue& value, std::string& error);
+    static bool TryParse(const std::string& text, JsonValue& value, std::string& error)
+    {
+        return TryParse(std::string_view(text), value, error);
+    }
+    // A null pointer is a missing text.
+    static bool TryParse(const char* text, JsonValue& value, std::string& error);
     // Throws JsonParseException ("Malformed JSON: " + detail, the prefix once).
     static JsonValue Parse(std::string_view text);
     std::string ToJson() const;

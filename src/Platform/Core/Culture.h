@@ -40,6 +40,12 @@ struct NumberFormatInfo
     std::string NaNSymbol = "NaN";
     std::string PositiveInfinitySymbol = "Infinity";
     std::string NegativeInfinitySymbol = "-Infinity";
+
+    // Separators of the 'P' format; the custom '%' and '‰' use the number ones.
+    std::string PercentDecimalSeparator = ".";
+    std::string PercentGroupSeparator = ",";
+    std::vector<int> PercentGroupSizes = {3};
+    std::string PerMilleSymbol = "\xE2\x80\xB0"; // ‰
 };
 
 // Date conventions of a culture.
@@ -68,10 +74,15 @@ public:
 
     static const Culture& Invariant();
     static const Culture& Current();
-    // Overrides the current culture (tests, settings); null goes back to the environment's.
+    // Overrides the current culture (tests, settings); null goes back to the environment's. Main
+    // thread; the culture must outlive its use as the current one.
     static void SetCurrent(const Culture* culture);
-    // A built-in culture by name ("en-US", "en_IN.UTF-8" and "en-in" all match); null when unknown.
+    // A built-in culture by name ("en-US", "en_IN.UTF-8" and "en-in" all match; "" is the
+    // invariant culture); null when unknown.
     static const Culture* Find(std::string_view name);
+    // The culture the environment names now: the first non-empty of LC_ALL, LC_NUMERIC and LANG;
+    // invariant for "C", "POSIX" and unknown names. Current() asks this once.
+    static const Culture& FromEnvironment();
 
     const std::string& Name() const { return _name; }
     const NumberFormatInfo& Number() const { return _number; }

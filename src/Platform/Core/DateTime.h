@@ -25,10 +25,13 @@ public:
     static constexpr TimeSpan FromMilliseconds(int64_t ms) { return TimeSpan(ms * TicksPerMillisecond); }
     static constexpr TimeSpan FromSeconds(int64_t s) { return TimeSpan(s * TicksPerSecond); }
     static constexpr TimeSpan FromMinutes(int64_t m) { return TimeSpan(m * TicksPerMinute); }
+    static constexpr TimeSpan FromHours(int64_t h) { return TimeSpan(h * TicksPerHour); }
+    static constexpr TimeSpan FromDays(int64_t d) { return TimeSpan(d * TicksPerDay); }
 
     constexpr int64_t Ticks() const { return _ticks; }
     constexpr double TotalMilliseconds() const { return static_cast<double>(_ticks) / TicksPerMillisecond; }
     constexpr double TotalSeconds() const { return static_cast<double>(_ticks) / TicksPerSecond; }
+    constexpr double TotalMinutes() const { return static_cast<double>(_ticks) / TicksPerMinute; }
 
     constexpr TimeSpan operator-() const { return TimeSpan(-_ticks); }
     friend constexpr TimeSpan operator+(TimeSpan a, TimeSpan b) { return TimeSpan(a._ticks + b._ticks); }
@@ -54,6 +57,12 @@ public:
     // Throws std::out_of_range for an invalid date or time.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
 
+    static constexpr int MinYear = 1;
+    static constexpr int MaxYear = 9999;
+    // Gregorian rules; both throw std::out_of_range outside 1..9999 (and 1..12 for the month).
+    static bool IsLeapYear(int year);
+    static int DaysInMonth(int year, int month);
+
     static const DateTime MinValue;
     static const DateTime MaxValue;
     static const DateTime UnixEpoch;
@@ -73,11 +82,16 @@ public:
     int DayOfYear() const;
     // The instant at 00:00 of its day.
     DateTime Date() const;
+    // The time since 00:00 of its day.
+    TimeSpan TimeOfDay() const;
 
     // Throw std::out_of_range when the result leaves the valid range.
     DateTime Add(TimeSpan span) const;
     DateTime AddMilliseconds(double ms) const;
     DateTime AddSeconds(double s) const;
+    DateTime AddMinutes(double m) const;
+    DateTime AddHours(double h) const;
+    DateTime AddDays(double d) const;
     friend DateTime operator+(DateTime t, TimeSpan s) { return t.Add(s); }
     friend DateTime operator-(DateTime t, TimeSpan s) { return t.Add(-s); }
     friend TimeSpan operator-(DateTime a, DateTime b) { return TimeSpan(a._ticks - b._ticks); }
@@ -93,16 +107,23 @@ public:
     // a time with optional fraction (up to 7 digits kept, more rounded), optionally "Z" or an
     // offset (+05:30, +0530, +05). No zone counts as UTC; offsets convert to UTC.
     // White space around the text is allowed. None when unreadable or out of range.
+    // Also: lower-case 't' and 'z' (RFC 3339), and "24:00[:00[.0...]]" as the next midnight.
+    // Fraction digits past the seventh round half to even. Never allocates.
     static std::optional<DateTime> TryParseIso(std::string_view text);
 
     // The round-trip "O" form: 2024-05-01T10:00:00.1230000Z (always 7 fraction digits, "Z").
     std::string ToIsoString() const;
     // A .NET custom date-time format ("yyyy-MM-dd", "dd MMM yyyy HH:mm", "h:mm tt") in the culture
     // (invariant when null), shifted by offsetMinutes first (0 = UTC). Standard single-letter
-    // formats "O", "s", "u", "d", "t", "g" are understood too.
+    // formats "O", "s", "u", "d", "t", "g" are understood too, and "D", "T", "G", "f", "F", "R".
+    // "O" ends in "Z" at offset 0 and in "+hh:mm" otherwise; "u" and "R" always show UTC.
+    // An empty format is "G". Throws FormatException (Decimal.h) for an invalid format and
+    // std::out_of_range when the shifted instant leaves the valid range.
     std::string ToString(std::string_view format, const Culture* culture = nullptr, int offsetMinutes = 0) const;
 
 private:
+    static DateTime FromTicksUnchecked(int64_t ticks);
+
     int64_t _ticks = 0;
 };
 

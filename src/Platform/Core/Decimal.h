@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -74,6 +75,8 @@ class Decimal
 {
 public:
     static constexpr int MaxScale = 28;
+    // The most decimal digits a coefficient has (MaxValue has 29).
+    static constexpr int MaxDigits = 29;
 
     constexpr Decimal() = default;
     constexpr Decimal(int32_t value) : Decimal(static_cast<int64_t>(value)) {}
@@ -87,6 +90,7 @@ public:
     constexpr Decimal(uint64_t value) : _lo(static_cast<uint32_t>(value)), _mid(static_cast<uint32_t>(value >> 32)) {}
 
     // The coefficient as three 32-bit words (low first); throws std::invalid_argument when scale > 28.
+    // A zero keeps the sign it is given.
     static Decimal FromParts(uint32_t lo, uint32_t mid, uint32_t hi, bool negative, int scale);
     // Nearest decimal to a double with at most 15 significant digits (as the .NET conversion);
     // throws OverflowException for NaN, infinities and values beyond the range.
@@ -107,8 +111,14 @@ public:
     bool IsZero() const { return (_lo | _mid | _hi) == 0; }
     bool IsNegative() const { return _negative && !IsZero(); }
     bool IsPositive() const { return !_negative && !IsZero(); }
+    // Writes the coefficient's decimal digits ('0'..'9', most significant first, trailing zeros
+    // kept) and returns their count; a zero coefficient writes none.
+    int CoefficientDigits(std::span<char, MaxDigits> out) const;
 
-    // Arithmetic; every operation throws OverflowException when the result does not fit.
+    // Arithmetic with the .NET rules: + and - keep the larger scale, * adds the scales, / keeps
+    // digits while a remainder is left (10/4 = 2.5, 1/3 has 28 places). A result that does not
+    // fit 96 bits or 28 places is rounded half-even to fewer places; every operation throws
+    // OverflowException when it would not fit even at scale 0. Zero results carry no sign.
     Decimal operator-() const;
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     friend Decimal operator-(const Decimal& a, const Decimal& b);
@@ -132,7 +142,8 @@ public:
     size_t Hash() const;
 
     Decimal Abs() const;
-    // Rounds to `decimals` places (0 to 28); a value with fewer places is returned unchanged.
+    // Rounds to `decimals` places (0 to 28, else std::out_of_range); a value with fewer places is
+    // returned unchanged. The sign is kept, so -0.4 rounds to a negative zero.
     Decimal Round(int decimals = 0, MidpointRounding mode = MidpointRounding::ToEven) const;
     // Drops every fractional digit (toward zero); the result has scale 0.
     Decimal Truncate() const;
@@ -144,8 +155,10 @@ public:
     int64_t ToInt64() const;
     int32_t ToInt32() const;
 
-    // Parse with the given styles in the given culture (invariant when null). Text beyond the
-    // range fails; more significant digits than 29 are rounded half-even.
+    // Parse with the given styles in the given culture (invariant when null). The scale of the text
+    // is kept ("1.50" has scale 2) up to 28; digits that do not fit (beyond 28 places or 96 bits)
+    // are rounded half-even on the whole dropped tail; a value below 0.5e-28 reads as zero at scale 28.
+    // Text beyond the range fails. Never allocates.
     static std::optional<Decimal> TryParse(std::string_view text, NumberStyles styles = NumberStyles::Number,
                                            const Culture* culture = nullptr);
     // As TryParse; throws FormatException on text it cannot read and OverflowException out of range.
@@ -157,11 +170,17 @@ public:
     std::string ToString() const;
     // A .NET standard ("F2", "N0", "G", "P1", "C", "E3", "D") or custom ("0.00", "#,##0.##",
     // "0.0000;(0.0000)") numeric format in the culture (invariant when null). An empty format
-    // gives ToString(). Custom patterns round half away from zero, as .NET does.
+    // gives ToString(). Standard and custom formats round half away from zero, as .NET does, and a
+    // value that rounds to zero loses its sign ((-0.001).ToString("0.00") is "0.00").
     // Throws FormatException for an invalid standard format.
     std::string ToString(std::string_view format, const Culture* culture = nullptr) const;
 
 private:
+    constexpr Decimal(uint32_t lo, uint32_t mid, uint32_t hi, bool negative, int scale)
+        : _lo(lo), _mid(mid), _hi(hi), _scale(static_cast<uint8_t>(scale)), _negative(negative)
+    {
+    }
+
     uint32_t _lo = 0;
     uint32_t _mid = 0;
     uint32_t _hi = 0;

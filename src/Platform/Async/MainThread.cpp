@@ -1,0 +1,115 @@
+#include "Platform/Async/MainThread.h"
+
+#include "Platform/Core/Log.h"
+
+#include <atomic>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <utility>
+
+namespace Platform {
+
+namespace {
+
+constexpr std::string_view kDrainContext = "main-thread queue";
+
+struct Queue
+{
+    std::mutex gate;
+    std::deque<std::function<void()>> items;
+    std::atomic<std::thread::id> mainThread{};
+
+    ~Queue() { DropAll(); }
+
+    // Items may post more items while they are destroyed (an abandoned completion source
+    // cancels its task): keep destroying until nothing is left.
+    void DropAll()
+    {
+        for (;;) {
+            std::deque<std::function<void()>> dropped;
+            {
+                std::lock_guard lock(gate);
+                if (items.empty()) return;
+                dropped.swap(items);
+            }
+        }
+    }
+};
+
+Queue& TheQueue()
+{
+    static Queue queue;
+    return queue;
+}
+
+// Claims the main thread for the caller when the host has not named one.
+Queue& ClaimingQueue()
+{
+    Queue& queue = TheQueue();
+    std::thread::id unset{};
+    queue.mainThread.compare_exchange_strong(unset, std::this_thread::get_id());
+    return queue;
+}
+
+} // namespace
+
+void MainThread::Post(std::function<void()> fn)
+{
+    if (!fn) return;
+    Queue& queue = TheQueue();
+    std::lock_guard lock(queue.gate);
+    queue.items.push_back(std::move(fn));
+}
+
+std::size_t MainThread::RunPending()
+{
+    Queue& queue = ClaimingQueue();
+    std::deque<std::function<void()>> batch;
+    {
+        std::lock_guard lock(queue.gate);
+        batch.swap(queue.items);
+    }
+    const std::size_t count = batch.size();
+    while (!batch.empty()) {
+        std::function<void()> item = std::move(batch.front());
+        batch.pop_front();
+        try {
+            item();
+        } catch (...) {
+            Log::Exception(std::current_exception(), kDrainContext);
+        }
+    }
+    return count;
+}
+
+std::size_t MainThread::PendingCount()
+{
+    Queue& queue = TheQueue();
+    std::lock_guard lock(queue.gate);
+    return queue.items.size();
+}
+
+bool MainThread::IsMainThread()
+{
+    return TheQueue().mainThread.load() == std::this_thread::get_id();
+}
+
+void MainThread::SetMainThread(std::thread::id id)
+{
+    TheQueue().mainThread.store(id);
+}
+
+std::thread::id MainThread::MainThreadId()
+{
+    return TheQueue().mainThread.load();
+}
+
+void MainThread::ResetForTests()
+{
+    Queue& queue = TheQueue();
+    queue.mainThread.store(std::this_thread::get_id());
+    queue.DropAll();
+}
+
+} // namespace Platform

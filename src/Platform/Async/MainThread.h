@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <thread>
+
+namespace Platform {
+
+// The main thread's work queue. Any thread may post; the host drains it once per frame and test
+// pumps drain it until idle. Every task continuation and every timer callback runs from here.
+class MainThread
+{
+public:
+    // Queues fn to run on the main thread. Safe from any thread, never runs fn inline.
+    static void Post(std::function<void()> fn);
+
+    // Runs the items queued at the moment of the call, in posting order, and returns how many
+    // ran. Items posted meanwhile wait for the next call, so a pump never spins forever. An item
+    // that throws is logged and the drain goes on.
+    static std::size_t RunPending();
+
+    // Items waiting for the next drain.
+    [[nodiscard]] static std::size_t PendingCount();
+
+    [[nodiscard]] static bool IsMainThread();
+
+    // The host names its main thread once at start. Unset, the first thread that drains the
+    // queue becomes the main thread; threads that only post or ask never do.
+    static void SetMainThread(std::thread::id id = std::this_thread::get_id());
+    // The default id while none is set.
+    [[nodiscard]] static std::thread::id MainThreadId();
+
+    // Drops every queued item without running it and makes the calling thread the main thread.
+    static void ResetForTests();
+};
+
+} // namespace Platform

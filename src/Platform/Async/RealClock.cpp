@@ -1,0 +1,106 @@
+#include "Platform/Async/RealClock.h"
+
+#include "Platform/Async/MainThread.h"
+
+#include <ctime>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+
+namespace {
+
+constexpr int64_t kNanosecondsPerTick = 100;
+constexpr int kSecondsPerMinute = 60;
+
+} // namespace
+
+RealClock::RealClock() : _start(std::chrono::steady_clock::now())
+{
+    // Touch the main-thread queue first so that it is constructed before, and so destroyed
+    // after, a static clock whose pending timers may post while they are released.
+    static_cast<void>(MainThread::PendingCount());
+}
+
+RealClock::~RealClock()
+{
+    {
+        std::lock_guard lock(_gate);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    if (_thread.joinable()) _thread.join();
+    for (auto& [due, timer] : _timers)
+        timer->Cancel();
+}
+
+RealClock& RealClock::Shared()
+{
+    static RealClock clock;
+    return clock;
+}
+
+double RealClock::RealtimeSeconds() const
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+}
+
+DateTime RealClock::UtcNow() const
+{
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const int64_t ticks =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / kNanosecondsPerTick;
+    return DateTime(DateTime::UnixEpochTicks + ticks);
+}
+
+int RealClock::LocalOffsetMinutes() const
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int>(local.tm_gmtoff / kSecondsPerMinute);
+}
+
+TimerHandle RealClock::Schedule(int64_t dueInMs, std::function<void()> callback)
+{
+    auto timer = std::make_shared<TimerHandle::State>(std::move(callback));
+    if (dueInMs <= 0) {
+        TimerHandle::State::PostFiring(timer);
+        return TimerHandle(timer);
+    }
+    {
+        std::lock_guard lock(_gate);
+        _timers.emplace(std::chrono::steady_clock::now() + std::chrono::milliseconds(dueInMs), timer);
+        if (!_thread.joinable()) _thread = std::thread([this] { RunTimers(); });
+    }
+    _wake.notify_all();
+    return TimerHandle(timer);
+}
+
+void RealClock::RunTimers()
+{
+    std::unique_lock lock(_gate);
+    while (!_stopping) {
+        if (_timers.empty()) {
+            _wake.wait(lock);
+            continue;
+        }
+        const SteadyTime firstDue = _timers.begin()->first;
+        if (std::chrono::steady_clock::now() < firstDue) {
+            _wake.wait_until(lock, firstDue);
+            continue;
+        }
+        std::vector<std::shared_ptr<TimerHandle::State>> due;
+        const SteadyTime now = std::chrono::steady_clock::now();
+        while (!_timers.empty() && _timers.begin()->first <= now) {
+            due.push_back(std::move(_timers.begin()->second));
+            _timers.erase(_timers.begin());
+        }
+        lock.unlock();
+        for (const auto& timer : due)
+            if (timer->Pending()) TimerHandle::State::PostFiring(timer);
+        lock.lock();
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Platform/Async/Clock.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace Platform {
+
+// Wall and steady time of the machine. Timers wait on one timer thread (started by the first
+// Schedule) that posts each due callback to the main thread.
+class RealClock final : public Clock
+{
+public:
+    RealClock();
+    RealClock(const RealClock&) = delete;
+    RealClock& operator=(const RealClock&) = delete;
+    // Stops the timer thread; pending timers never fire.
+    ~RealClock() override;
+
+    // The process-wide instance behind Clock::Current().
+    [[nodiscard]] static RealClock& Shared();
+
+    [[nodiscard]] double RealtimeSeconds() const override;
+    [[nodiscard]] DateTime UtcNow() const override;
+    [[nodiscard]] int LocalOffsetMinutes() const override;
+    [[nodiscard]] TimerHandle Schedule(int64_t dueInMs, std::function<void()> callback) override;
+
+private:
+    using SteadyTime = std::chrono::steady_clock::time_point;
+
+    void RunTimers();
+
+    const SteadyTime _start;
+    std::mutex _gate;
+    std::condition_variable _wake;
+    // Ordered by due time; equal times keep their scheduling order.
+    std::multimap<SteadyTime, std::shared_ptr<TimerHandle::State>> _timers;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
+} // namespace Platform

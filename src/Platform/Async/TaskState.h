@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Platform/Async/TaskStateBase.h"
+
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace Platform::detail {
+
+// A task's shared state with room for its result. Once completed it never changes, except that
+// a move-only result is moved out by the first awaiter.
+template <typename T>
+class TaskState final : public TaskStateBase
+{
+public:
+    bool TrySetResult(T value)
+    {
+        return TryComplete([&] { _value.emplace(std::move(value)); });
+    }
+
+    // The result; throws the failure, or std::logic_error while pending.
+    const T& Value() const
+    {
+        ThrowIfNotSucceeded();
+        return *_value;
+    }
+
+    // What an awaiter receives: a copy, or the result itself when it cannot be copied.
+    T Receive()
+    {
+        ThrowIfNotSucceeded();
+        if constexpr (std::is_copy_constructible_v<T>)
+            return *_value;
+        else
+            return std::move(*_value);
+    }
+
+private:
+    std::optional<T> _value;
+};
+
+template <>
+class TaskState<void> final : public TaskStateBase
+{
+public:
+    bool TrySetResult()
+    {
+        return TryComplete([] {});
+    }
+    void Value() const { ThrowIfNotSucceeded(); }
+    void Receive() const { ThrowIfNotSucceeded(); }
+};
+
+} // namespace Platform::detail

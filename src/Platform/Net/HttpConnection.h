@@ -1,0 +1,53 @@
+#pragma once
+
+// Internal to Platform/Net: included by this module's .cpp files only (it pulls in Beast).
+
+#include "Platform/Net/AbsoluteUrl.h"
+#include "Platform/Net/TlsClientSetup.h"
+
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include <memory>
+#include <string>
+
+namespace Platform::Net::detail {
+
+using HttpRequestMessage = boost::beast::http::request<boost::beast::http::string_body>;
+using HttpAnswerParser = boost::beast::http::response_parser<boost::beast::http::string_body>;
+
+// One client connection to a host and port, plain or TLS. I/O thread only. Close may be
+// called while an operation is pending: the operation then ends with an error.
+class HttpConnection
+{
+public:
+    HttpConnection(boost::asio::io_context& io, const AbsoluteUrl& url);
+
+    // Resolves, connects and, for https, shakes hands with verification. Returns an error
+    // text, empty on success.
+    [[nodiscard]] boost::asio::awaitable<std::string> Open();
+    [[nodiscard]] boost::asio::awaitable<boost::system::error_code> Write(HttpRequestMessage& request);
+    [[nodiscard]] boost::asio::awaitable<boost::system::error_code> Read(boost::beast::flat_buffer& buffer,
+                                                                         HttpAnswerParser& parser);
+    void Close();
+
+    // An idle connection the server has not closed and that holds no stray bytes.
+    [[nodiscard]] bool LooksReusable();
+
+private:
+    [[nodiscard]] boost::beast::tcp_stream& Tcp();
+
+    AbsoluteUrl _url;
+    boost::asio::ip::tcp::resolver _resolver;
+    std::shared_ptr<boost::asio::ssl::context> _tlsContext;
+    std::unique_ptr<boost::beast::tcp_stream> _plain;
+    std::unique_ptr<TlsStream> _tls;
+};
+
+} // namespace Platform::Net::detail

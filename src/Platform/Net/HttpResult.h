@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace Platform::Net {
+
+enum class HttpResultKind
+{
+    // No HTTP answer: invalid URL, name resolution, connection, TLS, time-out, service stopped.
+    ConnectionFailed,
+    // An answer began but could not be read: cut off, oversized, not HTTP.
+    DataFailed,
+    // An answer of any status arrived whole.
+    Completed
+};
+
+// The outcome of one exchange. Error says why for the two failures; a time-out's text
+// contains "timeout".
+struct HttpResult
+{
+    HttpResultKind Kind = HttpResultKind::ConnectionFailed;
+    // 0 when no status line was read.
+    int64_t Status = 0;
+    // The answer text, set only when Completed (empty for an answer without a body).
+    std::optional<std::string> Body;
+    std::string Error;
+
+    [[nodiscard]] static HttpResult ConnectionFailure(std::string error)
+    {
+        return {HttpResultKind::ConnectionFailed, 0, std::nullopt, std::move(error)};
+    }
+    [[nodiscard]] static HttpResult DataFailure(int64_t status, std::string error)
+    {
+        return {HttpResultKind::DataFailed, status, std::nullopt, std::move(error)};
+    }
+    [[nodiscard]] static HttpResult Answered(int64_t status, std::string body)
+    {
+        return {HttpResultKind::Completed, status, std::move(body), {}};
+    }
+};
+
+} // namespace Platform::Net

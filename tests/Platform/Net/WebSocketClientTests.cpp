@@ -1,0 +1,299 @@
+#include "Platform/Net/WebSocketClient.h"
+
+#include "Platform/Async/CancellationTokenSource.h"
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Net/NetService.h"
+#include "Platform/Net/WebSocketException.h"
+#include "Platform/Net/support/LoopbackHttpServer.h"
+#include "Platform/Net/support/LoopbackWebSocketServer.h"
+#include "Platform/Net/support/NetTest.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Platform::Net {
+namespace {
+
+using Testing::LoopbackWebSocketServer;
+
+constexpr std::string_view kEngineTarget = "/socket.io/?EIO=4&transport=websocket";
+
+// One message read the way the transport above reads it: receives gathered until the end.
+struct Gathered
+{
+    std::string Text;
+    std::vector<WebSocketReceiveResult> Reads;
+};
+
+class WebSocketClientTest : public Testing::NetTest
+{
+protected:
+    void SetUp() override
+    {
+        Loop.RunUntilComplete(Client->ConnectAsync(Server.Url(kEngineTarget)));
+        ASSERT_EQ(Client->State(), WebSocketState::Open);
+    }
+
+    void Send(std::string text) { Loop.RunUntilComplete(Client->SendTextAsync(std::move(text))); }
+
+    WebSocketReceiveResult Receive(std::span<char> buffer)
+    {
+        return Loop.RunUntilComplete(Client->ReceiveAsync(buffer));
+    }
+
+    Gathered ReceiveMessage(std::size_t bufferBytes = WebSocketClient::kReceiveBufferBytes)
+    {
+        Gathered message;
+        std::vector<char> buffer(bufferBytes);
+        for (;;) {
+            const WebSocketReceiveResult read = Receive(buffer);
+            message.Reads.push_back(read);
+            message.Text.append(buffer.data(), read.Count);
+            if (read.CloseFlag || read.EndOfMessage) return message;
+        }
+    }
+
+    LoopbackWebSocketServer Server;
+    std::unique_ptr<WebSocketClient> Client = std::make_unique<WebSocketClient>();
+    std::array<char, WebSocketClient::kReceiveBufferBytes> _buffer{};
+};
+
+TEST_F(WebSocketClientTest, ConnectsToTheTargetAndEchoes)
+{
+    EXPECT_EQ(Server.LastTarget(), kEngineTarget);
+    Send("40/rt,{\"token\":\"t\"}");
+    const Gathered echo = ReceiveMessage();
+    EXPECT_EQ(echo.Text, "40/rt,{\"token\":\"t\"}");
+    ASSERT_EQ(echo.Reads.size(), 1u);
+    EXPECT_FALSE(echo.Reads[0].CloseFlag);
+}
+
+TEST_F(WebSocketClientTest, MessagesArriveInBufferSizedReadsWithTheEndMarkedOnTheLast)
+{
+    struct Row
+    {
+        const char* Why;
+        std::string Command;
+        std::string Expected;
+        std::size_t BufferBytes;
+        std::vector<std::size_t> Counts;
+    } rows[] = {
+        {"exactly one buffer", "!big:8192", LoopbackWebSocketServer::PatternText(8192), 8192, {8192}},
+        {"three reads; a euro sign straddles the first boundary", "!big:20000",
+         LoopbackWebSocketServer::PatternText(20000), 8192, {8192, 8192, 3616}},
+        {"frames of one message are gathered into one read", "!fragments:3:abcdefghijkl", "abcdefghijkl", 8192, {12}},
+        {"a small buffer splits a fragmented message anywhere", "!fragments:3:abcdefghijkl", "abcdefghijkl", 5,
+         {5, 5, 2}},
+        {"an empty message", "", "", 8192, {0}},
+    };
+    for (const Row& row : rows) {
+        Send(row.Command);
+        const Gathered message = ReceiveMessage(row.BufferBytes);
+        EXPECT_EQ(message.Text, row.Expected) << row.Why;
+        ASSERT_EQ(message.Reads.size(), row.Counts.size()) << row.Why;
+        for (std::size_t i = 0; i < row.Counts.size(); ++i) {
+            EXPECT_EQ(message.Reads[i].Count, row.Counts[i]) << row.Why << " read " << i;
+            EXPECT_EQ(message.Reads[i].EndOfMessage, i + 1 == row.Counts.size()) << row.Why << " read " << i;
+            EXPECT_FALSE(message.Reads[i].CloseFlag) << row.Why;
+        }
+    }
+}
+
+TEST_F(WebSocketClientTest, AMessageBeyondTheCapFailsTheReceiveAndDropsTheConnection)
+{
+    Send("!big:" + std::to_string(WebSocketClient::kMaxMessageBytes + 1));
+    constexpr std::size_t kLargeBuffer = 1024 * 1024;
+    try {
+        for (;;) ReceiveMessage(kLargeBuffer);
+    } catch (const WebSocketException& error) {
+        EXPECT_NE(std::string(error.what()).find("larger"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(Client->State(), WebSocketState::Aborted);
+}
+
+TEST_F(WebSocketClientTest, ClosingSendsTheStatusAndAReasonCutOnACharacterBoundary)
+{
+    std::string longReason = "a";
+    for (int i = 0; i < 60; ++i) longReason += "\xE2\x82\xAC";
+    struct Row
+    {
+        std::string Reason;
+        std::string Received;
+    } rows[] = {
+        {"client disconnect", "client disconnect"},
+        // 181 bytes: cut to 121 so that no euro sign is split (123 would split the 41st).
+        {longReason, longReason.substr(0, 121)},
+    };
+    for (const Row& row : rows) {
+        LoopbackWebSocketServer server;
+        WebSocketClient client;
+        Loop.RunUntilComplete(client.ConnectAsync(server.Url()));
+
+        Loop.RunUntilComplete(client.CloseAsync(WebSocketClient::kNormalClosure, row.Reason));
+
+        EXPECT_EQ(client.State(), WebSocketState::Closed);
+        ASSERT_TRUE(Loop.RunUntil([&server] { return server.ClientClose().has_value(); }));
+        EXPECT_EQ(server.ClientClose()->first, WebSocketClient::kNormalClosure);
+        EXPECT_EQ(server.ClientClose()->second, row.Received);
+        // Closing again, or after the close, does nothing.
+        Loop.RunUntilComplete(client.CloseAsync(WebSocketClient::kNormalClosure, "again"));
+    }
+}
+
+TEST_F(WebSocketClientTest, ClosingWhileAReceiveWaitsEndsBoth)
+{
+    const Task<WebSocketReceiveResult> pending = Client->ReceiveAsync(std::span<char>(_buffer));
+    Loop.RunUntilComplete(Client->CloseAsync(WebSocketClient::kNormalClosure, "read loop ended"));
+    EXPECT_TRUE(Loop.RunUntilComplete(pending).CloseFlag);
+    EXPECT_EQ(Client->State(), WebSocketState::Closed);
+    ASSERT_TRUE(Loop.RunUntil([this] { return Server.ClientClose().has_value(); }));
+    EXPECT_EQ(Server.ClientClose()->second, "read loop ended");
+}
+
+TEST_F(WebSocketClientTest, AServerCloseArrivesAsTheCloseFlagWithItsStatusAndReason)
+{
+    Send("!close:4001:server shutting down");
+    const Gathered message = ReceiveMessage();
+    ASSERT_EQ(message.Reads.size(), 1u);
+    EXPECT_TRUE(message.Reads[0].CloseFlag);
+    EXPECT_EQ(message.Reads[0].Count, 0u);
+    EXPECT_EQ(Client->State(), WebSocketState::Closed);
+    EXPECT_EQ(Client->CloseStatus(), 4001);
+    EXPECT_EQ(Client->CloseStatusDescription(), "server shutting down");
+    EXPECT_THROW(Loop.RunUntilComplete(Client->SendTextAsync("too late")), WebSocketException);
+    Loop.RunUntilComplete(Client->CloseAsync(WebSocketClient::kNormalClosure, "nothing to close"));
+}
+
+TEST_F(WebSocketClientTest, ACloseAfterPartOfAMessageGivesThePartThenTheCloseFlag)
+{
+    Send("!partial-then-close");
+    const WebSocketReceiveResult first = Receive(_buffer);
+    EXPECT_GT(first.Count, 0u);
+    EXPECT_FALSE(first.EndOfMessage);
+    EXPECT_FALSE(first.CloseFlag);
+    EXPECT_TRUE(Receive(_buffer).CloseFlag);
+    EXPECT_EQ(Client->CloseStatusDescription(), "partial");
+}
+
+TEST_F(WebSocketClientTest, ADroppedConnectionFailsTheReceive)
+{
+    Send("!drop");
+    EXPECT_THROW(ReceiveMessage(), WebSocketException);
+    EXPECT_EQ(Client->State(), WebSocketState::Aborted);
+    EXPECT_FALSE(Client->CloseStatus().has_value());
+}
+
+TEST_F(WebSocketClientTest, TheServersPingsAreAnsweredWhileAReceiveWaits)
+{
+    const Task<WebSocketReceiveResult> pending = Client->ReceiveAsync(std::span<char>(_buffer));
+    Send("!ping");
+    EXPECT_TRUE(Loop.RunUntil([this] { return Server.PongCount() == 1; }));
+    Send("still here");
+    const WebSocketReceiveResult echo = Loop.RunUntilComplete(pending);
+    EXPECT_EQ(std::string(_buffer.data(), echo.Count), "still here");
+}
+
+TEST_F(WebSocketClientTest, CancellingAReceiveAbortsTheSocket)
+{
+    CancellationTokenSource source;
+    const Task<WebSocketReceiveResult> pending = Client->ReceiveAsync(std::span<char>(_buffer), source.Token());
+    source.Cancel();
+    EXPECT_THROW(Loop.RunUntilComplete(pending), OperationCanceledException);
+    EXPECT_EQ(Client->State(), WebSocketState::Aborted);
+    EXPECT_THROW(Loop.RunUntilComplete(Client->SendTextAsync("after abort")), WebSocketException);
+}
+
+TEST_F(WebSocketClientTest, DestroyingTheClientCancelsItsPendingReceive)
+{
+    const Task<WebSocketReceiveResult> pending = Client->ReceiveAsync(std::span<char>(_buffer));
+    Client.reset();
+    EXPECT_THROW(Loop.RunUntilComplete(pending), OperationCanceledException);
+}
+
+TEST_F(WebSocketClientTest, ShutdownOfTheServiceCancelsOperationsInFlight)
+{
+    const Task<WebSocketReceiveResult> pending = Client->ReceiveAsync(std::span<char>(_buffer));
+    NetService::Shutdown();
+    EXPECT_THROW(Loop.RunUntilComplete(pending), OperationCanceledException);
+    EXPECT_EQ(Client->State(), WebSocketState::Aborted);
+    EXPECT_THROW(Loop.RunUntilComplete(Client->SendTextAsync("stopped")), WebSocketException);
+}
+
+TEST_F(WebSocketClientTest, OneReceiveAndOneSendAtATime)
+{
+    const Task<WebSocketReceiveResult> pending = Client->ReceiveAsync(std::span<char>(_buffer));
+    std::array<char, 16> other{};
+    EXPECT_THROW(Loop.RunUntilComplete(Client->ReceiveAsync(other)), WebSocketException);
+    EXPECT_THROW(Loop.RunUntilComplete(Client->ReceiveAsync(std::span<char>())), std::invalid_argument);
+    EXPECT_THROW(Loop.RunUntilComplete(Client->CloseAsync(1005, "reserved status")), std::invalid_argument);
+    Send("first");
+    EXPECT_EQ(Loop.RunUntilComplete(pending).Count, 5u);
+}
+
+class WebSocketConnectTest : public Testing::NetTest
+{
+};
+
+TEST_F(WebSocketConnectTest, OperationsBeforeConnectingAndASecondConnectAreRefused)
+{
+    LoopbackWebSocketServer server;
+    WebSocketClient client;
+    std::array<char, 16> buffer{};
+    EXPECT_EQ(client.State(), WebSocketState::None);
+    EXPECT_THROW(Loop.RunUntilComplete(client.SendTextAsync("early")), WebSocketException);
+    EXPECT_THROW(Loop.RunUntilComplete(client.ReceiveAsync(buffer)), WebSocketException);
+    Loop.RunUntilComplete(client.CloseAsync(WebSocketClient::kNormalClosure, "never opened"));
+    EXPECT_EQ(server.ConnectionCount(), 0);
+
+    Loop.RunUntilComplete(client.ConnectAsync(server.Url()));
+    EXPECT_THROW(Loop.RunUntilComplete(client.ConnectAsync(server.Url())), WebSocketException);
+    EXPECT_EQ(client.State(), WebSocketState::Open);
+}
+
+TEST_F(WebSocketConnectTest, FailedConnectsFailWithTheWebSocketError)
+{
+    std::string refusedUrl;
+    {
+        LoopbackWebSocketServer gone;
+        refusedUrl = gone.Url();
+    }
+    Testing::LoopbackHttpServer notWebSocket(
+        [](const Testing::ServerRequest&) { return Testing::ServerReply::Answer(404, "no such socket"); });
+    struct Row
+    {
+        const char* Why;
+        std::string Url;
+        std::string Fragment;
+    } rows[] = {
+        {"nobody listens", refusedUrl, "connect"},
+        {"an HTTP server declines the upgrade", "ws://127.0.0.1:" + std::to_string(notWebSocket.Port()) + "/", "404"},
+        {"not a WebSocket URL", "http://127.0.0.1/", "URL"},
+    };
+    for (const Row& row : rows) {
+        WebSocketClient client;
+        try {
+            Loop.RunUntilComplete(client.ConnectAsync(row.Url));
+            ADD_FAILURE() << row.Why << ": connected";
+        } catch (const WebSocketException& error) {
+            EXPECT_NE(std::string(error.what()).find(row.Fragment), std::string::npos) << row.Why << ": " << error.what();
+        }
+        EXPECT_EQ(client.State(), WebSocketState::Closed) << row.Why;
+    }
+}
+
+TEST_F(WebSocketConnectTest, CancellingTheConnectCancelsIt)
+{
+    LoopbackWebSocketServer server;
+    CancellationTokenSource source;
+    source.Cancel();
+    WebSocketClient client;
+    EXPECT_TRUE(client.ConnectAsync(server.Url(), source.Token()).IsCanceled());
+}
+
+} // namespace
+} // namespace Platform::Net

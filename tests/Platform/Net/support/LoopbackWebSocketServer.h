@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Platform/Net/support/TestCertificate.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace Platform::Net::Testing {
+
+// A WebSocket server on 127.0.0.1 and a free port, on a thread of its own; optionally TLS.
+// It echoes every text message, except commands that script the peer:
+//   "!fragments:N:TEXT"   sends TEXT as one message in N frames
+//   "!big:N"              sends one message of N bytes, PatternText(N)
+//   "!partial-then-close" sends the first frame of a message, then a close 1000 "partial"
+//   "!close:CODE:REASON"  begins the close handshake with that status and reason
+//   "!drop"               closes the TCP connection without a close message
+//   "!ping"               sends a ping; the pongs that come back are counted
+class LoopbackWebSocketServer
+{
+public:
+    explicit LoopbackWebSocketServer(const TestCertificate* tls = nullptr);
+    LoopbackWebSocketServer(const LoopbackWebSocketServer&) = delete;
+    LoopbackWebSocketServer& operator=(const LoopbackWebSocketServer&) = delete;
+    ~LoopbackWebSocketServer();
+
+    // Text of the given length in bytes: digits with a three-byte character (the euro sign)
+    // every 100 bytes, one of them straddling the first 8192-byte boundary.
+    [[nodiscard]] static std::string PatternText(std::size_t bytes);
+
+    [[nodiscard]] uint16_t Port() const;
+    // "ws://host:port" + target ("wss" for a TLS server).
+    [[nodiscard]] std::string Url(std::string_view target = "/", std::string_view host = "127.0.0.1") const;
+    [[nodiscard]] int ConnectionCount() const;
+    // The last handshake's request target.
+    [[nodiscard]] std::string LastTarget() const;
+    // The status and reason of the client's close message, once one arrived.
+    [[nodiscard]] std::optional<std::pair<int, std::string>> ClientClose() const;
+    [[nodiscard]] int PongCount() const;
+    // Messages read from clients (commands included).
+    [[nodiscard]] int MessageCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace Platform::Net::Testing
