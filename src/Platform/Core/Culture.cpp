@@ -9,15 +9,15 @@ namespace Platform {
 namespace {
 
 // .NET pattern numbers used below (see NumberFormatInfo).
-constexpr int kNumberNegativeMinus = 1;          // -n
-constexpr int kCurrencySymbolFirst = 0;          // $n
-constexpr int kCurrencySymbolLastSpaced = 3;     // n $
-constexpr int kCurrencySymbolFirstSpaced = 2;    // $ n
-constexpr int kCurrencyNegativeMinusSymbol = 1;  // -$n
-constexpr int kCurrencyNegativeMinusSpaced = 8;  // -n $
+constexpr int kNumberNegativeMinus = 1;               // -n
+constexpr int kCurrencySymbolFirst = 0;               // $n
+constexpr int kCurrencySymbolLastSpaced = 3;          // n $
+constexpr int kCurrencySymbolFirstSpaced = 2;         // $ n
+constexpr int kCurrencyNegativeMinusSymbol = 1;       // -$n
+constexpr int kCurrencyNegativeMinusSpaced = 8;       // -n $
 constexpr int kCurrencyNegativeMinusSymbolSpaced = 9; // -$ n
-constexpr int kPercentSpaced = 0;                // n %, -n %
-constexpr int kPercentTight = 1;                 // n%, -n%
+constexpr int kPercentSpaced = 0;                     // n %, -n %
+constexpr int kPercentTight = 1;                      // n%, -n%
 
 constexpr const char* kNoBreakSpace = "\xC2\xA0";
 constexpr const char* kNarrowNoBreakSpace = "\xE2\x80\xAF";
@@ -107,7 +107,8 @@ const Names& EnglishNames()
 Names GermanNames()
 {
     return {
-        {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November", "Dezember"},
+        {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
+         "November", "Dezember"},
         {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sept.", "Okt.", "Nov.", "Dez."},
         {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"},
         {"So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa."},
@@ -117,7 +118,8 @@ Names GermanNames()
 Names FrenchNames()
 {
     return {
-        {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre", "octobre", "novembre", "décembre"},
+        {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre", "octobre",
+         "novembre", "décembre"},
         {"janv.", "févr.", "mars", "avr.", "mai", "juin", "juil.", "août", "sept.", "oct.", "nov.", "déc."},
         {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"},
         {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."},
@@ -127,7 +129,8 @@ Names FrenchNames()
 Names SpanishNames()
 {
     return {
-        {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"},
+        {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre",
+         "noviembre", "diciembre"},
         {"ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sept", "oct", "nov", "dic"},
         {"domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"},
         {"dom", "lun", "mar", "mié", "jue", "vie", "sáb"},
@@ -137,7 +140,8 @@ Names SpanishNames()
 Names PortugueseNames()
 {
     return {
-        {"janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto", "setembro", "outubro", "novembro", "dezembro"},
+        {"janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto", "setembro", "outubro",
+         "novembro", "dezembro"},
         {"jan.", "fev.", "mar.", "abr.", "mai.", "jun.", "jul.", "ago.", "set.", "out.", "nov.", "dez."},
         {"domingo", "segunda-feira", "terça-feira", "quarta-feira", "quinta-feira", "sexta-feira", "sábado"},
         {"dom.", "seg.", "ter.", "qua.", "qui.", "sex.", "sáb."},
@@ -157,7 +161,8 @@ Names HindiNames()
 Names RussianNames()
 {
     return {
-        {"январь", "февраль", "март", "апрель", "май", "июнь", "июль", "август", "сентябрь", "октябрь", "ноябрь", "декабрь"},
+        {"январь", "февраль", "март", "апрель", "май", "июнь", "июль", "август", "сентябрь", "октябрь",
+         "ноябрь", "декабрь"},
         {"янв.", "февр.", "март", "апр.", "май", "июнь", "июль", "авг.", "сент.", "окт.", "нояб.", "дек."},
         {"воскресенье", "понедельник", "вторник", "среда", "четверг", "пятница", "суббота"},
         {"вс", "пн", "вт", "ср", "чт", "пт", "сб"},
@@ -181,38 +186,47 @@ std::vector<Culture> MakeBuiltIns()
     const std::string euro = "€";
 
     std::vector<Culture> cultures;
-    cultures.emplace_back("en-US",
-                          MakeNumber(english, {"$", kCurrencySymbolFirst, kCurrencyNegativeMinusSymbol, kPercentTight}),
-                          MakeDates(EnglishNames(), {"M/d/yyyy", "dddd, MMMM d, yyyy", "h:mm tt", "h:mm:ss tt", "AM",
-                                                     "PM", "/"}));
     cultures.emplace_back(
-        "en-GB", MakeNumber(english, {"£", kCurrencySymbolFirst, kCurrencyNegativeMinusSymbol, kPercentTight}),
+        "en-US",
+        MakeNumber(english, {"$", kCurrencySymbolFirst, kCurrencyNegativeMinusSymbol, kPercentTight}),
+        MakeDates(EnglishNames(),
+                  {"M/d/yyyy", "dddd, MMMM d, yyyy", "h:mm tt", "h:mm:ss tt", "AM", "PM", "/"}));
+    cultures.emplace_back(
+        "en-GB",
+        MakeNumber(english, {"£", kCurrencySymbolFirst, kCurrencyNegativeMinusSymbol, kPercentTight}),
         MakeDates(EnglishNames(), {"dd/MM/yyyy", "dddd, d MMMM yyyy", "HH:mm", "HH:mm:ss", "am", "pm", "/"}));
     cultures.emplace_back(
-        "en-IN", MakeNumber(indian, {rupee, kCurrencySymbolFirst, kCurrencyNegativeMinusSymbol, kPercentTight}),
-        MakeDates(EnglishNames(), {"dd/MM/yyyy", "dddd, d MMMM, yyyy", "h:mm tt", "h:mm:ss tt", "am", "pm", "/"}));
+        "en-IN",
+        MakeNumber(indian, {rupee, kCurrencySymbolFirst, kCurrencyNegativeMinusSymbol, kPercentTight}),
+        MakeDates(EnglishNames(),
+                  {"dd/MM/yyyy", "dddd, d MMMM, yyyy", "h:mm tt", "h:mm:ss tt", "am", "pm", "/"}));
     cultures.emplace_back(
-        "hi-IN", MakeNumber(indian, {rupee, kCurrencySymbolFirst, kCurrencyNegativeMinusSymbol, kPercentTight}),
+        "hi-IN",
+        MakeNumber(indian, {rupee, kCurrencySymbolFirst, kCurrencyNegativeMinusSymbol, kPercentTight}),
         MakeDates(HindiNames(), {"d/M/yyyy", "dddd, d MMMM yyyy", "h:mm tt", "h:mm:ss tt", "am", "pm", "/"}));
     cultures.emplace_back(
-        "de-DE", MakeNumber(continental, {euro, kCurrencySymbolLastSpaced, kCurrencyNegativeMinusSpaced, kPercentSpaced}),
+        "de-DE",
+        MakeNumber(continental,
+                   {euro, kCurrencySymbolLastSpaced, kCurrencyNegativeMinusSpaced, kPercentSpaced}),
         MakeDates(GermanNames(), {"dd.MM.yyyy", "dddd, d. MMMM yyyy", "HH:mm", "HH:mm:ss", "AM", "PM", "."}));
-    cultures.emplace_back("fr-FR",
-                          MakeNumber({",", kNarrowNoBreakSpace, {3}},
-                                     {euro, kCurrencySymbolLastSpaced, kCurrencyNegativeMinusSpaced, kPercentSpaced}),
-                          MakeDates(FrenchNames(), {"dd/MM/yyyy", "dddd d MMMM yyyy", "HH:mm", "HH:mm:ss", "AM", "PM",
-                                                    "/"}));
     cultures.emplace_back(
-        "es-ES", MakeNumber(continental, {euro, kCurrencySymbolLastSpaced, kCurrencyNegativeMinusSpaced, kPercentSpaced}),
-        MakeDates(SpanishNames(), {"dd/MM/yyyy", "dddd, d 'de' MMMM 'de' yyyy", "H:mm", "H:mm:ss",
-                                   "a.\xC2\xA0m.", "p.\xC2\xA0m.", "/"}));
-    cultures.emplace_back(
-        "pt-BR",
-        MakeNumber(continental, {"R$", kCurrencySymbolFirstSpaced, kCurrencyNegativeMinusSymbolSpaced, kPercentTight}),
-        MakeDates(PortugueseNames(), {"dd/MM/yyyy", "dddd, d 'de' MMMM 'de' yyyy", "HH:mm", "HH:mm:ss", "AM", "PM",
-                                      "/"}));
-    NumberFormatInfo russian = MakeNumber(
-        {",", kNoBreakSpace, {3}}, {"₽", kCurrencySymbolLastSpaced, kCurrencyNegativeMinusSpaced, kPercentSpaced});
+        "fr-FR",
+        MakeNumber({",", kNarrowNoBreakSpace, {3}},
+                   {euro, kCurrencySymbolLastSpaced, kCurrencyNegativeMinusSpaced, kPercentSpaced}),
+        MakeDates(FrenchNames(), {"dd/MM/yyyy", "dddd d MMMM yyyy", "HH:mm", "HH:mm:ss", "AM", "PM", "/"}));
+    cultures.emplace_back("es-ES",
+                          MakeNumber(continental, {euro, kCurrencySymbolLastSpaced,
+                                                   kCurrencyNegativeMinusSpaced, kPercentSpaced}),
+                          MakeDates(SpanishNames(), {"dd/MM/yyyy", "dddd, d 'de' MMMM 'de' yyyy", "H:mm",
+                                                     "H:mm:ss", "a.\xC2\xA0m.", "p.\xC2\xA0m.", "/"}));
+    cultures.emplace_back("pt-BR",
+                          MakeNumber(continental, {"R$", kCurrencySymbolFirstSpaced,
+                                                   kCurrencyNegativeMinusSymbolSpaced, kPercentTight}),
+                          MakeDates(PortugueseNames(), {"dd/MM/yyyy", "dddd, d 'de' MMMM 'de' yyyy", "HH:mm",
+                                                        "HH:mm:ss", "AM", "PM", "/"}));
+    NumberFormatInfo russian =
+        MakeNumber({",", kNoBreakSpace, {3}},
+                   {"₽", kCurrencySymbolLastSpaced, kCurrencyNegativeMinusSpaced, kPercentSpaced});
     russian.NaNSymbol = "не число";
     cultures.emplace_back("ru-RU", std::move(russian),
                           MakeDates(RussianNames(), {"dd.MM.yyyy", "dddd, d MMMM yyyy 'г.'", "HH:mm",
@@ -226,7 +240,10 @@ const std::vector<Culture>& BuiltIns()
     return cultures;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Case-insensitive, with '_' and '-' alike.
 bool SameName(std::string_view a, std::string_view b)
@@ -300,6 +317,9 @@ const Culture& Culture::Current()
     return fromEnvironment;
 }
 
-void Culture::SetCurrent(const Culture* culture) { g_override.store(culture, std::memory_order_release); }
+void Culture::SetCurrent(const Culture* culture)
+{
+    g_override.store(culture, std::memory_order_release);
+}
 
 } // namespace Platform

@@ -66,7 +66,10 @@ bool FitsWord(const Wide& v)
     return true;
 }
 
-bool IsOdd(const Wide& v) { return (v.W[0] & 1u) != 0; }
+bool IsOdd(const Wide& v)
+{
+    return (v.W[0] & 1u) != 0;
+}
 
 int CompareWide(const Wide& a, const Wide& b)
 {
@@ -133,8 +136,8 @@ void SubWide(Wide& a, const Wide& b)
 
 void MulPow10(Wide& v, int power)
 {
-    constexpr std::array<uint32_t, kDigitsPerChunk> kSmallPowers = {1, 10, 100, 1'000, 10'000, 100'000,
-                                                                    1'000'000, 10'000'000, 100'000'000};
+    constexpr std::array<uint32_t, kDigitsPerChunk> kSmallPowers = {
+        1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
     for (; power >= kDigitsPerChunk; power -= kDigitsPerChunk) {
         MulSmall(v, kTenToThe9);
     }
@@ -191,7 +194,10 @@ Wide DivModWide(Wide& num, const Wide& den)
     return rem;
 }
 
-[[noreturn]] void ThrowOverflow() { throw OverflowException("Value was either too large or too small for a Decimal."); }
+[[noreturn]] void ThrowOverflow()
+{
+    throw OverflowException("Value was either too large or too small for a Decimal.");
+}
 
 // Rounds value * 10^-scale half-even to the largest scale (at most 28) whose coefficient fits 96
 // bits. The rounding looks at the whole dropped tail, not digit by digit.
@@ -283,8 +289,7 @@ enum class Direction
 // Drops the fraction beyond `decimals` places, choosing the magnitude's direction from the
 // dropped digits: `decide` gets the first dropped digit, whether any later one is non-zero and
 // whether the kept coefficient is odd.
-template <typename Decide>
-Decimal DropPlaces(const Decimal& d, int decimals, Decide decide)
+template <typename Decide> Decimal DropPlaces(const Decimal& d, int decimals, Decide decide)
 {
     Wide value = WideOf(d);
     uint32_t first = 0;
@@ -326,8 +331,8 @@ Decimal Decimal::FromDouble(double value)
     std::array<char, 32> text{};
     const auto written = std::to_chars(text.data(), text.data() + text.size(), value,
                                        std::chars_format::scientific, kFractionDigits);
-    const auto parsed =
-        TryParse(std::string_view(text.data(), static_cast<size_t>(written.ptr - text.data())), NumberStyles::Float);
+    const auto parsed = TryParse(
+        std::string_view(text.data(), static_cast<size_t>(written.ptr - text.data())), NumberStyles::Float);
     if (!parsed) {
         ThrowOverflow();
     }
@@ -335,7 +340,8 @@ Decimal Decimal::FromDouble(double value)
     int scale = parsed->Scale();
     Normalize(coefficient, scale);
     const bool zero = IsZeroWide(coefficient);
-    return FromParts(coefficient.W[0], coefficient.W[1], coefficient.W[2], parsed->IsSignNegative() && !zero, scale);
+    return FromParts(coefficient.W[0], coefficient.W[1], coefficient.W[2], parsed->IsSignNegative() && !zero,
+                     scale);
 }
 
 int Decimal::CoefficientDigits(std::span<char, MaxDigits> out) const
@@ -357,11 +363,20 @@ int Decimal::CoefficientDigits(std::span<char, MaxDigits> out) const
     return count;
 }
 
-Decimal Decimal::operator-() const { return Decimal(_lo, _mid, _hi, !_negative, _scale); }
+Decimal Decimal::operator-() const
+{
+    return Decimal(_lo, _mid, _hi, !_negative, _scale);
+}
 
-Decimal operator+(const Decimal& a, const Decimal& b) { return AddSigned(a, b, b._negative); }
+Decimal operator+(const Decimal& a, const Decimal& b)
+{
+    return AddSigned(a, b, b._negative);
+}
 
-Decimal operator-(const Decimal& a, const Decimal& b) { return AddSigned(a, b, !b._negative); }
+Decimal operator-(const Decimal& a, const Decimal& b)
+{
+    return AddSigned(a, b, !b._negative);
+}
 
 Decimal operator*(const Decimal& a, const Decimal& b)
 {
@@ -477,7 +492,10 @@ size_t Decimal::Hash() const
     return static_cast<size_t>(h);
 }
 
-Decimal Decimal::Abs() const { return Decimal(_lo, _mid, _hi, false, _scale); }
+Decimal Decimal::Abs() const
+{
+    return Decimal(_lo, _mid, _hi, false, _scale);
+}
 
 Decimal Decimal::Round(int decimals, MidpointRounding mode) const
 {
@@ -552,7 +570,8 @@ int64_t Decimal::ToInt64() const
 {
     const Decimal whole = Truncate();
     const uint64_t magnitude = (uint64_t{whole._mid} << 32) | whole._lo;
-    const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + (whole._negative ? 1 : 0);
+    const uint64_t limit =
+        static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + (whole._negative ? 1 : 0);
     if (whole._hi != 0 || magnitude > limit) {
         throw OverflowException("Value was either too large or too small for an Int64.");
     }
@@ -563,11 +582,13 @@ int32_t Decimal::ToInt32() const
 {
     const Decimal whole = Truncate();
     const uint64_t magnitude = (uint64_t{whole._mid} << 32) | whole._lo;
-    const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) + (whole._negative ? 1 : 0);
+    const uint64_t limit =
+        static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) + (whole._negative ? 1 : 0);
     if (whole._hi != 0 || magnitude > limit) {
         throw OverflowException("Value was either too large or too small for an Int32.");
     }
-    return whole._negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude)) : static_cast<int32_t>(magnitude);
+    return whole._negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude))
+                           : static_cast<int32_t>(magnitude);
 }
 
 std::string Decimal::ToString() const

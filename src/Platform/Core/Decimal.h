@@ -81,13 +81,18 @@ public:
     constexpr Decimal() = default;
     constexpr Decimal(int32_t value) : Decimal(static_cast<int64_t>(value)) {}
     constexpr Decimal(int64_t value)
-        : _lo(static_cast<uint32_t>(value < 0 ? -static_cast<uint64_t>(value) : static_cast<uint64_t>(value))),
-          _mid(static_cast<uint32_t>((value < 0 ? -static_cast<uint64_t>(value) : static_cast<uint64_t>(value)) >> 32)),
+        : _lo(static_cast<uint32_t>(value < 0 ? -static_cast<uint64_t>(value)
+                                              : static_cast<uint64_t>(value))),
+          _mid(static_cast<uint32_t>(
+              (value < 0 ? -static_cast<uint64_t>(value) : static_cast<uint64_t>(value)) >> 32)),
           _negative(value < 0)
     {
     }
     constexpr Decimal(uint32_t value) : _lo(value) {}
-    constexpr Decimal(uint64_t value) : _lo(static_cast<uint32_t>(value)), _mid(static_cast<uint32_t>(value >> 32)) {}
+    constexpr Decimal(uint64_t value)
+        : _lo(static_cast<uint32_t>(value)), _mid(static_cast<uint32_t>(value >> 32))
+    {
+    }
 
     // The coefficient as three 32-bit words (low first); throws std::invalid_argument when scale > 28.
     // A zero keeps the sign it is given.
@@ -190,8 +195,7 @@ private:
 
 } // namespace Platform
 
-template <>
-struct std::hash<Platform::Decimal>
+template <> struct std::hash<Platform::Decimal>
 {
     size_t operator()(const Platform::Decimal& d) const noexcept { return d.Hash(); }
 };

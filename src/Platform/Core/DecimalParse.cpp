@@ -27,8 +27,14 @@ enum class ParseStatus
     Overflow,
 };
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWhite(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Where `pattern` matches at p, the position after it, else null. A no-break space (U+00A0 or
 // U+202F) in the pattern also matches a plain space, so "1 234,5" reads in fr-FR.
@@ -116,7 +122,8 @@ ParseStatus ToDecimal(const ParsedNumber& number, Decimal& out)
     }
     UInt128 coefficient = leading;
     while (taken < number.Count && exponent > -Decimal::MaxScale) {
-        const UInt128 next = coefficient * 10 + static_cast<unsigned>(number.Digits[static_cast<size_t>(taken)] - '0');
+        const UInt128 next =
+            coefficient * 10 + static_cast<unsigned>(number.Digits[static_cast<size_t>(taken)] - '0');
         if (next > kMaxCoefficient) {
             break;
         }
@@ -157,8 +164,8 @@ ParseStatus ToDecimal(const ParsedNumber& number, Decimal& out)
     constexpr UInt128 kWordMask = 0xFFFFFFFFu;
     out = Decimal::FromParts(static_cast<uint32_t>(coefficient & kWordMask),
                              static_cast<uint32_t>((coefficient >> kWordBits) & kWordMask),
-                             static_cast<uint32_t>((coefficient >> (2 * kWordBits)) & kWordMask), number.Negative,
-                             -exponent);
+                             static_cast<uint32_t>((coefficient >> (2 * kWordBits)) & kWordMask),
+                             number.Negative, -exponent);
     return ParseStatus::Ok;
 }
 

@@ -36,11 +36,11 @@ constexpr std::string_view kPerMille = "\xE2\x80\xB0";
 constexpr std::array<std::string_view, 5> kNumberNegative = {"(#)", "-#", "- #", "#-", "# -"};
 constexpr std::array<std::string_view, 4> kCurrencyPositive = {"$#", "#$", "$ #", "# $"};
 constexpr std::array<std::string_view, 17> kCurrencyNegative = {
-    "($#)", "-$#", "$-#", "$#-", "(#$)", "-#$", "#-$", "#$-", "-# $",
+    "($#)", "-$#",  "$-#",  "$#-",  "(#$)", "-#$",   "#-$",   "#$-", "-# $",
     "-$ #", "# $-", "$ #-", "$ -#", "#- $", "($ #)", "(# $)", "$- #"};
 constexpr std::array<std::string_view, 4> kPercentPositive = {"# %", "#%", "%#", "% #"};
-constexpr std::array<std::string_view, 12> kPercentNegative = {"-# %", "-#%", "-%#", "%-#", "%#-", "#-%",
-                                                               "#%-", "-% #", "# %-", "% #-", "% -#", "#- %"};
+constexpr std::array<std::string_view, 12> kPercentNegative = {
+    "-# %", "-#%", "-%#", "%-#", "%#-", "#-%", "#%-", "-% #", "# %-", "% #-", "% -#", "#- %"};
 
 enum class NumberKind
 {
@@ -70,9 +70,18 @@ struct FormatSpec
     int Precision = -1; // -1: none given
 };
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+char ToUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // A letter and up to nine digits is a standard format; anything else is a custom pattern.
 FormatSpec ParseSpec(std::string_view format)
@@ -214,8 +223,8 @@ void AppendFixed(std::string& out, const NumberBuffer& number, int decimals, con
 }
 
 // E format: one digit, the point and `decimals` digits, then E+ddd.
-void AppendScientific(std::string& out, const NumberBuffer& number, int decimals, const NumberFormatInfo& info,
-                      char letter)
+void AppendScientific(std::string& out, const NumberBuffer& number, int decimals,
+                      const NumberFormatInfo& info, char letter)
 {
     out += number.Count > 0 ? number.Digits[0] : '0';
     if (decimals > 0) {
@@ -263,8 +272,8 @@ void AppendGeneral(std::string& out, const NumberBuffer& number, int maxDigits, 
 
 // Expands a .NET sign pattern: '#' the number, '-' the minus, '$' or '%' the symbol.
 template <typename WriteNumber>
-void AppendPattern(std::string& out, std::string_view pattern, const NumberFormatInfo& info, std::string_view symbol,
-                   WriteNumber writeNumber)
+void AppendPattern(std::string& out, std::string_view pattern, const NumberFormatInfo& info,
+                   std::string_view symbol, WriteNumber writeNumber)
 {
     for (const char c : pattern) {
         switch (c) {
@@ -292,8 +301,9 @@ std::string FormatStandard(NumberBuffer& number, char letter, int precision, con
     case 'C': {
         const int decimals = precision >= 0 ? precision : info.CurrencyDecimalDigits;
         RoundNumber(number, number.Scale + decimals);
-        const std::string_view pattern = number.Negative ? Pick(kCurrencyNegative, info.CurrencyNegativePattern, 0)
-                                                         : Pick(kCurrencyPositive, info.CurrencyPositivePattern, 0);
+        const std::string_view pattern = number.Negative
+                                             ? Pick(kCurrencyNegative, info.CurrencyNegativePattern, 0)
+                                             : Pick(kCurrencyPositive, info.CurrencyPositivePattern, 0);
         AppendPattern(out, pattern, info, info.CurrencySymbol, [&] {
             AppendFixed(out, number, decimals, &info.CurrencyGroupSizes, info.CurrencyDecimalSeparator,
                         info.CurrencyGroupSeparator);
@@ -312,7 +322,8 @@ std::string FormatStandard(NumberBuffer& number, char letter, int precision, con
     case 'N': {
         const int decimals = precision >= 0 ? precision : info.NumberDecimalDigits;
         RoundNumber(number, number.Scale + decimals);
-        const std::string_view pattern = number.Negative ? Pick(kNumberNegative, info.NumberNegativePattern, 1) : "#";
+        const std::string_view pattern =
+            number.Negative ? Pick(kNumberNegative, info.NumberNegativePattern, 1) : "#";
         AppendPattern(out, pattern, info, {}, [&] {
             AppendFixed(out, number, decimals, &info.GroupSizes, info.DecimalSeparator, info.GroupSeparator);
         });
@@ -322,8 +333,9 @@ std::string FormatStandard(NumberBuffer& number, char letter, int precision, con
         const int decimals = precision >= 0 ? precision : info.PercentDecimalDigits;
         number.Scale += kPercentScale;
         RoundNumber(number, number.Scale + decimals);
-        const std::string_view pattern = number.Negative ? Pick(kPercentNegative, info.PercentNegativePattern, 0)
-                                                         : Pick(kPercentPositive, info.PercentPositivePattern, 0);
+        const std::string_view pattern = number.Negative
+                                             ? Pick(kPercentNegative, info.PercentNegativePattern, 0)
+                                             : Pick(kPercentPositive, info.PercentPositivePattern, 0);
         AppendPattern(out, pattern, info, info.PercentSymbol, [&] {
             AppendFixed(out, number, decimals, &info.PercentGroupSizes, info.PercentDecimalSeparator,
                         info.PercentGroupSeparator);
@@ -351,7 +363,8 @@ std::string FormatStandard(NumberBuffer& number, char letter, int precision, con
         }
         int maxDigits = precision;
         if (precision < 1) {
-            maxDigits = number.Kind == NumberKind::FloatingPoint ? std::max(number.Count, kDoublePrecision) : number.Count;
+            maxDigits = number.Kind == NumberKind::FloatingPoint ? std::max(number.Count, kDoublePrecision)
+                                                                 : number.Count;
         }
         RoundNumber(number, maxDigits);
         if (number.Negative) {
@@ -380,13 +393,13 @@ std::string FormatStandard(NumberBuffer& number, char letter, int precision, con
 // Layout of one section of a custom pattern, from a first pass over it.
 struct SectionLayout
 {
-    int DigitCount = 0;   // '0' and '#' placeholders
-    int DecimalPos = -1;  // placeholders before the first '.'
+    int DigitCount = 0;  // '0' and '#' placeholders
+    int DecimalPos = -1; // placeholders before the first '.'
     int FirstZero = INT_MAX;
     int LastZero = 0;
     bool Scientific = false;
     bool Grouping = false;
-    int ScaleAdjust = 0;  // powers of ten from '%', per mille and scaling commas
+    int ScaleAdjust = 0; // powers of ten from '%', per mille and scaling commas
 };
 
 size_t Utf8Length(char lead)
@@ -612,8 +625,9 @@ std::string FormatCustom(NumberBuffer& number, std::string_view format, const Nu
             bool positiveSign = false;
             int minDigits = 0;
             const bool signedZero = i + 1 < format.size() && format[i + 1] == '0';
-            if (!scientific || !(i < format.size() && (format[i] == '0' ||
-                                                       ((format[i] == '+' || format[i] == '-') && signedZero)))) {
+            if (!scientific ||
+                !(i < format.size() &&
+                  (format[i] == '0' || ((format[i] == '+' || format[i] == '-') && signedZero)))) {
                 // Not an exponent: the letter, and any sign and zeros after it, are text.
                 out += c;
                 if (!scientific && i < format.size()) {
@@ -635,7 +649,8 @@ std::string FormatCustom(NumberBuffer& number, std::string_view format, const Nu
                 ++minDigits;
             }
             const int exponent = number.Count == 0 ? 0 : number.Scale - layout.DecimalPos;
-            AppendExponent(out, info, exponent, c, std::min(minDigits, kMaxCustomExponentDigits), positiveSign);
+            AppendExponent(out, info, exponent, c, std::min(minDigits, kMaxCustomExponentDigits),
+                           positiveSign);
             scientific = false;
             break;
         }
@@ -666,7 +681,8 @@ NumberBuffer IntegerDigits(uint64_t magnitude, bool negative)
     number.Kind = NumberKind::Integer;
     number.Negative = negative;
     if (magnitude != 0) {
-        const auto end = std::to_chars(number.Digits.data(), number.Digits.data() + number.Digits.size(), magnitude).ptr;
+        const auto end =
+            std::to_chars(number.Digits.data(), number.Digits.data() + number.Digits.size(), magnitude).ptr;
         number.Count = static_cast<int>(end - number.Digits.data());
     }
     number.Scale = number.Count;
@@ -738,10 +754,10 @@ NumberBuffer DoubleDigits(double value, bool shortest)
     number.Negative = std::signbit(value);
     std::array<char, NumberBuffer::Capacity> text{};
     const double magnitude = std::fabs(value);
-    const auto result =
-        shortest ? std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific)
-                 : std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific,
-                                 kExactDoubleFractionDigits);
+    const auto result = shortest ? std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                                 std::chars_format::scientific)
+                                 : std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                                 std::chars_format::scientific, kExactDoubleFractionDigits);
     ReadScientific(std::string_view(text.data(), static_cast<size_t>(result.ptr - text.data())), number);
     return number;
 }
@@ -755,7 +771,8 @@ std::string NumberFormatter::Format(const Decimal& value, std::string_view forma
     NumberBuffer number;
     number.Kind = NumberKind::Decimal;
     number.Negative = value.IsSignNegative();
-    number.Count = value.CoefficientDigits(std::span<char, Decimal::MaxDigits>(number.Digits.data(), Decimal::MaxDigits));
+    number.Count = value.CoefficientDigits(
+        std::span<char, Decimal::MaxDigits>(number.Digits.data(), Decimal::MaxDigits));
     number.Scale = number.Count - value.Scale();
     if (!spec.Standard) {
         return FormatCustom(number, format, info);

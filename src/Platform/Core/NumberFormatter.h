@@ -22,17 +22,22 @@ class NumberFormatter
 public:
     [[nodiscard]] static std::string Format(const Decimal& value, std::string_view format,
                                             const Culture* culture = nullptr);
-    [[nodiscard]] static std::string Format(int64_t value, std::string_view format, const Culture* culture = nullptr);
-    [[nodiscard]] static std::string Format(uint64_t value, std::string_view format, const Culture* culture = nullptr);
+    [[nodiscard]] static std::string Format(int64_t value, std::string_view format,
+                                            const Culture* culture = nullptr);
+    [[nodiscard]] static std::string Format(uint64_t value, std::string_view format,
+                                            const Culture* culture = nullptr);
     // Without a precision, G and R give the shortest text that reads back to the same double;
     // custom patterns first round to 15 significant digits. NaN and infinities give the culture's
     // symbols whatever the format.
-    [[nodiscard]] static std::string Format(double value, std::string_view format, const Culture* culture = nullptr);
+    [[nodiscard]] static std::string Format(double value, std::string_view format,
+                                            const Culture* culture = nullptr);
 
     // 32-bit overloads, so that X of a negative int prints 8 digits and plain int literals
     // choose an overload.
-    [[nodiscard]] static std::string Format(int32_t value, std::string_view format, const Culture* culture = nullptr);
-    [[nodiscard]] static std::string Format(uint32_t value, std::string_view format, const Culture* culture = nullptr);
+    [[nodiscard]] static std::string Format(int32_t value, std::string_view format,
+                                            const Culture* culture = nullptr);
+    [[nodiscard]] static std::string Format(uint32_t value, std::string_view format,
+                                            const Culture* culture = nullptr);
 };
 
 } // namespace Platform

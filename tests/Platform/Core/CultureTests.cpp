@@ -89,17 +89,33 @@ INSTANTIATE_TEST_SUITE_P(
     BuiltIn, CultureDisplay,
     testing::Values(
         DisplayCase{"en-US", "-1,234,567.89", "-$1,234.50", "$1,234.50", "12.5%"},
-        DisplayCase{"en-GB", "-1,234,567.89", "-\xC2\xA3" "1,234.50", "\xC2\xA3" "1,234.50", "12.5%"},
-        DisplayCase{"en-IN", "-12,34,567.89", "-\xE2\x82\xB9" "1,234.50", "\xE2\x82\xB9" "1,234.50", "12.5%"},
-        DisplayCase{"hi-IN", "-12,34,567.89", "-\xE2\x82\xB9" "1,234.50", "\xE2\x82\xB9" "1,234.50", "12.5%"},
+        DisplayCase{"en-GB", "-1,234,567.89",
+                    "-\xC2\xA3"
+                    "1,234.50",
+                    "\xC2\xA3"
+                    "1,234.50",
+                    "12.5%"},
+        DisplayCase{"en-IN", "-12,34,567.89",
+                    "-\xE2\x82\xB9"
+                    "1,234.50",
+                    "\xE2\x82\xB9"
+                    "1,234.50",
+                    "12.5%"},
+        DisplayCase{"hi-IN", "-12,34,567.89",
+                    "-\xE2\x82\xB9"
+                    "1,234.50",
+                    "\xE2\x82\xB9"
+                    "1,234.50",
+                    "12.5%"},
         DisplayCase{"de-DE", "-1.234.567,89", "-1.234,50 \xE2\x82\xAC", "1.234,50 \xE2\x82\xAC", "12,5 %"},
         DisplayCase{"es-ES", "-1.234.567,89", "-1.234,50 \xE2\x82\xAC", "1.234,50 \xE2\x82\xAC", "12,5 %"},
         DisplayCase{"fr-FR", "-1" + kNarrowNoBreak + "234" + kNarrowNoBreak + "567,89",
-                    "-1" + kNarrowNoBreak + "234,50 \xE2\x82\xAC", "1" + kNarrowNoBreak + "234,50 \xE2\x82\xAC",
-                    "12,5 %"},
+                    "-1" + kNarrowNoBreak + "234,50 \xE2\x82\xAC",
+                    "1" + kNarrowNoBreak + "234,50 \xE2\x82\xAC", "12,5 %"},
         DisplayCase{"pt-BR", "-1.234.567,89", "-R$ 1.234,50", "R$ 1.234,50", "12,5%"},
-        DisplayCase{"ru-RU", "-1" + kNoBreak + "234" + kNoBreak + "567,89", "-1" + kNoBreak + "234,50 \xE2\x82\xBD",
-                    "1" + kNoBreak + "234,50 \xE2\x82\xBD", "12,5 %"}));
+        DisplayCase{"ru-RU", "-1" + kNoBreak + "234" + kNoBreak + "567,89",
+                    "-1" + kNoBreak + "234,50 \xE2\x82\xBD", "1" + kNoBreak + "234,50 \xE2\x82\xBD",
+                    "12,5 %"}));
 
 TEST(CultureDisplay, TwoDecimalsOfTheMoneyExamples)
 {
@@ -110,7 +126,8 @@ TEST(CultureDisplay, TwoDecimalsOfTheMoneyExamples)
 
 TEST(CultureData, EveryBuiltInCultureHasCompleteDateNames)
 {
-    for (const char* name : {"en-US", "en-GB", "en-IN", "hi-IN", "de-DE", "fr-FR", "es-ES", "pt-BR", "ru-RU"}) {
+    for (const char* name :
+         {"en-US", "en-GB", "en-IN", "hi-IN", "de-DE", "fr-FR", "es-ES", "pt-BR", "ru-RU"}) {
         const auto& dates = Named(name).Dates();
         for (const auto& month : dates.MonthNames) {
             EXPECT_FALSE(month.empty()) << name;

@@ -16,7 +16,10 @@ using Platform::NumberStyles;
 
 namespace {
 
-Decimal D(std::string_view text) { return Decimal::Parse(text, NumberStyles::Float); }
+Decimal D(std::string_view text)
+{
+    return Decimal::Parse(text, NumberStyles::Float);
+}
 
 struct FormatCase
 {
@@ -40,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
     Standard, DecimalFormatInvariant,
     testing::Values(
         FormatCase{"1234.567", "F2", "1234.57", ""}, FormatCase{"1234.567", "N2", "1,234.57", ""},
-        FormatCase{"1234.567", "N0", "1,235", ""}, FormatCase{"1234.567", "N", "1,234.57", "2 places by default"},
+        FormatCase{"1234.567", "N0", "1,235", ""},
+        FormatCase{"1234.567", "N", "1,234.57", "2 places by default"},
         FormatCase{"0.5", "F0", "1", "half away from zero, not to even"}, FormatCase{"2.5", "F0", "3", ""},
         FormatCase{"-2.5", "F0", "-3", ""}, FormatCase{"12.345", "F2", "12.35", ""},
         FormatCase{"-0.001", "F2", "0.00", "rounds to zero: no sign"},
@@ -50,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"999.995", "N2", "1,000.00", "the carry adds a group"},
         FormatCase{"1234.5", "E", "1.234500E+003", "6 places, 3 exponent digits"},
         FormatCase{"1234.5", "e2", "1.23e+003", ""}, FormatCase{"0", "E2", "0.00E+000", ""},
-        FormatCase{"-0.00012", "E1", "-1.2E-004", ""}, FormatCase{"9.99", "E1", "1.0E+001", "the carry moves the exponent"},
+        FormatCase{"-0.00012", "E1", "-1.2E-004", ""},
+        FormatCase{"9.99", "E1", "1.0E+001", "the carry moves the exponent"},
         FormatCase{"2.50", "G", "2.50", "G keeps a decimal's scale"},
         FormatCase{"2.50", "G0", "2.5", "an explicit 0 drops trailing zeros"},
         FormatCase{"12345", "G3", "1.23E+04", "too wide for 3 digits"},
@@ -59,9 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"123.456", "G4", "123.5", ""}, FormatCase{"-1234.5", "g2", "-1.2e+03", ""},
         FormatCase{"0.125", "P1", "12.5 %", "invariant percent pattern 0"},
         FormatCase{"-0.125", "P0", "-13 %", ""}, FormatCase{"1234.5", "P", "123,450.00 %", ""},
-        FormatCase{"1234.5", "C", "\xC2\xA4" "1,234.50", "invariant currency sign"},
-        FormatCase{"-1234.5", "C", "(\xC2\xA4" "1,234.50)", "invariant negative currency pattern 0"},
-        FormatCase{"-0.001", "C", "\xC2\xA4" "0.00", "rounds to zero: positive pattern"}));
+        FormatCase{"1234.5", "C",
+                   "\xC2\xA4"
+                   "1,234.50",
+                   "invariant currency sign"},
+        FormatCase{"-1234.5", "C",
+                   "(\xC2\xA4"
+                   "1,234.50)",
+                   "invariant negative currency pattern 0"},
+        FormatCase{"-0.001", "C",
+                   "\xC2\xA4"
+                   "0.00",
+                   "rounds to zero: positive pattern"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Custom, DecimalFormatInvariant,
@@ -89,10 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"5", "0 '0.0;'", "5 0.0;", "quoted text hides placeholders and ';'"},
         FormatCase{"12345", "0.00E+00", "1.23E+04", ""}, FormatCase{"0.00012345", "0.0e0", "1.2e-4", ""},
         FormatCase{"0", "0E+0", "0E+0", ""}, FormatCase{"1234.5", "00.00E-00", "12.35E02", ""},
-        FormatCase{"5", "0e", "5e", "an e without zeros is text"},
-        FormatCase{"123", "00000", "00123", ""}, FormatCase{"-123", "00000", "-00123", ""},
-        FormatCase{"5", "#0.0#", "5.0", ""}, FormatCase{"-0.00", "0.00", "0.00", ""},
-        FormatCase{"-0.5", "#.0", "-.5", ""}));
+        FormatCase{"5", "0e", "5e", "an e without zeros is text"}, FormatCase{"123", "00000", "00123", ""},
+        FormatCase{"-123", "00000", "-00123", ""}, FormatCase{"5", "#0.0#", "5.0", ""},
+        FormatCase{"-0.00", "0.00", "0.00", ""}, FormatCase{"-0.5", "#.0", "-.5", ""}));
 
 TEST(DecimalFormat, RefusesInvalidStandardFormats)
 {
@@ -113,7 +126,10 @@ TEST(DecimalFormat, AnEmptyFormatIsTheInvariantText)
 }
 
 // A culture that differs from the invariant one only where a test says so.
-Culture Custom(const NumberFormatInfo& number) { return Culture("x-test", number, DateTimeFormatInfo{}); }
+Culture Custom(const NumberFormatInfo& number)
+{
+    return Culture("x-test", number, DateTimeFormatInfo{});
+}
 
 TEST(DecimalFormat, NumberNegativePatterns)
 {
@@ -129,8 +145,9 @@ TEST(DecimalFormat, NumberNegativePatterns)
 
 TEST(DecimalFormat, CurrencyNegativePatterns)
 {
-    const std::pair<int, const char*> rows[] = {{0, "($1.5)"},  {1, "-$1.5"},   {5, "-1.5$"},  {8, "-1.5 $"},
-                                                {9, "-$ 1.5"}, {12, "$ -1.5"}, {14, "($ 1.5)"}, {16, "$- 1.5"}};
+    const std::pair<int, const char*> rows[] = {{0, "($1.5)"},   {1, "-$1.5"},  {5, "-1.5$"},
+                                                {8, "-1.5 $"},   {9, "-$ 1.5"}, {12, "$ -1.5"},
+                                                {14, "($ 1.5)"}, {16, "$- 1.5"}};
     for (const auto& [pattern, text] : rows) {
         NumberFormatInfo number;
         number.CurrencySymbol = "$";

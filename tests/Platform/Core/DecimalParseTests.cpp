@@ -38,7 +38,8 @@ TEST_P(DecimalParse, ReadsExactlyTheGrammarOfItsStyles)
     const ParseCase& c = GetParam();
     const std::optional<Decimal> parsed = Decimal::TryParse(c.Text, c.Styles);
     if (!c.Expected) {
-        EXPECT_FALSE(parsed.has_value()) << "'" << c.Text << "' read as " << parsed->ToString() << ": " << c.Why;
+        EXPECT_FALSE(parsed.has_value())
+            << "'" << c.Text << "' read as " << parsed->ToString() << ": " << c.Why;
         return;
     }
     ASSERT_TRUE(parsed.has_value()) << "'" << c.Text << "' refused: " << c.Why;
@@ -47,7 +48,8 @@ TEST_P(DecimalParse, ReadsExactlyTheGrammarOfItsStyles)
 
 INSTANTIATE_TEST_SUITE_P(
     MoneyRule, DecimalParse,
-    testing::Values(ParseCase{"+5", kMoney, "5", "leading plus"}, ParseCase{".5", kMoney, "0.5", "no integer digits"},
+    testing::Values(ParseCase{"+5", kMoney, "5", "leading plus"},
+                    ParseCase{".5", kMoney, "0.5", "no integer digits"},
                     ParseCase{"5.", kMoney, "5", "no fraction digits"},
                     ParseCase{"12.50", kMoney, "12.50", "the scale is kept"},
                     ParseCase{"-0.50", kMoney, "-0.50", ""}, ParseCase{"007", kMoney, "7", "leading zeros"},
@@ -57,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"12 .5", kMoney, std::nullopt, "no inner space"},
                     ParseCase{" 5", kMoney, std::nullopt, "the caller trims"},
                     ParseCase{"(5)", kMoney, std::nullopt, "no parentheses"},
-                    ParseCase{"", kMoney, std::nullopt, "empty"}, ParseCase{".", kMoney, std::nullopt, "no digit"},
+                    ParseCase{"", kMoney, std::nullopt, "empty"},
+                    ParseCase{".", kMoney, std::nullopt, "no digit"},
                     ParseCase{"+", kMoney, std::nullopt, "no digit"},
                     ParseCase{"5-", kMoney, std::nullopt, "no trailing sign"},
                     ParseCase{"--5", kMoney, std::nullopt, "one sign"},
@@ -68,28 +71,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     FloatStyle, DecimalParse,
-    testing::Values(ParseCase{"1e3", NumberStyles::Float, "1000", ""},
-                    ParseCase{" 1.5E-3 ", NumberStyles::Float, "0.0015", "white space around"},
-                    ParseCase{"\t\n1.5\r\v\f", NumberStyles::Float, "1.5", "every ASCII white space"},
-                    ParseCase{"1.50e1", NumberStyles::Float, "15.0", "the exponent moves the point"},
-                    ParseCase{"100e-2", NumberStyles::Float, "1.00", ""},
-                    ParseCase{"-2.5e+1", NumberStyles::Float, "-25", ""},
-                    ParseCase{"1e", NumberStyles::Float, std::nullopt, "an exponent needs digits"},
-                    ParseCase{"1e+", NumberStyles::Float, std::nullopt, "an exponent needs digits"},
-                    ParseCase{"e5", NumberStyles::Float, std::nullopt, "a mantissa needs digits"},
-                    ParseCase{"1,000", NumberStyles::Float, std::nullopt, "no group separators"},
-                    ParseCase{"\xC2\xA0" "5", NumberStyles::Float, std::nullopt, "no-break space is not white space"},
-                    ParseCase{"1e28", NumberStyles::Float, "10000000000000000000000000000", ""},
-                    ParseCase{"7.9228162514264337593543950335e28", NumberStyles::Float, kMax, ""},
-                    ParseCase{"1e-28", NumberStyles::Float, "0.0000000000000000000000000001", ""},
-                    ParseCase{"1e-29", NumberStyles::Float, "0.0000000000000000000000000000", "too small: zero"},
-                    ParseCase{"5e-29", NumberStyles::Float, "0.0000000000000000000000000000", "a tie rounds to even 0"},
-                    ParseCase{"5.1e-29", NumberStyles::Float, "0.0000000000000000000000000001", "above the tie"},
-                    ParseCase{"0.00e-30", NumberStyles::Float, "0.0000000000000000000000000000", "scale capped"},
-                    ParseCase{"0e999999999999", NumberStyles::Float, "0", "zero with any exponent"},
-                    ParseCase{"1e-999999999999", NumberStyles::Float, "0.0000000000000000000000000000", ""},
-                    ParseCase{"1e29", NumberStyles::Float, std::nullopt, "beyond the range"},
-                    ParseCase{"1e999999999999", NumberStyles::Float, std::nullopt, "the exponent saturates"}));
+    testing::Values(
+        ParseCase{"1e3", NumberStyles::Float, "1000", ""},
+        ParseCase{" 1.5E-3 ", NumberStyles::Float, "0.0015", "white space around"},
+        ParseCase{"\t\n1.5\r\v\f", NumberStyles::Float, "1.5", "every ASCII white space"},
+        ParseCase{"1.50e1", NumberStyles::Float, "15.0", "the exponent moves the point"},
+        ParseCase{"100e-2", NumberStyles::Float, "1.00", ""},
+        ParseCase{"-2.5e+1", NumberStyles::Float, "-25", ""},
+        ParseCase{"1e", NumberStyles::Float, std::nullopt, "an exponent needs digits"},
+        ParseCase{"1e+", NumberStyles::Float, std::nullopt, "an exponent needs digits"},
+        ParseCase{"e5", NumberStyles::Float, std::nullopt, "a mantissa needs digits"},
+        ParseCase{"1,000", NumberStyles::Float, std::nullopt, "no group separators"},
+        ParseCase{"\xC2\xA0"
+                  "5",
+                  NumberStyles::Float, std::nullopt, "no-break space is not white space"},
+        ParseCase{"1e28", NumberStyles::Float, "10000000000000000000000000000", ""},
+        ParseCase{"7.9228162514264337593543950335e28", NumberStyles::Float, kMax, ""},
+        ParseCase{"1e-28", NumberStyles::Float, "0.0000000000000000000000000001", ""},
+        ParseCase{"1e-29", NumberStyles::Float, "0.0000000000000000000000000000", "too small: zero"},
+        ParseCase{"5e-29", NumberStyles::Float, "0.0000000000000000000000000000", "a tie rounds to even 0"},
+        ParseCase{"5.1e-29", NumberStyles::Float, "0.0000000000000000000000000001", "above the tie"},
+        ParseCase{"0.00e-30", NumberStyles::Float, "0.0000000000000000000000000000", "scale capped"},
+        ParseCase{"0e999999999999", NumberStyles::Float, "0", "zero with any exponent"},
+        ParseCase{"1e-999999999999", NumberStyles::Float, "0.0000000000000000000000000000", ""},
+        ParseCase{"1e29", NumberStyles::Float, std::nullopt, "beyond the range"},
+        ParseCase{"1e999999999999", NumberStyles::Float, std::nullopt, "the exponent saturates"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NumberStyle, DecimalParse,
@@ -99,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"1,,2", NumberStyles::Number, "12", "separators are not checked for placement"},
                     ParseCase{"- 5", NumberStyles::Number, std::nullopt, "no space after a leading sign"},
                     ParseCase{"-5-", NumberStyles::Number, std::nullopt, "one sign"},
-                    ParseCase{",5", NumberStyles::Number, std::nullopt, "a separator needs a digit before it"},
+                    ParseCase{",5", NumberStyles::Number, std::nullopt,
+                              "a separator needs a digit before it"},
                     ParseCase{"1.5,0", NumberStyles::Number, std::nullopt, "no separator after the point"},
                     ParseCase{"(5)", NumberStyles::Number, std::nullopt, "no parentheses"},
                     ParseCase{"1e3", NumberStyles::Number, std::nullopt, "no exponent"},
@@ -109,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     SignsAndParentheses, DecimalParse,
     testing::Values(ParseCase{"(5.5)", kParens, "-5.5", ""}, ParseCase{" (5) ", kParens, "-5", ""},
-                    ParseCase{"(5", kParens, std::nullopt, "unclosed"}, ParseCase{"5)", kParens, std::nullopt, "unopened"},
+                    ParseCase{"(5", kParens, std::nullopt, "unclosed"},
+                    ParseCase{"5)", kParens, std::nullopt, "unopened"},
                     ParseCase{"( 5)", kParens, std::nullopt, "no space inside"},
                     ParseCase{"-(5)", kParens | NumberStyles::AllowLeadingSign, std::nullopt, "one sign"},
                     ParseCase{"5+", NumberStyles::AllowTrailingSign, "5", ""},
@@ -122,14 +130,16 @@ INSTANTIATE_TEST_SUITE_P(
     OverLongDigits, DecimalParse,
     testing::Values(
         ParseCase{"0." + std::string(32, '3'), kMoney, "0." + std::string(28, '3'), "cut to 28 places"},
-        ParseCase{"0." + std::string(31, '6'), kMoney, "0." + std::string(27, '6') + "7", "rounded at 28 places"},
+        ParseCase{"0." + std::string(31, '6'), kMoney, "0." + std::string(27, '6') + "7",
+                  "rounded at 28 places"},
         ParseCase{"2.5" + std::string(27, '0') + "5", kMoney, "2.5" + std::string(27, '0'),
                   "a tie after an even digit stays"},
         ParseCase{"2.5" + std::string(26, '0') + "15", kMoney, "2.5" + std::string(26, '0') + "2",
                   "a tie after an odd digit goes up"},
         ParseCase{"2." + kZeros28 + "5" + "0000001", kMoney, "2." + std::string(27, '0') + "1",
                   "a non-zero digit far after the tie breaks it upward"},
-        ParseCase{"2." + kZeros28 + "5" + "0000000", kMoney, "2." + kZeros28, "zeros after the tie keep it a tie"},
+        ParseCase{"2." + kZeros28 + "5" + "0000000", kMoney, "2." + kZeros28,
+                  "zeros after the tie keep it a tie"},
         ParseCase{"1." + std::string(40, '0'), kMoney, "1." + kZeros28, "trailing zeros beyond 28 places"},
         ParseCase{kMax, kMoney, kMax, "the largest value"},
         ParseCase{kMax + ".4", kMoney, kMax, "rounds down into range"},
@@ -166,9 +176,13 @@ TEST(DecimalParse, UsesTheCulturesSeparators)
     const Row rows[] = {
         {"1.234,5", german, "1234.5"},
         {"1,234.5", german, std::nullopt}, // the '.' after the decimal comma is a group separator too late
-        {"1\xE2\x80\xAF" "234,5", french, "1234.5"},
+        {"1\xE2\x80\xAF"
+         "234,5",
+         french, "1234.5"},
         {"1 234,5", french, "1234.5"}, // a plain space stands in for the narrow no-break space
-        {"1\xC2\xA0" "234,5", russian, "1234.5"},
+        {"1\xC2\xA0"
+         "234,5",
+         russian, "1234.5"},
         {"1 234,5", russian, "1234.5"},
         {"1.234,5", nullptr, std::nullopt}, // invariant
     };

@@ -15,7 +15,10 @@ using Platform::OverflowException;
 
 namespace {
 
-Decimal D(std::string_view text) { return Decimal::Parse(text, NumberStyles::Float); }
+Decimal D(std::string_view text)
+{
+    return Decimal::Parse(text, NumberStyles::Float);
+}
 
 const std::string kMax = "79228162514264337593543950335";
 
@@ -66,22 +69,23 @@ TEST_P(DecimalArithmetic, GivesValueAndScaleOfTheDotNetRules)
 
 INSTANTIATE_TEST_SUITE_P(
     AddSub, DecimalArithmetic,
-    testing::Values(
-        ArithmeticCase{"1.10", Op::Add, "2.205", "3.305", "scale is the larger one"},
-        ArithmeticCase{"5.00", Op::Sub, "0.5", "4.50", "the longer scale survives"},
-        ArithmeticCase{"0.1", Op::Sub, "0.3", "-0.2", "sign flips when the subtrahend is larger"},
-        ArithmeticCase{"-1.5", Op::Add, "1.25", "-0.25", "mixed signs"},
-        ArithmeticCase{"0.5", Op::Add, "-0.5", "0.0", "zero keeps the scale, no sign"},
-        ArithmeticCase{"1", Op::Add, "0.0000000000000000000000000001", "1.0000000000000000000000000001",
-                       "29 digits still fit"},
-        ArithmeticCase{kMax, Op::Add, "0.1", kMax, "the fraction rounds away to fit 96 bits"},
-        ArithmeticCase{kMax, Op::Add, "-0.5", "79228162514264337593543950334",
-                       "...334.5 does not fit: half-even keeps the even 4"},
-        ArithmeticCase{"7922816251426433759354395032.5", Op::Add, "0.05", "7922816251426433759354395032.6",
-                       "...32.55 loses one place: half-even goes to the even 6"},
-        ArithmeticCase{"7922816251426433759354395033.5", Op::Add, "0.05", "7922816251426433759354395034",
-                       "...33.6 would be 2^96, so ...33.55 loses both places"},
-        ArithmeticCase{"-" + kMax, Op::Sub, "-" + kMax, "0", "MinValue - MinValue"}));
+    testing::Values(ArithmeticCase{"1.10", Op::Add, "2.205", "3.305", "scale is the larger one"},
+                    ArithmeticCase{"5.00", Op::Sub, "0.5", "4.50", "the longer scale survives"},
+                    ArithmeticCase{"0.1", Op::Sub, "0.3", "-0.2", "sign flips when the subtrahend is larger"},
+                    ArithmeticCase{"-1.5", Op::Add, "1.25", "-0.25", "mixed signs"},
+                    ArithmeticCase{"0.5", Op::Add, "-0.5", "0.0", "zero keeps the scale, no sign"},
+                    ArithmeticCase{"1", Op::Add, "0.0000000000000000000000000001",
+                                   "1.0000000000000000000000000001", "29 digits still fit"},
+                    ArithmeticCase{kMax, Op::Add, "0.1", kMax, "the fraction rounds away to fit 96 bits"},
+                    ArithmeticCase{kMax, Op::Add, "-0.5", "79228162514264337593543950334",
+                                   "...334.5 does not fit: half-even keeps the even 4"},
+                    ArithmeticCase{"7922816251426433759354395032.5", Op::Add, "0.05",
+                                   "7922816251426433759354395032.6",
+                                   "...32.55 loses one place: half-even goes to the even 6"},
+                    ArithmeticCase{"7922816251426433759354395033.5", Op::Add, "0.05",
+                                   "7922816251426433759354395034",
+                                   "...33.6 would be 2^96, so ...33.55 loses both places"},
+                    ArithmeticCase{"-" + kMax, Op::Sub, "-" + kMax, "0", "MinValue - MinValue"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Multiply, DecimalArithmetic,
@@ -117,21 +121,23 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"1", Op::Div, "8", "0.125", "exact"},
         ArithmeticCase{"0.00", Op::Div, "5", "0.00", "zero dividend"},
         ArithmeticCase{kMax, Op::Div, "10", "7922816251426433759354395033.5", "the full range"},
-        ArithmeticCase{"1", Op::Div, "12345678901", "0.0000000000810000007305390066", "a divisor above 32 bits"},
+        ArithmeticCase{"1", Op::Div, "12345678901", "0.0000000000810000007305390066",
+                       "a divisor above 32 bits"},
         ArithmeticCase{"1", Op::Div, "0.0000000000000000000000000003", "3333333333333333333333333333.3",
                        "a tiny divisor"},
-        ArithmeticCase{"12345678901234567890", Op::Div, "0.987654321987654321", "12499999874843750115.189453010",
-                       "wide dividend and divisor"}));
+        ArithmeticCase{"12345678901234567890", Op::Div, "0.987654321987654321",
+                       "12499999874843750115.189453010", "wide dividend and divisor"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Remainder, DecimalArithmetic,
-    testing::Values(ArithmeticCase{"5.5", Op::Mod, "2", "1.5", ""},
-                    ArithmeticCase{"-5.5", Op::Mod, "2", "-1.5", "the dividend's sign"},
-                    ArithmeticCase{"10", Op::Mod, "3", "1", ""},
-                    ArithmeticCase{"1", Op::Mod, "0.3", "0.1", "the larger scale"},
-                    ArithmeticCase{"0.3", Op::Mod, "1", "0.3", "a smaller dividend comes back as is"},
-                    ArithmeticCase{kMax, Op::Mod, "0.0000000000000000000000000011", "0.0000000000000000000000000008",
-                                   "the scaled dividend is 190 bits wide"}));
+INSTANTIATE_TEST_SUITE_P(Remainder, DecimalArithmetic,
+                         testing::Values(ArithmeticCase{"5.5", Op::Mod, "2", "1.5", ""},
+                                         ArithmeticCase{"-5.5", Op::Mod, "2", "-1.5", "the dividend's sign"},
+                                         ArithmeticCase{"10", Op::Mod, "3", "1", ""},
+                                         ArithmeticCase{"1", Op::Mod, "0.3", "0.1", "the larger scale"},
+                                         ArithmeticCase{"0.3", Op::Mod, "1", "0.3",
+                                                        "a smaller dividend comes back as is"},
+                                         ArithmeticCase{kMax, Op::Mod, "0.0000000000000000000000000011",
+                                                        "0.0000000000000000000000000008",
+                                                        "the scaled dividend is 190 bits wide"}));
 
 struct FailureCase
 {
@@ -177,8 +183,11 @@ TEST(DecimalDivision, ByZeroRaises)
 
 TEST(DecimalValue, EqualityAndHashIgnoreScaleAndTheSignOfZero)
 {
-    const std::pair<const char*, const char*> equal[] = {
-        {"1.5", "1.5000"}, {"0", "-0.00"}, {"100", "100.0"}, {"-2.50", "-2.5"}, {"0.0000000000000000000000000000", "0"}};
+    const std::pair<const char*, const char*> equal[] = {{"1.5", "1.5000"},
+                                                         {"0", "-0.00"},
+                                                         {"100", "100.0"},
+                                                         {"-2.50", "-2.5"},
+                                                         {"0.0000000000000000000000000000", "0"}};
     for (const auto& [a, b] : equal) {
         EXPECT_EQ(D(a), D(b)) << a << " vs " << b;
         EXPECT_EQ(D(a).Hash(), D(b).Hash()) << a << " vs " << b;
@@ -193,8 +202,16 @@ TEST(DecimalValue, EqualityAndHashIgnoreScaleAndTheSignOfZero)
 
 TEST(DecimalValue, OrdersByValueAcrossScalesAndSigns)
 {
-    const char* ascending[] = {"-79228162514264337593543950335", "-1.5", "-1.4999", "-0.0000000000000000000000000001",
-                               "0", "0.0000000000000000000000000001", "1.4999", "1.5", "2", "79228162514264337593543950335"};
+    const char* ascending[] = {"-79228162514264337593543950335",
+                               "-1.5",
+                               "-1.4999",
+                               "-0.0000000000000000000000000001",
+                               "0",
+                               "0.0000000000000000000000000001",
+                               "1.4999",
+                               "1.5",
+                               "2",
+                               "79228162514264337593543950335"};
     for (size_t i = 0; i + 1 < std::size(ascending); ++i) {
         EXPECT_LT(D(ascending[i]), D(ascending[i + 1])) << ascending[i] << " < " << ascending[i + 1];
         EXPECT_EQ(Decimal::Compare(D(ascending[i + 1]), D(ascending[i])), 1);

@@ -29,7 +29,8 @@ class IntegerFormat : public testing::TestWithParam<IntegerCase>
 TEST_P(IntegerFormat, WritesTheDotNetText)
 {
     const IntegerCase& c = GetParam();
-    EXPECT_EQ(NumberFormatter::Format(c.Value, c.Format), c.Expected) << c.Value << " " << c.Format << ": " << c.Why;
+    EXPECT_EQ(NumberFormatter::Format(c.Value, c.Format), c.Expected)
+        << c.Value << " " << c.Format << ": " << c.Why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,14 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{1234567, "#,##0", "1,234,567", ""}, IntegerCase{1, "P0", "100 %", ""},
                     IntegerCase{5, "F2", "5.00", ""}, IntegerCase{-5, "N1", "-5.0", ""},
                     IntegerCase{123, "R", "123", ""}, IntegerCase{5, "00.0", "05.0", ""},
-                    IntegerCase{-5, "0;(0)", "(5)", ""}, IntegerCase{1500, "#,#,K", "2K", "scaling comma rounds"},
+                    IntegerCase{-5, "0;(0)", "(5)", ""},
+                    IntegerCase{1500, "#,#,K", "2K", "scaling comma rounds"},
                     IntegerCase{-4, "0,", "0", "rounds to zero without a sign"}));
 
 TEST(IntegerFormat, OtherWidthsAndErrors)
 {
     EXPECT_EQ(NumberFormatter::Format(int32_t{-1}, "X"), "FFFFFFFF");
     EXPECT_EQ(NumberFormatter::Format(7, "D2"), "07");
-    EXPECT_EQ(NumberFormatter::Format(std::numeric_limits<uint64_t>::max(), "N0"), "18,446,744,073,709,551,615");
+    EXPECT_EQ(NumberFormatter::Format(std::numeric_limits<uint64_t>::max(), "N0"),
+              "18,446,744,073,709,551,615");
     EXPECT_EQ(NumberFormatter::Format(std::numeric_limits<uint32_t>::max(), "X"), "FFFFFFFF");
     EXPECT_THROW((void)NumberFormatter::Format(5, "K"), FormatException);
     EXPECT_THROW((void)NumberFormatter::Format(5, "D1234567890"), FormatException);
@@ -77,19 +80,23 @@ class DoubleFormat : public testing::TestWithParam<DoubleCase>
 TEST_P(DoubleFormat, WritesTheDotNetText)
 {
     const DoubleCase& c = GetParam();
-    EXPECT_EQ(NumberFormatter::Format(c.Value, c.Format), c.Expected) << c.Value << " " << c.Format << ": " << c.Why;
+    EXPECT_EQ(NumberFormatter::Format(c.Value, c.Format), c.Expected)
+        << c.Value << " " << c.Format << ": " << c.Why;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shortest, DoubleFormat,
-    testing::Values(DoubleCase{0.1, "", "0.1", "shortest round trip"}, DoubleCase{0.1, "G", "0.1", ""},
-                    DoubleCase{1e15, "G", "1E+15", "more than 15 integer digits"},
-                    DoubleCase{1e14, "G", "100000000000000", ""}, DoubleCase{1e-5, "G", "1E-05", "below 1E-05"},
-                    DoubleCase{0.0001, "G", "0.0001", ""}, DoubleCase{-0.0, "G", "-0", "IEEE negative zero"},
-                    DoubleCase{123.456, "G", "123.456", ""},
-                    DoubleCase{1.0 / 3.0, "G", "0.3333333333333333", ""},
-                    DoubleCase{0.30000000000000004, "R", "0.30000000000000004", ""},
-                    DoubleCase{1e300, "G", "1E+300", ""}, DoubleCase{5e-324, "g", "5e-324", "the smallest denormal"}));
+INSTANTIATE_TEST_SUITE_P(Shortest, DoubleFormat,
+                         testing::Values(DoubleCase{0.1, "", "0.1", "shortest round trip"},
+                                         DoubleCase{0.1, "G", "0.1", ""},
+                                         DoubleCase{1e15, "G", "1E+15", "more than 15 integer digits"},
+                                         DoubleCase{1e14, "G", "100000000000000", ""},
+                                         DoubleCase{1e-5, "G", "1E-05", "below 1E-05"},
+                                         DoubleCase{0.0001, "G", "0.0001", ""},
+                                         DoubleCase{-0.0, "G", "-0", "IEEE negative zero"},
+                                         DoubleCase{123.456, "G", "123.456", ""},
+                                         DoubleCase{1.0 / 3.0, "G", "0.3333333333333333", ""},
+                                         DoubleCase{0.30000000000000004, "R", "0.30000000000000004", ""},
+                                         DoubleCase{1e300, "G", "1E+300", ""},
+                                         DoubleCase{5e-324, "g", "5e-324", "the smallest denormal"}));
 
 INSTANTIATE_TEST_SUITE_P(
     WithPrecision, DoubleFormat,
