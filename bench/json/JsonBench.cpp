@@ -141,8 +141,8 @@ void PrintTable(const RateReporter& rates, const std::vector<std::unique_ptr<Pre
             const double vsRapid = rapid > 0 ? ours / rapid : 0;
             const double vsNlohmann = nlohmann > 0 ? ours / nlohmann : 0;
             const bool met = vsRapid >= kParseTargetVsRapid && vsNlohmann >= kTargetVsNlohmann;
-            std::printf("%-20s %10.1f %10.1f %10.1f %9.2f %9.2f  %s\n", p->Input.Name.c_str(), ours, rapid, nlohmann,
-                        vsRapid, vsNlohmann, met ? "" : "(below target)");
+            std::printf("%-20s %10.1f %10.1f %10.1f %9.2f %9.2f  %s\n", p->Input.Name.c_str(), ours, rapid,
+                        nlohmann, vsRapid, vsNlohmann, met ? "" : "(below target)");
         }
     }
     std::printf("\ntargets: ours/rj >= %.2f, ours/nl >= %.1f\n", kParseTargetVsRapid, kTargetVsNlohmann);

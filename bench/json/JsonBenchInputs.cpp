@@ -11,7 +11,8 @@ namespace JsonBench {
 namespace {
 
 constexpr int kStatementEntries = 8;
-constexpr const char* kCorpusFiles[] = {"twitter.json", "canada.json", "citm_catalog.json", "github_events.json"};
+constexpr const char* kCorpusFiles[] = {"twitter.json", "canada.json", "citm_catalog.json",
+                                        "github_events.json"};
 
 // A wallet statement page as the server sends it: pretty much every member kind appears.
 std::string WalletStatement()
@@ -31,8 +32,9 @@ std::string WalletStatement()
                       987000 + i, i % 3 == 0 ? "false" : "true");
         text += entry;
     }
-    text += R"(],"page":1,"pageSize":8,"total":137,"currency":"INR","openingBalance":"1000.0000",)"
-            R"("closingBalance":"1436.5000","nextCursor":"eyJvZmZzZXQiOjh9","generatedAt":"2024-05-01T10:05:00Z"})";
+    text +=
+        R"(],"page":1,"pageSize":8,"total":137,"currency":"INR","openingBalance":"1000.0000",)"
+        R"("closingBalance":"1436.5000","nextCursor":"eyJvZmZzZXQiOjh9","generatedAt":"2024-05-01T10:05:00Z"})";
     return text;
 }
 

@@ -24,8 +24,8 @@ bool SameOwner(const std::shared_ptr<JsonNode>& a, const std::shared_ptr<JsonNod
 }
 
 // A handle to a container's child: it shares the owner the child lives in.
-JsonValue ChildHandle(const std::shared_ptr<JsonNode>& container, const JsonContainerNode& node, uint32_t position,
-                      JsonNode* child)
+JsonValue ChildHandle(const std::shared_ptr<JsonNode>& container, const JsonContainerNode& node,
+                      uint32_t position, JsonNode* child)
 {
     if (child == nullptr) return {};
     if (node.Keep != nullptr && position < node.Keep->size() && (*node.Keep)[position])
@@ -47,8 +47,7 @@ void KeepSlot(JsonContainerNode& node, const std::shared_ptr<JsonNode>& containe
     }
 }
 
-template <typename Slot>
-void EnsureRoom(JsonContainerNode& node)
+template <typename Slot> void EnsureRoom(JsonContainerNode& node)
 {
     if (node.Count < node.Capacity) return;
     const uint32_t capacity = std::max(kFirstCapacity, node.Capacity * 2);
@@ -104,8 +103,7 @@ JsonValue BuiltContainer(JsonKind kind)
     return JsonNode::Wrap(std::shared_ptr<JsonNode>(built, &built->Node));
 }
 
-template <typename Integer>
-std::string_view IntegerText(Integer value, char (&buffer)[kIntegerTextBytes])
+template <typename Integer> std::string_view IntegerText(Integer value, char (&buffer)[kIntegerTextBytes])
 {
     const auto result = std::to_chars(buffer, buffer + kIntegerTextBytes, value);
     return {buffer, static_cast<size_t>(result.ptr - buffer)};
@@ -126,7 +124,8 @@ JsonArena::~JsonArena()
     }
     JsonKeepList pending;
     tPending = &pending;
-    for (auto& list : _keepLists) list->clear();
+    for (auto& list : _keepLists)
+        list->clear();
     while (!pending.empty()) {
         std::shared_ptr<const void> owner = std::move(pending.back());
         pending.pop_back();
@@ -201,7 +200,8 @@ const JsonValue& JsonValue::Null()
 
 JsonValue& JsonValue::Set(std::string_view key, const JsonValue& value)
 {
-    if (auto* node = ContainerOf(_node, JsonKind::Object)) StoreMember(*node, _node, key, value._node.get(), value._node);
+    if (auto* node = ContainerOf(_node, JsonKind::Object))
+        StoreMember(*node, _node, key, value._node.get(), value._node);
     return *this;
 }
 
@@ -226,7 +226,8 @@ JsonValue& JsonValue::Set(std::string_view key, int32_t value)
 {
     char buffer[kIntegerTextBytes];
     if (auto* node = ContainerOf(_node, JsonKind::Object))
-        StoreMember(*node, _node, key, OwnedText(*node->Owner, JsonKind::Number, IntegerText(value, buffer)), nullptr);
+        StoreMember(*node, _node, key, OwnedText(*node->Owner, JsonKind::Number, IntegerText(value, buffer)),
+                    nullptr);
     return *this;
 }
 
@@ -234,7 +235,8 @@ JsonValue& JsonValue::Set(std::string_view key, int64_t value)
 {
     char buffer[kIntegerTextBytes];
     if (auto* node = ContainerOf(_node, JsonKind::Object))
-        StoreMember(*node, _node, key, OwnedText(*node->Owner, JsonKind::Number, IntegerText(value, buffer)), nullptr);
+        StoreMember(*node, _node, key, OwnedText(*node->Owner, JsonKind::Number, IntegerText(value, buffer)),
+                    nullptr);
     return *this;
 }
 

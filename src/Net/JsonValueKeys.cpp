@@ -22,14 +22,15 @@ constexpr uint64_t Mix(uint64_t h) noexcept
 
 bool KeyEquals(const JsonMemberSlot& member, std::string_view key) noexcept
 {
-    return member.KeyLength == key.size()
-        && (key.empty() || (member.Key[0] == key[0] && std::memcmp(member.Key, key.data(), key.size()) == 0));
+    return member.KeyLength == key.size() &&
+           (key.empty() || (member.Key[0] == key[0] && std::memcmp(member.Key, key.data(), key.size()) == 0));
 }
 
 void Place(JsonKeyIndex& index, const JsonMemberSlot* members, uint32_t position) noexcept
 {
     uint64_t bucket = Hash(members[position].KeyText()) & index.Mask;
-    while (index.Buckets[bucket] != 0) bucket = (bucket + 1) & index.Mask;
+    while (index.Buckets[bucket] != 0)
+        bucket = (bucket + 1) & index.Mask;
     index.Buckets[bucket] = position + 1;
 }
 
@@ -57,11 +58,13 @@ JsonKeyIndex* BuildIndex(JsonArena& arena, const JsonMemberSlot* members, uint32
     index->Mask = buckets - 1;
     index->Buckets = arena.NewArray<uint32_t>(buckets);
     std::memset(index->Buckets, 0, sizeof(uint32_t) * buckets);
-    for (uint32_t i = 0; i < count; ++i) Place(*index, members, i);
+    for (uint32_t i = 0; i < count; ++i)
+        Place(*index, members, i);
     return index;
 }
 
-int64_t Find(const JsonKeyIndex* index, const JsonMemberSlot* members, uint32_t count, std::string_view key) noexcept
+int64_t Find(const JsonKeyIndex* index, const JsonMemberSlot* members, uint32_t count,
+             std::string_view key) noexcept
 {
     if (index == nullptr) {
         for (uint32_t i = 0; i < count; ++i)

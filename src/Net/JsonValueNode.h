@@ -109,14 +109,12 @@ public:
     }
     // Bytes for text (rounded up, so the cursor stays aligned).
     [[nodiscard]] char* AllocateText(size_t bytes) { return static_cast<char*>(Allocate(bytes)); }
-    template <typename T>
-    [[nodiscard]] T* New()
+    template <typename T> [[nodiscard]] T* New()
     {
         static_assert(std::is_trivially_destructible_v<T>);
         return std::construct_at(static_cast<T*>(Allocate(sizeof(T))));
     }
-    template <typename T>
-    [[nodiscard]] T* NewArray(size_t count)
+    template <typename T> [[nodiscard]] T* NewArray(size_t count)
     {
         static_assert(std::is_trivially_destructible_v<T> && std::is_trivially_default_constructible_v<T>);
         return static_cast<T*>(Allocate(sizeof(T) * count));
@@ -131,7 +129,8 @@ public:
     }
     JsonKeepList& KeepListOf(JsonContainerNode& container)
     {
-        if (container.Keep == nullptr) container.Keep = _keepLists.emplace_back(std::make_unique<JsonKeepList>()).get();
+        if (container.Keep == nullptr)
+            container.Keep = _keepLists.emplace_back(std::make_unique<JsonKeepList>()).get();
         return *container.Keep;
     }
 

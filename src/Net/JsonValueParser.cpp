@@ -94,14 +94,17 @@ char* AppendUnit(char* out, const char* textStart, char32_t unit)
     if (Utf16::IsLowSurrogate(unit) && out - textStart >= kSurrogateBytes) {
         const auto lead = static_cast<unsigned char>(out[-kSurrogateBytes]);
         const auto second = static_cast<unsigned char>(out[-2]);
-        if (lead == kSurrogateLead && second >= kHighSurrogateSecondFirst && second <= kHighSurrogateSecondLast) {
-            const char32_t high = Utf16::HighSurrogateFirst + ((second & kThreeByteLeadPayload) << kContinuationBits)
-                + (static_cast<unsigned char>(out[-1]) & kContinuationMask);
-            const char32_t cp = kSupplementaryStart + ((high - Utf16::HighSurrogateFirst) << kSurrogateBits)
-                + (unit - Utf16::LowSurrogateFirst);
+        if (lead == kSurrogateLead && second >= kHighSurrogateSecondFirst &&
+            second <= kHighSurrogateSecondLast) {
+            const char32_t high = Utf16::HighSurrogateFirst +
+                                  ((second & kThreeByteLeadPayload) << kContinuationBits) +
+                                  (static_cast<unsigned char>(out[-1]) & kContinuationMask);
+            const char32_t cp = kSupplementaryStart + ((high - Utf16::HighSurrogateFirst) << kSurrogateBits) +
+                                (unit - Utf16::LowSurrogateFirst);
             out -= kSurrogateBytes;
             *out++ = static_cast<char>(kFourByteLead | (cp >> (3 * kContinuationBits)));
-            *out++ = static_cast<char>(kContinuationTag | ((cp >> (2 * kContinuationBits)) & kContinuationMask));
+            *out++ =
+                static_cast<char>(kContinuationTag | ((cp >> (2 * kContinuationBits)) & kContinuationMask));
             *out++ = static_cast<char>(kContinuationTag | ((cp >> kContinuationBits) & kContinuationMask));
             *out++ = static_cast<char>(kContinuationTag | (cp & kContinuationMask));
             return out;
@@ -145,7 +148,8 @@ private:
         // Indentation comes in long runs of spaces: step over whole words of them first.
         do {
             ++_i;
-            while (JsonScan::Load(_s + _i) == kEightSpaces) _i += JsonScan::WordBytes;
+            while (JsonScan::Load(_s + _i) == kEightSpaces)
+                _i += JsonScan::WordBytes;
         } while (IsWhiteSpace(_s[_i]));
     }
 
@@ -209,7 +213,8 @@ bool Parser::Run(JsonNode*& root)
                 Frame& frame = _frames[_depth++];
                 frame.IsObject = isObject;
                 frame.Index = nullptr;
-                frame.Base = static_cast<uint32_t>(isObject ? _scratch.Members.size() : _scratch.Items.size());
+                frame.Base =
+                    static_cast<uint32_t>(isObject ? _scratch.Members.size() : _scratch.Items.size());
                 if (isObject && !ReadKey(frame)) return false;
                 continue;
             }
@@ -285,36 +290,32 @@ void Parser::StoreMember(Frame& frame, JsonNode* value)
     }
 }
 
-JsonNode* Parser::CloseArray(const Frame& frame)
+// Moves a container's finished children from the scratch stack into the arena.
+template <typename Slot>
+JsonNode* CloseContainer(JsonArena& arena, JsonKind kind, std::vector<Slot>& stack, const Frame& frame)
 {
-    auto& items = _scratch.Items;
-    const auto count = static_cast<uint32_t>(items.size() - frame.Base);
-    auto* node = _arena.New<JsonContainerNode>();
-    node->Head = JsonNode::MakeHead(JsonKind::Array, 0);
+    const auto count = static_cast<uint32_t>(stack.size() - frame.Base);
+    auto* node = arena.New<JsonContainerNode>();
+    node->Head = JsonNode::MakeHead(kind, 0);
     node->Count = count;
     node->Capacity = count;
-    node->Owner = &_arena;
-    auto* slots = _arena.NewArray<JsonNode*>(count);
-    std::memcpy(slots, items.data() + frame.Base, count * sizeof(JsonNode*));
+    node->Owner = &arena;
+    auto* slots = arena.NewArray<Slot>(count);
+    std::memcpy(slots, stack.data() + frame.Base, count * sizeof(Slot));
     node->Slots = slots;
-    items.resize(frame.Base);
+    stack.resize(frame.Base);
     return node;
+}
+
+JsonNode* Parser::CloseArray(const Frame& frame)
+{
+    return CloseContainer(_arena, JsonKind::Array, _scratch.Items, frame);
 }
 
 JsonNode* Parser::CloseObject(const Frame& frame)
 {
-    auto& members = _scratch.Members;
-    const auto count = static_cast<uint32_t>(members.size() - frame.Base);
-    auto* node = _arena.New<JsonContainerNode>();
-    node->Head = JsonNode::MakeHead(JsonKind::Object, 0);
-    node->Count = count;
-    node->Capacity = count;
-    node->Owner = &_arena;
-    node->Index = frame.Index;
-    auto* slots = _arena.NewArray<JsonMemberSlot>(count);
-    std::memcpy(slots, members.data() + frame.Base, count * sizeof(JsonMemberSlot));
-    node->Slots = slots;
-    members.resize(frame.Base);
+    JsonNode* node = CloseContainer(_arena, JsonKind::Object, _scratch.Members, frame);
+    static_cast<JsonContainerNode*>(node)->Index = frame.Index;
     return node;
 }
 
@@ -345,12 +346,24 @@ bool Parser::ParseEscapedString(char* const start, char* p, const char*& data, s
         switch (letter) {
         case '"':
         case '/':
-        case '\\': *out++ = letter; break;
-        case 'b': *out++ = '\b'; break;
-        case 'f': *out++ = '\f'; break;
-        case 'n': *out++ = '\n'; break;
-        case 'r': *out++ = '\r'; break;
-        case 't': *out++ = '\t'; break;
+        case '\\':
+            *out++ = letter;
+            break;
+        case 'b':
+            *out++ = '\b';
+            break;
+        case 'f':
+            *out++ = '\f';
+            break;
+        case 'n':
+            *out++ = '\n';
+            break;
+        case 'r':
+            *out++ = '\r';
+            break;
+        case 't':
+            *out++ = '\t';
+            break;
         case 'u': {
             const size_t digits = at + 2;
             if (_n - digits < kHexDigits) return Fail("truncated \\u escape");
@@ -359,7 +372,8 @@ bool Parser::ParseEscapedString(char* const start, char* p, const char*& data, s
                 const int v = HexValue(_s[digits + k]);
                 if (v < 0) {
                     // Fewer than four units may remain even when four bytes do.
-                    if (Utf16::Length(_original.substr(digits)) < kHexDigits) return Fail("truncated \\u escape");
+                    if (Utf16::Length(_original.substr(digits)) < kHexDigits)
+                        return Fail("truncated \\u escape");
                     return FailAt("bad hex digit in \\u escape", digits + k);
                 }
                 unit = (unit << 4) | static_cast<char32_t>(v);
@@ -396,18 +410,21 @@ bool Parser::ParseNumber(JsonNode*& node)
     size_t p = start;
     if (_s[p] == '-' || _s[p] == '+') ++p;
     const size_t integerStart = p;
-    while (IsDigit(_s[p])) ++p;
+    while (IsDigit(_s[p]))
+        ++p;
     size_t digits = p - integerStart;
     if (_s[p] == '.') {
         const size_t fractionStart = ++p;
-        while (IsDigit(_s[p])) ++p;
+        while (IsDigit(_s[p]))
+            ++p;
         digits += p - fractionStart;
     }
     if (digits == 0) return FailAt("unexpected character '" + CharacterAt(start) + "'", start);
     if (_s[p] == 'e' || _s[p] == 'E') {
         ++p;
         if (_s[p] == '-' || _s[p] == '+') ++p;
-        while (IsDigit(_s[p])) ++p;
+        while (IsDigit(_s[p]))
+            ++p;
     }
     // The sentinel bytes are no digits, so a scan never leaves the text.
     auto* number = _arena.New<JsonTextNode>();
@@ -502,7 +519,8 @@ bool JsonValue::TryParse(const std::optional<std::string>& text, JsonValue& valu
 
 bool JsonValue::TryParse(const char* text, JsonValue& value, std::string& error)
 {
-    return text != nullptr ? TryParse(std::string_view(text), value, error) : TryParse(std::nullopt, value, error);
+    return text != nullptr ? TryParse(std::string_view(text), value, error)
+                           : TryParse(std::nullopt, value, error);
 }
 
 JsonValue JsonValue::Parse(std::string_view text)

@@ -27,8 +27,10 @@ constexpr bool IsNumberWhiteSpace(char c)
 
 std::string_view TrimNumberWhiteSpace(std::string_view text)
 {
-    while (!text.empty() && IsNumberWhiteSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsNumberWhiteSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsNumberWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsNumberWhiteSpace(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -42,8 +44,7 @@ std::optional<std::string_view> NumericText(const JsonNode* node)
 }
 
 // Optional sign and decimal digits only, within the width.
-template <typename Int>
-std::optional<Int> ParseIntegerDigits(std::string_view text)
+template <typename Int> std::optional<Int> ParseIntegerDigits(std::string_view text)
 {
     text = TrimNumberWhiteSpace(text);
     const bool plus = !text.empty() && text.front() == '+';
@@ -57,16 +58,15 @@ std::optional<Int> ParseIntegerDigits(std::string_view text)
 }
 
 // The integer rule: an integer text, else a decimal text truncated toward zero, within the width.
-template <typename Int>
-std::optional<Int> ReadInteger(std::string_view text)
+template <typename Int> std::optional<Int> ReadInteger(std::string_view text)
 {
     if (auto value = ParseIntegerDigits<Int>(text)) return value;
     try {
         const std::optional<Decimal> parsed = Decimal::TryParse(text, NumberStyles::Float);
         if (!parsed) return std::nullopt;
         const Decimal truncated = parsed->Truncate();
-        if (truncated < Decimal(static_cast<int64_t>(std::numeric_limits<Int>::min()))
-            || truncated > Decimal(static_cast<int64_t>(std::numeric_limits<Int>::max())))
+        if (truncated < Decimal(static_cast<int64_t>(std::numeric_limits<Int>::min())) ||
+            truncated > Decimal(static_cast<int64_t>(std::numeric_limits<Int>::max())))
             return std::nullopt;
         return static_cast<Int>(truncated.ToInt64());
     } catch (const std::exception&) {
@@ -74,8 +74,7 @@ std::optional<Int> ReadInteger(std::string_view text)
     }
 }
 
-template <typename Int>
-std::optional<Int> ReadIntegerOf(const JsonNode* node)
+template <typename Int> std::optional<Int> ReadIntegerOf(const JsonNode* node)
 {
     const auto text = NumericText(node);
     if (!text) return std::nullopt;
@@ -127,7 +126,8 @@ std::optional<double> ReadDouble(std::string_view text)
     if (i != text.size()) return std::nullopt;
 
     double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    const auto result =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         // The magnitude's decimal exponent decides between overflow and underflow.
         const int64_t magnitude = integerDigits > 0 ? exponent + static_cast<int64_t>(integerDigits)
@@ -151,10 +151,13 @@ std::optional<std::string> JsonValue::AsString() const
 {
     if (!_node) return std::nullopt;
     switch (_node->Kind()) {
-    case JsonKind::Bool: return std::string(_node->Size() != 0 ? "true" : "false");
+    case JsonKind::Bool:
+        return std::string(_node->Size() != 0 ? "true" : "false");
     case JsonKind::Number:
-    case JsonKind::String: return std::string(static_cast<const JsonTextNode*>(_node.get())->Text());
-    default: return std::nullopt;
+    case JsonKind::String:
+        return std::string(static_cast<const JsonTextNode*>(_node.get())->Text());
+    default:
+        return std::nullopt;
     }
 }
 
@@ -162,9 +165,12 @@ bool JsonValue::AsBool(bool fallback) const noexcept
 {
     if (!_node) return fallback;
     switch (_node->Kind()) {
-    case JsonKind::Bool: return _node->Size() != 0;
-    case JsonKind::Number: return static_cast<const JsonTextNode*>(_node.get())->Text() != "0";
-    default: return fallback;
+    case JsonKind::Bool:
+        return _node->Size() != 0;
+    case JsonKind::Number:
+        return static_cast<const JsonTextNode*>(_node.get())->Text() != "0";
+    default:
+        return fallback;
     }
 }
 

@@ -47,8 +47,7 @@ inline constexpr uint64_t kFirstPlain = 0x20; // bytes below this are control ch
 }
 
 // The first '"' or '\\' at or after p; the text must hold one (the parser's padding does).
-template <typename Char>
-[[nodiscard]] inline Char* FindQuoteOrBackslash(Char* p) noexcept
+template <typename Char> [[nodiscard]] inline Char* FindQuoteOrBackslash(Char* p) noexcept
 {
     for (;;) {
         const uint64_t word = Load(p);

@@ -29,7 +29,8 @@ inline void Store(char* out, uint64_t word) noexcept
 [[nodiscard]] constexpr uint64_t WordOf(std::string_view text) noexcept
 {
     uint64_t word = 0;
-    for (size_t i = 0; i < text.size(); ++i) word |= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
+    for (size_t i = 0; i < text.size(); ++i)
+        word |= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
     return word;
 }
 
@@ -166,15 +167,15 @@ public:
     {
         const char* p = text.data();
         size_t left = text.size();
-        for (;;) {
-            const size_t chunk = std::min(left, kEscapeChunk);
-            Ensure(chunk * kLongestEscape + kPieceRoom);
-            if (p == text.data()) Char('"');
-            _out = EscapeInto(_out, p, chunk);
-            p += chunk;
-            left -= chunk;
-            if (left == 0) break;
+        Ensure(std::min(left, kEscapeChunk) * kLongestEscape + kPieceRoom);
+        Char('"');
+        while (left > kEscapeChunk) {
+            _out = EscapeInto(_out, p, kEscapeChunk);
+            p += kEscapeChunk;
+            left -= kEscapeChunk;
+            Ensure(std::min(left, kEscapeChunk) * kLongestEscape + kPieceRoom);
         }
+        _out = EscapeInto(_out, p, left);
         Char('"');
     }
 
@@ -197,7 +198,10 @@ class FrameStack
 public:
     [[nodiscard]] bool Empty() const noexcept { return _depth == 0; }
     [[nodiscard]] size_t Depth() const noexcept { return _depth; }
-    WriteFrame& At(size_t index) noexcept { return index < kInlineFrames ? _inline[index] : _deep[index - kInlineFrames]; }
+    WriteFrame& At(size_t index) noexcept
+    {
+        return index < kInlineFrames ? _inline[index] : _deep[index - kInlineFrames];
+    }
     WriteFrame& Top() noexcept { return At(_depth - 1); }
     void Push(const WriteFrame& frame)
     {
@@ -229,7 +233,9 @@ inline void PutValue(Writer& writer, FrameStack& frames, const JsonNode* node)
         return;
     }
     switch (node->Kind()) {
-    case JsonKind::Null: writer.Word(kNullWord, kNullText.size()); return;
+    case JsonKind::Null:
+        writer.Word(kNullWord, kNullText.size());
+        return;
     case JsonKind::Bool:
         if (node->Size() != 0) {
             writer.Word(kTrueWord, kTrueText.size());
@@ -237,8 +243,12 @@ inline void PutValue(Writer& writer, FrameStack& frames, const JsonNode* node)
             writer.Word(kFalseWord, kFalseText.size());
         }
         return;
-    case JsonKind::Number: writer.Lexeme(static_cast<const JsonTextNode*>(node)->Text()); return;
-    case JsonKind::String: writer.String(static_cast<const JsonTextNode*>(node)->Text()); return;
+    case JsonKind::Number:
+        writer.Lexeme(static_cast<const JsonTextNode*>(node)->Text());
+        return;
+    case JsonKind::String:
+        writer.String(static_cast<const JsonTextNode*>(node)->Text());
+        return;
     case JsonKind::Array:
     case JsonKind::Object: {
         const auto* container = static_cast<const JsonContainerNode*>(node);

@@ -22,9 +22,11 @@ std::string ErrorOf(std::string_view text)
 std::string Nested(std::string_view open, int count, std::string_view inner, std::string_view close)
 {
     std::string text;
-    for (int i = 0; i < count; ++i) text += open;
+    for (int i = 0; i < count; ++i)
+        text += open;
     text += inner;
-    for (int i = 0; i < count; ++i) text += close;
+    for (int i = 0; i < count; ++i)
+        text += close;
     return text;
 }
 
@@ -68,12 +70,15 @@ const ErrorCase kErrorCases[] = {
     {"x", "Malformed JSON: unexpected character 'x' at offset 0", ""},
     {"}", "Malformed JSON: unexpected character '}' at offset 0", ""},
     {"\f1", "Malformed JSON: unexpected character '\f' at offset 0", "form feed is no white space"},
-    {"\xEF\xBB\xBF{}", "Malformed JSON: unexpected character '\xEF\xBB\xBF' at offset 0", "a byte-order mark"},
+    {"\xEF\xBB\xBF{}", "Malformed JSON: unexpected character '\xEF\xBB\xBF' at offset 0",
+     "a byte-order mark"},
     // Offsets count UTF-16 units: 'é' is one, an emoji two, an invalid byte one per byte.
     {"[\"é\",x]", "Malformed JSON: unexpected character 'x' at offset 5", "two bytes, one unit"},
     {"[\"\xF0\x9F\x98\x80\",x]", "Malformed JSON: unexpected character 'x' at offset 6", "emoji counts 2"},
-    {"[\"\xFF\xFE\",x]", "Malformed JSON: unexpected character 'x' at offset 6", "invalid bytes count 1 each"},
-    {"[\"\xED\xA0\xBD\",x]", "Malformed JSON: unexpected character 'x' at offset 5", "a lone surrogate counts 1"},
+    {"[\"\xFF\xFE\",x]", "Malformed JSON: unexpected character 'x' at offset 6",
+     "invalid bytes count 1 each"},
+    {"[\"\xED\xA0\xBD\",x]", "Malformed JSON: unexpected character 'x' at offset 5",
+     "a lone surrogate counts 1"},
     {"\"\xF0\x9F\x98\x80\\q\"", "Malformed JSON: bad escape '\\q' at offset 5", "after an emoji"},
     {"\"\xF0\x9F\x98\x80\\u12G4\"", "Malformed JSON: bad hex digit in \\u escape at offset 7", ""},
     {"[é]", "Malformed JSON: unexpected character 'é' at offset 1", "the whole character is named"},
@@ -84,7 +89,8 @@ const ErrorCase kErrorCases[] = {
 
 TEST(JsonParse, EveryErrorTextWithItsOffset)
 {
-    for (const auto& c : kErrorCases) EXPECT_EQ(ErrorOf(c.Input), c.Error) << "input: " << c.Input << " (" << c.Why << ")";
+    for (const auto& c : kErrorCases)
+        EXPECT_EQ(ErrorOf(c.Input), c.Error) << "input: " << c.Input << " (" << c.Why << ")";
 }
 
 TEST(JsonParse, ParseThrowsWithThePrefixExactlyOnce)
@@ -127,8 +133,10 @@ TEST(JsonParse, WhiteSpaceAroundTheValueIsSkipped)
 
 TEST(JsonParse, DepthLimitAllowsSixtyFiveNestedContainers)
 {
-    EXPECT_TRUE(JsonValue::Parse(Nested("[", 65, "", "]")).IsArray()) << "a container at depth 64 is accepted";
-    EXPECT_EQ(ErrorOf(Nested("[", 65, "1", "]")), "Malformed JSON: nesting too deep") << "a scalar at depth 65";
+    EXPECT_TRUE(JsonValue::Parse(Nested("[", 65, "", "]")).IsArray())
+        << "a container at depth 64 is accepted";
+    EXPECT_EQ(ErrorOf(Nested("[", 65, "1", "]")), "Malformed JSON: nesting too deep")
+        << "a scalar at depth 65";
     EXPECT_EQ(ErrorOf(Nested("[", 66, "", "]")), "Malformed JSON: nesting too deep");
     EXPECT_EQ(ErrorOf(Nested("[", 65, "", "")), "Malformed JSON: nesting too deep")
         << "the depth test comes before the end-of-input test";
@@ -147,8 +155,18 @@ TEST(JsonParse, HugeNestingFailsCleanly)
 
 TEST(JsonParse, NumberLexemesAreKeptVerbatim)
 {
-    const std::string_view lexemes[] = {"+5", "007", ".5", "5.", "1e", "-0", "1E+2", "-.5e-3", "1.5e", "12.5000",
-                                        "123456789012345678901234567890", "1e999999"};
+    const std::string_view lexemes[] = {"+5",
+                                        "007",
+                                        ".5",
+                                        "5.",
+                                        "1e",
+                                        "-0",
+                                        "1E+2",
+                                        "-.5e-3",
+                                        "1.5e",
+                                        "12.5000",
+                                        "123456789012345678901234567890",
+                                        "1e999999"};
     for (const auto lexeme : lexemes) {
         const JsonValue value = JsonValue::Parse(lexeme);
         EXPECT_EQ(value.Kind(), JsonKind::Number) << lexeme;
@@ -222,7 +240,8 @@ TEST(JsonParse, DuplicateKeysInLargeObjects)
 {
     // Past the size where members are searched one by one.
     std::string text = "{";
-    for (int i = 0; i < 40; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    for (int i = 0; i < 40; ++i)
+        text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
     text += R"("k5":"again","k39":"last","":0,"":1})";
     const JsonValue value = JsonValue::Parse(text);
     ASSERT_EQ(value.Count(), 41);
@@ -230,7 +249,8 @@ TEST(JsonParse, DuplicateKeysInLargeObjects)
     EXPECT_EQ(value["k5"].RawText(), "again");
     EXPECT_EQ(value["k39"].RawText(), "last");
     EXPECT_EQ(value[""].RawText(), "1");
-    for (int i = 0; i < 40; ++i) EXPECT_TRUE(value.Has("k" + std::to_string(i))) << i;
+    for (int i = 0; i < 40; ++i)
+        EXPECT_TRUE(value.Has("k" + std::to_string(i))) << i;
     EXPECT_FALSE(value.Has("k40"));
     EXPECT_EQ(JsonValue::Parse(value.ToJson()).ToJson(), value.ToJson());
 }

@@ -31,8 +31,7 @@ constexpr int32_t kIntFallback = -7;
 constexpr int64_t kLongFallback = -77;
 constexpr double kDoubleFallback = -0.25;
 
-template <typename T>
-std::string Shown(const std::optional<T>& value)
+template <typename T> std::string Shown(const std::optional<T>& value)
 {
     if (!value) return "none";
     std::ostringstream out;
@@ -44,8 +43,10 @@ std::string Shown(const std::optional<T>& value)
 std::string Read(const JsonValue& value, Reader reader)
 {
     switch (reader) {
-    case Reader::AsStringFallback: return value.AsString("fb");
-    case Reader::AsStringOptional: return value.AsString().value_or("none");
+    case Reader::AsStringFallback:
+        return value.AsString("fb");
+    case Reader::AsStringOptional:
+        return value.AsString().value_or("none");
     case Reader::AsBool: {
         const bool a = value.AsBool(false);
         const bool b = value.AsBool(true);
@@ -59,7 +60,8 @@ std::string Read(const JsonValue& value, Reader reader)
         const int64_t result = value.AsLong(kLongFallback);
         return result == kLongFallback ? "fb" : std::to_string(result);
     }
-    case Reader::AsNullableInt: return Shown(value.AsNullableInt());
+    case Reader::AsNullableInt:
+        return Shown(value.AsNullableInt());
     case Reader::AsDouble: {
         const double result = value.AsDouble(kDoubleFallback);
         return result == kDoubleFallback ? "fb" : Shown(std::optional<double>(result));
@@ -174,7 +176,8 @@ const ReaderCase kReaderCases[] = {
     {"true", Reader::AsDecimal, "fb", ""},
     {"null", Reader::AsDecimal, "fb", ""},
     // AsTimestamp / AsNullableTimestamp
-    {R"("2024-05-01T10:00:00")", Reader::AsTimestamp, "2024-05-01T10:00:00.0000000Z", "no zone counts as UTC"},
+    {R"("2024-05-01T10:00:00")", Reader::AsTimestamp, "2024-05-01T10:00:00.0000000Z",
+     "no zone counts as UTC"},
     {R"("2024-05-01T10:00:00+05:30")", Reader::AsTimestamp, "2024-05-01T04:30:00.0000000Z", ""},
     {R"("2024-05-01T10:00:00.123Z")", Reader::AsTimestamp, "2024-05-01T10:00:00.1230000Z", ""},
     {"1714557600000", Reader::AsTimestamp, "fb", "numbers are never read as times"},
@@ -190,7 +193,8 @@ TEST(JsonReaders, EachReaderByKind)
 {
     for (const auto& c : kReaderCases) {
         const JsonValue value = JsonValue::Parse(c.Json);
-        EXPECT_EQ(Read(value, c.Which), c.Expected) << c.Json << " reader " << static_cast<int>(c.Which) << " " << c.Why;
+        EXPECT_EQ(Read(value, c.Which), c.Expected)
+            << c.Json << " reader " << static_cast<int>(c.Which) << " " << c.Why;
     }
 }
 
@@ -207,7 +211,8 @@ TEST(JsonReaders, MissesReadAsFallbacks)
 TEST(JsonReaders, BuiltValuesReadLikeParsedOnes)
 {
     EXPECT_EQ(JsonValue::Num(-42).AsInt(0), -42);
-    EXPECT_EQ(JsonValue::Num(Decimal::FromParts(250, 0, 0, false, 2)).AsDecimal(Decimal()).ToString(), "2.50");
+    EXPECT_EQ(JsonValue::Num(Decimal::FromParts(250, 0, 0, false, 2)).AsDecimal(Decimal()).ToString(),
+              "2.50");
     EXPECT_EQ(JsonValue::Str(" 12 ").AsLong(0), 12);
     EXPECT_TRUE(JsonValue::Bool(true).AsBool(false));
     JsonValue object = JsonValue::Object();

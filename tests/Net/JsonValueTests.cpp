@@ -13,7 +13,8 @@ namespace {
 std::vector<std::string> KeysOf(const JsonValue& object)
 {
     std::vector<std::string> keys;
-    for (const auto& member : object.GetMembers()) keys.emplace_back(member.Key);
+    for (const auto& member : object.GetMembers())
+        keys.emplace_back(member.Key);
     return keys;
 }
 
@@ -71,11 +72,13 @@ TEST(JsonValue, ItemsMembersAndEnumeration)
     const JsonValue doc = JsonValue::Parse(R"({"z":[3,"x",null],"a":1,"m":{}})");
     EXPECT_EQ(KeysOf(doc), (std::vector<std::string>{"z", "a", "m"}));
     std::vector<std::string> items;
-    for (const JsonValue item : doc["z"]) items.push_back(item.ToJson());
+    for (const JsonValue item : doc["z"])
+        items.push_back(item.ToJson());
     EXPECT_EQ(items, (std::vector<std::string>{"3", "\"x\"", "null"}));
 
     int visited = 0;
-    for (const JsonValue item : doc) visited += item.IsNull() ? 1 : 10;
+    for (const JsonValue item : doc)
+        visited += item.IsNull() ? 1 : 10;
     EXPECT_EQ(visited, 0) << "enumerating an Object yields nothing";
     EXPECT_TRUE(doc.GetItems().Empty());
     EXPECT_TRUE(doc["z"].GetMembers().Empty());
@@ -123,7 +126,8 @@ TEST(JsonValue, MutatorsOnWrongKindsChangeNothingAndReturnTheTarget)
 {
     const JsonValue other = JsonValue::Num(1);
     std::vector<JsonValue> targets = {
-        JsonValue(), JsonValue::Parse("[1]"), JsonValue::Parse("\"s\""), JsonValue::Parse("5"), JsonValue::Bool(true),
+        JsonValue(),           JsonValue::Parse("[1]"), JsonValue::Parse("\"s\""),
+        JsonValue::Parse("5"), JsonValue::Bool(true),
     };
     for (JsonValue& target : targets) {
         const std::string before = target.ToJson();
@@ -148,12 +152,14 @@ TEST(JsonValue, MutatingAParsedTreeThenWritingIt)
     JsonValue doc = JsonValue::Parse(R"({"a":1,"list":[1,2],"empty":[],"o":{}})");
     const JsonValue firstItem = doc["list"][0];
     doc.Set("a", 5).Set("new", "x");
-    for (int i = 3; i <= 20; ++i) doc["list"].Add(JsonValue::Num(i)); // grows past the parsed size
+    for (int i = 3; i <= 20; ++i)
+        doc["list"].Add(JsonValue::Num(i)); // grows past the parsed size
     doc["empty"].Add(JsonValue::Str("y"));
     doc["o"].Set("k", JsonValue::Bool(false));
     EXPECT_TRUE(firstItem == doc["list"][0]) << "handles to elements survive growth";
     std::string list = "[";
-    for (int i = 1; i <= 20; ++i) list += (i > 1 ? "," : "") + std::to_string(i);
+    for (int i = 1; i <= 20; ++i)
+        list += (i > 1 ? "," : "") + std::to_string(i);
     list += "]";
     EXPECT_EQ(doc.ToJson(), R"({"a":5,"list":)" + list + R"(,"empty":["y"],"o":{"k":false},"new":"x"})");
 }
@@ -161,13 +167,16 @@ TEST(JsonValue, MutatingAParsedTreeThenWritingIt)
 TEST(JsonValue, LargeObjectsFindEveryKeyAfterMutation)
 {
     std::string text = "{";
-    for (int i = 0; i < 100; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    for (int i = 0; i < 100; ++i)
+        text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
     text += "}";
     JsonValue doc = JsonValue::Parse(text);
     JsonValue built = JsonValue::Object();
-    for (int i = 0; i < 100; ++i) built.Set("k" + std::to_string(i), i);
+    for (int i = 0; i < 100; ++i)
+        built.Set("k" + std::to_string(i), i);
     for (JsonValue* object : {&doc, &built}) {
-        for (int i = 100; i < 300; ++i) object->Set("k" + std::to_string(i), i);
+        for (int i = 100; i < 300; ++i)
+            object->Set("k" + std::to_string(i), i);
         object->Set("k7", "seven");
         ASSERT_EQ(object->Count(), 300);
         for (int i = 0; i < 300; ++i)
@@ -182,7 +191,8 @@ TEST(JsonValue, SubTreeOutlivesItsDocument)
     JsonValue kept;
     JsonValue::Member member;
     {
-        const JsonValue doc = JsonValue::Parse(R"({"round":{"id":"r-1","bets":[{"amount":"1.5000"}],"esc":"a\nb"}})");
+        const JsonValue doc =
+            JsonValue::Parse(R"({"round":{"id":"r-1","bets":[{"amount":"1.5000"}],"esc":"a\nb"}})");
         kept = doc["round"];
         member = kept.GetMembers().At(0);
     }

@@ -30,7 +30,9 @@ const StringCase kStringCases[] = {
     {"\xFF", "\"\xFF\"", "invalid bytes pass through"},
     {"", R"("")", ""},
     {"0123456789abcdef\"0123456789\n", R"("0123456789abcdef\"0123456789\n")", "escapes after whole words"},
-    {"ab\x1f" "cdefghijkl\\", R"("ab\u001fcdefghijkl\\")", "an escape inside the first word"},
+    {"ab\x1f"
+     "cdefghijkl\\",
+     R"("ab\u001fcdefghijkl\\")", "an escape inside the first word"},
 };
 
 TEST(JsonWrite, StringEscapes)
@@ -40,7 +42,8 @@ TEST(JsonWrite, StringEscapes)
         JsonValue::WriteString(builder, c.Text);
         EXPECT_EQ(builder, "prefix:" + std::string(c.Written)) << c.Why;
         EXPECT_EQ(JsonValue::Str(c.Text).ToJson(), c.Written) << c.Why;
-        EXPECT_EQ(JsonValue::Object().Set(c.Text, 1).ToJson(), "{" + std::string(c.Written) + ":1}") << "as a key";
+        EXPECT_EQ(JsonValue::Object().Set(c.Text, 1).ToJson(), "{" + std::string(c.Written) + ":1}")
+            << "as a key";
     }
 }
 
@@ -74,7 +77,8 @@ TEST(JsonWrite, BuilderScalars)
         {JsonValue::Bool(false), "false"},
         {JsonValue(), "null"},
     };
-    for (const auto& [value, written] : cases) EXPECT_EQ(value.ToJson(), written);
+    for (const auto& [value, written] : cases)
+        EXPECT_EQ(value.ToJson(), written);
 }
 
 TEST(JsonWrite, SettersStoreNullForMissingTextAndSkipEmptyOnes)
