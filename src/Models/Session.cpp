@@ -2,8 +2,7 @@
 
 #include "Models/JwtClaims.h"
 #include "Net/JsonValue.h"
-
-#include <chrono>
+#include "Platform/Async/Clock.h"
 
 namespace Casino::Models {
 
@@ -11,13 +10,6 @@ namespace {
 
 constexpr std::string_view kUtcDesignator = "Z";
 constexpr std::string_view kUtcOffset = "+00:00";
-
-Platform::DateTime UtcNow()
-{
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
-    return Platform::DateTime::FromUnixMilliseconds(ms).value_or(Platform::DateTime::UnixEpoch);
-}
 
 } // namespace
 
@@ -35,7 +27,7 @@ Session Session::FromJson(const Net::JsonValue& json, Platform::DateTime nowUtc)
 
 Session Session::FromJson(const Net::JsonValue& json)
 {
-    return FromJson(json, UtcNow());
+    return FromJson(json, Platform::Clock::Current().UtcNow());
 }
 
 std::string Session::ToString() const
