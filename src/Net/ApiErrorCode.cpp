@@ -1,0 +1,90 @@
+#include "Net/ApiErrorCode.h"
+
+#include <array>
+
+namespace Casino::Net {
+
+namespace {
+
+struct KindNames
+{
+    ApiErrorCode Code;
+    std::string_view Name;
+    // Empty: the server never sends this kind.
+    std::string_view ServerString;
+};
+
+constexpr std::array<KindNames, 19> kKinds{{
+    {ApiErrorCode::Unknown, "Unknown", {}},
+    {ApiErrorCode::ValidationError, "ValidationError", "validation_error"},
+    {ApiErrorCode::Unauthorized, "Unauthorized", "unauthorized"},
+    {ApiErrorCode::AccountInactive, "AccountInactive", "account_inactive"},
+    {ApiErrorCode::InsufficientFunds, "InsufficientFunds", "insufficient_funds"},
+    {ApiErrorCode::DuplicateSettlement, "DuplicateSettlement", "duplicate_settlement"},
+    {ApiErrorCode::NoMethod, "NoMethod", "no_method"},
+    {ApiErrorCode::NotFound, "NotFound", "not_found"},
+    {ApiErrorCode::InvalidState, "InvalidState", "invalid_state"},
+    {ApiErrorCode::PaymentsUnavailable, "PaymentsUnavailable", "payments_unavailable"},
+    {ApiErrorCode::GameUnavailable, "GameUnavailable", "game_unavailable"},
+    {ApiErrorCode::TooManySubscriptions, "TooManySubscriptions", "too_many_subscriptions"},
+    {ApiErrorCode::TableNotFound, "TableNotFound", "table_not_found"},
+    {ApiErrorCode::InternalError, "InternalError", "internal_error"},
+    {ApiErrorCode::RateLimited, "RateLimited", {}},
+    {ApiErrorCode::NetworkUnreachable, "NetworkUnreachable", {}},
+    {ApiErrorCode::Timeout, "Timeout", {}},
+    {ApiErrorCode::Cancelled, "Cancelled", {}},
+    {ApiErrorCode::MalformedResponse, "MalformedResponse", {}},
+}};
+
+constexpr int64_t kFirstServerErrorStatus = 500;
+constexpr int64_t kBadRequest = 400;
+constexpr int64_t kUnauthorized = 401;
+constexpr int64_t kPaymentRequired = 402;
+constexpr int64_t kForbidden = 403;
+constexpr int64_t kNotFound = 404;
+constexpr int64_t kConflict = 409;
+constexpr int64_t kTooManyRequests = 429;
+
+} // namespace
+
+ApiErrorCode ApiErrorCodes::Parse(std::optional<std::string_view> raw) noexcept
+{
+    if (!raw || raw->empty()) return ApiErrorCode::Unknown;
+    for (const KindNames& kind : kKinds) {
+        if (!kind.ServerString.empty() && kind.ServerString == *raw) return kind.Code;
+    }
+    return ApiErrorCode::Unknown;
+}
+
+ApiErrorCode ApiErrorCodes::FromStatus(int64_t status) noexcept
+{
+    if (status >= kFirstServerErrorStatus) return ApiErrorCode::InternalError;
+    switch (status) {
+    case kBadRequest:
+        return ApiErrorCode::ValidationError;
+    case kUnauthorized:
+        return ApiErrorCode::Unauthorized;
+    case kPaymentRequired:
+        return ApiErrorCode::InsufficientFunds;
+    case kForbidden:
+        return ApiErrorCode::AccountInactive;
+    case kNotFound:
+        return ApiErrorCode::NotFound;
+    case kConflict:
+        return ApiErrorCode::InvalidState;
+    case kTooManyRequests:
+        return ApiErrorCode::RateLimited;
+    default:
+        return ApiErrorCode::Unknown;
+    }
+}
+
+std::string_view ApiErrorCodes::Name(ApiErrorCode code) noexcept
+{
+    for (const KindNames& kind : kKinds) {
+        if (kind.Code == code) return kind.Name;
+    }
+    return kKinds.front().Name;
+}
+
+} // namespace Casino::Net

@@ -1,0 +1,125 @@
+// Builds the development server: state, engines, the REST router, the realtime namespaces and
+// the controls, on one node:http server.
+
+import { createServer } from 'node:http';
+import { Rng } from './rng.js';
+import { State } from './state.js';
+import { TokenService } from './tokens.js';
+import { Hub } from './hub.js';
+import { Router, sendJson } from './http/router.js';
+import { Catalogue } from './games/catalogue.js';
+import { WinsFeed } from './games/feed.js';
+import { InstantGames } from './games/instant.js';
+import { RoundGames } from './games/rounds.js';
+import { Tables } from './games/tables.js';
+import { Arenas } from './games/arenas.js';
+import { attachRealtime } from './realtime/index.js';
+import { registerAuth } from './routes/auth.js';
+import { registerGames } from './routes/games.js';
+import { DemoSessions, registerDemo } from './routes/demo.js';
+import { registerWallet } from './routes/wallet.js';
+import { registerSupport } from './routes/support.js';
+import { registerPromos } from './routes/promos.js';
+import { registerFantasy } from './routes/fantasy.js';
+import { registerMarkets } from './routes/markets.js';
+import { Faults, registerControl } from './routes/control.js';
+
+const CONTROL_PREFIX = '/__control';
+const LOOPBACK = new Set(['127.0.0.1', '::1', '::ffff:127.0.0.1']);
+const SHUTDOWN_GRACE_MS = 2000;
+
+// A player to sign in with at once; tests may register their own.
+export const SEED_PLAYER = { username: 'player1', password: 'secret123' };
+
+export function createApp(options) {
+  const rng = new Rng(options.seed);
+  const state = new State(options);
+  if (!state.findByName(SEED_PLAYER.username)) state.createPlayer(SEED_PLAYER);
+  const hub = new Hub();
+  const catalogue = new Catalogue(options.roundSlugs);
+  const feed = new WinsFeed(rng);
+  const bets = new Map();
+  const app = {
+    options,
+    rng,
+    state,
+    hub,
+    catalogue,
+    feed,
+    bets,
+    tokens: new TokenService(state, options),
+    instant: new InstantGames({ rng, feed }),
+    rounds: new RoundGames({ catalogue, options, rng, state, feed, hub, bets }),
+    tables: new Tables({ options, rng, state, hub }),
+    arenas: new Arenas({ options, rng, state, hub }),
+    demo: new DemoSessions(),
+    faults: new Faults(),
+    resetTokens: Object.assign(new Map(), { lastFor: new Map() }),
+    realtime: null,
+    server: null,
+  };
+
+  const router = new Router(app.tokens);
+  for (const register of [registerAuth, registerGames, registerDemo, registerWallet, registerSupport,
+    registerPromos, registerFantasy, registerMarkets, registerControl]) {
+    register(router, app);
+  }
+
+  const server = createServer(async (req, res) => {
+    const started = Date.now();
+    const url = new URL(req.url, 'http://dev.invalid');
+    if (options.verbose) res.on('finish', () => console.error(`[dev-server] ${req.method} ${url.pathname} ${res.statusCode} ${Date.now() - started}ms`));
+    if (url.pathname.startsWith(CONTROL_PREFIX) && !LOOPBACK.has(req.socket.remoteAddress)) {
+      sendJson(res, 404, { error: 'not_found', message: 'No such endpoint.' });
+      return;
+    }
+    const fault = url.pathname.startsWith(CONTROL_PREFIX) ? null : app.faults.take(req.method, url.pathname);
+    if (fault) {
+      if (fault.delayMs > 0) await new Promise((r) => setTimeout(r, fault.delayMs));
+      if (fault.drop) {
+        req.socket.destroy();
+        return;
+      }
+      if (fault.status !== undefined) {
+        sendJson(res, fault.status, fault.body ?? { error: 'injected_fault', message: `Injected ${fault.status}.` });
+        return;
+      }
+    }
+    await router.handle(req, res, url);
+  });
+  // Keep-alive sockets must not hold a shutdown up.
+  server.keepAliveTimeout = 5000;
+  app.server = server;
+  app.realtime = attachRealtime(server, app);
+
+  app.listen = () => new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(options.port, options.host, () => {
+      server.off('error', reject);
+      app.rounds.start();
+      resolve(server.address().port);
+    });
+  });
+
+  let stopping = null;
+  app.close = () => {
+    stopping ??= (async () => {
+      app.rounds.stop();
+      app.tables.stop();
+      app.arenas.stop();
+      state.flush();
+      const closed = app.realtime.close();
+      server.closeAllConnections();
+      await closed;
+    })();
+    return stopping;
+  };
+
+  app.shutdown = (code) => {
+    const timer = setTimeout(() => process.exit(code), SHUTDOWN_GRACE_MS);
+    timer.unref();
+    app.close().finally(() => process.exit(code));
+  };
+
+  return app;
+}

@@ -1,0 +1,81 @@
+// The game catalogue. Kinds: "round" (timed shared rounds on "/rt"), "instant" (one REST bet,
+// possibly stepwise), "seated" ("/seats" tables) and "arena" ("/arena").
+
+export const SEATED_LEVELS = {
+  rummy: [
+    { level: 'low', buyIn: '10.0000', currency: 'INR', seats: 2, minSeats: 2, rakeBps: 1000, enabled: true, variantNote: 'Points rummy' },
+    { level: 'high', buyIn: '100.0000', currency: 'INR', seats: 2, minSeats: 2, rakeBps: 1000, enabled: true },
+  ],
+  ludo: [
+    { level: 'low', buyIn: '20.0000', currency: 'INR', seats: 4, minSeats: 2, rakeBps: 1000, enabled: true },
+    { level: 'closed', buyIn: '500.0000', currency: 'INR', seats: 4, minSeats: 2, rakeBps: 1000, enabled: false },
+  ],
+};
+
+export const ARENA_LEVELS = [
+  { level: 'low', buyIn: '50.0000', bulletCost: '0.1000', maxPower: 10, edgeBps: 300, currency: 'INR', seats: 4, maxPayout: '500.0000', enabled: true },
+  { level: 'high', buyIn: '500.0000', bulletCost: '1.0000', maxPower: 10, edgeBps: 300, currency: 'INR', seats: 4, maxPayout: '5000.0000', enabled: true },
+];
+
+// Stepwise instant games: the multiplier after each safe step.
+export const LADDERS = {
+  mines: [1.2, 1.5, 2.0, 3.0, 5.0],
+};
+
+const GAMES = [
+  { slug: 'crash', kind: 'round', displayName: 'Crash', minStake: '1.0000', maxStake: '10000.0000' },
+  { slug: 'roulette', kind: 'round', displayName: 'Roulette', minStake: '1.0000', maxStake: '5000.0000' },
+  { slug: 'dice', kind: 'instant', displayName: 'Dice', minStake: '0.1000', maxStake: '1000.0000' },
+  { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: '0.1000', maxStake: '1000.0000', stepwise: true },
+  { slug: 'rummy', kind: 'seated', displayName: 'Rummy', minStake: '10.0000', maxStake: '100.0000', levels: SEATED_LEVELS.rummy },
+  { slug: 'ludo', kind: 'seated', displayName: 'Ludo', minStake: '20.0000', maxStake: '500.0000', levels: SEATED_LEVELS.ludo },
+  { slug: 'fish_shooting', kind: 'arena', displayName: 'Fish Shooting', minStake: '50.0000', maxStake: '500.0000', levels: ARENA_LEVELS },
+  { slug: 'old_slots', kind: 'instant', displayName: 'Old Slots', minStake: '1.0000', maxStake: '100.0000', enabled: false },
+];
+
+export class Catalogue {
+  constructor(roundSlugs) {
+    this.roundSlugs = new Set(roundSlugs);
+    this.games = GAMES.map((g) => ({ enabled: true, ...g }));
+  }
+
+  find(slug) {
+    return this.games.find((g) => g.slug === slug) ?? null;
+  }
+
+  /** Round games run only when their slug is configured; the others stay listed but closed. */
+  isEnabled(game) {
+    return game.enabled && (game.kind !== 'round' || this.roundSlugs.has(game.slug));
+  }
+
+  toJson() {
+    return this.games.map((g) => {
+      const entry = {
+        slug: g.slug,
+        kind: g.kind,
+        displayName: g.displayName,
+        enabled: this.isEnabled(g),
+        minStake: g.minStake,
+        maxStake: g.maxStake,
+      };
+      if (g.levels) entry.levels = g.levels;
+      if (g.stepwise) entry.nMax = LADDERS[g.slug].length;
+      return entry;
+    });
+  }
+
+  pricesFor(game) {
+    const selections = {
+      crash: [{ label: 'cashout', maxMultiplier: '1000.0000', outcomes: [{ key: 'cashout', multiplier: '1000.0000' }] }],
+      roulette: [
+        { label: 'red', maxMultiplier: '2.0000', outcomes: [{ key: 'red', multiplier: '2.0000' }] },
+        { label: 'black', maxMultiplier: '2.0000', outcomes: [{ key: 'black', multiplier: '2.0000' }] },
+        { label: 'number', maxMultiplier: '36.0000', outcomes: [{ key: 'straight', multiplier: '36.0000' }] },
+      ],
+      dice: [{ label: 'over', maxMultiplier: '1.9800', outcomes: [{ key: 'over', multiplier: '1.9800' }] },
+        { label: 'under', maxMultiplier: '1.9800', outcomes: [{ key: 'under', multiplier: '1.9800' }] }],
+      mines: [{ label: 'ladder', maxMultiplier: '5.0000', outcomes: LADDERS.mines.map((m, i) => ({ key: `step_${i + 1}`, multiplier: m.toFixed(4) })) }],
+    }[game.slug];
+    return { published: Boolean(selections), selections: selections ?? [] };
+  }
+}

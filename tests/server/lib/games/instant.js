@@ -1,0 +1,151 @@
+// Instant games: "dice" settles in the bet itself; "mines" is stepwise (reveal tiles, cash out).
+// Outcomes come from the seeded generator; there is no payout logic beyond a well-formed reply.
+
+import { invalidState, notFound, validationError } from '../errors.js';
+import { formatMoney, formatMultiplier, multiplierUnits, multiply } from '../money.js';
+import { LADDERS } from './catalogue.js';
+
+const DICE_MULTIPLIER = 1.98;
+const MINES_SAFE_CHANCE = 0.75;
+const MINES_TILES = 25;
+
+export class InstantGames {
+  constructor({ rng, feed }) {
+    this.rng = rng;
+    this.feed = feed;
+  }
+
+  /** Takes the stake and plays what can be played at once. `id` is the caller's bet id. */
+  place({ id, game, purse, stake, selection }) {
+    const bet = {
+      id,
+      slug: game.slug,
+      owner: purse.owner,
+      stake,
+      selection: selection ?? null,
+      status: 'open',
+      step: 0,
+      nMax: 1,
+      multiplier: null,
+      payout: null,
+      forced: false,
+      outcome: null,
+      view: {},
+      ladder: [],
+      placedAt: new Date().toISOString(),
+      settledAt: null,
+    };
+    purse.apply(-stake, 'bet', { reason: 'bet', refType: 'bet', refId: id, gameSlug: game.slug, betId: id });
+    if (game.slug === 'mines') {
+      bet.ladder = LADDERS.mines;
+      bet.nMax = LADDERS.mines.length;
+      bet.view = { revealed: [], tiles: MINES_TILES };
+    } else {
+      this.playDice(bet, purse);
+    }
+    return bet;
+  }
+
+  playDice(bet, purse) {
+    const sel = bet.selection && typeof bet.selection === 'object' ? bet.selection : {};
+    const target = Number.isFinite(sel.target) ? Math.min(Math.max(sel.target, 2), 98) : 50;
+    const over = sel.over !== false;
+    const roll = this.rng.int(0, 9999) / 100;
+    const won = over ? roll > target : roll < target;
+    bet.step = 1;
+    bet.outcome = { roll: roll.toFixed(2), target, over };
+    bet.view = { roll: roll.toFixed(2) };
+    this.settle(bet, purse, won, won ? multiplierUnits(DICE_MULTIPLIER) : 0n);
+  }
+
+  act(bet, action, purse) {
+    if (!bet) throw notFound('No such bet.');
+    if (bet.status !== 'open') throw invalidState('The bet is already settled.');
+    const type = action && typeof action === 'object' ? action.type : undefined;
+    if (bet.slug !== 'mines') throw invalidState('This game takes no steps.');
+    if (type === 'reveal') {
+      const tile = action.tile;
+      if (!Number.isInteger(tile) || tile < 0 || tile >= MINES_TILES) {
+        throw validationError({ tile: [`A tile is a number from 0 to ${MINES_TILES - 1}.`] });
+      }
+      if (bet.view.revealed.includes(tile)) throw invalidState('That tile is already open.');
+      bet.view.revealed.push(tile);
+      if (!this.rng.coin(MINES_SAFE_CHANCE)) {
+        bet.outcome = { mine: tile };
+        this.settle(bet, purse, false, 0n);
+        return bet;
+      }
+      bet.step += 1;
+      bet.multiplier = multiplierUnits(bet.ladder[bet.step - 1]);
+      if (bet.step === bet.nMax) {
+        bet.forced = true;
+        this.settle(bet, purse, true, bet.multiplier);
+      }
+      return bet;
+    }
+    if (type === 'cashout') {
+      if (bet.step === 0) throw invalidState('Open a tile before cashing out.');
+      this.settle(bet, purse, true, bet.multiplier);
+      return bet;
+    }
+    throw validationError({ action: ['The action type must be "reveal" or "cashout".'] });
+  }
+
+  settle(bet, purse, won, multiplier) {
+    bet.status = won ? 'won' : 'lost';
+    bet.multiplier = multiplier;
+    bet.payout = won ? multiply(bet.stake, multiplier) : 0n;
+    bet.settledAt = new Date().toISOString();
+    if (bet.payout > 0n) {
+      purse.apply(bet.payout, 'win', { reason: 'win', refType: 'bet', refId: bet.id, gameSlug: bet.slug, betId: bet.id });
+      if (purse.userId !== null) {
+        this.feed.add({
+          displayName: purse.displayName,
+          gameSlug: bet.slug,
+          payout: formatMoney(bet.payout),
+          multiplier: formatMultiplier(multiplier),
+          currency: purse.currency,
+        });
+      }
+    }
+  }
+
+  /** The instant bet state the clients read. */
+  toJson(bet, purse, publicId = bet.id) {
+    return {
+      betId: publicId,
+      gameSlug: bet.slug,
+      status: bet.status,
+      stake: formatMoney(bet.stake),
+      step: bet.step,
+      nMax: bet.nMax,
+      multiplier: bet.multiplier === null ? null : formatMultiplier(bet.multiplier),
+      payout: bet.payout === null ? null : formatMoney(bet.payout),
+      balance: formatMoney(purse.balance()),
+      currency: purse.currency,
+      forced: bet.forced,
+      outcome: bet.outcome,
+      view: bet.view,
+      ladder: bet.ladder.map((m) => m.toFixed(4)),
+      selection: bet.selection,
+      placedAt: bet.placedAt,
+      settledAt: bet.settledAt,
+    };
+  }
+
+  historyEntry(bet, publicId = bet.id) {
+    const entry = {
+      betId: publicId,
+      gameSlug: bet.slug,
+      stake: formatMoney(bet.stake),
+      payout: bet.payout === null ? null : formatMoney(bet.payout),
+      multiplier: bet.multiplier === null ? null : formatMultiplier(bet.multiplier),
+      status: bet.status,
+      selection: bet.selection,
+      outcome: bet.outcome,
+      placedAt: bet.placedAt,
+    };
+    if (bet.settledAt) entry.settledAt = bet.settledAt;
+    return entry;
+  }
+}

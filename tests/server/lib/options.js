@@ -1,0 +1,99 @@
+// Command-line and environment options. Every option "--some-name value" can also be given as
+// the environment variable ZORVAN_SOME_NAME; the command line wins.
+
+const SPECS = {
+  host: { type: 'string', default: '127.0.0.1', help: 'interface to listen on' },
+  port: { type: 'int', default: 3000, help: 'TCP port; 0 picks a free one' },
+  accessTtlMs: { type: 'int', default: 15 * 60 * 1000, help: 'access-token lifetime (rounded up to whole seconds)' },
+  refreshTtlMs: { type: 'int', default: 30 * 24 * 3600 * 1000, help: 'refresh-token lifetime' },
+  pingIntervalMs: { type: 'int', default: 25000, help: 'Engine.IO ping interval' },
+  pingTimeoutMs: { type: 'int', default: 20000, help: 'Engine.IO ping time-out' },
+  phaseMs: { type: 'int', default: 0, help: 'length of the four round phases that are not given one by one (0: their defaults)' },
+  openMs: { type: 'int', default: 6000, help: 'round phase "open" (bets taken)' },
+  lockedMs: { type: 'int', default: 4000, help: 'round phase "locked" (the crash flight)' },
+  drawnMs: { type: 'int', default: 1000, help: 'round phase "drawn"' },
+  settledMs: { type: 'int', default: 2000, help: 'round phase "settled", until the next round opens' },
+  roundSlugs: { type: 'list', default: ['crash', 'roulette'], help: 'shared-round games that run timed rounds' },
+  tableHoldMs: { type: 'int', default: 2000, help: 'seated table wait before bots fill it' },
+  botTurnMs: { type: 'int', default: 500, help: 'delay before a bot plays its turn' },
+  turnMs: { type: 'int', default: 15000, help: 'turn deadline of a seated player' },
+  tableTurns: { type: 'int', default: 6, help: 'turns until a seated table completes' },
+  spawnMs: { type: 'int', default: 1000, help: 'arena target spawn interval' },
+  shotCooldownMs: { type: 'int', default: 100, help: 'arena cooldown between two shots' },
+  seed: { type: 'int', default: 20240501, help: 'seed of the outcome generator' },
+  stateFile: { type: 'string', default: '', help: 'persist players, wallets and refresh tokens here' },
+  guestNamespaces: { type: 'list', default: [], help: 'namespaces that admit guests (no token)' },
+  startBalance: { type: 'string', default: '1000.0000', help: 'balance of a new player' },
+  verbose: { type: 'bool', default: false, help: 'log every request to stderr' },
+};
+
+function camelToKebab(name) {
+  return name.replace(/[A-Z]/g, (c) => '-' + c.toLowerCase());
+}
+
+function camelToEnv(name) {
+  return 'ZORVAN_' + name.replace(/[A-Z]/g, (c) => '_' + c).toUpperCase();
+}
+
+function convert(spec, name, raw) {
+  switch (spec.type) {
+    case 'int': {
+      const n = Number(raw);
+      if (!Number.isInteger(n) || n < 0) throw new Error(`--${camelToKebab(name)} needs a whole number >= 0, got "${raw}"`);
+      return n;
+    }
+    case 'bool':
+      return raw === true || raw === '' || raw === '1' || raw === 'true' || raw === 'yes';
+    case 'list':
+      return String(raw).split(',').map((s) => s.trim()).filter(Boolean);
+    default:
+      return String(raw);
+  }
+}
+
+export function usage() {
+  const lines = ['usage: node server.js [options]', ''];
+  for (const [name, spec] of Object.entries(SPECS)) {
+    const def = Array.isArray(spec.default) ? spec.default.join(',') : String(spec.default);
+    lines.push(`  --${camelToKebab(name).padEnd(20)} ${spec.help} (default ${def || 'none'}; env ${camelToEnv(name)})`);
+  }
+  return lines.join('\n');
+}
+
+const PHASES = ['openMs', 'lockedMs', 'drawnMs', 'settledMs'];
+
+export function parseOptions(argv = [], env = {}) {
+  const out = {};
+  const explicit = new Set();
+  for (const [name, spec] of Object.entries(SPECS)) {
+    const envValue = env[camelToEnv(name)];
+    out[name] = envValue === undefined ? spec.default : convert(spec, name, envValue);
+    if (envValue !== undefined) explicit.add(name);
+  }
+  // The conventional PORT is honoured too, below the prefixed name.
+  if (env.PORT !== undefined && env.ZORVAN_PORT === undefined) out.port = convert(SPECS.port, 'port', env.PORT);
+  const byFlag = new Map(Object.keys(SPECS).map((n) => [camelToKebab(n), n]));
+  for (let i = 0; i < argv.length; i++) {
+    const arg = argv[i];
+    if (arg === '--help' || arg === '-h') { out.help = true; continue; }
+    if (!arg.startsWith('--')) throw new Error(`unexpected argument "${arg}"`);
+    let flag = arg.slice(2);
+    let value;
+    const eq = flag.indexOf('=');
+    if (eq >= 0) { value = flag.slice(eq + 1); flag = flag.slice(0, eq); }
+    const name = byFlag.get(flag);
+    if (!name) throw new Error(`unknown option --${flag}`);
+    const spec = SPECS[name];
+    if (value === undefined) {
+      if (spec.type === 'bool') value = true;
+      else if (i + 1 < argv.length) value = argv[++i];
+      else throw new Error(`--${flag} needs a value`);
+    }
+    out[name] = convert(spec, name, value);
+    explicit.add(name);
+  }
+  if (out.phaseMs > 0) {
+    for (const phase of PHASES) if (!explicit.has(phase)) out[phase] = out.phaseMs;
+  }
+  return out;
+}

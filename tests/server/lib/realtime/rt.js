@@ -1,0 +1,73 @@
+// "/rt": round rooms per game slug, the lobby wins feed, and cash-outs over the socket.
+
+import { ApiError, notFound } from '../errors.js';
+import { readId } from '../games/stakes.js';
+import { args, refusalOf, signInRefusal } from './ack.js';
+
+const MAX_ROUND_ROOMS = 16;
+
+export function registerRt(nsp, app, playerOf) {
+  const { rounds, catalogue, feed } = app;
+
+  nsp.on('connection', (socket) => {
+    const rooms = new Set();
+
+    socket.on('round.subscribe', args((payload, ack) => {
+      if (typeof ack !== 'function') return;
+      const slug = payload && typeof payload.gameSlug === 'string' ? payload.gameSlug : '';
+      const game = rounds.get(slug);
+      if (!game) {
+        const known = catalogue.find(slug);
+        ack({
+          ok: false,
+          gameSlug: slug,
+          error: known ? 'game_unavailable' : 'not_found',
+          message: known ? 'That game has no live rounds.' : 'There is no such game.',
+        });
+        return;
+      }
+      if (!rooms.has(slug) && rooms.size >= MAX_ROUND_ROOMS) {
+        ack({ ok: false, gameSlug: slug, error: 'too_many_subscriptions', message: 'Watching too many games at once.' });
+        return;
+      }
+      rooms.add(slug);
+      socket.join(game.room());
+      ack(game.subscribeAck());
+    }));
+
+    // Leaving is fire-and-forget; a caller that asks for an ack still gets one.
+    socket.on('round.unsubscribe', args((payload, ack) => {
+      const slug = payload && typeof payload.gameSlug === 'string' ? payload.gameSlug : '';
+      const game = rounds.get(slug);
+      if (game && rooms.delete(slug)) socket.leave(game.room());
+      if (typeof ack === 'function') ack({ ok: true, gameSlug: slug });
+    }));
+
+    socket.on('lobby.subscribe', args((payload, ack) => {
+      socket.join('lobby');
+      if (typeof ack === 'function') ack({ ok: true, wins: feed.recent() });
+    }));
+
+    socket.on('lobby.unsubscribe', args((payload, ack) => {
+      socket.leave('lobby');
+      if (typeof ack === 'function') ack({ ok: true });
+    }));
+
+    socket.on('round.action', args((payload, ack) => {
+      if (typeof ack !== 'function') return;
+      const p = payload && typeof payload === 'object' ? payload : {};
+      try {
+        const player = playerOf(socket);
+        if (!player) throw signInRefusal();
+        const game = rounds.get(p.gameSlug);
+        if (!game) throw notFound('There is no such round game.');
+        const betId = readId(p.betId);
+        if (betId === null) throw new ApiError(400, 'validation_error', 'A bet id is a positive whole number.');
+        ack(game.cashOut(player, betId, p.action));
+      } catch (err) {
+        const { code, message } = refusalOf(err);
+        ack({ ok: false, gameSlug: p.gameSlug, betId: p.betId, error: code, message });
+      }
+    }));
+  });
+}

@@ -1,0 +1,141 @@
+// Test controls under "/__control", served to loopback callers only: drop or silence the
+// realtime connections, expire tokens, inject REST faults, push arbitrary events, manage
+// players and read password-reset codes.
+
+import { ApiError, notFound, validationError } from '../errors.js';
+import { Auth } from '../http/router.js';
+import { formatMoney, parseMoney } from '../money.js';
+import { NAMESPACES } from '../realtime/index.js';
+import { DEFAULT_CURRENCY } from '../state.js';
+
+const DROP_MODES = ['close', 'terminate', 'disconnect'];
+
+const flag = (query, body, name) => {
+  const v = query.get(name) ?? (body ? body[name] : undefined);
+  return v === true || v === '1' || v === 'true';
+};
+
+export function registerControl(router, app) {
+  const { state, tokens, faults } = app;
+  const rt = () => app.realtime;
+  const any = (pattern, handler) => {
+    router.get(pattern, Auth.None, handler);
+    router.post(pattern, Auth.None, handler);
+  };
+
+  any('/__control/status', () => {
+    const rounds = {};
+    for (const [slug, g] of app.rounds.games) rounds[slug] = { roundId: g.round?.id ?? null, phase: g.round?.phase ?? null };
+    return {
+      silent: rt().silence.silent,
+      heldUpgrades: rt().silence.held.length,
+      connections: rt().counts(),
+      players: state.players.size,
+      tokenGeneration: state.tokenGeneration,
+      rounds,
+      faults: faults.list.length,
+    };
+  });
+
+  any('/__control/drop', ({ query, body }) => {
+    const mode = query.get('mode') ?? (body && body.mode) ?? 'close';
+    if (!DROP_MODES.includes(mode)) throw validationError({ mode: [`One of ${DROP_MODES.join(', ')}.`] });
+    return { dropped: rt().drop(mode), mode };
+  });
+
+  any('/__control/disconnect-namespace', ({ query, body }) => {
+    const ns = query.get('ns') ?? (body && body.ns);
+    if (!NAMESPACES.includes(ns)) throw validationError({ ns: [`One of ${NAMESPACES.join(', ')}.`] });
+    return { disconnected: rt().disconnectNamespace(ns), ns };
+  });
+
+  any('/__control/silent', () => ({ silent: true, muted: rt().silence.start() }));
+  any('/__control/resume', () => {
+    const held = rt().silence.held.length;
+    rt().silence.stop();
+    return { silent: false, released: held };
+  });
+
+  any('/__control/expire-tokens', ({ query, body }) => {
+    tokens.expireAll({ refresh: flag(query, body, 'refresh') });
+    const demoEnded = flag(query, body, 'demo') ? app.demo.expireAll() : 0;
+    return { tokenGeneration: state.tokenGeneration, refreshRevoked: flag(query, body, 'refresh'), demoEnded };
+  });
+
+  router.post('/__control/fault', Auth.None, ({ body }) => {
+    if (!body || typeof body.path !== 'string') throw validationError({ path: ['A path (or a prefix ending in *) is required.'] });
+    return { fault: faults.add(body) };
+  });
+  any('/__control/faults/clear', () => ({ cleared: faults.clear() }));
+
+  router.post('/__control/emit', Auth.None, ({ body }) => {
+    const b = body && typeof body === 'object' ? body : {};
+    if (!NAMESPACES.includes(b.ns)) throw validationError({ ns: [`One of ${NAMESPACES.join(', ')}.`] });
+    if (typeof b.event !== 'string' || !b.event) throw validationError({ event: ['An event name is required.'] });
+    rt().emit(b.ns, b.event, b.payload ?? null, { room: b.room, userId: b.userId });
+    return { emitted: true };
+  });
+
+  router.post('/__control/players', Auth.None, ({ body }) => {
+    const b = body && typeof body === 'object' ? body : {};
+    if (typeof b.username !== 'string' || typeof b.password !== 'string') {
+      throw validationError({ username: ['username and password are required.'] });
+    }
+    let player = state.findByName(b.username);
+    if (!player) player = state.createPlayer({ username: b.username, password: b.password });
+    else state.setPassword(player, b.password);
+    if (b.balance !== undefined) {
+      const units = parseMoney(b.balance);
+      if (units === null || units < 0n) throw validationError({ balance: ['An amount such as 1000.0000.'] });
+      player.wallets[DEFAULT_CURRENCY] = units;
+    }
+    if (b.active !== undefined) player.active = Boolean(b.active);
+    state.touch();
+    return { userId: player.id, username: player.username, active: player.active, balance: formatMoney(state.balance(player)) };
+  });
+
+  any('/__control/reset-token', ({ query }) => {
+    const token = app.resetTokens.lastFor.get(String(query.get('username') ?? '').toLowerCase());
+    if (!token) throw notFound('No reset code was asked for that player.');
+    return { token };
+  });
+
+  any('/__control/shutdown', () => {
+    setImmediate(() => app.shutdown(0));
+    return { stopping: true };
+  });
+}
+
+/** REST faults for tests: answer a path with a status, delay it, or cut the connection. */
+export class Faults {
+  constructor() {
+    this.list = [];
+    this.nextId = 1;
+  }
+
+  add({ method, path, status, body, delayMs, count, drop }) {
+    if (status !== undefined && (!Number.isInteger(status) || status < 100 || status > 599)) {
+      throw new ApiError(400, 'validation_error', 'A status is 100 to 599.');
+    }
+    const fault = { id: this.nextId++, method: method ? String(method).toUpperCase() : null, path, status, body, delayMs: delayMs ?? 0, count: count ?? 1, drop: Boolean(drop) };
+    this.list.push(fault);
+    return fault;
+  }
+
+  clear() {
+    const n = this.list.length;
+    this.list = [];
+    return n;
+  }
+
+  /** The fault for this request, counted down; null when none applies. */
+  take(method, pathname) {
+    const i = this.list.findIndex((f) => (!f.method || f.method === method)
+      && (f.path.endsWith('*') ? pathname.startsWith(f.path.slice(0, -1)) : pathname === f.path));
+    if (i < 0) return null;
+    const fault = this.list[i];
+    fault.count -= 1;
+    if (fault.count <= 0) this.list.splice(i, 1);
+    return fault;
+  }
+}

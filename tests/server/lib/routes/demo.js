@@ -1,0 +1,147 @@
+// Practice play: a demo session (header "x-demo-session") holds credits and its own bets, whose
+// ids are texts. Every answer carries the demo marker {"demo":true,"realMoney":false}.
+
+import { createHash, randomBytes } from 'node:crypto';
+import { ApiError, gameUnavailable, notFound, validationError } from '../errors.js';
+import { Auth, reply } from '../http/router.js';
+import { formatMoney, money } from '../money.js';
+import { demoPurse } from '../games/purse.js';
+import { readStake } from '../games/stakes.js';
+
+const DEMO_CREDITS = '1000.0000';
+const DEMO_IDLE_MS = 60 * 60 * 1000;
+const DEMO_BETS_MAX = 100;
+
+export class DemoSessions {
+  constructor() {
+    this.sessions = new Map();
+  }
+
+  open(userId, clientSeed) {
+    const session = {
+      id: `ds_${randomBytes(9).toString('base64url')}`,
+      userId,
+      credits: money(DEMO_CREDITS),
+      granted: new Date().toISOString(),
+      topUps: 0,
+      serverSeed: randomBytes(32).toString('hex'),
+      clientSeed: clientSeed || randomBytes(8).toString('hex'),
+      bets: new Map(),
+      nextBet: 1,
+      lastUsed: Date.now(),
+    };
+    this.sessions.set(session.id, session);
+    return session;
+  }
+
+  /** The session named by the request header; the client reopens on "demo_session_expired". */
+  fromHeaders(headers) {
+    const id = headers['x-demo-session'];
+    const session = typeof id === 'string' ? this.sessions.get(id) : undefined;
+    if (!session || Date.now() - session.lastUsed > DEMO_IDLE_MS) {
+      if (session) this.sessions.delete(session.id);
+      throw new ApiError(410, 'demo_session_expired', 'The practice session has ended. Start a new one.');
+    }
+    session.lastUsed = Date.now();
+    return session;
+  }
+
+  expireAll() {
+    const n = this.sessions.size;
+    this.sessions.clear();
+    return n;
+  }
+}
+
+function marked(session, extra = {}) {
+  return {
+    demo: true,
+    realMoney: false,
+    sessionId: session.id,
+    credits: { demoCredits: formatMoney(session.credits), granted: session.granted },
+    notice: 'Practice credits have no cash value.',
+    topUps: session.topUps,
+    fairness: {
+      serverSeedHash: createHash('sha256').update(session.serverSeed).digest('hex'),
+      clientSeed: session.clientSeed,
+    },
+    ...extra,
+  };
+}
+
+export function registerDemo(router, app) {
+  const { catalogue, instant } = app;
+  const demo = app.demo;
+
+  const demoGame = (slug) => {
+    const game = catalogue.find(slug);
+    if (!game) throw notFound(`There is no game ${slug}.`);
+    if (game.kind !== 'instant' || !catalogue.isEnabled(game)) throw gameUnavailable(slug);
+    return game;
+  };
+
+  const demoBet = (session, slug, betId) => {
+    const bet = session.bets.get(String(betId ?? ''));
+    if (!bet || bet.slug !== slug) throw notFound('No such demo bet.');
+    return bet;
+  };
+
+  const betReply = (session, bet) => marked(session, instant.toJson(bet, demoPurse(session), bet.publicId));
+
+  router.post('/demo/session', Auth.Optional, ({ body, player }) => {
+    const seed = body && typeof body.clientSeed === 'string' ? body.clientSeed.trim() : '';
+    const session = demo.open(player ? player.id : null, seed);
+    return reply(201, marked(session));
+  });
+
+  router.get('/demo/session', Auth.Optional, ({ headers }) => marked(demo.fromHeaders(headers)));
+
+  router.post('/demo/session/topup', Auth.Optional, ({ headers }) => {
+    const session = demo.fromHeaders(headers);
+    session.credits = money(DEMO_CREDITS);
+    session.topUps += 1;
+    session.granted = new Date().toISOString();
+    return marked(session);
+  });
+
+  router.get('/demo/games', Auth.None, () => ({
+    demo: true,
+    realMoney: false,
+    games: catalogue.games.map((g) => (g.kind === 'instant' && catalogue.isEnabled(g)
+      ? { slug: g.slug, demo: true }
+      : { slug: g.slug, demo: false, reason: g.kind === 'instant' ? 'game_unavailable' : 'real_money_only' })),
+  }));
+
+  router.post('/demo/games/:slug/bet', Auth.Optional, ({ params, headers, body }) => {
+    const session = demo.fromHeaders(headers);
+    const game = demoGame(params.slug);
+    const b = body && typeof body === 'object' ? body : {};
+    const stake = readStake(b.stake, game);
+    if (session.bets.size >= DEMO_BETS_MAX) session.bets.delete(session.bets.keys().next().value);
+    const publicId = `d${session.nextBet++}`;
+    const bet = instant.place({ id: publicId, game, purse: demoPurse(session), stake, selection: b.selection });
+    bet.publicId = publicId;
+    session.bets.set(publicId, bet);
+    return betReply(session, bet);
+  });
+
+  router.post('/demo/games/:slug/action', Auth.Optional, ({ params, headers, body }) => {
+    const session = demo.fromHeaders(headers);
+    const b = body && typeof body === 'object' ? body : {};
+    if (typeof b.betId !== 'string' || b.betId === '') throw validationError({ betId: ['A demo bet id is required.'] });
+    const bet = demoBet(session, params.slug, b.betId);
+    instant.act(bet, b.action, demoPurse(session));
+    return betReply(session, bet);
+  });
+
+  router.get('/demo/games/:slug/bets/:betId', Auth.Optional, ({ params, headers }) => {
+    const session = demo.fromHeaders(headers);
+    return betReply(session, demoBet(session, params.slug, params.betId));
+  });
+
+  router.get('/demo/bets', Auth.Optional, ({ headers }) => {
+    const session = demo.fromHeaders(headers);
+    const bets = [...session.bets.values()].reverse().map((bet) => instant.historyEntry(bet, bet.publicId));
+    return marked(session, { bets });
+  });
+}

@@ -1,0 +1,149 @@
+// The game catalogue, bets, steps and cash-outs, bet reads, history, published prices and the
+// fairness endpoints.
+
+import { createHash, randomBytes } from 'node:crypto';
+import { gameUnavailable, invalidState, notFound, validationError } from '../errors.js';
+import { Auth } from '../http/router.js';
+import { playerPurse } from '../games/purse.js';
+import { readId, readStake } from '../games/stakes.js';
+
+const HISTORY_DEFAULT = 20;
+const HISTORY_MAX = 100;
+const sha256 = (text) => createHash('sha256').update(text).digest('hex');
+
+export function readLimit(query, fallback, max) {
+  const raw = query.get('limit');
+  if (raw === null) return fallback;
+  const n = Number(raw);
+  if (!Number.isInteger(n)) throw validationError({ limit: ['The limit is a whole number.'] });
+  return Math.min(Math.max(n, 1), max);
+}
+
+export function readBefore(query) {
+  const raw = query.get('before');
+  if (raw === null) return null;
+  const id = readId(raw);
+  if (id === null) throw validationError({ before: ['The cursor is a positive whole number.'] });
+  return id;
+}
+
+/** One page of items ordered newest first: {items, nextBefore}. */
+export function page(items, limit, before, idOf = (x) => x.id) {
+  const older = items.filter((x) => before === null || idOf(x) < before).sort((a, b) => idOf(b) - idOf(a));
+  const slice = older.slice(0, limit);
+  const more = older.length > slice.length;
+  return { items: slice, nextBefore: more ? idOf(slice[slice.length - 1]) : null };
+}
+
+function seedsOf(player) {
+  if (!player.seeds) {
+    const serverSeed = randomBytes(32).toString('hex');
+    player.seeds = { serverSeed, clientSeed: randomBytes(8).toString('hex'), nonce: 0 };
+  }
+  return player.seeds;
+}
+
+function seedsJson(seeds) {
+  return { configured: true, serverSeedHash: sha256(seeds.serverSeed), clientSeed: seeds.clientSeed, nonce: seeds.nonce, algo: 'hmac-sha256' };
+}
+
+export function registerGames(router, app) {
+  const { state, catalogue, rounds, instant, bets } = app;
+
+  const gameOf = (slug) => {
+    const game = catalogue.find(slug);
+    if (!game) throw notFound(`There is no game ${slug}.`);
+    return game;
+  };
+
+  const ownBet = (player, slug, rawId) => {
+    const id = readId(rawId);
+    if (id === null) throw validationError({ betId: ['A bet id is a positive whole number.'] });
+    const bet = bets.get(id);
+    if (!bet || bet.slug !== slug || bet.userId !== player.id) throw notFound('No such bet.');
+    return bet;
+  };
+
+  router.get('/games', Auth.Optional, () => ({ games: catalogue.toJson() }));
+
+  router.get('/games/:slug/prices', Auth.None, ({ params }) => {
+    const game = gameOf(params.slug);
+    return { gameSlug: game.slug, prices: catalogue.pricesFor(game) };
+  });
+
+  router.post('/games/:slug/bet', Auth.Bearer, ({ params, body, player }) => {
+    const game = gameOf(params.slug);
+    if (!catalogue.isEnabled(game)) throw gameUnavailable(game.slug);
+    if (!body || typeof body !== 'object' || Array.isArray(body)) throw validationError({}, ['The bet must be a JSON object.']);
+    if (game.kind === 'round') return rounds.get(game.slug).placeBet(player, body);
+    if (game.kind !== 'instant') throw invalidState('Take a seat through the realtime channel to play this game.');
+    const stake = readStake(body.stake, game);
+    const purse = playerPurse(state, player);
+    const id = state.nextId('bet');
+    const bet = instant.place({ id, game, purse, stake, selection: body.selection });
+    bet.kind = 'instant';
+    bet.userId = player.id;
+    bets.set(id, bet);
+    seedsOf(player).nonce += 1;
+    return instant.toJson(bet, purse);
+  });
+
+  router.post('/games/:slug/action', Auth.Bearer, ({ params, body, player }) => {
+    const game = gameOf(params.slug);
+    const b = body && typeof body === 'object' ? body : {};
+    const bet = ownBet(player, game.slug, b.betId);
+    if (bet.kind === 'round') return rounds.get(game.slug).cashOut(player, bet.id, b.action);
+    const purse = playerPurse(state, player);
+    return instant.toJson(instant.act(bet, b.action, purse), purse);
+  });
+
+  router.get('/games/:slug/bets/:id', Auth.Bearer, ({ params, player }) => {
+    const bet = ownBet(player, params.slug, params.id);
+    if (bet.kind === 'round') return rounds.get(bet.slug).betJson(bet);
+    return instant.toJson(bet, playerPurse(state, player));
+  });
+
+  router.get('/games/:slug/history', Auth.Bearer, ({ params, query, player }) => {
+    const game = gameOf(params.slug);
+    const limit = readLimit(query, HISTORY_DEFAULT, HISTORY_MAX);
+    const before = readBefore(query);
+    const mine = [...bets.values()].filter((b) => b.userId === player.id && b.slug === game.slug);
+    const { items, nextBefore } = page(mine, limit, before);
+    const reply = {
+      gameSlug: game.slug,
+      bets: items.map((b) => (b.kind === 'round' ? rounds.get(b.slug).historyEntry(b) : instant.historyEntry(b))),
+    };
+    if (nextBefore !== null) reply.nextBefore = nextBefore;
+    return reply;
+  });
+
+  router.get('/games/:slug/rounds/:roundId/fairness', Auth.None, ({ params }) => {
+    const round = rounds.get(params.slug);
+    const id = readId(params.roundId);
+    const proof = round && id !== null ? round.roundFairness(id) : null;
+    if (!proof) throw notFound('No such round.');
+    return proof;
+  });
+
+  router.get('/fairness/chains/:slug', Auth.None, ({ params }) => {
+    const round = rounds.get(params.slug);
+    if (!round) throw notFound(`The game ${params.slug} has no round chain.`);
+    return round.chain;
+  });
+
+  router.get('/fairness/seeds', Auth.Bearer, ({ player }) => seedsJson(seedsOf(player)));
+
+  router.post('/fairness/seeds/rotate', Auth.Bearer, ({ body, player }) => {
+    const old = seedsOf(player);
+    const given = body && typeof body.clientSeed === 'string' ? body.clientSeed.trim() : '';
+    if (given.length > 64) throw validationError({ clientSeed: ['A client seed has at most 64 characters.'] });
+    player.seeds = { serverSeed: randomBytes(32).toString('hex'), clientSeed: given || randomBytes(8).toString('hex'), nonce: 0 };
+    return {
+      configured: true,
+      revealed: { serverSeed: old.serverSeed, serverSeedHash: sha256(old.serverSeed), clientSeed: old.clientSeed, nonce: old.nonce },
+      current: seedsJson(player.seeds),
+    };
+  });
+
+  router.get('/feed/wins', Auth.None, () => ({ wins: app.feed.recent() }));
+}

@@ -1,0 +1,267 @@
+// Balance, statement, deposits (methods, open, UTR claim, read, history) and withdrawals.
+
+import { randomBytes } from 'node:crypto';
+import { ApiError, notFound, validationError } from '../errors.js';
+import { Auth, reply } from '../http/router.js';
+import { formatMoney, money, parseMoney } from '../money.js';
+import { DEFAULT_CURRENCY } from '../state.js';
+import { readId } from '../games/stakes.js';
+import { page, readBefore, readLimit } from './games.js';
+
+const STATEMENT_DEFAULT = 50;
+const STATEMENT_MAX = 200;
+const HISTORY_DEFAULT = 25;
+const HISTORY_MAX = 100;
+const DEPOSIT_TTL_MS = 30 * 60 * 1000;
+const UTR = /^\d{12}$/;
+const WITHDRAWAL_FEE_BPS = 100n;
+const BPS = 10000n;
+
+const METHODS = [
+  { kind: 'upi', displayName: 'UPI', available: true, min: '100.0000', max: '100000.0000', currency: 'INR', region: 'IN' },
+  { kind: 'bank', displayName: 'Bank transfer', available: true, min: '500.0000', max: '500000.0000', currency: 'INR', region: 'IN' },
+  { kind: 'crypto', displayName: 'USDT on Tron', available: true, min: '10.0000', max: '50000.0000', currency: 'USDT', region: 'GLOBAL', chain: 'tron', asset: 'usdt', confirmations: 20 },
+  { kind: 'wallet', displayName: 'Wallet app', available: false, min: '100.0000', max: '20000.0000', currency: 'INR', region: 'IN' },
+];
+
+// The payout rails and the members each one must carry.
+const DESTINATIONS = {
+  upi: ['vpa'],
+  bank: ['accountNumber', 'ifsc', 'name'],
+  sepa: ['iban', 'bic', 'name'],
+  ach: ['routingNumber', 'accountNumber', 'accountType', 'name'],
+  pix: ['pixKeyType', 'pixKey', 'name'],
+  interac: ['email', 'name'],
+  swift: ['bic', 'account', 'country', 'name'],
+  crypto: ['network', 'address'],
+};
+
+// Networks are also named by their token standard.
+const CHAIN_ALIASES = { trc20: 'tron' };
+const chainName = (chain) => {
+  const lower = String(chain).toLowerCase();
+  return CHAIN_ALIASES[lower] ?? lower;
+};
+
+function depositJson(d) {
+  const json = {
+    depositId: d.id,
+    amount: formatMoney(d.amount),
+    kind: d.kind,
+    status: d.status,
+    reference: d.reference,
+    address: d.address,
+    qrPayload: d.qrPayload,
+    utrReference: d.utrReference,
+    claimedUtr: d.claimedUtr,
+    currency: d.currency,
+    chain: d.chain,
+    asset: d.asset,
+    expiresAt: d.expiresAt,
+    createdAt: d.createdAt,
+  };
+  if (d.creditedAt) json.creditedAt = d.creditedAt;
+  return json;
+}
+
+function withdrawalJson(w) {
+  const json = {
+    withdrawalId: w.id,
+    currency: w.currency,
+    region: w.region,
+    amount: formatMoney(w.amount),
+    fee: formatMoney(w.fee),
+    netAmount: formatMoney(w.amount - w.fee),
+    status: w.status,
+    destination: w.destination,
+    reviewNote: w.reviewNote,
+    createdAt: w.createdAt,
+  };
+  if (w.paidAt) json.paidAt = w.paidAt;
+  return json;
+}
+
+function positiveAmount(value, field = 'amount') {
+  const units = parseMoney(value);
+  if (units === null || units <= 0n) throw validationError({ [field]: ['Give an amount above zero, such as 500.0000.'] });
+  return units;
+}
+
+export function registerWallet(router, app) {
+  const { state } = app;
+  const deposits = new Map();
+  const withdrawals = new Map();
+
+  const ownDeposit = (player, rawId) => {
+    const d = deposits.get(readId(rawId));
+    if (!d || d.userId !== player.id) throw notFound('No such deposit.');
+    return d;
+  };
+
+  router.get('/wallet/balance', Auth.Bearer, ({ query, player }) => {
+    const currency = query.get('currency') || DEFAULT_CURRENCY;
+    return {
+      balance: formatMoney(state.balance(player, currency)),
+      currency,
+      accounts: Object.entries(player.wallets).map(([c, units]) => ({ currency: c, balance: formatMoney(units) })),
+    };
+  });
+
+  router.get('/wallet/statement', Auth.Bearer, ({ query, player }) => {
+    const limit = readLimit(query, STATEMENT_DEFAULT, STATEMENT_MAX);
+    const before = readBefore(query);
+    const currency = query.get('currency') || DEFAULT_CURRENCY;
+    const mine = state.ledger.filter((e) => e.userId === player.id && e.currency === currency);
+    const { items } = page(mine, limit, before);
+    return {
+      currency,
+      entries: items.map((e) => ({
+        id: e.id,
+        amount: formatMoney(e.amount),
+        kind: e.kind,
+        refType: e.refType,
+        refId: e.refId,
+        currency: e.currency,
+        balanceAfter: formatMoney(e.balanceAfter),
+        createdAt: e.createdAt,
+      })),
+    };
+  });
+
+  router.get('/deposits/methods', Auth.Bearer, ({ query }) => {
+    const kind = query.get('kind');
+    const currency = query.get('currency');
+    const region = query.get('region');
+    const methods = METHODS.filter((m) => (!kind || m.kind === kind)
+      && (!currency || m.currency === currency)
+      && (!region || m.region === region));
+    return { methods };
+  });
+
+  router.post('/deposits', Auth.Bearer, ({ body, player }) => {
+    const b = body && typeof body === 'object' ? body : {};
+    const amount = positiveAmount(b.amount);
+    if (!METHODS.some((m) => m.kind === b.kind)) throw validationError({ kind: ['Choose upi, bank, crypto or wallet.'] });
+    const method = METHODS.find((m) => m.kind === b.kind && m.available
+      && (!b.chain || m.chain === chainName(b.chain))
+      && (!b.currency || m.currency === b.currency));
+    if (!method) throw new ApiError(409, 'no_method', 'No payment method is available right now. Try again shortly.');
+    if (amount < money(method.min) || amount > money(method.max)) {
+      throw validationError({ amount: [`Deposits by ${method.displayName} are from ${method.min} to ${method.max}.`] });
+    }
+    const id = state.nextId('deposit');
+    const reference = `DEP${String(id).padStart(8, '0')}`;
+    const d = {
+      id,
+      userId: player.id,
+      amount,
+      kind: method.kind,
+      status: 'pending',
+      reference,
+      address: method.kind === 'crypto' ? `T${randomBytes(16).toString('hex')}` : null,
+      qrPayload: method.kind === 'upi' ? `upi://pay?pa=zorvan@dev&am=${formatMoney(amount)}&tr=${reference}` : null,
+      utrReference: null,
+      claimedUtr: null,
+      payeeName: 'Zorvan Gaming',
+      currency: method.currency,
+      chain: method.chain ?? null,
+      asset: method.asset ?? null,
+      confirmations: method.confirmations ?? null,
+      expiresAt: new Date(Date.now() + DEPOSIT_TTL_MS).toISOString(),
+      createdAt: new Date().toISOString(),
+      creditedAt: null,
+    };
+    deposits.set(id, d);
+    const created = {
+      depositId: d.id,
+      reference: d.reference,
+      qrPayload: d.qrPayload,
+      address: d.address,
+      expiresAt: d.expiresAt,
+      amount: formatMoney(d.amount),
+      kind: d.kind,
+      status: d.status,
+      payeeName: d.payeeName,
+      currency: d.currency,
+      chain: d.chain,
+      asset: d.asset,
+    };
+    if (d.confirmations !== null) created.confirmations = d.confirmations;
+    return reply(201, created);
+  });
+
+  router.post('/deposits/:id/utr', Auth.Bearer, ({ params, body, player }) => {
+    const d = ownDeposit(player, params.id);
+    const utr = body && typeof body.utr === 'string' ? body.utr.trim() : '';
+    if (!UTR.test(utr)) throw validationError({ utr: ['A UTR is 12 digits.'] });
+    if (d.status !== 'pending') throw new ApiError(409, 'duplicate_settlement', 'That was already applied.');
+    // The development bank confirms at once.
+    d.claimedUtr = utr;
+    d.utrReference = utr;
+    d.status = 'credited';
+    d.creditedAt = new Date().toISOString();
+    state.applyToWallet(player, d.amount, 'deposit', { reason: 'deposit', refType: 'deposit', refId: d.id, currency: d.currency });
+    return depositJson(d);
+  });
+
+  router.get('/deposits/history', Auth.Bearer, ({ query, player }) => {
+    const limit = readLimit(query, HISTORY_DEFAULT, HISTORY_MAX);
+    const before = readBefore(query);
+    const { items } = page([...deposits.values()].filter((d) => d.userId === player.id), limit, before);
+    return { deposits: items.map(depositJson) };
+  });
+
+  router.get('/deposits/:id', Auth.Bearer, ({ params, player }) => depositJson(ownDeposit(player, params.id)));
+
+  router.post('/withdrawals', Auth.Bearer, ({ body, player }) => {
+    const b = body && typeof body === 'object' ? body : {};
+    const amount = positiveAmount(b.amount);
+    const dest = b.destination;
+    const required = dest && typeof dest === 'object' ? DESTINATIONS[dest.kind] : undefined;
+    if (!required) throw validationError({ destination: ['Choose a payout destination.'] });
+    const missing = required.filter((k) => typeof dest[k] !== 'string' || dest[k].trim() === '');
+    if (missing.length) {
+      throw validationError(Object.fromEntries(missing.map((k) => [`destination.${k}`, ['This is required.']])));
+    }
+    const currency = b.currency || DEFAULT_CURRENCY;
+    const fee = (amount * WITHDRAWAL_FEE_BPS) / BPS;
+    const id = state.nextId('withdrawal');
+    const after = state.applyToWallet(player, -amount, 'withdrawal', { reason: 'withdrawal', refType: 'withdrawal', refId: id, currency });
+    const w = {
+      id,
+      userId: player.id,
+      amount,
+      fee,
+      currency,
+      region: currency === 'INR' ? 'IN' : 'GLOBAL',
+      status: 'requested',
+      destination: dest,
+      reviewNote: null,
+      createdAt: new Date().toISOString(),
+      paidAt: null,
+    };
+    withdrawals.set(id, w);
+    return reply(201, {
+      withdrawalId: id,
+      status: w.status,
+      currency,
+      amount: formatMoney(amount),
+      fee: formatMoney(fee),
+      netAmount: formatMoney(amount - fee),
+      balance: formatMoney(after),
+    });
+  });
+
+  router.get('/withdrawals/history', Auth.Bearer, ({ query, player }) => {
+    const limit = readLimit(query, HISTORY_DEFAULT, HISTORY_MAX);
+    const before = readBefore(query);
+    const { items } = page([...withdrawals.values()].filter((w) => w.userId === player.id), limit, before);
+    return { withdrawals: items.map(withdrawalJson) };
+  });
+
+  router.get('/withdrawals/:id', Auth.Bearer, ({ params, player }) => {
+    const w = withdrawals.get(readId(params.id));
+    if (!w || w.userId !== player.id) throw notFound('No such withdrawal.');
+    return withdrawalJson(w);
+  });
+}
