@@ -26,9 +26,8 @@ std::string ToLower(std::string_view text)
 // Space and control characters would let a URL rewrite the request line or a header.
 bool HasUnsafeCharacter(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) <= ' ' || c == kDelete;
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == kDelete; });
 }
 
 bool IsRegisteredNameCharacter(char c)

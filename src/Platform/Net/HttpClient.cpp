@@ -50,7 +50,8 @@ std::optional<std::string> FindRequestFault(const HttpRequest& request, const st
     if (!IsToken(request.Method)) return "Invalid request: the method is not a token";
     for (const auto& header : request.Headers) {
         if (!IsToken(header.Name)) return "Invalid request: a header name is not a token";
-        if (!IsFieldValue(header.Value)) return "Invalid request: the value of " + header.Name + " has control characters";
+        if (!IsFieldValue(header.Value))
+            return "Invalid request: the value of " + header.Name + " has control characters";
         if (IsReserved(header.Name)) return "Invalid request: " + header.Name + " is set by the client";
     }
     return std::nullopt;
@@ -65,8 +66,8 @@ Task<HttpResult> HttpClient::Send(HttpRequest request, CancellationToken token)
     if (auto fault = FindRequestFault(request, url))
         return Task<HttpResult>::FromResult(HttpResult::ConnectionFailure(std::move(*fault)));
     TaskCompletionSource<HttpResult> completion;
-    detail::HttpExchange::Start(detail::NetRuntime::Acquire(), std::move(request), std::move(*url), completion,
-                                std::move(token));
+    detail::HttpExchange::Start(detail::NetRuntime::Acquire(), std::move(request), std::move(*url),
+                                completion, std::move(token));
     return completion.Task();
 }
 

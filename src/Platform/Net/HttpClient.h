@@ -5,6 +5,8 @@
 #include "Platform/Net/HttpRequest.h"
 #include "Platform/Net/HttpResult.h"
 
+#include <cstddef>
+
 namespace Platform::Net {
 
 // HTTP/1.1 over the network service's I/O thread; the task resumes its awaiters on the main

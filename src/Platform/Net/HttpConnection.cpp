@@ -37,7 +37,8 @@ asio::awaitable<std::string> HttpConnection::Open()
 {
     const auto [resolveError, endpoints] =
         co_await _resolver.async_resolve(_url.Host(), std::to_string(_url.Port()), kNoThrow);
-    if (resolveError) co_return "Cannot resolve destination host " + _url.Host() + ": " + resolveError.message();
+    if (resolveError)
+        co_return "Cannot resolve destination host " + _url.Host() + ": " + resolveError.message();
 
     const auto [connectError, endpoint] = co_await Tcp().async_connect(endpoints, kNoThrow);
     if (connectError) co_return "Cannot connect to destination host: " + connectError.message();
@@ -61,7 +62,8 @@ asio::awaitable<boost::system::error_code> HttpConnection::Write(HttpRequestMess
     co_return error;
 }
 
-asio::awaitable<boost::system::error_code> HttpConnection::Read(beast::flat_buffer& buffer, HttpAnswerParser& parser)
+asio::awaitable<boost::system::error_code> HttpConnection::Read(beast::flat_buffer& buffer,
+                                                                HttpAnswerParser& parser)
 {
     if (_tls) {
         const auto [error, read] = co_await http::async_read(*_tls, buffer, parser, kNoThrow);

@@ -36,7 +36,8 @@ void HttpConnectionPool::Put(const std::string& key, std::shared_ptr<HttpConnect
 void HttpConnectionPool::Clear()
 {
     for (auto& [key, idle] : _idle)
-        for (auto& entry : idle) entry.Connection->Close();
+        for (auto& entry : idle)
+            entry.Connection->Close();
     _idle.clear();
 }
 

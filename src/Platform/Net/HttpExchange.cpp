@@ -30,7 +30,8 @@ constexpr std::uint32_t kMaxHeaderBytes = 64 * 1024;
 constexpr double kMaxTimeoutSeconds = 24.0 * 60 * 60;
 constexpr std::string_view kTimeoutText = "Request timeout";
 constexpr std::string_view kStoppedText = "The network service stopped";
-constexpr std::array<std::string_view, 6> kIdempotentMethods = {"GET", "HEAD", "PUT", "DELETE", "OPTIONS", "TRACE"};
+constexpr std::array<std::string_view, 6> kIdempotentMethods = {"GET",    "HEAD",    "PUT",
+                                                                "DELETE", "OPTIONS", "TRACE"};
 constexpr std::array<std::string_view, 3> kMethodsWithBody = {"POST", "PUT", "PATCH"};
 
 bool IsOneOf(std::string_view method, std::span<const std::string_view> methods)
@@ -135,8 +136,8 @@ asio::awaitable<HttpExchange::AttemptOutcome> HttpExchange::Attempt(bool mayReus
     const auto writeError = co_await connection->Write(message);
     if (_abort != AbortReason::None) co_return AttemptOutcome{};
     if (writeError)
-        co_return AttemptOutcome{HttpResult::ConnectionFailure("Cannot send the request: " + writeError.message()),
-                                 reused};
+        co_return AttemptOutcome{
+            HttpResult::ConnectionFailure("Cannot send the request: " + writeError.message()), reused};
 
     beast::flat_buffer buffer;
     HttpAnswerParser parser;
@@ -149,7 +150,8 @@ asio::awaitable<HttpExchange::AttemptOutcome> HttpExchange::Attempt(bool mayReus
         const bool answerBegan = parser.got_some() || buffer.size() > 0;
         if (!answerBegan)
             co_return AttemptOutcome{
-                HttpResult::ConnectionFailure("The connection closed before an answer arrived: " + readError.message()),
+                HttpResult::ConnectionFailure("The connection closed before an answer arrived: " +
+                                              readError.message()),
                 reused};
         const int64_t status = parser.is_header_done() ? parser.get().result_int() : 0;
         co_return AttemptOutcome{HttpResult::DataFailure(status, DescribeDataError(readError))};
@@ -171,7 +173,8 @@ HttpRequestMessage HttpExchange::BuildMessage() const
     message.target(_url.Target());
     message.version(kHttpVersion11);
     message.set(http::field::host, _url.HostHeader());
-    for (const auto& header : _request.Headers) message.insert(header.Name, header.Value);
+    for (const auto& header : _request.Headers)
+        message.insert(header.Name, header.Value);
     if (!_request.Body.empty() || IsOneOf(_request.Method, kMethodsWithBody)) {
         message.body() = _request.Body;
         message.prepare_payload();

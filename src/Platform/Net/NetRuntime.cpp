@@ -20,7 +20,17 @@ struct CurrentRuntime
     std::mutex gate;
     std::shared_ptr<NetRuntime> runtime;
 
-    ~CurrentRuntime() { NetRuntime::StopCurrent(); }
+    ~CurrentRuntime() { StopRunning(); }
+
+    void StopRunning()
+    {
+        std::shared_ptr<NetRuntime> stopping;
+        {
+            std::lock_guard lock(gate);
+            stopping = std::move(runtime);
+        }
+        if (stopping) stopping->Stop();
+    }
 };
 
 CurrentRuntime& TheCurrent()
@@ -65,13 +75,7 @@ std::shared_ptr<NetRuntime> NetRuntime::Acquire()
 
 void NetRuntime::StopCurrent()
 {
-    CurrentRuntime& current = TheCurrent();
-    std::shared_ptr<NetRuntime> stopping;
-    {
-        std::lock_guard lock(current.gate);
-        stopping = std::move(current.runtime);
-    }
-    if (stopping) stopping->Stop();
+    TheCurrent().StopRunning();
 }
 
 bool NetRuntime::HasCurrent()

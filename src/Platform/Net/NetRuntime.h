@@ -48,8 +48,7 @@ public:
     [[nodiscard]] bool IsStopped() const { return _stopped.load(); }
 
     // Runs fn on the I/O thread. Once the runtime has stopped, fn is dropped and false comes back.
-    template <typename Fn>
-    bool Post(Fn&& fn)
+    template <typename Fn> bool Post(Fn&& fn)
     {
         if (_stopped.load()) return false;
         boost::asio::post(_io, std::forward<Fn>(fn));
@@ -59,11 +58,13 @@ public:
     // I/O thread only: aborted when the runtime stops.
     void Track(std::weak_ptr<Abortable> item);
 
+    // Aborts what is tracked, closes the pooled connections and joins the thread once the
+    // aborted operations have unwound. Later calls do nothing.
+    void Stop();
+
 private:
     // Expired entries of _tracked are swept when it reaches this size (then twice the live count).
     static constexpr std::size_t kFirstPruneAt = 64;
-
-    void Stop();
 
     boost::asio::io_context _io;
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> _guard;

@@ -33,7 +33,8 @@ std::shared_ptr<ssl::context> BuildContext(const std::vector<std::string>& extra
     SSL_CTX_set_min_proto_version(context->native_handle(), TLS1_2_VERSION);
     context->set_verify_mode(ssl::verify_peer);
     context->set_default_verify_paths();
-    for (const auto& pem : extraPems) context->add_certificate_authority(boost::asio::buffer(pem));
+    for (const auto& pem : extraPems)
+        context->add_certificate_authority(boost::asio::buffer(pem));
     return context;
 }
 

@@ -30,7 +30,8 @@ public:
     // peer's certificate. Returns an error text, empty on success.
     [[nodiscard]] static std::string Prepare(TlsStream& stream, const AbsoluteUrl& url);
     // "TLS handshake failed: ..." with the certificate verdict when there is one.
-    [[nodiscard]] static std::string DescribeFailure(const boost::system::error_code& error, TlsStream& stream);
+    [[nodiscard]] static std::string DescribeFailure(const boost::system::error_code& error,
+                                                     TlsStream& stream);
 
     static void AddTrusted(std::string_view pem);
     static void ResetTrusted();

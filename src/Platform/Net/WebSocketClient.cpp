@@ -11,8 +11,8 @@ namespace {
 
 // The bytes are copied on the main thread after the wait, so a caller whose operation was
 // cancelled never has its buffer written behind its back.
-Task<WebSocketReceiveResult> ReceiveInto(std::shared_ptr<detail::WebSocketSession> session, std::span<char> buffer,
-                                         CancellationToken token)
+Task<WebSocketReceiveResult> ReceiveInto(std::shared_ptr<detail::WebSocketSession> session,
+                                         std::span<char> buffer, CancellationToken token)
 {
     const detail::WebSocketSession::Chunk chunk = co_await session->Receive(buffer.size(), std::move(token));
     std::copy(chunk.Bytes.begin(), chunk.Bytes.end(), buffer.begin());

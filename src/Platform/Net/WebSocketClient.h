@@ -51,7 +51,8 @@ public:
     // Receives into the buffer: fills it until it is full or the message ends, whichever
     // comes first. The buffer must stay alive until the task completes; it is written on
     // the main thread just before the task completes.
-    [[nodiscard]] Task<WebSocketReceiveResult> ReceiveAsync(std::span<char> buffer, CancellationToken token = {});
+    [[nodiscard]] Task<WebSocketReceiveResult> ReceiveAsync(std::span<char> buffer,
+                                                            CancellationToken token = {});
     // Sends a close message with the status (1000 to 4999) and the reason (cut to 123 bytes
     // on a character boundary) and waits for the peer's close. Does nothing unless Open.
     [[nodiscard]] Task<> CloseAsync(int status, std::string reason, CancellationToken token = {});

@@ -36,8 +36,7 @@ constexpr unsigned char kUtf8ContinuationMask = 0xC0;
 constexpr unsigned char kUtf8ContinuationBits = 0x80;
 constexpr std::string_view kStoppedText = "The network service stopped";
 
-template <typename T>
-Task<T> Fault(std::string text)
+template <typename T> Task<T> Fault(std::string text)
 {
     return Task<T>::FromException(std::make_exception_ptr(WebSocketException(std::move(text))));
 }
@@ -47,7 +46,8 @@ std::string TruncateReason(std::string reason)
 {
     if (reason.size() <= kMaxCloseReasonBytes) return reason;
     std::size_t end = kMaxCloseReasonBytes;
-    while (end > 0 && (static_cast<unsigned char>(reason[end]) & kUtf8ContinuationMask) == kUtf8ContinuationBits)
+    while (end > 0 &&
+           (static_cast<unsigned char>(reason[end]) & kUtf8ContinuationMask) == kUtf8ContinuationBits)
         --end;
     reason.resize(end);
     return reason;
@@ -120,7 +120,8 @@ Task<> WebSocketSession::SendText(std::string text, CancellationToken token)
 Task<WebSocketSession::Chunk> WebSocketSession::Receive(std::size_t maxBytes, CancellationToken token)
 {
     if (maxBytes == 0)
-        return Task<Chunk>::FromException(std::make_exception_ptr(std::invalid_argument("The buffer is empty.")));
+        return Task<Chunk>::FromException(
+            std::make_exception_ptr(std::invalid_argument("The buffer is empty.")));
     if (token.IsCancellationRequested()) return Task<Chunk>::FromCanceled();
     const auto state = _state.load();
     if (state != WebSocketState::Open && state != WebSocketState::CloseSent)
@@ -133,11 +134,13 @@ Task<WebSocketSession::Chunk> WebSocketSession::Receive(std::size_t maxBytes, Ca
 Task<> WebSocketSession::Close(int status, std::string reason, CancellationToken token)
 {
     if (!IsSendableCloseStatus(status))
-        return Task<>::FromException(std::make_exception_ptr(std::invalid_argument("Not a close status to send.")));
+        return Task<>::FromException(
+            std::make_exception_ptr(std::invalid_argument("Not a close status to send.")));
     if (token.IsCancellationRequested()) return Task<>::FromCanceled();
+    if (_state.load() == WebSocketState::Open && _runtime->IsStopped())
+        return Fault<void>(std::string(kStoppedText));
     auto expected = WebSocketState::Open;
     if (!_state.compare_exchange_strong(expected, WebSocketState::CloseSent)) return Task<>::CompletedTask();
-    if (_runtime->IsStopped()) return Fault<void>(std::string(kStoppedText));
     return Launch<void>(std::move(token), DoClose(status, TruncateReason(std::move(reason))), nullptr);
 }
 
@@ -155,11 +158,15 @@ void WebSocketSession::Release(std::shared_ptr<WebSocketSession> session)
 
 void WebSocketSession::AbortForShutdown()
 {
-    Abort();
+    // Already on the I/O thread, which takes no more posts once stopping.
+    _aborted.store(true);
+    Settle(WebSocketState::Aborted);
+    CloseTransport();
 }
 
 template <typename T>
-Task<T> WebSocketSession::Launch(CancellationToken token, asio::awaitable<T> operation, std::atomic<bool>* busy)
+Task<T> WebSocketSession::Launch(CancellationToken token, asio::awaitable<T> operation,
+                                 std::atomic<bool>* busy)
 {
     TaskCompletionSource<T> completion;
     auto registration = std::make_shared<CancellationTokenRegistration>(
@@ -168,14 +175,15 @@ Task<T> WebSocketSession::Launch(CancellationToken token, asio::awaitable<T> ope
             completion.TrySetCanceled();
             if (const auto self = weak.lock()) self->Abort();
         }));
-    asio::co_spawn(_runtime->Io(), Run<T>(shared_from_this(), std::move(operation), completion, registration, busy),
+    asio::co_spawn(_runtime->Io(),
+                   Run<T>(shared_from_this(), std::move(operation), completion, registration, busy),
                    asio::detached);
     return completion.Task();
 }
 
 template <typename T>
-asio::awaitable<void> WebSocketSession::Run(std::shared_ptr<WebSocketSession> self, asio::awaitable<T> operation,
-                                            TaskCompletionSource<T> completion,
+asio::awaitable<void> WebSocketSession::Run(std::shared_ptr<WebSocketSession> self,
+                                            asio::awaitable<T> operation, TaskCompletionSource<T> completion,
                                             std::shared_ptr<CancellationTokenRegistration> registration,
                                             std::atomic<bool>* busy)
 {
@@ -220,7 +228,8 @@ asio::awaitable<void> WebSocketSession::DoConnect(AbsoluteUrl url)
             co_await _resolver->async_resolve(url.Host(), std::to_string(url.Port()), kNoThrow);
         if (_aborted.load()) throw OperationCanceledException();
         if (resolveError)
-            throw WebSocketException("Cannot resolve destination host " + url.Host() + ": " + resolveError.message());
+            throw WebSocketException("Cannot resolve destination host " + url.Host() + ": " +
+                                     resolveError.message());
         if (url.IsSecure()) {
             _tlsContext = TlsClientSetup::Context();
             _tls = std::make_unique<TlsSocket>(io, *_tlsContext);
@@ -248,7 +257,8 @@ asio::awaitable<void> WebSocketSession::Handshake(Socket& socket, AbsoluteUrl ur
     auto& tcp = beast::get_lowest_layer(socket);
     const auto [connectError, endpoint] = co_await tcp.async_connect(endpoints, kNoThrow);
     if (_aborted.load()) throw OperationCanceledException();
-    if (connectError) throw WebSocketException("Cannot connect to destination host: " + connectError.message());
+    if (connectError)
+        throw WebSocketException("Cannot connect to destination host: " + connectError.message());
     boost::system::error_code ignored;
     tcp.socket().set_option(asio::ip::tcp::no_delay(true), ignored);
 
@@ -264,7 +274,8 @@ asio::awaitable<void> WebSocketSession::Handshake(Socket& socket, AbsoluteUrl ur
     socket.read_message_max(WebSocketClient::kMaxMessageBytes);
     socket.auto_fragment(false);
     websocket::response_type response;
-    const auto [upgradeError] = co_await socket.async_handshake(response, url.HostHeader(), url.Target(), kNoThrow);
+    const auto [upgradeError] =
+        co_await socket.async_handshake(response, url.HostHeader(), url.Target(), kNoThrow);
     if (_aborted.load()) throw OperationCanceledException();
     if (upgradeError == websocket::error::upgrade_declined)
         throw WebSocketException("The server declined the WebSocket upgrade (status " +
@@ -290,8 +301,7 @@ asio::awaitable<void> WebSocketSession::DoSend(std::string text)
     if (failure) std::rethrow_exception(failure);
 }
 
-template <typename Socket>
-asio::awaitable<void> WebSocketSession::Write(Socket& socket, std::string text)
+template <typename Socket> asio::awaitable<void> WebSocketSession::Write(Socket& socket, std::string text)
 {
     socket.text(true);
     const auto [error, written] = co_await socket.async_write(asio::buffer(text), kNoThrow);
@@ -317,13 +327,16 @@ asio::awaitable<WebSocketSession::Chunk> WebSocketSession::ReadSome(Socket& sock
     // Fill the caller's buffer as far as the current message goes, so that a message no
     // longer than the buffer arrives in one receive.
     do {
-        const auto [readError, count] =
-            co_await socket.async_read_some(asio::buffer(chunk.Bytes.data() + filled, maxBytes - filled), kNoThrow);
+        const auto [readError, count] = co_await socket.async_read_some(
+            asio::buffer(chunk.Bytes.data() + filled, maxBytes - filled), kNoThrow);
         filled += count;
         error = readError;
     } while (!error && filled < maxBytes && !socket.is_message_done());
 
-    if (error == websocket::error::closed) {
+    // A close this side began takes over the reading: the pending read then ends aborted,
+    // once the peer's close has arrived.
+    const bool closedByOurClose = error == asio::error::operation_aborted && _closing && !_aborted.load();
+    if (error == websocket::error::closed || closedByOurClose) {
         RecordPeerClose(socket);
         Settle(WebSocketState::Closed);
         co_return Chunk{{}, true, true};
@@ -345,6 +358,7 @@ asio::awaitable<void> WebSocketSession::DoClose(int status, std::string reason)
         co_await _writeIdle->async_wait(kNoThrow);
     }
     if (_aborted.load()) throw OperationCanceledException();
+    _closing = true;
     if (_tls)
         co_await CloseHandshake(*_tls, status, std::move(reason));
     else
@@ -381,8 +395,7 @@ void WebSocketSession::Settle(WebSocketState ended)
     }
 }
 
-template <typename Socket>
-void WebSocketSession::RecordPeerClose(Socket& socket)
+template <typename Socket> void WebSocketSession::RecordPeerClose(Socket& socket)
 {
     const auto& reason = socket.reason();
     std::lock_guard lock(_closeGate);

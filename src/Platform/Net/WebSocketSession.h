@@ -28,7 +28,8 @@ namespace Platform::Net::detail {
 // The state behind one WebSocketClient. The public operations are called on the main thread
 // and check the socket's state there; the work runs as coroutines on the I/O thread. The
 // streams are touched on the I/O thread only, and the session is released there.
-class WebSocketSession final : public NetRuntime::Abortable, public std::enable_shared_from_this<WebSocketSession>
+class WebSocketSession final : public NetRuntime::Abortable,
+                               public std::enable_shared_from_this<WebSocketSession>
 {
 public:
     struct Chunk
@@ -60,21 +61,19 @@ private:
     template <typename T>
     Task<T> Launch(CancellationToken token, boost::asio::awaitable<T> operation, std::atomic<bool>* busy);
     template <typename T>
-    static boost::asio::awaitable<void> Run(std::shared_ptr<WebSocketSession> self, boost::asio::awaitable<T> operation,
-                                            TaskCompletionSource<T> completion,
-                                            std::shared_ptr<CancellationTokenRegistration> registration,
-                                            std::atomic<bool>* busy);
+    static boost::asio::awaitable<void>
+    Run(std::shared_ptr<WebSocketSession> self, boost::asio::awaitable<T> operation,
+        TaskCompletionSource<T> completion, std::shared_ptr<CancellationTokenRegistration> registration,
+        std::atomic<bool>* busy);
 
     boost::asio::awaitable<void> DoConnect(AbsoluteUrl url);
     template <typename Socket>
     boost::asio::awaitable<void> Handshake(Socket& socket, AbsoluteUrl url,
                                            boost::asio::ip::tcp::resolver::results_type endpoints);
     boost::asio::awaitable<void> DoSend(std::string text);
-    template <typename Socket>
-    boost::asio::awaitable<void> Write(Socket& socket, std::string text);
+    template <typename Socket> boost::asio::awaitable<void> Write(Socket& socket, std::string text);
     boost::asio::awaitable<Chunk> DoReceive(std::size_t maxBytes);
-    template <typename Socket>
-    boost::asio::awaitable<Chunk> ReadSome(Socket& socket, std::size_t maxBytes);
+    template <typename Socket> boost::asio::awaitable<Chunk> ReadSome(Socket& socket, std::size_t maxBytes);
     boost::asio::awaitable<void> DoClose(int status, std::string reason);
     template <typename Socket>
     boost::asio::awaitable<void> CloseHandshake(Socket& socket, int status, std::string reason);
@@ -83,8 +82,7 @@ private:
     void CloseTransport();
     // The socket ends in this state unless it has already ended.
     void Settle(WebSocketState ended);
-    template <typename Socket>
-    void RecordPeerClose(Socket& socket);
+    template <typename Socket> void RecordPeerClose(Socket& socket);
 
     std::shared_ptr<NetRuntime> _runtime;
     std::atomic<WebSocketState> _state{WebSocketState::None};
@@ -102,6 +100,7 @@ private:
     std::unique_ptr<PlainSocket> _plain;
     std::unique_ptr<TlsSocket> _tls;
     bool _writing = false;
+    bool _closing = false;
     std::unique_ptr<boost::asio::steady_timer> _writeIdle;
 };
 

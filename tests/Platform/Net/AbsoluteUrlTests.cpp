@@ -39,9 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ParsedCase{"http://example.com", "http", "example.com", 80, "/", "example.com"},
         // The scheme is compared without case; the default port stays out of the Host header.
-        ParsedCase{"HTTPS://api.example.com/games?limit=20", "https", "api.example.com", 443, "/games?limit=20",
-                   "api.example.com"},
-        ParsedCase{"http://127.0.0.1:3000/auth/login", "http", "127.0.0.1", 3000, "/auth/login", "127.0.0.1:3000"},
+        ParsedCase{"HTTPS://api.example.com/games?limit=20", "https", "api.example.com", 443,
+                   "/games?limit=20", "api.example.com"},
+        ParsedCase{"http://127.0.0.1:3000/auth/login", "http", "127.0.0.1", 3000, "/auth/login",
+                   "127.0.0.1:3000"},
         ParsedCase{"ws://localhost:3000/socket.io/?EIO=4&transport=websocket", "ws", "localhost", 3000,
                    "/socket.io/?EIO=4&transport=websocket", "localhost:3000"},
         ParsedCase{"wss://[::1]:8443/rt", "wss", "::1", 8443, "/rt", "[::1]:8443"},
@@ -52,22 +53,23 @@ TEST(AbsoluteUrl, RejectsWhatCannotBeRequested)
 {
     const char* rejected[] = {
         "",
-        "example.com/path",              // no scheme
-        "ftp://example.com/",            // unsupported scheme
-        "http://",                       // empty host
-        "http://:80/",                   // empty host with a port
-        "http://user:pw@example.com/",   // user info is never sent
-        "http://example.com:0/",         // port out of range
-        "http://example.com:65536/",     // port out of range
-        "http://example.com:80x/",       // port not a number
-        "http://example.com:/",          // empty port
-        "http://[::1/",                  // unclosed IPv6 literal
-        "http://[nonsense]/",            // bracketed but not an address
-        "http://exa mple.com/",          // space
-        "http://example.com/a b",        // space in the target would split the request line
-        "http://example.com/\r\nX: y",   // CR LF would inject a header
+        "example.com/path",            // no scheme
+        "ftp://example.com/",          // unsupported scheme
+        "http://",                     // empty host
+        "http://:80/",                 // empty host with a port
+        "http://user:pw@example.com/", // user info is never sent
+        "http://example.com:0/",       // port out of range
+        "http://example.com:65536/",   // port out of range
+        "http://example.com:80x/",     // port not a number
+        "http://example.com:/",        // empty port
+        "http://[::1/",                // unclosed IPv6 literal
+        "http://[nonsense]/",          // bracketed but not an address
+        "http://exa mple.com/",        // space
+        "http://example.com/a b",      // space in the target would split the request line
+        "http://example.com/\r\nX: y", // CR LF would inject a header
     };
-    for (const char* text : rejected) EXPECT_FALSE(AbsoluteUrl::Parse(text).has_value()) << text;
+    for (const char* text : rejected)
+        EXPECT_FALSE(AbsoluteUrl::Parse(text).has_value()) << text;
 }
 
 TEST(AbsoluteUrl, KnowsSecureSchemesAddressHostsAndConnectionKeys)

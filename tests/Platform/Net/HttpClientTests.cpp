@@ -25,7 +25,8 @@ using Testing::ServerRequest;
 bool ContainsIgnoringCase(std::string text, std::string fragment)
 {
     const auto lower = [](std::string& s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(s.begin(), s.end(), s.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     };
     lower(text);
     lower(fragment);
@@ -39,7 +40,10 @@ protected:
     {
         return Loop.RunUntilComplete(HttpClient::Send(std::move(request), std::move(token)));
     }
-    HttpResult Get(const std::string& url) { return Send(HttpRequest{"GET", url, {}, {}, kTestTimeoutSeconds}); }
+    HttpResult Get(const std::string& url)
+    {
+        return Send(HttpRequest{"GET", url, {}, {}, kTestTimeoutSeconds});
+    }
 
     // Generous: only a fault makes a loopback exchange take this long.
     static constexpr double kTestTimeoutSeconds = 5;
@@ -48,7 +52,8 @@ protected:
 TEST_F(HttpClientTest, SendsTheMethodTargetHeadersAndBodyAndReadsTheAnswer)
 {
     LoopbackHttpServer server([](const ServerRequest& request) {
-        return ServerReply::Answer(201, "{\"echo\":\"" + request.Body + "\"}", {{"Content-Type", "application/json"}});
+        return ServerReply::Answer(201, "{\"echo\":\"" + request.Body + "\"}",
+                                   {{"Content-Type", "application/json"}});
     });
 
     const HttpResult result = Send({"POST",
@@ -98,7 +103,8 @@ TEST_F(HttpClientTest, ContentLengthFollowsTheMethodAndBody)
         const ServerRequest seen = server.Requests().back();
         EXPECT_EQ(seen.Method, row.Method);
         const auto length = seen.Headers.find("content-length");
-        EXPECT_EQ(length == seen.Headers.end() ? std::nullopt : std::optional(length->second), row.ContentLength)
+        EXPECT_EQ(length == seen.Headers.end() ? std::nullopt : std::optional(length->second),
+                  row.ContentLength)
             << row.Method;
     }
 }
@@ -109,8 +115,8 @@ TEST_F(HttpClientTest, EveryStatusIsACompletedAnswerAndRedirectsAreNotFollowed)
     {
         int Status;
         const char* Body;
-    } rows[] = {{200, "{\"ok\":true}"}, {204, ""}, {301, "moved"}, {401, "{\"error\":\"unauthorized\"}"},
-                {404, "missing"},     {500, "boom"}};
+    } rows[] = {{200, "{\"ok\":true}"}, {204, ""},    {301, "moved"}, {401, "{\"error\":\"unauthorized\"}"},
+                {404, "missing"},       {500, "boom"}};
     for (const Row& row : rows) {
         LoopbackHttpServer server([&row](const ServerRequest&) {
             return ServerReply::Answer(row.Status, row.Body, {{"Location", "/elsewhere"}});
@@ -134,17 +140,19 @@ TEST_F(HttpClientTest, RawAnswersAreReadOrRefusedWithoutCrashing)
         int64_t Status;
         std::optional<std::string> Body;
     } rows[] = {
-        {"chunked body", "GET", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n",
+        {"chunked body", "GET",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n",
          HttpResultKind::Completed, 200, "hello world"},
         {"body delimited by the close", "GET", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nuntil close",
          HttpResultKind::Completed, 200, "until close"},
-        {"a HEAD answer announces a length but carries no body", "HEAD", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n",
-         HttpResultKind::Completed, 200, ""},
+        {"a HEAD answer announces a length but carries no body", "HEAD",
+         "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n", HttpResultKind::Completed, 200, ""},
         {"content-length body cut off", "GET", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort",
          HttpResultKind::DataFailed, 200, std::nullopt},
         {"chunked body cut off", "GET", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n",
          HttpResultKind::DataFailed, 200, std::nullopt},
-        {"header cut off", "GET", "HTTP/1.1 200 OK\r\nContent-Le", HttpResultKind::DataFailed, 0, std::nullopt},
+        {"header cut off", "GET", "HTTP/1.1 200 OK\r\nContent-Le", HttpResultKind::DataFailed, 0,
+         std::nullopt},
         {"not HTTP at all", "GET", "garbage that is not a status line\r\n\r\n", HttpResultKind::DataFailed, 0,
          std::nullopt},
         {"bad chunk size", "GET", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n",
@@ -226,7 +234,8 @@ TEST_F(HttpClientTest, CancellingMidRequestAbortsTheExchange)
 
     EXPECT_THROW(Loop.RunUntilComplete(task), OperationCanceledException);
     EXPECT_TRUE(task.IsCanceled());
-    EXPECT_TRUE(Loop.RunUntil([&server] { return server.ClosedCount() == 1; })) << "the connection was not closed";
+    EXPECT_TRUE(Loop.RunUntil([&server] { return server.ClosedCount() == 1; }))
+        << "the connection was not closed";
 }
 
 TEST_F(HttpClientTest, AnAlreadyCancelledTokenSendsNothing)
@@ -270,7 +279,7 @@ TEST_F(HttpClientTest, InvalidRequestsFailAtOnceWithoutConnecting)
         {"GET", good, {{"X-Injected", "a\r\nSet-Cookie: b"}}, {}, 0},                // CR LF in a value
         {"GET", good, {{"Bad Name", "v"}}, {}, 0},                                   // space in a name
         {"GET", good, {{"Host", "elsewhere"}}, {}, 0},                               // set by the client
-        {"POST", good, {{"Content-Length", "3"}}, "abcdef", 0},                      // would contradict the body
+        {"POST", good, {{"Content-Length", "3"}}, "abcdef", 0}, // would contradict the body
     };
     for (const HttpRequest& row : rows) {
         const Task<HttpResult> task = HttpClient::Send(row);
@@ -284,7 +293,8 @@ TEST_F(HttpClientTest, InvalidRequestsFailAtOnceWithoutConnecting)
 TEST_F(HttpClientTest, KeepAliveReusesConnectionsPerHost)
 {
     LoopbackHttpServer server([](const ServerRequest&) { return ServerReply::Answer(200, "ok"); });
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Get(server.Url("/seq")).Kind, HttpResultKind::Completed);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Get(server.Url("/seq")).Kind, HttpResultKind::Completed);
     EXPECT_EQ(server.ConnectionCount(), 1);
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 3u);
@@ -309,7 +319,9 @@ TEST_F(HttpClientTest, AConnectionTheServerClosedIsNotReused)
     });
     EXPECT_EQ(Get(server.Url("/1")).Body, "once");
     ASSERT_TRUE(Loop.RunUntil([&server] { return server.ClosedCount() == 1; }));
-    EXPECT_EQ(Get(server.Url("/2")).Body, "once");
+    // A POST is never retried, so only the check before reuse can keep it off the dead connection.
+    const HttpResult result = Send({"POST", server.Url("/2"), {}, "{}", kTestTimeoutSeconds});
+    EXPECT_EQ(result.Body, "once") << result.Error;
     EXPECT_EQ(server.ConnectionCount(), 2);
 }
 

@@ -57,8 +57,8 @@ TEST_F(TlsTest, HttpsTrustsOnlyAVerifiedChainThatNamesTheHost)
         LoopbackHttpServer server([](const ServerRequest&) { return ServerReply::Answer(200, "secret"); },
                                   &certificate);
 
-        const HttpResult result =
-            Loop.RunUntilComplete(HttpClient::Send({"GET", server.Url("/tls", row.Host), {}, {}, kTestTimeoutSeconds}));
+        const HttpResult result = Loop.RunUntilComplete(
+            HttpClient::Send({"GET", server.Url("/tls", row.Host), {}, {}, kTestTimeoutSeconds}));
 
         EXPECT_EQ(result.Kind, row.Kind) << row.Why << ": " << result.Error;
         EXPECT_NE(result.Error.find(row.ErrorFragment), std::string::npos) << row.Why << ": " << result.Error;
@@ -72,11 +72,12 @@ TEST_F(TlsTest, HttpsTrustsOnlyAVerifiedChainThatNamesTheHost)
 TEST_F(TlsTest, HttpsSendsTheHostNameWithSniAndReusesTheVerifiedConnection)
 {
     TlsTrust::AddTrustedCertificateForTests(_localhost.CertificatePem);
-    LoopbackHttpServer server([](const ServerRequest&) { return ServerReply::Answer(200, "ok"); }, &_localhost);
+    LoopbackHttpServer server([](const ServerRequest&) { return ServerReply::Answer(200, "ok"); },
+                              &_localhost);
 
     for (int i = 0; i < 2; ++i) {
-        const HttpResult result =
-            Loop.RunUntilComplete(HttpClient::Send({"GET", server.Url("/sni", "localhost"), {}, {}, kTestTimeoutSeconds}));
+        const HttpResult result = Loop.RunUntilComplete(
+            HttpClient::Send({"GET", server.Url("/sni", "localhost"), {}, {}, kTestTimeoutSeconds}));
         EXPECT_EQ(result.Kind, HttpResultKind::Completed) << result.Error;
     }
     ASSERT_EQ(server.RequestCount(), 2u);
@@ -86,9 +87,11 @@ TEST_F(TlsTest, HttpsSendsTheHostNameWithSniAndReusesTheVerifiedConnection)
 
 TEST_F(TlsTest, ATrustChangeAppliesToConnectionsOpenedAfterIt)
 {
-    LoopbackHttpServer server([](const ServerRequest&) { return ServerReply::Answer(200, "ok"); }, &_localhost);
+    LoopbackHttpServer server([](const ServerRequest&) { return ServerReply::Answer(200, "ok"); },
+                              &_localhost);
     const auto send = [&] {
-        return Loop.RunUntilComplete(HttpClient::Send({"GET", server.Url("/", "localhost"), {}, {}, kTestTimeoutSeconds}));
+        return Loop.RunUntilComplete(
+            HttpClient::Send({"GET", server.Url("/", "localhost"), {}, {}, kTestTimeoutSeconds}));
     };
     EXPECT_EQ(send().Kind, HttpResultKind::ConnectionFailed);
     TlsTrust::AddTrustedCertificateForTests(_localhost.CertificatePem);
@@ -109,7 +112,8 @@ TEST_F(TlsTest, WssRefusesAnUntrustedServerAndTalksToATrustedOne)
     LoopbackWebSocketServer server(&_localhost);
     {
         WebSocketClient refused;
-        EXPECT_THROW(Loop.RunUntilComplete(refused.ConnectAsync(server.Url("/rt", "localhost"))), WebSocketException);
+        EXPECT_THROW(Loop.RunUntilComplete(refused.ConnectAsync(server.Url("/rt", "localhost"))),
+                     WebSocketException);
         EXPECT_EQ(refused.State(), WebSocketState::Closed);
     }
     {

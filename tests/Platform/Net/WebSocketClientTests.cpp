@@ -84,10 +84,20 @@ TEST_F(WebSocketClientTest, MessagesArriveInBufferSizedReadsWithTheEndMarkedOnTh
         std::vector<std::size_t> Counts;
     } rows[] = {
         {"exactly one buffer", "!big:8192", LoopbackWebSocketServer::PatternText(8192), 8192, {8192}},
-        {"three reads; a euro sign straddles the first boundary", "!big:20000",
-         LoopbackWebSocketServer::PatternText(20000), 8192, {8192, 8192, 3616}},
-        {"frames of one message are gathered into one read", "!fragments:3:abcdefghijkl", "abcdefghijkl", 8192, {12}},
-        {"a small buffer splits a fragmented message anywhere", "!fragments:3:abcdefghijkl", "abcdefghijkl", 5,
+        {"three reads; a euro sign straddles the first boundary",
+         "!big:20000",
+         LoopbackWebSocketServer::PatternText(20000),
+         8192,
+         {8192, 8192, 3616}},
+        {"frames of one message are gathered into one read",
+         "!fragments:3:abcdefghijkl",
+         "abcdefghijkl",
+         8192,
+         {12}},
+        {"a small buffer splits a fragmented message anywhere",
+         "!fragments:3:abcdefghijkl",
+         "abcdefghijkl",
+         5,
          {5, 5, 2}},
         {"an empty message", "", "", 8192, {0}},
     };
@@ -106,10 +116,11 @@ TEST_F(WebSocketClientTest, MessagesArriveInBufferSizedReadsWithTheEndMarkedOnTh
 
 TEST_F(WebSocketClientTest, AMessageBeyondTheCapFailsTheReceiveAndDropsTheConnection)
 {
-    Send("!big:" + std::to_string(WebSocketClient::kMaxMessageBytes + 1));
+    Send("!filler:" + std::to_string(WebSocketClient::kMaxMessageBytes + 1));
     constexpr std::size_t kLargeBuffer = 1024 * 1024;
     try {
-        for (;;) ReceiveMessage(kLargeBuffer);
+        for (;;)
+            ReceiveMessage(kLargeBuffer);
     } catch (const WebSocketException& error) {
         EXPECT_NE(std::string(error.what()).find("larger"), std::string::npos) << error.what();
     }
@@ -119,7 +130,8 @@ TEST_F(WebSocketClientTest, AMessageBeyondTheCapFailsTheReceiveAndDropsTheConnec
 TEST_F(WebSocketClientTest, ClosingSendsTheStatusAndAReasonCutOnACharacterBoundary)
 {
     std::string longReason = "a";
-    for (int i = 0; i < 60; ++i) longReason += "\xE2\x82\xAC";
+    for (int i = 0; i < 60; ++i)
+        longReason += "\xE2\x82\xAC";
     struct Row
     {
         std::string Reason;
@@ -169,14 +181,13 @@ TEST_F(WebSocketClientTest, AServerCloseArrivesAsTheCloseFlagWithItsStatusAndRea
     Loop.RunUntilComplete(Client->CloseAsync(WebSocketClient::kNormalClosure, "nothing to close"));
 }
 
-TEST_F(WebSocketClientTest, ACloseAfterPartOfAMessageGivesThePartThenTheCloseFlag)
+TEST_F(WebSocketClientTest, ACloseAfterPartOfAMessageGivesTheCloseFlagAndDropsThePart)
 {
     Send("!partial-then-close");
-    const WebSocketReceiveResult first = Receive(_buffer);
-    EXPECT_GT(first.Count, 0u);
-    EXPECT_FALSE(first.EndOfMessage);
-    EXPECT_FALSE(first.CloseFlag);
-    EXPECT_TRUE(Receive(_buffer).CloseFlag);
+    const WebSocketReceiveResult read = Receive(_buffer);
+    EXPECT_TRUE(read.CloseFlag);
+    EXPECT_EQ(read.Count, 0u);
+    EXPECT_EQ(Client->State(), WebSocketState::Closed);
     EXPECT_EQ(Client->CloseStatusDescription(), "partial");
 }
 
@@ -201,7 +212,8 @@ TEST_F(WebSocketClientTest, TheServersPingsAreAnsweredWhileAReceiveWaits)
 TEST_F(WebSocketClientTest, CancellingAReceiveAbortsTheSocket)
 {
     CancellationTokenSource source;
-    const Task<WebSocketReceiveResult> pending = Client->ReceiveAsync(std::span<char>(_buffer), source.Token());
+    const Task<WebSocketReceiveResult> pending =
+        Client->ReceiveAsync(std::span<char>(_buffer), source.Token());
     source.Cancel();
     EXPECT_THROW(Loop.RunUntilComplete(pending), OperationCanceledException);
     EXPECT_EQ(Client->State(), WebSocketState::Aborted);
@@ -271,7 +283,8 @@ TEST_F(WebSocketConnectTest, FailedConnectsFailWithTheWebSocketError)
         std::string Fragment;
     } rows[] = {
         {"nobody listens", refusedUrl, "connect"},
-        {"an HTTP server declines the upgrade", "ws://127.0.0.1:" + std::to_string(notWebSocket.Port()) + "/", "404"},
+        {"an HTTP server declines the upgrade", "ws://127.0.0.1:" + std::to_string(notWebSocket.Port()) + "/",
+         "404"},
         {"not a WebSocket URL", "http://127.0.0.1/", "URL"},
     };
     for (const Row& row : rows) {
@@ -280,7 +293,8 @@ TEST_F(WebSocketConnectTest, FailedConnectsFailWithTheWebSocketError)
             Loop.RunUntilComplete(client.ConnectAsync(row.Url));
             ADD_FAILURE() << row.Why << ": connected";
         } catch (const WebSocketException& error) {
-            EXPECT_NE(std::string(error.what()).find(row.Fragment), std::string::npos) << row.Why << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(row.Fragment), std::string::npos)
+                << row.Why << ": " << error.what();
         }
         EXPECT_EQ(client.State(), WebSocketState::Closed) << row.Why;
     }

@@ -1,9 +1,8 @@
 #include "Platform/Net/support/LoopbackHttpServer.h"
 
+#include "Platform/Net/support/LoopbackListener.h"
+
 #include <boost/asio/as_tuple.hpp>
-#include <boost/asio/co_spawn.hpp>
-#include <boost/asio/detached.hpp>
-#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -16,7 +15,6 @@
 #include <atomic>
 #include <cctype>
 #include <mutex>
-#include <thread>
 
 namespace Platform::Net::Testing {
 
@@ -43,40 +41,29 @@ std::string Lower(std::string_view text)
 
 struct LoopbackHttpServer::Impl
 {
-    // Declared before the io_context: the connection frames it destroys still use them.
+    explicit Impl(const TestCertificate* tls) : listener(tls) {}
+
+    LoopbackListener listener;
     Handler handler;
-    std::optional<asio::ssl::context> tls;
-    asio::io_context io;
-    tcp::acceptor acceptor{io};
-    uint16_t port = 0;
-    std::atomic<int> connections{0};
     std::atomic<int> closed{0};
     mutable std::mutex gate;
     std::vector<ServerRequest> requests;
-    std::thread thread;
-
-    asio::awaitable<void> Accept()
-    {
-        for (;;) {
-            auto [error, socket] = co_await acceptor.async_accept(kNoThrow);
-            if (error) co_return;
-            const int index = ++connections;
-            asio::co_spawn(io, Serve(std::move(socket), index), asio::detached);
-        }
-    }
 
     asio::awaitable<void> Serve(tcp::socket socket, int connection)
     {
-        if (tls) {
+        if (auto* tls = listener.Tls()) {
             beast::ssl_stream<tcp::socket> stream(std::move(socket), *tls);
             const auto [error] = co_await stream.async_handshake(asio::ssl::stream_base::server, kNoThrow);
             if (!error) {
                 const char* name = SSL_get_servername(stream.native_handle(), TLSEXT_NAMETYPE_host_name);
                 co_await Converse(stream, connection, name ? name : "");
             }
+            beast::get_lowest_layer(stream).close();
         } else {
             co_await Converse(socket, connection, "");
+            socket.close();
         }
+        // Counted once the close has gone out, so a test that waits for it sees it on the wire.
         ++closed;
     }
 
@@ -90,9 +77,15 @@ struct LoopbackHttpServer::Impl
             const auto [readError, read] = co_await http::async_read(stream, buffer, parser, kNoThrow);
             if (readError) co_return;
             const auto& message = parser.get();
-            ServerRequest request{std::string(message.method_string()), std::string(message.target()), {},
-                                  message.body(), connection, index, serverName};
-            for (const auto& field : message) request.Headers[Lower(field.name_string())] = std::string(field.value());
+            ServerRequest request{std::string(message.method_string()),
+                                  std::string(message.target()),
+                                  {},
+                                  message.body(),
+                                  connection,
+                                  index,
+                                  serverName};
+            for (const auto& field : message)
+                request.Headers[Lower(field.name_string())] = std::string(field.value());
             {
                 std::lock_guard lock(gate);
                 requests.push_back(request);
@@ -110,7 +103,8 @@ struct LoopbackHttpServer::Impl
                 co_return;
             }
             http::response<http::string_body> answer{static_cast<http::status>(reply.Status), kHttpVersion11};
-            for (const auto& [name, value] : reply.Headers) answer.insert(name, value);
+            for (const auto& [name, value] : reply.Headers)
+                answer.insert(name, value);
             answer.body() = reply.Body;
             if (reply.Chunked)
                 answer.chunked(true);
@@ -122,43 +116,33 @@ struct LoopbackHttpServer::Impl
     }
 };
 
-LoopbackHttpServer::LoopbackHttpServer(Handler handler, const TestCertificate* tls) : _impl(std::make_unique<Impl>())
+LoopbackHttpServer::LoopbackHttpServer(Handler handler, const TestCertificate* tls)
+    : _impl(std::make_unique<Impl>(tls))
 {
     _impl->handler = std::move(handler);
-    if (tls) {
-        _impl->tls.emplace(asio::ssl::context::tls_server);
-        _impl->tls->use_certificate_chain(asio::buffer(tls->CertificatePem));
-        _impl->tls->use_private_key(asio::buffer(tls->PrivateKeyPem), asio::ssl::context::pem);
-    }
-    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-    _impl->acceptor.open(endpoint.protocol());
-    _impl->acceptor.bind(endpoint);
-    _impl->acceptor.listen();
-    _impl->port = _impl->acceptor.local_endpoint().port();
-    asio::co_spawn(_impl->io, _impl->Accept(), asio::detached);
-    _impl->thread = std::thread([impl = _impl.get()] { impl->io.run(); });
+    _impl->listener.Start([impl = _impl.get()](tcp::socket socket, int connection) {
+        return impl->Serve(std::move(socket), connection);
+    });
 }
 
 LoopbackHttpServer::~LoopbackHttpServer()
 {
-    _impl->io.stop();
-    _impl->thread.join();
+    _impl->listener.Stop();
 }
 
 uint16_t LoopbackHttpServer::Port() const
 {
-    return _impl->port;
+    return _impl->listener.Port();
 }
 
 std::string LoopbackHttpServer::Url(std::string_view pathAndQuery, std::string_view host) const
 {
-    return std::string(_impl->tls ? "https://" : "http://") + std::string(host) + ":" + std::to_string(Port()) +
-           std::string(pathAndQuery);
+    return _impl->listener.Url("http", "https", host, pathAndQuery);
 }
 
 int LoopbackHttpServer::ConnectionCount() const
 {
-    return _impl->connections.load();
+    return _impl->listener.ConnectionCount();
 }
 
 int LoopbackHttpServer::ClosedCount() const

@@ -1,9 +1,8 @@
 #include "Platform/Net/support/LoopbackWebSocketServer.h"
 
+#include "Platform/Net/support/LoopbackListener.h"
+
 #include <boost/asio/as_tuple.hpp>
-#include <boost/asio/co_spawn.hpp>
-#include <boost/asio/detached.hpp>
-#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -15,7 +14,6 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
-#include <thread>
 
 namespace Platform::Net::Testing {
 
@@ -33,6 +31,7 @@ constexpr std::size_t kPatternPeriod = 100;
 constexpr std::size_t kEuroOffset = 90;
 constexpr std::string_view kFragments = "!fragments:";
 constexpr std::string_view kBig = "!big:";
+constexpr std::string_view kFiller = "!filler:";
 constexpr std::string_view kClose = "!close:";
 constexpr std::string_view kPartialThenClose = "!partial-then-close";
 constexpr std::string_view kDrop = "!drop";
@@ -43,34 +42,21 @@ constexpr std::size_t kServerMessageMax = 64 * 1024 * 1024;
 
 struct LoopbackWebSocketServer::Impl
 {
-    // Declared before the io_context: the connection frames it destroys still use it.
-    std::optional<asio::ssl::context> tls;
-    asio::io_context io;
-    tcp::acceptor acceptor{io};
-    uint16_t port = 0;
-    std::atomic<int> connections{0};
+    explicit Impl(const TestCertificate* tls) : listener(tls) {}
+
+    LoopbackListener listener;
     std::atomic<int> pongs{0};
     std::atomic<int> messages{0};
     mutable std::mutex gate;
     std::string lastTarget;
     std::optional<std::pair<int, std::string>> clientClose;
-    std::thread thread;
-
-    asio::awaitable<void> Accept()
-    {
-        for (;;) {
-            auto [error, socket] = co_await acceptor.async_accept(kNoThrow);
-            if (error) co_return;
-            ++connections;
-            asio::co_spawn(io, Serve(std::move(socket)), asio::detached);
-        }
-    }
 
     asio::awaitable<void> Serve(tcp::socket socket)
     {
-        if (tls) {
+        if (auto* tls = listener.Tls()) {
             websocket::stream<beast::ssl_stream<tcp::socket>> ws(std::move(socket), *tls);
-            const auto [error] = co_await ws.next_layer().async_handshake(asio::ssl::stream_base::server, kNoThrow);
+            const auto [error] =
+                co_await ws.next_layer().async_handshake(asio::ssl::stream_base::server, kNoThrow);
             if (!error) co_await Converse(ws);
         } else {
             websocket::stream<tcp::socket> ws(std::move(socket));
@@ -78,13 +64,12 @@ struct LoopbackWebSocketServer::Impl
         }
     }
 
-    template <typename Socket>
-    asio::awaitable<void> Converse(Socket& ws)
+    template <typename Socket> asio::awaitable<void> Converse(Socket& ws)
     {
         beast::flat_buffer handshakeBuffer;
         websocket::request_type request;
-        if (auto [error, read] = co_await beast::http::async_read(ws.next_layer(), handshakeBuffer,
-                                                                   request, kNoThrow);
+        if (auto [error, read] =
+                co_await beast::http::async_read(ws.next_layer(), handshakeBuffer, request, kNoThrow);
             error)
             co_return;
         {
@@ -115,8 +100,7 @@ struct LoopbackWebSocketServer::Impl
     }
 
     // False when the conversation is over.
-    template <typename Socket>
-    asio::awaitable<bool> Answer(Socket& ws, const std::string& text)
+    template <typename Socket> asio::awaitable<bool> Answer(Socket& ws, const std::string& text)
     {
         ws.text(true);
         if (text.starts_with(kFragments)) {
@@ -134,6 +118,11 @@ struct LoopbackWebSocketServer::Impl
             }
             co_return true;
         }
+        if (text.starts_with(kFiller)) {
+            const std::string body(std::stoul(text.substr(kFiller.size())), 'x');
+            const auto [error, written] = co_await ws.async_write(asio::buffer(body), kNoThrow);
+            co_return !error;
+        }
         if (text.starts_with(kBig)) {
             const std::string body = PatternText(std::stoul(text.substr(kBig.size())));
             const auto [error, written] = co_await ws.async_write(asio::buffer(body), kNoThrow);
@@ -142,7 +131,8 @@ struct LoopbackWebSocketServer::Impl
         if (text == kPartialThenClose) {
             const std::string first = "first frame of a message that never ends";
             co_await ws.async_write_some(false, asio::buffer(first), kNoThrow);
-            co_await ws.async_close(websocket::close_reason(websocket::close_code::normal, "partial"), kNoThrow);
+            co_await ws.async_close(websocket::close_reason(websocket::close_code::normal, "partial"),
+                                    kNoThrow);
             co_return false;
         }
         if (text.starts_with(kClose)) {
@@ -165,26 +155,16 @@ struct LoopbackWebSocketServer::Impl
     }
 };
 
-LoopbackWebSocketServer::LoopbackWebSocketServer(const TestCertificate* tls) : _impl(std::make_unique<Impl>())
+LoopbackWebSocketServer::LoopbackWebSocketServer(const TestCertificate* tls)
+    : _impl(std::make_unique<Impl>(tls))
 {
-    if (tls) {
-        _impl->tls.emplace(asio::ssl::context::tls_server);
-        _impl->tls->use_certificate_chain(asio::buffer(tls->CertificatePem));
-        _impl->tls->use_private_key(asio::buffer(tls->PrivateKeyPem), asio::ssl::context::pem);
-    }
-    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-    _impl->acceptor.open(endpoint.protocol());
-    _impl->acceptor.bind(endpoint);
-    _impl->acceptor.listen();
-    _impl->port = _impl->acceptor.local_endpoint().port();
-    asio::co_spawn(_impl->io, _impl->Accept(), asio::detached);
-    _impl->thread = std::thread([impl = _impl.get()] { impl->io.run(); });
+    _impl->listener.Start(
+        [impl = _impl.get()](tcp::socket socket, int) { return impl->Serve(std::move(socket)); });
 }
 
 LoopbackWebSocketServer::~LoopbackWebSocketServer()
 {
-    _impl->io.stop();
-    _impl->thread.join();
+    _impl->listener.Stop();
 }
 
 std::string LoopbackWebSocketServer::PatternText(std::size_t bytes)
@@ -202,18 +182,17 @@ std::string LoopbackWebSocketServer::PatternText(std::size_t bytes)
 
 uint16_t LoopbackWebSocketServer::Port() const
 {
-    return _impl->port;
+    return _impl->listener.Port();
 }
 
 std::string LoopbackWebSocketServer::Url(std::string_view target, std::string_view host) const
 {
-    return std::string(_impl->tls ? "wss://" : "ws://") + std::string(host) + ":" + std::to_string(Port()) +
-           std::string(target);
+    return _impl->listener.Url("ws", "wss", host, target);
 }
 
 int LoopbackWebSocketServer::ConnectionCount() const
 {
-    return _impl->connections.load();
+    return _impl->listener.ConnectionCount();
 }
 
 std::string LoopbackWebSocketServer::LastTarget() const

@@ -16,6 +16,7 @@ namespace Platform::Net::Testing {
 // It echoes every text message, except commands that script the peer:
 //   "!fragments:N:TEXT"   sends TEXT as one message in N frames
 //   "!big:N"              sends one message of N bytes, PatternText(N)
+//   "!filler:N"           sends one message of N bytes 'x' (cheap to make when N is large)
 //   "!partial-then-close" sends the first frame of a message, then a close 1000 "partial"
 //   "!close:CODE:REASON"  begins the close handshake with that status and reason
 //   "!drop"               closes the TCP connection without a close message

@@ -40,8 +40,10 @@ std::string ReadAll(BIO* bio)
 std::string AltNames(const std::vector<std::string>& dnsNames, const std::vector<std::string>& ipAddresses)
 {
     std::string names;
-    for (const auto& name : dnsNames) names += (names.empty() ? "DNS:" : ",DNS:") + name;
-    for (const auto& address : ipAddresses) names += (names.empty() ? "IP:" : ",IP:") + address;
+    for (const auto& name : dnsNames)
+        names += (names.empty() ? "DNS:" : ",DNS:") + name;
+    for (const auto& address : ipAddresses)
+        names += (names.empty() ? "IP:" : ",IP:") + address;
     return names;
 }
 
@@ -81,7 +83,8 @@ TestCertificate TestCertificate::SelfSigned(const std::vector<std::string>& dnsN
     std::unique_ptr<BIO, Freer> certificateBio(BIO_new(BIO_s_mem()));
     std::unique_ptr<BIO, Freer> keyBio(BIO_new(BIO_s_mem()));
     Require(PEM_write_bio_X509(certificateBio.get(), cert) == 1, "certificate PEM");
-    Require(PEM_write_bio_PrivateKey(keyBio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1, "key PEM");
+    Require(PEM_write_bio_PrivateKey(keyBio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1,
+            "key PEM");
     return {ReadAll(certificateBio.get()), ReadAll(keyBio.get())};
 }
 
