@@ -10,6 +10,7 @@
 #include "Net/ISocketChannel.h"
 #include "Net/ITokenStorage.h"
 #include "Net/Realtime/ScriptedWebSocket.h"
+#include "Net/Rest/RestTestSupport.h"
 #include "Net/SocketClient.h"
 #include "Net/TokenStore.h"
 #include "Platform/Async/AsyncTestSupport.h"
@@ -49,21 +50,6 @@ inline void ExpectFirstBackoff(const std::vector<std::pair<int32_t, int32_t>>& r
     EXPECT_GE(reconnects[0].second, kFirstLowMs);
     EXPECT_LE(reconnects[0].second, kFirstHighMs);
 }
-
-class MemoryTokenStorage final : public ITokenStorage
-{
-public:
-    std::optional<std::string> LoadRefreshToken() override { return _token; }
-    void SaveRefreshToken(std::string_view refreshToken) override
-    {
-        _token = refreshToken.empty() ? std::nullopt : std::optional<std::string>(refreshToken);
-    }
-    void Clear() override { _token.reset(); }
-    [[nodiscard]] bool IsSecure() const override { return true; }
-
-private:
-    std::optional<std::string> _token;
-};
 
 inline Models::Session SessionWith(std::string accessToken, std::string refreshToken)
 {
