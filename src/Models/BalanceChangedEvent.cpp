@@ -1,6 +1,6 @@
 #include "Models/BalanceChangedEvent.h"
 
-#include "Models/ReadingRules.h"
+#include "Models/RecordReading.h"
 #include "Models/WireNames.h"
 
 #include <array>

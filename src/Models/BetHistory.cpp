@@ -1,6 +1,5 @@
 #include "Models/BetHistory.h"
 
-#include "Models/ReadingExtras.h"
 #include "Models/RecordReading.h"
 
 namespace Casino::Models {

@@ -1,6 +1,6 @@
 #include "Models/FairnessRecords.h"
 
-#include "Models/ReadingRules.h"
+#include "Models/RecordReading.h"
 
 #include <utility>
 

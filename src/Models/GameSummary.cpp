@@ -1,6 +1,5 @@
 #include "Models/GameSummary.h"
 
-#include "Models/ReadingExtras.h"
 #include "Models/RecordReading.h"
 
 namespace Casino::Models {

@@ -1,6 +1,6 @@
 #include "Models/SeatGameView.h"
 
-#include "Models/ReadingExtras.h"
+#include "Models/RecordReading.h"
 
 namespace Casino::Models {
 

@@ -1,7 +1,7 @@
 #include "Models/SeatedLevel.h"
 
 #include "Models/Currencies.h"
-#include "Models/ReadingExtras.h"
+#include "Models/RecordReading.h"
 #include "Platform/Core/Text.h"
 
 namespace Casino::Models {

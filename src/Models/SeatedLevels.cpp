@@ -1,18 +1,15 @@
 #include "Models/SeatedLevels.h"
 
+#include "Models/RecordReading.h"
+
 namespace Casino::Models {
 
 std::vector<SeatedLevel> SeatedLevels::Of(const GameSummary* entry)
 {
-    std::vector<SeatedLevel> levels;
-    if (entry == nullptr) return levels;
-    const Net::JsonValue list = entry->Extra["levels"];
-    if (!list.IsArray() || list.Count() == 0) return levels;
-    levels.reserve(static_cast<std::size_t>(list.Count()));
-    for (const Net::JsonValue& element : list.GetItems()) {
-        SeatedLevel level = SeatedLevel::FromJson(element);
-        if (level.Level && !level.Level->empty()) levels.push_back(std::move(level));
-    }
+    if (entry == nullptr) return {};
+    std::vector<SeatedLevel> levels =
+        Reading::List<SeatedLevel>(entry->Extra["levels"], &SeatedLevel::FromJson);
+    std::erase_if(levels, [](const SeatedLevel& level) { return !level.Level || level.Level->empty(); });
     return levels;
 }
 

@@ -1,6 +1,6 @@
 #include "Models/TableResult.h"
 
-#include "Models/ReadingExtras.h"
+#include "Models/RecordReading.h"
 #include "Models/WireNames.h"
 
 #include <array>

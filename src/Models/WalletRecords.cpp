@@ -1,7 +1,6 @@
 #include "Models/WalletRecords.h"
 
-#include "Models/ReadingExtras.h"
-#include "Models/ReadingRules.h"
+#include "Models/RecordReading.h"
 
 namespace Casino::Models {
 

@@ -1,4 +1,4 @@
-#include "Models/RoomRecordReadings.h"
+#include "Models/RecordReadingInputs.h"
 
 #include "Models/ArenaEvent.h"
 #include "Models/ArenaSettlement.h"
@@ -17,7 +17,7 @@ namespace Casino::Models {
 namespace {
 
 using Net::JsonValue;
-using namespace RoomTesting;
+using namespace RecordTesting;
 
 constexpr double kReadAt = 42.5;
 

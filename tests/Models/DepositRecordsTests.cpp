@@ -1,5 +1,4 @@
 #include "Models/RecordReadingInputs.h"
-#include "Models/RoomRecordReadings.h"
 
 #include "Models/DepositRecords.h"
 
@@ -13,7 +12,6 @@ namespace Casino::Models {
 namespace {
 
 using Net::JsonValue;
-using namespace RoomTesting;
 using namespace RecordTesting;
 
 // --- every member through the readings of its kind
@@ -116,10 +114,7 @@ TEST(DepositReadings, OptionalTimeMembers)
     using Ticks = std::optional<int64_t>;
     const MemberReader<Ticks> members[] = {
         {"DepositView.CreditedAt", "creditedAt",
-         [](const JsonValue& j) -> Ticks {
-             const std::optional<Platform::DateTime> at = DepositView::FromJson(j).CreditedAt;
-             return at ? Ticks(at->Ticks()) : std::nullopt;
-         }},
+         [](const JsonValue& j) { return OptionalTicks(DepositView::FromJson(j).CreditedAt); }},
     };
     ExpectEveryReading<Ticks>(members, kNullableTimeInputs);
 }

@@ -1,5 +1,4 @@
 #include "Models/RecordReadingInputs.h"
-#include "Models/RoomRecordReadings.h"
 
 #include "Models/FairnessRecords.h"
 
@@ -13,7 +12,6 @@ namespace Casino::Models {
 namespace {
 
 using Net::JsonValue;
-using namespace RoomTesting;
 using namespace RecordTesting;
 
 // The chain and the revealed seed exist only with their key text, so their other members are

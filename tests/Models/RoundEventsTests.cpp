@@ -1,5 +1,4 @@
 #include "Models/RecordReadingInputs.h"
-#include "Models/RoomRecordReadings.h"
 
 #include "Models/RoundEvents.h"
 
@@ -15,7 +14,6 @@ namespace Casino::Models {
 namespace {
 
 using Net::JsonValue;
-using namespace RoomTesting;
 using namespace RecordTesting;
 
 constexpr double kReceivedAt = 100.0;
@@ -124,10 +122,7 @@ TEST(RoundEventReadings, OptionalMoneyMembers)
 {
     const MemberReader<std::string> members[] = {
         {"RoundSettledEvent.Balance", "balance",
-         [](const JsonValue& j) {
-             const std::optional<Money> balance = Settled(j).Balance;
-             return balance ? balance->ToWire() : std::string("none");
-         }},
+         [](const JsonValue& j) { return OptionalWire(Settled(j).Balance); }},
     };
     ExpectEveryReading<std::string>(members, kNullableMoneyInputs);
 }

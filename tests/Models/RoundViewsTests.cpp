@@ -1,5 +1,4 @@
 #include "Models/RecordReadingInputs.h"
-#include "Models/RoomRecordReadings.h"
 
 #include "Models/BalanceChangedEvent.h"
 #include "Models/RoundPhase.h"
@@ -16,7 +15,6 @@ namespace Casino::Models {
 namespace {
 
 using Net::JsonValue;
-using namespace RoomTesting;
 using namespace RecordTesting;
 
 constexpr double kReceivedAt = 50.0;
@@ -28,10 +26,6 @@ SubscribeAck Ack(const JsonValue& j)
 RoundView View(const JsonValue& j)
 {
     return RoundView::FromJson(j, kReceivedAt).value();
-}
-std::string OptionalWire(const std::optional<Money>& money)
-{
-    return money ? money->ToWire() : std::string("none");
 }
 
 // --- every member through the readings of its kind

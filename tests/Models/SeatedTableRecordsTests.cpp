@@ -1,4 +1,4 @@
-#include "Models/RoomRecordReadings.h"
+#include "Models/RecordReadingInputs.h"
 
 #include "Models/SeatEvent.h"
 #include "Models/SeatGameView.h"
@@ -20,7 +20,7 @@ namespace {
 
 using Net::JsonValue;
 using Platform::DateTime;
-using namespace RoomTesting;
+using namespace RecordTesting;
 
 constexpr double kReadAt = 100.0;
 

@@ -1,5 +1,4 @@
 #include "Models/RecordReadingInputs.h"
-#include "Models/RoomRecordReadings.h"
 
 #include "Models/WalletKinds.h"
 #include "Models/WalletRecords.h"
@@ -16,7 +15,6 @@ namespace Casino::Models {
 namespace {
 
 using Net::JsonValue;
-using namespace RoomTesting;
 using namespace RecordTesting;
 
 // --- every member through the readings of its kind

@@ -1,5 +1,4 @@
 #include "Models/RecordReadingInputs.h"
-#include "Models/RoomRecordReadings.h"
 
 #include "Models/WithdrawalRecords.h"
 
@@ -14,7 +13,6 @@ namespace Casino::Models {
 namespace {
 
 using Net::JsonValue;
-using namespace RoomTesting;
 using namespace RecordTesting;
 
 // --- every member through the readings of its kind
@@ -77,10 +75,7 @@ TEST(WithdrawalReadings, TimeMembers)
     using Ticks = std::optional<int64_t>;
     const MemberReader<Ticks> optional[] = {
         {"WithdrawalView.PaidAt", "paidAt",
-         [](const JsonValue& j) -> Ticks {
-             const std::optional<Platform::DateTime> at = WithdrawalView::FromJson(j).PaidAt;
-             return at ? Ticks(at->Ticks()) : std::nullopt;
-         }},
+         [](const JsonValue& j) { return OptionalTicks(WithdrawalView::FromJson(j).PaidAt); }},
     };
     ExpectEveryReading<Ticks>(optional, kNullableTimeInputs);
 }

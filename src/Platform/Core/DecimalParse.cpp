@@ -84,6 +84,19 @@ const char* MatchNegative(const char* p, const char* end, const NumberFormatInfo
     return nullptr;
 }
 
+// A positive or negative sign at p: the position after it (`negative` set for a minus), else null.
+const char* MatchSign(const char* p, const char* end, const NumberFormatInfo& info, bool& negative)
+{
+    if (const char* next = Match(p, end, info.PositiveSign)) {
+        return next;
+    }
+    if (const char* next = MatchNegative(p, end, info)) {
+        negative = true;
+        return next;
+    }
+    return nullptr;
+}
+
 // The digits as read: value = 0.d1d2d3... * 10^Exponent.
 struct ParsedNumber
 {
@@ -199,14 +212,8 @@ ParseStatus ParseText(std::string_view text, NumberStyles styles, const NumberFo
             continue;
         }
         if (leadingSign && !signSeen) {
-            if (const char* next = Match(p, end, info.PositiveSign)) {
+            if (const char* next = MatchSign(p, end, info, number.Negative)) {
                 signSeen = true;
-                p = next;
-                continue;
-            }
-            if (const char* next = MatchNegative(p, end, info)) {
-                signSeen = true;
-                number.Negative = true;
                 p = next;
                 continue;
             }
@@ -267,11 +274,8 @@ ParseStatus ParseText(std::string_view text, NumberStyles styles, const NumberFo
         const char* const mark = p;
         ++p;
         bool negativeExponent = false;
-        if (const char* next = Match(p, end, info.PositiveSign)) {
+        if (const char* next = MatchSign(p, end, info, negativeExponent)) {
             p = next;
-        } else if (const char* minus = MatchNegative(p, end, info)) {
-            p = minus;
-            negativeExponent = true;
         }
         if (IsDigit(current())) {
             int64_t exponent = 0;
@@ -294,14 +298,8 @@ ParseStatus ParseText(std::string_view text, NumberStyles styles, const NumberFo
             continue;
         }
         if (trailingSign && !signSeen) {
-            if (const char* next = Match(p, end, info.PositiveSign)) {
+            if (const char* next = MatchSign(p, end, info, number.Negative)) {
                 signSeen = true;
-                p = next;
-                continue;
-            }
-            if (const char* next = MatchNegative(p, end, info)) {
-                signSeen = true;
-                number.Negative = true;
                 p = next;
                 continue;
             }
