@@ -1,8 +1,10 @@
 #include "Models/WalletKinds.h"
 
 #include "Models/WireNames.h"
+#include "Platform/Core/ArgumentException.h"
 
 #include <array>
+#include <string>
 #include <stdexcept>
 
 namespace Casino::Models {
@@ -51,9 +53,12 @@ PaymentMethodKind PaymentMethodKinds::Parse(std::optional<std::string_view> text
 std::string PaymentMethodKinds::ToWire(PaymentMethodKind kind)
 {
     const std::optional<std::string_view> text = WireNames::TextOf(kind, kMethodNames);
-    // FIXME: the platform's argument-out-of-range error (parameter "kind" and the value) once
-    // it exists; until then only the message travels.
-    if (!text) throw std::out_of_range(std::string(NotAKindMessage));
+    if (!text) {
+        // The value as .NET would show it: the member's name where it has one.
+        const std::string value =
+            kind == PaymentMethodKind::Unknown ? "Unknown" : std::to_string(static_cast<int>(kind));
+        throw Platform::ArgumentOutOfRangeException("kind", value, NotAKindMessage);
+    }
     return std::string(*text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Models/WalletKinds.h"
 #include "Models/WalletRecords.h"
+#include "Platform/Core/ArgumentException.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Casino::Models {
 namespace {
@@ -128,14 +130,21 @@ TEST(WalletKinds, OnlyTheFourRailsHaveAWireText)
     EXPECT_EQ(PaymentMethodKinds::ToWire(PaymentMethodKind::Bank), "bank");
     EXPECT_EQ(PaymentMethodKinds::ToWire(PaymentMethodKind::Crypto), "crypto");
     EXPECT_EQ(PaymentMethodKinds::ToWire(PaymentMethodKind::Wallet), "wallet");
-    for (const PaymentMethodKind kind : {PaymentMethodKind::Unknown, static_cast<PaymentMethodKind>(5),
-                                         static_cast<PaymentMethodKind>(-1)}) {
-        SCOPED_TRACE(static_cast<int>(kind));
+    const std::pair<PaymentMethodKind, std::string> refused[] = {
+        {PaymentMethodKind::Unknown, "Unknown"},
+        {static_cast<PaymentMethodKind>(5), "5"},
+        {static_cast<PaymentMethodKind>(-1), "-1"},
+    };
+    for (const auto& [kind, value] : refused) {
+        SCOPED_TRACE(value);
         try {
             (void)PaymentMethodKinds::ToWire(kind);
             ADD_FAILURE() << "no wire text expected";
-        } catch (const std::out_of_range& error) {
-            EXPECT_STREQ(error.what(), "Not a payment method kind.");
+        } catch (const Platform::ArgumentOutOfRangeException& error) {
+            EXPECT_EQ(error.ParamName(), "kind");
+            EXPECT_EQ(error.ActualValue(), value);
+            EXPECT_EQ(std::string(error.what()),
+                      "Not a payment method kind. (Parameter 'kind')\nActual value was " + value + ".");
         }
     }
 }

@@ -128,10 +128,10 @@ TEST_F(WalletEndpoints, ArgumentErrorsFailTheTaskBeforeAnythingIsSent)
     const Row rows[] = {
         {"methods of an Unknown kind",
          [](ApiClient& c) { return Discard(c.GetDepositMethodsAsync(PaymentMethodKind::Unknown)); },
-         "Not a payment method kind."},
+         "Not a payment method kind. (Parameter 'kind')\nActual value was Unknown."},
         {"deposit of an Unknown kind",
          [](ApiClient& c) { return Discard(c.CreateDepositAsync(Amount("1"), PaymentMethodKind::Unknown)); },
-         "Not a payment method kind."},
+         "Not a payment method kind. (Parameter 'kind')\nActual value was Unknown."},
         {"withdrawal without destination",
          [](ApiClient& c) { return Discard(c.CreateWithdrawalAsync(Amount("1"), nullptr)); },
          "Value cannot be null. (Parameter 'destination')"},
