@@ -31,7 +31,10 @@
 namespace Casino::Net {
 
 class ApiClient;
+class ArenaChannel;
 class CasinoWebSocket;
+class RealtimeChannel;
+class SeatChannel;
 struct SocketIoPacket;
 
 // The realtime client: keeps one Engine.IO / Socket.IO connection alive for as long as the app
@@ -124,6 +127,10 @@ public:
                                                              Platform::CancellationToken token = {});
 
     // --- channels
+    // The three channels, made with the client in the order "/rt", "/seats", "/arena".
+    [[nodiscard]] RealtimeChannel& Rt() const { return *_rt; }
+    [[nodiscard]] SeatChannel& Seats() const { return *_seats; }
+    [[nodiscard]] ArenaChannel& Arena() const { return *_arena; }
     // The channel of one of kNamespaces (none while it has no channel: its events are dropped).
     [[nodiscard]] std::shared_ptr<ISocketChannel> Channel(std::string_view ns) const;
     // Puts a channel in the slot of one of kNamespaces (std::invalid_argument for another
@@ -195,6 +202,10 @@ private:
     std::atomic<int32_t> _nextAckId{0};
     EngineIoHandshake _handshake;
     std::array<std::shared_ptr<ISocketChannel>, kNamespaces.size()> _channels;
+    // Typed handles on the channels CreateChannels made (a test may swap a slot's channel).
+    std::shared_ptr<RealtimeChannel> _rt;
+    std::shared_ptr<SeatChannel> _seats;
+    std::shared_ptr<ArenaChannel> _arena;
     std::atomic<SocketState> _state{SocketState::Idle};
     // Counts supervisions started, so a supervision that ends late leaves a newer one's state alone.
     uint64_t _supervision = 0;

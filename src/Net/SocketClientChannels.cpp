@@ -1,12 +1,21 @@
 #include "Net/SocketClient.h"
 
+#include "Net/ArenaChannel.h"
+#include "Net/RealtimeChannel.h"
+#include "Net/SeatChannel.h"
+
 namespace Casino::Net {
 
 void SocketClient::CreateChannels()
 {
-    // FIXME: make the "/rt", "/seats" and "/arena" channels here, in that order, once they
-    // exist (each constructed with *this); until then their slots stay empty, so their events
-    // are dropped and nothing is restored.
+    // The channels only keep a reference to their client here; they pin it with
+    // shared_from_this() once they start work of their own.
+    _rt = std::make_shared<RealtimeChannel>(*this);
+    SetChannel(RealtimeNamespace, _rt);
+    _seats = std::make_shared<SeatChannel>(*this);
+    SetChannel(SeatsNamespace, _seats);
+    _arena = std::make_shared<ArenaChannel>(*this);
+    SetChannel(ArenaNamespace, _arena);
 }
 
 } // namespace Casino::Net
