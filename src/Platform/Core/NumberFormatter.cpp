@@ -183,18 +183,18 @@ std::string FormatInteger(uint64_t magnitude, bool negative, uint64_t bits, std:
                           const Culture* culture)
 {
     const NumberFormatInfo& info = InfoOf(culture);
-    const FormatSpec spec = ParseSpec(format);
+    const FormatSpec parsed = ParseSpec(format);
     NumberBuffer number = IntegerDigits(magnitude, negative);
-    if (!spec.Standard) {
+    if (!parsed.Standard) {
         return FormatCustom(number, format, info);
     }
-    switch (ToUpper(spec.Letter)) {
+    switch (ToUpper(parsed.Letter)) {
     case 'X':
-        return FormatHex(bits, spec.Letter, spec.Precision);
+        return FormatHex(bits, parsed.Letter, parsed.Precision);
     case 'R':
         return FormatStandard(number, 'D', -1, info);
     default:
-        return FormatStandard(number, spec.Letter, spec.Precision, info);
+        return FormatStandard(number, parsed.Letter, parsed.Precision, info);
     }
 }
 
@@ -240,21 +240,21 @@ NumberBuffer DoubleDigits(double value, bool shortest)
 std::string NumberFormatter::Format(const Decimal& value, std::string_view format, const Culture* culture)
 {
     const NumberFormatInfo& info = InfoOf(culture);
-    const FormatSpec spec = ParseSpec(format);
+    const FormatSpec parsed = ParseSpec(format);
     NumberBuffer number;
     number.Kind = NumberKind::Decimal;
     number.Negative = value.IsSignNegative();
     number.Count = value.CoefficientDigits(
         std::span<char, Decimal::MaxDigits>(number.Digits.data(), Decimal::MaxDigits));
     number.Scale = number.Count - value.Scale();
-    if (!spec.Standard) {
+    if (!parsed.Standard) {
         return FormatCustom(number, format, info);
     }
-    const char letter = ToUpper(spec.Letter);
+    const char letter = ToUpper(parsed.Letter);
     if (letter == 'D' || letter == 'X' || letter == 'R') {
         throw FormatException(kBadFormat);
     }
-    return FormatStandard(number, spec.Letter, spec.Precision, info);
+    return FormatStandard(number, parsed.Letter, parsed.Precision, info);
 }
 
 std::string NumberFormatter::Format(int64_t value, std::string_view format, const Culture* culture)
@@ -289,21 +289,21 @@ std::string NumberFormatter::Format(double value, std::string_view format, const
     if (std::isinf(value)) {
         return value > 0 ? info.PositiveInfinitySymbol : info.NegativeInfinitySymbol;
     }
-    const FormatSpec spec = ParseSpec(format);
-    const char letter = ToUpper(spec.Letter);
-    if (spec.Standard && (letter == 'D' || letter == 'X')) {
+    const FormatSpec parsed = ParseSpec(format);
+    const char letter = ToUpper(parsed.Letter);
+    if (parsed.Standard && (letter == 'D' || letter == 'X')) {
         throw FormatException(kBadFormat);
     }
-    const bool shortest = spec.Standard && (letter == 'R' || (letter == 'G' && spec.Precision <= 0));
+    const bool shortest = parsed.Standard && (letter == 'R' || (letter == 'G' && parsed.Precision <= 0));
     NumberBuffer number = DoubleDigits(value, shortest);
-    if (!spec.Standard) {
+    if (!parsed.Standard) {
         RoundNumber(number, kDoublePrecision);
         return FormatCustom(number, format, info);
     }
     if (letter == 'R') {
-        return FormatStandard(number, spec.Letter == 'R' ? 'G' : 'g', -1, info);
+        return FormatStandard(number, parsed.Letter == 'R' ? 'G' : 'g', -1, info);
     }
-    return FormatStandard(number, spec.Letter, spec.Precision, info);
+    return FormatStandard(number, parsed.Letter, parsed.Precision, info);
 }
 
 } // namespace Platform
