@@ -1,7 +1,7 @@
 // Command-line and environment options. Every option "--some-name value" can also be given as
 // the environment variable ZORVAN_SOME_NAME; the command line wins.
 
-const SPECS = {
+const OPTION_TABLE = {
   host: { type: 'string', default: '127.0.0.1', help: 'interface to listen on' },
   port: { type: 'int', default: 3000, help: 'TCP port; 0 picks a free one' },
   accessTtlMs: { type: 'int', default: 15 * 60 * 1000, help: 'access-token lifetime (rounded up to whole seconds)' },
@@ -25,6 +25,7 @@ const SPECS = {
   guestNamespaces: { type: 'list', default: [], help: 'namespaces that admit guests (no token)' },
   startBalance: { type: 'string', default: '1000.0000', help: 'balance of a new player' },
   verbose: { type: 'bool', default: false, help: 'log every request to stderr' },
+  bench: { type: 'bool', default: false, help: 'benchmark-only "/rt" calls bench.burst and bench.echo' },
 };
 
 function camelToKebab(name) {
@@ -35,8 +36,8 @@ function camelToEnv(name) {
   return 'ZORVAN_' + name.replace(/[A-Z]/g, (c) => '_' + c).toUpperCase();
 }
 
-function convert(spec, name, raw) {
-  switch (spec.type) {
+function convert(option, name, raw) {
+  switch (option.type) {
     case 'int': {
       const n = Number(raw);
       if (!Number.isInteger(n) || n < 0) throw new Error(`--${camelToKebab(name)} needs a whole number >= 0, got "${raw}"`);
@@ -53,9 +54,9 @@ function convert(spec, name, raw) {
 
 export function usage() {
   const lines = ['usage: node server.js [options]', ''];
-  for (const [name, spec] of Object.entries(SPECS)) {
-    const def = Array.isArray(spec.default) ? spec.default.join(',') : String(spec.default);
-    lines.push(`  --${camelToKebab(name).padEnd(20)} ${spec.help} (default ${def || 'none'}; env ${camelToEnv(name)})`);
+  for (const [name, option] of Object.entries(OPTION_TABLE)) {
+    const def = Array.isArray(option.default) ? option.default.join(',') : String(option.default);
+    lines.push(`  --${camelToKebab(name).padEnd(20)} ${option.help} (default ${def || 'none'}; env ${camelToEnv(name)})`);
   }
   return lines.join('\n');
 }
@@ -65,14 +66,14 @@ const PHASES = ['openMs', 'lockedMs', 'drawnMs', 'settledMs'];
 export function parseOptions(argv = [], env = {}) {
   const out = {};
   const explicit = new Set();
-  for (const [name, spec] of Object.entries(SPECS)) {
+  for (const [name, option] of Object.entries(OPTION_TABLE)) {
     const envValue = env[camelToEnv(name)];
-    out[name] = envValue === undefined ? spec.default : convert(spec, name, envValue);
+    out[name] = envValue === undefined ? option.default : convert(option, name, envValue);
     if (envValue !== undefined) explicit.add(name);
   }
   // The conventional PORT is honoured too, below the prefixed name.
-  if (env.PORT !== undefined && env.ZORVAN_PORT === undefined) out.port = convert(SPECS.port, 'port', env.PORT);
-  const byFlag = new Map(Object.keys(SPECS).map((n) => [camelToKebab(n), n]));
+  if (env.PORT !== undefined && env.ZORVAN_PORT === undefined) out.port = convert(OPTION_TABLE.port, 'port', env.PORT);
+  const byFlag = new Map(Object.keys(OPTION_TABLE).map((n) => [camelToKebab(n), n]));
   for (let i = 0; i < argv.length; i++) {
     const arg = argv[i];
     if (arg === '--help' || arg === '-h') { out.help = true; continue; }
@@ -83,13 +84,13 @@ export function parseOptions(argv = [], env = {}) {
     if (eq >= 0) { value = flag.slice(eq + 1); flag = flag.slice(0, eq); }
     const name = byFlag.get(flag);
     if (!name) throw new Error(`unknown option --${flag}`);
-    const spec = SPECS[name];
+    const option = OPTION_TABLE[name];
     if (value === undefined) {
-      if (spec.type === 'bool') value = true;
+      if (option.type === 'bool') value = true;
       else if (i + 1 < argv.length) value = argv[++i];
       else throw new Error(`--${flag} needs a value`);
     }
-    out[name] = convert(spec, name, value);
+    out[name] = convert(option, name, value);
     explicit.add(name);
   }
   if (out.phaseMs > 0) {

@@ -2,6 +2,7 @@
 // connect-time token check, plus the controls tests use to drop or silence connections.
 
 import { Server } from 'socket.io';
+import { registerBench } from '../bench.js';
 import { registerArena, registerSeats } from './tables.js';
 import { registerRt } from './rt.js';
 import { Silence } from './silence.js';
@@ -53,6 +54,7 @@ export function attachRealtime(httpServer, app) {
   registerRt(io.of('/rt'), app, player);
   registerSeats(io.of('/seats'), app, player);
   registerArena(io.of('/arena'), app, player);
+  if (options.bench) registerBench(io.of('/rt'));
 
   hub.deliver = ({ ns, room }, event, payload) => io.of(ns).to(room).emit(event, payload);
   state.onBalanceChanged((change, namespace) => {
