@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Platform::Ui {
+
+class Element;
+
+// Resolves the style of every dirty element under a root: sheets attached to the element and
+// its ancestors, matched by selector, ordered by specificity then source order, inline style
+// last; custom properties and var() resolved; inherited properties flowing down. Changes of
+// animatable properties start transitions; Advance moves running ones. Raises
+// CustomStyleResolved on each element it resolved.
+class StyleEngine
+{
+public:
+    static void Resolve(Element& root, int64_t nowMs);
+    // Steps running transitions to nowMs; returns whether any is still running.
+    static bool AdvanceTransitions(Element& root, int64_t nowMs);
+};
+
+}  // namespace Platform::Ui

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Platform::Ui::detail {
+
+struct CallbackList
+{
+};
+
+}  // namespace Platform::Ui::detail

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Platform::Ui::detail {
+
+struct LayoutData
+{
+};
+
+}  // namespace Platform::Ui::detail

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Platform::Ui::detail {
+
+struct PaintData
+{
+};
+
+}  // namespace Platform::Ui::detail
