@@ -2,12 +2,11 @@
 
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Text.h"
+#include "Platform/Host/AssetsRoot.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <sstream>
-#include <system_error>
 #include <utility>
 
 namespace Casino::Net {
@@ -16,8 +15,6 @@ namespace {
 
 constexpr std::string_view kDefaultsName = "ApiConfig (defaults)";
 constexpr std::string_view kRuntimeName = "ApiConfig (runtime)";
-constexpr std::string_view kAssetsFolder = "assets";
-constexpr std::string_view kSelfExecutable = "/proc/self/exe";
 constexpr std::string_view kHttpsScheme = "https://";
 constexpr std::string_view kHttpScheme = "http://";
 constexpr std::string_view kWssScheme = "wss://";
@@ -51,12 +48,6 @@ void ReadBool(const JsonValue& json, std::string_view key, bool& field)
 {
     const JsonValue member = json[key];
     if (member.IsBool()) field = member.AsBool(field);
-}
-
-bool IsDirectory(const std::filesystem::path& path)
-{
-    std::error_code error;
-    return std::filesystem::is_directory(path, error);
 }
 
 // The origin with its scheme swapped when it starts with from (ignoring case).
@@ -148,16 +139,9 @@ std::shared_ptr<const ApiConfig> ApiConfig::Create(std::optional<std::string> pr
 
 std::optional<std::filesystem::path> ApiConfig::FindAssetsRoot()
 {
-    const std::string variable(AssetsDirVariable);
-    if (const char* named = std::getenv(variable.c_str()); named != nullptr && *named != '\0') {
-        if (IsDirectory(named)) return std::filesystem::path(named);
-    }
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink(kSelfExecutable, error);
-    if (error) return std::nullopt;
-    std::filesystem::path beside = executable.parent_path() / kAssetsFolder;
-    if (IsDirectory(beside)) return beside;
-    return std::nullopt;
+    // One finder for every loader, so the settings asset and the screens agree on the root.
+    static_assert(AssetsDirVariable == Platform::Host::AssetsRoot::kVariable);
+    return Platform::Host::AssetsRoot::Find();
 }
 
 std::string ApiConfig::NormaliseOrigin(std::string_view origin)

@@ -3,6 +3,7 @@
 #include "Platform/Ui/StyleValues.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
     [[nodiscard]] const StyleValue* Get(PropertyId id) const;
     [[nodiscard]] bool Has(PropertyId id) const { return Get(id) != nullptr; }
     [[nodiscard]] const std::vector<std::pair<PropertyId, StyleValue>>& Declarations() const { return _values; }
+    // Sets every declaration of a CSS declaration list ("width: 10px; margin: 2px 4px"), as a
+    // document's style attribute holds it. Bad declarations (and var(), which inline style does
+    // not resolve) are skipped with a log line naming the source and line; returns how many
+    // longhands were set (a shorthand counts each of its longhands).
+    int SetFromText(std::string_view declarations, std::string_view sourceName = "inline style", int line = 1);
 
     // Conveniences over Set; each takes std::nullopt to release the property.
     void SetWidth(std::optional<Length> v) { SetOrClear(PropertyId::Width, v); }

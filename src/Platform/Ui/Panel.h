@@ -5,6 +5,7 @@
 #include "Platform/Ui/Geometry.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     void CapturePointer(int pointerId, Element* element);
     void ReleasePointer(int pointerId);
     [[nodiscard]] Element* PointerCapture(int pointerId) const;
+    // The pointer is no longer over this panel (a panel above took it, or it left the screen):
+    // its hover ends here.
+    void PointerLeft(int pointerId);
 
     // Dispatches along the target's path: trickle-down, target, bubble-up, then default action.
     void SendEvent(EventBase& event, Element& target);
@@ -61,6 +65,16 @@ public:
     void OnElementDetached(Element& element);
 
 private:
+    bool DispatchPointerDown(EventBase& event, int pointerId);
+    bool DispatchPointerMove(EventBase& event, int pointerId);
+    bool DispatchPointerUp(EventBase& event, int pointerId, bool touch);
+    bool DispatchPointerCancel(EventBase& event, int pointerId);
+    bool DispatchWheel(EventBase& event, int pointerId);
+    void UpdateHover(int pointerId, Element* target, EventBase& source);
+    void SetActiveChain(int pointerId, Element* pressed);
+    void CancelPress(int pointerId);
+    void ForgetPointerIfIdle(int pointerId);
+
     std::shared_ptr<Element> _root;
     std::shared_ptr<ITextMeasurer> _measurer;
     std::unique_ptr<PanelScheduler> _scheduler;
@@ -70,7 +84,18 @@ private:
     bool _needsUpdate = true;
     Element* _focused = nullptr;
     std::vector<std::pair<int, Element*>> _captures;
-    Element* _hovered = nullptr;
+    Element* _hovered = nullptr;  // the deepest element under the last pointer that moved
+
+    // Input state of one pointer. Raw pointers are safe: every element leaving the panel passes
+    // through OnElementDetached, which drops it from here.
+    struct PointerState
+    {
+        Vec2 Position;
+        Element* Pressed = nullptr;          // got the down; a click may follow
+        std::vector<Element*> HoverChain;    // outermost first, the root excluded
+        std::vector<Element*> ActiveChain;   // :active while pressed
+    };
+    std::map<int, PointerState> _pointers;
 };
 
 }  // namespace Platform::Ui

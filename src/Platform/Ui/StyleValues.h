@@ -61,6 +61,7 @@ struct Easing
 {
     EasingKind Kind = EasingKind::Ease;
     float X1 = 0, Y1 = 0, X2 = 1, Y2 = 1;  // CubicBezier control points
+    int Steps = 1;                          // StepStart / StepEnd: the number of steps
     // Progress 0..1 through the curve for time fraction t in 0..1.
     [[nodiscard]] float Evaluate(float t) const;
     friend bool operator==(const Easing&, const Easing&) = default;

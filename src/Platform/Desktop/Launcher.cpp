@@ -1,0 +1,174 @@
+#include "Platform/Desktop/Launcher.h"
+
+#include "Platform/Audio/AudioBackend.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/AssetsRoot.h"
+#include "Platform/Host/Resources.h"
+#include "Platform/Paint/PangoTextMeasurer.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Desktop/DesktopWindow.h"
+#include "Platform/Desktop/Gallery.h"
+#include "Platform/Desktop/HeadlessHost.h"
+#include "Platform/Ui/TemplateContainer.h"
+#include "Platform/Ui/UiDocument.h"
+#include "Platform/Ui/UiSystem.h"
+
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace Platform::Desktop {
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+
+std::string EnvOrEmpty(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+int WriteScreenshot(const Paint::Surface& frame, const std::string& path)
+{
+    std::error_code ignored;
+    if (const auto dir = std::filesystem::path(path).parent_path(); !dir.empty())
+        std::filesystem::create_directories(dir, ignored);
+    if (!frame.WritePng(path)) {
+        std::cerr << "zorvan-casino: could not write the screenshot " << path << "\n";
+        return kExitFailure;
+    }
+    std::cerr << "zorvan-casino: wrote " << path << " (" << frame.Width() << "x" << frame.Height() << ")\n";
+    return kExitOk;
+}
+
+}  // namespace
+
+DisplayEnvironment DisplayEnvironment::FromProcess()
+{
+    return {EnvOrEmpty("DISPLAY"), EnvOrEmpty("WAYLAND_DISPLAY"), EnvOrEmpty("SDL_VIDEODRIVER")};
+}
+
+LaunchPlan Launcher::Plan(const LaunchOptions& options, const DisplayEnvironment& environment)
+{
+    LaunchPlan plan;
+    plan.Frames = options.Frames;
+    plan.DurationMs = options.DurationMs;
+    plan.Screenshot = options.ScreenshotPath;
+    if (options.Headless) {
+        plan.Mode = LaunchMode::Headless;
+    } else if (!environment.HasDisplay()) {
+        plan.Mode = LaunchMode::Headless;
+        plan.Notice = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set): running headless";
+    }
+    const bool headless = plan.Mode == LaunchMode::Headless;
+    plan.Width = options.Width.value_or(headless ? HeadlessOptions::kDefaultWidth : WindowOptions::kDefaultWidth);
+    plan.Height = options.Height.value_or(headless ? HeadlessOptions::kDefaultHeight : WindowOptions::kDefaultHeight);
+    if (headless) {
+        if (!plan.Screenshot) plan.Screenshot = std::string(LaunchOptions::kDefaultScreenshot);
+        if (!plan.Frames && !plan.DurationMs) plan.DurationMs = kDefaultHeadlessMs;
+    }
+    return plan;
+}
+
+int Launcher::Run(const LaunchOptions& options)
+{
+    LaunchPlan plan = Plan(options, DisplayEnvironment::FromProcess());
+    if (!plan.Notice.empty()) std::cerr << "zorvan-casino: " << plan.Notice << "\n";
+
+    const auto assetsRoot = Host::Resources::Root();
+    if (!assetsRoot) {
+        std::cerr << "zorvan-casino: no assets folder found (set " << Host::AssetsRoot::kVariable << ")\n";
+        return kExitFailure;
+    }
+    Gallery::RegisterElementTypes();
+    const auto document = Ui::UiDocument::Load(options.DocumentPath, Host::Resources::TextResolver());
+    if (!document) {
+        std::cerr << "zorvan-casino: no layout document \"" << options.DocumentPath << "\" under "
+                  << assetsRoot->string() << "\n";
+        return kExitFailure;
+    }
+
+    if (std::getenv("SDL_AUDIODRIVER") == nullptr && !AudioDeviceLikely()) setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    const auto text = std::make_shared<Paint::PangoTextMeasurer>();
+    std::unique_ptr<DesktopWindow> window;
+    if (plan.Mode == LaunchMode::Window) {
+        WindowOptions windowOptions;
+        windowOptions.Width = plan.Width;
+        windowOptions.Height = plan.Height;
+        windowOptions.Limits = {plan.Frames, plan.DurationMs};
+        std::string error;
+        window = DesktopWindow::Open(windowOptions, text, error);
+        if (!window) {
+            std::cerr << "zorvan-casino: " << error << "; running headless\n";
+            LaunchOptions headlessOptions = options;
+            headlessOptions.Headless = true;
+            plan = Plan(headlessOptions, {});
+        }
+    }
+    std::unique_ptr<HeadlessHost> headless;
+    if (!window) {
+        HeadlessOptions headlessOptions;
+        headlessOptions.Width = plan.Width;
+        headlessOptions.Height = plan.Height;
+        headlessOptions.Scale = options.Scale.value_or(1.0f);
+        headlessOptions.Limits = {plan.Frames, plan.DurationMs};
+        headlessOptions.RealClock = options.RealClock;
+        headless = std::make_unique<HeadlessHost>(headlessOptions, text);
+    }
+
+    // Sound needs no window: the application opens SDL audio when a device answers, else the
+    // silent backend.
+    Host::ApplicationOptions appOptions;
+    appOptions.TextMeasurer = text;
+    if (headless) appOptions.TimeSource = &headless->TimeSource();
+    Host::Application app(std::move(appOptions));
+    Log::Info("audio: " + std::string(app.Audio().Name()));
+
+    (void)ShowDocument(app.Ui(), *document);
+
+    int exitCode = kExitOk;
+    if (window) {
+        window->Run(app);
+        if (plan.Screenshot) exitCode = WriteScreenshot(window->Frame(), *plan.Screenshot);
+    } else {
+        headless->Run(app);
+        exitCode = WriteScreenshot(headless->Frame(), plan.Screenshot.value_or(std::string(LaunchOptions::kDefaultScreenshot)));
+    }
+    if (options.ReportRss) std::cout << "peak-rss-kib " << PeakResidentKiB() << "\n";
+    return exitCode;
+}
+
+std::shared_ptr<Ui::TemplateContainer> Launcher::ShowDocument(Ui::UiSystem& ui, const Ui::UiDocument& document)
+{
+    const auto panel = ui.CreatePanel();
+    auto root = document.Instantiate(panel->Root());
+    root->Style().SetFlexGrow(1.0f);
+    Gallery::Attach(*root);
+    return root;
+}
+
+bool Launcher::AudioDeviceLikely()
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!EnvOrEmpty("PULSE_SERVER").empty()) return true;
+    if (const std::string runtime = EnvOrEmpty("XDG_RUNTIME_DIR"); !runtime.empty()) {
+        if (fs::exists(fs::path(runtime) / "pulse" / "native", ec) || fs::exists(fs::path(runtime) / "pipewire-0", ec))
+            return true;
+    }
+    return fs::is_directory("/dev/snd", ec) && !fs::is_empty("/dev/snd", ec);
+}
+
+long Launcher::PeakResidentKiB()
+{
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return usage.ru_maxrss;  // KiB on Linux
+}
+
+}  // namespace Platform::Desktop

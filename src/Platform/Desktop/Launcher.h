@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Platform/Desktop/LaunchOptions.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Platform::Ui {
+class TemplateContainer;
+class UiDocument;
+class UiSystem;
+}
+
+namespace Platform::Desktop {
+
+// Where the program draws, decided before SDL is touched.
+enum class LaunchMode : uint8_t { Window, Headless };
+
+struct LaunchPlan
+{
+    LaunchMode Mode = LaunchMode::Window;
+    std::string Notice;                      // why a window was not tried, for stderr
+    std::optional<std::string> Screenshot;   // where the last frame goes, if anywhere
+    int Width = 0;                           // logical pixels
+    int Height = 0;
+    std::optional<int> Frames;
+    std::optional<int64_t> DurationMs;
+};
+
+// The display environment as the launcher sees it (the variables' values, empty when unset).
+struct DisplayEnvironment
+{
+    std::string Display;
+    std::string WaylandDisplay;
+    std::string VideoDriver;  // SDL_VIDEODRIVER: set, SDL is asked for that driver regardless
+
+    [[nodiscard]] static DisplayEnvironment FromProcess();
+    [[nodiscard]] bool HasDisplay() const { return !Display.empty() || !WaylandDisplay.empty() || !VideoDriver.empty(); }
+};
+
+class Launcher
+{
+public:
+    // A headless run with no limit given stops here, after the gallery's first class toggle
+    // has finished its transitions.
+    static constexpr int64_t kDefaultHeadlessMs = 1500;
+
+    // Window or headless, sizes, limits and the screenshot path. Pure, for the tests.
+    [[nodiscard]] static LaunchPlan Plan(const LaunchOptions& options, const DisplayEnvironment& environment);
+
+    // Runs the program: the document (from Host::Resources) shown in a window, or headless
+    // with a screenshot (also when the window cannot open). Returns the process exit code.
+    static int Run(const LaunchOptions& options);
+
+    // Instantiates a layout document into a new full-screen panel of the UI (the document
+    // root grows to fill it) and starts the gallery's live parts when the document has them.
+    static std::shared_ptr<Ui::TemplateContainer> ShowDocument(Ui::UiSystem& ui, const Ui::UiDocument& document);
+
+    // Whether a sound server or card is visible: a pulse or pipewire socket, PULSE_SERVER, or
+    // /dev/snd. Without one SDL_AUDIODRIVER is set to "dummy" (when unset) so the silent
+    // backend is chosen at once instead of after the sound libraries complained on stderr.
+    [[nodiscard]] static bool AudioDeviceLikely();
+
+    // The process's peak resident memory in KiB (0 when unknown).
+    [[nodiscard]] static long PeakResidentKiB();
+};
+
+}  // namespace Platform::Desktop

@@ -1,0 +1,121 @@
+#include "Platform/Host/Application.h"
+
+#include "Platform/Async/MainThread.h"
+#include "Platform/Host/Device.h"
+#include "Platform/Host/Time.h"
+
+#include "Platform/Core/Log.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+namespace Platform::Host {
+
+namespace {
+
+Application*& CurrentSlot()
+{
+    static Application* current = nullptr;
+    return current;
+}
+
+// A failing platform step is logged and the frame goes on, so its cleanup steps still run.
+template <typename Fn>
+void Step(std::string_view name, Fn&& fn)
+{
+    try {
+        fn();
+    } catch (...) {
+        Log::Exception(std::current_exception(), "[host] the frame's " + std::string(name) + " step");
+    }
+}
+
+} // namespace
+
+Application::Application(ApplicationOptions options)
+    : _clock(options.TimeSource != nullptr ? options.TimeSource : &Clock::Current()),
+      _audio(options.AudioOutput ? std::move(options.AudioOutput) : Platform::Audio::AudioBackend::OpenDefault()),
+      _ui(std::make_unique<Ui::UiSystem>(std::move(options.TextMeasurer)))
+{
+    if (CurrentSlot() != nullptr) throw std::logic_error("an Application is already running");
+    CurrentSlot() = this;
+    MainThread::SetMainThread();
+    Time::Start(*_clock);
+}
+
+Application::~Application()
+{
+    Shutdown();
+    Time::Stop();
+    if (CurrentSlot() == this) CurrentSlot() = nullptr;
+}
+
+Application* Application::Current()
+{
+    return CurrentSlot();
+}
+
+void Application::SetScreenSize(Ui::Vec2 logicalSize, float pixelsPerPoint)
+{
+    Device::SetScreenSize(logicalSize * pixelsPerPoint);
+    _ui->SetScreenSize(logicalSize);
+}
+
+void Application::SignalPause(bool paused)
+{
+    _signals.push_back({SignalKind::Pause, paused});
+}
+
+void Application::SignalFocus(bool focused)
+{
+    _signals.push_back({SignalKind::Focus, focused});
+}
+
+void Application::DeliverSignals()
+{
+    // A handler may signal again: those wait for the next frame.
+    const std::vector<Signal> signals = std::exchange(_signals, {});
+    for (const Signal& signal : signals) {
+        if (signal.Kind == SignalKind::Pause) {
+            if (signal.Value == _paused) continue;
+            _paused = signal.Value;
+            _world.BroadcastPause(_paused);
+        } else {
+            if (signal.Value == _focused) continue;
+            _focused = signal.Value;
+            _world.BroadcastFocus(_focused);
+        }
+    }
+}
+
+void Application::RunFrame()
+{
+    if (_shutDown) return;
+    Device::BeginFrame();
+    Time::BeginFrame();
+    _world.BeginFrame();
+    if (_events) Step("events", [&] { _events->PumpEvents(*this); });
+    DeliverSignals();
+    MainThread::RunPending();
+    _world.RunPendingStarts();
+    _world.UpdateAll();
+    Step("UI", [&] { _ui->Update(Time::FrameStartMs()); });
+    if (_presenter) Step("present", [&] { _presenter->Present(*_ui); });
+    _world.EndFrame();
+}
+
+void Application::Shutdown()
+{
+    if (_shutDown) return;
+    _shutDown = true;
+    _world.BroadcastQuit();
+    _world.DestroyAll();
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond)
+{
+    _targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultTargetFrameRate;
+}
+
+} // namespace Platform::Host

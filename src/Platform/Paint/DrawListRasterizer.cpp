@@ -1,0 +1,261 @@
+#include "Platform/Paint/DrawListRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Platform::Paint {
+
+namespace {
+constexpr double kDegreesToRadians = std::numbers::pi / 180.0;
+// Tangent arcs closer than this to a straight line are drawn as the line.
+constexpr double kCollinearEpsilon = 1e-6;
+constexpr int kTriangleCorners = 3;
+
+cairo_line_cap_t ToCairo(Ui::LineCap cap)
+{
+    switch (cap) {
+        case Ui::LineCap::Round: return CAIRO_LINE_CAP_ROUND;
+        case Ui::LineCap::Square: return CAIRO_LINE_CAP_SQUARE;
+        case Ui::LineCap::Butt: break;
+    }
+    return CAIRO_LINE_CAP_BUTT;
+}
+
+cairo_line_join_t ToCairo(Ui::LineJoin join)
+{
+    switch (join) {
+        case Ui::LineJoin::Round: return CAIRO_LINE_JOIN_ROUND;
+        case Ui::LineJoin::Bevel: return CAIRO_LINE_JOIN_BEVEL;
+        case Ui::LineJoin::Miter: break;
+    }
+    return CAIRO_LINE_JOIN_MITER;
+}
+
+void SetColor(cairo_t* cr, const Ui::Color& c)
+{
+    cairo_set_source_rgba(cr, c.R, c.G, c.B, c.A);
+}
+
+// A tangent arc from the current point towards p1 then p2, as a canvas's arcTo draws it.
+void AppendArcTo(cairo_t* cr, Ui::Vec2 p1, Ui::Vec2 p2, double radius)
+{
+    if (!cairo_has_current_point(cr)) cairo_move_to(cr, p1.X, p1.Y);
+    double x0 = 0, y0 = 0;
+    cairo_get_current_point(cr, &x0, &y0);
+    const double ax = x0 - p1.X, ay = y0 - p1.Y;  // towards the start
+    const double bx = p2.X - p1.X, by = p2.Y - p1.Y;  // towards the end
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    const double cross = ax * by - ay * bx;
+    if (radius <= 0 || la < kCollinearEpsilon || lb < kCollinearEpsilon ||
+        std::abs(cross) < kCollinearEpsilon * la * lb) {
+        cairo_line_to(cr, p1.X, p1.Y);
+        return;
+    }
+    const double ux = ax / la, uy = ay / la, vx = bx / lb, vy = by / lb;
+    const double cosTheta = std::clamp(ux * vx + uy * vy, -1.0, 1.0);
+    const double halfTheta = std::acos(cosTheta) / 2;
+    const double tangentDistance = radius / std::tan(halfTheta);
+    const double centreDistance = radius / std::sin(halfTheta);
+    const double bisX = ux + vx, bisY = uy + vy;
+    const double bisLen = std::hypot(bisX, bisY);
+    const double cx = p1.X + bisX / bisLen * centreDistance, cy = p1.Y + bisY / bisLen * centreDistance;
+    const double t1x = p1.X + ux * tangentDistance, t1y = p1.Y + uy * tangentDistance;
+    const double t2x = p1.X + vx * tangentDistance, t2y = p1.Y + vy * tangentDistance;
+    const double a1 = std::atan2(t1y - cy, t1x - cx), a2 = std::atan2(t2y - cy, t2x - cx);
+    cairo_line_to(cr, t1x, t1y);
+    // Travelling start -> p1 -> p2, a turn to the right on screen (y down) is a clockwise arc.
+    const double turn = (p1.X - x0) * by - (p1.Y - y0) * bx;
+    if (turn > 0) cairo_arc(cr, cx, cy, radius, a1, a2);
+    else cairo_arc_negative(cr, cx, cy, radius, a1, a2);
+}
+
+bool SameSegment(const Ui::PathSegment& a, const Ui::PathSegment& b)
+{
+    return a.Verb == b.Verb && a.P0 == b.P0 && a.P1 == b.P1 && a.P2 == b.P2 && a.Radius == b.Radius &&
+           a.StartDeg == b.StartDeg && a.EndDeg == b.EndDeg && a.Anticlockwise == b.Anticlockwise;
+}
+
+bool SameState(const Ui::PaintState& a, const Ui::PaintState& b)
+{
+    return a.FillColor == b.FillColor && a.StrokeColor == b.StrokeColor && a.LineWidth == b.LineWidth &&
+           a.Cap == b.Cap && a.Join == b.Join && a.MiterLimit == b.MiterLimit;
+}
+
+bool SameMesh(const Ui::Mesh& a, const Ui::Mesh& b)
+{
+    return a.Indices == b.Indices &&
+           std::equal(a.Vertices.begin(), a.Vertices.end(), b.Vertices.begin(), b.Vertices.end(),
+                      [](const Ui::MeshVertex& x, const Ui::MeshVertex& y) {
+                          return x.Position == y.Position && x.Tint == y.Tint;
+                      });
+}
+
+// A scratch context for extents queries; its target is never drawn on.
+cairo_t* ScratchContext()
+{
+    struct Scratch
+    {
+        cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+        cairo_t* Context = cairo_create(Surface);
+        Scratch() = default;
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+        ~Scratch()
+        {
+            cairo_destroy(Context);
+            cairo_surface_destroy(Surface);
+        }
+    };
+    static Scratch scratch;
+    return scratch.Context;
+}
+}  // namespace
+
+void DrawListRasterizer::AppendPath(cairo_t* cr, std::span<const Ui::PathSegment> path)
+{
+    for (const Ui::PathSegment& s : path) {
+        switch (s.Verb) {
+            case Ui::PathVerb::MoveTo: cairo_move_to(cr, s.P0.X, s.P0.Y); break;
+            case Ui::PathVerb::LineTo: cairo_line_to(cr, s.P0.X, s.P0.Y); break;
+            case Ui::PathVerb::CubicTo:
+                if (!cairo_has_current_point(cr)) cairo_move_to(cr, s.P0.X, s.P0.Y);
+                cairo_curve_to(cr, s.P0.X, s.P0.Y, s.P1.X, s.P1.Y, s.P2.X, s.P2.Y);
+                break;
+            case Ui::PathVerb::Arc: {
+                if (!(s.Radius >= 0)) break;
+                const double a0 = s.StartDeg * kDegreesToRadians, a1 = s.EndDeg * kDegreesToRadians;
+                if (s.Anticlockwise) cairo_arc_negative(cr, s.P0.X, s.P0.Y, s.Radius, a0, a1);
+                else cairo_arc(cr, s.P0.X, s.P0.Y, s.Radius, a0, a1);
+                break;
+            }
+            case Ui::PathVerb::ArcTo: AppendArcTo(cr, s.P0, s.P1, s.Radius); break;
+            case Ui::PathVerb::Close: cairo_close_path(cr); break;
+        }
+    }
+}
+
+void DrawListRasterizer::ApplyState(cairo_t* cr, const Ui::PaintState& state)
+{
+    cairo_set_line_width(cr, state.LineWidth);
+    cairo_set_line_cap(cr, ToCairo(state.Cap));
+    cairo_set_line_join(cr, ToCairo(state.Join));
+    cairo_set_miter_limit(cr, state.MiterLimit);
+}
+
+void DrawListRasterizer::Replay(cairo_t* cr, const Ui::DrawList& list)
+{
+    cairo_save(cr);
+    for (const Ui::DrawCommand& command : list.Commands) {
+        switch (command.Kind) {
+            case Ui::DrawKind::Fill:
+                cairo_new_path(cr);
+                AppendPath(cr, command.Path);
+                cairo_set_fill_rule(cr, command.Rule == Ui::FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD
+                                                                               : CAIRO_FILL_RULE_WINDING);
+                SetColor(cr, command.State.FillColor);
+                cairo_fill(cr);
+                break;
+            case Ui::DrawKind::Stroke:
+                if (!(command.State.LineWidth > 0)) break;
+                cairo_new_path(cr);
+                AppendPath(cr, command.Path);
+                ApplyState(cr, command.State);
+                SetColor(cr, command.State.StrokeColor);
+                cairo_stroke(cr);
+                break;
+            case Ui::DrawKind::Mesh:
+                if (command.MeshIndex < list.Meshes.size()) DrawMesh(cr, list.Meshes[command.MeshIndex]);
+                break;
+        }
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
+
+void DrawListRasterizer::DrawMesh(cairo_t* cr, const Ui::Mesh& mesh)
+{
+    // Each triangle is one Gouraud patch: three sides, the fourth corner folded onto the first.
+    cairo_pattern_t* pattern = cairo_pattern_create_mesh();
+    int patches = 0;
+    const std::size_t vertexCount = mesh.Vertices.size();
+    for (std::size_t i = 0; i + kTriangleCorners <= mesh.Indices.size(); i += kTriangleCorners) {
+        const uint16_t index[kTriangleCorners] = {mesh.Indices[i], mesh.Indices[i + 1], mesh.Indices[i + 2]};
+        if (index[0] >= vertexCount || index[1] >= vertexCount || index[2] >= vertexCount) continue;
+        cairo_mesh_pattern_begin_patch(pattern);
+        const Ui::MeshVertex& first = mesh.Vertices[index[0]];
+        cairo_mesh_pattern_move_to(pattern, first.Position.X, first.Position.Y);
+        for (int c = 1; c < kTriangleCorners; ++c) {
+            const Ui::Vec2 p = mesh.Vertices[index[c]].Position;
+            cairo_mesh_pattern_line_to(pattern, p.X, p.Y);
+        }
+        for (int c = 0; c <= kTriangleCorners; ++c) {
+            const Ui::Color& t = mesh.Vertices[index[c % kTriangleCorners]].Tint;
+            cairo_mesh_pattern_set_corner_color_rgba(pattern, static_cast<unsigned>(c), t.R, t.G, t.B, t.A);
+        }
+        cairo_mesh_pattern_end_patch(pattern);
+        ++patches;
+    }
+    if (patches > 0) {
+        cairo_set_source(cr, pattern);
+        cairo_paint(cr);
+    }
+    cairo_pattern_destroy(pattern);
+}
+
+bool DrawListRasterizer::SameDrawing(const Ui::DrawList& a, const Ui::DrawList& b)
+{
+    if (a.Commands.size() != b.Commands.size() || a.Meshes.size() != b.Meshes.size()) return false;
+    for (std::size_t i = 0; i < a.Commands.size(); ++i) {
+        const Ui::DrawCommand& x = a.Commands[i];
+        const Ui::DrawCommand& y = b.Commands[i];
+        if (x.Kind != y.Kind || x.Rule != y.Rule || x.MeshIndex != y.MeshIndex || !SameState(x.State, y.State) ||
+            !std::equal(x.Path.begin(), x.Path.end(), y.Path.begin(), y.Path.end(), SameSegment))
+            return false;
+    }
+    for (std::size_t i = 0; i < a.Meshes.size(); ++i)
+        if (!SameMesh(a.Meshes[i], b.Meshes[i])) return false;
+    return true;
+}
+
+Ui::Rect DrawListRasterizer::InkBounds(const Ui::DrawList& list)
+{
+    cairo_t* cr = ScratchContext();
+    Ui::Rect bounds;
+    const auto add = [&](double x1, double y1, double x2, double y2) {
+        if (x2 > x1 && y2 > y1)
+            bounds = bounds.Union({static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1),
+                                   static_cast<float>(y2 - y1)});
+    };
+    for (const Ui::DrawCommand& command : list.Commands) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (command.Kind == Ui::DrawKind::Mesh) {
+            if (command.MeshIndex >= list.Meshes.size()) continue;
+            const auto& vertices = list.Meshes[command.MeshIndex].Vertices;
+            if (vertices.empty()) continue;
+            x1 = x2 = vertices.front().Position.X;
+            y1 = y2 = vertices.front().Position.Y;
+            for (const Ui::MeshVertex& v : vertices) {
+                x1 = std::min<double>(x1, v.Position.X);
+                y1 = std::min<double>(y1, v.Position.Y);
+                x2 = std::max<double>(x2, v.Position.X);
+                y2 = std::max<double>(y2, v.Position.Y);
+            }
+            add(x1, y1, x2, y2);
+            continue;
+        }
+        cairo_new_path(cr);
+        AppendPath(cr, command.Path);
+        if (command.Kind == Ui::DrawKind::Stroke) {
+            ApplyState(cr, command.State);
+            cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+        } else {
+            cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+        }
+        add(x1, y1, x2, y2);
+    }
+    cairo_new_path(cr);
+    return bounds;
+}
+
+}  // namespace Platform::Paint

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Platform/Ui/Geometry.h"
+#include "Platform/Ui/Painter2D.h"
+
+#include <cairo.h>
+
+#include <span>
+
+namespace Platform::Paint {
+
+// Replays the painter's recorded commands on a Cairo context in the context's current user space
+// (element-local pixels once the caller set the transform). Angles are degrees clockwise on
+// screen with y down, which is Cairo's own sense of increasing angle.
+class DrawListRasterizer
+{
+public:
+    static void Replay(cairo_t* cr, const Ui::DrawList& list);
+    // Appends one recorded path to the context's current path.
+    static void AppendPath(cairo_t* cr, std::span<const Ui::PathSegment> path);
+    // Where the list puts ink, in its own coordinates (strokes with their width, caps and joins);
+    // empty for an empty list.
+    [[nodiscard]] static Ui::Rect InkBounds(const Ui::DrawList& list);
+    // Whether two lists draw the same thing (a repaint that changed nothing keeps its raster).
+    [[nodiscard]] static bool SameDrawing(const Ui::DrawList& a, const Ui::DrawList& b);
+
+private:
+    static void ApplyState(cairo_t* cr, const Ui::PaintState& state);
+    static void DrawMesh(cairo_t* cr, const Ui::Mesh& mesh);
+};
+
+}  // namespace Platform::Paint

@@ -1,0 +1,155 @@
+#include "Platform/Paint/ElementLayer.h"
+
+#include "Platform/Paint/ElementPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform::Paint {
+
+namespace {
+// Device pixels kept around the ink for anti-aliased edges.
+constexpr int kEdgePad = 1;
+// A transformed element's raster is never larger than this on a side (its resolution drops instead).
+constexpr float kMaxRasterSide = 4096;
+// Transformed rasters are drawn at a multiple of this magnification.
+constexpr float kScaleStep = 0.25f;
+// A pixel-aligned raster is reused while the origin's position within its pixel moves by less.
+constexpr float kPhaseTolerance = 1.0f / 256.0f;
+
+cairo_matrix_t ToCairo(const Ui::Transform2D& t)
+{
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.A, t.B, t.C, t.D, t.E, t.F);
+    return m;
+}
+
+Ui::Rect RoundOut(const Ui::Rect& r)
+{
+    const float l = std::floor(r.X), t = std::floor(r.Y);
+    return {l, t, std::ceil(r.Right()) - l, std::ceil(r.Bottom()) - t};
+}
+
+bool Near(Ui::Vec2 a, Ui::Vec2 b)
+{
+    return std::abs(a.X - b.X) < kPhaseTolerance && std::abs(a.Y - b.Y) < kPhaseTolerance;
+}
+}  // namespace
+
+ElementLayer::~ElementLayer() = default;
+
+bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& recorded,
+                          const Ui::Transform2D& deviceFromLocal, bool contentChanged, RasterContext& context)
+{
+    const float scale = context.Scale;
+    const Ui::Rect& screen = context.Screen;
+    if (contentChanged || !_inkKnown) {
+        _ink = context.Painter.InkBounds(element, recorded);
+        _inkKnown = true;
+    }
+    if (_ink.IsEmpty()) {
+        if (_raster) ++_version;
+        _raster.reset();
+        _mode = Mode::None;
+        _deviceBound = {};
+        return false;
+    }
+    const Ui::Transform2D& m = deviceFromLocal;
+    const bool aligned = m.B == 0 && m.C == 0 && m.A == scale && m.D == scale;
+    bool render = contentChanged || !_raster || scale != _scale;
+    if (aligned) {
+        const float left = std::floor(m.E + _ink.X * scale) - kEdgePad;
+        const float top = std::floor(m.F + _ink.Y * scale) - kEdgePad;
+        const Ui::Rect full{left, top, std::ceil(m.E + _ink.Right() * scale) + kEdgePad - left,
+                            std::ceil(m.F + _ink.Bottom() * scale) + kEdgePad - top};
+        // Only the part on screen is kept: a long scrolled list is not rasterised whole.
+        const Ui::Rect visible = full.Intersection(screen);
+        if (visible.IsEmpty()) {
+            _deviceBound = {};
+            return false;
+        }
+        const Ui::Vec2 phase{m.E - left, m.F - top};
+        const Ui::Vec2 offset{visible.X - left, visible.Y - top};
+        render = render || _mode != Mode::PixelAligned || !Near(phase, _phase) || offset != _visibleOffset ||
+                 visible.Width != static_cast<float>(_raster->Width()) ||
+                 visible.Height != static_cast<float>(_raster->Height());
+        if (render) {
+            _phase = phase;
+            _visibleOffset = offset;
+            Rasterize(element, recorded, static_cast<int>(visible.Width), static_cast<int>(visible.Height),
+                      {scale, 0, 0, scale, phase.X - offset.X, phase.Y - offset.Y}, context);
+            _mode = Mode::PixelAligned;
+        }
+        _deviceBound = visible;
+    } else {
+        // Rendered at the transform's own magnification, in steps, so a scale transition draws
+        // again only now and then and a scaled-up element stays sharp.
+        const float magnification = std::max(std::hypot(m.A, m.B), std::hypot(m.C, m.D));
+        const float largestSide = std::max(_ink.Width, _ink.Height);
+        const float rasterScale = std::min(std::max(std::ceil(magnification / kScaleStep) * kScaleStep, kScaleStep),
+                                           (kMaxRasterSide - 2 * kEdgePad) / largestSide);
+        render = render || _mode != Mode::Transformed || rasterScale != _rasterScale;
+        const float pad = kEdgePad / rasterScale;
+        const float originX = _ink.X - pad, originY = _ink.Y - pad;
+        if (render) {
+            const int width = static_cast<int>(std::ceil(_ink.Width * rasterScale)) + 2 * kEdgePad;
+            const int height = static_cast<int>(std::ceil(_ink.Height * rasterScale)) + 2 * kEdgePad;
+            Rasterize(element, recorded, width, height,
+                      {rasterScale, 0, 0, rasterScale, -originX * rasterScale, -originY * rasterScale}, context);
+            _mode = Mode::Transformed;
+            _rasterScale = rasterScale;
+        }
+        _blitTransform =
+            m * Ui::Transform2D::Translation(originX, originY) * Ui::Transform2D::Scaling(1 / rasterScale, 1 / rasterScale);
+        const Ui::Rect rasterRect{0, 0, static_cast<float>(_raster->Width()), static_cast<float>(_raster->Height())};
+        _deviceBound = RoundOut(_blitTransform.ApplyBounds(rasterRect)).Intersection(screen);
+    }
+    _scale = scale;
+    if (render) ++_version;
+    return render;
+}
+
+void ElementLayer::Rasterize(const Ui::Element& element, const Ui::DrawList& recorded, int width, int height,
+                             const Ui::Transform2D& layerFromLocal, RasterContext& context)
+{
+    // Without paint callbacks the pixels follow from the look and the placement alone.
+    const bool shareable = recorded.IsEmpty();
+    RasterKey key;
+    if (shareable) {
+        key = {Look, width, height, layerFromLocal.E, layerFromLocal.F, layerFromLocal.A};
+        if (auto shared = context.Shared.Find(key)) {
+            _raster = std::move(shared);
+            return;
+        }
+    }
+    // Always a new image: the old one may be shown by other elements too.
+    _raster = std::make_shared<Raster>(width, height);
+    cairo_t* cr = cairo_create(_raster->Surface());
+    const cairo_matrix_t matrix = ToCairo(layerFromLocal);
+    cairo_set_matrix(cr, &matrix);
+    context.Painter.Paint(cr, element, recorded);
+    cairo_destroy(cr);
+    ++context.Draws;
+    if (shareable) context.Shared.Insert(key, _raster);
+}
+
+void ElementLayer::Blit(cairo_t* cr, float alpha) const
+{
+    if (!_raster || _deviceBound.IsEmpty()) return;
+    cairo_pattern_t* pattern = _raster->Pattern();
+    // The pattern matrix maps the context's device space back to raster pixels.
+    cairo_matrix_t matrix;
+    if (_mode == Mode::PixelAligned) {
+        cairo_matrix_init_translate(&matrix, -_deviceBound.X, -_deviceBound.Y);
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    } else {
+        matrix = ToCairo(_blitTransform.Inverse());
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    }
+    cairo_pattern_set_matrix(pattern, &matrix);
+    cairo_set_source(cr, pattern);
+    if (alpha >= 1) cairo_paint(cr);
+    else cairo_paint_with_alpha(cr, alpha);
+}
+
+}  // namespace Platform::Paint

@@ -1,0 +1,258 @@
+#include "Platform/Paint/PanelRenderer.h"
+
+#include "Platform/Paint/BoxPainter.h"
+#include "Platform/Paint/DrawListRasterizer.h"
+#include "Platform/Paint/ElementLayer.h"
+#include "Platform/Ui/ElementDetail.h"
+
+#include <cmath>
+#include <functional>
+
+namespace Platform::Paint {
+
+namespace {
+constexpr std::size_t kHashMix = 0x9e3779b97f4a7c15ULL;
+
+void Mix(std::size_t& h, float v)
+{
+    h ^= std::hash<float>{}(v) + kHashMix + (h << 6) + (h >> 2);
+}
+
+bool IsFinite(const Ui::Rect& r)
+{
+    return std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Width) && std::isfinite(r.Height);
+}
+
+// A transform that folds the plane flat (scale 0) shows nothing, and Cairo refuses it.
+bool IsInvertible(const Ui::Transform2D& t)
+{
+    const float det = t.A * t.D - t.B * t.C;
+    return det != 0 && std::isfinite(det) && std::isfinite(t.E) && std::isfinite(t.F);
+}
+
+Ui::Rect RoundOut(const Ui::Rect& r)
+{
+    if (r.IsEmpty()) return {};
+    const float l = std::floor(r.X), t = std::floor(r.Y);
+    return {l, t, std::ceil(r.Right()) - l, std::ceil(r.Bottom()) - t};
+}
+
+cairo_matrix_t ToCairo(const Ui::Transform2D& t)
+{
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.A, t.B, t.C, t.D, t.E, t.F);
+    return m;
+}
+
+Ui::detail::PaintData& PaintDataOf(Ui::Element& element)
+{
+    if (!element.PaintState) element.PaintState = std::make_unique<Ui::detail::PaintData>();
+    return *element.PaintState;
+}
+}  // namespace
+
+PanelRenderer::PanelRenderer(std::shared_ptr<PangoTextMeasurer> text)
+    : _text(text ? std::move(text) : std::make_shared<PangoTextMeasurer>()), _painter(*_text)
+{
+}
+
+PanelRenderer::~PanelRenderer() = default;
+
+void PanelRenderer::SetClearColor(Ui::Color color)
+{
+    if (color == _clearColor) return;
+    _clearColor = color;
+    _damageAll = true;
+}
+
+void PanelRenderer::AddDamage(const Ui::Rect& rect)
+{
+    _damage = _damage.Union(rect);
+}
+
+ElementLayer* PanelRenderer::VisitedLayer(const Ui::Element& element) const
+{
+    if (!element.PaintState || !element.PaintState->Cache) return nullptr;
+    // This renderer is the only writer of the cache entry.
+    auto* layer = static_cast<ElementLayer*>(element.PaintState->Cache.get());
+    return layer->Frame == _frame ? layer : nullptr;
+}
+
+Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& panelsInDrawOrder, Surface& target,
+                               float scale)
+{
+    ++_frame;
+    _stats = {};
+    _damage = {};
+    bool repaintAll = _invalidated || _damageAll;
+    _rasterizeAll = _invalidated || scale != _scale;
+    // Another target (even of the same size) holds none of what was composed before.
+    if (scale != _scale || target.Width() != _width || target.Height() != _height ||
+        target.CairoSurface() != _target)
+        repaintAll = true;
+    _target = target.CairoSurface();
+    _scale = scale;
+    _width = target.Width();
+    _height = target.Height();
+    if (_invalidated) _shared = RasterCache{};
+    _invalidated = false;
+    _damageAll = false;
+    _screen = {0, 0, static_cast<float>(_width), static_cast<float>(_height)};
+
+    const ClipState screenClip{_screen, 0};
+    const Ui::Transform2D deviceFromPanel = Ui::Transform2D::Scaling(scale, scale);
+    _drawnThisFrame.clear();
+    for (const auto& panel : panelsInDrawOrder) {
+        if (!panel) continue;
+        Ui::Rect subtree;
+        UpdateSubtree(panel->Root(), deviceFromPanel, 1, screenClip, subtree);
+    }
+    // Whatever was drawn last frame and was not visited now went away: repaint where it was.
+    for (const auto& record : _drawnLastFrame) {
+        if (record->Frame == _frame) continue;
+        AddDamage(record->Bound);
+        record->Bound = {};
+    }
+    _drawnLastFrame.swap(_drawnThisFrame);
+    _rasterizeAll = false;
+
+    const Ui::Rect damage = repaintAll ? _screen : RoundOut(_damage).Intersection(_screen);
+    _stats.Damage = damage.IsEmpty() ? Ui::Rect{} : damage;
+    _needsPresent = !damage.IsEmpty();
+    if (!_needsPresent) return {};
+
+    cairo_t* cr = cairo_create(target.CairoSurface());
+    cairo_rectangle(cr, damage.X, damage.Y, damage.Width, damage.Height);
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, _clearColor.R, _clearColor.G, _clearColor.B, _clearColor.A);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    for (const auto& panel : panelsInDrawOrder)
+        if (panel) ComposeSubtree(cr, panel->Root(), damage);
+    cairo_destroy(cr);
+    return damage;
+}
+
+void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& parentDevice, float parentAlpha,
+                                  const ClipState& clip, Ui::Rect& parentSubtree)
+{
+    const Ui::ComputedStyle& style = element.Computed();
+    if (style.Display == Ui::Display::None || !(style.Opacity > 0) || !IsFinite(element.Layout())) return;
+    const Ui::Transform2D device = parentDevice * element.LocalTransform();
+    if (!IsInvertible(device)) return;
+    ++_stats.Visited;
+
+    Ui::detail::PaintData& data = PaintDataOf(element);
+    if (!data.Cache) data.Cache = std::make_unique<ElementLayer>();
+    auto& layer = static_cast<ElementLayer&>(*data.Cache);
+
+    bool contentChanged = _rasterizeAll;
+    if (element.IsRepaintDirty()) {
+        element.ClearRepaintDirty();
+        if (element.HasPaintCallbacks()) {
+            Ui::DrawList fresh;
+            Ui::MeshGenerationContext context(element, fresh);
+            element.RunPaintCallbacks(context);
+            ++_stats.Recorded;
+            // A transition that only moves or fades the element repaints it the same: keep the raster.
+            if (!DrawListRasterizer::SameDrawing(fresh, data.Recorded)) {
+                data.Recorded = std::move(fresh);
+                contentChanged = true;
+            }
+        } else if (!data.Recorded.IsEmpty()) {
+            data.Recorded.Clear();
+            contentChanged = true;
+        }
+    }
+    if (!layer.Look.Matches(element)) {
+        layer.Look.Capture(element);
+        contentChanged = true;
+    }
+
+    const float alpha = parentAlpha * style.Opacity;
+    Ui::Rect drawn;
+    if (style.Visibility == Ui::Visibility::Visible) {
+        RasterContext context{_painter, _shared, _scale, _screen};
+        (void)layer.Update(element, data.Recorded, device, contentChanged, context);
+        _stats.Rasterized += context.Draws;
+        drawn = layer.DeviceBound().Intersection(clip.Bound);
+        if (drawn.IsEmpty()) drawn = {};
+    }
+
+    ComposeRecord& record = *layer.Record;
+    const bool changed = drawn != record.Bound ||
+                         (!drawn.IsEmpty() && (record.Version != layer.Version() || record.Alpha != alpha ||
+                                               record.ClipKey != clip.Key));
+    if (changed) {
+        AddDamage(record.Bound);
+        AddDamage(drawn);
+    }
+    record.Bound = drawn;
+    record.Version = layer.Version();
+    record.Alpha = alpha;
+    record.ClipKey = clip.Key;
+    record.Frame = _frame;
+    if (!drawn.IsEmpty()) _drawnThisFrame.push_back(layer.Record);
+
+    layer.Frame = _frame;
+    layer.DeviceTransform = device;
+    layer.DrawnBound = drawn;
+
+    ClipState childClip = clip;
+    if (style.Overflow == Ui::Overflow::Hidden) {
+        const Ui::Vec2 size = element.LocalBound().Size();
+        const Ui::Rect padding = BoxPainter::PaddingBox(style, size);
+        childClip.Bound = RoundOut(device.ApplyBounds(padding)).Intersection(clip.Bound);
+        // The key changes when the clip's shape or place does, so clipped descendants repaint.
+        for (float v : {device.A, device.B, device.C, device.D, device.E, device.F, padding.X, padding.Y, padding.Width,
+                        padding.Height})
+            Mix(childClip.Key, v);
+        const CornerRadii radii = BoxPainter::OuterRadii(style, size);
+        for (const CornerRadius& r : {radii.TopLeft, radii.TopRight, radii.BottomRight, radii.BottomLeft})
+            Mix(childClip.Key, r.X);
+    }
+    Ui::Rect descendants;
+    if (!(childClip.Bound.IsEmpty() && style.Overflow == Ui::Overflow::Hidden)) {
+        for (std::size_t i = 0; i < element.ChildCount(); ++i)
+            UpdateSubtree(*element.ChildAt(i), device, alpha, childClip, descendants);
+    }
+    layer.DescendantsDraw = !descendants.IsEmpty();
+    const Ui::Rect subtree = drawn.Union(descendants);
+    layer.SubtreeBound = subtree;
+    parentSubtree = parentSubtree.Union(subtree);
+}
+
+void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::Rect& clipArea)
+{
+    ElementLayer* layer = VisitedLayer(element);
+    if (!layer || !layer->SubtreeBound.Intersects(clipArea)) return;
+
+    const Ui::ComputedStyle& style = element.Computed();
+    // Opacity applies to the element and its subtree as one: children are composed into a group
+    // first, so overlapping children do not show through each other.
+    const bool group = style.Opacity < 1 && layer->DescendantsDraw;
+    if (group) cairo_push_group(cr);
+    if (layer->DrawnBound.Intersects(clipArea)) {
+        layer->Blit(cr, group ? 1.0f : style.Opacity);
+        ++_stats.Blitted;
+    }
+    if (element.ChildCount() > 0) {
+        const bool clips = style.Overflow == Ui::Overflow::Hidden;
+        if (clips) {
+            cairo_save(cr);
+            const cairo_matrix_t matrix = ToCairo(layer->DeviceTransform);
+            cairo_set_matrix(cr, &matrix);
+            BoxPainter::ClipToPaddingBox(cr, style, element.LocalBound().Size());
+            cairo_identity_matrix(cr);
+        }
+        for (std::size_t i = 0; i < element.ChildCount(); ++i) ComposeSubtree(cr, *element.ChildAt(i), clipArea);
+        if (clips) cairo_restore(cr);
+    }
+    if (group) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, style.Opacity);
+    }
+}
+
+}  // namespace Platform::Paint

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Platform/Paint/ElementPainter.h"
+#include "Platform/Paint/PangoTextMeasurer.h"
+#include "Platform/Paint/RasterCache.h"
+#include "Platform/Paint/Surface.h"
+#include "Platform/Ui/Geometry.h"
+#include "Platform/Ui/Panel.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Platform::Paint {
+
+class ElementLayer;
+struct ComposeRecord;
+
+// What the last Render did, for tests and the benchmark.
+struct RenderStats
+{
+    int Visited = 0;     // elements walked
+    int Recorded = 0;    // paint callback chains run again (the element was repaint-dirty)
+    int Rasterized = 0;  // element rasters drawn again
+    int Blitted = 0;     // rasters composed into the damaged area
+    Ui::Rect Damage;     // device px
+};
+
+// Paints panels (bottom first) into a surface, caching each element's own raster and repainting
+// only the damaged area: the old and new device bounds of every element whose raster, placement,
+// opacity or clip changed, plus the last bounds of elements that went away or were hidden.
+// An idle frame walks the tree and touches no pixel. One renderer per set of panels; UI thread only.
+class PanelRenderer
+{
+public:
+    // The measurer the panels measure with, so layouts drawn are the layouts measured; a new
+    // one when none is given.
+    explicit PanelRenderer(std::shared_ptr<PangoTextMeasurer> text = nullptr);
+    ~PanelRenderer();
+    PanelRenderer(const PanelRenderer&) = delete;
+    PanelRenderer& operator=(const PanelRenderer&) = delete;
+
+    // Brings `target` up to date. The screen is the panels' logical size times `scale` (the
+    // HiDPI factor); `target` is that many device pixels. Returns the area repainted, device px
+    // (empty when nothing changed). Another target, a new target size or a new scale repaints
+    // everything.
+    Ui::Rect Render(const std::vector<std::shared_ptr<Ui::Panel>>& panelsInDrawOrder, Surface& target, float scale);
+    // Whether the last Render changed pixels (the frame must be presented).
+    [[nodiscard]] bool NeedsPresent() const { return _needsPresent; }
+    // The next Render rasterises every element again and repaints the whole screen.
+    void Invalidate() { _invalidated = true; }
+    // The next Render recomposes the whole screen from the cached rasters (a target whose
+    // contents were lost, say).
+    void DamageAll() { _damageAll = true; }
+    // What the damaged area is cleared to before composing.
+    void SetClearColor(Ui::Color color);
+
+    [[nodiscard]] const RenderStats& LastStats() const { return _stats; }
+    [[nodiscard]] const std::shared_ptr<PangoTextMeasurer>& TextMeasurer() const { return _text; }
+
+private:
+    struct ClipState
+    {
+        Ui::Rect Bound;  // device px
+        std::size_t Key = 0;
+    };
+
+    void UpdateSubtree(Ui::Element& element, const Ui::Transform2D& parentDevice, float parentAlpha,
+                       const ClipState& clip, Ui::Rect& parentSubtree);
+    // clipArea: the damaged area, device px; subtrees outside it are skipped.
+    void ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::Rect& clipArea);
+    void AddDamage(const Ui::Rect& rect);
+    [[nodiscard]] ElementLayer* VisitedLayer(const Ui::Element& element) const;
+
+    std::shared_ptr<PangoTextMeasurer> _text;
+    ElementPainter _painter;
+    RasterCache _shared;
+    Ui::Color _clearColor = Ui::Color::Clear();
+    uint64_t _frame = 0;
+    float _scale = 0;
+    int _width = -1;
+    int _height = -1;
+    bool _invalidated = true;
+    bool _damageAll = false;
+    bool _rasterizeAll = false;
+    bool _needsPresent = false;
+    Ui::Rect _screen;
+    const cairo_surface_t* _target = nullptr;  // compared, never dereferenced
+    Ui::Rect _damage;
+    RenderStats _stats;
+    std::vector<std::shared_ptr<ComposeRecord>> _drawnLastFrame;
+    std::vector<std::shared_ptr<ComposeRecord>> _drawnThisFrame;
+};
+
+}  // namespace Platform::Paint

@@ -1,0 +1,211 @@
+#include "Platform/Paint/PangoTextMeasurer.h"
+
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <functional>
+
+namespace Platform::Paint {
+
+namespace {
+constexpr const char* kDefaultFamily = "Noto Sans";
+// Enough for every label of a busy screen; past it the cache starts over rather than growing.
+constexpr std::size_t kMaxCachedLayouts = 4096;
+constexpr std::size_t kHashMix = 0x9e3779b97f4a7c15ULL;
+
+int ToPango(float px)
+{
+    return static_cast<int>(std::lround(px * PANGO_SCALE));
+}
+
+float FromPango(int units)
+{
+    return static_cast<float>(units) / PANGO_SCALE;
+}
+
+float AlignFactor(Ui::TextAlign align)
+{
+    switch (align) {
+        case Ui::TextAlign::Center: return 0.5f;
+        case Ui::TextAlign::Right: return 1.0f;
+        case Ui::TextAlign::Left: break;
+    }
+    return 0.0f;
+}
+
+float AlignFactor(Ui::VerticalAlign align)
+{
+    switch (align) {
+        case Ui::VerticalAlign::Middle: return 0.5f;
+        case Ui::VerticalAlign::Bottom: return 1.0f;
+        case Ui::VerticalAlign::Top: break;
+    }
+    return 0.0f;
+}
+
+PangoAlignment ToPango(Ui::TextAlign align)
+{
+    switch (align) {
+        case Ui::TextAlign::Center: return PANGO_ALIGN_CENTER;
+        case Ui::TextAlign::Right: return PANGO_ALIGN_RIGHT;
+        case Ui::TextAlign::Left: break;
+    }
+    return PANGO_ALIGN_LEFT;
+}
+}  // namespace
+
+struct PangoTextMeasurer::Backend
+{
+    PangoFontMap* FontMap = nullptr;
+    PangoContext* Context = nullptr;
+
+    Backend()
+    {
+        FontMap = pango_cairo_font_map_new();
+        Context = pango_font_map_create_context(FontMap);
+        // Unhinted metrics keep sizes the same at every HiDPI scale, so layout never depends on it.
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(Context, options);
+        cairo_font_options_destroy(options);
+    }
+    ~Backend()
+    {
+        g_object_unref(Context);
+        g_object_unref(FontMap);
+    }
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+};
+
+std::size_t PangoTextMeasurer::KeyHash::operator()(const Key& k) const
+{
+    std::size_t h = std::hash<std::string>{}(k.Text);
+    const auto mix = [&h](std::size_t v) { h ^= v + kHashMix + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string>{}(k.Family));
+    mix(std::hash<float>{}(k.FontSize));
+    mix(std::hash<float>{}(k.LetterSpacing));
+    mix(std::hash<int>{}(k.Weight * 3 + k.Slant));
+    mix(std::hash<int>{}(k.WidthPango));
+    mix(std::hash<int>{}(k.HeightPango));
+    mix(std::hash<int>{}(k.Alignment * 2 + (k.Ellipsize ? 1 : 0)));
+    return h;
+}
+
+void PangoTextMeasurer::LayoutRelease::operator()(PangoLayout* layout) const
+{
+    if (layout) g_object_unref(layout);
+}
+
+PangoTextMeasurer::PangoTextMeasurer() : _backend(std::make_unique<Backend>()) {}
+
+PangoTextMeasurer::~PangoTextMeasurer() = default;
+
+PangoTextMeasurer::Key PangoTextMeasurer::FontKey(std::string_view text, const Ui::ComputedStyle& style)
+{
+    Key key;
+    key.Text = text;
+    key.Family = style.FontFamily;
+    key.FontSize = style.FontSize;
+    key.LetterSpacing = style.LetterSpacing;
+    key.Weight = style.FontWeight == Ui::FontWeight::Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL;
+    key.Slant = style.FontStyle == Ui::FontStyle::Italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL;
+    return key;
+}
+
+const PangoTextMeasurer::Entry& PangoTextMeasurer::Lookup(Key key)
+{
+    if (const auto it = _layouts.find(key); it != _layouts.end()) return it->second;
+    if (_layouts.size() >= kMaxCachedLayouts) _layouts.clear();
+
+    PangoLayout* layout = pango_layout_new(_backend->Context);
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, key.Family.empty() ? kDefaultFamily : key.Family.c_str());
+    pango_font_description_set_absolute_size(font, key.FontSize * PANGO_SCALE);
+    pango_font_description_set_weight(font, static_cast<PangoWeight>(key.Weight));
+    pango_font_description_set_style(font, static_cast<PangoStyle>(key.Slant));
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    if (key.LetterSpacing != 0) {
+        PangoAttrList* attributes = pango_attr_list_new();
+        pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(ToPango(key.LetterSpacing)));
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
+    }
+    pango_layout_set_width(layout, key.WidthPango);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    if (key.HeightPango > 0) pango_layout_set_height(layout, key.HeightPango);
+    pango_layout_set_ellipsize(layout, key.Ellipsize ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+    pango_layout_set_alignment(layout, static_cast<PangoAlignment>(key.Alignment));
+    // Plain text only: markup characters are shown as themselves.
+    pango_layout_set_text(layout, key.Text.data(), static_cast<int>(key.Text.size()));
+
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, nullptr, &logical);
+    Entry entry;
+    entry.Layout.reset(layout);
+    entry.Logical = {FromPango(logical.x), FromPango(logical.y), FromPango(logical.width), FromPango(logical.height)};
+    return _layouts.emplace(std::move(key), std::move(entry)).first->second;
+}
+
+Ui::Vec2 PangoTextMeasurer::Measure(std::string_view text, const Ui::ComputedStyle& style, float maxWidth)
+{
+    Key key = FontKey(text, style);
+    if (style.WhiteSpace == Ui::WhiteSpace::Normal && std::isfinite(maxWidth) && maxWidth >= 0)
+        key.WidthPango = ToPango(maxWidth);
+    const Entry& entry = Lookup(std::move(key));
+    // Round up so a box sized to the text never wraps it when drawn.
+    return {std::ceil(entry.Logical.Right()), std::ceil(entry.Logical.Height)};
+}
+
+int PangoTextMeasurer::MissingGlyphCount(std::string_view text, const Ui::ComputedStyle& style)
+{
+    return pango_layout_get_unknown_glyphs_count(Lookup(FontKey(text, style)).Layout.get());
+}
+
+PangoTextMeasurer::Placement PangoTextMeasurer::Place(std::string_view text, const Ui::ComputedStyle& style,
+                                                      const Ui::Rect& box)
+{
+    Key key = FontKey(text, style);
+    const bool wraps = style.WhiteSpace == Ui::WhiteSpace::Normal;
+    const bool ellipsis = style.TextOverflow == Ui::TextOverflow::Ellipsis;
+    const bool hasWidth = std::isfinite(box.Width) && box.Width > 0;
+    // With a width, Pango aligns the lines itself; without one the block is placed below.
+    if (hasWidth && (wraps || ellipsis)) {
+        key.WidthPango = ToPango(box.Width);
+        key.Alignment = ToPango(style.TextAlign);
+        key.Ellipsize = ellipsis;
+        if (ellipsis && wraps && std::isfinite(box.Height) && box.Height > 0) key.HeightPango = ToPango(box.Height);
+    }
+    const Entry& entry = Lookup(std::move(key));
+    Ui::Vec2 origin{box.X, box.Y};
+    if (!hasWidth || !(wraps || ellipsis)) origin.X += (box.Width - entry.Logical.Right()) * AlignFactor(style.TextAlign);
+    if (std::isfinite(box.Height)) origin.Y += (box.Height - entry.Logical.Height) * AlignFactor(style.VerticalAlign);
+    if (!std::isfinite(origin.X)) origin.X = box.X;
+    return {&entry, origin};
+}
+
+Ui::Rect PangoTextMeasurer::DrawnExtents(std::string_view text, const Ui::ComputedStyle& style, const Ui::Rect& box)
+{
+    const Placement placed = Place(text, style, box);
+    const Ui::Rect& logical = placed.Laid->Logical;
+    return {placed.Origin.X + logical.X, placed.Origin.Y + logical.Y, logical.Width, logical.Height};
+}
+
+Ui::Rect PangoTextMeasurer::Draw(cairo_t* cr, std::string_view text, const Ui::ComputedStyle& style,
+                                 const Ui::Rect& box)
+{
+    const Placement placed = Place(text, style, box);
+    cairo_save(cr);
+    cairo_move_to(cr, placed.Origin.X, placed.Origin.Y);
+    cairo_set_source_rgba(cr, style.Color.R, style.Color.G, style.Color.B, style.Color.A);
+    pango_cairo_show_layout(cr, placed.Laid->Layout.get());
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    const Ui::Rect& logical = placed.Laid->Logical;
+    return {placed.Origin.X + logical.X, placed.Origin.Y + logical.Y, logical.Width, logical.Height};
+}
+
+}  // namespace Platform::Paint

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Platform/Ui/Geometry.h"
+#include "Platform/Ui/ITextMeasurer.h"
+#include "Platform/Ui/StyleValues.h"
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+using PangoLayout = struct _PangoLayout;
+
+namespace Platform::Paint {
+
+// Measures and draws plain text with Pango: the text is always set as text, never as markup,
+// so a player's name or a server message shows exactly as sent. Fonts come from fontconfig with
+// per-character fallback (the family of the style first, "Noto Sans" when none is given).
+// Layouts are cached by text and font. UI thread only.
+class PangoTextMeasurer final : public Ui::ITextMeasurer
+{
+public:
+    PangoTextMeasurer();
+    ~PangoTextMeasurer() override;
+    PangoTextMeasurer(const PangoTextMeasurer&) = delete;
+    PangoTextMeasurer& operator=(const PangoTextMeasurer&) = delete;
+
+    // The text's size in px; wraps at maxWidth (NaN: unbounded) when the style's white-space is normal.
+    [[nodiscard]] Ui::Vec2 Measure(std::string_view text, const Ui::ComputedStyle& style, float maxWidth) override;
+
+    // Draws the text inside `box` (element-local px) with the style's colour, alignment in both
+    // axes, wrapping and ellipsis, in the context's current user space. Returns the area it drew
+    // in (its logical extents, which may overflow the box).
+    Ui::Rect Draw(cairo_t* cr, std::string_view text, const Ui::ComputedStyle& style, const Ui::Rect& box);
+    // Where Draw would put the text, without drawing.
+    [[nodiscard]] Ui::Rect DrawnExtents(std::string_view text, const Ui::ComputedStyle& style, const Ui::Rect& box);
+
+    // Characters no installed font covers (drawn as boxes), at the style's font on one line.
+    [[nodiscard]] int MissingGlyphCount(std::string_view text, const Ui::ComputedStyle& style);
+    [[nodiscard]] std::size_t CachedLayoutCount() const { return _layouts.size(); }
+
+private:
+    struct Key
+    {
+        std::string Text;
+        std::string Family;
+        float FontSize = 0;
+        float LetterSpacing = 0;
+        int Weight = 0;
+        int Slant = 0;
+        int WidthPango = -1;   // -1: no wrap width
+        int HeightPango = 0;   // 0: no height limit
+        bool Ellipsize = false;
+        int Alignment = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash
+    {
+        std::size_t operator()(const Key& k) const;
+    };
+    struct LayoutRelease
+    {
+        void operator()(PangoLayout* layout) const;
+    };
+    struct Entry
+    {
+        std::unique_ptr<PangoLayout, LayoutRelease> Layout;
+        Ui::Rect Logical;  // px, relative to the layout's origin
+    };
+    struct Placement
+    {
+        const Entry* Laid = nullptr;
+        Ui::Vec2 Origin;
+    };
+
+    [[nodiscard]] static Key FontKey(std::string_view text, const Ui::ComputedStyle& style);
+    const Entry& Lookup(Key key);
+    Placement Place(std::string_view text, const Ui::ComputedStyle& style, const Ui::Rect& box);
+
+    struct Backend;
+    std::unique_ptr<Backend> _backend;
+    std::unordered_map<Key, Entry, KeyHash> _layouts;
+};
+
+}  // namespace Platform::Paint

@@ -1,0 +1,39 @@
+#include "Platform/Paint/RasterCache.h"
+
+#include <functional>
+
+namespace Platform::Paint {
+
+namespace {
+constexpr std::size_t kHashMix = 0x9e3779b97f4a7c15ULL;
+// Expired entries are swept once the map has grown this much past its last sweep.
+constexpr std::size_t kSweepGrowth = 256;
+}  // namespace
+
+std::size_t RasterCache::KeyHash::operator()(const RasterKey& key) const
+{
+    std::size_t h = key.Look.Hash();
+    const auto mix = [&h](std::size_t v) { h ^= v + kHashMix + (h << 6) + (h >> 2); };
+    mix(std::hash<int>{}(key.Width));
+    mix(std::hash<int>{}(key.Height));
+    mix(std::hash<float>{}(key.OffsetX));
+    mix(std::hash<float>{}(key.OffsetY));
+    mix(std::hash<float>{}(key.Scale));
+    return h;
+}
+
+std::shared_ptr<Raster> RasterCache::Find(const RasterKey& key) const
+{
+    const auto it = _entries.find(key);
+    return it == _entries.end() ? nullptr : it->second.lock();
+}
+
+void RasterCache::Insert(const RasterKey& key, const std::shared_ptr<Raster>& raster)
+{
+    _entries.insert_or_assign(key, raster);
+    if (_entries.size() < _sweepAt + kSweepGrowth) return;
+    std::erase_if(_entries, [](const auto& entry) { return entry.second.expired(); });
+    _sweepAt = _entries.size();
+}
+
+}  // namespace Platform::Paint

@@ -1,0 +1,131 @@
+#pragma once
+
+// Builds WAV bytes for the audio tests: a RIFF header, a "fmt " chunk and a "data" chunk,
+// with room to bend any field.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Platform::Audio::Testing {
+
+struct WavSpec
+{
+    uint16_t Format = 1;
+    uint16_t Channels = 1;
+    uint32_t Rate = 8000;
+    uint16_t Bits = 16;
+    std::vector<std::byte> Data;
+    bool Extensible = false;
+    // Declared data size when it should differ from Data.size().
+    std::optional<uint32_t> DeclaredDataSize;
+    // Chunks placed before "fmt " (id and payload).
+    std::vector<std::pair<std::string_view, std::vector<std::byte>>> Before;
+};
+
+inline WavSpec Spec(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, std::vector<std::byte> data)
+{
+    WavSpec spec;
+    spec.Format = format;
+    spec.Channels = channels;
+    spec.Rate = rate;
+    spec.Bits = bits;
+    spec.Data = std::move(data);
+    return spec;
+}
+
+inline WavSpec Extensible(WavSpec spec)
+{
+    spec.Extensible = true;
+    return spec;
+}
+
+inline WavSpec DeclaringDataSize(WavSpec spec, uint32_t size)
+{
+    spec.DeclaredDataSize = size;
+    return spec;
+}
+
+inline WavSpec WithChunkBefore(WavSpec spec, std::string_view id, std::vector<std::byte> payload)
+{
+    spec.Before.emplace_back(id, std::move(payload));
+    return spec;
+}
+
+inline void PutU16(std::vector<std::byte>& out, uint16_t v)
+{
+    out.push_back(std::byte(v & 0xFFU));
+    out.push_back(std::byte(v >> 8U));
+}
+
+inline void PutU32(std::vector<std::byte>& out, uint32_t v)
+{
+    PutU16(out, static_cast<uint16_t>(v & 0xFFFFU));
+    PutU16(out, static_cast<uint16_t>(v >> 16U));
+}
+
+inline void PutTag(std::vector<std::byte>& out, std::string_view tag)
+{
+    for (char c : tag)
+        out.push_back(std::byte(c));
+}
+
+inline std::vector<std::byte> Pcm16(std::initializer_list<int16_t> samples)
+{
+    std::vector<std::byte> out;
+    for (int16_t s : samples)
+        PutU16(out, static_cast<uint16_t>(s));
+    return out;
+}
+
+inline std::vector<std::byte> Float32(std::initializer_list<float> samples)
+{
+    std::vector<std::byte> out;
+    for (float s : samples)
+        PutU32(out, std::bit_cast<uint32_t>(s));
+    return out;
+}
+
+inline std::vector<std::byte> BuildWav(const WavSpec& spec)
+{
+    std::vector<std::byte> body;
+    PutTag(body, "WAVE");
+    for (const auto& [id, payload] : spec.Before) {
+        PutTag(body, id);
+        PutU32(body, static_cast<uint32_t>(payload.size()));
+        body.insert(body.end(), payload.begin(), payload.end());
+        if (payload.size() % 2 != 0) body.push_back(std::byte{0});
+    }
+    PutTag(body, "fmt ");
+    PutU32(body, spec.Extensible ? 40 : 16);
+    PutU16(body, spec.Extensible ? 0xFFFE : spec.Format);
+    PutU16(body, spec.Channels);
+    PutU32(body, spec.Rate);
+    const uint16_t block = static_cast<uint16_t>(spec.Channels * spec.Bits / 8);
+    PutU32(body, spec.Rate * block);
+    PutU16(body, block);
+    PutU16(body, spec.Bits);
+    if (spec.Extensible) {
+        PutU16(body, 22);
+        PutU16(body, spec.Bits);
+        PutU32(body, 0);
+        PutU16(body, spec.Format);
+        for (int i = 0; i < 14; ++i)
+            body.push_back(std::byte{0});
+    }
+    PutTag(body, "data");
+    PutU32(body, spec.DeclaredDataSize.value_or(static_cast<uint32_t>(spec.Data.size())));
+    body.insert(body.end(), spec.Data.begin(), spec.Data.end());
+    std::vector<std::byte> out;
+    PutTag(out, "RIFF");
+    PutU32(out, static_cast<uint32_t>(body.size()));
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+} // namespace Platform::Audio::Testing

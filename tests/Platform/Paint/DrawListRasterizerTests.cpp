@@ -1,0 +1,288 @@
+#include "Platform/Paint/DrawListRasterizer.h"
+#include "Platform/Paint/Surface.h"
+#include "Platform/Ui/Painter2D.h"
+#include "PaintTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace Platform::Paint {
+namespace {
+
+using namespace Testing;
+using Ui::Vec2;
+
+constexpr int kSize = 100;
+
+struct Probe
+{
+    int X, Y;
+    Ui::Color Expected;
+};
+
+struct RasterCase
+{
+    const char* Name;
+    std::function<void(Ui::Painter2D&)> Draw;
+    std::vector<Probe> Probes;
+};
+
+Surface Rasterize(const std::function<void(Ui::Painter2D&)>& draw, Ui::Color background = kClear)
+{
+    Ui::DrawList list;
+    Ui::Painter2D painter(list);
+    draw(painter);
+    Surface surface(kSize, kSize);
+    surface.Clear(background);
+    cairo_t* cr = cairo_create(surface.CairoSurface());
+    DrawListRasterizer::Replay(cr, list);
+    cairo_destroy(cr);
+    return surface;
+}
+
+void Square(Ui::Painter2D& p, float x, float y, float size)
+{
+    p.MoveTo({x, y});
+    p.LineTo({x + size, y});
+    p.LineTo({x + size, y + size});
+    p.LineTo({x, y + size});
+    p.ClosePath();
+}
+
+void Pie(Ui::Painter2D& p, float start, float end, bool anticlockwise)
+{
+    p.SetFillColor(kRed);
+    p.MoveTo({50, 50});
+    p.Arc({50, 50}, 40, start, end, anticlockwise);
+    p.ClosePath();
+    p.Fill();
+}
+
+void Line(Ui::Painter2D& p, Ui::LineCap cap)
+{
+    p.SetStrokeColor(kRed);
+    p.SetLineWidth(10);
+    p.SetLineCap(cap);
+    p.MoveTo({20, 50});
+    p.LineTo({80, 50});
+    p.Stroke();
+}
+
+void Chevron(Ui::Painter2D& p, Ui::LineJoin join)
+{
+    // The apex at (50, 20): a mitre reaches y ~ 8.8, a round join y = 15, a bevel y ~ 17.8.
+    p.SetStrokeColor(kRed);
+    p.SetLineWidth(10);
+    p.SetLineJoin(join);
+    p.MoveTo({20, 80});
+    p.LineTo({50, 20});
+    p.LineTo({80, 80});
+    p.Stroke();
+}
+
+void RoundedCorner(Ui::Painter2D& p, float radius)
+{
+    p.SetFillColor(kRed);
+    p.MoveTo({10, 10});
+    p.ArcTo({90, 10}, {90, 90}, radius);
+    p.LineTo({90, 90});
+    p.LineTo({10, 90});
+    p.ClosePath();
+    p.Fill();
+}
+
+TEST(DrawListRasterizerTests, PixelsAtKnownPoints)
+{
+    const RasterCase cases[] = {
+        {"fill",
+         [](Ui::Painter2D& p) {
+             p.SetFillColor(kRed);
+             Square(p, 20, 20, 40);
+             p.Fill();
+         },
+         {{40, 40, kRed}, {10, 10, kClear}, {61, 40, kClear}}},
+        {"non-zero fills a same-direction inner square",
+         [](Ui::Painter2D& p) {
+             p.SetFillColor(kRed);
+             Square(p, 10, 10, 80);
+             Square(p, 30, 30, 40);
+             p.Fill(Ui::FillRule::NonZero);
+         },
+         {{50, 50, kRed}, {20, 20, kRed}}},
+        {"even-odd leaves the inner square empty",
+         [](Ui::Painter2D& p) {
+             p.SetFillColor(kRed);
+             Square(p, 10, 10, 80);
+             Square(p, 30, 30, 40);
+             p.Fill(Ui::FillRule::EvenOdd);
+         },
+         {{50, 50, kClear}, {20, 20, kRed}}},
+        {"an arc from 0 to 90 degrees turns clockwise on screen, into the lower right",
+         [](Ui::Painter2D& p) { Pie(p, 0, 90, false); }, {{70, 70, kRed}, {70, 30, kClear}, {30, 70, kClear}}},
+        {"the same arc anticlockwise covers the other three quarters",
+         [](Ui::Painter2D& p) { Pie(p, 0, 90, true); }, {{70, 70, kClear}, {70, 30, kRed}, {30, 70, kRed}}},
+        {"an arc starting at 180 begins on the left",
+         [](Ui::Painter2D& p) { Pie(p, 180, 270, false); }, {{30, 30, kRed}, {70, 30, kClear}, {30, 70, kClear}}},
+        {"stroke width spreads half each side",
+         [](Ui::Painter2D& p) { Line(p, Ui::LineCap::Butt); },
+         {{50, 46, kRed}, {50, 53, kRed}, {50, 57, kClear}, {50, 42, kClear}}},
+        {"butt caps stop at the end point", [](Ui::Painter2D& p) { Line(p, Ui::LineCap::Butt); },
+         {{16, 50, kClear}, {83, 50, kClear}}},
+        {"square caps extend by half the width", [](Ui::Painter2D& p) { Line(p, Ui::LineCap::Square); },
+         {{16, 50, kRed}, {16, 46, kRed}, {83, 53, kRed}}},
+        {"round caps extend as a half disc", [](Ui::Painter2D& p) { Line(p, Ui::LineCap::Round); },
+         {{16, 50, kRed}, {15, 45, kClear}, {84, 54, kClear}}},
+        {"mitre join reaches past the apex", [](Ui::Painter2D& p) { Chevron(p, Ui::LineJoin::Miter); },
+         {{50, 12, kRed}, {50, 16, kRed}}},
+        {"round join ends at the apex disc", [](Ui::Painter2D& p) { Chevron(p, Ui::LineJoin::Round); },
+         {{50, 12, kClear}, {50, 16, kRed}}},
+        {"bevel join cuts below the disc", [](Ui::Painter2D& p) { Chevron(p, Ui::LineJoin::Bevel); },
+         {{50, 12, kClear}, {50, 16, kClear}, {50, 20, kRed}}},
+        {"cubic passes through its midpoint",
+         [](Ui::Painter2D& p) {
+             p.SetStrokeColor(kRed);
+             p.SetLineWidth(4);
+             p.MoveTo({10, 50});
+             p.BezierCurveTo({10, 10}, {90, 10}, {90, 50});
+             p.Stroke();
+         },
+         {{50, 20, kRed}, {50, 50, kClear}, {50, 10, kClear}}},
+        {"arc-to rounds the corner", [](Ui::Painter2D& p) { RoundedCorner(p, 30); },
+         {{88, 12, kClear}, {70, 30, kRed}, {50, 12, kRed}, {88, 50, kRed}}},
+        {"arc-to with no radius keeps the corner square", [](Ui::Painter2D& p) { RoundedCorner(p, 0); },
+         {{88, 12, kRed}}},
+        {"arc-to rounds a left turn the other way round",
+         [](Ui::Painter2D& p) {
+             p.SetFillColor(kRed);
+             p.MoveTo({90, 10});
+             p.ArcTo({10, 10}, {10, 90}, 30);
+             p.LineTo({10, 90});
+             p.LineTo({90, 90});
+             p.ClosePath();
+             p.Fill();
+         },
+         {{12, 12, kClear}, {30, 30, kRed}, {50, 12, kRed}, {12, 50, kRed}}},
+        {"fill colours carry alpha",
+         [](Ui::Painter2D& p) {
+             p.SetFillColor(kRed.WithAlpha(0.5f));
+             Square(p, 0, 0, 50);
+             p.Fill();
+         },
+         {{25, 25, kRed.WithAlpha(0.5f)}, {75, 75, kClear}}},
+    };
+    for (const RasterCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Surface surface = Rasterize(c.Draw);
+        for (const Probe& probe : c.Probes)
+            EXPECT_TRUE(ColourNear(surface.ColorAt(probe.X, probe.Y), probe.Expected, 0.1f))
+                << "at " << probe.X << ", " << probe.Y;
+    }
+}
+
+TEST(DrawListRasterizerTests, HalfTransparentFillBlendsOverWhatIsBelow)
+{
+    const Surface surface = Rasterize(
+        [](Ui::Painter2D& p) {
+            p.SetFillColor(kRed.WithAlpha(0.5f));
+            Square(p, 0, 0, 50);
+            p.Fill();
+        },
+        kBlue);
+    EXPECT_TRUE(ColourNear(surface.ColorAt(25, 25), {0.5f, 0, 0.5f, 1}, 0.02f));
+    EXPECT_TRUE(ColourNear(surface.ColorAt(75, 75), kBlue, 0.01f));
+}
+
+Ui::DrawList TriangleMesh(std::vector<uint16_t> indices)
+{
+    Ui::DrawList list;
+    auto element = std::make_shared<Ui::Element>();
+    Ui::MeshGenerationContext context(*element, list);
+    auto mesh = context.Allocate(3, indices.size());
+    mesh.Vertices[0] = {{10, 10}, kRed};
+    mesh.Vertices[1] = {{90, 10}, kGreen};
+    mesh.Vertices[2] = {{10, 90}, kBlue};
+    std::copy(indices.begin(), indices.end(), mesh.Indices.begin());
+    return list;
+}
+
+Surface Rasterize(const Ui::DrawList& list)
+{
+    Surface surface(kSize, kSize);
+    cairo_t* cr = cairo_create(surface.CairoSurface());
+    DrawListRasterizer::Replay(cr, list);
+    cairo_destroy(cr);
+    return surface;
+}
+
+TEST(DrawListRasterizerTests, MeshTrianglesShadeBetweenTheirVertexColours)
+{
+    const Surface surface = Rasterize(TriangleMesh({0, 1, 2}));
+    const Ui::Color nearRed = surface.ColorAt(14, 14);
+    const Ui::Color nearGreen = surface.ColorAt(80, 14);
+    const Ui::Color nearBlue = surface.ColorAt(14, 80);
+    EXPECT_GT(nearRed.R, 0.8f);
+    EXPECT_GT(nearGreen.G, 0.7f);
+    EXPECT_GT(nearBlue.B, 0.7f);
+    const Ui::Color middle = surface.ColorAt(36, 36);  // the centroid mixes all three
+    EXPECT_GT(middle.R, 0.2f);
+    EXPECT_GT(middle.G, 0.2f);
+    EXPECT_GT(middle.B, 0.2f);
+    EXPECT_EQ(surface.PixelAt(80, 80), 0u);  // beyond the hypotenuse
+}
+
+TEST(DrawListRasterizerTests, MeshIndicesOutOfRangeDrawNothing)
+{
+    const Surface surface = Rasterize(TriangleMesh({0, 1, 7}));
+    EXPECT_EQ(InkPixels(surface, {0, 0, kSize, kSize}), 0);
+}
+
+TEST(DrawListRasterizerTests, MeshesAndPathsDrawInCallOrder)
+{
+    Ui::DrawList list;
+    auto element = std::make_shared<Ui::Element>();
+    Ui::MeshGenerationContext context(*element, list);
+    Ui::Painter2D& p = context.Painter();
+    p.SetFillColor(kYellow);
+    Square(p, 0, 0, 100);
+    p.Fill();  // under the mesh
+    auto mesh = context.Allocate(3, 3);
+    mesh.Vertices[0] = {{0, 0}, kBlue};
+    mesh.Vertices[1] = {{100, 0}, kBlue};
+    mesh.Vertices[2] = {{0, 100}, kBlue};
+    mesh.Indices[0] = 0;
+    mesh.Indices[1] = 1;
+    mesh.Indices[2] = 2;
+    p.BeginPath();
+    p.SetFillColor(kRed);
+    Square(p, 5, 5, 10);
+    p.Fill();  // over the mesh
+    const Surface surface = Rasterize(list);
+    EXPECT_TRUE(ColourNear(surface.ColorAt(10, 10), kRed));
+    EXPECT_TRUE(ColourNear(surface.ColorAt(30, 30), kBlue));
+    EXPECT_TRUE(ColourNear(surface.ColorAt(90, 90), kYellow));
+}
+
+TEST(DrawListRasterizerTests, InkBoundsCoverStrokeWidthAndMeshes)
+{
+    Ui::DrawList list;
+    Ui::Painter2D painter(list);
+    EXPECT_TRUE(DrawListRasterizer::InkBounds(list).IsEmpty());
+    painter.SetLineWidth(10);
+    painter.MoveTo({20, 50});
+    painter.LineTo({80, 50});
+    painter.Stroke();
+    const Ui::Rect stroke = DrawListRasterizer::InkBounds(list);
+    EXPECT_NEAR(stroke.Top(), 45, 0.5f);
+    EXPECT_NEAR(stroke.Bottom(), 55, 0.5f);
+    EXPECT_NEAR(stroke.Left(), 20, 0.5f);
+    EXPECT_NEAR(stroke.Right(), 80, 0.5f);
+
+    const Ui::DrawList mesh = TriangleMesh({0, 1, 2});
+    const Ui::Rect meshBounds = DrawListRasterizer::InkBounds(mesh);
+    EXPECT_EQ(meshBounds, (Ui::Rect{10, 10, 80, 80}));
+}
+
+}  // namespace
+}  // namespace Platform::Paint

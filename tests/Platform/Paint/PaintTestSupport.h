@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Platform/Paint/Surface.h"
+#include "Platform/Ui/Element.h"
+#include "Platform/Ui/Geometry.h"
+#include "Platform/Ui/Panel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Platform::Paint::Testing {
+
+// An element that shows text, standing in for the toolkit's label.
+class TextBox : public Ui::Element
+{
+public:
+    explicit TextBox(std::string text) : _text(std::move(text)) {}
+    [[nodiscard]] const std::string* MeasuredText() const override { return &_text; }
+    void SetText(std::string text)
+    {
+        _text = std::move(text);
+        MarkDirtyRepaint();
+    }
+
+private:
+    std::string _text;
+};
+
+// A panel whose tree is styled and laid out by hand (no sheets, no layout pass).
+struct Scene
+{
+    static constexpr float kWidth = 100;
+    static constexpr float kHeight = 100;
+
+    std::shared_ptr<Ui::Panel> panel = std::make_shared<Ui::Panel>();
+
+    Scene()
+    {
+        panel->SetSize({kWidth, kHeight});
+        panel->Root().SetLayout({0, 0, kWidth, kHeight});
+    }
+    [[nodiscard]] Ui::Element& Root() { return panel->Root(); }
+    [[nodiscard]] std::vector<std::shared_ptr<Ui::Panel>> Panels() const { return {panel}; }
+};
+
+template <typename T = Ui::Element, typename... Args>
+T& AddBox(Ui::Element& parent, const Ui::Rect& layout, Ui::Color background, Args&&... args)
+{
+    auto element = std::make_shared<T>(std::forward<Args>(args)...);
+    element->SetLayout(layout);
+    element->MutableComputed().BackgroundColor = background;
+    T& ref = *element;
+    parent.Add(std::move(element));
+    return ref;
+}
+
+inline void SetBorder(Ui::ComputedStyle& s, float width, Ui::Color colour)
+{
+    s.BorderLeftWidth = s.BorderTopWidth = s.BorderRightWidth = s.BorderBottomWidth = width;
+    s.BorderLeftColor = s.BorderTopColor = s.BorderRightColor = s.BorderBottomColor = colour;
+}
+
+inline void SetRadius(Ui::ComputedStyle& s, float px)
+{
+    s.BorderTopLeftRadius = s.BorderTopRightRadius = s.BorderBottomRightRadius = s.BorderBottomLeftRadius =
+        Ui::Length::Px(px);
+}
+
+// Colours compare per channel within a tolerance (anti-aliasing, rounding of premultiplied alpha).
+inline ::testing::AssertionResult ColourNear(const Ui::Color& actual, const Ui::Color& expected, float tolerance = 0.05f)
+{
+    const float d = std::max({std::abs(actual.R - expected.R), std::abs(actual.G - expected.G),
+                              std::abs(actual.B - expected.B), std::abs(actual.A - expected.A)});
+    if (d <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "colour (" << actual.R << ", " << actual.G << ", " << actual.B << ", "
+                                         << actual.A << ") expected (" << expected.R << ", " << expected.G << ", "
+                                         << expected.B << ", " << expected.A << ")";
+}
+
+// Pixels in the rectangle whose alpha is not zero.
+inline int InkPixels(const Surface& surface, const Ui::Rect& area)
+{
+    int count = 0;
+    for (int y = static_cast<int>(area.Y); y < static_cast<int>(area.Bottom()); ++y)
+        for (int x = static_cast<int>(area.X); x < static_cast<int>(area.Right()); ++x)
+            if ((surface.PixelAt(x, y) >> 24) != 0) ++count;
+    return count;
+}
+
+inline constexpr Ui::Color kRed{1, 0, 0, 1};
+inline constexpr Ui::Color kGreen{0, 1, 0, 1};
+inline constexpr Ui::Color kBlue{0, 0, 1, 1};
+inline constexpr Ui::Color kYellow{1, 1, 0, 1};
+inline constexpr Ui::Color kWhite{1, 1, 1, 1};
+inline constexpr Ui::Color kClear{0, 0, 0, 0};
+
+}  // namespace Platform::Paint::Testing

@@ -1,0 +1,216 @@
+#include "Platform/Paint/PanelRenderer.h"
+#include "PaintTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace Platform::Paint {
+namespace {
+
+using namespace Testing;
+
+// Two boxes (one drawn by a paint callback) and a label, after a first full frame.
+struct CachedScene
+{
+    Scene scene;
+    PanelRenderer renderer;
+    Surface target{100, 100};
+    Ui::Element* a = nullptr;
+    Ui::Element* b = nullptr;
+    TextBox* label = nullptr;
+    int paints = 0;
+    Ui::Color triangle = kYellow;  // what b's paint callback draws with
+
+    CachedScene()
+    {
+        a = &AddBox(scene.Root(), {10, 10, 20, 20}, kRed);
+        SetRadius(a->MutableComputed(), 4);
+        SetBorder(a->MutableComputed(), 2, kBlue);
+        b = &AddBox(scene.Root(), {60, 10, 20, 20}, kGreen);
+        b->AddPaintCallback([this](Ui::MeshGenerationContext& context) {
+            ++paints;
+            auto& p = context.Painter();
+            p.SetFillColor(triangle);
+            p.MoveTo({5, 5});
+            p.LineTo({15, 5});
+            p.LineTo({15, 15});
+            p.ClosePath();
+            p.Fill();
+        });
+        label = &AddBox<TextBox>(scene.Root(), {10, 60, 80, 30}, kClear, "Cached");
+        label->MutableComputed().FontSize = 16;
+        (void)Render();
+    }
+    CachedScene(const CachedScene&) = delete;
+    CachedScene& operator=(const CachedScene&) = delete;
+
+    Ui::Rect Render() { return renderer.Render(scene.Panels(), target, 1); }
+
+    // The same tree drawn from nothing: every raster redrawn and the whole screen composed.
+    Surface FullRender()
+    {
+        Surface s(100, 100);
+        renderer.Invalidate();
+        (void)renderer.Render(scene.Panels(), s, 1);
+        return s;
+    }
+};
+
+bool Contains(const Ui::Rect& outer, const Ui::Rect& inner)
+{
+    return outer.Left() <= inner.Left() && outer.Top() <= inner.Top() && outer.Right() >= inner.Right() &&
+           outer.Bottom() >= inner.Bottom();
+}
+
+class PanelRendererCacheTests : public ::testing::Test
+{
+protected:
+    CachedScene world;
+};
+
+TEST_F(PanelRendererCacheTests, AnIdleFrameTouchesNothing)
+{
+    EXPECT_TRUE(world.renderer.NeedsPresent());
+    const Ui::Rect damage = world.Render();
+    EXPECT_TRUE(damage.IsEmpty());
+    EXPECT_FALSE(world.renderer.NeedsPresent());
+    EXPECT_EQ(world.renderer.LastStats().Visited, 4);
+    EXPECT_EQ(world.renderer.LastStats().Rasterized, 0);
+    EXPECT_EQ(world.renderer.LastStats().Recorded, 0);
+    EXPECT_EQ(world.renderer.LastStats().Blitted, 0);
+}
+
+TEST_F(PanelRendererCacheTests, PaintCallbacksRunAgainOnlyWhenRepaintDirty)
+{
+    EXPECT_EQ(world.paints, 1);
+    (void)world.Render();
+    EXPECT_EQ(world.paints, 1);
+    world.b->MarkDirtyRepaint();
+    (void)world.Render();
+    EXPECT_EQ(world.paints, 2);
+    EXPECT_FALSE(world.b->IsRepaintDirty());
+    EXPECT_EQ(world.renderer.LastStats().Recorded, 1);
+}
+
+struct ChangeCase
+{
+    const char* Name;
+    std::function<void(CachedScene&)> Change;
+    Ui::Rect MustCover;  // device px the damage must hold (none: no damage at all)
+    Ui::Rect MayCover;   // and never leave
+    int Rasterized;
+};
+
+TEST(PanelRendererCacheTable, OneChangeRepaintsOnlyItsRegionAndMatchesAFullRepaint)
+{
+    const ChangeCase cases[] = {
+        {"a background colour change", [](CachedScene& t) { t.a->MutableComputed().BackgroundColor = kYellow; },
+         {10, 10, 20, 20}, {8, 8, 24, 24}, 1},
+        {"a repaint that draws something new",
+         [](CachedScene& t) {
+             t.triangle = kWhite;
+             t.b->MarkDirtyRepaint();
+         },
+         {60, 10, 20, 20}, {58, 8, 24, 24}, 1},
+        {"a repaint that draws the same keeps the raster and damages nothing",
+         [](CachedScene& t) { t.b->MarkDirtyRepaint(); }, {}, {}, 0},
+        {"a whole-pixel move reuses the raster",
+         [](CachedScene& t) { t.a->SetLayout({15, 12, 20, 20}); }, {10, 10, 25, 22}, {8, 8, 29, 26}, 0},
+        {"a half-pixel move draws it again on the new pixel grid",
+         [](CachedScene& t) { t.a->SetLayout({10.5f, 10, 20, 20}); }, {10, 10, 21, 20}, {8, 8, 25, 24}, 1},
+        {"an opacity change recomposes without rasterising",
+         [](CachedScene& t) { t.b->MutableComputed().Opacity = 0.5f; }, {60, 10, 20, 20}, {58, 8, 24, 24}, 0},
+        {"removal repaints where it was", [](CachedScene& t) { t.b->RemoveFromHierarchy(); }, {60, 10, 20, 20},
+         {58, 8, 24, 24}, 0},
+        {"hiding repaints where it was",
+         [](CachedScene& t) { t.a->MutableComputed().Display = Ui::Display::None; }, {10, 10, 20, 20}, {8, 8, 24, 24}, 0},
+        {"a text change", [](CachedScene& t) { t.label->SetText("Changed"); }, {10, 60, 40, 16}, {0, 50, 100, 50}, 1},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CachedScene t;
+        c.Change(t);
+        const Ui::Rect damage = t.Render();
+        EXPECT_TRUE(Contains(damage, c.MustCover)) << damage.X << "," << damage.Y << " " << damage.Width << "x"
+                                                   << damage.Height;
+        EXPECT_TRUE(Contains(c.MayCover, damage)) << damage.X << "," << damage.Y << " " << damage.Width << "x"
+                                                  << damage.Height;
+        EXPECT_EQ(t.renderer.LastStats().Rasterized, c.Rasterized);
+        EXPECT_EQ(t.renderer.NeedsPresent(), !c.MustCover.IsEmpty());
+
+        const Surface full = t.FullRender();
+        int differing = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (full.PixelAt(x, y) != t.target.PixelAt(x, y)) ++differing;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST_F(PanelRendererCacheTests, AnotherTargetOfTheSameSizeIsPaintedWhole)
+{
+    Surface other(100, 100);
+    const Ui::Rect damage = world.renderer.Render(world.scene.Panels(), other, 1);
+    EXPECT_EQ(damage, (Ui::Rect{0, 0, 100, 100}));
+    EXPECT_EQ(world.renderer.LastStats().Rasterized, 0);  // the cached rasters are still good
+    EXPECT_TRUE(ColourNear(other.ColorAt(20, 20), kRed));
+}
+
+TEST_F(PanelRendererCacheTests, ANewScaleRepaintsEverything)
+{
+    Surface big(200, 200);
+    const Ui::Rect damage = world.renderer.Render(world.scene.Panels(), big, 2);
+    EXPECT_EQ(damage, (Ui::Rect{0, 0, 200, 200}));
+    EXPECT_EQ(world.renderer.LastStats().Rasterized, 3);
+    EXPECT_TRUE(ColourNear(big.ColorAt(40, 40), kRed));
+}
+
+}  // namespace
+}  // namespace Platform::Paint
+
+namespace Platform::Paint {
+namespace {
+
+using namespace Testing;
+
+TEST(PanelRendererScaleTests, OneChangeAmongAThousandBoxesRecomposesOnlyThatBox)
+{
+    constexpr int kColumns = 20;
+    constexpr int kBoxes = 1000;
+    constexpr float kCellWidth = 36, kCellHeight = 25, kBoxWidth = 34, kBoxHeight = 22;
+    auto panel = std::make_shared<Ui::Panel>();
+    panel->SetSize({720, 1280});
+    panel->Root().SetLayout({0, 0, 720, 1280});
+    std::vector<Ui::Element*> boxes;
+    for (int i = 0; i < kBoxes; ++i) {
+        auto& box = AddBox(panel->Root(),
+                           {static_cast<float>(i % kColumns) * kCellWidth, static_cast<float>(i / kColumns) * kCellHeight,
+                            kBoxWidth, kBoxHeight},
+                           kBlue);
+        SetRadius(box.MutableComputed(), 6);
+        SetBorder(box.MutableComputed(), 2, kYellow);
+        boxes.push_back(&box);
+    }
+    PanelRenderer renderer;
+    Surface target(720, 1280);
+    (void)renderer.Render({panel}, target, 1);
+    // Equal boxes share one raster; those cut by the screen's left or top edge (their edge pad
+    // falls off screen) make the other three.
+    EXPECT_EQ(renderer.LastStats().Rasterized, 4);
+    EXPECT_EQ(renderer.LastStats().Blitted, kBoxes);
+
+    Ui::Element& changed = *boxes[kColumns * 10 + 5];
+    changed.MutableComputed().BackgroundColor = kRed;
+    const Ui::Rect damage = renderer.Render({panel}, target, 1);
+    EXPECT_EQ(renderer.LastStats().Visited, kBoxes + 1);
+    EXPECT_EQ(renderer.LastStats().Rasterized, 1);
+    EXPECT_EQ(renderer.LastStats().Blitted, 1);  // its neighbours lie outside the damage
+    EXPECT_LE(damage.Width, kBoxWidth + 2);
+    EXPECT_LE(damage.Height, kBoxHeight + 2);
+    EXPECT_TRUE(ColourNear(target.ColorAt(5 * 36 + 17, 10 * 25 + 11), kRed));
+    EXPECT_TRUE(ColourNear(target.ColorAt(6 * 36 + 17, 10 * 25 + 11), kBlue));
+}
+
+}  // namespace
+}  // namespace Platform::Paint

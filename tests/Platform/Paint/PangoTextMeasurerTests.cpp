@@ -1,0 +1,149 @@
+#include "Platform/Paint/PangoTextMeasurer.h"
+#include "Platform/Paint/Surface.h"
+#include "PaintTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Platform::Paint {
+namespace {
+
+using namespace Testing;
+
+class PangoTextMeasurerTests : public ::testing::Test
+{
+protected:
+    PangoTextMeasurer measurer;
+    Ui::ComputedStyle style;
+
+    void SetUp() override { style.FontSize = 20; }
+
+    // Draws into a fresh surface; returns it.
+    Surface Draw(const std::string& text, const Ui::Rect& box, int width = 200, int height = 100)
+    {
+        Surface surface(width, height);
+        cairo_t* cr = cairo_create(surface.CairoSurface());
+        (void)measurer.Draw(cr, text, style, box);
+        cairo_destroy(cr);
+        return surface;
+    }
+};
+
+TEST_F(PangoTextMeasurerTests, MoneyAndMathSymbolsHaveGlyphsAndInk)
+{
+    for (const char* symbol : {"₹", "€", "R$", "×", "≈", "−", "…"}) {
+        SCOPED_TRACE(symbol);
+        const Ui::Vec2 size = measurer.Measure(symbol, style, Ui::kUndefined);
+        EXPECT_GT(size.X, 0);
+        EXPECT_GT(size.Y, 0);
+        EXPECT_EQ(measurer.MissingGlyphCount(symbol, style), 0);  // not a fallback box
+        const Surface surface = Draw(symbol, {0, 0, 100, 40});
+        EXPECT_GT(InkPixels(surface, {0, 0, 100, 40}), 5);
+    }
+}
+
+TEST_F(PangoTextMeasurerTests, MarkupIsShownAsText)
+{
+    const float plain = measurer.Measure("bold", style, Ui::kUndefined).X;
+    const float tagged = measurer.Measure("<b>bold</b>", style, Ui::kUndefined).X;
+    const float entity = measurer.Measure("&amp;", style, Ui::kUndefined).X;
+    const float ampersand = measurer.Measure("&", style, Ui::kUndefined).X;
+    EXPECT_GT(tagged, plain * 1.5f);  // the tags are characters
+    EXPECT_GT(entity, ampersand * 2);
+}
+
+TEST_F(PangoTextMeasurerTests, WrapsAtMaxWidthOnlyWhenWhiteSpaceIsNormal)
+{
+    const std::string text = "many words that cannot fit on one narrow line";
+    const float lineHeight = measurer.Measure("x", style, Ui::kUndefined).Y;
+    const Ui::Vec2 wrapped = measurer.Measure(text, style, 100);
+    EXPECT_LE(wrapped.X, 100);
+    EXPECT_GE(wrapped.Y, 3 * lineHeight - 1);
+
+    style.WhiteSpace = Ui::WhiteSpace::NoWrap;
+    const Ui::Vec2 single = measurer.Measure(text, style, 100);
+    EXPECT_GT(single.X, 300);
+    EXPECT_FLOAT_EQ(single.Y, lineHeight);
+}
+
+TEST_F(PangoTextMeasurerTests, FontSizeWeightAndLetterSpacingChangeTheWidth)
+{
+    const std::string text = "Balance 1234";
+    const float base = measurer.Measure(text, style, Ui::kUndefined).X;
+
+    Ui::ComputedStyle larger = style;
+    larger.FontSize = 40;
+    EXPECT_NEAR(measurer.Measure(text, larger, Ui::kUndefined).X, 2 * base, 0.1f * base);
+
+    Ui::ComputedStyle bold = style;
+    bold.FontWeight = Ui::FontWeight::Bold;
+    EXPECT_GT(measurer.Measure(text, bold, Ui::kUndefined).X, base);
+
+    Ui::ComputedStyle spaced = style;
+    spaced.LetterSpacing = 5;
+    const float spacedWidth = measurer.Measure(text, spaced, Ui::kUndefined).X;
+    EXPECT_NEAR(spacedWidth - base, 5.0f * static_cast<float>(text.size()), 6.0f);
+}
+
+TEST_F(PangoTextMeasurerTests, RepeatedMeasuresReuseTheLayout)
+{
+    (void)measurer.Measure("one", style, Ui::kUndefined);
+    const std::size_t afterFirst = measurer.CachedLayoutCount();
+    (void)measurer.Measure("one", style, Ui::kUndefined);
+    EXPECT_EQ(measurer.CachedLayoutCount(), afterFirst);
+    (void)measurer.Measure("two", style, Ui::kUndefined);
+    EXPECT_EQ(measurer.CachedLayoutCount(), afterFirst + 1);
+}
+
+TEST_F(PangoTextMeasurerTests, AlignmentPlacesTheTextInItsBox)
+{
+    struct Case
+    {
+        const char* Name;
+        Ui::TextAlign Horizontal;
+        Ui::VerticalAlign Vertical;
+        Ui::WhiteSpace Wrap;
+        Ui::Rect InkExpected;  // where all the ink must be
+        Ui::Rect InkNever;     // and where none may be
+    };
+    const Case cases[] = {
+        {"left top", Ui::TextAlign::Left, Ui::VerticalAlign::Top, Ui::WhiteSpace::NoWrap, {0, 0, 80, 40},
+         {100, 0, 100, 100}},
+        {"right bottom", Ui::TextAlign::Right, Ui::VerticalAlign::Bottom, Ui::WhiteSpace::NoWrap, {120, 60, 80, 40},
+         {0, 0, 100, 100}},
+        {"centred", Ui::TextAlign::Center, Ui::VerticalAlign::Middle, Ui::WhiteSpace::NoWrap, {50, 25, 100, 50},
+         {0, 0, 40, 100}},
+        {"right, wrapping lines aligned by Pango", Ui::TextAlign::Right, Ui::VerticalAlign::Top,
+         Ui::WhiteSpace::Normal, {120, 0, 80, 40}, {0, 0, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        style.TextAlign = c.Horizontal;
+        style.VerticalAlign = c.Vertical;
+        style.WhiteSpace = c.Wrap;
+        const Surface surface = Draw("Win", {0, 0, 200, 100});
+        const int total = InkPixels(surface, {0, 0, 200, 100});
+        EXPECT_GT(total, 20);
+        EXPECT_EQ(InkPixels(surface, c.InkExpected), total);
+        EXPECT_EQ(InkPixels(surface, c.InkNever), 0);
+    }
+}
+
+TEST_F(PangoTextMeasurerTests, EllipsisKeepsOverflowingTextInsideTheBox)
+{
+    const std::string text = "A very long player name that overflows";
+    style.WhiteSpace = Ui::WhiteSpace::NoWrap;
+    const Ui::Rect box{0, 0, 80, 40};
+
+    style.TextOverflow = Ui::TextOverflow::Clip;
+    EXPECT_GT(InkPixels(Draw(text, box), {82, 0, 118, 40}), 0);  // clip mode runs past the box
+
+    style.TextOverflow = Ui::TextOverflow::Ellipsis;
+    const Surface ellipsized = Draw(text, box);
+    EXPECT_EQ(InkPixels(ellipsized, {82, 0, 118, 100}), 0);
+    EXPECT_GT(InkPixels(ellipsized, box), 20);
+}
+
+}  // namespace
+}  // namespace Platform::Paint

@@ -1,0 +1,146 @@
+#include "Platform/Paint/PanelRenderer.h"
+#include "PaintTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace Platform::Paint {
+namespace {
+
+using namespace Testing;
+
+// Set CASINO_UPDATE_REFERENCE=1 to write the captures as the new references (then look at them).
+bool UpdatingReferences()
+{
+    const char* flag = std::getenv("CASINO_UPDATE_REFERENCE");
+    return flag && std::string(flag) == "1";
+}
+
+std::filesystem::path ReferenceDir()
+{
+    return std::filesystem::path(__FILE__).parent_path() / "reference";
+}
+
+// A pixel differs when a channel is off by more than this (of 255); hinting and rasteriser
+// versions move edge pixels, so a small share of differing pixels is allowed too.
+constexpr int kChannelTolerance = 40;
+constexpr double kDifferingShareAllowed = 0.01;
+
+double DifferingShare(const Surface& a, const Surface& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const uint32_t p = a.PixelAt(x, y), q = b.PixelAt(x, y);
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
+                if (d > kChannelTolerance || d < -kChannelTolerance) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    return static_cast<double>(differing) / (static_cast<double>(a.Width()) * a.Height());
+}
+
+// Every feature of element painting in one small screen.
+void BuildGallery(Scene& scene)
+{
+    Ui::Element& root = scene.Root();
+    root.MutableComputed().BackgroundColor = Ui::Color::Rgba8(24, 28, 40);
+
+    auto& card = AddBox(root, {6, 6, 88, 40}, Ui::Color::Rgba8(40, 90, 160));
+    SetRadius(card.MutableComputed(), 10);
+    SetBorder(card.MutableComputed(), 3, Ui::Color::Rgba8(250, 200, 60));
+    auto& title = AddBox<TextBox>(card, {6, 4, 76, 32}, kClear, "Win €12 <b>");
+    title.MutableComputed().Color = kWhite;
+    title.MutableComputed().FontSize = 13;
+    title.MutableComputed().VerticalAlign = Ui::VerticalAlign::Middle;
+    title.MutableComputed().TextAlign = Ui::TextAlign::Center;
+
+    auto& sides = AddBox(root, {6, 52, 40, 40}, Ui::Color::Rgba8(230, 230, 230));
+    Ui::ComputedStyle& s = sides.MutableComputed();
+    SetBorder(s, 5, kRed);
+    s.BorderRightColor = kGreen;
+    s.BorderBottomColor = kBlue;
+    s.BorderLeftColor = kYellow;
+    s.BorderTopLeftRadius = Ui::Length::Px(14);
+    s.BorderBottomRightRadius = Ui::Length::Px(8);
+
+    auto& clipper = AddBox(root, {52, 52, 42, 42}, Ui::Color::Rgba8(60, 60, 70));
+    clipper.MutableComputed().Overflow = Ui::Overflow::Hidden;
+    SetRadius(clipper.MutableComputed(), 21);
+    auto& spinner = AddBox(clipper, {6, 16, 30, 10}, Ui::Color::Rgba8(255, 120, 40));
+    spinner.MutableComputed().Rotate = 30;
+    AddBox(spinner, {0, 0, 6, 10}, kWhite);  // turns with its parent
+
+    auto& art = AddBox(root, {100, 6, 54, 54}, kClear);
+    art.MutableComputed().Opacity = 0.8f;
+    art.AddPaintCallback([](Ui::MeshGenerationContext& context) {
+        Ui::Painter2D& p = context.Painter();
+        p.SetFillColor(Ui::Color::Rgba8(220, 40, 60));
+        p.MoveTo({27, 27});
+        p.Arc({27, 27}, 24, -90, 45);
+        p.ClosePath();
+        p.Fill();
+        p.BeginPath();
+        p.SetStrokeColor(Ui::Color::Rgba8(80, 220, 120, 200));
+        p.SetLineWidth(4);
+        p.SetLineCap(Ui::LineCap::Round);
+        p.MoveTo({6, 48});
+        p.BezierCurveTo({20, 30}, {34, 60}, {48, 40});
+        p.Stroke();
+        auto mesh = context.Allocate(3, 3);
+        mesh.Vertices[0] = {{4, 4}, kRed};
+        mesh.Vertices[1] = {{22, 4}, kGreen};
+        mesh.Vertices[2] = {{4, 22}, kBlue};
+        mesh.Indices[0] = 0;
+        mesh.Indices[1] = 1;
+        mesh.Indices[2] = 2;
+    });
+
+    auto& money = AddBox<TextBox>(root, {100, 64, 56, 50}, kClear, "₹1,234 R$ × ≈ − …");
+    money.MutableComputed().Color = Ui::Color::Rgba8(255, 230, 160);
+    money.MutableComputed().FontSize = 11;
+}
+
+class ReferenceCaptureTests : public ::testing::TestWithParam<float>
+{
+};
+
+TEST_P(ReferenceCaptureTests, GalleryMatchesItsReference)
+{
+    const float scale = GetParam();
+    Scene scene;
+    scene.panel->SetSize({160, 120});
+    scene.Root().SetLayout({0, 0, 160, 120});
+    BuildGallery(scene);
+    PanelRenderer renderer;
+    Surface capture(static_cast<int>(160 * scale), static_cast<int>(120 * scale));
+    (void)renderer.Render(scene.Panels(), capture, scale);
+
+    const auto path = ReferenceDir() / ("gallery-" + std::to_string(static_cast<int>(scale)) + "x.png");
+    if (UpdatingReferences()) {
+        std::filesystem::create_directories(ReferenceDir());
+        ASSERT_TRUE(capture.WritePng(path.string()));
+        GTEST_SKIP() << "wrote " << path;
+    }
+    const auto reference = Surface::ReadPng(path.string());
+    ASSERT_TRUE(reference.has_value()) << "missing " << path << " (run with CASINO_UPDATE_REFERENCE=1)";
+    ASSERT_EQ(reference->Width(), capture.Width());
+    ASSERT_EQ(reference->Height(), capture.Height());
+    const double share = DifferingShare(capture, *reference);
+    if (share > kDifferingShareAllowed) {
+        const auto actual = std::filesystem::temp_directory_path() / path.filename();
+        (void)capture.WritePng(actual.string());
+        ADD_FAILURE() << share * 100 << "% of pixels differ; this run's capture is " << actual;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ReferenceCaptureTests, ::testing::Values(1.0f, 2.0f));
+
+}  // namespace
+}  // namespace Platform::Paint
