@@ -4,7 +4,10 @@
 // starts the server, runs both and prints the table.
 //
 // usage: realtime_bench --port N [--count 100000] [--sizes 32,1024] [--reps 5] [--acks 5000]
-//                       [--ack-size 32]
+//                       [--ack-size 32] [--frame-ms 0]
+//
+// --frame-ms N paces the main thread the way the app's frame loop does: one drain of the queue
+// per N ms (16 for 60 fps) instead of draining as fast as it can.
 
 #include "BenchChannel.h"
 #include "BenchTokenStorage.h"
@@ -28,6 +31,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -68,7 +72,11 @@ struct Options
     int Reps = 5;
     int Acks = 5000;
     int64_t AckSize = 32;
+    int64_t FrameMs = 0;
 };
+
+// How the main thread is pumped: flat out (0), or one drain per frame of this many ms.
+std::chrono::milliseconds pumpFrame{0};
 
 int64_t ParseNumber(std::string_view text, std::string_view name)
 {
@@ -103,6 +111,7 @@ Options ParseOptions(int argc, char** argv)
         else if (flag == "--reps") options.Reps = static_cast<int>(ParseNumber(value, flag));
         else if (flag == "--acks") options.Acks = static_cast<int>(ParseNumber(value, flag));
         else if (flag == "--ack-size") options.AckSize = ParseNumber(value, flag);
+        else if (flag == "--frame-ms") options.FrameMs = ParseNumber(value, flag);
         else throw std::invalid_argument("unknown argument " + std::string(flag));
     }
     if (options.Port == 0) throw std::invalid_argument("--port is required");
@@ -121,15 +130,21 @@ double MicrosecondsBetween(SteadyClock::time_point from, SteadyClock::time_point
     return std::chrono::duration<double, std::micro>(to - from).count();
 }
 
-// The main thread's loop, as fast as it can go: drains the queue until done() holds.
+// The main thread's loop: drains the queue until done() holds, as fast as it can go or once
+// per frame.
 template <typename Done> void PumpUntil(Done done, double timeoutSeconds, std::string_view what)
 {
     const SteadyClock::time_point deadline =
         SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
                                  std::chrono::duration<double>(timeoutSeconds));
+    SteadyClock::time_point nextFrame = SteadyClock::now();
     while (!done()) {
         Platform::MainThread::RunPending();
         if (SteadyClock::now() > deadline) throw std::runtime_error(std::string(what) + " timed out");
+        if (pumpFrame.count() > 0 && !done()) {
+            nextFrame += pumpFrame;
+            std::this_thread::sleep_until(nextFrame);
+        }
     }
 }
 
@@ -224,7 +239,7 @@ JsonValue Measure(SocketClient& client, BenchChannel& channel, const Options& op
     const auto warmupCount = static_cast<int64_t>(std::ceil(static_cast<double>(options.Count) * kWarmupShare));
     for (int64_t size : options.Sizes)
         static_cast<void>(Burst(client, channel, warmupCount, size));
-    static_cast<void>(Acks(client, kWarmupAcks, options.AckSize));
+    static_cast<void>(Acks(client, std::min(kWarmupAcks, options.Acks), options.AckSize));
 
     JsonValue throughput = JsonValue::Array();
     for (int64_t size : options.Sizes) {
@@ -264,6 +279,7 @@ JsonValue Measure(SocketClient& client, BenchChannel& channel, const Options& op
 int Run(const Options& options)
 {
     Platform::MainThread::SetMainThread();
+    pumpFrame = std::chrono::milliseconds(options.FrameMs);
     ApiConfigFields fields;
     fields.BaseUrl = "http://127.0.0.1:" + std::to_string(options.Port);
     fields.AckTimeoutMs = kAckTimeoutMs;

@@ -8,7 +8,8 @@
 #include <exception>
 #include <stdexcept>
 #include <utility>
-#include <vector>
+#include <memory>
+#include <span>
 
 namespace Casino::Net {
 
@@ -21,7 +22,9 @@ constexpr std::string_view kTooLargeCode = "frame_too_large";
 // Holds the socket in its own frame: the owner may be gone by the time a read resumes.
 Platform::Task<SocketFrame> ReceiveMessage(std::shared_ptr<IClientWebSocket> socket, Platform::CancellationToken token)
 {
-    std::vector<char> buffer(CasinoWebSocket::kReceiveBufferBytes);
+    // Never zero-filled: only the bytes a read reports are looked at.
+    const auto storage = std::make_unique_for_overwrite<char[]>(CasinoWebSocket::kReceiveBufferBytes);
+    const std::span<char> buffer(storage.get(), CasinoWebSocket::kReceiveBufferBytes);
     std::string message;
     for (;;) {
         Platform::Net::WebSocketReceiveResult received;

@@ -63,6 +63,9 @@ public:
     static constexpr int64_t kCloseBoundMs = 3000;
     // HeartbeatSeconds is 0 below this many milliseconds of ping interval.
     static constexpr int32_t kMinHeartbeatMs = 1000;
+    // Frames the read loop handles in a row, when they were already waiting, before it lets
+    // the rest of the main-thread queue run (they follow in the next drain).
+    static constexpr int kFramesPerTurn = 256;
 
     static constexpr std::string_view kReauthenticateReason =
         "session changed \u2014 cycling the socket to re-authenticate";

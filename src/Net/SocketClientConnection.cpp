@@ -6,12 +6,14 @@
 #include "Net/ApiException.h"
 #include "Net/CasinoWebSocket.h"
 #include "Net/ReconnectBackoff.h"
+#include "Net/SilenceWatch.h"
 #include "Net/SocketClientFailures.h"
 #include "Net/SocketFrameLog.h"
 #include "Net/SocketIoPacket.h"
 #include "Net/SocketIoProtocol.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Async/MainThreadTimer.h"
+#include "Platform/Async/Yield.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Core/Text.h"
 #include "Platform/Core/Utf16.h"
@@ -229,16 +231,19 @@ Task<> SocketClient::JoinNamespaceAsync(std::string ns, std::optional<std::strin
 
 Task<> SocketClient::ReadLoopAsync(CancellationToken connection)
 {
+    // Any frame proves the connection alive, not only pings: each one starts the budget again.
+    CancellationTokenSource silence = CancellationTokenSource::CreateLinked(connection);
+    detail::SilenceWatch watch(silence, _handshake.SilenceBudgetMs());
+    int framesWithoutWait = 0;
     for (;;) {
         connection.ThrowIfCancellationRequested();
         std::optional<std::string> frame;
         {
-            // A fresh budget for every frame: any frame proves the connection alive, not only pings.
-            CancellationTokenSource silence = CancellationTokenSource::CreateLinked(connection);
-            silence.CancelAfter(_handshake.SilenceBudgetMs());
             std::exception_ptr failure;
             try {
-                frame = co_await ReceiveFrameAsync(silence.Token());
+                Task<std::optional<std::string>> next = ReceiveFrameAsync(silence.Token());
+                framesWithoutWait = next.IsCompleted() ? framesWithoutWait + 1 : 0;
+                frame = co_await next;
             } catch (...) {
                 failure = std::current_exception();
             }
@@ -252,6 +257,7 @@ Task<> SocketClient::ReadLoopAsync(CancellationToken connection)
         }
         connection.ThrowIfCancellationRequested();
         if (!frame) co_return;
+        watch.Heard();
 
         SocketIoPacket packet;
         if (!SocketIoProtocol::TryDecode(*frame, packet)) {
@@ -271,6 +277,12 @@ Task<> SocketClient::ReadLoopAsync(CancellationToken connection)
             co_return;
         default:
             break;
+        }
+        // Frames that were already waiting come without a wait; after a run of them the rest
+        // waits for the next drain, so a busy connection never holds up the host's frame.
+        if (framesWithoutWait >= kFramesPerTurn) {
+            framesWithoutWait = 0;
+            co_await Platform::Yield();
         }
     }
 }

@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace Casino::Net {
 
 namespace {
 
 constexpr uint8_t kAsciiLimit = 0x80;
+constexpr uint64_t kAsciiWordMask = 0x8080808080808080ULL;
 constexpr uint8_t kContinuationLow = 0x80;
 constexpr uint8_t kContinuationHigh = 0xBF;
 
@@ -101,6 +103,14 @@ bool Utf8Wire::IsValid(std::string_view bytes) noexcept
 {
     std::size_t position = 0;
     while (position < bytes.size()) {
+        // Most wire text is ASCII: a word at a time while no byte has its top bit set.
+        while (bytes.size() - position >= sizeof(uint64_t)) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + position, sizeof word);
+            if ((word & kAsciiWordMask) != 0) break;
+            position += sizeof word;
+        }
+        if (position == bytes.size()) break;
         if (static_cast<uint8_t>(bytes[position]) < kAsciiLimit) {
             ++position;
             continue;

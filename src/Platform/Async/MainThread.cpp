@@ -18,6 +18,8 @@ struct Queue
 {
     std::mutex gate;
     std::deque<std::function<void()>> items;
+    // items.size(), readable without the gate, so that a pump finding nothing takes no lock.
+    std::atomic<std::size_t> count{0};
     std::atomic<std::thread::id> mainThread{};
 
     ~Queue() { DropAll(); }
@@ -32,6 +34,7 @@ struct Queue
                 std::lock_guard lock(gate);
                 if (items.empty()) return;
                 dropped.swap(items);
+                count.store(0, std::memory_order_relaxed);
             }
         }
     }
@@ -48,7 +51,8 @@ Queue& ClaimingQueue()
 {
     Queue& queue = TheQueue();
     std::thread::id unset{};
-    queue.mainThread.compare_exchange_strong(unset, std::this_thread::get_id());
+    if (queue.mainThread.load(std::memory_order_relaxed) == unset)
+        queue.mainThread.compare_exchange_strong(unset, std::this_thread::get_id());
     return queue;
 }
 
@@ -60,15 +64,18 @@ void MainThread::Post(std::function<void()> fn)
     Queue& queue = TheQueue();
     std::lock_guard lock(queue.gate);
     queue.items.push_back(std::move(fn));
+    queue.count.store(queue.items.size(), std::memory_order_release);
 }
 
 std::size_t MainThread::RunPending()
 {
     Queue& queue = ClaimingQueue();
+    if (queue.count.load(std::memory_order_acquire) == 0) return 0;
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard lock(queue.gate);
         batch.swap(queue.items);
+        queue.count.store(0, std::memory_order_relaxed);
     }
     const std::size_t count = batch.size();
     while (!batch.empty()) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Async/MainThread.h"
 
+#include <algorithm>
 #include <ctime>
 #include <utility>
 #include <vector>
@@ -70,11 +71,22 @@ TimerHandle RealClock::Schedule(int64_t dueInMs, std::function<void()> callback)
     }
     {
         std::lock_guard lock(_gate);
+        // A cancelled timer would otherwise stay until its due time, which may be far off.
+        if (_timers.size() >= _sweepAt) {
+            std::erase_if(_timers, [](const auto& entry) { return !entry.second->Pending(); });
+            _sweepAt = std::max(kFirstSweepAt, _timers.size() * 2);
+        }
         _timers.emplace(std::chrono::steady_clock::now() + std::chrono::milliseconds(dueInMs), timer);
         if (!_thread.joinable()) _thread = std::thread([this] { RunTimers(); });
     }
     _wake.notify_all();
     return TimerHandle(timer);
+}
+
+std::size_t RealClock::PendingTimerCount()
+{
+    std::lock_guard lock(_gate);
+    return _timers.size();
 }
 
 void RealClock::RunTimers()

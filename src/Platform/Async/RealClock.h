@@ -30,7 +30,14 @@ public:
     [[nodiscard]] int LocalOffsetMinutes() const override;
     [[nodiscard]] TimerHandle Schedule(int64_t dueInMs, std::function<void()> callback) override;
 
+    // Timers held for later: cancelled ones count until the next sweep, which Schedule makes
+    // once this many are held, then whenever the count has doubled since the last one, so they
+    // never pile up.
+    static constexpr std::size_t kFirstSweepAt = 64;
+    [[nodiscard]] std::size_t PendingTimerCount();
+
 private:
+
     using SteadyTime = std::chrono::steady_clock::time_point;
 
     void RunTimers();
@@ -40,6 +47,7 @@ private:
     std::condition_variable _wake;
     // Ordered by due time; equal times keep their scheduling order.
     std::multimap<SteadyTime, std::shared_ptr<TimerHandle::State>> _timers;
+    std::size_t _sweepAt = kFirstSweepAt;
     bool _stopping = false;
     std::thread _thread;
 };

@@ -7,6 +7,7 @@
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
@@ -28,8 +29,10 @@ struct TaskAccess;
 // An asynchronous operation with a result (Task<T>) or without one (Task<>). A coroutine
 // returning a Task starts running at the call, like C#, and its frame is freed when it ends.
 // Copies share one state, so any number of coroutines may await the same task. Awaiters always
-// resume on the main thread, posted there: never inside the call that completed the task.
-// A task whose failure is an OperationCanceledException is canceled, not faulted.
+// resume on the main thread. When the body ends on the main thread they resume there at once,
+// after the body's locals and parameters are gone (bounded nesting, TaskStateBase::
+// ResumeFinished); a body ending on another thread posts them. A TaskCompletionSource always
+// posts them. A task whose failure is an OperationCanceledException is canceled, not faulted.
 template <typename T = void>
 class [[nodiscard]] Task
 {
@@ -155,6 +158,23 @@ struct TaskAccess
     }
 };
 
+// The end of a coroutine body: completes the task once the frame is gone, then resumes its
+// awaiters (at once on the main thread, else posted).
+template <typename Promise>
+struct TaskFinalAwaiter
+{
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Promise> finished) const noexcept
+    {
+        // Everything needed is taken out of the frame first: this awaiter lives in it.
+        std::shared_ptr<TaskStateBase> state = finished.promise().State();
+        TaskStateBase::Continuations continuations = finished.promise().Finish();
+        finished.destroy();
+        TaskStateBase::ResumeFinished(state, std::move(continuations));
+    }
+    void await_resume() const noexcept {}
+};
+
 template <typename T>
 class TaskPromiseBase
 {
@@ -162,26 +182,52 @@ public:
     Task<T> get_return_object() { return Task<T>(_state); }
     // Eager: the body runs at the call until its first real suspension.
     std::suspend_never initial_suspend() noexcept { return {}; }
-    // The state outlives the frame, so the frame frees itself as soon as the body ends.
-    std::suspend_never final_suspend() noexcept { return {}; }
-    void unhandled_exception() noexcept { _state->TrySetException(std::current_exception()); }
+    TaskFinalAwaiter<TaskPromise<T>> final_suspend() noexcept { return {}; }
+    void unhandled_exception() noexcept { _error = std::current_exception(); }
+
+    [[nodiscard]] std::shared_ptr<TaskStateBase> State() const noexcept { return _state; }
 
 protected:
     std::shared_ptr<TaskState<T>> _state = std::make_shared<TaskState<T>>();
+    // The outcome, held until the body has ended.
+    std::exception_ptr _error;
 };
 
 template <typename T>
 class TaskPromise final : public TaskPromiseBase<T>
 {
 public:
-    void return_value(T value) { this->_state->TrySetResult(std::move(value)); }
+    void return_value(T value) { _value.emplace(std::move(value)); }
+
+    [[nodiscard]] TaskStateBase::Continuations Finish() noexcept
+    {
+        if (!this->_error && _value) {
+            try {
+                return this->_state->FinishWithResult(std::move(*_value));
+            } catch (...) {
+                this->_error = std::current_exception();
+            }
+        }
+        if (!this->_error)
+            this->_error = std::make_exception_ptr(std::logic_error("The coroutine ended without a result."));
+        return this->_state->FinishWithException(this->_error);
+    }
+
+private:
+    std::optional<T> _value;
 };
 
 template <>
 class TaskPromise<void> final : public TaskPromiseBase<void>
 {
 public:
-    void return_void() { _state->TrySetResult(); }
+    void return_void() {}
+
+    [[nodiscard]] TaskStateBase::Continuations Finish() noexcept
+    {
+        if (_error) return _state->FinishWithException(_error);
+        return _state->FinishWithResult();
+    }
 };
 
 } // namespace detail

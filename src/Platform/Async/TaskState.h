@@ -18,6 +18,11 @@ public:
     {
         return TryComplete([&] { _value.emplace(std::move(value)); });
     }
+    // The end of a coroutine body: see TaskStateBase::ResumeFinished.
+    [[nodiscard]] Continuations FinishWithResult(T value)
+    {
+        return Finish([&] { _value.emplace(std::move(value)); });
+    }
 
     // The result; throws the failure, or std::logic_error while pending.
     const T& Value() const
@@ -47,6 +52,10 @@ public:
     bool TrySetResult()
     {
         return TryComplete([] {});
+    }
+    [[nodiscard]] Continuations FinishWithResult()
+    {
+        return Finish([] {});
     }
     void Value() const { ThrowIfNotSucceeded(); }
     void Receive() const { ThrowIfNotSucceeded(); }

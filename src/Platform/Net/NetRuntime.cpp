@@ -5,6 +5,7 @@
 #include "Platform/Net/HttpConnectionPool.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <mutex>
 
@@ -51,7 +52,7 @@ NetRuntime::NetRuntime() : _pool(std::make_unique<HttpConnectionPool>())
     _thread = std::thread([this] {
         for (;;) {
             try {
-                _io.run();
+                RunIo();
                 return;
             } catch (...) {
                 Log::Exception(std::current_exception(), kIoThreadContext);
@@ -83,6 +84,24 @@ bool NetRuntime::HasCurrent()
     CurrentRuntime& current = TheCurrent();
     std::lock_guard lock(current.gate);
     return static_cast<bool>(current.runtime);
+}
+
+void NetRuntime::RunIo()
+{
+    using SteadyClock = std::chrono::steady_clock;
+    SteadyClock::time_point busyAt = SteadyClock::now();
+    for (;;) {
+        if (_io.poll() > 0) {
+            busyAt = SteadyClock::now();
+            continue;
+        }
+        if (_io.stopped()) return;
+        // Traffic comes in runs (a send, then its answer): staying awake a moment spares the
+        // next operation the wake-up of a sleeping thread.
+        if (SteadyClock::now() - busyAt < kStayAwake) continue;
+        if (_io.run_one() == 0) return;
+        busyAt = SteadyClock::now();
+    }
 }
 
 void NetRuntime::Track(std::weak_ptr<Abortable> item)

@@ -8,8 +8,10 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <type_traits>
@@ -123,12 +125,42 @@ Task<WebSocketSession::Chunk> WebSocketSession::Receive(std::size_t maxBytes, Ca
         return Task<Chunk>::FromException(
             std::make_exception_ptr(std::invalid_argument("The buffer is empty.")));
     if (token.IsCancellationRequested()) return Task<Chunk>::FromCanceled();
+    // Abort may run on any thread: what the main thread took over is dropped here, on its own.
+    if (_aborted.load()) _received.clear();
+    if (!_received.empty()) return Serve(maxBytes);
+
+    std::unique_lock lock(_inboxGate);
+    if (_waiting) return Fault<Chunk>("A receive is already in progress");
+    // What was read ahead comes first, even after the connection ended behind it.
+    if (!_inbox.empty()) {
+        TakeOverInbox(lock);
+        return Serve(maxBytes);
+    }
+    lock.unlock();
+
+    // Registered outside the gate: the callback may run at once, and it takes the gate.
+    CancellationTokenRegistration registration = token.Register([weak = weak_from_this()] {
+        if (const auto self = weak.lock()) self->Abort();
+    });
+    lock.lock();
+    if (!_inbox.empty()) {
+        TakeOverInbox(lock);
+        return Serve(maxBytes);
+    }
+    // Checked under the gate: the read-ahead queues its last entry and settles the state there.
     const auto state = _state.load();
-    if (state != WebSocketState::Open && state != WebSocketState::CloseSent)
-        return Fault<Chunk>("The WebSocket is not open");
-    if (_runtime->IsStopped()) return Fault<Chunk>(std::string(kStoppedText));
-    if (_receiving.exchange(true)) return Fault<Chunk>("A receive is already in progress");
-    return Launch<Chunk>(std::move(token), DoReceive(maxBytes), &_receiving);
+    const bool canceled = token.IsCancellationRequested();
+    const bool open = state == WebSocketState::Open || state == WebSocketState::CloseSent;
+    const bool stopped = open && _runtime->IsStopped();
+    if (canceled || !open || stopped) {
+        // The registration goes after the gate: its callback, running elsewhere, takes the gate.
+        lock.unlock();
+        registration.Dispose();
+        if (canceled) return Task<Chunk>::FromCanceled();
+        return Fault<Chunk>(open ? std::string(kStoppedText) : "The WebSocket is not open");
+    }
+    _waiting.emplace(WaitingReceive{{}, maxBytes, std::move(registration)});
+    return _waiting->Completion.Task();
 }
 
 Task<> WebSocketSession::Close(int status, std::string reason, CancellationToken token)
@@ -148,6 +180,7 @@ void WebSocketSession::Abort()
 {
     _aborted.store(true);
     Settle(WebSocketState::Aborted);
+    DropReceives();
     if (_runtime) _runtime->Post([self = shared_from_this()] { self->CloseTransport(); });
 }
 
@@ -161,6 +194,7 @@ void WebSocketSession::AbortForShutdown()
     // Already on the I/O thread, which takes no more posts once stopping.
     _aborted.store(true);
     Settle(WebSocketState::Aborted);
+    DropReceives();
     CloseTransport();
 }
 
@@ -221,6 +255,7 @@ asio::awaitable<void> WebSocketSession::DoConnect(AbsoluteUrl url)
     auto& io = _runtime->Io();
     _resolver = std::make_unique<asio::ip::tcp::resolver>(io);
     _writeIdle = std::make_unique<asio::steady_timer>(io);
+    _readResume = std::make_unique<asio::steady_timer>(io);
     std::exception_ptr failure;
     try {
         if (_aborted.load()) throw OperationCanceledException();
@@ -248,6 +283,7 @@ asio::awaitable<void> WebSocketSession::DoConnect(AbsoluteUrl url)
     auto expected = WebSocketState::Connecting;
     _state.compare_exchange_strong(expected, WebSocketState::Open);
     if (_aborted.load()) throw OperationCanceledException();
+    asio::co_spawn(io, ReadAhead(shared_from_this()), asio::detached);
 }
 
 template <typename Socket>
@@ -310,44 +346,136 @@ template <typename Socket> asio::awaitable<void> WebSocketSession::Write(Socket&
     throw WebSocketException("The WebSocket send failed: " + error.message());
 }
 
-asio::awaitable<WebSocketSession::Chunk> WebSocketSession::DoReceive(std::size_t maxBytes)
+asio::awaitable<void> WebSocketSession::ReadAhead(std::shared_ptr<WebSocketSession> self)
 {
-    if (_aborted.load()) throw OperationCanceledException();
-    if (_tls) co_return co_await ReadSome(*_tls, maxBytes);
-    co_return co_await ReadSome(*_plain, maxBytes);
+    if (self->_tls)
+        co_await self->ReadMessages(*self->_tls);
+    else
+        co_await self->ReadMessages(*self->_plain);
 }
 
-template <typename Socket>
-asio::awaitable<WebSocketSession::Chunk> WebSocketSession::ReadSome(Socket& socket, std::size_t maxBytes)
+template <typename Socket> asio::awaitable<void> WebSocketSession::ReadMessages(Socket& socket)
 {
-    Chunk chunk;
-    chunk.Bytes.resize(maxBytes);
-    std::size_t filled = 0;
-    boost::system::error_code error;
-    // Fill the caller's buffer as far as the current message goes, so that a message no
-    // longer than the buffer arrives in one receive.
-    do {
-        const auto [readError, count] = co_await socket.async_read_some(
-            asio::buffer(chunk.Bytes.data() + filled, maxBytes - filled), kNoThrow);
-        filled += count;
-        error = readError;
-    } while (!error && filled < maxBytes && !socket.is_message_done());
+    beast::flat_buffer buffer;
+    for (;;) {
+        co_await WaitWhileQueueFull();
+        if (_aborted.load()) co_return;
+        const auto [error, count] = co_await socket.async_read(buffer, kNoThrow);
+        if (error) {
+            // A close this side began takes over the reading: the pending read then ends
+            // aborted, once the peer's close has arrived.
+            const bool closedByOurClose = error == asio::error::operation_aborted && _closing && !_aborted.load();
+            if (error == websocket::error::closed || closedByOurClose) {
+                RecordPeerClose(socket);
+                Deliver(Inbound{{}, 0, true, nullptr}, WebSocketState::Closed);
+            } else if (!_aborted.load()) {
+                Deliver(Inbound{{}, 0, false, std::make_exception_ptr(WebSocketException(DescribeReceiveError(error)))},
+                        WebSocketState::Aborted);
+            }
+            co_return;
+        }
+        const auto bytes = buffer.cdata();
+        Deliver(Inbound{std::string(static_cast<const char*>(bytes.data()), bytes.size()), 0, false, nullptr});
+        buffer.consume(buffer.size());
+        if (buffer.capacity() > kKeepReadBufferBytes) buffer.shrink_to_fit();
+    }
+}
 
-    // A close this side began takes over the reading: the pending read then ends aborted,
-    // once the peer's close has arrived.
-    const bool closedByOurClose = error == asio::error::operation_aborted && _closing && !_aborted.load();
-    if (error == websocket::error::closed || closedByOurClose) {
-        RecordPeerClose(socket);
-        Settle(WebSocketState::Closed);
-        co_return Chunk{{}, true, true};
+asio::awaitable<void> WebSocketSession::WaitWhileQueueFull()
+{
+    for (;;) {
+        {
+            std::lock_guard lock(_inboxGate);
+            if (!_readPaused) co_return;
+        }
+        if (_aborted.load()) co_return;
+        _readResume->expires_at(asio::steady_timer::time_point::max());
+        co_await _readResume->async_wait(kNoThrow);
     }
-    if (error) {
-        Settle(WebSocketState::Aborted);
-        throw WebSocketException(DescribeReceiveError(error));
+}
+
+void WebSocketSession::Deliver(Inbound entry, std::optional<WebSocketState> ended)
+{
+    std::optional<WaitingReceive> waiting;
+    Taken taken;
+    {
+        std::lock_guard lock(_inboxGate);
+        if (_aborted.load()) return;
+        _inboxBytes += entry.Bytes.size() + kEntryOverheadBytes;
+        _inbox.push_back(std::move(entry));
+        if (ended) Settle(*ended);
+        if (_waiting) {
+            waiting = std::move(_waiting);
+            _waiting.reset();
+            taken = TakeFront(_inbox, waiting->MaxBytes);
+            _inboxBytes -= taken.FreedBytes;
+        }
+        if (_inboxBytes >= kReadAheadBytes) _readPaused = true;
     }
-    chunk.Bytes.resize(filled);
-    chunk.EndOfMessage = socket.is_message_done();
-    co_return chunk;
+    if (!waiting) return;
+    waiting->Registration.Dispose();
+    if (taken.Failure)
+        waiting->Completion.TrySetException(std::move(taken.Failure));
+    else
+        waiting->Completion.TrySetResult(std::move(taken.Bytes));
+}
+
+void WebSocketSession::TakeOverInbox(std::unique_lock<std::mutex>& lock)
+{
+    _received.swap(_inbox);
+    _inboxBytes = 0;
+    const bool resume = std::exchange(_readPaused, false);
+    lock.unlock();
+    if (resume && _runtime) _runtime->Post([self = shared_from_this()] { self->_readResume->cancel(); });
+}
+
+Task<WebSocketSession::Chunk> WebSocketSession::Serve(std::size_t maxBytes)
+{
+    Taken taken = TakeFront(_received, maxBytes);
+    if (taken.Failure) return Task<Chunk>::FromException(std::move(taken.Failure));
+    return Task<Chunk>::FromResult(std::move(taken.Bytes));
+}
+
+WebSocketSession::Taken WebSocketSession::TakeFront(std::deque<Inbound>& queue, std::size_t maxBytes)
+{
+    Inbound& front = queue.front();
+    Taken taken;
+    if (front.Failure || front.CloseFlag) {
+        taken.Failure = std::move(front.Failure);
+        taken.Bytes = Chunk{{}, front.CloseFlag, true};
+        taken.FreedBytes = kEntryOverheadBytes;
+        queue.pop_front();
+        return taken;
+    }
+    const std::size_t left = front.Bytes.size() - front.Consumed;
+    const std::size_t count = std::min(left, maxBytes);
+    if (front.Consumed == 0 && count == left)
+        taken.Bytes.Bytes = std::move(front.Bytes);
+    else
+        taken.Bytes.Bytes = front.Bytes.substr(front.Consumed, count);
+    front.Consumed += count;
+    taken.Bytes.EndOfMessage = count == left;
+    taken.FreedBytes = count;
+    if (taken.Bytes.EndOfMessage) {
+        taken.FreedBytes += kEntryOverheadBytes;
+        queue.pop_front();
+    }
+    return taken;
+}
+
+void WebSocketSession::DropReceives()
+{
+    std::optional<WaitingReceive> waiting;
+    std::deque<Inbound> dropped;
+    {
+        std::lock_guard lock(_inboxGate);
+        waiting = std::move(_waiting);
+        _waiting.reset();
+        dropped.swap(_inbox);
+        _inboxBytes = 0;
+        _readPaused = false;
+    }
+    if (waiting) waiting->Completion.TrySetCanceled();
 }
 
 asio::awaitable<void> WebSocketSession::DoClose(int status, std::string reason)
@@ -383,6 +511,7 @@ void WebSocketSession::CloseTransport()
 {
     if (_resolver) _resolver->cancel();
     if (_writeIdle) _writeIdle->cancel();
+    if (_readResume) _readResume->cancel();
     if (_plain) beast::get_lowest_layer(*_plain).close();
     if (_tls) beast::get_lowest_layer(*_tls).close();
 }

@@ -47,6 +47,27 @@ TEST(Utf8Wire, EachMaximalIllFormedPartBecomesOneReplacement)
     }
 }
 
+TEST(Utf8Wire, LongAsciiRunsAreCheckedWordByWordWithoutMissingAByteAtAnyOffset)
+{
+    // Long enough for several eight-byte words, with an odd tail.
+    constexpr std::size_t kLength = 43;
+    const std::string ascii(kLength, 'a');
+    EXPECT_TRUE(Utf8Wire::IsValid(ascii));
+    for (std::size_t offset = 0; offset < kLength; ++offset) {
+        std::string stray = ascii;
+        stray[offset] = '\xFF';
+        EXPECT_FALSE(Utf8Wire::IsValid(stray)) << "a stray byte at " << offset;
+        EXPECT_EQ(Utf8Wire::Decode(stray), ascii.substr(0, offset) + kFffd + ascii.substr(offset + 1));
+
+        std::string euro = ascii;
+        euro.replace(offset, 1, "\xE2\x82\xAC");
+        EXPECT_TRUE(Utf8Wire::IsValid(euro)) << "a whole character across a word boundary at " << offset;
+        std::string cut = ascii;
+        cut.replace(offset, 1, "\xE2\x82");
+        EXPECT_FALSE(Utf8Wire::IsValid(cut)) << "a character cut short at " << offset;
+    }
+}
+
 TEST(Utf8Wire, EncodingTurnsEachLoneSurrogateIntoOneReplacement)
 {
     struct Row

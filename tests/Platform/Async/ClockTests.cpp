@@ -130,3 +130,22 @@ TEST(RealClock, ADueNowTimerIsPostedToTheMainThreadWithoutWaiting)
     loop.RunUntilIdle();
     EXPECT_EQ(calls, 1);
 }
+
+TEST(RealClock, CancelledTimersAreSweptInsteadOfWaitingForTheirDueTime)
+{
+    // A read loop that restarts an hour-long budget for every message it gets.
+    constexpr int kRestarts = 10'000;
+    constexpr int64_t kHourMs = 3'600'000;
+    TestLoop loop;
+    RealClock clock;
+    TimerHandle live = clock.Schedule(kHourMs, [] {});
+    for (int i = 0; i < kRestarts; ++i) {
+        TimerHandle restarted = clock.Schedule(kHourMs, [] {});
+        restarted.Cancel();
+    }
+    // Without the sweep all of them would still be held; with one live timer no more than a
+    // sweep's threshold ever are.
+    EXPECT_LE(clock.PendingTimerCount(), RealClock::kFirstSweepAt);
+    EXPECT_GE(clock.PendingTimerCount(), 1u);
+    EXPECT_TRUE(live.Active()) << "a live timer survives the sweeps";
+}

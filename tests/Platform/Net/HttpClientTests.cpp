@@ -292,7 +292,14 @@ TEST_F(HttpClientTest, InvalidRequestsFailAtOnceWithoutConnecting)
 
 TEST_F(HttpClientTest, KeepAliveReusesConnectionsPerHost)
 {
-    LoopbackHttpServer server([](const ServerRequest&) { return ServerReply::Answer(200, "ok"); });
+    LoopbackHttpServer server([](const ServerRequest& request) {
+        if (request.Target == "/hold") {
+            ServerReply held;
+            held.Silent = true;
+            return held;
+        }
+        return ServerReply::Answer(200, "ok");
+    });
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Get(server.Url("/seq")).Kind, HttpResultKind::Completed);
     EXPECT_EQ(server.ConnectionCount(), 1);
@@ -300,12 +307,16 @@ TEST_F(HttpClientTest, KeepAliveReusesConnectionsPerHost)
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[2].IndexOnConnection, 3);
 
-    // Two exchanges in flight at once need two connections; both are kept for later.
-    const Task<HttpResult> first = HttpClient::Send({"GET", server.Url("/p1"), {}, {}, kTestTimeoutSeconds});
-    const Task<HttpResult> second = HttpClient::Send({"GET", server.Url("/p2"), {}, {}, kTestTimeoutSeconds});
-    EXPECT_EQ(Loop.RunUntilComplete(first).Kind, HttpResultKind::Completed);
-    EXPECT_EQ(Loop.RunUntilComplete(second).Kind, HttpResultKind::Completed);
+    // While the kept connection is busy with an exchange the server never answers, the next
+    // exchange needs a connection of its own. (An exchange held by the server, not two sends
+    // raced against each other: a fast first answer would free the connection in time.)
+    CancellationTokenSource holding;
+    const Task<HttpResult> held = HttpClient::Send({"GET", server.Url("/hold"), {}, {}, kTestTimeoutSeconds}, holding.Token());
+    EXPECT_EQ(Get(server.Url("/p2")).Kind, HttpResultKind::Completed);
     EXPECT_EQ(server.ConnectionCount(), 2);
+    holding.Cancel();
+    EXPECT_THROW(Loop.RunUntilComplete(held), OperationCanceledException);
+    // The answered connection is kept and reused; the aborted one is not.
     EXPECT_EQ(Get(server.Url("/again")).Kind, HttpResultKind::Completed);
     EXPECT_EQ(server.ConnectionCount(), 2);
 }

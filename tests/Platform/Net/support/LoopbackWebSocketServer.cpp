@@ -36,6 +36,10 @@ constexpr std::string_view kClose = "!close:";
 constexpr std::string_view kPartialThenClose = "!partial-then-close";
 constexpr std::string_view kDrop = "!drop";
 constexpr std::string_view kPing = "!ping";
+constexpr std::string_view kSeries = "!series:";
+constexpr std::string_view kSeriesClose = "close";
+constexpr std::string_view kSeriesDrop = "drop";
+constexpr std::string_view kSeriesCloseReason = "series done";
 constexpr std::size_t kServerMessageMax = 64 * 1024 * 1024;
 
 } // namespace
@@ -47,6 +51,8 @@ struct LoopbackWebSocketServer::Impl
     LoopbackListener listener;
     std::atomic<int> pongs{0};
     std::atomic<int> messages{0};
+    std::atomic<bool> seriesDone{false};
+    std::atomic<int> seriesWritten{0};
     mutable std::mutex gate;
     std::string lastTarget;
     std::optional<std::pair<int, std::string>> clientClose;
@@ -146,12 +152,41 @@ struct LoopbackWebSocketServer::Impl
             beast::get_lowest_layer(ws).close();
             co_return false;
         }
+        if (text.starts_with(kSeries)) co_return co_await Series(ws, text.substr(kSeries.size()));
         if (text == kPing) {
             const auto [error] = co_await ws.async_ping({}, kNoThrow);
             co_return !error;
         }
         const auto [error, written] = co_await ws.async_write(asio::buffer(text), kNoThrow);
         co_return !error;
+    }
+
+    template <typename Socket> asio::awaitable<bool> Series(Socket& ws, const std::string& spec)
+    {
+        seriesDone = false;
+        seriesWritten = 0;
+        const auto first = spec.find(':');
+        const auto second = spec.find(':', first + 1);
+        const std::size_t count = std::stoul(spec.substr(0, first));
+        const std::size_t bytes = std::stoul(spec.substr(first + 1, second - first - 1));
+        const std::string end = spec.substr(second + 1);
+        for (std::size_t index = 0; index < count; ++index) {
+            const std::string message = SeriesMessage(index, bytes);
+            const auto [error, written] = co_await ws.async_write(asio::buffer(message), kNoThrow);
+            if (error) co_return false;
+            ++seriesWritten;
+        }
+        bool open = true;
+        if (end == kSeriesClose) {
+            co_await ws.async_close(websocket::close_reason(websocket::close_code::normal, kSeriesCloseReason),
+                                    kNoThrow);
+            open = false;
+        } else if (end == kSeriesDrop) {
+            beast::get_lowest_layer(ws).close();
+            open = false;
+        }
+        seriesDone = true;
+        co_return open;
     }
 };
 
@@ -178,6 +213,23 @@ std::string LoopbackWebSocketServer::PatternText(std::size_t bytes)
             text += static_cast<char>('0' + text.size() % 10);
     }
     return text;
+}
+
+std::string LoopbackWebSocketServer::SeriesMessage(std::size_t index, std::size_t bytes)
+{
+    std::string message = std::to_string(index) + ":";
+    if (message.size() < bytes) message.append(bytes - message.size(), 'x');
+    return message;
+}
+
+bool LoopbackWebSocketServer::SeriesDone() const
+{
+    return _impl->seriesDone.load();
+}
+
+int LoopbackWebSocketServer::SeriesWritten() const
+{
+    return _impl->seriesWritten.load();
 }
 
 uint16_t LoopbackWebSocketServer::Port() const

@@ -21,6 +21,9 @@ namespace Platform::Net::Testing {
 //   "!close:CODE:REASON"  begins the close handshake with that status and reason
 //   "!drop"               closes the TCP connection without a close message
 //   "!ping"               sends a ping; the pongs that come back are counted
+//   "!series:N:BYTES:END" sends N messages back to back, SeriesMessage(i, BYTES) for i in 0..N-1,
+//                         then ends as END says: "open" (nothing), "close" (close 1000
+//                         "series done") or "drop"
 class LoopbackWebSocketServer
 {
 public:
@@ -32,6 +35,9 @@ public:
     // Text of the given length in bytes: digits with a three-byte character (the euro sign)
     // every 100 bytes, one of them straddling the first 8192-byte boundary.
     [[nodiscard]] static std::string PatternText(std::size_t bytes);
+    // Message index of a series: its number, a colon, then 'x' up to the given length (longer
+    // when the number needs it).
+    [[nodiscard]] static std::string SeriesMessage(std::size_t index, std::size_t bytes);
 
     [[nodiscard]] uint16_t Port() const;
     // "ws://host:port" + target ("wss" for a TLS server).
@@ -44,6 +50,10 @@ public:
     [[nodiscard]] int PongCount() const;
     // Messages read from clients (commands included).
     [[nodiscard]] int MessageCount() const;
+    // Whether the last series command was written out in full, its end included.
+    [[nodiscard]] bool SeriesDone() const;
+    // Messages of the last series written so far.
+    [[nodiscard]] int SeriesWritten() const;
 
 private:
     struct Impl;

@@ -1,0 +1,67 @@
+// The read loop's pacing: one silence deadline per connection, pushed back by every frame, and
+// a bounded run of frames per drain when they were already waiting.
+
+#include "Net/Realtime/SocketClientTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Casino::Net::Testing {
+namespace {
+
+constexpr int64_t kDefaultBudgetMs = 50000;
+
+std::string Event(int seq)
+{
+    return R"(42/rt,["feed.win",{"seq":)" + std::to_string(seq) + "}]";
+}
+
+TEST_F(SocketClientTest, SilenceIsDeadOneBudgetAfterTheLastFrameHoweverTheFramesWereSpaced)
+{
+    // Gaps between frames: short and long, one a millisecond before the first deadline, one
+    // the last millisecond of a budget.
+    const int64_t gapsMs[] = {10000, 30000, 9999, 1, kDefaultBudgetMs - 1, 2, 25000};
+    ScriptedWebSocket& socket = ConnectServed();
+    int seq = 0;
+    for (const int64_t gapMs : gapsMs) {
+        loop.Advance(gapMs);
+        ASSERT_EQ(client->State(), SocketState::Connected) << "after a gap of " << gapMs << " ms";
+        socket.QueueText(Event(seq++));
+        loop.RunUntilIdle();
+    }
+    EXPECT_EQ(ChannelOf("/rt").Events.size(), std::size(gapsMs));
+
+    loop.Advance(kDefaultBudgetMs - 1);
+    EXPECT_EQ(client->State(), SocketState::Connected);
+    EXPECT_TRUE(errors.empty());
+    loop.Advance(1);
+    ASSERT_EQ(errors.size(), 1U);
+    const std::optional<ApiException> error = ApiFailure(errors[0]);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Code(), "heartbeat_lost");
+}
+
+TEST_F(SocketClientTest, FramesAlreadyWaitingAreHandledAtMostATurnPerDrainInOrder)
+{
+    constexpr int kExtra = 10;
+    constexpr int kTotal = 1 + SocketClient::kFramesPerTurn + kExtra;
+    ScriptedWebSocket& socket = ConnectServed();
+    loop.RunUntilIdle();
+    for (int seq = 0; seq < kTotal; ++seq)
+        socket.QueueText(Event(seq));
+
+    // The first frame ends the wait the loop was in; the turn's frames then come without one.
+    loop.RunPending();
+    const auto& events = ChannelOf("/rt").Events;
+    EXPECT_EQ(events.size(), static_cast<std::size_t>(1 + SocketClient::kFramesPerTurn))
+        << "the host's frame gets the main thread back";
+    loop.RunPending();
+    ASSERT_EQ(events.size(), static_cast<std::size_t>(kTotal)) << "the rest follows in the next drain";
+    for (int seq = 0; seq < kTotal; ++seq)
+        EXPECT_EQ(events[static_cast<std::size_t>(seq)].Payload, R"({"seq":)" + std::to_string(seq) + "}");
+    EXPECT_EQ(client->State(), SocketState::Connected);
+}
+
+} // namespace
+} // namespace Casino::Net::Testing
