@@ -193,10 +193,10 @@ void Element::SetPanelRecursive(Panel* panel)
     if (old == panel) return;
     if (old && !panel) {
         // Children first leave, then the element, so a handler finds its subtree already gone.
-        for (std::size_t i = 0; i < _children.size(); ++i) {
-            auto keep = _children[i];
-            keep->SetPanelRecursive(nullptr);
-        }
+        // A snapshot: a handler may remove or move siblings, which must not skip any child.
+        const auto children = _children;
+        for (const auto& child : children)
+            if (child->_parent == this) child->SetPanelRecursive(nullptr);
         old->OnElementDetached(*this);
         _panel = nullptr;
         OnDetached();
@@ -216,10 +216,10 @@ void Element::SetPanelRecursive(Panel* panel)
     attach.SetCurrentTarget(this);
     attach.SetPhase(PropagationPhase::AtTarget);
     InvokeCallbacks(attach);
-    for (std::size_t i = 0; i < _children.size(); ++i) {
-        auto keep = _children[i];
-        if (keep->_parent == this) keep->SetPanelRecursive(_panel);
-    }
+    // A snapshot, as above; children a handler adds are attached by Add itself.
+    const auto children = _children;
+    for (const auto& child : children)
+        if (child->_parent == this && _panel) child->SetPanelRecursive(_panel);
 }
 
 bool Element::EnabledInHierarchy() const
