@@ -1,0 +1,149 @@
+#include "Games/Shared/GildedRailElement.h"
+
+#include "Games/Table/FeltArtElement.h"
+#include "Games/Table/TableArt.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+namespace Casino::Games::Shared {
+
+using Platform::Ui::Color;
+using Platform::Ui::LineCap;
+using Platform::Ui::LineJoin;
+using Platform::Ui::Painter2D;
+using Platform::Ui::Rect;
+using Platform::Ui::Vec2;
+using Table::TableArt;
+
+namespace {
+
+constexpr float kQuarterTurn = 90.0f;
+constexpr float kHalfSqrt2 = 0.70710678f;  // a unit diagonal's share on each axis
+// The rail needs this many gaps beside its two insets to fit in the box.
+constexpr float kGapsAcross = 4.0f;
+// The sheen's control points: fractions of the way across.
+constexpr float kSheenNear = 0.3f;
+constexpr float kSheenFar = 0.7f;
+constexpr float kSheenWidthShare = 0.3f;  // of the band
+
+void StrokeRounded(Painter2D& painter, const Rect& box, float radius)
+{
+    painter.BeginPath();
+    TableArt::TraceRounded(painter, box, radius);
+    painter.Stroke();
+}
+
+// The corner motif: the outer quarter of a ring round each corner's centre and a diamond inlay
+// out toward the corner.
+void Motif(Painter2D& painter, const Rect& rect, float cornerRadius, float gap, const Color& inlay,
+           const Color& shadow, float width)
+{
+    if (!(gap > 0)) return;
+    const float r = std::min(cornerRadius, std::min(rect.Width, rect.Height) / 2);
+    const float ring = std::max(gap, GildedRailElement::MotifSweep * r);
+    const Vec2 centres[4] = {{rect.Left() + r, rect.Top() + r},
+                             {rect.Right() - r, rect.Top() + r},
+                             {rect.Right() - r, rect.Bottom() - r},
+                             {rect.Left() + r, rect.Bottom() - r}};
+    const float reach = GildedRailElement::MotifReach * gap * kHalfSqrt2;
+    const float half = GildedRailElement::MotifSize * gap;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (TableArt::Visible(shadow)) {
+            const float start = GildedRailElement::CornerStart[i];
+            painter.BeginPath();
+            painter.Arc(centres[i], ring, start, start + kQuarterTurn);
+            painter.SetStrokeColor(shadow);
+            painter.SetLineWidth(width);
+            painter.Stroke();
+        }
+        const Vec2 diagonal = GildedRailElement::CornerDiagonal[i];
+        const Vec2 diamond{centres[i].X + diagonal.X * reach, centres[i].Y + diagonal.Y * reach};
+        painter.BeginPath();
+        TableArt::TraceLozenge(painter, diamond, half);
+        painter.SetFillColor(inlay);
+        painter.Fill();
+    }
+}
+
+} // namespace
+
+GildedRailElement::GildedRailElement()
+{
+    AddClass(BaseClass);
+    TableArt::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+}
+
+std::shared_ptr<GildedRailElement> GildedRailElement::In(Platform::Ui::Element* felt)
+{
+    if (felt == nullptr) return nullptr;
+    if (auto* existing = felt->ChildOfExactType<GildedRailElement>())
+        return std::static_pointer_cast<GildedRailElement>(existing->Self());
+    auto rail = std::make_shared<GildedRailElement>();
+    const auto* first = felt->ChildAt(0);
+    const bool artFirst = first != nullptr && typeid(*first) == typeid(Table::FeltArtElement);
+    felt->Insert(artFirst ? 1 : 0, rail);
+    return rail;
+}
+
+void GildedRailElement::SetLit(bool on)
+{
+    EnableClass(kLitClass, on);
+}
+
+bool GildedRailElement::Lit() const
+{
+    return HasClass(kLitClass);
+}
+
+void GildedRailElement::Paint(Platform::Ui::MeshGenerationContext& context)
+{
+    const Rect box = ContentRect();
+    if (!(box.Width > MinField) || !(box.Height > MinField)) return;
+    const auto style = Resolved();
+    const Color outer = style.Color();
+    const float stroke = std::max(TableArt::Finite(style.BorderBottomWidth()), 0.0f);
+    if (!TableArt::Visible(outer) || !(stroke > 0)) return;
+    const Color shadow = style.BorderTopColor();
+    const Color sheen = style.BackgroundTintColor();
+    const float bandRadius = TableArt::Finite(style.BorderBottomRightRadius());
+    const float band = bandRadius > 0 ? bandRadius : 0.0f;
+    const float gap = std::max(TableArt::Finite(style.BorderBottomLeftRadius()), 0.0f);
+    const float inset = band + gap;
+    const float needed = kGapsAcross * gap + 2 * inset;
+    if (!(box.Width > needed) || !(box.Height > needed)) return;
+
+    const Rect rail{box.X + inset, box.Y + inset, box.Width - 2 * inset, box.Height - 2 * inset};
+    const float radius = std::max(std::max(TableArt::Finite(style.BorderTopLeftRadius()), 0.0f) - inset, 0.0f);
+    Painter2D& painter = context.Painter();
+    painter.SetLineJoin(LineJoin::Round);
+    painter.SetLineCap(LineCap::Round);
+    painter.SetLineWidth(stroke);
+
+    if (TableArt::Visible(shadow)) {
+        const Rect inner{rail.X + gap, rail.Y + gap, std::max(rail.Width - 2 * gap, 0.0f),
+                         std::max(rail.Height - 2 * gap, 0.0f)};
+        painter.SetStrokeColor(shadow);
+        StrokeRounded(painter, inner, std::max(radius - gap, 0.0f));
+    }
+    painter.SetStrokeColor(outer);
+    StrokeRounded(painter, rail, radius);
+
+    Motif(painter, rail, radius, gap, outer, shadow, stroke);
+
+    if (TableArt::Visible(sheen) && band > 0) {
+        const float x0 = box.X + SheenLeft * box.Width;
+        const float x1 = box.X + SheenRight * box.Width;
+        const float yEnd = box.Y + band / 2;
+        const float yLift = yEnd - SheenLift * band;
+        painter.BeginPath();
+        painter.MoveTo({x0, yEnd});
+        painter.BezierCurveTo({x0 + (x1 - x0) * kSheenNear, yLift}, {x0 + (x1 - x0) * kSheenFar, yLift}, {x1, yEnd});
+        painter.SetStrokeColor(sheen);
+        painter.SetLineWidth(std::max(stroke, kSheenWidthShare * band));
+        painter.SetLineCap(LineCap::Round);
+        painter.Stroke();
+    }
+}
+
+} // namespace Casino::Games::Shared

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "App/AppRoot.h"
+#include "Demo/DemoPlay.h"
+#include "Demo/IDemoRouter.h"
+#include "Models/Currencies.h"
+#include "Models/Session.h"
+#include "Net/ApiException.h"
+#include "Net/ITokenStorage.h"
+#include "Net/TokenStore.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Casino::Client::Feel::Testing {
+
+// A demo layer that only answers whether it is active; its routes are never called here.
+class ActiveDemoRouter final : public Demo::IDemoRouter
+{
+public:
+    [[nodiscard]] bool IsActive() const override { return true; }
+    [[nodiscard]] std::optional<std::string> DemoGameSlug() const override { return "crash"; }
+    Platform::Task<Net::JsonValue> BetAsync(Net::ApiClient*, std::string, Net::JsonValue,
+                                            Platform::CancellationToken) override
+    {
+        throw Net::ApiException::Malformed("/demo", "not in these tests");
+    }
+    Platform::Task<Net::JsonValue> ActAsync(Net::ApiClient*, std::string, int64_t, Net::JsonValue,
+                                            Platform::CancellationToken) override
+    {
+        throw Net::ApiException::Malformed("/demo", "not in these tests");
+    }
+    Platform::Task<Net::JsonValue> BetStateAsync(Net::ApiClient*, std::string, int64_t,
+                                                 Platform::CancellationToken) override
+    {
+        throw Net::ApiException::Malformed("/demo", "not in these tests");
+    }
+    Platform::Task<Net::JsonValue> HistoryAsync(Net::ApiClient*, std::string, int32_t,
+                                                Platform::CancellationToken) override
+    {
+        throw Net::ApiException::Malformed("/demo", "not in these tests");
+    }
+};
+
+class MemoryStorage final : public Net::ITokenStorage
+{
+public:
+    std::optional<std::string> LoadRefreshToken() override { return _token; }
+    void SaveRefreshToken(std::string_view token) override
+    {
+        _token = token.empty() ? std::nullopt : std::optional<std::string>(std::string(token));
+    }
+    void Clear() override { _token.reset(); }
+    [[nodiscard]] bool IsSecure() const override { return false; }
+
+private:
+    std::optional<std::string> _token;
+};
+
+// The three neighbours amount text reads, each put back as it was found.
+class MoneyWorld
+{
+public:
+    enum class Wallet { NoRoot, RootWithoutStore, SignedOut, SignedIn };
+
+    MoneyWorld()
+    {
+        Models::Currencies::ResetForTests();
+        Demo::DemoPlay::ResetForTests();
+    }
+    ~MoneyWorld()
+    {
+        Models::Currencies::ResetForTests();
+        Demo::DemoPlay::ResetForTests();
+    }
+    MoneyWorld(const MoneyWorld&) = delete;
+    MoneyWorld& operator=(const MoneyWorld&) = delete;
+
+    void SetDemo(bool active)
+    {
+        Demo::DemoPlay::SetRouterForTests(active ? std::make_shared<ActiveDemoRouter>() : nullptr);
+    }
+
+    void SetWallet(Wallet wallet)
+    {
+        _root.reset();
+        if (wallet == Wallet::NoRoot) return;
+        _root = std::make_unique<App::AppRoot>();
+        if (wallet == Wallet::RootWithoutStore) return;
+        auto store = std::make_shared<Net::TokenStore>(std::make_shared<MemoryStorage>());
+        if (wallet == Wallet::SignedIn) {
+            Models::Session session;
+            session.AccessToken = "access";
+            session.RefreshToken = "refresh";
+            session.UserId = 7;
+            store->Adopt(session);
+        }
+        _root->SetTokens(std::move(store));
+    }
+
+private:
+    std::unique_ptr<App::AppRoot> _root;
+};
+
+} // namespace Casino::Client::Feel::Testing
