@@ -1,6 +1,6 @@
 #include "Client/Feel/CoinElement.h"
 
-#include "Platform/Ui/Events.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +22,8 @@ bool Present(const Color& c)
 
 CoinElement::CoinElement()
 {
-    SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { PaintCoin(context); });
-    RegisterCallback<Platform::Ui::GeometryChangedEvent>([this](Platform::Ui::GeometryChangedEvent&) { MarkDirtyRepaint(); });
-    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
-        [this](Platform::Ui::CustomStyleResolvedEvent&) { MarkDirtyRepaint(); });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { PaintCoin(context); });
 }
 
 void CoinElement::PaintCoin(Platform::Ui::MeshGenerationContext& context) const

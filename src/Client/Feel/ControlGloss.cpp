@@ -8,6 +8,7 @@
 #include "Client/Feel/ScrimBlur.h"
 #include "Client/Feel/StageFrame.h"
 #include "Client/Feel/TextElements.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <algorithm>
 #include <array>
@@ -23,8 +24,6 @@ namespace {
 using Platform::Ui::Color;
 using Platform::Ui::Element;
 using Platform::Ui::GeometryChangedEvent;
-using Platform::Ui::Length;
-using Platform::Ui::PropertyId;
 using Platform::Ui::Rect;
 
 using Platform::Ui::Vec2;
@@ -157,13 +156,8 @@ ControlGloss::ControlGloss(bool cta) : _cta(cta)
     AddClass(BaseClass);
     AddClass(cta ? CtaClass : ControlClass);
     SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    auto& style = Style();
-    style.SetPosition(Platform::Ui::Position::Absolute);
-    style.SetLeft(Length::Px(0));
-    style.SetTop(Length::Px(0));
-    style.SetRight(Length::Px(0));
-    style.SetBottom(Length::Px(0));
-    style.SetOverflow(Platform::Ui::Overflow::Hidden);
+    Platform::Ui::PaintedElement::FillParent(Style());
+    Style().SetOverflow(Platform::Ui::Overflow::Hidden);
     AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { PaintGloss(context); });
 }
 
@@ -241,23 +235,7 @@ void ControlGloss::TakeSeat()
 
 void ControlGloss::CopyCorners()
 {
-    auto host = _host.lock();
-    if (!host) return;
-    const auto from = host->Resolved();
-    const std::pair<PropertyId, float> corners[] = {
-        {PropertyId::BorderTopLeftRadius, from.BorderTopLeftRadius()},
-        {PropertyId::BorderTopRightRadius, from.BorderTopRightRadius()},
-        {PropertyId::BorderBottomRightRadius, from.BorderBottomRightRadius()},
-        {PropertyId::BorderBottomLeftRadius, from.BorderBottomLeftRadius()},
-    };
-    for (const auto& [id, radius] : corners) {
-        const float px = std::isfinite(radius) ? std::max(radius, 0.0f) : 0.0f;
-        const auto* current = Style().Get(id);
-        const auto* length = current ? std::get_if<Length>(current) : nullptr;
-        // Rewriting an equal value would restyle the gloss on every host layout.
-        if (length && length->Unit == Platform::Ui::LengthUnit::Px && length->Value == px) continue;
-        Style().Set(id, Length::Px(px));
-    }
+    if (auto host = _host.lock()) Platform::Ui::PaintedElement::CopyCorners(*host, *this);
 }
 
 void ControlGloss::PaintGloss(Platform::Ui::MeshGenerationContext& context)

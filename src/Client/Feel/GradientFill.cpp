@@ -2,9 +2,10 @@
 
 #include "Client/Feel/DepthMesh.h"
 #include "Client/Feel/MeshClip.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 
 namespace Casino::Client::Feel {
 
@@ -12,16 +13,7 @@ namespace {
 
 using Platform::Ui::Color;
 using Platform::Ui::Element;
-using Platform::Ui::Length;
-using Platform::Ui::PropertyId;
-
-constexpr std::array<PropertyId, 4> kCorners{PropertyId::BorderTopLeftRadius, PropertyId::BorderTopRightRadius,
-                                             PropertyId::BorderBottomRightRadius, PropertyId::BorderBottomLeftRadius};
-
-float NotBelowZero(float v)
-{
-    return std::isfinite(v) ? std::max(v, 0.0f) : 0.0f;
-}
+using Platform::Ui::PaintedElement;
 
 }  // namespace
 
@@ -29,17 +21,9 @@ GradientFill::GradientFill(GradientRamp ramp, GradientShape shape) : _shape(shap
 {
     AddClass(BaseClass);
     SetRamp(ramp);
-    SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    auto& style = Style();
-    style.SetPosition(Platform::Ui::Position::Absolute);
-    style.SetLeft(Length::Px(0));
-    style.SetTop(Length::Px(0));
-    style.SetRight(Length::Px(0));
-    style.SetBottom(Length::Px(0));
-    style.SetOverflow(Platform::Ui::Overflow::Hidden);
-    AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { PaintFill(context); });
-    RegisterCallback<Platform::Ui::GeometryChangedEvent>([this](auto&) { MarkDirtyRepaint(); });
-    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>([this](auto&) { MarkDirtyRepaint(); });
+    PaintedElement::FillParent(Style());
+    Style().SetOverflow(Platform::Ui::Overflow::Hidden);
+    PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { PaintFill(context); });
 }
 
 GradientFill::~GradientFill()
@@ -96,17 +80,7 @@ void GradientFill::Detach()
 
 void GradientFill::MatchCorners()
 {
-    const auto host = _host.lock();
-    if (!host) return;
-    const auto hostStyle = host->Resolved();
-    const std::array<float, 4> radii{hostStyle.BorderTopLeftRadius(), hostStyle.BorderTopRightRadius(),
-                                     hostStyle.BorderBottomRightRadius(), hostStyle.BorderBottomLeftRadius()};
-    for (std::size_t i = 0; i < kCorners.size(); ++i) {
-        const Platform::Ui::StyleValue value(Length::Px(NotBelowZero(radii[i])));
-        const Platform::Ui::StyleValue* current = Style().Get(kCorners[i]);
-        // Rewriting an equal value would restyle the fill on every layout pass.
-        if (!current || *current != value) Style().Set(kCorners[i], value);
-    }
+    if (const auto host = _host.lock()) PaintedElement::CopyCorners(*host, *this);
 }
 
 void GradientFill::PaintFill(Platform::Ui::MeshGenerationContext& context)

@@ -2,6 +2,7 @@
 
 #include "Client/Feel/DepthMesh.h"
 #include "Platform/Core/Random.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,6 @@ float Fract(float v)
 
 ParallaxField::ParallaxField()
 {
-    SetPickingMode(Platform::Ui::PickingMode::Ignore);
     Platform::Random random(SpeckSeed);
     for (std::size_t i = 0; i < _specks.size(); ++i) {
         Speck& s = _specks[i];
@@ -43,9 +43,8 @@ ParallaxField::ParallaxField()
         s.Depth = static_cast<float>(random.NextDouble());
         s.Lantern = i % LanternEvery == 0;
     }
-    AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { PaintField(context); });
-    RegisterCallback<Platform::Ui::GeometryChangedEvent>([this](auto&) { MarkDirtyRepaint(); });
-    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>([this](auto&) { MarkDirtyRepaint(); });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { PaintField(context); });
 }
 
 ParallaxField::~ParallaxField()

@@ -2,6 +2,7 @@
 
 #include "Client/Feel/DepthMesh.h"
 #include "Platform/Core/Random.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@ namespace {
 
 using Platform::Ui::Color;
 using Platform::Ui::Element;
-using Platform::Ui::Length;
 using Platform::Ui::Rect;
 
 constexpr float kTopAlpha = 0.55f;
@@ -37,16 +37,9 @@ float NotBelowZero(float v)
 ScrimBlur::ScrimBlur()
 {
     AddClass(BaseClass);
-    SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    auto& style = Style();
-    style.SetPosition(Platform::Ui::Position::Absolute);
-    style.SetLeft(Length::Px(0));
-    style.SetTop(Length::Px(0));
-    style.SetRight(Length::Px(0));
-    style.SetBottom(Length::Px(0));
-    AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { PaintScrim(context); });
-    RegisterCallback<Platform::Ui::GeometryChangedEvent>([this](auto&) { MarkDirtyRepaint(); });
-    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>([this](auto&) { MarkDirtyRepaint(); });
+    Platform::Ui::PaintedElement::FillParent(Style());
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { PaintScrim(context); });
 }
 
 ScrimBlur::~ScrimBlur()

@@ -1,6 +1,7 @@
 #include "Client/Feel/StageFrame.h"
 
 #include "Client/Feel/DepthMesh.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <algorithm>
 
@@ -10,7 +11,6 @@ namespace {
 
 using Platform::Ui::Color;
 using Platform::Ui::GeometryChangedEvent;
-using Platform::Ui::Length;
 using Platform::Ui::Painter2D;
 using Platform::Ui::Rect;
 using Platform::Ui::Vec2;
@@ -88,12 +88,7 @@ StageFrame::StageFrame()
 {
     AddClass(BaseClass);
     SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    auto& style = Style();
-    style.SetPosition(Platform::Ui::Position::Absolute);
-    style.SetLeft(Length::Px(0));
-    style.SetTop(Length::Px(0));
-    style.SetRight(Length::Px(0));
-    style.SetBottom(Length::Px(0));
+    Platform::Ui::PaintedElement::FillParent(Style());
     AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { PaintFrame(context); });
 }
 

@@ -3,6 +3,7 @@
 #include "Client/Feel/DepthMesh.h"
 #include "Client/Feel/TextElements.h"
 #include "Games/Table/TableArt.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <algorithm>
 
@@ -32,13 +33,8 @@ PattiGlossElement::PattiGlossElement(bool cta)
 {
     AddClass(kBaseClass);
     if (cta) AddClass(kCtaClass);
-    auto& style = Style();
-    style.SetPosition(Platform::Ui::Position::Absolute);
-    style.SetLeft(Length::Px(0));
-    style.SetTop(Length::Px(0));
-    style.SetRight(Length::Px(0));
-    style.SetBottom(Length::Px(0));
-    style.SetOverflow(Platform::Ui::Overflow::Hidden);
+    Platform::Ui::PaintedElement::FillParent(Style());
+    Style().SetOverflow(Platform::Ui::Overflow::Hidden);
     TableArt::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 

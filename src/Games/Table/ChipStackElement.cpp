@@ -3,6 +3,7 @@
 #include "Client/Feel/AudioService.h"
 #include "Games/Table/CardTravel.h"
 #include "Games/Table/TableArt.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -37,12 +38,7 @@ ChipStackElement::ChipStackElement()
 
 std::shared_ptr<ChipStackElement> ChipStackElement::In(Platform::Ui::Element* spot)
 {
-    if (spot == nullptr) return nullptr;
-    if (auto* existing = spot->ChildOfExactType<ChipStackElement>())
-        return std::static_pointer_cast<ChipStackElement>(existing->Self());
-    auto stack = std::make_shared<ChipStackElement>();
-    spot->Insert(0, stack);
-    return stack;
+    return Platform::Ui::PaintedElement::In<ChipStackElement>(spot);
 }
 
 void ChipStackElement::SetChips(int count)

@@ -1,6 +1,7 @@
 #include "Games/Table/FeltArtElement.h"
 
 #include "Games/Table/TableArt.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,12 +65,7 @@ FeltArtElement::FeltArtElement()
 
 std::shared_ptr<FeltArtElement> FeltArtElement::In(Platform::Ui::Element* felt)
 {
-    if (felt == nullptr) return nullptr;
-    if (auto* existing = felt->ChildOfExactType<FeltArtElement>())
-        return std::static_pointer_cast<FeltArtElement>(existing->Self());
-    auto art = std::make_shared<FeltArtElement>();
-    felt->Insert(0, art);
-    return art;
+    return Platform::Ui::PaintedElement::In<FeltArtElement>(felt);
 }
 
 void FeltArtElement::SetFocus(FeltFocus focus)

@@ -3,18 +3,16 @@
 #include "Client/Feel/DepthMesh.h"
 #include "Client/Feel/GradientFill.h"
 #include "Client/Feel/MeshClip.h"
+#include "Platform/Ui/PaintedElement.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <typeinfo>
 #include <utility>
 
 namespace Casino::Games::Table {
 
 using Platform::Ui::Element;
-using Platform::Ui::Length;
-using Platform::Ui::PropertyId;
+using Platform::Ui::PaintedElement;
 
 HostOverlay::~HostOverlay()
 {
@@ -35,11 +33,11 @@ void HostOverlay::Attach(Element& overlay, Element& host, std::function<void()> 
             auto alive = weakOverlay.lock();
             auto hostAlive = weakHost.lock();
             if (!alive || !hostAlive) return;
-            CopyCorners(*hostAlive, *alive);
+            PaintedElement::CopyCorners(*hostAlive, *alive);
             if (onHostLayout) onHostLayout();
         });
     host.Insert(GradientRun(host, &overlay), keep);
-    CopyCorners(host, overlay);
+    PaintedElement::CopyCorners(host, overlay);
 }
 
 void HostOverlay::Release()
@@ -63,25 +61,6 @@ std::size_t HostOverlay::GradientRun(const Element& host, const Element* overlay
         ++run;
     }
     return run;
-}
-
-void HostOverlay::CopyCorners(const Element& host, Element& overlay)
-{
-    const auto from = host.Resolved();
-    const std::pair<PropertyId, float> corners[] = {
-        {PropertyId::BorderTopLeftRadius, from.BorderTopLeftRadius()},
-        {PropertyId::BorderTopRightRadius, from.BorderTopRightRadius()},
-        {PropertyId::BorderBottomRightRadius, from.BorderBottomRightRadius()},
-        {PropertyId::BorderBottomLeftRadius, from.BorderBottomLeftRadius()},
-    };
-    for (const auto& [id, radius] : corners) {
-        const float px = std::isfinite(radius) ? std::max(radius, 0.0f) : 0.0f;
-        const auto* current = overlay.Style().Get(id);
-        const auto* length = current != nullptr ? std::get_if<Length>(current) : nullptr;
-        // Writing an equal value again would restyle the overlay on every host layout.
-        if (length != nullptr && length->Unit == Platform::Ui::LengthUnit::Px && length->Value == px) continue;
-        overlay.Style().Set(id, Length::Px(px));
-    }
 }
 
 void HostOverlay::DrawClipped(Platform::Ui::MeshGenerationContext& context, const Platform::Ui::Rect& box,

@@ -1,7 +1,10 @@
 #include "Games/Table/TableArt.h"
 
+#include "Platform/Ui/PaintedElement.h"
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Casino::Games::Table {
 
@@ -21,14 +24,7 @@ constexpr float kFullTurn = 360.0f;
 
 void TableArt::Wire(Platform::Ui::Element& element, std::function<void(Platform::Ui::MeshGenerationContext&)> paint)
 {
-    element.SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    element.AddPaintCallback(std::move(paint));
-    // The handlers live on the element itself, so the raw reference never outlives it.
-    Platform::Ui::Element* self = &element;
-    element.RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-        [self](Platform::Ui::GeometryChangedEvent&) { self->MarkDirtyRepaint(); });
-    element.RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
-        [self](Platform::Ui::CustomStyleResolvedEvent&) { self->MarkDirtyRepaint(); });
+    Platform::Ui::PaintedElement::Wire(element, std::move(paint));
 }
 
 Color TableArt::Mix(const Color& from, const Color& to, float t)

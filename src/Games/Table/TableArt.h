@@ -19,7 +19,7 @@ public:
     static constexpr float kSquareCornerRadius = 0.5f;
 
     // Makes element a painted element: ignores the pointer, paints through paint, and repaints
-    // on every layout change and every style resolution.
+    // on every layout change and every style resolution (Platform::Ui::PaintedElement::Wire).
     static void Wire(Platform::Ui::Element& element, std::function<void(Platform::Ui::MeshGenerationContext&)> paint);
 
     // Alpha above 0.

@@ -2,7 +2,7 @@
 
 #include "Games/Wheels/DressMesh.h"
 #include "Games/Wheels/WheelChrome.h"
-#include "Platform/Ui/Events.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,17 +25,9 @@ float Limited(float radius, float most)
 
 ControlGloss::ControlGloss()
 {
-    SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    Style().SetPosition(Platform::Ui::Position::Absolute);
-    Style().SetLeft(Platform::Ui::Length::Px(0));
-    Style().SetTop(Platform::Ui::Length::Px(0));
-    Style().SetRight(Platform::Ui::Length::Px(0));
-    Style().SetBottom(Platform::Ui::Length::Px(0));
-    AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
-    RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-        [this](Platform::Ui::GeometryChangedEvent&) { MarkDirtyRepaint(); });
-    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
-        [this](Platform::Ui::CustomStyleResolvedEvent&) { MarkDirtyRepaint(); });
+    Platform::Ui::PaintedElement::FillParent(Style());
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 ControlGloss* ControlGloss::In(Platform::Ui::Element* host, std::string_view className)

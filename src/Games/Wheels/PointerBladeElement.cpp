@@ -2,7 +2,7 @@
 
 #include "Games/Wheels/DressMesh.h"
 #include "Games/Wheels/WheelChrome.h"
-#include "Platform/Ui/Events.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <algorithm>
 #include <array>
@@ -23,12 +23,8 @@ constexpr std::array<Vec2, 3> kLitEdge{{{0.0f, 0.06f}, {0.26f, 0.55f}, {0.5f, 1.
 
 PointerBladeElement::PointerBladeElement()
 {
-    SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
-    RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-        [this](Platform::Ui::GeometryChangedEvent&) { MarkDirtyRepaint(); });
-    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
-        [this](Platform::Ui::CustomStyleResolvedEvent&) { MarkDirtyRepaint(); });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 void PointerBladeElement::Paint(Platform::Ui::MeshGenerationContext& context)

@@ -1,6 +1,7 @@
 #include "Games/Wheels/WheelElement.h"
 
 #include "Platform/Ui/Events.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <utility>
 
@@ -9,7 +10,6 @@ namespace Casino::Games::Wheels {
 namespace {
 
 using Platform::Ui::Element;
-using Platform::Ui::Length;
 
 std::shared_ptr<Element> NewIgnoringElement(std::string_view className)
 {
@@ -32,11 +32,7 @@ WheelElement::WheelElement()
     Add(_probeHost);
 
     _labelHost = NewIgnoringElement(LabelsClass);
-    _labelHost->Style().SetPosition(Platform::Ui::Position::Absolute);
-    _labelHost->Style().SetLeft(Length::Px(0));
-    _labelHost->Style().SetTop(Length::Px(0));
-    _labelHost->Style().SetRight(Length::Px(0));
-    _labelHost->Style().SetBottom(Length::Px(0));
+    Platform::Ui::PaintedElement::FillParent(_labelHost->Style());
     Add(_labelHost);
 
     AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });

@@ -2,6 +2,7 @@
 
 #include "Client/Feel/DepthMesh.h"
 #include "Games/Table/TableArt.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <vector>
 
@@ -23,13 +24,8 @@ constexpr bool kVertical = true;
 ControlGlossElement::ControlGlossElement()
 {
     AddClass(kBaseClass);
-    auto& style = Style();
-    style.SetPosition(Platform::Ui::Position::Absolute);
-    style.SetLeft(Length::Px(0));
-    style.SetTop(Length::Px(0));
-    style.SetRight(Length::Px(0));
-    style.SetBottom(Length::Px(0));
-    style.SetOverflow(Platform::Ui::Overflow::Hidden);
+    Platform::Ui::PaintedElement::FillParent(Style());
+    Style().SetOverflow(Platform::Ui::Overflow::Hidden);
     Table::TableArt::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
