@@ -4,6 +4,7 @@
 #include "Client/Feel/GalleryDepth.h"
 #include "Client/Feel/GalleryDress.h"
 #include "Client/Feel/GalleryMotion.h"
+#include "Games/Shared/GallerySeats.h"
 #include "Games/Shared/GalleryTable.h"
 #include "Games/Wheels/GalleryWheel.h"
 #include "Platform/Ui/Element.h"
@@ -24,6 +25,7 @@ constexpr std::array kSections{
     GallerySection{"gallery-dress", &BuildDress},
     GallerySection{"gallery-table", &Shared::BuildTable},
     GallerySection{"gallery-wheels", &Wheels::BuildWheel},
+    GallerySection{"gallery-seats", &Shared::BuildSeats},
 };
 
 }  // namespace
