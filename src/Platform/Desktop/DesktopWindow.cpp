@@ -190,10 +190,15 @@ void DesktopWindow::Show(Paint::Surface& frame, const Ui::Rect& damage)
     if (!pixels.IsEmpty()) {
         const uint8_t* data = frame.Data();
         const int stride = frame.Stride();
-        const SDL_Rect rect{pixels.X, pixels.Y, pixels.Width, pixels.Height};
-        const uint8_t* first = data + static_cast<std::ptrdiff_t>(pixels.Y) * stride + pixels.X * kBytesPerPixel;
-        SDL_UpdateTexture(_texture, &rect, first, stride);
-        _uploadedBytes += static_cast<int64_t>(pixels.Width) * pixels.Height * kBytesPerPixel;
+        // Each repainted rectangle on its own: the screen between two far-apart changes stays put.
+        for (const Ui::Rect& part : _presenter->LastDamageRects()) {
+            const PixelRect piece = PixelRect::Covering(part, 1, _drawableWidth, _drawableHeight);
+            if (piece.IsEmpty()) continue;
+            const SDL_Rect rect{piece.X, piece.Y, piece.Width, piece.Height};
+            const uint8_t* first = data + static_cast<std::ptrdiff_t>(piece.Y) * stride + piece.X * kBytesPerPixel;
+            SDL_UpdateTexture(_texture, &rect, first, stride);
+            _uploadedBytes += static_cast<int64_t>(piece.Width) * piece.Height * kBytesPerPixel;
+        }
     }
     SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
     SDL_RenderPresent(_renderer);

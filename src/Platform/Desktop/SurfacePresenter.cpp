@@ -25,6 +25,11 @@ void SurfacePresenter::SetClearColor(Ui::Color color)
     _renderer->SetClearColor(color);
 }
 
+const std::vector<Ui::Rect>& SurfacePresenter::LastDamageRects() const
+{
+    return _renderer->LastDamageRects();
+}
+
 void SurfacePresenter::Present(Ui::UiSystem& ui)
 {
     if (!_surface) return;

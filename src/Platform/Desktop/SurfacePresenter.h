@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Platform::Paint {
 class PangoTextMeasurer;
@@ -43,6 +44,9 @@ public:
     [[nodiscard]] float Scale() const { return _scale; }
     [[nodiscard]] Paint::PanelRenderer& Renderer() { return *_renderer; }
     [[nodiscard]] const Ui::Rect& LastDamage() const { return _lastDamage; }
+    // The rectangles inside LastDamage that were repainted (device px, pairwise disjoint): only
+    // these need showing again.
+    [[nodiscard]] const std::vector<Ui::Rect>& LastDamageRects() const;
     // Frames that changed pixels, of all presented.
     [[nodiscard]] int ChangedFrames() const { return _changedFrames; }
     [[nodiscard]] int PresentedFrames() const { return _presentedFrames; }

@@ -3,7 +3,10 @@
 #include "Platform/Paint/ElementPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace Platform::Paint {
 
@@ -29,6 +32,58 @@ Ui::Rect RoundOut(const Ui::Rect& r)
     const float l = std::floor(r.X), t = std::floor(r.Y);
     return {l, t, std::ceil(r.Right()) - l, std::ceil(r.Bottom()) - t};
 }
+
+// A rotated raster fills its device bounds only partly (half of them at 45 degrees, less for a
+// round ink): past this many device pixels, only the bands of rows its ink reaches are composed.
+constexpr float kBandedBlitMinArea = 96.0f * 96.0f;
+// Device rows per composed band: shorter bands follow a slanted edge closer, each costs a composite.
+constexpr int kBlitBandRows = 16;
+// Raster px around each pixel a filtered sample may reach (the bilinear footprint is half of it).
+constexpr float kSampleReach = 1;
+
+// The horizontal extent, per band of device rows, of a union of shapes fed edge by edge.
+class BandExtents
+{
+public:
+    BandExtents(float top, int bands) : _top(top), _minX(static_cast<std::size_t>(bands), kNone),
+                                        _maxX(static_cast<std::size_t>(bands), -kNone) {}
+
+    // The part of the segment inside each band it crosses widens that band.
+    void AddEdge(Ui::Vec2 p, Ui::Vec2 q)
+    {
+        if (p.Y > q.Y) std::swap(p, q);
+        const int last = static_cast<int>(_minX.size()) - 1;
+        const int first = std::max(static_cast<int>(std::floor((p.Y - _top) / kBlitBandRows)), 0);
+        const int end = std::min(static_cast<int>(std::floor((q.Y - _top) / kBlitBandRows)), last);
+        for (int band = first; band <= end; ++band) {
+            const float bandTop = _top + static_cast<float>(band * kBlitBandRows);
+            if (q.Y == p.Y) {
+                Widen(band, p.X);
+                Widen(band, q.X);
+                continue;
+            }
+            Widen(band, XAt(p, q, std::max(p.Y, bandTop)));
+            Widen(band, XAt(p, q, std::min(q.Y, bandTop + kBlitBandRows)));
+        }
+    }
+    [[nodiscard]] bool Reached(int band) const { return _minX[Index(band)] <= _maxX[Index(band)]; }
+    [[nodiscard]] float MinX(int band) const { return _minX[Index(band)]; }
+    [[nodiscard]] float MaxX(int band) const { return _maxX[Index(band)]; }
+
+private:
+    static constexpr float kNone = std::numeric_limits<float>::infinity();
+    static std::size_t Index(int band) { return static_cast<std::size_t>(band); }
+    static float XAt(Ui::Vec2 p, Ui::Vec2 q, float y) { return p.X + (q.X - p.X) * (y - p.Y) / (q.Y - p.Y); }
+    void Widen(int band, float x)
+    {
+        _minX[Index(band)] = std::min(_minX[Index(band)], x);
+        _maxX[Index(band)] = std::max(_maxX[Index(band)], x);
+    }
+
+    float _top;
+    std::vector<float> _minX;
+    std::vector<float> _maxX;
+};
 
 bool Near(Ui::Vec2 a, Ui::Vec2 b)
 {
@@ -133,12 +188,15 @@ void ElementLayer::Rasterize(const Ui::Element& element, const Ui::DrawList& rec
     if (shareable) context.Shared.Insert(key, _raster);
 }
 
-void ElementLayer::Blit(cairo_t* cr, float alpha) const
+void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const
 {
     if (!_raster || _deviceBound.IsEmpty()) return;
     cairo_pattern_t* pattern = _raster->Pattern();
     // The pattern matrix maps the context's device space back to raster pixels.
     cairo_matrix_t matrix;
+    const Ui::Rect reach = _deviceBound.Intersection(area);
+    const bool rotated = _blitTransform.B != 0 || _blitTransform.C != 0;
+    const bool banded = _mode == Mode::Transformed && rotated && reach.Width * reach.Height >= kBandedBlitMinArea;
     if (_mode == Mode::PixelAligned) {
         cairo_matrix_init_translate(&matrix, -_deviceBound.X, -_deviceBound.Y);
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
@@ -148,8 +206,44 @@ void ElementLayer::Blit(cairo_t* cr, float alpha) const
     }
     cairo_pattern_set_matrix(pattern, &matrix);
     cairo_set_source(cr, pattern);
+    if (banded) {
+        // Pixels no ink can reach would only have transparent samples composed over them.
+        cairo_save(cr);
+        cairo_new_path(cr);
+        AddInkBands(cr, reach);
+        cairo_clip(cr);
+    }
     if (alpha >= 1) cairo_paint(cr);
     else cairo_paint_with_alpha(cr, alpha);
+    if (banded) cairo_restore(cr);
+}
+
+void ElementLayer::AddInkBands(cairo_t* cr, const Ui::Rect& area) const
+{
+    const int bands = static_cast<int>(std::ceil(area.Height / kBlitBandRows));
+    BandExtents extents(area.Y, bands);
+    const std::vector<InkSpan>& spans = _raster->InkSpans();
+    const int height = _raster->Height();
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const InkSpan& span = spans[i];
+        if (span.Left >= span.Right) continue;
+        const int top = static_cast<int>(i) * Raster::InkBandRows;
+        const int bottom = std::min(top + Raster::InkBandRows, height);
+        const float l = static_cast<float>(span.Left) - kSampleReach, r = static_cast<float>(span.Right) + kSampleReach;
+        const float t = static_cast<float>(top) - kSampleReach, b = static_cast<float>(bottom) + kSampleReach;
+        const std::array<Ui::Vec2, 4> corners{_blitTransform.Apply({l, t}), _blitTransform.Apply({r, t}),
+                                              _blitTransform.Apply({r, b}), _blitTransform.Apply({l, b})};
+        for (std::size_t c = 0; c < corners.size(); ++c) extents.AddEdge(corners[c], corners[(c + 1) % corners.size()]);
+    }
+    for (int band = 0; band < bands; ++band) {
+        if (!extents.Reached(band)) continue;
+        // Whole pixels, one more each side for the transform's rounding.
+        const float left = std::max(std::floor(extents.MinX(band)) - 1, area.X);
+        const float right = std::min(std::ceil(extents.MaxX(band)) + 1, area.Right());
+        const float top = area.Y + static_cast<float>(band * kBlitBandRows);
+        const float bottom = std::min(top + kBlitBandRows, area.Bottom());
+        if (right > left) cairo_rectangle(cr, left, top, right - left, bottom - top);
+    }
 }
 
 }  // namespace Platform::Paint

@@ -57,8 +57,9 @@ public:
     // Where Blit draws, device px; empty when the element has no visible own content.
     [[nodiscard]] Ui::Rect DeviceBound() const { return _deviceBound; }
     [[nodiscard]] uint64_t Version() const { return _version; }
-    // Draws the raster on a context whose matrix is the identity (device px).
-    void Blit(cairo_t* cr, float alpha) const;
+    // Draws the raster on a context whose matrix is the identity (device px); `area` (device
+    // px) bounds what may change, as the context's clip does.
+    void Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const;
 
     // Compositor state, written by the renderer's update pass and read by compose in the same frame.
     Ui::Transform2D DeviceTransform;
@@ -72,6 +73,8 @@ public:
 private:
     enum class Mode : uint8_t { None, PixelAligned, Transformed };
 
+    // Adds to the path the whole-pixel bands of `area` a rotated raster's ink can reach.
+    void AddInkBands(cairo_t* cr, const Ui::Rect& area) const;
     void Rasterize(const Ui::Element& element, const Ui::DrawList& recorded, int width, int height,
                    const Ui::Transform2D& layerFromLocal, RasterContext& context);
 

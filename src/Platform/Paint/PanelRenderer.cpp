@@ -67,7 +67,7 @@ void PanelRenderer::SetClearColor(Ui::Color color)
 
 void PanelRenderer::AddDamage(const Ui::Rect& rect)
 {
-    _damage = _damage.Union(rect);
+    _damage.Add(rect);
 }
 
 ElementLayer* PanelRenderer::VisitedLayer(const Ui::Element& element) const
@@ -83,7 +83,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
 {
     ++_frame;
     _stats = {};
-    _damage = {};
+    _damage.Clear();
     bool repaintAll = _invalidated || _damageAll;
     _rasterizeAll = _invalidated || scale != _scale;
     // Another target (even of the same size) holds none of what was composed before.
@@ -116,20 +116,30 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     _drawnLastFrame.swap(_drawnThisFrame);
     _rasterizeAll = false;
 
-    const Ui::Rect damage = repaintAll ? _screen : RoundOut(_damage).Intersection(_screen);
-    _stats.Damage = damage.IsEmpty() ? Ui::Rect{} : damage;
-    _needsPresent = !damage.IsEmpty();
+    if (repaintAll) {
+        _damage.Clear();
+        _damage.Add(_screen);
+    }
+    _damage.ClipTo(_screen);
+    const Ui::Rect damage = _damage.Bounds();
+    _stats.Damage = damage;
+    _needsPresent = !_damage.IsEmpty();
     if (!_needsPresent) return {};
 
+    // Each rectangle is cleared and composed on its own: the screen between them is left alone.
     cairo_t* cr = cairo_create(target.CairoSurface());
-    cairo_rectangle(cr, damage.X, damage.Y, damage.Width, damage.Height);
-    cairo_clip(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr, _clearColor.R, _clearColor.G, _clearColor.B, _clearColor.A);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    for (const auto& panel : panelsInDrawOrder)
-        if (panel) ComposeSubtree(cr, panel->Root(), damage);
+    for (const Ui::Rect& area : _damage.Rects()) {
+        cairo_save(cr);
+        cairo_rectangle(cr, area.X, area.Y, area.Width, area.Height);
+        cairo_clip(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(cr, _clearColor.R, _clearColor.G, _clearColor.B, _clearColor.A);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        for (const auto& panel : panelsInDrawOrder)
+            if (panel) ComposeSubtree(cr, panel->Root(), area);
+        cairo_restore(cr);
+    }
     cairo_destroy(cr);
     return damage;
 }
@@ -234,7 +244,7 @@ void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::
     const bool group = style.Opacity < 1 && layer->DescendantsDraw;
     if (group) cairo_push_group(cr);
     if (layer->DrawnBound.Intersects(clipArea)) {
-        layer->Blit(cr, group ? 1.0f : style.Opacity);
+        layer->Blit(cr, group ? 1.0f : style.Opacity, clipArea);
         ++_stats.Blitted;
     }
     if (element.ChildCount() > 0) {

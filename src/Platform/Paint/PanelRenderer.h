@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Paint/DamageRegion.h"
 #include "Platform/Paint/ElementPainter.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/RasterCache.h"
@@ -25,7 +26,7 @@ struct RenderStats
     int Recorded = 0;    // paint callback chains run again (the element was repaint-dirty)
     int Rasterized = 0;  // element rasters drawn again
     int Blitted = 0;     // rasters composed into the damaged area
-    Ui::Rect Damage;     // device px
+    Ui::Rect Damage;     // device px: the bounds of the damaged rectangles
 };
 
 // Paints panels (bottom first) into a surface, caching each element's own raster and repainting
@@ -43,9 +44,9 @@ public:
     PanelRenderer& operator=(const PanelRenderer&) = delete;
 
     // Brings `target` up to date. The screen is the panels' logical size times `scale` (the
-    // HiDPI factor); `target` is that many device pixels. Returns the area repainted, device px
-    // (empty when nothing changed). Another target, a new target size or a new scale repaints
-    // everything.
+    // HiDPI factor); `target` is that many device pixels. Returns the bounds of the area
+    // repainted, device px (empty when nothing changed); LastDamageRects says which parts of it
+    // were. Another target, a new target size or a new scale repaints everything.
     Ui::Rect Render(const std::vector<std::shared_ptr<Ui::Panel>>& panelsInDrawOrder, Surface& target, float scale);
     // Whether the last Render changed pixels (the frame must be presented).
     [[nodiscard]] bool NeedsPresent() const { return _needsPresent; }
@@ -58,6 +59,9 @@ public:
     void SetClearColor(Ui::Color color);
 
     [[nodiscard]] const RenderStats& LastStats() const { return _stats; }
+    // The rectangles the last Render repainted, device px: pairwise disjoint, at most
+    // DamageRegion::MaxRects, empty when nothing changed. Pixels outside them were not touched.
+    [[nodiscard]] const std::vector<Ui::Rect>& LastDamageRects() const { return _damage.Rects(); }
     [[nodiscard]] const std::shared_ptr<PangoTextMeasurer>& TextMeasurer() const { return _text; }
 
 private:
@@ -88,7 +92,7 @@ private:
     bool _needsPresent = false;
     Ui::Rect _screen;
     const cairo_surface_t* _target = nullptr;  // compared, never dereferenced
-    Ui::Rect _damage;
+    DamageRegion _damage;
     RenderStats _stats;
     std::vector<std::shared_ptr<ComposeRecord>> _drawnLastFrame;
     std::vector<std::shared_ptr<ComposeRecord>> _drawnThisFrame;

@@ -1,0 +1,172 @@
+#include "Platform/Paint/PanelRenderer.h"
+#include "PaintTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace Platform::Paint {
+namespace {
+
+using namespace Testing;
+
+constexpr int kSize = 400;
+constexpr Ui::Color kSentinel{1, 0, 1, 1};  // written over the target: what the renderer must not touch
+
+bool InAny(const std::vector<Ui::Rect>& rects, int x, int y)
+{
+    for (const Ui::Rect& r : rects)
+        if (r.Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f})) return true;
+    return false;
+}
+
+// Four boxes near the corners of a 400 px screen over an opaque background.
+class PanelRendererDamageTests : public ::testing::Test
+{
+protected:
+    std::shared_ptr<Ui::Panel> panel = std::make_shared<Ui::Panel>();
+    PanelRenderer renderer;
+    Surface target{kSize, kSize};
+    std::vector<Ui::Element*> boxes;
+
+    PanelRendererDamageTests()
+    {
+        panel->SetSize({kSize, kSize});
+        panel->Root().SetLayout({0, 0, kSize, kSize});
+        panel->Root().MutableComputed().BackgroundColor = kWhite;
+        for (const Ui::Rect& r : {Ui::Rect{10, 10, 40, 40}, Ui::Rect{350, 10, 40, 40}, Ui::Rect{10, 350, 40, 40},
+                                  Ui::Rect{350, 350, 40, 40}}) {
+            auto& box = AddBox(panel->Root(), r, kBlue);
+            SetRadius(box.MutableComputed(), 8);
+            boxes.push_back(&box);
+        }
+        (void)Render();
+    }
+    Ui::Rect Render() { return renderer.Render({panel}, target, 1); }
+
+    // The same tree drawn from nothing into a fresh target.
+    Surface FullRender()
+    {
+        Surface s(kSize, kSize);
+        PanelRenderer fresh;
+        (void)fresh.Render({panel}, s, 1);
+        return s;
+    }
+
+    // Pixels outside the damage keep the sentinel; inside they match a full repaint.
+    void ExpectOnlyDamagePainted()
+    {
+        const std::vector<Ui::Rect>& rects = renderer.LastDamageRects();
+        const Surface full = FullRender();
+        int touchedOutside = 0, wrongInside = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                if (InAny(rects, x, y)) wrongInside += full.PixelAt(x, y) != target.PixelAt(x, y) ? 1 : 0;
+                else touchedOutside += ColourNear(target.ColorAt(x, y), kSentinel, 0) ? 0 : 1;
+            }
+        EXPECT_EQ(touchedOutside, 0);
+        EXPECT_EQ(wrongInside, 0);
+    }
+};
+
+TEST_F(PanelRendererDamageTests, TwoFarApartChangesRepaintTwoRectanglesAndNothingBetween)
+{
+    target.Clear(kSentinel);
+    boxes[0]->MutableComputed().BackgroundColor = kRed;
+    boxes[3]->MutableComputed().BackgroundColor = kGreen;
+    const Ui::Rect bounds = Render();
+
+    const std::vector<Ui::Rect>& rects = renderer.LastDamageRects();
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(bounds, rects[0].Union(rects[1]));
+    EXPECT_EQ(renderer.LastStats().Damage, bounds);
+    for (const Ui::Rect& r : rects) EXPECT_LE(r.Width * r.Height, 44.0f * 44.0f);
+    ExpectOnlyDamagePainted();
+    EXPECT_TRUE(ColourNear(target.ColorAt(30, 30), kRed));
+    EXPECT_TRUE(ColourNear(target.ColorAt(370, 370), kGreen));
+}
+
+TEST_F(PanelRendererDamageTests, AMoveOntoANeighbourMergesIntoOneRectangle)
+{
+    target.Clear(kSentinel);
+    // Its old and new bounds overlap: one rectangle, composed once.
+    boxes[0]->SetLayout({30, 20, 40, 40});
+    (void)Render();
+    ASSERT_EQ(renderer.LastDamageRects().size(), 1u);
+    EXPECT_EQ(renderer.LastDamageRects()[0], (Ui::Rect{9, 9, 62, 52}));
+    ExpectOnlyDamagePainted();
+}
+
+TEST_F(PanelRendererDamageTests, AnIdleFrameHasNoRectanglesAndAFullRepaintOne)
+{
+    (void)Render();
+    EXPECT_TRUE(renderer.LastDamageRects().empty());
+    renderer.DamageAll();
+    (void)Render();
+    ASSERT_EQ(renderer.LastDamageRects().size(), 1u);
+    EXPECT_EQ(renderer.LastDamageRects()[0], (Ui::Rect{0, 0, kSize, kSize}));
+}
+
+TEST_F(PanelRendererDamageTests, ChangesEverywhereStayWithinTheCapAndPaintCorrectly)
+{
+    // A grid of small boxes, every one changed at once.
+    constexpr int kGrid = 6;
+    constexpr float kPitch = 60, kSide = 12;
+    std::vector<Ui::Element*> dots;
+    for (int i = 0; i < kGrid * kGrid; ++i)
+        dots.push_back(&AddBox(panel->Root(),
+                               {20 + kPitch * static_cast<float>(i % kGrid), 20 + kPitch * static_cast<float>(i / kGrid),
+                                kSide, kSide},
+                               kYellow));
+    (void)Render();
+    target.Clear(kSentinel);
+    for (Ui::Element* dot : dots) dot->MutableComputed().BackgroundColor = kRed;
+    (void)Render();
+    EXPECT_LE(renderer.LastDamageRects().size(), DamageRegion::MaxRects);
+    EXPECT_GE(renderer.LastDamageRects().size(), 2u);
+    ExpectOnlyDamagePainted();
+}
+
+// A large rotated raster is composed only in the bands its ink reaches: no ink may be cut off.
+TEST(PanelRendererRotatedTests, ARotatedStadiumKeepsAllItsInkAtEveryAngle)
+{
+    constexpr float kW = 240, kH = 120, kRadius = kH / 2;
+    constexpr float kCx = 200, kCy = 200;
+    constexpr float kMargin = 1.5f;  // device px of anti-aliased edge left out of the check
+    auto panel = std::make_shared<Ui::Panel>();
+    panel->SetSize({kSize, kSize});
+    panel->Root().SetLayout({0, 0, kSize, kSize});
+    panel->Root().MutableComputed().BackgroundColor = kWhite;
+    auto& stadium = AddBox(panel->Root(), {kCx - kW / 2, kCy - kH / 2, kW, kH}, kBlue);
+    SetRadius(stadium.MutableComputed(), kRadius);
+    PanelRenderer renderer;
+    Surface target(kSize, kSize);
+    // Distance outside the stadium's outline (negative inside), in local px about its centre.
+    const auto outside = [&](float lx, float ly) {
+        const float dx = std::max(std::abs(lx) - (kW / 2 - kRadius), 0.0f);
+        return std::hypot(dx, ly) - kRadius;
+    };
+    for (const float degrees : {0.0f, 7.0f, 30.0f, 45.0f, 90.0f, 133.0f, 200.0f, 315.5f}) {
+        SCOPED_TRACE(degrees);
+        stadium.MutableComputed().Rotate = degrees;
+        (void)renderer.Render({panel}, target, 1);
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        int wrong = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const float px = static_cast<float>(x) + 0.5f - kCx, py = static_cast<float>(y) + 0.5f - kCy;
+                // Back into the stadium's own frame.
+                const float lx = px * std::cos(radians) + py * std::sin(radians);
+                const float ly = -px * std::sin(radians) + py * std::cos(radians);
+                const float d = outside(lx, ly);
+                if (std::abs(d) < kMargin) continue;
+                if (!ColourNear(target.ColorAt(x, y), d < 0 ? kBlue : kWhite)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+}  // namespace
+}  // namespace Platform::Paint
