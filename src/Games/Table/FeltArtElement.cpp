@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Casino::Games::Table {
 
@@ -53,6 +54,31 @@ void StrokeRounded(Painter2D& painter, const Rect& box, float radius, const Colo
     painter.SetLineWidth(width);
     painter.SetLineJoin(LineJoin::Round);
     painter.Stroke();
+}
+
+// A core ellipse (a pill as wide as 2r, its ends half circles) filled only where it lies
+// between the box's top and bottom: a lamp aimed near an edge would otherwise light the page
+// outside the felt.
+void FillCoreWithin(Painter2D& painter, const Rect& core, const Rect& box, const Color& colour)
+{
+    const float cap = core.Height / 2;
+    if (core.Y >= box.Y && core.Y + core.Height <= box.Y + box.Height) {
+        FillRounded(painter, core, cap, colour);
+        return;
+    }
+    const float cy = core.Y + cap;
+    const auto capAngle = [cap](float offset) {
+        return std::asin(std::clamp(offset / cap, -1.0f, 1.0f)) * kHalfTurn / std::numbers::pi_v<float>;
+    };
+    const float top = capAngle(std::max(box.Y, core.Y) - cy);                       // -90..0
+    const float bottom = capAngle(std::min(box.Y + box.Height, core.Y + core.Height) - cy);  // 0..90
+    const Vec2 left{core.X + cap, cy}, right{core.X + core.Width - cap, cy};
+    painter.BeginPath();
+    painter.Arc(right, cap, top, bottom);
+    painter.Arc(left, cap, kHalfTurn - bottom, kHalfTurn - top);
+    painter.ClosePath();
+    painter.SetFillColor(colour);
+    painter.Fill();
 }
 
 } // namespace
@@ -125,7 +151,7 @@ void FeltArtElement::Paint(Platform::Ui::MeshGenerationContext& context)
             const float r = CoreReach * std::min(w, h) * t;
             const float coreHeight = 2 * r * kCoreAspect;
             const Rect core{focus.X - r, focus.Y - coreHeight / 2, 2 * r, coreHeight};
-            FillRounded(painter, core, kCoreAspect * r, TableArt::Mix(base, lamp, CoreMix - (CoreMix - LampMix) * t));
+            FillCoreWithin(painter, core, box, TableArt::Mix(base, lamp, CoreMix - (CoreMix - LampMix) * t));
         }
     }
 

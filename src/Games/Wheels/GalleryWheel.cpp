@@ -44,9 +44,10 @@ constexpr std::array<int, 54> kMoneyTiers{5, 0, 1, 0, 2, 0, 1, 0, 3, 0, 1, 0, 2,
                                           1, 0, 2, 0, 1, 0, 3, 0, 1, 6, 0, 1, 0, 2, 0, 1, 0, 3,
                                           0, 1, 0, 2, 0, 1, 4, 0, 1, 2, 0, 3, 1, 0, 2, 1, 0, 1};
 constexpr int kBonusTier = 6;
-constexpr float kMoneyOuterInner = 0.40f, kMoneyOuterOuter = 0.93f;
-constexpr float kMoneyInnerInner = 0.24f;
-constexpr float kMoneyHubPercent = 26.0f;
+// The hub just covers the wheel's centre, so the inner band and its strike strips stay in view.
+constexpr float kMoneyOuterInner = 0.48f, kMoneyOuterOuter = 0.93f;
+constexpr float kMoneyInnerInner = 0.22f;
+constexpr float kMoneyHubPercent = 22.0f;
 constexpr std::array<int, 3> kStruckSegments{3, 17, 30};
 constexpr int kRecalledSegment = 11;
 constexpr float kSpinUpMs = 650.0f;

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Casino::Games::Table {
 namespace {
@@ -147,6 +149,59 @@ TEST(FurniturePaint, FeltCoreFollowsTheLampFocus)
         const Bounds core = BoundsOf(list.Commands[11]);  // the last, smallest core ellipse
         EXPECT_NEAR(core.CentreX(), box.X + row.fx * box.Width, 0.01f) << static_cast<int>(row.focus);
         EXPECT_NEAR(core.CentreY(), box.Y + row.fy * box.Height, 0.01f) << static_cast<int>(row.focus);
+    }
+}
+
+// The vertical reach of a filled path, following its arcs (not their whole circles).
+std::pair<float, float> TracedRows(const Platform::Ui::DrawCommand& command)
+{
+    constexpr float kStepDeg = 1.0f, kRadPerDeg = 3.14159265f / 180.0f;
+    float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
+    const auto take = [&](float y) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    };
+    for (const auto& s : command.Path) {
+        if (s.Verb == PathVerb::Arc) {
+            const float end = s.EndDeg < s.StartDeg ? s.EndDeg + 360.0f : s.EndDeg;
+            for (float a = s.StartDeg; a < end; a += kStepDeg) take(s.P0.Y + s.Radius * std::sin(a * kRadPerDeg));
+            take(s.P0.Y + s.Radius * std::sin(end * kRadPerDeg));
+        } else if (s.Verb == PathVerb::CubicTo) {
+            take(s.P2.Y);
+        } else if (s.Verb != PathVerb::Close) {
+            take(s.P0.Y);
+        }
+    }
+    return {top, bottom};
+}
+
+TEST(FurniturePaint, FeltLampCoreStaysOnTheCloth)
+{
+    struct Row
+    {
+        FeltFocus focus;
+        float expectedTopOfBox;  // the largest core's top, as a fraction of the box height
+        const char* why;
+    };
+    // The test felt is 200 x 102: the largest core reaches 0.216 x 102 above and below the focus.
+    const Row rows[] = {
+        {FeltFocus::Top, 0.0f, "aimed at the top, the core would reach 3.7 px above the felt: cut at the edge"},
+        {FeltFocus::Centre, 0.38f - 0.216f, "a centred lamp lies wholly on the cloth and keeps its full shape"},
+    };
+    for (const Row& row : rows) {
+        TablePanel table(kSheet);
+        auto felt = table.Add<FeltArtElement>();
+        felt->SetFocus(row.focus);
+        table.Settle();
+        const Rect box = felt->ContentRect();
+        const auto list = Record(*felt);
+        ASSERT_GE(list.Commands.size(), 12U);
+        for (std::size_t i = 9; i <= 11; ++i) {
+            const auto [top, bottom] = TracedRows(list.Commands[i]);
+            EXPECT_GE(top, box.Y - 0.01f) << row.why << ", core " << i;
+            EXPECT_LE(bottom, box.Y + box.Height + 0.01f) << row.why << ", core " << i;
+        }
+        EXPECT_NEAR(TracedRows(list.Commands[9]).first, box.Y + row.expectedTopOfBox * box.Height, 0.05f) << row.why;
     }
 }
 
