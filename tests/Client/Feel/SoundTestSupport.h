@@ -124,7 +124,7 @@ protected:
     void WriteClip(GameSound sound)
     {
         namespace T = Platform::Audio::Testing;
-        const std::vector<std::byte> bytes = T::BuildWav(T::Spec(1, 1, 8000, 16, T::Pcm16({0, 1000, -1000, 0})));
+        const std::vector<std::byte> bytes = T::BuildWav(T::Shape(1, 1, 8000, 16, T::Pcm16({0, 1000, -1000, 0})));
         WriteAsset(sound, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
     void WriteAsset(GameSound sound, const std::string& contents)

@@ -14,7 +14,7 @@
 
 namespace Platform::Audio::Testing {
 
-struct WavSpec
+struct WavShape
 {
     uint16_t Format = 1;
     uint16_t Channels = 1;
@@ -28,33 +28,33 @@ struct WavSpec
     std::vector<std::pair<std::string_view, std::vector<std::byte>>> Before;
 };
 
-inline WavSpec Spec(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, std::vector<std::byte> data)
+inline WavShape Shape(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, std::vector<std::byte> data)
 {
-    WavSpec spec;
-    spec.Format = format;
-    spec.Channels = channels;
-    spec.Rate = rate;
-    spec.Bits = bits;
-    spec.Data = std::move(data);
-    return spec;
+    WavShape shape;
+    shape.Format = format;
+    shape.Channels = channels;
+    shape.Rate = rate;
+    shape.Bits = bits;
+    shape.Data = std::move(data);
+    return shape;
 }
 
-inline WavSpec Extensible(WavSpec spec)
+inline WavShape Extensible(WavShape shape)
 {
-    spec.Extensible = true;
-    return spec;
+    shape.Extensible = true;
+    return shape;
 }
 
-inline WavSpec DeclaringDataSize(WavSpec spec, uint32_t size)
+inline WavShape DeclaringDataSize(WavShape shape, uint32_t size)
 {
-    spec.DeclaredDataSize = size;
-    return spec;
+    shape.DeclaredDataSize = size;
+    return shape;
 }
 
-inline WavSpec WithChunkBefore(WavSpec spec, std::string_view id, std::vector<std::byte> payload)
+inline WavShape WithChunkBefore(WavShape shape, std::string_view id, std::vector<std::byte> payload)
 {
-    spec.Before.emplace_back(id, std::move(payload));
-    return spec;
+    shape.Before.emplace_back(id, std::move(payload));
+    return shape;
 }
 
 inline void PutU16(std::vector<std::byte>& out, uint16_t v)
@@ -91,36 +91,36 @@ inline std::vector<std::byte> Float32(std::initializer_list<float> samples)
     return out;
 }
 
-inline std::vector<std::byte> BuildWav(const WavSpec& spec)
+inline std::vector<std::byte> BuildWav(const WavShape& shape)
 {
     std::vector<std::byte> body;
     PutTag(body, "WAVE");
-    for (const auto& [id, payload] : spec.Before) {
+    for (const auto& [id, payload] : shape.Before) {
         PutTag(body, id);
         PutU32(body, static_cast<uint32_t>(payload.size()));
         body.insert(body.end(), payload.begin(), payload.end());
         if (payload.size() % 2 != 0) body.push_back(std::byte{0});
     }
     PutTag(body, "fmt ");
-    PutU32(body, spec.Extensible ? 40 : 16);
-    PutU16(body, spec.Extensible ? 0xFFFE : spec.Format);
-    PutU16(body, spec.Channels);
-    PutU32(body, spec.Rate);
-    const uint16_t block = static_cast<uint16_t>(spec.Channels * spec.Bits / 8);
-    PutU32(body, spec.Rate * block);
+    PutU32(body, shape.Extensible ? 40 : 16);
+    PutU16(body, shape.Extensible ? 0xFFFE : shape.Format);
+    PutU16(body, shape.Channels);
+    PutU32(body, shape.Rate);
+    const uint16_t block = static_cast<uint16_t>(shape.Channels * shape.Bits / 8);
+    PutU32(body, shape.Rate * block);
     PutU16(body, block);
-    PutU16(body, spec.Bits);
-    if (spec.Extensible) {
+    PutU16(body, shape.Bits);
+    if (shape.Extensible) {
         PutU16(body, 22);
-        PutU16(body, spec.Bits);
+        PutU16(body, shape.Bits);
         PutU32(body, 0);
-        PutU16(body, spec.Format);
+        PutU16(body, shape.Format);
         for (int i = 0; i < 14; ++i)
             body.push_back(std::byte{0});
     }
     PutTag(body, "data");
-    PutU32(body, spec.DeclaredDataSize.value_or(static_cast<uint32_t>(spec.Data.size())));
-    body.insert(body.end(), spec.Data.begin(), spec.Data.end());
+    PutU32(body, shape.DeclaredDataSize.value_or(static_cast<uint32_t>(shape.Data.size())));
+    body.insert(body.end(), shape.Data.begin(), shape.Data.end());
     std::vector<std::byte> out;
     PutTag(out, "RIFF");
     PutU32(out, static_cast<uint32_t>(body.size()));

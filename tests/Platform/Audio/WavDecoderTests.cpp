@@ -17,14 +17,14 @@ using Testing::Float32;
 using Testing::Pcm16;
 using Testing::DeclaringDataSize;
 using Testing::Extensible;
-using Testing::Spec;
-using Testing::WavSpec;
+using Testing::Shape;
+using Testing::WavShape;
 using Testing::WithChunkBefore;
 
 struct ValidCase
 {
     const char* Why;
-    WavSpec Spec;
+    WavShape Layout;
     int Channels;
     int Rate;
     std::vector<float> Samples;
@@ -33,23 +33,23 @@ struct ValidCase
 TEST(WavDecoder, DecodesEverySupportedFormatToFloatSamples)
 {
     const ValidCase cases[] = {
-        {"16-bit mono: full scale negative is -1", Spec(1, 1, 8000, 16, Pcm16({0, 16384, -32768})), 1, 8000, {0.0f, 0.5f, -1.0f}},
-        {"16-bit stereo keeps the interleaving", Spec(1, 2, 44100, 16, Pcm16({16384, -16384})), 2, 44100, {0.5f, -0.5f}},
+        {"16-bit mono: full scale negative is -1", Shape(1, 1, 8000, 16, Pcm16({0, 16384, -32768})), 1, 8000, {0.0f, 0.5f, -1.0f}},
+        {"16-bit stereo keeps the interleaving", Shape(1, 2, 44100, 16, Pcm16({16384, -16384})), 2, 44100, {0.5f, -0.5f}},
         {"8-bit is unsigned around 128",
-         Spec(1, 1, 22050, 8, {std::byte{128}, std::byte{0}, std::byte{192}}),
+         Shape(1, 1, 22050, 8, {std::byte{128}, std::byte{0}, std::byte{192}}),
          1,
          22050,
          {0.0f, -1.0f, 0.5f}},
-        {"32-bit float is taken as is", Spec(3, 2, 48000, 32, Float32({0.25f, -0.75f})), 2, 48000, {0.25f, -0.75f}},
+        {"32-bit float is taken as is", Shape(3, 2, 48000, 32, Float32({0.25f, -0.75f})), 2, 48000, {0.25f, -0.75f}},
         {"float NaN and infinity become silence",
-         Spec(3, 1, 48000, 32, Float32({std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})),
+         Shape(3, 1, 48000, 32, Float32({std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})),
          1,
          48000,
          {0.0f, 0.0f}},
-        {"extensible PCM reads its sub-format", Extensible(Spec(1, 1, 16000, 16, Pcm16({-16384}))), 1, 16000, {-0.5f}},
-        {"extensible float reads its sub-format", Extensible(Spec(3, 1, 96000, 32, Float32({0.125f}))), 1, 96000, {0.125f}},
+        {"extensible PCM reads its sub-format", Extensible(Shape(1, 1, 16000, 16, Pcm16({-16384}))), 1, 16000, {-0.5f}},
+        {"extensible float reads its sub-format", Extensible(Shape(3, 1, 96000, 32, Float32({0.125f}))), 1, 96000, {0.125f}},
         {"a partial frame at the end is dropped",
-         Spec(1, 2, 8000, 16, [] {
+         Shape(1, 2, 8000, 16, [] {
              auto data = Pcm16({16384, 16384});
              data.push_back(std::byte{1});
              return data;
@@ -58,14 +58,14 @@ TEST(WavDecoder, DecodesEverySupportedFormatToFloatSamples)
          8000,
          {0.5f, 0.5f}},
         {"other chunks before fmt are skipped, odd sizes padded",
-         WithChunkBefore(Spec(1, 1, 8000, 16, Pcm16({16384})), "LIST", {std::byte{1}, std::byte{2}, std::byte{3}}),
+         WithChunkBefore(Shape(1, 1, 8000, 16, Pcm16({16384})), "LIST", {std::byte{1}, std::byte{2}, std::byte{3}}),
          1,
          8000,
          {0.5f}},
     };
     for (const ValidCase& row : cases) {
         std::string error;
-        const auto pcm = WavDecoder::Decode(BuildWav(row.Spec), error);
+        const auto pcm = WavDecoder::Decode(BuildWav(row.Layout), error);
         ASSERT_TRUE(pcm.has_value()) << row.Why << ": " << error;
         EXPECT_EQ(pcm->Channels, row.Channels) << row.Why;
         EXPECT_EQ(pcm->SampleRate, row.Rate) << row.Why;
@@ -98,24 +98,24 @@ std::vector<std::byte> Text(std::string_view text)
 
 TEST(WavDecoder, RefusesMalformedAndUnsupportedFiles)
 {
-    const auto good = BuildWav(Spec(1, 1, 8000, 16, Pcm16({1, 2, 3, 4})));
+    const auto good = BuildWav(Shape(1, 1, 8000, 16, Pcm16({1, 2, 3, 4})));
     const BadCase cases[] = {
         {"empty", {}, "not a RIFF/WAVE file"},
         {"garbage text", Text("this is not a sound file at all"), "not a RIFF/WAVE file"},
         {"RIFF of another kind", Text(std::string_view("RIFF\x04\x00\x00\x00" "AVI ", 12)), "not a RIFF/WAVE file"},
         {"data cut short", Cut(good, good.size() - 3), "truncated data chunk"},
-        {"declared data beyond the file", BuildWav(DeclaringDataSize(Spec(1, 1, 8000, 16, Pcm16({1})), 1000)), "truncated data chunk"},
+        {"declared data beyond the file", BuildWav(DeclaringDataSize(Shape(1, 1, 8000, 16, Pcm16({1})), 1000)), "truncated data chunk"},
         {"header only", Cut(good, 12), "no fmt chunk"},
         {"fmt cut inside", Cut(good, 20), "truncated chunk"},
         {"fmt without data", Cut(good, 36), "no data chunk"},
-        {"24-bit PCM is not supported", BuildWav(Spec(1, 1, 8000, 24, std::vector<std::byte>(6))), "unsupported sample format"},
-        {"ADPCM is not supported", BuildWav(Spec(2, 1, 8000, 16, Pcm16({1}))), "unsupported sample format"},
-        {"64-bit float is not supported", BuildWav(Spec(3, 1, 8000, 64, std::vector<std::byte>(8))), "unsupported sample format"},
-        {"three channels", BuildWav(Spec(1, 3, 8000, 16, Pcm16({1, 2, 3}))), "unsupported channel count"},
-        {"zero channels", BuildWav(Spec(1, 0, 8000, 16, Pcm16({1}))), "unsupported channel count"},
-        {"rate zero", BuildWav(Spec(1, 1, 0, 16, Pcm16({1}))), "unsupported sample rate"},
-        {"absurd rate", BuildWav(Spec(1, 1, 10'000'000, 16, Pcm16({1}))), "unsupported sample rate"},
-        {"no frames", BuildWav(Spec(1, 2, 8000, 16, std::vector<std::byte>(3))), "no audio frames"},
+        {"24-bit PCM is not supported", BuildWav(Shape(1, 1, 8000, 24, std::vector<std::byte>(6))), "unsupported sample format"},
+        {"ADPCM is not supported", BuildWav(Shape(2, 1, 8000, 16, Pcm16({1}))), "unsupported sample format"},
+        {"64-bit float is not supported", BuildWav(Shape(3, 1, 8000, 64, std::vector<std::byte>(8))), "unsupported sample format"},
+        {"three channels", BuildWav(Shape(1, 3, 8000, 16, Pcm16({1, 2, 3}))), "unsupported channel count"},
+        {"zero channels", BuildWav(Shape(1, 0, 8000, 16, Pcm16({1}))), "unsupported channel count"},
+        {"rate zero", BuildWav(Shape(1, 1, 0, 16, Pcm16({1}))), "unsupported sample rate"},
+        {"absurd rate", BuildWav(Shape(1, 1, 10'000'000, 16, Pcm16({1}))), "unsupported sample rate"},
+        {"no frames", BuildWav(Shape(1, 2, 8000, 16, std::vector<std::byte>(3))), "no audio frames"},
     };
     for (const BadCase& row : cases) {
         std::string error;
@@ -126,7 +126,7 @@ TEST(WavDecoder, RefusesMalformedAndUnsupportedFiles)
 
 TEST(WavDecoder, ABlockSizeThatDisagreesWithTheFormatIsRefused)
 {
-    auto bytes = BuildWav(Spec(1, 2, 8000, 16, Pcm16({1, 2})));
+    auto bytes = BuildWav(Shape(1, 2, 8000, 16, Pcm16({1, 2})));
     // blockAlign sits at offset 32: claim 2 bytes per frame for 16-bit stereo.
     bytes[32] = std::byte{2};
     std::string error;
@@ -145,7 +145,7 @@ TEST(AudioClip, AMalformedFileGivesNoneAndOneWarningNamingTheClip)
 
 TEST(AudioClip, AValidFileGivesAClipWithItsShape)
 {
-    const auto clip = AudioClip::FromWav(BuildWav(Spec(1, 2, 8000, 16, Pcm16({16384, -16384, 0, 0}))), "two-frames");
+    const auto clip = AudioClip::FromWav(BuildWav(Shape(1, 2, 8000, 16, Pcm16({16384, -16384, 0, 0}))), "two-frames");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name(), "two-frames");
     EXPECT_EQ(clip->FrameCount(), 2U);

@@ -91,7 +91,7 @@ TEST_F(ResourcesTest, APathThatEscapesTheRootIsRefusedEvenWhenTheFileExists)
 TEST_F(ResourcesTest, AudioClipsLoadByPathWithOrWithoutTheirExtension)
 {
     using namespace Audio::Testing;
-    WriteBytes("assets/GameAudio/win-big.wav", BuildWav(Spec(1, 1, 8000, 16, Pcm16({100, 200}))));
+    WriteBytes("assets/GameAudio/win-big.wav", BuildWav(Shape(1, 1, 8000, 16, Pcm16({100, 200}))));
     Write("assets/GameAudio/horn.wav", "RIFF and then nonsense");
 
     const auto clip = Resources::LoadAudioClip("GameAudio/win-big");

@@ -161,15 +161,15 @@ struct LoopbackWebSocketServer::Impl
         co_return !error;
     }
 
-    template <typename Socket> asio::awaitable<bool> Series(Socket& ws, const std::string& spec)
+    template <typename Socket> asio::awaitable<bool> Series(Socket& ws, const std::string& request)
     {
         seriesDone = false;
         seriesWritten = 0;
-        const auto first = spec.find(':');
-        const auto second = spec.find(':', first + 1);
-        const std::size_t count = std::stoul(spec.substr(0, first));
-        const std::size_t bytes = std::stoul(spec.substr(first + 1, second - first - 1));
-        const std::string end = spec.substr(second + 1);
+        const auto first = request.find(':');
+        const auto second = request.find(':', first + 1);
+        const std::size_t count = std::stoul(request.substr(0, first));
+        const std::size_t bytes = std::stoul(request.substr(first + 1, second - first - 1));
+        const std::string end = request.substr(second + 1);
         for (std::size_t index = 0; index < count; ++index) {
             const std::string message = SeriesMessage(index, bytes);
             const auto [error, written] = co_await ws.async_write(asio::buffer(message), kNoThrow);

@@ -33,7 +33,7 @@ TEST(StyleCascade, SpecificityThenSourceOrderPicksTheWinner)
         .late { width: 9px; }
         .early { width: 10px; }
     )",
-                                         "spec.uss");
+                                         "cascade.uss");
     struct Row
     {
         std::string_view Type;

@@ -37,7 +37,7 @@ TEST(StyleSheetParser, SelectorsAndTheirSpecificity)
         {".theme-root #panel > .row .cell", 4, Specificity(1, 3, 0)},
     };
     for (const Row& row : rows) {
-        const auto sheet = StyleSheet::Parse(std::string(row.Selector) + " { width: 1px; }", "spec.uss");
+        const auto sheet = StyleSheet::Parse(std::string(row.Selector) + " { width: 1px; }", "cascade.uss");
         ASSERT_EQ(sheet->Contents().Rules.size(), 1u) << row.Selector;
         const Selector& s = sheet->Contents().Rules[0].Match;
         EXPECT_EQ(s.Compounds.size(), row.Compounds) << row.Selector;
