@@ -23,25 +23,40 @@ function wholeNumber(value, max) {
   return Number.isInteger(value) && value >= 0 && value <= max ? value : null;
 }
 
-// Unmasked server-to-client text frames (RFC 6455), back to back in one buffer.
-function frames(texts) {
-  const bodies = texts.map((t) => Buffer.from(t));
-  const headerBytes = (n) => (n <= WS_MAX_7 ? 2 : n <= WS_MAX_16 ? 4 : 10);
-  const out = Buffer.allocUnsafe(bodies.reduce((sum, b) => sum + headerBytes(b.length) + b.length, 0));
+const headerBytes = (n) => (n <= WS_MAX_7 ? 2 : n <= WS_MAX_16 ? 4 : 10);
+
+// Writes an unmasked server-to-client text frame header (RFC 6455) for a body of n bytes.
+function writeHeader(out, at, n) {
+  out[at++] = WS_FIN_TEXT;
+  if (n <= WS_MAX_7) {
+    out[at++] = n;
+    return at;
+  }
+  if (n <= WS_MAX_16) {
+    out[at++] = WS_LEN_16;
+    return out.writeUInt16BE(n, at);
+  }
+  out[at++] = WS_LEN_64;
+  return out.writeBigUInt64BE(BigInt(n), at);
+}
+
+// The events seq from..to-1 as frames back to back in one buffer. Only the seq digits differ
+// between events, so head and tail are encoded once per burst and copied; an event's text
+// stays ASCII, so its digits are one byte each.
+function frames(head, tail, from, to) {
+  let bytes = 0;
+  for (let seq = from; seq < to; seq++) {
+    const n = head.length + String(seq).length + tail.length;
+    bytes += headerBytes(n) + n;
+  }
+  const out = Buffer.allocUnsafe(bytes);
   let at = 0;
-  for (const body of bodies) {
-    const n = body.length;
-    out[at++] = WS_FIN_TEXT;
-    if (n <= WS_MAX_7) {
-      out[at++] = n;
-    } else if (n <= WS_MAX_16) {
-      out[at++] = WS_LEN_16;
-      at = out.writeUInt16BE(n, at);
-    } else {
-      out[at++] = WS_LEN_64;
-      at = out.writeBigUInt64BE(BigInt(n), at);
-    }
-    at += body.copy(out, at);
+  for (let seq = from; seq < to; seq++) {
+    const digits = String(seq);
+    at = writeHeader(out, at, head.length + digits.length + tail.length);
+    at += head.copy(out, at);
+    at += out.latin1Write(digits, at);
+    at += tail.copy(out, at);
   }
   return out;
 }
@@ -63,24 +78,35 @@ function ready(conn) {
 
 // Over a WebSocket the slice goes as one pre-encoded write (the mechanism Socket.IO's broadcasts
 // use), so the server is not what limits the rate; any other transport gets packet by packet.
-function writeSlice(conn, packets) {
+function writeSlice(conn, event, from, to) {
   if (conn.transport.name !== 'websocket') {
-    for (const packet of packets) conn.write(packet);
+    for (let seq = from; seq < to; seq++) conn.write(event.text(seq));
     return;
   }
-  conn.write(packets[0], { wsPreEncodedFrame: [frames(packets.map((p) => `4${p}`))] });
+  conn.write(event.text(from), { wsPreEncodedFrame: [frames(event.headBytes, event.tailBytes, from, to)] });
+}
+
+// The Socket.IO packet of event seq is head + seq + tail; its Engine.IO message adds "4".
+function eventPacket(socket, size) {
+  const head = `2${socket.nsp.name},["bench.event",{"seq":`;
+  const tail = `,"data":"${'x'.repeat(size)}"}]`;
+  return {
+    textBytes: head.length + tail.length,
+    text: (seq) => head + seq + tail,
+    headBytes: Buffer.from(`4${head}`),
+    tailBytes: Buffer.from(tail),
+  };
 }
 
 async function burst(socket, count, size) {
   const conn = socket.conn;
-  const head = `2${socket.nsp.name},["bench.event",{"seq":`;
-  const tail = `,"data":"${'x'.repeat(size)}"}]`;
-  const perSlice = Math.max(1, Math.min(SLICE_EVENTS, Math.floor(SLICE_BYTES / (head.length + tail.length))));
+  const event = eventPacket(socket, size);
+  const perSlice = Math.max(1, Math.min(SLICE_EVENTS, Math.floor(SLICE_BYTES / event.textBytes)));
   let seq = 0;
   while (seq < count && socket.connected) {
-    const packets = [];
-    for (const end = Math.min(count, seq + perSlice); seq < end; seq++) packets.push(head + seq + tail);
-    writeSlice(conn, packets);
+    const end = Math.min(count, seq + perSlice);
+    writeSlice(conn, event, seq, end);
+    seq = end;
     // One slice on the wire and the next one queued.
     while (conn.writeBuffer.length > 0 && socket.connected) await ready(conn);
   }
