@@ -1,6 +1,7 @@
 #include "Games/Shared/DrawBallElement.h"
 
 #include "Platform/Ui/Events.h"
+#include "Platform/Ui/PaintedElement.h"
 #include "Platform/Ui/Painter2D.h"
 
 #include <algorithm>
@@ -82,12 +83,7 @@ void BeginRound(Painter2D& painter)
 
 DrawBallElement::DrawBallElement()
 {
-    SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
-    RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-        [this](Platform::Ui::GeometryChangedEvent&) { MarkDirtyRepaint(); });
-    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
-        [this](Platform::Ui::CustomStyleResolvedEvent&) { MarkDirtyRepaint(); });
+    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 void DrawBallElement::SetFace(DrawBallFace face)

@@ -2,6 +2,7 @@
 
 #include "Games/Table/FeltArtElement.h"
 #include "Games/Table/TableArt.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -71,7 +72,7 @@ void Motif(Painter2D& painter, const Rect& rect, float cornerRadius, float gap, 
 GildedRailElement::GildedRailElement()
 {
     AddClass(BaseClass);
-    TableArt::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 std::shared_ptr<GildedRailElement> GildedRailElement::In(Platform::Ui::Element* felt)

@@ -35,7 +35,7 @@ PattiGlossElement::PattiGlossElement(bool cta)
     if (cta) AddClass(kCtaClass);
     Platform::Ui::PaintedElement::FillParent(Style());
     Style().SetOverflow(Platform::Ui::Overflow::Hidden);
-    TableArt::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 std::shared_ptr<PattiGlossElement> PattiGlossElement::In(Element* host, bool cta)

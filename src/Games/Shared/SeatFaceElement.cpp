@@ -1,6 +1,7 @@
 #include "Games/Shared/SeatFaceElement.h"
 
 #include "Platform/Ui/Events.h"
+#include "Platform/Ui/PaintedElement.h"
 #include "Platform/Ui/Painter2D.h"
 
 #include <algorithm>
@@ -92,12 +93,7 @@ SeatFaceElement::SeatFaceElement()
     AddClass(BaseClass);
     // Empty from the start, so the class list matches the state from the first frame.
     AddClass(EmptyClass);
-    SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
-    RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-        [this](Platform::Ui::GeometryChangedEvent&) { MarkDirtyRepaint(); });
-    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
-        [this](Platform::Ui::CustomStyleResolvedEvent&) { MarkDirtyRepaint(); });
+    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 void SeatFaceElement::SetOccupant(SeatOccupant occupant)

@@ -33,7 +33,7 @@ constexpr float kRimShrink = 0.7f;
 ChipStackElement::ChipStackElement()
 {
     AddClass(kBaseClass);
-    TableArt::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 std::shared_ptr<ChipStackElement> ChipStackElement::In(Platform::Ui::Element* spot)

@@ -86,7 +86,7 @@ void FillCoreWithin(Painter2D& painter, const Rect& core, const Rect& box, const
 FeltArtElement::FeltArtElement()
 {
     AddClass(kBaseClass);
-    TableArt::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 std::shared_ptr<FeltArtElement> FeltArtElement::In(Platform::Ui::Element* felt)

@@ -1,6 +1,7 @@
 #include "Games/Table/SeatSpotElement.h"
 
 #include "Games/Table/TableArt.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ constexpr float kCardCorner = 0.1f;
 SeatSpotElement::SeatSpotElement()
 {
     AddClass(kBaseClass);
-    TableArt::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 std::shared_ptr<SeatSpotElement> SeatSpotElement::In(Platform::Ui::Element* host, std::string_view modifier)

@@ -1,6 +1,5 @@
 #include "Games/Table/TableArt.h"
 
-#include "Platform/Ui/PaintedElement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,11 +20,6 @@ constexpr float kThreeQuarterTurn = 270.0f;
 constexpr float kFullTurn = 360.0f;
 
 } // namespace
-
-void TableArt::Wire(Platform::Ui::Element& element, std::function<void(Platform::Ui::MeshGenerationContext&)> paint)
-{
-    Platform::Ui::PaintedElement::Wire(element, std::move(paint));
-}
 
 Color TableArt::Mix(const Color& from, const Color& to, float t)
 {

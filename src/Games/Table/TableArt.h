@@ -2,12 +2,10 @@
 
 #include "Platform/Ui/Element.h"
 
-#include <functional>
-
 namespace Casino::Games::Table {
 
-// What the painted table art (felt, shoe, spots, chips, ornaments, rails) shares: the wiring of
-// a painted element and the few path and colour helpers they all draw with.
+// What the painted table art (felt, shoe, spots, chips, ornaments, rails) shares: the few path
+// and colour helpers they all draw with.
 class TableArt
 {
 public:
@@ -17,10 +15,6 @@ public:
     static constexpr float kInvisibleAlpha = 0.0f;
     // A corner radius at or below this draws a plain rectangle.
     static constexpr float kSquareCornerRadius = 0.5f;
-
-    // Makes element a painted element: ignores the pointer, paints through paint, and repaints
-    // on every layout change and every style resolution (Platform::Ui::PaintedElement::Wire).
-    static void Wire(Platform::Ui::Element& element, std::function<void(Platform::Ui::MeshGenerationContext&)> paint);
 
     // Alpha above 0.
     [[nodiscard]] static bool Visible(const Platform::Ui::Color& colour) { return colour.A > kInvisibleAlpha; }

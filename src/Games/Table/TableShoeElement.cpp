@@ -2,6 +2,7 @@
 
 #include "Games/Table/FeltArtElement.h"
 #include "Games/Table/TableArt.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <cstdint>
 #include <typeinfo>
@@ -40,7 +41,7 @@ void TraceQuad(Painter2D& painter, const Rect& box, const Vec2 (&points)[4])
 TableShoeElement::TableShoeElement()
 {
     AddClass(kBaseClass);
-    TableArt::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 std::shared_ptr<TableShoeElement> TableShoeElement::In(Platform::Ui::Element* felt, std::string_view anchorClass)

@@ -26,7 +26,7 @@ ControlGlossElement::ControlGlossElement()
     AddClass(kBaseClass);
     Platform::Ui::PaintedElement::FillParent(Style());
     Style().SetOverflow(Platform::Ui::Overflow::Hidden);
-    Table::TableArt::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 std::shared_ptr<ControlGlossElement> ControlGlossElement::In(Element* host, bool soft)

@@ -2,6 +2,7 @@
 
 #include "Games/Table/FeltArtElement.h"
 #include "Games/Table/TableArt.h"
+#include "Platform/Ui/PaintedElement.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -44,7 +45,7 @@ void FillLozenge(Painter2D& painter, Vec2 centre, float half, const Color& colou
 TableOrnamentElement::TableOrnamentElement()
 {
     AddClass(kBaseClass);
-    TableArt::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 std::shared_ptr<TableOrnamentElement> TableOrnamentElement::In(Platform::Ui::Element* felt, bool tight)
