@@ -17,12 +17,13 @@ if(CASINO_SANITIZE)
   target_link_options(casino_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# casino_library(NAME DIRS dir... [EXCLUDE regex] [DEPS lib...])
+# casino_library(NAME DIRS dir... [EXCLUDE regex] [DEPS lib...]): each dir with its subfolders,
+# which are rooms of the one library.
 function(casino_library name)
   cmake_parse_arguments(ARG "" "EXCLUDE" "DIRS;FILES;DEPS" ${ARGN})
   set(sources ${ARG_FILES})
   foreach(dir IN LISTS ARG_DIRS)
-    file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp")
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
   if(ARG_EXCLUDE)

@@ -1,7 +1,7 @@
 // libFuzzer target for the JSON tree: any input either fails with an error text or parses to a
 // tree whose compact text parses again to the very same text.
 
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,10 +2,10 @@
 // a consistent packet, an event re-encodes to the same event, the frame log never shows what
 // follows a namespace connect's header, and wire UTF-8 repair always yields valid text.
 
-#include "Net/EngineIoHandshake.h"
-#include "Net/SocketFrameLog.h"
-#include "Net/SocketIoProtocol.h"
-#include "Net/Utf8Wire.h"
+#include "Net/Realtime/EngineIoHandshake.h"
+#include "Net/Realtime/SocketFrameLog.h"
+#include "Net/Realtime/SocketIoProtocol.h"
+#include "Net/Realtime/Utf8Wire.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // Write rates all use the length of our compact text, so each ratio is a ratio of times.
 
 #include "JsonBenchInputs.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Net/ISocketChannel.h"
-#include "Net/JsonValue.h"
+#include "Net/Realtime/ISocketChannel.h"
+#include "Json/JsonValue.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Net/ITokenStorage.h"
+#include "Net/Session/ITokenStorage.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Demo/IDemoRouter.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
 

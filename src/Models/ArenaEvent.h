@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Core/DateTime.h"
 
 #include <cstdint>

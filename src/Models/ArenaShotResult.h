@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Models/Money.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "Models/InstantStatus.h"
 #include "Models/Money.h"
 #include "Models/Multiplier.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Core/DateTime.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "Models/Deadline.h"
 
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 
 #include <cmath>
 #include <limits>

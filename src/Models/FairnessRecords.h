@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "Models/JwtClaims.h"
 
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Core/Decimal.h"
 
 #include <array>

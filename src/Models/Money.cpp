@@ -1,7 +1,7 @@
 #include "Models/Money.h"
 
 #include "Models/Currencies.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Core/Culture.h"
 #include "Platform/Core/Text.h"
 

@@ -1,7 +1,7 @@
 #include "Models/Multiplier.h"
 
 #include "Models/Money.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Core/Culture.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include "Models/Money.h"
 #include "Models/RoundEvents.h"
 #include "Models/RoundPhase.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Core/DateTime.h"
 
 #include <cstdint>

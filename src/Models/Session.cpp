@@ -1,7 +1,7 @@
 #include "Models/Session.h"
 
 #include "Models/JwtClaims.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Async/Clock.h"
 
 namespace Casino::Models {

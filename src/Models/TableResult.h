@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Models/Money.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Core/DateTime.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "Models/SeatGameView.h"
 #include "Models/TableResult.h"
 #include "Models/TableState.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Core/DateTime.h"
 
 #include <cstdint>

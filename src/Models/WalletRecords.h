@@ -2,7 +2,7 @@
 
 #include "Models/Money.h"
 #include "Models/WalletKinds.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Core/DateTime.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "App/AppRoot.h"
 
-#include "Net/ITokenStorage.h"
-#include "Net/TokenStore.h"
+#include "Net/Session/ITokenStorage.h"
+#include "Net/Session/TokenStore.h"
 
 #include <gtest/gtest.h>
 

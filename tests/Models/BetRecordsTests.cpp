@@ -3,7 +3,7 @@
 #include "Models/FeedWinEvent.h"
 #include "Models/InstantStatus.h"
 #include "Models/RoundActionResult.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

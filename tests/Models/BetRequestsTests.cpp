@@ -1,5 +1,5 @@
 #include "Models/BetRequests.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Core/Decimal.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "Models/Deadline.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

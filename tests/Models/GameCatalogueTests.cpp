@@ -1,6 +1,6 @@
 #include "Models/GameKinds.h"
 #include "Models/GameSummary.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

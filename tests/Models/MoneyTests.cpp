@@ -1,6 +1,6 @@
 #include "Models/Currencies.h"
 #include "Models/Money.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Core/Culture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "Models/Multiplier.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Core/Culture.h"
 
 #include <gtest/gtest.h>

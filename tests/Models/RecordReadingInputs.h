@@ -5,7 +5,7 @@
 // every record through them.
 
 #include "Models/Money.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Core/DateTime.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Models/BetHistory.h"
 #include "Models/BetResponse.h"
 #include "Models/RoundActionResult.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

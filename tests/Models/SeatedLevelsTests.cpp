@@ -2,7 +2,7 @@
 #include "Models/GameSummary.h"
 #include "Models/SeatedLevel.h"
 #include "Models/SeatedLevels.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Core/Culture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Models/JwtClaims.h"
 #include "Models/Session.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Core/Decimal.h"
 
 #include <gtest/gtest.h>

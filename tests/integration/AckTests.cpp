@@ -2,8 +2,8 @@
 // the round channel, "/seats" calls answered and read by the seat channel, an event the server
 // never answers timing out, and an answer cut off by a dropped connection.
 
-#include "Net/RealtimeChannel.h"
-#include "Net/SeatChannel.h"
+#include "Net/Realtime/RealtimeChannel.h"
+#include "Net/Realtime/SeatChannel.h"
 #include "integration/support/IntegrationTest.h"
 
 #include <array>

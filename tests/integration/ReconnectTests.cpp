@@ -3,9 +3,9 @@
 // a connection.
 
 #include "Models/Money.h"
-#include "Net/EngineIoHandshake.h"
-#include "Net/RealtimeChannel.h"
-#include "Net/SessionChange.h"
+#include "Net/Realtime/EngineIoHandshake.h"
+#include "Net/Realtime/RealtimeChannel.h"
+#include "Net/Session/SessionChange.h"
 #include "integration/support/IntegrationTest.h"
 
 namespace Casino::Integration {

@@ -3,7 +3,7 @@
 
 #include "Models/BalanceChangedEvent.h"
 #include "Models/RoundEvents.h"
-#include "Net/RealtimeChannel.h"
+#include "Net/Realtime/RealtimeChannel.h"
 #include "integration/support/IntegrationTest.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // ends, and a realtime join refused for its token refreshes and joins again.
 
 #include "Models/Money.h"
-#include "Net/SessionChange.h"
+#include "Net/Session/SessionChange.h"
 #include "integration/support/IntegrationTest.h"
 
 namespace Casino::Integration {

@@ -3,7 +3,7 @@
 #include "App/AppRoot.h"
 #include "Demo/DemoPlay.h"
 #include "Models/Currencies.h"
-#include "Net/TokenStore.h"
+#include "Net/Session/TokenStore.h"
 
 namespace Casino::Client::Feel {
 

@@ -2,7 +2,7 @@
 
 #include "Games/Table/PlayingCardElement.h"
 #include "Games/Table/TableTransport.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 
 #include <typeinfo>
 

@@ -6,8 +6,8 @@
 #include "Models/Currencies.h"
 #include "Models/Session.h"
 #include "Net/ApiException.h"
-#include "Net/ITokenStorage.h"
-#include "Net/TokenStore.h"
+#include "Net/Session/ITokenStorage.h"
+#include "Net/Session/TokenStore.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "Games/Table/LastHand.h"
 #include "Games/Table/PlayingCardElement.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Platform/Ui/Label.h"
 
 #include <gtest/gtest.h>

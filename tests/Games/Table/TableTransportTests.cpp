@@ -1,7 +1,7 @@
 #include "Games/Table/TableTransport.h"
 
 #include "Games/Table/Card.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

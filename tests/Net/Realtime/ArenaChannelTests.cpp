@@ -1,4 +1,4 @@
-#include "Net/ArenaChannel.h"
+#include "Net/Realtime/ArenaChannel.h"
 #include "Net/Realtime/ChannelTestSupport.h"
 
 #include <gtest/gtest.h>

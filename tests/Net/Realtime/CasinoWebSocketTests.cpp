@@ -1,7 +1,7 @@
-#include "Net/CasinoWebSocket.h"
+#include "Net/Realtime/CasinoWebSocket.h"
 
 #include "Net/Realtime/ScriptedWebSocket.h"
-#include "Net/SocketIoProtocol.h"
+#include "Net/Realtime/SocketIoProtocol.h"
 #include "Platform/Async/AsyncTestSupport.h"
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/OperationCanceledException.h"

@@ -1,9 +1,9 @@
 // The call reply of "/seats" and "/arena": one reading, shared by both channels.
 
-#include "Net/ArenaChannel.h"
-#include "Net/CallReply.h"
+#include "Net/Realtime/ArenaChannel.h"
+#include "Net/Realtime/CallReply.h"
 #include "Net/Realtime/ChannelTestSupport.h"
-#include "Net/SeatChannel.h"
+#include "Net/Realtime/SeatChannel.h"
 
 #include <gtest/gtest.h>
 

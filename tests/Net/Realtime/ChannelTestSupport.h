@@ -6,10 +6,10 @@
 // test pushes the server's events.
 
 #include "Net/ApiException.h"
-#include "Net/JsonValue.h"
+#include "Json/JsonValue.h"
 #include "Net/Realtime/SocketClientTestSupport.h"
-#include "Net/SocketIoPacket.h"
-#include "Net/SocketIoProtocol.h"
+#include "Net/Realtime/SocketIoPacket.h"
+#include "Net/Realtime/SocketIoProtocol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Net/EngineIoHandshake.h"
-#include "Net/SocketIoProtocol.h"
+#include "Net/Realtime/EngineIoHandshake.h"
+#include "Net/Realtime/SocketIoProtocol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The "/rt" channel's lobby wins feed and its cash-outs and round actions.
 
 #include "Net/Realtime/ChannelTestSupport.h"
-#include "Net/RealtimeChannel.h"
+#include "Net/Realtime/RealtimeChannel.h"
 
 #include <gtest/gtest.h>
 

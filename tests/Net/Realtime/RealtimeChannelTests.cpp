@@ -1,5 +1,5 @@
 #include "Net/Realtime/ChannelTestSupport.h"
-#include "Net/RealtimeChannel.h"
+#include "Net/Realtime/RealtimeChannel.h"
 #include "Platform/Core/ArgumentException.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 //   socket->OnSent([&](const std::string& frame) { if (frame.starts_with("40/rt,")) socket->QueueText("40/rt,{}"); });
 //   CasinoWebSocket ws(socket);   // or ScriptedWebSocketFactory for a client that makes its own
 
-#include "Net/IClientWebSocket.h"
+#include "Net/Realtime/IClientWebSocket.h"
 #include "Platform/Async/CancellationTokenRegistration.h"
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Net/WebSocketState.h"

@@ -1,7 +1,7 @@
 // The "/seats" channel after a reconnect: the seat re-read, the watched tables re-watched.
 
 #include "Net/Realtime/ChannelTestSupport.h"
-#include "Net/SeatChannel.h"
+#include "Net/Realtime/SeatChannel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "Net/Realtime/ChannelTestSupport.h"
-#include "Net/SeatChannel.h"
+#include "Net/Realtime/SeatChannel.h"
 
 #include <gtest/gtest.h>
 

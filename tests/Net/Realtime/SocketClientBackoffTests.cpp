@@ -1,4 +1,4 @@
-#include "Net/ReconnectBackoff.h"
+#include "Net/Realtime/ReconnectBackoff.h"
 #include "Platform/Core/Random.h"
 
 #include <gtest/gtest.h>

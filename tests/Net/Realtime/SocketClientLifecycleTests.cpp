@@ -1,4 +1,4 @@
-#include "Net/ApiClient.h"
+#include "Net/Rest/ApiClient.h"
 #include "Net/Realtime/SocketClientTestSupport.h"
 #include "Platform/Async/Yield.h"
 

@@ -1,4 +1,4 @@
-#include "Net/SocketFrameLog.h"
+#include "Net/Realtime/SocketFrameLog.h"
 
 #include "Platform/Core/Utf16.h"
 

@@ -1,4 +1,4 @@
-#include "Net/SocketIoProtocol.h"
+#include "Net/Realtime/SocketIoProtocol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Net/Utf8Wire.h"
+#include "Net/Realtime/Utf8Wire.h"
 
 #include <gtest/gtest.h>
 

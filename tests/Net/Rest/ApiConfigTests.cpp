@@ -1,4 +1,4 @@
-#include "Net/ApiConfig.h"
+#include "Net/Rest/ApiConfig.h"
 
 #include "Platform/Core/Log.h"
 #include "Platform/Store/StoreTestSupport.h"

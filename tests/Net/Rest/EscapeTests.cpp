@@ -1,4 +1,4 @@
-#include "Net/ApiClient.h"
+#include "Net/Rest/ApiClient.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // A scripted HTTP transport for the REST client's tests: it records every request and answers
 // from a queue of scripted replies, or holds a request open until the test releases it.
 
-#include "Net/IHttpTransport.h"
+#include "Net/Rest/IHttpTransport.h"
 #include "Platform/Async/CancellationTokenRegistration.h"
 #include "Platform/Async/TaskCompletionSource.h"
 

@@ -4,8 +4,8 @@
 // private stored settings and a sealer with an in-memory key, and helpers for sessions.
 
 #include "FakeTransport.h"
-#include "Net/ApiClient.h"
-#include "Net/ApiConfig.h"
+#include "Net/Rest/ApiClient.h"
+#include "Net/Rest/ApiConfig.h"
 #include "Platform/Async/AsyncTestSupport.h"
 #include "Platform/Store/MemoryKeyProvider.h"
 #include "Platform/Store/SecureStore.h"

@@ -1,6 +1,6 @@
 #include "integration/support/IntegrationTest.h"
 
-#include "Net/KeystoreTokenStorage.h"
+#include "Net/Session/KeystoreTokenStorage.h"
 #include "Platform/Net/NetService.h"
 #include "Platform/Store/MemoryKeyProvider.h"
 #include "Platform/Store/SecureStore.h"

@@ -6,11 +6,11 @@
 // development server cannot run on this machine.
 
 #include "Models/Session.h"
-#include "Net/ApiClient.h"
-#include "Net/ApiConfig.h"
+#include "Net/Rest/ApiClient.h"
+#include "Net/Rest/ApiConfig.h"
 #include "Net/ApiException.h"
-#include "Net/JsonValue.h"
-#include "Net/SocketClient.h"
+#include "Json/JsonValue.h"
+#include "Net/Realtime/SocketClient.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Net/support/RealLoop.h"

@@ -1,0 +1,104 @@
+#include "Net/Realtime/CasinoWebSocket.h"
+
+#include "Net/Realtime/PlatformClientWebSocket.h"
+#include "Net/Realtime/Utf8Wire.h"
+#include "Platform/Net/WebSocketException.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+#include <memory>
+#include <span>
+
+namespace Casino::Net {
+
+namespace {
+
+constexpr std::string_view kSocketClosedCode = "socket_closed";
+constexpr std::string_view kSocketErrorCode = "socket_error";
+constexpr std::string_view kTooLargeCode = "frame_too_large";
+
+// Holds the socket in its own frame: the owner may be gone by the time a read resumes.
+Platform::Task<SocketFrame> ReceiveMessage(std::shared_ptr<IClientWebSocket> socket, Platform::CancellationToken token)
+{
+    // Never zero-filled: only the bytes a read reports are looked at.
+    const auto storage = std::make_unique_for_overwrite<char[]>(CasinoWebSocket::kReceiveBufferBytes);
+    const std::span<char> buffer(storage.get(), CasinoWebSocket::kReceiveBufferBytes);
+    std::string message;
+    for (;;) {
+        Platform::Net::WebSocketReceiveResult received;
+        try {
+            received = co_await socket->ReceiveAsync(buffer, token);
+        } catch (const Platform::Net::WebSocketException&) {
+            throw ApiException(ApiErrorCode::NetworkUnreachable, std::string(kSocketErrorCode),
+                               std::string(CasinoWebSocket::kDroppedMessage), 0, {}, {}, std::current_exception());
+        }
+        if (received.CloseFlag) co_return SocketFrame{std::nullopt, true};
+        const std::size_t count = std::min(received.Count, buffer.size());
+        if (count > CasinoWebSocket::kMaxMessageBytes - message.size())
+            throw ApiException(ApiErrorCode::MalformedResponse, std::string(kTooLargeCode),
+                               std::string(CasinoWebSocket::kTooLargeMessage));
+        // Whatever type the socket reports, a message that is not a close is text.
+        message.append(buffer.data(), count);
+        if (received.EndOfMessage) break;
+    }
+    // Decoded once, after joining, so a character split between two reads stays whole.
+    co_return SocketFrame{Utf8Wire::Decode(std::move(message)), false};
+}
+
+} // namespace
+
+CasinoWebSocket::CasinoWebSocket() : CasinoWebSocket(std::make_shared<PlatformClientWebSocket>()) {}
+
+CasinoWebSocket::CasinoWebSocket(std::shared_ptr<IClientWebSocket> socket) : _socket(std::move(socket))
+{
+    if (!_socket) throw std::invalid_argument("CasinoWebSocket needs a socket.");
+}
+
+CasinoWebSocket::~CasinoWebSocket()
+{
+    Dispose();
+}
+
+bool CasinoWebSocket::IsOpen() const
+{
+    return _socket->IsOpen();
+}
+
+Platform::Task<> CasinoWebSocket::ConnectAsync(std::string uri, Platform::CancellationToken token)
+{
+    _socket->DisableKeepAlive();
+    return _socket->ConnectAsync(std::move(uri), std::move(token));
+}
+
+Platform::Task<> CasinoWebSocket::SendAsync(std::string text, Platform::CancellationToken token)
+{
+    if (!IsOpen()) return Platform::Task<>::FromException(std::make_exception_ptr(Unreachable(kNotOpenMessage)));
+    return _socket->SendTextAsync(Utf8Wire::Encode(std::move(text)), std::move(token));
+}
+
+Platform::Task<SocketFrame> CasinoWebSocket::ReceiveAsync(Platform::CancellationToken token)
+{
+    return ReceiveMessage(_socket, std::move(token));
+}
+
+Platform::Task<> CasinoWebSocket::CloseAsync(std::string reason, Platform::CancellationToken token)
+{
+    if (!IsOpen()) return Platform::Task<>::CompletedTask();
+    return _socket->CloseAsync(kNormalClosure, std::move(reason), std::move(token));
+}
+
+ApiException CasinoWebSocket::Unreachable(std::string_view message)
+{
+    return ApiException(ApiErrorCode::NetworkUnreachable, std::string(kSocketClosedCode), std::string(message));
+}
+
+void CasinoWebSocket::Dispose()
+{
+    if (_disposed) return;
+    _disposed = true;
+    _socket->Dispose();
+}
+
+} // namespace Casino::Net

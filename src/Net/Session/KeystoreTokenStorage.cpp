@@ -1,0 +1,133 @@
+#include "Net/Session/KeystoreTokenStorage.h"
+
+#include "Net/Session/TokenStorageKeys.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Store/SecureStore.h"
+#include "Platform/Store/StoredSettings.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <typeinfo>
+
+namespace Casino::Net {
+
+namespace {
+
+constexpr std::string_view kSealedLine = "[auth] Refresh token sealed by the Android Keystore (AES-256-GCM).";
+constexpr std::string_view kSelfTestFailed =
+    "[auth] Android Keystore self-test failed. The session will not survive a restart.";
+constexpr std::string_view kSealRefused =
+    "[auth] Keystore refused to seal the refresh token; holding it in memory only.";
+constexpr std::string_view kSettingsFacility = "StoredSettings";
+
+std::string TypeName(const std::type_info& type)
+{
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
+void LogSealerUnavailable(std::string_view typeName)
+{
+    Platform::Log::Error("[auth] app.zorvan.casino.secure.SecureStore unavailable (" + std::string(typeName) +
+                         "). Refresh tokens will be memory-only. Check that " +
+                         std::string(KeystoreTokenStorage::kSealerSource) + " compiled into the build.");
+}
+
+} // namespace
+
+KeystoreTokenStorage::KeystoreTokenStorage()
+    : KeystoreTokenStorage(Platform::StoredSettings::Shared(), Platform::SecureStore::Shared())
+{
+}
+
+KeystoreTokenStorage::KeystoreTokenStorage(Platform::StoredSettings& settings, Platform::SecureStore& sealer)
+    : _settings(settings), _sealer(sealer), _sealedAtRest(Probe())
+{
+    MigratePlainToken();
+}
+
+bool KeystoreTokenStorage::Probe()
+{
+    try {
+        if (_sealer.SelfTest()) {
+            Platform::Log::Info(kSealedLine);
+            return true;
+        }
+        Platform::Log::Error(kSelfTestFailed);
+        return false;
+    } catch (const std::exception& error) {
+        LogSealerUnavailable(TypeName(typeid(error)));
+    } catch (...) {
+        LogSealerUnavailable("unknown");
+    }
+    return false;
+}
+
+void KeystoreTokenStorage::MigratePlainToken()
+{
+    const std::string plain = _settings.GetString(TokenStorageKeys::Plain);
+    if (plain.empty()) return;
+    // Out of the clear first: a crash after this point loses the session, never leaks it.
+    _settings.DeleteKey(TokenStorageKeys::Plain);
+    _settings.Save();
+    SaveRefreshToken(plain);
+    Platform::Log::Info("[auth] Migrated a refresh token out of plaintext " + std::string(kSettingsFacility) +
+                        ".");
+}
+
+std::optional<std::string> KeystoreTokenStorage::LoadRefreshToken()
+{
+    if (!_sealedAtRest) {
+        std::lock_guard lock(_memoryGate);
+        if (_memory && !_memory->empty()) return _memory;
+        return std::nullopt;
+    }
+    const std::string sealed = _settings.GetString(TokenStorageKeys::Sealed);
+    if (sealed.empty()) return std::nullopt;
+    std::optional<std::string> token = _sealer.Decrypt(sealed);
+    if (token && !token->empty()) return token;
+    // The key that sealed it is gone: forget the session so the player signs in again.
+    Clear();
+    return std::nullopt;
+}
+
+void KeystoreTokenStorage::SaveRefreshToken(std::string_view refreshToken)
+{
+    if (refreshToken.empty()) {
+        Clear();
+        return;
+    }
+    if (!_sealedAtRest) {
+        SetMemory(std::string(refreshToken));
+        return;
+    }
+    const std::optional<std::string> sealed = _sealer.Encrypt(refreshToken);
+    if (!sealed || sealed->empty()) {
+        SetMemory(std::string(refreshToken));
+        Platform::Log::Error(kSealRefused);
+        return;
+    }
+    _settings.SetString(TokenStorageKeys::Sealed, *sealed);
+    _settings.Save();
+}
+
+void KeystoreTokenStorage::Clear()
+{
+    SetMemory(std::nullopt);
+    _settings.DeleteKey(TokenStorageKeys::Sealed);
+    _settings.DeleteKey(TokenStorageKeys::Plain);
+    _settings.Save();
+}
+
+void KeystoreTokenStorage::SetMemory(std::optional<std::string> token)
+{
+    std::lock_guard lock(_memoryGate);
+    _memory = std::move(token);
+}
+
+} // namespace Casino::Net
