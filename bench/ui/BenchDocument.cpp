@@ -1,7 +1,7 @@
 #include "BenchDocument.h"
 
-#include "Platform/Ui/Label.h"
-#include "Platform/Ui/StyleSheet.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/Surface.h"
-#include "Platform/Ui/Panel.h"
-#include "Platform/Ui/UiSystem.h"
+#include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Documents/UiSystem.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "Platform/Desktop/LaunchOptions.h"
 #include "Platform/Desktop/Launcher.h"
 #include "Platform/Host/Application.h"
-#include "Platform/Ui/UiSystem.h"
+#include "Platform/Ui/Documents/UiSystem.h"
 
 #include <iostream>
 #include <string_view>

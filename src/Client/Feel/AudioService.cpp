@@ -8,7 +8,7 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Store/StoredSettings.h"
-#include "Platform/Ui/Element.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <map>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "Client/Feel/HeatTier.h"
 #include "Client/Feel/MotionTokens.h"
 #include "Platform/Core/Random.h"
-#include "Platform/Ui/Element.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "Client/Feel/CoinElement.h"
 
-#include "Platform/Ui/PaintedElement.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "Client/Feel/CoinElement.h"
 #include "Client/Feel/MultiplierHeat.h"
 #include "Platform/Async/Clock.h"
-#include "Platform/Ui/Events.h"
+#include "Platform/Ui/Events/Events.h"
 
 #include <algorithm>
 #include <any>

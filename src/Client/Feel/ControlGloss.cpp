@@ -8,7 +8,7 @@
 #include "Client/Feel/ScrimBlur.h"
 #include "Client/Feel/StageFrame.h"
 #include "Client/Feel/TextElements.h"
-#include "Platform/Ui/PaintedElement.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <algorithm>
 #include <array>

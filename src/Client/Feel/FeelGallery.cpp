@@ -7,7 +7,7 @@
 #include "Games/Shared/GallerySeats.h"
 #include "Games/Shared/GalleryTable.h"
 #include "Games/Wheels/GalleryWheel.h"
-#include "Platform/Ui/Element.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include "Models/Currencies.h"
 #include "Models/Money.h"
 #include "Platform/Core/Culture.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <array>
 #include <memory>

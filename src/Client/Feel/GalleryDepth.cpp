@@ -7,8 +7,8 @@
 #include "Client/Feel/ScreenDepth.h"
 #include "Client/Feel/Skeleton.h"
 #include "Client/Feel/StampElement.h"
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <array>
 #include <memory>

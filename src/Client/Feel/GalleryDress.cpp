@@ -4,8 +4,8 @@
 #include "Client/Feel/GameDress.h"
 #include "Client/Feel/GameIcons.h"
 
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <array>
 #include <memory>

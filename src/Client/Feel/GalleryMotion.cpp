@@ -5,7 +5,7 @@
 #include "Client/Feel/MotionTokens.h"
 #include "Client/Feel/MultiplierHeat.h"
 #include "Client/Feel/NumberTicker.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "Client/Feel/GameIcon.h"
 
-#include "Platform/Ui/Painter2D.h"
+#include "Platform/Ui/Tree/Painter2D.h"
 
 namespace Casino::Client::Feel {
 

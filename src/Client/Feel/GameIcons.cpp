@@ -4,7 +4,7 @@
 #include "Client/Feel/GameIconArt.h"
 #include "Client/Feel/TextElements.h"
 
-#include "Platform/Ui/WeakElementTable.h"
+#include "Platform/Ui/Documents/WeakElementTable.h"
 
 #include <algorithm>
 #include <cmath>

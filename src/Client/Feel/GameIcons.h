@@ -2,8 +2,8 @@
 
 #include "Client/Feel/GameIcon.h"
 
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <initializer_list>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/Geometry.h"
-#include "Platform/Ui/MeshGenerationContext.h"
+#include "Platform/Ui/Tree/Geometry.h"
+#include "Platform/Ui/Tree/MeshGenerationContext.h"
 
 #include <array>
 #include <span>

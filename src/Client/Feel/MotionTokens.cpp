@@ -2,7 +2,7 @@
 
 #include "Platform/Core/ArgumentException.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Ui/Events.h"
+#include "Platform/Ui/Events/Events.h"
 
 #include <cmath>
 #include <set>

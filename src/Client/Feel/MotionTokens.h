@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Client/Feel/Spring.h"
-#include "Platform/Ui/Element.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <array>
 #include <functional>

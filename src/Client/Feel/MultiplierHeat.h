@@ -2,7 +2,7 @@
 
 #include "Client/Feel/HeatTier.h"
 #include "Platform/Core/Decimal.h"
-#include "Platform/Ui/Element.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "Client/Feel/NumberTicker.h"
 
 #include "Platform/Core/ArgumentException.h"
-#include "Platform/Ui/Panel.h"
+#include "Platform/Ui/Documents/Panel.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Core/Decimal.h"
-#include "Platform/Ui/Label.h"
-#include "Platform/Ui/Scheduler.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Documents/Scheduler.h"
 
 #include <cstdint>
 #include <functional>

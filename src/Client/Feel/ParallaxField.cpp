@@ -2,7 +2,7 @@
 
 #include "Client/Feel/DepthMesh.h"
 #include "Platform/Core/Random.h"
-#include "Platform/Ui/PaintedElement.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "Client/Feel/ScreenDepth.h"
 
 #include "Client/Feel/BackdropLayer.h"
-#include "Platform/Ui/Button.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <algorithm>
 #include <vector>

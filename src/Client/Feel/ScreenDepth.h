@@ -4,7 +4,7 @@
 #include "Client/Feel/GlowLayer.h"
 #include "Client/Feel/GradientFill.h"
 #include "Client/Feel/ScrimBlur.h"
-#include "Platform/Ui/Element.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Client/Feel/SkeletonGroup.h"
-#include "Platform/Ui/Element.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Scheduler.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Documents/Scheduler.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "Client/Feel/StageFrame.h"
 
 #include "Client/Feel/DepthMesh.h"
-#include "Platform/Ui/PaintedElement.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Label.h"
-#include "Platform/Ui/Scheduler.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Documents/Scheduler.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Client/Feel/TextElements.h"
 
-#include "Platform/Ui/Button.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "Games/Shared/DrawBall.h"
 
 #include "Games/Shared/DrawBallElement.h"
-#include "Platform/Ui/WeakElementTable.h"
+#include "Platform/Ui/Documents/WeakElementTable.h"
 
 namespace Casino::Games::Shared {
 

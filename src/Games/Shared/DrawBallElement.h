@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Games/Shared/DrawBallFace.h"
-#include "Platform/Ui/Element.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <array>
 #include <string_view>

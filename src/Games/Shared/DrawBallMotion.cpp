@@ -1,8 +1,8 @@
 #include "Games/Shared/DrawBallMotion.h"
 
 #include "Client/Feel/MotionTokens.h"
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Panel.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Documents/Panel.h"
 
 #include <cmath>
 

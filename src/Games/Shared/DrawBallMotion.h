@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Client/Feel/Spring.h"
-#include "Platform/Ui/Scheduler.h"
+#include "Platform/Ui/Documents/Scheduler.h"
 
 #include <cstdint>
 #include <functional>

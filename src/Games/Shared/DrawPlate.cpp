@@ -1,6 +1,6 @@
 #include "Games/Shared/DrawPlate.h"
 
-#include "Platform/Ui/Element.h"
+#include "Platform/Ui/Tree/Element.h"
 
 namespace Casino::Games::Shared {
 

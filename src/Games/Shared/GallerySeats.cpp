@@ -5,7 +5,7 @@
 #include "Games/Shared/DrawBallElement.h"
 #include "Games/Shared/DrawBallMotion.h"
 #include "Games/Shared/SeatFaceElement.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <array>
 #include <memory>

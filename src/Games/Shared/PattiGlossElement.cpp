@@ -3,7 +3,7 @@
 #include "Client/Feel/DepthMesh.h"
 #include "Client/Feel/TextElements.h"
 #include "Games/Table/TableArt.h"
-#include "Platform/Ui/PaintedElement.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "Games/Shared/SeatFaceElement.h"
 
-#include "Platform/Ui/Events.h"
-#include "Platform/Ui/PaintedElement.h"
-#include "Platform/Ui/Painter2D.h"
+#include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
+#include "Platform/Ui/Tree/Painter2D.h"
 
 #include <algorithm>
 #include <cmath>

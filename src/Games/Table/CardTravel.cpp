@@ -2,7 +2,7 @@
 
 #include "Client/Feel/AudioService.h"
 #include "Games/Table/TableShoeElement.h"
-#include "Platform/Ui/Element.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "Client/Feel/AudioService.h"
 #include "Games/Table/CardTravel.h"
 #include "Games/Table/TableArt.h"
-#include "Platform/Ui/PaintedElement.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <algorithm>
 #include <cstdint>

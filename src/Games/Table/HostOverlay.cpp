@@ -3,7 +3,7 @@
 #include "Client/Feel/DepthMesh.h"
 #include "Client/Feel/GradientFill.h"
 #include "Client/Feel/MeshClip.h"
-#include "Platform/Ui/PaintedElement.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <array>
 #include <typeinfo>

@@ -1,7 +1,7 @@
 #include "Games/Table/PlayingCardElement.h"
 
 #include "Client/Feel/MotionTokens.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Games/Table/Card.h"
-#include "Platform/Ui/Element.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <functional>
 #include <memory>

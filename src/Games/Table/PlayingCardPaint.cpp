@@ -1,8 +1,8 @@
 // The card's drawing: its back, its face, the four suit shapes and the pip layouts.
 #include "Games/Table/PlayingCardElement.h"
 
-#include "Platform/Ui/Label.h"
-#include "Platform/Ui/Painter2D.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Tree/Painter2D.h"
 
 #include <algorithm>
 #include <array>

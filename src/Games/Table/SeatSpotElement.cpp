@@ -1,7 +1,7 @@
 #include "Games/Table/SeatSpotElement.h"
 
 #include "Games/Table/TableArt.h"
-#include "Platform/Ui/PaintedElement.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "Games/Table/StyleMetrics.h"
 
 #include "Platform/Core/ArgumentException.h"
-#include "Platform/Ui/Element.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "Games/Wheels/DressMesh.h"
 
-#include "Platform/Ui/MeshGenerationContext.h"
+#include "Platform/Ui/Tree/MeshGenerationContext.h"
 
 #include <algorithm>
 #include <cmath>

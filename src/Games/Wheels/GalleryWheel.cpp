@@ -5,9 +5,9 @@
 #include "Games/Wheels/PointerBladeElement.h"
 #include "Games/Wheels/WheelElement.h"
 #include "Games/Wheels/WheelSpin.h"
-#include "Platform/Ui/Button.h"
-#include "Platform/Ui/Label.h"
-#include "Platform/Ui/WeakElementTable.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Documents/WeakElementTable.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "Games/Wheels/DressMesh.h"
 #include "Games/Wheels/WheelChrome.h"
-#include "Platform/Ui/PaintedElement.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <algorithm>
 #include <array>

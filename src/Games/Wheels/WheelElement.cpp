@@ -1,7 +1,7 @@
 #include "Games/Wheels/WheelElement.h"
 
-#include "Platform/Ui/Events.h"
-#include "Platform/Ui/PaintedElement.h"
+#include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "Games/Wheels/WheelBand.h"
 #include "Games/Wheels/WheelChrome.h"
-#include "Platform/Ui/Element.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <memory>
 #include <span>

@@ -1,6 +1,6 @@
 #include "Games/Wheels/WheelElement.h"
 
-#include "Platform/Ui/Painter2D.h"
+#include "Platform/Ui/Tree/Painter2D.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "Games/Wheels/WheelMarkArt.h"
 
-#include "Platform/Ui/Label.h"
-#include "Platform/Ui/Painter2D.h"
-#include "Platform/Ui/WeakElementTable.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Tree/Painter2D.h"
+#include "Platform/Ui/Documents/WeakElementTable.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Ui/Scheduler.h"
+#include "Platform/Ui/Documents/Scheduler.h"
 
 #include <functional>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Device.h"
 #include "Platform/Paint/Surface.h"
-#include "Platform/Ui/UiSystem.h"
+#include "Platform/Ui/Documents/UiSystem.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,8 +1,8 @@
 #include "Platform/Desktop/Gallery.h"
 
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/ElementAttributes.h"
-#include "Platform/Ui/ElementFactory.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Documents/ElementAttributes.h"
+#include "Platform/Ui/Documents/ElementFactory.h"
 
 #include <array>
 

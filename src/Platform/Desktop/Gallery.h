@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Ui/MeshGenerationContext.h"
+#include "Platform/Ui/Tree/MeshGenerationContext.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/Events.h"
-#include "Platform/Ui/Geometry.h"
+#include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Tree/Geometry.h"
 
 #include <string>
 #include <variant>

@@ -1,7 +1,7 @@
 #include "Platform/Desktop/InputDispatch.h"
 
-#include "Platform/Ui/TextField.h"
-#include "Platform/Ui/UiSystem.h"
+#include "Platform/Ui/Controls/TextField.h"
+#include "Platform/Ui/Documents/UiSystem.h"
 
 namespace Platform::Desktop {
 

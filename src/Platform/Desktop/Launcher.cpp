@@ -9,9 +9,9 @@
 #include "Platform/Desktop/DesktopWindow.h"
 #include "Platform/Desktop/Gallery.h"
 #include "Platform/Desktop/HeadlessHost.h"
-#include "Platform/Ui/TemplateContainer.h"
-#include "Platform/Ui/UiDocument.h"
-#include "Platform/Ui/UiSystem.h"
+#include "Platform/Ui/Controls/TemplateContainer.h"
+#include "Platform/Ui/Documents/UiDocument.h"
+#include "Platform/Ui/Documents/UiSystem.h"
 
 #include <sys/resource.h>
 

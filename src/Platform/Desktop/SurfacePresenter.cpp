@@ -2,7 +2,7 @@
 
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/PanelRenderer.h"
-#include "Platform/Ui/UiSystem.h"
+#include "Platform/Ui/Documents/UiSystem.h"
 
 namespace Platform::Desktop {
 

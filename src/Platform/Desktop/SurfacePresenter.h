@@ -2,7 +2,7 @@
 
 #include "Platform/Host/IPresenter.h"
 #include "Platform/Paint/Surface.h"
-#include "Platform/Ui/Geometry.h"
+#include "Platform/Ui/Tree/Geometry.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Host/PlatformKind.h"
-#include "Platform/Ui/Events.h"
-#include "Platform/Ui/Geometry.h"
+#include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Tree/Geometry.h"
 
 #include <functional>
 #include <optional>

@@ -3,8 +3,8 @@
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/AssetsRoot.h"
-#include "Platform/Ui/StyleSheet.h"
-#include "Platform/Ui/UiDocument.h"
+#include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Documents/UiDocument.h"
 
 #include <fstream>
 #include <system_error>

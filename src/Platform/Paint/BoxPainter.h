@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/Geometry.h"
-#include "Platform/Ui/StyleValues.h"
+#include "Platform/Ui/Tree/Geometry.h"
+#include "Platform/Ui/Style/StyleValues.h"
 
 #include <cairo.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/Geometry.h"
-#include "Platform/Ui/Painter2D.h"
+#include "Platform/Ui/Tree/Geometry.h"
+#include "Platform/Ui/Tree/Painter2D.h"
 
 #include <cairo.h>
 

@@ -2,9 +2,9 @@
 
 #include "Platform/Paint/ElementLook.h"
 #include "Platform/Paint/RasterCache.h"
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Geometry.h"
-#include "Platform/Ui/detail/PaintData.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Tree/Geometry.h"
+#include "Platform/Ui/Tree/detail/PaintData.h"
 
 #include <cairo.h>
 

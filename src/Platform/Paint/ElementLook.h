@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Geometry.h"
-#include "Platform/Ui/StyleValues.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Tree/Geometry.h"
+#include "Platform/Ui/Style/StyleValues.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Geometry.h"
-#include "Platform/Ui/Painter2D.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Tree/Geometry.h"
+#include "Platform/Ui/Tree/Painter2D.h"
 
 #include <cairo.h>
 

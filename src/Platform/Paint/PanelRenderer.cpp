@@ -3,7 +3,7 @@
 #include "Platform/Paint/BoxPainter.h"
 #include "Platform/Paint/DrawListRasterizer.h"
 #include "Platform/Paint/ElementLayer.h"
-#include "Platform/Ui/ElementDetail.h"
+#include "Platform/Ui/Tree/ElementDetail.h"
 
 #include <cmath>
 #include <functional>

@@ -5,8 +5,8 @@
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/RasterCache.h"
 #include "Platform/Paint/Surface.h"
-#include "Platform/Ui/Geometry.h"
-#include "Platform/Ui/Panel.h"
+#include "Platform/Ui/Tree/Geometry.h"
+#include "Platform/Ui/Documents/Panel.h"
 
 #include <cairo.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Ui/Geometry.h"
-#include "Platform/Ui/ITextMeasurer.h"
-#include "Platform/Ui/StyleValues.h"
+#include "Platform/Ui/Tree/Geometry.h"
+#include "Platform/Ui/Layout/ITextMeasurer.h"
+#include "Platform/Ui/Style/StyleValues.h"
 
 #include <cairo.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Ui/Geometry.h"
+#include "Platform/Ui/Tree/Geometry.h"
 
 #include <cairo.h>
 

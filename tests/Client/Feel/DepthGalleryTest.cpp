@@ -6,8 +6,8 @@
 #include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/Surface.h"
-#include "Platform/Ui/UiDocument.h"
-#include "Platform/Ui/UiSystem.h"
+#include "Platform/Ui/Documents/UiDocument.h"
+#include "Platform/Ui/Documents/UiSystem.h"
 
 #include <gtest/gtest.h>
 

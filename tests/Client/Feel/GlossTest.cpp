@@ -4,8 +4,8 @@
 #include "Client/Feel/GradientFill.h"
 #include "Client/Feel/StageFrame.h"
 
-#include "Platform/Ui/Button.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "Client/Feel/GameIcons.h"
 
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Client/Feel/CurrencyGlyph.h"
 
 #include "MoneyTestSupport.h"
-#include "Platform/Ui/Label.h"
-#include "Platform/Ui/Panel.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Documents/Panel.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/Surface.h"
-#include "Platform/Ui/Label.h"
-#include "Platform/Ui/UiDocument.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Documents/UiDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "Platform/Host/HapticBridge.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Store/StoredSettings.h"
-#include "Platform/Ui/Panel.h"
-#include "Platform/Ui/StyleSheet.h"
+#include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Client/Feel/ElevationLayer.h"
 #include "Client/Feel/ScreenDepth.h"
 #include "DepthTestKit.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "Platform/Host/Resources.h"
 #include "Platform/Store/StoreTestSupport.h"
 #include "Platform/Store/StoredSettings.h"
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Panel.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Documents/Panel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Client/Feel/GradientFill.h"
 #include "Games/Cards/Dress/ControlGlossElement.h"
 #include "Games/Table/FurnitureTestKit.h"
-#include "Platform/Ui/Button.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "Client/Feel/MotionTokens.h"
 #include "Client/Feel/Spring.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Ui/Panel.h"
-#include "Platform/Ui/StyleSheet.h"
+#include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "Games/Shared/DrawPlate.h"
 
 #include "Client/Feel/GradientFill.h"
-#include "Platform/Ui/Label.h"
-#include "Platform/Ui/Panel.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Documents/Panel.h"
 
 #include <gtest/gtest.h>
 

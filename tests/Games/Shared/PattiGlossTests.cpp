@@ -2,8 +2,8 @@
 #include "Games/Shared/ControlFace.h"
 #include "Games/Shared/PattiGlossElement.h"
 #include "Games/Table/FurnitureTestKit.h"
-#include "Platform/Ui/Button.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Games/Shared/GildedRailElement.h"
 #include "Games/Table/FeltArtElement.h"
 #include "Games/Table/FurnitureTestKit.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <gtest/gtest.h>
 

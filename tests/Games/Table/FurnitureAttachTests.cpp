@@ -2,7 +2,7 @@
 #include "Games/Table/FeltArtElement.h"
 #include "Games/Table/SeatSpotElement.h"
 #include "Games/Table/TableShoeElement.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "Client/Feel/MotionTokens.h"
 #include "PlayingCardTestSupport.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Games/Table/PlayingCardElement.h"
 
 #include "PlayingCardTestSupport.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <gtest/gtest.h>
 

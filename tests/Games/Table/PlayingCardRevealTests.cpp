@@ -2,7 +2,7 @@
 
 #include "Client/Feel/MotionTokens.h"
 #include "PlayingCardTestSupport.h"
-#include "Platform/Ui/StyleSheet.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Games/Table/PlayingCardElement.h"
-#include "Platform/Ui/Painter2D.h"
-#include "Platform/Ui/Panel.h"
-#include "Platform/Ui/StyleSheet.h"
+#include "Platform/Ui/Tree/Painter2D.h"
+#include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 
 #include <memory>
 #include <string_view>

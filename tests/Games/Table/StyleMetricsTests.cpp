@@ -1,8 +1,8 @@
 #include "Games/Table/StyleMetrics.h"
 
 #include "Platform/Core/ArgumentException.h"
-#include "Platform/Ui/Panel.h"
-#include "Platform/Ui/StyleSheet.h"
+#include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/Surface.h"
-#include "Platform/Ui/Button.h"
-#include "Platform/Ui/UiDocument.h"
-#include "Platform/Ui/UiSystem.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Documents/UiDocument.h"
+#include "Platform/Ui/Documents/UiSystem.h"
 
 #include <gtest/gtest.h>
 

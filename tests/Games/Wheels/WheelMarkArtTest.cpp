@@ -1,7 +1,7 @@
 #include "Games/Wheels/WheelMarkArt.h"
 
 #include "Games/Wheels/WheelTestSupport.h"
-#include "Platform/Ui/Label.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Games/Wheels/WheelElement.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Core/ArgumentException.h"
-#include "Platform/Ui/Panel.h"
+#include "Platform/Ui/Documents/Panel.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "Platform/Host/Device.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/Surface.h"
-#include "Platform/Ui/Button.h"
-#include "Platform/Ui/StyleSheet.h"
-#include "Platform/Ui/UiSystem.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Documents/UiSystem.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

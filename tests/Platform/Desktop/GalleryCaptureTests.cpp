@@ -7,10 +7,10 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
-#include "Platform/Ui/ScrollView.h"
-#include "Platform/Ui/TemplateContainer.h"
-#include "Platform/Ui/UiDocument.h"
-#include "Platform/Ui/UiSystem.h"
+#include "Platform/Ui/Controls/ScrollView.h"
+#include "Platform/Ui/Controls/TemplateContainer.h"
+#include "Platform/Ui/Documents/UiDocument.h"
+#include "Platform/Ui/Documents/UiSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "Platform/Desktop/InputDispatch.h"
 
-#include "Platform/Ui/Button.h"
-#include "Platform/Ui/StyleSheet.h"
-#include "Platform/Ui/TextField.h"
-#include "Platform/Ui/UiSystem.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Controls/TextField.h"
+#include "Platform/Ui/Documents/UiSystem.h"
 
 #include <gtest/gtest.h>
 

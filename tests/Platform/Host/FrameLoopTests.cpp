@@ -1,6 +1,6 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Host/HostTestSupport.h"
-#include "Platform/Ui/UiSystem.h"
+#include "Platform/Ui/Documents/UiSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "Platform/Host/AssetsRoot.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Store/StoreTestSupport.h"
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/StyleSheet.h"
-#include "Platform/Ui/TemplateContainer.h"
-#include "Platform/Ui/UiDocument.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Controls/TemplateContainer.h"
+#include "Platform/Ui/Documents/UiDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Platform/Paint/DrawListRasterizer.h"
 #include "Platform/Paint/Surface.h"
-#include "Platform/Ui/Painter2D.h"
+#include "Platform/Ui/Tree/Painter2D.h"
 #include "PaintTestSupport.h"
 
 #include <gtest/gtest.h>

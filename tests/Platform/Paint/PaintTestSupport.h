@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Platform/Paint/Surface.h"
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Geometry.h"
-#include "Platform/Ui/Panel.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Tree/Geometry.h"
+#include "Platform/Ui/Documents/Panel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Games/Table/HostOverlay.h"
-#include "Platform/Ui/Element.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <memory>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "Games/Table/FeltArtElement.h"
 #include "Games/Table/TableArt.h"
-#include "Platform/Ui/PaintedElement.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <algorithm>
 #include <typeinfo>

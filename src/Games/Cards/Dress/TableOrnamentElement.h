@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Ui/Element.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <array>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "Platform/Ui/Events/EventTestSupport.h"
 
-#include "Platform/Ui/Button.h"
-#include "Platform/Ui/Label.h"
-#include "Platform/Ui/Panel.h"
-#include "Platform/Ui/Toggle.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Controls/Toggle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Platform/Ui/Events/EventTestSupport.h"
 
-#include "Platform/Ui/Button.h"
-#include "Platform/Ui/Panel.h"
-#include "Platform/Ui/ScrollView.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Controls/ScrollView.h"
 
 #include <gtest/gtest.h>
 

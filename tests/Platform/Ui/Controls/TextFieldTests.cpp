@@ -1,9 +1,9 @@
 #include "Platform/Ui/Events/EventTestSupport.h"
 
-#include "Platform/Ui/ITextMeasurer.h"
-#include "Platform/Ui/MeshGenerationContext.h"
-#include "Platform/Ui/Panel.h"
-#include "Platform/Ui/TextField.h"
+#include "Platform/Ui/Layout/ITextMeasurer.h"
+#include "Platform/Ui/Tree/MeshGenerationContext.h"
+#include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Controls/TextField.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Core/Log.h"
-#include "Platform/Ui/ElementFactory.h"
-#include "Platform/Ui/UiDocument.h"
+#include "Platform/Ui/Documents/ElementFactory.h"
+#include "Platform/Ui/Documents/UiDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Platform/Ui/Documents/DocumentTestSupport.h"
 
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Label.h"
-#include "Platform/Ui/TemplateContainer.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/TemplateContainer.h"
 
 #include <cstddef>
 #include <memory>

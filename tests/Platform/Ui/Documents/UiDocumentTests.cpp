@@ -1,13 +1,13 @@
 #include "Platform/Ui/Documents/DocumentTestSupport.h"
 
-#include "Platform/Ui/Button.h"
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Label.h"
-#include "Platform/Ui/ScrollView.h"
-#include "Platform/Ui/StyleSheet.h"
-#include "Platform/Ui/TemplateContainer.h"
-#include "Platform/Ui/TextField.h"
-#include "Platform/Ui/Toggle.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/ScrollView.h"
+#include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Controls/TemplateContainer.h"
+#include "Platform/Ui/Controls/TextField.h"
+#include "Platform/Ui/Controls/Toggle.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Platform/Ui/Events/EventTestSupport.h"
 
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Panel.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Documents/Panel.h"
 
 #include <gtest/gtest.h>
 

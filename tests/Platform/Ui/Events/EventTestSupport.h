@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Panel.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Documents/Panel.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "Platform/Ui/Events/EventTestSupport.h"
 
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Panel.h"
-#include "Platform/Ui/UiSystem.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Documents/UiSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/ElementDetail.h"
-#include "Platform/Ui/ITextMeasurer.h"
-#include "Platform/Ui/LayoutEngine.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Tree/ElementDetail.h"
+#include "Platform/Ui/Layout/ITextMeasurer.h"
+#include "Platform/Ui/Layout/LayoutEngine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Platform/Ui/Style/StyleTestTree.h"
-#include "Platform/Ui/StyleEngine.h"
-#include "Platform/Ui/StyleSheet.h"
+#include "Platform/Ui/Style/StyleEngine.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Platform/Ui/Panel.h"
+#include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Style/StyleTestTree.h"
-#include "Platform/Ui/StyleSheet.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Platform/Core/Log.h"
-#include "Platform/Ui/StyleSelectors.h"
-#include "Platform/Ui/StyleSheet.h"
-#include "Platform/Ui/StyleSheetData.h"
+#include "Platform/Ui/Style/StyleSelectors.h"
+#include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Style/StyleSheetData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Platform/Ui/StyleValueParser.h"
+#include "Platform/Ui/Style/StyleValueParser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Platform/Ui/StyleProperties.h"
-#include "Platform/Ui/StyleValues.h"
+#include "Platform/Ui/Style/StyleProperties.h"
+#include "Platform/Ui/Style/StyleValues.h"
 
 #include <gtest/gtest.h>
 

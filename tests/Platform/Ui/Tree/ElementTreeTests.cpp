@@ -1,5 +1,5 @@
-#include "Platform/Ui/Element.h"
-#include "Platform/Ui/Panel.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Documents/Panel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Platform/Ui/PaintedElement.h"
-#include "Platform/Ui/Panel.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
+#include "Platform/Ui/Documents/Panel.h"
 
 #include <gtest/gtest.h>
 

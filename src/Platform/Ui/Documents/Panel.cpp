@@ -1,0 +1,61 @@
+#include "Platform/Ui/Documents/Panel.h"
+
+#include "Platform/Ui/Layout/ITextMeasurer.h"
+#include "Platform/Ui/Layout/LayoutEngine.h"
+#include "Platform/Ui/Documents/PanelScheduler.h"
+#include "Platform/Ui/Style/StyleEngine.h"
+
+namespace Platform::Ui {
+
+namespace {
+// Geometry handlers may change style or size again; a few passes settle any sane screen, and
+// the cap keeps a handler that always changes something from hanging the frame.
+constexpr int kMaxLayoutPasses = 8;
+}  // namespace
+
+Panel::Panel(std::shared_ptr<ITextMeasurer> measurer)
+    : _root(std::make_shared<Element>()),
+      _measurer(measurer ? std::move(measurer) : std::make_shared<ApproximateTextMeasurer>()),
+      _scheduler(std::make_unique<PanelScheduler>())
+{
+    _root->AddClass("theme-root");
+    _root->SetPanelRecursive(this);
+}
+
+Panel::~Panel()
+{
+    _root->SetPanelRecursive(nullptr);
+}
+
+void Panel::SetSize(Vec2 size)
+{
+    if (size == _size) return;
+    _size = size;
+    _root->MarkLayoutDirty();
+}
+
+void Panel::Update(int64_t nowMs)
+{
+    _nowMs = nowMs;
+    _needsUpdate = false;
+    _scheduler->RunDue(nowMs);
+    if (StyleEngine::AdvanceTransitions(*_root, nowMs)) _needsUpdate = true;
+    for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
+        StyleEngine::Resolve(*_root, nowMs);
+        auto changes = LayoutEngine::Run(*_root, _size, *_measurer);
+        if (changes.empty()) break;
+        for (const GeometryChange& change : changes) {
+            const auto target = change.Target.lock();
+            if (!target || target->GetPanel() != this) continue;
+            GeometryChangedEvent event;
+            event.OldRect = change.OldRect;
+            event.NewRect = change.NewRect;
+            target->MarkDirtyRepaint();
+            SendEvent(event, *target);
+        }
+        if (!_root->IsStyleDirty() && !_root->HasDirtyStyleBelow() && !_root->IsLayoutDirty()) break;
+    }
+    if (_scheduler->HasActive()) _needsUpdate = true;
+}
+
+}  // namespace Platform::Ui

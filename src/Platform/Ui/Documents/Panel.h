@@ -1,0 +1,101 @@
+#pragma once
+
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Tree/Geometry.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Platform::Ui {
+
+class ITextMeasurer;
+class PanelScheduler;
+
+// One UI document layer: a root element, a sorting order among the other panels, its own
+// focus, pointer capture, scheduler and engines. UI thread only.
+class Panel
+{
+public:
+    explicit Panel(std::shared_ptr<ITextMeasurer> measurer = nullptr);
+    ~Panel();
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+
+    // The root fills the panel and carries "theme-root".
+    [[nodiscard]] Element& Root() { return *_root; }
+    [[nodiscard]] int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    [[nodiscard]] Vec2 Size() const { return _size; }
+    void SetSize(Vec2 size);
+
+    // One UI update at the realtime clock's now: due scheduler items, transitions, style,
+    // layout and geometry notifications. Painting is the renderer's (PanelRenderer).
+    void Update(int64_t nowMs);
+    [[nodiscard]] int64_t NowMs() const { return _nowMs; }
+
+    // Input, in panel coordinates. Returns whether an element of this panel took it (so the
+    // system stops passing it to the panels below).
+    bool DispatchPointer(EventBase& pointerEvent, Vec2 position);
+    bool DispatchKey(KeyDownEvent& event);
+    // The topmost pickable element under the point, or null.
+    [[nodiscard]] Element* Pick(Vec2 position);
+
+    [[nodiscard]] Element* FocusedElement() const { return _focused; }
+    void SetFocus(Element* element, bool fromKeyboard = false);
+    void CapturePointer(int pointerId, Element* element);
+    void ReleasePointer(int pointerId);
+    [[nodiscard]] Element* PointerCapture(int pointerId) const;
+    // The pointer is no longer over this panel (a panel above took it, or it left the screen):
+    // its hover ends here.
+    void PointerLeft(int pointerId);
+
+    // Dispatches along the target's path: trickle-down, target, bubble-up, then default action.
+    void SendEvent(EventBase& event, Element& target);
+
+    [[nodiscard]] ITextMeasurer& TextMeasurer() { return *_measurer; }
+    [[nodiscard]] PanelScheduler& Scheduler() { return *_scheduler; }
+    // Set when something needs a new frame (dirty style, layout or paint, a running transition).
+    [[nodiscard]] bool NeedsUpdate() const { return _needsUpdate; }
+    void RequestUpdate() { _needsUpdate = true; }
+
+    // Tree bookkeeping called by Element.
+    void OnElementDetached(Element& element);
+
+private:
+    bool DispatchPointerDown(EventBase& event, int pointerId);
+    bool DispatchPointerMove(EventBase& event, int pointerId);
+    bool DispatchPointerUp(EventBase& event, int pointerId, bool touch);
+    bool DispatchPointerCancel(EventBase& event, int pointerId);
+    bool DispatchWheel(EventBase& event, int pointerId);
+    void UpdateHover(int pointerId, Element* target, EventBase& source);
+    void SetActiveChain(int pointerId, Element* pressed);
+    void CancelPress(int pointerId);
+    void ForgetPointerIfIdle(int pointerId);
+
+    std::shared_ptr<Element> _root;
+    std::shared_ptr<ITextMeasurer> _measurer;
+    std::unique_ptr<PanelScheduler> _scheduler;
+    int _sortingOrder = 0;
+    Vec2 _size;
+    int64_t _nowMs = 0;
+    bool _needsUpdate = true;
+    Element* _focused = nullptr;
+    std::vector<std::pair<int, Element*>> _captures;
+    Element* _hovered = nullptr;  // the deepest element under the last pointer that moved
+
+    // Input state of one pointer. Raw pointers are safe: every element leaving the panel passes
+    // through OnElementDetached, which drops it from here.
+    struct PointerState
+    {
+        Vec2 Position;
+        Element* Pressed = nullptr;          // got the down; a click may follow
+        std::vector<Element*> HoverChain;    // outermost first, the root excluded
+        std::vector<Element*> ActiveChain;   // :active while pressed
+    };
+    std::map<int, PointerState> _pointers;
+};
+
+}  // namespace Platform::Ui

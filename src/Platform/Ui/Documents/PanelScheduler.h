@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Platform/Ui/Documents/Scheduler.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Platform::Ui {
+
+// The scheduled items of one panel's elements. Items of detached elements wait (they are not
+// lost); items of destroyed elements are dropped. RunDue runs the items of elements attached to
+// the panel that owns this scheduler; items of elements elsewhere move to where they belong.
+class PanelScheduler
+{
+public:
+    PanelScheduler();
+    ~PanelScheduler();
+
+    std::shared_ptr<ScheduledItem::Detail> Add(Element& owner, std::function<void(const TimerState&)> callback,
+                                               int64_t nowMs);
+    void RunDue(int64_t nowMs);
+    [[nodiscard]] bool HasActive() const;
+
+private:
+    [[nodiscard]] bool Holds(const Element& owner) const;
+    void AdoptParked();
+    void SettleAfterPass();
+
+    std::vector<std::shared_ptr<ScheduledItem::Detail>> _items;
+    bool _running = false;  // a callback that updates the panel again must not re-enter the pass
+};
+
+}  // namespace Platform::Ui

@@ -1,0 +1,188 @@
+#include "Platform/Ui/Documents/UiDocument.h"
+
+#include "Platform/Core/Log.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Documents/ElementFactory.h"
+#include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Controls/TemplateContainer.h"
+#include "Platform/Ui/Documents/detail/UiDocumentParser.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Platform::Ui {
+
+namespace {
+
+constexpr std::string_view kDocumentRootClass = "theme-root";
+
+// UI-thread state: the caches and the documents being read, innermost last.
+struct DocumentGlobals
+{
+    std::map<std::string, std::shared_ptr<const UiDocument>, std::less<>> Documents;
+    std::map<std::string, std::shared_ptr<const StyleSheet>, std::less<>> Sheets;
+    std::vector<std::string> Reading;
+};
+
+DocumentGlobals& Globals()
+{
+    static DocumentGlobals globals;
+    return globals;
+}
+
+class ReadingScope
+{
+public:
+    explicit ReadingScope(std::string path) { Globals().Reading.push_back(std::move(path)); }
+    ~ReadingScope() { Globals().Reading.pop_back(); }
+    ReadingScope(const ReadingScope&) = delete;
+    ReadingScope& operator=(const ReadingScope&) = delete;
+};
+
+}  // namespace
+
+namespace detail {
+
+std::shared_ptr<const UiDocument> LoadDocumentQuietly(const std::string& path, const UiDocument::Resolver& resolver)
+{
+    auto& documents = Globals().Documents;
+    if (const auto it = documents.find(path); it != documents.end()) return it->second;
+    if (!resolver) return nullptr;
+    const auto text = resolver(path);
+    if (!text) return nullptr;
+    auto document = UiDocument::Parse(*text, path, resolver);
+    documents[path] = document;
+    return document;
+}
+
+std::shared_ptr<const StyleSheet> LoadStyleSheetQuietly(const std::string& path, const UiDocument::Resolver& resolver)
+{
+    auto& sheets = Globals().Sheets;
+    if (const auto it = sheets.find(path); it != sheets.end()) return it->second;
+    if (!resolver) return nullptr;
+    const auto text = resolver(path);
+    if (!text) return nullptr;
+    std::shared_ptr<const StyleSheet> sheet = StyleSheet::Parse(*text, path);
+    sheets[path] = sheet;
+    return sheet;
+}
+
+bool IsDocumentBeingRead(std::string_view path)
+{
+    const auto& reading = Globals().Reading;
+    return std::find(reading.begin(), reading.end(), path) != reading.end();
+}
+
+std::size_t DocumentReadDepth()
+{
+    return Globals().Reading.size();
+}
+
+}  // namespace detail
+
+UiDocument::UiDocument(Token, std::string fileName) : _fileName(std::move(fileName)) {}
+
+UiDocument::~UiDocument() = default;
+
+std::string UiDocument::WithDefaultExtension(std::string_view path, std::string_view extension)
+{
+    const auto slash = path.find_last_of('/');
+    const auto segment = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    std::string full(path);
+    if (segment.find('.') == std::string_view::npos) full += extension;
+    return full;
+}
+
+std::shared_ptr<const UiDocument> UiDocument::Load(std::string_view path, const Resolver& resolver)
+{
+    const std::string full = WithDefaultExtension(path, kDocumentExtension);
+    auto document = detail::LoadDocumentQuietly(full, resolver);
+    if (!document) Log::Warning("ui document \"" + full + "\" not found");
+    return document;
+}
+
+std::shared_ptr<const UiDocument> UiDocument::Parse(std::string_view text, std::string_view fileName,
+                                                    const Resolver& resolver)
+{
+    // Text with no name cannot be included by name, so it needs no recursion guard entry.
+    const ReadingScope reading(fileName.empty() ? std::string() : WithDefaultExtension(fileName, kDocumentExtension));
+    auto document = std::make_shared<UiDocument>(Token{}, std::string(fileName));
+    Parser::Read(*document, text, resolver);
+    return document;
+}
+
+void UiDocument::ClearCache()
+{
+    Globals().Documents.clear();
+    Globals().Sheets.clear();
+}
+
+std::shared_ptr<TemplateContainer> UiDocument::Instantiate(Element& into) const
+{
+    auto root = Instantiate();
+    // Built detached and added once, so attach notifications run over the finished tree.
+    into.Add(root);
+    return root;
+}
+
+std::shared_ptr<TemplateContainer> UiDocument::Instantiate() const
+{
+    auto root = std::make_shared<TemplateContainer>();
+    root->SetSourcePath(_fileName);
+    root->AddClass(kDocumentRootClass);
+    BuildInto(*root);
+    return root;
+}
+
+void UiDocument::BuildInto(Element& container) const
+{
+    for (const auto& sheet : _sheets) container.AddStyleSheet(sheet);
+    for (const auto& node : _nodes) BuildNode(node, container);
+}
+
+namespace {
+
+void ApplyCommonAttributes(const detail::DocumentNode& node, Element& element)
+{
+    if (!node.Name.empty()) element.SetName(node.Name);
+    for (const auto& name : node.Classes) element.AddClass(name);
+    for (const auto& [id, value] : node.InlineDeclarations) element.Style().Set(id, value);
+    if (node.Picking) element.SetPickingMode(*node.Picking);
+    if (node.Focusable) element.SetFocusable(*node.Focusable);
+    if (node.Enabled) element.SetEnabled(*node.Enabled);
+    if (node.Tooltip) element.SetTooltip(*node.Tooltip);
+}
+
+}  // namespace
+
+void UiDocument::BuildNode(const detail::DocumentNode& node, Element& parent) const
+{
+    using Kind = detail::DocumentNode::Kind;
+    if (node.What == Kind::Style) {
+        if (node.Sheet) parent.AddStyleSheet(node.Sheet);
+        return;
+    }
+    std::shared_ptr<Element> element;
+    if (node.What == Kind::Template) {
+        auto container = std::make_shared<TemplateContainer>();
+        if (node.Included) {
+            container->SetSourcePath(node.Included->FileName());
+            node.Included->BuildInto(*container);
+        }
+        element = std::move(container);
+    } else {
+        const ElementAttributes attributes(node.Attributes, _fileName, node.Line);
+        element = ElementFactory::Create(node.Type, attributes);
+        if (!element) {
+            attributes.Warn(ElementFactory::IsRegistered(node.Type)
+                                ? "the factory of <" + node.Type + "> made no element; made a plain VisualElement"
+                                : "unknown element type <" + node.Type + ">; made a plain VisualElement");
+            element = std::make_shared<Element>();
+        }
+    }
+    ApplyCommonAttributes(node, *element);
+    for (const auto& child : node.Children) BuildNode(child, *element);
+    parent.Add(std::move(element));
+}
+
+}  // namespace Platform::Ui

@@ -1,0 +1,248 @@
+#include "Platform/Ui/Documents/UiSystem.h"
+
+#include "Platform/Ui/Events/FocusNavigator.h"
+#include "Platform/Ui/Layout/ITextMeasurer.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Platform::Ui {
+
+namespace {
+
+template <typename TEvent>
+TEvent MakePointer(int pointerId, int button, PointerKind kind)
+{
+    TEvent event;
+    event.PointerId = pointerId;
+    event.Button = button;
+    event.Kind = kind;
+    return event;
+}
+
+}  // namespace
+
+struct UiSystem::Impl
+{
+    std::shared_ptr<ITextMeasurer> Measurer;
+    std::vector<std::shared_ptr<Panel>> Panels;  // in creation order
+    // The panel that took each pressed pointer's down: its moves and its up go there.
+    std::map<int, std::weak_ptr<Panel>> Routes;
+    std::map<int, Vec2> LastPositions;
+
+    [[nodiscard]] std::vector<std::shared_ptr<Panel>> DrawOrder() const
+    {
+        auto ordered = Panels;
+        // Stable: among equal orders the later-created panel stays later, so it draws on top.
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const auto& a, const auto& b) { return a->SortingOrder() < b->SortingOrder(); });
+        return ordered;
+    }
+    [[nodiscard]] std::vector<std::shared_ptr<Panel>> TopDown() const
+    {
+        auto ordered = DrawOrder();
+        std::reverse(ordered.begin(), ordered.end());
+        return ordered;
+    }
+    // The panel that owns a pointer: the one capturing it, else the one that got its down.
+    [[nodiscard]] std::shared_ptr<Panel> OwnerOf(int pointerId) const
+    {
+        for (const auto& panel : TopDown())
+            if (panel->PointerCapture(pointerId)) return panel;
+        const auto it = Routes.find(pointerId);
+        if (it == Routes.end()) return nullptr;
+        auto panel = it->second.lock();
+        if (panel && std::find(Panels.begin(), Panels.end(), panel) == Panels.end()) return nullptr;
+        return panel;
+    }
+    // Keys go to the topmost panel holding focus, else to the top panel.
+    [[nodiscard]] std::shared_ptr<Panel> KeyPanel() const
+    {
+        const auto ordered = TopDown();
+        for (const auto& panel : ordered)
+            if (panel->FocusedElement()) return panel;
+        return ordered.empty() ? nullptr : ordered.front();
+    }
+};
+
+UiSystem::UiSystem(std::shared_ptr<ITextMeasurer> measurer) : _impl(std::make_unique<Impl>())
+{
+    _impl->Measurer = measurer ? std::move(measurer) : std::make_shared<ApproximateTextMeasurer>();
+}
+
+UiSystem::~UiSystem() = default;
+
+std::shared_ptr<Panel> UiSystem::CreatePanel(int sortingOrder)
+{
+    auto panel = std::make_shared<Panel>(_impl->Measurer);
+    panel->SetSortingOrder(sortingOrder);
+    panel->SetSize(_size);
+    _impl->Panels.push_back(panel);
+    return panel;
+}
+
+void UiSystem::RemovePanel(const Panel& panel)
+{
+    std::erase_if(_impl->Panels, [&](const auto& p) { return p.get() == &panel; });
+    std::erase_if(_impl->Routes, [&](const auto& route) {
+        const auto routed = route.second.lock();
+        return !routed || routed.get() == &panel;
+    });
+}
+
+std::vector<std::shared_ptr<Panel>> UiSystem::PanelsInDrawOrder() const
+{
+    return _impl->DrawOrder();
+}
+
+void UiSystem::SetScreenSize(Vec2 size)
+{
+    _size = size;
+    for (const auto& panel : _impl->Panels) panel->SetSize(size);
+}
+
+void UiSystem::Update(int64_t nowMs)
+{
+    for (const auto& panel : _impl->DrawOrder()) panel->Update(nowMs);
+}
+
+bool UiSystem::NeedsUpdate() const
+{
+    return std::any_of(_impl->Panels.begin(), _impl->Panels.end(), [](const auto& p) { return p->NeedsUpdate(); });
+}
+
+void UiSystem::PointerDown(Vec2 position, int pointerId, int button, PointerKind kind)
+{
+    _impl->LastPositions[pointerId] = position;
+    const auto makeEvent = [&] { return MakePointer<PointerDownEvent>(pointerId, button, kind); };
+    std::shared_ptr<Panel> taker = _impl->OwnerOf(pointerId);
+    if (taker) {
+        auto event = makeEvent();
+        taker->DispatchPointer(event, position);
+    } else {
+        for (const auto& panel : _impl->TopDown()) {
+            auto event = makeEvent();
+            if (panel->DispatchPointer(event, position)) {
+                taker = panel;
+                break;
+            }
+        }
+    }
+    if (taker) _impl->Routes[pointerId] = taker;
+    else _impl->Routes.erase(pointerId);
+    // One focus on the screen: a press anywhere else ends the focus of the other panels.
+    for (const auto& panel : _impl->TopDown()) {
+        if (panel == taker) continue;
+        panel->PointerLeft(pointerId);
+        if (panel->FocusedElement()) panel->SetFocus(nullptr);
+    }
+}
+
+void UiSystem::PointerMove(Vec2 position, int pointerId, PointerKind kind)
+{
+    _impl->LastPositions[pointerId] = position;
+    const auto makeEvent = [&] { return MakePointer<PointerMoveEvent>(pointerId, 0, kind); };
+    if (const auto owner = _impl->OwnerOf(pointerId)) {
+        auto event = makeEvent();
+        owner->DispatchPointer(event, position);
+        return;
+    }
+    // Hovering: the topmost panel with something under the pointer takes it; the rest lose it.
+    bool taken = false;
+    for (const auto& panel : _impl->TopDown()) {
+        if (taken) {
+            panel->PointerLeft(pointerId);
+            continue;
+        }
+        auto event = makeEvent();
+        taken = panel->DispatchPointer(event, position);
+    }
+}
+
+void UiSystem::PointerUp(Vec2 position, int pointerId, int button, PointerKind kind)
+{
+    _impl->LastPositions[pointerId] = position;
+    const auto makeEvent = [&] { return MakePointer<PointerUpEvent>(pointerId, button, kind); };
+    const auto owner = _impl->OwnerOf(pointerId);
+    _impl->Routes.erase(pointerId);
+    if (owner) {
+        auto event = makeEvent();
+        owner->DispatchPointer(event, position);
+    } else {
+        // An up without a down here (pressed outside, released over us) still reaches the top.
+        for (const auto& panel : _impl->TopDown()) {
+            auto event = makeEvent();
+            if (panel->DispatchPointer(event, position)) break;
+        }
+    }
+    if (kind == PointerKind::Touch) _impl->LastPositions.erase(pointerId);
+}
+
+void UiSystem::PointerCancel(int pointerId)
+{
+    const auto last = _impl->LastPositions.find(pointerId);
+    const Vec2 position = last != _impl->LastPositions.end() ? last->second : Vec2{};
+    const auto owner = _impl->OwnerOf(pointerId);
+    _impl->Routes.erase(pointerId);
+    _impl->LastPositions.erase(pointerId);
+    for (const auto& panel : _impl->TopDown()) {
+        if (panel == owner) {
+            PointerCancelEvent event;
+            event.PointerId = pointerId;
+            panel->DispatchPointer(event, position);
+        } else {
+            panel->PointerLeft(pointerId);
+        }
+    }
+}
+
+void UiSystem::Wheel(Vec2 position, Vec2 delta)
+{
+    for (const auto& panel : _impl->TopDown()) {
+        WheelEvent event;
+        event.Delta = delta;
+        if (panel->DispatchPointer(event, position)) return;
+    }
+}
+
+void UiSystem::KeyDown(KeyDownEvent& event)
+{
+    if (const auto panel = _impl->KeyPanel()) panel->DispatchKey(event);
+}
+
+void UiSystem::TextInput(std::string_view utf8)
+{
+    if (utf8.empty()) return;
+    KeyDownEvent event;
+    event.Key = KeyCode::Character;
+    event.Text = std::string(utf8);
+    KeyDown(event);
+}
+
+void UiSystem::Navigate(NavigationDirection direction)
+{
+    const auto panel = _impl->KeyPanel();
+    if (!panel) return;
+    Element* focused = panel->FocusedElement();
+    const auto target = (focused ? focused : &panel->Root())->weak_from_this().lock();
+    if (!target) return;
+    NavigationMoveEvent event;
+    event.Direction = direction;
+    panel->SendEvent(event, *target);
+    // A handler that prevents the default keeps the focus where it is (a slider using left/right).
+    if (event.IsDefaultPrevented()) return;
+    if (Element* next = FocusNavigator::Find(panel->Root(), panel->FocusedElement(), direction))
+        panel->SetFocus(next, true);
+}
+
+void UiSystem::Submit()
+{
+    const auto panel = _impl->KeyPanel();
+    if (!panel || !panel->FocusedElement()) return;
+    const auto target = panel->FocusedElement()->weak_from_this().lock();
+    if (!target) return;
+    NavigationSubmitEvent event;
+    panel->SendEvent(event, *target);
+}
+
+}  // namespace Platform::Ui

@@ -1,0 +1,33 @@
+#include "Platform/Ui/Layout/LayoutEngine.h"
+
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Tree/ElementDetail.h"
+#include "Platform/Ui/Layout/FlexLayout.h"
+
+namespace Platform::Ui {
+
+namespace {
+
+// Dirty flags run from each changed element up to the root, so the dirty elements form a tree
+// under the root: only it is walked. Their cached sizes go; the clean rest keeps answering.
+void TakeDirtyFlags(Element& element)
+{
+    if (!element.IsLayoutDirty()) return;
+    element.ClearLayoutDirty();
+    if (element.LayoutState) element.LayoutState->Invalidate();
+    for (const auto& child : element.Children()) TakeDirtyFlags(*child);
+}
+
+}  // namespace
+
+std::vector<GeometryChange> LayoutEngine::Run(Element& root, Vec2 size, ITextMeasurer& measurer)
+{
+    std::vector<GeometryChange> changes;
+    TakeDirtyFlags(root);
+    if (root.Computed().Display == Display::None) return changes;
+    FlexLayout layout(measurer, changes);
+    layout.LayoutRoot(root, size);
+    return changes;
+}
+
+}  // namespace Platform::Ui

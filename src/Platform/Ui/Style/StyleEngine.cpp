@@ -1,0 +1,276 @@
+#include "Platform/Ui/Style/StyleEngine.h"
+
+#include "Platform/Core/Log.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Tree/ElementDetail.h"
+#include "Platform/Ui/Style/StyleProperties.h"
+#include "Platform/Ui/Style/StyleSelectors.h"
+#include "Platform/Ui/Style/StyleSheetData.h"
+#include "Platform/Ui/Style/StyleTransitions.h"
+#include "Platform/Ui/Style/StyleValueParser.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace Platform::Ui {
+
+namespace {
+
+using detail::CustomProperties;
+using detail::MatchedBlock;
+using detail::StyleData;
+
+uint64_t NextContext()
+{
+    static uint64_t next = 0;
+    return ++next;
+}
+
+const ComputedStyle& InitialStyle()
+{
+    static const ComputedStyle initial;
+    return initial;
+}
+
+void Apply(ComputedStyle& style, PropertyId id, const StyleValue& value)
+{
+    const PropertyInfo& info = StyleProperties::Info(id);
+    if (info.Kind == ValueKind::Keyword) {
+        const int* k = std::get_if<int>(&value);
+        if (!k || *k < 0 || static_cast<std::size_t>(*k) >= info.Keywords.size()) return;
+    }
+    info.Write(style, value);
+}
+
+void WarnOnce(const Declaration& d, const StyleSheet* sheet, std::string_view why)
+{
+    if (d.Warned) return;
+    d.Warned = true;
+    const std::string file = sheet ? sheet->FileName() : std::string("style");
+    Log::Warning(file + ":" + std::to_string(d.Line) + ": declaration of \"" + d.Name +
+                 "\" ignored: " + std::string(why));
+}
+
+struct Candidate
+{
+    uint32_t Specificity;
+    uint32_t SheetIndex;
+    uint32_t Order;
+    MatchedBlock Match;
+};
+
+class Resolver
+{
+public:
+    Resolver(Element& root, int64_t nowMs) : _nowMs(nowMs)
+    {
+        std::vector<const Element*> ancestors;
+        for (const Element* a = root.Parent(); a; a = a->Parent())
+            ancestors.push_back(a);
+        for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it)
+            for (const auto& sheet : (*it)->StyleSheets())
+                _chain.push_back(sheet.get());
+    }
+
+    void Visit(Element& element, bool force)
+    {
+        const bool self = force || element.IsStyleDirty();
+        const bool below = element.HasDirtyStyleBelow();
+        if (!self && !below) return;
+        // Cleared first: a resolved-event handler that dirties the element again is kept for the next pass.
+        element.ClearStyleDirty();
+        const std::size_t chainSize = _chain.size();
+        for (const auto& sheet : element.StyleSheets())
+            _chain.push_back(sheet.get());
+        if (self) ResolveOne(element);
+        for (std::size_t i = 0; i < element.ChildCount(); ++i) {
+            const std::shared_ptr<Element> child = element.Children()[i];
+            Visit(*child, self);
+        }
+        _chain.resize(chainSize);
+    }
+
+private:
+    void ResolveOne(Element& element)
+    {
+        if (!element.StyleState) element.StyleState = std::make_unique<StyleData>();
+        StyleData& data = *element.StyleState;
+        const Element* parent = element.Parent();
+        const StyleData* parentData = parent ? parent->StyleState.get() : nullptr;
+        const uint64_t parentContext = parentData ? parentData->Context : 0;
+        if (!MatchStillHolds(data, element, parentContext)) Rematch(data, element, parentContext);
+
+        const std::shared_ptr<const CustomProperties> inheritedCustom =
+            parentData ? parentData->Custom : nullptr;
+        data.Custom = data.MatchedCustom ? ComputeCustom(data, inheritedCustom) : inheritedCustom;
+
+        ComputedStyle next = InitialStyle();
+        if (parent) {
+            const ComputedStyle& from = StyleTransitions::Target(*parent, _scratch);
+            for (const PropertyInfo* info : StyleProperties::Inherited())
+                info->Copy(next, from);
+        }
+        for (const MatchedBlock& match : data.Matched)
+            for (const Declaration& d : match.Block->Declarations) {
+                if (d.What == Declaration::Kind::Value)
+                    Apply(next, d.Id, d.Value);
+                else if (d.What == Declaration::Kind::Deferred)
+                    ApplyDeferred(next, d, match.Sheet, data.Custom);
+            }
+        for (const auto& [id, value] : element.Style().Declarations())
+            Apply(next, id, value);
+
+        StyleTransitions::Update(element, data, element.Computed(), next, _nowMs);
+
+        const bool first = !data.Resolved;
+        bool changed = first, layout = first;
+        if (!first)
+            for (const PropertyInfo& info : StyleProperties::All())
+                if (!info.Equal(element.Computed(), next)) {
+                    changed = true;
+                    if (info.AffectsLayout) {
+                        layout = true;
+                        break;
+                    }
+                }
+        element.MutableComputed() = std::move(next);
+        data.Resolved = true;
+        if (changed) element.MarkDirtyRepaint();
+        if (layout) element.MarkLayoutDirty();
+
+        if (element.HasCallbacks(EventType::CustomStyleResolved)) {
+            CustomStyleResolvedEvent event;
+            event.SetTarget(&element);
+            event.SetCurrentTarget(&element);
+            event.SetPhase(PropagationPhase::AtTarget);
+            element.InvokeCallbacks(event);
+        }
+    }
+
+    static bool MatchStillHolds(const StyleData& data, const Element& element, uint64_t parentContext)
+    {
+        if (!data.MatchValid || data.ParentContext != parentContext || data.Name != element.Name() ||
+            data.TypeName != element.TypeName() || data.Classes != element.Classes() ||
+            data.Pseudo != element.PseudoStates())
+            return false;
+        const auto& sheets = element.StyleSheets();
+        return std::equal(sheets.begin(), sheets.end(), data.OwnSheets.begin(), data.OwnSheets.end());
+    }
+
+    void Rematch(StyleData& data, const Element& element, uint64_t parentContext)
+    {
+        data.MatchValid = true;
+        data.ParentContext = parentContext;
+        data.Context = NextContext();
+        data.Name = element.Name();
+        data.TypeName = std::string(element.TypeName());
+        data.Classes = element.Classes();
+        data.Pseudo = element.PseudoStates();
+        data.OwnSheets = element.StyleSheets();
+
+        _candidates.clear();
+        for (std::size_t s = 0; s < _chain.size(); ++s) {
+            const StyleSheet::Data& sheet = _chain[s]->Contents();
+            const auto consider = [&](const std::vector<uint32_t>& rules) {
+                for (uint32_t r : rules) {
+                    const StyleRule& rule = sheet.Rules[r];
+                    if (!StyleSelectors::Matches(rule.Match, element)) continue;
+                    _candidates.push_back({rule.Match.Specificity,
+                                           static_cast<uint32_t>(s),
+                                           rule.Order,
+                                           {&sheet.Blocks[rule.Block], _chain[s]}});
+                }
+            };
+            const auto bucket = [&](const RuleIndex& index, std::string_view key) {
+                if (const auto it = index.find(key); it != index.end()) consider(it->second);
+            };
+            if (!element.Name().empty()) bucket(sheet.ByName, element.Name());
+            for (const std::string& c : element.Classes())
+                bucket(sheet.ByClass, c);
+            bucket(sheet.ByType, element.TypeName());
+            consider(sheet.Universal);
+        }
+        std::sort(_candidates.begin(), _candidates.end(), [](const Candidate& a, const Candidate& b) {
+            return std::tie(a.Specificity, a.SheetIndex, a.Order) <
+                   std::tie(b.Specificity, b.SheetIndex, b.Order);
+        });
+        data.Matched.clear();
+        data.MatchedCustom = false;
+        for (const Candidate& c : _candidates) {
+            data.Matched.push_back(c.Match);
+            data.MatchedCustom = data.MatchedCustom || c.Match.Block->HasCustom;
+        }
+    }
+
+    // The element's custom properties: the inherited ones, then its own in cascade order, each
+    // with var() substituted; one whose substitution fails (unset name, cycle) is dropped.
+    static std::shared_ptr<const CustomProperties>
+    ComputeCustom(const StyleData& data, const std::shared_ptr<const CustomProperties>& inherited)
+    {
+        CustomProperties own;
+        for (const MatchedBlock& match : data.Matched)
+            for (const Declaration& d : match.Block->Declarations)
+                if (d.What == Declaration::Kind::Custom) own[d.Name] = d.Text;
+        auto result = std::make_shared<CustomProperties>(inherited ? *inherited : CustomProperties{});
+        const StyleValueParser::VarLookup lookup = [&](std::string_view name) -> const std::string* {
+            if (const auto it = own.find(name); it != own.end()) return &it->second;
+            if (inherited)
+                if (const auto it = inherited->find(name); it != inherited->end()) return &it->second;
+            return nullptr;
+        };
+        for (const auto& [name, text] : own) {
+            auto value = StyleValueParser::SubstituteVars(text, lookup);
+            if (value)
+                (*result)[name] = std::move(*value);
+            else
+                result->erase(name);
+        }
+        return result;
+    }
+
+    static void ApplyDeferred(ComputedStyle& style, const Declaration& d, const StyleSheet* sheet,
+                              const std::shared_ptr<const CustomProperties>& custom)
+    {
+        // Elements sharing one custom property set share the parse.
+        if (!d.CachedForValid || d.CachedFor != custom) {
+            const StyleValueParser::VarLookup lookup =
+                [&custom](std::string_view name) -> const std::string* {
+                if (!custom) return nullptr;
+                const auto it = custom->find(name);
+                return it == custom->end() ? nullptr : &it->second;
+            };
+            auto text = StyleValueParser::SubstituteVars(d.Text, lookup);
+            if (!text) {
+                WarnOnce(d, sheet, "var() names an unset custom property in \"" + d.Text + "\"");
+                d.CachedValues.clear();
+                d.CachedValid = false;
+            } else if (!d.CachedValid || d.CachedText != *text) {
+                d.CachedValues.clear();
+                if (auto error = StyleValueParser::ParseDeclaration(d.Name, *text, d.CachedValues)) {
+                    WarnOnce(d, sheet, *error);
+                    d.CachedValues.clear();
+                }
+                d.CachedText = std::move(*text);
+                d.CachedValid = true;
+            }
+            d.CachedFor = custom;
+            d.CachedForValid = true;
+        }
+        for (const ParsedDeclaration& p : d.CachedValues)
+            Apply(style, p.Id, p.Value);
+    }
+
+    int64_t _nowMs;
+    std::vector<const StyleSheet*> _chain; // sheets of the ancestors and the element, outermost first
+    std::vector<Candidate> _candidates;
+    ComputedStyle _scratch; // a parent's target style, when it is mid-transition
+};
+
+} // namespace
+
+void StyleEngine::Resolve(Element& root, int64_t nowMs)
+{
+    Resolver(root, nowMs).Visit(root, false);
+}
+
+} // namespace Platform::Ui
