@@ -1,6 +1,6 @@
 #include "Client/Feel/GalleryCards.h"
 
-#include "Client/Feel/Money.h"
+#include "Client/Feel/Money/Money.h"
 #include "Games/Table/PlayingCardElement.h"
 #include "Models/Currencies.h"
 #include "Models/Money.h"

@@ -1,8 +1,8 @@
 #include "Client/Feel/GalleryDress.h"
 
-#include "Client/Feel/ControlGloss.h"
-#include "Client/Feel/GameDress.h"
-#include "Client/Feel/GameIcons.h"
+#include "Client/Feel/Dress/ControlGloss.h"
+#include "Client/Feel/Dress/GameDress.h"
+#include "Client/Feel/Dress/GameIcons.h"
 
 #include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Controls/Label.h"

@@ -1,10 +1,10 @@
 #include "Client/Feel/GalleryMotion.h"
 
-#include "Client/Feel/CelebrationLadder.h"
-#include "Client/Feel/Money.h"
-#include "Client/Feel/MotionTokens.h"
-#include "Client/Feel/MultiplierHeat.h"
-#include "Client/Feel/NumberTicker.h"
+#include "Client/Feel/Motion/CelebrationLadder.h"
+#include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/MotionTokens.h"
+#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Client/Feel/Motion/NumberTicker.h"
 #include "Platform/Ui/Controls/Label.h"
 
 #include <algorithm>

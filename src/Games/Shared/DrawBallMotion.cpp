@@ -1,6 +1,6 @@
 #include "Games/Shared/DrawBallMotion.h"
 
-#include "Client/Feel/MotionTokens.h"
+#include "Client/Feel/Motion/MotionTokens.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Panel.h"
 

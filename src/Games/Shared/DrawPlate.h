@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/Feel/GradientFill.h"
+#include "Client/Feel/Depth/GradientFill.h"
 
 #include <initializer_list>
 #include <span>

@@ -1,6 +1,6 @@
 #include "Games/Shared/GallerySeats.h"
 
-#include "Client/Feel/MotionTokens.h"
+#include "Client/Feel/Motion/MotionTokens.h"
 #include "Games/Shared/DrawBall.h"
 #include "Games/Shared/DrawBallElement.h"
 #include "Games/Shared/DrawBallMotion.h"

@@ -1,7 +1,7 @@
 #include "Games/Shared/PattiGlossElement.h"
 
-#include "Client/Feel/DepthMesh.h"
-#include "Client/Feel/TextElements.h"
+#include "Client/Feel/Depth/DepthMesh.h"
+#include "Client/Feel/Dress/TextElements.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 

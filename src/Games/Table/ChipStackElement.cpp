@@ -1,6 +1,6 @@
 #include "Games/Table/ChipStackElement.h"
 
-#include "Client/Feel/AudioService.h"
+#include "Client/Feel/Sound/AudioService.h"
 #include "Games/Table/CardTravel.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"

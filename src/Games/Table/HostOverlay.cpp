@@ -1,8 +1,8 @@
 #include "Games/Table/HostOverlay.h"
 
-#include "Client/Feel/DepthMesh.h"
-#include "Client/Feel/GradientFill.h"
-#include "Client/Feel/MeshClip.h"
+#include "Client/Feel/Depth/DepthMesh.h"
+#include "Client/Feel/Depth/GradientFill.h"
+#include "Client/Feel/Depth/MeshClip.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <array>

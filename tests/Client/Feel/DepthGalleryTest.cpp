@@ -1,6 +1,6 @@
 #include "Client/Feel/GalleryDepth.h"
-#include "Client/Feel/GlowLayer.h"
-#include "Client/Feel/StampElement.h"
+#include "Client/Feel/Depth/GlowLayer.h"
+#include "Client/Feel/Depth/StampElement.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Paint/PanelRenderer.h"

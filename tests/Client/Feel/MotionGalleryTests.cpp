@@ -1,8 +1,8 @@
 #include "Client/Feel/GalleryMotion.h"
 
-#include "Client/Feel/CelebrationLadder.h"
-#include "Client/Feel/MultiplierHeat.h"
-#include "MotionTestKit.h"
+#include "Client/Feel/Motion/CelebrationLadder.h"
+#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Client/Feel/Motion/MotionTestKit.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Paint/PangoTextMeasurer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/Feel/AudioService.h"
+#include "Client/Feel/Sound/AudioService.h"
 #include "Platform/Audio/AudioBackend.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Store/StoredSettings.h"

@@ -1,6 +1,6 @@
 #include "Games/Table/PlayingCardElement.h"
 
-#include "Client/Feel/MotionTokens.h"
+#include "Client/Feel/Motion/MotionTokens.h"
 #include "PlayingCardTestSupport.h"
 #include "Platform/Ui/Controls/Label.h"
 

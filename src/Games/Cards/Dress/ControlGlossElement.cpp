@@ -1,6 +1,6 @@
 #include "Games/Cards/Dress/ControlGlossElement.h"
 
-#include "Client/Feel/DepthMesh.h"
+#include "Client/Feel/Depth/DepthMesh.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 
