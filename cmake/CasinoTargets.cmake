@@ -41,6 +41,20 @@ function(casino_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE casino_options)
 endfunction()
 
+# casino_executable(NAME DIRS dir... DEPS lib...): a program from its folders, in the build root.
+function(casino_executable name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} casino_options)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
+endfunction()
+
 # casino_test(NAME DIRS dir... [FILES file...] DEPS lib...): one GoogleTest binary per subsystem.
 function(casino_test name)
   cmake_parse_arguments(ARG "" "" "DIRS;FILES;DEPS" ${ARGN})

@@ -5,7 +5,7 @@
 // frames (all of them, those with the celebration on, those without); the two single-motion
 // cases tell the wheel's cost from the celebration's. Target: a median under 4 ms.
 #include "Client/Feel/Motion/CelebrationLadder.h"
-#include "Client/Feel/FeelGallery.h"
+#include "Gallery/Feel/FeelGallery.h"
 #include "Platform/Async/MainThread.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Host/Resources.h"

@@ -1,5 +1,8 @@
 #include "App/AppRoot.h"
 
+#include "Client/Feel/Money/Money.h"
+#include "Net/Session/TokenStore.h"
+
 namespace Casino::App {
 
 namespace {
@@ -14,12 +17,20 @@ AppRoot*& CurrentRoot()
 
 AppRoot::AppRoot()
 {
-    if (CurrentRoot() == nullptr) CurrentRoot() = this;
+    if (CurrentRoot() != nullptr) return;
+    CurrentRoot() = this;
+    // The presentation kit's amount texts ask the current root whether a wallet is signed in.
+    Client::Feel::Money::SetWalletSource([this] {
+        const auto tokens = _tokens;
+        return tokens != nullptr && tokens->HasSession();
+    });
 }
 
 AppRoot::~AppRoot()
 {
-    if (CurrentRoot() == this) CurrentRoot() = nullptr;
+    if (CurrentRoot() != this) return;
+    CurrentRoot() = nullptr;
+    Client::Feel::Money::SetWalletSource({});
 }
 
 AppRoot* AppRoot::Current()

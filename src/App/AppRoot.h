@@ -8,9 +8,11 @@ class TokenStore;
 
 namespace Casino::App {
 
-// The application's single root, as the presentation kit sees it: whether one exists, and the
-// token store of its REST client. The first root made becomes Current; a second one leaves it
-// unchanged (and is not current), and destroying the current root clears it. Main thread only.
+// The application's single root, so far as the presentation kit needs it: whether one exists,
+// and the token store of its REST client. The first root made becomes Current and answers the
+// kit's wallet question (Money::HasWallet) from that store; a second one leaves it unchanged
+// (and is not current), and destroying the current root clears both. Main thread only.
+// FIXME: the rest of the root (services, session restore, the shell) comes with the app itself.
 class AppRoot
 {
 public:

@@ -1,30 +1,16 @@
 // zorvan-casino: the client. For now it shows a layout document (the toolkit gallery by default)
 // in a phone-sized window, or headless with a screenshot where there is no display.
-#include "Client/Feel/FeelGallery.h"
-#include "Platform/Async/MainThread.h"
+#include "Boot/StartList.h"
 #include "Platform/Desktop/LaunchOptions.h"
 #include "Platform/Desktop/Launcher.h"
-#include "Platform/Host/Application.h"
-#include "Platform/Ui/Documents/UiSystem.h"
 
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 constexpr int kExitUsage = 2;
-
-// The presentation kit's gallery pages need their art built in code once the document is shown:
-// queued now, this runs in the first frame, after the launcher instantiated the document.
-void BuildGalleryOnFirstFrame()
-{
-    Platform::MainThread::Post([] {
-        auto* app = Platform::Host::Application::Current();
-        if (app == nullptr) return;
-        for (const auto& panel : app->Ui().PanelsInDrawOrder())
-            (void)Casino::Client::Feel::Gallery::BuildAll(panel->Root());
-    });
-}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -40,6 +26,6 @@ int main(int argc, char** argv)
         std::cout << LaunchOptionsUsage();
         return 0;
     }
-    if (Casino::Client::Feel::Gallery::IsGalleryDocument(parsed.Options->DocumentPath)) BuildGalleryOnFirstFrame();
+    Casino::Boot::StartList::RegisterStartHooks(std::string(parsed.Options->DocumentPath));
     return Launcher::Run(*parsed.Options);
 }

@@ -1,5 +1,8 @@
 #include "App/AppRoot.h"
 
+#include "Client/Feel/Money/Money.h"
+#include "Models/Session.h"
+
 #include "Net/Session/ITokenStorage.h"
 #include "Net/Session/TokenStore.h"
 
@@ -47,6 +50,34 @@ TEST(AppRoot, TokensAreTheStoreHandedOverOrNone)
     EXPECT_EQ(AppRoot::Current()->Tokens(), store);
     root.SetTokens(nullptr);
     EXPECT_EQ(root.Tokens(), nullptr);
+}
+
+TEST(AppRoot, TheCurrentRootAnswersWhetherTheKitShowsAWallet)
+{
+    using Client::Feel::Money;
+    ASSERT_TRUE(Money::HasWallet()) << "screens shown without the app always have one";
+    {
+        AppRoot root;
+        EXPECT_FALSE(Money::HasWallet()) << "a root without a token store has no wallet";
+        auto store = std::make_shared<Net::TokenStore>(std::make_shared<NoStorage>());
+        root.SetTokens(store);
+        EXPECT_FALSE(Money::HasWallet()) << "signed out";
+        Models::Session session;
+        session.AccessToken = "access";
+        session.RefreshToken = "refresh";
+        session.UserId = 7;
+        store->Adopt(session);
+        EXPECT_TRUE(Money::HasWallet());
+        {
+            AppRoot second;
+            second.SetTokens(nullptr);
+            EXPECT_TRUE(Money::HasWallet()) << "a root that is not current does not answer";
+        }
+        EXPECT_TRUE(Money::HasWallet()) << "nor does it take the current root's answer away";
+        store->Clear();
+        EXPECT_FALSE(Money::HasWallet()) << "signing out is seen at once";
+    }
+    EXPECT_TRUE(Money::HasWallet()) << "the answer goes with the root";
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 #include "Platform/Audio/AudioBackend.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/AssetsRoot.h"
+#include "Platform/Host/DocumentView.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Desktop/DesktopWindow.h"
-#include "Platform/Desktop/Gallery.h"
 #include "Platform/Desktop/HeadlessHost.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Documents/UiDocument.h"
@@ -84,7 +84,6 @@ int Launcher::Run(const LaunchOptions& options)
         std::cerr << "zorvan-casino: no assets folder found (set " << Host::AssetsRoot::kVariable << ")\n";
         return kExitFailure;
     }
-    Gallery::RegisterElementTypes();
     const auto document = Ui::UiDocument::Load(options.DocumentPath, Host::Resources::TextResolver());
     if (!document) {
         std::cerr << "zorvan-casino: no layout document \"" << options.DocumentPath << "\" under "
@@ -129,7 +128,7 @@ int Launcher::Run(const LaunchOptions& options)
     Host::Application app(std::move(appOptions));
     Log::Info("audio: " + std::string(app.Audio().Name()));
 
-    (void)ShowDocument(app.Ui(), *document);
+    LoadFirstScene(app, document);
 
     int exitCode = kExitOk;
     if (window) {
@@ -143,13 +142,11 @@ int Launcher::Run(const LaunchOptions& options)
     return exitCode;
 }
 
-std::shared_ptr<Ui::TemplateContainer> Launcher::ShowDocument(Ui::UiSystem& ui, const Ui::UiDocument& document)
+void Launcher::LoadFirstScene(Host::Application& app, std::shared_ptr<const Ui::UiDocument> document)
 {
-    const auto panel = ui.CreatePanel();
-    auto root = document.Instantiate(panel->Root());
-    root->Style().SetFlexGrow(1.0f);
-    Gallery::Attach(*root);
-    return root;
+    app.World().LoadScene(std::string(kFirstScene), [&document](Host::World& world) {
+        world.CreateObject(std::string(kShellObject))->AddComponent<Host::DocumentView>()->SetDocument(std::move(document));
+    });
 }
 
 bool Launcher::AudioDeviceLikely()

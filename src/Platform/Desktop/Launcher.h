@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 
+namespace Platform::Host {
+class Application;
+}
+
 namespace Platform::Ui {
-class TemplateContainer;
 class UiDocument;
-class UiSystem;
 }
 
 namespace Platform::Desktop {
@@ -44,20 +46,24 @@ struct DisplayEnvironment
 class Launcher
 {
 public:
-    // A headless run with no limit given stops here, after the gallery's first class toggle
-    // has finished its transitions.
+    // A headless run with no limit given stops here, after the toolkit gallery's first class
+    // toggle has finished its transitions.
     static constexpr int64_t kDefaultHeadlessMs = 1500;
+    // The first scene and its one object, which shows the launched document.
+    static constexpr std::string_view kFirstScene = "Main";
+    static constexpr std::string_view kShellObject = "Shell";
 
     // Window or headless, sizes, limits and the screenshot path. Pure, for the tests.
     [[nodiscard]] static LaunchPlan Plan(const LaunchOptions& options, const DisplayEnvironment& environment);
 
-    // Runs the program: the document (from Host::Resources) shown in a window, or headless
-    // with a screenshot (also when the window cannot open). Returns the process exit code.
+    // Runs the program: the first scene showing the document (from Host::Resources) in a
+    // window, or headless with a screenshot (also when the window cannot open). The start hooks
+    // registered before the call run around that scene's load. Returns the process exit code.
     static int Run(const LaunchOptions& options);
 
-    // Instantiates a layout document into a new full-screen panel of the UI (the document
-    // root grows to fill it) and starts the gallery's live parts when the document has them.
-    static std::shared_ptr<Ui::TemplateContainer> ShowDocument(Ui::UiSystem& ui, const Ui::UiDocument& document);
+    // Loads the first scene: the shell object with a Host::DocumentView showing the document on
+    // a full-screen panel. The program does exactly this; tests call it to run the same path.
+    static void LoadFirstScene(Host::Application& app, std::shared_ptr<const Ui::UiDocument> document);
 
     // Whether a sound server or card is visible: a pulse or pipewire socket, PULSE_SERVER, or
     // /dev/snd. Without one SDL_AUDIODRIVER is set to "dummy" (when unset) so the silent

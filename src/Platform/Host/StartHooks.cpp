@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Log.h"
 
+#include <array>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -14,16 +15,23 @@ struct Registered
 {
     StartHooks::Id Id;
     StartHooks::Hook Hook;
+    StartPhase Phase;
 };
+
+constexpr std::size_t kPhases = 2;
 
 struct HookState
 {
     std::vector<Registered> Hooks;
     StartHooks::Id NextId = 1;
-    bool Ran = false;
+    std::array<bool, kPhases> Ran{};
 };
 
-// Function-local so that registrars in other files may run before this file's statics.
+std::size_t Index(StartPhase phase)
+{
+    return static_cast<std::size_t>(phase);
+}
+
 HookState& State()
 {
     static HookState state;
@@ -32,12 +40,12 @@ HookState& State()
 
 } // namespace
 
-StartHooks::Id StartHooks::Register(Hook hook)
+StartHooks::Id StartHooks::Register(Hook hook, StartPhase phase)
 {
     HookState& state = State();
     const Id id = state.NextId++;
-    if (state.Ran) Log::Warning("[host] a start hook registered after the start hooks ran never runs");
-    state.Hooks.push_back({id, std::move(hook)});
+    if (state.Ran[Index(phase)]) Log::Warning("[host] a start hook registered after its phase ran never runs");
+    state.Hooks.push_back({id, std::move(hook), phase});
     return id;
 }
 
@@ -46,15 +54,15 @@ bool StartHooks::Unregister(Id id)
     return std::erase_if(State().Hooks, [id](const Registered& r) { return r.Id == id; }) > 0;
 }
 
-void StartHooks::RunOnce()
+void StartHooks::RunOnce(StartPhase phase)
 {
     HookState& state = State();
-    if (state.Ran) return;
-    state.Ran = true;
+    if (state.Ran[Index(phase)]) return;
+    state.Ran[Index(phase)] = true;
     // A copy: a hook may register or unregister others.
     const std::vector<Registered> hooks = state.Hooks;
     for (const Registered& registered : hooks) {
-        if (!registered.Hook) continue;
+        if (registered.Phase != phase || !registered.Hook) continue;
         try {
             registered.Hook();
         } catch (...) {
@@ -63,9 +71,9 @@ void StartHooks::RunOnce()
     }
 }
 
-bool StartHooks::HasRun()
+bool StartHooks::HasRun(StartPhase phase)
 {
-    return State().Ran;
+    return State().Ran[Index(phase)];
 }
 
 std::size_t StartHooks::Count()
@@ -75,7 +83,7 @@ std::size_t StartHooks::Count()
 
 void StartHooks::ResetForTests()
 {
-    State().Ran = false;
+    State().Ran = {};
 }
 
 } // namespace Platform::Host

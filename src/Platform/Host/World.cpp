@@ -214,6 +214,8 @@ void World::LoadScene(std::string name, ScenePopulator populate)
 
 void World::PerformLoad(PendingScene scene)
 {
+    const bool first = _sceneLoads == 0;
+    if (first) StartHooks::RunOnce(StartPhase::BeforeSceneLoad);
     std::vector<std::shared_ptr<GameObject>> leaving;
     for (const std::shared_ptr<GameObject>& object : _objects) {
         if (object->_parent == nullptr && !object->_persistent) leaving.push_back(object);
@@ -229,7 +231,7 @@ void World::PerformLoad(PendingScene scene)
             Log::Exception(error, "[host] building the scene " + _sceneName);
         }
     }
-    if (_sceneLoads == 1) StartHooks::RunOnce();
+    if (first) StartHooks::RunOnce(StartPhase::AfterSceneLoad);
 }
 
 template <typename Hook>

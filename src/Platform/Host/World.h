@@ -57,7 +57,7 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<GameObject>>& Objects() const { return _objects; }
 
     // Destroys every object whose root is not persistent, names the new scene and runs populate
-    // to build it. The first load then runs the static start hooks. Called during a frame, the
+    // to build it. The first load runs the start hooks of both phases around that. Called during a frame, the
     // load waits for the end of that frame (after its deferred destroys).
     void LoadScene(std::string name, ScenePopulator populate = {});
     [[nodiscard]] const std::string& SceneName() const { return _sceneName; }

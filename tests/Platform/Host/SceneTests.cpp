@@ -19,7 +19,10 @@ protected:
             StartHooks::Unregister(id);
     }
 
-    void Hook(std::function<void()> fn) { hooks.push_back(StartHooks::Register(std::move(fn))); }
+    void Hook(std::function<void()> fn, StartPhase phase = StartPhase::AfterSceneLoad)
+    {
+        hooks.push_back(StartHooks::Register(std::move(fn), phase));
+    }
 
     std::vector<StartHooks::Id> hooks;
     World world;
@@ -75,10 +78,12 @@ TEST_F(Scenes, ALoadAskedForDuringAFrameWaitsForItsEnd)
     EXPECT_EQ(world.SceneName(), "Next");
 }
 
-TEST_F(Scenes, StartHooksRunOnceAfterTheFirstSceneHasLoaded)
+TEST_F(Scenes, StartHooksRunOnceAroundTheFirstSceneLoad)
 {
     std::vector<std::string> seen;
+    world.CreateObject("left-over");
     Hook([&] { seen.push_back("first:" + std::to_string(world.Objects().size())); });
+    Hook([&] { seen.push_back("before:" + std::to_string(world.Objects().size())); }, StartPhase::BeforeSceneLoad);
     Hook([&] { throw std::runtime_error("hook failed"); });
     Hook([&] { seen.push_back("third"); });
     const StartHooks::Id dropped = StartHooks::Register([&] { seen.push_back("dropped"); });
@@ -87,13 +92,20 @@ TEST_F(Scenes, StartHooksRunOnceAfterTheFirstSceneHasLoaded)
 
     LogCapture log;
     world.LoadScene("Boot", [](World& w) { w.CreateObject("boot"); });
-    EXPECT_EQ(seen, (std::vector<std::string>{"first:1", "third"}))
-        << "in order, after the scene is built, past a hook that throws";
+    EXPECT_EQ(seen, (std::vector<std::string>{"before:1", "first:1", "third"}))
+        << "the early phase before the old objects go, the rest in order after the scene is built, past a "
+           "hook that throws";
     EXPECT_TRUE(log.Contains("hook failed"));
-    EXPECT_TRUE(StartHooks::HasRun());
+    EXPECT_TRUE(StartHooks::HasRun(StartPhase::BeforeSceneLoad));
+    EXPECT_TRUE(StartHooks::HasRun(StartPhase::AfterSceneLoad));
     world.LoadScene("Lobby");
-    StartHooks::RunOnce();
-    EXPECT_EQ(seen.size(), 2U) << "never again";
+    StartHooks::RunOnce(StartPhase::BeforeSceneLoad);
+    StartHooks::RunOnce(StartPhase::AfterSceneLoad);
+    EXPECT_EQ(seen.size(), 3U) << "never again";
+
+    LogCapture late;
+    Hook([&] { seen.push_back("late"); }, StartPhase::BeforeSceneLoad);
+    EXPECT_TRUE(late.Contains("never runs")) << "a hook registered after its phase is reported";
 }
 
 TEST_F(Scenes, FindingComponentsSkipsInactiveObjectsUnlessAsked)

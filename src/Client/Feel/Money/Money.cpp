@@ -1,9 +1,9 @@
 #include "Client/Feel/Money/Money.h"
 
-#include "App/AppRoot.h"
 #include "Demo/DemoPlay.h"
 #include "Models/Currencies.h"
-#include "Net/Session/TokenStore.h"
+
+#include <utility>
 
 namespace Casino::Client::Feel {
 
@@ -13,6 +13,12 @@ constexpr std::string_view kDisplayPattern = "0.00";
 constexpr std::string_view kWirePattern = "0.0000";
 constexpr int kWireDecimals = 4;
 constexpr int64_t kWireFactor = 10000;
+
+Money::WalletSource& InstalledWalletSource()
+{
+    static Money::WalletSource source;
+    return source;
+}
 
 // The invariant culture always: a player's locale never changes how an amount reads.
 std::string Format(const Platform::Decimal& value, std::string_view pattern)
@@ -95,11 +101,13 @@ std::string Money::Signed(const Platform::Decimal& value)
 
 bool Money::HasWallet()
 {
-    const App::AppRoot* root = App::AppRoot::Current();
-    if (root == nullptr) return true;
-    const auto tokens = root->Tokens();
-    if (!tokens) return false;
-    return tokens->HasSession();
+    const WalletSource& source = InstalledWalletSource();
+    return !source || source();
+}
+
+void Money::SetWalletSource(WalletSource source)
+{
+    InstalledWalletSource() = std::move(source);
 }
 
 std::string Money::BalanceLine(const Platform::Decimal& value)

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Decimal.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,9 +48,13 @@ public:
                                           std::optional<std::string_view> currencyCode = std::nullopt);
     // "+" + Amount for 0 and above, U+2212 + Amount(-value) below 0.
     [[nodiscard]] static std::string Signed(const Platform::Decimal& value);
-    // True without an application root; false when the root has no token store; else whether
-    // the store has a session.
+    // What the wallet source answers (the application root: false when it has no token store,
+    // else whether the store has a session); true without a source.
     [[nodiscard]] static bool HasWallet();
+    // The application root puts its answer here while it is current and takes it away when it
+    // goes; screens shown without the app have none. Main thread.
+    using WalletSource = std::function<bool()>;
+    static void SetWalletSource(WalletSource source);
     // "Demo " + Credits in demo play; "Balance " + Amount with a wallet; else empty.
     [[nodiscard]] static std::string BalanceLine(const Platform::Decimal& value);
     // ToDisplay with a wallet, else an em dash.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/AppRoot.h"
+#include "Client/Feel/Money/Money.h"
 #include "Demo/DemoPlay.h"
 #include "Demo/IDemoRouter.h"
 #include "Models/Currencies.h"
@@ -73,6 +73,7 @@ public:
     {
         Models::Currencies::ResetForTests();
         Demo::DemoPlay::ResetForTests();
+        Money::SetWalletSource({});
     }
     MoneyWorld(const MoneyWorld&) = delete;
     MoneyWorld& operator=(const MoneyWorld&) = delete;
@@ -82,11 +83,13 @@ public:
         Demo::DemoPlay::SetRouterForTests(active ? std::make_shared<ActiveDemoRouter>() : nullptr);
     }
 
+    // The answers the application root gives the kit in each case.
     void SetWallet(Wallet wallet)
     {
-        _root.reset();
+        _tokens.reset();
+        Money::SetWalletSource({});
         if (wallet == Wallet::NoRoot) return;
-        _root = std::make_unique<App::AppRoot>();
+        Money::SetWalletSource([this] { return _tokens != nullptr && _tokens->HasSession(); });
         if (wallet == Wallet::RootWithoutStore) return;
         auto store = std::make_shared<Net::TokenStore>(std::make_shared<MemoryStorage>());
         if (wallet == Wallet::SignedIn) {
@@ -96,11 +99,13 @@ public:
             session.UserId = 7;
             store->Adopt(session);
         }
-        _root->SetTokens(std::move(store));
+        _tokens = std::move(store);
     }
 
+    [[nodiscard]] const std::shared_ptr<Net::TokenStore>& Tokens() const { return _tokens; }
+
 private:
-    std::unique_ptr<App::AppRoot> _root;
+    std::shared_ptr<Net::TokenStore> _tokens;
 };
 
 } // namespace Casino::Client::Feel::Testing

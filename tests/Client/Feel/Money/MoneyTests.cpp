@@ -209,17 +209,17 @@ TEST(MoneyDemo, CreditsAndSymbolFollowTheirSources)
     EXPECT_EQ(Money::Symbol(), "₹");
 }
 
-TEST(MoneyWallet, FollowsTheRootItsStoreAndTheSession)
+TEST(MoneyWallet, FollowsTheWalletSourceItsStoreAndTheSession)
 {
     MoneyWorld world;
-    EXPECT_TRUE(Money::HasWallet()) << "no root";
+    EXPECT_TRUE(Money::HasWallet()) << "no source";
     world.SetWallet(Wallet::RootWithoutStore);
     EXPECT_FALSE(Money::HasWallet());
     world.SetWallet(Wallet::SignedOut);
     EXPECT_FALSE(Money::HasWallet());
     world.SetWallet(Wallet::SignedIn);
     EXPECT_TRUE(Money::HasWallet());
-    App::AppRoot::Current()->Tokens()->Clear();
+    world.Tokens()->Clear();
     EXPECT_FALSE(Money::HasWallet()) << "signing out is seen at once";
     world.SetWallet(Wallet::NoRoot);
     EXPECT_TRUE(Money::HasWallet());

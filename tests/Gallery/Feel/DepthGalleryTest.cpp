@@ -1,0 +1,120 @@
+#include "Gallery/Feel/GalleryDepth.h"
+#include "Client/Feel/Depth/GlowLayer.h"
+#include "Client/Feel/Depth/StampElement.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Host/Resources.h"
+#include "Platform/Paint/PanelRenderer.h"
+#include "Platform/Paint/PangoTextMeasurer.h"
+#include "Platform/Paint/Surface.h"
+#include "Platform/Ui/Documents/UiDocument.h"
+#include "Platform/Ui/Documents/UiSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+namespace Casino::Client::Feel {
+namespace {
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+
+constexpr std::string_view kPage = R"(<UI>
+  <Style src="UI/Theme/Theme.css"/>
+  <VisualElement name="page" style="width: 720px; height: 1280px; padding: 20px; background-color: #070a11">
+    <Template src="UI/FeelGallery/Depth" name="section"/>
+  </VisualElement>
+</UI>)";
+
+float Luma(const Platform::Ui::Color& c)
+{
+    return 0.3f * c.R + 0.59f * c.G + 0.11f * c.B;
+}
+
+// How strongly a pixel is lit in any hue (blue glows add little luma).
+float Glow(const Platform::Ui::Color& c)
+{
+    return std::max({c.R, c.G, c.B});
+}
+
+// The depth gallery section in the house theme, rendered at 720 x 1280.
+class DepthGallery : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Platform::Host::Resources::Root()) << "no assets folder (CASINO_ASSETS_DIR)";
+        Platform::Ui::UiDocument::ClearCache();
+        _panel = _ui.CreatePanel();
+        _panel->SetSize({kWidth, kHeight});
+        Platform::LogCapture log;
+        const auto document =
+            Platform::Ui::UiDocument::Parse(kPage, "depth-gallery.xml", Platform::Host::Resources::TextResolver());
+        ASSERT_TRUE(document);
+        document->Instantiate(_panel->Root());
+        auto* section = _panel->Root().Q("gallery-depth");
+        ASSERT_NE(section, nullptr);
+        Gallery::BuildDepth(*section);
+        for (int64_t now = 0; now <= 2000; now += 100) _ui.Update(now);
+        for (const auto& line : log.Lines()) ADD_FAILURE() << "logged while loading: " << line.Text;
+        _renderer.Render(_ui.PanelsInDrawOrder(), _surface, 1);
+        const auto path = std::filesystem::path(::testing::TempDir()) / "depth-gallery.png";
+        EXPECT_TRUE(_surface.WritePng(path.string()));
+        std::cout << "depth gallery: " << path.string() << "\n";
+    }
+
+    Platform::Ui::Color At(Platform::Ui::Vec2 p) const
+    {
+        return _surface.ColorAt(static_cast<int>(p.X), static_cast<int>(p.Y));
+    }
+    // A point just outside the element's border box, in panel pixels.
+    Platform::Ui::Vec2 Beside(std::string_view name, float dx, float dy)
+    {
+        const auto r = _panel->Root().Q(name)->WorldBound();
+        return {dx < 0 ? r.X + dx : r.Right() + dx, r.Y + r.Height / 2 + dy};
+    }
+
+    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text = std::make_shared<Platform::Paint::PangoTextMeasurer>();
+    Platform::Ui::UiSystem _ui{_text};
+    Platform::Paint::PanelRenderer _renderer{_text};
+    Platform::Paint::Surface _surface{kWidth, kHeight};
+    std::shared_ptr<Platform::Ui::Panel> _panel;
+};
+
+TEST_F(DepthGallery, LitGlowsOutshineUnlitOnesAndShadowsDarkenBelowTheirCards)
+{
+    auto glows = _panel->Root().Query<GlowLayer>();
+    ASSERT_GE(glows.size(), 6u);
+    std::vector<GlowLayer*> row;
+    for (auto* g : glows)
+        if (g->Host() && g->Host()->Parent() && g->Host()->Parent()->Parent() == _panel->Root().Q("depth-glows"))
+            row.push_back(g);
+    ASSERT_EQ(row.size(), 6u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto unlit = row[i]->Host()->WorldBound();
+        const auto lit = row[i + 3]->Host()->WorldBound();
+        const float gap = 2;  // just left of the host, in its glow and clear of the next cell's
+        const float u = Glow(At({unlit.X - gap, unlit.Center().Y}));
+        const float l = Glow(At({lit.X - gap, lit.Center().Y}));
+        EXPECT_GT(l, u + 0.02f) << "glow " << i;
+    }
+    const auto room = Luma(At(Beside("depth-shadow-2", 20, 0)));  // the well's own colour, far right of the card
+    const auto card = _panel->Root().Q("depth-shadow-2")->WorldBound();
+    const auto below = Luma(At({card.Center().X, card.Bottom() + 4}));
+    EXPECT_LE(below, room) << "the drop shadow darkens the well under the card";
+}
+
+TEST_F(DepthGallery, ScrimDimsTheRoomAndStampsHaveLanded)
+{
+    const auto stage = _panel->Root().Q("depth-scrim-stage")->WorldBound();
+    // The gold tile in the first row is dimmed by the scrim: far from its undimmed #e9b949.
+    const auto tile = At({stage.X + 12 + 6 + 3 * 132 + 60, stage.Y + 12 + 6 + 35});
+    EXPECT_LT(Luma(tile), 0.5f);
+    EXPECT_GT(Luma(tile), 0.05f) << "dimmed, not black";
+    for (auto* stamp : _panel->Root().Query<StampElement>()) EXPECT_TRUE(stamp->HasClass("is-landed"));
+}
+
+}  // namespace
+}  // namespace Casino::Client::Feel

@@ -1,0 +1,167 @@
+#include "Games/Cards/Dress/ControlGlossElement.h"
+#include "Games/Cards/Dress/TableOrnamentElement.h"
+#include "Gallery/Feel/GalleryTable.h"
+#include "Games/Shared/GildedRailElement.h"
+#include "Games/Shared/PattiGlossElement.h"
+#include "Games/Table/ChipStackElement.h"
+#include "Games/Table/FeltArtElement.h"
+#include "Games/Table/PlayingCardElement.h"
+#include "Games/Table/SeatSpotElement.h"
+#include "Games/Table/TableShoeElement.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Host/Resources.h"
+#include "Platform/Paint/PanelRenderer.h"
+#include "Platform/Paint/PangoTextMeasurer.h"
+#include "Platform/Paint/Surface.h"
+#include "Platform/Ui/Documents/UiDocument.h"
+#include "Platform/Ui/Documents/UiSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+
+namespace Casino::Games::Table {
+namespace {
+
+constexpr float kTolerance = 0.08f;  // anti-aliasing, the lamp's mix and premultiplied rounding
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+
+bool Near(const Platform::Ui::Color& a, const Platform::Ui::Color& b)
+{
+    return std::fabs(a.R - b.R) <= kTolerance && std::fabs(a.G - b.G) <= kTolerance &&
+           std::fabs(a.B - b.B) <= kTolerance && std::fabs(a.A - b.A) <= kTolerance;
+}
+
+std::string Describe(const Platform::Ui::Color& c)
+{
+    return "rgba(" + std::to_string(int(c.R * 255)) + ", " + std::to_string(int(c.G * 255)) + ", " +
+           std::to_string(int(c.B * 255)) + ", " + std::to_string(c.A) + ")";
+}
+
+constexpr std::string_view kPage = R"(<UI>
+  <Style src="UI/Theme/Theme.css"/>
+  <VisualElement name="page" style="width: 720px; height: 1280px; padding: 20px; background-color: #070a11">
+    <Template src="UI/FeelGallery/Table" name="section"/>
+  </VisualElement>
+</UI>)";
+
+// The card-table section in the house theme, rendered at 720 x 1280.
+class TableGallery : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Platform::Host::Resources::Root()) << "no assets folder";
+        Platform::Ui::UiDocument::ClearCache();
+        _panel = _ui.CreatePanel();
+        _panel->SetSize({kWidth, kHeight});
+        {
+            Platform::LogCapture log;
+            const auto document =
+                Platform::Ui::UiDocument::Parse(kPage, "table-gallery.xml", Platform::Host::Resources::TextResolver());
+            ASSERT_TRUE(document);
+            document->Instantiate(_panel->Root());
+            auto* section = _panel->Root().Q("gallery-table");
+            ASSERT_NE(section, nullptr);
+            Casino::Gallery::BuildTable(*section);
+            Casino::Gallery::BuildTable(*section);  // dressing twice changes nothing
+            for (int64_t now = 0; now <= 2000; now += 500) _ui.Update(now);
+            for (const auto& line : log.Lines()) ADD_FAILURE() << "logged while loading: " << line.Text;
+        }
+        _renderer.Render(_ui.PanelsInDrawOrder(), _surface, 1);
+        const auto path = std::filesystem::path(::testing::TempDir()) / "table-gallery.png";
+        EXPECT_TRUE(_surface.WritePng(path.string()));
+        std::cout << "table gallery: " << path.string() << "\n";
+    }
+
+    Platform::Ui::Element& Named(std::string_view name)
+    {
+        auto* element = _panel->Root().Q(name);
+        EXPECT_NE(element, nullptr) << name;
+        return element != nullptr ? *element : _panel->Root();
+    }
+
+    Platform::Ui::Color At(const Platform::Ui::Element& e, float u, float v) const
+    {
+        const auto box = e.WorldBound();
+        return _surface.ColorAt(static_cast<int>(box.X + u * box.Width), static_cast<int>(box.Y + v * box.Height));
+    }
+
+    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text = std::make_shared<Platform::Paint::PangoTextMeasurer>();
+    Platform::Ui::UiSystem _ui{_text};
+    Platform::Paint::PanelRenderer _renderer{_text};
+    Platform::Paint::Surface _surface{kWidth, kHeight};
+    std::shared_ptr<Platform::Ui::Panel> _panel;
+};
+
+TEST_F(TableGallery, EveryPieceIsInItsPlaceOnce)
+{
+    auto& felt = Named("table-felt");
+    EXPECT_EQ(felt.QueryExact<FeltArtElement>().size(), 1U);
+    EXPECT_EQ(felt.QueryExact<TableShoeElement>().size(), 1U);
+    EXPECT_EQ(felt.QueryExact<Cards::Dress::TableOrnamentElement>().size(), 1U);
+    EXPECT_EQ(felt.QueryExact<SeatSpotElement>().size(), 7U);
+    const auto stacks = felt.QueryExact<ChipStackElement>();
+    ASSERT_EQ(stacks.size(), 7U);
+    EXPECT_EQ(stacks[2]->Chips(), 6);
+    auto& dressed = Named("table-dressed");
+    EXPECT_EQ(dressed.QueryExact<Cards::Dress::ControlGlossElement>().size(), 3U);
+    EXPECT_EQ(Named("table-last-hand").QueryExact<PlayingCardElement>().size(), 3U) << "the bad code is dropped";
+    auto& patti = Named("table-patti");
+    EXPECT_EQ(patti.QueryExact<Shared::GildedRailElement>().size(), 1U);
+    EXPECT_EQ(patti.QueryExact<Shared::PattiGlossElement>().size(), 5U);
+}
+
+TEST_F(TableGallery, TheFeltReadsAsClothUnderALampWithAWalnutRail)
+{
+    auto& felt = Named("table-felt");
+    const auto feltColour = Platform::Ui::Color::Rgba8(0x0d, 0x5a, 0x3b);
+    const auto lit = Platform::Ui::Color::Rgba8(0x17, 0x80, 0x5a);
+    const auto rail = Platform::Ui::Color::Rgba8(0x3a, 0x22, 0x12);
+    EXPECT_TRUE(Near(At(felt, 0.03f, 0.5f), feltColour)) << "the cloth near the rail " << Describe(At(felt, 0.03f, 0.5f));
+    EXPECT_TRUE(Near(At(felt, 0.5f, 0.36f), lit)) << "the lamp's pool " << Describe(At(felt, 0.5f, 0.36f));
+    const auto box = felt.WorldBound();
+    const auto edge = _surface.ColorAt(static_cast<int>(box.X + box.Width / 2), static_cast<int>(box.Bottom() - 4));
+    EXPECT_TRUE(Near(edge, rail)) << "the rail lip " << Describe(edge);
+}
+
+TEST_F(TableGallery, ChipsShowRedFacesAndTheShoeIsDark)
+{
+    auto* stack = Named("table-spot-2").Q<ChipStackElement>();
+    ASSERT_NE(stack, nullptr);
+    const auto red = Platform::Ui::Color::Rgba8(0xef, 0x55, 0x60);
+    EXPECT_TRUE(Near(At(*stack, 0.5f, 0.2f), red)) << Describe(At(*stack, 0.5f, 0.2f));
+    auto* shoe = Named("table-felt").Q<TableShoeElement>();
+    ASSERT_NE(shoe, nullptr);
+    const auto body = Platform::Ui::Color::Rgba8(0x1b, 0x1e, 0x26);
+    EXPECT_TRUE(Near(At(*shoe, 0.5f, 0.65f), body)) << Describe(At(*shoe, 0.5f, 0.65f));
+}
+
+TEST_F(TableGallery, TheLitPattiRailIsGold)
+{
+    auto* rail = Named("table-patti").Q<Shared::GildedRailElement>();
+    ASSERT_NE(rail, nullptr);
+    EXPECT_TRUE(rail->Lit());
+    const auto box = rail->WorldBound();
+    // The outer rail runs band + gap = 12 px inside the box, 1.6 px wide.
+    const auto gold = Platform::Ui::Color::Rgba8(0xff, 0xe2, 0x9a);
+    // The closest pixel to gold on a short column across the line's bottom run.
+    const int x = static_cast<int>(box.X + box.Width / 2);
+    Platform::Ui::Color best{};
+    float bestDistance = 1e9f;
+    for (int y = static_cast<int>(box.Bottom()) - 15; y <= static_cast<int>(box.Bottom()) - 9; ++y) {
+        const auto c = _surface.ColorAt(x, y);
+        const float d = std::fabs(c.R - gold.R) + std::fabs(c.G - gold.G) + std::fabs(c.B - gold.B);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = c;
+        }
+    }
+    EXPECT_TRUE(Near(best, gold)) << Describe(best);
+}
+
+} // namespace
+} // namespace Casino::Games::Table
