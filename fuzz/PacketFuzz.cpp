@@ -45,9 +45,11 @@ void CheckEventRoundTrip(const SocketIoPacket& packet)
     if (!name) return;
     const JsonValue payload = packet.EventPayload();
     SocketIoPacket again;
-    Require(SocketIoProtocol::TryDecode(SocketIoProtocol::Event(packet.Namespace, *name, payload, packet.AckId), again),
+    Require(SocketIoProtocol::TryDecode(
+                SocketIoProtocol::Event(packet.Namespace, *name, payload, packet.AckId), again),
             "an encoded event decodes");
-    Require(again.Type == SocketIoType::Event && again.Namespace == packet.Namespace && again.AckId == packet.AckId,
+    Require(again.Type == SocketIoType::Event && again.Namespace == packet.Namespace &&
+                again.AckId == packet.AckId,
             "an event keeps its header");
     Require(again.EventName() == name, "an event keeps its name");
     Require(again.EventPayload().ToJson() == payload.ToJson(), "an event keeps its payload");
@@ -64,11 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CheckPacket(packet);
         CheckEventRoundTrip(packet);
     } else {
-        Require(packet.Engine == EngineIoType::Unknown && packet.Data.IsNull(), "a refused text leaves no packet");
+        Require(packet.Engine == EngineIoType::Unknown && packet.Data.IsNull(),
+                "a refused text leaves no packet");
     }
 
     const std::string line = SocketFrameLog::Describe(SocketFrameLog::kSent, frame);
-    if (frame.starts_with("40")) Require(line.ends_with(SocketFrameLog::kTokenWithheld), "a connect is withheld");
+    if (frame.starts_with("40"))
+        Require(line.ends_with(SocketFrameLog::kTokenWithheld), "a connect is withheld");
 
     const std::string decoded = Utf8Wire::Decode(std::string(frame));
     Require(Utf8Wire::IsValid(decoded), "decoding gives valid UTF-8");

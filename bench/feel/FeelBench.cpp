@@ -83,7 +83,8 @@ public:
         _root->Style().SetFlexGrow(1.0f);
         (void)Feel::Gallery::BuildAll(*_root);
         _readout = _root->Q("motion-readout");
-        if (Ui::Element* left = hidden.empty() ? nullptr : _root->Q(hidden)) left->Style().SetDisplay(Ui::Display::None);
+        if (Ui::Element* left = hidden.empty() ? nullptr : _root->Q(hidden))
+            left->Style().SetDisplay(Ui::Display::None);
     }
     ~GalleryScreen() { Clock::SetCurrent(nullptr); }
     GalleryScreen(const GalleryScreen&) = delete;
@@ -92,7 +93,8 @@ public:
     // Frame k at round(k * 1000 / 60) ms, timers first, as the headless host steps them.
     void Step()
     {
-        const auto nowMs = static_cast<int64_t>(std::lround(static_cast<double>(_frame++) * 1000.0 / kFramesPerSecond));
+        const auto nowMs =
+            static_cast<int64_t>(std::lround(static_cast<double>(_frame++) * 1000.0 / kFramesPerSecond));
         _clock.Advance(nowMs - _nowMs);
         _nowMs = nowMs;
         (void)MainThread::RunPending();
@@ -185,7 +187,7 @@ void Register(const char* name, void (*measure)(benchmark::State&))
         ->ReportAggregatesOnly(true);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

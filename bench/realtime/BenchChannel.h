@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Net/Realtime/ISocketChannel.h"
-#include "Json/JsonValue.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
+#include "Json/JsonValue.h"
 
 #include <chrono>
 #include <cstdint>

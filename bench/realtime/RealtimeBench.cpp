@@ -11,13 +11,13 @@
 
 #include "BenchChannel.h"
 #include "BenchTokenStorage.h"
+#include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
 #include "Net/Rest/ApiConfig.h"
-#include "Json/JsonValue.h"
-#include "Net/Realtime/SocketClient.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/MainThread.h"
 #include "Platform/Async/Task.h"
+#include "Json/JsonValue.h"
 
 #include <algorithm>
 #include <array>
@@ -105,14 +105,22 @@ Options ParseOptions(int argc, char** argv)
         const std::string_view flag = argv[i];
         if (i + 1 >= argc) throw std::invalid_argument(std::string(flag) + " needs a value");
         const std::string_view value = argv[++i];
-        if (flag == "--port") options.Port = static_cast<int>(ParseNumber(value, flag));
-        else if (flag == "--count") options.Count = ParseNumber(value, flag);
-        else if (flag == "--sizes") options.Sizes = ParseList(value, flag);
-        else if (flag == "--reps") options.Reps = static_cast<int>(ParseNumber(value, flag));
-        else if (flag == "--acks") options.Acks = static_cast<int>(ParseNumber(value, flag));
-        else if (flag == "--ack-size") options.AckSize = ParseNumber(value, flag);
-        else if (flag == "--frame-ms") options.FrameMs = ParseNumber(value, flag);
-        else throw std::invalid_argument("unknown argument " + std::string(flag));
+        if (flag == "--port")
+            options.Port = static_cast<int>(ParseNumber(value, flag));
+        else if (flag == "--count")
+            options.Count = ParseNumber(value, flag);
+        else if (flag == "--sizes")
+            options.Sizes = ParseList(value, flag);
+        else if (flag == "--reps")
+            options.Reps = static_cast<int>(ParseNumber(value, flag));
+        else if (flag == "--acks")
+            options.Acks = static_cast<int>(ParseNumber(value, flag));
+        else if (flag == "--ack-size")
+            options.AckSize = ParseNumber(value, flag);
+        else if (flag == "--frame-ms")
+            options.FrameMs = ParseNumber(value, flag);
+        else
+            throw std::invalid_argument("unknown argument " + std::string(flag));
     }
     if (options.Port == 0) throw std::invalid_argument("--port is required");
     if (options.Reps == 0 || options.Acks == 0 || options.Count == 0)
@@ -135,8 +143,8 @@ double MicrosecondsBetween(SteadyClock::time_point from, SteadyClock::time_point
 template <typename Done> void PumpUntil(Done done, double timeoutSeconds, std::string_view what)
 {
     const SteadyClock::time_point deadline =
-        SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
-                                 std::chrono::duration<double>(timeoutSeconds));
+        SteadyClock::now() +
+        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(timeoutSeconds));
     SteadyClock::time_point nextFrame = SteadyClock::now();
     while (!done()) {
         Platform::MainThread::RunPending();
@@ -205,7 +213,8 @@ BurstResult Burst(SocketClient& client, BenchChannel& channel, int64_t count, in
     if (channel.Faults() != 0)
         throw std::runtime_error("burst: " + std::to_string(channel.Faults()) +
                                  " events out of order or of the wrong size");
-    return {static_cast<double>(count) / SecondsBetween(started, channel.LastAt()), ack["frameBytes"].AsLong(0)};
+    return {static_cast<double>(count) / SecondsBetween(started, channel.LastAt()),
+            ack["frameBytes"].AsLong(0)};
 }
 
 struct AckResult
@@ -228,7 +237,8 @@ AckResult Acks(SocketClient& client, int count, int64_t size)
                                                                std::string(kEchoEvent), payload),
                                        kEchoEvent);
         samples.push_back(MicrosecondsBetween(started, SteadyClock::now()));
-        if (answer["seq"].AsInt(kNoSeq) != i) throw std::runtime_error("echo " + std::to_string(i) + " answered wrong");
+        if (answer["seq"].AsInt(kNoSeq) != i)
+            throw std::runtime_error("echo " + std::to_string(i) + " answered wrong");
     }
     std::sort(samples.begin(), samples.end());
     return {Percentile(samples, kP50), Percentile(samples, kP99)};
@@ -236,7 +246,8 @@ AckResult Acks(SocketClient& client, int count, int64_t size)
 
 JsonValue Measure(SocketClient& client, BenchChannel& channel, const Options& options)
 {
-    const auto warmupCount = static_cast<int64_t>(std::ceil(static_cast<double>(options.Count) * kWarmupShare));
+    const auto warmupCount =
+        static_cast<int64_t>(std::ceil(static_cast<double>(options.Count) * kWarmupShare));
     for (int64_t size : options.Sizes)
         static_cast<void>(Burst(client, channel, warmupCount, size));
     static_cast<void>(Acks(client, std::min(kWarmupAcks, options.Acks), options.AckSize));

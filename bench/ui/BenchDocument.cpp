@@ -42,7 +42,7 @@ void PaintPath(MeshGenerationContext& context)
     p.Fill();
 }
 
-}  // namespace
+} // namespace
 
 BenchDocument BenchDocument::Build()
 {
@@ -59,19 +59,19 @@ BenchDocument BenchDocument::Build()
             const int i = r * kColumns + c;
             std::shared_ptr<Element> item;
             switch (i % 3) {
-                case 0:
-                    item = std::make_shared<Label>("₹" + std::to_string(i));
-                    item->AddClass("label");
-                    break;
-                case 1:
-                    item = std::make_shared<Element>();
-                    item->AddClass("box");
-                    break;
-                default:
-                    item = std::make_shared<Element>();
-                    item->AddClass("path");
-                    item->AddPaintCallback(&PaintPath);
-                    break;
+            case 0:
+                item = std::make_shared<Label>("₹" + std::to_string(i));
+                item->AddClass("label");
+                break;
+            case 1:
+                item = std::make_shared<Element>();
+                item->AddClass("box");
+                break;
+            default:
+                item = std::make_shared<Element>();
+                item->AddClass("path");
+                item->AddPaintCallback(&PaintPath);
+                break;
             }
             item->AddClass("item");
             doc.Items.push_back(item.get());

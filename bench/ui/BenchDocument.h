@@ -16,7 +16,7 @@ struct BenchDocument
     static constexpr float kScreenHeight = 1280;
 
     std::shared_ptr<Platform::Ui::Element> Root;
-    std::vector<Platform::Ui::Element*> Items;  // the 1000 leaves, row by row
+    std::vector<Platform::Ui::Element*> Items; // the 1000 leaves, row by row
 
     // Builds a fresh, detached tree with the sheet attached to its root.
     [[nodiscard]] static BenchDocument Build();

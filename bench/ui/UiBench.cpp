@@ -3,8 +3,8 @@
 // frame under 2 ms.
 #include "BenchDocument.h"
 
-#include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/PanelRenderer.h"
+#include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/Surface.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/UiSystem.h"
@@ -29,7 +29,8 @@ struct BenchScreen
     std::shared_ptr<Ui::Panel> Panel;
     BenchDocument Document = BenchDocument::Build();
     Paint::PanelRenderer Renderer{Text};
-    Paint::Surface Target{static_cast<int>(BenchDocument::kScreenWidth), static_cast<int>(BenchDocument::kScreenHeight)};
+    Paint::Surface Target{static_cast<int>(BenchDocument::kScreenWidth),
+                          static_cast<int>(BenchDocument::kScreenHeight)};
     int64_t NowMs = 0;
 
     BenchScreen()
@@ -99,7 +100,8 @@ void OneClassChangeFrame(benchmark::State& state)
         ++next;
     }
     state.counters["rasterized"] = screen.Renderer.LastStats().Rasterized;
-    state.counters["damage_px"] = screen.Renderer.LastStats().Damage.Width * screen.Renderer.LastStats().Damage.Height;
+    state.counters["damage_px"] =
+        screen.Renderer.LastStats().Damage.Width * screen.Renderer.LastStats().Damage.Height;
 }
 
 // An idle frame: nothing changed, so nothing is styled, laid out or painted.
@@ -114,11 +116,20 @@ void IdleFrame(benchmark::State& state)
     }
 }
 
-}  // namespace
+} // namespace
 
-BENCHMARK(FullStyleAndLayout)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(FirstFullPaint)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(OneClassChangeFrame)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(FullStyleAndLayout)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(FirstFullPaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(OneClassChangeFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(IdleFrame)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -11,7 +11,7 @@
 
 namespace {
 constexpr int kExitUsage = 2;
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

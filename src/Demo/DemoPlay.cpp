@@ -43,8 +43,8 @@ bool DemoPlay::RoutesFor(std::string_view gameSlug)
     return demoSlug.has_value() && !demoSlug->empty() && *demoSlug == gameSlug;
 }
 
-Platform::Task<Net::JsonValue> DemoPlay::BetAsync(Net::ApiClient* client, std::string gameSlug, Net::JsonValue body,
-                                                  Platform::CancellationToken token)
+Platform::Task<Net::JsonValue> DemoPlay::BetAsync(Net::ApiClient* client, std::string gameSlug,
+                                                  Net::JsonValue body, Platform::CancellationToken token)
 {
     const auto router = Router();
     if (client == nullptr) throw Net::ApiException::Malformed(kDemoPath, kNoClientDetail);
@@ -52,13 +52,15 @@ Platform::Task<Net::JsonValue> DemoPlay::BetAsync(Net::ApiClient* client, std::s
     co_return co_await router->BetAsync(client, std::move(gameSlug), std::move(body), token);
 }
 
-Platform::Task<Net::JsonValue> DemoPlay::ActAsync(Net::ApiClient* client, std::string gameSlug, int64_t betHandle,
-                                                  Net::JsonValue action, Platform::CancellationToken token)
+Platform::Task<Net::JsonValue> DemoPlay::ActAsync(Net::ApiClient* client, std::string gameSlug,
+                                                  int64_t betHandle, Net::JsonValue action,
+                                                  Platform::CancellationToken token)
 {
     const auto router = Router();
     if (client == nullptr) throw Net::ApiException::Malformed(kDemoPath, kNoClientDetail);
     // Without a demo layer no handle was ever given out.
-    if (router == nullptr) throw Net::ApiException::Malformed(DemoGamePath(gameSlug, "/action"), kNoBetDetail);
+    if (router == nullptr)
+        throw Net::ApiException::Malformed(DemoGamePath(gameSlug, "/action"), kNoBetDetail);
     co_return co_await router->ActAsync(client, std::move(gameSlug), betHandle, std::move(action), token);
 }
 
@@ -71,8 +73,8 @@ Platform::Task<Net::JsonValue> DemoPlay::BetStateAsync(Net::ApiClient* client, s
     co_return co_await router->BetStateAsync(client, std::move(gameSlug), betHandle, token);
 }
 
-Platform::Task<Net::JsonValue> DemoPlay::HistoryAsync(Net::ApiClient* client, std::string gameSlug, int32_t limit,
-                                                      Platform::CancellationToken token)
+Platform::Task<Net::JsonValue> DemoPlay::HistoryAsync(Net::ApiClient* client, std::string gameSlug,
+                                                      int32_t limit, Platform::CancellationToken token)
 {
     const auto router = Router();
     if (client == nullptr) throw Net::ApiException::Malformed(kDemoPath, kNoClientDetail);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Demo/IDemoRouter.h"
-#include "Json/JsonValue.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
+#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,11 +43,11 @@ public:
     [[nodiscard]] static Platform::Task<Net::JsonValue> ActAsync(Net::ApiClient* client, std::string gameSlug,
                                                                  int64_t betHandle, Net::JsonValue action,
                                                                  Platform::CancellationToken token = {});
-    [[nodiscard]] static Platform::Task<Net::JsonValue> BetStateAsync(Net::ApiClient* client, std::string gameSlug,
-                                                                      int64_t betHandle,
+    [[nodiscard]] static Platform::Task<Net::JsonValue> BetStateAsync(Net::ApiClient* client,
+                                                                      std::string gameSlug, int64_t betHandle,
                                                                       Platform::CancellationToken token = {});
-    [[nodiscard]] static Platform::Task<Net::JsonValue> HistoryAsync(Net::ApiClient* client, std::string gameSlug,
-                                                                     int32_t limit,
+    [[nodiscard]] static Platform::Task<Net::JsonValue> HistoryAsync(Net::ApiClient* client,
+                                                                     std::string gameSlug, int32_t limit,
                                                                      Platform::CancellationToken token = {});
 
     // Puts a router in place of the demo layer (null removes it).

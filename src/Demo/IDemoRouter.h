@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Json/JsonValue.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
+#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,17 +29,19 @@ public:
 
     // client is never null here (DemoPlay checks it). It is the application's long-lived REST
     // client; a route that uses it after a wait relies on that.
-    [[nodiscard]] virtual Platform::Task<Net::JsonValue> BetAsync(Net::ApiClient* client, std::string gameSlug,
-                                                                  Net::JsonValue body,
+    [[nodiscard]] virtual Platform::Task<Net::JsonValue> BetAsync(Net::ApiClient* client,
+                                                                  std::string gameSlug, Net::JsonValue body,
                                                                   Platform::CancellationToken token) = 0;
-    [[nodiscard]] virtual Platform::Task<Net::JsonValue> ActAsync(Net::ApiClient* client, std::string gameSlug,
-                                                                  int64_t betHandle, Net::JsonValue action,
+    [[nodiscard]] virtual Platform::Task<Net::JsonValue> ActAsync(Net::ApiClient* client,
+                                                                  std::string gameSlug, int64_t betHandle,
+                                                                  Net::JsonValue action,
                                                                   Platform::CancellationToken token) = 0;
-    [[nodiscard]] virtual Platform::Task<Net::JsonValue> BetStateAsync(Net::ApiClient* client, std::string gameSlug,
+    [[nodiscard]] virtual Platform::Task<Net::JsonValue> BetStateAsync(Net::ApiClient* client,
+                                                                       std::string gameSlug,
                                                                        int64_t betHandle,
                                                                        Platform::CancellationToken token) = 0;
-    [[nodiscard]] virtual Platform::Task<Net::JsonValue> HistoryAsync(Net::ApiClient* client, std::string gameSlug,
-                                                                      int32_t limit,
+    [[nodiscard]] virtual Platform::Task<Net::JsonValue> HistoryAsync(Net::ApiClient* client,
+                                                                      std::string gameSlug, int32_t limit,
                                                                       Platform::CancellationToken token) = 0;
 };
 

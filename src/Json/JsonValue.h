@@ -88,7 +88,10 @@ public:
     JsonValue& Add(const JsonValue& value);
 
     // --- identity and kind
-    friend bool operator==(const JsonValue& a, const JsonValue& b) noexcept { return a.NodeId() == b.NodeId(); }
+    friend bool operator==(const JsonValue& a, const JsonValue& b) noexcept
+    {
+        return a.NodeId() == b.NodeId();
+    }
     JsonKind Kind() const noexcept;
     bool IsNull() const noexcept { return Kind() == JsonKind::Null; }
     bool IsBool() const noexcept { return Kind() == JsonKind::Bool; }

@@ -3,8 +3,8 @@
 #include "Models/InstantStatus.h"
 #include "Models/Money.h"
 #include "Models/Multiplier.h"
-#include "Json/JsonValue.h"
 #include "Platform/Core/DateTime.h"
+#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "Models/JwtClaims.h"
 
-#include "Json/JsonValue.h"
 #include "Platform/Core/Decimal.h"
+#include "Json/JsonValue.h"
 
 #include <array>
 #include <string>

@@ -4,8 +4,8 @@
 #include "Models/Money.h"
 #include "Models/RoundEvents.h"
 #include "Models/RoundPhase.h"
-#include "Json/JsonValue.h"
 #include "Platform/Core/DateTime.h"
+#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "Models/Session.h"
 
 #include "Models/JwtClaims.h"
-#include "Json/JsonValue.h"
 #include "Platform/Async/Clock.h"
+#include "Json/JsonValue.h"
 
 namespace Casino::Models {
 

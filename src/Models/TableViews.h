@@ -5,8 +5,8 @@
 #include "Models/SeatGameView.h"
 #include "Models/TableResult.h"
 #include "Models/TableState.h"
-#include "Json/JsonValue.h"
 #include "Platform/Core/DateTime.h"
+#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,8 +4,8 @@
 #include "Platform/Core/ArgumentException.h"
 
 #include <array>
-#include <string>
 #include <stdexcept>
+#include <string>
 
 namespace Casino::Models {
 

@@ -2,8 +2,8 @@
 
 #include "Models/Money.h"
 #include "Models/WalletKinds.h"
-#include "Json/JsonValue.h"
 #include "Platform/Core/DateTime.h"
+#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,8 +3,8 @@
 #include "Models/Money.h"
 #include "Models/WalletKinds.h"
 #include "Models/WithdrawalDestination.h"
-#include "Json/JsonValue.h"
 #include "Platform/Core/DateTime.h"
+#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <memory>

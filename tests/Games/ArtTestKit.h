@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <cmath>
 #include <memory>
@@ -22,8 +22,7 @@ struct PaintWorld
         panel.Root().AddStyleSheet(Platform::Ui::StyleSheet::Parse(css, "test.css"));
     }
 
-    template <typename T>
-    std::shared_ptr<T> Add(std::shared_ptr<T> element)
+    template <typename T> std::shared_ptr<T> Add(std::shared_ptr<T> element)
     {
         panel.Root().Add(element);
         return element;
@@ -50,19 +49,19 @@ inline bool Near(Platform::Ui::Vec2 a, Platform::Ui::Vec2 b, float tolerance = 0
 
 inline bool SameColour(const Platform::Ui::Color& a, const Platform::Ui::Color& b, float tolerance = 0.002f)
 {
-    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance && std::abs(a.B - b.B) <= tolerance &&
-           std::abs(a.A - b.A) <= tolerance;
+    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
+           std::abs(a.B - b.B) <= tolerance && std::abs(a.A - b.A) <= tolerance;
 }
 
 // Commands of one kind drawn in one colour (fill colour for fills, stroke colour for strokes).
-inline std::vector<const Platform::Ui::DrawCommand*> CommandsIn(const Platform::Ui::DrawList& list,
-                                                                Platform::Ui::DrawKind kind,
-                                                                const Platform::Ui::Color& colour)
+inline std::vector<const Platform::Ui::DrawCommand*>
+CommandsIn(const Platform::Ui::DrawList& list, Platform::Ui::DrawKind kind, const Platform::Ui::Color& colour)
 {
     std::vector<const Platform::Ui::DrawCommand*> found;
     for (const auto& command : list.Commands) {
         if (command.Kind != kind) continue;
-        const auto& c = kind == Platform::Ui::DrawKind::Stroke ? command.State.StrokeColor : command.State.FillColor;
+        const auto& c =
+            kind == Platform::Ui::DrawKind::Stroke ? command.State.StrokeColor : command.State.FillColor;
         if (SameColour(c, colour)) found.push_back(&command);
     }
     return found;

@@ -1,6 +1,6 @@
 #include "Models/BetRequests.h"
-#include "Json/JsonValue.h"
 #include "Platform/Core/Decimal.h"
+#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

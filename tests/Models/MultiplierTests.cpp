@@ -1,6 +1,6 @@
 #include "Models/Multiplier.h"
-#include "Json/JsonValue.h"
 #include "Platform/Core/Culture.h"
+#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

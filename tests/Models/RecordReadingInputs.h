@@ -5,8 +5,8 @@
 // every record through them.
 
 #include "Models/Money.h"
-#include "Json/JsonValue.h"
 #include "Platform/Core/DateTime.h"
+#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

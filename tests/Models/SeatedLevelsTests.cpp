@@ -2,8 +2,8 @@
 #include "Models/GameSummary.h"
 #include "Models/SeatedLevel.h"
 #include "Models/SeatedLevels.h"
-#include "Json/JsonValue.h"
 #include "Platform/Core/Culture.h"
+#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

@@ -13,21 +13,16 @@
 
 namespace Casino::Gallery {
 
-
 namespace {
 
-
 constexpr std::array kSections{
-    GallerySection{"gallery-motion", &BuildMotion},
-    GallerySection{"gallery-cards", &BuildCards},
-    GallerySection{"gallery-depth", &BuildDepth},
-    GallerySection{"gallery-dress", &BuildDress},
-    GallerySection{"gallery-table", &BuildTable},
-    GallerySection{"gallery-wheels", &BuildWheel},
+    GallerySection{"gallery-motion", &BuildMotion}, GallerySection{"gallery-cards", &BuildCards},
+    GallerySection{"gallery-depth", &BuildDepth},   GallerySection{"gallery-dress", &BuildDress},
+    GallerySection{"gallery-table", &BuildTable},   GallerySection{"gallery-wheels", &BuildWheel},
     GallerySection{"gallery-seats", &BuildSeats},
 };
 
-}  // namespace
+} // namespace
 
 std::span<const GallerySection> Sections()
 {
@@ -52,4 +47,4 @@ bool IsGalleryDocument(std::string_view documentPath)
     return documentPath.starts_with(kGalleryFolder) && documentPath.size() > kGalleryFolder.size();
 }
 
-}  // namespace Casino::Gallery
+} // namespace Casino::Gallery

@@ -32,4 +32,4 @@ int BuildAll(Platform::Ui::Element& root);
 // Whether a layout document path (as given to --document) is one of the gallery's pages.
 [[nodiscard]] bool IsGalleryDocument(std::string_view documentPath);
 
-}  // namespace Casino::Gallery
+} // namespace Casino::Gallery

@@ -7,8 +7,8 @@
 #include "Client/Feel/Depth/ScreenDepth.h"
 #include "Client/Feel/Depth/Skeleton.h"
 #include "Client/Feel/Depth/StampElement.h"
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <array>
 #include <memory>
@@ -18,13 +18,13 @@
 namespace Casino::Gallery {
 using namespace Casino::Client::Feel;
 
-
 namespace {
 
 using Platform::Ui::Element;
 
 constexpr std::string_view kSource = "gallery depth";
-constexpr std::string_view kGlowCellStyle = "width: 100px; height: 78px; margin: 0 14px 22px 14px; align-items: center";
+constexpr std::string_view kGlowCellStyle =
+    "width: 100px; height: 78px; margin: 0 14px 22px 14px; align-items: center";
 constexpr std::string_view kGlowHostStyle =
     "width: 96px; height: 40px; border-radius: 20px; background-color: #18223a; border-width: 1px; "
     "border-color: #2b3b5c; justify-content: center; align-items: center";
@@ -112,13 +112,16 @@ void BuildScrim(Element& section)
 void BuildSkeletons(Element& section)
 {
     if (Element* lines = Find(section, "depth-skeleton-lines")) Groups().push_back(Skeleton::Lines(lines));
-    if (Element* rows = Find(section, "depth-skeleton-rows")) Groups().push_back(Skeleton::Rows(rows, kSkeletonRows));
-    if (Element* grid = Find(section, "depth-skeleton-grid")) Groups().push_back(Skeleton::Grid(grid, kSkeletonTiles));
+    if (Element* rows = Find(section, "depth-skeleton-rows"))
+        Groups().push_back(Skeleton::Rows(rows, kSkeletonRows));
+    if (Element* grid = Find(section, "depth-skeleton-grid"))
+        Groups().push_back(Skeleton::Grid(grid, kSkeletonTiles));
 }
 
 void BuildStampsAndParallax(Element& section)
 {
-    if (Element* stage = Find(section, "depth-parallax-stage")) stage->Insert(0, std::make_shared<ParallaxField>());
+    if (Element* stage = Find(section, "depth-parallax-stage"))
+        stage->Insert(0, std::make_shared<ParallaxField>());
     struct Sample
     {
         std::string_view Host, Word, Value, Register;
@@ -136,7 +139,7 @@ void BuildStampsAndParallax(Element& section)
     }
 }
 
-}  // namespace
+} // namespace
 
 void BuildDepth(Element& section)
 {
@@ -148,4 +151,4 @@ void BuildDepth(Element& section)
     BuildStampsAndParallax(section);
 }
 
-}  // namespace Casino::Gallery
+} // namespace Casino::Gallery

@@ -11,4 +11,4 @@ namespace Casino::Gallery {
 // a parallax field. Missing rows are skipped.
 void BuildDepth(Platform::Ui::Element& section);
 
-}  // namespace Casino::Gallery
+} // namespace Casino::Gallery

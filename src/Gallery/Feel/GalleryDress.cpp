@@ -4,8 +4,8 @@
 #include "Client/Feel/Dress/GameDress.h"
 #include "Client/Feel/Dress/GameIcons.h"
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <array>
 #include <memory>
@@ -14,22 +14,22 @@
 namespace Casino::Gallery {
 using namespace Casino::Client::Feel;
 
-
 namespace {
 
 using Platform::Ui::Element;
 
 constexpr std::string_view kSource = "gallery dress";
-constexpr std::string_view kCellStyle = "width: 66px; height: 58px; align-items: center; justify-content: center";
+constexpr std::string_view kCellStyle =
+    "width: 66px; height: 58px; align-items: center; justify-content: center";
 constexpr std::string_view kIconStyle = "font-size: 28px; margin-bottom: 4px";
 constexpr std::string_view kCaptionStyle = "font-size: 10px; color: #a7b0c3; white-space: nowrap";
 constexpr std::string_view kInkStyle = "margin-right: 14px";
 
 // The icon names in enumeration order, 1 to 26, for the captions.
 constexpr std::array<std::string_view, 26> kIconNames = {
-    "Spade",  "Heart",    "Diamond", "Club",    "Cross",  "Check",  "Flag",     "Crown",  "Rock",
-    "Paper",  "Scissors", "Circle",  "Rhomb",   "Triangle", "TriangleDown", "Square", "Star", "Sparkle",
-    "Pentagon", "Ring",   "Rhombus", "Corner",  "Hollow", "Burst",  "Skip",     "Sun",
+    "Spade",    "Heart",    "Diamond", "Club",   "Cross",    "Check",        "Flag",   "Crown", "Rock",
+    "Paper",    "Scissors", "Circle",  "Rhomb",  "Triangle", "TriangleDown", "Square", "Star",  "Sparkle",
+    "Pentagon", "Ring",     "Rhombus", "Corner", "Hollow",   "Burst",        "Skip",   "Sun",
 };
 
 bool IsRedSuit(GameIcon icon)
@@ -77,7 +77,7 @@ void BuildInks(Element& row)
     }
 }
 
-}  // namespace
+} // namespace
 
 void BuildDress(Element& section)
 {
@@ -92,4 +92,4 @@ void BuildDress(Element& section)
     }
 }
 
-}  // namespace Casino::Gallery
+} // namespace Casino::Gallery

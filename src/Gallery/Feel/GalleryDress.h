@@ -12,4 +12,4 @@ namespace Casino::Gallery {
 // its ribbon, stage frame and adopted gloss. Missing parts are skipped.
 void BuildDress(Platform::Ui::Element& section);
 
-}  // namespace Casino::Gallery
+} // namespace Casino::Gallery

@@ -1,7 +1,7 @@
 #include "Gallery/Feel/GalleryMotion.h"
 
-#include "Client/Feel/Motion/CelebrationLadder.h"
 #include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/CelebrationLadder.h"
 #include "Client/Feel/Motion/MotionTokens.h"
 #include "Client/Feel/Motion/MultiplierHeat.h"
 #include "Client/Feel/Motion/NumberTicker.h"
@@ -16,7 +16,6 @@
 
 namespace Casino::Gallery {
 using namespace Casino::Client::Feel;
-
 
 namespace {
 
@@ -38,7 +37,8 @@ constexpr int64_t kQuietGapMs = 600;
 std::string Upper(std::string_view text)
 {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return out;
 }
 
@@ -89,7 +89,7 @@ void Celebrate(Show& show, Element& readout)
     }
 }
 
-}  // namespace
+} // namespace
 
 void BuildMotion(Element& section)
 {
@@ -105,7 +105,8 @@ void BuildMotion(Element& section)
     auto show = std::make_shared<Show>();
     show->Motion = std::make_shared<MotionTokens>(stage);
     if (auto* ticker = section.Q<Label>("motion-ticker")) {
-        show->Ticker = std::make_unique<NumberTicker>(ticker, [](const Decimal& value) { return Money::Amount(value); });
+        show->Ticker =
+            std::make_unique<NumberTicker>(ticker, [](const Decimal& value) { return Money::Amount(value); });
         show->Ticker->SetImmediate(Decimal::Parse(kTickerLow));
     }
     stage->UserData() = show;
@@ -117,8 +118,10 @@ void BuildMotion(Element& section)
     // The tokens belong to the show, which the stage owns, so neither `held` nor `stage`
     // outlives this callback or the stage's own scheduled item.
     held->Motion->ResolveWhenReady([held, stage, target, sparks, wash] {
-        held->Ladder = std::make_unique<CelebrationLadder>(sparks.lock().get(), wash.lock().get(), held->Motion, kSparkSeed);
-        const auto periodMs = static_cast<int64_t>(held->Motion->CelebrateMs() + held->Motion->NormalMs()) + kQuietGapMs;
+        held->Ladder = std::make_unique<CelebrationLadder>(sparks.lock().get(), wash.lock().get(),
+                                                           held->Motion, kSparkSeed);
+        const auto periodMs =
+            static_cast<int64_t>(held->Motion->CelebrateMs() + held->Motion->NormalMs()) + kQuietGapMs;
         stage->Schedule()
             .Execute([held, target] {
                 if (const auto shown = target.lock()) Celebrate(*held, *shown);
@@ -128,4 +131,4 @@ void BuildMotion(Element& section)
     });
 }
 
-}  // namespace Casino::Gallery
+} // namespace Casino::Gallery

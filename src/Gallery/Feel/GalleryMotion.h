@@ -13,4 +13,4 @@ namespace Casino::Gallery {
 // a fixed seed, so captures repeat.
 void BuildMotion(Platform::Ui::Element& section);
 
-}  // namespace Casino::Gallery
+} // namespace Casino::Gallery

@@ -18,7 +18,6 @@ namespace Casino::Gallery {
 using namespace Casino::Games;
 using namespace Casino::Games::Shared;
 
-
 namespace {
 
 using Platform::Ui::Element;
@@ -103,7 +102,8 @@ void BuildStates(Element& row)
 void BuildColours(Element& row)
 {
     for (int slot = 0; slot < kLudoSlots; ++slot) {
-        auto face = Face(*Tile(row, "slot " + std::to_string(slot)), kSlotOccupants[static_cast<std::size_t>(slot)]);
+        auto face =
+            Face(*Tile(row, "slot " + std::to_string(slot)), kSlotOccupants[static_cast<std::size_t>(slot)]);
         face->SetColour(slot, kLudoSlots);
         face->SetTurn(slot == kSlotOnTurn, kSlotTimeLeft);
     }

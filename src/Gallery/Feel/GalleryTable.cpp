@@ -22,7 +22,6 @@ namespace Casino::Gallery {
 using namespace Casino::Games;
 using namespace Casino::Games::Shared;
 
-
 namespace {
 
 using Platform::Ui::Element;
@@ -59,18 +58,18 @@ void BuildDressed(Element& felt)
     (void)Cards::Dress::TableOrnamentElement::In(&felt, true);
     (void)Table::TableShoeElement::In(&felt, "shoe--left");
     if (Element* ghosts = felt.Q<Element>("table-last-hand")) {
-        const std::vector<std::string> previous{"Kh", "Qs", "zz", "9d"};  // the bad code is dropped
+        const std::vector<std::string> previous{"Kh", "Qs", "zz", "9d"}; // the bad code is dropped
         Table::LastHand::Paint(ghosts, Table::LastHand::Decode(previous), "pcard--sm");
     }
     if (Element* hand = felt.Q<Element>("table-hand")) {
-        hand->Clear();  // building again deals afresh
+        hand->Clear(); // building again deals afresh
         const std::vector<std::string> dealt{"As", "10h", "Jc"};
         for (const Card card : Card::ParseAll(dealt)) {
             auto element = std::make_shared<Table::PlayingCardElement>();
             element->Set(card, false);
             hand->Add(element);
         }
-        hand->Add(std::make_shared<Table::PlayingCardElement>());  // still face down
+        hand->Add(std::make_shared<Table::PlayingCardElement>()); // still face down
     }
     Cards::Dress::ControlGlossElement::All(&felt, "table-ctrl", false);
     Cards::Dress::ControlGlossElement::All(&felt, "table-ctrl--soft", true);

@@ -18,7 +18,6 @@ namespace Casino::Gallery {
 using namespace Casino::Games;
 using namespace Casino::Games::Wheels;
 
-
 namespace {
 
 using Platform::Ui::Element;
@@ -30,11 +29,18 @@ constexpr float kQuarterTurn = 90.0f;
 constexpr float kPointerRiseStagePx = -12.0f;
 
 // The single-zero pocket order, clockwise from the zero.
-constexpr std::array<int, 37> kRouletteOrder{0,  32, 15, 19, 4,  21, 2,  25, 17, 34, 6,  27, 13,
-                                             36, 11, 30, 8,  23, 10, 5,  24, 16, 33, 1,  20, 14,
+constexpr std::array<int, 37> kRouletteOrder{0,  32, 15, 19, 4,  21, 2,  25, 17, 34, 6, 27, 13,
+                                             36, 11, 30, 8,  23, 10, 5,  24, 16, 33, 1, 20, 14,
                                              31, 9,  22, 18, 29, 7,  28, 12, 35, 3,  26};
 constexpr std::array<int, 18> kRedNumbers{1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
-enum RouletteInk { Green, Red, Black, Wood, WoodLit };
+enum RouletteInk
+{
+    Green,
+    Red,
+    Black,
+    Wood,
+    WoodLit
+};
 constexpr float kPocketInner = 0.70f, kPocketOuter = 0.93f;
 constexpr float kConeInner = 0.40f;
 constexpr int kConeArms = 8;
@@ -89,7 +95,8 @@ void MountHub(Element& stage, float diameterPercent, std::string_view variant)
     const float inset = (kFullPercent - diameterPercent) / 2;
     FillAbsolutely(*disc, inset, inset, diameterPercent);
     stage.Add(disc);
-    if (auto* hub = HubMachineElement::In(disc.get(), "wheel__hub"); hub && !variant.empty()) hub->AddClass(variant);
+    if (auto* hub = HubMachineElement::In(disc.get(), "wheel__hub"); hub && !variant.empty())
+        hub->AddClass(variant);
 }
 
 void MountPointer(Element& stage)
@@ -108,10 +115,12 @@ void AddRimNumbers(WheelElement& wheel, float radiusRatio)
 {
     const int count = static_cast<int>(kRouletteOrder.size());
     for (int i = 0; i < count; ++i) {
-        const float angle = 360.0f / static_cast<float>(count) * (static_cast<float>(i) + 0.5f) +
-                            WheelElement::TwelveOClock;
-        const Platform::Ui::Vec2 at = WheelElement::Polar({kHalfPercent, kHalfPercent}, kHalfPercent * radiusRatio, angle);
-        auto label = std::make_shared<Platform::Ui::Label>(std::to_string(kRouletteOrder[static_cast<std::size_t>(i)]));
+        const float angle =
+            360.0f / static_cast<float>(count) * (static_cast<float>(i) + 0.5f) + WheelElement::TwelveOClock;
+        const Platform::Ui::Vec2 at =
+            WheelElement::Polar({kHalfPercent, kHalfPercent}, kHalfPercent * radiusRatio, angle);
+        auto label = std::make_shared<Platform::Ui::Label>(
+            std::to_string(kRouletteOrder[static_cast<std::size_t>(i)]));
         label->AddClass("wheel__rim-label");
         label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
         label->Style().SetLeft(Length::Percent(at.X));
@@ -131,8 +140,8 @@ int PocketOf(int number)
 void BuildRoulette(Element& stage)
 {
     auto wheel = MountWheel(stage, "wheel__chrome");
-    const auto palette = wheel->BuildPalette(
-        {"wheel__ink--green", "wheel__ink--red", "wheel__ink--black", "wheel__ink--wood", "wheel__ink--wood-lit"});
+    const auto palette = wheel->BuildPalette({"wheel__ink--green", "wheel__ink--red", "wheel__ink--black",
+                                              "wheel__ink--wood", "wheel__ink--wood-lit"});
 
     WheelBand pockets;
     pockets.InnerRatio = kPocketInner;
@@ -146,7 +155,8 @@ void BuildRoulette(Element& stage)
     cone.InnerRatio = kConeInner;
     cone.OuterRatio = kPocketInner;
     cone.Palette = palette;
-    for (int i = 0; i < kConeArms; ++i) cone.Ink.push_back(i % 2 == 0 ? Wood : WoodLit);
+    for (int i = 0; i < kConeArms; ++i)
+        cone.Ink.push_back(i % 2 == 0 ? Wood : WoodLit);
     wheel->SetBands({pockets, cone});
 
     const int landed = PocketOf(kLandedNumber);
@@ -162,15 +172,17 @@ void BuildRoulette(Element& stage)
 void BuildMoneyWheel(Element& stage)
 {
     auto wheel = MountWheel(stage, "wheel__gilt");
-    const auto palette = wheel->BuildPalette({"wheel__ink--x1", "wheel__ink--x2", "wheel__ink--x5", "wheel__ink--x10",
-                                              "wheel__ink--x20", "wheel__ink--x40", "wheel__ink--bonus"});
+    const auto palette =
+        wheel->BuildPalette({"wheel__ink--x1", "wheel__ink--x2", "wheel__ink--x5", "wheel__ink--x10",
+                             "wheel__ink--x20", "wheel__ink--x40", "wheel__ink--bonus"});
     WheelBand outer;
     outer.InnerRatio = kMoneyOuterInner;
     outer.OuterRatio = kMoneyOuterOuter;
     outer.Palette = palette;
     outer.Ink.assign(kMoneyTiers.begin(), kMoneyTiers.end());
     // One pip per tier, none on the bonus.
-    for (const int tier : kMoneyTiers) outer.Pips.push_back(tier == kBonusTier ? 0 : tier + 1);
+    for (const int tier : kMoneyTiers)
+        outer.Pips.push_back(tier == kBonusTier ? 0 : tier + 1);
     WheelBand inner = outer;
     inner.InnerRatio = kMoneyInnerInner;
     inner.OuterRatio = kMoneyOuterInner;
@@ -194,7 +206,8 @@ void BuildWheel(Element& section)
 {
     if (auto* stage = section.Q("wheel-roulette-stage")) BuildRoulette(*stage);
     if (auto* stage = section.Q("wheel-money-stage")) BuildMoneyWheel(*stage);
-    for (auto* button : section.Query<Platform::Ui::Button>({}, "wheel-bet")) ControlGloss::In(button, "wheel__gloss");
+    for (auto* button : section.Query<Platform::Ui::Button>({}, "wheel-bet"))
+        ControlGloss::In(button, "wheel__gloss");
 }
 
 } // namespace Casino::Gallery

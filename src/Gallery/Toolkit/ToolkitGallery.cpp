@@ -1,15 +1,14 @@
 #include "Gallery/Toolkit/ToolkitGallery.h"
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/ElementAttributes.h"
 #include "Platform/Ui/Documents/ElementFactory.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <array>
 
 namespace Casino::Gallery {
 
 namespace Ui = Platform::Ui;
-
 
 namespace {
 
@@ -29,11 +28,12 @@ std::shared_ptr<Ui::Element> MakeCanvas(const Ui::ElementAttributes& attributes)
     auto canvas = std::make_shared<GalleryCanvas>();
     if (const auto painter = attributes.GetChoice("painter", kPainters))
         canvas->AddPaintCallback(kPaintFunctions[*painter]);
-    else attributes.Warn("GalleryCanvas needs painter=\"shapes\", \"mesh\" or \"wheel\"; it paints nothing");
+    else
+        attributes.Warn("GalleryCanvas needs painter=\"shapes\", \"mesh\" or \"wheel\"; it paints nothing");
     return canvas;
 }
 
-}  // namespace
+} // namespace
 
 void ToolkitGallery::RegisterElementTypes()
 {
@@ -53,4 +53,4 @@ void ToolkitGallery::Attach(Ui::Element& documentRoot)
     }
 }
 
-}  // namespace Casino::Gallery
+} // namespace Casino::Gallery

@@ -13,7 +13,6 @@ namespace Casino::Gallery {
 
 namespace Ui = Platform::Ui;
 
-
 // The gallery document's live parts: a registered element type, "GalleryCanvas", whose
 // painter="shapes|mesh|wheel" attribute picks what it paints, and the elements whose class
 // toggles every second to show transitions. The rest of the gallery is plain XML and CSS.
@@ -36,4 +35,4 @@ public:
     static void PaintWheel(Ui::MeshGenerationContext& context);
 };
 
-}  // namespace Casino::Gallery
+} // namespace Casino::Gallery

@@ -8,7 +8,6 @@ namespace Casino::Gallery {
 
 namespace Ui = Platform::Ui;
 
-
 using Ui::Color;
 using Ui::LineCap;
 using Ui::LineJoin;
@@ -141,7 +140,7 @@ Color Hue(float h, float value)
     return {r * value, g * value, b * value, 1};
 }
 
-}  // namespace
+} // namespace
 
 void ToolkitGallery::PaintShapes(Ui::MeshGenerationContext& context)
 {
@@ -174,7 +173,8 @@ void ToolkitGallery::PaintMesh(Ui::MeshGenerationContext& context)
                 const auto tr = static_cast<uint16_t>(tl + 1);
                 const auto bl = static_cast<uint16_t>(tl + kVertexColumns);
                 const auto br = static_cast<uint16_t>(bl + 1);
-                for (uint16_t index : {tl, tr, br, tl, br, bl}) grid.Indices[i++] = index;
+                for (uint16_t index : {tl, tr, br, tl, br, bl})
+                    grid.Indices[i++] = index;
             }
     }
 
@@ -183,7 +183,8 @@ void ToolkitGallery::PaintMesh(Ui::MeshGenerationContext& context)
     if (!square.Vertices.empty()) {
         constexpr Color kMagenta{1, 0, 1, 1};
         const std::array<Vec2, 4> corners{{{260, 10}, {310, 10}, {310, 50}, {260, 50}}};
-        for (std::size_t k = 0; k < corners.size(); ++k) square.Vertices[k] = {corners[k], kMagenta};
+        for (std::size_t k = 0; k < corners.size(); ++k)
+            square.Vertices[k] = {corners[k], kMagenta};
         const std::array<uint16_t, 6> indices{0, 1, 2, 0, 2, 3};
         std::copy(indices.begin(), indices.end(), square.Indices.begin());
     }
@@ -205,7 +206,8 @@ void ToolkitGallery::PaintMesh(Ui::MeshGenerationContext& context)
         triangle.Vertices[0] = {{225, 152}, Color{1, 0, 0, 1}};
         triangle.Vertices[1] = {{315, 152}, Color{0, 1, 0, 1}};
         triangle.Vertices[2] = {{270, 60}, Color{0, 0, 1, 1}};
-        for (uint16_t k = 0; k < 3; ++k) triangle.Indices[k] = k;
+        for (uint16_t k = 0; k < 3; ++k)
+            triangle.Indices[k] = k;
     }
 }
 
@@ -232,11 +234,11 @@ void ToolkitGallery::PaintWheel(Ui::MeshGenerationContext& context)
     Circle(p, kCentre, kRim);
     p.Stroke();
     p.SetFillColor(Color::Rgba8(229, 83, 75));
-    Circle(p, {kCentre.X + kRim, kCentre.Y}, 6);  // the rim mark shows which way it turned
+    Circle(p, {kCentre.X + kRim, kCentre.Y}, 6); // the rim mark shows which way it turned
     p.Fill();
     p.SetFillColor(kInk);
     Circle(p, kCentre, kHub);
     p.Fill();
 }
 
-}  // namespace Casino::Gallery
+} // namespace Casino::Gallery

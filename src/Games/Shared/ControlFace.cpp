@@ -16,7 +16,8 @@ std::shared_ptr<GradientFill> ControlFace::Ramp(Platform::Ui::Element* host, std
         if (!existing->HasClass(rampClass)) existing->AddClass(rampClass);
         return std::static_pointer_cast<GradientFill>(existing->Self());
     }
-    auto fill = GradientFill::In(host, Client::Feel::GradientRamp::Surface, Client::Feel::GradientShape::Vertical);
+    auto fill =
+        GradientFill::In(host, Client::Feel::GradientRamp::Surface, Client::Feel::GradientShape::Vertical);
     if (!fill) return nullptr;
     fill->AddClass(rampClass);
     host->AddClass(kDepthClass);

@@ -24,7 +24,8 @@ public:
     // None for no host, an empty ramp class, or a text element showing text. An existing gradient
     // fill child (exact type) gets the ramp class if missing; else a new Surface, Vertical fill
     // with the ramp class, and the host is marked "is-depth-grad".
-    static std::shared_ptr<Client::Feel::GradientFill> Ramp(Platform::Ui::Element* host, std::string_view rampClass);
+    static std::shared_ptr<Client::Feel::GradientFill> Ramp(Platform::Ui::Element* host,
+                                                            std::string_view rampClass);
 };
 
 } // namespace Casino::Games::Shared

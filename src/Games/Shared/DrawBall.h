@@ -22,7 +22,8 @@ public:
     // The ball already mounted on host (still its child) with its face set; otherwise a new ball
     // with the face and the class (when not empty), inserted as host's first child and recorded.
     // Null without a host.
-    static std::shared_ptr<DrawBallElement> Mount(Platform::Ui::Element* host, std::string_view className = {},
+    static std::shared_ptr<DrawBallElement> Mount(Platform::Ui::Element* host,
+                                                  std::string_view className = {},
                                                   DrawBallFace face = DrawBallFace::Socket);
     // The same, with the face first.
     static std::shared_ptr<DrawBallElement> Mount(Platform::Ui::Element* host, DrawBallFace face,

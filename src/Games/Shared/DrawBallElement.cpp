@@ -83,7 +83,8 @@ void BeginRound(Painter2D& painter)
 
 DrawBallElement::DrawBallElement()
 {
-    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 void DrawBallElement::SetFace(DrawBallFace face)
@@ -102,7 +103,8 @@ void DrawBallElement::FillCircle(Painter2D& painter, Vec2 centre, float radius, 
     painter.Fill();
 }
 
-void DrawBallElement::StrokeCircle(Painter2D& painter, Vec2 centre, float radius, float width, const Color& colour)
+void DrawBallElement::StrokeCircle(Painter2D& painter, Vec2 centre, float radius, float width,
+                                   const Color& colour)
 {
     BeginRound(painter);
     painter.Arc(centre, radius, 0, kFullTurnDeg);
@@ -112,8 +114,8 @@ void DrawBallElement::StrokeCircle(Painter2D& painter, Vec2 centre, float radius
     painter.Stroke();
 }
 
-void DrawBallElement::Arc(Painter2D& painter, Vec2 centre, float radius, float fromDeg, float toDeg, float width,
-                          const Color& colour)
+void DrawBallElement::Arc(Painter2D& painter, Vec2 centre, float radius, float fromDeg, float toDeg,
+                          float width, const Color& colour)
 {
     if (!(radius > 0)) return;
     BeginRound(painter);
@@ -123,8 +125,8 @@ void DrawBallElement::Arc(Painter2D& painter, Vec2 centre, float radius, float f
     painter.Stroke();
 }
 
-void DrawBallElement::FillLens(Painter2D& painter, Vec2 centre, float radius, float fromDeg, float toDeg, float pull,
-                               const Color& colour)
+void DrawBallElement::FillLens(Painter2D& painter, Vec2 centre, float radius, float fromDeg, float toDeg,
+                               float pull, const Color& colour)
 {
     const Vec2 start = OnCircle(centre, radius, fromDeg);
     const Vec2 end = OnCircle(centre, radius, toDeg);
@@ -160,14 +162,17 @@ void DrawBallElement::FillTiltedEllipse(Painter2D& painter, Vec2 centre, float r
 void DrawBallElement::Paint(Platform::Ui::MeshGenerationContext& context)
 {
     const Platform::Ui::Rect box = ContentRect();
-    if (!(box.Width > 0) || !(box.Height > 0) || !std::isfinite(box.Width) || !std::isfinite(box.Height)) return;
+    if (!(box.Width > 0) || !(box.Height > 0) || !std::isfinite(box.Width) || !std::isfinite(box.Height))
+        return;
     const float side = std::min(box.Width, box.Height);
     const Vec2 centre{box.X + box.Width * 0.5f, box.Y + box.Height * 0.5f};
     const float radius = RadiusOfBox * side;
     const float styled = Resolved().BorderBottomWidth();
     const float line = styled > 0 ? styled : side / LineDivisor;
-    if (_face == DrawBallFace::Ball) PaintBall(context.Painter(), centre, radius, line);
-    else PaintSocket(context.Painter(), centre, radius, line);
+    if (_face == DrawBallFace::Ball)
+        PaintBall(context.Painter(), centre, radius, line);
+    else
+        PaintSocket(context.Painter(), centre, radius, line);
 }
 
 void DrawBallElement::PaintBall(Painter2D& painter, Vec2 centre, float radius, float line)
@@ -184,8 +189,8 @@ void DrawBallElement::PaintBall(Painter2D& painter, Vec2 centre, float radius, f
             FillLens(painter, centre, radius, kTerminatorFromDeg, kTerminatorToDeg, pull,
                      Softened(shade, TerminatorAlpha[layer]));
         }
-        Arc(painter, centre, kLowerRimRadius * radius, kLowerRimFromDeg, kLowerRimToDeg, kLowerRimWidth * line,
-            Softened(shade, kLowerRimAlpha));
+        Arc(painter, centre, kLowerRimRadius * radius, kLowerRimFromDeg, kLowerRimToDeg,
+            kLowerRimWidth * line, Softened(shade, kLowerRimAlpha));
     }
 
     const Color disc = style.BorderLeftColor();
@@ -200,7 +205,8 @@ void DrawBallElement::PaintBall(Painter2D& painter, Vec2 centre, float radius, f
     const Color gloss = style.BorderTopColor();
     if (IsVisible(gloss)) {
         Arc(painter, centre, radius, kGlossFromDeg, kGlossToDeg, line, gloss);
-        Arc(painter, centre, kGlintRadius * radius, kGlintFromDeg, kGlintToDeg, line, Softened(gloss, kGlintAlpha));
+        Arc(painter, centre, kGlintRadius * radius, kGlintFromDeg, kGlintToDeg, line,
+            Softened(gloss, kGlintAlpha));
         const Vec2 spot{centre.X - kSpotOffset * radius * kSpotOffsetXShare, centre.Y - kSpotOffset * radius};
         FillTiltedEllipse(painter, spot, kSpotRx * radius, kSpotRy * radius, kSpotTiltDeg,
                           Softened(gloss, kSpotHaloAlpha));
@@ -226,7 +232,8 @@ void DrawBallElement::PaintSocket(Painter2D& painter, Vec2 centre, float radius,
     const Color gloss = style.BorderTopColor();
     if (IsVisible(gloss)) {
         Arc(painter, centre, hollow, kSocketGlossFromDeg, kSocketGlossToDeg, line, gloss);
-        Arc(painter, centre, hollow, kSocketGlintFromDeg, kSocketGlintToDeg, line, Softened(gloss, kSocketGlintAlpha));
+        Arc(painter, centre, hollow, kSocketGlintFromDeg, kSocketGlintToDeg, line,
+            Softened(gloss, kSocketGlintAlpha));
     }
 }
 

@@ -42,18 +42,18 @@ public:
     // Painting helpers (element-local coordinates, degrees clockwise from 3 o'clock).
     static void FillCircle(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float radius,
                            const Platform::Ui::Color& colour);
-    static void StrokeCircle(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float radius, float width,
-                             const Platform::Ui::Color& colour);
+    static void StrokeCircle(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float radius,
+                             float width, const Platform::Ui::Color& colour);
     // A stroked arc; nothing for a radius of 0 or less.
     static void Arc(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float radius, float fromDeg,
                     float toDeg, float width, const Platform::Ui::Color& colour);
     // The arc from fromDeg to toDeg closed by a cubic back to its start whose two control points
     // sit at the chord's midpoint pulled toward (pull > 0) the centre; filled.
-    static void FillLens(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float radius, float fromDeg,
-                         float toDeg, float pull, const Platform::Ui::Color& colour);
+    static void FillLens(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float radius,
+                         float fromDeg, float toDeg, float pull, const Platform::Ui::Color& colour);
     // An ellipse of four cubic quarters turned by degrees about its centre; filled.
-    static void FillTiltedEllipse(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float rx, float ry,
-                                  float degrees, const Platform::Ui::Color& colour);
+    static void FillTiltedEllipse(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float rx,
+                                  float ry, float degrees, const Platform::Ui::Color& colour);
 
 private:
     void Paint(Platform::Ui::MeshGenerationContext& context);

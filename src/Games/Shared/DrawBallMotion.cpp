@@ -1,8 +1,8 @@
 #include "Games/Shared/DrawBallMotion.h"
 
 #include "Client/Feel/Motion/MotionTokens.h"
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <cmath>
 

@@ -26,7 +26,8 @@ GradientFill* DrawPlate::On(Element* host, GradientShape shape, std::string_view
 
 void DrawPlate::OnAll(std::string_view className, std::span<Element* const> hosts)
 {
-    for (Element* host : hosts) On(host, className, GradientShape::Vertical);
+    for (Element* host : hosts)
+        On(host, className, GradientShape::Vertical);
 }
 
 void DrawPlate::OnAll(std::string_view className, std::initializer_list<Element*> hosts)
@@ -39,7 +40,8 @@ void DrawPlate::OnEach(Element* root, std::string_view hostClass, std::string_vi
     // An empty class would match every element.
     if (!root || hostClass.empty()) return;
     // Collected first: each plate adds a child while the tree would be walked.
-    for (Element* host : root->QueryByClass(hostClass)) On(host, className, GradientShape::Vertical);
+    for (Element* host : root->QueryByClass(hostClass))
+        On(host, className, GradientShape::Vertical);
 }
 
 } // namespace Casino::Games::Shared

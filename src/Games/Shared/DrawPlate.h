@@ -19,8 +19,9 @@ class DrawPlate
 public:
     // The host's plate: a new one of the surface ramp in the shape, classed className when not
     // empty, or the gradient fill it already holds (unchanged). Null without a host.
-    static Client::Feel::GradientFill* On(Platform::Ui::Element* host, std::string_view className = {},
-                                          Client::Feel::GradientShape shape = Client::Feel::GradientShape::Vertical);
+    static Client::Feel::GradientFill*
+    On(Platform::Ui::Element* host, std::string_view className = {},
+       Client::Feel::GradientShape shape = Client::Feel::GradientShape::Vertical);
     // The same, with the shape first.
     static Client::Feel::GradientFill* On(Platform::Ui::Element* host, Client::Feel::GradientShape shape,
                                           std::string_view className = {});
@@ -29,7 +30,8 @@ public:
     static void OnAll(std::string_view className, std::initializer_list<Platform::Ui::Element*> hosts);
     // A vertical plate on every element under root (root included) that has hostClass; nothing
     // without a root or with an empty host class.
-    static void OnEach(Platform::Ui::Element* root, std::string_view hostClass, std::string_view className = {});
+    static void OnEach(Platform::Ui::Element* root, std::string_view hostClass,
+                       std::string_view className = {});
 };
 
 } // namespace Casino::Games::Shared

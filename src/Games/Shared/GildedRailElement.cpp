@@ -20,13 +20,13 @@ using Table::TableArt;
 namespace {
 
 constexpr float kQuarterTurn = 90.0f;
-constexpr float kHalfSqrt2 = 0.70710678f;  // a unit diagonal's share on each axis
+constexpr float kHalfSqrt2 = 0.70710678f; // a unit diagonal's share on each axis
 // The rail needs this many gaps beside its two insets to fit in the box.
 constexpr float kGapsAcross = 4.0f;
 // The sheen's control points: fractions of the way across.
 constexpr float kSheenNear = 0.3f;
 constexpr float kSheenFar = 0.7f;
-constexpr float kSheenWidthShare = 0.3f;  // of the band
+constexpr float kSheenWidthShare = 0.3f; // of the band
 
 void StrokeRounded(Painter2D& painter, const Rect& box, float radius)
 {
@@ -72,7 +72,8 @@ void Motif(Painter2D& painter, const Rect& rect, float cornerRadius, float gap, 
 GildedRailElement::GildedRailElement()
 {
     AddClass(BaseClass);
-    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 std::shared_ptr<GildedRailElement> GildedRailElement::In(Platform::Ui::Element* felt)
@@ -115,7 +116,8 @@ void GildedRailElement::Paint(Platform::Ui::MeshGenerationContext& context)
     if (!(box.Width > needed) || !(box.Height > needed)) return;
 
     const Rect rail{box.X + inset, box.Y + inset, box.Width - 2 * inset, box.Height - 2 * inset};
-    const float radius = std::max(std::max(TableArt::Finite(style.BorderTopLeftRadius()), 0.0f) - inset, 0.0f);
+    const float radius =
+        std::max(std::max(TableArt::Finite(style.BorderTopLeftRadius()), 0.0f) - inset, 0.0f);
     Painter2D& painter = context.Painter();
     painter.SetLineJoin(LineJoin::Round);
     painter.SetLineCap(LineCap::Round);
@@ -139,7 +141,8 @@ void GildedRailElement::Paint(Platform::Ui::MeshGenerationContext& context)
         const float yLift = yEnd - SheenLift * band;
         painter.BeginPath();
         painter.MoveTo({x0, yEnd});
-        painter.BezierCurveTo({x0 + (x1 - x0) * kSheenNear, yLift}, {x0 + (x1 - x0) * kSheenFar, yLift}, {x1, yEnd});
+        painter.BezierCurveTo({x0 + (x1 - x0) * kSheenNear, yLift}, {x0 + (x1 - x0) * kSheenFar, yLift},
+                              {x1, yEnd});
         painter.SetStrokeColor(sheen);
         painter.SetLineWidth(std::max(stroke, kSheenWidthShare * band));
         painter.SetLineCap(LineCap::Round);

@@ -30,7 +30,8 @@ public:
     // Corners top-left, top-right, bottom-right, bottom-left: arc start angles and diagonals.
     static constexpr std::array<float, 4> CornerStart{180.0f, 270.0f, 0.0f, 90.0f};
     static constexpr std::array<Platform::Ui::Vec2, 4> CornerDiagonal{
-        Platform::Ui::Vec2{-1, -1}, Platform::Ui::Vec2{1, -1}, Platform::Ui::Vec2{1, 1}, Platform::Ui::Vec2{-1, 1}};
+        Platform::Ui::Vec2{-1, -1}, Platform::Ui::Vec2{1, -1}, Platform::Ui::Vec2{1, 1},
+        Platform::Ui::Vec2{-1, 1}};
 
     GildedRailElement();
 

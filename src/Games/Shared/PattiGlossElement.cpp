@@ -35,7 +35,8 @@ PattiGlossElement::PattiGlossElement(bool cta)
     if (cta) AddClass(kCtaClass);
     Platform::Ui::PaintedElement::FillParent(Style());
     Style().SetOverflow(Platform::Ui::Overflow::Hidden);
-    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 std::shared_ptr<PattiGlossElement> PattiGlossElement::In(Element* host, bool cta)
@@ -90,8 +91,8 @@ void PattiGlossElement::Paint(Platform::Ui::MeshGenerationContext& context)
         if (TableArt::Visible(sheen) && sheenDepth > 0)
             DepthMesh::LinearRamp(bands, {box.X, box.Y, w, sheenDepth}, sheen, sheen.WithAlpha(0), kVertical);
         if (TableArt::Visible(glow) && glowDepth > 0)
-            DepthMesh::LinearRamp(bands, {box.X, box.Bottom() - glowDepth, w, glowDepth}, glow.WithAlpha(0), glow,
-                                  kVertical);
+            DepthMesh::LinearRamp(bands, {box.X, box.Bottom() - glowDepth, w, glowDepth}, glow.WithAlpha(0),
+                                  glow, kVertical);
         if (TableArt::Visible(edge) && edgeDepth > 0)
             DepthMesh::LinearRamp(bands, {box.X, box.Y, w, edgeDepth}, edge, edge, kVertical);
     });

@@ -62,7 +62,8 @@ void StrokeArc(Painter2D& painter, Vec2 centre, float radius, float fromDeg, flo
 
 // The shoulders: the upper half of a disc low in the face, cut to the ring (radius ringR about
 // the face's centre) so their flat base never shows below the round face.
-void FillShoulders(Painter2D& painter, float cx, float cy, float y0, float d, float ringR, const Color& colour)
+void FillShoulders(Painter2D& painter, float cx, float cy, float y0, float d, float ringR,
+                   const Color& colour)
 {
     const Vec2 centre{cx, y0 + SeatFaceElement::ShoulderY * d};
     const float radius = SeatFaceElement::ShoulderR * d;
@@ -93,7 +94,8 @@ SeatFaceElement::SeatFaceElement()
     AddClass(BaseClass);
     // Empty from the start, so the class list matches the state from the first frame.
     AddClass(EmptyClass);
-    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 void SeatFaceElement::SetOccupant(SeatOccupant occupant)
@@ -130,7 +132,8 @@ void SeatFaceElement::SetMine(bool mine)
 void SeatFaceElement::SetColour(int slot, int slotCount)
 {
     const std::string prefix(ColourClassPrefix);
-    for (int i = 0; i < slotCount; ++i) RemoveClass(prefix + std::to_string(i));
+    for (int i = 0; i < slotCount; ++i)
+        RemoveClass(prefix + std::to_string(i));
     if (slot >= 0 && slot < slotCount) AddClass(prefix + std::to_string(slot));
 }
 
@@ -220,7 +223,8 @@ void SeatFaceElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const Color arc = style.BackgroundTintColor();
     if (_turn && IsVisible(arc)) {
         const float sweep = _turnLeft < 0 ? kFullTurnDeg : _turnLeft * kFullTurnDeg;
-        if (sweep > MinTurnSweepDeg) StrokeArc(painter, {cx, cy}, r, TurnArcStart, TurnArcStart + sweep, lineWidth, arc);
+        if (sweep > MinTurnSweepDeg)
+            StrokeArc(painter, {cx, cy}, r, TurnArcStart, TurnArcStart + sweep, lineWidth, arc);
     }
 }
 

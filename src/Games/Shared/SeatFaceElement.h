@@ -85,8 +85,8 @@ public:
 
     // Sets the fill colour and traces a closed rounded rectangle (radius limited to half the
     // smaller side), from the top edge clockwise; the caller fills it.
-    static void TraceRounded(Platform::Ui::Painter2D& painter, const Platform::Ui::Rect& box, float cornerRadius,
-                             const Platform::Ui::Color& fill);
+    static void TraceRounded(Platform::Ui::Painter2D& painter, const Platform::Ui::Rect& box,
+                             float cornerRadius, const Platform::Ui::Color& fill);
 
 private:
     void Paint(Platform::Ui::MeshGenerationContext& context);

@@ -13,11 +13,16 @@ constexpr int32_t kHighestPlainRank = 9;
 CardSuit SuitOfLetter(char letter)
 {
     switch (letter) {
-    case 'c': return CardSuit::Clubs;
-    case 'd': return CardSuit::Diamonds;
-    case 'h': return CardSuit::Hearts;
-    case 's': return CardSuit::Spades;
-    default: return CardSuit::None;
+    case 'c':
+        return CardSuit::Clubs;
+    case 'd':
+        return CardSuit::Diamonds;
+    case 'h':
+        return CardSuit::Hearts;
+    case 's':
+        return CardSuit::Spades;
+    default:
+        return CardSuit::None;
     }
 }
 
@@ -32,7 +37,8 @@ int32_t RankOfText(std::string_view text)
     if (upper == "K") return Card::kKing;
     // A whole number with blanks, a sign and leading zeros; only the plain ranks are kept.
     const auto number = Platform::Decimal::TryParse(upper, Platform::NumberStyles::Integer);
-    if (!number || *number < Platform::Decimal(kLowestPlainRank) || *number > Platform::Decimal(kHighestPlainRank))
+    if (!number || *number < Platform::Decimal(kLowestPlainRank) ||
+        *number > Platform::Decimal(kHighestPlainRank))
         return 0;
     return number->ToInt32();
 }
@@ -40,11 +46,16 @@ int32_t RankOfText(std::string_view text)
 std::string_view SuitName(CardSuit suit)
 {
     switch (suit) {
-    case CardSuit::Spades: return "spades";
-    case CardSuit::Hearts: return "hearts";
-    case CardSuit::Diamonds: return "diamonds";
-    case CardSuit::Clubs: return "clubs";
-    case CardSuit::None: break;
+    case CardSuit::Spades:
+        return "spades";
+    case CardSuit::Hearts:
+        return "hearts";
+    case CardSuit::Diamonds:
+        return "diamonds";
+    case CardSuit::Clubs:
+        return "clubs";
+    case CardSuit::None:
+        break;
     }
     return {};
 }
@@ -54,11 +65,16 @@ std::string_view SuitName(CardSuit suit)
 std::string Card::RankLabel() const
 {
     switch (Rank) {
-    case kAce: return "A";
-    case kJack: return "J";
-    case kQueen: return "Q";
-    case kKing: return "K";
-    default: break;
+    case kAce:
+        return "A";
+    case kJack:
+        return "J";
+    case kQueen:
+        return "Q";
+    case kKing:
+        return "K";
+    default:
+        break;
     }
     if (Rank > kAce && Rank <= kTen) return std::to_string(Rank);
     return {};
@@ -69,11 +85,21 @@ std::string Card::Describe() const
     if (!IsKnown()) return "face down";
     std::string text;
     switch (Rank) {
-    case kAce: text = "ace"; break;
-    case kJack: text = "jack"; break;
-    case kQueen: text = "queen"; break;
-    case kKing: text = "king"; break;
-    default: text = std::to_string(Rank); break;
+    case kAce:
+        text = "ace";
+        break;
+    case kJack:
+        text = "jack";
+        break;
+    case kQueen:
+        text = "queen";
+        break;
+    case kKing:
+        text = "king";
+        break;
+    default:
+        text = std::to_string(Rank);
+        break;
     }
     text += " of ";
     text += SuitName(Suit);
@@ -97,7 +123,8 @@ std::vector<Card> Card::ParseAll(std::span<const std::string> codes)
 {
     std::vector<Card> cards;
     cards.reserve(codes.size());
-    for (const std::string& code : codes) cards.push_back(Parse(code));
+    for (const std::string& code : codes)
+        cards.push_back(Parse(code));
     return cards;
 }
 
@@ -105,7 +132,8 @@ std::vector<Card> Card::ParseAll(std::span<const std::optional<std::string>> cod
 {
     std::vector<Card> cards;
     cards.reserve(codes.size());
-    for (const auto& code : codes) cards.push_back(code ? Parse(*code) : Unknown);
+    for (const auto& code : codes)
+        cards.push_back(code ? Parse(*code) : Unknown);
     return cards;
 }
 

@@ -30,8 +30,14 @@ struct Card
     // The all-zero card: no card, shown face down.
     static const Card Unknown;
 
-    [[nodiscard]] constexpr bool IsKnown() const { return Rank >= kAce && Rank <= kKing && Suit != CardSuit::None; }
-    [[nodiscard]] constexpr bool IsRed() const { return Suit == CardSuit::Hearts || Suit == CardSuit::Diamonds; }
+    [[nodiscard]] constexpr bool IsKnown() const
+    {
+        return Rank >= kAce && Rank <= kKing && Suit != CardSuit::None;
+    }
+    [[nodiscard]] constexpr bool IsRed() const
+    {
+        return Suit == CardSuit::Hearts || Suit == CardSuit::Diamonds;
+    }
     [[nodiscard]] constexpr bool IsCourt() const { return Rank >= kJack && Rank <= kKing; }
     // "A", "2".."10", "J", "Q", "K"; empty for any other rank.
     [[nodiscard]] std::string RankLabel() const;

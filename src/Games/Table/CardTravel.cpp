@@ -86,8 +86,8 @@ void CardTravel::FromShoe(Element* card, TableShoeElement* shoe, int64_t delayMs
     Fly(card, mouth, delayMs, ShoeTilt, shoe, ShoeVolume);
 }
 
-void CardTravel::FromPoint(Element* element, std::function<Vec2()> fromWorld, int64_t delayMs, float tiltDegrees,
-                           float volume)
+void CardTravel::FromPoint(Element* element, std::function<Vec2()> fromWorld, int64_t delayMs,
+                           float tiltDegrees, float volume)
 {
     Fly(element, std::move(fromWorld), delayMs, tiltDegrees, nullptr, volume);
 }

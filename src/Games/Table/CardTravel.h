@@ -23,7 +23,7 @@ public:
     CardTravel() = delete;
 
     static constexpr std::string_view kTravellingClass = "is-travelling";
-    static constexpr float ShoeTilt = -13.0f;   // degrees
+    static constexpr float ShoeTilt = -13.0f; // degrees
     static constexpr float ShoeVolume = 0.22f;
 
     // From the shoe's mouth (read when the flight starts), tilted -13 degrees, the shoe pulsed at
@@ -34,8 +34,8 @@ public:
                           int64_t delayMs, float tiltDegrees, float volume);
 
     // The flight both share; shoe may be null.
-    static void Fly(Platform::Ui::Element* element, std::function<Platform::Ui::Vec2()> fromWorld, int64_t delayMs,
-                    float tiltDegrees, TableShoeElement* shoe, float volume);
+    static void Fly(Platform::Ui::Element* element, std::function<Platform::Ui::Vec2()> fromWorld,
+                    int64_t delayMs, float tiltDegrees, TableShoeElement* shoe, float volume);
 };
 
 } // namespace Casino::Games::Table

@@ -33,7 +33,8 @@ constexpr float kRimShrink = 0.7f;
 ChipStackElement::ChipStackElement()
 {
     AddClass(kBaseClass);
-    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 std::shared_ptr<ChipStackElement> ChipStackElement::In(Platform::Ui::Element* spot)
@@ -88,7 +89,8 @@ void ChipStackElement::Paint(Platform::Ui::MeshGenerationContext& context)
         const Rect chip{left, top, chipWidth, chipHeight};
         if (TableArt::Visible(side)) {
             painter.BeginPath();
-            TableArt::TraceRounded(painter, {chip.X, chip.Y + kSideDrop * chipHeight, chip.Width, chip.Height}, m / 2);
+            TableArt::TraceRounded(painter,
+                                   {chip.X, chip.Y + kSideDrop * chipHeight, chip.Width, chip.Height}, m / 2);
             painter.SetFillColor(side);
             painter.Fill();
         }
@@ -97,7 +99,8 @@ void ChipStackElement::Paint(Platform::Ui::MeshGenerationContext& context)
         painter.SetFillColor(face);
         painter.Fill();
         if (rimmed) {
-            const Rect ring{chip.X + rimInset, chip.Y + kRimDrop * rimInset, std::max(chipWidth - 2 * rimInset, kMinRimPx),
+            const Rect ring{chip.X + rimInset, chip.Y + kRimDrop * rimInset,
+                            std::max(chipWidth - 2 * rimInset, kMinRimPx),
                             std::max(chipHeight - kRimShrink * rimInset, kMinRimPx)};
             painter.BeginPath();
             TableArt::TraceRounded(painter, ring, std::min(ring.Width, ring.Height) / 2);

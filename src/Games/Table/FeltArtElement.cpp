@@ -70,8 +70,8 @@ void FillCoreWithin(Painter2D& painter, const Rect& core, const Rect& box, const
     const auto capAngle = [cap](float offset) {
         return std::asin(std::clamp(offset / cap, -1.0f, 1.0f)) * kHalfTurn / std::numbers::pi_v<float>;
     };
-    const float top = capAngle(std::max(box.Y, core.Y) - cy);                       // -90..0
-    const float bottom = capAngle(std::min(box.Y + box.Height, core.Y + core.Height) - cy);  // 0..90
+    const float top = capAngle(std::max(box.Y, core.Y) - cy);                               // -90..0
+    const float bottom = capAngle(std::min(box.Y + box.Height, core.Y + core.Height) - cy); // 0..90
     const Vec2 left{core.X + cap, cy}, right{core.X + core.Width - cap, cy};
     painter.BeginPath();
     painter.Arc(right, cap, top, bottom);
@@ -86,7 +86,8 @@ void FillCoreWithin(Painter2D& painter, const Rect& core, const Rect& box, const
 FeltArtElement::FeltArtElement()
 {
     AddClass(kBaseClass);
-    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 std::shared_ptr<FeltArtElement> FeltArtElement::In(Platform::Ui::Element* felt)
@@ -104,11 +105,16 @@ void FeltArtElement::SetFocus(FeltFocus focus)
 Vec2 FeltArtElement::FocusFraction(FeltFocus focus)
 {
     switch (focus) {
-    case FeltFocus::Left: return {LampX - LeanX, LampY};
-    case FeltFocus::Right: return {LampX + LeanX, LampY};
-    case FeltFocus::Top: return {LampX, LampY - LeanY};
-    case FeltFocus::Bottom: return {LampX, LampY + LeanY};
-    case FeltFocus::Centre: break;
+    case FeltFocus::Left:
+        return {LampX - LeanX, LampY};
+    case FeltFocus::Right:
+        return {LampX + LeanX, LampY};
+    case FeltFocus::Top:
+        return {LampX, LampY - LeanY};
+    case FeltFocus::Bottom:
+        return {LampX, LampY + LeanY};
+    case FeltFocus::Centre:
+        break;
     }
     return {LampX, LampY};
 }
@@ -203,13 +209,13 @@ void FeltArtElement::Paint(Platform::Ui::MeshGenerationContext& context)
     // 6. The rail lip, and the lamp's highlight just inside it.
     if (TableArt::Visible(rail) && lipWidth > 0 && w > 2 * lipWidth && h > 2 * lipWidth) {
         const float half = lipWidth / 2;
-        StrokeRounded(painter, {x + half, y + half, w - lipWidth, h - lipWidth}, std::max(radius - half, 0.0f), rail,
-                      lipWidth);
+        StrokeRounded(painter, {x + half, y + half, w - lipWidth, h - lipWidth},
+                      std::max(radius - half, 0.0f), rail, lipWidth);
         if (lampLit && lined) {
             const Rect inner{x + lipWidth, y + lipWidth, std::max(w - 2 * lipWidth, 0.0f),
                              std::max(h - 2 * lipWidth, 0.0f)};
-            StrokeRounded(painter, inner, std::max(radius - lipWidth, 0.0f), TableArt::Mix(base, lamp, RailLipMix),
-                          line);
+            StrokeRounded(painter, inner, std::max(radius - lipWidth, 0.0f),
+                          TableArt::Mix(base, lamp, RailLipMix), line);
         }
     }
 }

@@ -28,7 +28,7 @@ public:
     static constexpr float LampMix = 0.62f;
     static constexpr float LampReach = 0.92f;
     static constexpr int CoreRings = 3;
-    static constexpr float CoreReach = 0.30f;  // of min(w, h)
+    static constexpr float CoreReach = 0.30f; // of min(w, h)
     static constexpr float CoreMix = 1.0f;
     static constexpr float RailLipMix = 0.35f;
     static constexpr int NapLines = 9;
@@ -37,7 +37,7 @@ public:
     static constexpr float NapSag = 0.045f;
     static constexpr float PlinthCx = 0.5f;
     static constexpr float PlinthCy = 0.03f;
-    static constexpr float PlinthR = 0.115f;  // of w
+    static constexpr float PlinthR = 0.115f; // of w
     static constexpr float PlinthMix = 0.30f;
     static constexpr float ArcTopEdge = 0.235f;
     static constexpr float ArcTopSag = 0.335f;

@@ -23,7 +23,7 @@ void HostOverlay::Attach(Element& overlay, Element& host, std::function<void()> 
 {
     if (_host.lock().get() == &host) return;
     Release();
-    auto keep = overlay.Self();  // the old parent may be its only owner
+    auto keep = overlay.Self(); // the old parent may be its only owner
     overlay.RemoveFromHierarchy();
     _host = host.weak_from_this();
     std::weak_ptr<Element> weakOverlay = overlay.weak_from_this();
@@ -73,8 +73,9 @@ void HostOverlay::DrawClipped(Platform::Ui::MeshGenerationContext& context, cons
     const auto style = context.VisualElement().Resolved();
     const std::array<float, 4> radii{style.BorderTopLeftRadius(), style.BorderTopRightRadius(),
                                      style.BorderBottomRightRadius(), style.BorderBottomLeftRadius()};
-    Client::Feel::MeshClip::Into(context, scratch,
-                                 Client::Feel::MeshClip::RoundedBox(box, radii, Client::Feel::DepthMesh::RoundedSegments));
+    Client::Feel::MeshClip::Into(
+        context, scratch,
+        Client::Feel::MeshClip::RoundedBox(box, radii, Client::Feel::DepthMesh::RoundedSegments));
 }
 
 } // namespace Casino::Games::Table

@@ -23,7 +23,8 @@ public:
     // listening to it, is inserted after host's leading gradient layers, copies the corners,
     // and on each later layout change of host copies them again and calls onHostLayout.
     // Both must be made with std::make_shared.
-    void Attach(Platform::Ui::Element& overlay, Platform::Ui::Element& host, std::function<void()> onHostLayout);
+    void Attach(Platform::Ui::Element& overlay, Platform::Ui::Element& host,
+                std::function<void()> onHostLayout);
     // Stops listening and forgets the host (the overlay stays where it is).
     void Release();
 

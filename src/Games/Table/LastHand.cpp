@@ -10,8 +10,7 @@ namespace Casino::Games::Table {
 
 namespace {
 
-template <typename Code>
-std::vector<Card> KnownCards(std::span<const Code> codes)
+template <typename Code> std::vector<Card> KnownCards(std::span<const Code> codes)
 {
     std::vector<Card> cards;
     for (const auto& code : codes) {

@@ -37,7 +37,8 @@ public:
     // Replaces the row's playing cards (its direct children of exactly that type) with ghost cards
     // of the known cards, face up, each with the size class (when not empty), "is-dimmed" and
     // "is-ghost", added at the end. Other children stay. Null row: nothing.
-    static void Paint(Platform::Ui::Element* row, std::span<const Card> cards, std::string_view sizeClass = {});
+    static void Paint(Platform::Ui::Element* row, std::span<const Card> cards,
+                      std::string_view sizeClass = {});
 };
 
 } // namespace Casino::Games::Table

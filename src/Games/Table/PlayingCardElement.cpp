@@ -23,7 +23,8 @@ constexpr int64_t kShortestPhaseMs = 1;
 int64_t PhaseMs(float tokenMs)
 {
     if (!std::isfinite(tokenMs)) return kShortestPhaseMs;
-    return std::max(static_cast<int64_t>(std::max(tokenMs, static_cast<float>(kShortestPhaseMs))), kShortestPhaseMs);
+    return std::max(static_cast<int64_t>(std::max(tokenMs, static_cast<float>(kShortestPhaseMs))),
+                    kShortestPhaseMs);
 }
 
 // Halves to even, as the default floating-point rounding mode does.
@@ -78,7 +79,8 @@ void PlayingCardElement::DealFaceDown()
     Set(Card::Unknown, true);
 }
 
-void PlayingCardElement::Reveal(Card card, const Client::Feel::MotionTokens* motion, std::function<void()> onTurned)
+void PlayingCardElement::Reveal(Card card, const Client::Feel::MotionTokens* motion,
+                                std::function<void()> onTurned)
 {
     const int64_t chargeMs = motion != nullptr ? PhaseMs(motion->RevealMs()) : kShortestPhaseMs;
     const int64_t turnMs = motion != nullptr ? PhaseMs(motion->FastMs()) : kShortestPhaseMs;
@@ -107,7 +109,8 @@ void PlayingCardElement::OnGeometryChanged(const Platform::Ui::GeometryChangedEv
         return;
     }
     float height = Aspect * width;
-    const float parentHeight = Parent() != nullptr ? Parent()->ContentRect().Height : Platform::Ui::kUndefined;
+    const float parentHeight =
+        Parent() != nullptr ? Parent()->ContentRect().Height : Platform::Ui::kUndefined;
     if (std::isfinite(parentHeight) && parentHeight < height && parentHeight > kSmallestLimitingParentPx) {
         height = std::max(parentHeight, MinCardWidth * Aspect);
         width = height / Aspect;

@@ -11,7 +11,7 @@
 namespace Platform::Ui {
 class Label;
 class Painter2D;
-}
+} // namespace Platform::Ui
 
 namespace Casino::Client::Feel {
 class MotionTokens;

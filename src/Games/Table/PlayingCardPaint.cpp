@@ -79,7 +79,16 @@ const std::array<std::vector<Vec2>, 9>& PipTable()
         {{0, 0}, {1, 0}, {0.5f, 0.25f}, {0, 0.5f}, {1, 0.5f}, {0, 1}, {1, 1}},
         {{0, 0}, {1, 0}, {0.5f, 0.25f}, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.75f}, {0, 1}, {1, 1}},
         {{0, 0}, {1, 0}, {0, 0.33f}, {1, 0.33f}, {0.5f, 0.5f}, {0, 0.66f}, {1, 0.66f}, {0, 1}, {1, 1}},
-        {{0, 0}, {1, 0}, {0.5f, 0.17f}, {0, 0.33f}, {1, 0.33f}, {0, 0.66f}, {1, 0.66f}, {0.5f, 0.83f}, {0, 1}, {1, 1}},
+        {{0, 0},
+         {1, 0},
+         {0.5f, 0.17f},
+         {0, 0.33f},
+         {1, 0.33f},
+         {0, 0.66f},
+         {1, 0.66f},
+         {0.5f, 0.83f},
+         {0, 1},
+         {1, 1}},
     }};
     return table;
 }
@@ -91,7 +100,8 @@ constexpr int32_t kFirstPipRank = 2;
 void PlayingCardElement::DrawSuit(Painter2D& p, CardSuit suit, Vec2 c, float r, Color ink)
 {
     if (!(r > 0)) return;
-    if (suit != CardSuit::Spades && suit != CardSuit::Hearts && suit != CardSuit::Diamonds && suit != CardSuit::Clubs)
+    if (suit != CardSuit::Spades && suit != CardSuit::Hearts && suit != CardSuit::Diamonds &&
+        suit != CardSuit::Clubs)
         return;
     p.SetFillColor(ink);
     p.SetStrokeColor(ink);
@@ -127,7 +137,8 @@ void PlayingCardElement::DrawSuit(Painter2D& p, CardSuit suit, Vec2 c, float r, 
         AddCircle(p, {c.X + kClubSideX * r, c.Y + kClubSideY * r}, kClubLobeRadius * r);
         AddStem(p, c, r);
         break;
-    case CardSuit::None: break;
+    case CardSuit::None:
+        break;
     }
     p.Fill(Platform::Ui::FillRule::NonZero);
 }
@@ -142,8 +153,10 @@ void PlayingCardElement::Paint(Platform::Ui::MeshGenerationContext& context)
 {
     const Rect box = ContentRect();
     if (!HasArea(box)) return;
-    if (_faceDown) PaintBack(context.Painter(), box);
-    else if (_card.IsKnown()) PaintFace(context.Painter(), box);
+    if (_faceDown)
+        PaintBack(context.Painter(), box);
+    else if (_card.IsKnown())
+        PaintFace(context.Painter(), box);
 }
 
 void PlayingCardElement::PaintBack(Painter2D& p, const Rect& box)
@@ -185,8 +198,9 @@ void PlayingCardElement::PaintFace(Painter2D& p, const Rect& box)
 
     const float cornerR = CornerPipR * w;
     const float labelBottom = _rankLabel->Layout().Bottom();
-    const float cornerY = std::isfinite(labelBottom) && labelBottom > 0 ? box.Y + labelBottom + kCornerGapRadii * cornerR
-                                                                         : box.Y + CornerPipY * h;
+    const float cornerY = std::isfinite(labelBottom) && labelBottom > 0
+                              ? box.Y + labelBottom + kCornerGapRadii * cornerR
+                              : box.Y + CornerPipY * h;
     DrawSuit(p, _card.Suit, {box.X + (1 - CornerPipX) * w, cornerY}, cornerR, ink);
 
     if (_card.IsCourt()) {

@@ -29,7 +29,8 @@ constexpr float kCardCorner = 0.1f;
 SeatSpotElement::SeatSpotElement()
 {
     AddClass(kBaseClass);
-    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 std::shared_ptr<SeatSpotElement> SeatSpotElement::In(Platform::Ui::Element* host, std::string_view modifier)
@@ -83,8 +84,8 @@ void SeatSpotElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const float cardHeight = (1 - 2 * CardInset) * inner.Height;
     const float cardWidth = cardHeight * CardAspect;
     if (cardWidth > kMinCardPx && cardWidth < kMaxCardShare * inner.Width) {
-        const Rect card{inner.X + CardLead * inner.Width + kCardRadiusLead * radius, inner.Y + CardInset * inner.Height,
-                        cardWidth, cardHeight};
+        const Rect card{inner.X + CardLead * inner.Width + kCardRadiusLead * radius,
+                        inner.Y + CardInset * inner.Height, cardWidth, cardHeight};
         painter.BeginPath();
         TableArt::TraceRounded(painter, card, kCardCorner * std::min(cardWidth, cardHeight));
         painter.Stroke();

@@ -17,8 +17,8 @@ public:
     static constexpr std::string_view kBaseClass = "table-spot";
     static constexpr std::string_view kOccupiedClass = "is-occupied";
 
-    static constexpr float Inset = 0.06f;            // of min(w, h)
-    static constexpr float CardAspect = 0.7142857f;  // a playing card's width over its height
+    static constexpr float Inset = 0.06f;           // of min(w, h)
+    static constexpr float CardAspect = 0.7142857f; // a playing card's width over its height
     static constexpr float CardInset = 0.16f;
     static constexpr float CardLead = 0.03f;
     static constexpr float MarkR = 0.10f;

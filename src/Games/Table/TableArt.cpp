@@ -1,6 +1,5 @@
 #include "Games/Table/TableArt.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <utility>

@@ -17,10 +17,13 @@ public:
     static constexpr float kSquareCornerRadius = 0.5f;
 
     // Alpha above 0.
-    [[nodiscard]] static bool Visible(const Platform::Ui::Color& colour) { return colour.A > kInvisibleAlpha; }
+    [[nodiscard]] static bool Visible(const Platform::Ui::Color& colour)
+    {
+        return colour.A > kInvisibleAlpha;
+    }
     // A straight per-channel mix of red, green, blue and alpha, t clamped to 0..1.
-    [[nodiscard]] static Platform::Ui::Color Mix(const Platform::Ui::Color& from, const Platform::Ui::Color& to,
-                                                 float t);
+    [[nodiscard]] static Platform::Ui::Color Mix(const Platform::Ui::Color& from,
+                                                 const Platform::Ui::Color& to, float t);
     // The number, or 0 when it is not one.
     [[nodiscard]] static float Finite(float value);
 

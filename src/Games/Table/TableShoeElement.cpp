@@ -32,7 +32,8 @@ Vec2 At(const Rect& box, float u, float v)
 void TraceQuad(Painter2D& painter, const Rect& box, const Vec2 (&points)[4])
 {
     painter.MoveTo(At(box, points[0].X, points[0].Y));
-    for (int i = 1; i < 4; ++i) painter.LineTo(At(box, points[i].X, points[i].Y));
+    for (int i = 1; i < 4; ++i)
+        painter.LineTo(At(box, points[i].X, points[i].Y));
     painter.ClosePath();
 }
 
@@ -41,10 +42,12 @@ void TraceQuad(Painter2D& painter, const Rect& box, const Vec2 (&points)[4])
 TableShoeElement::TableShoeElement()
 {
     AddClass(kBaseClass);
-    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
-std::shared_ptr<TableShoeElement> TableShoeElement::In(Platform::Ui::Element* felt, std::string_view anchorClass)
+std::shared_ptr<TableShoeElement> TableShoeElement::In(Platform::Ui::Element* felt,
+                                                       std::string_view anchorClass)
 {
     if (felt == nullptr) return nullptr;
     if (auto* existing = felt->ChildOfExactType<TableShoeElement>())
@@ -85,16 +88,16 @@ void TableShoeElement::Paint(Platform::Ui::MeshGenerationContext& context)
     Painter2D& painter = context.Painter();
 
     // A wedge whose top slopes down toward the front.
-    const Vec2 bodyQuad[4] = {{BodyLeft, BodyTop}, {BodyRight, BodyFront}, {BodyRight, BodyBottom},
-                              {BodyLeft, BodyBottom}};
+    const Vec2 bodyQuad[4] = {
+        {BodyLeft, BodyTop}, {BodyRight, BodyFront}, {BodyRight, BodyBottom}, {BodyLeft, BodyBottom}};
     painter.BeginPath();
     TraceQuad(painter, box, bodyQuad);
     painter.SetFillColor(body);
     painter.Fill();
 
     if (TableArt::Visible(deck)) {
-        const Vec2 deckQuad[4] = {{DeckLeft, DeckTop}, {DeckRight, kDeckFrontTop}, {DeckRight, DeckBottom},
-                                  {DeckLeft, DeckBottom}};
+        const Vec2 deckQuad[4] = {
+            {DeckLeft, DeckTop}, {DeckRight, kDeckFrontTop}, {DeckRight, DeckBottom}, {DeckLeft, DeckBottom}};
         painter.BeginPath();
         TraceQuad(painter, box, deckQuad);
         painter.SetFillColor(deck);

@@ -39,7 +39,8 @@ public:
 
     // The felt's shoe among its direct children (exact type), else a new one with the anchor
     // class (when not empty) inserted at 1 after a leading felt art, else at 0. Null felt: null.
-    static std::shared_ptr<TableShoeElement> In(Platform::Ui::Element* felt, std::string_view anchorClass = {});
+    static std::shared_ptr<TableShoeElement> In(Platform::Ui::Element* felt,
+                                                std::string_view anchorClass = {});
 
     // A pulse for the style sheet as a card leaves: "is-feeding" now, removed 1 ms later.
     void Feed();

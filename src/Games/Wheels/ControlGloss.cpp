@@ -57,7 +57,8 @@ void ControlGloss::Paint(Platform::Ui::MeshGenerationContext& context)
     const auto shape = host ? host->Resolved() : style;
     const float most = std::min(w, h) * kHalf;
     const float top = Limited(std::max(shape.BorderTopLeftRadius(), shape.BorderTopRightRadius()), most);
-    const float bottom = Limited(std::max(shape.BorderBottomLeftRadius(), shape.BorderBottomRightRadius()), most);
+    const float bottom =
+        Limited(std::max(shape.BorderBottomLeftRadius(), shape.BorderBottomRightRadius()), most);
 
     if (WheelChrome::IsVisible(sheen)) {
         const auto edge = DressMesh::TopEdge(w, top, CornerArcs);

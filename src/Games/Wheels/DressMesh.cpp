@@ -30,7 +30,8 @@ Color Blend(const Color& from, const Color& to, float t)
 void AddCorner(std::vector<Vec2>& points, Vec2 centre, float radius, float fromDeg, float toDeg, int steps)
 {
     for (int i = 0; i <= steps; ++i) {
-        const float a = (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(steps)) * kDegToRad;
+        const float a =
+            (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(steps)) * kDegToRad;
         points.push_back({centre.X + radius * std::cos(a), centre.Y + radius * std::sin(a)});
     }
 }
@@ -43,8 +44,8 @@ float CornerRadius(float width, float radius)
 
 } // namespace
 
-void DressMesh::RakedDisc(Platform::Ui::MeshGenerationContext& context, Vec2 centre, float radius, int arcCount,
-                          float lightDeg, const Color& shade, const Color& lit)
+void DressMesh::RakedDisc(Platform::Ui::MeshGenerationContext& context, Vec2 centre, float radius,
+                          int arcCount, float lightDeg, const Color& shade, const Color& lit)
 {
     if (!(radius > 0)) return;
     const int m = std::max(arcCount, MinDiscArcs);
@@ -93,7 +94,8 @@ std::vector<Vec2> DressMesh::BottomEdge(float width, float height, float radius,
 std::vector<Vec2> DressMesh::AtDepth(std::span<const Vec2> points, float depth)
 {
     std::vector<Vec2> moved(points.begin(), points.end());
-    for (Vec2& p : moved) p.Y += depth;
+    for (Vec2& p : moved)
+        p.Y += depth;
     return moved;
 }
 

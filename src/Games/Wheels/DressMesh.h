@@ -8,7 +8,7 @@
 namespace Platform::Ui {
 class MeshGenerationContext;
 class Painter2D;
-}
+} // namespace Platform::Ui
 
 namespace Casino::Games::Wheels {
 
@@ -22,8 +22,8 @@ public:
 
     // A fan of max(arcCount, 8) triangles: the rim fully lit facing lightDeg and fully shaded
     // opposite, the centre halfway. Nothing for a radius of 0 or less.
-    static void RakedDisc(Platform::Ui::MeshGenerationContext& context, Platform::Ui::Vec2 centre, float radius,
-                          int arcCount, float lightDeg, const Platform::Ui::Color& shade,
+    static void RakedDisc(Platform::Ui::MeshGenerationContext& context, Platform::Ui::Vec2 centre,
+                          float radius, int arcCount, float lightDeg, const Platform::Ui::Color& shade,
                           const Platform::Ui::Color& lit);
     // The top edge of a box of that width with both top corners rounded by radius (limited to
     // 0..width/2): 2 x (max(arcCount, 2) + 1) points, left to right.

@@ -70,7 +70,8 @@ void HubMachineElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const float width = style.BorderTopWidth();
     Platform::Ui::Painter2D& painter = context.Painter();
 
-    if (Visible(lit) || Visible(shade)) DressMesh::RakedDisc(context, centre, r, DiscArcs, LightAngle, shade, lit);
+    if (Visible(lit) || Visible(shade))
+        DressMesh::RakedDisc(context, centre, r, DiscArcs, LightAngle, shade, lit);
 
     const Color tickColour = style.BackgroundTintColor();
     if (Visible(tickColour) && width > 0 &&
@@ -91,7 +92,8 @@ void HubMachineElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const Color groove = style.Color();
     if (Visible(groove) && width > 0) {
         painter.BeginPath();
-        for (const float ratio : GrooveRatios) DressMesh::TraceCircle(painter, centre, ratio * r);
+        for (const float ratio : GrooveRatios)
+            DressMesh::TraceCircle(painter, centre, ratio * r);
         painter.SetStrokeColor(groove);
         painter.SetLineWidth(width);
         painter.SetLineJoin(Platform::Ui::LineJoin::Round);

@@ -15,7 +15,8 @@ using Platform::Ui::Vec2;
 namespace {
 
 // The blade as fractions of the box: a wide top edge narrowing to a tip at the bottom centre.
-constexpr std::array<Vec2, 5> kBlade{{{0.0f, 0.06f}, {1.0f, 0.06f}, {0.74f, 0.55f}, {0.5f, 1.0f}, {0.26f, 0.55f}}};
+constexpr std::array<Vec2, 5> kBlade{
+    {{0.0f, 0.06f}, {1.0f, 0.06f}, {0.74f, 0.55f}, {0.5f, 1.0f}, {0.26f, 0.55f}}};
 // The lit edge runs down the blade's left side.
 constexpr std::array<Vec2, 3> kLitEdge{{{0.0f, 0.06f}, {0.26f, 0.55f}, {0.5f, 1.0f}}};
 
@@ -40,7 +41,8 @@ void PointerBladeElement::Paint(Platform::Ui::MeshGenerationContext& context)
 
     painter.BeginPath();
     painter.MoveTo(at(kBlade[0]));
-    for (std::size_t i = 1; i < kBlade.size(); ++i) painter.LineTo(at(kBlade[i]));
+    for (std::size_t i = 1; i < kBlade.size(); ++i)
+        painter.LineTo(at(kBlade[i]));
     painter.ClosePath();
     painter.SetFillColor(blade);
     painter.Fill();
@@ -50,7 +52,8 @@ void PointerBladeElement::Paint(Platform::Ui::MeshGenerationContext& context)
     if (WheelChrome::IsVisible(edge) && edgeWidth > 0) {
         painter.BeginPath();
         painter.MoveTo(at(kLitEdge[0]));
-        for (std::size_t i = 1; i < kLitEdge.size(); ++i) painter.LineTo(at(kLitEdge[i]));
+        for (std::size_t i = 1; i < kLitEdge.size(); ++i)
+            painter.LineTo(at(kLitEdge[i]));
         painter.SetStrokeColor(edge);
         painter.SetLineWidth(edgeWidth);
         painter.SetLineCap(Platform::Ui::LineCap::Round);

@@ -36,7 +36,8 @@ WheelElement::WheelElement()
     Add(_labelHost);
 
     AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
-    RegisterCallback<Platform::Ui::GeometryChangedEvent>([this](Platform::Ui::GeometryChangedEvent&) { Repaint(); });
+    RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+        [this](Platform::Ui::GeometryChangedEvent&) { Repaint(); });
     RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
         [this](Platform::Ui::CustomStyleResolvedEvent&) { Repaint(); });
 }
@@ -62,7 +63,8 @@ std::vector<std::shared_ptr<Element>> WheelElement::BuildPalette(std::span<const
     return probes;
 }
 
-std::vector<std::shared_ptr<Element>> WheelElement::BuildPalette(std::initializer_list<std::string_view> classNames)
+std::vector<std::shared_ptr<Element>>
+WheelElement::BuildPalette(std::initializer_list<std::string_view> classNames)
 {
     std::vector<std::string> names(classNames.begin(), classNames.end());
     return BuildPalette(std::span<const std::string>(names));
@@ -76,8 +78,9 @@ std::shared_ptr<WheelChrome> WheelElement::UseChrome(std::string_view baseClass)
         return _chrome;
     }
     auto chrome = std::make_shared<WheelChrome>();
-    std::shared_ptr<Element>* slots[] = {&chrome->BezelLit, &chrome->BezelBody, &chrome->BezelShade, &chrome->Fret,
-                                         &chrome->FretLit,  &chrome->Pip,       &chrome->Stud};
+    std::shared_ptr<Element>* slots[] = {&chrome->BezelLit, &chrome->BezelBody, &chrome->BezelShade,
+                                         &chrome->Fret,     &chrome->FretLit,   &chrome->Pip,
+                                         &chrome->Stud};
     static_assert(std::size(slots) == WheelChrome::Suffixes.size());
     for (std::size_t i = 0; i < WheelChrome::Suffixes.size(); ++i) {
         std::string name(baseClass);
@@ -145,19 +148,22 @@ void WheelElement::Strike(int bandIndex, std::span<const int> positions)
 
 void WheelElement::ClearMarks()
 {
-    for (WheelBand& band : _bands) band.Marked = WheelBand::None;
+    for (WheelBand& band : _bands)
+        band.Marked = WheelBand::None;
     Repaint();
 }
 
 void WheelElement::ClearRecalls()
 {
-    for (WheelBand& band : _bands) band.Recalled = WheelBand::None;
+    for (WheelBand& band : _bands)
+        band.Recalled = WheelBand::None;
     Repaint();
 }
 
 void WheelElement::ClearStrikes()
 {
-    for (WheelBand& band : _bands) band.Struck.clear();
+    for (WheelBand& band : _bands)
+        band.Struck.clear();
     Repaint();
 }
 

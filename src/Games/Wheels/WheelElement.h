@@ -62,7 +62,8 @@ public:
     // One probe per name under the palette host, classed "wheel__ink" plus the name (when not
     // empty), in the given order; bands use the result as their Palette.
     std::vector<std::shared_ptr<Platform::Ui::Element>> BuildPalette(std::span<const std::string> classNames);
-    std::vector<std::shared_ptr<Platform::Ui::Element>> BuildPalette(std::initializer_list<std::string_view> classNames);
+    std::vector<std::shared_ptr<Platform::Ui::Element>>
+    BuildPalette(std::initializer_list<std::string_view> classNames);
 
     // Seven probes classed baseClass + each of WheelChrome::Suffixes; an empty base class sets
     // the chrome to none. Repaints; returns the chrome.
@@ -105,10 +106,10 @@ public:
     // 90 chords of 4 degrees from the top of the circle.
     static void TraceCircle(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float radius);
     // The annular sector's outline; the caller closes it.
-    static void TraceSector(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float inner, float outer,
-                            float fromDeg, float sweepDeg);
-    static void TraceArc(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float radius, float fromDeg,
-                         float sweepDeg);
+    static void TraceSector(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float inner,
+                            float outer, float fromDeg, float sweepDeg);
+    static void TraceArc(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float radius,
+                         float fromDeg, float sweepDeg);
 
 private:
     struct Frame;
@@ -123,7 +124,8 @@ private:
     bool PaintBezel(const Frame& frame);
     void PaintStuds(const Frame& frame, bool chromed);
     void PaintMarks(const Frame& frame);
-    static void StrokeRing(const Frame& frame, float innerRatio, float outerRatio, const Platform::Ui::Color& colour);
+    static void StrokeRing(const Frame& frame, float innerRatio, float outerRatio,
+                           const Platform::Ui::Color& colour);
     static void StrokePolishedRing(const Frame& frame, const Platform::Ui::Color& shade,
                                    const Platform::Ui::Color& body, const Platform::Ui::Color& lit);
     std::shared_ptr<Platform::Ui::Element> AddProbe(std::string_view extraClass);

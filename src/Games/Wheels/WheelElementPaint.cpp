@@ -64,7 +64,8 @@ struct WheelElement::Frame
     {
         return band.SegmentCount() > 0 && Outer(band) > Inner(band);
     }
-    void FillSector(const WheelBand& band, int index, float innerRatio, float outerRatio, const Color& colour) const
+    void FillSector(const WheelBand& band, int index, float innerRatio, float outerRatio,
+                    const Color& colour) const
     {
         const int n = band.SegmentCount();
         Painter.BeginPath();
@@ -95,8 +96,10 @@ void WheelElement::TraceSector(Painter2D& painter, Vec2 centre, float inner, flo
     const int k = std::max(kMinSectorChords, static_cast<int>(std::ceil(sweepDeg / DegreesPerChord)));
     const float step = sweepDeg / static_cast<float>(k);
     painter.MoveTo(Polar(centre, inner, fromDeg));
-    for (int j = 0; j <= k; ++j) painter.LineTo(Polar(centre, outer, fromDeg + step * static_cast<float>(j)));
-    for (int j = k; j >= 0; --j) painter.LineTo(Polar(centre, inner, fromDeg + step * static_cast<float>(j)));
+    for (int j = 0; j <= k; ++j)
+        painter.LineTo(Polar(centre, outer, fromDeg + step * static_cast<float>(j)));
+    for (int j = k; j >= 0; --j)
+        painter.LineTo(Polar(centre, inner, fromDeg + step * static_cast<float>(j)));
 }
 
 void WheelElement::TraceArc(Painter2D& painter, Vec2 centre, float radius, float fromDeg, float sweepDeg)
@@ -105,7 +108,8 @@ void WheelElement::TraceArc(Painter2D& painter, Vec2 centre, float radius, float
     const int k = std::max(kMinArcChords, static_cast<int>(std::ceil(std::abs(sweepDeg) / DegreesPerChord)));
     const float step = sweepDeg / static_cast<float>(k);
     painter.MoveTo(Polar(centre, radius, fromDeg));
-    for (int j = 1; j <= k; ++j) painter.LineTo(Polar(centre, radius, fromDeg + step * static_cast<float>(j)));
+    for (int j = 1; j <= k; ++j)
+        painter.LineTo(Polar(centre, radius, fromDeg + step * static_cast<float>(j)));
 }
 
 Color WheelElement::PolishAt(float angleDeg, const Color& shade, const Color& body, const Color& lit)
@@ -173,7 +177,8 @@ void WheelElement::PaintPips(const Frame& frame)
             if (c <= 0) continue;
             const float angle = SegmentSweep(n) * (static_cast<float>(i) + kHalf) + TwelveOClock;
             for (int j = 0; j < c; ++j) {
-                const float radius = mid + pitch * (static_cast<float>(j) - static_cast<float>(c - 1) * kHalf);
+                const float radius =
+                    mid + pitch * (static_cast<float>(j) - static_cast<float>(c - 1) * kHalf);
                 TraceCircle(painter, Polar(frame.Centre, radius, angle), pipRadius);
                 painter.ClosePath();
                 any = true;
@@ -302,7 +307,8 @@ void WheelElement::StrokeRing(const Frame& frame, float innerRatio, float outerR
     painter.Stroke();
 }
 
-void WheelElement::StrokePolishedRing(const Frame& frame, const Color& shade, const Color& body, const Color& lit)
+void WheelElement::StrokePolishedRing(const Frame& frame, const Color& shade, const Color& body,
+                                      const Color& lit)
 {
     Painter2D& painter = frame.Painter;
     const float step = kFullTurn / static_cast<float>(PolishArcs);
@@ -354,7 +360,8 @@ void WheelElement::PaintStuds(const Frame& frame, bool chromed)
     const float step = kFullTurn / static_cast<float>(StudCount);
     painter.BeginPath();
     for (int i = 0; i < StudCount; ++i) {
-        TraceCircle(painter, Polar(frame.Centre, ring, step * static_cast<float>(i) + TwelveOClock), studRadius);
+        TraceCircle(painter, Polar(frame.Centre, ring, step * static_cast<float>(i) + TwelveOClock),
+                    studRadius);
         painter.ClosePath();
     }
     painter.SetFillColor(colour);

@@ -1,8 +1,8 @@
 #include "Games/Wheels/WheelMarkArt.h"
 
 #include "Platform/Ui/Controls/Label.h"
-#include "Platform/Ui/Tree/Painter2D.h"
 #include "Platform/Ui/Documents/WeakElementTable.h"
+#include "Platform/Ui/Tree/Painter2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,7 +109,8 @@ void WheelMarkArt::Draw(Platform::Ui::MeshGenerationContext& context, const Whee
     if (!IsPositive(w) || !IsPositive(h)) return;
     const auto style = element.Resolved();
     float side = std::min(w, h);
-    if (dynamic_cast<const Platform::Ui::Label*>(&element) && IsPositive(style.FontSize())) side = style.FontSize();
+    if (dynamic_cast<const Platform::Ui::Label*>(&element) && IsPositive(style.FontSize()))
+        side = style.FontSize();
     if (!(side > 0)) return;
 
     const WheelMarkMap map{content.X + (w - side) * kHalf, content.Y + (h - side) * kHalf, side};

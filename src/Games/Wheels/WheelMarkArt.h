@@ -40,8 +40,8 @@ public:
                          float right, float bottom);
     static void StrokeRect(Platform::Ui::Painter2D& painter, const WheelMarkMap& map, float left, float top,
                            float right, float bottom);
-    static void FillEllipse(Platform::Ui::Painter2D& painter, const WheelMarkMap& map, float centreX, float centreY,
-                            float radiusX, float radiusY);
+    static void FillEllipse(Platform::Ui::Painter2D& painter, const WheelMarkMap& map, float centreX,
+                            float centreY, float radiusX, float radiusY);
     static void StrokeEllipse(Platform::Ui::Painter2D& painter, const WheelMarkMap& map, float centreX,
                               float centreY, float radiusX, float radiusY);
     // A filled leaf from base to tip bulging belly x its length on both sides.

@@ -18,12 +18,19 @@ struct WheelMarkMap
     float Top = 0;
     float Size = 0;
 
-    [[nodiscard]] Platform::Ui::Vec2 operator()(float x, float y) const { return {Left + Size * x, Top + Size * y}; }
-    [[nodiscard]] Platform::Ui::Vec2 operator()(Platform::Ui::Vec2 unit) const { return (*this)(unit.X, unit.Y); }
+    [[nodiscard]] Platform::Ui::Vec2 operator()(float x, float y) const
+    {
+        return {Left + Size * x, Top + Size * y};
+    }
+    [[nodiscard]] Platform::Ui::Vec2 operator()(Platform::Ui::Vec2 unit) const
+    {
+        return (*this)(unit.X, unit.Y);
+    }
 };
 
 // A mark painter: draws one symbol with the painter (fill and stroke colour, line width and
 // round caps already set), through the unit-box mapping, in a box of side `size` pixels.
-using WheelMarkPath = std::function<void(Platform::Ui::Painter2D& painter, const WheelMarkMap& map, float size)>;
+using WheelMarkPath =
+    std::function<void(Platform::Ui::Painter2D& painter, const WheelMarkMap& map, float size)>;
 
 } // namespace Casino::Games::Wheels

@@ -33,7 +33,8 @@ double Now()
 
 } // namespace
 
-WheelSpin::WheelSpin(std::shared_ptr<WheelElement> wheel, const std::shared_ptr<Platform::Ui::Element>& scheduleHost)
+WheelSpin::WheelSpin(std::shared_ptr<WheelElement> wheel,
+                     const std::shared_ptr<Platform::Ui::Element>& scheduleHost)
     : _wheel(std::move(wheel)), _host(scheduleHost)
 {
     if (!_wheel) throw Platform::ArgumentNullException("wheel");
@@ -168,8 +169,10 @@ void WheelSpin::Tick()
         if (t >= 1) {
             _angle = _landFrom + _landDelta;
             ShowAngle(_angle);
-            if (SettleWobbleDeg > 0 && SettleWobbleMs > 0) BeginWobble();
-            else Finish();
+            if (SettleWobbleDeg > 0 && SettleWobbleMs > 0)
+                BeginWobble();
+            else
+                Finish();
         }
         return;
     }

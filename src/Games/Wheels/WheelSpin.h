@@ -43,7 +43,8 @@ public:
 
     // Both are required: a null one throws Platform::ArgumentNullException naming "wheel" or
     // "scheduleHost". The host is held weakly (its scheduler runs the timer).
-    WheelSpin(std::shared_ptr<WheelElement> wheel, const std::shared_ptr<Platform::Ui::Element>& scheduleHost);
+    WheelSpin(std::shared_ptr<WheelElement> wheel,
+              const std::shared_ptr<Platform::Ui::Element>& scheduleHost);
     ~WheelSpin();
     WheelSpin(const WheelSpin&) = delete;
     WheelSpin& operator=(const WheelSpin&) = delete;

@@ -9,10 +9,10 @@
 #include "Net/Realtime/ArenaShotOutcome.h"
 #include "Net/Realtime/ChannelPresence.h"
 #include "Net/Realtime/ISocketChannel.h"
-#include "Json/JsonValue.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Task.h"
+#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <memory>

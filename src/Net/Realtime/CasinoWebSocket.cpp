@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <exception>
-#include <stdexcept>
-#include <utility>
 #include <memory>
 #include <span>
+#include <stdexcept>
+#include <utility>
 
 namespace Casino::Net {
 
@@ -20,7 +20,8 @@ constexpr std::string_view kSocketErrorCode = "socket_error";
 constexpr std::string_view kTooLargeCode = "frame_too_large";
 
 // Holds the socket in its own frame: the owner may be gone by the time a read resumes.
-Platform::Task<SocketFrame> ReceiveMessage(std::shared_ptr<IClientWebSocket> socket, Platform::CancellationToken token)
+Platform::Task<SocketFrame> ReceiveMessage(std::shared_ptr<IClientWebSocket> socket,
+                                           Platform::CancellationToken token)
 {
     // Never zero-filled: only the bytes a read reports are looked at.
     const auto storage = std::make_unique_for_overwrite<char[]>(CasinoWebSocket::kReceiveBufferBytes);
@@ -32,7 +33,8 @@ Platform::Task<SocketFrame> ReceiveMessage(std::shared_ptr<IClientWebSocket> soc
             received = co_await socket->ReceiveAsync(buffer, token);
         } catch (const Platform::Net::WebSocketException&) {
             throw ApiException(ApiErrorCode::NetworkUnreachable, std::string(kSocketErrorCode),
-                               std::string(CasinoWebSocket::kDroppedMessage), 0, {}, {}, std::current_exception());
+                               std::string(CasinoWebSocket::kDroppedMessage), 0, {}, {},
+                               std::current_exception());
         }
         if (received.CloseFlag) co_return SocketFrame{std::nullopt, true};
         const std::size_t count = std::min(received.Count, buffer.size());
@@ -74,7 +76,8 @@ Platform::Task<> CasinoWebSocket::ConnectAsync(std::string uri, Platform::Cancel
 
 Platform::Task<> CasinoWebSocket::SendAsync(std::string text, Platform::CancellationToken token)
 {
-    if (!IsOpen()) return Platform::Task<>::FromException(std::make_exception_ptr(Unreachable(kNotOpenMessage)));
+    if (!IsOpen())
+        return Platform::Task<>::FromException(std::make_exception_ptr(Unreachable(kNotOpenMessage)));
     return _socket->SendTextAsync(Utf8Wire::Encode(std::move(text)), std::move(token));
 }
 
@@ -91,7 +94,8 @@ Platform::Task<> CasinoWebSocket::CloseAsync(std::string reason, Platform::Cance
 
 ApiException CasinoWebSocket::Unreachable(std::string_view message)
 {
-    return ApiException(ApiErrorCode::NetworkUnreachable, std::string(kSocketClosedCode), std::string(message));
+    return ApiException(ApiErrorCode::NetworkUnreachable, std::string(kSocketClosedCode),
+                        std::string(message));
 }
 
 void CasinoWebSocket::Dispose()

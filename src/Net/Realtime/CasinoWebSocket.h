@@ -27,7 +27,8 @@ public:
     static constexpr int kNormalClosure = 1000;
     static constexpr std::string_view kNotOpenMessage = "The realtime connection is not open.";
     static constexpr std::string_view kDroppedMessage = "The realtime connection dropped.";
-    static constexpr std::string_view kTooLargeMessage = "The realtime server sent a message that is too large.";
+    static constexpr std::string_view kTooLargeMessage =
+        "The realtime server sent a message that is too large.";
 
     // Over a new platform client WebSocket, not yet connected.
     CasinoWebSocket();

@@ -5,14 +5,22 @@ namespace Casino::Net {
 std::string_view EngineIoTypes::Name(EngineIoType type) noexcept
 {
     switch (type) {
-    case EngineIoType::Open: return "Open";
-    case EngineIoType::Close: return "Close";
-    case EngineIoType::Ping: return "Ping";
-    case EngineIoType::Pong: return "Pong";
-    case EngineIoType::Message: return "Message";
-    case EngineIoType::Upgrade: return "Upgrade";
-    case EngineIoType::Noop: return "Noop";
-    case EngineIoType::Unknown: break;
+    case EngineIoType::Open:
+        return "Open";
+    case EngineIoType::Close:
+        return "Close";
+    case EngineIoType::Ping:
+        return "Ping";
+    case EngineIoType::Pong:
+        return "Pong";
+    case EngineIoType::Message:
+        return "Message";
+    case EngineIoType::Upgrade:
+        return "Upgrade";
+    case EngineIoType::Noop:
+        return "Noop";
+    case EngineIoType::Unknown:
+        break;
     }
     return "Unknown";
 }

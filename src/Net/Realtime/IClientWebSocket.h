@@ -23,12 +23,14 @@ public:
     [[nodiscard]] virtual bool IsOpen() const = 0;
     // No WebSocket ping frames of the socket's own; called before connecting.
     virtual void DisableKeepAlive() = 0;
-    [[nodiscard]] virtual Platform::Task<> ConnectAsync(std::string uri, Platform::CancellationToken token) = 0;
+    [[nodiscard]] virtual Platform::Task<> ConnectAsync(std::string uri,
+                                                        Platform::CancellationToken token) = 0;
     // One text message with the end-of-message flag.
-    [[nodiscard]] virtual Platform::Task<> SendTextAsync(std::string text, Platform::CancellationToken token) = 0;
+    [[nodiscard]] virtual Platform::Task<> SendTextAsync(std::string text,
+                                                         Platform::CancellationToken token) = 0;
     // Fills at most buffer.size() bytes of the current message; the buffer must outlive the task.
-    [[nodiscard]] virtual Platform::Task<Platform::Net::WebSocketReceiveResult> ReceiveAsync(
-        std::span<char> buffer, Platform::CancellationToken token) = 0;
+    [[nodiscard]] virtual Platform::Task<Platform::Net::WebSocketReceiveResult>
+    ReceiveAsync(std::span<char> buffer, Platform::CancellationToken token) = 0;
     [[nodiscard]] virtual Platform::Task<> CloseAsync(int status, std::string reason,
                                                       Platform::CancellationToken token) = 0;
     // Drops the connection at once; the socket is not used afterwards.

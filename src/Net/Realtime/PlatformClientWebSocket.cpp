@@ -19,13 +19,14 @@ Platform::Task<> PlatformClientWebSocket::SendTextAsync(std::string text, Platfo
     return _client.SendTextAsync(std::move(text), std::move(token));
 }
 
-Platform::Task<Platform::Net::WebSocketReceiveResult> PlatformClientWebSocket::ReceiveAsync(
-    std::span<char> buffer, Platform::CancellationToken token)
+Platform::Task<Platform::Net::WebSocketReceiveResult>
+PlatformClientWebSocket::ReceiveAsync(std::span<char> buffer, Platform::CancellationToken token)
 {
     return _client.ReceiveAsync(buffer, std::move(token));
 }
 
-Platform::Task<> PlatformClientWebSocket::CloseAsync(int status, std::string reason, Platform::CancellationToken token)
+Platform::Task<> PlatformClientWebSocket::CloseAsync(int status, std::string reason,
+                                                     Platform::CancellationToken token)
 {
     return _client.CloseAsync(status, std::move(reason), std::move(token));
 }

@@ -15,9 +15,10 @@ public:
     // The platform client never sends pings of its own: nothing to switch off.
     void DisableKeepAlive() override {}
     [[nodiscard]] Platform::Task<> ConnectAsync(std::string uri, Platform::CancellationToken token) override;
-    [[nodiscard]] Platform::Task<> SendTextAsync(std::string text, Platform::CancellationToken token) override;
-    [[nodiscard]] Platform::Task<Platform::Net::WebSocketReceiveResult> ReceiveAsync(
-        std::span<char> buffer, Platform::CancellationToken token) override;
+    [[nodiscard]] Platform::Task<> SendTextAsync(std::string text,
+                                                 Platform::CancellationToken token) override;
+    [[nodiscard]] Platform::Task<Platform::Net::WebSocketReceiveResult>
+    ReceiveAsync(std::span<char> buffer, Platform::CancellationToken token) override;
     [[nodiscard]] Platform::Task<> CloseAsync(int status, std::string reason,
                                               Platform::CancellationToken token) override;
     void Dispose() override;

@@ -2,10 +2,10 @@
 
 #include "Net/ApiException.h"
 #include "Net/Realtime/ChannelPresence.h"
-#include "Json/JsonValue.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
+#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,10 +6,10 @@
 #include "Models/RoundEvents.h"
 #include "Models/RoundViews.h"
 #include "Net/Realtime/ISocketChannel.h"
-#include "Json/JsonValue.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Task.h"
+#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "Net/Realtime/SocketClient.h"
 
-#include "Net/Rest/ApiClient.h"
 #include "Net/Realtime/CasinoWebSocket.h"
+#include "Net/Rest/ApiClient.h"
 #include "Platform/Core/Log.h"
 
 #include <stdexcept>

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "Net/Rest/ApiConfig.h"
 #include "Net/Realtime/EngineIoHandshake.h"
 #include "Net/Realtime/IClientWebSocket.h"
 #include "Net/Realtime/ISocketChannel.h"
-#include "Json/JsonValue.h"
 #include "Net/Realtime/SocketState.h"
+#include "Net/Rest/ApiConfig.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Async/AsyncSemaphore.h"
 #include "Platform/Async/CancellationToken.h"
@@ -13,6 +12,7 @@
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Async/TaskCompletionSource.h"
+#include "Json/JsonValue.h"
 
 #include <array>
 #include <atomic>

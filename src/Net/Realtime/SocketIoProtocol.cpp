@@ -30,7 +30,8 @@ bool IsDigit(char character) noexcept
 
 std::string_view TrimTrailingSlashes(std::string_view text) noexcept
 {
-    while (!text.empty() && text.back() == '/') text.remove_suffix(1);
+    while (!text.empty() && text.back() == '/')
+        text.remove_suffix(1);
     return text;
 }
 
@@ -101,7 +102,8 @@ std::string SocketIoProtocol::Event(std::string_view ns, std::optional<std::stri
                                     const JsonValue& payload, std::optional<int32_t> ackId)
 {
     std::string packet;
-    packet.reserve(kEventHeader.size() + ns.size() + (eventName ? eventName->size() : 0) + kEventReserveSlack);
+    packet.reserve(kEventHeader.size() + ns.size() + (eventName ? eventName->size() : 0) +
+                   kEventReserveSlack);
     packet.append(kEventHeader);
     AppendNamespace(packet, ns);
     if (ackId) AppendInteger(packet, *ackId);
@@ -147,7 +149,8 @@ bool SocketIoProtocol::TryDecode(std::string_view frame, SocketIoPacket& packet)
 
     // Binary packets carry an attachment count and a dash before the namespace.
     if (type == SocketIoType::BinaryEvent || type == SocketIoType::BinaryAck) {
-        while (position < frame.size() && IsDigit(frame[position])) ++position;
+        while (position < frame.size() && IsDigit(frame[position]))
+            ++position;
         if (position < frame.size() && frame[position] == kAttachmentSeparator) ++position;
     }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Net/Realtime/EngineIoType.h"
-#include "Json/JsonValue.h"
 #include "Net/Realtime/SocketIoPacket.h"
 #include "Net/Realtime/SocketIoType.h"
+#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,7 +32,8 @@ public:
     // "42" + namespace part + ack id digits + [name, payload]; the payload element is left out
     // when the payload is the JSON null, and a missing name is written as null.
     [[nodiscard]] static std::string Event(std::string_view ns, std::optional<std::string_view> eventName,
-                                           const JsonValue& payload, std::optional<int32_t> ackId = std::nullopt);
+                                           const JsonValue& payload,
+                                           std::optional<int32_t> ackId = std::nullopt);
     // The namespace followed by "," unless it is empty or the root "/".
     static void AppendNamespace(std::string& builder, std::string_view ns);
 

@@ -5,14 +5,22 @@ namespace Casino::Net {
 std::string_view SocketIoTypes::Name(SocketIoType type) noexcept
 {
     switch (type) {
-    case SocketIoType::Connect: return "Connect";
-    case SocketIoType::Disconnect: return "Disconnect";
-    case SocketIoType::Event: return "Event";
-    case SocketIoType::Ack: return "Ack";
-    case SocketIoType::ConnectError: return "ConnectError";
-    case SocketIoType::BinaryEvent: return "BinaryEvent";
-    case SocketIoType::BinaryAck: return "BinaryAck";
-    case SocketIoType::Unknown: break;
+    case SocketIoType::Connect:
+        return "Connect";
+    case SocketIoType::Disconnect:
+        return "Disconnect";
+    case SocketIoType::Event:
+        return "Event";
+    case SocketIoType::Ack:
+        return "Ack";
+    case SocketIoType::ConnectError:
+        return "ConnectError";
+    case SocketIoType::BinaryEvent:
+        return "BinaryEvent";
+    case SocketIoType::BinaryAck:
+        return "BinaryAck";
+    case SocketIoType::Unknown:
+        break;
     }
     return "Unknown";
 }

@@ -74,7 +74,8 @@ constexpr std::size_t kSurrogateBytes = 3;
 
 bool IsEncodedSurrogate(std::string_view text, std::size_t position) noexcept
 {
-    return position + kSurrogateBytes <= text.size() && static_cast<uint8_t>(text[position]) == kSurrogateLead &&
+    return position + kSurrogateBytes <= text.size() &&
+           static_cast<uint8_t>(text[position]) == kSurrogateLead &&
            static_cast<uint8_t>(text[position + 1]) >= kSurrogateSecondLow &&
            static_cast<uint8_t>(text[position + 1]) <= kContinuationHigh &&
            IsContinuation(static_cast<uint8_t>(text[position + 2]));
@@ -87,7 +88,8 @@ std::string Repaired(std::string_view bytes, bool surrogateIsOneUnit)
     std::size_t position = 0;
     while (position < bytes.size()) {
         Step step = StepAt(bytes, position);
-        if (!step.Valid && surrogateIsOneUnit && IsEncodedSurrogate(bytes, position)) step.Bytes = kSurrogateBytes;
+        if (!step.Valid && surrogateIsOneUnit && IsEncodedSurrogate(bytes, position))
+            step.Bytes = kSurrogateBytes;
         if (step.Valid)
             text.append(bytes.substr(position, step.Bytes));
         else

@@ -60,8 +60,8 @@ Platform::Task<> ApiClient::LogoutAsync(Platform::CancellationToken token)
         try {
             JsonValue body = JsonValue::Object();
             body.Set("refreshToken", *refreshToken);
-            co_await SendAsync(HttpVerb::Post, std::string(kLogoutPath), std::move(body), kAnonymous, kRefreshRetry,
-                               std::nullopt, token);
+            co_await SendAsync(HttpVerb::Post, std::string(kLogoutPath), std::move(body), kAnonymous,
+                               kRefreshRetry, std::nullopt, token);
         } catch (const ApiException& error) {
             Log(*config, "logout: server said " + error.Code() + "; clearing locally anyway");
         } catch (...) {
@@ -74,13 +74,14 @@ Platform::Task<> ApiClient::LogoutAsync(Platform::CancellationToken token)
     if (otherFailure) std::rethrow_exception(otherFailure);
 }
 
-Platform::Task<std::optional<std::string>> ApiClient::ForgotPasswordAsync(std::optional<std::string> identifier,
-                                                                          Platform::CancellationToken token)
+Platform::Task<std::optional<std::string>>
+ApiClient::ForgotPasswordAsync(std::optional<std::string> identifier, Platform::CancellationToken token)
 {
     JsonValue body = JsonValue::Object();
     body.Set("identifier", identifier.value_or(""));
-    const JsonValue answer = co_await SendAsync(HttpVerb::Post, std::string(kForgotPasswordPath), std::move(body),
-                                                kAnonymous, kRefreshRetry, std::nullopt, token);
+    const JsonValue answer =
+        co_await SendAsync(HttpVerb::Post, std::string(kForgotPasswordPath), std::move(body), kAnonymous,
+                           kRefreshRetry, std::nullopt, token);
     co_return answer["message"].AsString();
 }
 
@@ -92,8 +93,9 @@ Platform::Task<int32_t> ApiClient::ResetPasswordAsync(std::optional<std::string>
     JsonValue body = JsonValue::Object();
     body.Set("token", resetToken.value_or(""));
     body.Set("password", password.value_or(""));
-    const JsonValue answer = co_await SendAsync(HttpVerb::Post, std::string(kResetPasswordPath), std::move(body),
-                                                kAnonymous, kRefreshRetry, std::nullopt, token);
+    const JsonValue answer =
+        co_await SendAsync(HttpVerb::Post, std::string(kResetPasswordPath), std::move(body), kAnonymous,
+                           kRefreshRetry, std::nullopt, token);
     // Every session of the account is gone on the server, this one included.
     tokens->Clear();
     Models::Currencies::Reset();

@@ -43,34 +43,38 @@ Platform::Task<JsonValue> ApiClient::OpenDemoSessionAsync(std::optional<std::str
     JsonValue body = JsonValue::Object();
     if (clientSeed && !Platform::Text::IsNullOrWhiteSpace(*clientSeed))
         body.Set("clientSeed", Platform::Text::Trim(*clientSeed));
-    co_return co_await SendAsync(HttpVerb::Post, std::string(kSessionPath), std::move(body), Tokens()->HasSession(),
-                                 kRefreshRetry, std::nullopt, token);
+    co_return co_await SendAsync(HttpVerb::Post, std::string(kSessionPath), std::move(body),
+                                 Tokens()->HasSession(), kRefreshRetry, std::nullopt, token);
 }
 
-Platform::Task<JsonValue> ApiClient::GetDemoSessionAsync(std::string sessionId, Platform::CancellationToken token)
+Platform::Task<JsonValue> ApiClient::GetDemoSessionAsync(std::string sessionId,
+                                                         Platform::CancellationToken token)
 {
-    co_return co_await SendAsync(HttpVerb::Get, std::string(kSessionPath), std::nullopt, Tokens()->HasSession(),
-                                 kRefreshRetry, DemoHeader(std::move(sessionId)), token);
+    co_return co_await SendAsync(HttpVerb::Get, std::string(kSessionPath), std::nullopt,
+                                 Tokens()->HasSession(), kRefreshRetry, DemoHeader(std::move(sessionId)),
+                                 token);
 }
 
 Platform::Task<JsonValue> ApiClient::TopUpDemoAsync(std::string sessionId, Platform::CancellationToken token)
 {
-    co_return co_await SendAsync(HttpVerb::Post, std::string(kTopUpPath), JsonValue::Object(), Tokens()->HasSession(),
-                                 kRefreshRetry, DemoHeader(std::move(sessionId)), token);
+    co_return co_await SendAsync(HttpVerb::Post, std::string(kTopUpPath), JsonValue::Object(),
+                                 Tokens()->HasSession(), kRefreshRetry, DemoHeader(std::move(sessionId)),
+                                 token);
 }
 
 Platform::Task<JsonValue> ApiClient::GetDemoGamesAsync(Platform::CancellationToken token)
 {
-    co_return co_await SendAsync(HttpVerb::Get, std::string(kGamesPath), std::nullopt, kAnonymous, kRefreshRetry,
-                                 std::nullopt, token);
+    co_return co_await SendAsync(HttpVerb::Get, std::string(kGamesPath), std::nullopt, kAnonymous,
+                                 kRefreshRetry, std::nullopt, token);
 }
 
-Platform::Task<JsonValue> ApiClient::PlaceDemoBetAsync(std::string sessionId, std::string gameSlug, JsonValue body,
-                                                       Platform::CancellationToken token)
+Platform::Task<JsonValue> ApiClient::PlaceDemoBetAsync(std::string sessionId, std::string gameSlug,
+                                                       JsonValue body, Platform::CancellationToken token)
 {
     JsonValue sent = body.IsNull() ? JsonValue::Object() : std::move(body);
     co_return co_await SendAsync(HttpVerb::Post, DemoGamePath(gameSlug, "/bet"), std::move(sent),
-                                 Tokens()->HasSession(), kRefreshRetry, DemoHeader(std::move(sessionId)), token);
+                                 Tokens()->HasSession(), kRefreshRetry, DemoHeader(std::move(sessionId)),
+                                 token);
 }
 
 Platform::Task<JsonValue> ApiClient::ActOnDemoBetAsync(std::string sessionId, std::string gameSlug,
@@ -82,17 +86,20 @@ Platform::Task<JsonValue> ApiClient::ActOnDemoBetAsync(std::string sessionId, st
     body.Set("betId", demoBetId);
     body.Set("action", action);
     co_return co_await SendAsync(HttpVerb::Post, DemoGamePath(gameSlug, "/action"), std::move(body),
-                                 Tokens()->HasSession(), kRefreshRetry, DemoHeader(std::move(sessionId)), token);
+                                 Tokens()->HasSession(), kRefreshRetry, DemoHeader(std::move(sessionId)),
+                                 token);
 }
 
 Platform::Task<JsonValue> ApiClient::GetDemoBetAsync(std::string sessionId, std::string gameSlug,
                                                      std::string demoBetId, Platform::CancellationToken token)
 {
-    co_return co_await SendAsync(HttpVerb::Get, DemoGamePath(gameSlug, "/bets/") + Escape(demoBetId), std::nullopt,
-                                 Tokens()->HasSession(), kRefreshRetry, DemoHeader(std::move(sessionId)), token);
+    co_return co_await SendAsync(HttpVerb::Get, DemoGamePath(gameSlug, "/bets/") + Escape(demoBetId),
+                                 std::nullopt, Tokens()->HasSession(), kRefreshRetry,
+                                 DemoHeader(std::move(sessionId)), token);
 }
 
-Platform::Task<JsonValue> ApiClient::GetDemoBetsAsync(std::string sessionId, Platform::CancellationToken token)
+Platform::Task<JsonValue> ApiClient::GetDemoBetsAsync(std::string sessionId,
+                                                      Platform::CancellationToken token)
 {
     co_return co_await SendAsync(HttpVerb::Get, std::string(kBetsPath), std::nullopt, Tokens()->HasSession(),
                                  kRefreshRetry, DemoHeader(std::move(sessionId)), token);

@@ -20,15 +20,15 @@ constexpr bool kRefreshRetry = true;
 
 } // namespace
 
-Platform::Task<std::optional<Models::FairnessChain>> ApiClient::GetFairnessChainAsync(std::string gameSlug,
-                                                                                      Platform::CancellationToken token)
+Platform::Task<std::optional<Models::FairnessChain>>
+ApiClient::GetFairnessChainAsync(std::string gameSlug, Platform::CancellationToken token)
 {
     if (gameSlug.empty()) co_return std::nullopt;
     JsonValue answer;
     bool noChain = false;
     try {
-        answer = co_await SendAsync(HttpVerb::Get, std::string(kChainsPrefix) + Escape(gameSlug), std::nullopt,
-                                    kAnonymous, kRefreshRetry, std::nullopt, token);
+        answer = co_await SendAsync(HttpVerb::Get, std::string(kChainsPrefix) + Escape(gameSlug),
+                                    std::nullopt, kAnonymous, kRefreshRetry, std::nullopt, token);
     } catch (const ApiException& error) {
         if (error.ErrorCode() != ApiErrorCode::NotFound) throw;
         noChain = true;
@@ -37,13 +37,12 @@ Platform::Task<std::optional<Models::FairnessChain>> ApiClient::GetFairnessChain
     co_return Models::FairnessChain::FromJson(answer);
 }
 
-Platform::Task<std::optional<Models::RoundFairness>> ApiClient::GetRoundFairnessAsync(std::string gameSlug,
-                                                                                      int64_t roundId,
-                                                                                      Platform::CancellationToken token)
+Platform::Task<std::optional<Models::RoundFairness>>
+ApiClient::GetRoundFairnessAsync(std::string gameSlug, int64_t roundId, Platform::CancellationToken token)
 {
     std::string path = "/games/" + Escape(gameSlug) + "/rounds/" + std::to_string(roundId) + "/fairness";
-    const JsonValue answer =
-        co_await SendAsync(HttpVerb::Get, std::move(path), std::nullopt, kAnonymous, kRefreshRetry, std::nullopt, token);
+    const JsonValue answer = co_await SendAsync(HttpVerb::Get, std::move(path), std::nullopt, kAnonymous,
+                                                kRefreshRetry, std::nullopt, token);
     co_return Models::RoundFairness::FromJson(answer);
 }
 
@@ -62,15 +61,16 @@ Platform::Task<Models::SeedRotation> ApiClient::RotateInstantSeedAsync(std::opti
     JsonValue body = JsonValue::Object();
     if (clientSeed && !Platform::Text::IsNullOrWhiteSpace(*clientSeed))
         body.Set("clientSeed", Platform::Text::Trim(*clientSeed));
-    const JsonValue answer = co_await SendAsync(HttpVerb::Post, std::string(kRotatePath), std::move(body), kBearer,
-                                                kRefreshRetry, std::nullopt, token);
+    const JsonValue answer = co_await SendAsync(HttpVerb::Post, std::string(kRotatePath), std::move(body),
+                                                kBearer, kRefreshRetry, std::nullopt, token);
     co_return Models::SeedRotation::FromJson(answer);
 }
 
-Platform::Task<std::vector<Models::FeedWinEvent>> ApiClient::GetWinsFeedAsync(Platform::CancellationToken token)
+Platform::Task<std::vector<Models::FeedWinEvent>>
+ApiClient::GetWinsFeedAsync(Platform::CancellationToken token)
 {
-    const JsonValue answer = co_await SendAsync(HttpVerb::Get, std::string(kWinsFeedPath), std::nullopt, kAnonymous,
-                                                kRefreshRetry, std::nullopt, token);
+    const JsonValue answer = co_await SendAsync(HttpVerb::Get, std::string(kWinsFeedPath), std::nullopt,
+                                                kAnonymous, kRefreshRetry, std::nullopt, token);
     std::vector<Models::FeedWinEvent> wins;
     const JsonValue list = answer["wins"];
     if (!list.IsArray()) co_return wins;

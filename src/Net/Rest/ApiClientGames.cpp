@@ -75,21 +75,25 @@ Platform::Task<Models::BetResponse> ApiClient::PlaceBetAsync(std::string gameSlu
     if (!request) throw Platform::ArgumentNullException("request");
     if (Demo::DemoPlay::RoutesFor(gameSlug)) {
         // Demo credits: no session needed and no currency adopted.
-        const JsonValue demoAnswer = co_await Demo::DemoPlay::BetAsync(this, gameSlug, request->ToJson(), token);
+        const JsonValue demoAnswer =
+            co_await Demo::DemoPlay::BetAsync(this, gameSlug, request->ToJson(), token);
         co_return Models::BetResponse::FromJson(demoAnswer);
     }
     if (!DemandSessionForPlay()) throw ApiException::SignInRequired(GameLabel(gameSlug, kBetTail));
-    const JsonValue answer = co_await SendAsync(HttpVerb::Post, GamePath(gameSlug, kBetTail), request->ToJson(),
-                                                kBearer, kRefreshRetry, std::nullopt, token);
+    const JsonValue answer =
+        co_await SendAsync(HttpVerb::Post, GamePath(gameSlug, kBetTail), request->ToJson(), kBearer,
+                           kRefreshRetry, std::nullopt, token);
     AdoptCurrency(answer);
     co_return Models::BetResponse::FromJson(answer);
 }
 
 Platform::Task<Models::BetResponse> ApiClient::PlaceBetAsync(std::string gameSlug, Models::Money stake,
-                                                             JsonValue selection, std::optional<int64_t> roundId,
+                                                             JsonValue selection,
+                                                             std::optional<int64_t> roundId,
                                                              Platform::CancellationToken token)
 {
-    return PlaceBetAsync(std::move(gameSlug), Models::PlaceBetRequest{stake, std::move(selection), roundId}, token);
+    return PlaceBetAsync(std::move(gameSlug), Models::PlaceBetRequest{stake, std::move(selection), roundId},
+                         token);
 }
 
 Platform::Task<Models::InstantBetState> ApiClient::ActAsync(std::string gameSlug, int64_t betId,
@@ -106,8 +110,8 @@ Platform::Task<Models::InstantBetState> ApiClient::ActAsync(std::string gameSlug
     }
     if (!DemandSessionForPlay()) throw ApiException::SignInRequired(GameLabel(gameSlug, kActionTail));
     const Models::GameActionRequest step{betId, std::move(action)};
-    const JsonValue answer = co_await SendAsync(HttpVerb::Post, GamePath(gameSlug, kActionTail), step.ToJson(),
-                                                kBearer, kRefreshRetry, std::nullopt, token);
+    const JsonValue answer = co_await SendAsync(HttpVerb::Post, GamePath(gameSlug, kActionTail),
+                                                step.ToJson(), kBearer, kRefreshRetry, std::nullopt, token);
     co_return Models::InstantBetState::FromJson(answer);
 }
 
@@ -118,8 +122,8 @@ Platform::Task<Models::InstantBetState> ApiClient::GetBetAsync(std::string gameS
         const JsonValue demoAnswer = co_await Demo::DemoPlay::BetStateAsync(this, gameSlug, betId, token);
         co_return Models::InstantBetState::FromJson(demoAnswer);
     }
-    const JsonValue answer = co_await SendAsync(HttpVerb::Get, BetPath(gameSlug, betId), std::nullopt, kBearer,
-                                                kRefreshRetry, std::nullopt, token);
+    const JsonValue answer = co_await SendAsync(HttpVerb::Get, BetPath(gameSlug, betId), std::nullopt,
+                                                kBearer, kRefreshRetry, std::nullopt, token);
     co_return Models::InstantBetState::FromJson(answer);
 }
 
@@ -127,8 +131,8 @@ Platform::Task<JsonValue> ApiClient::GetRoundBetAsync(std::string gameSlug, int6
                                                       Platform::CancellationToken token)
 {
     RequireSlug(gameSlug);
-    co_return co_await SendAsync(HttpVerb::Get, BetPath(gameSlug, betId), std::nullopt, kBearer, kRefreshRetry,
-                                 std::nullopt, token);
+    co_return co_await SendAsync(HttpVerb::Get, BetPath(gameSlug, betId), std::nullopt, kBearer,
+                                 kRefreshRetry, std::nullopt, token);
 }
 
 Platform::Task<Models::GameHistoryPage> ApiClient::GetGameHistoryAsync(std::string gameSlug, int32_t limit,
@@ -143,20 +147,22 @@ Platform::Task<Models::GameHistoryPage> ApiClient::GetGameHistoryAsync(std::stri
     QueryString query;
     query.Add("limit", std::clamp(limit, kMinHistoryLimit, kMaxHistoryLimit));
     query.AddIfPresent("before", before);
-    const JsonValue answer = co_await SendAsync(HttpVerb::Get, GamePath(gameSlug, kHistoryTail) + query.ToString(),
-                                                std::nullopt, kBearer, kRefreshRetry, std::nullopt, token);
+    const JsonValue answer =
+        co_await SendAsync(HttpVerb::Get, GamePath(gameSlug, kHistoryTail) + query.ToString(), std::nullopt,
+                           kBearer, kRefreshRetry, std::nullopt, token);
     co_return Models::GameHistoryPage::FromJson(answer);
 }
 
 Platform::Task<Models::RoundActionResult> ApiClient::CashOutAsync(std::string gameSlug, int64_t betId,
-                                                                  JsonValue action, Platform::CancellationToken token)
+                                                                  JsonValue action,
+                                                                  Platform::CancellationToken token)
 {
     if (!DemandSessionForPlay()) throw ApiException::SignInRequired(GameLabel(gameSlug, kActionTail));
     JsonValue body = JsonValue::Object();
     body.Set("betId", betId);
     if (!action.IsNull()) body.Set("action", action);
-    const JsonValue answer = co_await SendAsync(HttpVerb::Post, GamePath(gameSlug, kActionTail), std::move(body),
-                                                kBearer, kRefreshRetry, std::nullopt, token);
+    const JsonValue answer = co_await SendAsync(HttpVerb::Post, GamePath(gameSlug, kActionTail),
+                                                std::move(body), kBearer, kRefreshRetry, std::nullopt, token);
     co_return Models::RoundActionResult::FromJson(answer);
 }
 

@@ -43,11 +43,12 @@ Platform::Task<JsonValue> ApiClient::GetFantasyMetaAsync(Platform::CancellationT
 
 Platform::Task<JsonValue> ApiClient::GetFantasyFixturesAsync(Platform::CancellationToken token)
 {
-    co_return co_await SendAsync(HttpVerb::Get, std::string(kFixturesPath), std::nullopt, kAnonymous, kRefreshRetry,
-                                 std::nullopt, token);
+    co_return co_await SendAsync(HttpVerb::Get, std::string(kFixturesPath), std::nullopt, kAnonymous,
+                                 kRefreshRetry, std::nullopt, token);
 }
 
-Platform::Task<JsonValue> ApiClient::GetFantasyFixtureAsync(int64_t fixtureId, Platform::CancellationToken token)
+Platform::Task<JsonValue> ApiClient::GetFantasyFixtureAsync(int64_t fixtureId,
+                                                            Platform::CancellationToken token)
 {
     co_return co_await SendAsync(HttpVerb::Get, std::string(kFixturesPath) + "/" + std::to_string(fixtureId),
                                  std::nullopt, kAnonymous, kRefreshRetry, std::nullopt, token);
@@ -66,8 +67,8 @@ Platform::Task<JsonValue> ApiClient::EnterFantasyContestAsync(int64_t contestId,
     JsonValue body = JsonValue::Object();
     body.Set("picks", pickList);
     body.Set("captain", captain.value_or(""));
-    const JsonValue answer =
-        co_await SendAsync(HttpVerb::Post, path, std::move(body), kBearer, kRefreshRetry, std::nullopt, token);
+    const JsonValue answer = co_await SendAsync(HttpVerb::Post, path, std::move(body), kBearer, kRefreshRetry,
+                                                std::nullopt, token);
     Models::Currencies::Adopt(answer["currency"].AsString());
     co_return answer;
 }
@@ -75,18 +76,20 @@ Platform::Task<JsonValue> ApiClient::EnterFantasyContestAsync(int64_t contestId,
 Platform::Task<JsonValue> ApiClient::GetFantasyEntriesAsync(Platform::CancellationToken token)
 {
     RequireSession(kEntriesPath);
-    co_return co_await SendAsync(HttpVerb::Get, std::string(kEntriesPath), std::nullopt, kBearer, kRefreshRetry,
-                                 std::nullopt, token);
+    co_return co_await SendAsync(HttpVerb::Get, std::string(kEntriesPath), std::nullopt, kBearer,
+                                 kRefreshRetry, std::nullopt, token);
 }
 
-Platform::Task<JsonValue> ApiClient::GetFantasyLeaderboardAsync(int64_t contestId, Platform::CancellationToken token)
+Platform::Task<JsonValue> ApiClient::GetFantasyLeaderboardAsync(int64_t contestId,
+                                                                Platform::CancellationToken token)
 {
     RequireSession(kLeaderboardLabel);
     co_return co_await SendAsync(HttpVerb::Get, ContestPath(contestId, "/leaderboard"), std::nullopt, kBearer,
                                  kRefreshRetry, std::nullopt, token);
 }
 
-Platform::Task<JsonValue> ApiClient::GetMarketsAsync(std::optional<std::string> state, std::optional<int32_t> limit,
+Platform::Task<JsonValue> ApiClient::GetMarketsAsync(std::optional<std::string> state,
+                                                     std::optional<int32_t> limit,
                                                      Platform::CancellationToken token)
 {
     QueryString query;
@@ -103,7 +106,8 @@ Platform::Task<JsonValue> ApiClient::GetMarketAsync(int64_t marketId, Platform::
 }
 
 Platform::Task<JsonValue> ApiClient::PlaceMarketOrderAsync(int64_t marketId, std::optional<std::string> side,
-                                                           Models::Money stake, std::optional<std::string> currency,
+                                                           Models::Money stake,
+                                                           std::optional<std::string> currency,
                                                            Platform::CancellationToken token)
 {
     const std::string path = MarketPath(marketId) + "/orders";
@@ -112,8 +116,8 @@ Platform::Task<JsonValue> ApiClient::PlaceMarketOrderAsync(int64_t marketId, std
     body.Set("side", side.value_or(""));
     body.Set("stake", stake.ToWire());
     body.SetIfPresent("currency", currency);
-    const JsonValue answer =
-        co_await SendAsync(HttpVerb::Post, path, std::move(body), kBearer, kRefreshRetry, std::nullopt, token);
+    const JsonValue answer = co_await SendAsync(HttpVerb::Post, path, std::move(body), kBearer, kRefreshRetry,
+                                                std::nullopt, token);
     Models::Currencies::Adopt(answer["currency"].AsString());
     co_return answer;
 }

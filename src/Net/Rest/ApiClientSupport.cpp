@@ -27,11 +27,12 @@ std::string TicketPath(int64_t ticketId)
 Platform::Task<JsonValue> ApiClient::GetSupportTicketsAsync(Platform::CancellationToken token)
 {
     RequireSession(kTicketsPath);
-    co_return co_await SendAsync(HttpVerb::Get, std::string(kTicketsPath), std::nullopt, kBearer, kRefreshRetry,
-                                 std::nullopt, token);
+    co_return co_await SendAsync(HttpVerb::Get, std::string(kTicketsPath), std::nullopt, kBearer,
+                                 kRefreshRetry, std::nullopt, token);
 }
 
-Platform::Task<JsonValue> ApiClient::GetSupportTicketAsync(int64_t ticketId, Platform::CancellationToken token)
+Platform::Task<JsonValue> ApiClient::GetSupportTicketAsync(int64_t ticketId,
+                                                           Platform::CancellationToken token)
 {
     RequireSession(kTicketLabel);
     co_return co_await SendAsync(HttpVerb::Get, TicketPath(ticketId), std::nullopt, kBearer, kRefreshRetry,
@@ -50,19 +51,21 @@ Platform::Task<JsonValue> ApiClient::OpenSupportTicketAsync(std::optional<std::s
                                  kRefreshRetry, std::nullopt, token);
 }
 
-Platform::Task<JsonValue> ApiClient::ReplyToSupportTicketAsync(int64_t ticketId, std::optional<std::string> body,
+Platform::Task<JsonValue> ApiClient::ReplyToSupportTicketAsync(int64_t ticketId,
+                                                               std::optional<std::string> body,
                                                                Platform::CancellationToken token)
 {
     RequireSession(kTicketMessagesLabel);
     JsonValue request = JsonValue::Object();
     request.Set("body", body.value_or(""));
-    co_return co_await SendAsync(HttpVerb::Post, TicketPath(ticketId) + "/messages", std::move(request), kBearer,
-                                 kRefreshRetry, std::nullopt, token);
+    co_return co_await SendAsync(HttpVerb::Post, TicketPath(ticketId) + "/messages", std::move(request),
+                                 kBearer, kRefreshRetry, std::nullopt, token);
 }
 
 Platform::Task<JsonValue> ApiClient::GetPromosAsync(Platform::CancellationToken token)
 {
-    co_return co_await SendAsync(HttpVerb::Get, "/promos", std::nullopt, kBearer, kRefreshRetry, std::nullopt, token);
+    co_return co_await SendAsync(HttpVerb::Get, "/promos", std::nullopt, kBearer, kRefreshRetry, std::nullopt,
+                                 token);
 }
 
 Platform::Task<JsonValue> ApiClient::GetPromoBonusesAsync(Platform::CancellationToken token)
@@ -82,37 +85,40 @@ Platform::Task<JsonValue> ApiClient::RedeemPromoCodeAsync(std::optional<std::str
 
 Platform::Task<JsonValue> ApiClient::GetVipMeAsync(Platform::CancellationToken token)
 {
-    co_return co_await SendAsync(HttpVerb::Get, "/vip/me", std::nullopt, kBearer, kRefreshRetry, std::nullopt, token);
+    co_return co_await SendAsync(HttpVerb::Get, "/vip/me", std::nullopt, kBearer, kRefreshRetry, std::nullopt,
+                                 token);
 }
 
 Platform::Task<JsonValue> ApiClient::ClaimRakebackAsync(Platform::CancellationToken token)
 {
     // An empty object, not an empty body: the claim goes out as JSON.
-    co_return co_await SendAsync(HttpVerb::Post, "/vip/rakeback/claim", JsonValue::Object(), kBearer, kRefreshRetry,
-                                 std::nullopt, token);
+    co_return co_await SendAsync(HttpVerb::Post, "/vip/rakeback/claim", JsonValue::Object(), kBearer,
+                                 kRefreshRetry, std::nullopt, token);
 }
 
 Platform::Task<JsonValue> ApiClient::GetReferralMeAsync(Platform::CancellationToken token)
 {
-    co_return co_await SendAsync(HttpVerb::Get, "/referrals/me", std::nullopt, kBearer, kRefreshRetry, std::nullopt,
-                                 token);
+    co_return co_await SendAsync(HttpVerb::Get, "/referrals/me", std::nullopt, kBearer, kRefreshRetry,
+                                 std::nullopt, token);
 }
 
 Platform::Task<JsonValue> ApiClient::ClaimReferralAsync(Platform::CancellationToken token)
 {
-    co_return co_await SendAsync(HttpVerb::Post, "/referrals/claim", JsonValue::Object(), kBearer, kRefreshRetry,
-                                 std::nullopt, token);
+    co_return co_await SendAsync(HttpVerb::Post, "/referrals/claim", JsonValue::Object(), kBearer,
+                                 kRefreshRetry, std::nullopt, token);
 }
 
 Platform::Task<JsonValue> ApiClient::GetRacesAsync(Platform::CancellationToken token)
 {
-    co_return co_await SendAsync(HttpVerb::Get, "/races", std::nullopt, kBearer, kRefreshRetry, std::nullopt, token);
+    co_return co_await SendAsync(HttpVerb::Get, "/races", std::nullopt, kBearer, kRefreshRetry, std::nullopt,
+                                 token);
 }
 
-Platform::Task<JsonValue> ApiClient::GetRaceLeaderboardAsync(int64_t raceId, Platform::CancellationToken token)
+Platform::Task<JsonValue> ApiClient::GetRaceLeaderboardAsync(int64_t raceId,
+                                                             Platform::CancellationToken token)
 {
-    co_return co_await SendAsync(HttpVerb::Get, "/races/" + std::to_string(raceId) + "/leaderboard", std::nullopt,
-                                 kBearer, kRefreshRetry, std::nullopt, token);
+    co_return co_await SendAsync(HttpVerb::Get, "/races/" + std::to_string(raceId) + "/leaderboard",
+                                 std::nullopt, kBearer, kRefreshRetry, std::nullopt, token);
 }
 
 } // namespace Casino::Net

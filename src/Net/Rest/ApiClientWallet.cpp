@@ -53,8 +53,8 @@ void ApiClient::RequireSession(std::string_view label) const
 Platform::Task<Models::Money> ApiClient::GetBalanceAsync(Platform::CancellationToken token)
 {
     RequireSession(kBalancePath);
-    const JsonValue answer = co_await SendAsync(HttpVerb::Get, std::string(kBalancePath), std::nullopt, kBearer,
-                                                kRefreshRetry, std::nullopt, token);
+    const JsonValue answer = co_await SendAsync(HttpVerb::Get, std::string(kBalancePath), std::nullopt,
+                                                kBearer, kRefreshRetry, std::nullopt, token);
     Models::Currencies::Adopt(answer["currency"].AsString());
     co_return Models::Money::FromJson(answer["balance"]);
 }
@@ -87,16 +87,18 @@ Platform::Task<Models::Statement> ApiClient::GetStatementAsync(int32_t limit, st
 }
 
 Platform::Task<std::vector<Models::DepositMethod>>
-ApiClient::GetDepositMethodsAsync(std::optional<Models::PaymentMethodKind> kind, std::optional<std::string> currency,
-                                  std::optional<std::string> region, Platform::CancellationToken token)
+ApiClient::GetDepositMethodsAsync(std::optional<Models::PaymentMethodKind> kind,
+                                  std::optional<std::string> currency, std::optional<std::string> region,
+                                  Platform::CancellationToken token)
 {
     QueryString query;
     // An Unknown kind fails here, before anything is sent.
     if (kind) query.Add("kind", Models::PaymentMethodKinds::ToWire(*kind));
     query.Add("currency", currency);
     query.Add("region", region);
-    const JsonValue answer = co_await SendAsync(HttpVerb::Get, std::string(kDepositMethodsPath) + query.ToString(),
-                                                std::nullopt, kBearer, kRefreshRetry, std::nullopt, token);
+    const JsonValue answer =
+        co_await SendAsync(HttpVerb::Get, std::string(kDepositMethodsPath) + query.ToString(), std::nullopt,
+                           kBearer, kRefreshRetry, std::nullopt, token);
     std::vector<Models::DepositMethod> methods;
     const JsonValue list = answer["methods"];
     methods.reserve(static_cast<size_t>(list.Count()));
@@ -116,12 +118,13 @@ Platform::Task<Models::CreatedDeposit> ApiClient::CreateDepositAsync(Models::Mon
     body.Set("kind", Models::PaymentMethodKinds::ToWire(kind));
     body.SetIfPresent("chain", chain);
     body.SetIfPresent("currency", currency);
-    const JsonValue answer = co_await SendAsync(HttpVerb::Post, std::string(kDepositsPath), std::move(body), kBearer,
-                                                kRefreshRetry, std::nullopt, token);
+    const JsonValue answer = co_await SendAsync(HttpVerb::Post, std::string(kDepositsPath), std::move(body),
+                                                kBearer, kRefreshRetry, std::nullopt, token);
     co_return Models::CreatedDeposit::FromJson(answer);
 }
 
-Platform::Task<Models::DepositView> ApiClient::ClaimDepositUtrAsync(int64_t depositId, std::optional<std::string> utr,
+Platform::Task<Models::DepositView> ApiClient::ClaimDepositUtrAsync(int64_t depositId,
+                                                                    std::optional<std::string> utr,
                                                                     Platform::CancellationToken token)
 {
     JsonValue body = JsonValue::Object();
@@ -131,16 +134,17 @@ Platform::Task<Models::DepositView> ApiClient::ClaimDepositUtrAsync(int64_t depo
     co_return Models::DepositView::FromJson(answer);
 }
 
-Platform::Task<Models::DepositView> ApiClient::GetDepositAsync(int64_t depositId, Platform::CancellationToken token)
+Platform::Task<Models::DepositView> ApiClient::GetDepositAsync(int64_t depositId,
+                                                               Platform::CancellationToken token)
 {
     const JsonValue answer = co_await SendAsync(HttpVerb::Get, IdPath(kDepositsPath, depositId), std::nullopt,
                                                 kBearer, kRefreshRetry, std::nullopt, token);
     co_return Models::DepositView::FromJson(answer);
 }
 
-Platform::Task<std::vector<Models::DepositView>> ApiClient::GetDepositHistoryAsync(int32_t limit,
-                                                                                   std::optional<int64_t> before,
-                                                                                   Platform::CancellationToken token)
+Platform::Task<std::vector<Models::DepositView>>
+ApiClient::GetDepositHistoryAsync(int32_t limit, std::optional<int64_t> before,
+                                  Platform::CancellationToken token)
 {
     const JsonValue answer =
         co_await SendAsync(HttpVerb::Get, std::string(kDepositHistoryPath) + HistoryQuery(limit, before),
@@ -149,7 +153,8 @@ Platform::Task<std::vector<Models::DepositView>> ApiClient::GetDepositHistoryAsy
 }
 
 Platform::Task<Models::RequestedWithdrawal>
-ApiClient::CreateWithdrawalAsync(Models::Money amount, std::shared_ptr<const Models::WithdrawalDestination> destination,
+ApiClient::CreateWithdrawalAsync(Models::Money amount,
+                                 std::shared_ptr<const Models::WithdrawalDestination> destination,
                                  std::optional<std::string> currency, Platform::CancellationToken token)
 {
     if (!destination) throw Platform::ArgumentNullException("destination");
@@ -157,21 +162,22 @@ ApiClient::CreateWithdrawalAsync(Models::Money amount, std::shared_ptr<const Mod
     body.Set("amount", amount.ToWire());
     body.Set("destination", destination->ToJson());
     body.SetIfPresent("currency", currency);
-    const JsonValue answer = co_await SendAsync(HttpVerb::Post, std::string(kWithdrawalsPath), std::move(body),
-                                                kBearer, kRefreshRetry, std::nullopt, token);
+    const JsonValue answer = co_await SendAsync(HttpVerb::Post, std::string(kWithdrawalsPath),
+                                                std::move(body), kBearer, kRefreshRetry, std::nullopt, token);
     co_return Models::RequestedWithdrawal::FromJson(answer);
 }
 
 Platform::Task<Models::WithdrawalView> ApiClient::GetWithdrawalAsync(int64_t withdrawalId,
                                                                      Platform::CancellationToken token)
 {
-    const JsonValue answer = co_await SendAsync(HttpVerb::Get, IdPath(kWithdrawalsPath, withdrawalId), std::nullopt,
-                                                kBearer, kRefreshRetry, std::nullopt, token);
+    const JsonValue answer = co_await SendAsync(HttpVerb::Get, IdPath(kWithdrawalsPath, withdrawalId),
+                                                std::nullopt, kBearer, kRefreshRetry, std::nullopt, token);
     co_return Models::WithdrawalView::FromJson(answer);
 }
 
 Platform::Task<std::vector<Models::WithdrawalView>>
-ApiClient::GetWithdrawalHistoryAsync(int32_t limit, std::optional<int64_t> before, Platform::CancellationToken token)
+ApiClient::GetWithdrawalHistoryAsync(int32_t limit, std::optional<int64_t> before,
+                                     Platform::CancellationToken token)
 {
     const JsonValue answer =
         co_await SendAsync(HttpVerb::Get, std::string(kWithdrawalHistoryPath) + HistoryQuery(limit, before),

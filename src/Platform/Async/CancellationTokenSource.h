@@ -25,8 +25,8 @@ public:
     // A source that is also cancelled when any of the tokens is (at once if one already is).
     [[nodiscard]] static CancellationTokenSource CreateLinked(std::span<const CancellationToken> tokens);
     template <typename... Tokens>
-        requires(std::same_as<Tokens, CancellationToken> && ...)
-    [[nodiscard]] static CancellationTokenSource CreateLinked(const Tokens&... tokens)
+    requires(std::same_as<Tokens, CancellationToken>&&...) [[nodiscard]] static CancellationTokenSource
+        CreateLinked(const Tokens&... tokens)
     {
         const CancellationToken list[] = {tokens...};
         return CreateLinked(std::span<const CancellationToken>(list));

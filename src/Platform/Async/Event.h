@@ -41,8 +41,7 @@ private:
 // A multicast event raised on the main thread. Handlers run in subscription order; a handler
 // may subscribe or unsubscribe anyone (itself included) while the event is being raised:
 // removed handlers are not called afterwards, added ones first run on the next raise.
-template <typename... Args>
-class Event
+template <typename... Args> class Event
 {
 public:
     using Handler = std::function<void(Args...)>;

@@ -37,7 +37,6 @@ public:
     [[nodiscard]] std::size_t PendingTimerCount();
 
 private:
-
     using SteadyTime = std::chrono::steady_clock::time_point;
 
     void RunTimers();

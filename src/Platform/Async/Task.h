@@ -15,14 +15,11 @@
 
 namespace Platform {
 
-template <typename T>
-class TaskCompletionSource;
+template <typename T> class TaskCompletionSource;
 
 namespace detail {
-template <typename T>
-class TaskPromise;
-template <typename T>
-class TaskPromiseBase;
+template <typename T> class TaskPromise;
+template <typename T> class TaskPromiseBase;
 struct TaskAccess;
 } // namespace detail
 
@@ -33,8 +30,7 @@ struct TaskAccess;
 // after the body's locals and parameters are gone (bounded nesting, TaskStateBase::
 // ResumeFinished); a body ending on another thread posts them. A TaskCompletionSource always
 // posts them. A task whose failure is an OperationCanceledException is canceled, not faulted.
-template <typename T = void>
-class [[nodiscard]] Task
+template <typename T = void> class [[nodiscard]] Task
 {
 public:
     using promise_type = detail::TaskPromise<T>;
@@ -57,15 +53,14 @@ public:
         return Task(std::move(state));
     }
     template <typename U>
-        requires(!std::is_void_v<T> && std::is_convertible_v<U &&, T>)
-    [[nodiscard]] static Task FromResult(U&& value)
+    requires(!std::is_void_v<T> && std::is_convertible_v<U&&, T>) [[nodiscard]] static Task
+        FromResult(U&& value)
     {
         auto state = std::make_shared<detail::TaskState<T>>();
         state->TrySetResult(T(std::forward<U>(value)));
         return Task(std::move(state));
     }
-    [[nodiscard]] static Task CompletedTask()
-        requires std::is_void_v<T>
+    [[nodiscard]] static Task CompletedTask() requires std::is_void_v<T>
     {
         auto state = std::make_shared<detail::TaskState<T>>();
         state->TrySetResult();
@@ -146,13 +141,11 @@ namespace detail {
 // Lets the combinators reach a task's state without widening Task's public contract.
 struct TaskAccess
 {
-    template <typename T>
-    static const std::shared_ptr<TaskState<T>>& StateOf(const Task<T>& task)
+    template <typename T> static const std::shared_ptr<TaskState<T>>& StateOf(const Task<T>& task)
     {
         return task._state;
     }
-    template <typename T>
-    static Task<T> TaskOf(std::shared_ptr<TaskState<T>> state)
+    template <typename T> static Task<T> TaskOf(std::shared_ptr<TaskState<T>> state)
     {
         return Task<T>(std::move(state));
     }
@@ -160,8 +153,7 @@ struct TaskAccess
 
 // The end of a coroutine body: completes the task once the frame is gone, then resumes its
 // awaiters (at once on the main thread, else posted).
-template <typename Promise>
-struct TaskFinalAwaiter
+template <typename Promise> struct TaskFinalAwaiter
 {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Promise> finished) const noexcept
@@ -175,8 +167,7 @@ struct TaskFinalAwaiter
     void await_resume() const noexcept {}
 };
 
-template <typename T>
-class TaskPromiseBase
+template <typename T> class TaskPromiseBase
 {
 public:
     Task<T> get_return_object() { return Task<T>(_state); }
@@ -193,8 +184,7 @@ protected:
     std::exception_ptr _error;
 };
 
-template <typename T>
-class TaskPromise final : public TaskPromiseBase<T>
+template <typename T> class TaskPromise final : public TaskPromiseBase<T>
 {
 public:
     void return_value(T value) { _value.emplace(std::move(value)); }
@@ -217,8 +207,7 @@ private:
     std::optional<T> _value;
 };
 
-template <>
-class TaskPromise<void> final : public TaskPromiseBase<void>
+template <> class TaskPromise<void> final : public TaskPromiseBase<void>
 {
 public:
     void return_void() {}

@@ -14,8 +14,7 @@ namespace Platform {
 // the main thread, posted there, never inside the Set call. Copies share the same task. When the
 // last copy goes away with the task still pending, the task is canceled, so nobody waits forever
 // on an abandoned operation.
-template <typename T = void>
-class TaskCompletionSource
+template <typename T = void> class TaskCompletionSource
 {
 public:
     TaskCompletionSource() : _completer(std::make_shared<Completer>()) {}
@@ -28,25 +27,15 @@ public:
 
     // The Set forms throw std::logic_error when the task was already completed; the Try forms
     // return false instead.
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
-        return _completer->state->TrySetResult();
-    }
+    bool TrySetResult() requires std::is_void_v<T> { return _completer->state->TrySetResult(); }
     template <typename U>
-        requires(!std::is_void_v<T> && std::is_convertible_v<U &&, T>)
-    bool TrySetResult(U&& value)
+    requires(!std::is_void_v<T> && std::is_convertible_v<U&&, T>) bool TrySetResult(U&& value)
     {
         return _completer->state->TrySetResult(T(std::forward<U>(value)));
     }
-    void SetResult()
-        requires std::is_void_v<T>
-    {
-        Require(TrySetResult());
-    }
+    void SetResult() requires std::is_void_v<T> { Require(TrySetResult()); }
     template <typename U>
-        requires(!std::is_void_v<T> && std::is_convertible_v<U &&, T>)
-    void SetResult(U&& value)
+    requires(!std::is_void_v<T> && std::is_convertible_v<U&&, T>) void SetResult(U&& value)
     {
         Require(TrySetResult(std::forward<U>(value)));
     }

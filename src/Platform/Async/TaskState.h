@@ -10,8 +10,7 @@ namespace Platform::detail {
 
 // A task's shared state with room for its result. Once completed it never changes, except that
 // a move-only result is moved out by the first awaiter.
-template <typename T>
-class TaskState final : public TaskStateBase
+template <typename T> class TaskState final : public TaskStateBase
 {
 public:
     bool TrySetResult(T value)
@@ -45,8 +44,7 @@ private:
     std::optional<T> _value;
 };
 
-template <>
-class TaskState<void> final : public TaskStateBase
+template <> class TaskState<void> final : public TaskStateBase
 {
 public:
     bool TrySetResult()

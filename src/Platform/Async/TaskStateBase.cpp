@@ -29,7 +29,8 @@ struct InlineResumes
 
 thread_local InlineResumes inlineResumes;
 
-void RunGuarded(const TaskStateBase::Continuation& continuation, const std::shared_ptr<TaskStateBase>& state) noexcept
+void RunGuarded(const TaskStateBase::Continuation& continuation,
+                const std::shared_ptr<TaskStateBase>& state) noexcept
 {
     try {
         continuation(state);
@@ -113,7 +114,8 @@ void TaskStateBase::ThrowIfNotSucceeded() const
     throw std::logic_error("The task has not completed yet.");
 }
 
-void TaskStateBase::ResumeFinished(const std::shared_ptr<TaskStateBase>& state, Continuations continuations) noexcept
+void TaskStateBase::ResumeFinished(const std::shared_ptr<TaskStateBase>& state,
+                                   Continuations continuations) noexcept
 {
     if (continuations.empty()) return;
     if (!MainThread::IsMainThread()) {

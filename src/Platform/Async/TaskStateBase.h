@@ -64,13 +64,13 @@ public:
     // queued until the outermost of these calls has unwound to them (still before it
     // returns). From any other thread they are posted to the main thread. A continuation that
     // throws is logged and the others still run.
-    static void ResumeFinished(const std::shared_ptr<TaskStateBase>& state, Continuations continuations) noexcept;
+    static void ResumeFinished(const std::shared_ptr<TaskStateBase>& state,
+                               Continuations continuations) noexcept;
 
 protected:
     // Completes successfully; storeValue runs under the gate just before the status changes.
     // The continuations are posted to the main thread.
-    template <typename StoreValue>
-    bool TryComplete(StoreValue&& storeValue)
+    template <typename StoreValue> bool TryComplete(StoreValue&& storeValue)
     {
         Continuations continuations;
         if (!Complete(std::forward<StoreValue>(storeValue), continuations)) return false;
@@ -80,8 +80,7 @@ protected:
 
     // As TryComplete, for the end of a coroutine body: the continuations come back to the
     // caller (none when the task had already completed).
-    template <typename StoreValue>
-    [[nodiscard]] Continuations Finish(StoreValue&& storeValue)
+    template <typename StoreValue> [[nodiscard]] Continuations Finish(StoreValue&& storeValue)
     {
         Continuations continuations;
         static_cast<void>(Complete(std::forward<StoreValue>(storeValue), continuations));
@@ -92,8 +91,7 @@ protected:
     void ThrowIfNotSucceeded() const;
 
 private:
-    template <typename StoreValue>
-    bool Complete(StoreValue&& storeValue, Continuations& continuations)
+    template <typename StoreValue> bool Complete(StoreValue&& storeValue, Continuations& continuations)
     {
         std::lock_guard lock(_gate);
         if (IsCompleted()) return false;

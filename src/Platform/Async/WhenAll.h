@@ -20,8 +20,7 @@ namespace detail {
 
 // The same, with the results in the order of the tasks.
 template <typename T>
-    requires(!std::is_void_v<T>)
-[[nodiscard]] Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
+requires(!std::is_void_v<T>) [[nodiscard]] Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
 {
     std::vector<std::shared_ptr<detail::TaskStateBase>> states;
     states.reserve(tasks.size());
@@ -36,8 +35,7 @@ template <typename T>
 }
 
 // Tasks of any result types; their results stay readable on the tasks themselves.
-template <typename... Ts>
-[[nodiscard]] Task<> WhenAll(const Task<Ts>&... tasks)
+template <typename... Ts> [[nodiscard]] Task<> WhenAll(const Task<Ts>&... tasks)
 {
     return detail::WhenAllStates({detail::TaskAccess::StateOf(tasks)...});
 }

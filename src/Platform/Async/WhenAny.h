@@ -11,8 +11,7 @@ namespace Platform {
 
 // Completes with the first of the tasks to complete, however it completed (as C#: the result
 // is the task itself, compare it with ==). An empty list fails with std::invalid_argument.
-template <typename T>
-[[nodiscard]] Task<Task<T>> WhenAny(std::vector<Task<T>> tasks)
+template <typename T> [[nodiscard]] Task<Task<T>> WhenAny(std::vector<Task<T>> tasks)
 {
     if (tasks.empty())
         return Task<Task<T>>::FromException(
@@ -35,8 +34,8 @@ template <typename T>
 }
 
 template <typename T, typename... Rest>
-    requires(std::same_as<Rest, Task<T>> && ...)
-[[nodiscard]] Task<Task<T>> WhenAny(const Task<T>& task, const Rest&... rest)
+requires(std::same_as<Rest, Task<T>>&&...)
+    [[nodiscard]] Task<Task<T>> WhenAny(const Task<T>& task, const Rest&... rest)
 {
     return WhenAny(std::vector<Task<T>>{task, rest...});
 }

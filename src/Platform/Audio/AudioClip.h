@@ -23,12 +23,16 @@ public:
 
     // The clip in a WAV file's bytes (8- or 16-bit PCM or 32-bit float, mono or stereo, any
     // rate); none for anything else, with one "[audio] " warning naming the clip and the fault.
-    [[nodiscard]] static std::shared_ptr<AudioClip> FromWav(std::span<const std::byte> bytes, std::string_view name);
+    [[nodiscard]] static std::shared_ptr<AudioClip> FromWav(std::span<const std::byte> bytes,
+                                                            std::string_view name);
 
     [[nodiscard]] const std::string& Name() const { return _name; }
     [[nodiscard]] int SampleRate() const { return _sampleRate; }
     [[nodiscard]] int Channels() const { return _channels; }
-    [[nodiscard]] std::size_t FrameCount() const { return _samples.size() / static_cast<std::size_t>(_channels); }
+    [[nodiscard]] std::size_t FrameCount() const
+    {
+        return _samples.size() / static_cast<std::size_t>(_channels);
+    }
     [[nodiscard]] double DurationSeconds() const;
     [[nodiscard]] std::span<const float> Samples() const { return _samples; }
     // One channel of one frame; a mono clip answers its one channel for either side.

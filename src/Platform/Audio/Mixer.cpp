@@ -50,7 +50,7 @@ void MixVoice(Voice& voice, std::span<float> out, int outputRate)
 
 float Mixer::ClampVolume(float volume)
 {
-    if (!(volume > 0)) return 0;  // negative and NaN
+    if (!(volume > 0)) return 0; // negative and NaN
     return std::min(volume, 1.0f);
 }
 

@@ -20,7 +20,8 @@ private:
     uint32_t _device;
 };
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error, const std::optional<std::string>& driver)
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error,
+                                                       const std::optional<std::string>& driver)
 {
     // A named driver wins over the environment for this start only.
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver->c_str(), SDL_HINT_OVERRIDE);

@@ -21,8 +21,8 @@ public:
 
     // Starts SDL audio (with the named driver, else SDL's choice) and opens the default output;
     // none with SDL's reason in error when it cannot.
-    [[nodiscard]] static std::unique_ptr<SdlAudioBackend> Open(std::string& error,
-                                                               const std::optional<std::string>& driver = std::nullopt);
+    [[nodiscard]] static std::unique_ptr<SdlAudioBackend>
+    Open(std::string& error, const std::optional<std::string>& driver = std::nullopt);
     // Made by Open only (the token is private).
     struct OpenToken
     {

@@ -12,8 +12,8 @@ struct Voice
 {
     std::shared_ptr<const AudioClip> Clip;
     double Position = 0;
-    float Volume = 1;  // clamped to 0..1 when mixed
-    float Pitch = 1;   // playback rate; 0, negative or not finite plays silence and stands still
+    float Volume = 1; // clamped to 0..1 when mixed
+    float Pitch = 1;  // playback rate; 0, negative or not finite plays silence and stands still
     bool Loop = false;
     bool Playing = true;
 

@@ -46,7 +46,8 @@ void VoiceBank::Render(std::span<float> out, int outputRate)
 {
     Mixer::Mix(_voices, out, outputRate);
     // The loop voice (index 0) stays whatever happens to it.
-    const auto ended = std::remove_if(_voices.begin() + 1, _voices.end(), [](const Voice& v) { return v.Finished(); });
+    const auto ended =
+        std::remove_if(_voices.begin() + 1, _voices.end(), [](const Voice& v) { return v.Finished(); });
     _voices.erase(ended, _voices.end());
 }
 

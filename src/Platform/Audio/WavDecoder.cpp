@@ -32,7 +32,8 @@ struct Format
 
 uint16_t ReadU16(std::span<const std::byte> bytes, std::size_t at)
 {
-    return static_cast<uint16_t>(std::to_integer<unsigned>(bytes[at]) | (std::to_integer<unsigned>(bytes[at + 1]) << 8U));
+    return static_cast<uint16_t>(std::to_integer<unsigned>(bytes[at]) |
+                                 (std::to_integer<unsigned>(bytes[at + 1]) << 8U));
 }
 
 uint32_t ReadU32(std::span<const std::byte> bytes, std::size_t at)
@@ -70,15 +71,16 @@ std::optional<Format> ReadFormat(std::span<const std::byte> chunk, std::string& 
     const bool pcm = format.Code == kFormatPcm && (format.Bits == 8 || format.Bits == 16);
     const bool floating = format.Code == kFormatFloat && format.Bits == 32;
     if (!pcm && !floating) {
-        error = "unsupported sample format " + std::to_string(format.Code) + " with " + std::to_string(format.Bits) +
-                " bits";
+        error = "unsupported sample format " + std::to_string(format.Code) + " with " +
+                std::to_string(format.Bits) + " bits";
         return std::nullopt;
     }
     if (format.Channels < 1 || format.Channels > 2) {
         error = "unsupported channel count " + std::to_string(format.Channels);
         return std::nullopt;
     }
-    if (rate < static_cast<uint32_t>(WavDecoder::kMinSampleRate) || rate > static_cast<uint32_t>(WavDecoder::kMaxSampleRate)) {
+    if (rate < static_cast<uint32_t>(WavDecoder::kMinSampleRate) ||
+        rate > static_cast<uint32_t>(WavDecoder::kMaxSampleRate)) {
         error = "unsupported sample rate " + std::to_string(rate);
         return std::nullopt;
     }
@@ -93,13 +95,16 @@ std::optional<Format> ReadFormat(std::span<const std::byte> chunk, std::string& 
 float DecodeSample(const Format& format, std::span<const std::byte> data, std::size_t at)
 {
     switch (format.Bits) {
-        case 8: return (static_cast<float>(std::to_integer<unsigned>(data[at])) - kUnsigned8Center) / kUnsigned8Center;
-        case 16: return static_cast<float>(static_cast<int16_t>(ReadU16(data, at))) / kSigned16Scale;
-        default: {
-            // A file's NaN or infinity would poison the whole mix.
-            const float value = std::bit_cast<float>(ReadU32(data, at));
-            return std::isfinite(value) ? value : 0.0f;
-        }
+    case 8:
+        return (static_cast<float>(std::to_integer<unsigned>(data[at])) - kUnsigned8Center) /
+               kUnsigned8Center;
+    case 16:
+        return static_cast<float>(static_cast<int16_t>(ReadU16(data, at))) / kSigned16Scale;
+    default: {
+        // A file's NaN or infinity would poison the whole mix.
+        const float value = std::bit_cast<float>(ReadU32(data, at));
+        return std::isfinite(value) ? value : 0.0f;
+    }
     }
 }
 

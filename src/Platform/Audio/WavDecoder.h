@@ -18,7 +18,7 @@ public:
     {
         int SampleRate = 0;
         int Channels = 0;
-        std::vector<float> Samples;  // interleaved, -1..1
+        std::vector<float> Samples; // interleaved, -1..1
     };
 
     static constexpr int kMinSampleRate = 1'000;

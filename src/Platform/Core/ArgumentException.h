@@ -55,12 +55,14 @@ public:
 class ArgumentOutOfRangeException : public ArgumentException
 {
 public:
-    explicit ArgumentOutOfRangeException(std::string_view paramName, std::string_view message = kDefaultMessage)
+    explicit ArgumentOutOfRangeException(std::string_view paramName,
+                                         std::string_view message = kDefaultMessage)
         : ArgumentException(message, paramName)
     {
     }
     // Carries the offending value: the message then ends "\nActual value was <value>.".
-    ArgumentOutOfRangeException(std::string_view paramName, std::string_view actualValue, std::string_view message)
+    ArgumentOutOfRangeException(std::string_view paramName, std::string_view actualValue,
+                                std::string_view message)
         : ArgumentException(message, paramName, "\nActual value was " + std::string(actualValue) + "."),
           _actualValue(actualValue)
     {
@@ -68,7 +70,8 @@ public:
 
     const std::string& ActualValue() const { return _actualValue; }
 
-    static constexpr std::string_view kDefaultMessage = "Specified argument was out of the range of valid values.";
+    static constexpr std::string_view kDefaultMessage =
+        "Specified argument was out of the range of valid values.";
 
 private:
     std::string _actualValue;

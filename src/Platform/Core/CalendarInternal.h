@@ -49,7 +49,8 @@ inline bool IsValidDate(int year, int month, int day)
 inline int64_t DateToTicks(int year, int month, int day)
 {
     const int64_t y = year - 1;
-    const int64_t days = y * kDaysPerYear + y / 4 - y / 100 + y / 400 + DaysToMonth(year)[month - 1] + day - 1;
+    const int64_t days =
+        y * kDaysPerYear + y / 4 - y / 100 + y / 400 + DaysToMonth(year)[month - 1] + day - 1;
     return days * TimeSpan::TicksPerDay;
 }
 
@@ -77,7 +78,8 @@ inline CivilDate Civil(int64_t ticks)
     const int year = static_cast<int>(y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1);
     const auto& table = DaysToMonth(year);
     int month = 1;
-    while (n >= table[month]) ++month;
+    while (n >= table[month])
+        ++month;
     return {year, month, static_cast<int>(n - table[month - 1] + 1), static_cast<int>(n + 1)};
 }
 

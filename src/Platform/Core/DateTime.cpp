@@ -22,7 +22,8 @@ constexpr int kEndOfDayHour = 24;
 constexpr int kMaxOffsetHour = 23;
 constexpr int64_t kMillisecondsPerSecond = 1000;
 constexpr int64_t kMinUnixSeconds = -DateTime::UnixEpochTicks / TimeSpan::TicksPerSecond;
-constexpr int64_t kMaxUnixSeconds = (DateTime::MaxTicks - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
+constexpr int64_t kMaxUnixSeconds =
+    (DateTime::MaxTicks - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
 constexpr int64_t kMinUnixMilliseconds = -DateTime::UnixEpochTicks / TimeSpan::TicksPerMillisecond;
 constexpr int64_t kMaxUnixMilliseconds =
     (DateTime::MaxTicks - DateTime::UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
@@ -72,9 +73,11 @@ public:
                 droppedNonZeroAfterFirst = true;
             }
         }
-        for (; keptDigits < kFractionDigits; ++keptDigits) kept *= 10;
-        const bool roundUp = firstDropped > kRoundingMidDigit ||
-                             (firstDropped == kRoundingMidDigit && (droppedNonZeroAfterFirst || kept % 2 != 0));
+        for (; keptDigits < kFractionDigits; ++keptDigits)
+            kept *= 10;
+        const bool roundUp =
+            firstDropped > kRoundingMidDigit ||
+            (firstDropped == kRoundingMidDigit && (droppedNonZeroAfterFirst || kept % 2 != 0));
         ticks = kept + (roundUp ? 1 : 0);
         return true;
     }
@@ -147,11 +150,12 @@ DateTime::DateTime(int64_t ticks) : _ticks(ticks)
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond)
 {
     if (!IsValidDate(year, month, day)) throw std::out_of_range("DateTime: invalid date");
-    if (hour < 0 || hour > kMaxHour || minute < 0 || minute > kMaxMinute || second < 0 || second > kMaxSecond ||
-        millisecond < 0 || millisecond > kMaxMillisecond)
+    if (hour < 0 || hour > kMaxHour || minute < 0 || minute > kMaxMinute || second < 0 ||
+        second > kMaxSecond || millisecond < 0 || millisecond > kMaxMillisecond)
         throw std::out_of_range("DateTime: invalid time of day");
-    _ticks = DateToTicks(year, month, day) + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
-             second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
+    _ticks = DateToTicks(year, month, day) + hour * TimeSpan::TicksPerHour +
+             minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
+             millisecond * TimeSpan::TicksPerMillisecond;
 }
 
 bool DateTime::IsLeapYear(int year)
@@ -225,7 +229,8 @@ TimeSpan DateTime::TimeOfDay() const
 DateTime DateTime::Add(TimeSpan span) const
 {
     const int64_t delta = span.Ticks();
-    if (delta > MaxTicks - _ticks || delta < -_ticks) throw std::out_of_range("DateTime: result out of range");
+    if (delta > MaxTicks - _ticks || delta < -_ticks)
+        throw std::out_of_range("DateTime: result out of range");
     return FromTicksUnchecked(_ticks + delta);
 }
 

@@ -119,7 +119,8 @@ public:
     // "O" ends in "Z" at offset 0 and in "+hh:mm" otherwise; "u" and "R" always show UTC.
     // An empty format is "G". Throws FormatException (Decimal.h) for an invalid format and
     // std::out_of_range when the shifted instant leaves the valid range.
-    std::string ToString(std::string_view format, const Culture* culture = nullptr, int offsetMinutes = 0) const;
+    std::string ToString(std::string_view format, const Culture* culture = nullptr,
+                         int offsetMinutes = 0) const;
 
 private:
     static DateTime FromTicksUnchecked(int64_t ticks);

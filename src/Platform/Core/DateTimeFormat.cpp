@@ -26,8 +26,8 @@ constexpr std::string_view kSortablePattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
 constexpr std::string_view kUniversalSortablePattern = "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
 constexpr std::string_view kRfc1123Pattern = "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
 
-constexpr std::array<int64_t, kFractionDigits + 1> kPowersOfTen = {1, 10, 100, 1'000, 10'000, 100'000,
-                                                                  1'000'000, 10'000'000};
+constexpr std::array<int64_t, kFractionDigits + 1> kPowersOfTen = {1,      10,      100,       1'000,
+                                                                   10'000, 100'000, 1'000'000, 10'000'000};
 
 struct Fields
 {
@@ -62,15 +62,18 @@ void AppendDigits(std::string& out, int64_t value, int minDigits)
         buffer[length++] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value > 0);
-    for (int i = length; i < minDigits; ++i) out.push_back('0');
-    while (length > 0) out.push_back(buffer[--length]);
+    for (int i = length; i < minDigits; ++i)
+        out.push_back('0');
+    while (length > 0)
+        out.push_back(buffer[--length]);
 }
 
 // The .NET custom date-time format language over one instant's fields.
 class CustomFormatter
 {
 public:
-    CustomFormatter(const Fields& fields, const DateTimeFormatInfo& dates, int offsetMinutes, std::string& out)
+    CustomFormatter(const Fields& fields, const DateTimeFormatInfo& dates, int offsetMinutes,
+                    std::string& out)
         : _fields(fields), _dates(dates), _offsetMinutes(offsetMinutes), _out(out)
     {
     }
@@ -112,7 +115,8 @@ private:
     static int RepeatCount(std::string_view format, size_t pos)
     {
         size_t end = pos + 1;
-        while (end < format.size() && format[end] == format[pos]) ++end;
+        while (end < format.size() && format[end] == format[pos])
+            ++end;
         return static_cast<int>(end - pos);
     }
 
@@ -161,7 +165,8 @@ private:
                                        : _dates.MonthNames[_fields.Month - 1]);
             break;
         case 'y':
-            AppendDigits(_out, count <= kMaxFieldDigits ? _fields.Year % kYearShortModulus : _fields.Year, count);
+            AppendDigits(_out, count <= kMaxFieldDigits ? _fields.Year % kYearShortModulus : _fields.Year,
+                         count);
             break;
         case 'h':
             AppendDigits(_out, _fields.Hour % kTwelveHours == 0 ? kTwelveHours : _fields.Hour % kTwelveHours,
@@ -181,8 +186,10 @@ private:
             Fraction(c == 'F', count);
             break;
         case 't': {
-            const std::string& designator = _fields.Hour < kTwelveHours ? _dates.AMDesignator : _dates.PMDesignator;
-            _out.append(count == 1 ? designator.substr(0, Utf16::DecodeAt(designator, 0).ByteLength) : designator);
+            const std::string& designator =
+                _fields.Hour < kTwelveHours ? _dates.AMDesignator : _dates.PMDesignator;
+            _out.append(count == 1 ? designator.substr(0, Utf16::DecodeAt(designator, 0).ByteLength)
+                                   : designator);
             break;
         }
         case 'z':
@@ -260,22 +267,53 @@ std::string DateTime::ToString(std::string_view format, const Culture* culture, 
     const DateTimeFormatInfo* names = &dates;
     if (format.size() == 1) {
         switch (format[0]) {
-        case 'd': pattern = dates.ShortDatePattern; break;
-        case 'D': pattern = dates.LongDatePattern; break;
-        case 't': pattern = dates.ShortTimePattern; break;
-        case 'T': pattern = dates.LongTimePattern; break;
-        case 'g': pattern = both(dates.ShortDatePattern, dates.ShortTimePattern); break;
-        case 'G': pattern = both(dates.ShortDatePattern, dates.LongTimePattern); break;
-        case 'f': pattern = both(dates.LongDatePattern, dates.ShortTimePattern); break;
-        case 'F': pattern = both(dates.LongDatePattern, dates.LongTimePattern); break;
+        case 'd':
+            pattern = dates.ShortDatePattern;
+            break;
+        case 'D':
+            pattern = dates.LongDatePattern;
+            break;
+        case 't':
+            pattern = dates.ShortTimePattern;
+            break;
+        case 'T':
+            pattern = dates.LongTimePattern;
+            break;
+        case 'g':
+            pattern = both(dates.ShortDatePattern, dates.ShortTimePattern);
+            break;
+        case 'G':
+            pattern = both(dates.ShortDatePattern, dates.LongTimePattern);
+            break;
+        case 'f':
+            pattern = both(dates.LongDatePattern, dates.ShortTimePattern);
+            break;
+        case 'F':
+            pattern = both(dates.LongDatePattern, dates.LongTimePattern);
+            break;
         case 'O':
-        case 'o': pattern = kRoundTripPattern; names = &invariant; break;
-        case 's': pattern = kSortablePattern; names = &invariant; break;
+        case 'o':
+            pattern = kRoundTripPattern;
+            names = &invariant;
+            break;
+        case 's':
+            pattern = kSortablePattern;
+            names = &invariant;
+            break;
         // These two name UTC in their text, so they show it whatever the offset.
-        case 'u': pattern = kUniversalSortablePattern; names = &invariant; offsetMinutes = 0; break;
+        case 'u':
+            pattern = kUniversalSortablePattern;
+            names = &invariant;
+            offsetMinutes = 0;
+            break;
         case 'R':
-        case 'r': pattern = kRfc1123Pattern; names = &invariant; offsetMinutes = 0; break;
-        default: throw FormatException("Input string was not in a correct format.");
+        case 'r':
+            pattern = kRfc1123Pattern;
+            names = &invariant;
+            offsetMinutes = 0;
+            break;
+        default:
+            throw FormatException("Input string was not in a correct format.");
         }
     }
 

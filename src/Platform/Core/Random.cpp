@@ -54,7 +54,8 @@ void Random::Seed(uint64_t seed)
 {
     const std::lock_guard lock(_gate);
     // splitmix64 never yields four zero words in a row, so the state is never all zero.
-    for (auto& word : _state) word = SplitMix64(seed);
+    for (auto& word : _state)
+        word = SplitMix64(seed);
 }
 
 uint64_t Random::Step()

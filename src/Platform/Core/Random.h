@@ -45,7 +45,7 @@ public:
 
 private:
     void Seed(uint64_t seed);
-    uint64_t Step();                       // caller holds _gate
+    uint64_t Step();                         // caller holds _gate
     uint64_t Below(uint64_t boundExclusive); // caller holds _gate; 0 for a zero bound
 
     std::mutex _gate;

@@ -41,9 +41,8 @@ constexpr OffsetBlock kOffsetBlocks[] = {
     {{0x0041, 0x005A}, 0x20, 0},      // ASCII
     {{0x00C0, 0x00DE}, 0x20, 0x00D7}, // Latin-1, the multiplication sign is no letter
     {{0x0388, 0x038A}, 0x25, 0},      // Greek with tonos
-    {{0x038E, 0x038F}, 0x3F, 0},
-    {{0x0391, 0x03AB}, 0x20, 0x03A2}, // Greek, U+03A2 is unassigned
-    {{0x0400, 0x040F}, 0x50, 0},      // Cyrillic
+    {{0x038E, 0x038F}, 0x3F, 0},      {{0x0391, 0x03AB}, 0x20, 0x03A2}, // Greek, U+03A2 is unassigned
+    {{0x0400, 0x040F}, 0x50, 0},                                        // Cyrillic
     {{0x0410, 0x042F}, 0x20, 0},
 };
 
@@ -56,11 +55,8 @@ struct PairRun
 };
 
 constexpr PairRun kPairRuns[] = {
-    {{0x0100, 0x012F}, true},
-    {{0x0132, 0x0137}, true},
-    {{0x0139, 0x0148}, false},
-    {{0x014A, 0x0177}, true},
-    {{0x0179, 0x017E}, false},
+    {{0x0100, 0x012F}, true}, {{0x0132, 0x0137}, true},  {{0x0139, 0x0148}, false},
+    {{0x014A, 0x0177}, true}, {{0x0179, 0x017E}, false},
 };
 
 // Single mappings outside the blocks and runs: {upper, lower}.
@@ -97,8 +93,7 @@ bool IsCodePointIn(char32_t cp, std::string_view set)
     return false;
 }
 
-template <typename Predicate>
-std::string_view TrimStartWhere(std::string_view text, Predicate strip)
+template <typename Predicate> std::string_view TrimStartWhere(std::string_view text, Predicate strip)
 {
     size_t pos = 0;
     while (pos < text.size()) {
@@ -109,8 +104,7 @@ std::string_view TrimStartWhere(std::string_view text, Predicate strip)
     return text.substr(pos);
 }
 
-template <typename Predicate>
-std::string_view TrimEndWhere(std::string_view text, Predicate strip)
+template <typename Predicate> std::string_view TrimEndWhere(std::string_view text, Predicate strip)
 {
     size_t end = text.size();
     while (end > 0) {
@@ -126,8 +120,7 @@ std::string_view TrimEndWhere(std::string_view text, Predicate strip)
     return text.substr(0, end);
 }
 
-template <typename Map>
-std::string MapText(std::string_view text, Map map)
+template <typename Map> std::string MapText(std::string_view text, Map map)
 {
     std::string result;
     result.reserve(text.size());
@@ -293,8 +286,7 @@ std::vector<std::string> Text::Split(std::string_view text, std::string_view sep
 
 namespace {
 
-template <typename Part>
-std::string JoinParts(std::string_view separator, std::span<const Part> parts)
+template <typename Part> std::string JoinParts(std::string_view separator, std::span<const Part> parts)
 {
     std::string result;
     for (size_t i = 0; i < parts.size(); ++i) {

@@ -91,7 +91,8 @@ public:
     [[nodiscard]] static std::vector<std::string> Split(std::string_view text, std::string_view separator,
                                                         SplitOptions options = SplitOptions::None);
     [[nodiscard]] static std::string Join(std::string_view separator, std::span<const std::string> parts);
-    [[nodiscard]] static std::string Join(std::string_view separator, std::span<const std::string_view> parts);
+    [[nodiscard]] static std::string Join(std::string_view separator,
+                                          std::span<const std::string_view> parts);
     // Every ordinal occurrence of oldValue, left to right without overlap; throws
     // std::invalid_argument for an empty oldValue (as .NET does).
     [[nodiscard]] static std::string Replace(std::string_view text, std::string_view oldValue,

@@ -160,8 +160,8 @@ std::optional<char16_t> Utf16::CodeUnitAt(std::string_view utf8, size_t unitInde
 
 std::string Utf16::Substring(std::string_view utf8, size_t unitStart, size_t unitCount)
 {
-    const size_t unitEnd = unitCount > std::string_view::npos - unitStart ? std::string_view::npos
-                                                                          : unitStart + unitCount;
+    const size_t unitEnd =
+        unitCount > std::string_view::npos - unitStart ? std::string_view::npos : unitStart + unitCount;
     std::string result;
     size_t units = 0;
     size_t pos = 0;
@@ -195,7 +195,8 @@ void Utf16::AppendCodePoint(std::string& builder, char32_t codePoint)
         const size_t at = builder.size() - kSurrogateByteLength;
         const auto tail = DecodeAt(builder, at);
         if (tail.Valid && tail.ByteLength == kSurrogateByteLength && IsHighSurrogate(tail.CodePoint)) {
-            const char32_t joined = kFourByteStart + ((tail.CodePoint - HighSurrogateFirst) << kSurrogateBits) +
+            const char32_t joined = kFourByteStart +
+                                    ((tail.CodePoint - HighSurrogateFirst) << kSurrogateBits) +
                                     (codePoint - LowSurrogateFirst);
             builder.resize(at);
             EncodeRaw(builder, joined);
@@ -231,7 +232,8 @@ std::string Utf16::FromUtf16(std::u16string_view units)
 {
     std::string result;
     result.reserve(units.size());
-    for (const char16_t unit : units) AppendCodeUnit(result, unit);
+    for (const char16_t unit : units)
+        AppendCodeUnit(result, unit);
     return result;
 }
 

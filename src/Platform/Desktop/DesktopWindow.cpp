@@ -26,22 +26,23 @@ int64_t NowUs()
 }
 
 // The app holds its event source and presenter by shared_ptr; the window outlives the run.
-template <typename T>
-std::shared_ptr<T> Borrowed(T* object)
+template <typename T> std::shared_ptr<T> Borrowed(T* object)
 {
     return std::shared_ptr<T>(object, [](T*) {});
 }
 
-}  // namespace
+} // namespace
 
 DesktopWindow::DesktopWindow(std::shared_ptr<Paint::PangoTextMeasurer> text)
     : _presenter(std::make_shared<SurfacePresenter>(std::move(text)))
 {
-    _presenter->SetFrameHandler([this](Paint::Surface& frame, const Ui::Rect& damage) { Show(frame, damage); });
+    _presenter->SetFrameHandler(
+        [this](Paint::Surface& frame, const Ui::Rect& damage) { Show(frame, damage); });
 }
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
-                                                   std::shared_ptr<Paint::PangoTextMeasurer> text, std::string& error)
+                                                   std::shared_ptr<Paint::PangoTextMeasurer> text,
+                                                   std::string& error)
 {
     // The phone's back key arrives as a key instead of closing the app behind our back.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -59,8 +60,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     std::unique_ptr<DesktopWindow> window(new DesktopWindow(std::move(text)));
     window->_ownsSdlVideo = true;
     window->_limits = options.Limits;
-    window->_window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.Width, options.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window->_window =
+        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                         options.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->_window) {
         error = std::string("the window did not open: ") + SDL_GetError();
         return nullptr;
@@ -68,15 +70,15 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
     Uint32 flags = options.Software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (options.VSync && !options.Software) flags |= SDL_RENDERER_PRESENTVSYNC;
     window->_renderer = SDL_CreateRenderer(window->_window, -1, flags);
-    if (!window->_renderer) window->_renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!window->_renderer)
+        window->_renderer = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!window->_renderer) {
         error = std::string("no renderer for the window: ") + SDL_GetError();
         return nullptr;
     }
     SDL_StartTextInput();
-    Host::Device::SetClipboardWriter([](std::string_view copied) {
-        return SDL_SetClipboardText(std::string(copied).c_str()) == 0;
-    });
+    Host::Device::SetClipboardWriter(
+        [](std::string_view copied) { return SDL_SetClipboardText(std::string(copied).c_str()) == 0; });
     return window;
 }
 
@@ -139,7 +141,8 @@ void DesktopWindow::PumpEvents(Host::Application& app)
         } else if (const auto* focus = std::get_if<FocusAction>(&action)) {
             if (!focus->Focused) {
                 // Fingers that were down when the focus went will never report their lift.
-                for (int pointer : _mapper.ActiveTouchPointers()) app.Ui().PointerCancel(pointer);
+                for (int pointer : _mapper.ActiveTouchPointers())
+                    app.Ui().PointerCancel(pointer);
                 _mapper.ForgetTouches();
             }
             app.SignalFocus(focus->Focused);
@@ -159,7 +162,7 @@ void DesktopWindow::SyncSize(Host::Application& app)
         dw = w;
         dh = h;
     }
-    if (w <= 0 || h <= 0) return;  // minimised
+    if (w <= 0 || h <= 0) return; // minimised
     const Ui::Vec2 logical{static_cast<float>(w), static_cast<float>(h)};
     const float scale = static_cast<float>(dw) / static_cast<float>(w);
     const bool drawableChanged = dw != _drawableWidth || dh != _drawableHeight || !_presenter->HasTarget();
@@ -172,7 +175,8 @@ void DesktopWindow::SyncSize(Host::Application& app)
         if (_texture) SDL_DestroyTexture(_texture);
         // ARGB8888 is Cairo's premultiplied ARGB32 word order on a little-endian machine. No
         // blending: the texture is the whole screen.
-        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, dw, dh);
+        _texture =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, dw, dh);
         if (_texture) SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
         _presenter->SetTarget(dw, dh, scale);
         _drawableWidth = dw;
@@ -185,7 +189,7 @@ void DesktopWindow::SyncSize(Host::Application& app)
 void DesktopWindow::Show(Paint::Surface& frame, const Ui::Rect& damage)
 {
     const PixelRect pixels = PixelRect::Covering(damage, 1, _drawableWidth, _drawableHeight);
-    if (pixels.IsEmpty() && !_needsShow) return;  // an idle screen costs nothing
+    if (pixels.IsEmpty() && !_needsShow) return; // an idle screen costs nothing
     if (!_texture) return;
     if (!pixels.IsEmpty()) {
         const uint8_t* data = frame.Data();
@@ -195,7 +199,8 @@ void DesktopWindow::Show(Paint::Surface& frame, const Ui::Rect& damage)
             const PixelRect piece = PixelRect::Covering(part, 1, _drawableWidth, _drawableHeight);
             if (piece.IsEmpty()) continue;
             const SDL_Rect rect{piece.X, piece.Y, piece.Width, piece.Height};
-            const uint8_t* first = data + static_cast<std::ptrdiff_t>(piece.Y) * stride + piece.X * kBytesPerPixel;
+            const uint8_t* first =
+                data + static_cast<std::ptrdiff_t>(piece.Y) * stride + piece.X * kBytesPerPixel;
             SDL_UpdateTexture(_texture, &rect, first, stride);
             _uploadedBytes += static_cast<int64_t>(piece.Width) * piece.Height * kBytesPerPixel;
         }
@@ -206,4 +211,4 @@ void DesktopWindow::Show(Paint::Surface& frame, const Ui::Rect& damage)
     ++_presents;
 }
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

@@ -14,7 +14,7 @@ struct SDL_Texture;
 namespace Platform::Paint {
 class PangoTextMeasurer;
 class Surface;
-}
+} // namespace Platform::Paint
 namespace Platform::Host {
 class Application;
 }
@@ -32,9 +32,9 @@ struct WindowOptions
     int Width = kDefaultWidth;
     int Height = kDefaultHeight;
     std::string Title = "Zorvan Casino";
-    RunLimits Limits;       // neither set: until the window closes or the app quits
+    RunLimits Limits; // neither set: until the window closes or the app quits
     bool VSync = true;
-    bool Software = false;  // a software renderer (tests under the offscreen video driver)
+    bool Software = false; // a software renderer (tests under the offscreen video driver)
 };
 
 // The SDL2 window: the frame loop's event source (mouse, touch, wheel, keys and text to the
@@ -46,9 +46,8 @@ class DesktopWindow final : public Host::IEventSource
 {
 public:
     // Starts SDL video and opens the window; none (with the reason) when there is no display.
-    [[nodiscard]] static std::unique_ptr<DesktopWindow> Open(const WindowOptions& options,
-                                                             std::shared_ptr<Paint::PangoTextMeasurer> text,
-                                                             std::string& error);
+    [[nodiscard]] static std::unique_ptr<DesktopWindow>
+    Open(const WindowOptions& options, std::shared_ptr<Paint::PangoTextMeasurer> text, std::string& error);
     ~DesktopWindow() override;
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -94,4 +93,4 @@ private:
     bool _ownsSdlVideo = false;
 };
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

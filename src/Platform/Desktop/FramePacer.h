@@ -9,7 +9,7 @@ namespace Platform::Desktop {
 class FramePacer
 {
 public:
-    static constexpr int64_t kDefaultPeriodUs = 16'667;  // 60 frames a second
+    static constexpr int64_t kDefaultPeriodUs = 16'667; // 60 frames a second
 
     explicit FramePacer(int64_t periodUs = kDefaultPeriodUs) : _periodUs(periodUs) {}
 
@@ -26,4 +26,4 @@ private:
     bool _started = false;
 };
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

@@ -42,13 +42,13 @@ private:
     bool _active;
 };
 
-}  // namespace
+} // namespace
 
 HeadlessHost::HeadlessHost(HeadlessOptions options, std::shared_ptr<Paint::PangoTextMeasurer> text)
     : _options(options), _presenter(std::make_shared<SurfacePresenter>(std::move(text)))
 {
-    _presenter->SetTarget(DevicePixels(options.Width, options.Scale), DevicePixels(options.Height, options.Scale),
-                          options.Scale);
+    _presenter->SetTarget(DevicePixels(options.Width, options.Scale),
+                          DevicePixels(options.Height, options.Scale), options.Scale);
     if (!_options.RealClock) _clock = std::make_unique<ManualClock>();
 }
 
@@ -63,7 +63,8 @@ int HeadlessHost::Run(Host::Application& app)
 {
     const ClockInstall install(_clock.get());
     app.SetPresenter(_presenter);
-    app.SetScreenSize({static_cast<float>(_options.Width), static_cast<float>(_options.Height)}, _options.Scale);
+    app.SetScreenSize({static_cast<float>(_options.Width), static_cast<float>(_options.Height)},
+                      _options.Scale);
     const RunLimits limits = _options.Limits.IsBounded() ? _options.Limits : RunLimits{1, std::nullopt};
 
     Clock& clock = TimeSource();
@@ -76,7 +77,8 @@ int HeadlessHost::Run(Host::Application& app)
     while (!app.QuitRequested()) {
         if (_clock && _frames > 0) {
             // Every frame after the first sits on the 60 Hz grid in whole ms (17, 33, 50 ...).
-            const int64_t gridMs = std::llround(static_cast<double>(_frames) * kMsPerSecond / kFramesPerSecond);
+            const int64_t gridMs =
+                std::llround(static_cast<double>(_frames) * kMsPerSecond / kFramesPerSecond);
             _clock->Advance(gridMs - _clock->ElapsedMs());
         }
         const int64_t nowUs = elapsedUs();
@@ -102,4 +104,4 @@ bool HeadlessHost::WriteScreenshot(const std::string& path) const
     return _presenter->Frame().WritePng(path);
 }
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

@@ -10,7 +10,7 @@
 namespace Platform {
 class Clock;
 class ManualClock;
-}
+} // namespace Platform
 namespace Platform::Host {
 class Application;
 }
@@ -22,10 +22,10 @@ struct HeadlessOptions
     static constexpr int kDefaultWidth = 720;
     static constexpr int kDefaultHeight = 1280;
 
-    int Width = kDefaultWidth;    // logical pixels
+    int Width = kDefaultWidth; // logical pixels
     int Height = kDefaultHeight;
-    float Scale = 1;              // device pixels per logical one
-    RunLimits Limits;             // neither set: one frame
+    float Scale = 1;  // device pixels per logical one
+    RunLimits Limits; // neither set: one frame
     // Off: a manual clock steps one 60 Hz frame per frame, so a run of 2000 ms takes as long as
     // its 120 frames take to compute and gives the same picture every time. On: the wall clock,
     // paced at 60 frames a second.
@@ -50,8 +50,8 @@ public:
 
     // Sets the screen size and the presenter, then runs frames until the limits are reached or
     // the app quits; returns the frames run. DurationMs counts from the previous run's last
-    // frame (from 0 on the first run, whose first frame is at 0). With the manual clock it is also Clock::Current()
-    // while it runs, so timers and delays follow the frames.
+    // frame (from 0 on the first run, whose first frame is at 0). With the manual clock it is also
+    // Clock::Current() while it runs, so timers and delays follow the frames.
     int Run(Host::Application& app);
 
     // Limits for the next Run (the clock and the frame carry on from the last).
@@ -74,4 +74,4 @@ private:
     int64_t _elapsedMs = 0;
 };
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

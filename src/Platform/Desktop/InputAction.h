@@ -10,12 +10,18 @@ namespace Platform::Desktop {
 
 // What one window event asks of the UI and the device, as data: the mapping from window events
 // is a pure function and the dispatch to the UiSystem is a separate step.
-enum class PointerPhase : uint8_t { Down, Move, Up, Cancel };
+enum class PointerPhase : uint8_t
+{
+    Down,
+    Move,
+    Up,
+    Cancel
+};
 
 struct PointerAction
 {
     PointerPhase Phase = PointerPhase::Move;
-    Ui::Vec2 Position;  // logical screen pixels
+    Ui::Vec2 Position; // logical screen pixels
     int PointerId = 0;
     int Button = 0;
     Ui::PointerKind Kind = Ui::PointerKind::Mouse;
@@ -25,7 +31,7 @@ struct PointerAction
 struct WheelAction
 {
     Ui::Vec2 Position;
-    Ui::Vec2 Delta;  // pixels, positive down and right
+    Ui::Vec2 Delta; // pixels, positive down and right
     friend bool operator==(const WheelAction&, const WheelAction&) = default;
 };
 
@@ -45,7 +51,7 @@ struct KeyAction
 
 struct TextAction
 {
-    std::string Text;  // UTF-8
+    std::string Text; // UTF-8
     friend bool operator==(const TextAction&, const TextAction&) = default;
 };
 
@@ -78,7 +84,7 @@ struct QuitAction
     friend bool operator==(const QuitAction&, const QuitAction&) = default;
 };
 
-using InputAction = std::variant<std::monostate, PointerAction, WheelAction, KeyAction, TextAction, BackAction,
-                                 ResizeAction, FocusAction, ExposeAction, QuitAction>;
+using InputAction = std::variant<std::monostate, PointerAction, WheelAction, KeyAction, TextAction,
+                                 BackAction, ResizeAction, FocusAction, ExposeAction, QuitAction>;
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

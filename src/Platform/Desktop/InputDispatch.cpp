@@ -33,10 +33,18 @@ struct UiVisitor
     bool operator()(const PointerAction& p) const
     {
         switch (p.Phase) {
-            case PointerPhase::Down: Ui.PointerDown(p.Position, p.PointerId, p.Button, p.Kind); break;
-            case PointerPhase::Move: Ui.PointerMove(p.Position, p.PointerId, p.Kind); break;
-            case PointerPhase::Up: Ui.PointerUp(p.Position, p.PointerId, p.Button, p.Kind); break;
-            case PointerPhase::Cancel: Ui.PointerCancel(p.PointerId); break;
+        case PointerPhase::Down:
+            Ui.PointerDown(p.Position, p.PointerId, p.Button, p.Kind);
+            break;
+        case PointerPhase::Move:
+            Ui.PointerMove(p.Position, p.PointerId, p.Kind);
+            break;
+        case PointerPhase::Up:
+            Ui.PointerUp(p.Position, p.PointerId, p.Button, p.Kind);
+            break;
+        case PointerPhase::Cancel:
+            Ui.PointerCancel(p.PointerId);
+            break;
         }
         return true;
     }
@@ -55,8 +63,10 @@ struct UiVisitor
         Ui.KeyDown(event);
         const bool handled = event.IsPropagationStopped() || event.IsDefaultPrevented();
         if (handled || TextFieldKeepsKey(Ui, k.Key)) return true;
-        if (k.FallbackNavigation != Ui::NavigationDirection::None) Ui.Navigate(k.FallbackNavigation);
-        else if (k.FallbackSubmit) Ui.Submit();
+        if (k.FallbackNavigation != Ui::NavigationDirection::None)
+            Ui.Navigate(k.FallbackNavigation);
+        else if (k.FallbackSubmit)
+            Ui.Submit();
         return true;
     }
     bool operator()(const TextAction& t) const
@@ -64,18 +74,14 @@ struct UiVisitor
         Ui.TextInput(t.Text);
         return true;
     }
-    template <typename Other>
-    bool operator()(const Other&) const
-    {
-        return false;
-    }
+    template <typename Other> bool operator()(const Other&) const { return false; }
 };
 
-}  // namespace
+} // namespace
 
 bool DispatchToUi(const InputAction& action, Ui::UiSystem& ui)
 {
     return std::visit(UiVisitor{ui}, action);
 }
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

@@ -12,4 +12,4 @@ namespace Platform::Desktop {
 // whether the action was one of those. Back, resize, focus and quit are the window's to handle.
 bool DispatchToUi(const InputAction& action, Ui::UiSystem& ui);
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

@@ -14,28 +14,41 @@ using Ui::NavigationDirection;
 InputAction InputMapper::Map(const SDL_Event& event)
 {
     switch (event.type) {
-        case SDL_QUIT: return QuitAction{};
-        case SDL_WINDOWEVENT: return MapWindow(event.window);
-        case SDL_MOUSEMOTION:
-            // Touch screens also raise mouse events; the finger events already carry them.
-            if (event.motion.which == SDL_TOUCH_MOUSEID) return {};
-            _mouse = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
-            return PointerAction{PointerPhase::Move, _mouse, kMousePointerId, 0, Ui::PointerKind::Mouse};
-        case SDL_MOUSEBUTTONDOWN: return MapMouseButton(event.button, true);
-        case SDL_MOUSEBUTTONUP: return MapMouseButton(event.button, false);
-        case SDL_MOUSEWHEEL: return MapWheel(event.wheel);
-        case SDL_FINGERDOWN: return MapTouch(event.tfinger, PointerPhase::Down);
-        case SDL_FINGERMOTION: return MapTouch(event.tfinger, PointerPhase::Move);
-        case SDL_FINGERUP: return MapTouch(event.tfinger, PointerPhase::Up);
-        case SDL_KEYDOWN: return MapKey(event.key);
-        case SDL_TEXTINPUT:
-            if (event.text.text[0] == '\0') return {};
-            return TextAction{event.text.text};
-        case SDL_APP_WILLENTERBACKGROUND: return FocusAction{false};
-        case SDL_APP_DIDENTERFOREGROUND: return FocusAction{true};
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: return ExposeAction{};
-        default: return {};
+    case SDL_QUIT:
+        return QuitAction{};
+    case SDL_WINDOWEVENT:
+        return MapWindow(event.window);
+    case SDL_MOUSEMOTION:
+        // Touch screens also raise mouse events; the finger events already carry them.
+        if (event.motion.which == SDL_TOUCH_MOUSEID) return {};
+        _mouse = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+        return PointerAction{PointerPhase::Move, _mouse, kMousePointerId, 0, Ui::PointerKind::Mouse};
+    case SDL_MOUSEBUTTONDOWN:
+        return MapMouseButton(event.button, true);
+    case SDL_MOUSEBUTTONUP:
+        return MapMouseButton(event.button, false);
+    case SDL_MOUSEWHEEL:
+        return MapWheel(event.wheel);
+    case SDL_FINGERDOWN:
+        return MapTouch(event.tfinger, PointerPhase::Down);
+    case SDL_FINGERMOTION:
+        return MapTouch(event.tfinger, PointerPhase::Move);
+    case SDL_FINGERUP:
+        return MapTouch(event.tfinger, PointerPhase::Up);
+    case SDL_KEYDOWN:
+        return MapKey(event.key);
+    case SDL_TEXTINPUT:
+        if (event.text.text[0] == '\0') return {};
+        return TextAction{event.text.text};
+    case SDL_APP_WILLENTERBACKGROUND:
+        return FocusAction{false};
+    case SDL_APP_DIDENTERFOREGROUND:
+        return FocusAction{true};
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        return ExposeAction{};
+    default:
+        return {};
     }
 }
 
@@ -68,21 +81,22 @@ InputAction InputMapper::MapWheel(const SDL_MouseWheelEvent& e) const
 
 InputAction InputMapper::MapTouch(const SDL_TouchFingerEvent& e, PointerPhase phase)
 {
-    if (e.touchId == SDL_MOUSE_TOUCHID) return {};  // touch events SDL made up from the mouse
+    if (e.touchId == SDL_MOUSE_TOUCHID) return {}; // touch events SDL made up from the mouse
     const Ui::Vec2 at{e.x * _logicalSize.X, e.y * _logicalSize.Y};
     int pointer = FindTouchPointer(e.fingerId);
     switch (phase) {
-        case PointerPhase::Down:
-            if (pointer < 0) pointer = AcquireTouchPointer(e.fingerId);
-            break;
-        case PointerPhase::Move:
-            if (pointer < 0) return {};  // a finger that went down before we watched
-            break;
-        case PointerPhase::Up:
-            if (pointer < 0) return {};
-            ReleaseTouchPointer(e.fingerId);
-            break;
-        case PointerPhase::Cancel: break;
+    case PointerPhase::Down:
+        if (pointer < 0) pointer = AcquireTouchPointer(e.fingerId);
+        break;
+    case PointerPhase::Move:
+        if (pointer < 0) return {}; // a finger that went down before we watched
+        break;
+    case PointerPhase::Up:
+        if (pointer < 0) return {};
+        ReleaseTouchPointer(e.fingerId);
+        break;
+    case PointerPhase::Cancel:
+        break;
     }
     return PointerAction{phase, at, pointer, 0, Ui::PointerKind::Touch};
 }
@@ -94,55 +108,70 @@ InputAction InputMapper::MapKey(const SDL_KeyboardEvent& e) const
     key.Control = (e.keysym.mod & KMOD_CTRL) != 0;
     key.Alt = (e.keysym.mod & KMOD_ALT) != 0;
     switch (e.keysym.sym) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            // Holding back must not close screen after screen.
-            if (e.repeat) return {};
-            return BackAction{};
-        case SDLK_TAB:
-            key.Key = KeyCode::Tab;
-            key.FallbackNavigation = key.Shift ? NavigationDirection::Previous : NavigationDirection::Next;
-            return key;
-        case SDLK_UP:
-            key.Key = KeyCode::Up;
-            key.FallbackNavigation = NavigationDirection::Up;
-            return key;
-        case SDLK_DOWN:
-            key.Key = KeyCode::Down;
-            key.FallbackNavigation = NavigationDirection::Down;
-            return key;
-        case SDLK_LEFT:
-            key.Key = KeyCode::Left;
-            key.FallbackNavigation = NavigationDirection::Left;
-            return key;
-        case SDLK_RIGHT:
-            key.Key = KeyCode::Right;
-            key.FallbackNavigation = NavigationDirection::Right;
-            return key;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            if (e.repeat) return {};
-            key.Key = KeyCode::Return;
-            key.FallbackSubmit = true;
-            return key;
-        case SDLK_BACKSPACE: key.Key = KeyCode::Backspace; return key;
-        case SDLK_DELETE: key.Key = KeyCode::Delete; return key;
-        case SDLK_HOME: key.Key = KeyCode::Home; return key;
-        case SDLK_END: key.Key = KeyCode::End; return key;
-        default: return {};  // printable keys arrive as text input
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        // Holding back must not close screen after screen.
+        if (e.repeat) return {};
+        return BackAction{};
+    case SDLK_TAB:
+        key.Key = KeyCode::Tab;
+        key.FallbackNavigation = key.Shift ? NavigationDirection::Previous : NavigationDirection::Next;
+        return key;
+    case SDLK_UP:
+        key.Key = KeyCode::Up;
+        key.FallbackNavigation = NavigationDirection::Up;
+        return key;
+    case SDLK_DOWN:
+        key.Key = KeyCode::Down;
+        key.FallbackNavigation = NavigationDirection::Down;
+        return key;
+    case SDLK_LEFT:
+        key.Key = KeyCode::Left;
+        key.FallbackNavigation = NavigationDirection::Left;
+        return key;
+    case SDLK_RIGHT:
+        key.Key = KeyCode::Right;
+        key.FallbackNavigation = NavigationDirection::Right;
+        return key;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        if (e.repeat) return {};
+        key.Key = KeyCode::Return;
+        key.FallbackSubmit = true;
+        return key;
+    case SDLK_BACKSPACE:
+        key.Key = KeyCode::Backspace;
+        return key;
+    case SDLK_DELETE:
+        key.Key = KeyCode::Delete;
+        return key;
+    case SDLK_HOME:
+        key.Key = KeyCode::Home;
+        return key;
+    case SDLK_END:
+        key.Key = KeyCode::End;
+        return key;
+    default:
+        return {}; // printable keys arrive as text input
     }
 }
 
 InputAction InputMapper::MapWindow(const SDL_WindowEvent& e) const
 {
     switch (e.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: return ResizeAction{};
-        case SDL_WINDOWEVENT_FOCUS_GAINED: return FocusAction{true};
-        case SDL_WINDOWEVENT_FOCUS_LOST: return FocusAction{false};
-        case SDL_WINDOWEVENT_EXPOSED: return ExposeAction{};
-        case SDL_WINDOWEVENT_CLOSE: return QuitAction{};
-        default: return {};
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        return ResizeAction{};
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        return FocusAction{true};
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        return FocusAction{false};
+    case SDL_WINDOWEVENT_EXPOSED:
+        return ExposeAction{};
+    case SDL_WINDOWEVENT_CLOSE:
+        return QuitAction{};
+    default:
+        return {};
     }
 }
 
@@ -150,7 +179,8 @@ std::vector<int> InputMapper::ActiveTouchPointers() const
 {
     std::vector<int> ids;
     ids.reserve(_fingers.size());
-    for (const Finger& f : _fingers) ids.push_back(f.PointerId);
+    for (const Finger& f : _fingers)
+        ids.push_back(f.PointerId);
     return ids;
 }
 
@@ -158,14 +188,16 @@ int InputMapper::AcquireTouchPointer(SDL_FingerID finger)
 {
     // The lowest free id, so a second touch after the first lifted reuses pointer 1.
     int id = kFirstTouchPointerId;
-    while (std::any_of(_fingers.begin(), _fingers.end(), [&](const Finger& f) { return f.PointerId == id; })) ++id;
+    while (std::any_of(_fingers.begin(), _fingers.end(), [&](const Finger& f) { return f.PointerId == id; }))
+        ++id;
     _fingers.push_back({finger, id});
     return id;
 }
 
 int InputMapper::FindTouchPointer(SDL_FingerID finger) const
 {
-    const auto it = std::find_if(_fingers.begin(), _fingers.end(), [&](const Finger& f) { return f.Id == finger; });
+    const auto it =
+        std::find_if(_fingers.begin(), _fingers.end(), [&](const Finger& f) { return f.Id == finger; });
     return it == _fingers.end() ? -1 : it->PointerId;
 }
 
@@ -174,4 +206,4 @@ void InputMapper::ReleaseTouchPointer(SDL_FingerID finger)
     std::erase_if(_fingers, [&](const Finger& f) { return f.Id == finger; });
 }
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

@@ -36,7 +36,7 @@ private:
     [[nodiscard]] InputAction MapWindow(const SDL_WindowEvent& e) const;
     [[nodiscard]] InputAction MapWheel(const SDL_MouseWheelEvent& e) const;
     [[nodiscard]] int AcquireTouchPointer(SDL_FingerID finger);
-    [[nodiscard]] int FindTouchPointer(SDL_FingerID finger) const;  // -1 when unknown
+    [[nodiscard]] int FindTouchPointer(SDL_FingerID finger) const; // -1 when unknown
     void ReleaseTouchPointer(SDL_FingerID finger);
 
     struct Finger
@@ -49,4 +49,4 @@ private:
     Ui::Vec2 _mouse;
 };
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

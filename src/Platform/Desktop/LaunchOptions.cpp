@@ -14,8 +14,7 @@ constexpr int kMaxSide = 16384;
 constexpr float kMinScale = 0.25f;
 constexpr float kMaxScale = 8.0f;
 
-template <typename T>
-std::optional<T> ParseNumber(std::string_view text)
+template <typename T> std::optional<T> ParseNumber(std::string_view text)
 {
     T value{};
     const auto* end = text.data() + text.size();
@@ -34,12 +33,14 @@ std::optional<std::pair<int, int>> ParseSize(std::string_view text)
     return std::pair{*w, *h};
 }
 
-}  // namespace
+} // namespace
 
 LaunchOptionsResult ParseLaunchOptions(std::span<const std::string_view> args)
 {
     LaunchOptions options;
-    const auto fail = [](std::string message) { return LaunchOptionsResult{std::nullopt, std::move(message)}; };
+    const auto fail = [](std::string message) {
+        return LaunchOptionsResult{std::nullopt, std::move(message)};
+    };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view name = args[i];
@@ -79,15 +80,19 @@ LaunchOptionsResult ParseLaunchOptions(std::span<const std::string_view> args)
                 options.DocumentPath = std::string(*v);
             } else if (name == "--frames") {
                 const auto n = ParseNumber<int>(*v);
-                if (!n || *n < 1) return fail("--frames needs a whole number of at least 1, not \"" + std::string(*v) + "\"");
+                if (!n || *n < 1)
+                    return fail("--frames needs a whole number of at least 1, not \"" + std::string(*v) +
+                                "\"");
                 options.Frames = *n;
             } else if (name == "--ms") {
                 const auto n = ParseNumber<int64_t>(*v);
-                if (!n || *n < 0) return fail("--ms needs a whole number of milliseconds, not \"" + std::string(*v) + "\"");
+                if (!n || *n < 0)
+                    return fail("--ms needs a whole number of milliseconds, not \"" + std::string(*v) + "\"");
                 options.DurationMs = *n;
             } else if (name == "--size") {
                 const auto size = ParseSize(*v);
-                if (!size) return fail("--size needs WIDTHxHEIGHT in pixels, not \"" + std::string(*v) + "\"");
+                if (!size)
+                    return fail("--size needs WIDTHxHEIGHT in pixels, not \"" + std::string(*v) + "\"");
                 options.Width = size->first;
                 options.Height = size->second;
             } else {
@@ -107,7 +112,8 @@ std::string LaunchOptionsUsage()
 {
     return "usage: zorvan-casino [options]\n"
            "  --headless          run without a window and write a screenshot\n"
-           "  --screenshot FILE   write a PNG of the whole screen at the end (default build/screenshot.png when headless)\n"
+           "  --screenshot FILE   write a PNG of the whole screen at the end (default build/screenshot.png "
+           "when headless)\n"
            "  --frames N          stop after N frames\n"
            "  --ms T              stop after T ms (headless: of a stepped clock unless --real-clock)\n"
            "  --size WxH          screen size in logical pixels (window 390x844, headless 720x1280)\n"
@@ -117,4 +123,4 @@ std::string LaunchOptionsUsage()
            "  --report-rss        print the peak resident memory at exit\n";
 }
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

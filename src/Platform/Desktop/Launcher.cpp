@@ -1,14 +1,14 @@
 #include "Platform/Desktop/Launcher.h"
 
 #include "Platform/Audio/AudioBackend.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Desktop/DesktopWindow.h"
+#include "Platform/Desktop/HeadlessHost.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/AssetsRoot.h"
 #include "Platform/Host/DocumentView.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
-#include "Platform/Core/Log.h"
-#include "Platform/Desktop/DesktopWindow.h"
-#include "Platform/Desktop/HeadlessHost.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Documents/UiDocument.h"
 #include "Platform/Ui/Documents/UiSystem.h"
@@ -45,7 +45,7 @@ int WriteScreenshot(const Paint::Surface& frame, const std::string& path)
     return kExitOk;
 }
 
-}  // namespace
+} // namespace
 
 DisplayEnvironment DisplayEnvironment::FromProcess()
 {
@@ -65,8 +65,10 @@ LaunchPlan Launcher::Plan(const LaunchOptions& options, const DisplayEnvironment
         plan.Notice = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set): running headless";
     }
     const bool headless = plan.Mode == LaunchMode::Headless;
-    plan.Width = options.Width.value_or(headless ? HeadlessOptions::kDefaultWidth : WindowOptions::kDefaultWidth);
-    plan.Height = options.Height.value_or(headless ? HeadlessOptions::kDefaultHeight : WindowOptions::kDefaultHeight);
+    plan.Width =
+        options.Width.value_or(headless ? HeadlessOptions::kDefaultWidth : WindowOptions::kDefaultWidth);
+    plan.Height =
+        options.Height.value_or(headless ? HeadlessOptions::kDefaultHeight : WindowOptions::kDefaultHeight);
     if (headless) {
         if (!plan.Screenshot) plan.Screenshot = std::string(LaunchOptions::kDefaultScreenshot);
         if (!plan.Frames && !plan.DurationMs) plan.DurationMs = kDefaultHeadlessMs;
@@ -91,7 +93,8 @@ int Launcher::Run(const LaunchOptions& options)
         return kExitFailure;
     }
 
-    if (std::getenv("SDL_AUDIODRIVER") == nullptr && !AudioDeviceLikely()) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (std::getenv("SDL_AUDIODRIVER") == nullptr && !AudioDeviceLikely())
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     const auto text = std::make_shared<Paint::PangoTextMeasurer>();
     std::unique_ptr<DesktopWindow> window;
@@ -136,7 +139,8 @@ int Launcher::Run(const LaunchOptions& options)
         if (plan.Screenshot) exitCode = WriteScreenshot(window->Frame(), *plan.Screenshot);
     } else {
         headless->Run(app);
-        exitCode = WriteScreenshot(headless->Frame(), plan.Screenshot.value_or(std::string(LaunchOptions::kDefaultScreenshot)));
+        exitCode = WriteScreenshot(headless->Frame(),
+                                   plan.Screenshot.value_or(std::string(LaunchOptions::kDefaultScreenshot)));
     }
     if (options.ReportRss) std::cout << "peak-rss-kib " << PeakResidentKiB() << "\n";
     return exitCode;
@@ -145,7 +149,9 @@ int Launcher::Run(const LaunchOptions& options)
 void Launcher::LoadFirstScene(Host::Application& app, std::shared_ptr<const Ui::UiDocument> document)
 {
     app.World().LoadScene(std::string(kFirstScene), [&document](Host::World& world) {
-        world.CreateObject(std::string(kShellObject))->AddComponent<Host::DocumentView>()->SetDocument(std::move(document));
+        world.CreateObject(std::string(kShellObject))
+            ->AddComponent<Host::DocumentView>()
+            ->SetDocument(std::move(document));
     });
 }
 
@@ -155,7 +161,8 @@ bool Launcher::AudioDeviceLikely()
     std::error_code ec;
     if (!EnvOrEmpty("PULSE_SERVER").empty()) return true;
     if (const std::string runtime = EnvOrEmpty("XDG_RUNTIME_DIR"); !runtime.empty()) {
-        if (fs::exists(fs::path(runtime) / "pulse" / "native", ec) || fs::exists(fs::path(runtime) / "pipewire-0", ec))
+        if (fs::exists(fs::path(runtime) / "pulse" / "native", ec) ||
+            fs::exists(fs::path(runtime) / "pipewire-0", ec))
             return true;
     }
     return fs::is_directory("/dev/snd", ec) && !fs::is_empty("/dev/snd", ec);
@@ -165,7 +172,7 @@ long Launcher::PeakResidentKiB()
 {
     rusage usage{};
     if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
-    return usage.ru_maxrss;  // KiB on Linux
+    return usage.ru_maxrss; // KiB on Linux
 }
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

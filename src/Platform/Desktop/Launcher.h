@@ -19,14 +19,18 @@ class UiDocument;
 namespace Platform::Desktop {
 
 // Where the program draws, decided before SDL is touched.
-enum class LaunchMode : uint8_t { Window, Headless };
+enum class LaunchMode : uint8_t
+{
+    Window,
+    Headless
+};
 
 struct LaunchPlan
 {
     LaunchMode Mode = LaunchMode::Window;
-    std::string Notice;                      // why a window was not tried, for stderr
-    std::optional<std::string> Screenshot;   // where the last frame goes, if anywhere
-    int Width = 0;                           // logical pixels
+    std::string Notice;                    // why a window was not tried, for stderr
+    std::optional<std::string> Screenshot; // where the last frame goes, if anywhere
+    int Width = 0;                         // logical pixels
     int Height = 0;
     std::optional<int> Frames;
     std::optional<int64_t> DurationMs;
@@ -37,10 +41,13 @@ struct DisplayEnvironment
 {
     std::string Display;
     std::string WaylandDisplay;
-    std::string VideoDriver;  // SDL_VIDEODRIVER: set, SDL is asked for that driver regardless
+    std::string VideoDriver; // SDL_VIDEODRIVER: set, SDL is asked for that driver regardless
 
     [[nodiscard]] static DisplayEnvironment FromProcess();
-    [[nodiscard]] bool HasDisplay() const { return !Display.empty() || !WaylandDisplay.empty() || !VideoDriver.empty(); }
+    [[nodiscard]] bool HasDisplay() const
+    {
+        return !Display.empty() || !WaylandDisplay.empty() || !VideoDriver.empty();
+    }
 };
 
 class Launcher
@@ -74,4 +81,4 @@ public:
     [[nodiscard]] static long PeakResidentKiB();
 };
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

@@ -29,4 +29,4 @@ PixelRect PixelRect::Covering(const Ui::Rect& damage, float scale, int imageWidt
     return {l, t, r - l, b - t};
 }
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

@@ -18,7 +18,8 @@ struct PixelRect
     // The pixels a damaged area touches: scaled to device pixels, rounded outward (a partly
     // covered pixel changed too) and clipped to the image. Empty damage gives nothing; NaN or unbounded
     // damage gives the whole image.
-    [[nodiscard]] static PixelRect Covering(const Ui::Rect& damage, float scale, int imageWidth, int imageHeight);
+    [[nodiscard]] static PixelRect Covering(const Ui::Rect& damage, float scale, int imageWidth,
+                                            int imageHeight);
 };
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

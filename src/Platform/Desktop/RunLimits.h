@@ -21,4 +21,4 @@ struct RunLimits
     [[nodiscard]] bool IsBounded() const { return Frames.has_value() || DurationMs.has_value(); }
 };
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

@@ -1,7 +1,7 @@
 #include "Platform/Desktop/SurfacePresenter.h"
 
-#include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/PanelRenderer.h"
+#include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Ui/Documents/UiSystem.h"
 
 namespace Platform::Desktop {
@@ -39,4 +39,4 @@ void SurfacePresenter::Present(Ui::UiSystem& ui)
     if (_onFrame) _onFrame(*_surface, _lastDamage);
 }
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

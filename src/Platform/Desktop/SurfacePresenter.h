@@ -12,7 +12,7 @@
 namespace Platform::Paint {
 class PangoTextMeasurer;
 class PanelRenderer;
-}
+} // namespace Platform::Paint
 
 namespace Platform::Desktop {
 
@@ -61,4 +61,4 @@ private:
     int _presentedFrames = 0;
 };
 
-}  // namespace Platform::Desktop
+} // namespace Platform::Desktop

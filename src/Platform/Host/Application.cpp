@@ -21,8 +21,7 @@ Application*& CurrentSlot()
 }
 
 // A failing platform step is logged and the frame goes on, so its cleanup steps still run.
-template <typename Fn>
-void Step(std::string_view name, Fn&& fn)
+template <typename Fn> void Step(std::string_view name, Fn&& fn)
 {
     try {
         fn();
@@ -35,7 +34,8 @@ void Step(std::string_view name, Fn&& fn)
 
 Application::Application(ApplicationOptions options)
     : _clock(options.TimeSource != nullptr ? options.TimeSource : &Clock::Current()),
-      _audio(options.AudioOutput ? std::move(options.AudioOutput) : Platform::Audio::AudioBackend::OpenDefault()),
+      _audio(options.AudioOutput ? std::move(options.AudioOutput)
+                                 : Platform::Audio::AudioBackend::OpenDefault()),
       _ui(std::make_unique<Ui::UiSystem>(std::move(options.TextMeasurer)))
 {
     if (CurrentSlot() != nullptr) throw std::logic_error("an Application is already running");

@@ -5,8 +5,8 @@
 #include "Platform/Host/IEventSource.h"
 #include "Platform/Host/IPresenter.h"
 #include "Platform/Host/World.h"
-#include "Platform/Ui/Tree/Geometry.h"
 #include "Platform/Ui/Documents/UiSystem.h"
+#include "Platform/Ui/Tree/Geometry.h"
 
 #include <cstdint>
 #include <memory>

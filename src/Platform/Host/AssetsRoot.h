@@ -33,7 +33,8 @@ public:
             std::filesystem::path beside = executable.parent_path() / kFolder;
             if (IsFolder(beside)) return beside;
         }
-        if (std::optional<std::filesystem::path> source = SourceTreeFolder(); source && IsFolder(*source)) return source;
+        if (std::optional<std::filesystem::path> source = SourceTreeFolder(); source && IsFolder(*source))
+            return source;
         return std::nullopt;
     }
 

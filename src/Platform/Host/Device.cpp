@@ -166,10 +166,14 @@ void Device::SetKind(PlatformKind kind)
 std::string_view Device::PlatformName()
 {
     switch (State().Kind) {
-        case PlatformKind::Desktop: return "Desktop";
-        case PlatformKind::Android: return "Android";
-        case PlatformKind::Web: return "Web";
-        case PlatformKind::Editor: return "Editor";
+    case PlatformKind::Desktop:
+        return "Desktop";
+    case PlatformKind::Android:
+        return "Android";
+    case PlatformKind::Web:
+        return "Web";
+    case PlatformKind::Editor:
+        return "Editor";
     }
     return "Desktop";
 }

@@ -33,8 +33,10 @@ void GameObject::SetParent(GameObject* parent)
     if (_destroyed) return;
     if (parent == _parent) return;
     if (parent != nullptr) {
-        if (parent->_world != _world) throw std::invalid_argument("SetParent: the parent is in another world");
-        if (parent->IsAncestorOrSelf(this)) throw std::invalid_argument("SetParent: a cycle through " + _name);
+        if (parent->_world != _world)
+            throw std::invalid_argument("SetParent: the parent is in another world");
+        if (parent->IsAncestorOrSelf(this))
+            throw std::invalid_argument("SetParent: a cycle through " + _name);
     }
     if (_parent != nullptr) std::erase(_parent->_children, this);
     _parent = parent;

@@ -55,8 +55,7 @@ public:
     // Attaches a new T(args...). On an active object Awake and OnEnable run before this returns
     // and Start runs in the next start step; on an inactive one they wait for activation.
     // Throws std::logic_error on a destroyed object.
-    template <typename T, typename... Args>
-    std::shared_ptr<T> AddComponent(Args&&... args)
+    template <typename T, typename... Args> std::shared_ptr<T> AddComponent(Args&&... args)
     {
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         if (_destroyed) throw std::logic_error("AddComponent on a destroyed object: " + _name);
@@ -66,16 +65,14 @@ public:
     }
 
     // The first component of type T (or derived from it), enabled or not; null when none.
-    template <typename T>
-    [[nodiscard]] std::shared_ptr<T> GetComponent() const
+    template <typename T> [[nodiscard]] std::shared_ptr<T> GetComponent() const
     {
         for (const std::shared_ptr<Component>& component : _components) {
             if (auto typed = std::dynamic_pointer_cast<T>(component)) return typed;
         }
         return nullptr;
     }
-    template <typename T>
-    [[nodiscard]] std::vector<std::shared_ptr<T>> GetComponents() const
+    template <typename T> [[nodiscard]] std::vector<std::shared_ptr<T>> GetComponents() const
     {
         std::vector<std::shared_ptr<T>> found;
         for (const std::shared_ptr<Component>& component : _components) {

@@ -26,7 +26,8 @@ bool ProcessLauncher::SpawnDetached(std::string_view program, std::string_view a
 {
     std::string file(program);
     std::string text(argument);
-    if (file.empty() || file.find('\0') != std::string::npos || text.find('\0') != std::string::npos) return false;
+    if (file.empty() || file.find('\0') != std::string::npos || text.find('\0') != std::string::npos)
+        return false;
     // Built before fork: the child may only make async-signal-safe calls.
     char* argv[] = {file.data(), text.data(), nullptr};
 

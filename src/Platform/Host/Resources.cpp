@@ -3,8 +3,8 @@
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/AssetsRoot.h"
-#include "Platform/Ui/Style/StyleSheet.h"
 #include "Platform/Ui/Documents/UiDocument.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 
 #include <fstream>
 #include <system_error>
@@ -70,7 +70,8 @@ bool Resources::IsSafePath(std::string_view path)
 std::optional<std::filesystem::path> Resources::Locate(std::string_view path)
 {
     if (!IsSafePath(path)) {
-        Log::Warning("[resources] refused the path \"" + std::string(path) + "\": it leaves the assets folder");
+        Log::Warning("[resources] refused the path \"" + std::string(path) +
+                     "\": it leaves the assets folder");
         return std::nullopt;
     }
     const std::optional<std::filesystem::path> root = Root();
@@ -88,7 +89,8 @@ std::optional<std::vector<std::byte>> Resources::LoadBytes(std::string_view path
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(*file, error);
     if (error || size > kMaxAssetBytes) {
-        Log::Warning("[resources] cannot read " + std::string(path) + (error ? ": " + error.message() : ": too large"));
+        Log::Warning("[resources] cannot read " + std::string(path) +
+                     (error ? ": " + error.message() : ": too large"));
         return std::nullopt;
     }
     std::ifstream in(*file, std::ios::binary);
@@ -127,7 +129,8 @@ std::shared_ptr<Ui::StyleSheet> Resources::LoadStyleSheet(std::string_view path)
 std::shared_ptr<Audio::AudioClip> Resources::LoadAudioClip(std::string_view path)
 {
     std::optional<std::vector<std::byte>> bytes = LoadBytes(path);
-    if (!bytes && !path.ends_with(kAudioExtension)) bytes = LoadBytes(std::string(path) + std::string(kAudioExtension));
+    if (!bytes && !path.ends_with(kAudioExtension))
+        bytes = LoadBytes(std::string(path) + std::string(kAudioExtension));
     if (!bytes) return nullptr;
     return Audio::AudioClip::FromWav(*bytes, path);
 }

@@ -15,7 +15,7 @@ class AudioClip;
 namespace Platform::Ui {
 class StyleSheet;
 class UiDocument;
-}
+} // namespace Platform::Ui
 
 namespace Platform::Host {
 

@@ -44,7 +44,8 @@ StartHooks::Id StartHooks::Register(Hook hook, StartPhase phase)
 {
     HookState& state = State();
     const Id id = state.NextId++;
-    if (state.Ran[Index(phase)]) Log::Warning("[host] a start hook registered after its phase ran never runs");
+    if (state.Ran[Index(phase)])
+        Log::Warning("[host] a start hook registered after its phase ran never runs");
     state.Hooks.push_back({id, std::move(hook), phase});
     return id;
 }

@@ -63,7 +63,8 @@ void Time::BeginFrame()
 {
     TimeState& state = State();
     const double now = Source().RealtimeSeconds();
-    state.DeltaSeconds = state.Frames == 0 ? 0 : std::clamp(now - state.FrameStartSeconds, 0.0, kMaxDeltaSeconds);
+    state.DeltaSeconds =
+        state.Frames == 0 ? 0 : std::clamp(now - state.FrameStartSeconds, 0.0, kMaxDeltaSeconds);
     state.FrameStartSeconds = now;
     ++state.Frames;
 }

@@ -16,8 +16,7 @@ constexpr int kMaxDestroyAllPasses = 8;
 
 } // namespace
 
-template <typename Fn>
-void World::Guarded(const Component& component, std::string_view hookName, Fn&& fn)
+template <typename Fn> void World::Guarded(const Component& component, std::string_view hookName, Fn&& fn)
 {
     try {
         fn();
@@ -234,8 +233,7 @@ void World::PerformLoad(PendingScene scene)
     if (first) StartHooks::RunOnce(StartPhase::AfterSceneLoad);
 }
 
-template <typename Hook>
-void World::Broadcast(std::string_view hookName, Hook&& hook)
+template <typename Hook> void World::Broadcast(std::string_view hookName, Hook&& hook)
 {
     const std::vector<std::shared_ptr<GameObject>> objects = _objects;
     for (const std::shared_ptr<GameObject>& object : objects) {

@@ -97,8 +97,7 @@ private:
     void DestroyNow(Component& component);
     void RunDeferredDestroys();
     void PerformLoad(PendingScene scene);
-    template <typename Hook>
-    void Broadcast(std::string_view hookName, Hook&& hook);
+    template <typename Hook> void Broadcast(std::string_view hookName, Hook&& hook);
     // Runs one hook of one component; an exception is logged with the hook and object names.
     template <typename Fn>
     static void Guarded(const Component& component, std::string_view hookName, Fn&& fn);

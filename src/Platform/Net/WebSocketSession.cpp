@@ -364,18 +364,23 @@ template <typename Socket> asio::awaitable<void> WebSocketSession::ReadMessages(
         if (error) {
             // A close this side began takes over the reading: the pending read then ends
             // aborted, once the peer's close has arrived.
-            const bool closedByOurClose = error == asio::error::operation_aborted && _closing && !_aborted.load();
+            const bool closedByOurClose =
+                error == asio::error::operation_aborted && _closing && !_aborted.load();
             if (error == websocket::error::closed || closedByOurClose) {
                 RecordPeerClose(socket);
                 Deliver(Inbound{{}, 0, true, nullptr}, WebSocketState::Closed);
             } else if (!_aborted.load()) {
-                Deliver(Inbound{{}, 0, false, std::make_exception_ptr(WebSocketException(DescribeReceiveError(error)))},
+                Deliver(Inbound{{},
+                                0,
+                                false,
+                                std::make_exception_ptr(WebSocketException(DescribeReceiveError(error)))},
                         WebSocketState::Aborted);
             }
             co_return;
         }
         const auto bytes = buffer.cdata();
-        Deliver(Inbound{std::string(static_cast<const char*>(bytes.data()), bytes.size()), 0, false, nullptr});
+        Deliver(
+            Inbound{std::string(static_cast<const char*>(bytes.data()), bytes.size()), 0, false, nullptr});
         buffer.consume(buffer.size());
         if (buffer.capacity() > kKeepReadBufferBytes) buffer.shrink_to_fit();
     }

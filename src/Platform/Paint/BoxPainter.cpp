@@ -43,7 +43,7 @@ Ui::Vec2 Normalized(Ui::Vec2 v, Ui::Vec2 fallback)
     const float len = std::hypot(v.X, v.Y);
     return len > 0 ? Ui::Vec2{v.X / len, v.Y / len} : fallback;
 }
-}  // namespace
+} // namespace
 
 CornerRadii BoxPainter::OuterRadii(const Ui::ComputedStyle& style, Ui::Vec2 size)
 {
@@ -62,14 +62,16 @@ CornerRadii BoxPainter::InnerRadii(const Ui::ComputedStyle& s, const CornerRadii
     const auto inner = [](const CornerRadius& r, float horizontalBorder, float verticalBorder) {
         return CornerRadius{std::max(r.X - horizontalBorder, 0.0f), std::max(r.Y - verticalBorder, 0.0f)};
     };
-    return {inner(o.TopLeft, s.BorderLeftWidth, s.BorderTopWidth), inner(o.TopRight, s.BorderRightWidth, s.BorderTopWidth),
+    return {inner(o.TopLeft, s.BorderLeftWidth, s.BorderTopWidth),
+            inner(o.TopRight, s.BorderRightWidth, s.BorderTopWidth),
             inner(o.BottomRight, s.BorderRightWidth, s.BorderBottomWidth),
             inner(o.BottomLeft, s.BorderLeftWidth, s.BorderBottomWidth)};
 }
 
 Ui::Rect BoxPainter::PaddingBox(const Ui::ComputedStyle& s, Ui::Vec2 size)
 {
-    return {s.BorderLeftWidth, s.BorderTopWidth, std::max(size.X - s.BorderLeftWidth - s.BorderRightWidth, 0.0f),
+    return {s.BorderLeftWidth, s.BorderTopWidth,
+            std::max(size.X - s.BorderLeftWidth - s.BorderRightWidth, 0.0f),
             std::max(size.Y - s.BorderTopWidth - s.BorderBottomWidth, 0.0f)};
 }
 
@@ -91,7 +93,8 @@ void BoxPainter::AppendRoundedRect(cairo_t* cr, const Ui::Rect& rect, const Corn
 bool BoxPainter::HasVisibleBorder(const Ui::ComputedStyle& s)
 {
     return Visible(s.BorderLeftWidth, s.BorderLeftColor) || Visible(s.BorderTopWidth, s.BorderTopColor) ||
-           Visible(s.BorderRightWidth, s.BorderRightColor) || Visible(s.BorderBottomWidth, s.BorderBottomColor);
+           Visible(s.BorderRightWidth, s.BorderRightColor) ||
+           Visible(s.BorderBottomWidth, s.BorderBottomColor);
 }
 
 void BoxPainter::PaintBackground(cairo_t* cr, const Ui::ComputedStyle& style, Ui::Vec2 size)
@@ -129,7 +132,8 @@ void BoxPainter::PaintBorders(cairo_t* cr, const Ui::ComputedStyle& s, Ui::Vec2 
     // Each side owns the part of the ring between the lines from the outer corners through the
     // inner ones; the lines run on past the inner corners so rounded inner corners are covered.
     const float w = size.X, h = size.Y;
-    const float bl = s.BorderLeftWidth, bt = s.BorderTopWidth, br = s.BorderRightWidth, bb = s.BorderBottomWidth;
+    const float bl = s.BorderLeftWidth, bt = s.BorderTopWidth, br = s.BorderRightWidth,
+                bb = s.BorderBottomWidth;
     const float depth = std::min(w, h) * kHalf;
     struct Corner
     {
@@ -144,12 +148,14 @@ void BoxPainter::PaintBorders(cairo_t* cr, const Ui::ComputedStyle& s, Ui::Vec2 
     };
     const float reach = kOuterReach * std::max({bl, bt, br, bb});
     const auto far = [&](const Corner& c) { return c.Outer - c.Inward * reach; };
-    const auto deep = [&](const Corner& c) { return c.Outer + c.Inward * (depth * std::numbers::sqrt2_v<float>); };
+    const auto deep = [&](const Corner& c) {
+        return c.Outer + c.Inward * (depth * std::numbers::sqrt2_v<float>);
+    };
     struct Side
     {
         float Width;
         Ui::Color Colour;
-        int From, To;  // corner indices, clockwise
+        int From, To; // corner indices, clockwise
     };
     const Side sides[4] = {{bt, s.BorderTopColor, 0, 1},
                            {br, s.BorderRightColor, 1, 2},
@@ -163,7 +169,8 @@ void BoxPainter::PaintBorders(cairo_t* cr, const Ui::ComputedStyle& s, Ui::Vec2 
         cairo_new_path(cr);
         const Ui::Vec2 points[4] = {far(a), far(b), deep(b), deep(a)};
         cairo_move_to(cr, points[0].X, points[0].Y);
-        for (int i = 1; i < 4; ++i) cairo_line_to(cr, points[i].X, points[i].Y);
+        for (int i = 1; i < 4; ++i)
+            cairo_line_to(cr, points[i].X, points[i].Y);
         cairo_close_path(cr);
         cairo_clip(cr);
         appendRing();
@@ -180,4 +187,4 @@ void BoxPainter::ClipToPaddingBox(cairo_t* cr, const Ui::ComputedStyle& style, U
     cairo_clip(cr);
 }
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

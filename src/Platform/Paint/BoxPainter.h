@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Geometry.h"
 #include "Platform/Ui/Style/StyleValues.h"
+#include "Platform/Ui/Tree/Geometry.h"
 
 #include <cairo.h>
 
@@ -48,4 +48,4 @@ public:
     [[nodiscard]] static bool HasVisibleBorder(const Ui::ComputedStyle& style);
 };
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

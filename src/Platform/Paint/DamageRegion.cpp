@@ -41,13 +41,14 @@ bool IsFinite(const Ui::Rect& r)
 {
     return std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Width) && std::isfinite(r.Height);
 }
-}  // namespace
+} // namespace
 
 void DamageRegion::Add(const Ui::Rect& rect)
 {
     if (rect.IsEmpty() || !IsFinite(rect)) return;
     Insert(RoundOut(rect));
-    while (_rects.size() > MaxRects) MergeClosestPair();
+    while (_rects.size() > MaxRects)
+        MergeClosestPair();
 }
 
 void DamageRegion::Insert(Ui::Rect rect)
@@ -103,8 +104,9 @@ void DamageRegion::ClipTo(const Ui::Rect& bound)
 Ui::Rect DamageRegion::Bounds() const
 {
     Ui::Rect bounds;
-    for (const Ui::Rect& r : _rects) bounds = bounds.Union(r);
+    for (const Ui::Rect& r : _rects)
+        bounds = bounds.Union(r);
     return bounds;
 }
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

@@ -35,4 +35,4 @@ private:
     std::vector<Ui::Rect> _rects;
 };
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

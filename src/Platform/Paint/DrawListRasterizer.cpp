@@ -15,9 +15,12 @@ constexpr int kTriangleCorners = 3;
 cairo_line_cap_t ToCairo(Ui::LineCap cap)
 {
     switch (cap) {
-        case Ui::LineCap::Round: return CAIRO_LINE_CAP_ROUND;
-        case Ui::LineCap::Square: return CAIRO_LINE_CAP_SQUARE;
-        case Ui::LineCap::Butt: break;
+    case Ui::LineCap::Round:
+        return CAIRO_LINE_CAP_ROUND;
+    case Ui::LineCap::Square:
+        return CAIRO_LINE_CAP_SQUARE;
+    case Ui::LineCap::Butt:
+        break;
     }
     return CAIRO_LINE_CAP_BUTT;
 }
@@ -25,9 +28,12 @@ cairo_line_cap_t ToCairo(Ui::LineCap cap)
 cairo_line_join_t ToCairo(Ui::LineJoin join)
 {
     switch (join) {
-        case Ui::LineJoin::Round: return CAIRO_LINE_JOIN_ROUND;
-        case Ui::LineJoin::Bevel: return CAIRO_LINE_JOIN_BEVEL;
-        case Ui::LineJoin::Miter: break;
+    case Ui::LineJoin::Round:
+        return CAIRO_LINE_JOIN_ROUND;
+    case Ui::LineJoin::Bevel:
+        return CAIRO_LINE_JOIN_BEVEL;
+    case Ui::LineJoin::Miter:
+        break;
     }
     return CAIRO_LINE_JOIN_MITER;
 }
@@ -43,8 +49,8 @@ void AppendArcTo(cairo_t* cr, Ui::Vec2 p1, Ui::Vec2 p2, double radius)
     if (!cairo_has_current_point(cr)) cairo_move_to(cr, p1.X, p1.Y);
     double x0 = 0, y0 = 0;
     cairo_get_current_point(cr, &x0, &y0);
-    const double ax = x0 - p1.X, ay = y0 - p1.Y;  // towards the start
-    const double bx = p2.X - p1.X, by = p2.Y - p1.Y;  // towards the end
+    const double ax = x0 - p1.X, ay = y0 - p1.Y;     // towards the start
+    const double bx = p2.X - p1.X, by = p2.Y - p1.Y; // towards the end
     const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
     const double cross = ax * by - ay * bx;
     if (radius <= 0 || la < kCollinearEpsilon || lb < kCollinearEpsilon ||
@@ -66,8 +72,10 @@ void AppendArcTo(cairo_t* cr, Ui::Vec2 p1, Ui::Vec2 p2, double radius)
     cairo_line_to(cr, t1x, t1y);
     // Travelling start -> p1 -> p2, a turn to the right on screen (y down) is a clockwise arc.
     const double turn = (p1.X - x0) * by - (p1.Y - y0) * bx;
-    if (turn > 0) cairo_arc(cr, cx, cy, radius, a1, a2);
-    else cairo_arc_negative(cr, cx, cy, radius, a1, a2);
+    if (turn > 0)
+        cairo_arc(cr, cx, cy, radius, a1, a2);
+    else
+        cairo_arc_negative(cr, cx, cy, radius, a1, a2);
 }
 
 bool SameSegment(const Ui::PathSegment& a, const Ui::PathSegment& b)
@@ -110,27 +118,37 @@ cairo_t* ScratchContext()
     static Scratch scratch;
     return scratch.Context;
 }
-}  // namespace
+} // namespace
 
 void DrawListRasterizer::AppendPath(cairo_t* cr, std::span<const Ui::PathSegment> path)
 {
     for (const Ui::PathSegment& s : path) {
         switch (s.Verb) {
-            case Ui::PathVerb::MoveTo: cairo_move_to(cr, s.P0.X, s.P0.Y); break;
-            case Ui::PathVerb::LineTo: cairo_line_to(cr, s.P0.X, s.P0.Y); break;
-            case Ui::PathVerb::CubicTo:
-                if (!cairo_has_current_point(cr)) cairo_move_to(cr, s.P0.X, s.P0.Y);
-                cairo_curve_to(cr, s.P0.X, s.P0.Y, s.P1.X, s.P1.Y, s.P2.X, s.P2.Y);
-                break;
-            case Ui::PathVerb::Arc: {
-                if (!(s.Radius >= 0)) break;
-                const double a0 = s.StartDeg * kDegreesToRadians, a1 = s.EndDeg * kDegreesToRadians;
-                if (s.Anticlockwise) cairo_arc_negative(cr, s.P0.X, s.P0.Y, s.Radius, a0, a1);
-                else cairo_arc(cr, s.P0.X, s.P0.Y, s.Radius, a0, a1);
-                break;
-            }
-            case Ui::PathVerb::ArcTo: AppendArcTo(cr, s.P0, s.P1, s.Radius); break;
-            case Ui::PathVerb::Close: cairo_close_path(cr); break;
+        case Ui::PathVerb::MoveTo:
+            cairo_move_to(cr, s.P0.X, s.P0.Y);
+            break;
+        case Ui::PathVerb::LineTo:
+            cairo_line_to(cr, s.P0.X, s.P0.Y);
+            break;
+        case Ui::PathVerb::CubicTo:
+            if (!cairo_has_current_point(cr)) cairo_move_to(cr, s.P0.X, s.P0.Y);
+            cairo_curve_to(cr, s.P0.X, s.P0.Y, s.P1.X, s.P1.Y, s.P2.X, s.P2.Y);
+            break;
+        case Ui::PathVerb::Arc: {
+            if (!(s.Radius >= 0)) break;
+            const double a0 = s.StartDeg * kDegreesToRadians, a1 = s.EndDeg * kDegreesToRadians;
+            if (s.Anticlockwise)
+                cairo_arc_negative(cr, s.P0.X, s.P0.Y, s.Radius, a0, a1);
+            else
+                cairo_arc(cr, s.P0.X, s.P0.Y, s.Radius, a0, a1);
+            break;
+        }
+        case Ui::PathVerb::ArcTo:
+            AppendArcTo(cr, s.P0, s.P1, s.Radius);
+            break;
+        case Ui::PathVerb::Close:
+            cairo_close_path(cr);
+            break;
         }
     }
 }
@@ -148,25 +166,25 @@ void DrawListRasterizer::Replay(cairo_t* cr, const Ui::DrawList& list)
     cairo_save(cr);
     for (const Ui::DrawCommand& command : list.Commands) {
         switch (command.Kind) {
-            case Ui::DrawKind::Fill:
-                cairo_new_path(cr);
-                AppendPath(cr, command.Path);
-                cairo_set_fill_rule(cr, command.Rule == Ui::FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD
-                                                                               : CAIRO_FILL_RULE_WINDING);
-                SetColor(cr, command.State.FillColor);
-                cairo_fill(cr);
-                break;
-            case Ui::DrawKind::Stroke:
-                if (!(command.State.LineWidth > 0)) break;
-                cairo_new_path(cr);
-                AppendPath(cr, command.Path);
-                ApplyState(cr, command.State);
-                SetColor(cr, command.State.StrokeColor);
-                cairo_stroke(cr);
-                break;
-            case Ui::DrawKind::Mesh:
-                if (command.MeshIndex < list.Meshes.size()) DrawMesh(cr, list.Meshes[command.MeshIndex]);
-                break;
+        case Ui::DrawKind::Fill:
+            cairo_new_path(cr);
+            AppendPath(cr, command.Path);
+            cairo_set_fill_rule(cr, command.Rule == Ui::FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD
+                                                                          : CAIRO_FILL_RULE_WINDING);
+            SetColor(cr, command.State.FillColor);
+            cairo_fill(cr);
+            break;
+        case Ui::DrawKind::Stroke:
+            if (!(command.State.LineWidth > 0)) break;
+            cairo_new_path(cr);
+            AppendPath(cr, command.Path);
+            ApplyState(cr, command.State);
+            SetColor(cr, command.State.StrokeColor);
+            cairo_stroke(cr);
+            break;
+        case Ui::DrawKind::Mesh:
+            if (command.MeshIndex < list.Meshes.size()) DrawMesh(cr, list.Meshes[command.MeshIndex]);
+            break;
         }
     }
     cairo_new_path(cr);
@@ -209,7 +227,8 @@ bool DrawListRasterizer::SameDrawing(const Ui::DrawList& a, const Ui::DrawList& 
     for (std::size_t i = 0; i < a.Commands.size(); ++i) {
         const Ui::DrawCommand& x = a.Commands[i];
         const Ui::DrawCommand& y = b.Commands[i];
-        if (x.Kind != y.Kind || x.Rule != y.Rule || x.MeshIndex != y.MeshIndex || !SameState(x.State, y.State) ||
+        if (x.Kind != y.Kind || x.Rule != y.Rule || x.MeshIndex != y.MeshIndex ||
+            !SameState(x.State, y.State) ||
             !std::equal(x.Path.begin(), x.Path.end(), y.Path.begin(), y.Path.end(), SameSegment))
             return false;
     }
@@ -224,8 +243,8 @@ Ui::Rect DrawListRasterizer::InkBounds(const Ui::DrawList& list)
     Ui::Rect bounds;
     const auto add = [&](double x1, double y1, double x2, double y2) {
         if (x2 > x1 && y2 > y1)
-            bounds = bounds.Union({static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1),
-                                   static_cast<float>(y2 - y1)});
+            bounds = bounds.Union({static_cast<float>(x1), static_cast<float>(y1),
+                                   static_cast<float>(x2 - x1), static_cast<float>(y2 - y1)});
     };
     for (const Ui::DrawCommand& command : list.Commands) {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -258,4 +277,4 @@ Ui::Rect DrawListRasterizer::InkBounds(const Ui::DrawList& list)
     return bounds;
 }
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

@@ -29,4 +29,4 @@ private:
     static void DrawMesh(cairo_t* cr, const Ui::Mesh& mesh);
 };
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

@@ -45,8 +45,11 @@ constexpr float kSampleReach = 1;
 class BandExtents
 {
 public:
-    BandExtents(float top, int bands) : _top(top), _minX(static_cast<std::size_t>(bands), kNone),
-                                        _maxX(static_cast<std::size_t>(bands), -kNone) {}
+    BandExtents(float top, int bands)
+        : _top(top), _minX(static_cast<std::size_t>(bands), kNone),
+          _maxX(static_cast<std::size_t>(bands), -kNone)
+    {
+    }
 
     // The part of the segment inside each band it crosses widens that band.
     void AddEdge(Ui::Vec2 p, Ui::Vec2 q)
@@ -89,7 +92,7 @@ bool Near(Ui::Vec2 a, Ui::Vec2 b)
 {
     return std::abs(a.X - b.X) < kPhaseTolerance && std::abs(a.Y - b.Y) < kPhaseTolerance;
 }
-}  // namespace
+} // namespace
 
 ElementLayer::~ElementLayer() = default;
 
@@ -141,8 +144,9 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
         // again only now and then and a scaled-up element stays sharp.
         const float magnification = std::max(std::hypot(m.A, m.B), std::hypot(m.C, m.D));
         const float largestSide = std::max(_ink.Width, _ink.Height);
-        const float rasterScale = std::min(std::max(std::ceil(magnification / kScaleStep) * kScaleStep, kScaleStep),
-                                           (kMaxRasterSide - 2 * kEdgePad) / largestSide);
+        const float rasterScale =
+            std::min(std::max(std::ceil(magnification / kScaleStep) * kScaleStep, kScaleStep),
+                     (kMaxRasterSide - 2 * kEdgePad) / largestSide);
         render = render || _mode != Mode::Transformed || rasterScale != _rasterScale;
         const float pad = kEdgePad / rasterScale;
         const float originX = _ink.X - pad, originY = _ink.Y - pad;
@@ -150,13 +154,15 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
             const int width = static_cast<int>(std::ceil(_ink.Width * rasterScale)) + 2 * kEdgePad;
             const int height = static_cast<int>(std::ceil(_ink.Height * rasterScale)) + 2 * kEdgePad;
             Rasterize(element, recorded, width, height,
-                      {rasterScale, 0, 0, rasterScale, -originX * rasterScale, -originY * rasterScale}, context);
+                      {rasterScale, 0, 0, rasterScale, -originX * rasterScale, -originY * rasterScale},
+                      context);
             _mode = Mode::Transformed;
             _rasterScale = rasterScale;
         }
-        _blitTransform =
-            m * Ui::Transform2D::Translation(originX, originY) * Ui::Transform2D::Scaling(1 / rasterScale, 1 / rasterScale);
-        const Ui::Rect rasterRect{0, 0, static_cast<float>(_raster->Width()), static_cast<float>(_raster->Height())};
+        _blitTransform = m * Ui::Transform2D::Translation(originX, originY) *
+                         Ui::Transform2D::Scaling(1 / rasterScale, 1 / rasterScale);
+        const Ui::Rect rasterRect{0, 0, static_cast<float>(_raster->Width()),
+                                  static_cast<float>(_raster->Height())};
         _deviceBound = RoundOut(_blitTransform.ApplyBounds(rasterRect)).Intersection(screen);
     }
     _scale = scale;
@@ -196,7 +202,8 @@ void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const
     cairo_matrix_t matrix;
     const Ui::Rect reach = _deviceBound.Intersection(area);
     const bool rotated = _blitTransform.B != 0 || _blitTransform.C != 0;
-    const bool banded = _mode == Mode::Transformed && rotated && reach.Width * reach.Height >= kBandedBlitMinArea;
+    const bool banded =
+        _mode == Mode::Transformed && rotated && reach.Width * reach.Height >= kBandedBlitMinArea;
     if (_mode == Mode::PixelAligned) {
         cairo_matrix_init_translate(&matrix, -_deviceBound.X, -_deviceBound.Y);
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
@@ -213,8 +220,10 @@ void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const
         AddInkBands(cr, reach);
         cairo_clip(cr);
     }
-    if (alpha >= 1) cairo_paint(cr);
-    else cairo_paint_with_alpha(cr, alpha);
+    if (alpha >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, alpha);
     if (banded) cairo_restore(cr);
 }
 
@@ -229,11 +238,13 @@ void ElementLayer::AddInkBands(cairo_t* cr, const Ui::Rect& area) const
         if (span.Left >= span.Right) continue;
         const int top = static_cast<int>(i) * Raster::InkBandRows;
         const int bottom = std::min(top + Raster::InkBandRows, height);
-        const float l = static_cast<float>(span.Left) - kSampleReach, r = static_cast<float>(span.Right) + kSampleReach;
+        const float l = static_cast<float>(span.Left) - kSampleReach,
+                    r = static_cast<float>(span.Right) + kSampleReach;
         const float t = static_cast<float>(top) - kSampleReach, b = static_cast<float>(bottom) + kSampleReach;
         const std::array<Ui::Vec2, 4> corners{_blitTransform.Apply({l, t}), _blitTransform.Apply({r, t}),
                                               _blitTransform.Apply({r, b}), _blitTransform.Apply({l, b})};
-        for (std::size_t c = 0; c < corners.size(); ++c) extents.AddEdge(corners[c], corners[(c + 1) % corners.size()]);
+        for (std::size_t c = 0; c < corners.size(); ++c)
+            extents.AddEdge(corners[c], corners[(c + 1) % corners.size()]);
     }
     for (int band = 0; band < bands; ++band) {
         if (!extents.Reached(band)) continue;
@@ -246,4 +257,4 @@ void ElementLayer::AddInkBands(cairo_t* cr, const Ui::Rect& area) const
     }
 }
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

@@ -19,11 +19,11 @@ class ElementPainter;
 // renderer holds it too) so the area of an element that went away is repainted.
 struct ComposeRecord
 {
-    Ui::Rect Bound;            // device px, clipped; empty when nothing was drawn
-    uint64_t Version = 0;      // the raster drawn
-    float Alpha = 1;           // product of the opacities on the element's path
-    std::size_t ClipKey = 0;   // the clips of its ancestors
-    uint64_t Frame = 0;        // the last frame the element was visited in
+    Ui::Rect Bound;          // device px, clipped; empty when nothing was drawn
+    uint64_t Version = 0;    // the raster drawn
+    float Alpha = 1;         // product of the opacities on the element's path
+    std::size_t ClipKey = 0; // the clips of its ancestors
+    uint64_t Frame = 0;      // the last frame the element was visited in
 };
 
 // What rasterising needs besides the element; `Draws` counts the rasters actually drawn.
@@ -32,7 +32,7 @@ struct RasterContext
     ElementPainter& Painter;
     RasterCache& Shared;
     float Scale = 1;
-    Ui::Rect Screen;  // device px
+    Ui::Rect Screen; // device px
     int Draws = 0;
 };
 
@@ -52,8 +52,8 @@ public:
     // deviceFromLocal: the element's world transform times the screen scale. Brings the raster
     // up to date when the content changed or its placement on the pixel grid did; returns
     // whether the raster changed.
-    bool Update(const Ui::Element& element, const Ui::DrawList& recorded, const Ui::Transform2D& deviceFromLocal,
-                bool contentChanged, RasterContext& context);
+    bool Update(const Ui::Element& element, const Ui::DrawList& recorded,
+                const Ui::Transform2D& deviceFromLocal, bool contentChanged, RasterContext& context);
     // Where Blit draws, device px; empty when the element has no visible own content.
     [[nodiscard]] Ui::Rect DeviceBound() const { return _deviceBound; }
     [[nodiscard]] uint64_t Version() const { return _version; }
@@ -63,32 +63,37 @@ public:
 
     // Compositor state, written by the renderer's update pass and read by compose in the same frame.
     Ui::Transform2D DeviceTransform;
-    Ui::Rect DrawnBound;    // DeviceBound clipped by the ancestors' clips
-    Ui::Rect SubtreeBound;  // the element's and its descendants' drawn bounds
+    Ui::Rect DrawnBound;   // DeviceBound clipped by the ancestors' clips
+    Ui::Rect SubtreeBound; // the element's and its descendants' drawn bounds
     bool DescendantsDraw = false;
     uint64_t Frame = 0;
     std::shared_ptr<ComposeRecord> Record = std::make_shared<ComposeRecord>();
     ElementLook Look;
 
 private:
-    enum class Mode : uint8_t { None, PixelAligned, Transformed };
+    enum class Mode : uint8_t
+    {
+        None,
+        PixelAligned,
+        Transformed
+    };
 
     // Adds to the path the whole-pixel bands of `area` a rotated raster's ink can reach.
     void AddInkBands(cairo_t* cr, const Ui::Rect& area) const;
     void Rasterize(const Ui::Element& element, const Ui::DrawList& recorded, int width, int height,
                    const Ui::Transform2D& layerFromLocal, RasterContext& context);
 
-    std::shared_ptr<Raster> _raster;  // possibly shared with identical-looking elements
+    std::shared_ptr<Raster> _raster; // possibly shared with identical-looking elements
     Mode _mode = Mode::None;
     float _scale = 0;
-    float _rasterScale = 0;     // transformed: raster px per local px
-    Ui::Rect _ink;              // local px
+    float _rasterScale = 0; // transformed: raster px per local px
+    Ui::Rect _ink;          // local px
     bool _inkKnown = false;
-    Ui::Vec2 _phase;            // pixel-aligned: where the local origin falls inside the raster
-    Ui::Vec2 _visibleOffset;    // pixel-aligned: the raster's offset inside the element's full raster
+    Ui::Vec2 _phase;         // pixel-aligned: where the local origin falls inside the raster
+    Ui::Vec2 _visibleOffset; // pixel-aligned: the raster's offset inside the element's full raster
     Ui::Rect _deviceBound;
-    Ui::Transform2D _blitTransform;  // transformed: device px <- raster px
+    Ui::Transform2D _blitTransform; // transformed: device px <- raster px
     uint64_t _version = 0;
 };
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

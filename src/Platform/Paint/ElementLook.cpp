@@ -17,25 +17,27 @@ std::array<Ui::Color, 4> Colours(const Ui::ComputedStyle& s)
 }
 std::array<Ui::Length, 4> Radii(const Ui::ComputedStyle& s)
 {
-    return {s.BorderTopLeftRadius, s.BorderTopRightRadius, s.BorderBottomRightRadius, s.BorderBottomLeftRadius};
+    return {s.BorderTopLeftRadius, s.BorderTopRightRadius, s.BorderBottomRightRadius,
+            s.BorderBottomLeftRadius};
 }
-}  // namespace
+} // namespace
 
 bool ElementLook::Matches(const Ui::Element& element) const
 {
     if (!_captured) return false;
     const Ui::ComputedStyle& s = element.Computed();
-    if (element.LocalBound().Size() != _size || s.BackgroundColor != _background || Widths(s) != _borderWidths ||
-        Colours(s) != _borderColours || Radii(s) != _radii)
+    if (element.LocalBound().Size() != _size || s.BackgroundColor != _background ||
+        Widths(s) != _borderWidths || Colours(s) != _borderColours || Radii(s) != _radii)
         return false;
     const std::string* text = element.MeasuredText();
     const bool hasText = text && !text->empty();
     if (hasText != _hasText) return false;
     if (!hasText) return true;
-    return *text == _text && element.ContentRect() == _content && s.Color == _textColour && s.FontSize == _fontSize &&
-           s.FontFamily == _family && s.FontWeight == _weight && s.FontStyle == _fontStyle &&
-           s.TextAlign == _textAlign && s.VerticalAlign == _verticalAlign && s.WhiteSpace == _whiteSpace &&
-           s.TextOverflow == _textOverflow && s.LetterSpacing == _letterSpacing;
+    return *text == _text && element.ContentRect() == _content && s.Color == _textColour &&
+           s.FontSize == _fontSize && s.FontFamily == _family && s.FontWeight == _weight &&
+           s.FontStyle == _fontStyle && s.TextAlign == _textAlign && s.VerticalAlign == _verticalAlign &&
+           s.WhiteSpace == _whiteSpace && s.TextOverflow == _textOverflow &&
+           s.LetterSpacing == _letterSpacing;
 }
 
 std::size_t ElementLook::Hash() const
@@ -44,10 +46,12 @@ std::size_t ElementLook::Hash() const
     const auto mix = [&h](float v) { h ^= std::hash<float>{}(v) + kHashMix + (h << 6) + (h >> 2); };
     mix(_size.X);
     mix(_size.Y);
-    for (float v : {_background.R, _background.G, _background.B, _background.A, _fontSize}) mix(v);
+    for (float v : {_background.R, _background.G, _background.B, _background.A, _fontSize})
+        mix(v);
     for (std::size_t i = 0; i < _borderWidths.size(); ++i) {
         mix(_borderWidths[i]);
-        mix(_borderColours[i].R + 2 * _borderColours[i].G + 4 * _borderColours[i].B + 8 * _borderColours[i].A);
+        mix(_borderColours[i].R + 2 * _borderColours[i].G + 4 * _borderColours[i].B +
+            8 * _borderColours[i].A);
         mix(_radii[i].Value);
     }
     return h;
@@ -56,7 +60,7 @@ std::size_t ElementLook::Hash() const
 void ElementLook::Capture(const Ui::Element& element)
 {
     const Ui::ComputedStyle& s = element.Computed();
-    *this = ElementLook{};  // fields a textless look does not use stay default, so equal looks compare equal
+    *this = ElementLook{}; // fields a textless look does not use stay default, so equal looks compare equal
     _captured = true;
     _size = element.LocalBound().Size();
     _background = s.BackgroundColor;
@@ -80,4 +84,4 @@ void ElementLook::Capture(const Ui::Element& element)
     _letterSpacing = s.LetterSpacing;
 }
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Platform/Ui/Style/StyleValues.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/Geometry.h"
-#include "Platform/Ui/Style/StyleValues.h"
 
 #include <array>
 #include <cstddef>
@@ -42,4 +42,4 @@ private:
     bool _captured = false;
 };
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

@@ -9,7 +9,7 @@ namespace Platform::Paint {
 namespace {
 // Glyph ink may leave the line box (italic overhang, accents, tails): this much of the font size.
 constexpr float kGlyphOverhangEm = 0.3f;
-}  // namespace
+} // namespace
 
 bool ElementPainter::HasText(const Ui::Element& element)
 {
@@ -36,10 +36,11 @@ Ui::Rect ElementPainter::InkBounds(const Ui::Element& element, const Ui::DrawLis
     if (HasText(element)) {
         const Ui::Rect text = _text.DrawnExtents(*element.MeasuredText(), style, element.ContentRect());
         const float overhang = style.FontSize * kGlyphOverhangEm;
-        ink = ink.Union({text.X - overhang, text.Y - overhang, text.Width + 2 * overhang, text.Height + 2 * overhang});
+        ink = ink.Union(
+            {text.X - overhang, text.Y - overhang, text.Width + 2 * overhang, text.Height + 2 * overhang});
     }
     if (!recorded.IsEmpty()) ink = ink.Union(DrawListRasterizer::InkBounds(recorded));
     return ink;
 }
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

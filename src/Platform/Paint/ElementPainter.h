@@ -28,4 +28,4 @@ private:
     PangoTextMeasurer& _text;
 };
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

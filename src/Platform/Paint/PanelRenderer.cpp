@@ -49,7 +49,7 @@ Ui::detail::PaintData& PaintDataOf(Ui::Element& element)
     if (!element.PaintState) element.PaintState = std::make_unique<Ui::detail::PaintData>();
     return *element.PaintState;
 }
-}  // namespace
+} // namespace
 
 PanelRenderer::PanelRenderer(std::shared_ptr<PangoTextMeasurer> text)
     : _text(text ? std::move(text) : std::make_shared<PangoTextMeasurer>()), _painter(*_text)
@@ -78,8 +78,8 @@ ElementLayer* PanelRenderer::VisitedLayer(const Ui::Element& element) const
     return layer->Frame == _frame ? layer : nullptr;
 }
 
-Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& panelsInDrawOrder, Surface& target,
-                               float scale)
+Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& panelsInDrawOrder,
+                               Surface& target, float scale)
 {
     ++_frame;
     _stats = {};
@@ -144,8 +144,8 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     return damage;
 }
 
-void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& parentDevice, float parentAlpha,
-                                  const ClipState& clip, Ui::Rect& parentSubtree)
+void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& parentDevice,
+                                  float parentAlpha, const ClipState& clip, Ui::Rect& parentSubtree)
 {
     const Ui::ComputedStyle& style = element.Computed();
     if (style.Display == Ui::Display::None || !(style.Opacity > 0) || !IsFinite(element.Layout())) return;
@@ -191,9 +191,9 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     }
 
     ComposeRecord& record = *layer.Record;
-    const bool changed = drawn != record.Bound ||
-                         (!drawn.IsEmpty() && (record.Version != layer.Version() || record.Alpha != alpha ||
-                                               record.ClipKey != clip.Key));
+    const bool changed =
+        drawn != record.Bound || (!drawn.IsEmpty() && (record.Version != layer.Version() ||
+                                                       record.Alpha != alpha || record.ClipKey != clip.Key));
     if (changed) {
         AddDamage(record.Bound);
         AddDamage(drawn);
@@ -215,8 +215,8 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
         const Ui::Rect padding = BoxPainter::PaddingBox(style, size);
         childClip.Bound = RoundOut(device.ApplyBounds(padding)).Intersection(clip.Bound);
         // The key changes when the clip's shape or place does, so clipped descendants repaint.
-        for (float v : {device.A, device.B, device.C, device.D, device.E, device.F, padding.X, padding.Y, padding.Width,
-                        padding.Height})
+        for (float v : {device.A, device.B, device.C, device.D, device.E, device.F, padding.X, padding.Y,
+                        padding.Width, padding.Height})
             Mix(childClip.Key, v);
         const CornerRadii radii = BoxPainter::OuterRadii(style, size);
         for (const CornerRadius& r : {radii.TopLeft, radii.TopRight, radii.BottomRight, radii.BottomLeft})
@@ -256,7 +256,8 @@ void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::
             BoxPainter::ClipToPaddingBox(cr, style, element.LocalBound().Size());
             cairo_identity_matrix(cr);
         }
-        for (std::size_t i = 0; i < element.ChildCount(); ++i) ComposeSubtree(cr, *element.ChildAt(i), clipArea);
+        for (std::size_t i = 0; i < element.ChildCount(); ++i)
+            ComposeSubtree(cr, *element.ChildAt(i), clipArea);
         if (clips) cairo_restore(cr);
     }
     if (group) {
@@ -265,4 +266,4 @@ void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::
     }
 }
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

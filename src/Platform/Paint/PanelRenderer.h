@@ -5,8 +5,8 @@
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/RasterCache.h"
 #include "Platform/Paint/Surface.h"
-#include "Platform/Ui/Tree/Geometry.h"
 #include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Tree/Geometry.h"
 
 #include <cairo.h>
 
@@ -22,11 +22,11 @@ struct ComposeRecord;
 // What the last Render did, for tests and the benchmark.
 struct RenderStats
 {
-    int Visited = 0;     // elements walked
-    int Recorded = 0;    // paint callback chains run again (the element was repaint-dirty)
-    int Rasterized = 0;  // element rasters drawn again
-    int Blitted = 0;     // rasters composed into the damaged area
-    Ui::Rect Damage;     // device px: the bounds of the damaged rectangles
+    int Visited = 0;    // elements walked
+    int Recorded = 0;   // paint callback chains run again (the element was repaint-dirty)
+    int Rasterized = 0; // element rasters drawn again
+    int Blitted = 0;    // rasters composed into the damaged area
+    Ui::Rect Damage;    // device px: the bounds of the damaged rectangles
 };
 
 // Paints panels (bottom first) into a surface, caching each element's own raster and repainting
@@ -47,7 +47,8 @@ public:
     // HiDPI factor); `target` is that many device pixels. Returns the bounds of the area
     // repainted, device px (empty when nothing changed); LastDamageRects says which parts of it
     // were. Another target, a new target size or a new scale repaints everything.
-    Ui::Rect Render(const std::vector<std::shared_ptr<Ui::Panel>>& panelsInDrawOrder, Surface& target, float scale);
+    Ui::Rect Render(const std::vector<std::shared_ptr<Ui::Panel>>& panelsInDrawOrder, Surface& target,
+                    float scale);
     // Whether the last Render changed pixels (the frame must be presented).
     [[nodiscard]] bool NeedsPresent() const { return _needsPresent; }
     // The next Render rasterises every element again and repaints the whole screen.
@@ -67,7 +68,7 @@ public:
 private:
     struct ClipState
     {
-        Ui::Rect Bound;  // device px
+        Ui::Rect Bound; // device px
         std::size_t Key = 0;
     };
 
@@ -91,11 +92,11 @@ private:
     bool _rasterizeAll = false;
     bool _needsPresent = false;
     Ui::Rect _screen;
-    const cairo_surface_t* _target = nullptr;  // compared, never dereferenced
+    const cairo_surface_t* _target = nullptr; // compared, never dereferenced
     DamageRegion _damage;
     RenderStats _stats;
     std::vector<std::shared_ptr<ComposeRecord>> _drawnLastFrame;
     std::vector<std::shared_ptr<ComposeRecord>> _drawnThisFrame;
 };
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

@@ -26,9 +26,12 @@ float FromPango(int units)
 float AlignFactor(Ui::TextAlign align)
 {
     switch (align) {
-        case Ui::TextAlign::Center: return 0.5f;
-        case Ui::TextAlign::Right: return 1.0f;
-        case Ui::TextAlign::Left: break;
+    case Ui::TextAlign::Center:
+        return 0.5f;
+    case Ui::TextAlign::Right:
+        return 1.0f;
+    case Ui::TextAlign::Left:
+        break;
     }
     return 0.0f;
 }
@@ -36,9 +39,12 @@ float AlignFactor(Ui::TextAlign align)
 float AlignFactor(Ui::VerticalAlign align)
 {
     switch (align) {
-        case Ui::VerticalAlign::Middle: return 0.5f;
-        case Ui::VerticalAlign::Bottom: return 1.0f;
-        case Ui::VerticalAlign::Top: break;
+    case Ui::VerticalAlign::Middle:
+        return 0.5f;
+    case Ui::VerticalAlign::Bottom:
+        return 1.0f;
+    case Ui::VerticalAlign::Top:
+        break;
     }
     return 0.0f;
 }
@@ -46,13 +52,16 @@ float AlignFactor(Ui::VerticalAlign align)
 PangoAlignment ToPango(Ui::TextAlign align)
 {
     switch (align) {
-        case Ui::TextAlign::Center: return PANGO_ALIGN_CENTER;
-        case Ui::TextAlign::Right: return PANGO_ALIGN_RIGHT;
-        case Ui::TextAlign::Left: break;
+    case Ui::TextAlign::Center:
+        return PANGO_ALIGN_CENTER;
+    case Ui::TextAlign::Right:
+        return PANGO_ALIGN_RIGHT;
+    case Ui::TextAlign::Left:
+        break;
     }
     return PANGO_ALIGN_LEFT;
 }
-}  // namespace
+} // namespace
 
 struct PangoTextMeasurer::Backend
 {
@@ -146,7 +155,8 @@ const PangoTextMeasurer::Entry& PangoTextMeasurer::Lookup(Key key)
     pango_layout_get_extents(layout, nullptr, &logical);
     Entry entry;
     entry.Layout.reset(layout);
-    entry.Logical = {FromPango(logical.x), FromPango(logical.y), FromPango(logical.width), FromPango(logical.height)};
+    entry.Logical = {FromPango(logical.x), FromPango(logical.y), FromPango(logical.width),
+                     FromPango(logical.height)};
     return _layouts.emplace(std::move(key), std::move(entry)).first->second;
 }
 
@@ -177,17 +187,21 @@ PangoTextMeasurer::Placement PangoTextMeasurer::Place(std::string_view text, con
         key.WidthPango = ToPango(box.Width);
         key.Alignment = ToPango(style.TextAlign);
         key.Ellipsize = ellipsis;
-        if (ellipsis && wraps && std::isfinite(box.Height) && box.Height > 0) key.HeightPango = ToPango(box.Height);
+        if (ellipsis && wraps && std::isfinite(box.Height) && box.Height > 0)
+            key.HeightPango = ToPango(box.Height);
     }
     const Entry& entry = Lookup(std::move(key));
     Ui::Vec2 origin{box.X, box.Y};
-    if (!hasWidth || !(wraps || ellipsis)) origin.X += (box.Width - entry.Logical.Right()) * AlignFactor(style.TextAlign);
-    if (std::isfinite(box.Height)) origin.Y += (box.Height - entry.Logical.Height) * AlignFactor(style.VerticalAlign);
+    if (!hasWidth || !(wraps || ellipsis))
+        origin.X += (box.Width - entry.Logical.Right()) * AlignFactor(style.TextAlign);
+    if (std::isfinite(box.Height))
+        origin.Y += (box.Height - entry.Logical.Height) * AlignFactor(style.VerticalAlign);
     if (!std::isfinite(origin.X)) origin.X = box.X;
     return {&entry, origin};
 }
 
-Ui::Rect PangoTextMeasurer::DrawnExtents(std::string_view text, const Ui::ComputedStyle& style, const Ui::Rect& box)
+Ui::Rect PangoTextMeasurer::DrawnExtents(std::string_view text, const Ui::ComputedStyle& style,
+                                         const Ui::Rect& box)
 {
     const Placement placed = Place(text, style, box);
     const Ui::Rect& logical = placed.Laid->Logical;
@@ -208,4 +222,4 @@ Ui::Rect PangoTextMeasurer::Draw(cairo_t* cr, std::string_view text, const Ui::C
     return {placed.Origin.X + logical.X, placed.Origin.Y + logical.Y, logical.Width, logical.Height};
 }
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Geometry.h"
 #include "Platform/Ui/Layout/ITextMeasurer.h"
 #include "Platform/Ui/Style/StyleValues.h"
+#include "Platform/Ui/Tree/Geometry.h"
 
 #include <cairo.h>
 
@@ -29,14 +29,16 @@ public:
     PangoTextMeasurer& operator=(const PangoTextMeasurer&) = delete;
 
     // The text's size in px; wraps at maxWidth (NaN: unbounded) when the style's white-space is normal.
-    [[nodiscard]] Ui::Vec2 Measure(std::string_view text, const Ui::ComputedStyle& style, float maxWidth) override;
+    [[nodiscard]] Ui::Vec2 Measure(std::string_view text, const Ui::ComputedStyle& style,
+                                   float maxWidth) override;
 
     // Draws the text inside `box` (element-local px) with the style's colour, alignment in both
     // axes, wrapping and ellipsis, in the context's current user space. Returns the area it drew
     // in (its logical extents, which may overflow the box).
     Ui::Rect Draw(cairo_t* cr, std::string_view text, const Ui::ComputedStyle& style, const Ui::Rect& box);
     // Where Draw would put the text, without drawing.
-    [[nodiscard]] Ui::Rect DrawnExtents(std::string_view text, const Ui::ComputedStyle& style, const Ui::Rect& box);
+    [[nodiscard]] Ui::Rect DrawnExtents(std::string_view text, const Ui::ComputedStyle& style,
+                                        const Ui::Rect& box);
 
     // Characters no installed font covers (drawn as boxes), at the style's font on one line.
     [[nodiscard]] int MissingGlyphCount(std::string_view text, const Ui::ComputedStyle& style);
@@ -51,8 +53,8 @@ private:
         float LetterSpacing = 0;
         int Weight = 0;
         int Slant = 0;
-        int WidthPango = -1;   // -1: no wrap width
-        int HeightPango = 0;   // 0: no height limit
+        int WidthPango = -1; // -1: no wrap width
+        int HeightPango = 0; // 0: no height limit
         bool Ellipsize = false;
         int Alignment = 0;
         bool operator==(const Key&) const = default;
@@ -68,7 +70,7 @@ private:
     struct Entry
     {
         std::unique_ptr<PangoLayout, LayoutRelease> Layout;
-        Ui::Rect Logical;  // px, relative to the layout's origin
+        Ui::Rect Logical; // px, relative to the layout's origin
     };
     struct Placement
     {
@@ -85,4 +87,4 @@ private:
     std::unordered_map<Key, Entry, KeyHash> _layouts;
 };
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

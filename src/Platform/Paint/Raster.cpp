@@ -7,9 +7,7 @@ namespace Platform::Paint {
 
 Raster::Raster(int width, int height)
     : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      _pattern(cairo_pattern_create_for_surface(_surface)),
-      _width(width),
-      _height(height)
+      _pattern(cairo_pattern_create_for_surface(_surface)), _width(width), _height(height)
 {
 }
 
@@ -33,10 +31,12 @@ const std::vector<InkSpan>& Raster::InkSpans() const
         // Premultiplied: a transparent pixel is the zero word whatever its colour.
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         int left = 0;
-        while (left < _width && row[left] == 0) ++left;
+        while (left < _width && row[left] == 0)
+            ++left;
         if (left == _width) continue;
         int right = _width;
-        while (row[right - 1] == 0) --right;
+        while (row[right - 1] == 0)
+            --right;
         InkSpan& band = _ink[static_cast<std::size_t>(y / InkBandRows)];
         band.Left = std::min(band.Left, left);
         band.Right = std::max(band.Right, right);
@@ -44,4 +44,4 @@ const std::vector<InkSpan>& Raster::InkSpans() const
     return _ink;
 }
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

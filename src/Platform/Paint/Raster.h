@@ -42,4 +42,4 @@ private:
     mutable bool _inkKnown = false;
 };
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

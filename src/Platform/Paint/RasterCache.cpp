@@ -8,7 +8,7 @@ namespace {
 constexpr std::size_t kHashMix = 0x9e3779b97f4a7c15ULL;
 // Expired entries are swept once the map has grown this much past its last sweep.
 constexpr std::size_t kSweepGrowth = 256;
-}  // namespace
+} // namespace
 
 std::size_t RasterCache::KeyHash::operator()(const RasterKey& key) const
 {
@@ -36,4 +36,4 @@ void RasterCache::Insert(const RasterKey& key, const std::shared_ptr<Raster>& ra
     _sweepAt = _entries.size();
 }
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

@@ -16,7 +16,7 @@ struct RasterKey
     ElementLook Look;
     int Width = 0;
     int Height = 0;
-    float OffsetX = 0;  // the raster's transform: scale, then this offset, in device px
+    float OffsetX = 0; // the raster's transform: scale, then this offset, in device px
     float OffsetY = 0;
     float Scale = 0;
     bool operator==(const RasterKey&) const = default;
@@ -40,4 +40,4 @@ private:
     std::size_t _sweepAt = 0;
 };
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

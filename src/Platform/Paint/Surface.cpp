@@ -16,7 +16,7 @@ cairo_surface_t* CreateImage(int width, int height)
 {
     return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 0), std::max(height, 0));
 }
-}  // namespace
+} // namespace
 
 Surface::Surface(int width, int height) : Surface(CreateImage(width, height)) {}
 
@@ -33,10 +33,8 @@ Surface::~Surface()
 }
 
 Surface::Surface(Surface&& other) noexcept
-    : _surface(std::exchange(other._surface, nullptr)),
-      _width(std::exchange(other._width, 0)),
-      _height(std::exchange(other._height, 0)),
-      _stride(std::exchange(other._stride, 0))
+    : _surface(std::exchange(other._surface, nullptr)), _width(std::exchange(other._width, 0)),
+      _height(std::exchange(other._height, 0)), _stride(std::exchange(other._stride, 0))
 {
 }
 
@@ -131,4 +129,4 @@ std::optional<Surface> Surface::ReadPng(const std::string& path)
     return copy;
 }
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

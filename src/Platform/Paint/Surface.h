@@ -25,8 +25,8 @@ public:
 
     [[nodiscard]] int Width() const { return _width; }
     [[nodiscard]] int Height() const { return _height; }
-    [[nodiscard]] int Stride() const { return _stride; }  // bytes per row
-    [[nodiscard]] uint8_t* Data();                          // flushes pending drawing first
+    [[nodiscard]] int Stride() const { return _stride; } // bytes per row
+    [[nodiscard]] uint8_t* Data();                       // flushes pending drawing first
     [[nodiscard]] const uint8_t* Data() const;
     // Tells Cairo that Data() was written directly.
     void MarkDirty();
@@ -54,4 +54,4 @@ private:
     int _stride = 0;
 };
 
-}  // namespace Platform::Paint
+} // namespace Platform::Paint

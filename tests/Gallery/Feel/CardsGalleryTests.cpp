@@ -16,7 +16,7 @@
 namespace Casino::Games::Table {
 namespace {
 
-constexpr float kTolerance = 0.06f;  // anti-aliasing and premultiplied rounding
+constexpr float kTolerance = 0.06f; // anti-aliasing and premultiplied rounding
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 
@@ -57,15 +57,17 @@ protected:
         _panel->SetSize({kWidth, kHeight});
         {
             Platform::LogCapture log;
-            const auto document =
-                Platform::Ui::UiDocument::Parse(kPage, "cards-gallery.xml", Platform::Host::Resources::TextResolver());
+            const auto document = Platform::Ui::UiDocument::Parse(kPage, "cards-gallery.xml",
+                                                                  Platform::Host::Resources::TextResolver());
             ASSERT_TRUE(document);
             document->Instantiate(_panel->Root());
             auto* section = _panel->Root().Q("gallery-cards");
             ASSERT_NE(section, nullptr);
             Casino::Gallery::BuildCards(*section);
-            for (int64_t now = 0; now <= 2000; now += 500) _ui.Update(now);
-            for (const auto& line : log.Lines()) ADD_FAILURE() << "logged while loading: " << line.Text;
+            for (int64_t now = 0; now <= 2000; now += 500)
+                _ui.Update(now);
+            for (const auto& line : log.Lines())
+                ADD_FAILURE() << "logged while loading: " << line.Text;
         }
         _renderer.Render(_ui.PanelsInDrawOrder(), _surface, 1);
         const auto path = std::filesystem::path(::testing::TempDir()) / "cards-gallery.png";
@@ -83,10 +85,12 @@ protected:
     Platform::Ui::Color At(const PlayingCardElement& card, float u, float v) const
     {
         const auto box = card.WorldBound();
-        return _surface.ColorAt(static_cast<int>(box.X + u * box.Width), static_cast<int>(box.Y + v * box.Height));
+        return _surface.ColorAt(static_cast<int>(box.X + u * box.Width),
+                                static_cast<int>(box.Y + v * box.Height));
     }
 
-    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text = std::make_shared<Platform::Paint::PangoTextMeasurer>();
+    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text =
+        std::make_shared<Platform::Paint::PangoTextMeasurer>();
     Platform::Ui::UiSystem _ui{_text};
     Platform::Paint::PanelRenderer _renderer{_text};
     Platform::Paint::Surface _surface{kWidth, kHeight};
@@ -116,10 +120,12 @@ TEST_F(CardsGallery, FacesAreIvoryWithTheirSuitInksAndBacksAreWine)
     const auto faceUp = CardsIn("cards-face-up");
     ASSERT_GE(faceUp.size(), 2u);
     EXPECT_TRUE(Near(At(*faceUp[0], 0.85f, 0.12f), kFace)) << Describe(At(*faceUp[0], 0.85f, 0.12f));
-    EXPECT_TRUE(Near(At(*faceUp[0], 0.5f, 0.5f), kBlack)) << "the ace of spades' pip " << Describe(At(*faceUp[0], 0.5f, 0.5f));
+    EXPECT_TRUE(Near(At(*faceUp[0], 0.5f, 0.5f), kBlack))
+        << "the ace of spades' pip " << Describe(At(*faceUp[0], 0.5f, 0.5f));
     const auto sizes = CardsIn("cards-sizes");
     ASSERT_EQ(sizes.size(), 4u);
-    EXPECT_TRUE(Near(At(*sizes[3], 0.5f, 0.5f), kRed)) << "the ace of hearts' pip " << Describe(At(*sizes[3], 0.5f, 0.5f));
+    EXPECT_TRUE(Near(At(*sizes[3], 0.5f, 0.5f), kRed))
+        << "the ace of hearts' pip " << Describe(At(*sizes[3], 0.5f, 0.5f));
 
     const auto backs = CardsIn("cards-face-down");
     ASSERT_FALSE(backs.empty());
@@ -135,7 +141,8 @@ TEST_F(CardsGallery, TheRevealRowShowsALiftedBackATurningBackAndTheFace)
     ASSERT_EQ(reveal.size(), 3u);
     EXPECT_TRUE(reveal[0]->HasClass("is-charging"));
     EXPECT_LT(reveal[0]->WorldBound().Y, reveal[2]->WorldBound().Y) << "the charging card is lifted";
-    EXPECT_LT(reveal[1]->WorldBound().Width, reveal[2]->WorldBound().Width * 0.6f) << "the turning card is narrowed";
+    EXPECT_LT(reveal[1]->WorldBound().Width, reveal[2]->WorldBound().Width * 0.6f)
+        << "the turning card is narrowed";
     EXPECT_FALSE(reveal[2]->FaceDown());
 }
 

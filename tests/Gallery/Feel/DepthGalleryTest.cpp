@@ -1,6 +1,6 @@
-#include "Gallery/Feel/GalleryDepth.h"
 #include "Client/Feel/Depth/GlowLayer.h"
 #include "Client/Feel/Depth/StampElement.h"
+#include "Gallery/Feel/GalleryDepth.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Paint/PanelRenderer.h"
@@ -50,15 +50,17 @@ protected:
         _panel = _ui.CreatePanel();
         _panel->SetSize({kWidth, kHeight});
         Platform::LogCapture log;
-        const auto document =
-            Platform::Ui::UiDocument::Parse(kPage, "depth-gallery.xml", Platform::Host::Resources::TextResolver());
+        const auto document = Platform::Ui::UiDocument::Parse(kPage, "depth-gallery.xml",
+                                                              Platform::Host::Resources::TextResolver());
         ASSERT_TRUE(document);
         document->Instantiate(_panel->Root());
         auto* section = _panel->Root().Q("gallery-depth");
         ASSERT_NE(section, nullptr);
         Gallery::BuildDepth(*section);
-        for (int64_t now = 0; now <= 2000; now += 100) _ui.Update(now);
-        for (const auto& line : log.Lines()) ADD_FAILURE() << "logged while loading: " << line.Text;
+        for (int64_t now = 0; now <= 2000; now += 100)
+            _ui.Update(now);
+        for (const auto& line : log.Lines())
+            ADD_FAILURE() << "logged while loading: " << line.Text;
         _renderer.Render(_ui.PanelsInDrawOrder(), _surface, 1);
         const auto path = std::filesystem::path(::testing::TempDir()) / "depth-gallery.png";
         EXPECT_TRUE(_surface.WritePng(path.string()));
@@ -76,7 +78,8 @@ protected:
         return {dx < 0 ? r.X + dx : r.Right() + dx, r.Y + r.Height / 2 + dy};
     }
 
-    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text = std::make_shared<Platform::Paint::PangoTextMeasurer>();
+    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text =
+        std::make_shared<Platform::Paint::PangoTextMeasurer>();
     Platform::Ui::UiSystem _ui{_text};
     Platform::Paint::PanelRenderer _renderer{_text};
     Platform::Paint::Surface _surface{kWidth, kHeight};
@@ -89,18 +92,20 @@ TEST_F(DepthGallery, LitGlowsOutshineUnlitOnesAndShadowsDarkenBelowTheirCards)
     ASSERT_GE(glows.size(), 6u);
     std::vector<GlowLayer*> row;
     for (auto* g : glows)
-        if (g->Host() && g->Host()->Parent() && g->Host()->Parent()->Parent() == _panel->Root().Q("depth-glows"))
+        if (g->Host() && g->Host()->Parent() &&
+            g->Host()->Parent()->Parent() == _panel->Root().Q("depth-glows"))
             row.push_back(g);
     ASSERT_EQ(row.size(), 6u);
     for (std::size_t i = 0; i < 3; ++i) {
         const auto unlit = row[i]->Host()->WorldBound();
         const auto lit = row[i + 3]->Host()->WorldBound();
-        const float gap = 2;  // just left of the host, in its glow and clear of the next cell's
+        const float gap = 2; // just left of the host, in its glow and clear of the next cell's
         const float u = Glow(At({unlit.X - gap, unlit.Center().Y}));
         const float l = Glow(At({lit.X - gap, lit.Center().Y}));
         EXPECT_GT(l, u + 0.02f) << "glow " << i;
     }
-    const auto room = Luma(At(Beside("depth-shadow-2", 20, 0)));  // the well's own colour, far right of the card
+    const auto room =
+        Luma(At(Beside("depth-shadow-2", 20, 0))); // the well's own colour, far right of the card
     const auto card = _panel->Root().Q("depth-shadow-2")->WorldBound();
     const auto below = Luma(At({card.Center().X, card.Bottom() + 4}));
     EXPECT_LE(below, room) << "the drop shadow darkens the well under the card";
@@ -113,8 +118,9 @@ TEST_F(DepthGallery, ScrimDimsTheRoomAndStampsHaveLanded)
     const auto tile = At({stage.X + 12 + 6 + 3 * 132 + 60, stage.Y + 12 + 6 + 35});
     EXPECT_LT(Luma(tile), 0.5f);
     EXPECT_GT(Luma(tile), 0.05f) << "dimmed, not black";
-    for (auto* stamp : _panel->Root().Query<StampElement>()) EXPECT_TRUE(stamp->HasClass("is-landed"));
+    for (auto* stamp : _panel->Root().Query<StampElement>())
+        EXPECT_TRUE(stamp->HasClass("is-landed"));
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

@@ -24,7 +24,6 @@
 
 namespace Casino::Gallery {
 
-
 namespace {
 
 using Platform::Ui::Element;
@@ -80,7 +79,8 @@ std::vector<uint32_t> Pixels(const Platform::Paint::Surface& surface)
     std::vector<uint32_t> pixels;
     pixels.reserve(static_cast<std::size_t>(surface.Width()) * static_cast<std::size_t>(surface.Height()));
     for (int y = 0; y < surface.Height(); ++y)
-        for (int x = 0; x < surface.Width(); ++x) pixels.push_back(surface.PixelAt(x, y));
+        for (int x = 0; x < surface.Width(); ++x)
+            pixels.push_back(surface.PixelAt(x, y));
     return pixels;
 }
 
@@ -94,8 +94,10 @@ void CollectRunOff(const Element& element, float clipBottom, std::vector<std::st
         runOff.push_back(std::string(element.TypeName()) + " \"" + element.Name() + "\"");
         return;
     }
-    if (element.Computed().Overflow == Platform::Ui::Overflow::Hidden) clipBottom = std::min(clipBottom, bound.Bottom());
-    for (const auto& child : element.Children()) CollectRunOff(*child, clipBottom, runOff);
+    if (element.Computed().Overflow == Platform::Ui::Overflow::Hidden)
+        clipBottom = std::min(clipBottom, bound.Bottom());
+    for (const auto& child : element.Children())
+        CollectRunOff(*child, clipBottom, runOff);
 }
 
 // One gallery page on its own screen: the document instantiated full screen as the launcher
@@ -108,7 +110,8 @@ public:
         Platform::Clock::SetCurrent(&_clock);
         _ui.SetScreenSize({kWidth, static_cast<float>(height)});
         const auto panel = _ui.CreatePanel();
-        const auto document = Platform::Ui::UiDocument::Load(documentPath, Platform::Host::Resources::TextResolver());
+        const auto document =
+            Platform::Ui::UiDocument::Load(documentPath, Platform::Host::Resources::TextResolver());
         if (!document) return;
         _root = document->Instantiate(panel->Root());
         _root->Style().SetFlexGrow(1.0f);
@@ -122,7 +125,8 @@ public:
     void RunUntil(int64_t endMs)
     {
         for (;; ++_frame) {
-            const auto nowMs = static_cast<int64_t>(std::lround(static_cast<double>(_frame) * 1000.0 / kFramesPerSecond));
+            const auto nowMs =
+                static_cast<int64_t>(std::lround(static_cast<double>(_frame) * 1000.0 / kFramesPerSecond));
             if (nowMs > endMs) break;
             _clock.Advance(nowMs - _nowMs);
             _nowMs = nowMs;
@@ -141,7 +145,8 @@ public:
 
 private:
     Platform::ManualClock _clock;
-    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text = std::make_shared<Platform::Paint::PangoTextMeasurer>();
+    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text =
+        std::make_shared<Platform::Paint::PangoTextMeasurer>();
     Platform::Ui::UiSystem _ui{_text};
     Platform::Paint::PanelRenderer _renderer{_text};
     Platform::Paint::Surface _surface;
@@ -153,7 +158,7 @@ private:
 struct Page
 {
     std::string_view Document;
-    std::string_view Reference;  // file under reference/
+    std::string_view Reference; // file under reference/
     std::vector<std::string_view> Sections;
 };
 
@@ -215,7 +220,8 @@ TEST_P(FeelGalleryCapture, PageShowsItsSectionsWholeAsItsReference)
     if (share > kDifferingShareAllowed) {
         const auto actual = std::filesystem::path(::testing::TempDir()) / path.filename();
         (void)capture.WritePng(actual.string());
-        ADD_FAILURE() << share * 100 << "% of pixels differ from " << path << "; this run's capture is " << actual;
+        ADD_FAILURE() << share * 100 << "% of pixels differ from " << path << "; this run's capture is "
+                      << actual;
     }
 }
 
@@ -230,8 +236,10 @@ TEST_P(FeelGalleryCapture, PageFitsOneScreenUnsqueezed)
     const Element* content = screen.Root()->Q({}, "feel-gallery");
     ASSERT_NE(content, nullptr);
     std::vector<std::string> runOff;
-    for (const auto& child : content->Children()) CollectRunOff(*child, std::numeric_limits<float>::infinity(), runOff);
-    for (const std::string& name : runOff) ADD_FAILURE() << name << " runs past the foot of a screen on " << page.Document;
+    for (const auto& child : content->Children())
+        CollectRunOff(*child, std::numeric_limits<float>::infinity(), runOff);
+    for (const std::string& name : runOff)
+        ADD_FAILURE() << name << " runs past the foot of a screen on " << page.Document;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, FeelGalleryCapture, ::testing::ValuesIn(Pages()),
@@ -251,7 +259,8 @@ protected:
     static std::set<std::string_view> SectionsIn(std::string_view documentPath)
     {
         std::set<std::string_view> found;
-        const auto document = Platform::Ui::UiDocument::Load(documentPath, Platform::Host::Resources::TextResolver());
+        const auto document =
+            Platform::Ui::UiDocument::Load(documentPath, Platform::Host::Resources::TextResolver());
         if (!document) return found;
         const auto root = document->Instantiate();
         for (const GallerySection& section : Sections())
@@ -265,11 +274,13 @@ TEST_F(FeelGalleryDocuments, ThePagesTogetherAndTheWholeGalleryHoldEverySection)
 {
     std::set<std::string_view> onPages;
     for (const Page& page : Pages())
-        for (const std::string_view name : SectionsIn(page.Document)) onPages.insert(name);
+        for (const std::string_view name : SectionsIn(page.Document))
+            onPages.insert(name);
     const std::set<std::string_view> inGallery = SectionsIn("UI/FeelGallery/Gallery");
     for (const GallerySection& section : Sections()) {
         EXPECT_TRUE(onPages.contains(section.RootName)) << section.RootName << " is on no page";
-        EXPECT_TRUE(inGallery.contains(section.RootName)) << section.RootName << " is missing from Gallery.xml";
+        EXPECT_TRUE(inGallery.contains(section.RootName))
+            << section.RootName << " is missing from Gallery.xml";
     }
 }
 
@@ -291,14 +302,16 @@ TEST_F(FeelGalleryDocuments, TheAnimatedPageRepeatsExactly)
     const std::vector<uint32_t> second = Pixels(again.Render());
     ASSERT_EQ(second.size(), first.size());
     long differing = 0;
-    for (std::size_t i = 0; i < first.size(); ++i) differing += first[i] != second[i] ? 1 : 0;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        differing += first[i] != second[i] ? 1 : 0;
     EXPECT_EQ(differing, 0) << "pixels that differ between two runs";
 }
 
 long CountElements(const Element& element)
 {
     long count = 1;
-    for (const auto& child : element.Children()) count += CountElements(*child);
+    for (const auto& child : element.Children())
+        count += CountElements(*child);
     return count;
 }
 
@@ -323,14 +336,15 @@ TEST(FeelGalleryDocumentPath, OnlyDocumentsInTheGalleryFolderAreGalleryPages)
     const Case cases[] = {
         {"UI/FeelGallery/Page1", true},
         {"UI/FeelGallery/Gallery", true},
-        {"UI/FeelGallery/", false},           // the folder itself names no document
-        {"UI/Gallery/Gallery", false},        // the toolkit's own gallery builds nothing
-        {"ui/feelgallery/Page1", false},      // resource paths are case-sensitive
+        {"UI/FeelGallery/", false},      // the folder itself names no document
+        {"UI/Gallery/Gallery", false},   // the toolkit's own gallery builds nothing
+        {"ui/feelgallery/Page1", false}, // resource paths are case-sensitive
         {"Screens/UI/FeelGallery/Page1", false},
         {"", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(IsGalleryDocument(c.Path), c.Expected) << c.Path;
+    for (const Case& c : cases)
+        EXPECT_EQ(IsGalleryDocument(c.Path), c.Expected) << c.Path;
 }
 
-}  // namespace
-}  // namespace Casino::Gallery
+} // namespace
+} // namespace Casino::Gallery

@@ -1,6 +1,6 @@
+#include "Gallery/Feel/GalleryTable.h"
 #include "Games/Cards/Dress/ControlGlossElement.h"
 #include "Games/Cards/Dress/TableOrnamentElement.h"
-#include "Gallery/Feel/GalleryTable.h"
 #include "Games/Shared/GildedRailElement.h"
 #include "Games/Shared/PattiGlossElement.h"
 #include "Games/Table/ChipStackElement.h"
@@ -25,7 +25,7 @@
 namespace Casino::Games::Table {
 namespace {
 
-constexpr float kTolerance = 0.08f;  // anti-aliasing, the lamp's mix and premultiplied rounding
+constexpr float kTolerance = 0.08f; // anti-aliasing, the lamp's mix and premultiplied rounding
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 
@@ -60,16 +60,18 @@ protected:
         _panel->SetSize({kWidth, kHeight});
         {
             Platform::LogCapture log;
-            const auto document =
-                Platform::Ui::UiDocument::Parse(kPage, "table-gallery.xml", Platform::Host::Resources::TextResolver());
+            const auto document = Platform::Ui::UiDocument::Parse(kPage, "table-gallery.xml",
+                                                                  Platform::Host::Resources::TextResolver());
             ASSERT_TRUE(document);
             document->Instantiate(_panel->Root());
             auto* section = _panel->Root().Q("gallery-table");
             ASSERT_NE(section, nullptr);
             Casino::Gallery::BuildTable(*section);
-            Casino::Gallery::BuildTable(*section);  // dressing twice changes nothing
-            for (int64_t now = 0; now <= 2000; now += 500) _ui.Update(now);
-            for (const auto& line : log.Lines()) ADD_FAILURE() << "logged while loading: " << line.Text;
+            Casino::Gallery::BuildTable(*section); // dressing twice changes nothing
+            for (int64_t now = 0; now <= 2000; now += 500)
+                _ui.Update(now);
+            for (const auto& line : log.Lines())
+                ADD_FAILURE() << "logged while loading: " << line.Text;
         }
         _renderer.Render(_ui.PanelsInDrawOrder(), _surface, 1);
         const auto path = std::filesystem::path(::testing::TempDir()) / "table-gallery.png";
@@ -87,10 +89,12 @@ protected:
     Platform::Ui::Color At(const Platform::Ui::Element& e, float u, float v) const
     {
         const auto box = e.WorldBound();
-        return _surface.ColorAt(static_cast<int>(box.X + u * box.Width), static_cast<int>(box.Y + v * box.Height));
+        return _surface.ColorAt(static_cast<int>(box.X + u * box.Width),
+                                static_cast<int>(box.Y + v * box.Height));
     }
 
-    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text = std::make_shared<Platform::Paint::PangoTextMeasurer>();
+    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text =
+        std::make_shared<Platform::Paint::PangoTextMeasurer>();
     Platform::Ui::UiSystem _ui{_text};
     Platform::Paint::PanelRenderer _renderer{_text};
     Platform::Paint::Surface _surface{kWidth, kHeight};
@@ -109,7 +113,8 @@ TEST_F(TableGallery, EveryPieceIsInItsPlaceOnce)
     EXPECT_EQ(stacks[2]->Chips(), 6);
     auto& dressed = Named("table-dressed");
     EXPECT_EQ(dressed.QueryExact<Cards::Dress::ControlGlossElement>().size(), 3U);
-    EXPECT_EQ(Named("table-last-hand").QueryExact<PlayingCardElement>().size(), 3U) << "the bad code is dropped";
+    EXPECT_EQ(Named("table-last-hand").QueryExact<PlayingCardElement>().size(), 3U)
+        << "the bad code is dropped";
     auto& patti = Named("table-patti");
     EXPECT_EQ(patti.QueryExact<Shared::GildedRailElement>().size(), 1U);
     EXPECT_EQ(patti.QueryExact<Shared::PattiGlossElement>().size(), 5U);
@@ -121,10 +126,12 @@ TEST_F(TableGallery, TheFeltReadsAsClothUnderALampWithAWalnutRail)
     const auto feltColour = Platform::Ui::Color::Rgba8(0x0d, 0x5a, 0x3b);
     const auto lit = Platform::Ui::Color::Rgba8(0x17, 0x80, 0x5a);
     const auto rail = Platform::Ui::Color::Rgba8(0x3a, 0x22, 0x12);
-    EXPECT_TRUE(Near(At(felt, 0.03f, 0.5f), feltColour)) << "the cloth near the rail " << Describe(At(felt, 0.03f, 0.5f));
+    EXPECT_TRUE(Near(At(felt, 0.03f, 0.5f), feltColour))
+        << "the cloth near the rail " << Describe(At(felt, 0.03f, 0.5f));
     EXPECT_TRUE(Near(At(felt, 0.5f, 0.36f), lit)) << "the lamp's pool " << Describe(At(felt, 0.5f, 0.36f));
     const auto box = felt.WorldBound();
-    const auto edge = _surface.ColorAt(static_cast<int>(box.X + box.Width / 2), static_cast<int>(box.Bottom() - 4));
+    const auto edge =
+        _surface.ColorAt(static_cast<int>(box.X + box.Width / 2), static_cast<int>(box.Bottom() - 4));
     EXPECT_TRUE(Near(edge, rail)) << "the rail lip " << Describe(edge);
 }
 

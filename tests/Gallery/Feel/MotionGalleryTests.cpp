@@ -1,12 +1,12 @@
 #include "Gallery/Feel/GalleryMotion.h"
 
 #include "Client/Feel/Motion/CelebrationLadder.h"
-#include "Client/Feel/Motion/MultiplierHeat.h"
 #include "Client/Feel/Motion/MotionTestKit.h"
+#include "Client/Feel/Motion/MultiplierHeat.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/Resources.h"
-#include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/PanelRenderer.h"
+#include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/Surface.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Documents/UiDocument.h"
@@ -34,18 +34,21 @@ protected:
         Platform::Ui::UiDocument::ClearCache();
         panel = std::make_shared<Platform::Ui::Panel>(text);
         panel->SetSize({kWidth, kHeight});
-        if (auto theme = Platform::Host::Resources::LoadStyleSheet("UI/Theme/Theme.css")) panel->Root().AddStyleSheet(theme);
+        if (auto theme = Platform::Host::Resources::LoadStyleSheet("UI/Theme/Theme.css"))
+            panel->Root().AddStyleSheet(theme);
         document = Platform::Host::Resources::LoadDocument("UI/FeelGallery/Motion");
         if (document) document->Instantiate(panel->Root());
         Gallery::BuildMotion(panel->Root());
     }
     void RunTo(int64_t ms)
     {
-        for (; nowMs <= ms; nowMs += kFrameMs) panel->Update(nowMs);
+        for (; nowMs <= ms; nowMs += kFrameMs)
+            panel->Update(nowMs);
     }
     Platform::Ui::Element* Named(std::string_view name) { return panel->Root().Q(name); }
 
-    std::shared_ptr<Platform::Paint::PangoTextMeasurer> text = std::make_shared<Platform::Paint::PangoTextMeasurer>();
+    std::shared_ptr<Platform::Paint::PangoTextMeasurer> text =
+        std::make_shared<Platform::Paint::PangoTextMeasurer>();
     std::shared_ptr<Platform::Ui::Panel> panel;
     std::shared_ptr<const Platform::Ui::UiDocument> document;
     Platform::LogCapture log;
@@ -92,9 +95,10 @@ TEST_F(MotionGalleryTest, ShowsFourHeatTiersACelebrationInFlightAndATicker)
     }
 
     RunTo(5000);
-    EXPECT_TRUE(Named("motion-sparks")->ChildCount() <= static_cast<std::size_t>(CelebrationLadder::SparkCount[3]))
+    EXPECT_TRUE(Named("motion-sparks")->ChildCount() <=
+                static_cast<std::size_t>(CelebrationLadder::SparkCount[3]))
         << "sparks of one celebration are gone before the next";
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

@@ -24,7 +24,7 @@ namespace {
 using Platform::Ui::Color;
 using Platform::Ui::PropertyId;
 
-constexpr float kTolerance = 0.1f;  // anti-aliasing and premultiplied rounding
+constexpr float kTolerance = 0.1f; // anti-aliasing and premultiplied rounding
 constexpr int kWidth = 720;
 constexpr int kHeight = 640;
 constexpr int64_t kFrameMs = 16;
@@ -62,15 +62,17 @@ protected:
         _panel = _ui.CreatePanel();
         _panel->SetSize({kWidth, kHeight});
         Platform::LogCapture log;
-        const auto document =
-            Platform::Ui::UiDocument::Parse(kPage, "seats-gallery.xml", Platform::Host::Resources::TextResolver());
+        const auto document = Platform::Ui::UiDocument::Parse(kPage, "seats-gallery.xml",
+                                                              Platform::Host::Resources::TextResolver());
         ASSERT_TRUE(document);
         document->Instantiate(_panel->Root());
         _section = _panel->Root().Q("gallery-seats");
         ASSERT_NE(_section, nullptr);
         Gallery::BuildSeats(*_section);
-        for (int i = 0; i < 20; ++i) Frame();
-        for (const auto& line : log.Lines()) ADD_FAILURE() << "logged while loading: " << line.Text;
+        for (int i = 0; i < 20; ++i)
+            Frame();
+        for (const auto& line : log.Lines())
+            ADD_FAILURE() << "logged while loading: " << line.Text;
     }
     void TearDown() override
     {
@@ -93,7 +95,8 @@ protected:
     Color At(const Platform::Ui::Element& element, float fx, float fy)
     {
         const auto box = element.WorldBound();
-        return _surface.ColorAt(static_cast<int>(box.X + fx * box.Width), static_cast<int>(box.Y + fy * box.Height));
+        return _surface.ColorAt(static_cast<int>(box.X + fx * box.Width),
+                                static_cast<int>(box.Y + fy * box.Height));
     }
     std::vector<SeatFaceElement*> Faces(std::string_view stage)
     {
@@ -107,7 +110,8 @@ protected:
     }
 
     Platform::ManualClock _clock;
-    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text = std::make_shared<Platform::Paint::PangoTextMeasurer>();
+    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text =
+        std::make_shared<Platform::Paint::PangoTextMeasurer>();
     Platform::Ui::UiSystem _ui{_text};
     Platform::Paint::PanelRenderer _renderer{_text};
     Platform::Paint::Surface _surface{kWidth, kHeight};
@@ -136,18 +140,20 @@ TEST_F(SeatsGallery, EverySeatStateAndSlotIsShown)
     EXPECT_EQ(mine, 2);
     const auto slots = Faces("seats-colours");
     ASSERT_EQ(slots.size(), 4u);
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(slots[static_cast<std::size_t>(i)]->HasClass("seat-face--c" + std::to_string(i)));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(slots[static_cast<std::size_t>(i)]->HasClass("seat-face--c" + std::to_string(i)));
 }
 
 TEST_F(SeatsGallery, TheTurnArcIsGoldAtTwelveAndTheFaceIsRound)
 {
     const auto states = Faces("seats-states");
     ASSERT_EQ(states.size(), 8u);
-    const auto* onTurn = states[3];  // turn 65%
+    const auto* onTurn = states[3]; // turn 65%
     ASSERT_TRUE(onTurn->OnTurn());
     // The arc runs clockwise from 12 o'clock; its middle at the top of the ring.
     const float ring = 0.5f - 0.0425f / 2;
-    EXPECT_TRUE(Near(At(*onTurn, 0.52f, 0.5f - (0.5f - 0.0425f)), kGold)) << Describe(At(*onTurn, 0.52f, 0.0425f));
+    EXPECT_TRUE(Near(At(*onTurn, 0.52f, 0.5f - (0.5f - 0.0425f)), kGold))
+        << Describe(At(*onTurn, 0.52f, 0.0425f));
     (void)ring;
     // 65% left: the arc ends before 10 o'clock, so the left side at 9 o'clock shows no gold.
     EXPECT_FALSE(Near(At(*onTurn, 0.0425f, 0.5f), kGold)) << Describe(At(*onTurn, 0.0425f, 0.5f));
@@ -162,7 +168,8 @@ TEST_F(SeatsGallery, BallsRestInSocketsAndTheHeldBallFloatsAboveItsWell)
     const auto balls = rest->Query<DrawBallElement>();
     ASSERT_EQ(balls.size(), 9u) << "six wells, three with a ball body; the keno cell flips its own face";
     int shown = 0;
-    for (const auto* ball : balls) shown += ball->Face() == DrawBallFace::Ball;
+    for (const auto* ball : balls)
+        shown += ball->Face() == DrawBallFace::Ball;
     EXPECT_EQ(shown, 4);
     // A lottery ball's body reads ivory left of its number disc.
     auto* lottery = rest->ChildAt(2);

@@ -63,15 +63,17 @@ protected:
         _panel = _ui.CreatePanel();
         _panel->SetSize({kWidth, kHeight});
         Platform::LogCapture log;
-        const auto document =
-            Platform::Ui::UiDocument::Parse(kPage, "wheel-gallery.xml", Platform::Host::Resources::TextResolver());
+        const auto document = Platform::Ui::UiDocument::Parse(kPage, "wheel-gallery.xml",
+                                                              Platform::Host::Resources::TextResolver());
         ASSERT_TRUE(document);
         document->Instantiate(_panel->Root());
         _section = _panel->Root().Q("gallery-wheels");
         ASSERT_NE(_section, nullptr);
         Gallery::BuildWheel(*_section);
-        for (int i = 0; i < 30; ++i) Frame();
-        for (const auto& line : log.Lines()) ADD_FAILURE() << "logged while loading: " << line.Text;
+        for (int i = 0; i < 30; ++i)
+            Frame();
+        for (const auto& line : log.Lines())
+            ADD_FAILURE() << "logged while loading: " << line.Text;
     }
     void TearDown() override { Platform::Clock::SetCurrent(nullptr); }
 
@@ -93,11 +95,13 @@ protected:
     {
         const auto box = _panel->Root().Q(stage)->WorldBound();
         const float r = std::min(box.Width, box.Height) / 2;
-        return _surface.ColorAt(static_cast<int>(box.X + box.Width / 2), static_cast<int>(box.Y + box.Height / 2 - ratio * r));
+        return _surface.ColorAt(static_cast<int>(box.X + box.Width / 2),
+                                static_cast<int>(box.Y + box.Height / 2 - ratio * r));
     }
 
     Platform::ManualClock _clock;
-    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text = std::make_shared<Platform::Paint::PangoTextMeasurer>();
+    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text =
+        std::make_shared<Platform::Paint::PangoTextMeasurer>();
     Platform::Ui::UiSystem _ui{_text};
     Platform::Paint::PanelRenderer _renderer{_text};
     Platform::Paint::Surface _surface{kWidth, kHeight};
@@ -126,9 +130,11 @@ TEST_F(WheelGallery, BothWheelsHaveTheirHubPointerAndBands)
 TEST_F(WheelGallery, TheMarkedPocketSitsUnderThePointerAndTheHubCapsTheCentre)
 {
     // The landed pocket (17, black) is turned to 12 o'clock, below the pointer's tip.
-    EXPECT_TRUE(Near(Above("wheel-roulette-stage", 0.74f), kWheelBlack)) << Describe(Above("wheel-roulette-stage", 0.74f));
+    EXPECT_TRUE(Near(Above("wheel-roulette-stage", 0.74f), kWheelBlack))
+        << Describe(Above("wheel-roulette-stage", 0.74f));
     // The hub's cap highlight covers the centre.
-    EXPECT_TRUE(Near(Above("wheel-roulette-stage", 0.0f), kChromeLit)) << Describe(Above("wheel-roulette-stage", 0.0f));
+    EXPECT_TRUE(Near(Above("wheel-roulette-stage", 0.0f), kChromeLit))
+        << Describe(Above("wheel-roulette-stage", 0.0f));
 }
 
 TEST_F(WheelGallery, TheMoneyWheelTurnsWithoutRepaintingItsArt)
@@ -139,7 +145,8 @@ TEST_F(WheelGallery, TheMoneyWheelTurnsWithoutRepaintingItsArt)
     Frame();
     EXPECT_EQ(_renderer.LastStats().Rasterized, 0) << "a turn reuses the wheel's raster";
     EXPECT_GT(_renderer.LastStats().Blitted, 0);
-    EXPECT_GT(std::remainder(wheel->RotationDeg() - before, 360.0f), 10.0f) << "cruising about 11 deg a frame";
+    EXPECT_GT(std::remainder(wheel->RotationDeg() - before, 360.0f), 10.0f)
+        << "cruising about 11 deg a frame";
     // The gilt bezel is warm whatever the angle.
     const Color bezel = Above("wheel-money-stage", 0.965f);
     EXPECT_GT(bezel.R - bezel.B, 0.25f) << Describe(bezel);

@@ -1,5 +1,5 @@
-#include "Platform/Audio/SilentAudioBackend.h"
 #include "Gallery/Toolkit/ToolkitGallery.h"
+#include "Platform/Audio/SilentAudioBackend.h"
 #include "Platform/Desktop/HeadlessHost.h"
 #include "Platform/Desktop/InputDispatch.h"
 #include "Platform/Desktop/InputMapper.h"
@@ -21,11 +21,12 @@
 namespace Platform::Desktop {
 namespace {
 
-constexpr float kTolerance = 0.06f;  // anti-aliasing and premultiplied rounding
+constexpr float kTolerance = 0.06f; // anti-aliasing and premultiplied rounding
 
 Ui::Color Hex(uint32_t rgb)
 {
-    return Ui::Color::Rgba8(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb));
+    return Ui::Color::Rgba8(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                            static_cast<uint8_t>(rgb));
 }
 
 bool Near(const Ui::Color& a, const Ui::Color& b)
@@ -57,7 +58,8 @@ protected:
         ASSERT_TRUE(Host::Resources::Root()) << "no assets folder (CASINO_ASSETS_DIR)";
         Casino::Gallery::ToolkitGallery::RegisterElementTypes();
         Ui::UiDocument::ClearCache();
-        const auto document = Ui::UiDocument::Load(Casino::Gallery::ToolkitGallery::kDocumentPath, Host::Resources::TextResolver());
+        const auto document = Ui::UiDocument::Load(Casino::Gallery::ToolkitGallery::kDocumentPath,
+                                                   Host::Resources::TextResolver());
         ASSERT_TRUE(document);
 
         const auto text = std::make_shared<Paint::PangoTextMeasurer>();
@@ -104,7 +106,6 @@ protected:
     std::unique_ptr<HeadlessHost> _host;
     std::unique_ptr<Host::Application> _app;
     std::shared_ptr<Ui::TemplateContainer> _root;
-
 };
 
 TEST_F(GalleryCapture, FirstFrameShowsTheFixedLayoutsColours)
@@ -137,7 +138,8 @@ TEST_F(GalleryCapture, FirstFrameShowsTheFixedLayoutsColours)
         {"the included template's red box", 420, 1090, kBad},
         {"half-opaque white over it", 490, 1120, 0xf2a9a5},
     };
-    for (const Point& p : points) ExpectColour(p.X, p.Y, p.Rgb, p.What);
+    for (const Point& p : points)
+        ExpectColour(p.X, p.Y, p.Rgb, p.What);
 }
 
 TEST_F(GalleryCapture, TextIsDrawnIncludingTheCurrencySigns)
@@ -211,5 +213,5 @@ TEST_F(GalleryCapture, TheWheelScrollsTheListAndTheScreenshotRoundTrips)
         EXPECT_EQ(read->PixelAt(x, y), _host->Frame().PixelAt(x, y)) << x << "," << y;
 }
 
-}  // namespace
-}  // namespace Platform::Desktop
+} // namespace
+} // namespace Platform::Desktop

@@ -29,8 +29,8 @@ constexpr std::string_view kSheet = R"(
 .empty { width: 0; }
 )";
 
-const Platform::Ui::Color kSheen = Rgb(250, 240, 200), kShade = Rgb(10, 20, 30), kTopLine = Rgb(200, 220, 255),
-                          kBottomLine = Rgb(60, 0, 0);
+const Platform::Ui::Color kSheen = Rgb(250, 240, 200), kShade = Rgb(10, 20, 30),
+                          kTopLine = Rgb(200, 220, 255), kBottomLine = Rgb(60, 0, 0);
 
 TEST(DressGloss, EachBandHasItsOwnChannel)
 {
@@ -135,7 +135,7 @@ TEST(DressGloss, FollowsTheHostsCornersAndMovesBetweenHosts)
     EXPECT_FLOAT_EQ(gloss->Resolved().BorderBottomRightRadius(), 12.0f);
 
     host->AddClass("round");
-    host->Style().SetWidth(Platform::Ui::Length::Px(220));  // a layout change
+    host->Style().SetWidth(Platform::Ui::Length::Px(220)); // a layout change
     table.Settle();
     EXPECT_FLOAT_EQ(gloss->Resolved().BorderTopLeftRadius(), 30.0f);
 

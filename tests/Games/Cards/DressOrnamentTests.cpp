@@ -70,7 +70,9 @@ TEST(DressOrnament, SheenStrokesShortenAndStrengthen)
         EXPECT_NEAR(stroke.State.StrokeColor.A, 0.8f * TableOrnamentElement::SheenAlpha[i], 0.004f) << i;
         EXPECT_FLOAT_EQ(stroke.State.LineWidth, 4.0f) << i;
         ASSERT_EQ(stroke.Path.size(), 2U) << i;
-        EXPECT_NEAR(stroke.Path[1].P0.X - stroke.Path[0].P0.X, span * TableOrnamentElement::SheenSpan[i], 0.01f) << i;
+        EXPECT_NEAR(stroke.Path[1].P0.X - stroke.Path[0].P0.X, span * TableOrnamentElement::SheenSpan[i],
+                    0.01f)
+            << i;
         EXPECT_NEAR(stroke.Path[0].P0.Y, box.Y + 2, 0.01f) << i;
     }
     // The inner frame is the ink at 55 %.

@@ -36,7 +36,10 @@ constexpr std::string_view kSheet = R"(
 
 struct BallWorld : PaintWorld
 {
-    explicit BallWorld(std::string_view extraCss = {}) : PaintWorld(std::string(kSheet) + std::string(extraCss)) {}
+    explicit BallWorld(std::string_view extraCss = {})
+        : PaintWorld(std::string(kSheet) + std::string(extraCss))
+    {
+    }
     std::shared_ptr<DrawBallElement> Ball(DrawBallFace face, std::string_view extraClass = {})
     {
         auto ball = Add(std::make_shared<DrawBallElement>());
@@ -70,7 +73,8 @@ TEST(BallPaint, A48PxBallHasRadius2208AndLineWidth2)
     ASSERT_EQ(rims.size(), 2u) << "outer rim and number-disc rim";
     EXPECT_NEAR(FirstArc(*rims[0]).Radius, 22.08f, 1e-4f);
     EXPECT_NEAR(FirstArc(*rims[1]).Radius, 0.62f * 22.08f, 1e-4f);
-    for (const auto* rim : rims) EXPECT_FLOAT_EQ(rim->State.LineWidth, 2.0f);
+    for (const auto* rim : rims)
+        EXPECT_FLOAT_EQ(rim->State.LineWidth, 2.0f);
     const auto disc = CommandsIn(list, DrawKind::Fill, kDisc);
     ASSERT_EQ(disc.size(), 1u);
     EXPECT_NEAR(FirstArc(*disc[0]).Radius, 0.62f * 22.08f, 1e-4f);
@@ -87,7 +91,11 @@ TEST(BallPaint, LineWidthAndRadiusFollowTheBox)
     };
     const Row rows[] = {
         {"wide", 22.08f, 2.0f, {48, 24}, "the smaller side sizes a wide box, centred"},
-        {"lined", 0.46f * 45, 3.0f, {24, 22.5f}, "border-bottom width is the line; the border shrinks the box"},
+        {"lined",
+         0.46f * 45,
+         3.0f,
+         {24, 22.5f},
+         "border-bottom width is the line; the border shrinks the box"},
     };
     for (const Row& row : rows) {
         BallWorld world;
@@ -108,7 +116,8 @@ TEST(BallPaint, TerminatorAlphasComeFromTheTintAlphaSquared)
     const DrawList list = PaintWorld::Record(*ball);
     std::vector<const DrawCommand*> shade;
     for (const auto& command : list.Commands) {
-        const Color c = command.Kind == DrawKind::Stroke ? command.State.StrokeColor : command.State.FillColor;
+        const Color c =
+            command.Kind == DrawKind::Stroke ? command.State.StrokeColor : command.State.FillColor;
         if (SameColour(c.WithAlpha(1), kShade)) shade.push_back(&command);
     }
     ASSERT_EQ(shade.size(), 4u) << "three lens layers and the lower-rim shadow";
@@ -134,7 +143,8 @@ TEST(BallPaint, GlossArcsAndHighlightUseTheBorderTopColour)
     const DrawList list = PaintWorld::Record(*ball);
     std::vector<const DrawCommand*> gloss;
     for (const auto& command : list.Commands) {
-        const Color c = command.Kind == DrawKind::Stroke ? command.State.StrokeColor : command.State.FillColor;
+        const Color c =
+            command.Kind == DrawKind::Stroke ? command.State.StrokeColor : command.State.FillColor;
         if (SameColour(c.WithAlpha(1), kGloss)) gloss.push_back(&command);
     }
     ASSERT_EQ(gloss.size(), 4u);
@@ -183,7 +193,7 @@ TEST(BallPaint, AZeroAlphaColourSwitchesItsPartOff)
     {
         const char* Property;
         DrawBallFace Face;
-        std::size_t Commands;  // commands left (all parts: ball 12, socket 5)
+        std::size_t Commands; // commands left (all parts: ball 12, socket 5)
     };
     const Row rows[] = {
         {"color", DrawBallFace::Ball, 11},
@@ -191,7 +201,7 @@ TEST(BallPaint, AZeroAlphaColourSwitchesItsPartOff)
         {"border-left-color", DrawBallFace::Ball, 11},
         {"border-right-color", DrawBallFace::Ball, 10},
         {"border-top-color", DrawBallFace::Ball, 8},
-        {"color", DrawBallFace::Socket, 5},  // not used by a socket
+        {"color", DrawBallFace::Socket, 5}, // not used by a socket
         {"background-tint-color", DrawBallFace::Socket, 3},
         {"border-right-color", DrawBallFace::Socket, 4},
         {"border-top-color", DrawBallFace::Socket, 3},
@@ -201,7 +211,8 @@ TEST(BallPaint, AZeroAlphaColourSwitchesItsPartOff)
     for (const Row& row : rows) {
         BallWorld world(std::string(".off { ") + row.Property + ": rgba(1, 2, 3, 0); }");
         auto ball = world.Ball(row.Face, "off");
-        EXPECT_EQ(PaintWorld::Record(*ball).Commands.size(), row.Commands) << row.Property << " face " << int(row.Face);
+        EXPECT_EQ(PaintWorld::Record(*ball).Commands.size(), row.Commands)
+            << row.Property << " face " << int(row.Face);
     }
 }
 
@@ -259,7 +270,7 @@ TEST(BallShapes, TheTiltedEllipseTurnsItsQuartersAboutItsCentre)
     struct Row
     {
         float Degrees;
-        Platform::Ui::Vec2 Top, Right;  // where (0, -ry) and (rx, 0) land
+        Platform::Ui::Vec2 Top, Right; // where (0, -ry) and (rx, 0) land
     };
     const Row rows[] = {
         {0, {10, 6}, {18, 10}},

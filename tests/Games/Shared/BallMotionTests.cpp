@@ -62,7 +62,8 @@ protected:
     }
     void Frames(int count)
     {
-        for (int i = 0; i < count; ++i) Frame(_now + kFrameMs);
+        for (int i = 0; i < count; ++i)
+            Frame(_now + kFrameMs);
     }
     // The inline lift (px, up is negative) and rotation, or none when cleared.
     [[nodiscard]] std::optional<float> Lift() const
@@ -186,7 +187,7 @@ TEST_F(BallMotion, DropFallsOnTheSpringImpactsOnceBelow006AndClearsAtRest)
     DrawBallMotion motion(_ball.get());
     motion.Bind(_tokens.get(), false);
     motion.Lift();
-    Frames(60);  // 0.96 s held: 201.6 deg, rounds to one whole turn
+    Frames(60); // 0.96 s held: 201.6 deg, rounds to one whole turn
     int impacts = 0;
     float fallAtImpact = -1;
     motion.Drop([&] {
@@ -208,7 +209,8 @@ TEST_F(BallMotion, DropFallsOnTheSpringImpactsOnceBelow006AndClearsAtRest)
         ASSERT_TRUE(Lift()) << frames;
         EXPECT_NEAR(*Lift(), -reference.Value() * 1.6f * kBallPx, 1e-3f) << frames;
         EXPECT_NEAR(*Rotation(), 360.0f + 540.0f * reference.Value(), 1e-2f) << frames;
-        EXPECT_EQ(impacts, reference.Value() < 0.06f ? 1 : 0) << "impact exactly when the fall passes 0.06, frame " << frames;
+        EXPECT_EQ(impacts, reference.Value() < 0.06f ? 1 : 0)
+            << "impact exactly when the fall passes 0.06, frame " << frames;
     }
     EXPECT_EQ(impacts, 1);
     EXPECT_LT(fallAtImpact, 0.06f);
@@ -226,16 +228,15 @@ TEST_F(BallMotion, HeldAnglesRoundToWholeTurnsHalvesToEven)
         double HeldDeg, Expected;
     };
     const Row rows[] = {
-        {900, 720},    // 2.5 turns: the even 2
-        {1000, 1080},  // 2.78 turns: 3
-        {540, 720},    // 1.5 turns: the even 2
-        {180, 0},      // 0.5 turn: the even 0
-        {179, 0},
-        {181, 360},
-        {-540, -720},  // -1.5 turns: the even -2
+        {900, 720},                             // 2.5 turns: the even 2
+        {1000, 1080},                           // 2.78 turns: 3
+        {540, 720},                             // 1.5 turns: the even 2
+        {180, 0},                               // 0.5 turn: the even 0
+        {179, 0},     {181, 360}, {-540, -720}, // -1.5 turns: the even -2
     };
     for (const Row& row : rows)
-        EXPECT_DOUBLE_EQ(360.0 * DrawBallMotion::RoundHalfEven(row.HeldDeg / 360.0), row.Expected) << row.HeldDeg;
+        EXPECT_DOUBLE_EQ(360.0 * DrawBallMotion::RoundHalfEven(row.HeldDeg / 360.0), row.Expected)
+            << row.HeldDeg;
 }
 
 TEST_F(BallMotion, CancelDuringAFallStopsMidAirAndNeverImpacts)
@@ -287,10 +288,11 @@ TEST_F(BallMotion, ALiftAfterAnIdlePauseDoesNotCountTheIdleTime)
     Frames(120);
     ASSERT_FALSE(motion.IsRunning());
     const float rested = motion.HeldDeg();
-    Frame(_now + 10'000);  // ten seconds at rest
+    Frame(_now + 10'000); // ten seconds at rest
     motion.Lift();
     Frame(_now + kFrameMs);
-    EXPECT_NEAR(motion.HeldDeg() - rested, 210.0f * 0.016f, 1e-3f) << "one 16 ms step, not ten seconds of spin";
+    EXPECT_NEAR(motion.HeldDeg() - rested, 210.0f * 0.016f, 1e-3f)
+        << "one 16 ms step, not ten seconds of spin";
 }
 
 TEST_F(BallMotion, ReducedMotionFromBindSkipsEveryMovement)
@@ -370,7 +372,8 @@ TEST_F(BallMotion, ASpringTimingMissingFromTheSheetsIsLoggedOnceAndTheBallStaysS
 {
     MotionTokens::ResetForTests();
     std::string css(kSheet);
-    css.erase(css.find(".timing--spring {"), std::string_view(".timing--spring { transition-duration: 400ms; }").size());
+    css.erase(css.find(".timing--spring {"),
+              std::string_view(".timing--spring { transition-duration: 400ms; }").size());
     Platform::Ui::Panel bare;
     bare.SetSize({200, 200});
     bare.Root().AddStyleSheet(Platform::Ui::StyleSheet::Parse(css, "no-spring.css"));

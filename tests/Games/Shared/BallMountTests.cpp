@@ -36,7 +36,7 @@ protected:
 
 TEST_F(BallMount, MountingTwiceGivesTheSameBallAsTheFirstChild)
 {
-    _host->Add(std::make_shared<Element>());  // the host's own content
+    _host->Add(std::make_shared<Element>()); // the host's own content
     const auto first = DrawBall::Mount(_host.get(), "lt__ball-art", DrawBallFace::Ball);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(_host->ChildAt(0), first.get()) << "under the host's own content";
@@ -79,7 +79,7 @@ TEST_F(BallMount, ABallMovedToAnotherParentIsNoLongerTheHosts)
 
 TEST_F(BallMount, SetFaceAndUnmountActOnlyOnAMountedBall)
 {
-    DrawBall::SetFace(_host.get(), DrawBallFace::Ball);  // nothing mounted: nothing happens
+    DrawBall::SetFace(_host.get(), DrawBallFace::Ball); // nothing mounted: nothing happens
     EXPECT_EQ(_host->ChildCount(), 0u);
     const auto ball = DrawBall::Mount(_host.get(), "pn-screen__socket-art");
     DrawBall::SetFace(_host.get(), DrawBallFace::Ball);
@@ -89,7 +89,7 @@ TEST_F(BallMount, SetFaceAndUnmountActOnlyOnAMountedBall)
     EXPECT_EQ(_host->ChildCount(), 0u);
     EXPECT_EQ(DrawBall::On(_host.get()), nullptr);
     EXPECT_EQ(DrawBall::BoundCount(), 0u);
-    DrawBall::Unmount(_host.get());  // twice is harmless
+    DrawBall::Unmount(_host.get()); // twice is harmless
 }
 
 TEST_F(BallMount, NoHostMountsNothing)
@@ -124,7 +124,8 @@ TEST(DrawPlates, APlateGoesOnceOnAHostWithItsShapeAndClass)
     EXPECT_EQ(plate->Shape(), GradientShape::Radial);
     EXPECT_TRUE(plate->HasClass("keno__drum-fill"));
 
-    EXPECT_EQ(DrawPlate::On(host.get(), GradientShape::Vertical, "again"), plate) << "the host keeps its plate";
+    EXPECT_EQ(DrawPlate::On(host.get(), GradientShape::Vertical, "again"), plate)
+        << "the host keeps its plate";
     EXPECT_EQ(host->QueryExact<GradientFill>().size(), 1u);
     EXPECT_EQ(plate->Shape(), GradientShape::Radial) << "unchanged";
     EXPECT_EQ(DrawPlate::On(nullptr, "x"), nullptr);

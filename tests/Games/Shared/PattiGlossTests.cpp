@@ -84,7 +84,8 @@ TEST(PattiGloss, SheenDepthIsClampedToTheBox)
         float depth;
         const char* why;
     };
-    const Row rows[] = {{"", 30, "padding-top 30 in a 40 px box"}, {"deep", 40, "padding-top 60 covers the whole 40"}};
+    const Row rows[] = {{"", 30, "padding-top 30 in a 40 px box"},
+                        {"deep", 40, "padding-top 60 covers the whole 40"}};
     for (const Row& row : rows) {
         const auto list = GlossOn(row.modifier);
         const Extent sheen = ExtentOf(list, kSheen);

@@ -80,7 +80,7 @@ TEST(SeatFaceClasses, OccupantClassesFollowTheStateTable)
         {SeatOccupant::Empty, true, false},
         {SeatOccupant::Bot, false, true},
         {SeatOccupant::Human, false, false},
-        {SeatOccupant{7}, false, false},  // an unknown number is neither empty nor bot
+        {SeatOccupant{7}, false, false}, // an unknown number is neither empty nor bot
     };
     for (const Row& row : rows) {
         face->SetOccupant(row.Occupant);
@@ -122,7 +122,7 @@ TEST(SeatFaceClasses, ColourSlotsKeepOnlyTheGivenSlotInsideTheCount)
     struct Row
     {
         int Slot, Count;
-        const char* Expected;  // the slot class left afterwards, "" for none
+        const char* Expected; // the slot class left afterwards, "" for none
         const char* Why;
     };
     const Row rows[] = {
@@ -139,7 +139,8 @@ TEST(SeatFaceClasses, ColourSlotsKeepOnlyTheGivenSlotInsideTheCount)
         face->SetColour(row.Slot, row.Count);
         std::string present;
         for (int i = 0; i < 6; ++i)
-            if (face->HasClass("seat-face--c" + std::to_string(i))) present += (present.empty() ? "" : " ") + ("seat-face--c" + std::to_string(i));
+            if (face->HasClass("seat-face--c" + std::to_string(i)))
+                present += (present.empty() ? "" : " ") + ("seat-face--c" + std::to_string(i));
         EXPECT_EQ(present, row.Expected) << row.Slot << " of " << row.Count << ": " << row.Why;
     }
 }
@@ -151,7 +152,7 @@ TEST(SeatFaceTurn, TimeLeftIsClampedAndSmallStepsDoNotRepaint)
         bool On;
         float Left;
         bool Repaints;
-        float Sweep;  // degrees of the turn arc drawn afterwards, 0 for none
+        float Sweep; // degrees of the turn arc drawn afterwards, 0 for none
         const char* Why;
     };
     const Row rows[] = {
@@ -192,13 +193,15 @@ TEST(SeatFaceTurn, ATransparentTintSwitchesTheArcOff)
     const auto arcStrokes = [](const DrawList& list) {
         int count = 0;
         for (const auto& command : list.Commands)
-            if (command.Kind == DrawKind::Stroke && SameColour(command.State.StrokeColor.WithAlpha(1), kArc)) ++count;
+            if (command.Kind == DrawKind::Stroke && SameColour(command.State.StrokeColor.WithAlpha(1), kArc))
+                ++count;
         return count;
     };
     SeatWorld world;
     auto lit = world.Face();
     auto dark = world.Face("no-arc");
-    for (auto* face : {lit.get(), dark.get()}) face->SetTurn(true, 0.6f);
+    for (auto* face : {lit.get(), dark.get()})
+        face->SetTurn(true, 0.6f);
     EXPECT_EQ(arcStrokes(PaintWorld::Record(*lit)), 1);
     const DrawList list = PaintWorld::Record(*dark);
     EXPECT_EQ(arcStrokes(list), 0);
@@ -245,9 +248,11 @@ TEST(SeatFacePaint, HumanDrawsASteppedDomeAPersonAndASolidRim)
         const float a = deg * 3.14159265f / 180.0f;
         return Platform::Ui::Vec2{arc.P0.X + arc.Radius * std::cos(a), arc.P0.Y + arc.Radius * std::sin(a)};
     };
-    EXPECT_TRUE(Testing::Near(pointOn(shoulders[0], shoulders[0].EndDeg), pointOn(shoulders[1], shoulders[1].StartDeg), 0.05f))
+    EXPECT_TRUE(Testing::Near(pointOn(shoulders[0], shoulders[0].EndDeg),
+                              pointOn(shoulders[1], shoulders[1].StartDeg), 0.05f))
         << "the cut meets the ring on the right";
-    EXPECT_TRUE(Testing::Near(pointOn(shoulders[0], shoulders[0].StartDeg), pointOn(shoulders[1], shoulders[1].EndDeg), 0.05f))
+    EXPECT_TRUE(Testing::Near(pointOn(shoulders[0], shoulders[0].StartDeg),
+                              pointOn(shoulders[1], shoulders[1].EndDeg), 0.05f))
         << "and on the left";
     // One full rim circle of width 0.085 D.
     const auto rim = StrokedArcs(list, kRim);
@@ -305,7 +310,8 @@ TEST(SeatFacePaint, BotDrawsAntennaHeadEyesAndShoulders)
         EXPECT_NEAR(figure[0]->Path[0].Radius, 0.042f * d, 0.001f);
         // The head: a rounded box 0.3 D wide starting after its top-left corner.
         EXPECT_EQ(figure[1]->Path.front().Verb, PathVerb::MoveTo);
-        EXPECT_TRUE(Testing::Near(figure[1]->Path.front().P0, {cx - 0.15f * d + 0.075f * d, y0 + 0.385f * d - 0.245f * d / 2}));
+        EXPECT_TRUE(Testing::Near(figure[1]->Path.front().P0,
+                                  {cx - 0.15f * d + 0.075f * d, y0 + 0.385f * d - 0.245f * d / 2}));
         EXPECT_EQ(figure[1]->Path.back().Verb, PathVerb::Close);
 
         // Eyes in the dome-edge colour, after the dome's own outer disc.
@@ -329,13 +335,13 @@ TEST(SeatFacePaint, InvisibleColoursFallBackInOrder)
     const Color clear = Color::Clear();
     const Row rows[] = {
         {"color: transparent;", kEdge, kEdge, kLight, kFigure, "rim takes the border-right colour"},
-        {"color: transparent; border-right-color: transparent; border-left-color: transparent;", kFigure, kFigure,
-         kFigure, kFigure, "only border-top visible: everything in it"},
+        {"color: transparent; border-right-color: transparent; border-left-color: transparent;", kFigure,
+         kFigure, kFigure, kFigure, "only border-top visible: everything in it"},
         {"border-right-color: transparent;", kRim, kRim, kLight, kFigure, "dome edge takes the rim colour"},
         {"border-left-color: transparent;", kRim, kEdge, kEdge, kFigure, "highlight takes the edge"},
         {"border-top-color: transparent;", kRim, kEdge, kLight, kRim, "silhouette takes the rim colour"},
-        {"color: transparent; border-right-color: transparent; border-top-color: transparent;", clear, clear, clear,
-         clear, "no visible rim colour: nothing"},
+        {"color: transparent; border-right-color: transparent; border-top-color: transparent;", clear, clear,
+         clear, clear, "no visible rim colour: nothing"},
     };
     for (const Row& row : rows) {
         PaintWorld world(std::string(kSheet) + ".probe {" + row.Css + "}");
@@ -350,7 +356,8 @@ TEST(SeatFacePaint, InvisibleColoursFallBackInOrder)
         }
         ASSERT_EQ(list.Commands.size(), 7u) << row.Why;
         EXPECT_TRUE(SameColour(list.Commands[0].State.FillColor, row.Edge)) << row.Why;
-        EXPECT_TRUE(SameColour(list.Commands[3].State.FillColor, Color::Lerp(row.Light, row.Edge, 0.25f))) << row.Why;
+        EXPECT_TRUE(SameColour(list.Commands[3].State.FillColor, Color::Lerp(row.Light, row.Edge, 0.25f)))
+            << row.Why;
         EXPECT_TRUE(SameColour(list.Commands[4].State.FillColor, row.Figure)) << row.Why;
         EXPECT_TRUE(SameColour(list.Commands[6].State.StrokeColor, row.Rim)) << row.Why;
     }
@@ -380,7 +387,8 @@ TEST(SeatFacePaint, TheFaceIsTheCentredSquareOfTheContentBox)
         EXPECT_NEAR(rim[0]->Radius, row.Diameter / 2 - 0.085f * row.Diameter / 2, 0.01f) << row.Why;
         const auto figure = CommandsIn(list, DrawKind::Fill, kFigure);
         ASSERT_FALSE(figure.empty());
-        EXPECT_NEAR(figure[0]->Path[0].P0.Y, row.Centre.Y - row.Diameter / 2 + 0.375f * row.Diameter, 0.01f) << row.Why;
+        EXPECT_NEAR(figure[0]->Path[0].P0.Y, row.Centre.Y - row.Diameter / 2 + 0.375f * row.Diameter, 0.01f)
+            << row.Why;
     }
 }
 

@@ -17,23 +17,17 @@ TEST(CardParse, ReadsEveryRankAndSuitSpelling)
         Card expected;
     };
     const Row rows[] = {
-        {"As", {1, CardSuit::Spades}},
-        {"aS", {1, CardSuit::Spades}},
-        {"10d", {10, CardSuit::Diamonds}},
-        {"Td", {10, CardSuit::Diamonds}},
-        {"td", {10, CardSuit::Diamonds}},
-        {"10D", {10, CardSuit::Diamonds}},
-        {"qh", {12, CardSuit::Hearts}},
-        {"Jc", {11, CardSuit::Clubs}},
-        {"KH", {13, CardSuit::Hearts}},
-        {"2c", {2, CardSuit::Clubs}},
-        {"9s", {9, CardSuit::Spades}},
-        {" 7c", {7, CardSuit::Clubs}},   // blanks around a number rank
-        {"7 c", {7, CardSuit::Clubs}},
-        {"+5h", {5, CardSuit::Hearts}},  // a leading sign
+        {"As", {1, CardSuit::Spades}},     {"aS", {1, CardSuit::Spades}},
+        {"10d", {10, CardSuit::Diamonds}}, {"Td", {10, CardSuit::Diamonds}},
+        {"td", {10, CardSuit::Diamonds}},  {"10D", {10, CardSuit::Diamonds}},
+        {"qh", {12, CardSuit::Hearts}},    {"Jc", {11, CardSuit::Clubs}},
+        {"KH", {13, CardSuit::Hearts}},    {"2c", {2, CardSuit::Clubs}},
+        {"9s", {9, CardSuit::Spades}},     {" 7c", {7, CardSuit::Clubs}},  // blanks around a number rank
+        {"7 c", {7, CardSuit::Clubs}},     {"+5h", {5, CardSuit::Hearts}}, // a leading sign
         {"007d", {7, CardSuit::Diamonds}},
     };
-    for (const Row& row : rows) EXPECT_EQ(Card::Parse(row.code), row.expected) << row.code;
+    for (const Row& row : rows)
+        EXPECT_EQ(Card::Parse(row.code), row.expected) << row.code;
 }
 
 TEST(CardParse, EveryBadCodeGivesTheUnknownCard)
@@ -63,7 +57,8 @@ TEST(CardParse, EveryBadCodeGivesTheUnknownCard)
         {"Ah\u2660", "a non-letter last character"},
         {"99999999999999999999999999999999s", "far too large"},
     };
-    for (const Row& row : rows) EXPECT_EQ(Card::Parse(row.code), Card::Unknown) << row.why;
+    for (const Row& row : rows)
+        EXPECT_EQ(Card::Parse(row.code), Card::Unknown) << row.why;
 }
 
 TEST(CardParseAll, KeepsOneCardPerCodeInOrder)
@@ -72,7 +67,8 @@ TEST(CardParseAll, KeepsOneCardPerCodeInOrder)
     const std::vector<Card> expected = {{13, CardSuit::Clubs}, Card::Unknown, {2, CardSuit::Hearts}};
     EXPECT_EQ(Card::ParseAll(codes), expected);
     EXPECT_EQ(Card::ParseAll(&codes), expected);
-    EXPECT_TRUE(Card::ParseAll(static_cast<const std::vector<std::string>*>(nullptr)).empty()) << "a null array";
+    EXPECT_TRUE(Card::ParseAll(static_cast<const std::vector<std::string>*>(nullptr)).empty())
+        << "a null array";
     EXPECT_TRUE(Card::ParseAll(std::vector<std::string>{}).empty());
 
     const std::vector<std::optional<std::string>> withGaps = {"Kc", std::nullopt, "2h"};

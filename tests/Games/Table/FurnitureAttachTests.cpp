@@ -15,11 +15,11 @@ namespace {
 
 using Platform::Ui::Element;
 
-template <typename T>
-int DirectChildrenOf(const Element& host)
+template <typename T> int DirectChildrenOf(const Element& host)
 {
     int n = 0;
-    for (const auto& c : host.Children()) n += typeid(*c) == typeid(T) ? 1 : 0;
+    for (const auto& c : host.Children())
+        n += typeid(*c) == typeid(T) ? 1 : 0;
     return n;
 }
 
@@ -30,8 +30,7 @@ struct Attacher
     std::function<int(const Element&)> count;
 };
 
-template <typename T>
-std::function<int(const Element&)> Counter()
+template <typename T> std::function<int(const Element&)> Counter()
 {
     return [](const Element& host) { return DirectChildrenOf<T>(host); };
 }
@@ -39,7 +38,8 @@ std::function<int(const Element&)> Counter()
 std::vector<Attacher> Attachers()
 {
     return {
-        {"felt art", [](Element* h) -> Element* { return FeltArtElement::In(h).get(); }, Counter<FeltArtElement>()},
+        {"felt art", [](Element* h) -> Element* { return FeltArtElement::In(h).get(); },
+         Counter<FeltArtElement>()},
         {"shoe", [](Element* h) -> Element* { return TableShoeElement::In(h, "shoe--left").get(); },
          Counter<TableShoeElement>()},
         {"seat spot", [](Element* h) -> Element* { return SeatSpotElement::In(h, "table-spot--bet").get(); },
@@ -66,7 +66,8 @@ TEST(FurnitureAttach, AttachingTwiceReturnsTheSameElementAndNeverDuplicates)
 
 TEST(FurnitureAttach, NullContainersGiveNull)
 {
-    for (const Attacher& a : Attachers()) EXPECT_EQ(a.attach(nullptr), nullptr) << a.name;
+    for (const Attacher& a : Attachers())
+        EXPECT_EQ(a.attach(nullptr), nullptr) << a.name;
 }
 
 TEST(FurnitureAttach, OnlyDirectChildrenCountSoAGrandchildIsNotReused)

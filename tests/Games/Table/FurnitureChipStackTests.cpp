@@ -26,12 +26,8 @@ TEST(ChipStack, SetChipsClampsAndShows)
         const char* why;
     };
     const Row rows[] = {
-        {3, 3, true, ""},
-        {9, 6, true, "more than six shows six"},
-        {6, 6, true, ""},
-        {1, 1, true, ""},
-        {0, 0, false, ""},
-        {-2, 0, false, "a negative count shows none"},
+        {3, 3, true, ""},  {9, 6, true, "more than six shows six"},       {6, 6, true, ""}, {1, 1, true, ""},
+        {0, 0, false, ""}, {-2, 0, false, "a negative count shows none"},
     };
     for (const Row& row : rows) {
         ChipStackElement stack;

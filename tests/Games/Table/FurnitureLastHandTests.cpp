@@ -1,7 +1,7 @@
 #include "Games/Table/LastHand.h"
 #include "Games/Table/PlayingCardElement.h"
-#include "Json/JsonValue.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ std::vector<PlayingCardElement*> CardsIn(const Platform::Ui::Element& row)
 {
     std::vector<PlayingCardElement*> cards;
     for (const auto& c : row.Children())
-        if (typeid(*c) == typeid(PlayingCardElement)) cards.push_back(static_cast<PlayingCardElement*>(c.get()));
+        if (typeid(*c) == typeid(PlayingCardElement))
+            cards.push_back(static_cast<PlayingCardElement*>(c.get()));
     return cards;
 }
 
@@ -36,14 +37,16 @@ TEST(LastHandDecode, KeepsOnlyKnownCardsOfAJsonArray)
         {R"(["Td", "zz", null, true, [], {"rank": 10, "suit": "c"}])",
          {{10, CardSuit::Diamonds}, {10, CardSuit::Clubs}},
          "bad codes, null, booleans and arrays are dropped"},
-        {R"([{"rank": 12}, {"suit": "s"}, {"rank": "Q", "suit": "s"}, {"rank": 1, "suit": "x"}])", {},
+        {R"([{"rank": 12}, {"suit": "s"}, {"rank": "Q", "suit": "s"}, {"rank": 1, "suit": "x"}])",
+         {},
          "objects without a rank or suit, or with an unknown suit letter"},
         {R"({"rank": 1, "suit": "s"})", {}, "an object is not a hand"},
         {R"("As")", {}, "a single code is not a hand"},
         {"null", {}, ""},
         {"[]", {}, ""},
     };
-    for (const Row& row : rows) EXPECT_EQ(LastHand::Decode(JsonValue::Parse(row.json)), row.expected) << row.why;
+    for (const Row& row : rows)
+        EXPECT_EQ(LastHand::Decode(JsonValue::Parse(row.json)), row.expected) << row.why;
 }
 
 TEST(LastHandDecode, KeepsOnlyKnownCardsOfTextCodes)
@@ -72,7 +75,8 @@ TEST(LastHandPaint, ReplacesOnlyTheRowsCardsWithGhosts)
     for (std::size_t i = 0; i < cards.size(); ++i) {
         EXPECT_EQ(cards[i]->Current(), shown[i]) << i;
         EXPECT_FALSE(cards[i]->FaceDown()) << i;
-        for (const char* c : {"pcard--sm", "is-dimmed", "is-ghost"}) EXPECT_TRUE(cards[i]->HasClass(c)) << i << c;
+        for (const char* c : {"pcard--sm", "is-dimmed", "is-ghost"})
+            EXPECT_TRUE(cards[i]->HasClass(c)) << i << c;
     }
 
     LastHand::Paint(row.get(), hand, "");
@@ -83,7 +87,7 @@ TEST(LastHandPaint, ReplacesOnlyTheRowsCardsWithGhosts)
     EXPECT_TRUE(CardsIn(*row).empty()) << "an empty hand only clears";
     EXPECT_EQ(row->ChildCount(), 1U);
 
-    LastHand::Paint(nullptr, hand, "pcard--sm");  // a missing row is left alone
+    LastHand::Paint(nullptr, hand, "pcard--sm"); // a missing row is left alone
 }
 
 } // namespace

@@ -75,8 +75,7 @@ Bounds BoundsOf(const Platform::Ui::DrawCommand& command)
     return b;
 }
 
-template <typename T>
-Platform::Ui::DrawList PaintWith(std::string_view modifier, int chips = 3)
+template <typename T> Platform::Ui::DrawList PaintWith(std::string_view modifier, int chips = 3)
 {
     TablePanel table(kSheet);
     auto piece = table.Add<T>(modifier);
@@ -122,7 +121,8 @@ TEST(FurniturePaint, FeltLampRingsRunFromClothToLamp)
     EXPECT_TRUE(Near(list.Commands[1].State.FillColor, base)) << "the outermost ring is pure cloth";
     EXPECT_TRUE(Near(list.Commands[8].State.FillColor, Platform::Ui::Color::Lerp(base, lamp, 0.5425f)))
         << "the innermost ring is 54.25 % lamp";
-    EXPECT_TRUE(Near(list.Commands[11].State.FillColor, Platform::Ui::Color::Lerp(base, lamp, 0.873f), 0.006f))
+    EXPECT_TRUE(
+        Near(list.Commands[11].State.FillColor, Platform::Ui::Color::Lerp(base, lamp, 0.873f), 0.006f))
         << "the smallest core is the brightest";
     const auto lip = InColour(list, DrawKind::Stroke, Rgb(0x50, 0x20, 0x10));
     ASSERT_EQ(lip.size(), 1U);
@@ -136,8 +136,10 @@ TEST(FurniturePaint, FeltCoreFollowsTheLampFocus)
         FeltFocus focus;
         float fx, fy;
     };
-    const Row rows[] = {{FeltFocus::Centre, 0.5f, 0.38f}, {FeltFocus::Left, 0.28f, 0.38f},
-                        {FeltFocus::Bottom, 0.5f, 0.58f}, {static_cast<FeltFocus>(-3), 0.5f, 0.38f}};
+    const Row rows[] = {{FeltFocus::Centre, 0.5f, 0.38f},
+                        {FeltFocus::Left, 0.28f, 0.38f},
+                        {FeltFocus::Bottom, 0.5f, 0.58f},
+                        {static_cast<FeltFocus>(-3), 0.5f, 0.38f}};
     for (const Row& row : rows) {
         TablePanel table(kSheet);
         auto felt = table.Add<FeltArtElement>();
@@ -146,7 +148,7 @@ TEST(FurniturePaint, FeltCoreFollowsTheLampFocus)
         const Rect box = felt->ContentRect();
         const auto list = Record(*felt);
         ASSERT_GE(list.Commands.size(), 12U);
-        const Bounds core = BoundsOf(list.Commands[11]);  // the last, smallest core ellipse
+        const Bounds core = BoundsOf(list.Commands[11]); // the last, smallest core ellipse
         EXPECT_NEAR(core.CentreX(), box.X + row.fx * box.Width, 0.01f) << static_cast<int>(row.focus);
         EXPECT_NEAR(core.CentreY(), box.Y + row.fy * box.Height, 0.01f) << static_cast<int>(row.focus);
     }
@@ -164,7 +166,8 @@ std::pair<float, float> TracedRows(const Platform::Ui::DrawCommand& command)
     for (const auto& s : command.Path) {
         if (s.Verb == PathVerb::Arc) {
             const float end = s.EndDeg < s.StartDeg ? s.EndDeg + 360.0f : s.EndDeg;
-            for (float a = s.StartDeg; a < end; a += kStepDeg) take(s.P0.Y + s.Radius * std::sin(a * kRadPerDeg));
+            for (float a = s.StartDeg; a < end; a += kStepDeg)
+                take(s.P0.Y + s.Radius * std::sin(a * kRadPerDeg));
             take(s.P0.Y + s.Radius * std::sin(end * kRadPerDeg));
         } else if (s.Verb == PathVerb::CubicTo) {
             take(s.P2.Y);
@@ -180,13 +183,15 @@ TEST(FurniturePaint, FeltLampCoreStaysOnTheCloth)
     struct Row
     {
         FeltFocus focus;
-        float expectedTopOfBox;  // the largest core's top, as a fraction of the box height
+        float expectedTopOfBox; // the largest core's top, as a fraction of the box height
         const char* why;
     };
     // The test felt is 200 x 102: the largest core reaches 0.216 x 102 above and below the focus.
     const Row rows[] = {
-        {FeltFocus::Top, 0.0f, "aimed at the top, the core would reach 3.7 px above the felt: cut at the edge"},
-        {FeltFocus::Centre, 0.38f - 0.216f, "a centred lamp lies wholly on the cloth and keeps its full shape"},
+        {FeltFocus::Top, 0.0f,
+         "aimed at the top, the core would reach 3.7 px above the felt: cut at the edge"},
+        {FeltFocus::Centre, 0.38f - 0.216f,
+         "a centred lamp lies wholly on the cloth and keeps its full shape"},
     };
     for (const Row& row : rows) {
         TablePanel table(kSheet);
@@ -201,7 +206,8 @@ TEST(FurniturePaint, FeltLampCoreStaysOnTheCloth)
             EXPECT_GE(top, box.Y - 0.01f) << row.why << ", core " << i;
             EXPECT_LE(bottom, box.Y + box.Height + 0.01f) << row.why << ", core " << i;
         }
-        EXPECT_NEAR(TracedRows(list.Commands[9]).first, box.Y + row.expectedTopOfBox * box.Height, 0.05f) << row.why;
+        EXPECT_NEAR(TracedRows(list.Commands[9]).first, box.Y + row.expectedTopOfBox * box.Height, 0.05f)
+            << row.why;
     }
 }
 
@@ -317,7 +323,9 @@ TEST(FurniturePaint, ChipsRiseFromTheBottomOfTheBox)
     const float chipHeight = 0.3f * box.Height;
     for (std::size_t i = 0; i < faces.size(); ++i) {
         const Bounds b = BoundsOf(*faces[i]);
-        EXPECT_NEAR(b.Top, box.Y + box.Height - chipHeight - 0.115f * box.Height * static_cast<float>(i), 0.01f) << i;
+        EXPECT_NEAR(b.Top, box.Y + box.Height - chipHeight - 0.115f * box.Height * static_cast<float>(i),
+                    0.01f)
+            << i;
         EXPECT_NEAR(b.Right - b.Left, 0.86f * box.Width, 0.01f) << i;
         EXPECT_NEAR(b.CentreX(), box.X + box.Width / 2, 0.01f) << i;
     }

@@ -4,10 +4,10 @@
 #include "Platform/Audio/AudioBackend.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Store/StoredSettings.h"
-#include "Platform/Ui/Tree/Element.h"
-#include "Platform/Ui/Tree/Painter2D.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Tree/Painter2D.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,8 @@ public:
     // A few passes at the current time, enough for style and layout to settle.
     void Settle(int passes = 3)
     {
-        for (int i = 0; i < passes; ++i) panel.Update(_nowMs);
+        for (int i = 0; i < passes; ++i)
+            panel.Update(_nowMs);
     }
     [[nodiscard]] int64_t Now() const { return _nowMs; }
 
@@ -70,15 +71,14 @@ inline Platform::Ui::DrawList Record(Platform::Ui::Element& element)
 
 inline bool Near(const Platform::Ui::Color& a, const Platform::Ui::Color& b, float tolerance = 0.004f)
 {
-    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance && std::abs(a.B - b.B) <= tolerance &&
-           std::abs(a.A - b.A) <= tolerance;
+    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
+           std::abs(a.B - b.B) <= tolerance && std::abs(a.A - b.A) <= tolerance;
 }
 
 // The commands of one kind drawn in (about) one colour: the fill colour of fills, the stroke
 // colour of strokes.
-inline std::vector<const Platform::Ui::DrawCommand*> InColour(const Platform::Ui::DrawList& list,
-                                                             Platform::Ui::DrawKind kind,
-                                                             const Platform::Ui::Color& colour)
+inline std::vector<const Platform::Ui::DrawCommand*>
+InColour(const Platform::Ui::DrawList& list, Platform::Ui::DrawKind kind, const Platform::Ui::Color& colour)
 {
     std::vector<const Platform::Ui::DrawCommand*> found;
     for (const auto& c : list.Commands) {
@@ -92,7 +92,8 @@ inline std::vector<const Platform::Ui::DrawCommand*> InColour(const Platform::Ui
 inline int Count(const Platform::Ui::DrawList& list, Platform::Ui::DrawKind kind)
 {
     int n = 0;
-    for (const auto& c : list.Commands) n += c.Kind == kind ? 1 : 0;
+    for (const auto& c : list.Commands)
+        n += c.Kind == kind ? 1 : 0;
     return n;
 }
 
@@ -117,7 +118,8 @@ inline bool ShowsTint(const Platform::Ui::DrawList& list, const Platform::Ui::Co
 
 inline Platform::Ui::Color Rgb(int r, int g, int b, float a = 1.0f)
 {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, a};
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            a};
 }
 
 // A backend that only remembers what it was asked to play.
@@ -136,7 +138,10 @@ public:
     {
         Shots.push_back({std::move(clip), volume});
     }
-    void SetLoopClip(std::shared_ptr<const Platform::Audio::AudioClip> clip) override { _loop = std::move(clip); }
+    void SetLoopClip(std::shared_ptr<const Platform::Audio::AudioClip> clip) override
+    {
+        _loop = std::move(clip);
+    }
     void SetLoopPitch(float pitch) override { _pitch = pitch; }
     void SetLoopVolume(float volume) override { _volume = volume; }
     void PlayLoop() override { _playing = true; }
@@ -209,7 +214,8 @@ private:
         u16(16);
         out.write("data", 4);
         u32(kDataBytes);
-        for (uint32_t i = 0; i < kSamples; ++i) u16(static_cast<uint16_t>(i % 2 == 0 ? 4000 : 0));
+        for (uint32_t i = 0; i < kSamples; ++i)
+            u16(static_cast<uint16_t>(i % 2 == 0 ? 4000 : 0));
     }
 
     std::filesystem::path _root;

@@ -52,7 +52,12 @@ TEST_F(Flights, WithoutAShoeNothingMovesOrSounds)
 
 TEST_F(Flights, MissingElementOrSourceDoesNothing)
 {
-    CardTravel::FromPoint(nullptr, [] { return Vec2{1, 1}; }, 1, 0, 1);
+    CardTravel::FromPoint(
+        nullptr,
+        [] {
+            return Vec2{1, 1};
+        },
+        1, 0, 1);
     CardTravel::FromPoint(card.get(), {}, 1, 0, 1);
     table.UpdateAt(table.Now() + 5);
     EXPECT_FALSE(card->HasClass("is-travelling"));
@@ -93,7 +98,13 @@ TEST_F(Flights, ACardWithoutLayoutIsThrownOnItsFirstLayout)
     fresh->AddClass("card");
     row->Add(fresh);
     int asked = 0;
-    CardTravel::FromPoint(fresh.get(), [&asked] { ++asked; return Vec2{30, 60}; }, 5, 8, 0.5f);
+    CardTravel::FromPoint(
+        fresh.get(),
+        [&asked] {
+            ++asked;
+            return Vec2{30, 60};
+        },
+        5, 8, 0.5f);
     EXPECT_TRUE(fresh->HasClass("is-travelling"));
     EXPECT_EQ(asked, 0) << "not thrown before it has a layout";
     table.Settle(2);
@@ -116,7 +127,10 @@ TEST_F(Flights, ASourceThatCannotBeFoundSendsItStraightToRest)
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Row rows[] = {
-        {"not a number", [nan] { return Vec2{nan, 10}; }},
+        {"not a number",
+         [nan] {
+             return Vec2{nan, 10};
+         }},
         {"the source fails", []() -> Vec2 { throw std::runtime_error("gone"); }},
     };
     for (const Row& r : rows) {

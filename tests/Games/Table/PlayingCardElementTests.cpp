@@ -1,8 +1,8 @@
 #include "Games/Table/PlayingCardElement.h"
 
 #include "Client/Feel/Motion/MotionTokens.h"
-#include "PlayingCardTestSupport.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "PlayingCardTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +31,15 @@ TEST(PlayingCardShow, SetShowsFaceOrBackWithItsClassesLabelsAndTooltip)
         {{12, CardSuit::Spades}, false, false, false, "Q", "Q", "queen of spades"},
         {{1, CardSuit::Diamonds}, false, false, true, "A", "", "ace of diamonds"},
         {{13, CardSuit::Clubs}, false, false, false, "K", "K", "king of clubs"},
-        {{5, CardSuit::Hearts}, true, true, false, "", "", "face down"},   // a red card face down is not red
-        {{0, CardSuit::Hearts}, false, true, false, "", "", "face down"},  // no rank: always the back
+        {{5, CardSuit::Hearts}, true, true, false, "", "", "face down"},  // a red card face down is not red
+        {{0, CardSuit::Hearts}, false, true, false, "", "", "face down"}, // no rank: always the back
         {{7, CardSuit::None}, false, true, false, "", "", "face down"},
         {Card::Unknown, false, true, false, "", "", "face down"},
     };
     CardPanel world;
     auto card = world.AddCard();
     for (const Row& row : rows) {
-        card->Set({12, CardSuit::Hearts}, false);  // from a red court face, so every class must move
+        card->Set({12, CardSuit::Hearts}, false); // from a red court face, so every class must move
         card->Set(row.card, row.askFaceDown);
         EXPECT_EQ(card->FaceDown(), row.faceDown) << row.tooltip;
         EXPECT_EQ(card->HasClass("is-face-down"), row.faceDown) << row.tooltip;

@@ -1,7 +1,7 @@
 #include "Games/Table/PlayingCardElement.h"
 
-#include "PlayingCardTestSupport.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "PlayingCardTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ using Testing::Rgb;
 
 size_t CountOf(const DrawList& list, DrawKind kind)
 {
-    return static_cast<size_t>(
-        std::count_if(list.Commands.begin(), list.Commands.end(), [kind](const auto& c) { return c.Kind == kind; }));
+    return static_cast<size_t>(std::count_if(list.Commands.begin(), list.Commands.end(),
+                                             [kind](const auto& c) { return c.Kind == kind; }));
 }
 
 // A diamond's path starts at its top point (cx, cy - r).
@@ -41,7 +41,7 @@ TEST(PlayingCardPaint, TheBackIsAFrameAndFifteenDiamondsInTheTint)
     const auto& frame = list.Commands.front();
     EXPECT_EQ(frame.Kind, DrawKind::Stroke);
     EXPECT_EQ(frame.State.StrokeColor, Rgb(0x40, 0x50, 0x60));
-    EXPECT_FLOAT_EQ(frame.State.LineWidth, 2.0f);  // 0.02 of 100 px
+    EXPECT_FLOAT_EQ(frame.State.LineWidth, 2.0f); // 0.02 of 100 px
     EXPECT_EQ(frame.State.Join, Platform::Ui::LineJoin::Round);
     EXPECT_EQ(frame.State.Cap, Platform::Ui::LineCap::Round);
     EXPECT_EQ(frame.Path.front().P0, (Vec2{10, 10})) << "inset by a tenth of the width on every side";
@@ -126,7 +126,7 @@ TEST(PlayingCardPaint, TheCornerMarkFallsBackBelowTheTopWithoutALabelLayout)
     auto card = world.AddCard();
     card->Set({4, CardSuit::Diamonds}, false);
     world.Settle();
-    card->RankLabel().SetLayout({0, 0, 0, 0});  // as before the label was laid out
+    card->RankLabel().SetLayout({0, 0, 0, 0}); // as before the label was laid out
     const DrawList list = CardPanel::Record(*card);
     ASSERT_FALSE(list.Commands.empty());
     EXPECT_NEAR(DiamondTop(list.Commands[0]).Y, 0.26f * 140 - 5, 1e-3);
@@ -200,7 +200,8 @@ TEST(PlayingCardSuits, DrawSuitFillsOnePathInTheInkOrNothing)
             if (segment.Verb != PathVerb::MoveTo && segment.Verb != PathVerb::LineTo) continue;
             // The club's side lobes reach 1.06 r.
             EXPECT_LE(std::abs(segment.P0.X - 50), 11.0f) << static_cast<int>(row.suit);
-            EXPECT_LE(std::abs(segment.P0.Y - 50), 11.0f) << static_cast<int>(row.suit) << ": within the mark";
+            EXPECT_LE(std::abs(segment.P0.Y - 50), 11.0f)
+                << static_cast<int>(row.suit) << ": within the mark";
         }
     }
 
@@ -221,8 +222,8 @@ TEST(PlayingCardSuits, DrawSuitFillsOnePathInTheInkOrNothing)
         CardSuit suit;
         float radius;
     };
-    for (const Nothing row : {Nothing{CardSuit::Hearts, 0}, Nothing{CardSuit::Hearts, -3}, Nothing{CardSuit::None, 10},
-                              Nothing{static_cast<CardSuit>(7), 10},
+    for (const Nothing row : {Nothing{CardSuit::Hearts, 0}, Nothing{CardSuit::Hearts, -3},
+                              Nothing{CardSuit::None, 10}, Nothing{static_cast<CardSuit>(7), 10},
                               Nothing{CardSuit::Clubs, std::numeric_limits<float>::quiet_NaN()}}) {
         DrawList list;
         Platform::Ui::Painter2D painter(list);
@@ -235,7 +236,8 @@ TEST(PlayingCardSuits, DrawSuitFillsOnePathInTheInkOrNothing)
 
 TEST(PlayingCardSuits, PipsForGivesEachNumberRankItsPointsInTheUnitSquare)
 {
-    for (const int rank : {-1, 0, 1, 11, 12, 13, 14}) EXPECT_TRUE(PlayingCardElement::PipsFor(rank).empty()) << rank;
+    for (const int rank : {-1, 0, 1, 11, 12, 13, 14})
+        EXPECT_TRUE(PlayingCardElement::PipsFor(rank).empty()) << rank;
     for (int rank = 2; rank <= 10; ++rank) {
         const auto pips = PlayingCardElement::PipsFor(rank);
         ASSERT_EQ(pips.size(), static_cast<size_t>(rank)) << rank;

@@ -1,8 +1,8 @@
 #include "Games/Table/PlayingCardElement.h"
 
 #include "Client/Feel/Motion/MotionTokens.h"
-#include "PlayingCardTestSupport.h"
 #include "Platform/Ui/Style/StyleSheet.h"
+#include "PlayingCardTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,13 @@ using Testing::CardPanel;
 
 const Card kQueenOfHearts{12, CardSuit::Hearts};
 
-enum class Phase { Back, Charging, Flipping, Face };
+enum class Phase
+{
+    Back,
+    Charging,
+    Flipping,
+    Face
+};
 
 Phase PhaseOf(const PlayingCardElement& card)
 {
@@ -62,13 +68,25 @@ TEST(PlayingCardReveal, ChargesThenFlipsThenShowsTheFace)
         const char* why;
     };
     const Row rows[] = {
-        {nullptr, nullptr, {{0, Phase::Charging, 0}, {1, Phase::Flipping, 0}, {2, Phase::Face, 1}}, "no tokens: 1 ms each"},
-        {"0.4ms", "0ms", {{0, Phase::Charging, 0}, {1, Phase::Flipping, 0}, {2, Phase::Face, 1}}, "short tokens: 1 ms each"},
-        {"300ms", "120ms",
-         {{299, Phase::Charging, 0}, {300, Phase::Flipping, 0}, {419, Phase::Flipping, 0}, {420, Phase::Face, 1},
+        {nullptr,
+         nullptr,
+         {{0, Phase::Charging, 0}, {1, Phase::Flipping, 0}, {2, Phase::Face, 1}},
+         "no tokens: 1 ms each"},
+        {"0.4ms",
+         "0ms",
+         {{0, Phase::Charging, 0}, {1, Phase::Flipping, 0}, {2, Phase::Face, 1}},
+         "short tokens: 1 ms each"},
+        {"300ms",
+         "120ms",
+         {{299, Phase::Charging, 0},
+          {300, Phase::Flipping, 0},
+          {419, Phase::Flipping, 0},
+          {420, Phase::Face, 1},
           {900, Phase::Face, 1}},
          "the tokens' durations"},
-        {"250.9ms", "80.7ms", {{250, Phase::Flipping, 0}, {329, Phase::Flipping, 0}, {330, Phase::Face, 1}},
+        {"250.9ms",
+         "80.7ms",
+         {{250, Phase::Flipping, 0}, {329, Phase::Flipping, 0}, {330, Phase::Face, 1}},
          "whole milliseconds"},
     };
     for (const Row& row : rows) {

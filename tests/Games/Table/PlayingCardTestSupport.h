@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Games/Table/PlayingCardElement.h"
-#include "Platform/Ui/Tree/Painter2D.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Tree/Painter2D.h"
 
 #include <memory>
 #include <string_view>
@@ -24,7 +24,8 @@ inline constexpr std::string_view kCardTestSheet = R"(
 
 inline Platform::Ui::Color Rgb(int r, int g, int b)
 {
-    return Platform::Ui::Color::Rgba8(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b));
+    return Platform::Ui::Color::Rgba8(static_cast<uint8_t>(r), static_cast<uint8_t>(g),
+                                      static_cast<uint8_t>(b));
 }
 
 class CardPanel
@@ -49,7 +50,8 @@ public:
     // Enough passes for sizing to write its styles and the layout to take them.
     void Settle(int passes = 4)
     {
-        for (int i = 0; i < passes; ++i) panel.Update(_nowMs);
+        for (int i = 0; i < passes; ++i)
+            panel.Update(_nowMs);
     }
     void UpdateAt(int64_t nowMs)
     {

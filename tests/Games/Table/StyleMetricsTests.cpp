@@ -29,7 +29,8 @@ TEST(StyleMetrics, ReadsEachTokensProbeWidthAfterLayoutAndMakesOneProbePerToken)
         .metric--pcard-lg-height { width: 106.4px; }
         .metric--broken { width: 50%; }
         .metric--negative { width: -4px; }
-    )", "metrics-test.css"));
+    )",
+                                                               "metrics-test.css"));
     auto host = std::make_shared<Platform::Ui::Element>();
     panel.Root().Add(host);
     StyleMetrics metrics(host.get());
@@ -54,9 +55,11 @@ TEST(StyleMetrics, ReadsEachTokensProbeWidthAfterLayoutAndMakesOneProbePerToken)
         {"broken", 0, "a hidden probe's percent width is not a number"},
         {"negative", 0, "a negative width"},
     };
-    for (const Row& row : rows) (void)metrics.Px(row.token);
+    for (const Row& row : rows)
+        (void)metrics.Px(row.token);
     panel.Update(0);
-    for (const Row& row : rows) EXPECT_NEAR(metrics.Px(row.token), row.px, 1e-4) << row.token << " " << row.why;
+    for (const Row& row : rows)
+        EXPECT_NEAR(metrics.Px(row.token), row.px, 1e-4) << row.token << " " << row.why;
     EXPECT_EQ(host->ChildCount(), std::size(rows)) << "asking again makes no second probe";
     EXPECT_EQ(host->ChildAt(0), probe);
 }

@@ -46,7 +46,9 @@ TEST(TableTransportCardCode, TurnsStringsAndRankSuitObjectsIntoCodes)
         {R"({"rank":"Q","suit":"h"})", std::nullopt, "a rank that is not numeric"},
         {R"({"rank":true,"suit":"h"})", std::nullopt, "a boolean rank"},
     };
-    for (const Row& row : rows) EXPECT_EQ(TableTransport::CardCode(JsonValue::Parse(row.json)), row.expected) << row.json << " " << row.why;
+    for (const Row& row : rows)
+        EXPECT_EQ(TableTransport::CardCode(JsonValue::Parse(row.json)), row.expected)
+            << row.json << " " << row.why;
     EXPECT_EQ(TableTransport::CardCode(JsonValue()), std::nullopt) << "a missing value";
     EXPECT_EQ(TableTransport::CardCode(JsonValue::Parse("{}")["card"]), std::nullopt) << "a missed lookup";
 }
@@ -61,13 +63,14 @@ TEST(TableTransportCardCode, CodesReadBackAsTheirCards)
     const Row rows[] = {
         {R"({"rank":12,"suit":"h"})", {12, CardSuit::Hearts}},
         {R"({"rank":10,"suit":"d"})", {10, CardSuit::Diamonds}},
-        {R"({"rank":1,"suit":"spades"})", Card::Unknown},  // the joined "Aspades" has no readable rank
+        {R"({"rank":1,"suit":"spades"})", Card::Unknown}, // the joined "Aspades" has no readable rank
         {R"("Td")", {10, CardSuit::Diamonds}},
         {R"({"rank":99,"suit":"h"})", Card::Unknown},
         {R"(null)", Card::Unknown},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(Card::Parse(TableTransport::CardCode(JsonValue::Parse(row.json))), row.expected) << row.json;
+        EXPECT_EQ(Card::Parse(TableTransport::CardCode(JsonValue::Parse(row.json))), row.expected)
+            << row.json;
 }
 
 } // namespace

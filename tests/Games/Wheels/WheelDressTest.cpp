@@ -63,7 +63,8 @@ TEST(HubMachine, InKeepsOneHubAsTheHostsFirstChild)
     EXPECT_EQ(host->ChildCount(), 2u);
     EXPECT_EQ(hub->Picking(), Platform::Ui::PickingMode::Ignore);
     EXPECT_EQ(HubMachineElement::In(nullptr, "x"), nullptr);
-    EXPECT_TRUE(HubMachineElement::In(std::make_shared<Platform::Ui::Element>().get(), "")->Classes().empty());
+    EXPECT_TRUE(
+        HubMachineElement::In(std::make_shared<Platform::Ui::Element>().get(), "")->Classes().empty());
 }
 
 TEST(HubMachine, TicksNeedTwoWidthsOfPitch)
@@ -134,7 +135,8 @@ TEST(PointerBlade, DrawsBladeEdgeAndPivotButNothingWithoutItsBladeColour)
     EXPECT_TRUE(Testing::Near(outline[3].P0, {10, 40})) << "the tip at the bottom centre";
     EXPECT_EQ(list.Commands[1].Kind, DrawKind::Stroke);
     EXPECT_FLOAT_EQ(list.Commands[1].State.LineWidth, 1.5f);
-    EXPECT_TRUE(Testing::Near(list.Commands[2].Path[0].P0, {10 + 0.3f * 20, 4})) << "pivot of radius 6 at (10, 4)";
+    EXPECT_TRUE(Testing::Near(list.Commands[2].Path[0].P0, {10 + 0.3f * 20, 4}))
+        << "pivot of radius 6 at (10, 4)";
 
     blade->AddClass("off");
     world.Update();

@@ -71,7 +71,8 @@ struct WheelWorld
         band.InnerRatio = inner;
         band.OuterRatio = outer;
         band.Palette = palette;
-        for (int i = 0; i < segments; ++i) band.Ink.push_back(i % 2);
+        for (int i = 0; i < segments; ++i)
+            band.Ink.push_back(i % 2);
         return band;
     }
 
@@ -120,11 +121,9 @@ TEST(WheelElement, RotationForPositionCentresTheSegmentUnderTheTopPointer)
         int Position, Count;
         float Expected;
     } rows[] = {
-        {5, 54, -36.6667f},
-        {0, 37, -4.86486f},
-        {-1, 10, 18.0f},     // positions are not limited to the wheel
-        {59, 54, -396.667f}, // one turn past segment 5
-        {3, 0, 0.0f},        // no segments: angle 0
+        {5, 54, -36.6667f},  {0, 37, -4.86486f}, {-1, 10, 18.0f}, // positions are not limited to the wheel
+        {59, 54, -396.667f},                                      // one turn past segment 5
+        {3, 0, 0.0f},                                             // no segments: angle 0
         {3, -4, 0.0f},
     };
     for (const Row& row : rows)
@@ -197,7 +196,8 @@ TEST(WheelElement, FretHighlightIsShiftedTowardTheUpperLeftLight)
     ASSERT_EQ(moves.size(), 4u);
     // Boundaries at 12, 3, 6 and 9 o'clock; each moves 0.9 px toward the light's side.
     const Vec2 expected[] = {{200 - 0.9f, 100}, {300, 200 - 0.9f}, {200 - 0.9f, 300}, {100, 200 - 0.9f}};
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(Testing::Near(moves[i], expected[i], 0.01f)) << i;
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(Testing::Near(moves[i], expected[i], 0.01f)) << i;
 }
 
 TEST(WheelElement, PlainBezelRingAndStudsWithoutChrome)
@@ -247,7 +247,8 @@ TEST(WheelElement, ChromeBezelFallsBackToTheBodyForInvisibleLitAndShade)
     // Studs on the chrome stud ring, each with a highlight in the (replaced) lit colour.
     const auto studs = Testing::CommandsIn(list, DrawKind::Fill, kStud);
     ASSERT_EQ(studs.size(), 1u);
-    const Vec2 first{Testing::MovePoints(*studs[0]).at(0).X, Testing::MovePoints(*studs[0]).at(0).Y + 0.012f * kR};
+    const Vec2 first{Testing::MovePoints(*studs[0]).at(0).X,
+                     Testing::MovePoints(*studs[0]).at(0).Y + 0.012f * kR};
     EXPECT_NEAR(Testing::Distance(first, kCentre), 0.965f * kR, 0.02f);
     const auto domes = Testing::CommandsIn(list, DrawKind::Fill, kBody);
     ASSERT_EQ(domes.size(), 1u);
@@ -407,7 +408,8 @@ TEST(WheelElement, MarkOutlinesTheWholeSegmentAndClearMarksRemovesIt)
     ASSERT_EQ(outlines.size(), 1u);
     EXPECT_FLOAT_EQ(outlines[0]->State.LineWidth, 4.0f);
     EXPECT_EQ(outlines[0]->State.Cap, Platform::Ui::LineCap::Round);
-    EXPECT_TRUE(Testing::Near(outlines[0]->Path[0].P0, WheelElement::Polar(kCentre, 0.2f * kR, 30.0f * 3 - 90)));
+    EXPECT_TRUE(
+        Testing::Near(outlines[0]->Path[0].P0, WheelElement::Polar(kCentre, 0.2f * kR, 30.0f * 3 - 90)));
     EXPECT_EQ(outlines[0]->Path.back().Verb, Platform::Ui::PathVerb::Close);
 
     w.wheel->ClearMarks();

@@ -34,8 +34,10 @@ WheelMarkPath Recording(Seen& seen, DrawKind kind = DrawKind::Fill)
         seen.Origin = map(0, 0);
         seen.Corner = map(1, 1);
         seen.Size = size;
-        if (kind == DrawKind::Fill) WheelMarkArt::FillRect(painter, map, 0, 0, 1, 1);
-        else WheelMarkArt::StrokeLine(painter, map(0, 0), map(1, 1));
+        if (kind == DrawKind::Fill)
+            WheelMarkArt::FillRect(painter, map, 0, 0, 1, 1);
+        else
+            WheelMarkArt::StrokeLine(painter, map(0, 0), map(1, 1));
     };
 }
 
@@ -96,7 +98,8 @@ TEST(WheelMarkArt, FitLeavesSizesWithinHalfAPixelAlone)
         PaintWorld world(kCss);
         auto label = world.Add(std::make_shared<Platform::Ui::Label>());
         label->AddClass("mark");
-        auto sheet = Platform::Ui::StyleSheet::Parse(".mark { width: " + std::to_string(row.Width) + "px; }", "w.css");
+        auto sheet =
+            Platform::Ui::StyleSheet::Parse(".mark { width: " + std::to_string(row.Width) + "px; }", "w.css");
         label->AddStyleSheet(sheet);
         world.Update();
         Seen seen;
@@ -187,7 +190,8 @@ TEST(WheelMarkArt, ShapeStepsTraceTheirOutlinesThroughTheMap)
     const auto& rect = list.Commands[0].Path;
     ASSERT_EQ(rect.size(), 5u);
     const Vec2 corners[] = {{20, 40}, {100, 40}, {100, 100}, {20, 100}};
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(Testing::Near(rect[i].P0, corners[i])) << i;
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(Testing::Near(rect[i].P0, corners[i])) << i;
     EXPECT_EQ(rect[4].Verb, PathVerb::Close);
 
     WheelMarkArt::FillEllipse(painter, map, 0.5f, 0.5f, 0.4f, 0.2f);

@@ -56,7 +56,8 @@ protected:
     void SpinUpFully(float spinUpMs = 100)
     {
         spin->SpinUp(spinUpMs);
-        for (int i = 0; i < 20; ++i) Step();
+        for (int i = 0; i < 20; ++i)
+            Step();
         ASSERT_FLOAT_EQ(spin->CurrentVelocity(), WheelSpin::CruiseRate());
     }
 
@@ -158,7 +159,8 @@ TEST_F(WheelSpinTest, ExtraTurnsMatchTheSpeedTheWheelHad)
         const float start = spin->Angle();
         int landed = 0;
         spin->LandOn(5, 54, 4000, [&] { ++landed; });
-        for (int i = 0; i < 4000 / kFrameMs - 1; ++i) Step();
+        for (int i = 0; i < 4000 / kFrameMs - 1; ++i)
+            Step();
         EXPECT_EQ(landed, 0) << row.Case << ": still landing";
         RunToRest();
         EXPECT_EQ(landed, 1) << row.Case;
@@ -171,7 +173,8 @@ TEST_F(WheelSpinTest, ASecondLandingTakesTheShortWayAndOnlyItsCallbackRuns)
     SpinUpFully();
     int first = 0, second = 0;
     spin->LandOn(5, 54, 4000, [&] { ++first; });
-    for (int i = 0; i < 10; ++i) Step();
+    for (int i = 0; i < 10; ++i)
+        Step();
     const float from = spin->Angle();
     spin->LandOn(20, 54, 1000, [&] { ++second; });
     RunToRest();
@@ -190,7 +193,8 @@ TEST_F(WheelSpinTest, SpinUpRampsQuadraticallyAndZeroMsMeansFullSpeedAtOnce)
 
     spin->SpinUp(320);
     EXPECT_FLOAT_EQ(spin->CurrentVelocity(), 0.0f) << "a restart ramps from 0";
-    for (int i = 0; i < 10; ++i) Step(); // 160 ms: half the ramp
+    for (int i = 0; i < 10; ++i)
+        Step(); // 160 ms: half the ramp
     EXPECT_NEAR(spin->CurrentVelocity(), 0.25f * WheelSpin::CruiseRate(), 0.01f);
 }
 
@@ -236,10 +240,12 @@ TEST_F(WheelSpinTest, StopDuringALandingLeavesTheWheelAndNeverCallsBack)
     SpinUpFully();
     int landed = 0;
     spin->LandOn(5, 54, 2000, [&] { ++landed; });
-    for (int i = 0; i < 20; ++i) Step();
+    for (int i = 0; i < 20; ++i)
+        Step();
     spin->Stop();
     const float where = wheel->RotationDeg();
-    for (int i = 0; i < 200; ++i) Step();
+    for (int i = 0; i < 200; ++i)
+        Step();
     EXPECT_EQ(landed, 0);
     EXPECT_FLOAT_EQ(wheel->RotationDeg(), where);
     EXPECT_FALSE(spin->IsSpinning());
@@ -254,7 +260,8 @@ TEST_F(WheelSpinTest, SnapToSetsTheAngleAtOnceWithoutCallback)
     EXPECT_FLOAT_EQ(wheel->RotationDeg(), 0.0f) << "no segments: angle 0";
     spin->SnapTo(2, 8);
     EXPECT_FLOAT_EQ(wheel->RotationDeg(), -112.5f);
-    for (int i = 0; i < 100; ++i) Step();
+    for (int i = 0; i < 100; ++i)
+        Step();
     EXPECT_EQ(landed, 0);
     EXPECT_FALSE(spin->IsSpinning());
 }
@@ -300,7 +307,8 @@ TEST_F(WheelSpinTest, TicksFollowSegmentsWithAFloorOnTheGap)
         spin->TickSegments = row.Segments;
         spin->TickMinMs = row.MinMs;
         spin->SpinUp(0);
-        for (int i = 0; i < 63; ++i) Step(); // about a second at full speed
+        for (int i = 0; i < 63; ++i)
+            Step(); // about a second at full speed
         EXPECT_NEAR(ticks, row.Expected, 1) << row.Case;
     }
 }

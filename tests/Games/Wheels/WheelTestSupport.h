@@ -10,7 +10,10 @@ namespace Casino::Games::Wheels::Testing {
 // Wheels are drawn larger than the other art.
 struct PaintWorld : Games::Testing::PaintWorld
 {
-    explicit PaintWorld(std::string_view css, Platform::Ui::Vec2 size = {600, 600}) : Games::Testing::PaintWorld(css, size) {}
+    explicit PaintWorld(std::string_view css, Platform::Ui::Vec2 size = {600, 600})
+        : Games::Testing::PaintWorld(css, size)
+    {
+    }
 };
 
 using Games::Testing::CommandsIn;

@@ -25,8 +25,7 @@ constexpr const char* kUrl = "wss://h/socket.io/?EIO=4&transport=websocket";
 const std::string kEuro = "\xE2\x82\xAC";
 const std::string kEmoji = "\xF0\x9F\x98\x80";
 
-template <typename Failure, typename T>
-Failure FailureOf(const Platform::Task<T>& task)
+template <typename Failure, typename T> Failure FailureOf(const Platform::Task<T>& task)
 {
     EXPECT_TRUE(task.IsFaulted());
     try {
@@ -105,7 +104,8 @@ TEST_P(CasinoWebSocketGatherTest, ReadsGatherIntoOneDecodedMessage)
     else
         Peer->QueueFragments(row.Pieces);
     std::string whole;
-    for (const auto& piece : row.Pieces) whole += piece;
+    for (const auto& piece : row.Pieces)
+        whole += piece;
 
     const SocketFrame frame = Receive();
     EXPECT_FALSE(frame.Closed);
@@ -113,7 +113,8 @@ TEST_P(CasinoWebSocketGatherTest, ReadsGatherIntoOneDecodedMessage)
     EXPECT_EQ(frame.Text->size(), whole.size());
     EXPECT_EQ(*frame.Text, whole) << "a character split between reads must stay whole";
     EXPECT_EQ(Peer->ReceiveCalls(), row.Reads);
-    for (const std::size_t size : Peer->ReadBufferSizes()) EXPECT_EQ(size, kBuffer);
+    for (const std::size_t size : Peer->ReadBufferSizes())
+        EXPECT_EQ(size, kBuffer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GatherRow{"Exactly8192InOneRead", {std::string(kBuffer, 'a')}, 1},
                       GatherRow{"Message20000InThreeReads", {std::string(20000, 'b')}, 3},
                       GatherRow{"EmptyMessage", {""}, 1},
-                      GatherRow{"ThreeByteCharacterAcrossTheFirstReadEnd", {std::string(kBuffer - 1, 'c') + kEuro + "z"}, 2},
+                      GatherRow{"ThreeByteCharacterAcrossTheFirstReadEnd",
+                                {std::string(kBuffer - 1, 'c') + kEuro + "z"},
+                                2},
                       GatherRow{"EmojiAcrossTheFirstReadEnd", {std::string(kBuffer - 2, 'd') + kEmoji}, 2},
                       GatherRow{"FragmentsOfAPacket", {"42/rt,[", "\"round.tick\"", "]"}, 3},
                       GatherRow{"EmojiAcrossFragments", {"x\xF0\x9F", "\x98\x80y"}, 2},
@@ -225,7 +228,8 @@ TEST_F(CasinoWebSocketTest, SendWritesOneUtf8TextMessage)
     Loop.RunUntilComplete(Socket->SendAsync("42/rt,[\"caf\xC3\xA9\"]"));
     // A lone surrogate (the house's WTF-8) has no UTF-8 form: it goes out as U+FFFD.
     Loop.RunUntilComplete(Socket->SendAsync("42/rt,[\"\xED\xA0\x80\"]"));
-    EXPECT_EQ(Peer->Sent(), (std::vector<std::string>{"42/rt,[\"caf\xC3\xA9\"]", "42/rt,[\"\xEF\xBF\xBD\"]"}));
+    EXPECT_EQ(Peer->Sent(),
+              (std::vector<std::string>{"42/rt,[\"caf\xC3\xA9\"]", "42/rt,[\"\xEF\xBF\xBD\"]"}));
 }
 
 TEST_F(CasinoWebSocketTest, SendOnASocketThatIsNotOpenFailsAndSendsNothing)
@@ -314,7 +318,9 @@ TEST_F(CasinoWebSocketTest, DisposeReachesTheSocketOnce)
     EXPECT_EQ(Peer->DisposeCount(), 1) << "destroying after dispose does not dispose again";
 
     auto peer = std::make_shared<ScriptedWebSocket>();
-    { CasinoWebSocket scoped(peer); }
+    {
+        CasinoWebSocket scoped(peer);
+    }
     EXPECT_EQ(peer->DisposeCount(), 1) << "destroying disposes";
 }
 

@@ -6,10 +6,10 @@
 // test pushes the server's events.
 
 #include "Net/ApiException.h"
-#include "Json/JsonValue.h"
 #include "Net/Realtime/SocketClientTestSupport.h"
 #include "Net/Realtime/SocketIoPacket.h"
 #include "Net/Realtime/SocketIoProtocol.h"
+#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

@@ -26,16 +26,18 @@ TEST(EngineIoHandshake, ReadsTheOpenPacketsMembersWithDefaults)
         const char* Why;
     };
     const Row rows[] = {
-        {R"({"sid":"s1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})", "s1", 25000,
-         20000, 50000, "the server's defaults; other members ignored"},
+        {R"({"sid":"s1","upgrades":[],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})", "s1",
+         25000, 20000, 50000, "the server's defaults; other members ignored"},
         {R"({"sid":"s2","pingInterval":1000,"pingTimeout":500})", "s2", 1000, 500, 6500, ""},
         {"{}", std::nullopt, 25000, 20000, 50000, "nothing announced"},
         {"null", std::nullopt, 25000, 20000, 50000, "not an object"},
         {"[1,2]", std::nullopt, 25000, 20000, 50000, "not an object"},
         {R"({"pingInterval":"3000","pingTimeout":"soon"})", std::nullopt, 3000, 20000, 28000,
          "a numeric string is read, other text falls back"},
-        {R"({"pingInterval":true,"pingTimeout":null})", std::nullopt, 25000, 20000, 50000, "wrong kinds fall back"},
-        {R"({"pingInterval":12.9,"pingTimeout":1e3})", std::nullopt, 12, 1000, 6012, "lenient integer reading"},
+        {R"({"pingInterval":true,"pingTimeout":null})", std::nullopt, 25000, 20000, 50000,
+         "wrong kinds fall back"},
+        {R"({"pingInterval":12.9,"pingTimeout":1e3})", std::nullopt, 12, 1000, 6012,
+         "lenient integer reading"},
         {R"({"sid":null})", std::nullopt, 25000, 20000, 50000, "a null sid is none"},
         {R"({"pingInterval":2147483647,"pingTimeout":2147483647})", std::nullopt, kMaxMs, kMaxMs, kMaxMs,
          "the budget saturates instead of overflowing"},

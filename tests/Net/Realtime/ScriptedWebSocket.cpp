@@ -14,8 +14,7 @@ using Platform::Net::WebSocketException;
 using Platform::Net::WebSocketReceiveResult;
 using Platform::Net::WebSocketState;
 
-template <typename T>
-Platform::Task<T> Failed(std::string_view reason)
+template <typename T> Platform::Task<T> Failed(std::string_view reason)
 {
     return Platform::Task<T>::FromException(std::make_exception_ptr(WebSocketException(std::string(reason))));
 }
@@ -139,7 +138,8 @@ Platform::Task<WebSocketReceiveResult> ScriptedWebSocket::ReceiveAsync(std::span
     return task;
 }
 
-Platform::Task<> ScriptedWebSocket::CloseAsync(int status, std::string reason, Platform::CancellationToken token)
+Platform::Task<> ScriptedWebSocket::CloseAsync(int status, std::string reason,
+                                               Platform::CancellationToken token)
 {
     _closes.push_back(CloseCall{status, std::move(reason)});
     if (_state != WebSocketState::Open) return Platform::Task<>::CompletedTask();
@@ -205,7 +205,8 @@ void ScriptedWebSocket::Abort()
 }
 
 template <typename T>
-Platform::Task<T> ScriptedWebSocket::Wait(std::optional<Waiting<T>>& slot, const Platform::CancellationToken& token)
+Platform::Task<T> ScriptedWebSocket::Wait(std::optional<Waiting<T>>& slot,
+                                          const Platform::CancellationToken& token)
 {
     slot.emplace();
     auto task = slot->Completion.Task();
@@ -218,7 +219,8 @@ ScriptedWebSocketFactory::ScriptedWebSocketFactory() : _state(std::make_shared<S
 
 ScriptedWebSocket& ScriptedWebSocketFactory::Upcoming(std::size_t index)
 {
-    while (_state->Upcoming.size() <= index) _state->Upcoming.push_back(std::make_shared<ScriptedWebSocket>());
+    while (_state->Upcoming.size() <= index)
+        _state->Upcoming.push_back(std::make_shared<ScriptedWebSocket>());
     return *_state->Upcoming[index];
 }
 

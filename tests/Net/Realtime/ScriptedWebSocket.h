@@ -8,8 +8,9 @@
 //
 //   auto socket = std::make_shared<ScriptedWebSocket>();
 //   socket->QueueText(R"(0{"sid":"s","pingInterval":25000,"pingTimeout":20000})");
-//   socket->OnSent([&](const std::string& frame) { if (frame.starts_with("40/rt,")) socket->QueueText("40/rt,{}"); });
-//   CasinoWebSocket ws(socket);   // or ScriptedWebSocketFactory for a client that makes its own
+//   socket->OnSent([&](const std::string& frame) { if (frame.starts_with("40/rt,"))
+//   socket->QueueText("40/rt,{}"); }); CasinoWebSocket ws(socket);   // or ScriptedWebSocketFactory for a
+//   client that makes its own
 
 #include "Net/Realtime/IClientWebSocket.h"
 #include "Platform/Async/CancellationTokenRegistration.h"
@@ -81,9 +82,10 @@ public:
     [[nodiscard]] bool IsOpen() const override { return _state == Platform::Net::WebSocketState::Open; }
     void DisableKeepAlive() override { _keepAliveDisabled = true; }
     [[nodiscard]] Platform::Task<> ConnectAsync(std::string uri, Platform::CancellationToken token) override;
-    [[nodiscard]] Platform::Task<> SendTextAsync(std::string text, Platform::CancellationToken token) override;
-    [[nodiscard]] Platform::Task<Platform::Net::WebSocketReceiveResult> ReceiveAsync(
-        std::span<char> buffer, Platform::CancellationToken token) override;
+    [[nodiscard]] Platform::Task<> SendTextAsync(std::string text,
+                                                 Platform::CancellationToken token) override;
+    [[nodiscard]] Platform::Task<Platform::Net::WebSocketReceiveResult>
+    ReceiveAsync(std::span<char> buffer, Platform::CancellationToken token) override;
     [[nodiscard]] Platform::Task<> CloseAsync(int status, std::string reason,
                                               Platform::CancellationToken token) override;
     // Aborts: operations in flight are cancelled, as the platform's Abort does.
@@ -103,8 +105,7 @@ private:
         bool LastPiece = true;
     };
     // One operation waiting on the peer, cancelled by its token or by Dispose.
-    template <typename T>
-    struct Waiting
+    template <typename T> struct Waiting
     {
         Platform::TaskCompletionSource<T> Completion;
         Platform::CancellationTokenRegistration Registration;

@@ -1,5 +1,5 @@
-#include "Net/Realtime/SocketClientTestSupport.h"
 #include "Net/Realtime/ReconnectBackoff.h"
+#include "Net/Realtime/SocketClientTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Net/Rest/ApiClient.h"
 #include "Net/Realtime/SocketClientTestSupport.h"
+#include "Net/Rest/ApiClient.h"
 #include "Platform/Async/Yield.h"
 
 #include <gtest/gtest.h>

@@ -4,14 +4,14 @@
 // over memory storage with a counting refresher, scripted sockets that answer like a Socket.IO
 // server, recording channels in the three slots, and the client's events captured.
 
-#include "Net/Rest/ApiConfig.h"
 #include "Net/ApiException.h"
-#include "Net/Session/ISessionRefresher.h"
 #include "Net/Realtime/ISocketChannel.h"
-#include "Net/Session/ITokenStorage.h"
 #include "Net/Realtime/ScriptedWebSocket.h"
-#include "Net/Rest/RestTestSupport.h"
 #include "Net/Realtime/SocketClient.h"
+#include "Net/Rest/ApiConfig.h"
+#include "Net/Rest/RestTestSupport.h"
+#include "Net/Session/ISessionRefresher.h"
+#include "Net/Session/ITokenStorage.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Async/AsyncTestSupport.h"
 #include "Platform/Async/Clock.h"

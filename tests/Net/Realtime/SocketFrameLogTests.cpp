@@ -22,9 +22,10 @@ TEST(SocketFrameLog, ANamespaceConnectNeverShowsItsBody)
         const char* Why;
     };
     const Row rows[] = {
-        {SocketFrameLog::kSent, "40/rt,{\"token\":\"" + std::string(kToken) + "\"}", "→ 40/rt, {…token withheld…}",
-         "the client's join"},
-        {SocketFrameLog::kReceived, R"(40/rt,{"sid":"abc"})", "← 40/rt, {…token withheld…}", "the server's reply"},
+        {SocketFrameLog::kSent, "40/rt,{\"token\":\"" + std::string(kToken) + "\"}",
+         "→ 40/rt, {…token withheld…}", "the client's join"},
+        {SocketFrameLog::kReceived, R"(40/rt,{"sid":"abc"})", "← 40/rt, {…token withheld…}",
+         "the server's reply"},
         {SocketFrameLog::kSent, "40/seats,", "→ 40/seats, {…token withheld…}", "a guest's join"},
         {SocketFrameLog::kSent, "40", "→ 40/, {…token withheld…}", "root"},
         {SocketFrameLog::kSent, "40/rt", "→ 40/, {…token withheld…}", "no comma: no namespace shown"},
@@ -43,8 +44,9 @@ TEST(SocketFrameLog, OtherFramesAreShownAsSent)
     EXPECT_EQ(SocketFrameLog::Describe(SocketFrameLog::kReceived, "2"), "← 2");
     EXPECT_EQ(SocketFrameLog::Describe(SocketFrameLog::kSent, "3"), "→ 3");
     EXPECT_EQ(SocketFrameLog::Describe(SocketFrameLog::kReceived, "4"), "← 4");
-    EXPECT_EQ(SocketFrameLog::Describe(SocketFrameLog::kSent, R"(42/rt,1["round.subscribe",{"gameSlug":"crash"}])"),
-              R"(→ 42/rt,1["round.subscribe",{"gameSlug":"crash"}])");
+    EXPECT_EQ(
+        SocketFrameLog::Describe(SocketFrameLog::kSent, R"(42/rt,1["round.subscribe",{"gameSlug":"crash"}])"),
+        R"(→ 42/rt,1["round.subscribe",{"gameSlug":"crash"}])");
 }
 
 TEST(SocketFrameLog, LongFramesAreCutAt500Units)
@@ -57,14 +59,17 @@ TEST(SocketFrameLog, LongFramesAreCutAt500Units)
         const char* Why;
     };
     std::string fourHundredUnits;
-    for (int i = 0; i < 200; ++i) fourHundredUnits += emoji;
+    for (int i = 0; i < 200; ++i)
+        fourHundredUnits += emoji;
     std::string sixHundredUnits = fourHundredUnits;
-    for (int i = 0; i < 100; ++i) sixHundredUnits += emoji;
+    for (int i = 0; i < 100; ++i)
+        sixHundredUnits += emoji;
     const Row rows[] = {
         {std::string(500, 'a'), std::string(500, 'a'), "exactly the limit"},
         {std::string(501, 'a'), std::string(500, 'a') + "…", "one over"},
         {fourHundredUnits, fourHundredUnits, "800 bytes but only 400 units"},
-        {sixHundredUnits, Platform::Utf16::Substring(sixHundredUnits, 0, 500) + "…", "cut between characters"},
+        {sixHundredUnits, Platform::Utf16::Substring(sixHundredUnits, 0, 500) + "…",
+         "cut between characters"},
     };
     for (const Row& row : rows) {
         const std::string line = SocketFrameLog::Describe(SocketFrameLog::kReceived, row.Frame);

@@ -23,7 +23,8 @@ TEST(SocketIoEncode, BuildUrlJoinsBaseAndPathWithTheEngineQuery)
         const char* Why;
     };
     const Row rows[] = {
-        {"wss://h/", "socket.io/", "wss://h/socket.io/?EIO=4&transport=websocket", "slash added, trailing ones dropped"},
+        {"wss://h/", "socket.io/", "wss://h/socket.io/?EIO=4&transport=websocket",
+         "slash added, trailing ones dropped"},
         {"wss://h", "", "wss://h/socket.io/?EIO=4&transport=websocket", "empty path is the default path"},
         {"wss://h", "/socket.io", "wss://h/socket.io/?EIO=4&transport=websocket", "the default path itself"},
         {"wss://h", "/", "wss://h/?EIO=4&transport=websocket", "a single slash is no path"},
@@ -70,7 +71,8 @@ struct EventRow
 };
 
 const EventRow kEventRows[] = {
-    {"/rt", "round.subscribe", R"({"gameSlug":"crash"})", 7, R"(42/rt,7["round.subscribe",{"gameSlug":"crash"}])"},
+    {"/rt", "round.subscribe", R"({"gameSlug":"crash"})", 7,
+     R"(42/rt,7["round.subscribe",{"gameSlug":"crash"}])"},
     {"/rt", "round.unsubscribe", R"({"gameSlug":"crash"})", std::nullopt,
      R"(42/rt,["round.unsubscribe",{"gameSlug":"crash"}])"},
     {"/rt", "lobby.subscribe", "", 2, R"(42/rt,2["lobby.subscribe"])"},
@@ -88,7 +90,8 @@ JsonValue PayloadOf(std::string_view json)
 TEST(SocketIoEncode, EventWritesHeaderAckIdAndArray)
 {
     for (const EventRow& row : kEventRows)
-        EXPECT_EQ(SocketIoProtocol::Event(row.Namespace, row.Name, PayloadOf(row.PayloadJson), row.AckId), row.Packet);
+        EXPECT_EQ(SocketIoProtocol::Event(row.Namespace, row.Name, PayloadOf(row.PayloadJson), row.AckId),
+                  row.Packet);
 }
 
 TEST(SocketIoEncode, AMissingEventNameIsWrittenAsNull)
@@ -101,8 +104,8 @@ TEST(SocketIoEncode, EveryEventDecodesBackToWhatWasEncoded)
     for (const EventRow& row : kEventRows) {
         const JsonValue payload = PayloadOf(row.PayloadJson);
         SocketIoPacket packet;
-        ASSERT_TRUE(SocketIoProtocol::TryDecode(SocketIoProtocol::Event(row.Namespace, row.Name, payload, row.AckId),
-                                                packet));
+        ASSERT_TRUE(SocketIoProtocol::TryDecode(
+            SocketIoProtocol::Event(row.Namespace, row.Name, payload, row.AckId), packet));
         EXPECT_EQ(packet.Type, SocketIoType::Event);
         EXPECT_EQ(packet.Namespace, row.Namespace == "" ? "/" : row.Namespace);
         EXPECT_EQ(packet.AckId, row.AckId);

@@ -28,11 +28,15 @@ TEST(Utf8Wire, EachMaximalIllFormedPartBecomesOneReplacement)
         const char* Why;
     };
     const Row rows[] = {
-        {"a\xFF" "b", "a" + kFffd + "b", "a byte that starts nothing"},
+        {"a\xFF"
+         "b",
+         "a" + kFffd + "b", "a byte that starts nothing"},
         {"\x80", kFffd, "a lone continuation byte"},
         {"\xC0\xAF", kFffd + kFffd, "an overlong form: both bytes"},
         {"\xE2\x82", kFffd, "truncated at the end: one replacement"},
-        {"\xE2\x82" "A", kFffd + "A", "truncated before ASCII"},
+        {"\xE2\x82"
+         "A",
+         kFffd + "A", "truncated before ASCII"},
         {"\xED\xA0\x80", kFffd + kFffd + kFffd, "an encoded surrogate (WTF-8)"},
         {"\xF4\x90\x80\x80", kFffd + kFffd + kFffd + kFffd, "above U+10FFFF"},
         {"\xF0\x9F\x98", kFffd, "a truncated emoji"},
@@ -83,7 +87,8 @@ TEST(Utf8Wire, EncodingTurnsEachLoneSurrogateIntoOneReplacement)
         {"\xFF\xC0\xAF", kFffd + kFffd + kFffd, "other bad bytes as decoding treats them"},
         {"\xED\xA0", kFffd + kFffd, "a cut surrogate form is no unit: two bad bytes"},
     };
-    for (const Row& row : rows) EXPECT_EQ(Utf8Wire::Encode(std::string(row.Text)), row.Wire) << row.Why;
+    for (const Row& row : rows)
+        EXPECT_EQ(Utf8Wire::Encode(std::string(row.Text)), row.Wire) << row.Why;
 }
 
 } // namespace

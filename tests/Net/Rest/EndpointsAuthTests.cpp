@@ -19,8 +19,8 @@ protected:
     static constexpr int64_t kFallbackLifetimeMs = Models::Session::FallbackLifetimeMinutes * 60 * 1000;
 
     std::vector<SessionChange> changes;
-    Platform::Subscription changeWatch =
-        client->Tokens()->SessionChanged.Subscribe([this](SessionChange change) { changes.push_back(change); });
+    Platform::Subscription changeWatch = client->Tokens()->SessionChanged.Subscribe(
+        [this](SessionChange change) { changes.push_back(change); });
 };
 
 Models::RegisterRequest Registration()
@@ -36,15 +36,15 @@ TEST_F(AuthEndpoints, EachCallSendsItsRequestWithoutTheBearerToken)
 {
     SignIn();
     const Testing::RequestRow rows[] = {
-        {"register", [](ApiClient& c) { return Discard(c.RegisterAsync(Registration())); }, "POST", "/auth/register",
-         R"({"username":"ana","password":"pw","birthdate":"1990-01-02"})", Auth::None},
+        {"register", [](ApiClient& c) { return Discard(c.RegisterAsync(Registration())); }, "POST",
+         "/auth/register", R"({"username":"ana","password":"pw","birthdate":"1990-01-02"})", Auth::None},
         {"login", [](ApiClient& c) { return Discard(c.LoginAsync("ana", "pw")); }, "POST", "/auth/login",
          R"({"username":"ana","password":"pw"})", Auth::None},
         {"forgot password", [](ApiClient& c) { return Discard(c.ForgotPasswordAsync("ana@x.test")); }, "POST",
          "/auth/forgot-password", R"({"identifier":"ana@x.test"})", Auth::None},
         {"forgot password without identifier",
-         [](ApiClient& c) { return Discard(c.ForgotPasswordAsync(std::nullopt)); }, "POST", "/auth/forgot-password",
-         R"({"identifier":""})", Auth::None},
+         [](ApiClient& c) { return Discard(c.ForgotPasswordAsync(std::nullopt)); }, "POST",
+         "/auth/forgot-password", R"({"identifier":""})", Auth::None},
         {"reset password", [](ApiClient& c) { return Discard(c.ResetPasswordAsync("rt", "new")); }, "POST",
          "/auth/reset-password", R"({"token":"rt","password":"new"})", Auth::None},
         {"reset password without texts",
@@ -77,7 +77,8 @@ TEST_F(AuthEndpoints, LoginAdoptsTheSession)
 
 TEST_F(AuthEndpoints, RegistrationAdoptsTheSessionAndAMissingRequestSendsNothing)
 {
-    EXPECT_EQ(ArgumentErrorOf(client->RegisterAsync(std::nullopt)), "Value cannot be null. (Parameter 'request')");
+    EXPECT_EQ(ArgumentErrorOf(client->RegisterAsync(std::nullopt)),
+              "Value cannot be null. (Parameter 'request')");
     EXPECT_EQ(world.Transport->Count(), 0u);
     EXPECT_TRUE(changes.empty());
 
@@ -153,7 +154,8 @@ TEST_F(AuthEndpoints, ResetPasswordEndsTheSessionOnlyWhenItSucceeds)
     Models::Currencies::Set("USD");
     changes.clear();
     world.Transport->ReplyJson(400, R"({"error":"validation_error"})");
-    EXPECT_EQ(world.FailureOf(client->ResetPasswordAsync("rt", "x")).ErrorCode(), ApiErrorCode::ValidationError);
+    EXPECT_EQ(world.FailureOf(client->ResetPasswordAsync("rt", "x")).ErrorCode(),
+              ApiErrorCode::ValidationError);
     EXPECT_TRUE(client->Tokens()->HasSession());
     EXPECT_EQ(Models::Currencies::Active(), "USD");
     EXPECT_TRUE(changes.empty());

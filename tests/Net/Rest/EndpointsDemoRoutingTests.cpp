@@ -63,15 +63,17 @@ TEST_F(DemoRouting, TheRoutesFailAsWithoutADemoSessionWhenNoLayerIsInPlace)
         std::string detail;
     };
     const Row rows[] = {
-        {"bet", [](ApiClient* c) { return DemoPlay::BetAsync(c, "dice", JsonValue::Object()); }, "/demo/session",
-         "no demo session"},
-        {"step: no handle was ever given out", [](ApiClient* c) { return DemoPlay::ActAsync(c, "dice", 3, {}); },
-         "/demo/games/dice/action", "no demo bet for this handle"},
-        {"bet read", [](ApiClient* c) { return DemoPlay::BetStateAsync(c, "dice", 3); }, "/demo/games/dice/bets",
+        {"bet", [](ApiClient* c) { return DemoPlay::BetAsync(c, "dice", JsonValue::Object()); },
+         "/demo/session", "no demo session"},
+        {"step: no handle was ever given out",
+         [](ApiClient* c) { return DemoPlay::ActAsync(c, "dice", 3, {}); }, "/demo/games/dice/action",
          "no demo bet for this handle"},
+        {"bet read", [](ApiClient* c) { return DemoPlay::BetStateAsync(c, "dice", 3); },
+         "/demo/games/dice/bets", "no demo bet for this handle"},
         {"history", [](ApiClient* c) { return DemoPlay::HistoryAsync(c, "dice", 5); }, "/demo/session",
          "no demo session"},
-        {"no client", [](ApiClient*) { return DemoPlay::BetAsync(nullptr, "dice", {}); }, "/demo", "no api client"},
+        {"no client", [](ApiClient*) { return DemoPlay::BetAsync(nullptr, "dice", {}); }, "/demo",
+         "no api client"},
     };
     for (const auto& row : rows) {
         const ApiException error = world.FailureOf(row.route(client.get()));

@@ -16,22 +16,24 @@ TEST_F(FairnessEndpoints, EachCallSendsItsRequest)
 {
     SignIn();
     const Testing::RequestRow rows[] = {
-        {"chain: public, slug escaped", [](ApiClient& c) { return Discard(c.GetFairnessChainAsync("hi/lo")); },
-         "GET", "/fairness/chains/hi%2flo", "", Auth::None},
-        {"round proof: public", [](ApiClient& c) { return Discard(c.GetRoundFairnessAsync("crash", 812)); }, "GET",
-         "/games/crash/rounds/812/fairness", "", Auth::None},
-        {"seeds", [](ApiClient& c) { return Discard(c.GetInstantSeedsAsync()); }, "GET", "/fairness/seeds", "",
-         Auth::Bearer},
+        {"chain: public, slug escaped",
+         [](ApiClient& c) { return Discard(c.GetFairnessChainAsync("hi/lo")); }, "GET",
+         "/fairness/chains/hi%2flo", "", Auth::None},
+        {"round proof: public", [](ApiClient& c) { return Discard(c.GetRoundFairnessAsync("crash", 812)); },
+         "GET", "/games/crash/rounds/812/fairness", "", Auth::None},
+        {"seeds", [](ApiClient& c) { return Discard(c.GetInstantSeedsAsync()); }, "GET", "/fairness/seeds",
+         "", Auth::Bearer},
         {"rotate with a seed: trimmed",
          [](ApiClient& c) { return Discard(c.RotateInstantSeedAsync(std::string("  lucky 7 \t"))); }, "POST",
          "/fairness/seeds/rotate", R"({"clientSeed":"lucky 7"})", Auth::Bearer},
         {"rotate with a blank seed: empty object",
          [](ApiClient& c) { return Discard(c.RotateInstantSeedAsync(std::string("   "))); }, "POST",
          "/fairness/seeds/rotate", "{}", Auth::Bearer},
-        {"rotate without a seed: empty object", [](ApiClient& c) { return Discard(c.RotateInstantSeedAsync()); },
-         "POST", "/fairness/seeds/rotate", "{}", Auth::Bearer},
-        {"wins feed: public", [](ApiClient& c) { return Discard(c.GetWinsFeedAsync()); }, "GET", "/feed/wins", "",
-         Auth::None},
+        {"rotate without a seed: empty object",
+         [](ApiClient& c) { return Discard(c.RotateInstantSeedAsync()); }, "POST", "/fairness/seeds/rotate",
+         "{}", Auth::Bearer},
+        {"wins feed: public", [](ApiClient& c) { return Discard(c.GetWinsFeedAsync()); }, "GET", "/feed/wins",
+         "", Auth::None},
     };
     for (const auto& row : rows)
         ExpectRequest(row);
@@ -47,7 +49,8 @@ TEST_F(FairnessEndpoints, TheChainReadIsEmptyForNoSlugAndForAGameWithoutAChain)
     EXPECT_FALSE(world.Loop.RunUntilComplete(client->GetFairnessChainAsync("dice")).has_value());
 
     world.Transport->ReplyJson(500, "");
-    EXPECT_EQ(world.FailureOf(client->GetFairnessChainAsync("dice")).ErrorCode(), ApiErrorCode::InternalError);
+    EXPECT_EQ(world.FailureOf(client->GetFairnessChainAsync("dice")).ErrorCode(),
+              ApiErrorCode::InternalError);
 
     world.Transport->ReplyJson(200, R"({"gameSlug":"crash","commitment":"ab12","length":1000})");
     const auto chain = world.Loop.RunUntilComplete(client->GetFairnessChainAsync("crash"));
@@ -60,7 +63,8 @@ TEST_F(FairnessEndpoints, APublicReadAnswered401IsNotRefreshed)
 {
     SignIn();
     world.Transport->ReplyJson(401, "");
-    EXPECT_EQ(world.FailureOf(client->GetRoundFairnessAsync("crash", 1)).ErrorCode(), ApiErrorCode::Unauthorized);
+    EXPECT_EQ(world.FailureOf(client->GetRoundFairnessAsync("crash", 1)).ErrorCode(),
+              ApiErrorCode::Unauthorized);
     EXPECT_EQ(world.Transport->Count(), 1u);
 }
 
@@ -91,7 +95,8 @@ TEST_F(FairnessEndpoints, AnswersAreReadByTheFairnessRecords)
     EXPECT_TRUE(seeds.Configured);
     EXPECT_TRUE(seeds.HasNonce);
 
-    world.Transport->ReplyJson(200, R"({"configured":true,"revealed":{"serverSeed":"old"},"current":{"nonce":1}})");
+    world.Transport->ReplyJson(
+        200, R"({"configured":true,"revealed":{"serverSeed":"old"},"current":{"nonce":1}})");
     const auto rotation = world.Loop.RunUntilComplete(client->RotateInstantSeedAsync());
     ASSERT_TRUE(rotation.Revealed.has_value());
     EXPECT_EQ(rotation.Revealed->ServerSeed, "old");
@@ -109,8 +114,10 @@ TEST_F(FairnessEndpoints, TheWinsFeedKeepsReadableWinsInOrder)
         std::vector<std::string> payouts;
     };
     const Row rows[] = {
-        {"the second win has no payout", 200,
-         R"({"wins":[{"payout":"10.0000"},{"displayName":"x"},{"payout":"3.5000"}]})", {"10.0000", "3.5000"}},
+        {"the second win has no payout",
+         200,
+         R"({"wins":[{"payout":"10.0000"},{"displayName":"x"},{"payout":"3.5000"}]})",
+         {"10.0000", "3.5000"}},
         {"no content", 204, "", {}},
         {"wins is not an array", 200, R"({"wins":{"payout":"1"}})", {}},
         {"wins is null", 200, R"({"wins":null})", {}},

@@ -17,8 +17,8 @@ TEST_F(MarketEndpoints, EachCallSendsItsRequest)
 {
     SignIn();
     const Testing::RequestRow rows[] = {
-        {"meta: public", [](ApiClient& c) { return Discard(c.GetFantasyMetaAsync()); }, "GET", "/fantasy/meta", "",
-         Auth::None},
+        {"meta: public", [](ApiClient& c) { return Discard(c.GetFantasyMetaAsync()); }, "GET",
+         "/fantasy/meta", "", Auth::None},
         {"fixtures: public", [](ApiClient& c) { return Discard(c.GetFantasyFixturesAsync()); }, "GET",
          "/fantasy/fixtures", "", Auth::None},
         {"fixture: public", [](ApiClient& c) { return Discard(c.GetFantasyFixtureAsync(31)); }, "GET",
@@ -28,29 +28,30 @@ TEST_F(MarketEndpoints, EachCallSendsItsRequest)
              return Discard(c.EnterFantasyContestAsync(9, {"a", std::nullopt, "b"}, std::nullopt));
          },
          "POST", "/fantasy/contests/9/entries", R"({"picks":["a","","b"],"captain":""})", Auth::Bearer},
-        {"entry without picks", [](ApiClient& c) { return Discard(c.EnterFantasyContestAsync(9, {}, "k")); }, "POST",
-         "/fantasy/contests/9/entries", R"({"picks":[],"captain":"k"})", Auth::Bearer},
-        {"entries", [](ApiClient& c) { return Discard(c.GetFantasyEntriesAsync()); }, "GET", "/fantasy/entries", "",
-         Auth::Bearer},
+        {"entry without picks", [](ApiClient& c) { return Discard(c.EnterFantasyContestAsync(9, {}, "k")); },
+         "POST", "/fantasy/contests/9/entries", R"({"picks":[],"captain":"k"})", Auth::Bearer},
+        {"entries", [](ApiClient& c) { return Discard(c.GetFantasyEntriesAsync()); }, "GET",
+         "/fantasy/entries", "", Auth::Bearer},
         {"leaderboard", [](ApiClient& c) { return Discard(c.GetFantasyLeaderboardAsync(9)); }, "GET",
          "/fantasy/contests/9/leaderboard", "", Auth::Bearer},
-        {"markets: no query, no token even signed in", [](ApiClient& c) { return Discard(c.GetMarketsAsync()); },
-         "GET", "/markets", "", Auth::None},
+        {"markets: no query, no token even signed in",
+         [](ApiClient& c) { return Discard(c.GetMarketsAsync()); }, "GET", "/markets", "", Auth::None},
         {"markets: state then limit, 0 sends 1",
-         [](ApiClient& c) { return Discard(c.GetMarketsAsync("open", 0)); }, "GET", "/markets?state=open&limit=1", "",
-         Auth::None},
+         [](ApiClient& c) { return Discard(c.GetMarketsAsync("open", 0)); }, "GET",
+         "/markets?state=open&limit=1", "", Auth::None},
         {"markets: limit alone held to 200",
-         [](ApiClient& c) { return Discard(c.GetMarketsAsync(std::nullopt, 1000)); }, "GET", "/markets?limit=200", "",
-         Auth::None},
-        {"markets: an empty state is sent", [](ApiClient& c) { return Discard(c.GetMarketsAsync("")); }, "GET",
-         "/markets?state=", "", Auth::None},
-        {"market signed in carries the token", [](ApiClient& c) { return Discard(c.GetMarketAsync(5)); }, "GET",
-         "/markets/5", "", Auth::WhenSignedIn},
-        {"order without currency", [](ApiClient& c) { return Discard(c.PlaceMarketOrderAsync(5, "a", Amount("10"))); },
-         "POST", "/markets/5/orders", R"({"side":"a","stake":"10.0000"})", Auth::Bearer},
+         [](ApiClient& c) { return Discard(c.GetMarketsAsync(std::nullopt, 1000)); }, "GET",
+         "/markets?limit=200", "", Auth::None},
+        {"markets: an empty state is sent", [](ApiClient& c) { return Discard(c.GetMarketsAsync("")); },
+         "GET", "/markets?state=", "", Auth::None},
+        {"market signed in carries the token", [](ApiClient& c) { return Discard(c.GetMarketAsync(5)); },
+         "GET", "/markets/5", "", Auth::WhenSignedIn},
+        {"order without currency",
+         [](ApiClient& c) { return Discard(c.PlaceMarketOrderAsync(5, "a", Amount("10"))); }, "POST",
+         "/markets/5/orders", R"({"side":"a","stake":"10.0000"})", Auth::Bearer},
         {"order with currency third",
-         [](ApiClient& c) { return Discard(c.PlaceMarketOrderAsync(5, std::nullopt, Amount("10"), "INR")); }, "POST",
-         "/markets/5/orders", R"({"side":"","stake":"10.0000","currency":"INR"})", Auth::Bearer},
+         [](ApiClient& c) { return Discard(c.PlaceMarketOrderAsync(5, std::nullopt, Amount("10"), "INR")); },
+         "POST", "/markets/5/orders", R"({"side":"","stake":"10.0000","currency":"INR"})", Auth::Bearer},
     };
     for (const auto& row : rows)
         ExpectRequest(row);
@@ -67,15 +68,16 @@ TEST_F(MarketEndpoints, GuardsWithoutASession)
     };
     const Row rows[] = {
         {"entry: demanded, the id filled in",
-         [](ApiClient& c) { return Discard(c.EnterFantasyContestAsync(9, {"a"}, "a")); }, "/fantasy/contests/9/entries",
-         true},
+         [](ApiClient& c) { return Discard(c.EnterFantasyContestAsync(9, {"a"}, "a")); },
+         "/fantasy/contests/9/entries", true},
         {"order: demanded, the id filled in",
-         [](ApiClient& c) { return Discard(c.PlaceMarketOrderAsync(5, "a", Amount("1"))); }, "/markets/5/orders", true},
-        {"entries: required", [](ApiClient& c) { return Discard(c.GetFantasyEntriesAsync()); }, "/fantasy/entries",
-         false},
+         [](ApiClient& c) { return Discard(c.PlaceMarketOrderAsync(5, "a", Amount("1"))); },
+         "/markets/5/orders", true},
+        {"entries: required", [](ApiClient& c) { return Discard(c.GetFantasyEntriesAsync()); },
+         "/fantasy/entries", false},
         {"leaderboard: required, the literal :id",
-         [](ApiClient& c) { return Discard(c.GetFantasyLeaderboardAsync(9)); }, "/fantasy/contests/:id/leaderboard",
-         false},
+         [](ApiClient& c) { return Discard(c.GetFantasyLeaderboardAsync(9)); },
+         "/fantasy/contests/:id/leaderboard", false},
     };
     for (const auto& row : rows) {
         const int demandsBefore = signInDemands;
@@ -121,7 +123,8 @@ TEST_F(MarketEndpoints, EntriesAndOrdersAdoptTheAnswersCurrency)
                                         : Discard(client->EnterFantasyContestAsync(9, {"p"}, "p"));
             const auto done = Run(task);
             EXPECT_EQ(done.IsCompletedSuccessfully(), row.status == 200) << row.why;
-            EXPECT_EQ(Models::Currencies::Active(), row.activeAfter) << row.why << (call == 0 ? " (order)" : " (entry)");
+            EXPECT_EQ(Models::Currencies::Active(), row.activeAfter)
+                << row.why << (call == 0 ? " (order)" : " (entry)");
         }
     }
 }

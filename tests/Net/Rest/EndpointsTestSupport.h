@@ -21,8 +21,7 @@
 namespace Casino::Net::Testing {
 
 // Awaits a call and drops its answer, so that calls of every answer type fit one table.
-template <typename T>
-Platform::Task<> Discard(Platform::Task<T> task)
+template <typename T> Platform::Task<> Discard(Platform::Task<T> task)
 {
     (void)co_await task;
 }
@@ -146,8 +145,7 @@ protected:
     }
 
     // Runs a call to its end (a failure is left in the task) and gives back the task.
-    template <typename T>
-    Platform::Task<T> Run(Platform::Task<T> task)
+    template <typename T> Platform::Task<T> Run(Platform::Task<T> task)
     {
         try {
             if constexpr (std::is_void_v<T>)
@@ -160,8 +158,7 @@ protected:
     }
 
     // The message of the argument error a task failed with; fails the test for any other outcome.
-    template <typename T>
-    std::string ArgumentErrorOf(const Platform::Task<T>& task)
+    template <typename T> std::string ArgumentErrorOf(const Platform::Task<T>& task)
     {
         const auto done = Run(task);
         if (!done.IsFaulted()) {

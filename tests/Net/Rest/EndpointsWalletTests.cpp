@@ -24,7 +24,8 @@ TEST_F(WalletEndpoints, EachCallSendsItsRequest)
     const Testing::RequestRow rows[] = {
         {"balance", [](ApiClient& c) { return Discard(c.GetBalanceAsync()); }, "GET", "/wallet/balance", "",
          Auth::Bearer},
-        {"wallet", [](ApiClient& c) { return Discard(c.GetWalletAsync()); }, "GET", "/wallet/balance", "", Auth::Bearer},
+        {"wallet", [](ApiClient& c) { return Discard(c.GetWalletAsync()); }, "GET", "/wallet/balance", "",
+         Auth::Bearer},
         {"wallet in one currency", [](ApiClient& c) { return Discard(c.GetWalletAsync("USD")); }, "GET",
          "/wallet/balance?currency=USD", "", Auth::Bearer},
         {"wallet with an empty currency still sends the key",
@@ -38,13 +39,17 @@ TEST_F(WalletEndpoints, EachCallSendsItsRequest)
         {"statement limit 0 sends 1, empty currency sent",
          [](ApiClient& c) { return Discard(c.GetStatementAsync(0, std::nullopt, "")); }, "GET",
          "/wallet/statement?limit=1&currency=", "", Auth::Bearer},
-        {"deposit methods without filters", [](ApiClient& c) { return Discard(c.GetDepositMethodsAsync()); }, "GET",
-         "/deposits/methods", "", Auth::Bearer},
+        {"deposit methods without filters", [](ApiClient& c) { return Discard(c.GetDepositMethodsAsync()); },
+         "GET", "/deposits/methods", "", Auth::Bearer},
         {"deposit methods by kind, currency and region",
-         [](ApiClient& c) { return Discard(c.GetDepositMethodsAsync(PaymentMethodKind::Crypto, "USDT", "in")); },
+         [](ApiClient& c) {
+             return Discard(c.GetDepositMethodsAsync(PaymentMethodKind::Crypto, "USDT", "in"));
+         },
          "GET", "/deposits/methods?kind=crypto&currency=USDT&region=in", "", Auth::Bearer},
         {"UPI deposit: empty chain left out",
-         [](ApiClient& c) { return Discard(c.CreateDepositAsync(Amount("500"), PaymentMethodKind::Upi, "", "INR")); },
+         [](ApiClient& c) {
+             return Discard(c.CreateDepositAsync(Amount("500"), PaymentMethodKind::Upi, "", "INR"));
+         },
          "POST", "/deposits", R"({"amount":"500.0000","kind":"upi","currency":"INR"})", Auth::Bearer},
         {"crypto deposit: chain kept, missing currency left out",
          [](ApiClient& c) {
@@ -54,10 +59,10 @@ TEST_F(WalletEndpoints, EachCallSendsItsRequest)
         {"claim a UTR", [](ApiClient& c) { return Discard(c.ClaimDepositUtrAsync(77, "UTR123")); }, "POST",
          "/deposits/77/utr", R"({"utr":"UTR123"})", Auth::Bearer},
         {"claim without a UTR sends null",
-         [](ApiClient& c) { return Discard(c.ClaimDepositUtrAsync(77, std::nullopt)); }, "POST", "/deposits/77/utr",
-         R"({"utr":null})", Auth::Bearer},
-        {"one deposit", [](ApiClient& c) { return Discard(c.GetDepositAsync(77)); }, "GET", "/deposits/77", "",
-         Auth::Bearer},
+         [](ApiClient& c) { return Discard(c.ClaimDepositUtrAsync(77, std::nullopt)); }, "POST",
+         "/deposits/77/utr", R"({"utr":null})", Auth::Bearer},
+        {"one deposit", [](ApiClient& c) { return Discard(c.GetDepositAsync(77)); }, "GET", "/deposits/77",
+         "", Auth::Bearer},
         {"deposit history defaults", [](ApiClient& c) { return Discard(c.GetDepositHistoryAsync()); }, "GET",
          "/deposits/history?limit=25", "", Auth::Bearer},
         {"deposit history limit held to 100",
@@ -65,21 +70,24 @@ TEST_F(WalletEndpoints, EachCallSendsItsRequest)
          "/deposits/history?limit=100&before=9", "", Auth::Bearer},
         {"crypto withdrawal without chain",
          [](ApiClient& c) {
-             return Discard(c.CreateWithdrawalAsync(Amount("25"), WithdrawalDestination::Crypto("tron", "T9", "")));
+             return Discard(
+                 c.CreateWithdrawalAsync(Amount("25"), WithdrawalDestination::Crypto("tron", "T9", "")));
          },
          "POST", "/withdrawals",
-         R"({"amount":"25.0000","destination":{"kind":"crypto","network":"tron","address":"T9"}})", Auth::Bearer},
+         R"({"amount":"25.0000","destination":{"kind":"crypto","network":"tron","address":"T9"}})",
+         Auth::Bearer},
         {"withdrawal with a currency last",
          [](ApiClient& c) {
-             return Discard(c.CreateWithdrawalAsync(Amount("25"), WithdrawalDestination::Upi("a@b", std::nullopt), "INR"));
+             return Discard(c.CreateWithdrawalAsync(Amount("25"),
+                                                    WithdrawalDestination::Upi("a@b", std::nullopt), "INR"));
          },
-         "POST", "/withdrawals", R"({"amount":"25.0000","destination":{"kind":"upi","vpa":"a@b"},"currency":"INR"})",
-         Auth::Bearer},
-        {"one withdrawal", [](ApiClient& c) { return Discard(c.GetWithdrawalAsync(5)); }, "GET", "/withdrawals/5", "",
-         Auth::Bearer},
+         "POST", "/withdrawals",
+         R"({"amount":"25.0000","destination":{"kind":"upi","vpa":"a@b"},"currency":"INR"})", Auth::Bearer},
+        {"one withdrawal", [](ApiClient& c) { return Discard(c.GetWithdrawalAsync(5)); }, "GET",
+         "/withdrawals/5", "", Auth::Bearer},
         {"withdrawal history limit 0 sends 1",
-         [](ApiClient& c) { return Discard(c.GetWithdrawalHistoryAsync(0)); }, "GET", "/withdrawals/history?limit=1",
-         "", Auth::Bearer},
+         [](ApiClient& c) { return Discard(c.GetWithdrawalHistoryAsync(0)); }, "GET",
+         "/withdrawals/history?limit=1", "", Auth::Bearer},
     };
     for (const auto& row : rows)
         ExpectRequest(row);
@@ -170,7 +178,8 @@ TEST_F(WalletEndpoints, TheWalletAdoptsItsCurrencyOnlyWhenNoneWasAsked)
     SignIn();
     for (const auto& row : rows) {
         Models::Currencies::ResetForTests();
-        world.Transport->ReplyJson(200, R"({"balance":"3.0000","currency":"EUR","accounts":[{"currency":"EUR"}]})");
+        world.Transport->ReplyJson(
+            200, R"({"balance":"3.0000","currency":"EUR","accounts":[{"currency":"EUR"}]})");
         const auto wallet = world.Loop.RunUntilComplete(client->GetWalletAsync(row.asked));
         EXPECT_EQ(wallet.Currency, "EUR") << row.why;
         EXPECT_EQ(wallet.Accounts.size(), 1u) << row.why;
@@ -185,7 +194,8 @@ TEST_F(WalletEndpoints, AnswersAreReadByTheWalletRecords)
     const auto statement = world.Loop.RunUntilComplete(client->GetStatementAsync());
     EXPECT_EQ(statement.OldestId(), std::optional<int64_t>(4));
 
-    world.Transport->ReplyJson(200, R"({"methods":[{"kind":"upi","available":true},null,{"kind":"crypto"}]})");
+    world.Transport->ReplyJson(200,
+                               R"({"methods":[{"kind":"upi","available":true},null,{"kind":"crypto"}]})");
     const auto methods = world.Loop.RunUntilComplete(client->GetDepositMethodsAsync());
     ASSERT_EQ(methods.size(), 3u) << "a null element gives a method of defaults";
     EXPECT_EQ(methods[0].Kind, PaymentMethodKind::Upi);
@@ -196,7 +206,8 @@ TEST_F(WalletEndpoints, AnswersAreReadByTheWalletRecords)
     EXPECT_TRUE(world.Loop.RunUntilComplete(client->GetDepositMethodsAsync()).empty());
 
     world.Transport->ReplyJson(200, R"({"depositId":31,"reference":"R-31","status":"pending"})");
-    const auto created = world.Loop.RunUntilComplete(client->CreateDepositAsync(Amount("5"), PaymentMethodKind::Upi));
+    const auto created =
+        world.Loop.RunUntilComplete(client->CreateDepositAsync(Amount("5"), PaymentMethodKind::Upi));
     EXPECT_EQ(created.DepositId, 31);
     EXPECT_EQ(created.Status, Models::DepositStatus::Pending);
 

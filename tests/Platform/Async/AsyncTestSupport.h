@@ -81,8 +81,7 @@ public:
     // Pumps until the task completes, jumping the clock to the next timer whenever nothing else
     // is left to run; then returns its result (or throws its failure). A task that can never
     // complete, or takes more than kMaxIterations steps, fails the test.
-    template <typename T>
-    T RunUntilComplete(const Task<T>& task)
+    template <typename T> T RunUntilComplete(const Task<T>& task)
     {
         for (int i = 0; i < kMaxIterations && !task.IsCompleted(); ++i) {
             if (MainThread::PendingCount() > 0) {

@@ -107,7 +107,8 @@ TEST(Mixer, AMonoClipFeedsBothSidesAndAStereoClipKeepsThem)
     const std::vector<float> monoOut = Render(mono, 1);
     EXPECT_EQ(monoOut, (std::vector<float>{0.25f, 0.25f}));
 
-    std::vector<Voice> stereo{OneShot(std::make_shared<AudioClip>("stereo", kRate, 2, std::vector<float>{0.25f, -0.5f}))};
+    std::vector<Voice> stereo{
+        OneShot(std::make_shared<AudioClip>("stereo", kRate, 2, std::vector<float>{0.25f, -0.5f}))};
     const std::vector<float> stereoOut = Render(stereo, 1);
     EXPECT_EQ(stereoOut, (std::vector<float>{0.25f, -0.5f}));
 }
@@ -136,7 +137,8 @@ TEST(Mixer, ALoopWrapsToItsStart)
 
 TEST(Mixer, APitchThatCannotPlayGivesSilenceAndHoldsThePlace)
 {
-    for (float pitch : {0.0f, -1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    for (float pitch :
+         {0.0f, -1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
         Voice voice = OneShot(Constant(0.5f, 4));
         voice.Pitch = pitch;
         voice.Position = 1;

@@ -28,7 +28,8 @@ struct WavShape
     std::vector<std::pair<std::string_view, std::vector<std::byte>>> Before;
 };
 
-inline WavShape Shape(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, std::vector<std::byte> data)
+inline WavShape Shape(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits,
+                      std::vector<std::byte> data)
 {
     WavShape shape;
     shape.Format = format;

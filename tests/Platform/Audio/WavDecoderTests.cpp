@@ -1,6 +1,6 @@
 #include "Platform/Audio/AudioClip.h"
-#include "Platform/Audio/WavDecoder.h"
 #include "Platform/Audio/WavBuilder.h"
+#include "Platform/Audio/WavDecoder.h"
 #include "Platform/Core/Log.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +13,10 @@ namespace Platform::Audio {
 namespace {
 
 using Testing::BuildWav;
-using Testing::Float32;
-using Testing::Pcm16;
 using Testing::DeclaringDataSize;
 using Testing::Extensible;
+using Testing::Float32;
+using Testing::Pcm16;
 using Testing::Shape;
 using Testing::WavShape;
 using Testing::WithChunkBefore;
@@ -33,32 +33,55 @@ struct ValidCase
 TEST(WavDecoder, DecodesEverySupportedFormatToFloatSamples)
 {
     const ValidCase cases[] = {
-        {"16-bit mono: full scale negative is -1", Shape(1, 1, 8000, 16, Pcm16({0, 16384, -32768})), 1, 8000, {0.0f, 0.5f, -1.0f}},
-        {"16-bit stereo keeps the interleaving", Shape(1, 2, 44100, 16, Pcm16({16384, -16384})), 2, 44100, {0.5f, -0.5f}},
+        {"16-bit mono: full scale negative is -1",
+         Shape(1, 1, 8000, 16, Pcm16({0, 16384, -32768})),
+         1,
+         8000,
+         {0.0f, 0.5f, -1.0f}},
+        {"16-bit stereo keeps the interleaving",
+         Shape(1, 2, 44100, 16, Pcm16({16384, -16384})),
+         2,
+         44100,
+         {0.5f, -0.5f}},
         {"8-bit is unsigned around 128",
          Shape(1, 1, 22050, 8, {std::byte{128}, std::byte{0}, std::byte{192}}),
          1,
          22050,
          {0.0f, -1.0f, 0.5f}},
-        {"32-bit float is taken as is", Shape(3, 2, 48000, 32, Float32({0.25f, -0.75f})), 2, 48000, {0.25f, -0.75f}},
+        {"32-bit float is taken as is",
+         Shape(3, 2, 48000, 32, Float32({0.25f, -0.75f})),
+         2,
+         48000,
+         {0.25f, -0.75f}},
         {"float NaN and infinity become silence",
-         Shape(3, 1, 48000, 32, Float32({std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})),
+         Shape(3, 1, 48000, 32,
+               Float32({std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})),
          1,
          48000,
          {0.0f, 0.0f}},
-        {"extensible PCM reads its sub-format", Extensible(Shape(1, 1, 16000, 16, Pcm16({-16384}))), 1, 16000, {-0.5f}},
-        {"extensible float reads its sub-format", Extensible(Shape(3, 1, 96000, 32, Float32({0.125f}))), 1, 96000, {0.125f}},
+        {"extensible PCM reads its sub-format",
+         Extensible(Shape(1, 1, 16000, 16, Pcm16({-16384}))),
+         1,
+         16000,
+         {-0.5f}},
+        {"extensible float reads its sub-format",
+         Extensible(Shape(3, 1, 96000, 32, Float32({0.125f}))),
+         1,
+         96000,
+         {0.125f}},
         {"a partial frame at the end is dropped",
-         Shape(1, 2, 8000, 16, [] {
-             auto data = Pcm16({16384, 16384});
-             data.push_back(std::byte{1});
-             return data;
-         }()),
+         Shape(1, 2, 8000, 16,
+               [] {
+                   auto data = Pcm16({16384, 16384});
+                   data.push_back(std::byte{1});
+                   return data;
+               }()),
          2,
          8000,
          {0.5f, 0.5f}},
         {"other chunks before fmt are skipped, odd sizes padded",
-         WithChunkBefore(Shape(1, 1, 8000, 16, Pcm16({16384})), "LIST", {std::byte{1}, std::byte{2}, std::byte{3}}),
+         WithChunkBefore(Shape(1, 1, 8000, 16, Pcm16({16384})), "LIST",
+                         {std::byte{1}, std::byte{2}, std::byte{3}}),
          1,
          8000,
          {0.5f}},
@@ -102,15 +125,22 @@ TEST(WavDecoder, RefusesMalformedAndUnsupportedFiles)
     const BadCase cases[] = {
         {"empty", {}, "not a RIFF/WAVE file"},
         {"garbage text", Text("this is not a sound file at all"), "not a RIFF/WAVE file"},
-        {"RIFF of another kind", Text(std::string_view("RIFF\x04\x00\x00\x00" "AVI ", 12)), "not a RIFF/WAVE file"},
+        {"RIFF of another kind",
+         Text(std::string_view("RIFF\x04\x00\x00\x00"
+                               "AVI ",
+                               12)),
+         "not a RIFF/WAVE file"},
         {"data cut short", Cut(good, good.size() - 3), "truncated data chunk"},
-        {"declared data beyond the file", BuildWav(DeclaringDataSize(Shape(1, 1, 8000, 16, Pcm16({1})), 1000)), "truncated data chunk"},
+        {"declared data beyond the file",
+         BuildWav(DeclaringDataSize(Shape(1, 1, 8000, 16, Pcm16({1})), 1000)), "truncated data chunk"},
         {"header only", Cut(good, 12), "no fmt chunk"},
         {"fmt cut inside", Cut(good, 20), "truncated chunk"},
         {"fmt without data", Cut(good, 36), "no data chunk"},
-        {"24-bit PCM is not supported", BuildWav(Shape(1, 1, 8000, 24, std::vector<std::byte>(6))), "unsupported sample format"},
+        {"24-bit PCM is not supported", BuildWav(Shape(1, 1, 8000, 24, std::vector<std::byte>(6))),
+         "unsupported sample format"},
         {"ADPCM is not supported", BuildWav(Shape(2, 1, 8000, 16, Pcm16({1}))), "unsupported sample format"},
-        {"64-bit float is not supported", BuildWav(Shape(3, 1, 8000, 64, std::vector<std::byte>(8))), "unsupported sample format"},
+        {"64-bit float is not supported", BuildWav(Shape(3, 1, 8000, 64, std::vector<std::byte>(8))),
+         "unsupported sample format"},
         {"three channels", BuildWav(Shape(1, 3, 8000, 16, Pcm16({1, 2, 3}))), "unsupported channel count"},
         {"zero channels", BuildWav(Shape(1, 0, 8000, 16, Pcm16({1}))), "unsupported channel count"},
         {"rate zero", BuildWav(Shape(1, 1, 0, 16, Pcm16({1}))), "unsupported sample rate"},
@@ -145,7 +175,8 @@ TEST(AudioClip, AMalformedFileGivesNoneAndOneWarningNamingTheClip)
 
 TEST(AudioClip, AValidFileGivesAClipWithItsShape)
 {
-    const auto clip = AudioClip::FromWav(BuildWav(Shape(1, 2, 8000, 16, Pcm16({16384, -16384, 0, 0}))), "two-frames");
+    const auto clip =
+        AudioClip::FromWav(BuildWav(Shape(1, 2, 8000, 16, Pcm16({16384, -16384, 0, 0}))), "two-frames");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name(), "two-frames");
     EXPECT_EQ(clip->FrameCount(), 2U);

@@ -48,7 +48,9 @@ TEST(DateTimeParse, ReadsIsoFormsAndConvertsToUtc)
         {"2024-05-01t10:00:00z", At(2024, 5, 1, 10), "lower-case separator and zone (RFC 3339)"},
         {"2024-05-01", At(2024, 5, 1), "a date alone is midnight UTC"},
         {"  2024-05-01T10:00:00Z \n", At(2024, 5, 1, 10), "ASCII white space around"},
-        {"\xC2\xA0" "2024-05-01T10:00:00Z\xE3\x80\x80", At(2024, 5, 1, 10), "Unicode white space around"},
+        {"\xC2\xA0"
+         "2024-05-01T10:00:00Z\xE3\x80\x80",
+         At(2024, 5, 1, 10), "Unicode white space around"},
         {"2024-02-29", At(2024, 2, 29), "leap year"},
         {"2000-02-29", At(2000, 2, 29), "400-year leap"},
         {"2024-05-01T24:00:00Z", At(2024, 5, 2), "24:00 is the next midnight"},
@@ -61,7 +63,8 @@ TEST(DateTimeParse, ReadsIsoFormsAndConvertsToUtc)
         {"2024-05-01T10:00:00.1234567Z", At(2024, 5, 1, 10, 0, 0, 1'234'567), "exactly seven"},
         {"2024-05-01T10:00:00.12345678Z", At(2024, 5, 1, 10, 0, 0, 1'234'568), "eighth digit above half"},
         {"2024-05-01T10:00:00.12345674Z", At(2024, 5, 1, 10, 0, 0, 1'234'567), "eighth digit below half"},
-        {"2024-05-01T10:00:00.12345665Z", At(2024, 5, 1, 10, 0, 0, 1'234'566), "half, kept digit even: stays"},
+        {"2024-05-01T10:00:00.12345665Z", At(2024, 5, 1, 10, 0, 0, 1'234'566),
+         "half, kept digit even: stays"},
         {"2024-05-01T10:00:00.12345675Z", At(2024, 5, 1, 10, 0, 0, 1'234'568), "half, kept digit odd: up"},
         {"2024-05-01T10:00:00.1234566500001Z", At(2024, 5, 1, 10, 0, 0, 1'234'567), "just above half"},
         {"2024-05-01T10:00:00.000000000000000000000001Z", At(2024, 5, 1, 10), "a very long fraction"},
@@ -138,7 +141,8 @@ TEST(DateTimeIso, RoundTripsAnyInstant)
 {
     Platform::Random random(20240501);
     std::vector<int64_t> ticks = {0, 1, DateTime::UnixEpochTicks, DateTime::MaxTicks, DateTime::MaxTicks - 1};
-    for (int i = 0; i < 2000; ++i) ticks.push_back(random.NextInt64(DateTime::MaxTicks + 1));
+    for (int i = 0; i < 2000; ++i)
+        ticks.push_back(random.NextInt64(DateTime::MaxTicks + 1));
     for (const int64_t t : ticks) {
         const DateTime instant(t);
         const auto back = DateTime::TryParseIso(instant.ToIsoString());
@@ -183,9 +187,9 @@ TEST(DateTimeCalendar, FieldsDayOfWeekAndDayOfYear)
     EXPECT_EQ(leapDay.TimeOfDay().Ticks(), leapDay.Ticks() - At(2024, 2, 29).Ticks());
     EXPECT_EQ(At(2000, 12, 31).DayOfYear(), 366);
     EXPECT_EQ(At(1900, 12, 31).DayOfYear(), 365);
-    EXPECT_EQ(DateTime::MinValue.DayOfWeek(), 1);  // 0001-01-01 was a Monday
-    EXPECT_EQ(DateTime::MaxValue.DayOfWeek(), 5);  // 9999-12-31 a Friday
-    EXPECT_EQ(At(2024, 5, 1).DayOfWeek(), 3);      // Wednesday
+    EXPECT_EQ(DateTime::MinValue.DayOfWeek(), 1); // 0001-01-01 was a Monday
+    EXPECT_EQ(DateTime::MaxValue.DayOfWeek(), 5); // 9999-12-31 a Friday
+    EXPECT_EQ(At(2024, 5, 1).DayOfWeek(), 3);     // Wednesday
 }
 
 TEST(DateTimeCalendar, ConstructorRejectsInvalidParts)
@@ -195,13 +199,14 @@ TEST(DateTimeCalendar, ConstructorRejectsInvalidParts)
         int Y, Mo, D, H, Mi, S, Ms;
     };
     const Case cases[] = {
-        {2023, 2, 29, 0, 0, 0, 0}, {0, 1, 1, 0, 0, 0, 0},    {10000, 1, 1, 0, 0, 0, 0}, {2024, 0, 1, 0, 0, 0, 0},
-        {2024, 1, 32, 0, 0, 0, 0}, {2024, 1, 1, 24, 0, 0, 0}, {2024, 1, 1, 0, 60, 0, 0}, {2024, 1, 1, 0, 0, 60, 0},
-        {2024, 1, 1, 0, 0, 0, 1000}, {2024, 1, 1, -1, 0, 0, 0},
+        {2023, 2, 29, 0, 0, 0, 0}, {0, 1, 1, 0, 0, 0, 0},     {10000, 1, 1, 0, 0, 0, 0},
+        {2024, 0, 1, 0, 0, 0, 0},  {2024, 1, 32, 0, 0, 0, 0}, {2024, 1, 1, 24, 0, 0, 0},
+        {2024, 1, 1, 0, 60, 0, 0}, {2024, 1, 1, 0, 0, 60, 0}, {2024, 1, 1, 0, 0, 0, 1000},
+        {2024, 1, 1, -1, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Y << "-" << c.Mo << "-" << c.D << " " << c.H << ":" << c.Mi << ":"
-                                        << c.S << "." << c.Ms);
+        SCOPED_TRACE(testing::Message() << c.Y << "-" << c.Mo << "-" << c.D << " " << c.H << ":" << c.Mi
+                                        << ":" << c.S << "." << c.Ms);
         EXPECT_THROW(DateTime(c.Y, c.Mo, c.D, c.H, c.Mi, c.S, c.Ms), std::out_of_range);
     }
     EXPECT_THROW(DateTime(-1), std::out_of_range);
@@ -310,7 +315,8 @@ TEST(DateTimeFormat, CustomAndStandardFormatsInCultures)
         {"M/d/yyyy", nullptr, 0, "9/4/2024", "unpadded month and day"},
         {"MMM MMMM ddd dddd", nullptr, 0, "Sep September Wed Wednesday", "invariant names"},
         {"MMM MMMM ddd dddd", &test, 0, "M9 Month9 D3 Day3", "names from the culture"},
-        {"hh h H HHH tt t", nullptr, 0, "03 3 15 15 PM P", "12-hour clock; more than two letters stay two digits"},
+        {"hh h H HHH tt t", nullptr, 0, "03 3 15 15 PM P",
+         "12-hour clock; more than two letters stay two digits"},
         {"h tt", enUs, 0, "3 PM", ""},
         {"tt t", &test, 0, "\xC3\xA9m \xC3\xA9", "one-letter designator keeps a whole UTF-8 character"},
         {"%d %M %h %H %m %s %y", nullptr, 0, "4 9 3 15 4 5 24", "single specifiers after %"},
@@ -319,7 +325,13 @@ TEST(DateTimeFormat, CustomAndStandardFormatsInCultures)
         {"HH:mm", &test, 0, "15.04", "':' is the culture's time separator"},
         {"dd/MM/yyyy", &test, 0, "04-09-2024", "'/' is the culture's date separator"},
         {"'Day' d, \"at\" HH\\:mm \\h", nullptr, 0, "Day 4, at 15:04 h", "quoted and escaped literals"},
-        {"yyyy'\xE5\xB9\xB4'MM\xC2\xB7" "dd", nullptr, 0, "2024\xE5\xB9\xB4" "09\xC2\xB7" "04", "UTF-8 literals pass"},
+        {"yyyy'\xE5\xB9\xB4'MM\xC2\xB7"
+         "dd",
+         nullptr, 0,
+         "2024\xE5\xB9\xB4"
+         "09\xC2\xB7"
+         "04",
+         "UTF-8 literals pass"},
         {"\\\xE2\x82\xAC", nullptr, 0, "\xE2\x82\xAC", "an escaped multi-byte character stays whole"},
         {"HH:mm zzz zz z K", nullptr, 330, "20:34 +05:30 +05 +5 +05:30", "the offset shifts and shows"},
         {"HH:mm zzz z", nullptr, -90, "13:34 -01:30 -1", ""},
@@ -369,5 +381,6 @@ TEST(DateTimeFormat, RejectsInvalidFormatsAndShiftsOutOfRange)
     }
     EXPECT_THROW((void)DateTime::MinValue.ToString("O", nullptr, -60), std::out_of_range);
     EXPECT_THROW((void)DateTime::MaxValue.ToString("O", nullptr, 60), std::out_of_range);
-    EXPECT_EQ(DateTime::MaxValue.ToString("u", nullptr, 60), "9999-12-31 23:59:59Z") << "u ignores the offset";
+    EXPECT_EQ(DateTime::MaxValue.ToString("u", nullptr, 60), "9999-12-31 23:59:59Z")
+        << "u ignores the offset";
 }

@@ -28,7 +28,8 @@ protected:
 
     static void ResetAreas()
     {
-        for (const char* area : {"api", "socket"}) Log::SetVerbose(area, false);
+        for (const char* area : {"api", "socket"})
+            Log::SetVerbose(area, false);
     }
 };
 
@@ -125,9 +126,11 @@ TEST_F(LogTest, ExceptionsShowContextTypeAndMessage)
     Log::Exception(std::make_exception_ptr(42), "[app] start");
     Log::Exception(std::exception_ptr(), "[app] nothing");
     ASSERT_EQ(capture.Lines().size(), 4u);
-    for (const auto& line : capture.Lines()) EXPECT_EQ(line.Level, LogLevel::Error);
+    for (const auto& line : capture.Lines())
+        EXPECT_EQ(line.Level, LogLevel::Error);
     EXPECT_EQ(capture.Lines()[0].Text, "[games] loading: std::runtime_error: boom");
-    EXPECT_EQ(capture.Lines()[1].Text, "CoreLogTest::TableClosed: table 7 closed") << "the dynamic type, readable";
+    EXPECT_EQ(capture.Lines()[1].Text, "CoreLogTest::TableClosed: table 7 closed")
+        << "the dynamic type, readable";
     EXPECT_EQ(capture.Lines()[2].Text, "[app] start: unknown exception");
     EXPECT_EQ(capture.Lines()[3].Text, "[app] nothing: no exception");
 }
@@ -146,7 +149,8 @@ TEST_F(LogTest, LinesFromManyThreadsArriveWhole)
             }
         });
     }
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     ASSERT_EQ(capture.Lines().size(), static_cast<size_t>(kThreads * kLinesPerThread));
     EXPECT_EQ(capture.Count(" end"), static_cast<size_t>(kThreads * kLinesPerThread));
     for (int t = 0; t < kThreads; ++t)

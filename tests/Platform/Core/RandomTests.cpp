@@ -18,7 +18,8 @@ TEST(RandomSequence, PinsTheAlgorithmWithKnownOutputs)
     Random fromZero(0);
     const uint64_t expectedZero[] = {0x99EC5F36CB75F2B4ULL, 0xBF6E1F784956452AULL, 0x1A5F849D4933E6E0ULL,
                                      0x6AA594F1262D2D2CULL};
-    for (const uint64_t expected : expectedZero) EXPECT_EQ(fromZero.NextUInt64(), expected);
+    for (const uint64_t expected : expectedZero)
+        EXPECT_EQ(fromZero.NextUInt64(), expected);
     Random from42(42);
     EXPECT_EQ(from42.NextUInt64(), 0x15780B2E0C2EC716ULL);
     EXPECT_EQ(from42.NextUInt64(), 0x6104D9866D113A7EULL);
@@ -64,7 +65,8 @@ TEST(RandomBounds, StaysInsideEveryRangeAndCoversIt)
         ASSERT_GE(ranged, -5);
         ASSERT_LT(ranged, 5);
 
-        const int32_t wide = random.Next(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        const int32_t wide =
+            random.Next(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
         ASSERT_LT(wide, std::numeric_limits<int32_t>::max());
 
         ASSERT_GE(random.Next(), 0);
@@ -99,7 +101,8 @@ TEST(RandomBounds, DegenerateAndInvalidRanges)
     EXPECT_THROW((void)random.NextInt64(-1), std::invalid_argument);
     EXPECT_THROW((void)random.NextInt64(2, 1), std::invalid_argument);
     // The full int64 width must not overflow the range computation.
-    const int64_t full = random.NextInt64(std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+    const int64_t full =
+        random.NextInt64(std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
     EXPECT_LT(full, std::numeric_limits<int64_t>::max());
 }
 
@@ -107,7 +110,8 @@ TEST(RandomShared, ReseedsForTestsAndStaysConsistentAcrossThreads)
 {
     Random::SeedSharedForTests(2024);
     Random reference(2024);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::Shared().NextUInt64(), reference.NextUInt64());
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Random::Shared().NextUInt64(), reference.NextUInt64());
 
     // Draws from four threads at once must be exactly the sequence one thread would see, in
     // some order: a lost or doubled state update would change the set.
@@ -118,15 +122,19 @@ TEST(RandomShared, ReseedsForTestsAndStaysConsistentAcrossThreads)
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&drawn, t] {
-            for (int i = 0; i < kDrawsPerThread; ++i) drawn[static_cast<size_t>(t)].push_back(Random::Shared().NextUInt64());
+            for (int i = 0; i < kDrawsPerThread; ++i)
+                drawn[static_cast<size_t>(t)].push_back(Random::Shared().NextUInt64());
         });
     }
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     std::vector<uint64_t> all;
-    for (const auto& part : drawn) all.insert(all.end(), part.begin(), part.end());
+    for (const auto& part : drawn)
+        all.insert(all.end(), part.begin(), part.end());
     std::vector<uint64_t> expected;
     Random sequential(77);
-    for (int i = 0; i < kThreads * kDrawsPerThread; ++i) expected.push_back(sequential.NextUInt64());
+    for (int i = 0; i < kThreads * kDrawsPerThread; ++i)
+        expected.push_back(sequential.NextUInt64());
     std::sort(all.begin(), all.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(all, expected);

@@ -12,13 +12,15 @@ using Platform::Text;
 
 TEST(TextWhiteSpace, MatchesTheDotNetSet)
 {
-    const char32_t spaces[] = {0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x20,   0x85,   0xA0,   0x1680,
+    const char32_t spaces[] = {0x09,   0x0A,   0x0B,   0x0C,   0x0D,   0x20,   0x85,   0xA0,  0x1680,
                                0x2000, 0x2005, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
-    for (const char32_t cp : spaces) EXPECT_TRUE(Text::IsWhiteSpace(cp)) << std::hex << static_cast<uint32_t>(cp);
+    for (const char32_t cp : spaces)
+        EXPECT_TRUE(Text::IsWhiteSpace(cp)) << std::hex << static_cast<uint32_t>(cp);
     // Zero-width space, the Mongolian vowel separator (no longer a space) and the BOM look blank
     // but are not white space; U+0008 and U+001F are controls.
     const char32_t others[] = {0x200B, 0x180E, 0xFEFF, 0x08, 0x1F, U'a', 0x2100};
-    for (const char32_t cp : others) EXPECT_FALSE(Text::IsWhiteSpace(cp)) << std::hex << static_cast<uint32_t>(cp);
+    for (const char32_t cp : others)
+        EXPECT_FALSE(Text::IsWhiteSpace(cp)) << std::hex << static_cast<uint32_t>(cp);
 }
 
 TEST(TextTrim, StripsUnicodeWhiteSpaceOnly)
@@ -33,7 +35,8 @@ TEST(TextTrim, StripsUnicodeWhiteSpaceOnly)
     };
     const std::vector<Case> cases = {
         {" a b ", "a b", "a b ", " a b", "inner space stays"},
-        {"\xC2\xA0\xE2\x80\x83x\xE3\x80\x80", "x", "x\xE3\x80\x80", "\xC2\xA0\xE2\x80\x83x", "NBSP, em space, ideographic"},
+        {"\xC2\xA0\xE2\x80\x83x\xE3\x80\x80", "x", "x\xE3\x80\x80", "\xC2\xA0\xE2\x80\x83x",
+         "NBSP, em space, ideographic"},
         {"\t\r\n", "", "", "", "only white space"},
         {"", "", "", "", ""},
         {"\xE2\x80\x8Bx", "\xE2\x80\x8Bx", "\xE2\x80\x8Bx", "\xE2\x80\x8Bx", "zero-width space is kept"},
@@ -86,19 +89,24 @@ TEST(TextCase, MapsTheDocumentedRanges)
     // Pairs that map both ways.
     const std::vector<Case> pairs = {
         {"hello, world 42", "HELLO, WORLD 42", "ASCII"},
-        {"\xC3\xA0\xC3\xA9\xC3\xAE\xC3\xB5\xC3\xBC\xC3\xBE", "\xC3\x80\xC3\x89\xC3\x8E\xC3\x95\xC3\x9C\xC3\x9E",
-         "Latin-1 letters"},
+        {"\xC3\xA0\xC3\xA9\xC3\xAE\xC3\xB5\xC3\xBC\xC3\xBE",
+         "\xC3\x80\xC3\x89\xC3\x8E\xC3\x95\xC3\x9C\xC3\x9E", "Latin-1 letters"},
         {"\xC3\xB7", "\xC3\xB7", "the division sign has no case"},
         {"\xC3\x97", "\xC3\x97", "nor the multiplication sign"},
         {"\xC3\xBF", "\xC5\xB8", "y with diaeresis crosses into Latin Extended-A"},
         {"\xC4\x81\xC4\xBA\xC5\x82\xC5\x91\xC5\xBE", "\xC4\x80\xC4\xB9\xC5\x81\xC5\x90\xC5\xBD",
          "Latin Extended-A pairs of both parities"},
-        {"\xCE\xB1\xCE\xB2\xCF\x89\xCE\xAC\xCF\x8E\xCF\x8C", "\xCE\x91\xCE\x92\xCE\xA9\xCE\x86\xCE\x8F\xCE\x8C",
-         "Greek with tonos"},
+        {"\xCE\xB1\xCE\xB2\xCF\x89\xCE\xAC\xCF\x8E\xCF\x8C",
+         "\xCE\x91\xCE\x92\xCE\xA9\xCE\x86\xCE\x8F\xCE\x8C", "Greek with tonos"},
         {"\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\xD1\x91",
          "\xD0\x9F\xD0\xA0\xD0\x98\xD0\x92\xD0\x95\xD0\xA2\xD0\x81", "Cyrillic with yo"},
-        {"\xF0\x9F\x98\x80\xED\xA0\xBD", "\xF0\x9F\x98\x80\xED\xA0\xBD", "emoji and lone surrogates unchanged"},
-        {"a\xFF" "b", "A\xFF" "B", "invalid bytes kept"},
+        {"\xF0\x9F\x98\x80\xED\xA0\xBD", "\xF0\x9F\x98\x80\xED\xA0\xBD",
+         "emoji and lone surrogates unchanged"},
+        {"a\xFF"
+         "b",
+         "A\xFF"
+         "B",
+         "invalid bytes kept"},
     };
     for (const auto& c : pairs) {
         SCOPED_TRACE(c.Why);
@@ -106,7 +114,11 @@ TEST(TextCase, MapsTheDocumentedRanges)
         EXPECT_EQ(Text::ToLowerInvariant(c.Upper), c.Lower);
     }
     // One-way mappings.
-    EXPECT_EQ(Text::ToUpperInvariant("stra\xC3\x9F" "e"), "STRA\xC3\x9F" "E") << "sharp s has no one-letter upper case";
+    EXPECT_EQ(Text::ToUpperInvariant("stra\xC3\x9F"
+                                     "e"),
+              "STRA\xC3\x9F"
+              "E")
+        << "sharp s has no one-letter upper case";
     EXPECT_EQ(Text::ToUpperInvariant("\xC2\xB5"), "\xCE\x9C") << "micro sign to capital mu";
     EXPECT_EQ(Text::ToUpperInvariant("\xCF\x82"), "\xCE\xA3") << "final sigma to capital sigma";
     EXPECT_EQ(Text::ToLowerInvariant("\xCE\xA3"), "\xCF\x83") << "capital sigma to medial sigma";
@@ -130,7 +142,9 @@ TEST(TextCompare, OrdinalIgnoreCaseUsesUpperCaseForms)
         {"\xC3\xBF", "\xC5\xB8", true, "y with diaeresis across blocks"},
         {"\xD0\x9F\xD1\x80\xD0\xB8", "\xD0\xBF\xD0\xA0\xD0\x98", true, "Cyrillic"},
         {"\xC2\xB5", "\xCE\xBC", true, "micro sign and mu share a capital"},
-        {"stra\xC3\x9F" "e", "STRASSE", false, "no expansion of sharp s"},
+        {"stra\xC3\x9F"
+         "e",
+         "STRASSE", false, "no expansion of sharp s"},
         {"\xC4\xB1", "I", false, "dotless i only matches itself"},
         {"\xC4\xB1", "i", false, ""},
         {"\xC5\xBF", "s", false, "long s only matches itself"},
@@ -151,7 +165,11 @@ TEST(TextCompare, OrdinalIgnoreCaseUsesUpperCaseForms)
 
 TEST(TextIndexOf, CountsUtf16Units)
 {
-    EXPECT_EQ(Text::IndexOf("a\xF0\x9F\x98\x80" "b", "b"), 3) << "the emoji is two units";
+    EXPECT_EQ(Text::IndexOf("a\xF0\x9F\x98\x80"
+                            "b",
+                            "b"),
+              3)
+        << "the emoji is two units";
     EXPECT_EQ(Text::IndexOf("\xC3\xA9t\xC3\xA9", "t"), 1);
     EXPECT_EQ(Text::IndexOf("abc", "x"), -1);
     EXPECT_EQ(Text::IndexOf("abc", ""), 0);
@@ -173,7 +191,10 @@ TEST(TextSplit, FollowsTheOptions)
         {",a,", ",", SplitOptions::None, {"", "a", ""}, "separators at both ends"},
         {"a,b,,c", ",", SplitOptions::RemoveEmptyEntries, {"a", "b", "c"}, ""},
         {" a , b , ", ",", SplitOptions::TrimEntries, {"a", "b", ""}, "trimmed pieces"},
-        {" a , b , ", ",", SplitOptions::TrimEntries | SplitOptions::RemoveEmptyEntries, {"a", "b"},
+        {" a , b , ",
+         ",",
+         SplitOptions::TrimEntries | SplitOptions::RemoveEmptyEntries,
+         {"a", "b"},
          "trim first, then drop the blank"},
         {"a::b:c", "::", SplitOptions::None, {"a", "b:c"}, "multi-character separator"},
         {"abc", "", SplitOptions::None, {"abc"}, "empty separator gives the whole text"},
@@ -196,7 +217,10 @@ TEST(TextJoinReplace, JoinsAndReplacesOrdinally)
 
     EXPECT_EQ(Text::Replace("aaa", "aa", "b"), "ba") << "left to right, no overlap";
     EXPECT_EQ(Text::Replace("a-b-c", "-", ""), "abc");
-    EXPECT_EQ(Text::Replace("x\xE2\x82\xAC" "y", "\xE2\x82\xAC", "EUR"), "xEURy");
+    EXPECT_EQ(Text::Replace("x\xE2\x82\xAC"
+                            "y",
+                            "\xE2\x82\xAC", "EUR"),
+              "xEURy");
     EXPECT_EQ(Text::Replace("Abc", "a", "z"), "Abc") << "ordinal is case-sensitive";
     EXPECT_THROW((void)Text::Replace("abc", "", "x"), std::invalid_argument);
 }

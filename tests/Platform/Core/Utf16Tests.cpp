@@ -10,11 +10,11 @@ using Platform::Utf16;
 namespace {
 
 // Byte spellings of the sequences the tables use.
-const std::string kEAcute = "\xC3\xA9";                 // U+00E9, 2 bytes
-const std::string kEuro = "\xE2\x82\xAC";               // U+20AC, 3 bytes
-const std::string kGrin = "\xF0\x9F\x98\x80";           // U+1F600, 4 bytes, a pair in UTF-16
-const std::string kLoneHigh = "\xED\xA0\xBD";           // U+D83D as WTF-8
-const std::string kLoneLow = "\xED\xB8\x80";            // U+DE00 as WTF-8
+const std::string kEAcute = "\xC3\xA9";       // U+00E9, 2 bytes
+const std::string kEuro = "\xE2\x82\xAC";     // U+20AC, 3 bytes
+const std::string kGrin = "\xF0\x9F\x98\x80"; // U+1F600, 4 bytes, a pair in UTF-16
+const std::string kLoneHigh = "\xED\xA0\xBD"; // U+D83D as WTF-8
+const std::string kLoneLow = "\xED\xB8\x80";  // U+DE00 as WTF-8
 
 struct LengthCase
 {
@@ -69,23 +69,37 @@ TEST(Utf16Offsets, MapBytesToUnitsAndBack)
         const char* Why;
     };
     const Case toUnits[] = {
-        {0, 0, ""},  {1, 1, ""}, {3, 1, "inside the pair: only whole sequences count"},
-        {5, 3, ""},  {6, 3, "inside the 2-byte"}, {7, 4, ""}, {8, 5, "the end"}, {100, 5, "clamped"},
+        {0, 0, ""},
+        {1, 1, ""},
+        {3, 1, "inside the pair: only whole sequences count"},
+        {5, 3, ""},
+        {6, 3, "inside the 2-byte"},
+        {7, 4, ""},
+        {8, 5, "the end"},
+        {100, 5, "clamped"},
     };
     for (const auto& c : toUnits) {
         SCOPED_TRACE(c.Why);
         EXPECT_EQ(Utf16::CodeUnitOffset(text, c.Byte), c.Units) << "byte " << c.Byte;
     }
     const Case toBytes[] = {
-        {0, 0, ""}, {1, 1, ""}, {1, 2, "the low half maps to the pair's start"}, {5, 3, ""},
-        {7, 4, ""}, {8, 5, "the end"}, {8, 50, "clamped"},
+        {0, 0, ""},         {1, 1, ""}, {1, 2, "the low half maps to the pair's start"},
+        {5, 3, ""},         {7, 4, ""}, {8, 5, "the end"},
+        {8, 50, "clamped"},
     };
     for (const auto& c : toBytes) {
         SCOPED_TRACE(c.Why);
         EXPECT_EQ(Utf16::ByteOffset(text, c.Units), c.Byte) << "unit " << c.Units;
     }
-    EXPECT_EQ(Utf16::CodeUnitOffset("a\xFF" "b", 2), 2u) << "an invalid byte counts one";
-    EXPECT_EQ(Utf16::ByteOffset("a\xFF" "b", 2), 2u);
+    EXPECT_EQ(Utf16::CodeUnitOffset("a\xFF"
+                                    "b",
+                                    2),
+              2u)
+        << "an invalid byte counts one";
+    EXPECT_EQ(Utf16::ByteOffset("a\xFF"
+                                "b",
+                                2),
+              2u);
 }
 
 TEST(Utf16Offsets, CodeUnitAtGivesPairHalves)
@@ -121,7 +135,9 @@ TEST(Utf16Substring, CutsByUnitsNeverInsideASequence)
         {text, 1, 100, kGrin + "b", "count clamped"},
         {"h" + kEAcute + "llo", 1, 3, kEAcute + "ll", "2-byte"},
         {"x" + kEuro + "y", 1, 1, kEuro, "3-byte"},
-        {"a\xFF" "b", 1, 1, "\xFF", "an invalid byte is kept as it is"},
+        {"a\xFF"
+         "b",
+         1, 1, "\xFF", "an invalid byte is kept as it is"},
         {kLoneHigh + "z", 0, 1, kLoneHigh, "lone surrogates stay"},
     };
     for (const auto& c : cases) {
@@ -168,8 +184,12 @@ TEST(Utf16Append, EncodesCodePointsOfEveryLength)
         std::string Expected;
     };
     const std::vector<Case> cases = {
-        {U'A', "A"},           {0xE9, kEAcute},        {0x20AC, kEuro},
-        {0x1F600, kGrin},      {0xD83D, kLoneHigh},    {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+        {U'A', "A"},
+        {0xE9, kEAcute},
+        {0x20AC, kEuro},
+        {0x1F600, kGrin},
+        {0xD83D, kLoneHigh},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
         {0x110000, "\xEF\xBF\xBD"}, // beyond Unicode: U+FFFD
     };
     for (const auto& c : cases) {
@@ -184,12 +204,15 @@ TEST(Utf16Append, EncodesCodePointsOfEveryLength)
 
 TEST(Utf16Convert, RoundTripsThroughUtf16)
 {
-    const std::vector<std::string> texts = {"",      "plain", "a" + kEuro + kGrin + kEAcute, kLoneHigh,
-                                            kLoneLow, kGrin + kLoneHigh + "x"};
-    for (const auto& text : texts) EXPECT_EQ(Utf16::FromUtf16(Utf16::ToUtf16(text)), text);
+    const std::vector<std::string> texts = {"",        "plain",  "a" + kEuro + kGrin + kEAcute,
+                                            kLoneHigh, kLoneLow, kGrin + kLoneHigh + "x"};
+    for (const auto& text : texts)
+        EXPECT_EQ(Utf16::FromUtf16(Utf16::ToUtf16(text)), text);
 
     EXPECT_EQ(Utf16::ToUtf16(kGrin), (std::u16string{0xD83D, 0xDE00}));
-    EXPECT_EQ(Utf16::ToUtf16("a\xFF" "b"), (std::u16string{u'a', 0xFFFD, u'b'}));
+    EXPECT_EQ(Utf16::ToUtf16("a\xFF"
+                             "b"),
+              (std::u16string{u'a', 0xFFFD, u'b'}));
     EXPECT_EQ(Utf16::FromUtf16(std::u16string{0xD83D, 0xDE00}), kGrin);
     EXPECT_EQ(Utf16::FromUtf16(std::u16string{0xD83D}), kLoneHigh);
     EXPECT_EQ(Utf16::FromUtf16(std::u16string{0xDE00, u'z'}), kLoneLow + "z");

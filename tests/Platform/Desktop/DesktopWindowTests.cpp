@@ -5,8 +5,8 @@
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/Surface.h"
 #include "Platform/Ui/Controls/Button.h"
-#include "Platform/Ui/Style/StyleSheet.h"
 #include "Platform/Ui/Documents/UiSystem.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -161,5 +161,5 @@ TEST_F(DesktopWindowTest, ClosingTheWindowQuitsTheApp)
     EXPECT_TRUE(_app->QuitRequested());
 }
 
-}  // namespace
-}  // namespace Platform::Desktop
+} // namespace
+} // namespace Platform::Desktop

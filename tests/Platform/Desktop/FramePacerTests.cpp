@@ -37,5 +37,5 @@ TEST(FramePacer, KeepsTheRateAndNeverBursts)
     }
 }
 
-}  // namespace
-}  // namespace Platform::Desktop
+} // namespace
+} // namespace Platform::Desktop

@@ -1,9 +1,9 @@
 #include "Platform/Desktop/InputDispatch.h"
 
 #include "Platform/Ui/Controls/Button.h"
-#include "Platform/Ui/Style/StyleSheet.h"
 #include "Platform/Ui/Controls/TextField.h"
 #include "Platform/Ui/Documents/UiSystem.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,13 @@ namespace {
 using Ui::KeyCode;
 using Ui::NavigationDirection;
 
-enum class Which { None, First, Second, Button };
+enum class Which
+{
+    None,
+    First,
+    Second,
+    Button
+};
 
 // Two text fields side by side above a button; the page counts the navigation submits that
 // reach it.
@@ -43,7 +49,8 @@ protected:
         fields->Add(std::move(second));
         page->Add(std::move(fields));
         page->Add(std::move(button));
-        page->RegisterCallback<Ui::NavigationSubmitEvent>([this](Ui::NavigationSubmitEvent&) { ++_pageSubmits; });
+        page->RegisterCallback<Ui::NavigationSubmitEvent>(
+            [this](Ui::NavigationSubmitEvent&) { ++_pageSubmits; });
         _panel->Root().Add(std::move(page));
         _submits = _first->Submitted.Subscribe([this] { ++_fieldSubmits; });
         _clicks = _button->Clicked.Subscribe([this] { ++_buttonClicks; });
@@ -53,10 +60,14 @@ protected:
     Ui::Element* Element(Which which) const
     {
         switch (which) {
-            case Which::First: return _first;
-            case Which::Second: return _second;
-            case Which::Button: return _button;
-            case Which::None: break;
+        case Which::First:
+            return _first;
+        case Which::Second:
+            return _second;
+        case Which::Button:
+            return _button;
+        case Which::None:
+            break;
         }
         return nullptr;
     }
@@ -90,7 +101,7 @@ struct DispatchCase
     Which FocusedAfter;
     int FieldSubmits;
     int ButtonClicks;
-    int PageSubmits;  // navigation submits that bubbled up to the page
+    int PageSubmits; // navigation submits that bubbled up to the page
 };
 
 TEST_F(InputDispatchTest, KeysEditOrNavigateTable)
@@ -99,19 +110,20 @@ TEST_F(InputDispatchTest, KeysEditOrNavigateTable)
         {"a text field keeps Right for its caret, though a field lies to the right", Which::First,
          Key(KeyCode::Right, NavigationDirection::Right), Which::First, 0, 0, 0},
         {"and Left", Which::Second, Key(KeyCode::Left, NavigationDirection::Left), Which::Second, 0, 0, 0},
-        {"Tab leaves a field for the next", Which::First, Key(KeyCode::Tab, NavigationDirection::Next), Which::Second,
+        {"Tab leaves a field for the next", Which::First, Key(KeyCode::Tab, NavigationDirection::Next),
+         Which::Second, 0, 0, 0},
+        {"Shift-Tab goes back", Which::Second, Key(KeyCode::Tab, NavigationDirection::Previous), Which::First,
          0, 0, 0},
-        {"Shift-Tab goes back", Which::Second, Key(KeyCode::Tab, NavigationDirection::Previous), Which::First, 0, 0, 0},
-        {"Down leaves a single-line field", Which::First, Key(KeyCode::Down, NavigationDirection::Down), Which::Button,
-         0, 0, 0},
+        {"Down leaves a single-line field", Which::First, Key(KeyCode::Down, NavigationDirection::Down),
+         Which::Button, 0, 0, 0},
         {"Return in a field is the field's submit only", Which::First,
          Key(KeyCode::Return, NavigationDirection::None, true), Which::First, 1, 0, 0},
-        {"Return on a button submits it", Which::Button, Key(KeyCode::Return, NavigationDirection::None, true),
-         Which::Button, 0, 1, 1},
+        {"Return on a button submits it", Which::Button,
+         Key(KeyCode::Return, NavigationDirection::None, true), Which::Button, 0, 1, 1},
         {"Right on a button navigates, to the field whose centre lies right of it", Which::Button,
          Key(KeyCode::Right, NavigationDirection::Right), Which::Second, 0, 0, 0},
-        {"Tab with nothing focused focuses the first", Which::None, Key(KeyCode::Tab, NavigationDirection::Next),
-         Which::First, 0, 0, 0},
+        {"Tab with nothing focused focuses the first", Which::None,
+         Key(KeyCode::Tab, NavigationDirection::Next), Which::First, 0, 0, 0},
     };
     for (const DispatchCase& c : cases) {
         SCOPED_TRACE(c.Reason);
@@ -138,10 +150,11 @@ TEST_F(InputDispatchTest, TextAndEditingKeysReachTheFocusedField)
 
 TEST_F(InputDispatchTest, WindowActionsAreNotTheUisToHandle)
 {
-    for (const InputAction& action : {InputAction{BackAction{}}, InputAction{ResizeAction{}},
-                                      InputAction{FocusAction{false}}, InputAction{QuitAction{}}, InputAction{}})
+    for (const InputAction& action :
+         {InputAction{BackAction{}}, InputAction{ResizeAction{}}, InputAction{FocusAction{false}},
+          InputAction{QuitAction{}}, InputAction{}})
         EXPECT_FALSE(DispatchToUi(action, _ui)) << "variant " << action.index();
 }
 
-}  // namespace
-}  // namespace Platform::Desktop
+} // namespace
+} // namespace Platform::Desktop

@@ -114,8 +114,10 @@ TEST(InputMapper, MapsSingleEventsTable)
          PointerAction{PointerPhase::Up, {11, 21}, 0, 0, PointerKind::Mouse}},
         {"the right button is not a pointer", MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_RIGHT), {}},
         {"mouse events made up from touch are dropped (the finger events carry them)",
-         MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), {}},
-        {"motion hovers pointer 0", MouseMotion(5, 6), PointerAction{PointerPhase::Move, {5, 6}, 0, 0, PointerKind::Mouse}},
+         MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+         {}},
+        {"motion hovers pointer 0", MouseMotion(5, 6),
+         PointerAction{PointerPhase::Move, {5, 6}, 0, 0, PointerKind::Mouse}},
         {"touch-made motion is dropped", MouseMotion(5, 6, SDL_TOUCH_MOUSEID), {}},
         {"a wheel notch up scrolls up by one step", Wheel(0, 1, 100, 200),
          WheelAction{{100, 200}, {0, -step}}},
@@ -133,8 +135,10 @@ TEST(InputMapper, MapsSingleEventsTable)
         {"left arrow edits first, navigates when unhandled", Key(SDLK_LEFT),
          KeyOf(KeyCode::Left, NavigationDirection::Left)},
         {"right arrow", Key(SDLK_RIGHT), KeyOf(KeyCode::Right, NavigationDirection::Right)},
-        {"return submits when unhandled", Key(SDLK_RETURN), KeyOf(KeyCode::Return, NavigationDirection::None, true)},
-        {"keypad enter is return", Key(SDLK_KP_ENTER), KeyOf(KeyCode::Return, NavigationDirection::None, true)},
+        {"return submits when unhandled", Key(SDLK_RETURN),
+         KeyOf(KeyCode::Return, NavigationDirection::None, true)},
+        {"keypad enter is return", Key(SDLK_KP_ENTER),
+         KeyOf(KeyCode::Return, NavigationDirection::None, true)},
         {"backspace", Key(SDLK_BACKSPACE), KeyOf(KeyCode::Backspace)},
         {"delete", Key(SDLK_DELETE), KeyOf(KeyCode::Delete)},
         {"home", Key(SDLK_HOME), KeyOf(KeyCode::Home)},
@@ -144,7 +148,8 @@ TEST(InputMapper, MapsSingleEventsTable)
         {"text input carries UTF-8 as typed", Text("\xE2\x82\xB9"), TextAction{"\xE2\x82\xB9"}},
         {"empty text is nothing", Text(""), {}},
         {"resize", Window(SDL_WINDOWEVENT_SIZE_CHANGED), ResizeAction{}},
-        {"moving to another display can change the density", Window(SDL_WINDOWEVENT_DISPLAY_CHANGED), ResizeAction{}},
+        {"moving to another display can change the density", Window(SDL_WINDOWEVENT_DISPLAY_CHANGED),
+         ResizeAction{}},
         {"focus lost", Window(SDL_WINDOWEVENT_FOCUS_LOST), FocusAction{false}},
         {"exposed needs the frame shown again", Window(SDL_WINDOWEVENT_EXPOSED), ExposeAction{}},
         {"closing the window quits", Window(SDL_WINDOWEVENT_CLOSE), QuitAction{}},
@@ -193,7 +198,8 @@ TEST(InputMapper, TouchFingersBecomePointersScaledToTheScreen)
         {"motion of a finger never seen down is dropped", Finger(SDL_FINGERMOTION, 5, 0.1f, 0.1f), {}},
         {"lifting a finger never seen down is dropped", Finger(SDL_FINGERUP, 5, 0.1f, 0.1f), {}},
         {"touch made up from the mouse is dropped (the mouse events carry it)",
-         Finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f, SDL_MOUSE_TOUCHID), {}},
+         Finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f, SDL_MOUSE_TOUCHID),
+         {}},
     };
     for (const TouchStep& s : steps) {
         SCOPED_TRACE(s.Reason);
@@ -223,5 +229,5 @@ TEST(InputMapper, TouchFollowsAResize)
     EXPECT_EQ(p->Position, (Ui::Vec2{200, 400}));
 }
 
-}  // namespace
-}  // namespace Platform::Desktop
+} // namespace
+} // namespace Platform::Desktop

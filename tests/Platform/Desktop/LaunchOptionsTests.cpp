@@ -19,13 +19,14 @@ struct OptionCase
 {
     const char* Reason;
     std::vector<std::string_view> Args;
-    std::optional<LaunchOptions> Expected;  // none: the parse fails
-    std::string_view ErrorFragment = {};    // a fragment of the error when it fails
+    std::optional<LaunchOptions> Expected; // none: the parse fails
+    std::string_view ErrorFragment = {};   // a fragment of the error when it fails
 };
 
 const OptionCase kCases[] = {
     {"no options keep the defaults", {}, LaunchOptions{}},
-    {"headless capture after frames", {"--headless", "--screenshot", "out.png", "--frames", "5"},
+    {"headless capture after frames",
+     {"--headless", "--screenshot", "out.png", "--frames", "5"},
      With([](LaunchOptions& o) {
          o.Headless = true;
          o.ScreenshotPath = "out.png";
@@ -43,9 +44,12 @@ const OptionCase kCases[] = {
          o.Width = 390;
          o.Height = 844;
      })},
-    {"another document", {"--document", "UI/Other/Screen"},
-     With([](LaunchOptions& o) { o.DocumentPath = "UI/Other/Screen"; })},
-    {"zero ms is allowed: capture the first frame", {"--ms", "0"}, With([](LaunchOptions& o) { o.DurationMs = 0; })},
+    {"another document", {"--document", "UI/Other/Screen"}, With([](LaunchOptions& o) {
+         o.DocumentPath = "UI/Other/Screen";
+     })},
+    {"zero ms is allowed: capture the first frame", {"--ms", "0"}, With([](LaunchOptions& o) {
+         o.DurationMs = 0;
+     })},
     {"peak memory report and the wall clock", {"--report-rss", "--real-clock"}, With([](LaunchOptions& o) {
          o.ReportRss = true;
          o.RealClock = true;
@@ -101,5 +105,5 @@ TEST(LaunchOptions, ScaleIsBounded)
     }
 }
 
-}  // namespace
-}  // namespace Platform::Desktop
+} // namespace
+} // namespace Platform::Desktop

@@ -15,7 +15,7 @@ struct PlanCase
     int Height;
     std::optional<std::string> Screenshot;
     std::optional<int64_t> DurationMs;
-    bool Notice;  // whether the user is told why there is no window
+    bool Notice; // whether the user is told why there is no window
 };
 
 const DisplayEnvironment kX11{":0", "", ""};
@@ -29,14 +29,14 @@ TEST(LauncherPlan, ChoosesWindowOrHeadlessTable)
     const PlanCase cases[] = {
         {"a display opens the phone-sized window", [](LaunchOptions&) {}, kX11, LaunchMode::Window, 390, 844,
          std::nullopt, std::nullopt, false},
-        {"wayland counts as a display", [](LaunchOptions&) {}, kWayland, LaunchMode::Window, 390, 844, std::nullopt,
-         std::nullopt, false},
-        {"an SDL video driver asked for by name is tried", [](LaunchOptions&) {}, kDriverOnly, LaunchMode::Window, 390,
-         844, std::nullopt, std::nullopt, false},
+        {"wayland counts as a display", [](LaunchOptions&) {}, kWayland, LaunchMode::Window, 390, 844,
+         std::nullopt, std::nullopt, false},
+        {"an SDL video driver asked for by name is tried", [](LaunchOptions&) {}, kDriverOnly,
+         LaunchMode::Window, 390, 844, std::nullopt, std::nullopt, false},
         {"no display runs headless, says so and writes the default screenshot", [](LaunchOptions&) {}, kNone,
          LaunchMode::Headless, 720, 1280, defaultShot, Launcher::kDefaultHeadlessMs, true},
-        {"--headless needs no explanation", [](LaunchOptions& o) { o.Headless = true; }, kX11, LaunchMode::Headless,
-         720, 1280, defaultShot, Launcher::kDefaultHeadlessMs, false},
+        {"--headless needs no explanation", [](LaunchOptions& o) { o.Headless = true; }, kX11,
+         LaunchMode::Headless, 720, 1280, defaultShot, Launcher::kDefaultHeadlessMs, false},
         {"headless keeps the given screenshot, size and limit",
          [](LaunchOptions& o) {
              o.Headless = true;
@@ -73,5 +73,5 @@ TEST(LauncherPlan, ChoosesWindowOrHeadlessTable)
     }
 }
 
-}  // namespace
-}  // namespace Platform::Desktop
+} // namespace
+} // namespace Platform::Desktop

@@ -30,7 +30,10 @@ TEST(PixelRect, CoversDamageInWholeDevicePixels)
         {"clipped at the left and top", {-5, -5, 10, 10}, 1, {0, 0, 5, 5}},
         {"entirely outside is nothing", {150, 10, 10, 10}, 1, {}},
         {"empty damage is nothing", {10, 10, 0, 10}, 1, {}},
-        {"NaN damage redraws everything rather than leave stale pixels", {kNaN, 0, 10, 10}, 1, {0, 0, kW, kH}},
+        {"NaN damage redraws everything rather than leave stale pixels",
+         {kNaN, 0, 10, 10},
+         1,
+         {0, 0, kW, kH}},
         {"an unbounded damage is the whole image", {-kInf, -kInf, kInf, kInf}, 1, {0, 0, kW, kH}},
     };
     for (const CoverCase& c : cases) {
@@ -40,5 +43,5 @@ TEST(PixelRect, CoversDamageInWholeDevicePixels)
     }
 }
 
-}  // namespace
-}  // namespace Platform::Desktop
+} // namespace
+} // namespace Platform::Desktop

@@ -63,7 +63,8 @@ TEST_F(DeviceTest, OnlyWebPaymentAndMailUrlsAreHandedToTheSystem)
         launched.clear();
         EXPECT_EQ(Device::OpenUrl(row.Url), row.Opened) << row.Why;
         if (row.Opened) {
-            EXPECT_EQ(launched, std::vector<std::string>{std::string(row.Url)}) << row.Why << ": handed over unchanged";
+            EXPECT_EQ(launched, std::vector<std::string>{std::string(row.Url)})
+                << row.Why << ": handed over unchanged";
         } else {
             EXPECT_TRUE(launched.empty()) << row.Why << ": never reaches the launcher";
         }

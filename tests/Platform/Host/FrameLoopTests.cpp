@@ -72,8 +72,8 @@ TEST_F(FrameLoop, RunsItsStepsInOrder)
     };
 
     app.RunFrame();
-    EXPECT_EQ(journal, (Journal{"events", "x.Awake", "x.OnEnable", "x.Pause(true)", "queue", "x.Start", "x.Update",
-                                "present", "x.OnDisable", "x.OnDestroy"}));
+    EXPECT_EQ(journal, (Journal{"events", "x.Awake", "x.OnEnable", "x.Pause(true)", "queue", "x.Start",
+                                "x.Update", "present", "x.OnDisable", "x.OnDestroy"}));
     EXPECT_TRUE(updateSawOldUi) << "Update runs before the UI step";
     EXPECT_EQ(uiNowAtPresent, 250) << "the UI is updated at the frame's clock before presenting";
     EXPECT_TRUE(object->IsDestroyed());
@@ -115,7 +115,7 @@ TEST_F(FrameLoop, LifecycleSignalsAreDeliveredInOrderAndRepeatsDropped)
     AddRecorder(*object, "r");
     app.RunFrame();
     Take();
-    app.SignalPause(false);  // not paused already
+    app.SignalPause(false); // not paused already
     app.SignalFocus(false);
     app.SignalFocus(false);
     app.SignalPause(true);
@@ -163,7 +163,8 @@ TEST_F(FrameLoop, TheScreenSizeReachesTheDeviceInPixelsAndTheUiInPoints)
     app.SetScreenSize({360, 640}, 2.0f);
     EXPECT_EQ(Device::ScreenSize(), (Ui::Vec2{720, 1280}));
     EXPECT_EQ(app.Ui().ScreenSize(), (Ui::Vec2{360, 640}));
-    EXPECT_EQ(Device::SafeArea(), (Ui::Rect{0, 0, 720, 1280})) << "the whole screen until the window says otherwise";
+    EXPECT_EQ(Device::SafeArea(), (Ui::Rect{0, 0, 720, 1280}))
+        << "the whole screen until the window says otherwise";
 }
 
 TEST_F(FrameLoop, OnlyOneApplicationLivesAtATime)

@@ -41,8 +41,14 @@ protected:
     void Update() override { Note("Update", OnUpdate); }
     void OnDisable() override { Note("OnDisable", OnDisabled); }
     void OnDestroy() override { Note("OnDestroy", OnDestroyed); }
-    void OnApplicationPause(bool paused) override { _journal.push_back(_name + ".Pause(" + (paused ? "true" : "false") + ")"); }
-    void OnApplicationFocus(bool focused) override { _journal.push_back(_name + ".Focus(" + (focused ? "true" : "false") + ")"); }
+    void OnApplicationPause(bool paused) override
+    {
+        _journal.push_back(_name + ".Pause(" + (paused ? "true" : "false") + ")");
+    }
+    void OnApplicationFocus(bool focused) override
+    {
+        _journal.push_back(_name + ".Focus(" + (focused ? "true" : "false") + ")");
+    }
     void OnApplicationQuit() override { _journal.push_back(_name + ".Quit"); }
 
 private:

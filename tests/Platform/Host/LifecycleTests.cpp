@@ -61,44 +61,52 @@ struct TransitionCase
 TEST_F(Lifecycle, EnableAndActiveTransitionsCallTheirHooksOnce)
 {
     const TransitionCase cases[] = {
-        {"disabling stops updates", [](GameObject&, GameObject&, Recorder& a) { a.SetEnabled(false); },
-         {"a.OnDisable"}, {"k.Update"}},
+        {"disabling stops updates",
+         [](GameObject&, GameObject&, Recorder& a) { a.SetEnabled(false); },
+         {"a.OnDisable"},
+         {"k.Update"}},
         {"disabling twice disables once",
          [](GameObject&, GameObject&, Recorder& a) {
              a.SetEnabled(false);
              a.SetEnabled(false);
          },
-         {"a.OnDisable"}, {"k.Update"}},
+         {"a.OnDisable"},
+         {"k.Update"}},
         {"re-enabling neither wakes nor starts again",
          [](GameObject&, GameObject&, Recorder& a) {
              a.SetEnabled(false);
              a.SetEnabled(true);
          },
-         {"a.OnDisable", "a.OnEnable"}, {"a.Update", "k.Update"}},
+         {"a.OnDisable", "a.OnEnable"},
+         {"a.Update", "k.Update"}},
         {"deactivating the parent disables the child too",
          [](GameObject& root, GameObject&, Recorder&) { root.SetActive(false); },
-         {"a.OnDisable", "k.OnDisable"}, {}},
+         {"a.OnDisable", "k.OnDisable"},
+         {}},
         {"a disabled component stays quiet when its object comes back",
          [](GameObject& root, GameObject&, Recorder& a) {
              root.SetActive(false);
              a.SetEnabled(false);
              root.SetActive(true);
          },
-         {"a.OnDisable", "k.OnDisable", "k.OnEnable"}, {"k.Update"}},
+         {"a.OnDisable", "k.OnDisable", "k.OnEnable"},
+         {"k.Update"}},
         {"an inactive child stays off when its parent comes back",
          [](GameObject& root, GameObject& kid, Recorder&) {
              kid.SetActive(false);
              root.SetActive(false);
              root.SetActive(true);
          },
-         {"k.OnDisable", "a.OnDisable", "a.OnEnable"}, {"a.Update"}},
+         {"k.OnDisable", "a.OnDisable", "a.OnEnable"},
+         {"a.Update"}},
         {"moving a child under an inactive parent disables it",
          [](GameObject& root, GameObject& kid, Recorder&) {
              auto off = root.World().CreateObject("off");
              off->SetActive(false);
              kid.SetParent(off.get());
          },
-         {"k.OnDisable"}, {"a.Update"}},
+         {"k.OnDisable"},
+         {"a.Update"}},
     };
     for (const TransitionCase& row : cases) {
         World local;
@@ -212,7 +220,8 @@ TEST_F(Lifecycle, DestroyingAComponentLeavesItsObject)
     a->Destroy();
     a->Destroy();
     Frame();
-    EXPECT_EQ(Take(), (Journal{"a.Update", "b.Update", "a.OnDisable", "a.OnDestroy"})) << "once, at the end of the frame";
+    EXPECT_EQ(Take(), (Journal{"a.Update", "b.Update", "a.OnDisable", "a.OnDestroy"}))
+        << "once, at the end of the frame";
     EXPECT_EQ(object->Components().size(), 1U);
     EXPECT_EQ(object->GetComponent<Recorder>().get(), object->Components().front().get());
     EXPECT_TRUE(a->IsDestroyed());

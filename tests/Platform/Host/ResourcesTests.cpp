@@ -4,10 +4,10 @@
 #include "Platform/Host/AssetsRoot.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Store/StoreTestSupport.h"
-#include "Platform/Ui/Tree/Element.h"
-#include "Platform/Ui/Style/StyleSheet.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Documents/UiDocument.h"
+#include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +119,8 @@ TEST_F(ResourcesTest, LayoutDocumentsLoadWithTheirSheetsFromUnderTheRoot)
 {
     Ui::UiDocument::ClearCache();
     Write("assets/UI/Card.css", ".card { width: 40px; }");
-    Write("assets/UI/Card.xml", R"(<UI><Style src="UI/Card.css"/><VisualElement name="card" class="card"/></UI>)");
+    Write("assets/UI/Card.xml",
+          R"(<UI><Style src="UI/Card.css"/><VisualElement name="card" class="card"/></UI>)");
     const auto document = Resources::LoadDocument("UI/Card");
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->StyleSheets().size(), 1U) << "the sheet came through the same resolver";
@@ -141,7 +142,8 @@ TEST(AssetsRoot, TheVariableWinsWhenItNamesAFolderElseTheSourceTreeServes)
 {
     Platform::Testing::TempDirectory named;
     {
-        Platform::Testing::ScopedEnvironment variable(std::string(AssetsRoot::kVariable), named.Path().string());
+        Platform::Testing::ScopedEnvironment variable(std::string(AssetsRoot::kVariable),
+                                                      named.Path().string());
         EXPECT_EQ(AssetsRoot::Find(), named.Path());
     }
     Platform::Testing::ScopedEnvironment variable(std::string(AssetsRoot::kVariable),

@@ -33,7 +33,7 @@ TEST_F(Scenes, LoadingASceneDestroysWhatIsNotPersistentAndKeepsWhatIs)
     auto stage = world.CreateObject("stage");
     auto prop = world.CreateObject("prop");
     prop->SetParent(stage.get());
-    prop->SetPersistent(true);  // a child follows its root, whatever its own flag
+    prop->SetPersistent(true); // a child follows its root, whatever its own flag
     auto service = world.CreateObject("service");
     service->SetPersistent(true);
     auto serviceChild = world.CreateObject("service-child");
@@ -83,7 +83,8 @@ TEST_F(Scenes, StartHooksRunOnceAroundTheFirstSceneLoad)
     std::vector<std::string> seen;
     world.CreateObject("left-over");
     Hook([&] { seen.push_back("first:" + std::to_string(world.Objects().size())); });
-    Hook([&] { seen.push_back("before:" + std::to_string(world.Objects().size())); }, StartPhase::BeforeSceneLoad);
+    Hook([&] { seen.push_back("before:" + std::to_string(world.Objects().size())); },
+         StartPhase::BeforeSceneLoad);
     Hook([&] { throw std::runtime_error("hook failed"); });
     Hook([&] { seen.push_back("third"); });
     const StartHooks::Id dropped = StartHooks::Register([&] { seen.push_back("dropped"); });
@@ -119,7 +120,8 @@ TEST_F(Scenes, FindingComponentsSkipsInactiveObjectsUnlessAsked)
     auto second = on->AddComponent<Marker>();
     AddRecorder(*on, "r");
 
-    EXPECT_EQ(world.FindObjectOfType<Marker>(), disabled) << "a disabled component on an active object counts";
+    EXPECT_EQ(world.FindObjectOfType<Marker>(), disabled)
+        << "a disabled component on an active object counts";
     EXPECT_EQ(world.FindObjectOfType<Marker>(true), hiddenMarker) << "creation order, inactive included";
     EXPECT_EQ(world.FindObjectsOfType<Marker>(), (std::vector<std::shared_ptr<Marker>>{disabled, second}));
     EXPECT_EQ(world.FindObjectsOfType<Marker>(true).size(), 3U);

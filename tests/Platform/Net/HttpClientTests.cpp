@@ -311,7 +311,8 @@ TEST_F(HttpClientTest, KeepAliveReusesConnectionsPerHost)
     // exchange needs a connection of its own. (An exchange held by the server, not two sends
     // raced against each other: a fast first answer would free the connection in time.)
     CancellationTokenSource holding;
-    const Task<HttpResult> held = HttpClient::Send({"GET", server.Url("/hold"), {}, {}, kTestTimeoutSeconds}, holding.Token());
+    const Task<HttpResult> held =
+        HttpClient::Send({"GET", server.Url("/hold"), {}, {}, kTestTimeoutSeconds}, holding.Token());
     EXPECT_EQ(Get(server.Url("/p2")).Kind, HttpResultKind::Completed);
     EXPECT_EQ(server.ConnectionCount(), 2);
     holding.Cancel();

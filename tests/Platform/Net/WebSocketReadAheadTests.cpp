@@ -136,13 +136,14 @@ TEST_F(WebSocketReadAheadTest, MoreThanTheReadAheadHoldsArrivesCompleteOnceRecei
     constexpr std::size_t kBytes = 32 * 1024;
     constexpr std::size_t kCount = 128;
     constexpr int kWrittenBeforeReceiving = 96;
-    Loop.RunUntilComplete(Client->SendTextAsync("!series:" + std::to_string(kCount) + ":" +
-                                                std::to_string(kBytes) + ":close"));
+    Loop.RunUntilComplete(
+        Client->SendTextAsync("!series:" + std::to_string(kCount) + ":" + std::to_string(kBytes) + ":close"));
     ASSERT_TRUE(Loop.RunUntil([this] { return Server.SeriesWritten() >= kWrittenBeforeReceiving; }));
     for (std::size_t index = 0; index < kCount; ++index) {
         const std::optional<Message> message = ReceiveMessage(WebSocketClient::kReceiveBufferBytes);
         ASSERT_TRUE(message.has_value()) << "message " << index;
-        ASSERT_EQ(message->Text, LoopbackWebSocketServer::SeriesMessage(index, kBytes)) << "message " << index;
+        ASSERT_EQ(message->Text, LoopbackWebSocketServer::SeriesMessage(index, kBytes))
+            << "message " << index;
     }
     EXPECT_FALSE(ReceiveMessage(WebSocketClient::kReceiveBufferBytes).has_value());
     EXPECT_TRUE(Server.SeriesDone());

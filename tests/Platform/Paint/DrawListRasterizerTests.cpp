@@ -1,7 +1,7 @@
+#include "PaintTestSupport.h"
 #include "Platform/Paint/DrawListRasterizer.h"
 #include "Platform/Paint/Surface.h"
 #include "Platform/Ui/Tree/Painter2D.h"
-#include "PaintTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -120,25 +120,34 @@ TEST(DrawListRasterizerTests, PixelsAtKnownPoints)
          },
          {{50, 50, kClear}, {20, 20, kRed}}},
         {"an arc from 0 to 90 degrees turns clockwise on screen, into the lower right",
-         [](Ui::Painter2D& p) { Pie(p, 0, 90, false); }, {{70, 70, kRed}, {70, 30, kClear}, {30, 70, kClear}}},
+         [](Ui::Painter2D& p) { Pie(p, 0, 90, false); },
+         {{70, 70, kRed}, {70, 30, kClear}, {30, 70, kClear}}},
         {"the same arc anticlockwise covers the other three quarters",
-         [](Ui::Painter2D& p) { Pie(p, 0, 90, true); }, {{70, 70, kClear}, {70, 30, kRed}, {30, 70, kRed}}},
+         [](Ui::Painter2D& p) { Pie(p, 0, 90, true); },
+         {{70, 70, kClear}, {70, 30, kRed}, {30, 70, kRed}}},
         {"an arc starting at 180 begins on the left",
-         [](Ui::Painter2D& p) { Pie(p, 180, 270, false); }, {{30, 30, kRed}, {70, 30, kClear}, {30, 70, kClear}}},
+         [](Ui::Painter2D& p) { Pie(p, 180, 270, false); },
+         {{30, 30, kRed}, {70, 30, kClear}, {30, 70, kClear}}},
         {"stroke width spreads half each side",
          [](Ui::Painter2D& p) { Line(p, Ui::LineCap::Butt); },
          {{50, 46, kRed}, {50, 53, kRed}, {50, 57, kClear}, {50, 42, kClear}}},
-        {"butt caps stop at the end point", [](Ui::Painter2D& p) { Line(p, Ui::LineCap::Butt); },
+        {"butt caps stop at the end point",
+         [](Ui::Painter2D& p) { Line(p, Ui::LineCap::Butt); },
          {{16, 50, kClear}, {83, 50, kClear}}},
-        {"square caps extend by half the width", [](Ui::Painter2D& p) { Line(p, Ui::LineCap::Square); },
+        {"square caps extend by half the width",
+         [](Ui::Painter2D& p) { Line(p, Ui::LineCap::Square); },
          {{16, 50, kRed}, {16, 46, kRed}, {83, 53, kRed}}},
-        {"round caps extend as a half disc", [](Ui::Painter2D& p) { Line(p, Ui::LineCap::Round); },
+        {"round caps extend as a half disc",
+         [](Ui::Painter2D& p) { Line(p, Ui::LineCap::Round); },
          {{16, 50, kRed}, {15, 45, kClear}, {84, 54, kClear}}},
-        {"mitre join reaches past the apex", [](Ui::Painter2D& p) { Chevron(p, Ui::LineJoin::Miter); },
+        {"mitre join reaches past the apex",
+         [](Ui::Painter2D& p) { Chevron(p, Ui::LineJoin::Miter); },
          {{50, 12, kRed}, {50, 16, kRed}}},
-        {"round join ends at the apex disc", [](Ui::Painter2D& p) { Chevron(p, Ui::LineJoin::Round); },
+        {"round join ends at the apex disc",
+         [](Ui::Painter2D& p) { Chevron(p, Ui::LineJoin::Round); },
          {{50, 12, kClear}, {50, 16, kRed}}},
-        {"bevel join cuts below the disc", [](Ui::Painter2D& p) { Chevron(p, Ui::LineJoin::Bevel); },
+        {"bevel join cuts below the disc",
+         [](Ui::Painter2D& p) { Chevron(p, Ui::LineJoin::Bevel); },
          {{50, 12, kClear}, {50, 16, kClear}, {50, 20, kRed}}},
         {"cubic passes through its midpoint",
          [](Ui::Painter2D& p) {
@@ -149,9 +158,11 @@ TEST(DrawListRasterizerTests, PixelsAtKnownPoints)
              p.Stroke();
          },
          {{50, 20, kRed}, {50, 50, kClear}, {50, 10, kClear}}},
-        {"arc-to rounds the corner", [](Ui::Painter2D& p) { RoundedCorner(p, 30); },
+        {"arc-to rounds the corner",
+         [](Ui::Painter2D& p) { RoundedCorner(p, 30); },
          {{88, 12, kClear}, {70, 30, kRed}, {50, 12, kRed}, {88, 50, kRed}}},
-        {"arc-to with no radius keeps the corner square", [](Ui::Painter2D& p) { RoundedCorner(p, 0); },
+        {"arc-to with no radius keeps the corner square",
+         [](Ui::Painter2D& p) { RoundedCorner(p, 0); },
          {{88, 12, kRed}}},
         {"arc-to rounds a left turn the other way round",
          [](Ui::Painter2D& p) {
@@ -225,11 +236,11 @@ TEST(DrawListRasterizerTests, MeshTrianglesShadeBetweenTheirVertexColours)
     EXPECT_GT(nearRed.R, 0.8f);
     EXPECT_GT(nearGreen.G, 0.7f);
     EXPECT_GT(nearBlue.B, 0.7f);
-    const Ui::Color middle = surface.ColorAt(36, 36);  // the centroid mixes all three
+    const Ui::Color middle = surface.ColorAt(36, 36); // the centroid mixes all three
     EXPECT_GT(middle.R, 0.2f);
     EXPECT_GT(middle.G, 0.2f);
     EXPECT_GT(middle.B, 0.2f);
-    EXPECT_EQ(surface.PixelAt(80, 80), 0u);  // beyond the hypotenuse
+    EXPECT_EQ(surface.PixelAt(80, 80), 0u); // beyond the hypotenuse
 }
 
 TEST(DrawListRasterizerTests, MeshIndicesOutOfRangeDrawNothing)
@@ -246,7 +257,7 @@ TEST(DrawListRasterizerTests, MeshesAndPathsDrawInCallOrder)
     Ui::Painter2D& p = context.Painter();
     p.SetFillColor(kYellow);
     Square(p, 0, 0, 100);
-    p.Fill();  // under the mesh
+    p.Fill(); // under the mesh
     auto mesh = context.Allocate(3, 3);
     mesh.Vertices[0] = {{0, 0}, kBlue};
     mesh.Vertices[1] = {{100, 0}, kBlue};
@@ -257,7 +268,7 @@ TEST(DrawListRasterizerTests, MeshesAndPathsDrawInCallOrder)
     p.BeginPath();
     p.SetFillColor(kRed);
     Square(p, 5, 5, 10);
-    p.Fill();  // over the mesh
+    p.Fill(); // over the mesh
     const Surface surface = Rasterize(list);
     EXPECT_TRUE(ColourNear(surface.ColorAt(10, 10), kRed));
     EXPECT_TRUE(ColourNear(surface.ColorAt(30, 30), kBlue));
@@ -284,5 +295,5 @@ TEST(DrawListRasterizerTests, InkBoundsCoverStrokeWidthAndMeshes)
     EXPECT_EQ(meshBounds, (Ui::Rect{10, 10, 80, 80}));
 }
 
-}  // namespace
-}  // namespace Platform::Paint
+} // namespace
+} // namespace Platform::Paint

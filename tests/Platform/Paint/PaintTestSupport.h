@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Platform/Paint/Surface.h"
+#include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/Geometry.h"
-#include "Platform/Ui/Documents/Panel.h"
 
 #include <gtest/gtest.h>
 
@@ -71,14 +71,15 @@ inline void SetRadius(Ui::ComputedStyle& s, float px)
 }
 
 // Colours compare per channel within a tolerance (anti-aliasing, rounding of premultiplied alpha).
-inline ::testing::AssertionResult ColourNear(const Ui::Color& actual, const Ui::Color& expected, float tolerance = 0.05f)
+inline ::testing::AssertionResult ColourNear(const Ui::Color& actual, const Ui::Color& expected,
+                                             float tolerance = 0.05f)
 {
     const float d = std::max({std::abs(actual.R - expected.R), std::abs(actual.G - expected.G),
                               std::abs(actual.B - expected.B), std::abs(actual.A - expected.A)});
     if (d <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "colour (" << actual.R << ", " << actual.G << ", " << actual.B << ", "
-                                         << actual.A << ") expected (" << expected.R << ", " << expected.G << ", "
-                                         << expected.B << ", " << expected.A << ")";
+    return ::testing::AssertionFailure() << "colour (" << actual.R << ", " << actual.G << ", " << actual.B
+                                         << ", " << actual.A << ") expected (" << expected.R << ", "
+                                         << expected.G << ", " << expected.B << ", " << expected.A << ")";
 }
 
 // Pixels in the rectangle whose alpha is not zero.
@@ -98,4 +99,4 @@ inline constexpr Ui::Color kYellow{1, 1, 0, 1};
 inline constexpr Ui::Color kWhite{1, 1, 1, 1};
 inline constexpr Ui::Color kClear{0, 0, 0, 0};
 
-}  // namespace Platform::Paint::Testing
+} // namespace Platform::Paint::Testing

@@ -1,5 +1,5 @@
-#include "Platform/Paint/PanelRenderer.h"
 #include "PaintTestSupport.h"
+#include "Platform/Paint/PanelRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ struct CachedScene
     Ui::Element* b = nullptr;
     TextBox* label = nullptr;
     int paints = 0;
-    Ui::Color triangle = kYellow;  // what b's paint callback draws with
+    Ui::Color triangle = kYellow; // what b's paint callback draws with
 
     CachedScene()
     {
@@ -97,45 +97,76 @@ struct ChangeCase
 {
     const char* Name;
     std::function<void(CachedScene&)> Change;
-    Ui::Rect MustCover;  // device px the damage must hold (none: no damage at all)
-    Ui::Rect MayCover;   // and never leave
+    Ui::Rect MustCover; // device px the damage must hold (none: no damage at all)
+    Ui::Rect MayCover;  // and never leave
     int Rasterized;
 };
 
 TEST(PanelRendererCacheTable, OneChangeRepaintsOnlyItsRegionAndMatchesAFullRepaint)
 {
     const ChangeCase cases[] = {
-        {"a background colour change", [](CachedScene& t) { t.a->MutableComputed().BackgroundColor = kYellow; },
-         {10, 10, 20, 20}, {8, 8, 24, 24}, 1},
+        {"a background colour change",
+         [](CachedScene& t) { t.a->MutableComputed().BackgroundColor = kYellow; },
+         {10, 10, 20, 20},
+         {8, 8, 24, 24},
+         1},
         {"a repaint that draws something new",
          [](CachedScene& t) {
              t.triangle = kWhite;
              t.b->MarkDirtyRepaint();
          },
-         {60, 10, 20, 20}, {58, 8, 24, 24}, 1},
+         {60, 10, 20, 20},
+         {58, 8, 24, 24},
+         1},
         {"a repaint that draws the same keeps the raster and damages nothing",
-         [](CachedScene& t) { t.b->MarkDirtyRepaint(); }, {}, {}, 0},
+         [](CachedScene& t) { t.b->MarkDirtyRepaint(); },
+         {},
+         {},
+         0},
         {"a whole-pixel move reuses the raster",
-         [](CachedScene& t) { t.a->SetLayout({15, 12, 20, 20}); }, {10, 10, 25, 22}, {8, 8, 29, 26}, 0},
+         [](CachedScene& t) {
+             t.a->SetLayout({15, 12, 20, 20});
+         },
+         {10, 10, 25, 22},
+         {8, 8, 29, 26},
+         0},
         {"a half-pixel move draws it again on the new pixel grid",
-         [](CachedScene& t) { t.a->SetLayout({10.5f, 10, 20, 20}); }, {10, 10, 21, 20}, {8, 8, 25, 24}, 1},
+         [](CachedScene& t) {
+             t.a->SetLayout({10.5f, 10, 20, 20});
+         },
+         {10, 10, 21, 20},
+         {8, 8, 25, 24},
+         1},
         {"an opacity change recomposes without rasterising",
-         [](CachedScene& t) { t.b->MutableComputed().Opacity = 0.5f; }, {60, 10, 20, 20}, {58, 8, 24, 24}, 0},
-        {"removal repaints where it was", [](CachedScene& t) { t.b->RemoveFromHierarchy(); }, {60, 10, 20, 20},
-         {58, 8, 24, 24}, 0},
+         [](CachedScene& t) { t.b->MutableComputed().Opacity = 0.5f; },
+         {60, 10, 20, 20},
+         {58, 8, 24, 24},
+         0},
+        {"removal repaints where it was",
+         [](CachedScene& t) { t.b->RemoveFromHierarchy(); },
+         {60, 10, 20, 20},
+         {58, 8, 24, 24},
+         0},
         {"hiding repaints where it was",
-         [](CachedScene& t) { t.a->MutableComputed().Display = Ui::Display::None; }, {10, 10, 20, 20}, {8, 8, 24, 24}, 0},
-        {"a text change", [](CachedScene& t) { t.label->SetText("Changed"); }, {10, 60, 40, 16}, {0, 50, 100, 50}, 1},
+         [](CachedScene& t) { t.a->MutableComputed().Display = Ui::Display::None; },
+         {10, 10, 20, 20},
+         {8, 8, 24, 24},
+         0},
+        {"a text change",
+         [](CachedScene& t) { t.label->SetText("Changed"); },
+         {10, 60, 40, 16},
+         {0, 50, 100, 50},
+         1},
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.Name);
         CachedScene t;
         c.Change(t);
         const Ui::Rect damage = t.Render();
-        EXPECT_TRUE(Contains(damage, c.MustCover)) << damage.X << "," << damage.Y << " " << damage.Width << "x"
-                                                   << damage.Height;
-        EXPECT_TRUE(Contains(c.MayCover, damage)) << damage.X << "," << damage.Y << " " << damage.Width << "x"
-                                                  << damage.Height;
+        EXPECT_TRUE(Contains(damage, c.MustCover))
+            << damage.X << "," << damage.Y << " " << damage.Width << "x" << damage.Height;
+        EXPECT_TRUE(Contains(c.MayCover, damage))
+            << damage.X << "," << damage.Y << " " << damage.Width << "x" << damage.Height;
         EXPECT_EQ(t.renderer.LastStats().Rasterized, c.Rasterized);
         EXPECT_EQ(t.renderer.NeedsPresent(), !c.MustCover.IsEmpty());
 
@@ -153,7 +184,7 @@ TEST_F(PanelRendererCacheTests, AnotherTargetOfTheSameSizeIsPaintedWhole)
     Surface other(100, 100);
     const Ui::Rect damage = world.renderer.Render(world.scene.Panels(), other, 1);
     EXPECT_EQ(damage, (Ui::Rect{0, 0, 100, 100}));
-    EXPECT_EQ(world.renderer.LastStats().Rasterized, 0);  // the cached rasters are still good
+    EXPECT_EQ(world.renderer.LastStats().Rasterized, 0); // the cached rasters are still good
     EXPECT_TRUE(ColourNear(other.ColorAt(20, 20), kRed));
 }
 
@@ -166,8 +197,8 @@ TEST_F(PanelRendererCacheTests, ANewScaleRepaintsEverything)
     EXPECT_TRUE(ColourNear(big.ColorAt(40, 40), kRed));
 }
 
-}  // namespace
-}  // namespace Platform::Paint
+} // namespace
+} // namespace Platform::Paint
 
 namespace Platform::Paint {
 namespace {
@@ -185,8 +216,8 @@ TEST(PanelRendererScaleTests, OneChangeAmongAThousandBoxesRecomposesOnlyThatBox)
     std::vector<Ui::Element*> boxes;
     for (int i = 0; i < kBoxes; ++i) {
         auto& box = AddBox(panel->Root(),
-                           {static_cast<float>(i % kColumns) * kCellWidth, static_cast<float>(i / kColumns) * kCellHeight,
-                            kBoxWidth, kBoxHeight},
+                           {static_cast<float>(i % kColumns) * kCellWidth,
+                            static_cast<float>(i / kColumns) * kCellHeight, kBoxWidth, kBoxHeight},
                            kBlue);
         SetRadius(box.MutableComputed(), 6);
         SetBorder(box.MutableComputed(), 2, kYellow);
@@ -205,12 +236,12 @@ TEST(PanelRendererScaleTests, OneChangeAmongAThousandBoxesRecomposesOnlyThatBox)
     const Ui::Rect damage = renderer.Render({panel}, target, 1);
     EXPECT_EQ(renderer.LastStats().Visited, kBoxes + 1);
     EXPECT_EQ(renderer.LastStats().Rasterized, 1);
-    EXPECT_EQ(renderer.LastStats().Blitted, 1);  // its neighbours lie outside the damage
+    EXPECT_EQ(renderer.LastStats().Blitted, 1); // its neighbours lie outside the damage
     EXPECT_LE(damage.Width, kBoxWidth + 2);
     EXPECT_LE(damage.Height, kBoxHeight + 2);
     EXPECT_TRUE(ColourNear(target.ColorAt(5 * 36 + 17, 10 * 25 + 11), kRed));
     EXPECT_TRUE(ColourNear(target.ColorAt(6 * 36 + 17, 10 * 25 + 11), kBlue));
 }
 
-}  // namespace
-}  // namespace Platform::Paint
+} // namespace
+} // namespace Platform::Paint

@@ -1,5 +1,5 @@
-#include "Platform/Paint/PanelRenderer.h"
 #include "PaintTestSupport.h"
+#include "Platform/Paint/PanelRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 using namespace Testing;
 
 constexpr int kSize = 400;
-constexpr Ui::Color kSentinel{1, 0, 1, 1};  // written over the target: what the renderer must not touch
+constexpr Ui::Color kSentinel{1, 0, 1, 1}; // written over the target: what the renderer must not touch
 
 bool InAny(const std::vector<Ui::Rect>& rects, int x, int y)
 {
@@ -36,8 +36,8 @@ protected:
         panel->SetSize({kSize, kSize});
         panel->Root().SetLayout({0, 0, kSize, kSize});
         panel->Root().MutableComputed().BackgroundColor = kWhite;
-        for (const Ui::Rect& r : {Ui::Rect{10, 10, 40, 40}, Ui::Rect{350, 10, 40, 40}, Ui::Rect{10, 350, 40, 40},
-                                  Ui::Rect{350, 350, 40, 40}}) {
+        for (const Ui::Rect& r : {Ui::Rect{10, 10, 40, 40}, Ui::Rect{350, 10, 40, 40},
+                                  Ui::Rect{10, 350, 40, 40}, Ui::Rect{350, 350, 40, 40}}) {
             auto& box = AddBox(panel->Root(), r, kBlue);
             SetRadius(box.MutableComputed(), 8);
             boxes.push_back(&box);
@@ -63,8 +63,10 @@ protected:
         int touchedOutside = 0, wrongInside = 0;
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) {
-                if (InAny(rects, x, y)) wrongInside += full.PixelAt(x, y) != target.PixelAt(x, y) ? 1 : 0;
-                else touchedOutside += ColourNear(target.ColorAt(x, y), kSentinel, 0) ? 0 : 1;
+                if (InAny(rects, x, y))
+                    wrongInside += full.PixelAt(x, y) != target.PixelAt(x, y) ? 1 : 0;
+                else
+                    touchedOutside += ColourNear(target.ColorAt(x, y), kSentinel, 0) ? 0 : 1;
             }
         EXPECT_EQ(touchedOutside, 0);
         EXPECT_EQ(wrongInside, 0);
@@ -82,7 +84,8 @@ TEST_F(PanelRendererDamageTests, TwoFarApartChangesRepaintTwoRectanglesAndNothin
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(bounds, rects[0].Union(rects[1]));
     EXPECT_EQ(renderer.LastStats().Damage, bounds);
-    for (const Ui::Rect& r : rects) EXPECT_LE(r.Width * r.Height, 44.0f * 44.0f);
+    for (const Ui::Rect& r : rects)
+        EXPECT_LE(r.Width * r.Height, 44.0f * 44.0f);
     ExpectOnlyDamagePainted();
     EXPECT_TRUE(ColourNear(target.ColorAt(30, 30), kRed));
     EXPECT_TRUE(ColourNear(target.ColorAt(370, 370), kGreen));
@@ -117,12 +120,13 @@ TEST_F(PanelRendererDamageTests, ChangesEverywhereStayWithinTheCapAndPaintCorrec
     std::vector<Ui::Element*> dots;
     for (int i = 0; i < kGrid * kGrid; ++i)
         dots.push_back(&AddBox(panel->Root(),
-                               {20 + kPitch * static_cast<float>(i % kGrid), 20 + kPitch * static_cast<float>(i / kGrid),
-                                kSide, kSide},
+                               {20 + kPitch * static_cast<float>(i % kGrid),
+                                20 + kPitch * static_cast<float>(i / kGrid), kSide, kSide},
                                kYellow));
     (void)Render();
     target.Clear(kSentinel);
-    for (Ui::Element* dot : dots) dot->MutableComputed().BackgroundColor = kRed;
+    for (Ui::Element* dot : dots)
+        dot->MutableComputed().BackgroundColor = kRed;
     (void)Render();
     EXPECT_LE(renderer.LastDamageRects().size(), DamageRegion::MaxRects);
     EXPECT_GE(renderer.LastDamageRects().size(), 2u);
@@ -134,7 +138,7 @@ TEST(PanelRendererRotatedTests, ARotatedStadiumKeepsAllItsInkAtEveryAngle)
 {
     constexpr float kW = 240, kH = 120, kRadius = kH / 2;
     constexpr float kCx = 200, kCy = 200;
-    constexpr float kMargin = 1.5f;  // device px of anti-aliased edge left out of the check
+    constexpr float kMargin = 1.5f; // device px of anti-aliased edge left out of the check
     auto panel = std::make_shared<Ui::Panel>();
     panel->SetSize({kSize, kSize});
     panel->Root().SetLayout({0, 0, kSize, kSize});
@@ -168,5 +172,5 @@ TEST(PanelRendererRotatedTests, ARotatedStadiumKeepsAllItsInkAtEveryAngle)
     }
 }
 
-}  // namespace
-}  // namespace Platform::Paint
+} // namespace
+} // namespace Platform::Paint

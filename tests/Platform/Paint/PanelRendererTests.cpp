@@ -1,5 +1,5 @@
-#include "Platform/Paint/PanelRenderer.h"
 #include "PaintTestSupport.h"
+#include "Platform/Paint/PanelRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ TEST_F(PanelRendererTests, BackgroundFillsTheBorderBoxWithRoundedCorners)
     SetRadius(box.MutableComputed(), 10);
     Render();
     EXPECT_TRUE(ColourNear(At(30, 30), kRed));
-    EXPECT_TRUE(ColourNear(At(30, 11), kRed));    // the straight top edge
-    EXPECT_TRUE(ColourNear(At(11, 11), kClear));  // cut off by the corner
+    EXPECT_TRUE(ColourNear(At(30, 11), kRed));   // the straight top edge
+    EXPECT_TRUE(ColourNear(At(11, 11), kClear)); // cut off by the corner
     EXPECT_TRUE(ColourNear(At(48, 48), kClear));
     EXPECT_TRUE(ColourNear(At(55, 30), kClear));
 }
@@ -34,10 +34,10 @@ TEST_F(PanelRendererTests, BackgroundFillsTheBorderBoxWithRoundedCorners)
 TEST_F(PanelRendererTests, RadiiAreClampedToHalfTheSmallerSide)
 {
     auto& box = AddBox(scene.Root(), {10, 10, 40, 20}, kRed);
-    SetRadius(box.MutableComputed(), 1000);  // a pill, not nothing
+    SetRadius(box.MutableComputed(), 1000); // a pill, not nothing
     Render();
     EXPECT_TRUE(ColourNear(At(30, 20), kRed));
-    EXPECT_TRUE(ColourNear(At(12, 20), kRed));  // the round end's middle
+    EXPECT_TRUE(ColourNear(At(12, 20), kRed)); // the round end's middle
     EXPECT_TRUE(ColourNear(At(11, 11), kClear));
 }
 
@@ -56,9 +56,11 @@ TEST_F(PanelRendererTests, EachBorderSideHasItsOwnColour)
         int X, Y;
         Ui::Color Expected;
     } probes[] = {
-        {40, 12, kRed}, {67, 40, kGreen}, {40, 67, kBlue}, {12, 40, kYellow}, {40, 40, kWhite}, {40, 17, kWhite},
+        {40, 12, kRed},    {67, 40, kGreen}, {40, 67, kBlue},
+        {12, 40, kYellow}, {40, 40, kWhite}, {40, 17, kWhite},
     };
-    for (const auto& p : probes) EXPECT_TRUE(ColourNear(At(p.X, p.Y), p.Expected)) << p.X << ", " << p.Y;
+    for (const auto& p : probes)
+        EXPECT_TRUE(ColourNear(At(p.X, p.Y), p.Expected)) << p.X << ", " << p.Y;
 }
 
 TEST_F(PanelRendererTests, RoundedBordersFollowTheCorner)
@@ -66,10 +68,10 @@ TEST_F(PanelRendererTests, RoundedBordersFollowTheCorner)
     auto& box = AddBox(scene.Root(), {10, 10, 40, 40}, kClear);
     Ui::ComputedStyle& s = box.MutableComputed();
     SetBorder(s, 4, kBlue);
-    SetRadius(s, 20);  // a ring centred at (30, 30), 16 to 20 px out
+    SetRadius(s, 20); // a ring centred at (30, 30), 16 to 20 px out
     Render();
-    EXPECT_TRUE(ColourNear(At(16, 16), kBlue));   // 45 degrees, 18 px out
-    EXPECT_TRUE(ColourNear(At(11, 11), kClear));  // the square corner is outside
+    EXPECT_TRUE(ColourNear(At(16, 16), kBlue));  // 45 degrees, 18 px out
+    EXPECT_TRUE(ColourNear(At(11, 11), kClear)); // the square corner is outside
     EXPECT_TRUE(ColourNear(At(30, 11), kBlue));
     EXPECT_TRUE(ColourNear(At(30, 30), kClear));
 }
@@ -105,7 +107,7 @@ TEST_F(PanelRendererTests, OpacityAppliesToTheSubtreeAsOneGroup)
     auto& group = AddBox(scene.Root(), {0, 0, 100, 100}, kClear);
     group.MutableComputed().Opacity = 0.5f;
     AddBox(group, {10, 10, 40, 40}, kRed);
-    AddBox(group, {30, 30, 40, 40}, kRed);  // overlaps the first
+    AddBox(group, {30, 30, 40, 40}, kRed); // overlaps the first
     Render();
     EXPECT_TRUE(ColourNear(At(20, 20), kRed.WithAlpha(0.5f), 0.02f));
     // As a group the overlap is still half covered; children faded one by one would give 0.75.
@@ -117,17 +119,18 @@ TEST_F(PanelRendererTests, AFadedElementFadesTheChildrenInsideIt)
 {
     auto& card = AddBox(scene.Root(), {10, 10, 60, 60}, kBlue);
     card.MutableComputed().Opacity = 0.5f;
-    AddBox(card, {10, 10, 20, 20}, kRed);  // wholly inside the card
+    AddBox(card, {10, 10, 20, 20}, kRed); // wholly inside the card
     Render();
     EXPECT_TRUE(ColourNear(At(50, 50), kBlue.WithAlpha(0.5f), 0.02f));
-    EXPECT_TRUE(ColourNear(At(30, 30), kRed.WithAlpha(0.5f), 0.02f));  // the card's blue is covered, then faded
+    EXPECT_TRUE(
+        ColourNear(At(30, 30), kRed.WithAlpha(0.5f), 0.02f)); // the card's blue is covered, then faded
 }
 
 TEST_F(PanelRendererTests, HiddenAndZeroOpacityElementsAreSkipped)
 {
     auto& hidden = AddBox(scene.Root(), {0, 0, 30, 30}, kRed);
     hidden.MutableComputed().Visibility = Ui::Visibility::Hidden;
-    AddBox(hidden, {5, 5, 10, 10}, kBlue);  // a visible child of a hidden element still shows
+    AddBox(hidden, {5, 5, 10, 10}, kBlue); // a visible child of a hidden element still shows
     auto& none = AddBox(scene.Root(), {40, 0, 30, 30}, kRed);
     none.MutableComputed().Display = Ui::Display::None;
     AddBox(none, {5, 5, 10, 10}, kBlue);
@@ -143,19 +146,19 @@ TEST_F(PanelRendererTests, HiddenAndZeroOpacityElementsAreSkipped)
 TEST_F(PanelRendererTests, RotationCarriesChildren)
 {
     auto& wheel = AddBox(scene.Root(), {30, 40, 40, 20}, kClear);
-    wheel.MutableComputed().Rotate = 90;  // about its centre (50, 50)
+    wheel.MutableComputed().Rotate = 90; // about its centre (50, 50)
     AddBox(wheel, {0, 0, 10, 10}, kRed);
     Render();
     // The child's centre (5, 5) is (-15, -5) from the pivot; a quarter turn clockwise puts it at (55, 35).
     EXPECT_TRUE(ColourNear(At(55, 35), kRed));
-    EXPECT_TRUE(ColourNear(At(35, 45), kClear));  // where it would be unrotated
+    EXPECT_TRUE(ColourNear(At(35, 45), kClear)); // where it would be unrotated
 }
 
 TEST_F(PanelRendererTests, ScaledUpElementsStaySharp)
 {
     auto& dot = AddBox(scene.Root(), {45, 45, 10, 10}, kRed);
     SetRadius(dot.MutableComputed(), 5);
-    dot.MutableComputed().ScaleX = dot.MutableComputed().ScaleY = 3;  // a disc of radius 15 about (50, 50)
+    dot.MutableComputed().ScaleX = dot.MutableComputed().ScaleY = 3; // a disc of radius 15 about (50, 50)
     Render();
     EXPECT_TRUE(ColourNear(At(50, 50), kRed));
     EXPECT_TRUE(ColourNear(At(50, 33), kClear));
@@ -203,5 +206,5 @@ TEST_F(PanelRendererTests, LaterPanelsDrawOverEarlierOnes)
     EXPECT_TRUE(ColourNear(At(40, 40), kBlue));
 }
 
-}  // namespace
-}  // namespace Platform::Paint
+} // namespace
+} // namespace Platform::Paint

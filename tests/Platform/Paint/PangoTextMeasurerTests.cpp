@@ -1,6 +1,6 @@
+#include "PaintTestSupport.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/Surface.h"
-#include "PaintTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ TEST_F(PangoTextMeasurerTests, MoneyAndMathSymbolsHaveGlyphsAndInk)
         const Ui::Vec2 size = measurer.Measure(symbol, style, Ui::kUndefined);
         EXPECT_GT(size.X, 0);
         EXPECT_GT(size.Y, 0);
-        EXPECT_EQ(measurer.MissingGlyphCount(symbol, style), 0);  // not a fallback box
+        EXPECT_EQ(measurer.MissingGlyphCount(symbol, style), 0); // not a fallback box
         const Surface surface = Draw(symbol, {0, 0, 100, 40});
         EXPECT_GT(InkPixels(surface, {0, 0, 100, 40}), 5);
     }
@@ -49,7 +49,7 @@ TEST_F(PangoTextMeasurerTests, MarkupIsShownAsText)
     const float tagged = measurer.Measure("<b>bold</b>", style, Ui::kUndefined).X;
     const float entity = measurer.Measure("&amp;", style, Ui::kUndefined).X;
     const float ampersand = measurer.Measure("&", style, Ui::kUndefined).X;
-    EXPECT_GT(tagged, plain * 1.5f);  // the tags are characters
+    EXPECT_GT(tagged, plain * 1.5f); // the tags are characters
     EXPECT_GT(entity, ampersand * 2);
 }
 
@@ -104,18 +104,34 @@ TEST_F(PangoTextMeasurerTests, AlignmentPlacesTheTextInItsBox)
         Ui::TextAlign Horizontal;
         Ui::VerticalAlign Vertical;
         Ui::WhiteSpace Wrap;
-        Ui::Rect InkExpected;  // where all the ink must be
-        Ui::Rect InkNever;     // and where none may be
+        Ui::Rect InkExpected; // where all the ink must be
+        Ui::Rect InkNever;    // and where none may be
     };
     const Case cases[] = {
-        {"left top", Ui::TextAlign::Left, Ui::VerticalAlign::Top, Ui::WhiteSpace::NoWrap, {0, 0, 80, 40},
+        {"left top",
+         Ui::TextAlign::Left,
+         Ui::VerticalAlign::Top,
+         Ui::WhiteSpace::NoWrap,
+         {0, 0, 80, 40},
          {100, 0, 100, 100}},
-        {"right bottom", Ui::TextAlign::Right, Ui::VerticalAlign::Bottom, Ui::WhiteSpace::NoWrap, {120, 60, 80, 40},
+        {"right bottom",
+         Ui::TextAlign::Right,
+         Ui::VerticalAlign::Bottom,
+         Ui::WhiteSpace::NoWrap,
+         {120, 60, 80, 40},
          {0, 0, 100, 100}},
-        {"centred", Ui::TextAlign::Center, Ui::VerticalAlign::Middle, Ui::WhiteSpace::NoWrap, {50, 25, 100, 50},
+        {"centred",
+         Ui::TextAlign::Center,
+         Ui::VerticalAlign::Middle,
+         Ui::WhiteSpace::NoWrap,
+         {50, 25, 100, 50},
          {0, 0, 40, 100}},
-        {"right, wrapping lines aligned by Pango", Ui::TextAlign::Right, Ui::VerticalAlign::Top,
-         Ui::WhiteSpace::Normal, {120, 0, 80, 40}, {0, 0, 100, 100}},
+        {"right, wrapping lines aligned by Pango",
+         Ui::TextAlign::Right,
+         Ui::VerticalAlign::Top,
+         Ui::WhiteSpace::Normal,
+         {120, 0, 80, 40},
+         {0, 0, 100, 100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -137,7 +153,7 @@ TEST_F(PangoTextMeasurerTests, EllipsisKeepsOverflowingTextInsideTheBox)
     const Ui::Rect box{0, 0, 80, 40};
 
     style.TextOverflow = Ui::TextOverflow::Clip;
-    EXPECT_GT(InkPixels(Draw(text, box), {82, 0, 118, 40}), 0);  // clip mode runs past the box
+    EXPECT_GT(InkPixels(Draw(text, box), {82, 0, 118, 40}), 0); // clip mode runs past the box
 
     style.TextOverflow = Ui::TextOverflow::Ellipsis;
     const Surface ellipsized = Draw(text, box);
@@ -145,5 +161,5 @@ TEST_F(PangoTextMeasurerTests, EllipsisKeepsOverflowingTextInsideTheBox)
     EXPECT_GT(InkPixels(ellipsized, box), 20);
 }
 
-}  // namespace
-}  // namespace Platform::Paint
+} // namespace
+} // namespace Platform::Paint

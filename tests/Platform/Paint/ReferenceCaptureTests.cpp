@@ -1,5 +1,5 @@
-#include "Platform/Paint/PanelRenderer.h"
 #include "PaintTestSupport.h"
+#include "Platform/Paint/PanelRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ void BuildGallery(Scene& scene)
     SetRadius(clipper.MutableComputed(), 21);
     auto& spinner = AddBox(clipper, {6, 16, 30, 10}, Ui::Color::Rgba8(255, 120, 40));
     spinner.MutableComputed().Rotate = 30;
-    AddBox(spinner, {0, 0, 6, 10}, kWhite);  // turns with its parent
+    AddBox(spinner, {0, 0, 6, 10}, kWhite); // turns with its parent
 
     auto& art = AddBox(root, {100, 6, 54, 54}, kClear);
     art.MutableComputed().Opacity = 0.8f;
@@ -142,5 +142,5 @@ TEST_P(ReferenceCaptureTests, GalleryMatchesItsReference)
 
 INSTANTIATE_TEST_SUITE_P(Scales, ReferenceCaptureTests, ::testing::Values(1.0f, 2.0f));
 
-}  // namespace
-}  // namespace Platform::Paint
+} // namespace
+} // namespace Platform::Paint

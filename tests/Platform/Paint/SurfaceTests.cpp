@@ -1,5 +1,5 @@
-#include "Platform/Paint/Surface.h"
 #include "PaintTestSupport.h"
+#include "Platform/Paint/Surface.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(SurfaceTests, ClearFillsEveryPixelAndOutsideReadsTransparent)
     surface.Clear(Ui::Color::Rgba8(255, 0, 0, 128));
     EXPECT_TRUE(ColourNear(surface.ColorAt(0, 0), Ui::Color::Rgba8(255, 0, 0, 128), 0.01f));
     EXPECT_TRUE(ColourNear(surface.ColorAt(6, 4), Ui::Color::Rgba8(255, 0, 0, 128), 0.01f));
-    EXPECT_EQ(surface.PixelAt(0, 0), 0x80800000u);  // premultiplied ARGB
+    EXPECT_EQ(surface.PixelAt(0, 0), 0x80800000u); // premultiplied ARGB
     EXPECT_EQ(surface.PixelAt(7, 0), 0u);
     EXPECT_EQ(surface.PixelAt(-1, 2), 0u);
 }
@@ -30,7 +30,7 @@ TEST(SurfaceTests, PngRoundTripKeepsPixels)
     Surface surface(4, 3);
     surface.Clear(kBlue);
     uint8_t* data = surface.Data();
-    *reinterpret_cast<uint32_t*>(data + 1 * surface.Stride() + 2 * 4) = 0xFFFF0000u;  // one red pixel
+    *reinterpret_cast<uint32_t*>(data + 1 * surface.Stride() + 2 * 4) = 0xFFFF0000u; // one red pixel
     surface.MarkDirty();
     ASSERT_TRUE(surface.WritePng(path.string()));
     const auto loaded = Surface::ReadPng(path.string());
@@ -58,5 +58,5 @@ TEST(SurfaceTests, FailuresAreReportedNotHidden)
     std::filesystem::remove(notPng);
 }
 
-}  // namespace
-}  // namespace Platform::Paint
+} // namespace
+} // namespace Platform::Paint

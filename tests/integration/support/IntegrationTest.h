@@ -6,15 +6,15 @@
 // development server cannot run on this machine.
 
 #include "Models/Session.h"
+#include "Net/ApiException.h"
+#include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
 #include "Net/Rest/ApiConfig.h"
-#include "Net/ApiException.h"
-#include "Json/JsonValue.h"
-#include "Net/Realtime/SocketClient.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Net/support/RealLoop.h"
 #include "integration/support/DevServer.h"
+#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

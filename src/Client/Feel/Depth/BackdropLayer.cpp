@@ -32,7 +32,7 @@ bool Near(float a, float b, float epsilon)
     return std::fabs(a - b) < epsilon;
 }
 
-}  // namespace
+} // namespace
 
 BackdropLayer::BackdropLayer() : _applied(kNotApplied)
 {
@@ -54,7 +54,7 @@ BackdropLayer::~BackdropLayer()
 void BackdropLayer::Attach(Element* host)
 {
     if (!host || host == Host()) return;
-    const auto keep = weak_from_this().lock();  // the host's listeners keep the layer alive
+    const auto keep = weak_from_this().lock(); // the host's listeners keep the layer alive
     Detach();
     _host = host->weak_from_this();
     if (_host.expired()) return;
@@ -62,9 +62,11 @@ void BackdropLayer::Attach(Element* host)
     _onLayout = host->RegisterCallback<Platform::Ui::GeometryChangedEvent>([this, self](auto&) { Sync(); });
     // A host hidden by its style keeps its rectangle and raises no layout change: repaint, and
     // painting sees it hidden.
-    _onStyle = host->RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>([this, self](auto&) { MarkDirtyRepaint(); });
+    _onStyle = host->RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
+        [this, self](auto&) { MarkDirtyRepaint(); });
     _onAttach = host->RegisterCallback<Platform::Ui::AttachToPanelEvent>([this, self](auto&) { Mount(); });
-    _onDetach = host->RegisterCallback<Platform::Ui::DetachFromPanelEvent>([this, self](auto&) { OnHostDetached(); });
+    _onDetach =
+        host->RegisterCallback<Platform::Ui::DetachFromPanelEvent>([this, self](auto&) { OnHostDetached(); });
     Mount();
 }
 
@@ -111,11 +113,12 @@ void BackdropLayer::Mount()
     if (!parent) {
         if (!_warned) {
             _warned = true;
-            Platform::Log::Warning(
-                "[feel] " + std::string(TypeName()) +
-                " has no parent to mount into, so nothing is painted. A backdrop must sit BEFORE its host in the "
-                "hierarchy (there is no z-index in CSS); give the host a wrapper, or attach the layer to that "
-                "wrapper instead.");
+            Platform::Log::Warning("[feel] " + std::string(TypeName()) +
+                                   " has no parent to mount into, so nothing is painted. A backdrop must sit "
+                                   "BEFORE its host in the "
+                                   "hierarchy (there is no z-index in CSS); give the host a wrapper, or "
+                                   "attach the layer to that "
+                                   "wrapper instead.");
         }
         return;
     }
@@ -180,9 +183,10 @@ void BackdropLayer::PaintLayer(Platform::Ui::MeshGenerationContext& context)
     const Rect box = ContentRect();
     if (!(box.Width > 0) || !(box.Height > 0)) return;
     const float bleed = NotBelowZero(Bleed());
-    const Rect hostRect{bleed, bleed, std::max(box.Width - 2 * bleed, 0.0f), std::max(box.Height - 2 * bleed, 0.0f)};
+    const Rect hostRect{bleed, bleed, std::max(box.Width - 2 * bleed, 0.0f),
+                        std::max(box.Height - 2 * bleed, 0.0f)};
     if (!(hostRect.Width > 0) || !(hostRect.Height > 0)) return;
     Paint(context, hostRect);
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

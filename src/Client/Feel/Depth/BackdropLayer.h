@@ -51,4 +51,4 @@ private:
     Platform::Ui::CallbackId _onDetach = 0;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -39,7 +39,7 @@ DepthMesh::Color Mix(const DepthMesh::Color& to, const DepthMesh::Color& from, f
             to.A + (from.A - to.A) * k};
 }
 
-}  // namespace
+} // namespace
 
 DepthMesh::Color DepthMesh::Fade(const Color& colour, float factor)
 {
@@ -68,29 +68,32 @@ bool DepthMesh::FirstResolved(Color& out, std::initializer_list<Color> candidate
     return FirstResolved(out, std::span<const Color>(candidates.begin(), candidates.size()));
 }
 
-std::vector<DepthMesh::Vec2> DepthMesh::Outline(const Rect& r, float cornerInset, float arcRadius, int cornerSegments)
+std::vector<DepthMesh::Vec2> DepthMesh::Outline(const Rect& r, float cornerInset, float arcRadius,
+                                                int cornerSegments)
 {
     const float maxInset = std::max(std::min(r.Width, r.Height) / 2, 0.0f);
     const float inset = std::clamp(cornerInset, 0.0f, maxInset);
-    const std::array<Vec2, 4> centres{Vec2{r.X + inset, r.Y + inset}, Vec2{r.X + r.Width - inset, r.Y + inset},
-                                      Vec2{r.X + r.Width - inset, r.Y + r.Height - inset},
-                                      Vec2{r.X + inset, r.Y + r.Height - inset}};
+    const std::array<Vec2, 4> centres{
+        Vec2{r.X + inset, r.Y + inset}, Vec2{r.X + r.Width - inset, r.Y + inset},
+        Vec2{r.X + r.Width - inset, r.Y + r.Height - inset}, Vec2{r.X + inset, r.Y + r.Height - inset}};
     const int n = std::max(cornerSegments, 1);
     const float radius = std::max(arcRadius, 0.0f);
     std::vector<Vec2> points;
     points.reserve(static_cast<std::size_t>(4 * (n + 1)));
     for (std::size_t corner = 0; corner < centres.size(); ++corner) {
         for (int j = 0; j <= n; ++j) {
-            const float angle = (kCornerStartDeg[corner] + kQuarterTurnDeg * static_cast<float>(j) / static_cast<float>(n)) *
-                                kDegToRad;
-            points.push_back({centres[corner].X + std::cos(angle) * radius, centres[corner].Y + std::sin(angle) * radius});
+            const float angle =
+                (kCornerStartDeg[corner] + kQuarterTurnDeg * static_cast<float>(j) / static_cast<float>(n)) *
+                kDegToRad;
+            points.push_back(
+                {centres[corner].X + std::cos(angle) * radius, centres[corner].Y + std::sin(angle) * radius});
         }
     }
     return points;
 }
 
-std::vector<DepthMesh::Vec2> DepthMesh::Outline(float x, float y, float width, float height, float cornerInset,
-                                                float arcRadius, int cornerSegments)
+std::vector<DepthMesh::Vec2> DepthMesh::Outline(float x, float y, float width, float height,
+                                                float cornerInset, float arcRadius, int cornerSegments)
 {
     return Outline(Rect{x, y, width, height}, cornerInset, arcRadius, cornerSegments);
 }
@@ -115,7 +118,8 @@ void DepthMesh::Fan(Context& context, std::span<const Vec2> ring, Vec2 hub, cons
     auto mesh = context.Allocate(n + 1, 3 * n);
     if (mesh.Vertices.size() != n + 1) return;
     mesh.Vertices[0] = Vertex(hub, hubColour);
-    for (std::size_t i = 0; i < n; ++i) mesh.Vertices[i + 1] = Vertex(ring[i], ringColour);
+    for (std::size_t i = 0; i < n; ++i)
+        mesh.Vertices[i + 1] = Vertex(ring[i], ringColour);
     for (std::size_t i = 0; i < n; ++i) {
         mesh.Indices[3 * i] = 0;
         mesh.Indices[3 * i + 1] = static_cast<uint16_t>(i + 1);
@@ -137,7 +141,8 @@ void DepthMesh::Strip(Context& context, std::span<const Vec2> inner, const Color
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t k = (i + 1) % n;
         const std::array<std::size_t, 6> tri{2 * i, 2 * i + 1, 2 * k + 1, 2 * k + 1, 2 * k, 2 * i};
-        for (std::size_t t = 0; t < tri.size(); ++t) mesh.Indices[6 * i + t] = static_cast<uint16_t>(tri[t]);
+        for (std::size_t t = 0; t < tri.size(); ++t)
+            mesh.Indices[6 * i + t] = static_cast<uint16_t>(tri[t]);
     }
 }
 
@@ -148,8 +153,8 @@ void DepthMesh::FillRounded(Context& context, const Rect& r, float radius, const
     Fan(context, ring, r.Center(), colour, colour);
 }
 
-void DepthMesh::FeatheredRounded(Context& context, const Rect& core, float radius, float reach, const Color& colour,
-                                 bool fillCore)
+void DepthMesh::FeatheredRounded(Context& context, const Rect& core, float radius, float reach,
+                                 const Color& colour, bool fillCore)
 {
     if (IsEmpty(colour) || !HasArea(core)) return;
     const auto ring = Outline(core, radius, radius, RoundedSegments);
@@ -200,7 +205,8 @@ void DepthMesh::RadialRamp(Context& context, const Rect& r, Vec2 focus01, const 
     if (!HasArea(r) || (IsEmpty(from) && IsEmpty(to))) return;
     const Vec2 focus{r.X + r.Width * focus01.X, r.Y + r.Height * focus01.Y};
     float reach = 0;
-    for (const Vec2 corner : {Vec2{r.X, r.Y}, Vec2{r.Right(), r.Y}, Vec2{r.Right(), r.Bottom()}, Vec2{r.X, r.Bottom()}})
+    for (const Vec2 corner :
+         {Vec2{r.X, r.Y}, Vec2{r.Right(), r.Y}, Vec2{r.Right(), r.Bottom()}, Vec2{r.X, r.Bottom()}})
         reach = std::max(reach, std::hypot(corner.X - focus.X, corner.Y - focus.Y));
     if (!(reach > 0)) return;
     LinearRamp(context, r, to, to, true);
@@ -214,4 +220,4 @@ void DepthMesh::RadialRamp(Context& context, const Rect& r, Vec2 focus01, const 
     Strip(context, circles[2], c2, circles[3], to);
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -25,8 +25,8 @@ public:
 
     // A colour at or below this alpha is empty: it draws nothing and switches its part off.
     static constexpr float EmptyAlpha = 0.001f;
-    static constexpr int RoundedSegments = 8;  // per corner of a rounded outline
-    static constexpr int RingSegments = 24;    // per ring of a bloom or radial ramp
+    static constexpr int RoundedSegments = 8; // per corner of a rounded outline
+    static constexpr int RingSegments = 24;   // per ring of a bloom or radial ramp
     // Rings of a bloom and of a radial ramp: radius fractions and their alpha (or mix) fractions.
     static constexpr std::array<float, 4> BloomStopR{0.0f, 0.34f, 0.66f, 1.0f};
     static constexpr std::array<float, 4> BloomStopA{1.0f, 0.52f, 0.17f, 0.0f};
@@ -43,9 +43,10 @@ public:
 
     // A rounded outline, 4 * (segments + 1) points clockwise on screen from the left end of the
     // top-left arc. arcRadius = cornerInset gives the rounded rectangle; cornerInset + k grows it by k.
-    [[nodiscard]] static std::vector<Vec2> Outline(const Rect& r, float cornerInset, float arcRadius, int cornerSegments);
-    [[nodiscard]] static std::vector<Vec2> Outline(float x, float y, float width, float height, float cornerInset,
-                                                   float arcRadius, int cornerSegments);
+    [[nodiscard]] static std::vector<Vec2> Outline(const Rect& r, float cornerInset, float arcRadius,
+                                                   int cornerSegments);
+    [[nodiscard]] static std::vector<Vec2> Outline(float x, float y, float width, float height,
+                                                   float cornerInset, float arcRadius, int cornerSegments);
     // segments points (at least 3) round the ellipse, starting at angle 0.
     [[nodiscard]] static std::vector<Vec2> Ellipse(Vec2 centre, float rx, float ry, int segments);
 
@@ -57,16 +58,18 @@ public:
                       std::span<const Vec2> outer, const Color& outerColour);
     static void FillRounded(Context& context, const Rect& r, float radius, const Color& colour);
     // A rounded rectangle whose rim falls from full alpha at the core's edge to nothing at reach.
-    static void FeatheredRounded(Context& context, const Rect& core, float radius, float reach, const Color& colour,
-                                 bool fillCore);
+    static void FeatheredRounded(Context& context, const Rect& core, float radius, float reach,
+                                 const Color& colour, bool fillCore);
     // A soft elliptical glow, full at the centre and gone at the radii.
     static void Bloom(Context& context, Vec2 centre, float rx, float ry, const Color& core);
     // One quad: from at the top (vertical) or left edge, to at the other.
-    static void LinearRamp(Context& context, const Rect& r, const Color& from, const Color& to, bool vertical);
-    static void LinearRamp(Context& context, bool vertical, const Rect& r, const Color& from, const Color& to);
+    static void LinearRamp(Context& context, const Rect& r, const Color& from, const Color& to,
+                           bool vertical);
+    static void LinearRamp(Context& context, bool vertical, const Rect& r, const Color& from,
+                           const Color& to);
     // From at the focus (fractions of r) to `to` at r's farthest corner; drawn beyond r too, so
     // the caller clips.
     static void RadialRamp(Context& context, const Rect& r, Vec2 focus01, const Color& from, const Color& to);
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -19,7 +19,7 @@ float NotBelowZero(float v)
     return std::isfinite(v) ? std::max(v, 0.0f) : 0.0f;
 }
 
-}  // namespace
+} // namespace
 
 ElevationLayer::ElevationLayer(Elevation level)
 {
@@ -38,7 +38,8 @@ void ElevationLayer::SetLevel(Elevation level)
 {
     if (level == _level) return;
     _level = level;
-    for (const std::string_view c : Levels) RemoveClass(c);
+    for (const std::string_view c : Levels)
+        RemoveClass(c);
     const int index = std::clamp(static_cast<int>(level), kLowestLevel, kHighestLevel) - kLowestLevel;
     AddClass(Levels[static_cast<std::size_t>(index)]);
     MarkDirtyRepaint();
@@ -77,9 +78,11 @@ void ElevationLayer::Paint(Platform::Ui::MeshGenerationContext& context, const P
     Platform::Ui::MeshGenerationContext scratch(context.VisualElement(), aside);
     DepthMesh::FillRounded(scratch, core, radius, ink);
     const float top = hostRect.Bottom() - radius;
-    const std::array<Platform::Ui::Vec2, 4> below{Platform::Ui::Vec2{core.X, top}, {core.Right(), top},
-                                                  {core.Right(), core.Bottom()}, {core.X, core.Bottom()}};
+    const std::array<Platform::Ui::Vec2, 4> below{Platform::Ui::Vec2{core.X, top},
+                                                  {core.Right(), top},
+                                                  {core.Right(), core.Bottom()},
+                                                  {core.X, core.Bottom()}};
     MeshClip::Into(context, aside, below);
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -9,7 +9,12 @@
 
 namespace Casino::Client::Feel {
 
-enum class Elevation : int32_t { Card = 1, Sheet = 2, Modal = 3 };
+enum class Elevation : int32_t
+{
+    Card = 1,
+    Sheet = 2,
+    Modal = 3
+};
 
 // A soft drop shadow behind a host (cards, sheets, modals). From its own resolved style:
 // top-left radius = reach, bottom-left radius = drop; ink = own text colour, else the host's
@@ -25,7 +30,8 @@ public:
     [[nodiscard]] std::string_view TypeName() const override { return "ElevationLayer"; }
 
     // A new layer of that level standing behind host (detached when host is null).
-    static std::shared_ptr<ElevationLayer> For(Platform::Ui::Element* host, Elevation level = Elevation::Card);
+    static std::shared_ptr<ElevationLayer> For(Platform::Ui::Element* host,
+                                               Elevation level = Elevation::Card);
 
     [[nodiscard]] Elevation Level() const { return _level; }
     void SetLevel(Elevation level);
@@ -40,4 +46,4 @@ private:
     Elevation _level = Elevation{0};
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

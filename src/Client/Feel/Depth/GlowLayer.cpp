@@ -14,12 +14,13 @@ constexpr float kMinReach = 1.0f;
 template <std::size_t N>
 void ApplyOne(Platform::Ui::Element& e, const std::array<std::string_view, N>& set, int value)
 {
-    for (const std::string_view c : set) e.RemoveClass(c);
+    for (const std::string_view c : set)
+        e.RemoveClass(c);
     e.AddClass(set[static_cast<std::size_t>(std::clamp(value, 0, static_cast<int>(N) - 1))]);
     e.MarkDirtyRepaint();
 }
 
-}  // namespace
+} // namespace
 
 GlowLayer::GlowLayer(GlowHue hue, GlowReach reach)
 {
@@ -64,4 +65,4 @@ void GlowLayer::Paint(Platform::Ui::MeshGenerationContext& context, const Platfo
     DepthMesh::Bloom(context, hostRect.Center(), hostRect.Width / 2 + a, hostRect.Height / 2 + a, ink);
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -9,8 +9,18 @@
 
 namespace Casino::Client::Feel {
 
-enum class GlowHue : int32_t { Accent = 0, Gold = 1, Win = 2 };
-enum class GlowReach : int32_t { Small = 0, Medium = 1, Large = 2 };
+enum class GlowHue : int32_t
+{
+    Accent = 0,
+    Gold = 1,
+    Win = 2
+};
+enum class GlowReach : int32_t
+{
+    Small = 0,
+    Medium = 1,
+    Large = 2
+};
 
 // A soft glow behind a host (primary buttons, money figures, wheels that light up). From its
 // own resolved style: top-left radius = reach in pixels; ink = own text colour, else the host's
@@ -52,4 +62,4 @@ private:
     GlowReach _reach = GlowReach{-1};
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

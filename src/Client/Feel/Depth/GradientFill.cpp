@@ -15,7 +15,7 @@ using Platform::Ui::Color;
 using Platform::Ui::Element;
 using Platform::Ui::PaintedElement;
 
-}  // namespace
+} // namespace
 
 GradientFill::GradientFill(GradientRamp ramp, GradientShape shape) : _shape(shape)
 {
@@ -42,7 +42,8 @@ void GradientFill::SetRamp(GradientRamp ramp)
 {
     if (ramp == _ramp) return;
     _ramp = ramp;
-    for (const std::string_view c : Ramps) RemoveClass(c);
+    for (const std::string_view c : Ramps)
+        RemoveClass(c);
     const int index = std::clamp(static_cast<int>(ramp), 0, static_cast<int>(Ramps.size()) - 1);
     AddClass(Ramps[static_cast<std::size_t>(index)]);
     MarkDirtyRepaint();
@@ -102,14 +103,20 @@ void GradientFill::PaintFill(Platform::Ui::MeshGenerationContext& context)
     Platform::Ui::DrawList scratch;
     Platform::Ui::MeshGenerationContext aside(context.VisualElement(), scratch);
     switch (_shape) {
-        case GradientShape::Horizontal: DepthMesh::LinearRamp(aside, box, start, end, false); break;
-        case GradientShape::Radial: DepthMesh::RadialRamp(aside, box, RadialFocus, start, end); break;
-        case GradientShape::Vertical:
-        default: DepthMesh::LinearRamp(aside, box, start, end, true); break;
+    case GradientShape::Horizontal:
+        DepthMesh::LinearRamp(aside, box, start, end, false);
+        break;
+    case GradientShape::Radial:
+        DepthMesh::RadialRamp(aside, box, RadialFocus, start, end);
+        break;
+    case GradientShape::Vertical:
+    default:
+        DepthMesh::LinearRamp(aside, box, start, end, true);
+        break;
     }
     const std::array<float, 4> radii{style.BorderTopLeftRadius(), style.BorderTopRightRadius(),
                                      style.BorderBottomRightRadius(), style.BorderBottomLeftRadius()};
     MeshClip::Into(context, scratch, MeshClip::RoundedBox(box, radii, DepthMesh::RoundedSegments));
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -9,8 +9,18 @@
 
 namespace Casino::Client::Feel {
 
-enum class GradientRamp : int32_t { Surface = 0, Accent = 1, Veil = 2 };
-enum class GradientShape : int32_t { Vertical = 0, Horizontal = 1, Radial = 2 };
+enum class GradientRamp : int32_t
+{
+    Surface = 0,
+    Accent = 1,
+    Veil = 2
+};
+enum class GradientShape : int32_t
+{
+    Vertical = 0,
+    Horizontal = 1,
+    Radial = 2
+};
 
 // A gradient drawn inside a host as its first child, covering it and following its corners.
 // From its own resolved style: text colour = the ramp's start, background-image tint = its end
@@ -23,13 +33,15 @@ public:
     // Where a radial ramp starts: the middle of the top edge, in fractions of the box.
     static constexpr Platform::Ui::Vec2 RadialFocus{0.5f, 0.0f};
 
-    explicit GradientFill(GradientRamp ramp = GradientRamp::Surface, GradientShape shape = GradientShape::Vertical);
+    explicit GradientFill(GradientRamp ramp = GradientRamp::Surface,
+                          GradientShape shape = GradientShape::Vertical);
     ~GradientFill() override;
 
     [[nodiscard]] std::string_view TypeName() const override { return "GradientFill"; }
 
     // A new gradient attached inside host (detached when host is null).
-    static std::shared_ptr<GradientFill> In(Platform::Ui::Element* host, GradientRamp ramp = GradientRamp::Surface,
+    static std::shared_ptr<GradientFill> In(Platform::Ui::Element* host,
+                                            GradientRamp ramp = GradientRamp::Surface,
                                             GradientShape shape = GradientShape::Vertical);
 
     [[nodiscard]] GradientRamp Ramp() const { return _ramp; }
@@ -53,4 +65,4 @@ private:
     Platform::Ui::CallbackId _onHostLayout = 0;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -69,7 +69,7 @@ private:
     std::vector<uint16_t> _indices;
 };
 
-}  // namespace
+} // namespace
 
 void MeshClip::Into(Platform::Ui::MeshGenerationContext& target, const Platform::Ui::DrawList& source,
                     std::span<const Vec2> convex)
@@ -92,8 +92,10 @@ void MeshClip::Into(Platform::Ui::MeshGenerationContext& target, const Platform:
             bool valid = true;
             for (std::size_t k = 0; k < 3; ++k) {
                 const std::size_t index = mesh.Indices[t + k];
-                if (index >= mesh.Vertices.size()) valid = false;
-                else polygon.push_back(mesh.Vertices[index]);
+                if (index >= mesh.Vertices.size())
+                    valid = false;
+                else
+                    polygon.push_back(mesh.Vertices[index]);
             }
             if (!valid) continue;
             for (std::size_t e = 0; e < convex.size() && polygon.size() >= 3; ++e) {
@@ -115,7 +117,8 @@ void MeshClip::Into(Platform::Ui::MeshGenerationContext& target, const Platform:
     }
 }
 
-std::vector<Vec2> MeshClip::RoundedBox(const Platform::Ui::Rect& r, const std::array<float, 4>& radii, int segments)
+std::vector<Vec2> MeshClip::RoundedBox(const Platform::Ui::Rect& r, const std::array<float, 4>& radii,
+                                       int segments)
 {
     const float maxRadius = std::max(std::min(r.Width, r.Height) / 2, 0.0f);
     const int n = std::max(segments, 1);
@@ -125,14 +128,16 @@ std::vector<Vec2> MeshClip::RoundedBox(const Platform::Ui::Rect& r, const std::a
         const float radius = std::clamp(std::isfinite(radii[corner]) ? radii[corner] : 0.0f, 0.0f, maxRadius);
         const bool right = corner == 1 || corner == 2;
         const bool bottom = corner >= 2;
-        const Vec2 centre{right ? r.Right() - radius : r.X + radius, bottom ? r.Bottom() - radius : r.Y + radius};
+        const Vec2 centre{right ? r.Right() - radius : r.X + radius,
+                          bottom ? r.Bottom() - radius : r.Y + radius};
         for (int j = 0; j <= n; ++j) {
-            const float angle = (kCornerStartDeg[corner] + kQuarterTurnDeg * static_cast<float>(j) / static_cast<float>(n)) *
-                                std::numbers::pi_v<float> / 180.0f;
+            const float angle =
+                (kCornerStartDeg[corner] + kQuarterTurnDeg * static_cast<float>(j) / static_cast<float>(n)) *
+                std::numbers::pi_v<float> / 180.0f;
             points.push_back({centre.X + std::cos(angle) * radius, centre.Y + std::sin(angle) * radius});
         }
     }
     return points;
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

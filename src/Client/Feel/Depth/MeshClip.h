@@ -21,8 +21,8 @@ public:
                      std::span<const Platform::Ui::Vec2> convex);
     // A rounded rectangle's outline with its own radius per corner (top-left, top-right,
     // bottom-right, bottom-left), each clamped to half the smaller side.
-    [[nodiscard]] static std::vector<Platform::Ui::Vec2> RoundedBox(const Platform::Ui::Rect& r,
-                                                                    const std::array<float, 4>& radii, int segments);
+    [[nodiscard]] static std::vector<Platform::Ui::Vec2>
+    RoundedBox(const Platform::Ui::Rect& r, const std::array<float, 4>& radii, int segments);
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

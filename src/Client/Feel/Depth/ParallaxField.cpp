@@ -13,11 +13,11 @@ namespace {
 
 using Platform::Ui::Color;
 
-constexpr float kDriftPerSecond = 0.025f;  // at speed 1
+constexpr float kDriftPerSecond = 0.025f; // at speed 1
 constexpr float kDriftWrap = 1000.0f;
 constexpr float kMsPerSecond = 1000.0f;
 constexpr float kDepthBias = 0.35f;
-constexpr float kFallShare = 0.18f;  // downward drift against the leftward one
+constexpr float kFallShare = 0.18f; // downward drift against the leftward one
 constexpr float kMinAlphaShare = 0.25f;
 constexpr float kDepthAlphaShare = 0.75f;
 constexpr float kLanternGrowth = 1.1f;
@@ -31,7 +31,7 @@ float Fract(float v)
     return f >= 1.0f ? 0.0f : f;
 }
 
-}  // namespace
+} // namespace
 
 ParallaxField::ParallaxField()
 {
@@ -111,7 +111,8 @@ void ParallaxField::PaintField(Platform::Ui::MeshGenerationContext& context)
     const Platform::Ui::Rect box = ContentRect();
     if (!(box.Width > 0) || !(box.Height > 0)) return;
     const auto style = Resolved();
-    const float baseRadius = std::isfinite(style.BorderTopLeftRadius()) ? std::max(style.BorderTopLeftRadius(), 0.0f) : 0.0f;
+    const float baseRadius =
+        std::isfinite(style.BorderTopLeftRadius()) ? std::max(style.BorderTopLeftRadius(), 0.0f) : 0.0f;
     const Color speckColour = style.Color();
     if (!(baseRadius > 0) || !(speckColour.A > 0)) return;
     const Color lanternColour = style.BorderTopColor();
@@ -122,12 +123,12 @@ void ParallaxField::PaintField(Platform::Ui::MeshGenerationContext& context)
         const Color& c = s.Lantern ? lanternColour : speckColour;
         if (!(c.A > 0)) continue;
         const Color ink = c.WithAlpha(c.A * (kMinAlphaShare + kDepthAlphaShare * s.Depth));
-        const float radius = baseRadius * ((s.Lantern ? kLanternGrowth : kSpeckGrowth) * s.Depth + kMinRadiusShare);
+        const float radius =
+            baseRadius * ((s.Lantern ? kLanternGrowth : kSpeckGrowth) * s.Depth + kMinRadiusShare);
         const Platform::Ui::Vec2 centre{box.X + box.Width * px, box.Y + box.Height * py};
         const auto ring = DepthMesh::Ellipse(centre, radius, radius, kCircleSegments);
         DepthMesh::Fan(context, ring, centre, ink, ink);
     }
 }
 
-}  // namespace Casino::Client::Feel
-
+} // namespace Casino::Client::Feel

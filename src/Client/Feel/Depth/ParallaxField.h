@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Scheduler.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <array>
 #include <cstdint>
@@ -23,9 +23,9 @@ public:
 
     struct Speck
     {
-        float X = 0;  // fractions of the box
+        float X = 0; // fractions of the box
         float Y = 0;
-        float Depth = 0;  // 0..1: deeper specks are larger, brighter and faster
+        float Depth = 0; // 0..1: deeper specks are larger, brighter and faster
         bool Lantern = false;
     };
 
@@ -35,7 +35,7 @@ public:
     [[nodiscard]] std::string_view TypeName() const override { return "ParallaxField"; }
 
     [[nodiscard]] float Speed() const { return _speed; }
-    void SetSpeed(float speed);  // not below 0
+    void SetSpeed(float speed); // not below 0
     [[nodiscard]] bool Drifting() const { return _drifting; }
     void SetDrifting(bool on);
     // How far the field has drifted (wraps at 1000).
@@ -60,4 +60,4 @@ private:
     float _speed = 1;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

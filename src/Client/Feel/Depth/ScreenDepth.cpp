@@ -13,17 +13,15 @@ namespace {
 
 using Platform::Ui::Element;
 
-constexpr int kGlowLookBack = 3;  // siblings searched before a host for its glow
+constexpr int kGlowLookBack = 3; // siblings searched before a host for its glow
 
-template <std::size_t N>
-bool HasAny(const Element& e, const std::array<std::string_view, N>& classes)
+template <std::size_t N> bool HasAny(const Element& e, const std::array<std::string_view, N>& classes)
 {
     return std::any_of(classes.begin(), classes.end(), [&](std::string_view c) { return e.HasClass(c); });
 }
 
 // A class carries a suffix only when it has more before it: "__panel" alone is no panel.
-template <std::size_t N>
-bool HasSuffix(const Element& e, const std::array<std::string_view, N>& suffixes)
+template <std::size_t N> bool HasSuffix(const Element& e, const std::array<std::string_view, N>& suffixes)
 {
     for (const std::string& c : e.Classes())
         for (const std::string_view s : suffixes)
@@ -31,12 +29,13 @@ bool HasSuffix(const Element& e, const std::array<std::string_view, N>& suffixes
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool ScreenDepth::DrawsOwnText(const Element& element)
 {
     if (const auto* label = dynamic_cast<const Platform::Ui::Label*>(&element)) return !label->Text().empty();
-    if (const auto* button = dynamic_cast<const Platform::Ui::Button*>(&element)) return !button->Text().empty();
+    if (const auto* button = dynamic_cast<const Platform::Ui::Button*>(&element))
+        return !button->Text().empty();
     return false;
 }
 
@@ -57,10 +56,11 @@ void ScreenDepth::AdoptWhenReady(Element* root, int quietPasses)
         Platform::Ui::CallbackId Id = 0;
     };
     auto listener = std::make_shared<Listener>();
-    listener->Id = root->RegisterCallback<Platform::Ui::GeometryChangedEvent>([root, listener, quietPasses](auto&) {
-        listener->Quiet = Adopt(root) == 0 ? listener->Quiet + 1 : 0;
-        if (listener->Quiet >= quietPasses) root->UnregisterCallback(listener->Id);
-    });
+    listener->Id =
+        root->RegisterCallback<Platform::Ui::GeometryChangedEvent>([root, listener, quietPasses](auto&) {
+            listener->Quiet = Adopt(root) == 0 ? listener->Quiet + 1 : 0;
+            if (listener->Quiet >= quietPasses) root->UnregisterCallback(listener->Id);
+        });
 }
 
 int ScreenDepth::Adopt(Element* root)
@@ -74,21 +74,29 @@ int ScreenDepth::Adopt(Element* root)
 void ScreenDepth::Visit(Element* element)
 {
     if (!element || element->HasClass(SkipTreeClass)) return;
-    const auto keep = element->weak_from_this().lock();  // held while its children are visited
+    const auto keep = element->weak_from_this().lock(); // held while its children are visited
     if (!IsExcluded(*element)) Decorate(*element);
-    const std::vector<std::shared_ptr<Element>> children(element->Children().begin(), element->Children().end());
-    for (const auto& child : children) Visit(child.get());
+    const std::vector<std::shared_ptr<Element>> children(element->Children().begin(),
+                                                         element->Children().end());
+    for (const auto& child : children)
+        Visit(child.get());
 }
 
 void ScreenDepth::Decorate(Element& e)
 {
-    if (HasAny(e, ModalClasses)) Modal(&e);
-    else if (HasAny(e, SheetClasses) || HasSuffix(e, SheetSuffixes)) Sheet(&e);
-    else if (HasAny(e, CardClasses) || HasSuffix(e, CardSuffixes)) Card(&e);
+    if (HasAny(e, ModalClasses))
+        Modal(&e);
+    else if (HasAny(e, SheetClasses) || HasSuffix(e, SheetSuffixes))
+        Sheet(&e);
+    else if (HasAny(e, CardClasses) || HasSuffix(e, CardSuffixes))
+        Card(&e);
 
-    if (HasAny(e, FeltClasses)) Felt(&e);
-    else if (HasAny(e, AccentGradClasses)) AccentFace(&e);
-    else if (HasAny(e, SurfaceGradClasses)) Surface(&e, GradientShape::Vertical);
+    if (HasAny(e, FeltClasses))
+        Felt(&e);
+    else if (HasAny(e, AccentGradClasses))
+        AccentFace(&e);
+    else if (HasAny(e, SurfaceGradClasses))
+        Surface(&e, GradientShape::Vertical);
 
     if (HasAny(e, AccentGlowClasses)) {
         Cta(&e);
@@ -204,4 +212,4 @@ std::shared_ptr<ScrimBlur> ScreenDepth::Scrim(Element* layer, Element* panel)
     return ScrimBlur::Under(layer, panel);
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -25,7 +25,8 @@ public:
     static constexpr std::array<std::string_view, 8> CardClasses{
         "card", "tile", "lobby__promo", "field__control", "felt", "dt__table", "dt__side", "ab__side"};
     static constexpr std::array<std::string_view, 3> SheetClasses{"betslip", "sheet__panel", "tabbar"};
-    static constexpr std::array<std::string_view, 4> ModalClasses{"modal", "modal__panel", "dialog", "auth__panel"};
+    static constexpr std::array<std::string_view, 4> ModalClasses{"modal", "modal__panel", "dialog",
+                                                                  "auth__panel"};
     static constexpr std::array<std::string_view, 3> CardSuffixes{"__panel", "__board", "__card"};
     static constexpr std::array<std::string_view, 2> SheetSuffixes{"__topbar", "__dock"};
     static constexpr std::array<std::string_view, 4> SurfaceGradClasses{"card", "betslip", "sheet__panel",
@@ -35,9 +36,11 @@ public:
     static constexpr std::array<std::string_view, 2> AccentGlowClasses{"btn--primary", "betslip__action"};
     static constexpr std::array<std::string_view, 2> GoldGlowClasses{"balance-pill", "mult__value"};
     static constexpr std::array<std::string_view, 16> Excluded{
-        "elev", "glow", "grad", "scrim-blur", "skeleton", "skeleton-block", "chip", "toast-layer",
-        "icon", "mines__cell", "sud__cell", "dt__cell", "cp__cell", "keno__cell", "wheel", "plot"};
-    static constexpr std::array<std::string_view, 4> ExcludedSuffixes{"__cell", "__rail", "__wheel", "__stage"};
+        "elev",     "glow",        "grad",  "scrim-blur",  "skeleton",  "skeleton-block",
+        "chip",     "toast-layer", "icon",  "mines__cell", "sud__cell", "dt__cell",
+        "cp__cell", "keno__cell",  "wheel", "plot"};
+    static constexpr std::array<std::string_view, 4> ExcludedSuffixes{"__cell", "__rail", "__wheel",
+                                                                      "__stage"};
     static constexpr std::string_view SkipTreeClass = "mult--inline";
     static constexpr std::string_view ScrimClass = "sheet__scrim";
     static constexpr std::string_view PanelClass = "sheet__panel";
@@ -62,14 +65,15 @@ public:
     static void Felt(Platform::Ui::Element* host);
     // An accent gradient, or a call-to-action glow for a host that draws its own text.
     static void AccentFace(Platform::Ui::Element* host);
-    static void Cta(Platform::Ui::Element* host);    // glow Accent, Medium
-    static void Money(Platform::Ui::Element* host);  // glow Gold, Small
+    static void Cta(Platform::Ui::Element* host);   // glow Accent, Medium
+    static void Money(Platform::Ui::Element* host); // glow Gold, Small
     static void Glow(Platform::Ui::Element* host, GlowHue hue, GlowReach reach);
     // The glow among the three siblings just before host, nearest first; null when none.
     [[nodiscard]] static GlowLayer* GlowOf(Platform::Ui::Element* host);
     static void Lit(Platform::Ui::Element* host, bool on);
     // layer's scrim: its existing one re-aimed at panel, else a new one under layer.
-    static std::shared_ptr<ScrimBlur> Scrim(Platform::Ui::Element* layer, Platform::Ui::Element* panel = nullptr);
+    static std::shared_ptr<ScrimBlur> Scrim(Platform::Ui::Element* layer,
+                                            Platform::Ui::Element* panel = nullptr);
 
     // Whether the walk leaves this element undecorated (its children are still visited).
     [[nodiscard]] static bool IsExcluded(const Platform::Ui::Element& element);
@@ -84,4 +88,4 @@ private:
     static inline int _mounted = 0;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -17,7 +17,7 @@ using Platform::Ui::Rect;
 
 constexpr float kTopAlpha = 0.55f;
 constexpr float kBottomAlpha = 0.85f;
-constexpr float kDefaultReachShare = 0.06f;  // of the box's smaller side
+constexpr float kDefaultReachShare = 0.06f; // of the box's smaller side
 constexpr float kOuterHaloReach = 2.0f;
 constexpr float kOuterHaloAlpha = 0.45f;
 constexpr float kInnerHaloAlpha = 0.65f;
@@ -32,7 +32,7 @@ float NotBelowZero(float v)
     return std::isfinite(v) ? std::max(v, 0.0f) : 0.0f;
 }
 
-}  // namespace
+} // namespace
 
 ScrimBlur::ScrimBlur()
 {
@@ -64,7 +64,8 @@ void ScrimBlur::SetPanel(Element* panel)
     _panel.reset();
     if (panel) {
         _panel = panel->weak_from_this();
-        _onPanelLayout = panel->RegisterCallback<Platform::Ui::GeometryChangedEvent>([this](auto&) { MarkDirtyRepaint(); });
+        _onPanelLayout = panel->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+            [this](auto&) { MarkDirtyRepaint(); });
     }
     MarkDirtyRepaint();
 }
@@ -91,7 +92,8 @@ void ScrimBlur::PaintScrim(Platform::Ui::MeshGenerationContext& context)
     const auto style = Resolved();
     Color c;
     if (!DepthMesh::FirstResolved(c, {style.Color(), style.BackgroundColor()})) return;
-    DepthMesh::LinearRamp(context, box, DepthMesh::Fade(c, kTopAlpha), DepthMesh::Fade(c, kBottomAlpha), true);
+    DepthMesh::LinearRamp(context, box, DepthMesh::Fade(c, kTopAlpha), DepthMesh::Fade(c, kBottomAlpha),
+                          true);
 
     if (const auto panel = _panel.lock()) {
         const Rect r = panel->ChangeCoordinatesTo(*this, panel->LocalBound());
@@ -101,11 +103,13 @@ void ScrimBlur::PaintScrim(Platform::Ui::MeshGenerationContext& context)
             float reach = NotBelowZero(style.BorderTopLeftRadius());
             if (!(reach > 0)) reach = kDefaultReachShare * std::min(box.Width, box.Height);
             const float radius = NotBelowZero(panel->Resolved().BorderTopLeftRadius());
-            DepthMesh::FeatheredRounded(context, r, radius, reach * kOuterHaloReach, DepthMesh::Fade(c, kOuterHaloAlpha),
+            DepthMesh::FeatheredRounded(context, r, radius, reach * kOuterHaloReach,
+                                        DepthMesh::Fade(c, kOuterHaloAlpha), false);
+            DepthMesh::FeatheredRounded(context, r, radius, reach, DepthMesh::Fade(c, kInnerHaloAlpha),
                                         false);
-            DepthMesh::FeatheredRounded(context, r, radius, reach, DepthMesh::Fade(c, kInnerHaloAlpha), false);
             const Color rim = style.BorderTopColor();
-            if (!DepthMesh::IsEmpty(rim)) DepthMesh::FeatheredRounded(context, r, radius, reach * kRimReach, rim, false);
+            if (!DepthMesh::IsEmpty(rim))
+                DepthMesh::FeatheredRounded(context, r, radius, reach * kRimReach, rim, false);
         }
     }
 
@@ -119,4 +123,4 @@ void ScrimBlur::PaintScrim(Platform::Ui::MeshGenerationContext& context)
     }
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

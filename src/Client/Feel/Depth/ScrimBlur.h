@@ -21,9 +21,9 @@ public:
 
     struct GrainSpeck
     {
-        float X = 0;  // fractions of the scrim's box
+        float X = 0; // fractions of the scrim's box
         float Y = 0;
-        float A = 0;  // alpha factor, 0.35..1
+        float A = 0; // alpha factor, 0.35..1
     };
 
     ScrimBlur();
@@ -32,7 +32,8 @@ public:
     [[nodiscard]] std::string_view TypeName() const override { return "ScrimBlur"; }
 
     // A new scrim as layer's first child lifting panel; null for a null layer.
-    static std::shared_ptr<ScrimBlur> Under(Platform::Ui::Element* layer, Platform::Ui::Element* panel = nullptr);
+    static std::shared_ptr<ScrimBlur> Under(Platform::Ui::Element* layer,
+                                            Platform::Ui::Element* panel = nullptr);
 
     [[nodiscard]] Platform::Ui::Element* Panel() const { return _panel.lock().get(); }
     void SetPanel(Platform::Ui::Element* panel);
@@ -47,4 +48,4 @@ private:
     Platform::Ui::CallbackId _onPanelLayout = 0;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

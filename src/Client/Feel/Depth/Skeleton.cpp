@@ -9,9 +9,9 @@ namespace {
 using Platform::Ui::Element;
 
 constexpr std::array<std::string_view, 11> kPieceClasses{
-    "skeleton--text", "skeleton--label", "skeleton--heading", "skeleton--title", "skeleton--display",
-    "skeleton--figure", "skeleton--pill", "skeleton--chip", "skeleton--tile", "skeleton--avatar",
-    "skeleton--action"};
+    "skeleton--text",    "skeleton--label",  "skeleton--heading", "skeleton--title",
+    "skeleton--display", "skeleton--figure", "skeleton--pill",    "skeleton--chip",
+    "skeleton--tile",    "skeleton--avatar", "skeleton--action"};
 
 std::shared_ptr<Element> AddPiece(Element& into, SkeletonGroup& group, SkeletonShape shape)
 {
@@ -21,7 +21,7 @@ std::shared_ptr<Element> AddPiece(Element& into, SkeletonGroup& group, SkeletonS
     return piece;
 }
 
-}  // namespace
+} // namespace
 
 std::string_view Skeleton::ClassFor(SkeletonShape shape)
 {
@@ -81,7 +81,8 @@ std::shared_ptr<SkeletonGroup> Skeleton::Grid(Element* into, int count)
 {
     auto block = Block(into, GridBlockClass);
     auto group = std::make_shared<SkeletonGroup>(block);
-    for (int i = 0; i < count; ++i) AddPiece(*block, *group, SkeletonShape::Tile);
+    for (int i = 0; i < count; ++i)
+        AddPiece(*block, *group, SkeletonShape::Tile);
     group->Start();
     return group;
 }
@@ -90,9 +91,10 @@ std::shared_ptr<SkeletonGroup> Skeleton::Of(Element* into, std::span<const Skele
 {
     auto block = Block(into);
     auto group = std::make_shared<SkeletonGroup>(block);
-    for (const SkeletonShape shape : shapes) AddPiece(*block, *group, shape);
+    for (const SkeletonShape shape : shapes)
+        AddPiece(*block, *group, shape);
     group->Start();
     return group;
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

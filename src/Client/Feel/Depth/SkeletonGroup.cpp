@@ -4,7 +4,10 @@
 
 namespace Casino::Client::Feel {
 
-SkeletonGroup::SkeletonGroup(std::shared_ptr<Platform::Ui::Element> container) : _container(std::move(container)) {}
+SkeletonGroup::SkeletonGroup(std::shared_ptr<Platform::Ui::Element> container)
+    : _container(std::move(container))
+{
+}
 
 SkeletonGroup::~SkeletonGroup()
 {
@@ -48,7 +51,8 @@ void SkeletonGroup::BeginPulse()
     _pulse = _container->Schedule()
                  .Execute([this] {
                      _on = !_on;
-                     for (const auto& piece : _elements) piece->EnableClass(PulseClass, _on);
+                     for (const auto& piece : _elements)
+                         piece->EnableClass(PulseClass, _on);
                  })
                  .Every(period);
 }
@@ -62,9 +66,10 @@ void SkeletonGroup::Done()
         _pulse->Cancel();
         _pulse.reset();
     }
-    for (const auto& piece : _elements) piece->RemoveFromHierarchy();
+    for (const auto& piece : _elements)
+        piece->RemoveFromHierarchy();
     _elements.clear();
     if (_container && _container->HasClass(BlockClass)) _container->RemoveFromHierarchy();
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Scheduler.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <memory>
 #include <optional>
@@ -31,7 +31,10 @@ public:
     // Once: stops the pulse, removes every piece and a "skeleton-block" container.
     void Done();
 
-    [[nodiscard]] std::span<const std::shared_ptr<Platform::Ui::Element>> Elements() const { return _elements; }
+    [[nodiscard]] std::span<const std::shared_ptr<Platform::Ui::Element>> Elements() const
+    {
+        return _elements;
+    }
     [[nodiscard]] Platform::Ui::Element* Container() const { return _container.get(); }
     [[nodiscard]] bool IsDone() const { return _done; }
     [[nodiscard]] bool IsPulsing() const;
@@ -48,4 +51,4 @@ private:
     Platform::Ui::CallbackId _onLayout = 0;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

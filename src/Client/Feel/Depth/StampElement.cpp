@@ -38,4 +38,4 @@ void StampElement::Hide()
     RemoveClass(LandedClass);
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Documents/Scheduler.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <array>
 #include <memory>
@@ -37,4 +37,4 @@ private:
     std::optional<Platform::Ui::ScheduledItem> _landing;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -2,10 +2,10 @@
 
 #include "Client/Feel/Depth/DepthMesh.h"
 #include "Client/Feel/Depth/ElevationLayer.h"
-#include "Client/Feel/Dress/GameRibbon.h"
 #include "Client/Feel/Depth/GlowLayer.h"
 #include "Client/Feel/Depth/GradientFill.h"
 #include "Client/Feel/Depth/ScrimBlur.h"
+#include "Client/Feel/Dress/GameRibbon.h"
 #include "Client/Feel/Dress/StageFrame.h"
 #include "Client/Feel/Dress/TextElements.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
@@ -47,11 +47,11 @@ bool IsPaintedLayer(const Element& e)
 {
     const std::type_info& t = typeid(e);
     return t == typeid(ControlGloss) || t == typeid(GradientFill) || t == typeid(GlowLayer) ||
-           t == typeid(ElevationLayer) || t == typeid(ScrimBlur) || t == typeid(StageFrame) || t == typeid(GameRibbon);
+           t == typeid(ElevationLayer) || t == typeid(ScrimBlur) || t == typeid(StageFrame) ||
+           t == typeid(GameRibbon);
 }
 
-template <std::size_t N>
-bool HasAny(const Element& e, const std::array<std::string_view, N>& classes)
+template <std::size_t N> bool HasAny(const Element& e, const std::array<std::string_view, N>& classes)
 {
     return std::any_of(classes.begin(), classes.end(), [&](std::string_view c) { return e.HasClass(c); });
 }
@@ -74,8 +74,11 @@ std::vector<Vec2> RoundedOutline(float w, float h, const std::array<float, 4>& r
     };
     const float limit = std::min(w, h) / 2;
     std::array<float, 4> r{};
-    for (std::size_t i = 0; i < r.size(); ++i) r[i] = ClampBand(radii[i], 0, limit);
-    const Corner corners[] = {{r[0], r[0], kLeftDeg}, {w - r[1], r[1], kTopDeg}, {w - r[2], h - r[2], 0},
+    for (std::size_t i = 0; i < r.size(); ++i)
+        r[i] = ClampBand(radii[i], 0, limit);
+    const Corner corners[] = {{r[0], r[0], kLeftDeg},
+                              {w - r[1], r[1], kTopDeg},
+                              {w - r[2], h - r[2], 0},
                               {r[3], h - r[3], kBottomDeg}};
     std::vector<Vec2> points;
     for (std::size_t i = 0; i < r.size(); ++i) {
@@ -110,8 +113,8 @@ std::vector<Vec2> ClipHorizontal(const std::vector<Vec2>& polygon, float lineY, 
 
 // A vertical two-colour ramp over the band y0..y1 of the outline: the same shading as a ramp
 // quad across the band, cut to the rounded box so the corners stay clear.
-void RoundedRamp(Platform::Ui::MeshGenerationContext& context, const std::vector<Vec2>& outline, float y0, float y1,
-                 const Color& from, const Color& to)
+void RoundedRamp(Platform::Ui::MeshGenerationContext& context, const std::vector<Vec2>& outline, float y0,
+                 float y1, const Color& from, const Color& to)
 {
     const auto band = ClipHorizontal(ClipHorizontal(outline, y0, true), y1, false);
     if (band.size() < 3 || !(y1 > y0)) return;
@@ -145,11 +148,12 @@ int Visit(Element& e)
         }
     }
     const std::vector<std::shared_ptr<Element>> children(e.Children().begin(), e.Children().end());
-    for (const auto& child : children) mounted += Visit(*child);
+    for (const auto& child : children)
+        mounted += Visit(*child);
     return mounted;
 }
 
-}  // namespace
+} // namespace
 
 ControlGloss::ControlGloss(bool cta) : _cta(cta)
 {
@@ -189,11 +193,14 @@ void ControlGloss::AdoptWhenReady(Element* root, int quietPasses)
     };
     auto watch = std::make_shared<Watch>();
     // The handler lives on root, so root outlives every call of it.
-    watch->Handler = root->RegisterCallback<GeometryChangedEvent>([root, watch, quietPasses](GeometryChangedEvent&) {
-        if (Adopt(root) == 0) ++watch->Quiet;
-        else watch->Quiet = 0;
-        if (watch->Quiet >= quietPasses) root->UnregisterCallback(watch->Handler);
-    });
+    watch->Handler =
+        root->RegisterCallback<GeometryChangedEvent>([root, watch, quietPasses](GeometryChangedEvent&) {
+            if (Adopt(root) == 0)
+                ++watch->Quiet;
+            else
+                watch->Quiet = 0;
+            if (watch->Quiet >= quietPasses) root->UnregisterCallback(watch->Handler);
+        });
 }
 
 void ControlGloss::Attach(Element& host)
@@ -225,11 +232,12 @@ void ControlGloss::TakeSeat()
 {
     auto host = _host.lock();
     if (!host) return;
-    auto self = Self();  // keeps the gloss alive while it is out of the tree
+    auto self = Self(); // keeps the gloss alive while it is out of the tree
     if (Parent() == host.get()) host->Remove(*this);
     std::size_t seat = 0;
     const auto children = host->Children();
-    while (seat < children.size() && typeid(*children[seat]) == typeid(GradientFill)) ++seat;
+    while (seat < children.size() && typeid(*children[seat]) == typeid(GradientFill))
+        ++seat;
     host->Insert(seat, self);
 }
 
@@ -253,7 +261,8 @@ void ControlGloss::PaintGloss(Platform::Ui::MeshGenerationContext& context)
     const Color sheenColour = style.Color();
     const Color lineColour = style.BorderTopColor();
     const Color shadeColour = style.BorderBottomColor();
-    if (DepthMesh::IsEmpty(sheenColour) && DepthMesh::IsEmpty(lineColour) && DepthMesh::IsEmpty(shadeColour)) return;
+    if (DepthMesh::IsEmpty(sheenColour) && DepthMesh::IsEmpty(lineColour) && DepthMesh::IsEmpty(shadeColour))
+        return;
 
     const float sheen = ClampBand(style.PaddingTop(), 0, h);
     const float shade = ClampBand(style.PaddingBottom(), 0, h - sheen);
@@ -265,12 +274,15 @@ void ControlGloss::PaintGloss(Platform::Ui::MeshGenerationContext& context)
     // Square corners are the plain ramp quad; rounded ones cut each band to the outline, since
     // the toolkit clips an element's children, never its own painting.
     const auto band = [&](float y0, float y1, const Color& from, const Color& to) {
-        if (square) DepthMesh::LinearRamp(context, Rect{0, y0, w, y1 - y0}, from, to, kVertical);
-        else RoundedRamp(context, outline, y0, y1, from, to);
+        if (square)
+            DepthMesh::LinearRamp(context, Rect{0, y0, w, y1 - y0}, from, to, kVertical);
+        else
+            RoundedRamp(context, outline, y0, y1, from, to);
     };
     if (sheen > 0 && !DepthMesh::IsEmpty(sheenColour)) band(0, sheen, sheenColour, sheenColour.WithAlpha(0));
-    if (shade > 0 && !DepthMesh::IsEmpty(shadeColour)) band(h - shade, h, shadeColour.WithAlpha(0), shadeColour);
+    if (shade > 0 && !DepthMesh::IsEmpty(shadeColour))
+        band(h - shade, h, shadeColour.WithAlpha(0), shadeColour);
     if (line > 0 && !DepthMesh::IsEmpty(lineColour)) band(0, line, lineColour, lineColour);
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

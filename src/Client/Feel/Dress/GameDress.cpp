@@ -1,10 +1,10 @@
 #include "Client/Feel/Dress/GameDress.h"
 
-#include "Client/Feel/Motion/CoinShower.h"
 #include "Client/Feel/Dress/ControlGloss.h"
 #include "Client/Feel/Dress/GameRibbon.h"
 #include "Client/Feel/Dress/StageFrame.h"
 #include "Client/Feel/Dress/TextElements.h"
+#include "Client/Feel/Motion/CoinShower.h"
 
 #include <typeinfo>
 
@@ -36,7 +36,7 @@ Element* FindTitle(const Element& parent, int depth)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 void GameDress::Apply(Element* layerRoot, Element* screenRoot)
 {
@@ -67,4 +67,4 @@ void GameDress::Frame(Element* screenRoot)
     if (Element* stage = screenRoot->Q<Element>({}, StageClass)) (void)StageFrame::In(stage);
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -33,4 +33,4 @@ public:
     static void Frame(Platform::Ui::Element* screenRoot);
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -6,7 +6,8 @@ namespace Casino::Client::Feel {
 
 // The vector icons that stand in for symbol characters in game labels. Each is drawn in a
 // square centred in the element's content box, at the label's font size and text colour.
-enum class GameIcon : int32_t {
+enum class GameIcon : int32_t
+{
     None = 0,
     Spade = 1,
     Heart = 2,
@@ -36,4 +37,4 @@ enum class GameIcon : int32_t {
     Sun = 26,
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -60,8 +60,10 @@ public:
             const float a = (float(i) * stepDeg + startDeg) * std::numbers::pi_v<float> / kHalfTurnDeg;
             const float r = (star && i % 2 == 1) ? inner : outer;
             const Vec2 q = At({centre.U + r * std::cos(a), centre.V + r * std::sin(a)});
-            if (i == 0) _p.MoveTo(q);
-            else _p.LineTo(q);
+            if (i == 0)
+                _p.MoveTo(q);
+            else
+                _p.LineTo(q);
         }
         _p.ClosePath();
         _p.Fill();
@@ -114,15 +116,19 @@ private:
         _p.BeginPath();
         bool first = true;
         for (const UV& q : points) {
-            if (first) _p.MoveTo(At(q));
-            else _p.LineTo(At(q));
+            if (first)
+                _p.MoveTo(At(q));
+            else
+                _p.LineTo(At(q));
             first = false;
         }
     }
     void Finish(bool fill)
     {
-        if (fill) _p.Fill();
-        else _p.Stroke();
+        if (fill)
+            _p.Fill();
+        else
+            _p.Stroke();
     }
 
     Painter2D& _p;
@@ -202,7 +208,8 @@ void Paper(Pen& d)
     {
         float Left, Right, Top;
     };
-    constexpr Finger kFingers[] = {{0.24f, 0.38f, 0.3f}, {0.38f, 0.52f, 0.16f}, {0.52f, 0.66f, 0.14f}, {0.66f, 0.8f, 0.22f}};
+    constexpr Finger kFingers[] = {
+        {0.24f, 0.38f, 0.3f}, {0.38f, 0.52f, 0.16f}, {0.52f, 0.66f, 0.14f}, {0.66f, 0.8f, 0.22f}};
     // Each fingertip is a cap over its shoulders, which sit this far below the tip.
     constexpr float kCap = 0.07f;
     constexpr float kCapControl = kCap / 3;
@@ -245,42 +252,81 @@ void Skip(Pen& d)
     d.Polyline({{0.6f, 0.3f}, {0.86f, 0.34f}, {0.8f, 0.6f}});
 }
 
-}  // namespace
+} // namespace
 
 void GameIconArt::Draw(Painter2D& painter, GameIcon icon, Vec2 corner, float side)
 {
     Pen d(painter, corner, side);
     switch (icon) {
-    case GameIcon::None: break;
-    case GameIcon::Spade: Spade(d); break;
-    case GameIcon::Heart: Heart(d); break;
-    case GameIcon::Diamond: d.Polygon({{0.5f, 0.06f}, {0.84f, 0.5f}, {0.5f, 0.94f}, {0.16f, 0.5f}}, kFill); break;
-    case GameIcon::Club: Club(d); break;
+    case GameIcon::None:
+        break;
+    case GameIcon::Spade:
+        Spade(d);
+        break;
+    case GameIcon::Heart:
+        Heart(d);
+        break;
+    case GameIcon::Diamond:
+        d.Polygon({{0.5f, 0.06f}, {0.84f, 0.5f}, {0.5f, 0.94f}, {0.16f, 0.5f}}, kFill);
+        break;
+    case GameIcon::Club:
+        Club(d);
+        break;
     case GameIcon::Cross:
         d.Line({0.2f, 0.2f}, {0.8f, 0.8f});
         d.Line({0.8f, 0.2f}, {0.2f, 0.8f});
         break;
-    case GameIcon::Check: d.Polyline({{0.16f, 0.52f}, {0.4f, 0.76f}, {0.86f, 0.22f}}); break;
+    case GameIcon::Check:
+        d.Polyline({{0.16f, 0.52f}, {0.4f, 0.76f}, {0.86f, 0.22f}});
+        break;
     case GameIcon::Flag:
         d.Line({0.24f, 0.1f}, {0.24f, 0.92f});
         d.Polygon({{0.24f, 0.14f}, {0.84f, 0.3f}, {0.24f, 0.52f}}, kFill);
         break;
     case GameIcon::Crown:
-        d.Polygon({{0.1f, 0.72f}, {0.1f, 0.26f}, {0.3f, 0.46f}, {0.5f, 0.18f}, {0.7f, 0.46f}, {0.9f, 0.26f}, {0.9f, 0.72f}},
+        d.Polygon({{0.1f, 0.72f},
+                   {0.1f, 0.26f},
+                   {0.3f, 0.46f},
+                   {0.5f, 0.18f},
+                   {0.7f, 0.46f},
+                   {0.9f, 0.26f},
+                   {0.9f, 0.72f}},
                   kFill);
         d.Polygon({{0.1f, 0.8f}, {0.9f, 0.8f}, {0.9f, 0.92f}, {0.1f, 0.92f}}, kFill);
         break;
-    case GameIcon::Rock: Rock(d); break;
-    case GameIcon::Paper: Paper(d); break;
-    case GameIcon::Scissors: Scissors(d); break;
-    case GameIcon::Circle: d.Disc(kCentre, 0.34f, kFill); break;
-    case GameIcon::Rhomb: d.Polygon({{0.5f, 0.12f}, {0.88f, 0.5f}, {0.5f, 0.88f}, {0.12f, 0.5f}}, kFill); break;
-    case GameIcon::Triangle: d.Polygon({{0.5f, 0.14f}, {0.9f, 0.84f}, {0.1f, 0.84f}}, kFill); break;
-    case GameIcon::TriangleDown: d.Polygon({{0.5f, 0.86f}, {0.1f, 0.16f}, {0.9f, 0.16f}}, kFill); break;
-    case GameIcon::Square: d.Polygon({{0.16f, 0.16f}, {0.84f, 0.16f}, {0.84f, 0.84f}, {0.16f, 0.84f}}, kFill); break;
-    case GameIcon::Star: d.Regular({0.5f, 0.52f}, 10, 0.42f, 0.17f, kUpDeg); break;
-    case GameIcon::Sparkle: Sparkle(d); break;
-    case GameIcon::Pentagon: d.Regular({0.5f, 0.52f}, 5, 0.44f, 0, kUpDeg); break;
+    case GameIcon::Rock:
+        Rock(d);
+        break;
+    case GameIcon::Paper:
+        Paper(d);
+        break;
+    case GameIcon::Scissors:
+        Scissors(d);
+        break;
+    case GameIcon::Circle:
+        d.Disc(kCentre, 0.34f, kFill);
+        break;
+    case GameIcon::Rhomb:
+        d.Polygon({{0.5f, 0.12f}, {0.88f, 0.5f}, {0.5f, 0.88f}, {0.12f, 0.5f}}, kFill);
+        break;
+    case GameIcon::Triangle:
+        d.Polygon({{0.5f, 0.14f}, {0.9f, 0.84f}, {0.1f, 0.84f}}, kFill);
+        break;
+    case GameIcon::TriangleDown:
+        d.Polygon({{0.5f, 0.86f}, {0.1f, 0.16f}, {0.9f, 0.16f}}, kFill);
+        break;
+    case GameIcon::Square:
+        d.Polygon({{0.16f, 0.16f}, {0.84f, 0.16f}, {0.84f, 0.84f}, {0.16f, 0.84f}}, kFill);
+        break;
+    case GameIcon::Star:
+        d.Regular({0.5f, 0.52f}, 10, 0.42f, 0.17f, kUpDeg);
+        break;
+    case GameIcon::Sparkle:
+        Sparkle(d);
+        break;
+    case GameIcon::Pentagon:
+        d.Regular({0.5f, 0.52f}, 5, 0.44f, 0, kUpDeg);
+        break;
     case GameIcon::Ring:
         d.Disc(kCentre, 0.34f, kStroke);
         d.Disc(kCentre, 0.16f, kFill);
@@ -289,13 +335,19 @@ void GameIconArt::Draw(Painter2D& painter, GameIcon icon, Vec2 corner, float sid
         d.Polygon({{0.5f, 0.1f}, {0.9f, 0.5f}, {0.5f, 0.9f}, {0.1f, 0.5f}}, kStroke);
         d.Polygon({{0.5f, 0.32f}, {0.68f, 0.5f}, {0.5f, 0.68f}, {0.32f, 0.5f}}, kFill);
         break;
-    case GameIcon::Corner: d.Polygon({{0.12f, 0.12f}, {0.88f, 0.12f}, {0.12f, 0.88f}}, kFill); break;
-    case GameIcon::Hollow: d.Disc(kCentre, 0.32f, kStroke); break;
+    case GameIcon::Corner:
+        d.Polygon({{0.12f, 0.12f}, {0.88f, 0.12f}, {0.12f, 0.88f}}, kFill);
+        break;
+    case GameIcon::Hollow:
+        d.Disc(kCentre, 0.32f, kStroke);
+        break;
     case GameIcon::Burst:
         d.Rays(kCentre, 6, 0.1f, 0.44f);
         d.Disc(kCentre, 0.13f, kFill);
         break;
-    case GameIcon::Skip: Skip(d); break;
+    case GameIcon::Skip:
+        Skip(d);
+        break;
     case GameIcon::Sun:
         d.Disc(kCentre, 0.22f, kFill);
         d.Rays(kCentre, 8, 0.32f, 0.46f);
@@ -303,4 +355,4 @@ void GameIconArt::Draw(Painter2D& painter, GameIcon icon, Vec2 corner, float sid
     }
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -17,4 +17,4 @@ public:
     static void Draw(Platform::Ui::Painter2D& painter, GameIcon icon, Platform::Ui::Vec2 corner, float side);
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -65,19 +65,19 @@ void OnFitLayout(GeometryChangedEvent& event)
     GameIcons::Fit(event.Target());
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<std::pair<std::string, GameIcon>>& GameIcons::Marks()
 {
     static const std::vector<std::pair<std::string, GameIcon>> marks{
-        {"\u2660", GameIcon::Spade},    {"\u2665", GameIcon::Heart},        {"\u2666", GameIcon::Diamond},
-        {"\u2663", GameIcon::Club},     {"\u2715", GameIcon::Cross},        {"\u2713", GameIcon::Check},
-        {"\u2691", GameIcon::Flag},     {"\u265B", GameIcon::Crown},        {"\u270A", GameIcon::Rock},
-        {"\u270B", GameIcon::Paper},    {"\u270C", GameIcon::Scissors},     {"\u25CF", GameIcon::Circle},
-        {"\u25C6", GameIcon::Rhomb},    {"\u25B2", GameIcon::Triangle},     {"\u25BC", GameIcon::TriangleDown},
-        {"\u25A0", GameIcon::Square},   {"\u2605", GameIcon::Star},         {"\u2726", GameIcon::Sparkle},
-        {"\u2B1F", GameIcon::Pentagon}, {"\u25C9", GameIcon::Ring},         {"\u25C8", GameIcon::Rhombus},
-        {"\u25E4", GameIcon::Corner},   {"\u25CB", GameIcon::Hollow},       {"\u2739", GameIcon::Burst},
+        {"\u2660", GameIcon::Spade},    {"\u2665", GameIcon::Heart},    {"\u2666", GameIcon::Diamond},
+        {"\u2663", GameIcon::Club},     {"\u2715", GameIcon::Cross},    {"\u2713", GameIcon::Check},
+        {"\u2691", GameIcon::Flag},     {"\u265B", GameIcon::Crown},    {"\u270A", GameIcon::Rock},
+        {"\u270B", GameIcon::Paper},    {"\u270C", GameIcon::Scissors}, {"\u25CF", GameIcon::Circle},
+        {"\u25C6", GameIcon::Rhomb},    {"\u25B2", GameIcon::Triangle}, {"\u25BC", GameIcon::TriangleDown},
+        {"\u25A0", GameIcon::Square},   {"\u2605", GameIcon::Star},     {"\u2726", GameIcon::Sparkle},
+        {"\u2B1F", GameIcon::Pentagon}, {"\u25C9", GameIcon::Ring},     {"\u25C8", GameIcon::Rhombus},
+        {"\u25E4", GameIcon::Corner},   {"\u25CB", GameIcon::Hollow},   {"\u2739", GameIcon::Burst},
         {"\u21B7", GameIcon::Skip},     {"\u2600", GameIcon::Sun},
     };
     return marks;
@@ -102,7 +102,8 @@ void GameIcons::Write(Element* label, std::string_view mark)
     TextElements::SetText(*label, std::string(mark));
 }
 
-std::shared_ptr<Platform::Ui::Label> GameIcons::NewLabel(std::string_view mark, std::span<const std::string_view> classes)
+std::shared_ptr<Platform::Ui::Label> GameIcons::NewLabel(std::string_view mark,
+                                                         std::span<const std::string_view> classes)
 {
     auto label = std::make_shared<Platform::Ui::Label>();
     for (std::string_view name : classes)
@@ -111,7 +112,8 @@ std::shared_ptr<Platform::Ui::Label> GameIcons::NewLabel(std::string_view mark, 
     return label;
 }
 
-std::shared_ptr<Platform::Ui::Label> GameIcons::NewLabel(std::string_view mark, std::initializer_list<std::string_view> classes)
+std::shared_ptr<Platform::Ui::Label> GameIcons::NewLabel(std::string_view mark,
+                                                         std::initializer_list<std::string_view> classes)
 {
     return NewLabel(mark, std::span<const std::string_view>(classes.begin(), classes.size()));
 }
@@ -136,7 +138,8 @@ void GameIcons::Paint(Element* element, GameIcon icon)
     }
     if (binding) element->RemovePaintCallback(binding->Painter);
     next.Icon = icon;
-    next.Painter = element->AddPaintCallback([icon](MeshGenerationContext& context) { DrawIcon(context, icon); });
+    next.Painter =
+        element->AddPaintCallback([icon](MeshGenerationContext& context) { DrawIcon(context, icon); });
     Bound().Set(*element, next);
     if (isText) Fit(element);
     element->MarkDirtyRepaint();
@@ -178,4 +181,4 @@ void GameIcons::ResetForTests()
     Bound().Clear();
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -2,8 +2,8 @@
 
 #include "Client/Feel/Dress/GameIcon.h"
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <initializer_list>
 #include <memory>
@@ -34,10 +34,10 @@ public:
     static void Write(Platform::Ui::Element* label, std::string_view mark);
 
     // A new label carrying each non-empty class in order, filled by Write.
-    [[nodiscard]] static std::shared_ptr<Platform::Ui::Label> NewLabel(std::string_view mark,
-                                                                        std::span<const std::string_view> classes);
-    [[nodiscard]] static std::shared_ptr<Platform::Ui::Label> NewLabel(std::string_view mark,
-                                                                        std::initializer_list<std::string_view> classes = {});
+    [[nodiscard]] static std::shared_ptr<Platform::Ui::Label>
+    NewLabel(std::string_view mark, std::span<const std::string_view> classes);
+    [[nodiscard]] static std::shared_ptr<Platform::Ui::Label>
+    NewLabel(std::string_view mark, std::initializer_list<std::string_view> classes = {});
 
     // Binds the element to the icon (None clears it); the same icon again only repaints.
     static void Paint(Platform::Ui::Element* element, GameIcon icon);
@@ -56,4 +56,4 @@ public:
     static void ResetForTests();
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -40,7 +40,7 @@ void InnerLine(Painter2D& p, float from, float to, float y, Color colour)
     p.Stroke();
 }
 
-}  // namespace
+} // namespace
 
 GameRibbon::GameRibbon(std::string text) : _label(std::make_shared<Platform::Ui::Label>(std::move(text)))
 {
@@ -61,7 +61,8 @@ void GameRibbon::PaintRibbon(Platform::Ui::MeshGenerationContext& context)
     const Color outline = style.Color();
     const Color upper = style.BorderTopColor();
     const Color lower = style.BorderBottomColor();
-    if (DepthMesh::IsEmpty(fill) && DepthMesh::IsEmpty(outline) && DepthMesh::IsEmpty(upper) && DepthMesh::IsEmpty(lower))
+    if (DepthMesh::IsEmpty(fill) && DepthMesh::IsEmpty(outline) && DepthMesh::IsEmpty(upper) &&
+        DepthMesh::IsEmpty(lower))
         return;
     const float lineWidth = style.BorderTopLeftRadius();
     const float rawNotch = style.BorderTopRightRadius();
@@ -88,4 +89,4 @@ void GameRibbon::PaintRibbon(Platform::Ui::MeshGenerationContext& context)
     InnerLine(p, margin, w - margin, h * kLowerLineAt, lower);
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

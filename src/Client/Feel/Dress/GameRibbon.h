@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <memory>
 #include <string>
@@ -35,4 +35,4 @@ private:
     std::shared_ptr<Platform::Ui::Label> _label;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

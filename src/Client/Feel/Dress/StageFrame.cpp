@@ -41,21 +41,29 @@ void TraceRounded(Painter2D& p, const Rect& r, float radius)
 // One corner bracket: an arm, the corner's quarter arc, the other arm, traced clockwise.
 struct Bracket
 {
-    Vec2 ArmStart;   // far end of the first arm
-    Vec2 ArcStart;   // where the first arm meets the rounding
-    Vec2 Centre;     // centre of the rounding
-    float StartDeg;  // the rounding runs 90 degrees clockwise from here
-    Vec2 ArmEnd;     // far end of the second arm
+    Vec2 ArmStart;  // far end of the first arm
+    Vec2 ArcStart;  // where the first arm meets the rounding
+    Vec2 Centre;    // centre of the rounding
+    float StartDeg; // the rounding runs 90 degrees clockwise from here
+    Vec2 ArmEnd;    // far end of the second arm
 };
 
 void DrawBrackets(Painter2D& p, const Rect& r, float k, float a)
 {
     const float x = r.X, y = r.Y, w = r.Width, h = r.Height;
     const Bracket brackets[] = {
-        {{x, y + k + a}, {x, y + k}, {x + k, y + k}, kLeftDeg, {x + k + a, y}},                          // top-left
-        {{x + w - k - a, y}, {x + w - k, y}, {x + w - k, y + k}, kTopDeg, {x + w, y + k + a}},          // top-right
-        {{x + w, y + h - k - a}, {x + w, y + h - k}, {x + w - k, y + h - k}, 0, {x + w - k - a, y + h}},  // bottom-right
-        {{x + k + a, y + h}, {x + k, y + h}, {x + k, y + h - k}, kBottomDeg, {x, y + h - k - a}},        // bottom-left
+        {{x, y + k + a}, {x, y + k}, {x + k, y + k}, kLeftDeg, {x + k + a, y}},                // top-left
+        {{x + w - k - a, y}, {x + w - k, y}, {x + w - k, y + k}, kTopDeg, {x + w, y + k + a}}, // top-right
+        {{x + w, y + h - k - a},
+         {x + w, y + h - k},
+         {x + w - k, y + h - k},
+         0,
+         {x + w - k - a, y + h}}, // bottom-right
+        {{x + k + a, y + h},
+         {x + k, y + h},
+         {x + k, y + h - k},
+         kBottomDeg,
+         {x, y + h - k - a}}, // bottom-left
     };
     for (const Bracket& b : brackets) {
         p.BeginPath();
@@ -69,7 +77,9 @@ void DrawBrackets(Painter2D& p, const Rect& r, float k, float a)
 
 void DrawDiamonds(Painter2D& p, const Rect& r, float half)
 {
-    const Vec2 centres[] = {{r.X + r.Width / 2, r.Y}, {r.X + r.Width / 2, r.Bottom()}, {r.X, r.Y + r.Height / 2},
+    const Vec2 centres[] = {{r.X + r.Width / 2, r.Y},
+                            {r.X + r.Width / 2, r.Bottom()},
+                            {r.X, r.Y + r.Height / 2},
                             {r.Right(), r.Y + r.Height / 2}};
     for (const Vec2& c : centres) {
         p.BeginPath();
@@ -82,7 +92,7 @@ void DrawDiamonds(Painter2D& p, const Rect& r, float half)
     }
 }
 
-}  // namespace
+} // namespace
 
 StageFrame::StageFrame()
 {
@@ -139,8 +149,8 @@ void StageFrame::PaintFrame(Platform::Ui::MeshGenerationContext& context)
     const float line = style.BorderTopLeftRadius();
     const float bracketWidth = style.BorderTopRightRadius();
     const float shortSide = std::min(w, h);
-    const float k = std::clamp(style.BorderBottomRightRadius() > 0 ? style.BorderBottomRightRadius() : 0.0f, 0.0f,
-                               shortSide / 2);
+    const float k = std::clamp(style.BorderBottomRightRadius() > 0 ? style.BorderBottomRightRadius() : 0.0f,
+                               0.0f, shortSide / 2);
     float arm = style.BorderBottomLeftRadius() > 0 ? style.BorderBottomLeftRadius() : 0.0f;
     if (shortSide < 2 * arm + 2 * k) arm = 0;
 
@@ -172,4 +182,4 @@ void StageFrame::PaintFrame(Platform::Ui::MeshGenerationContext& context)
     }
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -39,4 +39,4 @@ private:
     Platform::Ui::CallbackId _hostLayoutHandler = 0;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

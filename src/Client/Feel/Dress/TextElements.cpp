@@ -36,4 +36,4 @@ bool TextElements::SetText(Element& element, std::string text)
     return false;
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -20,4 +20,4 @@ public:
     static bool SetText(Platform::Ui::Element& element, std::string text);
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

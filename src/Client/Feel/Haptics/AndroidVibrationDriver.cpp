@@ -33,4 +33,4 @@ void AndroidVibrationDriver::Play(int32_t strength, int32_t pulses)
     static_cast<void>(Host::HapticBridge::Play(strength, pulses));
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -17,8 +17,8 @@ public:
     [[nodiscard]] bool Available() const override { return _available; }
 
 private:
-    bool _bridge = false;     // the class handle was obtained
-    bool _available = false;  // what the class answered at construction
+    bool _bridge = false;    // the class handle was obtained
+    bool _available = false; // what the class answered at construction
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

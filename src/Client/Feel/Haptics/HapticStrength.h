@@ -13,4 +13,4 @@ enum class HapticStrength : int32_t
     Heavy = 3
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -40,7 +40,7 @@ State& Service()
     return state;
 }
 
-}  // namespace
+} // namespace
 
 void Haptics::Play(HapticStrength strength, int32_t pulses)
 {
@@ -117,4 +117,4 @@ void Haptics::ResetForTests()
     state.Driver.reset();
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

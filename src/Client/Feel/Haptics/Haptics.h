@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Client/Feel/Haptics/HapticStrength.h"
-#include "Client/Feel/Motion/HeatTier.h"
 #include "Client/Feel/Haptics/IHapticDriver.h"
+#include "Client/Feel/Motion/HeatTier.h"
 
 #include <cstdint>
 #include <string_view>
@@ -49,4 +49,4 @@ public:
     static void ResetForTests();
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -15,4 +15,4 @@ public:
     [[nodiscard]] virtual bool Available() const = 0;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -26,4 +26,4 @@ void VibrateFallbackDriver::Play(int32_t strength, int32_t pulses)
         static_cast<void>(Platform::Host::Device::Vibrate());
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -24,4 +24,4 @@ public:
     [[nodiscard]] static int32_t VibrationCount(int32_t strength, int32_t pulses);
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

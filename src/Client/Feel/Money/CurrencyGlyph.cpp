@@ -4,8 +4,8 @@
 #include "Demo/DemoPlay.h"
 #include "Models/Currencies.h"
 #include "Platform/Async/Event.h"
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <memory>
 

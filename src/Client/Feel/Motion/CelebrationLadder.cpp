@@ -1,8 +1,8 @@
 #include "Client/Feel/Motion/CelebrationLadder.h"
 
-#include "Client/Feel/Sound/AudioService.h"
 #include "Client/Feel/Haptics/Haptics.h"
 #include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Client/Feel/Sound/AudioService.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Core/ArgumentException.h"
 
@@ -42,18 +42,17 @@ std::weak_ptr<Element> WeakOf(Element* element)
     return element ? element->weak_from_this() : std::weak_ptr<Element>();
 }
 
-}  // namespace
+} // namespace
 
-CelebrationLadder::CelebrationLadder(Element* sparkLayer, Element* wash, std::shared_ptr<const MotionTokens> motion)
+CelebrationLadder::CelebrationLadder(Element* sparkLayer, Element* wash,
+                                     std::shared_ptr<const MotionTokens> motion)
     : CelebrationLadder(sparkLayer, wash, std::move(motion), ClockSeed())
 {
 }
 
-CelebrationLadder::CelebrationLadder(Element* sparkLayer, Element* wash, std::shared_ptr<const MotionTokens> motion,
-                                     uint64_t seed)
-    : _sparkLayer(WeakOf(sparkLayer)),
-      _wash(WeakOf(wash)),
-      _motion(Required(std::move(motion))),
+CelebrationLadder::CelebrationLadder(Element* sparkLayer, Element* wash,
+                                     std::shared_ptr<const MotionTokens> motion, uint64_t seed)
+    : _sparkLayer(WeakOf(sparkLayer)), _wash(WeakOf(wash)), _motion(Required(std::move(motion))),
       _scatter(std::make_unique<Platform::Random>(seed))
 {
 }
@@ -61,10 +60,14 @@ CelebrationLadder::CelebrationLadder(Element* sparkLayer, Element* wash, std::sh
 float CelebrationLadder::HoldMs(HeatTier tier) const
 {
     switch (tier) {
-    case HeatTier::Mid: return _motion->NormalMs();
-    case HeatTier::High: return _motion->SlowMs();
-    case HeatTier::Max: return _motion->CelebrateMs();
-    case HeatTier::Low: break;
+    case HeatTier::Mid:
+        return _motion->NormalMs();
+    case HeatTier::High:
+        return _motion->SlowMs();
+    case HeatTier::Max:
+        return _motion->CelebrateMs();
+    case HeatTier::Low:
+        break;
     }
     return _motion->FastMs();
 }
@@ -152,4 +155,4 @@ void CelebrationLadder::EmitSparks(HeatTier tier, Element* readout, float holdMs
     }
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -54,4 +54,4 @@ private:
     std::unique_ptr<Platform::Random> _scatter;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -18,7 +18,7 @@ bool Present(const Color& c)
     return c.A > CoinElement::AbsentAlpha;
 }
 
-}  // namespace
+} // namespace
 
 CoinElement::CoinElement()
 {
@@ -68,4 +68,4 @@ void CoinElement::PaintCoin(Platform::Ui::MeshGenerationContext& context) const
     rim(UpperRimFromDeg, UpperRimToDeg, upperRim);
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -30,4 +30,4 @@ public:
     void PaintCoin(Platform::Ui::MeshGenerationContext& context) const;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

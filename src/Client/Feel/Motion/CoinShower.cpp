@@ -38,7 +38,7 @@ bool EndsWith(std::string_view text, std::string_view suffix)
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-}  // namespace
+} // namespace
 
 // What a coin layer carries in its user data: the tokens it waits on and, once they resolved
 // usefully, the shower. Owned by the layer, so all of it goes when the layer goes.
@@ -87,7 +87,8 @@ CoinShower* CoinShower::Of(Element& layer)
     return installation && *installation ? (*installation)->Shower.get() : nullptr;
 }
 
-CoinShower::CoinShower(Key, Element& layer, Element& screenRoot, std::shared_ptr<MotionTokens> motion, uint64_t seed)
+CoinShower::CoinShower(Key, Element& layer, Element& screenRoot, std::shared_ptr<MotionTokens> motion,
+                       uint64_t seed)
     : _layer(&layer), _screenRoot(screenRoot.weak_from_this()), _motion(std::move(motion)), _rng(seed)
 {
 }
@@ -101,15 +102,16 @@ void CoinShower::Start()
 {
     const auto screen = _screenRoot.lock();
     if (!screen) return;
-    _layoutListener = screen->RegisterCallback<Platform::Ui::GeometryChangedEvent>([this](Platform::Ui::GeometryChangedEvent&) {
-        const std::size_t before = _signals.size();
-        Rescan();
-        if (_signals.size() > before) {
-            _quietPasses = 0;
-            return;
-        }
-        if (++_quietPasses > QuietPassLimit) StopListening();
-    });
+    _layoutListener = screen->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+        [this](Platform::Ui::GeometryChangedEvent&) {
+            const std::size_t before = _signals.size();
+            Rescan();
+            if (_signals.size() > before) {
+                _quietPasses = 0;
+                return;
+            }
+            if (++_quietPasses > QuietPassLimit) StopListening();
+        });
     Rescan();
     // The layer owns this shower, so its item never outlives it.
     _layer->Schedule().Execute([this] { Poll(); }).Every(WholeMs(_motion->InstantMs()));
@@ -125,7 +127,8 @@ void CoinShower::Collect(Element* element)
 {
     if (element == nullptr || element == _layer) return;
     if (IsMark(*element)) _signals.push_back(element->weak_from_this());
-    for (const auto& child : element->Children()) Collect(child.get());
+    for (const auto& child : element->Children())
+        Collect(child.get());
 }
 
 bool CoinShower::IsMark(const Element& element)
@@ -168,10 +171,13 @@ std::optional<HeatTier> CoinShower::TierOf(const Element& element)
 float CoinShower::FallMs(HeatTier tier) const
 {
     switch (tier) {
-    case HeatTier::Mid: return _motion->SlowMs();
+    case HeatTier::Mid:
+        return _motion->SlowMs();
     case HeatTier::High:
-    case HeatTier::Max: return _motion->CelebrateMs();
-    case HeatTier::Low: break;
+    case HeatTier::Max:
+        return _motion->CelebrateMs();
+    case HeatTier::Low:
+        break;
     }
     return 0;
 }
@@ -179,10 +185,14 @@ float CoinShower::FallMs(HeatTier tier) const
 float CoinShower::HoldMs(HeatTier tier) const
 {
     switch (tier) {
-    case HeatTier::Mid: return _motion->NormalMs();
-    case HeatTier::High: return _motion->SlowMs();
-    case HeatTier::Max: return _motion->CelebrateMs();
-    case HeatTier::Low: break;
+    case HeatTier::Mid:
+        return _motion->NormalMs();
+    case HeatTier::High:
+        return _motion->SlowMs();
+    case HeatTier::Max:
+        return _motion->CelebrateMs();
+    case HeatTier::Low:
+        break;
     }
     return 0;
 }
@@ -240,7 +250,8 @@ void CoinShower::Fire(HeatTier tier)
 
 bool CoinShower::IsLit(const Element& element) const
 {
-    return std::any_of(_lit.begin(), _lit.end(), [&](const auto& weak) { return weak.lock().get() == &element; });
+    return std::any_of(_lit.begin(), _lit.end(),
+                       [&](const auto& weak) { return weak.lock().get() == &element; });
 }
 
 void CoinShower::SetLit(Element& element, bool lit)
@@ -259,4 +270,4 @@ void CoinShower::StopListening()
     _layoutListener = 0;
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -90,4 +90,4 @@ private:
     int _quietPasses = 0;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

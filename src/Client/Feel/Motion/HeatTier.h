@@ -22,10 +22,14 @@ inline constexpr int32_t HeatTierCount = 4;
 [[nodiscard]] constexpr std::string_view HeatTierName(HeatTier tier)
 {
     switch (tier) {
-    case HeatTier::Mid: return "mid";
-    case HeatTier::High: return "high";
-    case HeatTier::Max: return "max";
-    case HeatTier::Low: break;
+    case HeatTier::Mid:
+        return "mid";
+    case HeatTier::High:
+        return "high";
+    case HeatTier::Max:
+        return "max";
+    case HeatTier::Low:
+        break;
     }
     return "low";
 }
@@ -36,4 +40,4 @@ inline constexpr int32_t HeatTierCount = 4;
     return static_cast<int32_t>(tier) >= 0 && static_cast<int32_t>(tier) < HeatTierCount;
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -21,7 +21,7 @@ std::set<std::string>& ReportedMissing()
     return reported;
 }
 
-}  // namespace
+} // namespace
 
 MotionTokens::MotionTokens(Element* host)
 {
@@ -154,4 +154,4 @@ const Element& MotionTokens::ProbeOf(Token token) const
     return *_probes[static_cast<std::size_t>(token)];
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

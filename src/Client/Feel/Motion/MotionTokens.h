@@ -58,7 +58,17 @@ public:
     static void ResetForTests();
 
 private:
-    enum class Token : std::size_t { Instant, Fast, Normal, Slow, Reveal, Celebrate, Spring, SpringSlow };
+    enum class Token : std::size_t
+    {
+        Instant,
+        Fast,
+        Normal,
+        Slow,
+        Reveal,
+        Celebrate,
+        Spring,
+        SpringSlow
+    };
 
     // styled: the host has just been laid out, so the probes' styles are current and an
     // absent timing class can be reported.
@@ -86,4 +96,4 @@ private:
     std::optional<Platform::Ui::ScheduledItem> _deferredTry;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -6,9 +6,10 @@ namespace {
 
 constexpr int kOneDecimalPlace = 1;
 
-}  // namespace
+} // namespace
 
-const Platform::Decimal MultiplierHeat::MidFrom = Platform::Decimal::FromParts(15, 0, 0, false, kOneDecimalPlace);
+const Platform::Decimal MultiplierHeat::MidFrom =
+    Platform::Decimal::FromParts(15, 0, 0, false, kOneDecimalPlace);
 const Platform::Decimal MultiplierHeat::HighFrom = Platform::Decimal(5);
 const Platform::Decimal MultiplierHeat::MaxFrom = Platform::Decimal(20);
 
@@ -23,10 +24,14 @@ HeatTier MultiplierHeat::TierOf(const Platform::Decimal& multiplier)
 std::string_view MultiplierHeat::ClassOf(HeatTier tier)
 {
     switch (tier) {
-    case HeatTier::Mid: return AllClasses[1];
-    case HeatTier::High: return AllClasses[2];
-    case HeatTier::Max: return AllClasses[3];
-    case HeatTier::Low: break;
+    case HeatTier::Mid:
+        return AllClasses[1];
+    case HeatTier::High:
+        return AllClasses[2];
+    case HeatTier::Max:
+        return AllClasses[3];
+    case HeatTier::Low:
+        break;
     }
     return AllClasses[0];
 }
@@ -43,4 +48,4 @@ void MultiplierHeat::ApplyTier(Platform::Ui::Element* element, HeatTier tier)
     }
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -15,11 +15,11 @@ class MultiplierHeat
 public:
     MultiplierHeat() = delete;
 
-    static const Platform::Decimal MidFrom;   // 1.5
-    static const Platform::Decimal HighFrom;  // 5
-    static const Platform::Decimal MaxFrom;   // 20
-    static constexpr std::array<std::string_view, HeatTierCount> AllClasses = {
-        "mult--low", "mult--mid", "mult--high", "mult--max"};
+    static const Platform::Decimal MidFrom;  // 1.5
+    static const Platform::Decimal HighFrom; // 5
+    static const Platform::Decimal MaxFrom;  // 20
+    static constexpr std::array<std::string_view, HeatTierCount> AllClasses = {"mult--low", "mult--mid",
+                                                                               "mult--high", "mult--max"};
 
     // Exact decimal comparison: Max from 20, High from 5, Mid from 1.5, else Low (negative and
     // zero included).
@@ -30,4 +30,4 @@ public:
     static void ApplyTier(Platform::Ui::Element* element, HeatTier tier);
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -72,12 +72,14 @@ void NumberTicker::Step(const Platform::Ui::TimerState& timer)
         // A resumed ticker reports the time since the tick that ended the previous roll; the
         // new roll only counts from its own start.
         _freshRoll = false;
-        deltaMs = _rollStartMs ? std::min(deltaMs, std::max<int64_t>(0, timer.NowMs - *_rollStartMs)) : TickMs;
+        deltaMs =
+            _rollStartMs ? std::min(deltaMs, std::max<int64_t>(0, timer.NowMs - *_rollStartMs)) : TickMs;
     }
     _elapsedMs += static_cast<float>(deltaMs < MinTickMs ? TickMs : deltaMs);
 
     // In double, so a whole share such as 100 of 1000 ms eases to the decimal it names.
-    const double t = _durationMs > 0 ? static_cast<double>(_elapsedMs) / static_cast<double>(_durationMs) : 1.0;
+    const double t =
+        _durationMs > 0 ? static_cast<double>(_elapsedMs) / static_cast<double>(_durationMs) : 1.0;
     if (!(_durationMs > 0) || t >= 1.0) {
         Pause();
         _shown = _target;
@@ -100,4 +102,4 @@ void NumberTicker::Pause()
     if (_item) _item->Pause();
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

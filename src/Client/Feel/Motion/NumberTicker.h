@@ -61,4 +61,4 @@ private:
     bool _freshRoll = false;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

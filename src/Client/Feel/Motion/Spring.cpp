@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kMsPerSecond = 1000.0f;
 
-}  // namespace
+} // namespace
 
 Spring Spring::SettlingIn(float settleMs, float from)
 {
@@ -73,4 +73,4 @@ float Spring::Land()
     return _target;
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

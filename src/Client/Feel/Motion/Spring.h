@@ -50,4 +50,4 @@ private:
     float _velocity = 0;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

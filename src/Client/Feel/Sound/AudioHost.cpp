@@ -6,8 +6,7 @@
 namespace Casino::Client::Feel {
 
 AudioHost::AudioHost(std::string name, BackendSource source)
-    : _name(std::move(name))
-    , _source(std::move(source))
+    : _name(std::move(name)), _source(std::move(source))
 {
     if (Backend() == nullptr) throw std::runtime_error("no audio backend to carry " + _name);
 }
@@ -17,4 +16,4 @@ Platform::Audio::AudioBackend* AudioHost::Backend() const
     return _source ? _source() : nullptr;
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -30,4 +30,4 @@ private:
     BackendSource _source;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

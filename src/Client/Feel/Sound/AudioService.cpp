@@ -77,7 +77,7 @@ Platform::Audio::AudioBackend* CurrentBackend()
     return application != nullptr ? &application->Audio() : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 std::string_view AudioService::ClipPathOf(GameSound sound)
 {
@@ -90,7 +90,8 @@ bool AudioService::Enabled()
     State& state = Service();
     if (!state.EnabledSetting) {
         try {
-            state.EnabledSetting = Platform::StoredSettings::Shared().GetInt(kSettingKey, kSettingDefault) != 0;
+            state.EnabledSetting =
+                Platform::StoredSettings::Shared().GetInt(kSettingKey, kSettingDefault) != 0;
         } catch (...) {
             state.EnabledSetting = true;
         }
@@ -240,4 +241,4 @@ void AudioService::ResetForTests()
     state.TestBackend.reset();
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Client/Feel/Sound/GameSound.h"
 #include "Client/Feel/Motion/HeatTier.h"
+#include "Client/Feel/Sound/GameSound.h"
 #include "Platform/Audio/AudioBackend.h"
 #include "Platform/Audio/AudioClip.h"
 
@@ -27,16 +27,14 @@ public:
 
     // The clip path of each sound, indexed by its value (a fixed map, not derived from names).
     static constexpr std::array<std::string_view, GameSoundCount> ClipNames = {
-        "GameAudio/bet-tick",     "GameAudio/rising-loop",  "GameAudio/cashout-ding",
-        "GameAudio/coin-shimmer", "GameAudio/bust-thump",   "GameAudio/win-chime",
-        "GameAudio/chip-place",   "GameAudio/chip-stack",   "GameAudio/card-slide",
-        "GameAudio/card-snap",    "GameAudio/shoe-draw",    "GameAudio/dice-rattle",
-        "GameAudio/dice-knock",   "GameAudio/wheel-bed",    "GameAudio/pawl-tick",
-        "GameAudio/ball-drop",    "GameAudio/reel-stop",    "GameAudio/engine-loop",
-        "GameAudio/horn",         "GameAudio/crash-impact", "GameAudio/coin-shower",
-        "GameAudio/win-small",    "GameAudio/win-big",      "GameAudio/cannon-fire",
-        "GameAudio/splash",       "GameAudio/turn-prompt",  "GameAudio/clock-warn",
-        "GameAudio/button",       "GameAudio/error"};
+        "GameAudio/bet-tick",    "GameAudio/rising-loop", "GameAudio/cashout-ding", "GameAudio/coin-shimmer",
+        "GameAudio/bust-thump",  "GameAudio/win-chime",   "GameAudio/chip-place",   "GameAudio/chip-stack",
+        "GameAudio/card-slide",  "GameAudio/card-snap",   "GameAudio/shoe-draw",    "GameAudio/dice-rattle",
+        "GameAudio/dice-knock",  "GameAudio/wheel-bed",   "GameAudio/pawl-tick",    "GameAudio/ball-drop",
+        "GameAudio/reel-stop",   "GameAudio/engine-loop", "GameAudio/horn",         "GameAudio/crash-impact",
+        "GameAudio/coin-shower", "GameAudio/win-small",   "GameAudio/win-big",      "GameAudio/cannon-fire",
+        "GameAudio/splash",      "GameAudio/turn-prompt", "GameAudio/clock-warn",   "GameAudio/button",
+        "GameAudio/error"};
 
     // The stored sound setting: non-zero (and absent) is on, 0 off. Read, never written.
     static constexpr std::string_view kSettingKey = "casino.a11y.sound";
@@ -70,7 +68,8 @@ public:
     static void PlayWin(HeatTier tier);
     // Makes sound the looping bed with pitch (not clamped) and volume (0..1); the same clip
     // already playing is only retuned, never restarted.
-    static void StartLoop(GameSound sound, float pitch = kDefaultLoopPitch, float volume = kDefaultLoopVolume);
+    static void StartLoop(GameSound sound, float pitch = kDefaultLoopPitch,
+                          float volume = kDefaultLoopVolume);
     // Retunes the loop while it plays; a stopped loop is left alone. Ignores the setting.
     static void TuneLoop(float pitch, float volume);
     // Stops the loop (its clip stays). Ignores the setting.
@@ -90,4 +89,4 @@ public:
     static void ResetForTests();
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -47,4 +47,4 @@ inline constexpr int32_t GameSoundCount = 29;
     return static_cast<int32_t>(sound) >= 0 && static_cast<int32_t>(sound) < GameSoundCount;
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -4,8 +4,7 @@
 
 namespace Casino::Client::Feel {
 
-LoopOutput::LoopOutput(const AudioHost& host)
-    : _host(host)
+LoopOutput::LoopOutput(const AudioHost& host) : _host(host)
 {
     // Created stopped, whatever the backend's loop voice was left doing.
     Stop();
@@ -48,4 +47,4 @@ void LoopOutput::Stop()
     if (Platform::Audio::AudioBackend* backend = _host.Backend()) backend->StopLoop();
 }
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -29,4 +29,4 @@ private:
     const AudioHost& _host;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

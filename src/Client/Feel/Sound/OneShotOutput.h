@@ -21,4 +21,4 @@ private:
     const AudioHost& _host;
 };
 
-}  // namespace Casino::Client::Feel
+} // namespace Casino::Client::Feel

@@ -26,7 +26,8 @@ ControlGlossElement::ControlGlossElement()
     AddClass(kBaseClass);
     Platform::Ui::PaintedElement::FillParent(Style());
     Style().SetOverflow(Platform::Ui::Overflow::Hidden);
-    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 std::shared_ptr<ControlGlossElement> ControlGlossElement::In(Element* host, bool soft)
@@ -47,7 +48,8 @@ void ControlGlossElement::All(Element* root, std::string_view className, bool so
     if (root == nullptr || className.empty()) return;
     // Collected first: each gloss joins the tree being walked.
     const std::vector<Element*> hosts = root->QueryByClass(className);
-    for (Element* host : hosts) (void)In(host, soft);
+    for (Element* host : hosts)
+        (void)In(host, soft);
 }
 
 void ControlGlossElement::Attach(Element& host)
@@ -83,8 +85,8 @@ void ControlGlossElement::Paint(Platform::Ui::MeshGenerationContext& context)
         if (!DepthMesh::IsEmpty(topLine))
             DepthMesh::LinearRamp(bands, {box.X, box.Y, box.Width, line}, topLine, topLine, kVertical);
         if (!DepthMesh::IsEmpty(bottomLine))
-            DepthMesh::LinearRamp(bands, {box.X, box.Bottom() - line, box.Width, line}, bottomLine, bottomLine,
-                                  kVertical);
+            DepthMesh::LinearRamp(bands, {box.X, box.Bottom() - line, box.Width, line}, bottomLine,
+                                  bottomLine, kVertical);
     });
 }
 

@@ -18,8 +18,8 @@ class ControlGlossElement final : public Platform::Ui::Element
 public:
     static constexpr std::string_view kBaseClass = "gloss";
     static constexpr std::string_view kSoftClass = "gloss--soft";
-    static constexpr float SheenDepth = 0.52f;  // of the height
-    static constexpr float ShadeDepth = 0.34f;  // of the height
+    static constexpr float SheenDepth = 0.52f; // of the height
+    static constexpr float ShadeDepth = 0.34f; // of the height
 
     ControlGlossElement();
 

@@ -45,7 +45,8 @@ void FillLozenge(Painter2D& painter, Vec2 centre, float half, const Color& colou
 TableOrnamentElement::TableOrnamentElement()
 {
     AddClass(kBaseClass);
-    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 std::shared_ptr<TableOrnamentElement> TableOrnamentElement::In(Platform::Ui::Element* felt, bool tight)
@@ -114,7 +115,8 @@ void TableOrnamentElement::Paint(Platform::Ui::MeshGenerationContext& context)
         if (frame.Width > InnerFrameRoom * line && frame.Height > InnerFrameRoom * line) {
             const float gap = InnerFrameGap * line;
             const Rect inner{frame.X + gap, frame.Y + gap, frame.Width - 2 * gap, frame.Height - 2 * gap};
-            StrokeFrame(painter, inner, std::max(frameRadius - gap, 0.0f), ink.WithAlpha(ink.A * InnerFrameAlpha), line);
+            StrokeFrame(painter, inner, std::max(frameRadius - gap, 0.0f),
+                        ink.WithAlpha(ink.A * InnerFrameAlpha), line);
         }
     }
 

@@ -25,13 +25,13 @@ public:
     static constexpr std::array<float, 6> SheenAlpha{0.10f, 0.16f, 0.22f, 0.30f, 0.40f, 0.55f};
     // Frames and lozenges need a box of this many frame insets in each direction.
     static constexpr float MinInsets = 8.0f;
-    static constexpr float InnerFrameGap = 3.0f;     // line widths between the two frames
-    static constexpr float InnerFrameRoom = 6.0f;    // line widths the box must exceed for it
+    static constexpr float InnerFrameGap = 3.0f;  // line widths between the two frames
+    static constexpr float InnerFrameRoom = 6.0f; // line widths the box must exceed for it
     static constexpr float InnerFrameAlpha = 0.55f;
-    static constexpr float LozengeHalf = 0.62f;      // of the lozenge size
-    static constexpr float LozengeCore = 0.3f;       // of the lozenge's half-diagonal
+    static constexpr float LozengeHalf = 0.62f; // of the lozenge size
+    static constexpr float LozengeCore = 0.3f;  // of the lozenge's half-diagonal
     static constexpr float LozengeMinHalf = 1.0f;
-    static constexpr float CornerMiddle = 0.2929f;   // 1 - 1/sqrt(2): the middle of a rounded corner
+    static constexpr float CornerMiddle = 0.2929f; // 1 - 1/sqrt(2): the middle of a rounded corner
 
     TableOrnamentElement();
 

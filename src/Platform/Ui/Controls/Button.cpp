@@ -22,7 +22,7 @@ void Button::OnClick(ClickEvent& event)
 {
     if (event.IsDefaultPrevented() || !EnabledInHierarchy()) return;
     for (Element* e = event.Target(); e && e != this; e = e->Parent())
-        if (dynamic_cast<Button*>(e) && e->EnabledInHierarchy()) return;  // the inner button took it
+        if (dynamic_cast<Button*>(e) && e->EnabledInHierarchy()) return; // the inner button took it
     Clicked.Raise();
 }
 
@@ -31,4 +31,4 @@ void Button::ExecuteDefaultAction(EventBase& event)
     if (event.Type() == EventType::NavigationSubmit && EnabledInHierarchy()) Clicked.Raise();
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -21,7 +21,10 @@ public:
     [[nodiscard]] const std::string& Text() const { return _text; }
     void SetText(std::string text);
     // The button's own text, or null when it has none (its children then give its size).
-    [[nodiscard]] const std::string* MeasuredText() const override { return _text.empty() ? nullptr : &_text; }
+    [[nodiscard]] const std::string* MeasuredText() const override
+    {
+        return _text.empty() ? nullptr : &_text;
+    }
 
     Platform::Event<> Clicked;
 
@@ -33,4 +36,4 @@ private:
     std::string _text;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -12,4 +12,4 @@ void Label::SetText(std::string text)
     MarkDirtyRepaint();
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -22,4 +22,4 @@ private:
     std::string _text;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -57,12 +57,12 @@ std::shared_ptr<Element> MakeScroller(std::string_view className, std::string_vi
     return bar;
 }
 
-}  // namespace
+} // namespace
 
 ScrollView::ScrollView(ScrollViewMode mode)
-    : _mode(mode),
-      _viewport(MakePart("scroll-view__content-viewport")),
-      _verticalScroller(MakeScroller("scroll-view__vertical-scroller", "scroll-view__vertical-scroller-thumb", true)),
+    : _mode(mode), _viewport(MakePart("scroll-view__content-viewport")),
+      _verticalScroller(
+          MakeScroller("scroll-view__vertical-scroller", "scroll-view__vertical-scroller-thumb", true)),
       _horizontalScroller(
           MakeScroller("scroll-view__horizontal-scroller", "scroll-view__horizontal-scroller-thumb", false))
 {
@@ -78,21 +78,30 @@ ScrollView::ScrollView(ScrollViewMode mode)
     ApplyMode();
 
     // Trickle-down: the view watches every press inside it before its children handle it.
-    for (EventType type : {EventType::PointerDown, EventType::PointerMove, EventType::PointerUp, EventType::PointerCancel}) {
+    for (EventType type :
+         {EventType::PointerDown, EventType::PointerMove, EventType::PointerUp, EventType::PointerCancel}) {
         RegisterCallbackErased(type, TrickleDown::Yes, [this](EventBase& event) {
             switch (event.Type()) {
-                case EventType::PointerDown: OnPointerDown(event); break;
-                case EventType::PointerMove: OnPointerMove(event); break;
-                case EventType::PointerUp: OnPointerEnd(event, false); break;
-                default: OnPointerEnd(event, true); break;
+            case EventType::PointerDown:
+                OnPointerDown(event);
+                break;
+            case EventType::PointerMove:
+                OnPointerMove(event);
+                break;
+            case EventType::PointerUp:
+                OnPointerEnd(event, false);
+                break;
+            default:
+                OnPointerEnd(event, true);
+                break;
             }
         });
     }
     RegisterCallback<WheelEvent>([this](WheelEvent& event) { OnWheel(event); });
-    _viewportGeometry =
-        _viewport->RegisterCallback<GeometryChangedEvent>([this](GeometryChangedEvent&) { OnGeometryChanged(); });
-    _contentGeometry =
-        _content->RegisterCallback<GeometryChangedEvent>([this](GeometryChangedEvent&) { OnGeometryChanged(); });
+    _viewportGeometry = _viewport->RegisterCallback<GeometryChangedEvent>(
+        [this](GeometryChangedEvent&) { OnGeometryChanged(); });
+    _contentGeometry = _content->RegisterCallback<GeometryChangedEvent>(
+        [this](GeometryChangedEvent&) { OnGeometryChanged(); });
     UpdateScrollers();
 }
 
@@ -128,8 +137,10 @@ void ScrollView::ApplyMode()
     const bool horizontal = _mode != ScrollViewMode::Vertical;
     s.SetRight(horizontal ? std::nullopt : std::optional(Length::Px(0)));
     s.SetBottom(vertical ? std::nullopt : std::optional(Length::Px(0)));
-    if (_mode == ScrollViewMode::Horizontal) s.Set(PropertyId::FlexDirection, StyleValue(static_cast<int>(FlexDirection::Row)));
-    else s.Clear(PropertyId::FlexDirection);
+    if (_mode == ScrollViewMode::Horizontal)
+        s.Set(PropertyId::FlexDirection, StyleValue(static_cast<int>(FlexDirection::Row)));
+    else
+        s.Clear(PropertyId::FlexDirection);
     UpdateScrollers();
 }
 
@@ -159,7 +170,8 @@ Vec2 ScrollView::ViewportSize() const
 
 Vec2 ScrollView::AxisMask() const
 {
-    return {_mode != ScrollViewMode::Vertical ? 1.0f : 0.0f, _mode != ScrollViewMode::Horizontal ? 1.0f : 0.0f};
+    return {_mode != ScrollViewMode::Vertical ? 1.0f : 0.0f,
+            _mode != ScrollViewMode::Horizontal ? 1.0f : 0.0f};
 }
 
 Vec2 ScrollView::MaxScrollOffset() const
@@ -232,15 +244,19 @@ void ScrollView::ScrollTo(Element& descendant)
 void ScrollView::UpdateScrollers()
 {
     const Vec2 content = ContentSize(), viewport = ViewportSize(), mask = AxisMask();
-    const auto update = [&](Element& bar, ScrollerVisibility visibility, bool scrolls, float offset, float contentExtent,
-                            float viewportExtent, bool vertical) {
+    const auto update = [&](Element& bar, ScrollerVisibility visibility, bool scrolls, float offset,
+                            float contentExtent, float viewportExtent, bool vertical) {
         const bool overflowing = contentExtent > viewportExtent;
         const bool shown = scrolls && (visibility == ScrollerVisibility::AlwaysVisible ||
                                        (visibility == ScrollerVisibility::Auto && overflowing));
         bar.Style().SetDisplay(shown ? Display::Flex : Display::None);
         if (!shown || bar.ChildCount() == 0) return;
-        const float length = contentExtent > 0 ? std::min(kFullPercent, viewportExtent / contentExtent * kFullPercent) : kFullPercent;
-        const float start = contentExtent > 0 ? std::clamp(offset / contentExtent * kFullPercent, 0.0f, kFullPercent - length) : 0.0f;
+        const float length = contentExtent > 0
+                                 ? std::min(kFullPercent, viewportExtent / contentExtent * kFullPercent)
+                                 : kFullPercent;
+        const float start =
+            contentExtent > 0 ? std::clamp(offset / contentExtent * kFullPercent, 0.0f, kFullPercent - length)
+                              : 0.0f;
         InlineStyle& thumb = bar.ChildAt(0)->Style();
         if (vertical) {
             thumb.SetTop(Length::Percent(start));
@@ -257,8 +273,10 @@ void ScrollView::UpdateScrollers()
 void ScrollView::OnGeometryChanged()
 {
     // A pull or a spring owns the offset until it ends; otherwise new sizes re-clamp it.
-    if (!_dragging && !_spring) ApplyOffset(Clamp(_offset));
-    else UpdateScrollers();
+    if (!_dragging && !_spring)
+        ApplyOffset(Clamp(_offset));
+    else
+        UpdateScrollers();
 }
 
 void ScrollView::OnPointerDown(EventBase& event)
@@ -342,7 +360,9 @@ void ScrollView::StartSpringBack()
 {
     if (Clamp(_offset) == _offset) return;
     StopSpringBack();
-    _spring = Schedule().Execute([this](const TimerState& timer) { StepSpring(timer.DeltaMs); }).Every(kSpringFrameMs);
+    _spring = Schedule()
+                  .Execute([this](const TimerState& timer) { StepSpring(timer.DeltaMs); })
+                  .Every(kSpringFrameMs);
 }
 
 void ScrollView::StopSpringBack()
@@ -355,11 +375,14 @@ void ScrollView::StopSpringBack()
 void ScrollView::StepSpring(int64_t elapsedMs)
 {
     const Vec2 bound = Clamp(_offset);
-    const float decay = std::exp(-static_cast<float>(std::max<int64_t>(0, elapsedMs)) / kSpringTimeConstantMs);
-    const auto settle = [decay](float over) { return std::abs(over * decay) < kSpringSnapPx ? 0.0f : over * decay; };
+    const float decay =
+        std::exp(-static_cast<float>(std::max<int64_t>(0, elapsedMs)) / kSpringTimeConstantMs);
+    const auto settle = [decay](float over) {
+        return std::abs(over * decay) < kSpringSnapPx ? 0.0f : over * decay;
+    };
     const Vec2 next{bound.X + settle(_offset.X - bound.X), bound.Y + settle(_offset.Y - bound.Y)};
     ApplyOffset(next);
     if (next == bound) StopSpringBack();
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

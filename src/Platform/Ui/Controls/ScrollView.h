@@ -9,8 +9,18 @@
 
 namespace Platform::Ui {
 
-enum class ScrollViewMode : uint8_t { Vertical, Horizontal, VerticalAndHorizontal };
-enum class ScrollerVisibility : uint8_t { Auto, AlwaysVisible, Hidden };
+enum class ScrollViewMode : uint8_t
+{
+    Vertical,
+    Horizontal,
+    VerticalAndHorizontal
+};
+enum class ScrollerVisibility : uint8_t
+{
+    Auto,
+    AlwaysVisible,
+    Hidden
+};
 
 // A viewport over a larger content container. Children added to the view go into the content
 // container; the offset moves the container by a translate (so layout never changes while
@@ -108,4 +118,4 @@ private:
     CallbackId _contentGeometry = 0;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -21,4 +21,4 @@ private:
     std::string _sourcePath;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

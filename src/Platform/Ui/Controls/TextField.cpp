@@ -1,8 +1,8 @@
 #include "Platform/Ui/Controls/TextField.h"
 
 #include "Platform/Core/Utf16.h"
-#include "Platform/Ui/Layout/ITextMeasurer.h"
 #include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Layout/ITextMeasurer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +39,8 @@ std::size_t NextBoundary(std::string_view text, std::size_t at)
 std::size_t CodePointCount(std::string_view text)
 {
     std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); at += SequenceLength(text, at)) ++count;
+    for (std::size_t at = 0; at < text.size(); at += SequenceLength(text, at))
+        ++count;
     return count;
 }
 
@@ -48,7 +49,8 @@ std::string Masked(std::string_view text, char32_t mask)
     std::string one;
     Utf16::AppendCodePoint(one, mask);
     std::string all;
-    for (std::size_t n = CodePointCount(text); n > 0; --n) all += one;
+    for (std::size_t n = CodePointCount(text); n > 0; --n)
+        all += one;
     return all;
 }
 
@@ -61,7 +63,8 @@ std::string Printable(std::string_view text, std::size_t units)
     for (std::size_t at = 0; at < text.size();) {
         const Utf16::Sequence sequence = Utf16::DecodeAt(text, at);
         const std::size_t length = std::max<std::size_t>(1, sequence.ByteLength);
-        const bool printable = sequence.Valid && sequence.CodePoint >= kFirstPrintable && sequence.CodePoint != kDeleteControl;
+        const bool printable =
+            sequence.Valid && sequence.CodePoint >= kFirstPrintable && sequence.CodePoint != kDeleteControl;
         if (printable) {
             if (used + sequence.Units > units) break;
             used += sequence.Units;
@@ -72,7 +75,7 @@ std::string Printable(std::string_view text, std::size_t units)
     return kept;
 }
 
-}  // namespace
+} // namespace
 
 TextField::TextField(std::string value) : _input(std::make_shared<TextInput>()), _value(std::move(value))
 {
@@ -83,7 +86,8 @@ TextField::TextField(std::string value) : _input(std::make_shared<TextInput>()),
     _caretByte = _value.size();
     // Reaches the field through the tree, so the inner element never holds a raw owner pointer.
     _input->AddPaintCallback([](MeshGenerationContext& context) {
-        if (auto* field = dynamic_cast<TextField*>(context.VisualElement().Parent())) field->PaintCaret(context);
+        if (auto* field = dynamic_cast<TextField*>(context.VisualElement().Parent()))
+            field->PaintCaret(context);
     });
     RefreshDisplay();
 }
@@ -129,38 +133,51 @@ void TextField::SetCaretIndex(std::size_t index)
 void TextField::ExecuteDefaultAction(EventBase& event)
 {
     switch (event.Type()) {
-        case EventType::KeyDown: HandleKey(static_cast<KeyDownEvent&>(event)); break;
-        case EventType::FocusIn:
-        case EventType::FocusOut:
-            // The inner area mirrors the focus so sheets can style ".text-field__input:focus".
-            _input->SetPseudoState(PseudoState::Focus, event.Type() == EventType::FocusIn);
-            _input->MarkDirtyRepaint();
-            break;
-        default: break;
+    case EventType::KeyDown:
+        HandleKey(static_cast<KeyDownEvent&>(event));
+        break;
+    case EventType::FocusIn:
+    case EventType::FocusOut:
+        // The inner area mirrors the focus so sheets can style ".text-field__input:focus".
+        _input->SetPseudoState(PseudoState::Focus, event.Type() == EventType::FocusIn);
+        _input->MarkDirtyRepaint();
+        break;
+    default:
+        break;
     }
 }
 
 void TextField::HandleKey(KeyDownEvent& event)
 {
     switch (event.Key) {
-        case KeyCode::Return: Submitted.Raise(); return;
-        case KeyCode::Backspace:
-            if (_caretByte > 0) {
-                const std::size_t from = PreviousBoundary(_value, _caretByte);
-                Edit(_value.substr(0, from) + _value.substr(_caretByte), from);
-            }
-            return;
-        case KeyCode::Delete:
-            if (_caretByte < _value.size())
-                Edit(_value.substr(0, _caretByte) + _value.substr(NextBoundary(_value, _caretByte)), _caretByte);
-            return;
-        case KeyCode::Left: _caretByte = PreviousBoundary(_value, _caretByte); break;
-        case KeyCode::Right: _caretByte = NextBoundary(_value, _caretByte); break;
-        case KeyCode::Home: _caretByte = 0; break;
-        case KeyCode::End: _caretByte = _value.size(); break;
-        default:
-            if (!event.Text.empty() && !event.Control && !event.Alt) Insert(event.Text);
-            return;
+    case KeyCode::Return:
+        Submitted.Raise();
+        return;
+    case KeyCode::Backspace:
+        if (_caretByte > 0) {
+            const std::size_t from = PreviousBoundary(_value, _caretByte);
+            Edit(_value.substr(0, from) + _value.substr(_caretByte), from);
+        }
+        return;
+    case KeyCode::Delete:
+        if (_caretByte < _value.size())
+            Edit(_value.substr(0, _caretByte) + _value.substr(NextBoundary(_value, _caretByte)), _caretByte);
+        return;
+    case KeyCode::Left:
+        _caretByte = PreviousBoundary(_value, _caretByte);
+        break;
+    case KeyCode::Right:
+        _caretByte = NextBoundary(_value, _caretByte);
+        break;
+    case KeyCode::Home:
+        _caretByte = 0;
+        break;
+    case KeyCode::End:
+        _caretByte = _value.size();
+        break;
+    default:
+        if (!event.Text.empty() && !event.Control && !event.Alt) Insert(event.Text);
+        return;
     }
     _input->MarkDirtyRepaint();
 }
@@ -211,11 +228,15 @@ void TextField::PaintCaret(MeshGenerationContext& context)
     const float lineHeight = std::max(prefixSize.Y, textSize.Y);
 
     float x = content.X + prefixSize.X;
-    if (style.TextAlign == TextAlign::Center) x += (content.Width - textSize.X) / 2;
-    else if (style.TextAlign == TextAlign::Right) x += content.Width - textSize.X;
+    if (style.TextAlign == TextAlign::Center)
+        x += (content.Width - textSize.X) / 2;
+    else if (style.TextAlign == TextAlign::Right)
+        x += content.Width - textSize.X;
     float y = content.Y;
-    if (style.VerticalAlign == VerticalAlign::Middle) y += (content.Height - lineHeight) / 2;
-    else if (style.VerticalAlign == VerticalAlign::Bottom) y += content.Height - lineHeight;
+    if (style.VerticalAlign == VerticalAlign::Middle)
+        y += (content.Height - lineHeight) / 2;
+    else if (style.VerticalAlign == VerticalAlign::Bottom)
+        y += content.Height - lineHeight;
 
     Painter2D& painter = context.Painter();
     painter.BeginPath();
@@ -226,4 +247,4 @@ void TextField::PaintCaret(MeshGenerationContext& context)
     painter.Stroke();
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

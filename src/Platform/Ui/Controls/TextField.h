@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Async/Event.h"
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Controls/TextInput.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,14 @@
 namespace Platform::Ui {
 
 // The soft keyboard a phone shows for a field; the desktop only stores it.
-enum class KeyboardType : uint8_t { Default, Numeric, Decimal, Email, Phone };
+enum class KeyboardType : uint8_t
+{
+    Default,
+    Numeric,
+    Decimal,
+    Email,
+    Phone
+};
 
 // A single-line text input. The field itself takes the focus (so Focus() on it works and its
 // FocusIn/FocusOut tell when editing starts and ends); typing goes to the caret, and the inner
@@ -50,7 +57,7 @@ public:
     // What the field shows: the value, or one mask character per character of it.
     [[nodiscard]] const std::string& DisplayText() const { return _input->DisplayText(); }
     [[nodiscard]] TextInput* TextInputElement() const { return _input.get(); }
-    [[nodiscard]] std::size_t CaretIndex() const;  // UTF-16 code units before the caret
+    [[nodiscard]] std::size_t CaretIndex() const; // UTF-16 code units before the caret
     void SetCaretIndex(std::size_t index);
     // The caret shows while the field has the focus.
     [[nodiscard]] bool CaretVisible() const { return HasFocus(); }
@@ -69,7 +76,7 @@ private:
 
     std::shared_ptr<TextInput> _input;
     std::string _value;
-    std::size_t _caretByte = 0;  // always on a sequence boundary of _value
+    std::size_t _caretByte = 0; // always on a sequence boundary of _value
     bool _password = false;
     char32_t _maskChar = kDefaultMaskChar;
     KeyboardType _keyboard = KeyboardType::Default;
@@ -77,4 +84,4 @@ private:
     int _maxLength = kNoMaxLength;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -10,4 +10,4 @@ void TextInput::SetDisplayText(std::string text)
     MarkDirtyRepaint();
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -21,4 +21,4 @@ private:
     std::string _displayText;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

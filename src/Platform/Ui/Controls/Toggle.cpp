@@ -40,4 +40,4 @@ void Toggle::ExecuteDefaultAction(EventBase& event)
     if (event.Type() == EventType::NavigationSubmit && EnabledInHierarchy()) SetValue(!_value);
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -21,7 +21,10 @@ public:
     void SetValueWithoutNotify(bool value);
     [[nodiscard]] const std::string& Text() const { return _text; }
     void SetText(std::string text);
-    [[nodiscard]] const std::string* MeasuredText() const override { return _text.empty() ? nullptr : &_text; }
+    [[nodiscard]] const std::string* MeasuredText() const override
+    {
+        return _text.empty() ? nullptr : &_text;
+    }
 
     void ExecuteDefaultAction(EventBase& event) override;
 
@@ -30,4 +33,4 @@ private:
     bool _value = false;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -51,7 +51,8 @@ std::optional<std::size_t> ElementAttributes::GetChoice(std::string_view name,
     for (std::size_t i = 0; i < choices.size(); ++i)
         if (KeywordEquals(*text, choices[i])) return i;
     std::string expected;
-    for (const auto choice : choices) expected += (expected.empty() ? "" : ", ") + std::string(choice);
+    for (const auto choice : choices)
+        expected += (expected.empty() ? "" : ", ") + std::string(choice);
     Warn(std::string(name) + "=\"" + std::string(*text) + "\" is not one of " + expected + "; ignored");
     return std::nullopt;
 }
@@ -61,4 +62,4 @@ void ElementAttributes::Warn(std::string_view message) const
     Log::Warning(std::string(_fileName) + ":" + std::to_string(_line) + ": " + std::string(message));
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

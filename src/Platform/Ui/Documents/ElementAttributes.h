@@ -28,7 +28,8 @@ public:
     // A whole decimal number; anything else is logged and gives none.
     [[nodiscard]] std::optional<int> GetInt(std::string_view name) const;
     // One of the given spellings (compared in any case), as its index; anything else is logged.
-    [[nodiscard]] std::optional<std::size_t> GetChoice(std::string_view name, std::span<const std::string_view> choices) const;
+    [[nodiscard]] std::optional<std::size_t> GetChoice(std::string_view name,
+                                                       std::span<const std::string_view> choices) const;
 
     [[nodiscard]] std::span<const Attribute> All() const { return _attributes; }
     [[nodiscard]] std::string_view FileName() const { return _fileName; }
@@ -44,4 +45,4 @@ private:
     int _line;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -1,12 +1,12 @@
 #include "Platform/Ui/Documents/ElementFactory.h"
 
 #include "Platform/Ui/Controls/Button.h"
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/ScrollView.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Controls/TextField.h"
 #include "Platform/Ui/Controls/Toggle.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <array>
 #include <map>
@@ -39,21 +39,26 @@ std::optional<char32_t> FirstCodePoint(std::string_view text)
         value = lead & 0x1F;
     }
     if (static_cast<int>(text.size()) < length) return std::nullopt;
-    for (int i = 1; i < length; ++i) value = (value << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    for (int i = 1; i < length; ++i)
+        value = (value << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
     return value;
 }
 
 std::shared_ptr<Element> MakeTextField(const ElementAttributes& attributes)
 {
-    static constexpr std::array<std::string_view, 5> kKeyboards{"default", "numeric", "decimal", "email", "phone"};
+    static constexpr std::array<std::string_view, 5> kKeyboards{"default", "numeric", "decimal", "email",
+                                                                "phone"};
     auto field = std::make_shared<TextField>();
     if (auto password = attributes.GetBool("password")) field->SetIsPasswordField(*password);
     if (auto mask = attributes.Get("mask-character")) {
-        if (auto code = FirstCodePoint(*mask)) field->SetMaskChar(*code);
-        else attributes.Warn("mask-character is empty; ignored");
+        if (auto code = FirstCodePoint(*mask))
+            field->SetMaskChar(*code);
+        else
+            attributes.Warn("mask-character is empty; ignored");
     }
     if (auto maxLength = attributes.GetInt("max-length")) field->SetMaxLength(*maxLength);
-    if (auto keyboard = attributes.GetChoice("keyboard", kKeyboards)) field->SetKeyboard(static_cast<KeyboardType>(*keyboard));
+    if (auto keyboard = attributes.GetChoice("keyboard", kKeyboards))
+        field->SetKeyboard(static_cast<KeyboardType>(*keyboard));
     if (auto correction = attributes.GetBool("auto-correction")) field->SetAutoCorrection(*correction);
     // "value" is the field's own word; "text" is accepted as for the other text controls.
     const auto value = attributes.Get("value") ? TextOf(attributes, "value") : TextOf(attributes);
@@ -63,7 +68,8 @@ std::shared_ptr<Element> MakeTextField(const ElementAttributes& attributes)
 
 std::shared_ptr<Element> MakeScrollView(const ElementAttributes& attributes)
 {
-    static constexpr std::array<std::string_view, 3> kModes{"vertical", "horizontal", "vertical-and-horizontal"};
+    static constexpr std::array<std::string_view, 3> kModes{"vertical", "horizontal",
+                                                            "vertical-and-horizontal"};
     static constexpr std::array<std::string_view, 3> kVisibility{"auto", "always-visible", "hidden"};
     auto view = std::make_shared<ScrollView>();
     if (auto mode = attributes.GetChoice("mode", kModes)) view->SetMode(static_cast<ScrollViewMode>(*mode));
@@ -79,7 +85,9 @@ std::map<std::string, ElementFactory::Factory, std::less<>> BuiltIns()
 {
     std::map<std::string, ElementFactory::Factory, std::less<>> factories;
     factories["VisualElement"] = [](const ElementAttributes&) { return std::make_shared<Element>(); };
-    factories["TemplateContainer"] = [](const ElementAttributes&) { return std::make_shared<TemplateContainer>(); };
+    factories["TemplateContainer"] = [](const ElementAttributes&) {
+        return std::make_shared<TemplateContainer>();
+    };
     factories["Label"] = [](const ElementAttributes& a) { return std::make_shared<Label>(TextOf(a)); };
     factories["Button"] = [](const ElementAttributes& a) { return std::make_shared<Button>(TextOf(a)); };
     factories["Toggle"] = [](const ElementAttributes& a) {
@@ -98,7 +106,7 @@ std::map<std::string, ElementFactory::Factory, std::less<>>& Registry()
     return registry;
 }
 
-}  // namespace
+} // namespace
 
 void ElementFactory::Register(std::string typeName, Factory factory)
 {
@@ -109,7 +117,8 @@ void ElementFactory::Register(std::string typeName, Factory factory)
 void ElementFactory::Register(std::string typeName, SimpleFactory factory)
 {
     if (!factory) return;
-    Register(std::move(typeName), Factory([make = std::move(factory)](const ElementAttributes&) { return make(); }));
+    Register(std::move(typeName),
+             Factory([make = std::move(factory)](const ElementAttributes&) { return make(); }));
 }
 
 bool ElementFactory::Unregister(std::string_view typeName)
@@ -126,7 +135,8 @@ bool ElementFactory::IsRegistered(std::string_view typeName)
     return Registry().contains(typeName);
 }
 
-std::shared_ptr<Element> ElementFactory::Create(std::string_view typeName, const ElementAttributes& attributes)
+std::shared_ptr<Element> ElementFactory::Create(std::string_view typeName,
+                                                const ElementAttributes& attributes)
 {
     const auto& registry = Registry();
     const auto it = registry.find(typeName);
@@ -141,4 +151,4 @@ void ElementFactory::ResetForTests()
     Registry() = BuiltIns();
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -28,9 +28,10 @@ public:
     static bool Unregister(std::string_view typeName);
     [[nodiscard]] static bool IsRegistered(std::string_view typeName);
     // A new element of the type, or null when the type is unknown (or its factory made none).
-    [[nodiscard]] static std::shared_ptr<Element> Create(std::string_view typeName, const ElementAttributes& attributes);
+    [[nodiscard]] static std::shared_ptr<Element> Create(std::string_view typeName,
+                                                         const ElementAttributes& attributes);
     // Back to the built-ins alone.
     static void ResetForTests();
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -1,8 +1,8 @@
 #include "Platform/Ui/Documents/Panel.h"
 
+#include "Platform/Ui/Documents/PanelScheduler.h"
 #include "Platform/Ui/Layout/ITextMeasurer.h"
 #include "Platform/Ui/Layout/LayoutEngine.h"
-#include "Platform/Ui/Documents/PanelScheduler.h"
 #include "Platform/Ui/Style/StyleEngine.h"
 
 namespace Platform::Ui {
@@ -11,7 +11,7 @@ namespace {
 // Geometry handlers may change style or size again; a few passes settle any sane screen, and
 // the cap keeps a handler that always changes something from hanging the frame.
 constexpr int kMaxLayoutPasses = 8;
-}  // namespace
+} // namespace
 
 Panel::Panel(std::shared_ptr<ITextMeasurer> measurer)
     : _root(std::make_shared<Element>()),
@@ -58,4 +58,4 @@ void Panel::Update(int64_t nowMs)
     if (_scheduler->HasActive()) _needsUpdate = true;
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

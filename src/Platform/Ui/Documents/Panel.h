@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/Geometry.h"
 
 #include <cstdint>
@@ -84,18 +84,18 @@ private:
     bool _needsUpdate = true;
     Element* _focused = nullptr;
     std::vector<std::pair<int, Element*>> _captures;
-    Element* _hovered = nullptr;  // the deepest element under the last pointer that moved
+    Element* _hovered = nullptr; // the deepest element under the last pointer that moved
 
     // Input state of one pointer. Raw pointers are safe: every element leaving the panel passes
     // through OnElementDetached, which drops it from here.
     struct PointerState
     {
         Vec2 Position;
-        Element* Pressed = nullptr;          // got the down; a click may follow
-        std::vector<Element*> HoverChain;    // outermost first, the root excluded
-        std::vector<Element*> ActiveChain;   // :active while pressed
+        Element* Pressed = nullptr;        // got the down; a click may follow
+        std::vector<Element*> HoverChain;  // outermost first, the root excluded
+        std::vector<Element*> ActiveChain; // :active while pressed
     };
     std::map<int, PointerState> _pointers;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -1,8 +1,8 @@
 #include "Platform/Ui/Documents/PanelScheduler.h"
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/detail/ScheduledItemDetail.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ using ItemPtr = std::shared_ptr<ScheduledItem::Detail>;
 // UI-thread state shared by every panel's scheduler.
 struct SchedulerGlobals
 {
-    std::vector<ItemPtr> Parked;  // items whose element is in no panel (or not yet adopted)
+    std::vector<ItemPtr> Parked; // items whose element is in no panel (or not yet adopted)
     int64_t LatestNowMs = 0;
 };
 
@@ -34,7 +34,7 @@ bool DropIfDead(ScheduledItem::Detail& item)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 namespace detail {
 
@@ -49,8 +49,8 @@ void ParkScheduledItem(std::shared_ptr<ScheduledItem::Detail> item)
     Globals().Parked.push_back(std::move(item));
 }
 
-std::shared_ptr<ScheduledItem::Detail> MakeScheduledItem(Element& owner, ScheduledItem::Detail::Callback callback,
-                                                         int64_t nowMs)
+std::shared_ptr<ScheduledItem::Detail>
+MakeScheduledItem(Element& owner, ScheduledItem::Detail::Callback callback, int64_t nowMs)
 {
     auto item = std::make_shared<ScheduledItem::Detail>();
     item->Owner = owner.weak_from_this();
@@ -60,7 +60,7 @@ std::shared_ptr<ScheduledItem::Detail> MakeScheduledItem(Element& owner, Schedul
     return item;
 }
 
-}  // namespace detail
+} // namespace detail
 
 PanelScheduler::PanelScheduler()
 {
@@ -72,12 +72,12 @@ PanelScheduler::PanelScheduler()
 PanelScheduler::~PanelScheduler()
 {
     // Elements may outlive their panel and join another: their items wait for that.
-    for (auto& item : _items) detail::ParkScheduledItem(std::move(item));
+    for (auto& item : _items)
+        detail::ParkScheduledItem(std::move(item));
 }
 
-std::shared_ptr<ScheduledItem::Detail> PanelScheduler::Add(Element& owner,
-                                                           std::function<void(const TimerState&)> callback,
-                                                           int64_t nowMs)
+std::shared_ptr<ScheduledItem::Detail>
+PanelScheduler::Add(Element& owner, std::function<void(const TimerState&)> callback, int64_t nowMs)
 {
     auto item = detail::MakeScheduledItem(owner, std::move(callback), nowMs);
     if (item->IsLive()) _items.push_back(item);
@@ -120,7 +120,7 @@ void PanelScheduler::RunDue(int64_t nowMs)
     for (std::size_t i = 0; i < count; ++i) {
         const ItemPtr item = _items[i];
         if (!item->IsLive() || item->Paused || nowMs < item->DueMs) continue;
-        const auto owner = item->Owner.lock();  // held through the callback
+        const auto owner = item->Owner.lock(); // held through the callback
         if (!owner || !Holds(*owner)) continue;
 
         const int64_t since = item->HasRun ? item->LastRunMs : item->StartMs;
@@ -160,4 +160,4 @@ bool PanelScheduler::HasActive() const
            std::any_of(Globals().Parked.begin(), Globals().Parked.end(), wants);
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -17,8 +17,8 @@ public:
     PanelScheduler();
     ~PanelScheduler();
 
-    std::shared_ptr<ScheduledItem::Detail> Add(Element& owner, std::function<void(const TimerState&)> callback,
-                                               int64_t nowMs);
+    std::shared_ptr<ScheduledItem::Detail>
+    Add(Element& owner, std::function<void(const TimerState&)> callback, int64_t nowMs);
     void RunDue(int64_t nowMs);
     [[nodiscard]] bool HasActive() const;
 
@@ -28,7 +28,7 @@ private:
     void SettleAfterPass();
 
     std::vector<std::shared_ptr<ScheduledItem::Detail>> _items;
-    bool _running = false;  // a callback that updates the panel again must not re-enter the pass
+    bool _running = false; // a callback that updates the panel again must not re-enter the pass
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -1,10 +1,10 @@
 #include "Platform/Ui/Documents/Scheduler.h"
 
 #include "Platform/Core/Log.h"
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/PanelScheduler.h"
 #include "Platform/Ui/Documents/detail/ScheduledItemDetail.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <algorithm>
 
@@ -17,12 +17,13 @@ void RequestUpdateOf(const ScheduledItem::Detail& item)
     if (const auto owner = item.Owner.lock(); owner && owner->GetPanel()) owner->GetPanel()->RequestUpdate();
 }
 
-}  // namespace
+} // namespace
 
 ScheduledItem& ScheduledItem::StartingIn(int64_t delayMs)
 {
     // The delay counts from scheduling, so it only moves a first run that has not happened.
-    if (_detail && !_detail->Finished && !_detail->HasRun) _detail->DueMs = _detail->StartMs + std::max<int64_t>(0, delayMs);
+    if (_detail && !_detail->Finished && !_detail->HasRun)
+        _detail->DueMs = _detail->StartMs + std::max<int64_t>(0, delayMs);
     return *this;
 }
 
@@ -80,7 +81,8 @@ ScheduledItem ElementScheduler::Execute(std::function<void(const TimerState&)> c
 ScheduledItem ElementScheduler::Execute(std::function<void()> callback)
 {
     if (!callback) return Execute(std::function<void(const TimerState&)>{});
-    return Execute(std::function<void(const TimerState&)>([run = std::move(callback)](const TimerState&) { run(); }));
+    return Execute(
+        std::function<void(const TimerState&)>([run = std::move(callback)](const TimerState&) { run(); }));
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -11,9 +11,9 @@ class Panel;
 
 struct TimerState
 {
-    int64_t StartMs = 0;    // when the item was scheduled (realtime clock, ms)
-    int64_t NowMs = 0;      // this run
-    int64_t DeltaMs = 0;    // since the previous run (since scheduling for the first)
+    int64_t StartMs = 0; // when the item was scheduled (realtime clock, ms)
+    int64_t NowMs = 0;   // this run
+    int64_t DeltaMs = 0; // since the previous run (since scheduling for the first)
 };
 
 // One scheduled callback on an element. Runs on the UI update of its element's panel, never
@@ -27,7 +27,7 @@ public:
     ScheduledItem& Every(int64_t periodMs);
     void Pause();
     void Resume();
-    void Cancel();  // for good; the callback is released
+    void Cancel(); // for good; the callback is released
     [[nodiscard]] bool IsActive() const;
 
     // For the panel's scheduler.
@@ -51,4 +51,4 @@ private:
     Element& _owner;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -1,11 +1,11 @@
 #include "Platform/Ui/Documents/UiDocument.h"
 
 #include "Platform/Core/Log.h"
-#include "Platform/Ui/Tree/Element.h"
-#include "Platform/Ui/Documents/ElementFactory.h"
-#include "Platform/Ui/Style/StyleSheet.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
+#include "Platform/Ui/Documents/ElementFactory.h"
 #include "Platform/Ui/Documents/detail/UiDocumentParser.h"
+#include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <algorithm>
 #include <map>
@@ -39,11 +39,12 @@ public:
     ReadingScope& operator=(const ReadingScope&) = delete;
 };
 
-}  // namespace
+} // namespace
 
 namespace detail {
 
-std::shared_ptr<const UiDocument> LoadDocumentQuietly(const std::string& path, const UiDocument::Resolver& resolver)
+std::shared_ptr<const UiDocument> LoadDocumentQuietly(const std::string& path,
+                                                      const UiDocument::Resolver& resolver)
 {
     auto& documents = Globals().Documents;
     if (const auto it = documents.find(path); it != documents.end()) return it->second;
@@ -55,7 +56,8 @@ std::shared_ptr<const UiDocument> LoadDocumentQuietly(const std::string& path, c
     return document;
 }
 
-std::shared_ptr<const StyleSheet> LoadStyleSheetQuietly(const std::string& path, const UiDocument::Resolver& resolver)
+std::shared_ptr<const StyleSheet> LoadStyleSheetQuietly(const std::string& path,
+                                                        const UiDocument::Resolver& resolver)
 {
     auto& sheets = Globals().Sheets;
     if (const auto it = sheets.find(path); it != sheets.end()) return it->second;
@@ -78,7 +80,7 @@ std::size_t DocumentReadDepth()
     return Globals().Reading.size();
 }
 
-}  // namespace detail
+} // namespace detail
 
 UiDocument::UiDocument(Token, std::string fileName) : _fileName(std::move(fileName)) {}
 
@@ -105,7 +107,8 @@ std::shared_ptr<const UiDocument> UiDocument::Parse(std::string_view text, std::
                                                     const Resolver& resolver)
 {
     // Text with no name cannot be included by name, so it needs no recursion guard entry.
-    const ReadingScope reading(fileName.empty() ? std::string() : WithDefaultExtension(fileName, kDocumentExtension));
+    const ReadingScope reading(fileName.empty() ? std::string()
+                                                : WithDefaultExtension(fileName, kDocumentExtension));
     auto document = std::make_shared<UiDocument>(Token{}, std::string(fileName));
     Parser::Read(*document, text, resolver);
     return document;
@@ -136,8 +139,10 @@ std::shared_ptr<TemplateContainer> UiDocument::Instantiate() const
 
 void UiDocument::BuildInto(Element& container) const
 {
-    for (const auto& sheet : _sheets) container.AddStyleSheet(sheet);
-    for (const auto& node : _nodes) BuildNode(node, container);
+    for (const auto& sheet : _sheets)
+        container.AddStyleSheet(sheet);
+    for (const auto& node : _nodes)
+        BuildNode(node, container);
 }
 
 namespace {
@@ -145,15 +150,17 @@ namespace {
 void ApplyCommonAttributes(const detail::DocumentNode& node, Element& element)
 {
     if (!node.Name.empty()) element.SetName(node.Name);
-    for (const auto& name : node.Classes) element.AddClass(name);
-    for (const auto& [id, value] : node.InlineDeclarations) element.Style().Set(id, value);
+    for (const auto& name : node.Classes)
+        element.AddClass(name);
+    for (const auto& [id, value] : node.InlineDeclarations)
+        element.Style().Set(id, value);
     if (node.Picking) element.SetPickingMode(*node.Picking);
     if (node.Focusable) element.SetFocusable(*node.Focusable);
     if (node.Enabled) element.SetEnabled(*node.Enabled);
     if (node.Tooltip) element.SetTooltip(*node.Tooltip);
 }
 
-}  // namespace
+} // namespace
 
 void UiDocument::BuildNode(const detail::DocumentNode& node, Element& parent) const
 {
@@ -175,14 +182,16 @@ void UiDocument::BuildNode(const detail::DocumentNode& node, Element& parent) co
         element = ElementFactory::Create(node.Type, attributes);
         if (!element) {
             attributes.Warn(ElementFactory::IsRegistered(node.Type)
-                                ? "the factory of <" + node.Type + "> made no element; made a plain VisualElement"
+                                ? "the factory of <" + node.Type +
+                                      "> made no element; made a plain VisualElement"
                                 : "unknown element type <" + node.Type + ">; made a plain VisualElement");
             element = std::make_shared<Element>();
         }
     }
     ApplyCommonAttributes(node, *element);
-    for (const auto& child : node.Children) BuildNode(child, *element);
+    for (const auto& child : node.Children)
+        BuildNode(child, *element);
     parent.Add(std::move(element));
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

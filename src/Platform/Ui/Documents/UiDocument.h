@@ -36,10 +36,11 @@ public:
 
     // Loads through the resolver once per path (kDocumentExtension added when the path's last
     // segment has no extension) and caches the result; null (logged) when the resolver has none.
-    [[nodiscard]] static std::shared_ptr<const UiDocument> Load(std::string_view path, const Resolver& resolver);
+    [[nodiscard]] static std::shared_ptr<const UiDocument> Load(std::string_view path,
+                                                                const Resolver& resolver);
     // Parses text, not cached. Its sheets and templates still load through the resolver.
-    [[nodiscard]] static std::shared_ptr<const UiDocument> Parse(std::string_view text, std::string_view fileName,
-                                                                 const Resolver& resolver = {});
+    [[nodiscard]] static std::shared_ptr<const UiDocument>
+    Parse(std::string_view text, std::string_view fileName, const Resolver& resolver = {});
     // Forgets every cached document and sheet (tests; reloading changed files).
     static void ClearCache();
     // The path with the extension added when its last segment has none.
@@ -47,7 +48,10 @@ public:
 
     [[nodiscard]] const std::string& FileName() const { return _fileName; }
     // The sheets of the document's top-level <Style> elements, in document order.
-    [[nodiscard]] const std::vector<std::shared_ptr<const StyleSheet>>& StyleSheets() const { return _sheets; }
+    [[nodiscard]] const std::vector<std::shared_ptr<const StyleSheet>>& StyleSheets() const
+    {
+        return _sheets;
+    }
 
     // Builds the tree into a new document root (a TemplateContainer with "theme-root" and the
     // document's sheets), adds it to `into` (its content container) and returns it.
@@ -76,4 +80,4 @@ private:
     std::vector<detail::DocumentNode> _nodes;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

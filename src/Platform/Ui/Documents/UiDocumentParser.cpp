@@ -1,7 +1,7 @@
-#include "Platform/Core/Log.h"
-#include "Platform/Ui/Tree/Element.h"
-#include "Platform/Ui/Style/StyleSheet.h"
 #include "Platform/Ui/Documents/detail/UiDocumentParser.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <pugixml.hpp>
 
@@ -24,7 +24,8 @@ constexpr std::array<std::string_view, 2> kPickingModes{"position", "ignore"};
 
 bool IsBlank(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
 std::vector<std::string> SplitClasses(std::string_view text)
@@ -46,8 +47,8 @@ class Reader
 public:
     Reader(std::string_view text, std::string_view fileName, const UiDocument::Resolver& resolver,
            std::vector<std::shared_ptr<const StyleSheet>>& sheets, std::vector<DocumentNode>& nodes)
-        : _text(text), _fileName(fileName.empty() ? kUnnamedDocument : fileName), _resolver(resolver), _sheets(sheets),
-          _nodes(nodes)
+        : _text(text), _fileName(fileName.empty() ? kUnnamedDocument : fileName), _resolver(resolver),
+          _sheets(sheets), _nodes(nodes)
     {
         for (std::size_t i = 0; i < text.size(); ++i)
             if (text[i] == '\n') _lineStarts.push_back(i + 1);
@@ -64,12 +65,15 @@ public:
         pugi::xml_node root;
         for (const pugi::xml_node& top : xml.children()) {
             if (top.type() != pugi::node_element) continue;
-            if (!root) root = top;
-            else Problem(LineOf(top), "a second root element <" + std::string(top.name()) + "> is ignored");
+            if (!root)
+                root = top;
+            else
+                Problem(LineOf(top), "a second root element <" + std::string(top.name()) + "> is ignored");
         }
         if (!root) return;
         if (root.name() != kRootTag) {
-            Problem(LineOf(root), "the root element is <" + std::string(root.name()) + ">, expected <UI>; read as the only element");
+            Problem(LineOf(root), "the root element is <" + std::string(root.name()) +
+                                      ">, expected <UI>; read as the only element");
             if (auto node = Convert(root, 1)) Keep(std::move(*node), true);
             return;
         }
@@ -80,7 +84,8 @@ private:
     [[nodiscard]] int LineAt(std::ptrdiff_t offset) const
     {
         if (offset < 0) return 0;
-        const auto after = std::upper_bound(_lineStarts.begin(), _lineStarts.end(), static_cast<std::size_t>(offset));
+        const auto after =
+            std::upper_bound(_lineStarts.begin(), _lineStarts.end(), static_cast<std::size_t>(offset));
         return static_cast<int>(after - _lineStarts.begin()) + 1;
     }
     [[nodiscard]] int LineOf(const pugi::xml_node& node) const { return LineAt(node.offset_debug()); }
@@ -100,7 +105,8 @@ private:
         _nodes.push_back(std::move(node));
     }
 
-    void ReadChildren(const pugi::xml_node& parent, int depth, bool topLevel, std::vector<DocumentNode>* into = nullptr)
+    void ReadChildren(const pugi::xml_node& parent, int depth, bool topLevel,
+                      std::vector<DocumentNode>* into = nullptr)
     {
         for (const pugi::xml_node& child : parent.children()) {
             const auto type = child.type();
@@ -111,8 +117,10 @@ private:
             if (type != pugi::node_element) continue;
             auto node = Convert(child, depth);
             if (!node) continue;
-            if (into) into->push_back(std::move(*node));
-            else Keep(std::move(*node), topLevel);
+            if (into)
+                into->push_back(std::move(*node));
+            else
+                Keep(std::move(*node), topLevel);
         }
     }
 
@@ -120,7 +128,9 @@ private:
     {
         const int line = LineOf(element);
         if (depth > UiDocument::kMaxNestingDepth) {
-            if (!_reportedDepth) Problem(line, "elements nested deeper than " + std::to_string(UiDocument::kMaxNestingDepth) + " levels are skipped");
+            if (!_reportedDepth)
+                Problem(line, "elements nested deeper than " + std::to_string(UiDocument::kMaxNestingDepth) +
+                                  " levels are skipped");
             _reportedDepth = true;
             return std::nullopt;
         }
@@ -133,14 +143,18 @@ private:
 
         if (node.Type == kStyleTag) {
             node.What = DocumentNode::Kind::Style;
-            if (const auto src = attributes.Get("src"); src && !src->empty()) node.Sheet = LoadSheet(*src, line);
-            else Problem(line, "<Style> without src is ignored");
+            if (const auto src = attributes.Get("src"); src && !src->empty())
+                node.Sheet = LoadSheet(*src, line);
+            else
+                Problem(line, "<Style> without src is ignored");
             return node;
         }
         if (node.Type == kTemplateTag) {
             node.What = DocumentNode::Kind::Template;
-            if (const auto src = attributes.Get("src"); src && !src->empty()) node.Included = LoadTemplate(*src, line);
-            else Problem(line, "<Template> without src makes an empty container");
+            if (const auto src = attributes.Get("src"); src && !src->empty())
+                node.Included = LoadTemplate(*src, line);
+            else
+                Problem(line, "<Template> without src makes an empty container");
         }
         ReadCommon(attributes, node);
         ReadChildren(element, depth + 1, false, &node.Children);
@@ -180,7 +194,8 @@ private:
             return nullptr;
         }
         if (detail::DocumentReadDepth() >= static_cast<std::size_t>(UiDocument::kMaxIncludeDepth)) {
-            Problem(line, "templates nested deeper than " + std::to_string(UiDocument::kMaxIncludeDepth) + "; \"" + path + "\" skipped");
+            Problem(line, "templates nested deeper than " + std::to_string(UiDocument::kMaxIncludeDepth) +
+                              "; \"" + path + "\" skipped");
             return nullptr;
         }
         auto document = detail::LoadDocumentQuietly(path, _resolver);
@@ -197,11 +212,11 @@ private:
     bool _reportedDepth = false;
 };
 
-}  // namespace
+} // namespace
 
 void UiDocument::Parser::Read(UiDocument& document, std::string_view text, const Resolver& resolver)
 {
     Reader(text, document._fileName, resolver, document._sheets, document._nodes).Run();
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

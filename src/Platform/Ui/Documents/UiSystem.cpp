@@ -10,8 +10,7 @@ namespace Platform::Ui {
 
 namespace {
 
-template <typename TEvent>
-TEvent MakePointer(int pointerId, int button, PointerKind kind)
+template <typename TEvent> TEvent MakePointer(int pointerId, int button, PointerKind kind)
 {
     TEvent event;
     event.PointerId = pointerId;
@@ -20,12 +19,12 @@ TEvent MakePointer(int pointerId, int button, PointerKind kind)
     return event;
 }
 
-}  // namespace
+} // namespace
 
 struct UiSystem::Impl
 {
     std::shared_ptr<ITextMeasurer> Measurer;
-    std::vector<std::shared_ptr<Panel>> Panels;  // in creation order
+    std::vector<std::shared_ptr<Panel>> Panels; // in creation order
     // The panel that took each pressed pointer's down: its moves and its up go there.
     std::map<int, std::weak_ptr<Panel>> Routes;
     std::map<int, Vec2> LastPositions;
@@ -98,17 +97,20 @@ std::vector<std::shared_ptr<Panel>> UiSystem::PanelsInDrawOrder() const
 void UiSystem::SetScreenSize(Vec2 size)
 {
     _size = size;
-    for (const auto& panel : _impl->Panels) panel->SetSize(size);
+    for (const auto& panel : _impl->Panels)
+        panel->SetSize(size);
 }
 
 void UiSystem::Update(int64_t nowMs)
 {
-    for (const auto& panel : _impl->DrawOrder()) panel->Update(nowMs);
+    for (const auto& panel : _impl->DrawOrder())
+        panel->Update(nowMs);
 }
 
 bool UiSystem::NeedsUpdate() const
 {
-    return std::any_of(_impl->Panels.begin(), _impl->Panels.end(), [](const auto& p) { return p->NeedsUpdate(); });
+    return std::any_of(_impl->Panels.begin(), _impl->Panels.end(),
+                       [](const auto& p) { return p->NeedsUpdate(); });
 }
 
 void UiSystem::PointerDown(Vec2 position, int pointerId, int button, PointerKind kind)
@@ -128,8 +130,10 @@ void UiSystem::PointerDown(Vec2 position, int pointerId, int button, PointerKind
             }
         }
     }
-    if (taker) _impl->Routes[pointerId] = taker;
-    else _impl->Routes.erase(pointerId);
+    if (taker)
+        _impl->Routes[pointerId] = taker;
+    else
+        _impl->Routes.erase(pointerId);
     // One focus on the screen: a press anywhere else ends the focus of the other panels.
     for (const auto& panel : _impl->TopDown()) {
         if (panel == taker) continue;
@@ -245,4 +249,4 @@ void UiSystem::Submit()
     panel->SendEvent(event, *target);
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/Geometry.h"
-#include "Platform/Ui/Documents/Panel.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,4 +50,4 @@ private:
     Vec2 _size;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -15,8 +15,7 @@ namespace Platform::Ui {
 // (so their values are released then, not at the element's destruction). Keys must be elements
 // made with std::make_shared; a value that holds its own key strongly keeps it alive, as any
 // cycle would. UI thread only.
-template <typename T>
-class WeakElementTable
+template <typename T> class WeakElementTable
 {
 public:
     // The value for a live element, or null.
@@ -37,8 +36,7 @@ public:
     {
         return GetOrAdd(element, [] { return T{}; });
     }
-    template <typename Make>
-    T& GetOrAdd(Element& element, Make&& make)
+    template <typename Make> T& GetOrAdd(Element& element, Make&& make)
     {
         if (T* found = Get(element)) return *found;
         return Insert(element, std::forward<Make>(make)());
@@ -72,8 +70,7 @@ public:
         _purgeAt = std::max(kMinPurgeSize, _entries.size() * 2);
     }
     // Visits live entries; the visit must not add or remove entries.
-    template <typename Visit>
-    void ForEach(Visit&& visit)
+    template <typename Visit> void ForEach(Visit&& visit)
     {
         Purge();
         for (auto& [address, entry] : _entries)
@@ -104,11 +101,12 @@ private:
     T& Insert(Element& element, T value)
     {
         if (_entries.size() >= _purgeAt) Purge();
-        return _entries.insert_or_assign(&element, Entry{element.weak_from_this(), std::move(value)}).first->second.Value;
+        return _entries.insert_or_assign(&element, Entry{element.weak_from_this(), std::move(value)})
+            .first->second.Value;
     }
 
     Map _entries;
     std::size_t _purgeAt = kMinPurgeSize;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -1,7 +1,7 @@
 #include "Platform/Ui/Tree/Element.h"
 
-#include "Platform/Ui/Tree/ElementDetail.h"
 #include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Tree/ElementDetail.h"
 
 #include <algorithm>
 #include <atomic>
@@ -34,7 +34,7 @@ private:
     detail::CallbackList& _list;
 };
 
-}  // namespace
+} // namespace
 
 detail::DispatchHorizon::DispatchHorizon() : _saved(gHorizon)
 {
@@ -51,7 +51,8 @@ uint64_t detail::DispatchHorizon::Current()
     return gHorizon;
 }
 
-CallbackId Element::RegisterCallbackErased(EventType type, TrickleDown phase, std::function<void(EventBase&)> handler)
+CallbackId Element::RegisterCallbackErased(EventType type, TrickleDown phase,
+                                           std::function<void(EventBase&)> handler)
 {
     if (!handler) return 0;
     if (!_callbacks) _callbacks = std::make_unique<detail::CallbackList>();
@@ -65,8 +66,9 @@ void Element::UnregisterCallback(CallbackId id)
 {
     if (!_callbacks || id == 0) return;
     auto& entries = _callbacks->Entries;
-    const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [id](const detail::CallbackList::Entry& e) { return e.Id == id && !e.Removed; });
+    const auto it = std::find_if(entries.begin(), entries.end(), [id](const detail::CallbackList::Entry& e) {
+        return e.Id == id && !e.Removed;
+    });
     if (it == entries.end()) return;
     if (_callbacks->DispatchDepth > 0) {
         // Indexes of a running dispatch must stay valid; the running handler holds its own copy.
@@ -100,19 +102,24 @@ void Element::InvokeCallbacks(EventBase& event)
         for (std::size_t i = 0; i < count; ++i) {
             if (event.IsImmediatePropagationStopped()) return;
             const detail::CallbackList::Entry& entry = list.Entries[i];
-            if (entry.Removed || entry.Id > horizon || entry.Type != event.Type() || entry.Phase != which) continue;
+            if (entry.Removed || entry.Id > horizon || entry.Type != event.Type() || entry.Phase != which)
+                continue;
             const auto function = entry.Function;
             (*function)(event);
         }
     };
     switch (event.Phase()) {
-        case PropagationPhase::TrickleDown: runPass(TrickleDown::Yes); break;
-        case PropagationPhase::BubbleUp: runPass(TrickleDown::No); break;
-        case PropagationPhase::None:
-        case PropagationPhase::AtTarget:
-            runPass(TrickleDown::Yes);
-            runPass(TrickleDown::No);
-            break;
+    case PropagationPhase::TrickleDown:
+        runPass(TrickleDown::Yes);
+        break;
+    case PropagationPhase::BubbleUp:
+        runPass(TrickleDown::No);
+        break;
+    case PropagationPhase::None:
+    case PropagationPhase::AtTarget:
+        runPass(TrickleDown::Yes);
+        runPass(TrickleDown::No);
+        break;
     }
 }
 
@@ -133,4 +140,4 @@ void Element::SendEvent(EventBase& event)
     if (!event.IsDefaultPrevented()) ExecuteDefaultAction(event);
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -9,16 +9,45 @@ namespace Platform::Ui {
 
 class Element;
 
-enum class EventType : uint8_t {
-    PointerDown, PointerUp, PointerMove, PointerCancel, PointerEnter, PointerLeave, Click, Wheel,
-    KeyDown, NavigationMove, NavigationSubmit, NavigationCancel, FocusIn, FocusOut,
-    ChangeString, ChangeBool, ChangeFloat, GeometryChanged, AttachToPanel, DetachFromPanel, CustomStyleResolved,
+enum class EventType : uint8_t
+{
+    PointerDown,
+    PointerUp,
+    PointerMove,
+    PointerCancel,
+    PointerEnter,
+    PointerLeave,
+    Click,
+    Wheel,
+    KeyDown,
+    NavigationMove,
+    NavigationSubmit,
+    NavigationCancel,
+    FocusIn,
+    FocusOut,
+    ChangeString,
+    ChangeBool,
+    ChangeFloat,
+    GeometryChanged,
+    AttachToPanel,
+    DetachFromPanel,
+    CustomStyleResolved,
     Count
 };
 
 // Which handlers run on the way down (capture) rather than at the target and on the way up.
-enum class TrickleDown : uint8_t { No, Yes };
-enum class PropagationPhase : uint8_t { None, TrickleDown, AtTarget, BubbleUp };
+enum class TrickleDown : uint8_t
+{
+    No,
+    Yes
+};
+enum class PropagationPhase : uint8_t
+{
+    None,
+    TrickleDown,
+    AtTarget,
+    BubbleUp
+};
 
 class EventBase
 {
@@ -54,25 +83,27 @@ private:
     bool _defaultPrevented = false;
 };
 
-enum class PointerKind : uint8_t { Mouse, Touch };
+enum class PointerKind : uint8_t
+{
+    Mouse,
+    Touch
+};
 
-template <EventType T>
-class TypedEvent : public EventBase
+template <EventType T> class TypedEvent : public EventBase
 {
 public:
     static constexpr EventType TypeId = T;
     TypedEvent() : EventBase(T) {}
 };
 
-template <EventType T>
-class PointerEventOf : public TypedEvent<T>
+template <EventType T> class PointerEventOf : public TypedEvent<T>
 {
 public:
-    Vec2 Position;       // panel coordinates
-    Vec2 LocalPosition;  // in the current target's local space (set by the dispatcher)
+    Vec2 Position;      // panel coordinates
+    Vec2 LocalPosition; // in the current target's local space (set by the dispatcher)
     Vec2 DeltaPosition;
     int PointerId = 0;
-    int Button = 0;  // 0 primary
+    int Button = 0; // 0 primary
     PointerKind Kind = PointerKind::Mouse;
     int ClickCount = 0;
 };
@@ -97,23 +128,46 @@ public:
 class WheelEvent : public PointerEventOf<EventType::Wheel>
 {
 public:
-    Vec2 Delta;  // scroll amount in pixels, positive down and right
+    Vec2 Delta; // scroll amount in pixels, positive down and right
 };
 
-enum class KeyCode : uint16_t {
-    None, Escape, Back /* the phone's back key */, Return, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End,
-    Space, Character
+enum class KeyCode : uint16_t
+{
+    None,
+    Escape,
+    Back /* the phone's back key */,
+    Return,
+    Tab,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Space,
+    Character
 };
 
 class KeyDownEvent : public TypedEvent<EventType::KeyDown>
 {
 public:
     KeyCode Key = KeyCode::None;
-    std::string Text;  // UTF-8 text typed with this key, if any
+    std::string Text; // UTF-8 text typed with this key, if any
     bool Shift = false, Control = false, Alt = false;
 };
 
-enum class NavigationDirection : uint8_t { None, Left, Up, Right, Down, Next, Previous };
+enum class NavigationDirection : uint8_t
+{
+    None,
+    Left,
+    Up,
+    Right,
+    Down,
+    Next,
+    Previous
+};
 
 class NavigationMoveEvent : public TypedEvent<EventType::NavigationMove>
 {
@@ -123,18 +177,16 @@ public:
 using NavigationSubmitEvent = TypedEvent<EventType::NavigationSubmit>;
 using NavigationCancelEvent = TypedEvent<EventType::NavigationCancel>;
 
-template <EventType T>
-class FocusEventOf : public TypedEvent<T>
+template <EventType T> class FocusEventOf : public TypedEvent<T>
 {
 public:
     Element* RelatedTarget = nullptr;
-    bool FromKeyboard = false;  // keyboard or pad navigation, not a pointer
+    bool FromKeyboard = false; // keyboard or pad navigation, not a pointer
 };
 using FocusInEvent = FocusEventOf<EventType::FocusIn>;
 using FocusOutEvent = FocusEventOf<EventType::FocusOut>;
 
-template <EventType T, typename V>
-class ChangeEventOf : public TypedEvent<T>
+template <EventType T, typename V> class ChangeEventOf : public TypedEvent<T>
 {
 public:
     V PreviousValue{};
@@ -168,4 +220,4 @@ public:
     bool Bubbles() const override { return false; }
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

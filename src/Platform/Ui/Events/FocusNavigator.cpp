@@ -21,7 +21,8 @@ void Collect(Element& element, std::vector<Element*>& out)
     const ComputedStyle& style = element.Computed();
     if (style.Display == Display::None || style.Visibility == Visibility::Hidden) return;
     if (element.Focusable() && element.EnabledInHierarchy()) out.push_back(&element);
-    for (std::size_t i = 0; i < element.ChildCount(); ++i) Collect(*element.ChildAt(i), out);
+    for (std::size_t i = 0; i < element.ChildCount(); ++i)
+        Collect(*element.ChildAt(i), out);
 }
 
 bool IsFinite(const Rect& r)
@@ -38,11 +39,16 @@ bool HasGeometry(const Element& e)
 Vec2 DirectionVector(NavigationDirection direction)
 {
     switch (direction) {
-        case NavigationDirection::Left: return {-1, 0};
-        case NavigationDirection::Right: return {1, 0};
-        case NavigationDirection::Up: return {0, -1};
-        case NavigationDirection::Down: return {0, 1};
-        default: return {0, 0};
+    case NavigationDirection::Left:
+        return {-1, 0};
+    case NavigationDirection::Right:
+        return {1, 0};
+    case NavigationDirection::Up:
+        return {0, -1};
+    case NavigationDirection::Down:
+        return {0, 1};
+    default:
+        return {0, 0};
     }
 }
 
@@ -52,7 +58,7 @@ bool Forward(NavigationDirection direction)
            direction == NavigationDirection::Right;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Element*> FocusNavigator::Candidates(Element& root)
 {
@@ -99,4 +105,4 @@ Element* FocusNavigator::Find(Element& root, Element* current, NavigationDirecti
     return best;
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

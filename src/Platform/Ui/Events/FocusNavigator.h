@@ -20,4 +20,4 @@ public:
     [[nodiscard]] static Element* Find(Element& root, Element* current, NavigationDirection direction);
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -35,7 +35,8 @@ Element* PickIn(Element& element, Vec2 parentPoint)
 std::vector<Element*> ChainBelowRoot(Element* element, const Element& root)
 {
     std::vector<Element*> chain;
-    for (Element* e = element; e && e != &root; e = e->Parent()) chain.push_back(e);
+    for (Element* e = element; e && e != &root; e = e->Parent())
+        chain.push_back(e);
     std::reverse(chain.begin(), chain.end());
     return chain;
 }
@@ -60,7 +61,7 @@ int PointerIdOf(EventBase& event)
     return id;
 }
 
-}  // namespace
+} // namespace
 
 Element* Panel::Pick(Vec2 position)
 {
@@ -99,7 +100,8 @@ void Panel::SendEvent(EventBase& event, Element& target)
         visit(path[i], PropagationPhase::TrickleDown);
     if (!event.IsPropagationStopped()) visit(&target, PropagationPhase::AtTarget);
     if (event.Bubbles())
-        for (std::size_t i = ancestors; i-- > 0 && !event.IsPropagationStopped();) visit(path[i], PropagationPhase::BubbleUp);
+        for (std::size_t i = ancestors; i-- > 0 && !event.IsPropagationStopped();)
+            visit(path[i], PropagationPhase::BubbleUp);
     event.SetCurrentTarget(nullptr);
     event.SetPhase(PropagationPhase::None);
 
@@ -114,12 +116,14 @@ void Panel::SendEvent(EventBase& event, Element& target)
 bool Panel::DispatchPointer(EventBase& pointerEvent, Vec2 position)
 {
     switch (pointerEvent.Type()) {
-        case EventType::PointerDown:
-        case EventType::PointerMove:
-        case EventType::PointerUp:
-        case EventType::PointerCancel:
-        case EventType::Wheel: break;
-        default: return false;  // enter, leave and click are the dispatcher's own
+    case EventType::PointerDown:
+    case EventType::PointerMove:
+    case EventType::PointerUp:
+    case EventType::PointerCancel:
+    case EventType::Wheel:
+        break;
+    default:
+        return false; // enter, leave and click are the dispatcher's own
     }
     if (!detail::VisitPointer(pointerEvent, [&](auto& p) { p.Position = position; })) return false;
     const int id = PointerIdOf(pointerEvent);
@@ -127,12 +131,18 @@ bool Panel::DispatchPointer(EventBase& pointerEvent, Vec2 position)
     bool touch = false;
     detail::VisitPointer(pointerEvent, [&](auto& p) { touch = p.Kind == PointerKind::Touch; });
     switch (pointerEvent.Type()) {
-        case EventType::PointerDown: return DispatchPointerDown(pointerEvent, id);
-        case EventType::PointerMove: return DispatchPointerMove(pointerEvent, id);
-        case EventType::PointerUp: return DispatchPointerUp(pointerEvent, id, touch);
-        case EventType::PointerCancel: return DispatchPointerCancel(pointerEvent, id);
-        case EventType::Wheel: return DispatchWheel(pointerEvent, id);
-        default: return false;
+    case EventType::PointerDown:
+        return DispatchPointerDown(pointerEvent, id);
+    case EventType::PointerMove:
+        return DispatchPointerMove(pointerEvent, id);
+    case EventType::PointerUp:
+        return DispatchPointerUp(pointerEvent, id, touch);
+    case EventType::PointerCancel:
+        return DispatchPointerCancel(pointerEvent, id);
+    case EventType::Wheel:
+        return DispatchWheel(pointerEvent, id);
+    default:
+        return false;
     }
 }
 
@@ -147,13 +157,14 @@ bool Panel::DispatchPointerDown(EventBase& event, int pointerId)
         return false;
     }
     SendEvent(event, *target);
-    if (target->GetPanel() != this) return true;  // a handler took it out of the panel
+    if (target->GetPanel() != this) return true; // a handler took it out of the panel
     _pointers[pointerId].Pressed = target.get();
     if (target->EnabledInHierarchy()) SetActiveChain(pointerId, target.get());
     if (!event.IsDefaultPrevented()) {
         // A press focuses the nearest focusable element around it; a press elsewhere blurs.
         Element* focusable = target.get();
-        while (focusable && !(focusable->Focusable() && focusable->EnabledInHierarchy())) focusable = focusable->Parent();
+        while (focusable && !(focusable->Focusable() && focusable->EnabledInHierarchy()))
+            focusable = focusable->Parent();
         SetFocus(focusable, false);
     }
     return true;
@@ -194,7 +205,7 @@ bool Panel::DispatchPointerUp(EventBase& event, int pointerId, bool touch)
             SendEvent(click, *clicked);
         }
     }
-    if (touch) UpdateHover(pointerId, nullptr, event);  // a lifted finger hovers nothing
+    if (touch) UpdateHover(pointerId, nullptr, event); // a lifted finger hovers nothing
     ForgetPointerIfIdle(pointerId);
     return target || hadPress;
 }
@@ -238,12 +249,15 @@ void Panel::UpdateHover(int pointerId, Element* target, EventBase& source)
     std::vector<Element*> previous = std::exchange(_pointers[pointerId].HoverChain, next);
     _hovered = target;
     std::size_t common = 0;
-    while (common < previous.size() && common < next.size() && previous[common] == next[common]) ++common;
+    while (common < previous.size() && common < next.size() && previous[common] == next[common])
+        ++common;
     if (common == previous.size() && common == next.size()) return;
 
     std::vector<std::shared_ptr<Element>> keepAlive;
-    for (Element* e : previous) keepAlive.push_back(Keep(e));
-    for (Element* e : next) keepAlive.push_back(Keep(e));
+    for (Element* e : previous)
+        keepAlive.push_back(Keep(e));
+    for (Element* e : next)
+        keepAlive.push_back(Keep(e));
     // Leaves innermost first, then enters outermost first, as the pointer crosses the borders.
     for (std::size_t i = previous.size(); i-- > common;) {
         Element* left = previous[i];
@@ -268,8 +282,10 @@ void Panel::SetActiveChain(int pointerId, Element* pressed)
     std::vector<Element*> next = ChainBelowRoot(pressed, *_root);
     std::vector<Element*> previous = std::exchange(_pointers[pointerId].ActiveChain, next);
     for (Element* e : previous)
-        if (std::find(next.begin(), next.end(), e) == next.end()) e->SetPseudoState(PseudoState::Active, false);
-    for (Element* e : next) e->SetPseudoState(PseudoState::Active, true);
+        if (std::find(next.begin(), next.end(), e) == next.end())
+            e->SetPseudoState(PseudoState::Active, false);
+    for (Element* e : next)
+        e->SetPseudoState(PseudoState::Active, true);
 }
 
 void Panel::CancelPress(int pointerId)
@@ -304,7 +320,8 @@ bool Panel::DispatchKey(KeyDownEvent& event)
 void Panel::SetFocus(Element* element, bool fromKeyboard)
 {
     if (element == _focused) return;
-    if (element && (element->GetPanel() != this || !element->Focusable() || !element->EnabledInHierarchy())) return;
+    if (element && (element->GetPanel() != this || !element->Focusable() || !element->EnabledInHierarchy()))
+        return;
     const auto previous = Keep(_focused);
     const auto next = Keep(element);
     _focused = element;
@@ -315,7 +332,7 @@ void Panel::SetFocus(Element* element, bool fromKeyboard)
         out.FromKeyboard = fromKeyboard;
         SendEvent(out, *previous);
     }
-    if (_focused != element || !next) return;  // a focus-out handler moved the focus on
+    if (_focused != element || !next) return; // a focus-out handler moved the focus on
     if (next->GetPanel() != this) {
         _focused = nullptr;
         return;
@@ -334,13 +351,17 @@ void Panel::CapturePointer(int pointerId, Element* element)
         return;
     }
     if (element->GetPanel() != this) return;
-    const auto it = std::find_if(_captures.begin(), _captures.end(), [&](const auto& c) { return c.first == pointerId; });
-    if (it != _captures.end()) it->second = element;
-    else _captures.emplace_back(pointerId, element);
+    const auto it =
+        std::find_if(_captures.begin(), _captures.end(), [&](const auto& c) { return c.first == pointerId; });
+    if (it != _captures.end())
+        it->second = element;
+    else
+        _captures.emplace_back(pointerId, element);
     // Taking a pressed pointer away from the element that got the down (a scroll view starting
     // a drag over a button) cancels that press: the element learns it, and no click follows.
     const auto state = _pointers.find(pointerId);
-    if (state != _pointers.end() && state->second.Pressed && state->second.Pressed != element) CancelPress(pointerId);
+    if (state != _pointers.end() && state->second.Pressed && state->second.Pressed != element)
+        CancelPress(pointerId);
 }
 
 void Panel::ReleasePointer(int pointerId)
@@ -377,4 +398,4 @@ void Panel::OnElementDetached(Element& element)
     }
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

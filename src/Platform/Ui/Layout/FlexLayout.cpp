@@ -1,9 +1,9 @@
 #include "Platform/Ui/Layout/FlexLayout.h"
 
-#include "Platform/Ui/Tree/Element.h"
-#include "Platform/Ui/Tree/ElementDetail.h"
 #include "Platform/Ui/Layout/ITextMeasurer.h"
 #include "Platform/Ui/Layout/detail/FlexFrame.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Tree/ElementDetail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,8 +53,10 @@ bool IsRowDirection(FlexDirection d)
 bool SameText(const detail::CachedText& c, const std::string& text, const ComputedStyle& s)
 {
     return c.Valid && c.FontSize == s.FontSize && c.LetterSpacing == s.LetterSpacing &&
-           c.FontWeight == static_cast<uint8_t>(s.FontWeight) && c.FontStyle == static_cast<uint8_t>(s.FontStyle) &&
-           c.WhiteSpace == static_cast<uint8_t>(s.WhiteSpace) && c.FontFamily == s.FontFamily && c.Text == text;
+           c.FontWeight == static_cast<uint8_t>(s.FontWeight) &&
+           c.FontStyle == static_cast<uint8_t>(s.FontStyle) &&
+           c.WhiteSpace == static_cast<uint8_t>(s.WhiteSpace) && c.FontFamily == s.FontFamily &&
+           c.Text == text;
 }
 
 bool HasPercentPadding(const ComputedStyle& s)
@@ -68,11 +70,12 @@ bool HasPercentPadding(const ComputedStyle& s)
 LayoutKey Normalized(const Element& element, LayoutKey key)
 {
     if (key.HeightMode == SizeMode::Exact) key.OwnerHeight = kUndefined;
-    if (key.WidthMode == SizeMode::Exact && !HasPercentPadding(element.Computed())) key.OwnerWidth = kUndefined;
+    if (key.WidthMode == SizeMode::Exact && !HasPercentPadding(element.Computed()))
+        key.OwnerWidth = kUndefined;
     return key;
 }
 
-}  // namespace
+} // namespace
 
 FlexLayout::FlexLayout(ITextMeasurer& measurer, std::vector<GeometryChange>& changes)
     : _measurer(measurer), _changes(changes)
@@ -145,7 +148,8 @@ Vec2 FlexLayout::ComputeBox(Element& element, const LayoutKey& key, bool perform
     f.Node = &element;
     f.Style = &s;
     f.IsRow = IsRowDirection(s.FlexDirection);
-    f.MainReverse = s.FlexDirection == FlexDirection::RowReverse || s.FlexDirection == FlexDirection::ColumnReverse;
+    f.MainReverse =
+        s.FlexDirection == FlexDirection::RowReverse || s.FlexDirection == FlexDirection::ColumnReverse;
     f.Wrap = s.FlexWrap != FlexWrap::NoWrap;
     f.CrossReverse = s.FlexWrap == FlexWrap::WrapReverse;
     f.Padding = padding;
@@ -207,7 +211,8 @@ Vec2 FlexLayout::LayoutContainer(FlexFrame& f, bool perform)
     f.Items = &items;
     f.Lines = &data.Lines;
 
-    for (Element* item : items) ComputeBasis(f, *item);
+    for (Element* item : items)
+        ComputeBasis(f, *item);
     BreakLines(f);
     float contentMain = 0;
     for (detail::FlexLine& line : data.Lines) {
@@ -228,7 +233,8 @@ Vec2 FlexLayout::LayoutContainer(FlexFrame& f, bool perform)
         contentCross += line.Cross;
     }
     if (!f.Wrap && f.CrossMode == SizeMode::Exact) contentCross = f.InnerCross;
-    const float crossSize = FitAxis(contentCross, f.CrossGiven, f.CrossMode, f.PaddingBorderCross, f.CrossLimits);
+    const float crossSize =
+        FitAxis(contentCross, f.CrossGiven, f.CrossMode, f.PaddingBorderCross, f.CrossLimits);
     f.FinalInnerCross = std::max(0.0f, crossSize - f.PaddingBorderCross);
     // A single line always spans the container's cross size.
     if (!f.Wrap && !data.Lines.empty()) data.Lines.front().Cross = f.FinalInnerCross;
@@ -249,4 +255,4 @@ void FlexLayout::Place(Element& element, const Rect& rect)
     _changes.push_back({element.weak_from_this(), old, rect});
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

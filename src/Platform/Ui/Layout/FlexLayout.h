@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Geometry.h"
 #include "Platform/Ui/Layout/LayoutEngine.h"
 #include "Platform/Ui/Layout/detail/LayoutBox.h"
+#include "Platform/Ui/Tree/Geometry.h"
 #include "Platform/Ui/Tree/detail/LayoutData.h"
 
 #include <vector>
@@ -48,4 +48,4 @@ private:
     std::vector<GeometryChange>& _changes;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -1,8 +1,8 @@
 #include "Platform/Ui/Layout/FlexLayout.h"
 
+#include "Platform/Ui/Layout/detail/FlexFrame.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/ElementDetail.h"
-#include "Platform/Ui/Layout/detail/FlexFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +38,7 @@ float ClampMain(const FlexItemState& it, float size)
     return AxisLimits{it.MinMain, it.MaxMain}.Clamp(size, it.PaddingBorderMain);
 }
 
-}  // namespace
+} // namespace
 
 void FlexLayout::ComputeBasis(const FlexFrame& f, Element& child)
 {
@@ -101,7 +101,8 @@ void FlexLayout::ComputeBasis(const FlexFrame& f, Element& child)
     float basis = cs.FlexBasis.Resolve(f.OwnerMain);
     if (std::isnan(basis)) basis = (f.IsRow ? cs.Width : cs.Height).Resolve(f.OwnerMain);
     if (std::isnan(basis)) {
-        const Vec2 measured = Compute(child, f.Key(kUndefined, SizeMode::MaxContent, it.CrossGiven, it.CrossGivenMode), false);
+        const Vec2 measured =
+            Compute(child, f.Key(kUndefined, SizeMode::MaxContent, it.CrossGiven, it.CrossGivenMode), false);
         basis = f.Main(measured);
     }
     it.Basis = std::max(basis, it.PaddingBorderMain);
@@ -136,7 +137,8 @@ void FlexLayout::ResolveFlexibleLengths(const FlexFrame& f, FlexLine& line)
 {
     const std::vector<Element*>& items = *f.Items;
     float hypotheticalSum = 0;
-    for (std::size_t i = line.First; i < line.End; ++i) hypotheticalSum += OuterMain(items[i]->LayoutState->Item);
+    for (std::size_t i = line.First; i < line.End; ++i)
+        hypotheticalSum += OuterMain(items[i]->LayoutState->Item);
 
     // An open container sizes to its content: it only flexes to reach its minimum or stay in its limit.
     float available = f.InnerMain;
@@ -157,7 +159,8 @@ void FlexLayout::ResolveFlexibleLengths(const FlexFrame& f, FlexLine& line)
     for (std::size_t i = line.First; i < line.End; ++i) {
         FlexItemState& it = items[i]->LayoutState->Item;
         const float hypothetical = it.Target;
-        it.Frozen = factor(*items[i]) == 0 || (grow && it.Basis > hypothetical) || (!grow && it.Basis < hypothetical);
+        it.Frozen =
+            factor(*items[i]) == 0 || (grow && it.Basis > hypothetical) || (!grow && it.Basis < hypothetical);
         anyUnfrozen = anyUnfrozen || !it.Frozen;
     }
     const auto freeSpace = [&] {
@@ -182,14 +185,17 @@ void FlexLayout::ResolveFlexibleLengths(const FlexFrame& f, FlexLine& line)
             scaledShrinkSum += factor(*items[i]) * it.Basis;
         }
         // Factors summing below one share only that fraction of the space.
-        if (factorSum < 1 && std::abs(initialFree * factorSum) < std::abs(remaining)) remaining = initialFree * factorSum;
+        if (factorSum < 1 && std::abs(initialFree * factorSum) < std::abs(remaining))
+            remaining = initialFree * factorSum;
         float violation = 0;
         for (std::size_t i = line.First; i < line.End; ++i) {
             FlexItemState& it = items[i]->LayoutState->Item;
             if (it.Frozen) continue;
             float target = it.Basis;
-            if (grow && factorSum > 0) target += remaining * factor(*items[i]) / factorSum;
-            else if (!grow && scaledShrinkSum > 0) target += remaining * factor(*items[i]) * it.Basis / scaledShrinkSum;
+            if (grow && factorSum > 0)
+                target += remaining * factor(*items[i]) / factorSum;
+            else if (!grow && scaledShrinkSum > 0)
+                target += remaining * factor(*items[i]) * it.Basis / scaledShrinkSum;
             const float clamped = ClampMain(it, target);
             violation += clamped - target;
             it.Target = target;
@@ -200,15 +206,19 @@ void FlexLayout::ResolveFlexibleLengths(const FlexFrame& f, FlexLine& line)
             FlexItemState& it = items[i]->LayoutState->Item;
             if (it.Frozen) continue;
             const float clamped = it.Clamped;
-            const bool freeze = std::abs(violation) < kFlexEpsilon || (violation > 0 && clamped > it.Target) ||
+            const bool freeze = std::abs(violation) < kFlexEpsilon ||
+                                (violation > 0 && clamped > it.Target) ||
                                 (violation < 0 && clamped < it.Target);
             it.Target = clamped;
-            if (freeze) it.Frozen = true;
-            else anyUnfrozen = true;
+            if (freeze)
+                it.Frozen = true;
+            else
+                anyUnfrozen = true;
         }
     }
     line.MainUsed = 0;
-    for (std::size_t i = line.First; i < line.End; ++i) line.MainUsed += OuterMain(items[i]->LayoutState->Item);
+    for (std::size_t i = line.First; i < line.End; ++i)
+        line.MainUsed += OuterMain(items[i]->LayoutState->Item);
 }
 
 void FlexLayout::ComputeItemCross(const FlexFrame& f, Element& child)
@@ -219,9 +229,10 @@ void FlexLayout::ComputeItemCross(const FlexFrame& f, Element& child)
         it.CrossExact = true;
         return;
     }
-    const Vec2 measured = Compute(child, f.Key(it.Target, SizeMode::Exact, it.CrossGiven, it.CrossGivenMode), false);
+    const Vec2 measured =
+        Compute(child, f.Key(it.Target, SizeMode::Exact, it.CrossGiven, it.CrossGivenMode), false);
     it.Cross = f.Cross(measured);
     it.CrossExact = false;
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

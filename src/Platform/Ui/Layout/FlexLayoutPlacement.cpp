@@ -1,8 +1,8 @@
 #include "Platform/Ui/Layout/FlexLayout.h"
 
+#include "Platform/Ui/Layout/detail/FlexFrame.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/ElementDetail.h"
-#include "Platform/Ui/Layout/detail/FlexFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,12 +31,18 @@ Spacing Justification(Justify justify, float free, std::size_t count)
 {
     const float n = static_cast<float>(count);
     switch (justify) {
-        case Justify::FlexStart: return {};
-        case Justify::Center: return {free / 2, 0};
-        case Justify::FlexEnd: return {free, 0};
-        case Justify::SpaceBetween: return free > 0 && count > 1 ? Spacing{0, free / (n - 1)} : Spacing{};
-        case Justify::SpaceAround: return free > 0 ? Spacing{free / n / 2, free / n} : Spacing{};
-        case Justify::SpaceEvenly: return free > 0 ? Spacing{free / (n + 1), free / (n + 1)} : Spacing{};
+    case Justify::FlexStart:
+        return {};
+    case Justify::Center:
+        return {free / 2, 0};
+    case Justify::FlexEnd:
+        return {free, 0};
+    case Justify::SpaceBetween:
+        return free > 0 && count > 1 ? Spacing{0, free / (n - 1)} : Spacing{};
+    case Justify::SpaceAround:
+        return free > 0 ? Spacing{free / n / 2, free / n} : Spacing{};
+    case Justify::SpaceEvenly:
+        return free > 0 ? Spacing{free / (n + 1), free / (n + 1)} : Spacing{};
     }
     return {};
 }
@@ -50,13 +56,16 @@ float CrossOffset(const FlexFrame& f, const ComputedStyle& cs, const FlexItemSta
         return it.AutoCrossEnd ? remaining / 2 : remaining;
     }
     switch (detail::ResolvedAlign(f, cs)) {
-        case Align::Center: return remaining / 2;
-        case Align::FlexEnd: return remaining;
-        default: return 0;
+    case Align::Center:
+        return remaining / 2;
+    case Align::FlexEnd:
+        return remaining;
+    default:
+        return 0;
     }
 }
 
-}  // namespace
+} // namespace
 
 void FlexLayout::PlaceItems(FlexFrame& f)
 {
@@ -68,16 +77,23 @@ void FlexLayout::PlaceItems(FlexFrame& f)
     float crossCursor = 0;
     if (f.Wrap) {
         float linesCross = 0;
-        for (const FlexLine& line : lines) linesCross += line.Cross;
+        for (const FlexLine& line : lines)
+            linesCross += line.Cross;
         const float extra = f.FinalInnerCross - linesCross;
         switch (f.Style->AlignContent) {
-            case Align::Center: crossCursor = extra / 2; break;
-            case Align::FlexEnd: crossCursor = extra; break;
-            case Align::Stretch:
-                if (extra > 0)
-                    for (FlexLine& line : lines) line.Cross += extra / static_cast<float>(lines.size());
-                break;
-            default: break;
+        case Align::Center:
+            crossCursor = extra / 2;
+            break;
+        case Align::FlexEnd:
+            crossCursor = extra;
+            break;
+        case Align::Stretch:
+            if (extra > 0)
+                for (FlexLine& line : lines)
+                    line.Cross += extra / static_cast<float>(lines.size());
+            break;
+        default:
+            break;
         }
     }
 
@@ -121,7 +137,8 @@ void FlexLayout::PlaceItems(FlexFrame& f)
     for (Element* child : items) {
         const FlexItemState& it = child->LayoutState->Item;
         const float main = f.MainReverse ? f.FinalInnerMain - it.MainPosition - it.Target : it.MainPosition;
-        const float cross = f.CrossReverse ? f.FinalInnerCross - it.CrossPosition - it.Cross : it.CrossPosition;
+        const float cross =
+            f.CrossReverse ? f.FinalInnerCross - it.CrossPosition - it.Cross : it.CrossPosition;
         const float mainSize = it.Target, crossSize = it.Cross;
         const Rect rect = f.IsRow ? Rect{contentLeft + main, contentTop + cross, mainSize, crossSize}
                                   : Rect{contentLeft + cross, contentTop + main, crossSize, mainSize};
@@ -131,7 +148,8 @@ void FlexLayout::PlaceItems(FlexFrame& f)
     }
 }
 
-void FlexLayout::PlaceAbsoluteChildren(Element& node, Vec2 size, const BoxEdges& padding, const BoxEdges& border)
+void FlexLayout::PlaceAbsoluteChildren(Element& node, Vec2 size, const BoxEdges& padding,
+                                       const BoxEdges& border)
 {
     // Offsets and percentages refer to the padding box.
     const float boxWidth = std::max(0.0f, size.X - border.Horizontal());
@@ -150,16 +168,22 @@ void FlexLayout::PlaceAbsoluteChildren(Element& node, Vec2 size, const BoxEdges&
         if (std::isnan(width) && !std::isnan(left) && !std::isnan(right))
             width = boxWidth - left - right - margin.Horizontal();
         if (!std::isnan(width))
-            width = detail::WidthLimits(cs, boxWidth).Clamp(width, childPadding.Horizontal() + childBorder.Horizontal());
+            width = detail::WidthLimits(cs, boxWidth)
+                        .Clamp(width, childPadding.Horizontal() + childBorder.Horizontal());
         float height = cs.Height.Resolve(boxHeight);
         if (std::isnan(height) && !std::isnan(top) && !std::isnan(bottom))
             height = boxHeight - top - bottom - margin.Vertical();
         if (!std::isnan(height))
-            height = detail::HeightLimits(cs, boxHeight).Clamp(height, childPadding.Vertical() + childBorder.Vertical());
+            height = detail::HeightLimits(cs, boxHeight)
+                         .Clamp(height, childPadding.Vertical() + childBorder.Vertical());
 
         if (std::isnan(width) || std::isnan(height)) {
-            const LayoutKey measure{width, height, std::isnan(width) ? SizeMode::MaxContent : SizeMode::Exact,
-                                    std::isnan(height) ? SizeMode::MaxContent : SizeMode::Exact, boxWidth, boxHeight};
+            const LayoutKey measure{width,
+                                    height,
+                                    std::isnan(width) ? SizeMode::MaxContent : SizeMode::Exact,
+                                    std::isnan(height) ? SizeMode::MaxContent : SizeMode::Exact,
+                                    boxWidth,
+                                    boxHeight};
             const Vec2 measured = Compute(child, measure, false);
             if (std::isnan(width)) width = measured.X;
             if (std::isnan(height)) height = measured.Y;
@@ -167,15 +191,20 @@ void FlexLayout::PlaceAbsoluteChildren(Element& node, Vec2 size, const BoxEdges&
 
         // Without offsets an absolute box sits at the start of the content box.
         float x = border.Left + padding.Left + margin.Left;
-        if (!std::isnan(left)) x = border.Left + left + margin.Left;
-        else if (!std::isnan(right)) x = border.Left + boxWidth - right - margin.Right - width;
+        if (!std::isnan(left))
+            x = border.Left + left + margin.Left;
+        else if (!std::isnan(right))
+            x = border.Left + boxWidth - right - margin.Right - width;
         float y = border.Top + padding.Top + margin.Top;
-        if (!std::isnan(top)) y = border.Top + top + margin.Top;
-        else if (!std::isnan(bottom)) y = border.Top + boxHeight - bottom - margin.Bottom - height;
+        if (!std::isnan(top))
+            y = border.Top + top + margin.Top;
+        else if (!std::isnan(bottom))
+            y = border.Top + boxHeight - bottom - margin.Bottom - height;
 
         Place(child, {x, y, width, height});
-        (void)Compute(child, LayoutKey{width, height, SizeMode::Exact, SizeMode::Exact, boxWidth, boxHeight}, true);
+        (void)Compute(child, LayoutKey{width, height, SizeMode::Exact, SizeMode::Exact, boxWidth, boxHeight},
+                      true);
     }
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

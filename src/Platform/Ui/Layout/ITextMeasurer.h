@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Geometry.h"
 #include "Platform/Ui/Style/StyleValues.h"
+#include "Platform/Ui/Tree/Geometry.h"
 
 #include <string_view>
 
@@ -16,7 +16,7 @@ public:
     [[nodiscard]] virtual Vec2 Measure(std::string_view text, const ComputedStyle& style, float maxWidth) = 0;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui
 
 namespace Platform::Ui {
 
@@ -37,4 +37,4 @@ public:
     }
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

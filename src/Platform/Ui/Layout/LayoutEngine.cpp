@@ -1,8 +1,8 @@
 #include "Platform/Ui/Layout/LayoutEngine.h"
 
+#include "Platform/Ui/Layout/FlexLayout.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/ElementDetail.h"
-#include "Platform/Ui/Layout/FlexLayout.h"
 
 namespace Platform::Ui {
 
@@ -15,10 +15,11 @@ void TakeDirtyFlags(Element& element)
     if (!element.IsLayoutDirty()) return;
     element.ClearLayoutDirty();
     if (element.LayoutState) element.LayoutState->Invalidate();
-    for (const auto& child : element.Children()) TakeDirtyFlags(*child);
+    for (const auto& child : element.Children())
+        TakeDirtyFlags(*child);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<GeometryChange> LayoutEngine::Run(Element& root, Vec2 size, ITextMeasurer& measurer)
 {
@@ -30,4 +31,4 @@ std::vector<GeometryChange> LayoutEngine::Run(Element& root, Vec2 size, ITextMea
     return changes;
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

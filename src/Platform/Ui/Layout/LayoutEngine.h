@@ -12,7 +12,7 @@ class ITextMeasurer;
 
 struct GeometryChange
 {
-    std::weak_ptr<Element> Target;  // a handler may remove elements reported after it
+    std::weak_ptr<Element> Target; // a handler may remove elements reported after it
     Rect OldRect;
     Rect NewRect;
 };
@@ -25,4 +25,4 @@ public:
     static std::vector<GeometryChange> Run(Element& root, Vec2 size, ITextMeasurer& measurer);
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -1,9 +1,9 @@
 #include "Platform/Ui/Style/InlineStyle.h"
 
 #include "Platform/Core/Log.h"
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Style/StyleProperties.h"
 #include "Platform/Ui/Style/StyleSheetData.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <algorithm>
 

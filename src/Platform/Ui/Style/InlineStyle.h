@@ -24,12 +24,16 @@ public:
     void ClearAll();
     [[nodiscard]] const StyleValue* Get(PropertyId id) const;
     [[nodiscard]] bool Has(PropertyId id) const { return Get(id) != nullptr; }
-    [[nodiscard]] const std::vector<std::pair<PropertyId, StyleValue>>& Declarations() const { return _values; }
+    [[nodiscard]] const std::vector<std::pair<PropertyId, StyleValue>>& Declarations() const
+    {
+        return _values;
+    }
     // Sets every declaration of a CSS declaration list ("width: 10px; margin: 2px 4px"), as a
     // document's style attribute holds it. Bad declarations (and var(), which inline style does
     // not resolve) are skipped with a log line naming the source and line; returns how many
     // longhands were set (a shorthand counts each of its longhands).
-    int SetFromText(std::string_view declarations, std::string_view sourceName = "inline style", int line = 1);
+    int SetFromText(std::string_view declarations, std::string_view sourceName = "inline style",
+                    int line = 1);
 
     // Conveniences over Set; each takes std::nullopt to release the property.
     void SetWidth(std::optional<Length> v) { SetOrClear(PropertyId::Width, v); }
@@ -65,21 +69,23 @@ public:
     }
 
 private:
-    template <typename T>
-    void SetOrClear(PropertyId id, const std::optional<T>& v)
+    template <typename T> void SetOrClear(PropertyId id, const std::optional<T>& v)
     {
-        if (v) Set(id, StyleValue(*v));
-        else Clear(id);
+        if (v)
+            Set(id, StyleValue(*v));
+        else
+            Clear(id);
     }
-    template <typename E>
-    void SetKeyword(PropertyId id, const std::optional<E>& v)
+    template <typename E> void SetKeyword(PropertyId id, const std::optional<E>& v)
     {
-        if (v) Set(id, StyleValue(static_cast<int>(*v)));
-        else Clear(id);
+        if (v)
+            Set(id, StyleValue(static_cast<int>(*v)));
+        else
+            Clear(id);
     }
 
     Element& _owner;
     std::vector<std::pair<PropertyId, StyleValue>> _values;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

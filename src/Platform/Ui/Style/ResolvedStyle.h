@@ -21,8 +21,8 @@ public:
     [[nodiscard]] float Height() const;
     [[nodiscard]] float MinWidth() const;
     [[nodiscard]] float MinHeight() const;
-    [[nodiscard]] float MaxWidth() const;   // NaN for none
-    [[nodiscard]] float MaxHeight() const;  // NaN for none
+    [[nodiscard]] float MaxWidth() const;  // NaN for none
+    [[nodiscard]] float MaxHeight() const; // NaN for none
     [[nodiscard]] float Left() const;
     [[nodiscard]] float Top() const;
     [[nodiscard]] float MarginLeft() const;
@@ -55,7 +55,7 @@ public:
     [[nodiscard]] float FlexGrow() const;
     [[nodiscard]] float FlexShrink() const;
     [[nodiscard]] float Rotate() const;
-    [[nodiscard]] Vec2 Translate() const;  // px
+    [[nodiscard]] Vec2 Translate() const; // px
     [[nodiscard]] Vec2 Scale() const;
     // Milliseconds, in the order the sheets list them (empty when none).
     [[nodiscard]] std::span<const float> TransitionDuration() const;
@@ -65,4 +65,4 @@ private:
     const Element& _element;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -1,13 +1,13 @@
 #include "Platform/Ui/Style/StyleEngine.h"
 
 #include "Platform/Core/Log.h"
-#include "Platform/Ui/Tree/Element.h"
-#include "Platform/Ui/Tree/ElementDetail.h"
 #include "Platform/Ui/Style/StyleProperties.h"
 #include "Platform/Ui/Style/StyleSelectors.h"
 #include "Platform/Ui/Style/StyleSheetData.h"
 #include "Platform/Ui/Style/StyleTransitions.h"
 #include "Platform/Ui/Style/StyleValueParser.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Tree/ElementDetail.h"
 
 #include <algorithm>
 #include <tuple>

@@ -19,4 +19,4 @@ public:
     static bool AdvanceTransitions(Element& root, int64_t nowMs);
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

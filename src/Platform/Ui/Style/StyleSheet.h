@@ -24,4 +24,4 @@ private:
     std::unique_ptr<Data> _data;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

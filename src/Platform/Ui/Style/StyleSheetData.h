@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Style/StyleSheet.h"
 #include "Platform/Ui/Style/StyleValueParser.h"
 #include "Platform/Ui/Style/StyleValues.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <cstdint>
 #include <functional>

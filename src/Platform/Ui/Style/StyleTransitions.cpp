@@ -1,9 +1,9 @@
 #include "Platform/Ui/Style/StyleTransitions.h"
 
-#include "Platform/Ui/Tree/Element.h"
-#include "Platform/Ui/Tree/ElementDetail.h"
 #include "Platform/Ui/Style/StyleEngine.h"
 #include "Platform/Ui/Style/StyleProperties.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Tree/ElementDetail.h"
 
 #include <algorithm>
 #include <memory>

@@ -13,7 +13,13 @@ namespace Platform::Ui {
 
 inline constexpr float kUndefined = std::numeric_limits<float>::quiet_NaN();
 
-enum class LengthUnit : uint8_t { Px, Percent, Auto, None };
+enum class LengthUnit : uint8_t
+{
+    Px,
+    Percent,
+    Auto,
+    None
+};
 
 struct Length
 {
@@ -32,36 +38,117 @@ struct Length
     [[nodiscard]] float Resolve(float reference) const
     {
         switch (Unit) {
-            case LengthUnit::Px: return Value;
-            case LengthUnit::Percent: return reference * Value / 100.0f;
-            default: return kUndefined;
+        case LengthUnit::Px:
+            return Value;
+        case LengthUnit::Percent:
+            return reference * Value / 100.0f;
+        default:
+            return kUndefined;
         }
     }
     friend bool operator==(const Length&, const Length&) = default;
 };
 
-enum class Display : uint8_t { Flex, None };
-enum class Visibility : uint8_t { Visible, Hidden };
-enum class Overflow : uint8_t { Visible, Hidden };
-enum class Position : uint8_t { Relative, Absolute };
-enum class FlexDirection : uint8_t { Column, ColumnReverse, Row, RowReverse };
-enum class FlexWrap : uint8_t { NoWrap, Wrap, WrapReverse };
-enum class Justify : uint8_t { FlexStart, Center, FlexEnd, SpaceBetween, SpaceAround, SpaceEvenly };
-enum class Align : uint8_t { Auto, FlexStart, Center, FlexEnd, Stretch };
-enum class TextAlign : uint8_t { Left, Center, Right };
-enum class VerticalAlign : uint8_t { Top, Middle, Bottom };
-enum class WhiteSpace : uint8_t { Normal, NoWrap };
-enum class TextOverflow : uint8_t { Clip, Ellipsis };
-enum class FontWeight : uint8_t { Normal, Bold };
-enum class FontStyle : uint8_t { Normal, Italic };
+enum class Display : uint8_t
+{
+    Flex,
+    None
+};
+enum class Visibility : uint8_t
+{
+    Visible,
+    Hidden
+};
+enum class Overflow : uint8_t
+{
+    Visible,
+    Hidden
+};
+enum class Position : uint8_t
+{
+    Relative,
+    Absolute
+};
+enum class FlexDirection : uint8_t
+{
+    Column,
+    ColumnReverse,
+    Row,
+    RowReverse
+};
+enum class FlexWrap : uint8_t
+{
+    NoWrap,
+    Wrap,
+    WrapReverse
+};
+enum class Justify : uint8_t
+{
+    FlexStart,
+    Center,
+    FlexEnd,
+    SpaceBetween,
+    SpaceAround,
+    SpaceEvenly
+};
+enum class Align : uint8_t
+{
+    Auto,
+    FlexStart,
+    Center,
+    FlexEnd,
+    Stretch
+};
+enum class TextAlign : uint8_t
+{
+    Left,
+    Center,
+    Right
+};
+enum class VerticalAlign : uint8_t
+{
+    Top,
+    Middle,
+    Bottom
+};
+enum class WhiteSpace : uint8_t
+{
+    Normal,
+    NoWrap
+};
+enum class TextOverflow : uint8_t
+{
+    Clip,
+    Ellipsis
+};
+enum class FontWeight : uint8_t
+{
+    Normal,
+    Bold
+};
+enum class FontStyle : uint8_t
+{
+    Normal,
+    Italic
+};
 
-enum class EasingKind : uint8_t { Linear, Ease, EaseIn, EaseOut, EaseInOut, CubicBezier, StepStart, StepEnd };
+enum class EasingKind : uint8_t
+{
+    Linear,
+    Ease,
+    EaseIn,
+    EaseOut,
+    EaseInOut,
+    CubicBezier,
+    StepStart,
+    StepEnd
+};
 
 struct Easing
 {
     EasingKind Kind = EasingKind::Ease;
-    float X1 = 0, Y1 = 0, X2 = 1, Y2 = 1;  // CubicBezier control points
-    int Steps = 1;                          // StepStart / StepEnd: the number of steps
+    float X1 = 0, Y1 = 0, X2 = 1, Y2 = 1; // CubicBezier control points
+    int Steps = 1;                        // StepStart / StepEnd: the number of steps
     // Progress 0..1 through the curve for time fraction t in 0..1.
     [[nodiscard]] float Evaluate(float t) const;
     friend bool operator==(const Easing&, const Easing&) = default;
@@ -69,30 +156,83 @@ struct Easing
 
 // Every property the sheets and inline style can set. Names in the sheets are the CSS names
 // ("background-color", "border-top-left-radius", "-tint-color" is "background-tint-color").
-enum class PropertyId : uint16_t {
+enum class PropertyId : uint16_t
+{
     // box
-    Width, Height, MinWidth, MinHeight, MaxWidth, MaxHeight,
-    MarginLeft, MarginTop, MarginRight, MarginBottom,
-    PaddingLeft, PaddingTop, PaddingRight, PaddingBottom,
-    BorderLeftWidth, BorderTopWidth, BorderRightWidth, BorderBottomWidth,
-    BorderLeftColor, BorderTopColor, BorderRightColor, BorderBottomColor,
-    BorderTopLeftRadius, BorderTopRightRadius, BorderBottomRightRadius, BorderBottomLeftRadius,
+    Width,
+    Height,
+    MinWidth,
+    MinHeight,
+    MaxWidth,
+    MaxHeight,
+    MarginLeft,
+    MarginTop,
+    MarginRight,
+    MarginBottom,
+    PaddingLeft,
+    PaddingTop,
+    PaddingRight,
+    PaddingBottom,
+    BorderLeftWidth,
+    BorderTopWidth,
+    BorderRightWidth,
+    BorderBottomWidth,
+    BorderLeftColor,
+    BorderTopColor,
+    BorderRightColor,
+    BorderBottomColor,
+    BorderTopLeftRadius,
+    BorderTopRightRadius,
+    BorderBottomRightRadius,
+    BorderBottomLeftRadius,
     // position and flex
-    Position, Left, Top, Right, Bottom,
-    FlexDirection, FlexWrap, FlexGrow, FlexShrink, FlexBasis,
-    JustifyContent, AlignItems, AlignSelf, AlignContent,
+    Position,
+    Left,
+    Top,
+    Right,
+    Bottom,
+    FlexDirection,
+    FlexWrap,
+    FlexGrow,
+    FlexShrink,
+    FlexBasis,
+    JustifyContent,
+    AlignItems,
+    AlignSelf,
+    AlignContent,
     // visibility
-    Display, Visibility, Overflow, Opacity,
+    Display,
+    Visibility,
+    Overflow,
+    Opacity,
     // colours
-    Color, BackgroundColor, BackgroundTintColor,
+    Color,
+    BackgroundColor,
+    BackgroundTintColor,
     // text (Color, FontSize, FontFamily, FontWeight, FontStyle, TextAlign, VerticalAlign,
     // WhiteSpace, LetterSpacing inherit)
-    FontSize, FontFamily, FontWeight, FontStyle, TextAlign, VerticalAlign, WhiteSpace, TextOverflow,
+    FontSize,
+    FontFamily,
+    FontWeight,
+    FontStyle,
+    TextAlign,
+    VerticalAlign,
+    WhiteSpace,
+    TextOverflow,
     LetterSpacing,
     // transforms (paint and picking only)
-    TranslateX, TranslateY, Rotate, ScaleX, ScaleY, TransformOriginX, TransformOriginY,
+    TranslateX,
+    TranslateY,
+    Rotate,
+    ScaleX,
+    ScaleY,
+    TransformOriginX,
+    TransformOriginY,
     // transitions
-    TransitionProperty, TransitionDuration, TransitionTimingFunction, TransitionDelay,
+    TransitionProperty,
+    TransitionDuration,
+    TransitionTimingFunction,
+    TransitionDelay,
     Count
 };
 
@@ -144,19 +284,19 @@ struct ComputedStyle
     Ui::TextOverflow TextOverflow = Ui::TextOverflow::Clip;
     float LetterSpacing = 0;
 
-    Length TranslateX, TranslateY;  // px or % of the element's own size
-    float Rotate = 0;                // degrees, clockwise
+    Length TranslateX, TranslateY; // px or % of the element's own size
+    float Rotate = 0;              // degrees, clockwise
     float ScaleX = 1, ScaleY = 1;
     Length TransformOriginX = Length::Percent(50), TransformOriginY = Length::Percent(50);
 
-    std::vector<std::string> TransitionProperty;  // CSS names, or "all"
-    std::vector<float> TransitionDuration;         // ms
+    std::vector<std::string> TransitionProperty; // CSS names, or "all"
+    std::vector<float> TransitionDuration;       // ms
     std::vector<Easing> TransitionTimingFunction;
-    std::vector<float> TransitionDelay;            // ms
+    std::vector<float> TransitionDelay; // ms
 };
 
 // One declared value, as the parser and inline style hold it before cascading.
-using StyleValue = std::variant<Length, float, Ui::Color, std::string, std::vector<float>, std::vector<std::string>,
-                                std::vector<Easing>, int /* keyword enum value */>;
+using StyleValue = std::variant<Length, float, Ui::Color, std::string, std::vector<float>,
+                                std::vector<std::string>, std::vector<Easing>, int /* keyword enum value */>;
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -1,7 +1,7 @@
 #include "Platform/Ui/Tree/Element.h"
 
-#include "Platform/Ui/Tree/ElementDetail.h"
 #include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Tree/ElementDetail.h"
 
 #include <algorithm>
 
@@ -11,7 +11,8 @@ Element::Element() : _inline(*this) {}
 
 Element::~Element()
 {
-    for (auto& child : _children) child->_parent = nullptr;
+    for (auto& child : _children)
+        child->_parent = nullptr;
 }
 
 void Element::SetName(std::string name)
@@ -48,8 +49,10 @@ bool Element::ToggleClass(std::string_view name)
 
 void Element::EnableClass(std::string_view name, bool enable)
 {
-    if (enable) AddClass(name);
-    else RemoveClass(name);
+    if (enable)
+        AddClass(name);
+    else
+        RemoveClass(name);
 }
 
 void Element::ClearClasses()
@@ -93,14 +96,15 @@ void Element::Insert(std::size_t index, std::shared_ptr<Element> child)
 
 void Element::AttachChild(std::size_t index, std::shared_ptr<Element> child)
 {
-    if (child.get() == this || child->IsAncestorOf(*this)) return;  // a cycle would leak the tree
+    if (child.get() == this || child->IsAncestorOf(*this)) return; // a cycle would leak the tree
     if (child->_parent == this) {
         // A move within the same parent keeps the element attached.
         const int from = IndexOf(*child);
         auto held = _children[static_cast<std::size_t>(from)];
         _children.erase(_children.begin() + from);
         if (static_cast<std::size_t>(from) < index) --index;
-        _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(std::min(index, _children.size())), held);
+        _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(std::min(index, _children.size())),
+                         held);
         NotifyTreeChanged();
         return;
     }
@@ -132,7 +136,8 @@ void Element::RemoveFromHierarchy()
 
 void Element::Clear()
 {
-    while (!_children.empty()) DetachChild(_children.size() - 1);
+    while (!_children.empty())
+        DetachChild(_children.size() - 1);
 }
 
 void Element::DetachChild(std::size_t index)
@@ -317,7 +322,8 @@ void Element::AddStyleSheet(std::shared_ptr<const StyleSheet> sheet)
 
 void Element::RemoveStyleSheet(const StyleSheet& sheet)
 {
-    const auto it = std::find_if(_sheets.begin(), _sheets.end(), [&](const auto& s) { return s.get() == &sheet; });
+    const auto it =
+        std::find_if(_sheets.begin(), _sheets.end(), [&](const auto& s) { return s.get() == &sheet; });
     if (it == _sheets.end()) return;
     _sheets.erase(it);
     MarkStyleDirty();
@@ -333,7 +339,8 @@ CallbackId Element::AddPaintCallback(PaintCallback callback)
 
 void Element::RemovePaintCallback(CallbackId id)
 {
-    const auto it = std::find_if(_paintCallbacks.begin(), _paintCallbacks.end(), [&](const auto& p) { return p.first == id; });
+    const auto it = std::find_if(_paintCallbacks.begin(), _paintCallbacks.end(),
+                                 [&](const auto& p) { return p.first == id; });
     if (it == _paintCallbacks.end()) return;
     _paintCallbacks.erase(it);
     MarkDirtyRepaint();
@@ -363,15 +370,17 @@ void Element::MarkDirtyRepaint()
 void Element::MarkStyleDirty()
 {
     _styleDirty = true;
-    for (Element* p = _parent; p && !p->_styleDirtyBelow; p = p->_parent) p->_styleDirtyBelow = true;
+    for (Element* p = _parent; p && !p->_styleDirtyBelow; p = p->_parent)
+        p->_styleDirtyBelow = true;
     if (_panel) _panel->RequestUpdate();
 }
 
 void Element::MarkLayoutDirty()
 {
-    for (Element* e = this; e && !e->_layoutDirty; e = e->_parent) e->_layoutDirty = true;
+    for (Element* e = this; e && !e->_layoutDirty; e = e->_parent)
+        e->_layoutDirty = true;
     _layoutDirty = true;
     if (_panel) _panel->RequestUpdate();
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Platform/Ui/Events/Events.h"
-#include "Platform/Ui/Tree/Geometry.h"
-#include "Platform/Ui/Style/InlineStyle.h"
-#include "Platform/Ui/Tree/MeshGenerationContext.h"
-#include "Platform/Ui/Style/ResolvedStyle.h"
 #include "Platform/Ui/Documents/Scheduler.h"
+#include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Style/InlineStyle.h"
+#include "Platform/Ui/Style/ResolvedStyle.h"
 #include "Platform/Ui/Style/StyleValues.h"
+#include "Platform/Ui/Tree/Geometry.h"
+#include "Platform/Ui/Tree/MeshGenerationContext.h"
 
 #include <any>
 #include <cstdint>
@@ -23,18 +23,39 @@ class Panel;
 class StyleSheet;
 
 namespace detail {
-struct CallbackList;  // EventCallbacks.cpp
-struct StyleData;     // style engine's per-element state (matched rules, transitions)
-struct LayoutData;    // layout engine's per-element cache
-struct PaintData;     // renderer's per-element cache
-}  // namespace detail
+struct CallbackList; // EventCallbacks.cpp
+struct StyleData;    // style engine's per-element state (matched rules, transitions)
+struct LayoutData;   // layout engine's per-element cache
+struct PaintData;    // renderer's per-element cache
+} // namespace detail
 
-enum class PickingMode : uint8_t { Position, Ignore };
+enum class PickingMode : uint8_t
+{
+    Position,
+    Ignore
+};
 
-enum class PseudoState : uint8_t { None = 0, Hover = 1, Active = 2, Focus = 4, Checked = 8, Disabled = 16 };
-constexpr PseudoState operator|(PseudoState a, PseudoState b) { return PseudoState(uint8_t(a) | uint8_t(b)); }
-constexpr PseudoState operator&(PseudoState a, PseudoState b) { return PseudoState(uint8_t(a) & uint8_t(b)); }
-constexpr PseudoState operator~(PseudoState a) { return PseudoState(~uint8_t(a)); }
+enum class PseudoState : uint8_t
+{
+    None = 0,
+    Hover = 1,
+    Active = 2,
+    Focus = 4,
+    Checked = 8,
+    Disabled = 16
+};
+constexpr PseudoState operator|(PseudoState a, PseudoState b)
+{
+    return PseudoState(uint8_t(a) | uint8_t(b));
+}
+constexpr PseudoState operator&(PseudoState a, PseudoState b)
+{
+    return PseudoState(uint8_t(a) & uint8_t(b));
+}
+constexpr PseudoState operator~(PseudoState a)
+{
+    return PseudoState(~uint8_t(a));
+}
 
 using CallbackId = uint64_t;
 using PaintCallback = std::function<void(MeshGenerationContext&)>;
@@ -58,7 +79,7 @@ public:
     // Classes, in the order they were added.
     void AddClass(std::string_view name);
     void RemoveClass(std::string_view name);
-    bool ToggleClass(std::string_view name);  // returns whether the class is now present
+    bool ToggleClass(std::string_view name); // returns whether the class is now present
     void EnableClass(std::string_view name, bool enable);
     void ClearClasses();
     [[nodiscard]] bool HasClass(std::string_view name) const;
@@ -78,7 +99,7 @@ public:
     void RemoveAt(std::size_t index);
     void RemoveFromHierarchy();
     void Clear();
-    [[nodiscard]] int IndexOf(const Element& child) const;  // -1 when not a child
+    [[nodiscard]] int IndexOf(const Element& child) const; // -1 when not a child
     void BringToFront();
     void SendToBack();
     void PlaceBehind(Element& sibling);
@@ -106,7 +127,7 @@ public:
     [[nodiscard]] const std::string& Tooltip() const { return _tooltip; }
     void SetTooltip(std::string text) { _tooltip = std::move(text); }
 
-    [[nodiscard]] PseudoState PseudoStates() const;  // Disabled is derived from the hierarchy
+    [[nodiscard]] PseudoState PseudoStates() const; // Disabled is derived from the hierarchy
     void SetPseudoState(PseudoState state, bool on);
 
     // Queries over this element and its descendants, depth first, this element included.
@@ -134,8 +155,7 @@ public:
         return all;
     }
     // Elements whose dynamic type is exactly T (not a subclass).
-    template <typename T>
-    [[nodiscard]] std::vector<T*> QueryExact()
+    template <typename T> [[nodiscard]] std::vector<T*> QueryExact()
     {
         std::vector<T*> all;
         Walk([&](Element& e) {
@@ -144,8 +164,7 @@ public:
         return all;
     }
     // The direct child whose dynamic type is exactly T, or null.
-    template <typename T>
-    [[nodiscard]] T* ChildOfExactType() const
+    template <typename T> [[nodiscard]] T* ChildOfExactType() const
     {
         for (const auto& c : _children)
             if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
@@ -167,20 +186,23 @@ public:
     [[nodiscard]] ResolvedStyle Resolved() const { return ResolvedStyle(*this); }
     void AddStyleSheet(std::shared_ptr<const StyleSheet> sheet);
     void RemoveStyleSheet(const StyleSheet& sheet);
-    [[nodiscard]] const std::vector<std::shared_ptr<const StyleSheet>>& StyleSheets() const { return _sheets; }
+    [[nodiscard]] const std::vector<std::shared_ptr<const StyleSheet>>& StyleSheets() const
+    {
+        return _sheets;
+    }
     // Custom properties ("--name") after the cascade, as their declared text; null when unset.
     [[nodiscard]] const std::string* CustomProperty(std::string_view name) const;
 
     // Geometry (ElementGeometry.cpp). Layout(): the border box relative to the parent's border
     // box, before transforms; NaN sizes before the first layout.
     [[nodiscard]] Rect Layout() const { return _layout; }
-    void SetLayout(const Rect& rect) { _layout = rect; }  // for the layout engine
+    void SetLayout(const Rect& rect) { _layout = rect; } // for the layout engine
     [[nodiscard]] Rect LocalBound() const { return {0, 0, _layout.Width, _layout.Height}; }
-    [[nodiscard]] Rect ContentRect() const;  // local, inside padding and borders
-    [[nodiscard]] Rect PaddingRect() const;  // local, inside borders
+    [[nodiscard]] Rect ContentRect() const; // local, inside padding and borders
+    [[nodiscard]] Rect PaddingRect() const; // local, inside borders
     // Parent space <- local space: position, then translate, rotate and scale about the origin.
     [[nodiscard]] Transform2D LocalTransform() const;
-    [[nodiscard]] Transform2D WorldTransform() const;  // panel space <- local space
+    [[nodiscard]] Transform2D WorldTransform() const; // panel space <- local space
     [[nodiscard]] Rect WorldBound() const;
     [[nodiscard]] Vec2 WorldToLocal(Vec2 p) const;
     [[nodiscard]] Vec2 LocalToWorld(Vec2 p) const;
@@ -197,7 +219,8 @@ public:
         return RegisterCallbackErased(TEvent::TypeId, phase,
                                       [h = std::move(handler)](EventBase& e) { h(static_cast<TEvent&>(e)); });
     }
-    CallbackId RegisterCallbackErased(EventType type, TrickleDown phase, std::function<void(EventBase&)> handler);
+    CallbackId RegisterCallbackErased(EventType type, TrickleDown phase,
+                                      std::function<void(EventBase&)> handler);
     void UnregisterCallback(CallbackId id);
     [[nodiscard]] bool HasCallbacks(EventType type) const;
     // For the dispatcher: runs this element's handlers for the event's phase.
@@ -270,4 +293,4 @@ private:
     CallbackId _nextPaintId = 0;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -1,7 +1,7 @@
 #include "Platform/Ui/Tree/Element.h"
 
-#include "Platform/Ui/Tree/ElementDetail.h"
 #include "Platform/Ui/Layout/detail/LayoutBox.h"
+#include "Platform/Ui/Tree/ElementDetail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,7 @@ float Inset(float size, float edges)
     return std::isnan(size) ? size : std::max(0.0f, size - edges);
 }
 
-}  // namespace
+} // namespace
 
 Rect Element::PaddingRect() const
 {
@@ -36,7 +36,8 @@ Rect Element::PaddingRect() const
         const auto& b = LayoutState->Border;
         border = {b[0], b[1], b[2], b[3]};
     }
-    return {border.Left, border.Top, Inset(_layout.Width, border.Horizontal()), Inset(_layout.Height, border.Vertical())};
+    return {border.Left, border.Top, Inset(_layout.Width, border.Horizontal()),
+            Inset(_layout.Height, border.Vertical())};
 }
 
 Rect Element::ContentRect() const
@@ -63,12 +64,15 @@ Transform2D Element::LocalTransform() const
     const Transform2D position = Transform2D::Translation(FiniteOrZero(_layout.X), FiniteOrZero(_layout.Y));
     const ComputedStyle& s = _computed;
     const float width = FiniteOrZero(_layout.Width), height = FiniteOrZero(_layout.Height);
-    const float translateX = LengthOrZero(s.TranslateX, width), translateY = LengthOrZero(s.TranslateY, height);
+    const float translateX = LengthOrZero(s.TranslateX, width),
+                translateY = LengthOrZero(s.TranslateY, height);
     const bool rotates = s.Rotate != 0 && std::isfinite(s.Rotate);
     const bool scales = s.ScaleX != 1 || s.ScaleY != 1;
-    if (!rotates && !scales) return Transform2D::Translation(position.E + translateX, position.F + translateY);
+    if (!rotates && !scales)
+        return Transform2D::Translation(position.E + translateX, position.F + translateY);
 
-    const float originX = LengthOrZero(s.TransformOriginX, width), originY = LengthOrZero(s.TransformOriginY, height);
+    const float originX = LengthOrZero(s.TransformOriginX, width),
+                originY = LengthOrZero(s.TransformOriginY, height);
     Transform2D about = Transform2D::Translation(originX + translateX, originY + translateY);
     if (rotates) about = about * Transform2D::Rotation(s.Rotate);
     if (scales) about = about * Transform2D::Scaling(FiniteOrZero(s.ScaleX), FiniteOrZero(s.ScaleY));
@@ -78,7 +82,8 @@ Transform2D Element::LocalTransform() const
 Transform2D Element::WorldTransform() const
 {
     Transform2D world = LocalTransform();
-    for (const Element* p = _parent; p; p = p->_parent) world = p->LocalTransform() * world;
+    for (const Element* p = _parent; p; p = p->_parent)
+        world = p->LocalTransform() * world;
     return world;
 }
 
@@ -108,4 +113,4 @@ Vec2 Element::ChangeCoordinatesTo(const Element& destination, Vec2 point) const
     return (destination.WorldTransform().Inverse() * WorldTransform()).Apply(point);
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

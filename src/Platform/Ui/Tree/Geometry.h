@@ -33,7 +33,10 @@ struct Rect
     [[nodiscard]] Vec2 Size() const { return {Width, Height}; }
     [[nodiscard]] Vec2 Center() const { return {X + Width / 2, Y + Height / 2}; }
     [[nodiscard]] bool IsEmpty() const { return !(Width > 0) || !(Height > 0); }
-    [[nodiscard]] bool Contains(Vec2 p) const { return p.X >= X && p.X < Right() && p.Y >= Y && p.Y < Bottom(); }
+    [[nodiscard]] bool Contains(Vec2 p) const
+    {
+        return p.X >= X && p.X < Right() && p.Y >= Y && p.Y < Bottom();
+    }
     [[nodiscard]] bool Intersects(const Rect& o) const
     {
         return X < o.Right() && o.X < Right() && Y < o.Bottom() && o.Y < Bottom();
@@ -99,7 +102,7 @@ struct Transform2D
     // this applied after `inner`: (this * inner)(p) == this(inner(p)).
     [[nodiscard]] Transform2D operator*(const Transform2D& inner) const
     {
-        return {A * inner.A + C * inner.B, B * inner.A + D * inner.B, A * inner.C + C * inner.D,
+        return {A * inner.A + C * inner.B, B * inner.A + D * inner.B,     A * inner.C + C * inner.D,
                 B * inner.C + D * inner.D, A * inner.E + C * inner.F + E, B * inner.E + D * inner.F + F};
     }
     [[nodiscard]] Vec2 Apply(Vec2 p) const { return {A * p.X + C * p.Y + E, B * p.X + D * p.Y + F}; }
@@ -116,8 +119,8 @@ struct Transform2D
     // The bounding box of the transformed rectangle.
     [[nodiscard]] Rect ApplyBounds(const Rect& r) const
     {
-        const Vec2 p[4] = {Apply({r.Left(), r.Top()}), Apply({r.Right(), r.Top()}), Apply({r.Right(), r.Bottom()}),
-                           Apply({r.Left(), r.Bottom()})};
+        const Vec2 p[4] = {Apply({r.Left(), r.Top()}), Apply({r.Right(), r.Top()}),
+                           Apply({r.Right(), r.Bottom()}), Apply({r.Left(), r.Bottom()})};
         float l = p[0].X, t = p[0].Y, rr = p[0].X, b = p[0].Y;
         for (const Vec2& q : p) {
             l = std::min(l, q.X);
@@ -130,4 +133,4 @@ struct Transform2D
     friend bool operator==(const Transform2D&, const Transform2D&) = default;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -8,9 +8,10 @@ namespace Platform::Ui {
 namespace {
 // Indices are 16-bit, so a mesh can address at most this many vertices.
 constexpr std::size_t kMaxMeshVertices = std::numeric_limits<uint16_t>::max();
-}  // namespace
+} // namespace
 
-MeshGenerationContext::MeshWriteData MeshGenerationContext::Allocate(std::size_t vertexCount, std::size_t indexCount)
+MeshGenerationContext::MeshWriteData MeshGenerationContext::Allocate(std::size_t vertexCount,
+                                                                     std::size_t indexCount)
 {
     if (vertexCount == 0 || vertexCount > kMaxMeshVertices) return {};
     // The command goes in now, so the mesh draws between the painter's commands issued before and after.
@@ -25,4 +26,4 @@ MeshGenerationContext::MeshWriteData MeshGenerationContext::Allocate(std::size_t
     return {mesh.Vertices, mesh.Indices};
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -14,7 +14,9 @@ class Element;
 class MeshGenerationContext
 {
 public:
-    MeshGenerationContext(Element& element, DrawList& list) : _element(element), _list(list), _painter(list) {}
+    MeshGenerationContext(Element& element, DrawList& list) : _element(element), _list(list), _painter(list)
+    {
+    }
 
     [[nodiscard]] Element& VisualElement() const { return _element; }
     [[nodiscard]] Painter2D& Painter() { return _painter; }
@@ -33,4 +35,4 @@ private:
     Painter2D _painter;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -47,4 +47,4 @@ void PaintedElement::CopyCorners(const Element& host, Element& element)
     }
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

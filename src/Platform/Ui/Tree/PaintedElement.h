@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Style/InlineStyle.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <memory>
 
@@ -27,8 +27,7 @@ public:
 
     // host's direct child of exactly type T or, when it has none, a new T inserted as its
     // first child; null for a null host.
-    template <typename T>
-    [[nodiscard]] static std::shared_ptr<T> In(Element* host)
+    template <typename T> [[nodiscard]] static std::shared_ptr<T> In(Element* host)
     {
         if (host == nullptr) return nullptr;
         if (auto* existing = host->ChildOfExactType<T>())
@@ -39,4 +38,4 @@ public:
     }
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -12,7 +12,7 @@ PathSegment Segment(PathVerb verb, Vec2 p0 = {}, Vec2 p1 = {}, Vec2 p2 = {})
     s.P2 = p2;
     return s;
 }
-}  // namespace
+} // namespace
 
 void Painter2D::BeginPath()
 {
@@ -73,4 +73,4 @@ void Painter2D::Stroke()
     command.State = _state;
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

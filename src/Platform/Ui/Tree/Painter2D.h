@@ -7,11 +7,33 @@
 
 namespace Platform::Ui {
 
-enum class LineCap : uint8_t { Butt, Round, Square };
-enum class LineJoin : uint8_t { Miter, Round, Bevel };
-enum class FillRule : uint8_t { NonZero, EvenOdd };
+enum class LineCap : uint8_t
+{
+    Butt,
+    Round,
+    Square
+};
+enum class LineJoin : uint8_t
+{
+    Miter,
+    Round,
+    Bevel
+};
+enum class FillRule : uint8_t
+{
+    NonZero,
+    EvenOdd
+};
 
-enum class PathVerb : uint8_t { MoveTo, LineTo, CubicTo, Arc, ArcTo, Close };
+enum class PathVerb : uint8_t
+{
+    MoveTo,
+    LineTo,
+    CubicTo,
+    Arc,
+    ArcTo,
+    Close
+};
 
 // One path segment as recorded. Arc: P0 = centre, Radius, StartDeg and EndDeg (clockwise on
 // screen, y down), Anticlockwise; ArcTo: P0, P1 = tangent points, Radius; CubicTo: P0, P1
@@ -36,7 +58,12 @@ struct PaintState
     float MiterLimit = 10;
 };
 
-enum class DrawKind : uint8_t { Fill, Stroke, Mesh };
+enum class DrawKind : uint8_t
+{
+    Fill,
+    Stroke,
+    Mesh
+};
 
 // One drawing operation in element-local pixels: a filled or stroked path with the state it was
 // drawn with, or a mesh (index into DrawList::Meshes).
@@ -51,14 +78,14 @@ struct DrawCommand
 
 struct MeshVertex
 {
-    Vec2 Position;  // element-local pixels
+    Vec2 Position; // element-local pixels
     Color Tint;
 };
 
 struct Mesh
 {
     std::vector<MeshVertex> Vertices;
-    std::vector<uint16_t> Indices;  // triangles
+    std::vector<uint16_t> Indices; // triangles
 };
 
 // What an element's paint callbacks produced, replayed by the rasterizer and read by tests.
@@ -109,4 +136,4 @@ private:
     PaintState _state;
 };
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

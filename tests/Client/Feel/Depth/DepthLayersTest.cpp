@@ -37,7 +37,10 @@ protected:
         _host->AddClass("host");
     }
 
-    static Rect Grown(const Rect& r, float by) { return {r.X - by, r.Y - by, r.Width + 2 * by, r.Height + 2 * by}; }
+    static Rect Grown(const Rect& r, float by)
+    {
+        return {r.X - by, r.Y - by, r.Width + 2 * by, r.Height + 2 * by};
+    }
     static void ExpectRect(const Rect& actual, const Rect& expected, const char* why)
     {
         EXPECT_NEAR(actual.X, expected.X, kTol) << why;
@@ -62,8 +65,8 @@ TEST_F(DepthLayersTest, GlowStandsJustBeforeItsHostOverTheHostGrownByItsReach)
     // The parent's 2 px border is accounted for: the layer lines up with the host's border box.
     ExpectRect(glow->Layout(), Grown(_host->Layout(), 12), "glow box");
     const auto list = Record(*glow);
-    EXPECT_EQ(VertexCount(list), 25u + 48u + 48u);  // one bloom
-    EXPECT_NEAR(list.Meshes[0].Vertices[0].Position.X, 62, kTol);  // centred on the host: 12 + 100 / 2
+    EXPECT_EQ(VertexCount(list), 25u + 48u + 48u);                // one bloom
+    EXPECT_NEAR(list.Meshes[0].Vertices[0].Position.X, 62, kTol); // centred on the host: 12 + 100 / 2
 }
 
 TEST_F(DepthLayersTest, HiddenHostHidesItsGlowWhichReturnsAtTheHostsNewPlace)
@@ -114,7 +117,7 @@ TEST_F(DepthLayersTest, HostWithoutParentWarnsOnceAndPaintsOncePlaced)
     orphan->AddClass("host");
     auto glow = GlowLayer::For(orphan.get());
     for (int i = 0; i < 3; ++i) {
-        glow->Detach();  // every attach mounts again
+        glow->Detach(); // every attach mounts again
         glow->Attach(orphan.get());
         Settle();
     }
@@ -132,7 +135,7 @@ TEST_F(DepthLayersTest, HostLeavingItsParentTakesTheLayerOutAndABranchCarriesItA
 {
     auto shadow = ElevationLayer::For(_host.get());
     Settle();
-    auto sibling = Add(*_wrap);  // after the host: must still be detached with the branch
+    auto sibling = Add(*_wrap); // after the host: must still be detached with the branch
     Settle();
 
     // The whole branch leaves and comes back: the layer travels with it, in place.
@@ -155,13 +158,18 @@ TEST_F(DepthLayersTest, HostLeavingItsParentTakesTheLayerOutAndABranchCarriesItA
 
 TEST_F(DepthLayersTest, ElevationLevelsReachAndDrop)
 {
-    struct Case { int level; std::string_view expected; };
+    struct Case
+    {
+        int level;
+        std::string_view expected;
+    };
     const Case cases[] = {{1, "elev--1"}, {2, "elev--2"}, {3, "elev--3"}, {5, "elev--3"}, {0, "elev--1"}};
     ElevationLayer layer;
     for (const Case& c : cases) {
         layer.SetLevel(static_cast<Elevation>(c.level));
         int levelClasses = 0;
-        for (const std::string_view l : ElevationLayer::Levels) levelClasses += layer.HasClass(l) ? 1 : 0;
+        for (const std::string_view l : ElevationLayer::Levels)
+            levelClasses += layer.HasClass(l) ? 1 : 0;
         EXPECT_EQ(levelClasses, 1) << c.level;
         EXPECT_TRUE(layer.HasClass(c.expected)) << c.level;
     }
@@ -189,7 +197,8 @@ TEST_F(DepthLayersTest, ElevationLevelsReachAndDrop)
 TEST_F(DepthLayersTest, ShadowWithoutDropDrawsOnlyItsRim)
 {
     auto shadow = ElevationLayer::For(_host.get());
-    shadow->Style().Set(Platform::Ui::PropertyId::BorderBottomLeftRadius, Platform::Ui::StyleValue(Platform::Ui::Length::Px(0)));
+    shadow->Style().Set(Platform::Ui::PropertyId::BorderBottomLeftRadius,
+                        Platform::Ui::StyleValue(Platform::Ui::Length::Px(0)));
     Settle();
     EXPECT_EQ(VertexCount(Record(*shadow)), 144u) << "two strips, no core";
 }
@@ -223,5 +232,5 @@ TEST_F(DepthLayersTest, LitAndHiddenAreStateClasses)
     EXPECT_FALSE(glow->HasClass("glow--accent"));
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

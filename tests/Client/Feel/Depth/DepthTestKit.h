@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Panel.h"
-#include "Platform/Ui/Tree/Painter2D.h"
 #include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Tree/Painter2D.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,10 @@ class DepthFixture : public ::testing::Test
 protected:
     DepthFixture() { _panel.SetSize({400, 800}); }
 
-    void UseSheet(std::string_view css) { _panel.Root().AddStyleSheet(Platform::Ui::StyleSheet::Parse(css, "test.css")); }
+    void UseSheet(std::string_view css)
+    {
+        _panel.Root().AddStyleSheet(Platform::Ui::StyleSheet::Parse(css, "test.css"));
+    }
     // One UI update kFrameMs after the previous one.
     void Update(int64_t stepMs = kFrameMs)
     {
@@ -28,7 +31,8 @@ protected:
     }
     void Settle()
     {
-        for (int i = 0; i < kSettleFrames; ++i) Update();
+        for (int i = 0; i < kSettleFrames; ++i)
+            Update();
     }
     template <typename T = Platform::Ui::Element, typename... Args>
     std::shared_ptr<T> Add(Platform::Ui::Element& into, Args&&... args)
@@ -57,14 +61,16 @@ inline Platform::Ui::DrawList Record(Platform::Ui::Element& element)
 inline std::size_t VertexCount(const Platform::Ui::DrawList& list)
 {
     std::size_t n = 0;
-    for (const auto& m : list.Meshes) n += m.Vertices.size();
+    for (const auto& m : list.Meshes)
+        n += m.Vertices.size();
     return n;
 }
 
 inline std::size_t IndexCount(const Platform::Ui::DrawList& list)
 {
     std::size_t n = 0;
-    for (const auto& m : list.Meshes) n += m.Indices.size();
+    for (const auto& m : list.Meshes)
+        n += m.Indices.size();
     return n;
 }
 
@@ -75,7 +81,8 @@ inline Platform::Ui::Color ColourNear(const Platform::Ui::DrawList& list, Platfo
     Platform::Ui::Color found;
     for (const auto& m : list.Meshes)
         for (const auto& v : m.Vertices) {
-            const float d = (v.Position.X - p.X) * (v.Position.X - p.X) + (v.Position.Y - p.Y) * (v.Position.Y - p.Y);
+            const float d =
+                (v.Position.X - p.X) * (v.Position.X - p.X) + (v.Position.Y - p.Y) * (v.Position.Y - p.Y);
             if (d < best) {
                 best = d;
                 found = v.Tint;
@@ -84,4 +91,4 @@ inline Platform::Ui::Color ColourNear(const Platform::Ui::DrawList& list, Platfo
     return found;
 }
 
-}  // namespace Casino::Client::Feel::DepthTest
+} // namespace Casino::Client::Feel::DepthTest

@@ -30,7 +30,7 @@ protected:
         UseSheet(kSheet);
         _host = Add(Root());
         _host->AddClass("host");
-        Add(*_host);  // an existing child the gradient must go before
+        Add(*_host); // an existing child the gradient must go before
     }
     std::shared_ptr<Element> _host;
 };
@@ -49,7 +49,8 @@ TEST_F(GradientFillTest, InBecomesTheHostsFirstChildCoveringIt)
     fill->SetRamp(GradientRamp::Veil);
     fill->SetRamp(static_cast<GradientRamp>(9));
     int ramps = 0;
-    for (const std::string_view r : GradientFill::Ramps) ramps += fill->HasClass(r) ? 1 : 0;
+    for (const std::string_view r : GradientFill::Ramps)
+        ramps += fill->HasClass(r) ? 1 : 0;
     EXPECT_EQ(ramps, 1);
     EXPECT_TRUE(fill->HasClass("grad--veil"));
 
@@ -71,8 +72,8 @@ TEST_F(GradientFillTest, RampColoursAtTheCornersFollowTheFallbacks)
     };
     const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, hostBack = Color::Rgba8(0x20, 0x40, 0x80);
     const Case cases[] = {
-        {"text colour only fades out downward", "top-only", false, GradientShape::Vertical, red.WithAlpha(0.8f),
-         red.WithAlpha(0)},
+        {"text colour only fades out downward", "top-only", false, GradientShape::Vertical,
+         red.WithAlpha(0.8f), red.WithAlpha(0)},
         {"text colour only ends in the host's background", "top-only", true, GradientShape::Vertical,
          red.WithAlpha(0.8f), hostBack},
         {"both colours, left to right", "both", false, GradientShape::Horizontal, red, blue},
@@ -97,7 +98,7 @@ TEST_F(GradientFillTest, RampColoursAtTheCornersFollowTheFallbacks)
 TEST_F(GradientFillTest, EmptyColoursOrAnEmptyBoxDrawNothing)
 {
     auto fill = GradientFill::In(_host.get());
-    _host->AddClass("backed");  // a host background alone does not switch the ramp on
+    _host->AddClass("backed"); // a host background alone does not switch the ramp on
     Settle();
     EXPECT_TRUE(Record(*fill).Meshes.empty());
 
@@ -139,5 +140,5 @@ TEST_F(GradientFillTest, CopiesTheHostsCornersAndStaysInsideThem)
     EXPECT_TRUE(reachesBottomRight) << "the square corner is filled to its point";
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

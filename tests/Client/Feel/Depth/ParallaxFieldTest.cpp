@@ -40,7 +40,7 @@ TEST_F(ParallaxFieldTest, DriftsOnlyWhileDriftingAndAttached)
     EXPECT_FALSE(field->IsTicking()) << "detached";
     Root().Add(field);
     EXPECT_TRUE(field->IsTicking());
-    Update();  // the first run is on the next update
+    Update(); // the first run is on the next update
     const float start = field->DriftX();
     Update(ParallaxField::TickMs);
     Update(ParallaxField::TickMs);
@@ -66,7 +66,11 @@ TEST_F(ParallaxFieldTest, DriftsOnlyWhileDriftingAndAttached)
 
 TEST_F(ParallaxFieldTest, SpeedScalesTheDriftAndNegativeStopsItWhileTicking)
 {
-    struct Case { float speed; float stored; };
+    struct Case
+    {
+        float speed;
+        float stored;
+    };
     const Case cases[] = {{3.0f, 3.0f}, {-2.0f, 0.0f}, {0.0f, 0.0f}};
     for (const Case& c : cases) {
         auto field = Add<ParallaxField>(Root());
@@ -76,14 +80,20 @@ TEST_F(ParallaxFieldTest, SpeedScalesTheDriftAndNegativeStopsItWhileTicking)
         const float start = field->DriftX();
         Update(ParallaxField::TickMs);
         EXPECT_TRUE(field->IsTicking()) << c.speed;
-        EXPECT_NEAR(field->DriftX() - start, ParallaxField::TickMs * kDriftPerMs * c.stored, 1e-6f) << c.speed;
+        EXPECT_NEAR(field->DriftX() - start, ParallaxField::TickMs * kDriftPerMs * c.stored, 1e-6f)
+            << c.speed;
         field->RemoveFromHierarchy();
     }
 }
 
 TEST_F(ParallaxFieldTest, PaintsSpecksAndLanternsFromTheStyle)
 {
-    struct Case { const char* cls; std::size_t discs; const char* why; };
+    struct Case
+    {
+        const char* cls;
+        std::size_t discs;
+        const char* why;
+    };
     const Case cases[] = {
         {"", 26, "every speck and lantern"},
         {"no-lanterns", 22, "lanterns switched off"},
@@ -129,5 +139,5 @@ TEST_F(ParallaxFieldTest, DeeperSpecksAreLargerAndDriftLeft)
     EXPECT_TRUE(wrapped < 0.05f || wrapped > 299.95f) << "moved left by drift * (depth + 0.35), wrapping";
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

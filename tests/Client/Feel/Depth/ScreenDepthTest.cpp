@@ -1,5 +1,5 @@
-#include "Client/Feel/Depth/ElevationLayer.h"
 #include "Client/Feel/Depth/ScreenDepth.h"
+#include "Client/Feel/Depth/ElevationLayer.h"
 #include "DepthTestKit.h"
 #include "Platform/Ui/Controls/Label.h"
 
@@ -51,8 +51,10 @@ Found LayersOf(Element& host)
 
 std::shared_ptr<Element> Make(const std::vector<std::string>& classes, const char* labelText = nullptr)
 {
-    std::shared_ptr<Element> e = labelText ? std::make_shared<Platform::Ui::Label>(labelText) : std::make_shared<Element>();
-    for (const auto& c : classes) e->AddClass(c);
+    std::shared_ptr<Element> e =
+        labelText ? std::make_shared<Platform::Ui::Label>(labelText) : std::make_shared<Element>();
+    for (const auto& c : classes)
+        e->AddClass(c);
     return e;
 }
 
@@ -75,17 +77,33 @@ TEST_F(ScreenDepthTest, ClassesChooseShadowGradientAndGlow)
         Found expected;
     };
     const Case cases[] = {
-        {"card: card shadow and surface gradient", {"card"}, nullptr, {E::Card, R::Surface, S::Vertical, false, {}, {}}},
-        {"card and felt: felt wins the gradient", {"card", "felt"}, nullptr, {E::Card, R::Surface, S::Radial, true, {}, {}}},
-        {"modal beats betslip's sheet, betslip still gives a surface", {"modal", "betslip"}, nullptr,
+        {"card: card shadow and surface gradient",
+         {"card"},
+         nullptr,
+         {E::Card, R::Surface, S::Vertical, false, {}, {}}},
+        {"card and felt: felt wins the gradient",
+         {"card", "felt"},
+         nullptr,
+         {E::Card, R::Surface, S::Radial, true, {}, {}}},
+        {"modal beats betslip's sheet, betslip still gives a surface",
+         {"modal", "betslip"},
+         nullptr,
          {E::Modal, R::Surface, S::Vertical, false, {}, {}}},
         {"sheet suffix", {"wallet__dock"}, nullptr, {E::Sheet, {}, {}, false, {}, {}}},
         {"card suffix", {"fairness__panel"}, nullptr, {E::Card, {}, {}, false, {}, {}}},
         {"a bare suffix is no card", {"__panel"}, nullptr, {}},
-        {"primary label with text: glow, no gradient", {"btn--primary"}, "Play", {{}, {}, {}, false, GlowHue::Accent, GlowReach::Medium}},
-        {"primary label without text: accent gradient and glow", {"btn--primary"}, "",
+        {"primary label with text: glow, no gradient",
+         {"btn--primary"},
+         "Play",
+         {{}, {}, {}, false, GlowHue::Accent, GlowReach::Medium}},
+        {"primary label without text: accent gradient and glow",
+         {"btn--primary"},
+         "",
          {{}, R::Accent, S::Vertical, false, GlowHue::Accent, GlowReach::Medium}},
-        {"money figure: small gold glow", {"balance-pill"}, nullptr, {{}, {}, {}, false, GlowHue::Gold, GlowReach::Small}},
+        {"money figure: small gold glow",
+         {"balance-pill"},
+         nullptr,
+         {{}, {}, {}, false, GlowHue::Gold, GlowReach::Small}},
         {"excluded class", {"card", "chip"}, nullptr, {}},
         {"excluded suffix", {"card", "roulette__wheel"}, nullptr, {}},
         {"plain element", {"row"}, nullptr, {}},
@@ -109,7 +127,8 @@ TEST_F(ScreenDepthTest, ClassesChooseShadowGradientAndGlow)
 TEST_F(ScreenDepthTest, ASecondWalkMountsNothingAndNeverDuplicates)
 {
     auto screen = Add(Root());
-    for (const char* c : {"card", "betslip", "btn--primary", "mult__value", "tile"}) Add(*screen)->AddClass(c);
+    for (const char* c : {"card", "betslip", "btn--primary", "mult__value", "tile"})
+        Add(*screen)->AddClass(c);
     Settle();
     const int first = ScreenDepth::Adopt(screen.get());
     const std::size_t children = screen->ChildCount();
@@ -158,13 +177,18 @@ TEST_F(ScreenDepthTest, CallToActionGlowFollowsTheEnabledState)
 
 TEST_F(ScreenDepthTest, LitFindsAGlowAtMostThreeSiblingsBack)
 {
-    struct Case { int between; bool found; };
+    struct Case
+    {
+        int between;
+        bool found;
+    };
     const Case cases[] = {{0, true}, {2, true}, {3, false}};
     for (const Case& c : cases) {
         auto row = Add(Root());
         auto glow = std::make_shared<GlowLayer>();
         row->Add(glow);
-        for (int i = 0; i < c.between; ++i) Add(*row);
+        for (int i = 0; i < c.between; ++i)
+            Add(*row);
         auto host = Add(*row);
         ScreenDepth::Lit(host.get(), true);
         EXPECT_EQ(glow->Lit(), c.found) << c.between << " siblings between";
@@ -221,7 +245,7 @@ TEST_F(ScreenDepthTest, AdoptWhenReadyKeepsListeningWhileWalksMountLayers)
     auto screen = Add(Root());
     screen->AddClass("box");
     ScreenDepth::AdoptWhenReady(screen.get(), 2);
-    Settle();  // one quiet pass
+    Settle(); // one quiet pass
     auto card = Add(*screen);
     card->AddClass("card");
     screen->Style().SetWidth(Platform::Ui::Length::Px(120));
@@ -236,5 +260,5 @@ TEST_F(ScreenDepthTest, AdoptWhenReadyKeepsListeningWhileWalksMountLayers)
     EXPECT_TRUE(late->HasClass("is-depth-elev")) << "one quiet pass is not two";
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

@@ -11,8 +11,8 @@ using DepthTest::VertexCount;
 using Platform::Ui::Element;
 
 constexpr std::size_t kRamp = 4;
-constexpr std::size_t kRim = 144;            // one feathered rim: two strips of 36
-constexpr std::size_t kGrain = 40 * 9;       // forty 8-point discs
+constexpr std::size_t kRim = 144;      // one feathered rim: two strips of 36
+constexpr std::size_t kGrain = 40 * 9; // forty 8-point discs
 constexpr std::string_view kSheet = R"(
 .layer { position: absolute; left: 0; top: 0; width: 400px; height: 800px; }
 .panel { position: absolute; left: 0; top: 500px; width: 400px; height: 300px; border-top-left-radius: 16px; }
@@ -40,7 +40,13 @@ protected:
 
 TEST_F(ScrimBlurTest, PaintsRampHaloRimAndGrainAsTheStyleAsks)
 {
-    struct Case { const char* why; std::vector<const char*> classes; bool withPanel, panelBelow; std::size_t vertices; };
+    struct Case
+    {
+        const char* why;
+        std::vector<const char*> classes;
+        bool withPanel, panelBelow;
+        std::size_t vertices;
+    };
     const Case cases[] = {
         {"no panel: the ramp alone", {}, false, false, kRamp},
         {"no panel, tinted: ramp and grain", {"grained"}, false, false, kRamp + kGrain},
@@ -51,7 +57,8 @@ TEST_F(ScrimBlurTest, PaintsRampHaloRimAndGrainAsTheStyleAsks)
     };
     for (const Case& c : cases) {
         auto scrim = ScrimBlur::Under(_layer.get(), c.withPanel ? _panel.get() : nullptr);
-        for (const char* k : c.classes) scrim->AddClass(k);
+        for (const char* k : c.classes)
+            scrim->AddClass(k);
         _panel->EnableClass("below", c.panelBelow);
         Settle();
         EXPECT_EQ(_layer->ChildAt(0), scrim.get()) << c.why;
@@ -108,5 +115,5 @@ TEST_F(ScrimBlurTest, PanelLayoutChangesRepaintAndTheOldPanelIsLetGo)
     EXPECT_FALSE(scrim->IsRepaintDirty()) << "no longer listening to the old panel";
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

@@ -27,7 +27,8 @@ protected:
     static int Pulsing(const SkeletonGroup& group)
     {
         int n = 0;
-        for (const auto& e : group.Elements()) n += e->HasClass("is-pulse") ? 1 : 0;
+        for (const auto& e : group.Elements())
+            n += e->HasClass("is-pulse") ? 1 : 0;
         return n;
     }
     std::shared_ptr<Element> _into;
@@ -35,7 +36,11 @@ protected:
 
 TEST_F(SkeletonTest, LinesMarkOnlyTheLastOfSeveralShort)
 {
-    struct Case { int count; std::vector<bool> shortLines; };
+    struct Case
+    {
+        int count;
+        std::vector<bool> shortLines;
+    };
     const Case cases[] = {{1, {false}}, {3, {false, false, true}}};
     for (const Case& c : cases) {
         auto group = Skeleton::Lines(_into.get(), c.count);
@@ -56,8 +61,10 @@ TEST_F(SkeletonTest, RowsGridAndShapesBuildTheirPieces)
 {
     auto rows = Skeleton::Rows(_into.get(), 2);
     ASSERT_EQ(rows->Elements().size(), 8u);
-    const std::string_view rowOrder[] = {"skeleton--avatar", "skeleton--label", "skeleton--text", "skeleton--figure"};
-    for (std::size_t i = 0; i < 8; ++i) EXPECT_TRUE(rows->Elements()[i]->HasClass(rowOrder[i % 4])) << i;
+    const std::string_view rowOrder[] = {"skeleton--avatar", "skeleton--label", "skeleton--text",
+                                         "skeleton--figure"};
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_TRUE(rows->Elements()[i]->HasClass(rowOrder[i % 4])) << i;
     EXPECT_TRUE(rows->Elements()[0]->Parent()->HasClass("skeleton-block--row"));
     EXPECT_TRUE(rows->Elements()[2]->HasClass("skeleton--text-short"));
 
@@ -65,7 +72,8 @@ TEST_F(SkeletonTest, RowsGridAndShapesBuildTheirPieces)
     EXPECT_EQ(grid->Elements().size(), 6u);
     EXPECT_TRUE(grid->Container()->HasClass("skeleton-block--grid"));
 
-    const SkeletonShape shapes[] = {SkeletonShape::Display, SkeletonShape::Chip, static_cast<SkeletonShape>(42)};
+    const SkeletonShape shapes[] = {SkeletonShape::Display, SkeletonShape::Chip,
+                                    static_cast<SkeletonShape>(42)};
     auto of = Skeleton::Of(_into.get(), shapes);
     ASSERT_EQ(of->Elements().size(), 3u);
     EXPECT_TRUE(of->Elements()[0]->HasClass("skeleton--display"));
@@ -78,7 +86,7 @@ TEST_F(SkeletonTest, PulsesAtTheTransitionPeriodOnceLaidOut)
 {
     auto group = Skeleton::Lines(_into.get(), 3);
     EXPECT_FALSE(group->IsPulsing());
-    Update();  // the container's first layout starts the pulse; its first flip is due next update
+    Update(); // the container's first layout starts the pulse; its first flip is due next update
     EXPECT_TRUE(group->IsPulsing());
     Update();
     EXPECT_EQ(Pulsing(*group), 3) << "the first tick turns it on";
@@ -93,7 +101,8 @@ TEST_F(SkeletonTest, PulsesAtTheTransitionPeriodOnceLaidOut)
 TEST_F(SkeletonTest, WithoutATransitionNoPulseButDoneStillRemoves)
 {
     auto group = Skeleton::Lines(_into.get(), 2);
-    for (const auto& e : group->Elements()) e->AddClass("still");
+    for (const auto& e : group->Elements())
+        e->AddClass("still");
     Settle();
     Update(kPulseMs);
     EXPECT_FALSE(group->IsPulsing());
@@ -117,7 +126,7 @@ TEST_F(SkeletonTest, DoneRemovesEverythingOnceAndLeavesAForeignContainer)
         EXPECT_EQ(p->Parent(), nullptr);
         EXPECT_FALSE(p->HasClass("is-pulse") && p->IsAttached());
     }
-    group->Done();  // a second call does nothing
+    group->Done(); // a second call does nothing
     EXPECT_TRUE(group->IsDone());
 
     // A container the caller owns (not a block) stays; Done before any layout leaves no pulse.
@@ -133,5 +142,5 @@ TEST_F(SkeletonTest, DoneRemovesEverythingOnceAndLeavesAForeignContainer)
     EXPECT_EQ(_into->ChildCount(), 0u);
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

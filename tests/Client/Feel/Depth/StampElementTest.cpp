@@ -25,10 +25,16 @@ TEST_F(StampElementTest, HoldsWordThenValueAndIgnoresThePointer)
 
 TEST_F(StampElementTest, LandSetsTextsAndRegisterAndReAddsLandedOnTheNextUpdate)
 {
-    struct Step { const char* word; const char* value; const char* reg; bool win; };
+    struct Step
+    {
+        const char* word;
+        const char* value;
+        const char* reg;
+        bool win;
+    };
     const Step steps[] = {
         {"WIN", "x3.20", "stamp--win", true},
-        {"WIN", "x5.00", "stamp--win", true},  // same register twice: one class, landing replays
+        {"WIN", "x5.00", "stamp--win", true}, // same register twice: one class, landing replays
         {"BUST", "x1.00", "stamp--loss", false},
     };
     for (const Step& s : steps) {
@@ -41,7 +47,8 @@ TEST_F(StampElementTest, LandSetsTextsAndRegisterAndReAddsLandedOnTheNextUpdate)
         Update();
         EXPECT_TRUE(_stamp->HasClass("is-landed")) << "back on the next tick";
         int landed = 0;
-        for (const auto& c : _stamp->Classes()) landed += c == "is-landed" ? 1 : 0;
+        for (const auto& c : _stamp->Classes())
+            landed += c == "is-landed" ? 1 : 0;
         EXPECT_EQ(landed, 1);
     }
 }
@@ -60,5 +67,5 @@ TEST_F(StampElementTest, HideRightAfterLandStaysHidden)
     EXPECT_FALSE(_stamp->HasClass("is-landed"));
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

@@ -1,10 +1,10 @@
 #include "DressTestKit.h"
 
-#include "Client/Feel/Motion/CoinShower.h"
 #include "Client/Feel/Dress/ControlGloss.h"
 #include "Client/Feel/Dress/GameDress.h"
 #include "Client/Feel/Dress/GameRibbon.h"
 #include "Client/Feel/Dress/StageFrame.h"
+#include "Client/Feel/Motion/CoinShower.h"
 
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -35,7 +35,8 @@ std::shared_ptr<Element> Classed(std::string_view cls)
 int CoinLayers(const Element& screen)
 {
     int n = 0;
-    for (const auto& c : screen.Children()) n += c->HasClass(CoinShower::LayerClass) ? 1 : 0;
+    for (const auto& c : screen.Children())
+        n += c->HasClass(CoinShower::LayerClass) ? 1 : 0;
     return n;
 }
 
@@ -138,51 +139,67 @@ TEST_F(DressTest, TheTitleIsSoughtThreeLevelsDeepByItsClassAndText)
         std::function<void(Element& header)> Fill;
         bool Ribbon;
     } cases[] = {
-        {"a title among the header's children", [](Element& h) {
+        {"a title among the header's children",
+         [](Element& h) {
              auto t = std::make_shared<Label>("Mines");
              t->AddClass("mines__title");
              h.Add(t);
-         }, true},
-        {"a title three levels down", [](Element& h) {
+         },
+         true},
+        {"a title three levels down",
+         [](Element& h) {
              auto a = std::make_shared<Element>(), b = std::make_shared<Element>();
              auto t = std::make_shared<Label>("Mines");
              t->AddClass("mines__title");
              b->Add(t);
              a->Add(b);
              h.Add(a);
-         }, true},
-        {"a title four levels down is not found", [](Element& h) {
-             auto a = std::make_shared<Element>(), b = std::make_shared<Element>(), c = std::make_shared<Element>();
+         },
+         true},
+        {"a title four levels down is not found",
+         [](Element& h) {
+             auto a = std::make_shared<Element>(), b = std::make_shared<Element>(),
+                  c = std::make_shared<Element>();
              auto t = std::make_shared<Label>("Mines");
              t->AddClass("mines__title");
              c->Add(t);
              b->Add(c);
              a->Add(b);
              h.Add(a);
-         }, false},
-        {"a title with empty text", [](Element& h) {
+         },
+         false},
+        {"a title with empty text",
+         [](Element& h) {
              auto t = std::make_shared<Label>("");
              t->AddClass("mines__title");
              h.Add(t);
-         }, false},
-        {"a class that is only the suffix", [](Element& h) {
+         },
+         false},
+        {"a class that is only the suffix",
+         [](Element& h) {
              auto t = std::make_shared<Label>("Mines");
              t->AddClass("__title");
              h.Add(t);
-         }, false},
-        {"the suffix compares case by case", [](Element& h) {
+         },
+         false},
+        {"the suffix compares case by case",
+         [](Element& h) {
              auto t = std::make_shared<Label>("Mines");
              t->AddClass("mines__Title");
              h.Add(t);
-         }, false},
-        {"an element that carries no text is no title", [](Element& h) { h.Add(Classed("mines__title")); }, false},
-        {"a title inside a ribbon is not the screen's", [](Element& h) {
+         },
+         false},
+        {"an element that carries no text is no title", [](Element& h) { h.Add(Classed("mines__title")); },
+         false},
+        {"a title inside a ribbon is not the screen's",
+         [](Element& h) {
              auto ribbon = std::make_shared<GameRibbon>("Old");
              auto t = std::make_shared<Label>("Mines");
              t->AddClass("mines__title");
              ribbon->Add(t);
              h.Add(ribbon);
-         }, false},
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
@@ -198,7 +215,7 @@ TEST_F(DressTest, TheTitleIsSoughtThreeLevelsDeepByItsClassAndText)
 
 TEST_F(DressTest, ARibbonAlreadyBesideTheTitleStopsASecond)
 {
-    auto screen = Classed(GameDress::HeaderClass);  // the root itself may be the header
+    auto screen = Classed(GameDress::HeaderClass); // the root itself may be the header
     screen->Add(std::make_shared<GameRibbon>("Mines"));
     auto title = std::make_shared<Label>("Mines");
     title->AddClass("mines__title");
@@ -223,5 +240,5 @@ TEST_F(DressTest, TheFrameGoesOnTheFirstStageInTreeOrder)
     EXPECT_TRUE(second->QueryExact<StageFrame>().empty());
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

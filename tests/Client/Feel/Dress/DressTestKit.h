@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Panel.h"
-#include "Platform/Ui/Tree/Painter2D.h"
 #include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Tree/Painter2D.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,8 @@ inline Platform::Ui::DrawList Record(Platform::Ui::Element& element)
 inline int CountKind(const Platform::Ui::DrawList& list, Platform::Ui::DrawKind kind)
 {
     int n = 0;
-    for (const auto& c : list.Commands) n += c.Kind == kind ? 1 : 0;
+    for (const auto& c : list.Commands)
+        n += c.Kind == kind ? 1 : 0;
     return n;
 }
 
@@ -68,17 +69,24 @@ inline std::vector<Platform::Ui::Vec2> PathPoints(const Platform::Ui::DrawComman
     for (const auto& s : command.Path) {
         switch (s.Verb) {
         case PathVerb::MoveTo:
-        case PathVerb::LineTo: points.push_back(s.P0); break;
-        case PathVerb::CubicTo: points.insert(points.end(), {s.P0, s.P1, s.P2}); break;
+        case PathVerb::LineTo:
+            points.push_back(s.P0);
+            break;
+        case PathVerb::CubicTo:
+            points.insert(points.end(), {s.P0, s.P1, s.P2});
+            break;
         case PathVerb::Arc:
             points.push_back({s.P0.X - s.Radius, s.P0.Y - s.Radius});
             points.push_back({s.P0.X + s.Radius, s.P0.Y + s.Radius});
             break;
-        case PathVerb::ArcTo: points.insert(points.end(), {s.P0, s.P1}); break;
-        case PathVerb::Close: break;
+        case PathVerb::ArcTo:
+            points.insert(points.end(), {s.P0, s.P1});
+            break;
+        case PathVerb::Close:
+            break;
         }
     }
     return points;
 }
 
-}  // namespace Casino::Client::Feel::DressKit
+} // namespace Casino::Client::Feel::DressKit

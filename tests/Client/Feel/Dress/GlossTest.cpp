@@ -1,7 +1,7 @@
 #include "DressTestKit.h"
 
-#include "Client/Feel/Dress/ControlGloss.h"
 #include "Client/Feel/Depth/GradientFill.h"
+#include "Client/Feel/Dress/ControlGloss.h"
 #include "Client/Feel/Dress/StageFrame.h"
 
 #include "Platform/Ui/Controls/Button.h"
@@ -45,14 +45,16 @@ protected:
     {
         auto host = std::make_shared<Button>();
         host->AddClass("host");
-        for (auto c : classes) host->AddClass(c);
+        for (auto c : classes)
+            host->AddClass(c);
         Root().Add(host);
         return host;
     }
     static int GlossCount(const Element& host)
     {
         int n = 0;
-        for (const auto& c : host.Children()) n += typeid(*c) == typeid(ControlGloss) ? 1 : 0;
+        for (const auto& c : host.Children())
+            n += typeid(*c) == typeid(ControlGloss) ? 1 : 0;
         return n;
     }
 };
@@ -66,53 +68,69 @@ TEST_F(GlossTest, AWalkGlossesTheSharedControlsThatHaveNoTextOrGlossOfTheirOwn)
         int Mounted;
         bool Cta;
     } cases[] = {
-        {"a primary button without text", [] {
+        {"a primary button without text",
+         [] {
              auto b = std::make_shared<Button>();
              b->AddClass("btn--primary");
              return b;
-         }, 1, true},
-        {"a primary button whose own text is not empty", [] {
+         },
+         1, true},
+        {"a primary button whose own text is not empty",
+         [] {
              auto b = std::make_shared<Button>("Bet");
              b->AddClass("btn--primary");
              return b;
-         }, 0, false},
-        {"a bet-slip action whose text sits in a child label", [] {
+         },
+         0, false},
+        {"a bet-slip action whose text sits in a child label",
+         [] {
              auto b = std::make_shared<Button>();
              b->AddClass("betslip__action");
              b->Add(std::make_shared<Label>("Bet"));
              return b;
-         }, 1, true},
-        {"a chip", [] {
+         },
+         1, true},
+        {"a chip",
+         [] {
              auto c = std::make_shared<Element>();
              c->AddClass("chip");
              return c;
-         }, 1, false},
-        {"a stepper", [] {
+         },
+         1, false},
+        {"a stepper",
+         [] {
              auto c = std::make_shared<Element>();
              c->AddClass("betslip__step");
              return c;
-         }, 1, false},
-        {"both lists match: the call-to-action wins", [] {
+         },
+         1, false},
+        {"both lists match: the call-to-action wins",
+         [] {
              auto c = std::make_shared<Element>();
              c->AddClass("chip");
              c->AddClass("btn--primary");
              return c;
-         }, 1, true},
-        {"a chip that already carries a game's own gloss", [] {
+         },
+         1, true},
+        {"a chip that already carries a game's own gloss",
+         [] {
              auto c = std::make_shared<Element>();
              c->AddClass("chip");
              auto own = std::make_shared<Element>();
              own->AddClass("gloss--soft");
              c->Add(own);
              return c;
-         }, 0, false},
-        {"a chip inside painted art is never visited", [] {
+         },
+         0, false},
+        {"a chip inside painted art is never visited",
+         [] {
              auto frame = std::make_shared<StageFrame>();
              auto c = std::make_shared<Element>();
              c->AddClass("chip");
              frame->Add(c);
              return std::static_pointer_cast<Element>(frame);
-         }, 0, false},
+         },
+         0, false},
         {"an unrelated element", [] { return std::make_shared<Element>(); }, 0, false},
     };
     for (const auto& c : cases) {
@@ -161,7 +179,7 @@ TEST_F(GlossTest, AGlossMovedToAnotherHostLeavesTheFirstAndFollowsTheNewCorners)
     EXPECT_FLOAT_EQ(gloss->Resolved().BorderTopLeftRadius(), 12.0f);
 
     gloss->Attach(*second);
-    gloss->Attach(*second);  // the same host again changes nothing
+    gloss->Attach(*second); // the same host again changes nothing
     Update();
     EXPECT_EQ(GlossCount(*first), 0);
     EXPECT_EQ(GlossCount(*second), 1);
@@ -188,7 +206,7 @@ TEST_F(GlossTest, ReadyAdoptionStopsAfterThreeQuietLayoutPasses)
         first->AddClass("chip");
         panel.Root().Add(first);
         ControlGloss::AdoptWhenReady(&panel.Root(), 3);
-        panel.Update(now += 16);  // the first layout: mounts the first chip's gloss
+        panel.Update(now += 16); // the first layout: mounts the first chip's gloss
         ASSERT_TRUE(first->HasClass(ControlGloss::GlossedClass));
         float height = 800;
         for (int i = 0; i < c.QuietPassesBefore; ++i) {
@@ -244,7 +262,7 @@ TEST_F(GlossTest, PaintsSheenShadeAndTopLineAsRampsAcrossTheBox)
 
 TEST_F(GlossTest, OnRoundedCornersEveryBandStaysInsideTheRoundedBox)
 {
-    auto host = Host({});  // 100 x 40 with 12 px corners
+    auto host = Host({}); // 100 x 40 with 12 px corners
     auto gloss = ControlGloss::In(host.get(), false);
     Update();
     const auto list = Record(*gloss);
@@ -272,7 +290,8 @@ TEST_F(GlossTest, OnRoundedCornersEveryBandStaysInsideTheRoundedBox)
         }
     }
     // The sheen fades from its colour at the top edge to nothing at its height.
-    for (const auto& v : list.Meshes[0].Vertices) EXPECT_NEAR(v.Tint.A, 0.5f * (1 - v.Position.Y / 10), 0.01f);
+    for (const auto& v : list.Meshes[0].Vertices)
+        EXPECT_NEAR(v.Tint.A, 0.5f * (1 - v.Position.Y / 10), 0.01f);
     // Its top edge starts where the corner's rounding ends, not at the box corner.
     float leftmostTop = 100;
     for (const auto& v : list.Meshes[0].Vertices)
@@ -288,16 +307,15 @@ TEST_F(GlossTest, AZeroAlphaColourSwitchesItsBandOffAndAnEmptyBoxDrawsNothing)
         std::size_t Meshes;
         const char* Why;
     } cases[] = {
-        {{"no-sheen"}, 2, "sheen off"},
-        {{"no-line"}, 2, "top line off"},
-        {{"no-shade"}, 2, "shade off"},
-        {{"no-sheen", "no-line", "no-shade"}, 0, "all three off"},
+        {{"no-sheen"}, 2, "sheen off"},         {{"no-line"}, 2, "top line off"},
+        {{"no-shade"}, 2, "shade off"},         {{"no-sheen", "no-line", "no-shade"}, 0, "all three off"},
         {{"flat"}, 0, "a host with no height"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
         auto host = Host({});
-        for (auto cls : c.HostClasses) host->AddClass(cls);
+        for (auto cls : c.HostClasses)
+            host->AddClass(cls);
         auto gloss = ControlGloss::In(host.get(), false);
         Update();
         const auto list = Record(*gloss);
@@ -321,5 +339,5 @@ TEST_F(GlossTest, TheShadeNeverOverlapsTheSheen)
     EXPECT_FLOAT_EQ(list.Meshes[1].Vertices[2].Position.Y, 40);
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

@@ -207,7 +207,8 @@ TEST_F(IconsTest, NothingIsDrawnWithoutABoxInkOrAKnownIcon)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
         auto box = AddToRoot();
-        for (std::string_view cls : c.Classes) box->AddClass(cls);
+        for (std::string_view cls : c.Classes)
+            box->AddClass(cls);
         if (c.Classes.empty()) box->Style().SetHeight(Platform::Ui::Length::Px(0));
         GameIcons::Paint(box.get(), c.Icon);
         Update();
@@ -237,5 +238,5 @@ TEST_F(IconsTest, PaintingNoneOrClearingUnbindsAndNullElementsAreIgnored)
     EXPECT_EQ(GameIcons::IconFor("\u2660"), GameIcon::Spade);
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

@@ -80,7 +80,7 @@ TEST_F(RibbonTest, InnerLinesRunBetweenTheNotchesAtAQuarterAndThreeQuartersHeigh
     auto ribbon = Ribbon();
     const auto list = Record(*ribbon);
     ASSERT_EQ(list.Commands.size(), 4u);
-    EXPECT_EQ(list.Commands[1].Kind, DrawKind::Stroke);  // the outline
+    EXPECT_EQ(list.Commands[1].Kind, DrawKind::Stroke); // the outline
     EXPECT_EQ(list.Commands[1].State.Join, Platform::Ui::LineJoin::Miter);
     EXPECT_EQ(list.Commands[1].State.Cap, Platform::Ui::LineCap::Butt);
     const struct
@@ -116,7 +116,8 @@ TEST_F(RibbonTest, AZeroAlphaColourOrLineWidthSwitchesItsPartOff)
         {"border-top-color: rgba(0, 0, 0, 0)", 1, 2, "no upper line"},
         {"border-top-left-radius: 0", 1, 0, "line width 0 draws no line at all"},
         {"width: 100px; border-top-left-radius: 30px", 1, 1, "no room for inner lines: 100 <= 2 x (30 + 25)"},
-        {"background-tint-color: rgba(0, 0, 0, 0); color: rgba(0, 0, 0, 0); border-top-color: rgba(0, 0, 0, 0); "
+        {"background-tint-color: rgba(0, 0, 0, 0); color: rgba(0, 0, 0, 0); border-top-color: rgba(0, 0, 0, "
+         "0); "
          "border-bottom-color: rgba(0, 0, 0, 0)",
          0, 0, "every colour empty"},
         {"width: 0", 0, 0, "an empty box"},
@@ -130,5 +131,5 @@ TEST_F(RibbonTest, AZeroAlphaColourOrLineWidthSwitchesItsPartOff)
     }
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

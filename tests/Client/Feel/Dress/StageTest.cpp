@@ -80,7 +80,7 @@ TEST_F(StageTest, DrawsBothFramesFourBracketsAndFourDiamonds)
     EXPECT_EQ(outer.State.StrokeColor, Color::Rgba8(0xe9, 0xb9, 0x49));
     EXPECT_FLOAT_EQ(outer.State.LineWidth, 2);
     EXPECT_EQ(outer.State.Join, Platform::Ui::LineJoin::Round);
-    EXPECT_EQ(outer.Path[0].P0, (Platform::Ui::Vec2{10, 0}));  // the top edge after the corner radius
+    EXPECT_EQ(outer.Path[0].P0, (Platform::Ui::Vec2{10, 0})); // the top edge after the corner radius
     // The inner frame: inset by 3 line widths, with the corner radius less that inset.
     const auto& inner = list.Commands[1];
     EXPECT_EQ(inner.State.StrokeColor, Color::Rgba8(0xa8, 0x78, 0x20));
@@ -105,7 +105,7 @@ TEST_F(StageTest, DrawsBothFramesFourBracketsAndFourDiamonds)
     EXPECT_EQ(top.State.FillColor, Color::Rgba8(0xf3, 0xef, 0xe6));
     EXPECT_FLOAT_EQ(top.Path[0].P0.X, 150);
     EXPECT_FLOAT_EQ(top.Path[0].P0.Y, -6);
-    EXPECT_FLOAT_EQ(list.Commands[9].Path[1].P0.X, 306);  // the right diamond's right tip
+    EXPECT_FLOAT_EQ(list.Commands[9].Path[1].P0.X, 306); // the right diamond's right tip
 }
 
 TEST_F(StageTest, BracketsDiamondsAndTheInnerFrameGiveWayWhenThereIsNoRoom)
@@ -118,15 +118,19 @@ TEST_F(StageTest, BracketsDiamondsAndTheInnerFrameGiveWayWhenThereIsNoRoom)
         int Fills;
         const char* Why;
     } cases[] = {
-        {"height: 90px", "border-bottom-right-radius: 20px", 2, 0, "90 < 2 x 30 + 2 x 20: no brackets, no diamonds"},
-        {"", "border-bottom-right-radius: 500px", 2, 0, "the radius clamps to 100, leaving no room for the arms"},
+        {"height: 90px", "border-bottom-right-radius: 20px", 2, 0,
+         "90 < 2 x 30 + 2 x 20: no brackets, no diamonds"},
+        {"", "border-bottom-right-radius: 500px", 2, 0,
+         "the radius clamps to 100, leaving no room for the arms"},
         {"", "border-top-left-radius: 40px", 5, 4, "an inset of 120 leaves no inner frame in 200"},
         {"", "border-top-left-radius: 0", 4, 4, "a frame line width of 0 draws neither frame"},
         {"", "border-top-right-radius: 0", 2, 4, "a bracket width of 0 draws no brackets"},
         {"", "border-top-color: rgba(0, 0, 0, 0); border-bottom-color: rgba(0, 0, 0, 0)", 2, 0,
          "no bracket colour and no diamond colour"},
-        {"", "color: rgba(0, 0, 0, 0); background-tint-color: rgba(0, 0, 0, 0); border-top-color: rgba(0, 0, 0, 0); "
-             "border-bottom-color: rgba(0, 0, 0, 0)",
+        {"",
+         "color: rgba(0, 0, 0, 0); background-tint-color: rgba(0, 0, 0, 0); border-top-color: rgba(0, 0, 0, "
+         "0); "
+         "border-bottom-color: rgba(0, 0, 0, 0)",
          0, 0, "every colour empty"},
         {"height: 0", "", 0, 0, "an empty stage"},
     };
@@ -155,5 +159,5 @@ TEST_F(StageTest, TheCornerRadiusClampsToHalfTheShorterSide)
     EXPECT_EQ(list.Commands[0].Path[0].P0, (Platform::Ui::Vec2{100, 0}));
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

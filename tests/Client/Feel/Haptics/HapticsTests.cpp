@@ -22,11 +22,11 @@ namespace {
 using Platform::Host::Device;
 using Platform::Host::HapticBridge;
 
-constexpr std::string_view kFallbackWarning =
-    "[haptics] app.zorvan.casino.haptics.HapticBridge is not in this build — falling back to Device::Vibrate, "
-    "which has no strength channel.";
+constexpr std::string_view kFallbackWarning = "[haptics] app.zorvan.casino.haptics.HapticBridge is not in "
+                                              "this build — falling back to Device::Vibrate, "
+                                              "which has no strength channel.";
 
-using Request = std::pair<int, int>;  // strength, pulses as the driver received them
+using Request = std::pair<int, int>; // strength, pulses as the driver received them
 
 // Fresh switches and driver, the phone's haptics class absent and no vibrator, unless a test
 // installs them.
@@ -39,7 +39,8 @@ protected:
     // The app's class present and answering available; every play lands in `played`.
     void InstallBridge(bool available = true)
     {
-        HapticBridge::InstallForTests(available, [this](int strength, int pulses) { played.emplace_back(strength, pulses); });
+        HapticBridge::InstallForTests(
+            available, [this](int strength, int pulses) { played.emplace_back(strength, pulses); });
     }
     void InstallVibrator()
     {
@@ -91,14 +92,15 @@ TEST_P(HapticsPlay, ARequestReachesTheDriverSoftenedWhileDamped)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HapticsPlay,
-    ::testing::Values(PlayCase{"light once", HapticStrength::Light, 1, false, Request{1, 1}},
-                      PlayCase{"heavy four times", HapticStrength::Heavy, 4, false, Request{3, 4}},
-                      PlayCase{"damped heavy drops to medium and one pulse", HapticStrength::Heavy, 4, true, Request{2, 1}},
-                      PlayCase{"damped medium keeps its strength", HapticStrength::Medium, 3, true, Request{2, 1}},
-                      PlayCase{"damped light stays light", HapticStrength::Light, 1, true, Request{1, 1}},
-                      PlayCase{"strength none is nothing", HapticStrength::None, 2, false, std::nullopt},
-                      PlayCase{"zero pulses is nothing", HapticStrength::Heavy, 0, false, std::nullopt},
-                      PlayCase{"negative pulses are nothing, damped too", HapticStrength::Light, -3, true, std::nullopt}));
+    ::testing::Values(
+        PlayCase{"light once", HapticStrength::Light, 1, false, Request{1, 1}},
+        PlayCase{"heavy four times", HapticStrength::Heavy, 4, false, Request{3, 4}},
+        PlayCase{"damped heavy drops to medium and one pulse", HapticStrength::Heavy, 4, true, Request{2, 1}},
+        PlayCase{"damped medium keeps its strength", HapticStrength::Medium, 3, true, Request{2, 1}},
+        PlayCase{"damped light stays light", HapticStrength::Light, 1, true, Request{1, 1}},
+        PlayCase{"strength none is nothing", HapticStrength::None, 2, false, std::nullopt},
+        PlayCase{"zero pulses is nothing", HapticStrength::Heavy, 0, false, std::nullopt},
+        PlayCase{"negative pulses are nothing, damped too", HapticStrength::Light, -3, true, std::nullopt}));
 
 struct WinCase
 {
@@ -133,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HapticsWin,
                                            WinCase{"max", HeatTier::Max, false, Request{3, 4}},
                                            WinCase{"damped max", HeatTier::Max, true, Request{2, 1}},
                                            WinCase{"damped low", HeatTier::Low, true, Request{1, 1}},
-                                           WinCase{"outside the tiers", static_cast<HeatTier>(9), false, std::nullopt}));
+                                           WinCase{"outside the tiers", static_cast<HeatTier>(9), false,
+                                                   std::nullopt}));
 
 TEST_F(HapticsTest, TheErrorPatternIsLightTwice)
 {
@@ -208,7 +211,7 @@ TEST_F(HapticsTest, AnAvailableClassServesEveryRequestInsteadOfTheVibrator)
 TEST_F(HapticsTest, TheDriverIsChosenOnceForTheProcess)
 {
     IHapticDriver& first = Haptics::Driver();
-    InstallBridge();  // too late: the fallback was already chosen
+    InstallBridge(); // too late: the fallback was already chosen
     Haptics::Play(HapticStrength::Light, 1);
     EXPECT_EQ(&Haptics::Driver(), &first);
     EXPECT_TRUE(played.empty());
@@ -296,7 +299,8 @@ protected:
 TEST_P(HapticsSetting, TheStoredSettingIsOnOnlyForOne)
 {
     Platform::StoredSettings::SetDirectoryForTests(settings.Path());
-    if (GetParam().stored) Platform::StoredSettings::Shared().SetInt(Haptics::kSettingKey, *GetParam().stored);
+    if (GetParam().stored)
+        Platform::StoredSettings::Shared().SetInt(Haptics::kSettingKey, *GetParam().stored);
     Haptics::SetEnabled(!GetParam().enabled);
     Haptics::LoadStoredSetting();
     EXPECT_EQ(Haptics::Enabled(), GetParam().enabled);
@@ -308,5 +312,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, HapticsSetting,
                                            SettingCase{"zero is off", 0, false},
                                            SettingCase{"two is off", 2, false}));
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

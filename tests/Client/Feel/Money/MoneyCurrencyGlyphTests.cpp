@@ -54,11 +54,8 @@ TEST(CurrencyGlyphPaint, WritesEveryCurrencyLabelWithTheSymbolOrCredits)
         const char* text;
     };
     const Row rows[] = {
-        {"INR", false, "₹"},
-        {"EUR", false, "€"},
-        {"BRL", false, "R$"},
-        {"XYZ", false, "XYZ "},
-        {"USD", true, "CREDITS"},
+        {"INR", false, "₹"},    {"EUR", false, "€"},      {"BRL", false, "R$"},
+        {"XYZ", false, "XYZ "}, {"USD", true, "CREDITS"},
     };
     for (const Row& row : rows) {
         MoneyWorld world;
@@ -132,7 +129,8 @@ TEST_F(CurrencyGlyphBind, PaintsNowAndOnEveryCurrencyChangeUntilTheRootLeavesIts
 
     panel.Root().Add(screen);
     screen->RemoveFromHierarchy();
-    EXPECT_EQ(Models::Currencies::Changed.HandlerCount(), handlers - 1) << "a second detach finds nothing to undo";
+    EXPECT_EQ(Models::Currencies::Changed.HandlerCount(), handlers - 1)
+        << "a second detach finds nothing to undo";
 }
 
 TEST_F(CurrencyGlyphBind, ASlipBuiltLaterIsFilledOnTheNextLayoutPass)
@@ -154,23 +152,23 @@ TEST_F(CurrencyGlyphBind, StopsListeningToLayoutAfterThreeQuietPassesInARow)
         screen->Style().SetHeight(Platform::Ui::Length::Px(height));
         Pass();
     };
-    grow(10);  // quiet 1 (the first layout)
-    grow(20);  // quiet 2
+    grow(10); // quiet 1 (the first layout)
+    grow(20); // quiet 2
     auto early = NewGlyphLabel();
     screen->Add(early);
-    grow(30);  // finds a label: the count starts again
+    grow(30); // finds a label: the count starts again
     EXPECT_EQ(early->Text(), "₹");
     screen->Remove(*early);
-    grow(40);  // quiet 1
-    grow(50);  // quiet 2
+    grow(40); // quiet 1
+    grow(50); // quiet 2
     auto late = NewGlyphLabel();
     screen->Add(late);
-    grow(60);  // finds it again
+    grow(60); // finds it again
     EXPECT_EQ(late->Text(), "₹");
     screen->Remove(*late);
     grow(70);
     grow(80);
-    grow(90);  // the third quiet pass in a row: the listener goes
+    grow(90); // the third quiet pass in a row: the listener goes
     auto last = NewGlyphLabel();
     screen->Add(last);
     grow(100);
@@ -189,7 +187,7 @@ TEST_F(CurrencyGlyphBind, ARootDestroyedWhileBoundLeavesNoHandlerBehind)
         EXPECT_EQ(Models::Currencies::Changed.HandlerCount(), handlers + 1);
     }
     EXPECT_EQ(Models::Currencies::Changed.HandlerCount(), handlers);
-    Models::Currencies::Set("EUR");  // must not touch the dead root
+    Models::Currencies::Set("EUR"); // must not touch the dead root
     CurrencyGlyph::Bind(nullptr);
     EXPECT_EQ(Models::Currencies::Changed.HandlerCount(), handlers);
 }

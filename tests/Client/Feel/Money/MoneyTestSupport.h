@@ -62,7 +62,13 @@ private:
 class MoneyWorld
 {
 public:
-    enum class Wallet { NoRoot, RootWithoutStore, SignedOut, SignedIn };
+    enum class Wallet
+    {
+        NoRoot,
+        RootWithoutStore,
+        SignedOut,
+        SignedIn
+    };
 
     MoneyWorld()
     {

@@ -46,11 +46,11 @@ TEST(MoneyNumbers, DisplayWireAndMultiplierRoundHalfAwayFromZeroInvariantly)
     const Row rows[] = {
         {"12.345", "12.35", "12.3450"},
         {"-0.005", "-0.01", "-0.0050"},
-        {"1234567", "1234567.00", "1234567.0000"},  // no digit grouping
+        {"1234567", "1234567.00", "1234567.0000"}, // no digit grouping
         {"0.1", "0.10", "0.1000"},
-        {"0.00005", "0.00", "0.0001"},              // the wire's fifth place rounds away from zero
+        {"0.00005", "0.00", "0.0001"}, // the wire's fifth place rounds away from zero
         {"2.5", "2.50", "2.5000"},
-        {".5", "0.50", "0.5000"},                   // always one integer digit
+        {".5", "0.50", "0.5000"}, // always one integer digit
         {"-1234.56789", "-1234.57", "-1234.5679"},
     };
     for (const char* culture : {"en-US", "de-DE", "en-IN", "pt-BR"}) {
@@ -106,10 +106,11 @@ TEST(MoneyNumbers, Truncate4CutsTowardZero)
         {"0.99999", "0.9999"},
         {"2.5", "2.5"},
         {"0", "0"},
-        {"79228162514264337593543950335", "79228162514264337593543950335"},  // the largest decimal
-        {"9000000000000000000000000.5678", "9000000000000000000000000.5678"},  // x 10^4 would overflow
+        {"79228162514264337593543950335", "79228162514264337593543950335"},   // the largest decimal
+        {"9000000000000000000000000.5678", "9000000000000000000000000.5678"}, // x 10^4 would overflow
     };
-    for (const Row& row : rows) EXPECT_EQ(Money::Truncate4(D(row.value)), D(row.expected)) << row.value;
+    for (const Row& row : rows)
+        EXPECT_EQ(Money::Truncate4(D(row.value)), D(row.expected)) << row.value;
 }
 
 // Every text that depends on the currency, demo play and the wallet, in one table.
@@ -137,7 +138,7 @@ TEST_P(MoneyTexts, FollowTheCurrencyDemoPlayAndTheWallet)
     Models::Currencies::Set(row.currency);
     world.SetDemo(row.demo);
     world.SetWallet(row.wallet);
-    CultureScope culture("de-DE");  // the player's locale never shows in amount text
+    CultureScope culture("de-DE"); // the player's locale never shows in amount text
 
     const Decimal value = D(row.value);
     EXPECT_EQ(Money::Amount(value), row.amount);
@@ -155,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextRow{"INR", false, Wallet::NoRoot, "5", "₹5.00", "+₹5.00", "Balance ₹5.00", "5.00"},
         TextRow{"INR", false, Wallet::NoRoot, "-2.5", "₹-2.50", "\u2212₹2.50", "Balance ₹-2.50", "-2.50"},
         TextRow{"INR", false, Wallet::NoRoot, "0", "₹0.00", "+₹0.00", "Balance ₹0.00", "0.00"},
-        TextRow{"USD", false, Wallet::SignedIn, "1234.5", "$1234.50", "+$1234.50", "Balance $1234.50", "1234.50"},
+        TextRow{"USD", false, Wallet::SignedIn, "1234.5", "$1234.50", "+$1234.50", "Balance $1234.50",
+                "1234.50"},
         // a negative that rounds to zero loses its sign in the digits but not in Signed
         TextRow{"EUR", false, Wallet::SignedIn, "-0.004", "€0.00", "\u2212€0.00", "Balance €0.00", "0.00"},
         TextRow{"BRL", false, Wallet::SignedIn, "10", "R$10.00", "+R$10.00", "Balance R$10.00", "10.00"},
@@ -165,10 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextRow{"INR", false, Wallet::SignedOut, "5", "₹5.00", "+₹5.00", "", "\u2014"},
         TextRow{"INR", false, Wallet::RootWithoutStore, "5", "₹5.00", "+₹5.00", "", "\u2014"},
         // demo play writes credits, with or without a wallet
-        TextRow{"INR", true, Wallet::SignedOut, "5", "5.00 CREDITS", "+5.00 CREDITS", "Demo 5.00 CREDITS", "\u2014"},
+        TextRow{"INR", true, Wallet::SignedOut, "5", "5.00 CREDITS", "+5.00 CREDITS", "Demo 5.00 CREDITS",
+                "\u2014"},
         TextRow{"EUR", true, Wallet::SignedIn, "-1.255", "-1.26 CREDITS", "\u22121.26 CREDITS",
                 "Demo -1.26 CREDITS", "-1.26"},
-        TextRow{"USD", true, Wallet::NoRoot, "1", "1.00 CREDITS", "+1.00 CREDITS", "Demo 1.00 CREDITS", "1.00"}));
+        TextRow{"USD", true, Wallet::NoRoot, "1", "1.00 CREDITS", "+1.00 CREDITS", "Demo 1.00 CREDITS",
+                "1.00"}));
 
 TEST(MoneyFeed, UsesTheGivenCurrencyOrTheActiveOneAndIgnoresDemoPlay)
 {
@@ -182,14 +186,10 @@ TEST(MoneyFeed, UsesTheGivenCurrencyOrTheActiveOneAndIgnoresDemoPlay)
         const char* expected;
     };
     const Row rows[] = {
-        {"5", "EUR", "€5.00"},
-        {"5", "INR", "₹5.00"},
-        {"12.345", "BRL", "R$12.35"},
-        {"5", "", "$5.00"},                 // an empty code is the active currency
-        {"5", std::nullopt, "$5.00"},
-        {"oops", "EUR", "€0.00"},           // unreadable text is 0
-        {std::nullopt, "USDT", "₮0.00"},
-        {"7", "JPY", "JPY 7.00"},
+        {"5", "EUR", "€5.00"},           {"5", "INR", "₹5.00"},
+        {"12.345", "BRL", "R$12.35"},    {"5", "", "$5.00"},       // an empty code is the active currency
+        {"5", std::nullopt, "$5.00"},    {"oops", "EUR", "€0.00"}, // unreadable text is 0
+        {std::nullopt, "USDT", "₮0.00"}, {"7", "JPY", "JPY 7.00"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(Money::Feed(row.wire, row.code), row.expected) << row.wire.value_or("(missing)");

@@ -35,7 +35,8 @@ protected:
     std::shared_ptr<CoinElement> CoinWith(std::string_view style)
     {
         MotionTest::PanelWorld& w = world;
-        w.UseSheet(std::string(".c { position: absolute; width: 40px; height: 30px; ") + std::string(style) + " }",
+        w.UseSheet(std::string(".c { position: absolute; width: 40px; height: 30px; ") + std::string(style) +
+                       " }",
                    "coin.css");
         auto coin = std::make_shared<CoinElement>();
         coin->AddClass("c");
@@ -49,23 +50,28 @@ protected:
 TEST_F(CoinElementTest, EachPartFollowsItsColour)
 {
     const CoinCase rows[] = {
-        {"color: #e9b949; background-tint-color: #ffe29a; border-top-color: #fff; border-bottom-color: #a87820; "
+        {"color: #e9b949; background-tint-color: #ffe29a; border-top-color: #fff; border-bottom-color: "
+         "#a87820; "
          "padding-top: 4px;",
          2, 2, "face, inner and both rims"},
-        {"color: #e9b949; background-tint-color: rgba(0,0,0,0); border-top-color: #fff; padding-top: 4px;", 1, 1,
-         "no inner, no lower rim"},
-        {"color: rgba(0,0,0,0); background-tint-color: #ffe29a; border-bottom-color: #a87820; padding-top: 2px;", 1, 1,
-         "only the inner disc and the lower rim"},
-        {"color: #e9b949; background-tint-color: #ffe29a; border-top-color: #fff; border-bottom-color: #a87820; "
+        {"color: #e9b949; background-tint-color: rgba(0,0,0,0); border-top-color: #fff; padding-top: 4px;", 1,
+         1, "no inner, no lower rim"},
+        {"color: rgba(0,0,0,0); background-tint-color: #ffe29a; border-bottom-color: #a87820; padding-top: "
+         "2px;",
+         1, 1, "only the inner disc and the lower rim"},
+        {"color: #e9b949; background-tint-color: #ffe29a; border-top-color: #fff; border-bottom-color: "
+         "#a87820; "
          "padding-top: 0;",
          2, 0, "no rim weight, no rims"},
-        {"color: rgba(0,0,0,0); background-tint-color: rgba(0,0,0,0); border-top-color: #fff; padding-top: 4px;", 0, 0,
-         "without face and inner nothing is painted"},
+        {"color: rgba(0,0,0,0); background-tint-color: rgba(0,0,0,0); border-top-color: #fff; padding-top: "
+         "4px;",
+         0, 0, "without face and inner nothing is painted"},
         {"color: #e9b949; padding-top: 40px;", 0, 0, "a rim wider than the coin leaves no radius"},
     };
     for (const CoinCase& row : rows) {
         MotionTest::PanelWorld fresh;
-        fresh.UseSheet(std::string(".c { position: absolute; width: 40px; height: 30px; ") + row.Style + " }");
+        fresh.UseSheet(std::string(".c { position: absolute; width: 40px; height: 30px; ") + row.Style +
+                       " }");
         auto coin = std::make_shared<CoinElement>();
         coin->AddClass("c");
         fresh.Root().Add(coin);
@@ -108,7 +114,8 @@ TEST_F(CoinElementTest, GeometryComesFromTheBoxAndTheRimWeight)
         << "the lower rim takes the bottom border colour";
     EXPECT_EQ(arcOf(3).StartDeg, 200.0f);
     EXPECT_EQ(arcOf(3).EndDeg, 340.0f);
-    EXPECT_FLOAT_EQ(list.Commands[3].State.StrokeColor.G, 1.0f) << "the upper rim takes the top border colour";
+    EXPECT_FLOAT_EQ(list.Commands[3].State.StrokeColor.G, 1.0f)
+        << "the upper rim takes the top border colour";
     EXPECT_EQ(coin->Picking(), Platform::Ui::PickingMode::Ignore);
 }
 
@@ -120,5 +127,5 @@ TEST_F(CoinElementTest, AnEmptyBoxDrawsNothing)
     EXPECT_TRUE(Record(*unlaid).IsEmpty()) << "before any layout";
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

@@ -46,7 +46,10 @@ protected:
             if (child->HasClass("coin-shower")) return child.get();
         return nullptr;
     }
-    [[nodiscard]] std::size_t Coins() const { return Layer() ? Layer()->QueryExact<CoinElement>().size() : 0; }
+    [[nodiscard]] std::size_t Coins() const
+    {
+        return Layer() ? Layer()->QueryExact<CoinElement>().size() : 0;
+    }
     [[nodiscard]] CoinShower* Shower() const { return Layer() ? CoinShower::Of(*Layer()) : nullptr; }
     void Poll() { world.Advance(kPollMs); }
 
@@ -65,7 +68,8 @@ TEST_F(CoinShowerTest, InstallsOneLayerPerScreenAndNothingWithoutRoots)
     CoinShower::Install(&world.Root(), screen.get(), 1);
     CoinShower::Install(&world.Root(), screen.get(), 2);
     int layers = 0;
-    for (const auto& child : screen->Children()) layers += child->HasClass("coin-shower") ? 1 : 0;
+    for (const auto& child : screen->Children())
+        layers += child->HasClass("coin-shower") ? 1 : 0;
     EXPECT_EQ(layers, 1);
     ASSERT_NE(Layer(), nullptr);
     EXPECT_EQ(screen->Children().back().get(), Layer()) << "the layer goes on top";
@@ -106,7 +110,7 @@ TEST_F(CoinShowerTest, ALongWashMakesOneShowerUntilItsClassIsSeenGone)
     EXPECT_EQ(Coins(), 26u);
     EXPECT_TRUE(Shower()->IsBusy());
 
-    world.Advance(5000);  // coins fallen and gone, busy over, class still on
+    world.Advance(5000); // coins fallen and gone, busy over, class still on
     EXPECT_EQ(Coins(), 0u);
     EXPECT_FALSE(Shower()->IsBusy());
     Poll();
@@ -257,5 +261,5 @@ TEST_F(CoinShowerTest, AScreenThatGoesAwayTakesItsShowerWithIt)
     EXPECT_EQ(world.Root().QueryExact<CoinElement>().size(), 0u);
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

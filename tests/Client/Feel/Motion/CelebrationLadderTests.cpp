@@ -76,7 +76,7 @@ struct TierCase
 {
     HeatTier Tier;
     int Sparks;
-    const char* WashClass;  // null: no wash
+    const char* WashClass; // null: no wash
     std::vector<std::pair<std::string, float>> Sounds;
     MotionTest::FeelRecorders::Pulse Haptic;
 };
@@ -128,7 +128,8 @@ TEST_F(CelebrationLadderTest, EachTierLightsWashesSoundsAndThrowsItsSparks)
         if (c.WashClass) {
             EXPECT_FALSE(wash->HasClass(c.WashClass));
         }
-        EXPECT_EQ(static_cast<int>(Sparks().size()), c.Sparks) << "sparks outlive the hold by the normal time";
+        EXPECT_EQ(static_cast<int>(Sparks().size()), c.Sparks)
+            << "sparks outlive the hold by the normal time";
 
         world.At(start + hold + static_cast<int64_t>(MotionTest::kNormalMs));
         EXPECT_TRUE(Sparks().empty()) << "every spark removes itself";
@@ -158,7 +159,8 @@ TEST_F(CelebrationLadderTest, SparksSpreadRoundTheCircleWithinTheirReach)
         EXPECT_LE(distance, reach + 1e-3) << i;
         double off = std::atan2(move.Y, move.X) - static_cast<double>(i) * step;
         off = std::remainder(off, 2 * std::numbers::pi);
-        EXPECT_LE(std::fabs(off), step / 4 + 1e-6) << "jittered by at most half a step either way, spark " << i;
+        EXPECT_LE(std::fabs(off), step / 4 + 1e-6)
+            << "jittered by at most half a step either way, spark " << i;
     }
 }
 
@@ -188,7 +190,8 @@ TEST_F(CelebrationLadderTest, TheSameSeedThrowsTheSameSparks)
         ladder.Fire(HeatTier::Mid, readout.get());
         world.Advance(16);
         std::vector<std::pair<float, float>> moves;
-        for (const Element* spark : Sparks()) moves.emplace_back(spark->Resolved().Translate().X, spark->Resolved().Translate().Y);
+        for (const Element* spark : Sparks())
+            moves.emplace_back(spark->Resolved().Translate().X, spark->Resolved().Translate().Y);
         world.Advance(5000);
         return moves;
     };
@@ -200,7 +203,7 @@ TEST_F(CelebrationLadderTest, TheSameSeedThrowsTheSameSparks)
 
 TEST_F(CelebrationLadderTest, MissingLayersAndUnresolvedTokensSkipTheirParts)
 {
-    MotionTest::PanelWorld bare;  // no sheets: the tokens never resolve, every hold is 0
+    MotionTest::PanelWorld bare; // no sheets: the tokens never resolve, every hold is 0
     auto tokens = std::make_shared<MotionTokens>(&bare.Root());
     auto layer = bare.Add(bare.Root());
     auto target = bare.Add(bare.Root());
@@ -227,9 +230,9 @@ TEST_F(CelebrationLadderTest, LayersGoneBeforeTheCelebrationEndsAreLeftAlone)
     sparks.reset();
     wash.reset();
     world.Advance(5000);
-    ladder.Fire(HeatTier::High, readout.get());  // the layers are gone: only the readout lights
+    ladder.Fire(HeatTier::High, readout.get()); // the layers are gone: only the readout lights
     EXPECT_TRUE(readout->HasClass("is-celebrating"));
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

@@ -52,7 +52,8 @@ TEST(MultiplierHeatClassOf, NamesEachTierAndFallsBackToLow)
         {static_cast<HeatTier>(7), "mult--low"},
         {static_cast<HeatTier>(-1), "mult--low"},
     };
-    for (const Row& row : rows) EXPECT_EQ(MultiplierHeat::ClassOf(row.Tier), row.Class);
+    for (const Row& row : rows)
+        EXPECT_EQ(MultiplierHeat::ClassOf(row.Tier), row.Class);
 }
 
 TEST(MultiplierHeatApplyTier, LeavesExactlyOneHeatClassAndKeepsTheRest)
@@ -60,13 +61,15 @@ TEST(MultiplierHeatApplyTier, LeavesExactlyOneHeatClassAndKeepsTheRest)
     for (const HeatTier tier : {HeatTier::Low, HeatTier::Mid, HeatTier::High, HeatTier::Max}) {
         auto readout = std::make_shared<Platform::Ui::Element>();
         readout->AddClass("mult");
-        for (const auto name : MultiplierHeat::AllClasses) readout->AddClass(name);
+        for (const auto name : MultiplierHeat::AllClasses)
+            readout->AddClass(name);
         readout->AddClass("is-live");
 
         MultiplierHeat::ApplyTier(readout.get(), tier);
 
         int heatClasses = 0;
-        for (const auto name : MultiplierHeat::AllClasses) heatClasses += readout->HasClass(name) ? 1 : 0;
+        for (const auto name : MultiplierHeat::AllClasses)
+            heatClasses += readout->HasClass(name) ? 1 : 0;
         EXPECT_EQ(heatClasses, 1) << HeatTierName(tier);
         EXPECT_TRUE(readout->HasClass(MultiplierHeat::ClassOf(tier))) << HeatTierName(tier);
         EXPECT_TRUE(readout->HasClass("mult"));
@@ -80,7 +83,7 @@ TEST(MultiplierHeatApplyTier, MovesFromOneTierToAnother)
     MultiplierHeat::ApplyTier(readout.get(), HeatTier::Max);
     MultiplierHeat::ApplyTier(readout.get(), HeatTier::High);
     EXPECT_EQ(readout->Classes(), std::vector<std::string>{"mult--high"});
-    MultiplierHeat::ApplyTier(nullptr, HeatTier::High);  // nothing to do, nothing breaks
+    MultiplierHeat::ApplyTier(nullptr, HeatTier::High); // nothing to do, nothing breaks
 }
 
 TEST(HeatTierName, GivesTheLowerCaseMemberName)
@@ -94,5 +97,5 @@ TEST(HeatTierName, GivesTheLowerCaseMemberName)
     EXPECT_TRUE(IsHeatTier(HeatTier::Max));
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Client/Feel/Sound/AudioService.h"
 #include "Client/Feel/Haptics/Haptics.h"
 #include "Client/Feel/Motion/MotionTokens.h"
+#include "Client/Feel/Sound/AudioService.h"
 #include "Platform/Audio/AudioBackend.h"
 #include "Platform/Host/AssetsRoot.h"
 #include "Platform/Host/HapticBridge.h"
@@ -111,13 +111,19 @@ public:
     {
         Shots.push_back({clip ? clip->Name() : std::string(), volume});
     }
-    void SetLoopClip(std::shared_ptr<const Platform::Audio::AudioClip> clip) override { _loop = std::move(clip); }
+    void SetLoopClip(std::shared_ptr<const Platform::Audio::AudioClip> clip) override
+    {
+        _loop = std::move(clip);
+    }
     void SetLoopPitch(float pitch) override { _pitch = pitch; }
     void SetLoopVolume(float volume) override { _volume = volume; }
     void PlayLoop() override { _playing = true; }
     void StopLoop() override { _playing = false; }
     [[nodiscard]] bool IsLoopPlaying() const override { return _playing; }
-    [[nodiscard]] std::shared_ptr<const Platform::Audio::AudioClip> LoopClip() const override { return _loop; }
+    [[nodiscard]] std::shared_ptr<const Platform::Audio::AudioClip> LoopClip() const override
+    {
+        return _loop;
+    }
     [[nodiscard]] float LoopPitch() const override { return _pitch; }
     [[nodiscard]] float LoopVolume() const override { return _volume; }
     [[nodiscard]] std::size_t PlayingOneShotCount() const override { return 0; }
@@ -147,7 +153,8 @@ public:
         _dir = std::filesystem::temp_directory_path() /
                ("feel-motion-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(_dir / "GameAudio");
-        for (const std::string_view clip : {"win-small", "win-chime", "coin-shimmer", "coin-shower", "win-big"})
+        for (const std::string_view clip :
+             {"win-small", "win-chime", "coin-shimmer", "coin-shower", "win-big"})
             WriteWav(_dir / "GameAudio" / (std::string(clip) + ".wav"));
         Platform::StoredSettings::SetDirectoryForTests(_dir);
         Platform::Host::Resources::SetRoot(_dir);
@@ -195,10 +202,11 @@ private:
         u16(16);
         out.write("data", 4);
         u32(kBytes);
-        for (uint32_t i = 0; i < kSamples; ++i) u16(0);
+        for (uint32_t i = 0; i < kSamples; ++i)
+            u16(0);
     }
 
     std::filesystem::path _dir;
 };
 
-}  // namespace Casino::Client::Feel::MotionTest
+} // namespace Casino::Client::Feel::MotionTest

@@ -40,7 +40,8 @@ TEST_F(MotionTokensTest, AddsEightIgnoredProbesInTokenOrder)
     ASSERT_EQ(host->ChildCount(), 1 + MotionTokens::TokenCount);
     for (std::size_t i = 0; i < MotionTokens::TokenCount; ++i) {
         const Platform::Ui::Element* probe = host->ChildAt(1 + i);
-        EXPECT_EQ(probe->Classes(), (std::vector<std::string>{"timing", std::string(MotionTokens::ProbeClasses[i])}));
+        EXPECT_EQ(probe->Classes(),
+                  (std::vector<std::string>{"timing", std::string(MotionTokens::ProbeClasses[i])}));
         EXPECT_EQ(probe->Picking(), Platform::Ui::PickingMode::Ignore);
         EXPECT_EQ(tokens.Probe(MotionTokens::ProbeClasses[i]), probe);
     }
@@ -77,7 +78,8 @@ TEST_F(MotionTokensTest, EachTokenReadsItsOwnProbeInMilliseconds)
         {tokens.SpringMs(), MotionTest::kSpringMs, "spring"},
         {tokens.SpringSlowMs(), MotionTest::kSpringSlowMs, "spring-slow"},
     };
-    for (const Row& row : rows) EXPECT_FLOAT_EQ(row.Read, row.Expected) << row.Name;
+    for (const Row& row : rows)
+        EXPECT_FLOAT_EQ(row.Read, row.Expected) << row.Name;
     EXPECT_FALSE(log.Contains("[feel]"));
 }
 
@@ -111,7 +113,7 @@ TEST_F(MotionTokensTest, WaitsForTheSheetsAndRunsOnlyTheLatestCallback)
     tokens.ResolveWhenReady([&] { ++latest; });
 
     world.UseSheet(MotionTest::kTimingSheet);
-    world.panel.SetSize({390, 700});  // a layout change after the sheet arrived
+    world.panel.SetSize({390, 700}); // a layout change after the sheet arrived
     world.At(16);
     EXPECT_TRUE(tokens.IsResolved());
     EXPECT_EQ(replaced, 0);
@@ -128,8 +130,8 @@ TEST_F(MotionTokensTest, AHostLaidOutLongAgoResolvesOnceItsProbesAreStyled)
     MotionTokens tokens(&world.Root());
     int runs = 0;
     tokens.ResolveWhenReady([&] { ++runs; });
-    world.At(16);  // the root keeps its size: no layout change, but the probes get styled
-    world.At(32);  // read on the host's next tick, outside the style pass
+    world.At(16); // the root keeps its size: no layout change, but the probes get styled
+    world.At(32); // read on the host's next tick, outside the style pass
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(tokens.RevealMs(), MotionTest::kRevealMs);
     world.At(48);
@@ -148,7 +150,8 @@ TEST_F(MotionTokensTest, SpringsSettleInTheSpringTokens)
     EXPECT_NEAR(spring.Omega(), Spring::SettleConstant / (MotionTest::kSpringMs / 1000), 1e-4);
     EXPECT_EQ(spring.Value(), 4.0f);
     EXPECT_TRUE(spring.AtRest());
-    EXPECT_NEAR(tokens.NewSlowSpring().Omega(), Spring::SettleConstant / (MotionTest::kSpringSlowMs / 1000), 1e-4);
+    EXPECT_NEAR(tokens.NewSlowSpring().Omega(), Spring::SettleConstant / (MotionTest::kSpringSlowMs / 1000),
+                1e-4);
 }
 
 TEST_F(MotionTokensTest, AMissingRevealClassIsReportedOnceAndNeverResolves)
@@ -224,5 +227,5 @@ TEST_F(MotionTokensTest, TheShippedSheetGivesEveryTokenAPositiveDuration)
     EXPECT_FALSE(log.Contains("Motion.css")) << "the sheet parses cleanly";
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

@@ -74,7 +74,8 @@ TEST(SpringStep, SubstepsSplitFastSpringsAndAreCapped)
         {0.016f, 0.0f, 0, "no frequency: a jump"},
         {0.1f, std::numeric_limits<float>::infinity(), 0, "an infinite count skips the integration"},
     };
-    for (const Row& row : rows) EXPECT_EQ(Spring::SubstepsFor(row.Dt, row.Omega), row.Substeps) << row.Why;
+    for (const Row& row : rows)
+        EXPECT_EQ(Spring::SubstepsFor(row.Dt, row.Omega), row.Substeps) << row.Why;
 }
 
 TEST(SpringStep, ALongFrameAdvancesAsATenthOfASecond)
@@ -163,8 +164,8 @@ TEST(SpringAtRest, NeedsBothNearnessAndStillness)
         bool AtRest;
     };
     const Row rows[] = {
-        {1.0f, 0.0f, true},       {1.0004f, 0.0004f, true}, {1.0006f, 0.0f, false},
-        {1.0f, 0.0006f, false},   {0.9994f, 0.0f, false},   {1.0f, -0.0006f, false},
+        {1.0f, 0.0f, true},     {1.0004f, 0.0004f, true}, {1.0006f, 0.0f, false},
+        {1.0f, 0.0006f, false}, {0.9994f, 0.0f, false},   {1.0f, -0.0006f, false},
     };
     for (const Row& row : rows) {
         Spring spring;
@@ -187,5 +188,5 @@ TEST(SpringSnap, PutsValueAndTargetTogetherAtRest)
     EXPECT_EQ(spring.Step(0.016f), -2.0f);
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

@@ -52,7 +52,8 @@ TEST_F(NumberTickerTest, LabelAndFormatAreRequired)
         }
         return "none";
     };
-    EXPECT_EQ(paramOf([] { NumberTicker ticker(nullptr, [](const Decimal&) { return std::string(); }); }), "label");
+    EXPECT_EQ(paramOf([] { NumberTicker ticker(nullptr, [](const Decimal&) { return std::string(); }); }),
+              "label");
     EXPECT_EQ(paramOf([&] { NumberTicker ticker(label.get(), nullptr); }), "format");
 }
 
@@ -115,7 +116,7 @@ TEST_F(NumberTickerTest, ATickOfUnderAMillisecondCountsAsOneFrame)
 {
     NumberTicker ticker(label.get(), Recording());
     ticker.RollTo(D("100"), 1000);
-    world.At(0);  // the same instant the roll began
+    world.At(0); // the same instant the roll began
     // 16 ms of 1000: 1 - 0.984^2 = 0.031744
     EXPECT_EQ(ticker.Shown(), D("3.1744"));
 }
@@ -189,5 +190,5 @@ TEST_F(NumberTickerTest, ALabelGoneMidRollIsSimplyNotWritten)
     EXPECT_EQ(ticker.Shown(), D("5"));
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

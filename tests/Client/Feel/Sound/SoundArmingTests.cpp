@@ -22,7 +22,7 @@ TEST_F(SoundTest, NothingPlaysOrLoadsBeforeTheFirstPressAndThePressArms)
     AudioService::ArmOnFirstGesture(screen.get());
 
     AudioService::Play(GameSound::BetTick);
-    AudioService::Play(GameSound::Horn);  // missing: a load would have warned
+    AudioService::Play(GameSound::Horn); // missing: a load would have warned
     AudioService::StartLoop(GameSound::BetTick);
     EXPECT_FALSE(AudioService::IsArmed());
     EXPECT_TRUE(backend->OneShots.empty());
@@ -104,7 +104,7 @@ TEST_F(SoundTest, ANullRootOrAnArmedServiceRegistersNothing)
 TEST_F(SoundTest, ArmingWithoutAnyOutputFailsQuietlyAndALaterArmTriesAgain)
 {
     WriteClip(GameSound::BetTick);
-    AudioService::SetBackendForTests(nullptr);  // and no application runs
+    AudioService::SetBackendForTests(nullptr); // and no application runs
     AudioService::Arm();
     EXPECT_FALSE(AudioService::IsArmed());
     EXPECT_TRUE(log.Lines().empty());
@@ -120,7 +120,7 @@ TEST_F(SoundTest, ArmingWithoutAnyOutputFailsQuietlyAndALaterArmTriesAgain)
 
 TEST_F(SoundTest, ArmingCreatesTheLoopOutputStopped)
 {
-    backend->PlayLoop();  // left playing by someone before the service armed
+    backend->PlayLoop(); // left playing by someone before the service armed
     AudioService::Arm();
     EXPECT_FALSE(backend->IsLoopPlaying());
 }
@@ -156,5 +156,5 @@ TEST_F(SoundTest, TheRunningApplicationsOutputIsUsedAndItsEndLeavesTheServiceSil
     EXPECT_EQ(nextHeard.OneShots.size(), 1U);
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

@@ -42,7 +42,8 @@ TEST_F(SoundAssets, EverySoundHasAShortMonoClipAtItsPath)
         SCOPED_TRACE(std::string(path));
         EXPECT_TRUE(path.starts_with("GameAudio/"));
         EXPECT_TRUE(paths.insert(path).second) << "two sounds share a clip";
-        const std::shared_ptr<Platform::Audio::AudioClip> clip = Platform::Host::Resources::LoadAudioClip(path);
+        const std::shared_ptr<Platform::Audio::AudioClip> clip =
+            Platform::Host::Resources::LoadAudioClip(path);
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->Channels(), 1);
         EXPECT_EQ(clip->SampleRate(), kRate);
@@ -63,14 +64,14 @@ TEST(SoundClipNames, PathsThatAreNotTheMemberNameFollowTheFixedMap)
         std::string_view path;
     };
     const Row rows[] = {
-        {GameSound::BetTick, "GameAudio/bet-tick"},       {GameSound::Rising, "GameAudio/rising-loop"},
+        {GameSound::BetTick, "GameAudio/bet-tick"},         {GameSound::Rising, "GameAudio/rising-loop"},
         {GameSound::CashOutDing, "GameAudio/cashout-ding"}, {GameSound::WheelBed, "GameAudio/wheel-bed"},
-        {GameSound::EngineLoop, "GameAudio/engine-loop"}, {GameSound::CoinShower, "GameAudio/coin-shower"},
-        {GameSound::ClockWarn, "GameAudio/clock-warn"},   {GameSound::Error, "GameAudio/error"},
+        {GameSound::EngineLoop, "GameAudio/engine-loop"},   {GameSound::CoinShower, "GameAudio/coin-shower"},
+        {GameSound::ClockWarn, "GameAudio/clock-warn"},     {GameSound::Error, "GameAudio/error"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(AudioService::ClipPathOf(row.sound), row.path);
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

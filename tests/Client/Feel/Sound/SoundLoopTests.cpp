@@ -36,7 +36,7 @@ TEST_F(SoundLoop, StartingAnotherLoopSwapsTheClipOnTheSameRunningOutput)
     AudioService::StartLoop(GameSound::WheelBed, 0.9f, 0.3f);
     EXPECT_EQ(backend->LoopClip(), AudioService::ClipOf(GameSound::WheelBed));
     EXPECT_EQ(backend->ClipChanges, 2);
-    EXPECT_EQ(backend->LoopStarts, 1);  // the output went on playing
+    EXPECT_EQ(backend->LoopStarts, 1); // the output went on playing
     EXPECT_TRUE(backend->IsLoopPlaying());
     EXPECT_EQ(backend->LoopVolume(), 0.3f);
 }
@@ -84,11 +84,12 @@ TEST_P(SoundTune, StartAndTuneClampTheVolumeButNotThePitch)
     EXPECT_EQ(backend->LoopVolume(), GetParam().heardVolume);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SoundTune,
-                         ::testing::Values(TuneCase{"inside the range", 1.36f, 0.44f, 1.36f, 0.44f},
-                                           TuneCase{"a loud volume is capped, a high pitch kept", 2.5f, 3.0f, 2.5f, 1.0f},
-                                           TuneCase{"a negative volume is zero", 0.8f, -0.5f, 0.8f, 0.0f},
-                                           TuneCase{"a zero pitch is passed on as asked", 0.0f, 0.2f, 0.0f, 0.2f}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoundTune,
+    ::testing::Values(TuneCase{"inside the range", 1.36f, 0.44f, 1.36f, 0.44f},
+                      TuneCase{"a loud volume is capped, a high pitch kept", 2.5f, 3.0f, 2.5f, 1.0f},
+                      TuneCase{"a negative volume is zero", 0.8f, -0.5f, 0.8f, 0.0f},
+                      TuneCase{"a zero pitch is passed on as asked", 0.0f, 0.2f, 0.0f, 0.2f}));
 
 TEST_F(SoundLoop, TuningAStoppedLoopHasNoEffect)
 {
@@ -126,5 +127,5 @@ TEST_F(SoundTest, UnarmedLoopRequestsAreIgnored)
     EXPECT_EQ(backend->LoopStopCalls, 0);
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

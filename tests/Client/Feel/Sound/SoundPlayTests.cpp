@@ -35,14 +35,15 @@ TEST_P(SoundVolume, PlayClampsTheVolumeToZeroToOne)
     EXPECT_EQ(backend->OneShots[0].Clip, AudioService::ClipOf(GameSound::BetTick));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SoundVolume,
-    ::testing::Values(VolumeCase{"above one plays at full volume", 1.7f, 1.0f},
-                      VolumeCase{"below zero plays at zero", -0.2f, 0.0f},
-                      VolumeCase{"inside the range is kept", 0.45f, 0.45f},
-                      VolumeCase{"the upper edge is kept", 1.0f, 1.0f},
-                      VolumeCase{"not a number plays at zero", std::numeric_limits<float>::quiet_NaN(), 0.0f},
-                      VolumeCase{"infinity plays at full volume", std::numeric_limits<float>::infinity(), 1.0f}));
+INSTANTIATE_TEST_SUITE_P(Cases, SoundVolume,
+                         ::testing::Values(VolumeCase{"above one plays at full volume", 1.7f, 1.0f},
+                                           VolumeCase{"below zero plays at zero", -0.2f, 0.0f},
+                                           VolumeCase{"inside the range is kept", 0.45f, 0.45f},
+                                           VolumeCase{"the upper edge is kept", 1.0f, 1.0f},
+                                           VolumeCase{"not a number plays at zero",
+                                                      std::numeric_limits<float>::quiet_NaN(), 0.0f},
+                                           VolumeCase{"infinity plays at full volume",
+                                                      std::numeric_limits<float>::infinity(), 1.0f}));
 
 TEST_F(SoundTest, OneShotsOverlapOnTheSharedOutput)
 {
@@ -172,8 +173,8 @@ class SoundWin : public SoundTest, public ::testing::WithParamInterface<WinCase>
 
 TEST_P(SoundWin, PlayWinPlaysTheTiersSoundsTogether)
 {
-    for (GameSound sound : {GameSound::WinSmall, GameSound::WinChime, GameSound::CoinShimmer, GameSound::CoinShower,
-                            GameSound::WinBig})
+    for (GameSound sound : {GameSound::WinSmall, GameSound::WinChime, GameSound::CoinShimmer,
+                            GameSound::CoinShower, GameSound::WinBig})
         WriteClip(sound);
     AudioService::Arm();
     AudioService::PlayWin(GetParam().tier);
@@ -211,5 +212,5 @@ TEST_F(SoundTest, AFailingOutputNeverBreaksTheCaller)
     EXPECT_EQ(backend->OneShots.size(), 1U);
 }
 
-}  // namespace
-}  // namespace Casino::Client::Feel
+} // namespace
+} // namespace Casino::Client::Feel

@@ -10,8 +10,8 @@
 #include "Platform/Host/Resources.h"
 #include "Platform/Store/StoreTestSupport.h"
 #include "Platform/Store/StoredSettings.h"
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,8 @@ public:
     };
 
     std::vector<OneShot> OneShots;
-    int ClipChanges = 0;    // the loop voice took a different clip
-    int LoopStarts = 0;     // a stopped loop started from its beginning
+    int ClipChanges = 0; // the loop voice took a different clip
+    int LoopStarts = 0;  // a stopped loop started from its beginning
     int LoopStopCalls = 0;
     bool Throws = false;
 
@@ -80,14 +80,17 @@ public:
         _playing = false;
     }
     [[nodiscard]] bool IsLoopPlaying() const override { return _playing; }
-    [[nodiscard]] std::shared_ptr<const Platform::Audio::AudioClip> LoopClip() const override { return _clip; }
+    [[nodiscard]] std::shared_ptr<const Platform::Audio::AudioClip> LoopClip() const override
+    {
+        return _clip;
+    }
     [[nodiscard]] float LoopPitch() const override { return _pitch; }
     [[nodiscard]] float LoopVolume() const override { return _volume; }
     [[nodiscard]] std::size_t PlayingOneShotCount() const override { return 0; }
 
 private:
     static constexpr int kRate = 48'000;
-    static constexpr float kUnset = -1.0f;  // tells "never set" from any value the service sends
+    static constexpr float kUnset = -1.0f; // tells "never set" from any value the service sends
 
     void Fail() const
     {
@@ -124,12 +127,14 @@ protected:
     void WriteClip(GameSound sound)
     {
         namespace T = Platform::Audio::Testing;
-        const std::vector<std::byte> bytes = T::BuildWav(T::Shape(1, 1, 8000, 16, T::Pcm16({0, 1000, -1000, 0})));
+        const std::vector<std::byte> bytes =
+            T::BuildWav(T::Shape(1, 1, 8000, 16, T::Pcm16({0, 1000, -1000, 0})));
         WriteAsset(sound, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
     void WriteAsset(GameSound sound, const std::string& contents)
     {
-        const std::filesystem::path file = assets.Path() / (std::string(AudioService::ClipPathOf(sound)) + ".wav");
+        const std::filesystem::path file =
+            assets.Path() / (std::string(AudioService::ClipPathOf(sound)) + ".wav");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << contents;
     }
@@ -161,4 +166,4 @@ protected:
     Platform::LogCapture log;
 };
 
-}  // namespace Casino::Client::Feel::Testing
+} // namespace Casino::Client::Feel::Testing

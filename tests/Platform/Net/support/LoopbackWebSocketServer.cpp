@@ -178,8 +178,8 @@ struct LoopbackWebSocketServer::Impl
         }
         bool open = true;
         if (end == kSeriesClose) {
-            co_await ws.async_close(websocket::close_reason(websocket::close_code::normal, kSeriesCloseReason),
-                                    kNoThrow);
+            co_await ws.async_close(
+                websocket::close_reason(websocket::close_code::normal, kSeriesCloseReason), kNoThrow);
             open = false;
         } else if (end == kSeriesDrop) {
             beast::get_lowest_layer(ws).close();

@@ -2,8 +2,8 @@
 
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
-#include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Controls/Toggle.h"
+#include "Platform/Ui/Documents/Panel.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,8 @@ struct ButtonWorld : PanelWorld
 TEST(Button, ATapOnTheButtonOrOnAChildRaisesClicked)
 {
     ButtonWorld world;
-    world.Tap({80, 30});  // the button's own area
-    world.Tap({20, 20});  // its label
+    world.Tap({80, 30}); // the button's own area
+    world.Tap({20, 20}); // its label
     EXPECT_EQ(world.clicked, 2);
 }
 
@@ -60,8 +60,10 @@ TEST(Button, AChildThatPreventsTheDefaultOrStopsTheClickKeepsTheButtonFromClicki
     for (bool stop : {false, true}) {
         ButtonWorld world;
         world.label->RegisterCallback<ClickEvent>([stop](ClickEvent& e) {
-            if (stop) e.StopPropagation();
-            else e.PreventDefault();
+            if (stop)
+                e.StopPropagation();
+            else
+                e.PreventDefault();
         });
         world.Tap({20, 20});
         EXPECT_EQ(world.clicked, 0) << "stop=" << stop;
@@ -108,8 +110,11 @@ TEST(Toggle, AClickFlipsTheValueWithTheCheckedStateAndAChangeEvent)
     PanelWorld world;
     auto toggle = AddLaidOut<Toggle>(world.Root(), "toggle", {0, 0, 40, 40});
     std::vector<std::pair<bool, bool>> changes;
-    toggle->RegisterCallback<ChangeBoolEvent>([&](ChangeBoolEvent& e) { changes.emplace_back(e.PreviousValue, e.NewValue); });
-    const auto checked = [&] { return (toggle->PseudoStates() & PseudoState::Checked) == PseudoState::Checked; };
+    toggle->RegisterCallback<ChangeBoolEvent>(
+        [&](ChangeBoolEvent& e) { changes.emplace_back(e.PreviousValue, e.NewValue); });
+    const auto checked = [&] {
+        return (toggle->PseudoStates() & PseudoState::Checked) == PseudoState::Checked;
+    };
     Down(world.panel, {10, 10});
     Up(world.panel, {10, 10});
     EXPECT_TRUE(toggle->Value());
@@ -117,7 +122,7 @@ TEST(Toggle, AClickFlipsTheValueWithTheCheckedStateAndAChangeEvent)
     toggle->SetValueWithoutNotify(false);
     EXPECT_FALSE(checked());
     toggle->SetValue(true);
-    toggle->SetValue(true);  // no change, no event
+    toggle->SetValue(true); // no change, no event
     toggle->SetEnabled(false);
     Down(world.panel, {10, 10});
     Up(world.panel, {10, 10});
@@ -152,4 +157,4 @@ TEST(Button, OwnTextIsMeasuredOnlyWhenSet)
     EXPECT_EQ(titled.TypeName(), "Button");
 }
 
-}  // namespace
+} // namespace

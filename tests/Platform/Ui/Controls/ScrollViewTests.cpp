@@ -1,8 +1,8 @@
 #include "Platform/Ui/Events/EventTestSupport.h"
 
 #include "Platform/Ui/Controls/Button.h"
-#include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Controls/ScrollView.h"
+#include "Platform/Ui/Documents/Panel.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +142,7 @@ TEST(ScrollView, ATapOnARowClicksButADragScrollsAndCancelsTheRowsPress)
 {
     ScrollWorld world;
     Down(world.panel, {50, 50});
-    Move(world.panel, {50, 45});  // under the threshold: still a tap
+    Move(world.panel, {50, 45}); // under the threshold: still a tap
     Up(world.panel, {50, 45});
     EXPECT_EQ(world.clicks, 1);
     EXPECT_EQ(world.Y(), 0);
@@ -150,7 +150,7 @@ TEST(ScrollView, ATapOnARowClicksButADragScrollsAndCancelsTheRowsPress)
     int cancels = 0;
     world.rows[0]->RegisterCallback<PointerCancelEvent>([&](PointerCancelEvent&) { ++cancels; });
     Down(world.panel, {50, 80});
-    Move(world.panel, {50, 70});  // past the threshold: the drag starts here
+    Move(world.panel, {50, 70}); // past the threshold: the drag starts here
     EXPECT_TRUE(world.view->IsDragging());
     EXPECT_EQ(cancels, 1);
     Move(world.panel, {50, 30});
@@ -168,8 +168,8 @@ TEST(ScrollView, APullPastTheStartIsResistedOrClampedByElastic)
         ScrollWorld world;
         world.view->SetElastic(elastic);
         Down(world.panel, {50, 10});
-        Move(world.panel, {50, 20});  // starts the drag
-        Move(world.panel, {50, 60});  // 40 px past the start
+        Move(world.panel, {50, 20}); // starts the drag
+        Move(world.panel, {50, 60}); // 40 px past the start
         const float expected = elastic ? -40 * ScrollView::kOverscrollResistance : 0.0f;
         EXPECT_EQ(world.Y(), expected) << "elastic=" << elastic;
         Move(world.panel, {50, 1000});
@@ -240,10 +240,11 @@ TEST(ScrollView, ScrollersFollowTheirVisibilityAndTheMode)
         bool horizontalShown;
     };
     const Case cases[] = {
-        {"auto shows the bar of an overflowing axis", ScrollViewMode::Vertical, ScrollerVisibility::Auto, true, false},
+        {"auto shows the bar of an overflowing axis", ScrollViewMode::Vertical, ScrollerVisibility::Auto,
+         true, false},
         {"hidden hides it", ScrollViewMode::Vertical, ScrollerVisibility::Hidden, false, false},
-        {"always visible shows a bar with nothing to scroll only on a scrolled axis", ScrollViewMode::Horizontal,
-         ScrollerVisibility::AlwaysVisible, false, true},
+        {"always visible shows a bar with nothing to scroll only on a scrolled axis",
+         ScrollViewMode::Horizontal, ScrollerVisibility::AlwaysVisible, false, true},
     };
     const auto shown = [](Element& bar) {
         const StyleValue* display = bar.Style().Get(PropertyId::Display);
@@ -309,7 +310,7 @@ TEST(ScrollView, NestedViewsEachTakeTheDragAlongTheirOwnAxis)
         EXPECT_FALSE(world.rail->IsDragging());
         EXPECT_EQ(world.Y(), 30);
         EXPECT_EQ(world.rail->ScrollOffset().X, 0);
-        Move(world.panel, {0, 10});  // sideways once the page has the drag: the rail stays put
+        Move(world.panel, {0, 10}); // sideways once the page has the drag: the rail stays put
         EXPECT_EQ(world.rail->ScrollOffset().X, 0);
         Up(world.panel, {0, 10});
         EXPECT_EQ(world.clicks, 0);
@@ -331,4 +332,4 @@ TEST(ScrollView, APressThatEndedOutsideUnseenDoesNotBlockTheNextDrag)
     EXPECT_EQ(world.view->ScrollOffset().X, 20);
 }
 
-}  // namespace
+} // namespace

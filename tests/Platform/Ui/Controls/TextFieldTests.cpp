@@ -1,9 +1,9 @@
 #include "Platform/Ui/Events/EventTestSupport.h"
 
+#include "Platform/Ui/Controls/TextField.h"
+#include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Layout/ITextMeasurer.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"
-#include "Platform/Ui/Documents/Panel.h"
-#include "Platform/Ui/Controls/TextField.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ struct FieldWorld : PanelWorld
 
     FieldWorld()
     {
-        field->RegisterCallback<ChangeStringEvent>([this](ChangeStringEvent& e) { changes.emplace_back(e.PreviousValue, e.NewValue); });
+        field->RegisterCallback<ChangeStringEvent>(
+            [this](ChangeStringEvent& e) { changes.emplace_back(e.PreviousValue, e.NewValue); });
         field->Focus();
     }
     void Key(KeyCode key, std::string text = {})
@@ -52,7 +53,7 @@ struct EditCase
     int maxLength;
     std::vector<Step> steps;
     std::string expected;
-    std::size_t caret;  // UTF-16 units
+    std::size_t caret; // UTF-16 units
     friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.why; }
 };
 
@@ -66,7 +67,8 @@ TEST_P(Editing, KeysEditAtTheCaret)
     FieldWorld world;
     world.field->SetValueWithoutNotify(row.initial);
     world.field->SetMaxLength(row.maxLength);
-    for (const Step& s : row.steps) world.Key(s.key, s.text);
+    for (const Step& s : row.steps)
+        world.Key(s.key, s.text);
     EXPECT_EQ(world.field->Value(), row.expected) << row.why;
     EXPECT_EQ(world.field->CaretIndex(), row.caret) << row.why;
     EXPECT_EQ(world.field->DisplayText(), row.expected);
@@ -77,35 +79,87 @@ constexpr int kNone = TextField::kNoMaxLength;
 INSTANTIATE_TEST_SUITE_P(
     Controls, Editing,
     ::testing::Values(
-        EditCase{"typing appends at the caret, which starts at the end", "ab", kNone, {{KeyCode::Character, "c"}}, "abc", 3},
-        EditCase{"insert in the middle after moving left", "ac", kNone,
-                 {{KeyCode::Left, ""}, {KeyCode::Character, "b"}}, "abc", 2},
-        EditCase{"home then type inserts at the start", "bc", kNone, {{KeyCode::Home, ""}, {KeyCode::Character, "a"}}, "abc", 1},
-        EditCase{"backspace removes a whole multibyte character", "a€", kNone, {{KeyCode::Backspace, ""}}, "a", 1},
-        EditCase{"backspace removes an emoji (a surrogate pair) whole", "x😀", kNone, {{KeyCode::Backspace, ""}}, "x", 1},
-        EditCase{"left steps over a multibyte character, then backspace removes the one before", "é₹", kNone,
-                 {{KeyCode::Left, ""}, {KeyCode::Backspace, ""}}, "₹", 0},
-        EditCase{"delete removes the character after the caret", "a€b", kNone,
-                 {{KeyCode::Home, ""}, {KeyCode::Right, ""}, {KeyCode::Delete, ""}}, "ab", 1},
-        EditCase{"backspace at the start and delete at the end change nothing", "ab", kNone,
-                 {{KeyCode::Delete, ""}, {KeyCode::Home, ""}, {KeyCode::Backspace, ""}}, "ab", 0},
-        EditCase{"right and end stop at the end", "ab", kNone, {{KeyCode::Right, ""}, {KeyCode::End, ""}}, "ab", 2},
-        EditCase{"control characters in typed text are dropped", "", kNone, {{KeyCode::Character, "a\tb\nc"}}, "abc", 3},
+        EditCase{"typing appends at the caret, which starts at the end",
+                 "ab",
+                 kNone,
+                 {{KeyCode::Character, "c"}},
+                 "abc",
+                 3},
+        EditCase{"insert in the middle after moving left",
+                 "ac",
+                 kNone,
+                 {{KeyCode::Left, ""}, {KeyCode::Character, "b"}},
+                 "abc",
+                 2},
+        EditCase{"home then type inserts at the start",
+                 "bc",
+                 kNone,
+                 {{KeyCode::Home, ""}, {KeyCode::Character, "a"}},
+                 "abc",
+                 1},
+        EditCase{
+            "backspace removes a whole multibyte character", "a€", kNone, {{KeyCode::Backspace, ""}}, "a", 1},
+        EditCase{"backspace removes an emoji (a surrogate pair) whole",
+                 "x😀",
+                 kNone,
+                 {{KeyCode::Backspace, ""}},
+                 "x",
+                 1},
+        EditCase{"left steps over a multibyte character, then backspace removes the one before",
+                 "é₹",
+                 kNone,
+                 {{KeyCode::Left, ""}, {KeyCode::Backspace, ""}},
+                 "₹",
+                 0},
+        EditCase{"delete removes the character after the caret",
+                 "a€b",
+                 kNone,
+                 {{KeyCode::Home, ""}, {KeyCode::Right, ""}, {KeyCode::Delete, ""}},
+                 "ab",
+                 1},
+        EditCase{"backspace at the start and delete at the end change nothing",
+                 "ab",
+                 kNone,
+                 {{KeyCode::Delete, ""}, {KeyCode::Home, ""}, {KeyCode::Backspace, ""}},
+                 "ab",
+                 0},
+        EditCase{"right and end stop at the end",
+                 "ab",
+                 kNone,
+                 {{KeyCode::Right, ""}, {KeyCode::End, ""}},
+                 "ab",
+                 2},
+        EditCase{"control characters in typed text are dropped",
+                 "",
+                 kNone,
+                 {{KeyCode::Character, "a\tb\nc"}},
+                 "abc",
+                 3},
         EditCase{"max length cuts typed text", "12", 4, {{KeyCode::Character, "3456"}}, "1234", 4},
-        EditCase{"max length counts UTF-16 units: an emoji needs two", "abc", 4, {{KeyCode::Character, "😀"}}, "abc", 3},
+        EditCase{"max length counts UTF-16 units: an emoji needs two",
+                 "abc",
+                 4,
+                 {{KeyCode::Character, "😀"}},
+                 "abc",
+                 3},
         EditCase{"a full field takes nothing", "1234", 4, {{KeyCode::Character, "5"}}, "1234", 4},
-        EditCase{"a value set longer than max length stays, but typing adds nothing", "123456", 4,
-                 {{KeyCode::Character, "7"}, {KeyCode::Backspace, ""}}, "12345", 5}));
+        EditCase{"a value set longer than max length stays, but typing adds nothing",
+                 "123456",
+                 4,
+                 {{KeyCode::Character, "7"}, {KeyCode::Backspace, ""}},
+                 "12345",
+                 5}));
 
 TEST(TextField, TypingAndSetValueNotifyButSetValueWithoutNotifyDoesNot)
 {
     FieldWorld world;
     world.Type("a");
     world.field->SetValue("ab");
-    world.field->SetValue("ab");  // unchanged
+    world.field->SetValue("ab"); // unchanged
     world.field->SetValueWithoutNotify("quiet");
     world.Key(KeyCode::Backspace);
-    const std::vector<std::pair<std::string, std::string>> expected{{"", "a"}, {"a", "ab"}, {"quiet", "quie"}};
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"", "a"}, {"a", "ab"}, {"quiet", "quie"}};
     EXPECT_EQ(world.changes, expected);
 }
 
@@ -131,7 +185,8 @@ TEST(TextField, APasswordFieldShowsOneMaskPerCharacter)
     world.field->SetIsPasswordField(true);
     EXPECT_EQ(world.field->DisplayText(), "***");
     ASSERT_NE(world.field->TextInputElement()->MeasuredText(), nullptr);
-    EXPECT_EQ(*world.field->TextInputElement()->MeasuredText(), "***") << "the masked text is what is measured";
+    EXPECT_EQ(*world.field->TextInputElement()->MeasuredText(), "***")
+        << "the masked text is what is measured";
     world.field->SetMaskChar(U'•');
     EXPECT_EQ(world.field->DisplayText(), "•••");
     world.Type("x");
@@ -173,7 +228,9 @@ TEST(TextField, TheCaretShowsOnlyWhileFocusedAndTheInnerAreaMirrorsFocus)
 {
     FieldWorld world;
     TextInput& input = *world.field->TextInputElement();
-    const auto inputFocused = [&] { return (input.PseudoStates() & PseudoState::Focus) == PseudoState::Focus; };
+    const auto inputFocused = [&] {
+        return (input.PseudoStates() & PseudoState::Focus) == PseudoState::Focus;
+    };
     EXPECT_TRUE(world.field->CaretVisible());
     EXPECT_TRUE(inputFocused());
     world.field->Blur();
@@ -226,7 +283,7 @@ TEST(TextField, TheCaretIsPaintedAtTheCaretOnlyWhileFocused)
     const DrawCommand& caret = focused.Commands[0];
     EXPECT_EQ(caret.Kind, DrawKind::Stroke);
     ASSERT_EQ(caret.Path.size(), 2u);
-    const float x = 5 + 2 * advance;  // the padding, then "ab" before the caret
+    const float x = 5 + 2 * advance; // the padding, then "ab" before the caret
     EXPECT_FLOAT_EQ(caret.Path[0].P0.X, x);
     EXPECT_FLOAT_EQ(caret.Path[1].P0.X, x);
     EXPECT_FLOAT_EQ(caret.Path[1].P0.Y - caret.Path[0].P0.Y, lineHeight);
@@ -242,4 +299,4 @@ TEST(TextField, TheCaretIsPaintedAtTheCaretOnlyWhileFocused)
     EXPECT_TRUE(paint().Commands.empty());
 }
 
-}  // namespace
+} // namespace

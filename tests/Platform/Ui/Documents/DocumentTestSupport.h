@@ -31,7 +31,8 @@ public:
     [[nodiscard]] int RequestsFor(std::string_view path) const
     {
         int count = 0;
-        for (const auto& r : Requests) count += r == path ? 1 : 0;
+        for (const auto& r : Requests)
+            count += r == path ? 1 : 0;
         return count;
     }
 
@@ -60,4 +61,4 @@ protected:
     LogCapture log;
 };
 
-}  // namespace Platform::Ui::DocumentTest
+} // namespace Platform::Ui::DocumentTest

@@ -1,7 +1,7 @@
 #include "Platform/Core/Log.h"
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/PanelScheduler.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +38,11 @@ TEST_F(SchedulerLifetime, ADetachedElementDoesNotRunAndResumesOnceWhenAttachedAg
                     .Every(100);
     panel.Update(10);
     element->RemoveFromHierarchy();
-    for (int64_t now : {110, 210, 310, 410}) panel.Update(now);
+    for (int64_t now : {110, 210, 310, 410})
+        panel.Update(now);
     EXPECT_EQ(runs, (std::vector<int64_t>{10})) << "never while detached";
-    EXPECT_FALSE(panel.Scheduler().HasActive()) << "a detached element's item must not keep the panel updating";
+    EXPECT_FALSE(panel.Scheduler().HasActive())
+        << "a detached element's item must not keep the panel updating";
     EXPECT_TRUE(item.IsActive()) << "it waits, it is not lost";
 
     panel.Root().Add(element);
@@ -202,5 +204,5 @@ TEST_F(SchedulerLifetime, ACallbackThatUpdatesThePanelAgainDoesNotReenterThePass
     EXPECT_EQ(inner, 1) << "the nested update must not run the repeating item a second time";
 }
 
-}  // namespace
-}  // namespace Platform::Ui
+} // namespace
+} // namespace Platform::Ui

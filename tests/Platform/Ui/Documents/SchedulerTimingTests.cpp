@@ -1,6 +1,6 @@
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/PanelScheduler.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,8 @@ TEST_P(SchedulerTiming, RunsAtTheExpectedUpdatesWithTheTimeSinceTheLastRun)
     });
     if (c.DelayMs) item.StartingIn(*c.DelayMs);
     if (c.PeriodMs) item.Every(*c.PeriodMs);
-    for (int64_t now : c.Updates) panel.Update(now);
+    for (int64_t now : c.Updates)
+        panel.Update(now);
     EXPECT_EQ(runs, c.Expected) << c.Why;
     EXPECT_EQ(item.IsActive(), c.PeriodMs.has_value()) << c.Why;
 }
@@ -69,15 +70,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TimingCase{"no delay: the next update, even one at the same time", {}, {}, {1000, 1016}, {{1000, 0}}},
         TimingCase{"no delay, once only", {}, {}, {1016, 1032, 1048}, {{1016, 16}}},
-        TimingCase{"a delay holds the first run until it has passed", 100, {}, {1016, 1099, 1100, 1200}, {{1100, 100}}},
-        TimingCase{"a late frame gives the delayed run late, once", 100, {}, {1050, 1250, 1300}, {{1250, 250}}},
-        TimingCase{"repeating: first on the next update, then at its period", {}, 100,
-                   {1016, 1032, 1115, 1116, 1117, 1216}, {{1016, 16}, {1116, 100}, {1216, 100}}},
-        TimingCase{"a long gap gives one run, never a catch-up burst, and the period restarts from it", {}, 100,
-                   {1016, 1500, 1501, 1599, 1600}, {{1016, 16}, {1500, 484}, {1600, 100}}},
-        TimingCase{"a start delay, then the period", 50, 100, {1016, 1049, 1050, 1100, 1150, 1250},
+        TimingCase{"a delay holds the first run until it has passed",
+                   100,
+                   {},
+                   {1016, 1099, 1100, 1200},
+                   {{1100, 100}}},
+        TimingCase{
+            "a late frame gives the delayed run late, once", 100, {}, {1050, 1250, 1300}, {{1250, 250}}},
+        TimingCase{"repeating: first on the next update, then at its period",
+                   {},
+                   100,
+                   {1016, 1032, 1115, 1116, 1117, 1216},
+                   {{1016, 16}, {1116, 100}, {1216, 100}}},
+        TimingCase{"a long gap gives one run, never a catch-up burst, and the period restarts from it",
+                   {},
+                   100,
+                   {1016, 1500, 1501, 1599, 1600},
+                   {{1016, 16}, {1500, 484}, {1600, 100}}},
+        TimingCase{"a start delay, then the period",
+                   50,
+                   100,
+                   {1016, 1049, 1050, 1100, 1150, 1250},
                    {{1050, 50}, {1150, 100}, {1250, 100}}},
-        TimingCase{"a zero period runs on every update, once each", {}, 0, {1016, 1017, 1017},
+        TimingCase{"a zero period runs on every update, once each",
+                   {},
+                   0,
+                   {1016, 1017, 1017},
                    {{1016, 16}, {1017, 1}, {1017, 0}}},
         TimingCase{"a negative delay is no delay", -50, {}, {1010}, {{1010, 10}}}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
@@ -98,9 +116,8 @@ protected:
 TEST_F(SchedulerBehaviour, AnItemScheduledFromACallbackWaitsForTheNextUpdate)
 {
     std::vector<int64_t> inner;
-    element->Schedule().Execute([&] {
-        element->Schedule().Execute([&](const TimerState& t) { inner.push_back(t.NowMs); });
-    });
+    element->Schedule().Execute(
+        [&] { element->Schedule().Execute([&](const TimerState& t) { inner.push_back(t.NowMs); }); });
     panel.Update(10);
     EXPECT_TRUE(inner.empty());
     panel.Update(20);
@@ -119,7 +136,8 @@ TEST_F(SchedulerBehaviour, ACallbackCancelsItselfAndItsCallbackIsReleased)
                })
                .Every(10);
     token.reset();
-    for (int64_t now = 10; now <= 100; now += 10) panel.Update(now);
+    for (int64_t now = 10; now <= 100; now += 10)
+        panel.Update(now);
     EXPECT_EQ(runs, 2);
     EXPECT_FALSE(self->IsActive());
     EXPECT_TRUE(watch.expired());
@@ -144,14 +162,19 @@ TEST_F(SchedulerBehaviour, AOneShotCallbackMayMakeItselfRepeat)
         runs.push_back(t.NowMs);
         self->Every(50);
     });
-    for (int64_t now : {10, 40, 60, 110}) panel.Update(now);
+    for (int64_t now : {10, 40, 60, 110})
+        panel.Update(now);
     EXPECT_EQ(runs, (std::vector<int64_t>{10, 60, 110}));
 }
 
 TEST_F(SchedulerBehaviour, APausedItemSkipsUpdatesAndResumesWithOneRun)
 {
     std::vector<TimedRun> runs;
-    auto item = element->Schedule().Execute([&](const TimerState& t) { runs.push_back({t.NowMs, t.DeltaMs}); }).Every(100);
+    auto item = element->Schedule()
+                    .Execute([&](const TimerState& t) {
+                        runs.push_back({t.NowMs, t.DeltaMs});
+                    })
+                    .Every(100);
     panel.Update(16);
     item.Pause();
     EXPECT_FALSE(item.IsActive());
@@ -183,9 +206,10 @@ TEST_F(SchedulerBehaviour, TheNoArgumentOverloadRuns)
 {
     int runs = 0;
     element->Schedule().Execute([&] { ++runs; }).Every(10);
-    for (int64_t now : {10, 15, 20, 30}) panel.Update(now);
+    for (int64_t now : {10, 15, 20, 30})
+        panel.Update(now);
     EXPECT_EQ(runs, 3);
 }
 
-}  // namespace
-}  // namespace Platform::Ui
+} // namespace
+} // namespace Platform::Ui

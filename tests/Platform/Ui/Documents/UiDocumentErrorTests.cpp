@@ -1,8 +1,8 @@
 #include "Platform/Ui/Documents/DocumentTestSupport.h"
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <cstddef>
 #include <memory>
@@ -28,7 +28,8 @@ class UiDocumentErrors : public DocumentFixture
 
 TEST_F(UiDocumentErrors, AnUnknownTypeIsLoggedWithItsLineAndBecomesAPlainElement)
 {
-    const auto root = UiDocument::Parse("<UI>\n  <Label name=\"a\"/>\n  <Wheel name=\"w\" class=\"spin\">\n    <Label name=\"inside\"/>\n  </Wheel>\n</UI>",
+    const auto root = UiDocument::Parse("<UI>\n  <Label name=\"a\"/>\n  <Wheel name=\"w\" class=\"spin\">\n  "
+                                        "  <Label name=\"inside\"/>\n  </Wheel>\n</UI>",
                                         "Screens/Doc.xml")
                           ->Instantiate();
     EXPECT_TRUE(log.Contains("Screens/Doc.xml:3: unknown element type <Wheel>")) << log.Lines().at(0).Text;
@@ -41,10 +42,11 @@ TEST_F(UiDocumentErrors, AnUnknownTypeIsLoggedWithItsLineAndBecomesAPlainElement
 
 TEST_F(UiDocumentErrors, MalformedXmlIsLoggedWithALineAndWhatWasReadIsKept)
 {
-    const auto document = UiDocument::Parse("<UI>\n<Label name=\"a\"/>\n<VisualElement name=\"b\">\n<Label name=\"c\"\n</UI>",
-                                            "Broken.xml");
+    const auto document = UiDocument::Parse(
+        "<UI>\n<Label name=\"a\"/>\n<VisualElement name=\"b\">\n<Label name=\"c\"\n</UI>", "Broken.xml");
     const auto root = document->Instantiate();
-    EXPECT_TRUE(log.Contains("Broken.xml:5: malformed XML")) << (log.Lines().empty() ? "" : log.Lines()[0].Text);
+    EXPECT_TRUE(log.Contains("Broken.xml:5: malformed XML"))
+        << (log.Lines().empty() ? "" : log.Lines()[0].Text);
     EXPECT_NE(root->Q<Label>("a"), nullptr);
     EXPECT_NE(root->Q("b"), nullptr);
 }
@@ -70,8 +72,9 @@ TEST_F(UiDocumentErrors, BadAttributeValuesAreLoggedWithTheirLineAndIgnored)
     };
     for (const auto& c : cases) {
         log.Clear();
-        const auto root = UiDocument::Parse(std::string("<UI>\n") + c.Xml + "\n</UI>", "Bad.xml", files.Resolver())
-                              ->Instantiate();
+        const auto root =
+            UiDocument::Parse(std::string("<UI>\n") + c.Xml + "\n</UI>", "Bad.xml", files.Resolver())
+                ->Instantiate();
         EXPECT_TRUE(log.Contains(std::string("Bad.xml:2: ") + c.Logged)) << c.Xml;
         if (Element* e = root->Q("e")) {
             EXPECT_EQ(e->Picking(), PickingMode::Position) << c.Xml;
@@ -85,16 +88,19 @@ TEST_F(UiDocumentErrors, BadAttributeValuesAreLoggedWithTheirLineAndIgnored)
 
 TEST_F(UiDocumentErrors, ABadInlineDeclarationIsLoggedAndTheRestApplies)
 {
-    const auto root = UiDocument::Parse("<UI>\n\n<VisualElement name=\"e\" style=\"wobble: 3px; width: 10px\"/></UI>", "Inline.xml")
-                          ->Instantiate();
+    const auto root =
+        UiDocument::Parse("<UI>\n\n<VisualElement name=\"e\" style=\"wobble: 3px; width: 10px\"/></UI>",
+                          "Inline.xml")
+            ->Instantiate();
     EXPECT_TRUE(log.Contains("Inline.xml:3")) << (log.Lines().empty() ? "" : log.Lines()[0].Text);
     EXPECT_TRUE(root->Q("e")->Style().Has(PropertyId::Width));
 }
 
 TEST_F(UiDocumentErrors, ARootOtherThanUiIsLoggedAndReadAsTheOnlyElement)
 {
-    const auto root = UiDocument::Parse("<VisualElement name=\"solo\"><Label name=\"l\"/></VisualElement>", "Solo.xml")
-                          ->Instantiate();
+    const auto root =
+        UiDocument::Parse("<VisualElement name=\"solo\"><Label name=\"l\"/></VisualElement>", "Solo.xml")
+            ->Instantiate();
     EXPECT_TRUE(log.Contains("Solo.xml:1: the root element is <VisualElement>"));
     ASSERT_NE(root->Q("solo"), nullptr);
     EXPECT_NE(root->Q("l"), nullptr);
@@ -127,7 +133,8 @@ TEST_F(UiDocumentErrors, RecursiveTemplatesAreCutAndLogged)
 
 TEST_F(UiDocumentErrors, ParsedTextThatIncludesItsOwnNameIsCutToo)
 {
-    const auto document = UiDocument::Parse("<UI><Template src=\"Loop\"/></UI>", "Loop.xml", files.Resolver());
+    const auto document =
+        UiDocument::Parse("<UI><Template src=\"Loop\"/></UI>", "Loop.xml", files.Resolver());
     EXPECT_TRUE(log.Contains("includes itself"));
     EXPECT_EQ(files.RequestsFor("Loop.xml"), 0);
     EXPECT_EQ(CountElements(*document->Instantiate()), 2u);
@@ -137,8 +144,10 @@ TEST_F(UiDocumentErrors, TooDeepNestingIsSkippedNotAStackOverflow)
 {
     constexpr int kDepth = 20000;
     std::string text = "<UI>";
-    for (int i = 0; i < kDepth; ++i) text += "<VisualElement>";
-    for (int i = 0; i < kDepth; ++i) text += "</VisualElement>";
+    for (int i = 0; i < kDepth; ++i)
+        text += "<VisualElement>";
+    for (int i = 0; i < kDepth; ++i)
+        text += "</VisualElement>";
     text += "</UI>";
     const auto root = UiDocument::Parse(text, "Deep.xml")->Instantiate();
     EXPECT_TRUE(log.Contains("nested deeper than"));
@@ -188,9 +197,11 @@ TEST_F(UiDocumentErrors, EveryTruncationOfAValidDocumentLoadsAPartOfIt)
     <TextField name="pw" password="true" max-length="20"/>
   </VisualElement>
 </UI>)";
-    const std::size_t complete = CountElements(*UiDocument::Parse(full, "Full.xml", files.Resolver())->Instantiate());
+    const std::size_t complete =
+        CountElements(*UiDocument::Parse(full, "Full.xml", files.Resolver())->Instantiate());
     for (std::size_t length = 0; length <= full.size(); ++length) {
-        const auto root = UiDocument::Parse(full.substr(0, length), "Cut.xml", files.Resolver())->Instantiate();
+        const auto root =
+            UiDocument::Parse(full.substr(0, length), "Cut.xml", files.Resolver())->Instantiate();
         EXPECT_LE(CountElements(*root), complete) << "cut at " << length;
     }
     // Random byte flips over the same text, from a fixed seed so a failure repeats.
@@ -204,5 +215,5 @@ TEST_F(UiDocumentErrors, EveryTruncationOfAValidDocumentLoadsAPartOfIt)
     }
 }
 
-}  // namespace
-}  // namespace Platform::Ui
+} // namespace
+} // namespace Platform::Ui

@@ -1,13 +1,13 @@
 #include "Platform/Ui/Documents/DocumentTestSupport.h"
 
 #include "Platform/Ui/Controls/Button.h"
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/ScrollView.h"
-#include "Platform/Ui/Style/StyleSheet.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Controls/TextField.h"
 #include "Platform/Ui/Controls/Toggle.h"
+#include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <functional>
 #include <memory>
@@ -23,7 +23,7 @@ using DocumentTest::DocumentFixture;
 
 struct ElementCase
 {
-    const char* Xml;  // one element, placed inside <UI>
+    const char* Xml; // one element, placed inside <UI>
     std::string_view Type;
     std::function<void(Element&)> Check;
 };
@@ -70,37 +70,40 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(dynamic_cast<Toggle&>(e).Value());
                         EXPECT_EQ(dynamic_cast<Toggle&>(e).Text(), "Sound");
                     }},
-        ElementCase{R"(<TextField name="pw" password="true" max-length="20" value="abc" keyboard="numeric"/>)",
-                    "TextField",
-                    [](Element& e) {
-                        auto& field = dynamic_cast<TextField&>(e);
-                        EXPECT_TRUE(field.IsPasswordField());
-                        EXPECT_EQ(field.MaxLength(), 20);
-                        EXPECT_EQ(field.Value(), "abc");
-                        EXPECT_EQ(field.Keyboard(), KeyboardType::Numeric);
-                    }},
+        ElementCase{
+            R"(<TextField name="pw" password="true" max-length="20" value="abc" keyboard="numeric"/>)",
+            "TextField",
+            [](Element& e) {
+                auto& field = dynamic_cast<TextField&>(e);
+                EXPECT_TRUE(field.IsPasswordField());
+                EXPECT_EQ(field.MaxLength(), 20);
+                EXPECT_EQ(field.Value(), "abc");
+                EXPECT_EQ(field.Keyboard(), KeyboardType::Numeric);
+            }},
         ElementCase{R"(<TextField text="typed" mask-character="•"/>)", "TextField",
                     [](Element& e) {
                         auto& field = dynamic_cast<TextField&>(e);
                         EXPECT_EQ(field.Value(), "typed");
                         EXPECT_EQ(field.MaskChar(), U'•');
                     }},
-        ElementCase{R"(<ScrollView mode="horizontal" elastic="false" vertical-scroller-visibility="hidden"/>)",
-                    "ScrollView",
-                    [](Element& e) {
-                        auto& view = dynamic_cast<ScrollView&>(e);
-                        EXPECT_EQ(view.Mode(), ScrollViewMode::Horizontal);
-                        EXPECT_FALSE(view.Elastic());
-                        EXPECT_EQ(view.VerticalScrollerVisibility(), ScrollerVisibility::Hidden);
-                    }},
-        ElementCase{R"(<VisualElement picking-mode="Ignore" focusable="true" enabled="false" tooltip="Help"/>)",
-                    "VisualElement",
-                    [](Element& e) {
-                        EXPECT_EQ(e.Picking(), PickingMode::Ignore);
-                        EXPECT_TRUE(e.Focusable());
-                        EXPECT_FALSE(e.EnabledSelf());
-                        EXPECT_EQ(e.Tooltip(), "Help");
-                    }},
+        ElementCase{
+            R"(<ScrollView mode="horizontal" elastic="false" vertical-scroller-visibility="hidden"/>)",
+            "ScrollView",
+            [](Element& e) {
+                auto& view = dynamic_cast<ScrollView&>(e);
+                EXPECT_EQ(view.Mode(), ScrollViewMode::Horizontal);
+                EXPECT_FALSE(view.Elastic());
+                EXPECT_EQ(view.VerticalScrollerVisibility(), ScrollerVisibility::Hidden);
+            }},
+        ElementCase{
+            R"(<VisualElement picking-mode="Ignore" focusable="true" enabled="false" tooltip="Help"/>)",
+            "VisualElement",
+            [](Element& e) {
+                EXPECT_EQ(e.Picking(), PickingMode::Ignore);
+                EXPECT_TRUE(e.Focusable());
+                EXPECT_FALSE(e.EnabledSelf());
+                EXPECT_EQ(e.Tooltip(), "Help");
+            }},
         ElementCase{R"(<VisualElement style="width: 50%; color: #fff"/>)", "VisualElement",
                     [](Element& e) {
                         const StyleValue* width = e.Style().Get(PropertyId::Width);
@@ -139,7 +142,8 @@ TEST_F(UiDocumentBuild, InstantiateBuildsADocumentRootInsideTheTargetInDocumentO
     EXPECT_EQ(root->ChildAt(1)->Name(), "second");
     Element& top = *root->ChildAt(0);
     std::vector<std::string> names;
-    for (const auto& child : top.Children()) names.push_back(child->Name());
+    for (const auto& child : top.Children())
+        names.push_back(child->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"first", "box", "go"}));
     EXPECT_EQ(top.Q("box")->ChildAt(0)->Name(), "inner");
     EXPECT_EQ(top.Q("icon")->Parent()->Name(), "go") << "a button holds children";
@@ -193,7 +197,8 @@ TEST_F(UiDocumentBuild, SheetsAndDocumentsAreLoadedOncePerPath)
 
 TEST_F(UiDocumentBuild, TemplatesInstantiateAnotherDocumentInline)
 {
-    files.Put("Framework/Chip.xml", R"(<UI><Style src="Framework/Chip.css"/><Label name="chip-text" text="5"/></UI>)");
+    files.Put("Framework/Chip.xml",
+              R"(<UI><Style src="Framework/Chip.css"/><Label name="chip-text" text="5"/></UI>)");
     files.Put("Framework/Chip.css", ".chip { width: 20px; }");
     const auto document = UiDocument::Parse(R"(<UI>
         <VisualElement name="row">
@@ -254,7 +259,8 @@ TEST_F(UiDocumentBuild, CustomTypesAreMadeByTheirRegisteredFactory)
 
 TEST_F(UiDocumentBuild, AFactoryMayReplaceABuiltInType)
 {
-    ElementFactory::Register("Label", ElementFactory::SimpleFactory([] { return std::make_shared<WheelElement>(); }));
+    ElementFactory::Register("Label",
+                             ElementFactory::SimpleFactory([] { return std::make_shared<WheelElement>(); }));
     const auto root = UiDocument::Parse("<UI><Label name='x'/></UI>", "Doc.xml")->Instantiate();
     EXPECT_NE(root->Q<WheelElement>("x"), nullptr);
     ElementFactory::ResetForTests();
@@ -274,12 +280,13 @@ TEST(UiDocumentPaths, AnExtensionIsAddedOnlyWhenTheLastSegmentHasNone)
         {"Framework/Chip", "Framework/Chip.xml"},
         {"Framework/Chip.xml", "Framework/Chip.xml"},
         {"Framework/Chip.layout", "Framework/Chip.layout"},
-        {"v1.2/Chip", "v1.2/Chip.xml"},  // a dot in a folder name is not an extension
+        {"v1.2/Chip", "v1.2/Chip.xml"}, // a dot in a folder name is not an extension
         {"Chip", "Chip.xml"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(UiDocument::WithDefaultExtension(c.Path, UiDocument::kDocumentExtension), c.Expected) << c.Path;
+        EXPECT_EQ(UiDocument::WithDefaultExtension(c.Path, UiDocument::kDocumentExtension), c.Expected)
+            << c.Path;
 }
 
-}  // namespace
-}  // namespace Platform::Ui
+} // namespace
+} // namespace Platform::Ui

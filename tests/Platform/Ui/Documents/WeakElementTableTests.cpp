@@ -1,5 +1,5 @@
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/WeakElementTable.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(WeakElementTable, GetSetRemoveAndContainsFollowTheElement)
     EXPECT_FALSE(table.Contains(*a));
 
     table.Set(*a, "first");
-    table.Set(*a, "second");  // replaces
+    table.Set(*a, "second"); // replaces
     EXPECT_EQ(table.GetOrAdd(*b), "");
     table.GetOrAdd(*b) += "grown";
     ASSERT_NE(table.Get(*a), nullptr);
@@ -69,14 +69,15 @@ TEST(WeakElementTable, DeadEntriesArePurgedWhileAddingWithoutLosingLiveOnes)
         auto value = std::make_shared<int>(i);
         watches.push_back(value);
         table.Set(*element, std::move(value));
-    }  // every element died at once
+    } // every element died at once
     std::vector<std::shared_ptr<Element>> live;
     for (int i = 0; i < 10; ++i) {
         live.push_back(std::make_shared<Element>());
         table.Set(*live.back(), std::make_shared<int>(i));
     }
     std::size_t released = 0;
-    for (const auto& w : watches) released += w.expired() ? 1 : 0;
+    for (const auto& w : watches)
+        released += w.expired() ? 1 : 0;
     EXPECT_GT(released, 0u) << "adding must purge the dead, not only Count";
     for (std::size_t i = 0; i < live.size(); ++i) {
         ASSERT_TRUE(table.Contains(*live[i]));
@@ -107,5 +108,5 @@ TEST(WeakElementTable, AnElementWithoutASharedOwnerIsNeverFound)
     EXPECT_EQ(table.Count(), 0u);
 }
 
-}  // namespace
-}  // namespace Platform::Ui
+} // namespace
+} // namespace Platform::Ui

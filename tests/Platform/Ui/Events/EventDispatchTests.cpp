@@ -1,7 +1,7 @@
 #include "Platform/Ui/Events/EventTestSupport.h"
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,7 @@ struct DispatchWorld : PanelWorld
     std::vector<std::string> trace;
 
     // Records "<element>:<down|up>" and stops the event where `stopAt` names that handler.
-    template <typename TEvent>
-    void Record(const std::string& stopAt = {}, bool immediate = false)
+    template <typename TEvent> void Record(const std::string& stopAt = {}, bool immediate = false)
     {
         for (Element* e : {a.get(), b.get(), c.get()}) {
             for (TrickleDown phase : {TrickleDown::Yes, TrickleDown::No}) {
@@ -35,8 +34,10 @@ struct DispatchWorld : PanelWorld
                     [this, tag, stopAt, immediate](TEvent& event) {
                         trace.push_back(tag);
                         if (tag != stopAt) return;
-                        if (immediate) event.StopImmediatePropagation();
-                        else event.StopPropagation();
+                        if (immediate)
+                            event.StopImmediatePropagation();
+                        else
+                            event.StopPropagation();
                     },
                     phase);
             }
@@ -71,17 +72,27 @@ TEST_P(DispatchOrder, TrickleTargetBubbleWithStopsAtEachStage)
 INSTANTIATE_TEST_SUITE_P(
     Events, DispatchOrder,
     ::testing::Values(
-        OrderCase{"no stop: capture top down, both kinds at the target (capture first), bubble bottom up", "", false,
+        OrderCase{"no stop: capture top down, both kinds at the target (capture first), bubble bottom up",
+                  "",
+                  false,
                   {"a:down", "b:down", "c:down", "c:up", "b:up", "a:up"}},
         OrderCase{"stopped while trickling at the top", "a:down", false, {"a:down"}},
         OrderCase{"stopped while trickling in the middle", "b:down", false, {"a:down", "b:down"}},
-        OrderCase{"stop at the target still runs the target's other handlers", "c:down", false,
+        OrderCase{"stop at the target still runs the target's other handlers",
+                  "c:down",
+                  false,
                   {"a:down", "b:down", "c:down", "c:up"}},
-        OrderCase{"immediate stop at the target skips the rest of the target's handlers", "c:down", true,
+        OrderCase{"immediate stop at the target skips the rest of the target's handlers",
+                  "c:down",
+                  true,
                   {"a:down", "b:down", "c:down"}},
-        OrderCase{"stopped at the target's bubble handler: no ancestor hears it", "c:up", false,
+        OrderCase{"stopped at the target's bubble handler: no ancestor hears it",
+                  "c:up",
+                  false,
                   {"a:down", "b:down", "c:down", "c:up"}},
-        OrderCase{"stopped while bubbling in the middle", "b:up", false,
+        OrderCase{"stopped while bubbling in the middle",
+                  "b:up",
+                  false,
                   {"a:down", "b:down", "c:down", "c:up", "b:up"}}));
 
 TEST(EventDispatch, ANonBubblingEventTricklesAndReachesItsTargetOnly)
@@ -100,7 +111,8 @@ TEST(EventDispatch, CurrentTargetAndPhaseAreSetForEachHandler)
     std::vector<std::pair<Element*, PropagationPhase>> seen;
     for (Element* e : {world.a.get(), world.c.get()})
         for (TrickleDown phase : {TrickleDown::Yes, TrickleDown::No})
-            e->RegisterCallback<ClickEvent>([&](ClickEvent& ev) { seen.emplace_back(ev.CurrentTarget(), ev.Phase()); }, phase);
+            e->RegisterCallback<ClickEvent>(
+                [&](ClickEvent& ev) { seen.emplace_back(ev.CurrentTarget(), ev.Phase()); }, phase);
     ClickEvent click;
     world.panel.SendEvent(click, *world.c);
     const std::vector<std::pair<Element*, PropagationPhase>> expected{
@@ -134,7 +146,7 @@ TEST(EventDispatch, UnregisteredHandlerIsNotCalledAndIdsAreUnique)
     EXPECT_NE(first, second);
     EXPECT_NE(first, CallbackId{0});
     world.c->UnregisterCallback(first);
-    world.c->UnregisterCallback(second);  // another element's id: c has no such handler, b keeps its own
+    world.c->UnregisterCallback(second); // another element's id: c has no such handler, b keeps its own
     ClickEvent click;
     world.panel.SendEvent(click, *world.c);
     EXPECT_EQ(calls, 1);
@@ -170,7 +182,8 @@ TEST(EventDispatch, AHandlerAddedDuringDispatchRunsFromTheNextEvent)
         if (added) return;
         added = true;
         // Many, so the handler list has to grow while it is being walked.
-        for (int i = 0; i < 16; ++i) world.c->RegisterCallback<ClickEvent>([&](ClickEvent&) { trace.push_back("added"); });
+        for (int i = 0; i < 16; ++i)
+            world.c->RegisterCallback<ClickEvent>([&](ClickEvent&) { trace.push_back("added"); });
         // And one on an ancestor the event has yet to bubble through.
         world.a->RegisterCallback<ClickEvent>([&](ClickEvent&) { trace.push_back("ancestor"); });
     });
@@ -192,7 +205,7 @@ TEST(EventDispatch, SurvivesAHandlerThatRemovesTheTargetAndDropsItsLastOwner)
     world.c->RegisterCallback<ClickEvent>([&](ClickEvent&) {
         trace.push_back("c");
         world.b->Clear();
-        world.c.reset();  // the tree and the test no longer own it
+        world.c.reset(); // the tree and the test no longer own it
     });
     world.c->RegisterCallback<ClickEvent>([&](ClickEvent& e) { trace.push_back(NameOf(e.CurrentTarget())); });
     world.b->RegisterCallback<ClickEvent>([&](ClickEvent&) { trace.push_back("b"); });
@@ -217,13 +230,13 @@ TEST(EventDispatch, DefaultActionRunsAfterDispatchUnlessPrevented)
         target->trace = &trace;
         world.Root().RegisterCallback<ClickEvent>([&](ClickEvent& e) {
             trace.push_back("bubble");
-            e.StopPropagation();  // stopping propagation does not cancel the default
+            e.StopPropagation(); // stopping propagation does not cancel the default
             if (prevent) e.PreventDefault();
         });
         ClickEvent click;
         target->SendEvent(click);
-        const std::vector<std::string> expected = prevent ? std::vector<std::string>{"bubble"}
-                                                          : std::vector<std::string>{"bubble", "default"};
+        const std::vector<std::string> expected =
+            prevent ? std::vector<std::string>{"bubble"} : std::vector<std::string>{"bubble", "default"};
         EXPECT_EQ(trace, expected) << "prevent=" << prevent;
     }
 }
@@ -251,11 +264,12 @@ TEST(EventDispatch, PointerEventsCarryTheLocalPositionOfEachCurrentTarget)
     auto outer = AddLaidOut(world.Root(), "outer", {10, 20, 200, 200});
     auto inner = AddLaidOut(*outer, "inner", {30, 40, 50, 50});
     std::vector<Vec2> seen;
-    outer->RegisterCallback<PointerDownEvent>([&](PointerDownEvent& e) { seen.push_back(e.LocalPosition); }, TrickleDown::Yes);
+    outer->RegisterCallback<PointerDownEvent>([&](PointerDownEvent& e) { seen.push_back(e.LocalPosition); },
+                                              TrickleDown::Yes);
     inner->RegisterCallback<PointerDownEvent>([&](PointerDownEvent& e) { seen.push_back(e.LocalPosition); });
     ASSERT_TRUE(Down(world.panel, {45, 65}));
     const std::vector<Vec2> expected{{35, 45}, {5, 5}};
     EXPECT_EQ(seen, expected);
 }
 
-}  // namespace
+} // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <memory>
 #include <string>
@@ -62,4 +62,4 @@ struct PanelWorld
     Element& Root() { return panel.Root(); }
 };
 
-}  // namespace Platform::Ui::Testing
+} // namespace Platform::Ui::Testing

@@ -1,9 +1,9 @@
 #include "Platform/Ui/Events/EventTestSupport.h"
 
-#include "Platform/Ui/Tree/Element.h"
-#include "Platform/Ui/Events/FocusNavigator.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/UiSystem.h"
+#include "Platform/Ui/Events/FocusNavigator.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ TEST(Focus, ElementsThatCannotTakeFocusAreRefused)
 {
     GridWorld world;
     world.cells[0]->Focus();
-    world.plain->Focus();  // not focusable
+    world.plain->Focus(); // not focusable
     EXPECT_EQ(world.Focused(), world.cells[0].get());
     world.cells[1]->SetEnabled(false);
     world.cells[1]->Focus();
@@ -123,7 +123,7 @@ TEST(Focus, APressFocusesTheNearestFocusableAncestorAndAPressElsewhereBlurs)
     world.system.PointerDown({115, 115}, 0, 0, PointerKind::Touch);
     world.system.PointerUp({115, 115}, 0, 0, PointerKind::Touch);
     EXPECT_EQ(world.Focused(), world.cells[3].get());
-    world.system.PointerDown({10, 310}, 0, 0, PointerKind::Touch);  // the plain element
+    world.system.PointerDown({10, 310}, 0, 0, PointerKind::Touch); // the plain element
     EXPECT_EQ(world.Focused(), nullptr);
     const std::vector<FocusRecord> expected{{"in four", "-", false}, {"out four", "-", false}};
     EXPECT_EQ(world.trace, expected);
@@ -141,7 +141,7 @@ TEST(Focus, DetachingTheFocusedElementClearsTheFocus)
 struct NavigationCase
 {
     const char* why;
-    int start;  // -1: nothing focused
+    int start; // -1: nothing focused
     NavigationDirection direction;
     std::string expected;
     friend void PrintTo(const NavigationCase& c, std::ostream* os) { *os << c.why; }
@@ -167,16 +167,19 @@ TEST_P(Navigation, MovesFocusFromTheKeyboard)
 
 INSTANTIATE_TEST_SUITE_P(
     Events, Navigation,
-    ::testing::Values(NavigationCase{"next follows tree order", 0, NavigationDirection::Next, "two"},
-                      NavigationCase{"next wraps around", 3, NavigationDirection::Next, "one"},
-                      NavigationCase{"previous wraps around", 0, NavigationDirection::Previous, "four"},
-                      NavigationCase{"next with nothing focused takes the first", -1, NavigationDirection::Next, "one"},
-                      NavigationCase{"previous with nothing focused takes the last", -1, NavigationDirection::Previous, "four"},
-                      NavigationCase{"right goes to the neighbour on the row", 0, NavigationDirection::Right, "two"},
-                      NavigationCase{"down goes to the cell below, not the next in tree order", 0, NavigationDirection::Down, "three"},
-                      NavigationCase{"up from the bottom row", 3, NavigationDirection::Up, "two"},
-                      NavigationCase{"left from the right column", 3, NavigationDirection::Left, "three"},
-                      NavigationCase{"nothing further that way: focus stays", 1, NavigationDirection::Right, "two"}));
+    ::testing::Values(
+        NavigationCase{"next follows tree order", 0, NavigationDirection::Next, "two"},
+        NavigationCase{"next wraps around", 3, NavigationDirection::Next, "one"},
+        NavigationCase{"previous wraps around", 0, NavigationDirection::Previous, "four"},
+        NavigationCase{"next with nothing focused takes the first", -1, NavigationDirection::Next, "one"},
+        NavigationCase{"previous with nothing focused takes the last", -1, NavigationDirection::Previous,
+                       "four"},
+        NavigationCase{"right goes to the neighbour on the row", 0, NavigationDirection::Right, "two"},
+        NavigationCase{"down goes to the cell below, not the next in tree order", 0,
+                       NavigationDirection::Down, "three"},
+        NavigationCase{"up from the bottom row", 3, NavigationDirection::Up, "two"},
+        NavigationCase{"left from the right column", 3, NavigationDirection::Left, "three"},
+        NavigationCase{"nothing further that way: focus stays", 1, NavigationDirection::Right, "two"}));
 
 TEST(NavigationEvents, NavigationMoveIsRaisedFirstAndCanKeepTheFocus)
 {
@@ -194,7 +197,8 @@ TEST(NavigationEvents, NavigationMoveIsRaisedFirstAndCanKeepTheFocus)
     keep = false;
     world.system.Navigate(NavigationDirection::Right);
     EXPECT_EQ(world.Focused(), world.cells[1].get());
-    EXPECT_EQ(seen, (std::vector<NavigationDirection>{NavigationDirection::Right, NavigationDirection::Right}));
+    EXPECT_EQ(seen,
+              (std::vector<NavigationDirection>{NavigationDirection::Right, NavigationDirection::Right}));
 }
 
 TEST(NavigationEvents, HiddenAndDisabledElementsAreSkipped)
@@ -210,7 +214,8 @@ TEST(NavigationEvents, HiddenAndDisabledElementsAreSkipped)
 TEST(NavigationEvents, WithoutLayoutTheDirectionsFollowTreeOrder)
 {
     GridWorld world;
-    for (auto& cell : world.cells) cell->SetLayout({0, 0, kUndefined, kUndefined});
+    for (auto& cell : world.cells)
+        cell->SetLayout({0, 0, kUndefined, kUndefined});
     world.cells[0]->Focus();
     world.system.Navigate(NavigationDirection::Down);
     EXPECT_EQ(world.Focused(), world.cells[1].get());
@@ -226,12 +231,14 @@ TEST(KeyRouting, KeysAndSubmitGoToTheFocusedElementOfTheFocusedPanel)
     auto top = world.system.CreatePanel(5);
     top->Root().SetLayout({0, 0, 400, 800});
     std::vector<std::string> trace;
-    world.cells[1]->RegisterCallback<KeyDownEvent>([&](KeyDownEvent& e) { trace.push_back("two:" + e.Text); });
-    world.cells[1]->RegisterCallback<NavigationSubmitEvent>([&](NavigationSubmitEvent&) { trace.push_back("two:submit"); });
+    world.cells[1]->RegisterCallback<KeyDownEvent>(
+        [&](KeyDownEvent& e) { trace.push_back("two:" + e.Text); });
+    world.cells[1]->RegisterCallback<NavigationSubmitEvent>(
+        [&](NavigationSubmitEvent&) { trace.push_back("two:submit"); });
     top->Root().RegisterCallback<KeyDownEvent>([&](KeyDownEvent& e) { trace.push_back("top:" + e.Text); });
-    world.system.TextInput("x");  // nothing focused anywhere: the top panel's root
+    world.system.TextInput("x"); // nothing focused anywhere: the top panel's root
     world.cells[1]->Focus();
-    world.system.TextInput("y");  // the lower panel holds the focus
+    world.system.TextInput("y"); // the lower panel holds the focus
     world.system.Submit();
     EXPECT_EQ(trace, (std::vector<std::string>{"top:x", "two:y", "two:submit"}));
 }
@@ -251,4 +258,4 @@ TEST(KeyRouting, DispatchKeyReportsWhetherAnElementTookTheKey)
     EXPECT_TRUE(world.panel->DispatchKey(focused));
 }
 
-}  // namespace
+} // namespace

@@ -1,8 +1,8 @@
 #include "Platform/Ui/Events/EventTestSupport.h"
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/UiSystem.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <gtest/gtest.h>
 
@@ -57,27 +57,51 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"nothing but the root: the panel lets it through", nullptr, {390, 790}, "-"},
         PickCase{"a child outside its parent's box is still hit", nullptr, {320, 320}, "frontChild"},
         PickCase{"Ignore passes through to what lies below",
-                 [](PickWorld& w) { w.front->SetPickingMode(PickingMode::Ignore); }, {150, 150}, "back"},
+                 [](PickWorld& w) { w.front->SetPickingMode(PickingMode::Ignore); },
+                 {150, 150},
+                 "back"},
         PickCase{"Ignore still lets its children be picked",
-                 [](PickWorld& w) { w.front->SetPickingMode(PickingMode::Ignore); }, {260, 260}, "frontChild"},
+                 [](PickWorld& w) { w.front->SetPickingMode(PickingMode::Ignore); },
+                 {260, 260},
+                 "frontChild"},
         PickCase{"bring to front reorders picking",
-                 [](PickWorld& w) { w.back->BringToFront(); }, {150, 150}, "back"},
+                 [](PickWorld& w) { w.back->BringToFront(); },
+                 {150, 150},
+                 "back"},
         PickCase{"display none hides the whole subtree",
-                 [](PickWorld& w) { w.front->MutableComputed().Display = Display::None; }, {190, 190}, "back"},
+                 [](PickWorld& w) { w.front->MutableComputed().Display = Display::None; },
+                 {190, 190},
+                 "back"},
         PickCase{"visibility hidden hides the subtree too",
-                 [](PickWorld& w) { w.front->MutableComputed().Visibility = Visibility::Hidden; }, {190, 190}, "back"},
+                 [](PickWorld& w) { w.front->MutableComputed().Visibility = Visibility::Hidden; },
+                 {190, 190},
+                 "back"},
         PickCase{"overflow hidden clips its children",
-                 [](PickWorld& w) { w.front->MutableComputed().Overflow = Overflow::Hidden; }, {320, 320}, "-"},
+                 [](PickWorld& w) { w.front->MutableComputed().Overflow = Overflow::Hidden; },
+                 {320, 320},
+                 "-"},
         PickCase{"overflow hidden keeps the children inside the box",
-                 [](PickWorld& w) { w.front->MutableComputed().Overflow = Overflow::Hidden; }, {260, 260}, "frontChild"},
+                 [](PickWorld& w) { w.front->MutableComputed().Overflow = Overflow::Hidden; },
+                 {260, 260},
+                 "frontChild"},
         PickCase{"a disabled element still blocks what is below",
-                 [](PickWorld& w) { w.front->SetEnabled(false); }, {150, 150}, "front"},
+                 [](PickWorld& w) { w.front->SetEnabled(false); },
+                 {150, 150},
+                 "front"},
         PickCase{"a translate moves where an element is hit",
-                 [](PickWorld& w) { w.backChild->MutableComputed().TranslateX = Length::Px(100); }, {160, 60}, "backChild"},
+                 [](PickWorld& w) { w.backChild->MutableComputed().TranslateX = Length::Px(100); },
+                 {160, 60},
+                 "backChild"},
         PickCase{"...and where it is no longer hit",
-                 [](PickWorld& w) { w.backChild->MutableComputed().TranslateX = Length::Px(100); }, {60, 60}, "back"},
+                 [](PickWorld& w) { w.backChild->MutableComputed().TranslateX = Length::Px(100); },
+                 {60, 60},
+                 "back"},
         PickCase{"before layout (NaN size) an element is never hit",
-                 [](PickWorld& w) { w.front->SetLayout({0, 0, kUndefined, kUndefined}); }, {120, 120}, "back"}));
+                 [](PickWorld& w) {
+                     w.front->SetLayout({0, 0, kUndefined, kUndefined});
+                 },
+                 {120, 120},
+                 "back"}));
 
 // Two panels over each other; each has one full-width box in its own place.
 struct TwoPanels
@@ -92,13 +116,17 @@ struct TwoPanels
     TwoPanels()
     {
         system.SetScreenSize({400, 800});
-        for (Panel* p : {lower.get(), upper.get()}) p->Root().SetLayout({0, 0, 400, 800});
+        for (Panel* p : {lower.get(), upper.get()})
+            p->Root().SetLayout({0, 0, 400, 800});
         lowerBox = AddLaidOut(lower->Root(), "lowerBox", {0, 0, 400, 800});
         upperBox = AddLaidOut(upper->Root(), "upperBox", {0, 0, 400, 400});
         for (Element* e : {lowerBox.get(), upperBox.get()}) {
-            e->RegisterCallback<PointerDownEvent>([this, e](PointerDownEvent&) { trace.push_back(e->Name() + ":down"); });
-            e->RegisterCallback<PointerMoveEvent>([this, e](PointerMoveEvent&) { trace.push_back(e->Name() + ":move"); });
-            e->RegisterCallback<PointerUpEvent>([this, e](PointerUpEvent&) { trace.push_back(e->Name() + ":up"); });
+            e->RegisterCallback<PointerDownEvent>(
+                [this, e](PointerDownEvent&) { trace.push_back(e->Name() + ":down"); });
+            e->RegisterCallback<PointerMoveEvent>(
+                [this, e](PointerMoveEvent&) { trace.push_back(e->Name() + ":move"); });
+            e->RegisterCallback<PointerUpEvent>(
+                [this, e](PointerUpEvent&) { trace.push_back(e->Name() + ":up"); });
         }
     }
 };
@@ -133,10 +161,12 @@ TEST(PanelPicking, SortingOrderDecidesAndTheLaterPanelWinsATie)
     auto second = system.CreatePanel(5);
     auto bottom = system.CreatePanel(-1);
     std::vector<std::string> hits;
-    for (auto& [panel, name] : {std::pair{first, "first"}, std::pair{second, "second"}, std::pair{bottom, "bottom"}}) {
+    for (auto& [panel, name] :
+         {std::pair{first, "first"}, std::pair{second, "second"}, std::pair{bottom, "bottom"}}) {
         panel->Root().SetLayout({0, 0, 400, 800});
         auto box = AddLaidOut(panel->Root(), name, {0, 0, 400, 800});
-        box->RegisterCallback<PointerDownEvent>([&hits, n = std::string(name)](PointerDownEvent&) { hits.push_back(n); });
+        box->RegisterCallback<PointerDownEvent>(
+            [&hits, n = std::string(name)](PointerDownEvent&) { hits.push_back(n); });
     }
     const auto order = system.PanelsInDrawOrder();
     ASSERT_EQ(order.size(), 3u);
@@ -153,12 +183,12 @@ TEST(PanelPicking, SortingOrderDecidesAndTheLaterPanelWinsATie)
 TEST(PanelPicking, MovesAndTheUpFollowThePanelThatGotTheDown)
 {
     TwoPanels world;
-    world.system.PointerDown({100, 600}, 0, 0, PointerKind::Touch);  // the lower panel's
-    world.system.PointerMove({100, 100}, 0, PointerKind::Touch);     // now over the upper box
+    world.system.PointerDown({100, 600}, 0, 0, PointerKind::Touch); // the lower panel's
+    world.system.PointerMove({100, 100}, 0, PointerKind::Touch);    // now over the upper box
     world.system.PointerUp({100, 100}, 0, 0, PointerKind::Touch);
     EXPECT_EQ(world.trace, (std::vector<std::string>{"lowerBox:down", "lowerBox:move", "lowerBox:up"}));
     world.trace.clear();
-    world.system.PointerMove({100, 100}, 0, PointerKind::Mouse);  // no press: hover goes to the top
+    world.system.PointerMove({100, 100}, 0, PointerKind::Mouse); // no press: hover goes to the top
     EXPECT_EQ(world.trace, std::vector<std::string>{"upperBox:move"});
 }
 
@@ -192,7 +222,7 @@ TEST(PanelPicking, APressInOnePanelEndsTheFocusOfAnother)
     world.lowerBox->SetFocusable(true);
     world.lowerBox->Focus();
     ASSERT_TRUE(world.lowerBox->HasFocus());
-    world.system.PointerDown({100, 100}, 0, 0, PointerKind::Mouse);  // the upper panel's box
+    world.system.PointerDown({100, 100}, 0, 0, PointerKind::Mouse); // the upper panel's box
     EXPECT_FALSE(world.lowerBox->HasFocus());
 }
 
@@ -204,4 +234,4 @@ TEST(PanelPicking, ARemovedPanelNoLongerTakesInput)
     EXPECT_EQ(world.trace, std::vector<std::string>{"lowerBox:down"});
 }
 
-}  // namespace
+} // namespace

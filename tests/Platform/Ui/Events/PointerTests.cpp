@@ -1,7 +1,7 @@
 #include "Platform/Ui/Events/EventTestSupport.h"
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,10 @@ TEST(ClickSynthesis, AClickFollowsAnUpOverTheSameSubtreeAsTheDown)
     };
     const Case cases[] = {
         {"down and up on the same element", kInB, kInB, {"b"}},
-        {"down on a child, up beside it in the parent: the common element clicks", kInAChild, kInAOnly, {"a"}},
+        {"down on a child, up beside it in the parent: the common element clicks",
+         kInAChild,
+         kInAOnly,
+         {"a"}},
         {"down in the parent, up on its child: the parent clicks", kInAOnly, kInAChild, {"a"}},
         {"down on one element, up on another: no click on either", kInAOnly, kInB, {}},
         {"up over nothing: no click", kInB, kNowhere, {}},
@@ -117,7 +120,8 @@ TEST(PointerCapture, TakingAPressedPointerCancelsThePressOfTheElementUnderIt)
 {
     PointerWorld world;
     std::vector<std::string> cancels;
-    world.aChild->RegisterCallback<PointerCancelEvent>([&](PointerCancelEvent& e) { cancels.push_back(NameOf(e.Target())); });
+    world.aChild->RegisterCallback<PointerCancelEvent>(
+        [&](PointerCancelEvent& e) { cancels.push_back(NameOf(e.Target())); });
     Down(world.panel, kInAChild);
     EXPECT_TRUE(Has(*world.aChild, PseudoState::Active));
     EXPECT_TRUE(Has(*world.a, PseudoState::Active)) << ":active covers the pressed element's ancestors";
@@ -156,7 +160,8 @@ TEST(Hover, EnterAndLeaveFollowThePointerAcrossTheTree)
     Move(world.panel, kInAOnly);
     Move(world.panel, kInB);
     Move(world.panel, kNowhere);
-    const std::vector<std::string> expected{"enter a", "enter aChild", "leave aChild", "leave a", "enter b", "leave b"};
+    const std::vector<std::string> expected{"enter a", "enter aChild", "leave aChild",
+                                            "leave a", "enter b",      "leave b"};
     EXPECT_EQ(trace, expected);
     EXPECT_FALSE(Has(*world.b, PseudoState::Hover));
 }
@@ -178,7 +183,7 @@ TEST(PointerState, DetachingAnElementDropsItsPressHoverAndCapture)
     PointerWorld world;
     Down(world.panel, kInAChild);
     world.panel.CapturePointer(0, world.aChild.get());
-    auto held = world.a;  // keep the subtree alive while detached
+    auto held = world.a; // keep the subtree alive while detached
     world.Root().Remove(*world.a);
     EXPECT_EQ(world.panel.PointerCapture(0), nullptr);
     EXPECT_FALSE(Has(*world.aChild, PseudoState::Hover));
@@ -202,4 +207,4 @@ TEST(PointerState, AnElementRemovingItselfOnDownDoesNotClickOrCrash)
     EXPECT_TRUE(world.clicks.empty()) << "the press went with its element; the up alone does not click";
 }
 
-}  // namespace
+} // namespace

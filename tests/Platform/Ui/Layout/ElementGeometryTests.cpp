@@ -27,7 +27,8 @@ std::shared_ptr<Element> Placed(const Rect& layout, const StyleFn& style = {})
 TEST(ElementGeometry, PaddingAndContentRectsUseTheLaidOutEdges)
 {
     Harness h;
-    h.Root = LayoutTest::Build({"root", [](ComputedStyle& s) { s.AlignItems = Align::FlexStart; },
+    h.Root = LayoutTest::Build({"root",
+                                [](ComputedStyle& s) { s.AlignItems = Align::FlexStart; },
                                 {{"box", [](ComputedStyle& s) {
                                       s.Width = Length::Px(50), s.Height = Length::Px(40);
                                       s.BorderLeftWidth = 2, s.BorderTopWidth = 3, s.BorderRightWidth = 4,
@@ -37,7 +38,7 @@ TEST(ElementGeometry, PaddingAndContentRectsUseTheLaidOutEdges)
                                   }}}});
     (void)h.Run();
     EXPECT_EQ(h["box"].PaddingRect(), (Rect{2, 3, 44, 32}));
-    EXPECT_EQ(h["box"].ContentRect(), (Rect{12, 8, 34, 26}));  // 5% of the root's 100px width
+    EXPECT_EQ(h["box"].ContentRect(), (Rect{12, 8, 34, 26})); // 5% of the root's 100px width
     EXPECT_EQ(h["box"].LocalBound(), (Rect{0, 0, 50, 40}));
 }
 
@@ -49,7 +50,8 @@ TEST(ElementGeometry, NothingTurnsNaNBeforeTheFirstLayout)
     e->MutableComputed().TranslateX = Length::Percent(50);
     e->MutableComputed().PaddingLeft = Length::Px(3);
     const Transform2D t = e->WorldTransform();
-    for (float v : {t.A, t.B, t.C, t.D, t.E, t.F}) EXPECT_TRUE(std::isfinite(v));
+    for (float v : {t.A, t.B, t.C, t.D, t.E, t.F})
+        EXPECT_TRUE(std::isfinite(v));
     EXPECT_EQ(e->WorldBound(), (Rect{0, 0, 0, 0}));
     ExpectNear(e->LocalToWorld(e->WorldToLocal({5, 5})), {5, 5}, "an unlaid box still inverts");
     EXPECT_EQ(e->ContentRect().X, 3);
@@ -60,8 +62,8 @@ struct TransformCase
 {
     const char* Why;
     StyleFn Style;
-    Vec2 TopLeft;      // where the local (0, 0) lands in the parent
-    Vec2 BottomRight;  // where the local (40, 20) lands
+    Vec2 TopLeft;     // where the local (0, 0) lands in the parent
+    Vec2 BottomRight; // where the local (40, 20) lands
 };
 
 class LocalTransforms : public ::testing::TestWithParam<TransformCase>
@@ -80,10 +82,13 @@ TEST_P(LocalTransforms, MapCornersIntoTheParent)
 
 const TransformCase kTransforms[] = {
     {"only the layout position", {}, {10, 20}, {50, 40}},
-    {"translate in px", [](ComputedStyle& s) { s.TranslateX = Length::Px(5), s.TranslateY = Length::Px(-5); },
-     {15, 15}, {55, 35}},
+    {"translate in px",
+     [](ComputedStyle& s) { s.TranslateX = Length::Px(5), s.TranslateY = Length::Px(-5); },
+     {15, 15},
+     {55, 35}},
     {"translate in % of the own size",
-     [](ComputedStyle& s) { s.TranslateX = Length::Percent(50), s.TranslateY = Length::Percent(100); }, {30, 40},
+     [](ComputedStyle& s) { s.TranslateX = Length::Percent(50), s.TranslateY = Length::Percent(100); },
+     {30, 40},
      {70, 60}},
     {"rotate 90 clockwise about the centre", [](ComputedStyle& s) { s.Rotate = 90; }, {40, 10}, {20, 50}},
     {"scale 2 about the centre", [](ComputedStyle& s) { s.ScaleX = s.ScaleY = 2; }, {-10, 10}, {70, 50}},
@@ -92,13 +97,15 @@ const TransformCase kTransforms[] = {
          s.ScaleX = 2, s.ScaleY = 3;
          s.TransformOriginX = s.TransformOriginY = Length::Px(0);
      },
-     {10, 20}, {90, 80}},
+     {10, 20},
+     {90, 80}},
     {"translate applies after rotating about the origin",
      [](ComputedStyle& s) {
          s.Rotate = 180, s.TranslateX = Length::Px(10);
          s.TransformOriginX = s.TransformOriginY = Length::Px(0);
      },
-     {20, 20}, {-20, 0}},
+     {20, 20},
+     {-20, 0}},
 };
 INSTANTIATE_TEST_SUITE_P(Transforms, LocalTransforms, ::testing::ValuesIn(kTransforms));
 
@@ -154,8 +161,10 @@ TEST(ElementGeometry, ChangeCoordinatesBetweenElements)
 TEST(ElementGeometry, TransformsNeverMoveTheLayout)
 {
     Harness h;
-    h.Root = LayoutTest::Build({"root", {}, {{"a", [](ComputedStyle& s) { s.Height = Length::Px(10); }},
-                                             {"b", [](ComputedStyle& s) { s.Height = Length::Px(10); }}}});
+    h.Root = LayoutTest::Build({"root",
+                                {},
+                                {{"a", [](ComputedStyle& s) { s.Height = Length::Px(10); }},
+                                 {"b", [](ComputedStyle& s) { s.Height = Length::Px(10); }}}});
     (void)h.Run();
     const Rect a = h["a"].Layout(), b = h["b"].Layout();
     LayoutTest::Restyle(h["a"], [](ComputedStyle& s) {
@@ -167,5 +176,5 @@ TEST(ElementGeometry, TransformsNeverMoveTheLayout)
     EXPECT_NE(h["a"].WorldBound(), a);
 }
 
-}  // namespace
-}  // namespace Platform::Ui
+} // namespace
+} // namespace Platform::Ui

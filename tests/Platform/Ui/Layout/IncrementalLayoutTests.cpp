@@ -169,8 +169,10 @@ TEST_F(IncrementalLayout, AddedAndRemovedChildrenReport)
 TEST(IncrementalLayoutPercent, ACleanPercentChildFollowsItsResizedParent)
 {
     Harness h;
-    h.Root = LayoutTest::Build({"root", [](ComputedStyle& s) { s.FlexDirection = FlexDirection::Row; },
-                                {{"box", [](ComputedStyle& s) { s.FlexGrow = 1; },
+    h.Root = LayoutTest::Build({"root",
+                                [](ComputedStyle& s) { s.FlexDirection = FlexDirection::Row; },
+                                {{"box",
+                                  [](ComputedStyle& s) { s.FlexGrow = 1; },
                                   {{"half", [](ComputedStyle& s) { s.Width = Length::Percent(50); }}}},
                                  {"sizer", [](ComputedStyle& s) { s.Width = Length::Px(20); }}}});
     (void)h.Run();
@@ -181,5 +183,5 @@ TEST(IncrementalLayoutPercent, ACleanPercentChildFollowsItsResizedParent)
     EXPECT_EQ(Names(changes), (std::set<std::string>{"box", "half", "sizer"}));
 }
 
-}  // namespace
-}  // namespace Platform::Ui
+} // namespace
+} // namespace Platform::Ui

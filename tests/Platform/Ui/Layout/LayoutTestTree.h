@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
-#include "Platform/Ui/Tree/ElementDetail.h"
 #include "Platform/Ui/Layout/ITextMeasurer.h"
 #include "Platform/Ui/Layout/LayoutEngine.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Tree/ElementDetail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +23,7 @@ inline std::ostream& operator<<(std::ostream& os, const Rect& r)
     return os << "{" << r.X << ", " << r.Y << ", " << r.Width << ", " << r.Height << "}";
 }
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui
 
 namespace Platform::Ui::LayoutTest {
 
@@ -40,7 +40,7 @@ struct Node
     std::string Name;
     StyleFn Style;
     std::vector<Node> Children;
-    std::string Text;  // non-empty: the element measures this text
+    std::string Text; // non-empty: the element measures this text
 };
 
 // An element that measures text, as a label does.
@@ -65,7 +65,8 @@ inline std::shared_ptr<Element> Build(const Node& node)
         node.Text.empty() ? std::make_shared<Element>() : std::make_shared<TextElement>(node.Text);
     e->SetName(node.Name);
     if (node.Style) node.Style(e->MutableComputed());
-    for (const Node& child : node.Children) e->Add(Build(child));
+    for (const Node& child : node.Children)
+        e->Add(Build(child));
     return e;
 }
 
@@ -140,4 +141,4 @@ struct Harness
     Element& operator[](std::string_view name) { return Find(*Root, name); }
 };
 
-}  // namespace Platform::Ui::LayoutTest
+} // namespace Platform::Ui::LayoutTest

@@ -43,34 +43,52 @@ TEST_P(TextCases, SizesTextThroughTheMeasurer)
     h.Size = c.Size;
     h.Root = LayoutTest::Build({"root", c.RootStyle, {{"label", Font20(c.TextStyle), {}, c.Text}}});
     (void)h.Run();
-    EXPECT_TRUE(LayoutTest::Near(h["label"].Layout(), c.Expected)) << c.Why << ": got " << h["label"].Layout();
+    EXPECT_TRUE(LayoutTest::Near(h["label"].Layout(), c.Expected))
+        << c.Why << ": got " << h["label"].Layout();
     EXPECT_GT(h.Measurer.Calls, 0);
 }
 
 const TextCase kTextCases[] = {
     {"a stretched label wraps at the column's width", {}, {}, {0, 0, 100, 40}},
     {"a label that is not stretched fits its wrapped lines",
-     [](ComputedStyle& s) { s.AlignItems = Align::FlexStart; }, {}, {0, 0, 90, 40}},
-    {"a centred label under a max width fits its longest line", [](ComputedStyle& s) { s.AlignItems = Align::Center; },
-     [](ComputedStyle& s) { s.MaxWidth = Length::Px(50); }, {30, 0, 40, 60}},
-    {"padding narrows the width the text wraps in", {},
+     [](ComputedStyle& s) { s.AlignItems = Align::FlexStart; },
+     {},
+     {0, 0, 90, 40}},
+    {"a centred label under a max width fits its longest line",
+     [](ComputedStyle& s) { s.AlignItems = Align::Center; },
+     [](ComputedStyle& s) { s.MaxWidth = Length::Px(50); },
+     {30, 0, 40, 60}},
+    {"padding narrows the width the text wraps in",
+     {},
      [](ComputedStyle& s) { s.PaddingLeft = s.PaddingRight = Length::Px(10), s.PaddingTop = Length::Px(3); },
      {0, 0, 100, 63}},
-    {"a fixed width wraps into more lines", [](ComputedStyle& s) { s.AlignItems = Align::FlexStart; },
-     [](ComputedStyle& s) { s.Width = Length::Px(50); }, {0, 0, 50, 60}},
-    {"nowrap keeps one line in a stretched box", {},
-     [](ComputedStyle& s) { s.WhiteSpace = WhiteSpace::NoWrap; }, {0, 0, 100, 20}},
+    {"a fixed width wraps into more lines",
+     [](ComputedStyle& s) { s.AlignItems = Align::FlexStart; },
+     [](ComputedStyle& s) { s.Width = Length::Px(50); },
+     {0, 0, 50, 60}},
+    {"nowrap keeps one line in a stretched box",
+     {},
+     [](ComputedStyle& s) { s.WhiteSpace = WhiteSpace::NoWrap; },
+     {0, 0, 100, 20}},
     {"a row item shrinks from its one-line width and wraps",
-     [](ComputedStyle& s) { s.FlexDirection = FlexDirection::Row, s.AlignItems = Align::FlexStart; }, {},
+     [](ComputedStyle& s) { s.FlexDirection = FlexDirection::Row, s.AlignItems = Align::FlexStart; },
+     {},
      {0, 0, 100, 40}},
     {"a row item that may not shrink stays on one line",
      [](ComputedStyle& s) { s.FlexDirection = FlexDirection::Row, s.AlignItems = Align::FlexStart; },
-     [](ComputedStyle& s) { s.FlexShrink = 0; }, {0, 0, 140, 20}},
-    {"a word longer than the line keeps its width", [](ComputedStyle& s) { s.AlignItems = Align::FlexStart; }, {},
-     {0, 0, 120, 20}, "aaaaaaaaaaaa"},
+     [](ComputedStyle& s) { s.FlexShrink = 0; },
+     {0, 0, 140, 20}},
+    {"a word longer than the line keeps its width",
+     [](ComputedStyle& s) { s.AlignItems = Align::FlexStart; },
+     {},
+     {0, 0, 120, 20},
+     "aaaaaaaaaaaa"},
     {"wrapped lines make a row item taller than its row",
      [](ComputedStyle& s) { s.FlexDirection = FlexDirection::Row, s.AlignItems = Align::FlexStart; },
-     [](ComputedStyle& s) { s.Width = Length::Px(50); }, {0, 0, 50, 60}, kText, {100, 30}},
+     [](ComputedStyle& s) { s.Width = Length::Px(50); },
+     {0, 0, 50, 60},
+     kText,
+     {100, 30}},
 };
 INSTANTIATE_TEST_SUITE_P(Text, TextCases, ::testing::ValuesIn(kTextCases));
 
@@ -97,7 +115,7 @@ TEST(TextLayout, RelayoutReusesTheMeasurementUntilTheTextChanges)
     EXPECT_GT(h.Measurer.Calls, first);
     EXPECT_EQ(label.Layout(), (Rect{0, 0, 100, 20}));
     EXPECT_EQ(h["other"].Layout(), (Rect{0, 20, 100, 7}));
-    EXPECT_EQ(changes.size(), 2u);  // the label shrank and the sibling moved up
+    EXPECT_EQ(changes.size(), 2u); // the label shrank and the sibling moved up
 }
 
 TEST(TextLayout, AFontSizeChangeMeasuresAgain)
@@ -115,13 +133,16 @@ TEST(TextLayout, ChildrenOfATextElementSitInsideItsBox)
 {
     Harness h;
     h.Root = LayoutTest::Build(
-        {"root", [](ComputedStyle& s) { s.AlignItems = Align::FlexStart; },
-         {{"label", Font20([](ComputedStyle& s) { s.PaddingLeft = Length::Px(4); }),
-           {{"icon", [](ComputedStyle& s) { s.Width = Length::Px(8), s.Height = Length::Px(8); }}}, "ab"}}});
+        {"root",
+         [](ComputedStyle& s) { s.AlignItems = Align::FlexStart; },
+         {{"label",
+           Font20([](ComputedStyle& s) { s.PaddingLeft = Length::Px(4); }),
+           {{"icon", [](ComputedStyle& s) { s.Width = Length::Px(8), s.Height = Length::Px(8); }}},
+           "ab"}}});
     (void)h.Run();
     EXPECT_EQ(h["label"].Layout(), (Rect{0, 0, 24, 20}));
     EXPECT_EQ(h["icon"].Layout(), (Rect{4, 0, 8, 8}));
 }
 
-}  // namespace
-}  // namespace Platform::Ui
+} // namespace
+} // namespace Platform::Ui

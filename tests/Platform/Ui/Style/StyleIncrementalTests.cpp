@@ -1,6 +1,6 @@
-#include "Platform/Ui/Style/StyleTestTree.h"
 #include "Platform/Ui/Style/StyleEngine.h"
 #include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Style/StyleTestTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Platform/Ui/Documents/Panel.h"
-#include "Platform/Ui/Style/StyleTestTree.h"
 #include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Style/StyleTestTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Style/StyleEngine.h"
 #include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <memory>
 #include <string>

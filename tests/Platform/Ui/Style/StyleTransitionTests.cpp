@@ -1,7 +1,7 @@
-#include "Platform/Ui/Style/StyleTestTree.h"
 #include "Platform/Ui/Style/StyleEngine.h"
 #include "Platform/Ui/Style/StyleProperties.h"
 #include "Platform/Ui/Style/StyleSheet.h"
+#include "Platform/Ui/Style/StyleTestTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,8 @@ TEST(ElementTree, ADetachHandlerThatRemovesASiblingLeavesNoChildAttached)
     // do: removing an earlier sibling mid-walk must not skip the host's next sibling.
     Element* layer = branch->ChildAt(1);
     Element* host = branch->ChildAt(2);
-    host->RegisterCallback<DetachFromPanelEvent>([layer](DetachFromPanelEvent&) { layer->RemoveFromHierarchy(); });
+    host->RegisterCallback<DetachFromPanelEvent>(
+        [layer](DetachFromPanelEvent&) { layer->RemoveFromHierarchy(); });
 
     panel.Root().Remove(*branch);
 
@@ -58,10 +59,11 @@ TEST(ElementTree, AnAttachHandlerThatMovesASiblingAwayKeepsEveryPanelPointerRigh
 
     panel.Root().Add(branch);
 
-    for (std::size_t i = 0; i < branch->ChildCount(); ++i) EXPECT_EQ(branch->ChildAt(i)->GetPanel(), &panel);
+    for (std::size_t i = 0; i < branch->ChildCount(); ++i)
+        EXPECT_EQ(branch->ChildAt(i)->GetPanel(), &panel);
     EXPECT_EQ(secondHeld->Parent(), elsewhere.get());
     EXPECT_EQ(secondHeld->GetPanel(), &panel);
 }
 
-}  // namespace
-}  // namespace Platform::Ui
+} // namespace
+} // namespace Platform::Ui

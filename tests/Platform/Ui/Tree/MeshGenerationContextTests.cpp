@@ -28,7 +28,8 @@ TEST_F(MeshGenerationContextTests, MeshesAndPainterCommandsKeepCallOrder)
 
     ASSERT_EQ(list.Commands.size(), 4u);
     const DrawKind kinds[] = {DrawKind::Stroke, DrawKind::Mesh, DrawKind::Fill, DrawKind::Mesh};
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(list.Commands[i].Kind, kinds[i]) << i;
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(list.Commands[i].Kind, kinds[i]) << i;
     EXPECT_EQ(list.Commands[1].MeshIndex, 0u);
     EXPECT_EQ(list.Commands[3].MeshIndex, 1u);
     ASSERT_EQ(list.Meshes.size(), 2u);
@@ -42,7 +43,8 @@ TEST_F(MeshGenerationContextTests, MeshesAndPainterCommandsKeepCallOrder)
 TEST_F(MeshGenerationContextTests, WritesThroughEarlierSpansSurviveLaterAllocations)
 {
     auto first = context.Allocate(3, 3);
-    for (int i = 0; i < 8; ++i) (void)context.Allocate(10, 10);  // grows the mesh list
+    for (int i = 0; i < 8; ++i)
+        (void)context.Allocate(10, 10); // grows the mesh list
     first.Vertices[2].Position = {5, 6};
     first.Vertices[2].Tint = Color::Rgba8(1, 2, 3);
     first.Indices[1] = 2;
@@ -59,9 +61,9 @@ TEST_F(MeshGenerationContextTests, VertexCountsPastSixteenBitIndicesAllocateNoth
         bool Allocates;
     };
     const Case cases[] = {
-        {65535, true},   // the largest count a 16-bit index reaches
-        {65536, false},  // one past it
-        {0, false},      // nothing to draw
+        {65535, true},  // the largest count a 16-bit index reaches
+        {65536, false}, // one past it
+        {0, false},     // nothing to draw
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Vertices);
@@ -75,5 +77,5 @@ TEST_F(MeshGenerationContextTests, VertexCountsPastSixteenBitIndicesAllocateNoth
     }
 }
 
-}  // namespace
-}  // namespace Platform::Ui
+} // namespace
+} // namespace Platform::Ui

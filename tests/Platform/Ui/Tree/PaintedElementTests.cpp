@@ -1,5 +1,5 @@
-#include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +112,7 @@ TEST_F(PaintedElementTest, CopyCornersTakesTheHostsRadiiAndLeavesEqualOnesAlone)
         {PropertyId::BorderTopLeftRadius, 4},
         {PropertyId::BorderTopRightRadius, 6},
         {PropertyId::BorderBottomRightRadius, 8},
-        {PropertyId::BorderBottomLeftRadius, 0},  // unset on the host, still written
+        {PropertyId::BorderBottomLeftRadius, 0}, // unset on the host, still written
     };
     for (const auto& row : expected) {
         const StyleValue* value = plain->Style().Get(row.Corner);
@@ -147,5 +147,5 @@ TEST(PaintedElement, InFindsTheExactChildOrInsertsOneFirst)
     EXPECT_EQ(host.ChildCount(), 2u);
 }
 
-}  // namespace
-}  // namespace Platform::Ui
+} // namespace
+} // namespace Platform::Ui

@@ -20,14 +20,14 @@ TEST(Painter2DTests, FillAndStrokeRecordThePathWithTheStateAtTheCall)
     painter.SetLineJoin(LineJoin::Bevel);
     painter.LineTo({5, 6});
     painter.Stroke();
-    painter.SetFillColor(Color::White());  // after the calls: must not reach what was recorded
+    painter.SetFillColor(Color::White()); // after the calls: must not reach what was recorded
 
     ASSERT_EQ(list.Commands.size(), 2u);
     const DrawCommand& fill = list.Commands[0];
     EXPECT_EQ(fill.Kind, DrawKind::Fill);
     EXPECT_EQ(fill.Rule, FillRule::EvenOdd);
     EXPECT_EQ(fill.State.FillColor, Color::Rgba8(255, 0, 0, 128));
-    ASSERT_EQ(fill.Path.size(), 2u);  // the later LineTo is not in the fill's copy
+    ASSERT_EQ(fill.Path.size(), 2u); // the later LineTo is not in the fill's copy
     EXPECT_EQ(fill.Path[1].P0, (Vec2{3, 4}));
 
     const DrawCommand& stroke = list.Commands[1];
@@ -37,7 +37,7 @@ TEST(Painter2DTests, FillAndStrokeRecordThePathWithTheStateAtTheCall)
     EXPECT_EQ(stroke.State.LineWidth, 3);
     EXPECT_EQ(stroke.State.Cap, LineCap::Round);
     EXPECT_EQ(stroke.State.Join, LineJoin::Bevel);
-    ASSERT_EQ(stroke.Path.size(), 3u);  // the path carries on after a fill
+    ASSERT_EQ(stroke.Path.size(), 3u); // the path carries on after a fill
     EXPECT_EQ(stroke.Path[2].P0, (Vec2{5, 6}));
 }
 
@@ -79,7 +79,7 @@ TEST(Painter2DTests, EachVerbRecordsItsOperands)
     };
     const Expected expected[] = {
         {PathVerb::MoveTo, {1, 1}, {}, {}, 0, 0, 0, false},
-        {PathVerb::CubicTo, {2, 2}, {3, 3}, {4, 4}, 0, 0, 0, false},  // control, control, end
+        {PathVerb::CubicTo, {2, 2}, {3, 3}, {4, 4}, 0, 0, 0, false}, // control, control, end
         {PathVerb::Arc, {50, 60}, {}, {}, 20, 90, 180, true},        // centre and degrees as given
         {PathVerb::ArcTo, {10, 0}, {10, 10}, {}, 5, 0, 0, false},    // the two tangent points
         {PathVerb::Close, {}, {}, {}, 0, 0, 0, false},
@@ -107,5 +107,5 @@ TEST(Painter2DTests, ArcIsClockwiseUnlessAskedOtherwise)
     EXPECT_FALSE(list.Commands[0].Path[0].Anticlockwise);
 }
 
-}  // namespace
-}  // namespace Platform::Ui
+} // namespace
+} // namespace Platform::Ui

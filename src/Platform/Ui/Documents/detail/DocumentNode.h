@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Documents/ElementAttributes.h"
 #include "Platform/Ui/Style/StyleValues.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +22,12 @@ namespace detail {
 // being built, or another document to include. The common attributes are read once, at parse.
 struct DocumentNode
 {
-    enum class Kind : uint8_t { Element, Style, Template };
+    enum class Kind : uint8_t
+    {
+        Element,
+        Style,
+        Template
+    };
 
     Kind What = Kind::Element;
     std::string Type;
@@ -37,11 +42,11 @@ struct DocumentNode
     std::optional<bool> Enabled;
     std::optional<std::string> Tooltip;
 
-    std::shared_ptr<const StyleSheet> Sheet;     // Kind::Style; null when it did not load
-    std::shared_ptr<const UiDocument> Included;  // Kind::Template; null when it did not load
+    std::shared_ptr<const StyleSheet> Sheet;    // Kind::Style; null when it did not load
+    std::shared_ptr<const UiDocument> Included; // Kind::Template; null when it did not load
     std::vector<DocumentNode> Children;
 };
 
-}  // namespace detail
+} // namespace detail
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

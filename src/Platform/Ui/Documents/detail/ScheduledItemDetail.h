@@ -24,7 +24,7 @@ struct ScheduledItem::Detail
     bool Repeats = false;
     bool HasRun = false;
     bool Paused = false;
-    bool Finished = false;  // ran once without repeating, or cancelled, or its element died
+    bool Finished = false; // ran once without repeating, or cancelled, or its element died
 
     [[nodiscard]] bool IsLive() const { return !Finished && Run && !Owner.expired(); }
     void Finish()
@@ -43,10 +43,9 @@ namespace detail {
 // panel hands it to that panel's scheduler.
 void ParkScheduledItem(std::shared_ptr<ScheduledItem::Detail> item);
 // Makes an item owned by the element, not yet held by any scheduler.
-[[nodiscard]] std::shared_ptr<ScheduledItem::Detail> MakeScheduledItem(Element& owner,
-                                                                      ScheduledItem::Detail::Callback callback,
-                                                                      int64_t nowMs);
+[[nodiscard]] std::shared_ptr<ScheduledItem::Detail>
+MakeScheduledItem(Element& owner, ScheduledItem::Detail::Callback callback, int64_t nowMs);
 
-}  // namespace detail
+} // namespace detail
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

@@ -24,12 +24,12 @@ namespace detail {
                                                                     const UiDocument::Resolver& resolver);
 // A cached or newly loaded sheet at a full path; null, silently, when the resolver has none.
 [[nodiscard]] std::shared_ptr<const StyleSheet> LoadStyleSheetQuietly(const std::string& path,
-                                                                     const UiDocument::Resolver& resolver);
+                                                                      const UiDocument::Resolver& resolver);
 // Whether the document at that path is being read right now (an include of it would recurse).
 [[nodiscard]] bool IsDocumentBeingRead(std::string_view path);
 // How many documents are being read, each inside the one before.
 [[nodiscard]] std::size_t DocumentReadDepth();
 
-}  // namespace detail
+} // namespace detail
 
-}  // namespace Platform::Ui
+} // namespace Platform::Ui

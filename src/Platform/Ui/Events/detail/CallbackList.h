@@ -47,4 +47,4 @@ private:
     uint64_t _saved;
 };
 
-}  // namespace Platform::Ui::detail
+} // namespace Platform::Ui::detail

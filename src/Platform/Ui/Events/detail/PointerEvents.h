@@ -6,8 +6,7 @@ namespace Platform::Ui::detail {
 
 // The pointer event classes share their fields but no base; this reaches them from an
 // EventBase. Returns false (and calls nothing) for an event that is not a pointer event.
-template <EventType T, typename F>
-bool VisitPointerAs(EventBase& event, F& visit)
+template <EventType T, typename F> bool VisitPointerAs(EventBase& event, F& visit)
 {
     auto* pointer = dynamic_cast<PointerEventOf<T>*>(&event);
     if (!pointer) return false;
@@ -15,25 +14,32 @@ bool VisitPointerAs(EventBase& event, F& visit)
     return true;
 }
 
-template <typename F>
-bool VisitPointer(EventBase& event, F&& visit)
+template <typename F> bool VisitPointer(EventBase& event, F&& visit)
 {
     switch (event.Type()) {
-        case EventType::PointerDown: return VisitPointerAs<EventType::PointerDown>(event, visit);
-        case EventType::PointerUp: return VisitPointerAs<EventType::PointerUp>(event, visit);
-        case EventType::PointerMove: return VisitPointerAs<EventType::PointerMove>(event, visit);
-        case EventType::PointerCancel: return VisitPointerAs<EventType::PointerCancel>(event, visit);
-        case EventType::PointerEnter: return VisitPointerAs<EventType::PointerEnter>(event, visit);
-        case EventType::PointerLeave: return VisitPointerAs<EventType::PointerLeave>(event, visit);
-        case EventType::Click: return VisitPointerAs<EventType::Click>(event, visit);
-        case EventType::Wheel: return VisitPointerAs<EventType::Wheel>(event, visit);
-        default: return false;
+    case EventType::PointerDown:
+        return VisitPointerAs<EventType::PointerDown>(event, visit);
+    case EventType::PointerUp:
+        return VisitPointerAs<EventType::PointerUp>(event, visit);
+    case EventType::PointerMove:
+        return VisitPointerAs<EventType::PointerMove>(event, visit);
+    case EventType::PointerCancel:
+        return VisitPointerAs<EventType::PointerCancel>(event, visit);
+    case EventType::PointerEnter:
+        return VisitPointerAs<EventType::PointerEnter>(event, visit);
+    case EventType::PointerLeave:
+        return VisitPointerAs<EventType::PointerLeave>(event, visit);
+    case EventType::Click:
+        return VisitPointerAs<EventType::Click>(event, visit);
+    case EventType::Wheel:
+        return VisitPointerAs<EventType::Wheel>(event, visit);
+    default:
+        return false;
     }
 }
 
 // Copies the shared pointer fields (not the phase state) from one pointer event to another.
-template <typename To>
-void CopyPointerFields(To& to, EventBase& from)
+template <typename To> void CopyPointerFields(To& to, EventBase& from)
 {
     VisitPointer(from, [&](auto& p) {
         to.Position = p.Position;
@@ -44,4 +50,4 @@ void CopyPointerFields(To& to, EventBase& from)
     });
 }
 
-}  // namespace Platform::Ui::detail
+} // namespace Platform::Ui::detail

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
-#include "Platform/Ui/Style/StyleValues.h"
 #include "Platform/Ui/Layout/detail/LayoutBox.h"
+#include "Platform/Ui/Style/StyleValues.h"
+#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/detail/LayoutData.h"
 
 #include <memory>
@@ -24,7 +24,7 @@ struct FlexFrame
     const ComputedStyle* Style = nullptr;
     bool IsRow = false;
     bool MainReverse = false;
-    bool CrossReverse = false;  // wrap-reverse
+    bool CrossReverse = false; // wrap-reverse
     bool Wrap = false;
     BoxEdges Padding;
     BoxEdges Border;
@@ -36,9 +36,9 @@ struct FlexFrame
     float CrossGiven = 0;
     AxisLimits MainLimits;
     AxisLimits CrossLimits;
-    float InnerMain = 0;   // available: the limit for Exact and AtMost, NaN for MaxContent
+    float InnerMain = 0; // available: the limit for Exact and AtMost, NaN for MaxContent
     float InnerCross = 0;
-    float OwnerMain = 0;   // what the children's percentages refer to: definite or NaN
+    float OwnerMain = 0; // what the children's percentages refer to: definite or NaN
     float OwnerCross = 0;
     float FinalInnerMain = 0;
     float FinalInnerCross = 0;
@@ -69,4 +69,4 @@ struct FlexFrame
     return ResolvedAlign(f, child) == Align::Stretch && !it.AutoCrossStart && !it.AutoCrossEnd;
 }
 
-}  // namespace Platform::Ui::detail
+} // namespace Platform::Ui::detail

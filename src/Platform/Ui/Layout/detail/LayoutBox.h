@@ -29,15 +29,16 @@ struct BoxEdges
 // Percent paddings and margins refer to the parent's content width on every side, as in CSS.
 [[nodiscard]] inline BoxEdges ResolvePadding(const ComputedStyle& s, float ownerWidth)
 {
-    return {std::max(0.0f, EdgeOrZero(s.PaddingLeft, ownerWidth)), std::max(0.0f, EdgeOrZero(s.PaddingTop, ownerWidth)),
+    return {std::max(0.0f, EdgeOrZero(s.PaddingLeft, ownerWidth)),
+            std::max(0.0f, EdgeOrZero(s.PaddingTop, ownerWidth)),
             std::max(0.0f, EdgeOrZero(s.PaddingRight, ownerWidth)),
             std::max(0.0f, EdgeOrZero(s.PaddingBottom, ownerWidth))};
 }
 
 [[nodiscard]] inline BoxEdges ResolveBorder(const ComputedStyle& s)
 {
-    return {std::max(0.0f, s.BorderLeftWidth), std::max(0.0f, s.BorderTopWidth), std::max(0.0f, s.BorderRightWidth),
-            std::max(0.0f, s.BorderBottomWidth)};
+    return {std::max(0.0f, s.BorderLeftWidth), std::max(0.0f, s.BorderTopWidth),
+            std::max(0.0f, s.BorderRightWidth), std::max(0.0f, s.BorderBottomWidth)};
 }
 
 [[nodiscard]] inline BoxEdges ResolveMargin(const ComputedStyle& s, float ownerWidth)
@@ -76,4 +77,4 @@ struct AxisLimits
     return AxisLimits::Resolve(s.MinHeight, s.MaxHeight, ownerHeight);
 }
 
-}  // namespace Platform::Ui::detail
+} // namespace Platform::Ui::detail

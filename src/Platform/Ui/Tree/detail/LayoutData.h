@@ -15,10 +15,11 @@ class Element;
 namespace Platform::Ui::detail {
 
 // How one axis of a box is constrained when the layout engine asks for its size.
-enum class SizeMode : uint8_t {
-    Exact,       // the size is given (border box)
-    AtMost,      // fit the content, but no larger than the given size
-    MaxContent,  // the content's natural size; the given size is ignored
+enum class SizeMode : uint8_t
+{
+    Exact,      // the size is given (border box)
+    AtMost,     // fit the content, but no larger than the given size
+    MaxContent, // the content's natural size; the given size is ignored
 };
 
 // The question asked of a box: its border-box constraints and the size its percentages refer
@@ -32,7 +33,10 @@ struct LayoutKey
     float OwnerWidth = 0;
     float OwnerHeight = 0;
 
-    [[nodiscard]] static bool SameFloat(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+    [[nodiscard]] static bool SameFloat(float a, float b)
+    {
+        return a == b || (std::isnan(a) && std::isnan(b));
+    }
     [[nodiscard]] bool operator==(const LayoutKey& o) const
     {
         return WidthMode == o.WidthMode && HeightMode == o.HeightMode && SameFloat(Width, o.Width) &&
@@ -74,10 +78,10 @@ struct FlexItemState
     float MaxCross = 0;
     float PaddingBorderMain = 0;
     float PaddingBorderCross = 0;
-    float CrossGiven = 0;  // the cross constraint the item is measured under
+    float CrossGiven = 0; // the cross constraint the item is measured under
     SizeMode CrossGivenMode = SizeMode::MaxContent;
-    float Target = 0;   // main size after flexing
-    float Clamped = 0;  // a flexing round's clamped target
+    float Target = 0;  // main size after flexing
+    float Clamped = 0; // a flexing round's clamped target
     float Cross = 0;
     float MarginMainStart = 0;
     float MarginMainEnd = 0;
@@ -89,15 +93,15 @@ struct FlexItemState
     bool AutoMainEnd = false;
     bool AutoCrossStart = false;
     bool AutoCrossEnd = false;
-    bool CrossExact = false;  // Cross is final (definite or stretched), not measured content
+    bool CrossExact = false; // Cross is final (definite or stretched), not measured content
     bool Frozen = false;
 };
 
 struct FlexLine
 {
-    std::size_t First = 0;  // index range into the container's item list
+    std::size_t First = 0; // index range into the container's item list
     std::size_t End = 0;
-    float MainUsed = 0;     // sum of outer main sizes
+    float MainUsed = 0; // sum of outer main sizes
     float Cross = 0;
     float CrossOffset = 0;
 };
@@ -132,9 +136,10 @@ struct LayoutData
 
     void Invalidate()
     {
-        for (CachedSize& m : Measures) m.Valid = false;
+        for (CachedSize& m : Measures)
+            m.Valid = false;
         Laid.Valid = false;
     }
 };
 
-}  // namespace Platform::Ui::detail
+} // namespace Platform::Ui::detail

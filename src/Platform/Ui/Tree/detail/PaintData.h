@@ -21,4 +21,4 @@ struct PaintData
     std::unique_ptr<PaintCacheEntry> Cache;
 };
 
-}  // namespace Platform::Ui::detail
+} // namespace Platform::Ui::detail

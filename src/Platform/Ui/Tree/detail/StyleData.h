@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Style/StyleValues.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <cstdint>
 #include <functional>
