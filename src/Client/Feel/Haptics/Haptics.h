@@ -2,7 +2,7 @@
 
 #include "Client/Feel/Haptics/HapticStrength.h"
 #include "Client/Feel/Haptics/IHapticDriver.h"
-#include "Client/Feel/Motion/HeatTier.h"
+#include "Client/Feel/HeatTier.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/Feel/Motion/HeatTier.h"
+#include "Client/Feel/HeatTier.h"
 #include "Client/Feel/Motion/MotionTokens.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Ui/Tree/Element.h"

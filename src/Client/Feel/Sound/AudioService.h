@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/Feel/Motion/HeatTier.h"
+#include "Client/Feel/HeatTier.h"
 #include "Client/Feel/Sound/GameSound.h"
 #include "Platform/Audio/AudioBackend.h"
 #include "Platform/Audio/AudioClip.h"
