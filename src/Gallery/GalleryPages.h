@@ -18,7 +18,7 @@ public:
     // Element types the gallery documents name; before any of them is instantiated.
     static void RegisterElementTypes();
     // Starts the live parts of a shown document: the toolkit gallery's class toggles, and the
-    // art built in code when the path is one of the presentation kit's pages. Parts the document
+    // art built in code when the path is one of the presentation kit's pages. Sections the document
     // lacks are skipped, so any document may pass through here.
     static void BuildLiveParts(Platform::Ui::Element& documentRoot, std::string_view documentPath);
 };

@@ -240,8 +240,8 @@ enum class PropertyId : uint16_t
 // Opacity, colours, translate, rotate, scale, sizes and positions animate; the rest snap.
 [[nodiscard]] bool IsAnimatable(PropertyId id);
 
-// The resolved value of every property of one element. The Ui's engines read it directly; the
-// Parts' "resolved style" is ResolvedStyle (ResolvedStyle.h), which adds the laid-out sizes.
+// The resolved value of every property of one element. The Ui's engines read it directly; what
+// screens read as "resolved style" is ResolvedStyle (ResolvedStyle.h), which adds the laid-out sizes.
 struct ComputedStyle
 {
     Length Width = Length::Auto(), Height = Length::Auto();

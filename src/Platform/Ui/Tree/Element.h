@@ -178,7 +178,7 @@ public:
     bool WalkUntil(const std::function<bool(Element&)>& visit);
 
     // Style. Computed() is the current value of every property (mid-transition values while a
-    // transition runs); Resolved() reads it as the Parts do.
+    // transition runs); Resolved() is what screens read as an element's resolved style.
     [[nodiscard]] InlineStyle& Style() { return _inline; }
     [[nodiscard]] const InlineStyle& Style() const { return _inline; }
     [[nodiscard]] const ComputedStyle& Computed() const { return _computed; }
