@@ -2,8 +2,8 @@
 // flags) and nlohmann-json on the same inputs, ending with a table of MB/s and ratios.
 // Write rates all use the length of our compact text, so each ratio is a ratio of times.
 
-#include "JsonBenchInputs.h"
 #include "Json/JsonValue.h"
+#include "JsonBenchInputs.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

@@ -11,13 +11,13 @@
 
 #include "BenchChannel.h"
 #include "BenchTokenStorage.h"
+#include "Json/JsonValue.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
 #include "Net/Rest/ApiConfig.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/MainThread.h"
 #include "Platform/Async/Task.h"
-#include "Json/JsonValue.h"
 
 #include <algorithm>
 #include <array>

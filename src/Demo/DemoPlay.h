@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Demo/IDemoRouter.h"
+#include "Json/JsonValue.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
-#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Json/JsonValue.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
-#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <optional>

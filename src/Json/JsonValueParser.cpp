@@ -1,6 +1,6 @@
-#include "Platform/Core/Utf16.h"
 #include "Json/JsonValueNode.h"
 #include "Json/JsonValueScan.h"
+#include "Platform/Core/Utf16.h"
 
 #include <array>
 #include <string>

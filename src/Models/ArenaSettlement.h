@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Models/Money.h"
 #include "Json/JsonValue.h"
+#include "Models/Money.h"
 
 #include <cstdint>
 #include <optional>

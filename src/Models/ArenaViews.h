@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Json/JsonValue.h"
 #include "Models/Money.h"
 #include "Platform/Core/DateTime.h"
-#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <optional>

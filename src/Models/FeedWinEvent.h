@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Core/DateTime.h"
 #include "Json/JsonValue.h"
+#include "Platform/Core/DateTime.h"
 
 #include <optional>
 #include <string>

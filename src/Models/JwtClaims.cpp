@@ -1,7 +1,7 @@
 #include "Models/JwtClaims.h"
 
-#include "Platform/Core/Decimal.h"
 #include "Json/JsonValue.h"
+#include "Platform/Core/Decimal.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
 #include "Models/Money.h"
 
+#include "Json/JsonValue.h"
 #include "Models/Currencies.h"
 #include "Platform/Core/Culture.h"
 #include "Platform/Core/Text.h"
-#include "Json/JsonValue.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "Models/Multiplier.h"
 
+#include "Json/JsonValue.h"
 #include "Models/Money.h"
 #include "Platform/Core/Culture.h"
-#include "Json/JsonValue.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Json/JsonValue.h"
 #include "Models/Money.h"
 #include "Models/Multiplier.h"
 #include "Platform/Core/DateTime.h"
-#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <string>

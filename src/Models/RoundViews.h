@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Json/JsonValue.h"
 #include "Models/Deadline.h"
 #include "Models/Money.h"
 #include "Models/RoundEvents.h"
 #include "Models/RoundPhase.h"
 #include "Platform/Core/DateTime.h"
-#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "Models/Session.h"
 
+#include "Json/JsonValue.h"
 #include "Models/JwtClaims.h"
 #include "Platform/Async/Clock.h"
-#include "Json/JsonValue.h"
 
 namespace Casino::Models {
 

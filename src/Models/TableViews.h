@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Json/JsonValue.h"
 #include "Models/Deadline.h"
 #include "Models/Money.h"
 #include "Models/SeatGameView.h"
 #include "Models/TableResult.h"
 #include "Models/TableState.h"
 #include "Platform/Core/DateTime.h"
-#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Json/JsonValue.h"
 #include "Models/Money.h"
 #include "Models/WalletKinds.h"
 #include "Models/WithdrawalDestination.h"
 #include "Platform/Core/DateTime.h"
-#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <memory>

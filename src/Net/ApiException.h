@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Net/ApiErrorCode.h"
 #include "Json/JsonValue.h"
+#include "Net/ApiErrorCode.h"
 
 #include <cstdint>
 #include <exception>

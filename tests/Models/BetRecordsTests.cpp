@@ -1,9 +1,9 @@
+#include "Json/JsonValue.h"
 #include "Models/BetHistory.h"
 #include "Models/BetResponse.h"
 #include "Models/FeedWinEvent.h"
 #include "Models/InstantStatus.h"
 #include "Models/RoundActionResult.h"
-#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

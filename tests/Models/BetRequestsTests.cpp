@@ -1,6 +1,6 @@
+#include "Json/JsonValue.h"
 #include "Models/BetRequests.h"
 #include "Platform/Core/Decimal.h"
-#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

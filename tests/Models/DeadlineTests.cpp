@@ -1,5 +1,5 @@
-#include "Models/Deadline.h"
 #include "Json/JsonValue.h"
+#include "Models/Deadline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "Json/JsonValue.h"
 #include "Models/GameKinds.h"
 #include "Models/GameSummary.h"
-#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "Json/JsonValue.h"
 #include "Models/Currencies.h"
 #include "Models/Money.h"
 #include "Platform/Core/Culture.h"
-#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "Json/JsonValue.h"
 #include "Models/Multiplier.h"
 #include "Platform/Core/Culture.h"
-#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // JSON null, the wrong kind and a readable value, and a loop that runs every listed member of
 // every record through them.
 
+#include "Json/JsonValue.h"
 #include "Models/Money.h"
 #include "Platform/Core/DateTime.h"
-#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

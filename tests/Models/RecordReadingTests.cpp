@@ -1,7 +1,7 @@
+#include "Json/JsonValue.h"
 #include "Models/BetHistory.h"
 #include "Models/BetResponse.h"
 #include "Models/RoundActionResult.h"
-#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

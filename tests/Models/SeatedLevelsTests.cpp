@@ -1,9 +1,9 @@
+#include "Json/JsonValue.h"
 #include "Models/Currencies.h"
 #include "Models/GameSummary.h"
 #include "Models/SeatedLevel.h"
 #include "Models/SeatedLevels.h"
 #include "Platform/Core/Culture.h"
-#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

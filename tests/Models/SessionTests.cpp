@@ -1,7 +1,7 @@
+#include "Json/JsonValue.h"
 #include "Models/JwtClaims.h"
 #include "Models/Session.h"
 #include "Platform/Core/Decimal.h"
-#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Json/JsonValue.h"
 #include "Models/ArenaEvent.h"
 #include "Models/ArenaSettlement.h"
 #include "Models/ArenaShotResult.h"
@@ -12,7 +13,6 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Task.h"
-#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <memory>

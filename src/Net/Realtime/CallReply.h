@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Json/JsonValue.h"
 #include "Net/ApiException.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
-#include "Json/JsonValue.h"
 
 #include <memory>
 #include <optional>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Json/JsonValue.h"
 #include "Net/ApiException.h"
 #include "Net/Realtime/ChannelPresence.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
-#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <memory>

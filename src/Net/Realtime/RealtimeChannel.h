@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/FeedWinEvent.h"
 #include "Models/RoundActionResult.h"
@@ -9,7 +10,6 @@
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Task.h"
-#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Json/JsonValue.h"
 #include "Net/Realtime/EngineIoHandshake.h"
 #include "Net/Realtime/IClientWebSocket.h"
 #include "Net/Realtime/ISocketChannel.h"
@@ -12,7 +13,6 @@
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Async/TaskCompletionSource.h"
-#include "Json/JsonValue.h"
 
 #include <array>
 #include <atomic>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Json/JsonValue.h"
 #include "Net/Realtime/EngineIoType.h"
 #include "Net/Realtime/SocketIoType.h"
-#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <optional>

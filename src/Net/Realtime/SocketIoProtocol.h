@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Json/JsonValue.h"
 #include "Net/Realtime/EngineIoType.h"
 #include "Net/Realtime/SocketIoPacket.h"
 #include "Net/Realtime/SocketIoType.h"
-#include "Json/JsonValue.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "Games/Table/LastHand.h"
 #include "Games/Table/PlayingCardElement.h"
-#include "Platform/Ui/Controls/Label.h"
 #include "Json/JsonValue.h"
+#include "Platform/Ui/Controls/Label.h"
 
 #include <gtest/gtest.h>
 
