@@ -2,8 +2,10 @@
 // the round channel, "/seats" calls answered and read by the seat channel, an event the server
 // never answers timing out, and an answer cut off by a dropped connection.
 
+#include "Net/ApiException.h"
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Realtime/SeatChannel.h"
+#include "Net/Rest/ApiConfig.h"
 #include "integration/support/IntegrationTest.h"
 
 #include <array>

@@ -1,6 +1,9 @@
 // With verbose logging on, a whole session's worth of traffic (sign-in, calls, a refused token
 // and its refresh, realtime joins and a rejoin) writes no token into any log line.
 
+#include "Models/Money.h"
+#include "Models/Session.h"
+#include "Net/Rest/ApiConfig.h"
 #include "Platform/Core/Log.h"
 #include "integration/support/IntegrationTest.h"
 

@@ -1,6 +1,7 @@
 // Joining the realtime namespaces of the real Socket.IO server: every one with a session, and a
 // guest refused where the server wants a token (the refusal's "Unauthorized" reaches the log).
 
+#include "Net/Rest/ApiConfig.h"
 #include "Platform/Core/Log.h"
 #include "integration/support/IntegrationTest.h"
 

@@ -3,6 +3,8 @@
 // a connection.
 
 #include "Models/Money.h"
+#include "Models/Session.h"
+#include "Net/ApiException.h"
 #include "Net/Realtime/EngineIoHandshake.h"
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Session/SessionChange.h"

@@ -1,9 +1,12 @@
 // Signing in against the development server, a real bet and the balance it moves, and the
 // server's refusals as the client's typed errors.
 
+#include "Models/BetRequests.h"
 #include "Models/BetResponse.h"
 #include "Models/InstantStatus.h"
 #include "Models/Money.h"
+#include "Models/Session.h"
+#include "Net/ApiException.h"
 #include "integration/support/IntegrationTest.h"
 
 #include <ostream>

@@ -3,6 +3,9 @@
 // ends, and a realtime join refused for its token refreshes and joins again.
 
 #include "Models/Money.h"
+#include "Models/Session.h"
+#include "Net/ApiException.h"
+#include "Net/Rest/ApiConfig.h"
 #include "Net/Session/SessionChange.h"
 #include "integration/support/IntegrationTest.h"
 

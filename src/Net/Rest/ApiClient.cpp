@@ -1,7 +1,13 @@
 #include "Net/Rest/ApiClient.h"
 
+#include "Net/ApiException.h"
+#include "Net/Rest/ApiConfig.h"
+#include "Net/Rest/IHttpTransport.h"
 #include "Net/Rest/PlatformHttpTransport.h"
+#include "Net/Rest/RequestOutcome.h"
 #include "Net/Rest/UrlEscape.h"
+#include "Net/Session/ITokenStorage.h"
+#include "Net/Session/TokenStore.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Text.h"

@@ -1,33 +1,11 @@
 #pragma once
 
-#include "Models/BetHistory.h"
-#include "Models/BetRequests.h"
-#include "Models/BetResponse.h"
-#include "Models/DepositRecords.h"
-#include "Models/FairnessRecords.h"
-#include "Models/FeedWinEvent.h"
-#include "Models/GameSummary.h"
-#include "Models/Money.h"
-#include "Models/RoundActionResult.h"
-#include "Models/Session.h"
-#include "Models/SignInRequests.h"
-#include "Models/WalletKinds.h"
-#include "Models/WalletRecords.h"
-#include "Models/WithdrawalDestination.h"
-#include "Models/WithdrawalRecords.h"
-#include "Net/ApiException.h"
-#include "Net/Rest/ApiConfig.h"
+#include "Json/JsonValue.h"
 #include "Net/Rest/HttpVerb.h"
-#include "Net/Rest/IHttpTransport.h"
-#include "Net/Rest/QueryString.h"
-#include "Net/Rest/RequestOutcome.h"
 #include "Net/Session/ISessionRefresher.h"
-#include "Net/Session/ITokenStorage.h"
-#include "Net/Session/TokenStore.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Task.h"
-#include "Json/JsonValue.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,7 +15,40 @@
 #include <string_view>
 #include <vector>
 
+namespace Casino::Models {
+class Money;
+struct BetResponse;
+struct CreatedDeposit;
+struct DepositMethod;
+struct DepositView;
+struct FairnessChain;
+struct FeedWinEvent;
+struct GameHistoryPage;
+struct GameSummary;
+struct InstantBetState;
+struct InstantSeeds;
+struct PlaceBetRequest;
+struct RegisterRequest;
+struct RequestedWithdrawal;
+struct RoundActionResult;
+struct RoundFairness;
+struct SeedRotation;
+struct Statement;
+class StepAction;
+struct WalletBalances;
+class WithdrawalDestination;
+struct WithdrawalView;
+enum class PaymentMethodKind : int32_t;
+} // namespace Casino::Models
+
 namespace Casino::Net {
+
+class ApiConfig;
+class IHttpTransport;
+class ITokenStorage;
+class QueryString;
+class TokenStore;
+struct RequestOutcome;
 
 // The system's one client of the game server's REST API. It owns the session's TokenStore and is
 // its refresher; every endpoint below is one SendAsync call (request frame, bearer token, one

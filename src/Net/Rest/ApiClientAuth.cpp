@@ -1,7 +1,11 @@
 #include "Net/Rest/ApiClient.h"
 
+#include "Net/Session/TokenStore.h"
+
 #include "Models/Currencies.h"
+#include "Models/Session.h"
 #include "Models/SignInRequests.h"
+#include "Net/ApiException.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Core/ArgumentException.h"
 

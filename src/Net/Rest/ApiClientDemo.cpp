@@ -1,5 +1,7 @@
 #include "Net/Rest/ApiClient.h"
 
+#include "Net/Session/TokenStore.h"
+
 #include "Platform/Core/Text.h"
 
 #include <utility>

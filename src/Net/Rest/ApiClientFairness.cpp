@@ -1,5 +1,10 @@
 #include "Net/Rest/ApiClient.h"
 
+#include "Net/Session/TokenStore.h"
+
+#include "Models/FairnessRecords.h"
+#include "Models/FeedWinEvent.h"
+#include "Net/ApiException.h"
 #include "Platform/Core/Text.h"
 
 #include <utility>

@@ -1,7 +1,17 @@
 #include "Net/Rest/ApiClient.h"
 
+#include "Net/Session/TokenStore.h"
+
 #include "Demo/DemoPlay.h"
+#include "Models/BetHistory.h"
+#include "Models/BetRequests.h"
+#include "Models/BetResponse.h"
 #include "Models/Currencies.h"
+#include "Models/GameSummary.h"
+#include "Models/Money.h"
+#include "Models/RoundActionResult.h"
+#include "Net/ApiException.h"
+#include "Net/Rest/QueryString.h"
 #include "Platform/Core/ArgumentException.h"
 
 #include <algorithm>

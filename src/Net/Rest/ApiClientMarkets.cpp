@@ -1,6 +1,11 @@
 #include "Net/Rest/ApiClient.h"
 
+#include "Net/Session/TokenStore.h"
+
 #include "Models/Currencies.h"
+#include "Models/Money.h"
+#include "Net/ApiException.h"
+#include "Net/Rest/QueryString.h"
 
 #include <algorithm>
 #include <utility>

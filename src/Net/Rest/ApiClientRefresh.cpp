@@ -1,5 +1,7 @@
 #include "Net/Rest/ApiClient.h"
 
+#include "Models/Session.h"
+#include "Net/Session/TokenStore.h"
 #include "Platform/Async/Clock.h"
 
 namespace Casino::Net {

@@ -1,5 +1,7 @@
 #include "Net/Rest/ApiClient.h"
 
+#include "Net/Session/TokenStore.h"
+
 #include <utility>
 
 namespace Casino::Net {

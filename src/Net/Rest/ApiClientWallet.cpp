@@ -1,6 +1,16 @@
 #include "Net/Rest/ApiClient.h"
 
+#include "Net/Session/TokenStore.h"
+
 #include "Models/Currencies.h"
+#include "Models/DepositRecords.h"
+#include "Models/Money.h"
+#include "Models/WalletKinds.h"
+#include "Models/WalletRecords.h"
+#include "Models/WithdrawalDestination.h"
+#include "Models/WithdrawalRecords.h"
+#include "Net/ApiException.h"
+#include "Net/Rest/QueryString.h"
 #include "Platform/Core/ArgumentException.h"
 
 #include <algorithm>

@@ -5,11 +5,11 @@
 // responder may answer acknowledged calls at once, or the test answers them itself, and the
 // test pushes the server's events.
 
+#include "Json/JsonValue.h"
 #include "Net/ApiException.h"
 #include "Net/Realtime/SocketClientTestSupport.h"
 #include "Net/Realtime/SocketIoPacket.h"
 #include "Net/Realtime/SocketIoProtocol.h"
-#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 

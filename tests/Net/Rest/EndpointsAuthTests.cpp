@@ -1,5 +1,8 @@
 #include "EndpointsTestSupport.h"
 
+#include "Models/Session.h"
+#include "Models/SignInRequests.h"
+#include "Net/ApiException.h"
 #include "Platform/Core/Log.h"
 
 #include <gtest/gtest.h>

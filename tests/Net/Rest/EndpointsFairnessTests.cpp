@@ -1,4 +1,7 @@
 #include "EndpointsTestSupport.h"
+#include "Models/FairnessRecords.h"
+#include "Models/FeedWinEvent.h"
+#include "Net/ApiException.h"
 
 #include <gtest/gtest.h>
 

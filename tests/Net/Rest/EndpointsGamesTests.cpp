@@ -1,4 +1,10 @@
 #include "EndpointsTestSupport.h"
+#include "Models/BetHistory.h"
+#include "Models/BetRequests.h"
+#include "Models/BetResponse.h"
+#include "Models/GameSummary.h"
+#include "Models/RoundActionResult.h"
+#include "Net/ApiException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "EndpointsTestSupport.h"
+#include "Net/ApiException.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,10 @@
 #include "RestTestSupport.h"
 
 #include "Demo/DemoPlay.h"
+#include "Models/BetRequests.h"
 #include "Models/Currencies.h"
+#include "Models/Money.h"
+#include "Net/ApiException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,12 @@
 #include "EndpointsTestSupport.h"
+#include "Models/DepositRecords.h"
+#include "Models/WalletRecords.h"
+#include "Models/WithdrawalRecords.h"
 
+#include "Models/Money.h"
+#include "Models/WalletKinds.h"
+#include "Models/WithdrawalDestination.h"
+#include "Net/ApiException.h"
 #include "Platform/Async/CancellationTokenSource.h"
 
 #include <gtest/gtest.h>

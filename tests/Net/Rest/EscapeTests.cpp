@@ -1,4 +1,6 @@
 #include "Net/Rest/ApiClient.h"
+#include "Net/Rest/QueryString.h"
+#include "Net/Session/TokenStore.h"
 
 #include <gtest/gtest.h>
 

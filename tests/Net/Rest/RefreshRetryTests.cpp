@@ -1,5 +1,6 @@
 #include "RestTestSupport.h"
 
+#include "Net/ApiException.h"
 #include "Platform/Async/CancellationTokenSource.h"
 
 #include <gtest/gtest.h>

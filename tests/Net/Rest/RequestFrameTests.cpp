@@ -1,5 +1,8 @@
+#include "Net/Rest/RequestOutcome.h"
 #include "RestTestSupport.h"
 
+#include "Net/ApiException.h"
+#include "Net/Rest/ApiConfig.h"
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Core/Log.h"
 

@@ -4,8 +4,12 @@
 // private stored settings and a sealer with an in-memory key, and helpers for sessions.
 
 #include "FakeTransport.h"
+#include "Models/Session.h"
+#include "Net/ApiException.h"
 #include "Net/Rest/ApiClient.h"
 #include "Net/Rest/ApiConfig.h"
+#include "Net/Session/ITokenStorage.h"
+#include "Net/Session/TokenStore.h"
 #include "Platform/Async/AsyncTestSupport.h"
 #include "Platform/Store/MemoryKeyProvider.h"
 #include "Platform/Store/SecureStore.h"

@@ -1,5 +1,6 @@
 #include "Net/Rest/RestTestSupport.h"
 
+#include "Models/Session.h"
 #include "Net/Session/KeystoreTokenStorage.h"
 #include "Net/Session/SettingsTokenStorage.h"
 #include "Net/Session/TokenStorageKeys.h"

@@ -1,6 +1,9 @@
 #include "Net/Rest/RestTestSupport.h"
 
+#include "Models/Session.h"
+#include "Net/ApiException.h"
 #include "Net/Session/KeystoreTokenStorage.h"
+#include "Net/Session/TokenStore.h"
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Core/Log.h"
 

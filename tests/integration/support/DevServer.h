@@ -8,8 +8,8 @@
 //   server.Start();                                    // throws when it does not come up in time
 //   loop.RunUntilComplete(server.ControlAsync("silent"));
 
-#include "Platform/Async/Task.h"
 #include "Json/JsonValue.h"
+#include "Platform/Async/Task.h"
 
 #include <sys/types.h>
 

@@ -5,6 +5,7 @@
 // realtime clients whose events are recorded. Every test skips, with the reason, when the
 // development server cannot run on this machine.
 
+#include "Json/JsonValue.h"
 #include "Models/Session.h"
 #include "Net/ApiException.h"
 #include "Net/Realtime/SocketClient.h"
@@ -14,7 +15,6 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Net/support/RealLoop.h"
 #include "integration/support/DevServer.h"
-#include "Json/JsonValue.h"
 
 #include <gtest/gtest.h>
 
