@@ -5,8 +5,9 @@ add_library(casino_options INTERFACE)
 target_compile_options(casino_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC 12 reports false positives here on coroutine frames and std::optional.
-  target_compile_options(casino_options INTERFACE -Wno-maybe-uninitialized)
+  # GCC 12 reports false positives here on coroutine frames and std::optional, and -Wrestrict
+  # ones on std::string concatenation once optimised (GCC bug 105329).
+  target_compile_options(casino_options INTERFACE -Wno-maybe-uninitialized -Wno-restrict)
 endif()
 if(CASINO_WERROR OR DEFINED ENV{CI})
   target_compile_options(casino_options INTERFACE -Werror)

@@ -81,7 +81,7 @@ public:
         }
         _root = document->Instantiate(panel->Root());
         _root->Style().SetFlexGrow(1.0f);
-        (void)Feel::Gallery::BuildAll(*_root);
+        (void)Casino::Gallery::BuildAll(*_root);
         _readout = _root->Q("motion-readout");
         if (Ui::Element* left = hidden.empty() ? nullptr : _root->Q(hidden))
             left->Style().SetDisplay(Ui::Display::None);

@@ -41,7 +41,8 @@ protected:
         const auto shell = app.World().Find(Launcher::kShellObject);
         if (!shell) return "no shell";
         const auto view = shell->GetComponent<Host::DocumentView>();
-        return view && view->Root() && view->Root()->Q("home") ? "shell showing home" : "shell without document";
+        return view && view->Root() && view->Root()->Q("home") ? "shell showing home"
+                                                               : "shell without document";
     }
 
     ManualClock clock;
