@@ -70,7 +70,10 @@ function(casino_test name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} casino_options GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "CASINO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # A parameterised test is listed by the name its generator gives the row (tests/TestNames.h),
+  # without gtest's print of the parameter, which for a struct is a dump of its bytes.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT "CASINO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # casino_link(NAME PUBLIC|PRIVATE lib...): links a backend whether or not the module has

@@ -1,4 +1,5 @@
 #include "Net/ApiException.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResponseCase{"405 maps to nothing", 405, R"({"message":"No"})", ApiErrorCode::Unknown, "Unknown",
                      "No", false, false},
         ResponseCase{"a redirect status", 302, "", ApiErrorCode::Unknown, "Unknown", "Request failed (302).",
-                     false, false}));
+                     false, false}),
+    TestNames::From(&ResponseCase::why));
 
 TEST(ApiErrorCodes, ServerStringsAreExactAndCaseSensitive)
 {

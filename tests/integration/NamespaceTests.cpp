@@ -3,6 +3,7 @@
 
 #include "Net/Rest/ApiConfig.h"
 #include "Platform/Core/Log.h"
+#include "TestNames.h"
 #include "integration/support/IntegrationTest.h"
 
 #include <ostream>
@@ -99,12 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GuestCase{"no namespace admits guests", "", {}},
                       // The refused one sits between two admitted ones in the joining order.
                       GuestCase{"rt and arena admit guests", "/rt,/arena", {"/rt", "/arena"}}),
-    [](const ::testing::TestParamInfo<GuestCase>& row) {
-        std::string name = row.param.Why;
-        for (char& c : name)
-            if (c == ' ') c = '_';
-        return name;
-    });
+    TestNames::From(&GuestCase::Why));
 
 } // namespace
 } // namespace Casino::Integration

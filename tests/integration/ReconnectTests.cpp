@@ -8,6 +8,7 @@
 #include "Net/Realtime/EngineIoHandshake.h"
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Session/SessionChange.h"
+#include "TestNames.h"
 #include "integration/support/IntegrationTest.h"
 
 namespace Casino::Integration {
@@ -134,9 +135,7 @@ TEST_P(DropTest, ADroppedConnectionIsNoticedAndEveryNamespaceJoinedAgain)
 INSTANTIATE_TEST_SUITE_P(Modes, DropTest,
                          // A close frame; a cut TCP connection; Socket.IO disconnect packets first.
                          ::testing::Values("close", "terminate", "disconnect"),
-                         [](const ::testing::TestParamInfo<const char*>& row) {
-                             return std::string(row.param);
-                         });
+                         TestNames::From([](const char* mode) { return mode; }));
 
 } // namespace
 } // namespace Casino::Integration

@@ -7,6 +7,7 @@
 #include "Models/Money.h"
 #include "Models/Session.h"
 #include "Net/ApiException.h"
+#include "TestNames.h"
 #include "integration/support/IntegrationTest.h"
 
 #include <ostream>
@@ -132,12 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Bets, BetRefusalTest,
                                                       ApiErrorCode::GameUnavailable, 409},
                                            BetRefusal{"no such game", "nope", "1.0000", nullptr,
                                                       ApiErrorCode::NotFound, 404}),
-                         [](const ::testing::TestParamInfo<BetRefusal>& row) {
-                             std::string name = row.param.Why;
-                             for (char& c : name)
-                                 if (c == ' ' || c == '\'') c = '_';
-                             return name;
-                         });
+                         TestNames::From(&BetRefusal::Why));
 
 } // namespace
 } // namespace Casino::Integration

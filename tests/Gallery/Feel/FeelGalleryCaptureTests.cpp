@@ -9,6 +9,7 @@
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Documents/UiDocument.h"
 #include "Platform/Ui/Documents/UiSystem.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -242,10 +243,16 @@ TEST_P(FeelGalleryCapture, PageFitsOneScreenUnsqueezed)
         ADD_FAILURE() << name << " runs past the foot of a screen on " << page.Document;
 }
 
+// Each page by its document and the sections it shows: "Page1_motion_wheels".
 INSTANTIATE_TEST_SUITE_P(Pages, FeelGalleryCapture, ::testing::ValuesIn(Pages()),
-                         [](const ::testing::TestParamInfo<Page>& page) {
-                             return "Page" + std::to_string(page.index + 1);
-                         });
+                         TestNames::From([](const Page& page) {
+                             std::string name(page.Document.substr(page.Document.rfind('/') + 1));
+                             for (std::string_view section : page.Sections) {
+                                 if (section.starts_with("gallery-")) section.remove_prefix(8);
+                                 name += " " + std::string(section);
+                             }
+                             return name;
+                         }));
 
 class FeelGalleryDocuments : public ::testing::Test
 {

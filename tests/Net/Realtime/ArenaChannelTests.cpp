@@ -1,5 +1,6 @@
 #include "Net/Realtime/ArenaChannel.h"
 #include "Net/Realtime/ChannelTestSupport.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                         false,
                         true,
                         {R"({"arenaId":8})"}}),
-    [](const ::testing::TestParamInfo<ArenaResyncCase>& row) { return std::string(row.param.Name); });
+    TestNames::From(&ArenaResyncCase::Name));
 
 TEST_F(ArenaChannelTest, LeavingAnswersThePayoutAndEndsPlayingHoweverItEnds)
 {

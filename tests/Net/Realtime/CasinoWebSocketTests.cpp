@@ -6,6 +6,7 @@
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Net/WebSocketException.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GatherRow{"FragmentsOfAPacket", {"42/rt,[", "\"round.tick\"", "]"}, 3},
                       GatherRow{"EmojiAcrossFragments", {"x\xF0\x9F", "\x98\x80y"}, 2},
                       GatherRow{"LongFragments", {std::string(kBuffer + 10, 'e'), std::string(5, 'f')}, 3}),
-    [](const ::testing::TestParamInfo<GatherRow>& delivery) { return std::string(delivery.param.Name); });
+    TestNames::From(&GatherRow::Name));
 
 TEST_F(CasinoWebSocketTest, MessagesFollowEachOtherWhole)
 {

@@ -4,6 +4,7 @@
 #include "Net/Realtime/CallReply.h"
 #include "Net/Realtime/ChannelTestSupport.h"
 #include "Net/Realtime/SeatChannel.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -134,10 +135,9 @@ TEST_P(ChannelCallReplyTest, ARefusalBecomesTheApiExceptionOfTheRule)
 
 INSTANTIATE_TEST_SUITE_P(Replies, ChannelCallReplyTest,
                          ::testing::Combine(::testing::ValuesIn(kSites), ::testing::ValuesIn(kReplies)),
-                         [](const ::testing::TestParamInfo<std::tuple<CallSite, ReplyCase>>& row) {
-                             return std::string(std::get<0>(row.param).Name) + "_" +
-                                    std::get<1>(row.param).Name;
-                         });
+                         TestNames::From([](const std::tuple<CallSite, ReplyCase>& row) {
+                             return std::string(std::get<0>(row).Name) + " " + std::get<1>(row).Name;
+                         }));
 
 TEST_F(ChannelCallTest, EmitFailuresPassThroughWithTheEmitsPathAndLeaveNothingPending)
 {

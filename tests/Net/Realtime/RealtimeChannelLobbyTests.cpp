@@ -2,6 +2,7 @@
 
 #include "Net/Realtime/ChannelTestSupport.h"
 #include "Net/Realtime/RealtimeChannel.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -143,15 +144,6 @@ void PrintTo(const CashOutCase& row, std::ostream* out)
     *out << row.Name;
 }
 
-std::string CashOutCaseName(const ::testing::TestParamInfo<CashOutCase>& row)
-{
-    std::string name = row.param.Name;
-    for (char& c : name) {
-        if (c == ' ') c = '_';
-    }
-    return name;
-}
-
 class RealtimeChannelCashOutTest : public RealtimeChannelLobbyTest,
                                    public ::testing::WithParamInterface<CashOutCase>
 {
@@ -199,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "The server sent something unexpected. The cash-out answer is not an object."},
         CashOutCase{"a text", R"("ok")", false, ApiErrorCode::MalformedResponse, "malformed_response",
                     "The server sent something unexpected. The cash-out answer is not an object."}),
-    CashOutCaseName);
+    TestNames::From(&CashOutCase::Name));
 
 TEST_F(RealtimeChannelLobbyTest, ACashOutWithoutAConnectionFailsAsTheSendFails)
 {

@@ -1,5 +1,6 @@
 #include "Net/Realtime/ChannelTestSupport.h"
 #include "Net/Realtime/SeatChannel.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResyncCase{"no_view", R"({"ok":true})", false, false, true, 42},
         ResyncCase{"a_view_without_a_table", R"({"ok":true,"data":{"yourTurn":true}})", false, true, true,
                    42}),
-    [](const ::testing::TestParamInfo<ResyncCase>& row) { return std::string(row.param.Name); });
+    TestNames::From(&ResyncCase::Name));
 
 TEST_F(SeatChannelTest, LeavingForgetsTheSeatHoweverTheCallEnds)
 {

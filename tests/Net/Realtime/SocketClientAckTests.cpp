@@ -1,4 +1,5 @@
 #include "Net/Realtime/SocketClientTestSupport.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The platform's failure, unchanged.
                       AckCase{"SendFails", Ending::SendFails, Outcome::Platform, "", "broken pipe", "",
                               false}),
-    [](const ::testing::TestParamInfo<AckCase>& rowInfo) { return std::string(rowInfo.param.Name); });
+    TestNames::From(&AckCase::Name));
 
 TEST_F(SocketClientTest, AckIdsCountFromOneAndRepliesReachTheirOwnCallersInAnyOrder)
 {

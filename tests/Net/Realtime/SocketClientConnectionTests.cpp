@@ -1,5 +1,6 @@
 #include "Net/Realtime/ReconnectBackoff.h"
 #include "Net/Realtime/SocketClientTestSupport.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -120,9 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandshakeFailure{"PingFirst", {"2"}, false, 0, "bad_handshake"},
         HandshakeFailure{"PeerClosesAtOnce", {}, true, 0, "bad_handshake"},
         HandshakeFailure{"SilentServer", {}, false, SocketClient::kOpenTimeoutMs, "timeout"}),
-    [](const ::testing::TestParamInfo<HandshakeFailure>& rowInfo) {
-        return std::string(rowInfo.param.Name);
-    });
+    TestNames::From(&HandshakeFailure::Name));
 
 enum class JoinEnd
 {
@@ -182,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JoinFailure{"EngineIoClose", JoinEnd::EngineIoClose, "socket_closed", ""},
                       JoinFailure{"Drops", JoinEnd::Drops, "socket_error", ""},
                       JoinFailure{"Silent", JoinEnd::Silent, "timeout", "/seats"}),
-    [](const ::testing::TestParamInfo<JoinFailure>& rowInfo) { return std::string(rowInfo.param.Name); });
+    TestNames::From(&JoinFailure::Name));
 
 struct Refusal
 {
@@ -234,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"DataIsTheText", R"("Unauthorized")", "Unauthorized", 1},
                       Refusal{"OtherReason", R"({"message":"table full"})", "table full", 0},
                       Refusal{"NoReason", "{}", "rejected", 0}),
-    [](const ::testing::TestParamInfo<Refusal>& rowInfo) { return std::string(rowInfo.param.Name); });
+    TestNames::From(&Refusal::Name));
 
 struct Silence
 {
@@ -283,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Silence{"NumericStrings", R"(0{"pingInterval":"2000","pingTimeout":"1000"})", 8000,
                               2.0F},
                       Silence{"SubSecondInterval", R"(0{"pingInterval":500})", 25500, 0.0F}),
-    [](const ::testing::TestParamInfo<Silence>& rowInfo) { return std::string(rowInfo.param.Name); });
+    TestNames::From(&Silence::Name));
 
 TEST_F(SocketClientTest, PingsAreAnsweredAtOnceAndAnyFrameRenewsTheBudget)
 {
@@ -402,9 +401,7 @@ TEST_P(SocketClientServerCloseTest, AServerCloseIsNoErrorButStillReconnectsAndRe
 INSTANTIATE_TEST_SUITE_P(Rows, SocketClientServerCloseTest,
                          ::testing::Values(NormalEnd{"WebSocketClose", false},
                                            NormalEnd{"EngineIoClose", true}),
-                         [](const ::testing::TestParamInfo<NormalEnd>& rowInfo) {
-                             return std::string(rowInfo.param.Name);
-                         });
+                         TestNames::From(&NormalEnd::Name));
 
 } // namespace
 } // namespace Casino::Net::Testing

@@ -1,5 +1,6 @@
 #include "Platform/Core/Culture.h"
 #include "Platform/Core/Decimal.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"pt-BR", "-1.234.567,89", "-R$ 1.234,50", "R$ 1.234,50", "12,5%"},
         DisplayCase{"ru-RU", "-1" + kNoBreak + "234" + kNoBreak + "567,89",
                     "-1" + kNoBreak + "234,50 \xE2\x82\xBD", "1" + kNoBreak + "234,50 \xE2\x82\xBD",
-                    "12,5 %"}));
+                    "12,5 %"}),
+    TestNames::From(&DisplayCase::Culture));
 
 TEST(CultureDisplay, TwoDecimalsOfTheMoneyExamples)
 {

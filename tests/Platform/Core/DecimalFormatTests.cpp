@@ -1,6 +1,7 @@
 #include "Platform/Core/Culture.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Core/NumberFormatter.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,13 @@ struct FormatCase
     std::string Expected;
     const char* Why;
 };
+
+// A row without a reason is a plain use of its format and is named by it: "F0 of minus 2.5".
+std::string NameOf(const FormatCase& c)
+{
+    if (*c.Why != '\0') return c.Why;
+    return std::string(c.Format) + " of " + TestNames::Signed(c.Value);
+}
 
 class DecimalFormatInvariant : public testing::TestWithParam<FormatCase>
 {
@@ -75,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"-0.001", "C",
                    "\xC2\xA4"
                    "0.00",
-                   "rounds to zero: positive pattern"}));
+                   "rounds to zero: positive pattern"}),
+    TestNames::From(NameOf));
 
 INSTANTIATE_TEST_SUITE_P(
     Custom, DecimalFormatInvariant,
@@ -84,28 +93,41 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"-0.005", "0.00", "-0.01", "half away from zero keeps the sign"},
         FormatCase{"-0.001", "0.00", "0.00", "rounds to zero: no sign"},
         FormatCase{"1234567", "0.00", "1234567.00", "no grouping without a comma"},
-        FormatCase{"0.1", "0.0000", "0.1000", ""}, FormatCase{"0.05", "0.00", "0.05", ""},
-        FormatCase{"1.005", "0.##", "1.01", ""}, FormatCase{"1.5", "0.##", "1.5", ""},
+        FormatCase{"0.1", "0.0000", "0.1000", "zeros pad the fraction"},
+        FormatCase{"0.05", "0.00", "0.05", "exactly the places shown"},
+        FormatCase{"1.005", "0.##", "1.01", "optional places round half away from zero"},
+        FormatCase{"1.5", "0.##", "1.5", "unused optional places are dropped"},
         FormatCase{"1", "0.##", "1", "no point without digits after it"},
-        FormatCase{"1234.5", "#,##0.##", "1,234.5", ""}, FormatCase{"0", "#,##0.##", "0", ""},
-        FormatCase{"1234567.891", "#,##0.00", "1,234,567.89", ""},
-        FormatCase{"0", "#.##", "", "nothing is forced"}, FormatCase{"0.5", "#", "1", ""},
+        FormatCase{"1234.5", "#,##0.##", "1,234.5", "a comma between placeholders groups thousands"},
+        FormatCase{"0", "#,##0.##", "0", "the forced zero shows a zero value"},
+        FormatCase{"1234567.891", "#,##0.00", "1,234,567.89", "grouping repeats past a million"},
+        FormatCase{"0", "#.##", "", "nothing is forced"},
+        FormatCase{"0.5", "#", "1", "a lone hash rounds to a whole number"},
         FormatCase{"-5", "0.00;(0.00);zero", "(5.00)", "the negative section has no sign"},
-        FormatCase{"0", "0.00;(0.00);zero", "zero", ""},
+        FormatCase{"0", "0.00;(0.00);zero", "zero", "zero takes the third section"},
         FormatCase{"-0.001", "0.00;(0.00);zero", "zero", "rounding to zero picks the zero section"},
-        FormatCase{"5", "0.00;(0.00);zero", "5.00", ""},
+        FormatCase{"5", "0.00;(0.00);zero", "5.00", "a positive value takes the first section"},
         FormatCase{"-5", "0.00;;zero", "-5.00", "an empty section falls back to the first"},
         FormatCase{"1234567890", "#,##0,,", "1,235", "two scaling commas divide by a million"},
-        FormatCase{"0.256", "0%", "26%", ""}, FormatCase{"0.2564", "0.0%", "25.6%", ""},
+        FormatCase{"0.256", "0%", "26%", "a percent sign multiplies by 100"},
+        FormatCase{"0.2564", "0.0%", "25.6%", "a percent with one place"},
         FormatCase{"0.0256", "0\xE2\x80\xB0", "26\xE2\x80\xB0", "per mille"},
-        FormatCase{"5", "'$'0.00", "$5.00", ""}, FormatCase{"5", "\"abc\"0", "abc5", ""},
-        FormatCase{"5", "\\#0", "#5", ""}, FormatCase{"5", "0 'units'", "5 units", ""},
+        FormatCase{"5", "'$'0.00", "$5.00", "single-quoted text"},
+        FormatCase{"5", "\"abc\"0", "abc5", "double-quoted text"},
+        FormatCase{"5", "\\#0", "#5", "a backslash escapes a hash"},
+        FormatCase{"5", "0 'units'", "5 units", "quoted text after the digits"},
         FormatCase{"5", "0 '0.0;'", "5 0.0;", "quoted text hides placeholders and ';'"},
-        FormatCase{"12345", "0.00E+00", "1.23E+04", ""}, FormatCase{"0.00012345", "0.0e0", "1.2e-4", ""},
-        FormatCase{"0", "0E+0", "0E+0", ""}, FormatCase{"1234.5", "00.00E-00", "12.35E02", ""},
-        FormatCase{"5", "0e", "5e", "an e without zeros is text"}, FormatCase{"123", "00000", "00123", ""},
-        FormatCase{"-123", "00000", "-00123", ""}, FormatCase{"5", "#0.0#", "5.0", ""},
-        FormatCase{"-0.00", "0.00", "0.00", ""}, FormatCase{"-0.5", "#.0", "-.5", ""}));
+        FormatCase{"12345", "0.00E+00", "1.23E+04", "E+ always writes the exponent sign"},
+        FormatCase{"0.00012345", "0.0e0", "1.2e-4", "e0 writes only a minus"},
+        FormatCase{"0", "0E+0", "0E+0", "zero in scientific form"},
+        FormatCase{"1234.5", "00.00E-00", "12.35E02", "two integer digits shift the exponent"},
+        FormatCase{"5", "0e", "5e", "an e without zeros is text"},
+        FormatCase{"123", "00000", "00123", "zeros pad the integer"},
+        FormatCase{"-123", "00000", "-00123", "the sign goes before the padding"},
+        FormatCase{"5", "#0.0#", "5.0", "forced and optional places together"},
+        FormatCase{"-0.00", "0.00", "0.00", "negative zero has no sign"},
+        FormatCase{"-0.5", "#.0", "-.5", "no forced integer digit before the point"}),
+    TestNames::From(NameOf));
 
 TEST(DecimalFormat, RefusesInvalidStandardFormats)
 {

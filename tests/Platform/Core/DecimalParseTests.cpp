@@ -1,5 +1,6 @@
 #include "Platform/Core/Culture.h"
 #include "Platform/Core/Decimal.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{".5", kMoney, "0.5", "no integer digits"},
                     ParseCase{"5.", kMoney, "5", "no fraction digits"},
                     ParseCase{"12.50", kMoney, "12.50", "the scale is kept"},
-                    ParseCase{"-0.50", kMoney, "-0.50", ""}, ParseCase{"007", kMoney, "7", "leading zeros"},
+                    ParseCase{"-0.50", kMoney, "-0.50", "a leading minus keeps the scale"},
+                    ParseCase{"007", kMoney, "7", "leading zeros"},
                     ParseCase{"0.000", kMoney, "0.000", "a zero keeps its scale"},
                     ParseCase{"1e3", kMoney, std::nullopt, "no exponent"},
                     ParseCase{"1,000", kMoney, std::nullopt, "no group separators"},
@@ -67,17 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"1.2.3", kMoney, std::nullopt, "one point"},
                     ParseCase{"0x10", kMoney, std::nullopt, "no hex"},
                     ParseCase{"\xEF\xBC\x95", kMoney, std::nullopt, "only ASCII digits (fullwidth 5)"},
-                    ParseCase{"true", kMoney, std::nullopt, ""}));
+                    ParseCase{"true", kMoney, std::nullopt, "a word is not a number"}),
+    TestNames::From(&ParseCase::Why));
 
 INSTANTIATE_TEST_SUITE_P(
     FloatStyle, DecimalParse,
     testing::Values(
-        ParseCase{"1e3", NumberStyles::Float, "1000", ""},
+        ParseCase{"1e3", NumberStyles::Float, "1000", "an exponent is read"},
         ParseCase{" 1.5E-3 ", NumberStyles::Float, "0.0015", "white space around"},
         ParseCase{"\t\n1.5\r\v\f", NumberStyles::Float, "1.5", "every ASCII white space"},
         ParseCase{"1.50e1", NumberStyles::Float, "15.0", "the exponent moves the point"},
-        ParseCase{"100e-2", NumberStyles::Float, "1.00", ""},
-        ParseCase{"-2.5e+1", NumberStyles::Float, "-25", ""},
+        ParseCase{"100e-2", NumberStyles::Float, "1.00", "a negative exponent adds places"},
+        ParseCase{"-2.5e+1", NumberStyles::Float, "-25", "signs on the mantissa and the exponent"},
         ParseCase{"1e", NumberStyles::Float, std::nullopt, "an exponent needs digits"},
         ParseCase{"1e+", NumberStyles::Float, std::nullopt, "an exponent needs digits"},
         ParseCase{"e5", NumberStyles::Float, std::nullopt, "a mantissa needs digits"},
@@ -85,17 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"\xC2\xA0"
                   "5",
                   NumberStyles::Float, std::nullopt, "no-break space is not white space"},
-        ParseCase{"1e28", NumberStyles::Float, "10000000000000000000000000000", ""},
-        ParseCase{"7.9228162514264337593543950335e28", NumberStyles::Float, kMax, ""},
-        ParseCase{"1e-28", NumberStyles::Float, "0.0000000000000000000000000001", ""},
+        ParseCase{"1e28", NumberStyles::Float, "10000000000000000000000000000", "the largest power of ten"},
+        ParseCase{"7.9228162514264337593543950335e28", NumberStyles::Float, kMax,
+                  "the largest value with an exponent"},
+        ParseCase{"1e-28", NumberStyles::Float, "0.0000000000000000000000000001", "the smallest step"},
         ParseCase{"1e-29", NumberStyles::Float, "0.0000000000000000000000000000", "too small: zero"},
         ParseCase{"5e-29", NumberStyles::Float, "0.0000000000000000000000000000", "a tie rounds to even 0"},
         ParseCase{"5.1e-29", NumberStyles::Float, "0.0000000000000000000000000001", "above the tie"},
         ParseCase{"0.00e-30", NumberStyles::Float, "0.0000000000000000000000000000", "scale capped"},
         ParseCase{"0e999999999999", NumberStyles::Float, "0", "zero with any exponent"},
-        ParseCase{"1e-999999999999", NumberStyles::Float, "0.0000000000000000000000000000", ""},
+        ParseCase{"1e-999999999999", NumberStyles::Float, "0.0000000000000000000000000000",
+                  "a negative exponent saturates to zero"},
         ParseCase{"1e29", NumberStyles::Float, std::nullopt, "beyond the range"},
-        ParseCase{"1e999999999999", NumberStyles::Float, std::nullopt, "the exponent saturates"}));
+        ParseCase{"1e999999999999", NumberStyles::Float, std::nullopt, "the exponent saturates"}),
+    TestNames::From(&ParseCase::Why));
 
 INSTANTIATE_TEST_SUITE_P(
     NumberStyle, DecimalParse,
@@ -110,19 +116,22 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"1.5,0", NumberStyles::Number, std::nullopt, "no separator after the point"},
                     ParseCase{"(5)", NumberStyles::Number, std::nullopt, "no parentheses"},
                     ParseCase{"1e3", NumberStyles::Number, std::nullopt, "no exponent"},
-                    ParseCase{"\t42\n", NumberStyles::Integer, "42", ""},
-                    ParseCase{"4.2", NumberStyles::Integer, std::nullopt, "no point"}));
+                    ParseCase{"\t42\n", NumberStyles::Integer, "42", "Integer allows white space"},
+                    ParseCase{"4.2", NumberStyles::Integer, std::nullopt, "no point"}),
+    TestNames::From(&ParseCase::Why));
 
 INSTANTIATE_TEST_SUITE_P(
     SignsAndParentheses, DecimalParse,
-    testing::Values(ParseCase{"(5.5)", kParens, "-5.5", ""}, ParseCase{" (5) ", kParens, "-5", ""},
+    testing::Values(ParseCase{"(5.5)", kParens, "-5.5", "parentheses are a minus"},
+                    ParseCase{" (5) ", kParens, "-5", "white space outside the parentheses"},
                     ParseCase{"(5", kParens, std::nullopt, "unclosed"},
                     ParseCase{"5)", kParens, std::nullopt, "unopened"},
                     ParseCase{"( 5)", kParens, std::nullopt, "no space inside"},
                     ParseCase{"-(5)", kParens | NumberStyles::AllowLeadingSign, std::nullopt, "one sign"},
-                    ParseCase{"5+", NumberStyles::AllowTrailingSign, "5", ""},
-                    ParseCase{"5-", NumberStyles::AllowTrailingSign, "-5", ""},
-                    ParseCase{"-5", NumberStyles::AllowTrailingSign, std::nullopt, "no leading sign"}));
+                    ParseCase{"5+", NumberStyles::AllowTrailingSign, "5", "a trailing plus"},
+                    ParseCase{"5-", NumberStyles::AllowTrailingSign, "-5", "a trailing minus"},
+                    ParseCase{"-5", NumberStyles::AllowTrailingSign, std::nullopt, "no leading sign"}),
+    TestNames::From(&ParseCase::Why));
 
 const std::string kZeros28(28, '0');
 
@@ -148,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"0000000000000000000000000000000001.5", kMoney, "1.5", "leading zeros are not digits"},
         ParseCase{"79228162514264337593543950336", kMoney, std::nullopt, "2^96"},
         ParseCase{kMax + ".5", kMoney, std::nullopt, "rounds up out of range"},
-        ParseCase{"123456789012345678901234567890", kMoney, std::nullopt, "30 integer digits"}));
+        ParseCase{"123456789012345678901234567890", kMoney, std::nullopt, "30 integer digits"}),
+    TestNames::From(&ParseCase::Why));
 
 TEST(DecimalParse, NegativeZeroKeepsItsSignBitButNotItsText)
 {

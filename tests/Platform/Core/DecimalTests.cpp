@@ -1,4 +1,5 @@
 #include "Platform/Core/Decimal.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ArithmeticCase{"7922816251426433759354395033.5", Op::Add, "0.05",
                                    "7922816251426433759354395034",
                                    "...33.6 would be 2^96, so ...33.55 loses both places"},
-                    ArithmeticCase{"-" + kMax, Op::Sub, "-" + kMax, "0", "MinValue - MinValue"}));
+                    ArithmeticCase{"-" + kMax, Op::Sub, "-" + kMax, "0", "MinValue minus MinValue"}),
+    TestNames::From(&ArithmeticCase::Why));
 
 INSTANTIATE_TEST_SUITE_P(
     Multiply, DecimalArithmetic,
@@ -105,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "1.0000000000000000000000000002", "the 56-place product is cut to 28 places"},
         ArithmeticCase{kMax, Op::Mul, "0.5", "39614081257132168796771975168",
                        "...167.5 is too wide at scale 1: rounds to even"},
-        ArithmeticCase{"-0.5", Op::Mul, "0", "0.0", "a zero product has no sign"}));
+        ArithmeticCase{"-0.5", Op::Mul, "0", "0.0", "a zero product has no sign"}),
+    TestNames::From(&ArithmeticCase::Why));
 
 INSTANTIATE_TEST_SUITE_P(
     Divide, DecimalArithmetic,
@@ -126,18 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"1", Op::Div, "0.0000000000000000000000000003", "3333333333333333333333333333.3",
                        "a tiny divisor"},
         ArithmeticCase{"12345678901234567890", Op::Div, "0.987654321987654321",
-                       "12499999874843750115.189453010", "wide dividend and divisor"}));
+                       "12499999874843750115.189453010", "wide dividend and divisor"}),
+    TestNames::From(&ArithmeticCase::Why));
 
-INSTANTIATE_TEST_SUITE_P(Remainder, DecimalArithmetic,
-                         testing::Values(ArithmeticCase{"5.5", Op::Mod, "2", "1.5", ""},
-                                         ArithmeticCase{"-5.5", Op::Mod, "2", "-1.5", "the dividend's sign"},
-                                         ArithmeticCase{"10", Op::Mod, "3", "1", ""},
-                                         ArithmeticCase{"1", Op::Mod, "0.3", "0.1", "the larger scale"},
-                                         ArithmeticCase{"0.3", Op::Mod, "1", "0.3",
-                                                        "a smaller dividend comes back as is"},
-                                         ArithmeticCase{kMax, Op::Mod, "0.0000000000000000000000000011",
-                                                        "0.0000000000000000000000000008",
-                                                        "the scaled dividend is 190 bits wide"}));
+INSTANTIATE_TEST_SUITE_P(
+    Remainder, DecimalArithmetic,
+    testing::Values(ArithmeticCase{"5.5", Op::Mod, "2", "1.5", "a fraction is left"},
+                    ArithmeticCase{"-5.5", Op::Mod, "2", "-1.5", "the dividend's sign"},
+                    ArithmeticCase{"10", Op::Mod, "3", "1", "whole numbers"},
+                    ArithmeticCase{"1", Op::Mod, "0.3", "0.1", "the larger scale"},
+                    ArithmeticCase{"0.3", Op::Mod, "1", "0.3", "a smaller dividend comes back as is"},
+                    ArithmeticCase{kMax, Op::Mod, "0.0000000000000000000000000011",
+                                   "0.0000000000000000000000000008", "the scaled dividend is 190 bits wide"}),
+    TestNames::From(&ArithmeticCase::Why));
 
 struct FailureCase
 {
@@ -159,13 +163,14 @@ TEST_P(DecimalOverflow, Raises)
 
 INSTANTIATE_TEST_SUITE_P(
     RangeEdge, DecimalOverflow,
-    testing::Values(FailureCase{kMax, Op::Add, "1", "MaxValue + 1"},
+    testing::Values(FailureCase{kMax, Op::Add, "1", "MaxValue plus 1"},
                     FailureCase{kMax, Op::Add, "0.5", "the tie rounds up to 2^96"},
-                    FailureCase{"-" + kMax, Op::Sub, "1", "MinValue - 1"},
-                    FailureCase{kMax, Op::Mul, "2", "MaxValue * 2"},
-                    FailureCase{"10000000000000000000000000000", Op::Mul, "10", "1e29"},
+                    FailureCase{"-" + kMax, Op::Sub, "1", "MinValue minus 1"},
+                    FailureCase{kMax, Op::Mul, "2", "MaxValue times 2"},
+                    FailureCase{"10000000000000000000000000000", Op::Mul, "10", "1e28 times 10 is 1e29"},
                     FailureCase{kMax, Op::Div, "0.1", "the quotient at scale 0 is too wide"},
-                    FailureCase{"10", Op::Div, "0.0000000000000000000000000001", "1e29"}));
+                    FailureCase{"10", Op::Div, "0.0000000000000000000000000001", "10 over 1e-28 is 1e29"}),
+    TestNames::From(&FailureCase::Why));
 
 TEST(DecimalOverflow, TheNeighboursOfTheEdgeStillFit)
 {
@@ -239,21 +244,23 @@ TEST_P(DecimalRound, RoundsTheMidpointByMode)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, DecimalRound,
-    testing::Values(RoundCase{"2.345", 2, MidpointRounding::ToEven, "2.34", "tie to the even 4"},
-                    RoundCase{"2.355", 2, MidpointRounding::ToEven, "2.36", "tie to the even 6"},
-                    RoundCase{"2.3451", 2, MidpointRounding::ToEven, "2.35", "above the midpoint"},
-                    RoundCase{"-2.5", 0, MidpointRounding::ToEven, "-2", ""},
-                    RoundCase{"-2.5", 0, MidpointRounding::AwayFromZero, "-3", ""},
-                    RoundCase{"-2.5", 0, MidpointRounding::ToZero, "-2", ""},
-                    RoundCase{"3.5", 0, MidpointRounding::ToEven, "4", ""},
-                    RoundCase{"1.005", 2, MidpointRounding::AwayFromZero, "1.01", ""},
-                    RoundCase{"1.0049999", 2, MidpointRounding::AwayFromZero, "1.00", "below the midpoint"},
-                    RoundCase{"2.99", 1, MidpointRounding::ToZero, "2.9", ""},
-                    RoundCase{"2.34", 4, MidpointRounding::ToEven, "2.34", "fewer places: unchanged"},
-                    RoundCase{"0.00005", 4, MidpointRounding::ToEven, "0.0000", "the wire's 4 places"},
-                    RoundCase{"0.00015", 4, MidpointRounding::ToEven, "0.0002", "the wire's 4 places"},
-                    RoundCase{"79228162514264337593543950.335", 2, MidpointRounding::AwayFromZero,
-                              "79228162514264337593543950.34", "the top of the range"}));
+    testing::Values(
+        RoundCase{"2.345", 2, MidpointRounding::ToEven, "2.34", "tie to the even 4"},
+        RoundCase{"2.355", 2, MidpointRounding::ToEven, "2.36", "tie to the even 6"},
+        RoundCase{"2.3451", 2, MidpointRounding::ToEven, "2.35", "above the midpoint"},
+        RoundCase{"-2.5", 0, MidpointRounding::ToEven, "-2", "a negative tie to even"},
+        RoundCase{"-2.5", 0, MidpointRounding::AwayFromZero, "-3", "a negative tie away from zero"},
+        RoundCase{"-2.5", 0, MidpointRounding::ToZero, "-2", "a negative tie toward zero"},
+        RoundCase{"3.5", 0, MidpointRounding::ToEven, "4", "a tie to even goes up from an odd digit"},
+        RoundCase{"1.005", 2, MidpointRounding::AwayFromZero, "1.01", "a tie away from zero goes up"},
+        RoundCase{"1.0049999", 2, MidpointRounding::AwayFromZero, "1.00", "below the midpoint"},
+        RoundCase{"2.99", 1, MidpointRounding::ToZero, "2.9", "toward zero drops the rest"},
+        RoundCase{"2.34", 4, MidpointRounding::ToEven, "2.34", "fewer places: unchanged"},
+        RoundCase{"0.00005", 4, MidpointRounding::ToEven, "0.0000", "the wire's 4 places"},
+        RoundCase{"0.00015", 4, MidpointRounding::ToEven, "0.0002", "the wire's 4 places"},
+        RoundCase{"79228162514264337593543950.335", 2, MidpointRounding::AwayFromZero,
+                  "79228162514264337593543950.34", "the top of the range"}),
+    TestNames::From(&RoundCase::Why));
 
 TEST(DecimalRound, RefusesPlacesOutsideTheScaleRange)
 {

@@ -1,10 +1,13 @@
 #include "Platform/Core/Culture.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Core/NumberFormatter.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -21,6 +24,13 @@ struct IntegerCase
     const char* Expected;
     const char* Why;
 };
+
+// A row without a reason is a plain use of its format and is named by it: "D of minus 42".
+std::string IntegerName(const IntegerCase& c)
+{
+    if (*c.Why != '\0') return c.Why;
+    return std::string(c.Format) + " of " + TestNames::Signed(std::to_string(c.Value));
+}
 
 class IntegerFormat : public testing::TestWithParam<IntegerCase>
 {
@@ -44,12 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 "the magnitude does not fit int64"},
                     IntegerCase{0, "G", "0", ""}, IntegerCase{1000, "G", "1000", "trailing zeros are digits"},
                     IntegerCase{12345, "G3", "1.23E+04", ""}, IntegerCase{12345, "E2", "1.23E+004", ""},
-                    IntegerCase{1234567, "#,##0", "1,234,567", ""}, IntegerCase{1, "P0", "100 %", ""},
-                    IntegerCase{5, "F2", "5.00", ""}, IntegerCase{-5, "N1", "-5.0", ""},
-                    IntegerCase{123, "R", "123", ""}, IntegerCase{5, "00.0", "05.0", ""},
-                    IntegerCase{-5, "0;(0)", "(5)", ""},
+                    IntegerCase{1234567, "#,##0", "1,234,567", "a custom pattern groups thousands"},
+                    IntegerCase{1, "P0", "100 %", ""}, IntegerCase{5, "F2", "5.00", ""},
+                    IntegerCase{-5, "N1", "-5.0", ""}, IntegerCase{123, "R", "123", ""},
+                    IntegerCase{5, "00.0", "05.0", "a custom pattern pads with zeros"},
+                    IntegerCase{-5, "0;(0)", "(5)", "a negative section"},
                     IntegerCase{1500, "#,#,K", "2K", "scaling comma rounds"},
-                    IntegerCase{-4, "0,", "0", "rounds to zero without a sign"}));
+                    IntegerCase{-4, "0,", "0", "rounds to zero without a sign"}),
+    TestNames::From(IntegerName));
 
 TEST(IntegerFormat, OtherWidthsAndErrors)
 {
@@ -72,6 +84,15 @@ struct DoubleCase
     const char* Expected;
     const char* Why;
 };
+
+// The value in its shortest round-trip text: "G of 0.1", "G of 1e+300".
+std::string DoubleName(const DoubleCase& c)
+{
+    if (*c.Why != '\0') return c.Why;
+    char text[32];
+    const auto end = std::to_chars(std::begin(text), std::end(text), c.Value).ptr;
+    return std::string(c.Format) + " of " + TestNames::Signed(std::string_view(text, end));
+}
 
 class DoubleFormat : public testing::TestWithParam<DoubleCase>
 {
@@ -96,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Shortest, DoubleFormat,
                                          DoubleCase{1.0 / 3.0, "G", "0.3333333333333333", ""},
                                          DoubleCase{0.30000000000000004, "R", "0.30000000000000004", ""},
                                          DoubleCase{1e300, "G", "1E+300", ""},
-                                         DoubleCase{5e-324, "g", "5e-324", "the smallest denormal"}));
+                                         DoubleCase{5e-324, "g", "5e-324", "the smallest denormal"}),
+                         TestNames::From(DoubleName));
 
 INSTANTIATE_TEST_SUITE_P(
     WithPrecision, DoubleFormat,
@@ -109,13 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubleCase{0.1, "F20", "0.10000000000000000555", "the exact binary value"},
                     DoubleCase{0.1, "G17", "0.10000000000000001", ""},
                     DoubleCase{1234.5, "G3", "1.23E+03", ""}, DoubleCase{1234.5, "E", "1.234500E+003", ""},
-                    DoubleCase{0.5, "P0", "50 %", ""}, DoubleCase{1234.5, "N2", "1,234.50", ""}));
+                    DoubleCase{0.5, "P0", "50 %", ""}, DoubleCase{1234.5, "N2", "1,234.50", ""}),
+    TestNames::From(DoubleName));
 
 INSTANTIATE_TEST_SUITE_P(
     Custom, DoubleFormat,
     testing::Values(DoubleCase{2.675, "0.00", "2.68", "custom patterns start from 15 digits"},
-                    DoubleCase{0.125, "0.00", "0.13", ""}, DoubleCase{-0.001, "0.00", "-0.00", ""},
-                    DoubleCase{1234.5678, "#,##0.0", "1,234.6", ""}));
+                    DoubleCase{0.125, "0.00", "0.13", "an exact tie goes away from zero"},
+                    DoubleCase{-0.001, "0.00", "-0.00", "a double keeps the sign of zero"},
+                    DoubleCase{1234.5678, "#,##0.0", "1,234.6", "grouping and one place"}),
+    TestNames::From(DoubleName));
 
 TEST(DoubleFormat, SpecialValuesUseTheCulturesSymbols)
 {

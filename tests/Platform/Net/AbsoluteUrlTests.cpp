@@ -1,4 +1,5 @@
 #include "Platform/Net/AbsoluteUrl.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ namespace {
 
 struct ParsedCase
 {
+    const char* Why;
     const char* Text;
     const char* Scheme;
     const char* Host;
@@ -26,7 +28,7 @@ TEST_P(AbsoluteUrlParses, IntoItsParts)
 {
     const ParsedCase& row = GetParam();
     const auto url = AbsoluteUrl::Parse(row.Text);
-    ASSERT_TRUE(url.has_value()) << row.Text;
+    ASSERT_TRUE(url.has_value()) << row.Text << ": " << row.Why;
     EXPECT_EQ(url->Scheme(), row.Scheme);
     EXPECT_EQ(url->Host(), row.Host);
     EXPECT_EQ(url->Port(), row.Port);
@@ -37,17 +39,21 @@ TEST_P(AbsoluteUrlParses, IntoItsParts)
 INSTANTIATE_TEST_SUITE_P(
     Cases, AbsoluteUrlParses,
     ::testing::Values(
-        ParsedCase{"http://example.com", "http", "example.com", 80, "/", "example.com"},
-        // The scheme is compared without case; the default port stays out of the Host header.
-        ParsedCase{"HTTPS://api.example.com/games?limit=20", "https", "api.example.com", 443,
+        ParsedCase{"no path is the root on the default port", "http://example.com", "http", "example.com", 80,
+                   "/", "example.com"},
+        ParsedCase{"the scheme without case, the default port out of the Host header",
+                   "HTTPS://api.example.com/games?limit=20", "https", "api.example.com", 443,
                    "/games?limit=20", "api.example.com"},
-        ParsedCase{"http://127.0.0.1:3000/auth/login", "http", "127.0.0.1", 3000, "/auth/login",
-                   "127.0.0.1:3000"},
-        ParsedCase{"ws://localhost:3000/socket.io/?EIO=4&transport=websocket", "ws", "localhost", 3000,
+        ParsedCase{"an IPv4 host with its port in the Host header", "http://127.0.0.1:3000/auth/login",
+                   "http", "127.0.0.1", 3000, "/auth/login", "127.0.0.1:3000"},
+        ParsedCase{"a WebSocket URL keeps its query",
+                   "ws://localhost:3000/socket.io/?EIO=4&transport=websocket", "ws", "localhost", 3000,
                    "/socket.io/?EIO=4&transport=websocket", "localhost:3000"},
-        ParsedCase{"wss://[::1]:8443/rt", "wss", "::1", 8443, "/rt", "[::1]:8443"},
-        // A query straight after the authority still gets its leading slash; the fragment is dropped.
-        ParsedCase{"http://h?x=1#top", "http", "h", 80, "/?x=1", "h"}));
+        ParsedCase{"an IPv6 host without brackets, the Host header with them", "wss://[::1]:8443/rt", "wss",
+                   "::1", 8443, "/rt", "[::1]:8443"},
+        ParsedCase{"a query straight after the host gets its leading slash, the fragment is dropped",
+                   "http://h?x=1#top", "http", "h", 80, "/?x=1", "h"}),
+    TestNames::From(&ParsedCase::Why));
 
 TEST(AbsoluteUrl, RejectsWhatCannotBeRequested)
 {

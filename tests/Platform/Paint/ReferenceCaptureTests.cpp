@@ -1,5 +1,6 @@
 #include "PaintTestSupport.h"
 #include "Platform/Paint/PanelRenderer.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,11 @@ TEST_P(ReferenceCaptureTests, GalleryMatchesItsReference)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ReferenceCaptureTests, ::testing::Values(1.0f, 2.0f));
+// Each scale by its reference file's suffix: "scale_1x" for gallery-1x.png.
+INSTANTIATE_TEST_SUITE_P(Scales, ReferenceCaptureTests, ::testing::Values(1.0f, 2.0f),
+                         TestNames::From([](float scale) {
+                             return "scale " + std::to_string(static_cast<int>(scale)) + "x";
+                         }));
 
 } // namespace
 } // namespace Platform::Paint

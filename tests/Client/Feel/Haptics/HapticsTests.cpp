@@ -6,6 +6,7 @@
 #include "Platform/Host/HapticBridge.h"
 #include "Platform/Store/StoreTestSupport.h"
 #include "Platform/Store/StoredSettings.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"damped light stays light", HapticStrength::Light, 1, true, Request{1, 1}},
         PlayCase{"strength none is nothing", HapticStrength::None, 2, false, std::nullopt},
         PlayCase{"zero pulses is nothing", HapticStrength::Heavy, 0, false, std::nullopt},
-        PlayCase{"negative pulses are nothing, damped too", HapticStrength::Light, -3, true, std::nullopt}));
+        PlayCase{"negative pulses are nothing, damped too", HapticStrength::Light, -3, true, std::nullopt}),
+    TestNames::From(&PlayCase::why));
 
 struct WinCase
 {
@@ -136,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HapticsWin,
                                            WinCase{"damped max", HeatTier::Max, true, Request{2, 1}},
                                            WinCase{"damped low", HeatTier::Low, true, Request{1, 1}},
                                            WinCase{"outside the tiers", static_cast<HeatTier>(9), false,
-                                                   std::nullopt}));
+                                                   std::nullopt}),
+                         TestNames::From(&WinCase::why));
 
 TEST_F(HapticsTest, TheErrorPatternIsLightTwice)
 {
@@ -253,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VibrationCase{"heavy twice reaches the cap", HapticStrength::Heavy, 2, 6},
                       VibrationCase{"heavy four times is capped, not twelve", HapticStrength::Heavy, 4, 6},
                       VibrationCase{"a huge pulse count cannot overflow the cap", HapticStrength::Heavy,
-                                    std::numeric_limits<int>::max(), 6}));
+                                    std::numeric_limits<int>::max(), 6}),
+    TestNames::From(&VibrationCase::why));
 
 TEST_F(HapticsTest, TheFallbackWithoutAVibratorIsUnavailableAndStill)
 {
@@ -310,7 +314,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HapticsSetting,
                          ::testing::Values(SettingCase{"absent is on", std::nullopt, true},
                                            SettingCase{"one is on", 1, true},
                                            SettingCase{"zero is off", 0, false},
-                                           SettingCase{"two is off", 2, false}));
+                                           SettingCase{"two is off", 2, false}),
+                         TestNames::From(&SettingCase::why));
 
 } // namespace
 } // namespace Casino::Client::Feel

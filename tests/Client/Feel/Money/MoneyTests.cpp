@@ -2,6 +2,7 @@
 
 #include "MoneyTestSupport.h"
 #include "Platform/Core/Culture.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,7 @@ TEST(MoneyNumbers, Truncate4CutsTowardZero)
 // Every text that depends on the currency, demo play and the wallet, in one table.
 struct TextRow
 {
+    const char* why;
     const char* currency;
     bool demo;
     Wallet wallet;
@@ -151,28 +153,33 @@ TEST_P(MoneyTexts, FollowTheCurrencyDemoPlayAndTheWallet)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MoneyTexts,
-    ::testing::Values(
-        // no application root counts as a wallet (previews show figures)
-        TextRow{"INR", false, Wallet::NoRoot, "5", "₹5.00", "+₹5.00", "Balance ₹5.00", "5.00"},
-        TextRow{"INR", false, Wallet::NoRoot, "-2.5", "₹-2.50", "\u2212₹2.50", "Balance ₹-2.50", "-2.50"},
-        TextRow{"INR", false, Wallet::NoRoot, "0", "₹0.00", "+₹0.00", "Balance ₹0.00", "0.00"},
-        TextRow{"USD", false, Wallet::SignedIn, "1234.5", "$1234.50", "+$1234.50", "Balance $1234.50",
-                "1234.50"},
-        // a negative that rounds to zero loses its sign in the digits but not in Signed
-        TextRow{"EUR", false, Wallet::SignedIn, "-0.004", "€0.00", "\u2212€0.00", "Balance €0.00", "0.00"},
-        TextRow{"BRL", false, Wallet::SignedIn, "10", "R$10.00", "+R$10.00", "Balance R$10.00", "10.00"},
-        TextRow{"USDT", false, Wallet::SignedIn, "0.5", "₮0.50", "+₮0.50", "Balance ₮0.50", "0.50"},
-        TextRow{"GBP", false, Wallet::SignedIn, "3", "GBP 3.00", "+GBP 3.00", "Balance GBP 3.00", "3.00"},
-        // signed out inside the application: no balance line, a dash for the figure
-        TextRow{"INR", false, Wallet::SignedOut, "5", "₹5.00", "+₹5.00", "", "\u2014"},
-        TextRow{"INR", false, Wallet::RootWithoutStore, "5", "₹5.00", "+₹5.00", "", "\u2014"},
-        // demo play writes credits, with or without a wallet
-        TextRow{"INR", true, Wallet::SignedOut, "5", "5.00 CREDITS", "+5.00 CREDITS", "Demo 5.00 CREDITS",
-                "\u2014"},
-        TextRow{"EUR", true, Wallet::SignedIn, "-1.255", "-1.26 CREDITS", "\u22121.26 CREDITS",
-                "Demo -1.26 CREDITS", "-1.26"},
-        TextRow{"USD", true, Wallet::NoRoot, "1", "1.00 CREDITS", "+1.00 CREDITS", "Demo 1.00 CREDITS",
-                "1.00"}));
+    ::testing::Values(TextRow{"no application root counts as a wallet", "INR", false, Wallet::NoRoot, "5",
+                              "₹5.00", "+₹5.00", "Balance ₹5.00", "5.00"},
+                      TextRow{"a negative amount keeps its minus after the symbol", "INR", false,
+                              Wallet::NoRoot, "-2.5", "₹-2.50", "\u2212₹2.50", "Balance ₹-2.50", "-2.50"},
+                      TextRow{"zero is signed as a gain", "INR", false, Wallet::NoRoot, "0", "₹0.00",
+                              "+₹0.00", "Balance ₹0.00", "0.00"},
+                      TextRow{"dollars signed in, without grouping", "USD", false, Wallet::SignedIn, "1234.5",
+                              "$1234.50", "+$1234.50", "Balance $1234.50", "1234.50"},
+                      TextRow{"a negative that rounds to zero keeps its sign only in Signed", "EUR", false,
+                              Wallet::SignedIn, "-0.004", "€0.00", "\u2212€0.00", "Balance €0.00", "0.00"},
+                      TextRow{"the real's symbol", "BRL", false, Wallet::SignedIn, "10", "R$10.00",
+                              "+R$10.00", "Balance R$10.00", "10.00"},
+                      TextRow{"the tether's symbol", "USDT", false, Wallet::SignedIn, "0.5", "₮0.50",
+                              "+₮0.50", "Balance ₮0.50", "0.50"},
+                      TextRow{"a currency without a symbol shows its code", "GBP", false, Wallet::SignedIn,
+                              "3", "GBP 3.00", "+GBP 3.00", "Balance GBP 3.00", "3.00"},
+                      TextRow{"signed out: no balance line, a dash for the figure", "INR", false,
+                              Wallet::SignedOut, "5", "₹5.00", "+₹5.00", "", "\u2014"},
+                      TextRow{"a root without a token store counts as signed out", "INR", false,
+                              Wallet::RootWithoutStore, "5", "₹5.00", "+₹5.00", "", "\u2014"},
+                      TextRow{"demo play writes credits while signed out", "INR", true, Wallet::SignedOut,
+                              "5", "5.00 CREDITS", "+5.00 CREDITS", "Demo 5.00 CREDITS", "\u2014"},
+                      TextRow{"demo play writes credits while signed in", "EUR", true, Wallet::SignedIn,
+                              "-1.255", "-1.26 CREDITS", "\u22121.26 CREDITS", "Demo -1.26 CREDITS", "-1.26"},
+                      TextRow{"demo play writes credits without a root", "USD", true, Wallet::NoRoot, "1",
+                              "1.00 CREDITS", "+1.00 CREDITS", "Demo 1.00 CREDITS", "1.00"}),
+    TestNames::From(&TextRow::why));
 
 TEST(MoneyFeed, UsesTheGivenCurrencyOrTheActiveOneAndIgnoresDemoPlay)
 {

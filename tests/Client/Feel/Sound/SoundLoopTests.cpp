@@ -1,4 +1,5 @@
 #include "Client/Feel/Sound/SoundTestSupport.h"
+#include "TestNames.h"
 
 #include <ostream>
 
@@ -89,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TuneCase{"inside the range", 1.36f, 0.44f, 1.36f, 0.44f},
                       TuneCase{"a loud volume is capped, a high pitch kept", 2.5f, 3.0f, 2.5f, 1.0f},
                       TuneCase{"a negative volume is zero", 0.8f, -0.5f, 0.8f, 0.0f},
-                      TuneCase{"a zero pitch is passed on as asked", 0.0f, 0.2f, 0.0f, 0.2f}));
+                      TuneCase{"a zero pitch is passed on as asked", 0.0f, 0.2f, 0.0f, 0.2f}),
+    TestNames::From(&TuneCase::why));
 
 TEST_F(SoundLoop, TuningAStoppedLoopHasNoEffect)
 {

@@ -1,4 +1,5 @@
 #include "Client/Feel/Sound/SoundTestSupport.h"
+#include "TestNames.h"
 
 #include <cmath>
 #include <limits>
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoundVolume,
                                            VolumeCase{"not a number plays at zero",
                                                       std::numeric_limits<float>::quiet_NaN(), 0.0f},
                                            VolumeCase{"infinity plays at full volume",
-                                                      std::numeric_limits<float>::infinity(), 1.0f}));
+                                                      std::numeric_limits<float>::infinity(), 1.0f}),
+                         TestNames::From(&VolumeCase::why));
 
 TEST_F(SoundTest, OneShotsOverlapOnTheSharedOutput)
 {
@@ -90,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoundSetting,
                                            SettingCase{"zero is off", 0, false},
                                            SettingCase{"one is on", 1, true},
                                            SettingCase{"any other non-zero value is on", 7, true},
-                                           SettingCase{"a negative value is on", -1, true}));
+                                           SettingCase{"a negative value is on", -1, true}),
+                         TestNames::From(&SettingCase::why));
 
 TEST_F(SoundTest, TheSettingIsReadOnceAndKeptForTheProcess)
 {
@@ -194,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         WinCase{"high", HeatTier::High, {{GameSound::WinChime, 0.9f}, {GameSound::CoinShower, 0.65f}}},
         WinCase{"max", HeatTier::Max, {{GameSound::WinBig, 1.0f}, {GameSound::CoinShower, 0.9f}}},
         WinCase{"a value outside the tiers plays nothing", static_cast<HeatTier>(HeatTierCount), {}},
-        WinCase{"a negative value plays nothing", static_cast<HeatTier>(-1), {}}));
+        WinCase{"a negative value plays nothing", static_cast<HeatTier>(-1), {}}),
+    TestNames::From(&WinCase::why));
 
 TEST_F(SoundTest, AFailingOutputNeverBreaksTheCaller)
 {

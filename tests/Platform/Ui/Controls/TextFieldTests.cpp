@@ -1,4 +1,5 @@
 #include "Platform/Ui/Events/EventTestSupport.h"
+#include "TestNames.h"
 
 #include "Platform/Ui/Controls/TextField.h"
 #include "Platform/Ui/Documents/Panel.h"
@@ -148,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                  4,
                  {{KeyCode::Character, "7"}, {KeyCode::Backspace, ""}},
                  "12345",
-                 5}));
+                 5}),
+    TestNames::From(&EditCase::why));
 
 TEST(TextField, TypingAndSetValueNotifyButSetValueWithoutNotifyDoesNot)
 {

@@ -1,6 +1,7 @@
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/PanelScheduler.h"
 #include "Platform/Ui/Tree/Element.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {1016, 1017, 1017},
                    {{1016, 16}, {1017, 1}, {1017, 0}}},
         TimingCase{"a negative delay is no delay", -50, {}, {1010}, {{1010, 10}}}),
-    [](const auto& param) { return "Case" + std::to_string(param.index); });
+    TestNames::From(&TimingCase::Why));
 
 class SchedulerBehaviour : public ::testing::Test
 {

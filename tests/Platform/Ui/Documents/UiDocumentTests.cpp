@@ -1,4 +1,5 @@
 #include "Platform/Ui/Documents/DocumentTestSupport.h"
+#include "TestNames.h"
 
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -23,6 +24,7 @@ using DocumentTest::DocumentFixture;
 
 struct ElementCase
 {
+    const char* Why;
     const char* Xml; // one element, placed inside <UI>
     std::string_view Type;
     std::function<void(Element&)> Check;
@@ -52,25 +54,28 @@ TEST_P(DocumentElements, TypesAndAttributesReachTheElement)
 INSTANTIATE_TEST_SUITE_P(
     Table, DocumentElements,
     ::testing::Values(
-        ElementCase{R"(<VisualElement name="a" class=" x  y "/>)", "VisualElement",
+        ElementCase{"the name, and classes split on white space",
+                    R"(<VisualElement name="a" class=" x  y "/>)", "VisualElement",
                     [](Element& e) {
                         EXPECT_EQ(e.Name(), "a");
                         EXPECT_EQ(e.Classes(), (std::vector<std::string>{"x", "y"}));
                     }},
-        // Entities are decoded and nothing is read as markup.
-        ElementCase{R"(<Label text="Hi &amp; &lt;b&gt;" class="t-body"/>)", "Label",
+        ElementCase{"entities are decoded and nothing is read as markup",
+                    R"(<Label text="Hi &amp; &lt;b&gt;" class="t-body"/>)", "Label",
                     [](Element& e) {
                         EXPECT_EQ(dynamic_cast<Label&>(e).Text(), "Hi & <b>");
                         EXPECT_TRUE(e.HasClass("t-body"));
                     }},
-        ElementCase{R"(<Button name="go" text="Go"/>)", "Button",
+        ElementCase{"a button's text", R"(<Button name="go" text="Go"/>)", "Button",
                     [](Element& e) { EXPECT_EQ(dynamic_cast<Button&>(e).Text(), "Go"); }},
-        ElementCase{R"(<Toggle text="Sound" value="TRUE"/>)", "Toggle",
+        ElementCase{"a toggle's text and a true in capitals", R"(<Toggle text="Sound" value="TRUE"/>)",
+                    "Toggle",
                     [](Element& e) {
                         EXPECT_TRUE(dynamic_cast<Toggle&>(e).Value());
                         EXPECT_EQ(dynamic_cast<Toggle&>(e).Text(), "Sound");
                     }},
         ElementCase{
+            "a password field's attributes",
             R"(<TextField name="pw" password="true" max-length="20" value="abc" keyboard="numeric"/>)",
             "TextField",
             [](Element& e) {
@@ -80,13 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(field.Value(), "abc");
                 EXPECT_EQ(field.Keyboard(), KeyboardType::Numeric);
             }},
-        ElementCase{R"(<TextField text="typed" mask-character="•"/>)", "TextField",
+        ElementCase{"a text field's text and mask character",
+                    R"(<TextField text="typed" mask-character="•"/>)", "TextField",
                     [](Element& e) {
                         auto& field = dynamic_cast<TextField&>(e);
                         EXPECT_EQ(field.Value(), "typed");
                         EXPECT_EQ(field.MaskChar(), U'•');
                     }},
         ElementCase{
+            "a scroll view's mode, elasticity and scroller",
             R"(<ScrollView mode="horizontal" elastic="false" vertical-scroller-visibility="hidden"/>)",
             "ScrollView",
             [](Element& e) {
@@ -96,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(view.VerticalScrollerVisibility(), ScrollerVisibility::Hidden);
             }},
         ElementCase{
+            "picking, focus, enabled and tooltip",
             R"(<VisualElement picking-mode="Ignore" focusable="true" enabled="false" tooltip="Help"/>)",
             "VisualElement",
             [](Element& e) {
@@ -104,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_FALSE(e.EnabledSelf());
                 EXPECT_EQ(e.Tooltip(), "Help");
             }},
-        ElementCase{R"(<VisualElement style="width: 50%; color: #fff"/>)", "VisualElement",
+        ElementCase{"an inline style", R"(<VisualElement style="width: 50%; color: #fff"/>)", "VisualElement",
                     [](Element& e) {
                         const StyleValue* width = e.Style().Get(PropertyId::Width);
                         ASSERT_NE(width, nullptr);
@@ -112,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(std::get<Length>(*width), Length::Percent(50));
                         EXPECT_TRUE(e.Style().Has(PropertyId::Color));
                     }}),
-    [](const auto& param) { return "Case" + std::to_string(param.index); });
+    TestNames::From(&ElementCase::Why));
 
 class UiDocumentBuild : public DocumentFixture
 {

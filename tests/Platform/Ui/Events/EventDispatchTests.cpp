@@ -1,4 +1,5 @@
 #include "Platform/Ui/Events/EventTestSupport.h"
+#include "TestNames.h"
 
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Tree/Element.h"
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"stopped while bubbling in the middle",
                   "b:up",
                   false,
-                  {"a:down", "b:down", "c:down", "c:up", "b:up"}}));
+                  {"a:down", "b:down", "c:down", "c:up", "b:up"}}),
+    TestNames::From(&OrderCase::why));
 
 TEST(EventDispatch, ANonBubblingEventTricklesAndReachesItsTargetOnly)
 {

@@ -1,4 +1,5 @@
 #include "Platform/Ui/Events/EventTestSupport.h"
+#include "TestNames.h"
 
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/UiSystem.h"
@@ -179,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                        NavigationDirection::Down, "three"},
         NavigationCase{"up from the bottom row", 3, NavigationDirection::Up, "two"},
         NavigationCase{"left from the right column", 3, NavigationDirection::Left, "three"},
-        NavigationCase{"nothing further that way: focus stays", 1, NavigationDirection::Right, "two"}));
+        NavigationCase{"nothing further that way: focus stays", 1, NavigationDirection::Right, "two"}),
+    TestNames::From(&NavigationCase::why));
 
 TEST(NavigationEvents, NavigationMoveIsRaisedFirstAndCanKeepTheFocus)
 {

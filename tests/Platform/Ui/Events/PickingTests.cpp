@@ -1,4 +1,5 @@
 #include "Platform/Ui/Events/EventTestSupport.h"
+#include "TestNames.h"
 
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/UiSystem.h"
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                      w.front->SetLayout({0, 0, kUndefined, kUndefined});
                  },
                  {120, 120},
-                 "back"}));
+                 "back"}),
+    TestNames::From(&PickCase::why));
 
 // Two panels over each other; each has one full-width box in its own place.
 struct TwoPanels

@@ -1,4 +1,5 @@
 #include "Platform/Ui/Layout/LayoutTestTree.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,8 @@ const TransformCase kTransforms[] = {
      {20, 20},
      {-20, 0}},
 };
-INSTANTIATE_TEST_SUITE_P(Transforms, LocalTransforms, ::testing::ValuesIn(kTransforms));
+INSTANTIATE_TEST_SUITE_P(Transforms, LocalTransforms, ::testing::ValuesIn(kTransforms),
+                         TestNames::From(&TransformCase::Why));
 
 TEST(ElementGeometry, PointsRoundTripThroughNestedTransforms)
 {

@@ -1,4 +1,5 @@
 #include "Platform/Ui/Layout/LayoutTestTree.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,8 @@ const FlexCase kDirections[] = {
       {{"row", Row(), {{"x", Sized(10, kAuto)}, {"y", Sized(20, 8)}}}}},
      {{"row", {0, 0, 30, 8}}, {"x", {0, 0, 10, 8}}, {"y", {10, 0, 20, 8}}}},
 };
-INSTANTIATE_TEST_SUITE_P(Directions, FlexCases, ::testing::ValuesIn(kDirections));
+INSTANTIATE_TEST_SUITE_P(Directions, FlexCases, ::testing::ValuesIn(kDirections),
+                         TestNames::From(&FlexCase::Why));
 
 const FlexCase kFlexing[] = {
     {"grow shares the remaining space by factor",
@@ -149,7 +151,7 @@ const FlexCase kFlexing[] = {
      {"root", {}, {{"a", Sized(kAuto, 100)}, {"b", Sized(kAuto, 100)}}},
      {{"a", {0, 0, 100, 50}}, {"b", {0, 50, 100, 50}}}},
 };
-INSTANTIATE_TEST_SUITE_P(Flexing, FlexCases, ::testing::ValuesIn(kFlexing));
+INSTANTIATE_TEST_SUITE_P(Flexing, FlexCases, ::testing::ValuesIn(kFlexing), TestNames::From(&FlexCase::Why));
 
 const FlexCase kWrapping[] = {
     {"wrap breaks lines where the next item overflows",
@@ -189,7 +191,8 @@ const FlexCase kWrapping[] = {
       {{"a", Sized(60, 20)}, {"b", Sized(60, 20)}}},
      {{"a", {0, 80, 60, 20}}, {"b", {0, 60, 60, 20}}}},
 };
-INSTANTIATE_TEST_SUITE_P(Wrapping, FlexCases, ::testing::ValuesIn(kWrapping));
+INSTANTIATE_TEST_SUITE_P(Wrapping, FlexCases, ::testing::ValuesIn(kWrapping),
+                         TestNames::From(&FlexCase::Why));
 
 const FlexCase kJustify[] = {
     {"flex-start",
@@ -231,7 +234,7 @@ const FlexCase kJustify[] = {
       {{"a", Sized(20, 10)}, {"b", Sized(20, 10)}}},
      {{"a", {20, 0, 20, 10}}, {"b", {0, 0, 20, 10}}}},
 };
-INSTANTIATE_TEST_SUITE_P(Justify, FlexCases, ::testing::ValuesIn(kJustify));
+INSTANTIATE_TEST_SUITE_P(Justify, FlexCases, ::testing::ValuesIn(kJustify), TestNames::From(&FlexCase::Why));
 
 StyleFn AlignSelf(Align a, float w, float h)
 {
@@ -265,7 +268,7 @@ const FlexCase kAlign[] = {
      {"root", Row(), {{"a", Sized(20, 30)}}},
      {{"a", {0, 0, 20, 30}}}},
 };
-INSTANTIATE_TEST_SUITE_P(Align, FlexCases, ::testing::ValuesIn(kAlign));
+INSTANTIATE_TEST_SUITE_P(Align, FlexCases, ::testing::ValuesIn(kAlign), TestNames::From(&FlexCase::Why));
 
 const FlexCase kBox[] = {
     {"margins push items apart and shrink their stretch",
@@ -337,7 +340,7 @@ const FlexCase kBox[] = {
       {{"a", [](ComputedStyle& s) { s.FlexGrow = 1, s.MaxWidth = Pct(25), s.MinHeight = Pct(10); }}}},
      {{"a", {0, 0, 25, 100}}}},
 };
-INSTANTIATE_TEST_SUITE_P(Box, FlexCases, ::testing::ValuesIn(kBox));
+INSTANTIATE_TEST_SUITE_P(Box, FlexCases, ::testing::ValuesIn(kBox), TestNames::From(&FlexCase::Why));
 
 StyleFn Absolute(Length l, Length t, Length r, Length b, Length w, Length h)
 {
@@ -380,7 +383,8 @@ const FlexCase kAbsolute[] = {
         {{"x", Sized(25, 15)}}}}},
      {{"abs", {3, 4, 25, 15}}, {"x", {0, 0, 25, 15}}}},
 };
-INSTANTIATE_TEST_SUITE_P(Absolute, FlexCases, ::testing::ValuesIn(kAbsolute));
+INSTANTIATE_TEST_SUITE_P(Absolute, FlexCases, ::testing::ValuesIn(kAbsolute),
+                         TestNames::From(&FlexCase::Why));
 
 StyleFn Hidden(float h)
 {
@@ -417,7 +421,7 @@ const FlexCase kNested[] = {
          {"body", [](ComputedStyle& s) { s.FlexGrow = 1, s.MarginTop = Px(5); }}}}}},
      {{"card", {20, 25, 60, 50}}, {"header", {0, 0, 60, 10}}, {"body", {0, 15, 60, 35}}}},
 };
-INSTANTIATE_TEST_SUITE_P(Nested, FlexCases, ::testing::ValuesIn(kNested));
+INSTANTIATE_TEST_SUITE_P(Nested, FlexCases, ::testing::ValuesIn(kNested), TestNames::From(&FlexCase::Why));
 
 TEST(FlexLayout, DisplayNoneKeepsItsRectAndSkipsItsChildren)
 {

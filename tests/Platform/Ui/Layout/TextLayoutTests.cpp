@@ -1,4 +1,5 @@
 #include "Platform/Ui/Layout/LayoutTestTree.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ const TextCase kTextCases[] = {
      kText,
      {100, 30}},
 };
-INSTANTIATE_TEST_SUITE_P(Text, TextCases, ::testing::ValuesIn(kTextCases));
+INSTANTIATE_TEST_SUITE_P(Text, TextCases, ::testing::ValuesIn(kTextCases), TestNames::From(&TextCase::Why));
 
 TEST(TextLayout, RelayoutReusesTheMeasurementUntilTheTextChanges)
 {
