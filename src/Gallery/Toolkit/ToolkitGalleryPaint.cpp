@@ -1,5 +1,7 @@
 #include "Gallery/Toolkit/ToolkitGallery.h"
 
+#include "Platform/Ui/Tree/PainterShapes.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -33,7 +35,7 @@ void Line(Painter2D& p, Vec2 a, Vec2 b)
 void Circle(Painter2D& p, Vec2 centre, float radius)
 {
     p.BeginPath();
-    p.Arc(centre, radius, 0, 360);
+    Ui::PainterShapes::TraceCircle(p, centre, radius);
     p.ClosePath();
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/Painter2D.h"
+#include "Platform/Ui/Tree/PainterShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +13,11 @@ namespace Casino::Games::Shared {
 
 using Platform::Ui::Color;
 using Platform::Ui::Painter2D;
+using Platform::Ui::PainterShapes;
 using Platform::Ui::Vec2;
 
 namespace {
 
-constexpr float kFullTurnDeg = 360.0f;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 // Cubic control distance for a quarter ellipse, as a share of its radius.
 constexpr float kQuarterKappa = 0.5523f;
@@ -66,12 +67,6 @@ Color Softened(const Color& colour, float factor)
     return colour.WithAlpha(std::clamp(colour.A * (colour.A * factor), 0.0f, 1.0f));
 }
 
-Vec2 OnCircle(Vec2 centre, float radius, float degrees)
-{
-    const float a = degrees * kDegToRad;
-    return {centre.X + radius * std::cos(a), centre.Y + radius * std::sin(a)};
-}
-
 void BeginRound(Painter2D& painter)
 {
     painter.BeginPath();
@@ -97,7 +92,7 @@ void DrawBallElement::SetFace(DrawBallFace face)
 void DrawBallElement::FillCircle(Painter2D& painter, Vec2 centre, float radius, const Color& colour)
 {
     BeginRound(painter);
-    painter.Arc(centre, radius, 0, kFullTurnDeg);
+    PainterShapes::TraceCircle(painter, centre, radius);
     painter.ClosePath();
     painter.SetFillColor(colour);
     painter.Fill();
@@ -107,7 +102,7 @@ void DrawBallElement::StrokeCircle(Painter2D& painter, Vec2 centre, float radius
                                    const Color& colour)
 {
     BeginRound(painter);
-    painter.Arc(centre, radius, 0, kFullTurnDeg);
+    PainterShapes::TraceCircle(painter, centre, radius);
     painter.ClosePath();
     painter.SetStrokeColor(colour);
     painter.SetLineWidth(width);
@@ -128,8 +123,8 @@ void DrawBallElement::Arc(Painter2D& painter, Vec2 centre, float radius, float f
 void DrawBallElement::FillLens(Painter2D& painter, Vec2 centre, float radius, float fromDeg, float toDeg,
                                float pull, const Color& colour)
 {
-    const Vec2 start = OnCircle(centre, radius, fromDeg);
-    const Vec2 end = OnCircle(centre, radius, toDeg);
+    const Vec2 start = PainterShapes::PointOnCircle(centre, radius, fromDeg);
+    const Vec2 end = PainterShapes::PointOnCircle(centre, radius, toDeg);
     const Vec2 mid{(start.X + end.X) * 0.5f, (start.Y + end.Y) * 0.5f};
     const Vec2 bend{mid.X + (centre.X - mid.X) * (1 + pull), mid.Y + (centre.Y - mid.Y) * (1 + pull)};
     BeginRound(painter);

@@ -3,6 +3,7 @@
 #include "Games/Table/FeltArtElement.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
+#include "Platform/Ui/Tree/PainterShapes.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -13,6 +14,7 @@ using Platform::Ui::Color;
 using Platform::Ui::LineCap;
 using Platform::Ui::LineJoin;
 using Platform::Ui::Painter2D;
+using Platform::Ui::PainterShapes;
 using Platform::Ui::Rect;
 using Platform::Ui::Vec2;
 using Table::TableArt;
@@ -31,7 +33,7 @@ constexpr float kSheenWidthShare = 0.3f; // of the band
 void StrokeRounded(Painter2D& painter, const Rect& box, float radius)
 {
     painter.BeginPath();
-    TableArt::TraceRounded(painter, box, radius);
+    PainterShapes::TraceRoundedRect(painter, box, radius);
     painter.Stroke();
 }
 
@@ -41,27 +43,25 @@ void Motif(Painter2D& painter, const Rect& rect, float cornerRadius, float gap, 
            const Color& shadow, float width)
 {
     if (!(gap > 0)) return;
-    const float r = std::min(cornerRadius, std::min(rect.Width, rect.Height) / 2);
+    const float r = PainterShapes::FitCornerRadius(rect, cornerRadius);
     const float ring = std::max(gap, GildedRailElement::MotifSweep * r);
-    const Vec2 centres[4] = {{rect.Left() + r, rect.Top() + r},
-                             {rect.Right() - r, rect.Top() + r},
-                             {rect.Right() - r, rect.Bottom() - r},
-                             {rect.Left() + r, rect.Bottom() - r}};
     const float reach = GildedRailElement::MotifReach * gap * kHalfSqrt2;
     const float half = GildedRailElement::MotifSize * gap;
     for (std::size_t i = 0; i < 4; ++i) {
+        const auto corner = static_cast<Platform::Ui::Corner>(i);
+        const Vec2 centre = PainterShapes::CornerCentre(rect, corner, r);
         if (TableArt::Visible(shadow)) {
-            const float start = GildedRailElement::CornerStart[i];
+            const float start = PainterShapes::CornerStartDeg(corner);
             painter.BeginPath();
-            painter.Arc(centres[i], ring, start, start + kQuarterTurn);
+            painter.Arc(centre, ring, start, start + kQuarterTurn);
             painter.SetStrokeColor(shadow);
             painter.SetLineWidth(width);
             painter.Stroke();
         }
         const Vec2 diagonal = GildedRailElement::CornerDiagonal[i];
-        const Vec2 diamond{centres[i].X + diagonal.X * reach, centres[i].Y + diagonal.Y * reach};
+        const Vec2 diamond{centre.X + diagonal.X * reach, centre.Y + diagonal.Y * reach};
         painter.BeginPath();
-        TableArt::TraceLozenge(painter, diamond, half);
+        PainterShapes::TraceDiamond(painter, diamond, half, half);
         painter.SetFillColor(inlay);
         painter.Fill();
     }

@@ -27,8 +27,7 @@ public:
     static constexpr float SheenRight = 0.78f;
     static constexpr float SheenLift = 0.35f;
     static constexpr float MinField = 96.0f;
-    // Corners top-left, top-right, bottom-right, bottom-left: arc start angles and diagonals.
-    static constexpr std::array<float, 4> CornerStart{180.0f, 270.0f, 0.0f, 90.0f};
+    // Corners top-left, top-right, bottom-right, bottom-left: their outward diagonals.
     static constexpr std::array<Platform::Ui::Vec2, 4> CornerDiagonal{
         Platform::Ui::Vec2{-1, -1}, Platform::Ui::Vec2{1, -1}, Platform::Ui::Vec2{1, 1},
         Platform::Ui::Vec2{-1, 1}};

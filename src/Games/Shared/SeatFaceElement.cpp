@@ -3,6 +3,7 @@
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/Painter2D.h"
+#include "Platform/Ui/Tree/PainterShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@ namespace Casino::Games::Shared {
 
 using Platform::Ui::Color;
 using Platform::Ui::Painter2D;
+using Platform::Ui::PainterShapes;
 using Platform::Ui::Rect;
 using Platform::Ui::Vec2;
 
@@ -44,7 +46,7 @@ void BeginRound(Painter2D& painter)
 void FillDisc(Painter2D& painter, Vec2 centre, float radius, const Color& colour)
 {
     BeginRound(painter);
-    painter.Arc(centre, radius, 0, kFullTurnDeg);
+    PainterShapes::TraceCircle(painter, centre, radius);
     painter.ClosePath();
     painter.SetFillColor(colour);
     painter.Fill();
@@ -137,24 +139,6 @@ void SeatFaceElement::SetColour(int slot, int slotCount)
     if (slot >= 0 && slot < slotCount) AddClass(prefix + std::to_string(slot));
 }
 
-void SeatFaceElement::TraceRounded(Painter2D& painter, const Rect& box, float cornerRadius, const Color& fill)
-{
-    painter.SetFillColor(fill);
-    painter.BeginPath();
-    const float r = std::clamp(cornerRadius, 0.0f, std::min(box.Width, box.Height) * kHalf);
-    const float left = box.X, top = box.Y, right = box.X + box.Width, bottom = box.Y + box.Height;
-    painter.MoveTo({left + r, top});
-    painter.LineTo({right - r, top});
-    painter.Arc({right - r, top + r}, r, -90, 0);
-    painter.LineTo({right, bottom - r});
-    painter.Arc({right - r, bottom - r}, r, 0, 90);
-    painter.LineTo({left + r, bottom});
-    painter.Arc({left + r, bottom - r}, r, 90, 180);
-    painter.LineTo({left, top + r});
-    painter.Arc({left + r, top + r}, r, 180, 270);
-    painter.ClosePath();
-}
-
 void SeatFaceElement::Paint(Platform::Ui::MeshGenerationContext& context)
 {
     const Rect box = ContentRect();
@@ -202,7 +186,9 @@ void SeatFaceElement::Paint(Platform::Ui::MeshGenerationContext& context)
         painter.Stroke();
         FillDisc(painter, tip, BotAntennaR * d, figure);
         const Rect head{cx - BotHeadW * d * kHalf, headTop, BotHeadW * d, BotHeadH * d};
-        TraceRounded(painter, head, BotCorner * d, figure);
+        painter.SetFillColor(figure);
+        painter.BeginPath();
+        PainterShapes::TraceRoundedRect(painter, head, BotCorner * d);
         painter.Fill();
         for (const float side : {-1.0f, 1.0f})
             FillDisc(painter, {cx + side * BotEyeDx * d, y0 + BotHeadY * d}, BotEyeR * d, edge);

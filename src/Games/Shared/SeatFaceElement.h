@@ -5,10 +5,6 @@
 
 #include <string_view>
 
-namespace Platform::Ui {
-class Painter2D;
-}
-
 namespace Casino::Games::Shared {
 
 // The round avatar of one seat: a stepped dome, a person or robot silhouette, a rim (solid when
@@ -82,11 +78,6 @@ public:
     // Removes "seat-face--c0" .. "seat-face--c<slotCount-1>", then adds the slot's class when
     // 0 <= slot < slotCount.
     void SetColour(int slot, int slotCount);
-
-    // Sets the fill colour and traces a closed rounded rectangle (radius limited to half the
-    // smaller side), from the top edge clockwise; the caller fills it.
-    static void TraceRounded(Platform::Ui::Painter2D& painter, const Platform::Ui::Rect& box,
-                             float cornerRadius, const Platform::Ui::Color& fill);
 
 private:
     void Paint(Platform::Ui::MeshGenerationContext& context);

@@ -4,6 +4,7 @@
 #include "Games/Table/CardTravel.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
+#include "Platform/Ui/Tree/PainterShapes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +14,7 @@ namespace Casino::Games::Table {
 using Platform::Ui::Color;
 using Platform::Ui::LineJoin;
 using Platform::Ui::Painter2D;
+using Platform::Ui::PainterShapes;
 using Platform::Ui::Rect;
 
 namespace {
@@ -89,13 +91,13 @@ void ChipStackElement::Paint(Platform::Ui::MeshGenerationContext& context)
         const Rect chip{left, top, chipWidth, chipHeight};
         if (TableArt::Visible(side)) {
             painter.BeginPath();
-            TableArt::TraceRounded(painter,
-                                   {chip.X, chip.Y + kSideDrop * chipHeight, chip.Width, chip.Height}, m / 2);
+            PainterShapes::TraceRoundedRect(
+                painter, {chip.X, chip.Y + kSideDrop * chipHeight, chip.Width, chip.Height}, m / 2);
             painter.SetFillColor(side);
             painter.Fill();
         }
         painter.BeginPath();
-        TableArt::TraceRounded(painter, chip, m / 2);
+        PainterShapes::TraceRoundedRect(painter, chip, m / 2);
         painter.SetFillColor(face);
         painter.Fill();
         if (rimmed) {
@@ -103,7 +105,7 @@ void ChipStackElement::Paint(Platform::Ui::MeshGenerationContext& context)
                             std::max(chipWidth - 2 * rimInset, kMinRimPx),
                             std::max(chipHeight - kRimShrink * rimInset, kMinRimPx)};
             painter.BeginPath();
-            TableArt::TraceRounded(painter, ring, std::min(ring.Width, ring.Height) / 2);
+            PainterShapes::TraceRoundedRect(painter, ring, std::min(ring.Width, ring.Height) / 2);
             painter.SetStrokeColor(rim);
             painter.Stroke();
         }

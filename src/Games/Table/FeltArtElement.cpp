@@ -2,6 +2,7 @@
 
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
+#include "Platform/Ui/Tree/PainterShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@ using Platform::Ui::Color;
 using Platform::Ui::LineCap;
 using Platform::Ui::LineJoin;
 using Platform::Ui::Painter2D;
+using Platform::Ui::PainterShapes;
 using Platform::Ui::Rect;
 using Platform::Ui::Vec2;
 
@@ -41,7 +43,7 @@ void AddSagLine(Painter2D& painter, const Rect& box, float edge, float sag)
 void FillRounded(Painter2D& painter, const Rect& box, float radius, const Color& colour)
 {
     painter.BeginPath();
-    TableArt::TraceRounded(painter, box, radius);
+    PainterShapes::TraceRoundedRect(painter, box, radius);
     painter.SetFillColor(colour);
     painter.Fill();
 }
@@ -49,7 +51,7 @@ void FillRounded(Painter2D& painter, const Rect& box, float radius, const Color&
 void StrokeRounded(Painter2D& painter, const Rect& box, float radius, const Color& colour, float width)
 {
     painter.BeginPath();
-    TableArt::TraceRounded(painter, box, radius);
+    PainterShapes::TraceRoundedRect(painter, box, radius);
     painter.SetStrokeColor(colour);
     painter.SetLineWidth(width);
     painter.SetLineJoin(LineJoin::Round);

@@ -75,7 +75,7 @@ void HostOverlay::DrawClipped(Platform::Ui::MeshGenerationContext& context, cons
                                      style.BorderBottomRightRadius(), style.BorderBottomLeftRadius()};
     Client::Feel::MeshClip::Into(
         context, scratch,
-        Client::Feel::MeshClip::RoundedBox(box, radii, Client::Feel::DepthMesh::RoundedSegments));
+        Client::Feel::DepthMesh::Outline(box, radii, Client::Feel::DepthMesh::RoundedSegments));
 }
 
 } // namespace Casino::Games::Table

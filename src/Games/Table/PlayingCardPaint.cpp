@@ -3,10 +3,12 @@
 
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Painter2D.h"
+#include "Platform/Ui/Tree/PainterShapes.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace Casino::Games::Table {
 
@@ -14,13 +16,13 @@ namespace {
 
 using Platform::Ui::Color;
 using Platform::Ui::Painter2D;
+using Platform::Ui::PainterShapes;
 using Platform::Ui::Rect;
 using Platform::Ui::Vec2;
 
 constexpr int kBackRows = 5;
 constexpr int kBackColumns = 3;
 constexpr float kHalf = 0.5f;
-constexpr float kFullTurnDeg = 360.0f;
 // The corner mark sits this many of its radii below the rank label.
 constexpr float kCornerGapRadii = 0.9f;
 // Court cards carry their suit mark low, under the letter.
@@ -58,13 +60,6 @@ void AddStem(Painter2D& p, Vec2 c, float r)
     p.LineTo({c.X + kStemFootHalf * r, c.Y + kStemFootY * r});
     p.LineTo({c.X + kStemNeckHalf * r, c.Y + kStemNeckY * r});
     p.LineTo({c.X - kStemNeckHalf * r, c.Y + kStemNeckY * r});
-    p.ClosePath();
-}
-
-void AddCircle(Painter2D& p, Vec2 centre, float radius)
-{
-    p.MoveTo({centre.X + radius, centre.Y});
-    p.Arc(centre, radius, 0, kFullTurnDeg);
     p.ClosePath();
 }
 
@@ -108,11 +103,7 @@ void PlayingCardElement::DrawSuit(Painter2D& p, CardSuit suit, Vec2 c, float r, 
     p.BeginPath();
     switch (suit) {
     case CardSuit::Diamonds:
-        p.MoveTo({c.X, c.Y - r});
-        p.LineTo({c.X + kDiamondHalfWidth * r, c.Y});
-        p.LineTo({c.X, c.Y + r});
-        p.LineTo({c.X - kDiamondHalfWidth * r, c.Y});
-        p.ClosePath();
+        PainterShapes::TraceDiamond(p, c, kDiamondHalfWidth * r, r);
         break;
     case CardSuit::Hearts:
         p.MoveTo({c.X, c.Y + r});
@@ -132,9 +123,12 @@ void PlayingCardElement::DrawSuit(Painter2D& p, CardSuit suit, Vec2 c, float r, 
         AddStem(p, c, r);
         break;
     case CardSuit::Clubs:
-        AddCircle(p, {c.X, c.Y - kLobeJoin * r}, kClubLobeRadius * r);
-        AddCircle(p, {c.X - kClubSideX * r, c.Y + kClubSideY * r}, kClubLobeRadius * r);
-        AddCircle(p, {c.X + kClubSideX * r, c.Y + kClubSideY * r}, kClubLobeRadius * r);
+        for (const Vec2 lobe :
+             {Vec2{c.X, c.Y - kLobeJoin * r}, Vec2{c.X - kClubSideX * r, c.Y + kClubSideY * r},
+              Vec2{c.X + kClubSideX * r, c.Y + kClubSideY * r}}) {
+            PainterShapes::AddCircle(p, lobe, kClubLobeRadius * r);
+            p.ClosePath();
+        }
         AddStem(p, c, r);
         break;
     case CardSuit::None:

@@ -2,6 +2,7 @@
 
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
+#include "Platform/Ui/Tree/PainterShapes.h"
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@ using Platform::Ui::Color;
 using Platform::Ui::LineCap;
 using Platform::Ui::LineJoin;
 using Platform::Ui::Painter2D;
+using Platform::Ui::PainterShapes;
 using Platform::Ui::Rect;
 
 namespace {
@@ -69,7 +71,7 @@ void SeatSpotElement::Paint(Platform::Ui::MeshGenerationContext& context)
 
     if (TableArt::Visible(fill)) {
         painter.BeginPath();
-        TableArt::TraceRounded(painter, inner, radius);
+        PainterShapes::TraceRoundedRect(painter, inner, radius);
         painter.SetFillColor(fill);
         painter.Fill();
     }
@@ -78,7 +80,7 @@ void SeatSpotElement::Paint(Platform::Ui::MeshGenerationContext& context)
     painter.SetLineWidth(line);
     painter.SetLineJoin(LineJoin::Round);
     painter.BeginPath();
-    TableArt::TraceRounded(painter, inner, radius);
+    PainterShapes::TraceRoundedRect(painter, inner, radius);
     painter.Stroke();
 
     const float cardHeight = (1 - 2 * CardInset) * inner.Height;
@@ -87,7 +89,7 @@ void SeatSpotElement::Paint(Platform::Ui::MeshGenerationContext& context)
         const Rect card{inner.X + CardLead * inner.Width + kCardRadiusLead * radius,
                         inner.Y + CardInset * inner.Height, cardWidth, cardHeight};
         painter.BeginPath();
-        TableArt::TraceRounded(painter, card, kCardCorner * std::min(cardWidth, cardHeight));
+        PainterShapes::TraceRoundedRect(painter, card, kCardCorner * std::min(cardWidth, cardHeight));
         painter.Stroke();
     }
 

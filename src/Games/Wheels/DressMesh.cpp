@@ -17,7 +17,6 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kDegToRad = kPi / 180.0f;
 constexpr float kHalf = 0.5f;
-constexpr float kFullCircleDeg = 360.0f;
 constexpr int kMinStripPoints = 2;
 constexpr std::size_t kMaxMeshVertices = std::numeric_limits<uint16_t>::max();
 
@@ -126,12 +125,6 @@ Color DressMesh::Fade(const Color& colour, float factor)
 {
     const float alpha = colour.A * factor;
     return colour.WithAlpha(std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 0.0f);
-}
-
-void DressMesh::TraceCircle(Platform::Ui::Painter2D& painter, Vec2 centre, float radius)
-{
-    painter.MoveTo({centre.X + radius, centre.Y});
-    painter.Arc(centre, radius, 0, kFullCircleDeg);
 }
 
 } // namespace Casino::Games::Wheels

@@ -7,7 +7,6 @@
 
 namespace Platform::Ui {
 class MeshGenerationContext;
-class Painter2D;
 } // namespace Platform::Ui
 
 namespace Casino::Games::Wheels {
@@ -41,8 +40,6 @@ public:
                           const Platform::Ui::Color& colourB);
     // The colour with its alpha multiplied by factor and held within 0..1.
     [[nodiscard]] static Platform::Ui::Color Fade(const Platform::Ui::Color& colour, float factor);
-    // A full circle from its rightmost point.
-    static void TraceCircle(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float radius);
 };
 
 } // namespace Casino::Games::Wheels

@@ -3,6 +3,7 @@
 #include "Games/Wheels/DressMesh.h"
 #include "Games/Wheels/WheelChrome.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
+#include "Platform/Ui/Tree/PainterShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,7 @@ bool Visible(const Color& colour)
 void FillDisc(Platform::Ui::Painter2D& painter, Vec2 centre, float radius, const Color& colour)
 {
     painter.BeginPath();
-    DressMesh::TraceCircle(painter, centre, radius);
+    Platform::Ui::PainterShapes::AddCircle(painter, centre, radius);
     painter.ClosePath();
     painter.SetFillColor(colour);
     painter.Fill();
@@ -93,7 +94,7 @@ void HubMachineElement::Paint(Platform::Ui::MeshGenerationContext& context)
     if (Visible(groove) && width > 0) {
         painter.BeginPath();
         for (const float ratio : GrooveRatios)
-            DressMesh::TraceCircle(painter, centre, ratio * r);
+            Platform::Ui::PainterShapes::AddCircle(painter, centre, ratio * r);
         painter.SetStrokeColor(groove);
         painter.SetLineWidth(width);
         painter.SetLineJoin(Platform::Ui::LineJoin::Round);

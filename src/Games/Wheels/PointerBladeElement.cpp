@@ -1,8 +1,8 @@
 #include "Games/Wheels/PointerBladeElement.h"
 
-#include "Games/Wheels/DressMesh.h"
 #include "Games/Wheels/WheelChrome.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
+#include "Platform/Ui/Tree/PainterShapes.h"
 
 #include <algorithm>
 #include <array>
@@ -64,7 +64,7 @@ void PointerBladeElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const Color pivot = style.BorderBottomColor();
     if (WheelChrome::IsVisible(pivot)) {
         painter.BeginPath();
-        DressMesh::TraceCircle(painter, {w * 0.5f, PivotY * h}, PivotRadius * std::min(w, h));
+        Platform::Ui::PainterShapes::AddCircle(painter, {w * 0.5f, PivotY * h}, PivotRadius * std::min(w, h));
         painter.ClosePath();
         painter.SetFillColor(pivot);
         painter.Fill();

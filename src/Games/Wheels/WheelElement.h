@@ -10,10 +10,6 @@
 #include <string_view>
 #include <vector>
 
-namespace Platform::Ui {
-class Painter2D;
-}
-
 namespace Casino::Games::Wheels {
 
 // The vector wheel every wheel game draws: concentric bands of equal segments, frets, pips, a
@@ -101,15 +97,8 @@ public:
                                                       const Platform::Ui::Color& body,
                                                       const Platform::Ui::Color& lit);
 
-    // Geometry shared by the wheel's steps; angles in degrees, clockwise from +x, y down.
+    // The point at angleDeg on the circle; degrees clockwise from +x, y down.
     [[nodiscard]] static Platform::Ui::Vec2 Polar(Platform::Ui::Vec2 centre, float radius, float angleDeg);
-    // 90 chords of 4 degrees from the top of the circle.
-    static void TraceCircle(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float radius);
-    // The annular sector's outline; the caller closes it.
-    static void TraceSector(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float inner,
-                            float outer, float fromDeg, float sweepDeg);
-    static void TraceArc(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float radius,
-                         float fromDeg, float sweepDeg);
 
 private:
     struct Frame;

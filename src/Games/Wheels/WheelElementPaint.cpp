@@ -1,6 +1,7 @@
 #include "Games/Wheels/WheelElement.h"
 
 #include "Platform/Ui/Tree/Painter2D.h"
+#include "Platform/Ui/Tree/PainterShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,7 @@ using Platform::Ui::Color;
 using Platform::Ui::LineCap;
 using Platform::Ui::LineJoin;
 using Platform::Ui::Painter2D;
+using Platform::Ui::PainterShapes;
 using Platform::Ui::Vec2;
 
 namespace {
@@ -20,8 +22,6 @@ constexpr float kFullTurn = 360.0f;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kHalf = 0.5f;
-constexpr int kMinSectorChords = 2;
-constexpr int kMinArcChords = 1;
 // The light sits on the diagonal, so a move toward it is this much along each axis.
 constexpr float kDiagonal = 0.7071f;
 // Each polished arc starts a quarter step early and sweeps a step and a half, so neighbours
@@ -49,6 +49,13 @@ Color Mix(const Color& from, const Color& to, float t)
     return Color::Lerp(from, to, std::clamp(t, 0.0f, 1.0f));
 }
 
+// The wheel's circles all start at twelve o'clock, in chords on the same angles as its segments.
+void ChordCircle(Painter2D& painter, Vec2 centre, float radius)
+{
+    PainterShapes::TraceChordCircle(painter, centre, radius, WheelElement::TwelveOClock,
+                                    WheelElement::DegreesPerChord);
+}
+
 } // namespace
 
 struct WheelElement::Frame
@@ -69,7 +76,8 @@ struct WheelElement::Frame
     {
         const int n = band.SegmentCount();
         Painter.BeginPath();
-        TraceSector(Painter, Centre, innerRatio * R, outerRatio * R, SegmentStart(n, index), SegmentSweep(n));
+        PainterShapes::TraceSector(Painter, Centre, innerRatio * R, outerRatio * R, SegmentStart(n, index),
+                                   SegmentSweep(n), DegreesPerChord);
         Painter.ClosePath();
         Painter.SetFillColor(colour);
         Painter.Fill();
@@ -78,38 +86,7 @@ struct WheelElement::Frame
 
 Vec2 WheelElement::Polar(Vec2 centre, float radius, float angleDeg)
 {
-    const float a = angleDeg * kDegToRad;
-    return {centre.X + radius * std::cos(a), centre.Y + radius * std::sin(a)};
-}
-
-void WheelElement::TraceCircle(Painter2D& painter, Vec2 centre, float radius)
-{
-    const int chords = static_cast<int>(kFullTurn / DegreesPerChord);
-    painter.MoveTo(Polar(centre, radius, TwelveOClock));
-    for (int i = 1; i <= chords; ++i)
-        painter.LineTo(Polar(centre, radius, DegreesPerChord * static_cast<float>(i) + TwelveOClock));
-}
-
-void WheelElement::TraceSector(Painter2D& painter, Vec2 centre, float inner, float outer, float fromDeg,
-                               float sweepDeg)
-{
-    const int k = std::max(kMinSectorChords, static_cast<int>(std::ceil(sweepDeg / DegreesPerChord)));
-    const float step = sweepDeg / static_cast<float>(k);
-    painter.MoveTo(Polar(centre, inner, fromDeg));
-    for (int j = 0; j <= k; ++j)
-        painter.LineTo(Polar(centre, outer, fromDeg + step * static_cast<float>(j)));
-    for (int j = k; j >= 0; --j)
-        painter.LineTo(Polar(centre, inner, fromDeg + step * static_cast<float>(j)));
-}
-
-void WheelElement::TraceArc(Painter2D& painter, Vec2 centre, float radius, float fromDeg, float sweepDeg)
-{
-    if (!(radius > 0)) return;
-    const int k = std::max(kMinArcChords, static_cast<int>(std::ceil(std::abs(sweepDeg) / DegreesPerChord)));
-    const float step = sweepDeg / static_cast<float>(k);
-    painter.MoveTo(Polar(centre, radius, fromDeg));
-    for (int j = 1; j <= k; ++j)
-        painter.LineTo(Polar(centre, radius, fromDeg + step * static_cast<float>(j)));
+    return PainterShapes::PointOnCircle(centre, radius, angleDeg);
 }
 
 Color WheelElement::PolishAt(float angleDeg, const Color& shade, const Color& body, const Color& lit)
@@ -179,7 +156,7 @@ void WheelElement::PaintPips(const Frame& frame)
             for (int j = 0; j < c; ++j) {
                 const float radius =
                     mid + pitch * (static_cast<float>(j) - static_cast<float>(c - 1) * kHalf);
-                TraceCircle(painter, Polar(frame.Centre, radius, angle), pipRadius);
+                ChordCircle(painter, Polar(frame.Centre, radius, angle), pipRadius);
                 painter.ClosePath();
                 any = true;
             }
@@ -259,8 +236,8 @@ void WheelElement::PaintSeparators(const Frame& frame, const std::vector<bool>& 
     }
     for (const WheelBand& band : _bands) {
         if (!frame.Paints(band)) continue;
-        if (frame.Inner(band) > 0) TraceCircle(painter, frame.Centre, frame.Inner(band));
-        TraceCircle(painter, frame.Centre, frame.Outer(band));
+        if (frame.Inner(band) > 0) ChordCircle(painter, frame.Centre, frame.Inner(band));
+        ChordCircle(painter, frame.Centre, frame.Outer(band));
         any = true;
     }
     if (!any) return;
@@ -299,7 +276,7 @@ void WheelElement::StrokeRing(const Frame& frame, float innerRatio, float outerR
     if (!(innerRatio < outerRatio) || !Visible(colour)) return;
     Painter2D& painter = frame.Painter;
     painter.BeginPath();
-    TraceCircle(painter, frame.Centre, (innerRatio + outerRatio) * kHalf * frame.R);
+    ChordCircle(painter, frame.Centre, (innerRatio + outerRatio) * kHalf * frame.R);
     painter.SetStrokeColor(colour);
     painter.SetLineWidth((outerRatio - innerRatio) * frame.R);
     painter.SetLineCap(LineCap::Butt);
@@ -321,7 +298,7 @@ void WheelElement::StrokePolishedRing(const Frame& frame, const Color& shade, co
     for (int i = 0; i < PolishArcs; ++i) {
         const float start = step * static_cast<float>(i) + TwelveOClock;
         painter.BeginPath();
-        TraceArc(painter, frame.Centre, radius, start - lead, sweep);
+        PainterShapes::TraceChordArc(painter, frame.Centre, radius, start - lead, sweep, DegreesPerChord);
         painter.SetStrokeColor(PolishAt(start - lead + sweep * kHalf, shade, body, lit));
         painter.Stroke();
     }
@@ -360,7 +337,7 @@ void WheelElement::PaintStuds(const Frame& frame, bool chromed)
     const float step = kFullTurn / static_cast<float>(StudCount);
     painter.BeginPath();
     for (int i = 0; i < StudCount; ++i) {
-        TraceCircle(painter, Polar(frame.Centre, ring, step * static_cast<float>(i) + TwelveOClock),
+        ChordCircle(painter, Polar(frame.Centre, ring, step * static_cast<float>(i) + TwelveOClock),
                     studRadius);
         painter.ClosePath();
     }
@@ -374,7 +351,7 @@ void WheelElement::PaintStuds(const Frame& frame, bool chromed)
     painter.BeginPath();
     for (int i = 0; i < StudCount; ++i) {
         const Vec2 stud = Polar(frame.Centre, ring, step * static_cast<float>(i) + TwelveOClock);
-        TraceCircle(painter, {stud.X - shift, stud.Y - shift}, StudDomeRadius * studRadius);
+        ChordCircle(painter, {stud.X - shift, stud.Y - shift}, StudDomeRadius * studRadius);
         painter.ClosePath();
     }
     painter.SetFillColor(lit);
@@ -392,8 +369,8 @@ void WheelElement::PaintMarks(const Frame& frame)
         if (!frame.Paints(band) || !band.IsSegment(band.Marked)) continue;
         const int n = band.SegmentCount();
         painter.BeginPath();
-        TraceSector(painter, frame.Centre, frame.Inner(band), frame.Outer(band), SegmentStart(n, band.Marked),
-                    SegmentSweep(n));
+        PainterShapes::TraceSector(painter, frame.Centre, frame.Inner(band), frame.Outer(band),
+                                   SegmentStart(n, band.Marked), SegmentSweep(n), DegreesPerChord);
         painter.ClosePath();
         painter.SetStrokeColor(colour);
         painter.SetLineWidth(width);

@@ -3,6 +3,7 @@
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Documents/WeakElementTable.h"
 #include "Platform/Ui/Tree/Painter2D.h"
+#include "Platform/Ui/Tree/PainterShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,13 +13,13 @@ namespace Casino::Games::Wheels {
 
 using Platform::Ui::Element;
 using Platform::Ui::Painter2D;
+using Platform::Ui::PainterShapes;
 using Platform::Ui::Vec2;
 
 namespace {
 
 constexpr Platform::Ui::CallbackId kNoCallback = 0;
 constexpr float kHalf = 0.5f;
-constexpr float kFullCircleDeg = 360.0f;
 
 struct Binding
 {
@@ -135,7 +136,7 @@ void WheelMarkArt::StrokeLine(Painter2D& painter, Vec2 from, Vec2 to)
 void WheelMarkArt::FillCircle(Painter2D& painter, Vec2 centre, float radius)
 {
     painter.BeginPath();
-    painter.Arc(centre, radius, 0, kFullCircleDeg);
+    PainterShapes::TraceCircle(painter, centre, radius);
     painter.ClosePath();
     painter.Fill();
 }
@@ -143,7 +144,7 @@ void WheelMarkArt::FillCircle(Painter2D& painter, Vec2 centre, float radius)
 void WheelMarkArt::StrokeCircle(Painter2D& painter, Vec2 centre, float radius)
 {
     painter.BeginPath();
-    painter.Arc(centre, radius, 0, kFullCircleDeg);
+    PainterShapes::TraceCircle(painter, centre, radius);
     painter.ClosePath();
     painter.Stroke();
 }

@@ -1,5 +1,7 @@
 #include "Client/Feel/Depth/DepthMesh.h"
 
+#include "Platform/Ui/Tree/PainterShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -8,11 +10,12 @@ namespace Casino::Client::Feel {
 
 namespace {
 
+using Platform::Ui::Corner;
 using Platform::Ui::MeshVertex;
+using Platform::Ui::PainterShapes;
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kQuarterTurnDeg = 90.0f;
-constexpr std::array<float, 4> kCornerStartDeg{180.0f, 270.0f, 0.0f, 90.0f};
 constexpr int kMinEllipseSegments = 3;
 constexpr float kChannelMax = 255.0f;
 
@@ -30,6 +33,34 @@ MeshVertex Vertex(DepthMesh::Vec2 p, const DepthMesh::Color& c)
 bool HasArea(const DepthMesh::Rect& r)
 {
     return r.Width > 0 && r.Height > 0;
+}
+
+// steps + 1 points along the arc from fromDeg to toDeg, both ends included.
+void AppendArc(std::vector<DepthMesh::Vec2>& points, DepthMesh::Vec2 centre, float radius, float fromDeg,
+               float toDeg, int steps)
+{
+    for (int i = 0; i <= steps; ++i) {
+        const float a =
+            (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(steps)) * kDegToRad;
+        points.push_back({centre.X + radius * std::cos(a), centre.Y + radius * std::sin(a)});
+    }
+}
+
+// Each corner's quarter arc in turn, clockwise from the top-left: centred inset in from the
+// corner, of its own arc radius.
+std::vector<DepthMesh::Vec2> CornerArcs(const DepthMesh::Rect& r, const std::array<float, 4>& insets,
+                                        const std::array<float, 4>& arcRadii, int cornerSegments)
+{
+    const int n = std::max(cornerSegments, 1);
+    std::vector<DepthMesh::Vec2> points;
+    points.reserve(static_cast<std::size_t>(4 * (n + 1)));
+    for (std::size_t i = 0; i < insets.size(); ++i) {
+        const auto corner = static_cast<Corner>(i);
+        const float start = PainterShapes::CornerStartDeg(corner);
+        AppendArc(points, PainterShapes::CornerCentre(r, corner, insets[i]), arcRadii[i], start,
+                  start + kQuarterTurnDeg, n);
+    }
+    return points;
 }
 
 DepthMesh::Color Mix(const DepthMesh::Color& to, const DepthMesh::Color& from, float t)
@@ -71,25 +102,18 @@ bool DepthMesh::FirstResolved(Color& out, std::initializer_list<Color> candidate
 std::vector<DepthMesh::Vec2> DepthMesh::Outline(const Rect& r, float cornerInset, float arcRadius,
                                                 int cornerSegments)
 {
-    const float maxInset = std::max(std::min(r.Width, r.Height) / 2, 0.0f);
-    const float inset = std::clamp(cornerInset, 0.0f, maxInset);
-    const std::array<Vec2, 4> centres{
-        Vec2{r.X + inset, r.Y + inset}, Vec2{r.X + r.Width - inset, r.Y + inset},
-        Vec2{r.X + r.Width - inset, r.Y + r.Height - inset}, Vec2{r.X + inset, r.Y + r.Height - inset}};
-    const int n = std::max(cornerSegments, 1);
+    const float inset = PainterShapes::FitCornerRadius(r, cornerInset);
     const float radius = std::max(arcRadius, 0.0f);
-    std::vector<Vec2> points;
-    points.reserve(static_cast<std::size_t>(4 * (n + 1)));
-    for (std::size_t corner = 0; corner < centres.size(); ++corner) {
-        for (int j = 0; j <= n; ++j) {
-            const float angle =
-                (kCornerStartDeg[corner] + kQuarterTurnDeg * static_cast<float>(j) / static_cast<float>(n)) *
-                kDegToRad;
-            points.push_back(
-                {centres[corner].X + std::cos(angle) * radius, centres[corner].Y + std::sin(angle) * radius});
-        }
-    }
-    return points;
+    return CornerArcs(r, {inset, inset, inset, inset}, {radius, radius, radius, radius}, cornerSegments);
+}
+
+std::vector<DepthMesh::Vec2> DepthMesh::Outline(const Rect& r, const std::array<float, 4>& radii,
+                                                int cornerSegments)
+{
+    std::array<float, 4> fitted{};
+    for (std::size_t corner = 0; corner < radii.size(); ++corner)
+        fitted[corner] = PainterShapes::FitCornerRadius(r, radii[corner]);
+    return CornerArcs(r, fitted, fitted, cornerSegments);
 }
 
 std::vector<DepthMesh::Vec2> DepthMesh::Outline(float x, float y, float width, float height,

@@ -47,6 +47,10 @@ public:
                                                    int cornerSegments);
     [[nodiscard]] static std::vector<Vec2> Outline(float x, float y, float width, float height,
                                                    float cornerInset, float arcRadius, int cornerSegments);
+    // The rounded rectangle with its own radius per corner (top-left, top-right, bottom-right,
+    // bottom-left, each fitted to r as PainterShapes fits them), in the same order.
+    [[nodiscard]] static std::vector<Vec2> Outline(const Rect& r, const std::array<float, 4>& radii,
+                                                   int cornerSegments);
     // segments points (at least 3) round the ellipse, starting at angle 0.
     [[nodiscard]] static std::vector<Vec2> Ellipse(Vec2 centre, float rx, float ry, int segments);
 

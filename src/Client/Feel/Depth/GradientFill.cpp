@@ -116,7 +116,7 @@ void GradientFill::PaintFill(Platform::Ui::MeshGenerationContext& context)
     }
     const std::array<float, 4> radii{style.BorderTopLeftRadius(), style.BorderTopRightRadius(),
                                      style.BorderBottomRightRadius(), style.BorderBottomLeftRadius()};
-    MeshClip::Into(context, scratch, MeshClip::RoundedBox(box, radii, DepthMesh::RoundedSegments));
+    MeshClip::Into(context, scratch, DepthMesh::Outline(box, radii, DepthMesh::RoundedSegments));
 }
 
 } // namespace Casino::Client::Feel

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace Casino::Client::Feel {
 
@@ -16,8 +15,6 @@ using Platform::Ui::Vec2;
 // Outline edges shorter than this carry no direction (square corners repeat their points).
 constexpr float kMinEdge = 1e-4f;
 constexpr std::size_t kMaxVertices = std::numeric_limits<uint16_t>::max();
-constexpr std::array<float, 4> kCornerStartDeg{180.0f, 270.0f, 0.0f, 90.0f};
-constexpr float kQuarterTurnDeg = 90.0f;
 
 float Cross(Vec2 a, Vec2 b, Vec2 p)
 {
@@ -115,29 +112,6 @@ void MeshClip::Into(Platform::Ui::MeshGenerationContext& target, const Platform:
             writer.Polygon(polygon);
         }
     }
-}
-
-std::vector<Vec2> MeshClip::RoundedBox(const Platform::Ui::Rect& r, const std::array<float, 4>& radii,
-                                       int segments)
-{
-    const float maxRadius = std::max(std::min(r.Width, r.Height) / 2, 0.0f);
-    const int n = std::max(segments, 1);
-    std::vector<Vec2> points;
-    points.reserve(static_cast<std::size_t>(4 * (n + 1)));
-    for (std::size_t corner = 0; corner < radii.size(); ++corner) {
-        const float radius = std::clamp(std::isfinite(radii[corner]) ? radii[corner] : 0.0f, 0.0f, maxRadius);
-        const bool right = corner == 1 || corner == 2;
-        const bool bottom = corner >= 2;
-        const Vec2 centre{right ? r.Right() - radius : r.X + radius,
-                          bottom ? r.Bottom() - radius : r.Y + radius};
-        for (int j = 0; j <= n; ++j) {
-            const float angle =
-                (kCornerStartDeg[corner] + kQuarterTurnDeg * static_cast<float>(j) / static_cast<float>(n)) *
-                std::numbers::pi_v<float> / 180.0f;
-            points.push_back({centre.X + std::cos(angle) * radius, centre.Y + std::sin(angle) * radius});
-        }
-    }
-    return points;
 }
 
 } // namespace Casino::Client::Feel

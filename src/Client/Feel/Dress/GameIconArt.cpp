@@ -1,5 +1,7 @@
 #include "Client/Feel/Dress/GameIconArt.h"
 
+#include "Platform/Ui/Tree/PainterShapes.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -9,6 +11,7 @@ namespace Casino::Client::Feel {
 namespace {
 
 using Platform::Ui::Painter2D;
+using Platform::Ui::PainterShapes;
 using Platform::Ui::Vec2;
 
 constexpr float kFullTurnDeg = 360.0f;
@@ -45,7 +48,7 @@ public:
     void Disc(UV centre, float radius, bool fill)
     {
         _p.BeginPath();
-        _p.Arc(At(centre), Len(radius), 0, kFullTurnDeg);
+        PainterShapes::TraceCircle(_p, At(centre), Len(radius));
         _p.ClosePath();
         Finish(fill);
     }
@@ -80,18 +83,9 @@ public:
     // A rectangle with quarter-arc corners of radius r, as one filled figure.
     void RoundedBox(UV topLeft, UV bottomRight, float r)
     {
-        const float x0 = topLeft.U, y0 = topLeft.V, x1 = bottomRight.U, y1 = bottomRight.V;
+        const Vec2 from = At(topLeft), to = At(bottomRight);
         _p.BeginPath();
-        _p.MoveTo(At({x0 + r, y0}));
-        _p.LineTo(At({x1 - r, y0}));
-        _p.Arc(At({x1 - r, y0 + r}), Len(r), kUpDeg, 0);
-        _p.LineTo(At({x1, y1 - r}));
-        _p.Arc(At({x1 - r, y1 - r}), Len(r), 0, -kUpDeg);
-        _p.LineTo(At({x0 + r, y1}));
-        _p.Arc(At({x0 + r, y1 - r}), Len(r), -kUpDeg, kHalfTurnDeg);
-        _p.LineTo(At({x0, y0 + r}));
-        _p.Arc(At({x0 + r, y0 + r}), Len(r), kHalfTurnDeg, kHalfTurnDeg - kUpDeg);
-        _p.ClosePath();
+        PainterShapes::TraceRoundedRect(_p, {from.X, from.Y, to.X - from.X, to.Y - from.Y}, Len(r));
         _p.Fill();
     }
 

@@ -2,6 +2,7 @@
 
 #include "Client/Feel/Depth/DepthMesh.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
+#include "Platform/Ui/Tree/PainterShapes.h"
 
 #include <algorithm>
 
@@ -10,8 +11,10 @@ namespace Casino::Client::Feel {
 namespace {
 
 using Platform::Ui::Color;
+using Platform::Ui::Corner;
 using Platform::Ui::GeometryChangedEvent;
 using Platform::Ui::Painter2D;
+using Platform::Ui::PainterShapes;
 using Platform::Ui::Rect;
 using Platform::Ui::Vec2;
 
@@ -19,57 +22,32 @@ using Platform::Ui::Vec2;
 constexpr float kInnerInsetLines = 3.0f;
 // Edge diamonds have a half-diagonal of this fraction of the bracket arm.
 constexpr float kDiamondFraction = 0.2f;
-constexpr float kLeftDeg = 180, kTopDeg = 270, kRightDeg = 360, kBottomDeg = 90;
-
-// Clockwise from the top edge with quarter arcs at the corners (a plain rectangle for r 0).
-void TraceRounded(Painter2D& p, const Rect& r, float radius)
-{
-    const float x = r.X, y = r.Y, w = r.Width, h = r.Height;
-    p.BeginPath();
-    p.MoveTo({x + radius, y});
-    p.LineTo({x + w - radius, y});
-    if (radius > 0) p.Arc({x + w - radius, y + radius}, radius, kTopDeg, kRightDeg);
-    p.LineTo({x + w, y + h - radius});
-    if (radius > 0) p.Arc({x + w - radius, y + h - radius}, radius, 0, kBottomDeg);
-    p.LineTo({x + radius, y + h});
-    if (radius > 0) p.Arc({x + radius, y + h - radius}, radius, kBottomDeg, kLeftDeg);
-    p.LineTo({x, y + radius});
-    if (radius > 0) p.Arc({x + radius, y + radius}, radius, kLeftDeg, kTopDeg);
-    p.ClosePath();
-}
+constexpr float kQuarterTurnDeg = 90;
 
 // One corner bracket: an arm, the corner's quarter arc, the other arm, traced clockwise.
 struct Bracket
 {
-    Vec2 ArmStart;  // far end of the first arm
-    Vec2 ArcStart;  // where the first arm meets the rounding
-    Vec2 Centre;    // centre of the rounding
-    float StartDeg; // the rounding runs 90 degrees clockwise from here
-    Vec2 ArmEnd;    // far end of the second arm
+    Corner At;
+    Vec2 ArmStart; // far end of the first arm
+    Vec2 ArcStart; // where the first arm meets the rounding
+    Vec2 ArmEnd;   // far end of the second arm
 };
 
 void DrawBrackets(Painter2D& p, const Rect& r, float k, float a)
 {
     const float x = r.X, y = r.Y, w = r.Width, h = r.Height;
     const Bracket brackets[] = {
-        {{x, y + k + a}, {x, y + k}, {x + k, y + k}, kLeftDeg, {x + k + a, y}},                // top-left
-        {{x + w - k - a, y}, {x + w - k, y}, {x + w - k, y + k}, kTopDeg, {x + w, y + k + a}}, // top-right
-        {{x + w, y + h - k - a},
-         {x + w, y + h - k},
-         {x + w - k, y + h - k},
-         0,
-         {x + w - k - a, y + h}}, // bottom-right
-        {{x + k + a, y + h},
-         {x + k, y + h},
-         {x + k, y + h - k},
-         kBottomDeg,
-         {x, y + h - k - a}}, // bottom-left
+        {Corner::TopLeft, {x, y + k + a}, {x, y + k}, {x + k + a, y}},
+        {Corner::TopRight, {x + w - k - a, y}, {x + w - k, y}, {x + w, y + k + a}},
+        {Corner::BottomRight, {x + w, y + h - k - a}, {x + w, y + h - k}, {x + w - k - a, y + h}},
+        {Corner::BottomLeft, {x + k + a, y + h}, {x + k, y + h}, {x, y + h - k - a}},
     };
     for (const Bracket& b : brackets) {
+        const float start = PainterShapes::CornerStartDeg(b.At);
         p.BeginPath();
         p.MoveTo(b.ArmStart);
         p.LineTo(b.ArcStart);
-        if (k > 0) p.Arc(b.Centre, k, b.StartDeg, b.StartDeg + kBottomDeg);
+        if (k > 0) p.Arc(PainterShapes::CornerCentre(r, b.At, k), k, start, start + kQuarterTurnDeg);
         p.LineTo(b.ArmEnd);
         p.Stroke();
     }
@@ -83,11 +61,7 @@ void DrawDiamonds(Painter2D& p, const Rect& r, float half)
                             {r.Right(), r.Y + r.Height / 2}};
     for (const Vec2& c : centres) {
         p.BeginPath();
-        p.MoveTo({c.X, c.Y - half});
-        p.LineTo({c.X + half, c.Y});
-        p.LineTo({c.X, c.Y + half});
-        p.LineTo({c.X - half, c.Y});
-        p.ClosePath();
+        PainterShapes::TraceDiamond(p, c, half, half);
         p.Fill();
     }
 }
@@ -161,13 +135,16 @@ void StageFrame::PaintFrame(Platform::Ui::MeshGenerationContext& context)
         p.SetLineWidth(line);
         if (!DepthMesh::IsEmpty(outer)) {
             p.SetStrokeColor(outer);
-            TraceRounded(p, box, k);
+            p.BeginPath();
+            PainterShapes::TraceRoundedRect(p, box, k);
             p.Stroke();
         }
         const float d = kInnerInsetLines * line;
         if (!DepthMesh::IsEmpty(inner) && w - 2 * d > 0 && h - 2 * d > 0) {
             p.SetStrokeColor(inner);
-            TraceRounded(p, Rect{box.X + d, box.Y + d, w - 2 * d, h - 2 * d}, std::max(k - d, 0.0f));
+            p.BeginPath();
+            PainterShapes::TraceRoundedRect(p, Rect{box.X + d, box.Y + d, w - 2 * d, h - 2 * d},
+                                            std::max(k - d, 0.0f));
             p.Stroke();
         }
     }

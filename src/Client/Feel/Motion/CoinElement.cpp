@@ -1,6 +1,7 @@
 #include "Client/Feel/Motion/CoinElement.h"
 
 #include "Platform/Ui/Tree/PaintedElement.h"
+#include "Platform/Ui/Tree/PainterShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +11,6 @@ namespace Casino::Client::Feel {
 namespace {
 
 using Platform::Ui::Color;
-
-constexpr float kFullCircleDeg = 360.0f;
 
 bool Present(const Color& c)
 {
@@ -47,7 +46,7 @@ void CoinElement::PaintCoin(Platform::Ui::MeshGenerationContext& context) const
     auto& painter = context.Painter();
     const auto disc = [&](float radius, const Color& colour) {
         painter.BeginPath();
-        painter.Arc(centre, radius, 0, kFullCircleDeg);
+        Platform::Ui::PainterShapes::TraceCircle(painter, centre, radius);
         painter.ClosePath();
         painter.SetFillColor(colour);
         painter.Fill();

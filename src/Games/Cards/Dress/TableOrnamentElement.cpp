@@ -3,6 +3,7 @@
 #include "Games/Table/FeltArtElement.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
+#include "Platform/Ui/Tree/PainterShapes.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -13,6 +14,7 @@ using Platform::Ui::Color;
 using Platform::Ui::LineCap;
 using Platform::Ui::LineJoin;
 using Platform::Ui::Painter2D;
+using Platform::Ui::PainterShapes;
 using Platform::Ui::Rect;
 using Platform::Ui::Vec2;
 using Table::TableArt;
@@ -24,7 +26,7 @@ constexpr float kMinBoxPx = 1.0f;
 void StrokeFrame(Painter2D& painter, const Rect& box, float radius, const Color& ink, float line)
 {
     painter.BeginPath();
-    TableArt::TraceRounded(painter, box, radius);
+    PainterShapes::TraceRoundedRect(painter, box, radius);
     painter.SetStrokeColor(ink);
     painter.SetLineWidth(line);
     painter.SetLineJoin(LineJoin::Round);
@@ -35,7 +37,7 @@ void StrokeFrame(Painter2D& painter, const Rect& box, float radius, const Color&
 void FillLozenge(Painter2D& painter, Vec2 centre, float half, const Color& colour)
 {
     painter.BeginPath();
-    TableArt::TraceLozenge(painter, centre, half);
+    PainterShapes::TraceDiamond(painter, centre, half, half);
     painter.SetFillColor(colour);
     painter.Fill();
 }
@@ -131,7 +133,7 @@ void TableOrnamentElement::Paint(Platform::Ui::MeshGenerationContext& context)
         if (TableArt::Visible(fill)) FillLozenge(painter, centre, half, fill);
         if (TableArt::Visible(ink)) {
             painter.BeginPath();
-            TableArt::TraceLozenge(painter, centre, half);
+            PainterShapes::TraceDiamond(painter, centre, half, half);
             painter.SetStrokeColor(ink);
             painter.SetLineWidth(line);
             painter.SetLineJoin(LineJoin::Round);
