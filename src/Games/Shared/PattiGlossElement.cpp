@@ -1,25 +1,23 @@
 #include "Games/Shared/PattiGlossElement.h"
 
-#include "Client/Feel/Depth/DepthMesh.h"
+#include "Client/Feel/Dress/GlossPainter.h"
 #include "Client/Feel/Dress/TextElements.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 
-#include <algorithm>
-
 namespace Casino::Games::Shared {
 
-using Client::Feel::DepthMesh;
-using Platform::Ui::Color;
+using Client::Feel::GlossCorners;
+using Client::Feel::GlossPainter;
 using Platform::Ui::Element;
-using Platform::Ui::Length;
 using Platform::Ui::Rect;
 using Table::TableArt;
 
 namespace {
 
 constexpr float kMinBoxPx = 1.0f;
-constexpr bool kVertical = true;
+// Each band stands on its own: a deep glow may run up under the sheen.
+constexpr bool kShadeClearsSheen = false;
 
 bool ShowsText(const Element& element)
 {
@@ -76,26 +74,12 @@ void PattiGlossElement::Paint(Platform::Ui::MeshGenerationContext& context)
         if (cover.Width < box.Width) box.Width = cover.Width;
         if (cover.Height < box.Height) box.Height = cover.Height;
     }
-    const float w = box.Width, h = box.Height;
-    if (!(w > kMinBoxPx) || !(h > kMinBoxPx)) return;
+    if (!(box.Width > kMinBoxPx) || !(box.Height > kMinBoxPx)) return;
     const auto style = Resolved();
-    const auto depth = [h](float value) { return std::clamp(TableArt::Finite(value), 0.0f, h); };
-
-    const Color sheen = style.Color();
-    const float sheenDepth = depth(style.PaddingTop());
-    const Color glow = style.BorderBottomColor();
-    const float glowDepth = depth(style.PaddingBottom());
-    const Color edge = style.BorderTopColor();
-    const float edgeDepth = depth(style.PaddingLeft());
-    Table::HostOverlay::DrawClipped(context, box, [&](Platform::Ui::MeshGenerationContext& bands) {
-        if (TableArt::Visible(sheen) && sheenDepth > 0)
-            DepthMesh::LinearRamp(bands, {box.X, box.Y, w, sheenDepth}, sheen, sheen.WithAlpha(0), kVertical);
-        if (TableArt::Visible(glow) && glowDepth > 0)
-            DepthMesh::LinearRamp(bands, {box.X, box.Bottom() - glowDepth, w, glowDepth}, glow.WithAlpha(0),
-                                  glow, kVertical);
-        if (TableArt::Visible(edge) && edgeDepth > 0)
-            DepthMesh::LinearRamp(bands, {box.X, box.Y, w, edgeDepth}, edge, edge, kVertical);
-    });
+    const auto bands = GlossPainter::PaddedBands(style, box.Height, kShadeClearsSheen);
+    GlossPainter::Paint(
+        context, {box, GlossPainter::RadiiOf(style), GlossCorners::ClipTogether, TableArt::kInvisibleAlpha},
+        bands);
 }
 
 } // namespace Casino::Games::Shared

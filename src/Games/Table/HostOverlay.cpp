@@ -1,11 +1,8 @@
 #include "Games/Table/HostOverlay.h"
 
-#include "Client/Feel/Depth/DepthMesh.h"
 #include "Client/Feel/Depth/GradientFill.h"
-#include "Client/Feel/Depth/MeshClip.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 
-#include <array>
 #include <typeinfo>
 #include <utility>
 
@@ -61,21 +58,6 @@ std::size_t HostOverlay::GradientRun(const Element& host, const Element* overlay
         ++run;
     }
     return run;
-}
-
-void HostOverlay::DrawClipped(Platform::Ui::MeshGenerationContext& context, const Platform::Ui::Rect& box,
-                              const std::function<void(Platform::Ui::MeshGenerationContext&)>& draw)
-{
-    Platform::Ui::DrawList scratch;
-    Platform::Ui::MeshGenerationContext aside(context.VisualElement(), scratch);
-    draw(aside);
-    if (scratch.Meshes.empty()) return;
-    const auto style = context.VisualElement().Resolved();
-    const std::array<float, 4> radii{style.BorderTopLeftRadius(), style.BorderTopRightRadius(),
-                                     style.BorderBottomRightRadius(), style.BorderBottomLeftRadius()};
-    Client::Feel::MeshClip::Into(
-        context, scratch,
-        Client::Feel::DepthMesh::Outline(box, radii, Client::Feel::DepthMesh::RoundedSegments));
 }
 
 } // namespace Casino::Games::Table

@@ -35,10 +35,6 @@ public:
     // How many of host's first children are gradient layers, overlay itself not counted.
     [[nodiscard]] static std::size_t GradientRun(const Platform::Ui::Element& host,
                                                  const Platform::Ui::Element* overlay = nullptr);
-    // Runs draw into a scratch list, then writes its meshes into context cut to box with the
-    // overlay's own resolved corner radii: the toolkit clips children, never an element's own art.
-    static void DrawClipped(Platform::Ui::MeshGenerationContext& context, const Platform::Ui::Rect& box,
-                            const std::function<void(Platform::Ui::MeshGenerationContext&)>& draw);
 
     static constexpr std::string_view kGradientClass = "grad";
 

@@ -1,25 +1,17 @@
 #include "Games/Wheels/ControlGloss.h"
 
-#include "Games/Wheels/DressMesh.h"
-#include "Games/Wheels/WheelChrome.h"
+#include "Client/Feel/Dress/GlossPainter.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace Casino::Games::Wheels {
 
-using Platform::Ui::Color;
+using Client::Feel::GlossPainter;
 
 namespace {
 
-constexpr float kHalf = 0.5f;
-constexpr float kTransparent = 0.0f;
-
-float Limited(float radius, float most)
-{
-    return std::clamp(std::isfinite(radius) ? radius : 0.0f, 0.0f, most);
-}
+constexpr bool kFades = true;
+// Only a colour with no alpha at all switches its band off, as for the rest of the wheel art.
+constexpr float kInvisibleAlpha = 0.0f;
 
 } // namespace
 
@@ -49,27 +41,16 @@ void ControlGloss::Paint(Platform::Ui::MeshGenerationContext& context)
     const float w = layout.Width, h = layout.Height;
     if (!(w > 0) || !(h > 0)) return;
     const auto style = Resolved();
-    const Color sheen = style.Color();
-    const Color glow = style.BackgroundTintColor();
-    if (!WheelChrome::IsVisible(sheen) && !WheelChrome::IsVisible(glow)) return;
-
     const auto host = _host.lock();
-    const auto shape = host ? host->Resolved() : style;
-    const float most = std::min(w, h) * kHalf;
-    const float top = Limited(std::max(shape.BorderTopLeftRadius(), shape.BorderTopRightRadius()), most);
-    const float bottom =
-        Limited(std::max(shape.BorderBottomLeftRadius(), shape.BorderBottomRightRadius()), most);
-
-    if (WheelChrome::IsVisible(sheen)) {
-        const auto edge = DressMesh::TopEdge(w, top, CornerArcs);
-        const auto lower = DressMesh::AtDepth(edge, std::max(top, SheenDepth * h));
-        DressMesh::OpenStrip(context, edge, sheen, lower, DressMesh::Fade(sheen, kTransparent));
-    }
-    if (WheelChrome::IsVisible(glow)) {
-        const auto edge = DressMesh::BottomEdge(w, h, bottom, CornerArcs);
-        const auto upper = DressMesh::AtDepth(edge, -std::max(bottom, GlowHeight * h));
-        DressMesh::OpenStrip(context, upper, DressMesh::Fade(glow, kTransparent), edge, glow);
-    }
+    const Client::Feel::GlossBand bands[] = {
+        {Client::Feel::GlossEdge::Top, SheenDepth * h, style.Color(), kFades},
+        {Client::Feel::GlossEdge::Bottom, GlowHeight * h, style.BackgroundTintColor(), kFades},
+    };
+    GlossPainter::Paint(context,
+                        {Platform::Ui::Rect{0, 0, w, h},
+                         GlossPainter::RadiiOf(host ? host->Resolved() : style),
+                         Client::Feel::GlossCorners::HangFromEdge, kInvisibleAlpha, CornerArcs},
+                        bands);
 }
 
 } // namespace Casino::Games::Wheels

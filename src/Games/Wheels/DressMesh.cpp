@@ -1,5 +1,6 @@
 #include "Games/Wheels/DressMesh.h"
 
+#include "Client/Feel/Depth/DepthMesh.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"
 
 #include <algorithm>
@@ -17,28 +18,11 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kDegToRad = kPi / 180.0f;
 constexpr float kHalf = 0.5f;
-constexpr int kMinStripPoints = 2;
 constexpr std::size_t kMaxMeshVertices = std::numeric_limits<uint16_t>::max();
 
 Color Blend(const Color& from, const Color& to, float t)
 {
     return Color::Lerp(from, to, std::clamp(t, 0.0f, 1.0f));
-}
-
-// The points of one quarter corner, from `fromDeg` to `toDeg` in `steps` equal steps.
-void AddCorner(std::vector<Vec2>& points, Vec2 centre, float radius, float fromDeg, float toDeg, int steps)
-{
-    for (int i = 0; i <= steps; ++i) {
-        const float a =
-            (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(steps)) * kDegToRad;
-        points.push_back({centre.X + radius * std::cos(a), centre.Y + radius * std::sin(a)});
-    }
-}
-
-float CornerRadius(float width, float radius)
-{
-    if (!(radius > 0)) return 0;
-    return std::min(radius, std::max(0.0f, width * kHalf));
 }
 
 } // namespace
@@ -70,55 +54,23 @@ void DressMesh::RakedDisc(Platform::Ui::MeshGenerationContext& context, Vec2 cen
 
 std::vector<Vec2> DressMesh::TopEdge(float width, float radius, int arcCount)
 {
-    const int steps = std::max(arcCount, MinCornerSteps);
-    const float r = CornerRadius(width, radius);
-    std::vector<Vec2> points;
-    points.reserve(static_cast<std::size_t>(2 * (steps + 1)));
-    AddCorner(points, {r, r}, r, 180.0f, 270.0f, steps);
-    AddCorner(points, {width - r, r}, r, 270.0f, 360.0f, steps);
-    return points;
+    return Client::Feel::DepthMesh::TopEdge({0, 0, width, 0}, radius, arcCount);
 }
 
 std::vector<Vec2> DressMesh::BottomEdge(float width, float height, float radius, int arcCount)
 {
-    const int steps = std::max(arcCount, MinCornerSteps);
-    const float r = CornerRadius(width, radius);
-    std::vector<Vec2> points;
-    points.reserve(static_cast<std::size_t>(2 * (steps + 1)));
-    AddCorner(points, {r, height - r}, r, 180.0f, 90.0f, steps);
-    AddCorner(points, {width - r, height - r}, r, 90.0f, 0.0f, steps);
-    return points;
+    return Client::Feel::DepthMesh::BottomEdge({0, 0, width, height}, radius, arcCount);
 }
 
 std::vector<Vec2> DressMesh::AtDepth(std::span<const Vec2> points, float depth)
 {
-    std::vector<Vec2> moved(points.begin(), points.end());
-    for (Vec2& p : moved)
-        p.Y += depth;
-    return moved;
+    return Client::Feel::DepthMesh::AtDepth(points, depth);
 }
 
 void DressMesh::OpenStrip(Platform::Ui::MeshGenerationContext& context, std::span<const Vec2> a,
                           const Color& colourA, std::span<const Vec2> b, const Color& colourB)
 {
-    const std::size_t k = std::min(a.size(), b.size());
-    if (k < static_cast<std::size_t>(kMinStripPoints) || 2 * k > kMaxMeshVertices) return;
-    auto mesh = context.Allocate(2 * k, (k - 1) * 6);
-    if (mesh.Vertices.size() != 2 * k || mesh.Indices.size() != (k - 1) * 6) return;
-    for (std::size_t i = 0; i < k; ++i) {
-        mesh.Vertices[2 * i] = {a[i], colourA};
-        mesh.Vertices[2 * i + 1] = {b[i], colourB};
-    }
-    for (std::size_t i = 0; i + 1 < k; ++i) {
-        const auto at = [i](std::size_t offset) { return static_cast<uint16_t>(2 * i + offset); };
-        uint16_t* tri = &mesh.Indices[i * 6];
-        tri[0] = at(0);
-        tri[1] = at(1);
-        tri[2] = at(3);
-        tri[3] = at(3);
-        tri[4] = at(2);
-        tri[5] = at(0);
-    }
+    Client::Feel::DepthMesh::OpenStrip(context, a, colourA, b, colourB);
 }
 
 Color DressMesh::Fade(const Color& colour, float factor)

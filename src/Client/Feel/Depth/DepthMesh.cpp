@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace Casino::Client::Feel {
@@ -17,6 +18,8 @@ using Platform::Ui::PainterShapes;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kQuarterTurnDeg = 90.0f;
 constexpr int kMinEllipseSegments = 3;
+constexpr int kMinStripPoints = 2;
+constexpr std::size_t kMaxMeshVertices = std::numeric_limits<uint16_t>::max();
 constexpr float kChannelMax = 255.0f;
 
 // Vertex colours travel as 8-bit channels.
@@ -59,6 +62,31 @@ std::vector<DepthMesh::Vec2> CornerArcs(const DepthMesh::Rect& r, const std::arr
         const float start = PainterShapes::CornerStartDeg(corner);
         AppendArc(points, PainterShapes::CornerCentre(r, corner, insets[i]), arcRadii[i], start,
                   start + kQuarterTurnDeg, n);
+    }
+    return points;
+}
+
+// A rounded edge's corner radius: none for a radius not above 0, at most half the width.
+float EdgeRadius(float width, float radius)
+{
+    if (!(radius > 0)) return 0;
+    return std::min(radius, std::max(0.0f, width / 2));
+}
+
+// An edge's two rounded corners, left to right. Along the bottom that runs against the
+// outline's clockwise turn, so each arc goes from its end back to its start.
+std::vector<DepthMesh::Vec2> RoundedEdge(const DepthMesh::Rect& box, float radius, int arcCount,
+                                         std::array<Corner, 2> corners)
+{
+    const int steps = std::max(arcCount, DepthMesh::MinEdgeSteps);
+    const float r = EdgeRadius(box.Width, radius);
+    const bool backwards = corners[0] == Corner::BottomLeft;
+    std::vector<DepthMesh::Vec2> points;
+    points.reserve(static_cast<std::size_t>(2 * (steps + 1)));
+    for (const Corner corner : corners) {
+        const float start = PainterShapes::CornerStartDeg(corner), end = start + kQuarterTurnDeg;
+        AppendArc(points, PainterShapes::CornerCentre(box, corner, r), r, backwards ? end : start,
+                  backwards ? start : end, steps);
     }
     return points;
 }
@@ -122,6 +150,24 @@ std::vector<DepthMesh::Vec2> DepthMesh::Outline(float x, float y, float width, f
     return Outline(Rect{x, y, width, height}, cornerInset, arcRadius, cornerSegments);
 }
 
+std::vector<DepthMesh::Vec2> DepthMesh::TopEdge(const Rect& box, float radius, int arcCount)
+{
+    return RoundedEdge(box, radius, arcCount, {Corner::TopLeft, Corner::TopRight});
+}
+
+std::vector<DepthMesh::Vec2> DepthMesh::BottomEdge(const Rect& box, float radius, int arcCount)
+{
+    return RoundedEdge(box, radius, arcCount, {Corner::BottomLeft, Corner::BottomRight});
+}
+
+std::vector<DepthMesh::Vec2> DepthMesh::AtDepth(std::span<const Vec2> points, float depth)
+{
+    std::vector<Vec2> moved(points.begin(), points.end());
+    for (Vec2& p : moved)
+        p.Y += depth;
+    return moved;
+}
+
 std::vector<DepthMesh::Vec2> DepthMesh::Ellipse(Vec2 centre, float rx, float ry, int segments)
 {
     const int n = std::max(segments, kMinEllipseSegments);
@@ -165,6 +211,24 @@ void DepthMesh::Strip(Context& context, std::span<const Vec2> inner, const Color
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t k = (i + 1) % n;
         const std::array<std::size_t, 6> tri{2 * i, 2 * i + 1, 2 * k + 1, 2 * k + 1, 2 * k, 2 * i};
+        for (std::size_t t = 0; t < tri.size(); ++t)
+            mesh.Indices[6 * i + t] = static_cast<uint16_t>(tri[t]);
+    }
+}
+
+void DepthMesh::OpenStrip(Context& context, std::span<const Vec2> a, const Color& colourA,
+                          std::span<const Vec2> b, const Color& colourB)
+{
+    const std::size_t k = std::min(a.size(), b.size());
+    if (k < static_cast<std::size_t>(kMinStripPoints) || 2 * k > kMaxMeshVertices) return;
+    auto mesh = context.Allocate(2 * k, (k - 1) * 6);
+    if (mesh.Vertices.size() != 2 * k || mesh.Indices.size() != (k - 1) * 6) return;
+    for (std::size_t i = 0; i < k; ++i) {
+        mesh.Vertices[2 * i] = {a[i], colourA};
+        mesh.Vertices[2 * i + 1] = {b[i], colourB};
+    }
+    for (std::size_t i = 0; i + 1 < k; ++i) {
+        const std::array<std::size_t, 6> tri{2 * i, 2 * i + 1, 2 * i + 3, 2 * i + 3, 2 * i + 2, 2 * i};
         for (std::size_t t = 0; t < tri.size(); ++t)
             mesh.Indices[6 * i + t] = static_cast<uint16_t>(tri[t]);
     }

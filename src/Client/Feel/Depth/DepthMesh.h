@@ -26,6 +26,7 @@ public:
     // A colour at or below this alpha is empty: it draws nothing and switches its part off.
     static constexpr float EmptyAlpha = 0.001f;
     static constexpr int RoundedSegments = 8; // per corner of a rounded outline
+    static constexpr int MinEdgeSteps = 2;    // per corner of a rounded top or bottom edge
     static constexpr int RingSegments = 24;   // per ring of a bloom or radial ramp
     // Rings of a bloom and of a radial ramp: radius fractions and their alpha (or mix) fractions.
     static constexpr std::array<float, 4> BloomStopR{0.0f, 0.34f, 0.66f, 1.0f};
@@ -51,6 +52,13 @@ public:
     // bottom-left, each fitted to r as PainterShapes fits them), in the same order.
     [[nodiscard]] static std::vector<Vec2> Outline(const Rect& r, const std::array<float, 4>& radii,
                                                    int cornerSegments);
+    // The top edge of box with both top corners rounded by radius (held to 0..width / 2):
+    // 2 x (max(arcCount, MinEdgeSteps) + 1) points, left to right.
+    [[nodiscard]] static std::vector<Vec2> TopEdge(const Rect& box, float radius, int arcCount);
+    // The bottom edge likewise, left to right.
+    [[nodiscard]] static std::vector<Vec2> BottomEdge(const Rect& box, float radius, int arcCount);
+    // The points moved down by depth (up when negative).
+    [[nodiscard]] static std::vector<Vec2> AtDepth(std::span<const Vec2> points, float depth);
     // segments points (at least 3) round the ellipse, starting at angle 0.
     [[nodiscard]] static std::vector<Vec2> Ellipse(Vec2 centre, float rx, float ry, int segments);
 
@@ -60,6 +68,10 @@ public:
     // A closed band between two rings (2n vertices, 2n triangles, n the smaller point count).
     static void Strip(Context& context, std::span<const Vec2> inner, const Color& innerColour,
                       std::span<const Vec2> outer, const Color& outerColour);
+    // An open band between two polylines, a in colourA and b in colourB (2k vertices, k the
+    // shorter's count); nothing when the shorter has fewer than 2 points.
+    static void OpenStrip(Context& context, std::span<const Vec2> a, const Color& colourA,
+                          std::span<const Vec2> b, const Color& colourB);
     static void FillRounded(Context& context, const Rect& r, float radius, const Color& colour);
     // A rounded rectangle whose rim falls from full alpha at the core's edge to nothing at reach.
     static void FeatheredRounded(Context& context, const Rect& core, float radius, float reach,

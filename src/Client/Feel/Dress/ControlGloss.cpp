@@ -6,14 +6,13 @@
 #include "Client/Feel/Depth/GradientFill.h"
 #include "Client/Feel/Depth/ScrimBlur.h"
 #include "Client/Feel/Dress/GameRibbon.h"
+#include "Client/Feel/Dress/GlossPainter.h"
 #include "Client/Feel/Dress/StageFrame.h"
 #include "Client/Feel/Dress/TextElements.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdint>
 #include <typeinfo>
 #include <vector>
 
@@ -21,26 +20,13 @@ namespace Casino::Client::Feel {
 
 namespace {
 
-using Platform::Ui::Color;
 using Platform::Ui::Element;
 using Platform::Ui::GeometryChangedEvent;
 using Platform::Ui::Rect;
 
-using Platform::Ui::Vec2;
-
 constexpr std::string_view kGlossFragment = "gloss";
-constexpr bool kVertical = true;
-constexpr int kCornerSegments = 8;
-constexpr float kLeftDeg = 180, kTopDeg = 270, kBottomDeg = 90, kQuarterDeg = 90;
-constexpr float kRadPerDeg = 3.14159265358979f / 180.0f;
-constexpr float kSamePointPx = 1e-3f;
-
-// 0 for NaN, else clamped to lo..hi (hi below lo counts as lo).
-float ClampBand(float value, float lo, float hi)
-{
-    if (!(value > lo)) return lo;
-    return std::min(value, std::max(hi, lo));
-}
+// The shade gives way to the sheen on a low control.
+constexpr bool kShadeClearsSheen = true;
 
 // The art layers a walk never dresses, nor anything under them.
 bool IsPaintedLayer(const Element& e)
@@ -62,71 +48,6 @@ bool HasGlossChild(const Element& e)
         for (const std::string& c : child->Classes())
             if (c.find(kGlossFragment) != std::string::npos) return true;
     return false;
-}
-
-// The gloss's own box with its four corner radii (each clamped to half the shorter side, as the
-// box painter draws them), as a convex outline running clockwise.
-std::vector<Vec2> RoundedOutline(float w, float h, const std::array<float, 4>& radii)
-{
-    struct Corner
-    {
-        float Cx, Cy, StartDeg;
-    };
-    const float limit = std::min(w, h) / 2;
-    std::array<float, 4> r{};
-    for (std::size_t i = 0; i < r.size(); ++i)
-        r[i] = ClampBand(radii[i], 0, limit);
-    const Corner corners[] = {{r[0], r[0], kLeftDeg},
-                              {w - r[1], r[1], kTopDeg},
-                              {w - r[2], h - r[2], 0},
-                              {r[3], h - r[3], kBottomDeg}};
-    std::vector<Vec2> points;
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        const Corner& c = corners[i];
-        const int steps = r[i] > 0 ? kCornerSegments : 0;
-        for (int j = 0; j <= steps; ++j) {
-            const float a = (c.StartDeg + kQuarterDeg * float(j) / float(std::max(steps, 1))) * kRadPerDeg;
-            const Vec2 p{c.Cx + std::cos(a) * r[i], c.Cy + std::sin(a) * r[i]};
-            if (points.empty() || std::fabs(points.back().X - p.X) > kSamePointPx ||
-                std::fabs(points.back().Y - p.Y) > kSamePointPx)
-                points.push_back(p);
-        }
-    }
-    return points;
-}
-
-// The part of a convex polygon on one side of a horizontal line (keepBelow: y >= lineY).
-std::vector<Vec2> ClipHorizontal(const std::vector<Vec2>& polygon, float lineY, bool keepBelow)
-{
-    std::vector<Vec2> out;
-    const auto inside = [&](Vec2 p) { return keepBelow ? p.Y >= lineY : p.Y <= lineY; };
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        if (inside(a)) out.push_back(a);
-        if (inside(a) != inside(b)) {
-            const float t = (lineY - a.Y) / (b.Y - a.Y);
-            out.push_back({a.X + (b.X - a.X) * t, lineY});
-        }
-    }
-    return out;
-}
-
-// A vertical two-colour ramp over the band y0..y1 of the outline: the same shading as a ramp
-// quad across the band, cut to the rounded box so the corners stay clear.
-void RoundedRamp(Platform::Ui::MeshGenerationContext& context, const std::vector<Vec2>& outline, float y0,
-                 float y1, const Color& from, const Color& to)
-{
-    const auto band = ClipHorizontal(ClipHorizontal(outline, y0, true), y1, false);
-    if (band.size() < 3 || !(y1 > y0)) return;
-    auto mesh = context.Allocate(band.size(), (band.size() - 2) * 3);
-    if (mesh.Vertices.size() != band.size()) return;
-    for (std::size_t i = 0; i < band.size(); ++i)
-        mesh.Vertices[i] = {band[i], Color::Lerp(from, to, (band[i].Y - y0) / (y1 - y0))};
-    for (std::size_t i = 0; i + 2 < band.size(); ++i) {
-        mesh.Indices[i * 3] = 0;
-        mesh.Indices[i * 3 + 1] = static_cast<uint16_t>(i + 1);
-        mesh.Indices[i * 3 + 2] = static_cast<uint16_t>(i + 2);
-    }
 }
 
 int Visit(Element& e)
@@ -258,31 +179,11 @@ void ControlGloss::PaintGloss(Platform::Ui::MeshGenerationContext& context)
         h = std::min(h, cover.Height);
     }
     if (!(w > 0) || !(h > 0)) return;
-    const Color sheenColour = style.Color();
-    const Color lineColour = style.BorderTopColor();
-    const Color shadeColour = style.BorderBottomColor();
-    if (DepthMesh::IsEmpty(sheenColour) && DepthMesh::IsEmpty(lineColour) && DepthMesh::IsEmpty(shadeColour))
-        return;
-
-    const float sheen = ClampBand(style.PaddingTop(), 0, h);
-    const float shade = ClampBand(style.PaddingBottom(), 0, h - sheen);
-    const float line = ClampBand(style.PaddingLeft(), 0, h);
-    const std::array<float, 4> radii{style.BorderTopLeftRadius(), style.BorderTopRightRadius(),
-                                     style.BorderBottomRightRadius(), style.BorderBottomLeftRadius()};
-    const bool square = std::all_of(radii.begin(), radii.end(), [](float r) { return !(r > 0); });
-    const auto outline = square ? std::vector<Vec2>{} : RoundedOutline(w, h, radii);
-    // Square corners are the plain ramp quad; rounded ones cut each band to the outline, since
-    // the toolkit clips an element's children, never its own painting.
-    const auto band = [&](float y0, float y1, const Color& from, const Color& to) {
-        if (square)
-            DepthMesh::LinearRamp(context, Rect{0, y0, w, y1 - y0}, from, to, kVertical);
-        else
-            RoundedRamp(context, outline, y0, y1, from, to);
-    };
-    if (sheen > 0 && !DepthMesh::IsEmpty(sheenColour)) band(0, sheen, sheenColour, sheenColour.WithAlpha(0));
-    if (shade > 0 && !DepthMesh::IsEmpty(shadeColour))
-        band(h - shade, h, shadeColour.WithAlpha(0), shadeColour);
-    if (line > 0 && !DepthMesh::IsEmpty(lineColour)) band(0, line, lineColour, lineColour);
+    const auto bands = GlossPainter::PaddedBands(style, h, kShadeClearsSheen);
+    GlossPainter::Paint(
+        context,
+        {Rect{0, 0, w, h}, GlossPainter::RadiiOf(style), GlossCorners::CutEachBand, DepthMesh::EmptyAlpha},
+        bands);
 }
 
 } // namespace Casino::Client::Feel

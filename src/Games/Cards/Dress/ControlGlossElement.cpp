@@ -1,6 +1,7 @@
 #include "Games/Cards/Dress/ControlGlossElement.h"
 
 #include "Client/Feel/Depth/DepthMesh.h"
+#include "Client/Feel/Dress/GlossPainter.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 
@@ -9,15 +10,17 @@
 namespace Casino::Games::Cards::Dress {
 
 using Client::Feel::DepthMesh;
-using Platform::Ui::Color;
+using Client::Feel::GlossBand;
+using Client::Feel::GlossCorners;
+using Client::Feel::GlossEdge;
+using Client::Feel::GlossPainter;
 using Platform::Ui::Element;
-using Platform::Ui::Length;
 using Platform::Ui::Rect;
 
 namespace {
 
 constexpr float kMinBoxPx = 1.0f;
-constexpr bool kVertical = true;
+constexpr bool kFades = true;
 
 } // namespace
 
@@ -62,32 +65,16 @@ void ControlGlossElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const Rect box = ContentRect();
     if (!(box.Width > kMinBoxPx) || !(box.Height > kMinBoxPx)) return;
     const auto style = Resolved();
-    const Color sheen = style.Color();
-    const Color shade = style.BackgroundTintColor();
-    const Color topLine = style.BorderTopColor();
-    const Color bottomLine = style.BorderBottomColor();
-    if (DepthMesh::IsEmpty(sheen) && DepthMesh::IsEmpty(shade) && DepthMesh::IsEmpty(topLine) &&
-        DepthMesh::IsEmpty(bottomLine))
-        return;
-
     const float line = Table::TableArt::Finite(style.BorderBottomWidth());
-    Table::HostOverlay::DrawClipped(context, box, [&](Platform::Ui::MeshGenerationContext& bands) {
-        if (!DepthMesh::IsEmpty(sheen)) {
-            const Rect band{box.X, box.Y, box.Width, SheenDepth * box.Height};
-            DepthMesh::LinearRamp(bands, band, sheen, sheen.WithAlpha(0), kVertical);
-        }
-        if (!DepthMesh::IsEmpty(shade)) {
-            const float depth = ShadeDepth * box.Height;
-            const Rect band{box.X, box.Bottom() - depth, box.Width, depth};
-            DepthMesh::LinearRamp(bands, band, shade.WithAlpha(0), shade, kVertical);
-        }
-        if (!(line > 0)) return;
-        if (!DepthMesh::IsEmpty(topLine))
-            DepthMesh::LinearRamp(bands, {box.X, box.Y, box.Width, line}, topLine, topLine, kVertical);
-        if (!DepthMesh::IsEmpty(bottomLine))
-            DepthMesh::LinearRamp(bands, {box.X, box.Bottom() - line, box.Width, line}, bottomLine,
-                                  bottomLine, kVertical);
-    });
+    const GlossBand bands[] = {
+        {GlossEdge::Top, SheenDepth * box.Height, style.Color(), kFades},
+        {GlossEdge::Bottom, ShadeDepth * box.Height, style.BackgroundTintColor(), kFades},
+        {GlossEdge::Top, line, style.BorderTopColor(), !kFades},
+        {GlossEdge::Bottom, line, style.BorderBottomColor(), !kFades},
+    };
+    GlossPainter::Paint(
+        context, {box, GlossPainter::RadiiOf(style), GlossCorners::ClipTogether, DepthMesh::EmptyAlpha},
+        bands);
 }
 
 } // namespace Casino::Games::Cards::Dress
