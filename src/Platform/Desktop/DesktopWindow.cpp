@@ -57,6 +57,14 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
         error = std::string("SDL video did not start: ") + SDL_GetError();
         return nullptr;
     }
+    if (options.RefuseDriver) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (std::optional<std::string> reason = options.RefuseDriver(driver ? driver : "")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            error = std::move(*reason);
+            return nullptr;
+        }
+    }
     std::unique_ptr<DesktopWindow> window(new DesktopWindow(std::move(text)));
     window->_ownsSdlVideo = true;
     window->_limits = options.Limits;

@@ -4,8 +4,11 @@
 #include "Platform/Desktop/RunLimits.h"
 #include "Platform/Host/IEventSource.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -35,6 +38,9 @@ struct WindowOptions
     RunLimits Limits; // neither set: until the window closes or the app quits
     bool VSync = true;
     bool Software = false; // a software renderer (tests under the offscreen video driver)
+    // Asked once SDL video has started, with the driver SDL chose: a reason not to open the
+    // window there (Open then fails with it and stops SDL video again), or none to go on.
+    std::function<std::optional<std::string>(std::string_view driver)> RefuseDriver;
 };
 
 // The SDL2 window: the frame loop's event source (mouse, touch, wheel, keys and text to the

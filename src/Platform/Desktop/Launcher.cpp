@@ -25,6 +25,9 @@ namespace {
 
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
+// The drivers that put a window on a screen a DISPLAY or WAYLAND_DISPLAY names; SDL's others
+// (offscreen, dummy, and the console's KMSDRM and evdev) are what it falls back to without one.
+constexpr std::string_view kDisplayDrivers[] = {"x11", "wayland"};
 
 std::string EnvOrEmpty(const char* name)
 {
@@ -76,9 +79,26 @@ LaunchPlan Launcher::Plan(const LaunchOptions& options, const DisplayEnvironment
     return plan;
 }
 
+std::optional<std::string> Launcher::UnreachableDisplay(const DisplayEnvironment& environment,
+                                                        std::string_view videoDriver)
+{
+    if (!environment.VideoDriver.empty()) return std::nullopt;
+    if (environment.Display.empty() && environment.WaylandDisplay.empty()) return std::nullopt;
+    for (const std::string_view shown : kDisplayDrivers)
+        if (videoDriver == shown) return std::nullopt;
+    std::string display = environment.Display.empty() ? environment.WaylandDisplay : environment.Display;
+    if (!environment.Display.empty() && !environment.WaylandDisplay.empty())
+        display += " or " + environment.WaylandDisplay;
+    const std::string fallback = videoDriver.empty() ? std::string("no video driver")
+                                                     : "its " + std::string(videoDriver) + " video driver";
+    return "the display " + display + " cannot be reached: running headless (SDL fell back to " + fallback +
+           ")";
+}
+
 int Launcher::Run(const LaunchOptions& options)
 {
-    LaunchPlan plan = Plan(options, DisplayEnvironment::FromProcess());
+    const DisplayEnvironment environment = DisplayEnvironment::FromProcess();
+    LaunchPlan plan = Plan(options, environment);
     if (!plan.Notice.empty()) std::cerr << "zorvan-casino: " << plan.Notice << "\n";
 
     const auto assetsRoot = Host::Resources::Root();
@@ -103,10 +123,17 @@ int Launcher::Run(const LaunchOptions& options)
         windowOptions.Width = plan.Width;
         windowOptions.Height = plan.Height;
         windowOptions.Limits = {plan.Frames, plan.DurationMs};
+        bool unreachable = false;
+        windowOptions.RefuseDriver = [&environment, &unreachable](std::string_view driver) {
+            std::optional<std::string> notice = UnreachableDisplay(environment, driver);
+            unreachable = notice.has_value();
+            return notice;
+        };
         std::string error;
         window = DesktopWindow::Open(windowOptions, text, error);
         if (!window) {
-            std::cerr << "zorvan-casino: " << error << "; running headless\n";
+            // The unreachable display's notice already says where the run goes.
+            std::cerr << "zorvan-casino: " << error << (unreachable ? "" : "; running headless") << "\n";
             LaunchOptions headlessOptions = options;
             headlessOptions.Headless = true;
             plan = Plan(headlessOptions, {});

@@ -63,6 +63,13 @@ public:
     // Window or headless, sizes, limits and the screenshot path. Pure, for the tests.
     [[nodiscard]] static LaunchPlan Plan(const LaunchOptions& options, const DisplayEnvironment& environment);
 
+    // Whether the video driver SDL started on can show the window the environment asked for.
+    // A DISPLAY or WAYLAND_DISPLAY that cannot be reached makes SDL fall back to its offscreen
+    // or dummy driver without a word, and the window would run unseen for ever: then the notice
+    // for stderr, else none. A driver asked for by SDL_VIDEODRIVER is always taken. Pure.
+    [[nodiscard]] static std::optional<std::string> UnreachableDisplay(const DisplayEnvironment& environment,
+                                                                       std::string_view videoDriver);
+
     // Runs the program: the first scene showing the document (from Host::Resources) in a
     // window, or headless with a screenshot (also when the window cannot open). The start hooks
     // registered before the call run around that scene's load. Returns the process exit code.

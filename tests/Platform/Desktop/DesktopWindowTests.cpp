@@ -161,5 +161,27 @@ TEST_F(DesktopWindowTest, ClosingTheWindowQuitsTheApp)
     EXPECT_TRUE(_app->QuitRequested());
 }
 
+TEST(DesktopWindowDriver, ARefusedDriverOpensNoWindowAndStopsSdlVideoAgain)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    WindowOptions options;
+    options.Software = true;
+    std::string seen;
+    bool asked = false;
+    options.RefuseDriver = [&](std::string_view driver) -> std::optional<std::string> {
+        asked = true;
+        seen = driver;
+        return "nobody would see it";
+    };
+    std::string error;
+    const auto window = DesktopWindow::Open(options, std::make_shared<Paint::PangoTextMeasurer>(), error);
+    unsetenv("SDL_VIDEODRIVER");
+    if (!asked) GTEST_SKIP() << "SDL's offscreen driver is not available here: " << error;
+    EXPECT_EQ(window, nullptr);
+    EXPECT_EQ(seen, "offscreen");
+    EXPECT_EQ(error, "nobody would see it");
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0U) << "a refused driver leaves SDL video stopped";
+}
+
 } // namespace
 } // namespace Platform::Desktop

@@ -73,5 +73,46 @@ TEST(LauncherPlan, ChoosesWindowOrHeadlessTable)
     }
 }
 
+struct DriverCase
+{
+    const char* Reason;
+    DisplayEnvironment Environment;
+    const char* Driver; // what SDL_GetCurrentVideoDriver() answered
+    const char* Notice; // a fragment the notice holds, or null when the window may open
+};
+
+TEST(LauncherPlan, ADisplayThatCannotBeReachedRunsHeadlessTable)
+{
+    const DisplayEnvironment unreachableX{":99", "", ""};
+    const DisplayEnvironment both{":0", "wayland-0", ""};
+    const DisplayEnvironment askedOffscreen{":0", "", "offscreen"};
+    const DriverCase cases[] = {
+        {"an X server that answers", kX11, "x11", nullptr},
+        {"a Wayland compositor that answers", kWayland, "wayland", nullptr},
+        {"SDL may prefer Wayland where XWayland sets DISPLAY too", both, "wayland", nullptr},
+        {"no X server on :99: SDL fell back to offscreen", unreachableX, "offscreen",
+         ":99 cannot be reached"},
+        {"the notice names the driver SDL fell back to", unreachableX, "offscreen", "offscreen video driver"},
+        {"the notice says where the run goes", unreachableX, "dummy", ": running headless"},
+        {"the console is not the display that was asked for", kX11, "KMSDRM", ":0 cannot be reached"},
+        {"a Wayland socket that is gone", kWayland, "offscreen", "wayland-0 cannot be reached"},
+        {"both variables are named when neither answered", both, "offscreen", ":0 or wayland-0"},
+        {"no driver name at all is no window either", kX11, "", "no video driver"},
+        {"a driver asked for by SDL_VIDEODRIVER is what the user wants", askedOffscreen, "offscreen",
+         nullptr},
+        {"without a display the plan is headless already and has said so", kNone, "dummy", nullptr},
+    };
+    for (const DriverCase& c : cases) {
+        SCOPED_TRACE(c.Reason);
+        const std::optional<std::string> notice = Launcher::UnreachableDisplay(c.Environment, c.Driver);
+        if (c.Notice == nullptr) {
+            EXPECT_EQ(notice, std::nullopt);
+        } else {
+            ASSERT_TRUE(notice.has_value());
+            EXPECT_NE(notice->find(c.Notice), std::string::npos) << *notice;
+        }
+    }
+}
+
 } // namespace
 } // namespace Platform::Desktop
