@@ -3,11 +3,11 @@
 #include "Platform/Async/Clock.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Desktop/FramePacer.h"
+#include "Platform/Desktop/ScreenshotFile.h"
 #include "Platform/Host/Application.h"
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <thread>
 
 namespace Platform::Desktop {
@@ -98,10 +98,8 @@ int HeadlessHost::Run(Host::Application& app)
 
 bool HeadlessHost::WriteScreenshot(const std::string& path) const
 {
-    std::error_code ignored;
-    if (const auto dir = std::filesystem::path(path).parent_path(); !dir.empty())
-        std::filesystem::create_directories(dir, ignored);
-    return _presenter->Frame().WritePng(path);
+    std::string ignored;
+    return WriteScreenshotFile(_presenter->Frame(), path, ignored);
 }
 
 } // namespace Platform::Desktop

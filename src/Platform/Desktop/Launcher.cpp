@@ -4,6 +4,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Desktop/DesktopWindow.h"
 #include "Platform/Desktop/HeadlessHost.h"
+#include "Platform/Desktop/ScreenshotFile.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/AssetsRoot.h"
 #include "Platform/Host/DocumentView.h"
@@ -37,11 +38,8 @@ std::string EnvOrEmpty(const char* name)
 
 int WriteScreenshot(const Paint::Surface& frame, const std::string& path)
 {
-    std::error_code ignored;
-    if (const auto dir = std::filesystem::path(path).parent_path(); !dir.empty())
-        std::filesystem::create_directories(dir, ignored);
-    if (!frame.WritePng(path)) {
-        std::cerr << "zorvan-casino: could not write the screenshot " << path << "\n";
+    if (std::string error; !WriteScreenshotFile(frame, path, error)) {
+        std::cerr << "zorvan-casino: could not write the screenshot " << path << ": " << error << "\n";
         return kExitFailure;
     }
     std::cerr << "zorvan-casino: wrote " << path << " (" << frame.Width() << "x" << frame.Height() << ")\n";

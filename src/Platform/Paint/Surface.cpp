@@ -1,6 +1,10 @@
 #include "Platform/Paint/Surface.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace Platform::Paint {
@@ -16,6 +20,26 @@ cairo_surface_t* CreateImage(int width, int height)
 {
     return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 0), std::max(height, 0));
 }
+
+std::string SystemReason(int number)
+{
+    return std::error_code(number, std::generic_category()).message();
+}
+
+// Where cairo's PNG encoder writes, keeping the first failure's errno.
+struct PngSink
+{
+    std::FILE* File;
+    int Errno;
+
+    static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length)
+    {
+        auto* sink = static_cast<PngSink*>(closure);
+        if (std::fwrite(data, 1, length, sink->File) == length) return CAIRO_STATUS_SUCCESS;
+        if (sink->Errno == 0) sink->Errno = errno;
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
+};
 } // namespace
 
 Surface::Surface(int width, int height) : Surface(CreateImage(width, height)) {}
@@ -106,8 +130,39 @@ void Surface::Clear(Ui::Color color)
 
 bool Surface::WritePng(const std::string& path) const
 {
-    if (!_surface || _width == 0 || _height == 0) return false;
-    return cairo_surface_write_to_png(_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    std::string ignored;
+    return WritePng(path, ignored);
+}
+
+bool Surface::WritePng(const std::string& path, std::string& error) const
+{
+    if (!_surface || _width == 0 || _height == 0) {
+        error = "the image is empty";
+        return false;
+    }
+    // Cairo's own file writer reports only "write error"; through our own file the system's
+    // reason survives.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        error = SystemReason(errno);
+        return false;
+    }
+    PngSink sink{file, 0};
+    const cairo_status_t status = cairo_surface_write_to_png_stream(_surface, &PngSink::Write, &sink);
+    const bool closed = std::fclose(file) == 0;
+    if (status == CAIRO_STATUS_SUCCESS && closed) return true;
+    const int failure = sink.Errno != 0 ? sink.Errno : errno;
+    if (status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR)
+        error = cairo_status_to_string(status);
+    else if (failure != 0)
+        error = SystemReason(failure);
+    else
+        error = "the file could not be written";
+    // A device such as /dev/full stays; only a half-written image goes.
+    std::error_code ignored;
+    if (std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::regular)
+        std::filesystem::remove(path, ignored);
+    return false;
 }
 
 std::optional<Surface> Surface::ReadPng(const std::string& path)

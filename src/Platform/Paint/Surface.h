@@ -39,6 +39,9 @@ public:
 
     // Returns whether the file was written.
     [[nodiscard]] bool WritePng(const std::string& path) const;
+    // The same; when it fails, error holds the system's reason ("Permission denied", "No space
+    // left on device") and no partly written image file is left behind.
+    [[nodiscard]] bool WritePng(const std::string& path, std::string& error) const;
     // None when the file is missing or not a PNG.
     [[nodiscard]] static std::optional<Surface> ReadPng(const std::string& path);
 

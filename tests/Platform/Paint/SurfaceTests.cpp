@@ -42,6 +42,20 @@ TEST(SurfaceTests, PngRoundTripKeepsPixels)
     EXPECT_EQ(loaded->PixelAt(0, 0), 0xFF0000FFu);
 }
 
+TEST(SurfaceTests, AFailedWriteSaysWhyAndLeavesNoFileBehind)
+{
+    Surface surface(2, 2);
+    std::string error;
+    EXPECT_FALSE(surface.WritePng("/nonexistent-dir/x/y.png", error));
+    EXPECT_EQ(error, "No such file or directory");
+
+    // /dev/full takes the open and refuses every byte, as a full disk does.
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    error.clear();
+    EXPECT_FALSE(surface.WritePng("/dev/full", error));
+    EXPECT_EQ(error, "No space left on device");
+}
+
 TEST(SurfaceTests, FailuresAreReportedNotHidden)
 {
     Surface surface(2, 2);
