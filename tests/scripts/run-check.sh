@@ -58,6 +58,25 @@ run quiet
 [ "$code" -eq 0 ] || fail "a client that wrote nothing but succeeded: exit $code, not 0"
 if grep -q 'run: wrote' "$scratch/out"; then fail "an older screenshot passes for this run's"; fi
 
+# A taken port: the server's one line says so, scripts/run adds one of its own, no stack, and
+# the client still runs.
+if command -v node >/dev/null 2>&1; then
+  exec {holder_out}< <(exec node -e "require('net').createServer().listen(0, '127.0.0.1', function () {
+    console.log(this.address().port); })")
+  holder=$!
+  read -r taken <&"$holder_out"
+  PORT="$taken" run write
+  kill "$holder"
+  [ "$(grep -c "^dev-server: port $taken is taken; set PORT=" "$scratch/out")" -eq 1 ] \
+    || fail "a taken port is not told in the server's one line"
+  grep -q '^run: going on without the development server$' "$scratch/out" \
+    || fail "scripts/run does not say it goes on without the server"
+  if grep -qE '^ +at |node:internal' "$scratch/out"; then fail "a taken port prints node's stack"; fi
+  [ "$code" -eq 0 ] && grep -q '^run: wrote' "$scratch/out" || fail "the client did not run without the server"
+else
+  echo "node is missing: the taken-port check is skipped"
+fi
+
 if ((failures)); then
   echo "$failures check(s) of scripts/run failed" >&2
   exit 1

@@ -17,8 +17,23 @@ if (options.help) {
   process.exit(0);
 }
 
+// A port in use is the usual reason a start fails (another server from an earlier run): one
+// line that says what to do, not node's stack.
+function listenFailure(error) {
+  if (error.code === 'EADDRINUSE') {
+    return `dev-server: port ${options.port} is taken; set PORT=<another port> (or --port N, 0 picks a free one)`;
+  }
+  return `dev-server: cannot listen on ${options.host}:${options.port}: ${error.message}`;
+}
+
 const app = createApp(options);
-const port = await app.listen();
+let port;
+try {
+  port = await app.listen();
+} catch (e) {
+  console.error(listenFailure(e));
+  process.exit(1);
+}
 process.stdout.write(`${JSON.stringify({ port })}\n`);
 console.error(`[dev-server] listening on http://${options.host}:${port} (socket path /socket.io)`);
 
