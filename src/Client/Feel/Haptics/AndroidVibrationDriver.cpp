@@ -20,10 +20,11 @@ AndroidVibrationDriver::AndroidVibrationDriver()
     } catch (...) {
         _bridge = false;
         _available = false;
-        Platform::Log::Warning("[haptics] " + std::string(Host::HapticBridge::kClassName) +
-                               " is not in this build — falling back to " +
-                               std::string(VibrateFallbackDriver::kVibrateCallName) +
-                               ", which has no strength channel.");
+        // A desktop build never has the phone's class: the normal case, told once, not warned.
+        Platform::Log::Info("[haptics] " + std::string(Host::HapticBridge::kClassName) +
+                            " is not in this build — falling back to " +
+                            std::string(VibrateFallbackDriver::kVibrateCallName) +
+                            ", which has no strength channel.");
     }
 }
 

@@ -23,9 +23,9 @@ namespace {
 using Platform::Host::Device;
 using Platform::Host::HapticBridge;
 
-constexpr std::string_view kFallbackWarning = "[haptics] app.zorvan.casino.haptics.HapticBridge is not in "
-                                              "this build — falling back to Device::Vibrate, "
-                                              "which has no strength channel.";
+constexpr std::string_view kFallbackNotice = "[haptics] app.zorvan.casino.haptics.HapticBridge is not in "
+                                             "this build — falling back to Device::Vibrate, "
+                                             "which has no strength channel.";
 
 using Request = std::pair<int, int>; // strength, pulses as the driver received them
 
@@ -180,12 +180,15 @@ TEST_F(HapticsTest, RequestsThatDoNothingNeverSelectADriver)
     EXPECT_EQ(log.Count("[haptics]"), 1U);
 }
 
-TEST_F(HapticsTest, AMissingClassFallsBackWithOneWarning)
+TEST_F(HapticsTest, AMissingClassFallsBackWithOneInfoLineNotAWarning)
 {
     InstallVibrator();
     for (int i = 0; i < 3; ++i)
         Haptics::Play(HapticStrength::Light, 1);
-    EXPECT_EQ(log.Count(kFallbackWarning), 1U);
+    EXPECT_EQ(log.Count(kFallbackNotice), 1U);
+    // Every desktop start takes this path: nothing has gone wrong that the player asked for.
+    for (const Platform::LogCapture::Line& line : log.Lines())
+        EXPECT_EQ(line.Level, Platform::LogLevel::Info) << line.Text;
     EXPECT_NE(dynamic_cast<VibrateFallbackDriver*>(&Haptics::Driver()), nullptr);
     EXPECT_EQ(vibrations, 3);
 }
