@@ -1,9 +1,13 @@
 // Parse and write throughput of the JSON tree against RapidJSON's DOM (default allocator and
 // flags) and nlohmann-json on the same inputs, ending with a table of MB/s and ratios.
-// Write rates all use the length of our compact text, so each ratio is a ratio of times.
+// Write rates all use the length of our compact text, so each ratio is a ratio of times. Each
+// operation is judged against its own target (JsonBenchTargets.h).
 
 #include "Json/JsonValue.h"
 #include "JsonBenchInputs.h"
+#include "JsonBenchPaths.h"
+#include "JsonBenchTable.h"
+#include "JsonBenchTargets.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -32,8 +36,7 @@ enum class Library
 constexpr Library kLibraries[] = {Library::Ours, Library::RapidJson, Library::Nlohmann};
 constexpr const char* kLibraryNames[] = {"ours", "rapidjson", "nlohmann"};
 constexpr double kBytesPerMegabyte = 1e6;
-constexpr double kParseTargetVsRapid = 1.0 / 1.5;
-constexpr double kTargetVsNlohmann = 3.0;
+constexpr int kExitFailure = 1;
 
 struct Prepared
 {
@@ -131,29 +134,31 @@ private:
 
 void PrintTable(const RateReporter& rates, const std::vector<std::unique_ptr<Prepared>>& prepared)
 {
-    for (const char* operation : {"parse", "write"}) {
-        std::printf("\n%s MB/s%-9s %10s %10s %10s %9s %9s\n", operation, "", "ours", "rapidjson", "nlohmann",
-                    "ours/rj", "ours/nl");
+    for (const JsonBench::Target& target : JsonBench::kTargets) {
+        const std::string operation(target.Operation);
+        std::printf("\n%s", JsonBench::TableHeader(target).c_str());
         for (const auto& p : prepared) {
-            const double ours = rates.Rate(Name(operation, p->Input.Name, Library::Ours));
-            const double rapid = rates.Rate(Name(operation, p->Input.Name, Library::RapidJson));
-            const double nlohmann = rates.Rate(Name(operation, p->Input.Name, Library::Nlohmann));
-            const double vsRapid = rapid > 0 ? ours / rapid : 0;
-            const double vsNlohmann = nlohmann > 0 ? ours / nlohmann : 0;
-            const bool met = vsRapid >= kParseTargetVsRapid && vsNlohmann >= kTargetVsNlohmann;
-            std::printf("%-20s %10.1f %10.1f %10.1f %9.2f %9.2f  %s\n", p->Input.Name.c_str(), ours, rapid,
-                        nlohmann, vsRapid, vsNlohmann, met ? "" : "(below target)");
+            const double ours = rates.Rate(Name(operation.c_str(), p->Input.Name, Library::Ours));
+            const double rapid = rates.Rate(Name(operation.c_str(), p->Input.Name, Library::RapidJson));
+            const double nlohmann = rates.Rate(Name(operation.c_str(), p->Input.Name, Library::Nlohmann));
+            std::printf("%s", JsonBench::TableRow(target, p->Input.Name, ours, rapid, nlohmann).c_str());
         }
+        std::printf("%s", JsonBench::TargetLine(target).c_str());
     }
-    std::printf("\ntargets: ours/rj >= %.2f, ours/nl >= %.1f\n", kParseTargetVsRapid, kTargetVsNlohmann);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    std::string error;
+    std::vector<JsonBench::Input> inputs = JsonBench::LoadInputs(JsonBench::CorpusDir, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "json_bench: %s\n", error.c_str());
+        return kExitFailure;
+    }
     std::vector<std::unique_ptr<Prepared>> prepared;
-    for (JsonBench::Input& input : JsonBench::LoadInputs()) {
+    for (JsonBench::Input& input : inputs) {
         auto p = std::make_unique<Prepared>();
         p->Input = std::move(input);
         p->Ours = JsonValue::Parse(p->Input.Text);

@@ -1,18 +1,16 @@
 #include "JsonBenchInputs.h"
 
-#include "JsonBenchPaths.h"
-
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+#include <system_error>
 
 namespace JsonBench {
 
 namespace {
 
 constexpr int kStatementEntries = 8;
-constexpr const char* kCorpusFiles[] = {"twitter.json", "canada.json", "citm_catalog.json",
-                                        "github_events.json"};
+constexpr size_t kReadChunk = 1 << 16;
 
 // A wallet statement page as the server sends it: pretty much every member kind appears.
 std::string WalletStatement()
@@ -44,24 +42,49 @@ constexpr const char* kRoundEvent =
     R"("cashedOut":false},{"user":"ra***07","amount":"5.5000","cashedOut":true,"at":"1.85"}],)"
     R"("hash":"9f86d081884c7d659a2feaa0c55ad015"})";
 
+std::string SystemReason(int number)
+{
+    return std::error_code(number, std::generic_category()).message();
+}
+
+// The whole file, or none with the system's reason.
+bool ReadWhole(const std::filesystem::path& path, std::string& text, std::string& error)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        error = "cannot read " + path.string() + ": " + SystemReason(errno);
+        return false;
+    }
+    char chunk[kReadChunk];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        text.append(chunk, got);
+    const bool failed = std::ferror(file) != 0;
+    const int reason = errno;
+    std::fclose(file);
+    if (failed) error = "cannot read " + path.string() + ": " + SystemReason(reason);
+    return !failed;
+}
+
 } // namespace
 
-std::vector<Input> LoadInputs()
+std::vector<Input> LoadInputs(std::string_view corpusDir, std::string& error)
 {
+    const std::filesystem::path folder(corpusDir);
+    std::error_code looked;
+    if (!std::filesystem::is_directory(folder, looked)) {
+        error = "the JSON corpus folder " + folder.string() +
+                " is not there (configure the bench preset with -DCASINO_JSON_CORPUS_DIR=<folder>)";
+        return {};
+    }
     std::vector<Input> inputs;
     inputs.push_back({"rest_reply", WalletStatement()});
     inputs.push_back({"round_event", kRoundEvent});
-    for (const char* file : kCorpusFiles) {
-        std::ifstream in(std::string(CorpusDir) + "/" + file, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "skipping %s: not found under %s\n", file, std::string(CorpusDir).c_str());
-            continue;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string name = file;
-        name.resize(name.size() - std::string_view(".json").size());
-        inputs.push_back({name, text.str()});
+    for (const std::string_view file : kCorpusFiles) {
+        std::string text;
+        if (!ReadWhole(folder / file, text, error)) return {};
+        const std::string_view name = file.substr(0, file.size() - std::string_view(".json").size());
+        inputs.push_back({std::string(name), std::move(text)});
     }
     return inputs;
 }
