@@ -68,6 +68,16 @@ void Normalize(Wide& value, int& scale)
     }
 }
 
+// The same value with the trailing zeros of its fraction stripped; a zero ends at scale 0.
+Decimal Normalized(const Decimal& d)
+{
+    Wide value = WideOf(d);
+    int scale = d.Scale();
+    Normalize(value, scale);
+    const bool zero = IsZeroWide(value);
+    return Decimal::FromParts(value.W[0], value.W[1], value.W[2], d.IsSignNegative() && !zero, scale);
+}
+
 // Brings both coefficients to the larger scale.
 int Align(const Decimal& a, const Decimal& b, Wide& x, Wide& y)
 {
@@ -153,20 +163,24 @@ Decimal Decimal::FromDouble(double value)
     }
     // Round to 15 significant digits in text, then read those digits exactly.
     constexpr int kFractionDigits = kDoubleDigits - 1;
-    std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value,
-                                       std::chars_format::scientific, kFractionDigits);
+    std::array<char, 40> text{};
+    auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific,
+                                 kFractionDigits);
+    const char* exponentAt = std::find(text.data(), written.ptr, 'e') + 1;
+    int exponent = 0;
+    std::from_chars(exponentAt, written.ptr, exponent);
+    // When the fifteenth digit would fall past place 28, the value itself is rounded to 28 places:
+    // rounding the fifteen digits again would round twice (...3|46 to ...3|5, then up).
+    if (exponent < kFractionDigits - MaxScale) {
+        written =
+            std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, MaxScale);
+    }
     const auto parsed = TryParse(
         std::string_view(text.data(), static_cast<size_t>(written.ptr - text.data())), NumberStyles::Float);
     if (!parsed) {
         ThrowOverflow();
     }
-    Wide coefficient = WideOf(*parsed);
-    int scale = parsed->Scale();
-    Normalize(coefficient, scale);
-    const bool zero = IsZeroWide(coefficient);
-    return FromParts(coefficient.W[0], coefficient.W[1], coefficient.W[2], parsed->IsSignNegative() && !zero,
-                     scale);
+    return Normalized(*parsed);
 }
 
 int Decimal::CoefficientDigits(std::span<char, MaxDigits> out) const
@@ -222,6 +236,9 @@ Decimal operator/(const Decimal& a, const Decimal& b)
         scale = 0;
     }
     Wide remainder = DivModWide(quotient, divisor);
+    // A quotient that is not exact at the starting scale ends without trailing zeros, as in .NET:
+    // the digits added for it (or zeros left by rounding) say nothing about the operands' scales.
+    const bool exactAtStart = IsZeroWide(remainder);
     const bool smallDivisor = FitsWord(divisor);
     if (!Fits96(quotient)) {
         ThrowOverflow();
@@ -259,7 +276,8 @@ Decimal operator/(const Decimal& a, const Decimal& b)
             AddSmall(quotient, 1);
         }
     }
-    return Fit(quotient, scale, negative);
+    const Decimal result = Fit(quotient, scale, negative);
+    return exactAtStart ? result : Normalized(result);
 }
 
 Decimal operator%(const Decimal& a, const Decimal& b)

@@ -97,8 +97,9 @@ public:
     // The coefficient as three 32-bit words (low first); throws std::invalid_argument when scale > 28.
     // A zero keeps the sign it is given.
     static Decimal FromParts(uint32_t lo, uint32_t mid, uint32_t hi, bool negative, int scale);
-    // Nearest decimal to a double with at most 15 significant digits (as the .NET conversion);
-    // throws OverflowException for NaN, infinities and values beyond the range.
+    // Nearest decimal to a double with at most 15 significant digits and 28 places (as the .NET
+    // conversion), trailing zeros dropped; throws OverflowException for NaN, infinities and values
+    // beyond the range.
     static Decimal FromDouble(double value);
 
     static const Decimal Zero;
@@ -120,10 +121,11 @@ public:
     // kept) and returns their count; a zero coefficient writes none.
     int CoefficientDigits(std::span<char, MaxDigits> out) const;
 
-    // Arithmetic with the .NET rules: + and - keep the larger scale, * adds the scales, / keeps
-    // digits while a remainder is left (10/4 = 2.5, 1/3 has 28 places). A result that does not
-    // fit 96 bits or 28 places is rounded half-even to fewer places; every operation throws
-    // OverflowException when it would not fit even at scale 0. Zero results carry no sign.
+    // Arithmetic with the .NET rules: + and - keep the larger scale, * adds the scales, / starts at
+    // the difference of the scales (1.00/2 = 0.50) and, while a remainder is left, adds digits and
+    // then drops its trailing zeros (10/4 = 2.5, 1/3 has 28 places, 1/MaxValue is 0). A result that
+    // does not fit 96 bits or 28 places is rounded half-even to fewer places; every operation
+    // throws OverflowException when it would not fit even at scale 0. Zero results carry no sign.
     Decimal operator-() const;
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     friend Decimal operator-(const Decimal& a, const Decimal& b);

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"1", Op::Div, "0.0000000000000000000000000003", "3333333333333333333333333333.3",
                        "a tiny divisor"},
         ArithmeticCase{"12345678901234567890", Op::Div, "0.987654321987654321",
-                       "12499999874843750115.189453010", "wide dividend and divisor"}),
+                       "12499999874843750115.18945301", "wide dividend and divisor"}),
     TestNames::From(&ArithmeticCase::Why));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,6 +184,41 @@ TEST(DecimalDivision, ByZeroRaises)
 {
     EXPECT_THROW((void)(D("1") / D("0.00")), DivideByZeroException);
     EXPECT_THROW((void)(D("1") % D("0")), DivideByZeroException);
+}
+
+TEST(DecimalDivision, AnExactQuotientKeepsItsScaleAndARoundedOneLosesItsTrailingZeros)
+{
+    struct Row
+    {
+        const char* A;
+        const char* B;
+        std::string Expected; // the exact text, so the scale is checked too
+        const char* Why;
+    };
+    const Row rows[] = {
+        {"1.10", "2.205", "0.498866213151927437641723356",
+         "28 places end ...3560 after rounding: the 0 goes"},
+        {"1", kMax.c_str(), "0", "rounds to zero at 28 places, which ends at scale 0"},
+        {"-1", kMax.c_str(), "0", "the same zero, with no sign"},
+        {"0.0000000000000000000000000001", "3", "0", "starts at scale 28 with a remainder: zero, scale 0"},
+        {"1", "3", "0.3333333333333333333333333333", "inexact, no zeros to lose: 28 places"},
+        {"2", "3", "0.6666666666666666666666666667", "the last place rounds up"},
+        {"10", "3", "3.3333333333333333333333333333", "29 digits at scale 28 still fit 96 bits"},
+        {"100", "3", "33.333333333333333333333333333", "30 digits would not fit: scale 27"},
+        {"-1", "3", "-0.3333333333333333333333333333", "the sign"},
+        {"1", "7", "0.1428571428571428571428571429", "the last place rounds up"},
+        {"2.000", "2.0000000000000000000000000001", "1",
+         "0.99999999999999999999999999995 rounds up to 1.0000000000000000000000000000"},
+        {"1.00", "2", "0.50", "exact at scale s1 - s2: the zero is the dividend's"},
+        {"10", "4", "2.5", "exact once a digit is added: no zeros added"},
+        {"1", "8", "0.125", "exact after three added digits"},
+        {"6.0", "1.5", "4", "exact at scale 0"},
+        {"0.00", "5", "0.00", "a zero dividend divides exactly"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ((D(row.A) / D(row.B)).ToString(), row.Expected)
+            << row.A << " / " << row.B << ": " << row.Why;
+    }
 }
 
 TEST(DecimalValue, EqualityAndHashIgnoreScaleAndTheSignOfZero)
@@ -362,6 +397,42 @@ TEST(DecimalConversion, FromDoubleKeepsFifteenSignificantDigits)
     EXPECT_THROW((void)Decimal::FromDouble(std::nan("")), OverflowException);
     EXPECT_THROW((void)Decimal::FromDouble(std::numeric_limits<double>::infinity()), OverflowException);
     EXPECT_THROW((void)Decimal::FromDouble(7.9228162514264338e28), OverflowException);
+}
+
+TEST(DecimalConversion, FromDoubleRoundsOnceToFifteenDigitsOrTwentyEightPlaces)
+{
+    struct Row
+    {
+        double Value;
+        const char* Expected;
+        const char* Why;
+    };
+    const Row rows[] = {
+        {0.1, "0.1", "15 digits, trailing zeros dropped"},
+        {1e-20, "0.00000000000000000001", "15 digits would end at place 34: 28 places, then zeros dropped"},
+        {1.23456789012345e-25, "0.0000000000000000000000001235", "only 4 digits reach place 28"},
+        {1.2345000000000004e-25, "0.0000000000000000000000001235",
+         "...45000000000004 is above the tie at place 28; its 15 digits alone would sit on it"},
+        {-1.2345000000000004e-25, "-0.0000000000000000000000001235", "the sign"},
+        {1.0000000000000502e-15, "0.0000000000000010000000000001",
+         "the 16th digit (2) decides place 28, not a tie made by rounding to 15 digits first"},
+        {2.035922485851346e-15, "0.0000000000000020359224858513",
+         "...8513|46 rounds down; rounding to 15 digits first would give ...8513|5 and round up"},
+        {5e-29, "0", "the double is just below 0.5e-28"},
+        {5.000000000000001e-29, "0.0000000000000000000000000001", "just above 0.5e-28"},
+        {1e-29, "0", "below half of place 28"},
+        {123456789.123456789, "123456789.123457", "15 significant digits"},
+        {1e15 + 0.3, "1000000000000000", "the double is ...000.25: 15 digits leave none after the point"},
+        {-0.0, "0", "a zero has no sign"},
+    };
+    for (const Row& row : rows) {
+        const Decimal d = Decimal::FromDouble(row.Value);
+        EXPECT_EQ(d.ToString(), row.Expected) << row.Value << ": " << row.Why;
+        if (d.IsZero()) {
+            EXPECT_EQ(d.Scale(), 0) << row.Value << ": a zero has scale 0";
+            EXPECT_FALSE(d.IsSignNegative()) << row.Value;
+        }
+    }
 }
 
 TEST(DecimalValue, CompoundAssignmentAccumulates)
