@@ -1,6 +1,7 @@
 #include "Platform/Ui/Style/StyleEngine.h"
 
 #include "Platform/Core/Log.h"
+#include "Platform/Ui/Style/StyleBounds.h"
 #include "Platform/Ui/Style/StyleProperties.h"
 #include "Platform/Ui/Style/StyleSelectors.h"
 #include "Platform/Ui/Style/StyleSheetData.h"
@@ -10,6 +11,8 @@
 #include "Platform/Ui/Tree/ElementDetail.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <tuple>
 
 namespace Platform::Ui {
@@ -32,7 +35,27 @@ const ComputedStyle& InitialStyle()
     return initial;
 }
 
-void Apply(ComputedStyle& style, PropertyId id, const StyleValue& value)
+// Where a declared value comes from, for the warning when it is out of range.
+struct Source
+{
+    const StyleSheet* Sheet = nullptr;
+    int Line = 0;
+    bool Inline = false;
+};
+
+void WarnClamped(const PropertyInfo& info, float declared, const Source& from)
+{
+    std::string where = from.Inline ? std::string("inline style")
+                                    : (from.Sheet ? from.Sheet->FileName() : std::string("style")) + ":" +
+                                          std::to_string(from.Line);
+    std::array<char, 32> number{};
+    const auto end = std::to_chars(number.data(), number.data() + number.size(), declared).ptr;
+    Log::Warning(where + ": \"" + std::string(info.Name) + "\" of " + std::string(number.data(), end) +
+                 " is out of its range " + StyleBounds::RangeOf(info.Id) +
+                 " and was clamped (further values of this kind are clamped without a warning)");
+}
+
+void Apply(ComputedStyle& style, PropertyId id, const StyleValue& value, const Source& from)
 {
     const PropertyInfo& info = StyleProperties::Info(id);
     if (info.Kind == ValueKind::Keyword) {
@@ -40,6 +63,9 @@ void Apply(ComputedStyle& style, PropertyId id, const StyleValue& value)
         if (!k || *k < 0 || static_cast<std::size_t>(*k) >= info.Keywords.size()) return;
     }
     info.Write(style, value);
+    // Bounded where the value is resolved, so painting, text and transitions all see the range.
+    if (const auto declared = StyleBounds::Clamp(style, id); declared && StyleBounds::FirstClampOfItsKind(id))
+        WarnClamped(info, *declared, from);
 }
 
 void WarnOnce(const Declaration& d, const StyleSheet* sheet, std::string_view why)
@@ -113,12 +139,12 @@ private:
         for (const MatchedBlock& match : data.Matched)
             for (const Declaration& d : match.Block->Declarations) {
                 if (d.What == Declaration::Kind::Value)
-                    Apply(next, d.Id, d.Value);
+                    Apply(next, d.Id, d.Value, {match.Sheet, d.Line});
                 else if (d.What == Declaration::Kind::Deferred)
                     ApplyDeferred(next, d, match.Sheet, data.Custom);
             }
         for (const auto& [id, value] : element.Style().Declarations())
-            Apply(next, id, value);
+            Apply(next, id, value, {.Inline = true});
 
         StyleTransitions::Update(element, data, element.Computed(), next, _nowMs);
 
@@ -257,7 +283,7 @@ private:
             d.CachedForValid = true;
         }
         for (const ParsedDeclaration& p : d.CachedValues)
-            Apply(style, p.Id, p.Value);
+            Apply(style, p.Id, p.Value, {sheet, d.Line});
     }
 
     int64_t _nowMs;

@@ -32,17 +32,18 @@ struct StyleNumber
         if (unit != "%")
             for (char c : unit)
                 if (!std::isalpha(static_cast<unsigned char>(c))) return std::nullopt;
-        // from_chars takes no leading '+' and wants a digit before '.'.
-        std::string_view number = text.substr(digitsStart, i - digitsStart);
+        // from_chars takes no leading '+'; it reads ".5" as "0.5" does.
+        const std::string_view number = text.substr(digitsStart, i - digitsStart);
         float value = 0;
-        if (number.front() == '.') {
-            float fraction = 0;
-            const auto r = std::from_chars(number.data() + 1, number.data() + number.size(), fraction);
-            if (r.ec != std::errc() || r.ptr != number.data() + number.size()) return std::nullopt;
-            value = fraction / std::pow(10.0f, static_cast<float>(number.size() - 1));
-        } else {
-            const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
-            if (r.ec != std::errc() || r.ptr != number.data() + number.size()) return std::nullopt;
+        const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (r.ptr != number.data() + number.size()) return std::nullopt;
+        if (r.ec == std::errc::result_out_of_range) {
+            // Too small for a float reads as zero; too large (a non-zero whole part) is refused.
+            const std::string_view whole = number.substr(0, number.find('.'));
+            if (whole.find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+            value = 0;
+        } else if (r.ec != std::errc()) {
+            return std::nullopt;
         }
         if (!std::isfinite(value)) return std::nullopt;
         if (digitsStart > 0 && text[0] == '-') value = -value;

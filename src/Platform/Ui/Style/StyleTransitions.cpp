@@ -1,5 +1,6 @@
 #include "Platform/Ui/Style/StyleTransitions.h"
 
+#include "Platform/Ui/Style/StyleBounds.h"
 #include "Platform/Ui/Style/StyleEngine.h"
 #include "Platform/Ui/Style/StyleProperties.h"
 #include "Platform/Ui/Tree/Element.h"
@@ -140,6 +141,7 @@ void StyleTransitions::Update(Element& element, StyleData& data, const ComputedS
         RunningTransition t{info.Id,      shown, target, nowMs, timing->DelayMs, timing->DurationMs,
                             timing->Curve};
         info.Write(next, ValueAt(t, nowMs).first);
+        StyleBounds::Clamp(next, info.Id); // an easing that overshoots leaves the range silently
         if (isRunning)
             *running = std::move(t);
         else
@@ -194,8 +196,10 @@ bool StyleTransitions::Advance(Element& root, int64_t nowMs)
         std::erase_if(data->Transitions, [&](const RunningTransition& t) {
             const PropertyInfo& info = StyleProperties::Info(t.Id);
             auto [value, done] = ValueAt(t, nowMs);
-            if (!(info.Read(shown) == value)) {
-                info.Write(shown, value);
+            const StyleValue before = info.Read(shown);
+            info.Write(shown, value);
+            StyleBounds::Clamp(shown, t.Id); // an easing that overshoots leaves the range silently
+            if (!(info.Read(shown) == before)) {
                 changed = true;
                 layout = layout || info.AffectsLayout;
             }

@@ -124,6 +124,48 @@ TEST(StyleValueParser, LengthsTimesAndEasings)
     EXPECT_FLOAT_EQ(bezier->Y2, 0.1f);
 }
 
+TEST(StyleValueParser, ANumberWithoutItsLeadingZeroReadsAsWithIt)
+{
+    const std::string longFraction = "1234567890123456789012345678901234567890";
+    struct Row
+    {
+        std::string WithoutZero;
+        std::string WithZero;
+        float Expected;
+        const char* Why;
+    };
+    const Row rows[] = {
+        {".5px", "0.5px", 0.5f, "one digit"},
+        {"-.5px", "-0.5px", -0.5f, "negative"},
+        {"+.25px", "+0.25px", 0.25f, "an explicit plus"},
+        {".1px", "0.1px", 0.1f, "not a sum of powers of two: the nearest float either way"},
+        {".3333333px", "0.3333333px", 0.3333333f, "seven digits"},
+        {".123456789px", "0.123456789px", 0.123456789f, "more digits than a float keeps"},
+        {"." + longFraction + "px", "0." + longFraction + "px", 0.12345678901234567890f,
+         "forty digits: more than a float's exponent reaches as an integer"},
+        {"-." + longFraction + "px", "-0." + longFraction + "px", -0.12345678901234567890f,
+         "forty digits, negative"},
+        {".00000000000000000000000000000000000000000000000000001px",
+         "0.00000000000000000000000000000000000000000000000000001px", 0.0f,
+         "below the smallest float: reads as zero"},
+    };
+    for (const Row& row : rows) {
+        const auto without = StyleValueParser::ParseLength(row.WithoutZero);
+        const auto with = StyleValueParser::ParseLength(row.WithZero);
+        EXPECT_TRUE(with.has_value()) << row.WithZero;
+        EXPECT_TRUE(without.has_value()) << row.WithoutZero << ": " << row.Why;
+        if (!with || !without) continue;
+        EXPECT_EQ(without->Value, with->Value) << row.WithoutZero << ": " << row.Why;
+        EXPECT_FLOAT_EQ(without->Value, row.Expected) << row.WithoutZero << ": " << row.Why;
+        EXPECT_EQ(without->Unit, LengthUnit::Px) << row.WithoutZero;
+    }
+    const auto seconds = StyleValueParser::ParseTimeMs("." + longFraction + "s");
+    ASSERT_TRUE(seconds.has_value()) << "a time reads its number the same way";
+    EXPECT_FLOAT_EQ(*seconds, 123.45678901234567890f);
+    for (std::string_view point : {".px", "-.px", "+.", "."})
+        EXPECT_EQ(StyleValueParser::ParseLength(point), std::nullopt) << point << ": a point is no number";
+}
+
 using Expansion = std::vector<ParsedDeclaration>;
 
 bool SameDeclarations(const Expansion& a, const Expansion& b)
