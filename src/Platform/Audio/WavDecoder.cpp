@@ -1,5 +1,6 @@
 #include "Platform/Audio/WavDecoder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -101,9 +102,10 @@ float DecodeSample(const Format& format, std::span<const std::byte> data, std::s
     case 16:
         return static_cast<float>(static_cast<int16_t>(ReadU16(data, at))) / kSigned16Scale;
     default: {
-        // A file's NaN or infinity would poison the whole mix.
+        // A file's NaN or infinity would poison the whole mix, and a float file may hold samples
+        // past full scale that the clip's -1..1 promise leaves out.
         const float value = std::bit_cast<float>(ReadU32(data, at));
-        return std::isfinite(value) ? value : 0.0f;
+        return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
     }
     }
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -95,6 +97,49 @@ TEST(WavDecoder, DecodesEverySupportedFormatToFloatSamples)
         ASSERT_EQ(pcm->Samples.size(), row.Samples.size()) << row.Why;
         for (std::size_t i = 0; i < row.Samples.size(); ++i)
             EXPECT_FLOAT_EQ(pcm->Samples[i], row.Samples[i]) << row.Why << " sample " << i;
+    }
+}
+
+TEST(WavDecoder, FloatSamplesAreHeldToTheUnitRange)
+{
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    struct Row
+    {
+        float Stored;
+        float Decoded;
+        const char* Why;
+    };
+    const Row rows[] = {
+        {0.5f, 0.5f, "inside the range: as is"},
+        {1.0f, 1.0f, "the top edge"},
+        {-1.0f, -1.0f, "the bottom edge"},
+        {1.5f, 1.0f, "above full scale: clipped"},
+        {-2.0f, -1.0f, "below full scale: clipped"},
+        {std::nextafter(1.0f, 2.0f), 1.0f, "the float just above 1"},
+        {std::numeric_limits<float>::max(), 1.0f, "the largest float"},
+        {-std::numeric_limits<float>::max(), -1.0f, "the most negative float"},
+        {std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::denorm_min(),
+         "a denormal is in range"},
+        {kNaN, 0.0f, "NaN is silence"},
+        {-kNaN, 0.0f, "a negative NaN is silence"},
+        {kInfinity, 0.0f, "infinity is silence, as NaN"},
+        {-kInfinity, 0.0f, "so is minus infinity"},
+    };
+    std::vector<std::byte> data;
+    for (const Row& row : rows) {
+        const auto bytes = Float32({row.Stored});
+        data.insert(data.end(), bytes.begin(), bytes.end());
+    }
+    for (const bool extensible : {false, true}) {
+        WavShape shape = Shape(3, 1, 48000, 32, data);
+        if (extensible) shape = Extensible(shape);
+        std::string error;
+        const auto pcm = WavDecoder::Decode(BuildWav(shape), error);
+        ASSERT_TRUE(pcm.has_value()) << error;
+        ASSERT_EQ(pcm->Samples.size(), std::size(rows));
+        for (std::size_t i = 0; i < std::size(rows); ++i)
+            EXPECT_EQ(pcm->Samples[i], rows[i].Decoded) << rows[i].Why << (extensible ? " (extensible)" : "");
     }
 }
 
