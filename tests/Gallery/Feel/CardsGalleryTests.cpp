@@ -1,22 +1,18 @@
 #include "Gallery/Feel/GalleryCards.h"
+#include "Gallery/Feel/GalleryScreenKit.h"
 #include "Games/Table/PlayingCardElement.h"
-#include "Platform/Core/Log.h"
-#include "Platform/Host/Resources.h"
-#include "Platform/Paint/PanelRenderer.h"
-#include "Platform/Paint/PangoTextMeasurer.h"
-#include "Platform/Paint/Surface.h"
-#include "Platform/Ui/Documents/UiDocument.h"
-#include "Platform/Ui/Documents/UiSystem.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
+#include <string_view>
+#include <vector>
 
 namespace Casino::Games::Table {
 namespace {
 
-constexpr float kTolerance = 0.06f; // anti-aliasing and premultiplied rounding
+using Gallery::ScreenKit::Describe;
+
+constexpr Gallery::ScreenKit::ColourNear Near{0.06f}; // anti-aliasing and premultiplied rounding
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 
@@ -26,75 +22,37 @@ const Platform::Ui::Color kBack = Platform::Ui::Color::Rgba8(0x7a, 0x1d, 0x2c);
 const Platform::Ui::Color kRed = Platform::Ui::Color::Rgba8(0xc8, 0x1e, 0x32);
 const Platform::Ui::Color kBlack = Platform::Ui::Color::Rgba8(0x14, 0x16, 0x1c);
 
-bool Near(const Platform::Ui::Color& a, const Platform::Ui::Color& b)
-{
-    return std::fabs(a.R - b.R) <= kTolerance && std::fabs(a.G - b.G) <= kTolerance &&
-           std::fabs(a.B - b.B) <= kTolerance && std::fabs(a.A - b.A) <= kTolerance;
-}
-
-std::string Describe(const Platform::Ui::Color& c)
-{
-    return "rgba(" + std::to_string(int(c.R * 255)) + ", " + std::to_string(int(c.G * 255)) + ", " +
-           std::to_string(int(c.B * 255)) + ", " + std::to_string(c.A) + ")";
-}
-
-constexpr std::string_view kPage = R"(<UI>
-  <Style src="UI/Theme/Theme.css"/>
-  <VisualElement name="page" style="width: 720px; height: 1280px; padding: 20px; background-color: #070a11">
-    <Template src="UI/FeelGallery/Cards" name="section"/>
-  </VisualElement>
-</UI>)";
-
 // The cards gallery section in the house theme, rendered at 720 x 1280.
 class CardsGallery : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Platform::Host::Resources::Root()) << "no assets folder (CASINO_ASSETS_DIR)";
-        Platform::Ui::UiDocument::ClearCache();
-        _panel = _ui.CreatePanel();
-        _panel->SetSize({kWidth, kHeight});
         {
-            Platform::LogCapture log;
-            const auto document = Platform::Ui::UiDocument::Parse(kPage, "cards-gallery.xml",
-                                                                  Platform::Host::Resources::TextResolver());
-            ASSERT_TRUE(document);
-            document->Instantiate(_panel->Root());
-            auto* section = _panel->Root().Q("gallery-cards");
+            const Gallery::ScreenKit::FailOnLog loading;
+            const auto* section =
+                _screen.OpenSection("UI/FeelGallery/Cards", "gallery-cards", Gallery::BuildCards);
             ASSERT_NE(section, nullptr);
-            Casino::Gallery::BuildCards(*section);
             for (int64_t now = 0; now <= 2000; now += 500)
-                _ui.Update(now);
-            for (const auto& line : log.Lines())
-                ADD_FAILURE() << "logged while loading: " << line.Text;
+                _screen.UpdateAt(now);
         }
-        _renderer.Render(_ui.PanelsInDrawOrder(), _surface, 1);
-        const auto path = std::filesystem::path(::testing::TempDir()) / "cards-gallery.png";
-        EXPECT_TRUE(_surface.WritePng(path.string()));
-        std::cout << "cards gallery: " << path.string() << "\n";
+        _screen.Render();
+        _screen.Save("cards-gallery.png");
     }
 
     std::vector<PlayingCardElement*> CardsIn(std::string_view row)
     {
-        auto* element = _panel->Root().Q(row);
+        auto* element = _screen.Root().Q(row);
         return element != nullptr ? element->Query<PlayingCardElement>() : std::vector<PlayingCardElement*>{};
     }
 
     // A point of the card given as fractions of its box.
     Platform::Ui::Color At(const PlayingCardElement& card, float u, float v) const
     {
-        const auto box = card.WorldBound();
-        return _surface.ColorAt(static_cast<int>(box.X + u * box.Width),
-                                static_cast<int>(box.Y + v * box.Height));
+        return _screen.At(card, u, v);
     }
 
-    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text =
-        std::make_shared<Platform::Paint::PangoTextMeasurer>();
-    Platform::Ui::UiSystem _ui{_text};
-    Platform::Paint::PanelRenderer _renderer{_text};
-    Platform::Paint::Surface _surface{kWidth, kHeight};
-    std::shared_ptr<Platform::Ui::Panel> _panel;
+    Gallery::ScreenKit::Screen _screen{kWidth, kHeight};
 };
 
 TEST_F(CardsGallery, EveryRowHoldsItsCardsAtTheirSizes)

@@ -1,32 +1,19 @@
 #include "Client/Feel/Depth/GlowLayer.h"
 #include "Client/Feel/Depth/StampElement.h"
 #include "Gallery/Feel/GalleryDepth.h"
-#include "Platform/Core/Log.h"
-#include "Platform/Host/Resources.h"
-#include "Platform/Paint/PanelRenderer.h"
-#include "Platform/Paint/PangoTextMeasurer.h"
-#include "Platform/Paint/Surface.h"
-#include "Platform/Ui/Documents/UiDocument.h"
-#include "Platform/Ui/Documents/UiSystem.h"
+#include "Gallery/Feel/GalleryScreenKit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <iostream>
+#include <string_view>
+#include <vector>
 
 namespace Casino::Client::Feel {
 namespace {
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
-
-constexpr std::string_view kPage = R"(<UI>
-  <Style src="UI/Theme/Theme.css"/>
-  <VisualElement name="page" style="width: 720px; height: 1280px; padding: 20px; background-color: #070a11">
-    <Template src="UI/FeelGallery/Depth" name="section"/>
-  </VisualElement>
-</UI>)";
 
 float Luma(const Platform::Ui::Color& c)
 {
@@ -45,55 +32,35 @@ class DepthGallery : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Platform::Host::Resources::Root()) << "no assets folder (CASINO_ASSETS_DIR)";
-        Platform::Ui::UiDocument::ClearCache();
-        _panel = _ui.CreatePanel();
-        _panel->SetSize({kWidth, kHeight});
-        Platform::LogCapture log;
-        const auto document = Platform::Ui::UiDocument::Parse(kPage, "depth-gallery.xml",
-                                                              Platform::Host::Resources::TextResolver());
-        ASSERT_TRUE(document);
-        document->Instantiate(_panel->Root());
-        auto* section = _panel->Root().Q("gallery-depth");
+        const Gallery::ScreenKit::FailOnLog loading;
+        const auto* section =
+            _screen.OpenSection("UI/FeelGallery/Depth", "gallery-depth", Gallery::BuildDepth);
         ASSERT_NE(section, nullptr);
-        Gallery::BuildDepth(*section);
         for (int64_t now = 0; now <= 2000; now += 100)
-            _ui.Update(now);
-        for (const auto& line : log.Lines())
-            ADD_FAILURE() << "logged while loading: " << line.Text;
-        _renderer.Render(_ui.PanelsInDrawOrder(), _surface, 1);
-        const auto path = std::filesystem::path(::testing::TempDir()) / "depth-gallery.png";
-        EXPECT_TRUE(_surface.WritePng(path.string()));
-        std::cout << "depth gallery: " << path.string() << "\n";
+            _screen.UpdateAt(now);
+        _screen.Render();
+        _screen.Save("depth-gallery.png");
     }
 
-    Platform::Ui::Color At(Platform::Ui::Vec2 p) const
-    {
-        return _surface.ColorAt(static_cast<int>(p.X), static_cast<int>(p.Y));
-    }
+    Platform::Ui::Color At(Platform::Ui::Vec2 p) const { return _screen.At(p); }
     // A point just outside the element's border box, in panel pixels.
     Platform::Ui::Vec2 Beside(std::string_view name, float dx, float dy)
     {
-        const auto r = _panel->Root().Q(name)->WorldBound();
+        const auto r = _screen.Root().Q(name)->WorldBound();
         return {dx < 0 ? r.X + dx : r.Right() + dx, r.Y + r.Height / 2 + dy};
     }
 
-    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text =
-        std::make_shared<Platform::Paint::PangoTextMeasurer>();
-    Platform::Ui::UiSystem _ui{_text};
-    Platform::Paint::PanelRenderer _renderer{_text};
-    Platform::Paint::Surface _surface{kWidth, kHeight};
-    std::shared_ptr<Platform::Ui::Panel> _panel;
+    Gallery::ScreenKit::Screen _screen{kWidth, kHeight};
 };
 
 TEST_F(DepthGallery, LitGlowsOutshineUnlitOnesAndShadowsDarkenBelowTheirCards)
 {
-    auto glows = _panel->Root().Query<GlowLayer>();
+    auto glows = _screen.Root().Query<GlowLayer>();
     ASSERT_GE(glows.size(), 6u);
     std::vector<GlowLayer*> row;
     for (auto* g : glows)
         if (g->Host() && g->Host()->Parent() &&
-            g->Host()->Parent()->Parent() == _panel->Root().Q("depth-glows"))
+            g->Host()->Parent()->Parent() == _screen.Root().Q("depth-glows"))
             row.push_back(g);
     ASSERT_EQ(row.size(), 6u);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -106,19 +73,19 @@ TEST_F(DepthGallery, LitGlowsOutshineUnlitOnesAndShadowsDarkenBelowTheirCards)
     }
     const auto room =
         Luma(At(Beside("depth-shadow-2", 20, 0))); // the well's own colour, far right of the card
-    const auto card = _panel->Root().Q("depth-shadow-2")->WorldBound();
+    const auto card = _screen.Root().Q("depth-shadow-2")->WorldBound();
     const auto below = Luma(At({card.Center().X, card.Bottom() + 4}));
     EXPECT_LE(below, room) << "the drop shadow darkens the well under the card";
 }
 
 TEST_F(DepthGallery, ScrimDimsTheRoomAndStampsHaveLanded)
 {
-    const auto stage = _panel->Root().Q("depth-scrim-stage")->WorldBound();
+    const auto stage = _screen.Root().Q("depth-scrim-stage")->WorldBound();
     // The gold tile in the first row is dimmed by the scrim: far from its undimmed #e9b949.
     const auto tile = At({stage.X + 12 + 6 + 3 * 132 + 60, stage.Y + 12 + 6 + 35});
     EXPECT_LT(Luma(tile), 0.5f);
     EXPECT_GT(Luma(tile), 0.05f) << "dimmed, not black";
-    for (auto* stamp : _panel->Root().Query<StampElement>())
+    for (auto* stamp : _screen.Root().Query<StampElement>())
         EXPECT_TRUE(stamp->HasClass("is-landed"));
 }
 

@@ -1,14 +1,11 @@
 #include "Gallery/Feel/FeelGallery.h"
+#include "Gallery/Feel/GalleryScreenKit.h"
 #include "Platform/Async/MainThread.h"
-#include "Platform/Async/ManualClock.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/Resources.h"
-#include "Platform/Paint/PanelRenderer.h"
-#include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/Surface.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Documents/UiDocument.h"
-#include "Platform/Ui/Documents/UiSystem.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
@@ -106,21 +103,15 @@ void CollectRunOff(const Element& element, float clipBottom, std::vector<std::st
 class PageScreen
 {
 public:
-    explicit PageScreen(std::string_view documentPath, int height = kHeight) : _surface(kWidth, height)
+    explicit PageScreen(std::string_view documentPath, int height = kHeight) : _screen(kWidth, height)
     {
-        Platform::Clock::SetCurrent(&_clock);
-        _ui.SetScreenSize({kWidth, static_cast<float>(height)});
-        const auto panel = _ui.CreatePanel();
         const auto document =
             Platform::Ui::UiDocument::Load(documentPath, Platform::Host::Resources::TextResolver());
         if (!document) return;
-        _root = document->Instantiate(panel->Root());
+        _root = document->Instantiate(_screen.Root());
         _root->Style().SetFlexGrow(1.0f);
         Built = BuildAll(*_root);
     }
-    ~PageScreen() { Platform::Clock::SetCurrent(nullptr); }
-    PageScreen(const PageScreen&) = delete;
-    PageScreen& operator=(const PageScreen&) = delete;
 
     // Frame k runs at round(k * 1000 / 60) ms, timers first, as the headless host steps them.
     void RunUntil(int64_t endMs)
@@ -129,30 +120,19 @@ public:
             const auto nowMs =
                 static_cast<int64_t>(std::lround(static_cast<double>(_frame) * 1000.0 / kFramesPerSecond));
             if (nowMs > endMs) break;
-            _clock.Advance(nowMs - _nowMs);
-            _nowMs = nowMs;
+            _screen.Clock().Advance(nowMs - _screen.Clock().ElapsedMs());
             (void)Platform::MainThread::RunPending();
-            _ui.Update(nowMs);
+            _screen.Ui().Update(nowMs);
         }
     }
-    const Platform::Paint::Surface& Render()
-    {
-        (void)_renderer.Render(_ui.PanelsInDrawOrder(), _surface, 1.0f);
-        return _surface;
-    }
+    const Platform::Paint::Surface& Render() { return _screen.Render(); }
 
     [[nodiscard]] Element* Root() const { return _root.get(); }
     int Built = 0;
 
 private:
-    Platform::ManualClock _clock;
-    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text =
-        std::make_shared<Platform::Paint::PangoTextMeasurer>();
-    Platform::Ui::UiSystem _ui{_text};
-    Platform::Paint::PanelRenderer _renderer{_text};
-    Platform::Paint::Surface _surface;
+    ScreenKit::Screen _screen;
     std::shared_ptr<Platform::Ui::TemplateContainer> _root;
-    int64_t _nowMs = 0;
     int64_t _frame = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "Gallery/Feel/GalleryScreenKit.h"
 #include "Gallery/Feel/GalleryTable.h"
 #include "Games/Cards/Dress/ControlGlossElement.h"
 #include "Games/Cards/Dress/TableOrnamentElement.h"
@@ -8,45 +9,21 @@
 #include "Games/Table/PlayingCardElement.h"
 #include "Games/Table/SeatSpotElement.h"
 #include "Games/Table/TableShoeElement.h"
-#include "Platform/Core/Log.h"
-#include "Platform/Host/Resources.h"
-#include "Platform/Paint/PanelRenderer.h"
-#include "Platform/Paint/PangoTextMeasurer.h"
-#include "Platform/Paint/Surface.h"
-#include "Platform/Ui/Documents/UiDocument.h"
-#include "Platform/Ui/Documents/UiSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <iostream>
+#include <string_view>
 
 namespace Casino::Games::Table {
 namespace {
 
-constexpr float kTolerance = 0.08f; // anti-aliasing, the lamp's mix and premultiplied rounding
+using Gallery::ScreenKit::Describe;
+
+// Anti-aliasing, the lamp's mix and premultiplied rounding.
+constexpr Gallery::ScreenKit::ColourNear Near{0.08f};
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
-
-bool Near(const Platform::Ui::Color& a, const Platform::Ui::Color& b)
-{
-    return std::fabs(a.R - b.R) <= kTolerance && std::fabs(a.G - b.G) <= kTolerance &&
-           std::fabs(a.B - b.B) <= kTolerance && std::fabs(a.A - b.A) <= kTolerance;
-}
-
-std::string Describe(const Platform::Ui::Color& c)
-{
-    return "rgba(" + std::to_string(int(c.R * 255)) + ", " + std::to_string(int(c.G * 255)) + ", " +
-           std::to_string(int(c.B * 255)) + ", " + std::to_string(c.A) + ")";
-}
-
-constexpr std::string_view kPage = R"(<UI>
-  <Style src="UI/Theme/Theme.css"/>
-  <VisualElement name="page" style="width: 720px; height: 1280px; padding: 20px; background-color: #070a11">
-    <Template src="UI/FeelGallery/Table" name="section"/>
-  </VisualElement>
-</UI>)";
 
 // The card-table section in the house theme, rendered at 720 x 1280.
 class TableGallery : public ::testing::Test
@@ -54,51 +31,34 @@ class TableGallery : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Platform::Host::Resources::Root()) << "no assets folder";
-        Platform::Ui::UiDocument::ClearCache();
-        _panel = _ui.CreatePanel();
-        _panel->SetSize({kWidth, kHeight});
         {
-            Platform::LogCapture log;
-            const auto document = Platform::Ui::UiDocument::Parse(kPage, "table-gallery.xml",
-                                                                  Platform::Host::Resources::TextResolver());
-            ASSERT_TRUE(document);
-            document->Instantiate(_panel->Root());
-            auto* section = _panel->Root().Q("gallery-table");
+            const Gallery::ScreenKit::FailOnLog loading;
+            const auto dressTwice = [](Platform::Ui::Element& root) {
+                Gallery::BuildTable(root);
+                Gallery::BuildTable(root); // dressing twice changes nothing
+            };
+            const auto* section = _screen.OpenSection("UI/FeelGallery/Table", "gallery-table", dressTwice);
             ASSERT_NE(section, nullptr);
-            Casino::Gallery::BuildTable(*section);
-            Casino::Gallery::BuildTable(*section); // dressing twice changes nothing
             for (int64_t now = 0; now <= 2000; now += 500)
-                _ui.Update(now);
-            for (const auto& line : log.Lines())
-                ADD_FAILURE() << "logged while loading: " << line.Text;
+                _screen.UpdateAt(now);
         }
-        _renderer.Render(_ui.PanelsInDrawOrder(), _surface, 1);
-        const auto path = std::filesystem::path(::testing::TempDir()) / "table-gallery.png";
-        EXPECT_TRUE(_surface.WritePng(path.string()));
-        std::cout << "table gallery: " << path.string() << "\n";
+        _screen.Render();
+        _screen.Save("table-gallery.png");
     }
 
     Platform::Ui::Element& Named(std::string_view name)
     {
-        auto* element = _panel->Root().Q(name);
+        auto* element = _screen.Root().Q(name);
         EXPECT_NE(element, nullptr) << name;
-        return element != nullptr ? *element : _panel->Root();
+        return element != nullptr ? *element : _screen.Root();
     }
 
     Platform::Ui::Color At(const Platform::Ui::Element& e, float u, float v) const
     {
-        const auto box = e.WorldBound();
-        return _surface.ColorAt(static_cast<int>(box.X + u * box.Width),
-                                static_cast<int>(box.Y + v * box.Height));
+        return _screen.At(e, u, v);
     }
 
-    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text =
-        std::make_shared<Platform::Paint::PangoTextMeasurer>();
-    Platform::Ui::UiSystem _ui{_text};
-    Platform::Paint::PanelRenderer _renderer{_text};
-    Platform::Paint::Surface _surface{kWidth, kHeight};
-    std::shared_ptr<Platform::Ui::Panel> _panel;
+    Gallery::ScreenKit::Screen _screen{kWidth, kHeight};
 };
 
 TEST_F(TableGallery, EveryPieceIsInItsPlaceOnce)
@@ -130,8 +90,8 @@ TEST_F(TableGallery, TheFeltReadsAsClothUnderALampWithAWalnutRail)
         << "the cloth near the rail " << Describe(At(felt, 0.03f, 0.5f));
     EXPECT_TRUE(Near(At(felt, 0.5f, 0.36f), lit)) << "the lamp's pool " << Describe(At(felt, 0.5f, 0.36f));
     const auto box = felt.WorldBound();
-    const auto edge =
-        _surface.ColorAt(static_cast<int>(box.X + box.Width / 2), static_cast<int>(box.Bottom() - 4));
+    const auto edge = _screen.Surface().ColorAt(static_cast<int>(box.X + box.Width / 2),
+                                                static_cast<int>(box.Bottom() - 4));
     EXPECT_TRUE(Near(edge, rail)) << "the rail lip " << Describe(edge);
 }
 
@@ -160,7 +120,7 @@ TEST_F(TableGallery, TheLitPattiRailIsGold)
     Platform::Ui::Color best{};
     float bestDistance = 1e9f;
     for (int y = static_cast<int>(box.Bottom()) - 15; y <= static_cast<int>(box.Bottom()) - 9; ++y) {
-        const auto c = _surface.ColorAt(x, y);
+        const auto c = _screen.Surface().ColorAt(x, y);
         const float d = std::fabs(c.R - gold.R) + std::fabs(c.G - gold.G) + std::fabs(c.B - gold.B);
         if (d < bestDistance) {
             bestDistance = d;

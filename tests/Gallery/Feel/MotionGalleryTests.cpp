@@ -1,21 +1,16 @@
 #include "Gallery/Feel/GalleryMotion.h"
 
 #include "Client/Feel/Motion/CelebrationLadder.h"
-#include "Client/Feel/Motion/MotionTestKit.h"
 #include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Gallery/Feel/GalleryScreenKit.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Host/Resources.h"
-#include "Platform/Paint/PanelRenderer.h"
-#include "Platform/Paint/PangoTextMeasurer.h"
-#include "Platform/Paint/Surface.h"
 #include "Platform/Ui/Controls/Label.h"
-#include "Platform/Ui/Documents/UiDocument.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
+#include <string_view>
 
 namespace Casino::Client::Feel {
 namespace {
@@ -24,40 +19,31 @@ constexpr int kWidth = 720;
 constexpr int kHeight = 900;
 constexpr int64_t kFrameMs = 16;
 
-// The gallery section as the gallery shows it: the theme on the panel root, the section's
-// document below it, built and run frame by frame.
+// The gallery section as the gallery shows it, in the house theme, built and run frame by frame.
 class MotionGalleryTest : public ::testing::Test
 {
 protected:
-    MotionGalleryTest()
+    void SetUp() override
     {
-        Platform::Ui::UiDocument::ClearCache();
-        panel = std::make_shared<Platform::Ui::Panel>(text);
-        panel->SetSize({kWidth, kHeight});
-        if (auto theme = Platform::Host::Resources::LoadStyleSheet("UI/Theme/Theme.css"))
-            panel->Root().AddStyleSheet(theme);
-        document = Platform::Host::Resources::LoadDocument("UI/FeelGallery/Motion");
-        if (document) document->Instantiate(panel->Root());
-        Gallery::BuildMotion(panel->Root());
+        const Gallery::ScreenKit::FailOnLog loading;
+        section = screen.OpenSection("UI/FeelGallery/Motion", "gallery-motion", Gallery::BuildMotion);
     }
     void RunTo(int64_t ms)
     {
         for (; nowMs <= ms; nowMs += kFrameMs)
-            panel->Update(nowMs);
+            screen.UpdateAt(nowMs);
     }
-    Platform::Ui::Element* Named(std::string_view name) { return panel->Root().Q(name); }
+    Platform::Ui::Element* Named(std::string_view name) { return screen.Root().Q(name); }
 
-    std::shared_ptr<Platform::Paint::PangoTextMeasurer> text =
-        std::make_shared<Platform::Paint::PangoTextMeasurer>();
-    std::shared_ptr<Platform::Ui::Panel> panel;
-    std::shared_ptr<const Platform::Ui::UiDocument> document;
-    Platform::LogCapture log;
+    Gallery::ScreenKit::Screen screen{kWidth, kHeight};
+    Platform::Ui::Element* section = nullptr;
+    Platform::LogCapture log; // what the run logs once the section has loaded
     int64_t nowMs = 0;
 };
 
 TEST_F(MotionGalleryTest, ShowsFourHeatTiersACelebrationInFlightAndATicker)
 {
-    ASSERT_NE(document, nullptr);
+    ASSERT_NE(section, nullptr);
     RunTo(1500);
 
     const HeatTier tiers[] = {HeatTier::Low, HeatTier::Mid, HeatTier::High, HeatTier::Max};
@@ -67,7 +53,7 @@ TEST_F(MotionGalleryTest, ShowsFourHeatTiersACelebrationInFlightAndATicker)
         Platform::Ui::Element* readout = Named(name);
         ASSERT_NE(readout, nullptr) << name;
         EXPECT_TRUE(readout->HasClass(MultiplierHeat::ClassOf(tiers[i]))) << name;
-        EXPECT_EQ(panel->Root().Q<Platform::Ui::Label>(name + "-name")->Text(), names[i]);
+        EXPECT_EQ(screen.Root().Q<Platform::Ui::Label>(name + "-name")->Text(), names[i]);
         EXPECT_GT(readout->Layout().Width, 0.0f) << name;
     }
     // Heat colours come from the theme: the four readouts read four different colours.
@@ -78,7 +64,7 @@ TEST_F(MotionGalleryTest, ShowsFourHeatTiersACelebrationInFlightAndATicker)
     EXPECT_TRUE(Named("motion-wash")->HasClass("is-wash-max"));
     EXPECT_EQ(Named("motion-sparks")->QueryByClass("spark--max").size(),
               static_cast<std::size_t>(CelebrationLadder::SparkCount[3]));
-    const auto* ticker = panel->Root().Q<Platform::Ui::Label>("motion-ticker");
+    const auto* ticker = screen.Root().Q<Platform::Ui::Label>("motion-ticker");
     ASSERT_NE(ticker, nullptr);
     EXPECT_FALSE(ticker->Text().empty());
     EXPECT_FALSE(log.Contains("Motion.xml")) << "the document loads cleanly";
@@ -87,11 +73,7 @@ TEST_F(MotionGalleryTest, ShowsFourHeatTiersACelebrationInFlightAndATicker)
 
     // A capture for the eye, when asked for.
     if (const char* out = std::getenv("CASINO_MOTION_GALLERY_PNG")) {
-        Platform::Paint::PanelRenderer renderer(text);
-        renderer.SetClearColor(Platform::Ui::Color::Rgba8(7, 10, 17));
-        Platform::Paint::Surface surface(kWidth, kHeight);
-        renderer.Render({panel}, surface, 1);
-        EXPECT_TRUE(surface.WritePng(out));
+        EXPECT_TRUE(screen.Render().WritePng(out));
     }
 
     RunTo(5000);

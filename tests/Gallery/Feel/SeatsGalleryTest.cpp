@@ -1,54 +1,29 @@
 #include "Gallery/Feel/GallerySeats.h"
 
+#include "Gallery/Feel/GalleryScreenKit.h"
 #include "Games/Shared/DrawBall.h"
 #include "Games/Shared/DrawBallElement.h"
 #include "Games/Shared/SeatFaceElement.h"
-#include "Platform/Async/ManualClock.h"
-#include "Platform/Core/Log.h"
-#include "Platform/Host/Resources.h"
-#include "Platform/Paint/PanelRenderer.h"
-#include "Platform/Paint/PangoTextMeasurer.h"
-#include "Platform/Paint/Surface.h"
-#include "Platform/Ui/Documents/UiDocument.h"
-#include "Platform/Ui/Documents/UiSystem.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
-#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Casino::Games::Shared {
 namespace {
 
+using Gallery::ScreenKit::Describe;
 using Platform::Ui::Color;
 using Platform::Ui::PropertyId;
 
-constexpr float kTolerance = 0.1f; // anti-aliasing and premultiplied rounding
+constexpr Gallery::ScreenKit::ColourNear Near{0.1f}; // anti-aliasing and premultiplied rounding
 constexpr int kWidth = 720;
 constexpr int kHeight = 640;
 constexpr int64_t kFrameMs = 16;
 const Color kGold = Color::Rgba8(0xe9, 0xb9, 0x49);
 const Color kIvory = Color::Rgba8(0xf7, 0xf1, 0xe1);
-
-bool Near(const Color& a, const Color& b)
-{
-    return std::fabs(a.R - b.R) <= kTolerance && std::fabs(a.G - b.G) <= kTolerance &&
-           std::fabs(a.B - b.B) <= kTolerance;
-}
-
-std::string Describe(const Color& c)
-{
-    return "rgb(" + std::to_string(int(c.R * 255)) + ", " + std::to_string(int(c.G * 255)) + ", " +
-           std::to_string(int(c.B * 255)) + ")";
-}
-
-constexpr std::string_view kPage = R"(<UI>
-  <Style src="UI/Theme/Theme.css"/>
-  <VisualElement name="page" style="width: 720px; height: 640px; padding: 20px; background-color: #070a11">
-    <Template src="UI/FeelGallery/Seats" name="section"/>
-  </VisualElement>
-</UI>)";
 
 // The seats-and-balls gallery section in the house theme, stepped on a manual clock and rendered.
 class SeatsGallery : public ::testing::Test
@@ -56,48 +31,17 @@ class SeatsGallery : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Platform::Clock::SetCurrent(&_clock);
-        ASSERT_TRUE(Platform::Host::Resources::Root()) << "no assets folder";
-        Platform::Ui::UiDocument::ClearCache();
-        _panel = _ui.CreatePanel();
-        _panel->SetSize({kWidth, kHeight});
-        Platform::LogCapture log;
-        const auto document = Platform::Ui::UiDocument::Parse(kPage, "seats-gallery.xml",
-                                                              Platform::Host::Resources::TextResolver());
-        ASSERT_TRUE(document);
-        document->Instantiate(_panel->Root());
-        _section = _panel->Root().Q("gallery-seats");
+        const Gallery::ScreenKit::FailOnLog loading;
+        _section = _screen.OpenSection("UI/FeelGallery/Seats", "gallery-seats", Gallery::BuildSeats);
         ASSERT_NE(_section, nullptr);
-        Gallery::BuildSeats(*_section);
         for (int i = 0; i < 20; ++i)
             Frame();
-        for (const auto& line : log.Lines())
-            ADD_FAILURE() << "logged while loading: " << line.Text;
     }
-    void TearDown() override
-    {
-        Platform::Clock::SetCurrent(nullptr);
-        DrawBall::ResetForTests();
-    }
+    void TearDown() override { DrawBall::ResetForTests(); }
 
-    void Frame()
-    {
-        _clock.Advance(kFrameMs);
-        _ui.Update(_clock.ElapsedMs());
-        _renderer.Render(_ui.PanelsInDrawOrder(), _surface, 1);
-    }
-    void Save(std::string_view name)
-    {
-        const auto path = std::filesystem::path(::testing::TempDir()) / name;
-        EXPECT_TRUE(_surface.WritePng(path.string()));
-        std::cout << "seats gallery: " << path.string() << "\n";
-    }
-    Color At(const Platform::Ui::Element& element, float fx, float fy)
-    {
-        const auto box = element.WorldBound();
-        return _surface.ColorAt(static_cast<int>(box.X + fx * box.Width),
-                                static_cast<int>(box.Y + fy * box.Height));
-    }
+    void Frame() { _screen.Frame(kFrameMs); }
+    void Save(std::string_view name) { _screen.Save(name); }
+    Color At(const Platform::Ui::Element& element, float fx, float fy) { return _screen.At(element, fx, fy); }
     std::vector<SeatFaceElement*> Faces(std::string_view stage)
     {
         return _section->Q(stage)->Query<SeatFaceElement>();
@@ -109,13 +53,7 @@ protected:
         return std::get<Platform::Ui::Length>(*value).Value;
     }
 
-    Platform::ManualClock _clock;
-    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text =
-        std::make_shared<Platform::Paint::PangoTextMeasurer>();
-    Platform::Ui::UiSystem _ui{_text};
-    Platform::Paint::PanelRenderer _renderer{_text};
-    Platform::Paint::Surface _surface{kWidth, kHeight};
-    std::shared_ptr<Platform::Ui::Panel> _panel;
+    Gallery::ScreenKit::Screen _screen{kWidth, kHeight};
     Platform::Ui::Element* _section = nullptr;
 };
 

@@ -1,55 +1,29 @@
 #include "Gallery/Feel/GalleryWheel.h"
 
+#include "Gallery/Feel/GalleryScreenKit.h"
 #include "Games/Wheels/ControlGloss.h"
 #include "Games/Wheels/HubMachineElement.h"
 #include "Games/Wheels/PointerBladeElement.h"
 #include "Games/Wheels/WheelElement.h"
-#include "Platform/Async/ManualClock.h"
-#include "Platform/Core/Log.h"
-#include "Platform/Host/Resources.h"
-#include "Platform/Paint/PanelRenderer.h"
-#include "Platform/Paint/PangoTextMeasurer.h"
-#include "Platform/Paint/Surface.h"
 #include "Platform/Ui/Controls/Button.h"
-#include "Platform/Ui/Documents/UiDocument.h"
-#include "Platform/Ui/Documents/UiSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <iostream>
 
 namespace Casino::Games::Wheels {
 namespace {
 
+using Gallery::ScreenKit::Describe;
 using Platform::Ui::Color;
 
-constexpr float kTolerance = 0.08f; // anti-aliasing and premultiplied rounding
+constexpr Gallery::ScreenKit::ColourNear Near{0.08f}; // anti-aliasing and premultiplied rounding
 constexpr int kWidth = 720;
 constexpr int kHeight = 560;
 constexpr int64_t kFrameMs = 16;
 const Color kWheelBlack = Color::Rgba8(0x15, 0x17, 0x1d);
 const Color kChromeLit = Color::Rgba8(0xf6, 0xf8, 0xfb);
-
-bool Near(const Color& a, const Color& b)
-{
-    return std::fabs(a.R - b.R) <= kTolerance && std::fabs(a.G - b.G) <= kTolerance &&
-           std::fabs(a.B - b.B) <= kTolerance;
-}
-
-std::string Describe(const Color& c)
-{
-    return "rgb(" + std::to_string(int(c.R * 255)) + ", " + std::to_string(int(c.G * 255)) + ", " +
-           std::to_string(int(c.B * 255)) + ")";
-}
-
-constexpr std::string_view kPage = R"(<UI>
-  <Style src="UI/Theme/Theme.css"/>
-  <VisualElement name="page" style="width: 720px; height: 560px; padding: 20px; background-color: #070a11">
-    <Template src="UI/FeelGallery/Wheel" name="section"/>
-  </VisualElement>
-</UI>)";
 
 // The wheel gallery section in the house theme, stepped on a manual clock and rendered.
 class WheelGallery : public ::testing::Test
@@ -57,55 +31,25 @@ class WheelGallery : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Platform::Clock::SetCurrent(&_clock);
-        ASSERT_TRUE(Platform::Host::Resources::Root()) << "no assets folder";
-        Platform::Ui::UiDocument::ClearCache();
-        _panel = _ui.CreatePanel();
-        _panel->SetSize({kWidth, kHeight});
-        Platform::LogCapture log;
-        const auto document = Platform::Ui::UiDocument::Parse(kPage, "wheel-gallery.xml",
-                                                              Platform::Host::Resources::TextResolver());
-        ASSERT_TRUE(document);
-        document->Instantiate(_panel->Root());
-        _section = _panel->Root().Q("gallery-wheels");
+        const Gallery::ScreenKit::FailOnLog loading;
+        _section = _screen.OpenSection("UI/FeelGallery/Wheel", "gallery-wheels", Gallery::BuildWheel);
         ASSERT_NE(_section, nullptr);
-        Gallery::BuildWheel(*_section);
         for (int i = 0; i < 30; ++i)
             Frame();
-        for (const auto& line : log.Lines())
-            ADD_FAILURE() << "logged while loading: " << line.Text;
     }
-    void TearDown() override { Platform::Clock::SetCurrent(nullptr); }
 
-    void Frame()
-    {
-        _clock.Advance(kFrameMs);
-        _ui.Update(_clock.ElapsedMs());
-        _renderer.Render(_ui.PanelsInDrawOrder(), _surface, 1);
-    }
-    void Save(std::string_view name)
-    {
-        const auto path = std::filesystem::path(::testing::TempDir()) / name;
-        EXPECT_TRUE(_surface.WritePng(path.string()));
-        std::cout << "wheel gallery: " << path.string() << "\n";
-    }
-    WheelElement* WheelIn(std::string_view stage) { return _panel->Root().Q(stage)->Q<WheelElement>(); }
+    void Frame() { _screen.Frame(kFrameMs); }
+    void Save(std::string_view name) { _screen.Save(name); }
+    WheelElement* WheelIn(std::string_view stage) { return _screen.Root().Q(stage)->Q<WheelElement>(); }
     // The stage's centre plus a point at radius ratio x R straight above it.
     Color Above(std::string_view stage, float ratio)
     {
-        const auto box = _panel->Root().Q(stage)->WorldBound();
+        const auto box = _screen.Root().Q(stage)->WorldBound();
         const float r = std::min(box.Width, box.Height) / 2;
-        return _surface.ColorAt(static_cast<int>(box.X + box.Width / 2),
-                                static_cast<int>(box.Y + box.Height / 2 - ratio * r));
+        return _screen.At({box.X + box.Width / 2, box.Y + box.Height / 2 - ratio * r});
     }
 
-    Platform::ManualClock _clock;
-    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text =
-        std::make_shared<Platform::Paint::PangoTextMeasurer>();
-    Platform::Ui::UiSystem _ui{_text};
-    Platform::Paint::PanelRenderer _renderer{_text};
-    Platform::Paint::Surface _surface{kWidth, kHeight};
-    std::shared_ptr<Platform::Ui::Panel> _panel;
+    Gallery::ScreenKit::Screen _screen{kWidth, kHeight};
     Platform::Ui::Element* _section = nullptr;
 };
 
@@ -113,7 +57,7 @@ TEST_F(WheelGallery, BothWheelsHaveTheirHubPointerAndBands)
 {
     Save("wheel-gallery.png");
     for (const std::string_view stage : {"wheel-roulette-stage", "wheel-money-stage"}) {
-        auto* holder = _panel->Root().Q(stage);
+        auto* holder = _screen.Root().Q(stage);
         ASSERT_NE(holder, nullptr);
         EXPECT_NE(holder->Q<HubMachineElement>(), nullptr) << stage;
         EXPECT_NE(holder->Q<PointerBladeElement>(), nullptr) << stage;
@@ -143,8 +87,8 @@ TEST_F(WheelGallery, TheMoneyWheelTurnsWithoutRepaintingItsArt)
     const float before = wheel->RotationDeg();
     Frame();
     Frame();
-    EXPECT_EQ(_renderer.LastStats().Rasterized, 0) << "a turn reuses the wheel's raster";
-    EXPECT_GT(_renderer.LastStats().Blitted, 0);
+    EXPECT_EQ(_screen.Renderer().LastStats().Rasterized, 0) << "a turn reuses the wheel's raster";
+    EXPECT_GT(_screen.Renderer().LastStats().Blitted, 0);
     EXPECT_GT(std::remainder(wheel->RotationDeg() - before, 360.0f), 10.0f)
         << "cruising about 11 deg a frame";
     // The gilt bezel is warm whatever the angle.

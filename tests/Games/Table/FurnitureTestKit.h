@@ -2,6 +2,7 @@
 
 #include "Client/Feel/Sound/AudioService.h"
 #include "Platform/Audio/AudioBackend.h"
+#include "Platform/Audio/WavBuilder.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Store/StoredSettings.h"
 #include "Platform/Ui/Documents/Panel.h"
@@ -14,7 +15,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -173,7 +173,12 @@ public:
                 ("furniture-sound-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(_root / "GameAudio");
         std::filesystem::create_directories(_root / "settings");
-        WriteTick(_root / "GameAudio" / "bet-tick.wav");
+        namespace Wav = Platform::Audio::Testing;
+        // A short 16-bit mono PCM clip.
+        const auto tick =
+            Wav::Shape(1, 1, RecordingAudio::kRate, 16,
+                       Wav::Pcm16({4000, 0, 4000, 0, 4000, 0, 4000, 0, 4000, 0, 4000, 0, 4000, 0, 4000, 0}));
+        EXPECT_TRUE(Wav::WriteWav(_root / "GameAudio" / "bet-tick.wav", tick));
         Platform::Host::Resources::SetRoot(_root);
         Platform::StoredSettings::SetDirectoryForTests(_root / "settings");
         Client::Feel::AudioService::ResetForTests();
@@ -194,30 +199,6 @@ public:
     std::shared_ptr<RecordingAudio> backend;
 
 private:
-    // A short 16-bit mono PCM clip.
-    static void WriteTick(const std::filesystem::path& path)
-    {
-        constexpr uint32_t kSamples = 16;
-        constexpr uint32_t kDataBytes = kSamples * 2;
-        std::ofstream out(path, std::ios::binary);
-        const auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        const auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out.write("RIFF", 4);
-        u32(36 + kDataBytes);
-        out.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(RecordingAudio::kRate);
-        u32(RecordingAudio::kRate * 2);
-        u16(2);
-        u16(16);
-        out.write("data", 4);
-        u32(kDataBytes);
-        for (uint32_t i = 0; i < kSamples; ++i)
-            u16(static_cast<uint16_t>(i % 2 == 0 ? 4000 : 0));
-    }
-
     std::filesystem::path _root;
 };
 

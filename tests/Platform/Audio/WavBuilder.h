@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -127,6 +129,15 @@ inline std::vector<std::byte> BuildWav(const WavShape& shape)
     PutU32(out, static_cast<uint32_t>(body.size()));
     out.insert(out.end(), body.begin(), body.end());
     return out;
+}
+
+// Writes the WAV of the shape to a file: a clip on disk, for a test's own assets folder.
+inline bool WriteWav(const std::filesystem::path& path, const WavShape& shape)
+{
+    const std::vector<std::byte> bytes = BuildWav(shape);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
 }
 
 } // namespace Platform::Audio::Testing

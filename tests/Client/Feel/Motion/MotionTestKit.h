@@ -4,6 +4,7 @@
 #include "Client/Feel/Motion/MotionTokens.h"
 #include "Client/Feel/Sound/AudioService.h"
 #include "Platform/Audio/AudioBackend.h"
+#include "Platform/Audio/WavBuilder.h"
 #include "Platform/Host/AssetsRoot.h"
 #include "Platform/Host/HapticBridge.h"
 #include "Platform/Host/Resources.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -153,9 +155,12 @@ public:
         _dir = std::filesystem::temp_directory_path() /
                ("feel-motion-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(_dir / "GameAudio");
+        namespace Wav = Platform::Audio::Testing;
+        // Sixteen silent samples of 16-bit mono PCM (two bytes each).
+        const auto silence = Wav::Shape(1, 1, RecordingAudioBackend::kRate, 16, std::vector<std::byte>(32));
         for (const std::string_view clip :
              {"win-small", "win-chime", "coin-shimmer", "coin-shower", "win-big"})
-            WriteWav(_dir / "GameAudio" / (std::string(clip) + ".wav"));
+            EXPECT_TRUE(Wav::WriteWav(_dir / "GameAudio" / (std::string(clip) + ".wav"), silence));
         Platform::StoredSettings::SetDirectoryForTests(_dir);
         Platform::Host::Resources::SetRoot(_dir);
         AudioService::ResetForTests();
@@ -182,30 +187,6 @@ public:
     std::vector<Pulse> haptics;
 
 private:
-    // A few silent samples of 16-bit mono PCM.
-    static void WriteWav(const std::filesystem::path& path)
-    {
-        constexpr uint32_t kSamples = 16;
-        constexpr uint32_t kBytes = kSamples * 2;
-        std::ofstream out(path, std::ios::binary);
-        const auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        const auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out.write("RIFF", 4);
-        u32(36 + kBytes);
-        out.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(RecordingAudioBackend::kRate);
-        u32(RecordingAudioBackend::kRate * 2);
-        u16(2);
-        u16(16);
-        out.write("data", 4);
-        u32(kBytes);
-        for (uint32_t i = 0; i < kSamples; ++i)
-            u16(0);
-    }
-
     std::filesystem::path _dir;
 };
 
