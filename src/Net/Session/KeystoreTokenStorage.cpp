@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 namespace Casino::Net {
@@ -22,6 +23,16 @@ constexpr std::string_view kSelfTestFailed =
 constexpr std::string_view kSealRefused =
     "[auth] Keystore refused to seal the refresh token; holding it in memory only.";
 constexpr std::string_view kSettingsFacility = "StoredSettings";
+// Each reason names what was wrong with the stored value, never the value itself.
+constexpr std::string_view kDroppedPrefix = "[auth] Dropped the stored session (sign-in needed): ";
+constexpr std::string_view kSealedNotText = "the sealed refresh token is empty or not text";
+constexpr std::string_view kSealedDamaged = "the sealed refresh token is damaged (not a sealed text)";
+constexpr std::string_view kSealedOtherKey =
+    "the sealed refresh token does not open under the present key (the key was replaced or lost, or the "
+    "value was altered)";
+constexpr std::string_view kSealedEmpty = "the sealed refresh token opened to an empty token";
+constexpr std::string_view kPlainNotText =
+    "[auth] Removed a plaintext refresh token left by an older build: the value is empty or not text.";
 
 std::string TypeName(const std::type_info& type)
 {
@@ -70,8 +81,15 @@ bool KeystoreTokenStorage::Probe()
 
 void KeystoreTokenStorage::MigratePlainToken()
 {
+    if (!_settings.HasKey(TokenStorageKeys::Plain)) return;
     const std::string plain = _settings.GetString(TokenStorageKeys::Plain);
-    if (plain.empty()) return;
+    if (plain.empty()) {
+        // An integer (or nothing) under the old key is no session, and would stay on disk for good.
+        _settings.DeleteKey(TokenStorageKeys::Plain);
+        _settings.Save();
+        Platform::Log::Warning(kPlainNotText);
+        return;
+    }
     // Out of the clear first: a crash after this point loses the session, never leaks it.
     _settings.DeleteKey(TokenStorageKeys::Plain);
     _settings.Save();
@@ -87,12 +105,23 @@ std::optional<std::string> KeystoreTokenStorage::LoadRefreshToken()
         if (_memory && !_memory->empty()) return _memory;
         return std::nullopt;
     }
+    if (!_settings.HasKey(TokenStorageKeys::Sealed)) return std::nullopt;
     const std::string sealed = _settings.GetString(TokenStorageKeys::Sealed);
-    if (sealed.empty()) return std::nullopt;
-    std::optional<std::string> token = _sealer.Decrypt(sealed);
-    if (token && !token->empty()) return token;
-    // The key that sealed it is gone: forget the session so the player signs in again.
+    std::string_view why;
+    if (sealed.empty()) {
+        why = kSealedNotText;
+    } else {
+        std::optional<std::string> token = _sealer.Decrypt(sealed);
+        if (token && !token->empty()) return token;
+        if (token)
+            why = kSealedEmpty;
+        else
+            why = Platform::SecureStore::LooksSealed(sealed) ? kSealedOtherKey : kSealedDamaged;
+    }
+    // A value that cannot be used never will be: forget it, on disk too, so the player signs in
+    // again and the next start does not meet it.
     Clear();
+    Platform::Log::Warning(std::string(kDroppedPrefix).append(why));
     return std::nullopt;
 }
 

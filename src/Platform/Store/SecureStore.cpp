@@ -91,6 +91,12 @@ std::optional<std::string> SecureStore::Decrypt(std::string_view sealed)
     return Open(*key, sealed);
 }
 
+bool SecureStore::LooksSealed(std::string_view sealed)
+{
+    const std::optional<std::vector<uint8_t>> bytes = Base64::Decode(sealed);
+    return bytes && bytes->size() >= kNonceSize + kTagSize;
+}
+
 std::optional<SecretKey> SecureStore::CurrentKey() const
 {
     if (sodium_init() < 0) return std::nullopt;

@@ -35,6 +35,9 @@ public:
     // The plain text; none for a text that is not base64, too short, altered in any byte,
     // sealed under another key, or when there is no key.
     [[nodiscard]] std::optional<std::string> Decrypt(std::string_view sealed);
+    // Whether a text has the shape of a sealed one (base64, long enough for nonce and tag), so
+    // a caller can tell a damaged value from one sealed under another key. Needs no key.
+    [[nodiscard]] static bool LooksSealed(std::string_view sealed);
 
 private:
     [[nodiscard]] std::optional<SecretKey> CurrentKey() const; // none without sodium or a key

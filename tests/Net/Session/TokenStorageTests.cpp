@@ -6,11 +6,15 @@
 #include "Net/Session/TokenStorageKeys.h"
 #include "Net/Session/WebTokenStorage.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Store/KeyFileProvider.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 
 namespace Casino::Net {
 namespace {
@@ -95,6 +99,111 @@ TEST_F(TokenStorageTest, ASealedTokenThatNoLongerOpensIsForgotten)
     KeystoreTokenStorage storage(*stores.Settings, otherKey);
     EXPECT_EQ(storage.LoadRefreshToken(), std::nullopt);
     EXPECT_FALSE(stores.Settings->HasKey(TokenStorageKeys::Sealed));
+    EXPECT_FALSE(stores.Settings->HasKey(TokenStorageKeys::Plain));
+}
+
+TEST_F(TokenStorageTest, AStoredSessionThatCannotBeUnsealedIsDroppedWithOneWarningAndLeavesTheFile)
+{
+    // What happened to the stored session before this start; gives the store that reads it.
+    using Spoil = std::function<std::shared_ptr<Platform::SecureStore>(Testing::StoreWorld&)>;
+    const auto sealWithKeyFile = [](Testing::StoreWorld& world) {
+        const std::filesystem::path keys = world.Directory.Path() / "keys";
+        Platform::SecureStore first(std::make_shared<Platform::KeyFileProvider>(keys));
+        KeystoreTokenStorage(*world.Settings, first).SaveRefreshToken(kToken);
+        return keys / Platform::KeyFileProvider::kFileName;
+    };
+    const auto keyFileStore = [](Testing::StoreWorld& world) {
+        return std::make_shared<Platform::SecureStore>(
+            std::make_shared<Platform::KeyFileProvider>(world.Directory.Path() / "keys"));
+    };
+    const auto sameKeys = [](Testing::StoreWorld& world) {
+        return std::make_shared<Platform::SecureStore>(world.Keys);
+    };
+    struct Row
+    {
+        const char* Why;
+        Spoil Leave;
+        std::string_view Reason;
+    };
+    const Row rows[] = {
+        {"the key file was deleted (a new one is made)",
+         [&](Testing::StoreWorld& world) {
+             std::filesystem::remove(sealWithKeyFile(world));
+             return keyFileStore(world);
+         },
+         "does not open under the present key"},
+        {"the key file was replaced",
+         [&](Testing::StoreWorld& world) {
+             Platform::Testing::WriteWhole(sealWithKeyFile(world), std::string(32, 'k'));
+             return keyFileStore(world);
+         },
+         "does not open under the present key"},
+        {"the sealed value was damaged",
+         [&](Testing::StoreWorld& world) {
+             world.Settings->SetString(TokenStorageKeys::Sealed, "bm90IGEgc2VhbGVkIHRleHQ");
+             return sameKeys(world);
+         },
+         "is damaged (not a sealed text)"},
+        {"an integer under the sealed key",
+         [&](Testing::StoreWorld& world) {
+             world.Settings->SetInt(TokenStorageKeys::Sealed, 424242);
+             return sameKeys(world);
+         },
+         "is empty or not text"},
+        {"an empty sealed value",
+         [&](Testing::StoreWorld& world) {
+             world.Settings->SetString(TokenStorageKeys::Sealed, "");
+             return sameKeys(world);
+         },
+         "is empty or not text"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Why);
+        Testing::StoreWorld world;
+        const std::shared_ptr<Platform::SecureStore> sealer = row.Leave(world);
+        ASSERT_TRUE(world.Settings->Save());
+        const std::string leftOnDisk = Platform::Testing::ReadWhole(world.Settings->FilePath());
+        world.Restart();
+        const std::string stored = world.Settings->GetString(TokenStorageKeys::Sealed);
+
+        KeystoreTokenStorage storage(*world.Settings, *sealer);
+        ASSERT_TRUE(storage.IsPersistent());
+        log.Clear();
+        EXPECT_EQ(storage.LoadRefreshToken(), std::nullopt);
+        EXPECT_EQ(storage.LoadRefreshToken(), std::nullopt) << "asked again: no second warning";
+
+        ASSERT_EQ(log.Lines().size(), 1U);
+        const Platform::LogCapture::Line& line = log.Lines()[0];
+        EXPECT_EQ(line.Level, Platform::LogLevel::Warning);
+        EXPECT_TRUE(line.Text.starts_with("[auth] Dropped the stored session (sign-in needed): "))
+            << line.Text;
+        EXPECT_NE(line.Text.find(row.Reason), std::string::npos) << line.Text;
+        EXPECT_EQ(line.Text.find(kToken), std::string::npos);
+        if (!stored.empty()) {
+            EXPECT_EQ(line.Text.find(stored), std::string::npos) << "the sealed text is never logged";
+        }
+
+        EXPECT_NE(leftOnDisk.find(TokenStorageKeys::Sealed), std::string::npos);
+        world.Restart();
+        EXPECT_FALSE(world.Settings->HasKey(TokenStorageKeys::Sealed)) << "gone from the file too";
+        KeystoreTokenStorage next(*world.Settings, *sealer);
+        log.Clear();
+        EXPECT_EQ(next.LoadRefreshToken(), std::nullopt);
+        EXPECT_TRUE(log.Lines().empty()) << "the next start finds nothing to warn about";
+    }
+}
+
+TEST_F(TokenStorageTest, APlainValueOfAnotherKindIsRemovedFromTheFile)
+{
+    stores.Settings->SetInt(TokenStorageKeys::Plain, 7);
+    ASSERT_TRUE(stores.Settings->Save());
+    stores.Restart();
+    KeystoreTokenStorage storage(*stores.Settings, stores.Sealer);
+    EXPECT_EQ(storage.LoadRefreshToken(), std::nullopt);
+    EXPECT_EQ(log.Count("[auth] Removed a plaintext refresh token left by an older build: the value is empty "
+                        "or not text."),
+              1U);
+    stores.Restart();
     EXPECT_FALSE(stores.Settings->HasKey(TokenStorageKeys::Plain));
 }
 

@@ -92,6 +92,31 @@ TEST_F(SecureStoreTest, TextsThatAreNotSealedTextsFailToOpen)
         EXPECT_FALSE(_store.Decrypt(text)) << why;
 }
 
+TEST_F(SecureStoreTest, OnlyTextsOfTheSealedShapeLookSealedWhateverTheKey)
+{
+    const std::string sealed = *_store.Encrypt("refresh-token");
+    const std::string underAnotherKey = *SecureStore(std::make_shared<MemoryKeyProvider>()).Encrypt("x");
+    struct Row
+    {
+        const char* Why;
+        std::string Text;
+        bool Looks;
+    };
+    const Row rows[] = {
+        {"sealed here", sealed, true},
+        // The shape is all it checks: the key it was sealed under cannot be told.
+        {"sealed under another key", underAnotherKey, true},
+        {"nonce and tag of zeros", Base64::Encode(std::vector<uint8_t>(kNonceAndTagSize, 0)), true},
+        {"empty", "", false},
+        {"not base64", "not base64!", false},
+        {"a trailing newline", sealed + "\n", false},
+        {"base64 shorter than nonce and tag", Base64::Encode(std::vector<uint8_t>(kNonceAndTagSize - 1, 7)),
+         false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(SecureStore::LooksSealed(row.Text), row.Looks) << row.Why;
+}
+
 TEST_F(SecureStoreTest, AnotherKeyCannotOpenIt)
 {
     std::string sealed = *_store.Encrypt("refresh-token");
