@@ -1,14 +1,14 @@
 #include "Net/Realtime/EngineIoHandshake.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Casino::Net {
 
 int32_t EngineIoHandshake::SilenceBudgetMs() const noexcept
 {
-    const int64_t budget = int64_t{PingIntervalMs} + PingTimeoutMs + kSilenceGraceMs;
-    return static_cast<int32_t>(std::clamp<int64_t>(budget, 0, std::numeric_limits<int32_t>::max()));
+    const int64_t budget = int64_t{std::min(PingIntervalMs, kMaxPingIntervalMs)} +
+                           std::min(PingTimeoutMs, kMaxPingTimeoutMs) + kSilenceGraceMs;
+    return static_cast<int32_t>(std::max<int64_t>(budget, 0));
 }
 
 EngineIoHandshake EngineIoHandshake::FromJson(const JsonValue& json)

@@ -16,13 +16,17 @@ struct EngineIoHandshake
     static constexpr int32_t kDefaultPingTimeoutMs = 20000;
     // Slack on top of interval + time-out before a silent connection counts as dead.
     static constexpr int32_t kSilenceGraceMs = 5000;
+    // The most of each announced value the silence budget takes, so a server announcing days
+    // cannot switch the dead-connection check off: a dead link is noticed within 125 s.
+    static constexpr int32_t kMaxPingIntervalMs = 60000;
+    static constexpr int32_t kMaxPingTimeoutMs = 60000;
 
     std::optional<std::string> Sid;
     int32_t PingIntervalMs = 0;
     int32_t PingTimeoutMs = 0;
 
-    // PingIntervalMs + PingTimeoutMs + kSilenceGraceMs, kept within 0 .. INT32_MAX so that
-    // absurd announced values can neither overflow nor switch the silence check off.
+    // PingIntervalMs + PingTimeoutMs + kSilenceGraceMs, each of the two taken at most at its
+    // maximum above; a negative sum gives 0.
     [[nodiscard]] int32_t SilenceBudgetMs() const noexcept;
 
     // Reads "sid", "pingInterval" and "pingTimeout" (numbers or numeric strings; the defaults

@@ -42,6 +42,31 @@ TEST_F(SocketClientTest, SilenceIsDeadOneBudgetAfterTheLastFrameHoweverTheFrames
     EXPECT_EQ(error->Code(), "heartbeat_lost");
 }
 
+TEST_F(SocketClientTest, AnOpenPacketAnnouncingDaysStillHasADeadLinkNoticedWithinMinutes)
+{
+    // 60 s of interval, 60 s of time-out and the grace, whatever more was announced.
+    constexpr int64_t kBoundedBudgetMs = 125000;
+    ServerScript script;
+    script.Handshake = R"(0{"sid":"s","pingInterval":2147483647,"pingTimeout":2147483647})";
+    ScriptedWebSocket& socket = ConnectServed(script);
+    ASSERT_EQ(client->State(), SocketState::Connected);
+
+    // A frame still pushes the bounded deadline back.
+    loop.Advance(kBoundedBudgetMs - 1);
+    socket.QueueText("2");
+    loop.RunUntilIdle();
+    loop.Advance(kBoundedBudgetMs - 1);
+    EXPECT_EQ(client->State(), SocketState::Connected);
+    EXPECT_TRUE(errors.empty());
+
+    loop.Advance(1);
+    ASSERT_EQ(errors.size(), 1U);
+    const std::optional<ApiException> error = ApiFailure(errors[0]);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Code(), "heartbeat_lost");
+    EXPECT_EQ(client->State(), SocketState::Reconnecting);
+}
+
 TEST_F(SocketClientTest, FramesAlreadyWaitingAreHandledAtMostATurnPerDrainInOrder)
 {
     constexpr int kExtra = 10;
