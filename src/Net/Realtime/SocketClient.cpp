@@ -3,6 +3,7 @@
 #include "Net/Realtime/CasinoWebSocket.h"
 #include "Net/Rest/ApiClient.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Text.h"
 
 #include <stdexcept>
 #include <utility>
@@ -127,8 +128,9 @@ bool SocketClient::DemandSessionForPlay()
 void SocketClient::Log(std::string_view message) const
 {
     if (!_config->VerboseLogging()) return;
+    // Messages carry the server's words (event names, refusal reasons, failure texts).
     std::string line = "[socket] ";
-    line.append(message);
+    line.append(Platform::Text::EscapeControls(message));
     Platform::Log::Info(line);
 }
 

@@ -114,7 +114,8 @@ public:
 
     // True with a session; otherwise raises SignInRequired and answers false.
     [[nodiscard]] bool DemandSessionForPlay();
-    // "[socket] " + message, only with verbose logging. The channels log through it too.
+    // "[socket] " + message with control characters escaped, only with verbose logging. The
+    // channels log through it too.
     void Log(std::string_view message) const;
 
     // --- the message layer

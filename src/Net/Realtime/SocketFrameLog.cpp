@@ -1,5 +1,6 @@
 #include "Net/Realtime/SocketFrameLog.h"
 
+#include "Platform/Core/Text.h"
 #include "Platform/Core/Utf16.h"
 
 namespace Casino::Net {
@@ -28,16 +29,21 @@ std::string SocketFrameLog::Describe(std::string_view direction, std::string_vie
 {
     std::string line(direction);
     line.push_back(' ');
+    // The frame is the peer's text: escaped, so it can neither end the line nor drive a terminal.
     if (frame.starts_with(kConnectHeader)) {
-        line.append(kConnectHeader).append(ConnectNamespace(frame)).append(", ").append(kTokenWithheld);
+        line.append(kConnectHeader)
+            .append(Platform::Text::EscapeControls(ConnectNamespace(frame)))
+            .append(", ")
+            .append(kTokenWithheld);
         return line;
     }
     // A text of at most kMaxShownUnits bytes cannot hold more units than that.
     if (frame.size() > kMaxShownUnits && Platform::Utf16::Length(frame) > kMaxShownUnits) {
-        line.append(Platform::Utf16::Substring(frame, 0, kMaxShownUnits)).append(kEllipsis);
+        line.append(Platform::Text::EscapeControls(Platform::Utf16::Substring(frame, 0, kMaxShownUnits)))
+            .append(kEllipsis);
         return line;
     }
-    line.append(frame);
+    line.append(Platform::Text::EscapeControls(frame));
     return line;
 }
 

@@ -18,8 +18,8 @@ public:
     static constexpr std::size_t kMaxShownUnits = 500;
 
     // The log text after the "[socket] " prefix: direction, a space and the frame, or
-    // "40" + namespace + ", {…token withheld…}" for a namespace connect. (A missing frame is
-    // not logged at all.)
+    // "40" + namespace + ", {…token withheld…}" for a namespace connect, control characters
+    // escaped (Platform::Text::EscapeControls). (A missing frame is not logged at all.)
     [[nodiscard]] static std::string Describe(std::string_view direction, std::string_view frame);
 };
 

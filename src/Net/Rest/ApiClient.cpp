@@ -218,8 +218,9 @@ JsonValue ApiClient::ReadAnswer(const RequestOutcome& outcome, std::string_view 
 void ApiClient::Log(const ApiConfig& config, std::string_view message)
 {
     if (!config.VerboseLogging()) return;
+    // Paths, bodies and failure texts may hold the user's or the server's words.
     std::string line = "[api] ";
-    line += message;
+    line += Platform::Text::EscapeControls(message);
     Platform::Log::Info(line);
 }
 

@@ -1,5 +1,7 @@
 #include "Platform/Core/Log.h"
 
+#include "Platform/Core/Text.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -86,13 +88,15 @@ void Log::Error(std::string_view message)
 
 void Log::Exception(const std::exception& error, std::string_view context)
 {
-    Write(LogLevel::Error, WithContext(context, TypeName(typeid(error)) + ": " + error.what()));
+    // A failure's message and context often quote outside text (a server's reply, an event name).
+    Write(LogLevel::Error,
+          Text::EscapeControls(WithContext(context, TypeName(typeid(error)) + ": " + error.what())));
 }
 
 void Log::Exception(std::exception_ptr error, std::string_view context)
 {
     if (!error) {
-        Write(LogLevel::Error, WithContext(context, kNoException));
+        Write(LogLevel::Error, Text::EscapeControls(WithContext(context, kNoException)));
         return;
     }
     try {
@@ -100,7 +104,7 @@ void Log::Exception(std::exception_ptr error, std::string_view context)
     } catch (const std::exception& e) {
         Exception(e, context);
     } catch (...) {
-        Write(LogLevel::Error, WithContext(context, kUnknownException));
+        Write(LogLevel::Error, Text::EscapeControls(WithContext(context, kUnknownException)));
     }
 }
 

@@ -23,7 +23,8 @@ public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
-    // Error level: the context (if any), the exception's type name and its message.
+    // Error level: the context (if any), the exception's type name and its message, control
+    // characters escaped (Text::EscapeControls): messages often quote outside text.
     static void Exception(const std::exception& error, std::string_view context = {});
     static void Exception(std::exception_ptr error, std::string_view context = {});
     // Verbose gating for tagged areas ("api", "socket", ...): off by default.

@@ -24,6 +24,43 @@ constexpr bool In(char32_t cp, Range r)
     return cp >= r.First && cp <= r.Last;
 }
 
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr unsigned char kDelete = 0x7F;
+constexpr unsigned char kFirstNonAscii = 0x80;
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+constexpr int kNibbleBits = 4;
+constexpr unsigned kNibbleMask = 0xF;
+constexpr int kUnitHexDigits = 4;
+
+// Code points above ASCII that would end a log line or reorder how it reads.
+constexpr Range kEscapedCodePoints[] = {
+    {0x0080, 0x009F}, // C1 controls: NEL ends a line, CSI starts a terminal sequence
+    {0x2028, 0x2029}, // line and paragraph separators
+    {0x202A, 0x202E}, // bidirectional embeddings and overrides
+    {0x2066, 0x2069}, // bidirectional isolates
+};
+
+void AppendByteEscape(std::string& out, unsigned char byte)
+{
+    out.append("\\x");
+    out.push_back(kHexDigits[byte >> kNibbleBits]);
+    out.push_back(kHexDigits[byte & kNibbleMask]);
+}
+
+void AppendUnitEscape(std::string& out, char32_t codePoint)
+{
+    out.append("\\u");
+    for (int shift = (kUnitHexDigits - 1) * kNibbleBits; shift >= 0; shift -= kNibbleBits)
+        out.push_back(kHexDigits[(codePoint >> shift) & kNibbleMask]);
+}
+
+bool IsEscapedCodePoint(char32_t codePoint)
+{
+    for (const Range& range : kEscapedCodePoints)
+        if (In(codePoint, range)) return true;
+    return false;
+}
+
 constexpr Range kWhiteSpace[] = {
     {0x0009, 0x000D}, {0x0020, 0x0020}, {0x0085, 0x0085}, {0x00A0, 0x00A0}, {0x1680, 0x1680},
     {0x2000, 0x200A}, {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000},
@@ -321,6 +358,48 @@ std::string Text::Replace(std::string_view text, std::string_view oldValue, std:
     }
     result.append(text.substr(start));
     return result;
+}
+
+std::string Text::EscapeControls(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        if (byte >= kFirstPrintable && byte < kDelete) {
+            out.push_back(static_cast<char>(byte));
+            ++pos;
+            continue;
+        }
+        if (byte < kFirstNonAscii) {
+            switch (byte) {
+            case '\n':
+                out.append("\\n");
+                break;
+            case '\r':
+                out.append("\\r");
+                break;
+            case '\t':
+                out.append("\\t");
+                break;
+            default:
+                AppendByteEscape(out, byte);
+                break;
+            }
+            ++pos;
+            continue;
+        }
+        const Utf16::Sequence sequence = Utf16::DecodeAt(text, pos);
+        if (!sequence.Valid) {
+            AppendByteEscape(out, byte);
+        } else if (IsEscapedCodePoint(sequence.CodePoint)) {
+            AppendUnitEscape(out, sequence.CodePoint);
+        } else {
+            out.append(text.substr(pos, sequence.ByteLength));
+        }
+        pos += sequence.ByteLength;
+    }
+    return out;
 }
 
 } // namespace Platform

@@ -93,6 +93,14 @@ public:
     [[nodiscard]] static std::string Join(std::string_view separator, std::span<const std::string> parts);
     [[nodiscard]] static std::string Join(std::string_view separator,
                                           std::span<const std::string_view> parts);
+    // Text from outside (a server, a file) made safe for one log line: control characters are
+    // written as escapes so none can end the line, move the cursor or start a terminal sequence.
+    // \n \r \t as such; other C0, DEL and bytes that form no UTF-8 sequence as \xHH; C1
+    // (U+0080..U+009F), the line and paragraph separators U+2028/U+2029 and the bidirectional
+    // embeddings, overrides and isolates (U+202A..U+202E, U+2066..U+2069) as \uHHHH. A backslash
+    // and everything else stays as it is.
+    [[nodiscard]] static std::string EscapeControls(std::string_view text);
+
     // Every ordinal occurrence of oldValue, left to right without overlap; throws
     // std::invalid_argument for an empty oldValue (as .NET does).
     [[nodiscard]] static std::string Replace(std::string_view text, std::string_view oldValue,

@@ -77,5 +77,33 @@ TEST(SocketFrameLog, LongFramesAreCutAt500Units)
     }
 }
 
+TEST(SocketFrameLog, AForgedFrameCannotStartALineOrDriveTheTerminal)
+{
+    struct Row
+    {
+        std::string Frame;
+        std::string Shown;
+        const char* Why;
+    };
+    const Row rows[] = {
+        {"42/rt,[\"x\"]\n[api] \u2190 200 /wallet", "42/rt,[\"x\"]\\n[api] \u2190 200 /wallet",
+         "a newline and a line of another area"},
+        {"4\r[socket] joined /rt", "4\\r[socket] joined /rt", "a carriage return"},
+        {"42/rt,[\"\x1B[2J\x1B]0;title\x07\"]", "42/rt,[\"\\x1B[2J\\x1B]0;title\\x07\"]",
+         "terminal sequences"},
+        {std::string("2\0\x7F", 3), "2\\x00\\x7F", "NUL and DEL"},
+        {"42/rt,[\"\xC2\x85\xE2\x80\xA8\xE2\x80\xA9\"]", "42/rt,[\"\\u0085\\u2028\\u2029\"]",
+         "C1 next line and the Unicode separators"},
+        {"40/rt\n[auth] x,{\"token\":\"t\"}", "40/rt\\n[auth] x, {\u2026token withheld\u2026}",
+         "inside a connect's namespace"},
+        {std::string(499, 'a') + "\n" + std::string(10, 'b'), std::string(499, 'a') + "\\n\u2026",
+         "cut first, then escaped"},
+    };
+    for (const Row& row : rows) {
+        const std::string line = SocketFrameLog::Describe(SocketFrameLog::kReceived, row.Frame);
+        EXPECT_EQ(line, std::string(SocketFrameLog::kReceived) + " " + row.Shown) << row.Why;
+    }
+}
+
 } // namespace
 } // namespace Casino::Net

@@ -78,6 +78,39 @@ TEST_F(RequestLog, FailureLinesNameThePathAndTheTransportError)
     EXPECT_TRUE(log.Contains("[api] \u2190 /games data processing error"));
 }
 
+TEST_F(RequestLog, ForgedTextInAPathABodyOrAFailureCannotStartALine)
+{
+    struct Row
+    {
+        const char* why;
+        std::string path;
+        std::optional<JsonValue> body;
+        HttpResult result;
+        std::string shown;
+    };
+    const Row rows[] = {
+        {"a path with a newline", "/games/x\n[api] \u2190 200 /wallet", std::nullopt,
+         HttpResult::Answered(200, "{}"), "[api] \u2190 200 /games/x\\n[api] \u2190 200 /wallet"},
+        {"a body whose text holds a line separator (JSON writes it as it is)", "/games/crash/bet",
+         JsonValue::Object().Set("note", "a\u2028[api] forged"), HttpResult::Answered(200, "{}"),
+         "[api] \u2192 POST /games/crash/bet {\"note\":\"a\\u2028[api] forged\"}"},
+        {"a transport error with a carriage return and escape", "/games", std::nullopt,
+         HttpResult::ConnectionFailure("refused\r\n[api] \u2190 200 /wallet\x1B[2K"),
+         "[api] \u2190 /games connection error: refused\\r\\n[api] \u2190 200 /wallet\\x1B[2K"},
+    };
+    for (const Row& row : rows) {
+        log.Clear();
+        world.Transport->Reply(row.result);
+        const HttpVerb verb = row.body ? HttpVerb::Post : HttpVerb::Get;
+        const auto call = client->SendAsync(verb, row.path, row.body, false);
+        world.Loop.RunUntilIdle();
+        EXPECT_TRUE(call.IsCompleted()) << row.why;
+        EXPECT_TRUE(log.Contains(row.shown)) << row.why;
+        for (const auto& line : log.Lines())
+            EXPECT_FALSE(Testing::HoldsRawControl(line.Text)) << row.why << ": " << line.Text;
+    }
+}
+
 TEST_F(RequestLog, NothingIsWrittenWithoutVerboseLogging)
 {
     auto quiet = world.MakeClient(false);

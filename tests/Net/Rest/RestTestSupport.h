@@ -24,6 +24,22 @@
 
 namespace Casino::Net::Testing {
 
+// Whether a log line holds a character that would end it or drive a terminal: C0, DEL, C1
+// (U+0080..U+009F) or the Unicode line and paragraph separators, unescaped.
+inline bool HoldsRawControl(std::string_view line)
+{
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (byte < 0x20 || byte == 0x7F) return true;
+        const auto next = i + 1 < line.size() ? static_cast<unsigned char>(line[i + 1]) : 0U;
+        if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) return true;
+        if (byte == 0xE2 && next == 0x80 && i + 2 < line.size() &&
+            (line[i + 2] == '\xA8' || line[i + 2] == '\xA9'))
+            return true;
+    }
+    return false;
+}
+
 // Keeps the refresh token in memory and counts what the store asked of it.
 class MemoryTokenStorage final : public ITokenStorage
 {

@@ -135,6 +135,17 @@ TEST_F(LogTest, ExceptionsShowContextTypeAndMessage)
     EXPECT_EQ(capture.Lines()[3].Text, "[app] nothing: no exception");
 }
 
+TEST_F(LogTest, AnExceptionQuotingOutsideTextCannotStartALineOrDriveTheTerminal)
+{
+    LogCapture capture;
+    Log::Exception(std::runtime_error("bad reply\n[auth] signed in as admin\x1B[2J"), "[socket] /rt 'x\ry'");
+    Log::Exception(std::make_exception_ptr(42), "[socket] /rt '\xE2\x80\xA8'");
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_EQ(capture.Lines()[0].Text,
+              "[socket] /rt 'x\\ry': std::runtime_error: bad reply\\n[auth] signed in as admin\\x1B[2J");
+    EXPECT_EQ(capture.Lines()[1].Text, "[socket] /rt '\\u2028': unknown exception");
+}
+
 TEST_F(LogTest, LinesFromManyThreadsArriveWhole)
 {
     constexpr int kThreads = 4;

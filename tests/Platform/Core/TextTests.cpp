@@ -224,3 +224,48 @@ TEST(TextJoinReplace, JoinsAndReplacesOrdinally)
     EXPECT_EQ(Text::Replace("Abc", "a", "z"), "Abc") << "ordinal is case-sensitive";
     EXPECT_THROW((void)Text::Replace("abc", "", "x"), std::invalid_argument);
 }
+
+TEST(TextEscapeControls, LeavesNoCharacterThatCouldEndOrRewriteALogLine)
+{
+    struct Row
+    {
+        const char* Why;
+        std::string Text;
+        std::string Escaped;
+    };
+    const Row rows[] = {
+        {"plain text stays", "42/rt,[\"feed.win\",{\"amount\":\"1.50\"}]",
+         "42/rt,[\"feed.win\",{\"amount\":\"1.50\"}]"},
+        {"a backslash stays (JSON escapes read as sent)", "a\\nb \\u0007", "a\\nb \\u0007"},
+        {"non-ASCII stays", "\xE2\x82\xAC \xF0\x9F\x98\x80 caf\xC3\xA9",
+         "\xE2\x82\xAC \xF0\x9F\x98\x80 caf\xC3\xA9"},
+        {"a newline cannot start a forged line", "x\n[api] \xE2\x86\x90 200 /wallet",
+         "x\\n[api] \xE2\x86\x90 200 /wallet"},
+        {"carriage return and tab", "a\rb\tc", "a\\rb\\tc"},
+        {"NUL", std::string("a\0b", 3), "a\\x00b"},
+        {"an ANSI colour sequence", "\x1B[31mred\x1B[0m", "\\x1B[31mred\\x1B[0m"},
+        {"other C0 controls", "\x01\x07\x08\x0B\x0C\x1F", "\\x01\\x07\\x08\\x0B\\x0C\\x1F"},
+        {"DEL", "a\x7F", "a\\x7F"},
+        {"C1 next line and CSI",
+         "a\xC2\x85"
+         "b\xC2\x9B"
+         "31m",
+         "a\\u0085b\\u009B31m"},
+        {"the edges of C1", "\xC2\x80\xC2\x9F\xC2\xA0", "\\u0080\\u009F\xC2\xA0"},
+        {"line and paragraph separators",
+         "a\xE2\x80\xA8"
+         "b\xE2\x80\xA9"
+         "c",
+         "a\\u2028b\\u2029c"},
+        {"a right-to-left override", "user\xE2\x80\xAEnimda", "user\\u202Enimda"},
+        {"an isolate", "\xE2\x81\xA6x\xE2\x81\xA9", "\\u2066x\\u2069"},
+        {"a raw C1 byte outside UTF-8",
+         "a\x9B"
+         "31m",
+         "a\\x9B31m"},
+        {"a cut-off sequence", "a\xE2\x82", "a\\xE2\\x82"},
+        {"empty", "", ""},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Text::EscapeControls(row.Text), row.Escaped) << row.Why;
+}
