@@ -1,6 +1,7 @@
 #include "Net/Realtime/SocketClient.h"
 
 #include "Net/Realtime/CasinoWebSocket.h"
+#include "Net/Realtime/SocketClientFailures.h"
 #include "Net/Rest/ApiClient.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Text.h"
@@ -90,6 +91,8 @@ Platform::Task<> SocketClient::DisconnectAsync()
     Platform::CancellationTokenSource lifetime = std::move(*_lifetime);
     _lifetime.reset();
     lifetime.Cancel();
+    // Supervision leaves the socket and the acknowledgements to us once the lifetime ends.
+    FailPendingAcks(detail::SocketClientFailures::Disconnected());
     co_await CloseSocketAsync(self, std::string(kDisconnectReason));
     // A Connect made while the close was under way owns the state now.
     if (!_lifetime) SetState(SocketState::Closed);
@@ -109,6 +112,7 @@ void SocketClient::Dispose()
     };
     cancelQuietly(_lifetime);
     cancelQuietly(_currentConnection);
+    FailPendingAcks(detail::SocketClientFailures::Disconnected());
     if (std::shared_ptr<CasinoWebSocket> socket = std::exchange(_socket, nullptr)) {
         try {
             socket->Dispose();

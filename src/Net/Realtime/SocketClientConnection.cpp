@@ -73,8 +73,8 @@ Task<> SocketClient::SuperviseAsync(std::shared_ptr<SocketClient> self, Cancella
         } catch (...) {
             failure = std::current_exception();
         }
-        // Once the lifetime has ended, DisconnectAsync or Dispose own the socket: touch nothing.
-        // Waiting acknowledgements end by their own time-out.
+        // Once the lifetime has ended, DisconnectAsync or Dispose own the socket and have failed
+        // the waiting acknowledgements: touch nothing (a newer supervision may own them now).
         if (lifetime.IsCancellationRequested()) break;
         if (failure) {
             if (_cycleRequested.load()) {

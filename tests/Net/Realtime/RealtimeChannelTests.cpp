@@ -259,9 +259,9 @@ TEST_F(RealtimeChannelTest, ACallInFlightKeepsItsChannelAndClientUntilItEnds)
     EXPECT_FALSE(channel.expired()) << "the call still needs them";
     EXPECT_FALSE(owner.expired());
 
-    loop.Advance(fields.AckTimeoutMs);
-    EXPECT_EQ(ApiFailureOf(call).ErrorCode(), ApiErrorCode::Timeout);
+    // Disposing failed the waiting acknowledgement at once; the call ends in the next drain.
     loop.RunUntilIdle();
+    EXPECT_EQ(ApiFailureOf(call).Code(), "socket_disconnected");
     EXPECT_TRUE(channel.expired()) << "and lets go once it has ended";
     EXPECT_TRUE(owner.expired());
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -224,25 +225,44 @@ TEST_F(SocketClientTest, ALostConnectionFailsEveryWaitingCallAtOnce)
     EXPECT_EQ(client->PendingAckCount(), 0U);
 }
 
-TEST_F(SocketClientTest, DisposeLeavesWaitingCallsToTheirOwnTimeOut)
+TEST_F(SocketClientTest, EndingTheClientFailsWaitingCallsAtOnceNotAtTheirTimeOut)
 {
-    ConnectServed();
-    const Task<JsonValue> first = client->EmitWithAckAsync("/rt", "round.subscribe", CrashSlug());
-    const Task<JsonValue> second = client->EmitWithAckAsync("/seats", "seat.join", JsonValue::Object());
-    loop.RunUntilIdle();
-    client->Dispose();
-    loop.RunUntilIdle();
-    EXPECT_FALSE(first.IsCompleted());
-    EXPECT_FALSE(second.IsCompleted());
+    struct Row
+    {
+        const char* Why;
+        std::function<void(SocketClient&)> End;
+    };
+    const Row rows[] = {
+        {"Dispose", [](SocketClient& ended) { ended.Dispose(); }},
+        {"DisconnectAsync", [](SocketClient& ended) { ended.DisconnectAsync().Forget("test disconnect"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Why);
+        client.reset();
+        ConnectServed();
+        const Task<JsonValue> first = client->EmitWithAckAsync("/rt", "round.subscribe", CrashSlug());
+        const Task<JsonValue> second = client->EmitWithAckAsync("/seats", "seat.join", JsonValue::Object());
+        loop.RunUntilIdle();
+        ASSERT_EQ(client->PendingAckCount(), 2U);
 
-    loop.Advance(fields.AckTimeoutMs);
-    ASSERT_TRUE(first.IsFaulted());
-    ASSERT_TRUE(second.IsFaulted());
-    EXPECT_EQ(ApiFailure(first.Exception())->Code(), "timeout");
-    EXPECT_EQ(ApiFailure(second.Exception())->Path(), "/seats/seat.join");
-    EXPECT_EQ(client->PendingAckCount(), 0U);
-    EXPECT_EQ(sockets.HandedOut().size(), 1U);
-    EXPECT_EQ(client->State(), SocketState::Closed);
+        row.End(*client);
+        // No time passes: the outcome must not wait for the acknowledgement time-out.
+        loop.RunUntilIdle();
+        for (const Task<JsonValue>* call : {&first, &second}) {
+            ASSERT_TRUE(call->IsFaulted());
+            const std::optional<ApiException> error = ApiFailure(call->Exception());
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->Code(), "socket_disconnected");
+            EXPECT_EQ(error->ErrorCode(), ApiErrorCode::NetworkUnreachable);
+        }
+        EXPECT_EQ(client->PendingAckCount(), 0U);
+        EXPECT_EQ(client->State(), SocketState::Closed);
+
+        // The time-out that comes later reports nothing more.
+        loop.Advance(fields.AckTimeoutMs + 1);
+        EXPECT_EQ(ApiFailure(first.Exception())->Code(), "socket_disconnected");
+        EXPECT_FALSE(log.Contains("no acknowledgement for"));
+    }
 }
 
 struct BadFrame

@@ -151,7 +151,7 @@ protected:
     ~SocketClientTest() override
     {
         if (client) client->Dispose();
-        // Acknowledgements outlive a disposed client until their own time-out.
+        // Timers a test left running (time-outs of calls it never ended) fire before the loop goes.
         loop.Advance(static_cast<int64_t>(fields.AckTimeoutMs) + 1);
         tokens->AttachRefresher(nullptr);
     }
