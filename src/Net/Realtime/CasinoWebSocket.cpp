@@ -31,7 +31,13 @@ Platform::Task<SocketFrame> ReceiveMessage(std::shared_ptr<IClientWebSocket> soc
         Platform::Net::WebSocketReceiveResult received;
         try {
             received = co_await socket->ReceiveAsync(buffer, token);
-        } catch (const Platform::Net::WebSocketException&) {
+        } catch (const Platform::Net::WebSocketException& error) {
+            // The platform's own cap ends the link before our count below can: still a message
+            // too large, not a dropped connection.
+            if (error.ErrorCode() == Platform::Net::WebSocketError::MessageTooLarge)
+                throw ApiException(ApiErrorCode::MalformedResponse, std::string(kTooLargeCode),
+                                   std::string(CasinoWebSocket::kTooLargeMessage), 0, {}, {},
+                                   std::current_exception());
             throw ApiException(ApiErrorCode::NetworkUnreachable, std::string(kSocketErrorCode),
                                std::string(CasinoWebSocket::kDroppedMessage), 0, {}, {},
                                std::current_exception());

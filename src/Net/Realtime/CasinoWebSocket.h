@@ -22,7 +22,8 @@ class CasinoWebSocket final
 public:
     // One read of the socket; a longer message is gathered over several.
     static constexpr std::size_t kReceiveBufferBytes = 8192;
-    // A message longer than this fails its receive with MalformedResponse "frame_too_large".
+    // A message longer than this fails its receive with MalformedResponse "frame_too_large",
+    // also when the platform socket's own cap (the same size) was what stopped it.
     static constexpr std::size_t kMaxMessageBytes = std::size_t{16} * 1024 * 1024;
     static constexpr int kNormalClosure = 1000;
     static constexpr std::string_view kNotOpenMessage = "The realtime connection is not open.";

@@ -370,11 +370,15 @@ template <typename Socket> asio::awaitable<void> WebSocketSession::ReadMessages(
                 RecordPeerClose(socket);
                 Deliver(Inbound{{}, 0, true, nullptr}, WebSocketState::Closed);
             } else if (!_aborted.load()) {
-                Deliver(Inbound{{},
-                                0,
-                                false,
-                                std::make_exception_ptr(WebSocketException(DescribeReceiveError(error)))},
-                        WebSocketState::Aborted);
+                const WebSocketError kind = error == websocket::error::message_too_big
+                                                ? WebSocketError::MessageTooLarge
+                                                : WebSocketError::Faulted;
+                Deliver(
+                    Inbound{{},
+                            0,
+                            false,
+                            std::make_exception_ptr(WebSocketException(DescribeReceiveError(error), kind))},
+                    WebSocketState::Aborted);
             }
             co_return;
         }

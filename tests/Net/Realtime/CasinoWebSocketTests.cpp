@@ -223,6 +223,25 @@ TEST_F(CasinoWebSocketTest, AMessageOverTheLimitFailsAsMalformed)
     EXPECT_EQ(failure.Code(), "frame_too_large");
 }
 
+TEST_F(CasinoWebSocketTest, AMessageThePlatformSocketFoundTooLargeIsFrameTooLargeNotADrop)
+{
+    Open();
+    Peer->QueueTooLarge();
+    const auto read = Socket->ReceiveAsync();
+    Loop.RunUntilIdle();
+    const auto failure = FailureOf<ApiException>(read);
+    EXPECT_EQ(failure.ErrorCode(), ApiErrorCode::MalformedResponse);
+    EXPECT_EQ(failure.Code(), "frame_too_large");
+    EXPECT_STREQ(failure.what(), CasinoWebSocket::kTooLargeMessage.data());
+    try {
+        std::rethrow_exception(failure.Inner());
+    } catch (const Platform::Net::WebSocketException& inner) {
+        EXPECT_EQ(inner.ErrorCode(), Platform::Net::WebSocketError::MessageTooLarge);
+    } catch (...) {
+        ADD_FAILURE() << "the platform error must be inside";
+    }
+}
+
 TEST_F(CasinoWebSocketTest, SendWritesOneUtf8TextMessage)
 {
     Open();

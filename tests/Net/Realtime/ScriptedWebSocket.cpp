@@ -52,6 +52,12 @@ void ScriptedWebSocket::QueueDrop(std::string reason)
     Pump();
 }
 
+void ScriptedWebSocket::QueueTooLarge()
+{
+    _script.push_back(Step{StepKind::TooLarge, "The message is larger than 16777216 bytes", true});
+    Pump();
+}
+
 void ScriptedWebSocket::RefuseConnect(std::string reason)
 {
     _refuseConnect = std::move(reason);
@@ -184,12 +190,15 @@ void ScriptedWebSocket::Pump()
         _read.reset();
         completion.TrySetResult(WebSocketReceiveResult{0, true, true});
         return;
-    case StepKind::Drop: {
+    case StepKind::Drop:
+    case StepKind::TooLarge: {
         const std::string reason = std::move(step.Bytes);
+        const auto kind = step.Kind == StepKind::TooLarge ? Platform::Net::WebSocketError::MessageTooLarge
+                                                          : Platform::Net::WebSocketError::Faulted;
         _script.pop_front();
         _state = WebSocketState::Aborted;
         _read.reset();
-        completion.TrySetException(std::make_exception_ptr(WebSocketException(reason)));
+        completion.TrySetException(std::make_exception_ptr(WebSocketException(reason, kind)));
         return;
     }
     }

@@ -49,6 +49,9 @@ public:
     void QueueClose();
     // The connection drops: the read fails with Platform::Net::WebSocketException.
     void QueueDrop(std::string reason = "connection reset by peer");
+    // A message over the platform's cap: the read fails as the platform's does
+    // (WebSocketError::MessageTooLarge) and the connection is dropped.
+    void QueueTooLarge();
 
     // The connect fails with WebSocketException (refused, bad handshake...).
     void RefuseConnect(std::string reason = "connection refused");
@@ -96,7 +99,8 @@ private:
     {
         Piece,
         Close,
-        Drop
+        Drop,
+        TooLarge
     };
     struct Step
     {

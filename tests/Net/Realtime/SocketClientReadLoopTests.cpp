@@ -67,6 +67,19 @@ TEST_F(SocketClientTest, AnOpenPacketAnnouncingDaysStillHasADeadLinkNoticedWithi
     EXPECT_EQ(client->State(), SocketState::Reconnecting);
 }
 
+TEST_F(SocketClientTest, AMessageOverTheSizeCapEndsTheLinkAsFrameTooLarge)
+{
+    ScriptedWebSocket& socket = ConnectServed();
+    socket.QueueTooLarge();
+    loop.RunUntilIdle();
+    ASSERT_EQ(errors.size(), 1U);
+    const std::optional<ApiException> error = ApiFailure(errors[0]);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Code(), "frame_too_large");
+    EXPECT_EQ(error->ErrorCode(), ApiErrorCode::MalformedResponse);
+    EXPECT_EQ(client->State(), SocketState::Reconnecting);
+}
+
 TEST_F(SocketClientTest, FramesAlreadyWaitingAreHandledAtMostATurnPerDrainInOrder)
 {
     constexpr int kExtra = 10;

@@ -123,6 +123,8 @@ TEST_F(WebSocketClientTest, AMessageBeyondTheCapFailsTheReceiveAndDropsTheConnec
             ReceiveMessage(kLargeBuffer);
     } catch (const WebSocketException& error) {
         EXPECT_NE(std::string(error.what()).find("larger"), std::string::npos) << error.what();
+        EXPECT_EQ(error.ErrorCode(), WebSocketError::MessageTooLarge)
+            << "so a caller can tell it from a drop";
     }
     EXPECT_EQ(Client->State(), WebSocketState::Aborted);
 }
