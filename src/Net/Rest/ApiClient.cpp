@@ -27,7 +27,9 @@ constexpr std::string_view kJsonMediaType = "application/json";
 constexpr std::string_view kDemoSessionHeader = "x-demo-session";
 constexpr std::string_view kRequestArrow = "\u2192 ";
 constexpr std::string_view kAnswerArrow = "\u2190 ";
-constexpr std::string_view kTimeoutWord = "timeout";
+// How a connection failure says it ran out of time: the request's own bound says "timeout",
+// the system's connect time-out (ETIMEDOUT) "Connection timed out".
+constexpr std::array<std::string_view, 2> kTimeoutWords = {"timeout", "timed out"};
 
 // Request bodies of these paths hold credentials or payment and support details.
 constexpr std::array<std::string_view, 4> kWithheldPrefixes = {"/auth/", "/withdrawals", "/deposits",
@@ -36,6 +38,14 @@ constexpr std::array<std::string_view, 4> kWithheldPrefixes = {"/auth/", "/withd
 bool IsSuccess(int64_t status)
 {
     return status >= kFirstSuccessStatus && status <= kLastSuccessStatus;
+}
+
+bool SaysTimedOut(std::string_view error)
+{
+    const std::string lower = Platform::Text::ToLowerInvariant(error);
+    for (const std::string_view word : kTimeoutWords)
+        if (Platform::Text::Contains(lower, word)) return true;
+    return false;
 }
 
 bool NonEmpty(const std::optional<std::string>& text)
@@ -186,9 +196,8 @@ Platform::Task<RequestOutcome> ApiClient::Execute(Context context, HttpVerb verb
     switch (result.Kind) {
     case Platform::Net::HttpResultKind::ConnectionFailed: {
         Log(config, std::string(kAnswerArrow) + path + " connection error: " + result.Error);
-        const bool timedOut =
-            Platform::Text::Contains(Platform::Text::ToLowerInvariant(result.Error), kTimeoutWord);
-        co_return Failed(timedOut ? ApiException::Timeout(path) : ApiException::Network(path));
+        co_return Failed(SaysTimedOut(result.Error) ? ApiException::Timeout(path)
+                                                    : ApiException::Network(path));
     }
     case Platform::Net::HttpResultKind::DataFailed:
         Log(config, std::string(kAnswerArrow) + path + " data processing error");

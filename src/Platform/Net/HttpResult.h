@@ -17,8 +17,8 @@ enum class HttpResultKind
     Completed
 };
 
-// The outcome of one exchange. Error says why for the two failures; a time-out's text
-// contains "timeout".
+// The outcome of one exchange. Error says why for the two failures; the exchange's own
+// time-out reads "Request timeout", the system's connect time-out "... Connection timed out".
 struct HttpResult
 {
     HttpResultKind Kind = HttpResultKind::ConnectionFailed;

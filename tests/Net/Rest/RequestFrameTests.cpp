@@ -135,6 +135,13 @@ TEST_F(RequestFrame, TransportFailuresBecomeTypedErrors)
     const Row rows[] = {
         {"time-out in capitals", HttpResult::ConnectionFailure("Operation TIMEOUT after 20 s"),
          ApiErrorCode::Timeout, 0, true},
+        {"the request's own bound", HttpResult::ConnectionFailure("Request timeout"), ApiErrorCode::Timeout,
+         0, true},
+        {"the system's connect time-out (ETIMEDOUT)",
+         HttpResult::ConnectionFailure("Cannot connect to destination host: Connection timed out"),
+         ApiErrorCode::Timeout, 0, true},
+        {"refused", HttpResult::ConnectionFailure("Cannot connect to destination host: Connection refused"),
+         ApiErrorCode::NetworkUnreachable, 0, true},
         {"unresolvable host", HttpResult::ConnectionFailure("resolve: Host not found (authoritative)"),
          ApiErrorCode::NetworkUnreachable, 0, true},
         {"TLS refusal", HttpResult::ConnectionFailure("tls: certificate verify failed"),
