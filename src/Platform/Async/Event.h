@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -38,9 +40,12 @@ private:
     std::function<void()> _unsubscribe;
 };
 
-// A multicast event raised on the main thread. Handlers run in subscription order; a handler
+// A multicast event. Handlers run in subscription order, on the thread that raises; a handler
 // may subscribe or unsubscribe anyone (itself included) while the event is being raised:
 // removed handlers are not called afterwards, added ones first run on the next raise.
+// Subscribing and unsubscribing are safe from any thread, also while another thread raises;
+// no lock is held while a handler runs, so a call that had already begun on the raising
+// thread may still be running when an unsubscribe on another thread returns.
 template <typename... Args> class Event
 {
 public:
@@ -52,8 +57,8 @@ public:
 
     [[nodiscard]] Subscription Subscribe(Handler handler)
     {
-        const uint64_t id = ++_state->nextId;
-        _state->entries.push_back({id, std::make_shared<Handler>(std::move(handler))});
+        auto entry = std::make_shared<Entry>(std::move(handler));
+        const uint64_t id = _state->Add(entry);
         std::weak_ptr<State> weak = _state;
         return Subscription([weak, id] {
             if (auto state = weak.lock()) state->Remove(id);
@@ -62,35 +67,56 @@ public:
 
     void Raise(Args... args) const
     {
-        // Snapshot so handlers can change the list; each entry is rechecked before its call.
+        // A snapshot taken under the lock, called outside it; each entry's flag is rechecked so
+        // one removed meanwhile (by a handler or another thread) is skipped.
         auto state = _state;
-        std::vector<Entry> snapshot = state->entries;
-        for (const Entry& entry : snapshot) {
-            if (state->Contains(entry.id)) (*entry.handler)(args...);
+        const std::vector<std::shared_ptr<Entry>> snapshot = state->Snapshot();
+        for (const std::shared_ptr<Entry>& entry : snapshot) {
+            if (!entry->removed.load()) entry->handler(args...);
         }
     }
 
-    size_t HandlerCount() const { return _state->entries.size(); }
+    size_t HandlerCount() const { return _state->Count(); }
 
 private:
     struct Entry
     {
-        uint64_t id;
-        std::shared_ptr<Handler> handler;
+        explicit Entry(Handler h) : handler(std::move(h)) {}
+        Handler handler;
+        uint64_t id = 0;
+        std::atomic<bool> removed{false};
     };
     struct State
     {
-        std::vector<Entry> entries;
+        mutable std::mutex gate;
+        std::vector<std::shared_ptr<Entry>> entries;
         uint64_t nextId = 0;
+
+        uint64_t Add(const std::shared_ptr<Entry>& entry)
+        {
+            const std::lock_guard lock(gate);
+            entry->id = ++nextId;
+            entries.push_back(entry);
+            return entry->id;
+        }
         void Remove(uint64_t id)
         {
-            std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+            const std::lock_guard lock(gate);
+            std::erase_if(entries, [id](const std::shared_ptr<Entry>& e) {
+                if (e->id != id) return false;
+                e->removed.store(true);
+                return true;
+            });
         }
-        bool Contains(uint64_t id) const
+        std::vector<std::shared_ptr<Entry>> Snapshot() const
         {
-            for (const Entry& e : entries)
-                if (e.id == id) return true;
-            return false;
+            const std::lock_guard lock(gate);
+            return entries;
+        }
+        size_t Count() const
+        {
+            const std::lock_guard lock(gate);
+            return entries.size();
         }
     };
     std::shared_ptr<State> _state;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <latch>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Platform;
@@ -132,4 +135,53 @@ TEST(Event, AMovedSubscriptionKeepsTheHandlerAndTheMovedFromOneIsInert)
     moved = Subscription();
     fired.Raise();
     EXPECT_EQ(calls, 1) << "assigning over a subscription unsubscribes it";
+}
+
+TEST(Event, OtherThreadsSubscribeAndUnsubscribeWhileTheMainThreadRaises)
+{
+    constexpr int kChurnThreads = 2;
+    constexpr int kChurnPerThread = 50000;
+    // Raising goes on while the threads churn, within a bound.
+    constexpr int kMaxRaises = 1000000;
+    Event<int> fired;
+    int keptCalls = 0;
+    int selfRemovingCalls = 0;
+    std::atomic<int> churnCalls{0};
+    Subscription kept = fired.Subscribe([&](int) { ++keptCalls; });
+    // Unsubscribes itself from inside its first call, while the other threads churn.
+    std::optional<Subscription> selfRemoving;
+    selfRemoving = fired.Subscribe([&](int) {
+        ++selfRemovingCalls;
+        selfRemoving.reset();
+    });
+
+    std::latch start(kChurnThreads + 1);
+    std::atomic<int> finished{0};
+    const auto churn = [&] {
+        start.arrive_and_wait();
+        for (int i = 0; i < kChurnPerThread; ++i) {
+            Subscription outer =
+                fired.Subscribe([&](int) { churnCalls.fetch_add(1, std::memory_order_relaxed); });
+            Subscription inner = fired.Subscribe([](int) {});
+            inner.Reset();
+        }
+        finished.fetch_add(1);
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kChurnThreads; ++t)
+        threads.emplace_back(churn);
+    start.arrive_and_wait();
+    int raises = 0;
+    while (raises < kMaxRaises && finished.load() < kChurnThreads)
+        fired.Raise(raises++);
+    for (std::thread& thread : threads)
+        thread.join();
+
+    EXPECT_EQ(keptCalls, raises) << "a handler there all along ran once per raise";
+    EXPECT_EQ(selfRemovingCalls, raises > 0 ? 1 : 0);
+    EXPECT_EQ(fired.HandlerCount(), 1u) << "every handler the threads added is gone again";
+    const int churnedBefore = churnCalls.load();
+    fired.Raise(0);
+    EXPECT_EQ(churnCalls.load(), churnedBefore);
+    EXPECT_EQ(keptCalls, raises + 1);
 }
