@@ -13,7 +13,7 @@ enum class HttpResultKind
     ConnectionFailed,
     // An answer began but could not be read: cut off, oversized, not HTTP.
     DataFailed,
-    // An answer of any status arrived whole.
+    // The final answer, of any status, arrived whole (interim 1xx answers are passed over).
     Completed
 };
 

@@ -129,6 +129,93 @@ TEST_F(HttpClientTest, EveryStatusIsACompletedAnswerAndRedirectsAreNotFollowed)
     }
 }
 
+TEST_F(HttpClientTest, InterimAnswersArePassedOverForTheFinalOne)
+{
+    using Testing::InterimReply;
+    struct Row
+    {
+        const char* Why;
+        const char* Method;
+        std::vector<InterimReply> Interim;
+        int Status;
+        const char* Body;
+    };
+    const Row rows[] = {
+        {"early hints with a preload link",
+         "GET",
+         {{103, {{"Link", "</style.css>; rel=preload; as=style"}}}},
+         200,
+         "{\"ok\":true}"},
+        {"continue before a POST's answer", "POST", {{100, {}}}, 201, "{\"id\":9}"},
+        {"several in a row",
+         "PUT",
+         {{100, {}}, {103, {{"Link", "</a.js>; rel=preload"}}}, {102, {}}},
+         404,
+         "missing"},
+    };
+    for (const Row& row : rows) {
+        LoopbackHttpServer server([&row](const ServerRequest&) {
+            ServerReply reply = ServerReply::Answer(row.Status, row.Body);
+            reply.Interim = row.Interim;
+            return reply;
+        });
+        const HttpResult result = Send({row.Method, server.Url("/x"), {}, "{}", kTestTimeoutSeconds});
+        EXPECT_EQ(result.Kind, HttpResultKind::Completed) << row.Why << ": " << result.Error;
+        EXPECT_EQ(result.Status, row.Status) << row.Why;
+        EXPECT_EQ(result.Body, std::optional<std::string>(row.Body)) << row.Why;
+        // Nothing of the interim answers is left on the connection for the next exchange.
+        const HttpResult next = Get(server.Url("/next"));
+        EXPECT_EQ(next.Status, row.Status) << row.Why;
+        EXPECT_EQ(next.Body, std::optional<std::string>(row.Body)) << row.Why;
+        EXPECT_EQ(server.ConnectionCount(), 1) << row.Why;
+    }
+}
+
+TEST_F(HttpClientTest, InterimAnswersWithoutAFinalOneFailAsData)
+{
+    struct Row
+    {
+        const char* Why;
+        std::string Raw;
+        int64_t Status;
+    } rows[] = {
+        {"closed after an interim answer", "HTTP/1.1 103 Early Hints\r\nLink: </a.css>; rel=preload\r\n\r\n",
+         0},
+        {"interim answers without end",
+         [] {
+             std::string raw;
+             for (int i = 0; i < 100; ++i)
+                 raw += "HTTP/1.1 100 Continue\r\n\r\n";
+             return raw + "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+         }(),
+         100},
+    };
+    for (const Row& row : rows) {
+        LoopbackHttpServer server([&row](const ServerRequest&) {
+            ServerReply reply;
+            reply.Raw = row.Raw;
+            return reply;
+        });
+        const HttpResult result = Get(server.Url("/raw"));
+        EXPECT_EQ(result.Kind, HttpResultKind::DataFailed) << row.Why << ": " << result.Error;
+        EXPECT_EQ(result.Status, row.Status) << row.Why;
+        EXPECT_FALSE(result.Error.empty()) << row.Why;
+    }
+}
+
+TEST_F(HttpClientTest, SwitchingProtocolsIsTheFinalAnswerAndItsConnectionIsNotKept)
+{
+    LoopbackHttpServer server([](const ServerRequest& request) {
+        if (request.Target == "/upgrade") return ServerReply::Answer(101, "", {{"Upgrade", "websocket"}});
+        return ServerReply::Answer(200, "plain");
+    });
+    const HttpResult upgraded = Get(server.Url("/upgrade"));
+    EXPECT_EQ(upgraded.Kind, HttpResultKind::Completed) << upgraded.Error;
+    EXPECT_EQ(upgraded.Status, 101);
+    EXPECT_EQ(Get(server.Url("/after")).Body, "plain");
+    EXPECT_EQ(server.ConnectionCount(), 2) << "a connection that switched protocols is not HTTP any more";
+}
+
 TEST_F(HttpClientTest, RawAnswersAreReadOrRefusedWithoutCrashing)
 {
     struct Row

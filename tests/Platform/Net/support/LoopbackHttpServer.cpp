@@ -102,6 +102,14 @@ struct LoopbackHttpServer::Impl
                 co_await asio::async_write(stream, asio::buffer(*reply.Raw), kNoThrow);
                 co_return;
             }
+            for (const InterimReply& interim : reply.Interim) {
+                http::response<http::empty_body> early{static_cast<http::status>(interim.Status),
+                                                       kHttpVersion11};
+                for (const auto& [name, value] : interim.Headers)
+                    early.insert(name, value);
+                const auto [earlyError, earlyWritten] = co_await http::async_write(stream, early, kNoThrow);
+                if (earlyError) co_return;
+            }
             http::response<http::string_body> answer{static_cast<http::status>(reply.Status), kHttpVersion11};
             for (const auto& [name, value] : reply.Headers)
                 answer.insert(name, value);

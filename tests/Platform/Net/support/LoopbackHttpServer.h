@@ -30,9 +30,18 @@ struct ServerRequest
     std::string ServerName;
 };
 
+// An informational answer written ahead of the final one (100 Continue, 103 Early Hints).
+struct InterimReply
+{
+    int Status = 100;
+    std::vector<std::pair<std::string, std::string>> Headers;
+};
+
 // How the server answers one request.
 struct ServerReply
 {
+    // Written in order before the answer itself.
+    std::vector<InterimReply> Interim;
     int Status = 200;
     std::vector<std::pair<std::string, std::string>> Headers;
     std::string Body;
