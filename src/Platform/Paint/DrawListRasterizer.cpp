@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Platform::Paint {
 
@@ -215,10 +216,37 @@ void DrawListRasterizer::DrawMesh(cairo_t* cr, const Ui::Mesh& mesh)
         ++patches;
     }
     if (patches > 0) {
+        // Cairo's mesh rasterizer also colours the pixels an outline only touches, so two meshes
+        // sharing an edge would both compose it (a seam ring in a translucent glow). Clipping to
+        // the triangles by pixel centres gives each pixel of the edge to one of them.
+        cairo_save(cr);
+        cairo_new_path(cr);
+        AppendTriangles(cr, mesh);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_clip(cr);
         cairo_set_source(cr, pattern);
         cairo_paint(cr);
+        cairo_restore(cr);
     }
     cairo_pattern_destroy(pattern);
+}
+
+void DrawListRasterizer::AppendTriangles(cairo_t* cr, const Ui::Mesh& mesh)
+{
+    const std::size_t vertexCount = mesh.Vertices.size();
+    for (std::size_t i = 0; i + kTriangleCorners <= mesh.Indices.size(); i += kTriangleCorners) {
+        const uint16_t a = mesh.Indices[i], b = mesh.Indices[i + 1], c = mesh.Indices[i + 2];
+        if (a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+        const Ui::Vec2 p0 = mesh.Vertices[a].Position;
+        Ui::Vec2 p1 = mesh.Vertices[b].Position, p2 = mesh.Vertices[c].Position;
+        // All triangles wind one way, so under the non-zero rule overlapping ones never cancel.
+        if ((p1.X - p0.X) * (p2.Y - p0.Y) - (p1.Y - p0.Y) * (p2.X - p0.X) < 0) std::swap(p1, p2);
+        cairo_move_to(cr, p0.X, p0.Y);
+        cairo_line_to(cr, p1.X, p1.Y);
+        cairo_line_to(cr, p2.X, p2.Y);
+        cairo_close_path(cr);
+    }
 }
 
 bool DrawListRasterizer::SameDrawing(const Ui::DrawList& a, const Ui::DrawList& b)

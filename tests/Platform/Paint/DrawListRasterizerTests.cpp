@@ -275,6 +275,33 @@ TEST(DrawListRasterizerTests, MeshesAndPathsDrawInCallOrder)
     EXPECT_TRUE(ColourNear(surface.ColorAt(90, 90), kYellow));
 }
 
+// One triangle of a square split along its diagonal from (10, 10) to (90, 90), as a mesh of its own.
+void AddHalfSquare(Ui::MeshGenerationContext& context, Vec2 corner, Ui::Color tint)
+{
+    auto mesh = context.Allocate(3, 3);
+    mesh.Vertices[0] = {{10, 10}, tint};
+    mesh.Vertices[1] = {corner, tint};
+    mesh.Vertices[2] = {{90, 90}, tint};
+    mesh.Indices[0] = 0;
+    mesh.Indices[1] = 1;
+    mesh.Indices[2] = 2;
+}
+
+TEST(DrawListRasterizerTests, TranslucentMeshesSharingAnEdgeShowNoSeam)
+{
+    Ui::DrawList list;
+    auto element = std::make_shared<Ui::Element>();
+    Ui::MeshGenerationContext context(*element, list);
+    const Ui::Color halfGreen{0, 1, 0, 0.4f};
+    AddHalfSquare(context, {90, 10}, halfGreen);
+    AddHalfSquare(context, {10, 90}, halfGreen);
+    const Surface surface = Rasterize(list);
+    for (int d = 20; d <= 80; d += 5) {
+        EXPECT_TRUE(ColourNear(surface.ColorAt(d, d), halfGreen, 0.02f)) << "on the shared edge at " << d;
+        EXPECT_TRUE(ColourNear(surface.ColorAt(d + 3, d), halfGreen, 0.02f)) << "beside it at " << d;
+    }
+}
+
 TEST(DrawListRasterizerTests, InkBoundsCoverStrokeWidthAndMeshes)
 {
     Ui::DrawList list;
