@@ -1,9 +1,11 @@
 #include "Platform/Paint/DrawListRasterizer.h"
 
+#include "Platform/Paint/MeshRasterizer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <utility>
+#include <vector>
 
 namespace Platform::Paint {
 
@@ -11,7 +13,6 @@ namespace {
 constexpr double kDegreesToRadians = std::numbers::pi / 180.0;
 // Tangent arcs closer than this to a straight line are drawn as the line.
 constexpr double kCollinearEpsilon = 1e-6;
-constexpr int kTriangleCorners = 3;
 
 cairo_line_cap_t ToCairo(Ui::LineCap cap)
 {
@@ -165,7 +166,10 @@ void DrawListRasterizer::ApplyState(cairo_t* cr, const Ui::PaintState& state)
 void DrawListRasterizer::Replay(cairo_t* cr, const Ui::DrawList& list)
 {
     cairo_save(cr);
-    for (const Ui::DrawCommand& command : list.Commands) {
+    // Meshes recorded one after another are drawn together, so edges they share are known.
+    std::vector<const Ui::Mesh*> meshRun;
+    for (std::size_t i = 0; i < list.Commands.size(); ++i) {
+        const Ui::DrawCommand& command = list.Commands[i];
         switch (command.Kind) {
         case Ui::DrawKind::Fill:
             cairo_new_path(cr);
@@ -184,69 +188,16 @@ void DrawListRasterizer::Replay(cairo_t* cr, const Ui::DrawList& list)
             cairo_stroke(cr);
             break;
         case Ui::DrawKind::Mesh:
-            if (command.MeshIndex < list.Meshes.size()) DrawMesh(cr, list.Meshes[command.MeshIndex]);
+            if (command.MeshIndex < list.Meshes.size()) meshRun.push_back(&list.Meshes[command.MeshIndex]);
+            if (i + 1 == list.Commands.size() || list.Commands[i + 1].Kind != Ui::DrawKind::Mesh) {
+                MeshRasterizer::DrawRun(cr, meshRun);
+                meshRun.clear();
+            }
             break;
         }
     }
     cairo_new_path(cr);
     cairo_restore(cr);
-}
-
-void DrawListRasterizer::DrawMesh(cairo_t* cr, const Ui::Mesh& mesh)
-{
-    // Each triangle is one Gouraud patch: three sides, the fourth corner folded onto the first.
-    cairo_pattern_t* pattern = cairo_pattern_create_mesh();
-    int patches = 0;
-    const std::size_t vertexCount = mesh.Vertices.size();
-    for (std::size_t i = 0; i + kTriangleCorners <= mesh.Indices.size(); i += kTriangleCorners) {
-        const uint16_t index[kTriangleCorners] = {mesh.Indices[i], mesh.Indices[i + 1], mesh.Indices[i + 2]};
-        if (index[0] >= vertexCount || index[1] >= vertexCount || index[2] >= vertexCount) continue;
-        cairo_mesh_pattern_begin_patch(pattern);
-        const Ui::MeshVertex& first = mesh.Vertices[index[0]];
-        cairo_mesh_pattern_move_to(pattern, first.Position.X, first.Position.Y);
-        for (int c = 1; c < kTriangleCorners; ++c) {
-            const Ui::Vec2 p = mesh.Vertices[index[c]].Position;
-            cairo_mesh_pattern_line_to(pattern, p.X, p.Y);
-        }
-        for (int c = 0; c <= kTriangleCorners; ++c) {
-            const Ui::Color& t = mesh.Vertices[index[c % kTriangleCorners]].Tint;
-            cairo_mesh_pattern_set_corner_color_rgba(pattern, static_cast<unsigned>(c), t.R, t.G, t.B, t.A);
-        }
-        cairo_mesh_pattern_end_patch(pattern);
-        ++patches;
-    }
-    if (patches > 0) {
-        // Cairo's mesh rasterizer also colours the pixels an outline only touches, so two meshes
-        // sharing an edge would both compose it (a seam ring in a translucent glow). Clipping to
-        // the triangles by pixel centres gives each pixel of the edge to one of them.
-        cairo_save(cr);
-        cairo_new_path(cr);
-        AppendTriangles(cr, mesh);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-        cairo_clip(cr);
-        cairo_set_source(cr, pattern);
-        cairo_paint(cr);
-        cairo_restore(cr);
-    }
-    cairo_pattern_destroy(pattern);
-}
-
-void DrawListRasterizer::AppendTriangles(cairo_t* cr, const Ui::Mesh& mesh)
-{
-    const std::size_t vertexCount = mesh.Vertices.size();
-    for (std::size_t i = 0; i + kTriangleCorners <= mesh.Indices.size(); i += kTriangleCorners) {
-        const uint16_t a = mesh.Indices[i], b = mesh.Indices[i + 1], c = mesh.Indices[i + 2];
-        if (a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
-        const Ui::Vec2 p0 = mesh.Vertices[a].Position;
-        Ui::Vec2 p1 = mesh.Vertices[b].Position, p2 = mesh.Vertices[c].Position;
-        // All triangles wind one way, so under the non-zero rule overlapping ones never cancel.
-        if ((p1.X - p0.X) * (p2.Y - p0.Y) - (p1.Y - p0.Y) * (p2.X - p0.X) < 0) std::swap(p1, p2);
-        cairo_move_to(cr, p0.X, p0.Y);
-        cairo_line_to(cr, p1.X, p1.Y);
-        cairo_line_to(cr, p2.X, p2.Y);
-        cairo_close_path(cr);
-    }
 }
 
 bool DrawListRasterizer::SameDrawing(const Ui::DrawList& a, const Ui::DrawList& b)

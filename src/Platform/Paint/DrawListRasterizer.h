@@ -26,9 +26,6 @@ public:
 
 private:
     static void ApplyState(cairo_t* cr, const Ui::PaintState& state);
-    static void DrawMesh(cairo_t* cr, const Ui::Mesh& mesh);
-    // Appends the mesh's drawable triangles, all wound one way, to the current path.
-    static void AppendTriangles(cairo_t* cr, const Ui::Mesh& mesh);
 };
 
 } // namespace Platform::Paint

@@ -302,6 +302,23 @@ TEST(DrawListRasterizerTests, TranslucentMeshesSharingAnEdgeShowNoSeam)
     }
 }
 
+TEST(DrawListRasterizerTests, MeshOuterEdgesAreAntiAliased)
+{
+    Ui::DrawList list;
+    auto element = std::make_shared<Ui::Element>();
+    Ui::MeshGenerationContext context(*element, list);
+    AddHalfSquare(context, {90, 10}, kGreen);
+    const Surface surface = Rasterize(list);
+    // The diagonal from (10, 10) to (90, 90) runs through these pixels' centres: about half covered.
+    for (int d = 20; d <= 80; d += 10) {
+        const Ui::Color onEdge = surface.ColorAt(d, d);
+        EXPECT_GT(onEdge.A, 0.25f) << "at " << d;
+        EXPECT_LT(onEdge.A, 0.75f) << "at " << d;
+        EXPECT_TRUE(ColourNear(surface.ColorAt(d + 3, d), kGreen, 0.02f)) << "inside at " << d;
+        EXPECT_EQ(surface.PixelAt(d - 2, d), 0u) << "outside at " << d;
+    }
+}
+
 TEST(DrawListRasterizerTests, InkBoundsCoverStrokeWidthAndMeshes)
 {
     Ui::DrawList list;
