@@ -30,9 +30,11 @@ constexpr float kBallGapPx = 14.0f;
 constexpr float kCaptionPx = 11.0f;
 constexpr float kNumberPx = 20.0f;
 constexpr int kLudoSlots = 4;
-// The falling ball rises and falls on this beat: up for the first part, then dropped.
-constexpr int64_t kDropCycleMs = 1800;
-constexpr int64_t kHeldBeforeDropMs = 700;
+// The falling ball rises and falls on this beat: up for the first part, then dropped onto its
+// 520 ms spring. The drop comes 1.3 s into each beat, so the gallery's capture at 1.5 s catches
+// the ball mid-fall, between the held and the landed one.
+constexpr int64_t kDropCycleMs = 2000;
+constexpr int64_t kHeldBeforeDropMs = 1300;
 
 struct SeatState
 {

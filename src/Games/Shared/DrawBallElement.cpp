@@ -61,10 +61,11 @@ bool IsVisible(const Color& colour)
     return colour.A > 0;
 }
 
-// The colour with its alpha a replaced by a x (a x factor), held within 0..1.
+// The colour with its alpha a scaled to a x factor, held within 0..1 (the sheet's alpha counts
+// once: squaring it washed the shading out and left the balls flat).
 Color Softened(const Color& colour, float factor)
 {
-    return colour.WithAlpha(std::clamp(colour.A * (colour.A * factor), 0.0f, 1.0f));
+    return colour.WithAlpha(std::clamp(colour.A * factor, 0.0f, 1.0f));
 }
 
 void BeginRound(Painter2D& painter)

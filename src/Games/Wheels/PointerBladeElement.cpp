@@ -1,5 +1,6 @@
 #include "Games/Wheels/PointerBladeElement.h"
 
+#include "Client/Feel/PaintedArt.h"
 #include "Games/Wheels/WheelChrome.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/PainterShapes.h"
@@ -48,7 +49,7 @@ void PointerBladeElement::Paint(Platform::Ui::MeshGenerationContext& context)
     painter.Fill();
 
     const Color edge = style.BorderTopColor();
-    const float edgeWidth = style.BorderTopWidth();
+    const float edgeWidth = Client::Feel::ArtLength(*this, "--blade-edge-width");
     if (WheelChrome::IsVisible(edge) && edgeWidth > 0) {
         painter.BeginPath();
         painter.MoveTo(at(kLitEdge[0]));

@@ -26,14 +26,20 @@ namespace {
 
 using Platform::Ui::Element;
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
+// Every page is captured in the phone window the program opens (390 x 844) and at 720 x 1280.
+struct WindowSize
+{
+    int Width;
+    int Height;
+    std::string_view Tag; // "390x844"
+};
+constexpr WindowSize kPhone{390, 844, "390x844"};
+constexpr WindowSize kTall{720, 1280, "720x1280"};
 // The headless launcher's default run: long enough for the motion tokens to resolve, the first
 // celebration to be in flight and the money wheel to be cruising.
 constexpr int64_t kCaptureMs = 1500;
 constexpr double kFramesPerSecond = 60.0;
-// A screen tall enough that no page is squeezed, and the time its sections need to lay out.
-constexpr int kRoomyHeight = 4000;
+// The time the sections need to lay out.
 constexpr int64_t kSettleMs = 100;
 // Anti-aliased edges and glows may reach a pixel past a box.
 constexpr float kEdgeSlackPx = 1.0f;
@@ -82,20 +88,21 @@ std::vector<uint32_t> Pixels(const Platform::Paint::Surface& surface)
     return pixels;
 }
 
-// Elements whose shown part (clipped by every overflow-hidden ancestor) ends below the screen,
-// by type and name; descendants of one that runs off are not listed again.
-void CollectRunOff(const Element& element, float clipBottom, std::vector<std::string>& runOff)
+// Elements whose shown part (clipped by every overflow-hidden ancestor) reaches past the right
+// edge of a window `width` wide, by type and name; descendants of one that runs off are not
+// listed again.
+void CollectRunOff(const Element& element, float clipRight, float width, std::vector<std::string>& runOff)
 {
     const Platform::Ui::Rect bound = element.WorldBound();
-    if (element.Computed().Display == Platform::Ui::Display::None || bound.Top() >= clipBottom) return;
-    if (std::min(bound.Bottom(), clipBottom) > static_cast<float>(kHeight) + kEdgeSlackPx) {
+    if (element.Computed().Display == Platform::Ui::Display::None || bound.Left() >= clipRight) return;
+    if (std::min(bound.Right(), clipRight) > width + kEdgeSlackPx) {
         runOff.push_back(std::string(element.TypeName()) + " \"" + element.Name() + "\"");
         return;
     }
     if (element.Computed().Overflow == Platform::Ui::Overflow::Hidden)
-        clipBottom = std::min(clipBottom, bound.Bottom());
+        clipRight = std::min(clipRight, bound.Right());
     for (const auto& child : element.Children())
-        CollectRunOff(*child, clipBottom, runOff);
+        CollectRunOff(*child, clipRight, width, runOff);
 }
 
 // One gallery page on its own screen: the document instantiated full screen as the launcher
@@ -103,7 +110,8 @@ void CollectRunOff(const Element& element, float clipBottom, std::vector<std::st
 class PageScreen
 {
 public:
-    explicit PageScreen(std::string_view documentPath, int height = kHeight) : _screen(kWidth, height)
+    explicit PageScreen(std::string_view documentPath, WindowSize size = kTall)
+        : _screen(size.Width, size.Height)
     {
         const auto document =
             Platform::Ui::UiDocument::Load(documentPath, Platform::Host::Resources::TextResolver());
@@ -139,25 +147,40 @@ private:
 struct Page
 {
     std::string_view Document;
-    std::string_view Reference; // file under reference/
+    std::string_view Reference; // file stem under reference/: "page1" -> page1-390x844.png
     std::vector<std::string_view> Sections;
+};
+
+struct PageAtSize
+{
+    Page Shown;
+    WindowSize Size;
 };
 
 const std::vector<Page>& Pages()
 {
     static const std::vector<Page> pages = {
-        {"UI/FeelGallery/Page1", "page1.png", {"gallery-motion", "gallery-wheels"}},
-        {"UI/FeelGallery/Page2", "page2.png", {"gallery-cards"}},
-        {"UI/FeelGallery/Page3", "page3.png", {"gallery-depth"}},
-        {"UI/FeelGallery/Page4", "page4.png", {"gallery-depth"}},
-        {"UI/FeelGallery/Page5", "page5.png", {"gallery-dress"}},
-        {"UI/FeelGallery/Page6", "page6.png", {"gallery-table"}},
-        {"UI/FeelGallery/Page7", "page7.png", {"gallery-seats"}},
+        {"UI/FeelGallery/Page1", "page1", {"gallery-motion", "gallery-wheels"}},
+        {"UI/FeelGallery/Page2", "page2", {"gallery-cards"}},
+        {"UI/FeelGallery/Page3", "page3", {"gallery-depth"}},
+        {"UI/FeelGallery/Page4", "page4", {"gallery-depth"}},
+        {"UI/FeelGallery/Page5", "page5", {"gallery-dress"}},
+        {"UI/FeelGallery/Page6", "page6", {"gallery-table"}},
+        {"UI/FeelGallery/Page7", "page7", {"gallery-seats"}},
     };
     return pages;
 }
 
-class FeelGalleryCapture : public ::testing::TestWithParam<Page>
+std::vector<PageAtSize> PagesAtBothSizes()
+{
+    std::vector<PageAtSize> all;
+    for (const Page& page : Pages())
+        for (const WindowSize size : {kPhone, kTall})
+            all.push_back({page, size});
+    return all;
+}
+
+class FeelGalleryCapture : public ::testing::TestWithParam<PageAtSize>
 {
 protected:
     void SetUp() override
@@ -168,12 +191,13 @@ protected:
     }
 };
 
-// Each page builds its sections, keeps them on one screen, and looks as its reference does.
-TEST_P(FeelGalleryCapture, PageShowsItsSectionsWholeAsItsReference)
+// Each page builds its sections and looks as its reference for that window size does.
+TEST_P(FeelGalleryCapture, PageShowsItsSectionsAsItsReference)
 {
-    const Page& page = GetParam();
+    const Page& page = GetParam().Shown;
+    const WindowSize size = GetParam().Size;
     Platform::LogCapture log;
-    PageScreen screen(page.Document);
+    PageScreen screen(page.Document, size);
     ASSERT_NE(screen.Root(), nullptr) << page.Document;
     EXPECT_EQ(screen.Built, static_cast<int>(page.Sections.size()));
     for (const std::string_view name : page.Sections) {
@@ -186,7 +210,7 @@ TEST_P(FeelGalleryCapture, PageShowsItsSectionsWholeAsItsReference)
         if (line.Level == Platform::LogLevel::Error) ADD_FAILURE() << "logged an error: " << line.Text;
 
     const Platform::Paint::Surface& capture = screen.Render();
-    const auto path = ReferenceDir() / page.Reference;
+    const auto path = ReferenceDir() / (std::string(page.Reference) + "-" + std::string(size.Tag) + ".png");
     if (UpdatingReferences()) {
         std::filesystem::create_directories(ReferenceDir());
         ASSERT_TRUE(capture.WritePng(path.string()));
@@ -197,7 +221,7 @@ TEST_P(FeelGalleryCapture, PageShowsItsSectionsWholeAsItsReference)
     ASSERT_EQ(reference->Width(), capture.Width());
     ASSERT_EQ(reference->Height(), capture.Height());
     const double share = static_cast<double>(DifferingPixels(capture, *reference, kChannelTolerance)) /
-                         (static_cast<double>(kWidth) * kHeight);
+                         (static_cast<double>(size.Width) * size.Height);
     if (share > kDifferingShareAllowed) {
         const auto actual = std::filesystem::path(::testing::TempDir()) / path.filename();
         (void)capture.WritePng(actual.string());
@@ -206,32 +230,49 @@ TEST_P(FeelGalleryCapture, PageShowsItsSectionsWholeAsItsReference)
     }
 }
 
-// On a screen far taller than the page nothing is squeezed, so what the page lays out there is
-// its natural size: all of it must fit the real screen (else the real one squeezes the art).
-TEST_P(FeelGalleryCapture, PageFitsOneScreenUnsqueezed)
+// A page scrolls down but never sideways: nothing it lays out reaches past the window's right
+// edge, at either size (a part wider than the window would be cut off).
+TEST_P(FeelGalleryCapture, PageFitsTheWindowWidth)
 {
-    const Page& page = GetParam();
-    PageScreen screen(page.Document, kRoomyHeight);
+    const Page& page = GetParam().Shown;
+    const WindowSize size = GetParam().Size;
+    PageScreen screen(page.Document, size);
     ASSERT_NE(screen.Root(), nullptr) << page.Document;
     screen.RunUntil(kSettleMs);
     const Element* content = screen.Root()->Q({}, "feel-gallery");
     ASSERT_NE(content, nullptr);
     std::vector<std::string> runOff;
     for (const auto& child : content->Children())
-        CollectRunOff(*child, std::numeric_limits<float>::infinity(), runOff);
+        CollectRunOff(*child, std::numeric_limits<float>::infinity(), static_cast<float>(size.Width), runOff);
     for (const std::string& name : runOff)
-        ADD_FAILURE() << name << " runs past the foot of a screen on " << page.Document;
+        ADD_FAILURE() << name << " runs past the right edge of a " << size.Tag << " window on "
+                      << page.Document;
 }
 
-// Each page by its document and the sections it shows: "Page1_motion_wheels".
-INSTANTIATE_TEST_SUITE_P(Pages, FeelGalleryCapture, ::testing::ValuesIn(Pages()),
-                         TestNames::From([](const Page& page) {
+// A page longer than the window scrolls: its content sits in a scroll view.
+TEST_P(FeelGalleryCapture, PageContentScrolls)
+{
+    const Page& page = GetParam().Shown;
+    PageScreen screen(page.Document, GetParam().Size);
+    ASSERT_NE(screen.Root(), nullptr) << page.Document;
+    const Element* content = screen.Root()->Q({}, "feel-gallery");
+    ASSERT_NE(content, nullptr);
+    bool inScrollView = false;
+    for (const Element* up = content->Parent(); up != nullptr; up = up->Parent())
+        inScrollView = inScrollView || up->TypeName() == "ScrollView";
+    EXPECT_TRUE(inScrollView) << page.Document;
+}
+
+// Each page by its document, the sections it shows and the window: "Page1_motion_wheels_390x844".
+INSTANTIATE_TEST_SUITE_P(Pages, FeelGalleryCapture, ::testing::ValuesIn(PagesAtBothSizes()),
+                         TestNames::From([](const PageAtSize& shown) {
+                             const Page& page = shown.Shown;
                              std::string name(page.Document.substr(page.Document.rfind('/') + 1));
                              for (std::string_view section : page.Sections) {
                                  if (section.starts_with("gallery-")) section.remove_prefix(8);
                                  name += " " + std::string(section);
                              }
-                             return name;
+                             return name + " " + std::string(shown.Size.Tag);
                          }));
 
 class FeelGalleryDocuments : public ::testing::Test
@@ -292,6 +333,49 @@ TEST_F(FeelGalleryDocuments, TheAnimatedPageRepeatsExactly)
     for (std::size_t i = 0; i < first.size(); ++i)
         differing += first[i] != second[i] ? 1 : 0;
     EXPECT_EQ(differing, 0) << "pixels that differ between two runs";
+}
+
+// The largest channel difference between two pixels.
+int ChannelGap(uint32_t p, uint32_t q)
+{
+    int gap = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        gap = std::max(
+            gap, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
+    return gap;
+}
+
+const Element* FirstWithClass(const Element& element, std::string_view className)
+{
+    if (element.HasClass(className)) return &element;
+    for (const auto& child : element.Children())
+        if (const Element* found = FirstWithClass(*child, className)) return found;
+    return nullptr;
+}
+
+// Painted art keeps its border widths 0, so no toolkit border floats over it: the band above the
+// pointer blade's top edge (where the blade's outline begins 6% down its box) shows the section
+// behind it, not a detached gold bar (probed either side of the pivot cap, which rises above
+// the box in the middle).
+TEST_F(FeelGalleryDocuments, NoBorderBarFloatsAboveThePointerBlade)
+{
+    PageScreen screen("UI/FeelGallery/Page1");
+    ASSERT_NE(screen.Root(), nullptr);
+    screen.RunUntil(kCaptureMs);
+    const Element* blade = FirstWithClass(*screen.Root(), "wheel__pointer-blade");
+    ASSERT_NE(blade, nullptr);
+    const Platform::Ui::Rect box = blade->WorldBound();
+    ASSERT_GT(box.Width, 8.0f);
+    const Platform::Paint::Surface& capture = screen.Render();
+    const int y = static_cast<int>(std::floor(box.Top()));
+    const int above = y - 3;
+    ASSERT_GE(above, 0);
+    for (const float share : {0.06f, 0.12f, 0.88f, 0.94f}) {
+        const int x = static_cast<int>(box.Left() + share * box.Width);
+        EXPECT_LE(ChannelGap(capture.PixelAt(x, y), capture.PixelAt(x, above)), 12)
+            << "a bar over the blade's top edge at x " << x << ", y " << y << ": pixel " << std::hex
+            << capture.PixelAt(x, y) << " against " << capture.PixelAt(x, above) << " above it";
+    }
 }
 
 long CountElements(const Element& element)

@@ -109,7 +109,7 @@ TEST(BallPaint, LineWidthAndRadiusFollowTheBox)
     }
 }
 
-TEST(BallPaint, TerminatorAlphasComeFromTheTintAlphaSquared)
+TEST(BallPaint, TerminatorAlphasScaleTheTintAlphaOnce)
 {
     BallWorld world;
     auto ball = world.Ball(DrawBallFace::Ball, "half-shade");
@@ -121,7 +121,7 @@ TEST(BallPaint, TerminatorAlphasComeFromTheTintAlphaSquared)
         if (SameColour(c.WithAlpha(1), kShade)) shade.push_back(&command);
     }
     ASSERT_EQ(shade.size(), 4u) << "three lens layers and the lower-rim shadow";
-    const float expected[] = {0.07f, 0.1375f, 0.25f};
+    const float expected[] = {0.14f, 0.275f, 0.5f}; // 0.5 x 0.28, 0.55, 1
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(shade[i]->Kind, DrawKind::Fill);
         EXPECT_NEAR(shade[i]->State.FillColor.A, expected[i], 1e-5f) << "layer " << 2 - i;
@@ -129,7 +129,7 @@ TEST(BallPaint, TerminatorAlphasComeFromTheTintAlphaSquared)
         EXPECT_FLOAT_EQ(FirstArc(*shade[i]).EndDeg, 155.0f);
     }
     EXPECT_EQ(shade[3]->Kind, DrawKind::Stroke);
-    EXPECT_NEAR(shade[3]->State.StrokeColor.A, 0.175f, 1e-5f);
+    EXPECT_NEAR(shade[3]->State.StrokeColor.A, 0.35f, 1e-5f);
     EXPECT_NEAR(FirstArc(*shade[3]).Radius, 0.955f * 22.08f, 1e-3f);
     EXPECT_FLOAT_EQ(FirstArc(*shade[3]).StartDeg, 15.0f);
     EXPECT_FLOAT_EQ(FirstArc(*shade[3]).EndDeg, 145.0f);
@@ -151,8 +151,8 @@ TEST(BallPaint, GlossArcsAndHighlightUseTheBorderTopColour)
     EXPECT_FLOAT_EQ(FirstArc(*gloss[0]).StartDeg, 196.0f);
     EXPECT_NEAR(gloss[0]->State.StrokeColor.A, 0.5f, 1e-5f);
     EXPECT_NEAR(FirstArc(*gloss[1]).Radius, 0.9f * 22.08f, 1e-3f);
-    EXPECT_NEAR(gloss[1]->State.StrokeColor.A, 0.5f * 0.5f * 0.45f, 1e-5f);
-    EXPECT_NEAR(gloss[2]->State.FillColor.A, 0.5f * 0.5f * 0.55f, 1e-5f);
+    EXPECT_NEAR(gloss[1]->State.StrokeColor.A, 0.5f * 0.45f, 1e-5f);
+    EXPECT_NEAR(gloss[2]->State.FillColor.A, 0.5f * 0.55f, 1e-5f);
     EXPECT_NEAR(gloss[3]->State.FillColor.A, 0.5f, 1e-5f) << "the core in the full colour";
     // The highlight's top point: (0, -ry) turned by -38 deg about the spot's centre.
     const float r = 22.08f, spotX = 24 - 0.6f * r * 0.72f, spotY = 24 - 0.6f * r;

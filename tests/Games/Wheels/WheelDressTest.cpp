@@ -22,7 +22,7 @@ constexpr std::string_view kCss = R"(
 .hub.wide { border-top-width: 5px; }
 .hub.unlit { border-top-color: transparent; }
 .blade { position: absolute; width: 20px; height: 40px; color: #ffcc00; border-top-color: #ffffff;
-         border-top-width: 1.5px; border-bottom-color: #884400; }
+         --blade-edge-width: 1.5px; border-bottom-color: #884400; }
 .blade.off { color: transparent; }
 .button { position: absolute; width: 100px; height: 40px; }
 .button.rounded { border-top-left-radius: 30px; border-top-right-radius: 10px; }
