@@ -5,18 +5,22 @@
 #include <memory>
 #include <vector>
 
-// The benchmark's screen: 1000 mixed elements (labels, rounded bordered boxes and painted paths)
-// in 50 rows of 20 that fill a 720x1280 screen, styled by one sheet.
+// The benchmark's screen, built like a real lobby at 720x1280: a header, a grid of game tiles
+// (each a nested card with an icon, a title, a subtitle, wrapping chips and a footer) and a
+// list of recent wins, about 1000 elements styled by one sheet. Labels are sized by their text
+// (of various lengths) and boxes have colours of their own, so no two rasters are shared.
 struct BenchDocument
 {
-    static constexpr int kRows = 50;
-    static constexpr int kColumns = 20;
-    static constexpr int kElements = kRows * kColumns;
+    static constexpr int kTileRows = 12;
+    static constexpr int kTileColumns = 4;
+    static constexpr int kChipsPerTile = 4;
+    static constexpr int kWinRows = 15;
     static constexpr float kScreenWidth = 720;
     static constexpr float kScreenHeight = 1280;
 
     std::shared_ptr<Platform::Ui::Element> Root;
-    std::vector<Platform::Ui::Element*> Items; // the 1000 leaves, row by row
+    std::vector<Platform::Ui::Element*> Items; // the leaves a one-class change toggles, in tree order
+    int Elements = 0;                          // every element of the tree, the root included
 
     // Builds a fresh, detached tree with the sheet attached to its root.
     [[nodiscard]] static BenchDocument Build();

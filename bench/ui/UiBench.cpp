@@ -1,6 +1,7 @@
-// The toolkit's frame costs on the benchmark screen (BenchDocument): each case reports the median
-// of its repetitions. Targets: style+layout under 2 ms, first paint under 40 ms, a one-class
-// frame under 2 ms.
+// The toolkit's frame costs on the benchmark screen (BenchDocument, a lobby of about 1000
+// elements with labels sized by their text and boxes of their own colours): each case reports
+// the median of its repetitions. Targets: full style and layout under 1 ms, first paint under
+// 25 ms, a one-class frame under 0.5 ms, an idle frame that walks nothing.
 #include "BenchDocument.h"
 
 #include "Platform/Paint/PanelRenderer.h"
@@ -60,7 +61,7 @@ void FullStyleAndLayout(benchmark::State& state)
         screen.reset();
         state.ResumeTiming();
     }
-    state.counters["elements"] = BenchDocument::kElements;
+    state.counters["elements"] = BenchDocument::Build().Elements;
 }
 
 // (b) The first paint of a styled and laid-out tree: every element rasterised and composed.
