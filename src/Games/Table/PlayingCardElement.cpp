@@ -56,7 +56,9 @@ PlayingCardElement::PlayingCardElement()
     _rankLabel->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
         [this](Platform::Ui::GeometryChangedEvent&) { MarkDirtyRepaint(); });
     RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
-        [this](Platform::Ui::CustomStyleResolvedEvent&) { MarkDirtyRepaint(); });
+        [this](Platform::Ui::CustomStyleResolvedEvent& event) {
+            if (!event.TransformOnly()) MarkDirtyRepaint();
+        });
 
     Set(Card::Unknown, true);
 }

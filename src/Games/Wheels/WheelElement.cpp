@@ -39,7 +39,9 @@ WheelElement::WheelElement()
     RegisterCallback<Platform::Ui::GeometryChangedEvent>(
         [this](Platform::Ui::GeometryChangedEvent&) { Repaint(); });
     RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
-        [this](Platform::Ui::CustomStyleResolvedEvent&) { Repaint(); });
+        [this](Platform::Ui::CustomStyleResolvedEvent& event) {
+            if (!event.TransformOnly()) Repaint(); // turning moves the cached raster
+        });
 }
 
 std::shared_ptr<Element> WheelElement::AddProbe(std::string_view extraClass)

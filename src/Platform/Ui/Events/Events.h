@@ -218,6 +218,14 @@ class CustomStyleResolvedEvent : public TypedEvent<EventType::CustomStyleResolve
 {
 public:
     bool Bubbles() const override { return false; }
+    // True when the resolution moved only the element's transform (translate, rotate, scale,
+    // transform origin) and left its matched rules and custom properties as they were: what it
+    // paints is unchanged, so painted art need not record again.
+    [[nodiscard]] bool TransformOnly() const { return _transformOnly; }
+    void SetTransformOnly(bool transformOnly) { _transformOnly = transformOnly; }
+
+private:
+    bool _transformOnly = false;
 };
 
 } // namespace Platform::Ui

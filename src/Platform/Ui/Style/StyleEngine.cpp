@@ -108,27 +108,35 @@ public:
         const std::size_t chainSize = _chain.size();
         for (const auto& sheet : element.StyleSheets())
             _chain.push_back(sheet.get());
-        if (self) ResolveOne(element);
+        // A change of the element's transform alone gives its subtree nothing new to inherit or
+        // match, so only the children that are dirty themselves resolve.
+        const bool forceChildren = self && !ResolveOne(element);
         for (std::size_t i = 0; i < element.ChildCount(); ++i) {
             const std::shared_ptr<Element> child = element.Children()[i];
-            Visit(*child, self);
+            Visit(*child, forceChildren);
         }
         _chain.resize(chainSize);
     }
 
 private:
-    void ResolveOne(Element& element)
+    // Resolves one element; returns whether only its transform changed (see
+    // CustomStyleResolvedEvent::TransformOnly), which leaves it and its subtree unrepainted.
+    bool ResolveOne(Element& element)
     {
         if (!element.StyleState) element.StyleState = std::make_unique<StyleData>();
         StyleData& data = *element.StyleState;
         const Element* parent = element.Parent();
         const StyleData* parentData = parent ? parent->StyleState.get() : nullptr;
         const uint64_t parentContext = parentData ? parentData->Context : 0;
-        if (!MatchStillHolds(data, element, parentContext)) Rematch(data, element, parentContext);
+        const bool rematched = !MatchStillHolds(data, element, parentContext);
+        if (rematched) Rematch(data, element, parentContext);
 
         const std::shared_ptr<const CustomProperties> inheritedCustom =
             parentData ? parentData->Custom : nullptr;
+        const std::shared_ptr<const CustomProperties> oldCustom = std::move(data.Custom);
         data.Custom = data.MatchedCustom ? ComputeCustom(data, inheritedCustom) : inheritedCustom;
+        const bool sameCustom =
+            oldCustom == data.Custom || (oldCustom && data.Custom && *oldCustom == *data.Custom);
 
         ComputedStyle next = InitialStyle();
         if (parent) {
@@ -149,10 +157,14 @@ private:
         StyleTransitions::Update(element, data, element.Computed(), next, _nowMs);
 
         const bool first = !data.Resolved;
-        bool changed = first, layout = first;
+        bool changed = first, layout = first, transform = false;
         if (!first)
             for (const PropertyInfo& info : StyleProperties::All())
                 if (!info.Equal(element.Computed(), next)) {
+                    if (StyleProperties::IsTransform(info.Id)) {
+                        transform = true;
+                        continue;
+                    }
                     changed = true;
                     if (info.AffectsLayout) {
                         layout = true;
@@ -161,16 +173,20 @@ private:
                 }
         element.MutableComputed() = std::move(next);
         data.Resolved = true;
+        // A transform moves the cached raster; the renderer composes it anew without a repaint.
         if (changed) element.MarkDirtyRepaint();
         if (layout) element.MarkLayoutDirty();
+        const bool transformOnly = transform && !changed && !rematched && sameCustom;
 
         if (element.HasCallbacks(EventType::CustomStyleResolved)) {
             CustomStyleResolvedEvent event;
             event.SetTarget(&element);
             event.SetCurrentTarget(&element);
             event.SetPhase(PropagationPhase::AtTarget);
+            event.SetTransformOnly(transformOnly);
             element.InvokeCallbacks(event);
         }
+        return transformOnly;
     }
 
     static bool MatchStillHolds(const StyleData& data, const Element& element, uint64_t parentContext)

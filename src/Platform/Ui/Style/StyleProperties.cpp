@@ -252,6 +252,22 @@ std::span<const PropertyInfo> StyleProperties::All()
     return kTable;
 }
 
+bool StyleProperties::IsTransform(PropertyId id)
+{
+    switch (id) {
+    case PropertyId::TranslateX:
+    case PropertyId::TranslateY:
+    case PropertyId::Rotate:
+    case PropertyId::ScaleX:
+    case PropertyId::ScaleY:
+    case PropertyId::TransformOriginX:
+    case PropertyId::TransformOriginY:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool StyleProperties::TransitionNameCovers(std::string_view name, PropertyId id)
 {
     return name == "all" || Info(id).Name == name || ShorthandCovers(name, id);

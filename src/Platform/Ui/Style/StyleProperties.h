@@ -54,6 +54,9 @@ public:
     // The rows IsInherited / IsAnimatable select, for loops that run per element.
     [[nodiscard]] static std::span<const PropertyInfo* const> Inherited();
     [[nodiscard]] static std::span<const PropertyInfo* const> Animatable();
+    // Whether id is part of the transform (translate, rotate, scale, transform origin): it moves
+    // the element's pixels but never changes what it paints or its layout.
+    [[nodiscard]] static bool IsTransform(PropertyId id);
     // Whether transition-property's name (a longhand, one of our shorthands or "all") covers id.
     [[nodiscard]] static bool TransitionNameCovers(std::string_view name, PropertyId id);
     // The value between two ends at progress t; nullopt when the ends cannot interpolate

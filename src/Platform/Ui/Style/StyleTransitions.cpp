@@ -199,13 +199,15 @@ bool StyleTransitions::Advance(Element& root, int64_t nowMs)
             const StyleValue before = info.Read(shown);
             info.Write(shown, value);
             StyleBounds::Clamp(shown, t.Id); // an easing that overshoots leaves the range silently
-            if (!(info.Read(shown) == before)) {
+            if (!(info.Read(shown) == before) && !StyleProperties::IsTransform(t.Id)) {
                 changed = true;
                 layout = layout || info.AffectsLayout;
             }
             return done;
         });
-        if (changed) element->MarkDirtyRepaint(); // a delay that has not run out yet repaints nothing
+        // A delay that has not run out yet repaints nothing, nor does a moving transform: the
+        // renderer composes the cached raster through the new transform.
+        if (changed) element->MarkDirtyRepaint();
         if (layout) element->MarkLayoutDirty();
         if (data->Transitions.empty()) {
             data->Registered = false;

@@ -15,8 +15,9 @@ void PaintedElement::Wire(Element& element, PaintCallback paint)
     Element* self = &element;
     element.RegisterCallback<GeometryChangedEvent>(
         [self](GeometryChangedEvent&) { self->MarkDirtyRepaint(); });
-    element.RegisterCallback<CustomStyleResolvedEvent>(
-        [self](CustomStyleResolvedEvent&) { self->MarkDirtyRepaint(); });
+    element.RegisterCallback<CustomStyleResolvedEvent>([self](CustomStyleResolvedEvent& event) {
+        if (!event.TransformOnly()) self->MarkDirtyRepaint();
+    });
 }
 
 void PaintedElement::FillParent(InlineStyle& style)

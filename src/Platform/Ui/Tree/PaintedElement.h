@@ -16,7 +16,7 @@ public:
     PaintedElement() = delete;
 
     // Makes element a painted element: ignores the pointer, paints through paint, and repaints
-    // on every layout change and every style resolution.
+    // on every layout change and every style resolution but one that moved only its transform.
     static void Wire(Element& element, PaintCallback paint);
     // Places the element absolutely over its parent's whole box: all four insets 0.
     static void FillParent(InlineStyle& style);
