@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -40,7 +39,9 @@ public:
 
 private:
     static constexpr std::string_view kSelfExecutable = "/proc/self/exe";
-    // This header sits at <source>/src/Platform/Host/AssetsRoot.h.
+    // This header sits at <source>/src/Platform/Host/AssetsRoot.h. Its __FILE__ (not
+    // std::source_location, which clang 14 over GCC 12's library lacks) is the path the
+    // compiler found it at: absolute, since the include folder is given as an absolute path.
     static constexpr int kHeaderDepthBelowSource = 4;
 
     static bool IsFolder(const std::filesystem::path& path)
@@ -51,7 +52,7 @@ private:
 
     static std::optional<std::filesystem::path> SourceTreeFolder()
     {
-        std::filesystem::path at(std::source_location::current().file_name());
+        std::filesystem::path at(__FILE__);
         if (!at.is_absolute()) return std::nullopt;
         for (int i = 0; i < kHeaderDepthBelowSource; ++i)
             at = at.parent_path();

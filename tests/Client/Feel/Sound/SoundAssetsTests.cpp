@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <set>
-#include <source_location>
 #include <string>
 
 namespace Casino::Client::Feel {
@@ -17,7 +16,7 @@ namespace {
 std::filesystem::path SourceAssets()
 {
     constexpr int kDepthBelowSource = 5;
-    std::filesystem::path at(std::source_location::current().file_name());
+    std::filesystem::path at(__FILE__);
     for (int i = 0; i < kDepthBelowSource; ++i)
         at = at.parent_path();
     return at / "assets";
