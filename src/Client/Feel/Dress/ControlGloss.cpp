@@ -157,7 +157,8 @@ void ControlGloss::TakeSeat()
     if (Parent() == host.get()) host->Remove(*this);
     std::size_t seat = 0;
     const auto children = host->Children();
-    while (seat < children.size() && typeid(*children[seat]) == typeid(GradientFill))
+    const auto isFill = [](const Element& child) { return typeid(child) == typeid(GradientFill); };
+    while (seat < children.size() && isFill(*children[seat]))
         ++seat;
     host->Insert(seat, self);
 }

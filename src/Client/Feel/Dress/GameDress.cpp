@@ -28,7 +28,8 @@ bool IsTitle(const Element& e)
 Element* FindTitle(const Element& parent, int depth)
 {
     for (const auto& child : parent.Children()) {
-        if (typeid(*child) == typeid(GameRibbon)) continue;
+        const Element& element = *child;
+        if (typeid(element) == typeid(GameRibbon)) continue;
         if (IsTitle(*child)) return child.get();
         if (depth < kTitleSearchDepth)
             if (Element* found = FindTitle(*child, depth + 1)) return found;

@@ -63,7 +63,8 @@ std::shared_ptr<TableOrnamentElement> TableOrnamentElement::In(Platform::Ui::Ele
     std::size_t seat = 0;
     const auto children = felt->Children();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        if (typeid(*children[i]) == typeid(Table::FeltArtElement)) {
+        const Platform::Ui::Element& child = *children[i];
+        if (typeid(child) == typeid(Table::FeltArtElement)) {
             seat = i + 1;
             break;
         }

@@ -166,8 +166,10 @@ public:
     // The direct child whose dynamic type is exactly T, or null.
     template <typename T> [[nodiscard]] T* ChildOfExactType() const
     {
-        for (const auto& c : _children)
-            if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        for (const auto& c : _children) {
+            const Element& child = *c; // typeid of a plain reference: no side effect to evaluate
+            if (typeid(child) == typeid(T)) return static_cast<T*>(c.get());
+        }
         return nullptr;
     }
     [[nodiscard]] std::vector<Element*> QueryByClass(std::string_view className);
