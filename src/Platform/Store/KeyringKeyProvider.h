@@ -3,6 +3,9 @@
 #include "Platform/Store/IKeyProvider.h"
 
 #include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace Platform {
 
@@ -24,6 +27,12 @@ public:
 
     [[nodiscard]] std::optional<SecretKey> Key() override;
     [[nodiscard]] std::string_view Name() const override { return "desktop keyring"; }
+
+    // The item's text for a key (its base64; the caller wipes it) and the key an item's text
+    // holds: none unless the text is the base64 of exactly SecretKey::kSize bytes. Every build
+    // has them, with or without libsecret.
+    [[nodiscard]] static std::string TextOf(const SecretKey& key);
+    [[nodiscard]] static std::optional<SecretKey> KeyFromText(std::string_view text);
 
 private:
     [[maybe_unused]] std::chrono::milliseconds _bound; // unused in builds without libsecret

@@ -2,7 +2,6 @@
 #include "Platform/Store/KeyringKeyProvider.h"
 
 #include "Platform/Core/Log.h"
-#include "Platform/Store/Base64.h"
 
 #include <libsecret/secret.h>
 #include <sodium.h>
@@ -11,7 +10,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace Platform {
 
@@ -142,15 +140,6 @@ void ReportFailure(GError* error, const BoundedWait& wait, std::chrono::millisec
     if (error != nullptr) g_error_free(error);
 }
 
-std::optional<SecretKey> KeyFromText(const char* text)
-{
-    std::optional<std::vector<uint8_t>> bytes = Base64::Decode(text);
-    if (!bytes) return std::nullopt;
-    std::optional<SecretKey> key = SecretKey::FromBytes(*bytes);
-    sodium_memzero(bytes->data(), bytes->size());
-    return key;
-}
-
 } // namespace
 
 KeyringKeyProvider::KeyringKeyProvider(std::chrono::milliseconds bound) : _bound(bound) {}
@@ -193,7 +182,7 @@ std::optional<SecretKey> KeyringKeyProvider::Key()
 
     std::optional<SecretKey> fresh = SecretKey::Random();
     if (!fresh) return std::nullopt;
-    std::string text = Base64::Encode(fresh->View());
+    std::string text = TextOf(*fresh);
     auto store = std::make_unique<Slot>();
     // libsecret copies the text before this returns, so it can be wiped at once.
     secret_password_store(Schema(), SECRET_COLLECTION_DEFAULT, kItemLabel, text.c_str(), wait.Cancellable(),

@@ -122,6 +122,28 @@ TEST(KeyringKeyProvider, ABusAddressWithNothingBehindItFailsFast)
     EXPECT_LT(Clock::now() - started, kBound) << "a refused connection does not wait for the bound";
 }
 
+TEST(KeyringKeyProvider, AKeyReadsBackFromItsItemText)
+{
+    SecretKey::Bytes bytes{};
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i * 37 + 1);
+    const SecretKey key(bytes);
+    const std::string text = KeyringKeyProvider::TextOf(key);
+    EXPECT_EQ(text, "ASZLcJW63wQpTnOYveIHLFF2m8DlCi9UeZ7D6A0yV3w=");
+    EXPECT_EQ(KeyringKeyProvider::KeyFromText(text), key);
+}
+
+TEST(KeyringKeyProvider, ItemTextThatIsNotAKeyGivesNone)
+{
+    EXPECT_FALSE(KeyringKeyProvider::KeyFromText(""));
+    // 31 and 33 bytes.
+    EXPECT_FALSE(KeyringKeyProvider::KeyFromText("ASZLcJW63wQpTnOYveIHLFF2m8DlCi9UeZ7D6A0yVw=="));
+    EXPECT_FALSE(KeyringKeyProvider::KeyFromText("ASZLcJW63wQpTnOYveIHLFF2m8DlCi9UeZ7D6A0yV3yc"));
+    // White space and a missing pad.
+    EXPECT_FALSE(KeyringKeyProvider::KeyFromText(" ASZLcJW63wQpTnOYveIHLFF2m8DlCi9UeZ7D6A0yV3w="));
+    EXPECT_FALSE(KeyringKeyProvider::KeyFromText("ASZLcJW63wQpTnOYveIHLFF2m8DlCi9UeZ7D6A0yV3w"));
+}
+
 // A socket that takes connections and never says a word: a bus that hangs.
 class SilentSocket
 {
