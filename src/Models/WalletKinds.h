@@ -58,7 +58,8 @@ public:
     static constexpr std::string_view NotAKindMessage = "Not a payment method kind.";
 
     [[nodiscard]] static PaymentMethodKind Parse(std::optional<std::string_view> text);
-    // Throws std::out_of_range (NotAKindMessage) for Unknown and every value outside the table.
+    // Throws Platform::ArgumentOutOfRangeException (parameter "kind", NotAKindMessage, the value)
+    // for Unknown and every value outside the table.
     [[nodiscard]] static std::string ToWire(PaymentMethodKind kind);
 };
 
