@@ -3,6 +3,7 @@
 #include "Platform/Core/Log.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -21,6 +22,10 @@ struct Queue
     // items.size(), readable without the gate, so that a pump finding nothing takes no lock.
     std::atomic<std::size_t> count{0};
     std::atomic<std::thread::id> mainThread{};
+    // Signalled by the first post that finds the main thread blocked in WaitForWork; the post
+    // clears the flag, so the posts that follow before it wakes signal nothing more.
+    std::condition_variable posted;
+    bool waiting = false;
 
     ~Queue() { DropAll(); }
 
@@ -62,9 +67,37 @@ void MainThread::Post(std::function<void()> fn)
 {
     if (!fn) return;
     Queue& queue = TheQueue();
+    bool wake = false;
+    {
+        std::lock_guard lock(queue.gate);
+        queue.items.push_back(std::move(fn));
+        queue.count.store(queue.items.size(), std::memory_order_release);
+        wake = std::exchange(queue.waiting, false);
+    }
+    // Outside the gate, so the woken thread does not block on it at once.
+    if (wake) queue.posted.notify_one();
+}
+
+bool MainThread::WaitForWork(std::chrono::steady_clock::time_point deadline)
+{
+    Queue& queue = ClaimingQueue();
+    if (queue.count.load(std::memory_order_acquire) != 0) return true;
+    std::unique_lock lock(queue.gate);
+    while (queue.items.empty()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        queue.waiting = true;
+        const std::cv_status status = queue.posted.wait_until(lock, deadline);
+        queue.waiting = false;
+        if (status == std::cv_status::timeout) break;
+    }
+    return !queue.items.empty();
+}
+
+bool MainThread::IsWaiting()
+{
+    Queue& queue = TheQueue();
     std::lock_guard lock(queue.gate);
-    queue.items.push_back(std::move(fn));
-    queue.count.store(queue.items.size(), std::memory_order_release);
+    return queue.waiting;
 }
 
 std::size_t MainThread::RunPending()

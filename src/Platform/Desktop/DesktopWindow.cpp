@@ -1,6 +1,7 @@
 #include "Platform/Desktop/DesktopWindow.h"
 
 #include "Platform/Desktop/FramePacer.h"
+#include "Platform/Desktop/FrameWait.h"
 #include "Platform/Desktop/InputDispatch.h"
 #include "Platform/Desktop/PixelRect.h"
 #include "Platform/Desktop/SurfacePresenter.h"
@@ -11,6 +12,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+
 namespace Platform::Desktop {
 
 namespace {
@@ -19,10 +22,19 @@ constexpr int kBytesPerPixel = 4;
 constexpr int64_t kUsPerMs = 1000;
 constexpr int64_t kUsPerSecond = 1'000'000;
 
+using SteadyClock = std::chrono::steady_clock;
+
+// The pacer's time: the steady clock in µs, the clock the wait between frames takes.
 int64_t NowUs()
 {
-    static const double kUsPerTick = 1e6 / static_cast<double>(SDL_GetPerformanceFrequency());
-    return static_cast<int64_t>(static_cast<double>(SDL_GetPerformanceCounter()) * kUsPerTick);
+    return std::chrono::duration_cast<std::chrono::microseconds>(SteadyClock::now().time_since_epoch())
+        .count();
+}
+
+SteadyClock::time_point AtUs(int64_t us)
+{
+    return SteadyClock::time_point(
+        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::microseconds(us)));
 }
 
 // The app holds its event source and presenter by shared_ptr; the window outlives the run.
@@ -117,8 +129,9 @@ int DesktopWindow::Run(Host::Application& app)
         app.RunFrame();
         ++frames;
         if (_limits.Reached(frames, (NowUs() - startUs) / kUsPerMs)) break;
-        if (const int64_t wait = pacer.WaitUs(NowUs()); wait > 0)
-            SDL_Delay(static_cast<Uint32>((wait + kUsPerMs - 1) / kUsPerMs));
+        // Input waits for the next frame, where it is dispatched and painted anyway; posts are
+        // run as they come.
+        WaitForNextFrame(AtUs(pacer.NextDeadlineUs()), app);
     }
     app.SetEventSource(nullptr);
     app.SetPresenter(nullptr);

@@ -3,12 +3,12 @@
 #include "Platform/Async/Clock.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Desktop/FramePacer.h"
+#include "Platform/Desktop/FrameWait.h"
 #include "Platform/Desktop/ScreenshotFile.h"
 #include "Platform/Host/Application.h"
 
 #include <chrono>
 #include <cmath>
-#include <thread>
 
 namespace Platform::Desktop {
 
@@ -90,7 +90,7 @@ int HeadlessHost::Run(Host::Application& app)
         if (limits.Reached(frames, _elapsedMs)) break;
         if (!_clock)
             if (const int64_t wait = pacer.WaitUs(elapsedUs()); wait > 0)
-                std::this_thread::sleep_for(std::chrono::microseconds(wait));
+                WaitForNextFrame(std::chrono::steady_clock::now() + std::chrono::microseconds(wait), app);
     }
     app.SetPresenter(nullptr);
     return frames;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -77,4 +79,96 @@ TEST(MainThread, UnsetTheFirstThreadToDrainBecomesTheMainThreadNotOneThatOnlyPos
     MainThread::RunPending();
     EXPECT_EQ(MainThread::MainThreadId(), std::this_thread::get_id());
     EXPECT_TRUE(MainThread::IsMainThread());
+}
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Bounds a wait that a post should end: a lost wake-up fails the test once the wait runs out at
+// this deadline, instead of hanging it.
+constexpr std::chrono::seconds kWakeBound{30};
+
+} // namespace
+
+TEST(MainThreadWait, SomethingAlreadyQueuedEndsTheWaitAtOnceWhateverTheDeadline)
+{
+    TestLoop loop;
+    bool ran = false;
+    MainThread::Post([&] { ran = true; });
+    EXPECT_TRUE(MainThread::WaitForWork(SteadyClock::now() + kWakeBound));
+    EXPECT_TRUE(MainThread::WaitForWork(SteadyClock::time_point::min()))
+        << "work wins over a passed deadline";
+    EXPECT_FALSE(ran) << "the wait runs nothing itself";
+    EXPECT_EQ(MainThread::RunPending(), 1u);
+    EXPECT_TRUE(ran);
+}
+
+TEST(MainThreadWait, APassedDeadlineWithNothingQueuedReturnsAtOnceWithNothing)
+{
+    TestLoop loop;
+    EXPECT_FALSE(MainThread::WaitForWork(SteadyClock::now() - std::chrono::milliseconds(1)));
+    EXPECT_FALSE(MainThread::WaitForWork(SteadyClock::time_point::min()));
+    EXPECT_FALSE(MainThread::IsWaiting());
+    EXPECT_EQ(MainThread::PendingCount(), 0u);
+}
+
+TEST(MainThreadWait, APostFromAnotherThreadWakesTheBlockedMainThread)
+{
+    TestLoop loop;
+    std::atomic<bool> waitEnded{false};
+    std::atomic<bool> sawWaiting{false};
+    bool ran = false;
+    std::thread poster([&] {
+        // Posts only once the main thread is blocked, so it is the wake-up that ends the wait
+        // (or once the wait has ended without it, which the test then reports).
+        while (!MainThread::IsWaiting() && !waitEnded.load())
+            std::this_thread::yield();
+        sawWaiting = !waitEnded.load();
+        MainThread::Post([&] { ran = true; });
+    });
+    const SteadyClock::time_point bound = SteadyClock::now() + kWakeBound;
+    const bool woken = MainThread::WaitForWork(bound);
+    const bool beforeBound = SteadyClock::now() < bound;
+    waitEnded = true;
+    poster.join();
+    EXPECT_TRUE(sawWaiting.load()) << "the wait returned before anything was posted";
+    EXPECT_TRUE(woken);
+    EXPECT_TRUE(beforeBound) << "the post did not wake the wait: it ran out at its deadline";
+    EXPECT_FALSE(MainThread::IsWaiting());
+    EXPECT_EQ(MainThread::RunPending(), 1u);
+    EXPECT_TRUE(ran);
+}
+
+TEST(MainThreadWait, EveryWaitAfterADrainIsWokenAgain)
+{
+    // The post that finds the main thread blocked takes its wake-up flag with it; the next wait
+    // must raise it again, or a later post would find nobody to wake.
+    TestLoop loop;
+    constexpr int kRounds = 3;
+    std::atomic<int> round{0};
+    std::atomic<bool> stop{false};
+    std::thread poster([&] {
+        for (int posted = 0; posted < kRounds && !stop.load();) {
+            if (!MainThread::IsWaiting()) {
+                std::this_thread::yield();
+                continue;
+            }
+            MainThread::Post([&] { ++round; });
+            ++posted;
+            while (round.load() < posted && !stop.load())
+                std::this_thread::yield();
+        }
+    });
+    int woken = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const SteadyClock::time_point bound = SteadyClock::now() + kWakeBound;
+        if (!MainThread::WaitForWork(bound) || SteadyClock::now() >= bound) break;
+        ++woken;
+        EXPECT_EQ(MainThread::RunPending(), 1u);
+    }
+    stop = true;
+    poster.join();
+    EXPECT_EQ(woken, kRounds);
+    EXPECT_EQ(round.load(), kRounds);
 }
