@@ -1,13 +1,17 @@
-// Event throughput and ack round trip of the realtime client (SocketClient over the platform
-// WebSocket, signed in through ApiClient, on the real clock) against the development server
-// started with --bench. Prints one JSON line in the shape js-peer.mjs prints; bench/realtime/run
-// starts the server, runs both and prints the table.
+// Event throughput, ack round trip and CPU time of the realtime client (SocketClient over the
+// platform WebSocket, signed in through ApiClient, on the real clock) against the development
+// server started with --bench. Prints one JSON line in the shape js-peer.mjs prints;
+// bench/realtime/run starts the server, runs both and prints the tables.
 //
 // usage: realtime_bench --port N [--count 100000] [--sizes 32,1024] [--reps 5] [--acks 5000]
-//                       [--ack-size 32] [--frame-ms 0]
+//                       [--ack-size 32] [--pacing spin|app] [--frame-ms 16]
 //
-// --frame-ms N paces the main thread the way the app's frame loop does: one drain of the queue
-// per N ms (16 for 60 fps) instead of draining as fast as it can.
+// --pacing says how the main thread is driven:
+//   spin  drains the queue as fast as it can, polling it and the clock (a core of its own);
+//   app   as the app's frame loop does: blocked in MainThread::WaitForWork between frames, one
+//         drain per wake, and a frame's drain every --frame-ms ms.
+// CPU time is the whole process's (getrusage: every thread, user and system), per event of a
+// burst and per acked round trip.
 
 #include "BenchChannel.h"
 #include "BenchTokenStorage.h"
@@ -31,9 +35,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <type_traits>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -63,6 +68,14 @@ constexpr double kP99 = 0.99;
 constexpr int kFractionDigits = 3;
 constexpr std::size_t kNumberTextBytes = 64;
 constexpr int32_t kNoSeq = -1;
+constexpr double kUsPerSecond = 1e6;
+constexpr int64_t kDefaultFrameMs = 16;
+
+enum class Pacing
+{
+    Spin,
+    App,
+};
 
 struct Options
 {
@@ -72,11 +85,14 @@ struct Options
     int Reps = 5;
     int Acks = 5000;
     int64_t AckSize = 32;
-    int64_t FrameMs = 0;
+    Pacing Pace = Pacing::Spin;
+    int64_t FrameMs = kDefaultFrameMs;
 };
 
-// How the main thread is pumped: flat out (0), or one drain per frame of this many ms.
-std::chrono::milliseconds pumpFrame{0};
+// How the main thread is driven, and with app pacing the frame period and the next frame.
+Pacing pacing = Pacing::Spin;
+SteadyClock::duration framePeriod = std::chrono::milliseconds(kDefaultFrameMs);
+SteadyClock::time_point nextFrame{};
 
 int64_t ParseNumber(std::string_view text, std::string_view name)
 {
@@ -119,12 +135,16 @@ Options ParseOptions(int argc, char** argv)
             options.AckSize = ParseNumber(value, flag);
         else if (flag == "--frame-ms")
             options.FrameMs = ParseNumber(value, flag);
+        else if (flag == "--pacing" && (value == "spin" || value == "app"))
+            options.Pace = value == "spin" ? Pacing::Spin : Pacing::App;
+        else if (flag == "--pacing")
+            throw std::invalid_argument("--pacing is spin or app");
         else
             throw std::invalid_argument("unknown argument " + std::string(flag));
     }
     if (options.Port == 0) throw std::invalid_argument("--port is required");
-    if (options.Reps == 0 || options.Acks == 0 || options.Count == 0)
-        throw std::invalid_argument("--reps, --acks and --count need at least 1");
+    if (options.Reps == 0 || options.Acks == 0 || options.Count == 0 || options.FrameMs == 0)
+        throw std::invalid_argument("--reps, --acks, --count and --frame-ms need at least 1");
     return options;
 }
 
@@ -138,20 +158,35 @@ double MicrosecondsBetween(SteadyClock::time_point from, SteadyClock::time_point
     return std::chrono::duration<double, std::micro>(to - from).count();
 }
 
-// The main thread's loop: drains the queue until done() holds, as fast as it can go or once
-// per frame.
+// CPU time of the whole process so far (every thread, user and system), in µs.
+double ProcessCpuUs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto us = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * kUsPerSecond + static_cast<double>(time.tv_usec);
+    };
+    return us(usage.ru_utime) + us(usage.ru_stime);
+}
+
+// The main thread's loop until done() holds: flat out, or as the app's frame loop runs it
+// (Platform/Desktop WaitForNextFrame): blocked until a post or the next frame, one drain per
+// wake, and the frame's own drain once per period on a schedule that never catches up in a burst.
 template <typename Done> void PumpUntil(Done done, double timeoutSeconds, std::string_view what)
 {
     const SteadyClock::time_point deadline =
         SteadyClock::now() +
         std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(timeoutSeconds));
-    SteadyClock::time_point nextFrame = SteadyClock::now();
     while (!done()) {
-        Platform::MainThread::RunPending();
-        if (SteadyClock::now() > deadline) throw std::runtime_error(std::string(what) + " timed out");
-        if (pumpFrame.count() > 0 && !done()) {
-            nextFrame += pumpFrame;
-            std::this_thread::sleep_until(nextFrame);
+        const SteadyClock::time_point now = SteadyClock::now();
+        if (now > deadline) throw std::runtime_error(std::string(what) + " timed out");
+        if (pacing == Pacing::Spin) {
+            Platform::MainThread::RunPending();
+        } else if (now >= nextFrame) {
+            Platform::MainThread::RunPending();
+            nextFrame = now >= nextFrame + framePeriod ? now + framePeriod : nextFrame + framePeriod;
+        } else if (Platform::MainThread::WaitForWork(std::min(nextFrame, deadline))) {
+            Platform::MainThread::RunPending();
         }
     }
 }
@@ -195,13 +230,16 @@ JsonValue Numbers(const std::vector<double>& values)
 struct BurstResult
 {
     double EventsPerSecond = 0;
+    double CpuUsPerEvent = 0;
     int64_t FrameBytes = 0;
 };
 
-// One burst: events per second from the request to the last event's dispatch.
+// One burst: events per second from the request to the last event's dispatch, and the process's
+// CPU time over the same span per event.
 BurstResult Burst(SocketClient& client, BenchChannel& channel, int64_t count, int64_t size)
 {
     channel.Expect(count, size);
+    const double cpuStarted = ProcessCpuUs();
     const SteadyClock::time_point started = SteadyClock::now();
     JsonValue request = JsonValue::Object();
     request.Set("count", count).Set("size", size);
@@ -210,25 +248,29 @@ BurstResult Burst(SocketClient& client, BenchChannel& channel, int64_t count, in
                                 kBurstEvent);
     if (!ack["ok"].AsBool(false)) throw std::runtime_error("bench.burst refused: " + ack.ToJson());
     PumpUntil([&channel] { return channel.Done(); }, kBurstTimeoutSeconds, "burst");
+    const double cpuUs = ProcessCpuUs() - cpuStarted;
     if (channel.Faults() != 0)
         throw std::runtime_error("burst: " + std::to_string(channel.Faults()) +
                                  " events out of order or of the wrong size");
     return {static_cast<double>(count) / SecondsBetween(started, channel.LastAt()),
-            ack["frameBytes"].AsLong(0)};
+            cpuUs / static_cast<double>(count), ack["frameBytes"].AsLong(0)};
 }
 
 struct AckResult
 {
     double P50 = 0;
     double P99 = 0;
+    double CpuUsPerAck = 0;
 };
 
-// Sequential acked echoes, one in flight at a time; round trips in microseconds.
+// Sequential acked echoes, one in flight at a time; round trips in microseconds, and the
+// process's CPU time per round trip.
 AckResult Acks(SocketClient& client, int count, int64_t size)
 {
     const std::string data(static_cast<std::size_t>(size), 'x');
     std::vector<double> samples;
     samples.reserve(static_cast<std::size_t>(count));
+    const double cpuStarted = ProcessCpuUs();
     for (int i = 0; i < count; ++i) {
         const SteadyClock::time_point started = SteadyClock::now();
         JsonValue payload = JsonValue::Object();
@@ -240,8 +282,9 @@ AckResult Acks(SocketClient& client, int count, int64_t size)
         if (answer["seq"].AsInt(kNoSeq) != i)
             throw std::runtime_error("echo " + std::to_string(i) + " answered wrong");
     }
+    const double cpuUs = ProcessCpuUs() - cpuStarted;
     std::sort(samples.begin(), samples.end());
-    return {Percentile(samples, kP50), Percentile(samples, kP99)};
+    return {Percentile(samples, kP50), Percentile(samples, kP99), cpuUs / static_cast<double>(count)};
 }
 
 JsonValue Measure(SocketClient& client, BenchChannel& channel, const Options& options)
@@ -255,42 +298,57 @@ JsonValue Measure(SocketClient& client, BenchChannel& channel, const Options& op
     JsonValue throughput = JsonValue::Array();
     for (int64_t size : options.Sizes) {
         std::vector<double> runs;
+        std::vector<double> cpuRuns;
         int64_t frameBytes = 0;
         for (int rep = 0; rep < options.Reps; ++rep) {
             const BurstResult result = Burst(client, channel, options.Count, size);
             runs.push_back(result.EventsPerSecond);
+            cpuRuns.push_back(result.CpuUsPerEvent);
             frameBytes = result.FrameBytes;
         }
         JsonValue row = JsonValue::Object();
         row.Set("size", size).Set("frameBytes", frameBytes).Set("count", options.Count);
         row.Set("eventsPerSecond", Number(Median(runs))).Set("runs", Numbers(runs));
+        row.Set("cpuUsPerEvent", Number(Median(cpuRuns))).Set("cpuRuns", Numbers(cpuRuns));
         throughput.Add(row);
     }
 
     std::vector<double> p50s;
     std::vector<double> p99s;
+    std::vector<double> cpus;
     JsonValue ackRuns = JsonValue::Array();
     for (int rep = 0; rep < options.Reps; ++rep) {
         const AckResult result = Acks(client, options.Acks, options.AckSize);
         p50s.push_back(result.P50);
         p99s.push_back(result.P99);
+        cpus.push_back(result.CpuUsPerAck);
         JsonValue run = JsonValue::Object();
-        run.Set("p50", Number(result.P50)).Set("p99", Number(result.P99));
+        run.Set("p50", Number(result.P50))
+            .Set("p99", Number(result.P99))
+            .Set("cpuUs", Number(result.CpuUsPerAck));
         ackRuns.Add(run);
     }
     JsonValue ack = JsonValue::Object();
     ack.Set("size", options.AckSize).Set("count", options.Acks);
-    ack.Set("p50Us", Number(Median(p50s))).Set("p99Us", Number(Median(p99s))).Set("runs", ackRuns);
+    ack.Set("p50Us", Number(Median(p50s))).Set("p99Us", Number(Median(p99s)));
+    ack.Set("cpuUsPerAck", Number(Median(cpus))).Set("runs", ackRuns);
 
     JsonValue result = JsonValue::Object();
-    result.Set("client", kClientName).Set("throughput", throughput).Set("ack", ack);
+    result.Set("client", kClientName)
+        .Set("pacing", options.Pace == Pacing::Spin
+                           ? "spin"
+                           : "app (frame every " + std::to_string(options.FrameMs) + " ms, woken by posts)")
+        .Set("throughput", throughput)
+        .Set("ack", ack);
     return result;
 }
 
 int Run(const Options& options)
 {
     Platform::MainThread::SetMainThread();
-    pumpFrame = std::chrono::milliseconds(options.FrameMs);
+    pacing = options.Pace;
+    framePeriod = std::chrono::milliseconds(options.FrameMs);
+    nextFrame = SteadyClock::now();
     ApiConfigFields fields;
     fields.BaseUrl = "http://127.0.0.1:" + std::to_string(options.Port);
     fields.AckTimeoutMs = kAckTimeoutMs;

@@ -1,6 +1,7 @@
 // The peer of realtime_bench: the same work with the npm socket.io-client (WebSocket transport
-// only, as our client), so both run against one server in one run. Prints one JSON line in the
-// shape realtime_bench prints; bench/realtime/run starts both and prints the table.
+// only, as our client), in node's own event loop, so both run against one server in one run.
+// Prints one JSON line in the shape realtime_bench prints (CPU time from process.cpuUsage: the
+// whole process, user and system); bench/realtime/run starts both and prints the tables.
 //
 // usage: node js-peer.mjs --port N [--count 100000] [--sizes 32,1024] [--reps 5] [--acks 5000]
 //                         [--ack-size 32]
@@ -22,6 +23,12 @@ const WARMUP_SHARE = 0.2;
 const WARMUP_ACKS = 1000;
 const NS_PER_SECOND = 1e9;
 const NS_PER_MICROSECOND = 1e3;
+
+// CPU time of the whole process so far, user and system, in µs.
+const cpuUs = () => {
+  const { user, system } = process.cpuUsage();
+  return user + system;
+};
 
 function parseArgs(argv) {
   const out = { port: 0, count: 100000, sizes: [32, 1024], reps: 5, acks: 5000, ackSize: 32 };
@@ -69,7 +76,8 @@ function connect(base, token) {
   });
 }
 
-// One burst: events per second from the request to the last event's dispatch.
+// One burst: events per second from the request to the last event's dispatch, and the
+// process's CPU time over the same span per event.
 async function burst(socket, count, size) {
   let received = 0;
   let outOfOrder = 0;
@@ -84,6 +92,7 @@ async function burst(socket, count, size) {
     }
   };
   socket.on('bench.event', handler);
+  const cpuStarted = cpuUs();
   const started = process.hrtime.bigint();
   const ack = await socket.emitWithAck('bench.burst', { count, size });
   if (!ack || !ack.ok) throw new Error(`bench.burst refused: ${JSON.stringify(ack)}`);
@@ -91,24 +100,32 @@ async function burst(socket, count, size) {
   await Promise.race([finished, new Promise((_, reject) => {
     timer = setTimeout(() => reject(new Error(`burst: ${received} of ${count} events arrived`)), BURST_TIMEOUT_MS);
   })]);
+  const cpu = cpuUs() - cpuStarted;
   clearTimeout(timer);
   socket.off('bench.event', handler);
   if (outOfOrder) throw new Error(`burst: ${outOfOrder} events out of order or of the wrong size`);
-  return { eventsPerSecond: count / (Number(last - started) / NS_PER_SECOND), frameBytes: ack.frameBytes };
+  return {
+    eventsPerSecond: count / (Number(last - started) / NS_PER_SECOND),
+    cpuUsPerEvent: cpu / count,
+    frameBytes: ack.frameBytes,
+  };
 }
 
-// Sequential acked echoes: one in flight at a time; round trips in microseconds.
+// Sequential acked echoes: one in flight at a time; round trips in microseconds, and the
+// process's CPU time per round trip.
 async function acks(socket, count, size) {
   const data = 'x'.repeat(size);
   const samples = new Array(count);
+  const cpuStarted = cpuUs();
   for (let i = 0; i < count; i++) {
     const started = process.hrtime.bigint();
     const answer = await socket.emitWithAck('bench.echo', { seq: i, data });
     samples[i] = Number(process.hrtime.bigint() - started) / NS_PER_MICROSECOND;
     if (answer.seq !== i) throw new Error(`echo ${i} answered ${answer.seq}`);
   }
+  const cpu = cpuUs() - cpuStarted;
   samples.sort((a, b) => a - b);
-  return { p50: percentile(samples, 0.5), p99: percentile(samples, 0.99) };
+  return { p50: percentile(samples, 0.5), p99: percentile(samples, 0.99), cpuUs: cpu / count };
 }
 
 async function main() {
@@ -122,13 +139,17 @@ async function main() {
   const throughput = [];
   for (const size of options.sizes) {
     const runs = [];
+    const cpuRuns = [];
     let frameBytes = 0;
     for (let rep = 0; rep < options.reps; rep++) {
       const result = await burst(socket, options.count, size);
       runs.push(result.eventsPerSecond);
+      cpuRuns.push(result.cpuUsPerEvent);
       frameBytes = result.frameBytes;
     }
-    throughput.push({ size, frameBytes, count: options.count, eventsPerSecond: median(runs), runs });
+    throughput.push({
+      size, frameBytes, count: options.count, eventsPerSecond: median(runs), runs, cpuUsPerEvent: median(cpuRuns), cpuRuns,
+    });
   }
   const ackRuns = [];
   for (let rep = 0; rep < options.reps; rep++) ackRuns.push(await acks(socket, options.acks, options.ackSize));
@@ -136,12 +157,14 @@ async function main() {
 
   const result = {
     client: `socket.io-client ${version} (node ${process.versions.node})`,
+    pacing: 'node event loop',
     throughput,
     ack: {
       size: options.ackSize,
       count: options.acks,
       p50Us: median(ackRuns.map((r) => r.p50)),
       p99Us: median(ackRuns.map((r) => r.p99)),
+      cpuUsPerAck: median(ackRuns.map((r) => r.cpuUs)),
       runs: ackRuns,
     },
   };
