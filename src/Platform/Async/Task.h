@@ -111,13 +111,18 @@ public:
         T await_resume() const
         {
             if (!_state) throw std::logic_error("An empty Task was awaited.");
-            return _state->Receive();
+            // A task awaited as a temporary (co_await F()) that no copy, source or combinator
+            // holds any more can have its result read by nobody else: it is moved, not copied.
+            // Nothing keeps a weak reference to a task's state, so none can appear later.
+            return _state->Receive(_state.use_count() == 1);
         }
 
     private:
         std::shared_ptr<detail::TaskState<T>> _state;
     };
-    Awaiter operator co_await() const { return Awaiter(_state); }
+    Awaiter operator co_await() const& { return Awaiter(_state); }
+    // An awaited temporary (or std::move(task)) hands its state to the awaiter.
+    Awaiter operator co_await() && { return Awaiter(std::move(_state)); }
 
 private:
     friend class detail::TaskPromiseBase<T>;

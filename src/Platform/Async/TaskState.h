@@ -9,7 +9,8 @@
 namespace Platform::detail {
 
 // A task's shared state with room for its result. Once completed it never changes, except that
-// a move-only result is moved out by the first awaiter.
+// a move-only result is moved out by the first awaiter, and any result by an awaiter that holds
+// the last reference to the state.
 template <typename T> class TaskState final : public TaskStateBase
 {
 public:
@@ -30,14 +31,14 @@ public:
         return *_value;
     }
 
-    // What an awaiter receives: a copy, or the result itself when it cannot be copied.
-    T Receive()
+    // What an awaiter receives: a copy, or the result itself when it cannot be copied or when
+    // the awaiter is the state's only holder (soleHolder: nobody can read the result after it).
+    T Receive(bool soleHolder = false)
     {
         ThrowIfNotSucceeded();
         if constexpr (std::is_copy_constructible_v<T>)
-            return *_value;
-        else
-            return std::move(*_value);
+            if (!soleHolder) return *_value;
+        return std::move(*_value);
     }
 
 private:
@@ -56,7 +57,7 @@ public:
         return Finish([] {});
     }
     void Value() const { ThrowIfNotSucceeded(); }
-    void Receive() const { ThrowIfNotSucceeded(); }
+    void Receive(bool /*soleHolder*/ = false) const { ThrowIfNotSucceeded(); }
 };
 
 } // namespace Platform::detail

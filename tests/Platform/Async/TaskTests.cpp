@@ -70,6 +70,39 @@ Task<int> ReadMoveOnly(Task<std::unique_ptr<int>> inner)
     co_return *value;
 }
 
+// Counts the copies made of it.
+struct CopyCounter
+{
+    explicit CopyCounter(int& copies) : Copies(&copies) {}
+    CopyCounter(const CopyCounter& other) : Copies(other.Copies) { ++*Copies; }
+    CopyCounter(CopyCounter&&) noexcept = default;
+    CopyCounter& operator=(const CopyCounter& other)
+    {
+        Copies = other.Copies;
+        ++*Copies;
+        return *this;
+    }
+    CopyCounter& operator=(CopyCounter&&) noexcept = default;
+    int* Copies;
+};
+
+Task<CopyCounter> MakeCounter(int& copies)
+{
+    co_return CopyCounter(copies);
+}
+
+Task<int> AwaitTemporary(int& copies)
+{
+    const CopyCounter taken = co_await MakeCounter(copies);
+    co_return *taken.Copies;
+}
+
+Task<int> AwaitHeld(Task<CopyCounter> held)
+{
+    const CopyCounter taken = co_await held;
+    co_return *taken.Copies;
+}
+
 Task<bool> ResumedOnMainThread(Task<> inner)
 {
     co_await inner;
@@ -205,6 +238,39 @@ TEST(Task, AMoveOnlyResultReachesItsAwaiter)
 {
     TestLoop loop;
     EXPECT_EQ(loop.RunUntilComplete(ReadMoveOnly(MoveOnly())), 7);
+}
+
+TEST(Task, AnAwaitedTemporaryHandsOverItsResultWithoutACopy)
+{
+    TestLoop loop;
+    int copies = 0;
+    EXPECT_EQ(loop.RunUntilComplete(AwaitTemporary(copies)), 0);
+    EXPECT_EQ(copies, 0) << "nobody else could read the result: it is moved";
+
+    int fromSource = 0;
+    Task<CopyCounter> ready = Task<CopyCounter>::FromResult(CopyCounter(fromSource));
+    const auto moved = [](Task<CopyCounter> task) -> Task<int> {
+        const CopyCounter taken = co_await std::move(task);
+        co_return *taken.Copies;
+    };
+    EXPECT_EQ(loop.RunUntilComplete(moved(std::move(ready))), 0) << "std::move(task) hands it over too";
+}
+
+TEST(Task, AResultSomeoneElseCanStillReadIsCopiedForEachAwaiter)
+{
+    TestLoop loop;
+    int copies = 0;
+    const Task<CopyCounter> held = MakeCounter(copies);
+    EXPECT_EQ(loop.RunUntilComplete(AwaitHeld(held)), 1);
+    EXPECT_EQ(loop.RunUntilComplete(AwaitHeld(held)), 2);
+    EXPECT_EQ(held.Result().Copies, &copies) << "the held task keeps its result";
+
+    TaskCompletionSource<CopyCounter> source;
+    int sourced = 0;
+    const Task<int> awaiting = AwaitHeld(source.Task());
+    source.SetResult(CopyCounter(sourced));
+    EXPECT_EQ(loop.RunUntilComplete(awaiting), 1) << "the source still holds the state";
+    EXPECT_EQ(source.Task().Result().Copies, &sourced);
 }
 
 TEST(Task, TheFactoriesGiveCompletedTasks)
