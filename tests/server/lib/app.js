@@ -23,6 +23,7 @@ import { registerPromos } from './routes/promos.js';
 import { registerFantasy } from './routes/fantasy.js';
 import { registerMarkets } from './routes/markets.js';
 import { Faults, registerControl } from './routes/control.js';
+import { UpdateManifest, registerUpdate } from './routes/update.js';
 
 const CONTROL_PREFIX = '/__control';
 const LOOPBACK = new Set(['127.0.0.1', '::1', '::ffff:127.0.0.1']);
@@ -54,6 +55,7 @@ export function createApp(options) {
     arenas: new Arenas({ options, rng, state, hub }),
     demo: new DemoSessions(),
     faults: new Faults(),
+    update: new UpdateManifest(options.updateManifest),
     resetTokens: Object.assign(new Map(), { lastFor: new Map() }),
     realtime: null,
     server: null,
@@ -61,7 +63,7 @@ export function createApp(options) {
 
   const router = new Router(app.tokens);
   for (const register of [registerAuth, registerGames, registerDemo, registerWallet, registerSupport,
-    registerPromos, registerFantasy, registerMarkets, registerControl]) {
+    registerPromos, registerFantasy, registerMarkets, registerUpdate, registerControl]) {
     register(router, app);
   }
 

@@ -25,6 +25,7 @@ const OPTION_TABLE = {
   guestNamespaces: { type: 'list', default: [], help: 'namespaces that admit guests (no token)' },
   startBalance: { type: 'string', default: '1000.0000', help: 'balance of a new player' },
   verbose: { type: 'bool', default: false, help: 'log every request to stderr' },
+  updateManifest: { type: 'string', default: 'current', help: 'the build /app/version.json publishes: current, optional (newer) or mandatory (newer, required)' },
   bench: { type: 'bool', default: false, help: 'benchmark-only "/rt" calls bench.burst and bench.echo' },
 };
 
@@ -62,6 +63,7 @@ export function usage() {
 }
 
 const PHASES = ['openMs', 'lockedMs', 'drawnMs', 'settledMs'];
+const UPDATE_MANIFESTS = ['current', 'optional', 'mandatory'];
 
 export function parseOptions(argv = [], env = {}) {
   const out = {};
@@ -92,6 +94,9 @@ export function parseOptions(argv = [], env = {}) {
     }
     out[name] = convert(option, name, value);
     explicit.add(name);
+  }
+  if (!UPDATE_MANIFESTS.includes(out.updateManifest)) {
+    throw new Error(`--update-manifest needs one of ${UPDATE_MANIFESTS.join(', ')}, got "${out.updateManifest}"`);
   }
   if (out.phaseMs > 0) {
     for (const phase of PHASES) if (!explicit.has(phase)) out[phase] = out.phaseMs;
