@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace Platform::Ui {
+class Element;
+}
+
+namespace Casino::App {
+
+// The stack of open sheets that the back key reaches first, oldest at the bottom. It owns no
+// sheet: each sheet registers its root while it is open, with a dismiss function that answers
+// true when the sheet closed itself and false when it must stay (a mandatory update). An entry
+// whose root is gone or no longer on a panel is stale and dropped at the next change.
+// Main thread only, no locks.
+class ModalStack
+{
+public:
+    using DismissFunction = std::function<bool()>;
+
+    ModalStack() = delete;
+
+    // A null anchor or function is ignored. Registering one anchor twice makes two entries.
+    static void Register(Platform::Ui::Element* anchor, DismissFunction dismiss);
+    // Removes every entry of the anchor, for a sheet that closed by another way (a button, the
+    // scrim). A null anchor is ignored.
+    static void Unregister(const Platform::Ui::Element* anchor);
+    // Offers the back key to the top sheet: false only when the stack is empty. A refusing sheet
+    // stays and the key is still consumed; one that closes, or throws, leaves the stack.
+    static bool Dismiss();
+    static void Prune();
+
+    // Live entries, stale ones included until the next prune.
+    [[nodiscard]] static std::size_t Count();
+    // The root of the top entry that is not stale; null when none.
+    [[nodiscard]] static Platform::Ui::Element* Top();
+
+    static void ResetForTests();
+};
+
+} // namespace Casino::App
