@@ -260,7 +260,13 @@ void Slots(Pen& pen)
 void Seat(Pen& pen)
 {
     pen.Polyline({{.28f, .50f}, {.28f, .18f}, {.72f, .18f}, {.72f, .50f}});
-    pen.Outline({{.14f, .42f}, {.28f, .42f}, {.28f, .60f}, {.72f, .60f}, {.72f, .42f}, {.86f, .42f}, {.86f, .78f},
+    pen.Outline({{.14f, .42f},
+                 {.28f, .42f},
+                 {.28f, .60f},
+                 {.72f, .60f},
+                 {.72f, .42f},
+                 {.86f, .42f},
+                 {.86f, .78f},
                  {.14f, .78f}});
     pen.StrokeLine({.22f, .78f}, {.22f, .88f});
     pen.StrokeLine({.78f, .78f}, {.78f, .88f});
@@ -374,7 +380,13 @@ void IconArt::Draw(Painter2D& painter, IconGlyph glyph, Vec2 corner, float side,
         pen.Polyline({{.32f, .48f}, {.50f, .66f}, {.68f, .48f}});
         break;
     case IconGlyph::Support: // a speech bubble, its tail at the lower left
-        pen.Outline({{.16f, .20f}, {.84f, .20f}, {.84f, .66f}, {.42f, .66f}, {.26f, .86f}, {.26f, .66f}, {.16f, .66f}});
+        pen.Outline({{.16f, .20f},
+                     {.84f, .20f},
+                     {.84f, .66f},
+                     {.42f, .66f},
+                     {.26f, .86f},
+                     {.26f, .66f},
+                     {.16f, .66f}});
         break;
     case IconGlyph::Star:
         Star(pen);

@@ -19,14 +19,15 @@ using Platform::Ui::Element;
 
 // Names by value, None first.
 constexpr std::array<std::string_view, kIconGlyphCount + 1> kNames = {
-    "None",   "Play",  "Wallet", "Bets",   "Profile", "Coin",  "Plus",  "Chevron",  "Bolt",    "Trophy",
-    "Rocket", "Lock",  "Alert",  "Diya",   "Shield",  "Heart", "Search", "Gift",    "Live",    "Slots",
-    "Table",  "Seat",  "Refer",  "Withdraw", "Deposit", "Support", "Star", "Clock"};
+    "None",   "Play", "Wallet", "Bets",     "Profile", "Coin",    "Plus",   "Chevron", "Bolt", "Trophy",
+    "Rocket", "Lock", "Alert",  "Diya",     "Shield",  "Heart",   "Search", "Gift",    "Live", "Slots",
+    "Table",  "Seat", "Refer",  "Withdraw", "Deposit", "Support", "Star",   "Clock"};
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -48,7 +49,8 @@ void Icons::Apply(Element* element, IconGlyph glyph)
     }
     element->UserData() = glyph;
     element->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    element->AddPaintCallback([glyph](Platform::Ui::MeshGenerationContext& context) { Draw(context, glyph); });
+    element->AddPaintCallback(
+        [glyph](Platform::Ui::MeshGenerationContext& context) { Draw(context, glyph); });
     element->MarkDirtyRepaint();
 }
 
@@ -58,7 +60,8 @@ void Icons::BindAll(Element* root)
     root->Walk([](Element& element) {
         const std::string& name = element.Name();
         if (!name.starts_with(kNamePrefix)) return;
-        if (const auto glyph = GlyphNamed(std::string_view(name).substr(kNamePrefix.size()))) Apply(&element, *glyph);
+        if (const auto glyph = GlyphNamed(std::string_view(name).substr(kNamePrefix.size())))
+            Apply(&element, *glyph);
     });
 }
 
@@ -68,7 +71,8 @@ void Icons::Draw(Platform::Ui::MeshGenerationContext& context, IconGlyph glyph)
     const Element& element = context.VisualElement();
     // 1. The content box.
     const Platform::Ui::Rect box = element.ContentRect();
-    if (!std::isfinite(box.Width) || !std::isfinite(box.Height) || !(box.Width > 0) || !(box.Height > 0)) return;
+    if (!std::isfinite(box.Width) || !std::isfinite(box.Height) || !(box.Width > 0) || !(box.Height > 0))
+        return;
     // 2. The ink: the resolved text colour, for strokes and fills alike.
     const Platform::Ui::Color ink = element.Resolved().Color();
     // 3. The drawing square, centred in the content box.
@@ -92,7 +96,8 @@ std::optional<IconGlyph> Icons::GlyphNamed(std::string_view name)
     for (char c : name)
         if (c != '-') bare.push_back(c);
     for (int32_t value = 1; value <= kIconGlyphCount; ++value)
-        if (EqualsIgnoringCase(bare, kNames[static_cast<std::size_t>(value)])) return static_cast<IconGlyph>(value);
+        if (EqualsIgnoringCase(bare, kNames[static_cast<std::size_t>(value)]))
+            return static_cast<IconGlyph>(value);
     return std::nullopt;
 }
 

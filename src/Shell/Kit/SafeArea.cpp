@@ -99,8 +99,8 @@ SafeAreaInsets SafeArea::Measure(const Element* panelRoot)
     return insets;
 }
 
-void SafeArea::Apply(const SafeAreaInsets& insets, Element* top, Element* bottom, Element* left, Element* right,
-                     Element* toastTop)
+void SafeArea::Apply(const SafeAreaInsets& insets, Element* top, Element* bottom, Element* left,
+                     Element* right, Element* toastTop)
 {
     SetHeight(top, insets.Top);
     SetHeight(toastTop, insets.Top);

@@ -2,8 +2,8 @@
 
 #include "Shell/Kit/SafeAreaInsets.h"
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -38,7 +38,8 @@ public:
     // Heights of top and toastTop to the top inset, bottom to the bottom inset, widths of left and
     // right to theirs; any of them may be null.
     static void Apply(const SafeAreaInsets& insets, Platform::Ui::Element* top, Platform::Ui::Element* bottom,
-                      Platform::Ui::Element* left, Platform::Ui::Element* right, Platform::Ui::Element* toastTop);
+                      Platform::Ui::Element* left, Platform::Ui::Element* right,
+                      Platform::Ui::Element* toastTop);
     // A registered spacer ("safe-inset-top" or "safe-inset-bottom", ignores pointer input, never
     // shrinks, sized from Last) inserted at `index`, or appended when the index is negative or
     // past the child count; null without a parent.

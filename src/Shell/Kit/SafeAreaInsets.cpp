@@ -14,7 +14,8 @@ constexpr float kAbsoluteFloor = std::numeric_limits<float>::denorm_min() * 8.0f
 
 bool Near(float a, float b)
 {
-    const float tolerance = std::max(kRelativeTolerance * std::max(std::fabs(a), std::fabs(b)), kAbsoluteFloor);
+    const float tolerance =
+        std::max(kRelativeTolerance * std::max(std::fabs(a), std::fabs(b)), kAbsoluteFloor);
     return std::fabs(b - a) < tolerance;
 }
 

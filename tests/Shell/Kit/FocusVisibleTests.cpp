@@ -23,8 +23,8 @@ protected:
     {
         ui.SetScreenSize({200, 200});
         panel = ui.CreatePanel();
-        panel->Root().AddStyleSheet(
-            Platform::Ui::StyleSheet::Parse(".field { width: 100px; height: 40px; flex-shrink: 0; }", "test.css"));
+        panel->Root().AddStyleSheet(Platform::Ui::StyleSheet::Parse(
+            ".field { width: 100px; height: 40px; flex-shrink: 0; }", "test.css"));
         first->AddClass("field");
         second->AddClass("field");
         panel->Root().Add(first);

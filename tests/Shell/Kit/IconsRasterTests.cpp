@@ -100,7 +100,8 @@ TEST(IconsRaster, EveryGlyphInksItsBoxAtSmallAndLargeSizes)
                 icon->AddClass(classes.substr(start, end - start));
                 start = end + 1;
             }
-            if (glyph == IconGlyph::Heart && classes.find("gold") != std::string_view::npos) icon->AddClass("is-fav");
+            if (glyph == IconGlyph::Heart && classes.find("gold") != std::string_view::npos)
+                icon->AddClass("is-fav");
             cell->Add(icon);
             Icons::Apply(icon.get(), glyph);
             entry.Icons.push_back(icon);

@@ -86,25 +86,20 @@ TEST_P(IconsBindAll, BindsExactlyTheGlyphTheNameSpells)
     EXPECT_EQ(icon->Picking() == Platform::Ui::PickingMode::Ignore, GetParam().Expected != IconGlyph::None);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IconsBindAll,
-                         ::testing::Values(NameCase{"icon-Trophy", IconGlyph::Trophy},
-                                           NameCase{"icon-trophy", IconGlyph::Trophy},
-                                           NameCase{"icon-tro-phy", IconGlyph::Trophy},
-                                           NameCase{"icon-WITHDRAW", IconGlyph::Withdraw},
-                                           NameCase{"icon-with-draw", IconGlyph::Withdraw},
-                                           NameCase{"icon-clock", IconGlyph::Clock},
-                                           NameCase{"Icon-trophy", IconGlyph::None},
-                                           NameCase{"icon-", IconGlyph::None},
-                                           NameCase{"icon-none", IconGlyph::None},
-                                           NameCase{"icon-rocketship", IconGlyph::None},
-                                           NameCase{"icon_play", IconGlyph::None},
-                                           NameCase{"my-icon-play", IconGlyph::None},
-                                           NameCase{"icon-play ", IconGlyph::None},
-                                           NameCase{"", IconGlyph::None}),
-                         TestNames::From([](const NameCase& c) {
-                             return std::string(*c.Name ? c.Name : "empty") + " " +
-                                    std::string(Icons::NameOf(c.Expected));
-                         }));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IconsBindAll,
+    ::testing::Values(NameCase{"icon-Trophy", IconGlyph::Trophy}, NameCase{"icon-trophy", IconGlyph::Trophy},
+                      NameCase{"icon-tro-phy", IconGlyph::Trophy},
+                      NameCase{"icon-WITHDRAW", IconGlyph::Withdraw},
+                      NameCase{"icon-with-draw", IconGlyph::Withdraw},
+                      NameCase{"icon-clock", IconGlyph::Clock}, NameCase{"Icon-trophy", IconGlyph::None},
+                      NameCase{"icon-", IconGlyph::None}, NameCase{"icon-none", IconGlyph::None},
+                      NameCase{"icon-rocketship", IconGlyph::None}, NameCase{"icon_play", IconGlyph::None},
+                      NameCase{"my-icon-play", IconGlyph::None}, NameCase{"icon-play ", IconGlyph::None},
+                      NameCase{"", IconGlyph::None}),
+    TestNames::From([](const NameCase& c) {
+        return std::string(*c.Name ? c.Name : "empty") + " " + std::string(Icons::NameOf(c.Expected));
+    }));
 
 TEST_F(IconsTest, EveryGlyphNameBindsItsGlyphAndTheRootItselfIsBound)
 {
@@ -211,7 +206,8 @@ TEST_F(IconsTest, EveryGlyphDrawsInTheInkAndTheFilledOnesFill)
         int fills = 0;
         for (const auto& command : list.Commands) {
             fills += command.Kind == DrawKind::Fill ? 1 : 0;
-            const auto& ink = command.Kind == DrawKind::Fill ? command.State.FillColor : command.State.StrokeColor;
+            const auto& ink =
+                command.Kind == DrawKind::Fill ? command.State.FillColor : command.State.StrokeColor;
             EXPECT_EQ(ink, Platform::Ui::Color::White());
         }
         const bool solid = glyph == IconGlyph::Bolt || glyph == IconGlyph::Star || glyph == IconGlyph::Diya;

@@ -32,7 +32,8 @@ TEST_P(MoneyDisplay, WritesTheSymbolAndTheGroupedAmount)
 {
     Models::Currencies::Set(GetParam().Currency);
     const auto& text = GetParam().Text;
-    EXPECT_EQ(Money::ToDisplay(text ? std::optional<std::string_view>(*text) : std::nullopt), GetParam().Expected);
+    EXPECT_EQ(Money::ToDisplay(text ? std::optional<std::string_view>(*text) : std::nullopt),
+              GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -59,8 +59,8 @@ TEST(PlaceholderScreenLook, ShowsAGoldGlyphInItsMedallion)
     auto stage = std::make_shared<Platform::Ui::Element>();
     stage->AddClass("stage");
     screen.Root().Add(stage);
-    PlaceholderScreen placeholder("Wallet unavailable", "We could not reach the cashier. Try again in a moment.",
-                                  IconGlyph::Wallet);
+    PlaceholderScreen placeholder(
+        "Wallet unavailable", "We could not reach the cashier. Try again in a moment.", IconGlyph::Wallet);
     stage->Add(placeholder.Root());
     screen.Frame();
     screen.Frame();

@@ -76,7 +76,8 @@ public:
     [[nodiscard]] Platform::Ui::Color At(const Platform::Ui::Element& element, float u, float v) const
     {
         const auto box = element.WorldBound();
-        return _surface.ColorAt(static_cast<int>(box.X + u * box.Width), static_cast<int>(box.Y + v * box.Height));
+        return _surface.ColorAt(static_cast<int>(box.X + u * box.Width),
+                                static_cast<int>(box.Y + v * box.Height));
     }
     // Writes the last render to the test's temporary folder and prints where, for the eye.
     void Save(std::string_view fileName) const
@@ -93,7 +94,8 @@ private:
     Platform::LogCapture _log;
     int _width;
     int _height;
-    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text = std::make_shared<Platform::Paint::PangoTextMeasurer>();
+    std::shared_ptr<Platform::Paint::PangoTextMeasurer> _text =
+        std::make_shared<Platform::Paint::PangoTextMeasurer>();
     Platform::Ui::UiSystem _ui{_text};
     Platform::Paint::PanelRenderer _renderer{_text};
     Platform::Paint::Surface _surface;

@@ -31,7 +31,10 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(_dir, ignored);
     }
-    static void Store(int32_t value) { Platform::StoredSettings::Shared().SetInt(ReduceMotion::kSettingKey, value); }
+    static void Store(int32_t value)
+    {
+        Platform::StoredSettings::Shared().SetInt(ReduceMotion::kSettingKey, value);
+    }
 
     std::filesystem::path _dir;
     std::shared_ptr<Platform::Ui::Element> root = std::make_shared<Platform::Ui::Element>();

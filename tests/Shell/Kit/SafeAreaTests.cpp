@@ -117,15 +117,16 @@ TEST_P(SafeAreaEmpty, GivesZerosAndKeepsTheLastMeasurement)
     EXPECT_FLOAT_EQ(HeightOf(*spacer), 28);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SafeAreaEmpty,
-                         ::testing::Values(EmptyCase{"no screen width", {0, 2400}, kSafe},
-                                           EmptyCase{"no screen height", {1080, 0}, kSafe},
-                                           EmptyCase{"a screen size that is not a number",
-                                                     {std::numeric_limits<float>::quiet_NaN(), 2400},
-                                                     kSafe},
-                                           EmptyCase{"a safe area without width", kScreen, Rect{0, 63, 0, 2253}},
-                                           EmptyCase{"a safe area without height", kScreen, Rect{0, 63, 1080, -1}}),
-                         TestNames::From(&EmptyCase::Why));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SafeAreaEmpty,
+    ::testing::Values(EmptyCase{"no screen width", {0, 2400}, kSafe},
+                      EmptyCase{"no screen height", {1080, 0}, kSafe},
+                      EmptyCase{"a screen size that is not a number",
+                                {std::numeric_limits<float>::quiet_NaN(), 2400},
+                                kSafe},
+                      EmptyCase{"a safe area without width", kScreen, Rect{0, 63, 0, 2253}},
+                      EmptyCase{"a safe area without height", kScreen, Rect{0, 63, 1080, -1}}),
+    TestNames::From(&EmptyCase::Why));
 
 TEST_F(SafeAreaTest, ASpacerMountedBeforeAnyMeasurementStartsFlatAndFollowsTheNextOne)
 {

@@ -32,8 +32,7 @@ protected:
     }
     void Advance(int64_t ms) { At(_nowMs + ms); }
     // An element (or control) with the classes, on the panel's root.
-    template <typename T = Platform::Ui::Element>
-    std::shared_ptr<T> AddToRoot(std::string_view classes = {})
+    template <typename T = Platform::Ui::Element> std::shared_ptr<T> AddToRoot(std::string_view classes = {})
     {
         auto e = std::make_shared<T>();
         if (!classes.empty()) e->AddClass(classes);
