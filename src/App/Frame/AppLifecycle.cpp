@@ -34,7 +34,8 @@ template <typename Raise> void RaiseGuarded(std::string_view what, Raise&& raise
     } catch (const std::exception& error) {
         Platform::Log::Exception(error, std::string("[lifecycle] a handler of ") + std::string(what));
     } catch (...) {
-        Platform::Log::Exception(std::current_exception(), std::string("[lifecycle] a handler of ") + std::string(what));
+        Platform::Log::Exception(std::current_exception(),
+                                 std::string("[lifecycle] a handler of ") + std::string(what));
     }
 }
 
@@ -136,7 +137,8 @@ void AppLifecycle::ComeBack()
     if (away < MinimumAwaySeconds) return;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", away);
-    Platform::Log::Info(std::string("[lifecycle] resumed after ") + seconds + "s \u2014 re-syncing from the server");
+    Platform::Log::Info(std::string("[lifecycle] resumed after ") + seconds +
+                        "s \u2014 re-syncing from the server");
     // Before Resumed, so a failing subscriber cannot stop the resync.
     Resync(away);
     RaiseGuarded("Resumed", [away] { Resumed().Raise(away); });

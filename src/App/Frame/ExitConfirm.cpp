@@ -50,14 +50,16 @@ std::shared_ptr<Element> Build(bool betOpen, std::function<void()> onConfirm)
     panel->Add(SheetParts::Text(std::string(betOpen ? ExitConfirm::kTitleBetOpen : ExitConfirm::kTitle),
                                 {"sheet__title"}));
     auto body = SheetParts::Box({}, {"sheet__body"});
-    body->Add(SheetParts::Text(std::string(betOpen ? ExitConfirm::kBodyBetOpen : ExitConfirm::kBody), {"t-body"}));
+    body->Add(
+        SheetParts::Text(std::string(betOpen ? ExitConfirm::kBodyBetOpen : ExitConfirm::kBody), {"t-body"}));
     panel->Add(body);
 
     auto footer = SheetParts::Box({}, {"sheet__footer"});
     auto stay = SheetParts::CaptionButton(ExitConfirm::kStayName, {"btn", "btn--ghost"},
                                           std::string(ExitConfirm::kStay));
-    auto quit = SheetParts::CaptionButton(ExitConfirm::kQuitName, {"btn", "btn--primary"},
-                                          std::string(betOpen ? ExitConfirm::kQuitBetOpen : ExitConfirm::kQuit));
+    auto quit =
+        SheetParts::CaptionButton(ExitConfirm::kQuitName, {"btn", "btn--primary"},
+                                  std::string(betOpen ? ExitConfirm::kQuitBetOpen : ExitConfirm::kQuit));
     SheetParts::Keep(*root, stay->Clicked.Subscribe([] { ExitConfirm::Close(); }));
     SheetParts::Keep(*root, quit->Clicked.Subscribe([onConfirm = std::move(onConfirm)] {
         ExitConfirm::Close();

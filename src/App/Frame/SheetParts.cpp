@@ -42,9 +42,9 @@ std::shared_ptr<Platform::Ui::Label> SheetParts::Text(std::string text,
     return label;
 }
 
-std::shared_ptr<Platform::Ui::Button> SheetParts::CaptionButton(std::string_view name,
-                                                                std::initializer_list<std::string_view> classes,
-                                                                std::string caption, Platform::Ui::Label** captionLabel)
+std::shared_ptr<Platform::Ui::Button>
+SheetParts::CaptionButton(std::string_view name, std::initializer_list<std::string_view> classes,
+                          std::string caption, Platform::Ui::Label** captionLabel)
 {
     auto button = std::make_shared<Platform::Ui::Button>();
     if (!name.empty()) button->SetName(std::string(name));

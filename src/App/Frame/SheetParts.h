@@ -24,15 +24,15 @@ class SheetParts
 public:
     SheetParts() = delete;
 
-    [[nodiscard]] static std::shared_ptr<Platform::Ui::Element> Box(std::string_view name,
-                                                                    std::initializer_list<std::string_view> classes);
+    [[nodiscard]] static std::shared_ptr<Platform::Ui::Element>
+    Box(std::string_view name, std::initializer_list<std::string_view> classes);
     // Plain text: a server's notes show exactly as sent.
-    [[nodiscard]] static std::shared_ptr<Platform::Ui::Label> Text(std::string text,
-                                                                   std::initializer_list<std::string_view> classes);
+    [[nodiscard]] static std::shared_ptr<Platform::Ui::Label>
+    Text(std::string text, std::initializer_list<std::string_view> classes);
     // A button holding its caption as a label classed "btn__label"; caption is that label.
-    [[nodiscard]] static std::shared_ptr<Platform::Ui::Button> CaptionButton(
-        std::string_view name, std::initializer_list<std::string_view> classes, std::string caption,
-        Platform::Ui::Label** captionLabel = nullptr);
+    [[nodiscard]] static std::shared_ptr<Platform::Ui::Button>
+    CaptionButton(std::string_view name, std::initializer_list<std::string_view> classes, std::string caption,
+                  Platform::Ui::Label** captionLabel = nullptr);
 
     // Keeps subscriptions (button clicks) alive exactly as long as the sheet's root, in its user
     // data, so a handler never outlives the buttons it serves.

@@ -31,7 +31,8 @@ const Sheets& SheetStyles::All()
             if (auto sheet = Platform::Host::Resources::LoadStyleSheet(path))
                 loaded.push_back(std::move(sheet));
             else
-                Platform::Log::Warning("[app] the sheet style " + std::string(path) + " is missing; sheets show unstyled");
+                Platform::Log::Warning("[app] the sheet style " + std::string(path) +
+                                       " is missing; sheets show unstyled");
         }
         Cache() = std::move(loaded);
     }

@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AwayCase{"a blink of 0.8 s raises nothing", 0.8, 25.0f, false, "", false},
         AwayCase{"1.5 s under a 25 s heartbeat resumes only", 1.5, 25.0f, true, "", false},
-        AwayCase{"30 s over a 25 s heartbeat resyncs both", 30.0, 25.0f, true, "app resumed after 30s away", true},
+        AwayCase{"30 s over a 25 s heartbeat resyncs both", 30.0, 25.0f, true, "app resumed after 30s away",
+                 true},
         AwayCase{"no handshake yet: 2 s threshold, 2.5 rounds to even", 2.5, 0.0f, true,
                  "app resumed after 2s away", true},
         AwayCase{"3.5 rounds to even upwards", 3.5, 0.0f, true, "app resumed after 4s away", true},

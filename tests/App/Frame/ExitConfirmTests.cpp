@@ -67,7 +67,8 @@ TEST_P(ExitConfirmTexts, WarnOnlyWhileABetWasReportedOpenWithinTheWindow)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExitConfirmTexts,
     ::testing::Values(TextCase{"no bet", std::nullopt, false, "Close Zorvan?", "Exit", false},
-                      TextCase{"bet reported 299 s ago", 299.0, false, "Leave with a bet open?", "Exit anyway", true},
+                      TextCase{"bet reported 299 s ago", 299.0, false, "Leave with a bet open?",
+                               "Exit anyway", true},
                       TextCase{"bet unreported for 300 s", 300.0, false, "Close Zorvan?", "Exit", false},
                       TextCase{"bet closed", 1.0, true, "Close Zorvan?", "Exit", false}),
     TestNames::From(&TextCase::Why));
@@ -88,7 +89,8 @@ TEST(ExitConfirm, BuildsTheSheetInTheSharedVocabularyWithASafeAreaSpacer)
     EXPECT_TRUE(world.Find(ExitConfirm::kStayName)->HasClass("btn--ghost"));
     EXPECT_TRUE(world.Find(ExitConfirm::kQuitName)->HasClass("btn--primary"));
     ASSERT_GT(panel->ChildCount(), 0u);
-    EXPECT_EQ(panel->ChildAt(panel->ChildCount() - 1)->Name(), "safe-inset-bottom") << "the spacer closes the panel";
+    EXPECT_EQ(panel->ChildAt(panel->ChildCount() - 1)->Name(), "safe-inset-bottom")
+        << "the spacer closes the panel";
 
     EXPECT_TRUE(sheet->HasClass("is-open"));
     EXPECT_FALSE(sheet->HasClass("is-entered")) << "entered a moment later, so the styles animate it in";
@@ -134,7 +136,8 @@ TEST(ExitConfirm, QuitClosesTheSheetBeforeRunningTheAction)
 {
     FrameWorld world;
     bool openWhenQuitting = true;
-    ASSERT_TRUE(ExitConfirm::Show(&world.Root(), [&] { openWhenQuitting = ExitConfirm::Sheet() != nullptr; }));
+    ASSERT_TRUE(
+        ExitConfirm::Show(&world.Root(), [&] { openWhenQuitting = ExitConfirm::Sheet() != nullptr; }));
     Click(*world.Find(ExitConfirm::kQuitName));
     EXPECT_FALSE(openWhenQuitting);
     EXPECT_EQ(ModalStack::Count(), 0u);

@@ -1,5 +1,5 @@
-#include "App/Frame/ModalStack.h"
 #include "App/Frame/FrameWorld.h"
+#include "App/Frame/ModalStack.h"
 #include "Platform/Core/Log.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +138,8 @@ TEST_F(ModalStackTest, ADismissThatUnregistersItselfOrOpensAnotherSheetKeepsTheS
     });
 
     EXPECT_TRUE(ModalStack::Dismiss());
-    EXPECT_EQ(ModalStack::Top(), second.get()) << "the sheet opened by the dismiss is not removed with the first";
+    EXPECT_EQ(ModalStack::Top(), second.get())
+        << "the sheet opened by the dismiss is not removed with the first";
     EXPECT_TRUE(ModalStack::Dismiss());
     EXPECT_EQ(asked, std::vector<std::string>{"second"});
 }

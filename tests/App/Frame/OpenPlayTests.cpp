@@ -1,5 +1,5 @@
-#include "App/Frame/OpenPlay.h"
 #include "App/Frame/FrameWorld.h"
+#include "App/Frame/OpenPlay.h"
 
 #include <gtest/gtest.h>
 
