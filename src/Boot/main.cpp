@@ -1,5 +1,6 @@
 // zorvan-casino: the client. For now it shows a layout document (the toolkit gallery by default)
 // in a phone-sized window, or headless with a screenshot where there is no display.
+#include "Boot/BuildVersion.h"
 #include "Boot/StartList.h"
 #include "Platform/Desktop/LaunchOptions.h"
 #include "Platform/Desktop/Launcher.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
         std::cout << LaunchOptionsUsage();
         return 0;
     }
+    Casino::Boot::BuildVersion::ApplyToDevice();
     Casino::Boot::StartList::RegisterStartHooks(std::string(parsed.Options->DocumentPath));
     return Launcher::Run(*parsed.Options);
 }
