@@ -148,7 +148,8 @@ std::optional<std::string> AuthValidation::ValidateToken(const std::optional<std
     return std::nullopt;
 }
 
-std::optional<std::string> AuthValidation::ValidatePassword(AuthMode mode, const std::optional<std::string>& text)
+std::optional<std::string> AuthValidation::ValidatePassword(AuthMode mode,
+                                                            const std::optional<std::string>& text)
 {
     // White space is a value here: a password is taken as typed.
     if (!text || text->empty()) return std::string(PasswordMissing);
@@ -157,14 +158,16 @@ std::optional<std::string> AuthValidation::ValidatePassword(AuthMode mode, const
     return std::nullopt;
 }
 
-std::optional<std::string> AuthValidation::ValidateUsername(AuthMode mode, const std::optional<std::string>& text)
+std::optional<std::string> AuthValidation::ValidateUsername(AuthMode mode,
+                                                            const std::optional<std::string>& text)
 {
     if (IsBlank(text)) return std::string(UsernameMissing);
     if (mode == AuthMode::Login) return std::nullopt;
     const bool allowed = std::all_of(text->begin(), text->end(),
                                      [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; });
     // Every character is ASCII once allowed, so the byte count is the length.
-    if (!allowed || !LengthWithin(*text, UsernameMinLength, UsernameMaxLength)) return RuleMessage(UsernameField);
+    if (!allowed || !LengthWithin(*text, UsernameMinLength, UsernameMaxLength))
+        return RuleMessage(UsernameField);
     return std::nullopt;
 }
 
@@ -224,7 +227,8 @@ std::optional<std::string> AuthValidation::ValidateCountry(const std::optional<s
 {
     if (IsBlank(text)) return std::nullopt;
     const std::string_view code = Trimmed(text);
-    if (code.size() != 2 || !IsAsciiLetter(code[0]) || !IsAsciiLetter(code[1])) return RuleMessage(CountryField);
+    if (code.size() != 2 || !IsAsciiLetter(code[0]) || !IsAsciiLetter(code[1]))
+        return RuleMessage(CountryField);
     return std::nullopt;
 }
 
@@ -259,7 +263,8 @@ std::optional<AuthValidation::WireDate> AuthValidation::TryParseWireDate(std::st
     const std::optional<int32_t> month = ParseDigits(text.substr(kWireFirstHyphen + 1, 2));
     const std::optional<int32_t> day = ParseDigits(text.substr(kWireSecondHyphen + 1, 2));
     if (!year || !month || !day) return std::nullopt;
-    if (*year < 1 || *year > kMaxYear || *month < 1 || *month > kMonthsPerYear || *day < 1) return std::nullopt;
+    if (*year < 1 || *year > kMaxYear || *month < 1 || *month > kMonthsPerYear || *day < 1)
+        return std::nullopt;
     if (*day > Platform::DateTime::DaysInMonth(*year, *month)) return std::nullopt;
     return WireDate{*year, *month, *day};
 }

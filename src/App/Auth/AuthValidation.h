@@ -48,9 +48,9 @@ public:
     static constexpr std::string_view TokenField = "token";
     static constexpr std::string_view BirthdateField = "birthdate";
     static constexpr std::string_view CountryField = "country";
-    static constexpr std::array<std::string_view, 8> KnownFields{
-        UsernameField,   PasswordField, EmailField,     PhoneField,
-        IdentifierField, TokenField,    BirthdateField, CountryField};
+    static constexpr std::array<std::string_view, 8> KnownFields{UsernameField,  PasswordField,   EmailField,
+                                                                 PhoneField,     IdentifierField, TokenField,
+                                                                 BirthdateField, CountryField};
 
     static constexpr int32_t IdentifierMinLength = 3;
     static constexpr int32_t IdentifierMaxLength = 190;
@@ -81,9 +81,11 @@ public:
     // Only the fields of the mode are checked; every broken rule adds its message under the
     // field's name. Today's date is read from the current clock in UTC.
     [[nodiscard]] static AuthIssues Validate(AuthMode mode, const AuthValues& values);
-    [[nodiscard]] static AuthIssues Validate(AuthMode mode, const AuthValues& values, Platform::DateTime today);
+    [[nodiscard]] static AuthIssues Validate(AuthMode mode, const AuthValues& values,
+                                             Platform::DateTime today);
 
-    [[nodiscard]] static std::optional<std::string> ValidateIdentifier(const std::optional<std::string>& text);
+    [[nodiscard]] static std::optional<std::string>
+    ValidateIdentifier(const std::optional<std::string>& text);
     [[nodiscard]] static std::optional<std::string> ValidateToken(const std::optional<std::string>& text);
     [[nodiscard]] static std::optional<std::string> ValidatePassword(AuthMode mode,
                                                                      const std::optional<std::string>& text);
