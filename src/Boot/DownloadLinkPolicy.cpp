@@ -32,7 +32,8 @@ bool DownloadLinkPolicy::Allows(std::string_view url, std::string_view manifestU
     if (!parsed || parsed->Scheme() != kHttps) return false;
     const std::optional<std::string> host = HostOf(url);
     if (!host) return false;
-    if (const std::optional<std::string> manifestHost = HostOf(manifestUrl); manifestHost && *manifestHost == *host)
+    if (const std::optional<std::string> manifestHost = HostOf(manifestUrl);
+        manifestHost && *manifestHost == *host)
         return true;
     return std::any_of(trustedHosts.begin(), trustedHosts.end(), [&](const std::string& trusted) {
         return Platform::Text::ToLowerInvariant(Platform::Text::Trim(trusted)) == *host;

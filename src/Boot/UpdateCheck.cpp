@@ -123,7 +123,8 @@ void UpdateCheck::OnApplicationPause(bool paused)
     }
     if (_settings.ResumeRecheckMinutes < 1) return;
     const double since = Platform::Clock::Current().RealtimeSeconds() - _lastCheckRealtime;
-    if (since >= _settings.ResumeRecheckMinutes * kSecondsPerMinute) Platform::FireAndForget(Check(), "[update] check");
+    if (since >= _settings.ResumeRecheckMinutes * kSecondsPerMinute)
+        Platform::FireAndForget(Check(), "[update] check");
 }
 
 Platform::Task<> UpdateCheck::Check()
@@ -138,8 +139,8 @@ Platform::Task<> UpdateCheck::Check()
 
     Platform::Net::HttpRequest request;
     request.Method = "GET";
-    request.Url = manifestUrl + (manifestUrl.find('?') != std::string::npos ? "&" : "?") + "t=" +
-                  std::to_string(Platform::Clock::Current().UtcNow().ToUnixSeconds());
+    request.Url = manifestUrl + (manifestUrl.find('?') != std::string::npos ? "&" : "?") +
+                  "t=" + std::to_string(Platform::Clock::Current().UtcNow().ToUnixSeconds());
     request.Headers.push_back({"Cache-Control", "no-cache"});
     request.TimeoutSeconds = std::max(kMinimumTimeoutSeconds, _settings.TimeoutSeconds);
     std::shared_ptr<Net::IHttpTransport> transport =
@@ -165,14 +166,15 @@ Platform::Task<> UpdateCheck::Check()
         co_return;
     }
     if (!IsNewer(*manifest)) {
-        Platform::Log::Info("[update] running " + InstalledVersionName() + " (code " + std::to_string(_installedCode) +
-                            "); published " + manifest->Version + " (code " + std::to_string(manifest->VersionCode) +
-                            ") \u2014 up to date");
+        Platform::Log::Info("[update] running " + InstalledVersionName() + " (code " +
+                            std::to_string(_installedCode) + "); published " + manifest->Version + " (code " +
+                            std::to_string(manifest->VersionCode) + ") \u2014 up to date");
         co_return;
     }
     PendingSlot() = *manifest;
     Platform::Log::Info("[update] newer build published: " + manifest->Version + " (code " +
-                        std::to_string(manifest->VersionCode) + ")" + (manifest->Mandatory ? " [mandatory]" : ""));
+                        std::to_string(manifest->VersionCode) + ")" +
+                        (manifest->Mandatory ? " [mandatory]" : ""));
     try {
         UpdateAvailable().Raise(*manifest);
     } catch (const std::exception& error) {
@@ -260,7 +262,8 @@ Platform::Ui::Element* UpdateCheck::ResolveRoot()
 Platform::Ui::Element* UpdateCheck::Dress(Platform::Ui::Element* root) const
 {
     if (root == nullptr) return nullptr;
-    App::SheetStyles::AttachMissing(*root, _settings.StyleSheets ? *_settings.StyleSheets : App::SheetStyles::All());
+    App::SheetStyles::AttachMissing(*root,
+                                    _settings.StyleSheets ? *_settings.StyleSheets : App::SheetStyles::All());
     root->AddClass("theme-root");
     return root;
 }
@@ -269,8 +272,9 @@ void UpdateCheck::ShowPrompt(const VersionManifest& manifest)
 {
     Platform::Ui::Element* root = ResolveRoot();
     if (root == nullptr) {
-        Platform::Log::Warning("[update] nowhere to draw the prompt \u2014 subscribe to UpdateCheck.UpdateAvailable "
-                               "to render it yourself");
+        Platform::Log::Warning(
+            "[update] nowhere to draw the prompt \u2014 subscribe to UpdateCheck.UpdateAvailable "
+            "to render it yourself");
         return;
     }
     // The old sheet's stack entry goes at the next prune.
@@ -317,7 +321,8 @@ void UpdateCheck::OpenDownload(const VersionManifest& manifest)
         return;
     }
     Platform::Log::Info("[update] opening the download");
-    if (!Device::OpenUrl(manifest.Url)) Platform::Log::Warning("[update] the system did not open the download link");
+    if (!Device::OpenUrl(manifest.Url))
+        Platform::Log::Warning("[update] the system did not open the download link");
     if (!manifest.Mandatory) {
         CloseSheet();
         return;

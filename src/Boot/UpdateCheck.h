@@ -142,8 +142,10 @@ public:
     static constexpr std::string_view kAfterDownload =
         "Finish the download, then open the file to install it. Zorvan reopens on the new version.";
 
-    [[nodiscard]] static std::unique_ptr<Sheet> Build(const VersionManifest& manifest, std::string_view installedName,
-                                                      std::function<void()> onUpdate, std::function<void()> onLater);
+    [[nodiscard]] static std::unique_ptr<Sheet> Build(const VersionManifest& manifest,
+                                                      std::string_view installedName,
+                                                      std::function<void()> onUpdate,
+                                                      std::function<void()> onLater);
 
     [[nodiscard]] const std::shared_ptr<Platform::Ui::Element>& Root() const { return _root; }
     // After the download was handed over on a mandatory sheet, which stays.

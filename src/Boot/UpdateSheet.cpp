@@ -17,13 +17,14 @@ using App::SheetParts;
 
 std::string UpdateCheck::Sheet::DefaultLine(const VersionManifest& manifest)
 {
-    return "Version " + manifest.Version + (manifest.Mandatory ? " is required to keep playing." : " is ready to install.");
+    return "Version " + manifest.Version +
+           (manifest.Mandatory ? " is required to keep playing." : " is ready to install.");
 }
 
 std::unique_ptr<UpdateCheck::Sheet> UpdateCheck::Sheet::Build(const VersionManifest& manifest,
-                                                             std::string_view installedName,
-                                                             std::function<void()> onUpdate,
-                                                             std::function<void()> onLater)
+                                                              std::string_view installedName,
+                                                              std::function<void()> onUpdate,
+                                                              std::function<void()> onLater)
 {
     auto sheet = std::make_unique<Sheet>();
     auto root = SheetParts::Box(kSheetName, {"sheet", "theme-root"});
@@ -41,11 +42,13 @@ std::unique_ptr<UpdateCheck::Sheet> UpdateCheck::Sheet::Build(const VersionManif
 
     auto panel = SheetParts::Box(kPanelName, {"sheet__panel"});
     panel->Add(SheetParts::Box({}, {"sheet__grabber"}));
-    panel->Add(SheetParts::Text(std::string(manifest.Mandatory ? kTitleMandatory : kTitle), {"sheet__title"}));
+    panel->Add(
+        SheetParts::Text(std::string(manifest.Mandatory ? kTitleMandatory : kTitle), {"sheet__title"}));
 
     auto body = SheetParts::Box({}, {"sheet__body"});
     const std::string_view notes = Platform::Text::Trim(manifest.Notes);
-    auto line = SheetParts::Text(notes.empty() ? DefaultLine(manifest) : std::string(notes), {"t-body", "t-wrap"});
+    auto line =
+        SheetParts::Text(notes.empty() ? DefaultLine(manifest) : std::string(notes), {"t-body", "t-wrap"});
     sheet->_line = line.get();
     body->Add(line);
     body->Add(SheetParts::Text("You have " + std::string(installedName) + " \u00b7 new " + manifest.Version,

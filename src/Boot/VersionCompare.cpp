@@ -31,7 +31,8 @@ std::vector<int> VersionCompare::Numbers(std::string_view name)
     name = name.substr(0, name.find('-'));
     for (std::size_t start = 0;;) {
         const std::size_t dot = name.find('.', start);
-        numbers.push_back(PieceValue(name.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start)));
+        numbers.push_back(PieceValue(
+            name.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start)));
         if (dot == std::string_view::npos) break;
         start = dot + 1;
     }

@@ -12,8 +12,8 @@ using Net::JsonValue;
 
 void WrongKind(std::string_view key, std::string_view wanted)
 {
-    Platform::Log::Warning("[update] manifest member \"" + std::string(key) + "\" is not " + std::string(wanted) +
-                           "; ignored");
+    Platform::Log::Warning("[update] manifest member \"" + std::string(key) + "\" is not " +
+                           std::string(wanted) + "; ignored");
 }
 
 // JSON null counts as absent; any other kind than a string is a fault of the publisher.
@@ -40,7 +40,8 @@ bool VersionManifest::IsUsable() const
 {
     if (Platform::Text::IsNullOrWhiteSpace(Version) || Platform::Text::IsNullOrWhiteSpace(Url)) return false;
     return Url.size() >= kHttpsPrefix.size() &&
-           Platform::Text::EqualsOrdinalIgnoreCase(std::string_view(Url).substr(0, kHttpsPrefix.size()), kHttpsPrefix);
+           Platform::Text::EqualsOrdinalIgnoreCase(std::string_view(Url).substr(0, kHttpsPrefix.size()),
+                                                   kHttpsPrefix);
 }
 
 std::optional<VersionManifest> VersionManifest::Parse(std::string_view json)

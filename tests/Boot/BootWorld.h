@@ -52,7 +52,10 @@ public:
     std::vector<Platform::Net::HttpRequest> Requests;
     Platform::Net::HttpResult Next = Platform::Net::HttpResult::ConnectionFailure("nothing scripted");
 
-    void Publish(std::string_view json) { Next = Platform::Net::HttpResult::Answered(200, std::string(json)); }
+    void Publish(std::string_view json)
+    {
+        Next = Platform::Net::HttpResult::Answered(200, std::string(json));
+    }
 
     [[nodiscard]] Platform::Task<Platform::Net::HttpResult> Send(Platform::Net::HttpRequest request,
                                                                  Platform::CancellationToken) override
@@ -65,9 +68,9 @@ public:
 inline std::string Manifest(std::string_view version, int code, bool mandatory, std::string_view notes = "",
                             std::string_view url = "https://api.zorvan.casino/downloads/zorvan.apk")
 {
-    return std::string(R"({"version":")") + std::string(version) + R"(","versionCode":)" + std::to_string(code) +
-           R"(,"url":")" + std::string(url) + R"(","sha256":"ab12","notes":")" + std::string(notes) +
-           R"(","mandatory":)" + (mandatory ? "true" : "false") + "}";
+    return std::string(R"({"version":")") + std::string(version) + R"(","versionCode":)" +
+           std::to_string(code) + R"(,"url":")" + std::string(url) + R"(","sha256":"ab12","notes":")" +
+           std::string(notes) + R"(","mandatory":)" + (mandatory ? "true" : "false") + "}";
 }
 
 class BootWorld
@@ -81,8 +84,9 @@ public:
         Platform::MainThread::ResetForTests();
         Platform::MainThread::SetMainThread();
         Platform::Clock::SetCurrent(&clock);
-        _settingsDir = std::filesystem::path(::testing::TempDir()) /
-                       ("boot-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        _settingsDir =
+            std::filesystem::path(::testing::TempDir()) /
+            ("boot-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_settingsDir);
         Platform::StoredSettings::SetDirectoryForTests(_settingsDir);
         Platform::Host::Device::SetUrlLauncher([this](const std::string& url) {

@@ -37,7 +37,8 @@ TEST_P(ManifestParse, ReadsWhatIsThereAndLogsWhatIsNot)
     if (row.Logged.empty())
         EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().Text;
     else
-        EXPECT_TRUE(log.Contains(row.Logged)) << (log.Lines().empty() ? "nothing logged" : log.Lines().front().Text);
+        EXPECT_TRUE(log.Contains(row.Logged))
+            << (log.Lines().empty() ? "nothing logged" : log.Lines().front().Text);
     if (!manifest) return;
     EXPECT_EQ(manifest->IsUsable(), row.Usable);
     EXPECT_EQ(manifest->VersionCode, row.Code);
@@ -46,19 +47,22 @@ TEST_P(ManifestParse, ReadsWhatIsThereAndLogsWhatIsNot)
 
 std::string Nested(int depth)
 {
-    return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ManifestParse,
     ::testing::Values(
-        ParseCase{"a whole manifest",
-                  R"({"version":"1.4.0","versionCode":42,"url":"https://a.example/z.apk","sha256":"ff","notes":"n","mandatory":true,"extra":[1]})",
-                  true, true, "", 42, true},
-        ParseCase{"absent keys keep defaults", R"({"version":"1.4.0","url":"HTTPS://a.example/z.apk"})", true, true,
+        ParseCase{
+            "a whole manifest",
+            R"({"version":"1.4.0","versionCode":42,"url":"https://a.example/z.apk","sha256":"ff","notes":"n","mandatory":true,"extra":[1]})",
+            true, true, "", 42, true},
+        ParseCase{"absent keys keep defaults", R"({"version":"1.4.0","url":"HTTPS://a.example/z.apk"})", true,
+                  true, "", 0, false},
+        ParseCase{"nulls are absent",
+                  R"({"version":"1","url":"https://a/z","versionCode":null,"mandatory":null})", true, true,
                   "", 0, false},
-        ParseCase{"nulls are absent", R"({"version":"1","url":"https://a/z","versionCode":null,"mandatory":null})",
-                  true, true, "", 0, false},
         ParseCase{"not JSON", "{\"version\": ", false, false, "[update] manifest is not valid JSON: "},
         ParseCase{"empty text", "", false, false, "[update] manifest is not valid JSON: "},
         ParseCase{"an array", R"([{"version":"1"}])", false, false, "not an object"},
@@ -67,12 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"a numeric version", R"({"version":2,"url":"https://a/z"})", true, false, "\"version\""},
         ParseCase{"a code as text", R"({"version":"2","versionCode":"42","url":"https://a/z"})", true, true,
                   "\"versionCode\"", 0},
-        ParseCase{"a fractional code", R"({"version":"2","versionCode":42.5,"url":"https://a/z"})", true, true,
-                  "\"versionCode\"", 0},
-        ParseCase{"a code past 32 bits", R"({"version":"2","versionCode":4294967338,"url":"https://a/z"})", true,
+        ParseCase{"a fractional code", R"({"version":"2","versionCode":42.5,"url":"https://a/z"})", true,
                   true, "\"versionCode\"", 0},
-        ParseCase{"mandatory as text stays optional", R"({"version":"2","url":"https://a/z","mandatory":"yes"})",
-                  true, true, "\"mandatory\"", 0, false},
+        ParseCase{"a code past 32 bits", R"({"version":"2","versionCode":4294967338,"url":"https://a/z"})",
+                  true, true, "\"versionCode\"", 0},
+        ParseCase{"mandatory as text stays optional",
+                  R"({"version":"2","url":"https://a/z","mandatory":"yes"})", true, true, "\"mandatory\"", 0,
+                  false},
         ParseCase{"a url object", R"({"version":"2","url":{"href":"https://a/z"}})", true, false, "\"url\""},
         ParseCase{"a plain http url", R"({"version":"2","url":"http://a/z"})", true, false, ""},
         ParseCase{"a blank version", R"({"version":"  ","url":"https://a/z"})", true, false, ""}),
@@ -120,14 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"white space", "https:// api.zorvan.casino/z.apk", false},
         LinkCase{"a newline", "https://api.zorvan.casino/z.apk\nX: y", false},
         LinkCase{"another scheme", "javascript:alert(1)//api.zorvan.casino", false},
-        LinkCase{"a socket scheme", "wss://api.zorvan.casino/z.apk", false},
-        LinkCase{"empty", "", false}),
+        LinkCase{"a socket scheme", "wss://api.zorvan.casino/z.apk", false}, LinkCase{"empty", "", false}),
     TestNames::From(&LinkCase::Why));
 
 TEST(DownloadLinkPolicy, AManifestUrlThatDoesNotParseTrustsNoHost)
 {
     EXPECT_FALSE(DownloadLinkPolicy::Allows("https://api.zorvan.casino/z.apk", "not a url"));
-    EXPECT_TRUE(DownloadLinkPolicy::Allows("https://127.0.0.1/z.apk", "http://127.0.0.1:3000/app/version.json"))
+    EXPECT_TRUE(
+        DownloadLinkPolicy::Allows("https://127.0.0.1/z.apk", "http://127.0.0.1:3000/app/version.json"))
         << "the development server's manifest is plain http on loopback; its link still must be https";
 }
 

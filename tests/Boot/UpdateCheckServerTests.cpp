@@ -54,7 +54,10 @@ protected:
         Testing::ResetBootStatics();
         std::filesystem::remove_all(_settings);
     }
-    void Publish(std::string_view kind) { (void)loop.RunUntilComplete(server.ControlAsync("update-manifest?kind=" + std::string(kind))); }
+    void Publish(std::string_view kind)
+    {
+        (void)loop.RunUntilComplete(server.ControlAsync("update-manifest?kind=" + std::string(kind)));
+    }
     Platform::Ui::Element* Sheet() { return panel->Root().Q(UpdateCheck::Sheet::kSheetName); }
 
     Platform::Net::Testing::RealLoop loop;
@@ -71,7 +74,8 @@ TEST_F(UpdateCheckServer, FindsTheCurrentBuildUpToDateThenANewerOptionalThenAMan
 {
     Platform::LogCapture log;
     loop.RunUntilComplete(check->Check());
-    EXPECT_TRUE(log.Contains("published 1.0.0 (code 1) \u2014 up to date")) << "the server publishes this build";
+    EXPECT_TRUE(log.Contains("published 1.0.0 (code 1) \u2014 up to date"))
+        << "the server publishes this build";
     EXPECT_EQ(Sheet(), nullptr);
 
     Publish("optional");
@@ -84,7 +88,8 @@ TEST_F(UpdateCheckServer, FindsTheCurrentBuildUpToDateThenANewerOptionalThenAMan
     ASSERT_NE(update, nullptr);
     Testing::Click(*update);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], "https://127.0.0.1/downloads/zorvan-1.1.0.apk") << "https on the manifest's own host";
+    EXPECT_EQ(opened[0], "https://127.0.0.1/downloads/zorvan-1.1.0.apk")
+        << "https on the manifest's own host";
     EXPECT_EQ(Sheet(), nullptr);
 
     Publish("mandatory");
@@ -98,7 +103,8 @@ TEST_F(UpdateCheckServer, FindsTheCurrentBuildUpToDateThenANewerOptionalThenAMan
 TEST_F(UpdateCheckServer, SurvivesABrokenManifestAndAMissingServer)
 {
     (void)loop.RunUntilComplete(server.ControlAsync(
-        "update-manifest", Net::JsonValue::Parse(R"({"manifest":{"version":7,"versionCode":"x","url":"http://x"}})")));
+        "update-manifest",
+        Net::JsonValue::Parse(R"({"manifest":{"version":7,"versionCode":"x","url":"http://x"}})")));
     Platform::LogCapture log;
     loop.RunUntilComplete(check->Check());
     EXPECT_TRUE(log.Contains("\"version\" is not a string"));

@@ -1,7 +1,7 @@
-#include "Boot/UpdateCheck.h"
 #include "App/Frame/AppServices.h"
 #include "App/Frame/ModalStack.h"
 #include "Boot/BootWorld.h"
+#include "Boot/UpdateCheck.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Store/StoredSettings.h"
 #include "TestNames.h"
@@ -76,8 +76,8 @@ TEST_F(UpdateCheckTest, AnOptionalBuildShowsItsSheetAndLaterPostponesThatBuildOn
 {
     world.transport->Publish(Manifest(kOptional, kOptionalCode, false, "  Faster lobby.  "));
     std::vector<std::string> announced;
-    const Platform::Subscription seen =
-        UpdateCheck::UpdateAvailable().Subscribe([&](const VersionManifest& m) { announced.push_back(m.Version); });
+    const Platform::Subscription seen = UpdateCheck::UpdateAvailable().Subscribe(
+        [&](const VersionManifest& m) { announced.push_back(m.Version); });
     const auto check = world.MakeCheck();
     world.Start();
 
@@ -184,7 +184,8 @@ TEST_F(UpdateCheckTest, AMissingMandatorySheetComesBackOnEveryReturnWithoutAnoth
     EXPECT_EQ(App::ModalStack::Count(), 1u) << "the removed sheet's entry was pruned";
 
     world.ReturnToApp();
-    EXPECT_EQ(world.Root().Query(UpdateCheck::Sheet::kSheetName).size(), 1u) << "a showing sheet is not doubled";
+    EXPECT_EQ(world.Root().Query(UpdateCheck::Sheet::kSheetName).size(), 1u)
+        << "a showing sheet is not doubled";
 }
 
 TEST_F(UpdateCheckTest, AReturnChecksAgainAfter180MinutesNotAfter179)
@@ -236,7 +237,8 @@ TEST_P(UpdateCheckFailure, LogsAndShowsNothing)
     world.MakeCheck();
     Platform::LogCapture log;
     world.Start();
-    EXPECT_TRUE(log.Contains(row.Logged)) << (log.Lines().empty() ? "nothing logged" : log.Lines().back().Text);
+    EXPECT_TRUE(log.Contains(row.Logged))
+        << (log.Lines().empty() ? "nothing logged" : log.Lines().back().Text);
     EXPECT_EQ(world.Sheet(), nullptr);
     EXPECT_FALSE(UpdateCheck::Pending());
 }
@@ -252,15 +254,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "[update] manifest unavailable (protocol error: HTTP 503)"},
         FailureCase{"broken JSON", Platform::Net::HttpResult::Answered(200, "{\"version\""),
                     "[update] manifest is missing a version or an https url; ignoring"},
-        FailureCase{"no version", Platform::Net::HttpResult::Answered(200, R"({"url":"https://api.zorvan.casino/z"})"),
+        FailureCase{"no version",
+                    Platform::Net::HttpResult::Answered(200, R"({"url":"https://api.zorvan.casino/z"})"),
                     "[update] manifest is missing a version or an https url; ignoring"},
-        FailureCase{"an http link", Platform::Net::HttpResult::Answered(200, Manifest("9", 9, true, "", "http://api.zorvan.casino/z.apk")),
+        FailureCase{"an http link",
+                    Platform::Net::HttpResult::Answered(200, Manifest("9", 9, true, "",
+                                                                      "http://api.zorvan.casino/z.apk")),
                     "[update] manifest is missing a version or an https url; ignoring"},
         FailureCase{"a link on another host",
-                    Platform::Net::HttpResult::Answered(200, Manifest("9", 9, true, "", "https://evil.example/z.apk")),
+                    Platform::Net::HttpResult::Answered(200, Manifest("9", 9, true, "",
+                                                                      "https://evil.example/z.apk")),
                     "[update] the manifest's download link is not on the manifest's host"},
         FailureCase{"user info in the link",
-                    Platform::Net::HttpResult::Answered(200, Manifest("9", 9, false, "", "https://api.zorvan.casino@evil.example/z.apk")),
+                    Platform::Net::HttpResult::Answered(
+                        200, Manifest("9", 9, false, "", "https://api.zorvan.casino@evil.example/z.apk")),
                     "[update] the manifest's download link is not on the manifest's host"}),
     TestNames::From(&FailureCase::Why));
 

@@ -1,6 +1,6 @@
-#include "Boot/UpdateCheck.h"
 #include "Boot/BootWorld.h"
 #include "Boot/BuildVersion.h"
+#include "Boot/UpdateCheck.h"
 #include "Boot/VersionCompare.h"
 #include "Platform/Core/Log.h"
 #include "TestNames.h"
