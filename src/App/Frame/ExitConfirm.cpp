@@ -37,6 +37,7 @@ std::shared_ptr<Element> Build(bool betOpen, std::function<void()> onConfirm)
 {
     auto root = SheetParts::Box(ExitConfirm::kSheetName, {"sheet", "theme-root"});
     root->SetPickingMode(Platform::Ui::PickingMode::Position);
+    if (betOpen) root->AddClass("sheet--warning");
 
     auto scrim = SheetParts::Box(ExitConfirm::kScrimName, {"sheet__scrim"});
     scrim->RegisterCallback<Platform::Ui::PointerDownEvent>([](Platform::Ui::PointerDownEvent& e) {

@@ -62,6 +62,7 @@ TEST_P(ExitConfirmTexts, WarnOnlyWhileABetWasReportedOpenWithinTheWindow)
     EXPECT_EQ(LabelIn(*sheet, "t-body"), row.BodyWarns ? ExitConfirm::kBodyBetOpen : ExitConfirm::kBody);
     EXPECT_EQ(CaptionOf(*world.Find(ExitConfirm::kQuitName)), row.Quit);
     EXPECT_EQ(CaptionOf(*world.Find(ExitConfirm::kStayName)), "Stay");
+    EXPECT_EQ(sheet->HasClass("sheet--warning"), row.BodyWarns) << "the styles mark the warning";
 }
 
 INSTANTIATE_TEST_SUITE_P(
