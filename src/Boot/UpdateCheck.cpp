@@ -74,7 +74,11 @@ std::string FailureKind(const Platform::Net::HttpResult& result)
 } // namespace
 
 UpdateCheck::UpdateCheck() = default;
-UpdateCheck::~UpdateCheck() = default;
+UpdateCheck::~UpdateCheck()
+{
+    // The sheet's handlers and a check still waiting read this before they touch the component.
+    *_alive = false;
+}
 
 void UpdateCheck::AutoInstall()
 {

@@ -188,6 +188,25 @@ TEST_F(UpdateCheckTest, AMissingMandatorySheetComesBackOnEveryReturnWithoutAnoth
         << "a showing sheet is not doubled";
 }
 
+TEST_F(UpdateCheckTest, ANewCheckReplacesTheSheetStillShowingAndDestroyingTheComponentTakesItAway)
+{
+    world.transport->Publish(Manifest("2.0.0", 3, true));
+    const auto check = world.MakeCheck();
+    world.Start();
+    world.transport->Publish(Manifest("2.1.0", 4, true));
+    Platform::FireAndForget(check->Check());
+    world.Pump();
+    ASSERT_EQ(world.Root().Query(UpdateCheck::Sheet::kSheetName).size(), 1u);
+    EXPECT_EQ(world.Text("t-caption"), "You have 1.0.0 \u00b7 new 2.1.0");
+    EXPECT_EQ(App::ModalStack::Count(), 1u) << "the replaced sheet's entry is pruned";
+
+    check->GameObject().Destroy();
+    world.host.EndFrame();
+    EXPECT_EQ(world.Sheet(), nullptr);
+    EXPECT_EQ(App::ModalStack::Count(), 0u);
+    EXPECT_EQ(UpdateCheck::Instance(), nullptr);
+}
+
 TEST_F(UpdateCheckTest, AReturnChecksAgainAfter180MinutesNotAfter179)
 {
     world.transport->Publish(Manifest("1.0.0", 1, false));

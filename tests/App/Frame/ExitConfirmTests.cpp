@@ -158,6 +158,18 @@ TEST(ExitConfirm, LeavesTheUiAfterTheExitPanelsTransitionTime)
     EXPECT_FALSE(ExitConfirm::IsOpen());
 }
 
+TEST(ExitConfirm, WithReducedMotionItLeavesAtOnce)
+{
+    FrameWorld world;
+    Shell::ReduceMotion::SetEnabledSource([] { return true; });
+    ASSERT_TRUE(ExitConfirm::Show(&world.Root(), [] {}));
+    world.Advance(1);
+    std::shared_ptr<Platform::Ui::Element> sheet = ExitConfirm::Sheet()->shared_from_this();
+    EXPECT_TRUE(sheet->HasClass("reduce-motion"));
+    ExitConfirm::Close();
+    EXPECT_FALSE(sheet->IsAttached()) << "a zero exit time removes the sheet in the same step";
+}
+
 TEST(ExitConfirm, RequestExitAsksOnThePhoneAndTheDesktopAndNotOnTheWeb)
 {
     FrameWorld world;
