@@ -2,6 +2,11 @@
 // elements with labels sized by their text and boxes of their own colours): each case reports
 // the median of its repetitions. Targets: full style and layout under 1 ms, first paint under
 // 25 ms, a one-class frame under 0.5 ms, an idle frame that walks nothing.
+//
+// Like the app (one text measurer for its whole run, see the launcher), every screen shares one
+// measurer: its font map, loaded fonts and glyphs are the app's, not built anew per iteration.
+// The cases that build a screen afresh measure both a screen the measurer has seen (its texts
+// laid out before: a screen rebuilt) and one whose every text is new to it.
 #include "BenchDocument.h"
 
 #include "Platform/Paint/PanelRenderer.h"
@@ -22,10 +27,24 @@ namespace {
 constexpr int kRepetitions = 15;
 constexpr int64_t kFrameMs = 16;
 
+// The app's one measurer; Launcher keeps its measurer for the life of the process the same way.
+const std::shared_ptr<Paint::PangoTextMeasurer>& AppTextMeasurer()
+{
+    static const auto text = std::make_shared<Paint::PangoTextMeasurer>();
+    return text;
+}
+
+// Whether a fresh screen's texts were laid out by the measurer before.
+enum class Texts
+{
+    Seen,
+    New
+};
+
 // One screen: a UI system with the bench document in its panel, and its renderer and target.
 struct BenchScreen
 {
-    std::shared_ptr<Paint::PangoTextMeasurer> Text = std::make_shared<Paint::PangoTextMeasurer>();
+    std::shared_ptr<Paint::PangoTextMeasurer> Text = AppTextMeasurer();
     Ui::UiSystem System{Text};
     std::shared_ptr<Ui::Panel> Panel;
     BenchDocument Document = BenchDocument::Build();
@@ -48,12 +67,19 @@ struct BenchScreen
     Ui::Rect Render() { return Renderer.Render(System.PanelsInDrawOrder(), Target, 1.0f); }
 };
 
+// A fresh screen; with Texts::New the measurer forgets every layout first.
+std::unique_ptr<BenchScreen> FreshScreen(Texts texts)
+{
+    if (texts == Texts::New) AppTextMeasurer()->ForgetLayouts();
+    return std::make_unique<BenchScreen>();
+}
+
 // (a) Style and layout of the whole tree, as on the first frame after it was built.
-void FullStyleAndLayout(benchmark::State& state)
+void FullStyleAndLayout(benchmark::State& state, Texts texts)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto screen = std::make_unique<BenchScreen>();
+        auto screen = FreshScreen(texts);
         state.ResumeTiming();
         screen->Update();
         benchmark::DoNotOptimize(screen->Document.Items.back()->Layout());
@@ -65,11 +91,11 @@ void FullStyleAndLayout(benchmark::State& state)
 }
 
 // (b) The first paint of a styled and laid-out tree: every element rasterised and composed.
-void FirstFullPaint(benchmark::State& state)
+void FirstFullPaint(benchmark::State& state, Texts texts)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto screen = std::make_unique<BenchScreen>();
+        auto screen = FreshScreen(texts);
         screen->Update();
         state.ResumeTiming();
         const Ui::Rect damage = screen->Render();
@@ -119,11 +145,19 @@ void IdleFrame(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(FullStyleAndLayout)
+BENCHMARK_CAPTURE(FullStyleAndLayout, SeenTexts, Texts::Seen)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
-BENCHMARK(FirstFullPaint)
+BENCHMARK_CAPTURE(FullStyleAndLayout, NewTexts, Texts::New)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FirstFullPaint, SeenTexts, Texts::Seen)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FirstFullPaint, NewTexts, Texts::New)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);

@@ -43,6 +43,8 @@ public:
     // Characters no installed font covers (drawn as boxes), at the style's font on one line.
     [[nodiscard]] int MissingGlyphCount(std::string_view text, const Ui::ComputedStyle& style);
     [[nodiscard]] std::size_t CachedLayoutCount() const { return _layouts.size(); }
+    // Drops every cached layout (fonts stay loaded): the next text is laid out as if first seen.
+    void ForgetLayouts() { _layouts.clear(); }
 
 private:
     struct Key
