@@ -8,6 +8,7 @@
 // The cases that build a screen afresh measure both a screen the measurer has seen (its texts
 // laid out before: a screen rebuilt) and one whose every text is new to it.
 #include "BenchDocument.h"
+#include "BenchMesh.h"
 
 #include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
@@ -143,6 +144,32 @@ void IdleFrame(benchmark::State& state)
     }
 }
 
+// The first paint of a canvas of mesh art at a HiDPI scale: recorded, rasterised and composed.
+void MeshCanvasFirstPaint(benchmark::State& state, float scale)
+{
+    const Ui::Vec2 size{BenchMesh::kWidth, BenchMesh::kHeight};
+    Paint::Surface target{static_cast<int>(size.X * scale), static_cast<int>(size.Y * scale)};
+    for (auto _ : state) {
+        state.PauseTiming();
+        Ui::UiSystem system{AppTextMeasurer()};
+        system.SetScreenSize(size);
+        const std::shared_ptr<Ui::Panel> panel = system.CreatePanel();
+        auto canvas = std::make_shared<Ui::Element>();
+        canvas->Style().SetFlexGrow(1);
+        canvas->AddPaintCallback(&BenchMesh::Paint);
+        panel->Root().Add(canvas);
+        system.Update(kFrameMs);
+        auto renderer = std::make_unique<Paint::PanelRenderer>(AppTextMeasurer());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(renderer->Render(system.PanelsInDrawOrder(), target, scale));
+        state.PauseTiming();
+        // UI_BENCH_MESH_SNAPSHOT=file.png keeps a picture of the canvas measured.
+        if (const char* snapshot = std::getenv("UI_BENCH_MESH_SNAPSHOT")) (void)target.WritePng(snapshot);
+        renderer.reset();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(FullStyleAndLayout, SeenTexts, Texts::Seen)
@@ -166,5 +193,13 @@ BENCHMARK(OneClassChangeFrame)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(IdleFrame)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(MeshCanvasFirstPaint, Scale1, 1.0f)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(MeshCanvasFirstPaint, Scale2, 2.0f)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();
