@@ -72,6 +72,22 @@ Element* Panel::Pick(Vec2 position)
 
 void Panel::SendEvent(EventBase& event, Element& target)
 {
+    // Most events have no listener on their path (a first layout sends one geometry change per
+    // element): then only the default action runs, without building the path.
+    bool listened = false;
+    for (const Element* e = &target; e && !listened; e = e->Parent())
+        listened = e->HasCallbacks(event.Type());
+    if (!listened) {
+        const std::shared_ptr<Element> keepAlive = target.weak_from_this().lock();
+        const detail::DispatchHorizon horizon;
+        event.SetTarget(&target);
+        if (Vec2 position; detail::VisitPointer(event, [&](auto& p) { position = p.Position; })) {
+            const Vec2 local = target.WorldToLocal(position);
+            detail::VisitPointer(event, [&](auto& p) { p.LocalPosition = local; });
+        }
+        target.ExecuteDefaultAction(event);
+        return;
+    }
     // Hold the whole path: a handler may remove any of it from the tree or drop its last owner.
     std::vector<Element*> path;
     std::vector<std::shared_ptr<Element>> keepAlive;

@@ -243,6 +243,34 @@ TEST(EventDispatch, DefaultActionRunsAfterDispatchUnlessPrevented)
     }
 }
 
+// Dispatch skips building the path when nothing on it listens; the default action must not notice.
+TEST(EventDispatch, AnEventNobodyListensForStillReachesTheDefaultActionWithItsTargetAndPosition)
+{
+    struct Defaulting : Element
+    {
+        int Calls = 0;
+        const Element* Target = nullptr;
+        Vec2 Local;
+        void ExecuteDefaultAction(EventBase& event) override
+        {
+            ++Calls;
+            Target = event.Target();
+            if (auto* down = dynamic_cast<PointerDownEvent*>(&event)) Local = down->LocalPosition;
+        }
+    };
+    PanelWorld world;
+    auto outer = AddLaidOut(world.Root(), "outer", {10, 20, 200, 200});
+    auto target = AddLaidOut<Defaulting>(*outer, "t", {30, 40, 50, 50});
+    (void)Down(world.panel, {45, 65});
+    EXPECT_EQ(target->Target, target.get());
+    EXPECT_EQ(target->Local, (Vec2{5, 5}));
+    const int afterDown = target->Calls;
+    EXPECT_GE(afterDown, 1);
+    ClickEvent click;
+    target->SendEvent(click);
+    EXPECT_EQ(target->Calls, afterDown + 1);
+}
+
 TEST(EventDispatch, ADetachedElementGetsItsEventAlone)
 {
     auto parent = std::make_shared<Element>();
