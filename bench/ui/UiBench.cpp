@@ -138,10 +138,14 @@ void IdleFrame(benchmark::State& state)
     BenchScreen screen;
     screen.Update();
     (void)screen.Render();
+    int visited = 0;
     for (auto _ : state) {
         screen.Update();
         benchmark::DoNotOptimize(screen.Render());
+        visited += screen.Panel->LastUpdateVisits() + screen.Renderer.LastStats().Visited;
     }
+    // Elements styled, laid out or walked by the renderer over all idle frames: the target is 0.
+    state.counters["visited"] = visited;
 }
 
 // The first paint of a canvas of mesh art at a HiDPI scale: recorded, rasterised and composed.
@@ -192,7 +196,7 @@ BENCHMARK(OneClassChangeFrame)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
-BENCHMARK(IdleFrame)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(MeshCanvasFirstPaint, Scale1, 1.0f)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)

@@ -78,10 +78,20 @@ ElementLayer* PanelRenderer::VisitedLayer(const Ui::Element& element) const
     return layer->Frame == _frame ? layer : nullptr;
 }
 
+bool PanelRenderer::SameAsLastDrawn(const std::vector<std::shared_ptr<Ui::Panel>>& panels) const
+{
+    if (panels.size() != _panelsDrawn.size()) return false;
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        const Ui::Panel* panel = panels[i].get();
+        if (panel != _panelsDrawn[i].first || (panel && panel->ChangeGeneration() != _panelsDrawn[i].second))
+            return false;
+    }
+    return true;
+}
+
 Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& panelsInDrawOrder,
                                Surface& target, float scale)
 {
-    ++_frame;
     _stats = {};
     _damage.Clear();
     bool repaintAll = _invalidated || _damageAll;
@@ -90,6 +100,11 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     if (scale != _scale || target.Width() != _width || target.Height() != _height ||
         target.CairoSurface() != _target)
         repaintAll = true;
+    if (!repaintAll && !_rasterizeAll && SameAsLastDrawn(panelsInDrawOrder)) {
+        _needsPresent = false;
+        return {};
+    }
+    ++_frame;
     _target = target.CairoSurface();
     _scale = scale;
     _width = target.Width();
@@ -98,6 +113,11 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     _invalidated = false;
     _damageAll = false;
     _screen = {0, 0, static_cast<float>(_width), static_cast<float>(_height)};
+
+    // Read before the walk: a paint callback that marks its element again gets the next frame.
+    _panelsDrawn.clear();
+    for (const auto& panel : panelsInDrawOrder)
+        _panelsDrawn.emplace_back(panel.get(), panel ? panel->ChangeGeneration() : 0);
 
     const ClipState screenClip{_screen, 0};
     const Ui::Transform2D deviceFromPanel = Ui::Transform2D::Scaling(scale, scale);

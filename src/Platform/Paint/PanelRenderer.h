@@ -22,7 +22,7 @@ struct ComposeRecord;
 // What the last Render did, for tests and the benchmark.
 struct RenderStats
 {
-    int Visited = 0;    // elements walked
+    int Visited = 0;    // elements walked (0 on an idle frame)
     int Recorded = 0;   // paint callback chains run again (the element was repaint-dirty)
     int Rasterized = 0; // element rasters drawn again
     int Blitted = 0;    // rasters composed into the damaged area
@@ -32,7 +32,8 @@ struct RenderStats
 // Paints panels (bottom first) into a surface, caching each element's own raster and repainting
 // only the damaged area: the old and new device bounds of every element whose raster, placement,
 // opacity or clip changed, plus the last bounds of elements that went away or were hidden.
-// An idle frame walks the tree and touches no pixel. One renderer per set of panels; UI thread only.
+// An idle frame (no panel changed since the last Render, see Panel::ChangeGeneration) walks no
+// element and touches no pixel. One renderer per set of panels; UI thread only.
 class PanelRenderer
 {
 public:
@@ -77,6 +78,8 @@ private:
     // clipArea: the damaged area, device px; subtrees outside it are skipped.
     void ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::Rect& clipArea);
     void AddDamage(const Ui::Rect& rect);
+    // Whether the panels are the ones last drawn, in the same order and unchanged since.
+    [[nodiscard]] bool SameAsLastDrawn(const std::vector<std::shared_ptr<Ui::Panel>>& panels) const;
     [[nodiscard]] ElementLayer* VisitedLayer(const Ui::Element& element) const;
 
     std::shared_ptr<PangoTextMeasurer> _text;
@@ -96,6 +99,8 @@ private:
     DamageRegion _damage;
     RenderStats _stats;
     std::vector<std::shared_ptr<ComposeRecord>> _drawnLastFrame;
+    // Each panel last drawn and its change generation then; compared, never dereferenced.
+    std::vector<std::pair<const Ui::Panel*, uint64_t>> _panelsDrawn;
     std::vector<std::shared_ptr<ComposeRecord>> _drawnThisFrame;
 };
 

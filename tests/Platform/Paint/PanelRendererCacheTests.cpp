@@ -1,5 +1,6 @@
 #include "PaintTestSupport.h"
 #include "Platform/Paint/PanelRenderer.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -72,14 +73,59 @@ protected:
 TEST_F(PanelRendererCacheTests, AnIdleFrameTouchesNothing)
 {
     EXPECT_TRUE(world.renderer.NeedsPresent());
+    EXPECT_EQ(world.renderer.LastStats().Visited, 4);
     const Ui::Rect damage = world.Render();
     EXPECT_TRUE(damage.IsEmpty());
     EXPECT_FALSE(world.renderer.NeedsPresent());
-    EXPECT_EQ(world.renderer.LastStats().Visited, 4);
+    EXPECT_EQ(world.renderer.LastStats().Visited, 0); // not even walked
     EXPECT_EQ(world.renderer.LastStats().Rasterized, 0);
     EXPECT_EQ(world.renderer.LastStats().Recorded, 0);
     EXPECT_EQ(world.renderer.LastStats().Blitted, 0);
 }
+
+// Each way the tree can change after an idle frame ends the idleness: the next frame walks it.
+struct WakeCase
+{
+    const char* Name;
+    std::function<void(CachedScene&)> Change;
+};
+
+class PanelRendererWakeTests : public ::testing::TestWithParam<WakeCase>
+{
+};
+
+TEST_P(PanelRendererWakeTests, AChangeAfterAnIdleFrameIsDrawn)
+{
+    CachedScene world;
+    (void)world.Render();
+    ASSERT_EQ(world.renderer.LastStats().Visited, 0);
+    GetParam().Change(world);
+    const Ui::Rect damage = world.Render();
+    EXPECT_GT(world.renderer.LastStats().Visited, 0);
+    EXPECT_FALSE(damage.IsEmpty());
+    (void)world.Render();
+    EXPECT_EQ(world.renderer.LastStats().Visited, 0) << "idle again once drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PanelRendererWakeTests,
+    ::testing::Values(WakeCase{"ComputedColour",
+                               [](CachedScene& w) { w.a->MutableComputed().BackgroundColor = kBlue; }},
+                      WakeCase{"Moved",
+                               [](CachedScene& w) {
+                                   w.a->SetLayout({12, 10, 20, 20});
+                               }},
+                      WakeCase{"Repaint",
+                               [](CachedScene& w) {
+                                   w.triangle = kRed;
+                                   w.b->MarkDirtyRepaint();
+                               }},
+                      WakeCase{"Removed", [](CachedScene& w) { w.a->RemoveFromHierarchy(); }},
+                      WakeCase{"Added",
+                               [](CachedScene& w) {
+                                   (void)AddBox(w.scene.Root(), {40, 40, 10, 10}, kRed);
+                               }}),
+    TestNames::From(&WakeCase::Name));
 
 TEST_F(PanelRendererCacheTests, PaintCallbacksRunAgainOnlyWhenRepaintDirty)
 {

@@ -11,12 +11,18 @@ namespace {
 // Geometry handlers may change style or size again; a few passes settle any sane screen, and
 // the cap keeps a handler that always changes something from hanging the frame.
 constexpr int kMaxLayoutPasses = 8;
+
+uint64_t NextGeneration()
+{
+    static uint64_t next = 0;
+    return ++next;
+}
 } // namespace
 
 Panel::Panel(std::shared_ptr<ITextMeasurer> measurer)
     : _root(std::make_shared<Element>()),
       _measurer(measurer ? std::move(measurer) : std::make_shared<ApproximateTextMeasurer>()),
-      _scheduler(std::make_unique<PanelScheduler>())
+      _scheduler(std::make_unique<PanelScheduler>()), _generation(NextGeneration())
 {
     _root->AddClass("theme-root");
     _root->SetPanelRecursive(this);
@@ -25,6 +31,11 @@ Panel::Panel(std::shared_ptr<ITextMeasurer> measurer)
 Panel::~Panel()
 {
     _root->SetPanelRecursive(nullptr);
+}
+
+void Panel::NoteChange()
+{
+    _generation = NextGeneration();
 }
 
 void Panel::SetSize(Vec2 size)
@@ -40,9 +51,14 @@ void Panel::Update(int64_t nowMs)
     _needsUpdate = false;
     _scheduler->RunDue(nowMs);
     if (StyleEngine::AdvanceTransitions(*_root, nowMs)) _needsUpdate = true;
+    _lastVisits = 0;
     for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
-        StyleEngine::Resolve(*_root, nowMs);
-        auto changes = LayoutEngine::Run(*_root, _size, *_measurer);
+        // A clean tree is left alone: an idle frame visits no element.
+        if (!_root->IsStyleDirty() && !_root->HasDirtyStyleBelow() && !_root->IsLayoutDirty()) break;
+        _lastVisits += StyleEngine::Resolve(*_root, nowMs);
+        int laidOut = 0;
+        auto changes = LayoutEngine::Run(*_root, _size, *_measurer, &laidOut);
+        _lastVisits += laidOut;
         if (changes.empty()) break;
         for (const GeometryChange& change : changes) {
             const auto target = change.Target.lock();
@@ -53,7 +69,6 @@ void Panel::Update(int64_t nowMs)
             target->MarkDirtyRepaint();
             SendEvent(event, *target);
         }
-        if (!_root->IsStyleDirty() && !_root->HasDirtyStyleBelow() && !_root->IsLayoutDirty()) break;
     }
     if (_scheduler->HasActive()) _needsUpdate = true;
 }

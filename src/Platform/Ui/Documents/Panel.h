@@ -59,7 +59,18 @@ public:
     [[nodiscard]] PanelScheduler& Scheduler() { return *_scheduler; }
     // Set when something needs a new frame (dirty style, layout or paint, a running transition).
     [[nodiscard]] bool NeedsUpdate() const { return _needsUpdate; }
-    void RequestUpdate() { _needsUpdate = true; }
+    void RequestUpdate()
+    {
+        _needsUpdate = true;
+        NoteChange();
+    }
+    // Something the renderer reads may have changed (style, layout, tree, paint). The generation
+    // is unique among all panels, so a renderer that saw this panel at this generation has
+    // nothing new to draw from it.
+    void NoteChange();
+    [[nodiscard]] uint64_t ChangeGeneration() const { return _generation; }
+    // How many elements the last Update styled or laid out (0 when nothing was dirty).
+    [[nodiscard]] int LastUpdateVisits() const { return _lastVisits; }
 
     // Tree bookkeeping called by Element.
     void OnElementDetached(Element& element);
@@ -82,6 +93,8 @@ private:
     Vec2 _size;
     int64_t _nowMs = 0;
     bool _needsUpdate = true;
+    uint64_t _generation = 0;
+    int _lastVisits = 0;
     Element* _focused = nullptr;
     std::vector<std::pair<int, Element*>> _captures;
     Element* _hovered = nullptr; // the deepest element under the last pointer that moved

@@ -10,21 +10,24 @@ namespace {
 
 // Dirty flags run from each changed element up to the root, so the dirty elements form a tree
 // under the root: only it is walked. Their cached sizes go; the clean rest keeps answering.
-void TakeDirtyFlags(Element& element)
+int TakeDirtyFlags(Element& element)
 {
-    if (!element.IsLayoutDirty()) return;
+    if (!element.IsLayoutDirty()) return 0;
     element.ClearLayoutDirty();
     if (element.LayoutState) element.LayoutState->Invalidate();
+    int taken = 1;
     for (const auto& child : element.Children())
-        TakeDirtyFlags(*child);
+        taken += TakeDirtyFlags(*child);
+    return taken;
 }
 
 } // namespace
 
-std::vector<GeometryChange> LayoutEngine::Run(Element& root, Vec2 size, ITextMeasurer& measurer)
+std::vector<GeometryChange> LayoutEngine::Run(Element& root, Vec2 size, ITextMeasurer& measurer, int* visited)
 {
     std::vector<GeometryChange> changes;
-    TakeDirtyFlags(root);
+    const int taken = TakeDirtyFlags(root);
+    if (visited) *visited = taken;
     if (root.Computed().Display == Display::None) return changes;
     FlexLayout layout(measurer, changes);
     layout.LayoutRoot(root, size);

@@ -22,7 +22,9 @@ struct GeometryChange
 class LayoutEngine
 {
 public:
-    static std::vector<GeometryChange> Run(Element& root, Vec2 size, ITextMeasurer& measurer);
+    // `visited`, when given, counts the dirty elements walked.
+    static std::vector<GeometryChange> Run(Element& root, Vec2 size, ITextMeasurer& measurer,
+                                           int* visited = nullptr);
 };
 
 } // namespace Platform::Ui

@@ -103,6 +103,7 @@ public:
         const bool self = force || element.IsStyleDirty();
         const bool below = element.HasDirtyStyleBelow();
         if (!self && !below) return;
+        ++_visited;
         // Cleared first: a resolved-event handler that dirties the element again is kept for the next pass.
         element.ClearStyleDirty();
         const std::size_t chainSize = _chain.size();
@@ -117,6 +118,7 @@ public:
         }
         _chain.resize(chainSize);
     }
+    [[nodiscard]] int Visited() const { return _visited; }
 
 private:
     // Resolves one element; returns whether only its transform changed (see
@@ -303,6 +305,7 @@ private:
     }
 
     int64_t _nowMs;
+    int _visited = 0;
     std::vector<const StyleSheet*> _chain; // sheets of the ancestors and the element, outermost first
     std::vector<Candidate> _candidates;
     ComputedStyle _scratch; // a parent's target style, when it is mid-transition
@@ -310,9 +313,11 @@ private:
 
 } // namespace
 
-void StyleEngine::Resolve(Element& root, int64_t nowMs)
+int StyleEngine::Resolve(Element& root, int64_t nowMs)
 {
-    Resolver(root, nowMs).Visit(root, false);
+    Resolver resolver(root, nowMs);
+    resolver.Visit(root, false);
+    return resolver.Visited();
 }
 
 } // namespace Platform::Ui

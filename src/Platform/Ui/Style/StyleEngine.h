@@ -14,7 +14,8 @@ class Element;
 class StyleEngine
 {
 public:
-    static void Resolve(Element& root, int64_t nowMs);
+    // Returns how many elements it visited (resolved, or walked through to a dirty descendant).
+    static int Resolve(Element& root, int64_t nowMs);
     // Steps running transitions to nowMs; returns whether any is still running.
     static bool AdvanceTransitions(Element& root, int64_t nowMs);
 };

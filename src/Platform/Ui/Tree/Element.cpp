@@ -361,6 +361,19 @@ void Element::RunPaintCallbacks(MeshGenerationContext& context)
         if (callback) callback(context);
 }
 
+ComputedStyle& Element::MutableComputed()
+{
+    if (_panel) _panel->NoteChange();
+    return _computed;
+}
+
+void Element::SetLayout(const Rect& rect)
+{
+    if (rect == _layout) return;
+    _layout = rect;
+    if (_panel) _panel->NoteChange();
+}
+
 void Element::MarkDirtyRepaint()
 {
     _repaintDirty = true;

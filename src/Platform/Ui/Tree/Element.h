@@ -184,7 +184,8 @@ public:
     [[nodiscard]] InlineStyle& Style() { return _inline; }
     [[nodiscard]] const InlineStyle& Style() const { return _inline; }
     [[nodiscard]] const ComputedStyle& Computed() const { return _computed; }
-    [[nodiscard]] ComputedStyle& MutableComputed() { return _computed; }
+    // For the style engine and transitions; tells the panel its pixels may have changed.
+    [[nodiscard]] ComputedStyle& MutableComputed();
     [[nodiscard]] ResolvedStyle Resolved() const { return ResolvedStyle(*this); }
     void AddStyleSheet(std::shared_ptr<const StyleSheet> sheet);
     void RemoveStyleSheet(const StyleSheet& sheet);
@@ -198,7 +199,7 @@ public:
     // Geometry (ElementGeometry.cpp). Layout(): the border box relative to the parent's border
     // box, before transforms; NaN sizes before the first layout.
     [[nodiscard]] Rect Layout() const { return _layout; }
-    void SetLayout(const Rect& rect) { _layout = rect; } // for the layout engine
+    void SetLayout(const Rect& rect); // for the layout engine
     [[nodiscard]] Rect LocalBound() const { return {0, 0, _layout.Width, _layout.Height}; }
     [[nodiscard]] Rect ContentRect() const; // local, inside padding and borders
     [[nodiscard]] Rect PaddingRect() const; // local, inside borders

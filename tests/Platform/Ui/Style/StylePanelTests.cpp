@@ -45,6 +45,27 @@ TEST_F(PanelStyle, ThemeValuesAndLaidOutSizesReachTheResolvedStyle)
     EXPECT_EQ(*probe.CustomProperty("--accent"), "#336699");
 }
 
+TEST_F(PanelStyle, AnIdleUpdateVisitsNoElementAndAChangeVisitsOnlyItsPath)
+{
+    Element& row = Child(panel.Root(), "", "row");
+    Element& half = Child(row, "", "", {"half"});
+    Child(panel.Root(), "", "other");
+    panel.Update(0);
+    EXPECT_GT(panel.LastUpdateVisits(), 0);
+    const uint64_t generation = panel.ChangeGeneration();
+    panel.Update(16);
+    EXPECT_EQ(panel.LastUpdateVisits(), 0) << "nothing dirty, nothing walked";
+    EXPECT_EQ(panel.ChangeGeneration(), generation) << "an idle update changes nothing a renderer reads";
+    half.AddClass("probe"); // hidden: restyled and laid out again
+    EXPECT_NE(panel.ChangeGeneration(), generation);
+    panel.Update(32);
+    // The root, the row and the element restyled; the same path re-laid out.
+    EXPECT_EQ(panel.LastUpdateVisits(), 6);
+    EXPECT_EQ(half.Computed().Display, Display::None);
+    panel.Update(48);
+    EXPECT_EQ(panel.LastUpdateVisits(), 0);
+}
+
 TEST_F(PanelStyle, UpdatesStepTransitionsAndAskForFramesWhileTheyRun)
 {
     Element& fade = Child(panel.Root(), "", "", {"fade"});
