@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -95,6 +96,27 @@ void AddPatch(cairo_pattern_t* pattern, std::span<const Ui::Vec2> corners, std::
     cairo_mesh_pattern_end_patch(pattern);
 }
 
+// The corner a triangle's patch starts at. The patch folds its fourth corner onto the first and
+// is sampled along curves fanning out from it to the opposite edge; their number follows that
+// edge's length and each is sampled along its own length. Fanning onto the shortest edge keeps
+// the samples near the triangle's area; onto a long edge of a sliver (a shadow ring's or a
+// strip's triangles) it takes more than ten times as many, for the same colours.
+int CheapestFirstCorner(const Triangle& t)
+{
+    int best = 0;
+    float shortest = std::numeric_limits<float>::infinity();
+    for (int c = 0; c < kTriangleCorners; ++c) {
+        const Ui::Vec2 p = t.V[(c + 1) % kTriangleCorners]->Position,
+                       q = t.V[(c + 2) % kTriangleCorners]->Position;
+        const float opposite = (p.X - q.X) * (p.X - q.X) + (p.Y - q.Y) * (p.Y - q.Y);
+        if (opposite < shortest) {
+            shortest = opposite;
+            best = c;
+        }
+    }
+    return best;
+}
+
 // The quad reaching `reach` past edge a-b, away from the triangle's third corner, and as far past
 // its ends so that skirts of neighbouring edges meet at a corner.
 std::array<Ui::Vec2, 4> Skirt(const Edge& e, double reach)
@@ -169,8 +191,11 @@ void DrawMesh(cairo_t* cr, std::span<const Triangle> triangles, std::span<const 
         AddPatch(pattern, quad, tints);
     }
     for (const Triangle& t : triangles) {
-        const Ui::Vec2 corners[kTriangleCorners] = {t.V[0]->Position, t.V[1]->Position, t.V[2]->Position};
-        const Ui::Color tints[kTriangleCorners] = {t.V[0]->Tint, t.V[1]->Tint, t.V[2]->Tint};
+        const int first = CheapestFirstCorner(t);
+        const Ui::MeshVertex* v[kTriangleCorners] = {t.V[first], t.V[(first + 1) % kTriangleCorners],
+                                                     t.V[(first + 2) % kTriangleCorners]};
+        const Ui::Vec2 corners[kTriangleCorners] = {v[0]->Position, v[1]->Position, v[2]->Position};
+        const Ui::Color tints[kTriangleCorners] = {v[0]->Tint, v[1]->Tint, v[2]->Tint};
         AddPatch(pattern, corners, tints);
     }
     cairo_save(cr);
