@@ -2,7 +2,9 @@
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/connect.hpp>
+#include <boost/asio/read.hpp>
 #include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/stream_traits.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
@@ -20,6 +22,9 @@ namespace http = boost::beast::http;
 namespace {
 
 constexpr auto kNoThrow = asio::as_tuple(asio::use_awaitable);
+constexpr unsigned kFirstInformational = 100;
+constexpr unsigned kFirstSuccess = 200;
+constexpr unsigned kSwitchingProtocols = 101;
 
 } // namespace
 
@@ -70,6 +75,49 @@ asio::awaitable<boost::system::error_code> HttpConnection::Read(beast::flat_buff
         co_return error;
     }
     const auto [error, read] = co_await http::async_read(*_plain, buffer, parser, kNoThrow);
+    co_return error;
+}
+
+asio::awaitable<HttpConnection::FinalAnswer>
+HttpConnection::ReadFinalAnswer(beast::flat_buffer& buffer, std::optional<HttpAnswerParser>& parser,
+                                const std::function<void(HttpAnswerParser&)>& prepare)
+{
+    FinalAnswer answer;
+    for (;; ++answer.InterimAnswers) {
+        if (answer.InterimAnswers > kMaxInterimAnswers) {
+            answer.TooManyInterim = true;
+            co_return answer;
+        }
+        parser.emplace();
+        prepare(*parser);
+        answer.Error = co_await Read(buffer, *parser);
+        if (answer.Error || !IsInterim(parser->get().result_int())) co_return answer;
+    }
+}
+
+bool HttpConnection::IsInterim(unsigned status)
+{
+    return status >= kFirstInformational && status < kFirstSuccess && status != kSwitchingProtocols;
+}
+
+asio::awaitable<std::pair<boost::system::error_code, std::size_t>>
+HttpConnection::ReadSome(asio::mutable_buffer into)
+{
+    if (_tls) {
+        const auto [error, read] = co_await _tls->async_read_some(into, kNoThrow);
+        co_return std::pair{error, read};
+    }
+    const auto [error, read] = co_await _plain->socket().async_read_some(into, kNoThrow);
+    co_return std::pair{error, read};
+}
+
+asio::awaitable<boost::system::error_code> HttpConnection::WriteAll(asio::const_buffer bytes)
+{
+    if (_tls) {
+        const auto [error, written] = co_await asio::async_write(*_tls, bytes, kNoThrow);
+        co_return error;
+    }
+    const auto [error, written] = co_await asio::async_write(_plain->socket(), bytes, kNoThrow);
     co_return error;
 }
 

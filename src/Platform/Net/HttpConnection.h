@@ -14,8 +14,12 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace Platform::Net::detail {
 
@@ -35,6 +39,30 @@ public:
     [[nodiscard]] boost::asio::awaitable<boost::system::error_code> Write(HttpRequestMessage& request);
     [[nodiscard]] boost::asio::awaitable<boost::system::error_code> Read(boost::beast::flat_buffer& buffer,
                                                                          HttpAnswerParser& parser);
+
+    // What ReadFinalAnswer read: the parser of the last answer, and how many interim ones came first.
+    struct FinalAnswer
+    {
+        boost::system::error_code Error;
+        int InterimAnswers = 0;
+        // More than kMaxInterimAnswers came: the parser holds the last of them.
+        bool TooManyInterim = false;
+    };
+    // Bounds a server that sends interim answers without end (a time-out of 0 would not).
+    static constexpr int kMaxInterimAnswers = 32;
+    // Reads answers until the final one. Interim answers (100 Continue, 103 Early Hints, any 1xx
+    // but 101, which is an upgrade's final answer) come first on the same connection; each is
+    // read whole and passed over. A parser reads one message only, so each answer gets a fresh
+    // one, set up by prepare. Bytes after the final answer stay in the buffer.
+    [[nodiscard]] boost::asio::awaitable<FinalAnswer>
+    ReadFinalAnswer(boost::beast::flat_buffer& buffer, std::optional<HttpAnswerParser>& parser,
+                    const std::function<void(HttpAnswerParser&)>& prepare);
+    [[nodiscard]] static bool IsInterim(unsigned status);
+
+    // Raw bytes once the connection speaks another protocol (after a 101).
+    [[nodiscard]] boost::asio::awaitable<std::pair<boost::system::error_code, std::size_t>>
+    ReadSome(boost::asio::mutable_buffer into);
+    [[nodiscard]] boost::asio::awaitable<boost::system::error_code> WriteAll(boost::asio::const_buffer bytes);
     void Close();
 
     // An idle connection the server has not closed and that holds no stray bytes.

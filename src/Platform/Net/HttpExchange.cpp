@@ -34,18 +34,8 @@ constexpr std::string_view kStoppedText = "The network service stopped";
 constexpr std::array<std::string_view, 6> kIdempotentMethods = {"GET",    "HEAD",    "PUT",
                                                                 "DELETE", "OPTIONS", "TRACE"};
 constexpr std::array<std::string_view, 3> kMethodsWithBody = {"POST", "PUT", "PATCH"};
-constexpr unsigned kFirstInformational = 100;
-constexpr unsigned kFirstSuccess = 200;
 constexpr unsigned kSwitchingProtocols = 101;
-// Bounds a server that sends interim answers without end (a time-out of 0 would not).
-constexpr int kMaxInterimAnswers = 32;
 constexpr std::string_view kTooManyInterimText = "The server sent too many interim (1xx) answers";
-
-// 1xx other than 101, which ends the exchange as the final answer of an upgrade.
-bool IsInterim(unsigned status)
-{
-    return status >= kFirstInformational && status < kFirstSuccess && status != kSwitchingProtocols;
-}
 
 bool IsOneOf(std::string_view method, std::span<const std::string_view> methods)
 {
@@ -154,27 +144,22 @@ asio::awaitable<HttpExchange::AttemptOutcome> HttpExchange::Attempt(bool mayReus
 
     beast::flat_buffer buffer;
     std::optional<HttpAnswerParser> parser;
-    boost::system::error_code readError;
-    // Interim answers (100 Continue, 103 Early Hints) come before the final one on the same
-    // connection; each is read whole and passed over. A parser reads one message only.
-    for (int interimAnswers = 0;; ++interimAnswers) {
-        if (interimAnswers > kMaxInterimAnswers)
-            co_return AttemptOutcome{
-                HttpResult::DataFailure(parser->get().result_int(), std::string(kTooManyInterimText))};
-        const bool answerBegan = interimAnswers > 0;
-        parser.emplace();
-        parser->body_limit(HttpClient::kMaxAnswerBytes);
-        parser->header_limit(kMaxHeaderBytes);
-        if (_request.Method == "HEAD") parser->skip(true);
-        readError = co_await connection->Read(buffer, *parser);
-        if (_abort != AbortReason::None) co_return AttemptOutcome{};
-        if (readError && !answerBegan && !parser->got_some() && buffer.size() == 0)
-            co_return AttemptOutcome{
-                HttpResult::ConnectionFailure("The connection closed before an answer arrived: " +
-                                              readError.message()),
-                reused};
-        if (readError || !IsInterim(parser->get().result_int())) break;
-    }
+    const HttpConnection::FinalAnswer final =
+        co_await connection->ReadFinalAnswer(buffer, parser, [this](HttpAnswerParser& fresh) {
+            fresh.body_limit(HttpClient::kMaxAnswerBytes);
+            fresh.header_limit(kMaxHeaderBytes);
+            if (_request.Method == "HEAD") fresh.skip(true);
+        });
+    if (_abort != AbortReason::None) co_return AttemptOutcome{};
+    if (final.TooManyInterim)
+        co_return AttemptOutcome{
+            HttpResult::DataFailure(parser->get().result_int(), std::string(kTooManyInterimText))};
+    const boost::system::error_code readError = final.Error;
+    if (readError && final.InterimAnswers == 0 && !parser->got_some() && buffer.size() == 0)
+        co_return AttemptOutcome{
+            HttpResult::ConnectionFailure("The connection closed before an answer arrived: " +
+                                          readError.message()),
+            reused};
     if (readError) {
         const int64_t status = parser->is_header_done() ? parser->get().result_int() : 0;
         co_return AttemptOutcome{HttpResult::DataFailure(status, DescribeDataError(readError))};
