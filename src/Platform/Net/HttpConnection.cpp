@@ -121,6 +121,12 @@ asio::awaitable<boost::system::error_code> HttpConnection::WriteAll(asio::const_
     co_return error;
 }
 
+void HttpConnection::ShutdownSend()
+{
+    boost::system::error_code ignored;
+    Tcp().socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+}
+
 void HttpConnection::Close()
 {
     _resolver.cancel();

@@ -63,6 +63,8 @@ public:
     [[nodiscard]] boost::asio::awaitable<std::pair<boost::system::error_code, std::size_t>>
     ReadSome(boost::asio::mutable_buffer into);
     [[nodiscard]] boost::asio::awaitable<boost::system::error_code> WriteAll(boost::asio::const_buffer bytes);
+    // Sends the FIN but keeps reading possible, so what the peer still sends is not met by a reset.
+    void ShutdownSend();
     void Close();
 
     // An idle connection the server has not closed and that holds no stray bytes.

@@ -58,6 +58,16 @@ Task<WebSocketReceiveResult> WebSocketClient::ReceiveAsync(std::span<char> buffe
     return ReceiveInto(_session, buffer, std::move(token));
 }
 
+Task<WebSocketMessage> WebSocketClient::ReceiveMessageAsync(CancellationToken token)
+{
+    return _session->ReceiveMessage(std::move(token));
+}
+
+WebSocketClient::ReadAheadCounts WebSocketClient::Counts() const
+{
+    return _session->Counts();
+}
+
 Task<> WebSocketClient::CloseAsync(int status, std::string reason, CancellationToken token)
 {
     return _session->Close(status, std::move(reason), std::move(token));

@@ -2,10 +2,12 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
+#include "Platform/Net/WebSocketMessage.h"
 #include "Platform/Net/WebSocketReceiveResult.h"
 #include "Platform/Net/WebSocketState.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -32,6 +34,15 @@ public:
     static constexpr std::size_t kMaxMessageBytes = std::size_t{16} * 1024 * 1024;
     static constexpr int kNormalClosure = 1000;
 
+    // What the read-ahead did so far, for tests and benchmarks: reads of the socket, messages
+    // queued, and receives it woke (each wake is one post to the main thread).
+    struct ReadAheadCounts
+    {
+        uint64_t Reads = 0;
+        uint64_t Messages = 0;
+        uint64_t Wakes = 0;
+    };
+
     WebSocketClient();
     WebSocketClient(const WebSocketClient&) = delete;
     WebSocketClient& operator=(const WebSocketClient&) = delete;
@@ -42,6 +53,7 @@ public:
     // The status and reason of the peer's close message, once one arrived.
     [[nodiscard]] std::optional<int> CloseStatus() const;
     [[nodiscard]] std::string CloseStatusDescription() const;
+    [[nodiscard]] ReadAheadCounts Counts() const;
 
     // Opens a ws or wss URI and completes when the WebSocket handshake is done. Only the
     // token bounds it. Once per client.
@@ -53,6 +65,9 @@ public:
     // the main thread just before the task completes.
     [[nodiscard]] Task<WebSocketReceiveResult> ReceiveAsync(std::span<char> buffer,
                                                             CancellationToken token = {});
+    // The rest of the current message, whole (a message queued whole is moved out, not copied),
+    // or the close flag. At once when a message is queued.
+    [[nodiscard]] Task<WebSocketMessage> ReceiveMessageAsync(CancellationToken token = {});
     // Sends a close message with the status (1000 to 4999) and the reason (cut to 123 bytes
     // on a character boundary) and waits for the peer's close. Does nothing unless Open.
     [[nodiscard]] Task<> CloseAsync(int status, std::string reason, CancellationToken token = {});

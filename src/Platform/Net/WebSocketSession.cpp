@@ -4,12 +4,16 @@
 #include "Platform/Net/WebSocketClient.h"
 #include "Platform/Net/WebSocketException.h"
 
+#include "Platform/Net/WebSocketFrameWriter.h"
+
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/websocket/ssl.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/http/field.hpp>
+#include <boost/beast/http/rfc7230.hpp>
 
 #include <algorithm>
 #include <exception>
@@ -21,7 +25,7 @@ namespace Platform::Net::detail {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
-namespace websocket = boost::beast::websocket;
+namespace http = boost::beast::http;
 
 namespace {
 
@@ -37,6 +41,13 @@ constexpr std::size_t kMaxCloseReasonBytes = 123;
 constexpr unsigned char kUtf8ContinuationMask = 0xC0;
 constexpr unsigned char kUtf8ContinuationBits = 0x80;
 constexpr std::string_view kStoppedText = "The network service stopped";
+constexpr unsigned kHttpVersion11 = 11;
+constexpr unsigned kSwitchingProtocols = 101;
+constexpr std::string_view kWebSocketVersion = "13";
+constexpr std::uint32_t kMaxAnswerHeaderBytes = 64 * 1024;
+// A declining answer's body is read and dropped; past this it is not worth reading.
+constexpr std::uint64_t kMaxDeclineBodyBytes = 64 * 1024;
+constexpr std::string_view kHandshakeFailed = "The WebSocket handshake failed: ";
 
 template <typename T> Task<T> Fault(std::string text)
 {
@@ -61,24 +72,21 @@ bool IsSendableCloseStatus(int status)
            status != kAbnormalClosure && status != kTlsHandshakeFailure;
 }
 
-std::string DescribeReceiveError(const boost::system::error_code& error)
+std::string DescribeReadError(const boost::system::error_code& error)
 {
-    if (error == websocket::error::message_too_big)
-        return "The message is larger than " + std::to_string(WebSocketClient::kMaxMessageBytes) + " bytes";
     if (error == asio::error::eof || error == asio::error::connection_reset)
         return "The connection dropped without a close handshake: " + error.message();
     return "The WebSocket receive failed: " + error.message();
 }
 
-websocket::stream_base::timeout ClientTimeouts()
+template <typename T> Task<T> Fail(std::exception_ptr failure)
 {
-    // No pings of our own and no idle limit: liveness is the application's heartbeat, and
-    // the caller's token bounds the handshakes.
-    websocket::stream_base::timeout timeouts{};
-    timeouts.handshake_timeout = websocket::stream_base::none();
-    timeouts.idle_timeout = websocket::stream_base::none();
-    timeouts.keep_alive_pings = false;
-    return timeouts;
+    return Task<T>::FromException(std::move(failure));
+}
+
+WebSocketMessage ToMessage(WebSocketSession::Chunk chunk)
+{
+    return WebSocketMessage{std::move(chunk.Bytes), chunk.CloseFlag};
 }
 
 } // namespace
@@ -93,6 +101,11 @@ std::string WebSocketSession::CloseStatusDescription() const
 {
     std::lock_guard lock(_closeGate);
     return _closeDescription;
+}
+
+WebSocketClient::ReadAheadCounts WebSocketSession::Counts() const
+{
+    return {_reads.load(), _messages.load(), _wakes.load()};
 }
 
 Task<> WebSocketSession::Connect(std::string_view uri, CancellationToken token)
@@ -124,17 +137,37 @@ Task<WebSocketSession::Chunk> WebSocketSession::Receive(std::size_t maxBytes, Ca
     if (maxBytes == 0)
         return Task<Chunk>::FromException(
             std::make_exception_ptr(std::invalid_argument("The buffer is empty.")));
-    if (token.IsCancellationRequested()) return Task<Chunk>::FromCanceled();
+    return ReceiveAs<Chunk>(maxBytes, std::move(token));
+}
+
+Task<WebSocketMessage> WebSocketSession::ReceiveMessage(CancellationToken token)
+{
+    return ReceiveAs<WebSocketMessage>(kWholeMessage, std::move(token));
+}
+
+template <typename Result> Task<Result> WebSocketSession::Ready(Taken taken)
+{
+    if (taken.Failure) return Fail<Result>(std::move(taken.Failure));
+    if constexpr (std::is_same_v<Result, Chunk>)
+        return Task<Chunk>::FromResult(std::move(taken.Bytes));
+    else
+        return Task<WebSocketMessage>::FromResult(ToMessage(std::move(taken.Bytes)));
+}
+
+template <typename Result>
+Task<Result> WebSocketSession::ReceiveAs(std::size_t maxBytes, CancellationToken token)
+{
+    if (token.IsCancellationRequested()) return Task<Result>::FromCanceled();
     // Abort may run on any thread: what the main thread took over is dropped here, on its own.
     if (_aborted.load()) _received.clear();
-    if (!_received.empty()) return Serve(maxBytes);
+    if (!_received.empty()) return Ready<Result>(TakeFront(_received, maxBytes));
 
     std::unique_lock lock(_inboxGate);
-    if (_waiting) return Fault<Chunk>("A receive is already in progress");
+    if (_waiting) return Fault<Result>("A receive is already in progress");
     // What was read ahead comes first, even after the connection ended behind it.
     if (!_inbox.empty()) {
         TakeOverInbox(lock);
-        return Serve(maxBytes);
+        return Ready<Result>(TakeFront(_received, maxBytes));
     }
     lock.unlock();
 
@@ -145,7 +178,7 @@ Task<WebSocketSession::Chunk> WebSocketSession::Receive(std::size_t maxBytes, Ca
     lock.lock();
     if (!_inbox.empty()) {
         TakeOverInbox(lock);
-        return Serve(maxBytes);
+        return Ready<Result>(TakeFront(_received, maxBytes));
     }
     // Checked under the gate: the read-ahead queues its last entry and settles the state there.
     const auto state = _state.load();
@@ -156,11 +189,29 @@ Task<WebSocketSession::Chunk> WebSocketSession::Receive(std::size_t maxBytes, Ca
         // The registration goes after the gate: its callback, running elsewhere, takes the gate.
         lock.unlock();
         registration.Dispose();
-        if (canceled) return Task<Chunk>::FromCanceled();
-        return Fault<Chunk>(open ? std::string(kStoppedText) : "The WebSocket is not open");
+        if (canceled) return Task<Result>::FromCanceled();
+        return Fault<Result>(open ? std::string(kStoppedText) : "The WebSocket is not open");
     }
-    _waiting.emplace(WaitingReceive{{}, maxBytes, std::move(registration)});
-    return _waiting->Completion.Task();
+    TaskCompletionSource<Result> completion;
+    _waiting.emplace(WaitingReceive{completion, maxBytes, std::move(registration)});
+    return completion.Task();
+}
+
+void WebSocketSession::Complete(WaitingReceive& waiting, Taken taken)
+{
+    waiting.Registration.Dispose();
+    std::visit(
+        [&taken](auto& completion) {
+            if (taken.Failure) {
+                completion.TrySetException(std::move(taken.Failure));
+            } else if constexpr (std::is_same_v<std::decay_t<decltype(completion)>,
+                                                TaskCompletionSource<Chunk>>) {
+                completion.TrySetResult(std::move(taken.Bytes));
+            } else {
+                completion.TrySetResult(ToMessage(std::move(taken.Bytes)));
+            }
+        },
+        waiting.Completion);
 }
 
 Task<> WebSocketSession::Close(int status, std::string reason, CancellationToken token)
@@ -253,31 +304,22 @@ asio::awaitable<void> WebSocketSession::DoConnect(AbsoluteUrl url)
 {
     _runtime->Track(weak_from_this());
     auto& io = _runtime->Io();
-    _resolver = std::make_unique<asio::ip::tcp::resolver>(io);
-    _writeIdle = std::make_unique<asio::steady_timer>(io);
     _readResume = std::make_unique<asio::steady_timer>(io);
+    _readEnd = std::make_unique<asio::steady_timer>(io);
     std::exception_ptr failure;
     try {
         if (_aborted.load()) throw OperationCanceledException();
-        const auto [resolveError, endpoints] =
-            co_await _resolver->async_resolve(url.Host(), std::to_string(url.Port()), kNoThrow);
+        _connection = std::make_unique<HttpConnection>(io, url);
+        const std::string openError = co_await _connection->Open();
         if (_aborted.load()) throw OperationCanceledException();
-        if (resolveError)
-            throw WebSocketException("Cannot resolve destination host " + url.Host() + ": " +
-                                     resolveError.message());
-        if (url.IsSecure()) {
-            _tlsContext = TlsClientSetup::Context();
-            _tls = std::make_unique<TlsSocket>(io, *_tlsContext);
-            co_await Handshake(*_tls, url, endpoints);
-        } else {
-            _plain = std::make_unique<PlainSocket>(io);
-            co_await Handshake(*_plain, url, endpoints);
-        }
+        if (!openError.empty()) throw WebSocketException(openError);
+        co_await Upgrade(url);
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
         Settle(WebSocketState::Closed);
+        if (_connection) _connection->Close();
         std::rethrow_exception(failure);
     }
     auto expected = WebSocketState::Connecting;
@@ -286,108 +328,177 @@ asio::awaitable<void> WebSocketSession::DoConnect(AbsoluteUrl url)
     asio::co_spawn(io, ReadAhead(shared_from_this()), asio::detached);
 }
 
-template <typename Socket>
-asio::awaitable<void> WebSocketSession::Handshake(Socket& socket, AbsoluteUrl url,
-                                                  asio::ip::tcp::resolver::results_type endpoints)
+asio::awaitable<void> WebSocketSession::Upgrade(const AbsoluteUrl& url)
 {
-    auto& tcp = beast::get_lowest_layer(socket);
-    const auto [connectError, endpoint] = co_await tcp.async_connect(endpoints, kNoThrow);
+    // Step 1: the upgrade request, with a fresh key.
+    const std::string key = WebSocketFrameWriter::NewHandshakeKey();
+    HttpRequestMessage request;
+    request.method(http::verb::get);
+    request.target(url.Target());
+    request.version(kHttpVersion11);
+    request.set(http::field::host, url.HostHeader());
+    request.set(http::field::upgrade, "websocket");
+    request.set(http::field::connection, "Upgrade");
+    request.set(http::field::sec_websocket_key, key);
+    request.set(http::field::sec_websocket_version, kWebSocketVersion);
+    const auto writeError = co_await _connection->Write(request);
     if (_aborted.load()) throw OperationCanceledException();
-    if (connectError)
-        throw WebSocketException("Cannot connect to destination host: " + connectError.message());
-    boost::system::error_code ignored;
-    tcp.socket().set_option(asio::ip::tcp::no_delay(true), ignored);
+    if (writeError) throw WebSocketException(std::string(kHandshakeFailed) + writeError.message());
 
-    if constexpr (std::is_same_v<Socket, TlsSocket>) {
-        auto& tls = socket.next_layer();
-        if (auto error = TlsClientSetup::Prepare(tls, url); !error.empty()) throw WebSocketException(error);
-        const auto [tlsError] = co_await tls.async_handshake(asio::ssl::stream_base::client, kNoThrow);
-        if (_aborted.load()) throw OperationCanceledException();
-        if (tlsError) throw WebSocketException(TlsClientSetup::DescribeFailure(tlsError, tls));
-    }
-
-    socket.set_option(ClientTimeouts());
-    socket.read_message_max(WebSocketClient::kMaxMessageBytes);
-    socket.auto_fragment(false);
-    websocket::response_type response;
-    const auto [upgradeError] =
-        co_await socket.async_handshake(response, url.HostHeader(), url.Target(), kNoThrow);
+    // Step 2: the final answer, interim ones passed over as the HTTP client does.
+    beast::flat_buffer buffer;
+    std::optional<HttpAnswerParser> parser;
+    const HttpConnection::FinalAnswer final =
+        co_await _connection->ReadFinalAnswer(buffer, parser, [](HttpAnswerParser& fresh) {
+            fresh.header_limit(kMaxAnswerHeaderBytes);
+            fresh.body_limit(kMaxDeclineBodyBytes);
+        });
     if (_aborted.load()) throw OperationCanceledException();
-    if (upgradeError == websocket::error::upgrade_declined)
+    if (final.TooManyInterim)
+        throw WebSocketException(std::string(kHandshakeFailed) +
+                                 "the server sent too many interim (1xx) answers");
+    const bool answered = parser->is_header_done();
+    const unsigned status = answered ? parser->get().result_int() : 0;
+    if (answered && status != kSwitchingProtocols)
         throw WebSocketException("The server declined the WebSocket upgrade (status " +
-                                 std::to_string(response.result_int()) + ")");
-    if (upgradeError) throw WebSocketException("The WebSocket handshake failed: " + upgradeError.message());
+                                 std::to_string(status) + ")");
+    if (final.Error) throw WebSocketException(std::string(kHandshakeFailed) + final.Error.message());
+
+    // Step 3: a 101 that upgrades to WebSocket and proves it read our key (section 4.2.2).
+    const auto& answer = parser->get();
+    const bool upgraded = beast::iequals(answer[http::field::upgrade], "websocket") &&
+                          http::token_list{answer[http::field::connection]}.exists("upgrade") &&
+                          answer[http::field::sec_websocket_accept] == WebSocketFrameWriter::AcceptFor(key) &&
+                          answer[http::field::sec_websocket_extensions].empty();
+    if (!upgraded)
+        throw WebSocketException(std::string(kHandshakeFailed) + "the 101 answer is not a WebSocket upgrade");
+    // Frames the server sent right behind its answer.
+    const auto early = buffer.cdata();
+    _reader.Feed({static_cast<const char*>(early.data()), early.size()});
 }
 
 asio::awaitable<void> WebSocketSession::DoSend(std::string text)
 {
     if (_aborted.load()) throw OperationCanceledException();
-    _writing = true;
-    std::exception_ptr failure;
-    try {
-        if (_tls)
-            co_await Write(*_tls, std::move(text));
-        else
-            co_await Write(*_plain, std::move(text));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    _writing = false;
-    _writeIdle->cancel();
-    if (failure) std::rethrow_exception(failure);
-}
-
-template <typename Socket> asio::awaitable<void> WebSocketSession::Write(Socket& socket, std::string text)
-{
-    socket.text(true);
-    const auto [error, written] = co_await socket.async_write(asio::buffer(text), kNoThrow);
+    const auto error = co_await WriteFrame(WebSocketFrameWriter::Frame(WebSocketFrameWriter::kText, text));
+    if (_aborted.load()) throw OperationCanceledException();
     if (!error) co_return;
     Settle(WebSocketState::Aborted);
     throw WebSocketException("The WebSocket send failed: " + error.message());
 }
 
-asio::awaitable<void> WebSocketSession::ReadAhead(std::shared_ptr<WebSocketSession> self)
+asio::awaitable<boost::system::error_code> WebSocketSession::WriteFrame(std::string frame)
 {
-    if (self->_tls)
-        co_await self->ReadMessages(*self->_tls);
-    else
-        co_await self->ReadMessages(*self->_plain);
+    // A fair queue: each write waiting its turn on its own timer, which the write before it
+    // cancels when it is done (or CloseTransport cancels when the connection ends).
+    if (_writing) {
+        auto turn =
+            std::make_shared<asio::steady_timer>(_runtime->Io(), asio::steady_timer::time_point::max());
+        _writeTurns.push_back(turn);
+        co_await turn->async_wait(kNoThrow);
+    }
+    _writing = true;
+    boost::system::error_code error = asio::error::operation_aborted;
+    if (!_aborted.load()) error = co_await _connection->WriteAll(asio::buffer(frame));
+    if (_writeTurns.empty()) {
+        _writing = false;
+    } else {
+        _writeTurns.front()->cancel();
+        _writeTurns.pop_front();
+    }
+    co_return error;
 }
 
-template <typename Socket> asio::awaitable<void> WebSocketSession::ReadMessages(Socket& socket)
+void WebSocketSession::WriteDetached(std::string frame)
 {
-    beast::flat_buffer buffer;
+    asio::co_spawn(
+        _runtime->Io(),
+        [](std::shared_ptr<WebSocketSession> self, std::string bytes) -> asio::awaitable<void> {
+            static_cast<void>(co_await self->WriteFrame(std::move(bytes)));
+        }(shared_from_this(), std::move(frame)),
+        asio::detached);
+}
+
+asio::awaitable<void> WebSocketSession::ReadAhead(std::shared_ptr<WebSocketSession> self)
+{
+    co_await self->ReadFrames();
+}
+
+asio::awaitable<void> WebSocketSession::ReadFrames()
+{
+    WebSocketFrameReader::Parsed parsed;
     for (;;) {
-        co_await WaitWhileQueueFull();
-        if (_aborted.load()) co_return;
-        const auto [error, count] = co_await socket.async_read(buffer, kNoThrow);
-        if (error) {
-            // A close this side began takes over the reading: the pending read then ends
-            // aborted, once the peer's close has arrived.
-            const bool closedByOurClose =
-                error == asio::error::operation_aborted && _closing && !_aborted.load();
-            if (error == websocket::error::closed || closedByOurClose) {
-                RecordPeerClose(socket);
-                Deliver(Inbound{{}, 0, true, nullptr}, WebSocketState::Closed);
-            } else if (!_aborted.load()) {
-                const WebSocketError kind = error == websocket::error::message_too_big
-                                                ? WebSocketError::MessageTooLarge
-                                                : WebSocketError::Faulted;
-                Deliver(
-                    Inbound{{},
-                            0,
-                            false,
-                            std::make_exception_ptr(WebSocketException(DescribeReceiveError(error), kind))},
-                    WebSocketState::Aborted);
+        parsed.Messages.clear();
+        parsed.Pings.clear();
+        _reader.Parse(parsed);
+        for (std::string& ping : parsed.Pings)
+            WriteDetached(WebSocketFrameWriter::Frame(WebSocketFrameWriter::kPong, ping));
+        // Data behind our own close is not wanted any more: only the peer's close is.
+        if (_closeSent) parsed.Messages.clear();
+        if (parsed.Close) {
+            RecordPeerClose(*parsed.Close);
+            if (!std::exchange(_closeSent, true)) {
+                // Section 5.5.1: the answer echoes the status.
+                const std::string payload =
+                    parsed.Close->Status ? WebSocketFrameWriter::ClosePayload(*parsed.Close->Status, {})
+                                         : std::string();
+                static_cast<void>(
+                    co_await WriteFrame(WebSocketFrameWriter::Frame(WebSocketFrameWriter::kClose, payload)));
             }
+            Deliver(parsed.Messages, Inbound{{}, 0, true, nullptr}, WebSocketState::Closed);
+            EndReading(true);
             co_return;
         }
-        const auto bytes = buffer.cdata();
-        Deliver(
-            Inbound{std::string(static_cast<const char*>(bytes.data()), bytes.size()), 0, false, nullptr});
-        buffer.consume(buffer.size());
-        if (buffer.capacity() > kKeepReadBufferBytes) buffer.shrink_to_fit();
+        if (parsed.Fault) {
+            if (!std::exchange(_closeSent, true))
+                static_cast<void>(co_await WriteFrame(WebSocketFrameWriter::Frame(
+                    WebSocketFrameWriter::kClose,
+                    WebSocketFrameWriter::ClosePayload(parsed.Fault->CloseStatus, {}))));
+            Deliver(
+                parsed.Messages,
+                Inbound{{},
+                        0,
+                        false,
+                        std::make_exception_ptr(WebSocketException(parsed.Fault->Text, parsed.Fault->Kind))},
+                WebSocketState::Aborted);
+            EndReading(false);
+            co_return;
+        }
+        if (!parsed.Messages.empty()) Deliver(parsed.Messages);
+
+        co_await WaitWhileQueueFull();
+        if (_aborted.load()) {
+            EndReading(false);
+            co_return;
+        }
+        const std::span<char> space = _reader.ReadSpace();
+        const auto [error, count] = co_await _connection->ReadSome(asio::buffer(space.data(), space.size()));
+        if (error) {
+            if (!_aborted.load()) {
+                std::vector<std::string> none;
+                Deliver(
+                    none,
+                    Inbound{
+                        {}, 0, false, std::make_exception_ptr(WebSocketException(DescribeReadError(error)))},
+                    WebSocketState::Aborted);
+            }
+            EndReading(false);
+            co_return;
+        }
+        _reads.fetch_add(1, std::memory_order_relaxed);
+        _reader.Commit(count);
     }
+}
+
+void WebSocketSession::EndReading(bool byClose)
+{
+    _readEnded = true;
+    _readEndedByClose = byClose;
+    if (_readEnd) _readEnd->cancel();
+    // Nothing more is read or written. Only our side's half is shut: closing outright would
+    // meet the peer's last bytes (its answer to our close) with a reset, and it might never
+    // read our close. The socket itself goes when the session is aborted or released.
+    if (_connection) _connection->ShutdownSend();
 }
 
 asio::awaitable<void> WebSocketSession::WaitWhileQueueFull()
@@ -397,23 +508,31 @@ asio::awaitable<void> WebSocketSession::WaitWhileQueueFull()
             std::lock_guard lock(_inboxGate);
             if (!_readPaused) co_return;
         }
-        if (_aborted.load()) co_return;
+        // Our close is answered by a close: it must be read whatever waits in the queue.
+        if (_aborted.load() || _closeSent) co_return;
         _readResume->expires_at(asio::steady_timer::time_point::max());
         co_await _readResume->async_wait(kNoThrow);
     }
 }
 
-void WebSocketSession::Deliver(Inbound entry, std::optional<WebSocketState> ended)
+void WebSocketSession::Deliver(std::vector<std::string>& messages, std::optional<Inbound> last,
+                               std::optional<WebSocketState> ended)
 {
     std::optional<WaitingReceive> waiting;
     Taken taken;
     {
         std::lock_guard lock(_inboxGate);
         if (_aborted.load()) return;
-        _inboxBytes += entry.Bytes.size() + kEntryOverheadBytes;
-        _inbox.push_back(std::move(entry));
+        for (std::string& message : messages) {
+            _inboxBytes += message.size() + kEntryOverheadBytes;
+            _inbox.push_back(Inbound{std::move(message), 0, false, nullptr});
+        }
+        if (last) {
+            _inboxBytes += kEntryOverheadBytes;
+            _inbox.push_back(std::move(*last));
+        }
         if (ended) Settle(*ended);
-        if (_waiting) {
+        if (_waiting && !_inbox.empty()) {
             waiting = std::move(_waiting);
             _waiting.reset();
             taken = TakeFront(_inbox, waiting->MaxBytes);
@@ -421,12 +540,10 @@ void WebSocketSession::Deliver(Inbound entry, std::optional<WebSocketState> ende
         }
         if (_inboxBytes >= kReadAheadBytes) _readPaused = true;
     }
+    _messages.fetch_add(messages.size(), std::memory_order_relaxed);
     if (!waiting) return;
-    waiting->Registration.Dispose();
-    if (taken.Failure)
-        waiting->Completion.TrySetException(std::move(taken.Failure));
-    else
-        waiting->Completion.TrySetResult(std::move(taken.Bytes));
+    _wakes.fetch_add(1, std::memory_order_relaxed);
+    Complete(*waiting, std::move(taken));
 }
 
 void WebSocketSession::TakeOverInbox(std::unique_lock<std::mutex>& lock)
@@ -436,13 +553,6 @@ void WebSocketSession::TakeOverInbox(std::unique_lock<std::mutex>& lock)
     const bool resume = std::exchange(_readPaused, false);
     lock.unlock();
     if (resume && _runtime) _runtime->Post([self = shared_from_this()] { self->_readResume->cancel(); });
-}
-
-Task<WebSocketSession::Chunk> WebSocketSession::Serve(std::size_t maxBytes)
-{
-    Taken taken = TakeFront(_received, maxBytes);
-    if (taken.Failure) return Task<Chunk>::FromException(std::move(taken.Failure));
-    return Task<Chunk>::FromResult(std::move(taken.Bytes));
 }
 
 WebSocketSession::Taken WebSocketSession::TakeFront(std::deque<Inbound>& queue, std::size_t maxBytes)
@@ -484,45 +594,44 @@ void WebSocketSession::DropReceives()
         _inboxBytes = 0;
         _readPaused = false;
     }
-    if (waiting) waiting->Completion.TrySetCanceled();
+    if (waiting) std::visit([](auto& completion) { completion.TrySetCanceled(); }, waiting->Completion);
 }
 
 asio::awaitable<void> WebSocketSession::DoClose(int status, std::string reason)
 {
-    // The close message is a write: it waits for a send in flight to finish.
-    while (_writing && !_aborted.load()) {
-        _writeIdle->expires_at(asio::steady_timer::time_point::max());
-        co_await _writeIdle->async_wait(kNoThrow);
+    if (_aborted.load()) throw OperationCanceledException();
+    // The peer's close came first and was answered: the handshake is done.
+    if (_readEnded && _readEndedByClose) co_return;
+    if (!std::exchange(_closeSent, true)) {
+        // A read-ahead paused by a full queue reads on, for the peer's answer.
+        _readResume->cancel();
+        const auto error = co_await WriteFrame(WebSocketFrameWriter::Frame(
+            WebSocketFrameWriter::kClose, WebSocketFrameWriter::ClosePayload(status, reason)));
+        if (_aborted.load()) throw OperationCanceledException();
+        if (error) {
+            Settle(WebSocketState::Aborted);
+            throw WebSocketException("The WebSocket close failed: " + error.message());
+        }
+    }
+    while (!_readEnded && !_aborted.load()) {
+        _readEnd->expires_at(asio::steady_timer::time_point::max());
+        co_await _readEnd->async_wait(kNoThrow);
     }
     if (_aborted.load()) throw OperationCanceledException();
-    _closing = true;
-    if (_tls)
-        co_await CloseHandshake(*_tls, status, std::move(reason));
-    else
-        co_await CloseHandshake(*_plain, status, std::move(reason));
-}
-
-template <typename Socket>
-asio::awaitable<void> WebSocketSession::CloseHandshake(Socket& socket, int status, std::string reason)
-{
-    const websocket::close_reason message(static_cast<websocket::close_code>(status), reason);
-    const auto [error] = co_await socket.async_close(message, kNoThrow);
-    if (!error) {
-        RecordPeerClose(socket);
-        Settle(WebSocketState::Closed);
-        co_return;
+    if (!_readEndedByClose) {
+        Settle(WebSocketState::Aborted);
+        throw WebSocketException("The WebSocket close failed: the connection ended before the peer's close");
     }
-    Settle(WebSocketState::Aborted);
-    throw WebSocketException("The WebSocket close failed: " + error.message());
+    Settle(WebSocketState::Closed);
 }
 
 void WebSocketSession::CloseTransport()
 {
-    if (_resolver) _resolver->cancel();
-    if (_writeIdle) _writeIdle->cancel();
     if (_readResume) _readResume->cancel();
-    if (_plain) beast::get_lowest_layer(*_plain).close();
-    if (_tls) beast::get_lowest_layer(*_tls).close();
+    if (_readEnd) _readEnd->cancel();
+    for (const auto& turn : _writeTurns)
+        turn->cancel();
+    if (_connection) _connection->Close();
 }
 
 void WebSocketSession::Settle(WebSocketState ended)
@@ -533,12 +642,11 @@ void WebSocketSession::Settle(WebSocketState ended)
     }
 }
 
-template <typename Socket> void WebSocketSession::RecordPeerClose(Socket& socket)
+void WebSocketSession::RecordPeerClose(const WebSocketFrameReader::PeerClose& close)
 {
-    const auto& reason = socket.reason();
     std::lock_guard lock(_closeGate);
-    if (reason.code != websocket::close_code::none) _closeStatus = static_cast<int>(reason.code);
-    _closeDescription.assign(reason.reason.data(), reason.reason.size());
+    _closeStatus = close.Status;
+    _closeDescription = close.Reason;
 }
 
 } // namespace Platform::Net::detail

@@ -7,31 +7,39 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Net/AbsoluteUrl.h"
+#include "Platform/Net/HttpConnection.h"
 #include "Platform/Net/NetRuntime.h"
-#include "Platform/Net/TlsClientSetup.h"
+#include "Platform/Net/WebSocketClient.h"
+#include "Platform/Net/WebSocketFrameReader.h"
 #include "Platform/Net/WebSocketState.h"
 
 #include <boost/asio/awaitable.hpp>
-#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/websocket/stream.hpp>
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace Platform::Net::detail {
 
 // The state behind one WebSocketClient. The public operations are called on the main thread
 // and check the socket's state there; the work runs as coroutines on the I/O thread. The
-// streams are touched on the I/O thread only, and the session is released there. Once open, a
-// read-ahead loop on the I/O thread queues whole messages, so a receive with a message waiting
-// completes at once, without a round trip through the I/O thread.
+// connection is touched on the I/O thread only, and the session is released there.
+//
+// The opening handshake is an HTTP exchange on an HttpConnection (interim 1xx answers passed
+// over as the HTTP client does); from then on the session speaks frames itself. Once open, a
+// read-ahead loop on the I/O thread reads the socket into one reused buffer, takes every whole
+// message out of each read and queues the lot at once: a receive with a message waiting
+// completes at once, without a round trip through the I/O thread, and a receive that waited
+// is woken once per read, however many messages that read brought.
 class WebSocketSession final : public NetRuntime::Abortable,
                                public std::enable_shared_from_this<WebSocketSession>
 {
@@ -42,15 +50,20 @@ public:
         bool CloseFlag = false;
         bool EndOfMessage = true;
     };
+    // Everything a receive may take in one go: a whole message.
+    static constexpr std::size_t kWholeMessage = std::numeric_limits<std::size_t>::max();
 
     [[nodiscard]] WebSocketState State() const { return _state.load(); }
     [[nodiscard]] std::optional<int> CloseStatus() const;
     [[nodiscard]] std::string CloseStatusDescription() const;
+    [[nodiscard]] WebSocketClient::ReadAheadCounts Counts() const;
 
     [[nodiscard]] Task<> Connect(std::string_view uri, CancellationToken token);
     [[nodiscard]] Task<> SendText(std::string text, CancellationToken token);
     // The next bytes of the current message, at most maxBytes: at once when a message is queued.
     [[nodiscard]] Task<Chunk> Receive(std::size_t maxBytes, CancellationToken token);
+    // The rest of the current message, whole, without a copy.
+    [[nodiscard]] Task<WebSocketMessage> ReceiveMessage(CancellationToken token);
     [[nodiscard]] Task<> Close(int status, std::string reason, CancellationToken token);
     // Any thread. Ends the connection at once; operations in flight are canceled.
     void Abort();
@@ -66,12 +79,8 @@ public:
     // over and is still receiving, and a new queue up to the limit.
     static constexpr std::size_t kReadAheadBytes = std::size_t{1} << 20;
     static constexpr std::size_t kEntryOverheadBytes = 64;
-    static constexpr std::size_t kKeepReadBufferBytes = std::size_t{512} * 1024;
 
 private:
-    using PlainSocket = boost::beast::websocket::stream<boost::beast::tcp_stream>;
-    using TlsSocket = boost::beast::websocket::stream<TlsStream>;
-
     // One entry of the read-ahead queue: a whole message, the peer's close, or the failure that
     // ended the reading.
     struct Inbound
@@ -81,10 +90,10 @@ private:
         bool CloseFlag = false;
         std::exception_ptr Failure;
     };
-    // A receive that found the queue empty.
+    // A receive that found the queue empty, chunk by chunk or a whole message.
     struct WaitingReceive
     {
-        TaskCompletionSource<Chunk> Completion;
+        std::variant<TaskCompletionSource<Chunk>, TaskCompletionSource<WebSocketMessage>> Completion;
         std::size_t MaxBytes = 0;
         CancellationTokenRegistration Registration;
     };
@@ -105,27 +114,33 @@ private:
         TaskCompletionSource<T> completion, std::shared_ptr<CancellationTokenRegistration> registration,
         std::atomic<bool>* busy);
 
-    boost::asio::awaitable<void> DoConnect(AbsoluteUrl url);
-    template <typename Socket>
-    boost::asio::awaitable<void> Handshake(Socket& socket, AbsoluteUrl url,
-                                           boost::asio::ip::tcp::resolver::results_type endpoints);
-    boost::asio::awaitable<void> DoSend(std::string text);
-    template <typename Socket> boost::asio::awaitable<void> Write(Socket& socket, std::string text);
-    boost::asio::awaitable<void> DoClose(int status, std::string reason);
-    template <typename Socket>
-    boost::asio::awaitable<void> CloseHandshake(Socket& socket, int status, std::string reason);
+    // A receive of either kind: Result is Chunk or WebSocketMessage.
+    template <typename Result> Task<Result> ReceiveAs(std::size_t maxBytes, CancellationToken token);
+    template <typename Result> static Task<Result> Ready(Taken taken);
+    static void Complete(WaitingReceive& waiting, Taken taken);
 
-    // I/O thread: reads whole messages into the queue until the connection ends.
+    boost::asio::awaitable<void> DoConnect(AbsoluteUrl url);
+    // The opening handshake (RFC 6455 section 4.1) over the open connection.
+    boost::asio::awaitable<void> Upgrade(const AbsoluteUrl& url);
+    boost::asio::awaitable<void> DoSend(std::string text);
+    boost::asio::awaitable<void> DoClose(int status, std::string reason);
+    // I/O thread: writes one frame after the frames queued before it; one write at a time.
+    boost::asio::awaitable<boost::system::error_code> WriteFrame(std::string frame);
+    // A pong or a close that nobody awaits.
+    void WriteDetached(std::string frame);
+
+    // I/O thread: reads frames into the queue until the connection ends.
     static boost::asio::awaitable<void> ReadAhead(std::shared_ptr<WebSocketSession> self);
-    template <typename Socket> boost::asio::awaitable<void> ReadMessages(Socket& socket);
+    boost::asio::awaitable<void> ReadFrames();
+    void EndReading(bool byClose);
     boost::asio::awaitable<void> WaitWhileQueueFull();
-    // Queues an entry, or hands it to the waiting receive; a last entry also settles the state.
-    void Deliver(Inbound entry, std::optional<WebSocketState> ended = std::nullopt);
+    // Queues the messages of one read, or hands the first to the waiting receive: one wake for
+    // them all. A last entry (close or failure) also settles the state.
+    void Deliver(std::vector<std::string>& messages, std::optional<Inbound> last = std::nullopt,
+                 std::optional<WebSocketState> ended = std::nullopt);
     // Main thread, under _inboxGate (released on return): moves the whole queue to
     // _received, so the receives that follow take no lock, and lets a paused read-ahead go on.
     void TakeOverInbox(std::unique_lock<std::mutex>& lock);
-    // Main thread: the next receive out of _received (not empty).
-    Task<Chunk> Serve(std::size_t maxBytes);
     // The next chunk off the front of a queue (not empty), at most maxBytes.
     static Taken TakeFront(std::deque<Inbound>& queue, std::size_t maxBytes);
     // Cancels the waiting receive and drops what was queued.
@@ -135,7 +150,7 @@ private:
     void CloseTransport();
     // The socket ends in this state unless it has already ended.
     void Settle(WebSocketState ended);
-    template <typename Socket> void RecordPeerClose(Socket& socket);
+    void RecordPeerClose(const WebSocketFrameReader::PeerClose& close);
 
     std::shared_ptr<NetRuntime> _runtime;
     std::atomic<WebSocketState> _state{WebSocketState::None};
@@ -154,16 +169,23 @@ private:
     bool _readPaused = false;
     // Main thread only: entries taken over from _inbox in one go, served from here first.
     std::deque<Inbound> _received;
+    // For tests and benchmarks: reads of the socket, messages queued, receives woken.
+    std::atomic<uint64_t> _reads{0};
+    std::atomic<uint64_t> _messages{0};
+    std::atomic<uint64_t> _wakes{0};
 
     // I/O thread only.
-    std::shared_ptr<boost::asio::ssl::context> _tlsContext;
-    std::unique_ptr<boost::asio::ip::tcp::resolver> _resolver;
-    std::unique_ptr<PlainSocket> _plain;
-    std::unique_ptr<TlsSocket> _tls;
+    std::unique_ptr<HttpConnection> _connection;
+    WebSocketFrameReader _reader{WebSocketClient::kMaxMessageBytes};
+    // A write in progress, and the writes waiting their turn, each on its own timer.
     bool _writing = false;
-    bool _closing = false;
-    std::unique_ptr<boost::asio::steady_timer> _writeIdle;
+    std::deque<std::shared_ptr<boost::asio::steady_timer>> _writeTurns;
+    // Our close frame went out (or is going): data that follows is not queued any more.
+    bool _closeSent = false;
+    bool _readEnded = false;
+    bool _readEndedByClose = false;
     std::unique_ptr<boost::asio::steady_timer> _readResume;
+    std::unique_ptr<boost::asio::steady_timer> _readEnd;
 };
 
 } // namespace Platform::Net::detail

@@ -2,6 +2,7 @@
 
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Net/HttpConnection.h"
 #include "Platform/Net/NetService.h"
 #include "Platform/Net/WebSocketException.h"
 #include "Platform/Net/support/LoopbackHttpServer.h"
@@ -20,6 +21,7 @@ namespace Platform::Net {
 namespace {
 
 using Testing::LoopbackWebSocketServer;
+using Detail = detail::HttpConnection;
 
 constexpr std::string_view kEngineTarget = "/socket.io/?EIO=4&transport=websocket";
 
@@ -211,6 +213,21 @@ TEST_F(WebSocketClientTest, TheServersPingsAreAnsweredWhileAReceiveWaits)
     EXPECT_EQ(std::string(_buffer.data(), echo.Count), "still here");
 }
 
+TEST_F(WebSocketClientTest, TextComesAsItsBytesUncheckedAndBrokenFramingDropsTheConnection)
+{
+    // "na\xFFme" in a text frame: for the layer above to decode, the connection stays up.
+    Send("!raw:81046eff6d65");
+    EXPECT_EQ(Loop.RunUntilComplete(Client->ReceiveMessageAsync()).Data, "n\xFFme");
+    Send("still open");
+    EXPECT_EQ(Loop.RunUntilComplete(Client->ReceiveMessageAsync()).Data, "still open");
+    // A masked frame from the server is a protocol error: a close 1002, then the drop.
+    Send("!raw:8181000000007a");
+    EXPECT_THROW(Loop.RunUntilComplete(Client->ReceiveMessageAsync()), WebSocketException);
+    EXPECT_EQ(Client->State(), WebSocketState::Aborted);
+    ASSERT_TRUE(Loop.RunUntil([this] { return Server.ClientClose().has_value(); }));
+    EXPECT_EQ(Server.ClientClose()->first, 1002);
+}
+
 TEST_F(WebSocketClientTest, CancellingAReceiveAbortsTheSocket)
 {
     CancellationTokenSource source;
@@ -300,6 +317,37 @@ TEST_F(WebSocketConnectTest, FailedConnectsFailWithTheWebSocketError)
         }
         EXPECT_EQ(client.State(), WebSocketState::Closed) << row.Why;
     }
+}
+
+TEST_F(WebSocketConnectTest, InterimAnswersBeforeTheUpgradeArePassedOver)
+{
+    LoopbackWebSocketServer server;
+    struct Row
+    {
+        const char* Why;
+        int Interim;
+    } rows[] = {
+        {"one 103 Early Hints", 1},
+        {"103 then 100 Continue", 2},
+        {"as many as the HTTP client passes over", Detail::kMaxInterimAnswers},
+    };
+    for (const Row& row : rows) {
+        WebSocketClient client;
+        Loop.RunUntilComplete(client.ConnectAsync(server.Url("/interim/" + std::to_string(row.Interim))));
+        ASSERT_EQ(client.State(), WebSocketState::Open) << row.Why;
+        Loop.RunUntilComplete(client.SendTextAsync("upgraded"));
+        EXPECT_EQ(Loop.RunUntilComplete(client.ReceiveMessageAsync()).Data, "upgraded") << row.Why;
+    }
+
+    WebSocketClient endless;
+    try {
+        Loop.RunUntilComplete(
+            endless.ConnectAsync(server.Url("/interim/" + std::to_string(Detail::kMaxInterimAnswers + 1))));
+        ADD_FAILURE() << "connected after endless interim answers";
+    } catch (const WebSocketException& error) {
+        EXPECT_NE(std::string(error.what()).find("interim"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(endless.State(), WebSocketState::Closed);
 }
 
 TEST_F(WebSocketConnectTest, CancellingTheConnectCancelsIt)

@@ -5,6 +5,8 @@
 #include "Platform/Net/WebSocketClient.h"
 
 #include "Platform/Net/WebSocketException.h"
+#include "Platform/Net/WebSocketFrameReader.h"
+#include "Platform/Net/WebSocketSession.h"
 #include "Platform/Net/support/LoopbackWebSocketServer.h"
 #include "Platform/Net/support/NetTest.h"
 
@@ -130,15 +132,22 @@ TEST_F(WebSocketReadAheadTest, AbortingDropsWhatWasQueued)
 
 TEST_F(WebSocketReadAheadTest, MoreThanTheReadAheadHoldsArrivesCompleteOnceReceivingCatchesUp)
 {
-    // Four times what the client queues before it stops reading. Nothing is received until
-    // three times that has been written, so the read-ahead has filled up and paused (the rest
-    // waits in the kernel's buffers), and it must resume as the receives drain it.
+    // Four times what the client queues before it stops reading. Nothing is received until the
+    // read-ahead has queued its fill, so it has paused (the rest waits in the kernel's buffers
+    // and the server's writes), and it must resume as the receives drain it. The wait is for
+    // the client's own count, not for what the server got written: how much the loopback
+    // buffers hold beyond the client's queue is up to the kernel's tuning.
     constexpr std::size_t kBytes = 32 * 1024;
     constexpr std::size_t kCount = 128;
-    constexpr int kWrittenBeforeReceiving = 96;
+    constexpr std::size_t kEntryBytes = kBytes + detail::WebSocketSession::kEntryOverheadBytes;
+    constexpr uint64_t kFill = (detail::WebSocketSession::kReadAheadBytes + kEntryBytes - 1) / kEntryBytes;
+    // A read that tips the queue over may bring a few more whole messages with it.
+    constexpr uint64_t kPerRead = detail::WebSocketFrameReader::kReadBufferBytes / kBytes + 1;
+    constexpr std::chrono::seconds kGenerousBound{60};
     Loop.RunUntilComplete(
         Client->SendTextAsync("!series:" + std::to_string(kCount) + ":" + std::to_string(kBytes) + ":close"));
-    ASSERT_TRUE(Loop.RunUntil([this] { return Server.SeriesWritten() >= kWrittenBeforeReceiving; }));
+    ASSERT_TRUE(Loop.RunUntil([this] { return Client->Counts().Messages >= kFill; }, kGenerousBound));
+    EXPECT_LE(Client->Counts().Messages, kFill + kPerRead) << "the read-ahead stops at its fill";
     for (std::size_t index = 0; index < kCount; ++index) {
         const std::optional<Message> message = ReceiveMessage(WebSocketClient::kReceiveBufferBytes);
         ASSERT_TRUE(message.has_value()) << "message " << index;
@@ -146,7 +155,46 @@ TEST_F(WebSocketReadAheadTest, MoreThanTheReadAheadHoldsArrivesCompleteOnceRecei
             << "message " << index;
     }
     EXPECT_FALSE(ReceiveMessage(WebSocketClient::kReceiveBufferBytes).has_value());
-    EXPECT_TRUE(Server.SeriesDone());
+    // The server's close completes once our answer reaches it, which may be after our side saw its close.
+    EXPECT_TRUE(Loop.RunUntil([this] { return Server.SeriesDone(); }, kGenerousBound));
+}
+
+TEST_F(WebSocketReadAheadTest, MessagesOfOneReadWakeAWaitingReceiveOnce)
+{
+    // Written in one go, so they come in one read or a few; a receive waits before they come.
+    constexpr std::size_t kCount = 200;
+    constexpr std::size_t kBytes = 20;
+    Task<WebSocketMessage> first = Client->ReceiveMessageAsync();
+    ASSERT_FALSE(first.IsCompleted());
+    Loop.RunUntilComplete(
+        Client->SendTextAsync("!burst:" + std::to_string(kCount) + ":" + std::to_string(kBytes)));
+    EXPECT_EQ(Loop.RunUntilComplete(first).Data, LoopbackWebSocketServer::SeriesMessage(0, kBytes));
+    uint64_t waited = 1;
+    for (std::size_t index = 1; index < kCount; ++index) {
+        Task<WebSocketMessage> next = Client->ReceiveMessageAsync();
+        if (!next.IsCompleted()) ++waited;
+        const WebSocketMessage message = Loop.RunUntilComplete(next);
+        ASSERT_EQ(message.Data, LoopbackWebSocketServer::SeriesMessage(index, kBytes)) << "message " << index;
+    }
+    const WebSocketClient::ReadAheadCounts counts = Client->Counts();
+    EXPECT_EQ(counts.Messages, kCount);
+    EXPECT_LE(counts.Wakes, counts.Reads) << "never more than one wake per read of the socket";
+    EXPECT_EQ(counts.Wakes, waited) << "a receive that found its message queued took no wake";
+    EXPECT_LT(counts.Wakes, kCount / 2) << "not a wake per message";
+}
+
+TEST_F(WebSocketReadAheadTest, AWholeMessageReceiveTakesWhatASmallerReceiveLeft)
+{
+    RequestSeries(2, 100, "open");
+    std::vector<char> buffer(30);
+    const WebSocketReceiveResult part = Loop.RunUntilComplete(Client->ReceiveAsync(buffer));
+    EXPECT_FALSE(part.EndOfMessage);
+    const std::string expected = LoopbackWebSocketServer::SeriesMessage(0, 100);
+    EXPECT_EQ(std::string(buffer.data(), part.Count) +
+                  Loop.RunUntilComplete(Client->ReceiveMessageAsync()).Data,
+              expected);
+    EXPECT_EQ(Loop.RunUntilComplete(Client->ReceiveMessageAsync()).Data,
+              LoopbackWebSocketServer::SeriesMessage(1, 100));
 }
 
 } // namespace

@@ -40,7 +40,37 @@ constexpr std::string_view kSeries = "!series:";
 constexpr std::string_view kSeriesClose = "close";
 constexpr std::string_view kSeriesDrop = "drop";
 constexpr std::string_view kSeriesCloseReason = "series done";
+constexpr std::string_view kBurst = "!burst:";
+constexpr std::string_view kRaw = "!raw:";
+constexpr std::string_view kInterimTarget = "/interim/";
 constexpr std::size_t kServerMessageMax = 64 * 1024 * 1024;
+constexpr unsigned char kFinalText = 0x81;
+constexpr std::size_t kMaxShortLength = 125;
+constexpr unsigned char kLength16 = 126;
+constexpr int kHexBase = 16;
+
+// An unmasked final text frame, as a server writes one; payloads up to 64 KiB.
+std::string ServerTextFrame(std::string_view payload)
+{
+    std::string frame(1, static_cast<char>(kFinalText));
+    if (payload.size() <= kMaxShortLength) {
+        frame.push_back(static_cast<char>(payload.size()));
+    } else {
+        frame.push_back(static_cast<char>(kLength16));
+        frame.push_back(static_cast<char>((payload.size() >> 8) & 0xFF));
+        frame.push_back(static_cast<char>(payload.size() & 0xFF));
+    }
+    frame.append(payload);
+    return frame;
+}
+
+std::string FromHex(std::string_view hex)
+{
+    std::string bytes;
+    for (std::size_t index = 0; index + 1 < hex.size(); index += 2)
+        bytes.push_back(static_cast<char>(std::stoi(std::string(hex.substr(index, 2)), nullptr, kHexBase)));
+    return bytes;
+}
 
 } // namespace
 
@@ -81,6 +111,18 @@ struct LoopbackWebSocketServer::Impl
         {
             std::lock_guard lock(gate);
             lastTarget = std::string(request.target());
+        }
+        if (const std::string_view target = request.target(); target.starts_with(kInterimTarget)) {
+            const int interim = std::stoi(std::string(target.substr(kInterimTarget.size())));
+            std::string answers;
+            for (int index = 0; index < interim; ++index)
+                answers += index % 2 == 0
+                               ? "HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n"
+                               : "HTTP/1.1 100 Continue\r\n\r\n";
+            if (auto [error, written] =
+                    co_await asio::async_write(ws.next_layer(), asio::buffer(answers), kNoThrow);
+                error)
+                co_return;
         }
         ws.read_message_max(kServerMessageMax);
         ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
@@ -153,6 +195,24 @@ struct LoopbackWebSocketServer::Impl
             co_return false;
         }
         if (text.starts_with(kSeries)) co_return co_await Series(ws, text.substr(kSeries.size()));
+        if (text.starts_with(kBurst)) {
+            const std::string rest = text.substr(kBurst.size());
+            const auto colon = rest.find(':');
+            const std::size_t count = std::stoul(rest.substr(0, colon));
+            const std::size_t bytes = std::stoul(rest.substr(colon + 1));
+            std::string frames;
+            for (std::size_t index = 0; index < count; ++index)
+                frames += ServerTextFrame(SeriesMessage(index, bytes));
+            const auto [error, written] =
+                co_await asio::async_write(ws.next_layer(), asio::buffer(frames), kNoThrow);
+            co_return !error;
+        }
+        if (text.starts_with(kRaw)) {
+            const std::string bytes = FromHex(text.substr(kRaw.size()));
+            const auto [error, written] =
+                co_await asio::async_write(ws.next_layer(), asio::buffer(bytes), kNoThrow);
+            co_return !error;
+        }
         if (text == kPing) {
             const auto [error] = co_await ws.async_ping({}, kNoThrow);
             co_return !error;

@@ -24,6 +24,11 @@ namespace Platform::Net::Testing {
 //   "!series:N:BYTES:END" sends N messages back to back, SeriesMessage(i, BYTES) for i in 0..N-1,
 //                         then ends as END says: "open" (nothing), "close" (close 1000
 //                         "series done") or "drop"
+//   "!burst:N:BYTES"      the same N series messages, framed by hand and written in one go, so
+//                         that they reach the client in as few reads as the kernel allows
+//   "!raw:HEX"            writes the bytes HEX spells as they are (frames made by the test)
+// A handshake whose target starts with "/interim/N" is answered with N interim answers
+// (103 Early Hints and 100 Continue in turn) before the 101.
 class LoopbackWebSocketServer
 {
 public:
