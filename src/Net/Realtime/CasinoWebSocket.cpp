@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
-#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -23,36 +22,27 @@ constexpr std::string_view kTooLargeCode = "frame_too_large";
 Platform::Task<SocketFrame> ReceiveMessage(std::shared_ptr<IClientWebSocket> socket,
                                            Platform::CancellationToken token)
 {
-    // Never zero-filled: only the bytes a read reports are looked at.
-    const auto storage = std::make_unique_for_overwrite<char[]>(CasinoWebSocket::kReceiveBufferBytes);
-    const std::span<char> buffer(storage.get(), CasinoWebSocket::kReceiveBufferBytes);
-    std::string message;
-    for (;;) {
-        Platform::Net::WebSocketReceiveResult received;
-        try {
-            received = co_await socket->ReceiveAsync(buffer, token);
-        } catch (const Platform::Net::WebSocketException& error) {
-            // The platform's own cap ends the link before our count below can: still a message
-            // too large, not a dropped connection.
-            if (error.ErrorCode() == Platform::Net::WebSocketError::MessageTooLarge)
-                throw ApiException(ApiErrorCode::MalformedResponse, std::string(kTooLargeCode),
-                                   std::string(CasinoWebSocket::kTooLargeMessage), 0, {}, {},
-                                   std::current_exception());
-            throw ApiException(ApiErrorCode::NetworkUnreachable, std::string(kSocketErrorCode),
-                               std::string(CasinoWebSocket::kDroppedMessage), 0, {}, {},
-                               std::current_exception());
-        }
-        if (received.CloseFlag) co_return SocketFrame{std::nullopt, true};
-        const std::size_t count = std::min(received.Count, buffer.size());
-        if (count > CasinoWebSocket::kMaxMessageBytes - message.size())
+    Platform::Net::WebSocketMessage received;
+    try {
+        received = co_await socket->ReceiveMessageAsync(std::move(token));
+    } catch (const Platform::Net::WebSocketException& error) {
+        // The platform's own cap ends the link before our check below can: still a message
+        // too large, not a dropped connection.
+        if (error.ErrorCode() == Platform::Net::WebSocketError::MessageTooLarge)
             throw ApiException(ApiErrorCode::MalformedResponse, std::string(kTooLargeCode),
-                               std::string(CasinoWebSocket::kTooLargeMessage));
-        // Whatever type the socket reports, a message that is not a close is text.
-        message.append(buffer.data(), count);
-        if (received.EndOfMessage) break;
+                               std::string(CasinoWebSocket::kTooLargeMessage), 0, {}, {},
+                               std::current_exception());
+        throw ApiException(ApiErrorCode::NetworkUnreachable, std::string(kSocketErrorCode),
+                           std::string(CasinoWebSocket::kDroppedMessage), 0, {}, {},
+                           std::current_exception());
     }
-    // Decoded once, after joining, so a character split between two reads stays whole.
-    co_return SocketFrame{Utf8Wire::Decode(std::move(message)), false};
+    if (received.CloseFlag) co_return SocketFrame{std::nullopt, true};
+    if (received.Data.size() > CasinoWebSocket::kMaxMessageBytes)
+        throw ApiException(ApiErrorCode::MalformedResponse, std::string(kTooLargeCode),
+                           std::string(CasinoWebSocket::kTooLargeMessage));
+    // Whatever type the socket reports, a message that is not a close is text. The socket
+    // passes its bytes on unchecked, so this is the one UTF-8 check the message gets.
+    co_return SocketFrame{Utf8Wire::Decode(std::move(received.Data)), false};
 }
 
 } // namespace

@@ -20,8 +20,6 @@ namespace Casino::Net {
 class CasinoWebSocket final
 {
 public:
-    // One read of the socket; a longer message is gathered over several.
-    static constexpr std::size_t kReceiveBufferBytes = 8192;
     // A message longer than this fails its receive with MalformedResponse "frame_too_large",
     // also when the platform socket's own cap (the same size) was what stopped it.
     static constexpr std::size_t kMaxMessageBytes = std::size_t{16} * 1024 * 1024;
@@ -45,7 +43,8 @@ public:
     [[nodiscard]] Platform::Task<> ConnectAsync(std::string uri, Platform::CancellationToken token = {});
     // One text message. Fails with Unreachable(kNotOpenMessage) when the socket is not open.
     [[nodiscard]] Platform::Task<> SendAsync(std::string text, Platform::CancellationToken token = {});
-    // The next whole message, or Closed when the peer closed (gathered bytes are dropped).
+    // The next whole message, decoded from UTF-8 once, or Closed when the peer closed (an
+    // unfinished message is dropped).
     // A socket failure becomes NetworkUnreachable "socket_error" with the failure inside;
     // cancellation passes through.
     [[nodiscard]] Platform::Task<SocketFrame> ReceiveAsync(Platform::CancellationToken token = {});

@@ -2,11 +2,10 @@
 
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/Task.h"
-#include "Platform/Net/WebSocketReceiveResult.h"
+#include "Platform/Net/WebSocketMessage.h"
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 
 namespace Casino::Net {
@@ -28,9 +27,9 @@ public:
     // One text message with the end-of-message flag.
     [[nodiscard]] virtual Platform::Task<> SendTextAsync(std::string text,
                                                          Platform::CancellationToken token) = 0;
-    // Fills at most buffer.size() bytes of the current message; the buffer must outlive the task.
-    [[nodiscard]] virtual Platform::Task<Platform::Net::WebSocketReceiveResult>
-    ReceiveAsync(std::span<char> buffer, Platform::CancellationToken token) = 0;
+    // The next whole message (its bytes as they came, not checked as UTF-8), or the close flag.
+    [[nodiscard]] virtual Platform::Task<Platform::Net::WebSocketMessage>
+    ReceiveMessageAsync(Platform::CancellationToken token) = 0;
     [[nodiscard]] virtual Platform::Task<> CloseAsync(int status, std::string reason,
                                                       Platform::CancellationToken token) = 0;
     // Drops the connection at once; the socket is not used afterwards.

@@ -19,10 +19,10 @@ Platform::Task<> PlatformClientWebSocket::SendTextAsync(std::string text, Platfo
     return _client.SendTextAsync(std::move(text), std::move(token));
 }
 
-Platform::Task<Platform::Net::WebSocketReceiveResult>
-PlatformClientWebSocket::ReceiveAsync(std::span<char> buffer, Platform::CancellationToken token)
+Platform::Task<Platform::Net::WebSocketMessage>
+PlatformClientWebSocket::ReceiveMessageAsync(Platform::CancellationToken token)
 {
-    return _client.ReceiveAsync(buffer, std::move(token));
+    return _client.ReceiveMessageAsync(std::move(token));
 }
 
 Platform::Task<> PlatformClientWebSocket::CloseAsync(int status, std::string reason,

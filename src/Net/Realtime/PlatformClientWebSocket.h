@@ -17,8 +17,8 @@ public:
     [[nodiscard]] Platform::Task<> ConnectAsync(std::string uri, Platform::CancellationToken token) override;
     [[nodiscard]] Platform::Task<> SendTextAsync(std::string text,
                                                  Platform::CancellationToken token) override;
-    [[nodiscard]] Platform::Task<Platform::Net::WebSocketReceiveResult>
-    ReceiveAsync(std::span<char> buffer, Platform::CancellationToken token) override;
+    [[nodiscard]] Platform::Task<Platform::Net::WebSocketMessage>
+    ReceiveMessageAsync(Platform::CancellationToken token) override;
     [[nodiscard]] Platform::Task<> CloseAsync(int status, std::string reason,
                                               Platform::CancellationToken token) override;
     void Dispose() override;

@@ -21,7 +21,8 @@ namespace {
 
 using Testing::ScriptedWebSocket;
 
-constexpr std::size_t kBuffer = CasinoWebSocket::kReceiveBufferBytes;
+// Where reads of the platform socket used to cut a message: no cut falls there any more.
+constexpr std::size_t kBuffer = 8192;
 constexpr const char* kUrl = "wss://h/socket.io/?EIO=4&transport=websocket";
 const std::string kEuro = "\xE2\x82\xAC";
 const std::string kEmoji = "\xF0\x9F\x98\x80";
@@ -89,14 +90,13 @@ struct GatherRow
 {
     const char* Name;
     std::vector<std::string> Pieces; // one piece: a whole message
-    int Reads;
 };
 
 class CasinoWebSocketGatherTest : public CasinoWebSocketTest, public ::testing::WithParamInterface<GatherRow>
 {
 };
 
-TEST_P(CasinoWebSocketGatherTest, ReadsGatherIntoOneDecodedMessage)
+TEST_P(CasinoWebSocketGatherTest, AMessageComesWholeFromOneReadAndIsDecodedOnce)
 {
     const GatherRow& row = GetParam();
     Open();
@@ -112,24 +112,20 @@ TEST_P(CasinoWebSocketGatherTest, ReadsGatherIntoOneDecodedMessage)
     EXPECT_FALSE(frame.Closed);
     ASSERT_TRUE(frame.Text.has_value());
     EXPECT_EQ(frame.Text->size(), whole.size());
-    EXPECT_EQ(*frame.Text, whole) << "a character split between reads must stay whole";
-    EXPECT_EQ(Peer->ReceiveCalls(), row.Reads);
-    for (const std::size_t size : Peer->ReadBufferSizes())
-        EXPECT_EQ(size, kBuffer);
+    EXPECT_EQ(*frame.Text, whole) << "a character split between frames must stay whole";
+    EXPECT_EQ(Peer->ReceiveCalls(), 1) << "no message is cut into buffer-sized reads and glued back";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Deliveries, CasinoWebSocketGatherTest,
-    ::testing::Values(GatherRow{"Exactly8192InOneRead", {std::string(kBuffer, 'a')}, 1},
-                      GatherRow{"Message20000InThreeReads", {std::string(20000, 'b')}, 3},
-                      GatherRow{"EmptyMessage", {""}, 1},
-                      GatherRow{"ThreeByteCharacterAcrossTheFirstReadEnd",
-                                {std::string(kBuffer - 1, 'c') + kEuro + "z"},
-                                2},
-                      GatherRow{"EmojiAcrossTheFirstReadEnd", {std::string(kBuffer - 2, 'd') + kEmoji}, 2},
-                      GatherRow{"FragmentsOfAPacket", {"42/rt,[", "\"round.tick\"", "]"}, 3},
-                      GatherRow{"EmojiAcrossFragments", {"x\xF0\x9F", "\x98\x80y"}, 2},
-                      GatherRow{"LongFragments", {std::string(kBuffer + 10, 'e'), std::string(5, 'f')}, 3}),
+    ::testing::Values(GatherRow{"Exactly8192", {std::string(kBuffer, 'a')}},
+                      GatherRow{"Message20000", {std::string(20000, 'b')}}, GatherRow{"EmptyMessage", {""}},
+                      GatherRow{"ThreeByteCharacterAcrossTheOld8KCut",
+                                {std::string(kBuffer - 1, 'c') + kEuro + "z"}},
+                      GatherRow{"EmojiAcrossTheOld8KCut", {std::string(kBuffer - 2, 'd') + kEmoji}},
+                      GatherRow{"FragmentsOfAPacket", {"42/rt,[", "\"round.tick\"", "]"}},
+                      GatherRow{"EmojiAcrossFragments", {"x\xF0\x9F", "\x98\x80y"}},
+                      GatherRow{"LongFragments", {std::string(kBuffer + 10, 'e'), std::string(5, 'f')}}),
     TestNames::From(&GatherRow::Name));
 
 TEST_F(CasinoWebSocketTest, MessagesFollowEachOtherWhole)

@@ -11,7 +11,7 @@ namespace Casino::Net::Testing {
 namespace {
 
 using Platform::Net::WebSocketException;
-using Platform::Net::WebSocketReceiveResult;
+using Platform::Net::WebSocketMessage;
 using Platform::Net::WebSocketState;
 
 template <typename T> Platform::Task<T> Failed(std::string_view reason)
@@ -129,16 +129,13 @@ Platform::Task<> ScriptedWebSocket::SendTextAsync(std::string text, Platform::Ca
     return Platform::Task<>::CompletedTask();
 }
 
-Platform::Task<WebSocketReceiveResult> ScriptedWebSocket::ReceiveAsync(std::span<char> buffer,
-                                                                       Platform::CancellationToken token)
+Platform::Task<WebSocketMessage> ScriptedWebSocket::ReceiveMessageAsync(Platform::CancellationToken token)
 {
     ++_receiveCalls;
-    _bufferSizes.push_back(buffer.size());
-    if (token.IsCancellationRequested()) return Platform::Task<WebSocketReceiveResult>::FromCanceled();
-    if (IsReading()) return Failed<WebSocketReceiveResult>("A receive is already in progress");
+    if (token.IsCancellationRequested()) return Platform::Task<WebSocketMessage>::FromCanceled();
+    if (IsReading()) return Failed<WebSocketMessage>("A receive is already in progress");
     if (_state != WebSocketState::Open && _state != WebSocketState::CloseSent)
-        return Failed<WebSocketReceiveResult>("The WebSocket is not open");
-    _readBuffer = buffer;
+        return Failed<WebSocketMessage>("The WebSocket is not open");
     auto task = Wait(_read, token);
     Pump();
     return task;
@@ -166,29 +163,33 @@ void ScriptedWebSocket::Dispose()
 
 void ScriptedWebSocket::Pump()
 {
-    if (!IsReading() || _script.empty()) return;
-    Step& step = _script.front();
+    if (!IsReading()) return;
+    // The pieces of a message are joined once its last one is queued, as the platform's
+    // read-ahead joins frames; a close or a drop after unfinished pieces drops them.
+    std::size_t pieces = 0;
+    while (pieces < _script.size() && _script[pieces].Kind == StepKind::Piece && !_script[pieces].LastPiece)
+        ++pieces;
+    if (pieces == _script.size()) return;
     auto completion = _read->Completion;
-    switch (step.Kind) {
-    case StepKind::Piece: {
-        const std::size_t count = std::min(step.Bytes.size() - _pieceOffset, _readBuffer.size());
-        std::copy_n(step.Bytes.data() + _pieceOffset, count, _readBuffer.data());
-        _pieceOffset += count;
-        const bool pieceDone = _pieceOffset == step.Bytes.size();
-        const bool endOfMessage = pieceDone && step.LastPiece;
-        if (pieceDone) {
-            _script.pop_front();
-            _pieceOffset = 0;
-        }
+    if (_script[pieces].Kind == StepKind::Piece) {
+        std::string message;
+        for (std::size_t index = 0; index <= pieces; ++index)
+            message += _script[index].Bytes;
+        _script.erase(_script.begin(), _script.begin() + static_cast<std::ptrdiff_t>(pieces + 1));
         _read.reset();
-        completion.TrySetResult(WebSocketReceiveResult{count, false, endOfMessage});
+        completion.TrySetResult(WebSocketMessage{std::move(message), false});
         return;
     }
+    _script.erase(_script.begin(), _script.begin() + static_cast<std::ptrdiff_t>(pieces));
+    Step& step = _script.front();
+    switch (step.Kind) {
+    case StepKind::Piece:
+        return;
     case StepKind::Close:
         _script.pop_front();
         _state = WebSocketState::Closed;
         _read.reset();
-        completion.TrySetResult(WebSocketReceiveResult{0, true, true});
+        completion.TrySetResult(WebSocketMessage{{}, true});
         return;
     case StepKind::Drop:
     case StepKind::TooLarge: {

@@ -2,8 +2,9 @@
 
 // A scripted peer behind IClientWebSocket for the realtime client's unit tests. The test
 // queues what the peer sends (whole messages, messages in pieces, a close, a dropped
-// connection); a read takes the next piece, or waits while nothing is queued (the peer is
-// silent) until more is queued or its token is cancelled. Every send, close and connect is
+// connection); a read takes the next whole message, as the platform socket hands them over, or
+// waits while none is complete (the peer is silent) until more is queued or its token is
+// cancelled. Every send, close and connect is
 // recorded. Single-threaded: use it on the test's main thread (a TestLoop).
 //
 //   auto socket = std::make_shared<ScriptedWebSocket>();
@@ -22,7 +23,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -38,9 +38,9 @@ public:
     };
 
     // --- what the peer does, in order (may be called while a read waits)
-    // One message; a read returns at most its buffer's size, so a long one takes several reads.
+    // One message, its bytes as given (not checked as UTF-8, as the platform's are not).
     void QueueText(std::string text);
-    // One message whose pieces arrive in separate reads (each read also stops at the buffer's end).
+    // One message sent in pieces (frames); a read gives it whole once its last piece is queued.
     void QueueFragments(std::vector<std::string> pieces);
     // The start of a message that the next queued piece continues (a close or a drop next
     // leaves it unfinished).
@@ -73,10 +73,8 @@ public:
     // Keep-alive had been switched off when the connect began.
     [[nodiscard]] bool KeepAliveOffAtConnect() const { return _keepAliveOffAtConnect; }
     [[nodiscard]] int DisposeCount() const { return _disposeCount; }
-    // Reads asked of the socket so far (each at most one buffer).
+    // Reads asked of the socket so far (each one whole message).
     [[nodiscard]] int ReceiveCalls() const { return _receiveCalls; }
-    // The sizes of the buffers those reads were given.
-    [[nodiscard]] const std::vector<std::size_t>& ReadBufferSizes() const { return _bufferSizes; }
     // A read is waiting for the peer.
     [[nodiscard]] bool IsReading() const;
     [[nodiscard]] Platform::Net::WebSocketState State() const { return _state; }
@@ -87,8 +85,8 @@ public:
     [[nodiscard]] Platform::Task<> ConnectAsync(std::string uri, Platform::CancellationToken token) override;
     [[nodiscard]] Platform::Task<> SendTextAsync(std::string text,
                                                  Platform::CancellationToken token) override;
-    [[nodiscard]] Platform::Task<Platform::Net::WebSocketReceiveResult>
-    ReceiveAsync(std::span<char> buffer, Platform::CancellationToken token) override;
+    [[nodiscard]] Platform::Task<Platform::Net::WebSocketMessage>
+    ReceiveMessageAsync(Platform::CancellationToken token) override;
     [[nodiscard]] Platform::Task<> CloseAsync(int status, std::string reason,
                                               Platform::CancellationToken token) override;
     // Aborts: operations in flight are cancelled, as the platform's Abort does.
@@ -123,9 +121,7 @@ private:
 
     Platform::Net::WebSocketState _state = Platform::Net::WebSocketState::None;
     std::deque<Step> _script;
-    std::size_t _pieceOffset = 0;
-    std::optional<Waiting<Platform::Net::WebSocketReceiveResult>> _read;
-    std::span<char> _readBuffer;
+    std::optional<Waiting<Platform::Net::WebSocketMessage>> _read;
     std::optional<Waiting<void>> _connect;
     std::optional<Waiting<void>> _close;
     std::optional<std::string> _refuseConnect;
@@ -141,7 +137,6 @@ private:
     bool _keepAliveOffAtConnect = false;
     int _disposeCount = 0;
     int _receiveCalls = 0;
-    std::vector<std::size_t> _bufferSizes;
 };
 
 // Hands a client one ScriptedWebSocket per connection attempt. Sockets can be scripted before
