@@ -98,7 +98,8 @@ bool WebSocketFrameReader::ReadHeader(Parsed& parsed)
     const uint8_t shortLength = second & kLengthBits;
     const std::size_t lengthBytes = shortLength == kLength16 ? 2 : shortLength == kLength64 ? 8 : 0;
     if (available < kBaseHeaderBytes + lengthBytes) return false;
-    const uint64_t length = lengthBytes == 0 ? shortLength : BigEndian(header + kBaseHeaderBytes, lengthBytes);
+    const uint64_t length =
+        lengthBytes == 0 ? shortLength : BigEndian(header + kBaseHeaderBytes, lengthBytes);
     if ((length & kLength64TopBit) != 0) {
         Fail(parsed, WebSocketError::Faulted, "The server sent a frame length with its top bit set",
              kProtocolError);
@@ -147,7 +148,8 @@ bool WebSocketFrameReader::ReadHeader(Parsed& parsed)
                  "The message is larger than " + std::to_string(_maxMessageBytes) + " bytes", kMessageTooBig);
             return false;
         }
-        _message.reserve(_message.size() + static_cast<std::size_t>(std::min<uint64_t>(length, kMaxReserveBytes)));
+        _message.reserve(_message.size() +
+                         static_cast<std::size_t>(std::min<uint64_t>(length, kMaxReserveBytes)));
     }
     _final = final;
     _opcode = opcode;

@@ -61,7 +61,8 @@ std::string WebSocketFrameWriter::Frame(uint8_t opcode, std::string_view payload
     const std::size_t start = frame.size();
     frame.append(payload);
     for (std::size_t index = 0; index < payload.size(); ++index)
-        frame[start + index] = static_cast<char>(static_cast<uint8_t>(frame[start + index]) ^ key[index % key.size()]);
+        frame[start + index] =
+            static_cast<char>(static_cast<uint8_t>(frame[start + index]) ^ key[index % key.size()]);
     return frame;
 }
 

@@ -129,7 +129,13 @@ Task<> WebSocketSession::SendText(std::string text, CancellationToken token)
     if (_state.load() != WebSocketState::Open) return Fault<void>("The WebSocket is not open");
     if (_runtime->IsStopped()) return Fault<void>(std::string(kStoppedText));
     if (_sending.exchange(true)) return Fault<void>("A send is already in progress");
-    return Launch<void>(std::move(token), DoSend(std::move(text)), &_sending);
+    const std::size_t bytes = text.size();
+    if (_unwrittenBytes.fetch_add(bytes) + bytes > kWriteAheadBytes)
+        return Launch<void>(std::move(token), DoSend(std::move(text)), &_sending);
+    // The frames go out in the order of the sends: each one queues its write in turn.
+    asio::co_spawn(_runtime->Io(), SendQueued(shared_from_this(), std::move(text)), asio::detached);
+    _sending.store(false);
+    return Task<>::CompletedTask();
 }
 
 Task<WebSocketSession::Chunk> WebSocketSession::Receive(std::size_t maxBytes, CancellationToken token)
@@ -380,11 +386,25 @@ asio::awaitable<void> WebSocketSession::Upgrade(const AbsoluteUrl& url)
 asio::awaitable<void> WebSocketSession::DoSend(std::string text)
 {
     if (_aborted.load()) throw OperationCanceledException();
+    const std::size_t bytes = text.size();
     const auto error = co_await WriteFrame(WebSocketFrameWriter::Frame(WebSocketFrameWriter::kText, text));
+    _unwrittenBytes.fetch_sub(bytes);
     if (_aborted.load()) throw OperationCanceledException();
     if (!error) co_return;
     Settle(WebSocketState::Aborted);
     throw WebSocketException("The WebSocket send failed: " + error.message());
+}
+
+asio::awaitable<void> WebSocketSession::SendQueued(std::shared_ptr<WebSocketSession> self, std::string text)
+{
+    const std::size_t bytes = text.size();
+    const auto error =
+        co_await self->WriteFrame(WebSocketFrameWriter::Frame(WebSocketFrameWriter::kText, text));
+    self->_unwrittenBytes.fetch_sub(bytes);
+    if (!error || self->_aborted.load() || self->_readEnded) co_return;
+    self->_writeFailure = "The WebSocket send failed: " + error.message();
+    // The read-ahead then ends with the failure, behind what it had queued.
+    self->_connection->Close();
 }
 
 asio::awaitable<boost::system::error_code> WebSocketSession::WriteFrame(std::string frame)

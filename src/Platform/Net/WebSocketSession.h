@@ -79,6 +79,10 @@ public:
     // over and is still receiving, and a new queue up to the limit.
     static constexpr std::size_t kReadAheadBytes = std::size_t{1} << 20;
     static constexpr std::size_t kEntryOverheadBytes = 64;
+    // A send completes as soon as its frame is handed to the I/O thread while less than this
+    // waits to be written (an emit then costs the main thread no wake of its own); past it, a
+    // send completes when written, so a sender outpacing the socket is held back.
+    static constexpr std::size_t kWriteAheadBytes = std::size_t{1} << 20;
 
 private:
     // One entry of the read-ahead queue: a whole message, the peer's close, or the failure that
@@ -123,6 +127,9 @@ private:
     // The opening handshake (RFC 6455 section 4.1) over the open connection.
     boost::asio::awaitable<void> Upgrade(const AbsoluteUrl& url);
     boost::asio::awaitable<void> DoSend(std::string text);
+    // A send that completed when queued: a failure to write it ends the connection, and the
+    // receive that follows reports it.
+    static boost::asio::awaitable<void> SendQueued(std::shared_ptr<WebSocketSession> self, std::string text);
     boost::asio::awaitable<void> DoClose(int status, std::string reason);
     // I/O thread: writes one frame after the frames queued before it; one write at a time.
     boost::asio::awaitable<boost::system::error_code> WriteFrame(std::string frame);
@@ -156,6 +163,8 @@ private:
     std::atomic<WebSocketState> _state{WebSocketState::None};
     std::atomic<bool> _aborted{false};
     std::atomic<bool> _sending{false};
+    // Bytes of sends handed to the I/O thread and not yet written.
+    std::atomic<std::size_t> _unwrittenBytes{0};
 
     mutable std::mutex _closeGate;
     std::optional<int> _closeStatus;
@@ -184,6 +193,8 @@ private:
     bool _closeSent = false;
     bool _readEnded = false;
     bool _readEndedByClose = false;
+    // Why a send that completed when queued could not be written.
+    std::string _writeFailure;
     std::unique_ptr<boost::asio::steady_timer> _readResume;
     std::unique_ptr<boost::asio::steady_timer> _readEnd;
 };

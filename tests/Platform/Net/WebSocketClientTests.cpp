@@ -5,6 +5,7 @@
 #include "Platform/Net/HttpConnection.h"
 #include "Platform/Net/NetService.h"
 #include "Platform/Net/WebSocketException.h"
+#include "Platform/Net/WebSocketSession.h"
 #include "Platform/Net/support/LoopbackHttpServer.h"
 #include "Platform/Net/support/LoopbackWebSocketServer.h"
 #include "Platform/Net/support/NetTest.h"
@@ -226,6 +227,20 @@ TEST_F(WebSocketClientTest, TextComesAsItsBytesUncheckedAndBrokenFramingDropsThe
     EXPECT_EQ(Client->State(), WebSocketState::Aborted);
     ASSERT_TRUE(Loop.RunUntil([this] { return Server.ClientClose().has_value(); }));
     EXPECT_EQ(Server.ClientClose()->first, 1002);
+}
+
+TEST_F(WebSocketClientTest, ASendCompletesWhenQueuedUntilTooMuchWaitsToBeWritten)
+{
+    const Task<> small = Client->SendTextAsync("first");
+    EXPECT_TRUE(small.IsCompleted()) << "no trip to the I/O thread and back for a small send";
+    const std::string big(detail::WebSocketSession::kWriteAheadBytes + 1, 'b');
+    const Task<> held = Client->SendTextAsync(big);
+    EXPECT_FALSE(held.IsCompleted()) << "past the write-ahead a send completes when written";
+    Loop.RunUntilComplete(held);
+    Send("last");
+    EXPECT_EQ(Loop.RunUntilComplete(Client->ReceiveMessageAsync()).Data, "first");
+    EXPECT_EQ(Loop.RunUntilComplete(Client->ReceiveMessageAsync()).Data, big) << "frames go out in order";
+    EXPECT_EQ(Loop.RunUntilComplete(Client->ReceiveMessageAsync()).Data, "last");
 }
 
 TEST_F(WebSocketClientTest, CancellingAReceiveAbortsTheSocket)

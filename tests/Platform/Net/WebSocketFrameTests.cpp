@@ -117,21 +117,25 @@ INSTANTIATE_TEST_SUITE_P(
                   ServerFrame(kFin | kText, "2") + ServerFrame(kFin | kText, "42/rt,[\"a\"]") +
                       ServerFrame(kFin | kText, "3"),
                   {"2", "42/rt,[\"a\"]", "3"}},
-        StreamRow{"an empty message", ServerFrame(kFin | kText, "") + ServerFrame(kFin | kText, "x"), {"", "x"}},
+        StreamRow{
+            "an empty message", ServerFrame(kFin | kText, "") + ServerFrame(kFin | kText, "x"), {"", "x"}},
         StreamRow{"a 16-bit length", ServerFrame(kFin | kText, kLong16), {kLong16}},
         StreamRow{"a 64-bit length", ServerFrame(kFin | kText, kLong64), {kLong64}},
         StreamRow{"fragments with a ping and a pong between them, a character split across two",
-                  ServerFrame(kText, "caf\xC3") + ServerFrame(kFin | kPing, "hb") + ServerFrame(kContinuation, "\xA9 ") +
-                      ServerFrame(kFin | kPong, "") + ServerFrame(kFin | kContinuation, "au lait"),
+                  ServerFrame(kText, "caf\xC3") + ServerFrame(kFin | kPing, "hb") +
+                      ServerFrame(kContinuation, "\xA9 ") + ServerFrame(kFin | kPong, "") +
+                      ServerFrame(kFin | kContinuation, "au lait"),
                   {"caf\xC3\xA9 au lait"},
                   {"hb"}},
-        StreamRow{"binary is bytes like text", ServerFrame(kFin | kBinary, std::string("\0\xFF", 2)),
+        StreamRow{"binary is bytes like text",
+                  ServerFrame(kFin | kBinary, std::string("\0\xFF", 2)),
                   {std::string("\0\xFF", 2)}},
         StreamRow{"text is passed on unchecked: the layer above decodes it once",
                   ServerFrame(kFin | kText, "na\xFFme"),
                   {"na\xFFme"}},
         StreamRow{"a close with status and reason ends the reading: nothing after it counts",
-                  ServerFrame(kFin | kText, "last") + ServerFrame(kFin | kClose, std::string("\x0F\xA1", 2) + "bye") +
+                  ServerFrame(kFin | kText, "last") +
+                      ServerFrame(kFin | kClose, std::string("\x0F\xA1", 2) + "bye") +
                       ServerFrame(kFin | kText, "after"),
                   {"last"},
                   {},
@@ -158,7 +162,8 @@ TEST_P(WebSocketFrameFaultTest, EndsTheReadingWithTheFailureAndWhatCameBeforeIt)
 {
     const FaultRow& row = GetParam();
     for (const std::size_t piece : {row.Bytes.size() + 2, std::size_t{1}}) {
-        const Outcome outcome = ReadInPieces(ServerFrame(kFin | kText, "before") + row.Bytes, piece, row.MaxMessage);
+        const Outcome outcome =
+            ReadInPieces(ServerFrame(kFin | kText, "before") + row.Bytes, piece, row.MaxMessage);
         EXPECT_EQ(outcome.Messages, std::vector<std::string>{"before"}) << "reads of " << piece;
         ASSERT_TRUE(outcome.Fault.has_value()) << "reads of " << piece;
         EXPECT_EQ(outcome.Fault->Kind, row.Kind);
@@ -170,10 +175,14 @@ TEST_P(WebSocketFrameFaultTest, EndsTheReadingWithTheFailureAndWhatCameBeforeIt)
 INSTANTIATE_TEST_SUITE_P(
     Frames, WebSocketFrameFaultTest,
     ::testing::Values(
-        FaultRow{"a masked frame from the server", ServerFrame(kFin | kText, "abcd" "x", 0x80)},
+        FaultRow{"a masked frame from the server", ServerFrame(kFin | kText,
+                                                               "abcd"
+                                                               "x",
+                                                               0x80)},
         FaultRow{"a reserved bit without an extension", ServerFrame(kFin | 0x40 | kText, "x")},
         FaultRow{"a continuation with no message begun", ServerFrame(kFin | kContinuation, "x")},
-        FaultRow{"a new message inside an unfinished one", ServerFrame(kText, "a") + ServerFrame(kFin | kText, "b")},
+        FaultRow{"a new message inside an unfinished one",
+                 ServerFrame(kText, "a") + ServerFrame(kFin | kText, "b")},
         FaultRow{"a fragmented ping", ServerFrame(kPing, "x")},
         FaultRow{"a control frame over 125 bytes", ServerFrame(kFin | kPing, std::string(126, 'p'))},
         FaultRow{"an unknown opcode", ServerFrame(kFin | 0x3, "x")},
@@ -181,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultRow{"one frame over the cap", ServerFrame(kFin | kText, std::string(101, 'b')),
                  WebSocketError::MessageTooLarge, 1009, 100},
         FaultRow{"fragments that add up to more than the cap",
-                 ServerFrame(kText, std::string(60, 'b')) + ServerFrame(kFin | kContinuation, std::string(60, 'b')),
+                 ServerFrame(kText, std::string(60, 'b')) +
+                     ServerFrame(kFin | kContinuation, std::string(60, 'b')),
                  WebSocketError::MessageTooLarge, 1009, 100}),
     TestNames::From(&FaultRow::Why));
 
