@@ -1,5 +1,6 @@
 #include "Games/Shared/DrawBallElement.h"
 
+#include "Client/Feel/PaintedArt.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/Painter2D.h"
@@ -163,7 +164,7 @@ void DrawBallElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const float side = std::min(box.Width, box.Height);
     const Vec2 centre{box.X + box.Width * 0.5f, box.Y + box.Height * 0.5f};
     const float radius = RadiusOfBox * side;
-    const float styled = Resolved().BorderBottomWidth();
+    const float styled = Client::Feel::ArtLength(*this, "--ball-line-width");
     const float line = styled > 0 ? styled : side / LineDivisor;
     if (_face == DrawBallFace::Ball)
         PaintBall(context.Painter(), centre, radius, line);

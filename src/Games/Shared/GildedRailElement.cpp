@@ -1,5 +1,6 @@
 #include "Games/Shared/GildedRailElement.h"
 
+#include "Client/Feel/PaintedArt.h"
 #include "Games/Table/FeltArtElement.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
@@ -104,7 +105,7 @@ void GildedRailElement::Paint(Platform::Ui::MeshGenerationContext& context)
     if (!(box.Width > MinField) || !(box.Height > MinField)) return;
     const auto style = Resolved();
     const Color outer = style.Color();
-    const float stroke = std::max(TableArt::Finite(style.BorderBottomWidth()), 0.0f);
+    const float stroke = Client::Feel::ArtLength(*this, "--rail-stroke-width");
     if (!TableArt::Visible(outer) || !(stroke > 0)) return;
     const Color shadow = style.BorderTopColor();
     const Color sheen = style.BackgroundTintColor();

@@ -12,7 +12,7 @@ namespace Casino::Games::Shared {
 // and a diamond inlay in each corner, and a sheen along the top; lit ("is-lit") while a settled
 // hand shows. Palette from its own resolved style: text colour = outer rail and diamonds
 // (nothing at alpha 0), border-top colour = inner rail and corner rings, background-image tint
-// = sheen, border-bottom width = stroke width (nothing at 0), border-top-left radius = corner
+// = sheen, --rail-stroke-width = stroke width (nothing at 0), border-top-left radius = corner
 // radius, border-bottom-right radius = band (inset beside the gap), border-bottom-left radius =
 // gap between the rails.
 class GildedRailElement final : public Platform::Ui::Element

@@ -1,5 +1,6 @@
 #include "Games/Shared/SeatFaceElement.h"
 
+#include "Client/Feel/PaintedArt.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/Painter2D.h"
@@ -182,7 +183,8 @@ void SeatFaceElement::Paint(Platform::Ui::MeshGenerationContext& context)
         painter.MoveTo({cx, headTop});
         painter.LineTo(tip);
         painter.SetStrokeColor(figure);
-        painter.SetLineWidth(std::max(BotStemMinWidth * d, style.BorderBottomWidth()));
+        painter.SetLineWidth(
+            std::max(BotStemMinWidth * d, Client::Feel::ArtLength(*this, "--seat-stem-width")));
         painter.Stroke();
         FillDisc(painter, tip, BotAntennaR * d, figure);
         const Rect head{cx - BotHeadW * d * kHalf, headTop, BotHeadW * d, BotHeadH * d};

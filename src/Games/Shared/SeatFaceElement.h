@@ -11,7 +11,7 @@ namespace Casino::Games::Shared {
 // occupied, dashed when empty) and, on this seat's turn, an arc over the rim showing the share of
 // turn time left. Palette, from its own resolved style: text colour = rim, border-right colour =
 // dome edge and the robot's eyes, border-left colour = dome highlight, border-top colour =
-// silhouette, background-image tint = turn arc, border-bottom width = least antenna stem width.
+// silhouette, background-image tint = turn arc, --seat-stem-width = least antenna stem width.
 // Invisible colours fall back: rim -> border-right -> border-top; right -> rim; left -> right;
 // top -> rim. State is also published as classes ("is-empty", "is-bot", "is-turn", "is-away",
 // "is-you", "seat-face--c<slot>"). Make it with std::make_shared. UI thread only.

@@ -1,5 +1,6 @@
 #include "Games/Table/ChipStackElement.h"
 
+#include "Client/Feel/PaintedArt.h"
 #include "Client/Feel/Sound/AudioService.h"
 #include "Games/Table/CardTravel.h"
 #include "Games/Table/TableArt.h"
@@ -75,7 +76,7 @@ void ChipStackElement::Paint(Platform::Ui::MeshGenerationContext& context)
     if (!TableArt::Visible(face)) return;
     const Color side = style.BackgroundTintColor();
     const Color rim = style.BorderTopColor();
-    const float line = TableArt::Finite(style.BorderBottomWidth());
+    const float line = Client::Feel::ArtLength(*this, "--chip-rim-width");
     const bool rimmed = line > 0 && TableArt::Visible(rim);
     Painter2D& painter = context.Painter();
 

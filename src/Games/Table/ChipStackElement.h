@@ -10,7 +10,7 @@ namespace Casino::Games::Table {
 
 // A short stack of chips on a spot (0 to 6 drawn). Palette from its own resolved style: text
 // colour = chip face (nothing at alpha 0), background-image tint = chip side, border-top colour
-// = rim ring, border-bottom width = rim line width.
+// = rim ring, --chip-rim-width = rim line width.
 class ChipStackElement final : public Platform::Ui::Element
 {
 public:

@@ -1,5 +1,6 @@
 #include "Games/Table/FeltArtElement.h"
 
+#include "Client/Feel/PaintedArt.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/PainterShapes.h"
@@ -133,7 +134,7 @@ void FeltArtElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const Color seam = style.BorderTopColor();
     const Color rail = style.BorderRightColor();
     const Color nap = style.BorderLeftColor();
-    const float line = TableArt::Finite(style.BorderBottomWidth());
+    const float line = Client::Feel::ArtLength(*this, "--felt-line-width");
     const float lipWidth = TableArt::Finite(style.BorderBottomRightRadius());
     const float radius = std::clamp(TableArt::Finite(style.BorderTopLeftRadius()), 0.0f, std::min(w, h) / 2);
     const bool lampLit = TableArt::Visible(lamp);

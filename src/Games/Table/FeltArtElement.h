@@ -12,7 +12,7 @@ namespace Casino::Games::Table {
 // dealer's plinth, two bet arcs and the rail lip. Its palette is its own resolved style:
 // text colour = felt base (nothing at alpha 0), background-image tint = lamp light, border-top
 // colour = seams (plinth edge, bet arcs), border-right colour = rail lip, border-left colour =
-// nap lines, border-bottom width = line width of nap, seams and inner rail highlight,
+// nap lines, --felt-line-width = line width of nap, seams and inner rail highlight,
 // border-bottom-right radius = rail lip width, border-top-left radius = felt corner radius.
 class FeltArtElement final : public Platform::Ui::Element
 {

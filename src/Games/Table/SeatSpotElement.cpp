@@ -1,5 +1,6 @@
 #include "Games/Table/SeatSpotElement.h"
 
+#include "Client/Feel/PaintedArt.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/PainterShapes.h"
@@ -59,7 +60,7 @@ void SeatSpotElement::Paint(Platform::Ui::MeshGenerationContext& context)
     if (!(box.Width > kMinBoxPx) || !(box.Height > kMinBoxPx)) return;
     const auto style = Resolved();
     const Color ring = style.Color();
-    const float line = TableArt::Finite(style.BorderBottomWidth());
+    const float line = Client::Feel::ArtLength(*this, "--spot-line-width");
     if (!TableArt::Visible(ring) || !(line > 0)) return;
     const Color fill = style.BackgroundTintColor();
     Painter2D& painter = context.Painter();

@@ -9,7 +9,7 @@ namespace Casino::Games::Table {
 
 // A seat or bet spot printed on the felt: a ring (stadium or circle), a card outline and a plus
 // mark. Palette from its own resolved style: text colour = ring, card outline and plus mark
-// (nothing at alpha 0), background-image tint = ring fill, border-bottom width = line width
+// (nothing at alpha 0), background-image tint = ring fill, --spot-line-width = line width
 // (nothing at 0 or less).
 class SeatSpotElement final : public Platform::Ui::Element
 {

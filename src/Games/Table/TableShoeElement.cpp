@@ -1,5 +1,6 @@
 #include "Games/Table/TableShoeElement.h"
 
+#include "Client/Feel/PaintedArt.h"
 #include "Games/Table/FeltArtElement.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
@@ -84,7 +85,7 @@ void TableShoeElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const Color deck = style.BackgroundTintColor();
     const Color lines = style.BorderTopColor();
     const Color mouth = style.BorderRightColor();
-    const float line = TableArt::Finite(style.BorderBottomWidth());
+    const float line = Client::Feel::ArtLength(*this, "--shoe-line-width");
     Painter2D& painter = context.Painter();
 
     // A wedge whose top slopes down toward the front.

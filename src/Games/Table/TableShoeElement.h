@@ -10,7 +10,7 @@ namespace Casino::Games::Table {
 // The dealer's card shoe: a wedge body, the deck inside with its card lines, and the mouth the
 // cards leave by. Palette from its own resolved style: text colour = body (nothing at alpha 0),
 // background-image tint = cards inside, border-top colour = card lines and body outline,
-// border-right colour = mouth, border-bottom width = line width.
+// border-right colour = mouth, --shoe-line-width = line width.
 class TableShoeElement final : public Platform::Ui::Element
 {
 public:

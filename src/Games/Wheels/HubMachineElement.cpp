@@ -1,5 +1,6 @@
 #include "Games/Wheels/HubMachineElement.h"
 
+#include "Client/Feel/PaintedArt.h"
 #include "Games/Wheels/DressMesh.h"
 #include "Games/Wheels/WheelChrome.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
@@ -68,7 +69,7 @@ void HubMachineElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const auto style = Resolved();
     const Color lit = style.BorderTopColor();
     const Color shade = style.BorderBottomColor();
-    const float width = style.BorderTopWidth();
+    const float width = Client::Feel::ArtLength(*this, "--hub-line-width");
     Platform::Ui::Painter2D& painter = context.Painter();
 
     if (Visible(lit) || Visible(shade))

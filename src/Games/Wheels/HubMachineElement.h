@@ -9,7 +9,7 @@ namespace Casino::Games::Wheels {
 // The machined hub at a money wheel's centre: a raked (brushed) disc, a ring of engraved ticks,
 // four grooves and a domed cap. It covers its host. Palette, from its own resolved style:
 // border-top colour = lit tone and cap highlight, border-bottom colour = shade tone, tint =
-// ticks, border-top width = tick and groove width, text colour = grooves, border-left colour =
+// ticks, --hub-line-width = tick and groove width, text colour = grooves, border-left colour =
 // cap. A colour with alpha 0 switches its part off.
 class HubMachineElement final : public Platform::Ui::Element
 {

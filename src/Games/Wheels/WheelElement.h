@@ -15,8 +15,8 @@ namespace Casino::Games::Wheels {
 // The vector wheel every wheel game draws: concentric bands of equal segments, frets, pips, a
 // plain or polished chrome bezel with twelve studs, and the marked, recalled and struck segment
 // highlights. Every colour and width comes from the style sheets: the wheel's own box
-// properties (tint = separators and band rings, border-bottom width = their width, border-left
-// width = fret width, border-top width and text colour = mark outline, border-right colour =
+// properties (tint = separators and band rings, --wheel-separator-width = their width,
+// --wheel-fret-width = fret width, --wheel-mark-width and text colour = mark outline, border-right colour =
 // recall strip, border-left colour = strike strips, border-top colour = plain bezel,
 // border-bottom colour = stud fallback) and colour probes under its palette host. Turning goes
 // through the inline rotation, which never asks for a repaint. Make it with std::make_shared.

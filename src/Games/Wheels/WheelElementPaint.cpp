@@ -1,5 +1,6 @@
 #include "Games/Wheels/WheelElement.h"
 
+#include "Client/Feel/PaintedArt.h"
 #include "Platform/Ui/Tree/Painter2D.h"
 #include "Platform/Ui/Tree/PainterShapes.h"
 
@@ -171,7 +172,7 @@ std::vector<bool> WheelElement::PaintFrets(const Frame& frame)
 {
     std::vector<bool> fretted(_bands.size(), false);
     const Color colour = WheelChrome::Ink(_chrome ? _chrome->Fret.get() : nullptr);
-    const float fretWidth = Resolved().BorderLeftWidth();
+    const float fretWidth = Client::Feel::ArtLength(*this, "--wheel-fret-width");
     if (!Visible(colour) || !(fretWidth > 0)) return fretted;
     const Color lit = WheelChrome::Ink(_chrome ? _chrome->FretLit.get() : nullptr);
     const Vec2 light{std::cos(LightAngle * kDegToRad), std::sin(LightAngle * kDegToRad)};
@@ -218,7 +219,7 @@ std::vector<bool> WheelElement::PaintFrets(const Frame& frame)
 void WheelElement::PaintSeparators(const Frame& frame, const std::vector<bool>& fretted)
 {
     const auto style = Resolved();
-    const float width = style.BorderBottomWidth();
+    const float width = Client::Feel::ArtLength(*this, "--wheel-separator-width");
     const Color colour = style.BackgroundTintColor();
     if (!(width > 0) || !Visible(colour)) return;
     Painter2D& painter = frame.Painter;
@@ -362,7 +363,7 @@ void WheelElement::PaintMarks(const Frame& frame)
 {
     const auto style = Resolved();
     const Color colour = style.Color();
-    const float width = style.BorderTopWidth();
+    const float width = Client::Feel::ArtLength(*this, "--wheel-mark-width");
     if (!Visible(colour) || !(width > 0)) return;
     Painter2D& painter = frame.Painter;
     for (const WheelBand& band : _bands) {

@@ -20,10 +20,10 @@ constexpr std::string_view kSheet = R"(
 .host { position: absolute; left: 10px; top: 10px; width: 200px; height: 100px; border-radius: 12px; }
 .host.round { border-top-left-radius: 30px; }
 .gloss { color: rgba(250, 240, 200, 0.4); background-tint-color: rgba(10, 20, 30, 0.5);
-  border-top-color: rgba(200, 220, 255, 0.6); border-bottom-color: rgba(60, 0, 0, 0.7); border-bottom-width: 2px; }
+  border-top-color: rgba(200, 220, 255, 0.6); border-bottom-color: rgba(60, 0, 0, 0.7); --gloss-line-width: 2px; }
 .no-sheen .gloss { color: rgba(250, 240, 200, 0); }
 .no-shade .gloss { background-tint-color: rgba(10, 20, 30, 0.0005); }
-.no-lines .gloss { border-bottom-width: 0; }
+.no-lines .gloss { --gloss-line-width: 0; }
 .bare .gloss { color: transparent; background-tint-color: transparent; border-top-color: transparent;
   border-bottom-color: transparent; }
 .empty { width: 0; }

@@ -15,14 +15,14 @@ using Platform::Ui::DrawKind;
 constexpr std::string_view kSheet = R"(
 .table-ornament { position: absolute; left: 0; top: 0; width: 300px; height: 200px;
   color: #e8c878; background-tint-color: #7a1d2c; border-top-color: #0d5a3b;
-  border-right-color: rgba(255, 240, 200, 0.8); border-bottom-width: 2px;
+  border-right-color: rgba(255, 240, 200, 0.8); --ornament-line-width: 2px;
   border-bottom-right-radius: 4px; border-top-right-radius: 10px; border-top-left-radius: 20px; }
 .short { height: 102px; }
 .small-lozenge { border-top-right-radius: 1.5px; }
 .no-ink { color: rgba(232, 200, 120, 0); }
 .no-sheen { border-right-color: rgba(255, 240, 200, 0); }
 .no-fill { border-top-color: rgba(13, 90, 59, 0); }
-.no-width { border-bottom-width: 0; }
+.no-width { --ornament-line-width: 0; }
 .empty { width: 0; }
 )";
 

@@ -31,7 +31,7 @@ constexpr std::string_view kSheet = R"(
 .half-shade { background-tint-color: rgba(40, 20, 0, 0.5); }
 .half-gloss { border-top-color: rgba(250, 250, 255, 0.5); }
 .wide { width: 96px; height: 48px; }
-.lined { border-bottom-width: 3px; border-bottom-color: transparent; }
+.lined { --ball-line-width: 3px; }
 )";
 
 struct BallWorld : PaintWorld
@@ -91,11 +91,7 @@ TEST(BallPaint, LineWidthAndRadiusFollowTheBox)
     };
     const Row rows[] = {
         {"wide", 22.08f, 2.0f, {48, 24}, "the smaller side sizes a wide box, centred"},
-        {"lined",
-         0.46f * 45,
-         3.0f,
-         {24, 22.5f},
-         "border-bottom width is the line; the border shrinks the box"},
+        {"lined", 0.46f * 48, 3.0f, {24, 24}, "--ball-line-width is the line; the box keeps its size"},
     };
     for (const Row& row : rows) {
         BallWorld world;

@@ -14,18 +14,18 @@ using namespace Table::FurnitureTest;
 using Platform::Ui::DrawKind;
 using Platform::Ui::PathVerb;
 
-// Content box 120 x 100 (the 1 px bottom border is the stroke width); corner 20, band 6, gap 4.
+// Content box 120 x 100, stroke width 1; corner 20, band 6, gap 4.
 constexpr std::string_view kSheet = R"(
-.patti-gild { position: absolute; left: 0; top: 0; width: 120px; height: 101px; color: #e9b949;
-  border-top-color: #5a3a10; background-tint-color: rgba(255, 240, 200, 0.5); border-bottom-width: 1px;
+.patti-gild { position: absolute; left: 0; top: 0; width: 120px; height: 100px; color: #e9b949;
+  border-top-color: #5a3a10; background-tint-color: rgba(255, 240, 200, 0.5); --rail-stroke-width: 1px;
   border-top-left-radius: 20px; border-bottom-right-radius: 6px; border-bottom-left-radius: 4px; }
-.at-96 { height: 97px; }
+.at-96 { height: 96px; }
 .crowded { border-bottom-left-radius: 20px; }
 .no-ink { color: rgba(233, 185, 73, 0); }
 .no-shadow { border-top-color: rgba(90, 58, 16, 0); }
 .no-sheen { background-tint-color: rgba(255, 240, 200, 0); }
 .no-band { border-bottom-right-radius: 0; }
-.no-width { border-bottom-width: 0; }
+.no-width { --rail-stroke-width: 0; }
 )";
 
 TEST(PattiRail, EachChannelSwitchesItsLines)

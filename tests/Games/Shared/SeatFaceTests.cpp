@@ -31,7 +31,7 @@ constexpr std::string_view kSheet = R"(
 .no-arc { background-tint-color: rgba(250, 120, 0, 0); }
 .tall { width: 40px; height: 60px; }
 .padded { padding: 10px; }
-.stem { border-bottom-width: 5px; border-bottom-color: transparent; }
+.stem { --seat-stem-width: 5px; }
 )";
 
 struct SeatWorld : PaintWorld
@@ -286,15 +286,15 @@ TEST(SeatFacePaint, BotDrawsAntennaHeadEyesAndShoulders)
         const char* Why;
     };
     const Row rows[] = {
-        {"", 0.028f * 80, "no border-bottom width: the least stem"},
-        {"stem", 5.0f, "a wider border-bottom width wins"},
+        {"", 0.028f * 80, "no --seat-stem-width: the least stem"},
+        {"stem", 5.0f, "a wider --seat-stem-width wins"},
     };
     for (const Row& row : rows) {
         SeatWorld world;
         auto face = world.Face(row.ExtraClass);
         face->SetOccupant(SeatOccupant::Bot);
         const DrawList list = PaintWorld::Record(*face);
-        // The stem box shrinks with the border; measure the face from the content box.
+        // The face is measured from the content box.
         const auto box = face->ContentRect();
         const float d = std::min(box.Width, box.Height);
         const float x0 = box.X + (box.Width - d) / 2, y0 = box.Y + (box.Height - d) / 2, cx = x0 + d / 2;

@@ -23,25 +23,25 @@ using Platform::Ui::Rect;
 // channel off each.
 constexpr std::string_view kSheet = R"(
 .felt-art, .table-shoe, .table-spot, .chipstack { position: absolute; left: 0; top: 0; }
-.felt-art { width: 200px; height: 102px; color: #204030; background-tint-color: #c0a060;
+.felt-art { width: 200px; height: 100px; color: #204030; background-tint-color: #c0a060;
   border-top-color: #ffeecc; border-right-color: #502010; border-left-color: #305040;
-  border-bottom-width: 2px; border-bottom-right-radius: 6px; border-top-left-radius: 12px; }
-.table-shoe { width: 100px; height: 82px; color: #303848; background-tint-color: #f0ead8;
-  border-top-color: #90887a; border-right-color: #101010; border-bottom-width: 2px; }
-.table-spot { width: 200px; height: 42px; color: #e0c080; background-tint-color: rgba(0, 0, 0, 0.25);
-  border-bottom-width: 2px; }
-.chipstack { width: 50px; height: 61px; color: #c02020; background-tint-color: #601010;
-  border-top-color: #ffffff; border-bottom-width: 1px; }
+  --felt-line-width: 2px; border-bottom-right-radius: 6px; border-top-left-radius: 12px; }
+.table-shoe { width: 100px; height: 80px; color: #303848; background-tint-color: #f0ead8;
+  border-top-color: #90887a; border-right-color: #101010; --shoe-line-width: 2px; }
+.table-spot { width: 200px; height: 40px; color: #e0c080; background-tint-color: rgba(0, 0, 0, 0.25);
+  --spot-line-width: 2px; }
+.chipstack { width: 50px; height: 60px; color: #c02020; background-tint-color: #601010;
+  border-top-color: #ffffff; --chip-rim-width: 1px; }
 .no-base, .no-body, .no-ring, .no-face { color: rgba(32, 64, 48, 0); }
 .no-lamp, .no-deck, .no-fill, .no-side { background-tint-color: rgba(192, 160, 96, 0); }
 .no-seam, .no-lines, .no-rim { border-top-color: rgba(255, 238, 204, 0); }
 .no-rail, .no-mouth { border-right-color: rgba(80, 32, 16, 0); }
 .no-nap { border-left-color: rgba(48, 80, 64, 0); }
-.no-width { border-bottom-width: 0; }
+.no-width { --felt-line-width: 0; --shoe-line-width: 0; --spot-line-width: 0; --chip-rim-width: 0; }
 .no-lip { border-bottom-right-radius: 0; }
 .empty { width: 0; }
-.tiny { width: 9px; height: 9px; border-bottom-width: 0.5px; }
-.tall { width: 10px; height: 100px; border-bottom-width: 0.5px; }
+.tiny { width: 9px; height: 9px; --felt-line-width: 0.5px; --shoe-line-width: 0.5px; --spot-line-width: 0.5px; --chip-rim-width: 0.5px; }
+.tall { width: 10px; height: 100px; --felt-line-width: 0.5px; --shoe-line-width: 0.5px; --spot-line-width: 0.5px; --chip-rim-width: 0.5px; }
 )";
 
 struct Bounds

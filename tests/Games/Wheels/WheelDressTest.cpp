@@ -18,8 +18,8 @@ using Testing::PaintWorld;
 constexpr std::string_view kCss = R"(
 .host { position: absolute; width: 100px; height: 100px; }
 .hub { border-top-color: #ffffff; border-bottom-color: #202020; background-tint-color: #ff0000;
-       color: #00ff00; border-left-color: #0000ff; border-top-width: 4px; }
-.hub.wide { border-top-width: 5px; }
+       color: #00ff00; border-left-color: #0000ff; --hub-line-width: 4px; }
+.hub.wide { --hub-line-width: 5px; }
 .hub.unlit { border-top-color: transparent; }
 .blade { position: absolute; width: 20px; height: 40px; color: #ffcc00; border-top-color: #ffffff;
          --blade-edge-width: 1.5px; border-bottom-color: #884400; }

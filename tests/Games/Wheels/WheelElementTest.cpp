@@ -17,10 +17,10 @@ using Testing::PaintWorld;
 
 constexpr std::string_view kCss = R"(
 .w { position: absolute; width: 400px; height: 400px;
-     background-tint-color: #00ff00; border-bottom-width: 2px; border-left-width: 3px; border-top-width: 4px;
+     background-tint-color: #00ff00; --wheel-separator-width: 2px; --wheel-fret-width: 3px; --wheel-mark-width: 4px;
      color: #ffff00; border-right-color: #ff00ff; border-left-color: #00ffff;
      border-top-color: transparent; border-bottom-color: transparent; }
-.w.bare { border-left-width: 0; border-top-width: 0; border-bottom-width: 0; }
+.w.bare { --wheel-fret-width: 0; --wheel-mark-width: 0; --wheel-separator-width: 0; }
 .w.plain { border-top-color: #808080; border-bottom-color: #804000; }
 .wheel__ink--red { background-color: #ff0000; }
 .wheel__ink--blue { background-color: #0000ff; }

@@ -2,6 +2,7 @@
 
 #include "Client/Feel/Depth/DepthMesh.h"
 #include "Client/Feel/Dress/GlossPainter.h"
+#include "Client/Feel/PaintedArt.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 
@@ -65,7 +66,7 @@ void ControlGlossElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const Rect box = ContentRect();
     if (!(box.Width > kMinBoxPx) || !(box.Height > kMinBoxPx)) return;
     const auto style = Resolved();
-    const float line = Table::TableArt::Finite(style.BorderBottomWidth());
+    const float line = Client::Feel::ArtLength(*this, "--gloss-line-width");
     const GlossBand bands[] = {
         {GlossEdge::Top, SheenDepth * box.Height, style.Color(), kFades},
         {GlossEdge::Bottom, ShadeDepth * box.Height, style.BackgroundTintColor(), kFades},

@@ -11,8 +11,8 @@ namespace Casino::Games::Cards::Dress {
 // A gloss over a card table's control, following its rounded corners: a sheen fading down from
 // the top, a shade rising at the bottom and a line at each edge. Palette from its own resolved
 // style: text colour = top sheen, background-image tint = bottom shade, border-top colour = top
-// line, border-bottom colour = bottom line, border-bottom width = height of both lines. An
-// empty colour (alpha 0.001 or less) leaves its band out.
+// line, border-bottom colour = bottom line, --gloss-line-width = height of both lines. An
+// empty colour (alpha 0.001 or less) leaves its band out. Its border widths stay 0 (PaintedArt.h).
 class ControlGlossElement final : public Platform::Ui::Element
 {
 public:

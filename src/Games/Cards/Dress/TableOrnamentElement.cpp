@@ -1,5 +1,6 @@
 #include "Games/Cards/Dress/TableOrnamentElement.h"
 
+#include "Client/Feel/PaintedArt.h"
 #include "Games/Table/FeltArtElement.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
@@ -79,7 +80,7 @@ void TableOrnamentElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const float x = box.X, y = box.Y, w = box.Width, h = box.Height;
     if (!(w > kMinBoxPx) || !(h > kMinBoxPx)) return;
     const auto style = Resolved();
-    const float line = TableArt::Finite(style.BorderBottomWidth());
+    const float line = Client::Feel::ArtLength(*this, "--ornament-line-width");
     if (!(line > 0)) return;
     const Color ink = style.Color();
     const Color centreColour = style.BackgroundTintColor();

@@ -11,7 +11,7 @@ namespace Casino::Games::Cards::Dress {
 // A printed frame laid over a card table's felt: a double rounded frame, a lozenge in each
 // corner and a sheen along the top. Palette from its own resolved style: text colour = ink
 // (frames, lozenge outlines), background-image tint = lozenge centre, border-top colour =
-// lozenge fill, border-right colour = sheen, border-bottom width = line width (nothing at 0),
+// lozenge fill, border-right colour = sheen, --ornament-line-width = line width (nothing at 0),
 // border-bottom-right radius = sheen line width, border-top-right radius = lozenge size,
 // border-top-left radius = corner radius.
 class TableOrnamentElement final : public Platform::Ui::Element
