@@ -144,9 +144,11 @@ void ScreenDepth::Glow(Element* host, GlowHue hue, GlowReach reach)
     ++_mounted;
 }
 
+// Call-to-action faces are polished gold (the accent ramp), so their halo is warm gold too: the
+// blue accent hue read as a cold ring around a gold button.
 void ScreenDepth::Cta(Element* host)
 {
-    Glow(host, GlowHue::Accent, GlowReach::Medium);
+    Glow(host, GlowHue::Gold, GlowReach::Medium);
 }
 
 void ScreenDepth::Money(Element* host)

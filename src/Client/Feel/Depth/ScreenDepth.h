@@ -65,7 +65,7 @@ public:
     static void Felt(Platform::Ui::Element* host);
     // An accent gradient, or a call-to-action glow for a host that draws its own text.
     static void AccentFace(Platform::Ui::Element* host);
-    static void Cta(Platform::Ui::Element* host);   // glow Accent, Medium
+    static void Cta(Platform::Ui::Element* host);   // glow Gold, Medium (the face is gold)
     static void Money(Platform::Ui::Element* host); // glow Gold, Small
     static void Glow(Platform::Ui::Element* host, GlowHue hue, GlowReach reach);
     // The glow among the three siblings just before host, nearest first; null when none.
