@@ -27,6 +27,8 @@ public:
     static constexpr float DegreesPerChord = 4.0f;
     static constexpr float TwelveOClock = -90.0f;
     static constexpr float RecallDepth = 0.74f;
+    // The recall strip fades in toward the rim over this many stacked sectors.
+    static constexpr int RecallSteps = 4;
     static constexpr float BezelInner = 0.955f;
     static constexpr float StudRing = 0.978f;
     static constexpr float StudRadius = 0.012f;

@@ -255,8 +255,15 @@ void WheelElement::PaintRecalls(const Frame& frame)
     if (!Visible(colour)) return;
     for (const WheelBand& band : _bands) {
         if (!frame.Paints(band) || !band.IsSegment(band.Recalled)) continue;
+        // Stacked sectors, each reaching the rim, build the colour up toward the bezel: the strip
+        // reads as the rim's polish spilling onto the pocket, not a patch laid over it.
         const float from = band.InnerRatio + (band.OuterRatio - band.InnerRatio) * RecallDepth;
-        frame.FillSector(band, band.Recalled, from, band.OuterRatio, colour);
+        const Color step = colour.WithAlpha(colour.A / static_cast<float>(RecallSteps));
+        for (int k = 0; k < RecallSteps; ++k) {
+            const float inner =
+                from + (band.OuterRatio - from) * static_cast<float>(k) / static_cast<float>(RecallSteps);
+            frame.FillSector(band, band.Recalled, inner, band.OuterRatio, step);
+        }
     }
 }
 

@@ -359,25 +359,39 @@ TEST(WheelElement, SectorsAreChordsOfAtMostFourDegrees)
     EXPECT_TRUE(Testing::Near(fills[0]->Path[0].P0, {200, 100}));
 }
 
+// The strip fades in toward the rim: stacked sectors in the recall colour, the first from 74 %
+// of the band's depth, each reaching the rim, whose alphas add up to the colour's.
 TEST(WheelElement, RecallStripOnlyForASegmentOfTheBand)
 {
     struct Row
     {
         int Position;
         std::size_t Strips;
-    } rows[] = {{-1, 0}, {12, 0}, {0, 1}, {11, 1}};
+    } rows[] = {{-1, 0}, {12, 0}, {0, WheelElement::RecallSteps}, {11, WheelElement::RecallSteps}};
     for (const Row& row : rows) {
         WheelWorld w;
         w.wheel->SetBands({w.Band(12, 0.5f, 1)});
         w.wheel->Recall(0, row.Position);
         const auto list = w.Paint();
-        const auto strips = Testing::CommandsIn(list, DrawKind::Fill, kRecallInk);
+        std::vector<const Platform::Ui::DrawCommand*> strips;
+        float alpha = 0;
+        for (const auto& command : list.Commands)
+            if (command.Kind == DrawKind::Fill &&
+                Testing::SameColour(command.State.FillColor.WithAlpha(1), kRecallInk)) {
+                strips.push_back(&command);
+                alpha += command.State.FillColor.A;
+            }
         ASSERT_EQ(strips.size(), row.Strips) << row.Position;
         if (strips.empty()) continue;
-        const Vec2 start = strips[0]->Path[0].P0;
+        EXPECT_NEAR(alpha, kRecallInk.A, 1e-4f) << row.Position;
         const float from = (0.5f + 0.5f * 0.74f) * kR;
-        EXPECT_TRUE(Testing::Near(start, WheelElement::Polar(kCentre, from, 30.0f * row.Position - 90)))
+        EXPECT_TRUE(Testing::Near(strips[0]->Path[0].P0,
+                                  WheelElement::Polar(kCentre, from, 30.0f * row.Position - 90)))
             << row.Position;
+        for (const auto* strip : strips) // each step's outer arc is the rim
+            EXPECT_NEAR(Testing::Distance(strip->Path[1].P0, kCentre), kR, 0.01f) << row.Position;
+        EXPECT_GT(Testing::Distance(strips.back()->Path[0].P0, kCentre), from + 1)
+            << "later steps start nearer the rim";
     }
 }
 

@@ -1,0 +1,126 @@
+// Colour rules of the shipped art that a player sees at a glance, checked on rendered pixels in
+// the house theme: the roulette rim stays one polished piece where it marks the previous result.
+#include "Games/ArtTestKit.h"
+#include "Games/Wheels/WheelElement.h"
+#include "TestNames.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <ostream>
+#include <string_view>
+
+namespace Casino::Games {
+namespace {
+
+using Platform::Ui::Color;
+using Testing::RasterWorld;
+
+float HueDeg(const Color& c)
+{
+    const float hi = std::max({c.R, c.G, c.B}), lo = std::min({c.R, c.G, c.B});
+    const float span = hi - lo;
+    if (span <= 0) return 0;
+    float h = 0;
+    if (hi == c.R)
+        h = std::fmod((c.G - c.B) / span, 6.0f);
+    else if (hi == c.G)
+        h = (c.B - c.R) / span + 2.0f;
+    else
+        h = (c.R - c.G) / span + 4.0f;
+    h *= 60.0f;
+    return h < 0 ? h + 360.0f : h;
+}
+
+// The shortest way round the colour circle between two hues.
+float HueGap(float a, float b)
+{
+    const float d = std::fabs(a - b);
+    return std::min(d, 360.0f - d);
+}
+
+float Saturation(const Color& c)
+{
+    const float hi = std::max({c.R, c.G, c.B}), lo = std::min({c.R, c.G, c.B});
+    return hi > 0 ? (hi - lo) / hi : 0;
+}
+
+float Linear(float channel)
+{
+    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
+
+float Luminance(const Color& c)
+{
+    return 0.2126f * Linear(c.R) + 0.7152f * Linear(c.G) + 0.0722f * Linear(c.B);
+}
+
+// ---- The recall strip on the roulette rim ----
+
+constexpr float kWheelSide = 160;
+constexpr int kPockets = 12;
+// The strip covers the outer part of the recalled pocket up to the bezel; probe it halfway, and
+// the same pocket nearer the hub for its own colour.
+constexpr float kStripRatio = 0.91f;
+constexpr float kPocketRatio = 0.72f;
+// A highlight keeps the pocket's hue and most of its colour.
+constexpr float kSameHueDeg = 12.0f;
+constexpr float kKeptSaturation = 0.5f;
+
+struct RecallCase
+{
+    const char* Why;
+    int Pocket; // even pockets are red, odd ones green
+};
+
+void PrintTo(const RecallCase& c, std::ostream* os)
+{
+    *os << c.Why;
+}
+
+class RecallStrip : public ::testing::TestWithParam<RecallCase>
+{
+};
+
+// The previous result glints on the rim: lighter than the rest of its pocket, yet the same
+// colour, not a patch of another one.
+TEST_P(RecallStrip, GlazesThePocketInsteadOfPatchingIt)
+{
+    RasterWorld world({"UI/Feel/Wheel.css"}, {kWheelSide + 40, kWheelSide + 40});
+    ASSERT_TRUE(world.missing.empty()) << "missing " << world.missing;
+    auto wheel = std::make_shared<Wheels::WheelElement>();
+    wheel->AddClass("wheel");
+    wheel->Style().SetFromText("position: absolute; left: 20px; top: 20px; width: 160px; height: 160px", "probe");
+    Wheels::WheelBand band;
+    band.Palette = wheel->BuildPalette({"wheel__ink--red", "wheel__ink--green"});
+    for (int i = 0; i < kPockets; ++i)
+        band.Ink.push_back(i % 2);
+    wheel->SetBands({band});
+    world.panel->Root().Add(wheel);
+    wheel->Recall(0, GetParam().Pocket);
+    const auto& surface = world.Render();
+
+    // Pocket i of n is centred (i + 0.5) x 360 / n degrees clockwise from 12 o'clock.
+    const float angle = ((static_cast<float>(GetParam().Pocket) + 0.5f) * 360.0f / kPockets - 90.0f) *
+                        std::numbers::pi_v<float> / 180.0f;
+    const auto at = [&](float ratio) {
+        const float r = ratio * kWheelSide / 2;
+        return surface.ColorAt(static_cast<int>(20 + kWheelSide / 2 + r * std::cos(angle)),
+                               static_cast<int>(20 + kWheelSide / 2 + r * std::sin(angle)));
+    };
+    const Color strip = at(kStripRatio), pocket = at(kPocketRatio);
+    ASSERT_GT(Saturation(pocket), 0.5f) << "the probe missed the pocket";
+    EXPECT_GT(Luminance(strip), Luminance(pocket)) << "no glint where the previous result is";
+    EXPECT_LE(HueGap(HueDeg(strip), HueDeg(pocket)), kSameHueDeg) << "the strip is another colour";
+    EXPECT_GE(Saturation(strip), kKeptSaturation * Saturation(pocket)) << "the strip washes the pocket out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pockets, RecallStrip,
+                         ::testing::Values(RecallCase{"a red pocket", 2}, RecallCase{"a green pocket", 5}),
+                         TestNames::From(&RecallCase::Why));
+
+} // namespace
+} // namespace Casino::Games
