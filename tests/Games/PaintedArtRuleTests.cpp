@@ -35,7 +35,8 @@ using Testing::RasterWorld;
 
 constexpr Platform::Ui::Vec2 kPanel{200, 160};
 // The art's host: where a screen would put the felt, the spot or the button it dresses.
-constexpr std::string_view kHostStyle = "position: absolute; left: 20px; top: 20px; width: 160px; height: 120px";
+constexpr std::string_view kHostStyle =
+    "position: absolute; left: 20px; top: 20px; width: 160px; height: 120px";
 // Art that sizes itself from its host's box rather than its sheet.
 constexpr std::string_view kSquareArt = "position: absolute; left: 20px; top: 0; width: 120px; height: 120px";
 // The class the probe rules below select the art by, three times over so that they outrank every
@@ -105,8 +106,9 @@ const std::vector<ArtCase>& Cases()
         {"gloss", "UI/Feel/Table.css",
          [](Element& h) { return Cards::Dress::ControlGlossElement::In(&h, false).get(); },
          "--gloss-line-width: 0", "the top and bottom lines of a control's gloss"},
-        {"gilded_rail", "UI/Feel/Table.css", [](Element& h) { return Shared::GildedRailElement::In(&h).get(); },
-         "--rail-stroke-width: 0", "the patti rail's strokes (nothing at 0)"},
+        {"gilded_rail", "UI/Feel/Table.css",
+         [](Element& h) { return Shared::GildedRailElement::In(&h).get(); }, "--rail-stroke-width: 0",
+         "the patti rail's strokes (nothing at 0)"},
         {"wheel", "UI/Feel/Wheel.css", RouletteWheel,
          "--wheel-separator-width: 0; --wheel-fret-width: 0; --wheel-mark-width: 0",
          "separators and the marked pocket's outline"},
@@ -220,8 +222,8 @@ TEST_P(PaintedArtRule, TheArtsOwnLinesFollowTheirRoleProperty)
 
     ArtScene other(c, Rule(c.OtherLines));
     const Platform::Paint::Surface& otherLines = other.world.Render();
-    EXPECT_GE(DifferingPixels(asShipped, otherLines), kLinePixels) << c.Why << " did not change with "
-                                                                   << c.OtherLines;
+    EXPECT_GE(DifferingPixels(asShipped, otherLines), kLinePixels)
+        << c.Why << " did not change with " << c.OtherLines;
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, PaintedArtRule, ::testing::ValuesIn(Cases()),
