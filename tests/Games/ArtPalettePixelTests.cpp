@@ -1,6 +1,8 @@
 // Colour rules of the shipped art that a player sees at a glance, checked on rendered pixels in
-// the house theme: the roulette rim stays one polished piece where it marks the previous result.
+// the house theme: the roulette rim stays one polished piece where it marks the previous result,
+// and the jackpot plaque is a bright gold face its dark figure reads on.
 #include "Games/ArtTestKit.h"
+#include "Games/Shared/ControlFace.h"
 #include "Games/Wheels/WheelElement.h"
 #include "TestNames.h"
 
@@ -58,6 +60,13 @@ float Luminance(const Color& c)
     return 0.2126f * Linear(c.R) + 0.7152f * Linear(c.G) + 0.0722f * Linear(c.B);
 }
 
+// The contrast ratio of two colours, 1 (none) to 21 (black on white).
+float Contrast(const Color& a, const Color& b)
+{
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
 // ---- The recall strip on the roulette rim ----
 
 constexpr float kWheelSide = 160;
@@ -93,7 +102,8 @@ TEST_P(RecallStrip, GlazesThePocketInsteadOfPatchingIt)
     ASSERT_TRUE(world.missing.empty()) << "missing " << world.missing;
     auto wheel = std::make_shared<Wheels::WheelElement>();
     wheel->AddClass("wheel");
-    wheel->Style().SetFromText("position: absolute; left: 20px; top: 20px; width: 160px; height: 160px", "probe");
+    wheel->Style().SetFromText("position: absolute; left: 20px; top: 20px; width: 160px; height: 160px",
+                               "probe");
     Wheels::WheelBand band;
     band.Palette = wheel->BuildPalette({"wheel__ink--red", "wheel__ink--green"});
     for (int i = 0; i < kPockets; ++i)
@@ -121,6 +131,39 @@ TEST_P(RecallStrip, GlazesThePocketInsteadOfPatchingIt)
 INSTANTIATE_TEST_SUITE_P(Pockets, RecallStrip,
                          ::testing::Values(RecallCase{"a red pocket", 2}, RecallCase{"a green pocket", 5}),
                          TestNames::From(&RecallCase::Why));
+
+// ---- The jackpot plaque ----
+
+// Text that must read needs 7:1 against its ground (the strict reading-contrast level).
+constexpr float kEngravedContrast = 7.0f;
+// Gold: between amber and yellow.
+constexpr float kGoldFromDeg = 35.0f;
+constexpr float kGoldToDeg = 55.0f;
+
+// Down the whole face, beside the figure, the plaque is gold and the dark engraving ink
+// (the theme's ink on gold) stands out from it at reading contrast.
+TEST(JackpotPlaque, IsABrightGoldFaceTheDarkFigureReadsOnFromTopToBottom)
+{
+    RasterWorld world({"UI/Feel/Depth.css", "UI/Feel/Table.css"}, {260, 92});
+    ASSERT_TRUE(world.missing.empty()) << "missing " << world.missing;
+    world.panel->Root().Style().SetFromText("background-color: #0d5a3b", "probe");
+    auto plaque = std::make_shared<Platform::Ui::Element>();
+    plaque->Style().SetFromText("position: absolute; left: 20px; top: 20px; width: 220px; height: 52px; "
+                                "border-radius: 14px",
+                                "probe");
+    world.panel->Root().Add(plaque);
+    ASSERT_NE(Shared::ControlFace::Ramp(plaque.get(), "j3p-grad--plaque"), nullptr);
+    const auto& surface = world.Render();
+
+    const Color ink = Color::Rgba8(0x2a, 0x1b, 0x05); // --ink-on-gold
+    const int x = 20 + 16;                            // clear of the rounded ends and the figure
+    for (int y = 20 + 6; y <= 20 + 46; y += 4) {
+        const Color face = surface.ColorAt(x, y);
+        EXPECT_GE(Contrast(face, ink), kEngravedContrast) << "y " << y;
+        EXPECT_GE(HueDeg(face), kGoldFromDeg) << "y " << y;
+        EXPECT_LE(HueDeg(face), kGoldToDeg) << "y " << y;
+    }
+}
 
 } // namespace
 } // namespace Casino::Games
