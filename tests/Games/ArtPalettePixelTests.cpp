@@ -1,7 +1,9 @@
 // Colour rules of the shipped art that a player sees at a glance, checked on rendered pixels in
 // the house theme: the roulette rim stays one polished piece where it marks the previous result,
-// and the jackpot plaque is a bright gold face its dark figure reads on.
+// the jackpot plaque is a bright gold face its dark figure reads on, and the lamp's sheen along a
+// table's rail is a smooth ramp rather than bands.
 #include "Games/ArtTestKit.h"
+#include "Games/Cards/Dress/TableOrnamentElement.h"
 #include "Games/Shared/ControlFace.h"
 #include "Games/Wheels/WheelElement.h"
 #include "TestNames.h"
@@ -163,6 +165,47 @@ TEST(JackpotPlaque, IsABrightGoldFaceTheDarkFigureReadsOnFromTopToBottom)
         EXPECT_GE(HueDeg(face), kGoldFromDeg) << "y " << y;
         EXPECT_LE(HueDeg(face), kGoldToDeg) << "y " << y;
     }
+}
+
+// ---- The sheen along the rail ----
+
+// The largest step between neighbouring pixels along the sheen a smooth ramp may take (of 1):
+// at six steps the sheen showed as bands about a tenth of full brightness apart.
+constexpr float kSmoothStep = 0.06f;
+
+// Along the rail's top, where the lamp catches it, the light rises toward the middle and falls
+// away again without a visible step.
+TEST(RailSheen, RisesAndFallsAlongTheRailWithoutBands)
+{
+    constexpr int kWidth = 600;
+    RasterWorld world({"UI/Feel/Table.css"}, {kWidth + 40, 160});
+    ASSERT_TRUE(world.missing.empty()) << "missing " << world.missing;
+    world.panel->Root().Style().SetFromText("background-color: #3a2212", "probe"); // the walnut rail
+    auto felt = std::make_shared<Platform::Ui::Element>();
+    felt->Style().SetFromText("position: absolute; left: 20px; top: 20px; width: 600px; height: 120px",
+                              "probe");
+    world.panel->Root().Add(felt);
+    ASSERT_NE(Cards::Dress::TableOrnamentElement::In(felt.get(), false), nullptr);
+    const auto& surface = world.Render();
+
+    const int y = 20 + 1; // inside the sheen's top stroke
+    float largestStep = 0, brightest = 0;
+    int brightestAt = 0;
+    Color previous = surface.ColorAt(20 + 30, y);
+    for (int x = 20 + 31; x < 20 + kWidth - 30; ++x) {
+        const Color c = surface.ColorAt(x, y);
+        largestStep = std::max({largestStep, std::fabs(c.R - previous.R), std::fabs(c.G - previous.G),
+                                std::fabs(c.B - previous.B)});
+        if (c.R > brightest) {
+            brightest = c.R;
+            brightestAt = x;
+        }
+        previous = c;
+    }
+    const Color rail = Color::Rgba8(0x3a, 0x22, 0x12);
+    EXPECT_GT(brightest - rail.R, 0.2f) << "no sheen along the rail";
+    EXPECT_NEAR(brightestAt, 20 + kWidth / 2, kWidth / 4) << "the sheen peaks off the middle";
+    EXPECT_LE(largestStep, kSmoothStep) << "a band in the sheen";
 }
 
 } // namespace

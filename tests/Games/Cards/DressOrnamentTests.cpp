@@ -11,13 +11,13 @@ namespace {
 using namespace Table::FurnitureTest;
 using Platform::Ui::DrawKind;
 
-// Content box 300 x 198 (the 2 px bottom border is the line width); sheen 4, lozenge 10, corner 20.
+// Content box 300 x 200, line width 2; sheen 4, lozenge 10, corner 20.
 constexpr std::string_view kSheet = R"(
 .table-ornament { position: absolute; left: 0; top: 0; width: 300px; height: 200px;
   color: #e8c878; background-tint-color: #7a1d2c; border-top-color: #0d5a3b;
   border-right-color: rgba(255, 240, 200, 0.8); --ornament-line-width: 2px;
   border-bottom-right-radius: 4px; border-top-right-radius: 10px; border-top-left-radius: 20px; }
-.short { height: 102px; }
+.short { height: 100px; }
 .small-lozenge { border-top-right-radius: 1.5px; }
 .no-ink { color: rgba(232, 200, 120, 0); }
 .no-sheen { border-right-color: rgba(255, 240, 200, 0); }
@@ -36,12 +36,12 @@ TEST(DressOrnament, EachChannelSwitchesItsLayer)
         const char* why;
     };
     const Row rows[] = {
-        {"", 8, 12, "six sheen strokes, two frames, four lozenges (fill, outline, centre)"},
+        {"", 8, 18, "twelve sheen strokes, two frames, four lozenges (fill, outline, centre)"},
         {"short", 0, 0, "100 px high is less than 8 x (4 + 10)"},
-        {"small-lozenge", 0, 8, "a lozenge size of 1.5 gives a half-diagonal of 0.93: frames only"},
-        {"no-ink", 8, 6, "no frames or outlines, the filled lozenges stay"},
+        {"small-lozenge", 0, 14, "a lozenge size of 1.5 gives a half-diagonal of 0.93: frames only"},
+        {"no-ink", 8, 12, "no frames or outlines, the filled lozenges stay"},
         {"no-sheen", 8, 6, ""},
-        {"no-fill", 4, 12, "only the lozenge centres are filled"},
+        {"no-fill", 4, 18, "only the lozenge centres are filled"},
         {"no-width", 0, 0, "no line width: nothing at all"},
         {"empty", 0, 0, ""},
     };
@@ -62,9 +62,10 @@ TEST(DressOrnament, SheenStrokesShortenAndStrengthen)
     table.Settle();
     const auto box = ornament->ContentRect();
     const auto list = Record(*ornament);
-    ASSERT_GE(list.Commands.size(), 6U);
+    constexpr std::size_t kSheen = TableOrnamentElement::SheenSpan.size();
+    ASSERT_GE(list.Commands.size(), kSheen + 2);
     const float span = box.Width - 2 * 20;
-    for (std::size_t i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < kSheen; ++i) {
         const auto& stroke = list.Commands[i];
         ASSERT_EQ(stroke.Kind, DrawKind::Stroke) << i;
         EXPECT_NEAR(stroke.State.StrokeColor.A, 0.8f * TableOrnamentElement::SheenAlpha[i], 0.004f) << i;
@@ -76,7 +77,7 @@ TEST(DressOrnament, SheenStrokesShortenAndStrengthen)
         EXPECT_NEAR(stroke.Path[0].P0.Y, box.Y + 2, 0.01f) << i;
     }
     // The inner frame is the ink at 55 %.
-    EXPECT_NEAR(list.Commands[7].State.StrokeColor.A, 0.55f, 0.004f);
+    EXPECT_NEAR(list.Commands[kSheen + 1].State.StrokeColor.A, 0.55f, 0.004f);
 }
 
 TEST(DressOrnament, AttachingFindsTheOrnamentAndMatchesTheTightClass)

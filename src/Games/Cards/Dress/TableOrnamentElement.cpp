@@ -93,7 +93,7 @@ void TableOrnamentElement::Paint(Platform::Ui::MeshGenerationContext& context)
     if (frameInset > 0 && (w < MinInsets * frameInset || h < MinInsets * frameInset)) return;
     Painter2D& painter = context.Painter();
 
-    // The sheen: six strokes along the top, the longest and faintest first.
+    // The sheen: fine strokes along the top, the longest and faintest first.
     const float span = (x + w - radius) - (x + radius);
     if (TableArt::Visible(sheen) && sheenWidth > 0 && span > 0) {
         const float middle = x + radius + span / 2;

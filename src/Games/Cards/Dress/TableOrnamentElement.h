@@ -21,8 +21,11 @@ public:
     static constexpr std::string_view kTightClass = "table-ornament--tight";
 
     // The sheen's six strokes, longest and faintest first: half-length fraction and alpha factor.
-    static constexpr std::array<float, 6> SheenSpan{1.0f, 0.82f, 0.64f, 0.46f, 0.30f, 0.16f};
-    static constexpr std::array<float, 6> SheenAlpha{0.10f, 0.16f, 0.22f, 0.30f, 0.40f, 0.55f};
+    // Twelve fine steps: with six, each step showed as a band along the rail.
+    static constexpr std::array<float, 12> SheenSpan{1.0f,  0.92f, 0.85f, 0.77f, 0.69f, 0.62f,
+                                                     0.54f, 0.47f, 0.39f, 0.31f, 0.24f, 0.16f};
+    static constexpr std::array<float, 12> SheenAlpha{0.05f,  0.071f, 0.092f, 0.113f, 0.134f, 0.155f,
+                                                      0.175f, 0.196f, 0.217f, 0.238f, 0.259f, 0.28f};
     // Frames and lozenges need a box of this many frame insets in each direction.
     static constexpr float MinInsets = 8.0f;
     static constexpr float InnerFrameGap = 3.0f;  // line widths between the two frames
