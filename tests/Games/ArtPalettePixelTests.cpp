@@ -1,10 +1,11 @@
 // Colour rules of the shipped art that a player sees at a glance, checked on rendered pixels in
 // the house theme: the roulette rim stays one polished piece where it marks the previous result,
 // the jackpot plaque is a bright gold face its dark figure reads on, and the lamp's sheen along a
-// table's rail is a smooth ramp rather than bands.
+// table's rail is a smooth ramp on the rail rather than bands or a wire along its edge.
 #include "Games/ArtTestKit.h"
 #include "Games/Cards/Dress/TableOrnamentElement.h"
 #include "Games/Shared/ControlFace.h"
+#include "Games/Shared/GildedRailElement.h"
 #include "Games/Wheels/WheelElement.h"
 #include "TestNames.h"
 
@@ -206,6 +207,30 @@ TEST(RailSheen, RisesAndFallsAlongTheRailWithoutBands)
     EXPECT_GT(brightest - rail.R, 0.2f) << "no sheen along the rail";
     EXPECT_NEAR(brightestAt, 20 + kWidth / 2, kWidth / 4) << "the sheen peaks off the middle";
     EXPECT_LE(largestStep, kSmoothStep) << "a band in the sheen";
+}
+
+// The lit patti rail's sheen lies on the rail's band with rail showing above it: at the table's
+// very edge it read as a bright wire floating over the table.
+TEST(RailSheen, ThePattiRailsSheenRidesTheBandNotTheTablesEdge)
+{
+    RasterWorld world({"UI/Feel/Table.css"}, {400, 240});
+    ASSERT_TRUE(world.missing.empty()) << "missing " << world.missing;
+    world.panel->Root().Style().SetFromText("background-color: #3a2212", "probe"); // the walnut rail
+    auto felt = std::make_shared<Platform::Ui::Element>();
+    felt->Style().SetFromText("position: absolute; left: 20px; top: 20px; width: 360px; height: 200px",
+                              "probe");
+    world.panel->Root().Add(felt);
+    Shared::GildedRailElement::In(felt.get())->SetLit(true);
+    const auto& surface = world.Render();
+
+    const Color rail = Color::Rgba8(0x3a, 0x22, 0x12);
+    const auto lift = [&](int y) { return surface.ColorAt(200, y).R - rail.R; };
+    for (const int y : {20, 21})
+        EXPECT_LT(lift(y), 0.05f) << "sheen at the table's edge, row " << y - 20;
+    float brightest = 0;
+    for (int y = 22; y < 28; ++y)
+        brightest = std::max(brightest, lift(y));
+    EXPECT_GT(brightest, 0.3f) << "no sheen on the band";
 }
 
 } // namespace

@@ -138,11 +138,13 @@ void GildedRailElement::Paint(Platform::Ui::MeshGenerationContext& context)
     if (TableArt::Visible(sheen) && band > 0) {
         const float x0 = box.X + SheenLeft * box.Width;
         const float x1 = box.X + SheenRight * box.Width;
+        // The sheen bows into the band, away from the table's edge: lifted toward the edge it
+        // grazed the box's top and read as a bright wire floating above the table.
         const float yEnd = box.Y + band / 2;
-        const float yLift = yEnd - SheenLift * band;
+        const float yBow = yEnd + SheenBow * band;
         painter.BeginPath();
         painter.MoveTo({x0, yEnd});
-        painter.BezierCurveTo({x0 + (x1 - x0) * kSheenNear, yLift}, {x0 + (x1 - x0) * kSheenFar, yLift},
+        painter.BezierCurveTo({x0 + (x1 - x0) * kSheenNear, yBow}, {x0 + (x1 - x0) * kSheenFar, yBow},
                               {x1, yEnd});
         painter.SetStrokeColor(sheen);
         painter.SetLineWidth(std::max(stroke, kSheenWidthShare * band));

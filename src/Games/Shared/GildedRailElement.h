@@ -9,8 +9,8 @@
 namespace Casino::Games::Shared {
 
 // The patti tables' gilded rail on the felt: an outer and an inner rounded line, a corner ring
-// and a diamond inlay in each corner, and a sheen along the top; lit ("is-lit") while a settled
-// hand shows. Palette from its own resolved style: text colour = outer rail and diamonds
+// and a diamond inlay in each corner, and a sheen along the top band (bowing toward the felt); lit ("is-lit")
+// while a settled hand shows. Palette from its own resolved style: text colour = outer rail and diamonds
 // (nothing at alpha 0), border-top colour = inner rail and corner rings, background-image tint
 // = sheen, --rail-stroke-width = stroke width (nothing at 0), border-top-left radius = corner
 // radius, border-bottom-right radius = band (inset beside the gap), border-bottom-left radius =
@@ -25,7 +25,8 @@ public:
     static constexpr float MotifSize = 0.9f;
     static constexpr float SheenLeft = 0.22f;
     static constexpr float SheenRight = 0.78f;
-    static constexpr float SheenLift = 0.35f;
+    // How far (in bands) the sheen's middle bows toward the felt from its ends.
+    static constexpr float SheenBow = 0.35f;
     static constexpr float MinField = 96.0f;
     // Corners top-left, top-right, bottom-right, bottom-left: their outward diagonals.
     static constexpr std::array<Platform::Ui::Vec2, 4> CornerDiagonal{

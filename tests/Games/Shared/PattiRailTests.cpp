@@ -94,11 +94,12 @@ TEST(PattiRail, RailsAndMotifSitWhereTheInsetsPutThem)
     const float centre = 20.0f - 2.2f * 4.0f * 0.70710678f;
     EXPECT_NEAR(diamond.Path[0].P0.X, centre, 0.01f);
     EXPECT_NEAR(diamond.Path[0].P0.Y, centre - 0.9f * 4.0f, 0.01f);
-    // The sheen: 22 % to 78 % across, half a band down, at least 0.3 band wide.
+    // The sheen: 22 % to 78 % across, half a band down, bowing 0.35 band toward the felt, at
+    // least 0.3 band wide.
     const auto& sheen = list.Commands.back();
     EXPECT_NEAR(sheen.Path[0].P0.X, 0.22f * 120.0f, 0.01f);
     EXPECT_NEAR(sheen.Path[0].P0.Y, 3.0f, 0.01f);
-    EXPECT_NEAR(sheen.Path[1].P0.Y, 3.0f - 0.35f * 6.0f, 0.01f);
+    EXPECT_NEAR(sheen.Path[1].P0.Y, 3.0f + 0.35f * 6.0f, 0.01f);
     EXPECT_FLOAT_EQ(sheen.State.LineWidth, 1.8f);
 }
 
