@@ -1,6 +1,7 @@
 #include "Gallery/Feel/GallerySeats.h"
 
 #include "Client/Feel/Motion/MotionTokens.h"
+#include "Gallery/Feel/GalleryBallWell.h"
 #include "Games/Shared/DrawBall.h"
 #include "Games/Shared/DrawBallElement.h"
 #include "Games/Shared/DrawBallMotion.h"
@@ -26,9 +27,7 @@ using Platform::Ui::Length;
 constexpr float kFacePx = 60.0f;
 constexpr float kTilePx = 74.0f;
 constexpr float kBallPx = 56.0f;
-constexpr float kBallGapPx = 14.0f;
 constexpr float kCaptionPx = 11.0f;
-constexpr float kNumberPx = 20.0f;
 constexpr int kLudoSlots = 4;
 // The falling ball rises and falls on this beat: up for the first part, then dropped onto its
 // 520 ms spring. The drop comes 1.3 s into each beat, so the gallery's capture at 1.5 s catches
@@ -111,40 +110,10 @@ void BuildColours(Element& row)
     }
 }
 
-// A well: a socket, and over it a ball body that carries the ball art and, above that, the number.
-struct Well
+BallWell MakeWell(Element& row, std::string_view socketClass, std::string_view ballClass,
+                  std::string_view number)
 {
-    std::shared_ptr<Element> Socket;
-    std::shared_ptr<Element> Body;
-};
-
-void FillParent(Element& element)
-{
-    element.Style().SetPosition(Platform::Ui::Position::Absolute);
-    element.Style().SetLeft(Length::Px(0));
-    element.Style().SetTop(Length::Px(0));
-    SetSize(element, kBallPx, kBallPx);
-}
-
-Well MakeWell(Element& row, std::string_view socketClass, std::string_view ballClass, std::string_view number)
-{
-    auto socket = std::make_shared<Element>();
-    SetSize(*socket, kBallPx, kBallPx);
-    socket->Style().SetMargins(Length::Px(kBallGapPx / 2));
-    row.Add(socket);
-    DrawBall::Mount(socket.get(), socketClass, DrawBallFace::Socket);
-    if (number.empty()) return {socket, nullptr};
-    auto body = std::make_shared<Element>();
-    FillParent(*body);
-    socket->Add(body);
-    if (!ballClass.empty()) DrawBall::Mount(body.get(), ballClass, DrawBallFace::Ball);
-    auto digits = std::make_shared<Platform::Ui::Label>(std::string(number));
-    digits->AddClass("draw-ball__number");
-    FillParent(*digits);
-    digits->Style().SetFontSize(kNumberPx);
-    digits->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    body->Add(digits);
-    return {socket, body};
+    return BallWell::Add(row, kBallPx, socketClass, ballClass, number);
 }
 
 void BuildRest(Element& row)
@@ -155,7 +124,7 @@ void BuildRest(Element& row)
     MakeWell(row, "lt__socket-art", "lt__ball-art", "23");
     MakeWell(row, "pn-screen__socket-art", "pn-screen__ball-art", "41");
     // A keno cell: one element flipping between its faces; here picked and drawn.
-    const Well cell = MakeWell(row, "keno__cell-art", {}, "80");
+    const BallWell cell = MakeWell(row, "keno__cell-art", {}, "80");
     DrawBall::SetFace(cell.Socket.get(), DrawBallFace::Ball);
 }
 
@@ -173,9 +142,9 @@ void BuildMotion(Element& stage)
 {
     auto show = std::make_shared<MotionShow>();
     show->Motion = std::make_shared<Client::Feel::MotionTokens>(&stage);
-    const Well held = MakeWell(stage, "lt__socket-art", "lt__ball-art", "12");
-    const Well falling = MakeWell(stage, "lt__socket-art", "lt__ball-art", "35");
-    const Well landed = MakeWell(stage, "lt__socket-art", "lt__ball-art", "9");
+    const BallWell held = MakeWell(stage, "lt__socket-art", "lt__ball-art", "12");
+    const BallWell falling = MakeWell(stage, "lt__socket-art", "lt__ball-art", "35");
+    const BallWell landed = MakeWell(stage, "lt__socket-art", "lt__ball-art", "9");
     show->Held = std::make_unique<DrawBallMotion>(held.Body.get());
     show->Falling = std::make_unique<DrawBallMotion>(falling.Body.get());
     show->Landed = std::make_unique<DrawBallMotion>(landed.Body.get());

@@ -1,8 +1,7 @@
 #include "Gallery/Feel/GalleryWheel.h"
 
+#include "Gallery/Feel/GalleryWheelStage.h"
 #include "Games/Wheels/ControlGloss.h"
-#include "Games/Wheels/HubMachineElement.h"
-#include "Games/Wheels/PointerBladeElement.h"
 #include "Games/Wheels/WheelElement.h"
 #include "Games/Wheels/WheelSpin.h"
 #include "Platform/Ui/Controls/Button.h"
@@ -17,16 +16,11 @@
 namespace Casino::Gallery {
 using namespace Casino::Games;
 using namespace Casino::Games::Wheels;
+using namespace Casino::Gallery::WheelStage;
 
 namespace {
 
 using Platform::Ui::Element;
-using Platform::Ui::Length;
-
-constexpr float kFullPercent = 100.0f;
-constexpr float kHalfPercent = 50.0f;
-constexpr float kQuarterTurn = 90.0f;
-constexpr float kPointerRiseStagePx = -12.0f;
 
 // The single-zero pocket order, clockwise from the zero.
 constexpr std::array<int, 37> kRouletteOrder{0,  32, 15, 19, 4,  21, 2,  25, 17, 34, 6, 27, 13,
@@ -68,66 +62,15 @@ Platform::Ui::WeakElementTable<std::shared_ptr<WheelSpin>>& Spins()
     return spins;
 }
 
-void FillAbsolutely(Element& element, float leftPercent, float topPercent, float sizePercent)
-{
-    element.Style().SetPosition(Platform::Ui::Position::Absolute);
-    element.Style().SetLeft(Length::Percent(leftPercent));
-    element.Style().SetTop(Length::Percent(topPercent));
-    element.Style().SetWidth(Length::Percent(sizePercent));
-    element.Style().SetHeight(Length::Percent(sizePercent));
-}
-
-std::shared_ptr<WheelElement> MountWheel(Element& stage, std::string_view chromeClass)
-{
-    auto wheel = std::make_shared<WheelElement>();
-    wheel->AddClass("wheel");
-    wheel->AddClass("wheel--bare");
-    FillAbsolutely(*wheel, 0, 0, kFullPercent);
-    wheel->UseChrome(chromeClass);
-    stage.Add(wheel);
-    return wheel;
-}
-
-void MountHub(Element& stage, float diameterPercent, std::string_view variant)
-{
-    auto disc = std::make_shared<Element>();
-    disc->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    const float inset = (kFullPercent - diameterPercent) / 2;
-    FillAbsolutely(*disc, inset, inset, diameterPercent);
-    stage.Add(disc);
-    if (auto* hub = HubMachineElement::In(disc.get(), "wheel__hub"); hub && !variant.empty())
-        hub->AddClass(variant);
-}
-
-void MountPointer(Element& stage)
-{
-    auto blade = std::make_shared<PointerBladeElement>();
-    blade->AddClass("wheel__pointer-blade");
-    blade->Style().SetPosition(Platform::Ui::Position::Absolute);
-    blade->Style().SetLeft(Length::Percent(kHalfPercent));
-    blade->Style().SetTop(Length::Px(kPointerRiseStagePx));
-    blade->Style().SetTranslate(Length::Percent(-kHalfPercent), std::nullopt);
-    stage.Add(blade);
-}
-
 // Numbers in the label layer, centred on their pockets and reading outward; they turn with it.
 void AddRimNumbers(WheelElement& wheel, float radiusRatio)
 {
     const int count = static_cast<int>(kRouletteOrder.size());
     for (int i = 0; i < count; ++i) {
-        const float angle =
-            360.0f / static_cast<float>(count) * (static_cast<float>(i) + 0.5f) + WheelElement::TwelveOClock;
-        const Platform::Ui::Vec2 at =
-            WheelElement::Polar({kHalfPercent, kHalfPercent}, kHalfPercent * radiusRatio, angle);
         auto label = std::make_shared<Platform::Ui::Label>(
             std::to_string(kRouletteOrder[static_cast<std::size_t>(i)]));
         label->AddClass("wheel__rim-label");
-        label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-        label->Style().SetLeft(Length::Percent(at.X));
-        label->Style().SetTop(Length::Percent(at.Y));
-        label->Style().SetTranslate(Length::Percent(-kHalfPercent), Length::Percent(-kHalfPercent));
-        label->Style().SetRotate(angle + kQuarterTurn);
-        wheel.LabelLayer().Add(label);
+        PlaceOnRim(wheel, label, i, count, radiusRatio);
     }
 }
 
