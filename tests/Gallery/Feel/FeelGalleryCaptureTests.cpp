@@ -249,6 +249,74 @@ TEST_P(FeelGalleryCapture, PageFitsTheWindowWidth)
                       << page.Document;
 }
 
+bool InFlow(const Element& element)
+{
+    return element.Computed().Display != Platform::Ui::Display::None &&
+           element.Computed().Position != Platform::Ui::Position::Absolute;
+}
+
+// Layout faults under element, one line each: an in-flow child reaching outside its parent's box
+// (cut off or spilling over a neighbour) and two in-flow siblings whose boxes overlap. Boxes are
+// the laid-out ones, before transforms, so a lifted card or a swelling readout is no fault.
+void CollectLayoutFaults(const Element& element, std::vector<std::string>& faults)
+{
+    const Platform::Ui::Rect inside = element.LocalBound();
+    std::vector<const Element*> placed;
+    for (const auto& child : element.Children()) {
+        if (!InFlow(*child)) continue;
+        const Platform::Ui::Rect box = child->Layout();
+        const std::string name = std::string(child->TypeName()) + " \"" + child->Name() + "\"";
+        if (box.Left() < inside.Left() - kEdgeSlackPx || box.Right() > inside.Right() + kEdgeSlackPx ||
+            box.Top() < inside.Top() - kEdgeSlackPx || box.Bottom() > inside.Bottom() + kEdgeSlackPx)
+            faults.push_back(name + " reaches outside its parent " + std::string(element.TypeName()) + " \"" +
+                             element.Name() + "\"");
+        for (const Element* other : placed) {
+            const Platform::Ui::Rect o = other->Layout();
+            const float across = std::min(box.Right(), o.Right()) - std::max(box.Left(), o.Left());
+            const float down = std::min(box.Bottom(), o.Bottom()) - std::max(box.Top(), o.Top());
+            if (across > kEdgeSlackPx && down > kEdgeSlackPx)
+                faults.push_back(name + " overlaps its sibling " + std::string(other->TypeName()) + " \"" +
+                                 other->Name() + "\"");
+        }
+        if (box.Width > 0 && box.Height > 0) placed.push_back(child.get());
+        CollectLayoutFaults(*child, faults);
+    }
+}
+
+// Every section a page names is on it, whole, one under another inside the page's content box,
+// and laid out without a part cut off by its parent or overlapping a neighbour, at both sizes;
+// the phone window scrolls a long page, the tall one shows it all.
+TEST_P(FeelGalleryCapture, SectionsStackInsideThePageWithoutOverlap)
+{
+    const Page& page = GetParam().Shown;
+    PageScreen screen(page.Document, GetParam().Size);
+    ASSERT_NE(screen.Root(), nullptr) << page.Document;
+    screen.RunUntil(kCaptureMs);
+    const Element* content = screen.Root()->Q({}, "feel-gallery");
+    ASSERT_NE(content, nullptr);
+    const Platform::Ui::Rect inner = content->ChangeCoordinatesTo(*screen.Root(), content->ContentRect());
+    float previousBottom = inner.Top();
+    for (const std::string_view name : page.Sections) {
+        const Element* section = screen.Root()->Q(name);
+        ASSERT_NE(section, nullptr) << name;
+        const Platform::Ui::Rect box = section->ChangeCoordinatesTo(*screen.Root(), section->LocalBound());
+        EXPECT_GT(box.Height, 0.0f) << name;
+        EXPECT_GE(box.Left(), inner.Left() - kEdgeSlackPx) << name;
+        EXPECT_LE(box.Right(), inner.Right() + kEdgeSlackPx) << name;
+        EXPECT_GE(box.Top(), previousBottom - kEdgeSlackPx) << name << " overlaps the part above it";
+        EXPECT_LE(box.Bottom(), inner.Bottom() + kEdgeSlackPx) << name << " runs past the page's end";
+        // The tall window shows a whole page, so its capture never cuts a section.
+        if (GetParam().Size.Height == kTall.Height)
+            EXPECT_LE(box.Bottom(), static_cast<float>(kTall.Height)) << name << " runs below the window";
+        previousBottom = box.Bottom();
+        std::vector<std::string> faults;
+        CollectLayoutFaults(*section, faults);
+        for (const std::string& fault : faults)
+            ADD_FAILURE() << fault << " in " << name << " on " << page.Document << " at "
+                          << GetParam().Size.Tag;
+    }
+}
+
 // A page longer than the window scrolls: its content sits in a scroll view.
 TEST_P(FeelGalleryCapture, PageContentScrolls)
 {
