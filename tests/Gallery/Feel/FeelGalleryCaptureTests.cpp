@@ -167,6 +167,8 @@ const std::vector<Page>& Pages()
         {"UI/FeelGallery/Page5", "page5", {"gallery-dress"}},
         {"UI/FeelGallery/Page6", "page6", {"gallery-table"}},
         {"UI/FeelGallery/Page7", "page7", {"gallery-seats"}},
+        {"UI/FeelGallery/Page8", "page8", {"gallery-coins", "gallery-wheel-marks", "gallery-draw-plate"}},
+        {"UI/FeelGallery/Page9", "page9", {"gallery-game-dress"}},
     };
     return pages;
 }
@@ -380,27 +382,29 @@ TEST_F(FeelGalleryDocuments, ThePagesTogetherAndTheWholeGalleryHoldEverySection)
     }
 }
 
-// A page shown twice on a fresh clock paints the same pixels: sparks, wheel cruise and
-// celebration follow the clock and fixed seeds only.
-TEST_F(FeelGalleryDocuments, TheAnimatedPageRepeatsExactly)
+// A page shown twice on a fresh clock paints the same pixels: sparks, wheel cruise, celebration
+// and the coin shower follow the clock and fixed seeds only.
+TEST_F(FeelGalleryDocuments, TheAnimatedPagesRepeatExactly)
 {
-    constexpr std::string_view kAnimated = "UI/FeelGallery/Page1";
-    std::vector<uint32_t> first;
-    {
-        PageScreen screen(kAnimated);
-        ASSERT_NE(screen.Root(), nullptr);
-        screen.RunUntil(kCaptureMs);
-        first = Pixels(screen.Render());
+    for (const std::string_view animated : {"UI/FeelGallery/Page1", "UI/FeelGallery/Page8"}) {
+        std::vector<uint32_t> first;
+        {
+            PageScreen screen(animated);
+            ASSERT_NE(screen.Root(), nullptr) << animated;
+            screen.RunUntil(kCaptureMs);
+            first = Pixels(screen.Render());
+        }
+        Platform::MainThread::ResetForTests();
+        PageScreen again(animated);
+        again.RunUntil(kCaptureMs);
+        const std::vector<uint32_t> second = Pixels(again.Render());
+        ASSERT_EQ(second.size(), first.size());
+        long differing = 0;
+        for (std::size_t i = 0; i < first.size(); ++i)
+            differing += first[i] != second[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "pixels that differ between two runs of " << animated;
+        Platform::MainThread::ResetForTests();
     }
-    Platform::MainThread::ResetForTests();
-    PageScreen again(kAnimated);
-    again.RunUntil(kCaptureMs);
-    const std::vector<uint32_t> second = Pixels(again.Render());
-    ASSERT_EQ(second.size(), first.size());
-    long differing = 0;
-    for (std::size_t i = 0; i < first.size(); ++i)
-        differing += first[i] != second[i] ? 1 : 0;
-    EXPECT_EQ(differing, 0) << "pixels that differ between two runs";
 }
 
 // The largest channel difference between two pixels.
