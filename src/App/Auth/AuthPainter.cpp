@@ -35,7 +35,8 @@ void AuthPainter::Draw(Platform::Ui::MeshGenerationContext& context)
 {
     const Platform::Ui::Element& element = context.VisualElement();
     const Platform::Ui::Rect box = element.ContentRect();
-    if (!(box.Width > 0) || !(box.Height > 0) || !std::isfinite(box.Width) || !std::isfinite(box.Height)) return;
+    if (!(box.Width > 0) || !(box.Height > 0) || !std::isfinite(box.Width) || !std::isfinite(box.Height))
+        return;
     const float side = std::min(box.Width, box.Height);
     const float lineWidth = Client::Feel::ArtLength(element, ArcWidthProperty, side / ArcWidthShare);
     const float radius = (side - lineWidth) / 2;

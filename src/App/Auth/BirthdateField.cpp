@@ -19,7 +19,8 @@ std::shared_ptr<TextField> RequiredPart(Element& root, std::string_view name)
 {
     auto* input = root.Q<TextField>(name);
     if (input == nullptr)
-        throw Platform::ArgumentException(std::string(kContainer) + " has no " + std::string(name) + ".", "name");
+        throw Platform::ArgumentException(std::string(kContainer) + " has no " + std::string(name) + ".",
+                                          "name");
     return std::static_pointer_cast<TextField>(input->Self());
 }
 
@@ -72,12 +73,18 @@ BirthdateField::~BirthdateField()
 void BirthdateField::Wire(Part& part)
 {
     TextField& input = *part.Input;
-    const auto add = [this, &input](Platform::Ui::CallbackId id) { _handlers.emplace_back(input.Self(), id); };
-    add(input.RegisterCallback<Platform::Ui::ChangeStringEvent>([this, &part](Platform::Ui::ChangeStringEvent& event) {
-        if (event.Target() == part.Input.get()) OnPartChanged(part, event.NewValue);
-    }));
-    add(input.RegisterCallback<Platform::Ui::FocusOutEvent>([this, &part](Platform::Ui::FocusOutEvent& event) {
-        if (event.Target() == part.Input.get()) Committed.Raise();
+    const auto add = [this, &input](Platform::Ui::CallbackId id) {
+        _handlers.emplace_back(input.Self(), id);
+    };
+    add(input.RegisterCallback<Platform::Ui::ChangeStringEvent>(
+        [this, &part](Platform::Ui::ChangeStringEvent& event) {
+            if (event.Target() == part.Input.get()) OnPartChanged(part, event.NewValue);
+        }));
+    add(input.RegisterCallback<Platform::Ui::FocusOutEvent>([this,
+                                                             &part](Platform::Ui::FocusOutEvent& event) {
+        // Moving between the parts is still editing the one date.
+        const bool staysInside = event.RelatedTarget != nullptr && _root->IsAncestorOf(*event.RelatedTarget);
+        if (event.Target() == part.Input.get() && !staysInside) Committed.Raise();
     }));
     add(input.RegisterCallback<Platform::Ui::KeyDownEvent>([this](Platform::Ui::KeyDownEvent& event) {
         if (event.Key != Platform::Ui::KeyCode::Return) return;
@@ -95,7 +102,8 @@ void BirthdateField::OnPartChanged(Part& part, const std::string& text)
     Platform::Ui::Panel* panel = part.Input->GetPanel();
     if (panel == nullptr || !IsDisplayed(*part.Input)) return;
     const Element* focused = panel->FocusedElement();
-    const bool focusInside = focused != nullptr && (focused == part.Input.get() || part.Input->IsAncestorOf(*focused));
+    const bool focusInside =
+        focused != nullptr && (focused == part.Input.get() || part.Input->IsAncestorOf(*focused));
     if (focusInside) part.Next->Focus();
 }
 

@@ -57,6 +57,7 @@ public:
     [[nodiscard]] Platform::Ui::TextField& Year() const { return *_parts[2].Input; }
 
     Platform::Event<> Edited;
+    // The focus left the field (not a move from one part to another).
     Platform::Event<> Committed;
     Platform::Event<> Submitted;
 

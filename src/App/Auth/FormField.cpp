@@ -26,7 +26,8 @@ FormField::FormField(Element* screenRoot, std::string_view name) : _name(name)
     if (name.empty()) throw Platform::ArgumentNullException("name");
     const std::string container = "field-" + _name;
     Element* root = screenRoot != nullptr ? screenRoot->Q(container) : nullptr;
-    if (root == nullptr) throw Platform::ArgumentException("The layout has no field named " + container + ".", "name");
+    if (root == nullptr)
+        throw Platform::ArgumentException("The layout has no field named " + container + ".", "name");
     const std::string inputName = "input-" + _name;
     auto* input = root->Q<Platform::Ui::TextField>(inputName);
     if (input == nullptr) throw Platform::ArgumentException(container + " has no " + inputName + ".", "name");

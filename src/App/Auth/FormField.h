@@ -76,8 +76,7 @@ public:
 
 private:
     void SetRevealLabel(std::string_view text);
-    template <typename TEvent>
-    void On(Platform::Ui::Element& element, std::function<void(TEvent&)> handler);
+    template <typename TEvent> void On(Platform::Ui::Element& element, std::function<void(TEvent&)> handler);
 
     std::string _name;
     std::shared_ptr<Platform::Ui::Element> _root;

@@ -42,7 +42,8 @@ std::string Keyboards::StripWhitespace(std::string_view text)
         const Platform::Utf16::Sequence sequence = Platform::Utf16::DecodeAt(text, at);
         // A byte that starts no sequence is kept as it is.
         const std::size_t length = sequence.ByteLength == 0 ? 1 : sequence.ByteLength;
-        if (!(sequence.Valid && Platform::Text::IsWhiteSpace(sequence.CodePoint))) kept.append(text.substr(at, length));
+        if (!(sequence.Valid && Platform::Text::IsWhiteSpace(sequence.CodePoint)))
+            kept.append(text.substr(at, length));
         at += length;
     }
     return kept;

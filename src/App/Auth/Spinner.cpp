@@ -49,7 +49,8 @@ void Spinner::Advance()
 {
     ++_step;
     // The angle keeps growing rather than wrapping, so a transition on rotate never runs backwards.
-    _element->Style().SetRotate(static_cast<float>(static_cast<double>(_step) * FullTurnDegrees / StepsPerTurn));
+    _element->Style().SetRotate(
+        static_cast<float>(static_cast<double>(_step) * FullTurnDegrees / StepsPerTurn));
 }
 
 } // namespace Casino::App

@@ -19,7 +19,10 @@ class BirthdateFieldTest : public ::testing::Test
 protected:
     BirthdateFieldTest() { world.Advance(16); }
 
-    TextField& Part(std::string_view part) { return world.Get<TextField>("input-birthdate-" + std::string(part)); }
+    TextField& Part(std::string_view part)
+    {
+        return world.Get<TextField>("input-birthdate-" + std::string(part));
+    }
     // The player is typing into the part: it holds the focus.
     void TypeInto(std::string_view part, std::string text)
     {
@@ -126,6 +129,8 @@ TEST_F(BirthdateFieldTest, ReturnSubmitsFocusLeavingCommitsAndInteractableCovers
     birthdate.Focus();
     EXPECT_TRUE(Part("day").HasFocus());
     Part("month").Focus();
+    EXPECT_EQ(commits, 0) << "moving between the parts is not leaving the date";
+    world.Get<TextField>("elsewhere").Focus();
     EXPECT_EQ(commits, 1);
 
     birthdate.SetInteractable(false);

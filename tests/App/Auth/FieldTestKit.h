@@ -47,7 +47,10 @@ public:
         EXPECT_NE(document, nullptr);
         return *document->Instantiate(panel.Root());
     }
-    void UseSheet(std::string_view css) { panel.Root().AddStyleSheet(Platform::Ui::StyleSheet::Parse(css, "test.css")); }
+    void UseSheet(std::string_view css)
+    {
+        panel.Root().AddStyleSheet(Platform::Ui::StyleSheet::Parse(css, "test.css"));
+    }
     void Advance(int64_t ms)
     {
         nowMs += ms;
@@ -89,10 +92,11 @@ inline std::string FieldLayout(std::string_view name, bool reveal = false)
 {
     const std::string n(name);
     std::string xml = "<VisualElement name=\"field-" + n + "\"><TextField name=\"input-" + n +
-                      "\"/><Label name=\"placeholder-" + n + "\" text=\"Your " + n + "\"/><Label name=\"error-" + n +
-                      "\"/>";
+                      "\"/><Label name=\"placeholder-" + n + "\" text=\"Your " + n +
+                      "\"/><Label name=\"error-" + n + "\"/>";
     if (reveal)
-        xml += "<Button name=\"reveal-" + n + "\"><Label name=\"reveal-" + n + "-label\" text=\"SHOW\"/></Button>";
+        xml += "<Button name=\"reveal-" + n + "\"><Label name=\"reveal-" + n +
+               "-label\" text=\"SHOW\"/></Button>";
     return xml + "</VisualElement>";
 }
 

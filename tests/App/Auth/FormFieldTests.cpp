@@ -30,14 +30,15 @@ protected:
 
     bool PlaceholderShown(std::string_view name)
     {
-        const auto* display = world.Get<Label>("placeholder-" + std::string(name)).Style().Get(
-            Platform::Ui::PropertyId::Display);
+        const auto* display = world.Get<Label>("placeholder-" + std::string(name))
+                                  .Style()
+                                  .Get(Platform::Ui::PropertyId::Display);
         return display == nullptr;
     }
 
     FieldWorld world;
-    Platform::Ui::Element& layout =
-        world.Load(FieldLayout("username") + FieldLayout("password", true) + "<TextField name=\"elsewhere\"/>");
+    Platform::Ui::Element& layout = world.Load(FieldLayout("username") + FieldLayout("password", true) +
+                                               "<TextField name=\"elsewhere\"/>");
     FormField username{&world.panel.Root(), "username"};
     FormField password{&world.panel.Root(), "password"};
     int edits = 0;
@@ -248,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, KeyboardsFor,
     ::testing::Values(ProfileRow{"money", KeyboardProfile::Money, Platform::Ui::KeyboardType::Decimal},
                       ProfileRow{"digits", KeyboardProfile::Digits, Platform::Ui::KeyboardType::Numeric},
-                      ProfileRow{"identifier", KeyboardProfile::Identifier, Platform::Ui::KeyboardType::Email},
+                      ProfileRow{"identifier", KeyboardProfile::Identifier,
+                                 Platform::Ui::KeyboardType::Email},
                       ProfileRow{"address", KeyboardProfile::Address, Platform::Ui::KeyboardType::Email},
                       ProfileRow{"name", KeyboardProfile::Name, Platform::Ui::KeyboardType::Default},
                       ProfileRow{"a value outside the list", static_cast<KeyboardProfile>(42),
@@ -258,11 +260,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Keyboards, StripWhitespaceDropsEveryKindOfSpaceAndKeepsTheRest)
 {
     EXPECT_EQ(Keyboards::StripWhitespace(" UTR 1234\t5678\n"), "UTR12345678");
-    EXPECT_EQ(Keyboards::StripWhitespace("a\xC2\xA0" "b\xE3\x80\x80" "c\xE2\x80\xA8" "d"), "abcd")
+    EXPECT_EQ(Keyboards::StripWhitespace("a\xC2\xA0"
+                                         "b\xE3\x80\x80"
+                                         "c\xE2\x80\xA8"
+                                         "d"),
+              "abcd")
         << "no-break, ideographic and line separator spaces";
-    EXPECT_EQ(Keyboards::StripWhitespace("\xF0\x9F\x8E\xB0 \xD9\x85\xD8\xB1"), "\xF0\x9F\x8E\xB0\xD9\x85\xD8\xB1");
+    EXPECT_EQ(Keyboards::StripWhitespace("\xF0\x9F\x8E\xB0 \xD9\x85\xD8\xB1"),
+              "\xF0\x9F\x8E\xB0\xD9\x85\xD8\xB1");
     EXPECT_EQ(Keyboards::StripWhitespace(""), "");
-    EXPECT_EQ(Keyboards::StripWhitespace("a\x01" "b"), "a\x01" "b") << "control characters are not spaces";
+    EXPECT_EQ(Keyboards::StripWhitespace("a\x01"
+                                         "b"),
+              "a\x01"
+              "b")
+        << "control characters are not spaces";
 }
 
 } // namespace

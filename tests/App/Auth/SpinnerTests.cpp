@@ -25,7 +25,8 @@ protected:
         world.UseSheet(".paced { width: 40px; height: 40px; color: #e9b949; transition-property: opacity; "
                        "transition-duration: 80ms; } "
                        ".still { width: 40px; height: 40px; }");
-        world.Load(R"(<VisualElement name="paced" class="paced"/><VisualElement name="still" class="still"/>)");
+        world.Load(
+            R"(<VisualElement name="paced" class="paced"/><VisualElement name="still" class="still"/>)");
         world.Advance(16);
     }
     float Rotation(std::string_view name)
