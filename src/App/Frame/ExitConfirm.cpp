@@ -101,6 +101,8 @@ void ExitConfirm::Close()
     std::shared_ptr<Element> sheet = std::exchange(OpenSheet(), nullptr);
     if (!sheet) return;
     ModalStack::Unregister(sheet.get());
+    // A leaving sheet takes no more taps: a second tap during the exit must not quit.
+    sheet->SetEnabled(false);
     sheet->RemoveClass("is-entered");
     const int64_t delayMs = Shell::Durations::TransitionMs(sheet->Q(kPanelName), kExitTransitionIndex);
     if (delayMs < 1) {

@@ -158,6 +158,20 @@ TEST(ExitConfirm, LeavesTheUiAfterTheExitPanelsTransitionTime)
     EXPECT_FALSE(ExitConfirm::IsOpen());
 }
 
+TEST(ExitConfirm, ALeavingSheetTakesNoMoreTaps)
+{
+    FrameWorld world;
+    int quits = 0;
+    ASSERT_TRUE(ExitConfirm::Show(&world.Root(), [&quits] { ++quits; }));
+    world.Advance(1);
+    Platform::Ui::Element* quit = world.Find(ExitConfirm::kQuitName);
+    ASSERT_NE(quit, nullptr);
+    Click(*world.Find(ExitConfirm::kStayName));
+    ASSERT_TRUE(quit->IsAttached()) << "still on screen while it slides away";
+    Click(*quit);
+    EXPECT_EQ(quits, 0) << "a quick second tap where Exit was does not quit";
+}
+
 TEST(ExitConfirm, WithReducedMotionItLeavesAtOnce)
 {
     FrameWorld world;
