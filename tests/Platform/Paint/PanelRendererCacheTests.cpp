@@ -120,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    w.triangle = kRed;
                                    w.b->MarkDirtyRepaint();
                                }},
+                      WakeCase{"Text", [](CachedScene& w) { w.label->SetText("Changed"); }},
+                      WakeCase{"Font", [](CachedScene& w) { w.label->MutableComputed().FontSize = 20; }},
                       WakeCase{"Removed", [](CachedScene& w) { w.a->RemoveFromHierarchy(); }},
                       WakeCase{"Added",
                                [](CachedScene& w) {
