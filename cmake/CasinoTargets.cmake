@@ -56,14 +56,18 @@ function(casino_executable name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 endfunction()
 
-# casino_test(NAME DIRS dir... [FILES file...] DEPS lib...): one GoogleTest binary per subsystem.
+# casino_test(NAME DIRS dir... [FILES file...] [EXCLUDE regex] DEPS lib...): one GoogleTest binary
+# per subsystem.
 function(casino_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;FILES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DIRS;FILES;DEPS" ${ARGN})
   set(sources ${ARG_FILES})
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(NOT sources)
     return()
   endif()

@@ -8,6 +8,7 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/AssetsRoot.h"
 #include "Platform/Host/DocumentView.h"
+#include "Platform/Host/GameObject.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
@@ -93,7 +94,7 @@ std::optional<std::string> Launcher::UnreachableDisplay(const DisplayEnvironment
            ")";
 }
 
-int Launcher::Run(const LaunchOptions& options)
+int Launcher::Run(const LaunchOptions& options, const SceneDressing& dress)
 {
     const DisplayEnvironment environment = DisplayEnvironment::FromProcess();
     LaunchPlan plan = Plan(options, environment);
@@ -156,7 +157,7 @@ int Launcher::Run(const LaunchOptions& options)
     Host::Application app(std::move(appOptions));
     Log::Info("audio: " + std::string(app.Audio().Name()));
 
-    LoadFirstScene(app, document);
+    LoadFirstScene(app, document, dress, options.DocumentPath);
 
     int exitCode = kExitOk;
     if (window) {
@@ -171,12 +172,13 @@ int Launcher::Run(const LaunchOptions& options)
     return exitCode;
 }
 
-void Launcher::LoadFirstScene(Host::Application& app, std::shared_ptr<const Ui::UiDocument> document)
+void Launcher::LoadFirstScene(Host::Application& app, std::shared_ptr<const Ui::UiDocument> document,
+                              const SceneDressing& dress, std::string_view documentPath)
 {
-    app.World().LoadScene(std::string(kFirstScene), [&document](Host::World& world) {
-        world.CreateObject(std::string(kShellObject))
-            ->AddComponent<Host::DocumentView>()
-            ->SetDocument(std::move(document));
+    app.World().LoadScene(std::string(kFirstScene), [&](Host::World& world) {
+        auto shell = world.CreateObject(std::string(kShellObject));
+        shell->AddComponent<Host::DocumentView>()->SetDocument(std::move(document));
+        if (dress) dress(*shell, documentPath);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/Desktop/LaunchOptions.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,8 @@
 
 namespace Platform::Host {
 class Application;
-}
+class GameObject;
+} // namespace Platform::Host
 
 namespace Platform::Ui {
 class UiDocument;
@@ -73,11 +75,16 @@ public:
     // Runs the program: the first scene showing the document (from Host::Resources) in a
     // window, or headless with a screenshot (also when the window cannot open). The start hooks
     // registered before the call run around that scene's load. Returns the process exit code.
-    static int Run(const LaunchOptions& options);
+    // dress: what else the first scene's shell object carries (components after its view), as a
+    // scene file would add them; called with the object and the document's path.
+    using SceneDressing = std::function<void(Host::GameObject& shell, std::string_view documentPath)>;
+    static int Run(const LaunchOptions& options, const SceneDressing& dress = {});
 
     // Loads the first scene: the shell object with a Host::DocumentView showing the document on
-    // a full-screen panel. The program does exactly this; tests call it to run the same path.
-    static void LoadFirstScene(Host::Application& app, std::shared_ptr<const Ui::UiDocument> document);
+    // a full-screen panel, then dressed. The program does exactly this; tests call it to run the
+    // same path.
+    static void LoadFirstScene(Host::Application& app, std::shared_ptr<const Ui::UiDocument> document,
+                               const SceneDressing& dress = {}, std::string_view documentPath = {});
 
     // Whether a sound server or card is visible: a pulse or pipewire socket, PULSE_SERVER, or
     // /dev/snd. Without one SDL_AUDIODRIVER is set to "dummy" (when unset) so the silent

@@ -21,6 +21,7 @@ public:
     // Shows the document at once when live; null shows nothing.
     void SetDocument(std::shared_ptr<const Ui::UiDocument> document, int sortingOrder = 0);
     [[nodiscard]] const std::shared_ptr<const Ui::UiDocument>& Document() const { return _document; }
+    [[nodiscard]] int SortingOrder() const { return _sortingOrder; }
     // The instantiated document; null while it is not shown.
     [[nodiscard]] const std::shared_ptr<Ui::TemplateContainer>& Root() const { return _root; }
 
