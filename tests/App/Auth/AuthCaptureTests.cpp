@@ -134,19 +134,22 @@ Platform::Ui::TextField& Input(Element& root, std::string_view field)
 const std::vector<Scene>& Scenes()
 {
     static const std::vector<Scene> scenes = {
-        {"login-banner", false,
+        {"login-banner",
+         false,
          [](AuthController& sheet, Element&, Net::Testing::FakeTransport&) {
              sheet.Show(AuthMode::Login, "Your session has expired. Sign in again.", true);
          },
          {}},
-        {"login-errors", false,
+        {"login-errors",
+         false,
          [](AuthController& sheet, Element& root, Net::Testing::FakeTransport&) {
              sheet.Show(AuthMode::Login);
              Input(root, "password").SetValue("x");
              sheet.Submit(); // no username
          },
          {}},
-        {"login-busy", false,
+        {"login-busy",
+         false,
          [](AuthController& sheet, Element& root, Net::Testing::FakeTransport& transport) {
              sheet.Show(AuthMode::Login);
              Input(root, "username").SetValue("lucky_ana");
@@ -155,7 +158,8 @@ const std::vector<Scene>& Scenes()
              sheet.Submit();
          },
          {}},
-        {"register-errors", false,
+        {"register-errors",
+         false,
          [](AuthController& sheet, Element& root, Net::Testing::FakeTransport&) {
              sheet.Show(AuthMode::Register);
              Input(root, "username").SetValue("ana-maria");
@@ -168,13 +172,15 @@ const std::vector<Scene>& Scenes()
              sheet.Submit();
          },
          {}},
-        {"forgot", false,
+        {"forgot",
+         false,
          [](AuthController& sheet, Element& root, Net::Testing::FakeTransport&) {
              sheet.Show(AuthMode::Forgot, "We could not record the request. Try again in a minute.", false);
              Input(root, "identifier").SetValue("ana@example.com");
          },
          {}},
-        {"forgot-sent", false,
+        {"forgot-sent",
+         false,
          [](AuthController& sheet, Element& root, Net::Testing::FakeTransport& transport) {
              sheet.Show(AuthMode::Forgot);
              Input(root, "identifier").SetValue("ana@example.com");
@@ -182,19 +188,24 @@ const std::vector<Scene>& Scenes()
              sheet.Submit();
          },
          {}},
-        {"reset-errors", false,
+        {"reset-errors",
+         false,
          [](AuthController& sheet, Element& root, Net::Testing::FakeTransport&) {
              sheet.ShowReset("7f3a9c");
              Input(root, "password").SetValue("new-password-2024");
              sheet.Submit(); // the code is too short
          },
          {}},
-        {"splash-restoring", true, {},
+        {"splash-restoring",
+         true,
+         {},
          [](Element& splash, Spinner& spinner) {
              splash.Q<Platform::Ui::Label>("splash-status")->SetText("Restoring your session\u2026");
              spinner.Start();
          }},
-        {"splash-offline", true, {},
+        {"splash-offline",
+         true,
+         {},
          [](Element& splash, Spinner& spinner) {
              splash.AddClass("is-offline");
              splash.Q<Platform::Ui::Label>("splash-status")
@@ -232,8 +243,8 @@ TEST_P(AuthCapture, LooksAsItsReference)
     Platform::LogCapture log;
     LayerScreen screen(size);
     auto transport = std::make_shared<Net::Testing::FakeTransport>();
-    auto api = std::make_shared<Net::ApiClient>(Net::Testing::TestConfig(),
-                                                std::make_shared<Net::Testing::MemoryTokenStorage>(), transport);
+    auto api = std::make_shared<Net::ApiClient>(
+        Net::Testing::TestConfig(), std::make_shared<Net::Testing::MemoryTokenStorage>(), transport);
     std::unique_ptr<AuthController> sheet;
     std::unique_ptr<Spinner> spinner;
     if (scene.Splash) {
@@ -267,12 +278,13 @@ TEST_P(AuthCapture, LooksAsItsReference)
     ASSERT_TRUE(reference.has_value()) << "missing " << path << " (run with CASINO_UPDATE_REFERENCE=1)";
     ASSERT_EQ(reference->Width(), capture.Width());
     ASSERT_EQ(reference->Height(), capture.Height());
-    const double share =
-        static_cast<double>(DifferingPixels(capture, *reference)) / (static_cast<double>(size.Width) * size.Height);
+    const double share = static_cast<double>(DifferingPixels(capture, *reference)) /
+                         (static_cast<double>(size.Width) * size.Height);
     if (share > kDifferingShareAllowed) {
         const auto actual = std::filesystem::path(::testing::TempDir()) / path.filename();
         (void)capture.WritePng(actual.string());
-        ADD_FAILURE() << share * 100 << "% of pixels differ from " << path << "; this run's capture is " << actual;
+        ADD_FAILURE() << share * 100 << "% of pixels differ from " << path << "; this run's capture is "
+                      << actual;
     }
 }
 
