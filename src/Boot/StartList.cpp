@@ -1,10 +1,17 @@
 #include "Boot/StartList.h"
+#include "Boot/StartupReport.h"
+#include "Boot/UpdateCheck.h"
 
+#include "App/AppRoot.h"
+#include "App/Frame/AppLifecycle.h"
 #include "Gallery/GalleryPages.h"
+#include "Gallery/Showcase/GalleryScreen.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/DocumentView.h"
+#include "Platform/Host/GameObject.h"
 #include "Platform/Host/StartHooks.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
+#include "Shell/ShellController.h"
 
 #include <utility>
 
@@ -16,7 +23,14 @@ using Platform::Host::StartPhase;
 void StartList::RegisterStartHooks(std::string documentPath)
 {
     StartHooks::Register([] { Gallery::GalleryPages::RegisterElementTypes(); }, StartPhase::BeforeSceneLoad);
-
+    if (documentPath == kAppDocument) {
+        // None of these depends on another; they run once the first scene is in place.
+        StartHooks::Register([] { App::AppRoot::Bootstrap(); }, StartPhase::AfterSceneLoad);
+        StartHooks::Register([] { App::AppLifecycle::Bootstrap(); }, StartPhase::AfterSceneLoad);
+        StartHooks::Register([] { UpdateCheck::AutoInstall(); }, StartPhase::AfterSceneLoad);
+        StartHooks::Register([] { StartupReport::InstallIfAsked(); }, StartPhase::AfterSceneLoad);
+        return;
+    }
     StartHooks::Register(
         [path = std::move(documentPath)] {
             auto* app = Platform::Host::Application::Current();
@@ -26,6 +40,16 @@ void StartList::RegisterStartHooks(std::string documentPath)
             }
         },
         StartPhase::AfterSceneLoad);
+}
+
+void StartList::DressFirstScene(Platform::Host::GameObject& shell, std::string_view documentPath)
+{
+    if (documentPath == Gallery::GalleryScreen::DocumentPath) {
+        shell.AddComponent<Gallery::GalleryScreen>();
+        return;
+    }
+    if (documentPath != kAppDocument) return;
+    shell.AddComponent<Shell::ShellController>();
 }
 
 } // namespace Casino::Boot

@@ -1,10 +1,12 @@
-// zorvan-casino: the client. For now it shows a layout document (the toolkit gallery by default)
-// in a phone-sized window, or headless with a screenshot where there is no display.
+// zorvan-casino: the client in a phone-sized window, or headless with a screenshot where there is
+// no display. Another layout document (a gallery page) can be launched in its place.
 #include "Boot/BuildVersion.h"
 #include "Boot/StartList.h"
+#include "Net/Rest/ApiConfig.h"
 #include "Platform/Desktop/LaunchOptions.h"
 #include "Platform/Desktop/Launcher.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -28,6 +30,11 @@ int main(int argc, char** argv)
         return 0;
     }
     Casino::Boot::BuildVersion::ApplyToDevice();
+    // The development scripts point the client at the game server they started (its port may
+    // not be the one the settings asset names).
+    if (const char* server = std::getenv("ZORVAN_API_URL"); server != nullptr && *server != '\0')
+        Casino::Net::ApiConfig::SetActive(
+            Casino::Net::ApiConfig::Create(std::nullopt, std::string(server), true));
     Casino::Boot::StartList::RegisterStartHooks(std::string(parsed.Options->DocumentPath));
-    return Launcher::Run(*parsed.Options);
+    return Launcher::Run(*parsed.Options, &Casino::Boot::StartList::DressFirstScene);
 }

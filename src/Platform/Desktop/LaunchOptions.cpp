@@ -118,7 +118,7 @@ std::string LaunchOptionsUsage()
            "  --ms T              stop after T ms (headless: of a stepped clock unless --real-clock)\n"
            "  --size WxH          screen size in logical pixels (window 390x844, headless 720x1280)\n"
            "  --scale S           headless pixel scale (default 1)\n"
-           "  --document PATH     layout document under assets/ (default UI/Gallery/Gallery)\n"
+           "  --document PATH     layout document under assets/ (default UI/Shell/Shell, the app)\n"
            "  --real-clock        headless: run on the wall clock\n"
            "  --report-rss        print the peak resident memory at exit\n";
 }

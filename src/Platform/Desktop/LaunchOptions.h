@@ -11,7 +11,7 @@ namespace Platform::Desktop {
 // The executable's command line, parsed without side effects so that it can be tested as a table.
 struct LaunchOptions
 {
-    static constexpr std::string_view kDefaultDocument = "UI/Gallery/Gallery";
+    static constexpr std::string_view kDefaultDocument = "UI/Shell/Shell";
     static constexpr std::string_view kDefaultScreenshot = "build/screenshot.png";
 
     bool Headless = false;

@@ -1,0 +1,157 @@
+// The app's first minutes, end to end against the development server: the splash, the guest
+// shell, signing in and out, a refused password, an inactive account, the guest gate of a tab,
+// a dropped realtime link and the back key's chain.
+#include "App/AppRoot.h"
+#include "App/GameScreenRegistry.h"
+#include "Net/Realtime/SocketClient.h"
+#include "Net/Session/TokenStore.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "app/support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace Casino::AppLevel {
+namespace {
+
+using App::AppScreen;
+
+class AppFlow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+        app.Boot();
+    }
+
+    bool ReachShell()
+    {
+        return app.WaitFor([&] { return app.Screen() == AppScreen::Shell; });
+    }
+
+    void SignInThroughTheSheet(std::string_view user, std::string_view password)
+    {
+        ASSERT_TRUE(app.Click("signin-button"));
+        ASSERT_EQ(app.Screen(), AppScreen::Auth);
+        ASSERT_TRUE(app.Type("input-username", user));
+        ASSERT_TRUE(app.Type("input-password", password));
+        ASSERT_TRUE(app.Click("auth-submit"));
+    }
+
+    [[nodiscard]] bool Guest() const
+    {
+        const Platform::Ui::Element* topbar = app.Find("topbar");
+        return topbar != nullptr && topbar->HasClass("is-guest");
+    }
+
+    AppFixture app;
+};
+
+TEST_F(AppFlow, AFreshInstallShowsTheSplashThenTheShellAsAGuest)
+{
+    EXPECT_EQ(app.Screen(), AppScreen::Splash);
+    EXPECT_TRUE(app.IsShown("splash"));
+    EXPECT_EQ(app.TextOf("splash-status"), "Restoring your session\u2026");
+    app.Capture("splash-restoring");
+    ASSERT_TRUE(ReachShell());
+    EXPECT_FALSE(app.IsShown("splash"));
+    EXPECT_FALSE(app.IsShown("auth")) << "a guest is not asked to sign in at start";
+    EXPECT_TRUE(Guest());
+    app.Capture("shell-guest");
+}
+
+TEST_F(AppFlow, SigningInAsPlayer1EntersTheShellSignedIn)
+{
+    ASSERT_TRUE(ReachShell());
+    SignInThroughTheSheet(AppFixture::kPlayer, AppFixture::kPassword);
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == AppScreen::Shell; }));
+    EXPECT_FALSE(Guest());
+    EXPECT_TRUE(app.Root()->Tokens()->HasSession());
+    app.Capture("shell-signed-in");
+}
+
+TEST_F(AppFlow, AWrongPasswordKeepsTheSheetWithTheServersMessage)
+{
+    ASSERT_TRUE(ReachShell());
+    SignInThroughTheSheet(AppFixture::kPlayer, "not-the-password");
+    ASSERT_TRUE(app.WaitFor([&] { return app.IsShown("auth-banner"); }));
+    EXPECT_EQ(app.Screen(), AppScreen::Auth);
+    EXPECT_FALSE(app.TextOf("auth-banner-text").empty());
+    EXPECT_FALSE(app.Root()->Tokens()->HasSession());
+    app.Capture("auth-wrong-password");
+}
+
+TEST_F(AppFlow, AnInactiveAccountIsToldWhy)
+{
+    ASSERT_TRUE(ReachShell());
+    app.Control("players", Net::JsonValue::Object()
+                               .Set("username", "closed1")
+                               .Set("password", "secret123")
+                               .Set("active", Net::JsonValue::Bool(false)));
+    SignInThroughTheSheet("closed1", "secret123");
+    ASSERT_TRUE(app.WaitFor([&] { return app.IsShown("auth-banner"); }));
+    EXPECT_FALSE(app.TextOf("auth-banner-text").empty());
+    EXPECT_FALSE(app.Root()->Tokens()->HasSession());
+}
+
+TEST_F(AppFlow, SigningOutShowsTheSignedOutBannerNotTheExpiredOne)
+{
+    ASSERT_TRUE(ReachShell());
+    SignInThroughTheSheet(AppFixture::kPlayer, AppFixture::kPassword);
+    ASSERT_TRUE(
+        app.WaitFor([&] { return app.Root()->Tokens()->HasSession() && app.Screen() == AppScreen::Shell; }));
+    app.Root()->SignOut();
+    ASSERT_TRUE(app.WaitFor([&] { return !app.Root()->Tokens()->HasSession(); }));
+    app.Frames(2);
+    EXPECT_EQ(app.Screen(), AppScreen::Auth);
+    EXPECT_EQ(app.TextOf("auth-banner-text"), "You have been signed out.");
+}
+
+TEST_F(AppFlow, AGuestSentToSignInForTheWalletLandsOnTheWallet)
+{
+    ASSERT_TRUE(ReachShell());
+    app.Root()->RequestSignInForTab(Shell::ShellTab::Wallet, App::AuthMode::Login);
+    app.Frames(1);
+    ASSERT_TRUE(app.Type("input-username", AppFixture::kPlayer));
+    ASSERT_TRUE(app.Type("input-password", AppFixture::kPassword));
+    ASSERT_TRUE(app.Click("auth-submit"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == AppScreen::Shell; }));
+    const Platform::Ui::Element* walletTab = app.Find("tab-wallet");
+    ASSERT_NE(walletTab, nullptr);
+    EXPECT_TRUE(walletTab->HasClass("is-active"));
+    EXPECT_FALSE(App::GameScreenRegistry::IsOpen());
+}
+
+TEST_F(AppFlow, ADroppedLinkShowsTheBannerUntilItIsBack)
+{
+    ASSERT_TRUE(ReachShell());
+    SignInThroughTheSheet(AppFixture::kPlayer, AppFixture::kPassword);
+    ASSERT_TRUE(app.WaitFor([&] { return app.Root()->Socket()->IsConnected(); }));
+    app.Control("drop");
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("conn").find("Reconnecting") != std::string::npos; }));
+    app.Capture("banner-reconnecting");
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("conn").find("Back online") != std::string::npos; }));
+}
+
+TEST_F(AppFlow, EscapeWalksTheBackChain)
+{
+    ASSERT_TRUE(ReachShell());
+    ASSERT_TRUE(app.Click("signin-button"));
+    ASSERT_EQ(app.Screen(), AppScreen::Auth);
+    app.PressBack();
+    EXPECT_EQ(app.Screen(), AppScreen::Shell) << "the sheet closes back to the shell";
+    app.Click("tab-bets");
+    app.PressBack();
+    EXPECT_TRUE(app.Find("tab-play")->HasClass("is-active")) << "another tab steps back to Play";
+    app.PressBack();
+    ASSERT_TRUE(app.IsShown("exit-sheet")) << "on Play the back key asks before closing";
+    app.Capture("exit-sheet");
+    app.PressBack();
+    app.AdvanceMs(600);
+    EXPECT_FALSE(app.IsShown("exit-sheet"));
+    EXPECT_FALSE(app.Application().QuitRequested());
+}
+
+} // namespace
+} // namespace Casino::AppLevel
