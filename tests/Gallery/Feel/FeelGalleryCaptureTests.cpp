@@ -3,6 +3,7 @@
 #include "Platform/Async/MainThread.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/Resources.h"
+#include "Platform/Paint/ReferenceImage.h"
 #include "Platform/Paint/Surface.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Documents/UiDocument.h"
@@ -44,38 +45,9 @@ constexpr int64_t kSettleMs = 100;
 // Anti-aliased edges and glows may reach a pixel past a box.
 constexpr float kEdgeSlackPx = 1.0f;
 
-// A pixel differs when a channel is off by more than this (of 255); hinting and rasteriser
-// versions move edge pixels, so a small share of differing pixels is allowed too.
-constexpr int kChannelTolerance = 40;
-constexpr double kDifferingShareAllowed = 0.01;
-
-bool UpdatingReferences()
-{
-    const char* flag = std::getenv("CASINO_UPDATE_REFERENCE");
-    return flag && std::string(flag) == "1";
-}
-
 std::filesystem::path ReferenceDir()
 {
     return std::filesystem::path(__FILE__).parent_path() / "reference";
-}
-
-// Pixels with a channel more than `tolerance` apart.
-long DifferingPixels(const Platform::Paint::Surface& a, const Platform::Paint::Surface& b, int tolerance)
-{
-    long differing = 0;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
-            const uint32_t p = a.PixelAt(x, y), q = b.PixelAt(x, y);
-            for (int shift = 0; shift < 32; shift += 8) {
-                const int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
-                if (std::abs(d) > tolerance) {
-                    ++differing;
-                    break;
-                }
-            }
-        }
-    return differing;
 }
 
 std::vector<uint32_t> Pixels(const Platform::Paint::Surface& surface)
@@ -213,23 +185,8 @@ TEST_P(FeelGalleryCapture, PageShowsItsSectionsAsItsReference)
 
     const Platform::Paint::Surface& capture = screen.Render();
     const auto path = ReferenceDir() / (std::string(page.Reference) + "-" + std::string(size.Tag) + ".png");
-    if (UpdatingReferences()) {
-        std::filesystem::create_directories(ReferenceDir());
-        ASSERT_TRUE(capture.WritePng(path.string()));
-        GTEST_SKIP() << "wrote " << path;
-    }
-    const auto reference = Platform::Paint::Surface::ReadPng(path.string());
-    ASSERT_TRUE(reference.has_value()) << "missing " << path << " (run with CASINO_UPDATE_REFERENCE=1)";
-    ASSERT_EQ(reference->Width(), capture.Width());
-    ASSERT_EQ(reference->Height(), capture.Height());
-    const double share = static_cast<double>(DifferingPixels(capture, *reference, kChannelTolerance)) /
-                         (static_cast<double>(size.Width) * size.Height);
-    if (share > kDifferingShareAllowed) {
-        const auto actual = std::filesystem::path(::testing::TempDir()) / path.filename();
-        (void)capture.WritePng(actual.string());
-        ADD_FAILURE() << share * 100 << "% of pixels differ from " << path << "; this run's capture is "
-                      << actual;
-    }
+    // Hinting and rasteriser versions move edge pixels: a small share may differ.
+    Platform::Testing::CheckAgainstReference(capture, path);
 }
 
 // A page scrolls down but never sideways: nothing it lays out reaches past the window's right
@@ -308,8 +265,9 @@ TEST_P(FeelGalleryCapture, SectionsStackInsideThePageWithoutOverlap)
         EXPECT_GE(box.Top(), previousBottom - kEdgeSlackPx) << name << " overlaps the part above it";
         EXPECT_LE(box.Bottom(), inner.Bottom() + kEdgeSlackPx) << name << " runs past the page's end";
         // The tall window shows a whole page, so its capture never cuts a section.
-        if (GetParam().Size.Height == kTall.Height)
+        if (GetParam().Size.Height == kTall.Height) {
             EXPECT_LE(box.Bottom(), static_cast<float>(kTall.Height)) << name << " runs below the window";
+        }
         previousBottom = box.Bottom();
         std::vector<std::string> faults;
         CollectLayoutFaults(*section, faults);

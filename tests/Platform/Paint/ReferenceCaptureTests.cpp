@@ -2,6 +2,8 @@
 #include "Platform/Paint/PanelRenderer.h"
 #include "TestNames.h"
 
+#include "Platform/Paint/ReferenceImage.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,37 +16,9 @@ namespace {
 using namespace Testing;
 
 // Set CASINO_UPDATE_REFERENCE=1 to write the captures as the new references (then look at them).
-bool UpdatingReferences()
-{
-    const char* flag = std::getenv("CASINO_UPDATE_REFERENCE");
-    return flag && std::string(flag) == "1";
-}
-
 std::filesystem::path ReferenceDir()
 {
     return std::filesystem::path(__FILE__).parent_path() / "reference";
-}
-
-// A pixel differs when a channel is off by more than this (of 255); hinting and rasteriser
-// versions move edge pixels, so a small share of differing pixels is allowed too.
-constexpr int kChannelTolerance = 40;
-constexpr double kDifferingShareAllowed = 0.01;
-
-double DifferingShare(const Surface& a, const Surface& b)
-{
-    int differing = 0;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
-            const uint32_t p = a.PixelAt(x, y), q = b.PixelAt(x, y);
-            for (int shift = 0; shift < 32; shift += 8) {
-                const int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
-                if (d > kChannelTolerance || d < -kChannelTolerance) {
-                    ++differing;
-                    break;
-                }
-            }
-        }
-    return static_cast<double>(differing) / (static_cast<double>(a.Width()) * a.Height());
 }
 
 // Every feature of element painting in one small screen.
@@ -124,21 +98,8 @@ TEST_P(ReferenceCaptureTests, GalleryMatchesItsReference)
     (void)renderer.Render(scene.Panels(), capture, scale);
 
     const auto path = ReferenceDir() / ("gallery-" + std::to_string(static_cast<int>(scale)) + "x.png");
-    if (UpdatingReferences()) {
-        std::filesystem::create_directories(ReferenceDir());
-        ASSERT_TRUE(capture.WritePng(path.string()));
-        GTEST_SKIP() << "wrote " << path;
-    }
-    const auto reference = Surface::ReadPng(path.string());
-    ASSERT_TRUE(reference.has_value()) << "missing " << path << " (run with CASINO_UPDATE_REFERENCE=1)";
-    ASSERT_EQ(reference->Width(), capture.Width());
-    ASSERT_EQ(reference->Height(), capture.Height());
-    const double share = DifferingShare(capture, *reference);
-    if (share > kDifferingShareAllowed) {
-        const auto actual = std::filesystem::temp_directory_path() / path.filename();
-        (void)capture.WritePng(actual.string());
-        ADD_FAILURE() << share * 100 << "% of pixels differ; this run's capture is " << actual;
-    }
+    // Hinting and rasteriser versions move edge pixels: a small share may differ.
+    Platform::Testing::CheckAgainstReference(capture, path);
 }
 
 // Each scale by its reference file's suffix: "scale_1x" for gallery-1x.png.
