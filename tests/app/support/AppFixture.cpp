@@ -2,6 +2,7 @@
 
 #include "App/AppRoot.h"
 #include "Boot/StartList.h"
+#include "Net/Rest/ApiClient.h"
 #include "Net/Rest/ApiConfig.h"
 #include "Net/Session/SettingsTokenStorage.h"
 #include "Platform/Audio/SilentAudioBackend.h"
@@ -251,6 +252,19 @@ Net::JsonValue AppFixture::Control(const std::string& path, std::optional<Net::J
     if (!WaitFor([&] { return call.IsCompleted(); }))
         throw std::runtime_error("no answer to control " + path);
     return call.Result();
+}
+
+const Platform::Paint::Surface& AppFixture::Shot() const
+{
+    return _host->Frame();
+}
+
+void AppFixture::SignInDirectly(std::string_view user, std::string_view password)
+{
+    auto login = Root()->Api()->LoginAsync(std::string(user), std::string(password));
+    if (!WaitFor([&] { return login.IsCompleted(); })) throw std::runtime_error("no answer to the sign-in");
+    (void)login.Result();
+    Frames(2);
 }
 
 App::AppRoot* AppFixture::Root() const

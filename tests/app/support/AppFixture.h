@@ -27,6 +27,9 @@ class HeadlessHost;
 namespace Platform::Host {
 class Application;
 }
+namespace Platform::Paint {
+class Surface;
+}
 namespace Platform::Ui {
 class Element;
 }
@@ -91,6 +94,11 @@ public:
     bool Type(std::string_view name, std::string_view text);
     // The back key (Escape), delivered in the next frame.
     void PressBack();
+
+    // The last presented frame.
+    [[nodiscard]] const Platform::Paint::Surface& Shot() const;
+    // Signs in as the player through the REST client (not the sheet), run to its answer.
+    void SignInDirectly(std::string_view user = kPlayer, std::string_view password = kPassword);
 
     // Writes a PNG of the screen under build/app-captures and returns its path.
     std::filesystem::path Capture(std::string_view name);
