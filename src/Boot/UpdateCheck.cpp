@@ -17,6 +17,7 @@
 #include "Platform/Host/Device.h"
 #include "Platform/Host/DocumentView.h"
 #include "Platform/Host/GameObject.h"
+#include "Platform/Host/Time.h"
 #include "Platform/Host/World.h"
 #include "Platform/Store/StoredSettings.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
@@ -126,7 +127,7 @@ void UpdateCheck::OnApplicationPause(bool paused)
         return;
     }
     if (_settings.ResumeRecheckMinutes < 1) return;
-    const double since = Platform::Clock::Current().RealtimeSeconds() - _lastCheckRealtime;
+    const double since = Platform::Host::Time::RealtimeSinceStartup() - _lastCheckRealtime;
     if (since >= _settings.ResumeRecheckMinutes * kSecondsPerMinute)
         Platform::FireAndForget(Check(), "[update] check");
 }
@@ -137,7 +138,7 @@ Platform::Task<> UpdateCheck::Check()
         Platform::Log::Info("[update] WebGL always serves the newest build; update check skipped");
         co_return;
     }
-    _lastCheckRealtime = Platform::Clock::Current().RealtimeSeconds();
+    _lastCheckRealtime = Platform::Host::Time::RealtimeSinceStartup();
     const std::string manifestUrl = ResolveManifestUrl();
     if (Platform::Text::IsNullOrWhiteSpace(manifestUrl)) co_return;
 

@@ -14,6 +14,7 @@
 #include "Platform/Async/MainThread.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Host/Device.h"
+#include "Platform/Host/Time.h"
 #include "Platform/Host/World.h"
 #include "Platform/Store/StoredSettings.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -42,6 +43,7 @@ inline void ResetBootStatics()
     Shell::SafeArea::ResetForTests();
     Shell::ReduceMotion::ResetForTests();
     Platform::Host::Device::ResetForTests();
+    Platform::Host::Time::ResetForTests();
     Net::ApiConfig::SetActive(nullptr);
 }
 

@@ -1,9 +1,9 @@
 #include "App/Frame/AppLifecycle.h"
 
 #include "App/Frame/AppServices.h"
-#include "Platform/Async/Clock.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/Application.h"
+#include "Platform/Host/Time.h"
 #include "Platform/Host/World.h"
 
 #include <cmath>
@@ -23,7 +23,7 @@ bool& Backgrounded()
 
 double Now()
 {
-    return Platform::Clock::Current().RealtimeSeconds();
+    return Platform::Host::Time::RealtimeSinceStartup();
 }
 
 // A subscriber that throws is logged and stops nothing else of the step.

@@ -1,6 +1,6 @@
 #include "App/Frame/OpenPlay.h"
 
-#include "Platform/Async/Clock.h"
+#include "Platform/Host/Time.h"
 
 #include <optional>
 #include <string>
@@ -27,7 +27,7 @@ void OpenPlay::Opened(std::string_view slug)
 {
     if (slug.empty()) return;
     State().Slug = std::string(slug);
-    State().OpenedAt = Platform::Clock::Current().RealtimeSeconds();
+    State().OpenedAt = Platform::Host::Time::RealtimeSinceStartup();
 }
 
 void OpenPlay::Closed(std::string_view slug)
@@ -39,7 +39,7 @@ void OpenPlay::Closed(std::string_view slug)
 bool OpenPlay::Any()
 {
     if (!State().Slug) return false;
-    return Platform::Clock::Current().RealtimeSeconds() - State().OpenedAt < kWindowSeconds;
+    return Platform::Host::Time::RealtimeSinceStartup() - State().OpenedAt < kWindowSeconds;
 }
 
 void OpenPlay::ResetForTests()

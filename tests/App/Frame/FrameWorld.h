@@ -13,6 +13,7 @@
 #include "Platform/Async/MainThread.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Host/Device.h"
+#include "Platform/Host/Time.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/UiSystem.h"
 #include "Platform/Ui/Events/Events.h"
@@ -39,6 +40,7 @@ inline void ResetFrameStatics()
     Shell::SafeArea::ResetForTests();
     Shell::ReduceMotion::ResetForTests();
     Platform::Host::Device::ResetForTests();
+    Platform::Host::Time::ResetForTests();
     Platform::MainThread::ResetForTests();
 }
 
