@@ -468,11 +468,6 @@ void AuthController::Submit()
     _request.Forget("sign-in sheet");
 }
 
-bool AuthController::IsCurrent(const std::weak_ptr<bool>& alive, uint64_t request) const
-{
-    return !alive.expired() && request == _requestSerial;
-}
-
 Platform::Task<> AuthController::RunRequest(AuthMode mode, AuthValues values,
                                             Platform::CancellationToken token, uint64_t request)
 {
@@ -508,7 +503,8 @@ Platform::Task<> AuthController::RunRequest(AuthMode mode, AuthValues values,
         failure = std::current_exception();
     }
     // Hidden, shown anew or gone meanwhile: the answer belongs to no form on screen.
-    if (!IsCurrent(alive, request)) co_return;
+    // (alive first: with the controller gone, nothing of it may be read.)
+    if (alive.expired() || request != _requestSerial) co_return;
     _cts.reset();
 
     if (failure) {

@@ -128,7 +128,6 @@ private:
     [[nodiscard]] AuthValues ReadValues() const;
     [[nodiscard]] Platform::Task<> RunRequest(AuthMode mode, AuthValues values,
                                               Platform::CancellationToken token, uint64_t request);
-    [[nodiscard]] bool IsCurrent(const std::weak_ptr<bool>& alive, uint64_t request) const;
     void OnReset(int32_t sessionsRevoked);
     void ShowRecovery(const std::optional<std::string>& message);
     void HandleFailure(const Net::ApiException& error);
