@@ -5,7 +5,6 @@
 #include "Platform/Net/HttpConnectionPool.h"
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
 #include <mutex>
 
@@ -88,20 +87,13 @@ bool NetRuntime::HasCurrent()
 
 void NetRuntime::RunIo()
 {
-    using SteadyClock = std::chrono::steady_clock;
-    SteadyClock::time_point busyAt = SteadyClock::now();
-    for (;;) {
-        if (_io.poll() > 0) {
-            busyAt = SteadyClock::now();
-            continue;
-        }
-        if (_io.stopped()) return;
-        // Traffic comes in runs (a send, then its answer): staying awake a moment spares the
-        // next operation the wake-up of a sleeping thread.
-        if (SteadyClock::now() - busyAt < kStayAwake) continue;
-        if (_io.run_one() == 0) return;
-        busyAt = SteadyClock::now();
-    }
+    // The thread sleeps in the reactor as soon as it has nothing to do. Polling on for a moment
+    // after the last piece of work spared the next one a wake-up, but on a busy machine the
+    // scheduler took the spinning thread for a CPU hog and answered its next wake-up a tick
+    // late: measured with bench/realtime in the app's pacing, the ack round trip's p99 went from
+    // 1.2-4.2 ms with 250 us of polling to 0.33-0.48 ms without (p50 115-123 us to 150-157 us),
+    // and the CPU time per ack from about 160 us to about 110 us.
+    _io.run();
 }
 
 void NetRuntime::Track(std::weak_ptr<Abortable> item)

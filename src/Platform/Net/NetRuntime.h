@@ -7,7 +7,6 @@
 #include <boost/asio/post.hpp>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -66,9 +65,6 @@ public:
 private:
     // Expired entries of _tracked are swept when it reaches this size (then twice the live count).
     static constexpr std::size_t kFirstPruneAt = 64;
-    // How long the I/O thread keeps polling after its last piece of work before it sleeps.
-    static constexpr std::chrono::microseconds kStayAwake{250};
-
     // The I/O thread's loop: runs handlers until the context stops.
     void RunIo();
 
