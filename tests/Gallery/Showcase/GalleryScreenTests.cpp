@@ -86,8 +86,10 @@ TEST_F(Showcase, BindsEverySampleOnceTheFirstLayoutIsDone)
     auto* out = dynamic_cast<Client::Feel::GlowLayer*>(before("depth-glow-out"));
     ASSERT_NE(out, nullptr);
     EXPECT_TRUE(out->Hidden());
-    for (std::string_view name : {"depth-grad-surface", "depth-grad-radial", "depth-grad-horizontal", "depth-grad-accent"})
-        EXPECT_TRUE(root->Q<Element>(name)->ChildAt(0)->HasClass(Client::Feel::GradientFill::BaseClass)) << name;
+    for (std::string_view name :
+         {"depth-grad-surface", "depth-grad-radial", "depth-grad-horizontal", "depth-grad-accent"})
+        EXPECT_TRUE(root->Q<Element>(name)->ChildAt(0)->HasClass(Client::Feel::GradientFill::BaseClass))
+            << name;
     EXPECT_GT(root->Q<Element>("skeleton-lines")->ChildCount(), 0U);
     EXPECT_GT(root->Q<Element>("skeleton-grid")->ChildCount(), 0U);
     EXPECT_FALSE(log.Contains("[gallery]"));

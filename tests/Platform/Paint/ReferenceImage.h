@@ -65,7 +65,8 @@ inline void CheckAgainstReference(const Paint::Surface& capture, const std::file
     if (share > tolerance.Share) {
         const auto actual = std::filesystem::path(::testing::TempDir()) / path.filename();
         (void)capture.WritePng(actual.string());
-        ADD_FAILURE() << share * 100 << "% of pixels differ from " << path << "; this run's capture is " << actual;
+        ADD_FAILURE() << share * 100 << "% of pixels differ from " << path << "; this run's capture is "
+                      << actual;
     }
 }
 
