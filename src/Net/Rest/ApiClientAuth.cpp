@@ -23,9 +23,18 @@ constexpr std::string_view kLogoutPath = "/auth/logout";
 constexpr std::string_view kForgotPasswordPath = "/auth/forgot-password";
 constexpr std::string_view kResetPasswordPath = "/auth/reset-password";
 
+constexpr std::string_view kNoAccessToken = "The sign-in response carried no access token.";
+
 // None of these calls sends the bearer token: they are how a session comes to exist.
 constexpr bool kAnonymous = false;
 constexpr bool kRefreshRetry = true;
+
+// An answer that signs nobody in must not pass for a sign-in: the session held before stays.
+void RequireAccessToken(const Models::Session& session, std::string_view path)
+{
+    if (!session.AccessToken || session.AccessToken->empty())
+        throw ApiException::Malformed(path, kNoAccessToken);
+}
 
 } // namespace
 
@@ -37,6 +46,7 @@ Platform::Task<Models::Session> ApiClient::RegisterAsync(std::optional<Models::R
     const JsonValue answer = co_await SendAsync(HttpVerb::Post, std::string(kRegisterPath), request->ToJson(),
                                                 kAnonymous, kRefreshRetry, std::nullopt, token);
     Models::Session session = Models::Session::FromJson(answer, Platform::Clock::Current().UtcNow());
+    RequireAccessToken(session, kRegisterPath);
     tokens->Adopt(session, SessionChange::SignedIn);
     co_return session;
 }
@@ -50,6 +60,7 @@ Platform::Task<Models::Session> ApiClient::LoginAsync(std::optional<std::string>
     const JsonValue answer = co_await SendAsync(HttpVerb::Post, std::string(kLoginPath), request.ToJson(),
                                                 kAnonymous, kRefreshRetry, std::nullopt, token);
     Models::Session session = Models::Session::FromJson(answer, Platform::Clock::Current().UtcNow());
+    RequireAccessToken(session, kLoginPath);
     tokens->Adopt(session, SessionChange::SignedIn);
     co_return session;
 }

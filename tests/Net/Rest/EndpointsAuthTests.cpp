@@ -40,9 +40,10 @@ TEST_F(AuthEndpoints, EachCallSendsItsRequestWithoutTheBearerToken)
     SignIn();
     const Testing::RequestRow rows[] = {
         {"register", [](ApiClient& c) { return Discard(c.RegisterAsync(Registration())); }, "POST",
-         "/auth/register", R"({"username":"ana","password":"pw","birthdate":"1990-01-02"})", Auth::None},
+         "/auth/register", R"({"username":"ana","password":"pw","birthdate":"1990-01-02"})", Auth::None,
+         Testing::SessionJson("acc-1", "ref-1", 1)},
         {"login", [](ApiClient& c) { return Discard(c.LoginAsync("ana", "pw")); }, "POST", "/auth/login",
-         R"({"username":"ana","password":"pw"})", Auth::None},
+         R"({"username":"ana","password":"pw"})", Auth::None, Testing::SessionJson("acc-2", "ref-2", 2)},
         {"forgot password", [](ApiClient& c) { return Discard(c.ForgotPasswordAsync("ana@x.test")); }, "POST",
          "/auth/forgot-password", R"({"identifier":"ana@x.test"})", Auth::None},
         {"forgot password without identifier",
@@ -89,6 +90,26 @@ TEST_F(AuthEndpoints, RegistrationAdoptsTheSessionAndAMissingRequestSendsNothing
     (void)world.Loop.RunUntilComplete(client->RegisterAsync(Registration()));
     EXPECT_EQ(client->Tokens()->UserId(), 3);
     EXPECT_EQ(changes, std::vector<SessionChange>{SessionChange::SignedIn});
+}
+
+TEST_F(AuthEndpoints, AnAnswerWithoutAnAccessTokenIsNoSignIn)
+{
+    SignIn();
+    changes.clear();
+    for (const char* answer :
+         {R"({"accessToken":{"x":"y"},"refreshToken":"r"})", R"({"refreshToken":"r"})", "{}"}) {
+        SCOPED_TRACE(answer);
+        world.Transport->ReplyJson(200, answer);
+        const ApiException login = world.FailureOf(client->LoginAsync("ana", "pw"));
+        EXPECT_EQ(login.ErrorCode(), ApiErrorCode::MalformedResponse);
+        EXPECT_EQ(login.Path(), "/auth/login");
+        world.Transport->ReplyJson(200, answer);
+        const ApiException registration = world.FailureOf(client->RegisterAsync(Registration()));
+        EXPECT_EQ(registration.ErrorCode(), ApiErrorCode::MalformedResponse);
+        EXPECT_EQ(registration.Path(), "/auth/register");
+    }
+    EXPECT_TRUE(changes.empty()) << "no session change was raised";
+    EXPECT_EQ(client->Tokens()->UserId(), 7) << "the session held before stays";
 }
 
 TEST_F(AuthEndpoints, AWrongPasswordFailsWithoutRefreshAndKeepsTheSessionHeldBefore)

@@ -64,6 +64,8 @@ struct RequestRow
     // Exact body text; empty for none.
     std::string body;
     Auth auth;
+    // What the server answers (a success); "{}" when empty.
+    std::string answer = {};
 };
 
 // Serves the demo routes from a script and records what it was handed.
@@ -194,7 +196,7 @@ protected:
     void ExpectRequest(const RequestRow& row)
     {
         SCOPED_TRACE(row.why);
-        const Platform::Net::HttpRequest sent = SentBy(row.call);
+        const Platform::Net::HttpRequest sent = SentBy(row.call, row.answer.empty() ? "{}" : row.answer);
         EXPECT_EQ(sent.Method, row.method);
         EXPECT_EQ(sent.Url, kBaseUrl + row.path);
         EXPECT_EQ(sent.Body, row.body);
