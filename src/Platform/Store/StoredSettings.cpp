@@ -72,6 +72,14 @@ bool StoredSettings::Save()
 {
     std::lock_guard lock(_gate);
     AtomicFile::Outcome outcome = AtomicFile::EnsureDirectory(_directory);
+    if (outcome.Ok() && _corruptContents) {
+        outcome = AtomicFile::Replace(_directory / kCorruptCopyName, *_corruptContents);
+        if (outcome.Ok()) {
+            Log::Info("[store] the corrupt settings file was kept as " +
+                      (_directory / kCorruptCopyName).string());
+            _corruptContents.reset();
+        }
+    }
     if (outcome.Ok()) outcome = AtomicFile::Replace(_directory / kFileName, SettingsJson::Write(_values));
     if (outcome.Ok()) return true;
     Log::Warning("[store] stored settings not saved: " + outcome.Error);
@@ -87,6 +95,7 @@ std::filesystem::path StoredSettings::FilePath() const
 void StoredSettings::Load()
 {
     _values.clear();
+    _corruptContents.reset();
     if (_directory.empty()) return;
     std::filesystem::path file = _directory / kFileName;
     AtomicFile::ReadOutcome read = AtomicFile::Read(file);
@@ -102,6 +111,7 @@ void StoredSettings::Load()
     }
     Log::Warning("[store] stored settings file " + file.string() + " is corrupt (" + error +
                  "), starting empty");
+    _corruptContents = std::move(read.Contents);
 }
 
 } // namespace Platform

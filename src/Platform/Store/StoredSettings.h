@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +19,13 @@ class StoredSettings
 {
 public:
     static constexpr std::string_view kFileName = "settings.json";
+    // Where the first Save after loading a corrupt file keeps that file's bytes.
+    static constexpr std::string_view kCorruptCopyName = "settings.json.corrupt";
 
     // Loads <directory>/settings.json. A missing file is an empty store; an unreadable or corrupt
-    // one loads as empty with one warning and stays on disk until the next Save replaces it. An
-    // empty directory keeps the values in memory only (Save fails).
+    // one loads as empty with one warning and stays on disk until the next Save replaces it, which
+    // first copies a corrupt file's bytes to settings.json.corrupt (nothing the player had is
+    // thrown away unseen). An empty directory keeps the values in memory only (Save fails).
     explicit StoredSettings(std::filesystem::path directory);
     StoredSettings(const StoredSettings&) = delete;
     StoredSettings& operator=(const StoredSettings&) = delete;
@@ -50,6 +54,8 @@ private:
     mutable std::mutex _gate;
     std::filesystem::path _directory;
     SettingMap _values;
+    // The bytes of a corrupt file loaded, until a Save has kept them aside.
+    std::optional<std::string> _corruptContents;
 };
 
 } // namespace Platform

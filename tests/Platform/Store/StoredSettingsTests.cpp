@@ -252,6 +252,14 @@ TEST_F(StoredSettingsTest, ACorruptFileLoadsEmptyWithOneWarningAndStaysUntilTheN
     settings.SetInt("casino.a11y.sound", 1);
     ASSERT_TRUE(settings.Save());
     EXPECT_EQ(StoredSettings(Directory()).GetInt("casino.a11y.sound", 0), 1);
+    // The bytes the save replaced are kept beside it, once.
+    const auto kept = Directory() / std::string(StoredSettings::kCorruptCopyName);
+    EXPECT_EQ(ReadWhole(kept), kCorruptFiles.back().Contents);
+    EXPECT_TRUE(capture.Contains("kept as"));
+    settings.SetInt("casino.a11y.sound", 0);
+    std::filesystem::remove(kept);
+    ASSERT_TRUE(settings.Save());
+    EXPECT_FALSE(std::filesystem::exists(kept)) << "a valid store keeps no copy";
 }
 
 TEST_F(StoredSettingsTest, AMissingFileLoadsEmptyWithoutAWarning)
