@@ -150,23 +150,26 @@ HttpResult Error(int status, std::string code, std::string message)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Restore,
     ::testing::Values(
-        RestoreCase{
-            "refreshed",
-            [](auto& fake) { fake.Reply(HttpResult::Answered(200, Net::Testing::SessionJson("a", "r2", 7))); },
-            AppScreen::Shell, false, "", false},
+        RestoreCase{"refreshed",
+                    [](auto& fake) {
+                        fake.Reply(HttpResult::Answered(200, Net::Testing::SessionJson("a", "r2", 7)));
+                    },
+                    AppScreen::Shell, false, "", false},
         RestoreCase{"refused by the server",
-                    [](auto& fake) { fake.Reply(Error(401, "unauthorized", "Token expired")); }, AppScreen::Auth,
-                    false, "Your session has expired. Sign in again.", true},
+                    [](auto& fake) { fake.Reply(Error(401, "unauthorized", "Token expired")); },
+                    AppScreen::Auth, false, "Your session has expired. Sign in again.", true},
         RestoreCase{"account inactive",
                     [](auto& fake) { fake.Reply(Error(403, "account_inactive", "This account is closed.")); },
                     AppScreen::Auth, false, "This account is closed.", false},
-        RestoreCase{"server fault is retryable",
-                    [](auto& fake) { fake.Reply(Error(500, "internal_error", "Something broke on our side.")); },
-                    AppScreen::Splash, true, "Something broke on our side.", false},
+        RestoreCase{
+            "server fault is retryable",
+            [](auto& fake) { fake.Reply(Error(500, "internal_error", "Something broke on our side.")); },
+            AppScreen::Splash, true, "Something broke on our side.", false},
         RestoreCase{"rate limited is retryable",
-                    [](auto& fake) { fake.Reply(Error(429, "rate_limited", "Slow down.")); }, AppScreen::Splash,
-                    true, "Slow down.", false},
-        RestoreCase{"other api failure", [](auto& fake) { fake.Reply(Error(404, "not_found", "No such thing.")); },
+                    [](auto& fake) { fake.Reply(Error(429, "rate_limited", "Slow down.")); },
+                    AppScreen::Splash, true, "Slow down.", false},
+        RestoreCase{"other api failure",
+                    [](auto& fake) { fake.Reply(Error(404, "not_found", "No such thing.")); },
                     AppScreen::Auth, false, "No such thing.", false}),
     TestNames::From(&RestoreCase::Why));
 
