@@ -64,10 +64,12 @@ TEST_F(BadInput, AWrongTypedSignInAnswerSaysSoAndSignsNobodyIn)
     app.Control("fault", Net::JsonValue::Object()
                              .Set("path", "/auth/login")
                              .Set("status", int32_t{200})
-                             .Set("body", Net::JsonValue::Object().Set("accessToken", Net::JsonValue::Object().Set("x", "y"))));
+                             .Set("body", Net::JsonValue::Object().Set(
+                                              "accessToken", Net::JsonValue::Object().Set("x", "y"))));
     Submit(AppFixture::kPlayer, AppFixture::kPassword);
     ASSERT_TRUE(app.WaitFor([&] { return BannerShown(); }));
-    EXPECT_NE(app.TextOf("auth-banner-text").find("unexpected"), std::string::npos) << app.TextOf("auth-banner-text");
+    EXPECT_NE(app.TextOf("auth-banner-text").find("unexpected"), std::string::npos)
+        << app.TextOf("auth-banner-text");
     EXPECT_FALSE(app.Root()->Tokens()->HasSession());
     EXPECT_EQ(app.Screen(), AppScreen::Auth);
 }
@@ -75,7 +77,8 @@ TEST_F(BadInput, AWrongTypedSignInAnswerSaysSoAndSignsNobodyIn)
 TEST_F(BadInput, ACutConnectionDuringSignInSaysSoAndTheNextTryWorks)
 {
     BootToTheSheet();
-    app.Control("fault", Net::JsonValue::Object().Set("path", "/auth/login").Set("drop", Net::JsonValue::Bool(true)));
+    app.Control("fault",
+                Net::JsonValue::Object().Set("path", "/auth/login").Set("drop", Net::JsonValue::Bool(true)));
     Submit(AppFixture::kPlayer, AppFixture::kPassword);
     ASSERT_TRUE(app.WaitFor([&] { return BannerShown(); }));
     EXPECT_FALSE(app.TextOf("auth-banner-text").empty());
@@ -104,7 +107,8 @@ TEST_P(OddSignInText, GetsAClearRefusalAndNoCrash)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OddSignInText,
-                         ::testing::Values(OddText{"control characters", std::string("pla\x01yer\x1b[2J\n", 12)},
+                         ::testing::Values(OddText{"control characters",
+                                                   std::string("pla\x01yer\x1b[2J\n", 12)},
                                            OddText{"ten thousand characters", std::string(10000, 'x')},
                                            OddText{"emoji", "\xF0\x9F\x8E\xB0player\xF0\x9F\x92\xB0"},
                                            OddText{"right to left", "\xD7\xA9\xD7\x97\xD7\xA7\xD7\x9F"}),

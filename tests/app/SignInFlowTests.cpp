@@ -71,6 +71,25 @@ TEST_F(AppFlow, SigningInAsPlayer1EntersTheShellSignedIn)
     app.Capture("shell-signed-in");
 }
 
+TEST_F(AppFlow, RegisteringANewPlayerEntersTheShellSignedIn)
+{
+    ASSERT_TRUE(ReachShell());
+    ASSERT_TRUE(app.Click("signin-button"));
+    ASSERT_TRUE(app.Click("auth-switch"));
+    ASSERT_TRUE(app.Find("auth")->HasClass("is-register"));
+    ASSERT_TRUE(app.Type("input-username", "newplayer7"));
+    ASSERT_TRUE(app.Type("input-password", "longer-secret-9"));
+    ASSERT_TRUE(app.Type("input-birthdate-day", "02"));
+    ASSERT_TRUE(app.Type("input-birthdate-month", "01"));
+    ASSERT_TRUE(app.Type("input-birthdate-year", "1990"));
+    app.Capture("auth-register-filled");
+    ASSERT_TRUE(app.Click("auth-submit"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == AppScreen::Shell; }))
+        << "banner: " << app.TextOf("auth-banner-text");
+    EXPECT_TRUE(app.Root()->Tokens()->HasSession());
+    EXPECT_FALSE(Guest());
+}
+
 TEST_F(AppFlow, AWrongPasswordKeepsTheSheetWithTheServersMessage)
 {
     ASSERT_TRUE(ReachShell());
