@@ -19,6 +19,8 @@
 #include "Shell/Kit/SafeArea.h"
 #include "TestNames.h"
 
+#include "Platform/Paint/ReferenceImage.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -83,32 +85,9 @@ std::string Stage(const WindowSize& size)
 </UI>)";
 }
 
-bool UpdatingReferences()
-{
-    const char* flag = std::getenv("CASINO_UPDATE_REFERENCE");
-    return flag != nullptr && std::string(flag) == "1";
-}
-
 std::filesystem::path ReferenceDir()
 {
     return std::filesystem::path(__FILE__).parent_path() / "reference";
-}
-
-long DifferingPixels(const Platform::Paint::Surface& a, const Platform::Paint::Surface& b)
-{
-    long differing = 0;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
-            const uint32_t p = a.PixelAt(x, y), q = b.PixelAt(x, y);
-            for (int shift = 0; shift < 32; shift += 8) {
-                const int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
-                if (std::abs(d) > kChannelTolerance) {
-                    ++differing;
-                    break;
-                }
-            }
-        }
-    return differing;
 }
 
 VersionManifest ManifestFor(SheetKind kind)
@@ -192,19 +171,7 @@ TEST_P(SheetCapture, LooksAsItsReference)
     const std::string file = std::string(row.Stem) + "-" + std::string(row.Size.Tag) + ".png";
     screen.Save(file);
     const auto path = ReferenceDir() / file;
-    if (UpdatingReferences()) {
-        std::filesystem::create_directories(ReferenceDir());
-        ASSERT_TRUE(shot.WritePng(path.string()));
-        return;
-    }
-    const auto reference = Platform::Paint::Surface::ReadPng(path.string());
-    ASSERT_TRUE(reference) << "no reference " << path << " (CASINO_UPDATE_REFERENCE=1 writes it)";
-    ASSERT_EQ(reference->Width(), shot.Width());
-    ASSERT_EQ(reference->Height(), shot.Height());
-    const double share = static_cast<double>(DifferingPixels(shot, *reference)) /
-                         (static_cast<double>(shot.Width()) * static_cast<double>(shot.Height()));
-    EXPECT_LE(share, kDifferingShareAllowed)
-        << file << " differs from its reference in " << share * 100 << " %";
+    Platform::Testing::CheckAgainstReference(shot, path, {kChannelTolerance, kDifferingShareAllowed});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,8 @@
 #include "Games/Wheels/WheelElement.h"
 #include "TestNames.h"
 
+#include "Platform/Ui/ColourProbe.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,21 +26,7 @@ namespace {
 using Platform::Ui::Color;
 using Testing::RasterWorld;
 
-float HueDeg(const Color& c)
-{
-    const float hi = std::max({c.R, c.G, c.B}), lo = std::min({c.R, c.G, c.B});
-    const float span = hi - lo;
-    if (span <= 0) return 0;
-    float h = 0;
-    if (hi == c.R)
-        h = std::fmod((c.G - c.B) / span, 6.0f);
-    else if (hi == c.G)
-        h = (c.B - c.R) / span + 2.0f;
-    else
-        h = (c.R - c.G) / span + 4.0f;
-    h *= 60.0f;
-    return h < 0 ? h + 360.0f : h;
-}
+using Platform::Testing::HueDeg;
 
 // The shortest way round the colour circle between two hues.
 float HueGap(float a, float b)

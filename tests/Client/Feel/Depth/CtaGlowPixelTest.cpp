@@ -8,6 +8,8 @@
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Style/StyleSheet.h"
 
+#include "Platform/Ui/ColourProbe.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,22 +40,7 @@ std::string AssetText(std::string_view relative)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The hue of a colour in degrees, 0..360 (red 0, yellow 60, blue 240).
-float HueDeg(const Color& c)
-{
-    const float hi = std::max({c.R, c.G, c.B}), lo = std::min({c.R, c.G, c.B});
-    const float span = hi - lo;
-    if (span <= 0) return 0;
-    float h = 0;
-    if (hi == c.R)
-        h = std::fmod((c.G - c.B) / span, 6.0f);
-    else if (hi == c.G)
-        h = (c.B - c.R) / span + 2.0f;
-    else
-        h = (c.R - c.G) / span + 4.0f;
-    h *= 60.0f;
-    return h < 0 ? h + 360.0f : h;
-}
+using Platform::Testing::HueDeg;
 
 TEST(CtaGlowPixels, ALitCallToActionGlowsWarmGoldAroundItsFace)
 {
