@@ -247,6 +247,18 @@ TEST_P(AuthCapture, LooksAsItsReference)
         Net::Testing::TestConfig(), std::make_shared<Net::Testing::MemoryTokenStorage>(), transport);
     std::unique_ptr<AuthController> sheet;
     std::unique_ptr<Spinner> spinner;
+    // A request still held when the scene ends is cancelled with the sheet; its continuation
+    // must run before the screen drops the main-thread queue, or its frames are never freed.
+    struct DrainOnExit
+    {
+        std::unique_ptr<AuthController>& Sheet;
+        ~DrainOnExit()
+        {
+            Sheet.reset();
+            while (Platform::MainThread::RunPending() > 0) {
+            }
+        }
+    } drain{sheet};
     if (scene.Splash) {
         Element* splash = screen.Load("UI/Auth/Splash", "splash");
         ASSERT_NE(splash, nullptr);
