@@ -8,6 +8,7 @@
 #include "App/GameScreenRegistry.h"
 #include "App/IAppShell.h"
 #include "App/SplashController.h"
+#include "Client/Feel/Depth/ScreenDepth.h"
 #include "Client/Feel/Money/Money.h"
 #include "Client/Feel/Sound/AudioService.h"
 #include "Net/Realtime/SocketClient.h"
@@ -298,6 +299,8 @@ void AppRoot::CreateAuthLayer()
     }
     _splashRoot->AddClass(ThemeRootClass);
     _authRoot->AddClass(ThemeRootClass);
+    // The splash stands on the room's glow (its sheet colours it), not on a flat fill.
+    Client::Feel::ScreenDepth::Backdrop(_splashRoot);
     _splashSafeTop = _splashRoot->Q<Platform::Ui::Element>("splash-safe-top");
     _splashSafeBottom = _splashRoot->Q<Platform::Ui::Element>("splash-safe-bottom");
     _authSafeTop = _authRoot->Q<Platform::Ui::Element>("auth-safe-top");

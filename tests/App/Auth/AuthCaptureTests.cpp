@@ -8,6 +8,8 @@
 #include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 
+#include "Platform/Paint/ReferenceImage.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,32 +43,9 @@ constexpr int64_t kCaptureMs = 700;
 constexpr int kChannelTolerance = 40;
 constexpr double kDifferingShareAllowed = 0.01;
 
-bool UpdatingReferences()
-{
-    const char* flag = std::getenv("CASINO_UPDATE_REFERENCE");
-    return flag != nullptr && std::string(flag) == "1";
-}
-
 std::filesystem::path ReferenceDir()
 {
     return std::filesystem::path(__FILE__).parent_path() / "reference";
-}
-
-long DifferingPixels(const Platform::Paint::Surface& a, const Platform::Paint::Surface& b)
-{
-    long differing = 0;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
-            const uint32_t p = a.PixelAt(x, y), q = b.PixelAt(x, y);
-            for (int shift = 0; shift < 32; shift += 8) {
-                const int d = static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF);
-                if (std::abs(d) > kChannelTolerance) {
-                    ++differing;
-                    break;
-                }
-            }
-        }
-    return differing;
 }
 
 // One screen of the sign-in layer: the splash or the sheet from the shipped layouts, full size,
@@ -281,23 +260,7 @@ TEST_P(AuthCapture, LooksAsItsReference)
 
     const Platform::Paint::Surface& capture = screen.Render();
     const auto path = ReferenceDir() / (std::string(scene.Name) + "-" + std::string(size.Tag) + ".png");
-    if (UpdatingReferences()) {
-        std::filesystem::create_directories(ReferenceDir());
-        ASSERT_TRUE(capture.WritePng(path.string()));
-        GTEST_SKIP() << "wrote " << path;
-    }
-    const auto reference = Platform::Paint::Surface::ReadPng(path.string());
-    ASSERT_TRUE(reference.has_value()) << "missing " << path << " (run with CASINO_UPDATE_REFERENCE=1)";
-    ASSERT_EQ(reference->Width(), capture.Width());
-    ASSERT_EQ(reference->Height(), capture.Height());
-    const double share = static_cast<double>(DifferingPixels(capture, *reference)) /
-                         (static_cast<double>(size.Width) * size.Height);
-    if (share > kDifferingShareAllowed) {
-        const auto actual = std::filesystem::path(::testing::TempDir()) / path.filename();
-        (void)capture.WritePng(actual.string());
-        ADD_FAILURE() << share * 100 << "% of pixels differ from " << path << "; this run's capture is "
-                      << actual;
-    }
+    Platform::Testing::CheckAgainstReference(capture, path, {kChannelTolerance, kDifferingShareAllowed});
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, AuthCapture, ::testing::ValuesIn(ScenesAtBothSizes()),

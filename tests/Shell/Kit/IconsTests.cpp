@@ -211,7 +211,9 @@ TEST_F(IconsTest, EveryGlyphDrawsInTheInkAndTheFilledOnesFill)
             EXPECT_EQ(ink, Platform::Ui::Color::White());
         }
         const bool solid = glyph == IconGlyph::Bolt || glyph == IconGlyph::Star || glyph == IconGlyph::Diya;
-        if (solid) EXPECT_EQ(fills, static_cast<int>(list.Commands.size()));
+        if (solid) {
+            EXPECT_EQ(fills, static_cast<int>(list.Commands.size()));
+        }
     }
 }
 
