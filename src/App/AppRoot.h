@@ -193,8 +193,8 @@ private:
     std::optional<std::string> _returnGameSlug;
     std::optional<std::string> _deepLinkSlug;
     std::optional<std::string> _deepLinkResetToken;
-    // Bumped on every session change, so an answer that arrives for an earlier session is dropped.
-    uint64_t _sessionEpoch = 0;
+    // Bumped on every sign-in, so a restore that ends for an earlier session is dropped.
+    uint64_t _signInEpoch = 0;
     AppScreen _screen = AppScreen::None;
     bool _isCurrent = false;
 

@@ -68,6 +68,9 @@ Platform::Task<> AppRoot::RestoreSessionAsync()
         co_return;
     }
 
+    // A sign-in while the refresh runs makes its outcome stale: it is dropped. (The refresh's own
+    // refusal signs out; that is its outcome, not a stale one.)
+    const uint64_t signIns = _signInEpoch;
     RestoreOutcome outcome = RestoreOutcome::UnexpectedFailure;
     std::string message;
     try {
@@ -98,7 +101,7 @@ Platform::Task<> AppRoot::RestoreSessionAsync()
     } catch (const Platform::OperationCanceledException&) {
         co_return;
     }
-    if (IsDestroyed()) co_return;
+    if (IsDestroyed() || signIns != _signInEpoch) co_return;
 
     switch (outcome) {
     case RestoreOutcome::Refreshed:
@@ -301,8 +304,8 @@ void AppRoot::OnLobbyCatalogueLoaded(const std::vector<CatalogueGame>* games)
 
 void AppRoot::OnSessionChanged(Net::SessionChange change)
 {
-    // Whatever was asked for the account before belongs to it, not to the next one.
-    ++_sessionEpoch;
+    // A restore still on its way for the account before is dropped when it ends.
+    if (change == Net::SessionChange::SignedIn) ++_signInEpoch;
     switch (change) {
     case Net::SessionChange::SignedOut:
         if (_screen != AppScreen::Shell) return;

@@ -4,6 +4,7 @@
 #include "App/GameScreenRegistry.h"
 #include "Client/Feel/Depth/ScreenDepth.h"
 #include "Client/Feel/Haptics/Haptics.h"
+#include "Net/Session/SessionChange.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Text.h"
@@ -377,6 +378,14 @@ void ShellController::ShowToast(const std::string& title, const std::string& bod
     if (const int64_t dwell = ToastDwellMs(); dwell > 0) toast->Schedule().Execute(dismiss).StartingIn(dwell);
 }
 
+void ShellController::ClearToasts()
+{
+    if (_toastLayer == nullptr) return;
+    std::vector<Element*> toasts = _toastLayer->QueryByClass("toast");
+    for (Element* toast : toasts)
+        if (toast->Parent() == _toastLayer) toast->RemoveFromHierarchy();
+}
+
 void ShellController::DismissToast(const std::shared_ptr<Element>& toast)
 {
     if (toast->Parent() == nullptr || toast->HasClass("is-leaving")) return;
@@ -467,7 +476,11 @@ void ShellController::HookSession()
     App::AppRoot* root = App::AppRoot::Current();
     const auto tokens = root != nullptr ? root->Tokens() : nullptr;
     if (!tokens) return;
-    _sessionHook = tokens->SessionChanged.Subscribe([this](Net::SessionChange) {
+    _sessionHook = tokens->SessionChanged.Subscribe([this](Net::SessionChange change) {
+        // What the shell showed about the account before (its toasts, its balance) is not the
+        // next account's.
+        if (change != Net::SessionChange::Refreshed) ClearToasts();
+        if (change == Net::SessionChange::SignedOut) SetPillLoading(true);
         RefreshGuestClass();
         const bool session = HasSession();
         for (auto& [tab, screen] : _screens) {

@@ -94,6 +94,7 @@ private:
     IShellScreen* GetOrBuildScreen(ShellTab tab);
     std::shared_ptr<IShellScreen> BuildScreen(ShellTab tab);
     void DismissToast(const std::shared_ptr<Platform::Ui::Element>& toast);
+    void ClearToasts();
 
     std::shared_ptr<const Platform::Ui::UiDocument> _shellAsset;
     std::shared_ptr<const Platform::Ui::UiDocument> _lobbyAsset;

@@ -230,6 +230,21 @@ TEST_F(AppRootTest, ShuttingDownDuringTheRefreshChangesNothing)
     EXPECT_EQ(AppRoot::Current(), nullptr);
 }
 
+TEST_F(AppRootTest, ARestoreOutcomeForAnEarlierSessionIsDropped)
+{
+    StoreRefreshToken("stored-refresh");
+    transport->Hold();
+    StartApp();
+    Frame();
+    // The player signs in another way while the old token is still being exchanged.
+    Root().Tokens()->Adopt(
+        Net::Testing::MakeSession("new", "r9", 9, clock.UtcNow() + Platform::TimeSpan::FromMinutes(60)));
+    transport->Release(0, Error(401, "unauthorized", "Token expired"));
+    Run(2000);
+    EXPECT_NE(Root().CurrentScreen(), AppScreen::Auth) << "no expired-session sheet over the new session";
+    EXPECT_EQ(Root().Tokens()->UserId(), 9);
+}
+
 TEST_F(AppRootTest, SignInDemandsRememberWhereToReturn)
 {
     StartApp();

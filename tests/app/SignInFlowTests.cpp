@@ -7,6 +7,7 @@
 #include "Net/Session/TokenStore.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Ui/Tree/Element.h"
+#include "Shell/ShellController.h"
 #include "app/support/AppFixture.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,9 @@ TEST_F(AppFlow, SigningOutShowsTheSignedOutBannerNotTheExpiredOne)
     app.Frames(2);
     EXPECT_EQ(app.Screen(), AppScreen::Auth);
     EXPECT_EQ(app.TextOf("auth-banner-text"), "You have been signed out.");
+    EXPECT_EQ(app.Find("toast-layer")->QueryByClass("toast").size(), 0U)
+        << "no toast about the old account stays";
+    EXPECT_TRUE(app.Find("balance-pill")->HasClass("is-loading")) << "no balance of the old account stays";
 }
 
 TEST_F(AppFlow, AGuestSentToSignInForTheWalletLandsOnTheWallet)

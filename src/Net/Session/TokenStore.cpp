@@ -224,12 +224,14 @@ Platform::Task<bool> TokenStore::PerformRefreshAsync(std::weak_ptr<TokenStore> w
 {
     ISessionRefresher* refresher = nullptr;
     std::optional<std::string> refreshToken;
+    int32_t generation = 0;
     {
         const std::shared_ptr<TokenStore> self = weak.lock();
         if (!self) throw ApiException::Cancelled(kRefreshPath);
         std::lock_guard lock(self->_gate);
         refresher = self->_refresher;
         refreshToken = self->_refreshToken;
+        generation = self->_generation;
     }
     if (refresher == nullptr) throw std::logic_error(std::string(kNoRefresher));
     if (!NonEmpty(refreshToken)) co_return false;
@@ -242,6 +244,9 @@ Platform::Task<bool> TokenStore::PerformRefreshAsync(std::weak_ptr<TokenStore> w
         refused = error;
     }
     const std::shared_ptr<TokenStore> self = weak.lock();
+    // A sign-in or sign-out while the exchange ran replaced the session it was for: its answer,
+    // whatever it says, must neither end nor overwrite the session held now.
+    if (self && self->Generation() != generation) co_return self->HasSession();
     if (refused) {
         if (refused->IsUnauthorized()) {
             // The server no longer honours this session: end it quietly.

@@ -147,6 +147,45 @@ TEST_F(TokenStoreTest, ARefusedExchangeEndsTheSessionQuietlyForEveryWaiter)
     EXPECT_EQ(heard, std::vector<SessionChange>{SessionChange::SignedOut});
 }
 
+TEST_F(TokenStoreTest, AnExchangeForAReplacedSessionNeitherEndsNorOverwritesTheNewOne)
+{
+    auto store = MakeStore("r0");
+    Models::Session fresh;
+    fresh.AccessToken = "a-new";
+    fresh.RefreshToken = "r-new";
+    fresh.UserId = 9;
+    fresh.AccessExpiresAt = In(3600);
+
+    // The old token is refused after the player signed in anew: the new session stays.
+    auto refused = store->RefreshAsync();
+    loop.RunUntilIdle();
+    store->Adopt(fresh);
+    refresher.Replies.at(0).SetException(
+        std::make_exception_ptr(ApiException::FromResponse(401, "", "/auth/refresh")));
+    EXPECT_TRUE(loop.RunUntilComplete(refused)) << "a session is held";
+    EXPECT_EQ(store->UserId(), 9);
+    EXPECT_EQ(store->PeekRefreshToken(), std::optional<std::string>("r-new"));
+
+    // The old token's exchange succeeds after a sign-in: its session does not replace the new one.
+    store->Adopt([] {
+        Models::Session stale;
+        stale.RefreshToken = "r-old";
+        return stale;
+    }());
+    auto renewed = store->RefreshAsync();
+    loop.RunUntilIdle();
+    store->Adopt(fresh);
+    Models::Session old;
+    old.AccessToken = "a-old";
+    old.RefreshToken = "r-old2";
+    old.UserId = 3;
+    old.AccessExpiresAt = In(3600);
+    refresher.Replies.at(1).SetResult(old);
+    EXPECT_TRUE(loop.RunUntilComplete(renewed));
+    EXPECT_EQ(store->UserId(), 9);
+    EXPECT_EQ(store->PeekRefreshToken(), std::optional<std::string>("r-new"));
+}
+
 TEST_F(TokenStoreTest, AnInactiveAccountEndsTheSessionAndEveryWaiterHearsWhy)
 {
     auto store = MakeStore("r0");
