@@ -8,11 +8,11 @@
 #include "Boot/UpdateCheck.h"
 #include "Net/Rest/ApiConfig.h"
 #include "Net/Rest/RestTestSupport.h"
-#include "Platform/Core/Log.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Async/MainThread.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Audio/SilentAudioBackend.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Desktop/Launcher.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/Device.h"
@@ -81,7 +81,8 @@ protected:
         fields.LocalBaseUrl = "http://127.0.0.1:9";
         Net::ApiConfig::SetActive(std::make_shared<Net::ApiConfig>(fields, "start order test"));
         // The refresh token stays in memory: no test touches the user's own stores.
-        App::AppRoot::SetServicesForTests({[] { return std::make_shared<Net::Testing::MemoryTokenStorage>(); }, {}, {}});
+        App::AppRoot::SetServicesForTests(
+            {[] { return std::make_shared<Net::Testing::MemoryTokenStorage>(); }, {}, {}});
     }
 
     ~StartOrder() override

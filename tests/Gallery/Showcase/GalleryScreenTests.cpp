@@ -16,7 +16,12 @@
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Documents/UiDocument.h"
 
+#include "Platform/Paint/ReferenceImage.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <tuple>
 
 #include <memory>
 #include <string_view>
@@ -30,12 +35,12 @@ using Platform::Ui::Element;
 class Showcase : public ::testing::Test
 {
 protected:
-    void Open(std::shared_ptr<const Platform::Ui::UiDocument> document)
+    void Open(std::shared_ptr<const Platform::Ui::UiDocument> document, int width = 390, int height = 844)
     {
         const auto text = std::make_shared<Platform::Paint::PangoTextMeasurer>();
         Platform::Desktop::HeadlessOptions options;
-        options.Width = 390;
-        options.Height = 844;
+        options.Width = width;
+        options.Height = height;
         _host = std::make_unique<Platform::Desktop::HeadlessHost>(options, text);
         Platform::Host::ApplicationOptions appOptions;
         appOptions.TextMeasurer = text;
@@ -93,6 +98,22 @@ TEST_F(Showcase, BindsEverySampleOnceTheFirstLayoutIsDone)
     EXPECT_GT(root->Q<Element>("skeleton-lines")->ChildCount(), 0U);
     EXPECT_GT(root->Q<Element>("skeleton-grid")->ChildCount(), 0U);
     EXPECT_FALSE(log.Contains("[gallery]"));
+}
+
+TEST_F(Showcase, LooksAsItsReferenceAtBothWindowSizes)
+{
+    for (const auto& [tag, width, height] :
+         {std::tuple{"390x844", 390, 844}, std::tuple{"720x1280", 720, 1280}}) {
+        SCOPED_TRACE(tag);
+        Open(Platform::Host::Resources::LoadDocument(GalleryScreen::DocumentPath), width, height);
+        _host->SetLimits({30, std::nullopt});
+        _host->Run(*_app);
+        Platform::Testing::CheckAgainstReference(_host->Frame(),
+                                                 std::filesystem::path(__FILE__).parent_path() / "reference" /
+                                                     ("showcase-" + std::string(tag) + ".png"));
+        _app.reset();
+        _host.reset();
+    }
 }
 
 TEST_F(Showcase, MissingSamplesAreSkippedWithoutAFault)
