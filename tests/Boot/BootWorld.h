@@ -21,6 +21,7 @@
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/UiSystem.h"
 #include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/TapKit.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Shell/Kit/ReduceMotion.h"
 #include "Shell/Kit/SafeArea.h"
@@ -186,17 +187,7 @@ public:
     [[nodiscard]] Platform::Ui::Element* ModalLayer() const override { return Layer; }
 };
 
-inline void Press(Platform::Ui::Element& element)
-{
-    const auto keep = element.shared_from_this();
-    Platform::Ui::PointerDownEvent down;
-    element.SendEvent(down);
-}
-inline void Click(Platform::Ui::Element& element)
-{
-    const auto keep = element.shared_from_this();
-    Platform::Ui::ClickEvent click;
-    element.SendEvent(click);
-}
+using Platform::Testing::Click;
+using Platform::Testing::Press;
 
 } // namespace Casino::Boot::Testing

@@ -17,6 +17,7 @@
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/UiSystem.h"
 #include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/TapKit.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Shell/Kit/ReduceMotion.h"
 #include "Shell/Kit/SafeArea.h"
@@ -91,19 +92,8 @@ private:
     std::shared_ptr<Platform::Ui::Panel> _panel;
 };
 
-// Presses an element as a finger would (down, then up and click on the same element).
-inline void Press(Platform::Ui::Element& element)
-{
-    const auto keep = element.shared_from_this();
-    Platform::Ui::PointerDownEvent down;
-    element.SendEvent(down);
-}
-inline void Click(Platform::Ui::Element& element)
-{
-    const auto keep = element.shared_from_this();
-    Platform::Ui::ClickEvent click;
-    element.SendEvent(click);
-}
+using Platform::Testing::Click;
+using Platform::Testing::Press;
 
 // The root's services as a test scripts them: a realtime link with a given heartbeat (none: no
 // socket), a shell or none, and every call recorded.
