@@ -6,6 +6,7 @@
 #include "Platform/Host/Resources.h"
 #include "Platform/Store/StoredSettings.h"
 #include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/RecordKit.h"
 #include "Platform/Ui/Style/StyleSheet.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/Painter2D.h"
@@ -60,14 +61,7 @@ private:
     int64_t _nowMs = 0;
 };
 
-// What the element's paint callbacks draw now (the recording painter).
-inline Platform::Ui::DrawList Record(Platform::Ui::Element& element)
-{
-    Platform::Ui::DrawList list;
-    Platform::Ui::MeshGenerationContext context(element, list);
-    element.RunPaintCallbacks(context);
-    return list;
-}
+using Platform::Testing::Record;
 
 inline bool Near(const Platform::Ui::Color& a, const Platform::Ui::Color& b, float tolerance = 0.004f)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/RecordKit.h"
 #include "Platform/Ui/Style/StyleSheet.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/Painter2D.h"
@@ -49,14 +50,7 @@ protected:
     int64_t _nowMs = 0;
 };
 
-// What the element's paint callbacks draw now (the recording painter).
-inline Platform::Ui::DrawList Record(Platform::Ui::Element& element)
-{
-    Platform::Ui::DrawList list;
-    Platform::Ui::MeshGenerationContext context(element, list);
-    element.RunPaintCallbacks(context);
-    return list;
-}
+using Platform::Testing::Record;
 
 inline std::size_t VertexCount(const Platform::Ui::DrawList& list)
 {
