@@ -180,9 +180,204 @@ void Clip(cairo_t* cr, cairo_antialias_t antialias, std::span<const Triangle> tr
     cairo_clip(cr);
 }
 
+// Premultiplied, as Cairo interpolates a mesh's corner colours.
+struct Premul
+{
+    double R, G, B, A;
+};
+
+Premul PremulOf(const Ui::Color& c)
+{
+    const double a = std::clamp(static_cast<double>(c.A), 0.0, 1.0);
+    return {std::clamp(static_cast<double>(c.R), 0.0, 1.0) * a,
+            std::clamp(static_cast<double>(c.G), 0.0, 1.0) * a,
+            std::clamp(static_cast<double>(c.B), 0.0, 1.0) * a, a};
+}
+
+struct ShadedPoint
+{
+    double X, Y;
+    Premul C;
+};
+
+uint32_t Pack(const Premul& c)
+{
+    const auto byte = [](double v) { return static_cast<uint32_t>(std::clamp(v * 255.0 + 0.5, 0.0, 255.0)); };
+    const uint32_t a = byte(c.A);
+    return a << 24 | std::min(byte(c.R), a) << 16 | std::min(byte(c.G), a) << 8 | std::min(byte(c.B), a);
+}
+
+// A Gouraud triangle stored into the image at every pixel whose centre it covers (edges
+// inclusive, so neighbours leave no gap; the later one wins, as in a mesh pattern). A mesh
+// pattern's triangle patch shades exactly so: barycentric in premultiplied colour.
+void ShadeTriangle(unsigned char* data, int width, int height, int stride, const ShadedPoint& p0,
+                   const ShadedPoint& p1, const ShadedPoint& p2)
+{
+    const double area = (p1.X - p0.X) * (p2.Y - p0.Y) - (p2.X - p0.X) * (p1.Y - p0.Y);
+    if (!(std::fabs(area) > kMinEdgeLength)) return;
+    // Edge i is opposite corner i: w_i(x, y) = a_i x + b_i y + c_i, positive inside, sum = 1.
+    const ShadedPoint* v[kTriangleCorners] = {&p0, &p1, &p2};
+    double ea[kTriangleCorners], eb[kTriangleCorners], ec[kTriangleCorners];
+    for (int i = 0; i < kTriangleCorners; ++i) {
+        const ShadedPoint& s = *v[(i + 1) % kTriangleCorners];
+        const ShadedPoint& t = *v[(i + 2) % kTriangleCorners];
+        ea[i] = (s.Y - t.Y) / area;
+        eb[i] = (t.X - s.X) / area;
+        ec[i] = (s.X * t.Y - t.X * s.Y) / area;
+    }
+    // Colour is linear across the triangle: c(x, y) = cx * x + cy * y + c0, per channel.
+    const auto plane = [&](auto member, double& dx, double& dy, double& at0) {
+        const double c[kTriangleCorners] = {p0.C.*member, p1.C.*member, p2.C.*member};
+        dx = dy = at0 = 0;
+        for (int i = 0; i < kTriangleCorners; ++i) {
+            dx += ea[i] * c[i];
+            dy += eb[i] * c[i];
+            at0 += ec[i] * c[i];
+        }
+    };
+    double dx[4], dy[4], at0[4];
+    plane(&Premul::R, dx[0], dy[0], at0[0]);
+    plane(&Premul::G, dx[1], dy[1], at0[1]);
+    plane(&Premul::B, dx[2], dy[2], at0[2]);
+    plane(&Premul::A, dx[3], dy[3], at0[3]);
+    const bool flat = p0.C.R == p1.C.R && p0.C.R == p2.C.R && p0.C.G == p1.C.G && p0.C.G == p2.C.G &&
+                      p0.C.B == p1.C.B && p0.C.B == p2.C.B && p0.C.A == p1.C.A && p0.C.A == p2.C.A;
+    const uint32_t flatPixel = Pack(p0.C);
+    const double top = std::min({p0.Y, p1.Y, p2.Y}), bottom = std::max({p0.Y, p1.Y, p2.Y});
+    const int y0 = std::max(0, static_cast<int>(std::ceil(top - 0.5)));
+    const int y1 = std::min(height - 1, static_cast<int>(std::floor(bottom - 0.5)));
+    constexpr double kInside = -1e-9; // centres on an edge belong to the triangle
+    for (int y = y0; y <= y1; ++y) {
+        const double cy = y + 0.5;
+        double left = 0.5, right = width - 0.5;
+        bool empty = false;
+        for (int i = 0; i < kTriangleCorners && !empty; ++i) {
+            const double rest = eb[i] * cy + ec[i]; // a x + rest >= 0
+            if (std::fabs(ea[i]) < 1e-12) {
+                empty = rest < kInside;
+            } else if (ea[i] > 0) {
+                left = std::max(left, (kInside - rest) / ea[i]);
+            } else {
+                right = std::min(right, (kInside - rest) / ea[i]);
+            }
+        }
+        if (empty) continue;
+        const int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5)));
+        const int x1 = std::min(width - 1, static_cast<int>(std::floor(right - 0.5)));
+        if (x1 < x0) continue;
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        if (flat) {
+            std::fill(row + x0, row + x1 + 1, flatPixel);
+            continue;
+        }
+        const double cx = x0 + 0.5;
+        Premul c{dx[0] * cx + dy[0] * cy + at0[0], dx[1] * cx + dy[1] * cy + at0[1],
+                 dx[2] * cx + dy[2] * cy + at0[2], dx[3] * cx + dy[3] * cy + at0[3]};
+        for (int x = x0; x <= x1; ++x) {
+            row[x] = Pack(c);
+            c.R += dx[0];
+            c.G += dx[1];
+            c.B += dx[2];
+            c.A += dx[3];
+        }
+    }
+}
+
+// Cairo rasterises a mesh pattern by subdividing every patch down to pixels, some hundred
+// times slower per pixel than a triangle fill: a full-screen backdrop took 100 ms of a frame.
+// Meshes covering this many device pixels are shaded into an image instead.
+constexpr double kOwnShadingMinPixels = 256.0 * 256.0;
+
+struct OwnShading
+{
+    cairo_surface_t* Image = nullptr;
+    int X = 0, Y = 0; // device position of the image's top-left pixel
+};
+
+ShadedPoint ToDevice(cairo_t* cr, Ui::Vec2 p, const Ui::Color& tint)
+{
+    double x = p.X, y = p.Y;
+    cairo_user_to_device(cr, &x, &y);
+    return {x, y, PremulOf(tint)};
+}
+
+// The skirts then the triangles, in device space, shaded into an image as large as their
+// bounds within the clip; no image when the mesh is small enough for Cairo's own rasteriser.
+OwnShading ShadeOwn(cairo_t* cr, std::span<const Triangle> triangles, std::span<const Edge> outer,
+                    double reach)
+{
+    std::vector<std::array<ShadedPoint, kTriangleCorners>> shaded;
+    shaded.reserve(outer.size() * 2 + triangles.size());
+    for (const Edge& e : outer) {
+        const auto q = Skirt(e, reach);
+        const ShadedPoint a = ToDevice(cr, q[0], e.A->Tint), b = ToDevice(cr, q[1], e.B->Tint),
+                          c = ToDevice(cr, q[2], e.B->Tint), d = ToDevice(cr, q[3], e.A->Tint);
+        shaded.push_back({a, b, c});
+        shaded.push_back({a, c, d});
+    }
+    for (const Triangle& t : triangles)
+        shaded.push_back({ToDevice(cr, t.V[0]->Position, t.V[0]->Tint),
+                          ToDevice(cr, t.V[1]->Position, t.V[1]->Tint),
+                          ToDevice(cr, t.V[2]->Position, t.V[2]->Tint)});
+    if (shaded.empty()) return {};
+    double left = std::numeric_limits<double>::infinity(), top = left, right = -left, bottom = -left;
+    for (const auto& t : shaded)
+        for (const ShadedPoint& p : t) {
+            left = std::min(left, p.X);
+            right = std::max(right, p.X);
+            top = std::min(top, p.Y);
+            bottom = std::max(bottom, p.Y);
+        }
+    double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    double clipLeft = std::numeric_limits<double>::infinity(), clipTop = clipLeft, clipRight = -clipLeft,
+           clipBottom = -clipLeft;
+    for (const auto& [ux, uy] :
+         {std::pair{cx0, cy0}, std::pair{cx1, cy0}, std::pair{cx1, cy1}, std::pair{cx0, cy1}}) {
+        double x = ux, y = uy;
+        cairo_user_to_device(cr, &x, &y);
+        clipLeft = std::min(clipLeft, x);
+        clipRight = std::max(clipRight, x);
+        clipTop = std::min(clipTop, y);
+        clipBottom = std::max(clipBottom, y);
+    }
+    const double x0 = std::floor(std::max(left, clipLeft)), y0 = std::floor(std::max(top, clipTop));
+    const double x1 = std::ceil(std::min(right, clipRight)), y1 = std::ceil(std::min(bottom, clipBottom));
+    if (!(x1 > x0) || !(y1 > y0) || (x1 - x0) * (y1 - y0) < kOwnShadingMinPixels) return {};
+    const int width = static_cast<int>(x1 - x0), height = static_cast<int>(y1 - y0);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return {};
+    }
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (auto& t : shaded) {
+        for (ShadedPoint& p : t) {
+            p.X -= x0;
+            p.Y -= y0;
+        }
+        ShadeTriangle(data, width, height, stride, t[0], t[1], t[2]);
+    }
+    cairo_surface_mark_dirty(image);
+    return {image, static_cast<int>(x0), static_cast<int>(y0)};
+}
+
 void DrawMesh(cairo_t* cr, std::span<const Triangle> triangles, std::span<const Edge> outer,
               std::span<const Edge> shared, double reach)
 {
+    if (const OwnShading own = ShadeOwn(cr, triangles, outer, reach); own.Image) {
+        cairo_save(cr);
+        if (!outer.empty()) Clip(cr, CAIRO_ANTIALIAS_DEFAULT, triangles, shared, reach);
+        if (!shared.empty() || outer.empty()) Clip(cr, CAIRO_ANTIALIAS_NONE, triangles, outer, reach);
+        cairo_identity_matrix(cr); // the image is in device pixels
+        cairo_set_source_surface(cr, own.Image, own.X, own.Y);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(own.Image);
+        return;
+    }
     cairo_pattern_t* pattern = cairo_pattern_create_mesh();
     // Skirts first: where one reaches over a triangle of the mesh, the triangle's colour wins.
     for (const Edge& e : outer) {

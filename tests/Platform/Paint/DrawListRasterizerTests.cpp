@@ -2,10 +2,14 @@
 #include "Platform/Paint/DrawListRasterizer.h"
 #include "Platform/Paint/Surface.h"
 #include "Platform/Ui/Tree/Painter2D.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace Platform::Paint {
@@ -318,6 +322,91 @@ TEST(DrawListRasterizerTests, MeshOuterEdgesAreAntiAliased)
         EXPECT_EQ(surface.PixelAt(d - 2, d), 0u) << "outside at " << d;
     }
 }
+
+// Meshes drawn at a scale cover many device pixels and are shaded apart from Cairo's mesh
+// patterns (which are slow on large areas); at either scale they must look the same.
+struct MeshScaleCase
+{
+    const char* Why;
+    double Scale;
+};
+
+class MeshAtScale : public ::testing::TestWithParam<MeshScaleCase>
+{
+protected:
+    // The list drawn at the row's scale; probes take unscaled coordinates.
+    void Draw(const Ui::DrawList& list)
+    {
+        const double scale = GetParam().Scale;
+        _surface =
+            std::make_unique<Surface>(static_cast<int>(kSize * scale), static_cast<int>(kSize * scale));
+        cairo_t* cr = cairo_create(_surface->CairoSurface());
+        cairo_scale(cr, scale, scale);
+        DrawListRasterizer::Replay(cr, list);
+        cairo_destroy(cr);
+    }
+    [[nodiscard]] Ui::Color At(double x, double y) const
+    {
+        const double scale = GetParam().Scale;
+        return _surface->ColorAt(static_cast<int>(x * scale), static_cast<int>(y * scale));
+    }
+
+private:
+    std::unique_ptr<Surface> _surface;
+};
+
+TEST_P(MeshAtScale, ShadesBarycentricallyBetweenVertexColours)
+{
+    Draw(TriangleMesh({0, 1, 2}));
+    // (10, 10) red, (90, 10) green, (10, 90) blue: at (x, y) green weighs (x - 10) / 80, blue (y - 10) / 80.
+    for (const auto& [x, y] : {std::pair{20.0, 20.0}, std::pair{50.0, 15.0}, std::pair{15.0, 60.0},
+                               std::pair{40.0, 40.0}, std::pair{30.0, 55.0}}) {
+        const double scale = GetParam().Scale;
+        const double cx = (std::floor(x * scale) + 0.5) / scale, cy = (std::floor(y * scale) + 0.5) / scale;
+        const float green = static_cast<float>((cx - 10) / 80), blue = static_cast<float>((cy - 10) / 80);
+        EXPECT_TRUE(ColourNear(At(x, y), {1 - green - blue, green, blue, 1}, 0.02f))
+            << "at " << x << ", " << y;
+    }
+}
+
+TEST_P(MeshAtScale, TranslucentNeighboursShowNoSeam)
+{
+    Ui::DrawList list;
+    auto element = std::make_shared<Ui::Element>();
+    Ui::MeshGenerationContext context(*element, list);
+    const Ui::Color halfGreen{0, 1, 0, 0.4f};
+    AddHalfSquare(context, {90, 10}, halfGreen);
+    AddHalfSquare(context, {10, 90}, halfGreen);
+    Draw(list);
+    for (double d = 20; d <= 80; d += 5) {
+        EXPECT_TRUE(ColourNear(At(d, d), halfGreen, 0.02f)) << "on the shared edge at " << d;
+        EXPECT_TRUE(ColourNear(At(d + 1, d), halfGreen, 0.02f)) << "beside it at " << d;
+    }
+}
+
+TEST_P(MeshAtScale, OuterEdgesAreAntiAliasedAndNothingLeaksPast)
+{
+    Ui::DrawList list;
+    auto element = std::make_shared<Ui::Element>();
+    Ui::MeshGenerationContext context(*element, list);
+    AddHalfSquare(context, {90, 10}, kGreen);
+    Draw(list);
+    const double pixel = 1 / GetParam().Scale;
+    for (double d = 20; d <= 80; d += 10) {
+        // The diagonal runs through this pixel's centre: about half covered.
+        const Ui::Color onEdge = At(d + pixel / 2, d + pixel / 2);
+        EXPECT_GT(onEdge.A, 0.25f) << "at " << d;
+        EXPECT_LT(onEdge.A, 0.75f) << "at " << d;
+        EXPECT_TRUE(ColourNear(At(d + 3, d), kGreen, 0.02f)) << "inside at " << d;
+        EXPECT_EQ(At(d - 2, d).A, 0.0f) << "outside at " << d;
+        EXPECT_EQ(At(d, 10 - 2 * pixel).A, 0.0f) << "above the top edge at " << d;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MeshAtScale,
+                         ::testing::Values(MeshScaleCase{"small mesh, Cairo shading", 1.0},
+                                           MeshScaleCase{"large mesh, own shading", 4.0}),
+                         TestNames::From(&MeshScaleCase::Why));
 
 TEST(DrawListRasterizerTests, InkBoundsCoverStrokeWidthAndMeshes)
 {
