@@ -16,6 +16,10 @@ namespace Platform::Paint {
 // of them, so translucent neighbours show no seam. Its outer edges are cut with Cairo's
 // anti-aliasing; the pattern reaches a pixel past them (a skirt in the edge's colours), so the
 // partly covered pixels there have colour to fade.
+//
+// A mesh covering many device pixels is shaded into an image of its own (Gouraud, by pixel
+// centres, the later triangle winning as in a mesh pattern) and painted through the same clips:
+// Cairo's mesh rasteriser subdivides every patch down to pixels and is far too slow there.
 class MeshRasterizer
 {
 public:
