@@ -75,6 +75,8 @@ Outcome ReadInPieces(const std::string& bytes, std::size_t piece, std::size_t ma
     }
 }
 
+// A row names only what it expects (messages, then pings, then the close); the rest stays empty.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 struct StreamRow
 {
     const char* Why;

@@ -1,8 +1,8 @@
 #pragma once
 // What an element's paint callbacks draw, through the recording painter.
-#include "Platform/Ui/Tree/Painter2D.h"
-#include "Platform/Ui/Tree/MeshGenerationContext.h"
 #include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Tree/MeshGenerationContext.h"
+#include "Platform/Ui/Tree/Painter2D.h"
 
 namespace Platform::Testing {
 
