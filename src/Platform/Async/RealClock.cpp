@@ -69,6 +69,7 @@ TimerHandle RealClock::Schedule(int64_t dueInMs, std::function<void()> callback)
         TimerHandle::State::PostFiring(timer);
         return TimerHandle(timer);
     }
+    bool wake = false;
     {
         std::lock_guard lock(_gate);
         // A cancelled timer would otherwise stay until its due time, which may be far off.
@@ -76,10 +77,18 @@ TimerHandle RealClock::Schedule(int64_t dueInMs, std::function<void()> callback)
             std::erase_if(_timers, [](const auto& entry) { return !entry.second->Pending(); });
             _sweepAt = std::max(kFirstSweepAt, _timers.size() * 2);
         }
-        _timers.emplace(std::chrono::steady_clock::now() + std::chrono::milliseconds(dueInMs), timer);
-        if (!_thread.joinable()) _thread = std::thread([this] { RunTimers(); });
+        const auto added =
+            _timers.emplace(std::chrono::steady_clock::now() + std::chrono::milliseconds(dueInMs), timer);
+        if (!_thread.joinable()) {
+            // The new thread looks at the timers before it first waits.
+            _thread = std::thread([this] { RunTimers(); });
+        } else if (added == _timers.begin()) {
+            // Otherwise the thread already waits for an earlier due time and sees this one then.
+            wake = true;
+            ++_wakes;
+        }
     }
-    _wake.notify_all();
+    if (wake) _wake.notify_one();
     return TimerHandle(timer);
 }
 
@@ -89,10 +98,20 @@ std::size_t RealClock::PendingTimerCount()
     return _timers.size();
 }
 
+uint64_t RealClock::WakeCount()
+{
+    std::lock_guard lock(_gate);
+    return _wakes;
+}
+
 void RealClock::RunTimers()
 {
     std::unique_lock lock(_gate);
     while (!_stopping) {
+        // Cancelled timers are not waited for: a timer restarted per message (an
+        // acknowledgement's time-out) would otherwise wake this thread once per message.
+        while (!_timers.empty() && !_timers.begin()->second->Pending())
+            _timers.erase(_timers.begin());
         if (_timers.empty()) {
             _wake.wait(lock);
             continue;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -35,6 +36,9 @@ public:
     // never pile up.
     static constexpr std::size_t kFirstSweepAt = 64;
     [[nodiscard]] std::size_t PendingTimerCount();
+    // Times Schedule woke the timer thread: only a timer that becomes the earliest one does,
+    // since the thread already waits for an earlier due time.
+    [[nodiscard]] uint64_t WakeCount();
 
 private:
     using SteadyTime = std::chrono::steady_clock::time_point;
@@ -47,6 +51,7 @@ private:
     // Ordered by due time; equal times keep their scheduling order.
     std::multimap<SteadyTime, std::shared_ptr<TimerHandle::State>> _timers;
     std::size_t _sweepAt = kFirstSweepAt;
+    uint64_t _wakes = 0;
     bool _stopping = false;
     std::thread _thread;
 };

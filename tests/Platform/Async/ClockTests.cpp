@@ -149,3 +149,30 @@ TEST(RealClock, CancelledTimersAreSweptInsteadOfWaitingForTheirDueTime)
     EXPECT_GE(clock.PendingTimerCount(), 1u);
     EXPECT_TRUE(live.Active()) << "a live timer survives the sweeps";
 }
+
+TEST(RealClock, OnlyATimerThatBecomesTheEarliestWakesTheTimerThread)
+{
+    // An acknowledgement's time-out, restarted for every message, lands behind the ones before.
+    constexpr int kRestarts = 200;
+    constexpr int64_t kHourMs = 3'600'000;
+    constexpr int64_t kSoonMs = 1;
+    constexpr auto kFireBound = std::chrono::seconds(10);
+    TestLoop loop;
+    RealClock clock;
+    TimerHandle first = clock.Schedule(kHourMs, [] {});
+    for (int i = 0; i < kRestarts; ++i) {
+        TimerHandle later = clock.Schedule(kHourMs + 1 + i, [] {});
+        later.Cancel();
+    }
+    EXPECT_EQ(clock.WakeCount(), 0u) << "the thread already waits for an earlier due time";
+
+    // One ahead of them all must wake it, or it would fire an hour late.
+    int calls = 0;
+    TimerHandle soon = clock.Schedule(kSoonMs, [&] { ++calls; });
+    EXPECT_EQ(clock.WakeCount(), 1u);
+    const auto bound = std::chrono::steady_clock::now() + kFireBound;
+    while (calls == 0 && MainThread::WaitForWork(bound))
+        MainThread::RunPending();
+    EXPECT_EQ(calls, 1) << "the earlier timer fired on its own due time";
+    EXPECT_TRUE(first.Active());
+}
