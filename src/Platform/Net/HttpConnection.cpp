@@ -121,6 +121,12 @@ asio::awaitable<boost::system::error_code> HttpConnection::WriteAll(asio::const_
     co_return error;
 }
 
+int HttpConnection::PlainHandle()
+{
+    if (_tls || !_plain->socket().is_open()) return -1;
+    return _plain->socket().native_handle();
+}
+
 void HttpConnection::ShutdownSend()
 {
     boost::system::error_code ignored;

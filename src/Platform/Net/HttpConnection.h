@@ -63,6 +63,10 @@ public:
     [[nodiscard]] boost::asio::awaitable<std::pair<boost::system::error_code, std::size_t>>
     ReadSome(boost::asio::mutable_buffer into);
     [[nodiscard]] boost::asio::awaitable<boost::system::error_code> WriteAll(boost::asio::const_buffer bytes);
+    // The socket's descriptor on a plain open connection, for a write from another thread
+    // while no write of this connection is under way; -1 on a TLS one, whose stream state
+    // only this thread may touch.
+    [[nodiscard]] int PlainHandle();
     // Sends the FIN but keeps reading possible, so what the peer still sends is not met by a reset.
     void ShutdownSend();
     void Close();

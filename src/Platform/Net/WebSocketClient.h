@@ -35,12 +35,14 @@ public:
     static constexpr int kNormalClosure = 1000;
 
     // What the read-ahead did so far, for tests and benchmarks: reads of the socket, messages
-    // queued, and receives it woke (each wake is one post to the main thread).
+    // queued, and receives it woke (each wake is one post to the main thread); and sends
+    // written straight from the calling thread (each spares the I/O thread a wake).
     struct ReadAheadCounts
     {
         uint64_t Reads = 0;
         uint64_t Messages = 0;
         uint64_t Wakes = 0;
+        uint64_t DirectWrites = 0;
     };
 
     WebSocketClient();

@@ -15,7 +15,10 @@
 #include <boost/beast/http/field.hpp>
 #include <boost/beast/http/rfc7230.hpp>
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 #include <stdexcept>
 #include <type_traits>
@@ -105,7 +108,7 @@ std::string WebSocketSession::CloseStatusDescription() const
 
 WebSocketClient::ReadAheadCounts WebSocketSession::Counts() const
 {
-    return {_reads.load(), _messages.load(), _wakes.load()};
+    return {_reads.load(), _messages.load(), _wakes.load(), _directWrites.load()};
 }
 
 Task<> WebSocketSession::Connect(std::string_view uri, CancellationToken token)
@@ -132,8 +135,14 @@ Task<> WebSocketSession::SendText(std::string text, CancellationToken token)
     const std::size_t bytes = text.size();
     if (_unwrittenBytes.fetch_add(bytes) + bytes > kWriteAheadBytes)
         return Launch<void>(std::move(token), DoSend(std::move(text)), &_sending);
-    // The frames go out in the order of the sends: each one queues its write in turn.
-    asio::co_spawn(_runtime->Io(), SendQueued(shared_from_this(), std::move(text)), asio::detached);
+    std::string frame = WebSocketFrameWriter::Frame(WebSocketFrameWriter::kText, text);
+    if (WriteDirect(frame)) {
+        _unwrittenBytes.fetch_sub(bytes);
+    } else {
+        // The frames go out in the order of the sends: each one queues its write in turn.
+        asio::co_spawn(_runtime->Io(), SendQueued(shared_from_this(), std::move(frame), bytes),
+                       asio::detached);
+    }
     _sending.store(false);
     return Task<>::CompletedTask();
 }
@@ -328,6 +337,10 @@ asio::awaitable<void> WebSocketSession::DoConnect(AbsoluteUrl url)
         if (_connection) _connection->Close();
         std::rethrow_exception(failure);
     }
+    {
+        std::lock_guard lock(_writeGate);
+        _directHandle = _connection->PlainHandle();
+    }
     auto expected = WebSocketState::Connecting;
     _state.compare_exchange_strong(expected, WebSocketState::Open);
     if (_aborted.load()) throw OperationCanceledException();
@@ -395,20 +408,55 @@ asio::awaitable<void> WebSocketSession::DoSend(std::string text)
     throw WebSocketException("The WebSocket send failed: " + error.message());
 }
 
-asio::awaitable<void> WebSocketSession::SendQueued(std::shared_ptr<WebSocketSession> self, std::string text)
+asio::awaitable<void> WebSocketSession::SendQueued(std::shared_ptr<WebSocketSession> self, std::string frame,
+                                                   std::size_t bytes)
 {
-    const std::size_t bytes = text.size();
-    const auto error =
-        co_await self->WriteFrame(WebSocketFrameWriter::Frame(WebSocketFrameWriter::kText, text));
+    const auto error = co_await self->WriteFrame(std::move(frame), true);
     self->_unwrittenBytes.fetch_sub(bytes);
     if (!error || self->_aborted.load() || self->_readEnded) co_return;
     self->_writeFailure = "The WebSocket send failed: " + error.message();
     // The read-ahead then ends with the failure, behind what it had queued.
+    self->StopDirectWrites();
     self->_connection->Close();
 }
 
-asio::awaitable<boost::system::error_code> WebSocketSession::WriteFrame(std::string frame)
+bool WebSocketSession::WriteDirect(std::string& frame)
 {
+    std::lock_guard lock(_writeGate);
+    if (_ioWrites == 0 && _directHandle >= 0 && !_aborted.load()) {
+        std::size_t written = 0;
+        while (written < frame.size()) {
+            const ssize_t sent = ::send(_directHandle, frame.data() + written, frame.size() - written,
+                                        MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (sent < 0 && errno == EINTR) continue;
+            // A full buffer or an error: the I/O thread writes the rest, and reports the error
+            // as it reports its own.
+            if (sent <= 0) break;
+            written += static_cast<std::size_t>(sent);
+        }
+        if (written == frame.size()) {
+            _directWrites.fetch_add(1, std::memory_order_relaxed);
+            return true;
+        }
+        frame.erase(0, written);
+    }
+    ++_ioWrites;
+    return false;
+}
+
+void WebSocketSession::StopDirectWrites()
+{
+    std::lock_guard lock(_writeGate);
+    _directHandle = -1;
+}
+
+asio::awaitable<boost::system::error_code> WebSocketSession::WriteFrame(std::string frame, bool counted)
+{
+    if (!counted) {
+        // Waits out a direct write under way, and keeps the next one off until this is written.
+        std::lock_guard lock(_writeGate);
+        ++_ioWrites;
+    }
     // A fair queue: each write waiting its turn on its own timer, which the write before it
     // cancels when it is done (or CloseTransport cancels when the connection ends).
     if (_writing) {
@@ -425,6 +473,10 @@ asio::awaitable<boost::system::error_code> WebSocketSession::WriteFrame(std::str
     } else {
         _writeTurns.front()->cancel();
         _writeTurns.pop_front();
+    }
+    {
+        std::lock_guard lock(_writeGate);
+        --_ioWrites;
     }
     co_return error;
 }
@@ -518,6 +570,7 @@ void WebSocketSession::EndReading(bool byClose)
     // Nothing more is read or written. Only our side's half is shut: closing outright would
     // meet the peer's last bytes (its answer to our close) with a reset, and it might never
     // read our close. The socket itself goes when the session is aborted or released.
+    StopDirectWrites();
     if (_connection) _connection->ShutdownSend();
 }
 
@@ -651,6 +704,7 @@ void WebSocketSession::CloseTransport()
     if (_readEnd) _readEnd->cancel();
     for (const auto& turn : _writeTurns)
         turn->cancel();
+    StopDirectWrites();
     if (_connection) _connection->Close();
 }
 

@@ -79,9 +79,9 @@ public:
     // over and is still receiving, and a new queue up to the limit.
     static constexpr std::size_t kReadAheadBytes = std::size_t{1} << 20;
     static constexpr std::size_t kEntryOverheadBytes = 64;
-    // A send completes as soon as its frame is handed to the I/O thread while less than this
-    // waits to be written (an emit then costs the main thread no wake of its own); past it, a
-    // send completes when written, so a sender outpacing the socket is held back.
+    // A send completes as soon as its frame is written or handed to the I/O thread while less
+    // than this waits to be written (an emit then costs the main thread no wake of its own);
+    // past it, a send completes when written, so a sender outpacing the socket is held back.
     static constexpr std::size_t kWriteAheadBytes = std::size_t{1} << 20;
 
 private:
@@ -129,10 +129,22 @@ private:
     boost::asio::awaitable<void> DoSend(std::string text);
     // A send that completed when queued: a failure to write it ends the connection, and the
     // receive that follows reports it.
-    static boost::asio::awaitable<void> SendQueued(std::shared_ptr<WebSocketSession> self, std::string text);
+    // frame is what is left of a framed text of bytes bytes, its write already counted in
+    // _ioWrites.
+    static boost::asio::awaitable<void> SendQueued(std::shared_ptr<WebSocketSession> self, std::string frame,
+                                                   std::size_t bytes);
+    // Main thread: writes the frame at once from here when the I/O thread has no write under
+    // way or handed to it and the socket takes it whole, which spares the I/O thread a wake.
+    // Otherwise (a TLS connection, a full socket buffer, an error) leaves in frame what is
+    // still to write, counted in _ioWrites under the gate, so that no write of the I/O thread
+    // lands inside it, and returns false.
+    bool WriteDirect(std::string& frame);
+    // I/O thread, before the connection's socket is shut or closed: no direct write after it.
+    void StopDirectWrites();
     boost::asio::awaitable<void> DoClose(int status, std::string reason);
     // I/O thread: writes one frame after the frames queued before it; one write at a time.
-    boost::asio::awaitable<boost::system::error_code> WriteFrame(std::string frame);
+    // counted: a send handed over by the main thread, already counted in _ioWrites.
+    boost::asio::awaitable<boost::system::error_code> WriteFrame(std::string frame, bool counted = false);
     // A pong or a close that nobody awaits.
     void WriteDetached(std::string frame);
 
@@ -182,6 +194,14 @@ private:
     std::atomic<uint64_t> _reads{0};
     std::atomic<uint64_t> _messages{0};
     std::atomic<uint64_t> _wakes{0};
+    std::atomic<uint64_t> _directWrites{0};
+
+    // Between the main thread's direct writes and the I/O thread's own: the writes the I/O
+    // thread has under way or handed to it, and the plain socket's descriptor while direct
+    // writes may use it (-1 otherwise).
+    std::mutex _writeGate;
+    int _ioWrites = 0;
+    int _directHandle = -1;
 
     // I/O thread only.
     std::unique_ptr<HttpConnection> _connection;

@@ -129,6 +129,7 @@ TEST_F(TlsTest, WssRefusesAnUntrustedServerAndTalksToATrustedOne)
     std::array<char, WebSocketClient::kReceiveBufferBytes> buffer{};
     const WebSocketReceiveResult received = Loop.RunUntilComplete(trusted.ReceiveAsync(buffer));
     EXPECT_EQ(std::string(buffer.data(), received.Count), "over tls");
+    EXPECT_EQ(trusted.Counts().DirectWrites, 0u) << "a TLS stream is written on the I/O thread only";
     Loop.RunUntilComplete(trusted.CloseAsync(WebSocketClient::kNormalClosure, "done"));
     EXPECT_EQ(trusted.State(), WebSocketState::Closed);
 }

@@ -243,6 +243,32 @@ TEST_F(WebSocketClientTest, ASendCompletesWhenQueuedUntilTooMuchWaitsToBeWritten
     EXPECT_EQ(Loop.RunUntilComplete(Client->ReceiveMessageAsync()).Data, "last");
 }
 
+TEST_F(WebSocketClientTest, SendsOnAnIdleConnectionGoOutAtOnceAndStayInOrderWithTheIOThreadsWrites)
+{
+    Send("first");
+    EXPECT_EQ(Client->Counts().DirectWrites, 1u) << "nothing else was being written: no I/O thread wake";
+    // Big ones may fill the socket's buffer part way, leaving the rest to the I/O thread; the
+    // small ones behind them must wait for it, not slip into the middle of a frame.
+    constexpr std::size_t kBigBytes = 600 * 1024;
+    constexpr int kRounds = 3;
+    std::vector<std::string> sent;
+    for (int round = 0; round < kRounds; ++round) {
+        sent.push_back(std::string(kBigBytes, static_cast<char>('a' + round)));
+        sent.push_back("small " + std::to_string(round));
+    }
+    for (const std::string& text : sent)
+        Send(text);
+    EXPECT_EQ(ReceiveMessage().Text, "first");
+    for (const std::string& text : sent)
+        ASSERT_EQ(Loop.RunUntilComplete(Client->ReceiveMessageAsync()).Data, text);
+    // The server's ping is answered by the I/O thread, interleaved with whatever is sent.
+    Send("!ping");
+    Send("after the ping");
+    EXPECT_EQ(Loop.RunUntilComplete(Client->ReceiveMessageAsync()).Data, "after the ping");
+    EXPECT_TRUE(Loop.RunUntil([this] { return Server.PongCount() == 1; }));
+    EXPECT_GE(Client->Counts().DirectWrites, 2u);
+}
+
 TEST_F(WebSocketClientTest, CancellingAReceiveAbortsTheSocket)
 {
     CancellationTokenSource source;
