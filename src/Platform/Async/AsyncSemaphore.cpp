@@ -66,13 +66,15 @@ AsyncSemaphore::~AsyncSemaphore()
 Task<> AsyncSemaphore::WaitAsync(CancellationToken token)
 {
     if (token.IsCancellationRequested()) return Task<>::FromCanceled();
-    auto waiter = std::make_shared<Waiter>();
+    std::shared_ptr<Waiter> waiter;
     {
         std::lock_guard lock(_core->gate);
         if (_core->count > 0 && _core->waiters.empty()) {
             --_core->count;
             return Task<>::CompletedTask();
         }
+        // Only a wait that queues pays for a waiter: an uncontended one (every send) does not.
+        waiter = std::make_shared<Waiter>();
         _core->waiters.push_back(waiter);
     }
     Task<> wait = waiter->granted.Task();
