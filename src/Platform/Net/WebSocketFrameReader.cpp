@@ -16,7 +16,6 @@ constexpr uint8_t kLengthBits = 0x7F;
 constexpr uint8_t kLength16 = 126;
 constexpr uint8_t kLength64 = 127;
 constexpr std::size_t kBaseHeaderBytes = 2;
-constexpr std::size_t kMaskKeyBytes = 4;
 constexpr uint64_t kLength64TopBit = uint64_t{1} << 63;
 constexpr int kBitsPerByte = 8;
 constexpr std::size_t kCloseStatusBytes = 2;
