@@ -65,12 +65,32 @@ bool HasPercentPadding(const ComputedStyle& s)
            s.PaddingRight.Unit == LengthUnit::Percent || s.PaddingBottom.Unit == LengthUnit::Percent;
 }
 
-// Drops the owner sizes a box cannot depend on, so a parent's resize does not look like a new
-// question to children whose own sizes are given.
+bool IsPercent(const Length& length)
+{
+    return length.Unit == LengthUnit::Percent;
+}
+
+// A box reads its owner's width only through percent paddings and width limits, and its
+// owner's height only through percent height limits (its own width and height are resolved
+// by its parent); other percentages in it refer to its own content box.
+bool ReadsOwnerWidth(const ComputedStyle& s)
+{
+    return IsPercent(s.PaddingLeft) || IsPercent(s.PaddingTop) || IsPercent(s.PaddingRight) ||
+           IsPercent(s.PaddingBottom) || IsPercent(s.MinWidth) || IsPercent(s.MaxWidth);
+}
+
+bool ReadsOwnerHeight(const ComputedStyle& s)
+{
+    return IsPercent(s.MinHeight) || IsPercent(s.MaxHeight);
+}
+
+// Drops the owner sizes a box cannot depend on, so a parent's resize, or a parent that learns
+// its height between two measures, does not look like a new question to its children.
 LayoutKey Normalized(const Element& element, LayoutKey key)
 {
-    if (key.HeightMode == SizeMode::Exact) key.OwnerHeight = kUndefined;
-    if (key.WidthMode == SizeMode::Exact && !HasPercentPadding(element.Computed()))
+    const ComputedStyle& s = element.Computed();
+    if (key.HeightMode == SizeMode::Exact || !ReadsOwnerHeight(s)) key.OwnerHeight = kUndefined;
+    if ((key.WidthMode == SizeMode::Exact && !HasPercentPadding(s)) || !ReadsOwnerWidth(s))
         key.OwnerWidth = kUndefined;
     return key;
 }

@@ -1,4 +1,5 @@
 #include "Platform/Ui/Layout/LayoutTestTree.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,84 @@ TEST(IncrementalLayoutPercent, ACleanPercentChildFollowsItsResizedParent)
     const auto changes = h.Run();
     EXPECT_EQ(h["half"].Layout().Width, 30);
     EXPECT_EQ(Names(changes), (std::set<std::string>{"box", "half", "sizer"}));
+}
+
+// A row that learns its height from a sizer beside the child under test: the child is measured
+// before the row's height is known and placed after, and reads the row's size only through
+// its own percentages.
+struct OwnerCase
+{
+    const char* Why;
+    StyleFn Child;
+    Rect Before; // at a panel 100 wide and a sizer 40 high
+    Rect After;  // at a panel 80 wide and a sizer 60 high
+};
+
+class IncrementalLayoutOwner : public ::testing::TestWithParam<OwnerCase>
+{
+};
+
+TEST_P(IncrementalLayoutOwner, AChildFollowsTheOwnerSizesItReads)
+{
+    const OwnerCase& c = GetParam();
+    Harness h;
+    h.Root = LayoutTest::Build(
+        {"root",
+         {},
+         {{"row",
+           [](ComputedStyle& s) {
+               s.FlexDirection = FlexDirection::Row;
+               s.AlignItems = Align::FlexStart;
+           },
+           {{"child", c.Child, {{"content", [](ComputedStyle& s) { s.Width = Length::Px(40); }}}},
+            {"sizer", [](ComputedStyle& s) { s.Width = Length::Px(20), s.Height = Length::Px(40); }}}}}});
+    h.Size = {100, 200};
+    (void)h.Run();
+    EXPECT_EQ(h["child"].Layout(), c.Before);
+
+    h.Size = {80, 200};
+    Restyle(h["sizer"], Height(60));
+    (void)h.Run();
+    EXPECT_EQ(h["child"].Layout(), c.After);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IncrementalLayoutOwner,
+    ::testing::Values(OwnerCase{"reads nothing", [](ComputedStyle&) {}, {0, 0, 40, 0}, {0, 0, 40, 0}},
+                      OwnerCase{"min height percent",
+                                [](ComputedStyle& s) { s.MinHeight = Length::Percent(50); },
+                                {0, 0, 40, 20},
+                                {0, 0, 40, 30}},
+                      OwnerCase{"max width percent",
+                                [](ComputedStyle& s) { s.MaxWidth = Length::Percent(35); },
+                                {0, 0, 35, 0},
+                                {0, 0, 28, 0}},
+                      OwnerCase{"min width percent",
+                                [](ComputedStyle& s) { s.MinWidth = Length::Percent(75); },
+                                {0, 0, 75, 0},
+                                {0, 0, 60, 0}},
+                      OwnerCase{"padding percent",
+                                [](ComputedStyle& s) { s.PaddingLeft = Length::Percent(10); },
+                                {0, 0, 50, 0},
+                                {0, 0, 48, 0}}),
+    TestNames::From(&OwnerCase::Why));
+
+TEST(IncrementalLayoutOwnerQuestions, AParentLearningItsHeightAsksNothingNewOfAChildThatIgnoresIt)
+{
+    Harness h;
+    h.Root = LayoutTest::Build({"root",
+                                {},
+                                {{"row",
+                                  [](ComputedStyle& s) {
+                                      s.FlexDirection = FlexDirection::Row;
+                                      s.AlignItems = Align::FlexStart;
+                                  },
+                                  {{"child", {}, {{"content", Dot()}}}, {"sizer", Height(40)}}}}});
+    (void)h.Run();
+    // Its max-content basis, its height at its flexed width and its placement: the row's
+    // height, open while it was measured and definite when it places, is no new question.
+    EXPECT_EQ(ComputeCount(h["child"]), 3u);
+    EXPECT_EQ(h["child"].Layout(), (Rect{0, 0, 4, 4}));
 }
 
 } // namespace
