@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <functional>
 #include <tuple>
+#include <unordered_map>
 
 namespace Platform::Ui {
 
@@ -76,6 +78,50 @@ void WarnOnce(const Declaration& d, const StyleSheet* sheet, std::string_view wh
     Log::Warning(file + ":" + std::to_string(d.Line) + ": declaration of \"" + d.Name +
                  "\" ignored: " + std::string(why));
 }
+
+// What rule matching reads of an element and, through its parent's context, of its ancestors:
+// elements with equal keys match the same rules, so one pass matches each key once.
+struct MatchKey
+{
+    uint64_t ParentContext = 0;
+    std::string TypeName;
+    std::string Name;
+    std::vector<std::string> Classes;
+    PseudoState Pseudo = PseudoState::None;
+    std::vector<std::shared_ptr<const StyleSheet>> Sheets; // held, so no other sheet takes an address
+
+    [[nodiscard]] bool Is(const Element& element, uint64_t parentContext) const
+    {
+        if (ParentContext != parentContext || Pseudo != element.PseudoStates() || Name != element.Name() ||
+            TypeName != element.TypeName() || Classes != element.Classes())
+            return false;
+        return element.StyleSheets() == Sheets;
+    }
+};
+
+std::size_t HashOf(const Element& element, uint64_t parentContext)
+{
+    const auto mix = [](std::size_t h, std::size_t v) {
+        return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+    };
+    std::size_t h = std::hash<uint64_t>{}(parentContext);
+    h = mix(h, std::hash<std::string_view>{}(element.TypeName()));
+    h = mix(h, std::hash<std::string_view>{}(element.Name()));
+    for (const std::string& c : element.Classes())
+        h = mix(h, std::hash<std::string_view>{}(c));
+    h = mix(h, static_cast<std::size_t>(element.PseudoStates()));
+    for (const auto& sheet : element.StyleSheets())
+        h = mix(h, std::hash<const void*>{}(sheet.get()));
+    return h;
+}
+
+struct SharedMatch
+{
+    MatchKey Key;
+    uint64_t Context = 0;
+    std::vector<MatchedBlock> Matched;
+    bool MatchedCustom = false;
+};
 
 struct Candidate
 {
@@ -205,13 +251,45 @@ private:
     {
         data.MatchValid = true;
         data.ParentContext = parentContext;
-        data.Context = NextContext();
         data.Name = element.Name();
         data.TypeName = std::string(element.TypeName());
         data.Classes = element.Classes();
         data.Pseudo = element.PseudoStates();
         data.OwnSheets = element.StyleSheets();
 
+        // Without a styled parent the context does not stand for the ancestors, so nothing is shared.
+        if (parentContext == 0) {
+            data.Context = NextContext();
+            MatchRules(data, element);
+            return;
+        }
+        const std::size_t hash = HashOf(element, parentContext);
+        auto [first, last] = _shared.equal_range(hash);
+        for (; first != last; ++first)
+            if (first->second.Key.Is(element, parentContext)) {
+                const SharedMatch& shared = first->second;
+                data.Context = shared.Context;
+                data.Matched = shared.Matched;
+                data.MatchedCustom = shared.MatchedCustom;
+                return;
+            }
+        data.Context = NextContext();
+        MatchRules(data, element);
+        SharedMatch& shared = _shared.emplace(hash, SharedMatch{})->second;
+        shared.Key.ParentContext = parentContext;
+        shared.Key.TypeName = data.TypeName;
+        shared.Key.Name = data.Name;
+        shared.Key.Classes = data.Classes;
+        shared.Key.Pseudo = data.Pseudo;
+        shared.Key.Sheets = data.OwnSheets;
+        shared.Context = data.Context;
+        shared.Matched = data.Matched;
+        shared.MatchedCustom = data.MatchedCustom;
+    }
+
+    // The rules of the chain that match the element, in cascade order.
+    void MatchRules(StyleData& data, const Element& element)
+    {
         _candidates.clear();
         for (std::size_t s = 0; s < _chain.size(); ++s) {
             const StyleSheet::Data& sheet = _chain[s]->Contents();
@@ -308,6 +386,8 @@ private:
     int _visited = 0;
     std::vector<const StyleSheet*> _chain; // sheets of the ancestors and the element, outermost first
     std::vector<Candidate> _candidates;
+    // Matches made this pass, by key.
+    std::unordered_multimap<std::size_t, SharedMatch> _shared;
     ComputedStyle _scratch; // a parent's target style, when it is mid-transition
 };
 

@@ -1,10 +1,13 @@
 #include "Platform/Ui/Style/StyleEngine.h"
 #include "Platform/Ui/Style/StyleSheet.h"
 #include "Platform/Ui/Style/StyleTestTree.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace Platform::Ui {
 namespace {
@@ -147,6 +150,97 @@ TEST_F(IncrementalStyle, AMovedElementIsRestyledForItsNewPlace)
     StyleEngine::Resolve(*root, 2);
     EXPECT_EQ(leaf.Computed().Width, Length::Px(5));
 }
+
+// Rows of alike cards under two parents: the cards of one parent match alike, so a pass may
+// match them once. Each case edits what matching reads of the middle left card or its parent.
+struct SharedMatchCase
+{
+    const char* Why;
+    std::function<void(Element& card, Element& parent)> Edit;
+    float Card;      // the edited card's width after the edit
+    float LeftOther; // the other left cards'
+};
+
+class SharedMatch : public ::testing::TestWithParam<SharedMatchCase>
+{
+protected:
+    void SetUp() override
+    {
+        root = Make();
+        root->AddStyleSheet(StyleSheet::Parse(R"(
+            .card { width: 1px; }
+            .card.hot { width: 2px; }
+            #special { width: 3px; }
+            .dark .card { width: 4px; }
+            .dark > .card:hover { width: 6px; }
+        )",
+                                              "shared.uss"));
+        left = &Child(*root, "", "left");
+        right = &Child(*root, "", "right", {"dark"});
+        for (Element* parent : {left, right})
+            for (int i = 0; i < 3; ++i)
+                Child(*parent, "", "", {"card"});
+        StyleEngine::Resolve(*root, 0);
+    }
+
+    static std::vector<float> Widths(const Element& parent)
+    {
+        std::vector<float> widths;
+        for (const auto& card : parent.Children())
+            widths.push_back(card->Computed().Width.Value);
+        return widths;
+    }
+
+    std::shared_ptr<Element> root;
+    Element* left = nullptr;
+    Element* right = nullptr;
+};
+
+TEST_F(SharedMatch, AlikeCardsUnderUnalikeParentsMatchByTheirParent)
+{
+    EXPECT_EQ(Widths(*left), (std::vector<float>{1, 1, 1}));
+    EXPECT_EQ(Widths(*right), (std::vector<float>{4, 4, 4}));
+}
+
+TEST_P(SharedMatch, AnEditToWhatMatchingReadsGivesTheNewStyle)
+{
+    const SharedMatchCase& c = GetParam();
+    c.Edit(*left->Children()[1], *left);
+    // A class no rule reads rematches the whole row in the same pass, its first card before the
+    // edited one.
+    left->AddClass("restyled");
+    StyleEngine::Resolve(*root, 1);
+    EXPECT_EQ(Widths(*left), (std::vector<float>{c.LeftOther, c.Card, c.LeftOther}));
+    EXPECT_EQ(Widths(*right), (std::vector<float>{4, 4, 4})) << "the other parent's cards keep theirs";
+
+    Element& fresh = Child(*left, "", "", {"card"});
+    StyleEngine::Resolve(*root, 2);
+    EXPECT_EQ(fresh.Computed().Width.Value, c.LeftOther) << "a card added later matches as its siblings";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SharedMatch,
+    ::testing::Values(
+        SharedMatchCase{"a class", [](Element& card, Element&) { card.AddClass("hot"); }, 2, 1},
+        SharedMatchCase{"a name", [](Element& card, Element&) { card.SetName("special"); }, 3, 1},
+        SharedMatchCase{"an own sheet",
+                        [](Element& card, Element&) {
+                            card.AddStyleSheet(StyleSheet::Parse(".card { width: 5px; }", "own.uss"));
+                        },
+                        5, 1},
+        SharedMatchCase{"a parent class", [](Element&, Element& parent) { parent.AddClass("dark"); }, 4, 4},
+        SharedMatchCase{"a parent class and a pseudo state",
+                        [](Element& card, Element& parent) {
+                            parent.AddClass("dark");
+                            card.SetPseudoState(PseudoState::Hover, true);
+                        },
+                        6, 4},
+        SharedMatchCase{"a parent sheet",
+                        [](Element&, Element& parent) {
+                            parent.AddStyleSheet(StyleSheet::Parse(".card { width: 7px; }", "parent.uss"));
+                        },
+                        7, 7}),
+    TestNames::From(&SharedMatchCase::Why));
 
 } // namespace
 } // namespace Platform::Ui
