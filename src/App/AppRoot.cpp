@@ -31,6 +31,7 @@
 #include "Shell/Kit/Icons.h"
 #include "Shell/Kit/ReduceMotion.h"
 #include "Shell/Kit/SafeArea.h"
+#include "Shell/Kit/SafeAreaRefresh.h"
 
 #include <utility>
 
@@ -361,12 +362,10 @@ void AppRoot::RefreshSafeArea(bool force)
 {
     Platform::Ui::Element* root = ModalLayer();
     if (root == nullptr) return;
-    const Shell::SafeAreaInsets insets = Shell::SafeArea::Measure(root);
-    if (!force && _insetsEverApplied && insets.Approximately(_appliedInsets)) return;
-    Shell::SafeArea::Apply(insets, _splashSafeTop, _splashSafeBottom, nullptr, nullptr, nullptr);
-    Shell::SafeArea::Apply(insets, _authSafeTop, _authSafeBottom, nullptr, nullptr, nullptr);
-    _appliedInsets = insets;
-    _insetsEverApplied = true;
+    const std::optional<Shell::SafeAreaInsets> insets = _safeArea.Refresh(root, force);
+    if (!insets) return;
+    Shell::SafeArea::Apply(*insets, _splashSafeTop, _splashSafeBottom, nullptr, nullptr, nullptr);
+    Shell::SafeArea::Apply(*insets, _authSafeTop, _authSafeBottom, nullptr, nullptr, nullptr);
 }
 
 void AppRoot::OnDestroy()

@@ -6,7 +6,7 @@
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Host/Component.h"
-#include "Shell/Kit/SafeArea.h"
+#include "Shell/Kit/SafeAreaRefresh.h"
 #include "Shell/Kit/ShellTab.h"
 
 #include <functional>
@@ -183,8 +183,7 @@ private:
     Platform::Ui::Element* _splashSafeBottom = nullptr;
     Platform::Ui::Element* _authSafeTop = nullptr;
     Platform::Ui::Element* _authSafeBottom = nullptr;
-    Shell::SafeAreaInsets _appliedInsets;
-    bool _insetsEverApplied = false;
+    Shell::SafeAreaRefresh _safeArea;
 
     std::shared_ptr<Platform::CancellationTokenSource> _lifetime;
     bool _restoring = false;

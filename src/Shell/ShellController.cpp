@@ -25,6 +25,7 @@
 #include "Shell/Kit/Money.h"
 #include "Shell/Kit/PlaceholderScreen.h"
 #include "Shell/Kit/ReduceMotion.h"
+#include "Shell/Kit/SafeArea.h"
 #include "Shell/ShellHooks.h"
 
 #include <utility>
@@ -497,11 +498,8 @@ void ShellController::RefreshGuestClass()
 void ShellController::RefreshSafeArea(bool force)
 {
     if (_shell == nullptr) return;
-    const SafeAreaInsets insets = SafeArea::Measure(_shell);
-    if (!force && _insetsEverApplied && insets.Approximately(_appliedInsets)) return;
-    SafeArea::Apply(insets, _safeTop, _safeBottom, _safeLeft, _safeRight, _toastSafeTop);
-    _appliedInsets = insets;
-    _insetsEverApplied = true;
+    if (const std::optional<SafeAreaInsets> insets = _safeArea.Refresh(_shell, force))
+        SafeArea::Apply(*insets, _safeTop, _safeBottom, _safeLeft, _safeRight, _toastSafeTop);
 }
 
 ShellHooks& ShellHooks::Current()

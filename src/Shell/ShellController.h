@@ -3,7 +3,7 @@
 #include "App/IAppShell.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Host/Component.h"
-#include "Shell/Kit/SafeArea.h"
+#include "Shell/Kit/SafeAreaRefresh.h"
 #include "Shell/Kit/ShellTab.h"
 #include "Shell/Kit/ToastKind.h"
 
@@ -114,8 +114,7 @@ private:
     Platform::Ui::Element* _topBar = nullptr;
     Platform::Ui::Element* _balancePill = nullptr;
     Platform::Ui::Label* _balanceAmount = nullptr;
-    SafeAreaInsets _appliedInsets;
-    bool _insetsEverApplied = false;
+    SafeAreaRefresh _safeArea;
 
     std::array<Platform::Ui::Button*, 5> _tabs{};
     std::map<ShellTab, std::shared_ptr<IShellScreen>> _screens;

@@ -33,20 +33,12 @@ namespace {
 
 using Gallery::ScreenKit::Screen;
 
-struct WindowSize
-{
-    int Width;
-    int Height;
-    std::string_view Tag;
-};
-constexpr WindowSize kPhone{390, 844, "390x844"};
-constexpr WindowSize kTall{720, 1280, "720x1280"};
+using WindowSize = Platform::Testing::CaptureSize;
+using Platform::Testing::kPhone;
+using Platform::Testing::kTall;
 constexpr int64_t kFrameMs = 16;
 // Past the panel's 240 ms rise and the scrim's fade.
 constexpr int64_t kSettledMs = 600;
-// As the gallery's captures: hinting moves edge pixels, so a small share may differ.
-constexpr int kChannelTolerance = 40;
-constexpr double kDifferingShareAllowed = 0.01;
 
 enum class SheetKind
 {
@@ -171,7 +163,7 @@ TEST_P(SheetCapture, LooksAsItsReference)
     const std::string file = std::string(row.Stem) + "-" + std::string(row.Size.Tag) + ".png";
     screen.Save(file);
     const auto path = ReferenceDir() / file;
-    Platform::Testing::CheckAgainstReference(shot, path, {kChannelTolerance, kDifferingShareAllowed});
+    Platform::Testing::CheckAgainstReference(shot, path);
 }
 
 INSTANTIATE_TEST_SUITE_P(

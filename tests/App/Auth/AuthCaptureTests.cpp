@@ -26,22 +26,13 @@ namespace {
 
 using Platform::Ui::Element;
 
-struct WindowSize
-{
-    int Width;
-    int Height;
-    std::string_view Tag;
-};
-constexpr WindowSize kPhone{390, 844, "390x844"};
-constexpr WindowSize kTall{720, 1280, "720x1280"};
+using WindowSize = Platform::Testing::CaptureSize;
+using Platform::Testing::kPhone;
+using Platform::Testing::kTall;
 
 constexpr double kFramesPerSecond = 60.0;
 // Long enough for the layout, the depth layers and a few spinner steps.
 constexpr int64_t kCaptureMs = 700;
-// Hinting and rasteriser versions move edge pixels: a channel may be this far off (of 255), and
-// this share of pixels may differ at all.
-constexpr int kChannelTolerance = 40;
-constexpr double kDifferingShareAllowed = 0.01;
 
 std::filesystem::path ReferenceDir()
 {
@@ -260,7 +251,7 @@ TEST_P(AuthCapture, LooksAsItsReference)
 
     const Platform::Paint::Surface& capture = screen.Render();
     const auto path = ReferenceDir() / (std::string(scene.Name) + "-" + std::string(size.Tag) + ".png");
-    Platform::Testing::CheckAgainstReference(capture, path, {kChannelTolerance, kDifferingShareAllowed});
+    Platform::Testing::CheckAgainstReference(capture, path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, AuthCapture, ::testing::ValuesIn(ScenesAtBothSizes()),

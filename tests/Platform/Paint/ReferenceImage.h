@@ -15,9 +15,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace Platform::Testing {
 
+// The two window sizes every screen is captured at: the phone's and a tall tablet's.
+struct CaptureSize
+{
+    int Width;
+    int Height;
+    std::string_view Tag;
+};
+constexpr CaptureSize kPhone{390, 844, "390x844"};
+constexpr CaptureSize kTall{720, 1280, "720x1280"};
+
+// Hinting and rasteriser versions move edge pixels: a channel may be this far off (of 255), and
+// this share of pixels may differ at all.
 struct ReferenceTolerance
 {
     int Channel = 40;
