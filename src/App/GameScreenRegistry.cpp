@@ -8,7 +8,7 @@
 #include "Client/Feel/Dress/GameDress.h"
 #include "Client/Feel/Money/CurrencyGlyph.h"
 #include "Client/Feel/Sound/AudioService.h"
-#include "Demo/DemoPlay.h"
+#include "Net/Rest/DemoRouting.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/Application.h"
@@ -293,7 +293,7 @@ void GameScreenRegistry::NotPlayable(const std::string& slug)
 
 bool GameScreenRegistry::DemandSessionToPlay()
 {
-    if (Demo::DemoPlay::IsActive()) return true;
+    if (Net::DemoRouting::IsActive()) return true;
     AppRoot* root = AppRoot::Current();
     if (root == nullptr) return true;
     const auto tokens = root->Tokens();
@@ -326,7 +326,7 @@ void GameScreenRegistry::InjectChrome(Element* layerRoot, const std::string& slu
     GameLayerKit& kit = GameLayerKit::Current();
     Element* chrome = host->Q<Element>("game-chrome");
     if (kit.InstallFairness) kit.InstallFairness(layerRoot, host.get(), slug);
-    const bool demo = Demo::DemoPlay::IsActive();
+    const bool demo = Net::DemoRouting::IsActive();
 
     if (AppRoot::Current() != nullptr && IsGuest()) {
         if (chrome != nullptr) chrome->AddClass("is-guest");
@@ -351,7 +351,7 @@ void GameScreenRegistry::InjectChrome(Element* layerRoot, const std::string& slu
     } else if (kit.Supports && kit.Supports(slug)) {
         if (chrome != nullptr) chrome->AddClass("is-demoable");
         OnClick(host->Q<Element>("game-chrome-demo"), [] {
-            if (const auto& prefer = GameLayerKit::Current().Prefer) prefer(!Demo::DemoPlay::IsActive());
+            if (const auto& prefer = GameLayerKit::Current().Prefer) prefer(!Net::DemoRouting::IsActive());
         });
     }
     if (chrome != nullptr && demo) chrome->AddClass("is-demo");

@@ -1,7 +1,7 @@
 #include "App/AppTestSupport.h"
 #include "App/GameLayerKit.h"
 #include "App/GameScreenRegistry.h"
-#include "Demo/DemoPlay.h"
+#include "Net/Rest/DemoRouting.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 

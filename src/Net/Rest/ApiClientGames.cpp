@@ -2,7 +2,6 @@
 
 #include "Net/Session/TokenStore.h"
 
-#include "Demo/DemoPlay.h"
 #include "Models/BetHistory.h"
 #include "Models/BetRequests.h"
 #include "Models/BetResponse.h"
@@ -11,6 +10,7 @@
 #include "Models/Money.h"
 #include "Models/RoundActionResult.h"
 #include "Net/ApiException.h"
+#include "Net/Rest/DemoRouting.h"
 #include "Net/Rest/QueryString.h"
 #include "Platform/Core/ArgumentException.h"
 
@@ -83,10 +83,10 @@ Platform::Task<Models::BetResponse> ApiClient::PlaceBetAsync(std::string gameSlu
 {
     RequireSlug(gameSlug);
     if (!request) throw Platform::ArgumentNullException("request");
-    if (Demo::DemoPlay::RoutesFor(gameSlug)) {
+    if (Net::DemoRouting::RoutesFor(gameSlug)) {
         // Demo credits: no session needed and no currency adopted.
         const JsonValue demoAnswer =
-            co_await Demo::DemoPlay::BetAsync(this, gameSlug, request->ToJson(), token);
+            co_await Net::DemoRouting::BetAsync(this, gameSlug, request->ToJson(), token);
         co_return Models::BetResponse::FromJson(demoAnswer);
     }
     if (!DemandSessionForPlay()) throw ApiException::SignInRequired(GameLabel(gameSlug, kBetTail));
@@ -112,10 +112,10 @@ Platform::Task<Models::InstantBetState> ApiClient::ActAsync(std::string gameSlug
 {
     RequireSlug(gameSlug);
     if (!action) throw Platform::ArgumentNullException("action");
-    if (Demo::DemoPlay::RoutesFor(gameSlug)) {
+    if (Net::DemoRouting::RoutesFor(gameSlug)) {
         // betId is the local handle the demo layer gave the bet.
         const JsonValue demoAnswer =
-            co_await Demo::DemoPlay::ActAsync(this, gameSlug, betId, action->ToJson(), token);
+            co_await Net::DemoRouting::ActAsync(this, gameSlug, betId, action->ToJson(), token);
         co_return Models::InstantBetState::FromJson(demoAnswer);
     }
     if (!DemandSessionForPlay()) throw ApiException::SignInRequired(GameLabel(gameSlug, kActionTail));
@@ -128,8 +128,8 @@ Platform::Task<Models::InstantBetState> ApiClient::ActAsync(std::string gameSlug
 Platform::Task<Models::InstantBetState> ApiClient::GetBetAsync(std::string gameSlug, int64_t betId,
                                                                Platform::CancellationToken token)
 {
-    if (Demo::DemoPlay::RoutesFor(gameSlug)) {
-        const JsonValue demoAnswer = co_await Demo::DemoPlay::BetStateAsync(this, gameSlug, betId, token);
+    if (Net::DemoRouting::RoutesFor(gameSlug)) {
+        const JsonValue demoAnswer = co_await Net::DemoRouting::BetStateAsync(this, gameSlug, betId, token);
         co_return Models::InstantBetState::FromJson(demoAnswer);
     }
     const JsonValue answer = co_await SendAsync(HttpVerb::Get, BetPath(gameSlug, betId), std::nullopt,
@@ -149,9 +149,10 @@ Platform::Task<Models::GameHistoryPage> ApiClient::GetGameHistoryAsync(std::stri
                                                                        std::optional<int64_t> before,
                                                                        Platform::CancellationToken token)
 {
-    if (Demo::DemoPlay::RoutesFor(gameSlug)) {
+    if (Net::DemoRouting::RoutesFor(gameSlug)) {
         const int32_t demoLimit = std::clamp(limit, kMinHistoryLimit, kMaxDemoHistoryLimit);
-        const JsonValue demoAnswer = co_await Demo::DemoPlay::HistoryAsync(this, gameSlug, demoLimit, token);
+        const JsonValue demoAnswer =
+            co_await Net::DemoRouting::HistoryAsync(this, gameSlug, demoLimit, token);
         co_return Models::GameHistoryPage::FromJson(demoAnswer);
     }
     QueryString query;

@@ -11,19 +11,18 @@
 namespace Casino::Net {
 namespace {
 
-using Demo::DemoPlay;
 using Models::StepAction;
 using Testing::Bet;
 using Testing::Discard;
 
-class DemoRouting : public Testing::EndpointTest
+class DemoRoutingCalls : public Testing::EndpointTest
 {
 };
 
-TEST_F(DemoRouting, NothingIsRoutedUntilADemoLayerIsInPlace)
+TEST_F(DemoRoutingCalls, NothingIsRoutedUntilADemoLayerIsInPlace)
 {
-    EXPECT_FALSE(DemoPlay::IsActive());
-    EXPECT_FALSE(DemoPlay::RoutesFor("dice"));
+    EXPECT_FALSE(DemoRouting::IsActive());
+    EXPECT_FALSE(DemoRouting::RoutesFor("dice"));
 
     // Signed out, a bet on any slug is a real play call: demanded session, nothing sent.
     const ApiException error = world.FailureOf(client->PlaceBetAsync("dice", Bet("1")));
@@ -32,7 +31,7 @@ TEST_F(DemoRouting, NothingIsRoutedUntilADemoLayerIsInPlace)
     EXPECT_EQ(world.Transport->Count(), 0u);
 }
 
-TEST_F(DemoRouting, RoutesForNeedsAnActiveLayerAndTheExactSlug)
+TEST_F(DemoRoutingCalls, RoutesForNeedsAnActiveLayerAndTheExactSlug)
 {
     struct Row
     {
@@ -54,12 +53,12 @@ TEST_F(DemoRouting, RoutesForNeedsAnActiveLayerAndTheExactSlug)
     for (const auto& row : rows) {
         router->Active = row.active;
         router->Slug = row.demoSlug;
-        EXPECT_EQ(DemoPlay::IsActive(), row.active) << row.why;
-        EXPECT_EQ(DemoPlay::RoutesFor(row.asked), row.routed) << row.why;
+        EXPECT_EQ(DemoRouting::IsActive(), row.active) << row.why;
+        EXPECT_EQ(DemoRouting::RoutesFor(row.asked), row.routed) << row.why;
     }
 }
 
-TEST_F(DemoRouting, TheRoutesFailAsWithoutADemoSessionWhenNoLayerIsInPlace)
+TEST_F(DemoRoutingCalls, TheRoutesFailAsWithoutADemoSessionWhenNoLayerIsInPlace)
 {
     struct Row
     {
@@ -69,16 +68,16 @@ TEST_F(DemoRouting, TheRoutesFailAsWithoutADemoSessionWhenNoLayerIsInPlace)
         std::string detail;
     };
     const Row rows[] = {
-        {"bet", [](ApiClient* c) { return DemoPlay::BetAsync(c, "dice", JsonValue::Object()); },
+        {"bet", [](ApiClient* c) { return DemoRouting::BetAsync(c, "dice", JsonValue::Object()); },
          "/demo/session", "no demo session"},
         {"step: no handle was ever given out",
-         [](ApiClient* c) { return DemoPlay::ActAsync(c, "dice", 3, {}); }, "/demo/games/dice/action",
+         [](ApiClient* c) { return DemoRouting::ActAsync(c, "dice", 3, {}); }, "/demo/games/dice/action",
          "no demo bet for this handle"},
-        {"bet read", [](ApiClient* c) { return DemoPlay::BetStateAsync(c, "dice", 3); },
+        {"bet read", [](ApiClient* c) { return DemoRouting::BetStateAsync(c, "dice", 3); },
          "/demo/games/dice/bets", "no demo bet for this handle"},
-        {"history", [](ApiClient* c) { return DemoPlay::HistoryAsync(c, "dice", 5); }, "/demo/session",
+        {"history", [](ApiClient* c) { return DemoRouting::HistoryAsync(c, "dice", 5); }, "/demo/session",
          "no demo session"},
-        {"no client", [](ApiClient*) { return DemoPlay::BetAsync(nullptr, "dice", {}); }, "/demo",
+        {"no client", [](ApiClient*) { return DemoRouting::BetAsync(nullptr, "dice", {}); }, "/demo",
          "no api client"},
     };
     for (const auto& row : rows) {
@@ -90,7 +89,7 @@ TEST_F(DemoRouting, TheRoutesFailAsWithoutADemoSessionWhenNoLayerIsInPlace)
     EXPECT_EQ(world.Transport->Count(), 0u);
 }
 
-TEST_F(DemoRouting, RoutedCallsGoToTheDemoLayerNeverToTheRealEndpoint)
+TEST_F(DemoRoutingCalls, RoutedCallsGoToTheDemoLayerNeverToTheRealEndpoint)
 {
     const auto router = RouteDemo();
     // Signed out on purpose: routed calls need no session.
@@ -126,7 +125,7 @@ TEST_F(DemoRouting, RoutedCallsGoToTheDemoLayerNeverToTheRealEndpoint)
     EXPECT_EQ(router->Calls[3].Limit, 25) << "the demo history holds at most 25";
 }
 
-TEST_F(DemoRouting, DemoHistoryLimitIsHeldToOneToTwentyFive)
+TEST_F(DemoRoutingCalls, DemoHistoryLimitIsHeldToOneToTwentyFive)
 {
     const auto router = RouteDemo();
     const std::pair<int32_t, int32_t> limits[] = {{0, 1}, {-3, 1}, {7, 7}, {25, 25}, {26, 25}};
@@ -136,7 +135,7 @@ TEST_F(DemoRouting, DemoHistoryLimitIsHeldToOneToTwentyFive)
     }
 }
 
-TEST_F(DemoRouting, ArgumentChecksComeBeforeTheDemoQuestion)
+TEST_F(DemoRoutingCalls, ArgumentChecksComeBeforeTheDemoQuestion)
 {
     const auto router = RouteDemo();
     const Testing::EndpointCall calls[] = {
@@ -149,7 +148,7 @@ TEST_F(DemoRouting, ArgumentChecksComeBeforeTheDemoQuestion)
     EXPECT_TRUE(router->Calls.empty());
 }
 
-TEST_F(DemoRouting, CallsWithoutADemoRouteUseTheRealEndpointEvenForTheDemoGame)
+TEST_F(DemoRoutingCalls, CallsWithoutADemoRouteUseTheRealEndpointEvenForTheDemoGame)
 {
     const auto router = RouteDemo();
     SignIn();
@@ -163,7 +162,7 @@ TEST_F(DemoRouting, CallsWithoutADemoRouteUseTheRealEndpointEvenForTheDemoGame)
     EXPECT_TRUE(router->Calls.empty());
 }
 
-TEST_F(DemoRouting, OtherSlugsStayOnTheRealRoute)
+TEST_F(DemoRoutingCalls, OtherSlugsStayOnTheRealRoute)
 {
     const auto router = RouteDemo();
     SignIn();
@@ -172,7 +171,7 @@ TEST_F(DemoRouting, OtherSlugsStayOnTheRealRoute)
     EXPECT_TRUE(router->Calls.empty());
 }
 
-TEST_F(DemoRouting, ARouteFailureReachesTheCallerUnchanged)
+TEST_F(DemoRoutingCalls, ARouteFailureReachesTheCallerUnchanged)
 {
     const auto router = RouteDemo();
     router->Failure = ApiException::Malformed("/demo/games/dice/action", "no demo bet for this handle");

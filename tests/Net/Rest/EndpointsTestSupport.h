@@ -5,11 +5,11 @@
 
 #include "RestTestSupport.h"
 
-#include "Demo/DemoPlay.h"
 #include "Models/BetRequests.h"
 #include "Models/Currencies.h"
 #include "Models/Money.h"
 #include "Net/ApiException.h"
+#include "Net/Rest/DemoRouting.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ struct RequestRow
 };
 
 // Serves the demo routes from a script and records what it was handed.
-class FakeDemoRouter final : public Demo::IDemoRouter
+class FakeDemoRouter final : public Net::IDemoRouter
 {
 public:
     struct Handed
@@ -131,11 +131,11 @@ protected:
     EndpointTest()
     {
         Models::Currencies::ResetForTests();
-        Demo::DemoPlay::ResetForTests();
+        Net::DemoRouting::ResetForTests();
     }
     ~EndpointTest() override
     {
-        Demo::DemoPlay::ResetForTests();
+        Net::DemoRouting::ResetForTests();
         Models::Currencies::ResetForTests();
     }
 
@@ -145,7 +145,7 @@ protected:
     std::shared_ptr<FakeDemoRouter> RouteDemo()
     {
         auto router = std::make_shared<FakeDemoRouter>();
-        Demo::DemoPlay::SetRouterForTests(router);
+        Net::DemoRouting::Install(router);
         return router;
     }
 

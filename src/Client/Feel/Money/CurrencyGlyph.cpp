@@ -1,8 +1,8 @@
 #include "Client/Feel/Money/CurrencyGlyph.h"
 
 #include "Client/Feel/Money/Money.h"
-#include "Demo/DemoPlay.h"
 #include "Models/Currencies.h"
+#include "Net/Rest/DemoRouting.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
@@ -30,7 +30,7 @@ int CurrencyGlyph::Paint(Platform::Ui::Element* root)
 {
     if (root == nullptr) return 0;
     const std::string text =
-        Demo::DemoPlay::IsActive() ? std::string(Money::kCreditsWord) : Models::Currencies::ActiveSymbol();
+        Net::DemoRouting::IsActive() ? std::string(Money::kCreditsWord) : Models::Currencies::ActiveSymbol();
     int written = 0;
     root->Walk([&](Platform::Ui::Element& e) {
         auto* label = dynamic_cast<Platform::Ui::Label*>(&e);

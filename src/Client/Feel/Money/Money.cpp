@@ -1,7 +1,7 @@
 #include "Client/Feel/Money/Money.h"
 
-#include "Demo/DemoPlay.h"
 #include "Models/Currencies.h"
+#include "Net/Rest/DemoRouting.h"
 
 #include <utility>
 
@@ -62,7 +62,7 @@ std::string Money::Symbol()
 
 bool Money::InDemo()
 {
-    return Demo::DemoPlay::IsActive();
+    return Net::DemoRouting::IsActive();
 }
 
 std::string Money::Credits(const Platform::Decimal& value)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Client/Feel/Money/Money.h"
-#include "Demo/DemoPlay.h"
-#include "Demo/IDemoRouter.h"
 #include "Models/Currencies.h"
 #include "Models/Session.h"
 #include "Net/ApiException.h"
+#include "Net/Rest/DemoRouting.h"
+#include "Net/Rest/IDemoRouter.h"
 #include "Net/Session/ITokenStorage.h"
 #include "Net/Session/TokenStore.h"
 
@@ -16,7 +16,7 @@
 namespace Casino::Client::Feel::Testing {
 
 // A demo layer that only answers whether it is active; its routes are never called here.
-class ActiveDemoRouter final : public Demo::IDemoRouter
+class ActiveDemoRouter final : public Net::IDemoRouter
 {
 public:
     [[nodiscard]] bool IsActive() const override { return true; }
@@ -73,12 +73,12 @@ public:
     MoneyWorld()
     {
         Models::Currencies::ResetForTests();
-        Demo::DemoPlay::ResetForTests();
+        Net::DemoRouting::ResetForTests();
     }
     ~MoneyWorld()
     {
         Models::Currencies::ResetForTests();
-        Demo::DemoPlay::ResetForTests();
+        Net::DemoRouting::ResetForTests();
         Money::SetWalletSource({});
     }
     MoneyWorld(const MoneyWorld&) = delete;
@@ -86,7 +86,7 @@ public:
 
     void SetDemo(bool active)
     {
-        Demo::DemoPlay::SetRouterForTests(active ? std::make_shared<ActiveDemoRouter>() : nullptr);
+        Net::DemoRouting::Install(active ? std::make_shared<ActiveDemoRouter>() : nullptr);
     }
 
     // The answers the application root gives the kit in each case.
