@@ -28,9 +28,9 @@ namespace {
 
 constexpr std::string_view kDocumentName = "fuzz.xml";
 constexpr std::string_view kSeparator = "\n===\n";
-// The root, then per include level a template container over a document's own nesting.
-constexpr std::size_t kMostDepth =
-    1 + (UiDocument::kMaxIncludeDepth + 1) * (static_cast<std::size_t>(UiDocument::kMaxNestingDepth) + 1);
+// The root, then at most the nesting limit of document elements, templates included, each of which
+// may be a scroll view whose viewport and content container put its children two levels lower.
+constexpr std::size_t kMostDepth = 1 + 3 * static_cast<std::size_t>(UiDocument::kMaxNestingDepth);
 constexpr int64_t kFrameMs = 16;
 
 bool NamesPlace(std::string_view line, std::string_view name)

@@ -133,16 +133,17 @@ std::shared_ptr<TemplateContainer> UiDocument::Instantiate() const
     auto root = std::make_shared<TemplateContainer>();
     root->SetSourcePath(_fileName);
     root->AddClass(kDocumentRootClass);
-    BuildInto(*root);
+    Budget budget;
+    BuildInto(*root, budget, 0);
     return root;
 }
 
-void UiDocument::BuildInto(Element& container) const
+void UiDocument::BuildInto(Element& container, Budget& budget, int depth) const
 {
     for (const auto& sheet : _sheets)
         container.AddStyleSheet(sheet);
     for (const auto& node : _nodes)
-        BuildNode(node, container);
+        BuildNode(node, container, budget, depth + 1);
 }
 
 namespace {
@@ -162,19 +163,39 @@ void ApplyCommonAttributes(const detail::DocumentNode& node, Element& element)
 
 } // namespace
 
-void UiDocument::BuildNode(const detail::DocumentNode& node, Element& parent) const
+void UiDocument::BuildNode(const detail::DocumentNode& node, Element& parent, Budget& budget, int depth) const
 {
     using Kind = detail::DocumentNode::Kind;
     if (node.What == Kind::Style) {
         if (node.Sheet) parent.AddStyleSheet(node.Sheet);
         return;
     }
+    // Every event on an element walks its ancestors, so templates nested in templates, each as
+    // deep as one document may be, would make a tree whose every update costs its depth again.
+    if (depth > kMaxNestingDepth) {
+        if (!budget.ReportedDepth) {
+            budget.ReportedDepth = true;
+            Log::Warning(_fileName + ":" + std::to_string(node.Line) + ": elements nested deeper than " +
+                         std::to_string(kMaxNestingDepth) + " levels, templates included; left out");
+        }
+        return;
+    }
+    if (budget.Left <= 0) {
+        if (!budget.ReportedCount) {
+            budget.ReportedCount = true;
+            Log::Warning(_fileName + ":" + std::to_string(node.Line) + ": more than " +
+                         std::to_string(kMaxInstantiatedElements) +
+                         " elements in one document; the rest is left out");
+        }
+        return;
+    }
+    --budget.Left;
     std::shared_ptr<Element> element;
     if (node.What == Kind::Template) {
         auto container = std::make_shared<TemplateContainer>();
         if (node.Included) {
             container->SetSourcePath(node.Included->FileName());
-            node.Included->BuildInto(*container);
+            node.Included->BuildInto(*container, budget, depth);
         }
         element = std::move(container);
     } else {
@@ -190,7 +211,7 @@ void UiDocument::BuildNode(const detail::DocumentNode& node, Element& parent) co
     }
     ApplyCommonAttributes(node, *element);
     for (const auto& child : node.Children)
-        BuildNode(child, *element);
+        BuildNode(child, *element, budget, depth + 1);
     parent.Add(std::move(element));
 }
 

@@ -29,10 +29,14 @@ public:
 
     static constexpr std::string_view kDocumentExtension = ".xml";
     static constexpr std::string_view kStyleSheetExtension = ".css";
-    // Deeper element nesting is skipped (with a log line) so garbage cannot exhaust the stack.
+    // Deeper element nesting is skipped (with a log line) so garbage cannot exhaust the stack: in
+    // one document when it is read, and in the built tree, templates included, when it is built.
     static constexpr int kMaxNestingDepth = 128;
     // Templates inside templates, at most this deep.
     static constexpr int kMaxIncludeDepth = 16;
+    // Elements one instantiation builds at most. Includes of distinct paths may fan out level
+    // after level, so without a budget a small document can ask for millions of elements.
+    static constexpr int kMaxInstantiatedElements = 20000;
 
     // Loads through the resolver once per path (kDocumentExtension added when the path's last
     // segment has no extension) and caches the result; null (logged) when the resolver has none.
@@ -72,8 +76,17 @@ public:
 private:
     class Parser;
 
-    void BuildInto(Element& container) const;
-    void BuildNode(const detail::DocumentNode& node, Element& parent) const;
+    // What is left of kMaxInstantiatedElements in the instantiation under way, and whether its
+    // two limits have been logged.
+    struct Budget
+    {
+        int Left = kMaxInstantiatedElements;
+        bool ReportedCount = false;
+        bool ReportedDepth = false;
+    };
+    // depth: the container's own depth below the document root (0).
+    void BuildInto(Element& container, Budget& budget, int depth) const;
+    void BuildNode(const detail::DocumentNode& node, Element& parent, Budget& budget, int depth) const;
 
     std::string _fileName;
     std::vector<std::shared_ptr<const StyleSheet>> _sheets;

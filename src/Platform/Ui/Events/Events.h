@@ -61,6 +61,9 @@ public:
     [[nodiscard]] PropagationPhase Phase() const { return _phase; }
     // Whether the event travels up past its target (geometry, attach and style events do not).
     [[nodiscard]] virtual bool Bubbles() const { return true; }
+    // Whether the ancestors see the event on its way down first. Geometry, attach, detach and
+    // style events are the target's own: they neither trickle down nor bubble.
+    [[nodiscard]] virtual bool TricklesDown() const { return true; }
     void StopPropagation() { _stopped = true; }
     void StopImmediatePropagation() { _stopped = _stoppedImmediate = true; }
     [[nodiscard]] bool IsPropagationStopped() const { return _stopped; }
@@ -200,6 +203,7 @@ class GeometryChangedEvent : public TypedEvent<EventType::GeometryChanged>
 {
 public:
     bool Bubbles() const override { return false; }
+    bool TricklesDown() const override { return false; }
     Rect OldRect;
     Rect NewRect;
 };
@@ -208,16 +212,19 @@ class AttachToPanelEvent : public TypedEvent<EventType::AttachToPanel>
 {
 public:
     bool Bubbles() const override { return false; }
+    bool TricklesDown() const override { return false; }
 };
 class DetachFromPanelEvent : public TypedEvent<EventType::DetachFromPanel>
 {
 public:
     bool Bubbles() const override { return false; }
+    bool TricklesDown() const override { return false; }
 };
 class CustomStyleResolvedEvent : public TypedEvent<EventType::CustomStyleResolved>
 {
 public:
     bool Bubbles() const override { return false; }
+    bool TricklesDown() const override { return false; }
     // True when the resolution moved only the element's transform (translate, rotate, scale,
     // transform origin) and left its matched rules and custom properties as they were: what it
     // paints is unchanged, so painted art need not record again.

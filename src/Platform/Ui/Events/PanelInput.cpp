@@ -74,8 +74,11 @@ void Panel::SendEvent(EventBase& event, Element& target)
 {
     // Most events have no listener on their path (a first layout sends one geometry change per
     // element): then only the default action runs, without building the path.
-    bool listened = false;
-    for (const Element* e = &target; e && !listened; e = e->Parent())
+    // An event of the target alone (geometry, attach) asks no ancestor, so a first layout costs
+    // the number of elements, not that times their depth.
+    const bool alone = !event.TricklesDown() && !event.Bubbles();
+    bool listened = target.HasCallbacks(event.Type());
+    for (const Element* e = target.Parent(); e && !listened && !alone; e = e->Parent())
         listened = e->HasCallbacks(event.Type());
     if (!listened) {
         const std::shared_ptr<Element> keepAlive = target.weak_from_this().lock();
@@ -91,7 +94,7 @@ void Panel::SendEvent(EventBase& event, Element& target)
     // Hold the whole path: a handler may remove any of it from the tree or drop its last owner.
     std::vector<Element*> path;
     std::vector<std::shared_ptr<Element>> keepAlive;
-    for (Element* e = &target; e; e = e->Parent()) {
+    for (Element* e = &target; e; e = alone ? nullptr : e->Parent()) {
         path.push_back(e);
         if (auto owned = e->weak_from_this().lock()) keepAlive.push_back(std::move(owned));
     }
@@ -112,8 +115,9 @@ void Panel::SendEvent(EventBase& event, Element& target)
 
     event.SetTarget(&target);
     const std::size_t ancestors = path.size() - 1;
-    for (std::size_t i = 0; i < ancestors && !event.IsPropagationStopped(); ++i)
-        visit(path[i], PropagationPhase::TrickleDown);
+    if (event.TricklesDown())
+        for (std::size_t i = 0; i < ancestors && !event.IsPropagationStopped(); ++i)
+            visit(path[i], PropagationPhase::TrickleDown);
     if (!event.IsPropagationStopped()) visit(&target, PropagationPhase::AtTarget);
     if (event.Bubbles())
         for (std::size_t i = ancestors; i-- > 0 && !event.IsPropagationStopped();)

@@ -155,6 +155,56 @@ TEST_F(UiDocumentErrors, TooDeepNestingIsSkippedNotAStackOverflow)
     EXPECT_EQ(CountElements(*root), static_cast<std::size_t>(UiDocument::kMaxNestingDepth) + 1);
 }
 
+TEST_F(UiDocumentErrors, IncludesThatFanOutStopAtTheElementBudget)
+{
+    // Each level includes the next ten times: no cycle, but 10^5 labels at the bottom.
+    constexpr int kLevels = 5;
+    for (int level = 0; level < kLevels; ++level) {
+        std::string text = "<UI>\n";
+        for (int copy = 0; copy < 10; ++copy)
+            text += level + 1 < kLevels ? "<Template src=\"L" + std::to_string(level + 1) + "\"/>\n"
+                                        : "<Label/>\n";
+        files.Put("L" + std::to_string(level) + ".xml", text + "</UI>");
+    }
+    const auto fanOut = UiDocument::Load("L0", files.Resolver());
+    ASSERT_NE(fanOut, nullptr);
+    const std::size_t built = CountElements(*fanOut->Instantiate());
+    EXPECT_EQ(built, static_cast<std::size_t>(UiDocument::kMaxInstantiatedElements) + 1)
+        << "the root and the budget";
+    EXPECT_EQ(log.Count("elements in one document; the rest is left out"), 1u);
+
+    // One level less is 11,110 elements and builds whole, twice over with a fresh budget each time.
+    const auto whole = UiDocument::Load("L1", files.Resolver());
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(CountElements(*whole->Instantiate()), 1u + 10 + 100 + 1000 + 10000);
+    EXPECT_EQ(CountElements(*whole->Instantiate()), 1u + 10 + 100 + 1000 + 10000);
+    EXPECT_EQ(log.Count("elements in one document; the rest is left out"), 1u);
+}
+
+TEST_F(UiDocumentErrors, TemplatesInsideTemplatesStopAtTheNestingLimitOfTheBuiltTree)
+{
+    // Each document is only 100 deep, but each includes the next at its bottom.
+    constexpr int kInner = 100;
+    for (int level = 0; level < 3; ++level) {
+        std::string text = "<UI>";
+        for (int i = 0; i < kInner; ++i)
+            text += "<VisualElement>";
+        if (level < 2) text += "<Template src=\"N" + std::to_string(level + 1) + "\"/>";
+        for (int i = 0; i < kInner; ++i)
+            text += "</VisualElement>";
+        files.Put("N" + std::to_string(level) + ".xml", text + "</UI>");
+    }
+    const auto document = UiDocument::Load("N0", files.Resolver());
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(log.Contains("nested deeper than")) << "no single document is too deep";
+    const auto root = document->Instantiate();
+    std::size_t depth = 0;
+    for (const Element* e = root.get(); e->ChildCount() > 0; e = e->ChildAt(0))
+        ++depth;
+    EXPECT_EQ(depth, static_cast<std::size_t>(UiDocument::kMaxNestingDepth));
+    EXPECT_EQ(log.Count("levels, templates included; left out"), 1u);
+}
+
 TEST_F(UiDocumentErrors, GarbageNeverCrashes)
 {
     const char* garbage[] = {

@@ -100,11 +100,34 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EventDispatch, ANonBubblingEventTricklesAndReachesItsTargetOnly)
 {
     DispatchWorld world;
-    world.Record<GeometryChangedEvent>();
-    GeometryChangedEvent event;
+    world.Record<PointerEnterEvent>();
+    PointerEnterEvent event;
     world.panel.SendEvent(event, *world.c);
     const std::vector<std::string> expected{"a:down", "b:down", "c:down", "c:up"};
     EXPECT_EQ(world.trace, expected);
+}
+
+template <typename TEvent> std::vector<std::string> TraceOfOneSentTo()
+{
+    DispatchWorld world;
+    world.Record<TEvent>();
+    TEvent event;
+    world.panel.SendEvent(event, *world.c);
+    std::vector<std::string> trace = world.trace;
+    // Taken out while the trace still exists: leaving the panel sends the detach events.
+    world.a->RemoveFromHierarchy();
+    return trace;
+}
+
+TEST(EventDispatch, GeometryAttachDetachAndStyleEventsAreTheTargetsAlone)
+{
+    // A first layout sends one geometry change per element: ancestors that listen to their own
+    // geometry must not hear every descendant's on the way down.
+    const std::vector<std::string> expected{"c:down", "c:up"};
+    EXPECT_EQ(TraceOfOneSentTo<GeometryChangedEvent>(), expected);
+    EXPECT_EQ(TraceOfOneSentTo<AttachToPanelEvent>(), expected);
+    EXPECT_EQ(TraceOfOneSentTo<DetachFromPanelEvent>(), expected);
+    EXPECT_EQ(TraceOfOneSentTo<CustomStyleResolvedEvent>(), expected);
 }
 
 TEST(EventDispatch, CurrentTargetAndPhaseAreSetForEachHandler)
