@@ -171,7 +171,8 @@ TEST(CrashCurveScale, ProjectionsPlaceOneXOnTheBottomAndTheTopOnTheTop)
 
     const auto box = c.element->ContentRect();
     ASSERT_GT(box.Height, 0.0f);
-    EXPECT_FLOAT_EQ(c.element->ProjectY(2.0), c.element->ProjectY(2.0, box.Height)) << "the content box's height";
+    EXPECT_FLOAT_EQ(c.element->ProjectY(2.0), c.element->ProjectY(2.0, box.Height))
+        << "the content box's height";
     const Vec2 head = c.element->HeadPosition();
     EXPECT_FLOAT_EQ(head.X, c.element->ProjectX(10000, box.Width));
     EXPECT_FLOAT_EQ(head.Y, c.element->ProjectY(7.38, box.Height));
@@ -215,12 +216,12 @@ TEST_P(CrashCurveTrail, HasOneSegmentPerThreePixelsOfRun)
     EXPECT_EQ(points.size() - 2, row.Points) << row.Why;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CrashCurveTrail,
-    ::testing::Values(TrailCase{"50 px of run: 17 segments", "", 50, 18},
-                      TrailCase{"10 px of run: at least 8 segments", "", 10, 9},
-                      TrailCase{"2000 px of run: at most 320 segments", "wide", 2000, 321}),
-    TestNames::From(&TrailCase::Why));
+INSTANTIATE_TEST_SUITE_P(Table, CrashCurveTrail,
+                         ::testing::Values(TrailCase{"50 px of run: 17 segments", "", 50, 18},
+                                           TrailCase{"10 px of run: at least 8 segments", "", 10, 9},
+                                           TrailCase{"2000 px of run: at most 320 segments", "wide", 2000,
+                                                     321}),
+                         TestNames::From(&TrailCase::Why));
 
 TEST(CrashCurveTrail, FollowsTheExponentialAndEndsOnALandedHeadBelowIt)
 {
@@ -277,19 +278,20 @@ TEST_P(CrashCurvePaint, EachPartSwitchesOffWithItsStyleValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CrashCurvePaint,
-    ::testing::Values(
-        PaintCase{"the whole running curve", "", false, 5, 10},
-        PaintCase{"no fill colour: no area and no halo", "no-fill", false, 4, 9},
-        PaintCase{"no ink: fill, halo and comet stay, line and head go", "no-ink", false, 1, 4},
-        PaintCase{"no aura colour: no comet and no aura", "no-aura", false, 2, 7},
-        PaintCase{"no head radius: no dot and no aura while running", "no-dot", false, 1, 10},
-        PaintCase{"no halo size: no halo", "no-halo", false, 5, 9},
-        PaintCase{"no line width: the halo width draws the line", "no-line", false, 5, 10},
-        PaintCase{"no line width and no halo: no strokes at all", "bare", false, 5, 0},
-        PaintCase{"an empty box", "empty", false, 0, 0}, PaintCase{"a flat box", "flat", false, 0, 0},
-        PaintCase{"the whole broken curve adds the crack", "", true, 5, 11},
-        PaintCase{"broken without a head radius: aura and crack, no dot", "no-dot", true, 4, 11},
-        PaintCase{"broken without ink: no fracture", "no-ink", true, 1, 4}),
+    ::testing::Values(PaintCase{"the whole running curve", "", false, 5, 10},
+                      PaintCase{"no fill colour: no area and no halo", "no-fill", false, 4, 9},
+                      PaintCase{"no ink: fill, halo and comet stay, line and head go", "no-ink", false, 1, 4},
+                      PaintCase{"no aura colour: no comet and no aura", "no-aura", false, 2, 7},
+                      PaintCase{"no head radius: no dot and no aura while running", "no-dot", false, 1, 10},
+                      PaintCase{"no halo size: no halo", "no-halo", false, 5, 9},
+                      PaintCase{"no line width: the halo width draws the line", "no-line", false, 5, 10},
+                      PaintCase{"no line width and no halo: no strokes at all", "bare", false, 5, 0},
+                      PaintCase{"an empty box", "empty", false, 0, 0},
+                      PaintCase{"a flat box", "flat", false, 0, 0},
+                      PaintCase{"the whole broken curve adds the crack", "", true, 5, 11},
+                      PaintCase{"broken without a head radius: aura and crack, no dot", "no-dot", true, 4,
+                                11},
+                      PaintCase{"broken without ink: no fracture", "no-ink", true, 1, 4}),
     TestNames::From(&PaintCase::Why));
 
 TEST(CrashCurvePaint, NoHeadPaintsNothing)
@@ -419,8 +421,10 @@ TEST(CrashCurvePaint, TheCrackRunsDownAndRightOfTheHeadScaledByTheHeadRadius)
         const Vec2 expected[] = {{1.6f, 0.7f}, {2.6f, 1.9f}, {3.3f, 1.5f}, {4.1f, 3.2f}};
         ASSERT_EQ(points.size(), 4U) << row.Modifier;
         for (std::size_t i = 0; i < 4; ++i) {
-            EXPECT_NEAR(points[i].X, box.X + head.X + row.R * expected[i].X, 1e-3) << row.Modifier << " " << i;
-            EXPECT_NEAR(points[i].Y, box.Y + head.Y + row.R * expected[i].Y, 1e-3) << row.Modifier << " " << i;
+            EXPECT_NEAR(points[i].X, box.X + head.X + row.R * expected[i].X, 1e-3)
+                << row.Modifier << " " << i;
+            EXPECT_NEAR(points[i].Y, box.Y + head.Y + row.R * expected[i].Y, 1e-3)
+                << row.Modifier << " " << i;
         }
         const auto& beforeCrack = list.Commands[list.Commands.size() - 2];
         const bool dotDrawn = beforeCrack.Kind == DrawKind::Fill && Near(beforeCrack.State.FillColor, kInk);

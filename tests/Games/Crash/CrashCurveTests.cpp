@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"2x reached", 3466, "2.00"}, ShownCase{"10x reached", 11513, "10.00"},
                       ShownCase{"100x reached", 23026, "100.00"},
                       ShownCase{"a time that is not a number reads as the start", std::nan(""), "1.00"},
-                      ShownCase{"a flight far past any decimal stops at the ceiling", 1e9, "1000000000000000.00"}),
+                      ShownCase{"a flight far past any decimal stops at the ceiling", 1e9,
+                                "1000000000000000.00"}),
     TestNames::From(&ShownCase::Why));
 
 TEST(CrashCurve, ContinuousMultiplierIsOneUntilTheStartThenTheExponential)
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MillisecondsToReach,
                                            ReachCase{"below 1x needs no flight", "0.50", 0},
                                            ReachCase{"a negative target needs no flight", "-3", 0},
                                            ReachCase{"the first hundredth", "1.01", 49.75},
-                                           ReachCase{"1.5x", "1.50", 2027.33}, ReachCase{"2x", "2.00", 3465.74},
+                                           ReachCase{"1.5x", "1.50", 2027.33},
+                                           ReachCase{"2x", "2.00", 3465.74},
                                            ReachCase{"10x", "10.00", 11512.93},
                                            ReachCase{"10000x", "10000.00", 46051.70}),
                          TestNames::From(&ReachCase::Why));
@@ -88,7 +90,8 @@ TEST(CrashCurve, ReachingAShownMultiplierRoundTrips)
     const auto check = [&](const Decimal& d) {
         const double ms = CrashCurve::MillisecondsToReach(d);
         const Decimal at = CrashCurve::MultiplierAt(ms);
-        EXPECT_TRUE(at == d || at == d - hundredth) << d.ToString() << " shows " << at.ToString() << " at " << ms;
+        EXPECT_TRUE(at == d || at == d - hundredth)
+            << d.ToString() << " shows " << at.ToString() << " at " << ms;
         EXPECT_GE(CrashCurve::MultiplierAt(ms + 1), d) << d.ToString();
         ++checked;
     };

@@ -65,17 +65,18 @@ TEST_P(CrashPlanePaint, DrawsItsPiecesFromItsStyle)
     EXPECT_EQ(Count(list, DrawKind::Stroke), 0) << row.Why;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CrashPlanePaint,
-    ::testing::Values(PlaneCase{"the whole plane with a stretched wake", "", true, 10},
-                      PlaneCase{"the wake off draws the short wake only", "", false, 9},
-                      PlaneCase{"no wake colour: glow and body", "no-wake", true, 7},
-                      PlaneCase{"no glow size: no rings and an unstretched wake", "no-glow", true, 6},
-                      PlaneCase{"no glow colour: no rings, the wake still stretches", "no-glow-colour", true, 7},
-                      PlaneCase{"no body colour: nothing", "no-body", true, 0},
-                      PlaneCase{"no half-size: nothing", "no-size", true, 0},
-                      PlaneCase{"an empty box: nothing", "empty", true, 0}),
-    TestNames::From(&PlaneCase::Why));
+INSTANTIATE_TEST_SUITE_P(Table, CrashPlanePaint,
+                         ::testing::Values(PlaneCase{"the whole plane with a stretched wake", "", true, 10},
+                                           PlaneCase{"the wake off draws the short wake only", "", false, 9},
+                                           PlaneCase{"no wake colour: glow and body", "no-wake", true, 7},
+                                           PlaneCase{"no glow size: no rings and an unstretched wake",
+                                                     "no-glow", true, 6},
+                                           PlaneCase{"no glow colour: no rings, the wake still stretches",
+                                                     "no-glow-colour", true, 7},
+                                           PlaneCase{"no body colour: nothing", "no-body", true, 0},
+                                           PlaneCase{"no half-size: nothing", "no-size", true, 0},
+                                           PlaneCase{"an empty box: nothing", "empty", true, 0}),
+                         TestNames::From(&PlaneCase::Why));
 
 TEST(CrashPlane, ParkedUntilShownAndAfterHidden)
 {
@@ -118,7 +119,7 @@ TEST(CrashPlane, TheWakeStretchesWithTheGlowAndItsColourFades)
         p.element->SetPose(kAt, 0);
         p.element->Show();
         const auto drawn = Record(*p.element);
-    const auto fills = OfKind(drawn, DrawKind::Fill);
+        const auto fills = OfKind(drawn, DrawKind::Fill);
         ASSERT_EQ(fills.size(), 3 + row.Flames + 4) << row.Wake;
         const float h = 10;
         const float reach[] = {0.9f, 0.8f, 1.35f};

@@ -52,7 +52,8 @@ DrawList PaintBezel(std::string_view frameModifier, std::string_view modifier)
 {
     PlotPanel plot(kSheet);
     auto frame = plot.Add(std::string("frame ") + std::string(frameModifier));
-    auto bezel = plot.Add<CrashCabinetElement>(std::string("crash__bezel ") + std::string(modifier), frame.get());
+    auto bezel =
+        plot.Add<CrashCabinetElement>(std::string("crash__bezel ") + std::string(modifier), frame.get());
     plot.Settle();
     return Record(*bezel);
 }
@@ -139,12 +140,12 @@ TEST_P(CrashCabinetInsets, TheInnerAreaFollowsTheParentsPaddingElseTheRadius)
     EXPECT_FLOAT_EQ(foot.Width, innerW + 2 * t) << row.Why;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CrashCabinetInsets,
-                         ::testing::Values(InsetCase{"the padding side by side", "", 10, 20, 30, 40},
-                                           InsetCase{"no padding: the radius on every side", "unpadded", 12, 12, 12,
-                                                     12},
-                                           InsetCase{"padding on one side only", "half-padded", 16, 12, 12, 12}),
-                         TestNames::From(&InsetCase::Why));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CrashCabinetInsets,
+    ::testing::Values(InsetCase{"the padding side by side", "", 10, 20, 30, 40},
+                      InsetCase{"no padding: the radius on every side", "unpadded", 12, 12, 12, 12},
+                      InsetCase{"padding on one side only", "half-padded", 16, 12, 12, 12}),
+    TestNames::From(&InsetCase::Why));
 
 TEST(CrashCabinet, GlowFadesOutwardsAndTheLightFallsToTheFoot)
 {
@@ -197,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CrashSkyPaint,
                                            QuadCase{"no horizon colour", "no-horizon", 1},
                                            QuadCase{"no zenith colour keeps the ground", "no-top", 3},
                                            QuadCase{"no sky colour at all: nothing", "no-body", 0},
-                                           QuadCase{"an empty box", "empty", 0}, QuadCase{"a flat box", "flat", 0}),
+                                           QuadCase{"an empty box", "empty", 0},
+                                           QuadCase{"a flat box", "flat", 0}),
                          TestNames::From(&QuadCase::Why));
 
 TEST(CrashSky, TheHorizonGlowRisesFromTheBottomInTwoLayers)
