@@ -34,8 +34,8 @@ Platform::Decimal CrashCurve::MultiplierAt(double elapsedMs)
     if (!(hundredths < kCeilingHundredths)) hundredths = kCeilingHundredths;
     // 4. The hundredths as a coefficient at scale 2: exact, and 235 reads 2.35.
     const auto coefficient = static_cast<uint64_t>(hundredths);
-    return Platform::Decimal::FromParts(static_cast<uint32_t>(coefficient), static_cast<uint32_t>(coefficient >> 32),
-                                        0, false, kPlaces);
+    return Platform::Decimal::FromParts(static_cast<uint32_t>(coefficient),
+                                        static_cast<uint32_t>(coefficient >> 32), 0, false, kPlaces);
 }
 
 double CrashCurve::MillisecondsToReach(const Platform::Decimal& multiplier)

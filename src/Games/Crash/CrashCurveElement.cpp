@@ -56,9 +56,8 @@ CrashCurveElement::CrashCurveElement()
     _trail.reserve(TrailCapacity);
     Platform::Ui::PaintedElement::Wire(
         *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
-    RegisterCallback<Platform::Ui::AttachToPanelEvent>([this](Platform::Ui::AttachToPanelEvent&) {
-        MarkDirtyRepaint();
-    });
+    RegisterCallback<Platform::Ui::AttachToPanelEvent>(
+        [this](Platform::Ui::AttachToPanelEvent&) { MarkDirtyRepaint(); });
 }
 
 void CrashCurveElement::Reset()
@@ -217,9 +216,10 @@ void CrashCurveElement::Paint(Platform::Ui::MeshGenerationContext& context)
         }
         // 6. The comet over the last stretch, widest first.
         if (lineWidth > 0 && auraRadius > 0 && CrashArt::Visible(aura)) {
-            const auto cometPoints = static_cast<std::ptrdiff_t>(std::ceil(CometFraction * static_cast<float>(count)));
-            const std::size_t s =
-                static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, static_cast<std::ptrdiff_t>(count) - 1 - cometPoints));
+            const auto cometPoints =
+                static_cast<std::ptrdiff_t>(std::ceil(CometFraction * static_cast<float>(count)));
+            const std::size_t s = static_cast<std::size_t>(
+                std::max<std::ptrdiff_t>(0, static_cast<std::ptrdiff_t>(count) - 1 - cometPoints));
             if (s < count - 1) {
                 for (int k = CometLayers; k >= 1; --k) {
                     const float f = static_cast<float>(k) / CometLayers;
@@ -237,7 +237,8 @@ void CrashCurveElement::Paint(Platform::Ui::MeshGenerationContext& context)
                 const std::size_t to = segments * static_cast<std::size_t>(b + 1) / RampBands;
                 if (to <= from) continue;
                 tracePart(painter, from, to);
-                RoundStroke(painter, Color::Lerp(tail, ink, static_cast<float>(b + 1) / RampBands), lineWidth);
+                RoundStroke(painter, Color::Lerp(tail, ink, static_cast<float>(b + 1) / RampBands),
+                            lineWidth);
             }
         }
     }

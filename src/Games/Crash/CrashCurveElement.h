@@ -73,8 +73,8 @@ private:
     void Paint(Platform::Ui::MeshGenerationContext& context);
     void BuildTrail(float width, float height);
     [[nodiscard]] double Normalised(double multiplier) const;
-    void PaintAura(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, const Platform::Ui::Color& aura,
-                   float headRadius, float auraRadius) const;
+    void PaintAura(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre,
+                   const Platform::Ui::Color& aura, float headRadius, float auraRadius) const;
 
     float _headMs = 0;
     double _headMultiple = 1;

@@ -35,7 +35,8 @@ struct Flame
     float Reach;
     float Alpha;
 };
-constexpr std::array<Flame, 3> kWake{Flame{0.16f, 0.9f, 1.0f}, Flame{0.28f, 0.8f, 0.55f}, Flame{0.44f, 1.35f, 0.22f}};
+constexpr std::array<Flame, 3> kWake{Flame{0.16f, 0.9f, 1.0f}, Flame{0.28f, 0.8f, 0.55f},
+                                     Flame{0.44f, 1.35f, 0.22f}};
 
 struct Piece
 {
@@ -59,9 +60,10 @@ CrashPlaneElement::CrashPlaneElement()
     SetPickingMode(Platform::Ui::PickingMode::Ignore);
     AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
     // Its look changes with its style only; where it flies is set through SetPose.
-    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>([this](Platform::Ui::CustomStyleResolvedEvent& event) {
-        if (!event.TransformOnly()) MarkDirtyRepaint();
-    });
+    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
+        [this](Platform::Ui::CustomStyleResolvedEvent& event) {
+            if (!event.TransformOnly()) MarkDirtyRepaint();
+        });
 }
 
 void CrashPlaneElement::SetPose(Vec2 position, float headingDeg)
@@ -140,7 +142,8 @@ void CrashPlaneElement::Paint(Platform::Ui::MeshGenerationContext& context)
         const std::size_t flames = c > kOuterWakeFrom ? kWake.size() : kWake.size() - 1;
         for (std::size_t i = 0; i < flames; ++i) {
             const Flame& f = kWake[i];
-            triangle({Vec2{kWakeRoot, f.HalfWidth}, Vec2{kWakeRoot, -f.HalfWidth}, Vec2{kWakeRoot - f.Reach * c, 0.0f}},
+            triangle({Vec2{kWakeRoot, f.HalfWidth}, Vec2{kWakeRoot, -f.HalfWidth},
+                      Vec2{kWakeRoot - f.Reach * c, 0.0f}},
                      CrashArt::Faded(wake, f.Alpha));
         }
     }

@@ -40,8 +40,8 @@ void CrashSkyElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const float closeTop = box.Height * (1.0f - GlowReach);
     DepthMesh::LinearRamp(context, Rect{box.X, box.Y + wideTop, box.Width, box.Height - wideTop}, clear,
                           CrashArt::Faded(horizon, GlowWideAlpha), kVertical);
-    DepthMesh::LinearRamp(context, Rect{box.X, box.Y + closeTop, box.Width, box.Height - closeTop}, clear, horizon,
-                          kVertical);
+    DepthMesh::LinearRamp(context, Rect{box.X, box.Y + closeTop, box.Width, box.Height - closeTop}, clear,
+                          horizon, kVertical);
 }
 
 } // namespace Casino::Games::Crash

@@ -16,8 +16,9 @@ Decimal Hundredths(uint32_t hundredths)
 
 const std::array<Decimal, CrashTargets::PresetCount>& CrashTargets::Presets()
 {
-    static const std::array<Decimal, PresetCount> presets = {Hundredths(150),  Hundredths(200),  Hundredths(300),
-                                                             Hundredths(500),  Hundredths(1000), Hundredths(5000)};
+    static const std::array<Decimal, PresetCount> presets = {Hundredths(150),  Hundredths(200),
+                                                             Hundredths(300),  Hundredths(500),
+                                                             Hundredths(1000), Hundredths(5000)};
     return presets;
 }
 

@@ -70,14 +70,15 @@ std::string Page(const WindowSize& size)
     std::string stages;
     for (std::size_t i = 0; i < kStages.size(); ++i) {
         const std::string n = std::to_string(i);
-        stages += R"(<VisualElement name="cabinet-)" + n +
-                  R"(" style="flex-grow: 1; margin-bottom: 14px; padding: 14px; border-radius: 22px; overflow: hidden">
+        stages +=
+            R"(<VisualElement name="cabinet-)" + n +
+            R"(" style="flex-grow: 1; margin-bottom: 14px; padding: 14px; border-radius: 22px; overflow: hidden">
       <VisualElement name="plot-)" +
-                  n + R"(" style="flex-grow: 1">
+            n + R"(" style="flex-grow: 1">
         <Label name="readout-)" +
-                  n + R"(" text=")" + std::string(kStages[i].Shown) +
-                  R"(×" style="position: absolute; left: 16px; top: 12px; font-size: 30px; font-weight: bold)" +
-                  (kStages[i].Crashed ? "; color: #ef5560" : "") + R"("/>
+            n + R"(" text=")" + std::string(kStages[i].Shown) +
+            R"(×" style="position: absolute; left: 16px; top: 12px; font-size: 30px; font-weight: bold)" +
+            (kStages[i].Crashed ? "; color: #ef5560" : "") + R"("/>
       </VisualElement>
     </VisualElement>)";
     }
@@ -204,10 +205,12 @@ TEST_P(CrashPlotCapture, LooksAsItsReference)
             << "stage " << i << ": the head glows against the sky " << Gallery::ScreenKit::Describe(atHead);
         if (kStages[i].Crashed) {
             EXPECT_FALSE(stage.Plane->Flying()) << "the plane is gone at the bust";
-            EXPECT_GT(atHead.R, atHead.G + 0.2f) << "the fracture is red " << Gallery::ScreenKit::Describe(atHead);
+            EXPECT_GT(atHead.R, atHead.G + 0.2f)
+                << "the fracture is red " << Gallery::ScreenKit::Describe(atHead);
             // The crack ends 4.1 head radii right of the head (3.2 below it).
             const float r = stage.Curve->Resolved().BorderTopLeftRadius();
-            EXPECT_LE(head.X + 4.1f * r, stage.Curve->ContentRect().Width) << "the fracture stays off the bezel";
+            EXPECT_LE(head.X + 4.1f * r, stage.Curve->ContentRect().Width)
+                << "the fracture stays off the bezel";
         } else {
             EXPECT_TRUE(stage.Plane->Flying());
         }
