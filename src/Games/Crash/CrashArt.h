@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Feel/Depth/DepthMesh.h"
 #include "Platform/Ui/Tree/Geometry.h"
 
 #include <cmath>
@@ -7,10 +8,11 @@
 namespace Casino::Games::Crash::CrashArt {
 
 // What the four plot elements share when they read their resolved style: a colour counts as
-// absent when it is transparent, a size when it is 0 or less (or not a number).
+// absent when it is transparent (the kit's one rule for painted art), a size when it is 0 or
+// less or not a number.
 [[nodiscard]] inline bool Visible(const Platform::Ui::Color& colour)
 {
-    return colour.A > 0.001f;
+    return !Client::Feel::DepthMesh::IsEmpty(colour);
 }
 [[nodiscard]] inline float Size(float value)
 {
@@ -19,7 +21,7 @@ namespace Casino::Games::Crash::CrashArt {
 // The colour with its alpha multiplied by factor.
 [[nodiscard]] inline Platform::Ui::Color Faded(const Platform::Ui::Color& colour, float factor)
 {
-    return colour.WithAlpha(colour.A * factor);
+    return Client::Feel::DepthMesh::Fade(colour, factor);
 }
 
 } // namespace Casino::Games::Crash::CrashArt
