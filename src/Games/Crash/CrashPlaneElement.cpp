@@ -68,9 +68,11 @@ CrashPlaneElement::CrashPlaneElement()
 
 void CrashPlaneElement::SetPose(Vec2 position, float headingDeg)
 {
+    // The screen poses the plane on every tick; a pose that did not move draws nothing new.
+    const bool moved = position.X != _pos.X || position.Y != _pos.Y || headingDeg != _headingDeg;
     _pos = position;
     _headingDeg = headingDeg;
-    if (_flying) MarkDirtyRepaint();
+    if (_flying && moved) MarkDirtyRepaint();
 }
 
 void CrashPlaneElement::Show()

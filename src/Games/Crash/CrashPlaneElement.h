@@ -26,7 +26,8 @@ public:
     [[nodiscard]] std::string_view TypeName() const override { return "CrashPlaneElement"; }
 
     // Position in the element's content coordinates (the curve's HeadPosition); heading in
-    // degrees, 0 pointing right, positive turning clockwise on screen. Repaints only while flying.
+    // degrees, 0 pointing right, positive turning clockwise on screen. Repaints only while flying,
+    // and only when the pose changed.
     void SetPose(Platform::Ui::Vec2 position, float headingDeg);
     void Show();
     void Hide();

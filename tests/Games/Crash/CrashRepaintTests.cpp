@@ -42,10 +42,13 @@ const auto kLanded = [](CrashCurveElement& c) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CrashCurveRepaint,
     ::testing::Values(
-        CurveCase{"a later push moves the head", kRunning, [](CrashCurveElement& c) { c.Push(1016, 1.22); }, true},
-        CurveCase{"a push at the head's time", kRunning, [](CrashCurveElement& c) { c.Push(1000, 1.25); }, false},
+        CurveCase{"a later push moves the head", kRunning, [](CrashCurveElement& c) { c.Push(1016, 1.22); },
+                  true},
+        CurveCase{"a push at the head's time", kRunning, [](CrashCurveElement& c) { c.Push(1000, 1.25); },
+                  false},
         CurveCase{"an earlier push", kRunning, [](CrashCurveElement& c) { c.Push(900, 1.19); }, false},
-        CurveCase{"a push after the landing", kLanded, [](CrashCurveElement& c) { c.Push(2000, 1.49); }, false},
+        CurveCase{"a push after the landing", kLanded, [](CrashCurveElement& c) { c.Push(2000, 1.49); },
+                  false},
         CurveCase{"a second landing", kLanded, [](CrashCurveElement& c) { c.LandOn(3000, 1.82); }, false},
         CurveCase{"the landing", kRunning, [](CrashCurveElement& c) { c.LandOn(1200, 1.27); }, true},
         CurveCase{"a reset", kLanded, [](CrashCurveElement& c) { c.Reset(); }, true},
@@ -77,8 +80,30 @@ TEST_P(CrashPlaneRepaint, AsksOnlyWhenWhatItDrawsChanged)
 INSTANTIATE_TEST_SUITE_P(
     Table, CrashPlaneRepaint,
     ::testing::Values(
-        PlaneCase{"a pose while parked", false, [](CrashPlaneElement& p) { p.SetPose({10, 20}, 15); }, false},
-        PlaneCase{"a pose while flying", true, [](CrashPlaneElement& p) { p.SetPose({10, 20}, 15); }, true},
+        PlaneCase{"a pose while parked", false,
+                  [](CrashPlaneElement& p) {
+                      p.SetPose({10, 20}, 15);
+                  },
+                  false},
+        PlaneCase{"a pose while flying", true,
+                  [](CrashPlaneElement& p) {
+                      p.SetPose({10, 20}, 15);
+                  },
+                  true},
+        PlaneCase{"the same pose again while flying", true,
+                  [](CrashPlaneElement& p) {
+                      p.SetPose({10, 20}, 15);
+                      p.ClearRepaintDirty();
+                      p.SetPose({10, 20}, 15);
+                  },
+                  false},
+        PlaneCase{"a new heading alone", true,
+                  [](CrashPlaneElement& p) {
+                      p.SetPose({10, 20}, 15);
+                      p.ClearRepaintDirty();
+                      p.SetPose({10, 20}, 20);
+                  },
+                  true},
         PlaneCase{"showing a parked plane", false, [](CrashPlaneElement& p) { p.Show(); }, true},
         PlaneCase{"showing a flying plane", true, [](CrashPlaneElement& p) { p.Show(); }, false},
         PlaneCase{"hiding a flying plane", true, [](CrashPlaneElement& p) { p.Hide(); }, true},
