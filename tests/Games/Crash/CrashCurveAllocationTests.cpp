@@ -1,5 +1,7 @@
 // MultiplierAt runs on every screen tick and must allocate nothing beyond its decimal result. The
 // binary's global allocator counts the allocations made on this thread while a probe is open.
+// Under AddressSanitizer the allocator is the sanitizer's own (a replacement would pair its
+// frees with the sanitizer's news), so the probe is not installed there and the tests skip.
 #include "Games/Crash/CrashCurve.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +11,17 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kProbeInstalled = false;
+#else
+constexpr bool kProbeInstalled = true;
+#endif
 thread_local bool tCounting = false;
 thread_local long tAllocations = 0;
 
 } // namespace
+
+#if !defined(__SANITIZE_ADDRESS__)
 
 // Out of line, so the compiler never pairs an inlined malloc with a delete it cannot see through.
 [[gnu::noinline]] void* operator new(std::size_t size)
@@ -31,6 +40,7 @@ void operator delete(void* p, std::size_t) noexcept
 {
     ::operator delete(p);
 }
+#endif
 
 namespace Casino::Games::Crash {
 namespace {
@@ -52,6 +62,7 @@ public:
 
 TEST(CrashCurveAllocation, TheProbeSeesAnAllocation)
 {
+    if (!kProbeInstalled) GTEST_SKIP() << "the sanitizer owns the allocator";
     AllocationProbe probe;
     auto* held = new int(7);
     delete held;
@@ -60,6 +71,7 @@ TEST(CrashCurveAllocation, TheProbeSeesAnAllocation)
 
 TEST(CrashCurveAllocation, MultiplierAtAllocatesNothing)
 {
+    if (!kProbeInstalled) GTEST_SKIP() << "the sanitizer owns the allocator";
     Platform::Decimal last;
     long allocations = 0;
     {
