@@ -175,6 +175,29 @@ TEST(CrashCabinet, GlowFadesOutwardsAndTheLightFallsToTheFoot)
     }
 }
 
+// A bezel on its own, laid out by hand: no parent to take the padding from.
+TEST(CrashCabinet, WithoutAParentEveryInsetIsTheRadius)
+{
+    CrashCabinetElement bezel;
+    bezel.SetLayout({0, 0, 300, 200});
+    auto& style = bezel.MutableComputed();
+    style.Color = Rgb(0x10, 0x20, 0x30);
+    style.BackgroundTintColor = Rgb(0, 0, 0x10);
+    style.BorderRightColor = Rgb(0, 0, 255);
+    style.BorderTopLeftRadius = Platform::Ui::Length::Px(12);
+    style.BorderBottomLeftRadius = Platform::Ui::Length::Px(8);
+    ASSERT_EQ(bezel.Parent(), nullptr);
+    const auto quads = Quads(Record(bezel));
+    ASSERT_EQ(quads.size(), 5U) << "the body and the four glow bands";
+    const Rect above = BoxOf(quads[1]);
+    EXPECT_FLOAT_EQ(above.X, 12.0f - 8.0f);
+    EXPECT_FLOAT_EQ(above.Y, 12.0f - 8.0f);
+    EXPECT_FLOAT_EQ(above.Width, 300.0f - 24.0f + 16.0f);
+    const Rect right = BoxOf(quads[4]);
+    EXPECT_FLOAT_EQ(right.X, 300.0f - 12.0f);
+    EXPECT_FLOAT_EQ(right.Height, 200.0f - 24.0f);
+}
+
 DrawList PaintSky(std::string_view modifier)
 {
     PlotPanel plot(kSheet);
