@@ -125,8 +125,9 @@ public:
         Sky->AddClass("crash__sky");
         Curve->AddClass("crash__curve");
         Plane->AddClass("crash__plane");
-        for (Ui::Element* part : {static_cast<Ui::Element*>(Bezel.get()), static_cast<Ui::Element*>(Sky.get()),
-                                  static_cast<Ui::Element*>(Curve.get()), static_cast<Ui::Element*>(Plane.get())})
+        for (Ui::Element* part :
+             {static_cast<Ui::Element*>(Bezel.get()), static_cast<Ui::Element*>(Sky.get()),
+              static_cast<Ui::Element*>(Curve.get()), static_cast<Ui::Element*>(Plane.get())})
             part->AddClass("mult--low");
         cabinet->Insert(0, Bezel);
         plot->Add(Sky);
