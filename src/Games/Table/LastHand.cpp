@@ -1,7 +1,7 @@
 #include "Games/Table/LastHand.h"
 
+#include "Games/Table/CardCodes.h"
 #include "Games/Table/PlayingCardElement.h"
-#include "Games/Table/TableTransport.h"
 #include "Json/JsonValue.h"
 
 #include <typeinfo>
@@ -27,7 +27,7 @@ std::vector<Card> LastHand::Decode(const Net::JsonValue& value)
     std::vector<Card> cards;
     if (!value.IsArray()) return cards;
     for (const auto& item : value) {
-        const std::optional<std::string> code = TableTransport::CardCode(item);
+        const std::optional<std::string> code = CardCodes::Read(item);
         if (!code) continue;
         const Card card = Card::Parse(*code);
         if (card.IsKnown()) cards.push_back(card);

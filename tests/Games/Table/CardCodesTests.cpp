@@ -1,4 +1,4 @@
-#include "Games/Table/TableTransport.h"
+#include "Games/Table/CardCodes.h"
 
 #include "Games/Table/Card.h"
 #include "Json/JsonValue.h"
@@ -10,7 +10,7 @@ namespace {
 
 using Net::JsonValue;
 
-TEST(TableTransportCardCode, TurnsStringsAndRankSuitObjectsIntoCodes)
+TEST(CardCodes, TurnsStringsAndRankSuitObjectsIntoCodes)
 {
     struct Row
     {
@@ -47,13 +47,12 @@ TEST(TableTransportCardCode, TurnsStringsAndRankSuitObjectsIntoCodes)
         {R"({"rank":true,"suit":"h"})", std::nullopt, "a boolean rank"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(TableTransport::CardCode(JsonValue::Parse(row.json)), row.expected)
-            << row.json << " " << row.why;
-    EXPECT_EQ(TableTransport::CardCode(JsonValue()), std::nullopt) << "a missing value";
-    EXPECT_EQ(TableTransport::CardCode(JsonValue::Parse("{}")["card"]), std::nullopt) << "a missed lookup";
+        EXPECT_EQ(CardCodes::Read(JsonValue::Parse(row.json)), row.expected) << row.json << " " << row.why;
+    EXPECT_EQ(CardCodes::Read(JsonValue()), std::nullopt) << "a missing value";
+    EXPECT_EQ(CardCodes::Read(JsonValue::Parse("{}")["card"]), std::nullopt) << "a missed lookup";
 }
 
-TEST(TableTransportCardCode, CodesReadBackAsTheirCards)
+TEST(CardCodes, CodesReadBackAsTheirCards)
 {
     struct Row
     {
@@ -69,8 +68,28 @@ TEST(TableTransportCardCode, CodesReadBackAsTheirCards)
         {R"(null)", Card::Unknown},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(Card::Parse(TableTransport::CardCode(JsonValue::Parse(row.json))), row.expected)
-            << row.json;
+        EXPECT_EQ(Card::Parse(CardCodes::Read(JsonValue::Parse(row.json))), row.expected) << row.json;
+}
+
+TEST(CardCodes, ReadsEveryElementOfAnArrayInItsPlace)
+{
+    struct Row
+    {
+        const char* json;
+        std::vector<std::optional<std::string>> expected;
+        const char* why;
+    };
+    const Row rows[] = {
+        {R"([{"rank":1,"suit":"S"},null])", {"AS", std::nullopt}, "an unreadable entry keeps its place"},
+        {R"(["7H",{"rank":14,"suit":"S"},{"rank":13,"suit":"C"}])", {"7H", std::nullopt, "KC"}, ""},
+        {R"([])", {}, "an empty array"},
+        {R"({})", {}, "an object is no list"},
+        {R"("AS")", {}, "a single code is no list"},
+        {R"(null)", {}, "JSON null"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(CardCodes::ReadAll(JsonValue::Parse(row.json)), row.expected) << row.json << " " << row.why;
+    EXPECT_TRUE(CardCodes::ReadAll(JsonValue()).empty()) << "a missing value";
 }
 
 } // namespace
