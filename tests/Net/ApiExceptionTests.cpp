@@ -105,6 +105,32 @@ TEST(ApiErrorCodes, ServerStringsAreExactAndCaseSensitive)
         EXPECT_EQ(ApiErrorCodes::Parse(local), ApiErrorCode::Unknown) << local;
 }
 
+TEST(ApiErrorCodes, WireNamesAreSnakeCaseForEveryKindAndInternalErrorOutside)
+{
+    // Every server string reads back as the kind whose wire name it is.
+    for (int32_t value = 1; value <= 13; ++value) {
+        const auto kind = static_cast<ApiErrorCode>(value);
+        EXPECT_EQ(ApiErrorCodes::Parse(ApiErrorCodes::WireName(kind)), kind) << value;
+    }
+    struct Row
+    {
+        ApiErrorCode kind;
+        std::string_view name;
+    };
+    const Row rows[] = {
+        {ApiErrorCode::RateLimited, "rate_limited"},
+        {ApiErrorCode::NetworkUnreachable, "network_unreachable"},
+        {ApiErrorCode::Timeout, "timeout"},
+        {ApiErrorCode::Cancelled, "cancelled"},
+        {ApiErrorCode::MalformedResponse, "malformed_response"},
+        {ApiErrorCode::Unknown, "internal_error"},
+        {static_cast<ApiErrorCode>(19), "internal_error"},
+        {static_cast<ApiErrorCode>(-1), "internal_error"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ApiErrorCodes::WireName(row.kind), row.name) << static_cast<int32_t>(row.kind);
+}
+
 TEST(ApiErrorCodes, StatusesMapToKinds)
 {
     struct Row
