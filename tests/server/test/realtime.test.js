@@ -101,6 +101,18 @@ describe('/rt', () => {
     assert.equal(balance.length, personal.bets[0].won ? 2 : 1);
   });
 
+  it('counts a settled round\'s snapshot down to the next round', async () => {
+    const s = await join('/rt', (await login(base)).accessToken);
+    await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'roulette' });
+    const settled = await nextEvent(s, 'round.settled', 3000, (e) => e.gameSlug === 'roulette' && !('bets' in e));
+    const ack = await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'roulette' });
+    assert.equal(ack.round.roundId, settled.roundId);
+    assert.equal(ack.round.phase, 'settled');
+    assert.equal(ack.round.endsAt, settled.nextRoundAt);
+    assert.ok(ack.round.endsInMs > 0 && ack.round.endsInMs <= settled.nextRoundInMs, `endsInMs ${ack.round.endsInMs}`);
+    assert.deepEqual(ack.round.outcome, settled.outcome);
+  });
+
   it('answers round.action with a round action result or a refusal', async () => {
     const p = await newPlayer(base, 'cashout');
     const s = await join('/rt', p.accessToken);

@@ -231,6 +231,8 @@ export class RoundGame {
 
   view(r = this.round) {
     const now = Date.now();
+    // A settled round ends when the next one opens: that is the countdown a late subscriber shows.
+    const endsAt = r.phase === 'settled' ? r.nextRoundAt : r.endsAt;
     return {
       roundId: r.id,
       gameSlug: this.slug,
@@ -240,8 +242,8 @@ export class RoundGame {
       locksInMs: Math.max(0, r.locksAt - now),
       drawsAt: iso(r.drawsAt),
       drawsInMs: Math.max(0, r.drawsAt - now),
-      endsAt: iso(r.endsAt),
-      endsInMs: Math.max(0, r.endsAt - now),
+      endsAt: iso(endsAt),
+      endsInMs: Math.max(0, endsAt - now),
       outcome: r.phase === 'drawn' || r.phase === 'settled' ? r.outcome : null,
     };
   }
