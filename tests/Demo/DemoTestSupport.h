@@ -1,7 +1,10 @@
 #pragma once
 // Demo answers as the server writes them, and a REST world whose demo state starts clean.
 
+#include "Demo/DemoPlay.h"
 #include "Demo/DemoSession.h"
+#include "Demo/DemoSignUpPrompt.h"
+#include "Demo/DemoStyles.h"
 #include "Net/Rest/RestTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -37,14 +40,20 @@ inline std::string ErrorAnswer(std::string_view code, std::string_view details =
     return text + "}";
 }
 
+// Every demo static back to its start.
+inline void ResetDemoState()
+{
+    DemoSession::ResetForTests();
+    DemoPlay::ResetForTests();
+    DemoSignUpPrompt::ResetForTests();
+}
+
 // A REST world with a client of its own and the demo statics reset on both sides.
 class DemoRestTest : public ::testing::Test
 {
 protected:
-    DemoRestTest() { ResetDemo(); }
-    ~DemoRestTest() override { ResetDemo(); }
-
-    static void ResetDemo() { DemoSession::ResetForTests(); }
+    DemoRestTest() { ResetDemoState(); }
+    ~DemoRestTest() override { ResetDemoState(); }
 
     // Opens a session answered with this id.
     void Open(std::string_view id, std::string_view credits = "1000.0000")
