@@ -29,6 +29,7 @@ using Platform::Ui::Label;
 // Long enough for the style sheets to see the sheet without "is-entered" once.
 constexpr long long kEnterDelayMs = 1;
 constexpr std::size_t kExitTransitionIndex = 0;
+constexpr std::string_view kHiddenClass = "is-hidden";
 
 struct State
 {
@@ -51,7 +52,10 @@ Platform::Task<> TopUpFromSheet(std::weak_ptr<Label> note)
         DemoSignUpPrompt::Close();
         co_return;
     }
-    if (auto label = note.lock()) label->SetText(*refusal);
+    if (auto label = note.lock()) {
+        label->SetText(*refusal);
+        label->RemoveClass(kHiddenClass);
+    }
 }
 
 } // namespace
@@ -108,6 +112,8 @@ void DemoSignUpPrompt::Show(std::string_view title, std::string line, std::strin
     auto body = SheetParts::Box({}, {"sheet__body"});
     body->Add(SheetParts::Text(std::move(line), {"t-body"}));
     auto note = SheetParts::Text(DemoSession::Notice(), {"demo-note"});
+    // An empty note would leave a gap above the buttons until it has something to say.
+    if (DemoSession::Notice().empty()) note->AddClass(kHiddenClass);
     body->Add(note);
     panel->Add(body);
 

@@ -96,7 +96,10 @@ public:
 class AppWorld : public ::testing::Test
 {
 protected:
-    AppWorld() : app(Options(clock))
+    AppWorld() : AppWorld(nullptr) {}
+    // With a text measurer of the caller's (captures measure with the painter's own).
+    explicit AppWorld(std::shared_ptr<Platform::Ui::ITextMeasurer> measurer)
+        : app(Options(clock, std::move(measurer)))
     {
         // Delays and timers follow the frames, as in the headless host.
         Platform::Clock::SetCurrent(&clock);
@@ -118,10 +121,12 @@ protected:
         Platform::Clock::SetCurrent(nullptr);
     }
 
-    static Platform::Host::ApplicationOptions Options(Platform::ManualClock& clock)
+    static Platform::Host::ApplicationOptions
+    Options(Platform::ManualClock& clock, std::shared_ptr<Platform::Ui::ITextMeasurer> measurer = nullptr)
     {
         Platform::Host::ApplicationOptions options;
         options.TimeSource = &clock;
+        options.TextMeasurer = std::move(measurer);
         options.AudioOutput = std::make_unique<Platform::Audio::SilentAudioBackend>();
         return options;
     }

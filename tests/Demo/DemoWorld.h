@@ -9,6 +9,7 @@
 #include "Demo/DemoBadge.h"
 #include "DemoTestSupport.h"
 #include "Net/Rest/DemoRouting.h"
+#include "Platform/Host/Resources.h"
 #include "Platform/Ui/Controls/Label.h"
 
 #include <deque>
@@ -40,17 +41,19 @@ class DemoWorld : public App::Testing::AppWorld
 protected:
     using Result = Platform::Net::HttpResult;
 
-    DemoWorld()
+    explicit DemoWorld(std::shared_ptr<Platform::Ui::ITextMeasurer> measurer = nullptr)
+        : AppWorld(std::move(measurer))
     {
         ResetDemoState();
         DemoStyles::ResetForTests();
         App::GameScreenRegistry::ResetForTests();
         App::GameLayerKit::ResetForTests();
         App::GameScreenRegistry::SetLayoutSourceForTests(
-            [](std::string_view path) -> std::shared_ptr<const Platform::Ui::UiDocument> {
-                if (path == App::GameScreenRegistry::ChromeResourcePath)
-                    return Platform::Ui::UiDocument::Parse(kChrome, "GameChrome.xml");
-                return Platform::Ui::UiDocument::Parse(kGameLayout, std::string(path) + ".xml");
+            [this](std::string_view path) -> std::shared_ptr<const Platform::Ui::UiDocument> {
+                const bool chrome = path == App::GameScreenRegistry::ChromeResourcePath;
+                return Platform::Ui::UiDocument::Parse(chrome ? ChromeLayout : GameLayout,
+                                                       chrome ? "GameChrome.xml" : std::string(path) + ".xml",
+                                                       Platform::Host::Resources::TextResolver());
             });
         // The hooks as the lead's installer will fill them.
         App::GameLayerKit& kit = App::GameLayerKit::Current();
@@ -163,6 +166,11 @@ private:
     }
 
     std::map<std::string, std::deque<Result>> _answers;
+
+protected:
+    // What the registry loads (captures dress them).
+    std::string ChromeLayout = kChrome;
+    std::string GameLayout = kGameLayout;
 };
 
 } // namespace Casino::Demo::Testing
