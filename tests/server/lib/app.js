@@ -53,7 +53,7 @@ export function createApp(options) {
     rounds: new RoundGames({ catalogue, options, rng, state, feed, hub, bets }),
     tables: new Tables({ options, rng, state, hub }),
     arenas: new Arenas({ options, rng, state, hub }),
-    demo: new DemoSessions(),
+    demo: new DemoSessions(options),
     faults: new Faults(),
     update: new UpdateManifest(options.updateManifest),
     resetTokens: Object.assign(new Map(), { lastFor: new Map() }),

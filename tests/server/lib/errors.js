@@ -12,6 +12,8 @@ export class ApiError extends Error {
 
   toBody() {
     const body = { error: this.code, message: this.message };
+    // Refusals of the demo endpoints carry the demo marker like every other demo answer.
+    if (this.demo) Object.assign(body, { demo: true, realMoney: false });
     if (this.issues !== undefined) body.issues = this.issues;
     if (this.details !== undefined) body.details = this.details;
     return body;

@@ -62,6 +62,45 @@ export function registerControl(router, app) {
     return { tokenGeneration: state.tokenGeneration, refreshRevoked: flag(query, body, 'refresh'), demoEnded };
   });
 
+  // Demo play's refusals on demand: end the sessions (demo_session_expired), set their credits
+  // (0 runs them out: demo_credits_exhausted), refuse the next opens with 429 and a retryAfterMs,
+  // or change the per-address limit of opens.
+  any('/__control/demo', ({ query, body }) => {
+    const read = (name) => query.get(name) ?? (body ? body[name] : undefined);
+    const result = {};
+    if (flag(query, body, 'expire')) result.ended = app.demo.expireAll();
+    const credits = read('credits');
+    if (credits !== undefined) {
+      const units = parseMoney(credits);
+      if (units === null || units < 0n) throw validationError({ credits: ['An amount of 0 or more.'] });
+      result.credited = app.demo.setCredits(units);
+    }
+    const whole = (name) => {
+      const v = read(name);
+      if (v === undefined) return undefined;
+      const n = Number(v);
+      if (!Number.isInteger(n) || n < 0) throw validationError({ [name]: ['A whole number of 0 or more.'] });
+      return n;
+    };
+    const refuse = whole('refuseOpens');
+    if (refuse !== undefined) {
+      app.demo.forcedRefusals = refuse;
+      app.demo.forcedRetryAfterMs = whole('retryAfterMs') ?? app.demo.windowMs;
+    }
+    const limit = whole('limit');
+    if (limit !== undefined) app.demo.limit = limit;
+    const windowMs = whole('windowMs');
+    if (windowMs !== undefined) app.demo.windowMs = windowMs;
+    if (flag(query, body, 'resetOpens')) app.demo.opens.clear();
+    return {
+      ...result,
+      sessions: app.demo.sessions.size,
+      refuseOpens: app.demo.forcedRefusals,
+      limit: app.demo.limit,
+      windowMs: app.demo.windowMs,
+    };
+  });
+
   router.post('/__control/fault', Auth.None, ({ body }) => {
     if (!body || typeof body.path !== 'string') throw validationError({ path: ['A path (or a prefix ending in *) is required.'] });
     return { fault: faults.add(body) };

@@ -9,12 +9,36 @@ import { demoPurse } from '../games/purse.js';
 import { readStake } from '../games/stakes.js';
 
 const DEMO_CREDITS = '1000.0000';
-const DEMO_IDLE_MS = 60 * 60 * 1000;
 const DEMO_BETS_MAX = 100;
+const DEMO_BET_PREFIX = 'demo_bet_';
 
 export class DemoSessions {
-  constructor() {
+  constructor(options = {}) {
     this.sessions = new Map();
+    this.idleMs = options.demoIdleMs ?? 60 * 60 * 1000;
+    this.limit = options.demoSessionLimit ?? 30;
+    this.windowMs = options.demoSessionWindowMs ?? 60 * 1000;
+    // Open times per address inside the current window.
+    this.opens = new Map();
+    // Opens refused on purpose (test control), with the retryAfterMs they send.
+    this.forcedRefusals = 0;
+    this.forcedRetryAfterMs = 0;
+  }
+
+  /** Throws 429 demo_rate_limited, with "retryAfterMs" in details, when the address opened too many. */
+  admit(address, now = Date.now()) {
+    if (this.forcedRefusals > 0) {
+      this.forcedRefusals -= 1;
+      throw rateLimited(this.forcedRetryAfterMs);
+    }
+    if (this.limit <= 0) return;
+    const recent = (this.opens.get(address) ?? []).filter((t) => now - t < this.windowMs);
+    if (recent.length >= this.limit) {
+      this.opens.set(address, recent);
+      throw rateLimited(Math.max(1, this.windowMs - (now - recent[0])));
+    }
+    recent.push(now);
+    this.opens.set(address, recent);
   }
 
   open(userId, clientSeed) {
@@ -38,7 +62,7 @@ export class DemoSessions {
   fromHeaders(headers) {
     const id = headers['x-demo-session'];
     const session = typeof id === 'string' ? this.sessions.get(id) : undefined;
-    if (!session || Date.now() - session.lastUsed > DEMO_IDLE_MS) {
+    if (!session || Date.now() - session.lastUsed > this.idleMs) {
       if (session) this.sessions.delete(session.id);
       throw new ApiError(410, 'demo_session_expired', 'The practice session has ended. Start a new one.');
     }
@@ -51,6 +75,30 @@ export class DemoSessions {
     this.sessions.clear();
     return n;
   }
+
+  /** Sets the credits of every open session (test control); how many were set. */
+  setCredits(units) {
+    for (const session of this.sessions.values()) session.credits = units;
+    return this.sessions.size;
+  }
+}
+
+function rateLimited(retryAfterMs) {
+  return new ApiError(429, 'demo_rate_limited', 'Too many practice sessions from this connection. Try again shortly.', {
+    details: { retryAfterMs },
+  });
+}
+
+/** A demo route whose refusals carry the demo marker. */
+function marking(handler) {
+  return async (ctx) => {
+    try {
+      return await handler(ctx);
+    } catch (err) {
+      if (err instanceof ApiError) err.demo = true;
+      throw err;
+    }
+  };
 }
 
 function marked(session, extra = {}) {
@@ -88,21 +136,22 @@ export function registerDemo(router, app) {
 
   const betReply = (session, bet) => marked(session, instant.toJson(bet, demoPurse(session), bet.publicId));
 
-  router.post('/demo/session', Auth.Optional, ({ body, player }) => {
+  router.post('/demo/session', Auth.Optional, marking(({ req, body, player }) => {
+    demo.admit(req.socket.remoteAddress ?? '');
     const seed = body && typeof body.clientSeed === 'string' ? body.clientSeed.trim() : '';
     const session = demo.open(player ? player.id : null, seed);
     return reply(201, marked(session));
-  });
+  }));
 
-  router.get('/demo/session', Auth.Optional, ({ headers }) => marked(demo.fromHeaders(headers)));
+  router.get('/demo/session', Auth.Optional, marking(({ headers }) => marked(demo.fromHeaders(headers))));
 
-  router.post('/demo/session/topup', Auth.Optional, ({ headers }) => {
+  router.post('/demo/session/topup', Auth.Optional, marking(({ headers }) => {
     const session = demo.fromHeaders(headers);
     session.credits = money(DEMO_CREDITS);
     session.topUps += 1;
     session.granted = new Date().toISOString();
     return marked(session);
-  });
+  }));
 
   router.get('/demo/games', Auth.None, () => ({
     demo: true,
@@ -112,36 +161,36 @@ export function registerDemo(router, app) {
       : { slug: g.slug, demo: false, reason: g.kind === 'instant' ? 'game_unavailable' : 'real_money_only' })),
   }));
 
-  router.post('/demo/games/:slug/bet', Auth.Optional, ({ params, headers, body }) => {
+  router.post('/demo/games/:slug/bet', Auth.Optional, marking(({ params, headers, body }) => {
     const session = demo.fromHeaders(headers);
     const game = demoGame(params.slug);
     const b = body && typeof body === 'object' ? body : {};
     const stake = readStake(b.stake, game);
     if (session.bets.size >= DEMO_BETS_MAX) session.bets.delete(session.bets.keys().next().value);
-    const publicId = `d${session.nextBet++}`;
+    const publicId = `${DEMO_BET_PREFIX}${session.nextBet++}`;
     const bet = instant.place({ id: publicId, game, purse: demoPurse(session), stake, selection: b.selection });
     bet.publicId = publicId;
     session.bets.set(publicId, bet);
     return betReply(session, bet);
-  });
+  }));
 
-  router.post('/demo/games/:slug/action', Auth.Optional, ({ params, headers, body }) => {
+  router.post('/demo/games/:slug/action', Auth.Optional, marking(({ params, headers, body }) => {
     const session = demo.fromHeaders(headers);
     const b = body && typeof body === 'object' ? body : {};
     if (typeof b.betId !== 'string' || b.betId === '') throw validationError({ betId: ['A demo bet id is required.'] });
     const bet = demoBet(session, params.slug, b.betId);
     instant.act(bet, b.action, demoPurse(session));
     return betReply(session, bet);
-  });
+  }));
 
-  router.get('/demo/games/:slug/bets/:betId', Auth.Optional, ({ params, headers }) => {
+  router.get('/demo/games/:slug/bets/:betId', Auth.Optional, marking(({ params, headers }) => {
     const session = demo.fromHeaders(headers);
     return betReply(session, demoBet(session, params.slug, params.betId));
-  });
+  }));
 
-  router.get('/demo/bets', Auth.Optional, ({ headers }) => {
+  router.get('/demo/bets', Auth.Optional, marking(({ headers }) => {
     const session = demo.fromHeaders(headers);
     const bets = [...session.bets.values()].reverse().map((bet) => instant.historyEntry(bet, bet.publicId));
     return marked(session, { bets });
-  });
+  }));
 }
