@@ -69,7 +69,8 @@ public:
     // --- screen operations
     // False, binding nothing, outside demo play or without a callback (the screen then shows its
     // real balance). Else pushes the credits now and on every credits or session change until the
-    // host element leaves its panel.
+    // host element leaves its panel. Without a host the binding lasts for the process, so its
+    // callback must not hold anything that dies sooner.
     static bool BindCredits(Platform::Ui::Element* host,
                             std::function<void(const Platform::Decimal&)> onCredits);
     static void Refresh();

@@ -1,5 +1,6 @@
 #include "Demo/DemoPlay.h"
 
+#include "Client/Feel/Money/Money.h"
 #include "DemoWorld.h"
 #include "Platform/Core/Log.h"
 #include "TestNames.h"
@@ -213,6 +214,30 @@ TEST_F(DemoLayer, TheActionLabelAndRefusalHandlesHoldOnlyInDemo)
     const int64_t handle = DemoPlay::HandleForRefusal("demo_bet_4");
     EXPECT_EQ(handle, 1);
     EXPECT_EQ(DemoSession::BetIdFor(handle), "demo_bet_4");
+}
+
+TEST_F(DemoLayer, RefusedIdsCannotGrowTheHandleMapsWithoutEnd)
+{
+    Prime();
+    On("POST", "/demo/session", 201, SessionAnswer("ds_1"));
+    OpenGame("mines");
+    for (int i = 0; i < 1000; ++i)
+        (void)DemoPlay::HandleForRefusal("demo_bet_" + std::to_string(i));
+    EXPECT_EQ(DemoSession::HandleCount(), DemoSession::kMaxHandles);
+    EXPECT_EQ(DemoSession::BetIdFor(DemoPlay::HandleForRefusal("demo_bet_999")), "demo_bet_999");
+}
+
+TEST_F(DemoLayer, AmountTextsSayCreditsOnlyWhileTheDemoLayerIsOpen)
+{
+    const Platform::Decimal amount = Platform::Decimal::Parse("12.5");
+    const std::string real = Client::Feel::Money::Amount(amount);
+    EXPECT_EQ(real.find("CREDITS"), std::string::npos);
+    Prime();
+    On("POST", "/demo/session", 201, SessionAnswer("ds_1"));
+    OpenGame("limbo");
+    EXPECT_EQ(Client::Feel::Money::Amount(amount), "12.50 CREDITS");
+    App::GameScreenRegistry::Close();
+    EXPECT_EQ(Client::Feel::Money::Amount(amount), real);
 }
 
 TEST_F(DemoLayer, RefreshReReadsTheSessionOnlyInDemo)

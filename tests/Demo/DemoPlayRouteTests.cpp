@@ -6,6 +6,7 @@
 #include "Models/BetResponse.h"
 #include "Models/Money.h"
 #include "Net/Rest/ApiClient.h"
+#include "Platform/Async/CancellationTokenSource.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,19 @@ TEST_F(DemoRoutes, AnActionSendsTheDemoBetIdOfItsHandle)
     EXPECT_EQ(answer["betId"].AsLong(0), handle);
     EXPECT_EQ(answer["balance"].AsString(""), "990.0000");
     EXPECT_NE(transport->Requests().back().Body.find(R"("betId":"demo_bet_3")"), std::string::npos);
+}
+
+TEST_F(DemoRoutes, ACancelledBetReachesTheCallerAsACancellation)
+{
+    transport->HoldRequestsTo(kBetPath);
+    Platform::CancellationTokenSource cancel;
+    auto bet = DemoPlay::BetAsync(Api(), "limbo", Net::JsonValue::Object(), cancel.Token());
+    Frame();
+    cancel.Cancel();
+    const Net::ApiException error = FailureOf(bet);
+    EXPECT_EQ(error.ErrorCode(), Net::ApiErrorCode::Cancelled);
+    EXPECT_FALSE(DemoSignUpPrompt::IsOpen());
+    EXPECT_EQ(Sent("POST", "/demo/session"), 1U) << "a cancellation is no expiry";
 }
 
 struct UnknownHandleRow
