@@ -146,9 +146,9 @@ TEST_P(DemoCapture, LooksAsItsReference)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DemoCapture, ::testing::ValuesIn(ScenesAtBothSizes()),
-                         [](const ::testing::TestParamInfo<SceneAtSize>& info) {
-                             std::string name = std::string(Scenes()[info.param.Index].Name) + "_" +
-                                                std::string(info.param.Size.Tag);
+                         [](const ::testing::TestParamInfo<SceneAtSize>& row) {
+                             std::string name = std::string(Scenes()[row.param.Index].Name) + "_" +
+                                                std::string(row.param.Size.Tag);
                              for (char& c : name)
                                  if (c == '-') c = '_';
                              return name;

@@ -59,7 +59,6 @@ TEST_P(DemoCatalogueFailure, LeavesDemoOffAndLetsALaterPrimeTryAgain)
     const CatalogueFailureRow& row = GetParam();
     Clear("GET", "/demo/games");
     On("GET", "/demo/games", row.status, row.body);
-    Platform::LogCapture log;
     Prime();
     EXPECT_FALSE(DemoPlay::CatalogueLoaded());
     EXPECT_FALSE(DemoPlay::Supports("limbo"));

@@ -68,7 +68,7 @@ TEST_F(DemoRoutes, AnExpiredBetReopensAndIsSentOnceMoreUnderTheNewSession)
     On("POST", kBetPath, 200, BetAnswer("ds_2", "demo_bet_1", "1000.0000"));
     Clear("POST", "/demo/session");
     On("POST", "/demo/session", 201, SessionAnswer("ds_2", "1000.0000"));
-    DemoSession::HandleFor("demo_bet_old");
+    ASSERT_EQ(DemoSession::HandleFor("demo_bet_old"), 1) << "a bet of the old session holds handle 1";
     const Models::BetResponse bet = Await(PlaceThroughTheClient());
     EXPECT_EQ(bet.BetId, DemoSession::HandleFor("demo_bet_1"));
     EXPECT_EQ(DemoSession::OrdinalOf(bet.BetId), 1) << "handles count again in the new session";
