@@ -113,6 +113,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameScreenHistoryLength,
                                            HistoryLengthCase{"negative keeps one", -3, 1}),
                          TestNames::From(&HistoryLengthCase::Why));
 
+TEST_F(GameScreenBaseTest, WithoutTheSlipTheScreenBindsAnUnboundOne)
+{
+    config->ShowBetSlip = false;
+    GameScreenBase screen(stage, config);
+    screen.Mount(&world.Root());
+    EXPECT_EQ(screen.Parts().Slip, nullptr);
+    ASSERT_TRUE(screen.Slip());
+    EXPECT_FALSE(screen.Slip()->IsBound());
+    EXPECT_EQ(Named("game-dock").ChildCount(), 1u) << "only the controls";
+    // The stage still hears stake changes made in code.
+    stage->journal.clear();
+    screen.Slip()->SetStake(Platform::Decimal(50));
+    EXPECT_EQ(stage->journal, (std::vector<std::string>{"Stake 50"}));
+}
+
 TEST_F(GameScreenBaseTest, AStageThatBuildsNothingLeavesTheStageEmpty)
 {
     stage->build = [](const GameStageContext&) { return std::shared_ptr<Element>(); };
