@@ -94,7 +94,8 @@ FairnessPanel::FairnessPanel(Element* host, std::shared_ptr<const FairnessContex
 
 FairnessPanel::~FairnessPanel() = default;
 
-std::shared_ptr<FairnessPanel> FairnessPanel::Open(Element* host, std::shared_ptr<const FairnessContext> context)
+std::shared_ptr<FairnessPanel> FairnessPanel::Open(Element* host,
+                                                   std::shared_ptr<const FairnessContext> context)
 {
     if (host == nullptr || !context) return nullptr;
     // One sheet per host: an older one goes at once.
@@ -273,13 +274,15 @@ void FairnessPanel::RenderRound(const Models::FairnessChain& chain)
         Action(
             "Verify round #" + Invariant(*id),
             [weak, id = *id] {
-                if (const auto self = weak.lock()) self->VerifyRoundAsync(id).Forget("[fairness] verify round");
+                if (const auto self = weak.lock())
+                    self->VerifyRoundAsync(id).Forget("[fairness] verify round");
             },
             false);
         return;
     }
     Note(std::string(kRoundNote));
-    Action("Open the verifier", [] { OpenLink(BuildUrl()); }, false);
+    Action(
+        "Open the verifier", [] { OpenLink(BuildUrl()); }, false);
 }
 
 void FairnessPanel::RenderInstant(const Models::InstantSeeds& seeds)
@@ -299,14 +302,16 @@ void FairnessPanel::RenderInstant(const Models::InstantSeeds& seeds)
             if (const auto self = weak.lock()) self->RotateAsync().Forget("[fairness] rotate");
         },
         false);
-    Action("Open the verifier", [] { OpenLink(BuildUrl()); }, true);
+    Action(
+        "Open the verifier", [] { OpenLink(BuildUrl()); }, true);
 }
 
 void FairnessPanel::RenderDormant()
 {
     ClearBody();
     Note(std::string(kDormantNote));
-    Action("How this works", [] { OpenLink(BuildUrl()); }, true);
+    Action(
+        "How this works", [] { OpenLink(BuildUrl()); }, true);
 }
 
 void FairnessPanel::RenderSeatedArena()
@@ -346,8 +351,10 @@ Platform::Task<> FairnessPanel::RotateAsync()
         Divider();
         Field("Revealed server seed", revealed->ServerSeed, true);
         Field("Bets it covered (nonces 0..n-1)", Invariant(revealed->Nonce), false);
-        const QueryPairs pairs{{"seed", revealed->ServerSeed}, {"clientSeed", revealed->ClientSeed}, {"nonce", "0"}};
-        Action("Verify a bet under this seed", [pairs] { OpenLink(BuildUrl(pairs)); }, false);
+        const QueryPairs pairs{
+            {"seed", revealed->ServerSeed}, {"clientSeed", revealed->ClientSeed}, {"nonce", "0"}};
+        Action(
+            "Verify a bet under this seed", [pairs] { OpenLink(BuildUrl(pairs)); }, false);
     }
 }
 

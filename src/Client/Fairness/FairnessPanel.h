@@ -42,7 +42,8 @@ public:
 
     // Opens the sheet on host for the context, replacing one the host still shows; null (and
     // nothing shown) when either is missing. The sheet keeps its panel alive while it is open.
-    static std::shared_ptr<FairnessPanel> Open(Platform::Ui::Element* host, std::shared_ptr<const FairnessContext> context);
+    static std::shared_ptr<FairnessPanel> Open(Platform::Ui::Element* host,
+                                               std::shared_ptr<const FairnessContext> context);
     // Also bound to the scrim, the Close button and the back key.
     void Close();
 

@@ -12,6 +12,7 @@
 #include "Net/Session/TokenStore.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/Task.h"
+#include "Platform/Async/Yield.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/Element.h"
@@ -64,6 +65,9 @@ Net::JsonValue FairnessOf(const Models::RoundEventBase& event)
 Platform::Task<> ProbeBadgeAsync(std::weak_ptr<Element> bar, std::string slug)
 {
     if (FairnessShield::IsSeatedOrArena(slug) || slug == FairnessShield::kCryptoSlug) co_return;
+    // The registry inserts the chrome only after installing the shield: an answer that is
+    // already there must not find the bar still outside the UI.
+    co_await Platform::Yield();
     App::AppRoot* root = App::AppRoot::Current();
     const std::shared_ptr<Net::ApiClient> api = root != nullptr ? root->Api() : nullptr;
     if (!api) co_return;
@@ -117,17 +121,18 @@ void FairnessShield::Install(Element* layerRoot, Element* chrome, const std::str
             if (fairness.IsNull()) return;
             facts->CurrentSeedHash = fairness["seedHash"].AsString();
         }));
-        installed->Wiring.push_back(rt.RoundSettled.Subscribe([context, slug](const Models::RoundSettledEvent& e) {
-            const auto facts = context.lock();
-            if (!facts || e.GameSlug != slug) return;
-            const Net::JsonValue fairness = FairnessOf(e);
-            if (fairness.IsNull()) return;
-            const std::optional<std::string> seed = fairness["serverSeed"].AsString();
-            if (!seed || seed->empty()) return;
-            facts->LastSettledRoundId = e.RoundId;
-            facts->LastRevealedSeed = seed;
-            facts->LastSeedHash = fairness["seedHash"].AsString();
-        }));
+        installed->Wiring.push_back(
+            rt.RoundSettled.Subscribe([context, slug](const Models::RoundSettledEvent& e) {
+                const auto facts = context.lock();
+                if (!facts || e.GameSlug != slug) return;
+                const Net::JsonValue fairness = FairnessOf(e);
+                if (fairness.IsNull()) return;
+                const std::optional<std::string> seed = fairness["serverSeed"].AsString();
+                if (!seed || seed->empty()) return;
+                facts->LastSettledRoundId = e.RoundId;
+                facts->LastRevealedSeed = seed;
+                facts->LastSeedHash = fairness["seedHash"].AsString();
+            }));
     }
     const std::weak_ptr<Element> weakRoot = layerRoot->weak_from_this();
     installed->Wiring.push_back(verify->Clicked.Subscribe([weakRoot, context] {

@@ -25,7 +25,8 @@ public:
 
     FairnessShield() = delete;
 
-    static void Install(Platform::Ui::Element* layerRoot, Platform::Ui::Element* chrome, const std::string& slug);
+    static void Install(Platform::Ui::Element* layerRoot, Platform::Ui::Element* chrome,
+                        const std::string& slug);
     // The seated and arena games, which publish no provably-fair data (ordinal comparison).
     [[nodiscard]] static bool IsSeatedOrArena(std::string_view slug);
 

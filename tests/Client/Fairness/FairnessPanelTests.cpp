@@ -12,8 +12,9 @@
 namespace Casino::Client::Fairness::Testing {
 namespace {
 
-constexpr const char* kChain = R"({"gameSlug":"keno","chainId":3,"algo":"sha256-chain","commitment":"c0ffee",)"
-                               R"("length":1000,"nextIndex":41})";
+constexpr const char* kChain =
+    R"({"gameSlug":"keno","chainId":3,"algo":"sha256-chain","commitment":"c0ffee",)"
+    R"("length":1000,"nextIndex":41})";
 constexpr const char* kSeeds = R"({"configured":true,"serverSeedHash":"5eed","clientSeed":"mine","nonce":7})";
 
 // A game the catalogue lists as instant: no chain is asked for.
@@ -58,24 +59,54 @@ TEST_P(View, ChosenFromWhatTheGamePublishes)
 INSTANTIATE_TEST_SUITE_P(
     Views, View,
     ::testing::Values(
-        ViewCase{"a seated game asks nothing", "ludo", true, {}, "Provably-fair verification is not enabled", 0},
+        ViewCase{
+            "a seated game asks nothing", "ludo", true, {}, "Provably-fair verification is not enabled", 0},
         ViewCase{"the arena asks nothing", "fish_shooting", true, {}, "Provably-fair verification is not", 0},
-        ViewCase{"crypto prediction asks nothing", "crypto_prediction", true, {}, "Crypto Prediction settles", 0},
-        ViewCase{"a chain gives the round view", "keno", false, {{"/fairness/chains/keno", {200, kChain}}},
-                 "Every round draws from a seed", 1},
-        ViewCase{"a guest on an instant game: dormant, no seeds read", "limbo", false, {},
-                 "Fairness verification is being enabled", 0},
-        ViewCase{"signed in with configured seeds", "limbo", true, {{"/fairness/seeds", {200, kSeeds}}},
-                 "Your bets draw from a server seed", 1},
-        ViewCase{"seeds not configured", "limbo", true, {{"/fairness/seeds", {200, R"({"configured":false})"}}},
-                 "Fairness verification is being enabled", 1},
-        ViewCase{"an unknown kind without a chain falls to the seeds", "mystery", true,
-                 {{"/fairness/seeds", {200, kSeeds}}}, "Your bets draw", 2},
-        ViewCase{"a failed chain read counts as no chain", "keno", true,
-                 {{"/fairness/chains/keno", {500, R"({"error":"internal_error"})"}}, {"/fairness/seeds", {200, kSeeds}}},
-                 "Your bets draw", 2},
-        ViewCase{"a failed seeds read gives the dormant view", "limbo", true,
-                 {{"/fairness/seeds", {503, R"({"error":"game_unavailable"})"}}}, "Fairness verification is being", 1}),
+        ViewCase{
+            "crypto prediction asks nothing", "crypto_prediction", true, {}, "Crypto Prediction settles", 0},
+        ViewCase{"a chain gives the round view",
+                 "keno",
+                 false,
+                 {{"/fairness/chains/keno", {200, kChain}}},
+                 "Every round draws from a seed",
+                 1},
+        ViewCase{"a guest on an instant game: dormant, no seeds read",
+                 "limbo",
+                 false,
+                 {},
+                 "Fairness verification is being enabled",
+                 0},
+        ViewCase{"signed in with configured seeds",
+                 "limbo",
+                 true,
+                 {{"/fairness/seeds", {200, kSeeds}}},
+                 "Your bets draw from a server seed",
+                 1},
+        ViewCase{"seeds not configured",
+                 "limbo",
+                 true,
+                 {{"/fairness/seeds", {200, R"({"configured":false})"}}},
+                 "Fairness verification is being enabled",
+                 1},
+        ViewCase{"an unknown kind without a chain falls to the seeds",
+                 "mystery",
+                 true,
+                 {{"/fairness/seeds", {200, kSeeds}}},
+                 "Your bets draw",
+                 2},
+        ViewCase{"a failed chain read counts as no chain",
+                 "keno",
+                 true,
+                 {{"/fairness/chains/keno", {500, R"({"error":"internal_error"})"}},
+                  {"/fairness/seeds", {200, kSeeds}}},
+                 "Your bets draw",
+                 2},
+        ViewCase{"a failed seeds read gives the dormant view",
+                 "limbo",
+                 true,
+                 {{"/fairness/seeds", {503, R"({"error":"game_unavailable"})"}}},
+                 "Fairness verification is being",
+                 1}),
     TestNames::From(&ViewCase::Why));
 
 TEST_F(FairnessWorld, TheSheetIsBuiltChecksThenEntersAndOneHostKeepsOne)
@@ -269,16 +300,22 @@ TEST_P(Rotation, RedrawsOrSaysWhatWentWrong)
 INSTANTIATE_TEST_SUITE_P(
     Answers, Rotation,
     ::testing::Values(
-        RotationCase{"a rotation reveals the old seed under the new pair", 200,
-                     R"({"configured":true,"current":{"configured":true,"serverSeedHash":"new-hash","clientSeed":"c2",)"
-                     R"("nonce":0},"revealed":{"serverSeed":"old-seed","serverSeedHash":"5eed","clientSeed":"mine","nonce":7}})",
-                     {"Server seed hash (committed) = new-hash", "Your client seed = c2",
-                      "Bets under this seed (nonce) = 0", "--", "[Rotate seed (reveals the current one)]",
-                      "[Open the verifier]", "--", "Revealed server seed = old-seed",
-                      "Bets it covered (nonces 0..n-1) = 7", "[Verify a bet under this seed]"}},
-        RotationCase{"not configured gives the dormant view", 200, R"({"configured":false})", {"[How this works]"}},
-        RotationCase{"a refusal keeps the seed and says why", 429, R"({"error":"rate_limited","message":"slow down"})",
-                     {"[Open the verifier]", "That did not go through (rate_limited). Your seed was not changed."}}),
+        RotationCase{
+            "a rotation reveals the old seed under the new pair",
+            200,
+            R"({"configured":true,"current":{"configured":true,"serverSeedHash":"new-hash","clientSeed":"c2",)"
+            R"("nonce":0},"revealed":{"serverSeed":"old-seed","serverSeedHash":"5eed","clientSeed":"mine","nonce":7}})",
+            {"Server seed hash (committed) = new-hash", "Your client seed = c2",
+             "Bets under this seed (nonce) = 0", "--", "[Rotate seed (reveals the current one)]",
+             "[Open the verifier]", "--", "Revealed server seed = old-seed",
+             "Bets it covered (nonces 0..n-1) = 7", "[Verify a bet under this seed]"}},
+        RotationCase{
+            "not configured gives the dormant view", 200, R"({"configured":false})", {"[How this works]"}},
+        RotationCase{
+            "a refusal keeps the seed and says why",
+            429,
+            R"({"error":"rate_limited","message":"slow down"})",
+            {"[Open the verifier]", "That did not go through (rate_limited). Your seed was not changed."}}),
     TestNames::From(&RotationCase::Why));
 
 TEST_F(FairnessWorld, TheRevealedSeedOpensTheVerifierForItsFirstBet)
@@ -286,8 +323,9 @@ TEST_F(FairnessWorld, TheRevealedSeedOpensTheVerifierForItsFirstBet)
     RememberInstant("limbo");
     Replies["/fairness/seeds"] = {200, kSeeds};
     Replies["/fairness/seeds/rotate"] = {
-        200, R"({"configured":true,"current":{"configured":true,"serverSeedHash":"n","clientSeed":"c2","nonce":0},)"
-             R"("revealed":{"serverSeed":"old seed","clientSeed":"mine&co","nonce":7}})"};
+        200,
+        R"({"configured":true,"current":{"configured":true,"serverSeedHash":"n","clientSeed":"c2","nonce":0},)"
+        R"("revealed":{"serverSeed":"old seed","clientSeed":"mine&co","nonce":7}})"};
     Start(true);
     const auto panel = OpenFor("limbo");
     Run(100);
@@ -319,17 +357,21 @@ TEST_P(Url, BuiltFromTheBaseAndTheNonEmptyPairs)
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, Url,
-    ::testing::Values(
-        UrlCase{"no pairs is the verifier home", {}, "https://api.test/verify.html"},
-        UrlCase{"an empty value leaves its pair out",
-                {{"slug", "keno"}, {"roundId", "12"}, {"seed", ""}, {"hash", "abc"}},
-                "https://api.test/verify.html?slug=keno&roundId=12&hash=abc"},
-        UrlCase{"only empty values is the home", {{"seed", ""}}, "https://api.test/verify.html"},
-        UrlCase{"the first kept pair takes the question mark", {{"seed", ""}, {"nonce", "0"}},
-                "https://api.test/verify.html?nonce=0"},
-        UrlCase{"values are escaped, keys are not", {{"clientSeed", "a b&c=d/é"}},
-                "https://api.test/verify.html?clientSeed=a%20b%26c%3Dd%2F%C3%A9"},
-        UrlCase{"hex seeds pass unchanged", {{"seed", "09af-_.~"}}, "https://api.test/verify.html?seed=09af-_.~"}),
+    ::testing::Values(UrlCase{"no pairs is the verifier home", {}, "https://api.test/verify.html"},
+                      UrlCase{"an empty value leaves its pair out",
+                              {{"slug", "keno"}, {"roundId", "12"}, {"seed", ""}, {"hash", "abc"}},
+                              "https://api.test/verify.html?slug=keno&roundId=12&hash=abc"},
+                      UrlCase{
+                          "only empty values is the home", {{"seed", ""}}, "https://api.test/verify.html"},
+                      UrlCase{"the first kept pair takes the question mark",
+                              {{"seed", ""}, {"nonce", "0"}},
+                              "https://api.test/verify.html?nonce=0"},
+                      UrlCase{"values are escaped, keys are not",
+                              {{"clientSeed", "a b&c=d/é"}},
+                              "https://api.test/verify.html?clientSeed=a%20b%26c%3Dd%2F%C3%A9"},
+                      UrlCase{"hex seeds pass unchanged",
+                              {{"seed", "09af-_.~"}},
+                              "https://api.test/verify.html?seed=09af-_.~"}),
     TestNames::From(&UrlCase::Why));
 
 TEST(FairnessUrl, TheBaseFollowsTheActiveSettings)

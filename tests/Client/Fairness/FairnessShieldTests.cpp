@@ -18,7 +18,8 @@ constexpr const char* kChrome = R"(<UI>
   </VisualElement>
 </UI>)";
 
-// A game layer on the root's own layer with the chrome in it, as the registry builds one.
+// A game layer on the root's own layer with the chrome in it, as the registry builds one: the
+// shield is installed before the chrome is inserted.
 class Shield : public FairnessWorld
 {
 protected:
@@ -27,9 +28,9 @@ protected:
         Layer = std::make_shared<Element>();
         Chrome = std::make_shared<Element>();
         Platform::Ui::UiDocument::Parse(kChrome, "GameChrome.xml")->Instantiate(*Chrome);
-        Layer->Add(Chrome);
         Root().ModalLayer()->Add(Layer);
         FairnessShield::Install(Layer.get(), Chrome.get(), slug);
+        Layer->Insert(0, Chrome);
     }
 
     Element* Bar() const { return Chrome->Q<Element>("game-chrome"); }
@@ -96,23 +97,24 @@ TEST_P(Unrevealing, SettlementsLeaveTheContextAlone)
 
 INSTANTIATE_TEST_SUITE_P(
     Settlements, Unrevealing,
-    ::testing::Values(SettledCase{"no fairness object", R"({"gameSlug":"keno","roundId":6})"},
-                      SettledCase{"a null fairness", R"({"gameSlug":"keno","roundId":6,"fairness":null})"},
-                      SettledCase{"an empty server seed",
-                                  R"({"gameSlug":"keno","roundId":6,"fairness":{"serverSeed":"","seedHash":"x"}})"},
-                      SettledCase{"another game",
-                                  R"({"gameSlug":"dragon_tiger","roundId":6,"fairness":{"serverSeed":"s6"}})"},
-                      SettledCase{"a personal settlement of another game",
-                                  R"({"gameSlug":"lucky_7","roundId":6,"bets":[],"fairness":{"serverSeed":"s6"}})"}),
+    ::testing::Values(
+        SettledCase{"no fairness object", R"({"gameSlug":"keno","roundId":6})"},
+        SettledCase{"a null fairness", R"({"gameSlug":"keno","roundId":6,"fairness":null})"},
+        SettledCase{"an empty server seed",
+                    R"({"gameSlug":"keno","roundId":6,"fairness":{"serverSeed":"","seedHash":"x"}})"},
+        SettledCase{"another game",
+                    R"({"gameSlug":"dragon_tiger","roundId":6,"fairness":{"serverSeed":"s6"}})"},
+        SettledCase{"a personal settlement of another game",
+                    R"({"gameSlug":"lucky_7","roundId":6,"bets":[],"fairness":{"serverSeed":"s6"}})"}),
     TestNames::From(&SettledCase::Why));
 
 TEST_F(Shield, VerifyOpensTheSheetOnTheLayerWithWhatTheLayerSaw)
 {
-    Replies["/fairness/chains/keno"] = {
-        200, R"({"commitment":"c0ffee","length":10,"nextIndex":3})"};
+    Replies["/fairness/chains/keno"] = {200, R"({"commitment":"c0ffee","length":10,"nextIndex":3})"};
     Start(false);
     InstallFor("keno");
-    RaiseSettled(R"({"gameSlug":"keno","roundId":7,"bets":[],"fairness":{"serverSeed":"s7","seedHash":"h7"}})");
+    RaiseSettled(
+        R"({"gameSlug":"keno","roundId":7,"bets":[],"fairness":{"serverSeed":"s7","seedHash":"h7"}})");
     TapVerify();
     Run(100);
     auto* sheet = Layer->Q<Element>({}, "fairness");
@@ -132,7 +134,8 @@ TEST_F(Shield, ASeatedLayerShowsItsNoteWithoutAskingTheServer)
     Run(100);
     auto* note = Layer->Q<Label>({}, "fairness__note");
     ASSERT_NE(note, nullptr);
-    EXPECT_TRUE(note->Text().starts_with("Provably-fair verification is not enabled for this game type yet."));
+    EXPECT_TRUE(
+        note->Text().starts_with("Provably-fair verification is not enabled for this game type yet."));
     EXPECT_EQ(FairnessRequests(), before);
     EXPECT_FALSE(Bar()->HasClass("is-fair"));
 }
@@ -163,15 +166,28 @@ TEST_P(Badge, MarksTheBarOnlyWhenTheGamePublishes)
 INSTANTIATE_TEST_SUITE_P(
     Probes, Badge,
     ::testing::Values(
-        BadgeCase{"a chain", "keno", false, {{"/fairness/chains/keno", {200, R"({"commitment":"c"})"}}}, true},
+        BadgeCase{
+            "a chain", "keno", false, {{"/fairness/chains/keno", {200, R"({"commitment":"c"})"}}}, true},
         BadgeCase{"no chain and a guest", "keno", false, {}, false},
-        BadgeCase{"no chain, configured seeds", "limbo", true,
-                  {{"/fairness/seeds", {200, R"({"configured":true,"serverSeedHash":"h"})"}}}, true},
-        BadgeCase{"no chain, seeds not configured", "limbo", true,
-                  {{"/fairness/seeds", {200, R"({"configured":false})"}}}, false},
-        BadgeCase{"crypto prediction is never probed", "crypto_prediction", true,
-                  {{"/fairness/chains/crypto_prediction", {200, R"({"commitment":"c"})"}}}, false},
-        BadgeCase{"a failed chain read", "keno", false, {{"/fairness/chains/keno", {500, R"({"error":"x"})"}}},
+        BadgeCase{"no chain, configured seeds",
+                  "limbo",
+                  true,
+                  {{"/fairness/seeds", {200, R"({"configured":true,"serverSeedHash":"h"})"}}},
+                  true},
+        BadgeCase{"no chain, seeds not configured",
+                  "limbo",
+                  true,
+                  {{"/fairness/seeds", {200, R"({"configured":false})"}}},
+                  false},
+        BadgeCase{"crypto prediction is never probed",
+                  "crypto_prediction",
+                  true,
+                  {{"/fairness/chains/crypto_prediction", {200, R"({"commitment":"c"})"}}},
+                  false},
+        BadgeCase{"a failed chain read",
+                  "keno",
+                  false,
+                  {{"/fairness/chains/keno", {500, R"({"error":"x"})"}}},
                   false}),
     TestNames::From(&BadgeCase::Why));
 
