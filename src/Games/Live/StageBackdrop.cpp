@@ -46,6 +46,12 @@ void StageBackdrop::Paint(Platform::Ui::MeshGenerationContext& context)
          style.BorderBottomColor());
 }
 
+Rect StageBackdrop::PoolSquare(float w, float h)
+{
+    const float r = kPoolRadius * std::min(w, h);
+    return {kPoolFocusX * w - r, kPoolFocusY * h - r, 2 * r, 2 * r};
+}
+
 void StageBackdrop::Draw(Platform::Ui::MeshGenerationContext& context, float w, float h, Color top,
                          Color bottom, Color pool, Color edge)
 {
@@ -60,23 +66,14 @@ void StageBackdrop::Draw(Platform::Ui::MeshGenerationContext& context, float w, 
         DepthMesh::LinearRamp(context, true, whole, top, bottom);
     }
 
-    // Pool: the radial ramp rings out past its square, so it is drawn aside and cut to the
-    // square's part inside the box.
+    // Pool: the radial ramp rings out to its square's far corners, so it is drawn aside and cut
+    // at the box; cutting at the square would leave its straight sides showing.
     if (!DepthMesh::IsEmpty(pool)) {
-        const float r = kPoolRadius * m;
-        const Rect square{kPoolFocusX * w - r, kPoolFocusY * h - r, 2 * r, 2 * r};
         Platform::Ui::DrawList scratch;
         Platform::Ui::MeshGenerationContext aside(context.VisualElement(), scratch);
-        DepthMesh::RadialRamp(aside, square, {0.5f, 0.5f}, pool, pool.WithAlpha(0));
-        const float left = std::max(square.X, 0.0f);
-        const float topY = std::max(square.Y, 0.0f);
-        const float right = std::min(square.X + square.Width, w);
-        const float bottomY = std::min(square.Y + square.Height, h);
-        if (right > left && bottomY > topY) {
-            const std::array<Vec2, 4> cut{Vec2{left, topY}, Vec2{right, topY}, Vec2{right, bottomY},
-                                          Vec2{left, bottomY}};
-            Client::Feel::MeshClip::Into(context, scratch, cut);
-        }
+        DepthMesh::RadialRamp(aside, PoolSquare(w, h), {0.5f, 0.5f}, pool, pool.WithAlpha(0));
+        const std::array<Vec2, 4> box{Vec2{0, 0}, Vec2{w, 0}, Vec2{w, h}, Vec2{0, h}};
+        Client::Feel::MeshClip::Into(context, scratch, box);
     }
 
     // Edges: left, right and bottom bands fading inward from the edge colour.

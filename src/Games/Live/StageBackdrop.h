@@ -22,6 +22,10 @@ public:
 
     [[nodiscard]] std::string_view TypeName() const override { return "StageBackdrop"; }
 
+    // The square the pool's radial ramp spans in a w x h box: side 2 x 0.62 x the smaller side,
+    // centred on the focus. Its rings reach past it and are cut at the box.
+    [[nodiscard]] static Platform::Ui::Rect PoolSquare(float w, float h);
+
     // The drawing for a w x h box in these colours: wash, pool, edges.
     static void Draw(Platform::Ui::MeshGenerationContext& context, float w, float h, Platform::Ui::Color top,
                      Platform::Ui::Color bottom, Platform::Ui::Color pool, Platform::Ui::Color edge);

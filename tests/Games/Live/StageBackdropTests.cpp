@@ -89,12 +89,18 @@ TEST(StageBackdrop, DrawsWashThenPoolThenEdgesInTheirPlaces)
     ExpectColour(VertexAt(right, {312, 800}), kEdge.WithAlpha(0), "right band inside");
     ExpectColour(VertexAt(bottom, {0, 800}), kEdge, "bottom band at the edge");
     ExpectColour(VertexAt(bottom, {400, 712}), kEdge.WithAlpha(0), "bottom band inside");
-    // Pool: r = 0.62 x 400 = 248, a 496 square round (200, 496), cut to the box's width.
+    // Pool: r = 0.62 x 400 = 248, a 496 square round (200, 496); its rings reach the square's
+    // corners (350 px out) and are cut at the box.
+    const Platform::Ui::Rect square = StageBackdrop::PoolSquare(400, 800);
+    EXPECT_NEAR(square.X, -48, kTol);
+    EXPECT_NEAR(square.Y, 248, kTol);
+    EXPECT_NEAR(square.Width, 496, kTol);
+    EXPECT_NEAR(square.Height, 496, kTol);
     const Bounds pool = BoundsOf(meshes, 1, n - 3);
-    EXPECT_NEAR(pool.Top, 248, kTol);
-    EXPECT_NEAR(pool.Bottom, 744, kTol);
     EXPECT_NEAR(pool.Left, 0, kTol);
     EXPECT_NEAR(pool.Right, 400, kTol);
+    EXPECT_NEAR(pool.Top, 496 - 248 * std::sqrt(2.0f), 0.5f);
+    EXPECT_NEAR(pool.Bottom, 800, kTol);
     bool hub = false;
     for (std::size_t i = 1; i < n - 3; ++i)
         if (const auto* v = VertexAt(meshes[i], {200, 496})) {
@@ -109,10 +115,14 @@ TEST(StageBackdrop, ALandscapeBoxTakesItsSizesFromTheShorterSide)
     const DrawList list = DrawInto(1000, 500, kNone, kNone, kPool, kEdge);
     const auto& meshes = list.Meshes;
     ASSERT_GE(meshes.size(), 4U);
-    // r = 0.62 x 500 = 310 round (500, 310): the square stands inside the width.
+    // r = 0.62 x 500 = 310 round (500, 310); the rings reach 438 px out, inside the width.
+    const Platform::Ui::Rect square = StageBackdrop::PoolSquare(1000, 500);
+    EXPECT_NEAR(square.X, 190, kTol);
+    EXPECT_NEAR(square.Y, 0, kTol);
+    EXPECT_NEAR(square.Width, 620, kTol);
     const Bounds pool = BoundsOf(meshes, 0, meshes.size() - 3);
-    EXPECT_NEAR(pool.Left, 190, kTol);
-    EXPECT_NEAR(pool.Right, 810, kTol);
+    EXPECT_NEAR(pool.Left, 500 - 310 * std::sqrt(2.0f), 0.5f);
+    EXPECT_NEAR(pool.Right, 500 + 310 * std::sqrt(2.0f), 0.5f);
     EXPECT_NEAR(pool.Top, 0, kTol);
     EXPECT_NEAR(pool.Bottom, 500, kTol);
     EXPECT_NE(VertexAt(meshes[meshes.size() - 3], {110, 0}), nullptr);
@@ -138,15 +148,15 @@ TEST_P(Wash, FadesAMissingEndFromTheOther)
     ExpectColour(VertexAt(list.Meshes[0], {200, 300}), c.ExpectBottom, "bottom");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, Wash,
-                         ::testing::Values(WashCase{"both", kTop, kBottom, kTop, kBottom},
-                                           WashCase{"only a tint: from clear to the tint", kNone, kBottom,
-                                                    kBottom.WithAlpha(0), kBottom},
-                                           WashCase{"only a background: to clear", kTop, kNone, kTop,
-                                                    kTop.WithAlpha(0)},
-                                           WashCase{"an alpha of 0.001 counts as none", kTop.WithAlpha(0.001f),
-                                                    kBottom, kBottom.WithAlpha(0), kBottom}),
-                         TestNames::From(&WashCase::Why));
+INSTANTIATE_TEST_SUITE_P(
+    Ends, Wash,
+    ::testing::Values(WashCase{"both", kTop, kBottom, kTop, kBottom},
+                      WashCase{"only a tint: from clear to the tint", kNone, kBottom, kBottom.WithAlpha(0),
+                               kBottom},
+                      WashCase{"only a background: to clear", kTop, kNone, kTop, kTop.WithAlpha(0)},
+                      WashCase{"an alpha of 0.001 counts as none", kTop.WithAlpha(0.001f), kBottom,
+                               kBottom.WithAlpha(0), kBottom}),
+    TestNames::From(&WashCase::Why));
 
 struct NothingCase
 {
@@ -165,7 +175,8 @@ TEST_P(DrawsNothing, ForABoxWithoutArea)
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, DrawsNothing,
-                         ::testing::Values(NothingCase{"zero width", 0, 100}, NothingCase{"negative height", 100, -1},
+                         ::testing::Values(NothingCase{"zero width", 0, 100},
+                                           NothingCase{"negative height", 100, -1},
                                            NothingCase{"not a number", std::nanf(""), 100}),
                          TestNames::From(&NothingCase::Why));
 
