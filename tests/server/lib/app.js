@@ -1,6 +1,7 @@
 // Builds the development server: state, engines, the REST router, the realtime namespaces and
 // the controls, on one node:http server.
 
+import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { Rng } from './rng.js';
 import { State } from './state.js';
@@ -67,6 +68,10 @@ export function createApp(options) {
     register(router, app);
   }
 
+  // The provably-fair verifier the client links to: one static page that recomputes in the
+  // browser what its query gives.
+  const verifier = readFileSync(new URL('../public/verify.html', import.meta.url));
+
   const server = createServer(async (req, res) => {
     const started = Date.now();
     const url = new URL(req.url, 'http://dev.invalid');
@@ -86,6 +91,11 @@ export function createApp(options) {
         sendJson(res, fault.status, fault.body ?? { error: 'injected_fault', message: `Injected ${fault.status}.` });
         return;
       }
+    }
+    if (url.pathname === '/verify.html' && (req.method === 'GET' || req.method === 'HEAD')) {
+      res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Content-Length': verifier.length });
+      res.end(req.method === 'HEAD' ? undefined : verifier);
+      return;
     }
     await router.handle(req, res, url);
   });

@@ -1,9 +1,12 @@
 // Instant games: "dice" settles in the bet itself; "mines" is stepwise (reveal tiles, cash out).
-// Outcomes come from the seeded generator; there is no payout logic beyond a well-formed reply.
+// A player's bet draws its outcome from their seed pair and nonce (hmac-v1, games/fairness.js);
+// a bet without a draw (demo play) from the seeded generator. There is no payout logic beyond a
+// well-formed reply.
 
 import { invalidState, notFound, validationError } from '../errors.js';
 import { formatMoney, formatMultiplier, multiplierUnits, multiply } from '../money.js';
 import { LADDERS } from './catalogue.js';
+import { floatAt } from './fairness.js';
 
 const DICE_MULTIPLIER = 1.98;
 const MINES_SAFE_CHANCE = 0.75;
@@ -15,8 +18,9 @@ export class InstantGames {
     this.feed = feed;
   }
 
-  /** Takes the stake and plays what can be played at once. `id` is the caller's bet id. */
-  place({ id, game, purse, stake, selection }) {
+  /** Takes the stake and plays what can be played at once. `id` is the caller's bet id; `draw`
+   *  (server seed, client seed, nonce) the seeds the outcome is derived from, when there are. */
+  place({ id, game, purse, stake, selection, draw = null }) {
     const bet = {
       id,
       slug: game.slug,
@@ -34,6 +38,7 @@ export class InstantGames {
       ladder: [],
       placedAt: new Date().toISOString(),
       settledAt: null,
+      draw,
     };
     purse.apply(-stake, 'bet', { reason: 'bet', refType: 'bet', refId: id, gameSlug: game.slug, betId: id });
     if (game.slug === 'mines') {
@@ -50,12 +55,18 @@ export class InstantGames {
     const sel = bet.selection && typeof bet.selection === 'object' ? bet.selection : {};
     const target = Number.isFinite(sel.target) ? Math.min(Math.max(sel.target, 2), 98) : 50;
     const over = sel.over !== false;
-    const roll = this.rng.int(0, 9999) / 100;
+    const roll = Math.floor(this.float(bet, 0) * 10000) / 100;
     const won = over ? roll > target : roll < target;
     bet.step = 1;
     bet.outcome = { roll: roll.toFixed(2), target, over };
     bet.view = { roll: roll.toFixed(2) };
     this.settle(bet, purse, won, won ? multiplierUnits(DICE_MULTIPLIER) : 0n);
+  }
+
+  /** The float at `index` of the bet's draw; the seeded generator without one. */
+  float(bet, index) {
+    if (!bet.draw) return this.rng.next();
+    return floatAt(bet.draw.serverSeed, bet.draw.clientSeed, bet.draw.nonce, index);
   }
 
   act(bet, action, purse) {
@@ -70,7 +81,8 @@ export class InstantGames {
       }
       if (bet.view.revealed.includes(tile)) throw invalidState('That tile is already open.');
       bet.view.revealed.push(tile);
-      if (!this.rng.coin(MINES_SAFE_CHANCE)) {
+      // One float of the stream per opened tile, in order.
+      if (!(this.float(bet, bet.step) < MINES_SAFE_CHANCE)) {
         bet.outcome = { mine: tile };
         this.settle(bet, purse, false, 0n);
         return bet;

@@ -2,21 +2,19 @@
 // the next round. Each phase is pushed to the game's "/rt" room; a bettor also gets a personal
 // settlement and balance changes.
 
-import { createHash } from 'node:crypto';
 import { ApiError, invalidState, notFound } from '../errors.js';
 import { formatMoney, formatMultiplier, multiplierUnits, multiply } from '../money.js';
 import { readStake } from './stakes.js';
+import { ALGO, HashChain, roundFloat } from './fairness.js';
 
 const RT = '/rt';
 const ROUND_HISTORY = 200;
-const CHAIN_LENGTH = 100000;
 const CRASH_CAP = '1000.0000';
 const RED = new Set([1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36]);
 // The crash multiplier grows by one every second of flight.
 const CRASH_GROWTH_PER_MS = 1 / 1000;
 
 const iso = (ms) => new Date(ms).toISOString();
-const sha256 = (text) => createHash('sha256').update(text).digest('hex');
 
 export class RoundGame {
   constructor({ game, options, rng, state, feed, hub, bets }) {
@@ -31,20 +29,17 @@ export class RoundGame {
     this.round = null;
     this.timer = null;
     this.history = new Map();
-    const chainSeed = rng.hex(32);
-    this.chain = {
-      gameSlug: this.slug,
-      chainId: state.nextId('chain'),
-      algo: 'sha256-chain',
-      commitment: sha256(chainSeed),
-      length: CHAIN_LENGTH,
-      nextIndex: 0,
-      createdAt: new Date().toISOString(),
-    };
+    this.newChain();
   }
 
   start() {
     this.openRound();
+  }
+
+  // The seeds of the rounds to come, committed to before the first of them runs.
+  newChain() {
+    this.hashChain = new HashChain({ gameSlug: this.slug, chainId: this.state.nextId('chain'), lastLink: this.rng.hex(32) });
+    this.chain = this.hashChain.record;
   }
 
   stop() {
@@ -73,7 +68,8 @@ export class RoundGame {
   openRound() {
     const o = this.options;
     const now = Date.now();
-    const serverSeed = this.rng.hex(32);
+    if (this.hashChain.exhausted) this.newChain();
+    const link = this.hashChain.next();
     const r = {
       id: this.state.nextId('round'),
       slug: this.slug,
@@ -87,14 +83,16 @@ export class RoundGame {
       outcome: null,
       bets: [],
       cashouts: [],
-      serverSeed,
-      seedHash: sha256(serverSeed),
-      chainIndex: this.chain.nextIndex++,
+      serverSeed: link.serverSeed,
+      seedHash: link.seedHash,
+      chainId: this.chain.chainId,
+      chainIndex: link.chainIndex,
+      commitment: this.chain.commitment,
       crashPoint: null,
     };
     if (this.slug === 'crash') {
       const flightMax = 1 + o.lockedMs * CRASH_GROWTH_PER_MS;
-      r.crashPoint = 1.01 + this.rng.next() * Math.max(0, flightMax - 1.01);
+      r.crashPoint = 1.01 + roundFloat(this.slug, r.id, r.serverSeed) * Math.max(0, flightMax - 1.01);
     }
     this.round = r;
     this.history.set(r.id, r);
@@ -108,7 +106,7 @@ export class RoundGame {
       drawsInMs: Math.max(0, r.drawsAt - now),
       minStake: this.game.minStake,
       maxStake: this.game.maxStake,
-      fairness: { seedHash: r.seedHash, chainId: this.chain.chainId, chainIndex: r.chainIndex },
+      fairness: { seedHash: r.seedHash, chainId: r.chainId, chainIndex: r.chainIndex },
     });
     this.schedule(() => this.lock(), r.locksAt);
   }
@@ -131,7 +129,7 @@ export class RoundGame {
     if (this.slug === 'crash') {
       r.outcome = { crashPoint: r.crashPoint.toFixed(4) };
     } else {
-      const number = this.rng.int(0, 36);
+      const number = Math.floor(roundFloat(this.slug, r.id, r.serverSeed) * 37);
       r.outcome = { number, color: number === 0 ? 'green' : RED.has(number) ? 'red' : 'black' };
     }
     this.push('round.drawn', { ...this.head(r), outcome: r.outcome });
@@ -212,12 +210,12 @@ export class RoundGame {
 
   fairnessOf(r) {
     return {
-      algo: 'sha256',
+      algo: ALGO,
       serverSeed: r.serverSeed,
       seedHash: r.seedHash,
-      chainId: this.chain.chainId,
+      chainId: r.chainId,
       chainIndex: r.chainIndex,
-      commitment: this.chain.commitment,
+      commitment: r.commitment,
     };
   }
 

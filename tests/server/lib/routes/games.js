@@ -1,15 +1,14 @@
 // The game catalogue, bets, steps and cash-outs, bet reads, history, published prices and the
 // fairness endpoints.
 
-import { createHash, randomBytes } from 'node:crypto';
 import { gameUnavailable, invalidState, notFound, validationError } from '../errors.js';
 import { Auth } from '../http/router.js';
 import { playerPurse } from '../games/purse.js';
 import { readId, readStake } from '../games/stakes.js';
+import { rotateSeeds, seedsJson, seedsOf, takeDraw } from '../games/fairness.js';
 
 const HISTORY_DEFAULT = 20;
 const HISTORY_MAX = 100;
-const sha256 = (text) => createHash('sha256').update(text).digest('hex');
 
 export function readLimit(query, fallback, max) {
   const raw = query.get('limit');
@@ -33,18 +32,6 @@ export function page(items, limit, before, idOf = (x) => x.id) {
   const slice = older.slice(0, limit);
   const more = older.length > slice.length;
   return { items: slice, nextBefore: more ? idOf(slice[slice.length - 1]) : null };
-}
-
-function seedsOf(player) {
-  if (!player.seeds) {
-    const serverSeed = randomBytes(32).toString('hex');
-    player.seeds = { serverSeed, clientSeed: randomBytes(8).toString('hex'), nonce: 0 };
-  }
-  return player.seeds;
-}
-
-function seedsJson(seeds) {
-  return { configured: true, serverSeedHash: sha256(seeds.serverSeed), clientSeed: seeds.clientSeed, nonce: seeds.nonce, algo: 'hmac-sha256' };
 }
 
 export function registerGames(router, app) {
@@ -80,11 +67,11 @@ export function registerGames(router, app) {
     const stake = readStake(body.stake, game);
     const purse = playerPurse(state, player);
     const id = state.nextId('bet');
-    const bet = instant.place({ id, game, purse, stake, selection: body.selection });
+    // The bet draws from the player's seed pair under the nonce it counts.
+    const bet = instant.place({ id, game, purse, stake, selection: body.selection, draw: takeDraw(player) });
     bet.kind = 'instant';
     bet.userId = player.id;
     bets.set(id, bet);
-    seedsOf(player).nonce += 1;
     return instant.toJson(bet, purse);
   });
 
@@ -134,15 +121,9 @@ export function registerGames(router, app) {
   router.get('/fairness/seeds', Auth.Bearer, ({ player }) => seedsJson(seedsOf(player)));
 
   router.post('/fairness/seeds/rotate', Auth.Bearer, ({ body, player }) => {
-    const old = seedsOf(player);
     const given = body && typeof body.clientSeed === 'string' ? body.clientSeed.trim() : '';
     if (given.length > 64) throw validationError({ clientSeed: ['A client seed has at most 64 characters.'] });
-    player.seeds = { serverSeed: randomBytes(32).toString('hex'), clientSeed: given || randomBytes(8).toString('hex'), nonce: 0 };
-    return {
-      configured: true,
-      revealed: { serverSeed: old.serverSeed, serverSeedHash: sha256(old.serverSeed), clientSeed: old.clientSeed, nonce: old.nonce },
-      current: seedsJson(player.seeds),
-    };
+    return rotateSeeds(player, given);
   });
 
   router.get('/feed/wins', Auth.None, () => ({ wins: app.feed.recent() }));

@@ -1,0 +1,117 @@
+// Provably-fair records that are real commitments.
+//
+// Shared rounds draw their server seeds from a hash chain: a random last link, each earlier link
+// the SHA-256 of the next, and the SHA-256 of the first link published as the commitment before
+// any round runs. Round i reveals link i at settlement; hashing it i + 1 times gives the
+// commitment, so no seed can be swapped after the fact.
+//
+// Outcomes follow "hmac-v1": the stream HMAC-SHA256(key = server seed, message = client seed ":"
+// nonce ":" cursor) for cursor 0, 1, ...; each block gives eight floats of four bytes each
+// (b0 / 256 + b1 / 256^2 + b2 / 256^3 + b3 / 256^4). A round's client seed is its game's slug and
+// its nonce the round id (its record's context "slug:roundId"); an instant bet uses the player's
+// seed pair and the nonce that counts their bets.
+
+import { createHash, createHmac, randomBytes } from 'node:crypto';
+
+export const ALGO = 'hmac-v1';
+export const CHAIN_ALGO = 'sha256-chain';
+// Links per chain; a used-up chain is followed by a new one.
+export const CHAIN_LENGTH = 10000;
+const FLOATS_PER_BLOCK = 8;
+
+export const sha256 = (text) => createHash('sha256').update(text).digest('hex');
+
+/** The float (0 <= f < 1) at `index` of the hmac-v1 stream. */
+export function floatAt(serverSeed, clientSeed, nonce, index = 0) {
+  const cursor = Math.floor(index / FLOATS_PER_BLOCK);
+  const digest = createHmac('sha256', serverSeed).update(`${clientSeed}:${nonce}:${cursor}`).digest();
+  const at = (index % FLOATS_PER_BLOCK) * 4;
+  let f = 0;
+  for (let k = 0; k < 4; k++) f += digest[at + k] / 256 ** (k + 1);
+  return f;
+}
+
+/** Hashes `seed` `times` times. */
+export function hashTimes(seed, times) {
+  let h = seed;
+  for (let i = 0; i < times; i++) h = sha256(h);
+  return h;
+}
+
+export class HashChain {
+  /** `lastLink` (hex) ends the chain; tests give their own. */
+  constructor({ gameSlug, chainId, length = CHAIN_LENGTH, lastLink = randomBytes(32).toString('hex') }) {
+    this.links = new Array(length);
+    this.links[length - 1] = lastLink;
+    for (let i = length - 2; i >= 0; i--) this.links[i] = sha256(this.links[i + 1]);
+    this.record = {
+      gameSlug,
+      chainId,
+      algo: CHAIN_ALGO,
+      commitment: sha256(this.links[0]),
+      length,
+      nextIndex: 0,
+      createdAt: new Date().toISOString(),
+    };
+  }
+
+  get exhausted() {
+    return this.record.nextIndex >= this.record.length;
+  }
+
+  /** The next round's server seed, its hash and its index in the chain. */
+  next() {
+    const chainIndex = this.record.nextIndex++;
+    const serverSeed = this.links[chainIndex];
+    return { serverSeed, seedHash: sha256(serverSeed), chainIndex };
+  }
+
+  toJson() {
+    return { ...this.record };
+  }
+}
+
+/** Whether a revealed round seed at chainIndex hashes back to the commitment. */
+export function linksToCommitment(serverSeed, chainIndex, commitment) {
+  return hashTimes(serverSeed, chainIndex + 1) === commitment;
+}
+
+/** A round's outcome float. */
+export function roundFloat(slug, roundId, serverSeed, index = 0) {
+  return floatAt(serverSeed, slug, roundId, index);
+}
+
+// ---- Instant seed pairs ----
+
+function newPair(clientSeed) {
+  return { serverSeed: randomBytes(32).toString('hex'), clientSeed: clientSeed || randomBytes(8).toString('hex'), nonce: 0 };
+}
+
+/** The player's seed pair, made on first use. */
+export function seedsOf(player) {
+  if (!player.seeds) player.seeds = newPair('');
+  return player.seeds;
+}
+
+export function seedsJson(seeds) {
+  return { configured: true, serverSeedHash: sha256(seeds.serverSeed), clientSeed: seeds.clientSeed, nonce: seeds.nonce, algo: ALGO };
+}
+
+/** Reveals the player's seed pair and starts a new one (with the given client seed, if any). */
+export function rotateSeeds(player, clientSeed) {
+  const old = seedsOf(player);
+  player.seeds = newPair(clientSeed);
+  return {
+    configured: true,
+    revealed: { serverSeed: old.serverSeed, serverSeedHash: sha256(old.serverSeed), clientSeed: old.clientSeed, nonce: old.nonce },
+    current: seedsJson(player.seeds),
+  };
+}
+
+/** The draw of the player's next instant bet: its seeds and nonce, counted at once. */
+export function takeDraw(player) {
+  const seeds = seedsOf(player);
+  const draw = { serverSeed: seeds.serverSeed, clientSeed: seeds.clientSeed, nonce: seeds.nonce };
+  seeds.nonce += 1;
+  return draw;
+}
