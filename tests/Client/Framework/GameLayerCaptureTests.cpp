@@ -176,8 +176,8 @@ protected:
         Platform::Clock::SetCurrent(nullptr);
     }
 
-    static Platform::Host::ApplicationOptions Options(Platform::ManualClock& clock,
-                                                      std::shared_ptr<Platform::Paint::PangoTextMeasurer> text)
+    static Platform::Host::ApplicationOptions
+    Options(Platform::ManualClock& clock, std::shared_ptr<Platform::Paint::PangoTextMeasurer> text)
     {
         Platform::Host::ApplicationOptions options;
         options.TimeSource = &clock;
@@ -235,7 +235,8 @@ protected:
                 if (path == App::GameScreenRegistry::ChromeResourcePath)
                     return Platform::Host::Resources::LoadDocument(
                         std::string(App::GameScreenRegistry::ResourceFolder) + std::string(path));
-                return Platform::Ui::UiDocument::Parse(layout, "Sample.xml", Platform::Host::Resources::TextResolver());
+                return Platform::Ui::UiDocument::Parse(layout, "Sample.xml",
+                                                       Platform::Host::Resources::TextResolver());
             });
         ASSERT_TRUE(App::GameScreenRegistry::SetScreen(scene.Slug, [](Platform::Host::GameObject&) {}));
         App::GameScreenRegistry::Open(scene.Slug);
@@ -300,13 +301,15 @@ protected:
         ADD_FAILURE() << "no button " << text;
     }
 
-    std::shared_ptr<Platform::Paint::PangoTextMeasurer> text = std::make_shared<Platform::Paint::PangoTextMeasurer>();
+    std::shared_ptr<Platform::Paint::PangoTextMeasurer> text =
+        std::make_shared<Platform::Paint::PangoTextMeasurer>();
     Platform::ManualClock clock;
     Platform::Host::Application app;
     Platform::Paint::PanelRenderer renderer{text};
     std::unique_ptr<Platform::Paint::Surface> surface;
     std::shared_ptr<Net::Testing::FakeTransport> transport = std::make_shared<Net::Testing::FakeTransport>();
-    std::shared_ptr<Net::Testing::MemoryTokenStorage> storage = std::make_shared<Net::Testing::MemoryTokenStorage>();
+    std::shared_ptr<Net::Testing::MemoryTokenStorage> storage =
+        std::make_shared<Net::Testing::MemoryTokenStorage>();
     std::shared_ptr<FakeShell> shell;
     std::map<std::string, std::string> Replies;
     Element* Layer = nullptr;
@@ -321,22 +324,24 @@ TEST_P(LayerCapture, LooksAsItsReference)
                                        R"(","length":10000,"nextIndex":1043})";
     Replies["/fairness/seeds"] = R"({"configured":true,"serverSeedHash":")" + kSeedHash +
                                  R"(","clientSeed":"lucky-tiger-42","nonce":17})";
-    Replies["/fairness/seeds/rotate"] = R"({"configured":true,"current":{"configured":true,"serverSeedHash":")" +
-                                        kCommitment + R"(","clientSeed":"8c41d07e2b","nonce":0},"revealed":{)" +
-                                        R"("serverSeed":")" + kRevealed + R"(","serverSeedHash":")" + kSeedHash +
-                                        R"(","clientSeed":"lucky-tiger-42","nonce":17}})";
+    Replies["/fairness/seeds/rotate"] =
+        R"({"configured":true,"current":{"configured":true,"serverSeedHash":")" + kCommitment +
+        R"(","clientSeed":"8c41d07e2b","nonce":0},"revealed":{)" + R"("serverSeed":")" + kRevealed +
+        R"(","serverSeedHash":")" + kSeedHash + R"(","clientSeed":"lucky-tiger-42","nonce":17}})";
     Start(scene, size);
     if (HasFatalFailure()) return;
     // The test socket never connects, so the root's banner says "Reconnecting": true only of
     // the scene whose link is down.
     if (scene.LinkDown)
         BalanceTrust::Set(false);
-    else if (auto* banner = App::AppRoot::Current()->ModalLayer()->Q<Element>(Shell::ConnectionBanner::kLayerName))
+    else if (auto* banner =
+                 App::AppRoot::Current()->ModalLayer()->Q<Element>(Shell::ConnectionBanner::kLayerName))
         banner->Style().SetDisplay(Platform::Ui::Display::None);
 
     Net::RealtimeChannel& rt = App::AppRoot::Current()->Socket()->Rt();
     rt.RoundOpen.Raise(Models::RoundOpenEvent::FromJson(
-        Net::JsonValue::Parse(R"({"gameSlug":"keno","roundId":1043,"fairness":{"seedHash":")" + kSeedHash + "\"}}"),
+        Net::JsonValue::Parse(R"({"gameSlug":"keno","roundId":1043,"fairness":{"seedHash":")" + kSeedHash +
+                              "\"}}"),
         0));
     rt.RoundSettled.Raise(Models::RoundSettledEvent::FromJson(
         Net::JsonValue::Parse(R"({"gameSlug":"keno","roundId":1042,"fairness":{"serverSeed":")" + kRevealed +
