@@ -115,7 +115,8 @@ std::shared_ptr<FairnessPanel> FairnessPanel::Open(Element* host,
 void FairnessPanel::BuildSheet()
 {
     const auto host = _host.lock();
-    auto sheet = Make({"sheet", kSheetClass});
+    // Every sheet root carries the theme, like the app-level sheets.
+    auto sheet = Make({"sheet", kSheetClass, "theme-root"});
     auto scrim = Make({"sheet__scrim"});
     const std::weak_ptr<FairnessPanel> weak = weak_from_this();
     scrim->RegisterCallback<Platform::Ui::PointerDownEvent>([weak](auto&) {

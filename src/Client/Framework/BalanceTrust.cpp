@@ -56,7 +56,8 @@ void Blank(const Entry& entry)
 {
     if (const auto pill = entry.Pill.lock()) pill->AddClass(BalanceTrust::kLoadingClass);
     if (const auto amount = entry.Amount.lock())
-        if (auto* label = dynamic_cast<Label*>(amount.get())) label->SetText(std::string(BalanceTrust::kBlank));
+        if (auto* label = dynamic_cast<Label*>(amount.get()))
+            label->SetText(std::string(BalanceTrust::kBlank));
 }
 
 void Fill(const Entry& entry, const std::string& text)

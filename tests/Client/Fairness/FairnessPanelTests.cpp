@@ -117,7 +117,8 @@ TEST_F(FairnessWorld, TheSheetIsBuiltChecksThenEntersAndOneHostKeepsOne)
     ASSERT_NE(first, nullptr);
     Element* sheet = first->Sheet();
     ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(sheet->HasClass("sheet") && sheet->HasClass("fairness") && sheet->HasClass("is-open"));
+    EXPECT_TRUE(sheet->HasClass("sheet") && sheet->HasClass("fairness") && sheet->HasClass("theme-root") &&
+                sheet->HasClass("is-open"));
     EXPECT_FALSE(sheet->HasClass("is-entered"));
     EXPECT_EQ(Parts(*first), (std::vector<std::string>{"Checking what this game publishes..."}));
     auto* title = sheet->Q<Label>({}, "fairness__title");

@@ -115,7 +115,8 @@ protected:
     Integration::DevServer server;
     Platform::ManualClock clock;
     Platform::Host::Application app;
-    std::shared_ptr<Net::Testing::MemoryTokenStorage> storage = std::make_shared<Net::Testing::MemoryTokenStorage>();
+    std::shared_ptr<Net::Testing::MemoryTokenStorage> storage =
+        std::make_shared<Net::Testing::MemoryTokenStorage>();
     std::shared_ptr<App::Testing::FakeShell> shell;
     Platform::Ui::Panel _panel;
 };
@@ -158,7 +159,8 @@ TEST_F(TrustOverLink, PillsBlankWhileTheLinkIsDownAndRefillFromTheServerWhenItRe
     // The shell's own pill followed the same two changes (the sign-in's reconnection may come
     // before them).
     ASSERT_GE(shell->Trust.size(), 2U);
-    EXPECT_EQ(std::vector<bool>(shell->Trust.end() - 2, shell->Trust.end()), (std::vector<bool>{false, true}));
+    EXPECT_EQ(std::vector<bool>(shell->Trust.end() - 2, shell->Trust.end()),
+              (std::vector<bool>{false, true}));
 }
 
 } // namespace
