@@ -4,6 +4,7 @@
 
 #include "App/AppRoot.h"
 #include "App/Frame/AppLifecycle.h"
+#include "Client/Framework/GameKit.h"
 #include "Gallery/GalleryPages.h"
 #include "Gallery/Showcase/GalleryScreen.h"
 #include "Platform/Host/Application.h"
@@ -24,8 +25,15 @@ void StartList::RegisterStartHooks(std::string documentPath)
 {
     StartHooks::Register([] { Gallery::GalleryPages::RegisterElementTypes(); }, StartPhase::BeforeSceneLoad);
     if (documentPath == kAppDocument) {
-        // None of these depends on another; they run once the first scene is in place.
-        StartHooks::Register([] { App::AppRoot::Bootstrap(); }, StartPhase::AfterSceneLoad);
+        StartHooks::Register([] { Client::Framework::GameKit::Install(); }, StartPhase::BeforeSceneLoad);
+        // None of these depends on another; they run once the first scene is in place. The demo
+        // catalogue needs the root's REST client, so it is asked for right after the root.
+        StartHooks::Register(
+            [] {
+                App::AppRoot::Bootstrap();
+                Client::Framework::GameKit::PrimeDemoCatalogue();
+            },
+            StartPhase::AfterSceneLoad);
         StartHooks::Register([] { App::AppLifecycle::Bootstrap(); }, StartPhase::AfterSceneLoad);
         StartHooks::Register([] { UpdateCheck::AutoInstall(); }, StartPhase::AfterSceneLoad);
         StartHooks::Register([] { StartupReport::InstallIfAsked(); }, StartPhase::AfterSceneLoad);

@@ -58,7 +58,8 @@ TEST(GameChrome, CarriesWhatTheRegistryAndTheShieldBind)
     ChromeWorld world;
     ASSERT_TRUE(world.Load()) << "no chrome document at " << kChromePath;
     EXPECT_NE(world.Named("game-chrome"), nullptr);
-    for (const char* button : {"game-chrome-back", "game-chrome-signin", "game-chrome-demo", "game-chrome-verify"})
+    for (const char* button :
+         {"game-chrome-back", "game-chrome-signin", "game-chrome-demo", "game-chrome-verify"})
         EXPECT_NE(dynamic_cast<Platform::Ui::Button*>(world.Named(button)), nullptr) << button;
     // The sign-in button holds the one label the registry rewrites to "PLAY FOR REAL".
     auto labels = world.Named("game-chrome-signin")->Query<Platform::Ui::Label>();
@@ -92,17 +93,23 @@ TEST_P(ChromeState, ShowsTheButtonsOfItsPlayState)
 
 INSTANTIATE_TEST_SUITE_P(
     States, ChromeState,
-    ::testing::Values(
-        StateCase{"a signed-in player in a game without demo",
-                  {},
-                  {{"game-chrome-back", true}, {"game-chrome-signin", false}, {"game-chrome-demo", false},
-                   {"game-chrome-verify", true}}},
-        StateCase{"a guest gets the sign-in button", {"is-guest"}, {{"game-chrome-signin", true}, {"game-chrome-demo", false}}},
-        StateCase{"a guest in demo keeps it for play for real", {"is-guest", "is-demo"},
-                  {{"game-chrome-signin", true}, {"game-chrome-demo", false}}},
-        StateCase{"a signed-in player in a demo-playable game gets the switch", {"is-demoable"},
-                  {{"game-chrome-demo", true}, {"game-chrome-signin", false}}},
-        StateCase{"and keeps it in demo", {"is-demoable", "is-demo"}, {{"game-chrome-demo", true}}}),
+    ::testing::Values(StateCase{"a signed-in player in a game without demo",
+                                {},
+                                {{"game-chrome-back", true},
+                                 {"game-chrome-signin", false},
+                                 {"game-chrome-demo", false},
+                                 {"game-chrome-verify", true}}},
+                      StateCase{"a guest gets the sign-in button",
+                                {"is-guest"},
+                                {{"game-chrome-signin", true}, {"game-chrome-demo", false}}},
+                      StateCase{"a guest in demo keeps it for play for real",
+                                {"is-guest", "is-demo"},
+                                {{"game-chrome-signin", true}, {"game-chrome-demo", false}}},
+                      StateCase{"a signed-in player in a demo-playable game gets the switch",
+                                {"is-demoable"},
+                                {{"game-chrome-demo", true}, {"game-chrome-signin", false}}},
+                      StateCase{
+                          "and keeps it in demo", {"is-demoable", "is-demo"}, {{"game-chrome-demo", true}}}),
     TestNames::From(&StateCase::Why));
 
 } // namespace

@@ -289,11 +289,11 @@ protected:
     }
 
     // Taps the sheet's button with this label.
-    void TapInSheet(const std::string& text) const
+    void TapInSheet(const std::string& caption) const
     {
         for (auto* button : Layer->Query<Platform::Ui::Button>()) {
             const auto* label = button->Q<Label>();
-            if (label != nullptr && label->Text() == text) {
+            if (label != nullptr && label->Text() == caption) {
                 button->Clicked.Raise();
                 return;
             }
@@ -365,7 +365,9 @@ TEST_P(LayerCapture, LooksAsItsReference)
     EXPECT_TRUE(Layer->Q<Element>({}, "sample__stage")->HasClass("game-band--stage"));
     auto* amount = Layer->Q<Label>("balance-amount");
     ASSERT_NE(amount, nullptr);
-    if (scene.LinkDown) EXPECT_EQ(amount->Text(), BalanceTrust::kBlank);
+    if (scene.LinkDown) {
+        EXPECT_EQ(amount->Text(), BalanceTrust::kBlank);
+    }
     if (scene.View != Sheet::None) {
         Element* sheet = Layer->Q<Element>({}, "fairness");
         ASSERT_NE(sheet, nullptr);
