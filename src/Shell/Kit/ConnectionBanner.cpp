@@ -45,12 +45,19 @@ float NumberOr0(float value)
     return std::isfinite(value) ? value : 0.0f;
 }
 
-// The bar on screen now: a displayed game chrome wins over the shell's top bar.
+// The bar on screen now: a displayed game chrome (or the demo strip under it) wins over the
+// shell's top bar.
 Element* VisibleTopBar()
 {
     if (const auto layer = Ask(TheSources().OpenLayerRoot)) {
+        const auto shown = [](const Element* e) {
+            return e != nullptr && e->Resolved().Display() != Platform::Ui::Display::None;
+        };
         Element* chrome = layer->Q(ConnectionBanner::kGameChromeName);
-        if (chrome != nullptr && chrome->Resolved().Display() != Platform::Ui::Display::None) return chrome;
+        if (shown(chrome)) {
+            Element* strip = layer->Q(ConnectionBanner::kDemoStripName);
+            return shown(strip) ? strip : chrome;
+        }
     }
     if (const auto shell = Ask(TheSources().ShellRoot)) return shell->Q(ConnectionBanner::kTopBarName);
     return nullptr;

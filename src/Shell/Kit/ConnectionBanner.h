@@ -52,6 +52,9 @@ public:
     // The bars the pill keeps below: the game layer's chrome while it is displayed, else the
     // shell's top bar.
     static constexpr std::string_view kGameChromeName = "game-chrome";
+    // The demo strip hangs under a demo layer's chrome; the pill goes below it, not over its
+    // credits.
+    static constexpr std::string_view kDemoStripName = "demo-strip";
     static constexpr std::string_view kTopBarName = "topbar";
 
     // A null host fails with Platform::ArgumentNullException naming "host", a null socket naming

@@ -288,6 +288,25 @@ TEST_F(BannerTopBar, ADisplayedGameChromeWinsAndAHiddenOneGivesWayToTheShell)
     EXPECT_FLOAT_EQ(OffsetHeight(), 10 + 56);
 }
 
+TEST_F(BannerTopBar, UnderADemoLayersChromeThePillClearsTheDemoStripToo)
+{
+    game.Root().AddStyleSheet(
+        Platform::Ui::StyleSheet::Parse("#demo-strip { height: 30px; flex-shrink: 0; }", "strip.css"));
+    auto strip = std::make_shared<Element>();
+    strip->SetName("demo-strip");
+    game.Root().Add(strip);
+    game.Update(16);
+    Build();
+    ConnectionBanner::SetOpenLayerRootSource([this] { return game.Root().Self(); });
+    client->Disconnected.Raise();
+    EXPECT_FLOAT_EQ(OffsetHeight(), 12 + 80 + 30) << "below the strip's credits";
+
+    strip->Style().SetDisplay(Platform::Ui::Display::None);
+    game.Update(16);
+    client->Reconnecting.Raise(1, 500);
+    EXPECT_FLOAT_EQ(OffsetHeight(), 12 + 80) << "a hidden strip gives way to the chrome";
+}
+
 TEST_F(BannerTopBar, ABarLaidOutAfterTheShowIsClearedOnTheNextTimerPass)
 {
     Build();
