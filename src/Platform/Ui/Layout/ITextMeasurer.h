@@ -3,6 +3,7 @@
 #include "Platform/Ui/Style/StyleValues.h"
 #include "Platform/Ui/Tree/Geometry.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace Platform::Ui {
@@ -20,7 +21,8 @@ public:
 
 namespace Platform::Ui {
 
-// A font-free stand-in: each code point is 0.55 em wide, lines 1.2 em high, no wrapping.
+// A font-free stand-in: each code point is 0.55 em wide plus the letter spacing, lines 1.2 em
+// high, no wrapping.
 // Panels use it when no real measurer is given, so logic tests lay out text deterministically.
 class ApproximateTextMeasurer final : public ITextMeasurer
 {
@@ -33,7 +35,9 @@ public:
         std::size_t codePoints = 0;
         for (unsigned char c : text)
             if ((c & 0xC0) != 0x80) ++codePoints;
-        return {static_cast<float>(codePoints) * style.FontSize * kAdvanceEm, style.FontSize * kLineEm};
+        // Letter spacing follows every code point, as the painter's measurer counts it.
+        const float advance = style.FontSize * kAdvanceEm + style.LetterSpacing;
+        return {std::max(static_cast<float>(codePoints) * advance, 0.0f), style.FontSize * kLineEm};
     }
 };
 

@@ -147,3 +147,23 @@ TEST(TextLayout, ChildrenOfATextElementSitInsideItsBox)
 
 } // namespace
 } // namespace Platform::Ui
+
+namespace Platform::Ui {
+namespace {
+
+TEST(ApproximateMeasurer, CountsLetterSpacingAfterEveryCodePointAsThePaintersMeasurerDoes)
+{
+    // Without it a spaced caption is laid out narrower than it is drawn and wraps or ellipsizes.
+    ApproximateTextMeasurer measurer;
+    ComputedStyle style;
+    style.FontSize = 20;
+    EXPECT_FLOAT_EQ(measurer.Measure("LOBBY", style, NAN).X, 5 * 11.0f);
+    style.LetterSpacing = 2;
+    EXPECT_FLOAT_EQ(measurer.Measure("LOBBY", style, NAN).X, 5 * 13.0f);
+    EXPECT_FLOAT_EQ(measurer.Measure("\u00e9t\u00e9", style, NAN).X, 3 * 13.0f) << "code points, not bytes";
+    style.LetterSpacing = -20;
+    EXPECT_FLOAT_EQ(measurer.Measure("LOBBY", style, NAN).X, 0.0f) << "never a negative width";
+}
+
+} // namespace
+} // namespace Platform::Ui
