@@ -172,18 +172,8 @@ void DemoSignUpPrompt::Close()
     S().Note.reset();
     if (!sheet) return;
     App::ModalStack::Unregister(sheet.get());
-    sheet->RemoveClass("is-entered");
-    const int64_t delayMs = Shell::Durations::TransitionMs(sheet->Q(kPanelName), kExitTransitionIndex);
-    if (delayMs < 1) {
-        sheet->RemoveFromHierarchy();
-        return;
-    }
-    std::weak_ptr<Element> weak = sheet;
-    sheet->Schedule()
-        .Execute([weak] {
-            if (auto leaving = weak.lock()) leaving->RemoveFromHierarchy();
-        })
-        .StartingIn(delayMs);
+    App::SheetParts::Leave(*sheet,
+                           Shell::Durations::TransitionMs(sheet->Q(kPanelName), kExitTransitionIndex));
 }
 
 bool DemoSignUpPrompt::IsOpen()

@@ -103,18 +103,7 @@ void ExitConfirm::Close()
     ModalStack::Unregister(sheet.get());
     // A leaving sheet takes no more taps: a second tap during the exit must not quit.
     sheet->SetEnabled(false);
-    sheet->RemoveClass("is-entered");
-    const int64_t delayMs = Shell::Durations::TransitionMs(sheet->Q(kPanelName), kExitTransitionIndex);
-    if (delayMs < 1) {
-        sheet->RemoveFromHierarchy();
-        return;
-    }
-    std::weak_ptr<Element> weak = sheet;
-    sheet->Schedule()
-        .Execute([weak] {
-            if (auto leaving = weak.lock()) leaving->RemoveFromHierarchy();
-        })
-        .StartingIn(delayMs);
+    SheetParts::Leave(*sheet, Shell::Durations::TransitionMs(sheet->Q(kPanelName), kExitTransitionIndex));
 }
 
 bool ExitConfirm::IsOpen()

@@ -79,4 +79,19 @@ void SheetParts::Open(Platform::Ui::Element& root, long long delayMs, std::funct
         .StartingIn(delayMs);
 }
 
+void SheetParts::Leave(Platform::Ui::Element& root, long long delayMs)
+{
+    root.RemoveClass(kEnteredClass);
+    if (delayMs < 1) {
+        root.RemoveFromHierarchy();
+        return;
+    }
+    std::weak_ptr<Platform::Ui::Element> weak = root.weak_from_this();
+    root.Schedule()
+        .Execute([weak] {
+            if (auto leaving = weak.lock()) leaving->RemoveFromHierarchy();
+        })
+        .StartingIn(delayMs);
+}
+
 } // namespace Casino::App

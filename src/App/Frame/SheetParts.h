@@ -40,6 +40,9 @@ public:
     // Adds "is-open" now and "is-entered" delayMs later, on the sheet's own scheduler, unless
     // stillOpen says by then that the sheet was closed meanwhile.
     static void Open(Platform::Ui::Element& root, long long delayMs, std::function<bool()> stillOpen);
+    // Removes "is-entered" now and the sheet from the UI delayMs later (at once under 1 ms), so
+    // the style sheets' exit transition runs in between.
+    static void Leave(Platform::Ui::Element& root, long long delayMs);
 };
 
 } // namespace Casino::App

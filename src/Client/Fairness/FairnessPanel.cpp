@@ -2,6 +2,7 @@
 
 #include "App/AppRoot.h"
 #include "App/Frame/ModalStack.h"
+#include "App/Frame/SheetParts.h"
 #include "Client/Fairness/FairnessShield.h"
 #include "Models/FairnessRecords.h"
 #include "Models/GameKinds.h"
@@ -178,13 +179,7 @@ void FairnessPanel::Close()
     _sheet.reset();
     if (!sheet) return;
     App::ModalStack::Unregister(sheet.get());
-    sheet->RemoveClass("is-entered");
-    const std::weak_ptr<Element> weakSheet = sheet;
-    sheet->Schedule()
-        .Execute([weakSheet] {
-            if (const auto s = weakSheet.lock()) s->RemoveFromHierarchy();
-        })
-        .StartingIn(kRemoveDelayMs);
+    App::SheetParts::Leave(*sheet, kRemoveDelayMs);
 }
 
 bool FairnessPanel::IsOpen() const
