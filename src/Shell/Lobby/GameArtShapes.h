@@ -26,6 +26,12 @@ void Suit(const Pen& pen, int kind, float x, float y, float size, const Color& c
 void Chevron(const Pen& pen, float x, float y, float size, bool up, float w, const Color& colour);
 [[nodiscard]] Color Fade(const Color& colour, float alpha);
 
+// The current path filled, or stroked with round caps and joins (width in pixels).
+void Fill(Platform::Ui::Painter2D& p, const Color& colour);
+void StrokeRound(Platform::Ui::Painter2D& p, float width, const Color& colour);
+// A cubic segment of the current path, in unit coordinates.
+void CubicTo(const Pen& pen, float c1x, float c1y, float c2x, float c2y, float x, float y);
+
 // The motif's shapes over the backdrop.
 void PaintMotif(const Pen& pen, const GameArt::Palette& palette, ArtMotif motif);
 
