@@ -50,18 +50,17 @@ TEST_P(PipLayout, PlacesEachPipOnTheThreeByThreeGrid)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, PipLayout,
-                         ::testing::Values(PipCase{"one in the centre", 1, {{50, 50}}},
-                                           PipCase{"two on the diagonal", 2, {{22, 22}, {78, 78}}},
-                                           PipCase{"three on the diagonal", 3, {{22, 22}, {50, 50}, {78, 78}}},
-                                           PipCase{"four corners", 4, {{22, 22}, {78, 22}, {22, 78}, {78, 78}}},
-                                           PipCase{"five with the centre", 5,
-                                                   {{22, 22}, {78, 22}, {50, 50}, {22, 78}, {78, 78}}},
-                                           PipCase{"six is both side columns", 6,
-                                                   {{22, 22}, {22, 50}, {22, 78}, {78, 22}, {78, 50}, {78, 78}}},
-                                           PipCase{"any other count shows six", 0,
-                                                   {{22, 22}, {22, 50}, {22, 78}, {78, 22}, {78, 50}, {78, 78}}}),
-                         TestNames::From(&PipCase::Why));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, PipLayout,
+    ::testing::Values(
+        PipCase{"one in the centre", 1, {{50, 50}}}, PipCase{"two on the diagonal", 2, {{22, 22}, {78, 78}}},
+        PipCase{"three on the diagonal", 3, {{22, 22}, {50, 50}, {78, 78}}},
+        PipCase{"four corners", 4, {{22, 22}, {78, 22}, {22, 78}, {78, 78}}},
+        PipCase{"five with the centre", 5, {{22, 22}, {78, 22}, {50, 50}, {22, 78}, {78, 78}}},
+        PipCase{"six is both side columns", 6, {{22, 22}, {22, 50}, {22, 78}, {78, 22}, {78, 50}, {78, 78}}},
+        PipCase{
+            "any other count shows six", 0, {{22, 22}, {22, 50}, {22, 78}, {78, 22}, {78, 50}, {78, 78}}}),
+    TestNames::From(&PipCase::Why));
 
 TEST_F(ShapeTest, APolygonOfFewerThanThreePointsDrawsNothing)
 {
