@@ -41,14 +41,38 @@ constexpr std::string_view kSheet =
     ".frame { width: 124px; height: 124px; padding: 6px; border-radius: 18px; border-width: 1px; "
     "border-color: #2b3b5c; background-color: #0b2a29; overflow: hidden; position: absolute; }"
     ".ground { position: absolute; left: 0; top: 0; right: 0; bottom: 0; color: #070a11; "
-    "border-top-color: #18223a; border-bottom-color: #0a1620; border-right-color: rgba(233, 185, 73, 0.16); }";
+    "border-top-color: #18223a; border-bottom-color: #0a1620; border-right-color: rgba(233, 185, 73, 0.16); "
+    "}";
 
 // The registry's games, a page's worth, busiest motifs among them.
-constexpr std::array<std::string_view, kTiles> kSlugs{
-    "crash",     "mines",        "andar_bahar",   "dragon_tiger",    "seven_up_down",  "color_prediction", "limbo",
-    "plinko",    "hilo",         "dragon_tower",  "blackjack",       "roulette_eu",    "baccarat",         "keno",
-    "spin_wheel", "car_roulette", "animal_roulette", "ludo",         "rummy",          "teen_patti_dealer", "sic_bo",
-    "casino_war", "goal",        "scratch",       "coin_flip",       "slots_gems",     "horse_racing",     "lottery"};
+constexpr std::array<std::string_view, kTiles> kSlugs{"crash",
+                                                      "mines",
+                                                      "andar_bahar",
+                                                      "dragon_tiger",
+                                                      "seven_up_down",
+                                                      "color_prediction",
+                                                      "limbo",
+                                                      "plinko",
+                                                      "hilo",
+                                                      "dragon_tower",
+                                                      "blackjack",
+                                                      "roulette_eu",
+                                                      "baccarat",
+                                                      "keno",
+                                                      "spin_wheel",
+                                                      "car_roulette",
+                                                      "animal_roulette",
+                                                      "ludo",
+                                                      "rummy",
+                                                      "teen_patti_dealer",
+                                                      "sic_bo",
+                                                      "casino_war",
+                                                      "goal",
+                                                      "scratch",
+                                                      "coin_flip",
+                                                      "slots_gems",
+                                                      "horse_racing",
+                                                      "lottery"};
 
 std::shared_ptr<Ui::Panel> Page(Ui::UiSystem& ui)
 {
@@ -88,8 +112,8 @@ void GridFirstFrame(benchmark::State& state)
         frame->AddClass("frame");
         const int column = i % kColumns;
         const int row = i / kColumns;
-        frame->Style().SetFromText("left: " + std::to_string(24 + column * (kTilePx + kGapPx)) +
-                                       "px; top: " + std::to_string(24 + row * (kTilePx + kGapPx + 20)) + "px",
+        frame->Style().SetFromText("left: " + std::to_string(24 + column * (kTilePx + kGapPx)) + "px; top: " +
+                                       std::to_string(24 + row * (kTilePx + kGapPx + 20)) + "px",
                                    "bench");
         auto art = std::make_shared<Ui::Element>();
         art->Style().SetFromText("flex-grow: 1", "bench");
