@@ -1,8 +1,9 @@
 // What the lobby's painted art costs. TileRecord: one 124 px tile's paint callback recorded, per
 // motif (the chip is the most common, the wheels and Plinko the busiest). GridFirstFrame: a
 // 720 x 1280 page of 28 framed tiles recorded and composed from nothing, as when the lobby is
-// first shown or its window is resized. GroundFrame: the full-screen ground ornament with its
-// glow recorded and composed. Target: a first frame of the grid well under one 16 ms frame.
+// first shown or its window is resized; BareGridFirstFrame the same frames without their art.
+// GroundFrame: the full-screen ground ornament recorded and composed, without (0) and with (1)
+// its glow. Target: a first frame of the grid well under one 16 ms frame.
 #include "Shell/Lobby/GameArt.h"
 #include "Shell/Lobby/LobbyOrnament.h"
 
@@ -102,7 +103,7 @@ void TileRecord(benchmark::State& state)
     state.counters["commands"] = static_cast<double>(list.Commands.size());
 }
 
-void GridFirstFrame(benchmark::State& state)
+void GridFrame(benchmark::State& state, bool dressed)
 {
     auto text = std::make_shared<Paint::PangoTextMeasurer>();
     Ui::UiSystem ui{text};
@@ -119,7 +120,7 @@ void GridFirstFrame(benchmark::State& state)
         art->Style().SetFromText("flex-grow: 1", "bench");
         frame->Add(art);
         panel->Root().Add(frame);
-        GameArt::Apply(art.get(), kSlugs[static_cast<std::size_t>(i)]);
+        if (dressed) GameArt::Apply(art.get(), kSlugs[static_cast<std::size_t>(i)]);
     }
     Paint::PanelRenderer renderer{text};
     Paint::Surface surface(kWidth, kHeight);
@@ -132,6 +133,17 @@ void GridFirstFrame(benchmark::State& state)
     }
 }
 
+void GridFirstFrame(benchmark::State& state)
+{
+    GridFrame(state, true);
+}
+
+// The same page with the frames alone: what the art adds is the difference.
+void BareGridFirstFrame(benchmark::State& state)
+{
+    GridFrame(state, false);
+}
+
 void GroundFrame(benchmark::State& state)
 {
     auto text = std::make_shared<Paint::PangoTextMeasurer>();
@@ -139,6 +151,8 @@ void GroundFrame(benchmark::State& state)
     const auto panel = Page(ui);
     auto ground = std::make_shared<Ui::Element>();
     ground->AddClass("ground");
+    // Argument 0: no glow (the right border transparent), only the two ramps.
+    if (state.range(0) == 0) ground->Style().SetFromText("border-right-color: transparent", "bench");
     panel->Root().Add(ground);
     LobbyOrnament::Apply(ground.get(), LobbyMark::Ground);
     Paint::PanelRenderer renderer{text};
@@ -156,5 +170,6 @@ void GroundFrame(benchmark::State& state)
 
 BENCHMARK(TileRecord)->DenseRange(0, 25)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GridFirstFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(GroundFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareGridFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(GroundFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
