@@ -1,0 +1,727 @@
+#include "Games/Crash/CrashFeed.h"
+
+#include "Games/Live/LiveTransport.h"
+#include "Games/Live/LogScrub.h"
+#include "Json/JsonValue.h"
+#include "Models/BalanceChangedEvent.h"
+#include "Models/BetHistory.h"
+#include "Models/BetRequests.h"
+#include "Models/BetResponse.h"
+#include "Models/InstantStatus.h"
+#include "Models/Money.h"
+#include "Models/RoundActionResult.h"
+#include "Models/RoundEvents.h"
+#include "Models/RoundViews.h"
+#include "Net/ApiException.h"
+#include "Net/Realtime/RealtimeChannel.h"
+#include "Net/Realtime/SocketClient.h"
+#include "Net/Rest/ApiClient.h"
+#include "Net/Rest/DemoRouting.h"
+#include "Net/Session/TokenStore.h"
+#include "Platform/Async/Clock.h"
+#include "Platform/Core/ArgumentException.h"
+#include "Platform/Core/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+
+namespace Casino::Games::Crash {
+
+namespace {
+
+constexpr std::string_view kInternalError = "internal_error";
+constexpr std::string_view kNotFound = "not_found";
+
+int64_t DeviceNowUnixMs()
+{
+    return Platform::Clock::Current().UtcNow().ToUnixMilliseconds();
+}
+
+double Realtime()
+{
+    return Platform::Clock::Current().RealtimeSeconds();
+}
+
+int64_t UnixMsOf(const Platform::DateTime& at)
+{
+    return at.IsZero() ? 0 : at.ToUnixMilliseconds();
+}
+
+// A string's text or a number's lexeme, as the server sent it; none for anything else.
+std::optional<std::string> TextOf(const Net::JsonValue& value)
+{
+    if (value.IsString()) return value.AsString();
+    if (value.IsNumber()) return std::string(value.RawText());
+    return std::nullopt;
+}
+
+std::optional<std::string> BalanceOf(const Net::JsonValue& raw)
+{
+    const Net::JsonValue balance = raw["balance"];
+    if (balance.IsNull()) return std::nullopt;
+    return Models::Money::FromJson(balance).ToWire();
+}
+
+void Warn(const std::string& line)
+{
+    Platform::Log::Warning(Live::LogScrub::Of(line));
+}
+
+bool RetryableCode(std::string_view code)
+{
+    return code == "network_unreachable" || code == "timeout" || code == "rate_limited";
+}
+
+std::optional<Net::ApiException> ApiFailureOf(const std::exception_ptr& failure)
+{
+    if (!failure) return std::nullopt;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Net::ApiException& error) {
+        return error;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+CashOutAck Refused(std::string betText, const std::exception_ptr& failure)
+{
+    CashOutAck ack;
+    ack.BetId = std::move(betText);
+    const std::string code = CrashFeed::CodeOf(failure);
+    ack.Retryable = RetryableCode(code);
+    ack.Error = code;
+    ack.Message = Live::LiveTransport::MessageOf(failure);
+    return ack;
+}
+
+} // namespace
+
+CrashFeed::CrashFeed(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::SocketClient> socket)
+    : _api(std::move(api)), _socket(std::move(socket))
+{
+    if (!_api) throw Platform::ArgumentNullException("api");
+    if (!_socket) throw Platform::ArgumentNullException("socket");
+}
+
+CrashFeed::~CrashFeed()
+{
+    Unsubscribe();
+}
+
+std::string CrashFeed::CodeOf(const std::exception_ptr& failure)
+{
+    const std::optional<Net::ApiException> error = ApiFailureOf(failure);
+    if (!error) return std::string(kInternalError);
+    if (!error->Code().empty()) return error->Code();
+    if (error->ErrorCode() == Net::ApiErrorCode::DuplicateSettlement) return std::string(kInternalError);
+    return std::string(Live::LiveTransport::WireName(error->ErrorCode()));
+}
+
+std::optional<int64_t> CrashFeed::PositiveId(std::string_view text)
+{
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value <= 0)
+        return std::nullopt;
+    return value;
+}
+
+int64_t CrashFeed::ServerNowUnixMs() const
+{
+    return DeviceNowUnixMs() + _clockOffsetMs;
+}
+
+// --- subscription
+
+void CrashFeed::Subscribe()
+{
+    if (_running || _stopped) return;
+    _running = true;
+    Net::RealtimeChannel& rt = _socket->Rt();
+    _hooks = {
+        rt.RoundOpen.Subscribe([this](const Models::RoundOpenEvent& e) { OnOpen(e); }),
+        rt.RoundLocked.Subscribe([this](const Models::RoundLockedEvent& e) { OnLocked(e); }),
+        rt.RoundDrawn.Subscribe([this](const Models::RoundDrawnEvent& e) { OnDrawn(e); }),
+        rt.RoundSettled.Subscribe([this](const Models::RoundSettledEvent& e) { OnSettled(e); }),
+        rt.MyRoundSettled.Subscribe([this](const Models::RoundSettledEvent& e) { OnMySettled(e); }),
+        rt.RoundBet.Subscribe([this](const Models::RoundBetEvent& e) { OnBet(e); }),
+        rt.RoundCashout.Subscribe([this](const Models::RoundCashoutEvent& e) { OnCashout(e); }),
+        rt.BalanceChanged.Subscribe([this](const Models::BalanceChangedEvent& e) { OnBalance(e); }),
+        rt.ActionAcknowledged.Subscribe([this](const Models::RoundActionResult& a) { OnActionAck(a); }),
+        rt.Subscribed.Subscribe([this](const Models::SubscribeAck& a) { OnSubscribed(a); }),
+        _socket->Connected.Subscribe([this] { OnConnected(); }),
+    };
+    _socket->Connect();
+    ReadBalanceAsync(this, _life, _api, _cancel.Token()).Forget("CrashFeed::ReadBalance");
+    if (_socket->IsConnected()) Join();
+}
+
+void CrashFeed::Unsubscribe()
+{
+    if (!_running) return;
+    _running = false;
+    _stopped = true;
+    for (Platform::Subscription& hook : _hooks)
+        hook.Reset();
+    auto release = [](std::shared_ptr<Net::SocketClient> socket,
+                      std::shared_ptr<const void> holder) -> Platform::Task<> {
+        try {
+            co_await socket->Rt().UnsubscribeAsync(std::string(kSlug), std::move(holder));
+        } catch (...) {
+            // Leaving is best effort: the server forgets the room with the connection anyway.
+        }
+    };
+    release(_socket, _life).Forget("CrashFeed::Unsubscribe");
+    // Expire the life before cancelling, so that work resumed by the cancellation finds it gone.
+    _life.reset();
+    _cancel.Cancel();
+}
+
+void CrashFeed::Join()
+{
+    JoinAsync(_life, _socket, _life, _cancel.Token()).Forget("CrashFeed::Join");
+}
+
+void CrashFeed::OnConnected()
+{
+    if (_running && !_socket->Rt().Holds(kSlug, _life)) Join();
+}
+
+Platform::Task<> CrashFeed::JoinAsync(std::weak_ptr<int> life, std::shared_ptr<Net::SocketClient> socket,
+                                      std::shared_ptr<const void> holder, Platform::CancellationToken token)
+{
+    std::exception_ptr failure;
+    try {
+        // The answer comes back through the channel's Subscribed event, which takes the snapshot.
+        (void)co_await socket->Rt().SubscribeAsync(std::string(kSlug), std::move(holder), token);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure || life.expired() || !ApiFailureOf(failure)) co_return;
+    Warn("[crash] could not subscribe: " + CodeOf(failure));
+}
+
+Platform::Task<> CrashFeed::ReadBalanceAsync(CrashFeed* feed, std::weak_ptr<int> life,
+                                             std::shared_ptr<Net::ApiClient> api,
+                                             Platform::CancellationToken token)
+{
+    const std::shared_ptr<Net::TokenStore> tokens = api->Tokens();
+    if (tokens && !tokens->HasSession()) co_return;
+    const int32_t userAtRequest = tokens ? tokens->UserId() : 0;
+    std::optional<Models::Money> balance;
+    std::exception_ptr failure;
+    try {
+        balance = co_await api->GetBalanceAsync(token);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (life.expired() || !feed->_running) co_return;
+    if (failure) {
+        if (ApiFailureOf(failure)) Warn("[crash] could not read the balance: " + CodeOf(failure));
+        co_return;
+    }
+    // A read for the player before a sign-out or a switch is not this player's money.
+    if (tokens && tokens->UserId() != userAtRequest) co_return;
+    feed->RaiseBalance(balance->ToWire());
+}
+
+// --- clock and curve
+
+void CrashFeed::AnchorUnixMs(int64_t serverUnixMs)
+{
+    if (serverUnixMs == 0) return;
+    const int64_t candidate = serverUnixMs - DeviceNowUnixMs();
+    const double now = Realtime();
+    if (_clockAnchored) {
+        const bool close = std::llabs(candidate - _clockOffsetMs) <= kClockJumpMs;
+        const bool notLarger = candidate <= _clockOffsetMs;
+        const bool fresh =
+            (now - _clockSampledAtRealtime) * 1000.0 <= static_cast<double>(kClockSampleLifeMs);
+        if (close && notLarger && fresh) return;
+    }
+    _clockOffsetMs = candidate;
+    _clockSampledAtRealtime = now;
+    _clockAnchored = true;
+}
+
+void CrashFeed::RaiseOpen(int64_t roundId, int64_t lockInMs, int64_t lockAtUnixMs,
+                          std::optional<std::string> minStake, std::optional<std::string> maxStake,
+                          const Net::JsonValue& raw)
+{
+    if (roundId == _lastOpenedRoundId) return;
+    _lastOpenedRoundId = roundId;
+    _locksAtUnixMs = lockAtUnixMs;
+    _locksAtRoundId = roundId;
+    if (_opened.HandlerCount() == 0) return;
+    const int64_t now = ServerNowUnixMs();
+    RoundOpen open{std::to_string(roundId),
+                   now + std::max<int64_t>(0, lockInMs),
+                   now,
+                   std::move(minStake),
+                   std::move(maxStake),
+                   std::nullopt,
+                   0,
+                   0};
+    const Net::JsonValue fairness = raw["fairness"];
+    if (fairness.IsObject()) {
+        open.SeedHash = TextOf(fairness["seedHash"]);
+        open.ChainId = fairness["chainId"].AsInt(0);
+        open.ChainIndex = fairness["chainIndex"].AsInt(0);
+    }
+    _opened.Raise(open);
+}
+
+void CrashFeed::RaiseLocked(int64_t roundId, int64_t drawInMs, int64_t drawAtUnixMs)
+{
+    const int64_t lockAt = _locksAtRoundId == roundId ? _locksAtUnixMs : 0;
+    _drawsInMsAtLock = drawInMs;
+    _lockedLocksAtUnixMs = lockAt;
+    _lockedDrawsAtUnixMs = drawAtUnixMs;
+    const int64_t now = ServerNowUnixMs();
+    const int64_t span = drawAtUnixMs > 0 && lockAt > 0 ? drawAtUnixMs - lockAt : drawInMs;
+    const int64_t pause = std::min(_preCurveMs, std::max<int64_t>(0, span));
+    if (_locked.HandlerCount() == 0) return;
+    const int64_t drawsAt = drawAtUnixMs > 0 ? drawAtUnixMs : drawInMs > 0 ? now + drawInMs : 0;
+    _locked.Raise(RoundLocked{std::to_string(roundId), pause + (lockAt > 0 ? lockAt : now), now, drawsAt});
+}
+
+void CrashFeed::MeasurePreCurve(int64_t curveMs)
+{
+    int64_t candidate = 0;
+    if (_lockedLocksAtUnixMs > 0 && _lockedDrawsAtUnixMs > 0)
+        candidate = (_lockedDrawsAtUnixMs - _lockedLocksAtUnixMs) - curveMs;
+    else if (_drawsInMsAtLock >= 0)
+        candidate = _drawsInMsAtLock - curveMs;
+    else
+        return;
+    if (candidate < 0 || candidate > kMaxPreCurveMs) return;
+    _preCurveMs = candidate;
+    _drawsInMsAtLock = -1;
+}
+
+void CrashFeed::RaiseBalance(const std::string& balance)
+{
+    _balance.Raise(balance);
+}
+
+void CrashFeed::Follow(int64_t roundId, bool fromSnapshot)
+{
+    if (roundId <= 0) return;
+    if (fromSnapshot && _followedRoundId > 0 && roundId > _followedRoundId &&
+        _lastSettledRoundId != _followedRoundId)
+        _roundMissed.Raise(std::to_string(_followedRoundId));
+    _followedRoundId = std::max(_followedRoundId, roundId);
+}
+
+bool CrashFeed::ForThisPlayer(int32_t userId) const
+{
+    const std::shared_ptr<Net::TokenStore> tokens = _api->Tokens();
+    return userId == 0 || (tokens && userId == tokens->UserId());
+}
+
+// --- events
+
+void CrashFeed::OnSubscribed(const Models::SubscribeAck& ack)
+{
+    if (!_running || !ack.Ok || ack.GameSlug != kSlug || !ack.Round) return;
+    const Models::RoundView& view = *ack.Round;
+    const double now = Realtime();
+    const bool open = view.Phase == Models::RoundPhase::Open;
+    const Models::Deadline& countdown = open ? view.LocksIn : view.DrawsIn;
+    if (!countdown.ServerTime().IsZero())
+        AnchorUnixMs(UnixMsOf(countdown.ServerTime()) - countdown.RemainingAtReceiptMs());
+
+    // A round whose crash point is known has already come down: it must never be shown flying.
+    const std::optional<std::string> crashPoint = TextOf(view.Outcome["multiplier"]);
+    const bool drawn = view.Phase == Models::RoundPhase::Drawn ||
+                       (view.Phase == Models::RoundPhase::Locked && crashPoint && !crashPoint->empty());
+    if (open) {
+        Follow(view.RoundId, true);
+        RaiseOpen(view.RoundId, view.LocksIn.RemainingMs(now), UnixMsOf(view.LocksIn.ServerTime()),
+                  ack.MinStake ? std::optional(ack.MinStake->ToWire()) : std::nullopt,
+                  ack.MaxStake ? std::optional(ack.MaxStake->ToWire()) : std::nullopt, Net::JsonValue());
+    } else if (drawn) {
+        Follow(view.RoundId, true);
+        _locksAtUnixMs = 0;
+        _locksAtRoundId = -1;
+        // Shown as crashed when the point is at hand; without it the view waits for the next round.
+        if (crashPoint && !crashPoint->empty())
+            _drawn.Raise(RoundDrawn{std::to_string(view.RoundId), *crashPoint});
+    } else if (view.Phase == Models::RoundPhase::Locked) {
+        Follow(view.RoundId, true);
+        // The round's own lock time anchors the curve, so a player joining mid-flight sees the
+        // multiplier already reached rather than a flight that starts now.
+        const int64_t lockAt = UnixMsOf(view.LocksIn.ServerTime());
+        _locksAtUnixMs = lockAt;
+        _locksAtRoundId = lockAt > 0 ? view.RoundId : -1;
+        RaiseLocked(view.RoundId, view.DrawsIn.RemainingMs(now), UnixMsOf(view.DrawsIn.ServerTime()));
+    } else {
+        return;
+    }
+    _betsReset.Raise();
+    for (const Models::RoundBetView& bet : ack.Bets)
+        _peerBet.Raise(PeerBet{bet.DisplayName, bet.Stake.ToWire(), ack.BetCount});
+    for (const Models::RoundCashoutEvent& cashout : ack.Cashouts)
+        _peerCashOut.Raise(PeerCashOut{cashout.DisplayName, cashout.Multiplier.ToWire(),
+                                       cashout.Payout.ToWire(), cashout.CashoutCount});
+}
+
+void CrashFeed::OnOpen(const Models::RoundOpenEvent& event)
+{
+    if (!_running || event.GameSlug != kSlug) return;
+    AnchorUnixMs(UnixMsOf(event.At));
+    Follow(event.RoundId, false);
+    RaiseOpen(event.RoundId, event.LocksIn.RemainingMs(Realtime()), UnixMsOf(event.LocksIn.ServerTime()),
+              event.MinStake.ToWire(), event.MaxStake.ToWire(), event.Raw);
+}
+
+void CrashFeed::OnLocked(const Models::RoundLockedEvent& event)
+{
+    if (!_running || event.GameSlug != kSlug) return;
+    AnchorUnixMs(UnixMsOf(event.At));
+    Follow(event.RoundId, false);
+    RaiseLocked(event.RoundId, event.DrawsIn.RemainingMs(Realtime()), UnixMsOf(event.DrawsIn.ServerTime()));
+}
+
+void CrashFeed::OnDrawn(const Models::RoundDrawnEvent& event)
+{
+    if (!_running || event.GameSlug != kSlug) return;
+    AnchorUnixMs(UnixMsOf(event.At));
+    const std::optional<std::string> multiplier = TextOf(event.Outcome["multiplier"]);
+    if (!multiplier || multiplier->empty()) {
+        Platform::Log::Warning(std::string(kNoMultiplierWarning));
+        return;
+    }
+    const Net::JsonValue curve = event.Outcome["curveMs"];
+    const int64_t curveMs = curve.IsNumber() ? curve.AsLong(-1) : -1;
+    if (curveMs >= 0) MeasurePreCurve(curveMs);
+    _drawn.Raise(RoundDrawn{std::to_string(event.RoundId), *multiplier});
+}
+
+void CrashFeed::OnSettled(const Models::RoundSettledEvent& event)
+{
+    if (!_running || event.GameSlug != kSlug) return;
+    if (event.IsPersonal && !ForThisPlayer(event.UserId)) return;
+    AnchorUnixMs(UnixMsOf(event.At));
+    RoundSettled record{std::to_string(event.RoundId),
+                        event.Balance ? std::optional(event.Balance->ToWire()) : std::nullopt,
+                        event.BetCount,
+                        std::nullopt,
+                        std::nullopt,
+                        0,
+                        0};
+    const Net::JsonValue fairness = event.Raw["fairness"];
+    if (fairness.IsObject()) {
+        record.ServerSeed = TextOf(fairness["serverSeed"]);
+        record.SeedHash = TextOf(fairness["seedHash"]);
+        record.ChainId = fairness["chainId"].AsInt(0);
+        record.ChainIndex = fairness["chainIndex"].AsInt(0);
+    }
+    if (event.RoundId != _lastSettledRoundId) {
+        _lastSettledRoundId = event.RoundId;
+        _settled.Raise(record);
+        return;
+    }
+    if (event.IsPersonal) {
+        if (record.Balance) RaiseBalance(*record.Balance);
+    } else if (event.BetCount >= 1) {
+        record.Balance.reset();
+        _settled.Raise(record);
+    }
+}
+
+void CrashFeed::OnMySettled(const Models::RoundSettledEvent& event)
+{
+    if (!_running || event.GameSlug != kSlug || !ForThisPlayer(event.UserId)) return;
+    for (const Models::SettledBet& bet : event.Bets)
+        _myBet.Raise(MyBetSettlement{std::to_string(bet.BetId), bet.Multiplier.ToWire(), bet.Payout.ToWire(),
+                                     bet.Won});
+    if (event.Balance) RaiseBalance(event.Balance->ToWire());
+}
+
+void CrashFeed::OnBet(const Models::RoundBetEvent& event)
+{
+    if (!_running || event.GameSlug != kSlug) return;
+    _peerBet.Raise(PeerBet{event.DisplayName, event.Stake.ToWire(), event.BetCount});
+}
+
+void CrashFeed::OnCashout(const Models::RoundCashoutEvent& event)
+{
+    if (!_running || event.GameSlug != kSlug) return;
+    _peerCashOut.Raise(
+        PeerCashOut{event.DisplayName, event.Multiplier.ToWire(), event.Payout.ToWire(), event.CashoutCount});
+}
+
+void CrashFeed::OnActionAck(const Models::RoundActionResult& ack)
+{
+    if (!_running || !ack.Ok || ack.GameSlug != kSlug) return;
+    _peerCashOut.Raise(
+        PeerCashOut{std::string(kOwnCashOutName), ack.Multiplier.ToWire(), ack.Payout.ToWire(), 0});
+}
+
+void CrashFeed::OnBalance(const Models::BalanceChangedEvent& event)
+{
+    if (!_running || !ForThisPlayer(event.UserId)) return;
+    RaiseBalance(event.Balance.ToWire());
+}
+
+// --- requests
+
+void CrashFeed::PlaceBet(const std::string& stake, const std::optional<std::string>& autoCashOut,
+                         BetPlacedHandler onPlaced)
+{
+    PlaceBetAsync(this, _life, _api, stake, autoCashOut, std::move(onPlaced), _cancel.Token())
+        .Forget("CrashFeed::PlaceBet");
+}
+
+Platform::Task<> CrashFeed::PlaceBetAsync(CrashFeed* feed, std::weak_ptr<int> life,
+                                          std::shared_ptr<Net::ApiClient> api, std::string stake,
+                                          std::optional<std::string> autoCashOut, BetPlacedHandler onPlaced,
+                                          Platform::CancellationToken token)
+{
+    const bool blank = !autoCashOut || std::all_of(autoCashOut->begin(), autoCashOut->end(), [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) != 0;
+    });
+    Models::PlaceBetRequest request;
+    request.Stake = Models::Money::FromServer(stake);
+    request.Selection = Net::JsonValue::Object().Set(
+        "autoCashOut", blank ? Net::JsonValue() : Net::JsonValue::Str(*autoCashOut));
+    BetPlaced placed;
+    std::exception_ptr failure;
+    try {
+        const Models::BetResponse reply = co_await api->PlaceBetAsync(std::string(kSlug), request, token);
+        placed.BetId = std::to_string(reply.BetId);
+        placed.Balance = BalanceOf(reply.Raw);
+        if (reply.Round) {
+            if (reply.Round->AutoCashOut) placed.AutoCashOut = reply.Round->AutoCashOut->ToWire();
+            if (reply.Round->CapMultiplier) placed.CapMultiplier = reply.Round->CapMultiplier->ToWire();
+            if (reply.Round->RoundId > 0) placed.RoundId = std::to_string(reply.Round->RoundId);
+        }
+        const Net::JsonValue selection = reply.Raw["selection"];
+        if (selection.IsObject()) {
+            if (!placed.AutoCashOut) placed.AutoCashOut = TextOf(selection["autoCashOut"]);
+            if (!placed.CapMultiplier) placed.CapMultiplier = TextOf(selection["capMultiplier"]);
+        }
+        if (!placed.RoundId) {
+            const int64_t roundId = reply.Raw["roundId"].AsLong(0);
+            if (roundId > 0) placed.RoundId = std::to_string(roundId);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (life.expired()) co_return;
+    if (failure) {
+        const std::optional<Net::ApiException> error = ApiFailureOf(failure);
+        if (error && error->ErrorCode() == Net::ApiErrorCode::Cancelled) co_return;
+        placed = BetPlaced{};
+        placed.Error = CodeOf(failure);
+        if (error)
+            placed.Message = error->Message();
+        else
+            Warn(std::string(kSlug) + ": bet failed \u2014 " +
+                 Live::LiveTransport::MessageOf(failure).value_or("an unexpected failure"));
+        if (onPlaced) onPlaced(placed);
+        co_return;
+    }
+    if (onPlaced) onPlaced(placed);
+    if (!life.expired() && placed.Balance) feed->RaiseBalance(*placed.Balance);
+}
+
+void CrashFeed::CashOut(const std::string& betId, CashOutHandler onAck)
+{
+    const std::optional<int64_t> id = PositiveId(betId);
+    if (!id) {
+        if (onAck)
+            onAck(CashOutAck{betId, std::nullopt, std::nullopt, std::string(kNotFound), std::nullopt, false,
+                             std::nullopt});
+        return;
+    }
+    if (Net::DemoRouting::RoutesFor(kSlug)) {
+        DemoCashOutAsync(this, _life, _api, betId, *id, std::move(onAck), _cancel.Token())
+            .Forget("CrashFeed::CashOut");
+        return;
+    }
+    CashOutAsync(this, _life, _api, _socket, betId, *id, std::move(onAck), _cancel.Token())
+        .Forget("CrashFeed::CashOut");
+}
+
+Platform::Task<> CrashFeed::CashOutAsync(CrashFeed* feed, std::weak_ptr<int> life,
+                                         std::shared_ptr<Net::ApiClient> api,
+                                         std::shared_ptr<Net::SocketClient> socket, std::string betText,
+                                         int64_t betId, CashOutHandler onAck,
+                                         Platform::CancellationToken token)
+{
+    const Net::JsonValue action = Net::JsonValue::Object().Set("type", "cashout");
+    std::optional<Models::RoundActionResult> result;
+    std::exception_ptr failure;
+    bool overRest = !socket->IsConnected();
+    if (!overRest) {
+        try {
+            result = co_await socket->Rt().CashOutAsync(std::string(kSlug), betId, action, token);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::optional<Net::ApiException> error = ApiFailureOf(failure);
+        // Only a failure in transport may retry: a refusal is the server's word on the bet.
+        if (error &&
+            (error->ErrorCode() == Net::ApiErrorCode::NetworkUnreachable ||
+             error->ErrorCode() == Net::ApiErrorCode::Timeout) &&
+            !life.expired()) {
+            Platform::Log::Warning(std::string(kTransportRetryWarning));
+            failure = nullptr;
+            overRest = true;
+        }
+    }
+    if (overRest) {
+        try {
+            result = co_await api->CashOutAsync(std::string(kSlug), betId, action, token);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (life.expired()) co_return;
+    if (failure) {
+        const std::optional<Net::ApiException> error = ApiFailureOf(failure);
+        if (!error)
+            Warn("[crash] cash-out failed: " +
+                 Live::LiveTransport::MessageOf(failure).value_or("an unexpected failure"));
+        if (onAck) onAck(Refused(std::move(betText), failure));
+        co_return;
+    }
+    CashOutAck ack{std::move(betText),
+                   result->Multiplier.ToWire(),
+                   result->Payout.ToWire(),
+                   std::nullopt,
+                   std::nullopt,
+                   false,
+                   BalanceOf(result->Raw)};
+    if (onAck) onAck(ack);
+    if (!life.expired() && ack.Balance) feed->RaiseBalance(*ack.Balance);
+}
+
+Platform::Task<> CrashFeed::DemoCashOutAsync(CrashFeed* feed, std::weak_ptr<int> life,
+                                             std::shared_ptr<Net::ApiClient> api, std::string betText,
+                                             int64_t betId, CashOutHandler onAck,
+                                             Platform::CancellationToken token)
+{
+    std::optional<Models::InstantBetState> state;
+    std::exception_ptr failure;
+    try {
+        state = co_await api->ActAsync(std::string(kSlug), betId, Models::StepAction::CashOut(), token);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (life.expired()) co_return;
+    if (failure) {
+        if (!ApiFailureOf(failure))
+            Warn("[crash] demo cash-out failed: " +
+                 Live::LiveTransport::MessageOf(failure).value_or("an unexpected failure"));
+        if (onAck) onAck(Refused(std::move(betText), failure));
+        co_return;
+    }
+    CashOutAck ack{std::move(betText),
+                   state->Multiplier ? state->Multiplier->ToWire() : std::string("0"),
+                   state->Payout ? state->Payout->ToWire() : std::string("0"),
+                   std::nullopt,
+                   std::nullopt,
+                   false,
+                   state->Balance.ToWire()};
+    if (onAck) onAck(ack);
+    if (!life.expired()) feed->RaiseBalance(*ack.Balance);
+}
+
+void CrashFeed::FetchLiveBet(const std::string& betId, LiveBetHandler onView)
+{
+    const std::optional<int64_t> id = PositiveId(betId);
+    if (!id || Net::DemoRouting::RoutesFor(kSlug)) {
+        if (onView) onView(LiveBetView{});
+        return;
+    }
+    FetchLiveBetAsync(_life, _api, betId, *id, std::move(onView), _cancel.Token())
+        .Forget("CrashFeed::FetchLiveBet");
+}
+
+Platform::Task<> CrashFeed::FetchLiveBetAsync(std::weak_ptr<int> life, std::shared_ptr<Net::ApiClient> api,
+                                              std::string betText, int64_t betId, LiveBetHandler onView,
+                                              Platform::CancellationToken token)
+{
+    Net::JsonValue reply;
+    std::exception_ptr failure;
+    try {
+        reply = co_await api->GetRoundBetAsync(std::string(kSlug), betId, token);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (life.expired()) co_return;
+    if (failure) {
+        if (!ApiFailureOf(failure)) co_return;
+        Warn("[crash] could not read bet " + betText + ": " + CodeOf(failure));
+        if (onView) onView(LiveBetView{});
+        co_return;
+    }
+    const Net::JsonValue live = reply["live"];
+    LiveBetView view;
+    if (live.IsObject()) {
+        view.Present = true;
+        view.BetId = betText;
+        view.RoundId = std::to_string(live["roundId"].AsLong(0));
+        view.Stake = TextOf(live["stake"]);
+        view.AutoCashOut = TextOf(live["autoCashOut"]);
+        view.CapMultiplier = TextOf(live["capMultiplier"]);
+        view.Settled = live["settled"].AsBool(false);
+        const Net::JsonValue cashOut = live["cashOut"];
+        if (cashOut.IsObject()) view.CashOutMultiplier = TextOf(cashOut["multiplier"]);
+        view.CurrentMultiplier = TextOf(live["currentMultiplier"]);
+    }
+    if (onView) onView(view);
+}
+
+void CrashFeed::FetchDemoSettlement(const std::string& roundId, SettlementHandler onSettled)
+{
+    if (!onSettled || !Net::DemoRouting::RoutesFor(kSlug)) return;
+    FetchDemoSettlementAsync(_life, _api, PositiveId(roundId).value_or(0), std::move(onSettled),
+                             _cancel.Token())
+        .Forget("CrashFeed::FetchDemoSettlement");
+}
+
+Platform::Task<> CrashFeed::FetchDemoSettlementAsync(std::weak_ptr<int> life,
+                                                     std::shared_ptr<Net::ApiClient> api, int64_t roundFilter,
+                                                     SettlementHandler onSettled,
+                                                     Platform::CancellationToken token)
+{
+    std::optional<Models::GameHistoryPage> page;
+    std::exception_ptr failure;
+    try {
+        page = co_await api->GetGameHistoryAsync(std::string(kSlug), kDemoHistoryPage, std::nullopt, token);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (life.expired()) co_return;
+    if (failure) {
+        if (ApiFailureOf(failure)) Warn("[crash] demo settlement read failed \u2014 " + CodeOf(failure));
+        co_return;
+    }
+    for (const Models::BetHistoryEntry& entry : page->Bets) {
+        const bool settled = entry.IsSettled() || entry.Status == Models::InstantStatus::Won ||
+                             entry.Status == Models::InstantStatus::Lost ||
+                             entry.Status == Models::InstantStatus::Void;
+        if (!settled) continue;
+        if (roundFilter > 0 && entry.RoundId && *entry.RoundId != roundFilter) continue;
+        onSettled(MyBetSettlement{std::to_string(entry.BetId),
+                                  entry.Multiplier ? entry.Multiplier->ToWire() : std::string("0"),
+                                  entry.Payout ? entry.Payout->ToWire() : std::string("0"),
+                                  entry.Status == Models::InstantStatus::Won});
+        if (life.expired()) co_return;
+    }
+}
+
+} // namespace Casino::Games::Crash
