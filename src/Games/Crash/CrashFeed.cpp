@@ -479,6 +479,8 @@ void CrashFeed::OnBalance(const Models::BalanceChangedEvent& event)
 void CrashFeed::PlaceBet(const std::string& stake, const std::optional<std::string>& autoCashOut,
                          BetPlacedHandler onPlaced)
 {
+    // A stopped feed is finished: a request started now would end cancelled, so none is sent.
+    if (_stopped) return;
     PlaceBetAsync(this, _life, _api, stake, autoCashOut, std::move(onPlaced), _cancel.Token())
         .Forget("CrashFeed::PlaceBet");
 }
@@ -538,6 +540,7 @@ Platform::Task<> CrashFeed::PlaceBetAsync(CrashFeed* feed, std::weak_ptr<int> li
 
 void CrashFeed::CashOut(const std::string& betId, CashOutHandler onAck)
 {
+    if (_stopped) return;
     const std::optional<int64_t> id = PositiveId(betId);
     if (!id) {
         if (onAck)
@@ -641,6 +644,7 @@ Platform::Task<> CrashFeed::DemoCashOutAsync(CrashFeed* feed, std::weak_ptr<int>
 
 void CrashFeed::FetchLiveBet(const std::string& betId, LiveBetHandler onView)
 {
+    if (_stopped) return;
     const std::optional<int64_t> id = PositiveId(betId);
     if (!id || Net::DemoRouting::RoutesFor(kSlug)) {
         if (onView) onView(LiveBetView{});
@@ -687,7 +691,7 @@ Platform::Task<> CrashFeed::FetchLiveBetAsync(std::weak_ptr<int> life, std::shar
 
 void CrashFeed::FetchDemoSettlement(const std::string& roundId, SettlementHandler onSettled)
 {
-    if (!onSettled || !Net::DemoRouting::RoutesFor(kSlug)) return;
+    if (_stopped || !onSettled || !Net::DemoRouting::RoutesFor(kSlug)) return;
     FetchDemoSettlementAsync(_life, _api, PositiveId(roundId).value_or(0), std::move(onSettled),
                              _cancel.Token())
         .Forget("CrashFeed::FetchDemoSettlement");

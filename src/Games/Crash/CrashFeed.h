@@ -54,6 +54,7 @@ public:
 
     // A missing client fails with ArgumentNullException ("api" first, then "socket").
     CrashFeed(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::SocketClient> socket);
+    // Unsubscribes.
     ~CrashFeed() override;
     CrashFeed(const CrashFeed&) = delete;
     CrashFeed& operator=(const CrashFeed&) = delete;

@@ -415,9 +415,13 @@ TEST(CrashRequestsInFlight, NeverAnswerOnceTheFeedIsUnsubscribed)
     world.Loop.RunUntilIdle();
     feed.Unsubscribe();
     world.Loop.RunUntilIdle();
+    const std::size_t sent = world.Transport->Count();
     feed.CashOut("10", [&](const CashOutAck&) { ++answers; });
+    feed.CashOut("not a bet", [&](const CashOutAck&) { ++answers; });
+    feed.PlaceBet("1", std::nullopt, [&](const BetPlaced&) { ++answers; });
     world.Loop.RunUntilIdle();
     EXPECT_EQ(answers, 0);
+    EXPECT_EQ(world.Transport->Count(), sent) << "a stopped feed sends nothing";
     EXPECT_EQ(journal.Balances.size(), 1U);
 }
 
