@@ -36,7 +36,7 @@ public:
     static constexpr int kMaxIncludeDepth = 16;
     // Elements one instantiation builds at most. Includes of distinct paths may fan out level
     // after level, so without a budget a small document can ask for millions of elements.
-    static constexpr int kMaxInstantiatedElements = 20000;
+    static constexpr int kMaxInstantiatedElements = 5000;
 
     // Loads through the resolver once per path (kDocumentExtension added when the path's last
     // segment has no extension) and caches the result; null (logged) when the resolver has none.

@@ -173,11 +173,11 @@ TEST_F(UiDocumentErrors, IncludesThatFanOutStopAtTheElementBudget)
         << "the root and the budget";
     EXPECT_EQ(log.Count("elements in one document; the rest is left out"), 1u);
 
-    // One level less is 11,110 elements and builds whole, twice over with a fresh budget each time.
-    const auto whole = UiDocument::Load("L1", files.Resolver());
+    // Two levels less is 1,111 elements and builds whole, twice over with a fresh budget each time.
+    const auto whole = UiDocument::Load("L2", files.Resolver());
     ASSERT_NE(whole, nullptr);
-    EXPECT_EQ(CountElements(*whole->Instantiate()), 1u + 10 + 100 + 1000 + 10000);
-    EXPECT_EQ(CountElements(*whole->Instantiate()), 1u + 10 + 100 + 1000 + 10000);
+    EXPECT_EQ(CountElements(*whole->Instantiate()), 1u + 10 + 100 + 1000);
+    EXPECT_EQ(CountElements(*whole->Instantiate()), 1u + 10 + 100 + 1000);
     EXPECT_EQ(log.Count("elements in one document; the rest is left out"), 1u);
 }
 
