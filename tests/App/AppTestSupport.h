@@ -115,6 +115,10 @@ protected:
     ~AppWorld() override
     {
         app.Shutdown();
+        // Shutting down cancels the root's waits; their continuations are posted, and a frame
+        // left in the queue at the end of the process would be a leaked coroutine with its root.
+        for (int round = 0; round < 8 && Platform::MainThread::RunPending() > 0; ++round) {
+        }
         AppRoot::SetServicesForTests({});
         Net::ApiConfig::SetActive(nullptr);
         Platform::Host::Device::ResetForTests();

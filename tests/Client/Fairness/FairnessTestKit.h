@@ -6,6 +6,7 @@
 #include "App/Frame/ModalStack.h"
 #include "Client/Fairness/FairnessPanel.h"
 #include "Client/Fairness/FairnessShield.h"
+#include "Platform/Async/MainThread.h"
 #include "Platform/Host/Device.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -35,6 +36,12 @@ protected:
     }
     ~FairnessWorld() override
     {
+        // A held request never times out here as a real one does: fail what is still open, so
+        // the sheets' reads finish instead of keeping their frames for the rest of the process.
+        for (std::size_t i = 0; i < transport->HeldCount(); ++i)
+            transport->Release(i, Platform::Net::HttpResult::ConnectionFailure("the test is over"));
+        for (int round = 0; round < 8 && Platform::MainThread::RunPending() > 0; ++round) {
+        }
         FairnessShield::ResetForTests();
         App::ModalStack::ResetForTests();
     }
