@@ -13,6 +13,8 @@ const OPTION_TABLE = {
   lockedMs: { type: 'int', default: 4000, help: 'round phase "locked" (the crash flight)' },
   drawnMs: { type: 'int', default: 1000, help: 'round phase "drawn"' },
   settledMs: { type: 'int', default: 2000, help: 'round phase "settled", until the next round opens' },
+  crashFlightMs: { type: 'int', default: 30000, help: 'longest crash flight: a drawn point the curve would pass later is cut to what it shows then (follows --phase-ms)' },
+  crashBots: { type: 'int', default: 4, help: 'bots that bet and cash out in each crash round (0: none)' },
   roundSlugs: { type: 'list', default: ['crash', 'roulette'], help: 'shared-round games that run timed rounds' },
   tableHoldMs: { type: 'int', default: 2000, help: 'seated table wait before bots fill it' },
   botTurnMs: { type: 'int', default: 500, help: 'delay before a bot plays its turn' },
@@ -65,7 +67,7 @@ export function usage() {
   return lines.join('\n');
 }
 
-const PHASES = ['openMs', 'lockedMs', 'drawnMs', 'settledMs'];
+const PHASES = ['openMs', 'lockedMs', 'drawnMs', 'settledMs', 'crashFlightMs'];
 const UPDATE_MANIFESTS = ['current', 'optional', 'mandatory'];
 
 export function parseOptions(argv = [], env = {}) {

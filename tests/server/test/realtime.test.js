@@ -62,8 +62,16 @@ describe('/rt', () => {
     assert.equal(ack.gameSlug, 'crash');
     assert.equal(typeof ack.round.roundId, 'number');
     assert.ok(['open', 'locked', 'drawn', 'settled'].includes(ack.round.phase));
-    for (const k of ['opensAt', 'locksAt', 'drawsAt', 'endsAt']) assert.match(ack.round[k], ISO_TIME, k);
+    // A crash flight's end is told only once it has come.
+    const told = ['drawn', 'settled'].includes(ack.round.phase);
+    for (const k of ['opensAt', 'locksAt']) assert.match(ack.round[k], ISO_TIME, k);
+    for (const k of ['drawsAt', 'endsAt']) {
+      if (told) assert.match(ack.round[k], ISO_TIME, k);
+      else assert.equal(ack.round[k], undefined, k);
+    }
     assert.match(ack.minStake, FOUR_DECIMALS);
+    const roulette = await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'roulette' });
+    for (const k of ['opensAt', 'locksAt', 'drawsAt', 'endsAt']) assert.match(roulette.round[k], ISO_TIME, k);
     assert.ok(Array.isArray(ack.bets) && Array.isArray(ack.cashouts));
     const refused = await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'dice' });
     assert.deepEqual([refused.ok, refused.error], [false, 'game_unavailable']);

@@ -2,17 +2,19 @@
 // the next round. Each phase is pushed to the game's "/rt" room; a bettor also gets a personal
 // settlement and balance changes.
 
-import { ApiError, invalidState, notFound } from '../errors.js';
-import { formatMoney, formatMultiplier, multiplierUnits, multiply } from '../money.js';
+import { ApiError, invalidState, notFound, validationError } from '../errors.js';
+import { formatMoney, formatMultiplier, multiplierUnits, multiply, parseMoney } from '../money.js';
 import { readStake } from './stakes.js';
-import { ALGO, HashChain, roundFloat } from './fairness.js';
+import { ALGO, CRASH_CAP_HUNDREDTHS, HashChain, crashPointOf, curveAt, msToReach, roundFloat } from './fairness.js';
 
 const RT = '/rt';
 const ROUND_HISTORY = 200;
-const CRASH_CAP = '1000.0000';
 const RED = new Set([1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36]);
-// The crash multiplier grows by one every second of flight.
-const CRASH_GROWTH_PER_MS = 1 / 1000;
+const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];
+const BOT_STAKES = ['10.0000', '25.0000', '50.0000', '100.0000', '250.0000', '500.0000'];
+
+/** Hundredths (235) as a wire multiplier ("2.3500"). */
+const hundredthsText = (h) => formatMultiplier(BigInt(h) * 100n);
 
 const iso = (ms) => new Date(ms).toISOString();
 
@@ -29,6 +31,11 @@ export class RoundGame {
     this.round = null;
     this.timer = null;
     this.history = new Map();
+    // Timers of the round in play besides the phase timer: bot bets, auto targets, bot cash-outs.
+    this.timers = new Set();
+    // Test controls: the next round's crash point (hundredths) and a hold on "round.action" answers.
+    this.nextCrashPoint = null;
+    this.holdAckMs = 0;
     this.newChain();
   }
 
@@ -45,6 +52,24 @@ export class RoundGame {
   stop() {
     clearTimeout(this.timer);
     this.timer = null;
+    this.clearTimers();
+  }
+
+  later(fn, ms) {
+    const t = setTimeout(() => {
+      this.timers.delete(t);
+      fn();
+    }, Math.max(0, ms));
+    this.timers.add(t);
+  }
+
+  clearTimers() {
+    for (const t of this.timers) clearTimeout(t);
+    this.timers.clear();
+  }
+
+  get isCrash() {
+    return this.slug === 'crash';
   }
 
   // Timers may fire a millisecond early; a phase never starts before the instant announced for it.
@@ -89,26 +114,65 @@ export class RoundGame {
       chainIndex: link.chainIndex,
       commitment: this.chain.commitment,
       crashPoint: null,
+      curveMs: null,
+      botBets: [],
     };
-    if (this.slug === 'crash') {
-      const flightMax = 1 + o.lockedMs * CRASH_GROWTH_PER_MS;
-      r.crashPoint = 1.01 + roundFloat(this.slug, r.id, r.serverSeed) * Math.max(0, flightMax - 1.01);
-    }
+    if (this.isCrash) this.drawCrashPoint(r);
     this.round = r;
     this.history.set(r.id, r);
     if (this.history.size > ROUND_HISTORY) this.history.delete(this.history.keys().next().value);
-    this.push('round.open', {
+    const open = {
       ...this.head(r),
       opensAt: iso(r.opensAt),
       locksAt: iso(r.locksAt),
       locksInMs: Math.max(0, r.locksAt - now),
-      drawsAt: iso(r.drawsAt),
-      drawsInMs: Math.max(0, r.drawsAt - now),
       minStake: this.game.minStake,
       maxStake: this.game.maxStake,
       fairness: { seedHash: r.seedHash, chainId: r.chainId, chainIndex: r.chainIndex },
-    });
+    };
+    // A crash round's draw time would give its crash point away: the flight ends when it ends.
+    if (!this.isCrash) Object.assign(open, { drawsAt: iso(r.drawsAt), drawsInMs: Math.max(0, r.drawsAt - now) });
+    this.push('round.open', open);
+    if (this.isCrash) this.scheduleBotBets(r);
     this.schedule(() => this.lock(), r.locksAt);
+  }
+
+  // The point comes from the round's seed; a fixed next point (test control) replaces it once.
+  // A point the curve would reach only after the longest flight is cut to what it shows then.
+  drawCrashPoint(r) {
+    let point = this.nextCrashPoint ?? crashPointOf(this.slug, r.id, r.serverSeed);
+    this.nextCrashPoint = null;
+    const longest = this.options.crashFlightMs;
+    if (msToReach(point) > longest) point = curveAt(longest);
+    r.crashPoint = point;
+    r.curveMs = msToReach(point);
+    // The flight's length fixes the phases after it; they are known from the lock on.
+    r.drawsAt = null;
+    r.endsAt = null;
+    r.nextRoundAt = null;
+  }
+
+  scheduleBotBets(r) {
+    const count = this.options.crashBots;
+    for (let i = 0; i < count; i++) {
+      const bot = {
+        displayName: this.rng.pick(BOT_NAMES),
+        stake: this.rng.pick(BOT_STAKES),
+        // Mostly modest targets, now and then a brave one: 1.10 to 20.00.
+        target: Math.min(2000, Math.max(110, Math.floor(100 / (1 - 0.95 * this.rng.next())))),
+      };
+      // Spread over the open phase, ending a little before the lock.
+      const at = Math.floor(this.rng.next() * Math.max(0, r.locksAt - r.opensAt) * 0.8);
+      this.later(() => {
+        if (this.round !== r || r.phase !== 'open') return;
+        r.botBets.push(bot);
+        this.push('round.bet', { ...this.head(r), displayName: bot.displayName, stake: bot.stake, betCount: this.betCount(r) });
+      }, at);
+    }
+  }
+
+  betCount(r) {
+    return r.bets.length + r.botBets.length;
   }
 
   head(r) {
@@ -119,15 +183,64 @@ export class RoundGame {
     const r = this.round;
     r.phase = 'locked';
     r.lockedAt = Date.now();
-    this.push('round.locked', { ...this.head(r), drawsAt: iso(r.drawsAt), drawsInMs: Math.max(0, r.drawsAt - Date.now()) });
+    if (this.isCrash) {
+      r.drawsAt = r.lockedAt + r.curveMs;
+      r.endsAt = r.drawsAt + this.options.drawnMs;
+      r.nextRoundAt = r.endsAt + this.options.settledMs;
+      this.push('round.locked', this.head(r));
+      this.scheduleFlight(r);
+    } else {
+      this.push('round.locked', { ...this.head(r), drawsAt: iso(r.drawsAt), drawsInMs: Math.max(0, r.drawsAt - Date.now()) });
+    }
     this.schedule(() => this.draw(), r.drawsAt);
+  }
+
+  // Auto targets and bot cash-outs fire when the curve shows them; those at or past the crash
+  // point never do.
+  scheduleFlight(r) {
+    for (const bet of r.bets) {
+      if (bet.autoCashOut === null || bet.autoCashOut >= r.crashPoint) continue;
+      this.later(() => this.payAuto(bet, r), r.lockedAt + msToReach(bet.autoCashOut) - Date.now());
+    }
+    for (const bot of r.botBets) {
+      if (bot.target >= r.crashPoint) continue;
+      this.later(() => {
+        if (this.round !== r || r.phase !== 'locked') return;
+        const multiplier = BigInt(bot.target) * 100n;
+        this.recordCashout(r, bot.displayName, multiplier, multiply(parseMoney(bot.stake), multiplier));
+      }, r.lockedAt + msToReach(bot.target) - Date.now());
+    }
+  }
+
+  payAuto(bet, r) {
+    if (bet.status !== 'open' || r.phase !== 'locked') return;
+    bet.mode = 'auto';
+    bet.elapsedMs = msToReach(bet.autoCashOut);
+    this.finishBet(bet, r, BigInt(bet.autoCashOut) * 100n);
+    this.recordCashout(r, bet.displayName, bet.multiplier, bet.payout);
+  }
+
+  recordCashout(r, displayName, multiplier, payout) {
+    const cashout = {
+      displayName,
+      multiplier: formatMultiplier(multiplier),
+      payout: formatMoney(payout),
+      cashoutCount: r.cashouts.length + 1,
+    };
+    r.cashouts.push(cashout);
+    this.push('round.cashout', { ...this.head(r), ...cashout });
   }
 
   draw() {
     const r = this.round;
+    if (this.isCrash) {
+      // A target timer that lost the race with the draw still pays: the curve passed it.
+      for (const bet of r.bets) if (bet.autoCashOut !== null && bet.autoCashOut < r.crashPoint) this.payAuto(bet, r);
+      this.clearTimers();
+    }
     r.phase = 'drawn';
-    if (this.slug === 'crash') {
-      r.outcome = { crashPoint: r.crashPoint.toFixed(4) };
+    if (this.isCrash) {
+      r.outcome = { multiplier: hundredthsText(r.crashPoint), curveMs: r.curveMs };
     } else {
       const number = Math.floor(roundFloat(this.slug, r.id, r.serverSeed) * 37);
       r.outcome = { number, color: number === 0 ? 'green' : RED.has(number) ? 'red' : 'black' };
@@ -149,7 +262,7 @@ export class RoundGame {
     const common = {
       ...this.head(r),
       outcome: r.outcome,
-      betCount: r.bets.length,
+      betCount: this.betCount(r),
       nextRoundAt: iso(r.nextRoundAt),
       nextRoundInMs: Math.max(0, r.nextRoundAt - now),
       fairness: this.fairnessOf(r),
@@ -231,19 +344,26 @@ export class RoundGame {
     const now = Date.now();
     // A settled round ends when the next one opens: that is the countdown a late subscriber shows.
     const endsAt = r.phase === 'settled' ? r.nextRoundAt : r.endsAt;
-    return {
+    const view = {
       roundId: r.id,
       gameSlug: this.slug,
       phase: r.phase,
       opensAt: iso(r.opensAt),
       locksAt: iso(r.locksAt),
       locksInMs: Math.max(0, r.locksAt - now),
-      drawsAt: iso(r.drawsAt),
-      drawsInMs: Math.max(0, r.drawsAt - now),
-      endsAt: iso(endsAt),
-      endsInMs: Math.max(0, endsAt - now),
-      outcome: r.phase === 'drawn' || r.phase === 'settled' ? r.outcome : null,
     };
+    // A crash flight's end is not told before it comes (see openRound).
+    const hidden = this.isCrash && (r.phase === 'open' || r.phase === 'locked');
+    if (!hidden) {
+      Object.assign(view, {
+        drawsAt: iso(r.drawsAt),
+        drawsInMs: Math.max(0, r.drawsAt - now),
+        endsAt: iso(endsAt),
+        endsInMs: Math.max(0, endsAt - now),
+      });
+    }
+    view.outcome = r.phase === 'drawn' || r.phase === 'settled' ? r.outcome : null;
+    return view;
   }
 
   subscribeAck() {
@@ -254,9 +374,12 @@ export class RoundGame {
       round: this.view(r),
       minStake: this.game.minStake,
       maxStake: this.game.maxStake,
-      bets: r.bets.map((b) => ({ displayName: b.displayName, stake: formatMoney(b.stake) })),
+      bets: [
+        ...r.bets.map((b) => ({ displayName: b.displayName, stake: formatMoney(b.stake) })),
+        ...r.botBets.map((b) => ({ displayName: b.displayName, stake: b.stake })),
+      ],
       cashouts: r.cashouts,
-      betCount: r.bets.length,
+      betCount: this.betCount(r),
     };
   }
 
@@ -271,6 +394,7 @@ export class RoundGame {
     if (body.roundId !== undefined && body.roundId !== null && body.roundId !== r.id) {
       throw invalidState('That round is no longer open.');
     }
+    const autoCashOut = this.isCrash ? readAutoCashOut(body.selection) : null;
     const id = this.state.nextId('bet');
     this.state.applyToWallet(player, -stake, 'bet', {
       reason: 'bet', refType: 'bet', refId: id, gameSlug: this.slug, roundId: r.id, betId: id,
@@ -285,6 +409,7 @@ export class RoundGame {
       displayName: player.displayName,
       stake,
       selection: body.selection ?? null,
+      autoCashOut,
       status: 'open',
       multiplier: null,
       payout: null,
@@ -294,7 +419,7 @@ export class RoundGame {
     };
     r.bets.push(bet);
     this.bets.set(id, bet);
-    this.push('round.bet', { ...this.head(r), displayName: player.displayName, stake: formatMoney(stake), betCount: r.bets.length });
+    this.push('round.bet', { ...this.head(r), displayName: player.displayName, stake: formatMoney(stake), betCount: this.betCount(r) });
     const reply = {
       betId: id,
       gameSlug: this.slug,
@@ -306,10 +431,9 @@ export class RoundGame {
       locksAt: iso(r.locksAt),
       locksInMs: Math.max(0, r.locksAt - Date.now()),
     };
-    if (this.slug === 'crash') {
-      reply.capMultiplier = CRASH_CAP;
-      const auto = bet.selection && bet.selection.autoCashOut;
-      if (auto !== undefined && auto !== null) reply.autoCashOut = String(auto);
+    if (this.isCrash) {
+      reply.capMultiplier = hundredthsText(CRASH_CAP_HUNDREDTHS);
+      if (autoCashOut !== null) reply.autoCashOut = hundredthsText(autoCashOut);
     }
     return reply;
   }
@@ -323,20 +447,14 @@ export class RoundGame {
     if (this.slug !== 'crash') throw invalidState('This game takes no cash-out.');
     if (r.phase === 'open') throw invalidState('The round has not started.');
     if (r.phase !== 'locked') throw invalidState('The round is over.');
-    const elapsed = Date.now() - r.lockedAt;
-    const current = 1 + elapsed * CRASH_GROWTH_PER_MS;
-    if (current >= r.crashPoint) throw invalidState('The round has crashed.');
+    const now = Date.now();
+    const elapsed = now - r.lockedAt;
+    const current = curveAt(elapsed);
+    if (now >= r.drawsAt || current >= r.crashPoint) throw invalidState('The round has crashed.');
     bet.mode = 'manual';
     bet.elapsedMs = elapsed;
-    this.finishBet(bet, r, multiplierUnits(current));
-    const cashout = {
-      displayName: player.displayName,
-      multiplier: formatMultiplier(bet.multiplier),
-      payout: formatMoney(bet.payout),
-      cashoutCount: r.cashouts.length + 1,
-    };
-    r.cashouts.push(cashout);
-    this.push('round.cashout', { ...this.head(r), ...cashout });
+    this.finishBet(bet, r, BigInt(current) * 100n);
+    this.recordCashout(r, player.displayName, bet.multiplier, bet.payout);
     const result = this.actionResult(bet, player, r, false);
     this.hub.toUser(RT, player.id, 'round.action.ack', result);
     return result;
@@ -375,15 +493,48 @@ export class RoundGame {
       outcome: r && (r.phase === 'drawn' || r.phase === 'settled') ? r.outcome : null,
       placedAt: bet.placedAt,
       settledAt: bet.settledAt,
+      ...(this.isCrash ? { live: this.liveOf(bet, r) } : {}),
+    };
+  }
+
+  // What a crash screen reopened mid-round needs to show the bet again.
+  liveOf(bet, r) {
+    let current = null;
+    if (r) {
+      if (r.phase === 'open') current = 100;
+      else if (r.phase === 'locked') current = Math.min(curveAt(Date.now() - r.lockedAt), r.crashPoint);
+      else current = r.crashPoint;
+    }
+    return {
+      roundId: bet.roundId,
+      stake: formatMoney(bet.stake),
+      autoCashOut: bet.autoCashOut === null ? null : hundredthsText(bet.autoCashOut),
+      capMultiplier: hundredthsText(CRASH_CAP_HUNDREDTHS),
+      settled: bet.status !== 'open',
+      cashOut: bet.status === 'won' ? { multiplier: formatMultiplier(bet.multiplier), payout: formatMoney(bet.payout), mode: bet.mode } : null,
+      currentMultiplier: current === null ? null : hundredthsText(current),
     };
   }
 
   historyEntry(bet) {
     const json = this.betJson(bet);
     delete json.phase;
+    delete json.live;
     if (!json.settledAt) delete json.settledAt;
     return json;
   }
+}
+
+/** A crash bet's auto target in hundredths, or null when none; from 1.01 to the cap. */
+function readAutoCashOut(selection) {
+  const raw = selection && typeof selection === 'object' ? selection.autoCashOut : undefined;
+  if (raw === undefined || raw === null || (typeof raw === 'string' && raw.trim() === '')) return null;
+  const units = parseMoney(raw);
+  const hundredths = units === null ? null : Number(units / 100n);
+  if (hundredths === null || units % 100n !== 0n || hundredths < 101 || hundredths > CRASH_CAP_HUNDREDTHS) {
+    throw validationError({ autoCashOut: [`An auto cash-out is a multiplier from 1.01 to ${hundredthsText(CRASH_CAP_HUNDREDTHS)} with at most two decimals.`] });
+  }
+  return hundredths;
 }
 
 export class RoundGames {

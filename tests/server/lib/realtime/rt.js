@@ -56,6 +56,12 @@ export function registerRt(nsp, app, playerOf) {
     socket.on('round.action', args((payload, ack) => {
       if (typeof ack !== 'function') return;
       const p = payload && typeof payload === 'object' ? payload : {};
+      // The action itself takes effect at once; only its answer waits under the hold control.
+      const answer = (game, reply) => {
+        const hold = game ? game.holdAckMs : 0;
+        if (hold > 0) setTimeout(() => ack(reply), hold);
+        else ack(reply);
+      };
       try {
         const player = playerOf(socket);
         if (!player) throw signInRefusal();
@@ -63,10 +69,10 @@ export function registerRt(nsp, app, playerOf) {
         if (!game) throw notFound('There is no such round game.');
         const betId = readId(p.betId);
         if (betId === null) throw new ApiError(400, 'validation_error', 'A bet id is a positive whole number.');
-        ack(game.cashOut(player, betId, p.action));
+        answer(game, game.cashOut(player, betId, p.action));
       } catch (err) {
         const { code, message } = refusalOf(err);
-        ack({ ok: false, gameSlug: p.gameSlug, betId: p.betId, error: code, message });
+        answer(rounds.get(p.gameSlug), { ok: false, gameSlug: p.gameSlug, betId: p.betId, error: code, message });
       }
     }));
   });

@@ -37,6 +37,30 @@ export function registerControl(router, app) {
     };
   });
 
+  // The crash game's test knobs: the next round's crash point, and a hold on "round.action" answers.
+  router.post('/__control/crash', Auth.None, ({ body }) => {
+    const game = app.rounds.get('crash');
+    if (!game) throw notFound('The crash game is not running (see --round-slugs).');
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextCrashPoint !== undefined) {
+      const units = b.nextCrashPoint === null ? null : parseMoney(b.nextCrashPoint);
+      if (b.nextCrashPoint !== null && (units === null || units < 10000n || units % 100n !== 0n)) {
+        throw validationError({ nextCrashPoint: ['A crash point is a multiplier of 1.00 or more with at most two decimals, or null.'] });
+      }
+      game.nextCrashPoint = units === null ? null : Number(units / 100n);
+    }
+    if (b.holdAckMs !== undefined) {
+      if (!Number.isInteger(b.holdAckMs) || b.holdAckMs < 0) throw validationError({ holdAckMs: ['A whole number of milliseconds, 0 or more.'] });
+      game.holdAckMs = b.holdAckMs;
+    }
+    return {
+      nextCrashPoint: game.nextCrashPoint === null ? null : formatMoney(BigInt(game.nextCrashPoint) * 100n),
+      holdAckMs: game.holdAckMs,
+      roundId: game.round?.id ?? null,
+      phase: game.round?.phase ?? null,
+    };
+  });
+
   any('/__control/drop', ({ query, body }) => {
     const mode = query.get('mode') ?? (body && body.mode) ?? 'close';
     if (!DROP_MODES.includes(mode)) throw validationError({ mode: [`One of ${DROP_MODES.join(', ')}.`] });
