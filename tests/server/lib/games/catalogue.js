@@ -25,6 +25,7 @@ export const LADDERS = {
 const GAMES = [
   { slug: 'crash', kind: 'round', displayName: 'Crash', minStake: '1.0000', maxStake: '10000.0000' },
   { slug: 'roulette', kind: 'round', displayName: 'Roulette', minStake: '1.0000', maxStake: '5000.0000' },
+  { slug: 'dragon_tiger', kind: 'round', displayName: 'Dragon Tiger', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'dice', kind: 'instant', displayName: 'Dice', minStake: '0.1000', maxStake: '1000.0000' },
   { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: '0.1000', maxStake: '1000.0000', stepwise: true },
   { slug: 'rummy', kind: 'seated', displayName: 'Rummy', minStake: '10.0000', maxStake: '100.0000', levels: SEATED_LEVELS.rummy },

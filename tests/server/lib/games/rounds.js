@@ -6,6 +6,7 @@ import { ApiError, invalidState, notFound, validationError } from '../errors.js'
 import { formatMoney, formatMultiplier, multiplierUnits, multiply, parseMoney } from '../money.js';
 import { readStake } from './stakes.js';
 import { ALGO, CRASH_CAP_HUNDREDTHS, HashChain, crashPointOf, curveAt, msToReach, roundFloat } from './fairness.js';
+import * as dragonTiger from './dragontiger.js';
 
 const RT = '/rt';
 const ROUND_HISTORY = 200;
@@ -72,6 +73,10 @@ export class RoundGame {
     return this.slug === 'crash';
   }
 
+  get isDragonTiger() {
+    return this.slug === dragonTiger.SLUG;
+  }
+
   // Timers may fire a millisecond early; a phase never starts before the instant announced for it.
   schedule(fn, atMs) {
     const run = () => {
@@ -133,7 +138,7 @@ export class RoundGame {
     // A crash round's draw time would give its crash point away: the flight ends when it ends.
     if (!this.isCrash) Object.assign(open, { drawsAt: iso(r.drawsAt), drawsInMs: Math.max(0, r.drawsAt - now) });
     this.push('round.open', open);
-    if (this.isCrash) this.scheduleBotBets(r);
+    if (this.isCrash || this.isDragonTiger) this.scheduleBotBets(r);
     this.schedule(() => this.lock(), r.locksAt);
   }
 
@@ -153,13 +158,14 @@ export class RoundGame {
   }
 
   scheduleBotBets(r) {
-    const count = this.options.crashBots;
+    const count = this.isCrash ? this.options.crashBots : this.options.cardBots;
     for (let i = 0; i < count; i++) {
       const bot = {
         displayName: this.rng.pick(BOT_NAMES),
         stake: this.rng.pick(BOT_STAKES),
         // Mostly modest targets, now and then a brave one: 1.10 to 20.00.
         target: Math.min(2000, Math.max(110, Math.floor(100 / (1 - 0.95 * this.rng.next())))),
+        selection: this.isDragonTiger ? dragonTiger.botSelection(this.rng) : null,
       };
       // Spread over the open phase, ending a little before the lock.
       const at = Math.floor(this.rng.next() * Math.max(0, r.locksAt - r.opensAt) * 0.8);
@@ -241,6 +247,8 @@ export class RoundGame {
     r.phase = 'drawn';
     if (this.isCrash) {
       r.outcome = { multiplier: hundredthsText(r.crashPoint), curveMs: r.curveMs };
+    } else if (this.isDragonTiger) {
+      r.outcome = dragonTiger.dealOf(r.id, r.serverSeed);
     } else {
       const number = Math.floor(roundFloat(this.slug, r.id, r.serverSeed) * 37);
       r.outcome = { number, color: number === 0 ? 'green' : RED.has(number) ? 'red' : 'black' };
@@ -289,6 +297,7 @@ export class RoundGame {
 
   settleBet(bet, r) {
     let multiplier = 0n;
+    if (this.isDragonTiger) multiplier = BigInt(dragonTiger.paysOf(bet.selection, r.outcome)) * 100n;
     if (this.slug === 'roulette') {
       const sel = bet.selection && typeof bet.selection === 'object' ? bet.selection : {};
       const kind = sel.kind ?? 'red';
@@ -395,6 +404,13 @@ export class RoundGame {
       throw invalidState('That round is no longer open.');
     }
     const autoCashOut = this.isCrash ? readAutoCashOut(body.selection) : null;
+    if (this.isDragonTiger) {
+      dragonTiger.readSelection(body.selection);
+      const onRound = r.bets.filter((b) => b.userId === player.id).reduce((sum, b) => sum + b.stake, 0n);
+      if (onRound + stake > dragonTiger.MAX_ROUND_TOTAL_UNITS) {
+        throw new ApiError(400, 'stake_out_of_range', 'One round takes at most 150000.00 across all bets.');
+      }
+    }
     const id = this.state.nextId('bet');
     this.state.applyToWallet(player, -stake, 'bet', {
       reason: 'bet', refType: 'bet', refId: id, gameSlug: this.slug, roundId: r.id, betId: id,

@@ -1,0 +1,122 @@
+// Dragon Tiger: the deal from the round's seed, every board bet's payout, bet validation and the
+// round-total cap, and whole rounds over "/rt": bots fill the table, a player's bets settle at the
+// payouts the rules give, and the published proof replays to the dealt cards.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+
+import { cardOf, dealOf, paysOf, readSelection } from '../lib/games/dragontiger.js';
+import { api, connect, connected, newPlayer, nextEvent, startServer } from './helpers.js';
+
+const ROUND_ARGS = ['--round-slugs', 'dragon_tiger', '--open-ms', '700', '--locked-ms', '150', '--drawn-ms', '100', '--settled-ms', '150'];
+const ROUND_BOUND_MS = 8000;
+
+const card = (rank, suit = 's') => ({ rank, suit });
+const outcome = (dragon, tiger) => ({
+  dragon,
+  tiger,
+  result: dragon.rank > tiger.rank ? 'dragon' : tiger.rank > dragon.rank ? 'tiger' : 'tie',
+});
+
+describe('dragon tiger rules', () => {
+  it('maps the 52 float buckets onto the 52 cards once each', () => {
+    const seen = new Set();
+    for (let i = 0; i < 52; i++) {
+      const c = cardOf((i + 0.5) / 52);
+      seen.add(`${c.rank}${c.suit}`);
+    }
+    assert.equal(seen.size, 52);
+    assert.deepEqual(cardOf(0.999999999), { rank: 13, suit: 'c' });
+  });
+
+  it('deals the same cards for the same seed and names the higher rank, ace low', () => {
+    const a = dealOf(41, 'ab'.repeat(32));
+    assert.deepEqual(dealOf(41, 'ab'.repeat(32)), a);
+    const expected = a.dragon.rank > a.tiger.rank ? 'dragon' : a.tiger.rank > a.dragon.rank ? 'tiger' : 'tie';
+    assert.equal(a.result, expected);
+  });
+
+  const PAYS = [
+    { why: 'dragon wins on the higher card', code: 'dragon', o: outcome(card(12), card(3)), pays: 200 },
+    { why: 'dragon loses to the tiger', code: 'dragon', o: outcome(card(2), card(3)), pays: 0 },
+    { why: 'a side bet gets half back on a tie', code: 'tiger', o: outcome(card(9), card(9, 'h')), pays: 50 },
+    { why: 'tie pays on equal ranks', code: 'tie', o: outcome(card(5), card(5, 'd')), pays: 900 },
+    { why: 'tie loses otherwise', code: 'tie', o: outcome(card(5), card(6)), pays: 0 },
+    { why: 'big above seven', code: 'dragon_big', o: outcome(card(8), card(1)), pays: 200 },
+    { why: 'small loses on a big card', code: 'dragon_small', o: outcome(card(8), card(1)), pays: 0 },
+    { why: 'a seven is half back for big', code: 'tiger_big', o: outcome(card(1), card(7)), pays: 50 },
+    { why: 'a seven is half back for small', code: 'tiger_small', o: outcome(card(1), card(7)), pays: 50 },
+    { why: 'odd counts the seven', code: 'tiger_odd', o: outcome(card(1), card(7)), pays: 175 },
+    { why: 'even on a queen', code: 'dragon_even', o: outcome(card(12), card(1)), pays: 210 },
+    { why: 'the suit bet reads its own side', code: 'tiger_suit_h', o: outcome(card(1, 'h'), card(4, 's')), pays: 0 },
+    { why: 'the suit bet pays its suit', code: 'dragon_suit_h', o: outcome(card(1, 'h'), card(4, 's')), pays: 380 },
+  ];
+  for (const c of PAYS) {
+    it(`pays ${c.pays} hundredths on ${c.code} (${c.why})`, () => assert.equal(paysOf(c.code, c.o), c.pays));
+  }
+
+  it('takes the nineteen board codes and refuses any other', () => {
+    for (const code of ['dragon', 'tie', 'tiger', 'dragon_big', 'tiger_even', 'tiger_suit_c']) {
+      assert.equal(readSelection(code), code);
+    }
+    for (const bad of ['dragon_pair', 'suit_s', 'DRAGON', '', null, { code: 'dragon' }]) {
+      assert.throws(() => readSelection(bad), (e) => e.code === 'invalid_selection', String(bad));
+    }
+  });
+});
+
+describe('dragon tiger rounds', () => {
+  let server;
+  before(async () => {
+    server = await startServer(ROUND_ARGS);
+  });
+  after(() => server.stop());
+
+  it('opens with the table limits, deals, settles the player at the rules and publishes a proof that replays', async () => {
+    const player = await newPlayer(server.base, 'dt');
+    const s = connect(server.base, '/rt', player.accessToken);
+    await connected(s);
+    const ack = await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'dragon_tiger' });
+    assert.equal(ack.ok, true);
+    const open = await nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.gameSlug === 'dragon_tiger');
+    assert.equal(open.minStake, '10.0000');
+    const place = (selection, stake = '20.0000') =>
+      api(server.base, 'POST', '/games/dragon_tiger/bet', { token: player.accessToken, body: { stake, selection, roundId: open.roundId } });
+    const bets = ['dragon', 'tiger', 'tie', 'dragon_big', 'tiger_suit_h'];
+    for (const selection of bets) {
+      const r = await place(selection);
+      assert.equal(r.status, 200, JSON.stringify(r.body));
+      assert.equal(r.body.roundId, open.roundId);
+    }
+    assert.equal((await place('dragon_pair')).body.error, 'invalid_selection');
+    assert.equal((await place('dragon', '5.0000')).status, 400, 'below the table minimum');
+
+    const drawn = await nextEvent(s, 'round.drawn', ROUND_BOUND_MS, (e) => e.roundId === open.roundId);
+    const mine = await nextEvent(s, 'round.settled', ROUND_BOUND_MS, (e) => e.roundId === open.roundId && Array.isArray(e.bets));
+    assert.equal(mine.bets.length, bets.length);
+    for (const bet of mine.bets) {
+      const pays = paysOf(bet.selection, drawn.outcome);
+      assert.equal(bet.payout, (20 * pays / 100).toFixed(4), bet.selection);
+      assert.equal(bet.won, pays > 0, bet.selection);
+    }
+
+    const proof = await api(server.base, 'GET', `/games/dragon_tiger/rounds/${open.roundId}/fairness`);
+    assert.equal(proof.status, 200);
+    assert.deepEqual(dealOf(open.roundId, proof.body.serverSeed), drawn.outcome);
+    s.close();
+  });
+
+  it('fills the table with bots whose bets raise the count', async () => {
+    const s = connect(server.base, '/rt');
+    const player = await newPlayer(server.base, 'dtw');
+    const watcher = connect(server.base, '/rt', player.accessToken);
+    await connected(watcher);
+    await watcher.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'dragon_tiger' });
+    const first = await nextEvent(watcher, 'round.bet', ROUND_BOUND_MS, (e) => e.gameSlug === 'dragon_tiger');
+    const second = await nextEvent(watcher, 'round.bet', ROUND_BOUND_MS, (e) => e.roundId === first.roundId);
+    assert.ok(second.betCount > first.betCount);
+    assert.ok(first.displayName.length > 0);
+    s.close();
+    watcher.close();
+  });
+});
