@@ -1,0 +1,904 @@
+#include "Games/DragonTiger/DragonTigerScreen.h"
+
+#include "App/AppRoot.h"
+#include "App/GameScreenRegistry.h"
+#include "Client/Feel/Haptics/Haptics.h"
+#include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/CelebrationLadder.h"
+#include "Client/Feel/Motion/MotionTokens.h"
+#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Client/Feel/Sound/AudioService.h"
+#include "Demo/DemoPlay.h"
+#include "Games/Cards/Dress/ControlGlossElement.h"
+#include "Games/Cards/Dress/TableOrnamentElement.h"
+#include "Games/DragonTiger/DragonTigerBeastArt.h"
+#include "Games/DragonTiger/DragonTigerRoad.h"
+#include "Games/DragonTiger/SuitPipElement.h"
+#include "Games/Live/PublishedPrices.h"
+#include "Games/RoundCards/ResultBanner.h"
+#include "Games/RoundCards/RoundProofSheet.h"
+#include "Games/RoundCards/StakeRail.h"
+#include "Games/Table/CardTravel.h"
+#include "Games/Table/FeltArtElement.h"
+#include "Games/Table/PlayingCardElement.h"
+#include "Games/Table/TableShoeElement.h"
+#include "Json/JsonValue.h"
+#include "Models/BalanceChangedEvent.h"
+#include "Models/FairnessRecords.h"
+#include "Models/RoundViews.h"
+#include "Net/Realtime/SocketClient.h"
+#include "Net/Rest/ApiClient.h"
+#include "Net/Session/TokenStore.h"
+#include "Platform/Async/Clock.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/ScrollView.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Casino::Games::DragonTiger {
+
+using Client::Feel::AudioService;
+using Client::Feel::GameSound;
+using Client::Feel::Haptics;
+using Client::Feel::HapticStrength;
+using Models::Money;
+using Models::RoundPhase;
+using Platform::Decimal;
+using Platform::Ui::Button;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+using RoundCards::ResultBanner;
+
+namespace {
+
+constexpr std::string_view kStakedClasses[] = {"is-pending", "is-staked", "is-won", "is-half", "is-lost"};
+
+void LightPulse()
+{
+    Haptics::Play(HapticStrength::Light, 1);
+}
+
+int64_t WholeMs(float ms)
+{
+    return std::isfinite(ms) ? std::max<int64_t>(1, static_cast<int64_t>(ms)) : 1;
+}
+
+} // namespace
+
+DragonTigerScreen::DragonTigerScreen(FeedFactory feedFactory) : _feedFactory(std::move(feedFactory)) {}
+
+DragonTigerScreen::~DragonTigerScreen()
+{
+    Detach();
+}
+
+double DragonTigerScreen::Now()
+{
+    return Platform::Clock::Current().RealtimeSeconds();
+}
+
+int64_t DragonTigerScreen::FastMs() const
+{
+    return _motion ? WholeMs(_motion->FastMs()) : 1;
+}
+
+int64_t DragonTigerScreen::NormalMs() const
+{
+    return _motion ? WholeMs(_motion->NormalMs()) : 1;
+}
+
+int64_t DragonTigerScreen::RevealMs() const
+{
+    return _motion ? WholeMs(_motion->RevealMs()) : 1;
+}
+
+void DragonTigerScreen::Later(int64_t ms, std::function<void()> fn)
+{
+    if (_root == nullptr) return;
+    std::weak_ptr<int> alive = _alive;
+    _root->Schedule()
+        .Execute([alive, fn = std::move(fn)] {
+            if (!alive.expired()) fn();
+        })
+        .StartingIn(std::max<int64_t>(1, ms));
+}
+
+std::string DragonTigerScreen::Amount(const Money& amount)
+{
+    return Client::Feel::Money::Amount(amount.Value());
+}
+
+Money DragonTigerScreen::StakedOn(const std::string& code) const
+{
+    const auto it = _staked.find(code);
+    return it == _staked.end() ? Money::Zero : it->second;
+}
+
+// --- attach
+
+void DragonTigerScreen::Attach(Element* documentRoot)
+{
+    if (documentRoot == nullptr) {
+        Platform::Log::Error("DragonTigerScreen: no UI document root for " + std::string(kDocumentPath) +
+                             ".");
+        return;
+    }
+    if (_root != nullptr) return;
+    auto* named = documentRoot->Q<Element>("dt-root");
+    _root = named != nullptr ? named : documentRoot;
+    Bind();
+    BuildBoard();
+    _motion = std::make_shared<Client::Feel::MotionTokens>(_root);
+    _ladder = std::make_unique<Client::Feel::CelebrationLadder>(_root->Q<Element>("sparks"),
+                                                                _root->Q<Element>("wash"), _motion);
+    _root->RemoveClass("reduce-motion");
+    std::weak_ptr<int> alive = _alive;
+    _motion->ResolveWhenReady([this, alive] {
+        if (!alive.expired() && _root != nullptr) StartFeed();
+    });
+}
+
+void DragonTigerScreen::Bind()
+{
+    Element* root = _root;
+    DragonTigerBeastArt::In(root->Q<Element>("beast-dragon"), DtBeast::Dragon);
+    DragonTigerBeastArt::In(root->Q<Element>("beast-tiger"), DtBeast::Tiger);
+    const auto dealCard = [](Element* slot) -> Table::PlayingCardElement* {
+        if (slot == nullptr) return nullptr;
+        auto card = std::make_shared<Table::PlayingCardElement>();
+        card->AddClass("dt__card");
+        card->DealFaceDown();
+        slot->Add(card);
+        return card.get();
+    };
+    _cardDragon = dealCard(root->Q<Element>("slot-dragon"));
+    _cardTiger = dealCard(root->Q<Element>("slot-tiger"));
+    Element* felt = root->Q<Element>("felt");
+    if (felt != nullptr) {
+        _feltArt = Table::FeltArtElement::In(felt).get();
+        _shoe = Table::TableShoeElement::In(felt, "table-shoe--tr").get();
+        if (_shoe != nullptr) _shoe->AddClass("table-shoe--sm");
+    }
+    _banner = std::make_unique<ResultBanner>(root, "dt");
+    _rail = std::make_unique<RoundCards::StakeRail>(
+        root, RoundCards::StakeRailRules{{10, 100, 500}, RoundCards::StakeRailRules::Feedback::PulseThenTick},
+        [this] { return static_cast<float>(FastMs()); });
+    for (const auto& [tabName, groupName] :
+         {std::pair{"tab-dragon", "group-dragon"}, std::pair{"tab-tiger", "group-tiger"}}) {
+        auto* tab = root->Q<Button>(tabName);
+        auto* group = root->Q<Element>(groupName);
+        if (tab == nullptr || group == nullptr) continue;
+        const std::size_t index = _tabs.size();
+        _tabs.push_back(tab);
+        _groups.push_back(group);
+        _uiHooks.push_back(tab->Clicked.Subscribe([this, index] { ShowGroup(index); }));
+    }
+    if (!_groups.empty()) ShowGroup(0);
+    _drawer = root->Q<Element>("board-scroll");
+    _drawerToggle = root->Q<Button>("sidebets-toggle");
+    if (_drawerToggle != nullptr)
+        _uiHooks.push_back(_drawerToggle->Clicked.Subscribe([this] { ToggleDrawer(); }));
+    BuildSuitPips();
+    if (felt != nullptr) Cards::Dress::TableOrnamentElement::In(felt, true);
+    _guest = root->Q<Button>("guest-cta");
+    if (auto* guestLabel = root->Q<Label>("guest-cta-label")) guestLabel->SetText("Sign in to play");
+    if (_guest != nullptr) {
+        _uiHooks.push_back(_guest->Clicked.Subscribe([] {
+            LightPulse();
+            (void)App::GameScreenRegistry::DemandSessionToPlay();
+        }));
+    }
+    RefreshGuest();
+    _board = root->Q<Element>("board");
+    _phaseBar = root->Q<Element>("phase-bar");
+    _phaseLabel = root->Q<Label>("phase-label");
+    _phaseClock = root->Q<Label>("phase-clock");
+    _pulseCount = root->Q<Label>("pulse-count");
+    _pulseLast = root->Q<Label>("pulse-last");
+    _seatDragon = root->Q<Element>("seat-dragon");
+    _seatTiger = root->Q<Element>("seat-tiger");
+    _champDragon = root->Q<Element>("champ-dragon");
+    _champTiger = root->Q<Element>("champ-tiger");
+    _noteDragon = root->Q<Label>("seat-dragon-note");
+    _noteTiger = root->Q<Label>("seat-tiger-note");
+    _balanceLabel = root->Q<Label>("balance-amount");
+    _betline = root->Q<Label>("betline-total");
+    _error = root->Q<Label>("betline-error");
+    _roadView = std::make_unique<DragonTigerRoad>(
+        root, [this](int64_t round) { OpenRoundProof(round); },
+        [this] { return static_cast<float>(FastMs()); });
+    _roadView->RenderRoad();
+    RenderPulse();
+    RenderBetline();
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
+    if (App::AppRoot* app = App::AppRoot::Current(); app != nullptr && app->Api())
+        Live::PublishedPrices::Apply(root, app->Api(), kSlug);
+}
+
+void DragonTigerScreen::BuildBoard()
+{
+    for (const DtBet& bet : DtBoard::All()) {
+        auto* button = _root->Q<Button>("bet-" + bet.Key);
+        if (button == nullptr) continue;
+        Cell cell{bet, button, _root->Q<Label>("stakeon-" + bet.Key)};
+        _cells.emplace(bet.Key, cell);
+        const std::string code = bet.Key;
+        _uiHooks.push_back(button->Clicked.Subscribe([this, code] { OnCellPressed(code); }));
+        Cards::Dress::ControlGlossElement::In(button, false);
+        if (auto* chance = _root->Q<Label>("chance-" + bet.Key))
+            chance->SetText(std::string(DtBoard::WinChanceOf(bet.Key)));
+    }
+}
+
+void DragonTigerScreen::BuildSuitPips()
+{
+    for (const DtBet& bet : DtBoard::All()) {
+        const std::size_t underscore = bet.Key.rfind('_');
+        if (underscore == std::string::npos) continue;
+        const Table::CardSuit suit =
+            SuitPipElement::FromWire(std::string_view(bet.Key).substr(underscore + 1));
+        if (suit == Table::CardSuit::None) continue;
+        if (auto* placeholder = _root->Q<Element>("pip-" + bet.Key))
+            SuitPipElement::Replace(placeholder, suit);
+    }
+}
+
+void DragonTigerScreen::StartFeed()
+{
+    if (_feed) return;
+    if (_feedFactory) _feed = _feedFactory();
+    if (!_feed) {
+        App::AppRoot* app = App::AppRoot::Current();
+        if (app != nullptr && app->Api() && app->Socket())
+            _feed = std::make_shared<LiveDragonTigerFeed>(app->Api(), app->Socket());
+    }
+    if (!_feed) {
+        Platform::Log::Warning(std::string(kNoTransportWarning));
+        ShowError(std::string(kNoTransportText));
+        SetPhase(RoundPhase::Unknown, {});
+        return;
+    }
+    IDragonTigerFeed& feed = *_feed;
+    _feedHooks.push_back(
+        feed.RoundOpened().Subscribe([this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); }));
+    _feedHooks.push_back(
+        feed.RoundLocked().Subscribe([this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); }));
+    _feedHooks.push_back(
+        feed.RoundDrawn().Subscribe([this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); }));
+    _feedHooks.push_back(
+        feed.RoundSettled().Subscribe([this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); }));
+    _feedHooks.push_back(feed.PublicRoundSettled().Subscribe(
+        [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); }));
+    _feedHooks.push_back(feed.PeerBetPlaced().Subscribe([this](const DtPeerBet& bet) { OnPeerBet(bet); }));
+    _feedHooks.push_back(feed.BalanceChanged().Subscribe(
+        [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e.Balance); }));
+    _feedHooks.push_back(
+        feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
+    _creditsBound =
+        Demo::DemoPlay::BindCredits(_root, [this, alive = std::weak_ptr<int>(_alive)](const Decimal& c) {
+            if (!alive.expired()) SetCredits(c);
+        });
+    if (Demo::DemoPlay::IsActive()) _playSuffix = std::string(kDemoSuffix);
+    std::weak_ptr<int> alive = _alive;
+    if (!_creditsBound)
+        feed.FetchBalance([this, alive](const Money& balance) {
+            if (!alive.expired()) SetBalance(balance);
+        });
+    feed.Subscribe();
+    feed.FetchLastOutcome([this, alive](const Net::JsonValue& json) {
+        if (!alive.expired()) PaintGhostFromOutcome(json);
+    });
+    _tick = _root->Schedule().Execute([this] { Tick(); }).Every(kTickMs);
+}
+
+void DragonTigerScreen::Detach()
+{
+    if (_tick) {
+        _tick->Pause();
+        _tick->Cancel();
+        _tick.reset();
+    }
+    _feedHooks.clear();
+    if (_feed) {
+        _feed->Unsubscribe();
+        _feed.reset();
+    }
+}
+
+// --- round numbers and phases
+
+bool DragonTigerScreen::AdmitRound(int64_t roundId)
+{
+    if (roundId > 0 && _roundId > 0 && roundId < _roundId) return false;
+    if (roundId > 0) _roundId = roundId;
+    return true;
+}
+
+bool DragonTigerScreen::AdmitOpen(int64_t roundId)
+{
+    if (_roundId >= 1 && roundId > 0 && roundId < _roundId) return false;
+    _roundId = roundId;
+    return true;
+}
+
+void DragonTigerScreen::AdoptLimits(const std::optional<Money>& min, const std::optional<Money>& max)
+{
+    if (min && min->IsPositive()) _serverMin = *min;
+    if (max && max->IsPositive()) _serverMax = *max;
+}
+
+void DragonTigerScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadline)
+{
+    _phase = phase;
+    _deadline = deadline;
+    _deadlineSpanMs = deadline.IsSet() ? deadline.RemainingAtReceiptMs() : 0;
+    std::string_view text = "NEXT ROUND";
+    std::string_view labelClass = "dt__phase-label--settled";
+    if (phase == RoundPhase::Open) {
+        text = "BETS OPEN";
+        labelClass = "dt__phase-label--open";
+    } else if (phase == RoundPhase::Locked || phase == RoundPhase::Drawn) {
+        text = phase == RoundPhase::Locked ? "DEALING" : "RESULT";
+        labelClass = "dt__phase-label--locked";
+    }
+    if (_phaseLabel != nullptr) {
+        for (const std::string_view each :
+             {"dt__phase-label--open", "dt__phase-label--locked", "dt__phase-label--settled"})
+            _phaseLabel->RemoveClass(each);
+        _phaseLabel->AddClass(labelClass);
+        _phaseLabel->SetText(std::string(text));
+    }
+    if (_phaseBar != nullptr) _phaseBar->EnableClass("dt__phase-bar--locked", phase != RoundPhase::Open);
+    Tick();
+}
+
+void DragonTigerScreen::Tick()
+{
+    if (_phaseBar == nullptr) return;
+    const int64_t remaining = _deadline.IsSet() ? _deadline.RemainingMs(Now()) : 0;
+    float percent = 0;
+    if (_deadlineSpanMs >= 1 && remaining >= 0)
+        percent =
+            std::min(static_cast<float>(remaining) / static_cast<float>(_deadlineSpanMs), 1.0f) * 100.0f;
+    _phaseBar->Style().SetWidth(Platform::Ui::Length::Percent(percent));
+    if (_phaseClock != nullptr)
+        _phaseClock->SetText(remaining < 1 ? std::string() : std::to_string((remaining + 999) / 1000) + "s");
+}
+
+void DragonTigerScreen::OnResynced(const Models::SubscribeAck& ack)
+{
+    if (!ack.Ok || !ack.Round) return;
+    const Models::RoundView& view = *ack.Round;
+    // A resync into a later round than the one on the table: that round's stakes, cells and
+    // banner belong to a round that is gone.
+    if (_roundId > 0 && view.RoundId > _roundId) ResetRound();
+    _roundId = view.RoundId;
+    AdoptLimits(ack.MinStake, ack.MaxStake);
+    if (ack.BetCount > _tableBets) {
+        _tableBets = ack.BetCount;
+        RenderPulse();
+    }
+    if (view.Phase == RoundPhase::Locked) {
+        EnterLocked(view.DrawsIn);
+        return;
+    }
+    if (view.Phase == RoundPhase::Open) {
+        EnterOpen(view.LocksIn);
+        return;
+    }
+    const DtOutcome outcome = DtOutcome::FromJson(view.Outcome);
+    if (outcome.IsPresent()) {
+        _outcome = outcome;
+        _outcomeRoundId = view.RoundId;
+        ShowCardsImmediately();
+    }
+    SetPhase(view.Phase, view.EndsIn);
+}
+
+void DragonTigerScreen::ResetRound()
+{
+    _staked.clear();
+    _heldSettlement.reset();
+    _roundTotal = Money::Zero;
+    _outcome = DtOutcome{};
+    _outcomeRoundId = 0;
+    _revealRunning = false;
+    _tableBets = 0;
+    _lastPeer.clear();
+    RenderPulse();
+    for (auto& [code, cell] : _cells) {
+        for (const std::string_view each : kStakedClasses)
+            cell.Button->RemoveClass(each);
+        if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText("");
+    }
+    if (_banner) _banner->Hide();
+    ResetCards();
+    if (_error != nullptr) _error->SetText("");
+    RenderBetline();
+    RefreshGuest();
+}
+
+void DragonTigerScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
+{
+    if (!AdmitOpen(e.RoundId)) return;
+    AdoptLimits(e.MinStake, e.MaxStake);
+    ResetRound();
+    EnterOpen(e.LocksIn);
+}
+
+void DragonTigerScreen::EnterOpen(const Models::Deadline& locksIn)
+{
+    SetPhase(RoundPhase::Open, locksIn);
+    if (_board != nullptr) _board->RemoveClass("is-locked");
+    for (auto& [code, cell] : _cells)
+        cell.Button->SetEnabled(true);
+}
+
+void DragonTigerScreen::OnRoundLocked(const Models::RoundLockedEvent& e)
+{
+    if (!AdmitRound(e.RoundId)) return;
+    EnterLocked(e.DrawsIn);
+}
+
+void DragonTigerScreen::EnterLocked(const Models::Deadline& drawsIn)
+{
+    SetPhase(RoundPhase::Locked, drawsIn);
+    if (_board != nullptr) _board->AddClass("is-locked");
+    for (auto& [code, cell] : _cells)
+        cell.Button->SetEnabled(false);
+    SweepGhost();
+    AudioService::Play(GameSound::ShoeDraw, kShoeVolume);
+    if (_cardDragon != nullptr) Table::CardTravel::FromShoe(_cardDragon, _shoe, 1);
+    if (_cardTiger != nullptr) Table::CardTravel::FromShoe(_cardTiger, _shoe, FastMs());
+    Later(std::max<int64_t>(NormalMs() + FastMs(), 1), [this] {
+        for (auto* card : {_cardDragon, _cardTiger})
+            if (card != nullptr && card->FaceDown())
+                card->AddClass(Table::PlayingCardElement::kChargingClass);
+    });
+    SetFeltFocus(static_cast<int>(Table::FeltFocus::Centre));
+}
+
+void DragonTigerScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
+{
+    if (!AdmitRound(e.RoundId)) return;
+    _outcome = DtOutcome::FromJson(e.Outcome);
+    _outcomeRoundId = _outcome.IsPresent() ? _roundId : 0;
+    SetPhase(RoundPhase::Drawn, {});
+    if (!_outcome.IsPresent()) return;
+    _revealRunning = true;
+    const int64_t reveal = RevealMs();
+    FlipCard(_cardDragon, _outcome.Dragon);
+    const DtCard tiger = _outcome.Tiger;
+    Later(reveal / 2, [this, tiger] { FlipCard(_cardTiger, tiger); });
+    Later(reveal + reveal / 2 + FastMs() + NormalMs(), [this] { FinishReveal(); });
+}
+
+void DragonTigerScreen::FlipCard(Table::PlayingCardElement* card, const DtCard& value)
+{
+    if (card == nullptr) return;
+    for (const std::string_view each : {Table::PlayingCardElement::kChargingClass,
+                                        std::string_view("is-dimmed"), std::string_view("is-ghost")})
+        card->RemoveClass(each);
+    card->Reveal(ToCard(value), _motion.get(), [] { LightPulse(); });
+    AudioService::Play(GameSound::CardSnap, kCardVolume);
+}
+
+void DragonTigerScreen::FinishReveal()
+{
+    if (!_revealRunning) return;
+    _revealRunning = false;
+    ShowVerdictOnFelt();
+    if (_heldSettlement) {
+        const Models::RoundSettledEvent held = *_heldSettlement;
+        _heldSettlement.reset();
+        PresentSettlement(held);
+    }
+}
+
+Table::Card DragonTigerScreen::ToCard(const DtCard& card)
+{
+    Table::CardSuit suit = SuitPipElement::FromWire(card.Suit.value_or(""));
+    if (!card.IsPresent() || suit == Table::CardSuit::None) return Table::Card::Unknown;
+    return Table::Card(card.Rank, suit);
+}
+
+void DragonTigerScreen::ClearVerdict()
+{
+    for (Element* each : {_seatDragon, _seatTiger, _champDragon, _champTiger}) {
+        if (each == nullptr) continue;
+        each->RemoveClass("is-beaten");
+        each->RemoveClass("is-won");
+    }
+}
+
+void DragonTigerScreen::ShowVerdictOnFelt()
+{
+    if (_noteDragon != nullptr) _noteDragon->SetText(_outcome.Dragon.SideBetCaption());
+    if (_noteTiger != nullptr) _noteTiger->SetText(_outcome.Tiger.SideBetCaption());
+    ClearVerdict();
+    const std::string result = _outcome.ResultText();
+    const auto mark = [](Element* winner, Element* loser, Element* loserChamp) {
+        if (winner != nullptr) winner->AddClass("is-won");
+        if (loser != nullptr) loser->AddClass("is-beaten");
+        if (loserChamp != nullptr) loserChamp->AddClass("is-beaten");
+    };
+    if (result == "dragon") {
+        mark(_seatDragon, _seatTiger, _champTiger);
+        SetFeltFocus(static_cast<int>(Table::FeltFocus::Left));
+    } else if (result == "tiger") {
+        mark(_seatTiger, _seatDragon, _champDragon);
+        SetFeltFocus(static_cast<int>(Table::FeltFocus::Right));
+    } else {
+        SetFeltFocus(static_cast<int>(Table::FeltFocus::Centre));
+    }
+}
+
+void DragonTigerScreen::SetFeltFocus(int focus)
+{
+    if (_feltArt != nullptr) _feltArt->SetFocus(static_cast<Table::FeltFocus>(focus));
+}
+
+void DragonTigerScreen::ShowCardsImmediately()
+{
+    SweepGhost();
+    for (auto* card : {_cardDragon, _cardTiger})
+        if (card != nullptr) card->RemoveClass(Table::PlayingCardElement::kChargingClass);
+    if (_cardDragon != nullptr) _cardDragon->Set(ToCard(_outcome.Dragon), false);
+    if (_cardTiger != nullptr) _cardTiger->Set(ToCard(_outcome.Tiger), false);
+    _revealRunning = false;
+    ShowVerdictOnFelt();
+}
+
+void DragonTigerScreen::PaintGhostFromOutcome(const Net::JsonValue& json)
+{
+    if (_root == nullptr || !_root->IsAttached() || json.IsNull() || _ghostShown || _outcome.IsPresent())
+        return;
+    if (_cardDragon == nullptr || !_cardDragon->FaceDown()) return;
+    const DtOutcome ghost = DtOutcome::FromJson(json);
+    if (!ghost.IsPresent()) return;
+    _cardDragon->Set(ToCard(ghost.Dragon), false);
+    if (_cardTiger != nullptr) _cardTiger->Set(ToCard(ghost.Tiger), false);
+    for (auto* card : {_cardDragon, _cardTiger}) {
+        if (card == nullptr) continue;
+        card->AddClass("is-dimmed");
+        card->AddClass("is-ghost");
+    }
+    _ghostShown = true;
+}
+
+void DragonTigerScreen::ResetCards()
+{
+    _ghostShown = false;
+    for (auto* card : {_cardDragon, _cardTiger}) {
+        if (card == nullptr) continue;
+        card->RemoveClass(Table::PlayingCardElement::kChargingClass);
+        card->RemoveClass("is-highlit");
+        if (!card->FaceDown()) {
+            card->AddClass("is-dimmed");
+            card->AddClass("is-ghost");
+            _ghostShown = true;
+        }
+    }
+    SetFeltFocus(static_cast<int>(Table::FeltFocus::Centre));
+    if (_noteDragon != nullptr) _noteDragon->SetText("");
+    if (_noteTiger != nullptr) _noteTiger->SetText("");
+    ClearVerdict();
+}
+
+void DragonTigerScreen::SweepGhost()
+{
+    _ghostShown = false;
+    for (auto* card : {_cardDragon, _cardTiger}) {
+        if (card == nullptr) continue;
+        card->RemoveClass("is-dimmed");
+        card->RemoveClass("is-ghost");
+        card->DealFaceDown();
+    }
+}
+
+// --- settlement
+
+void DragonTigerScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
+{
+    // A settlement of an earlier round still moves the money; nothing of this round changes.
+    if (!AdmitRound(e.RoundId)) {
+        if (!_creditsBound && e.Balance) SetBalance(*e.Balance);
+        return;
+    }
+    SetPhase(RoundPhase::Settled, e.NextRoundIn);
+    ShowSettlement(e);
+}
+
+void DragonTigerScreen::ShowSettlement(const Models::RoundSettledEvent& e)
+{
+    if (!_creditsBound && e.Balance) SetBalance(*e.Balance);
+    if (_revealRunning) {
+        _heldSettlement = e;
+        return;
+    }
+    PresentSettlement(e);
+}
+
+void DragonTigerScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
+{
+    if (e.BetCount > _tableBets) {
+        _tableBets = e.BetCount;
+        RenderPulse();
+    }
+    if (!Demo::DemoPlay::IsActive()) return;
+    if (e.RoundId > 0 && _roundId > 0 && e.RoundId < _roundId) return;
+    SetPhase(RoundPhase::Settled, e.NextRoundIn);
+    Demo::DemoPlay::Refresh();
+    if (!_feed) return;
+    std::weak_ptr<int> alive = _alive;
+    _feed->FetchDemoSettlement(e.RoundId, [this, alive](const Models::RoundSettledEvent& demo) {
+        if (!alive.expired()) OnDemoSettled(demo);
+    });
+}
+
+void DragonTigerScreen::OnDemoSettled(const Models::RoundSettledEvent& e)
+{
+    if (!AdmitRound(e.RoundId)) return;
+    if (_revealRunning) {
+        _heldSettlement = e;
+        return;
+    }
+    PresentSettlement(e);
+}
+
+void DragonTigerScreen::PresentSettlement(const Models::RoundSettledEvent& e)
+{
+    if (_outcome.IsPresent() && _outcomeRoundId == _roundId && _roadView)
+        _roadView->PushBead(_roundId, _outcome);
+    if (e.Bets.empty()) {
+        RenderBetline();
+        return;
+    }
+    Money stakes;
+    Money payouts;
+    Decimal best;
+    for (const Models::SettledBet& bet : e.Bets) {
+        stakes += bet.Stake;
+        payouts += bet.Payout;
+        best = std::max(best, bet.Multiplier.Value());
+        const std::string code = bet.Selection.IsString() ? bet.Selection.AsString("") : std::string();
+        const auto it = _cells.find(code);
+        if (it == _cells.end()) continue;
+        Cell& cell = it->second;
+        cell.Button->RemoveClass("is-pending");
+        cell.Button->RemoveClass("is-staked");
+        cell.Button->AddClass(bet.Payout > bet.Stake    ? "is-won"
+                              : bet.Payout.IsPositive() ? "is-half"
+                                                        : "is-lost");
+        if (cell.StakeLabel != nullptr)
+            cell.StakeLabel->SetText(bet.Payout.IsPositive() ? "+" + Amount(bet.Payout) : Amount(bet.Stake));
+    }
+    const std::string suffix = _playSuffix ? std::string(kWordSeparator) + *_playSuffix : std::string();
+    const Money net = payouts - stakes;
+    if (net.IsPositive()) {
+        _banner->Show(ResultBanner::Kind::Won, "WON" + suffix, payouts.Value());
+        if (_ladder) _ladder->Fire(Client::Feel::MultiplierHeat::TierOf(best), _banner->Root());
+        Demo::DemoPlay::NoteWin(best, payouts.Value());
+    } else if (payouts.IsPositive()) {
+        _banner->Show(ResultBanner::Kind::Push, "HALF BACK" + suffix, payouts.Value());
+    } else {
+        _banner->Show(ResultBanner::Kind::Lost, "LOST" + suffix, stakes.Value());
+        AudioService::Play(GameSound::BustThump, kLossVolume);
+    }
+    RenderBetline();
+}
+
+// --- bets
+
+Money DragonTigerScreen::MinStakeNow() const
+{
+    return _serverMin.IsPositive() ? _serverMin : DtBoard::MinStake();
+}
+
+void DragonTigerScreen::OnCellPressed(const std::string& code)
+{
+    if (!App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (_phase != RoundPhase::Open) {
+        ShowError("Bets are closed for this round.");
+        return;
+    }
+    const Money stake = _rail ? _rail->Stake() : DtBoard::MinStake();
+    if (stake < MinStakeNow()) {
+        ShowError("The smallest bet on this table is " + Amount(MinStakeNow()) + ".");
+        return;
+    }
+    if (_serverMax.IsPositive() && _serverMax < stake) {
+        ShowError("This table takes at most " + Amount(_serverMax) + " a bet.");
+        return;
+    }
+    if (_roundTotal + stake > DtBoard::MaxRoundTotal()) {
+        ShowError("One round takes at most " + Amount(DtBoard::MaxRoundTotal()) + " across all bets.");
+        return;
+    }
+    // With no figure yet the server is the judge of the balance.
+    if (_balance && stake > *_balance) {
+        ShowError(Demo::DemoPlay::IsActive() ? "Not enough demo credits for this bet."
+                                             : "Not enough balance for this bet.");
+        Demo::DemoPlay::NoteOutOfCredits();
+        return;
+    }
+    if (_error != nullptr) _error->SetText("");
+    LightPulse();
+    AudioService::Play(GameSound::ChipPlace, 1.0f);
+    Cell& cell = _cells.at(code);
+    cell.Button->AddClass("is-pending");
+    if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(Amount(stake));
+    if (!_feed) return;
+    const int64_t roundAtSend = _roundId;
+    std::weak_ptr<int> alive = _alive;
+    _feed->PlaceBet(code, stake, roundAtSend, [this, alive, code, stake, roundAtSend](const DtBetAck& ack) {
+        if (!alive.expired()) OnBetAnswered(code, stake, roundAtSend, ack);
+    });
+}
+
+void DragonTigerScreen::OnBetAnswered(const std::string& code, const Money& stake, int64_t roundAtSend,
+                                      const DtBetAck& ack)
+{
+    const int64_t betRound = ack.Ok && ack.RoundId > 0 ? ack.RoundId : roundAtSend;
+    // The round moved on while the answer travelled: the bet was on a round whose totals and
+    // cells are gone, so only the money it moved is shown.
+    if (betRound != _roundId) {
+        if (ack.Ok && !_creditsBound) SetBalance(ack.Balance);
+        return;
+    }
+    Cell& cell = _cells.at(code);
+    if (ack.Ok) {
+        _staked[code] = StakedOn(code) + stake;
+        _roundTotal += stake;
+        cell.Button->RemoveClass("is-pending");
+        cell.Button->AddClass("is-staked");
+        if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(Amount(_staked[code]));
+        if (!_creditsBound) SetBalance(ack.Balance);
+        RenderBetline();
+        return;
+    }
+    ShowCellTotal(cell);
+    ShowError(
+        Describe(ack.Error.value_or(std::string(RoundCards::LiveCardRoundFeed::kUnknownError)), ack.Message));
+}
+
+void DragonTigerScreen::ShowCellTotal(Cell& cell)
+{
+    cell.Button->RemoveClass("is-pending");
+    const Money total = StakedOn(cell.Bet.Key);
+    if (total.IsZero()) {
+        cell.Button->RemoveClass("is-staked");
+        if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText("");
+    } else if (cell.StakeLabel != nullptr) {
+        cell.StakeLabel->SetText(Amount(total));
+    }
+}
+
+std::string DragonTigerScreen::Describe(std::string_view code, const std::optional<std::string>& message)
+{
+    static const std::map<std::string, std::string, std::less<>> texts{
+        {"demo_rate_limited", "Too many demo bets. Wait a moment."},
+        {"unauthorized", "Sign in again to keep playing."},
+        {"insufficient_funds", "Not enough balance for this bet."},
+        {"round_closed", "Betting closed before this reached the table."},
+        {"demo_session_expired", "The demo session ended. Start another, it is free."},
+        {"network_unreachable", "Cannot reach the table. Check your connection."},
+        {"self_excluded", "Demo play is not available on this account."},
+        {"account_inactive", "This account cannot place bets."},
+        {"validation_error", "That bet is not valid right now."},
+        {"cancelled", "That bet was cancelled."},
+        {"demo_topup_refused", "You still have demo credits to play with."},
+        {"timeout", "The table took too long to answer. The bet was not placed."},
+        {"not_found", "This table is not accepting bets."},
+        {"demo_credits_exhausted", "Out of demo credits."},
+        {"invalid_state", "The round closed before this reached us."},
+        {"game_unavailable", "This table is closed right now."},
+        {"demo_not_available", "This table cannot be played in demo."},
+        {"invalid_selection", "That bet is not offered on this table."},
+    };
+    const bool hasMessage = message && !message->empty();
+    if (code == "stake_out_of_range")
+        return hasMessage ? *message : "That stake is outside this table's limits.";
+    if (const auto it = texts.find(code); it != texts.end()) return it->second;
+    return hasMessage ? *message : "Something went wrong. Try again.";
+}
+
+void DragonTigerScreen::RenderBetline()
+{
+    if (_betline == nullptr) return;
+    _betline->SetText(_roundTotal.IsZero() ? "No bets on this round"
+                                           : "On the table  " + Amount(_roundTotal));
+}
+
+void DragonTigerScreen::ShowError(const std::string& text)
+{
+    if (_error == nullptr) return;
+    _error->SetText(text);
+    Later(std::max<int64_t>(kErrorClearFastTimes * FastMs(), 1), [this] {
+        if (_error != nullptr) _error->SetText("");
+    });
+}
+
+// --- figures
+
+void DragonTigerScreen::SetBalance(const Money& amount)
+{
+    _balance = amount;
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(amount.ToDisplay(nullptr, Money::DisplayDecimals));
+}
+
+void DragonTigerScreen::SetCredits(const Decimal& credits)
+{
+    _balance = Money(credits);
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::ToDisplay(credits));
+}
+
+void DragonTigerScreen::OnBalanceChanged(const Money& balance)
+{
+    if (!_creditsBound) SetBalance(balance);
+}
+
+void DragonTigerScreen::OnPeerBet(const DtPeerBet& bet)
+{
+    if (bet.BetCount > _tableBets) _tableBets = bet.BetCount;
+    if (!bet.DisplayName.empty() && !Demo::DemoPlay::IsActive())
+        _lastPeer = bet.DisplayName + "  " + Amount(bet.Stake);
+    RenderPulse();
+}
+
+void DragonTigerScreen::RenderPulse()
+{
+    if (_pulseCount != nullptr) {
+        _pulseCount->SetText(_tableBets == 0   ? std::string()
+                             : _tableBets == 1 ? std::string("1 bet on this round")
+                                               : std::to_string(_tableBets) + " bets on this round");
+    }
+    if (_pulseLast != nullptr) _pulseLast->SetText(_lastPeer);
+}
+
+void DragonTigerScreen::RefreshGuest()
+{
+    if (_guest == nullptr) return;
+    App::AppRoot* app = App::AppRoot::Current();
+    const bool session =
+        app != nullptr && app->Api() && app->Api()->Tokens() && app->Api()->Tokens()->HasSession();
+    _guest->EnableClass("is-shown", !session && !Demo::DemoPlay::IsActive());
+}
+
+void DragonTigerScreen::ShowGroup(std::size_t index)
+{
+    for (std::size_t i = 0; i < _groups.size(); ++i) {
+        _groups[i]->EnableClass("is-shown", i == index);
+        _tabs[i]->EnableClass("is-selected", i == index);
+    }
+}
+
+void DragonTigerScreen::ToggleDrawer()
+{
+    if (_drawer == nullptr) return;
+    const bool open = _drawer->ToggleClass("is-open");
+    if (_drawerToggle != nullptr) _drawerToggle->EnableClass("is-open", open);
+    LightPulse();
+}
+
+void DragonTigerScreen::OpenRoundProof(int64_t roundNumber)
+{
+    if (roundNumber <= 0 || !_feed) return;
+    if (!_proof) {
+        Element* host = _root->Q<Element>("toasts");
+        _proof = std::make_unique<RoundCards::RoundProofSheet>(host != nullptr ? host : _root, _motion,
+                                                               RoundCards::ProofSheetWords{"dt", "round"});
+    }
+    _proof->Open(roundNumber);
+    std::weak_ptr<int> alive = _alive;
+    _feed->FetchRoundFairness(roundNumber,
+                              [this, alive, roundNumber](const std::optional<Models::RoundFairness>& record) {
+                                  if (!alive.expired() && _proof) _proof->Fill(roundNumber, record);
+                              });
+}
+
+} // namespace Casino::Games::DragonTiger

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Models/Money.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Casino::Games::RoundCards {
+
+// The answer to one bet of a card game: accepted (Ok, BetId, RoundId, Balance) or refused
+// (Error is the wire code, "unknown" for a failure outside the API; Message its text).
+struct BetAck
+{
+    bool Ok = false;
+    int64_t BetId = 0;
+    int64_t RoundId = 0;
+    Models::Money Balance;
+    std::optional<std::string> Error;
+    std::optional<std::string> Message;
+};
+
+// Another player's bet as the table pulse shows it.
+struct PeerBet
+{
+    std::string DisplayName;
+    Models::Money Stake;
+    int32_t BetCount = 0;
+};
+
+// What tells the four card feeds apart besides their slug: how the demo settlement is rebuilt.
+struct CardFeedRules
+{
+    std::string_view Slug;
+    // Void bets count as settled (lost) in the rebuilt demo settlement; one game keeps only won
+    // and lost bets.
+    bool DemoKeepsVoid = true;
+    // The rebuilt demo settlement carries the demo credits as its balance.
+    bool DemoSetsBalance = true;
+};
+
+} // namespace Casino::Games::RoundCards

@@ -1,0 +1,259 @@
+#include "Games/RoundCards/LiveCardRoundFeed.h"
+
+#include "Games/Rounds/FeedTestSupport.h"
+#include "Json/JsonValue.h"
+#include "Models/BalanceChangedEvent.h"
+#include "Models/FairnessRecords.h"
+#include "Models/RoundEvents.h"
+#include "Models/RoundViews.h"
+#include "Platform/Core/ArgumentException.h"
+#include "TestNames.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Casino::Games::RoundCards {
+namespace {
+
+using Platform::Net::HttpResult;
+using Rounds::Testing::FeedWorld;
+
+constexpr CardFeedRules kRules{"dragon_tiger", true, true};
+
+// Every event the feed raised, as short lines, in order.
+struct Heard
+{
+    std::vector<std::string> Lines;
+    std::vector<Platform::Subscription> Hooks;
+
+    explicit Heard(ICardRoundFeed& feed)
+    {
+        const auto note = [this](std::string line) { Lines.push_back(std::move(line)); };
+        Hooks.push_back(feed.RoundOpened().Subscribe(
+            [note](const Models::RoundOpenEvent& e) { note("open " + std::to_string(e.RoundId)); }));
+        Hooks.push_back(feed.RoundLocked().Subscribe(
+            [note](const Models::RoundLockedEvent& e) { note("locked " + std::to_string(e.RoundId)); }));
+        Hooks.push_back(feed.RoundDrawn().Subscribe([note](const Models::RoundDrawnEvent& e) {
+            note("drawn " + e.Outcome["result"].AsString("-"));
+        }));
+        Hooks.push_back(feed.RoundSettled().Subscribe(
+            [note](const Models::RoundSettledEvent& e) { note("mine " + std::to_string(e.RoundId)); }));
+        Hooks.push_back(feed.PublicRoundSettled().Subscribe(
+            [note](const Models::RoundSettledEvent& e) { note("public " + std::to_string(e.RoundId)); }));
+        Hooks.push_back(feed.PeerBetPlaced().Subscribe([note](const PeerBet& b) {
+            note("bet " + b.DisplayName + " " + b.Stake.ToWire() + " " + std::to_string(b.BetCount));
+        }));
+        Hooks.push_back(feed.BalanceChanged().Subscribe(
+            [note](const Models::BalanceChangedEvent& e) { note("balance " + e.Balance.ToWire()); }));
+        Hooks.push_back(feed.Resynced().Subscribe(
+            [note](const Models::SubscribeAck& a) { note("resynced " + std::to_string(a.Round->RoundId)); }));
+    }
+};
+
+struct RelayRow
+{
+    const char* Why;
+    const char* Event;
+    const char* Payload;
+    std::vector<std::string> Heard;
+};
+
+class CardFeedRelay : public ::testing::TestWithParam<RelayRow>
+{
+};
+
+TEST_P(CardFeedRelay, RaisesOnlyItsOwnGamesEvents)
+{
+    const RelayRow& row = GetParam();
+    FeedWorld world;
+    world.SignIn(7);
+    LiveCardRoundFeed feed(kRules, world.Api, world.Socket);
+    Heard heard(feed);
+    feed.Subscribe();
+    world.Push(row.Event, row.Payload);
+    EXPECT_EQ(heard.Lines, row.Heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CardFeedRelay,
+    ::testing::Values(
+        RelayRow{
+            "an open of this game", "round.open", R"({"roundId":4,"gameSlug":"dragon_tiger"})", {"open 4"}},
+        RelayRow{"an open of another game never reaches the screen",
+                 "round.open",
+                 R"({"roundId":4,"gameSlug":"andar_bahar"})",
+                 {}},
+        RelayRow{"a slug that differs only in case is another game",
+                 "round.locked",
+                 R"({"roundId":4,"gameSlug":"Dragon_Tiger"})",
+                 {}},
+        RelayRow{"a drawn event carries its outcome",
+                 "round.drawn",
+                 R"({"roundId":4,"gameSlug":"dragon_tiger","outcome":{"result":"tie"}})",
+                 {"drawn tie"}},
+        RelayRow{"a personal settlement is heard once, as the player's",
+                 "round.settled",
+                 R"({"roundId":4,"gameSlug":"dragon_tiger","userId":7,"bets":[]})",
+                 {"mine 4"}},
+        RelayRow{"a public settlement is only public",
+                 "round.settled",
+                 R"({"roundId":4,"gameSlug":"dragon_tiger"})",
+                 {"public 4"}},
+        RelayRow{"another user's settlement is not this player's",
+                 "round.settled",
+                 R"({"roundId":4,"gameSlug":"dragon_tiger","userId":8,"bets":[]})",
+                 {}},
+        RelayRow{"a peer bet copies its three fields",
+                 "round.bet",
+                 R"({"roundId":4,"gameSlug":"dragon_tiger","displayName":"Meera","stake":"25","betCount":3})",
+                 {"bet Meera 25.0000 3"}},
+        RelayRow{"a balance change of any game is heard",
+                 "balance.changed",
+                 R"({"balance":"90","gameSlug":"crash","userId":7})",
+                 {"balance 90.0000"}}),
+    TestNames::From(&RelayRow::Why));
+
+TEST(CardFeed, AnAcceptedSubscriptionOfItsGameIsAResync)
+{
+    FeedWorld world;
+    LiveCardRoundFeed feed(kRules, world.Api, world.Socket);
+    Heard heard(feed);
+    feed.Subscribe();
+    world.Snapshot(R"({"ok":true,"gameSlug":"andar_bahar","round":{"roundId":3,"phase":"open"}})");
+    world.Snapshot(R"({"ok":true,"gameSlug":"dragon_tiger","round":{"roundId":9,"phase":"open"}})");
+    EXPECT_EQ(heard.Lines, std::vector<std::string>{"resynced 9"});
+}
+
+TEST(CardFeed, SubscribingTwiceAttachesOnceAndUnsubscribingDetaches)
+{
+    FeedWorld world;
+    LiveCardRoundFeed feed(kRules, world.Api, world.Socket);
+    Heard heard(feed);
+    feed.Subscribe();
+    feed.Subscribe();
+    EXPECT_TRUE(feed.Attached());
+    world.Push("round.open", R"({"roundId":4,"gameSlug":"dragon_tiger"})");
+    EXPECT_EQ(heard.Lines.size(), 1U) << "each channel event reaches the screen once";
+    feed.Unsubscribe();
+    world.Loop.RunUntilIdle();
+    EXPECT_FALSE(feed.Attached());
+    world.Push("round.open", R"({"roundId":5,"gameSlug":"dragon_tiger"})");
+    EXPECT_EQ(heard.Lines.size(), 1U);
+}
+
+TEST(CardFeed, AMissingClientIsNamed)
+{
+    FeedWorld world;
+    EXPECT_THROW(LiveCardRoundFeed(kRules, nullptr, world.Socket), Platform::ArgumentNullException);
+    EXPECT_THROW(LiveCardRoundFeed(kRules, world.Api, nullptr), Platform::ArgumentNullException);
+}
+
+struct BetRow
+{
+    const char* Why;
+    int64_t RoundId;
+    int Status;
+    const char* Reply;
+    bool Ok;
+    int64_t AckRound;
+    std::optional<std::string> Error;
+};
+
+class CardFeedBet : public ::testing::TestWithParam<BetRow>
+{
+};
+
+TEST_P(CardFeedBet, SendsTheCodeAsAStringAndAcksOnce)
+{
+    const BetRow& row = GetParam();
+    FeedWorld world;
+    world.SignIn(7);
+    LiveCardRoundFeed feed(kRules, world.Api, world.Socket);
+    world.Transport->ReplyJson(row.Status, row.Reply);
+    std::vector<BetAck> acks;
+    feed.PlaceBet("tiger_suit_h", Models::Money::Parse("25"), row.RoundId,
+                  [&](const BetAck& a) { acks.push_back(a); });
+    world.Loop.RunUntilIdle();
+    ASSERT_EQ(acks.size(), 1U);
+    EXPECT_EQ(acks[0].Ok, row.Ok);
+    EXPECT_EQ(acks[0].RoundId, row.AckRound);
+    EXPECT_EQ(acks[0].Error, row.Error);
+    const Net::JsonValue body = Net::JsonValue::Parse(world.Transport->Requests().at(0).Body);
+    EXPECT_TRUE(world.Transport->Requests().at(0).Url.ends_with("/games/dragon_tiger/bet"));
+    EXPECT_EQ(body["selection"].AsString(""), "tiger_suit_h");
+    EXPECT_EQ(body["stake"].AsString(""), "25.0000");
+    EXPECT_EQ(body.Has("roundId"), row.RoundId > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CardFeedBet,
+    ::testing::Values(BetRow{"the server's round acceptance names the round", 0, 200,
+                             R"({"betId":31,"roundId":12,"balance":"75"})", true, 12, std::nullopt},
+                      BetRow{"without an acceptance the round sent is kept", 12, 200,
+                             R"({"betId":31,"balance":"75"})", true, 12, std::nullopt},
+                      BetRow{"a refusal carries the wire code", 12, 409,
+                             R"({"error":"round_closed","message":"Closed."})", false, 0, "round_closed"}),
+    TestNames::From(&BetRow::Why));
+
+TEST(CardFeed, FairnessForNoRoundAnswersNoneWithoutARequest)
+{
+    FeedWorld world;
+    LiveCardRoundFeed feed(kRules, world.Api, world.Socket);
+    int answers = 0;
+    feed.FetchRoundFairness(0, [&](const std::optional<Models::RoundFairness>& r) {
+        ++answers;
+        EXPECT_FALSE(r.has_value());
+    });
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(world.Transport->Count(), 0U);
+}
+
+TEST(CardFeed, AFailedFairnessReadAnswersNone)
+{
+    FeedWorld world;
+    LiveCardRoundFeed feed(kRules, world.Api, world.Socket);
+    world.Transport->ReplyJson(500, R"({"error":"internal_error"})");
+    std::vector<bool> answers;
+    feed.FetchRoundFairness(
+        5, [&](const std::optional<Models::RoundFairness>& r) { answers.push_back(r.has_value()); });
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(world.Transport->Requests().at(0).Url.ends_with("/games/dragon_tiger/rounds/5/fairness"));
+}
+
+TEST(CardFeed, TheLastOutcomeSkipsOpenBetsAndNullOutcomes)
+{
+    FeedWorld world;
+    world.SignIn(7);
+    LiveCardRoundFeed feed(kRules, world.Api, world.Socket);
+    world.Transport->ReplyJson(200, R"({"bets":[
+        {"betId":3,"status":"open","outcome":{"result":"tiger"}},
+        {"betId":2,"status":"won","outcome":null},
+        {"betId":1,"status":"lost","outcome":{"result":"dragon"}}]})");
+    std::vector<std::string> outcomes;
+    feed.FetchLastOutcome([&](const Net::JsonValue& o) { outcomes.push_back(o["result"].AsString("")); });
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(outcomes, std::vector<std::string>{"dragon"});
+    EXPECT_NE(world.Transport->Requests().at(0).Url.find("limit=10"), std::string::npos);
+}
+
+TEST(CardFeed, AnAnswerAfterTheFeedIsGoneReachesNobody)
+{
+    FeedWorld world;
+    world.SignIn(7);
+    auto feed = std::make_unique<LiveCardRoundFeed>(kRules, world.Api, world.Socket);
+    world.Transport->Hold();
+    int acks = 0;
+    feed->PlaceBet("dragon", Models::Money::Parse("10"), 3, [&](const BetAck&) { ++acks; });
+    world.Loop.RunUntilIdle();
+    feed.reset();
+    world.Transport->Release(0, HttpResult::Answered(200, R"({"betId":1,"roundId":3,"balance":"1"})"));
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(acks, 0);
+}
+
+} // namespace
+} // namespace Casino::Games::RoundCards
