@@ -7,6 +7,7 @@
 #include "Client/Framework/GameKit.h"
 #include "Gallery/GalleryPages.h"
 #include "Gallery/Showcase/GalleryScreen.h"
+#include "Games/DragonTiger/DragonTigerGame.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/DocumentView.h"
 #include "Platform/Host/GameObject.h"
@@ -26,6 +27,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
     StartHooks::Register([] { Gallery::GalleryPages::RegisterElementTypes(); }, StartPhase::BeforeSceneLoad);
     if (documentPath == kAppDocument) {
         StartHooks::Register([] { Client::Framework::GameKit::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::DragonTiger::DragonTigerGame::Install(); },
+                             StartPhase::BeforeSceneLoad);
         // None of these depends on another; they run once the first scene is in place. The demo
         // catalogue needs the root's REST client, so it is asked for right after the root.
         StartHooks::Register(

@@ -1,0 +1,135 @@
+// Dragon Tiger in the whole app against the development server: a signed-in player opens the
+// table, bets on an open round, watches the deal and the verdict the server settled, bets again
+// on the next round, and opens the published proof of a finished round from the results road;
+// the back key closes the proof before the table.
+#include "App/GameScreenRegistry.h"
+#include "Games/DragonTiger/DragonTigerGame.h"
+#include "Games/DragonTiger/DragonTigerRoad.h"
+#include "Games/DragonTiger/DragonTigerScreen.h"
+#include "Games/RoundCards/RoundProofSheet.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/World.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/ScrollView.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "app/support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Casino::AppLevel {
+namespace {
+
+using App::GameScreenRegistry;
+using Games::DragonTiger::DragonTigerScreen;
+using Platform::Ui::Element;
+
+constexpr std::chrono::milliseconds kRoundBound{15000};
+
+AppFixtureOptions TableOptions()
+{
+    AppFixtureOptions options;
+    options.ServerOptions = {"--round-slugs", "dragon_tiger", "--open-ms", "2500", "--locked-ms", "700",
+                             "--drawn-ms", "400", "--settled-ms", "1200", "--card-bots", "3"};
+    return options;
+}
+
+class DragonTigerFlow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+        app.Boot();
+        ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+        app.SignInDirectly();
+    }
+    void TearDown() override { GameScreenRegistry::Close(); }
+
+    [[nodiscard]] DragonTigerScreen* Table()
+    {
+        for (const auto& component :
+             app.Application().World().FindObjectsOfType<Games::DragonTiger::DragonTigerScreenComponent>())
+            if (component->Screen() != nullptr) return component->Screen();
+        return nullptr;
+    }
+    bool WaitForPhase(const char* label)
+    {
+        return app.WaitFor([&] { return app.TextOf("phase-label") == label; }, kRoundBound);
+    }
+
+    AppFixture app{TableOptions()};
+};
+
+TEST_F(DragonTigerFlow, ABetIsDealtSettledAndItsRoundsProofOpensFromTheRoad)
+{
+    GameScreenRegistry::Open("dragon_tiger");
+    app.Frames(3);
+    ASSERT_NE(app.Find("dt-root"), nullptr) << "the table's layout is on the layer";
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; })) << "the first balance";
+
+    // Wait for a fresh open round so the bet has the whole open phase.
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") != "BETS OPEN"; }, kRoundBound));
+    ASSERT_TRUE(WaitForPhase("BETS OPEN"));
+    ASSERT_TRUE(app.Click("bet-dragon"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("bet-dragon")->HasClass("is-staked"); }))
+        << app.TextOf("betline-error");
+    EXPECT_EQ(app.TextOf("stakeon-dragon"), "\u20b9100.00");
+    EXPECT_EQ(app.TextOf("betline-total"), "On the table  \u20b9100.00");
+    EXPECT_EQ(app.TextOf("balance-amount").substr(0, 3), "900") << app.TextOf("balance-amount");
+    ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("pulse-count").empty(); }, kRoundBound)) << "the table pulse";
+    app.Capture("dragon-tiger-open");
+
+    ASSERT_TRUE(WaitForPhase("DEALING"));
+    EXPECT_TRUE(app.Find("board")->HasClass("is-locked"));
+    app.Frames(20);
+    app.Capture("dragon-tiger-deal");
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound));
+    const std::string word = app.TextOf("result-label");
+    EXPECT_TRUE(word == "WON" || word == "LOST" || word == "HALF BACK") << word;
+    const bool won = word == "WON";
+    EXPECT_EQ(app.Find("bet-dragon")->HasClass("is-won"), won);
+    EXPECT_FALSE(app.TextOf("seat-dragon-note").empty()) << "the verdict captions the cards";
+    EXPECT_FALSE(app.TextOf("road-counts").empty());
+    const std::string balanceAfter = app.TextOf("balance-amount");
+    app.Frames(20);
+    app.Capture("dragon-tiger-verdict");
+
+    // The next round: the banner goes, the board clears, and a second bet is taken.
+    ASSERT_TRUE(WaitForPhase("BETS OPEN"));
+    EXPECT_FALSE(app.Find("result")->HasClass("is-shown"));
+    EXPECT_EQ(app.TextOf("stakeon-dragon"), "");
+    ASSERT_TRUE(app.Click("bet-tiger"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("bet-tiger")->HasClass("is-staked"); }))
+        << app.TextOf("betline-error");
+    EXPECT_NE(app.TextOf("balance-amount"), balanceAfter);
+
+    // The proof of the first round, from its bead.
+    DragonTigerScreen* table = Table();
+    ASSERT_NE(table, nullptr);
+    auto* history = static_cast<Platform::Ui::ScrollView*>(app.Find("history"));
+    ASSERT_GT(history->ContentContainer()->ChildCount(), 0U);
+    Element* bead = history->ContentContainer()->ChildAt(0);
+    EXPECT_TRUE(bead->HasClass("dt__bead"));
+    table->OpenRoundProof(table->Road()->Beads().front().RoundId);
+    ASSERT_NE(table->Proof(), nullptr);
+    ASSERT_TRUE(app.WaitFor([&] {
+        const Element* body = table->Proof()->Body();
+        return body->ChildCount() > 1;
+    })) << "the published proof arrives";
+    const auto* firstKey = static_cast<const Platform::Ui::Label*>(table->Proof()->Body()->ChildAt(0)->ChildAt(0));
+    EXPECT_EQ(firstKey->Text(), "ALGORITHM");
+    const auto* seed = static_cast<const Platform::Ui::Label*>(table->Proof()->Body()->ChildAt(2)->ChildAt(1));
+    EXPECT_EQ(seed->Text().size(), 64U) << seed->Text();
+    app.Frames(20);
+    app.Capture("dragon-tiger-proof");
+
+    app.PressBack();
+    app.Frames(30);
+    EXPECT_FALSE(table->Proof()->Root()->HasClass("is-open"));
+    EXPECT_TRUE(GameScreenRegistry::IsOpen()) << "the back key closed the proof, not the table";
+}
+
+} // namespace
+} // namespace Casino::AppLevel
