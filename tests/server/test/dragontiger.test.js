@@ -8,7 +8,7 @@ import { after, before, describe, it } from 'node:test';
 import { cardOf, dealOf, paysOf, readSelection } from '../lib/games/dragontiger.js';
 import { api, connect, connected, newPlayer, nextEvent, startServer } from './helpers.js';
 
-const ROUND_ARGS = ['--round-slugs', 'dragon_tiger', '--open-ms', '700', '--locked-ms', '150', '--drawn-ms', '100', '--settled-ms', '150'];
+const ROUND_ARGS = ['--round-slugs', 'dragon_tiger', '--start-balance', '200000.0000', '--open-ms', '1500', '--locked-ms', '150', '--drawn-ms', '100', '--settled-ms', '150'];
 const ROUND_BOUND_MS = 8000;
 
 const card = (rank, suit = 's') => ({ rank, suit });
@@ -103,6 +103,21 @@ describe('dragon tiger rounds', () => {
     const proof = await api(server.base, 'GET', `/games/dragon_tiger/rounds/${open.roundId}/fairness`);
     assert.equal(proof.status, 200);
     assert.deepEqual(dealOf(open.roundId, proof.body.serverSeed), drawn.outcome);
+    s.close();
+  });
+
+  it('caps one player\'s bets on a round at 150000 together', async () => {
+    const player = await newPlayer(server.base, 'dtcap');
+    const s = connect(server.base, '/rt', player.accessToken);
+    await connected(s);
+    await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'dragon_tiger' });
+    const open = await nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.gameSlug === 'dragon_tiger');
+    const place = (stake) =>
+      api(server.base, 'POST', '/games/dragon_tiger/bet', { token: player.accessToken, body: { stake, selection: 'tiger', roundId: open.roundId } });
+    for (let i = 0; i < 3; i++) assert.equal((await place('50000.0000')).status, 200);
+    const over = await place('10.0000');
+    assert.equal(over.status, 400);
+    assert.equal(over.body.error, 'stake_out_of_range');
     s.close();
   });
 
