@@ -1,0 +1,368 @@
+// The player's half of the table: settlements, bets and the figures (balance, pulse, guest
+// button, tabs, drawer and the proof sheet). The round flow is in DragonTigerScreen.cpp.
+#include "Games/DragonTiger/DragonTigerScreen.h"
+
+#include "App/AppRoot.h"
+#include "App/GameScreenRegistry.h"
+#include "Client/Feel/Haptics/Haptics.h"
+#include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/CelebrationLadder.h"
+#include "Client/Feel/Motion/MotionTokens.h"
+#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Client/Feel/Sound/AudioService.h"
+#include "Demo/DemoPlay.h"
+#include "Games/Cards/Dress/ControlGlossElement.h"
+#include "Games/Cards/Dress/TableOrnamentElement.h"
+#include "Games/DragonTiger/DragonTigerBeastArt.h"
+#include "Games/DragonTiger/DragonTigerRoad.h"
+#include "Games/DragonTiger/SuitPipElement.h"
+#include "Games/Live/PublishedPrices.h"
+#include "Games/RoundCards/ResultBanner.h"
+#include "Games/RoundCards/RoundProofSheet.h"
+#include "Games/RoundCards/StakeRail.h"
+#include "Games/Table/CardTravel.h"
+#include "Games/Table/FeltArtElement.h"
+#include "Games/Table/PlayingCardElement.h"
+#include "Games/Table/TableShoeElement.h"
+#include "Json/JsonValue.h"
+#include "Models/BalanceChangedEvent.h"
+#include "Models/FairnessRecords.h"
+#include "Models/RoundViews.h"
+#include "Net/Realtime/SocketClient.h"
+#include "Net/Rest/ApiClient.h"
+#include "Net/Session/TokenStore.h"
+#include "Platform/Async/Clock.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/ScrollView.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Casino::Games::DragonTiger {
+
+using Client::Feel::AudioService;
+using Client::Feel::GameSound;
+using Client::Feel::Haptics;
+using Client::Feel::HapticStrength;
+using Models::Money;
+using Models::RoundPhase;
+using Platform::Decimal;
+using Platform::Ui::Button;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+using RoundCards::ResultBanner;
+
+namespace {
+
+void LightPulse()
+{
+    Haptics::Play(HapticStrength::Light, 1);
+}
+
+} // namespace
+
+// --- settlement
+
+void DragonTigerScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
+{
+    // A settlement of an earlier round still moves the money; nothing of this round changes.
+    if (!AdmitRound(e.RoundId)) {
+        if (!_creditsBound && e.Balance) SetBalance(*e.Balance);
+        return;
+    }
+    SetPhase(RoundPhase::Settled, e.NextRoundIn);
+    ShowSettlement(e);
+}
+
+void DragonTigerScreen::ShowSettlement(const Models::RoundSettledEvent& e)
+{
+    if (!_creditsBound && e.Balance) SetBalance(*e.Balance);
+    if (_revealRunning) {
+        _heldSettlement = e;
+        return;
+    }
+    PresentSettlement(e);
+}
+
+void DragonTigerScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
+{
+    if (e.BetCount > _tableBets) {
+        _tableBets = e.BetCount;
+        RenderPulse();
+    }
+    if (!Demo::DemoPlay::IsActive()) return;
+    if (e.RoundId > 0 && _roundId > 0 && e.RoundId < _roundId) return;
+    SetPhase(RoundPhase::Settled, e.NextRoundIn);
+    Demo::DemoPlay::Refresh();
+    if (!_feed) return;
+    std::weak_ptr<int> alive = _alive;
+    _feed->FetchDemoSettlement(e.RoundId, [this, alive](const Models::RoundSettledEvent& demo) {
+        if (!alive.expired()) OnDemoSettled(demo);
+    });
+}
+
+void DragonTigerScreen::OnDemoSettled(const Models::RoundSettledEvent& e)
+{
+    if (!AdmitRound(e.RoundId)) return;
+    if (_revealRunning) {
+        _heldSettlement = e;
+        return;
+    }
+    PresentSettlement(e);
+}
+
+void DragonTigerScreen::PresentSettlement(const Models::RoundSettledEvent& e)
+{
+    if (_outcome.IsPresent() && _outcomeRoundId == _roundId && _roadView)
+        _roadView->PushBead(_roundId, _outcome);
+    if (e.Bets.empty()) {
+        RenderBetline();
+        return;
+    }
+    Money stakes;
+    Money payouts;
+    Decimal best;
+    for (const Models::SettledBet& bet : e.Bets) {
+        stakes += bet.Stake;
+        payouts += bet.Payout;
+        best = std::max(best, bet.Multiplier.Value());
+        const std::string code = bet.Selection.IsString() ? bet.Selection.AsString("") : std::string();
+        const auto it = _cells.find(code);
+        if (it == _cells.end()) continue;
+        Cell& cell = it->second;
+        cell.Button->RemoveClass("is-pending");
+        cell.Button->RemoveClass("is-staked");
+        cell.Button->AddClass(bet.Payout > bet.Stake    ? "is-won"
+                              : bet.Payout.IsPositive() ? "is-half"
+                                                        : "is-lost");
+        if (cell.StakeLabel != nullptr)
+            cell.StakeLabel->SetText(bet.Payout.IsPositive() ? "+" + Amount(bet.Payout) : Amount(bet.Stake));
+    }
+    const std::string suffix = _playSuffix ? std::string(kWordSeparator) + *_playSuffix : std::string();
+    const Money net = payouts - stakes;
+    if (net.IsPositive()) {
+        _banner->Show(ResultBanner::Kind::Won, "WON" + suffix, payouts.Value());
+        if (_ladder) _ladder->Fire(Client::Feel::MultiplierHeat::TierOf(best), _banner->Root());
+        Demo::DemoPlay::NoteWin(best, payouts.Value());
+    } else if (payouts.IsPositive()) {
+        _banner->Show(ResultBanner::Kind::Push, "HALF BACK" + suffix, payouts.Value());
+    } else {
+        _banner->Show(ResultBanner::Kind::Lost, "LOST" + suffix, stakes.Value());
+        AudioService::Play(GameSound::BustThump, kLossVolume);
+    }
+    RenderBetline();
+}
+
+// --- bets
+
+Money DragonTigerScreen::MinStakeNow() const
+{
+    return _serverMin.IsPositive() ? _serverMin : DtBoard::MinStake();
+}
+
+void DragonTigerScreen::OnCellPressed(const std::string& code)
+{
+    if (!App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (_phase != RoundPhase::Open) {
+        ShowError("Bets are closed for this round.");
+        return;
+    }
+    const Money stake = _rail ? _rail->Stake() : DtBoard::MinStake();
+    if (stake < MinStakeNow()) {
+        ShowError("The smallest bet on this table is " + Amount(MinStakeNow()) + ".");
+        return;
+    }
+    if (_serverMax.IsPositive() && _serverMax < stake) {
+        ShowError("This table takes at most " + Amount(_serverMax) + " a bet.");
+        return;
+    }
+    if (_roundTotal + stake > DtBoard::MaxRoundTotal()) {
+        ShowError("One round takes at most " + Amount(DtBoard::MaxRoundTotal()) + " across all bets.");
+        return;
+    }
+    // With no figure yet the server is the judge of the balance.
+    if (_balance && stake > *_balance) {
+        ShowError(Demo::DemoPlay::IsActive() ? "Not enough demo credits for this bet."
+                                             : "Not enough balance for this bet.");
+        Demo::DemoPlay::NoteOutOfCredits();
+        return;
+    }
+    if (_error != nullptr) _error->SetText("");
+    LightPulse();
+    AudioService::Play(GameSound::ChipPlace, 1.0f);
+    Cell& cell = _cells.at(code);
+    cell.Button->AddClass("is-pending");
+    if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(Amount(stake));
+    if (!_feed) return;
+    const int64_t roundAtSend = _roundId;
+    std::weak_ptr<int> alive = _alive;
+    _feed->PlaceBet(code, stake, roundAtSend, [this, alive, code, stake, roundAtSend](const DtBetAck& ack) {
+        if (!alive.expired()) OnBetAnswered(code, stake, roundAtSend, ack);
+    });
+}
+
+void DragonTigerScreen::OnBetAnswered(const std::string& code, const Money& stake, int64_t roundAtSend,
+                                      const DtBetAck& ack)
+{
+    const int64_t betRound = ack.Ok && ack.RoundId > 0 ? ack.RoundId : roundAtSend;
+    // The round moved on while the answer travelled: the bet was on a round whose totals and
+    // cells are gone, so only the money it moved is shown.
+    if (betRound != _roundId) {
+        if (ack.Ok && !_creditsBound) SetBalance(ack.Balance);
+        return;
+    }
+    Cell& cell = _cells.at(code);
+    if (ack.Ok) {
+        _staked[code] = StakedOn(code) + stake;
+        _roundTotal += stake;
+        cell.Button->RemoveClass("is-pending");
+        cell.Button->AddClass("is-staked");
+        if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(Amount(_staked[code]));
+        if (!_creditsBound) SetBalance(ack.Balance);
+        RenderBetline();
+        return;
+    }
+    ShowCellTotal(cell);
+    ShowError(
+        Describe(ack.Error.value_or(std::string(RoundCards::LiveCardRoundFeed::kUnknownError)), ack.Message));
+}
+
+void DragonTigerScreen::ShowCellTotal(Cell& cell)
+{
+    cell.Button->RemoveClass("is-pending");
+    const Money total = StakedOn(cell.Bet.Key);
+    if (total.IsZero()) {
+        cell.Button->RemoveClass("is-staked");
+        if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText("");
+    } else if (cell.StakeLabel != nullptr) {
+        cell.StakeLabel->SetText(Amount(total));
+    }
+}
+
+std::string DragonTigerScreen::Describe(std::string_view code, const std::optional<std::string>& message)
+{
+    static const std::map<std::string, std::string, std::less<>> texts{
+        {"demo_rate_limited", "Too many demo bets. Wait a moment."},
+        {"unauthorized", "Sign in again to keep playing."},
+        {"insufficient_funds", "Not enough balance for this bet."},
+        {"round_closed", "Betting closed before this reached the table."},
+        {"demo_session_expired", "The demo session ended. Start another, it is free."},
+        {"network_unreachable", "Cannot reach the table. Check your connection."},
+        {"self_excluded", "Demo play is not available on this account."},
+        {"account_inactive", "This account cannot place bets."},
+        {"validation_error", "That bet is not valid right now."},
+        {"cancelled", "That bet was cancelled."},
+        {"demo_topup_refused", "You still have demo credits to play with."},
+        {"timeout", "The table took too long to answer. The bet was not placed."},
+        {"not_found", "This table is not accepting bets."},
+        {"demo_credits_exhausted", "Out of demo credits."},
+        {"invalid_state", "The round closed before this reached us."},
+        {"game_unavailable", "This table is closed right now."},
+        {"demo_not_available", "This table cannot be played in demo."},
+        {"invalid_selection", "That bet is not offered on this table."},
+    };
+    const bool hasMessage = message && !message->empty();
+    if (code == "stake_out_of_range")
+        return hasMessage ? *message : "That stake is outside this table's limits.";
+    if (const auto it = texts.find(code); it != texts.end()) return it->second;
+    return hasMessage ? *message : "Something went wrong. Try again.";
+}
+
+void DragonTigerScreen::RenderBetline()
+{
+    if (_betline == nullptr) return;
+    _betline->SetText(_roundTotal.IsZero() ? "No bets on this round"
+                                           : "On the table  " + Amount(_roundTotal));
+}
+
+void DragonTigerScreen::ShowError(const std::string& text)
+{
+    if (_error == nullptr) return;
+    _error->SetText(text);
+    Later(std::max<int64_t>(kErrorClearFastTimes * FastMs(), 1), [this] {
+        if (_error != nullptr) _error->SetText("");
+    });
+}
+
+// --- figures
+
+void DragonTigerScreen::SetBalance(const Money& amount)
+{
+    _balance = amount;
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(amount.ToDisplay(nullptr, Money::DisplayDecimals));
+}
+
+void DragonTigerScreen::SetCredits(const Decimal& credits)
+{
+    _balance = Money(credits);
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::ToDisplay(credits));
+}
+
+void DragonTigerScreen::OnBalanceChanged(const Money& balance)
+{
+    if (!_creditsBound) SetBalance(balance);
+}
+
+void DragonTigerScreen::OnPeerBet(const DtPeerBet& bet)
+{
+    if (bet.BetCount > _tableBets) _tableBets = bet.BetCount;
+    if (!bet.DisplayName.empty() && !Demo::DemoPlay::IsActive())
+        _lastPeer = bet.DisplayName + "  " + Amount(bet.Stake);
+    RenderPulse();
+}
+
+void DragonTigerScreen::RenderPulse()
+{
+    if (_pulseCount != nullptr) {
+        _pulseCount->SetText(_tableBets == 0   ? std::string()
+                             : _tableBets == 1 ? std::string("1 bet on this round")
+                                               : std::to_string(_tableBets) + " bets on this round");
+    }
+    if (_pulseLast != nullptr) _pulseLast->SetText(_lastPeer);
+}
+
+void DragonTigerScreen::RefreshGuest()
+{
+    if (_guest == nullptr) return;
+    App::AppRoot* app = App::AppRoot::Current();
+    const bool session =
+        app != nullptr && app->Api() && app->Api()->Tokens() && app->Api()->Tokens()->HasSession();
+    _guest->EnableClass("is-shown", !session && !Demo::DemoPlay::IsActive());
+}
+
+void DragonTigerScreen::ShowGroup(std::size_t index)
+{
+    for (std::size_t i = 0; i < _groups.size(); ++i) {
+        _groups[i]->EnableClass("is-shown", i == index);
+        _tabs[i]->EnableClass("is-selected", i == index);
+    }
+}
+
+void DragonTigerScreen::ToggleDrawer()
+{
+    if (_drawer == nullptr) return;
+    const bool open = _drawer->ToggleClass("is-open");
+    if (_drawerToggle != nullptr) _drawerToggle->EnableClass("is-open", open);
+    LightPulse();
+}
+
+void DragonTigerScreen::OpenRoundProof(int64_t roundNumber)
+{
+    if (roundNumber <= 0 || !_feed) return;
+    if (!_proof) {
+        Element* host = _root->Q<Element>("toasts");
+        _proof = std::make_unique<RoundCards::RoundProofSheet>(host != nullptr ? host : _root, _motion,
+                                                               RoundCards::ProofSheetWords{"dt", "round"});
+    }
+    _proof->Open(roundNumber);
+    std::weak_ptr<int> alive = _alive;
+    _feed->FetchRoundFairness(roundNumber,
+                              [this, alive, roundNumber](const std::optional<Models::RoundFairness>& record) {
+                                  if (!alive.expired() && _proof) _proof->Fill(roundNumber, record);
+                              });
+}
+
+} // namespace Casino::Games::DragonTiger
