@@ -30,8 +30,8 @@ constexpr std::chrono::milliseconds kRoundBound{15000};
 AppFixtureOptions TableOptions()
 {
     AppFixtureOptions options;
-    options.ServerOptions = {"--round-slugs", "dragon_tiger", "--open-ms", "2500", "--locked-ms", "700",
-                             "--drawn-ms", "400", "--settled-ms", "1200", "--card-bots", "3"};
+    options.ServerOptions = {"--round-slugs", "dragon_tiger", "--open-ms",    "2500", "--locked-ms", "700",
+                             "--drawn-ms",    "400",          "--settled-ms", "1200", "--card-bots", "3"};
     return options;
 }
 
@@ -78,7 +78,8 @@ TEST_F(DragonTigerFlow, ABetIsDealtSettledAndItsRoundsProofOpensFromTheRoad)
     EXPECT_EQ(app.TextOf("stakeon-dragon"), "\u20b9100.00");
     EXPECT_EQ(app.TextOf("betline-total"), "On the table  \u20b9100.00");
     EXPECT_EQ(app.TextOf("balance-amount").substr(0, 3), "900") << app.TextOf("balance-amount");
-    ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("pulse-count").empty(); }, kRoundBound)) << "the table pulse";
+    ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("pulse-count").empty(); }, kRoundBound))
+        << "the table pulse";
     app.Capture("dragon-tiger-open");
 
     ASSERT_TRUE(WaitForPhase("DEALING"));
@@ -118,9 +119,11 @@ TEST_F(DragonTigerFlow, ABetIsDealtSettledAndItsRoundsProofOpensFromTheRoad)
         const Element* body = table->Proof()->Body();
         return body->ChildCount() > 1;
     })) << "the published proof arrives";
-    const auto* firstKey = static_cast<const Platform::Ui::Label*>(table->Proof()->Body()->ChildAt(0)->ChildAt(0));
+    const auto* firstKey =
+        static_cast<const Platform::Ui::Label*>(table->Proof()->Body()->ChildAt(0)->ChildAt(0));
     EXPECT_EQ(firstKey->Text(), "ALGORITHM");
-    const auto* seed = static_cast<const Platform::Ui::Label*>(table->Proof()->Body()->ChildAt(2)->ChildAt(1));
+    const auto* seed =
+        static_cast<const Platform::Ui::Label*>(table->Proof()->Body()->ChildAt(2)->ChildAt(1));
     EXPECT_EQ(seed->Text().size(), 64U) << seed->Text();
     app.Frames(20);
     app.Capture("dragon-tiger-proof");

@@ -13,8 +13,8 @@
 #include "Platform/Host/Resources.h"
 #include "Platform/Paint/ReferenceImage.h"
 #include "Platform/Ui/Controls/Button.h"
-#include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Documents/UiDocument.h"
 #include "Platform/Ui/TapKit.h"
 #include "ScreenTestKit.h"
@@ -65,7 +65,8 @@ struct Table
     {
         if (!Platform::Host::Resources::Root()) return false;
         Platform::Ui::UiDocument::ClearCache();
-        const auto document = Platform::Host::Resources::LoadDocument("UI/" + std::string(DragonTigerScreen::kDocumentPath));
+        const auto document =
+            Platform::Host::Resources::LoadDocument("UI/" + std::string(DragonTigerScreen::kDocumentPath));
         if (!document) return false;
         auto container = document->Instantiate(Screen.Root());
         container->Style().SetFlexGrow(1.0f);
@@ -84,26 +85,32 @@ struct Table
     }
     double Now() { return Screen.Clock().RealtimeSeconds(); }
     Element* Find(std::string_view name) { return Screen.Root().Q(name); }
-    void Tap(std::string_view name) { Platform::Testing::Click(*Screen.Root().Q<Platform::Ui::Button>(name)); }
+    void Tap(std::string_view name)
+    {
+        Platform::Testing::Click(*Screen.Root().Q<Platform::Ui::Button>(name));
+    }
 
     void Open(int64_t round)
     {
         Feed->Opened.Raise(Models::RoundOpenEvent::FromJson(
-            Net::JsonValue::Parse(R"({"roundId":)" + std::to_string(round) +
-                                  R"(,"gameSlug":"dragon_tiger","locksInMs":9000,"minStake":"10","maxStake":"50000"})"),
+            Net::JsonValue::Parse(
+                R"({"roundId":)" + std::to_string(round) +
+                R"(,"gameSlug":"dragon_tiger","locksInMs":9000,"minStake":"10","maxStake":"50000"})"),
             Now()));
     }
     void Lock(int64_t round)
     {
         Feed->Locked.Raise(Models::RoundLockedEvent::FromJson(
-            Net::JsonValue::Parse(R"({"roundId":)" + std::to_string(round) + R"(,"drawsInMs":3000})"), Now()));
+            Net::JsonValue::Parse(R"({"roundId":)" + std::to_string(round) + R"(,"drawsInMs":3000})"),
+            Now()));
     }
-    void Draw(int64_t round, int dragon, const char* dragonSuit, int tiger, const char* tigerSuit, const char* result)
+    void Draw(int64_t round, int dragon, const char* dragonSuit, int tiger, const char* tigerSuit,
+              const char* result)
     {
         Feed->Drawn.Raise(Models::RoundDrawnEvent::FromJson(Net::JsonValue::Parse(
-            R"({"roundId":)" + std::to_string(round) + R"(,"outcome":{"dragon":{"rank":)" + std::to_string(dragon) +
-            R"(,"suit":")" + dragonSuit + R"("},"tiger":{"rank":)" + std::to_string(tiger) + R"(,"suit":")" +
-            tigerSuit + R"("},"result":")" + result + R"("}})")));
+            R"({"roundId":)" + std::to_string(round) + R"(,"outcome":{"dragon":{"rank":)" +
+            std::to_string(dragon) + R"(,"suit":")" + dragonSuit + R"("},"tiger":{"rank":)" +
+            std::to_string(tiger) + R"(,"suit":")" + tigerSuit + R"("},"result":")" + result + R"("}})")));
     }
     void Settle(int64_t round, const std::string& bets)
     {
@@ -131,10 +138,7 @@ struct Table
         Run(1200);
         Settle(round, "[]");
     }
-    void Peers()
-    {
-        Feed->Peer.Raise(RoundCards::PeerBet{"Meera", Models::Money::Parse("250"), 6});
-    }
+    void Peers() { Feed->Peer.Raise(RoundCards::PeerBet{"Meera", Models::Money::Parse("250"), 6}); }
 
     Gallery::ScreenKit::Screen Screen;
     std::shared_ptr<Testing::HandFeed> Feed = std::make_shared<Testing::HandFeed>();
@@ -153,7 +157,8 @@ TEST_P(DragonTigerCapture, LooksAsItsReference)
     ASSERT_TRUE(table.Load()) << "the shipped layout (CASINO_ASSETS_DIR)";
     table.Feed->OnBalance(Models::Money::Parse("1500"));
     // A road of earlier results, dragons on a run at the end.
-    const int roads[][2] = {{9, 4}, {3, 11}, {6, 6}, {12, 2}, {1, 8}, {10, 10}, {13, 7}, {5, 9}, {11, 3}, {8, 2}, {12, 6}};
+    const int roads[][2] = {{9, 4},  {3, 11}, {6, 6},  {12, 2}, {1, 8}, {10, 10},
+                            {13, 7}, {5, 9},  {11, 3}, {8, 2},  {12, 6}};
     int64_t round = 300;
     for (const auto& cards : roads)
         table.PlayRound(round++, cards[0], cards[1]);
@@ -177,7 +182,9 @@ TEST_P(DragonTigerCapture, LooksAsItsReference)
     if (row.Shot == Scene::Verdict || row.Shot == Scene::Proof) {
         table.Draw(round, 12, "h", 5, "c", "dragon");
         table.Run(300);
-        table.Settle(round, R"([{"betId":50,"stake":"100","selection":"dragon","multiplier":"2","payout":"200","won":true},
+        table.Settle(
+            round,
+            R"([{"betId":50,"stake":"100","selection":"dragon","multiplier":"2","payout":"200","won":true},
             {"betId":51,"stake":"10","selection":"tie","multiplier":"0","payout":"0","won":false},
             {"betId":52,"stake":"10","selection":"dragon_suit_h","multiplier":"3.8","payout":"38","won":true}])");
     }
@@ -201,9 +208,12 @@ TEST_P(DragonTigerCapture, LooksAsItsReference)
     const Platform::Paint::Surface& shot = table.Screen.Render();
 
     // What must hold whatever the pixels: the figures the player reads.
-    const auto text = [&](std::string_view name) { return table.Screen.Root().Q<Platform::Ui::Label>(name)->Text(); };
+    const auto text = [&](std::string_view name) {
+        return table.Screen.Root().Q<Platform::Ui::Label>(name)->Text();
+    };
     const bool settled = row.Shot == Scene::Verdict || row.Shot == Scene::Proof;
-    EXPECT_EQ(text("road-streak"), settled ? "D \u00d74" : "D \u00d73") << "three dragons close the road, the verdict a fourth";
+    EXPECT_EQ(text("road-streak"), settled ? "D \u00d74" : "D \u00d73")
+        << "three dragons close the road, the verdict a fourth";
     if (row.Shot == Scene::Open) {
         EXPECT_EQ(text("betline-total"), "On the table  \u20b9120.00");
         EXPECT_EQ(text("pulse-last"), "Meera  \u20b9250.00");
@@ -220,14 +230,15 @@ TEST_P(DragonTigerCapture, LooksAsItsReference)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DragonTigerCapture,
-    ::testing::Values(CaptureCase{"open_phone", Scene::Open, Platform::Testing::kPhone, "dt-open-390x844.png"},
-                      CaptureCase{"open_tall", Scene::Open, Platform::Testing::kTall, "dt-open-720x1280.png"},
-                      CaptureCase{"deal_phone", Scene::Deal, Platform::Testing::kPhone, "dt-deal-390x844.png"},
-                      CaptureCase{"deal_tall", Scene::Deal, Platform::Testing::kTall, "dt-deal-720x1280.png"},
-                      CaptureCase{"verdict_phone", Scene::Verdict, Platform::Testing::kPhone, "dt-verdict-390x844.png"},
-                      CaptureCase{"verdict_tall", Scene::Verdict, Platform::Testing::kTall, "dt-verdict-720x1280.png"},
-                      CaptureCase{"proof_phone", Scene::Proof, Platform::Testing::kPhone, "dt-proof-390x844.png"},
-                      CaptureCase{"proof_tall", Scene::Proof, Platform::Testing::kTall, "dt-proof-720x1280.png"}),
+    ::testing::Values(
+        CaptureCase{"open_phone", Scene::Open, Platform::Testing::kPhone, "dt-open-390x844.png"},
+        CaptureCase{"open_tall", Scene::Open, Platform::Testing::kTall, "dt-open-720x1280.png"},
+        CaptureCase{"deal_phone", Scene::Deal, Platform::Testing::kPhone, "dt-deal-390x844.png"},
+        CaptureCase{"deal_tall", Scene::Deal, Platform::Testing::kTall, "dt-deal-720x1280.png"},
+        CaptureCase{"verdict_phone", Scene::Verdict, Platform::Testing::kPhone, "dt-verdict-390x844.png"},
+        CaptureCase{"verdict_tall", Scene::Verdict, Platform::Testing::kTall, "dt-verdict-720x1280.png"},
+        CaptureCase{"proof_phone", Scene::Proof, Platform::Testing::kPhone, "dt-proof-390x844.png"},
+        CaptureCase{"proof_tall", Scene::Proof, Platform::Testing::kTall, "dt-proof-720x1280.png"}),
     TestNames::From(&CaptureCase::Why));
 
 } // namespace
