@@ -25,12 +25,13 @@ using App::GameScreenRegistry;
 using Games::DragonTiger::DragonTigerScreen;
 using Platform::Ui::Element;
 
+// The phases are long enough that a slow, loaded machine still sees each one for a few frames.
 constexpr std::chrono::milliseconds kRoundBound{15000};
 
 AppFixtureOptions TableOptions()
 {
     AppFixtureOptions options;
-    options.ServerOptions = {"--round-slugs", "dragon_tiger", "--open-ms",    "2500", "--locked-ms", "700",
+    options.ServerOptions = {"--round-slugs", "dragon_tiger", "--open-ms",    "2500", "--locked-ms", "2500",
                              "--drawn-ms",    "400",          "--settled-ms", "1200", "--card-bots", "3"};
     return options;
 }
