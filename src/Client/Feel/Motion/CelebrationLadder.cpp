@@ -141,10 +141,15 @@ void CelebrationLadder::EmitSparks(HeatTier tier, Element* readout, float holdMs
         const auto dx = static_cast<float>(std::cos(angle) * distance);
         const auto dy = static_cast<float>(std::sin(angle) * distance);
 
+        // Fired from a server event, between frames, a spark sent off in the next frame's due
+        // items would first be styled where it lands (a frame runs its items before it styles)
+        // and never fly: it is styled once where it starts, then sent off a frame later.
         Element* flying = spark.get();
         flying->Schedule().Execute([flying, dx, dy] {
-            flying->Style().SetTranslate(Platform::Ui::Length::Px(dx), Platform::Ui::Length::Px(dy));
-            flying->AddClass(SpentClass);
+            flying->Schedule().Execute([flying, dx, dy] {
+                flying->Style().SetTranslate(Platform::Ui::Length::Px(dx), Platform::Ui::Length::Px(dy));
+                flying->AddClass(SpentClass);
+            });
         });
         // The layer removes the spark, so the removal never runs inside the spark's own item.
         host->Schedule()

@@ -43,6 +43,12 @@ protected:
     }
 
     [[nodiscard]] std::vector<Element*> Sparks() const { return sparks->QueryByClass("spark"); }
+    // The first frame styles the sparks where they start, the second sends them off.
+    void SendOff()
+    {
+        world.Advance(16);
+        world.Advance(16);
+    }
 
     MotionTest::FeelRecorders recorders;
     MotionTest::PanelWorld world;
@@ -147,6 +153,10 @@ TEST_F(CelebrationLadderTest, SparksSpreadRoundTheCircleWithinTheirReach)
         EXPECT_FALSE(spark->HasClass("is-spent")) << "sent off on the next tick, not at once";
         EXPECT_EQ(spark->Picking(), Platform::Ui::PickingMode::Ignore);
     }
+    // Styled where they start in the first frame, sent off in the second.
+    world.Advance(16);
+    for (const Element* spark : thrown)
+        EXPECT_FALSE(spark->HasClass("is-spent")) << "not before it was styled where it starts";
     world.Advance(16);
 
     const double reach = 1.3 * kReadoutWidth;
@@ -164,11 +174,36 @@ TEST_F(CelebrationLadderTest, SparksSpreadRoundTheCircleWithinTheirReach)
     }
 }
 
+// A celebration comes from a server event, between frames, and a frame runs its due items before
+// it styles: a spark sent off in its first frame would be styled where it lands, spent, with no
+// flight at all. Under the sheet's transitions every spark must be seen on its way out.
+TEST_F(CelebrationLadderTest, SparksFiredBetweenFramesFlyOutUnderTheirTransitions)
+{
+    world.UseSheet(".spark { transition: translate 200ms linear, opacity 200ms linear; } .spark.is-spent { "
+                   "opacity: 0; }",
+                   "flight.css");
+    CelebrationLadder ladder(sparks.get(), nullptr, motion, 7);
+    ladder.Fire(HeatTier::Mid, readout.get());
+    const auto thrown = Sparks();
+    ASSERT_FALSE(thrown.empty());
+    for (int frame = 0; frame < 5; ++frame)
+        world.Advance(16);
+    for (const Element* spark : thrown) {
+        const auto style = spark->Resolved();
+        const float travelled = std::hypot(style.Translate().X, style.Translate().Y);
+        EXPECT_TRUE(spark->HasClass("is-spent"));
+        EXPECT_GT(style.Opacity(), 0.05f) << "still fading, not gone at once";
+        EXPECT_LT(style.Opacity(), 0.95f) << "on its way";
+        EXPECT_GT(travelled, 0.5f) << "on its way";
+        EXPECT_LT(travelled, 0.95f * 0.8f * kReadoutWidth) << "not landed at once";
+    }
+}
+
 TEST_F(CelebrationLadderTest, WithoutAReadoutTheSparksAreSizedByTheirLayer)
 {
     CelebrationLadder ladder(sparks.get(), wash.get(), motion, 3);
     ladder.Fire(HeatTier::Max, nullptr);
-    world.Advance(16);
+    SendOff();
     const auto thrown = Sparks();
     ASSERT_EQ(thrown.size(), 96u);
     const double reach = 2.1 * kSparkLayerWidth;
@@ -188,7 +223,7 @@ TEST_F(CelebrationLadderTest, TheSameSeedThrowsTheSameSparks)
     const auto layout = [&](uint64_t seed) {
         CelebrationLadder ladder(sparks.get(), nullptr, motion, seed);
         ladder.Fire(HeatTier::Mid, readout.get());
-        world.Advance(16);
+        SendOff();
         std::vector<std::pair<float, float>> moves;
         for (const Element* spark : Sparks())
             moves.emplace_back(spark->Resolved().Translate().X, spark->Resolved().Translate().Y);
