@@ -465,7 +465,7 @@ void CrashFeed::OnActionAck(const Models::RoundActionResult& ack)
 {
     if (!_running || !ack.Ok || ack.GameSlug != kSlug) return;
     _peerCashOut.Raise(
-        PeerCashOut{std::string(kOwnCashOutName), ack.Multiplier.ToWire(), ack.Payout.ToWire(), 0});
+        PeerCashOut{std::string(kOwnCashOutName), ack.Multiplier.ToWire(), ack.Payout.ToWire(), 0, true});
 }
 
 void CrashFeed::OnBalance(const Models::BalanceChangedEvent& event)

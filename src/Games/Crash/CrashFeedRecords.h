@@ -62,6 +62,9 @@ struct PeerCashOut
     std::string Multiplier;
     std::string Payout;
     int32_t CashoutCount = 0;
+    // The player's own acknowledged cash-out. Views tell it by this flag, never by the name: a
+    // peer may well call themselves "You".
+    bool Mine = false;
 };
 
 struct MyBetSettlement

@@ -105,10 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
              {"round.cashout",
               R"({"gameSlug":"crash","displayName":"Ana","multiplier":"1.87","payout":"4.675","cashoutCount":1})"}},
             {"bet Ana 2.5000 3", "cashout Ana 1.87 4.6750 1"}},
-        EventRow{"the player's acknowledged cash-out joins the cash-outs as You",
+        EventRow{"the player's acknowledged cash-out joins the cash-outs as You, flagged as theirs",
                  {{"round.action.ack", R"({"ok":true,"gameSlug":"crash","multiplier":"3.10","payout":"31"})"},
                   {"round.action.ack", R"({"ok":false,"gameSlug":"crash","error":"invalid_state"})"}},
-                 {"cashout You 3.10 31.0000 0"}},
+                 {"cashout You 3.10 31.0000 0 mine"}},
+        EventRow{
+            "a peer who calls themselves You is not the player",
+            {{"round.cashout",
+              R"({"gameSlug":"crash","displayName":"You","multiplier":"1.50","payout":"3","cashoutCount":2})"}},
+            {"cashout You 1.50 3.0000 2"}},
         EventRow{
             "public then personal settlement of one round: one settled event",
             {{"round.settled", R"({"roundId":7,"gameSlug":"crash","betCount":4})"},

@@ -59,7 +59,7 @@ struct Journal
         }));
         Hooks.push_back(feed.PeerCashedOut().Subscribe([this](const PeerCashOut& e) {
             Lines.push_back("cashout " + e.DisplayName + " " + e.Multiplier + " " + e.Payout + " " +
-                            std::to_string(e.CashoutCount));
+                            std::to_string(e.CashoutCount) + (e.Mine ? " mine" : ""));
         }));
         Hooks.push_back(feed.BalanceChanged().Subscribe([this](const std::string& balance) {
             Balances.push_back(balance);
