@@ -114,6 +114,8 @@ private:
                      std::shared_ptr<Platform::Ui::Element> row, int32_t maxRows);
     [[nodiscard]] Platform::Ui::Element* AllContent() const;
     [[nodiscard]] Platform::Ui::Element* MyContent() const;
+    [[nodiscard]] static std::shared_ptr<Client::Feel::SkeletonGroup>
+    ChipRow(Platform::Ui::Element* container, int count);
     [[nodiscard]] static bool ShowsOnlyEmptyLabel(Platform::Ui::Element* content,
                                                   Platform::Ui::Element* empty);
 

@@ -99,7 +99,10 @@ public:
     // The crash in one call: when the plane is shown, hides it and bursts at the curve head.
     void BustPlane(Client::Feel::HeatTier tier);
 
-    // Axis and target line. inPlay: the screen's phase is Open, Locked or Running.
+    // Axis and target line. inPlay: the screen's phase is Open, Locked or Running. Every axis
+    // layout re-syncs the last target given (HideTargetMarker clears inPlay until the next sync).
+    // Positions are the curve's ProjectY carried into each host's own box (GridY() keeps the
+    // curve's), so lines meet the curve however the layout insets it.
     void UpdateGrid(std::optional<Platform::Decimal> landed = std::nullopt);
     void SyncTargetMarker(const std::optional<Platform::Decimal>& target, bool inPlay);
     void HideTargetMarker();
@@ -128,6 +131,9 @@ public:
     [[nodiscard]] std::span<const float> GridY() const { return _gridY; }
     [[nodiscard]] std::span<const bool> GridShown() const { return _gridShown; }
     [[nodiscard]] float PlaneHeading() const { return _planeHeading; }
+    // Where the plane was last posed, in the curve's content coordinates (the plane element's
+    // own pose is the centre of its small box, which is translated there).
+    [[nodiscard]] Platform::Ui::Vec2 PlaneAt() const { return _planeAt; }
 
     // Replays a spark layout in tests.
     void SeedScatterForTests(uint64_t seed);
@@ -135,8 +141,9 @@ public:
 private:
     [[nodiscard]] float PlaneHalf() const;
     [[nodiscard]] Platform::Ui::Vec2 CurveToPlaneHost(Platform::Ui::Vec2 point) const;
+    [[nodiscard]] float CurveYIn(const Platform::Ui::Element& host, float y) const;
     void PosePlane(Platform::Ui::Vec2 position, float headingDeg);
-    void ShowGridLine(int index, bool shown);
+    [[nodiscard]] std::optional<float> ContinuousHeading() const;
 
     std::shared_ptr<Platform::Ui::Element> _root;
     std::shared_ptr<const Client::Feel::MotionTokens> _motion;
@@ -159,9 +166,12 @@ private:
     Platform::Ui::Vec2 _lastHead{0, 0};
     bool _hasLastHead = false;
     float _planeHeading = 0;
+    Platform::Ui::Vec2 _planeAt{0, 0};
+    // The last target the screen synced, so that each axis layout moves the line with the scale.
+    std::optional<Platform::Decimal> _target;
+    bool _targetInPlay = false;
     std::unique_ptr<Platform::Random> _burstScatter;
     std::optional<Platform::Ui::ScheduledItem> _pump;
-    std::optional<Platform::Ui::ScheduledItem> _pumpStop;
 };
 
 } // namespace Casino::Games::Crash
