@@ -1,0 +1,368 @@
+// The crash screen's round handlers and its bet and cash-out operations.
+#include "Games/Crash/CrashScreen.h"
+
+#include "App/GameScreenRegistry.h"
+#include "Client/Feel/Depth/StampElement.h"
+#include "Client/Feel/Haptics/Haptics.h"
+#include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/CelebrationLadder.h"
+#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Client/Feel/Sound/AudioService.h"
+#include "Demo/DemoPlay.h"
+#include "Games/Crash/CrashBetSlip.h"
+#include "Games/Crash/CrashBetsPanel.h"
+#include "Games/Crash/CrashCurve.h"
+#include "Games/Crash/CrashCurveElement.h"
+#include "Games/Crash/CrashPlotOverlay.h"
+#include "Games/Crash/CrashSkyElement.h"
+#include "Games/Crash/ICrashFeed.h"
+#include "Platform/Core/Log.h"
+
+#include <memory>
+
+namespace Casino::Games::Crash {
+
+using Client::Feel::AudioService;
+using Client::Feel::GameSound;
+using Client::Feel::Haptics;
+using Client::Feel::HapticStrength;
+using Client::Feel::HeatTier;
+using Client::Feel::Money;
+using Client::Feel::MultiplierHeat;
+using Platform::Decimal;
+
+namespace {
+
+constexpr std::string_view kBusted = "is-busted";
+constexpr std::string_view kIdle = "is-idle";
+constexpr std::string_view kStamped = "is-stamped";
+constexpr std::string_view kCelebrating = "is-celebrating";
+constexpr std::string_view kStampWord = "UDD GAYA";
+constexpr std::string_view kStampRegister = "stamp--loss";
+constexpr std::string_view kTimes = "\u00d7";
+constexpr float kBustVolume = 0.9f;
+constexpr float kShimmerVolume = 0.8f;
+
+bool Present(const std::optional<std::string>& text)
+{
+    return text.has_value() && !text->empty();
+}
+
+} // namespace
+
+void CrashScreen::OnRoundOpened(const RoundOpen& e)
+{
+    MarkConnected();
+    _phase = CrashPhase::Open;
+    _roundId = e.RoundId;
+    _phaseFromUnixMs = e.ServerNowUnixMs;
+    _phaseToUnixMs = e.LockAtUnixMs;
+    _lastCountdownTenths = -1;
+    _seedHash = e.SeedHash.value_or("");
+    _chainId = e.ChainId;
+    _chainIndex = e.ChainIndex;
+    _revealedSeed.clear();
+    RenderContext();
+
+    _curveStartsAtUnixMs = 0;
+    _drawsAtUnixMs = 0;
+    if (CrashCurveElement* curve = Curve()) {
+        curve->Reset();
+        curve->RemoveClass(kBusted);
+    }
+    if (_plot) {
+        _plot->UpdateGrid();
+        if (auto* sky = _plot->Sky()) sky->RemoveClass(kBusted);
+        _plot->ApplyHeat(HeatTier::Low);
+        _plot->PumpRepaint();
+    }
+
+    _liveTier = HeatTier::Low;
+    _liveMultiplier = Decimal::Parse("1.00");
+    SetReadout(_liveMultiplier, HeatTier::Low, false);
+    if (auto mult = _mult.lock()) {
+        mult->RemoveClass(kBusted);
+        mult->RemoveClass(kStamped);
+        mult->AddClass(kIdle);
+    }
+    SetLive(false);
+
+    SetStatus("BETS OPEN", "");
+    HideVerdict();
+    if (_plot) {
+        if (auto* stamp = _plot->Stamp()) stamp->Hide();
+        _plot->ParkPlane();
+        _plot->ClearMarkers();
+    }
+    SetCountdownLabel("BETS OPEN");
+    if (_bets) {
+        _bets->SetRunning(false);
+        _bets->ClearAllBetRows();
+    }
+    _a->OnRoundOpen();
+    _b->OnRoundOpen();
+    SyncTargetMarker();
+}
+
+void CrashScreen::OnRoundLocked(const RoundLocked& e)
+{
+    MarkConnected();
+    _phase = CrashPhase::Locked;
+    _curveStartsAtUnixMs = e.CurveStartsAtUnixMs;
+    _drawsAtUnixMs = e.DrawsAtUnixMs;
+    _phaseFromUnixMs = e.ServerNowUnixMs;
+    _phaseToUnixMs = e.CurveStartsAtUnixMs;
+    if (!e.RoundId.empty() && e.RoundId != _roundId) {
+        // Joined after the open: what the open carried belongs to no round shown here.
+        _roundId = e.RoundId;
+        _seedHash.clear();
+        _revealedSeed.clear();
+        _chainId = 0;
+        _chainIndex = 0;
+        RenderContext();
+    }
+    ClearRoundVerdict();
+    HideNudge();
+    SetStatus("STARTING", "crash__status--pending");
+    SetCountdownLabel("BETS LOCKED");
+    _a->OnRoundLocked();
+    _b->OnRoundLocked();
+}
+
+void CrashScreen::ClearRoundVerdict()
+{
+    if (_plot) {
+        if (auto* stamp = _plot->Stamp()) stamp->Hide();
+    }
+    HideVerdict();
+    if (auto mult = _mult.lock()) {
+        mult->RemoveClass(kBusted);
+        mult->RemoveClass(kStamped);
+    }
+    if (!_plot) return;
+    if (auto* sky = _plot->Sky()) sky->RemoveClass(kBusted);
+    _plot->SetMachineHeat(HeatTier::Low);
+    CrashCurveElement& curve = _plot->Curve();
+    if (curve.IsBroken()) {
+        curve.Reset();
+        curve.RemoveClass(kBusted);
+        MultiplierHeat::ApplyTier(&curve, HeatTier::Low);
+        _plot->UpdateGrid();
+        SyncTargetMarker();
+    }
+}
+
+void CrashScreen::OnRoundDrawn(const RoundDrawn& e)
+{
+    MarkConnected();
+    if (!_roundId.empty() && !e.RoundId.empty() && e.RoundId != _roundId) return;
+    if (_curveTicks == 0 && !_warnedNoCurve) {
+        _warnedNoCurve = true;
+        Platform::Log::Warning("[crash] round " + e.RoundId +
+                               " drew with no curve ticks: the plot ran empty.");
+    }
+    _phase = CrashPhase::Drawn;
+    const Decimal m = Money::Parse(e.CrashPoint);
+    _liveMultiplier = m;
+    const HeatTier tier = MultiplierHeat::TierOf(m);
+    if (_plot) {
+        CrashCurveElement& curve = _plot->Curve();
+        curve.LandOn(static_cast<float>(CrashCurve::MillisecondsToReach(m)), m.ToDouble());
+        _plot->ApplyHeat(tier);
+        curve.AddClass(kBusted);
+        if (auto* sky = _plot->Sky()) sky->AddClass(kBusted);
+        _plot->MachineBusted();
+    }
+    if (_bets) {
+        _bets->SetRunning(false);
+        _bets->MarkRailBusted();
+    }
+    AudioService::StopLoop();
+    AudioService::Play(GameSound::BustThump, kBustVolume);
+    if (_plot) {
+        _plot->BustPlane(tier);
+        if (auto* stamp = _plot->Stamp())
+            stamp->Land(kStampWord, Money::ToMultiplier(m) + std::string(kTimes), kStampRegister);
+    }
+    SetReadout(m, tier, true);
+    if (auto mult = _mult.lock()) {
+        mult->RemoveClass(kIdle);
+        mult->RemoveClass(kCelebrating);
+        mult->AddClass(kBusted);
+    }
+    SetLive(false);
+    if (auto mult = _mult.lock()) mult->AddClass(kStamped);
+    SetStatus("CRASHED", "crash__status--loss");
+    if (_plot) _plot->UpdateGrid(m);
+    _a->OnRoundCrashed();
+    _b->OnRoundCrashed();
+    PushCrashPoint(m);
+    MaybeNudge(m, e.RoundId.empty() ? _roundId : e.RoundId);
+    if (_plot) {
+        _plot->HideTargetMarker();
+        _plot->PumpRepaint();
+    }
+}
+
+void CrashScreen::OnRoundSettled(const RoundSettled& e)
+{
+    MarkConnected();
+    _phase = CrashPhase::Settled;
+    if (!_creditsBound && Present(e.Balance)) SetBalance(Money::Parse(*e.Balance));
+    if (Demo::DemoPlay::IsActive()) {
+        Demo::DemoPlay::Refresh();
+        if (_feedSource)
+            _feedSource->FetchDemoSettlement(e.RoundId,
+                                             [this](const MyBetSettlement& s) { OnMyBetSettled(s); });
+    }
+    if (Present(e.ServerSeed) && e.RoundId == _roundId) {
+        _revealedSeed = *e.ServerSeed;
+        if (Present(e.SeedHash)) _seedHash = *e.SeedHash;
+        if (e.ChainId > 0) _chainId = e.ChainId;
+        if (e.ChainIndex > 0) _chainIndex = e.ChainIndex;
+        RenderContext();
+    }
+    if (e.BetCount > 0 && _bets) _bets->SetBetCount(e.BetCount);
+    if (e.BetCount >= 2)
+        SetCountdownLabel(std::to_string(e.BetCount) + " PLAYERS FLEW");
+    else if (e.BetCount == 1)
+        SetCountdownLabel("1 PLAYER FLEW");
+    else
+        SetCountdownLabel("NEXT ROUND");
+}
+
+void CrashScreen::OnBalanceChanged(const std::string& balance)
+{
+    // An empty text is no balance at all, never a zero one.
+    if (_creditsBound || balance.empty()) return;
+    SetBalance(Money::Parse(balance));
+}
+
+void CrashScreen::OnMyBetSettled(const MyBetSettlement& settlement)
+{
+    MarkConnected();
+    if (!_a->AdoptSettlement(settlement)) (void)_b->AdoptSettlement(settlement);
+}
+
+void CrashScreen::OnBetsReset()
+{
+    MarkConnected();
+    if (_bets) _bets->ClearAllBetRows();
+    RecoverOpenBets();
+}
+
+void CrashScreen::OnPeerBetPlaced(const PeerBet& e)
+{
+    MarkConnected();
+    if (_bets) _bets->OnPeerBetPlaced(e);
+}
+
+void CrashScreen::OnPeerCashedOut(const PeerCashOut& e)
+{
+    if (_bets) _bets->OnPeerCashedOut(e);
+}
+
+void CrashScreen::OnRoundMissed(const std::string& roundId)
+{
+    _a->OnRoundMissed(roundId);
+    _b->OnRoundMissed(roundId);
+}
+
+// --- bets and cash-outs
+
+void CrashScreen::RequestBet(Slip& slip)
+{
+    if (!App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (_phase != CrashPhase::Open) {
+        slip.ShowError("Bets are closed for this round.");
+        return;
+    }
+    if (slip.Stake() > _balance) {
+        if (_creditsBound) {
+            slip.ShowError("Not enough demo credits for this bet.");
+            Demo::DemoPlay::NoteOutOfCredits();
+        } else {
+            slip.ShowError("Not enough balance for this bet.");
+        }
+        return;
+    }
+    if (!_feedSource) return;
+    Haptics::Play(HapticStrength::Light, 1);
+    slip.SetLoading(true);
+    Slip* target = &slip;
+    _feedSource->PlaceBet(
+        Money::ToWire(slip.Stake()), slip.TargetWire(), [this, target](const BetPlaced& ack) {
+            target->SetLoading(false);
+            if (Present(ack.Error)) {
+                target->ShowError(Present(ack.Message) ? *ack.Message : Describe(*ack.Error));
+                return;
+            }
+            AudioService::Play(GameSound::BetTick, 1.0f);
+            target->OnBetAccepted(ack);
+            if (!_creditsBound && Present(ack.Balance)) SetBalance(Money::Parse(*ack.Balance));
+        });
+}
+
+void CrashScreen::RequestCashOut(Slip& slip)
+{
+    if (_phase != CrashPhase::Running || !slip.IsRiding() || !_feedSource) return;
+    Haptics::Play(HapticStrength::Medium, 1);
+    slip.SetLoading(true);
+    Slip* target = &slip;
+    _feedSource->CashOut(slip.BetId(), [this, target](const CashOutAck& ack) {
+        target->SetLoading(false);
+        if (!Present(ack.Error)) {
+            const Decimal m = Money::Parse(ack.Multiplier);
+            const Decimal payout = Money::Parse(ack.Payout);
+            const HeatTier tier = MultiplierHeat::TierOf(m);
+            target->OnCashOutSettled(m, payout);
+            if (_plot) _plot->PlaceMarker(m);
+            ShowVerdict("+", "CASHED OUT", "crash__verdict--won");
+            SetStatus("CASHED OUT AT " + Money::ToMultiplier(m) + "x", "crash__status--win");
+            AudioService::Play(GameSound::CashOutDing, 1.0f);
+            AudioService::Play(GameSound::CoinShimmer, kShimmerVolume);
+            if (_ladder) _ladder->Fire(tier, _mult.lock().get());
+            Demo::DemoPlay::NoteWin(m, payout);
+            if (!_creditsBound && Present(ack.Balance)) SetBalance(Money::Parse(*ack.Balance));
+            return;
+        }
+        const std::string text = Present(ack.Message) ? *ack.Message : Describe(*ack.Error);
+        // Only a definitive refusal ends the attempt; the bet's settlement then says how it ended.
+        if (ack.Retryable)
+            target->OnCashOutRetryable(text);
+        else
+            target->OnCashOutRefused(text);
+    });
+}
+
+void CrashScreen::OnAutoExitPaid(const Decimal& multiplier)
+{
+    ShowVerdict("+", "CASHED OUT", "crash__verdict--won");
+    AudioService::Play(GameSound::CashOutDing, 1.0f);
+    if (_ladder) _ladder->Fire(MultiplierHeat::TierOf(multiplier), _mult.lock().get());
+}
+
+void CrashScreen::OnAutoExitPaid(const Decimal& multiplier, const Decimal& payout)
+{
+    OnAutoExitPaid(multiplier);
+    Demo::DemoPlay::NoteWin(multiplier, payout);
+}
+
+void CrashScreen::RecoverOpenBets()
+{
+    if (!_feedSource) return;
+    RecoverOpenBet(*_a);
+    RecoverOpenBet(*_b);
+}
+
+void CrashScreen::RecoverOpenBet(Slip& slip)
+{
+    if (slip.BetId().empty() || !_feedSource) return;
+    Slip* target = &slip;
+    const std::string asked = slip.BetId();
+    _feedSource->FetchLiveBet(asked, [target, asked](const LiveBetView& view) {
+        if (target->BetId() == asked) target->AdoptLiveView(view);
+    });
+}
+
+} // namespace Casino::Games::Crash
