@@ -7,6 +7,7 @@
 #include "Client/Framework/GameKit.h"
 #include "Gallery/GalleryPages.h"
 #include "Gallery/Showcase/GalleryScreen.h"
+#include "Games/Crash/CrashGame.h"
 #include "Games/DragonTiger/DragonTigerGame.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/DocumentView.h"
@@ -27,6 +28,9 @@ void StartList::RegisterStartHooks(std::string documentPath)
     StartHooks::Register([] { Gallery::GalleryPages::RegisterElementTypes(); }, StartPhase::BeforeSceneLoad);
     if (documentPath == kAppDocument) {
         StartHooks::Register([] { Client::Framework::GameKit::Install(); }, StartPhase::BeforeSceneLoad);
+        // The game screens this build ships, registered by hand: a self-registering object in a
+        // static library would be dropped by the linker.
+        StartHooks::Register([] { Games::Crash::CrashGame::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::DragonTiger::DragonTigerGame::Install(); },
                              StartPhase::BeforeSceneLoad);
         // None of these depends on another; they run once the first scene is in place. The demo

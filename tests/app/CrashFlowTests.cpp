@@ -1,0 +1,174 @@
+// Whole crash rounds in the whole app against the development server's real crash game: a bet
+// cashed out by hand, a bet that rides into the bust, two slips with an auto target, and a link
+// dropped mid-flight. The server is told each round's crash point, so the flights are short and
+// the endings known; it runs without bots, so every bet on the panel is the player's.
+#include "App/AppRoot.h"
+#include "App/GameScreenRegistry.h"
+#include "Games/Crash/CrashBetSlip.h"
+#include "Games/Crash/CrashScreen.h"
+#include "Games/Crash/CrashTargetSheet.h"
+#include "Games/Crash/ICrashFeed.h"
+#include "Json/JsonValue.h"
+#include "Net/Realtime/SocketClient.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/World.h"
+#include "app/support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace Casino::AppLevel {
+namespace {
+
+using Games::Crash::CrashPhase;
+using Games::Crash::CrashScreen;
+using SlipState = CrashScreen::Slip::State;
+using namespace std::chrono_literals;
+
+// A round: betting, a flight to the point the test sets, the drawn and settled beats.
+AppFixtureOptions CrashServer()
+{
+    AppFixtureOptions options;
+    options.ServerOptions = {"--crash-bots", "0",   "--open-ms",     "2500", "--drawn-ms", "300",
+                             "--settled-ms", "400", "--round-slugs", "crash"};
+    return options;
+}
+
+class CrashFlow : public ::testing::Test
+{
+protected:
+    CrashFlow() : app(CrashServer()) {}
+
+    void SetUp() override
+    {
+        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+        app.Boot();
+        ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+        app.SignInDirectly();
+        ASSERT_TRUE(app.WaitFor([&] { return app.Root()->Socket()->IsConnected(); }));
+        App::GameScreenRegistry::Open("crash");
+        ASSERT_TRUE(App::GameScreenRegistry::IsOpen());
+        ASSERT_NE(Screen(), nullptr) << "Boot registers the crash screen for its slug";
+    }
+    void TearDown() override { App::GameScreenRegistry::Close(); }
+
+    [[nodiscard]] CrashScreen* Screen()
+    {
+        const auto screens = app.Application().World().FindObjectsOfType<CrashScreen>();
+        return screens.empty() ? nullptr : screens.front().get();
+    }
+    [[nodiscard]] SlipState StateOf(bool a = true)
+    {
+        return (a ? Screen()->SlipA() : Screen()->SlipB()).CurrentState();
+    }
+
+    // Tells the server where the next round crashes and waits for that round's betting window.
+    void NextRoundCrashesAt(const std::string& point)
+    {
+        // Only a round opened after the call crashes there, so first learn the current one.
+        ASSERT_TRUE(app.WaitFor([&] { return !Screen()->RoundId().empty(); }, 20s));
+        (void)app.Control("crash", Net::JsonValue::Object().Set("nextCrashPoint", point));
+        const std::string before = Screen()->RoundId();
+        ASSERT_TRUE(app.WaitFor(
+            [&] { return Screen()->Phase() == CrashPhase::Open && Screen()->RoundId() != before; }, 20s));
+    }
+    // Waits until the slip's state is state.
+    [[nodiscard]] bool Reach(SlipState state, bool a = true, std::chrono::milliseconds bound = 20s)
+    {
+        return app.WaitFor([&] { return StateOf(a) == state; }, bound);
+    }
+
+    AppFixture app;
+};
+
+TEST_F(CrashFlow, ABetCashedOutByHandIsPaidAtTheServersMultiplier)
+{
+    NextRoundCrashesAt("3.00");
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
+    const std::string balanceBefore = app.TextOf("balance-amount");
+    Screen()->SlipA().SetTarget(std::nullopt, false);
+    ASSERT_TRUE(app.Click("slip-a-action"));
+    ASSERT_TRUE(Reach(SlipState::Waiting)) << app.TextOf("slip-a-error");
+    ASSERT_TRUE(Reach(SlipState::Riding));
+    ASSERT_TRUE(app.WaitFor([&] { return Screen()->LiveMultiplier() >= Platform::Decimal::Parse("1.20"); }));
+    ASSERT_TRUE(app.Click("slip-a-action"));
+    ASSERT_TRUE(Reach(SlipState::Won)) << app.TextOf("slip-a-error");
+    EXPECT_EQ(app.TextOf("slip-a-action-label"), "WON");
+    EXPECT_EQ(app.TextOf("status").rfind("CASHED OUT AT ", 0), 0U) << app.TextOf("status");
+    app.Capture("crash-cashed-out");
+    ASSERT_TRUE(app.WaitFor([&] { return Screen()->Phase() == CrashPhase::Settled; }, 20s));
+    EXPECT_EQ(Screen()->CrashPoints().front(), Platform::Decimal::Parse("3.00"));
+    EXPECT_NE(app.TextOf("balance-amount"), balanceBefore) << "the payout is in the balance";
+}
+
+TEST_F(CrashFlow, ABetRidingIntoTheBustIsLostByItsSettlement)
+{
+    NextRoundCrashesAt("1.20");
+    Screen()->SlipA().SetTarget(std::nullopt, false);
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
+    ASSERT_TRUE(app.Click("slip-a-action"));
+    ASSERT_TRUE(Reach(SlipState::Waiting)) << app.TextOf("slip-a-error");
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("status") == "CRASHED"; }, 20s));
+    ASSERT_TRUE(Reach(SlipState::Lost)) << "the personal settlement says how it ended";
+    EXPECT_EQ(app.TextOf("slip-a-action-label"), "LOST");
+    app.Capture("crash-crashed");
+}
+
+TEST_F(CrashFlow, TwoSlipsRideOneRoundAndTheAutoTargetCashesOutOnTheServer)
+{
+    NextRoundCrashesAt("2.50");
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
+    ASSERT_TRUE(app.Click("slip-a-auto"));
+    ASSERT_NE(Screen()->Sheet(), nullptr);
+    Screen()->Sheet()->Press("DEL");
+    Screen()->Sheet()->Press("DEL");
+    Screen()->Sheet()->Press("DEL");
+    Screen()->Sheet()->Press("DEL");
+    for (const char* key : {"1", ".", "5"})
+        Screen()->Sheet()->Press(key);
+    Screen()->Sheet()->Confirm();
+    EXPECT_EQ(app.TextOf("slip-a-auto-value"), "1.50x");
+    // The sheet leaves after its exit time; until then it covers the screen.
+    ASSERT_TRUE(app.WaitFor([&] { return !Screen()->Sheet()->SheetRoot().HasClass("is-open"); }));
+    ASSERT_TRUE(app.Click("add-second-bet"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.IsShown("slip-b-action"); }));
+    Screen()->SlipB().SetTarget(std::nullopt, false);
+    ASSERT_TRUE(app.Click("slip-a-action"));
+    ASSERT_TRUE(app.Click("slip-b-action"));
+    ASSERT_TRUE(Reach(SlipState::Waiting, true)) << app.TextOf("slip-a-error");
+    ASSERT_TRUE(Reach(SlipState::Waiting, false)) << app.TextOf("slip-b-error");
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("status") == "CRASHED"; }, 20s));
+    ASSERT_TRUE(Reach(SlipState::Won, true)) << "the server paid the target";
+    EXPECT_EQ(app.TextOf("slip-a-action-value"), "\u20b9150.00");
+    ASSERT_TRUE(Reach(SlipState::Lost, false));
+}
+
+TEST_F(CrashFlow, ALinkDroppedMidFlightComesBackToTheRidingBet)
+{
+    NextRoundCrashesAt("6.00");
+    Screen()->SlipA().SetTarget(std::nullopt, false);
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
+    ASSERT_TRUE(app.Click("slip-a-action"));
+    ASSERT_TRUE(Reach(SlipState::Riding)) << app.TextOf("slip-a-error");
+    int resets = 0;
+    const Platform::Subscription watch = Screen()->Feed()->BetsReset().Subscribe([&] { ++resets; });
+    (void)app.Control("drop");
+    ASSERT_TRUE(app.WaitFor([&] { return !app.Root()->Socket()->IsConnected(); }));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Root()->Socket()->IsConnected(); }));
+    // The fresh snapshot re-reads the bet; it rides on until the player takes it.
+    ASSERT_TRUE(app.WaitFor([&] { return resets > 0; }));
+    ASSERT_TRUE(app.WaitFor(
+        [&] { return Screen()->Phase() == CrashPhase::Running && StateOf() == SlipState::Riding; }));
+    app.AdvanceMs(500);
+    ASSERT_EQ(StateOf(), SlipState::Riding);
+    ASSERT_TRUE(app.Click("slip-a-action"));
+    ASSERT_TRUE(Reach(SlipState::Won))
+        << app.TextOf("slip-a-error") << " / state " << static_cast<int>(StateOf()) << " / "
+        << app.TextOf("slip-a-action-label") << " / " << app.TextOf("status");
+}
+
+} // namespace
+} // namespace Casino::AppLevel
