@@ -4,11 +4,15 @@
 // references; CASINO_UPDATE_REFERENCE=1 rewrites them (look at them before committing).
 #include "CrashScreenTestKit.h"
 
+#include "Client/Feel/Depth/ScreenDepth.h"
+#include "Client/Feel/Dress/GameDress.h"
+#include "Client/Framework/ScreenBands.h"
 #include "Games/Crash/CrashCurve.h"
 #include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/ReferenceImage.h"
 #include "Platform/Paint/Surface.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +75,22 @@ protected:
             SettleRound(round, 6);
         }
     }
+    // What every game layer gets from the registry: the chrome's band and dress sheets, the
+    // bands, the house dress (ribbon, glosses) and the depth walk.
+    void DressAsTheRegistryDoes()
+    {
+        Platform::Ui::Element& layerRoot = Root();
+        for (const char* sheet : {"UI/Feel/Dress.css", "UI/Framework/GameBands.css"}) {
+            const auto text = Platform::Host::Resources::LoadText(sheet);
+            ASSERT_TRUE(text.has_value()) << sheet;
+            layerRoot.AddStyleSheet(Platform::Ui::StyleSheet::Parse(*text, sheet));
+        }
+        layerRoot.AddClass("game-layer");
+        Client::Feel::ScreenDepth::AdoptWhenReady(&layerRoot);
+        Client::Framework::ScreenBands::Apply(&layerRoot);
+        Client::Feel::GameDress::Apply(&layerRoot, screen->Root());
+        Run(200);
+    }
     void FlyTo(const char* multiple)
     {
         LockRound("8812", 0);
@@ -100,6 +120,7 @@ protected:
     {
         if (scene == Scene::Guest) signedIn = false;
         Open();
+        DressAsTheRegistryDoes();
         PastRounds();
         OpenRound("8812");
         PushBalance("2480.0000");
