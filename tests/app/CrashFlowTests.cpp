@@ -4,6 +4,7 @@
 // the endings known; it runs without bots, so every bet on the panel is the player's.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
+#include "Client/Feel/Money/Money.h"
 #include "Games/Crash/CrashBetSlip.h"
 #include "Games/Crash/CrashScreen.h"
 #include "Games/Crash/CrashTargetSheet.h"
@@ -101,7 +102,15 @@ TEST_F(CrashFlow, ABetCashedOutByHandIsPaidAtTheServersMultiplier)
     app.Capture("crash-cashed-out");
     ASSERT_TRUE(app.WaitFor([&] { return Screen()->Phase() == CrashPhase::Settled; }, 20s));
     EXPECT_EQ(Screen()->CrashPoints().front(), Platform::Decimal::Parse("3.00"));
-    EXPECT_NE(app.TextOf("balance-amount"), balanceBefore) << "the payout is in the balance";
+    // The slip shows the payout the server paid; the balance is the old one less the stake plus it.
+    const std::string won = app.TextOf("slip-a-action-value");
+    const Platform::Decimal payout = Platform::Decimal::Parse(won.substr(won.find_first_of("0123456789")));
+    ASSERT_TRUE(app.WaitFor([&] {
+        return app.TextOf("balance-amount") ==
+               Client::Feel::Money::ToDisplay(Platform::Decimal::Parse(balanceBefore) -
+                                              Platform::Decimal(100) + payout);
+    })) << app.TextOf("balance-amount")
+        << " after " << balanceBefore << " and " << won;
 }
 
 TEST_F(CrashFlow, ABetRidingIntoTheBustIsLostByItsSettlement)
