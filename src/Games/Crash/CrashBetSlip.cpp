@@ -143,9 +143,6 @@ CrashScreen::Slip::State CrashScreen::Slip::CurrentState() const
     if (action != nullptr && action->HasClass(kWonClass)) return State::Won;
     if (const auto label = _actionLabel.lock(); label != nullptr && label->Text() == kLost)
         return State::Lost;
-    if (root != nullptr && root->HasClass(kError) && action != nullptr && !action->EnabledSelf() &&
-        !root->HasClass(kDisabled))
-        return State::Refused;
     if (action != nullptr && action->HasClass(kWatchingClass)) return State::Watching;
     return State::Ready;
 }
@@ -247,11 +244,6 @@ void CrashScreen::Slip::SetActionText(std::string_view label, std::string_view v
         v->SetText(std::string(value));
         v->EnableClass(kEstimateClass, estimate);
     }
-}
-
-Button* CrashScreen::Slip::Action() const
-{
-    return _action.lock().get();
 }
 
 void CrashScreen::Slip::SetLoading(bool on)

@@ -28,6 +28,8 @@ namespace Casino::Games::Crash {
 class CrashScreen::Slip
 {
 public:
+    // A refused cash-out has no state of its own here: the bet waits in Settling for the
+    // settlement that says how it ended.
     enum class State
     {
         Ready,
@@ -37,7 +39,6 @@ public:
         Riding,
         CashingOut,
         Won,
-        Refused,
         Settling,
         Lost
     };
@@ -113,7 +114,6 @@ private:
     void ShowWaiting();
     void ShowRiding();
     void MoveBetToPast();
-    [[nodiscard]] Platform::Ui::Button* Action() const;
     [[nodiscard]] std::string StakeAmount() const;
 
     CrashScreen& _screen;

@@ -296,6 +296,21 @@ TEST_F(CrashBetSlip, ABetAcknowledgedAfterTheCurveStartedRidesAndCanBeCashedOut)
     EXPECT_EQ(feed->CashOuts.size(), 1U);
 }
 
+TEST_F(CrashBetSlip, ABetAcknowledgedAfterItsRoundCrashedWaitsForItsSettlement)
+{
+    Tap("slip-a-action");
+    Fly("50");
+    DrawRound("50", "1.04");
+    BetPlaced ack;
+    ack.BetId = "b1";
+    ack.RoundId = "50";
+    feed->Bets.back().OnPlaced(ack);
+    EXPECT_EQ(A().CurrentState(), State::Settling);
+    EXPECT_FALSE(ActionEnabled());
+    feed->MySettled.Raise(Settlement("b1", "1.04", "0", false));
+    EXPECT_EQ(A().CurrentState(), State::Lost);
+}
+
 TEST_F(CrashBetSlip, AnAcknowledgementArrivingAfterTheNextRoundOpenedIsBookedOnItsOwnRound)
 {
     Tap("slip-a-action");
