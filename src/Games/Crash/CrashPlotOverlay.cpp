@@ -390,10 +390,15 @@ void CrashPlotOverlay::BurstAtPlane(float originX, float originY, HeatTier tier)
         const double distance = reach * (kSparkFarShare * r2 + kSparkNearShare);
         const auto dx = static_cast<float>(std::cos(angle) * distance);
         const auto dy = static_cast<float>(std::sin(angle) * distance);
+        // A burst comes from a feed event, between updates, and an update runs its due items
+        // before it styles: the spark must be styled once where it starts before it is sent on
+        // its way, or it lands spent with no flight at all. Hence one update's wait, then the move.
         Element* flying = spark.get();
         flying->Schedule().Execute([flying, dx, dy] {
-            flying->Style().SetTranslate(Length::Px(dx), Length::Px(dy));
-            flying->AddClass(SpentClass);
+            flying->Schedule().Execute([flying, dx, dy] {
+                flying->Style().SetTranslate(Length::Px(dx), Length::Px(dy));
+                flying->AddClass(SpentClass);
+            });
         });
         // The host removes the spark, so the removal never runs inside the spark's own item.
         host->Schedule()

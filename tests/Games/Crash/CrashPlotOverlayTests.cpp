@@ -73,11 +73,16 @@ struct OverlayWorld
     CrashPlotOverlay overlay;
 };
 
-float InlineTop(const Element& e)
+float InlineLength(const Element& e, Platform::Ui::PropertyId id)
 {
-    const auto* v = e.Style().Get(Platform::Ui::PropertyId::Top);
+    const auto* v = e.Style().Get(id);
     const auto* length = v != nullptr ? std::get_if<Platform::Ui::Length>(v) : nullptr;
     return length != nullptr ? length->Value : std::nanf("");
+}
+
+float InlineTop(const Element& e)
+{
+    return InlineLength(e, Platform::Ui::PropertyId::Top);
 }
 
 bool DisplayedInline(const Element& e)
@@ -632,23 +637,40 @@ TEST_P(CrashBustSparks, FlyOutAndGo)
             EXPECT_EQ(spark->HasClass(tier), std::string(row.Extra) == tier) << tier;
         EXPECT_EQ(spark->Picking(), Platform::Ui::PickingMode::Ignore);
     }
-    world.stage.Settle();
+    // The first update styles each spark where it starts; the next one sends it on its way.
+    world.stage.screen.UpdateAt(world.stage.nowMs);
+    for (Element* spark : sparks)
+        EXPECT_FALSE(spark->HasClass("is-spent")) << "not before it was styled at the burst";
+    world.stage.screen.UpdateAt(world.stage.nowMs);
     for (Element* spark : sparks) {
         EXPECT_TRUE(spark->HasClass("is-spent"));
-        const Vec2 t = spark->Resolved().Translate();
-        const float d = std::hypot(t.X, t.Y);
+        const float d = std::hypot(InlineLength(*spark, Platform::Ui::PropertyId::TranslateX),
+                                   InlineLength(*spark, Platform::Ui::PropertyId::TranslateY));
         EXPECT_GE(d, 0.55f * reach - 0.01f);
         EXPECT_LE(d, reach + 0.01f);
+    }
+    // A few frames on, every spark is in flight: part of the way out and fading, not spent at once.
+    world.stage.Advance(4 * kTickMs);
+    for (Element* spark : sparks) {
+        const auto style = spark->Resolved();
+        const float opacity = style.Opacity();
+        EXPECT_GT(opacity, 0.05f);
+        EXPECT_LT(opacity, 0.999f);
+        const float travelled = std::hypot(style.Translate().X, style.Translate().Y);
+        const float target = std::hypot(InlineLength(*spark, Platform::Ui::PropertyId::TranslateX),
+                                        InlineLength(*spark, Platform::Ui::PropertyId::TranslateY));
+        EXPECT_GT(travelled, 0.5f);
+        EXPECT_LT(travelled, target - 0.5f);
     }
     // Each spark sits near its own slice of the circle: they spread all round.
     int up = 0;
     for (Element* spark : sparks)
-        up += spark->Resolved().Translate().Y < 0 ? 1 : 0;
+        up += InlineLength(*spark, Platform::Ui::PropertyId::TranslateY) < 0 ? 1 : 0;
     EXPECT_GT(up, 0);
     EXPECT_LT(up, static_cast<int>(row.Count));
 
     const auto life = static_cast<int64_t>(ladder->HoldMs(row.Tier) + world.stage.motion->NormalMs());
-    world.stage.Advance(life - 2 * kTickMs);
+    world.stage.Advance(life - 6 * kTickMs);
     EXPECT_EQ(world.Sparks().size(), row.Count) << "still flying before their time";
     world.stage.Advance(3 * kTickMs);
     EXPECT_TRUE(world.Sparks().empty());
