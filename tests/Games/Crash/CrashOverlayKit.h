@@ -75,7 +75,7 @@ inline std::string StagePage()
         <VisualElement name="stamp-host"/>
       </VisualElement>
     </VisualElement>
-    <ScrollView name="history-chips"/>
+    <ScrollView name="history-chips" vertical-scroller-visibility="hidden" horizontal-scroller-visibility="hidden"/>
     <VisualElement class="betslip__stepper" name="stepper-minus"/>
     <VisualElement class="betslip__stepper" name="stepper-plus"/>
     <VisualElement name="bets-panel">
@@ -88,10 +88,10 @@ inline std::string StagePage()
         <Label name="bet-count" text="0 BETS"/>
         <Label name="bet-count-note"/>
       </VisualElement>
-      <ScrollView name="all-bets">
+      <ScrollView name="all-bets" vertical-scroller-visibility="hidden" horizontal-scroller-visibility="hidden">
         <Label name="all-bets-empty" text="No bets yet this round"/>
       </ScrollView>
-      <ScrollView name="my-bets" class="crash__panel-scroll-hidden">
+      <ScrollView name="my-bets" class="crash__panel-scroll-hidden" vertical-scroller-visibility="hidden" horizontal-scroller-visibility="hidden">
         <Label name="my-bets-empty" text="Your bets show here"/>
       </ScrollView>
     </VisualElement>
