@@ -146,6 +146,13 @@ private:
     [[nodiscard]] std::optional<float> ContinuousHeading() const;
 
     std::shared_ptr<Platform::Ui::Element> _root;
+    std::weak_ptr<Platform::Ui::Element> _plotArea;
+    std::weak_ptr<Platform::Ui::Element> _planeHost;
+    std::weak_ptr<Platform::Ui::Element> _targetLayer;
+    std::weak_ptr<Platform::Ui::Element> _targetLine;
+    std::weak_ptr<Platform::Ui::Element> _targetRow;
+    std::weak_ptr<Platform::Ui::Element> _targetCaption;
+    std::weak_ptr<Platform::Ui::Element> _markers;
     std::shared_ptr<const Client::Feel::MotionTokens> _motion;
     std::shared_ptr<const Client::Feel::CelebrationLadder> _ladder;
 
