@@ -21,6 +21,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <variant>
 
 namespace Casino::Games::Crash {
 
@@ -80,9 +81,23 @@ void Classify(Element& element, std::span<const std::string_view> classes)
         element.AddClass(c);
 }
 
+// The axis and the target line are re-laid on every 16 ms tick; an inline write restyles and
+// re-lays its element even when the value stands, so each write checks first.
 void SetShown(Element& element, bool shown)
 {
-    element.Style().SetDisplay(shown ? Display::Flex : Display::None);
+    const auto* now = element.Style().Get(Platform::Ui::PropertyId::Display);
+    const auto* keyword = now != nullptr ? std::get_if<int>(now) : nullptr;
+    const Display want = shown ? Display::Flex : Display::None;
+    if (keyword != nullptr && *keyword == static_cast<int>(want)) return;
+    element.Style().SetDisplay(want);
+}
+
+void SetTopPx(Element& element, float top)
+{
+    const auto* now = element.Style().Get(Platform::Ui::PropertyId::Top);
+    const auto* length = now != nullptr ? std::get_if<Length>(now) : nullptr;
+    if (length != nullptr && length->Unit == Platform::Ui::LengthUnit::Px && length->Value == top) return;
+    element.Style().SetTop(Length::Px(top));
 }
 
 bool Finite(float v)
@@ -97,6 +112,18 @@ CrashPlotOverlay::CrashPlotOverlay(Element* root)
     if (root == nullptr) throw Platform::ArgumentException("The plot needs the screen root.", "root");
     _root = root->Self();
     _burstScatter = std::make_unique<Platform::Random>();
+    // Looked up once: the axis and the target line are laid out on every tick.
+    const auto find = [root](std::string_view name) {
+        Element* e = root->Q(name);
+        return e != nullptr ? e->weak_from_this() : std::weak_ptr<Element>{};
+    };
+    _plotArea = find("plot");
+    _planeHost = find("plane-host");
+    _targetLayer = find("target-layer");
+    _targetLine = find("target-line");
+    _targetRow = find("target-row");
+    _targetCaption = find("target-caption");
+    _markers = find("markers");
 }
 
 CrashPlotOverlay::~CrashPlotOverlay()
@@ -359,7 +386,8 @@ void CrashPlotOverlay::RidePlane()
 
 void CrashPlotOverlay::BurstAtPlane(float originX, float originY, HeatTier tier)
 {
-    Element* host = _root->Q("plane-host");
+    const auto hostHeld = _planeHost.lock();
+    Element* host = hostHeld.get();
     if (host == nullptr || !_plane || !_motion || !Client::Feel::IsHeatTier(tier)) return;
     const float hold = _ladder ? _ladder->HoldMs(tier) : _motion->NormalMs();
     if (!(hold > 0)) return;
@@ -464,7 +492,7 @@ float CrashPlotOverlay::AxisLabelPitch() const
 
 void CrashPlotOverlay::UpdateGrid(std::optional<Decimal> landed)
 {
-    if (_gridLines.empty() || _root->Q("plot") == nullptr || !_curve) return;
+    if (_gridLines.empty() || _plotArea.expired() || !_curve) return;
     const double top = _curve->TopMultiple();
     const std::optional<int> landedIndex = landed ? std::optional<int>(kTopLine) : std::nullopt;
     const std::optional<double> landedValue =
@@ -473,8 +501,7 @@ void CrashPlotOverlay::UpdateGrid(std::optional<Decimal> landed)
         const double value = AxisTickValue(i, top, landedValue);
         _gridY[i] = _curve->ProjectY(value);
         const Decimal shown = landed && i == kTopLine ? *landed : Decimal::FromDouble(value);
-        const std::string text = Client::Feel::Money::ToMultiplier(shown) + "x";
-        if (_gridLabels[i]->Text() != text) _gridLabels[i]->SetText(text);
+        _gridLabels[i]->SetText(Client::Feel::Money::ToMultiplier(shown) + "x");
     }
     _gridShown = SelectAxisTicks(_gridY, AxisLabelPitch(), landedIndex);
     for (int i = 0; i < GridLineCount; ++i) {
@@ -485,11 +512,11 @@ void CrashPlotOverlay::UpdateGrid(std::optional<Decimal> landed)
         if (!_gridShown[i]) continue;
         const Element* grid = line.Parent();
         const float y = grid != nullptr ? CurveYIn(*grid, _gridY[i]) : _gridY[i];
-        line.Style().SetTop(Length::Px(y));
+        SetTopPx(line, y);
         const float labelHeight = label.Resolved().Height();
         const float gridHeight = grid != nullptr ? grid->ContentRect().Height : 0.0f;
-        label.Style().SetTop(Length::Px(
-            LabelTop(y, Finite(labelHeight) ? labelHeight : 0.0f, Finite(gridHeight) ? gridHeight : 0.0f)));
+        SetTopPx(label, LabelTop(y, Finite(labelHeight) ? labelHeight : 0.0f,
+                                 Finite(gridHeight) ? gridHeight : 0.0f));
     }
     SyncTargetMarker(_target, _targetInPlay);
 }
@@ -498,10 +525,10 @@ void CrashPlotOverlay::SyncTargetMarker(const std::optional<Decimal>& target, bo
 {
     _target = target;
     _targetInPlay = inPlay;
-    Element* layer = _root->Q("target-layer");
-    Element* line = _root->Q("target-line");
-    Element* row = _root->Q("target-row");
-    if (layer == nullptr || line == nullptr || row == nullptr) return;
+    const auto layer = _targetLayer.lock();
+    const auto line = _targetLine.lock();
+    const auto row = _targetRow.lock();
+    if (!layer || !line || !row) return;
     if (!target) {
         layer->RemoveClass(ShownClass);
         return;
@@ -509,22 +536,22 @@ void CrashPlotOverlay::SyncTargetMarker(const std::optional<Decimal>& target, bo
     layer->EnableClass(ShownClass, inPlay);
     if (!inPlay) return;
     const float y = _curve ? CurveYIn(*layer, _curve->ProjectY(target->ToDouble())) : 0.0f;
-    line->Style().SetTop(Length::Px(y));
-    row->Style().SetTop(Length::Px(y));
-    if (auto* caption = _root->Q<Platform::Ui::Label>("target-caption"))
+    SetTopPx(*line, y);
+    SetTopPx(*row, y);
+    if (auto* caption = dynamic_cast<Platform::Ui::Label*>(_targetCaption.lock().get()))
         caption->SetText("OUT AT " + Client::Feel::Money::ToMultiplier(*target) + "x");
 }
 
 void CrashPlotOverlay::HideTargetMarker()
 {
     _targetInPlay = false;
-    if (Element* layer = _root->Q("target-layer")) layer->RemoveClass(ShownClass);
+    if (const auto layer = _targetLayer.lock()) layer->RemoveClass(ShownClass);
 }
 
 void CrashPlotOverlay::PlaceMarker(const Decimal& multiplier)
 {
-    Element* markers = _root->Q("markers");
-    if (markers == nullptr) return;
+    const auto markers = _markers.lock();
+    if (!markers) return;
     const float y = _curve ? CurveYIn(*markers, _curve->ProjectY(multiplier.ToDouble())) : 0.0f;
     auto line = std::make_shared<Element>();
     Classify(*line, kMarkerClasses);
@@ -545,7 +572,7 @@ void CrashPlotOverlay::PlaceMarker(const Decimal& multiplier)
 
 void CrashPlotOverlay::ClearMarkers()
 {
-    if (Element* markers = _root->Q("markers")) markers->Clear();
+    if (const auto markers = _markers.lock()) markers->Clear();
 }
 
 void CrashPlotOverlay::SeedScatterForTests(uint64_t seed)

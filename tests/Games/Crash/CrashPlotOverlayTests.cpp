@@ -365,6 +365,23 @@ TEST(CrashPlotOverlayAxis, LaysTheLinesOnTheCurvesScale)
     EXPECT_FLOAT_EQ(InlineTop(*grid.ChildAt(6)), world.overlay.Curve().ProjectY(3.40));
 }
 
+// The axis is re-laid on every 16 ms tick; a tick that moves nothing must restyle nothing.
+TEST(CrashPlotOverlayAxis, AStillScaleRestylesNothing)
+{
+    OverlayWorld world;
+    world.overlay.SyncTargetMarker(Decimal::Parse("2.00"), true);
+    world.overlay.UpdateGrid();
+    world.stage.Settle();
+    world.overlay.UpdateGrid();
+    Element& grid = world.stage.Named("grid");
+    for (std::size_t i = 0; i < grid.ChildCount(); ++i)
+        EXPECT_FALSE(grid.ChildAt(i)->IsStyleDirty()) << "grid child " << i;
+    EXPECT_FALSE(world.stage.Named("target-layer").IsStyleDirty());
+    EXPECT_FALSE(world.stage.Named("target-line").IsStyleDirty());
+    EXPECT_FALSE(world.stage.Named("target-row").IsStyleDirty());
+    EXPECT_FALSE(world.stage.Named("target-caption").IsLayoutDirty());
+}
+
 TEST(CrashPlotOverlayAxis, HidesLinesTooCloseForTheirLabels)
 {
     // A 96 px plot puts the lines 19 px apart, under the 20 px pitch of a label and its margin.
