@@ -6,16 +6,28 @@
 // CurveAndPlaneFrame: the same without the sky and bezel repaints. StillFrame: the stage on ticks
 // whose push changes nothing (the curve is frozen after its landing, the plane holds its pose):
 // only the sky and bezel are recorded again. Target: a stage frame under 4 ms.
+// ScreenFrame: the flying screen as the player sees it at 720 x 1280: the stage with the plot
+// overlay (axis re-laid every tick, target line, a cash-out marker, the plane riding in its own
+// box), a ticking readout and a bets panel of 48 rows, over a 20 s round; median, p95 and p99.
+// Targets: median under 3 ms, p99 under 8 ms. CashOutRowLatency: a player's cash-out event until
+// the frame that shows the decorated row is composed (the handler, the UI update and the render).
+#include "Client/Feel/Depth/ParallaxField.h"
+#include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/MotionTokens.h"
+#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Games/Crash/CrashBetsPanel.h"
 #include "Games/Crash/CrashCabinetElement.h"
 #include "Games/Crash/CrashCurve.h"
 #include "Games/Crash/CrashCurveElement.h"
 #include "Games/Crash/CrashPlaneElement.h"
+#include "Games/Crash/CrashPlotOverlay.h"
 #include "Games/Crash/CrashSkyElement.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/Surface.h"
+#include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Documents/UiDocument.h"
 #include "Platform/Ui/Documents/UiSystem.h"
 #include "Platform/Ui/Style/StyleSheet.h"
@@ -231,6 +243,233 @@ void StillFrame(benchmark::State& state)
     Report(state, frames, recorded, rasterized);
 }
 
+// The flying screen: the house sheets and the plot and bets sheets over a document holding the
+// elements the overlay and the panel name, with a readout over the plot.
+class FlyingScreen
+{
+public:
+    // drift: the parallax field drifts as it does in full motion.
+    explicit FlyingScreen(bool drift = true)
+    {
+        Clock::SetCurrent(&_clock);
+        _ui.SetScreenSize({kWidth, kHeight});
+        const auto panel = _ui.CreatePanel();
+        const std::string page = R"(<UI>
+  <Style src="UI/Theme/Theme.css"/>
+  <Style src="UI/Feel/Motion.css"/>
+  <Style src="UI/Feel/Depth.css"/>
+  <Style src="UI/Feel/Celebration.css"/>
+  <Style src="UI/Crash/Crash.css"/>
+  <Style src="UI/Crash/CrashPlot.css"/>
+  <Style src="UI/Crash/CrashBets.css"/>
+  <VisualElement name="crash-root" class="theme-root" style="width: 720px; height: 1280px; padding: 18px; background-color: #070a11">
+    <VisualElement name="cabinet" style="height: 560px; padding: 14px; border-radius: 22px; overflow: hidden; margin-bottom: 14px">
+      <VisualElement name="plot" style="flex-grow: 1">
+        <VisualElement name="sky-host"/>
+        <VisualElement name="parallax-host"/>
+        <VisualElement name="grid"/>
+        <VisualElement name="curve-host"/>
+        <VisualElement name="target-layer">
+          <VisualElement name="target-line"/>
+          <VisualElement name="target-row"><Label name="target-caption"/></VisualElement>
+        </VisualElement>
+        <VisualElement name="markers"/>
+        <VisualElement name="plane-host"/>
+        <VisualElement name="stamp-host"/>
+        <VisualElement name="mult" class="mult mult--low" style="position: absolute; left: 20px; top: 16px">
+          <Label name="mult-value" text="1.00" style="font-size: 44px; font-weight: bold"/>
+        </VisualElement>
+      </VisualElement>
+    </VisualElement>
+    <VisualElement name="bets-panel" style="flex-grow: 1">
+      <VisualElement class="crash__bets-head">
+        <Label name="bet-count"/>
+        <Label name="bet-count-note"/>
+        <VisualElement class="crash__bets-tabs">
+          <Button name="tab-all" class="is-active" text="ALL BETS"/>
+          <Button name="tab-mine" text="MY BETS"/>
+        </VisualElement>
+      </VisualElement>
+      <ScrollView name="all-bets"><Label name="all-bets-empty" text="No bets yet this round"/></ScrollView>
+      <ScrollView name="my-bets" class="crash__panel-scroll-hidden"><Label name="my-bets-empty" text="Your bets show here"/></ScrollView>
+    </VisualElement>
+  </VisualElement>
+</UI>)";
+        const auto document =
+            Ui::UiDocument::Parse(page, "CrashScreenBench.xml", Host::Resources::TextResolver());
+        if (!document) {
+            std::cerr << "crash_bench: the screen page does not parse (assets folder?)\n";
+            std::exit(1);
+        }
+        document->Instantiate(panel->Root());
+        _root = panel->Root().Q("crash-root");
+        // Where the screen's layout puts the hosts and frames the panel.
+        _root->AddStyleSheet(Ui::StyleSheet::Parse(
+            "#sky-host, #parallax-host, #curve-host, #grid, #markers, #target-layer, #plane-host, "
+            "#stamp-host "
+            "{ position: absolute; left: 0; top: 0; right: 0; bottom: 0; } "
+            "#bets-panel { padding: 10px 12px; border-radius: 18px; background-color: #0c111c; } "
+            ".crash__bets-head { flex-direction: row; align-items: center; height: 36px; } "
+            ".crash__bets-tabs { flex-direction: row; } #all-bets, #my-bets { flex-grow: 1; flex-shrink: 1; "
+            "}",
+            "CrashScreenBench.css"));
+        _readout = panel->Root().Q<Ui::Label>("mult-value");
+        _mult = panel->Root().Q("mult");
+        _motion = std::make_shared<Casino::Client::Feel::MotionTokens>(_root);
+        Overlay = std::make_unique<Crash::CrashPlotOverlay>(_root);
+        Bets = std::make_unique<Crash::CrashBetsPanel>(_root);
+        Overlay->BuildScene();
+        Overlay->BuildCurve();
+        Overlay->BuildGrid();
+        Frame();
+        Frame();
+        Overlay->SetMotion(_motion);
+        Bets->SetMotion(_motion);
+        Overlay->SetReducedMotion(false);
+        if (!drift && Overlay->Parallax() != nullptr) Overlay->Parallax()->SetDrifting(false);
+        Bets->MarkConnected();
+        Overlay->OnRootGeometryChanged(_root->Layout().Width);
+        OpenRound();
+    }
+    ~FlyingScreen() { Clock::SetCurrent(nullptr); }
+    FlyingScreen(const FlyingScreen&) = delete;
+    FlyingScreen& operator=(const FlyingScreen&) = delete;
+
+    // A round opens with 48 players in it and a target line; the curve starts.
+    void OpenRound()
+    {
+        Overlay->Curve().Reset();
+        Overlay->ClearMarkers();
+        Overlay->ApplyHeat(Casino::Client::Feel::HeatTier::Low);
+        Overlay->ParkPlane();
+        Overlay->UpdateGrid();
+        Overlay->SyncTargetMarker(Decimal::Parse("3.00"), true);
+        Bets->ClearAllBetRows();
+        for (int i = 0; i < Crash::CrashBetsPanel::MaxAllBetRows; ++i)
+            Bets->OnPeerBetPlaced(Crash::PeerBet{"player" + std::to_string(i), "25.0000", i + 1});
+        Bets->SetRunning(true);
+        _shown = Decimal(1);
+        _tier = Casino::Client::Feel::HeatTier::Low;
+        _marked = false;
+        // Past the rows' entry transitions.
+        for (int i = 0; i < 40; ++i)
+            Frame();
+    }
+
+    // One running tick as the screen runs it, then the UI update and compose.
+    void Tick(double elapsedMs)
+    {
+        const Decimal m = Crash::CrashCurve::MultiplierAt(elapsedMs);
+        if (m != _shown) {
+            _shown = m;
+            _readout->SetText(Casino::Client::Feel::Money::ToMultiplier(m));
+            if (const auto tier = Casino::Client::Feel::MultiplierHeat::TierOf(m); tier != _tier) {
+                _tier = tier;
+                Overlay->ApplyHeat(tier);
+                Casino::Client::Feel::MultiplierHeat::ApplyTier(_mult, tier);
+            }
+        }
+        Overlay->Curve().Push(static_cast<float>(elapsedMs), m.ToDouble());
+        if (Overlay->Sky() != nullptr) Overlay->Sky()->MarkDirtyRepaint();
+        if (Overlay->Bezel() != nullptr) Overlay->Bezel()->MarkDirtyRepaint();
+        Overlay->RidePlane();
+        Overlay->UpdateGrid();
+        if (!_marked && m >= Decimal::Parse("1.50")) {
+            _marked = true;
+            Overlay->PlaceMarker(m);
+        }
+        Frame();
+    }
+    void Frame()
+    {
+        _nowMs += static_cast<int64_t>(kTickMs);
+        _clock.Advance(static_cast<int64_t>(kTickMs));
+        _ui.Update(_nowMs);
+        (void)_renderer.Render(_ui.PanelsInDrawOrder(), _target, 1.0f);
+    }
+    [[nodiscard]] const Paint::RenderStats& Stats() const { return _renderer.LastStats(); }
+
+    std::unique_ptr<Crash::CrashPlotOverlay> Overlay;
+    std::unique_ptr<Crash::CrashBetsPanel> Bets;
+
+private:
+    ManualClock _clock;
+    int64_t _nowMs = 0;
+    std::shared_ptr<Paint::PangoTextMeasurer> _text = std::make_shared<Paint::PangoTextMeasurer>();
+    Ui::UiSystem _ui{_text};
+    Paint::PanelRenderer _renderer{_text};
+    Paint::Surface _target{kWidth, kHeight};
+    Ui::Element* _root = nullptr;
+    Ui::Label* _readout = nullptr;
+    Ui::Element* _mult = nullptr;
+    std::shared_ptr<Casino::Client::Feel::MotionTokens> _motion;
+    Decimal _shown{1};
+    Casino::Client::Feel::HeatTier _tier = Casino::Client::Feel::HeatTier::Low;
+    bool _marked = false;
+};
+
+void MeasureScreen(benchmark::State& state, bool drift)
+{
+    FlyingScreen screen(drift);
+    std::vector<double> frames, recorded, rasterized;
+    double ms = 0;
+    for (auto _ : state) {
+        ms = ms < kRoundMs ? ms + kTickMs : kTickMs;
+        if (ms == kTickMs) {
+            state.PauseTiming();
+            screen.OpenRound();
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        screen.Tick(ms);
+        frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+        recorded.push_back(screen.Stats().Recorded);
+        rasterized.push_back(screen.Stats().Rasterized);
+    }
+    Report(state, frames, recorded, rasterized);
+    state.counters["p99_ms"] = Percentile(frames, 0.99);
+}
+
+void ScreenFrame(benchmark::State& state)
+{
+    MeasureScreen(state, true);
+}
+
+// The same with the parallax field still: what its drift costs.
+void ScreenFrameStillField(benchmark::State& state)
+{
+    MeasureScreen(state, false);
+}
+
+// A cash-out lands between two ticks: the handler decorates the row, and the next frame (update
+// and compose) puts it on screen. Timed from the event to the composed frame.
+void CashOutRowLatency(benchmark::State& state)
+{
+    FlyingScreen screen;
+    std::vector<double> latencies;
+    double ms = 0;
+    int next = 0;
+    for (auto _ : state) {
+        ms = ms < kRoundMs ? ms + kTickMs : kTickMs;
+        if (ms == kTickMs || next >= Crash::CrashBetsPanel::MaxAllBetRows) {
+            state.PauseTiming();
+            screen.OpenRound();
+            next = 0;
+            ms = kTickMs;
+            state.ResumeTiming();
+        }
+        screen.Tick(ms);
+        const auto start = std::chrono::steady_clock::now();
+        screen.Bets->OnPeerCashedOut(
+            Crash::PeerCashOut{"player" + std::to_string(next++), "1.50", "37.5000", 0});
+        screen.Frame();
+        latencies.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    state.counters["median_ms"] = Percentile(latencies, 0.5);
+    state.counters["p95_ms"] = Percentile(latencies, 0.95);
+    state.counters["p99_ms"] = Percentile(latencies, 0.99);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -242,12 +481,19 @@ int main(int argc, char** argv)
     for (const auto& [name, measure] :
          {std::pair<const char*, Measure>{"StageFrame", StageFrame},
           std::pair<const char*, Measure>{"CurveAndPlaneFrame", CurveAndPlaneFrame},
-          std::pair<const char*, Measure>{"StillFrame", StillFrame}})
+          std::pair<const char*, Measure>{"StillFrame", StillFrame},
+          std::pair<const char*, Measure>{"ScreenFrame", ScreenFrame},
+          std::pair<const char*, Measure>{"ScreenFrameStillField", ScreenFrameStillField}})
         benchmark::RegisterBenchmark(name, measure)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(roundTicks)
             ->Repetitions(kRepetitions)
             ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("CashOutRowLatency", CashOutRowLatency)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(Crash::CrashBetsPanel::MaxAllBetRows * 8)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
