@@ -1,0 +1,128 @@
+#include "LobbyDataTestKit.h"
+#include "Shell/Lobby/LiveLobbyData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Casino::Shell {
+namespace {
+
+using LobbyTest::Catalogue;
+using LobbyTest::LobbyWorld;
+using Result = LobbyWorld::Result;
+
+// A data object over a loaded catalogue, with every balance change written down.
+struct SessionWorld : LobbyWorld
+{
+    explicit SessionWorld(bool signedIn)
+    {
+        if (signedIn) SignIn();
+        Replies["/games"] = Result::Answered(200, Catalogue({R"({"slug":"crash","kind":"round"})"}));
+        data = MakeData();
+        EXPECT_EQ(Load(*data), true);
+        hook = data->BalanceChanged().Subscribe([this](const std::string& b) { Raised.push_back(b); });
+    }
+
+    // The index of the held request to the path.
+    [[nodiscard]] size_t HeldTo(std::string_view path) const
+    {
+        for (size_t i = 0; i < Transport->HeldCount(); ++i)
+            if (Transport->HeldAt(i).Request.Url.ends_with(path)) return i;
+        ADD_FAILURE() << "nothing held to " << path;
+        return 0;
+    }
+
+    std::unique_ptr<LiveLobbyData> data;
+    std::vector<std::string> Raised;
+    Platform::Subscription hook;
+};
+
+TEST(LobbySession, SignOutClearsTheBalanceAndSaysSoWithTheEmptyText)
+{
+    SessionWorld world(true);
+    ASSERT_EQ(world.data->Balance(), "250.5000");
+    world.Api->Tokens()->Clear();
+    EXPECT_FALSE(world.data->Balance().has_value());
+    EXPECT_FALSE(world.data->BalanceInFlight());
+    EXPECT_EQ(world.Raised, std::vector<std::string>{""});
+}
+
+TEST(LobbySession, SignInWaitsForTheNewPlayersBalanceAndReadsIt)
+{
+    SessionWorld world(false);
+    world.Transport->HoldRequestsTo("/wallet/balance");
+    world.SignIn();
+    EXPECT_TRUE(world.data->BalanceInFlight());
+    world.Transport->Release(world.HeldTo("/wallet/balance"),
+                             Result::Answered(200, R"({"balance":"5.0000"})"));
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(world.data->Balance(), "5.0000");
+    EXPECT_FALSE(world.data->BalanceInFlight());
+    EXPECT_EQ(world.Raised, std::vector<std::string>{"5.0000"});
+}
+
+TEST(LobbySession, ABalanceAskedForBeforeASignOutIsDropped)
+{
+    SessionWorld world(true);
+    world.Transport->HoldRequestsTo("/wallet/balance");
+    world.data->Resume(world.host.get());
+    world.Loop.RunUntilIdle();
+    const size_t held = world.HeldTo("/wallet/balance");
+    world.Api->Tokens()->Clear();
+    world.Transport->Release(held, Result::Answered(200, R"({"balance":"999.0000"})"));
+    world.Loop.RunUntilIdle();
+    EXPECT_FALSE(world.data->Balance().has_value());
+    EXPECT_EQ(world.Raised, std::vector<std::string>{""});
+}
+
+TEST(LobbySession, TheFormerPlayersBalanceNeverShowsForTheNextOne)
+{
+    SessionWorld world(true);
+    world.Transport->HoldRequestsTo("/wallet/balance");
+    world.data->Resume(world.host.get());
+    world.Loop.RunUntilIdle();
+    const size_t former = world.HeldTo("/wallet/balance");
+    world.SignIn(8, "refresh-token-8");
+    const size_t next = world.Transport->HeldCount() - 1;
+    ASSERT_NE(next, former);
+    world.Transport->Release(next, Result::Answered(200, R"({"balance":"8.0000"})"));
+    world.Transport->Release(former, Result::Answered(200, R"({"balance":"7.0000"})"));
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(world.data->Balance(), "8.0000");
+    EXPECT_EQ(world.Raised, std::vector<std::string>{"8.0000"});
+}
+
+TEST(LobbySession, ARaceAskedForBeforeASignOutIsDropped)
+{
+    SessionWorld world(true);
+    world.Transport->HoldRequestsTo("/races");
+    world.data->Resume(world.host.get());
+    world.Loop.RunUntilIdle();
+    const size_t held = world.HeldTo("/races");
+    world.Api->Tokens()->Clear();
+    world.Transport->Release(
+        held, Result::Answered(200, R"({"open":[{"id":1,"name":"Sprint","state":"running"}]})"));
+    world.Loop.RunUntilIdle();
+    EXPECT_FALSE(world.data->FeaturedRace().has_value());
+}
+
+TEST(LobbySession, ATokenRefreshKeepsTheAnswersInFlight)
+{
+    SessionWorld world(true);
+    world.Transport->HoldRequestsTo("/wallet/balance");
+    world.data->Resume(world.host.get());
+    world.Loop.RunUntilIdle();
+    const size_t held = world.HeldTo("/wallet/balance");
+    world.Api->Tokens()->Adopt(
+        Net::Testing::MakeSession("access-7b", "refresh-token-7", 7,
+                                  world.Loop.Clock().UtcNow() + Platform::TimeSpan::FromMinutes(60)),
+        Net::SessionChange::Refreshed);
+    world.Transport->Release(held, Result::Answered(200, R"({"balance":"31.0000"})"));
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(world.data->Balance(), "31.0000");
+}
+
+} // namespace
+} // namespace Casino::Shell
