@@ -14,7 +14,9 @@
 #include "Platform/Host/GameObject.h"
 #include "Platform/Host/StartHooks.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
+#include "Shell/Lobby/LobbyDataSource.h"
 #include "Shell/ShellController.h"
+#include "Shell/ShellHooks.h"
 
 #include <utility>
 
@@ -32,6 +34,9 @@ void StartList::RegisterStartHooks(std::string documentPath)
         // static library would be dropped by the linker.
         StartHooks::Register([] { Games::Crash::CrashGame::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::DragonTiger::DragonTigerGame::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        // The shell's tabs, built by the libraries above it.
+        StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);
         // None of these depends on another; they run once the first scene is in place. The demo
         // catalogue needs the root's REST client, so it is asked for right after the root.
