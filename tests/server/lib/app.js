@@ -39,7 +39,7 @@ export function createApp(options) {
   if (!state.findByName(SEED_PLAYER.username)) state.createPlayer(SEED_PLAYER);
   const hub = new Hub();
   const catalogue = new Catalogue(options.roundSlugs);
-  const feed = new WinsFeed(rng);
+  const feed = new WinsFeed(rng, options.seed + 1);
   const bets = new Map();
   const app = {
     options,
@@ -109,6 +109,7 @@ export function createApp(options) {
     server.listen(options.port, options.host, () => {
       server.off('error', reject);
       app.rounds.start();
+      feed.startBots(catalogue.games.filter((g) => catalogue.isEnabled(g)).map((g) => g.slug), options.feedBotMs);
       resolve(server.address().port);
     });
   });
@@ -117,6 +118,7 @@ export function createApp(options) {
   app.close = () => {
     stopping ??= (async () => {
       app.rounds.stop();
+      feed.stopBots();
       app.tables.stop();
       app.arenas.stop();
       state.flush();

@@ -16,6 +16,7 @@ const OPTION_TABLE = {
   crashFlightMs: { type: 'int', default: 30000, help: 'longest crash flight: a drawn point the curve would pass later is cut to what it shows then (follows --phase-ms)' },
   crashBots: { type: 'int', default: 4, help: 'bots that bet and cash out in each crash round (0: none)' },
   cardBots: { type: 'int', default: 4, help: 'bots that bet in each card-game round (0: none)' },
+  feedBotMs: { type: 'int', default: 9000, help: 'a bot wins in the lobby wins feed this often (0: never)' },
   roundSlugs: { type: 'list', default: ['crash', 'roulette', 'dragon_tiger'], help: 'shared-round games that run timed rounds' },
   tableHoldMs: { type: 'int', default: 2000, help: 'seated table wait before bots fill it' },
   botTurnMs: { type: 'int', default: 500, help: 'delay before a bot plays its turn' },

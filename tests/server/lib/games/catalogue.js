@@ -1,3 +1,5 @@
+import { LISTED_GAMES } from './listing.js';
+
 // The game catalogue. Kinds: "round" (timed shared rounds on "/rt"), "instant" (one REST bet,
 // possibly stepwise), "seated" ("/seats" tables) and "arena" ("/arena").
 
@@ -37,7 +39,13 @@ const GAMES = [
 export class Catalogue {
   constructor(roundSlugs) {
     this.roundSlugs = new Set(roundSlugs);
-    this.games = GAMES.map((g) => ({ enabled: true, ...g }));
+    // The games played in full first, then every other listed game in the lobby's order.
+    const full = new Set(GAMES.map((g) => g.slug));
+    const listed = new Map(LISTED_GAMES.map((g) => [g.slug, g]));
+    this.games = [
+      ...GAMES.map((g) => ({ enabled: true, ...(listed.get(g.slug) ?? {}), ...g })),
+      ...LISTED_GAMES.filter((g) => !full.has(g.slug)).map((g) => ({ enabled: true, ...g })),
+    ];
   }
 
   find(slug) {
@@ -60,6 +68,16 @@ export class Catalogue {
         maxStake: g.maxStake,
       };
       if (g.levels) entry.levels = g.levels;
+      // The lobby's flags and art key; games only this server knows carry none.
+      if ('art' in g) {
+        Object.assign(entry, {
+          isNew: g.isNew,
+          hot: g.hot,
+          live: g.kind === 'round',
+          demoable: g.kind === 'instant' && entry.enabled,
+          art: g.art,
+        });
+      }
       if (g.stepwise) entry.nMax = LADDERS[g.slug].length;
       return entry;
     });

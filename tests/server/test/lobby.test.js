@@ -1,0 +1,98 @@
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { FOUR_DECIMALS, ISO_TIME, api, connect, connected, login, nextEvent, startServer } from './helpers.js';
+
+// The client's own list of game screens, so the catalogue is checked against what it can open.
+const REGISTRY = fileURLToPath(new URL('../../../src/App/GameScreenRegistry.cpp', import.meta.url));
+const CLIENT_SLUGS = [...readFileSync(REGISTRY, 'utf8').matchAll(/\{"([a-z0-9_]+)", "[A-Za-z0-9]+\/[A-Za-z0-9]+"\}/g)].map((m) => m[1]);
+const BOT_MS = 150;
+
+let server;
+const sockets = [];
+before(async () => {
+  server = await startServer(['--feed-bot-ms', String(BOT_MS)]);
+});
+after(async () => {
+  for (const s of sockets) s.close();
+  assert.equal(await server.stop(), 0);
+});
+
+describe('lobby catalogue', () => {
+  it('lists every game the client can open, each once, with its lobby flags', async () => {
+    assert.equal(CLIENT_SLUGS.length, 56, 'the client registry was read');
+    const { body } = await api(server.base, 'GET', '/games');
+    const bySlug = new Map(body.games.map((g) => [g.slug, g]));
+    assert.equal(bySlug.size, body.games.length, 'no slug twice');
+    for (const slug of CLIENT_SLUGS) {
+      const g = bySlug.get(slug);
+      assert.ok(g, `${slug} is listed`);
+      assert.ok(['round', 'instant', 'seated', 'arena'].includes(g.kind), `${slug} has a kind`);
+      assert.ok(g.displayName.length > 0, `${slug} has a name`);
+      assert.match(g.minStake, FOUR_DECIMALS);
+      assert.match(g.maxStake, FOUR_DECIMALS);
+      for (const flag of ['isNew', 'hot', 'live', 'demoable']) assert.equal(typeof g[flag], 'boolean', `${slug}.${flag}`);
+      assert.equal(g.live, g.kind === 'round');
+      assert.equal(g.art, slug);
+    }
+    assert.ok(CLIENT_SLUGS.some((s) => bySlug.get(s).isNew) && CLIENT_SLUGS.some((s) => bySlug.get(s).hot));
+  });
+
+  it('keeps the games played in full as they were, and closes round games it does not run', async () => {
+    const { body } = await api(server.base, 'GET', '/games');
+    const bySlug = new Map(body.games.map((g) => [g.slug, g]));
+    assert.equal(bySlug.get('mines').nMax, 5, 'the full entry wins over the listing');
+    assert.ok(bySlug.get('rummy').levels.length > 0);
+    assert.equal(bySlug.get('old_slots').enabled, false);
+    assert.equal(bySlug.get('crash').enabled, true);
+    assert.equal(bySlug.get('keno').enabled, false, 'not in --round-slugs');
+    assert.equal(bySlug.get('keno').demoable, false);
+    assert.equal(bySlug.get('plinko').enabled, true);
+    assert.equal(bySlug.get('plinko').demoable, true);
+  });
+
+  it('lets demo play take every enabled instant game it lists', async () => {
+    const { body } = await api(server.base, 'GET', '/demo/games');
+    const demo = new Map(body.games.map((g) => [g.slug, g.demo]));
+    assert.equal(demo.get('plinko'), true);
+    assert.equal(demo.get('slots_gems'), true);
+    assert.equal(demo.get('keno'), false);
+  });
+});
+
+describe('lobby wins feed', () => {
+  it('starts with a dozen wins across the lobby games', async () => {
+    const { body } = await api(server.base, 'GET', '/feed/wins');
+    assert.ok(body.wins.length >= 12);
+    assert.ok(new Set(body.wins.map((w) => w.gameSlug)).size >= 4);
+    for (const w of body.wins) {
+      assert.match(w.payout, FOUR_DECIMALS);
+      assert.match(w.at, ISO_TIME);
+      assert.ok(w.displayName.length > 0);
+    }
+  });
+
+  it('pushes bots\' wins to the lobby room over time', async () => {
+    const { accessToken } = await login(server.base);
+    const socket = await connected(connect(server.base, '/rt', accessToken));
+    sockets.push(socket);
+    const joined = await socket.timeout(3000).emitWithAck('lobby.subscribe', {});
+    assert.equal(joined.ok, true);
+    const win = await nextEvent(socket, 'feed.win', BOT_MS * 20);
+    assert.match(win.payout, FOUR_DECIMALS);
+    const { body } = await api(server.base, 'GET', '/games');
+    const enabled = new Set(body.games.filter((g) => g.enabled).map((g) => g.slug));
+    assert.ok(enabled.has(win.gameSlug), 'bots win only at games that are open');
+    const { body: after2 } = await api(server.base, 'GET', '/feed/wins');
+    assert.equal(after2.wins[0].at >= win.at, true, 'the pushed win is the newest');
+  });
+});
+
+describe('lobby races', () => {
+  it('features a running race with prizes', async () => {
+    const { body } = await api(server.base, 'GET', '/races');
+    const running = body.open.find((r) => r.state === 'running');
+    assert.ok(running && running.name && running.prizes.length > 0);
+  });
+});
