@@ -15,6 +15,7 @@
 #include "Platform/Host/StartHooks.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Shell/Lobby/LobbyDataSource.h"
+#include "Shell/Lobby/LobbyInstall.h"
 #include "Shell/ShellController.h"
 #include "Shell/ShellHooks.h"
 
@@ -38,6 +39,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Shell::LobbyInstall::Install(); }, StartPhase::BeforeSceneLoad);
         // None of these depends on another; they run once the first scene is in place. The demo
         // catalogue needs the root's REST client, so it is asked for right after the root.
         StartHooks::Register(
@@ -69,7 +71,7 @@ void StartList::DressFirstScene(Platform::Host::GameObject& shell, std::string_v
         return;
     }
     if (documentPath != kAppDocument) return;
-    shell.AddComponent<Shell::ShellController>();
+    shell.AddComponent<Shell::ShellController>()->SetLobbyAsset(Shell::LobbyInstall::Layout());
 }
 
 } // namespace Casino::Boot
