@@ -14,6 +14,7 @@ namespace Casino::Shell {
 namespace {
 
 using LobbyTest::LobbyWorld;
+using LobbyTest::Win;
 using Platform::Testing::CaptureSize;
 
 constexpr int kSettleMs = 800;
@@ -21,18 +22,6 @@ constexpr int kSettleMs = 800;
 std::filesystem::path ReferenceDir()
 {
     return std::filesystem::path(__FILE__).parent_path() / "reference";
-}
-
-WinEntry Win(int64_t id, std::string who, std::string title, std::string amount, std::string multiplier)
-{
-    WinEntry win;
-    win.Id = id;
-    win.DisplayName = std::move(who);
-    win.GameTitle = std::move(title);
-    win.Amount = std::move(amount);
-    win.Multiplier = std::move(multiplier);
-    win.Currency = "INR";
-    return win;
 }
 
 // A busy evening: the whole catalogue, a running race, big wins and a crash history.

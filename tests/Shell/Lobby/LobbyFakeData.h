@@ -76,6 +76,18 @@ inline GameSummary Tile(std::string slug, std::string title, std::string kind, b
     return game;
 }
 
+inline WinEntry Win(int64_t id, std::string who, std::string title, std::string amount, std::string multiplier = {})
+{
+    WinEntry win;
+    win.Id = id;
+    win.DisplayName = std::move(who);
+    win.GameTitle = std::move(title);
+    win.Amount = std::move(amount);
+    win.Multiplier = std::move(multiplier);
+    win.Currency = "INR";
+    return win;
+}
+
 // The full catalogue as the production server lists it: 56 games of five kinds, one closed.
 inline void FillCatalogue(FakeLobbyData& data)
 {

@@ -12,20 +12,9 @@ namespace Casino::Shell {
 namespace {
 
 using LobbyTest::LobbyWorld;
+using LobbyTest::Win;
 using LobbyTest::Tile;
 using Platform::Ui::Element;
-
-WinEntry Win(int64_t id, std::string who, std::string title, std::string amount, std::string multiplier = {})
-{
-    WinEntry win;
-    win.Id = id;
-    win.DisplayName = std::move(who);
-    win.GameTitle = std::move(title);
-    win.Amount = std::move(amount);
-    win.Multiplier = std::move(multiplier);
-    win.Currency = "INR";
-    return win;
-}
 
 class LobbyPanels : public ::testing::Test
 {
