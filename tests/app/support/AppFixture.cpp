@@ -84,7 +84,7 @@ AppFixture::AppFixture(AppFixtureOptions options) : _options(std::move(options))
     _unavailable = Integration::DevServer::Unavailable();
     if (_unavailable) return;
     _log = std::make_unique<LogTap>();
-    _home = ScratchHome();
+    _home = _options.Home.empty() ? ScratchHome() : _options.Home;
     Platform::StoredSettings::SetDirectoryForTests(_home);
     _server = std::make_unique<Integration::DevServer>(_options.ServerOptions);
     _server->Start();
@@ -131,7 +131,7 @@ AppFixture::~AppFixture()
     Platform::Host::StartHooks::ResetForTests();
     if (_server) _server->Stop();
     std::error_code ignored;
-    if (!_home.empty()) std::filesystem::remove_all(_home, ignored);
+    if (!_home.empty() && _options.Home.empty()) std::filesystem::remove_all(_home, ignored);
 }
 
 void AppFixture::Boot()

@@ -54,6 +54,9 @@ struct AppFixtureOptions
     std::string PageUrl;
     // A refresh token stored before the app starts (a returning player); none: a fresh install.
     bool SignedInBefore = false;
+    // The stored-settings folder of an earlier run, kept after this one ends (a restart of the
+    // app on the same device); empty: a scratch folder removed at the end.
+    std::filesystem::path Home;
 };
 
 class AppFixture

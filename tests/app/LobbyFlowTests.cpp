@@ -1,0 +1,164 @@
+// The lobby in the whole app against the development server: it loads the server's catalogue,
+// searches it, steps back with the back key, keeps a favourite across a restart of the app, and
+// hands a tile's game to the game-layer registry.
+#include "App/AppRoot.h"
+#include "App/GameScreenRegistry.h"
+#include "Platform/Store/StoredSettings.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/TapKit.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Shell/ShellController.h"
+#include "Shell/ShellHooks.h"
+#include "app/support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace Casino::AppLevel {
+namespace {
+
+using App::AppScreen;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+
+constexpr std::string_view kFavouritesKey = "casino.lobby.favourites";
+constexpr std::string_view kRecentKey = "casino.lobby.recent";
+
+bool Ready(AppFixture& app)
+{
+    Element* root = app.Find("lobby-root");
+    return root != nullptr && root->HasClass("is-ready");
+}
+
+// The grid tile of the game with that title; null when the grid has none.
+Element* GridTile(AppFixture& app, std::string_view title)
+{
+    Element* grid = app.Find("grid");
+    if (grid == nullptr) return nullptr;
+    for (Element* tile : grid->QueryByClass("lobby__tile")) {
+        auto* name = tile->Q<Label>({}, "lobby__tile-name");
+        if (name != nullptr && name->Text() == title) return tile;
+    }
+    return nullptr;
+}
+
+// Whether a toast on the shell shows that text.
+bool ToastShows(AppFixture& app, std::string_view text)
+{
+    Element* layer = app.Find("toast-layer");
+    if (layer == nullptr) return false;
+    for (const Label* label : layer->Query<Label>())
+        if (label->Text() == text) return true;
+    return false;
+}
+
+constexpr const char* kNoLobbyData = "the lobby data source is not in this build";
+
+// Boots to the shell; false when this build has no lobby data source to show the lobby from.
+bool BootToShell(AppFixture& app)
+{
+    app.Boot();
+    EXPECT_TRUE(app.WaitFor([&] { return app.Screen() == AppScreen::Shell; }));
+    return static_cast<bool>(Shell::ShellHooks::Current().CreateLobbyData);
+}
+
+TEST(LobbyFlow, LoadsTheCatalogueSearchesItAndStepsBack)
+{
+    AppFixture app;
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    if (!BootToShell(app)) GTEST_SKIP() << kNoLobbyData;
+    ASSERT_TRUE(app.WaitFor([&] { return Ready(app); })) << "the lobby never showed the catalogue";
+    const std::string all = app.TextOf("grid-count");
+    EXPECT_EQ(all, "8 games") << "the development server lists eight games";
+    ASSERT_NE(GridTile(app, "Roulette"), nullptr);
+    EXPECT_TRUE(GridTile(app, "Old Slots")->HasClass("tile--locked"));
+    // A fresh install plays as a guest, and the server's demo catalogue has instant games.
+    EXPECT_TRUE(app.WaitFor([&] { return app.Find("lobby-demo-invite") != nullptr; }));
+
+    ASSERT_TRUE(app.Type("lobby-search", "ROUL"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("grid-count") == "1 game"; }));
+    EXPECT_TRUE(app.Find("lobby-search-placeholder")->HasClass("is-hidden"));
+
+    app.PressBack();
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("grid-count") == all; }));
+    EXPECT_EQ(app.Screen(), AppScreen::Shell) << "the back key stayed inside the lobby";
+}
+
+TEST(LobbyFlow, ATileHandsItsGameToTheRegistry)
+{
+    AppFixture app;
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    if (!BootToShell(app)) GTEST_SKIP() << kNoLobbyData;
+    ASSERT_TRUE(app.WaitFor([&] { return Ready(app); }));
+    app.SignInDirectly();
+    Element* crash = GridTile(app, "Crash");
+    ASSERT_NE(crash, nullptr);
+    Platform::Testing::Click(*crash);
+    // With a crash screen registered the registry opens its layer; without one it says so.
+    ASSERT_TRUE(app.WaitFor([&] {
+        return App::GameScreenRegistry::OpenSlug() == std::optional<std::string>("crash") ||
+               ToastShows(app, "crash is not playable in this build yet.");
+    }));
+    EXPECT_EQ(Platform::StoredSettings::Shared().GetString(kRecentKey), "crash");
+    App::GameScreenRegistry::Close();
+}
+
+// A settings folder two runs of the app share, removed when the test ends.
+struct KeptHome
+{
+    KeptHome()
+    {
+        static std::atomic<int> counter{0};
+        Path = std::filesystem::temp_directory_path() /
+               ("zorvan-lobby-home-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(Path);
+        std::filesystem::create_directories(Path);
+    }
+    ~KeptHome()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(Path, ignored);
+    }
+    KeptHome(const KeptHome&) = delete;
+    KeptHome& operator=(const KeptHome&) = delete;
+
+    std::filesystem::path Path;
+};
+
+TEST(LobbyFlow, AFavouriteSurvivesARestart)
+{
+    const KeptHome home;
+    AppFixtureOptions options;
+    options.Home = home.Path;
+    {
+        AppFixture app(options);
+        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+        if (!BootToShell(app)) GTEST_SKIP() << kNoLobbyData;
+        ASSERT_TRUE(app.WaitFor([&] { return Ready(app); }));
+        Element* mines = GridTile(app, "Mines");
+        ASSERT_NE(mines, nullptr);
+        Platform::Testing::Click(*mines->Q<Element>({}, "lobby__fav"));
+        EXPECT_EQ(Platform::StoredSettings::Shared().GetString(kFavouritesKey), "mines");
+    }
+    {
+        AppFixture app(options);
+        ASSERT_TRUE(BootToShell(app));
+        ASSERT_TRUE(app.WaitFor([&] { return Ready(app); }));
+        Element* lead = app.Find("rails-lead");
+        ASSERT_NE(lead, nullptr);
+        auto* title = lead->Q<Label>({}, "lobby__block-title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->Text(), "Favourites");
+        Element* mines = GridTile(app, "Mines");
+        ASSERT_NE(mines, nullptr);
+        EXPECT_TRUE(mines->Q<Element>({}, "lobby__fav-icon")->HasClass("is-fav"));
+    }
+}
+
+} // namespace
+} // namespace Casino::AppLevel
