@@ -6,6 +6,7 @@
 #include "Platform/Store/StoredSettings.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/TextField.h"
 #include "Platform/Ui/TapKit.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Shell/ShellController.h"
@@ -14,9 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <string>
+#include <vector>
+
 #include <unistd.h>
 
 namespace Casino::AppLevel {
@@ -47,6 +51,19 @@ Element* GridTile(AppFixture& app, std::string_view title)
     return nullptr;
 }
 
+// The titles of the grid's tiles that the filter shows.
+std::vector<std::string> Shown(AppFixture& app)
+{
+    std::vector<std::string> titles;
+    Element* grid = app.Find("grid");
+    if (grid == nullptr) return titles;
+    for (const auto& cell : grid->Children()) {
+        if (cell->HasClass("is-filtered")) continue;
+        if (auto* name = cell->Q<Label>({}, "lobby__tile-name")) titles.push_back(name->Text());
+    }
+    return titles;
+}
+
 // Whether a toast on the shell shows that text.
 bool ToastShows(AppFixture& app, std::string_view text)
 {
@@ -73,15 +90,25 @@ TEST(LobbyFlow, LoadsTheCatalogueSearchesItAndStepsBack)
     if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
     if (!BootToShell(app)) GTEST_SKIP() << kNoLobbyData;
     ASSERT_TRUE(app.WaitFor([&] { return Ready(app); })) << "the lobby never showed the catalogue";
+    const std::size_t tiles = Shown(app).size();
     const std::string all = app.TextOf("grid-count");
-    EXPECT_EQ(all, "8 games") << "the development server lists eight games";
+    ASSERT_GT(tiles, 0u);
+    EXPECT_EQ(all, std::to_string(tiles) + " games") << "one tile per game the server lists";
     ASSERT_NE(GridTile(app, "Roulette"), nullptr);
     EXPECT_TRUE(GridTile(app, "Old Slots")->HasClass("tile--locked"));
     // A fresh install plays as a guest, and the server's demo catalogue has instant games.
     EXPECT_TRUE(app.WaitFor([&] { return app.Find("lobby-demo-invite") != nullptr; }));
 
     ASSERT_TRUE(app.Type("lobby-search", "ROUL"));
-    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("grid-count") == "1 game"; }));
+    ASSERT_TRUE(app.WaitFor([&] {
+        auto* field = dynamic_cast<Platform::Ui::TextField*>(app.Find("lobby-search"));
+        return field != nullptr && field->Value() == "ROUL";
+    }));
+    const std::vector<std::string> found = Shown(app);
+    EXPECT_EQ(app.TextOf("grid-count"),
+              std::to_string(found.size()) + (found.size() == 1 ? " game" : " games"));
+    EXPECT_NE(std::find(found.begin(), found.end(), "Roulette"), found.end());
+    EXPECT_EQ(std::find(found.begin(), found.end(), "Mines"), found.end());
     EXPECT_TRUE(app.Find("lobby-search-placeholder")->HasClass("is-hidden"));
 
     app.PressBack();

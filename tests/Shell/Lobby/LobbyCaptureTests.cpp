@@ -13,9 +13,9 @@
 namespace Casino::Shell {
 namespace {
 
-using LobbyTest::LobbyWorld;
-using LobbyTest::Win;
 using Platform::Testing::CaptureSize;
+using ScreenTest::ScreenWorld;
+using ScreenTest::Win;
 
 constexpr int kSettleMs = 800;
 
@@ -25,9 +25,9 @@ std::filesystem::path ReferenceDir()
 }
 
 // A busy evening: the whole catalogue, a running race, big wins and a crash history.
-void FillEvening(LobbyTest::FakeLobbyData& data)
+void FillEvening(ScreenTest::FakeLobbyData& data)
 {
-    LobbyTest::FillCatalogue(data);
+    ScreenTest::FillCatalogue(data);
     data.BalanceText = "12480.5000";
     data.Wins = {Win(3, "Priya S.", "Crash", "18250", "36.50"), Win(2, "Rohan", "Mines", "4200", "8.40"),
                  Win(1, "", "Teen Patti", "950", "")};
@@ -81,7 +81,7 @@ protected:
         World.Data->Ticked.Raise();
     }
 
-    LobbyWorld World;
+    ScreenWorld World;
 };
 
 TEST_P(LobbyCapture, LoadingAndThePageFromTopToBottom)

@@ -13,12 +13,12 @@
 namespace Casino::Shell {
 namespace {
 
-using LobbyTest::LobbyWorld;
-using LobbyTest::Tile;
 using Platform::Ui::Element;
+using ScreenTest::ScreenWorld;
+using ScreenTest::Tile;
 
 // The grid's cells that are shown, by tile name.
-std::vector<std::string> ShownTitles(LobbyWorld& world)
+std::vector<std::string> ShownTitles(ScreenWorld& world)
 {
     std::vector<std::string> titles;
     auto* grid = world.Find("grid");
@@ -30,7 +30,7 @@ std::vector<std::string> ShownTitles(LobbyWorld& world)
     return titles;
 }
 
-Element* CellOf(LobbyWorld& world, std::string_view title)
+Element* CellOf(ScreenWorld& world, std::string_view title)
 {
     for (const auto& cell : world.Find("grid")->Children()) {
         auto* name = cell->Q<Platform::Ui::Label>({}, "lobby__tile-name");
@@ -39,7 +39,7 @@ Element* CellOf(LobbyWorld& world, std::string_view title)
     return nullptr;
 }
 
-void Search(LobbyWorld& world, std::string text)
+void Search(ScreenWorld& world, std::string text)
 {
     world.Find<Platform::Ui::TextField>("lobby-search")->SetValue(std::move(text));
 }
@@ -58,7 +58,7 @@ protected:
             {"__all", "All"}, {"round", "Live"}, {"instant", "Instant"}, {"seated", "Seated"}};
     }
 
-    LobbyWorld World;
+    ScreenWorld World;
 };
 
 TEST_F(LobbyScreen, LoadStatesGoFromLoadingToErrorAndThroughRetryToReady)

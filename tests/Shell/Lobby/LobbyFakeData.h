@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace Casino::Shell::LobbyTest {
+namespace Casino::Shell::ScreenTest {
 
 // The lobby data as a test sets it: every list and the crash card are plain fields, Load keeps
 // its callback until the test answers it, and Resume and Suspend are counted.
@@ -76,7 +76,8 @@ inline GameSummary Tile(std::string slug, std::string title, std::string kind, b
     return game;
 }
 
-inline WinEntry Win(int64_t id, std::string who, std::string title, std::string amount, std::string multiplier = {})
+inline WinEntry Win(int64_t id, std::string who, std::string title, std::string amount,
+                    std::string multiplier = {})
 {
     WinEntry win;
     win.Id = id;
@@ -163,4 +164,4 @@ inline void FillCatalogue(FakeLobbyData& data)
                          {"seated", "Seated"}, {"slot", "Slot"},  {"arena", "Arena"}};
 }
 
-} // namespace Casino::Shell::LobbyTest
+} // namespace Casino::Shell::ScreenTest

@@ -11,10 +11,10 @@
 namespace Casino::Shell {
 namespace {
 
-using LobbyTest::LobbyWorld;
-using LobbyTest::Win;
-using LobbyTest::Tile;
 using Platform::Ui::Element;
+using ScreenTest::ScreenWorld;
+using ScreenTest::Tile;
+using ScreenTest::Win;
 
 class LobbyPanels : public ::testing::Test
 {
@@ -26,7 +26,7 @@ protected:
 
     std::vector<Element*> Slides() { return World.Find("carousel")->QueryByClass("lobby__slide"); }
 
-    LobbyWorld World;
+    ScreenWorld World;
 };
 
 TEST_F(LobbyPanels, TheCarouselWrapsBothWaysAndMovesItsTrack)

@@ -8,7 +8,7 @@
 namespace Casino::Shell {
 namespace {
 
-using LobbyTest::Tile;
+using ScreenTest::Tile;
 
 std::vector<std::string> SlugsOf(const std::vector<const GameSummary*>& tiles)
 {
@@ -47,8 +47,8 @@ TEST(LobbyRails, TheIndexKeepsTheLaterOfTwoTilesWithOneSlugAndSkipsEmptySlugs)
 
 TEST(LobbyRails, TrendingLeadsWithoutPicksAndFavouritesLeadWithThem)
 {
-    LobbyTest::FakeLobbyData data;
-    LobbyTest::FillCatalogue(data);
+    ScreenTest::FakeLobbyData data;
+    ScreenTest::FillCatalogue(data);
     const auto index = LobbyRails::IndexOf(data.GameList);
 
     const auto bare = LobbyRails::Plan(data.GameList, index, {}, {});

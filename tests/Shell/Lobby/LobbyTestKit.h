@@ -26,14 +26,14 @@
 #include <utility>
 #include <vector>
 
-namespace Casino::Shell::LobbyTest {
+namespace Casino::Shell::ScreenTest {
 
 // A headless screen with the house sheets on its panel and the lobby built over the layout as
 // the shell does it, on a manual clock. Stored settings live in the test's own folder.
-class LobbyWorld
+class ScreenWorld
 {
 public:
-    explicit LobbyWorld(int width = 390, int height = 844)
+    explicit ScreenWorld(int width = 390, int height = 844)
         : _width(width), _height(height), _surface(width, height)
     {
         Platform::Clock::SetCurrent(&_clock);
@@ -55,14 +55,14 @@ public:
         _layout = Platform::Host::Resources::LoadDocument("UI/Shell/Lobby");
         if (!_layout) ADD_FAILURE() << "missing the lobby layout";
     }
-    ~LobbyWorld()
+    ~ScreenWorld()
     {
         Lobby.reset();
         Platform::Clock::SetCurrent(nullptr);
         std::filesystem::remove_all(_settingsDir);
     }
-    LobbyWorld(const LobbyWorld&) = delete;
-    LobbyWorld& operator=(const LobbyWorld&) = delete;
+    ScreenWorld(const ScreenWorld&) = delete;
+    ScreenWorld& operator=(const ScreenWorld&) = delete;
 
     // Builds the lobby and puts it on the panel, shown, as the shell's Play tab does.
     LobbyController& Build()
@@ -144,4 +144,4 @@ private:
     std::shared_ptr<const Platform::Ui::UiDocument> _layout;
 };
 
-} // namespace Casino::Shell::LobbyTest
+} // namespace Casino::Shell::ScreenTest
