@@ -1,4 +1,5 @@
-// Instant games: "dice" settles in the bet itself; "mines" is stepwise (reveal tiles, cash out).
+// Instant games: "dice" settles in the bet itself; "mines" is stepwise (reveal tiles, cash out);
+// "teen_patti_dealer" deals a hand and settles on the player's play or fold (games/teenpatti.js).
 // A player's bet draws its outcome from their seed pair and nonce (hmac-v1, games/fairness.js);
 // a bet without a draw (demo play) from the seeded generator. There is no payout logic beyond a
 // well-formed reply.
@@ -7,6 +8,7 @@ import { invalidState, notFound, validationError } from '../errors.js';
 import { formatMoney, formatMultiplier, multiplierUnits, multiply } from '../money.js';
 import { LADDERS } from './catalogue.js';
 import { floatAt } from './fairness.js';
+import { SLUG as TEEN_PATTI, TeenPatti } from './teenpatti.js';
 
 const DICE_MULTIPLIER = 1.98;
 const MINES_SAFE_CHANCE = 0.75;
@@ -16,6 +18,7 @@ export class InstantGames {
   constructor({ rng, feed }) {
     this.rng = rng;
     this.feed = feed;
+    this.teenPatti = new TeenPatti({ rng });
   }
 
   /** Takes the stake and plays what can be played at once. `id` is the caller's bet id; `draw`
@@ -45,6 +48,8 @@ export class InstantGames {
       bet.ladder = LADDERS.mines;
       bet.nMax = LADDERS.mines.length;
       bet.view = { revealed: [], tiles: MINES_TILES };
+    } else if (game.slug === TEEN_PATTI) {
+      this.teenPatti.deal(bet, (k) => this.float(bet, k));
     } else {
       this.playDice(bet, purse);
     }
@@ -73,6 +78,10 @@ export class InstantGames {
     if (!bet) throw notFound('No such bet.');
     if (bet.status !== 'open') throw invalidState('The bet is already settled.');
     const type = action && typeof action === 'object' ? action.type : undefined;
+    if (bet.slug === TEEN_PATTI) {
+      this.teenPatti.act(bet, type, purse, (b, won, multiplier, payout) => this.settle(b, purse, won, multiplier, payout));
+      return bet;
+    }
     if (bet.slug !== 'mines') throw invalidState('This game takes no steps.');
     if (type === 'reveal') {
       const tile = action.tile;
@@ -103,10 +112,11 @@ export class InstantGames {
     throw validationError({ action: ['The action type must be "reveal" or "cashout".'] });
   }
 
-  settle(bet, purse, won, multiplier) {
+  /** `payout` defaults to stake x multiplier for a win. */
+  settle(bet, purse, won, multiplier, payout = won ? multiply(bet.stake, multiplier) : 0n) {
     bet.status = won ? 'won' : 'lost';
     bet.multiplier = multiplier;
-    bet.payout = won ? multiply(bet.stake, multiplier) : 0n;
+    bet.payout = payout;
     bet.settledAt = new Date().toISOString();
     if (bet.payout > 0n) {
       purse.apply(bet.payout, 'win', { reason: 'win', refType: 'bet', refId: bet.id, gameSlug: bet.slug, betId: bet.id });
@@ -122,8 +132,10 @@ export class InstantGames {
     }
   }
 
-  /** The instant bet state the clients read. */
+  /** The instant bet state the clients read. A Teen Patti hand whose decision time has passed is
+   *  folded first, so a read shows what the table did. */
   toJson(bet, purse, publicId = bet.id) {
+    if (bet.slug === TEEN_PATTI) this.teenPatti.expire(bet, purse, (b, won, m, payout) => this.settle(b, purse, won, m, payout));
     return {
       betId: publicId,
       gameSlug: bet.slug,

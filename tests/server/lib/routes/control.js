@@ -7,6 +7,8 @@ import { Auth } from '../http/router.js';
 import { formatMoney, parseMoney } from '../money.js';
 import { NAMESPACES } from '../realtime/index.js';
 import { DEFAULT_CURRENCY } from '../state.js';
+import { playerPurse } from '../games/purse.js';
+import { readScriptedHand } from '../games/teenpatti.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
 
@@ -35,6 +37,24 @@ export function registerControl(router, app) {
       rounds,
       faults: faults.list.length,
     };
+  });
+
+  // Teen Patti's test knobs: the next deal's hands, the decision time, and voiding an open hand.
+  router.post('/__control/teen-patti', Auth.None, ({ body }) => {
+    const game = app.instant.teenPatti;
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextHand !== undefined) game.nextHand = b.nextHand === null ? null : readScriptedHand(b.nextHand);
+    if (b.decisionMs !== undefined) {
+      if (!Number.isInteger(b.decisionMs) || b.decisionMs < 0) throw validationError({ decisionMs: ['A whole number of milliseconds, 0 or more.'] });
+      game.decisionMs = b.decisionMs;
+    }
+    if (b.voidBet !== undefined) {
+      const bet = app.bets.get(Number(b.voidBet));
+      const player = bet ? state.players.get(bet.userId) : null;
+      if (!bet || bet.slug !== 'teen_patti_dealer' || !player) throw notFound('No such Teen Patti bet.');
+      game.void(bet, playerPurse(state, player));
+    }
+    return { nextHand: game.nextHand, decisionMs: game.decisionMs };
   });
 
   // The crash game's test knobs: the next round's crash point, and a hold on "round.action" answers.
