@@ -1,0 +1,688 @@
+#include "Games/TeenPatti/TeenPattiScreen.h"
+
+#include "App/GameScreenRegistry.h"
+#include "Client/Feel/Haptics/Haptics.h"
+#include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/CelebrationLadder.h"
+#include "Client/Feel/Motion/MotionTokens.h"
+#include "Client/Feel/Sound/AudioService.h"
+#include "Client/Framework/InstantReplies.h"
+#include "Client/Framework/StakeSlip.h"
+#include "Demo/DemoPlay.h"
+#include "Games/Shared/GildedRailElement.h"
+#include "Games/Shared/PattiGlossElement.h"
+#include "Games/Table/ChipStackElement.h"
+#include "Games/Table/FeltArtElement.h"
+#include "Games/Table/SeatSpotElement.h"
+#include "Games/Table/StyleMetrics.h"
+#include "Games/Table/TableShoeElement.h"
+#include "Games/TeenPatti/TeenPattiLiveClient.h"
+#include "Platform/Async/Clock.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Host/DocumentView.h"
+#include "Platform/Host/GameObject.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/TemplateContainer.h"
+#include "Platform/Ui/Style/StyleValues.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Casino::Games::TeenPatti {
+
+using Client::Feel::AudioService;
+using Client::Feel::GameSound;
+using Client::Feel::Haptics;
+using Client::Feel::HapticStrength;
+using Client::Framework::ErrorTexts;
+using Client::Framework::InstantReplies;
+using Client::Framework::StakeSlip;
+using Platform::Decimal;
+using Platform::Ui::Button;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+using Money = Client::Feel::Money;
+
+const Decimal TeenPattiScreen::MinAnte{20};
+const Decimal TeenPattiScreen::MaxAnte{10000};
+const Decimal TeenPattiScreen::DefaultAnte{100};
+const Decimal TeenPattiScreen::AnteStep{20};
+const Decimal TeenPattiScreen::QuickAdd{100};
+
+namespace {
+
+constexpr std::string_view kLog = "[games] teen_patti_dealer: ";
+constexpr std::string_view kArmedClass = "is-armed";
+constexpr std::string_view kShownClass = "is-shown";
+constexpr std::string_view kOpenClass = "is-open";
+constexpr std::string_view kWarnClass = "is-warn";
+constexpr std::string_view kUrgentClass = "is-urgent";
+constexpr std::string_view kPulsingClass = "is-pulsing";
+constexpr std::string_view kReduceMotionClass = "reduce-motion";
+constexpr std::string_view kShoeAnchor = "table-shoe--tr";
+
+constexpr std::string_view kFoldLabel = "FOLD";
+constexpr std::string_view kConfirmFoldLabel = "CONFIRM FOLD";
+constexpr std::string_view kDealLabel = "DEAL";
+constexpr std::string_view kDealAgainLabel = "DEAL AGAIN";
+constexpr std::string_view kAnteOverBalance = "Not enough balance for this ante.";
+constexpr std::string_view kBalanceUnknown = "Balance unavailable";
+constexpr std::string_view kClockPrefix = "AUTO-FOLD IN ";
+constexpr std::string_view kTimeUp = "TIME UP \u2014 THE TABLE IS FOLDING THIS HAND";
+
+const ErrorTexts& StepTexts()
+{
+    static const ErrorTexts texts{{
+        {"insufficient_funds", "Not enough balance for the play bet. You can still fold.", false},
+        {"stake_out_of_range", "That ante is outside this table's limits."},
+        {"unauthorized", "Sign in to play."},
+        {"network_unreachable", "No connection to the table. Check your network."},
+        {"timeout", "No connection to the table. Check your network."},
+        {"self_excluded", "Play is closed on this account."},
+        {"account_inactive", "This account cannot place bets."},
+        {"rate_limited", "Slow down a moment, then try again."},
+        {"validation_error", "That move is not valid right now."},
+        {"not_found", "That hand is no longer open."},
+        {"invalid_state", "This hand is already settled."},
+        {"game_unavailable", "Teen Patti is not available right now."},
+        {"invalid_selection", "That move is not one this table takes."},
+    }};
+    return texts;
+}
+
+// A refused deal has no hand in play: its texts speak of the ante.
+const ErrorTexts& DealTexts()
+{
+    static const ErrorTexts texts = StepTexts().With({
+        {"insufficient_funds", std::string(kAnteOverBalance), false},
+        {"validation_error", "That ante is not one this table takes."},
+        {"not_found", "Teen Patti is not available right now."},
+        {"invalid_state", "A hand is still being settled. Try again in a moment."},
+    });
+    return texts;
+}
+
+} // namespace
+
+TeenPattiScreen::TeenPattiScreen() : _ante(DefaultAnte) {}
+
+TeenPattiScreen::~TeenPattiScreen() = default;
+
+void TeenPattiScreen::Install()
+{
+    (void)App::GameScreenRegistry::SetScreen(
+        kSlug, [](Platform::Host::GameObject& layer) { layer.AddComponent<TeenPattiScreen>(); });
+}
+
+std::string TeenPattiScreen::Describe(std::string_view code, const std::optional<std::string>& message)
+{
+    return StepTexts().Describe(code, message);
+}
+
+std::string TeenPattiScreen::DescribeDeal(std::string_view code, const std::optional<std::string>& message)
+{
+    return DealTexts().Describe(code, message);
+}
+
+void TeenPattiScreen::UseClient(std::shared_ptr<ITeenPattiClient> client)
+{
+    if (client) _client = std::move(client);
+}
+
+void TeenPattiScreen::SetReducedMotion(bool reduced)
+{
+    if (_root) _root->EnableClass(kReduceMotionClass, reduced);
+}
+
+// ---- lifecycle
+
+void TeenPattiScreen::OnEnable()
+{
+    auto view = GameObject().GetComponent<Platform::Host::DocumentView>();
+    Element* layerRoot = view ? view->Root().get() : nullptr;
+    if (layerRoot == nullptr) {
+        Platform::Log::Error(std::string(kLog) + "TeenPattiScreen has no layout document (UI/" +
+                             std::string(kLayoutPath) + ")");
+        return;
+    }
+    Element* root = layerRoot->Q<Element>(kRootName);
+    if (root == nullptr) root = layerRoot;
+    _alive = std::make_shared<int>(0);
+    _view = TeenPattiView{};
+    _view.DealerHidden = true;
+    _ante = DefaultAnte;
+    Bind(*root);
+    SetReducedMotion(false);
+    std::weak_ptr<int> alive = _alive;
+    _motion->ResolveWhenReady([this, alive] {
+        if (alive.lock()) StartTable();
+    });
+}
+
+void TeenPattiScreen::OnDisable()
+{
+    _alive.reset();
+    DropTicker();
+    if (_balanceRetry) _balanceRetry->Cancel();
+    _balanceRetry.reset();
+    _join.Cancel();
+    if (_client) _client->Dispose();
+    _client.reset();
+    CloseRankingSheet();
+    _clicks.clear();
+    _slip.reset();
+    _started = false;
+}
+
+void TeenPattiScreen::Bind(Element& root)
+{
+    _root = root.Self();
+    BuildRanking();
+    if (Element* felt = Find("felt")) {
+        _feltArt = Table::FeltArtElement::In(felt);
+        _shoe = Table::TableShoeElement::In(felt, kShoeAnchor);
+        _rail = Shared::GildedRailElement::In(felt);
+    }
+    if (Element* dealer = Find("dealer-hand")) _dealerSpot = Table::SeatSpotElement::In(dealer);
+    if (Element* player = Find("player-hand")) {
+        _playerSpot = Table::SeatSpotElement::In(player);
+        _chips = Table::ChipStackElement::In(player);
+    }
+    static constexpr std::array<std::string_view, 3> kCallsToAction{"act-play", "act-fold", "slip-action"};
+    static constexpr std::array<std::string_view, 6> kPlain{"slip-minus",  "slip-plus",    "slip-half",
+                                                            "slip-double", "slip-plus100", "slip-max"};
+    Shared::PattiGlossElement::All(_root.get(), true, kCallsToAction);
+    Shared::PattiGlossElement::All(_root.get(), false, kPlain);
+    _motion = std::make_shared<Client::Feel::MotionTokens>(_root.get());
+    _metrics = std::make_unique<Table::StyleMetrics>(_root.get());
+    _trend = Client::Framework::HistoryStrip::Bind(_root.get(), _motion, "history-strip");
+    _celebration = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), Find("wash"), _motion);
+    _trend->SetCapacity(TrendDepth);
+
+    Client::Framework::StakeLadder ladder;
+    ladder.Min = MinAnte;
+    ladder.Max = MaxAnte;
+    ladder.Default = DefaultAnte;
+    ladder.Step = AnteStep;
+    ladder.QuickAdd = QuickAdd;
+    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion);
+    _slip->CanChange = [this] { return CanChangeAnte(); };
+    Wire();
+}
+
+void TeenPattiScreen::Wire()
+{
+    _clicks.push_back(_slip->Changed.Subscribe([this](const Decimal& ante) {
+        _ante = ante;
+        RenderSlip();
+    }));
+    _clicks.push_back(_slip->ActionPressed.Subscribe([this] { PressDeal(); }));
+    auto on = [this](std::string_view name, std::function<void()> press) {
+        if (Button* button = FindButton(name)) _clicks.push_back(button->Clicked.Subscribe(std::move(press)));
+    };
+    on("context-toggle", [this] {
+        if (Element* context = Find("context")) {
+            const bool open = context->ToggleClass(kOpenClass);
+            if (Element* toggle = Find("context-toggle")) toggle->EnableClass(kOpenClass, open);
+        }
+        Haptics::Play(HapticStrength::Light, 1);
+    });
+    on("act-play", [this] { PressPlay(); });
+    on("act-fold", [this] { PressFold(); });
+    on("ranking-toggle", [this] { OpenRankingSheet(); });
+    on("ranking-sheet-close", [this] { CloseRankingSheet(); });
+    if (Element* scrim = Find("ranking-sheet-scrim")) {
+        std::weak_ptr<int> alive = _alive;
+        scrim->RegisterCallback<Platform::Ui::PointerDownEvent>(
+            [this, alive](Platform::Ui::PointerDownEvent&) {
+                if (alive.lock()) CloseRankingSheet();
+            });
+    }
+}
+
+void TeenPattiScreen::StartTable()
+{
+    if (_started) return;
+    _started = true;
+    if (!_client) _client = std::make_shared<TeenPattiLiveClient>();
+    _view = TeenPattiView{};
+    _view.DealerHidden = true;
+    SeedDemoHand();
+    (void)Render(false);
+    RenderOutcome();
+    std::weak_ptr<int> alive = _alive;
+    _demoBalance = Demo::DemoPlay::BindCredits(_root.get(), [this, alive](const Decimal& credits) {
+        if (alive.lock()) SetBalance(credits);
+    });
+    if (!_demoBalance) {
+        ShowBalanceUnknown();
+        AskBalance();
+    }
+    LoadTrends();
+    LoadSocialProof();
+}
+
+// An unknown balance is not zero: it reads as unavailable and is asked for again until an answer
+// comes, and meanwhile the server alone decides whether an ante is covered.
+void TeenPattiScreen::AskBalance()
+{
+    if (!_client || _demoBalance) return;
+    _client->Balance(Guard<const std::string&>([this](const std::string& wire) {
+        if (wire.empty()) return;
+        if (const auto value = Decimal::TryParse(wire)) SetBalance(*value);
+    }));
+    if (_balanceRetry || !_root) return;
+    std::weak_ptr<int> alive = _alive;
+    _balanceRetry = _root->Schedule()
+                        .Execute([this, alive] {
+                            if (!alive.lock()) return;
+                            if (_balance) {
+                                _balanceRetry->Cancel();
+                                return;
+                            }
+                            AskBalance();
+                        })
+                        .StartingIn(BalanceRetryMs)
+                        .Every(BalanceRetryMs);
+}
+
+// ---- the deal and the decision
+
+void TeenPattiScreen::PressDeal()
+{
+    if (!_client || _busy || !App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (_balance && _ante > *_balance) {
+        Demo::DemoPlay::NoteOutOfCredits();
+        ShowError(std::string(kAnteOverBalance));
+        return;
+    }
+    Haptics::Play(HapticStrength::Light, 1);
+    ClearError();
+    SetBusy(true);
+    ResetTable();
+    LandChip(1, Find("slip-action"));
+    auto reply = _join.Begin(_root.get(), static_cast<int64_t>(std::lround(_motion->RevealMs())),
+                             [this](TeenPattiView view) { ApplyView(view, Request::Deal); });
+    _client->Deal(Money::ToWire(_ante), Guard<TeenPattiView>(reply));
+}
+
+void TeenPattiScreen::ResetTable()
+{
+    SweepGhost();
+    if (_ghostIsDemo) {
+        _ghostPlayer.clear();
+        _ghostDealer.clear();
+        _ghostIsDemo = false;
+    }
+    if (_chips) _chips->SetChips(0);
+    _playerSeen = 0;
+    _dealerSeen = 0;
+    DisarmFold();
+    HideVerdict();
+    ShowQualify(false);
+    ResetLegs();
+    StopClock();
+}
+
+void TeenPattiScreen::PressPlay()
+{
+    if (!_client || _busy) return;
+    DisarmFold();
+    LandChip(2, Find("act-play"));
+    Act(std::string(TeenPattiLiveClient::kPlay));
+}
+
+void TeenPattiScreen::PressFold()
+{
+    if (!_client || _busy) return;
+    if (!_foldArmed) {
+        _foldArmed = true;
+        if (Element* fold = Find("act-fold")) fold->AddClass(kArmedClass);
+        SetText("act-fold-label", kConfirmFoldLabel);
+        Haptics::Play(HapticStrength::Light, 1);
+        RenderFoldWarning();
+        return;
+    }
+    DisarmFold();
+    Act(std::string(TeenPattiLiveClient::kFold));
+}
+
+void TeenPattiScreen::DisarmFold()
+{
+    _foldArmed = false;
+    if (Element* fold = Find("act-fold")) fold->RemoveClass(kArmedClass);
+    SetText("act-fold-label", kFoldLabel);
+}
+
+void TeenPattiScreen::Act(const std::string& action)
+{
+    if (!_client || _busy || _view.BetId.empty()) return;
+    Haptics::Play(HapticStrength::Light, 1);
+    ClearError();
+    SetBusy(true);
+    auto reply = _join.Begin(_root.get(), static_cast<int64_t>(std::lround(_motion->RevealMs())),
+                             [this](TeenPattiView view) { ApplyView(view, Request::Step); });
+    _client->Act(_view.BetId, action, Guard<TeenPattiView>(reply));
+}
+
+void TeenPattiScreen::ApplyView(const TeenPattiView& view, Request request)
+{
+    // 1. A refusal keeps the table as it was.
+    if (view.Failed()) {
+        SetBusy(false);
+        // A request stopped by a change of session shows nothing.
+        if (view.Error == Live::LiveGameClient::kCancelledCode) return;
+        ShowError(request == Request::Deal ? DescribeDeal(view.Error, view.Message)
+                                           : Describe(view.Error, view.Message));
+        if (request == Request::Step && InstantReplies::MeansBetMovedOn(view.Error))
+            ReadAfterRefusal(_view.BetId);
+        return;
+    }
+    // 2. The view replaces the current one whole.
+    _view = view;
+    if (!_view.Balance.empty())
+        if (const auto balance = Decimal::TryParse(_view.Balance)) SetBalance(*balance);
+    // 3. The cards of this view.
+    const int64_t delay = Render(true);
+    if (delay > 0) AudioService::Play(GameSound::ShoeDraw, ShoeVolume);
+    // 4. The clock runs from the moment a decision view lands.
+    if (_view.State == TeenPattiState::PlayerDecision)
+        StartClock(true);
+    else
+        StopClock();
+    // 5. Busy until the cards have landed.
+    if (delay > 0) {
+        After(delay, [this] {
+            RenderOutcome();
+            SetBusy(false);
+        });
+    } else {
+        RenderOutcome();
+        SetBusy(false);
+    }
+}
+
+// A step refused because the hand moved on without it (settled by the table, voided, gone):
+// one read of the bet shows where it ended, so the player is never left at a dead decision.
+void TeenPattiScreen::ReadAfterRefusal(const std::string& betId)
+{
+    if (!_client || betId.empty()) return;
+    _client->Read(betId, Guard<TeenPattiView>([this, betId](TeenPattiView read) {
+                      if (read.Failed() || read.BetId != betId || _busy) return;
+                      if (read.State != TeenPattiState::Settled && read.State != TeenPattiState::Void) return;
+                      const std::string shown = _view.BetId;
+                      if (shown != betId) return;
+                      ApplyView(read, Request::Step);
+                  }));
+}
+
+// ---- the slip and the dock
+
+bool TeenPattiScreen::CanChangeAnte() const
+{
+    return _view.State == TeenPattiState::Idle || _view.State == TeenPattiState::Settled ||
+           _view.State == TeenPattiState::Void;
+}
+
+void TeenPattiScreen::RenderSlip()
+{
+    if (!_slip) return;
+    _slip->SetStake(_ante);
+    _slip->SetBalance(_balance);
+    SetText("slip-hint", _balance || _demoBalance ? Money::BalanceLine(_balance.value_or(Decimal::Zero))
+                                                  : std::string(kBalanceUnknown));
+    const bool settled = _view.State == TeenPattiState::Settled || _view.State == TeenPattiState::Void;
+    SetText("slip-meta-label", settled ? "Returned" : "Table limits");
+    const bool returned = settled && _view.TotalReturned && !_view.TotalReturned->empty();
+    SetText("slip-payout", returned ? AmountText(_view.TotalReturned)
+                                    : AmountText(MinAnte) + " \u2013 " + AmountText(MaxAnte));
+    _slip->SetAction(Demo::DemoPlay::ActionLabel(_dealtOnce ? kDealAgainLabel : kDealLabel),
+                     AmountText(_ante));
+    _slip->SetBusy(_busy);
+}
+
+void TeenPattiScreen::RenderDock()
+{
+    const bool deciding = _view.State == TeenPattiState::PlayerDecision;
+    if (Element* decision = Find("decision")) decision->EnableClass(kShownClass, deciding);
+    // A void leads on like a settlement: the slip comes back for the next hand.
+    if (_slip) _slip->SetHidden(!CanChangeAnte());
+    if (deciding) {
+        SetText("act-play-cost", AmountText(std::optional<std::string>(_view.PlayCost)));
+        Enable("act-play", _view.CanPlay && !_busy);
+        Enable("act-fold", !_busy);
+    } else {
+        DisarmFold();
+    }
+    RenderFoldWarning();
+    RenderSlip();
+}
+
+void TeenPattiScreen::RenderFoldWarning()
+{
+    Element* warning = Find("fold-warning");
+    if (warning == nullptr) return;
+    if (_view.State != TeenPattiState::PlayerDecision) {
+        warning->RemoveClass(kShownClass);
+        SetText("fold-warning", "");
+        return;
+    }
+    warning->AddClass(kShownClass);
+    std::string text;
+    if (!_view.CanPlay)
+        text = "Not enough balance for the play bet of " +
+               AmountText(std::optional<std::string>(_view.PlayCost)) +
+               ". Only fold is available on this hand.";
+    else if (_view.AnteBonusKey)
+        text = _foldArmed
+                   ? "Press again to fold. You lose the ante AND the ante bonus this hand would have paid."
+                   : "This hand pays the ante bonus \u2014 but only if you play it. Folding forfeits the "
+                     "bonus as well as the ante.";
+    else
+        text = _foldArmed ? "Press again to fold. You lose the ante."
+                          : "Folding forfeits the ante and any ante bonus.";
+    SetText("fold-warning", text);
+}
+
+void TeenPattiScreen::SetBusy(bool busy)
+{
+    _busy = busy;
+    if (_slip) _slip->SetBusy(busy);
+    const bool deciding = _view.State == TeenPattiState::PlayerDecision;
+    Enable("act-fold", !busy && deciding);
+    Enable("act-play", !busy && deciding && _view.CanPlay);
+}
+
+void TeenPattiScreen::ShowError(const std::string& text)
+{
+    if (_slip) _slip->ShowError(text);
+}
+
+void TeenPattiScreen::ClearError()
+{
+    if (_slip) _slip->ClearError();
+}
+
+void TeenPattiScreen::SetBalance(const Decimal& balance)
+{
+    _balance = balance;
+    SetText("balance-amount", Money::BalanceFigure(balance));
+    RenderSlip();
+}
+
+void TeenPattiScreen::ShowBalanceUnknown()
+{
+    SetText("balance-amount", Money::kNoFigure);
+    RenderSlip();
+}
+
+// ---- the decision clock and the fold watch
+
+double TeenPattiScreen::Now() const
+{
+    return Platform::Clock::Current().RealtimeSeconds();
+}
+
+void TeenPattiScreen::StartClock(bool restart)
+{
+    Element* clock = Find("clock");
+    if (clock == nullptr) return;
+    if (restart) {
+        _dealtAt = Now();
+        _clockExpired = false;
+        _clockChecks = 0;
+    } else if (_dealtAt < 0) {
+        _dealtAt = Now();
+    }
+    clock->AddClass(kShownClass);
+    DropTicker();
+    std::weak_ptr<int> alive = _alive;
+    _ticker = _root->Schedule()
+                  .Execute([this, alive] {
+                      if (alive.lock()) Tick();
+                  })
+                  .StartingIn(ClockTickMs)
+                  .Every(ClockTickMs);
+    Tick();
+}
+
+void TeenPattiScreen::StopClock()
+{
+    DropTicker();
+    _clockExpired = false;
+    _dealtAt = -1;
+    _clockChecks = 0;
+    Element* clock = Find("clock");
+    if (clock == nullptr) return;
+    for (std::string_view cls : {kShownClass, kWarnClass, kUrgentClass, kPulsingClass})
+        clock->RemoveClass(cls);
+    SetText("clock-label", "");
+    if (Element* fill = Find("clock-fill")) fill->Style().SetWidth(Platform::Ui::Length::Percent(100));
+}
+
+void TeenPattiScreen::Tick()
+{
+    Element* clock = Find("clock");
+    if (clock == nullptr) return;
+    if (_view.State != TeenPattiState::PlayerDecision) {
+        StopClock();
+        return;
+    }
+    if (_clockExpired) return;
+    const double remaining = ActionTimeoutMs - (Now() - _dealtAt) * 1000.0;
+    if (remaining <= 0) {
+        BeginFoldWatch();
+        return;
+    }
+    if (Element* fill = Find("clock-fill"))
+        fill->Style().SetWidth(Platform::Ui::Length::Percent(
+            static_cast<float>(std::clamp(remaining / ActionTimeoutMs * 100.0, 0.0, 100.0))));
+    const int seconds = static_cast<int>(std::ceil(remaining / 1000.0));
+    SetText("clock-label", std::string(kClockPrefix) + std::to_string(seconds));
+    clock->EnableClass(kWarnClass, seconds <= WarnAt);
+    if (seconds <= UrgentAt) {
+        clock->AddClass(kUrgentClass);
+        if (!_root->HasClass(kReduceMotionClass)) {
+            _pulse = !_pulse;
+            clock->EnableClass(kPulsingClass, _pulse);
+        }
+    } else {
+        clock->RemoveClass(kUrgentClass);
+        clock->RemoveClass(kPulsingClass);
+    }
+}
+
+// The server folds an undecided hand; the screen never sends a fold of its own, it reads the bet
+// until the table's settlement shows.
+void TeenPattiScreen::BeginFoldWatch()
+{
+    if (_clockExpired) return;
+    _clockExpired = true;
+    if (Element* fill = Find("clock-fill")) fill->Style().SetWidth(Platform::Ui::Length::Percent(0));
+    if (Element* clock = Find("clock")) {
+        clock->AddClass(kUrgentClass);
+        clock->RemoveClass(kPulsingClass);
+    }
+    SetText("clock-label", kTimeUp);
+    DropTicker();
+    std::weak_ptr<int> alive = _alive;
+    _ticker = _root->Schedule()
+                  .Execute([this, alive] {
+                      if (alive.lock()) Poll();
+                  })
+                  .StartingIn(FoldWatchMs)
+                  .Every(FoldWatchMs);
+    Poll();
+}
+
+void TeenPattiScreen::Poll()
+{
+    if (!_client || _view.State != TeenPattiState::PlayerDecision || _view.BetId.empty() ||
+        _clockChecks >= FoldWatchReads) {
+        DropTicker();
+        return;
+    }
+    ++_clockChecks;
+    _client->Read(_view.BetId, Guard<TeenPattiView>([this](TeenPattiView read) {
+                      if (read.Failed()) return;
+                      if (read.State != TeenPattiState::Settled && read.State != TeenPattiState::Void) return;
+                      ApplyView(read, Request::Step);
+                  }));
+}
+
+void TeenPattiScreen::DropTicker()
+{
+    if (_ticker) _ticker->Cancel();
+    _ticker.reset();
+}
+
+// ---- helpers
+
+void TeenPattiScreen::After(int64_t ms, std::function<void()> fn)
+{
+    if (!_root) return;
+    std::weak_ptr<int> alive = _alive;
+    _root->Schedule()
+        .Execute([alive, fn = std::move(fn)] {
+            if (alive.lock()) fn();
+        })
+        .StartingIn(std::max<int64_t>(1, ms));
+}
+
+std::string TeenPattiScreen::AmountText(const Decimal& value) const
+{
+    return Money::Amount(value);
+}
+
+std::string TeenPattiScreen::AmountText(const std::optional<std::string>& wire) const
+{
+    return Money::Amount(Money::Parse(wire ? std::optional<std::string_view>(*wire) : std::nullopt));
+}
+
+Element* TeenPattiScreen::Find(std::string_view name) const
+{
+    return _root ? _root->Q<Element>(name) : nullptr;
+}
+
+Label* TeenPattiScreen::FindLabel(std::string_view name) const
+{
+    return _root ? _root->Q<Label>(name) : nullptr;
+}
+
+Button* TeenPattiScreen::FindButton(std::string_view name) const
+{
+    return _root ? _root->Q<Button>(name) : nullptr;
+}
+
+void TeenPattiScreen::SetText(std::string_view name, std::string_view text) const
+{
+    if (Label* label = FindLabel(name)) label->SetText(std::string(text));
+}
+
+void TeenPattiScreen::Enable(std::string_view name, bool on) const
+{
+    if (Element* element = Find(name)) element->SetEnabled(on);
+}
+
+} // namespace Casino::Games::TeenPatti
