@@ -9,6 +9,7 @@
 #include "Client/Framework/InstantReplies.h"
 #include "Client/Framework/StakeSlip.h"
 #include "Demo/DemoPlay.h"
+#include "Demo/DemoSession.h"
 #include "Games/Shared/GildedRailElement.h"
 #include "Games/Shared/PattiGlossElement.h"
 #include "Games/Table/ChipStackElement.h"
@@ -252,8 +253,15 @@ void TeenPattiScreen::StartTable()
     (void)Render(false);
     RenderOutcome();
     std::weak_ptr<int> alive = _alive;
+    // Practice credits read zero until the demo session has opened: unknown, not empty.
     _demoBalance = Demo::DemoPlay::BindCredits(_root.get(), [this, alive](const Decimal& credits) {
-        if (alive.lock()) SetBalance(credits);
+        if (!alive.lock()) return;
+        if (Demo::DemoSession::IsOpen()) {
+            SetBalance(credits);
+        } else {
+            _balance.reset();
+            ShowBalanceUnknown();
+        }
     });
     if (!_demoBalance) {
         ShowBalanceUnknown();
@@ -430,8 +438,7 @@ void TeenPattiScreen::RenderSlip()
     if (!_slip) return;
     _slip->SetStake(_ante);
     _slip->SetBalance(_balance);
-    SetText("slip-hint", _balance || _demoBalance ? Money::BalanceLine(_balance.value_or(Decimal::Zero))
-                                                  : std::string(kBalanceUnknown));
+    SetText("slip-hint", _balance ? Money::BalanceLine(*_balance) : std::string(kBalanceUnknown));
     const bool settled = _view.State == TeenPattiState::Settled || _view.State == TeenPattiState::Void;
     SetText("slip-meta-label", settled ? "Returned" : "Table limits");
     const bool returned = settled && _view.TotalReturned && !_view.TotalReturned->empty();

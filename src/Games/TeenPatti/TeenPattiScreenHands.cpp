@@ -97,9 +97,13 @@ int64_t TeenPattiScreen::RenderPlayerHand(bool animate)
     _playerSeen = static_cast<int32_t>(cards.size());
     RenderBadge(Find("player-category"), FindLabel("player-category-value"), _view.PlayerCategory,
                 !cards.empty(), _view.AnteBonusKey.has_value());
+    // Before settlement the view has no total yet, and "0.00" staked on a hand in play would be
+    // plainly wrong: the ante is what lies on the spot until the settlement says more.
     std::string stake;
-    if (!_view.AnteStake.empty() && _view.State != TeenPattiState::Idle)
-        stake = AmountText(_view.TotalStaked ? _view.TotalStaked : std::optional<std::string>("0"));
+    if (!_view.AnteStake.empty() && _view.State != TeenPattiState::Idle) {
+        const bool totalled = _view.TotalStaked && !_view.TotalStaked->empty();
+        stake = AmountText(totalled ? _view.TotalStaked : std::optional<std::string>(_view.AnteStake));
+    }
     SetText("player-stake", stake);
     return time;
 }

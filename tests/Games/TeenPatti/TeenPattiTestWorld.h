@@ -3,8 +3,12 @@
 // root, so every deal passes the sign-in gate) holding one game layer built from the shipped
 // layout, with the screen on a scripted client whose answers the test hands out when it likes.
 
+#include "App/AppRoot.h"
 #include "App/Frame/ModalStack.h"
+#include "App/GameScreenRegistry.h"
+#include "Client/Feel/Money/Money.h"
 #include "Client/Feel/Motion/MotionTokens.h"
+#include "Demo/DemoPlay.h"
 #include "Games/TeenPatti/ITeenPattiClient.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Platform/Async/MainThread.h"
@@ -147,7 +151,7 @@ protected:
     {
         Platform::Clock::SetCurrent(&clock);
         Platform::Host::Device::ResetForTests();
-        App::ModalStack::ResetForTests();
+        ResetShared();
         app.SetScreenSize({390, 844});
     }
     ~TeenPattiWorld() override
@@ -155,9 +159,19 @@ protected:
         app.Shutdown();
         for (int round = 0; round < 8 && Platform::MainThread::RunPending() > 0; ++round) {
         }
-        App::ModalStack::ResetForTests();
+        ResetShared();
         Platform::Host::Device::ResetForTests();
         Platform::Clock::SetCurrent(nullptr);
+    }
+
+    // What a whole app in an earlier test may have left installed: no wallet source (amounts
+    // then show as with a session), no demo layer, no registered screens, no sheets.
+    static void ResetShared()
+    {
+        App::ModalStack::ResetForTests();
+        App::GameScreenRegistry::ResetForTests();
+        Demo::DemoPlay::ResetForTests();
+        Client::Feel::Money::SetWalletSource({});
     }
 
     static Platform::Host::ApplicationOptions Options(Platform::ManualClock& clock,
@@ -174,7 +188,10 @@ protected:
     void Open()
     {
         ASSERT_TRUE(Platform::Host::Resources::Root()) << "no assets folder";
-        app.World().LoadScene("Main", [&](Platform::Host::World& world) {
+        // No scene is loaded: a first scene would run the start hooks an app booted earlier in
+        // this process registered (and make a whole app of this world).
+        {
+            Platform::Host::World& world = app.World();
             layer = world.CreateObject("Game:teen_patti_dealer");
             auto view = layer->AddComponent<Platform::Host::DocumentView>();
             view->SetDocument(Platform::Host::Resources::LoadDocument("UI/TeenPatti/TeenPattiScreen"), 1);
@@ -183,11 +200,13 @@ protected:
             // The test's own reading of the same timing classes the screen reads.
             motion = std::make_shared<Client::Feel::MotionTokens>(Root());
             motion->ResolveWhenReady([] {});
-        });
+        }
         for (int i = 0; i < 10 && !screen->Started(); ++i)
             Frame();
         ASSERT_TRUE(screen->Started());
         ASSERT_TRUE(motion->IsResolved());
+        ASSERT_EQ(App::AppRoot::Current(), nullptr) << "no app root: every deal passes the gate";
+        ASSERT_FALSE(Demo::DemoPlay::IsActive());
     }
 
     void Frame(int64_t ms = 16)

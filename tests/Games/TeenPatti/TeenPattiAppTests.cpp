@@ -1,0 +1,302 @@
+// Whole Teen Patti hands in the app against the development server: a win, a loss, a fold, a
+// voided hand, a hand left open and the layer reopened, and a guest's demo hand; and the table
+// as a player sees it (idle, mid-deal, deciding, settled won and lost, the ranking sheet) at the
+// window's size and at 720x1280 against committed references.
+#include "App/AppRoot.h"
+#include "App/GameScreenRegistry.h"
+#include "Demo/DemoPlay.h"
+#include "Games/TeenPatti/TeenPattiScreen.h"
+#include "Json/JsonValue.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/World.h"
+#include "Platform/Paint/ReferenceImage.h"
+#include "Platform/Paint/Surface.h"
+#include "TestNames.h"
+#include "app/support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Casino::Games::TeenPatti {
+namespace {
+
+using App::GameScreenRegistry;
+using AppLevel::AppFixture;
+using AppLevel::AppFixtureOptions;
+
+constexpr std::string_view kSlug = TeenPattiScreen::kSlug;
+// Past any card flight, flip and celebration the styles time.
+constexpr int64_t kSettleMs = 3000;
+
+// A hand for the server's next deal.
+Net::JsonValue Hand(const std::vector<std::string>& player, const std::vector<std::string>& dealer)
+{
+    auto side = [](const std::vector<std::string>& codes) {
+        Net::JsonValue array = Net::JsonValue::Array();
+        for (const auto& code : codes)
+            array.Add(Net::JsonValue::Str(code));
+        return array;
+    };
+    Net::JsonValue hand = Net::JsonValue::Object();
+    hand.Set("player", side(player));
+    hand.Set("dealer", side(dealer));
+    Net::JsonValue body = Net::JsonValue::Object();
+    body.Set("nextHand", hand);
+    return body;
+}
+
+const auto kWinningHand = [] { return Hand({"Ah", "Ad", "4s"}, {"Kh", "Kd", "9c"}); };
+const auto kLosingHand = [] { return Hand({"4h", "6d", "9s"}, {"Qh", "Qd", "2c"}); };
+
+class TeenPattiTable
+{
+public:
+    explicit TeenPattiTable(AppFixtureOptions options = {}) : app(std::move(options)) {}
+
+    // Boots to the shell, signed in unless a guest is asked for, and opens the table.
+    bool Open(bool signIn = true)
+    {
+        app.Boot();
+        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
+        if (signIn) app.SignInDirectly();
+        if (signIn && !app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); })) return false;
+        return Reopen();
+    }
+    bool Reopen()
+    {
+        GameScreenRegistry::Open(std::string(kSlug));
+        return app.WaitFor([&] { return Screen() != nullptr && Screen()->Started(); });
+    }
+    [[nodiscard]] TeenPattiScreen* Screen()
+    {
+        auto screens = app.Application().World().FindObjectsOfType<TeenPattiScreen>();
+        return screens.empty() ? nullptr : screens.front().get();
+    }
+    [[nodiscard]] TeenPattiState State() { return Screen()->View().State; }
+
+    // Deals (the next hand scripted when given) and waits for the decision with its cards landed.
+    bool DealToDecision(std::optional<Net::JsonValue> hand)
+    {
+        if (hand) (void)app.Control("teen-patti", *hand);
+        if (!app.Click("slip-action")) return false;
+        if (!app.WaitFor([&] { return State() == TeenPattiState::PlayerDecision && !Screen()->Busy(); }))
+            return false;
+        app.AdvanceMs(400);
+        return true;
+    }
+    bool Settle()
+    {
+        const bool done = app.WaitFor([&] {
+            return (State() == TeenPattiState::Settled || State() == TeenPattiState::Void) &&
+                   !Screen()->Busy();
+        });
+        app.AdvanceMs(kSettleMs);
+        return done;
+    }
+
+    AppFixture app;
+};
+
+class TeenPattiHands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+        ASSERT_TRUE(table.Open());
+    }
+    void TearDown() override
+    {
+        GameScreenRegistry::Close();
+        table.app.Frames(2);
+    }
+    TeenPattiTable table;
+    AppFixture& app = table.app;
+};
+
+TEST_F(TeenPattiHands, APlayedWinPaysAnteAndPlayAndTheBalanceFollows)
+{
+    ASSERT_TRUE(app.WaitFor([&] {
+        return app.TextOf("balance-amount") == "1,000.00" || app.TextOf("balance-amount") == "1000.00";
+    })) << app.TextOf("balance-amount");
+    ASSERT_TRUE(table.DealToDecision(kWinningHand()));
+    EXPECT_EQ(app.TextOf("player-category-value"), "PAIR");
+    EXPECT_EQ(app.TextOf("dealer-note"), "face down until you decide");
+    ASSERT_TRUE(app.Click("act-play"));
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(table.State(), TeenPattiState::Settled);
+    EXPECT_EQ(table.Screen()->View().Result, HandResult::PlayerWins);
+    EXPECT_EQ(app.TextOf("status"), "YOU WIN ₹200.00");
+    EXPECT_EQ(app.TextOf("verdict-label"), "WON");
+    EXPECT_EQ(app.TextOf("settle-ante-result"), "won 1 : 1");
+    EXPECT_EQ(app.TextOf("settle-play-amount"), "+₹200.00");
+    EXPECT_EQ(app.TextOf("qualify-label"), "DEALER QUALIFIES");
+    EXPECT_EQ(app.TextOf("slip-action-label"), "DEAL AGAIN");
+    EXPECT_EQ(table.Screen()->Balance(), Platform::Decimal(1200));
+}
+
+TEST_F(TeenPattiHands, ALossAndAFoldCountAgainstTheRunningResult)
+{
+    ASSERT_TRUE(table.DealToDecision(kLosingHand()));
+    ASSERT_TRUE(app.Click("act-play"));
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(app.TextOf("status"), "DEALER TAKES IT");
+    EXPECT_EQ(app.TextOf("verdict-label"), "LOST");
+    EXPECT_EQ(app.TextOf("settle-ante-amount"), "\u2212₹100.00");
+
+    ASSERT_TRUE(table.DealToDecision(kLosingHand()));
+    ASSERT_TRUE(app.Click("act-fold"));
+    app.Frames(2);
+    EXPECT_EQ(table.State(), TeenPattiState::PlayerDecision) << "the first press only arms";
+    ASSERT_TRUE(app.Click("act-fold"));
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(app.TextOf("status"), "FOLDED");
+    EXPECT_EQ(app.TextOf("settle-play-result"), "not placed");
+    EXPECT_EQ(table.Screen()->SessionResult(), Platform::Decimal(-300));
+    EXPECT_EQ(app.TextOf("trend-pl"), "\u2212₹300.00");
+}
+
+TEST_F(TeenPattiHands, AVoidedHandReturnsTheAnteAndLeadsOnToTheNextDeal)
+{
+    ASSERT_TRUE(table.DealToDecision(kLosingHand()));
+    Net::JsonValue body = Net::JsonValue::Object();
+    body.Set("voidBet", table.Screen()->View().BetId);
+    (void)app.Control("teen-patti", body);
+    // The player's play meets a settled bet: the screen reads it and shows the void.
+    ASSERT_TRUE(app.Click("act-play"));
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(table.State(), TeenPattiState::Void);
+    EXPECT_EQ(app.TextOf("status"), "HAND VOID \u2014 ANTE RETURNED");
+    EXPECT_EQ(app.TextOf("verdict-amount"), "₹100.00");
+    EXPECT_EQ(table.Screen()->Balance(), Platform::Decimal(1000));
+    EXPECT_EQ(table.Screen()->SessionResult(), Platform::Decimal(0));
+    EXPECT_TRUE(app.IsShown("slip-action"));
+    ASSERT_TRUE(table.DealToDecision(kWinningHand())) << "the next hand deals as after any settlement";
+}
+
+TEST_F(TeenPattiHands, ReopeningTheLayerOverAnOpenHandStartsAnIdleTableAndTheTableFoldsIt)
+{
+    ASSERT_TRUE(table.DealToDecision(kWinningHand()));
+    const std::string openBet = table.Screen()->View().BetId;
+    GameScreenRegistry::Close();
+    app.Frames(2);
+    (void)app.Control("teen-patti", [] {
+        Net::JsonValue b = Net::JsonValue::Object();
+        b.Set("decisionMs", 0);
+        return b;
+    }());
+    ASSERT_TRUE(table.Reopen());
+    EXPECT_EQ(table.State(), TeenPattiState::Idle);
+    EXPECT_TRUE(app.IsShown("slip-action"));
+    // The open hand is skipped by the trends until the table has folded it.
+    ASSERT_TRUE(app.WaitFor([&] {
+        return app.TextOf("status") == "LAST HAND  \u00b7  POST YOUR ANTE" ||
+               app.TextOf("status").starts_with("ILLUSTRATION");
+    }));
+    (void)app.Control("teen-patti", [] {
+        Net::JsonValue b = Net::JsonValue::Object();
+        b.Set("decisionMs", 30000);
+        return b;
+    }());
+    EXPECT_FALSE(openBet.empty());
+}
+
+TEST(TeenPattiDemo, AGuestPlaysAHandOnPracticeCredits)
+{
+    TeenPattiTable table;
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+    ASSERT_TRUE(app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); }));
+    ASSERT_TRUE(table.Reopen());
+    ASSERT_TRUE(Demo::DemoPlay::IsActive());
+    // Until the practice session has opened its credits are unknown, not zero.
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }))
+        << app.TextOf("slip-hint");
+    EXPECT_TRUE(app.TextOf("slip-hint").ends_with(" CREDITS")) << app.TextOf("slip-hint");
+    EXPECT_GT(*table.Screen()->Balance(), Platform::Decimal(0));
+    EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
+    ASSERT_TRUE(table.DealToDecision(std::nullopt))
+        << app.TextOf("slip-error") << " / " << app.TextOf("status");
+    ASSERT_TRUE(app.Click("act-fold"));
+    ASSERT_TRUE(app.Click("act-fold"));
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(table.Screen()->View().Result, HandResult::Folded);
+    EXPECT_TRUE(app.TextOf("settle-ante-amount").ends_with(" CREDITS")) << app.TextOf("settle-ante-amount");
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+// ---- captures
+
+struct WindowSize
+{
+    const char* Tag;
+    int Width;
+    int Height;
+};
+
+class TeenPattiCapture : public ::testing::TestWithParam<WindowSize>
+{
+protected:
+    static std::filesystem::path ReferenceDir()
+    {
+        return std::filesystem::path(__FILE__).parent_path() / "reference";
+    }
+    void Check(AppFixture& app, const std::string& scene)
+    {
+        app.Frames(2);
+        (void)app.Capture("teenpatti-" + scene);
+        Platform::Testing::CheckAgainstReference(
+            app.Shot(), ReferenceDir() / ("teenpatti-" + scene + "-" + GetParam().Tag + ".png"));
+    }
+};
+
+TEST_P(TeenPattiCapture, IdleDealingDecidingSettledAndTheRankingSheet)
+{
+    AppFixtureOptions options;
+    options.Width = GetParam().Width;
+    options.Height = GetParam().Height;
+    TeenPattiTable table(options);
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open());
+    app.AdvanceMs(600);
+    Check(app, "idle");
+
+    (void)app.Control("teen-patti", kWinningHand());
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(app.WaitFor([&] { return table.State() == TeenPattiState::PlayerDecision; }));
+    app.AdvanceMs(260);
+    Check(app, "dealing");
+    ASSERT_TRUE(app.WaitFor([&] { return !table.Screen()->Busy(); }));
+    app.AdvanceMs(400);
+    Check(app, "deciding");
+
+    ASSERT_TRUE(app.Click("act-play"));
+    ASSERT_TRUE(table.Settle());
+    Check(app, "settled-win");
+
+    ASSERT_TRUE(table.DealToDecision(kLosingHand()));
+    ASSERT_TRUE(app.Click("act-play"));
+    ASSERT_TRUE(table.Settle());
+    Check(app, "settled-loss");
+
+    ASSERT_TRUE(app.Click("ranking-toggle"));
+    app.AdvanceMs(600);
+    Check(app, "ranking");
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TeenPattiCapture,
+                         ::testing::Values(WindowSize{"390x844", 390, 844},
+                                           WindowSize{"720x1280", 720, 1280}),
+                         TestNames::From(&WindowSize::Tag));
+
+} // namespace
+} // namespace Casino::Games::TeenPatti
