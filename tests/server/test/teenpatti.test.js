@@ -166,3 +166,36 @@ describe('teen patti bets', () => {
     assert.equal(settled.body.view.result, 'folded');
   });
 });
+
+describe('jackpot 3 patti', () => {
+  const buy = (p, stake = '100.0000') => api(base, 'POST', '/games/jackpot_3patti/bet', { token: p.accessToken, body: { stake } });
+
+  // [why, cards, category, payout key, balance after]
+  const hands = [
+    ['three aces take the jackpot row', ['As', 'Ad', 'Ah'], 'aaa', 'aaa', '21000.0000'],
+    ['another trail pays the trail', ['Ks', 'Kd', 'Kh'], 'trail', 'trail', '4000.0000'],
+    ['a pair pays double the stake back', ['Ks', 'Kd', '2h'], 'pair', 'pair', '1100.0000'],
+    ['a high card pays nothing', ['Ks', '9d', '2h'], 'high_card', null, '900.0000'],
+  ];
+  for (const [why, cards, category, payoutKey, balance] of hands) {
+    it(why, async () => {
+      const p = await newPlayer(base, 'j3p');
+      assert.equal((await control({ nextJackpotHand: cards })).status, 200);
+      const r = await buy(p);
+      assert.equal(r.status, 200, JSON.stringify(r.body));
+      assert.deepEqual(r.body.outcome, { cards, category, payoutKey, won: payoutKey !== null });
+      assert.equal(r.body.status, payoutKey !== null ? 'won' : 'lost');
+      assert.equal(r.body.balance, balance);
+      assert.equal(r.body.fairness.algo, 'hmac-v1');
+      assert.match(r.body.fairness.seedHash, /^[0-9a-f]{64}$/);
+      assert.equal(typeof r.body.fairness.nonce, 'number');
+    });
+  }
+
+  it('deals distinct cards from the shuffle and refuses a bad scripted hand', async () => {
+    const p = await newPlayer(base, 'j3p_shuffle');
+    const r = await buy(p);
+    assert.equal(new Set(r.body.outcome.cards).size, 3);
+    assert.equal((await control({ nextJackpotHand: ['As', 'As', 'Kd'] })).status, 400);
+  });
+});

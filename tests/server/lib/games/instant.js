@@ -9,6 +9,7 @@ import { formatMoney, formatMultiplier, multiplierUnits, multiply } from '../mon
 import { LADDERS } from './catalogue.js';
 import { floatAt } from './fairness.js';
 import { SLUG as TEEN_PATTI, TeenPatti } from './teenpatti.js';
+import { SLUG as JACKPOT_3PATTI, Jackpot3Patti } from './jackpot3patti.js';
 
 const DICE_MULTIPLIER = 1.98;
 const MINES_SAFE_CHANCE = 0.75;
@@ -19,6 +20,7 @@ export class InstantGames {
     this.rng = rng;
     this.feed = feed;
     this.teenPatti = new TeenPatti({ rng });
+    this.jackpot3Patti = new Jackpot3Patti();
   }
 
   /** Takes the stake and plays what can be played at once. `id` is the caller's bet id; `draw`
@@ -50,6 +52,8 @@ export class InstantGames {
       bet.view = { revealed: [], tiles: MINES_TILES };
     } else if (game.slug === TEEN_PATTI) {
       this.teenPatti.deal(bet, (k) => this.float(bet, k));
+    } else if (game.slug === JACKPOT_3PATTI) {
+      this.jackpot3Patti.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else {
       this.playDice(bet, purse);
     }
@@ -154,6 +158,7 @@ export class InstantGames {
       selection: bet.selection,
       placedAt: bet.placedAt,
       settledAt: bet.settledAt,
+      ...(bet.fairness ? { fairness: bet.fairness } : {}),
     };
   }
 

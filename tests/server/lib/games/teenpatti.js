@@ -110,6 +110,12 @@ export function dealerQualifies(rank) {
 
 const isCode = (c) => typeof c === 'string' && c.length === 2 && RANKS.includes(c[0]) && SUITS.includes(c[1]);
 
+/** Checks a scripted hand: `count` distinct known codes; null when it is not one. */
+export function readCodes(value, count) {
+  const ok = Array.isArray(value) && value.length === count && value.every(isCode) && new Set(value).size === count;
+  return ok ? value.slice() : null;
+}
+
 /** Checks a scripted hand pair: three distinct known codes each. */
 export function readScriptedHand(value) {
   const ok = value && Array.isArray(value.player) && Array.isArray(value.dealer) &&

@@ -8,7 +8,7 @@ import { formatMoney, parseMoney } from '../money.js';
 import { NAMESPACES } from '../realtime/index.js';
 import { DEFAULT_CURRENCY } from '../state.js';
 import { playerPurse } from '../games/purse.js';
-import { readScriptedHand } from '../games/teenpatti.js';
+import { readCodes, readScriptedHand } from '../games/teenpatti.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
 
@@ -39,7 +39,8 @@ export function registerControl(router, app) {
     };
   });
 
-  // Teen Patti's test knobs: the next deal's hands, the decision time, and voiding an open hand.
+  // The patti tables' test knobs: Teen Patti's next deal, decision time and voiding an open hand;
+  // Jackpot 3 Patti's next hand.
   router.post('/__control/teen-patti', Auth.None, ({ body }) => {
     const game = app.instant.teenPatti;
     const b = body && typeof body === 'object' ? body : {};
@@ -48,13 +49,18 @@ export function registerControl(router, app) {
       if (!Number.isInteger(b.decisionMs) || b.decisionMs < 0) throw validationError({ decisionMs: ['A whole number of milliseconds, 0 or more.'] });
       game.decisionMs = b.decisionMs;
     }
+    if (b.nextJackpotHand !== undefined) {
+      const cards = b.nextJackpotHand === null ? null : readCodes(b.nextJackpotHand, 3);
+      if (b.nextJackpotHand !== null && cards === null) throw validationError({ nextJackpotHand: ['Three distinct card codes.'] });
+      app.instant.jackpot3Patti.nextHand = cards;
+    }
     if (b.voidBet !== undefined) {
       const bet = app.bets.get(Number(b.voidBet));
       const player = bet ? state.players.get(bet.userId) : null;
       if (!bet || bet.slug !== 'teen_patti_dealer' || !player) throw notFound('No such Teen Patti bet.');
       game.void(bet, playerPurse(state, player));
     }
-    return { nextHand: game.nextHand, decisionMs: game.decisionMs };
+    return { nextHand: game.nextHand, decisionMs: game.decisionMs, nextJackpotHand: app.instant.jackpot3Patti.nextHand };
   });
 
   // The crash game's test knobs: the next round's crash point, and a hold on "round.action" answers.

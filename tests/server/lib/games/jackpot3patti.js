@@ -1,0 +1,46 @@
+// Jackpot 3 Patti ("jackpot_3patti"): one bought three-card hand, dealt from the bet's shuffled
+// deck and paid by its category at once. The top prize is three aces.
+
+import { sha256 } from './fairness.js';
+import { freshDeck, rankHand, shuffle } from './teenpatti.js';
+
+export const SLUG = 'jackpot_3patti';
+
+// What each category returns per unit of stake (stake included); high card returns nothing.
+export const PAYTABLE = {
+  aaa: 201n,
+  trail: 31n,
+  pure_sequence: 41n,
+  sequence: 7n,
+  colour: 4n,
+  pair: 2n,
+  high_card: 0n,
+};
+
+/** The category of a three-card hand in this game's vocabulary (three aces stand apart). */
+export function categoryOf(cards) {
+  if (cards.every((c) => c[0] === 'A')) return 'aaa';
+  return rankHand(cards).category;
+}
+
+export class Jackpot3Patti {
+  constructor() {
+    // Test controls: the next hand, taken once.
+    this.nextHand = null;
+  }
+
+  /** Deals and settles the bet (its stake already taken); `settle(won, multiplier units)`. */
+  play(bet, floatOf, settle) {
+    const cards = this.nextHand ?? shuffle(freshDeck(), floatOf).slice(0, 3);
+    this.nextHand = null;
+    const category = categoryOf(cards);
+    const pays = PAYTABLE[category];
+    bet.step = 1;
+    bet.outcome = { cards, category, payoutKey: pays > 0n ? category : null, won: pays > 0n };
+    bet.view = { cards };
+    if (bet.draw) {
+      bet.fairness = { algo: 'hmac-v1', clientSeed: bet.draw.clientSeed, seedHash: sha256(bet.draw.serverSeed), nonce: bet.draw.nonce };
+    }
+    settle(pays > 0n, pays * 10000n);
+  }
+}
