@@ -416,6 +416,36 @@ TEST_F(UnknownBalance, ReadsAsUnavailableIsAskedForAgainAndLeavesTheAnteToTheSer
     EXPECT_EQ(client->BalanceAsks, 2) << "no more asks once known";
 }
 
+TEST_F(TeenPattiFlow, TheSocialLineNamesTheTablesNewestWinner)
+{
+    ASSERT_TRUE(client->PendingWins);
+    EXPECT_FALSE(Has("social", "is-shown"));
+    client->PendingWins(TeenPattiWin{"", "400.0000", "4.0000", "USD"});
+    EXPECT_EQ(Text("social-text"), "someone took $400.00 at this table") << "a nameless winner";
+    EXPECT_TRUE(Has("social", "is-shown"));
+    client->PendingWins(TeenPattiWin{"Asha", "", std::nullopt, "INR"});
+    EXPECT_FALSE(Has("social", "is-shown")) << "a win without a payout hides the line";
+}
+
+TEST_F(TeenPattiFlow, TheUrgentClockBlinksUnlessMotionIsReduced)
+{
+    DealToDecision();
+    Run(26000 - DealMs(3));
+    Platform::Ui::Element* dial = Find("clock");
+    ASSERT_TRUE(dial->HasClass("is-urgent")) << Text("clock-label");
+    std::vector<bool> blinks;
+    for (int i = 0; i < 4; ++i) {
+        Run(250);
+        blinks.push_back(dial->HasClass("is-pulsing"));
+    }
+    EXPECT_NE(blinks[0], blinks[1]) << "on and off every tick";
+    EXPECT_NE(blinks[1], blinks[2]);
+    screen->SetReducedMotion(true);
+    const bool held = dial->HasClass("is-pulsing");
+    Run(1000);
+    EXPECT_EQ(dial->HasClass("is-pulsing"), held) << "reduced motion leaves the blink where it was";
+}
+
 // ---- the ranking sheet and the layer's end
 
 TEST_F(TeenPattiFlow, TheRankingSheetLightsTheHeldHandAndTheBackKeyClosesItAlone)
