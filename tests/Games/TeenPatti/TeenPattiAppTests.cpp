@@ -177,31 +177,22 @@ TEST_F(TeenPattiHands, AVoidedHandReturnsTheAnteAndLeadsOnToTheNextDeal)
     ASSERT_TRUE(table.DealToDecision(kWinningHand())) << "the next hand deals as after any settlement";
 }
 
-TEST_F(TeenPattiHands, ReopeningTheLayerOverAnOpenHandStartsAnIdleTableAndTheTableFoldsIt)
+TEST_F(TeenPattiHands, ReopeningTheLayerOverAnOpenHandStartsAnIdleTableThatDealsAgain)
 {
     ASSERT_TRUE(table.DealToDecision(kWinningHand()));
     const std::string openBet = table.Screen()->View().BetId;
     GameScreenRegistry::Close();
     app.Frames(2);
-    (void)app.Control("teen-patti", [] {
-        Net::JsonValue b = Net::JsonValue::Object();
-        b.Set("decisionMs", 0);
-        return b;
-    }());
     ASSERT_TRUE(table.Reopen());
-    EXPECT_EQ(table.State(), TeenPattiState::Idle);
+    EXPECT_EQ(table.State(), TeenPattiState::Idle) << "the open hand is not resumed";
     EXPECT_TRUE(app.IsShown("slip-action"));
-    // The open hand is skipped by the trends until the table has folded it.
+    EXPECT_FALSE(app.IsShown("decision"));
+    // The trends skip the open hand: the table still shows its illustration.
     ASSERT_TRUE(app.WaitFor([&] {
-        return app.TextOf("status") == "LAST HAND  \u00b7  POST YOUR ANTE" ||
-               app.TextOf("status").starts_with("ILLUSTRATION");
-    }));
-    (void)app.Control("teen-patti", [] {
-        Net::JsonValue b = Net::JsonValue::Object();
-        b.Set("decisionMs", 30000);
-        return b;
-    }());
-    EXPECT_FALSE(openBet.empty());
+        return !table.Screen()->Busy() && app.TextOf("status").starts_with("ILLUSTRATION");
+    })) << app.TextOf("status");
+    ASSERT_TRUE(table.DealToDecision(kLosingHand()));
+    EXPECT_NE(table.Screen()->View().BetId, openBet) << "a new hand";
 }
 
 TEST(TeenPattiDemo, AGuestPlaysAHandOnPracticeCredits)
