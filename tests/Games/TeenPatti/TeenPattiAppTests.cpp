@@ -11,6 +11,7 @@
 #include "Platform/Host/World.h"
 #include "Platform/Paint/ReferenceImage.h"
 #include "Platform/Paint/Surface.h"
+#include "Shell/Kit/ConnectionBanner.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
 
@@ -252,11 +253,18 @@ TEST_P(TeenPattiCapture, IdleDealingDecidingSettledAndTheRankingSheet)
     AppFixtureOptions options;
     options.Width = GetParam().Width;
     options.Height = GetParam().Height;
+    // No bot wins while the table is taken: the social line stays the seeded one.
+    options.ServerOptions = {"--feed-bot-ms", "0"};
     TeenPattiTable table(options);
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
     AppFixture& app = table.app;
     ASSERT_TRUE(table.Open());
-    app.AdvanceMs(600);
+    // The sign-in's reconnect says "Back online" for a moment: the table is taken once it is gone.
+    ASSERT_TRUE(app.WaitFor([&] {
+        const auto* pill = app.Find(Shell::ConnectionBanner::kPillName);
+        return pill == nullptr || !pill->HasClass(Shell::ConnectionBanner::kVisibleClass);
+    }));
+    app.AdvanceMs(1000);
     Check(app, "idle");
 
     (void)app.Control("teen-patti", kWinningHand());
