@@ -45,6 +45,8 @@ TEST_P(ShellCapture, EachTabAToastOfEachKindAndTheBanner)
     AppFixtureOptions options;
     options.Width = GetParam().Width;
     options.Height = GetParam().Height;
+    // No live crash rounds or bot wins: the lobby on the Play tab is the same picture every run.
+    options.ServerOptions = {"--round-slugs", "roulette", "--feed-bot-ms", "0"};
     AppFixture app(options);
     if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
     app.Boot();
