@@ -13,40 +13,7 @@ namespace {
 
 using P = PropertyId;
 
-enum class BoundKind : uint8_t
-{
-    None,
-    FontSize,
-    Radius,
-    BorderWidth,
-    Opacity,
-    Duration,
-    Count
-};
-
-BoundKind KindOf(PropertyId id)
-{
-    switch (id) {
-    case P::FontSize:
-        return BoundKind::FontSize;
-    case P::BorderTopLeftRadius:
-    case P::BorderTopRightRadius:
-    case P::BorderBottomRightRadius:
-    case P::BorderBottomLeftRadius:
-        return BoundKind::Radius;
-    case P::BorderLeftWidth:
-    case P::BorderTopWidth:
-    case P::BorderRightWidth:
-    case P::BorderBottomWidth:
-        return BoundKind::BorderWidth;
-    case P::Opacity:
-        return BoundKind::Opacity;
-    case P::TransitionDuration:
-        return BoundKind::Duration;
-    default:
-        return BoundKind::None;
-    }
-}
+using BoundKind = StyleBounds::BoundKind;
 
 // UI thread only, like the rest of the toolkit.
 std::array<bool, std::size_t(BoundKind::Count)>& Warned()
@@ -101,10 +68,10 @@ Length* Radius(ComputedStyle& s, PropertyId id)
 
 } // namespace
 
-std::optional<float> StyleBounds::Clamp(ComputedStyle& style, PropertyId id)
+std::optional<float> StyleBounds::ClampRanged(ComputedStyle& style, PropertyId id)
 {
     constexpr float kUnbounded = std::numeric_limits<float>::infinity();
-    switch (KindOf(id)) {
+    switch (StyleBounds::KindOf(id)) {
     case BoundKind::FontSize:
         return Bring(style.FontSize, 0, kMaxFontSizePx);
     case BoundKind::Radius:
@@ -130,7 +97,7 @@ std::optional<float> StyleBounds::Clamp(ComputedStyle& style, PropertyId id)
 
 std::string StyleBounds::RangeOf(PropertyId id)
 {
-    switch (KindOf(id)) {
+    switch (StyleBounds::KindOf(id)) {
     case BoundKind::FontSize: {
         std::array<char, 16> max{};
         const auto end =
@@ -153,7 +120,7 @@ std::string StyleBounds::RangeOf(PropertyId id)
 
 bool StyleBounds::FirstClampOfItsKind(PropertyId id)
 {
-    const BoundKind kind = KindOf(id);
+    const BoundKind kind = StyleBounds::KindOf(id);
     if (kind == BoundKind::None) return false;
     bool& warned = Warned()[std::size_t(kind)];
     return !std::exchange(warned, true);

@@ -81,21 +81,24 @@ void WarnOnce(const Declaration& d, const StyleSheet* sheet, std::string_view wh
 
 // What rule matching reads of an element and, through its parent's context, of its ancestors:
 // elements with equal keys match the same rules, so one pass matches each key once.
+// What a shared match was made for: the first element of the pass that matched so, held for the
+// pass, compared field by field so a match is only ever shared between equal inputs.
 struct MatchKey
 {
     uint64_t ParentContext = 0;
-    std::string TypeName;
-    std::string Name;
-    std::vector<std::string> Classes;
+    std::shared_ptr<const Element> First;
+    uint32_t FirstVersion = 0;
     PseudoState Pseudo = PseudoState::None;
-    std::vector<std::shared_ptr<const StyleSheet>> Sheets; // held, so no other sheet takes an address
 
     [[nodiscard]] bool Is(const Element& element, uint64_t parentContext) const
     {
-        if (ParentContext != parentContext || Pseudo != element.PseudoStates() || Name != element.Name() ||
-            TypeName != element.TypeName() || Classes != element.Classes())
+        // A handler may have changed the first element since; its match then stands for nothing.
+        if (ParentContext != parentContext || Pseudo != element.PseudoStates() ||
+            First->MatchInputsVersion() != FirstVersion)
             return false;
-        return element.StyleSheets() == Sheets;
+        if (First.get() == &element) return true;
+        return First->Name() == element.Name() && First->TypeName() == element.TypeName() &&
+               First->Classes() == element.Classes() && First->StyleSheets() == element.StyleSheets();
     }
 };
 
@@ -239,26 +242,23 @@ private:
 
     static bool MatchStillHolds(const StyleData& data, const Element& element, uint64_t parentContext)
     {
-        if (!data.MatchValid || data.ParentContext != parentContext || data.Name != element.Name() ||
-            data.TypeName != element.TypeName() || data.Classes != element.Classes() ||
-            data.Pseudo != element.PseudoStates())
-            return false;
-        const auto& sheets = element.StyleSheets();
-        return std::equal(sheets.begin(), sheets.end(), data.OwnSheets.begin(), data.OwnSheets.end());
+        return data.MatchValid && data.ParentContext == parentContext &&
+               data.MatchInputsVersion == element.MatchInputsVersion() &&
+               data.Pseudo == element.PseudoStates();
     }
 
     void Rematch(StyleData& data, const Element& element, uint64_t parentContext)
     {
         data.MatchValid = true;
         data.ParentContext = parentContext;
-        data.Name = element.Name();
-        data.TypeName = std::string(element.TypeName());
-        data.Classes = element.Classes();
+        data.MatchInputsVersion = element.MatchInputsVersion();
         data.Pseudo = element.PseudoStates();
         data.OwnSheets = element.StyleSheets();
 
-        // Without a styled parent the context does not stand for the ancestors, so nothing is shared.
-        if (parentContext == 0) {
+        // Without a styled parent the context does not stand for the ancestors, so nothing is
+        // shared; nor is the match of an element no shared pointer holds.
+        std::shared_ptr<const Element> self = parentContext == 0 ? nullptr : element.weak_from_this().lock();
+        if (!self) {
             data.Context = NextContext();
             MatchRules(data, element);
             return;
@@ -277,11 +277,9 @@ private:
         MatchRules(data, element);
         SharedMatch& shared = _shared.emplace(hash, SharedMatch{})->second;
         shared.Key.ParentContext = parentContext;
-        shared.Key.TypeName = data.TypeName;
-        shared.Key.Name = data.Name;
-        shared.Key.Classes = data.Classes;
+        shared.Key.First = std::move(self);
+        shared.Key.FirstVersion = data.MatchInputsVersion;
         shared.Key.Pseudo = data.Pseudo;
-        shared.Key.Sheets = data.OwnSheets;
         shared.Context = data.Context;
         shared.Matched = data.Matched;
         shared.MatchedCustom = data.MatchedCustom;

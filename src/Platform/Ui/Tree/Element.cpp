@@ -19,6 +19,7 @@ void Element::SetName(std::string name)
 {
     if (_name == name) return;
     _name = std::move(name);
+    ++_matchInputsVersion;
     MarkStyleDirty();
 }
 
@@ -26,6 +27,7 @@ void Element::AddClass(std::string_view name)
 {
     if (name.empty() || HasClass(name)) return;
     _classes.emplace_back(name);
+    ++_matchInputsVersion;
     MarkStyleDirty();
 }
 
@@ -34,6 +36,7 @@ void Element::RemoveClass(std::string_view name)
     const auto it = std::find(_classes.begin(), _classes.end(), name);
     if (it == _classes.end()) return;
     _classes.erase(it);
+    ++_matchInputsVersion;
     MarkStyleDirty();
 }
 
@@ -59,6 +62,7 @@ void Element::ClearClasses()
 {
     if (_classes.empty()) return;
     _classes.clear();
+    ++_matchInputsVersion;
     MarkStyleDirty();
 }
 
@@ -317,6 +321,7 @@ void Element::AddStyleSheet(std::shared_ptr<const StyleSheet> sheet)
 {
     if (!sheet || std::find(_sheets.begin(), _sheets.end(), sheet) != _sheets.end()) return;
     _sheets.push_back(std::move(sheet));
+    ++_matchInputsVersion;
     MarkStyleDirty();
 }
 
@@ -326,6 +331,7 @@ void Element::RemoveStyleSheet(const StyleSheet& sheet)
         std::find_if(_sheets.begin(), _sheets.end(), [&](const auto& s) { return s.get() == &sheet; });
     if (it == _sheets.end()) return;
     _sheets.erase(it);
+    ++_matchInputsVersion;
     MarkStyleDirty();
 }
 

@@ -84,6 +84,9 @@ public:
     void ClearClasses();
     [[nodiscard]] bool HasClass(std::string_view name) const;
     [[nodiscard]] const std::vector<std::string>& Classes() const { return _classes; }
+    // Raised by every change of the name, the classes or the own style sheets: the style engine
+    // keeps a match while it stands instead of a copy of what it matched on.
+    [[nodiscard]] uint32_t MatchInputsVersion() const { return _matchInputsVersion; }
 
     // Tree. Add and Insert go to ContentContainer() (the element itself unless a control says
     // otherwise); hierarchy operations act on the real children. Adding an element that has a
@@ -274,6 +277,7 @@ private:
 
     std::string _name;
     std::vector<std::string> _classes;
+    uint32_t _matchInputsVersion = 0;
     Element* _parent = nullptr;
     std::vector<std::shared_ptr<Element>> _children;
     Panel* _panel = nullptr;

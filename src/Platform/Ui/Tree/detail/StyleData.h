@@ -46,10 +46,9 @@ struct StyleData
     // What the matched rules were computed for; equal keys and an unchanged parent context
     // mean the cached match still holds.
     bool MatchValid = false;
-    std::string TypeName;
-    std::string Name;
-    std::vector<std::string> Classes;
+    uint32_t MatchInputsVersion = 0; // the element's name, classes and sheets as they were
     PseudoState Pseudo = PseudoState::None;
+    // Held, so that no other sheet takes the address the matched blocks point into.
     std::vector<std::shared_ptr<const StyleSheet>> OwnSheets;
     uint64_t ParentContext = 0;
     uint64_t Context = 0; // changes whenever this element's match inputs (or its ancestors') change
