@@ -4,10 +4,12 @@
 #include "Platform/Async/Event.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace Platform::Ui {
+class Button;
 class Element;
 class Label;
 } // namespace Platform::Ui
@@ -27,6 +29,21 @@ struct StakeRailRules
     // The "stake-<n>" buttons the game offers, in binding order.
     std::vector<int> Presets;
     Feedback Tap = Feedback::PulseThenTick;
+    float TickVolume = 1.0f;
+};
+
+// A table that keeps the stake between its round's limits (one game does): the rail asks the
+// screen for them at each use, since they change with every round and every refusal.
+struct StakeWindow
+{
+    // The current smallest stake (always positive).
+    std::function<Models::Money()> Minimum;
+    // The server's largest stake; zero or less: none.
+    std::function<Models::Money()> Maximum;
+    // The smallest known ceiling of any bet; zero or less: none. The MAX chip picks it.
+    std::function<Models::Money()> Safest;
+    // Runs after each Set (the screen re-renders its caps, which ends with RenderQuick).
+    std::function<void()> AfterSet;
 };
 
 // The stake the next tap on a bet places, with the buttons that change it. No upper bound here:
@@ -45,6 +62,11 @@ public:
     // Binds the buttons under root (absent ones are left out) and renders the default stake.
     // fastMs gives the screen's fast motion time, read at each tap (null: 1 ms).
     StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs);
+    // The windowed rail: also binds the chips "stake-min", "stake-mid" and "stake-max" (after the
+    // presets) and writes the currency symbol into "stake-unit" (empty in demo play). A value of
+    // zero or less given to Set is ignored; every stake is pulled into the window.
+    StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs,
+              StakeWindow window);
 
     [[nodiscard]] const Models::Money& Stake() const { return _stake; }
     // Raises the value to the board minimum, rounds it to 4 places, bumps, gives feedback, renders.
@@ -52,15 +74,35 @@ public:
     void Nudge(const Models::Money& delta);
     void Render();
 
+    // Windowed rail only (the plain rail answers its input): the value lowered to the server's
+    // maximum, then raised to the minimum (the minimum wins when the two cross).
+    [[nodiscard]] Models::Money Window(const Models::Money& value) const;
+    // Lowers the stake to the window of a positive ceiling, without bump or sound.
+    void ClampTo(const Models::Money& ceiling);
+    // Pulls the stake into the window after the limits changed.
+    void ClampIntoWindow();
+    // Writes the three chips' amounts and enables them where they offer another stake.
+    void RenderQuick();
+
     // The sum, or the largest amount when the sum would leave the decimal's range.
     [[nodiscard]] static Models::Money SaturatingAdd(const Models::Money& a, const Models::Money& b);
     [[nodiscard]] static Models::Money SaturatingDouble(const Models::Money& value);
 
 private:
+    StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs,
+              std::optional<StakeWindow> window);
     void Bind(Platform::Ui::Element* root, std::string_view name, std::function<void()> action);
     void Feedback() const;
+    void BindChips(Platform::Ui::Element* root);
 
     StakeRailRules _rules;
+    std::optional<StakeWindow> _window;
+    struct Chip
+    {
+        Platform::Ui::Button* Button = nullptr;
+        Platform::Ui::Label* Label = nullptr;
+    };
+    Chip _min, _mid, _max;
     std::function<float()> _fastMs;
     Platform::Ui::Label* _amount = nullptr;
     Models::Money _stake;
