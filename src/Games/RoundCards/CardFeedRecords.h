@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Json/JsonValue.h"
 #include "Models/Money.h"
 
 #include <cstdint>
@@ -10,7 +11,8 @@
 namespace Casino::Games::RoundCards {
 
 // The answer to one bet of a card game: accepted (Ok, BetId, RoundId, Balance) or refused
-// (Error is the wire code, "unknown" for a failure outside the API; Message its text).
+// (Error is the wire code, "unknown" for a failure outside the API; Message its text; Details the
+// refusal's structured detail, where a table states the limit it applied).
 struct BetAck
 {
     bool Ok = false;
@@ -19,6 +21,7 @@ struct BetAck
     Models::Money Balance;
     std::optional<std::string> Error;
     std::optional<std::string> Message;
+    Net::JsonValue Details;
 };
 
 // Another player's bet as the table pulse shows it.
@@ -27,6 +30,8 @@ struct PeerBet
     std::string DisplayName;
     Models::Money Stake;
     int32_t BetCount = 0;
+    // The round the bet was placed on (0: not sent), so a table can drop a late one.
+    int64_t RoundId = 0;
 };
 
 // What tells the four card feeds apart besides their slug: how the demo settlement is rebuilt.

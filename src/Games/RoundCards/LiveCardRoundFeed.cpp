@@ -93,7 +93,7 @@ void LiveCardRoundFeed::Subscribe()
                 if (Ours(e.GameSlug) && !e.IsPersonal) _publicSettled.Raise(e);
             }),
             rt.RoundBet.Subscribe([this](const Models::RoundBetEvent& e) {
-                if (Ours(e.GameSlug)) _peerBet.Raise(PeerBet{e.DisplayName, e.Stake, e.BetCount});
+                if (Ours(e.GameSlug)) _peerBet.Raise(PeerBet{e.DisplayName, e.Stake, e.BetCount, e.RoundId});
             }),
             rt.BalanceChanged.Subscribe([this](const Models::BalanceChangedEvent& e) { _balance.Raise(e); }),
             rt.Subscribed.Subscribe([this](const Models::SubscribeAck& a) {
@@ -169,6 +169,7 @@ Platform::Task<> LiveCardRoundFeed::PlaceBetAsync(std::weak_ptr<int> life,
         ack.Error = error.Code().empty() ? std::string(Live::LiveTransport::WireName(error.ErrorCode()))
                                          : error.Code();
         ack.Message = error.Message();
+        ack.Details = error.Details();
     } catch (...) {
         failure = std::current_exception();
     }

@@ -44,7 +44,8 @@ struct Heard
         Hooks.push_back(feed.PublicRoundSettled().Subscribe(
             [note](const Models::RoundSettledEvent& e) { note("public " + std::to_string(e.RoundId)); }));
         Hooks.push_back(feed.PeerBetPlaced().Subscribe([note](const PeerBet& b) {
-            note("bet " + b.DisplayName + " " + b.Stake.ToWire() + " " + std::to_string(b.BetCount));
+            note("bet " + b.DisplayName + " " + b.Stake.ToWire() + " " + std::to_string(b.BetCount) + " #" +
+                 std::to_string(b.RoundId));
         }));
         Hooks.push_back(feed.BalanceChanged().Subscribe(
             [note](const Models::BalanceChangedEvent& e) { note("balance " + e.Balance.ToWire()); }));
@@ -106,10 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "round.settled",
                  R"({"roundId":4,"gameSlug":"dragon_tiger","userId":8,"bets":[]})",
                  {}},
-        RelayRow{"a peer bet copies its three fields",
+        RelayRow{"a peer bet copies its fields and its round",
                  "round.bet",
                  R"({"roundId":4,"gameSlug":"dragon_tiger","displayName":"Meera","stake":"25","betCount":3})",
-                 {"bet Meera 25.0000 3"}},
+                 {"bet Meera 25.0000 3 #4"}},
         RelayRow{"a balance change of any game is heard",
                  "balance.changed",
                  R"({"balance":"90","gameSlug":"crash","userId":7})",
@@ -160,6 +161,8 @@ struct BetRow
     bool Ok;
     int64_t AckRound;
     std::optional<std::string> Error;
+    // The refusal's structured ceiling as the ack carries it ("" for none).
+    const char* DetailMax = "";
 };
 
 class CardFeedBet : public ::testing::TestWithParam<BetRow>
@@ -181,6 +184,7 @@ TEST_P(CardFeedBet, SendsTheCodeAsAStringAndAcksOnce)
     EXPECT_EQ(acks[0].Ok, row.Ok);
     EXPECT_EQ(acks[0].RoundId, row.AckRound);
     EXPECT_EQ(acks[0].Error, row.Error);
+    EXPECT_EQ(acks[0].Details["maxStake"].AsString(""), row.DetailMax);
     const Net::JsonValue body = Net::JsonValue::Parse(world.Transport->Requests().at(0).Body);
     EXPECT_TRUE(world.Transport->Requests().at(0).Url.ends_with("/games/dragon_tiger/bet"));
     EXPECT_EQ(body["selection"].AsString(""), "tiger_suit_h");
@@ -195,7 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BetRow{"without an acceptance the round sent is kept", 12, 200,
                              R"({"betId":31,"balance":"75"})", true, 12, std::nullopt},
                       BetRow{"a refusal carries the wire code", 12, 409,
-                             R"({"error":"round_closed","message":"Closed."})", false, 0, "round_closed"}),
+                             R"({"error":"round_closed","message":"Closed."})", false, 0, "round_closed"},
+                      BetRow{"a refusal keeps its structured detail", 12, 400,
+                             R"({"error":"stake_out_of_range","message":"At most 5,000.00.",)"
+                             R"("details":{"maxStake":"5000.0000"}})",
+                             false, 0, "stake_out_of_range", "5000.0000"}),
     TestNames::From(&BetRow::Why));
 
 TEST(CardFeed, FairnessForNoRoundAnswersNoneWithoutARequest)
