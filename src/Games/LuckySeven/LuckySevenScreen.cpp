@@ -1,0 +1,818 @@
+// The round flow of the Lucky Seven table: binding, feed events, phases, the rank walk and the
+// landing, the trends and history, the settlement. Bets and limits are in LuckySevenScreenBets.cpp.
+#include "Games/LuckySeven/LuckySevenScreen.h"
+
+#include "App/AppRoot.h"
+#include "Client/Fairness/FairnessContext.h"
+#include "Client/Fairness/FairnessPanel.h"
+#include "Client/Feel/Dress/GameIcons.h"
+#include "Client/Feel/Haptics/Haptics.h"
+#include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/CelebrationLadder.h"
+#include "Client/Feel/Motion/MotionTokens.h"
+#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Client/Feel/Sound/AudioService.h"
+#include "Demo/DemoPlay.h"
+#include "Games/Cards/Dress/ControlGlossElement.h"
+#include "Games/LuckySeven/LsFeltOrnament.h"
+#include "Games/RoundCards/ResultBanner.h"
+#include "Games/RoundCards/StakeRail.h"
+#include "Games/Table/FeltArtElement.h"
+#include "Games/Table/PlayingCardElement.h"
+#include "Json/JsonValue.h"
+#include "Models/BalanceChangedEvent.h"
+#include "Models/RoundViews.h"
+#include "Net/Realtime/SocketClient.h"
+#include "Net/Rest/ApiClient.h"
+#include "Platform/Async/Clock.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/ScrollView.h"
+#include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Casino::Games::LuckySeven {
+
+using Client::Feel::AudioService;
+using Client::Feel::GameSound;
+using Client::Feel::Haptics;
+using Client::Feel::HapticStrength;
+using Models::Money;
+using Models::RoundPhase;
+using Platform::Decimal;
+using Platform::Ui::Button;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+using RoundCards::ResultBanner;
+
+namespace {
+
+constexpr std::string_view kZoneTones[] = {"is-below", "is-seven", "is-above"};
+constexpr std::string_view kPhaseLabelClasses[] = {"ls__phase-label--open", "ls__phase-label--locked",
+                                                   "ls__phase-label--settled"};
+
+int64_t WholeMs(float ms)
+{
+    return std::isfinite(ms) ? std::max<int64_t>(1, static_cast<int64_t>(ms)) : 1;
+}
+
+Table::Card ToCard(const LsCard& card)
+{
+    const std::string suit = card.Suit.value_or("");
+    Table::CardSuit s = Table::CardSuit::None;
+    if (suit == "s") s = Table::CardSuit::Spades;
+    if (suit == "h") s = Table::CardSuit::Hearts;
+    if (suit == "d") s = Table::CardSuit::Diamonds;
+    if (suit == "c") s = Table::CardSuit::Clubs;
+    if (!card.IsPresent() || s == Table::CardSuit::None) return Table::Card::Unknown;
+    return Table::Card(card.Rank, s);
+}
+
+void SetText(Label* label, const std::string& text)
+{
+    if (label != nullptr) label->SetText(text);
+}
+
+} // namespace
+
+LuckySevenScreen::LuckySevenScreen(FeedFactory feedFactory) : _feedFactory(std::move(feedFactory)) {}
+
+LuckySevenScreen::~LuckySevenScreen()
+{
+    Detach();
+}
+
+double LuckySevenScreen::Now()
+{
+    return Platform::Clock::Current().RealtimeSeconds();
+}
+
+int64_t LuckySevenScreen::InstantMs() const
+{
+    return _motion ? WholeMs(_motion->InstantMs()) : 1;
+}
+
+int64_t LuckySevenScreen::FastMs() const
+{
+    return _motion ? WholeMs(_motion->FastMs()) : 1;
+}
+
+int64_t LuckySevenScreen::RevealMs() const
+{
+    return _motion ? WholeMs(_motion->RevealMs()) : 1;
+}
+
+void LuckySevenScreen::Later(int64_t ms, std::function<void()> fn)
+{
+    if (_root == nullptr) return;
+    std::weak_ptr<int> alive = _alive;
+    _root->Schedule()
+        .Execute([alive, fn = std::move(fn)] {
+            if (!alive.expired()) fn();
+        })
+        .StartingIn(std::max<int64_t>(1, ms));
+}
+
+std::string LuckySevenScreen::Amount(const Money& amount)
+{
+    return Client::Feel::Money::Amount(amount.Value());
+}
+
+// --- attach
+
+void LuckySevenScreen::Attach(Element* documentRoot)
+{
+    if (documentRoot == nullptr) {
+        Platform::Log::Error("LuckySevenScreen needs a UI document built from " + std::string(kDocumentPath) +
+                             ".");
+        return;
+    }
+    if (_root != nullptr) return;
+    auto* named = documentRoot->Q<Element>("ls-root");
+    _root = named != nullptr ? named : documentRoot;
+    Bind();
+    BuildBoard();
+    _felt = _root->Q<Element>("felt");
+    if (_felt != nullptr) {
+        (void)Table::FeltArtElement::In(_felt);
+        (void)LsFeltOrnament::In(_felt);
+    }
+    _card = _root->Q<Element>("card");
+    if (_card != nullptr) {
+        auto card = std::make_shared<Table::PlayingCardElement>();
+        card->AddClass("ls__pcard");
+        card->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+        card->DealFaceDown();
+        _card->Add(card);
+        _pcard = card.get();
+        // The idle card: the table's own seven, dimmed.
+        _pcard->Set(Table::Card(7, Table::CardSuit::Hearts), false);
+        _pcard->AddClass("is-dimmed");
+        SetText(_caption, std::string(kIdleCaption));
+    }
+    _motion = std::make_shared<Client::Feel::MotionTokens>(_root);
+    _ladder = std::make_unique<Client::Feel::CelebrationLadder>(_root->Q<Element>("sparks"),
+                                                                _root->Q<Element>("wash"), _motion);
+    _root->RemoveClass("reduce-motion");
+    std::weak_ptr<int> alive = _alive;
+    _motion->ResolveWhenReady([this, alive] {
+        if (!alive.expired() && _root != nullptr) StartFeed();
+    });
+}
+
+void LuckySevenScreen::Bind()
+{
+    Element* root = _root;
+    _board = root->Q<Element>("board");
+    _zoneWord = root->Q<Label>("zone-word");
+    _caption = root->Q<Label>("card-caption");
+    _fair = root->Q<Label>("card-fair");
+    _halfTagBelow = root->Q<Label>("half-tag-below");
+    _halfTagAbove = root->Q<Label>("half-tag-above");
+    for (int n = 1; n <= RankCount; ++n)
+        _track[static_cast<std::size_t>(n)] = root->Q<Element>("track-" + std::to_string(n));
+    _phaseBar = root->Q<Element>("phase-bar");
+    _phaseLabel = root->Q<Label>("phase-label");
+    _phaseClock = root->Q<Label>("phase-clock");
+    _balanceLabel = root->Q<Label>("balance-amount");
+    _betline = root->Q<Label>("betline-total");
+    _error = root->Q<Label>("betline-error");
+    _tableRound = root->Q<Label>("table-round");
+    _tableLive = root->Q<Label>("table-live");
+    _social = root->Q<Label>("social");
+    _countBelow = root->Q<Label>("count-below");
+    _countSeven = root->Q<Label>("count-seven");
+    _countAbove = root->Q<Label>("count-above");
+    _drought = root->Q<Label>("drought");
+    _history = root->Q<Element>("history");
+
+    _banner = std::make_unique<ResultBanner>(root, "ls");
+    _rail = std::make_unique<RoundCards::StakeRail>(
+        root, RoundCards::StakeRailRules{{}, RoundCards::StakeRailRules::Feedback::PulseThenTick, StakeChipVolume},
+        [this] { return static_cast<float>(FastMs()); },
+        RoundCards::StakeWindow{[this] { return MinStakeNow(); }, [this] { return _serverMax; },
+                                [this] { return SafestStakeNow(); }, [this] { RenderCaps(); }});
+    if (auto* stake = root->Q<Element>({}, "ls__stake")) Cards::Dress::ControlGlossElement::In(stake, false);
+    for (const char* name : {"board-scroll", "history-scroll"}) {
+        if (auto* scroll = root->Q<Platform::Ui::ScrollView>(name)) {
+            scroll->SetVerticalScrollerVisibility(Platform::Ui::ScrollerVisibility::Hidden);
+            scroll->SetHorizontalScrollerVisibility(Platform::Ui::ScrollerVisibility::Hidden);
+            scroll->SetElastic(true);
+        }
+    }
+    BindTabs();
+    for (const auto& [key, mark] : {std::pair{"s", "\u2660"}, std::pair{"h", "\u2665"}, std::pair{"d", "\u2666"},
+                                    std::pair{"c", "\u2663"}})
+        if (auto* pip = root->Q<Label>(std::string("pip-suit_") + key)) Client::Feel::GameIcons::Write(pip, mark);
+    if (auto* card = root->Q<Element>("card")) {
+        card->RegisterCallback<Platform::Ui::PointerDownEvent>(
+            [this](Platform::Ui::PointerDownEvent&) { OpenFairness(_lastSettledRound); });
+    }
+    RenderTableLines();
+    RenderCounters();
+    WriteZone();
+    RenderBetline();
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
+}
+
+void LuckySevenScreen::BindTabs()
+{
+    constexpr std::array<std::pair<const char*, const char*>, TabCount> names{
+        std::pair{"tab-main", "group-main"}, std::pair{"tab-side", "group-side"},
+        std::pair{"tab-trends", "group-trends"}, std::pair{"tab-rules", "group-rules"}};
+    std::vector<Button*> tabs;
+    std::vector<Element*> panels;
+    for (const auto& [tabName, panelName] : names) {
+        auto* tab = _root->Q<Button>(tabName);
+        if (tab == nullptr) return;
+        tabs.push_back(tab);
+        panels.push_back(_root->Q<Element>(panelName));
+    }
+    _tabs = tabs;
+    _tabPanels = panels;
+    for (std::size_t i = 0; i < _tabs.size(); ++i)
+        _uiHooks.push_back(_tabs[i]->Clicked.Subscribe([this, i] { SelectTab(i, true); }));
+    SelectTab(0, false);
+}
+
+void LuckySevenScreen::SelectTab(std::size_t index, bool pressed)
+{
+    for (std::size_t i = 0; i < _tabs.size(); ++i) {
+        _tabs[i]->EnableClass("is-on", i == index);
+        if (_tabPanels[i] != nullptr) _tabPanels[i]->EnableClass("is-hidden", i != index);
+    }
+    if (auto* scroll = _root->Q<Platform::Ui::ScrollView>("board-scroll")) scroll->SetScrollOffset({0, 0});
+    if (pressed) Haptics::Play(HapticStrength::Light, 1);
+}
+
+void LuckySevenScreen::StartFeed()
+{
+    if (_feed) return;
+    if (_feedFactory) _feed = _feedFactory();
+    if (!_feed) {
+        App::AppRoot* app = App::AppRoot::Current();
+        if (app != nullptr && app->Api() && app->Socket())
+            _feed = std::make_shared<LiveLuckySevenFeed>(app->Api(), app->Socket());
+    }
+    if (!_feed) {
+        Platform::Log::Warning(std::string(kNoTransportWarning));
+        _balance.reset();
+        if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
+        ShowError(std::string(kNoTransportText));
+        SetPhase(RoundPhase::Unknown, {});
+        return;
+    }
+    ILuckySevenFeed& feed = *_feed;
+    _feedHooks.push_back(
+        feed.RoundOpened().Subscribe([this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); }));
+    _feedHooks.push_back(
+        feed.RoundLocked().Subscribe([this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); }));
+    _feedHooks.push_back(
+        feed.RoundDrawn().Subscribe([this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); }));
+    _feedHooks.push_back(
+        feed.RoundSettled().Subscribe([this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); }));
+    _feedHooks.push_back(feed.PublicRoundSettled().Subscribe(
+        [this](const Models::RoundSettledEvent& e) { OnRoomSettled(e); }));
+    _feedHooks.push_back(feed.BalanceChanged().Subscribe(
+        [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e.Balance); }));
+    _feedHooks.push_back(
+        feed.PeerBetPlaced().Subscribe([this](const RoundCards::PeerBet& bet) { OnBetPlaced(bet); }));
+    _feedHooks.push_back(
+        feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
+    std::weak_ptr<int> alive = _alive;
+    _inDemo = Demo::DemoPlay::BindCredits(_root, [this, alive](const Decimal& credits) {
+        if (!alive.expired()) OnCreditsChanged(credits);
+    });
+    if (!_inDemo)
+        feed.FetchBalance([this, alive](const Money& balance) {
+            if (!alive.expired()) SetBalance(balance);
+        });
+    feed.Subscribe();
+    _tick = _root->Schedule().Execute([this] { Tick(); }).Every(TickMs);
+}
+
+void LuckySevenScreen::Detach()
+{
+    StopWalk();
+    if (_tick) {
+        _tick->Pause();
+        _tick->Cancel();
+        _tick.reset();
+    }
+    _feedHooks.clear();
+    if (_feed) {
+        _feed->Unsubscribe();
+        _feed.reset();
+    }
+}
+
+// --- phases
+
+bool LuckySevenScreen::IsStale(int64_t roundId) const
+{
+    return roundId > 0 && _roundId > 0 && roundId < _roundId;
+}
+
+void LuckySevenScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadline)
+{
+    _phase = phase;
+    _deadline = deadline;
+    _deadlineSpanMs = deadline.IsSet() ? deadline.RemainingAtReceiptMs() : 0;
+    std::string_view text = "NEXT ROUND";
+    std::string_view labelClass = "ls__phase-label--settled";
+    if (phase == RoundPhase::Open) {
+        text = "BETS OPEN";
+        labelClass = "ls__phase-label--open";
+    } else if (phase == RoundPhase::Locked || phase == RoundPhase::Drawn) {
+        text = phase == RoundPhase::Locked ? "CUTTING" : "DRAWING";
+        labelClass = "ls__phase-label--locked";
+    }
+    if (_phaseLabel != nullptr) {
+        for (const std::string_view each : kPhaseLabelClasses)
+            _phaseLabel->RemoveClass(each);
+        _phaseLabel->AddClass(labelClass);
+        _phaseLabel->SetText(std::string(text));
+    }
+    if (_phaseBar != nullptr) _phaseBar->EnableClass("ls__phase-bar--locked", phase != RoundPhase::Open);
+    Tick();
+}
+
+void LuckySevenScreen::Tick()
+{
+    if (_phaseBar == nullptr) return;
+    const int64_t remaining = _deadline.IsSet() ? std::max<int64_t>(0, _deadline.RemainingMs(Now())) : 0;
+    float percent = 0;
+    if (_deadlineSpanMs >= 1)
+        percent =
+            std::min(static_cast<float>(remaining) / static_cast<float>(_deadlineSpanMs), 1.0f) * 100.0f;
+    _phaseBar->Style().SetWidth(Platform::Ui::Length::Percent(percent));
+    SetText(_phaseClock, remaining < 1 ? std::string() : std::to_string((remaining + 999) / 1000) + "s");
+    if (_phase == RoundPhase::Open && _deadline.IsSet() && remaining < 1) CloseBoard();
+}
+
+void LuckySevenScreen::CloseBoard()
+{
+    if (_board == nullptr || _board->HasClass("is-locked")) return;
+    _board->AddClass("is-locked");
+    for (auto& [key, cell] : _cells)
+        cell.SetEnabled(false);
+}
+
+void LuckySevenScreen::EnterOpen(const Models::Deadline& locksIn)
+{
+    SetPhase(RoundPhase::Open, locksIn);
+    if (_board != nullptr) _board->RemoveClass("is-locked");
+    for (auto& [key, cell] : _cells)
+        cell.SetEnabled(true);
+}
+
+void LuckySevenScreen::EnterLocked(const Models::Deadline& drawsIn)
+{
+    SetPhase(RoundPhase::Locked, drawsIn);
+    if (_board != nullptr) _board->AddClass("is-locked");
+    for (auto& [key, cell] : _cells)
+        cell.SetEnabled(false);
+    if (_card != nullptr) _card->AddClass("is-charging");
+    if (_pcard != nullptr) _pcard->AddClass(Table::PlayingCardElement::kChargingClass);
+    AudioService::Play(GameSound::BetTick, CardVolume);
+}
+
+// The per-round state: stakes, cells, the banner, the held settlement, the felt.
+void LuckySevenScreen::ResetRoundState()
+{
+    _staked.clear();
+    _betKeys.clear();
+    _roundTotal = Money::Zero;
+    _outcome = LsOutcome{};
+    _heldSettlement.reset();
+    _revealing = false;
+    _betCount = -1;
+    for (auto& [key, cell] : _cells)
+        cell.OnRoundOpen();
+    if (_banner) _banner->Hide();
+    ResetFelt();
+    SetText(_error, "");
+    RenderBetline();
+    RenderTableLines();
+}
+
+// --- feed events
+
+void LuckySevenScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
+{
+    if (IsStale(e.RoundId)) return;
+    _roundId = e.RoundId;
+    AdoptLimits(e.MinStake, e.MaxStake);
+    ResetRoundState();
+    EnterOpen(e.LocksIn);
+}
+
+void LuckySevenScreen::OnRoundLocked(const Models::RoundLockedEvent& e)
+{
+    if (IsStale(e.RoundId)) return;
+    if (e.RoundId > 0) _roundId = e.RoundId;
+    EnterLocked(e.DrawsIn);
+}
+
+void LuckySevenScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
+{
+    if (IsStale(e.RoundId)) return;
+    if (e.RoundId > 0) _roundId = e.RoundId;
+    _outcome = LsOutcome::FromJson(e.Outcome);
+    SetPhase(RoundPhase::Drawn, {});
+    if (_outcome.IsPresent()) StartRankWalk();
+}
+
+void LuckySevenScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
+{
+    // A settlement of an earlier round still moves the money; nothing of this round changes.
+    if (IsStale(e.RoundId)) {
+        if (!_inDemo && e.Balance) SetBalance(*e.Balance);
+        return;
+    }
+    if (e.RoundId > 0) _roundId = e.RoundId;
+    SetPhase(RoundPhase::Settled, e.NextRoundIn);
+    if (!_inDemo && e.Balance) SetBalance(*e.Balance);
+    PresentOrHold(e);
+}
+
+void LuckySevenScreen::OnRoomSettled(const Models::RoundSettledEvent& e)
+{
+    if (!_inDemo || IsStale(e.RoundId)) return;
+    if (e.RoundId > 0) _roundId = e.RoundId;
+    SetPhase(RoundPhase::Settled, e.NextRoundIn);
+    if (e.BetCount > 0) {
+        _betCount = e.BetCount;
+        RenderTableLines();
+    }
+    Demo::DemoPlay::Refresh();
+    if (!_feed) return;
+    std::weak_ptr<int> alive = _alive;
+    _feed->FetchDemoSettlement(e.RoundId, [this, alive](const Models::RoundSettledEvent& demo) {
+        if (!alive.expired()) OnDemoSettlement(demo);
+    });
+}
+
+void LuckySevenScreen::OnDemoSettlement(const Models::RoundSettledEvent& e)
+{
+    if (e.RoundId > 0 && _roundId > 0 && e.RoundId < _roundId) return;
+    PresentOrHold(e);
+}
+
+void LuckySevenScreen::PresentOrHold(const Models::RoundSettledEvent& e)
+{
+    if (_revealing) {
+        _heldSettlement = e;
+        return;
+    }
+    PresentSettlement(e);
+}
+
+void LuckySevenScreen::OnBetPlaced(const RoundCards::PeerBet& bet)
+{
+    if (bet.RoundId > 0 && _roundId > 0 && bet.RoundId != _roundId) return;
+    if (bet.BetCount > 0) {
+        _betCount = bet.BetCount;
+        RenderTableLines();
+    }
+}
+
+void LuckySevenScreen::OnBalanceChanged(const Money& balance)
+{
+    if (!_inDemo) SetBalance(balance);
+}
+
+void LuckySevenScreen::OnCreditsChanged(const Decimal& credits)
+{
+    SetBalance(Money(credits));
+}
+
+void LuckySevenScreen::OnResynced(const Models::SubscribeAck& ack)
+{
+    if (!ack.Ok || !ack.Round) return;
+    const Models::RoundView& view = *ack.Round;
+    // A resync into a later round (the link dropped across a round change): the stakes, cells,
+    // banner and held settlement belong to a round that is gone.
+    const bool later = _roundId > 0 && view.RoundId > _roundId;
+    _roundId = view.RoundId;
+    if (later) ResetRoundState();
+    AdoptLimits(ack.MinStake, ack.MaxStake);
+    if (ack.BetCount > 0) _betCount = ack.BetCount;
+    RenderTableLines();
+    if (view.Phase == RoundPhase::Locked) {
+        EnterLocked(view.DrawsIn);
+        return;
+    }
+    if (view.Phase == RoundPhase::Open) {
+        EnterOpen(view.LocksIn);
+        return;
+    }
+    _outcome = LsOutcome::FromJson(view.Outcome);
+    if (_outcome.IsPresent()) ShowCardImmediately();
+    SetPhase(view.Phase, view.EndsIn);
+}
+
+// --- the card and the felt
+
+void LuckySevenScreen::ClearTrack()
+{
+    for (Element* place : _track) {
+        if (place == nullptr) continue;
+        place->RemoveClass("is-lit");
+        place->RemoveClass("is-landed");
+    }
+}
+
+void LuckySevenScreen::StopWalk()
+{
+    if (!_walk) return;
+    _walk->Pause();
+    _walk->Cancel();
+    _walk.reset();
+}
+
+void LuckySevenScreen::ResetFelt()
+{
+    StopWalk();
+    ++_revealEpoch;
+    if (_card != nullptr) {
+        _card->RemoveClass("is-charging");
+        _card->RemoveClass("is-faced");
+    }
+    if (_pcard != nullptr) {
+        for (const std::string_view each : {Table::PlayingCardElement::kChargingClass,
+                                            Table::PlayingCardElement::kFlippingClass, std::string_view("is-dimmed")})
+            _pcard->RemoveClass(each);
+        _pcard->DealFaceDown();
+    }
+    SetText(_zoneWord, "");
+    SetText(_caption, "");
+    MarkSettledRound(0);
+    WriteZone();
+    ClearTrack();
+}
+
+void LuckySevenScreen::StartRankWalk()
+{
+    _revealing = true;
+    ClearTrack();
+    if (_card != nullptr) _card->AddClass("is-charging");
+    if (_pcard != nullptr) {
+        _pcard->RemoveClass("is-dimmed");
+        _pcard->AddClass(Table::PlayingCardElement::kChargingClass);
+    }
+    SetText(_zoneWord, "DRAWING");
+    if (_zoneWord != nullptr)
+        for (const std::string_view tone : kZoneTones)
+            _zoneWord->RemoveClass(tone);
+    StopWalk();
+    _walkStep = 0;
+    if (_root != nullptr) {
+        _walk = _root->Schedule()
+                    .Execute([this] {
+                        const auto place = [this](int step) {
+                            return _track[static_cast<std::size_t>(step % RankCount + 1)];
+                        };
+                        if (Element* lit = place(_walkStep)) lit->RemoveClass("is-lit");
+                        ++_walkStep;
+                        if (Element* lit = place(_walkStep)) lit->AddClass("is-lit");
+                        AudioService::Play(GameSound::BetTick, WalkVolume);
+                    })
+                    .Every(InstantMs());
+    }
+    const int epoch = ++_revealEpoch;
+    Later(RevealMs(), [this, epoch] {
+        if (epoch == _revealEpoch) LandCard();
+    });
+}
+
+void LuckySevenScreen::LandCard()
+{
+    StopWalk();
+    ClearTrack();
+    const int rank = _outcome.Card.Rank;
+    if (rank >= 1 && rank <= RankCount)
+        if (Element* place = _track[static_cast<std::size_t>(rank)]) place->AddClass("is-landed");
+    if (_card != nullptr) {
+        _card->RemoveClass("is-charging");
+        _card->AddClass("is-faced");
+    }
+    if (_pcard != nullptr) {
+        _pcard->RemoveClass(Table::PlayingCardElement::kChargingClass);
+        _pcard->AddClass(Table::PlayingCardElement::kFlippingClass);
+    }
+    const int epoch = _revealEpoch;
+    Later(FastMs(), [this, epoch] {
+        if (epoch != _revealEpoch) return;
+        if (_pcard != nullptr) _pcard->RemoveClass(Table::PlayingCardElement::kFlippingClass);
+        WriteCard();
+        AudioService::Play(GameSound::BetTick, CardVolume);
+    });
+    WriteZone();
+    Haptics::Play(HapticStrength::Medium, 1);
+    MarkSettledRound(_roundId);
+    PushHistory(_outcome, _roundId);
+    _revealing = false;
+    if (_heldSettlement) {
+        const Models::RoundSettledEvent held = *_heldSettlement;
+        _heldSettlement.reset();
+        PresentSettlement(held);
+    }
+}
+
+void LuckySevenScreen::ShowCardImmediately()
+{
+    ResetFelt();
+    const int rank = _outcome.Card.Rank;
+    if (rank >= 1 && rank <= RankCount)
+        if (Element* place = _track[static_cast<std::size_t>(rank)]) place->AddClass("is-landed");
+    WriteCard();
+    WriteZone();
+    if (_card != nullptr) _card->AddClass("is-faced");
+    MarkSettledRound(_roundId);
+    _revealing = false;
+}
+
+void LuckySevenScreen::WriteCard()
+{
+    if (_pcard == nullptr) return;
+    const Table::Card card = ToCard(_outcome.Card);
+    if (card == Table::Card::Unknown)
+        _pcard->DealFaceDown();
+    else
+        _pcard->Set(card, false);
+}
+
+void LuckySevenScreen::WriteZone()
+{
+    const std::string zone = _outcome.ZoneText();
+    const bool shown = _outcome.IsPresent();
+    if (_zoneWord != nullptr) {
+        for (const std::string_view tone : kZoneTones)
+            _zoneWord->RemoveClass(tone);
+        if (shown) {
+            const bool below = zone == "below";
+            const bool above = zone == "above";
+            _zoneWord->SetText(below ? "BELOW 7" : above ? "ABOVE 7" : "LUCKY 7");
+            _zoneWord->AddClass(below ? "is-below" : above ? "is-above" : "is-seven");
+        }
+    }
+    if (shown) SetText(_caption, _outcome.Card.SideCaption());
+    for (const auto& [tag, key] : {std::pair{_halfTagBelow, "below"}, std::pair{_halfTagAbove, "above"}}) {
+        if (tag == nullptr) continue;
+        tag->RemoveClass("is-win");
+        tag->RemoveClass("is-loss");
+        if (!shown || zone.empty()) {
+            tag->SetText("");
+            tag->RemoveClass("is-shown");
+            continue;
+        }
+        const bool wins = zone == key;
+        tag->SetText(wins ? "WINS" : "LOSES");
+        tag->AddClass(wins ? "is-win" : "is-loss");
+        tag->AddClass("is-shown");
+    }
+}
+
+void LuckySevenScreen::MarkSettledRound(int64_t roundId)
+{
+    _lastSettledRound = roundId;
+    if (_fair == nullptr) return;
+    _fair->SetText(roundId > 0 ? std::string(kVerifyLine) : std::string());
+    _fair->EnableClass("is-shown", roundId > 0);
+}
+
+void LuckySevenScreen::PushHistory(const LsOutcome& outcome, int64_t roundId)
+{
+    if (!outcome.IsPresent()) return;
+    const std::string zone = outcome.ZoneText();
+    _zones.push_front(zone);
+    while (_zones.size() > CountWindow)
+        _zones.pop_back();
+    if (_history != nullptr) {
+        auto pill = std::make_shared<Button>();
+        pill->AddClass("ls__history-item");
+        pill->AddClass(zone == "below"   ? "ls__history-item--below"
+                       : zone == "above" ? "ls__history-item--above"
+                                         : "ls__history-item--seven");
+        auto glyph = std::make_shared<Label>();
+        glyph->SetText(outcome.Card.RankLabel());
+        glyph->AddClass("ls__history-glyph");
+        glyph->AddClass("t-num");
+        pill->Add(glyph);
+        std::weak_ptr<int> alive = _alive;
+        _uiHooks.push_back(pill->Clicked.Subscribe([this, alive, roundId] {
+            if (!alive.expired()) OpenFairness(roundId);
+        }));
+        if (auto* empty = _history->Q<Element>("history-empty")) empty->RemoveFromHierarchy();
+        _history->Insert(std::min<std::size_t>(1, _history->ChildCount()), pill);
+        while (_history->ChildCount() > static_cast<std::size_t>(RailWindow + 1))
+            _history->RemoveAt(_history->ChildCount() - 1);
+    }
+    RenderCounters();
+}
+
+void LuckySevenScreen::RenderCounters()
+{
+    const std::size_t n = _zones.size();
+    if (n == 0) {
+        for (Label* count : {_countBelow, _countSeven, _countAbove})
+            SetText(count, std::string(Client::Feel::Money::kNoFigure));
+        SetText(_drought, "Collecting rounds as they settle.");
+        return;
+    }
+    std::size_t below = 0;
+    std::size_t above = 0;
+    std::optional<std::size_t> newestSeven;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (_zones[i] == "below")
+            ++below;
+        else if (_zones[i] == "above")
+            ++above;
+        else if (!newestSeven)
+            newestSeven = i;
+    }
+    const std::string of = " / " + std::to_string(n);
+    SetText(_countBelow, std::to_string(below) + of);
+    SetText(_countSeven, std::to_string(n - below - above) + of);
+    SetText(_countAbove, std::to_string(above) + of);
+    if (!newestSeven)
+        SetText(_drought, "No 7 in the last " + std::to_string(n) + " here");
+    else if (*newestSeven == 0)
+        SetText(_drought, "7 landed last round");
+    else
+        SetText(_drought, "7 not seen for " + std::to_string(*newestSeven) + " rounds here");
+}
+
+// --- settlement
+
+void LuckySevenScreen::PresentSettlement(const Models::RoundSettledEvent& e)
+{
+    if (e.Bets.empty()) {
+        RenderBetline();
+        return;
+    }
+    Money staked;
+    Money returned;
+    Decimal best;
+    for (const Models::SettledBet& bet : e.Bets) {
+        staked += bet.Stake;
+        returned += bet.Payout;
+        best = std::max(best, bet.Multiplier.Value());
+        const std::string key = KeyOf(bet);
+        if (const auto it = _cells.find(key); !key.empty() && it != _cells.end()) it->second.OnSettled(bet);
+    }
+    const Money net = returned - staked;
+    if (net.IsPositive()) {
+        _banner->Show(ResultBanner::Kind::Won, "WON", returned.Value());
+        if (_ladder) _ladder->Fire(Client::Feel::MultiplierHeat::TierOf(best), _banner->Root());
+        Demo::DemoPlay::NoteWin(best, returned.Value());
+    } else if (returned.IsPositive()) {
+        _banner->Show(ResultBanner::Kind::Push, "PART BACK", returned.Value());
+    } else {
+        _banner->Show(ResultBanner::Kind::Lost, "LOST", staked.Value());
+        AudioService::Play(GameSound::BustThump, LossVolume);
+    }
+    RenderBetline();
+}
+
+// --- figures
+
+void LuckySevenScreen::SetBalance(const Money& amount)
+{
+    _balance = amount;
+    SetText(_balanceLabel, Client::Feel::Money::BalanceFigure(amount.Value()));
+}
+
+void LuckySevenScreen::RenderTableLines()
+{
+    SetText(_tableRound, _roundId > 0 ? "ROUND " + std::to_string(_roundId) : std::string());
+    SetText(_tableLive, _betCount < 1    ? std::string()
+                        : _betCount == 1 ? std::string("1 bet on this round")
+                                         : std::to_string(_betCount) + " bets on this round");
+    SetText(_social, _betCount < 1    ? std::string()
+                     : _betCount == 1 ? std::string("1 player staked")
+                                      : std::to_string(_betCount) + " staked");
+}
+
+void LuckySevenScreen::ShowError(const std::string& text)
+{
+    if (_error == nullptr) return;
+    _error->SetText(text);
+    Later(std::max<int64_t>(kErrorClearFastTimes * FastMs(), 1), [this] { SetText(_error, ""); });
+}
+
+void LuckySevenScreen::OpenFairness(int64_t roundId)
+{
+    if (roundId <= 0 || _root == nullptr) return;
+    auto context = std::make_shared<Client::Fairness::FairnessContext>();
+    context->Slug = std::string(kSlug);
+    context->LastSettledRoundId = roundId;
+    (void)Client::Fairness::FairnessPanel::Open(_root, context);
+}
+
+} // namespace Casino::Games::LuckySeven

@@ -1,0 +1,276 @@
+#pragma once
+
+#include "Games/LuckySeven/LiveLuckySevenFeed.h"
+#include "Games/LuckySeven/LsBoard.h"
+#include "Models/Deadline.h"
+#include "Models/Money.h"
+#include "Models/RoundEvents.h"
+#include "Models/RoundPhase.h"
+#include "Platform/Async/Event.h"
+#include "Platform/Ui/Documents/Scheduler.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Ui {
+class Button;
+class Element;
+class Label;
+} // namespace Platform::Ui
+namespace Casino::Client::Feel {
+class CelebrationLadder;
+class MotionTokens;
+} // namespace Casino::Client::Feel
+namespace Casino::Games::RoundCards {
+class ResultBanner;
+class StakeRail;
+} // namespace Casino::Games::RoundCards
+namespace Casino::Games::Table {
+class PlayingCardElement;
+} // namespace Casino::Games::Table
+
+namespace Casino::Games::LuckySeven {
+
+// The Lucky Seven table over its layout document: one card a round, staked on its zone (below,
+// seven, above) and on its colour, parity and suit. Phases move on feed events; a 100 ms tick
+// only moves the countdown. The drawn card lands after a light walks the rank track; the
+// player's settlement shows on the banner, the landed zones feed the trends and the history
+// row. The round's limits and the ceilings learned from refusals keep the stake rail in its
+// window. Holds no payout table. UI thread.
+class LuckySevenScreen
+{
+public:
+    static constexpr std::string_view kSlug = LiveLuckySevenFeed::kSlug;
+    static constexpr std::string_view kDocumentPath = "LuckySeven/LuckySevenScreen";
+    static constexpr int64_t TickMs = 100;
+    static constexpr int RankCount = 13;
+    static constexpr int TabCount = 4;
+    static constexpr int RailWindow = 12;
+    static constexpr std::size_t CountWindow = 20;
+    static constexpr float CardVolume = 0.35f;
+    static constexpr float WalkVolume = 0.12f;
+    static constexpr float LossVolume = 0.45f;
+    static constexpr float StakeChipVolume = 0.55f;
+    static constexpr int kErrorClearFastTimes = 12;
+    static constexpr std::string_view kNoTransportWarning =
+        "lucky_seven: no live transport \u2014 AppRoot has not built the session yet.";
+    static constexpr std::string_view kNoTransportText = "Not signed in. Sign in to join the table.";
+    static constexpr std::string_view kIdleCaption = "THE CARD THIS TABLE TURNS ON";
+    static constexpr std::string_view kVerifyLine = "TAP THE CARD TO VERIFY THIS ROUND";
+
+    // A feed made for the screen (tests); none: built from the app root once timings resolve.
+    using FeedFactory = std::function<std::shared_ptr<ILuckySevenFeed>()>;
+
+    explicit LuckySevenScreen(FeedFactory feedFactory = {});
+    ~LuckySevenScreen();
+    LuckySevenScreen(const LuckySevenScreen&) = delete;
+    LuckySevenScreen& operator=(const LuckySevenScreen&) = delete;
+
+    // Binds the document's elements under documentRoot and starts the feed once the motion
+    // timings resolve. Logs and does nothing for a null root.
+    void Attach(Platform::Ui::Element* documentRoot);
+    // Stops the tick and the walk, lets the feed and its room go.
+    void Detach();
+
+    void OpenFairness(int64_t roundId);
+    [[nodiscard]] static std::string Describe(std::string_view code, const std::optional<std::string>& message);
+    // The last positive figure written in text; a grouped figure ("5,000.50") is read whole.
+    [[nodiscard]] static Models::Money LastAmountIn(std::string_view text);
+
+    // Limits as the rail and the checks read them.
+    [[nodiscard]] Models::Money MinStakeNow() const;
+    [[nodiscard]] Models::Money MaxStakeOn(std::string_view key) const;
+    [[nodiscard]] Models::Money MaxStakeNow() const { return _serverMax; }
+    [[nodiscard]] Models::Money SafestStakeNow() const;
+    [[nodiscard]] Models::Money CurrentStakeOn(std::string_view key) const;
+
+    [[nodiscard]] Models::RoundPhase Phase() const { return _phase; }
+    [[nodiscard]] int64_t RoundId() const { return _roundId; }
+    [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _balance; }
+    [[nodiscard]] const Models::Money& RoundTotal() const { return _roundTotal; }
+    [[nodiscard]] const std::deque<std::string>& Zones() const { return _zones; }
+    [[nodiscard]] RoundCards::StakeRail* Rail() const { return _rail.get(); }
+    [[nodiscard]] Platform::Ui::Element* ScreenRoot() const { return _root; }
+    [[nodiscard]] bool Revealing() const { return _revealing; }
+    [[nodiscard]] bool FeedStarted() const { return _feed != nullptr; }
+    [[nodiscard]] int64_t LastSettledRound() const { return _lastSettledRound; }
+
+private:
+    // One bet's cell and, for the two zones, its half-table mirror; every mark goes to both.
+    class Cell
+    {
+    public:
+        Cell(LsBet bet, Platform::Ui::Button* button, Platform::Ui::Label* stake, Platform::Ui::Element* odds,
+             Platform::Ui::Label* cap);
+        void Adopt(Platform::Ui::Element* mirror, Platform::Ui::Label* mirrorStake,
+                   Platform::Ui::Label* mirrorPrice);
+        void WritePrice(const std::string& text);
+        void WriteStake(const std::string& text);
+        void Mark(std::string_view cls);
+        void Clear(std::string_view cls);
+        void SetCap(const Models::Money& ceiling, bool over);
+        void SetEnabled(bool enabled);
+        void OnRoundOpen();
+        void OnStakePending(const Models::Money& stake);
+        void OnStakeAccepted(const Models::Money& total);
+        void OnStakeRefused(const Models::Money& confirmedTotal);
+        void OnSettled(const Models::SettledBet& bet);
+        [[nodiscard]] const LsBet& Bet() const { return _bet; }
+
+    private:
+        LsBet _bet;
+        Platform::Ui::Button* _button = nullptr;
+        Platform::Ui::Label* _stake = nullptr;
+        Platform::Ui::Element* _odds = nullptr;
+        Platform::Ui::Label* _cap = nullptr;
+        Platform::Ui::Element* _mirror = nullptr;
+        Platform::Ui::Label* _mirrorStake = nullptr;
+        Platform::Ui::Label* _mirrorPrice = nullptr;
+    };
+
+    // Binding.
+    void Bind();
+    void BindTabs();
+    void SelectTab(std::size_t index, bool pressed);
+    void StartFeed();
+
+    // Feed events.
+    void OnRoundOpened(const Models::RoundOpenEvent& e);
+    void OnRoundLocked(const Models::RoundLockedEvent& e);
+    void OnRoundDrawn(const Models::RoundDrawnEvent& e);
+    void OnRoundSettled(const Models::RoundSettledEvent& e);
+    void OnRoomSettled(const Models::RoundSettledEvent& e);
+    void OnDemoSettlement(const Models::RoundSettledEvent& e);
+    void OnBetPlaced(const RoundCards::PeerBet& bet);
+    void OnBalanceChanged(const Models::Money& balance);
+    void OnCreditsChanged(const Platform::Decimal& credits);
+    void OnResynced(const Models::SubscribeAck& ack);
+
+    [[nodiscard]] bool IsStale(int64_t roundId) const;
+    void ResetRoundState();
+    void EnterOpen(const Models::Deadline& locksIn);
+    void EnterLocked(const Models::Deadline& drawsIn);
+    void SetPhase(Models::RoundPhase phase, const Models::Deadline& deadline);
+    void Tick();
+    void CloseBoard();
+
+    // The card and the felt.
+    void ResetFelt();
+    void StartRankWalk();
+    void StopWalk();
+    void LandCard();
+    void ShowCardImmediately();
+    void WriteCard();
+    void WriteZone();
+    void ClearTrack();
+    void MarkSettledRound(int64_t roundId);
+    void PushHistory(const LsOutcome& outcome, int64_t roundId);
+    void RenderCounters();
+
+    // Settlement.
+    void PresentSettlement(const Models::RoundSettledEvent& e);
+    void PresentOrHold(const Models::RoundSettledEvent& e);
+
+    // Bets and limits (LuckySevenScreenBets.cpp).
+    void BuildBoard();
+    void AdoptHalf(std::string_view key, std::string_view half, std::string_view stake, std::string_view price);
+    void PublishPrices();
+    void OnCellPressed(const std::string& key);
+    void OnBetAnswered(const std::string& key, const Models::Money& stake, int64_t roundAtSend,
+                       const LsBetAck& ack);
+    void AdoptLimits(const std::optional<Models::Money>& min, const std::optional<Models::Money>& max);
+    void AdoptCeilingFrom(const std::string& key, const LsBetAck& ack);
+    void RenderCaps();
+    void RenderBetline();
+    [[nodiscard]] std::string KeyOf(const Models::SettledBet& bet) const;
+
+    // Figures.
+    void SetBalance(const Models::Money& amount);
+    void RenderTableLines();
+    void ShowError(const std::string& text);
+
+    [[nodiscard]] int64_t InstantMs() const;
+    [[nodiscard]] int64_t FastMs() const;
+    [[nodiscard]] int64_t RevealMs() const;
+    // Runs fn after ms on the root's scheduler, unless the screen has gone by then.
+    void Later(int64_t ms, std::function<void()> fn);
+    [[nodiscard]] static std::string Amount(const Models::Money& amount);
+    [[nodiscard]] static double Now();
+
+    FeedFactory _feedFactory;
+    const std::shared_ptr<int> _alive = std::make_shared<int>(0);
+
+    std::shared_ptr<Client::Feel::MotionTokens> _motion;
+    std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
+    std::unique_ptr<RoundCards::ResultBanner> _banner;
+    std::unique_ptr<RoundCards::StakeRail> _rail;
+    std::shared_ptr<ILuckySevenFeed> _feed;
+    std::vector<Platform::Subscription> _feedHooks;
+    std::vector<Platform::Subscription> _uiHooks;
+
+    std::map<std::string, Cell, std::less<>> _cells;
+    std::map<std::string, Models::Money, std::less<>> _staked;
+    std::map<int64_t, std::string> _betKeys;
+    std::map<std::string, Models::Money, std::less<>> _cellMax;
+    Models::Money _roundTotal;
+    Models::Money _serverMin;
+    Models::Money _serverMax;
+
+    Models::RoundPhase _phase = Models::RoundPhase::Unknown;
+    int64_t _roundId = 0;
+    Models::Deadline _deadline;
+    int64_t _deadlineSpanMs = 0;
+    // None until the first figure arrives: an unknown balance is not a zero one.
+    std::optional<Models::Money> _balance;
+    bool _inDemo = false;
+    LsOutcome _outcome;
+    bool _revealing = false;
+    std::optional<Models::RoundSettledEvent> _heldSettlement;
+    int64_t _lastSettledRound = 0;
+    int32_t _betCount = -1;
+    std::deque<std::string> _zones;
+    std::optional<Platform::Ui::ScheduledItem> _tick;
+    std::optional<Platform::Ui::ScheduledItem> _walk;
+    int _walkStep = 0;
+    // Bumped at every landing schedule and reset, so a landing of a reset felt does nothing.
+    int _revealEpoch = 0;
+
+    // Bound elements (any may be missing).
+    Platform::Ui::Element* _root = nullptr;
+    Platform::Ui::Element* _board = nullptr;
+    Platform::Ui::Element* _felt = nullptr;
+    Platform::Ui::Element* _card = nullptr;
+    Table::PlayingCardElement* _pcard = nullptr;
+    Platform::Ui::Label* _zoneWord = nullptr;
+    Platform::Ui::Label* _caption = nullptr;
+    Platform::Ui::Label* _fair = nullptr;
+    Platform::Ui::Label* _halfTagBelow = nullptr;
+    Platform::Ui::Label* _halfTagAbove = nullptr;
+    std::array<Platform::Ui::Element*, RankCount + 1> _track{};
+    Platform::Ui::Element* _phaseBar = nullptr;
+    Platform::Ui::Label* _phaseLabel = nullptr;
+    Platform::Ui::Label* _phaseClock = nullptr;
+    Platform::Ui::Label* _balanceLabel = nullptr;
+    Platform::Ui::Label* _betline = nullptr;
+    Platform::Ui::Label* _error = nullptr;
+    Platform::Ui::Label* _tableRound = nullptr;
+    Platform::Ui::Label* _tableLive = nullptr;
+    Platform::Ui::Label* _social = nullptr;
+    Platform::Ui::Label* _countBelow = nullptr;
+    Platform::Ui::Label* _countSeven = nullptr;
+    Platform::Ui::Label* _countAbove = nullptr;
+    Platform::Ui::Label* _drought = nullptr;
+    Platform::Ui::Element* _history = nullptr;
+    std::vector<Platform::Ui::Button*> _tabs;
+    std::vector<Platform::Ui::Element*> _tabPanels;
+};
+
+} // namespace Casino::Games::LuckySeven
