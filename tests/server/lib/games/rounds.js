@@ -7,8 +7,11 @@ import { formatMoney, formatMultiplier, multiplierUnits, multiply, parseMoney } 
 import { readStake } from './stakes.js';
 import { ALGO, CRASH_CAP_HUNDREDTHS, HashChain, crashPointOf, curveAt, msToReach, roundFloat } from './fairness.js';
 import * as dragonTiger from './dragontiger.js';
+import * as luckySeven from './luckyseven.js';
 
 const RT = '/rt';
+// The card tables: each deals from the round's seed, settles its own board and caps a round.
+const CARD_GAMES = new Map([dragonTiger, luckySeven].map((g) => [g.SLUG, g]));
 const ROUND_HISTORY = 200;
 const RED = new Set([1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36]);
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];
@@ -73,8 +76,9 @@ export class RoundGame {
     return this.slug === 'crash';
   }
 
-  get isDragonTiger() {
-    return this.slug === dragonTiger.SLUG;
+  /** The card table's rules for this slug, or null. */
+  get card() {
+    return CARD_GAMES.get(this.slug) ?? null;
   }
 
   // Timers may fire a millisecond early; a phase never starts before the instant announced for it.
@@ -138,7 +142,7 @@ export class RoundGame {
     // A crash round's draw time would give its crash point away: the flight ends when it ends.
     if (!this.isCrash) Object.assign(open, { drawsAt: iso(r.drawsAt), drawsInMs: Math.max(0, r.drawsAt - now) });
     this.push('round.open', open);
-    if (this.isCrash || this.isDragonTiger) this.scheduleBotBets(r);
+    if (this.isCrash || this.card) this.scheduleBotBets(r);
     this.schedule(() => this.lock(), r.locksAt);
   }
 
@@ -165,7 +169,7 @@ export class RoundGame {
         stake: this.rng.pick(BOT_STAKES),
         // Mostly modest targets, now and then a brave one: 1.10 to 20.00.
         target: Math.min(2000, Math.max(110, Math.floor(100 / (1 - 0.95 * this.rng.next())))),
-        selection: this.isDragonTiger ? dragonTiger.botSelection(this.rng) : null,
+        selection: this.card ? this.card.botSelection(this.rng) : null,
       };
       // Spread over the open phase, ending a little before the lock.
       const at = Math.floor(this.rng.next() * Math.max(0, r.locksAt - r.opensAt) * 0.8);
@@ -247,8 +251,8 @@ export class RoundGame {
     r.phase = 'drawn';
     if (this.isCrash) {
       r.outcome = { multiplier: hundredthsText(r.crashPoint), curveMs: r.curveMs };
-    } else if (this.isDragonTiger) {
-      r.outcome = dragonTiger.dealOf(r.id, r.serverSeed);
+    } else if (this.card) {
+      r.outcome = this.card.dealOf(r.id, r.serverSeed);
     } else {
       const number = Math.floor(roundFloat(this.slug, r.id, r.serverSeed) * 37);
       r.outcome = { number, color: number === 0 ? 'green' : RED.has(number) ? 'red' : 'black' };
@@ -297,7 +301,7 @@ export class RoundGame {
 
   settleBet(bet, r) {
     let multiplier = 0n;
-    if (this.isDragonTiger) multiplier = BigInt(dragonTiger.paysOf(bet.selection, r.outcome)) * 100n;
+    if (this.card) multiplier = BigInt(this.card.paysOf(bet.selection, r.outcome)) * 100n;
     if (this.slug === 'roulette') {
       const sel = bet.selection && typeof bet.selection === 'object' ? bet.selection : {};
       const kind = sel.kind ?? 'red';
@@ -404,12 +408,15 @@ export class RoundGame {
       throw invalidState('That round is no longer open.');
     }
     const autoCashOut = this.isCrash ? readAutoCashOut(body.selection) : null;
-    if (this.isDragonTiger) {
-      dragonTiger.readSelection(body.selection);
-      const onRound = r.bets.filter((b) => b.userId === player.id).reduce((sum, b) => sum + b.stake, 0n);
-      if (onRound + stake > dragonTiger.MAX_ROUND_TOTAL_UNITS) {
+    if (this.card) {
+      this.card.readSelection(body.selection);
+      const mine = r.bets.filter((b) => b.userId === player.id);
+      const onRound = mine.reduce((sum, b) => sum + b.stake, 0n);
+      if (onRound + stake > this.card.MAX_ROUND_TOTAL_UNITS) {
         throw new ApiError(400, 'stake_out_of_range', 'One round takes at most 150000.00 across all bets.');
       }
+      const onSelection = mine.filter((b) => b.selection === body.selection).reduce((sum, b) => sum + b.stake, 0n);
+      this.card.checkStake?.(body.selection, stake, onSelection);
     }
     const id = this.state.nextId('bet');
     this.state.applyToWallet(player, -stake, 'bet', {

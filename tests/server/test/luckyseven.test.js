@@ -1,0 +1,131 @@
+// Lucky Seven: the deal and zone from the round's seed, every board bet's payout, bet validation,
+// the seven's per-round ceiling with its stated detail, the published prices, and whole rounds
+// over "/rt": bots fill the table, a player's bets settle at the payouts the rules give, and the
+// published proof replays to the turned card.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+
+import { PAYS, dealOf, paysOf, readSelection, zoneOf } from '../lib/games/luckyseven.js';
+import { api, connect, connected, newPlayer, nextEvent, startServer } from './helpers.js';
+
+const ROUND_ARGS = ['--round-slugs', 'lucky_seven', '--start-balance', '200000.0000', '--open-ms', '1500', '--locked-ms', '150', '--drawn-ms', '100', '--settled-ms', '150'];
+const ROUND_BOUND_MS = 8000;
+
+const at = (rank, suit, zone = zoneOf(rank)) => ({ card: { rank, suit }, zone });
+
+describe('lucky seven rules', () => {
+  it('names the zone by the seven', () => {
+    assert.deepEqual([1, 6, 7, 8, 13].map(zoneOf), ['below', 'below', 'seven', 'above', 'above']);
+  });
+
+  it('deals the same card for the same seed, with its zone', () => {
+    const a = dealOf(12, 'cd'.repeat(32));
+    assert.deepEqual(dealOf(12, 'cd'.repeat(32)), a);
+    assert.equal(a.zone, zoneOf(a.card.rank));
+  });
+
+  const ROWS = [
+    { why: 'below on a six', code: 'below', o: at(6, 's'), pays: PAYS.below },
+    { why: 'below loses on a seven', code: 'below', o: at(7, 's'), pays: 0 },
+    { why: 'above loses on a seven', code: 'above', o: at(7, 'h'), pays: 0 },
+    { why: 'the seven on a seven', code: 'seven', o: at(7, 'c'), pays: PAYS.seven },
+    { why: 'red on a heart', code: 'red', o: at(2, 'h'), pays: PAYS.red },
+    { why: 'red loses on a club', code: 'red', o: at(2, 'c'), pays: 0 },
+    { why: 'black on a spade', code: 'black', o: at(12, 's'), pays: PAYS.black },
+    { why: 'odd on an ace', code: 'odd', o: at(1, 'd'), pays: PAYS.odd },
+    { why: 'even on a queen', code: 'even', o: at(12, 'd'), pays: PAYS.even },
+    { why: 'the suit that fell', code: 'suit_d', o: at(9, 'd'), pays: PAYS.suit },
+    { why: 'another suit', code: 'suit_s', o: at(9, 'd'), pays: 0 },
+  ];
+  for (const row of ROWS) {
+    it(`pays ${row.why}`, () => assert.equal(paysOf(row.code, row.o), row.pays));
+  }
+
+  it('takes only the board codes', () => {
+    for (const code of ['below', 'seven', 'above', 'red', 'black', 'odd', 'even', 'suit_s', 'suit_h', 'suit_d', 'suit_c']) {
+      assert.equal(readSelection(code), code);
+    }
+    for (const bad of ['SEVEN', 'suit_x', 'dragon', '', null, { code: 'seven' }]) {
+      assert.throws(() => readSelection(bad), (e) => e.code === 'invalid_selection', String(bad));
+    }
+  });
+});
+
+describe('lucky seven rounds', () => {
+  let server;
+  before(async () => {
+    server = await startServer(ROUND_ARGS);
+  });
+  after(() => server.stop());
+
+  it('opens with the table limits, turns a card, settles at the rules and publishes a proof that replays', async () => {
+    const player = await newPlayer(server.base, 'ls');
+    const s = connect(server.base, '/rt', player.accessToken);
+    await connected(s);
+    const ack = await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'lucky_seven' });
+    assert.equal(ack.ok, true);
+    assert.equal(ack.maxStake, '50000.0000');
+    const open = await nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.gameSlug === 'lucky_seven');
+    assert.equal(open.minStake, '10.0000');
+    const place = (selection, stake = '20.0000') =>
+      api(server.base, 'POST', '/games/lucky_seven/bet', { token: player.accessToken, body: { stake, selection, roundId: open.roundId } });
+    const bets = ['below', 'seven', 'above', 'red', 'odd', 'suit_h'];
+    for (const selection of bets) {
+      const r = await place(selection);
+      assert.equal(r.status, 200, JSON.stringify(r.body));
+    }
+    assert.equal((await place('dragon')).body.error, 'invalid_selection');
+
+    const drawn = await nextEvent(s, 'round.drawn', ROUND_BOUND_MS, (e) => e.roundId === open.roundId);
+    assert.equal(drawn.outcome.zone, zoneOf(drawn.outcome.card.rank));
+    const mine = await nextEvent(s, 'round.settled', ROUND_BOUND_MS, (e) => e.roundId === open.roundId && Array.isArray(e.bets));
+    assert.equal(mine.bets.length, bets.length);
+    for (const bet of mine.bets) {
+      const pays = paysOf(bet.selection, drawn.outcome);
+      assert.equal(bet.payout, (20 * pays / 100).toFixed(4), bet.selection);
+    }
+    const proof = await api(server.base, 'GET', `/games/lucky_seven/rounds/${open.roundId}/fairness`);
+    assert.equal(proof.status, 200);
+    assert.deepEqual(dealOf(open.roundId, proof.body.serverSeed), drawn.outcome);
+    s.close();
+  });
+
+  it('holds one player\'s stakes on the seven in a round to its ceiling and states it', async () => {
+    const player = await newPlayer(server.base, 'lscap');
+    const s = connect(server.base, '/rt', player.accessToken);
+    await connected(s);
+    await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'lucky_seven' });
+    const open = await nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.gameSlug === 'lucky_seven');
+    const place = (selection, stake) =>
+      api(server.base, 'POST', '/games/lucky_seven/bet', { token: player.accessToken, body: { stake, selection, roundId: open.roundId } });
+    assert.equal((await place('seven', '4000.0000')).status, 200);
+    const over = await place('seven', '1500.0000');
+    assert.equal(over.status, 400);
+    assert.equal(over.body.error, 'stake_out_of_range');
+    assert.equal(over.body.details.maxStake, '5000.0000');
+    assert.match(over.body.message, /5,000\.00/);
+    assert.equal((await place('below', '1500.0000')).status, 200, 'the ceiling is the seven\'s alone');
+    s.close();
+  });
+
+  it('publishes every bet\'s price', async () => {
+    const r = await api(server.base, 'GET', '/games/lucky_seven/prices');
+    assert.equal(r.status, 200);
+    const labels = Object.fromEntries(r.body.prices.selections.map((x) => [x.label, x.maxMultiplier]));
+    assert.equal(labels.seven, '11.0000');
+    assert.equal(labels.suit_c, '3.8000');
+    assert.equal(Object.keys(labels).length, 11);
+  });
+
+  it('fills the table with bots whose bets raise the count', async () => {
+    const player = await newPlayer(server.base, 'lsw');
+    const watcher = connect(server.base, '/rt', player.accessToken);
+    await connected(watcher);
+    await watcher.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'lucky_seven' });
+    const first = await nextEvent(watcher, 'round.bet', ROUND_BOUND_MS, (e) => e.gameSlug === 'lucky_seven');
+    const second = await nextEvent(watcher, 'round.bet', ROUND_BOUND_MS, (e) => e.roundId === first.roundId);
+    assert.ok(second.betCount > first.betCount);
+    watcher.close();
+  });
+});
