@@ -1,7 +1,7 @@
 #include "Games/LuckySeven/LsFeltOrnament.h"
 
-#include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/Painter2D.h"
 
 #include <algorithm>

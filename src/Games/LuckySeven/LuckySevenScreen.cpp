@@ -192,7 +192,8 @@ void LuckySevenScreen::Bind()
 
     _banner = std::make_unique<ResultBanner>(root, "ls");
     _rail = std::make_unique<RoundCards::StakeRail>(
-        root, RoundCards::StakeRailRules{{}, RoundCards::StakeRailRules::Feedback::PulseThenTick, StakeChipVolume},
+        root,
+        RoundCards::StakeRailRules{{}, RoundCards::StakeRailRules::Feedback::PulseThenTick, StakeChipVolume},
         [this] { return static_cast<float>(FastMs()); },
         RoundCards::StakeWindow{[this] { return MinStakeNow(); }, [this] { return _serverMax; },
                                 [this] { return SafestStakeNow(); }, [this] { RenderCaps(); }});
@@ -205,9 +206,10 @@ void LuckySevenScreen::Bind()
         }
     }
     BindTabs();
-    for (const auto& [key, mark] : {std::pair{"s", "\u2660"}, std::pair{"h", "\u2665"}, std::pair{"d", "\u2666"},
-                                    std::pair{"c", "\u2663"}})
-        if (auto* pip = root->Q<Label>(std::string("pip-suit_") + key)) Client::Feel::GameIcons::Write(pip, mark);
+    for (const auto& [key, mark] : {std::pair{"s", "\u2660"}, std::pair{"h", "\u2665"},
+                                    std::pair{"d", "\u2666"}, std::pair{"c", "\u2663"}})
+        if (auto* pip = root->Q<Label>(std::string("pip-suit_") + key))
+            Client::Feel::GameIcons::Write(pip, mark);
     if (auto* card = root->Q<Element>("card")) {
         card->RegisterCallback<Platform::Ui::PointerDownEvent>(
             [this](Platform::Ui::PointerDownEvent&) { OpenFairness(_lastSettledRound); });
@@ -544,8 +546,9 @@ void LuckySevenScreen::ResetFelt()
         _card->RemoveClass("is-faced");
     }
     if (_pcard != nullptr) {
-        for (const std::string_view each : {Table::PlayingCardElement::kChargingClass,
-                                            Table::PlayingCardElement::kFlippingClass, std::string_view("is-dimmed")})
+        for (const std::string_view each :
+             {Table::PlayingCardElement::kChargingClass, Table::PlayingCardElement::kFlippingClass,
+              std::string_view("is-dimmed")})
             _pcard->RemoveClass(each);
         _pcard->DealFaceDown();
     }
@@ -562,7 +565,10 @@ void LuckySevenScreen::StartRankWalk()
     ClearTrack();
     if (_card != nullptr) _card->AddClass("is-charging");
     if (_pcard != nullptr) {
+        // The idle card is the table's emblem, not this round's: it must not stand face up
+        // while the light walks toward another rank.
         _pcard->RemoveClass("is-dimmed");
+        _pcard->DealFaceDown();
         _pcard->AddClass(Table::PlayingCardElement::kChargingClass);
     }
     SetText(_zoneWord, "DRAWING");

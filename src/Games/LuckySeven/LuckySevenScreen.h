@@ -81,7 +81,8 @@ public:
     void Detach();
 
     void OpenFairness(int64_t roundId);
-    [[nodiscard]] static std::string Describe(std::string_view code, const std::optional<std::string>& message);
+    [[nodiscard]] static std::string Describe(std::string_view code,
+                                              const std::optional<std::string>& message);
     // The last positive figure written in text; a grouped figure ("5,000.50") is read whole.
     [[nodiscard]] static Models::Money LastAmountIn(std::string_view text);
 
@@ -181,7 +182,8 @@ private:
 
     // Bets and limits (LuckySevenScreenBets.cpp).
     void BuildBoard();
-    void AdoptHalf(std::string_view key, std::string_view half, std::string_view stake, std::string_view price);
+    void AdoptHalf(std::string_view key, std::string_view half, std::string_view stake,
+                   std::string_view price);
     void PublishPrices();
     void OnCellPressed(const std::string& key);
     void OnBetAnswered(const std::string& key, const Models::Money& stake, int64_t roundAtSend,

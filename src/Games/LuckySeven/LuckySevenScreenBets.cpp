@@ -170,7 +170,8 @@ void LuckySevenScreen::BuildBoard()
             button->Add(cap);
         }
         Cards::Dress::ControlGlossElement::In(button, false);
-        _cells.emplace(bet.Key(), Cell(bet, button, _root->Q<Label>("stakeon-" + bet.Key()), odds, cap.get()));
+        _cells.emplace(bet.Key(),
+                       Cell(bet, button, _root->Q<Label>("stakeon-" + bet.Key()), odds, cap.get()));
         const std::string key = bet.Key();
         _uiHooks.push_back(button->Clicked.Subscribe([this, key] { OnCellPressed(key); }));
     }
@@ -197,14 +198,15 @@ void LuckySevenScreen::PublishPrices()
     App::AppRoot* app = App::AppRoot::Current();
     if (app == nullptr || !app->Api()) return;
     std::weak_ptr<int> alive = _alive;
-    Live::PublishedPrices::Fetch(app->Api(), kSlug, [this, alive](const Live::PublishedPrices::PriceMap& prices) {
-        if (alive.expired()) return;
-        for (auto& [key, cell] : _cells) {
-            const auto it = prices.find(key);
-            if (it == prices.end()) continue;
-            cell.WritePrice(Live::PublishedPrices::Label(it->second).value_or(std::string()));
-        }
-    });
+    Live::PublishedPrices::Fetch(
+        app->Api(), kSlug, [this, alive](const Live::PublishedPrices::PriceMap& prices) {
+            if (alive.expired()) return;
+            for (auto& [key, cell] : _cells) {
+                const auto it = prices.find(key);
+                if (it == prices.end()) continue;
+                cell.WritePrice(Live::PublishedPrices::Label(it->second).value_or(std::string()));
+            }
+        });
 }
 
 // --- limits
@@ -316,7 +318,8 @@ void LuckySevenScreen::RenderCaps()
 void LuckySevenScreen::RenderBetline()
 {
     if (_betline == nullptr) return;
-    _betline->SetText(_roundTotal.IsZero() ? "No bets on this round" : "On the table  " + Amount(_roundTotal));
+    _betline->SetText(_roundTotal.IsZero() ? "No bets on this round"
+                                           : "On the table  " + Amount(_roundTotal));
 }
 
 std::string LuckySevenScreen::KeyOf(const Models::SettledBet& bet) const
@@ -398,7 +401,8 @@ void LuckySevenScreen::OnBetAnswered(const std::string& key, const Money& stake,
     }
     cell.OnStakeRefused(CurrentStakeOn(key));
     AdoptCeilingFrom(key, ack);
-    ShowError(Describe(ack.Error.value_or(std::string(RoundCards::LiveCardRoundFeed::kUnknownError)), ack.Message));
+    ShowError(
+        Describe(ack.Error.value_or(std::string(RoundCards::LiveCardRoundFeed::kUnknownError)), ack.Message));
 }
 
 std::string LuckySevenScreen::Describe(std::string_view code, const std::optional<std::string>& message)

@@ -1,6 +1,7 @@
 #include "Games/LuckySeven/LuckySevenScreen.h"
 
 #include "Games/RoundCards/StakeRail.h"
+#include "Games/Table/PlayingCardElement.h"
 #include "LuckySevenTestKit.h"
 #include "TestNames.h"
 
@@ -62,26 +63,51 @@ TEST_P(LuckySevenPhases, FollowTheServersEvents)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LuckySevenPhases,
-    ::testing::Values(
-        PhaseRow{"an open round takes bets", [](LsWorld& w) { w.Open(5); }, RoundPhase::Open, "BETS OPEN",
-                 "ls__phase-label--open", false, 5},
-        PhaseRow{"the lock cuts the deck", [](LsWorld& w) { w.Open(5); w.Lock(5); }, RoundPhase::Locked,
-                 "CUTTING", "ls__phase-label--locked", true, 5},
-        PhaseRow{"a lock without a round id keeps the current one",
-                 [](LsWorld& w) { w.Open(5); w.Lock(0); }, RoundPhase::Locked, "CUTTING",
-                 "ls__phase-label--locked", true, 5},
-        PhaseRow{"a drawn round draws", [](LsWorld& w) { w.Open(5); w.Lock(5); w.Draw(5); }, RoundPhase::Drawn,
-                 "DRAWING", "ls__phase-label--locked", true, 5},
-        PhaseRow{"a settled round waits for the next", [](LsWorld& w) { w.Open(5); w.Lock(5); w.Settle(5, "[]"); },
-                 RoundPhase::Settled, "NEXT ROUND", "ls__phase-label--settled", true, 5},
-        PhaseRow{"an open of an older round is dropped", [](LsWorld& w) { w.Open(6); w.Lock(6); w.Open(5); },
-                 RoundPhase::Locked, "CUTTING", "ls__phase-label--locked", true, 6},
-        PhaseRow{"the lock deadline closes the board while the phase stays open",
-                 [](LsWorld& w) { w.Open(5); w.Advance(5100); }, RoundPhase::Open, "BETS OPEN",
-                 "ls__phase-label--open", true, 5},
-        PhaseRow{"a resync into a locked round locks", [](LsWorld& w) {
-                     w.Resync(R"({"roundId":9,"phase":"locked","drawsInMs":900})");
-                 }, RoundPhase::Locked, "CUTTING", "ls__phase-label--locked", true, 9}),
+    ::testing::Values(PhaseRow{"an open round takes bets", [](LsWorld& w) { w.Open(5); }, RoundPhase::Open,
+                               "BETS OPEN", "ls__phase-label--open", false, 5},
+                      PhaseRow{"the lock cuts the deck",
+                               [](LsWorld& w) {
+                                   w.Open(5);
+                                   w.Lock(5);
+                               },
+                               RoundPhase::Locked, "CUTTING", "ls__phase-label--locked", true, 5},
+                      PhaseRow{"a lock without a round id keeps the current one",
+                               [](LsWorld& w) {
+                                   w.Open(5);
+                                   w.Lock(0);
+                               },
+                               RoundPhase::Locked, "CUTTING", "ls__phase-label--locked", true, 5},
+                      PhaseRow{"a drawn round draws",
+                               [](LsWorld& w) {
+                                   w.Open(5);
+                                   w.Lock(5);
+                                   w.Draw(5);
+                               },
+                               RoundPhase::Drawn, "DRAWING", "ls__phase-label--locked", true, 5},
+                      PhaseRow{"a settled round waits for the next",
+                               [](LsWorld& w) {
+                                   w.Open(5);
+                                   w.Lock(5);
+                                   w.Settle(5, "[]");
+                               },
+                               RoundPhase::Settled, "NEXT ROUND", "ls__phase-label--settled", true, 5},
+                      PhaseRow{"an open of an older round is dropped",
+                               [](LsWorld& w) {
+                                   w.Open(6);
+                                   w.Lock(6);
+                                   w.Open(5);
+                               },
+                               RoundPhase::Locked, "CUTTING", "ls__phase-label--locked", true, 6},
+                      PhaseRow{"the lock deadline closes the board while the phase stays open",
+                               [](LsWorld& w) {
+                                   w.Open(5);
+                                   w.Advance(5100);
+                               },
+                               RoundPhase::Open, "BETS OPEN", "ls__phase-label--open", true, 5},
+                      PhaseRow{
+                          "a resync into a locked round locks",
+                          [](LsWorld& w) { w.Resync(R"({"roundId":9,"phase":"locked","drawsInMs":900})"); },
+                          RoundPhase::Locked, "CUTTING", "ls__phase-label--locked", true, 9}),
     TestNames::From(&PhaseRow::Why));
 
 TEST(LuckySevenScreen, TheClockRoundsUpAndEmptiesAtZero)
@@ -144,10 +170,14 @@ INSTANTIATE_TEST_SUITE_P(
                    w.Screen->Rail()->Set(Money::Parse("100"));
                },
                "below", "One round takes at most \u20b9150000.00 across all bets.", 1, "100.0000"},
-        TapRow{"more than the balance is refused", [](LsWorld& w) { w.Open(5); w.SetBalance("50"); }, "below",
-               "Not enough balance for this bet.", 0, "100.0000"},
-        TapRow{"an unknown balance leaves the judgement to the server", [](LsWorld& w) { w.Open(5); }, "below",
-               "", 1, "100.0000"},
+        TapRow{"more than the balance is refused",
+               [](LsWorld& w) {
+                   w.Open(5);
+                   w.SetBalance("50");
+               },
+               "below", "Not enough balance for this bet.", 0, "100.0000"},
+        TapRow{"an unknown balance leaves the judgement to the server", [](LsWorld& w) { w.Open(5); },
+               "below", "", 1, "100.0000"},
         TapRow{"a round minimum raises the stake into the window",
                [](LsWorld& w) {
                    w.Open(5, ",\"minStake\":\"250\"");
@@ -188,19 +218,19 @@ TEST_P(LuckySevenCeiling, IsLearnedFromTheRefusal)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LuckySevenCeiling,
-    ::testing::Values(
-        CeilingRow{"the structured detail is read first", "stake_out_of_range", "At most 9.",
-                   R"({"maxStake":"5000.0000"})", "5000.0000", "MAX \u20b95000.00"},
-        CeilingRow{"a grouped figure is read whole", "stake_out_of_range", "That bet takes at most 5,000.00.",
-                   nullptr, "5000.0000", "MAX \u20b95000.00"},
-        CeilingRow{"the last figure of the text counts", "stake_out_of_range", "Between 20 and 75.", nullptr,
-                   "75.0000", "MAX \u20b975.00"},
-        CeilingRow{"a ceiling below the minimum is no ceiling", "stake_out_of_range", "At most 5.", nullptr,
-                   "0.0000", ""},
-        CeilingRow{"a text without a figure teaches nothing", "stake_out_of_range", "Too much.", nullptr,
-                   "0.0000", ""},
-        CeilingRow{"another refusal teaches nothing", "insufficient_funds", "At most 50.", nullptr, "0.0000",
-                   ""}),
+    ::testing::Values(CeilingRow{"the structured detail is read first", "stake_out_of_range", "At most 9.",
+                                 R"({"maxStake":"5000.0000"})", "5000.0000", "MAX \u20b95000.00"},
+                      CeilingRow{"a grouped figure is read whole", "stake_out_of_range",
+                                 "That bet takes at most 5,000.00.", nullptr, "5000.0000",
+                                 "MAX \u20b95000.00"},
+                      CeilingRow{"the last figure of the text counts", "stake_out_of_range",
+                                 "Between 20 and 75.", nullptr, "75.0000", "MAX \u20b975.00"},
+                      CeilingRow{"a ceiling below the minimum is no ceiling", "stake_out_of_range",
+                                 "At most 5.", nullptr, "0.0000", ""},
+                      CeilingRow{"a text without a figure teaches nothing", "stake_out_of_range", "Too much.",
+                                 nullptr, "0.0000", ""},
+                      CeilingRow{"another refusal teaches nothing", "insufficient_funds", "At most 50.",
+                                 nullptr, "0.0000", ""}),
     TestNames::From(&CeilingRow::Why));
 
 TEST(LuckySevenScreen, NewLimitsDropTheLearnedCeilings)
@@ -272,7 +302,8 @@ TEST(LuckySevenScreen, ASettlementOfAnEarlierRoundOnlyMovesTheBalance)
     world.SetBalance("1000");
     world.Tap("below");
     world.Ack(0, true, 6, "900");
-    world.Settle(5, R"([{"betId":9,"stake":"50","selection":"below","payout":"100","multiplier":"2"}])", "\"1100\"");
+    world.Settle(5, R"([{"betId":9,"stake":"50","selection":"below","payout":"100","multiplier":"2"}])",
+                 "\"1100\"");
     EXPECT_EQ(world.Text("balance-amount"), "1100.00");
     EXPECT_EQ(world.Screen->Phase(), RoundPhase::Open);
     EXPECT_FALSE(world.Has("result", "is-shown"));
@@ -321,6 +352,9 @@ TEST(LuckySevenScreen, ASettlementDuringTheWalkWaitsForTheLanding)
     world.Lock(5);
     world.Draw(5, 7, "h", "seven");
     EXPECT_TRUE(world.Screen->Revealing());
+    const auto* card = world.Get<Platform::Ui::Element>("card")->Q<Games::Table::PlayingCardElement>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->FaceDown()) << "the idle seven is not shown face up while the light walks";
     world.Advance(20);
     int lit = 0;
     for (int n = 1; n <= 13; ++n)
@@ -348,7 +382,8 @@ TEST(LuckySevenScreen, ADrawWithoutACardStartsNoWalk)
 {
     LsWorld world;
     world.Open(5);
-    world.Feed->Drawn.Raise(Models::RoundDrawnEvent::FromJson(Net::JsonValue::Parse(R"({"roundId":5,"outcome":{}})")));
+    world.Feed->Drawn.Raise(
+        Models::RoundDrawnEvent::FromJson(Net::JsonValue::Parse(R"({"roundId":5,"outcome":{}})")));
     EXPECT_EQ(world.Text("phase-label"), "DRAWING");
     EXPECT_FALSE(world.Screen->Revealing());
     world.Settle(5, R"([{"betId":1,"stake":"100","selection":"red","payout":"0","multiplier":"0"}])");
@@ -459,9 +494,10 @@ TEST_P(LuckySevenDrought, TellsHowLongSinceTheLastSeven)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LuckySevenDrought,
-    ::testing::Values(DroughtRow{"two cards since the seven", {"seven", "above", "below"}, "7 not seen for 2 rounds here"},
-                      DroughtRow{"a seven last", {"below", "seven"}, "7 landed last round"},
-                      DroughtRow{"no seven at all", {"below", "above", "below"}, "No 7 in the last 3 here"}),
+    ::testing::Values(
+        DroughtRow{"two cards since the seven", {"seven", "above", "below"}, "7 not seen for 2 rounds here"},
+        DroughtRow{"a seven last", {"below", "seven"}, "7 landed last round"},
+        DroughtRow{"no seven at all", {"below", "above", "below"}, "No 7 in the last 3 here"}),
     TestNames::From(&DroughtRow::Why));
 
 struct AmountRow

@@ -102,8 +102,14 @@ struct LsWorld
 
     template <typename T> T* Get(std::string_view name) { return World.panel.Root().Q<T>(name); }
     std::string Text(std::string_view name) { return Get<Platform::Ui::Label>(name)->Text(); }
-    bool Has(std::string_view name, std::string_view cls) { return Get<Platform::Ui::Element>(name)->HasClass(cls); }
-    Platform::Ui::Button* Cell(std::string_view key) { return Get<Platform::Ui::Button>("bet-" + std::string(key)); }
+    bool Has(std::string_view name, std::string_view cls)
+    {
+        return Get<Platform::Ui::Element>(name)->HasClass(cls);
+    }
+    Platform::Ui::Button* Cell(std::string_view key)
+    {
+        return Get<Platform::Ui::Button>("bet-" + std::string(key));
+    }
     void Tap(std::string_view key) { Platform::Testing::Click(*Cell(key)); }
 
     double Now() { return Loop.Clock().RealtimeSeconds(); }
@@ -122,25 +128,27 @@ struct LsWorld
     void Draw(int64_t round, int rank = 7, const char* suit = "h", const char* zone = "seven")
     {
         Feed->Drawn.Raise(Models::RoundDrawnEvent::FromJson(Net::JsonValue::Parse(
-            "{\"roundId\":" + std::to_string(round) + ",\"outcome\":{\"card\":{\"rank\":" + std::to_string(rank) +
-            ",\"suit\":\"" + suit + "\"},\"zone\":\"" + zone + "\"}}")));
+            "{\"roundId\":" + std::to_string(round) + ",\"outcome\":{\"card\":{\"rank\":" +
+            std::to_string(rank) + ",\"suit\":\"" + suit + "\"},\"zone\":\"" + zone + "\"}}")));
     }
     void Settle(int64_t round, const std::string& bets, const char* balance = "\"900\"", int userId = 7)
     {
         Feed->Settled.Raise(Models::RoundSettledEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) + ",\"userId\":" + std::to_string(userId) +
-                                  ",\"bets\":" + bets + ",\"balance\":" + balance + ",\"nextRoundInMs\":3000}"),
+            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) +
+                                  ",\"userId\":" + std::to_string(userId) + ",\"bets\":" + bets +
+                                  ",\"balance\":" + balance + ",\"nextRoundInMs\":3000}"),
             Now()));
     }
     void Resync(const std::string& round, const std::string& extra = "")
     {
         Feed->Resync.Raise(Models::SubscribeAck::FromJson(
-            Net::JsonValue::Parse("{\"ok\":true,\"gameSlug\":\"lucky_seven\",\"round\":" + round + extra + "}"),
+            Net::JsonValue::Parse("{\"ok\":true,\"gameSlug\":\"lucky_seven\",\"round\":" + round + extra +
+                                  "}"),
             Now()));
     }
     void SetBalance(const char* amount) { Feed->OnBalance(Models::Money::Parse(amount)); }
-    void Ack(std::size_t bet, bool ok, int64_t round, const char* balance = "900", const char* error = nullptr,
-             const char* message = nullptr, const char* details = nullptr)
+    void Ack(std::size_t bet, bool ok, int64_t round, const char* balance = "900",
+             const char* error = nullptr, const char* message = nullptr, const char* details = nullptr)
     {
         RoundCards::BetAck ack;
         ack.Ok = ok;
