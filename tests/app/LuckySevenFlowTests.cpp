@@ -1,0 +1,154 @@
+// Lucky Seven in the whole app against the development server: a signed-in player opens the
+// table, stakes on an open round, watches the light walk the rank track and the card land, and
+// reads the settlement the server made (a win or a loss, never a refund: this table has none);
+// the card opens the round's fairness sheet. A link dropped mid-round comes back into the same
+// round with the bet still on the board and its settlement still arriving.
+#include "App/GameScreenRegistry.h"
+#include "Games/LuckySeven/LuckySevenGame.h"
+#include "Games/LuckySeven/LuckySevenScreen.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/World.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "app/support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Casino::AppLevel {
+namespace {
+
+using App::GameScreenRegistry;
+using Games::LuckySeven::LuckySevenScreen;
+
+constexpr std::chrono::milliseconds kRoundBound{15000};
+
+AppFixtureOptions TableOptions()
+{
+    AppFixtureOptions options;
+    options.ServerOptions = {"--round-slugs", "lucky_seven", "--open-ms",    "2500", "--locked-ms", "700",
+                             "--drawn-ms",    "1200",        "--settled-ms", "1200", "--card-bots", "3"};
+    return options;
+}
+
+class LuckySevenFlow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+        app.Boot();
+        ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+        app.SignInDirectly();
+        GameScreenRegistry::Open("lucky_seven");
+        app.Frames(3);
+        ASSERT_NE(app.Find("ls-root"), nullptr) << "the table's layout is on the layer";
+        ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }))
+            << "the first balance";
+        // A fresh open round, so the bet has the whole open phase.
+        ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") != "BETS OPEN"; }, kRoundBound));
+        ASSERT_TRUE(WaitForPhase("BETS OPEN"));
+    }
+    void TearDown() override { GameScreenRegistry::Close(); }
+
+    [[nodiscard]] LuckySevenScreen* Table()
+    {
+        for (const auto& component :
+             app.Application().World().FindObjectsOfType<Games::LuckySeven::LuckySevenScreenComponent>())
+            if (component->Screen() != nullptr) return component->Screen();
+        return nullptr;
+    }
+    bool WaitForPhase(const char* label)
+    {
+        return app.WaitFor([&] { return app.TextOf("phase-label") == label; }, kRoundBound);
+    }
+    void Stake(const char* key)
+    {
+        ASSERT_TRUE(app.Click(std::string("bet-") + key));
+        ASSERT_TRUE(app.WaitFor([&] { return app.Find(std::string("bet-") + key)->HasClass("is-staked"); }))
+            << app.TextOf("betline-error");
+    }
+
+    AppFixture app{TableOptions()};
+};
+
+TEST_F(LuckySevenFlow, ABetIsTurnedSettledAndItsRoundVerifiedFromTheCard)
+{
+    Stake("below");
+    ASSERT_TRUE(app.Click("tab-side")) << "the side bets have their own tab";
+    Stake("red");
+    ASSERT_TRUE(app.Click("tab-main"));
+    EXPECT_EQ(app.TextOf("stakeon-below"), "\u20b9100.00");
+    EXPECT_EQ(app.TextOf("half-stake-below"), "\u20b9100.00") << "the half-table mirrors its cell";
+    EXPECT_EQ(app.TextOf("betline-total"), "On the table  \u20b9200.00");
+    EXPECT_EQ(app.TextOf("balance-amount").substr(0, 3), "800") << app.TextOf("balance-amount");
+    ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("table-live").empty(); }, kRoundBound))
+        << "the bots bet";
+    app.Capture("lucky-seven-open");
+
+    ASSERT_TRUE(WaitForPhase("CUTTING"));
+    EXPECT_TRUE(app.Find("board")->HasClass("is-locked"));
+    ASSERT_TRUE(WaitForPhase("DRAWING"));
+    app.Frames(12);
+    app.Capture("lucky-seven-walk");
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound));
+
+    // The verdict follows the zone and the colour the server gave, whichever way they fell.
+    const std::string zone = app.TextOf("zone-word");
+    const std::string caption = app.TextOf("card-caption");
+    ASSERT_TRUE(zone == "BELOW 7" || zone == "LUCKY 7" || zone == "ABOVE 7") << zone;
+    const bool belowWon = zone == "BELOW 7";
+    const bool redWon = caption.starts_with("RED");
+    EXPECT_EQ(app.Find("bet-below")->HasClass("is-won"), belowWon);
+    EXPECT_EQ(app.Find("bet-below")->HasClass("is-lost"), !belowWon);
+    EXPECT_EQ(app.Find("bet-red")->HasClass("is-won"), redWon);
+    const std::string word = app.TextOf("result-label");
+    // Below pays 2x and red 1.95x on stakes of 100 each.
+    EXPECT_EQ(word, belowWon ? "WON" : redWon ? "PART BACK" : "LOST") << zone << " " << caption;
+    EXPECT_EQ(app.TextOf("half-tag-below"), belowWon ? "WINS" : "LOSES");
+    EXPECT_EQ(app.Find("history")->ChildCount(), 2U) << "the fixed head and the first pill";
+    EXPECT_EQ(app.TextOf("card-fair"), "TAP THE CARD TO VERIFY THIS ROUND");
+    app.Frames(20);
+    app.Capture("lucky-seven-verdict");
+
+    LuckySevenScreen* table = Table();
+    ASSERT_NE(table, nullptr);
+    const int64_t round = table->LastSettledRound();
+    ASSERT_GT(round, 0);
+    table->OpenFairness(round);
+    ASSERT_TRUE(app.WaitFor([&] {
+        return table->ScreenRoot()->Q<Platform::Ui::Element>({}, "fairness") != nullptr;
+    })) << "the fairness sheet opens";
+    app.Frames(60);
+    app.Capture("lucky-seven-proof");
+    app.PressBack();
+    app.Frames(30);
+    EXPECT_TRUE(GameScreenRegistry::IsOpen()) << "the back key closed the sheet, not the table";
+
+    // The next round clears the board and takes a bet again.
+    ASSERT_TRUE(WaitForPhase("BETS OPEN"));
+    EXPECT_FALSE(app.Find("result")->HasClass("is-shown"));
+    EXPECT_EQ(app.TextOf("stakeon-below"), "");
+    Stake("seven");
+}
+
+TEST_F(LuckySevenFlow, ALinkDroppedMidRoundComesBackToTheSameRoundAndItsSettlement)
+{
+    Stake("above");
+    LuckySevenScreen* table = Table();
+    ASSERT_NE(table, nullptr);
+    const int64_t round = table->RoundId();
+    (void)app.Control("drop?mode=terminate");
+    app.Frames(5);
+    // Back on the same round: its stake and cell are kept, and the settlement still comes.
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound))
+        << app.TextOf("betline-error");
+    EXPECT_EQ(table->RoundId(), round);
+    const bool aboveWon = app.TextOf("zone-word") == "ABOVE 7";
+    EXPECT_EQ(app.TextOf("result-label"), aboveWon ? "WON" : "LOST");
+    EXPECT_EQ(app.Find("bet-above")->HasClass("is-won"), aboveWon);
+}
+
+} // namespace
+} // namespace Casino::AppLevel
