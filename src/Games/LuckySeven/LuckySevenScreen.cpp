@@ -711,13 +711,15 @@ void LuckySevenScreen::PushHistory(const LsOutcome& outcome, int64_t roundId)
         glyph->AddClass("t-num");
         pill->Add(glyph);
         std::weak_ptr<int> alive = _alive;
-        _uiHooks.push_back(pill->Clicked.Subscribe([this, alive, roundId] {
+        _pillHooks[pill.get()] = pill->Clicked.Subscribe([this, alive, roundId] {
             if (!alive.expired()) OpenFairness(roundId);
-        }));
+        });
         if (auto* empty = _history->Q<Element>("history-empty")) empty->RemoveFromHierarchy();
         _history->Insert(std::min<std::size_t>(1, _history->ChildCount()), pill);
-        while (_history->ChildCount() > static_cast<std::size_t>(RailWindow + 1))
+        while (_history->ChildCount() > static_cast<std::size_t>(RailWindow + 1)) {
+            _pillHooks.erase(_history->ChildAt(_history->ChildCount() - 1));
             _history->RemoveAt(_history->ChildCount() - 1);
+        }
     }
     RenderCounters();
 }

@@ -217,6 +217,8 @@ private:
     std::shared_ptr<ILuckySevenFeed> _feed;
     std::vector<Platform::Subscription> _feedHooks;
     std::vector<Platform::Subscription> _uiHooks;
+    // One tap hook per history pill, dropped with its pill, so a long session keeps twelve.
+    std::map<const Platform::Ui::Element*, Platform::Subscription> _pillHooks;
 
     std::map<std::string, Cell, std::less<>> _cells;
     std::map<std::string, Models::Money, std::less<>> _staked;

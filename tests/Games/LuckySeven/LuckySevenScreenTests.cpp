@@ -465,6 +465,11 @@ TEST(LuckySevenScreen, TrendsCountTheLastTwentyAndTheHistoryKeepsTwelve)
     EXPECT_EQ(history->ChildAt(0)->Name(), "history-head");
     EXPECT_EQ(world.Get<Platform::Ui::Element>("history-empty"), nullptr);
     EXPECT_TRUE(history->ChildAt(1)->HasClass("ls__history-item--below")) << "round 30 landed below";
+
+    // A pill opens the fairness sheet of its own round.
+    Platform::Testing::Click(*static_cast<Platform::Ui::Button*>(history->ChildAt(2)));
+    const auto* sheet = world.Screen->ScreenRoot()->Q<Platform::Ui::Element>({}, "fairness");
+    EXPECT_NE(sheet, nullptr) << "round 29's pill opens its sheet";
 }
 
 struct DroughtRow
