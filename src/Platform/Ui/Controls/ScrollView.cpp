@@ -57,6 +57,14 @@ std::shared_ptr<Element> MakeScroller(std::string_view className, std::string_vi
     return bar;
 }
 
+// The scrollers are refreshed on every offset and geometry change; writing an equal value
+// would restyle and lay out the bar again for nothing.
+void SetIfChanged(InlineStyle& style, PropertyId id, StyleValue value)
+{
+    const StyleValue* current = style.Get(id);
+    if (current == nullptr || *current != value) style.Set(id, std::move(value));
+}
+
 } // namespace
 
 ScrollView::ScrollView(ScrollViewMode mode)
@@ -207,14 +215,21 @@ void ScrollView::SetScrollOffset(Vec2 offset)
 
 void ScrollView::ApplyOffset(Vec2 offset)
 {
-    _offset = offset;
-    const Length x = Length::Px(-offset.X), y = Length::Px(-offset.Y);
-    _content->Style().SetTranslate(x, y);
-    // Also into the computed style, so picking and paint follow before the next style pass.
-    ComputedStyle& computed = _content->MutableComputed();
-    computed.TranslateX = x;
-    computed.TranslateY = y;
-    _content->MarkDirtyRepaint();
+    // The same offset again must cost nothing: restyling the content with nothing changed
+    // resolves its whole subtree and repaints every painted element in it.
+    if (offset != _offset || !_offsetApplied) {
+        _offset = offset;
+        _offsetApplied = true;
+        const Length x = Length::Px(-offset.X), y = Length::Px(-offset.Y);
+        // Into the computed style, so picking and paint follow before the next style pass, and
+        // kept inline for later passes. A move only re-composes the content's cached rasters:
+        // nothing in it restyles or paints again.
+        ComputedStyle& computed = _content->MutableComputed();
+        computed.TranslateX = x;
+        computed.TranslateY = y;
+        _content->Style().SetApplied(PropertyId::TranslateX, StyleValue(x));
+        _content->Style().SetApplied(PropertyId::TranslateY, StyleValue(y));
+    }
     UpdateScrollers();
 }
 
@@ -249,7 +264,8 @@ void ScrollView::UpdateScrollers()
         const bool overflowing = contentExtent > viewportExtent;
         const bool shown = scrolls && (visibility == ScrollerVisibility::AlwaysVisible ||
                                        (visibility == ScrollerVisibility::Auto && overflowing));
-        bar.Style().SetDisplay(shown ? Display::Flex : Display::None);
+        SetIfChanged(bar.Style(), PropertyId::Display,
+                     StyleValue(static_cast<int>(shown ? Display::Flex : Display::None)));
         if (!shown || bar.ChildCount() == 0) return;
         const float length = contentExtent > 0
                                  ? std::min(kFullPercent, viewportExtent / contentExtent * kFullPercent)
@@ -258,13 +274,10 @@ void ScrollView::UpdateScrollers()
             contentExtent > 0 ? std::clamp(offset / contentExtent * kFullPercent, 0.0f, kFullPercent - length)
                               : 0.0f;
         InlineStyle& thumb = bar.ChildAt(0)->Style();
-        if (vertical) {
-            thumb.SetTop(Length::Percent(start));
-            thumb.SetHeight(Length::Percent(length));
-        } else {
-            thumb.SetLeft(Length::Percent(start));
-            thumb.SetWidth(Length::Percent(length));
-        }
+        SetIfChanged(thumb, vertical ? PropertyId::Top : PropertyId::Left,
+                     StyleValue(Length::Percent(start)));
+        SetIfChanged(thumb, vertical ? PropertyId::Height : PropertyId::Width,
+                     StyleValue(Length::Percent(length)));
     };
     update(*_verticalScroller, _verticalVisibility, mask.Y > 0, _offset.Y, content.Y, viewport.Y, true);
     update(*_horizontalScroller, _horizontalVisibility, mask.X > 0, _offset.X, content.X, viewport.X, false);

@@ -106,6 +106,8 @@ private:
     std::shared_ptr<Element> _verticalScroller;
     std::shared_ptr<Element> _horizontalScroller;
     Vec2 _offset;
+    // Whether the content's translate holds _offset yet (it has none before the first offset).
+    bool _offsetApplied = false;
     // A press being watched for a drag.
     bool _tracking = false;
     bool _dragging = false;

@@ -1,6 +1,7 @@
 #include "Platform/Ui/Style/InlineStyle.h"
 
 #include "Platform/Core/Log.h"
+#include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Style/StyleProperties.h"
 #include "Platform/Ui/Style/StyleSheetData.h"
 #include "Platform/Ui/Tree/Element.h"
@@ -29,6 +30,24 @@ void InlineStyle::Set(PropertyId id, StyleValue value)
     else
         _values.emplace_back(id, std::move(value));
     MarkOwner(_owner, id);
+}
+
+void InlineStyle::SetApplied(PropertyId id, StyleValue value)
+{
+    if (id >= PropertyId::Count) return;
+    if (!StyleProperties::IsTransform(id)) {
+        Set(id, std::move(value));
+        return;
+    }
+    const auto it =
+        std::find_if(_values.begin(), _values.end(), [&](const auto& p) { return p.first == id; });
+    if (it != _values.end())
+        it->second = std::move(value);
+    else
+        _values.emplace_back(id, std::move(value));
+    // Inline values outrank every sheet and a transform neither inherits nor lays out, so the
+    // computed style already holds what a restyle would give; a later restyle reads this value.
+    if (Panel* panel = _owner.GetPanel()) panel->NoteChange();
 }
 
 void InlineStyle::Clear(PropertyId id)

@@ -53,6 +53,12 @@ public:
     void SetFlexGrow(std::optional<float> v) { SetOrClear(PropertyId::FlexGrow, v); }
     void SetFlexShrink(std::optional<float> v) { SetOrClear(PropertyId::FlexShrink, v); }
     void SetFlexBasis(std::optional<Length> v) { SetOrClear(PropertyId::FlexBasis, v); }
+    // Stores a transform value (translate, rotate, scale) that its owner has already written into
+    // its computed style, without restyling the owner: for a move that picking and paint follow at
+    // once, such as a scroll offset. Restyling an element whose computed style already holds the
+    // change finds nothing changed and resolves its whole subtree again, which repaints every
+    // painted element in it. Any other property is set as by Set.
+    void SetApplied(PropertyId id, StyleValue value);
     void SetMargins(std::optional<Length> v);
     void SetPaddings(std::optional<Length> v);
     // Translation in px or % of the element's own size; rotation in degrees clockwise.

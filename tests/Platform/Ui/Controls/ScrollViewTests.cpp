@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Platform::Ui;
@@ -83,6 +85,79 @@ TEST(ScrollView, TheOffsetIsClampedAndAppliedAsATranslateOfTheContent)
         ASSERT_TRUE(std::holds_alternative<Length>(*ty));
         EXPECT_EQ(std::get<Length>(*ty), Length::Px(-c.expected.Y)) << c.why;
     }
+}
+
+// The names of the elements under `root` (itself included) that an engine would visit again.
+std::vector<std::string> DirtyParts(Element& root)
+{
+    std::vector<std::string> dirty;
+    const std::function<void(Element&)> walk = [&](Element& e) {
+        if (e.IsStyleDirty() || e.HasDirtyStyleBelow() || e.IsLayoutDirty() || e.IsRepaintDirty())
+            dirty.push_back(e.Classes().empty() ? std::string(e.TypeName()) : e.Classes().front());
+        for (const auto& child : e.Children())
+            walk(*child);
+    };
+    walk(root);
+    return dirty;
+}
+
+void ClearRepaintMarks(Element& root)
+{
+    root.ClearRepaintDirty();
+    for (const auto& child : root.Children())
+        ClearRepaintMarks(*child);
+}
+
+// A scroll call that leaves the offset where it is must cost the frame nothing: restyling the
+// content with nothing changed resolves and repaints everything in it, every frame.
+TEST(ScrollView, AnOffsetThatDoesNotMoveMarksNothingDirty)
+{
+    struct Case
+    {
+        const char* why;
+        Vec2 from;
+        Vec2 requested;
+    };
+    const Case cases[] = {
+        {"the same offset again", {0, 50}, {0, 50}},
+        {"past the end while at the end", {0, 200}, {0, 1000}},
+        {"before the start while at the start", {0, 0}, {0, -30}},
+        {"along the axis the view does not scroll", {0, 50}, {40, 50}},
+        {"the offset it starts with", {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        ScrollWorld world;
+        world.view->SetScrollOffset(c.from);
+        world.panel.Update(0);
+        ClearRepaintMarks(world.Root());
+        ASSERT_TRUE(DirtyParts(world.Root()).empty()) << c.why << ": the world settles first";
+        const uint64_t generation = world.panel.ChangeGeneration();
+
+        world.view->SetScrollOffset(c.requested);
+
+        EXPECT_EQ(world.view->ScrollOffset(), c.from) << c.why;
+        EXPECT_EQ(DirtyParts(world.Root()), std::vector<std::string>{}) << c.why;
+        EXPECT_EQ(world.panel.ChangeGeneration(), generation) << c.why << ": a renderer would walk the tree";
+    }
+}
+
+// A real move restyles only the scroller's thumb: the content's transform is applied at once,
+// and restyling the content would resolve and repaint everything in it.
+TEST(ScrollView, AMoveRestylesOnlyTheThumb)
+{
+    ScrollWorld world;
+    world.panel.Update(0);
+    ClearRepaintMarks(world.Root());
+    ASSERT_TRUE(DirtyParts(world.Root()).empty());
+
+    world.view->SetScrollOffset({0, 30});
+
+    const std::vector<std::string> expected{"scroll-view", "scroll-view__vertical-scroller",
+                                            "scroll-view__vertical-scroller-thumb"};
+    EXPECT_EQ(DirtyParts(*world.view), expected) << "the view and the bar are only on the way to the thumb";
+    EXPECT_EQ(world.view->ContentContainer()->WorldBound().Y, -30) << "the move is seen at once";
+    world.panel.Update(0);
+    EXPECT_EQ(world.view->ContentContainer()->WorldBound().Y, -30) << "and kept by the style pass";
 }
 
 TEST(ScrollView, ScrollToBringsADescendantIntoViewByTheLeastMove)
