@@ -17,6 +17,10 @@ constexpr int kEdgePad = 1;
 constexpr float kMaxRasterSide = 4096;
 // Transformed rasters are drawn at a multiple of this magnification.
 constexpr float kScaleStep = 0.25f;
+// Device pixels of a partly visible pixel-aligned element kept past each screen edge: a 12 px
+// scroll step re-composes it for some twenty frames before it is drawn again, and a cut element
+// costs at most this much more to draw.
+constexpr float kKeptMargin = 256;
 // A pixel-aligned raster is reused while the origin's position within its pixel moves by less.
 constexpr float kPhaseTolerance = 1.0f / 256.0f;
 
@@ -88,6 +92,12 @@ private:
     std::vector<float> _maxX;
 };
 
+bool Covers(const Ui::Rect& outer, const Ui::Rect& inner)
+{
+    return inner.X >= outer.X && inner.Y >= outer.Y && inner.Right() <= outer.Right() &&
+           inner.Bottom() <= outer.Bottom();
+}
+
 bool Near(Ui::Vec2 a, Ui::Vec2 b)
 {
     return std::abs(a.X - b.X) < kPhaseTolerance && std::abs(a.Y - b.Y) < kPhaseTolerance;
@@ -95,6 +105,13 @@ bool Near(Ui::Vec2 a, Ui::Vec2 b)
 } // namespace
 
 ElementLayer::~ElementLayer() = default;
+
+Ui::Rect ElementLayer::KeptPart() const
+{
+    if (!_raster) return {};
+    return {_visibleOffset.X, _visibleOffset.Y, static_cast<float>(_raster->Width()),
+            static_cast<float>(_raster->Height())};
+}
 
 bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& recorded,
                           const Ui::Transform2D& deviceFromLocal, bool contentChanged, RasterContext& context)
@@ -120,25 +137,34 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
         const float top = std::floor(m.F + _ink.Y * scale) - kEdgePad;
         const Ui::Rect full{left, top, std::ceil(m.E + _ink.Right() * scale) + kEdgePad - left,
                             std::ceil(m.F + _ink.Bottom() * scale) + kEdgePad - top};
-        // Only the part on screen is kept: a long scrolled list is not rasterised whole.
         const Ui::Rect visible = full.Intersection(screen);
         if (visible.IsEmpty()) {
             _deviceBound = {};
             return false;
         }
         const Ui::Vec2 phase{m.E - left, m.F - top};
-        const Ui::Vec2 offset{visible.X - left, visible.Y - top};
-        render = render || _mode != Mode::PixelAligned || !Near(phase, _phase) || offset != _visibleOffset ||
-                 visible.Width != static_cast<float>(_raster->Width()) ||
-                 visible.Height != static_cast<float>(_raster->Height());
+        // Offsets within the element's full raster: what the screen shows now, and what is kept.
+        const Ui::Rect shown{visible.X - left, visible.Y - top, visible.Width, visible.Height};
+        const bool covered =
+            _raster && _mode == Mode::PixelAligned && Covers(KeptPart(), shown) && full.Size() == _fullSize;
+        render = render || _mode != Mode::PixelAligned || !Near(phase, _phase) || !covered;
         if (render) {
+            // Only the part on screen is kept, so a long scrolled list is not rasterised whole, but
+            // with a margin past the screen: a scroll re-composes the raster for a while before a
+            // move brings an edge it lacks into view.
+            const Ui::Rect reach{screen.X - kKeptMargin, screen.Y - kKeptMargin,
+                                 screen.Width + 2 * kKeptMargin, screen.Height + 2 * kKeptMargin};
+            const Ui::Rect kept = full.Intersection(reach);
             _phase = phase;
-            _visibleOffset = offset;
-            Rasterize(element, recorded, static_cast<int>(visible.Width), static_cast<int>(visible.Height),
-                      {scale, 0, 0, scale, phase.X - offset.X, phase.Y - offset.Y}, context);
+            _fullSize = full.Size();
+            _visibleOffset = {kept.X - left, kept.Y - top};
+            Rasterize(element, recorded, static_cast<int>(kept.Width), static_cast<int>(kept.Height),
+                      {scale, 0, 0, scale, phase.X - _visibleOffset.X, phase.Y - _visibleOffset.Y}, context);
             _mode = Mode::PixelAligned;
         }
-        _deviceBound = visible;
+        // Where the kept raster lies now; the renderer clips it to the screen.
+        const Ui::Rect kept = KeptPart();
+        _deviceBound = {left + kept.X, top + kept.Y, kept.Width, kept.Height};
     } else {
         // Rendered at the transform's own magnification, in steps, so a scale transition draws
         // again only now and then and a scaled-up element stays sharp.

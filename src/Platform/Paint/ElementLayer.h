@@ -20,6 +20,7 @@ class ElementPainter;
 struct ComposeRecord
 {
     Ui::Rect Bound;          // device px, clipped; empty when nothing was drawn
+    Ui::Rect Placement;      // device px, where the whole raster lay (it may reach past the clip)
     uint64_t Version = 0;    // the raster drawn
     float Alpha = 1;         // product of the opacities on the element's path
     std::size_t ClipKey = 0; // the clips of its ancestors
@@ -89,8 +90,12 @@ private:
     float _rasterScale = 0; // transformed: raster px per local px
     Ui::Rect _ink;          // local px
     bool _inkKnown = false;
-    Ui::Vec2 _phase;         // pixel-aligned: where the local origin falls inside the raster
+    Ui::Vec2 _phase; // pixel-aligned: where the local origin falls inside the raster
+    // Pixel-aligned: the part of the element's full raster that is kept, in full-raster px.
+    [[nodiscard]] Ui::Rect KeptPart() const;
+
     Ui::Vec2 _visibleOffset; // pixel-aligned: the raster's offset inside the element's full raster
+    Ui::Vec2 _fullSize;      // pixel-aligned: the size of the element's full raster
     Ui::Rect _deviceBound;
     Ui::Transform2D _blitTransform; // transformed: device px <- raster px
     uint64_t _version = 0;

@@ -211,14 +211,17 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     }
 
     ComposeRecord& record = *layer.Record;
-    const bool changed =
-        drawn != record.Bound || (!drawn.IsEmpty() && (record.Version != layer.Version() ||
-                                                       record.Alpha != alpha || record.ClipKey != clip.Key));
+    // A raster larger than its clip moves under it with the clipped bound unchanged (a scroll).
+    const Ui::Rect placement = drawn.IsEmpty() ? Ui::Rect{} : layer.DeviceBound();
+    const bool changed = drawn != record.Bound ||
+                         (!drawn.IsEmpty() && (record.Version != layer.Version() || record.Alpha != alpha ||
+                                               record.ClipKey != clip.Key || record.Placement != placement));
     if (changed) {
         AddDamage(record.Bound);
         AddDamage(drawn);
     }
     record.Bound = drawn;
+    record.Placement = placement;
     record.Version = layer.Version();
     record.Alpha = alpha;
     record.ClipKey = clip.Key;

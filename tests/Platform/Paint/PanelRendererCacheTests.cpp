@@ -274,9 +274,9 @@ TEST(PanelRendererScaleTests, OneChangeAmongAThousandBoxesRecomposesOnlyThatBox)
     PanelRenderer renderer;
     Surface target(720, 1280);
     (void)renderer.Render({panel}, target, 1);
-    // Equal boxes share one raster; those cut by the screen's left or top edge (their edge pad
-    // falls off screen) make the other three.
-    EXPECT_EQ(renderer.LastStats().Rasterized, 4);
+    // Equal boxes share one raster, even those whose edge pad the screen's left or top edge cuts:
+    // a cut raster is kept past the screen.
+    EXPECT_EQ(renderer.LastStats().Rasterized, 1);
     EXPECT_EQ(renderer.LastStats().Blitted, kBoxes);
 
     Ui::Element& changed = *boxes[kColumns * 10 + 5];
