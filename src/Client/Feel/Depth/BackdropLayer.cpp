@@ -40,10 +40,13 @@ BackdropLayer::BackdropLayer() : _applied(kNotApplied)
     Style().SetPosition(Platform::Ui::Position::Absolute);
     AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { PaintLayer(context); });
     RegisterCallback<Platform::Ui::GeometryChangedEvent>([this](auto&) { MarkDirtyRepaint(); });
-    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>([this](auto&) {
-        Sync();
-        MarkDirtyRepaint();
-    });
+    // A resolution that moved only a transform changes nothing the layer draws.
+    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
+        [this](Platform::Ui::CustomStyleResolvedEvent& event) {
+            if (event.TransformOnly()) return;
+            Sync();
+            MarkDirtyRepaint();
+        });
 }
 
 BackdropLayer::~BackdropLayer()
@@ -61,9 +64,12 @@ void BackdropLayer::Attach(Element* host)
     const auto self = std::static_pointer_cast<BackdropLayer>(keep);
     _onLayout = host->RegisterCallback<Platform::Ui::GeometryChangedEvent>([this, self](auto&) { Sync(); });
     // A host hidden by its style keeps its rectangle and raises no layout change: repaint, and
-    // painting sees it hidden.
+    // painting sees it hidden. A host that only moved or scaled (a press) changes nothing drawn
+    // here: the layer follows the host's layout, never its transform.
     _onStyle = host->RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
-        [this, self](auto&) { MarkDirtyRepaint(); });
+        [this, self](Platform::Ui::CustomStyleResolvedEvent& event) {
+            if (!event.TransformOnly()) MarkDirtyRepaint();
+        });
     _onAttach = host->RegisterCallback<Platform::Ui::AttachToPanelEvent>([this, self](auto&) { Mount(); });
     _onDetach =
         host->RegisterCallback<Platform::Ui::DetachFromPanelEvent>([this, self](auto&) { OnHostDetached(); });

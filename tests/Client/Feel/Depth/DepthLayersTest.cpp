@@ -2,8 +2,13 @@
 #include "Client/Feel/Depth/GlowLayer.h"
 #include "DepthTestKit.h"
 #include "Platform/Core/Log.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace Casino::Client::Feel {
 namespace {
@@ -23,6 +28,7 @@ constexpr std::string_view kSheet = R"(
 .glow { color: rgba(255, 200, 0, 0.8); border-top-left-radius: 12px; }
 .glow.plain { color: transparent; }
 .elev { color: rgba(0, 0, 0, 0.5); border-top-left-radius: 10px; border-bottom-left-radius: 4px; }
+.host.warm { background-color: #996633; }
 )";
 
 class DepthLayersTest : public DepthTest::DepthFixture
@@ -231,6 +237,54 @@ TEST_F(DepthLayersTest, LitAndHiddenAreStateClasses)
     EXPECT_TRUE(glow->HasClass("glow--win")) << "out of range clamps to the last hue";
     EXPECT_FALSE(glow->HasClass("glow--accent"));
 }
+
+} // namespace
+} // namespace Casino::Client::Feel
+
+namespace Casino::Client::Feel {
+namespace {
+
+struct StaysCleanCase
+{
+    const char* Why;
+    std::function<void(Platform::Ui::Element& host)> Change;
+    bool Repaints;
+};
+
+class DepthLayerStaysClean : public DepthLayersTest, public ::testing::WithParamInterface<StaysCleanCase>
+{
+};
+
+// The renderer records a layer again whenever it is marked: a shadow or glow under every tile that
+// repaints on each move of its host costs a lobby frame dozens of mesh recordings for nothing.
+TEST_P(DepthLayerStaysClean, ALayerPaintedOnceRepaintsOnlyWhenWhatItDrawsChanges)
+{
+    const std::vector<std::shared_ptr<BackdropLayer>> layers{
+        ElevationLayer::For(_host.get(), Elevation::Card),
+        GlowLayer::For(_host.get(), GlowHue::Gold, GlowReach::Large)};
+    Settle();
+    for (const auto& layer : layers)
+        layer->ClearRepaintDirty(); // as the renderer leaves it after recording
+    GetParam().Change(*_host);
+    Settle();
+    for (const auto& layer : layers)
+        EXPECT_EQ(layer->IsRepaintDirty(), GetParam().Repaints) << layer->TypeName();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DepthLayerStaysClean,
+    ::testing::Values(StaysCleanCase{"frames pass with nothing changed", [](Element&) {}, false},
+                      StaysCleanCase{"the host moves by an inline translate",
+                                     [](Element& host) {
+                                         host.Style().SetTranslate(Platform::Ui::Length::Px(6),
+                                                                   Platform::Ui::Length::Px(3));
+                                     },
+                                     false},
+                      StaysCleanCase{"the host is scaled down inline, as a press does",
+                                     [](Element& host) { host.Style().SetScale(0.96f, 0.96f); }, false},
+                      StaysCleanCase{"the host's background, the layers' ink, changes",
+                                     [](Element& host) { host.AddClass("warm"); }, true}),
+    TestNames::From(&StaysCleanCase::Why));
 
 } // namespace
 } // namespace Casino::Client::Feel
