@@ -11,6 +11,7 @@ import { playerPurse } from '../games/purse.js';
 import { readCodes, readScriptedHand } from '../games/teenpatti.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
+const DEPOSIT_MOVES = ['confirmed', 'credited', 'failed', 'expired'];
 
 const flag = (query, body, name) => {
   const v = query.get(name) ?? (body ? body[name] : undefined);
@@ -178,9 +179,31 @@ export function registerControl(router, app) {
       if (units === null || units < 0n) throw validationError({ balance: ['An amount such as 1000.0000.'] });
       player.wallets[DEFAULT_CURRENCY] = units;
     }
+    // Other currencies' accounts, such as { "USDT": "25.0000" }: a wallet with several accounts.
+    if (b.wallets !== undefined) {
+      const entries = b.wallets && typeof b.wallets === 'object' && !Array.isArray(b.wallets) ? Object.entries(b.wallets) : null;
+      const read = entries?.map(([c, v]) => [c, parseMoney(v)]);
+      if (!read || read.some(([c, units]) => !/^[A-Z]{3,5}$/.test(c) || units === null || units < 0n)) {
+        throw validationError({ wallets: ['Currency codes with amounts such as {"USDT": "25.0000"}.'] });
+      }
+      for (const [c, units] of read) player.wallets[c] = units;
+    }
     if (b.active !== undefined) player.active = Boolean(b.active);
     state.touch();
     return { userId: player.id, username: player.username, active: player.active, balance: formatMoney(state.balance(player)) };
+  });
+
+  // Moves a deposit on as the payment rail would: "confirmed", "credited" (the amount reaches the
+  // wallet and "balance.changed" is pushed), "failed" or "expired". Only a pending or confirmed
+  // deposit moves.
+  router.post('/__control/deposit', Auth.None, ({ body }) => {
+    const b = body && typeof body === 'object' ? body : {};
+    const d = app.deposits?.get(Number(b.depositId));
+    if (!d) throw notFound('No such deposit.');
+    if (!DEPOSIT_MOVES.includes(b.status)) throw validationError({ status: [`One of ${DEPOSIT_MOVES.join(', ')}.`] });
+    if (d.status !== 'pending' && d.status !== 'confirmed') throw new ApiError(409, 'invalid_state', `The deposit is already ${d.status}.`);
+    app.settleDeposit(d, b.status);
+    return { depositId: d.id, status: d.status };
   });
 
   any('/__control/reset-token', ({ query }) => {

@@ -91,6 +91,15 @@ export function registerWallet(router, app) {
   const { state } = app;
   const deposits = new Map();
   const withdrawals = new Map();
+  // The test controls move deposits on as a rail would.
+  app.deposits = deposits;
+  app.settleDeposit = (d, status) => {
+    d.status = status;
+    if (status !== 'credited') return;
+    d.creditedAt = new Date().toISOString();
+    const player = state.players.get(d.userId);
+    if (player) state.applyToWallet(player, d.amount, 'deposit', { reason: 'deposit', refType: 'deposit', refId: d.id, currency: d.currency });
+  };
 
   const ownDeposit = (player, rawId) => {
     const d = deposits.get(readId(rawId));
@@ -198,9 +207,7 @@ export function registerWallet(router, app) {
     // The development bank confirms at once.
     d.claimedUtr = utr;
     d.utrReference = utr;
-    d.status = 'credited';
-    d.creditedAt = new Date().toISOString();
-    state.applyToWallet(player, d.amount, 'deposit', { reason: 'deposit', refType: 'deposit', refId: d.id, currency: d.currency });
+    app.settleDeposit(d, 'credited');
     return depositJson(d);
   });
 
