@@ -140,8 +140,9 @@ Platform::Task<std::vector<Models::DepositMethod>> WalletService::MethodsAsync(P
     SyncSession();
     const Ask ask = Now();
     auto link = Link(ct);
-    auto methods =
-        co_await _api->GetDepositMethodsAsync(std::nullopt, _selectedCurrency, std::nullopt, link.Token());
+    // Without a chip the rails of the shown balance's currency, never every currency's at once.
+    const std::optional<std::string> currency = _selectedCurrency ? _selectedCurrency : _balanceCurrency;
+    auto methods = co_await _api->GetDepositMethodsAsync(std::nullopt, currency, std::nullopt, link.Token());
     Admit(ask, kCurrencyBound, "/deposits/methods");
     co_return methods;
 }

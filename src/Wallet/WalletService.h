@@ -9,6 +9,7 @@
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Task.h"
+#include "Wallet/BalanceSource.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,14 +29,6 @@ class SocketClient;
 } // namespace Casino::Net
 
 namespace Casino::Wallet {
-
-// Where an adopted balance came from.
-enum class BalanceSource : int32_t
-{
-    Read = 0,
-    Pushed = 1,
-    Transaction = 2,
-};
 
 // The data side of the Wallet tab: every wallet, deposit and withdrawal call, the last balance
 // and accounts, balance pushes from "/rt" and the status watch of one open deposit. No screen
