@@ -209,6 +209,11 @@ void DepositFlow::ResetForSession()
 {
     Suspend();
     LeavePayStage();
+    // Hidden with its stage is not enough: the next account must never see these.
+    for (Label* label :
+         {_payAmount, _payInstruction, _payee, _reference, _address, _addressLabel, _statusLabel, _detail,
+          _countdown, _utrFiledText, _qrMissingText, _amountHint, _bannerText})
+        if (label != nullptr) label->SetText({});
     ForgetMethods();
     _amount->Clear();
     _amount->ClearError();

@@ -329,8 +329,9 @@ TEST_F(DepositFlowTest, ASessionChangeClearsTheShownDepositAndItsForm)
     EXPECT_FALSE(tab->Deposit().InPayStage());
     EXPECT_FALSE(tab->Deposit().IsWatching());
     EXPECT_EQ(Get<Platform::Ui::TextField>("input-utr")->Value(), "");
-    EXPECT_EQ(Text("deposit-reference"), "DEP00000042")
-        << "hidden with its stage, rewritten by the next deposit";
+    for (const char* label :
+         {"deposit-reference", "deposit-pay-amount", "deposit-payee", "deposit-status-label"})
+        EXPECT_EQ(Text(label), "") << label;
     EXPECT_TRUE(Has("deposit-choose", "is-active"));
     EXPECT_FALSE(tab->Deposit().Qr().Code().has_value());
 }

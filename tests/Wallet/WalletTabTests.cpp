@@ -147,9 +147,18 @@ TEST_F(WalletTab, PushesTintCreditedWithdrawalsDebitedAndReadsNothing)
     Run(1000);
     EXPECT_FALSE(amount->HasClass("is-changed"));
 
+    // A second push inside the first one's tint keeps its own tint for its whole time.
+    Push(R"({"userId":7,"balance":"1100.0000","currency":"INR"})");
+    Run(500);
+    Push(R"({"userId":7,"balance":"1200.0000","currency":"INR"})");
+    Run(600);
+    EXPECT_TRUE(amount->HasClass("is-credited")) << "the first push's end must not clear the second's tint";
+    Run(600);
+    EXPECT_FALSE(amount->HasClass("is-changed"));
+
     // Another player's balance is never shown.
     Push(R"({"userId":8,"balance":"5.0000","currency":"INR"})");
-    EXPECT_EQ(Text("balance-amount"), "\u20B91,000.00");
+    EXPECT_EQ(Text("balance-amount"), "\u20B91,200.00");
 
     Route("POST /withdrawals", 201,
           R"({"withdrawalId":3,"status":"requested","currency":"INR","balance":"900.0000"})");
