@@ -10,6 +10,7 @@
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Wallet/AmountInput.h"
+#include "Wallet/ClassToggle.h"
 #include "Wallet/QrView.h"
 #include "Wallet/WalletController.h"
 #include "Wallet/WalletFormat.h"
@@ -35,15 +36,6 @@ constexpr std::string_view kLast = "is-last";
 constexpr std::string_view kUnavailable = "is-unavailable";
 constexpr std::string_view kContinue = "Continue";
 constexpr std::string_view kOpening = "Opening";
-
-void SetClass(Element* element, std::string_view name, bool on)
-{
-    if (element == nullptr) return;
-    if (on)
-        element->AddClass(name);
-    else
-        element->RemoveClass(name);
-}
 
 std::shared_ptr<Label> MakeLabel(std::string_view classes, std::string text)
 {
@@ -229,6 +221,7 @@ void DepositFlow::ForgetMethods()
     _methodsLoaded = false;
     _methods.clear();
     _methodButtons.clear();
+    _rowWiring.clear();
     if (_methodList != nullptr) _methodList->Clear();
     SelectRail(nullptr);
     SetSkeleton(true);
@@ -296,6 +289,7 @@ Platform::Task<> DepositFlow::LoadMethodsAsync()
         self->SetSkeleton(false);
         self->_methods.clear();
         self->_methodButtons.clear();
+        self->_rowWiring.clear();
         if (self->_methodList != nullptr) self->_methodList->Clear();
         self->SetEmpty(true);
         self->ShowBanner(e.Message());
@@ -324,6 +318,7 @@ void DepositFlow::Adopt(std::vector<Models::DepositMethod> methods)
 
 void DepositFlow::RebuildMethodRows()
 {
+    _rowWiring.clear();
     _methodButtons.clear();
     if (_methodList == nullptr) return;
     _methodList->Clear();
@@ -345,7 +340,7 @@ void DepositFlow::RebuildMethodRows()
         row->Add(tick);
         WalletGlyphs::Apply(tick.get(), WalletGlyph::Check);
         if (method.Available) {
-            _wiring.push_back(row->Clicked.Subscribe([this, i] {
+            _rowWiring.push_back(row->Clicked.Subscribe([this, i] {
                 if (i < _methods.size()) SelectRail(&_methods[i]);
             }));
         } else {
@@ -379,6 +374,7 @@ void DepositFlow::ApplyLimits(const Models::DepositMethod* rail)
     }
     // 2.
     if (_quick == nullptr) return;
+    _quickWiring.clear();
     _quick->Clear();
     if (rail == nullptr || !rail->Available) return;
     // 3. Multiples of the minimum up to the first one above the maximum.
@@ -396,7 +392,7 @@ void DepositFlow::ApplyLimits(const Models::DepositMethod* rail)
         chip->UserData() = amounts[i];
         chip->Add(MakeLabel("chip__label", WalletFormat::Amount(amounts[i], rail->Currency)));
         // 4.
-        _wiring.push_back(chip->Clicked.Subscribe([this, amount = amounts[i]] {
+        _quickWiring.push_back(chip->Clicked.Subscribe([this, amount = amounts[i]] {
             _amount->Set(amount);
             Client::Feel::Haptics::Play(Client::Feel::HapticStrength::Light, 1);
             MarkQuick(amount);

@@ -196,6 +196,9 @@ private:
     uint64_t _stageGeneration = 0;
     std::optional<int64_t> _announcedCredit;
     std::vector<Platform::Subscription> _wiring;
+    // The rows' and quick chips' taps, dropped with them at every rebuild.
+    std::vector<Platform::Subscription> _rowWiring;
+    std::vector<Platform::Subscription> _quickWiring;
     std::vector<std::pair<std::shared_ptr<Platform::Ui::Element>, Platform::Ui::CallbackId>> _callbacks;
 };
 

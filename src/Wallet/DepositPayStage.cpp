@@ -13,6 +13,7 @@
 #include "Platform/Ui/Controls/TextField.h"
 #include "Shell/Kit/Pulse.h"
 #include "Wallet/AmountInput.h"
+#include "Wallet/ClassToggle.h"
 #include "Wallet/PaymentIntent.h"
 #include "Wallet/QrView.h"
 #include "Wallet/WalletController.h"
@@ -36,15 +37,6 @@ constexpr std::string_view kHidden = "is-hidden";
 constexpr std::string_view kLoading = "is-loading";
 constexpr std::string_view kDim = "is-dim";
 constexpr std::string_view kWaiting = "is-waiting";
-
-void SetClass(Element* element, std::string_view name, bool on)
-{
-    if (element == nullptr) return;
-    if (on)
-        element->AddClass(name);
-    else
-        element->RemoveClass(name);
-}
 
 void SetText(Platform::Ui::Label* label, std::string text)
 {

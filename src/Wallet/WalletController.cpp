@@ -21,6 +21,7 @@
 #include "Shell/Kit/FocusVisible.h"
 #include "Shell/Kit/Icons.h"
 #include "Shell/Kit/ShellTab.h"
+#include "Wallet/ClassToggle.h"
 #include "Wallet/DepositFlow.h"
 #include "Wallet/WalletFormat.h"
 #include "Wallet/WalletGlyphs.h"
@@ -48,15 +49,6 @@ constexpr std::string_view kCopiedClass = "is-copied";
 constexpr std::string_view kLastClass = "is-last";
 constexpr std::string_view kMoneyGlowClass = "wallet__balance-amount";
 constexpr int kDepthQuietPasses = 3;
-
-void SetClass(Element* element, std::string_view name, bool on)
-{
-    if (element == nullptr) return;
-    if (on)
-        element->AddClass(name);
-    else
-        element->RemoveClass(name);
-}
 
 bool IsCancellation(const Net::ApiException& e)
 {
@@ -300,6 +292,7 @@ void WalletController::RenderAccounts()
     const auto& accounts = _service->Accounts();
     const bool shown = accounts.size() > 1;
     SetClass(_currencies, kVisibleClass, shown);
+    _chipWiring.clear();
     _currencies->Clear();
     if (!shown) return;
     const std::string current =
@@ -325,7 +318,7 @@ void WalletController::RenderAccounts()
         amount->SetText(WalletFormat::Amount(account.Balance, account.Currency));
         chip->Add(code);
         chip->Add(amount);
-        _wiring.push_back(chip->Clicked.Subscribe([weak, currency = account.Currency] {
+        _chipWiring.push_back(chip->Clicked.Subscribe([weak, currency = account.Currency] {
             if (auto self = weak.lock()) self->SelectCurrency(currency);
         }));
         _currencies->Add(chip);
@@ -359,6 +352,7 @@ void WalletController::ForgetAccount()
     if (_balanceAmount != nullptr) _balanceAmount->SetText({});
     _balanceEverRead = false;
     if (_currencies != nullptr) {
+        _chipWiring.clear();
         _currencies->Clear();
         _currencies->RemoveClass(kVisibleClass);
     }
@@ -445,6 +439,7 @@ void WalletController::Dispose()
     if (_disposed) return;
     _disposed = true;
     _wiring.clear();
+    _chipWiring.clear();
     for (const auto& [element, id] : _callbacks)
         element->UnregisterCallback(id);
     _callbacks.clear();

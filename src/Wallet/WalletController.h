@@ -119,6 +119,8 @@ private:
     uint64_t _flashGeneration = 0;
     std::unordered_map<const Platform::Ui::Element*, uint64_t> _copyGenerations;
     std::vector<Platform::Subscription> _wiring;
+    // The chips' taps, dropped with the chips at every rebuild.
+    std::vector<Platform::Subscription> _chipWiring;
     std::vector<std::pair<std::shared_ptr<Platform::Ui::Element>, Platform::Ui::CallbackId>> _callbacks;
 };
 
