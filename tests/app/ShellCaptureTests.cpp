@@ -4,6 +4,7 @@
 #include "Net/Realtime/SocketClient.h"
 #include "Platform/Paint/ReferenceImage.h"
 #include "Platform/Paint/Surface.h"
+#include "Platform/Ui/Tree/Element.h"
 #include "Shell/ShellController.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace Casino::AppLevel {
 namespace {
@@ -56,6 +58,13 @@ TEST_P(ShellCapture, EachTabAToastOfEachKindAndTheBanner)
     for (const char* tab : {"wallet", "bets", "promos", "profile"}) {
         ASSERT_TRUE(app.Click(std::string("tab-") + tab));
         app.AdvanceMs(300);
+        // The wallet reads its balance and rails from the server: capture it once they are in.
+        if (std::string_view(tab) == "wallet") {
+            ASSERT_TRUE(app.WaitFor([&] {
+                const auto* rails = app.Find("deposit-methods");
+                return rails != nullptr && rails->ChildCount() > 0;
+            }));
+        }
         Check(app, std::string("shell-") + tab);
     }
     ASSERT_TRUE(app.Click("tab-play"));
