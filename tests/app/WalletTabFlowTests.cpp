@@ -1,6 +1,6 @@
 // The Wallet tab in the whole app against the development server, at the window's size and at
 // 720x1280: a guest, the balance loading and loaded with two currencies, a currency switch, and
-// a UPI deposit from its code to the credit the server's test control makes.
+// a UPI deposit from its code to the credit the server's test control makes (and its toast).
 #include "App/AppRoot.h"
 #include "Json/JsonValue.h"
 #include "Platform/Async/Clock.h"
@@ -184,6 +184,8 @@ TEST_P(WalletTabFlow, BalancesShowACurrencySwitchFollowsAndADepositIsCreditedOnc
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("deposit-status-label") == "Added to your balance"; }));
     ASSERT_TRUE(app.WaitFor([&] { return Amount() == "\u20B91,500.00"; }));
     EXPECT_EQ(Toasts("Deposit added"), 1);
+    app.AdvanceMs(400);
+    Check("wallet-credited");
     // A manual check of the same credit says nothing new.
     Tap("deposit-refresh");
     app.AdvanceMs(500);
