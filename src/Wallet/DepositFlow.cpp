@@ -191,6 +191,15 @@ void DepositFlow::OnViewCurrency()
     }
 }
 
+void DepositFlow::OnBalanceUnavailable()
+{
+    // No balance will name a currency soon: let the server choose the rails rather than wait.
+    if (_anyCurrency || RailCurrency()) return;
+    _anyCurrency = true;
+    if (_active && _owner.IsShown() && !_methodsLoaded && !_created)
+        LoadMethodsAsync().Forget("[wallet] deposit methods");
+}
+
 std::optional<std::string> DepositFlow::RailCurrency() const
 {
     if (const auto& selected = _owner.Service().SelectedCurrency()) return selected;
@@ -210,6 +219,7 @@ void DepositFlow::ResetForSession()
     _amount->Clear();
     _amount->ClearError();
     _announcedCredit.reset();
+    _anyCurrency = false;
     SetBusy(false);
     SetUtrBusy(false);
     ShowStage(true);
@@ -260,7 +270,7 @@ Platform::Task<> DepositFlow::LoadMethodsAsync()
 {
     // Without a currency the server would offer every currency's rails; wait for the balance.
     _methodsCurrency = RailCurrency();
-    if (!_methodsCurrency) {
+    if (!_methodsCurrency && !_anyCurrency) {
         SetSkeleton(true);
         co_return;
     }

@@ -62,6 +62,8 @@ public:
     void OnCurrencyChanged();
     // The shown balance's currency is now known (or changed): rails follow it.
     void OnViewCurrency();
+    // The balance read failed before any currency was known.
+    void OnBalanceUnavailable();
     // Another account: nothing of the old one stays, in either stage.
     void ResetForSession();
     [[nodiscard]] Models::PaymentMethodKind Kind() const;
@@ -186,6 +188,8 @@ private:
     std::optional<Platform::Ui::ScheduledItem> _pulse;
     bool _methodsLoaded = false;
     std::optional<std::string> _methodsCurrency;
+    // Rails may be asked without a currency (the balance could not name one).
+    bool _anyCurrency = false;
     bool _busy = false;
     bool _active = false;
     Platform::DateTime _expiresAt;

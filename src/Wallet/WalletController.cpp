@@ -235,6 +235,7 @@ Platform::Task<> WalletController::RefreshBalanceAsync()
         auto self = weak.lock();
         if (!self || self->_disposed) co_return;
         self->SetBalanceState(kErrorClass, self->_balanceEverRead ? std::string(kStaleNote) : e.Message());
+        self->_deposit->OnBalanceUnavailable();
     } catch (const Platform::OperationCanceledException&) {
     }
 }

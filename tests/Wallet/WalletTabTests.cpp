@@ -178,6 +178,8 @@ TEST_F(WalletTab, AFailedFirstReadShowsTheServersWordsAndALaterOneKeepsTheLastBa
     OpenTab();
     EXPECT_TRUE(Has("wallet-balance", "is-error"));
     EXPECT_EQ(Text("balance-note"), "The wallet is resting.");
+    // No balance named a currency, so the server chooses the rails instead of the panel waiting.
+    EXPECT_GE(Asked("/deposits/methods"), 1U) << Asked("/wallet/balance") << " balance reads";
 
     Route("GET /wallet/balance", 200, Wallet("50.0000", "INR", {Account("INR", "50.0000")}));
     (void)tab->RefreshBalanceAsync();
