@@ -9,6 +9,7 @@
 #include "Gallery/Showcase/GalleryScreen.h"
 #include "Games/Crash/CrashGame.h"
 #include "Games/DragonTiger/DragonTigerGame.h"
+#include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Games/LuckySeven/LuckySevenGame.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Platform/Host/Application.h"
@@ -42,6 +43,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::TeenPatti::TeenPattiScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::LuckySeven::LuckySevenGame::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Jackpot3Patti::Jackpot3PattiScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },

@@ -3,6 +3,7 @@
 #include "Client/Framework/InstantReplies.h"
 #include "Json/JsonValue.h"
 #include "Models/BetResponse.h"
+#include "Models/InstantStatus.h"
 
 namespace Casino::Games::Jackpot3Patti {
 
@@ -25,7 +26,8 @@ J3PResult J3PResult::From(const Models::InstantBetState& state, const JsonValue&
     result.Cards = CardsOf(outcome["cards"]);
     result.Category = outcome["category"].AsString();
     result.PayoutKey = outcome["payoutKey"].AsString();
-    result.Won = outcome["won"].AsBool(false);
+    result.Void = state.Status == Models::InstantStatus::Void;
+    result.Won = !result.Void && outcome["won"].AsBool(false);
     result.Multiplier =
         state.Multiplier ? state.Multiplier->ToWire() : std::string(InstantReplies::kZeroWire);
     result.Payout = state.Payout ? state.Payout->ToWire() : std::string(InstantReplies::kZeroWire);

@@ -22,6 +22,8 @@ struct J3PResult
     std::optional<std::string> Category;
     std::optional<std::string> PayoutKey;
     bool Won = false;
+    // The server voided the hand and returned its stake: neither a win nor a loss.
+    bool Void = false;
     std::string Multiplier;
     std::string Payout;
     std::string Balance;

@@ -87,6 +87,21 @@ TEST_F(J3PClient, AReplyWithoutOutcomeOrFiguresIsStillASuccessWithZeroes)
     EXPECT_FALSE(r.SeedHash || r.ClientSeed || r.Nonce || r.Algo);
 }
 
+// A voided hand is neither won nor lost, whatever its outcome says.
+TEST_F(J3PClient, AVoidStatusReadsAsAVoidedHandThatDidNotWin)
+{
+    const auto results = Buy(HttpResult::Answered(
+        200, R"({"betId":6,"status":"void","stake":"100.0000","payout":"100.0000","outcome":{"won":true}})"));
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_TRUE(results[0].Void);
+    EXPECT_FALSE(results[0].Won);
+    const auto won = Buy(HttpResult::Answered(
+        200, R"({"betId":7,"status":"won","stake":"100.0000","outcome":{"won":true}})"));
+    ASSERT_EQ(won.size(), 1U);
+    EXPECT_FALSE(won[0].Void);
+    EXPECT_TRUE(won[0].Won);
+}
+
 struct RefusalRow
 {
     const char* Why;
