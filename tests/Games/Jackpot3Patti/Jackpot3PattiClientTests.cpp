@@ -95,8 +95,8 @@ TEST_F(J3PClient, AVoidStatusReadsAsAVoidedHandThatDidNotWin)
     ASSERT_EQ(results.size(), 1U);
     EXPECT_TRUE(results[0].Void);
     EXPECT_FALSE(results[0].Won);
-    const auto won = Buy(HttpResult::Answered(
-        200, R"({"betId":7,"status":"won","stake":"100.0000","outcome":{"won":true}})"));
+    const auto won = Buy(
+        HttpResult::Answered(200, R"({"betId":7,"status":"won","stake":"100.0000","outcome":{"won":true}})"));
     ASSERT_EQ(won.size(), 1U);
     EXPECT_FALSE(won[0].Void);
     EXPECT_TRUE(won[0].Won);

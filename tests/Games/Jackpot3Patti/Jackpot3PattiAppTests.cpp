@@ -1,0 +1,203 @@
+// Whole Jackpot 3 Patti hands in the app against the development server: a paying hand, a losing
+// one and a guest's demo hand; and the table as a player sees it (idle, mid-deal, settled win and
+// loss on the paying-category board) at the window's size and at 720x1280 against committed
+// references.
+#include "App/AppRoot.h"
+#include "App/GameScreenRegistry.h"
+#include "Client/Feel/Money/Money.h"
+#include "Demo/DemoPlay.h"
+#include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
+#include "Json/JsonValue.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/World.h"
+#include "Platform/Paint/ReferenceImage.h"
+#include "Platform/Paint/Surface.h"
+#include "TestNames.h"
+#include "app/support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Casino::Games::Jackpot3Patti {
+namespace {
+
+using App::GameScreenRegistry;
+using AppLevel::AppFixture;
+using AppLevel::AppFixtureOptions;
+
+constexpr std::string_view kSlug = Jackpot3PattiScreen::kSlug;
+// Past any card flight, flip and celebration the styles time.
+constexpr int64_t kSettleMs = 3000;
+
+// The server's next hand.
+Net::JsonValue NextHand(const std::vector<std::string>& codes)
+{
+    Net::JsonValue cards = Net::JsonValue::Array();
+    for (const auto& code : codes)
+        cards.Add(Net::JsonValue::Str(code));
+    Net::JsonValue body = Net::JsonValue::Object();
+    body.Set("nextJackpotHand", cards);
+    return body;
+}
+
+// A pure sequence pays 41 per unit; a high card nothing.
+const auto kPaying = [] { return NextHand({"9h", "Th", "Jh"}); };
+const auto kLosing = [] { return NextHand({"2h", "7d", "9s"}); };
+
+class J3PApp
+{
+public:
+    explicit J3PApp(AppFixtureOptions options = {}) : app(std::move(options)) {}
+
+    bool Open(bool signIn = true)
+    {
+        app.Boot();
+        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
+        if (signIn) app.SignInDirectly();
+        if (!app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); })) return false;
+        GameScreenRegistry::Open(std::string(kSlug));
+        return app.WaitFor([&] { return Screen() != nullptr && Screen()->Started(); });
+    }
+    [[nodiscard]] Jackpot3PattiScreen* Screen()
+    {
+        auto screens = app.Application().World().FindObjectsOfType<Jackpot3PattiScreen>();
+        return screens.empty() ? nullptr : screens.front().get();
+    }
+    // Deals (the next hand scripted when given) and waits for the settlement.
+    bool Deal(std::optional<Net::JsonValue> hand)
+    {
+        if (hand) (void)app.Control("teen-patti", *hand);
+        if (!app.Click("slip-action")) return false;
+        const bool done = app.WaitFor([&] { return Screen()->State() == J3PBetState::Settled; });
+        app.AdvanceMs(kSettleMs);
+        return done;
+    }
+
+    AppFixture app;
+};
+
+class J3PHands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+        ASSERT_TRUE(table.Open());
+        ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    }
+    void TearDown() override
+    {
+        GameScreenRegistry::Close();
+        table.app.Frames(2);
+    }
+    J3PApp table;
+    AppFixture& app = table.app;
+};
+
+TEST_F(J3PHands, APureSequencePaysItsCategoryAndTheBalanceFollows)
+{
+    const Platform::Decimal before = *table.Screen()->Balance();
+    ASSERT_TRUE(table.Deal(kPaying())) << app.TextOf("slip-error");
+    const std::string pays = Client::Feel::Money::Amount(Platform::Decimal(4100));
+    EXPECT_EQ(app.TextOf("status"), "PURE SEQUENCE \u2014 " + pays);
+    EXPECT_EQ(app.TextOf("verdict-label"), "HAND PAYS");
+    EXPECT_EQ(app.TextOf("payout"), "41.00x  \u00b7  " + pays);
+    EXPECT_EQ(app.TextOf("tally"), "1 DEALT \u00b7 1 PAID");
+    EXPECT_EQ(app.TextOf("fairness").size(), std::string("0123456789ab \u00b7 nonce ").size() + 1)
+        << app.TextOf("fairness");
+    EXPECT_EQ(*table.Screen()->Balance(), before - Platform::Decimal(100) + Platform::Decimal(4100));
+}
+
+TEST_F(J3PHands, AHighCardLosesTheStake)
+{
+    const Platform::Decimal before = *table.Screen()->Balance();
+    ASSERT_TRUE(table.Deal(kLosing())) << app.TextOf("slip-error");
+    EXPECT_EQ(app.TextOf("status"), "HIGH CARD \u2014 NO PAYING CATEGORY");
+    EXPECT_EQ(app.TextOf("verdict-label"), "NO RETURN");
+    EXPECT_EQ(app.TextOf("payout"), "");
+    EXPECT_EQ(app.TextOf("tally"), "1 DEALT \u00b7 0 PAID");
+    EXPECT_EQ(*table.Screen()->Balance(), before - Platform::Decimal(100));
+    ASSERT_TRUE(table.Deal(kPaying())) << "deals again straight from the settled hand";
+    EXPECT_EQ(app.TextOf("tally"), "2 DEALT \u00b7 1 PAID");
+}
+
+TEST(J3PDemo, AGuestPlaysAHandOnPracticeCredits)
+{
+    J3PApp table;
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open(false));
+    ASSERT_TRUE(Demo::DemoPlay::IsActive());
+    // Until the practice session has opened its credits are unknown, not zero.
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }))
+        << app.TextOf("slip-hint");
+    EXPECT_TRUE(app.TextOf("slip-hint").ends_with(" CREDITS")) << app.TextOf("slip-hint");
+    EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
+    ASSERT_TRUE(table.Deal(kLosing())) << app.TextOf("slip-error") << " / " << app.TextOf("status");
+    EXPECT_EQ(app.TextOf("status"), "HIGH CARD \u2014 NO PAYING CATEGORY");
+    EXPECT_EQ(app.TextOf("tally"), "1 DEALT \u00b7 0 PAID");
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+// ---- captures
+
+struct WindowSize
+{
+    const char* Tag;
+    int Width;
+    int Height;
+};
+
+class J3PCapture : public ::testing::TestWithParam<WindowSize>
+{
+protected:
+    static std::filesystem::path ReferenceDir()
+    {
+        return std::filesystem::path(__FILE__).parent_path() / "reference";
+    }
+    void Check(AppFixture& app, const std::string& scene)
+    {
+        app.Frames(2);
+        (void)app.Capture("jackpot3patti-" + scene);
+        Platform::Testing::CheckAgainstReference(
+            app.Shot(), ReferenceDir() / ("jackpot3patti-" + scene + "-" + GetParam().Tag + ".png"));
+    }
+};
+
+TEST_P(J3PCapture, IdleMidDealAndSettledWinAndLoss)
+{
+    AppFixtureOptions options;
+    options.Width = GetParam().Width;
+    options.Height = GetParam().Height;
+    J3PApp table(options);
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open());
+    app.AdvanceMs(600);
+    Check(app, "idle");
+
+    (void)app.Control("teen-patti", kPaying());
+    ASSERT_TRUE(app.Click("slip-action"));
+    app.AdvanceMs(120);
+    Check(app, "dealing");
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->State() == J3PBetState::Settled; }));
+    app.AdvanceMs(kSettleMs);
+    Check(app, "settled-win");
+
+    ASSERT_TRUE(table.Deal(kLosing()));
+    Check(app, "settled-loss");
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, J3PCapture,
+                         ::testing::Values(WindowSize{"390x844", 390, 844},
+                                           WindowSize{"720x1280", 720, 1280}),
+                         TestNames::From(&WindowSize::Tag));
+
+} // namespace
+} // namespace Casino::Games::Jackpot3Patti
