@@ -8,6 +8,7 @@
 #include "Client/Feel/Motion/MotionTokens.h"
 #include "Client/Feel/Motion/MultiplierHeat.h"
 #include "Client/Feel/Sound/AudioService.h"
+#include "Client/Framework/BalanceTrust.h"
 #include "Client/Framework/ErrorTexts.h"
 #include "Client/Framework/StakeSlip.h"
 #include "Demo/DemoPlay.h"
@@ -308,7 +309,10 @@ void Jackpot3PattiScreen::RenderSlip()
     if (!_slip) return;
     _slip->SetStake(_stake);
     _slip->SetBalance(_balance);
-    SetText("slip-hint", _balance ? Money::BalanceLine(*_balance) : std::string(kBalanceUnknown));
+    if (!_balance)
+        SetText("slip-hint", kBalanceUnknown);
+    else if (Client::Framework::BalanceTrust::Trusted())
+        SetText("slip-hint", Money::BalanceLine(*_balance));
     _slip->SetAction(Demo::DemoPlay::ActionLabel(kDealLabel), Money::Amount(_stake));
     const bool dealing = _state == J3PBetState::Dealing;
     Enable("slip-action", !dealing && !_loading);
@@ -514,11 +518,15 @@ void Jackpot3PattiScreen::ShowReadout(bool on)
     if (Element* readout = Find("readout")) readout->EnableClass(kShownClass, on);
 }
 
+// The stored balance caps and gates stakes whether shown or not; while the realtime link is down
+// the shown figures stay as the trust watch left them.
 void Jackpot3PattiScreen::SetBalance(const Decimal& balance)
 {
     _balance = balance;
+    if (_slip) _slip->SetBalance(_balance);
+    if (!Client::Framework::BalanceTrust::Trusted()) return;
     SetText("balance-amount", Money::BalanceFigure(balance));
-    RenderSlip();
+    SetText("slip-hint", Money::BalanceLine(balance));
 }
 
 void Jackpot3PattiScreen::ShowBalanceUnknown()

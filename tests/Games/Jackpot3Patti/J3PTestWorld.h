@@ -7,6 +7,7 @@
 #include "App/GameScreenRegistry.h"
 #include "Client/Feel/Money/Money.h"
 #include "Client/Feel/Motion/MotionTokens.h"
+#include "Client/Framework/BalanceTrust.h"
 #include "Demo/DemoPlay.h"
 #include "Games/Jackpot3Patti/IJackpot3PattiClient.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
@@ -130,6 +131,7 @@ protected:
         App::GameScreenRegistry::ResetForTests();
         Demo::DemoPlay::ResetForTests();
         Client::Feel::Money::SetWalletSource({});
+        Client::Framework::BalanceTrust::ResetForTests();
     }
 
     static Platform::Host::ApplicationOptions Options(Platform::ManualClock& clock)

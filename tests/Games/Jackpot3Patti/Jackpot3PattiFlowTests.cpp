@@ -357,6 +357,17 @@ TEST_F(J3PFlow, TheSettledHandShowsItsFairnessLine)
     EXPECT_EQ(Text("fairness"), "aaaaaaaaaaaa \u00b7 nonce 3");
 }
 
+TEST_F(J3PFlow, AnUntrustedBalanceIsKeptForTheStakeButNotShown)
+{
+    Client::Framework::BalanceTrust::Set(false);
+    const std::string shown = Text("balance-amount");
+    Play(Pair());
+    EXPECT_EQ(screen->Balance(), Decimal(600)) << "kept from the settled reply";
+    EXPECT_EQ(Text("balance-amount"), shown) << "the figure stays as the trust watch left it";
+    Press("slip-max");
+    EXPECT_EQ(screen->Stake(), Decimal(600)) << "the stored balance still caps the stake";
+}
+
 TEST_F(J3PFlow, AReplyAfterTheLayerClosedChangesNothing)
 {
     Press("slip-action");
