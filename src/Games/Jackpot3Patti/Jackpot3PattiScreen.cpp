@@ -269,6 +269,8 @@ void Jackpot3PattiScreen::StartTable()
 
 // An unknown balance is not zero: it reads as unavailable and is asked for again until an answer
 // comes, and meanwhile the server alone decides whether a stake is covered.
+// FIXME: this watch (demo credits unknown until the session opens, the 5 s retry) repeats the Teen
+// Patti screen's; it belongs in the game kit once a third instant card screen needs it.
 void Jackpot3PattiScreen::AskBalance()
 {
     if (!_client || _demoBalance) return;
