@@ -1,0 +1,84 @@
+#include "Games/CardFinding/CardFindingLiveClient.h"
+
+#include "Client/Framework/InstantReplies.h"
+#include "Models/BetResponse.h"
+#include "Models/Money.h"
+#include "Net/Rest/ApiClient.h"
+
+#include <utility>
+
+namespace Casino::Games::CardFinding {
+
+using Client::Framework::InstantReplies;
+using Platform::CancellationToken;
+using Platform::Task;
+
+namespace {
+
+void Silent(const std::string&, const std::optional<std::string>&) {}
+
+} // namespace
+
+CardFindingLiveClient::CardFindingLiveClient() : LiveGameClient(std::string(kSlug)) {}
+
+Net::JsonValue CardFindingLiveClient::Selection(int32_t layout, std::span<const int32_t> picks)
+{
+    // The screen sends the picks distinct, in range and sorted; the server judges them, not us.
+    Net::JsonValue named = Net::JsonValue::Array();
+    for (const int32_t pick : picks)
+        named.Add(Net::JsonValue::Num(pick));
+    Net::JsonValue selection = Net::JsonValue::Object();
+    selection.Set("layout", layout);
+    selection.Set("picks", named);
+    return selection;
+}
+
+void CardFindingLiveClient::PlaceBet(const std::string& stake, int32_t layout, std::span<const int32_t> picks,
+                                     std::function<void(CardFindingResult)> onResult)
+{
+    if (!onResult) return;
+    Run(
+        [this, stake, layout, selection = Selection(layout, picks),
+         onResult](CancellationToken token) -> Task<> {
+            // A text that is no amount throws here and reaches the screen as internal_error.
+            const Models::Money amount = Models::Money::Parse(stake);
+            const Models::BetResponse reply =
+                co_await Api()->PlaceBetAsync(Slug(), amount, selection, std::nullopt, token);
+            Report(token, [&] {
+                onResult(reply.Instant ? CardFindingResult::From(*reply.Instant, layout)
+                                       : InstantReplies::Failed<CardFindingResult>(
+                                             InstantReplies::kMalformedResponse, std::nullopt));
+            });
+        },
+        [onResult](const std::string& code, const std::optional<std::string>& message) {
+            onResult(InstantReplies::Failed<CardFindingResult>(code, message));
+        });
+}
+
+void CardFindingLiveClient::Balance(std::function<void(const std::string&)> onResult)
+{
+    LiveGameClient::Balance(std::move(onResult));
+}
+
+void CardFindingLiveClient::Wins(std::function<void(std::vector<Models::FeedWinEvent>)> onResult)
+{
+    if (!onResult) return;
+    Run(
+        [this, onResult](CancellationToken token) -> Task<> {
+            const std::vector<Models::FeedWinEvent> feed = co_await Api()->GetWinsFeedAsync(token);
+            Report(token, [&] {
+                std::vector<Models::FeedWinEvent> ours;
+                for (const Models::FeedWinEvent& win : feed)
+                    if (win.GameSlug == Slug()) ours.push_back(win);
+                onResult(std::move(ours));
+            });
+        },
+        &Silent);
+}
+
+void CardFindingLiveClient::Dispose()
+{
+    LiveGameClient::Dispose();
+}
+
+} // namespace Casino::Games::CardFinding

@@ -1,0 +1,42 @@
+#include "Games/CardFinding/CardFindingResult.h"
+
+#include "Client/Framework/InstantReplies.h"
+#include "Models/BetResponse.h"
+
+namespace Casino::Games::CardFinding {
+
+using Client::Framework::InstantReplies;
+
+namespace {
+
+constexpr int32_t kUnread = -1;
+
+} // namespace
+
+CardFindingResult CardFindingResult::From(const Models::InstantBetState& state, int32_t sentLayout)
+{
+    // The card details live in the outcome, not in the game's view of the bet.
+    const Net::JsonValue& outcome = state.Outcome;
+    CardFindingResult result;
+    result.BetId = InstantReplies::BetIdText(state.BetId);
+    result.Layout = outcome["layout"].AsInt(sentLayout);
+    result.Picks = ReadInts(outcome["picks"]);
+    result.Prize = outcome["prize"].AsInt(kUnread);
+    result.Won = outcome["won"].AsBool(false);
+    result.Multiplier =
+        state.Multiplier ? state.Multiplier->ToWire() : std::string(InstantReplies::kZeroWire);
+    result.Payout = state.Payout ? state.Payout->ToWire() : std::string(InstantReplies::kZeroWire);
+    result.Balance = state.Balance.ToWire();
+    return result;
+}
+
+std::vector<int32_t> CardFindingResult::ReadInts(const Net::JsonValue& json)
+{
+    std::vector<int32_t> values;
+    if (!json.IsArray()) return values;
+    for (const Net::JsonValue& item : json.GetItems())
+        values.push_back(item.AsInt(kUnread));
+    return values;
+}
+
+} // namespace Casino::Games::CardFinding
