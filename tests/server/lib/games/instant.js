@@ -1,5 +1,6 @@
 // Instant games: "dice" settles in the bet itself; "mines" is stepwise (reveal tiles, cash out);
-// "teen_patti_dealer" deals a hand and settles on the player's play or fold (games/teenpatti.js).
+// "teen_patti_dealer" deals a hand and settles on the player's play or fold (games/teenpatti.js);
+// "card_finding" hides a prize among the board's cards (games/cardfinding.js).
 // A player's bet draws its outcome from their seed pair and nonce (hmac-v1, games/fairness.js);
 // a bet without a draw (demo play) from the seeded generator. There is no payout logic beyond a
 // well-formed reply.
@@ -10,6 +11,7 @@ import { LADDERS } from './catalogue.js';
 import { floatAt } from './fairness.js';
 import { SLUG as TEEN_PATTI, TeenPatti } from './teenpatti.js';
 import { SLUG as JACKPOT_3PATTI, Jackpot3Patti } from './jackpot3patti.js';
+import { SLUG as CARD_FINDING, CardFinding } from './cardfinding.js';
 
 const DICE_MULTIPLIER = 1.98;
 const MINES_SAFE_CHANCE = 0.75;
@@ -21,11 +23,14 @@ export class InstantGames {
     this.feed = feed;
     this.teenPatti = new TeenPatti({ rng });
     this.jackpot3Patti = new Jackpot3Patti();
+    this.cardFinding = new CardFinding();
   }
 
   /** Takes the stake and plays what can be played at once. `id` is the caller's bet id; `draw`
    *  (server seed, client seed, nonce) the seeds the outcome is derived from, when there are. */
   place({ id, game, purse, stake, selection, draw = null }) {
+    // A refused selection takes no stake.
+    if (game.slug === CARD_FINDING) this.cardFinding.check(selection);
     const bet = {
       id,
       slug: game.slug,
@@ -54,6 +59,8 @@ export class InstantGames {
       this.teenPatti.deal(bet, (k) => this.float(bet, k));
     } else if (game.slug === JACKPOT_3PATTI) {
       this.jackpot3Patti.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
+    } else if (game.slug === CARD_FINDING) {
+      this.cardFinding.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else {
       this.playDice(bet, purse);
     }

@@ -64,6 +64,19 @@ export function registerControl(router, app) {
     return { nextHand: game.nextHand, decisionMs: game.decisionMs, nextJackpotHand: app.instant.jackpot3Patti.nextHand };
   });
 
+  // Card Finding's test knob: the next bet's prize position (null clears it), taken once.
+  router.post('/__control/card-finding', Auth.None, ({ body }) => {
+    const game = app.instant.cardFinding;
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextPrize !== undefined) {
+      if (b.nextPrize !== null && !(Number.isInteger(b.nextPrize) && b.nextPrize >= 0)) {
+        throw validationError({ nextPrize: ['A card position, 0 or more, or null.'] });
+      }
+      game.nextPrize = b.nextPrize;
+    }
+    return { nextPrize: game.nextPrize };
+  });
+
   // The crash game's test knobs: the next round's crash point, and a hold on "round.action" answers.
   router.post('/__control/crash', Auth.None, ({ body }) => {
     const game = app.rounds.get('crash');
