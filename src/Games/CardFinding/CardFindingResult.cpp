@@ -27,6 +27,7 @@ CardFindingResult CardFindingResult::From(const Models::InstantBetState& state, 
         state.Multiplier ? state.Multiplier->ToWire() : std::string(InstantReplies::kZeroWire);
     result.Payout = state.Payout ? state.Payout->ToWire() : std::string(InstantReplies::kZeroWire);
     result.Balance = state.Balance.ToWire();
+    result.Voided = state.Status == Models::InstantStatus::Void;
     return result;
 }
 

@@ -46,6 +46,8 @@ struct CardFindingResult
     std::string Multiplier;
     std::string Payout;
     std::string Balance;
+    // The server voided the bet and returned its stake: it neither won nor lost.
+    bool Voided = false;
     std::string Error;
     std::optional<std::string> Message;
 

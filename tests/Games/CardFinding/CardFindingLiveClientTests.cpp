@@ -200,6 +200,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "malformed_response", std::nullopt}),
     TestNames::From(&RefusalRow::Why));
 
+TEST_F(CardFindingClientWire, AVoidedBetReadsAsVoidedAndASettledOneDoesNot)
+{
+    world.Transport->ReplyJson(200, R"({"betId":8,"status":"void","stake":"100.0000","payout":"100.0000",
+      "balance":"1000.0000","outcome":{"layout":5,"picks":[1],"won":false}})");
+    world.Transport->ReplyJson(200, kWin);
+    const std::vector<int32_t> picks{1};
+    client->PlaceBet("100", 5, picks, Collect());
+    client->PlaceBet("100", 5, picks, Collect());
+    Settle();
+    ASSERT_EQ(results.size(), 2U);
+    EXPECT_TRUE(results[0].Voided);
+    EXPECT_FALSE(results[0].Won);
+    EXPECT_FALSE(results[1].Voided);
+}
+
 TEST_F(CardFindingClientWire, AStakeThatIsNoAmountFailsAsInternalWithoutABet)
 {
     client->PlaceBet("ten", 5, {}, Collect());
