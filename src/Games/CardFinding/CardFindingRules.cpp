@@ -1,0 +1,110 @@
+#include "Games/CardFinding/CardFindingRules.h"
+
+#include "Client/Framework/ErrorTexts.h"
+
+namespace Casino::Games::CardFinding {
+
+using Client::Framework::ErrorTexts;
+using Platform::Decimal;
+
+const Decimal CardFindingRules::MinStake{10};
+const Decimal CardFindingRules::DefaultStake{100};
+const Decimal CardFindingRules::StakeStep{10};
+const Decimal CardFindingRules::QuickAdd{100};
+
+namespace {
+
+constexpr int kCents = 2;
+constexpr std::string_view kFoundIt = "FOUND IT";
+constexpr std::string_view kFoundItCard = "FOUND IT \u00b7 CARD ";
+constexpr std::string_view kPrizeWasCard = "PRIZE WAS CARD ";
+constexpr std::string_view kNotFound = "NOT FOUND";
+constexpr std::string_view kVoided = "BET VOIDED \u00b7 STAKE RETURNED";
+
+const ErrorTexts& Texts()
+{
+    // Where the server explains a refusal of the stake, the selection or demo play, its words are
+    // better than ours; the other codes read our own text whatever the server said.
+    static const ErrorTexts texts(
+        {
+            {"stake_out_of_range", "That stake is outside this game's limits.", true},
+            {"invalid_selection", "That selection is not one this game takes.", true},
+            {"validation_error", "That bet is not one we can take.", true},
+            {"demo_topup_refused", std::string(ErrorTexts::kFallback), true},
+            {"demo_credits_exhausted", std::string(ErrorTexts::kFallback), true},
+            {"demo_session_expired", std::string(ErrorTexts::kFallback), true},
+            {"unauthorized", "Sign in to keep playing.", false},
+            {"insufficient_funds", "Not enough balance for this bet.", false},
+            {"network_unreachable", "Cannot reach the server. Check your connection.", false},
+            {"account_inactive", "This account is not active.", false},
+            {"rate_limited", "Too many attempts. Wait a moment.", false},
+            {"timeout", "The server took too long to answer.", false},
+            {"game_unavailable", "This game is not available right now.", false},
+        },
+        false);
+    return texts;
+}
+
+} // namespace
+
+Decimal CardFindingRules::ClampStake(const Decimal& value, const std::optional<Decimal>& balance)
+{
+    Decimal stake = value < MinStake ? MinStake : value;
+    if (balance && *balance >= MinStake && stake > *balance) stake = *balance;
+    return stake.Round(kCents, Platform::MidpointRounding::ToZero);
+}
+
+CardFindingRules::Refusal CardFindingRules::CheckBet(std::size_t picks, const Decimal& stake,
+                                                     const std::optional<Decimal>& balance, bool demo)
+{
+    if (picks == 0) return Refusal::NoPick;
+    if (balance && stake > *balance) return demo ? Refusal::NotEnoughDemoCredits : Refusal::NotEnoughBalance;
+    return Refusal::None;
+}
+
+std::string_view CardFindingRules::RefusalText(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::NoPick:
+        return kNoPick;
+    case Refusal::NotEnoughBalance:
+        return kNotEnoughBalance;
+    case Refusal::NotEnoughDemoCredits:
+        return kNotEnoughDemoCredits;
+    case Refusal::None:
+        break;
+    }
+    return {};
+}
+
+CardFindingRules::PickChange CardFindingRules::TogglePick(std::set<int32_t>& picks, int32_t position,
+                                                          int32_t layout)
+{
+    if (picks.erase(position) > 0) return PickChange::Unnamed;
+    if (static_cast<int32_t>(picks.size()) >= CardFindingLayouts::OfferedMaxPicks(layout))
+        return PickChange::TooMany;
+    picks.insert(position);
+    return PickChange::Named;
+}
+
+std::string CardFindingRules::ChanceText(std::size_t picks, int32_t layout)
+{
+    if (picks == 0) return std::string(kPickYourOdds);
+    return std::to_string(picks) + " IN " + std::to_string(layout);
+}
+
+std::string CardFindingRules::OutcomeStatus(const CardFindingResult& result)
+{
+    if (result.Voided) return std::string(kVoided);
+    const bool known = result.Prize >= 0;
+    const std::string card = std::to_string(result.Prize + 1);
+    if (result.Won) return known ? std::string(kFoundItCard) + card : std::string(kFoundIt);
+    return known ? std::string(kPrizeWasCard) + card : std::string(kNotFound);
+}
+
+std::string CardFindingRules::Describe(std::string_view code, const std::optional<std::string>& message)
+{
+    return Texts().Describe(code, message);
+}
+
+} // namespace Casino::Games::CardFinding
