@@ -4,6 +4,7 @@ import { LISTED_GAMES } from './listing.js';
 // possibly stepwise), "seated" ("/seats" tables) and "arena" ("/arena").
 
 import { prices as luckySevenPrices } from './luckyseven.js';
+import { PAYS as andarBaharPays } from './andarbahar.js';
 
 export const SEATED_LEVELS = {
   rummy: [
@@ -31,6 +32,7 @@ const GAMES = [
   { slug: 'roulette', kind: 'round', displayName: 'Roulette', minStake: '1.0000', maxStake: '5000.0000' },
   { slug: 'dragon_tiger', kind: 'round', displayName: 'Dragon Tiger', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'lucky_seven', kind: 'round', displayName: 'Lucky Seven', minStake: '10.0000', maxStake: '50000.0000' },
+  { slug: 'andar_bahar', kind: 'round', displayName: 'Andar Bahar', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'dice', kind: 'instant', displayName: 'Dice', minStake: '0.1000', maxStake: '1000.0000' },
   { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: '0.1000', maxStake: '1000.0000', stepwise: true },
   { slug: 'teen_patti_dealer', kind: 'instant', displayName: 'Teen Patti', minStake: '20.0000', maxStake: '10000.0000' },
@@ -100,6 +102,10 @@ export class Catalogue {
       dice: [{ label: 'over', maxMultiplier: '1.9800', outcomes: [{ key: 'over', multiplier: '1.9800' }] },
         { label: 'under', maxMultiplier: '1.9800', outcomes: [{ key: 'under', multiplier: '1.9800' }] }],
       lucky_seven: luckySevenPrices(),
+      andar_bahar: Object.entries(andarBaharPays).map(([key, hundredths]) => {
+        const multiplier = (hundredths / 100).toFixed(4);
+        return { label: key, maxMultiplier: multiplier, outcomes: [{ key, multiplier }] };
+      }),
       mines: [{ label: 'ladder', maxMultiplier: '5.0000', outcomes: LADDERS.mines.map((m, i) => ({ key: `step_${i + 1}`, multiplier: m.toFixed(4) })) }],
     }[game.slug];
     return { published: Boolean(selections), selections: selections ?? [] };

@@ -6,12 +6,13 @@ import { ApiError, invalidState, notFound, validationError } from '../errors.js'
 import { formatMoney, formatMultiplier, multiplierUnits, multiply, parseMoney } from '../money.js';
 import { readStake } from './stakes.js';
 import { ALGO, CRASH_CAP_HUNDREDTHS, HashChain, crashPointOf, curveAt, msToReach, roundFloat } from './fairness.js';
+import * as andarBahar from './andarbahar.js';
 import * as dragonTiger from './dragontiger.js';
 import * as luckySeven from './luckyseven.js';
 
 const RT = '/rt';
 // The card tables: each deals from the round's seed, settles its own board and caps a round.
-const CARD_GAMES = new Map([dragonTiger, luckySeven].map((g) => [g.SLUG, g]));
+const CARD_GAMES = new Map([dragonTiger, luckySeven, andarBahar].map((g) => [g.SLUG, g]));
 const ROUND_HISTORY = 200;
 const RED = new Set([1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36]);
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];

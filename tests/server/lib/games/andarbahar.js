@@ -1,0 +1,79 @@
+// Andar Bahar: the joker is cut from a 52-card deck by the round's provably-fair float 0; the other
+// 51 cards are shuffled (Fisher-Yates, float i picks for place i) and dealt alternately onto andar
+// (first) and bahar until a card matches the joker's rank. Every bet of the client's board is
+// settled here; the client only shows what comes back.
+
+import { ApiError } from '../errors.js';
+import { cardOf } from './dragontiger.js';
+import { roundFloat } from './fairness.js';
+
+export const SLUG = 'andar_bahar';
+// The most one player may have on one round, all bets together (units of 1e-4).
+export const MAX_ROUND_TOTAL_UNITS = 1_500_000_000n;
+
+// Payout multipliers in hundredths of the stake, including the stake itself. Andar is dealt
+// first, so it wins slightly more often and pays slightly less.
+export const PAYS = {
+  andar: 190,
+  bahar: 200,
+  count_1_5: 350,
+  count_6_10: 450,
+  count_11_15: 550,
+  count_16_25: 450,
+  count_26_35: 1500,
+  count_36_49: 2500,
+};
+
+const COUNT = /^count_(\d+)_(\d+)$/;
+
+/** The outcome of a joker and the shuffled rest: both piles up to the match and its position. */
+export function dealFrom(joker, rest) {
+  const andar = [];
+  const bahar = [];
+  let position = 0;
+  for (const c of rest) {
+    position += 1;
+    (position % 2 === 1 ? andar : bahar).push(c);
+    if (c.rank === joker.rank) break;
+  }
+  return { joker, andar, bahar, position, winner: position % 2 === 1 ? 'andar' : 'bahar' };
+}
+
+/** The round's outcome from its seed. */
+export function dealOf(roundId, serverSeed) {
+  const deck = [];
+  for (let i = 0; i < 52; i++) deck.push(cardOf((i + 0.5) / 52));
+  const jokerAt = Math.min(51, Math.floor(roundFloat(SLUG, roundId, serverSeed, 0) * 52));
+  const joker = deck.splice(jokerAt, 1)[0];
+  for (let i = 0; i < deck.length - 1; i++) {
+    const j = i + Math.min(deck.length - 1 - i, Math.floor(roundFloat(SLUG, roundId, serverSeed, i + 1) * (deck.length - i)));
+    [deck[i], deck[j]] = [deck[j], deck[i]];
+  }
+  return dealFrom(joker, deck);
+}
+
+/** A bet code of the board, or an invalid_selection refusal. */
+export function readSelection(selection) {
+  if (typeof selection !== 'string' || !Object.hasOwn(PAYS, selection)) {
+    throw new ApiError(400, 'invalid_selection', 'That bet is not offered on this table.');
+  }
+  return selection;
+}
+
+/** The payout multiplier of a bet code on an outcome, in hundredths (0 for a loss). */
+export function paysOf(code, outcome) {
+  if (code === 'andar' || code === 'bahar') return outcome.winner === code ? PAYS[code] : 0;
+  const m = COUNT.exec(code);
+  if (!m) return 0;
+  const lo = Number(m[1]);
+  const hi = Number(m[2]);
+  return outcome.position >= lo && outcome.position <= hi ? PAYS[code] ?? 0 : 0;
+}
+
+/** Bot bets: mostly a side, now and then a count range. */
+export function botSelection(rng) {
+  const f = rng.next();
+  if (f < 0.4) return 'andar';
+  if (f < 0.8) return 'bahar';
+  return rng.pick(['count_1_5', 'count_6_10', 'count_11_15', 'count_16_25']);
+}
