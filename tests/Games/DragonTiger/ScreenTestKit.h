@@ -5,7 +5,7 @@
 
 #include "Games/ArtTestKit.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
-#include "Games/RoundCards/ICardRoundFeed.h"
+#include "Games/RoundCards/HandCardFeed.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/FairnessRecords.h"
@@ -22,60 +22,7 @@
 
 namespace Casino::Games::DragonTiger::Testing {
 
-// Remembers every request; the test answers them and raises the events.
-class HandFeed final : public RoundCards::ICardRoundFeed
-{
-public:
-    struct Bet
-    {
-        std::string Code;
-        Models::Money Stake;
-        int64_t RoundId = 0;
-        AckHandler OnAck;
-    };
-
-    Platform::Event<const Models::RoundOpenEvent&>& RoundOpened() override { return Opened; }
-    Platform::Event<const Models::RoundLockedEvent&>& RoundLocked() override { return Locked; }
-    Platform::Event<const Models::RoundDrawnEvent&>& RoundDrawn() override { return Drawn; }
-    Platform::Event<const Models::RoundSettledEvent&>& RoundSettled() override { return Settled; }
-    Platform::Event<const Models::RoundSettledEvent&>& PublicRoundSettled() override { return Public; }
-    Platform::Event<const RoundCards::PeerBet&>& PeerBetPlaced() override { return Peer; }
-    Platform::Event<const Models::BalanceChangedEvent&>& BalanceChanged() override { return Balance; }
-    Platform::Event<const Models::SubscribeAck&>& Resynced() override { return Resync; }
-
-    void Subscribe() override { ++Subscribes; }
-    void Unsubscribe() override { ++Unsubscribes; }
-    void PlaceBet(const std::string& selection, const Models::Money& stake, int64_t roundId,
-                  AckHandler onAck) override
-    {
-        Bets.push_back(Bet{selection, stake, roundId, std::move(onAck)});
-    }
-    void FetchBalance(BalanceHandler onBalance) override { OnBalance = std::move(onBalance); }
-    void FetchLastOutcome(OutcomeHandler onOutcome) override { OnOutcome = std::move(onOutcome); }
-    void FetchRoundFairness(int64_t roundId, FairnessHandler onFairness) override
-    {
-        FairnessAsked.push_back(roundId);
-        OnFairness = std::move(onFairness);
-    }
-    void FetchDemoSettlement(int64_t, SettlementHandler) override {}
-
-    Platform::Event<const Models::RoundOpenEvent&> Opened;
-    Platform::Event<const Models::RoundLockedEvent&> Locked;
-    Platform::Event<const Models::RoundDrawnEvent&> Drawn;
-    Platform::Event<const Models::RoundSettledEvent&> Settled;
-    Platform::Event<const Models::RoundSettledEvent&> Public;
-    Platform::Event<const RoundCards::PeerBet&> Peer;
-    Platform::Event<const Models::BalanceChangedEvent&> Balance;
-    Platform::Event<const Models::SubscribeAck&> Resync;
-
-    int Subscribes = 0;
-    int Unsubscribes = 0;
-    std::vector<Bet> Bets;
-    std::vector<int64_t> FairnessAsked;
-    BalanceHandler OnBalance;
-    OutcomeHandler OnOutcome;
-    FairnessHandler OnFairness;
-};
+using HandFeed = RoundCards::Testing::HandFeed;
 
 inline constexpr const char* kTableCss = R"(
 .timing { display: none; }
