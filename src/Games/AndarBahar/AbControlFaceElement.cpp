@@ -23,8 +23,8 @@ AbControlFaceElement::AbControlFaceElement()
     AddClass(BaseClass);
     Platform::Ui::PaintedElement::FillParent(Style());
     Style().SetOverflow(Platform::Ui::Overflow::Hidden);
-    Platform::Ui::PaintedElement::Wire(*this,
-                                       [this](Platform::Ui::MeshGenerationContext& context) { Draw(context); });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Draw(context); });
 }
 
 AbControlFaceElement::~AbControlFaceElement()
@@ -70,15 +70,16 @@ void AbControlFaceElement::Draw(Platform::Ui::MeshGenerationContext& context)
     const Color bloom = style.BorderRightColor();
     const Color shade = style.BorderLeftColor();
     if (!DepthMesh::IsEmpty(top))
-        DepthMesh::LinearRamp(context, box, top, DepthMesh::IsEmpty(bottom) ? DepthMesh::Fade(top, 0) : bottom,
-                              kVertical);
+        DepthMesh::LinearRamp(context, box, top,
+                              DepthMesh::IsEmpty(bottom) ? DepthMesh::Fade(top, 0) : bottom, kVertical);
     if (!DepthMesh::IsEmpty(sheen))
-        DepthMesh::LinearRamp(context, {x, y, w, SheenDepth * h}, sheen, DepthMesh::Fade(sheen, 0), kVertical);
+        DepthMesh::LinearRamp(context, {x, y, w, SheenDepth * h}, sheen, DepthMesh::Fade(sheen, 0),
+                              kVertical);
     if (!DepthMesh::IsEmpty(bloom))
         DepthMesh::Bloom(context, {x + 0.5f * w, y + BloomCy * h}, BloomRx * w, BloomRy * h, bloom);
     if (!DepthMesh::IsEmpty(shade))
-        DepthMesh::LinearRamp(context, {x, y + h - ShadeDepth * h, w, ShadeDepth * h}, DepthMesh::Fade(shade, 0),
-                              shade, kVertical);
+        DepthMesh::LinearRamp(context, {x, y + h - ShadeDepth * h, w, ShadeDepth * h},
+                              DepthMesh::Fade(shade, 0), shade, kVertical);
 }
 
 } // namespace Casino::Games::AndarBahar

@@ -41,8 +41,8 @@ void StrokeRounded(Painter2D& painter, const Rect& box, float radius, const Colo
 AbTableOrnamentElement::AbTableOrnamentElement()
 {
     AddClass(BaseClass);
-    Platform::Ui::PaintedElement::Wire(*this,
-                                       [this](Platform::Ui::MeshGenerationContext& context) { Draw(context); });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Draw(context); });
 }
 
 std::shared_ptr<AbTableOrnamentElement> AbTableOrnamentElement::In(Platform::Ui::Element* felt)
@@ -102,9 +102,10 @@ void AbTableOrnamentElement::Draw(Platform::Ui::MeshGenerationContext& context)
                           DepthMesh::Fade(shadow, HighlightAlpha), lw);
         StrokeRounded(painter, inner, r, ink, lw);
         const float q = std::max(g, 0.0f) * InlayGap;
-        StrokeRounded(painter,
-                      {x + i + q, y + i + q, std::max(w - 2 * i - 2 * q, 1.0f), std::max(h - 2 * i - 2 * q, 1.0f)},
-                      std::max(c - i - q, 0.0f), DepthMesh::Fade(accent, HighlightAlpha), lw);
+        StrokeRounded(
+            painter,
+            {x + i + q, y + i + q, std::max(w - 2 * i - 2 * q, 1.0f), std::max(h - 2 * i - 2 * q, 1.0f)},
+            std::max(c - i - q, 0.0f), DepthMesh::Fade(accent, HighlightAlpha), lw);
     }
 
     // Step 5: the crest, the half circle hanging below its centre.

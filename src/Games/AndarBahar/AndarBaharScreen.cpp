@@ -1,0 +1,455 @@
+// The table's binding, its feed and the round flow. The deal and the felt are in
+// AndarBaharDeal.cpp, the player's half (bets, settlements, history, figures) in
+// AndarBaharScreenPlay.cpp.
+#include "Games/AndarBahar/AndarBaharScreen.h"
+
+#include "App/AppRoot.h"
+#include "Client/Feel/Depth/GlowLayer.h"
+#include "Client/Feel/Haptics/Haptics.h"
+#include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/CelebrationLadder.h"
+#include "Client/Feel/Motion/MotionTokens.h"
+#include "Demo/DemoPlay.h"
+#include "Games/AndarBahar/AbControlFaceElement.h"
+#include "Games/AndarBahar/AbTableOrnamentElement.h"
+#include "Games/Live/PublishedPrices.h"
+#include "Games/RoundCards/ResultBanner.h"
+#include "Games/RoundCards/StakeRail.h"
+#include "Games/Table/FeltArtElement.h"
+#include "Games/Table/PlayingCardElement.h"
+#include "Games/Table/SeatSpotElement.h"
+#include "Games/Table/TableShoeElement.h"
+#include "Json/JsonValue.h"
+#include "Models/BalanceChangedEvent.h"
+#include "Models/RoundViews.h"
+#include "Net/Realtime/SocketClient.h"
+#include "Net/Rest/ApiClient.h"
+#include "Platform/Async/Clock.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/ScrollView.h"
+#include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <algorithm>
+
+namespace Casino::Games::AndarBahar {
+
+using Models::Money;
+using Models::RoundPhase;
+using Platform::Decimal;
+using Platform::Ui::Button;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+
+namespace {
+
+constexpr std::string_view kCellClasses[] = {"is-pending", "is-staked", "is-won", "is-lost", "is-live"};
+constexpr std::string_view kPhaseClasses[] = {"ab__phase-label--open", "ab__phase-label--locked",
+                                              "ab__phase-label--settled"};
+
+int64_t WholeMs(float ms)
+{
+    return std::isfinite(ms) ? std::max<int64_t>(1, static_cast<int64_t>(ms)) : 1;
+}
+
+} // namespace
+
+AndarBaharScreen::AndarBaharScreen(FeedFactory feedFactory) : _feedFactory(std::move(feedFactory)) {}
+
+AndarBaharScreen::~AndarBaharScreen()
+{
+    Detach();
+}
+
+void AndarBaharScreen::UseLiveTransport(std::shared_ptr<Net::ApiClient> api,
+                                        std::shared_ptr<Net::SocketClient> socket)
+{
+    if (!api || !socket) return;
+    _feedFactory = [api = std::move(api), socket = std::move(socket)] {
+        return std::make_shared<LiveAndarBaharFeed>(api, socket);
+    };
+}
+
+double AndarBaharScreen::Now()
+{
+    return Platform::Clock::Current().RealtimeSeconds();
+}
+
+int64_t AndarBaharScreen::InstantMs() const
+{
+    return _motion ? WholeMs(_motion->InstantMs()) : 1;
+}
+
+int64_t AndarBaharScreen::FastMs() const
+{
+    return _motion ? WholeMs(_motion->FastMs()) : 1;
+}
+
+int64_t AndarBaharScreen::NormalMs() const
+{
+    return _motion ? WholeMs(_motion->NormalMs()) : 1;
+}
+
+int64_t AndarBaharScreen::RevealMs() const
+{
+    return _motion ? WholeMs(_motion->RevealMs()) : 1;
+}
+
+void AndarBaharScreen::Later(int64_t ms, std::function<void()> fn)
+{
+    if (_root == nullptr) return;
+    std::weak_ptr<int> alive = _alive;
+    _root->Schedule()
+        .Execute([alive, fn = std::move(fn)] {
+            if (!alive.expired()) fn();
+        })
+        .StartingIn(std::max<int64_t>(1, ms));
+}
+
+std::string AndarBaharScreen::Amount(const Money& amount)
+{
+    return Client::Feel::Money::Amount(amount.Value());
+}
+
+Money AndarBaharScreen::StakedOn(std::string_view key) const
+{
+    const auto it = _staked.find(key);
+    return it == _staked.end() ? Money::Zero : it->second;
+}
+
+// --- attach
+
+void AndarBaharScreen::Attach(Element* documentRoot)
+{
+    if (documentRoot == nullptr) {
+        Platform::Log::Error("AndarBaharScreen needs a UI document built from " + std::string(kDocumentPath) +
+                             ".");
+        return;
+    }
+    if (_root != nullptr) return;
+    auto* named = documentRoot->Q<Element>("ab-root");
+    _root = named != nullptr ? named : documentRoot;
+    Bind();
+    BuildBoard();
+    _motion = std::make_shared<Client::Feel::MotionTokens>(_root);
+    _ladder = std::make_unique<Client::Feel::CelebrationLadder>(_root->Q<Element>("sparks"),
+                                                                _root->Q<Element>("wash"), _motion);
+    _root->RemoveClass("reduce-motion");
+    std::weak_ptr<int> alive = _alive;
+    _motion->ResolveWhenReady([this, alive] {
+        if (!alive.expired() && _root != nullptr) StartFeed();
+    });
+}
+
+void AndarBaharScreen::Bind()
+{
+    Element* root = _root;
+    _board = root->Q<Element>("board");
+    _historyRail = root->Q<Element>("history-rail");
+    _phaseBar = root->Q<Element>("phase-bar");
+    if (Element* slot = root->Q<Element>("joker-slot")) {
+        auto card = std::make_shared<Table::PlayingCardElement>();
+        card->AddClass("pcard--lg");
+        card->DealFaceDown();
+        slot->Add(card);
+        _joker = card.get();
+    }
+    if (Element* felt = root->Q<Element>("felt")) {
+        _feltArt = Table::FeltArtElement::In(felt).get();
+        _shoe = Table::TableShoeElement::In(felt, "table-shoe--tr").get();
+        if (_shoe != nullptr) _shoe->AddClass("table-shoe--sm");
+        (void)AbTableOrnamentElement::In(felt);
+    }
+    _jokerSpot = Table::SeatSpotElement::In(root->Q<Element>("joker-slot")).get();
+    _context = root->Q<Element>("context");
+    _contextToggle = root->Q<Button>("context-toggle");
+    if (_contextToggle != nullptr)
+        _uiHooks.push_back(_contextToggle->Clicked.Subscribe([this] { ToggleContext(); }));
+    BindPile(_andar, "andar");
+    BindPile(_bahar, "bahar");
+    _readout = root->Q<Label>("deal-readout");
+    _phaseLabel = root->Q<Label>("phase-label");
+    _phaseClock = root->Q<Label>("phase-clock");
+    _roundLabel = root->Q<Label>("round-id");
+    _balanceLabel = root->Q<Label>("balance-amount");
+    _betline = root->Q<Element>("betline");
+    _betlineTotal = root->Q<Label>("betline-total");
+    _error = root->Q<Label>("betline-error");
+    _socialCount = root->Q<Label>("social-count");
+    _socialTicker = root->Q<Label>("social-ticker");
+    _streak = root->Q<Element>("streak");
+    _streakText = root->Q<Label>("streak-text");
+    _rebet = root->Q<Button>("rebet");
+    _rebetLabel = root->Q<Label>("rebet-label");
+    if (_rebet != nullptr) _uiHooks.push_back(_rebet->Clicked.Subscribe([this] { Rebet(); }));
+    for (const std::string_view chip : {"stake-10", "stake-100", "stake-500"})
+        (void)AbControlFaceElement::In(root->Q<Element>(chip), AbControlFaceElement::ChipClass);
+    _banner = std::make_unique<RoundCards::ResultBanner>(root, "ab");
+    _rail = std::make_unique<RoundCards::StakeRail>(
+        root, RoundCards::StakeRailRules{{10, 100, 500}, RoundCards::StakeRailRules::Feedback::PulseThenTick},
+        [this] { return static_cast<float>(FastMs()); });
+    _stakeRow = root->Q<Element>("stake-row");
+    _stakeCurrency = root->Q<Label>("stake-currency");
+    _stakeAmount = root->Q<Label>("stake-amount");
+    if (_stakeRow != nullptr && _stakeCurrency != nullptr && _stakeAmount != nullptr) {
+        for (Element* each :
+             {_stakeRow, static_cast<Element*>(_stakeCurrency), static_cast<Element*>(_stakeAmount)})
+            each->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+                [this, alive = std::weak_ptr<int>(_alive)](Platform::Ui::GeometryChangedEvent&) {
+                    if (!alive.expired()) FitStakeRow();
+                });
+    }
+    if (_historyRail != nullptr)
+        _historyRail->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+            [this, alive = std::weak_ptr<int>(_alive)](Platform::Ui::GeometryChangedEvent&) {
+                if (!alive.expired()) FitRail();
+            });
+    RenderSocial();
+    RenderRebet();
+    RenderBetline();
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
+    if (App::AppRoot* app = App::AppRoot::Current(); app != nullptr && app->Api())
+        Live::PublishedPrices::Apply(root, app->Api(), kSlug);
+}
+
+void AndarBaharScreen::BindPile(Pile& pile, std::string_view side)
+{
+    const std::string base = "pile-" + std::string(side);
+    pile.Box = _root->Q<Element>(base);
+    pile.Cards = _root->Q<Element>(base + "-cards");
+    pile.Scroll = _root->Q<Platform::Ui::ScrollView>(base + "-scroll");
+    pile.Count = _root->Q<Label>(base + "-count");
+    if (pile.Scroll != nullptr) {
+        pile.Spot = Table::SeatSpotElement::In(pile.Scroll).get();
+        pile.Scroll->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+            [this, &pile, alive = std::weak_ptr<int>(_alive)](Platform::Ui::GeometryChangedEvent&) {
+                if (!alive.expired()) Fan(pile);
+            });
+    }
+    if (pile.Box != nullptr) {
+        auto glow = Client::Feel::GlowLayer::For(pile.Box, Client::Feel::GlowHue::Win,
+                                                 Client::Feel::GlowReach::Medium);
+        glow->SetHidden(true);
+        pile.Glow = glow.get();
+    }
+}
+
+void AndarBaharScreen::BuildBoard()
+{
+    _buckets.clear();
+    for (const AbBet& bet : AbBoard::All()) {
+        auto* button = _root->Q<Button>("bet-" + bet.Key);
+        if (button == nullptr) continue;
+        _cells.emplace(bet.Key, Cell{bet, button, _root->Q<Label>("stakeon-" + bet.Key)});
+        const std::string key = bet.Key;
+        _uiHooks.push_back(button->Clicked.Subscribe([this, key] { OnCellPressed(key); }));
+        const bool side = key == "andar" || key == "bahar";
+        (void)AbControlFaceElement::In(button, side ? AbControlFaceElement::SideClass : std::string_view());
+        if (const auto range = AbBoard::CountRangeOf(key)) _buckets.push_back({*range, button});
+    }
+    std::sort(_buckets.begin(), _buckets.end(),
+              [](const CountBucket& a, const CountBucket& b) { return a.Range.Lo < b.Range.Lo; });
+}
+
+void AndarBaharScreen::StartFeed()
+{
+    if (_feed) return;
+    if (_feedFactory) _feed = _feedFactory();
+    if (!_feed) {
+        App::AppRoot* app = App::AppRoot::Current();
+        if (app != nullptr && app->Api() && app->Socket())
+            _feed = std::make_shared<LiveAndarBaharFeed>(app->Api(), app->Socket());
+    }
+    if (!_feed) {
+        Platform::Log::Warning(std::string(kNoTransportWarning));
+        ShowError(std::string(kNoTransportText));
+        SetPhase(RoundPhase::Unknown, {});
+        return;
+    }
+    IAndarBaharFeed& feed = *_feed;
+    _feedHooks.push_back(
+        feed.RoundOpened().Subscribe([this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); }));
+    _feedHooks.push_back(
+        feed.RoundLocked().Subscribe([this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); }));
+    _feedHooks.push_back(
+        feed.RoundDrawn().Subscribe([this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); }));
+    _feedHooks.push_back(
+        feed.RoundSettled().Subscribe([this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); }));
+    _feedHooks.push_back(feed.PublicRoundSettled().Subscribe(
+        [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); }));
+    _feedHooks.push_back(feed.PeerBetPlaced().Subscribe([this](const AbPeerBet& bet) { OnPeerBet(bet); }));
+    _feedHooks.push_back(feed.BalanceChanged().Subscribe([this](const Models::BalanceChangedEvent& e) {
+        if (!_creditsBound) SetBalance(e.Balance);
+    }));
+    _feedHooks.push_back(
+        feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
+    std::weak_ptr<int> alive = _alive;
+    _creditsBound = Demo::DemoPlay::BindCredits(_root, [this, alive](const Decimal& credits) {
+        if (!alive.expired()) SetCredits(credits);
+    });
+    if (!_creditsBound)
+        feed.FetchBalance([this, alive](const Money& balance) {
+            if (!alive.expired()) SetBalance(balance);
+        });
+    feed.Subscribe();
+    feed.FetchLastOutcome([this, alive](const Net::JsonValue& json) {
+        if (!alive.expired()) PaintGhostFromOutcome(json);
+    });
+    PaintExampleDeal();
+    _tick = _root->Schedule().Execute([this] { Tick(); }).Every(TickMs);
+}
+
+void AndarBaharScreen::Detach()
+{
+    if (_tick) {
+        _tick->Pause();
+        _tick->Cancel();
+        _tick.reset();
+    }
+    _feedHooks.clear();
+    if (_feed) {
+        _feed->Unsubscribe();
+        _feed.reset();
+    }
+}
+
+// --- round ids and phases
+
+bool AndarBaharScreen::AdmitRound(int64_t roundId)
+{
+    if (roundId > 0 && _roundId > 0 && roundId < _roundId) return false;
+    if (roundId > 0 && roundId != _roundId) {
+        _roundId = roundId;
+        if (_roundLabel != nullptr) _roundLabel->SetText("#" + std::to_string(_roundId));
+    }
+    return true;
+}
+
+void AndarBaharScreen::AdoptLimits(const std::optional<Money>& min, const std::optional<Money>& max)
+{
+    if (min && min->IsPositive()) _serverMin = *min;
+    if (max && max->IsPositive()) _serverMax = *max;
+}
+
+void AndarBaharScreen::OnResynced(const Models::SubscribeAck& ack)
+{
+    if (!ack.Ok || !ack.Round) return;
+    const Models::RoundView& view = *ack.Round;
+    // An answer about a round older than the table's is stale; one about a later round means the
+    // rounds in between were missed, and with them this round's stakes, cells and banner.
+    if (view.RoundId > 0 && _roundId > 0 && view.RoundId < _roundId) return;
+    if (_roundId > 0 && view.RoundId > _roundId) ResetRound();
+    (void)AdmitRound(view.RoundId);
+    AdoptLimits(ack.MinStake, ack.MaxStake);
+    if (ack.BetCount > 0) {
+        _betCount = ack.BetCount;
+        RenderSocial();
+    }
+    if (view.Phase == RoundPhase::Locked) {
+        EnterLocked(view.DrawsIn);
+        return;
+    }
+    if (view.Phase == RoundPhase::Open) {
+        EnterOpen(view.LocksIn);
+        return;
+    }
+    _outcome = AbOutcome::FromJson(view.Outcome);
+    if (_outcome.IsPresent()) ShowDealImmediately();
+    SetPhase(view.Phase, view.EndsIn);
+}
+
+void AndarBaharScreen::ResetRound()
+{
+    _staked.clear();
+    _heldSettlement.reset();
+    _outcome = AbOutcome{};
+    _dealRunning = false;
+    _betCount = 0;
+    _lastPublicBet.clear();
+    _roundTotal = Money::Zero;
+    for (auto& [key, cell] : _cells) {
+        for (const std::string_view each : kCellClasses)
+            cell.Button->RemoveClass(each);
+        if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText("");
+    }
+    if (_banner) _banner->Hide();
+    ResetFelt(true);
+    ClearError();
+    RenderBetline();
+    RenderSocial();
+    RenderRebet();
+}
+
+void AndarBaharScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
+{
+    if (!AdmitRound(e.RoundId)) return;
+    AdoptLimits(e.MinStake, e.MaxStake);
+    ResetRound();
+    EnterOpen(e.LocksIn);
+}
+
+void AndarBaharScreen::EnterOpen(const Models::Deadline& locksIn)
+{
+    SetPhase(RoundPhase::Open, locksIn);
+    if (_board != nullptr) _board->RemoveClass("is-locked");
+    for (auto& [key, cell] : _cells)
+        cell.Button->SetEnabled(true);
+    RenderRebet();
+}
+
+void AndarBaharScreen::OnRoundLocked(const Models::RoundLockedEvent& e)
+{
+    if (!AdmitRound(e.RoundId)) return;
+    EnterLocked(e.DrawsIn);
+}
+
+void AndarBaharScreen::EnterLocked(const Models::Deadline& drawsIn)
+{
+    SetPhase(RoundPhase::Locked, drawsIn);
+    if (_board != nullptr) _board->AddClass("is-locked");
+    for (auto& [key, cell] : _cells)
+        cell.Button->SetEnabled(false);
+    RenderRebet();
+    SweepGhostJoker();
+    if (_joker != nullptr) _joker->AddClass(Table::PlayingCardElement::kChargingClass);
+}
+
+void AndarBaharScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadline)
+{
+    _phase = phase;
+    _deadline = deadline;
+    _deadlineSpanMs = deadline.IsSet() ? deadline.RemainingAtReceiptMs() : 0;
+    std::string_view text = "NEXT ROUND";
+    std::string_view labelClass = "ab__phase-label--settled";
+    if (phase == RoundPhase::Open) {
+        text = "BETS OPEN";
+        labelClass = "ab__phase-label--open";
+    } else if (phase == RoundPhase::Locked || phase == RoundPhase::Drawn) {
+        text = phase == RoundPhase::Locked ? "CUTTING THE JOKER" : "DEALING";
+        labelClass = "ab__phase-label--locked";
+    }
+    if (_phaseLabel != nullptr) {
+        for (const std::string_view each : kPhaseClasses)
+            _phaseLabel->RemoveClass(each);
+        _phaseLabel->AddClass(labelClass);
+        _phaseLabel->SetText(std::string(text));
+    }
+    if (_phaseBar != nullptr) _phaseBar->EnableClass("ab__phase-bar--locked", phase != RoundPhase::Open);
+    Tick();
+}
+
+void AndarBaharScreen::Tick()
+{
+    if (_phaseBar == nullptr) return;
+    const int64_t remaining = _deadline.IsSet() ? std::max<int64_t>(_deadline.RemainingMs(Now()), 0) : 0;
+    float share = 0;
+    if (_deadlineSpanMs >= 1)
+        share = std::clamp(static_cast<float>(remaining) / static_cast<float>(_deadlineSpanMs), 0.0f, 1.0f);
+    _phaseBar->Style().SetWidth(Platform::Ui::Length::Percent(share * 100.0f));
+    if (_phaseClock != nullptr)
+        _phaseClock->SetText(remaining < 1 ? std::string() : std::to_string((remaining + 999) / 1000) + "s");
+}
+
+} // namespace Casino::Games::AndarBahar

@@ -1,0 +1,302 @@
+#pragma once
+
+#include "Games/AndarBahar/AbBoard.h"
+#include "Games/AndarBahar/LiveAndarBaharFeed.h"
+#include "Games/Table/Card.h"
+#include "Models/Deadline.h"
+#include "Models/Money.h"
+#include "Models/RoundEvents.h"
+#include "Models/RoundPhase.h"
+#include "Platform/Async/Event.h"
+#include "Platform/Ui/Documents/Scheduler.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Platform::Ui {
+class Button;
+class Element;
+class Label;
+class ScrollView;
+} // namespace Platform::Ui
+namespace Casino::Client::Feel {
+class CelebrationLadder;
+class GlowLayer;
+class MotionTokens;
+} // namespace Casino::Client::Feel
+namespace Casino::Client::Fairness {
+class FairnessPanel;
+}
+namespace Casino::Games::RoundCards {
+class ResultBanner;
+class StakeRail;
+} // namespace Casino::Games::RoundCards
+namespace Casino::Games::Table {
+class FeltArtElement;
+class PlayingCardElement;
+class SeatSpotElement;
+class TableShoeElement;
+} // namespace Casino::Games::Table
+
+namespace Casino::Games::AndarBahar {
+
+// The Andar Bahar table over its layout document: round phase and countdown, bets on the eight
+// cells with rebet, the joker cut and the deal onto the two piles on a fixed timetable, the count
+// cells lighting as the cards fall, the winner on the felt, the settlement on the banner, the
+// history rail with its streak and a past round's proof. Driven by feed events, taps and a 100 ms
+// tick that only moves the countdown. Holds no payout table. UI thread.
+class AndarBaharScreen
+{
+public:
+    static constexpr std::string_view kSlug = LiveAndarBaharFeed::kSlug;
+    static constexpr std::string_view kDocumentPath = "AndarBahar/AndarBaharScreen";
+    static constexpr int StakeStep = 10;
+    static constexpr int DefaultStake = 100;
+    static constexpr int64_t TickMs = 100;
+    static constexpr std::size_t HistoryDepth = 12;
+    static constexpr float LossVolume = 0.45f;
+    static constexpr int kErrorClearFastTimes = 12;
+    static constexpr float CardVolume = 0.28f;
+    static constexpr float DealBuild = 1.55f;
+    static constexpr float SnapVolume = 0.56f;
+    static constexpr float WarmFrom = 0.34f;
+    static constexpr float HotFrom = 0.67f;
+    static constexpr std::string_view ExampleCaption = "EXAMPLE DEAL \u00b7 not a result";
+    static constexpr std::string_view GhostCaption = "LAST DEAL";
+    static constexpr float CardAspect = 1.4f;
+    static constexpr float LargeStepRatio = 1.334f;
+    static constexpr float FanMinRatio = 0.34f;
+    static constexpr float MinCardRatio = 0.5f;
+    static constexpr std::string_view kNoTransportWarning =
+        "andar_bahar: no live transport \u2014 AppRoot has not built the session yet.";
+    static constexpr std::string_view kNoTransportText = "Not signed in. Sign in to join the table.";
+
+    // A feed made for the screen (tests); none: built from the app root once timings resolve.
+    using FeedFactory = std::function<std::shared_ptr<IAndarBaharFeed>()>;
+
+    explicit AndarBaharScreen(FeedFactory feedFactory = {});
+    ~AndarBaharScreen();
+    AndarBaharScreen(const AndarBaharScreen&) = delete;
+    AndarBaharScreen& operator=(const AndarBaharScreen&) = delete;
+
+    // Uses a live feed over both clients instead of the app root's; before the feed starts.
+    void UseLiveTransport(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::SocketClient> socket);
+    // Binds the document's elements under documentRoot and starts the feed once the motion
+    // timings resolve. Logs and does nothing for a null root.
+    void Attach(Platform::Ui::Element* documentRoot);
+    // Stops the tick, lets the feed and its room go.
+    void Detach();
+
+    // The fairness panel of a past round (a history chip's tap); nothing for ids below 1.
+    void OpenRoundProof(int64_t roundId);
+    // The refusal text of a wire error code.
+    [[nodiscard]] static std::string Describe(std::string_view code,
+                                              const std::optional<std::string>& message);
+    // The share of a card count's heat: k / (buckets - 1) for the live bucket k, 0 for none.
+    [[nodiscard]] float SetLiveBucket(int32_t cardNumber);
+
+    [[nodiscard]] Models::RoundPhase Phase() const { return _phase; }
+    [[nodiscard]] int64_t RoundId() const { return _roundId; }
+    [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _balance; }
+    [[nodiscard]] const Models::Money& RoundTotal() const { return _roundTotal; }
+    [[nodiscard]] Models::Money StakedOn(std::string_view key) const;
+    [[nodiscard]] const std::vector<std::pair<std::string, Models::Money>>& LastRoundBets() const
+    {
+        return _lastRoundBets;
+    }
+    [[nodiscard]] RoundCards::StakeRail* Rail() const { return _rail.get(); }
+    [[nodiscard]] Client::Fairness::FairnessPanel* Fairness() const { return _fairness.get(); }
+    [[nodiscard]] Platform::Ui::Element* ScreenRoot() const { return _root; }
+    [[nodiscard]] bool DealRunning() const { return _dealRunning; }
+    [[nodiscard]] bool GhostShown() const { return _ghostShown; }
+    [[nodiscard]] bool ExampleShown() const { return _exampleShown; }
+    [[nodiscard]] bool FeedStarted() const { return _feed != nullptr; }
+    [[nodiscard]] std::size_t HistorySize() const { return _recent.size(); }
+
+private:
+    struct Cell
+    {
+        AbBet Bet;
+        Platform::Ui::Button* Button = nullptr;
+        Platform::Ui::Label* StakeLabel = nullptr;
+    };
+    struct CountBucket
+    {
+        CountRange Range;
+        Platform::Ui::Button* Button = nullptr;
+    };
+    struct HistoryEntry
+    {
+        std::string Winner;
+        int64_t RoundId = 0;
+    };
+    // One pile's elements and its last fan.
+    struct Pile
+    {
+        Platform::Ui::Element* Box = nullptr;
+        Platform::Ui::Element* Cards = nullptr;
+        Platform::Ui::ScrollView* Scroll = nullptr;
+        Platform::Ui::Label* Count = nullptr;
+        Table::SeatSpotElement* Spot = nullptr;
+        Client::Feel::GlowLayer* Glow = nullptr;
+        float Overlap = NAN;
+        float Width = NAN;
+    };
+
+    // Binding and the feed (AndarBaharScreen.cpp).
+    void Bind();
+    void BindPile(Pile& pile, std::string_view side);
+    void BuildBoard();
+    void StartFeed();
+    void OnResynced(const Models::SubscribeAck& ack);
+    void OnRoundOpened(const Models::RoundOpenEvent& e);
+    void OnRoundLocked(const Models::RoundLockedEvent& e);
+    [[nodiscard]] bool AdmitRound(int64_t roundId);
+    void AdoptLimits(const std::optional<Models::Money>& min, const std::optional<Models::Money>& max);
+    void ResetRound();
+    void EnterOpen(const Models::Deadline& locksIn);
+    void EnterLocked(const Models::Deadline& drawsIn);
+    void SetPhase(Models::RoundPhase phase, const Models::Deadline& deadline);
+    void Tick();
+
+    // The deal and the felt (AndarBaharDeal.cpp).
+    void OnRoundDrawn(const Models::RoundDrawnEvent& e);
+    void LandCard(int32_t epoch, int32_t n, const AbCard& card, bool match);
+    void FinishDeal(int32_t epoch);
+    void NameWinner();
+    void ShowDealImmediately();
+    void LayWholePile(Pile& pile, const std::vector<AbCard>& cards, bool marksMatch);
+    void ResetFelt(bool keepGhost);
+    void GhostHost(Pile& pile);
+    void EmptyPile(Pile& pile);
+    void SweepGhostJoker();
+    void SweepGhostRuns();
+    void CoolDeal();
+    void SetHeat(float heat);
+    void SetDealReadout(const std::string& text);
+    void PaintExampleDeal();
+    void PaintGhostFromOutcome(const Net::JsonValue& json);
+    void Fan(Pile& pile);
+    void ScrollPileTo(Pile& pile, Platform::Ui::Element* card);
+    void Bump(Platform::Ui::Element* element);
+    void SetSpots(bool joker);
+    [[nodiscard]] std::shared_ptr<Table::PlayingCardElement> BuildCard(const AbCard& card) const;
+    [[nodiscard]] static Table::Card ToCard(const AbCard& card);
+
+    // The player's half (AndarBaharScreenPlay.cpp).
+    void OnRoundSettled(const Models::RoundSettledEvent& e);
+    void OnPublicSettled(const Models::RoundSettledEvent& e);
+    void OnDemoSettled(const Models::RoundSettledEvent& e);
+    void PresentSettlement(const Models::RoundSettledEvent& e);
+    void OnCellPressed(const std::string& key);
+    bool PlaceStake(const std::string& key, const Models::Money& stake);
+    void OnBetAnswered(const std::string& key, const Models::Money& stake, int64_t roundAtSend,
+                       const AbBetAck& ack);
+    void Rebet();
+    void Remember(const std::string& key, const Models::Money& amount);
+    void RenderRebet();
+    void RenderBetline();
+    void RenderSocial();
+    void ShowError(const std::string& text);
+    void ClearError();
+    void PushHistory(const std::string& winner);
+    void RenderStreak();
+    void FitRail();
+    void FitStakeRow();
+    void ToggleContext();
+    void OnPeerBet(const AbPeerBet& bet);
+    void SetBalance(const Models::Money& amount);
+    void SetCredits(const Platform::Decimal& credits);
+    [[nodiscard]] Models::Money MinStakeNow() const;
+
+    [[nodiscard]] int64_t InstantMs() const;
+    [[nodiscard]] int64_t FastMs() const;
+    [[nodiscard]] int64_t NormalMs() const;
+    [[nodiscard]] int64_t RevealMs() const;
+    // Runs fn after ms on the root's scheduler, unless the screen has gone by then.
+    void Later(int64_t ms, std::function<void()> fn);
+    [[nodiscard]] static std::string Amount(const Models::Money& amount);
+    [[nodiscard]] static double Now();
+
+    FeedFactory _feedFactory;
+    const std::shared_ptr<int> _alive = std::make_shared<int>(0);
+
+    std::shared_ptr<Client::Feel::MotionTokens> _motion;
+    std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
+    std::unique_ptr<RoundCards::ResultBanner> _banner;
+    std::unique_ptr<RoundCards::StakeRail> _rail;
+    std::shared_ptr<Client::Fairness::FairnessPanel> _fairness;
+    std::shared_ptr<IAndarBaharFeed> _feed;
+    std::vector<Platform::Subscription> _feedHooks;
+    std::vector<Platform::Subscription> _uiHooks;
+
+    std::map<std::string, Cell, std::less<>> _cells;
+    std::vector<CountBucket> _buckets;
+    std::map<std::string, Models::Money, std::less<>> _staked;
+    std::vector<HistoryEntry> _recent;
+    std::vector<std::pair<std::string, Models::Money>> _lastRoundBets;
+    Models::Money _lastRoundTotal;
+
+    Models::RoundPhase _phase = Models::RoundPhase::Unknown;
+    int64_t _roundId = 0;
+    Models::Deadline _deadline;
+    int64_t _deadlineSpanMs = 0;
+    // None until the first figure arrives: an unknown balance is not a zero one.
+    std::optional<Models::Money> _balance;
+    Models::Money _roundTotal;
+    Models::Money _serverMin;
+    Models::Money _serverMax;
+    bool _creditsBound = false;
+    AbOutcome _outcome;
+    std::optional<Models::RoundSettledEvent> _heldSettlement;
+    bool _dealRunning = false;
+    int32_t _dealEpoch = 0;
+    bool _ghostShown = false;
+    bool _exampleShown = false;
+    float _cardStep = NAN;
+    int32_t _betCount = 0;
+    std::string _lastPublicBet;
+    std::optional<Platform::Ui::ScheduledItem> _tick;
+    float _currencyWidth = NAN;
+
+    // Bound elements (any may be missing).
+    Platform::Ui::Element* _root = nullptr;
+    Platform::Ui::Element* _board = nullptr;
+    Platform::Ui::Element* _phaseBar = nullptr;
+    Platform::Ui::Label* _phaseLabel = nullptr;
+    Platform::Ui::Label* _phaseClock = nullptr;
+    Platform::Ui::Label* _roundLabel = nullptr;
+    Platform::Ui::Label* _balanceLabel = nullptr;
+    Platform::Ui::Element* _betline = nullptr;
+    Platform::Ui::Label* _betlineTotal = nullptr;
+    Platform::Ui::Label* _error = nullptr;
+    Platform::Ui::Label* _socialCount = nullptr;
+    Platform::Ui::Label* _socialTicker = nullptr;
+    Platform::Ui::Button* _rebet = nullptr;
+    Platform::Ui::Label* _rebetLabel = nullptr;
+    Platform::Ui::Element* _historyRail = nullptr;
+    Platform::Ui::Element* _streak = nullptr;
+    Platform::Ui::Label* _streakText = nullptr;
+    Platform::Ui::Element* _context = nullptr;
+    Platform::Ui::Button* _contextToggle = nullptr;
+    Platform::Ui::Element* _stakeRow = nullptr;
+    Platform::Ui::Label* _stakeCurrency = nullptr;
+    Platform::Ui::Label* _stakeAmount = nullptr;
+    Table::PlayingCardElement* _joker = nullptr;
+    Table::SeatSpotElement* _jokerSpot = nullptr;
+    Table::FeltArtElement* _feltArt = nullptr;
+    Table::TableShoeElement* _shoe = nullptr;
+    Platform::Ui::Label* _readout = nullptr;
+    Pile _andar;
+    Pile _bahar;
+};
+
+} // namespace Casino::Games::AndarBahar

@@ -1,0 +1,462 @@
+// The player's half of the table: settlements, bets and rebet, the history rail and its streak,
+// the bet and social lines, the balance and the fairness panel. The round flow is in
+// AndarBaharScreen.cpp, the deal in AndarBaharDeal.cpp.
+#include "Games/AndarBahar/AndarBaharScreen.h"
+
+#include "App/GameScreenRegistry.h"
+#include "Client/Fairness/FairnessContext.h"
+#include "Client/Fairness/FairnessPanel.h"
+#include "Client/Feel/Haptics/Haptics.h"
+#include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/CelebrationLadder.h"
+#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Client/Feel/Sound/AudioService.h"
+#include "Demo/DemoPlay.h"
+#include "Games/RoundCards/ResultBanner.h"
+#include "Games/RoundCards/StakeRail.h"
+#include "Json/JsonValue.h"
+#include "Models/RoundEvents.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <algorithm>
+
+namespace Casino::Games::AndarBahar {
+
+using Client::Feel::AudioService;
+using Client::Feel::GameSound;
+using Client::Feel::Haptics;
+using Client::Feel::HapticStrength;
+using Models::Money;
+using Models::RoundPhase;
+using Platform::Decimal;
+using Platform::Ui::Button;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+using RoundCards::ResultBanner;
+
+namespace {
+
+void LightPulse()
+{
+    Haptics::Play(HapticStrength::Light, 1);
+}
+
+bool Older(int64_t roundId, int64_t current)
+{
+    return roundId > 0 && current > 0 && roundId < current;
+}
+
+} // namespace
+
+// --- settlement
+
+void AndarBaharScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
+{
+    // A settlement of an earlier round still moves the money; nothing of this round changes.
+    if (Older(e.RoundId, _roundId)) {
+        if (!_creditsBound && e.Balance) SetBalance(*e.Balance);
+        return;
+    }
+    (void)AdmitRound(e.RoundId);
+    SetPhase(RoundPhase::Settled, e.NextRoundIn);
+    if (!_creditsBound && e.Balance) SetBalance(*e.Balance);
+    if (_dealRunning) {
+        _heldSettlement = e;
+        return;
+    }
+    PresentSettlement(e);
+}
+
+void AndarBaharScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
+{
+    if (Older(e.RoundId, _roundId)) return;
+    _betCount = e.BetCount;
+    RenderSocial();
+    if (!Demo::DemoPlay::IsActive()) return;
+    Demo::DemoPlay::Refresh();
+    if (!_feed) return;
+    std::weak_ptr<int> alive = _alive;
+    _feed->FetchDemoSettlement(e.RoundId, [this, alive](const Models::RoundSettledEvent& demo) {
+        if (!alive.expired()) OnDemoSettled(demo);
+    });
+}
+
+void AndarBaharScreen::OnDemoSettled(const Models::RoundSettledEvent& e)
+{
+    if (Older(e.RoundId, _roundId)) return;
+    if (_dealRunning) {
+        _heldSettlement = e;
+        return;
+    }
+    PresentSettlement(e);
+}
+
+void AndarBaharScreen::PresentSettlement(const Models::RoundSettledEvent& e)
+{
+    // Step 1: without bets the rebet memory stays.
+    if (e.Bets.empty()) {
+        RenderBetline();
+        return;
+    }
+    // Steps 2 and 3.
+    _lastRoundBets.clear();
+    _lastRoundTotal = Money::Zero;
+    Money staked;
+    Money paid;
+    Decimal best;
+    for (const Models::SettledBet& bet : e.Bets) {
+        staked += bet.Stake;
+        paid += bet.Payout;
+        best = std::max(best, bet.Multiplier.Value());
+        const std::optional<std::string> key = bet.Selection.AsString();
+        if (!key) continue;
+        if (const auto it = _cells.find(*key); it != _cells.end()) {
+            Button& button = *it->second.Button;
+            for (const std::string_view each : {"is-pending", "is-staked", "is-live"})
+                button.RemoveClass(each);
+            button.AddClass(bet.Payout.IsPositive() ? "is-won" : "is-lost");
+            if (Label* label = it->second.StakeLabel)
+                label->SetText(bet.Payout.IsPositive() ? "+" + Amount(bet.Payout) : Amount(bet.Stake));
+        }
+        Remember(*key, bet.Stake);
+    }
+    // Step 4.
+    if (_lastRoundBets.empty())
+        for (const auto& [key, amount] : _staked)
+            Remember(key, amount);
+    RenderRebet();
+    // Step 6.
+    const Money net = paid - staked;
+    if (net.IsPositive()) {
+        _banner->Show(ResultBanner::Kind::Won, "WON", paid.Value());
+        if (_ladder) _ladder->Fire(Client::Feel::MultiplierHeat::TierOf(best), _banner->Root());
+        Demo::DemoPlay::NoteWin(best, paid.Value());
+    } else if (paid.IsPositive()) {
+        _banner->Show(ResultBanner::Kind::Push, "PART BACK", paid.Value());
+    } else {
+        _banner->Show(ResultBanner::Kind::Lost, "LOST", staked.Value());
+        AudioService::Play(GameSound::BustThump, LossVolume);
+    }
+    RenderBetline();
+}
+
+// --- bets
+
+Money AndarBaharScreen::MinStakeNow() const
+{
+    return _serverMin.IsPositive() ? _serverMin : AbBoard::MinStake();
+}
+
+void AndarBaharScreen::OnCellPressed(const std::string& key)
+{
+    if (!App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (_phase != RoundPhase::Open) {
+        ShowError("Bets are closed for this round.");
+        return;
+    }
+    (void)PlaceStake(key, _rail ? _rail->Stake() : Money(Decimal(DefaultStake)));
+}
+
+bool AndarBaharScreen::PlaceStake(const std::string& key, const Money& stake)
+{
+    if (!_feed) return false;
+    const auto it = _cells.find(key);
+    if (it == _cells.end()) return false;
+    if (stake < MinStakeNow()) {
+        ShowError("The smallest bet on this table is " + Amount(MinStakeNow()) + ".");
+        return false;
+    }
+    if (_serverMax.IsPositive() && stake > _serverMax) {
+        ShowError("This table takes at most " + Amount(_serverMax) + " a bet.");
+        return false;
+    }
+    if (_roundTotal + stake > AbBoard::MaxRoundTotal()) {
+        ShowError("One round takes at most " + Amount(AbBoard::MaxRoundTotal()) + " across all bets.");
+        return false;
+    }
+    // With no figure yet the server is the judge of the balance.
+    if (_balance && stake > *_balance) {
+        if (Demo::DemoPlay::IsActive()) {
+            ShowError("Not enough demo credits for this bet.");
+            Demo::DemoPlay::NoteOutOfCredits();
+        } else {
+            ShowError("Not enough balance for this bet.");
+        }
+        return false;
+    }
+    ClearError();
+    LightPulse();
+    AudioService::Play(GameSound::ChipPlace, 1.0f);
+    Cell& cell = it->second;
+    cell.Button->AddClass("is-pending");
+    if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(Amount(stake));
+    const int64_t roundAtSend = _roundId;
+    std::weak_ptr<int> alive = _alive;
+    _feed->PlaceBet(key, stake, roundAtSend, [this, alive, key, stake, roundAtSend](const AbBetAck& ack) {
+        if (!alive.expired()) OnBetAnswered(key, stake, roundAtSend, ack);
+    });
+    return true;
+}
+
+void AndarBaharScreen::OnBetAnswered(const std::string& key, const Money& stake, int64_t roundAtSend,
+                                     const AbBetAck& ack)
+{
+    const int64_t betRound = ack.Ok && ack.RoundId > 0 ? ack.RoundId : roundAtSend;
+    // The round moved on while the answer travelled: its stake belongs to a round whose totals,
+    // cells and rebet memory are gone, so only the money it moved is shown.
+    if (betRound != _roundId) {
+        if (ack.Ok && !_creditsBound) SetBalance(ack.Balance);
+        return;
+    }
+    Cell& cell = _cells.at(key);
+    cell.Button->RemoveClass("is-pending");
+    if (ack.Ok) {
+        _staked[key] = StakedOn(key) + stake;
+        _roundTotal += stake;
+        cell.Button->AddClass("is-staked");
+        if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(Amount(_staked[key]));
+        if (!_creditsBound) SetBalance(ack.Balance);
+        RenderBetline();
+        RenderRebet();
+        return;
+    }
+    const Money total = StakedOn(key);
+    if (total.IsZero()) {
+        cell.Button->RemoveClass("is-staked");
+        if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText("");
+    } else if (cell.StakeLabel != nullptr) {
+        cell.StakeLabel->SetText(Amount(total));
+    }
+    ShowError(
+        Describe(ack.Error.value_or(std::string(RoundCards::LiveCardRoundFeed::kUnknownError)), ack.Message));
+}
+
+std::string AndarBaharScreen::Describe(std::string_view code, const std::optional<std::string>& message)
+{
+    static const std::map<std::string, std::string, std::less<>> texts{
+        {"insufficient_funds", "Not enough balance for this bet."},
+        {"round_closed", "Betting closed before this reached the table."},
+        {"invalid_state", "The round closed before this reached us."},
+        {"invalid_selection", "That bet is not offered on this table."},
+        {"validation_error", "That bet is not valid right now."},
+        {"not_found", "This table is not accepting bets."},
+        {"game_unavailable", "This table is closed right now."},
+        {"account_inactive", "This account cannot place bets."},
+        {"unauthorized", "Sign in again to keep playing."},
+        {"network_unreachable", "Cannot reach the table. Check your connection."},
+        {"timeout", "The table took too long to answer. The bet was not placed."},
+        {"cancelled", "That bet was cancelled."},
+        {"demo_credits_exhausted", "Out of demo credits."},
+        {"demo_topup_refused", "You still have demo credits to play with."},
+        {"demo_session_expired", "The demo session ended. Start another, it is free."},
+        {"demo_rate_limited", "Too many demo bets. Wait a moment."},
+        {"demo_not_available", "This game cannot be played in demo."},
+    };
+    const bool hasMessage = message && !message->empty();
+    if (code == "stake_out_of_range")
+        return hasMessage ? *message : "That stake is outside this table's limits.";
+    if (const auto it = texts.find(code); it != texts.end()) return it->second;
+    return hasMessage ? *message : "Something went wrong. Try again.";
+}
+
+// --- rebet
+
+void AndarBaharScreen::Rebet()
+{
+    if (!App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (_phase != RoundPhase::Open) {
+        ShowError("Bets are closed for this round.");
+        return;
+    }
+    if (_lastRoundBets.empty()) return;
+    const auto remembered = _lastRoundBets;
+    for (const auto& [key, amount] : remembered) {
+        if (!_cells.contains(key)) continue;
+        if (!PlaceStake(key, amount)) break;
+    }
+    RenderRebet();
+}
+
+void AndarBaharScreen::Remember(const std::string& key, const Money& amount)
+{
+    const auto it = std::find_if(_lastRoundBets.begin(), _lastRoundBets.end(),
+                                 [&key](const auto& entry) { return entry.first == key; });
+    if (it != _lastRoundBets.end())
+        it->second += amount;
+    else
+        _lastRoundBets.emplace_back(key, amount);
+    _lastRoundTotal += amount;
+}
+
+void AndarBaharScreen::RenderRebet()
+{
+    const bool offered = !_lastRoundBets.empty() && _lastRoundTotal.IsPositive() &&
+                         _phase == RoundPhase::Open && _roundTotal.IsZero();
+    if (_rebet != nullptr) _rebet->EnableClass("is-shown", offered);
+    if (_rebetLabel != nullptr) _rebetLabel->SetText(offered ? "REBET  " + Amount(_lastRoundTotal) : "REBET");
+}
+
+// --- lines
+
+void AndarBaharScreen::RenderBetline()
+{
+    if (_betlineTotal != nullptr)
+        _betlineTotal->SetText(_roundTotal.IsZero() ? std::string() : "On the table  " + Amount(_roundTotal));
+    if (_betline != nullptr)
+        _betline->EnableClass("is-shown",
+                              !_roundTotal.IsZero() || (_error != nullptr && !_error->Text().empty()));
+}
+
+void AndarBaharScreen::ShowError(const std::string& text)
+{
+    if (_error != nullptr) _error->SetText(text);
+    RenderBetline();
+    // Each message has its own clearing, which empties whatever is shown by then.
+    Later(std::max<int64_t>(kErrorClearFastTimes * FastMs(), 1), [this] { ClearError(); });
+}
+
+void AndarBaharScreen::ClearError()
+{
+    if (_error != nullptr) _error->SetText("");
+    RenderBetline();
+}
+
+void AndarBaharScreen::OnPeerBet(const AbPeerBet& bet)
+{
+    if (bet.BetCount > 0) _betCount = bet.BetCount;
+    if (!Demo::DemoPlay::IsActive() && !bet.DisplayName.empty())
+        _lastPublicBet = bet.DisplayName + "  " + Amount(bet.Stake);
+    RenderSocial();
+}
+
+void AndarBaharScreen::RenderSocial()
+{
+    if (_socialCount != nullptr)
+        _socialCount->SetText(_betCount < 1    ? std::string()
+                              : _betCount == 1 ? std::string("1 bet on this round")
+                                               : std::to_string(_betCount) + " bets on this round");
+    if (_socialTicker != nullptr) _socialTicker->SetText(_lastPublicBet);
+}
+
+void AndarBaharScreen::ToggleContext()
+{
+    const bool open = _context != nullptr ? _context->ToggleClass("is-open") : false;
+    if (_contextToggle != nullptr)
+        _contextToggle->EnableClass("is-open",
+                                    _context != nullptr ? open : !_contextToggle->HasClass("is-open"));
+    LightPulse();
+}
+
+// --- history
+
+void AndarBaharScreen::PushHistory(const std::string& winner)
+{
+    if (_historyRail == nullptr) return;
+    _recent.insert(_recent.begin(), HistoryEntry{winner, _roundId});
+    while (_recent.size() > HistoryDepth)
+        _recent.pop_back();
+    const bool andar = winner == "andar";
+    auto chip = std::make_shared<Button>();
+    chip->AddClass("ab__history-item");
+    chip->AddClass(andar ? "ab__history-item--andar" : "ab__history-item--bahar");
+    chip->SetText("");
+    auto glyph = std::make_shared<Label>(andar ? "A" : "B");
+    glyph->AddClass("ab__history-glyph");
+    glyph->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+    auto count = std::make_shared<Label>(std::to_string(_outcome.Position));
+    count->AddClass("ab__history-count");
+    count->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+    chip->Add(glyph);
+    chip->Add(count);
+    // A new chip has no place until the next layout: it refits the rail once it has one.
+    chip->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+        [this, alive = std::weak_ptr<int>(_alive)](Platform::Ui::GeometryChangedEvent&) {
+            if (!alive.expired()) FitRail();
+        });
+    if (const int64_t round = _roundId; round > 0)
+        _uiHooks.push_back(chip->Clicked.Subscribe([this, round] { OpenRoundProof(round); }));
+    _historyRail->Insert(0, chip);
+    while (_historyRail->ChildCount() > HistoryDepth)
+        _historyRail->RemoveAt(_historyRail->ChildCount() - 1);
+    Later(1, [this] { FitRail(); });
+    RenderStreak();
+}
+
+void AndarBaharScreen::RenderStreak()
+{
+    if (_streak == nullptr) return;
+    _streak->RemoveClass("ab__streak--andar");
+    _streak->RemoveClass("ab__streak--bahar");
+    std::size_t run = 0;
+    const std::string leader = _recent.empty() ? std::string() : _recent.front().Winner;
+    while (run < _recent.size() && _recent[run].Winner == leader)
+        ++run;
+    if (leader.empty() || run < 2) {
+        _streak->RemoveClass("is-shown");
+        if (_streakText != nullptr) _streakText->SetText("");
+        return;
+    }
+    const bool andar = leader == "andar";
+    _streak->AddClass(andar ? "ab__streak--andar" : "ab__streak--bahar");
+    _streak->AddClass("is-shown");
+    if (_streakText != nullptr)
+        _streakText->SetText(std::string(andar ? "A" : "B") + " RUN " + std::to_string(run));
+}
+
+void AndarBaharScreen::FitRail()
+{
+    if (_historyRail == nullptr) return;
+    const float w = _historyRail->ContentRect().Width;
+    if (!std::isfinite(w) || w <= 1) return;
+    for (const auto& chip : _historyRail->Children()) {
+        const auto box = chip->Layout();
+        const float right = box.X + box.Width;
+        if (!std::isfinite(right)) continue;
+        chip->EnableClass("is-clipped", right > w + 0.5f);
+    }
+}
+
+void AndarBaharScreen::FitStakeRow()
+{
+    if (_stakeRow == nullptr || _stakeCurrency == nullptr || _stakeAmount == nullptr) return;
+    const float r = _stakeRow->ContentRect().Width;
+    if (!std::isfinite(r) || r <= 1) return;
+    const float currency = _stakeCurrency->Layout().Width;
+    if (!_stakeCurrency->HasClass("is-unit-dropped") && std::isfinite(currency) && currency > 0)
+        _currencyWidth = currency;
+    if (!std::isfinite(_currencyWidth)) return;
+    const float a = _stakeAmount->Layout().Width;
+    if (!std::isfinite(a) || a <= 0) return;
+    const float marginRaw = _stakeCurrency->Resolved().MarginRight();
+    const float gap = std::isfinite(marginRaw) && marginRaw > 0 ? marginRaw : 0.0f;
+    _stakeCurrency->EnableClass("is-unit-dropped", a + gap + _currencyWidth > r + 0.5f);
+}
+
+void AndarBaharScreen::OpenRoundProof(int64_t roundId)
+{
+    if (roundId <= 0 || _root == nullptr) return;
+    auto context = std::make_shared<Client::Fairness::FairnessContext>();
+    context->Slug = std::string(kSlug);
+    context->LastSettledRoundId = roundId;
+    _fairness = Client::Fairness::FairnessPanel::Open(_root, context);
+}
+
+// --- figures
+
+void AndarBaharScreen::SetBalance(const Money& amount)
+{
+    if (Demo::DemoPlay::IsActive()) return;
+    _balance = amount;
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(amount.ToDisplay(nullptr, Money::DisplayDecimals));
+}
+
+void AndarBaharScreen::SetCredits(const Decimal& credits)
+{
+    _balance = Money(credits);
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::ToDisplay(credits));
+}
+
+} // namespace Casino::Games::AndarBahar
