@@ -299,6 +299,7 @@ void AndarBaharScreen::EmptyPile(Pile& pile)
     }
     pile.Overlap = NAN;
     pile.Width = NAN;
+    pile.Fanned = 0;
     if (pile.Count != nullptr) pile.Count->SetText("0");
 }
 
@@ -477,12 +478,14 @@ void AndarBaharScreen::Fan(Pile& pile)
     // Step 6.
     const float v = std::max(std::min(stride, m + w), w * FanMinRatio);
     const float o = std::max(m + w - v, 0.0f);
-    // Step 7.
+    // Step 7. A card added since the last fan has neither width nor overlap yet, so an unchanged
+    // fan is skipped only while the pile holds the same cards.
     if (Known(pile.Overlap) && Known(pile.Width) && std::abs(pile.Overlap - o) < 0.5f &&
-        std::abs(pile.Width - w) < 0.5f)
+        std::abs(pile.Width - w) < 0.5f && pile.Fanned == cards.size())
         return;
     pile.Overlap = o;
     pile.Width = w;
+    pile.Fanned = cards.size();
     // Step 8.
     const bool large = w >= (s + L) / 2;
     for (std::size_t i = 0; i < cards.size(); ++i) {

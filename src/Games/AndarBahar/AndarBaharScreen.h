@@ -149,6 +149,7 @@ private:
         Client::Feel::GlowLayer* Glow = nullptr;
         float Overlap = NAN;
         float Width = NAN;
+        std::size_t Fanned = 0;
     };
 
     // Binding and the feed (AndarBaharScreen.cpp).
