@@ -37,9 +37,11 @@ inline constexpr const char* kTableCss = R"(
 .timing--spring-slow { transition-duration: 30ms; }
 .phase-track { width: 200px; height: 4px; }
 .pile-row { width: 360px; height: 70px; }
+.roomy .pile-row { height: 120px; }
 .pcard--sm { width: 44px; height: 61.6px; }
 .pcard--lg { width: 58.7px; height: 82px; }
 .ab__dealt { margin-right: 4px; flex-shrink: 0; }
+#pile-andar-cards, #pile-bahar-cards { flex-direction: row; align-items: center; flex-shrink: 0; }
 .rail { flex-direction: row; width: 200px; height: 30px; }
 .ab__history-item { width: 24px; height: 24px; flex-shrink: 0; }
 )";

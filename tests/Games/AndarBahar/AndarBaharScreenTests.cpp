@@ -475,3 +475,60 @@ INSTANTIATE_TEST_SUITE_P(Table, AndarBaharClock,
 
 } // namespace
 } // namespace Casino::Games::AndarBahar
+
+namespace Casino::Games::AndarBahar {
+namespace {
+
+// Twenty cards on andar in a 360 px row of 70 px: small cards (44) spread so the last one ends at
+// the row's width less one card margin (4), every card sized, not only those of the first fan.
+TEST(AndarBaharFan, SpreadsALongPileToItsRowAndSizesEveryCard)
+{
+    TableWorld world;
+    std::vector<int> ranks;
+    for (int i = 0; i < 38; ++i)
+        ranks.push_back(1 + i % 6);
+    ranks.push_back(7);
+    std::string andar, bahar;
+    for (std::size_t n = 1; n <= ranks.size(); ++n)
+        (n % 2 == 1 ? andar : bahar) +=
+            std::string(n > 2 ? "," : "") + "{\"rank\":" + std::to_string(ranks[n - 1]) + ",\"suit\":\"c\"}";
+    world.Open(5);
+    world.Lock(5);
+    world.Draw(5, R"({"joker":{"rank":7,"suit":"d"},"andar":[)" + andar + "],\"bahar\":[" + bahar +
+                      R"(],"position":39,"winner":"andar"})");
+    world.Advance(Testing::kRevealMs * 2 + Testing::kNormalMs + Testing::kInstantMs * 40);
+    world.Frames(3);
+    auto* host = world.Get<Platform::Ui::Element>("pile-andar-cards");
+    ASSERT_EQ(host->ChildCount(), 20u);
+    for (const auto& card : host->Children()) {
+        EXPECT_NEAR(card->Layout().Width, 44.0f, 0.5f);
+        EXPECT_TRUE(card->HasClass("pcard--sm"));
+    }
+    const auto last = host->Children().back()->Layout();
+    EXPECT_NEAR(last.X + last.Width, 356.0f, 1.0f);
+    const float stride = host->Children()[1]->Layout().X - host->Children()[0]->Layout().X;
+    EXPECT_NEAR(stride, (356.0f - 44.0f) / 19.0f, 0.5f) << "evenly spread";
+}
+
+// In a row tall enough for large cards every card of the pile is large, also those dealt while
+// the fan itself did not change (the first cards of a short pile all fit side by side).
+TEST(AndarBaharFan, ARoomyRowShowsEveryCardLarge)
+{
+    TableWorld world;
+    world.World.panel.Root().AddClass("roomy");
+    world.Frames(2);
+    world.Open(5);
+    world.Lock(5);
+    world.Draw(5, Deal({2, 3, 4, 5, 7}));
+    world.Advance(Testing::kRevealMs * 2 + Testing::kNormalMs + Testing::kInstantMs * 5);
+    world.Frames(3);
+    auto* host = world.Get<Platform::Ui::Element>("pile-andar-cards");
+    ASSERT_EQ(host->ChildCount(), 3u);
+    for (const auto& card : host->Children()) {
+        EXPECT_TRUE(card->HasClass("pcard--lg"));
+        EXPECT_NEAR(card->Layout().Width, 44.0f * AndarBaharScreen::LargeStepRatio, 0.5f);
+    }
+}
+
+} // namespace
+} // namespace Casino::Games::AndarBahar

@@ -1,0 +1,125 @@
+// Andar Bahar in the whole app against the development server: a signed-in player opens the
+// table, bets on a side, watches the joker and the deal the server made and sees the settlement
+// the server's verdict gives (a win or a loss), then bets both sides (part back, whatever the
+// deal); then the realtime link drops mid-round and the table resumes on
+// the round the server is in, its old stakes gone and the next bet taken.
+#include "App/GameScreenRegistry.h"
+#include "Games/AndarBahar/AndarBaharGame.h"
+#include "Games/AndarBahar/AndarBaharScreen.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/World.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "app/support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Casino::AppLevel {
+namespace {
+
+using App::GameScreenRegistry;
+using Games::AndarBahar::AndarBaharScreen;
+
+constexpr std::chrono::milliseconds kRoundBound{15000};
+
+AppFixtureOptions TableOptions()
+{
+    AppFixtureOptions options;
+    options.ServerOptions = {"--round-slugs", "andar_bahar", "--open-ms",    "2500", "--locked-ms", "700",
+                             "--drawn-ms",    "5000",        "--settled-ms", "1200", "--card-bots", "3"};
+    return options;
+}
+
+class AndarBaharFlow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+        app.Boot();
+        ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+        app.SignInDirectly();
+        GameScreenRegistry::Open("andar_bahar");
+        app.Frames(3);
+        ASSERT_NE(app.Find("ab-root"), nullptr) << "the table's layout is on the layer";
+        ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }))
+            << "the first balance";
+    }
+    void TearDown() override { GameScreenRegistry::Close(); }
+
+    [[nodiscard]] AndarBaharScreen* Table()
+    {
+        for (const auto& component :
+             app.Application().World().FindObjectsOfType<Games::AndarBahar::AndarBaharScreenComponent>())
+            if (component->Screen() != nullptr) return component->Screen();
+        return nullptr;
+    }
+    bool WaitForPhase(const char* label)
+    {
+        return app.WaitFor([&] { return app.TextOf("phase-label") == label; }, kRoundBound);
+    }
+    // A fresh open round, so a bet has the whole open phase.
+    bool WaitForFreshOpen()
+    {
+        return app.WaitFor([&] { return app.TextOf("phase-label") != "BETS OPEN"; }, kRoundBound) &&
+               WaitForPhase("BETS OPEN");
+    }
+    bool Stake(const char* cell)
+    {
+        return app.Click(cell) && app.WaitFor([&] { return app.Find(cell)->HasClass("is-staked"); });
+    }
+
+    AppFixture app{TableOptions()};
+};
+
+TEST_F(AndarBaharFlow, ASideBetIsDealtAndSettledAtTheServersVerdictAndBothSidesGivePartBack)
+{
+    ASSERT_TRUE(WaitForFreshOpen());
+    ASSERT_TRUE(Stake("bet-andar")) << app.TextOf("betline-error");
+    EXPECT_EQ(app.TextOf("betline-total"), "On the table  \u20b9100.00");
+    EXPECT_EQ(app.TextOf("balance-amount").substr(0, 3), "900") << app.TextOf("balance-amount");
+    ASSERT_TRUE(WaitForPhase("CUTTING THE JOKER"));
+    EXPECT_TRUE(app.Find("board")->HasClass("is-locked"));
+    ASSERT_TRUE(WaitForPhase("DEALING"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound));
+    const std::string readout = app.TextOf("deal-readout");
+    const bool andarWon = readout.starts_with("ANDAR on card ");
+    EXPECT_TRUE(andarWon || readout.starts_with("BAHAR on card ")) << readout;
+    EXPECT_EQ(app.TextOf("result-label"), andarWon ? "WON" : "LOST") << readout;
+    EXPECT_EQ(app.TextOf("stakeon-andar"), andarWon ? "+\u20b9190.00" : "\u20b9100.00");
+    EXPECT_TRUE(app.Find(andarWon ? "pile-andar" : "pile-bahar")->HasClass("is-winner"));
+    AndarBaharScreen* table = Table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_GE(table->HistorySize(), 1u);
+
+    // Both sides: one always wins and one always loses, and 190 or 200 back on 200 nets below 1.
+    ASSERT_TRUE(WaitForFreshOpen());
+    EXPECT_TRUE(app.Find("rebet")->HasClass("is-shown"));
+    ASSERT_TRUE(Stake("bet-andar")) << app.TextOf("betline-error");
+    ASSERT_TRUE(Stake("bet-bahar")) << app.TextOf("betline-error");
+    ASSERT_TRUE(WaitForPhase("DEALING"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound));
+    EXPECT_EQ(app.TextOf("result-label"), "PART BACK");
+    EXPECT_NE(app.Find("bet-andar")->HasClass("is-won"), app.Find("bet-bahar")->HasClass("is-won"));
+}
+
+TEST_F(AndarBaharFlow, ADroppedLinkMidRoundResumesOnTheServersRound)
+{
+    ASSERT_TRUE(WaitForFreshOpen());
+    ASSERT_TRUE(Stake("bet-count_1_5")) << app.TextOf("betline-error");
+    AndarBaharScreen* table = Table();
+    ASSERT_NE(table, nullptr);
+    const int64_t round = table->RoundId();
+    app.Control("drop");
+    // The link comes back on its own; the table follows the rounds the server plays meanwhile.
+    ASSERT_TRUE(app.WaitFor([&] { return table->RoundId() > round; }, kRoundBound));
+    ASSERT_TRUE(WaitForFreshOpen());
+    EXPECT_FALSE(app.Find("bet-count_1_5")->HasClass("is-staked")) << "the old round's stake is gone";
+    EXPECT_EQ(table->RoundTotal(), Models::Money::Zero);
+    ASSERT_TRUE(Stake("bet-bahar")) << app.TextOf("betline-error");
+    EXPECT_EQ(table->RoundTotal(), Models::Money::Parse("100"));
+}
+
+} // namespace
+} // namespace Casino::AppLevel
