@@ -223,10 +223,12 @@ void AndarBaharScreen::BindPile(Pile& pile, std::string_view side)
     pile.Count = _root->Q<Label>(base + "-count");
     if (pile.Scroll != nullptr) {
         pile.Spot = Table::SeatSpotElement::In(pile.Scroll).get();
-        pile.Scroll->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-            [this, &pile, alive = std::weak_ptr<int>(_alive)](Platform::Ui::GeometryChangedEvent&) {
-                if (!alive.expired()) Fan(pile);
-            });
+        // The fan measures the viewport, which can change inside a scroll view that keeps its box.
+        for (Element* box : {static_cast<Element*>(pile.Scroll), &pile.Scroll->ContentViewport()})
+            box->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+                [this, &pile, alive = std::weak_ptr<int>(_alive)](Platform::Ui::GeometryChangedEvent&) {
+                    if (!alive.expired()) Fan(pile);
+                });
     }
     if (pile.Box != nullptr) {
         auto glow = Client::Feel::GlowLayer::For(pile.Box, Client::Feel::GlowHue::Win,
