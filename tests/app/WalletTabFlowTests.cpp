@@ -136,7 +136,7 @@ TEST_P(WalletTabFlow, BalancesShowACurrencySwitchFollowsAndADepositIsCreditedOnc
     app.Control("fault", Net::JsonValue::Object()
                              .Set("path", "/wallet/balance")
                              .Set("delayMs", int32_t{1500})
-                             .Set("count", int32_t{1}));
+                             .Set("count", int32_t{2})); // the lobby reads the balance too
     app.SignInDirectly(kUser, kPassword);
     app.AdvanceMs(300);
     ASSERT_TRUE(app.Find("wallet-balance")->HasClass("is-loading"));

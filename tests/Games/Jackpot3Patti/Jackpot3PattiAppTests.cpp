@@ -177,7 +177,7 @@ TEST_P(J3PCapture, IdleMidDealAndSettledWinAndLoss)
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
     AppFixture& app = table.app;
     ASSERT_TRUE(table.Open());
-    app.AdvanceMs(600);
+    ASSERT_TRUE(app.WaitOutConnectionPill());
     Check(app, "idle");
 
     (void)app.Control("teen-patti", kPaying());

@@ -11,7 +11,6 @@
 #include "Platform/Host/World.h"
 #include "Platform/Paint/ReferenceImage.h"
 #include "Platform/Paint/Surface.h"
-#include "Shell/Kit/ConnectionBanner.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
 
@@ -259,12 +258,7 @@ TEST_P(TeenPattiCapture, IdleDealingDecidingSettledAndTheRankingSheet)
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
     AppFixture& app = table.app;
     ASSERT_TRUE(table.Open());
-    // The sign-in's reconnect says "Back online" for a moment: the table is taken once it is gone.
-    ASSERT_TRUE(app.WaitFor([&] {
-        const auto* pill = app.Find(Shell::ConnectionBanner::kPillName);
-        return pill == nullptr || !pill->HasClass(Shell::ConnectionBanner::kVisibleClass);
-    }));
-    app.AdvanceMs(1000);
+    ASSERT_TRUE(app.WaitOutConnectionPill());
     Check(app, "idle");
 
     (void)app.Control("teen-patti", kWinningHand());

@@ -21,6 +21,7 @@
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/UiDocument.h"
 #include "Platform/Ui/Documents/UiSystem.h"
+#include "Shell/Kit/ConnectionBanner.h"
 #include "integration/support/DevServer.h"
 
 #include <atomic>
@@ -156,6 +157,16 @@ void AppFixture::AdvanceMs(int64_t ms)
     const int frames =
         static_cast<int>((ms * Platform::Desktop::HeadlessHost::kFramesPerSecond + 999) / 1000);
     Frames(frames < 1 ? 1 : frames);
+}
+
+bool AppFixture::WaitOutConnectionPill()
+{
+    const bool gone = WaitFor([&] {
+        const auto* pill = Find(Shell::ConnectionBanner::kPillName);
+        return pill == nullptr || !pill->HasClass(Shell::ConnectionBanner::kVisibleClass);
+    });
+    AdvanceMs(1000);
+    return gone;
 }
 
 bool AppFixture::WaitFor(const std::function<bool()>& done, std::chrono::milliseconds bound)
