@@ -3,6 +3,8 @@
 // AndarBaharScreenPlay.cpp.
 #include "Games/AndarBahar/AndarBaharScreen.h"
 
+#include "Games/RoundCards/TablePacing.h"
+
 #include "App/AppRoot.h"
 #include "Client/Feel/Depth/GlowLayer.h"
 #include "Client/Feel/Haptics/Haptics.h"
@@ -49,11 +51,6 @@ constexpr std::string_view kCellClasses[] = {"is-pending", "is-staked", "is-won"
 constexpr std::string_view kPhaseClasses[] = {"ab__phase-label--open", "ab__phase-label--locked",
                                               "ab__phase-label--settled"};
 
-int64_t WholeMs(float ms)
-{
-    return std::isfinite(ms) ? std::max<int64_t>(1, static_cast<int64_t>(ms)) : 1;
-}
-
 } // namespace
 
 AndarBaharScreen::AndarBaharScreen(FeedFactory feedFactory) : _feedFactory(std::move(feedFactory)) {}
@@ -79,33 +76,27 @@ double AndarBaharScreen::Now()
 
 int64_t AndarBaharScreen::InstantMs() const
 {
-    return _motion ? WholeMs(_motion->InstantMs()) : 1;
+    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::InstantMs);
 }
 
 int64_t AndarBaharScreen::FastMs() const
 {
-    return _motion ? WholeMs(_motion->FastMs()) : 1;
+    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::FastMs);
 }
 
 int64_t AndarBaharScreen::NormalMs() const
 {
-    return _motion ? WholeMs(_motion->NormalMs()) : 1;
+    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::NormalMs);
 }
 
 int64_t AndarBaharScreen::RevealMs() const
 {
-    return _motion ? WholeMs(_motion->RevealMs()) : 1;
+    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::RevealMs);
 }
 
 void AndarBaharScreen::Later(int64_t ms, std::function<void()> fn)
 {
-    if (_root == nullptr) return;
-    std::weak_ptr<int> alive = _alive;
-    _root->Schedule()
-        .Execute([alive, fn = std::move(fn)] {
-            if (!alive.expired()) fn();
-        })
-        .StartingIn(std::max<int64_t>(1, ms));
+    RoundCards::TablePacing::Later(_root, _alive, ms, std::move(fn));
 }
 
 std::string AndarBaharScreen::Amount(const Money& amount)

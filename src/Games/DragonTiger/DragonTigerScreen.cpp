@@ -1,5 +1,7 @@
 #include "Games/DragonTiger/DragonTigerScreen.h"
 
+#include "Games/RoundCards/TablePacing.h"
+
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "Client/Feel/Haptics/Haptics.h"
@@ -62,11 +64,6 @@ void LightPulse()
     Haptics::Play(HapticStrength::Light, 1);
 }
 
-int64_t WholeMs(float ms)
-{
-    return std::isfinite(ms) ? std::max<int64_t>(1, static_cast<int64_t>(ms)) : 1;
-}
-
 } // namespace
 
 DragonTigerScreen::DragonTigerScreen(FeedFactory feedFactory) : _feedFactory(std::move(feedFactory)) {}
@@ -83,28 +80,22 @@ double DragonTigerScreen::Now()
 
 int64_t DragonTigerScreen::FastMs() const
 {
-    return _motion ? WholeMs(_motion->FastMs()) : 1;
+    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::FastMs);
 }
 
 int64_t DragonTigerScreen::NormalMs() const
 {
-    return _motion ? WholeMs(_motion->NormalMs()) : 1;
+    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::NormalMs);
 }
 
 int64_t DragonTigerScreen::RevealMs() const
 {
-    return _motion ? WholeMs(_motion->RevealMs()) : 1;
+    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::RevealMs);
 }
 
 void DragonTigerScreen::Later(int64_t ms, std::function<void()> fn)
 {
-    if (_root == nullptr) return;
-    std::weak_ptr<int> alive = _alive;
-    _root->Schedule()
-        .Execute([alive, fn = std::move(fn)] {
-            if (!alive.expired()) fn();
-        })
-        .StartingIn(std::max<int64_t>(1, ms));
+    RoundCards::TablePacing::Later(_root, _alive, ms, std::move(fn));
 }
 
 std::string DragonTigerScreen::Amount(const Money& amount)

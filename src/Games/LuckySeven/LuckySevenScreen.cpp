@@ -2,6 +2,8 @@
 // landing, the trends and history, the settlement. Bets and limits are in LuckySevenScreenBets.cpp.
 #include "Games/LuckySeven/LuckySevenScreen.h"
 
+#include "Games/RoundCards/TablePacing.h"
+
 #include "App/AppRoot.h"
 #include "Client/Fairness/FairnessContext.h"
 #include "Client/Fairness/FairnessPanel.h"
@@ -55,11 +57,6 @@ constexpr std::string_view kZoneTones[] = {"is-below", "is-seven", "is-above"};
 constexpr std::string_view kPhaseLabelClasses[] = {"ls__phase-label--open", "ls__phase-label--locked",
                                                    "ls__phase-label--settled"};
 
-int64_t WholeMs(float ms)
-{
-    return std::isfinite(ms) ? std::max<int64_t>(1, static_cast<int64_t>(ms)) : 1;
-}
-
 Table::Card ToCard(const LsCard& card)
 {
     const std::string suit = card.Suit.value_or("");
@@ -93,28 +90,22 @@ double LuckySevenScreen::Now()
 
 int64_t LuckySevenScreen::InstantMs() const
 {
-    return _motion ? WholeMs(_motion->InstantMs()) : 1;
+    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::InstantMs);
 }
 
 int64_t LuckySevenScreen::FastMs() const
 {
-    return _motion ? WholeMs(_motion->FastMs()) : 1;
+    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::FastMs);
 }
 
 int64_t LuckySevenScreen::RevealMs() const
 {
-    return _motion ? WholeMs(_motion->RevealMs()) : 1;
+    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::RevealMs);
 }
 
 void LuckySevenScreen::Later(int64_t ms, std::function<void()> fn)
 {
-    if (_root == nullptr) return;
-    std::weak_ptr<int> alive = _alive;
-    _root->Schedule()
-        .Execute([alive, fn = std::move(fn)] {
-            if (!alive.expired()) fn();
-        })
-        .StartingIn(std::max<int64_t>(1, ms));
+    RoundCards::TablePacing::Later(_root, _alive, ms, std::move(fn));
 }
 
 std::string LuckySevenScreen::Amount(const Money& amount)

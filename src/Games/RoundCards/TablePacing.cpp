@@ -1,0 +1,30 @@
+#include "Games/RoundCards/TablePacing.h"
+
+#include "Client/Feel/Motion/MotionTokens.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Casino::Games::RoundCards {
+
+int64_t TablePacing::Ms(const Client::Feel::MotionTokens* motion, Token token)
+{
+    if (motion == nullptr) return 1;
+    const float ms = (motion->*token)();
+    return std::isfinite(ms) ? std::max<int64_t>(1, static_cast<int64_t>(ms)) : 1;
+}
+
+void TablePacing::Later(Platform::Ui::Element* root, std::weak_ptr<int> alive, int64_t ms,
+                        std::function<void()> fn)
+{
+    if (root == nullptr) return;
+    root->Schedule()
+        .Execute([alive = std::move(alive), fn = std::move(fn)] {
+            if (!alive.expired()) fn();
+        })
+        .StartingIn(std::max<int64_t>(1, ms));
+}
+
+} // namespace Casino::Games::RoundCards
