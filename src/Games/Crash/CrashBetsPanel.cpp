@@ -6,6 +6,7 @@
 #include "Client/Feel/Motion/MotionTokens.h"
 #include "Client/Feel/Motion/MultiplierHeat.h"
 #include "Platform/Core/ArgumentException.h"
+#include "Platform/Core/Decimal.h"
 #include "Platform/Core/Text.h"
 #include "Platform/Core/Utf16.h"
 #include "Platform/Ui/Controls/Button.h"
@@ -324,7 +325,10 @@ void CrashBetsPanel::OnPeerCashedOut(const PeerCashOut& cashOut)
     // A player whose row scrolled out (or never came) still shows the cash-out, without a stake.
     if (!row) row = AddAllBetRow(cashOut.DisplayName, {});
     if (_ridingCount > 0) _ridingCount -= 1;
-    DecorateCashedOut(row.get(), cashOut.Multiplier, cashOut.Payout);
+    // The feed carries the wire's four decimals ("2.0400"); a multiplier reads with two
+    // everywhere else, the player's own rows included. Text that is no number stays as it came.
+    const auto parsed = Platform::Decimal::TryParse(cashOut.Multiplier);
+    DecorateCashedOut(row.get(), parsed ? Money::ToMultiplier(*parsed) : cashOut.Multiplier, cashOut.Payout);
     _cashedCount += 1;
     RenderBetCount();
 }

@@ -233,6 +233,20 @@ INSTANTIATE_TEST_SUITE_P(Table, CrashOwnCashOut,
                                            OwnRow{"a peer called You is shown like anyone", false, true}),
                          TestNames::From(&OwnRow::Why));
 
+// The feed hands on the wire's four decimals; a row reads like the player's own, with two.
+TEST(CrashBetsPanelCashOut, ShowsTheWiresMultiplierWithTwoDecimalsAndOtherTextAsItCame)
+{
+    PanelWorld world;
+    world.Bet("Ana", "5.0000");
+    world.Bet("Bo", "5.0000");
+    world.CashOut("Ana", "2.0400", "10.2000");
+    world.CashOut("Bo", "n/a", "0.0000");
+    auto rows = world.Rows(world.AllContent());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(TextOf(*rows[1], "mult__value"), "2.04");
+    EXPECT_EQ(TextOf(*rows[0], "mult__value"), "n/a");
+}
+
 TEST(CrashBetsPanelCashOut, DecoratesTheNewestUncashedRowOfTheName)
 {
     PanelWorld world;
