@@ -9,9 +9,9 @@ namespace Casino::Shell {
 
 namespace {
 
-const std::array<RailSpec, 8>& Table()
+const std::array<CuratedRail, 8>& Table()
 {
-    static const std::array<RailSpec, 8> rails{{
+    static const std::array<CuratedRail, 8> rails{{
         {"Trending tonight",
          {"teen_patti_dealer", "andar_bahar", "crash", "ludo", "mines", "rummy", "roulette_eu",
           "dragon_tiger", "plinko", "limbo", "crazy_time", "aviator_x"},
@@ -48,7 +48,7 @@ std::vector<const GameSummary*> ResolveList(std::span<const Slug> slugs, const L
 
 } // namespace
 
-std::span<const RailSpec> LobbyRails::Curated()
+std::span<const CuratedRail> LobbyRails::Curated()
 {
     return Table();
 }
@@ -83,14 +83,14 @@ std::vector<RailPlan> LobbyRails::Plan(const std::vector<GameSummary>& games, co
     };
     add({"Favourites", Resolve(favourites, index), IconGlyph::Heart, true});
     add({"Recently played", Resolve(recent, index), IconGlyph::Bets, false});
-    for (const RailSpec& spec : Curated()) {
-        RailPlan plan{std::string(spec.Title), {}, std::nullopt, false};
-        if (!spec.Kind.empty()) {
+    for (const CuratedRail& rail : Curated()) {
+        RailPlan plan{std::string(rail.Title), {}, std::nullopt, false};
+        if (!rail.Kind.empty()) {
             for (const GameSummary& game : games) {
-                if (game.CategoryId == spec.Kind) plan.Tiles.push_back(&game);
+                if (game.CategoryId == rail.Kind) plan.Tiles.push_back(&game);
             }
         } else {
-            plan.Tiles = Resolve(std::span<const std::string_view>(spec.Slugs), index);
+            plan.Tiles = Resolve(std::span<const std::string_view>(rail.Slugs), index);
         }
         add(std::move(plan));
     }

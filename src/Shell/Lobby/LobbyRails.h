@@ -13,7 +13,7 @@
 namespace Casino::Shell {
 
 // A curated rail: every tile of a category (Kind), or the listed slugs in order.
-struct RailSpec
+struct CuratedRail
 {
     std::string_view Title;
     std::vector<std::string_view> Slugs;
@@ -38,7 +38,7 @@ public:
     using Index = std::unordered_map<std::string, const GameSummary*>;
 
     // The eight curated rails in display order.
-    [[nodiscard]] static std::span<const RailSpec> Curated();
+    [[nodiscard]] static std::span<const CuratedRail> Curated();
     // The catalogue by slug: later duplicates win, empty slugs are skipped.
     [[nodiscard]] static Index IndexOf(const std::vector<GameSummary>& games);
     // The listed slugs that are not empty, not taken already and in the catalogue, in order.
