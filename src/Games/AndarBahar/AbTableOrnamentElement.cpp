@@ -52,7 +52,8 @@ std::shared_ptr<AbTableOrnamentElement> AbTableOrnamentElement::In(Platform::Ui:
         return std::static_pointer_cast<AbTableOrnamentElement>(existing->Self());
     auto ornament = std::make_shared<AbTableOrnamentElement>();
     const auto children = felt->Children();
-    const bool afterArt = !children.empty() && typeid(*children.front()) == typeid(Table::FeltArtElement);
+    const Platform::Ui::Element* first = children.empty() ? nullptr : children.front().get();
+    const bool afterArt = first != nullptr && typeid(*first) == typeid(Table::FeltArtElement);
     felt->Insert(afterArt ? 1 : 0, ornament);
     return ornament;
 }

@@ -258,7 +258,8 @@ void TeenPattiScreen::SweepGhost()
     for (Element* row : {Find("player-hand"), Find("dealer-hand")}) {
         if (row == nullptr) continue;
         for (std::size_t i = row->ChildCount(); i-- > 0;)
-            if (typeid(*row->ChildAt(i)) == typeid(PlayingCardElement)) row->RemoveAt(i);
+            if (const Element* child = row->ChildAt(i); typeid(*child) == typeid(PlayingCardElement))
+                row->RemoveAt(i);
     }
     _playerCards.clear();
     _dealerCards.clear();
