@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -52,7 +54,11 @@ class StoredPicks : public ::testing::Test
 protected:
     StoredPicks()
     {
-        _dir = std::filesystem::path(::testing::TempDir()) / "lobby-picks";
+        // ctest runs each test in a process of its own, side by side: a folder per test and process.
+        _dir =
+            std::filesystem::path(::testing::TempDir()) /
+            ("lobby-picks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
         Platform::StoredSettings::SetDirectoryForTests(_dir);

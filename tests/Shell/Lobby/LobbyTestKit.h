@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <filesystem>
 #include <iostream>
@@ -38,7 +40,8 @@ public:
     {
         Platform::Clock::SetCurrent(&_clock);
         _settingsDir = std::filesystem::path(::testing::TempDir()) /
-                       ("lobby-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                       ("lobby-" + std::to_string(::getpid()) + "-" +
+                        std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::remove_all(_settingsDir);
         std::filesystem::create_directories(_settingsDir);
         Platform::StoredSettings::SetDirectoryForTests(_settingsDir);
