@@ -71,6 +71,20 @@ public:
     std::shared_ptr<ComposeRecord> Record = std::make_shared<ComposeRecord>();
     ElementLook Look;
 
+    // The subtree composed once into one raster while it keeps still, so damage from elements
+    // over it (a fading wash, sparks) blits it once instead of every layer in it.
+    struct Flattened
+    {
+        std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> Pixels{nullptr, cairo_surface_destroy};
+        Ui::Rect Bound;      // device px, whole pixels
+        std::size_t Key = 0; // the subtree's key when it was composed
+        uint64_t UsedFrame = 0;
+    };
+    std::size_t SubtreeKey = 0; // everything the subtree's composition depends on, this frame
+    int SubtreeDraws = 0;       // rasters drawn in the subtree
+    int StillFrames = 0;        // frames in a row the key has stayed the same
+    Flattened Flat;
+
 private:
     enum class Mode : uint8_t
     {

@@ -13,9 +13,20 @@ namespace Platform::Paint {
 namespace {
 constexpr std::size_t kHashMix = 0x9e3779b97f4a7c15ULL;
 
+void Mix(std::size_t& h, std::size_t v)
+{
+    h ^= v + kHashMix + (h << 6) + (h >> 2);
+}
+
 void Mix(std::size_t& h, float v)
 {
-    h ^= std::hash<float>{}(v) + kHashMix + (h << 6) + (h >> 2);
+    Mix(h, std::hash<float>{}(v));
+}
+
+void Mix(std::size_t& h, const Ui::Rect& r)
+{
+    for (float v : {r.X, r.Y, r.Width, r.Height})
+        Mix(h, v);
 }
 
 bool IsFinite(const Ui::Rect& r)
@@ -124,7 +135,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     _drawnThisFrame.clear();
     for (const auto& panel : panelsInDrawOrder) {
         if (!panel) continue;
-        Ui::Rect subtree;
+        SubtreeSum subtree;
         UpdateSubtree(panel->Root(), deviceFromPanel, 1, screenClip, subtree);
     }
     // Whatever was drawn last frame and was not visited now went away: repaint where it was.
@@ -165,7 +176,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
 }
 
 void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& parentDevice,
-                                  float parentAlpha, const ClipState& clip, Ui::Rect& parentSubtree)
+                                  float parentAlpha, const ClipState& clip, SubtreeSum& parent)
 {
     const Ui::ComputedStyle& style = element.Computed();
     if (style.Display == Ui::Display::None || !(style.Opacity > 0) || !IsFinite(element.Layout())) return;
@@ -245,36 +256,110 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
         for (const CornerRadius& r : {radii.TopLeft, radii.TopRight, radii.BottomRight, radii.BottomLeft})
             Mix(childClip.Key, r.X);
     }
-    Ui::Rect descendants;
+    // The key follows every raster composed in the subtree, in compose order, with where, how
+    // faded and under which clips it lies: equal keys compose equal pixels.
+    SubtreeSum descendants;
+    if (!drawn.IsEmpty()) {
+        Mix(descendants.Key, reinterpret_cast<std::size_t>(layer.Record.get()));
+        Mix(descendants.Key, static_cast<std::size_t>(record.Version));
+        Mix(descendants.Key, alpha);
+        Mix(descendants.Key, style.Opacity);
+        Mix(descendants.Key, record.ClipKey);
+        Mix(descendants.Key, drawn);
+        Mix(descendants.Key, placement);
+        descendants.Draws = 1;
+    }
     if (!(childClip.Bound.IsEmpty() && style.Overflow == Ui::Overflow::Hidden)) {
         for (std::size_t i = 0; i < element.ChildCount(); ++i)
             UpdateSubtree(*element.ChildAt(i), device, alpha, childClip, descendants);
     }
-    layer.DescendantsDraw = !descendants.IsEmpty();
-    const Ui::Rect subtree = drawn.Union(descendants);
+    layer.DescendantsDraw = !descendants.Bound.IsEmpty();
+    const Ui::Rect subtree = drawn.Union(descendants.Bound);
     layer.SubtreeBound = subtree;
-    parentSubtree = parentSubtree.Union(subtree);
+    layer.StillFrames = descendants.Key == layer.SubtreeKey ? layer.StillFrames + 1 : 0;
+    layer.SubtreeKey = descendants.Key;
+    layer.SubtreeDraws = descendants.Draws;
+    if (layer.Flat.Pixels &&
+        (layer.Flat.Key != layer.SubtreeKey || _frame - layer.Flat.UsedFrame > FlattenKeepFrames))
+        layer.Flat = {};
+    parent.Bound = parent.Bound.Union(subtree);
+    Mix(parent.Key, descendants.Key);
+    parent.Draws += descendants.Draws;
 }
 
 void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::Rect& clipArea)
 {
     ElementLayer* layer = VisitedLayer(element);
     if (!layer || !layer->SubtreeBound.Intersects(clipArea)) return;
+    if (ComposeFlattened(cr, element, *layer, clipArea)) return;
+    ComposeLayers(cr, element, *layer, clipArea);
+}
 
+bool PanelRenderer::ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementLayer& layer,
+                                     const Ui::Rect& clipArea)
+{
+    const bool fresh = layer.Flat.Pixels && layer.Flat.Key == layer.SubtreeKey;
+    if (!fresh) {
+        // Inside a subtree being flattened its parts are composed as they are: one raster holds them.
+        if (_flattening || layer.SubtreeDraws < FlattenMinDraws || layer.StillFrames < FlattenStillFrames)
+            return false;
+        const Ui::Rect bound = RoundOut(layer.SubtreeBound).Intersection(_screen);
+        if (bound.IsEmpty()) return false;
+        cairo_surface_t* pixels = cairo_image_surface_create(
+            CAIRO_FORMAT_ARGB32, static_cast<int>(bound.Width), static_cast<int>(bound.Height));
+        if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(pixels);
+            return false;
+        }
+        // The subtree is composed in screen coordinates, shifted onto the raster's corner.
+        cairo_surface_set_device_offset(pixels, -bound.X, -bound.Y);
+        cairo_t* flat = cairo_create(pixels);
+        _flattening = true;
+        ComposeLayers(flat, element, layer, bound);
+        _flattening = false;
+        cairo_destroy(flat);
+        cairo_surface_set_device_offset(pixels, 0, 0);
+        layer.Flat.Pixels.reset(pixels);
+        layer.Flat.Bound = bound;
+        layer.Flat.Key = layer.SubtreeKey;
+        ++_stats.Flattened;
+    }
+    layer.Flat.UsedFrame = _frame;
+    cairo_save(cr);
+    cairo_rectangle(cr, clipArea.X, clipArea.Y, clipArea.Width, clipArea.Height);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, layer.Flat.Pixels.get(), layer.Flat.Bound.X, layer.Flat.Bound.Y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    ++_stats.Blitted;
+    return true;
+}
+
+void PanelRenderer::ComposeLayers(cairo_t* cr, Ui::Element& element, ElementLayer& layer,
+                                  const Ui::Rect& clipArea)
+{
     const Ui::ComputedStyle& style = element.Computed();
     // Opacity applies to the element and its subtree as one: children are composed into a group
     // first, so overlapping children do not show through each other.
-    const bool group = style.Opacity < 1 && layer->DescendantsDraw;
-    if (group) cairo_push_group(cr);
-    if (layer->DrawnBound.Intersects(clipArea)) {
-        layer->Blit(cr, group ? 1.0f : style.Opacity, clipArea);
+    const bool group = style.Opacity < 1 && layer.DescendantsDraw;
+    if (group) {
+        // The group's surface spans the clip: keep it to what the subtree can touch.
+        const Ui::Rect reach = RoundOut(layer.SubtreeBound.Intersection(clipArea));
+        cairo_save(cr);
+        cairo_rectangle(cr, reach.X, reach.Y, reach.Width, reach.Height);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+    }
+    if (layer.DrawnBound.Intersects(clipArea)) {
+        layer.Blit(cr, group ? 1.0f : style.Opacity, clipArea);
         ++_stats.Blitted;
     }
     if (element.ChildCount() > 0) {
         const bool clips = style.Overflow == Ui::Overflow::Hidden;
         if (clips) {
             cairo_save(cr);
-            const cairo_matrix_t matrix = ToCairo(layer->DeviceTransform);
+            const cairo_matrix_t matrix = ToCairo(layer.DeviceTransform);
             cairo_set_matrix(cr, &matrix);
             BoxPainter::ClipToPaddingBox(cr, style, element.LocalBound().Size());
             cairo_identity_matrix(cr);
@@ -286,6 +371,7 @@ void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::
     if (group) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, style.Opacity);
+        cairo_restore(cr);
     }
 }
 

@@ -26,6 +26,7 @@ struct RenderStats
     int Recorded = 0;   // paint callback chains run again (the element was repaint-dirty)
     int Rasterized = 0; // element rasters drawn again
     int Blitted = 0;    // rasters composed into the damaged area
+    int Flattened = 0;  // still subtrees composed into one raster this frame
     Ui::Rect Damage;    // device px: the bounds of the damaged rectangles
 };
 
@@ -57,6 +58,13 @@ public:
     // The next Render recomposes the whole screen from the cached rasters (a target whose
     // contents were lost, say).
     void DamageAll() { _damageAll = true; }
+    // A subtree of at least this many rasters that has kept still for this many frames is
+    // composed into one raster and blitted whole while it stays still; one not blitted for
+    // FlattenKeepFrames frames gives its pixels back.
+    static constexpr int FlattenMinDraws = 6;
+    static constexpr int FlattenStillFrames = 2;
+    static constexpr uint64_t FlattenKeepFrames = 120;
+
     // What the damaged area is cleared to before composing.
     void SetClearColor(Ui::Color color);
 
@@ -73,10 +81,22 @@ private:
         std::size_t Key = 0;
     };
 
+    // What a subtree adds to its parent's: its drawn bound, its key and its raster count.
+    struct SubtreeSum
+    {
+        Ui::Rect Bound;
+        std::size_t Key = 0;
+        int Draws = 0;
+    };
+
     void UpdateSubtree(Ui::Element& element, const Ui::Transform2D& parentDevice, float parentAlpha,
-                       const ClipState& clip, Ui::Rect& parentSubtree);
+                       const ClipState& clip, SubtreeSum& parent);
     // clipArea: the damaged area, device px; subtrees outside it are skipped.
     void ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::Rect& clipArea);
+    void ComposeLayers(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);
+    // Blits the subtree's flattened raster, composing it first when it is missing or stale;
+    // false when the subtree is not worth flattening now.
+    bool ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);
     void AddDamage(const Ui::Rect& rect);
     // Whether the panels are the ones last drawn, in the same order and unchanged since.
     [[nodiscard]] bool SameAsLastDrawn(const std::vector<std::shared_ptr<Ui::Panel>>& panels) const;
@@ -94,6 +114,7 @@ private:
     bool _damageAll = false;
     bool _rasterizeAll = false;
     bool _needsPresent = false;
+    bool _flattening = false; // composing a subtree into its flattened raster
     Ui::Rect _screen;
     const cairo_surface_t* _target = nullptr; // compared, never dereferenced
     DamageRegion _damage;

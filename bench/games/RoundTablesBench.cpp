@@ -1,0 +1,273 @@
+// What a shared-round card table costs while the player watches its round play out, at 720 x
+// 1280: bets on the board, the lock, the deal with its cards in flight, the reveal and a win's
+// settlement with the banner and celebration. Each frame (UI update and Cairo compose) is timed
+// on its own: the deal's from the draw until the settlement, the win's for the second after it;
+// counters give each one's median and 95th percentile, and the worst frame, over four rounds.
+// Target: a median under 3 ms for both, per table. GAMES_BENCH_TRACE=1 prints every timed frame
+// with what the renderer did in it.
+#include "Games/AndarBahar/AndarBaharScreen.h"
+#include "Games/DragonTiger/DragonTigerScreen.h"
+#include "Games/LuckySeven/LuckySevenScreen.h"
+#include "Games/RoundCards/StakeRail.h"
+#include "HandCardFeed.h"
+#include "Platform/Async/ManualClock.h"
+#include "Platform/Host/Resources.h"
+#include "Platform/Paint/PanelRenderer.h"
+#include "Platform/Paint/PangoTextMeasurer.h"
+#include "Platform/Paint/Surface.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/TemplateContainer.h"
+#include "Platform/Ui/Documents/UiDocument.h"
+#include "Platform/Ui/Documents/UiSystem.h"
+#include "Platform/Ui/TapKit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Platform;
+namespace Cards = Casino::Games::RoundCards;
+namespace Models = Casino::Models;
+namespace Net = Casino::Net;
+
+namespace {
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+constexpr int64_t kFrameMs = 16;
+constexpr int kRepetitions = 4;
+// The verdict, the banner and the win's celebration play within this of the settlement.
+constexpr int64_t kCelebrationMs = 1000;
+
+// One table's round: its slug, the bets the player taps (a stake chip, or none for the rail's
+// stake as it stands, then the cell), the draw's outcome, the settlement's bets, and how long the
+// deal runs before the settlement arrives.
+struct RoundScript
+{
+    const char* Slug;
+    std::vector<std::pair<const char*, const char*>> Taps;
+    std::string Outcome;
+    std::string Settled;
+    int64_t DealMs;
+};
+
+// A table of type TScreen on a 720 x 1280 screen, its feed held by the bench.
+template <class TScreen> class Table
+{
+public:
+    Table()
+    {
+        Clock::SetCurrent(&_clock);
+        _ui.SetScreenSize({kWidth, kHeight});
+        _panel = _ui.CreatePanel();
+    }
+    ~Table()
+    {
+        _screen.reset();
+        Clock::SetCurrent(nullptr);
+    }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    bool Load()
+    {
+        Ui::UiDocument::ClearCache();
+        const auto document = Host::Resources::LoadDocument("UI/" + std::string(TScreen::kDocumentPath));
+        if (!document) return false;
+        auto container = document->Instantiate(_panel->Root());
+        container->Style().SetFlexGrow(1.0f);
+        _screen = std::make_unique<TScreen>([feed = Feed] { return feed; });
+        _screen->Attach(container.get());
+        Run(5 * kFrameMs);
+        if (!_screen->FeedStarted() || !Feed->OnBalance) return false;
+        Feed->OnBalance(Models::Money::Parse("25000"));
+        return true;
+    }
+
+    // Frames without timing, to move the table on.
+    void Run(int64_t ms)
+    {
+        for (int64_t t = 0; t < ms; t += kFrameMs)
+            Frame();
+    }
+    // Frames timed one by one into frames.
+    void Time(int64_t ms, std::vector<double>& frames)
+    {
+        for (int64_t t = 0; t < ms; t += kFrameMs) {
+            const auto start = std::chrono::steady_clock::now();
+            Frame();
+            frames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            if (std::getenv("GAMES_BENCH_TRACE") != nullptr) {
+                const auto& st = _renderer.LastStats();
+                std::fprintf(stderr, "%6.1f ms rec %d ras %d blit %d flat %d damage %.0fx%.0f at %.0f,%.0f\n",
+                             frames.back(), st.Recorded, st.Rasterized, st.Blitted, st.Flattened,
+                             st.Damage.Width, st.Damage.Height, st.Damage.X, st.Damage.Y);
+            }
+        }
+    }
+
+    // A whole round: opened, bets tapped and accepted, locked, then the draw and the settlement
+    // timed frame by frame.
+    bool PlayRound(int64_t round, const RoundScript& script, std::vector<double>& deal,
+                   std::vector<double>& win)
+    {
+        Feed->Opened.Raise(Models::RoundOpenEvent::FromJson(
+            Net::JsonValue::Parse(R"({"roundId":)" + std::to_string(round) + R"(,"gameSlug":")" +
+                                  script.Slug + R"(","locksInMs":9000,"minStake":"10","maxStake":"50000"})"),
+            Now()));
+        Run(100);
+        for (std::size_t i = 0; i < script.Taps.size(); ++i) {
+            const std::size_t placed = Feed->Bets.size();
+            const char* stake = script.Taps[i].first;
+            if ((stake != nullptr && !Tap(stake)) || !Tap(script.Taps[i].second) ||
+                Feed->Bets.size() != placed + 1)
+                return false;
+            Cards::BetAck ack;
+            ack.Ok = true;
+            ack.BetId = round * 10 + static_cast<int64_t>(i) + 1;
+            ack.RoundId = round;
+            ack.Balance = Models::Money::Parse("24000");
+            Feed->Bets.back().OnAck(ack);
+        }
+        Run(100);
+        Feed->Locked.Raise(Models::RoundLockedEvent::FromJson(
+            Net::JsonValue::Parse(R"({"roundId":)" + std::to_string(round) + R"(,"drawsInMs":3000})"),
+            Now()));
+        Run(300);
+        Feed->Drawn.Raise(Models::RoundDrawnEvent::FromJson(Net::JsonValue::Parse(
+            R"({"roundId":)" + std::to_string(round) + R"(,"outcome":)" + script.Outcome + "}")));
+        Time(script.DealMs, deal);
+        // The settlement names the bets by the ids their acknowledgements gave.
+        std::string bets = script.Settled;
+        for (std::size_t i = 0; i < script.Taps.size(); ++i) {
+            const std::string key = "{B" + std::to_string(i + 1) + "}";
+            bets.replace(bets.find(key), key.size(),
+                         std::to_string(round * 10 + static_cast<int64_t>(i) + 1));
+        }
+        Feed->Settled.Raise(Models::RoundSettledEvent::FromJson(
+            Net::JsonValue::Parse(R"({"roundId":)" + std::to_string(round) + R"(,"userId":7,"bets":)" + bets +
+                                  R"(,"balance":"26000","nextRoundInMs":4000})"),
+            Now()));
+        Time(kCelebrationMs, win);
+        Run(3000);
+        return true;
+    }
+
+    std::shared_ptr<Cards::Testing::HandFeed> Feed = std::make_shared<Cards::Testing::HandFeed>();
+
+private:
+    void Frame()
+    {
+        _nowMs += kFrameMs;
+        _clock.Advance(kFrameMs);
+        _ui.Update(_nowMs);
+        benchmark::DoNotOptimize(_renderer.Render(_ui.PanelsInDrawOrder(), _surface, 1.0f));
+    }
+    bool Tap(const char* name)
+    {
+        auto* button = _panel->Root().Q<Ui::Button>(name);
+        if (button == nullptr) {
+            std::fprintf(stderr, "games_bench: no button %s\n", name);
+            return false;
+        }
+        Testing::Click(*button);
+        return true;
+    }
+    double Now() { return _clock.RealtimeSeconds(); }
+
+    ManualClock _clock;
+    int64_t _nowMs = 0;
+    std::shared_ptr<Paint::PangoTextMeasurer> _text = std::make_shared<Paint::PangoTextMeasurer>();
+    Ui::UiSystem _ui{_text};
+    Paint::PanelRenderer _renderer{_text};
+    Paint::Surface _surface{kWidth, kHeight};
+    std::shared_ptr<Ui::Panel> _panel;
+    std::unique_ptr<TScreen> _screen;
+};
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+template <class TScreen> void DealAndReveal(benchmark::State& state, const RoundScript& script)
+{
+    std::vector<double> deal;
+    std::vector<double> win;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Table<TScreen> table;
+        if (!table.Load()) {
+            state.SkipWithError("the table's layout does not load (assets folder?)");
+            return;
+        }
+        state.ResumeTiming();
+        for (int64_t round = 1; round <= kRepetitions; ++round) {
+            if (!table.PlayRound(round, script, deal, win)) {
+                state.SkipWithError("the table's cells are not where the bench taps");
+                return;
+            }
+        }
+    }
+    state.counters["deal_median_ms"] = Percentile(deal, 0.5);
+    state.counters["deal_p95_ms"] = Percentile(deal, 0.95);
+    state.counters["win_median_ms"] = Percentile(win, 0.5);
+    state.counters["win_p95_ms"] = Percentile(win, 0.95);
+    state.counters["max_ms"] = std::max(Percentile(deal, 1.0), Percentile(win, 1.0));
+}
+
+const RoundScript kDragonTiger{
+    "dragon_tiger",
+    {{"stake-100", "bet-dragon"}, {"stake-10", "bet-tie"}},
+    R"({"dragon":{"rank":12,"suit":"h"},"tiger":{"rank":5,"suit":"c"},"result":"dragon"})",
+    R"([{"betId":{B1},"stake":"100","selection":"dragon","multiplier":"2","payout":"200","won":true},
+        {"betId":{B2},"stake":"10","selection":"tie","multiplier":"0","payout":"0","won":false}])",
+    1200};
+
+const RoundScript kLuckySeven{
+    "lucky_seven",
+    {{nullptr, "bet-seven"}, {nullptr, "half-below"}},
+    R"({"card":{"rank":7,"suit":"h"},"zone":"seven"})",
+    R"([{"betId":{B1},"stake":"100","selection":"seven","multiplier":"11","payout":"1100","won":true},
+        {"betId":{B2},"stake":"100","selection":"below","multiplier":"0","payout":"0","won":false}])",
+    1400};
+
+const RoundScript kAndarBahar{
+    "andar_bahar",
+    {{"stake-100", "bet-bahar"}, {"stake-10", "bet-count_11_15"}},
+    R"({"joker":{"rank":9,"suit":"h"},)"
+    R"("andar":[{"rank":4,"suit":"s"},{"rank":12,"suit":"d"},{"rank":2,"suit":"c"},{"rank":13,"suit":"h"},{"rank":6,"suit":"s"},{"rank":1,"suit":"d"}],)"
+    R"("bahar":[{"rank":10,"suit":"c"},{"rank":3,"suit":"h"},{"rank":11,"suit":"s"},{"rank":5,"suit":"d"},{"rank":8,"suit":"c"},{"rank":9,"suit":"s"}],)"
+    R"("position":12,"winner":"bahar"})",
+    R"([{"betId":{B1},"stake":"100","selection":"bahar","multiplier":"2","payout":"200"},
+        {"betId":{B2},"stake":"10","selection":"count_11_15","multiplier":"5.5","payout":"55"}])",
+    2400};
+
+void DragonTiger(benchmark::State& state)
+{
+    DealAndReveal<Casino::Games::DragonTiger::DragonTigerScreen>(state, kDragonTiger);
+}
+void LuckySeven(benchmark::State& state)
+{
+    DealAndReveal<Casino::Games::LuckySeven::LuckySevenScreen>(state, kLuckySeven);
+}
+void AndarBahar(benchmark::State& state)
+{
+    DealAndReveal<Casino::Games::AndarBahar::AndarBaharScreen>(state, kAndarBahar);
+}
+
+} // namespace
+
+BENCHMARK(DragonTiger)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LuckySeven)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(AndarBahar)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_MAIN();

@@ -1,0 +1,174 @@
+// A still subtree under something that changes every frame (a fading wash, a moving spark) is
+// composed once into one raster and blitted whole. What matters: the screen is the same, pixel
+// for pixel, as a renderer composing every layer, on every frame and after any change inside
+// the flattened subtree.
+#include "PaintTestSupport.h"
+#include "Platform/Paint/PanelRenderer.h"
+#include "TestNames.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace Platform::Paint {
+namespace {
+
+using namespace Testing;
+
+// A table of eight overlapping boxes (one faded group, one clipped with rounded corners, a
+// label) under a wash whose opacity moves every frame and a spark that moves across.
+struct Tree
+{
+    Scene scene;
+    Ui::Element* table = nullptr;
+    Ui::Element* faded = nullptr;
+    Ui::Element* clipped = nullptr;
+    Ui::Element* wash = nullptr;
+    Ui::Element* spark = nullptr;
+    TextBox* label = nullptr;
+
+    Tree()
+    {
+        table = &AddBox(scene.Root(), {4, 4, 92, 80}, Ui::Color{0.1f, 0.3f, 0.2f, 1});
+        SetRadius(table->MutableComputed(), 6);
+        for (int i = 0; i < 4; ++i)
+            (void)AddBox(*table, {6.0f + 20.0f * static_cast<float>(i), 6, 24, 24},
+                         Ui::Color{0.2f * static_cast<float>(i), 0.5f, 0.9f, 0.7f});
+        faded = &AddBox(*table, {10, 36, 40, 30}, kRed);
+        faded->MutableComputed().Opacity = 0.6f;
+        (void)AddBox(*faded, {10, 10, 40, 10}, kBlue);
+        clipped = &AddBox(*table, {54, 36, 30, 30}, kYellow);
+        SetRadius(clipped->MutableComputed(), 8);
+        clipped->MutableComputed().Overflow = Ui::Overflow::Hidden;
+        (void)AddBox(*clipped, {-5, -5, 20, 20}, kGreen);
+        label = &AddBox<TextBox>(*table, {8, 64, 80, 14}, kClear, "Stake 100");
+        label->MutableComputed().FontSize = 11;
+        wash = &AddBox(scene.Root(), {0, 0, 100, 100}, Ui::Color{1, 0.8f, 0.2f, 1});
+        spark = &AddBox(scene.Root(), {0, 50, 6, 6}, kWhite);
+        SetRadius(spark->MutableComputed(), 3);
+    }
+    // One frame of the celebration: the wash fades and the spark moves on.
+    void Celebrate(int frame)
+    {
+        wash->MutableComputed().Opacity = 0.05f + 0.02f * static_cast<float>(frame % 20);
+        spark->SetLayout({static_cast<float>(3 * (frame % 30)), 50 - static_cast<float>(frame % 7), 6, 6});
+    }
+};
+
+// The tree on a renderer that keeps its layers from frame to frame, and its twin, composed
+// from nothing by a new renderer whenever it is compared (renderers own their elements' caches,
+// so the twin is a tree of its own).
+struct WashScene
+{
+    Tree live;
+    Tree twin;
+    PanelRenderer renderer;
+    Surface target{100, 100};
+    int frame = 0;
+    int flattened = 0; // subtrees composed into one raster, all frames so far
+
+    WashScene() { Step(); }
+    WashScene(const WashScene&) = delete;
+    WashScene& operator=(const WashScene&) = delete;
+
+    void Change(const std::function<void(Tree&)>& change)
+    {
+        change(live);
+        change(twin);
+    }
+    void Step()
+    {
+        ++frame;
+        live.Celebrate(frame);
+        twin.Celebrate(frame);
+        (void)renderer.Render(live.scene.Panels(), target, 1);
+        flattened += renderer.LastStats().Flattened;
+    }
+    // How many pixels differ from the twin composed from nothing.
+    int DifferingFromFull() const
+    {
+        PanelRenderer fresh;
+        Surface full(100, 100);
+        (void)fresh.Render(twin.scene.Panels(), full, 1);
+        int differing = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (full.PixelAt(x, y) != target.PixelAt(x, y)) ++differing;
+        return differing;
+    }
+};
+
+TEST(PanelRendererFlattenTests, AStillSubtreeUnderAWashIsComposedOnceAndBlittedWhole)
+{
+    WashScene t;
+    const int firstBlits = t.renderer.LastStats().Blitted;
+    for (int i = 0; i < 12; ++i) {
+        t.Step();
+        ASSERT_EQ(t.DifferingFromFull(), 0) << "frame " << i;
+    }
+    EXPECT_EQ(t.flattened, 1) << "composed once, then reused while it stays still";
+    // The ground, the flattened table, the wash and the spark.
+    EXPECT_LE(t.renderer.LastStats().Blitted, 4);
+    EXPECT_GT(firstBlits, t.renderer.LastStats().Blitted);
+}
+
+struct InsideChange
+{
+    const char* Why;
+    std::function<void(Tree&)> Change;
+};
+
+class PanelRendererFlattenChangeTests : public ::testing::TestWithParam<InsideChange>
+{
+};
+
+TEST_P(PanelRendererFlattenChangeTests, AChangeInsideAFlattenedSubtreeShowsOnTheNextFrame)
+{
+    WashScene t;
+    for (int i = 0; i < 6; ++i)
+        t.Step();
+    ASSERT_EQ(t.flattened, 1) << "the table is flattened before the change";
+    t.Change(GetParam().Change);
+    t.Step();
+    EXPECT_EQ(t.DifferingFromFull(), 0) << "the frame after the change";
+    for (int i = 0; i < 4; ++i)
+        t.Step();
+    EXPECT_EQ(t.DifferingFromFull(), 0) << "once it has kept still again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PanelRendererFlattenChangeTests,
+    ::testing::Values(
+        InsideChange{"a_colour",
+                     [](Tree& w) { w.table->ChildAt(1)->MutableComputed().BackgroundColor = kWhite; }},
+        InsideChange{"a_removal", [](Tree& w) { w.table->ChildAt(2)->RemoveFromHierarchy(); }},
+        InsideChange{"an_addition",
+                     [](Tree& w) {
+                         (void)AddBox(*w.table, {30, 30, 20, 20}, kBlue);
+                     }},
+        InsideChange{"a_move",
+                     [](Tree& w) {
+                         w.table->ChildAt(0)->SetLayout({12, 9, 24, 24});
+                     }},
+        InsideChange{"a_fade_of_a_group", [](Tree& w) { w.faded->MutableComputed().Opacity = 0.3f; }},
+        InsideChange{"a_new_text", [](Tree& w) { w.label->SetText("Stake 2,500"); }},
+        InsideChange{"a_child_under_the_clip_moving",
+                     [](Tree& w) {
+                         w.clipped->ChildAt(0)->SetLayout({12, 12, 20, 20});
+                     }},
+        InsideChange{"the_whole_table_moving",
+                     [](Tree& w) {
+                         w.table->SetLayout({6, 5, 92, 80});
+                     }},
+        InsideChange{"a_hidden_child",
+                     [](Tree& w) { w.faded->MutableComputed().Display = Ui::Display::None; }},
+        InsideChange{"the_children_reordered",
+                     [](Tree& w) {
+                         auto first = w.table->ChildAt(0)->Self();
+                         first->RemoveFromHierarchy();
+                         w.table->Add(first);
+                     }}),
+    TestNames::From(&InsideChange::Why));
+
+} // namespace
+} // namespace Platform::Paint
