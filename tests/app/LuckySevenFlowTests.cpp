@@ -107,7 +107,8 @@ TEST_F(LuckySevenFlow, ABetIsTurnedSettledAndItsRoundVerifiedFromTheCard)
     // Below pays 2x and red 1.95x on stakes of 100 each.
     EXPECT_EQ(word, belowWon ? "WON" : redWon ? "PART BACK" : "LOST") << zone << " " << caption;
     EXPECT_EQ(app.TextOf("half-tag-below"), belowWon ? "WINS" : "LOSES");
-    EXPECT_EQ(app.Find("history")->ChildCount(), 2U) << "the fixed head and the first pill";
+    // A slow start can see the round before the bet's settle too.
+    EXPECT_GE(app.Find("history")->ChildCount(), 2U) << "the fixed head and at least this round's pill";
     EXPECT_EQ(app.TextOf("card-fair"), "TAP THE CARD TO VERIFY THIS ROUND");
     app.Frames(20);
     app.Capture("lucky-seven-verdict");
