@@ -12,7 +12,6 @@
 #include "Client/Framework/ErrorTexts.h"
 #include "Client/Framework/StakeSlip.h"
 #include "Demo/DemoPlay.h"
-#include "Demo/DemoSession.h"
 #include "Games/Jackpot3Patti/J3PHands.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiLiveClient.h"
 #include "Games/Live/LiveGameClient.h"
@@ -181,8 +180,7 @@ void Jackpot3PattiScreen::OnEnable()
 void Jackpot3PattiScreen::OnDisable()
 {
     _alive.reset();
-    if (_balanceRetry) _balanceRetry->Cancel();
-    _balanceRetry.reset();
+    _wallet.reset();
     _join.Cancel();
     if (_client) _client->Dispose();
     _client.reset();
@@ -237,21 +235,13 @@ void Jackpot3PattiScreen::StartTable()
     if (_started) return;
     _started = true;
     if (!_client) _client = std::make_shared<Jackpot3PattiLiveClient>();
-    std::weak_ptr<int> alive = _alive;
-    // Practice credits read zero until the demo session has opened: unknown, not empty.
-    _demoBalance = Demo::DemoPlay::BindCredits(_root.get(), [this, alive](const Decimal& credits) {
-        if (!alive.lock()) return;
-        if (Demo::DemoSession::IsOpen()) {
-            SetBalance(credits);
-        } else {
-            _balance.reset();
-            ShowBalanceUnknown();
-        }
-    });
-    if (!_demoBalance) {
-        ShowBalanceUnknown();
-        AskBalance();
-    }
+    _wallet = std::make_unique<Client::Framework::BalanceWatch>(
+        _root.get(),
+        [this](std::function<void(const std::string&)> done) {
+            if (_client) _client->Balance(std::move(done));
+        },
+        [this](const std::optional<Decimal>& balance) { ApplyBalance(balance); });
+    _wallet->Start();
     BuildHand();
     BuildAces();
     BuildBoard();
@@ -265,32 +255,6 @@ void Jackpot3PattiScreen::StartTable()
     RequestSocial();
     PushHistory();
     RenderSlip();
-}
-
-// An unknown balance is not zero: it reads as unavailable and is asked for again until an answer
-// comes, and meanwhile the server alone decides whether a stake is covered.
-// FIXME: this watch (demo credits unknown until the session opens, the 5 s retry) repeats the Teen
-// Patti screen's; it belongs in the game kit once a third instant card screen needs it.
-void Jackpot3PattiScreen::AskBalance()
-{
-    if (!_client || _demoBalance) return;
-    _client->Balance(Guard<const std::string&>([this](const std::string& wire) {
-        if (wire.empty()) return;
-        if (const auto value = Decimal::TryParse(wire)) SetBalance(*value);
-    }));
-    if (_balanceRetry || !_root) return;
-    std::weak_ptr<int> alive = _alive;
-    _balanceRetry = _root->Schedule()
-                        .Execute([this, alive] {
-                            if (!alive.lock()) return;
-                            if (_balance) {
-                                _balanceRetry->Cancel();
-                                return;
-                            }
-                            AskBalance();
-                        })
-                        .StartingIn(BalanceRetryMs)
-                        .Every(BalanceRetryMs);
 }
 
 // ---- the slip
@@ -470,7 +434,7 @@ void Jackpot3PattiScreen::Settle(const J3PResult& result)
     // 8-12.
     SetText("fairness", FairnessLine(result));
     Remember(result, multiplier);
-    if (!result.Balance.empty()) SetBalance(Parsed(result.Balance));
+    if (!result.Balance.empty()) LearnBalance(Parsed(result.Balance));
     RequestSocial();
     RenderSlip();
 }
@@ -521,20 +485,28 @@ void Jackpot3PattiScreen::ShowReadout(bool on)
 }
 
 // The stored balance caps and gates stakes whether shown or not; while the realtime link is down
-// the shown figures stay as the trust watch left them.
-void Jackpot3PattiScreen::SetBalance(const Decimal& balance)
+// the shown figures stay as the trust watch left them. An unknown balance is not zero: it reads
+// as unavailable while the watch keeps asking, and meanwhile the server alone decides a stake.
+void Jackpot3PattiScreen::ApplyBalance(const std::optional<Decimal>& balance)
 {
     _balance = balance;
     if (_slip) _slip->SetBalance(_balance);
+    if (!balance) {
+        SetText("balance-amount", Money::kNoFigure);
+        RenderSlip();
+        return;
+    }
     if (!Client::Framework::BalanceTrust::Trusted()) return;
-    SetText("balance-amount", Money::BalanceFigure(balance));
-    SetText("slip-hint", Money::BalanceLine(balance));
+    SetText("balance-amount", Money::BalanceFigure(*balance));
+    SetText("slip-hint", Money::BalanceLine(*balance));
 }
 
-void Jackpot3PattiScreen::ShowBalanceUnknown()
+void Jackpot3PattiScreen::LearnBalance(const Decimal& balance)
 {
-    SetText("balance-amount", Money::kNoFigure);
-    RenderSlip();
+    if (_wallet)
+        _wallet->Learn(balance);
+    else
+        ApplyBalance(balance);
 }
 
 // ---- helpers

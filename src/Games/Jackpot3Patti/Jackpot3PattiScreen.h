@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Framework/BalanceWatch.h"
 #include "Client/Framework/BeatReplyJoin.h"
 #include "Games/Jackpot3Patti/IJackpot3PattiClient.h"
 #include "Games/Jackpot3Patti/J3PResult.h"
@@ -71,7 +72,7 @@ public:
     static constexpr float ShoeVolume = 0.34f;
     static constexpr float ToggleVolume = 0.3f;
     // An unknown balance is asked for again this often while the table is open.
-    static constexpr int64_t BalanceRetryMs = 5000;
+    static constexpr int64_t BalanceRetryMs = Client::Framework::BalanceWatch::RetryMs;
 
     // The table and rails (Jackpot3PattiScreenTable.cpp).
     static constexpr int32_t HistoryLength = 12;
@@ -126,7 +127,6 @@ private:
     void Bind(Platform::Ui::Element& root);
     void Wire();
     void StartTable();
-    void AskBalance();
     void SetStakeTo(const Platform::Decimal& value);
     void RenderSlip();
     void Deal();
@@ -139,8 +139,8 @@ private:
     void HideVerdict();
     void ShowVerdict(std::string_view glyph, std::string_view label, std::string_view modifier);
     void ShowReadout(bool on);
-    void SetBalance(const Platform::Decimal& balance);
-    void ShowBalanceUnknown();
+    void ApplyBalance(const std::optional<Platform::Decimal>& balance);
+    void LearnBalance(const Platform::Decimal& balance);
     void After(Platform::Ui::Element* host, int64_t ms, std::function<void()> fn);
     template <typename T> [[nodiscard]] std::function<void(T)> Guard(std::function<void(T)> fn) const;
 
@@ -184,10 +184,9 @@ private:
     std::shared_ptr<Platform::Ui::Element> _root;
     std::unique_ptr<Client::Framework::StakeSlip> _slip;
     Client::Framework::BeatReplyJoin<J3PResult> _join;
-    std::optional<Platform::Ui::ScheduledItem> _balanceRetry;
+    std::unique_ptr<Client::Framework::BalanceWatch> _wallet;
     bool _loading = false;
     bool _started = false;
-    bool _demoBalance = false;
     std::vector<Platform::Subscription> _clicks;
     // Dropped when the screen is disabled: every timer and reply checks it before touching state.
     std::shared_ptr<int> _alive;

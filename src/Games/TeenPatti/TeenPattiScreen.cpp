@@ -9,7 +9,6 @@
 #include "Client/Framework/InstantReplies.h"
 #include "Client/Framework/StakeSlip.h"
 #include "Demo/DemoPlay.h"
-#include "Demo/DemoSession.h"
 #include "Games/Shared/GildedRailElement.h"
 #include "Games/Shared/PattiGlossElement.h"
 #include "Games/Table/ChipStackElement.h"
@@ -165,8 +164,7 @@ void TeenPattiScreen::OnDisable()
 {
     _alive.reset();
     DropTicker();
-    if (_balanceRetry) _balanceRetry->Cancel();
-    _balanceRetry.reset();
+    _wallet.reset();
     _join.Cancel();
     if (_client) _client->Dispose();
     _client.reset();
@@ -252,47 +250,15 @@ void TeenPattiScreen::StartTable()
     SeedDemoHand();
     (void)Render(false);
     RenderOutcome();
-    std::weak_ptr<int> alive = _alive;
-    // Practice credits read zero until the demo session has opened: unknown, not empty.
-    _demoBalance = Demo::DemoPlay::BindCredits(_root.get(), [this, alive](const Decimal& credits) {
-        if (!alive.lock()) return;
-        if (Demo::DemoSession::IsOpen()) {
-            SetBalance(credits);
-        } else {
-            _balance.reset();
-            ShowBalanceUnknown();
-        }
-    });
-    if (!_demoBalance) {
-        ShowBalanceUnknown();
-        AskBalance();
-    }
+    _wallet = std::make_unique<Client::Framework::BalanceWatch>(
+        _root.get(),
+        [this](std::function<void(const std::string&)> done) {
+            if (_client) _client->Balance(std::move(done));
+        },
+        [this](const std::optional<Decimal>& balance) { ApplyBalance(balance); });
+    _wallet->Start();
     LoadTrends();
     LoadSocialProof();
-}
-
-// An unknown balance is not zero: it reads as unavailable and is asked for again until an answer
-// comes, and meanwhile the server alone decides whether an ante is covered.
-void TeenPattiScreen::AskBalance()
-{
-    if (!_client || _demoBalance) return;
-    _client->Balance(Guard<const std::string&>([this](const std::string& wire) {
-        if (wire.empty()) return;
-        if (const auto value = Decimal::TryParse(wire)) SetBalance(*value);
-    }));
-    if (_balanceRetry || !_root) return;
-    std::weak_ptr<int> alive = _alive;
-    _balanceRetry = _root->Schedule()
-                        .Execute([this, alive] {
-                            if (!alive.lock()) return;
-                            if (_balance) {
-                                _balanceRetry->Cancel();
-                                return;
-                            }
-                            AskBalance();
-                        })
-                        .StartingIn(BalanceRetryMs)
-                        .Every(BalanceRetryMs);
 }
 
 // ---- the deal and the decision
@@ -390,7 +356,7 @@ void TeenPattiScreen::ApplyView(const TeenPattiView& view, Request request)
     // 2. The view replaces the current one whole.
     _view = view;
     if (!_view.Balance.empty())
-        if (const auto balance = Decimal::TryParse(_view.Balance)) SetBalance(*balance);
+        if (const auto balance = Decimal::TryParse(_view.Balance)) LearnBalance(*balance);
     // 3. The cards of this view.
     const int64_t delay = Render(true);
     if (delay > 0) AudioService::Play(GameSound::ShoeDraw, ShoeVolume);
@@ -511,17 +477,21 @@ void TeenPattiScreen::ClearError()
     if (_slip) _slip->ClearError();
 }
 
-void TeenPattiScreen::SetBalance(const Decimal& balance)
+// An unknown balance is not zero: it reads as unavailable while the watch keeps asking, and
+// meanwhile the server alone decides whether an ante is covered.
+void TeenPattiScreen::ApplyBalance(const std::optional<Decimal>& balance)
 {
     _balance = balance;
-    SetText("balance-amount", Money::BalanceFigure(balance));
+    SetText("balance-amount", balance ? Money::BalanceFigure(*balance) : std::string(Money::kNoFigure));
     RenderSlip();
 }
 
-void TeenPattiScreen::ShowBalanceUnknown()
+void TeenPattiScreen::LearnBalance(const Decimal& balance)
 {
-    SetText("balance-amount", Money::kNoFigure);
-    RenderSlip();
+    if (_wallet)
+        _wallet->Learn(balance);
+    else
+        ApplyBalance(balance);
 }
 
 // ---- the decision clock and the fold watch

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Framework/BalanceWatch.h"
 #include "Client/Framework/BeatReplyJoin.h"
 #include "Client/Framework/ErrorTexts.h"
 #include "Client/Framework/HistoryStrip.h"
@@ -75,7 +76,7 @@ public:
     static constexpr int64_t FoldWatchMs = 2000;
     static constexpr int32_t FoldWatchReads = 15;
     // An unknown balance is asked for again this often while the table is open.
-    static constexpr int64_t BalanceRetryMs = 5000;
+    static constexpr int64_t BalanceRetryMs = Client::Framework::BalanceWatch::RetryMs;
 
     // The hands (TeenPattiScreenHands.cpp).
     static constexpr std::string_view PlayerCardSize = "pcard--lg";
@@ -142,7 +143,6 @@ private:
     void Bind(Platform::Ui::Element& root);
     void Wire();
     void StartTable();
-    void AskBalance();
     void PressDeal();
     void ResetTable();
     void PressPlay();
@@ -158,8 +158,8 @@ private:
     void SetBusy(bool busy);
     void ShowError(const std::string& text);
     void ClearError();
-    void SetBalance(const Platform::Decimal& balance);
-    void ShowBalanceUnknown();
+    void ApplyBalance(const std::optional<Platform::Decimal>& balance);
+    void LearnBalance(const Platform::Decimal& balance);
     void StartClock(bool restart);
     void StopClock();
     void Tick();
@@ -221,7 +221,7 @@ private:
     std::shared_ptr<Platform::Ui::Element> _root;
     std::shared_ptr<ITeenPattiClient> _client;
     std::optional<Platform::Ui::ScheduledItem> _ticker;
-    std::optional<Platform::Ui::ScheduledItem> _balanceRetry;
+    std::unique_ptr<Client::Framework::BalanceWatch> _wallet;
     TeenPattiView _view;
     bool _busy = false;
     bool _foldArmed = false;
@@ -233,7 +233,6 @@ private:
     int32_t _clockChecks = 0;
     bool _pulse = false;
     bool _started = false;
-    bool _demoBalance = false;
 
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Table::StyleMetrics> _metrics;
