@@ -8,6 +8,7 @@
 #include "Gallery/GalleryPages.h"
 #include "Gallery/Showcase/GalleryScreen.h"
 #include "Games/AndarBahar/AndarBaharGame.h"
+#include "Games/CardFinding/CardFindingScreen.h"
 #include "Games/Crash/CrashGame.h"
 #include "Games/DragonTiger/DragonTigerGame.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
@@ -48,6 +49,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::Jackpot3Patti::Jackpot3PattiScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::AndarBahar::AndarBaharGame::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::CardFinding::CardFindingScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },

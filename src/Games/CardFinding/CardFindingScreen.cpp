@@ -1,0 +1,588 @@
+#include "Games/CardFinding/CardFindingScreen.h"
+
+#include "App/GameScreenRegistry.h"
+#include "Client/Fairness/FairnessContext.h"
+#include "Client/Fairness/FairnessPanel.h"
+#include "Client/Feel/Dress/GameIcons.h"
+#include "Client/Feel/Haptics/Haptics.h"
+#include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/CelebrationLadder.h"
+#include "Client/Feel/Motion/MotionTokens.h"
+#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Client/Feel/Sound/AudioService.h"
+#include "Client/Framework/BalanceTrust.h"
+#include "Client/Framework/StakeSlip.h"
+#include "Demo/DemoPlay.h"
+#include "Games/CardFinding/CardFindingBoardFit.h"
+#include "Games/CardFinding/CardFindingLiveClient.h"
+#include "Games/CardFinding/CardFindingRules.h"
+#include "Games/Live/LiveGameClient.h"
+#include "Games/Table/FeltArtElement.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Host/DocumentView.h"
+#include "Platform/Host/GameObject.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/ScrollView.h"
+#include "Platform/Ui/Controls/TemplateContainer.h"
+#include "Platform/Ui/Events/Events.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Casino::Games::CardFinding {
+
+using Client::Feel::AudioService;
+using Client::Feel::GameSound;
+using Client::Feel::Haptics;
+using Client::Feel::HapticStrength;
+using Client::Feel::HeatTier;
+using Client::Feel::MultiplierHeat;
+using Client::Framework::StakeSlip;
+using Platform::Decimal;
+using Platform::Ui::Button;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+using Table::FeltFocus;
+using Money = Client::Feel::Money;
+
+namespace {
+
+constexpr std::string_view kLog = "[games] card_finding: ";
+constexpr std::string_view kOpenClass = "is-open";
+constexpr std::string_view kShownClass = "is-shown";
+constexpr std::string_view kSelectedClass = "is-selected";
+constexpr std::string_view kWashingClass = "is-washing";
+constexpr std::string_view kReduceMotionClass = "reduce-motion";
+constexpr std::string_view kStatusWin = "cf-screen__status--win";
+constexpr std::string_view kStatusLoss = "cf-screen__status--loss";
+constexpr std::string_view kStampWon = "cf-screen__stamp--won";
+constexpr std::string_view kStampLost = "cf-screen__stamp--lost";
+constexpr std::string_view kStampVoid = "cf-screen__stamp--void";
+constexpr std::string_view kStampReview = "cf-screen__stamp--review";
+constexpr std::string_view kTableLoading = "is-loading";
+constexpr std::string_view kFindLabel = "FIND";
+constexpr std::string_view kWinsJoin = "   \u00b7   ";
+
+int64_t WholeMs(float ms)
+{
+    return std::max<int64_t>(1, static_cast<int64_t>(std::lround(ms)));
+}
+
+Decimal Parsed(const std::string& wire)
+{
+    return Money::Parse(std::optional<std::string_view>(wire));
+}
+
+std::string LayoutButton(int32_t layout)
+{
+    return "layout-" + std::to_string(layout);
+}
+
+} // namespace
+
+CardFindingScreen::CardFindingScreen() : _stake(CardFindingRules::DefaultStake) {}
+
+CardFindingScreen::~CardFindingScreen() = default;
+
+void CardFindingScreen::Install()
+{
+    (void)App::GameScreenRegistry::SetScreen(
+        kSlug, [](Platform::Host::GameObject& layer) { layer.AddComponent<CardFindingScreen>(); });
+}
+
+void CardFindingScreen::UseClient(std::shared_ptr<ICardFindingClient> client)
+{
+    if (client) _client = std::move(client);
+}
+
+void CardFindingScreen::SetReducedMotion(bool reduced)
+{
+    if (_root) _root->EnableClass(kReduceMotionClass, reduced);
+}
+
+// ---- lifecycle
+
+void CardFindingScreen::OnEnable()
+{
+    auto view = GameObject().GetComponent<Platform::Host::DocumentView>();
+    Element* layerRoot = view ? view->Root().get() : nullptr;
+    if (layerRoot == nullptr) {
+        Platform::Log::Error(std::string(kLog) + "CardFindingScreen needs a UI document built from UI/" +
+                             std::string(kLayoutPath));
+        return;
+    }
+    Element* root = layerRoot->Q<Element>(kRootName);
+    if (root == nullptr) root = layerRoot;
+    _alive = std::make_shared<int>(0);
+    Bind(*root);
+    SetReducedMotion(false);
+    std::weak_ptr<int> alive = _alive;
+    _motion->ResolveWhenReady([this, alive] {
+        if (alive.lock()) StartTable();
+    });
+}
+
+void CardFindingScreen::OnDisable()
+{
+    _alive.reset();
+    StopShuffle();
+    _join.Cancel();
+    _wallet.reset();
+    if (_client) _client->Dispose();
+    _client.reset();
+    _clicks.clear();
+    _cardClicks.clear();
+    _railClicks.clear();
+    _slip.reset();
+    _started = false;
+}
+
+void CardFindingScreen::Bind(Element& root)
+{
+    _root = root.Self();
+    _feltArt = Table::FeltArtElement::In(Find("table"));
+    // The card floor's resolved width is the narrowest card the board may shrink to.
+    _cardFloor = std::make_shared<Element>();
+    _cardFloor->AddClass("cf-screen__card-floor");
+    _cardFloor->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+    _root->Add(_cardFloor);
+    std::weak_ptr<int> alive = _alive;
+    auto refit = [this, alive](Platform::Ui::GeometryChangedEvent&) {
+        if (alive.lock()) FitBoard();
+    };
+    if (auto* scroll = _root->Q<Platform::Ui::ScrollView>("table-scroll"))
+        scroll->ContentViewport().RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
+    // New cards resolve their margins only in their first style pass, after the board was first
+    // fitted: the grid's own layout change fits it again.
+    if (Element* grid = Find("grid")) grid->RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
+    _motion = std::make_shared<Client::Feel::MotionTokens>(_root.get());
+    _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), Find("wash"), _motion);
+
+    Client::Framework::StakeLadder ladder;
+    ladder.Min = CardFindingRules::MinStake;
+    ladder.Default = CardFindingRules::DefaultStake;
+    ladder.Step = CardFindingRules::StakeStep;
+    ladder.QuickAdd = CardFindingRules::QuickAdd;
+    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion);
+    _slip->SetStake(_stake);
+    _slip->CanChange = [this] { return _state != CardFindingBetState::Finding; };
+    Wire();
+}
+
+void CardFindingScreen::Wire()
+{
+    _clicks.push_back(_slip->Changed.Subscribe([this](const Decimal& stake) { SetStake(stake); }));
+    _clicks.push_back(_slip->ActionPressed.Subscribe([this] { OnAction(); }));
+    auto hook = [this](std::string_view name, std::function<void()> action) {
+        if (Button* button = FindButton(name))
+            _clicks.push_back(button->Clicked.Subscribe(std::move(action)));
+    };
+    hook("context-toggle", [this] {
+        Element* context = Find("context");
+        if (context == nullptr) return;
+        const bool open = context->ToggleClass(kOpenClass);
+        if (Element* toggle = Find("context-toggle")) toggle->EnableClass(kOpenClass, open);
+        Haptics::Play(HapticStrength::Light, 1);
+        AudioService::Play(GameSound::BetTick, CardVolume);
+    });
+    for (const int32_t layout : CardFindingLayouts::All)
+        hook(LayoutButton(layout), [this, layout] { SetLayout(layout); });
+    hook("picks-clear", [this] { ClearPicks(); });
+    hook("fair-chip", [this] {
+        auto context = std::make_shared<Client::Fairness::FairnessContext>();
+        context->Slug = std::string(kSlug);
+        (void)Client::Fairness::FairnessPanel::Open(_root.get(), context);
+    });
+}
+
+void CardFindingScreen::StartTable()
+{
+    if (_started) return;
+    _started = true;
+    if (!_client) _client = std::make_shared<CardFindingLiveClient>();
+    _wallet = std::make_unique<Client::Framework::BalanceWatch>(
+        _root.get(),
+        [this](std::function<void(const std::string&)> done) {
+            if (_client) _client->Balance(std::move(done));
+        },
+        [this](const std::optional<Decimal>& balance) { ApplyBalance(balance); });
+    _wallet->Start();
+    std::weak_ptr<int> alive = _alive;
+    _client->Wins([this, alive](std::vector<Models::FeedWinEvent> wins) {
+        if (alive.lock()) RenderWins(wins);
+    });
+    BuildGrid();
+    RenderRail();
+    Render();
+}
+
+// ---- the slip and the choices
+
+// The slip has put the value on its ladder (floor, cut to cents); a known balance of at least
+// the floor caps it. An unknown one caps nothing: the server decides.
+void CardFindingScreen::SetStake(const Decimal& value)
+{
+    if (_state == CardFindingBetState::Finding) return;
+    _stake = CardFindingRules::ClampStake(value, _balance);
+    Render();
+}
+
+void CardFindingScreen::Render()
+{
+    if (_slip) {
+        _slip->SetStake(_stake);
+        _slip->SetBalance(_balance);
+        _slip->SetAction(Demo::DemoPlay::ActionLabel(kFindLabel), Money::Amount(_stake));
+    }
+    SetText("chance", CardFindingRules::ChanceText(_picks.size(), _layout));
+    RenderToWin();
+    const bool finding = _state == CardFindingBetState::Finding;
+    const bool reviewing = _review >= 0;
+    Enable("slip-action", !finding && !_picks.empty() && !reviewing);
+    Enable("slip-minus", !finding);
+    Enable("slip-plus", !finding);
+    for (const int32_t layout : CardFindingLayouts::All) {
+        if (Element* button = Find(LayoutButton(layout))) {
+            button->SetEnabled(!finding);
+            button->EnableClass(kSelectedClass, layout == _layout);
+        }
+    }
+    Enable("picks-clear", !finding && (reviewing || !_picks.empty()));
+    if (!_balance)
+        SetText("slip-hint", kBalanceUnknown);
+    else if (Client::Framework::BalanceTrust::Trusted())
+        SetText("slip-hint", Money::BalanceLine(*_balance));
+}
+
+void CardFindingScreen::SetLayout(int32_t layout)
+{
+    if (_state == CardFindingBetState::Finding || layout == _layout) return;
+    ExitReview();
+    LeaveSettled();
+    _layout = layout;
+    _picks.clear();
+    Haptics::Play(HapticStrength::Light, 1);
+    BuildGrid();
+    // The fresh board may be showing its idle demonstration, which has its own line.
+    if (!_idleTable) SetStatus(CardFindingRules::kNameYourCards);
+    HideVerdict();
+    SetText("payout", "");
+    Render();
+}
+
+void CardFindingScreen::TogglePick(int32_t position)
+{
+    if (_state == CardFindingBetState::Finding) return;
+    ExitReview();
+    LeaveSettled();
+    ClearIdleTable();
+    if (CardFindingRules::TogglePick(_picks, position, _layout) == CardFindingRules::PickChange::TooMany) {
+        ShowError(CardFindingRules::kTooManyPicks);
+        return;
+    }
+    ClearError();
+    Haptics::Play(HapticStrength::Light, 1);
+    AudioService::Play(GameSound::BetTick, PickVolume);
+    ResetCards();
+    Render();
+}
+
+void CardFindingScreen::ClearPicks()
+{
+    if (_state == CardFindingBetState::Finding) return;
+    ExitReview();
+    LeaveSettled();
+    _picks.clear();
+    Haptics::Play(HapticStrength::Light, 1);
+    AudioService::Play(GameSound::BetTick, CardVolume);
+    ResetCards();
+    Render();
+}
+
+void CardFindingScreen::LeaveSettled()
+{
+    if (_state != CardFindingBetState::Settled) return;
+    _state = CardFindingBetState::Idle;
+    HideVerdict();
+    ClearPayout();
+    SetStatus(CardFindingRules::kNameYourCards);
+}
+
+// ---- the bet
+
+void CardFindingScreen::OnAction()
+{
+    // 1. One bet at a time, a client, and a session (or demo play).
+    if (_state == CardFindingBetState::Finding || !_client || !App::GameScreenRegistry::DemandSessionToPlay())
+        return;
+    // 2-3. Only a known balance refuses a stake; an unknown one leaves it to the server.
+    const bool demo = Demo::DemoPlay::IsActive();
+    const auto refusal = CardFindingRules::CheckBet(_picks.size(), _stake, _balance, demo);
+    if (refusal != CardFindingRules::Refusal::None) {
+        ShowError(CardFindingRules::RefusalText(refusal));
+        if (refusal == CardFindingRules::Refusal::NotEnoughDemoCredits) Demo::DemoPlay::NoteOutOfCredits();
+        return;
+    }
+    // 4-6.
+    ExitReview();
+    ClearError();
+    ClearIdleTable();
+    _state = CardFindingBetState::Finding;
+    SetLoading(true);
+    Haptics::Play(HapticStrength::Light, 1);
+    AudioService::Play(GameSound::BetTick, 1.0f);
+    // 7-9. The board goes back to its backs, and the named cards blink while the server looks.
+    if (_feltArt) _feltArt->SetFocus(FeltFocus::Centre);
+    HideVerdict();
+    ResetCards();
+    ClearPayout();
+    SetStatus(CardFindingRules::kSearching);
+    StartShuffle();
+    Render();
+    // 10-11. Whichever of the beat and the reply comes second applies the result. The set keeps
+    // the positions sorted ascending, as the server expects them.
+    const int64_t beat = _motion ? WholeMs(_motion->RevealMs()) : 1;
+    auto reply =
+        _join.Begin(_root.get(), beat, [this](CardFindingResult result) { ApplyResult(std::move(result)); });
+    const std::vector<int32_t> picks(_picks.begin(), _picks.end());
+    std::weak_ptr<int> alive = _alive;
+    _client->PlaceBet(Money::ToWire(_stake), _layout, picks,
+                      [alive, reply = std::move(reply)](CardFindingResult result) {
+                          if (alive.lock()) reply(std::move(result));
+                      });
+}
+
+void CardFindingScreen::SetLoading(bool on)
+{
+    if (_slip) _slip->SetBusy(on);
+    if (Element* table = Find("table")) table->EnableClass(kTableLoading, on);
+}
+
+void CardFindingScreen::ApplyResult(CardFindingResult result)
+{
+    if (result.Failed()) {
+        StopShuffle();
+        SetLoading(false);
+        _state = CardFindingBetState::Idle;
+        ResetCards();
+        SetStatus(CardFindingRules::kNameYourCards);
+        // A request stopped by a change of session shows nothing.
+        if (result.Error != Live::LiveGameClient::kCancelledCode)
+            ShowError(CardFindingRules::Describe(result.Error, result.Message));
+        if (result.Error == Demo::DemoPlay::kCreditsExhaustedCode) Demo::DemoPlay::NoteOutOfCredits();
+        Render();
+        return;
+    }
+    StopShuffle();
+    // The server played another board than the one on show: the board follows the answer.
+    if (result.Layout > 0 && result.Layout != static_cast<int32_t>(_cards.size())) {
+        _layout = result.Layout;
+        _picks.clear();
+        for (const int32_t pick : result.Picks)
+            if (pick >= 0 && pick < _layout) _picks.insert(pick);
+        BuildGrid();
+    }
+    const int32_t wave = CardFindingBoardFit::WaveSize(static_cast<int32_t>(_cards.size()));
+    TurnCards(result, 0, wave, FastMs());
+}
+
+void CardFindingScreen::Settle(const CardFindingResult& result)
+{
+    // 1-2.
+    SetLoading(false);
+    _state = CardFindingBetState::Settled;
+    const Decimal paid = Parsed(result.Multiplier);
+    const Decimal payout = Parsed(result.Payout);
+    // 3-5. A voided bet is not remembered: it neither won nor lost.
+    (void)_memory.Remember(result, paid, _layout);
+    ShowOutcome(result, paid, payout, true);
+    if (!result.Balance.empty()) {
+        if (_wallet)
+            _wallet->Learn(Parsed(result.Balance));
+        else
+            ApplyBalance(Parsed(result.Balance));
+    }
+    // 6.
+    RenderRail();
+    RenderHeat();
+    Render();
+}
+
+void CardFindingScreen::ShowOutcome(const CardFindingResult& result, const Decimal& paid,
+                                    const Decimal& payout, bool celebrate)
+{
+    Label* payoutLabel = FindLabel("payout");
+    if (Element* price = Find("price")) price->RemoveClass(kShownClass);
+    const std::string status = CardFindingRules::OutcomeStatus(result);
+    if (result.Voided) {
+        // The stake came back: no verdict either way, no wash, no thump.
+        ClearPayout();
+        SetStatus(status);
+        ShowVerdict(VoidGlyph, kStampVoid);
+        return;
+    }
+    if (result.Won) {
+        const HeatTier tier = MultiplierHeat::TierOf(paid);
+        if (payoutLabel != nullptr) {
+            payoutLabel->SetText(Money::ToMultiplier(paid) + "\u00d7  \u00b7  " + Money::Amount(payout));
+            MultiplierHeat::ApplyTier(payoutLabel, tier);
+            payoutLabel->AddClass(kShownClass);
+        }
+        SetStatus(status, kStatusWin);
+        ShowVerdict(PrizeGlyph, kStampWon);
+        if (!celebrate) return;
+        if (_feltArt) _feltArt->SetFocus(FeltFocus::Bottom);
+        if (_ladder)
+            _ladder->Fire(tier, payoutLabel);
+        else
+            Haptics::PlayWin(tier);
+        Demo::DemoPlay::NoteWin(paid, payout);
+        return;
+    }
+    ClearPayout();
+    SetStatus(status, kStatusLoss);
+    ShowVerdict(LossGlyph, kStampLost);
+    if (!celebrate) return;
+    AudioService::Play(GameSound::BustThump, LossVolume);
+    if (_feltArt) _feltArt->SetFocus(FeltFocus::Top);
+    if (Element* wash = Find("loss-wash")) {
+        wash->AddClass(kWashingClass);
+        std::weak_ptr<Element> weak = wash->weak_from_this();
+        After(wash, _motion ? WholeMs(_motion->NormalMs()) : 1, [weak] {
+            if (auto live = weak.lock()) live->RemoveClass(kWashingClass);
+        });
+    }
+}
+
+void CardFindingScreen::ShowVerdict(std::string_view glyph, std::string_view modifier)
+{
+    Element* stamp = Find("stamp");
+    if (stamp == nullptr) return;
+    if (Element* mark = Find("verdict-glyph")) {
+        Client::Feel::GameIcons::Write(mark, glyph);
+        mark->EnableClass(kShownClass, !glyph.empty());
+    }
+    for (std::string_view cls : {kStampWon, kStampLost, kStampVoid, kStampReview})
+        stamp->RemoveClass(cls);
+    if (!modifier.empty()) stamp->AddClass(modifier);
+}
+
+void CardFindingScreen::HideVerdict()
+{
+    Element* stamp = Find("stamp");
+    if (stamp == nullptr) return;
+    if (Element* mark = Find("verdict-glyph")) {
+        Client::Feel::GameIcons::Write(mark, "");
+        mark->RemoveClass(kShownClass);
+    }
+    for (std::string_view cls : {kStampWon, kStampLost, kStampVoid, kStampReview})
+        stamp->RemoveClass(cls);
+    if (Element* payout = Find("payout")) payout->RemoveClass(kShownClass);
+}
+
+void CardFindingScreen::ClearPayout()
+{
+    if (Label* payout = FindLabel("payout")) {
+        payout->SetText("");
+        payout->RemoveClass(kShownClass);
+        MultiplierHeat::ApplyTier(payout, HeatTier::Low);
+    }
+}
+
+void CardFindingScreen::SetStatus(std::string_view text, std::string_view modifier)
+{
+    Label* status = FindLabel("status");
+    if (status == nullptr) return;
+    status->SetText(std::string(text));
+    status->RemoveClass(kStatusLoss);
+    status->RemoveClass(kStatusWin);
+    if (!modifier.empty()) status->AddClass(modifier);
+}
+
+void CardFindingScreen::ShowError(std::string_view text)
+{
+    if (_slip) _slip->ShowError(text);
+}
+
+void CardFindingScreen::ClearError()
+{
+    if (_slip) _slip->ClearError();
+}
+
+// The stored balance caps and gates stakes whether shown or not; while the realtime link is down
+// the shown figures stay as the trust watch left them. Unknown reads as unavailable.
+void CardFindingScreen::ApplyBalance(const std::optional<Decimal>& balance)
+{
+    _balance = balance;
+    if (!balance)
+        SetText("balance-amount", Money::kNoFigure);
+    else if (Client::Framework::BalanceTrust::Trusted())
+        SetText("balance-amount", Money::BalanceFigure(*balance));
+    Render();
+}
+
+void CardFindingScreen::RenderWins(const std::vector<Models::FeedWinEvent>& wins)
+{
+    Element* strip = Find("wins");
+    Label* line = FindLabel("wins-line");
+    if (strip == nullptr || line == nullptr) return;
+    std::string text;
+    std::size_t taken = 0;
+    for (const auto& win : wins) {
+        if (taken == WinsShown) break;
+        if (win.Payout.empty()) continue;
+        if (taken > 0) text += kWinsJoin;
+        text += win.DisplayName + " " +
+                Money::Feed(std::optional<std::string_view>(win.Payout),
+                            std::optional<std::string_view>(win.Currency));
+        ++taken;
+    }
+    line->SetText(text);
+    strip->EnableClass(kShownClass, taken > 0);
+}
+
+// ---- helpers
+
+int64_t CardFindingScreen::FastMs() const
+{
+    return _motion ? WholeMs(_motion->FastMs()) : 1;
+}
+
+void CardFindingScreen::After(Element* host, int64_t ms, std::function<void()> fn)
+{
+    if (host == nullptr) return;
+    std::weak_ptr<int> alive = _alive;
+    host->Schedule()
+        .Execute([alive, fn = std::move(fn)] {
+            if (alive.lock()) fn();
+        })
+        .StartingIn(std::max<int64_t>(1, ms));
+}
+
+Element* CardFindingScreen::Find(std::string_view name) const
+{
+    return _root ? _root->Q<Element>(name) : nullptr;
+}
+
+Label* CardFindingScreen::FindLabel(std::string_view name) const
+{
+    return _root ? _root->Q<Label>(name) : nullptr;
+}
+
+Button* CardFindingScreen::FindButton(std::string_view name) const
+{
+    return _root ? _root->Q<Button>(name) : nullptr;
+}
+
+void CardFindingScreen::SetText(std::string_view name, std::string_view text) const
+{
+    if (Label* label = FindLabel(name)) label->SetText(std::string(text));
+}
+
+void CardFindingScreen::Enable(std::string_view name, bool on) const
+{
+    if (Element* element = Find(name)) element->SetEnabled(on);
+}
+
+} // namespace Casino::Games::CardFinding
