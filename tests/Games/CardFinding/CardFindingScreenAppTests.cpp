@@ -1,0 +1,210 @@
+// Whole Card Finding bets through the screen in the app against the development server: a win
+// and a loss on a scripted prize, and a guest's demo bet; and the table as a player sees it
+// (idle, searching, settled won and lost, a past bet under review) at the window's size and at
+// 720x1280 against committed references.
+#include "App/GameScreenRegistry.h"
+#include "Demo/DemoPlay.h"
+#include "Games/CardFinding/CardFindingRules.h"
+#include "Games/CardFinding/CardFindingScreen.h"
+#include "Json/JsonValue.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/World.h"
+#include "Platform/Paint/ReferenceImage.h"
+#include "Platform/Paint/Surface.h"
+#include "TestNames.h"
+#include "app/support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Casino::Games::CardFinding {
+namespace {
+
+using App::GameScreenRegistry;
+using AppLevel::AppFixture;
+using AppLevel::AppFixtureOptions;
+using Platform::Decimal;
+
+// Past the turning waves of the largest board and any celebration the styles time.
+constexpr int64_t kSettleMs = 3000;
+
+class CardFindingTable
+{
+public:
+    explicit CardFindingTable(AppFixtureOptions options = {}) : app(std::move(options)) {}
+
+    // Boots to the shell, signed in unless a guest is asked for, and opens the table.
+    bool Open(bool signIn = true)
+    {
+        app.Boot();
+        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
+        if (signIn) app.SignInDirectly();
+        if (!app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); })) return false;
+        GameScreenRegistry::Open(std::string(CardFindingScreen::kSlug));
+        return app.WaitFor([&] { return Screen() != nullptr && Screen()->Started(); }) &&
+               app.WaitFor([&] { return Screen()->Balance().has_value(); });
+    }
+    [[nodiscard]] CardFindingScreen* Screen()
+    {
+        auto screens = app.Application().World().FindObjectsOfType<CardFindingScreen>();
+        return screens.empty() ? nullptr : screens.front().get();
+    }
+    void ScriptPrize(int32_t position)
+    {
+        Net::JsonValue body = Net::JsonValue::Object();
+        body.Set("nextPrize", position);
+        (void)app.Control("card-finding", body);
+    }
+    // Taps the cards by position and FIND, and runs to the settlement.
+    bool Find(std::initializer_list<int32_t> cards)
+    {
+        for (int32_t card : cards)
+            if (!app.Click("card-" + std::to_string(card))) return false;
+        if (!app.Click("slip-action")) return false;
+        if (!app.WaitFor([&] { return Screen()->State() == CardFindingBetState::Settled; })) return false;
+        app.AdvanceMs(kSettleMs);
+        return true;
+    }
+
+    AppFixture app;
+};
+
+class CardFindingScreenBets : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+        ASSERT_TRUE(table.Open());
+    }
+    void TearDown() override
+    {
+        GameScreenRegistry::Close();
+        table.app.Frames(2);
+    }
+    CardFindingTable table;
+    AppFixture& app = table.app;
+};
+
+TEST_F(CardFindingScreenBets, ANamedPrizePaysTheBoardsOddsAndTheBalanceFollows)
+{
+    const Decimal before = *table.Screen()->Balance();
+    table.ScriptPrize(3);
+    ASSERT_TRUE(table.Find({1, 3})) << app.TextOf("slip-error") << " / " << app.TextOf("status");
+    EXPECT_EQ(app.TextOf("status"), "FOUND IT \u00b7 CARD 4");
+    // Five cards, two named: 5 / 2 less the house's three per cent.
+    EXPECT_TRUE(app.TextOf("payout").ends_with("\u20b9242.50")) << app.TextOf("payout");
+    EXPECT_EQ(table.Screen()->Balance(), before - Decimal(100) + Decimal::Parse("242.5"));
+    ASSERT_EQ(table.Screen()->Memory().History().size(), 1U);
+    EXPECT_TRUE(table.Screen()->Memory().History().front().Won);
+}
+
+TEST_F(CardFindingScreenBets, AMissedPrizeLosesTheStakeAndNamesWhereItWas)
+{
+    const Decimal before = *table.Screen()->Balance();
+    ASSERT_TRUE(app.Click("layout-3"));
+    table.ScriptPrize(0);
+    ASSERT_TRUE(table.Find({2}));
+    EXPECT_EQ(app.TextOf("status"), "PRIZE WAS CARD 1");
+    EXPECT_EQ(app.TextOf("payout"), "");
+    EXPECT_EQ(table.Screen()->Balance(), before - Decimal(100));
+    // Play the same card again: the second bet goes out as the first.
+    table.ScriptPrize(2);
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Memory().History().size() == 2; }));
+    app.AdvanceMs(kSettleMs);
+    EXPECT_EQ(app.TextOf("status"), "FOUND IT \u00b7 CARD 3");
+}
+
+TEST(CardFindingScreenDemo, AGuestFindsOnPracticeCredits)
+{
+    CardFindingTable table;
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open(false)) << app.TextOf("slip-hint");
+    ASSERT_TRUE(Demo::DemoPlay::IsActive());
+    EXPECT_TRUE(app.TextOf("slip-hint").ends_with(" CREDITS")) << app.TextOf("slip-hint");
+    EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
+    ASSERT_TRUE(app.Click("layout-10"));
+    table.ScriptPrize(7);
+    ASSERT_TRUE(table.Find({7, 8})) << app.TextOf("slip-error");
+    EXPECT_EQ(app.TextOf("status"), "FOUND IT \u00b7 CARD 8");
+    EXPECT_TRUE(app.TextOf("payout").ends_with(" CREDITS")) << app.TextOf("payout");
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+// ---- captures
+
+struct WindowSize
+{
+    const char* Tag;
+    int Width;
+    int Height;
+};
+
+class CardFindingCapture : public ::testing::TestWithParam<WindowSize>
+{
+protected:
+    static std::filesystem::path ReferenceDir()
+    {
+        return std::filesystem::path(__FILE__).parent_path() / "reference";
+    }
+    void Check(AppFixture& app, const std::string& scene)
+    {
+        app.Frames(2);
+        (void)app.Capture("cardfinding-" + scene);
+        Platform::Testing::CheckAgainstReference(
+            app.Shot(), ReferenceDir() / ("cardfinding-" + scene + "-" + GetParam().Tag + ".png"));
+    }
+};
+
+TEST_P(CardFindingCapture, IdleSearchingSettledAndAReview)
+{
+    AppFixtureOptions options;
+    options.Width = GetParam().Width;
+    options.Height = GetParam().Height;
+    // No bot wins while the table is taken: the wins line stays the seeded one.
+    options.ServerOptions = {"--feed-bot-ms", "0"};
+    CardFindingTable table(options);
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open());
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    Check(app, "idle");
+
+    table.ScriptPrize(2);
+    ASSERT_TRUE(app.Click("card-1"));
+    ASSERT_TRUE(app.Click("card-2"));
+    ASSERT_TRUE(app.Click("slip-action"));
+    app.AdvanceMs(300);
+    Check(app, "searching");
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->State() == CardFindingBetState::Settled; }));
+    app.AdvanceMs(kSettleMs);
+    Check(app, "settled-win");
+
+    ASSERT_TRUE(app.Click("layout-20"));
+    table.ScriptPrize(13);
+    ASSERT_TRUE(table.Find({4, 5, 6}));
+    Check(app, "settled-loss");
+
+    ASSERT_TRUE(app.Click("layout-5"));
+    ASSERT_EQ(table.Screen()->Memory().History().size(), 2U);
+    // The older bet, the win on five cards.
+    ASSERT_TRUE(app.Click("rail-chip-1"));
+    app.AdvanceMs(600);
+    ASSERT_EQ(table.Screen()->Review(), 1);
+    Check(app, "review");
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CardFindingCapture,
+                         ::testing::Values(WindowSize{"390x844", 390, 844},
+                                           WindowSize{"720x1280", 720, 1280}),
+                         TestNames::From(&WindowSize::Tag));
+
+} // namespace
+} // namespace Casino::Games::CardFinding
