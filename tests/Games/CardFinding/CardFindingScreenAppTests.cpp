@@ -1,6 +1,6 @@
 // Whole Card Finding bets through the screen in the app against the development server: a win
 // and a loss on a scripted prize, and a guest's demo bet; and the table as a player sees it
-// (idle, searching, settled won and lost, a past bet under review) at the window's size and at
+// (idle, searching, settled won and lost, a past bet under review, the deck) at the window's size and at
 // 720x1280 against committed references.
 #include "App/GameScreenRegistry.h"
 #include "Demo/DemoPlay.h"
@@ -161,7 +161,7 @@ protected:
     }
 };
 
-TEST_P(CardFindingCapture, IdleSearchingSettledAndAReview)
+TEST_P(CardFindingCapture, IdleSearchingSettledAReviewAndTheDeck)
 {
     AppFixtureOptions options;
     options.Width = GetParam().Width;
@@ -197,6 +197,12 @@ TEST_P(CardFindingCapture, IdleSearchingSettledAndAReview)
     app.AdvanceMs(600);
     ASSERT_EQ(table.Screen()->Review(), 1);
     Check(app, "review");
+
+    // The deck: the narrowest cards the style allows, the board scrolling under them.
+    ASSERT_TRUE(app.Click("layout-52"));
+    ASSERT_TRUE(app.Click("card-9"));
+    app.AdvanceMs(600);
+    Check(app, "deck");
     GameScreenRegistry::Close();
     app.Frames(2);
 }
