@@ -17,7 +17,7 @@ const OPTION_TABLE = {
   crashBots: { type: 'int', default: 4, help: 'bots that bet and cash out in each crash round (0: none)' },
   cardBots: { type: 'int', default: 4, help: 'bots that bet in each card-game round (0: none)' },
   feedBotMs: { type: 'int', default: 9000, help: 'a bot wins in the lobby wins feed this often (0: never)' },
-  roundSlugs: { type: 'list', default: ['crash', 'roulette', 'dragon_tiger', 'lucky_seven', 'andar_bahar'], help: 'shared-round games that run timed rounds' },
+  roundSlugs: { type: 'list', default: ['crash', 'roulette', 'dragon_tiger', 'lucky_seven', 'andar_bahar', 'dediver_odave'], help: 'shared-round games that run timed rounds' },
   tableHoldMs: { type: 'int', default: 2000, help: 'seated table wait before bots fill it' },
   botTurnMs: { type: 'int', default: 500, help: 'delay before a bot plays its turn' },
   turnMs: { type: 'int', default: 15000, help: 'turn deadline of a seated player' },

@@ -33,6 +33,7 @@ const GAMES = [
   { slug: 'dragon_tiger', kind: 'round', displayName: 'Dragon Tiger', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'lucky_seven', kind: 'round', displayName: 'Lucky Seven', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'andar_bahar', kind: 'round', displayName: 'Andar Bahar', minStake: '10.0000', maxStake: '50000.0000' },
+  { slug: 'dediver_odave', kind: 'round', displayName: 'Dediver Odave', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'dice', kind: 'instant', displayName: 'Dice', minStake: '0.1000', maxStake: '1000.0000' },
   { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: '0.1000', maxStake: '1000.0000', stepwise: true },
   { slug: 'teen_patti_dealer', kind: 'instant', displayName: 'Teen Patti', minStake: '20.0000', maxStake: '10000.0000' },

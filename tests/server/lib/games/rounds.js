@@ -7,12 +7,13 @@ import { formatMoney, formatMultiplier, multiplierUnits, multiply, parseMoney } 
 import { readStake } from './stakes.js';
 import { ALGO, CRASH_CAP_HUNDREDTHS, HashChain, crashPointOf, curveAt, msToReach, roundFloat } from './fairness.js';
 import * as andarBahar from './andarbahar.js';
+import * as dediverOdave from './dediverodave.js';
 import * as dragonTiger from './dragontiger.js';
 import * as luckySeven from './luckyseven.js';
 
 const RT = '/rt';
 // The card tables: each deals from the round's seed, settles its own board and caps a round.
-const CARD_GAMES = new Map([dragonTiger, luckySeven, andarBahar].map((g) => [g.SLUG, g]));
+const CARD_GAMES = new Map([dragonTiger, luckySeven, andarBahar, dediverOdave].map((g) => [g.SLUG, g]));
 const ROUND_HISTORY = 200;
 const RED = new Set([1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36]);
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];
@@ -41,6 +42,8 @@ export class RoundGame {
     // Test controls: the next round's crash point (hundredths) and a hold on "round.action" answers.
     this.nextCrashPoint = null;
     this.holdAckMs = 0;
+    // Test control of a card table: the next drawn outcome, taken once (its proof does not derive it).
+    this.nextDeal = null;
     this.newChain();
   }
 
@@ -253,7 +256,8 @@ export class RoundGame {
     if (this.isCrash) {
       r.outcome = { multiplier: hundredthsText(r.crashPoint), curveMs: r.curveMs };
     } else if (this.card) {
-      r.outcome = this.card.dealOf(r.id, r.serverSeed);
+      r.outcome = this.nextDeal ?? this.card.dealOf(r.id, r.serverSeed);
+      this.nextDeal = null;
     } else {
       const number = Math.floor(roundFloat(this.slug, r.id, r.serverSeed) * 37);
       r.outcome = { number, color: number === 0 ? 'green' : RED.has(number) ? 'red' : 'black' };
@@ -414,7 +418,7 @@ export class RoundGame {
       const mine = r.bets.filter((b) => b.userId === player.id);
       const onRound = mine.reduce((sum, b) => sum + b.stake, 0n);
       if (onRound + stake > this.card.MAX_ROUND_TOTAL_UNITS) {
-        throw new ApiError(400, 'stake_out_of_range', 'One round takes at most 150000.00 across all bets.');
+        throw new ApiError(400, 'stake_out_of_range', `One ${this.card.ROUND_WORD ?? 'round'} takes at most 150000.00 across all bets.`);
       }
       const onSelection = mine.filter((b) => b.selection === body.selection).reduce((sum, b) => sum + b.stake, 0n);
       this.card.checkStake?.(body.selection, stake, onSelection);

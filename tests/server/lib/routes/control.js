@@ -9,6 +9,7 @@ import { NAMESPACES } from '../realtime/index.js';
 import { DEFAULT_CURRENCY } from '../state.js';
 import { playerPurse } from '../games/purse.js';
 import { readCodes, readScriptedHand } from '../games/teenpatti.js';
+import { readScriptedDeal } from '../games/dediverodave.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
 const DEPOSIT_MOVES = ['confirmed', 'credited', 'failed', 'expired'];
@@ -75,6 +76,21 @@ export function registerControl(router, app) {
       game.nextPrize = b.nextPrize;
     }
     return { nextPrize: game.nextPrize };
+  });
+
+  // Dediver Odave's test knob: the next over's two cards (null clears it), drawn once.
+  router.post('/__control/dediver-odave', Auth.None, ({ body }) => {
+    const game = app.rounds.get('dediver_odave');
+    if (!game) throw notFound('Dediver Odave is not running (see --round-slugs).');
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextDeal !== undefined) {
+      const deal = b.nextDeal === null ? null : readScriptedDeal(b.nextDeal);
+      if (b.nextDeal !== null && deal === null) {
+        throw validationError({ nextDeal: ['Two cards {batter, bowler}, each {rank 1..13, suit s|h|d|c}, or null.'] });
+      }
+      game.nextDeal = deal;
+    }
+    return { nextDeal: game.nextDeal, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
   });
 
   // The crash game's test knobs: the next round's crash point, and a hold on "round.action" answers.
