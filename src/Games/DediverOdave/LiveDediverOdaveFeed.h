@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Games/RoundCards/LiveCardRoundFeed.h"
+
+#include <memory>
+#include <string_view>
+
+namespace Casino::Games::DediverOdave {
+
+using IDediverOdaveFeed = RoundCards::ICardRoundFeed;
+using CcBetAck = RoundCards::BetAck;
+using CcPeerBet = RoundCards::PeerBet;
+
+// The card feed of "dediver_odave": void demo bets settle as lost and the rebuilt demo settlement
+// carries the credits.
+class LiveDediverOdaveFeed final : public RoundCards::LiveCardRoundFeed
+{
+public:
+    static constexpr std::string_view kSlug = "dediver_odave";
+
+    LiveDediverOdaveFeed(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::SocketClient> socket)
+        : LiveCardRoundFeed(RoundCards::CardFeedRules{kSlug, true, true}, std::move(api), std::move(socket))
+    {
+    }
+};
+
+} // namespace Casino::Games::DediverOdave
