@@ -10,6 +10,7 @@
 #include "Games/AndarBahar/AndarBaharGame.h"
 #include "Games/CardFinding/CardFindingScreen.h"
 #include "Games/Crash/CrashGame.h"
+#include "Games/DediverOdave/DediverOdaveGame.h"
 #include "Games/DragonTiger/DragonTigerGame.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Games/LuckySeven/LuckySevenGame.h"
@@ -51,6 +52,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::AndarBahar::AndarBaharGame::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::CardFinding::CardFindingScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::DediverOdave::DediverOdaveGame::Install(); },
                              StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },

@@ -1,0 +1,346 @@
+// The bet board of the Dediver Odave table: its cells, the side-bet drawer and tabs, the local
+// checks of a stake, the answers, the server's limits and the rebet. The over's flow is in
+// DediverOdaveScreen.cpp.
+#include "Games/DediverOdave/DediverOdaveScreen.h"
+
+#include "App/GameScreenRegistry.h"
+#include "Client/Feel/Dress/GameIcons.h"
+#include "Client/Feel/Haptics/Haptics.h"
+#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Client/Feel/Sound/AudioService.h"
+#include "Demo/DemoPlay.h"
+#include "Games/RoundCards/StakeRail.h"
+#include "Json/JsonValue.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Casino::Games::DediverOdave {
+
+using Client::Feel::AudioService;
+using Client::Feel::GameSound;
+using Client::Feel::MultiplierHeat;
+using Models::Money;
+using Models::RoundPhase;
+using Platform::Ui::Button;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+
+namespace {
+
+void LightPulse()
+{
+    Client::Feel::Haptics::Play(Client::Feel::HapticStrength::Light, 1);
+}
+
+constexpr std::string_view kOutcomeClasses[] = {"is-pending", "is-staked", "is-won", "is-half", "is-lost"};
+
+Money StakeIn(const std::vector<std::pair<std::string, Money>>& stakes, std::string_view key)
+{
+    for (const auto& [each, amount] : stakes)
+        if (each == key) return amount;
+    return Money::Zero;
+}
+
+} // namespace
+
+// --- cells
+
+void DediverOdaveScreen::Cell::OnRoundOpen()
+{
+    for (const std::string_view each : kOutcomeClasses)
+        Button->RemoveClass(each);
+    if (Stake != nullptr) Stake->SetText("");
+    RestoreChance();
+}
+
+void DediverOdaveScreen::Cell::RestoreChance()
+{
+    if (Chance == nullptr) return;
+    Chance->SetText(ChanceText);
+    Chance->RemoveClass("is-paid");
+    for (const std::string_view each : MultiplierHeat::AllClasses)
+        Chance->RemoveClass(each);
+}
+
+void DediverOdaveScreen::Cell::OnStakePending(const std::string& amountText)
+{
+    Button->AddClass("is-pending");
+    if (Stake != nullptr) Stake->SetText(amountText);
+}
+
+void DediverOdaveScreen::Cell::OnStakeAccepted(const std::string& totalText)
+{
+    Button->RemoveClass("is-pending");
+    Button->AddClass("is-staked");
+    if (Stake != nullptr) Stake->SetText(totalText);
+}
+
+void DediverOdaveScreen::Cell::OnStakeRefused(const std::optional<std::string>& totalText)
+{
+    Button->RemoveClass("is-pending");
+    if (!totalText) Button->RemoveClass("is-staked");
+    if (Stake != nullptr) Stake->SetText(totalText.value_or(std::string()));
+}
+
+void DediverOdaveScreen::Cell::OnSettled(const Models::SettledBet& bet, const std::string& amountText)
+{
+    Button->RemoveClass("is-pending");
+    Button->RemoveClass("is-staked");
+    Button->AddClass(bet.Payout > bet.Stake ? "is-won" : bet.Payout.IsPositive() ? "is-half" : "is-lost");
+    if (Stake != nullptr) Stake->SetText(amountText);
+    if (Chance == nullptr) return;
+    Chance->SetText(bet.Multiplier.ToDisplay(2));
+    Chance->AddClass("is-paid");
+    MultiplierHeat::ApplyTier(Chance, MultiplierHeat::TierOf(bet.Multiplier.Value()));
+}
+
+// --- building the board, tabs and drawer
+
+void DediverOdaveScreen::BuildBoard()
+{
+    for (const CcBet& bet : CcBoard::All()) {
+        auto* button = _root->Q<Button>("bet-" + bet.Key);
+        if (button == nullptr) continue;
+        Cell cell{bet, button, _root->Q<Label>("stakeon-" + bet.Key), _root->Q<Label>("chance-" + bet.Key),
+                  std::string(CcBoard::WinChanceOf(bet.Key))};
+        if (cell.Chance != nullptr) cell.Chance->SetText(cell.ChanceText);
+        const std::string_view glyph = CcBoard::SuitGlyphOf(bet.Key);
+        if (auto* pip = _root->Q<Label>("pip-" + bet.Key); pip != nullptr && !glyph.empty()) {
+            Client::Feel::GameIcons::Write(pip, glyph);
+            pip->AddClass(CcBoard::IsRedSuitCell(bet.Key) ? "cc__cell-pip--red" : "cc__cell-pip--black");
+        }
+        _cells.emplace(bet.Key, cell);
+        const std::string key = bet.Key;
+        _uiHooks.push_back(button->Clicked.Subscribe([this, key] { OnCellPressed(key); }));
+    }
+}
+
+void DediverOdaveScreen::BindTab(std::string_view tabName, std::string_view groupName)
+{
+    auto* tab = _root->Q<Button>(tabName);
+    auto* group = _root->Q<Element>(groupName);
+    if (tab == nullptr || group == nullptr) return;
+    const std::size_t index = _tabs.size();
+    _tabs.push_back(tab);
+    _groups.push_back(group);
+    _uiHooks.push_back(tab->Clicked.Subscribe([this, index] { ShowGroup(index); }));
+}
+
+void DediverOdaveScreen::ShowGroup(std::size_t index)
+{
+    for (std::size_t i = 0; i < _groups.size(); ++i) {
+        _groups[i]->EnableClass("is-shown", i == index);
+        _tabs[i]->EnableClass("is-selected", i == index);
+    }
+}
+
+void DediverOdaveScreen::ToggleDrawer()
+{
+    _drawerOpen = !_drawerOpen;
+    AudioService::Play(GameSound::Button, kButtonVolume);
+    LightPulse();
+    SyncDrawer();
+}
+
+void DediverOdaveScreen::SyncDrawer()
+{
+    if (_drawer != nullptr) _drawer->EnableClass("is-open", _drawerOpen);
+    if (_moreBets != nullptr) _moreBets->EnableClass("is-open", _drawerOpen);
+    if (_moreBetsLabel != nullptr)
+        _moreBetsLabel->SetText(_drawerOpen ? "HIDE SIDE BETS"
+                                            : std::to_string(CcBoard::kSideBetCount) + " SIDE BETS");
+}
+
+void DediverOdaveScreen::SetBetsEnabled(bool enabled)
+{
+    for (auto& [key, cell] : _cells)
+        cell.Button->SetEnabled(enabled);
+}
+
+// --- placing
+
+Money DediverOdaveScreen::MinStakeNow() const
+{
+    return _serverMin.IsPositive() ? _serverMin : CcBoard::MinStake();
+}
+
+Money DediverOdaveScreen::CurrentStakeOn(std::string_view key) const
+{
+    return StakeIn(_staked, key);
+}
+
+void DediverOdaveScreen::OnCellPressed(const std::string& key)
+{
+    if (!App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (_phase != RoundPhase::Open) {
+        ShowError(std::string(kClosedText));
+        return;
+    }
+    PlaceOn(key, _rail ? _rail->Stake() : CcBoard::MinStake());
+}
+
+void DediverOdaveScreen::PlaceOn(const std::string& key, const Money& stake)
+{
+    const auto it = _cells.find(key);
+    if (it == _cells.end() || !_feed) return;
+    if (stake < MinStakeNow()) {
+        ShowError("The smallest bet on this table is " + Amount(MinStakeNow()) + ".");
+        return;
+    }
+    if (_serverMax.IsPositive() && stake > _serverMax) {
+        ShowError("This table takes at most " + Amount(_serverMax) + " a bet.");
+        return;
+    }
+    if (_roundTotal + stake > CcBoard::MaxRoundTotal()) {
+        ShowError("One over takes at most " + Amount(CcBoard::MaxRoundTotal()) + " across all bets.");
+        return;
+    }
+    // With no figure yet the server judges the balance: unknown is not zero.
+    if (_balance && stake > *_balance) {
+        ShowError(Demo::DemoPlay::IsActive() ? "Not enough demo credits for this bet."
+                                             : "Not enough balance for this bet.");
+        Demo::DemoPlay::NoteOutOfCredits();
+        return;
+    }
+    if (_error != nullptr) _error->SetText("");
+    AudioService::Play(GameSound::ChipPlace, kStakeVolume);
+    LightPulse();
+    it->second.OnStakePending(Amount(stake));
+    const int64_t roundAtSend = _roundId;
+    std::weak_ptr<int> alive = _alive;
+    _feed->PlaceBet(key, stake, roundAtSend, [this, alive, key, stake, roundAtSend](const CcBetAck& ack) {
+        if (!alive.expired()) OnBetAnswered(key, stake, roundAtSend, ack);
+    });
+}
+
+void DediverOdaveScreen::OnBetAnswered(const std::string& key, const Money& stake, int64_t roundAtSend,
+                                       const CcBetAck& ack)
+{
+    const int64_t betRound = ack.Ok && ack.RoundId > 0 ? ack.RoundId : roundAtSend;
+    // An answer from an over that has ended: its stake belongs to totals, cells and a rebet memory
+    // that are gone, so only the money it moved is shown.
+    if (betRound != _roundId) {
+        if (ack.Ok && !_creditsBound) SetBalance(ack.Balance);
+        return;
+    }
+    Cell& cell = _cells.at(key);
+    if (ack.Ok) {
+        const Money total = CurrentStakeOn(key) + stake;
+        const auto entry =
+            std::find_if(_staked.begin(), _staked.end(), [&](const auto& e) { return e.first == key; });
+        if (entry == _staked.end())
+            _staked.emplace_back(key, total);
+        else
+            entry->second = total;
+        _roundTotal += stake;
+        cell.OnStakeAccepted(Amount(total));
+        if (!_creditsBound) SetBalance(ack.Balance);
+        RenderBetline();
+        return;
+    }
+    const Money total = CurrentStakeOn(key);
+    cell.OnStakeRefused(total.IsZero() ? std::nullopt : std::optional<std::string>(Amount(total)));
+    ShowError(
+        Describe(ack.Error.value_or(std::string(RoundCards::LiveCardRoundFeed::kUnknownError)), ack.Message));
+}
+
+std::string DediverOdaveScreen::Describe(std::string_view code, const std::optional<std::string>& message)
+{
+    static const std::map<std::string, std::string, std::less<>> kTexts{
+        {"demo_rate_limited", "Too many demo bets. Wait a moment."},
+        {"unauthorized", "Sign in again to keep playing."},
+        {"insufficient_funds", "Not enough balance for this bet."},
+        {"round_closed", "Betting closed before this reached the table."},
+        {"demo_session_expired", "The demo session ended. Start another, it is free."},
+        {"network_unreachable", "Cannot reach the table. Check your connection."},
+        {"self_excluded", "Demo play is not available on this account."},
+        {"account_inactive", "This account cannot place bets."},
+        {"validation_error", "That bet is not valid right now."},
+        {"cancelled", "That bet was cancelled."},
+        {"demo_topup_refused", "You still have demo credits to play with."},
+        {"timeout", "The table took too long to answer. The bet was not placed."},
+        {"not_found", "This table is not accepting bets."},
+        {"demo_credits_exhausted", "Out of demo credits."},
+        {"invalid_state", "The round closed before this reached us."},
+        {"game_unavailable", "This table is closed right now."},
+        {"demo_not_available", "This table cannot be played in demo."},
+        {"invalid_selection", "That bet is not offered on this table."},
+    };
+    const bool serverWords = message.has_value() && !message->empty();
+    if (code == "stake_out_of_range")
+        return serverWords ? *message : "That stake is outside this table's limits.";
+    if (const auto it = kTexts.find(code); it != kTexts.end()) return it->second;
+    return serverWords ? *message : "Something went wrong. Try again.";
+}
+
+// --- limits, rebet, bet line and errors
+
+void DediverOdaveScreen::AdoptLimits(const std::optional<Money>& min, const std::optional<Money>& max)
+{
+    if (min && min->IsPositive()) _serverMin = *min;
+    if (max && max->IsPositive()) _serverMax = *max;
+    RenderLimits();
+}
+
+void DediverOdaveScreen::RenderLimits()
+{
+    if (_limits == nullptr) return;
+    _limits->SetText(_serverMin.IsPositive() && _serverMax.IsPositive()
+                         ? "MIN " + Amount(_serverMin) + "  MAX " + Amount(_serverMax)
+                         : std::string());
+}
+
+void DediverOdaveScreen::RememberLastOver()
+{
+    // An over without accepted bets keeps the offer of the last one that had some.
+    if (!_staked.empty()) _lastOver = _staked;
+}
+
+Money DediverOdaveScreen::LastOverTotal() const
+{
+    Money total;
+    for (const auto& [key, amount] : _lastOver)
+        total += amount;
+    return total;
+}
+
+void DediverOdaveScreen::RenderRebet()
+{
+    if (_rebet != nullptr) _rebet->SetEnabled(!_lastOver.empty());
+    if (_rebetLabel != nullptr)
+        _rebetLabel->SetText(_lastOver.empty() ? std::string("REBET") : "REBET  " + Amount(LastOverTotal()));
+}
+
+void DediverOdaveScreen::Rebet()
+{
+    if (_lastOver.empty() || !App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (_phase != RoundPhase::Open) {
+        ShowError(std::string(kClosedText));
+        return;
+    }
+    // A copy: an answer arriving in between must not change the list being walked.
+    const auto bets = _lastOver;
+    for (const auto& [key, amount] : bets)
+        if (_cells.contains(key)) PlaceOn(key, amount);
+}
+
+void DediverOdaveScreen::RenderBetline()
+{
+    if (_betline == nullptr) return;
+    _betline->SetText(_roundTotal.IsZero() ? "No bets on this over" : "On the table  " + Amount(_roundTotal));
+}
+
+void DediverOdaveScreen::ShowError(const std::string& text)
+{
+    if (_error == nullptr) return;
+    _error->SetText(text);
+    Later(std::max<int64_t>(kErrorClearFastTimes * FastMs(), 1), [this] {
+        if (_error != nullptr) _error->SetText("");
+    });
+}
+
+} // namespace Casino::Games::DediverOdave

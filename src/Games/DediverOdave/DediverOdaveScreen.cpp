@@ -1,0 +1,787 @@
+#include "Games/DediverOdave/DediverOdaveScreen.h"
+
+#include "App/AppRoot.h"
+#include "App/GameScreenRegistry.h"
+#include "Client/Feel/Haptics/Haptics.h"
+#include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/CelebrationLadder.h"
+#include "Client/Feel/Motion/MotionTokens.h"
+#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Client/Feel/Sound/AudioService.h"
+#include "Demo/DemoPlay.h"
+#include "Games/DediverOdave/CcPitchElement.h"
+#include "Games/Live/PublishedPrices.h"
+#include "Games/RoundCards/ResultBanner.h"
+#include "Games/RoundCards/RoundProofSheet.h"
+#include "Games/RoundCards/StakeRail.h"
+#include "Games/RoundCards/TablePacing.h"
+#include "Games/Table/PlayingCardElement.h"
+#include "Json/JsonValue.h"
+#include "Models/BalanceChangedEvent.h"
+#include "Models/FairnessRecords.h"
+#include "Models/RoundViews.h"
+#include "Net/Realtime/SocketClient.h"
+#include "Net/Rest/ApiClient.h"
+#include "Net/Session/TokenStore.h"
+#include "Platform/Async/Clock.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/ScrollView.h"
+#include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Casino::Games::DediverOdave {
+
+using Client::Feel::AudioService;
+using Client::Feel::GameSound;
+using Client::Feel::HeatTier;
+using Models::Money;
+using Models::RoundPhase;
+using Platform::Decimal;
+using Platform::Ui::Button;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+using RoundCards::ResultBanner;
+
+namespace {
+
+void LightPulse()
+{
+    Client::Feel::Haptics::Play(Client::Feel::HapticStrength::Light, 1);
+}
+
+constexpr std::string_view kDeliveryTones[] = {"cc__delivery--batter", "cc__delivery--bowler",
+                                               "cc__delivery--tie"};
+constexpr std::string_view kPhaseLabelClasses[] = {"cc__phase-label--open", "cc__phase-label--locked",
+                                                   "cc__phase-label--settled"};
+
+} // namespace
+
+DediverOdaveScreen::DediverOdaveScreen(FeedFactory feedFactory) : _feedFactory(std::move(feedFactory)) {}
+
+DediverOdaveScreen::~DediverOdaveScreen()
+{
+    Detach();
+}
+
+double DediverOdaveScreen::Now()
+{
+    return Platform::Clock::Current().RealtimeSeconds();
+}
+
+int64_t DediverOdaveScreen::FastMs() const
+{
+    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::FastMs);
+}
+
+int64_t DediverOdaveScreen::NormalMs() const
+{
+    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::NormalMs);
+}
+
+int64_t DediverOdaveScreen::RevealMs() const
+{
+    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::RevealMs);
+}
+
+void DediverOdaveScreen::Later(int64_t ms, std::function<void()> fn)
+{
+    RoundCards::TablePacing::Later(_root, _alive, ms, std::move(fn));
+}
+
+std::string DediverOdaveScreen::Amount(const Money& amount)
+{
+    return Client::Feel::Money::Amount(amount.Value());
+}
+
+bool DediverOdaveScreen::HasSession()
+{
+    App::AppRoot* app = App::AppRoot::Current();
+    return app != nullptr && app->Api() && app->Api()->Tokens() && app->Api()->Tokens()->HasSession();
+}
+
+// --- attach
+
+void DediverOdaveScreen::Attach(Element* documentRoot)
+{
+    if (documentRoot == nullptr) {
+        Platform::Log::Error("DediverOdaveScreen: no UI document root for " + std::string(kDocumentPath) +
+                             ".");
+        return;
+    }
+    if (_root != nullptr) return;
+    auto* named = documentRoot->Q<Element>("cc-root");
+    _root = named != nullptr ? named : documentRoot;
+    Bind();
+    BuildBoard();
+    _motion = std::make_shared<Client::Feel::MotionTokens>(_root);
+    _ladder = std::make_unique<Client::Feel::CelebrationLadder>(_root->Q<Element>("sparks"),
+                                                                _root->Q<Element>("wash"), _motion);
+    AudioService::ArmOnFirstGesture(_root);
+    SetReducedMotion(false);
+    std::weak_ptr<int> alive = _alive;
+    _motion->ResolveWhenReady([this, alive] {
+        if (!alive.expired() && _root != nullptr) StartFeed();
+    });
+}
+
+void DediverOdaveScreen::Bind()
+{
+    Element* root = _root;
+    _board = root->Q<Element>("board");
+    _history = root->Q<Platform::Ui::ScrollView>("history");
+    _phaseBar = root->Q<Element>("phase-bar");
+    _roadCounts = root->Q<Label>("road-counts");
+    _roadStreak = root->Q<Label>("road-streak");
+    _pulseCount = root->Q<Label>("pulse-count");
+    _pulseLast = root->Q<Label>("pulse-last");
+    _guest = root->Q<Button>("guest-cta");
+    _rebet = root->Q<Button>("rebet");
+    _rebetLabel = root->Q<Label>("rebet-label");
+    _limits = root->Q<Label>("stake-limits");
+    _betboard = root->Q<Element>("betboard");
+    _drawer = root->Q<Element>("drawer");
+    _moreBets = root->Q<Button>("more-bets");
+    _moreBetsLabel = root->Q<Label>("more-bets-label");
+    _felt = root->Q<Element>("felt");
+    _feltRow = root->Q<Element>("felt-row");
+    _seatBatter = root->Q<Element>("seat-batter");
+    _seatBowler = root->Q<Element>("seat-bowler");
+    _slotBatter = root->Q<Element>("slot-batter");
+    _slotBowler = root->Q<Element>("slot-bowler");
+    if (_felt != nullptr) {
+        // A rebuilt layer must not stack a second ground under the first.
+        while (auto* old = _felt->ChildOfExactType<CcPitchElement>())
+            old->RemoveFromHierarchy();
+        auto pitch = std::make_shared<CcPitchElement>();
+        _felt->Insert(0, pitch);
+        _pitch = pitch.get();
+    }
+    const auto dealCard = [](Element* slot) -> Table::PlayingCardElement* {
+        if (slot == nullptr) return nullptr;
+        auto card = std::make_shared<Table::PlayingCardElement>();
+        card->AddClass("cc__card");
+        card->DealFaceDown();
+        slot->Add(card);
+        return card.get();
+    };
+    _cardBatter = dealCard(_slotBatter);
+    _cardBowler = dealCard(_slotBowler);
+    _noteBatter = root->Q<Label>("seat-batter-note");
+    _noteBowler = root->Q<Label>("seat-bowler-note");
+    _delivery = root->Q<Label>("delivery");
+    _phaseLabel = root->Q<Label>("phase-label");
+    _phaseClock = root->Q<Label>("phase-clock");
+    _balanceLabel = root->Q<Label>("balance-amount");
+    _betline = root->Q<Label>("betline-total");
+    _error = root->Q<Label>("betline-error");
+    _banner = std::make_unique<ResultBanner>(root, "cc");
+    _rail = std::make_unique<RoundCards::StakeRail>(
+        root, RoundCards::StakeRailRules{{10, 100, 500}, RoundCards::StakeRailRules::Feedback::PulseThenTick},
+        [this] { return static_cast<float>(FastMs()); });
+    BindTab("tab-batter", "group-batter");
+    BindTab("tab-bowler", "group-bowler");
+    if (!_groups.empty()) ShowGroup(0);
+    if (_moreBets != nullptr) _uiHooks.push_back(_moreBets->Clicked.Subscribe([this] { ToggleDrawer(); }));
+    SyncDrawer();
+    if (_history != nullptr) {
+        _history->SetHorizontalScrollerVisibility(Platform::Ui::ScrollerVisibility::Hidden);
+        _history->SetVerticalScrollerVisibility(Platform::Ui::ScrollerVisibility::Hidden);
+        _history->SetElastic(true);
+    }
+    if (_rebet != nullptr) _uiHooks.push_back(_rebet->Clicked.Subscribe([this] { Rebet(); }));
+    std::weak_ptr<int> alive = _alive;
+    if (_felt != nullptr)
+        _felt->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+            [this, alive](Platform::Ui::GeometryChangedEvent& e) {
+                if (!alive.expired()) LayoutSeats(e.NewRect.Height);
+            });
+    for (const auto& [slot, card] :
+         {std::pair{_slotBatter, _cardBatter}, std::pair{_slotBowler, _cardBowler}}) {
+        if (slot == nullptr) continue;
+        slot->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+            [this, alive, slot, card](Platform::Ui::GeometryChangedEvent&) {
+                if (!alive.expired()) FitCard(slot, card);
+            });
+    }
+    if (auto* guestLabel = root->Q<Label>("guest-cta-label")) guestLabel->SetText("Sign in to play");
+    if (_guest != nullptr)
+        _uiHooks.push_back(_guest->Clicked.Subscribe([] {
+            LightPulse();
+            (void)App::GameScreenRegistry::DemandSessionToPlay();
+        }));
+    RefreshGuest();
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
+    RenderRoad();
+    RenderPulse();
+    RenderRebet();
+    RenderBetline();
+    if (App::AppRoot* app = App::AppRoot::Current(); app != nullptr && app->Api())
+        Live::PublishedPrices::Apply(root, app->Api(), kSlug);
+}
+
+void DediverOdaveScreen::SetReducedMotion(bool on)
+{
+    if (_root != nullptr) _root->EnableClass("reduce-motion", on);
+}
+
+void DediverOdaveScreen::StartFeed()
+{
+    if (_feed) return;
+    std::weak_ptr<int> alive = _alive;
+    _creditsBound = Demo::DemoPlay::BindCredits(_root, [this, alive](const Decimal& credits) {
+        if (!alive.expired()) SetCredits(credits);
+    });
+    if (_feedFactory) _feed = _feedFactory();
+    if (!_feed) {
+        App::AppRoot* app = App::AppRoot::Current();
+        if (app != nullptr && app->Api() && app->Socket())
+            _feed = std::make_shared<LiveDediverOdaveFeed>(app->Api(), app->Socket());
+    }
+    if (!_feed) {
+        Platform::Log::Warning(std::string(kNoTransportWarning));
+        ShowError(std::string(kNoTransportText));
+        SetPhase(RoundPhase::Unknown, {});
+        return;
+    }
+    IDediverOdaveFeed& feed = *_feed;
+    _feedHooks.push_back(
+        feed.RoundOpened().Subscribe([this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); }));
+    _feedHooks.push_back(
+        feed.RoundLocked().Subscribe([this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); }));
+    _feedHooks.push_back(
+        feed.RoundDrawn().Subscribe([this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); }));
+    _feedHooks.push_back(
+        feed.RoundSettled().Subscribe([this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); }));
+    _feedHooks.push_back(feed.PublicRoundSettled().Subscribe(
+        [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); }));
+    _feedHooks.push_back(feed.PeerBetPlaced().Subscribe([this](const CcPeerBet& bet) { OnPeerBet(bet); }));
+    _feedHooks.push_back(feed.BalanceChanged().Subscribe(
+        [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e.Balance); }));
+    _feedHooks.push_back(
+        feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
+    if (!_creditsBound && HasSession())
+        feed.FetchBalance([this, alive](const Money& balance) {
+            if (!alive.expired()) SetBalance(balance);
+        });
+    feed.Subscribe();
+    _tick = _root->Schedule().Execute([this] { Tick(); }).Every(kTickMs);
+}
+
+void DediverOdaveScreen::Detach()
+{
+    if (_tick) {
+        _tick->Pause();
+        _tick->Cancel();
+        _tick.reset();
+    }
+    if (_pitch != nullptr) _pitch->StopRunUp();
+    _feedHooks.clear();
+    if (_feed) {
+        _feed->Unsubscribe();
+        _feed.reset();
+    }
+}
+
+// --- round numbers and phases
+
+bool DediverOdaveScreen::AdmitRound(int64_t roundId)
+{
+    if (roundId > 0 && _roundId > 0 && roundId < _roundId) return false;
+    if (roundId > 0) _roundId = roundId;
+    return true;
+}
+
+bool DediverOdaveScreen::AdmitOpen(int64_t roundId)
+{
+    if (_roundId >= 1 && roundId > 0 && roundId < _roundId) return false;
+    _roundId = roundId;
+    return true;
+}
+
+void DediverOdaveScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadline)
+{
+    _phase = phase;
+    _deadline = deadline;
+    _deadlineSpanMs = deadline.IsSet() ? deadline.RemainingAtReceiptMs() : 0;
+    std::string_view text = "NEXT OVER";
+    std::string_view tone = kPhaseLabelClasses[2];
+    if (phase == RoundPhase::Open) {
+        text = "BETS OPEN";
+        tone = kPhaseLabelClasses[0];
+    } else if (phase == RoundPhase::Locked) {
+        text = "BOWLING";
+        tone = kPhaseLabelClasses[1];
+    } else if (phase == RoundPhase::Drawn) {
+        text = "RESULT";
+        tone = kPhaseLabelClasses[1];
+    }
+    if (_phaseLabel != nullptr) {
+        for (const std::string_view each : kPhaseLabelClasses)
+            _phaseLabel->RemoveClass(each);
+        _phaseLabel->AddClass(tone);
+        _phaseLabel->SetText(std::string(text));
+    }
+    if (_phaseBar != nullptr) _phaseBar->EnableClass("cc__phase-bar--locked", phase != RoundPhase::Open);
+    Tick();
+}
+
+void DediverOdaveScreen::Tick()
+{
+    if (_phaseBar == nullptr) return;
+    const int64_t remaining = _deadline.IsSet() ? _deadline.RemainingMs(Now()) : 0;
+    float share = 0;
+    if (_deadlineSpanMs >= 1 && remaining >= 0)
+        share = std::min(static_cast<float>(remaining) / static_cast<float>(_deadlineSpanMs), 1.0f);
+    _phaseBar->Style().SetWidth(Platform::Ui::Length::Percent(share * 100.0f));
+    if (_phaseClock != nullptr)
+        _phaseClock->SetText(remaining < 1 ? std::string() : std::to_string((remaining + 999) / 1000) + "s");
+}
+
+void DediverOdaveScreen::OnResynced(const Models::SubscribeAck& ack)
+{
+    if (!ack.Ok || !ack.Round) return;
+    const Models::RoundView& view = *ack.Round;
+    // Back from a dropped link into a later over: what the screen holds belongs to one that is gone.
+    if (_roundId > 0 && view.RoundId > _roundId) {
+        RememberLastOver();
+        ResetOver();
+    }
+    _roundId = view.RoundId;
+    AdoptLimits(ack.MinStake, ack.MaxStake);
+    if (ack.BetCount > _tableBets) _tableBets = ack.BetCount;
+    if (!ack.Bets.empty() && !Demo::DemoPlay::IsActive() && !ack.Bets.back().DisplayName.empty())
+        _lastPeer = ack.Bets.back().DisplayName + "  " + Amount(ack.Bets.back().Stake);
+    RenderPulse();
+    if (view.Phase == RoundPhase::Locked) {
+        EnterLocked(view.DrawsIn);
+        return;
+    }
+    if (view.Phase == RoundPhase::Open) {
+        EnterOpen(view.LocksIn);
+        return;
+    }
+    _outcome = CcOutcome::FromJson(view.Outcome);
+    _outcomeRoundId = _outcome.IsPresent() ? view.RoundId : 0;
+    if (_outcome.IsPresent()) ShowCardsImmediately();
+    SetPhase(view.Phase, view.EndsIn);
+}
+
+void DediverOdaveScreen::ResetOver()
+{
+    _staked.clear();
+    _outcome = CcOutcome{};
+    _outcomeRoundId = 0;
+    _roundTotal = Money::Zero;
+    _heldSettlement.reset();
+    _revealRunning = false;
+    _tableBets = 0;
+    _lastPeer.clear();
+    RenderPulse();
+    for (auto& [key, cell] : _cells)
+        cell.OnRoundOpen();
+    if (_banner) _banner->Hide();
+    ResetCards();
+    if (_error != nullptr) _error->SetText("");
+    RenderBetline();
+    RenderRebet();
+    RefreshGuest();
+}
+
+void DediverOdaveScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
+{
+    if (!AdmitOpen(e.RoundId)) return;
+    AdoptLimits(e.MinStake, e.MaxStake);
+    RememberLastOver();
+    ResetOver();
+    EnterOpen(e.LocksIn);
+}
+
+void DediverOdaveScreen::EnterOpen(const Models::Deadline& locksIn)
+{
+    SetPhase(RoundPhase::Open, locksIn);
+    for (Element* each : {_board, _betboard})
+        if (each != nullptr) each->RemoveClass("is-locked");
+    SetBetsEnabled(true);
+}
+
+void DediverOdaveScreen::OnRoundLocked(const Models::RoundLockedEvent& e)
+{
+    if (!AdmitRound(e.RoundId)) return;
+    EnterLocked(e.DrawsIn);
+}
+
+void DediverOdaveScreen::EnterLocked(const Models::Deadline& drawsIn)
+{
+    SetPhase(RoundPhase::Locked, drawsIn);
+    for (Element* each : {_board, _betboard})
+        if (each != nullptr) each->AddClass("is-locked");
+    SetBetsEnabled(false);
+    for (auto* card : {_cardBatter, _cardBowler})
+        if (card != nullptr) card->AddClass(Table::PlayingCardElement::kChargingClass);
+    if (_pitch != nullptr)
+        _pitch->StartRunUp(std::max<int64_t>(NormalMs(), 1),
+                           [] { AudioService::Play(GameSound::ChipPlace, kRunUpVolume); });
+}
+
+void DediverOdaveScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
+{
+    if (!AdmitRound(e.RoundId)) return;
+    _outcome = CcOutcome::FromJson(e.Outcome);
+    _outcomeRoundId = _outcome.IsPresent() ? _roundId : 0;
+    SetPhase(RoundPhase::Drawn, {});
+    // Without both cards there is nothing to turn: the run-up goes on until the next over.
+    if (!_outcome.IsPresent()) return;
+    _revealRunning = true;
+    if (_pitch != nullptr) _pitch->Deliver();
+    const int64_t reveal = RevealMs();
+    FlipCard(_cardBatter, _outcome.Batter);
+    const CcCard bowler = _outcome.Bowler;
+    Later(reveal / 2, [this, bowler] { FlipCard(_cardBowler, bowler); });
+    Later(reveal + reveal / 2 + std::max<int64_t>(NormalMs(), 1), [this] { FinishReveal(); });
+}
+
+void DediverOdaveScreen::FlipCard(Table::PlayingCardElement* card, const CcCard& value)
+{
+    if (card == nullptr) return;
+    card->RemoveClass(Table::PlayingCardElement::kChargingClass);
+    card->Reveal(ToCard(value), _motion.get(), [] { LightPulse(); });
+    AudioService::Play(GameSound::CardSnap, kCardVolume);
+}
+
+void DediverOdaveScreen::FinishReveal()
+{
+    if (!_revealRunning) return;
+    _revealRunning = false;
+    ShowVerdictOnFelt();
+    if (_heldSettlement) {
+        const Models::RoundSettledEvent held = *_heldSettlement;
+        _heldSettlement.reset();
+        PresentSettlement(held);
+    }
+}
+
+Table::Card DediverOdaveScreen::ToCard(const CcCard& card)
+{
+    static constexpr std::pair<std::string_view, Table::CardSuit> kSuits[] = {
+        {"s", Table::CardSuit::Spades},
+        {"h", Table::CardSuit::Hearts},
+        {"d", Table::CardSuit::Diamonds},
+        {"c", Table::CardSuit::Clubs}};
+    if (!card.IsPresent() || !card.Suit) return Table::Card::Unknown;
+    for (const auto& [letter, suit] : kSuits)
+        if (*card.Suit == letter) return Table::Card(card.Rank, suit);
+    return Table::Card::Unknown;
+}
+
+void DediverOdaveScreen::ShowVerdictOnFelt()
+{
+    if (_noteBatter != nullptr) _noteBatter->SetText(_outcome.Batter.SideBetCaption());
+    if (_noteBowler != nullptr) _noteBowler->SetText(_outcome.Bowler.SideBetCaption());
+    for (Element* seat : {_seatBatter, _seatBowler})
+        if (seat != nullptr) seat->RemoveClass("is-beaten");
+    const std::string result = _outcome.ResultWord();
+    Element* beaten = nullptr;
+    std::string_view call = "DEAD BALL";
+    std::string_view tone = kDeliveryTones[2];
+    if (result == "batter") {
+        beaten = _seatBowler;
+        call = "SIX!";
+        tone = kDeliveryTones[0];
+    } else if (result == "bowler") {
+        beaten = _seatBatter;
+        call = "WICKET!";
+        tone = kDeliveryTones[1];
+    }
+    if (beaten != nullptr) beaten->AddClass("is-beaten");
+    if (_delivery != nullptr) {
+        _delivery->SetText(std::string(call));
+        for (const std::string_view each : kDeliveryTones)
+            _delivery->RemoveClass(each);
+        _delivery->AddClass(tone);
+    }
+    if (_pitch != nullptr) _pitch->Settle(result);
+    if (result == "bowler") AudioService::Play(GameSound::DiceKnock, kClatterVolume);
+}
+
+void DediverOdaveScreen::ShowCardsImmediately()
+{
+    for (auto* card : {_cardBatter, _cardBowler})
+        if (card != nullptr) card->RemoveClass(Table::PlayingCardElement::kChargingClass);
+    if (_cardBatter != nullptr) _cardBatter->Set(ToCard(_outcome.Batter), false);
+    if (_cardBowler != nullptr) _cardBowler->Set(ToCard(_outcome.Bowler), false);
+    _revealRunning = false;
+    ShowVerdictOnFelt();
+}
+
+void DediverOdaveScreen::ResetCards()
+{
+    for (auto* card : {_cardBatter, _cardBowler}) {
+        if (card == nullptr) continue;
+        card->RemoveClass(Table::PlayingCardElement::kChargingClass);
+        card->DealFaceDown();
+    }
+    for (Label* note : {_noteBatter, _noteBowler, _delivery})
+        if (note != nullptr) note->SetText("");
+    if (_delivery != nullptr)
+        for (const std::string_view each : kDeliveryTones)
+            _delivery->RemoveClass(each);
+    for (Element* seat : {_seatBatter, _seatBowler})
+        if (seat != nullptr) seat->RemoveClass("is-beaten");
+    if (_pitch != nullptr) _pitch->Reset();
+}
+
+void DediverOdaveScreen::LayoutSeats(float feltHeight)
+{
+    if (_feltRow == nullptr || !std::isfinite(feltHeight) || feltHeight <= 0) return;
+    const float band = kSeatBandH * feltHeight;
+    const float lift = kSeatFootY * feltHeight;
+    if (std::abs(band - _seatBand) < 1 && std::abs(lift - _seatLift) < 1) return;
+    _seatBand = band;
+    _seatLift = lift;
+    _feltRow->Style().SetHeight(Platform::Ui::Length::Px(band));
+    _feltRow->Style().SetBottom(Platform::Ui::Length::Px(lift));
+}
+
+void DediverOdaveScreen::FitCard(Element* slot, Table::PlayingCardElement* card)
+{
+    if (slot == nullptr || card == nullptr) return;
+    const Platform::Ui::Rect box = slot->ContentRect();
+    if (!std::isfinite(box.Width) || !std::isfinite(box.Height) || box.Width <= 1 || box.Height <= 1) return;
+    const float width = std::min(box.Height / kCardAspect, box.Width * kCardWidthShare);
+    if (width > 1 && std::abs(width - card->Resolved().Width()) >= 1)
+        card->Style().SetWidth(Platform::Ui::Length::Px(width));
+}
+
+// --- settlements
+
+void DediverOdaveScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
+{
+    // An earlier over's settlement still moves the money; nothing of this over changes.
+    if (!AdmitRound(e.RoundId)) {
+        if (!_creditsBound && e.Balance) SetBalance(*e.Balance);
+        return;
+    }
+    SetPhase(RoundPhase::Settled, e.NextRoundIn);
+    if (!_creditsBound && e.Balance) SetBalance(*e.Balance);
+    HoldOrPresent(e);
+}
+
+void DediverOdaveScreen::HoldOrPresent(const Models::RoundSettledEvent& e)
+{
+    if (_revealRunning) {
+        _heldSettlement = e;
+        return;
+    }
+    PresentSettlement(e);
+}
+
+void DediverOdaveScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
+{
+    if (e.BetCount > _tableBets) {
+        _tableBets = e.BetCount;
+        RenderPulse();
+    }
+    if (!Demo::DemoPlay::IsActive()) return;
+    SetPhase(RoundPhase::Settled, e.NextRoundIn);
+    Demo::DemoPlay::Refresh();
+    if (!_feed) return;
+    std::weak_ptr<int> alive = _alive;
+    _feed->FetchDemoSettlement(e.RoundId, [this, alive](const Models::RoundSettledEvent& demo) {
+        if (!alive.expired()) OnDemoSettled(demo);
+    });
+}
+
+void DediverOdaveScreen::OnDemoSettled(const Models::RoundSettledEvent& e)
+{
+    if (!AdmitRound(e.RoundId)) return;
+    HoldOrPresent(e);
+}
+
+void DediverOdaveScreen::PresentSettlement(const Models::RoundSettledEvent& e)
+{
+    if (_outcome.IsPresent() && _outcomeRoundId == _roundId) PushBead(_roundId, _outcome);
+    if (e.Bets.empty()) {
+        RenderBetline();
+        return;
+    }
+    Money stakes;
+    Money payouts;
+    Decimal best;
+    for (const Models::SettledBet& bet : e.Bets) {
+        stakes += bet.Stake;
+        payouts += bet.Payout;
+        if (bet.Multiplier.Value() > best) best = bet.Multiplier.Value();
+        const std::string key = bet.Selection.IsString() ? bet.Selection.AsString("") : std::string();
+        if (const auto it = _cells.find(key); it != _cells.end())
+            it->second.OnSettled(bet, bet.Payout.IsPositive() ? "+" + Amount(bet.Payout) : Amount(bet.Stake));
+    }
+    const Money net = payouts - stakes;
+    if (net.IsPositive()) {
+        _banner->Show(ResultBanner::Kind::Won, "WON", payouts.Value());
+        const HeatTier tier = Client::Feel::MultiplierHeat::TierOf(best);
+        Client::Feel::MultiplierHeat::ApplyTier(_banner->Root(), tier);
+        if (_ladder) _ladder->Fire(tier, _banner->Root());
+        if (tier == HeatTier::High || tier == HeatTier::Max)
+            AudioService::Play(GameSound::CoinShower, kShowerVolume);
+        Demo::DemoPlay::NoteWin(best, payouts.Value());
+    } else if (payouts.IsPositive()) {
+        _banner->Show(ResultBanner::Kind::Push, "HALF BACK", payouts.Value());
+    } else {
+        _banner->Show(ResultBanner::Kind::Lost, "LOST", stakes.Value());
+        AudioService::Play(GameSound::BustThump, kLossVolume);
+    }
+    RenderBetline();
+}
+
+// --- figures
+
+void DediverOdaveScreen::SetBalance(const Money& amount)
+{
+    _balance = amount;
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(amount.ToDisplay(nullptr, Money::DisplayDecimals));
+}
+
+void DediverOdaveScreen::SetCredits(const Decimal& credits)
+{
+    _balance = Money(credits);
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::ToDisplay(credits));
+}
+
+void DediverOdaveScreen::OnBalanceChanged(const Money& balance)
+{
+    if (!_creditsBound) SetBalance(balance);
+    RefreshGuest();
+}
+
+void DediverOdaveScreen::OnPeerBet(const CcPeerBet& bet)
+{
+    _tableBets = std::max(_tableBets, bet.BetCount);
+    if (!bet.DisplayName.empty() && !Demo::DemoPlay::IsActive())
+        _lastPeer = bet.DisplayName + "  " + Amount(bet.Stake);
+    RenderPulse();
+}
+
+void DediverOdaveScreen::RenderPulse()
+{
+    if (_pulseCount != nullptr)
+        _pulseCount->SetText(_tableBets < 1    ? std::string()
+                             : _tableBets == 1 ? std::string("1 bet on this over")
+                                               : std::to_string(_tableBets) + " bets on this over");
+    if (_pulseLast != nullptr) _pulseLast->SetText(_lastPeer);
+}
+
+void DediverOdaveScreen::RefreshGuest()
+{
+    const bool guest = !HasSession() && !Demo::DemoPlay::IsActive();
+    if (_guest != nullptr) _guest->EnableClass("is-shown", guest);
+    if (_rebet != nullptr) _rebet->EnableClass("is-hidden", guest);
+}
+
+// --- the results road
+
+void DediverOdaveScreen::PushBead(int64_t roundId, const CcOutcome& outcome)
+{
+    if (!outcome.IsPresent()) return;
+    _road.push_back(CcBead{roundId, outcome.ResultWord()});
+    while (_road.size() > kRoadWindow)
+        _road.pop_front();
+    RenderRoad();
+}
+
+std::string DediverOdaveScreen::RoadCountsText(const std::deque<CcBead>& road)
+{
+    if (road.empty()) return {};
+    std::size_t batter = 0;
+    std::size_t bowler = 0;
+    for (const CcBead& bead : road) {
+        batter += bead.IsBatter() ? 1 : 0;
+        bowler += bead.IsBowler() ? 1 : 0;
+    }
+    const std::string gap = "   \u00b7   ";
+    return "B " + std::to_string(batter) + gap + "W " + std::to_string(bowler) + gap + "= " +
+           std::to_string(road.size() - batter - bowler);
+}
+
+std::size_t DediverOdaveScreen::RunOf(const std::deque<CcBead>& road)
+{
+    if (road.empty() || road.back().IsTie()) return 0;
+    const std::string& side = road.back().Result;
+    std::size_t run = 0;
+    for (auto it = road.rbegin(); it != road.rend() && !it->IsTie() && it->Result == side; ++it)
+        ++run;
+    return run;
+}
+
+void DediverOdaveScreen::RenderRoad()
+{
+    if (_history == nullptr) return;
+    Element* content = _history->ContentContainer();
+    content->Clear();
+    _beadHooks.clear();
+    const auto glyphOf = [](std::string_view text) {
+        auto glyph = std::make_shared<Label>(std::string(text));
+        glyph->AddClass("cc__bead-glyph");
+        return glyph;
+    };
+    if (_road.empty()) {
+        auto placeholder = std::make_shared<Element>();
+        placeholder->AddClass("cc__bead");
+        placeholder->AddClass("cc__bead--empty");
+        placeholder->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+        placeholder->Add(glyphOf("\u2014"));
+        content->Add(placeholder);
+    }
+    for (const CcBead& bead : _road) {
+        auto button = std::make_shared<Button>();
+        button->AddClass("cc__bead");
+        button->AddClass(bead.IsBatter()   ? "cc__bead--batter"
+                         : bead.IsBowler() ? "cc__bead--bowler"
+                                           : "cc__bead--tie");
+        button->Add(glyphOf(bead.IsBatter() ? "B" : bead.IsBowler() ? "W" : "="));
+        const int64_t round = bead.RoundId;
+        _beadHooks.push_back(button->Clicked.Subscribe([this, round] { OpenRoundProof(round); }));
+        content->Add(button);
+    }
+    if (_roadCounts != nullptr) _roadCounts->SetText(RoadCountsText(_road));
+    if (_roadStreak != nullptr) {
+        _roadStreak->RemoveClass("is-batter");
+        _roadStreak->RemoveClass("is-bowler");
+        const std::size_t run = RunOf(_road);
+        if (run >= 2) {
+            const bool batter = _road.back().IsBatter();
+            _roadStreak->SetText(std::string(batter ? "B" : "W") + " \u00d7" + std::to_string(run));
+            _roadStreak->AddClass(batter ? "is-batter" : "is-bowler");
+        } else {
+            _roadStreak->SetText("");
+        }
+    }
+    if (_road.empty()) return;
+    Platform::Ui::ScrollView* history = _history;
+    Later(FastMs(), [history] {
+        Element* items = history->ContentContainer();
+        if (items->ChildCount() > 0) history->ScrollTo(*items->ChildAt(items->ChildCount() - 1));
+    });
+}
+
+void DediverOdaveScreen::OpenRoundProof(int64_t roundId)
+{
+    if (roundId <= 0 || !_feed) return;
+    if (!_proof) {
+        Element* host = _root->Q<Element>("toasts");
+        _proof = std::make_unique<RoundCards::RoundProofSheet>(host != nullptr ? host : _root, _motion,
+                                                               RoundCards::ProofSheetWords{"cc", "over"});
+    }
+    _proof->Open(roundId);
+    std::weak_ptr<int> alive = _alive;
+    _feed->FetchRoundFairness(roundId,
+                              [this, alive, roundId](const std::optional<Models::RoundFairness>& record) {
+                                  if (!alive.expired() && _proof) _proof->Fill(roundId, record);
+                              });
+}
+
+} // namespace Casino::Games::DediverOdave
