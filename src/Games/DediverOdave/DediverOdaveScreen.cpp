@@ -180,8 +180,9 @@ void DediverOdaveScreen::Bind()
     _betline = root->Q<Label>("betline-total");
     _error = root->Q<Label>("betline-error");
     _banner = std::make_unique<ResultBanner>(root, "cc");
+    // This table's rail has no preset chips, and a tap clicks before its pulse.
     _rail = std::make_unique<RoundCards::StakeRail>(
-        root, RoundCards::StakeRailRules{{10, 100, 500}, RoundCards::StakeRailRules::Feedback::PulseThenTick},
+        root, RoundCards::StakeRailRules{{}, RoundCards::StakeRailRules::Feedback::ClickThenPulse},
         [this] { return static_cast<float>(FastMs()); });
     BindTab("tab-batter", "group-batter");
     BindTab("tab-bowler", "group-bowler");

@@ -10,6 +10,7 @@
 #include "DediverOdaveTestKit.h"
 #include "Gallery/Feel/GalleryScreenKit.h"
 #include "Games/DediverOdave/CcPitchElement.h"
+#include "Games/RoundCards/StakeRail.h"
 #include "Models/FairnessRecords.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Paint/ReferenceImage.h"
@@ -178,7 +179,7 @@ TEST_P(DediverOdaveCapture, LooksAsItsReference)
     ground.Feed->Peer.Raise(RoundCards::PeerBet{"Meera", Models::Money::Parse("250"), 7, round});
     ground.Tap("bet-batter");
     ground.Accept(0, "1400");
-    ground.Tap("stake-10");
+    ground.Table->Rail()->Set(Models::Money::Parse("10"));
     ground.Tap("bet-tie");
     ground.Accept(1, "1390");
     if (row.Shot == Scene::Open) {
@@ -238,7 +239,7 @@ TEST_P(DediverOdaveCapture, LooksAsItsReference)
         EXPECT_EQ(ground.Table->Road().size(), 21U);
     }
     const auto root = ground.Find("cc-root")->WorldBound();
-    EXPECT_LE(ground.Find("stake-500")->WorldBound().Bottom(), root.Bottom()) << "the rail fits the screen";
+    EXPECT_LE(ground.Find("rebet")->WorldBound().Bottom(), root.Bottom()) << "the rail fits the screen";
 
     ground.Screen.Save(row.File);
     Platform::Testing::CheckAgainstReference(shot, ReferenceDir() / row.File);
