@@ -579,6 +579,43 @@ TEST(DediverOdaveScreen, ARebetWhoseMiddleBetFailsStillTriesTheRest)
     EXPECT_EQ(world.Text("betline-error"), "") << "the last bet's passing clears the refusal";
 }
 
+// The kit's two guards, as this table wires them: the proof sheet keeps waiting for its own over
+// when an earlier tap's answer arrives late, and doubling the stake stops at the largest amount.
+TEST(DediverOdaveScreen, DropsAProofForAnotherOverAndSaturatesADoubledStake)
+{
+    OverWorld world;
+    for (int64_t round = 1; round <= 2; ++round) {
+        world.Open(round);
+        world.Draw(round, "tie");
+        world.Advance(100);
+        world.Settle(round, "[]");
+    }
+    world.Screen->OpenRoundProof(1);
+    const auto firstAnswer = world.Feed->OnFairness;
+    world.Screen->OpenRoundProof(2);
+    Models::RoundFairness record;
+    record.RoundId = 1;
+    record.Algo = "hmac-v1";
+    record.SeedHash = "ab";
+    record.ServerSeed = "cd";
+    firstAnswer(record);
+    ASSERT_NE(world.Screen->Proof(), nullptr);
+    EXPECT_EQ(world.Screen->Proof()->TitleRound(), 2);
+    const std::size_t waiting = world.Screen->Proof()->Body()->ChildCount();
+    record.RoundId = 2;
+    world.Feed->OnFairness(record);
+    EXPECT_GT(world.Screen->Proof()->Body()->ChildCount(), waiting) << "its own over's record fills it";
+
+    const auto doubled = [&world](int times) {
+        for (int i = 0; i < times; ++i)
+            world.Press("stake-double");
+        return world.Screen->Rail()->Stake();
+    };
+    const Money high = doubled(100);
+    EXPECT_TRUE(high.IsPositive()) << "no overflow into a negative or zero stake";
+    EXPECT_EQ(doubled(1), high) << "stays at the largest amount";
+}
+
 TEST(DediverOdaveScreen, OpensAndClosesTheSideBetDrawerAndSwitchesTabs)
 {
     OverWorld world;

@@ -75,7 +75,7 @@ inline constexpr const char* kOverXml = R"(<UI>
     <Button name="rebet"><Label name="rebet-label"/></Button>
     <Label name="stake-limits"/>
     <Label name="betline-total"/><Label name="betline-error"/>
-    <Label name="stake-amount"/><Button name="stake-minus"/><Button name="stake-plus"/>
+    <Label name="stake-amount"/><Button name="stake-minus"/><Button name="stake-plus"/><Button name="stake-double"/>
     <VisualElement name="result"><VisualElement name="result-icon"/><Label name="result-label"/><Label name="result-amount"/></VisualElement>
     <VisualElement name="toasts"/>
   </VisualElement>
