@@ -8,6 +8,7 @@
 #include "Client/Feel/Haptics/Haptics.h"
 #include "Client/Feel/Motion/MultiplierHeat.h"
 #include "Client/Feel/Sound/AudioService.h"
+#include "Client/Framework/ErrorTexts.h"
 #include "Demo/DemoPlay.h"
 #include "Games/RoundCards/StakeRail.h"
 #include "Json/JsonValue.h"
@@ -16,7 +17,6 @@
 #include "Platform/Ui/Tree/Element.h"
 
 #include <algorithm>
-#include <map>
 
 namespace Casino::Games::DediverOdave {
 
@@ -250,31 +250,29 @@ void DediverOdaveScreen::OnBetAnswered(const std::string& key, const Money& stak
 
 std::string DediverOdaveScreen::Describe(std::string_view code, const std::optional<std::string>& message)
 {
-    static const std::map<std::string, std::string, std::less<>> kTexts{
-        {"demo_rate_limited", "Too many demo bets. Wait a moment."},
-        {"unauthorized", "Sign in again to keep playing."},
-        {"insufficient_funds", "Not enough balance for this bet."},
-        {"round_closed", "Betting closed before this reached the table."},
-        {"demo_session_expired", "The demo session ended. Start another, it is free."},
-        {"network_unreachable", "Cannot reach the table. Check your connection."},
-        {"self_excluded", "Demo play is not available on this account."},
-        {"account_inactive", "This account cannot place bets."},
-        {"validation_error", "That bet is not valid right now."},
-        {"cancelled", "That bet was cancelled."},
-        {"demo_topup_refused", "You still have demo credits to play with."},
-        {"timeout", "The table took too long to answer. The bet was not placed."},
-        {"not_found", "This table is not accepting bets."},
-        {"demo_credits_exhausted", "Out of demo credits."},
-        {"invalid_state", "The round closed before this reached us."},
-        {"game_unavailable", "This table is closed right now."},
-        {"demo_not_available", "This table cannot be played in demo."},
-        {"invalid_selection", "That bet is not offered on this table."},
+    // The server's words win only for a stake outside the limits and for codes the table does not know.
+    static const Client::Framework::ErrorTexts kTexts{
+        {"stake_out_of_range", "That stake is outside this table's limits.", true},
+        {"demo_rate_limited", "Too many demo bets. Wait a moment.", false},
+        {"unauthorized", "Sign in again to keep playing.", false},
+        {"insufficient_funds", "Not enough balance for this bet.", false},
+        {"round_closed", "Betting closed before this reached the table.", false},
+        {"demo_session_expired", "The demo session ended. Start another, it is free.", false},
+        {"network_unreachable", "Cannot reach the table. Check your connection.", false},
+        {"self_excluded", "Demo play is not available on this account.", false},
+        {"account_inactive", "This account cannot place bets.", false},
+        {"validation_error", "That bet is not valid right now.", false},
+        {"cancelled", "That bet was cancelled.", false},
+        {"demo_topup_refused", "You still have demo credits to play with.", false},
+        {"timeout", "The table took too long to answer. The bet was not placed.", false},
+        {"not_found", "This table is not accepting bets.", false},
+        {"demo_credits_exhausted", "Out of demo credits.", false},
+        {"invalid_state", "The round closed before this reached us.", false},
+        {"game_unavailable", "This table is closed right now.", false},
+        {"demo_not_available", "This table cannot be played in demo.", false},
+        {"invalid_selection", "That bet is not offered on this table.", false},
     };
-    const bool serverWords = message.has_value() && !message->empty();
-    if (code == "stake_out_of_range")
-        return serverWords ? *message : "That stake is outside this table's limits.";
-    if (const auto it = kTexts.find(code); it != kTexts.end()) return it->second;
-    return serverWords ? *message : "Something went wrong. Try again.";
+    return kTexts.Describe(code, message);
 }
 
 // --- limits, rebet, bet line and errors
