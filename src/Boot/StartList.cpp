@@ -24,6 +24,7 @@
 #include "Shell/Lobby/LobbyInstall.h"
 #include "Shell/ShellController.h"
 #include "Shell/ShellHooks.h"
+#include "Support/SupportScreen.h"
 #include "Wallet/WalletScreen.h"
 
 #include <utility>
@@ -60,6 +61,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Shell::LobbyInstall::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Wallet::WalletScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Support::SupportScreen::Install(); }, StartPhase::BeforeSceneLoad);
         // None of these depends on another; they run once the first scene is in place. The demo
         // catalogue needs the root's REST client, so it is asked for right after the root.
         StartHooks::Register(
