@@ -20,6 +20,7 @@
 #include "Platform/Host/GameObject.h"
 #include "Platform/Host/StartHooks.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
+#include "Profile/ProfileScreen.h"
 #include "Shell/Lobby/LobbyDataSource.h"
 #include "Shell/Lobby/LobbyInstall.h"
 #include "Shell/ShellController.h"
@@ -62,6 +63,15 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Shell::LobbyInstall::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Wallet::WalletScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Support::SupportScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register(
+            [] {
+                Profile::ProfileScreen::Install([]() -> std::optional<Profile::UpdateOffer> {
+                    const auto& pending = UpdateCheck::Pending();
+                    if (!pending) return std::nullopt;
+                    return Profile::UpdateOffer{pending->Version, pending->Url, pending->IsUsable()};
+                });
+            },
+            StartPhase::BeforeSceneLoad);
         // None of these depends on another; they run once the first scene is in place. The demo
         // catalogue needs the root's REST client, so it is asked for right after the root.
         StartHooks::Register(
