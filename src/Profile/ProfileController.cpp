@@ -171,7 +171,7 @@ void ProfileController::Sync()
         break;
     case CredentialStorage::MemoryOnly:
         // Never written anywhere, so it is safe; it just does not outlive this run.
-        SetText("fact-storage", "Kept in memory until the app closes");
+        SetText("fact-storage", "Kept in memory only");
         break;
     case CredentialStorage::Unprotected:
         SetText("fact-storage", "Unprotected on this build");

@@ -234,7 +234,7 @@ TEST_F(ProfileTab, WithoutSealingTheSessionIsKeptInMemoryAndNeverWritten)
                                                    clock.UtcNow() + Platform::TimeSpan::FromMinutes(60)));
     RouteWalletFor(9, WalletJson("1.0000", "INR", {}));
     OpenTab(ProfileDataSource::Create(api));
-    EXPECT_EQ(Text("fact-storage"), "Kept in memory until the app closes");
+    EXPECT_EQ(Text("fact-storage"), "Kept in memory only");
     EXPECT_FALSE(Has("fact-storage", "profile__fact-value--warn"));
     EXPECT_FALSE(Has("fact-storage", "profile__fact-value--good"));
     EXPECT_FALSE(settings.HasKey(Net::TokenStorageKeys::Sealed));

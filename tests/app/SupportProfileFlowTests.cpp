@@ -1,0 +1,188 @@
+// The Profile tab and the support sheet in the whole app against the development server, at the
+// window's size and at 720x1280: the guest's profile, a player's profile, a new conversation sent
+// and answered by the desk, its thread and a reply, the list, then sign-out from the profile.
+#include "App/AppRoot.h"
+#include "Json/JsonValue.h"
+#include "Net/Session/TokenStore.h"
+#include "Platform/Paint/ReferenceImage.h"
+#include "Platform/Paint/Surface.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/TextField.h"
+#include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Support/SupportController.h"
+#include "Support/SupportScreen.h"
+#include "TestNames.h"
+#include "app/support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Casino::AppLevel {
+namespace {
+
+struct WindowSize
+{
+    const char* Tag;
+    int Width;
+    int Height;
+};
+
+constexpr std::string_view kUser = "profileplayer";
+constexpr std::string_view kPassword = "secret123";
+
+class SupportProfileFlow : public ::testing::TestWithParam<WindowSize>
+{
+protected:
+    SupportProfileFlow() : app(Options()) {}
+
+    static AppFixtureOptions Options()
+    {
+        AppFixtureOptions options;
+        options.Width = GetParam().Width;
+        options.Height = GetParam().Height;
+        options.ServerOptions = {"--round-slugs", "roulette", "--feed-bot-ms", "0"};
+        return options;
+    }
+    void Check(const char* folder, const std::string& scene)
+    {
+        app.Frames(2);
+        (void)app.Capture(scene);
+        const auto dir = std::filesystem::path(__FILE__).parent_path().parent_path() / folder / "reference";
+        Platform::Testing::CheckAgainstReference(app.Shot(), dir / (scene + "-" + GetParam().Tag + ".png"));
+    }
+    void Tap(std::string_view name)
+    {
+        Platform::Ui::Element* element = app.Find(name);
+        ASSERT_NE(element, nullptr) << name;
+        auto keep = element->Self();
+        Platform::Ui::ClickEvent click;
+        element->SendEvent(click);
+        app.Frames(1);
+    }
+    void Enter(std::string_view input, std::string text)
+    {
+        auto* field = dynamic_cast<Platform::Ui::TextField*>(app.Find(input));
+        ASSERT_NE(field, nullptr) << input;
+        field->SetValue(std::move(text));
+    }
+    [[nodiscard]] std::shared_ptr<Support::SupportController> Sheet() const
+    {
+        return Support::SupportScreen::Sheet();
+    }
+    [[nodiscard]] std::vector<std::string> Texts(std::string_view under, std::string_view cls) const
+    {
+        std::vector<std::string> texts;
+        if (auto* parent = app.Find(under))
+            for (auto* label : parent->Query<Platform::Ui::Label>(std::string_view{}, cls))
+                texts.push_back(label->Text());
+        return texts;
+    }
+    [[nodiscard]] bool BalanceShown() const
+    {
+        const auto* balance = app.Find("profile-balance");
+        return balance != nullptr && !balance->HasClass("is-loading") &&
+               app.TextOf("profile-balance") == "\u20B91,000.00";
+    }
+
+    AppFixture app;
+};
+
+TEST_P(SupportProfileFlow, AProfileATicketThreadANewTicketAndSignOut)
+{
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+
+    // A guest's profile.
+    ASSERT_TRUE(app.Click("tab-profile"));
+    app.AdvanceMs(400);
+    EXPECT_EQ(app.TextOf("profile-name"), "Guest");
+    EXPECT_EQ(app.TextOf("fact-session"), "Signed out");
+    Check("Profile", "profile-guest");
+
+    // A player's profile.
+    app.Control("players", Net::JsonValue::Object()
+                               .Set("username", std::string(kUser))
+                               .Set("password", std::string(kPassword))
+                               .Set("wallets", Net::JsonValue::Object().Set("USDT", "25.5000")));
+    app.SignInDirectly(kUser, kPassword);
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    ASSERT_TRUE(app.WaitFor([&] { return BalanceShown(); })) << app.TextOf("profile-balance");
+    const int32_t userId = app.Root()->Tokens()->UserId();
+    EXPECT_EQ(app.TextOf("profile-name"), "Player #" + std::to_string(userId));
+    EXPECT_EQ(app.TextOf("fact-currency"), "INR \u00B7 USDT");
+    EXPECT_EQ(app.TextOf("fact-session"), "Active");
+    app.AdvanceMs(400);
+    Check("Profile", "profile-signed-in");
+
+    // Support from the profile: no conversations yet, then a new one.
+    Tap("link-support");
+    ASSERT_TRUE(app.WaitFor(
+        [&] { return Sheet() && Sheet()->IsOpen() && !app.Find("tickets-empty")->HasClass("is-hidden"); }));
+    Tap("support-new");
+    Enter("input-subject", "Deposit not credited");
+    Enter("input-message", "I paid 500 by UPI at ten and it is not in my balance yet.");
+    app.AdvanceMs(400);
+    Check("Support", "support-new");
+    Tap("support-send");
+    ASSERT_TRUE(
+        app.WaitFor([&] { return Sheet()->CurrentView() == Support::SupportController::View::Thread; }));
+    const int64_t ticket = Sheet()->OpenTicketId();
+    ASSERT_GT(ticket, 0);
+    ASSERT_TRUE(app.WaitFor([&] { return Texts("thread-messages", "support__msg-who").size() == 2; }));
+    EXPECT_EQ(Texts("thread-messages", "support__msg-who"),
+              (std::vector<std::string>{"YOU", "SUPPORT \u00B7 SUPPORT.DESK"}));
+
+    // The desk writes back; the dates are pinned so the pictures read the same every run.
+    app.Control("support", Net::JsonValue::Object()
+                               .Set("ticketId", ticket)
+                               .Set("reply", "Found it: the bank sent it late. It is in your wallet now.")
+                               .Set("operator", "maria")
+                               .Set("status", "pending")
+                               .Set("at", "2026-05-04T10:00:00Z"));
+    Tap("support-back");
+    ASSERT_TRUE(app.WaitFor([&] { return Texts("tickets-list", "support__row-title").size() == 1; }));
+    // Past the "Message sent" toast.
+    app.AdvanceMs(5000);
+    EXPECT_EQ(Texts("tickets-list", "support__badge"), (std::vector<std::string>{"YOUR TURN"}));
+    app.AdvanceMs(400);
+    Check("Support", "support-list");
+    auto rows = app.Find("tickets-list")->Children();
+    ASSERT_EQ(rows.size(), 1u);
+    Platform::Ui::ClickEvent open;
+    rows[0]->SendEvent(open);
+    ASSERT_TRUE(app.WaitFor([&] { return Texts("thread-messages", "support__msg-who").size() == 3; }));
+    EXPECT_EQ(Texts("thread-messages", "support__msg-who")[2], "SUPPORT \u00B7 MARIA");
+    app.AdvanceMs(400);
+    Check("Support", "support-thread");
+
+    // A reply, then the desk resolves it: the next reply is refused with the resolved line.
+    Enter("reply-field", "Thank you, I see it.");
+    Tap("reply-send");
+    ASSERT_TRUE(app.WaitFor([&] { return Texts("thread-messages", "support__msg-body").size() == 4; }));
+    app.Control("support", Net::JsonValue::Object().Set("ticketId", ticket).Set("status", "resolved"));
+    Enter("reply-field", "One more thing");
+    Tap("reply-send");
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("thread-note").find("resolved") != std::string::npos; }));
+    EXPECT_EQ(app.TextOf("thread-note"), "This conversation is resolved. Open a new one to carry on.");
+
+    // The back key closes the sheet before anything else; then sign out from the profile.
+    app.PressBack();
+    app.Frames(2);
+    EXPECT_FALSE(Sheet()->IsOpen());
+    Tap("profile-signout");
+    ASSERT_TRUE(app.WaitFor([&] { return !app.Root()->Tokens()->HasSession(); }));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Auth; }));
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("profile-name") == "Guest"; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SupportProfileFlow,
+                         ::testing::Values(WindowSize{"390x844", 390, 844},
+                                           WindowSize{"720x1280", 720, 1280}),
+                         TestNames::From(&WindowSize::Tag));
+
+} // namespace
+} // namespace Casino::AppLevel
