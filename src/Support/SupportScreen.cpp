@@ -19,10 +19,12 @@ namespace Casino::Support {
 
 namespace {
 
+// Never destroyed: a sheet still kept at exit must not be torn down after the back-key stack and
+// the UI it unregisters from are gone.
 std::shared_ptr<SupportController>& Kept()
 {
-    static std::shared_ptr<SupportController> sheet;
-    return sheet;
+    static auto* sheet = new std::shared_ptr<SupportController>();
+    return *sheet;
 }
 
 // The overlay the kept sheet was built into: a shell built anew (a new app in the same

@@ -1,6 +1,7 @@
 // The Profile tab and the support sheet in the whole app against the development server, at the
-// window's size and at 720x1280: the guest's profile, a player's profile, a new conversation sent
-// and answered by the desk, its thread and a reply, the list, then sign-out from the profile.
+// window's size and at 720x1280: the lobby's support link for a guest, the guest's profile, a
+// player's profile, a new conversation sent and answered by the desk, its thread and a reply, the
+// list, then sign-out from the profile.
 #include "App/AppRoot.h"
 #include "Json/JsonValue.h"
 #include "Net/Session/TokenStore.h"
@@ -95,6 +96,16 @@ TEST_P(SupportProfileFlow, AProfileATicketThreadANewTicketAndSignOut)
     if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
     app.Boot();
     ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+
+    // The lobby's quick link opens the sheet, which asks a guest to sign in; the back key closes it.
+    Tap("action-support");
+    ASSERT_TRUE(app.WaitFor([&] { return Support::SupportScreen::IsOpen(); }));
+    EXPECT_EQ(Sheet()->CurrentView(), Support::SupportController::View::Guest);
+    app.PressBack();
+    app.Frames(2);
+    EXPECT_FALSE(Support::SupportScreen::IsOpen());
+    EXPECT_EQ(app.Screen(), App::AppScreen::Shell) << "the back key stopped at the sheet";
+    app.AdvanceMs(400); // the sheet slides away
 
     // A guest's profile.
     ASSERT_TRUE(app.Click("tab-profile"));
