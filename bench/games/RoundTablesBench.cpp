@@ -6,6 +6,7 @@
 // Target: a median under 3 ms for both, per table. GAMES_BENCH_TRACE=1 prints every timed frame
 // with what the renderer did in it.
 #include "Games/AndarBahar/AndarBaharScreen.h"
+#include "Games/DediverOdave/DediverOdaveScreen.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
 #include "Games/RoundCards/StakeRail.h"
@@ -85,8 +86,9 @@ public:
         _screen = std::make_unique<TScreen>([feed = Feed] { return feed; });
         _screen->Attach(container.get());
         Run(5 * kFrameMs);
-        if (!_screen->FeedStarted() || !Feed->OnBalance) return false;
-        Feed->OnBalance(Models::Money::Parse("25000"));
+        if (!_screen->FeedStarted()) return false;
+        // A table that asks for the balance gets one; the others leave stakes to the server.
+        if (Feed->OnBalance) Feed->OnBalance(Models::Money::Parse("25000"));
         return true;
     }
 
@@ -252,6 +254,14 @@ const RoundScript kAndarBahar{
         {"betId":{B2},"stake":"10","selection":"count_11_15","multiplier":"5.5","payout":"55"}])",
     2400};
 
+const RoundScript kDediverOdave{
+    "dediver_odave",
+    {{nullptr, "bet-batter"}, {nullptr, "bet-tie"}},
+    R"({"batter":{"rank":12,"suit":"h"},"bowler":{"rank":5,"suit":"c"},"result":"batter"})",
+    R"([{"betId":{B1},"stake":"100","selection":"batter","multiplier":"2","payout":"200","won":true},
+        {"betId":{B2},"stake":"100","selection":"tie","multiplier":"0","payout":"0","won":false}])",
+    1400};
+
 void DragonTiger(benchmark::State& state)
 {
     DealAndReveal<Casino::Games::DragonTiger::DragonTigerScreen>(state, kDragonTiger);
@@ -259,6 +269,10 @@ void DragonTiger(benchmark::State& state)
 void LuckySeven(benchmark::State& state)
 {
     DealAndReveal<Casino::Games::LuckySeven::LuckySevenScreen>(state, kLuckySeven);
+}
+void DediverOdave(benchmark::State& state)
+{
+    DealAndReveal<Casino::Games::DediverOdave::DediverOdaveScreen>(state, kDediverOdave);
 }
 void AndarBahar(benchmark::State& state)
 {
@@ -269,5 +283,6 @@ void AndarBahar(benchmark::State& state)
 
 BENCHMARK(DragonTiger)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LuckySeven)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(DediverOdave)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(AndarBahar)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();
