@@ -1,6 +1,7 @@
 // Instant games: "dice" settles in the bet itself; "mines" is stepwise (reveal tiles, cash out);
 // "teen_patti_dealer" deals a hand and settles on the player's play or fold (games/teenpatti.js);
-// "card_finding" hides a prize among the board's cards (games/cardfinding.js).
+// "card_finding" hides a prize among the board's cards (games/cardfinding.js); "hilo" runs a chain
+// of higher-or-lower calls on a sealed sequence (games/hilo.js).
 // A player's bet draws its outcome from their seed pair and nonce (hmac-v1, games/fairness.js);
 // a bet without a draw (demo play) from the seeded generator. There is no payout logic beyond a
 // well-formed reply.
@@ -12,6 +13,7 @@ import { floatAt } from './fairness.js';
 import { SLUG as TEEN_PATTI, TeenPatti } from './teenpatti.js';
 import { SLUG as JACKPOT_3PATTI, Jackpot3Patti } from './jackpot3patti.js';
 import { SLUG as CARD_FINDING, CardFinding } from './cardfinding.js';
+import { SLUG as HILO, Hilo } from './hilo.js';
 
 const DICE_MULTIPLIER = 1.98;
 const MINES_SAFE_CHANCE = 0.75;
@@ -24,6 +26,7 @@ export class InstantGames {
     this.teenPatti = new TeenPatti({ rng });
     this.jackpot3Patti = new Jackpot3Patti();
     this.cardFinding = new CardFinding();
+    this.hilo = new Hilo();
   }
 
   /** Takes the stake and plays what can be played at once. `id` is the caller's bet id; `draw`
@@ -61,6 +64,8 @@ export class InstantGames {
       this.jackpot3Patti.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else if (game.slug === CARD_FINDING) {
       this.cardFinding.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
+    } else if (game.slug === HILO) {
+      this.hilo.deal(bet, (k) => this.float(bet, k));
     } else {
       this.playDice(bet, purse);
     }
@@ -91,6 +96,10 @@ export class InstantGames {
     const type = action && typeof action === 'object' ? action.type : undefined;
     if (bet.slug === TEEN_PATTI) {
       this.teenPatti.act(bet, type, purse, (b, won, multiplier, payout) => this.settle(b, purse, won, multiplier, payout));
+      return bet;
+    }
+    if (bet.slug === HILO) {
+      this.hilo.act(bet, action, purse, (won, m) => this.settle(bet, purse, won, m));
       return bet;
     }
     if (bet.slug !== 'mines') throw invalidState('This game takes no steps.');

@@ -10,6 +10,7 @@ import { DEFAULT_CURRENCY } from '../state.js';
 import { playerPurse } from '../games/purse.js';
 import { readCodes, readScriptedHand } from '../games/teenpatti.js';
 import { readScriptedDeal } from '../games/dediverodave.js';
+import { readSequence } from '../games/hilo.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
 const DEPOSIT_MOVES = ['confirmed', 'credited', 'failed', 'expired'];
@@ -91,6 +92,21 @@ export function registerControl(router, app) {
       game.nextDeal = deal;
     }
     return { nextDeal: game.nextDeal, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
+  });
+
+  // Hi-Lo's test knobs: the next bet's sealed sequence (real or demo, taken once; null clears it)
+  // and voiding an open chain.
+  router.post('/__control/hilo', Auth.None, ({ body }) => {
+    const game = app.instant.hilo;
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextSequence !== undefined) game.nextSequence = b.nextSequence === null ? null : readSequence(b.nextSequence);
+    if (b.voidBet !== undefined) {
+      const bet = app.bets.get(Number(b.voidBet));
+      const player = bet ? state.players.get(bet.userId) : null;
+      if (!bet || bet.slug !== 'hilo' || !player) throw notFound('No such Hi-Lo bet.');
+      game.void(bet, playerPurse(state, player));
+    }
+    return { nextSequence: game.nextSequence ? game.nextSequence.map((c) => c.code) : null };
   });
 
   // The crash game's test knobs: the next round's crash point, and a hold on "round.action" answers.

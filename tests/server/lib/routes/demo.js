@@ -7,6 +7,7 @@ import { Auth, reply } from '../http/router.js';
 import { formatMoney, money } from '../money.js';
 import { demoPurse } from '../games/purse.js';
 import { readStake } from '../games/stakes.js';
+import { SLUG as HILO, chainAlreadyOpen, openChain } from '../games/hilo.js';
 
 const DEMO_CREDITS = '1000.0000';
 const DEMO_BETS_MAX = 100;
@@ -166,6 +167,10 @@ export function registerDemo(router, app) {
     const game = demoGame(params.slug);
     const b = body && typeof body === 'object' ? body : {};
     const stake = readStake(b.stake, game);
+    if (game.slug === HILO) {
+      const open = openChain(session.bets.values());
+      if (open) throw chainAlreadyOpen(open.publicId, true);
+    }
     if (session.bets.size >= DEMO_BETS_MAX) session.bets.delete(session.bets.keys().next().value);
     const publicId = `${DEMO_BET_PREFIX}${session.nextBet++}`;
     const bet = instant.place({ id: publicId, game, purse: demoPurse(session), stake, selection: b.selection });

@@ -6,6 +6,7 @@ import { Auth } from '../http/router.js';
 import { playerPurse } from '../games/purse.js';
 import { readId, readStake } from '../games/stakes.js';
 import { rotateSeeds, seedsJson, seedsOf, takeDraw } from '../games/fairness.js';
+import { SLUG as HILO, chainAlreadyOpen, openChain } from '../games/hilo.js';
 
 const HISTORY_DEFAULT = 20;
 const HISTORY_MAX = 100;
@@ -65,6 +66,11 @@ export function registerGames(router, app) {
     if (game.kind === 'round') return rounds.get(game.slug).placeBet(player, body);
     if (game.kind !== 'instant') throw invalidState('Take a seat through the realtime channel to play this game.');
     const stake = readStake(body.stake, game);
+    // A Hi-Lo chain stays open until it settles: a second bet is refused and names the open one.
+    if (game.slug === HILO) {
+      const open = openChain([...bets.values()].filter((b) => b.userId === player.id));
+      if (open) throw chainAlreadyOpen(open.id);
+    }
     const purse = playerPurse(state, player);
     const id = state.nextId('bet');
     // The bet draws from the player's seed pair under the nonce it counts.
