@@ -105,7 +105,7 @@ const std::vector<std::pair<std::string, std::string>>& GameScreenRegistry::Tabl
         {"color_prediction", "ColorPrediction/ColorPredictionScreen"},
         {"limbo", "Limbo/LimboScreen"},
         {"plinko", "Plinko/PlinkoScreen"},
-        {"hilo", "Hilo/HiloScreen"},
+        {"hilo", "HiLo/HiloScreen"},
         {"dragon_tower", "DragonTower/DragonTowerScreen"},
         {"blackjack", "Blackjack/BlackjackScreen"},
         {"roulette_eu", "Roulette/RouletteScreen"},

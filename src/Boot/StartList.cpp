@@ -12,6 +12,7 @@
 #include "Games/Crash/CrashGame.h"
 #include "Games/DediverOdave/DediverOdaveGame.h"
 #include "Games/DragonTiger/DragonTigerGame.h"
+#include "Games/HiLo/HiloScreen.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Games/LuckySeven/LuckySevenGame.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
@@ -57,6 +58,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::DediverOdave::DediverOdaveGame::Install(); },
                              StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Hilo::HiloScreen::Install(); }, StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);

@@ -1,0 +1,545 @@
+#include "Games/HiLo/HiloScreen.h"
+
+#include "App/Frame/AppLifecycle.h"
+#include "App/Frame/OpenPlay.h"
+#include "App/GameScreenRegistry.h"
+#include "Client/Feel/Dress/GameIcon.h"
+#include "Client/Feel/Dress/GameIcons.h"
+#include "Client/Feel/Haptics/Haptics.h"
+#include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/CelebrationLadder.h"
+#include "Client/Feel/Motion/MotionTokens.h"
+#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Client/Feel/Sound/AudioService.h"
+#include "Client/Framework/ErrorTexts.h"
+#include "Client/Framework/ScreenBands.h"
+#include "Client/Framework/StakeLadder.h"
+#include "Client/Framework/StakeSlip.h"
+#include "Demo/DemoPlay.h"
+#include "Demo/DemoSession.h"
+#include "Games/Cards/Dress/ControlGlossElement.h"
+#include "Games/Cards/Dress/TableOrnamentElement.h"
+#include "Games/HiLo/HiloLiveClient.h"
+#include "Games/Table/FeltArtElement.h"
+#include "Games/Table/PlayingCardElement.h"
+#include "Games/Table/StyleMetrics.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Host/DocumentView.h"
+#include "Platform/Host/GameObject.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/TemplateContainer.h"
+#include "Platform/Ui/Events/Events.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Casino::Games::Hilo {
+
+using Client::Feel::AudioService;
+using Client::Feel::GameSound;
+using Client::Feel::Haptics;
+using Client::Feel::HapticStrength;
+using Client::Framework::ErrorTexts;
+using Client::Framework::StakeSlip;
+using Platform::Decimal;
+using Platform::Ui::Button;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+using Money = Client::Feel::Money;
+
+const Decimal HiloScreen::MinStake{10};
+const Decimal HiloScreen::DefaultStake{100};
+const Decimal HiloScreen::StakeStep{10};
+const Decimal HiloScreen::QuickAdd{100};
+
+namespace {
+
+constexpr std::string_view kLog = "[games] hilo: ";
+constexpr std::string_view kReduceMotionClass = "reduce-motion";
+constexpr std::string_view kLiveClass = "is-live";
+constexpr std::string_view kIdleClass = "is-idle";
+constexpr std::string_view kBustedClass = "is-busted";
+constexpr std::string_view kShownClass = "is-shown";
+constexpr std::string_view kCashOutClass = "betslip__action--cashout";
+constexpr std::string_view kNoPayout = "\u2014";
+constexpr std::string_view kOverBalance = "Not enough balance for this bet.";
+constexpr std::string_view kBalanceUnknown = "Balance unavailable";
+constexpr std::string_view kAsk = "HIGHER OR LOWER?";
+constexpr std::string_view kAskResumed = "CHAIN RESUMED \u2014 HIGHER OR LOWER?";
+
+// The server's message stands for the three codes whose texts it words better; every other code
+// has the screen's own text.
+const ErrorTexts& Texts()
+{
+    static const ErrorTexts texts{
+        {
+            {"stake_out_of_range", "That stake is outside this game's limits.", true},
+            {"invalid_selection", "That selection is not one this game takes.", true},
+            {"validation_error", "That call is not on offer right now.", true},
+            {"max_win_exceeded", "That call could pay more than the win cap. Cash out instead.", false},
+            {"insufficient_funds", std::string(kOverBalance), false},
+            {"invalid_state", "This bet is already settled.", false},
+            {"not_found", "That bet is no longer open.", false},
+            {"unauthorized", "Sign in to keep playing.", false},
+            {"account_inactive", "This account is not active.", false},
+            {"game_unavailable", "This game is not available right now.", false},
+            {"rate_limited", "Too many attempts. Wait a moment.", false},
+            {"network_unreachable", "Cannot reach the server. Check your connection.", false},
+            {"timeout", "The server took too long to answer.", false},
+            {"demo_bet_already_open", "You already have a demo chain open here.", false},
+            {"demo_credits_exhausted", "Out of demo credits.", false},
+            {"demo_topup_refused", "You still have demo credits to play with.", false},
+            {"demo_rate_limited", "Too many demo bets. Wait a moment.", false},
+            {"demo_session_expired", "The demo session ended. Start another, it is free.", false},
+            {"demo_not_available", "This game cannot be played in demo.", false},
+        },
+        false};
+    return texts;
+}
+
+} // namespace
+
+HiloScreen::HiloScreen() : _stake(DefaultStake), _minStake(MinStake), _maxStake(0) {}
+
+HiloScreen::~HiloScreen() = default;
+
+void HiloScreen::Install()
+{
+    (void)App::GameScreenRegistry::SetScreen(
+        kSlug, [](Platform::Host::GameObject& layer) { layer.AddComponent<HiloScreen>(); });
+}
+
+std::string HiloScreen::Describe(std::string_view code, const std::optional<std::string>& message)
+{
+    return Texts().Describe(code, message);
+}
+
+void HiloScreen::UseClient(std::shared_ptr<IHiloClient> client)
+{
+    if (client) _preset = std::move(client);
+}
+
+void HiloScreen::SetReducedMotion(bool reduced)
+{
+    if (_root) _root->EnableClass(kReduceMotionClass, reduced);
+}
+
+// ---- lifecycle
+
+void HiloScreen::OnEnable()
+{
+    auto view = GameObject().GetComponent<Platform::Host::DocumentView>();
+    Element* layerRoot = view ? view->Root().get() : nullptr;
+    if (layerRoot == nullptr) {
+        Platform::Log::Error(std::string(kLog) + "HiloScreen has no layout document (UI/" +
+                             std::string(kLayoutPath) + ")");
+        return;
+    }
+    Element* root = layerRoot->Q<Element>(kRootName);
+    _root = (root != nullptr ? root : layerRoot)->Self();
+    _alive = std::make_shared<int>(0);
+    _motion = std::make_shared<Client::Feel::MotionTokens>(_root.get());
+    Bind();
+    _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), Find("wash"), _motion);
+    AudioService::ArmOnFirstGesture(_root.get());
+    SetReducedMotion(false);
+    Client::Framework::ScreenBands::Apply(_root.get());
+    _history = Client::Framework::HistoryStrip::Bind(_root.get(), _motion, "history-strip");
+    _history->SetCapacity(HistoryDepth);
+    if (Element* cards = Find("cards")) {
+        _feltArt = Table::FeltArtElement::In(cards);
+        (void)Cards::Dress::TableOrnamentElement::In(cards, false);
+    }
+    Cards::Dress::ControlGlossElement::All(Find("calls"), "hilo-screen__call", false);
+    Cards::Dress::ControlGlossElement::All(Find("slip"), "betslip__step", false);
+    Cards::Dress::ControlGlossElement::All(Find("slip"), "chip", false);
+    (void)Cards::Dress::ControlGlossElement::In(Find("context-toggle"), false);
+    (void)Cards::Dress::ControlGlossElement::In(Find("slip-action"), true);
+    std::weak_ptr<int> alive = _alive;
+    _motion->ResolveWhenReady([this, alive] {
+        if (alive.lock()) StartScreen();
+    });
+    _subscriptions.push_back(App::AppLifecycle::Resumed().Subscribe([this, alive](double) {
+        if (alive.lock()) OnAppResumed();
+    }));
+}
+
+void HiloScreen::OnDisable()
+{
+    AudioService::StopLoop();
+    _alive.reset();
+    _join.Cancel();
+    if (_balanceRetry) _balanceRetry->Cancel();
+    _balanceRetry.reset();
+    _subscriptions.clear();
+    _slip.reset();
+    if (_client) _client->Dispose();
+    _client.reset();
+}
+
+void HiloScreen::Bind()
+{
+    _metrics = std::make_unique<Table::StyleMetrics>(_root.get());
+    // The slip only cuts to cents and steps; the screen's own clamp (SetStake) knows the bounds
+    // the catalogue sends later and the balance.
+    Client::Framework::StakeLadder ladder;
+    ladder.Min = Decimal::Zero;
+    ladder.Max = Decimal::Zero;
+    ladder.Default = DefaultStake;
+    ladder.Step = StakeStep;
+    ladder.QuickAdd = QuickAdd;
+    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion);
+    // Stakes stay put while a chain is open and while a bet request is out.
+    _slip->CanChange = [this] { return _state != HiloBetState::Open && !_placing; };
+    _subscriptions.push_back(_slip->Changed.Subscribe([this](const Decimal& stake) { SetStake(stake); }));
+    _subscriptions.push_back(_slip->ActionPressed.Subscribe([this] { OnAction(); }));
+    if (Button* toggle = FindButton("context-toggle"))
+        _subscriptions.push_back(toggle->Clicked.Subscribe([this] { ToggleContext(); }));
+    if (Button* seal = FindButton("seal-chip"))
+        _subscriptions.push_back(seal->Clicked.Subscribe([this] { OpenFairness(); }));
+    SetContextToggleFace();
+
+    if (Element* hand = Find("hand")) {
+        _handCard = std::make_shared<Table::PlayingCardElement>();
+        _handCard->AddClass("hilo-screen__hand");
+        _handCard->Set(Table::Card::Unknown, true);
+        hand->Add(_handCard);
+    }
+    BindCall(HiloCall::Hi, "call-hi", "call-hi-pay");
+    BindCall(HiloCall::Lo, "call-lo", "call-lo-pay");
+    BindCall(HiloCall::Same, "call-same", "call-same-pay");
+    BindCall(HiloCall::Skip, "call-skip", "call-skip-pay");
+    Client::Feel::GameIcons::Write(Find("call-hi-mark"), "\u25B2");
+    Client::Feel::GameIcons::Write(Find("call-lo-mark"), "\u25BC");
+    Client::Feel::GameIcons::Write(Find("call-same-mark"), "=");
+    Client::Feel::GameIcons::Write(Find("call-skip-mark"), SkipGlyph);
+    Client::Feel::GameIcons::Paint(Find("bustmark"), Client::Feel::GameIcon::Cross);
+    if (Element* cards = Find("cards")) {
+        std::weak_ptr<int> alive = _alive;
+        cards->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+            [this, alive](Platform::Ui::GeometryChangedEvent&) {
+                if (alive.lock()) LayoutCardsOnGeometry();
+            });
+    }
+}
+
+void HiloScreen::StartScreen()
+{
+    if (_client) return;
+    _client = _preset ? _preset : std::make_shared<HiloLiveClient>();
+    std::weak_ptr<int> alive = _alive;
+    // Practice credits read zero until the demo session has opened: unknown, not empty.
+    _demoBalance = Demo::DemoPlay::BindCredits(_root.get(), [this, alive](const Decimal& credits) {
+        if (!alive.lock()) return;
+        if (Demo::DemoSession::IsOpen())
+            SetBalance(credits);
+        else
+            ShowBalanceUnknown();
+    });
+    if (!_demoBalance) {
+        ShowBalanceUnknown();
+        AskBalance();
+    }
+    _client->StakeBounds(Guard<const std::string&, const std::string&>(
+        [this](const std::string& min, const std::string& max) { AdoptBounds(min, max); }));
+    _client->History(HistoryDepth,
+                     Guard<std::vector<HiloPast>>([this](std::vector<HiloPast> past) { SeedHistory(past); }));
+    _client->RecentWin(Guard<HiloWin>([this](HiloWin win) { ShowSocialProof(win); }));
+    if (!Demo::DemoPlay::IsActive())
+        _client->Seal(Guard<HiloSeal>([this](HiloSeal seal) { ShowSeal(seal); }));
+    ShowExampleTable();
+    _client->CheckOpen(Guard<HiloBetPlaced>([this](HiloBetPlaced placed) { AdoptOpenBet(placed); }), nullptr);
+    Render();
+}
+
+void HiloScreen::OnAppResumed()
+{
+    if (Demo::DemoPlay::IsActive())
+        Demo::DemoPlay::Refresh();
+    else
+        AskBalance();
+    if (_state == HiloBetState::Open || !_client) return;
+    _client->CheckOpen(Guard<HiloBetPlaced>([this](HiloBetPlaced placed) { AdoptOpenBet(placed); }), nullptr);
+}
+
+// An unknown balance is not zero: it reads as unavailable and is asked for again until an answer
+// comes, and meanwhile the server alone decides whether a stake is covered.
+void HiloScreen::AskBalance()
+{
+    if (!_client || _demoBalance) return;
+    _client->Balance(Guard<const std::string&>([this](const std::string& wire) {
+        if (const auto value = Decimal::TryParse(wire)) SetBalance(*value);
+    }));
+    if (_balanceRetry || !_root) return;
+    std::weak_ptr<int> alive = _alive;
+    _balanceRetry = _root->Schedule()
+                        .Execute([this, alive] {
+                            if (!alive.lock() || _balance) return;
+                            AskBalance();
+                        })
+                        .StartingIn(BalanceRetryMs)
+                        .Every(BalanceRetryMs);
+}
+
+// ---- the stake
+
+// The slip has cut the value to cents and put it between the bounds; a known balance caps it,
+// and the minimum wins over the balance.
+void HiloScreen::SetStake(Decimal value)
+{
+    if (_state == HiloBetState::Open || _placing) return;
+    if (value < _minStake) value = _minStake;
+    if (_maxStake > Decimal::Zero && value > _maxStake) value = _maxStake;
+    if (_balance && *_balance > Decimal::Zero && value > *_balance) value = *_balance;
+    if (value < _minStake) value = _minStake;
+    if (_slip) {
+        _slip->SetStake(value);
+        _stake = _slip->Stake();
+    } else {
+        _stake = value;
+    }
+    Render();
+}
+
+Decimal HiloScreen::MaxStakeOffer() const
+{
+    const bool known = _balance && *_balance > Decimal::Zero;
+    if (_maxStake > Decimal::Zero && (!known || _maxStake < *_balance)) return _maxStake;
+    return known ? *_balance : _minStake;
+}
+
+void HiloScreen::AdoptBounds(const std::string& min, const std::string& max)
+{
+    const Decimal lo = Money::Parse(min);
+    const Decimal hi = Money::Parse(max);
+    if (lo > Decimal::Zero) _minStake = lo;
+    if (hi > Decimal::Zero) _maxStake = hi;
+    if (_slip) {
+        _slip->SetBalance(MaxStakeOffer());
+        _slip->Propose(_stake);
+    } else {
+        SetStake(_stake);
+    }
+}
+
+// ---- the slip
+
+Decimal HiloScreen::LiveValue() const
+{
+    return Money::Truncate4(_stake * _multiplier);
+}
+
+void HiloScreen::Render()
+{
+    if (_slip) _slip->SetStake(_stake);
+    SetText("slip-hint", _balance ? Money::BalanceLine(*_balance) : std::string(kBalanceUnknown));
+    const bool live = _state == HiloBetState::Open;
+    if (live && !Demo::DemoPlay::IsActive())
+        App::OpenPlay::Opened(kSlug);
+    else
+        App::OpenPlay::Closed(kSlug);
+    if (Element* slip = Find("slip")) slip->EnableClass(kLiveClass, live);
+    SetText("slip-live-amount", Money::Amount(_stake));
+    const bool banked = live && _view.Step >= 1;
+    SetText("slip-payout", banked ? Money::Amount(LiveValue()) : std::string(kNoPayout));
+    Button* action = FindButton("slip-action");
+    if (action != nullptr) action->EnableClass(kCashOutClass, banked);
+    if (banked) {
+        SetActionText("CASH OUT", Money::Amount(LiveValue()));
+        if (action != nullptr) action->SetEnabled(!_busy && !_placing);
+    } else if (live) {
+        SetActionText("MAKE A CALL", "");
+        if (action != nullptr) action->SetEnabled(false);
+    } else {
+        SetActionText(Demo::DemoPlay::ActionLabel("PLACE BET"), Money::Amount(_stake));
+        if (action != nullptr) action->SetEnabled(!_placing);
+    }
+    for (std::string_view name : {StakeSlip::kMinusName, StakeSlip::kPlusName})
+        if (Button* step = FindButton(name)) step->SetEnabled(!live && !_placing);
+    SetCallsEnabled(live);
+    RenderDeckLine();
+}
+
+void HiloScreen::OnAction()
+{
+    if (_state == HiloBetState::Open)
+        RequestCashOut();
+    else
+        RequestBet();
+}
+
+void HiloScreen::RequestBet()
+{
+    if (!_client || _placing || !App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (_balance && _stake > *_balance) {
+        ShowError(std::string(kOverBalance));
+        Demo::DemoPlay::NoteOutOfCredits();
+        return;
+    }
+    Haptics::Play(HapticStrength::Light, 1);
+    SetLoading(true);
+    ClearError();
+    _client->PlaceBet(Money::ToWire(_stake), Guard<HiloBetPlaced>([this](HiloBetPlaced placed) {
+                          SetLoading(false);
+                          if (placed.Failed()) {
+                              // A request stopped by a change of session shows nothing.
+                              if (placed.Error != Live::LiveGameClient::kCancelledCode)
+                                  ShowError(Describe(placed.Error, placed.Message));
+                              return;
+                          }
+                          AudioService::Play(GameSound::ChipPlace, ChipVolume);
+                          AdoptOpenBet(placed);
+                      }));
+}
+
+void HiloScreen::AdoptOpenBet(const HiloBetPlaced& placed)
+{
+    if (placed.BetId.empty()) return;
+    ClearExampleTable();
+    _betId = placed.BetId;
+    _state = HiloBetState::Open;
+    _view = placed.View;
+    _multiplier = Money::Parse(placed.Multiplier);
+    _turnsTaken = static_cast<int32_t>(_view.History.size());
+    // The chain plays at its own stake, which a chain found again need not share with the slip.
+    if (const Decimal chainStake = Money::Parse(placed.Stake); chainStake > Decimal::Zero) {
+        _stake = chainStake;
+        if (_slip) _slip->SetStake(_stake);
+    }
+    _fan.clear();
+    for (auto it = _view.History.rbegin(); it != _view.History.rend() && _fan.size() < MaxPlayedShown; ++it)
+        _fan.push_back(PlayedCard{it->Card, it->Correct, it->WasSkip()});
+    ClearSettledPaint();
+    if (Element* disclosed = Find("disclosed")) {
+        disclosed->Clear();
+        disclosed->RemoveClass(kShownClass);
+    }
+    if (Element* mult = Find("mult")) mult->RemoveClass(kBustedClass);
+    if (_multiplier > Decimal::Zero) {
+        SetMultiplierReadout(_multiplier);
+        const auto tier = static_cast<int32_t>(Client::Feel::MultiplierHeat::TierOf(_multiplier));
+        AudioService::StartLoop(GameSound::Rising, LoopPitch(tier), LoopVolume(tier));
+    } else {
+        if (Element* mult = Find("mult")) {
+            mult->AddClass(kIdleClass);
+            Client::Feel::MultiplierHeat::ApplyTier(mult, Client::Feel::HeatTier::Low);
+        }
+        SetText("mult-value", "1.00");
+        AudioService::StopLoop();
+    }
+    HideVerdict();
+    ClearError();
+    SetStatus(placed.Resumed ? kAskResumed : kAsk, "");
+    if (!placed.Balance.empty()) SetBalance(Money::Parse(placed.Balance));
+    PlaceCard(_view.Current);
+    LayoutCards();
+    RenderDeckLine();
+    RenderChain();
+    Render();
+}
+
+void HiloScreen::SetMultiplierReadout(const Decimal& multiplier)
+{
+    SetText("mult-value", Money::ToMultiplier(multiplier));
+    if (Element* mult = Find("mult")) {
+        mult->RemoveClass(kIdleClass);
+        Client::Feel::MultiplierHeat::ApplyTier(mult, Client::Feel::MultiplierHeat::TierOf(multiplier));
+    }
+}
+
+void HiloScreen::SetLoading(bool on)
+{
+    _placing = on;
+    if (_slip) _slip->SetBusy(on);
+    Render();
+}
+
+void HiloScreen::ShowError(const std::string& text)
+{
+    if (_slip) _slip->ShowError(text);
+    AudioService::Play(GameSound::Error, ErrorVolume);
+    Haptics::PlayError();
+}
+
+void HiloScreen::ClearError()
+{
+    if (_slip) _slip->ClearError();
+}
+
+void HiloScreen::SetBalance(const Decimal& value)
+{
+    _balance = value;
+    if (_slip) _slip->SetBalance(MaxStakeOffer());
+    SetText("balance-amount", Money::BalanceFigure(value));
+    SetText("slip-hint", Money::BalanceLine(value));
+}
+
+void HiloScreen::ShowBalanceUnknown()
+{
+    _balance.reset();
+    if (_slip) _slip->SetBalance(MaxStakeOffer());
+    SetText("balance-amount", Money::kNoFigure);
+    SetText("slip-hint", kBalanceUnknown);
+}
+
+void HiloScreen::SetStatus(std::string_view text, std::string_view modifier)
+{
+    SetText("status", text);
+    if (Element* status = Find("status")) {
+        status->RemoveClass("hilo-screen__status--loss");
+        status->RemoveClass("hilo-screen__status--win");
+        if (!modifier.empty()) status->AddClass(modifier);
+    }
+}
+
+void HiloScreen::SetActionText(std::string_view label, std::string_view value)
+{
+    if (_slip) _slip->SetAction(label, value);
+}
+
+// ---- helpers
+
+void HiloScreen::After(int64_t ms, std::function<void()> fn)
+{
+    if (!_root) return;
+    std::weak_ptr<int> alive = _alive;
+    _root->Schedule()
+        .Execute([alive, fn = std::move(fn)] {
+            if (alive.lock()) fn();
+        })
+        .StartingIn(std::max<int64_t>(1, ms));
+}
+
+int64_t HiloScreen::MotionMs(float ms) const
+{
+    return std::max<int64_t>(1, static_cast<int64_t>(std::lround(ms)));
+}
+
+Element* HiloScreen::Find(std::string_view name) const
+{
+    return _root ? _root->Q<Element>(name) : nullptr;
+}
+
+Label* HiloScreen::FindLabel(std::string_view name) const
+{
+    return _root ? _root->Q<Label>(name) : nullptr;
+}
+
+Button* HiloScreen::FindButton(std::string_view name) const
+{
+    return _root ? _root->Q<Button>(name) : nullptr;
+}
+
+void HiloScreen::SetText(std::string_view name, std::string_view text) const
+{
+    if (Label* label = FindLabel(name)) label->SetText(std::string(text));
+}
+
+int32_t HiloScreen::ChildCount(std::string_view name) const
+{
+    Element* element = Find(name);
+    return element != nullptr ? static_cast<int32_t>(element->ChildCount()) : 0;
+}
+
+} // namespace Casino::Games::Hilo
