@@ -1,0 +1,273 @@
+// Whole Hi-Lo chains in the app against the development server: right calls banked by a
+// cash-out, a bust, a chain left open and found again when the layer reopens, and a guest's demo
+// chain; and the table as a player sees it (idle, deciding mid-chain, the statistics panel open,
+// settled won and lost) at the window's size and at 720x1280 against committed references.
+#include "App/AppRoot.h"
+#include "App/GameScreenRegistry.h"
+#include "Demo/DemoPlay.h"
+#include "Games/HiLo/HiloScreen.h"
+#include "Json/JsonValue.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/World.h"
+#include "Platform/Paint/ReferenceImage.h"
+#include "Platform/Paint/Surface.h"
+#include "TestNames.h"
+#include "app/support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Casino::Games::Hilo {
+namespace {
+
+using App::GameScreenRegistry;
+using AppLevel::AppFixture;
+using AppLevel::AppFixtureOptions;
+
+constexpr std::string_view kSlug = HiloScreen::kSlug;
+// Past any card flight, turn and celebration the styles time.
+constexpr int64_t kSettleMs = 3000;
+
+// The next bet's sealed sequence, as (rank, suit index) pairs.
+Net::JsonValue Sequence(const std::vector<std::pair<int, int>>& cards)
+{
+    Net::JsonValue array = Net::JsonValue::Array();
+    for (const auto& [rank, suit] : cards) {
+        Net::JsonValue card = Net::JsonValue::Object();
+        card.Set("rank", rank);
+        card.Set("suit", suit);
+        array.Add(card);
+    }
+    Net::JsonValue body = Net::JsonValue::Object();
+    body.Set("nextSequence", array);
+    return body;
+}
+
+// A seven of spades, then a nine of hearts (hi is right), a three of diamonds (lo is right), ...
+const auto kRising = [] {
+    return Sequence({{7, 0}, {9, 1}, {3, 2}, {3, 3}, {11, 1}, {5, 0}, {12, 2}, {2, 3}});
+};
+// A seven, then a two: hi busts.
+const auto kFalling = [] { return Sequence({{7, 0}, {2, 1}, {10, 2}, {6, 3}, {1, 0}}); };
+
+class HiloTable
+{
+public:
+    explicit HiloTable(AppFixtureOptions options = {}) : app(std::move(options)) {}
+
+    bool Open(bool signIn = true)
+    {
+        app.Boot();
+        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
+        if (signIn) app.SignInDirectly();
+        if (signIn && !app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); })) return false;
+        return Reopen();
+    }
+    bool Reopen()
+    {
+        GameScreenRegistry::Open(std::string(kSlug));
+        return app.WaitFor([&] { return Screen() != nullptr && Screen()->Started(); });
+    }
+    [[nodiscard]] HiloScreen* Screen()
+    {
+        auto screens = app.Application().World().FindObjectsOfType<HiloScreen>();
+        return screens.empty() ? nullptr : screens.front().get();
+    }
+    [[nodiscard]] HiloBetState State() { return Screen()->State(); }
+
+    bool Bet(std::optional<Net::JsonValue> sequence)
+    {
+        if (sequence) (void)app.Control("hilo", *sequence);
+        if (!app.Click("slip-action")) return false;
+        return app.WaitFor([&] { return State() == HiloBetState::Open; });
+    }
+    bool Call(std::string_view button)
+    {
+        if (!app.Click(button)) return false;
+        const bool done = app.WaitFor([&] { return !Screen()->Busy(); });
+        app.AdvanceMs(400);
+        return done;
+    }
+    bool Settle()
+    {
+        const bool done = app.WaitFor([&] { return State() != HiloBetState::Open && !Screen()->Busy(); });
+        app.AdvanceMs(kSettleMs);
+        return done;
+    }
+
+    AppFixture app;
+};
+
+class HiloChains : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+        ASSERT_TRUE(table.Open());
+    }
+    void TearDown() override
+    {
+        GameScreenRegistry::Close();
+        table.app.Frames(2);
+    }
+    HiloTable table;
+    AppFixture& app = table.app;
+};
+
+TEST_F(HiloChains, TwoRightCallsAreBankedByACashOutAndTheBalanceFollows)
+{
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    ASSERT_TRUE(table.Bet(kRising()));
+    EXPECT_EQ(app.TextOf("status"), "HIGHER OR LOWER?");
+    EXPECT_EQ(app.TextOf("call-hi-pay"), "1.84x") << "the server's price";
+    ASSERT_TRUE(table.Call("call-hi"));
+    EXPECT_EQ(app.TextOf("status"), "RIGHT \u2014 1.84x BANKED");
+    ASSERT_TRUE(table.Call("call-lo"));
+    EXPECT_EQ(app.TextOf("mult-value"), "2.63");
+    EXPECT_EQ(app.TextOf("chain-count"), "2 IN A ROW");
+    EXPECT_EQ(app.TextOf("slip-action-value"), "₹262.90");
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(table.State(), HiloBetState::SettledWin);
+    EXPECT_EQ(app.TextOf("status"), "CASHED OUT \u2014 ₹262.90");
+    EXPECT_EQ(table.Screen()->Balance(), Platform::Decimal::TryParse("1162.9"));
+    EXPECT_TRUE(app.IsShown("disclosed"));
+    EXPECT_EQ(table.Screen()->ProbeDisclosedCount(), 6) << "the label and the next five sealed cards";
+}
+
+TEST_F(HiloChains, AWrongCallBustsTheChainAndTakesTheStake)
+{
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    ASSERT_TRUE(table.Bet(kFalling()));
+    ASSERT_TRUE(app.Click("call-hi"));
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(table.State(), HiloBetState::SettledLoss);
+    EXPECT_EQ(app.TextOf("status"), "WRONG CALL");
+    EXPECT_EQ(app.TextOf("verdict-label"), "BUSTED");
+    EXPECT_TRUE(table.Screen()->ProbeHandBusted());
+    EXPECT_EQ(app.TextOf("deck-line"), "The sealed sequence ended on that call.");
+    EXPECT_EQ(table.Screen()->Balance(), Platform::Decimal(900));
+}
+
+TEST_F(HiloChains, AChainLeftOpenIsFoundAgainWhenTheLayerReopensAtItsOwnStake)
+{
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    ASSERT_TRUE(app.Click("slip-double"));
+    ASSERT_TRUE(table.Bet(kRising()));
+    ASSERT_TRUE(table.Call("call-hi"));
+    GameScreenRegistry::Close();
+    app.Frames(2);
+    ASSERT_TRUE(table.Reopen());
+    ASSERT_TRUE(app.WaitFor([&] { return table.State() == HiloBetState::Open; }));
+    EXPECT_EQ(app.TextOf("status"), "CHAIN RESUMED \u2014 HIGHER OR LOWER?");
+    EXPECT_EQ(table.Screen()->Stake(), Platform::Decimal(200)) << "the chain's stake, not the new slip's";
+    EXPECT_EQ(app.TextOf("slip-live-amount"), "₹200.00");
+    EXPECT_EQ(app.TextOf("mult-value"), "1.84");
+    EXPECT_EQ(table.Screen()->ProbeHandCard(), Table::Card(9, Table::CardSuit::Hearts));
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(app.TextOf("status"), "CASHED OUT \u2014 ₹367.70");
+}
+
+TEST(HiloDemo, AGuestPlaysAChainOnPracticeCredits)
+{
+    HiloTable table;
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+    ASSERT_TRUE(app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); }));
+    ASSERT_TRUE(table.Reopen());
+    ASSERT_TRUE(Demo::DemoPlay::IsActive());
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }))
+        << app.TextOf("slip-hint");
+    EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
+    ASSERT_TRUE(table.Bet(kRising())) << app.TextOf("slip-error");
+    ASSERT_TRUE(table.Call("call-hi"));
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(table.State(), HiloBetState::SettledWin);
+    EXPECT_TRUE(app.TextOf("status").ends_with(" CREDITS")) << app.TextOf("status");
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+// ---- captures
+
+struct WindowSize
+{
+    const char* Tag;
+    int Width;
+    int Height;
+};
+
+class HiloCapture : public ::testing::TestWithParam<WindowSize>
+{
+protected:
+    static std::filesystem::path ReferenceDir()
+    {
+        return std::filesystem::path(__FILE__).parent_path() / "reference";
+    }
+    void Check(AppFixture& app, const std::string& scene)
+    {
+        app.Frames(2);
+        (void)app.Capture("hilo-" + scene);
+        Platform::Testing::CheckAgainstReference(
+            app.Shot(), ReferenceDir() / ("hilo-" + scene + "-" + GetParam().Tag + ".png"));
+    }
+};
+
+TEST_P(HiloCapture, IdleDecidingStatsAndSettled)
+{
+    AppFixtureOptions options;
+    options.Width = GetParam().Width;
+    options.Height = GetParam().Height;
+    // No bot wins while the table is taken: the social line stays the seeded one.
+    options.ServerOptions = {"--feed-bot-ms", "0"};
+    HiloTable table(options);
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open());
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    // Each server start seals a fresh seed: the picture shows a fixed one in its place.
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->ProbeHas("seal-chip", "is-shown"); }));
+    table.Screen()->ProbeSeal(HiloSeal{true, "hmac-v1", "5e1ab0c3d2f4", "", 0, true, true});
+    app.AdvanceMs(600);
+    Check(app, "idle");
+
+    ASSERT_TRUE(table.Bet(kRising()));
+    ASSERT_TRUE(table.Call("call-hi"));
+    ASSERT_TRUE(table.Call("call-lo"));
+    app.AdvanceMs(600);
+    Check(app, "deciding");
+
+    ASSERT_TRUE(app.Click("context-toggle"));
+    app.AdvanceMs(300);
+    Check(app, "stats");
+    ASSERT_TRUE(app.Click("context-toggle"));
+
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(table.Settle());
+    Check(app, "settled-win");
+
+    ASSERT_TRUE(table.Bet(kFalling()));
+    ASSERT_TRUE(app.Click("call-hi"));
+    ASSERT_TRUE(table.Settle());
+    Check(app, "settled-loss");
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HiloCapture,
+                         ::testing::Values(WindowSize{"390x844", 390, 844},
+                                           WindowSize{"720x1280", 720, 1280}),
+                         TestNames::From(&WindowSize::Tag));
+
+} // namespace
+} // namespace Casino::Games::Hilo
