@@ -6,6 +6,7 @@
 
 #include "App/Frame/AppLifecycle.h"
 #include "Games/Table/Card.h"
+#include "Platform/Core/ArgumentException.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,26 @@ TEST_F(HiloFlow, ARefusedBetLeavesTheSlipAsItWasAndItsStakeFreeToChange)
     EXPECT_TRUE(screen->ProbeActionEnabled());
     Press("slip-plus");
     EXPECT_EQ(screen->Stake(), Decimal(110));
+}
+
+TEST_F(HiloFlow, APlacedReplyWithoutABetIdOnlyEndsTheLoading)
+{
+    Open();
+    ScriptedClient::Answer(client->PendingBalance, std::string("1000.0000"));
+    Press("slip-action");
+    EXPECT_TRUE(Has("slip", "is-loading"));
+    ScriptedClient::Answer(client->PendingBet, Placed(ViewOn(CardOf(7)), ""));
+    EXPECT_FALSE(Has("slip", "is-loading"));
+    EXPECT_EQ(screen->State(), HiloBetState::Idle);
+    EXPECT_TRUE(Has("idle-note", "is-shown")) << "the example table stays";
+    Press("slip-plus");
+    EXPECT_EQ(screen->Stake(), Decimal(110));
+}
+
+TEST_F(HiloFlow, BuildingOnNoRootIsAnArgumentError)
+{
+    Open();
+    EXPECT_THROW(screen->ProbeBuild(nullptr), Platform::ArgumentNullException);
 }
 
 // ---- the unknown balance
