@@ -103,3 +103,97 @@ describe('deposits', () => {
     assert.equal((await api(base, 'POST', '/__control/deposit', { body: { depositId: 999999, status: 'credited' } })).status, 404);
   });
 });
+
+describe('withdrawals', () => {
+  const upi = { kind: 'upi', vpa: 'player@okbank' };
+  const request = (p, amount, extra = {}) => api(base, 'POST', '/withdrawals',
+    { token: p.accessToken, body: { amount, destination: upi, ...extra } });
+  const balance = async (p, currency = 'INR') =>
+    (await api(base, 'GET', `/wallet/balance?currency=${currency}`, { token: p.accessToken })).body.balance;
+
+  it('take the amount at once and move on by the test control to each result', async () => {
+    const p = await newPlayer(base, 'payout');
+    const results = [];
+    for (const status of ['approved', 'paid', 'rejected']) {
+      const r = await request(p, '200.0000');
+      assert.equal(r.status, 201, JSON.stringify(r.body));
+      assert.deepEqual([r.body.status, r.body.fee, r.body.netAmount], ['requested', '2.0000', '198.0000']);
+      const moved = await api(base, 'POST', '/__control/withdrawal', { body: { withdrawalId: r.body.withdrawalId, status } });
+      assert.equal(moved.body.status, status);
+      const view = (await api(base, 'GET', `/withdrawals/${r.body.withdrawalId}`, { token: p.accessToken })).body;
+      results.push([view.status, typeof view.paidAt, view.destination.vpa]);
+    }
+    assert.deepEqual(results, [['approved', 'undefined', 'player@okbank'], ['paid', 'string', 'player@okbank'],
+      ['rejected', 'undefined', 'player@okbank']]);
+    // Two payouts left the wallet; the rejected one came back, and the statement says so.
+    assert.equal(await balance(p), '600.0000');
+    const lines = (await api(base, 'GET', '/wallet/statement', { token: p.accessToken })).body.entries;
+    assert.deepEqual(lines.slice(0, 2).map((e) => [e.kind, e.amount, e.balanceAfter]),
+      [['refund', '200.0000', '600.0000'], ['withdrawal', '-200.0000', '400.0000']]);
+  });
+
+  it('refuse a closed payout and unknown moves', async () => {
+    const p = await newPlayer(base, 'payout');
+    const id = (await request(p, '150.0000')).body.withdrawalId;
+    assert.equal((await api(base, 'POST', '/__control/withdrawal', { body: { withdrawalId: id, status: 'requested' } })).status, 400);
+    assert.equal((await api(base, 'POST', '/__control/withdrawal', { body: { withdrawalId: id, status: 'rejected' } })).status, 200);
+    const again = await api(base, 'POST', '/__control/withdrawal', { body: { withdrawalId: id, status: 'rejected' } });
+    assert.equal(again.status, 409);
+    assert.equal(await balance(p), '1000.0000');
+    assert.equal((await api(base, 'POST', '/__control/withdrawal', { body: { withdrawalId: 999999, status: 'paid' } })).status, 404);
+  });
+
+  it('hold each currency to its limits and name a broken destination', async () => {
+    const p = await playerWith({ EUR: '50000.0000' });
+    const limits = await api(base, 'GET', '/withdrawals/limits?currency=EUR', { token: p.accessToken });
+    assert.deepEqual([limits.body.min, limits.body.max, limits.body.feeBps], ['10.0000', '10000.0000', 100]);
+    const cases = [
+      ['INR', '99.9999', 400, 'invalid_amount'],
+      ['INR', '100.0000', 201, undefined],
+      ['EUR', '9.9999', 400, 'invalid_amount'],
+      ['EUR', '10000.0000', 201, undefined],
+      ['EUR', '10000.0001', 400, 'invalid_amount'],
+    ];
+    for (const [currency, amount, status, error] of cases) {
+      const r = await request(p, amount, { currency });
+      assert.equal(r.status, status, `${currency} ${amount}: ${JSON.stringify(r.body)}`);
+      assert.equal(r.body.error, error);
+      if (error) assert.doesNotMatch(r.body.message, /destination/);
+    }
+    const broken = await api(base, 'POST', '/withdrawals',
+      { token: p.accessToken, body: { amount: '200.0000', destination: { kind: 'bank', accountNumber: '123456' } } });
+    assert.equal(broken.status, 400);
+    assert.equal(broken.body.error, 'validation_error');
+    assert.match(broken.body.message, /destination is missing ifsc, name/);
+  });
+});
+
+describe('wallet histories', () => {
+  it('page deposits, payouts and the statement newest first with a cursor to the next older page', async () => {
+    const p = await newPlayer(base, 'pages');
+    for (let i = 0; i < 5; i++) {
+      await api(base, 'POST', '/deposits', { token: p.accessToken, body: { amount: '500.0000', kind: 'upi' } });
+      await api(base, 'POST', '/withdrawals', { token: p.accessToken, body: { amount: '100.0000', destination: { kind: 'upi', vpa: 'p@bank' } } });
+    }
+    const walk = async (path, key, idOf) => {
+      const pages = [];
+      let before = null;
+      do {
+        const r = await api(base, 'GET', `${path}?limit=2${before ? `&before=${before}` : ''}`, { token: p.accessToken });
+        assert.equal(r.status, 200, JSON.stringify(r.body));
+        pages.push(r.body[key].map(idOf));
+        before = r.body.nextBefore;
+      } while (before !== null);
+      return pages;
+    };
+    for (const [path, key, idOf] of [['/deposits/history', 'deposits', (d) => d.depositId],
+      ['/withdrawals/history', 'withdrawals', (w) => w.withdrawalId],
+      ['/wallet/statement', 'entries', (e) => e.id]]) {
+      const pages = await walk(path, key, idOf);
+      const ids = pages.flat();
+      assert.equal(ids.length, 5, path);
+      assert.deepEqual(pages.map((x) => x.length), [2, 2, 1], path);
+      assert.deepEqual([...ids].sort((a, b) => b - a), ids, `${path} is newest first`);
+    }
+  });
+});

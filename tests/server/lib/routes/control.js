@@ -14,6 +14,7 @@ import { readSequence } from '../games/hilo.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
 const DEPOSIT_MOVES = ['confirmed', 'credited', 'failed', 'expired'];
+const WITHDRAWAL_MOVES = ['approved', 'paid', 'rejected'];
 
 const flag = (query, body, name) => {
   const v = query.get(name) ?? (body ? body[name] : undefined);
@@ -249,6 +250,18 @@ export function registerControl(router, app) {
     if (d.status !== 'pending' && d.status !== 'confirmed') throw new ApiError(409, 'invalid_state', `The deposit is already ${d.status}.`);
     app.settleDeposit(d, b.status);
     return { depositId: d.id, status: d.status };
+  });
+
+  // Moves a payout on as the reviewer and the rail would: "approved", "paid" or "rejected" (the
+  // amount returns to the wallet and "balance.changed" is pushed). Only an open payout moves.
+  router.post('/__control/withdrawal', Auth.None, ({ body }) => {
+    const b = body && typeof body === 'object' ? body : {};
+    const w = app.withdrawals?.get(Number(b.withdrawalId));
+    if (!w) throw notFound('No such withdrawal.');
+    if (!WITHDRAWAL_MOVES.includes(b.status)) throw validationError({ status: [`One of ${WITHDRAWAL_MOVES.join(', ')}.`] });
+    if (w.status !== 'requested' && w.status !== 'approved') throw new ApiError(409, 'invalid_state', `The withdrawal is already ${w.status}.`);
+    app.settleWithdrawal(w, b.status);
+    return { withdrawalId: w.id, status: w.status };
   });
 
   any('/__control/reset-token', ({ query }) => {

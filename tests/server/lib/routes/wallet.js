@@ -17,6 +17,17 @@ const UTR = /^\d{12}$/;
 const WITHDRAWAL_FEE_BPS = 100n;
 const BPS = 10000n;
 
+// Payout limits per currency; a currency not listed pays out within the last row's.
+const WITHDRAWAL_LIMITS = {
+  INR: { min: '100.0000', max: '200000.0000' },
+  EUR: { min: '10.0000', max: '10000.0000' },
+  USD: { min: '10.0000', max: '10000.0000' },
+  BRL: { min: '50.0000', max: '50000.0000' },
+  USDT: { min: '10.0000', max: '25000.0000' },
+  '*': { min: '1.0000', max: '10000.0000' },
+};
+const limitsFor = (currency) => WITHDRAWAL_LIMITS[currency] ?? WITHDRAWAL_LIMITS['*'];
+
 const METHODS = [
   { kind: 'upi', displayName: 'UPI', available: true, min: '100.0000', max: '100000.0000', currency: 'INR', region: 'IN' },
   { kind: 'bank', displayName: 'Bank transfer', available: true, min: '500.0000', max: '500000.0000', currency: 'INR', region: 'IN' },
@@ -91,6 +102,17 @@ export function registerWallet(router, app) {
   const { state } = app;
   const deposits = new Map();
   const withdrawals = new Map();
+  app.withdrawals = withdrawals;
+  // The test controls move payouts on as a reviewer and a rail would; a rejected payout returns
+  // its whole amount to the wallet it left.
+  app.settleWithdrawal = (w, status) => {
+    w.status = status;
+    if (status === 'paid') w.paidAt = new Date().toISOString();
+    if (status !== 'rejected') return;
+    w.reviewNote = 'The name on the account did not match yours.';
+    const player = state.players.get(w.userId);
+    if (player) state.applyToWallet(player, w.amount, 'refund', { reason: 'withdrawal_rejected', refType: 'withdrawal', refId: w.id, currency: w.currency });
+  };
   // The test controls move deposits on as a rail would.
   app.deposits = deposits;
   app.settleDeposit = (d, status) => {
@@ -121,9 +143,10 @@ export function registerWallet(router, app) {
     const before = readBefore(query);
     const currency = query.get('currency') || DEFAULT_CURRENCY;
     const mine = state.ledger.filter((e) => e.userId === player.id && e.currency === currency);
-    const { items } = page(mine, limit, before);
+    const { items, nextBefore } = page(mine, limit, before);
     return {
       currency,
+      nextBefore,
       entries: items.map((e) => ({
         id: e.id,
         amount: formatMoney(e.amount),
@@ -214,8 +237,8 @@ export function registerWallet(router, app) {
   router.get('/deposits/history', Auth.Bearer, ({ query, player }) => {
     const limit = readLimit(query, HISTORY_DEFAULT, HISTORY_MAX);
     const before = readBefore(query);
-    const { items } = page([...deposits.values()].filter((d) => d.userId === player.id), limit, before);
-    return { deposits: items.map(depositJson) };
+    const { items, nextBefore } = page([...deposits.values()].filter((d) => d.userId === player.id), limit, before);
+    return { deposits: items.map(depositJson), nextBefore };
   });
 
   router.get('/deposits/:id', Auth.Bearer, ({ params, player }) => depositJson(ownDeposit(player, params.id)));
@@ -225,12 +248,18 @@ export function registerWallet(router, app) {
     const amount = positiveAmount(b.amount);
     const dest = b.destination;
     const required = dest && typeof dest === 'object' ? DESTINATIONS[dest.kind] : undefined;
-    if (!required) throw validationError({ destination: ['Choose a payout destination.'] });
+    if (!required) throw validationError({ destination: ['Choose a payout destination.'] }, [], 'Choose a payout destination.');
     const missing = required.filter((k) => typeof dest[k] !== 'string' || dest[k].trim() === '');
     if (missing.length) {
-      throw validationError(Object.fromEntries(missing.map((k) => [`destination.${k}`, ['This is required.']])));
+      throw validationError(Object.fromEntries(missing.map((k) => [`destination.${k}`, ['This is required.']])), [],
+        `The payout destination is missing ${missing.join(', ')}.`);
     }
     const currency = b.currency || DEFAULT_CURRENCY;
+    const limits = limitsFor(currency);
+    if (amount < money(limits.min) || amount > money(limits.max)) {
+      throw new ApiError(400, 'invalid_amount', `Payouts in ${currency} are from ${limits.min} to ${limits.max}.`,
+        { details: { currency, min: limits.min, max: limits.max } });
+    }
     const fee = (amount * WITHDRAWAL_FEE_BPS) / BPS;
     const id = state.nextId('withdrawal');
     const after = state.applyToWallet(player, -amount, 'withdrawal', { reason: 'withdrawal', refType: 'withdrawal', refId: id, currency });
@@ -259,11 +288,16 @@ export function registerWallet(router, app) {
     });
   });
 
+  router.get('/withdrawals/limits', Auth.Bearer, ({ query }) => {
+    const currency = query.get('currency') || DEFAULT_CURRENCY;
+    return { currency, ...limitsFor(currency), feeBps: Number(WITHDRAWAL_FEE_BPS) };
+  });
+
   router.get('/withdrawals/history', Auth.Bearer, ({ query, player }) => {
     const limit = readLimit(query, HISTORY_DEFAULT, HISTORY_MAX);
     const before = readBefore(query);
-    const { items } = page([...withdrawals.values()].filter((w) => w.userId === player.id), limit, before);
-    return { withdrawals: items.map(withdrawalJson) };
+    const { items, nextBefore } = page([...withdrawals.values()].filter((w) => w.userId === player.id), limit, before);
+    return { withdrawals: items.map(withdrawalJson), nextBefore };
   });
 
   router.get('/withdrawals/:id', Auth.Bearer, ({ params, player }) => {
