@@ -104,7 +104,17 @@ void WalletService::Adopt(const Models::Money& balance, std::string_view currenc
 {
     _balance = balance;
     if (!currency.empty()) _balanceCurrency = std::string(currency);
+    // A push or a payout moves one account; its chip must not go on showing the old amount.
+    bool accountMoved = false;
+    if (source != BalanceSource::Read && _balanceCurrency) {
+        for (Models::WalletAccount& account : _accounts) {
+            if (account.Currency != *_balanceCurrency || account.Balance == balance) continue;
+            account.Balance = balance;
+            accountMoved = true;
+        }
+    }
     BalanceChanged.Raise(balance, source);
+    if (accountMoved) AccountsChanged.Raise();
 }
 
 Platform::Task<Models::Money> WalletService::RefreshBalanceAsync(Platform::CancellationToken ct)

@@ -121,8 +121,12 @@ TEST_P(WalletServicePushTest, APushIsAdoptedOnlyForTheShownCurrencyAndTheSignedI
     world.Push(row.Payload);
 
     if (row.Adopted) {
-        EXPECT_EQ(journal, (std::vector<std::string>{"balance 990.0000 1"}));
+        // The shown account's chip moves with the card; the other account stays as read.
+        EXPECT_EQ(journal, (std::vector<std::string>{"balance 990.0000 1", "accounts"}));
         EXPECT_EQ(service->Balance()->ToWire(), "990.0000");
+        ASSERT_EQ(service->Accounts().size(), 2U);
+        EXPECT_EQ(service->Accounts()[0].Balance.ToWire(), "990.0000");
+        EXPECT_EQ(service->Accounts()[1].Balance.ToWire(), "12.5000");
     } else {
         EXPECT_TRUE(journal.empty());
     }
@@ -158,7 +162,7 @@ TEST_F(WalletServiceTest, StoppingListeningDropsPushes)
     EXPECT_FALSE(service->IsListening());
 }
 
-TEST_F(WalletServiceTest, AWithdrawalAdoptsItsBalanceAsATransactionAndKeepsTheAccounts)
+TEST_F(WalletServiceTest, AWithdrawalAdoptsItsBalanceAsATransactionAndMovesOnlyItsAccount)
 {
     ReadInr();
     world.Transport().ReplyJson(
@@ -168,13 +172,14 @@ TEST_F(WalletServiceTest, AWithdrawalAdoptsItsBalanceAsATransactionAndKeepsTheAc
         Money::Parse("100"), Models::WithdrawalDestination::Upi("me@bank", std::nullopt)));
 
     EXPECT_EQ(answer.WithdrawalId, 4);
-    EXPECT_EQ(journal, (std::vector<std::string>{"balance 900.0000 2"}));
-    EXPECT_EQ(service->Accounts().size(), 2U);
+    EXPECT_EQ(journal, (std::vector<std::string>{"balance 900.0000 2", "accounts"}));
+    ASSERT_EQ(service->Accounts().size(), 2U);
+    EXPECT_EQ(service->Accounts()[0].Balance.ToWire(), "900.0000");
 
     world.Transport().ReplyJson(400, R"({"error":"validation_error","message":"No."})");
     (void)world.Rest.FailureOf(service->RequestWithdrawalAsync(
         Money::Parse("100"), Models::WithdrawalDestination::Upi("me@bank", std::nullopt)));
-    EXPECT_EQ(journal.size(), 1U);
+    EXPECT_EQ(journal.size(), 2U);
 }
 
 TEST(WalletServiceStatus, OpenStatusesArePendingConfirmedRequestedAndApproved)
