@@ -23,9 +23,11 @@
 #include "Shell/Kit/ShellTab.h"
 #include "Wallet/ClassToggle.h"
 #include "Wallet/DepositFlow.h"
+#include "Wallet/HistoryFlow.h"
 #include "Wallet/WalletFormat.h"
 #include "Wallet/WalletGlyphs.h"
 #include "Wallet/WalletService.h"
+#include "Wallet/WithdrawFlow.h"
 
 #include <utility>
 
@@ -93,8 +95,6 @@ void WalletController::Build(const Platform::Ui::UiDocument& layout)
     _segDeposit = root.Q<Button>("seg-deposit");
     _segWithdraw = root.Q<Button>("seg-withdraw");
     _segHistory = root.Q<Button>("seg-history");
-    _panelWithdraw = root.Q("panel-withdraw");
-    _panelHistory = root.Q("panel-history");
 
     if (auto* scroll = root.Q<Platform::Ui::ScrollView>("wallet-scroll")) {
         scroll->SetVerticalScrollerVisibility(Platform::Ui::ScrollerVisibility::Hidden);
@@ -117,6 +117,8 @@ void WalletController::Build(const Platform::Ui::UiDocument& layout)
     segment(_segHistory, WalletPanel::History);
 
     _deposit = std::make_shared<DepositFlow>(*this, root);
+    _withdraw = std::make_shared<WithdrawFlow>(*this, root);
+    _history = std::make_shared<HistoryFlow>(*this, root);
 
     Shell::Icons::BindAll(&root);
     WalletGlyphs::BindAll(&root);
@@ -164,22 +166,24 @@ void WalletController::ApplyGuestState()
     if (guest) SetBalanceState({}, kGuestNote);
 }
 
-void WalletController::BeginLoad()
+void WalletController::BeginLoad(bool reloadHistory)
 {
     if (Shell::GuestGate::IsGuest()) {
         ApplyGuestState();
         return;
     }
     RefreshBalanceAsync().Forget("[wallet] balance read");
-    ActivePanelLoad();
+    ActivePanelLoad(reloadHistory);
 }
 
-void WalletController::ActivePanelLoad()
+void WalletController::ActivePanelLoad(bool reloadHistory)
 {
     switch (_panel) {
-    // FIXME: the withdraw and history panels load nothing until their flows exist.
     case WalletPanel::Withdraw:
+        _withdraw->Resume();
+        break;
     case WalletPanel::History:
+        if (reloadHistory) _history->Reload();
         break;
     case WalletPanel::Deposit:
     default:
@@ -206,10 +210,10 @@ void WalletController::SetPanelActive(WalletPanel panel, bool active)
         _deposit->SetActive(active);
         break;
     case WalletPanel::Withdraw:
-        SetClass(_panelWithdraw, kActiveClass, active);
+        _withdraw->SetActive(active);
         break;
     case WalletPanel::History:
-        SetClass(_panelHistory, kActiveClass, active);
+        _history->SetActive(active);
         break;
     }
 }
@@ -251,6 +255,7 @@ void WalletController::OnBalance(const Models::Money& balance, BalanceSource sou
     // only learn here which one is current.
     MarkCurrentChip();
     _deposit->OnViewCurrency();
+    _withdraw->OnBalance();
 }
 
 void WalletController::MarkCurrentChip()
@@ -343,11 +348,13 @@ void WalletController::SelectCurrency(const std::string& code)
     SetBalanceState(kLoadingClass, kReadingNote);
     // 5.
     _deposit->OnCurrencyChanged();
-    // 6.
-    if (IsAttached()) BeginLoad();
+    _withdraw->OnCurrencyChanged();
+    _history->OnCurrencyChanged();
+    // 6. The history panel reloaded itself at step 5.
+    if (IsAttached()) BeginLoad(false);
 }
 
-// Nothing of one account is left for the next: balance, chips and the deposit panel's state.
+// Nothing of one account is left for the next: balance, chips and every panel's state.
 void WalletController::ForgetAccount()
 {
     if (_balanceAmount != nullptr) _balanceAmount->SetText({});
@@ -358,6 +365,8 @@ void WalletController::ForgetAccount()
         _currencies->RemoveClass(kVisibleClass);
     }
     _deposit->ResetForSession();
+    _withdraw->ResetForSession();
+    _history->ResetForSession();
     SetBalanceState(kLoadingClass, kReadingNote);
     ApplyGuestState();
 }
@@ -376,6 +385,7 @@ void WalletController::OnHidden()
     _shown = false;
     _service->StopListening();
     _deposit->Suspend();
+    _withdraw->Suspend();
 }
 
 void WalletController::OnSessionChanged(bool hasSession)
@@ -384,6 +394,7 @@ void WalletController::OnSessionChanged(bool hasSession)
     if (!hasSession) {
         _service->StopListening();
         _deposit->Suspend();
+        _withdraw->Suspend();
         _service->SelectCurrency(std::nullopt);
         ForgetAccount();
         return;
@@ -445,6 +456,7 @@ void WalletController::Dispose()
         element->UnregisterCallback(id);
     _callbacks.clear();
     if (_deposit) _deposit->Suspend();
+    if (_withdraw) _withdraw->Suspend();
     if (_service) _service->Dispose();
 }
 

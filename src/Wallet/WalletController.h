@@ -32,7 +32,9 @@ class SocketClient;
 namespace Casino::Wallet {
 
 class DepositFlow;
+class HistoryFlow;
 class WalletService;
+class WithdrawFlow;
 
 // The Wallet tab: the balance card, the currency chips, the Deposit / Withdraw / History segments
 // and their panels. It owns the tab's WalletService and offers the panels a few shared services
@@ -69,6 +71,8 @@ public:
     // --- for the panels
     [[nodiscard]] WalletService& Service() const { return *_service; }
     [[nodiscard]] DepositFlow& Deposit() const { return *_deposit; }
+    [[nodiscard]] WithdrawFlow& Withdraw() const { return *_withdraw; }
+    [[nodiscard]] HistoryFlow& History() const { return *_history; }
     // The currency of the shown balance.
     [[nodiscard]] std::optional<std::string> ViewCurrency() const;
     // Re-reads the balance into the card; never fails.
@@ -85,8 +89,9 @@ private:
 
     void SetBalanceState(std::string_view modifier, std::string_view note);
     void ApplyGuestState();
-    void BeginLoad();
-    void ActivePanelLoad();
+    // reloadHistory: false when the history panel has just reloaded itself.
+    void BeginLoad(bool reloadHistory = true);
+    void ActivePanelLoad(bool reloadHistory = true);
     void OnBalance(const Models::Money& balance, BalanceSource source);
     void Flash(BalanceSource source);
     void RenderAccounts();
@@ -107,10 +112,9 @@ private:
     Platform::Ui::Button* _segDeposit = nullptr;
     Platform::Ui::Button* _segWithdraw = nullptr;
     Platform::Ui::Button* _segHistory = nullptr;
-    // FIXME: the withdraw and history flows are not built yet; their panels only switch.
-    Platform::Ui::Element* _panelWithdraw = nullptr;
-    Platform::Ui::Element* _panelHistory = nullptr;
     std::shared_ptr<DepositFlow> _deposit;
+    std::shared_ptr<WithdrawFlow> _withdraw;
+    std::shared_ptr<HistoryFlow> _history;
     WalletPanel _panel = WalletPanel::Deposit;
     bool _shown = false;
     bool _balanceEverRead = false;
