@@ -366,6 +366,7 @@ TEST_F(WithdrawFlowTest, AReCheckThatLandsAfterDoneNeverPaintsTheNextRequest)
     RequestUpi();
     transport->HoldRequestsTo("/withdrawals/31");
     Click("withdraw-refresh");
+    ASSERT_EQ(transport->HeldCount(), 1U);
     Click("withdraw-done");
     // The next request is a paid one of another id.
     RequestUpi(R"({"withdrawalId":32,"status":"paid","currency":"INR","amount":"150.0000","fee":"1.5000",)"
@@ -373,6 +374,7 @@ TEST_F(WithdrawFlowTest, AReCheckThatLandsAfterDoneNeverPaintsTheNextRequest)
     ASSERT_EQ(Flow().WithdrawalId(), 32);
     transport->Release(0, Platform::Net::HttpResult::Answered(200, View("requested")));
     Settle();
+    ASSERT_FALSE(transport->HeldAborted(0));
     EXPECT_EQ(Text("withdraw-id"), "#32");
     EXPECT_EQ(Text("withdraw-status-label"), "Paid");
     EXPECT_FALSE(Flow().IsPulsing());
