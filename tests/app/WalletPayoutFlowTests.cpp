@@ -314,6 +314,8 @@ TEST_P(WalletPayoutFlow, TheThreeHistoryListsPageAndTheNextPlayerSeesOnlyTheirOw
                        : Models::WithdrawalDestination::Bank("9876543210", "HDFC0123456", "Ravi Kumar")));
     }
     OpenWallet("seg-history");
+    // 20000 less the 27 payouts of 100 to 126.
+    ASSERT_TRUE(app.WaitFor([&] { return CardAmount() == "\u20B916,949.00"; })) << CardAmount();
 
     const std::vector<std::pair<std::string, std::string>> tabs = {{"ht-deposits", "history-deposits"},
                                                                    {"ht-withdrawals", "history-payouts"},
