@@ -1,7 +1,8 @@
 // Instant games: "dice" settles in the bet itself; "mines" is stepwise (reveal tiles, cash out);
 // "teen_patti_dealer" deals a hand and settles on the player's play or fold (games/teenpatti.js);
 // "card_finding" hides a prize among the board's cards (games/cardfinding.js); "hilo" runs a chain
-// of higher-or-lower calls on a sealed sequence (games/hilo.js).
+// of higher-or-lower calls on a sealed sequence (games/hilo.js); "video_poker_jb" deals five cards
+// and settles on the draw (games/videopoker.js), one open hand per player.
 // A player's bet draws its outcome from their seed pair and nonce (hmac-v1, games/fairness.js);
 // a bet without a draw (demo play) from the seeded generator. There is no payout logic beyond a
 // well-formed reply.
@@ -14,6 +15,7 @@ import { SLUG as TEEN_PATTI, TeenPatti } from './teenpatti.js';
 import { SLUG as JACKPOT_3PATTI, Jackpot3Patti } from './jackpot3patti.js';
 import { SLUG as CARD_FINDING, CardFinding } from './cardfinding.js';
 import { SLUG as HILO, Hilo } from './hilo.js';
+import { SLUG as VIDEO_POKER, VideoPoker, alreadyOpen } from './videopoker.js';
 
 const DICE_MULTIPLIER = 1.98;
 const MINES_SAFE_CHANCE = 0.75;
@@ -27,6 +29,16 @@ export class InstantGames {
     this.jackpot3Patti = new Jackpot3Patti();
     this.cardFinding = new CardFinding();
     this.hilo = new Hilo();
+    this.videoPoker = new VideoPoker();
+  }
+
+  /** Refuses a second video poker hand while one of `bets` (the player's own) is still open,
+   *  naming the open one so the client can resume it. */
+  refuseSecondHand(slug, bets, demo = false) {
+    if (slug !== VIDEO_POKER) return;
+    for (const bet of bets) {
+      if (bet.slug === slug && bet.status === 'open') throw alreadyOpen(bet.publicId ?? bet.id, demo);
+    }
   }
 
   /** Takes the stake and plays what can be played at once. `id` is the caller's bet id; `draw`
@@ -62,6 +74,8 @@ export class InstantGames {
       this.teenPatti.deal(bet, (k) => this.float(bet, k));
     } else if (game.slug === JACKPOT_3PATTI) {
       this.jackpot3Patti.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
+    } else if (game.slug === VIDEO_POKER) {
+      this.videoPoker.deal(bet, (k) => this.float(bet, k));
     } else if (game.slug === CARD_FINDING) {
       this.cardFinding.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else if (game.slug === HILO) {
@@ -100,6 +114,10 @@ export class InstantGames {
     }
     if (bet.slug === HILO) {
       this.hilo.act(bet, action, purse, (won, m) => this.settle(bet, purse, won, m));
+      return bet;
+    }
+    if (bet.slug === VIDEO_POKER) {
+      this.videoPoker.act(bet, action, (won, m) => this.settle(bet, purse, won, m));
       return bet;
     }
     if (bet.slug !== 'mines') throw invalidState('This game takes no steps.');

@@ -11,6 +11,7 @@ import { playerPurse } from '../games/purse.js';
 import { readCodes, readScriptedHand } from '../games/teenpatti.js';
 import { readScriptedDeal } from '../games/dediverodave.js';
 import { readSequence } from '../games/hilo.js';
+import { readScriptedDeal as readPokerDeal } from '../games/videopoker.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
 const DEPOSIT_MOVES = ['confirmed', 'credited', 'failed', 'expired'];
@@ -65,6 +66,21 @@ export function registerControl(router, app) {
       game.void(bet, playerPurse(state, player));
     }
     return { nextHand: game.nextHand, decisionMs: game.decisionMs, nextJackpotHand: app.instant.jackpot3Patti.nextHand };
+  });
+
+  // Video poker's test knobs: the next deal's five cards and draw pile (null clears it), taken
+  // once, and voiding an open hand (its stake returned).
+  router.post('/__control/video-poker', Auth.None, ({ body }) => {
+    const game = app.instant.videoPoker;
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextDeal !== undefined) game.nextDeal = b.nextDeal === null ? null : readPokerDeal(b.nextDeal);
+    if (b.voidBet !== undefined) {
+      const bet = app.bets.get(Number(b.voidBet));
+      const player = bet ? state.players.get(bet.userId) : null;
+      if (!bet || bet.slug !== 'video_poker_jb' || !player) throw notFound('No such video poker bet.');
+      game.void(bet, playerPurse(state, player));
+    }
+    return { nextDeal: game.nextDeal };
   });
 
   // Card Finding's test knob: the next bet's prize position (null clears it), taken once.

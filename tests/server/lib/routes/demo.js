@@ -171,6 +171,7 @@ export function registerDemo(router, app) {
       const open = openChain(session.bets.values());
       if (open) throw chainAlreadyOpen(open.publicId, true);
     }
+    instant.refuseSecondHand(game.slug, session.bets.values(), true);
     if (session.bets.size >= DEMO_BETS_MAX) session.bets.delete(session.bets.keys().next().value);
     const publicId = `${DEMO_BET_PREFIX}${session.nextBet++}`;
     const bet = instant.place({ id: publicId, game, purse: demoPurse(session), stake, selection: b.selection });

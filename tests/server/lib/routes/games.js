@@ -71,6 +71,7 @@ export function registerGames(router, app) {
       const open = openChain([...bets.values()].filter((b) => b.userId === player.id));
       if (open) throw chainAlreadyOpen(open.id);
     }
+    instant.refuseSecondHand(game.slug, [...bets.values()].filter((b) => b.userId === player.id));
     const purse = playerPurse(state, player);
     const id = state.nextId('bet');
     // The bet draws from the player's seed pair under the nonce it counts.
