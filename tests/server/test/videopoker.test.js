@@ -145,8 +145,8 @@ describe('video poker bets', () => {
     const again = await draw(p, d.betId, [true, true, true, true, true]);
     assert.equal(again.status, 409);
     assert.equal(again.body.error, 'invalid_state');
-    assert.equal((await deal(p, '4.0000')).body.error, 'validation_error', 'below the minimum');
-    assert.equal((await deal(p, '501.0000')).body.error, 'validation_error', 'above the maximum');
+    assert.equal((await deal(p, '0.5000')).body.error, 'validation_error', 'below the minimum');
+    assert.equal((await deal(p, '5001.0000')).body.error, 'validation_error', 'above the maximum');
   });
 
   it('voids an open hand with its stake returned', async () => {
