@@ -16,6 +16,7 @@
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Games/LuckySeven/LuckySevenGame.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
+#include "Games/VideoPoker/VideoPokerScreen.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/DocumentView.h"
 #include "Platform/Host/GameObject.h"
@@ -59,6 +60,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::DediverOdave::DediverOdaveGame::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Hilo::HiloScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::VideoPoker::VideoPokerScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);

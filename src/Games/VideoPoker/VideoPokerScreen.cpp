@@ -1,0 +1,749 @@
+#include "Games/VideoPoker/VideoPokerScreen.h"
+
+#include "App/GameScreenRegistry.h"
+#include "Client/Feel/Dress/GameIcons.h"
+#include "Client/Feel/Haptics/Haptics.h"
+#include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/CelebrationLadder.h"
+#include "Client/Feel/Motion/MotionTokens.h"
+#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Client/Feel/Sound/AudioService.h"
+#include "Client/Framework/ErrorTexts.h"
+#include "Client/Framework/InstantReplies.h"
+#include "Client/Framework/StakeSlip.h"
+#include "Demo/DemoPlay.h"
+#include "Demo/DemoSession.h"
+#include "Games/Table/PlayingCardElement.h"
+#include "Games/VideoPoker/VideoPokerCabinetElement.h"
+#include "Games/VideoPoker/VideoPokerLiveClient.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Host/DocumentView.h"
+#include "Platform/Host/GameObject.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/TemplateContainer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace Casino::Games::VideoPoker {
+
+using Client::Feel::AudioService;
+using Client::Feel::GameSound;
+using Client::Feel::Haptics;
+using Client::Feel::HapticStrength;
+using Client::Feel::HeatTier;
+using Client::Feel::MultiplierHeat;
+using Client::Framework::ErrorTexts;
+using Client::Framework::InstantReplies;
+using Client::Framework::StakeSlip;
+using Platform::Decimal;
+using Platform::Ui::Button;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+using Money = Client::Feel::Money;
+
+const Decimal VideoPokerScreen::FallbackMinStake{5};
+const Decimal VideoPokerScreen::DefaultStake{20};
+const Decimal VideoPokerScreen::StakeStep{5};
+const Decimal VideoPokerScreen::QuickAdd{20};
+const Decimal VideoPokerScreen::EvenMoney{1};
+
+namespace {
+
+constexpr std::string_view kLog = "[games] video_poker_jb: ";
+constexpr std::string_view kReduceMotionClass = "reduce-motion";
+constexpr std::string_view kDemoClass = "is-demo";
+constexpr std::string_view kHoldingClass = "is-holding";
+constexpr std::string_view kWonClass = "is-won";
+constexpr std::string_view kLostClass = "is-lost";
+constexpr std::string_view kPhaseLive = "vp-screen__phase--live";
+constexpr std::string_view kPhaseWon = "vp-screen__phase--won";
+constexpr std::string_view kPhaseLost = "vp-screen__phase--lost";
+constexpr std::string_view kVerdictWon = "vp-screen__verdict--won";
+constexpr std::string_view kVerdictLost = "vp-screen__verdict--lost";
+constexpr std::string_view kVerdictVoid = "vp-screen__verdict--void";
+constexpr std::string_view kNotEnough = "Not enough balance for this bet.";
+constexpr std::string_view kBalanceUnknown = "Balance unavailable";
+constexpr std::string_view kDealLabel = "DEAL";
+
+const ErrorTexts& Texts()
+{
+    // Only these four show a server message in place of their own text.
+    static const ErrorTexts texts(
+        {
+            {"insufficient_funds", std::string(kNotEnough), false},
+            {"stake_out_of_range", "That stake is outside this game's limits."},
+            {"invalid_selection", "That selection is not one this game takes."},
+            {"validation_error", "That bet is not one we can take."},
+            {"invalid_step", "This hand has already been drawn."},
+            {"invalid_state", "This hand is no longer open.", false},
+            {"not_found", "That hand is not one we can find.", false},
+            {"bet_already_open", "A hand is still open here. Reopen the game to finish it.", false},
+            {"demo_bet_already_open", "A hand is still open here. Reopen the game to finish it.", false},
+            {"unauthorized", "Sign in to keep playing.", false},
+            {"account_inactive", "This account is not active.", false},
+            {"rate_limited", "Too many attempts. Wait a moment.", false},
+            {"game_unavailable", "This game is not available right now.", false},
+            {"network_unreachable", "Cannot reach the server. Check your connection.", false},
+            {"timeout", "The server took too long to answer.", false},
+        },
+        false);
+    return texts;
+}
+
+int64_t Ms(float value)
+{
+    return std::max<int64_t>(1, static_cast<int64_t>(std::lround(value)));
+}
+
+std::optional<Decimal> Wire(const std::optional<std::string>& text)
+{
+    if (!text || text->empty()) return std::nullopt;
+    return Decimal::TryParse(*text);
+}
+
+} // namespace
+
+VideoPokerScreen::VideoPokerScreen()
+    : _stake(DefaultStake), _minStake(FallbackMinStake), _maxStake(0), _stakeInFlight(0), _stakedTotal(0),
+      _returnedTotal(0)
+{
+}
+
+VideoPokerScreen::~VideoPokerScreen() = default;
+
+void VideoPokerScreen::Install()
+{
+    (void)App::GameScreenRegistry::SetScreen(
+        kSlug, [](Platform::Host::GameObject& layer) { layer.AddComponent<VideoPokerScreen>(); });
+}
+
+std::string VideoPokerScreen::Describe(std::string_view code, const std::optional<std::string>& message)
+{
+    return Texts().Describe(code, message);
+}
+
+void VideoPokerScreen::UseClient(std::shared_ptr<IVideoPokerClient> client)
+{
+    if (client) _client = std::move(client);
+}
+
+void VideoPokerScreen::SetReducedMotion(bool on)
+{
+    if (_root) _root->EnableClass(kReduceMotionClass, on);
+}
+
+// ---- lifecycle
+
+void VideoPokerScreen::OnEnable()
+{
+    auto view = GameObject().GetComponent<Platform::Host::DocumentView>();
+    Element* layerRoot = view ? view->Root().get() : nullptr;
+    if (layerRoot == nullptr) {
+        Platform::Log::Error(std::string(kLog) + "VideoPokerScreen needs its layout document (UI/" +
+                             std::string(kLayoutPath) + ")");
+        return;
+    }
+    Element* root = layerRoot->Q<Element>(kRootName);
+    if (root == nullptr) root = layerRoot;
+    _alive = std::make_shared<int>(0);
+    _state = VpState::Idle;
+    _stake = DefaultStake;
+    _minStake = FallbackMinStake;
+    _maxStake = Decimal(0);
+    _stakeInFlight = Decimal(0);
+    _balance.reset();
+    _betId.clear();
+    _holds = {};
+    _dealtCards.clear();
+    _variant.clear();
+    _run.clear();
+    _handsSettled = 0;
+    _stakedTotal = Decimal(0);
+    _returnedTotal = Decimal(0);
+    _settlePainted = false;
+    _runEmpty.reset();
+    Bind(*root);
+    std::weak_ptr<int> alive = _alive;
+    _motion->ResolveWhenReady([this, alive] {
+        if (alive.lock()) StartMachine();
+    });
+}
+
+void VideoPokerScreen::OnDisable()
+{
+    AudioService::StopLoop();
+    _alive.reset();
+    if (_balanceRetry) _balanceRetry->Cancel();
+    _balanceRetry.reset();
+    _join.Cancel();
+    if (_client) _client->Dispose();
+    _client.reset();
+    _subscriptions.clear();
+    _slip.reset();
+    _started = false;
+}
+
+void VideoPokerScreen::Bind(Element& root)
+{
+    _root = root.Self();
+    _motion = std::make_shared<Client::Feel::MotionTokens>(_root.get());
+    _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), Find("wash"), _motion);
+    AudioService::ArmOnFirstGesture(_root.get());
+    SetReducedMotion(false);
+    _root->EnableClass(kDemoClass, Demo::DemoPlay::IsActive());
+
+    // The slip only cuts to cents: the bounds the server gives and the balance cap are SetStake's.
+    Client::Framework::StakeLadder ladder;
+    ladder.Min = Decimal(1) / Decimal(100);
+    ladder.Max = Decimal(0);
+    ladder.Default = DefaultStake;
+    ladder.Step = StakeStep;
+    ladder.QuickAdd = QuickAdd;
+    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion, "slip-plus20");
+    _slip->CanChange = [this] { return _state == VpState::Idle || _state == VpState::Settled; };
+    _subscriptions.push_back(_slip->Changed.Subscribe([this](const Decimal& stake) { SetStake(stake); }));
+    _subscriptions.push_back(_slip->ActionPressed.Subscribe([this] { OnAction(); }));
+
+    if (auto* glass = _root->Q<Button>("glass"))
+        _subscriptions.push_back(glass->Clicked.Subscribe([this] { OpenSheet(true); }));
+    if (auto* close = _root->Q<Button>("sheet-close"))
+        _subscriptions.push_back(close->Clicked.Subscribe([this] { OpenSheet(false); }));
+    Client::Feel::GameIcons::Write(FindLabel("sheet-close-glyph"), "\u2715");
+    std::weak_ptr<int> alive = _alive;
+    if (Element* sheet = Find("sheet")) {
+        // Only the backdrop closes it: a tap on the sheet's content lands on a child.
+        sheet->RegisterCallback<Platform::Ui::ClickEvent>(
+            [this, alive, sheet](Platform::Ui::ClickEvent& event) {
+                if (alive.lock() && event.Target() == sheet) OpenSheet(false);
+            });
+    }
+    for (std::string_view name : {"hand", "deck"}) {
+        if (Element* host = Find(name)) {
+            host->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+                [this, alive](Platform::Ui::GeometryChangedEvent&) {
+                    if (alive.lock()) SizeDeck();
+                });
+        }
+    }
+}
+
+void VideoPokerScreen::StartMachine()
+{
+    if (_started) return;
+    _started = true;
+    if (!_client) _client = std::make_shared<VideoPokerLiveClient>();
+    std::weak_ptr<int> alive = _alive;
+    // Practice credits read zero until the demo session has opened: unknown, not empty.
+    _demoBalance = Demo::DemoPlay::BindCredits(_root.get(), [this, alive](const Decimal& credits) {
+        if (!alive.lock()) return;
+        SetBalance(Demo::DemoSession::IsOpen() ? std::optional<Decimal>(credits) : std::nullopt);
+    });
+    if (!_demoBalance) {
+        SetBalance(std::nullopt);
+        AskBalance();
+    }
+    _client->StakeBounds([this, alive](const std::string& min, const std::string& max) {
+        if (alive.lock()) AdoptBounds(min, max);
+    });
+    if (Element* stage = _root->Q<Element>({}, "vp-screen__stage"))
+        (void)VideoPokerCabinetElement::In(stage);
+    else
+        (void)VideoPokerCabinetElement::In(_root.get());
+    BuildDeck();
+    BuildGlass();
+    BuildPile();
+    BuildRanking();
+    DressControls();
+    RenderRun();
+    RefreshSocial();
+    ShowSampleHand();
+    RenderLimits();
+    Render();
+    _client->CheckOpen(Guard<VpView>([this](VpView view) { ResumeHand(view); }));
+}
+
+// An unknown balance is asked for again until an answer comes; meanwhile the server alone
+// decides whether a stake is covered.
+void VideoPokerScreen::AskBalance()
+{
+    if (!_client || _demoBalance) return;
+    _client->Balance(Guard<const std::string&>([this](const std::string& wire) {
+        if (const auto value = Wire(wire)) SetBalance(*value);
+    }));
+    if (_balanceRetry || !_root) return;
+    std::weak_ptr<int> alive = _alive;
+    _balanceRetry = _root->Schedule()
+                        .Execute([this, alive] {
+                            if (!alive.lock()) return;
+                            if (_balance) {
+                                _balanceRetry->Cancel();
+                                return;
+                            }
+                            AskBalance();
+                        })
+                        .StartingIn(BalanceRetryMs)
+                        .Every(BalanceRetryMs);
+}
+
+// ---- stake
+
+void VideoPokerScreen::SetStake(const Decimal& value)
+{
+    if (_state == VpState::Dealing || _state == VpState::Holding || _state == VpState::Drawing) return;
+    Decimal stake = std::max(value, _minStake);
+    if (_maxStake > Decimal(0) && stake > _maxStake) stake = _maxStake;
+    // A balance below the minimum does not cap the stake: the server refuses what it cannot take.
+    if (_balance && *_balance >= _minStake && stake > *_balance) stake = *_balance;
+    stake = std::max(stake, _minStake);
+    _stake = (stake * Decimal(100)).Truncate() / Decimal(100);
+    if (_slip) _slip->SetStake(_stake);
+    Render();
+}
+
+void VideoPokerScreen::AdoptBounds(const std::string& min, const std::string& max)
+{
+    if (const auto value = Wire(min); value && *value > Decimal(0)) _minStake = *value;
+    if (const auto value = Wire(max); value && *value > Decimal(0)) _maxStake = *value;
+    RenderLimits();
+    SetStake(_stake);
+}
+
+void VideoPokerScreen::RenderLimits()
+{
+    SetText("slip-limits", _maxStake > Decimal(0)
+                               ? Money::Amount(_minStake) + "  \u2014  " + Money::Amount(_maxStake)
+                               : std::string());
+}
+
+void VideoPokerScreen::Render()
+{
+    const bool holding = _state == VpState::Holding;
+    const bool busy = _state == VpState::Dealing || _state == VpState::Drawing;
+    const Decimal shown = (_state == VpState::Idle || _stakeInFlight <= Decimal(0)) ? _stake : _stakeInFlight;
+    SetText("glass-stake", "STAKE " + Money::Amount(shown));
+    if (_slip) {
+        _slip->SetStake(_stake);
+        _slip->SetBalance(_balance);
+        _slip->SetAction(holding ? HoldSummary(HeldCount()) : Demo::DemoPlay::ActionLabel(kDealLabel),
+                         holding ? std::string() : Money::Amount(_stake));
+        if (Element* slip = _slip->Root()) slip->EnableClass(kHoldingClass, holding);
+    }
+    Enable("slip-action", !busy && !_loading);
+    const bool canStake = _state == VpState::Idle || _state == VpState::Settled;
+    for (std::string_view name :
+         {"slip-minus", "slip-plus", "slip-half", "slip-double", "slip-plus20", "slip-max"})
+        Enable(name, canStake);
+    SetText("slip-hint", _balance ? Money::BalanceLine(*_balance) : std::string(kBalanceUnknown));
+}
+
+// ---- the hand
+
+void VideoPokerScreen::OnAction()
+{
+    if (!_client) return;
+    if (_state == VpState::Idle || _state == VpState::Settled)
+        Deal();
+    else if (_state == VpState::Holding)
+        Draw();
+}
+
+void VideoPokerScreen::Deal()
+{
+    if (!App::GameScreenRegistry::DemandSessionToPlay()) return;
+    // Only a balance the server has told us about can refuse a stake here.
+    if (_balance && _stake > *_balance) {
+        ShowError(std::string(kNotEnough));
+        Demo::DemoPlay::NoteOutOfCredits();
+        return;
+    }
+    ClearError();
+    _state = VpState::Dealing;
+    _settlePainted = false;
+    _stakeInFlight = _stake;
+    SetLoading(true);
+    Haptics::Play(HapticStrength::Light, 1);
+    AudioService::Play(GameSound::ChipPlace, ChipVolume);
+    ClearSampleHand();
+    ClearSettledPaint();
+    ClearGlassMark();
+    _holds = {};
+    _dealtCards.clear();
+    SetPhase("DEALING", {});
+    for (auto& card : _cards)
+        card->Set(Table::Card::Unknown, true);
+    for (auto& card : _pileCards)
+        card->DealFaceDown();
+    RenderHolds();
+    RenderShelves();
+    auto reply = _join.Begin(_root.get(), RevealMs(), [this](VpView view) { ApplyDeal(view); });
+    _client->Deal(Money::ToWire(_stake), Guard<VpView>(reply));
+    RenderVerdictRow();
+    Render();
+}
+
+void VideoPokerScreen::ApplyDeal(const VpView& view)
+{
+    if (view.Failed()) {
+        SetLoading(false);
+        _state = VpState::Idle;
+        _stakeInFlight = Decimal(0);
+        SetPhase("READY", {});
+        // A request stopped by a change of session shows nothing.
+        if (view.Error != Live::LiveGameClient::kCancelledCode) ShowError(Describe(view.Error, view.Message));
+        RenderHolds();
+        RenderVerdictRow();
+        Render();
+        return;
+    }
+    _betId = view.BetId;
+    _state = VpState::Holding;
+    SetLoading(false);
+    if (const auto stake = Wire(view.Stake)) {
+        _stakeInFlight = *stake;
+        if (view.Resumed && *stake > Decimal(0)) _stake = *stake;
+    }
+    _holds = view.Holds;
+    if (view.Variant && !view.Variant->empty()) _variant = *view.Variant;
+    _dealtCards = Table::Card::ParseAll(std::span<const std::optional<std::string>>(view.Dealt));
+    const bool instant = Instant();
+    for (std::size_t i = 0; i < _cards.size(); ++i) {
+        const Table::Card card = i < _dealtCards.size() ? _dealtCards[i] : Table::Card::Unknown;
+        auto element = _cards[i];
+        const int64_t delay = FastMs() * static_cast<int64_t>(i);
+        if (instant && !view.Resumed) {
+            element->Set(card, false);
+            continue;
+        }
+        if (view.Resumed || delay <= 0) {
+            element->Set(card, false);
+            continue;
+        }
+        element->Set(Table::Card::Unknown, true);
+        DealFrom(element.get(), delay);
+        SlideAt(delay, CardSlideVolume);
+        std::weak_ptr<Table::PlayingCardElement> weak = element;
+        After(NormalMs() + delay, [weak, card] {
+            if (auto e = weak.lock()) e->Set(card, false);
+            AudioService::Play(GameSound::CardSnap, CardSnapVolume);
+        });
+    }
+    if (instant && !view.Resumed) AudioService::Play(GameSound::CardSnap, CardSnapVolume);
+    SetPhase(view.Resumed ? "HAND STILL OPEN" : "HOLD, THEN DRAW", kPhaseLive);
+    const bool plain =
+        !view.DealtCategory || view.DealtCategory->empty() || *view.DealtCategory == VpHands::kNothing;
+    SetText("deck-note",
+            plain
+                ? "Tap a card to hold it. The five replacements were sealed at the shuffle, before the deal "
+                  "and before this hold."
+                : "The deal is already " + std::string(VpHands::LabelOf(view.DealtCategory)) +
+                      ". Only the hand AFTER the draw is paid \u2014 breaking it is your risk.");
+    if (const auto balance = Wire(view.Balance)) SetBalance(*balance);
+    RenderHolds();
+    RenderShelves();
+    RenderVerdictRow();
+    Render();
+}
+
+void VideoPokerScreen::Draw()
+{
+    if (_betId.empty()) return;
+    ClearError();
+    _state = VpState::Drawing;
+    SetLoading(true);
+    Haptics::Play(HapticStrength::Light, 1);
+    AudioService::Play(GameSound::Button, DrawTapVolume);
+    AudioService::StartLoop(GameSound::Rising, DrawLoopPitch, DrawLoopVolume);
+    SetPhase("DRAWING", {});
+    auto reply = _join.Begin(_root.get(), RevealMs(), [this](VpView view) { ApplyDraw(view); });
+    _client->Draw(_betId, std::vector<bool>(_holds.begin(), _holds.end()), Guard<VpView>(reply));
+    Render();
+}
+
+void VideoPokerScreen::ApplyDraw(const VpView& view)
+{
+    if (view.Failed()) {
+        AudioService::StopLoop();
+        SetLoading(false);
+        if (InstantReplies::MeansBetMovedOn(view.Error)) {
+            EndDeadHand(view);
+            return;
+        }
+        _state = VpState::Holding;
+        SetPhase("HOLD, THEN DRAW", kPhaseLive);
+        if (view.Error != Live::LiveGameClient::kCancelledCode) ShowError(Describe(view.Error, view.Message));
+        Render();
+        return;
+    }
+    SetLoading(false);
+    _state = VpState::Settled;
+    const bool instant = Instant();
+    const std::vector<Table::Card> cards =
+        view.Final           ? Table::Card::ParseAll(std::span<const std::optional<std::string>>(*view.Final))
+        : view.Dealt.empty() ? std::vector<Table::Card>{}
+                             : Table::Card::ParseAll(std::span<const std::optional<std::string>>(view.Dealt));
+    for (std::size_t i = 0; i < _cards.size(); ++i) {
+        const Table::Card card = i < cards.size() ? cards[i] : Table::Card::Unknown;
+        auto element = _cards[i];
+        const int64_t delay = FastMs() * static_cast<int64_t>(i + 1);
+        if (_holds[i] || instant || delay <= 0) {
+            element->Set(card, false);
+            continue;
+        }
+        element->Set(Table::Card::Unknown, true);
+        DealFrom(element.get(), delay);
+        SlideAt(delay, CardSlideVolume);
+        std::weak_ptr<Table::PlayingCardElement> weak = element;
+        After(NormalMs() + delay, [weak, card] {
+            if (auto e = weak.lock()) e->Set(card, false);
+            AudioService::Play(GameSound::CardSnap, CardSnapVolume);
+        });
+    }
+    const std::vector<Table::Card> pile =
+        view.DrawPile ? Table::Card::ParseAll(std::span<const std::optional<std::string>>(*view.DrawPile))
+                      : std::vector<Table::Card>{};
+    for (std::size_t i = 0; i < _pileCards.size(); ++i) {
+        const Table::Card card = i < pile.size() ? pile[i] : Table::Card::Unknown;
+        if (instant) {
+            _pileCards[i]->Set(card, false);
+            continue;
+        }
+        std::weak_ptr<Table::PlayingCardElement> weak = _pileCards[i];
+        After(FastMs() * static_cast<int64_t>(i + 1), [weak, card] {
+            if (auto e = weak.lock()) e->Set(card, false);
+            AudioService::Play(GameSound::CardSnap, PileSnapVolume);
+        });
+    }
+    if (instant) AudioService::Play(GameSound::CardSnap, CardSnapVolume);
+    SetText("pile-note", "The five above were fixed when the deck was shuffled, before the deal. They are "
+                         "shown whole so the order can be checked.");
+    RenderHolds();
+    RenderShelves();
+    Render();
+    After(instant ? 1 : NormalMs() + 6 * FastMs(), [this, view] {
+        if (view.Void)
+            SettleVoid(view);
+        else
+            Settle(view);
+    });
+}
+
+void VideoPokerScreen::Settle(const VpView& view)
+{
+    const Decimal multiplier =
+        Money::Parse(view.Multiplier ? std::optional<std::string_view>(*view.Multiplier) : std::nullopt);
+    const Decimal payout =
+        Money::Parse(view.Payout ? std::optional<std::string_view>(*view.Payout) : std::nullopt);
+    AudioService::StopLoop();
+    MarkGlassCell(view.PayoutKey ? view.PayoutKey : view.Category);
+    if (multiplier > Decimal(0)) RecordCellMultiplier(view.PayoutKey, multiplier);
+    const HeatTier tier = MultiplierHeat::TierOf(multiplier);
+    SetText("verdict-name", VpHands::LabelOf(view.Category));
+    SetText("payout", Money::Amount(payout));
+    Element* verdict = Find("verdict");
+    if (verdict != nullptr) {
+        verdict->RemoveClass(kVerdictWon);
+        verdict->RemoveClass(kVerdictLost);
+        verdict->RemoveClass(kVerdictVoid);
+    }
+    Element* deck = Find("deck");
+    if (multiplier > Decimal(0)) {
+        SetText("mult-value", Money::ToMultiplier(multiplier));
+        ShowMultiplier(true);
+        if (verdict != nullptr) verdict->AddClass(kVerdictWon);
+        if (multiplier > EvenMoney) {
+            SetPhase("HAND PAYS", kPhaseWon);
+            ApplyTier(tier);
+            if (deck != nullptr) deck->AddClass(kWonClass);
+            PlayWinLayer(tier);
+            if (_ladder) _ladder->Fire(tier, Find("mult"));
+            Haptics::PlayWin(tier);
+            Demo::DemoPlay::NoteWin(multiplier, payout);
+        } else {
+            ApplyTier(HeatTier::Low);
+            SetPhase("STAKE BACK", {});
+            AudioService::Play(GameSound::CoinShimmer, PushVolume);
+        }
+    } else {
+        ShowMultiplier(false);
+        ApplyTier(HeatTier::Low);
+        if (verdict != nullptr) verdict->AddClass(kVerdictLost);
+        SetText("payout", "NO RETURN");
+        SetPhase("BELOW A PAIR OF JACKS", kPhaseLost);
+        AudioService::Play(GameSound::BustThump, LossVolume);
+        if (deck != nullptr) deck->AddClass(kLostClass);
+        FlashLossWash();
+    }
+    RenderPaidCell(multiplier, payout);
+    SetText("deck-note",
+            "The draw pile is turned over whole in the rules \u2014 tap the glass to check its order.");
+    if (const auto balance = Wire(view.Balance)) SetBalance(*balance);
+    RecordHand(view.Category, multiplier, payout, _stakeInFlight, false);
+    _stakeInFlight = Decimal(0);
+    RefreshSocial();
+    _betId.clear();
+    _settlePainted = true;
+    RenderHolds();
+    RenderShelves();
+    Render();
+}
+
+// A voided hand gave its stake back: it is neither a loss nor a paying hand, and the run keeps
+// it out of its totals.
+void VideoPokerScreen::SettleVoid(const VpView& view)
+{
+    AudioService::StopLoop();
+    const auto returned = Wire(view.Payout);
+    const Decimal back = returned ? *returned : _stakeInFlight;
+    ClearSettledPaint();
+    RenderPaidCell();
+    if (Element* verdict = Find("verdict")) verdict->AddClass(kVerdictVoid);
+    SetText("verdict-name", "HAND VOID");
+    SetText("payout", Money::Amount(back) + " BACK");
+    SetPhase("HAND VOID \u2014 STAKE RETURNED", {});
+    AudioService::Play(GameSound::CoinShimmer, PushVolume);
+    SetText("deck-note", "This hand was voided and its stake returned. Deal again when you are ready.");
+    if (const auto balance = Wire(view.Balance)) SetBalance(*balance);
+    RecordHand(view.Category, Decimal(0), back, _stakeInFlight, true);
+    _stakeInFlight = Decimal(0);
+    _betId.clear();
+    _settlePainted = true;
+    RenderHolds();
+    RenderShelves();
+    Render();
+}
+
+// A draw refused because the hand has already ended on the server (settled, voided, gone):
+// holding on would only refuse every draw again, so the hand ends here and the wallet is read.
+void VideoPokerScreen::EndDeadHand(const VpView& view)
+{
+    _state = VpState::Idle;
+    _stakeInFlight = Decimal(0);
+    _betId.clear();
+    _holds = {};
+    SetPhase("READY", {});
+    ShowError(Describe(view.Error, view.Message));
+    if (_demoBalance)
+        Demo::DemoPlay::Refresh();
+    else
+        AskBalance();
+    RenderHolds();
+    RenderShelves();
+    RenderVerdictRow();
+    Render();
+}
+
+void VideoPokerScreen::ResumeHand(const VpView& view)
+{
+    if (view.Failed() || _state != VpState::Idle || view.BetId.empty()) return;
+    ClearSampleHand();
+    ClearSettledPaint();
+    ClearGlassMark();
+    _holds = {};
+    for (auto& card : _pileCards)
+        card->DealFaceDown();
+    ApplyDeal(view);
+}
+
+// ---- the slip's states
+
+void VideoPokerScreen::SetPhase(std::string_view text, std::string_view modifier)
+{
+    SetText("status", text);
+    Element* badge = Find("phase");
+    if (badge == nullptr) return;
+    for (std::string_view cls : {kPhaseLive, kPhaseWon, kPhaseLost})
+        badge->RemoveClass(cls);
+    if (!modifier.empty()) badge->AddClass(modifier);
+}
+
+void VideoPokerScreen::SetBalance(std::optional<Decimal> value)
+{
+    _balance = value;
+    SetText("balance-amount", value ? Money::BalanceFigure(*value) : std::string(Money::kNoFigure));
+    if (Element* pill = Find("balance-pill")) pill->EnableClass("is-unknown", !value.has_value());
+    Render();
+}
+
+void VideoPokerScreen::SetLoading(bool loading)
+{
+    _loading = loading;
+    if (_slip) _slip->SetBusy(loading);
+    Render();
+}
+
+void VideoPokerScreen::ShowError(const std::string& message)
+{
+    if (_slip) _slip->ShowError(message);
+    AudioService::Play(GameSound::Error, ErrorVolume);
+    Haptics::PlayError();
+}
+
+void VideoPokerScreen::ClearError()
+{
+    if (_slip) _slip->ClearError();
+}
+
+// ---- timing
+
+bool VideoPokerScreen::Instant() const
+{
+    return !_motion || _motion->NormalMs() <= 0;
+}
+
+int64_t VideoPokerScreen::FastMs() const
+{
+    return _motion ? Ms(_motion->FastMs()) : 1;
+}
+
+int64_t VideoPokerScreen::NormalMs() const
+{
+    return _motion ? Ms(_motion->NormalMs()) : 1;
+}
+
+int64_t VideoPokerScreen::SlowMs() const
+{
+    return _motion ? Ms(_motion->SlowMs()) : 1;
+}
+
+int64_t VideoPokerScreen::RevealMs() const
+{
+    return _motion ? Ms(_motion->RevealMs()) : 1;
+}
+
+void VideoPokerScreen::After(int64_t ms, std::function<void()> fn)
+{
+    if (!_root) return;
+    std::weak_ptr<int> alive = _alive;
+    _root->Schedule()
+        .Execute([alive, fn = std::move(fn)] {
+            if (alive.lock()) fn();
+        })
+        .StartingIn(std::max<int64_t>(1, ms));
+}
+
+// ---- lookups
+
+Element* VideoPokerScreen::Find(std::string_view name) const
+{
+    return _root ? _root->Q<Element>(name) : nullptr;
+}
+
+Label* VideoPokerScreen::FindLabel(std::string_view name) const
+{
+    return _root ? _root->Q<Label>(name) : nullptr;
+}
+
+void VideoPokerScreen::SetText(std::string_view name, std::string_view text) const
+{
+    if (Label* label = FindLabel(name)) label->SetText(std::string(text));
+}
+
+void VideoPokerScreen::Enable(std::string_view name, bool on) const
+{
+    if (Element* element = Find(name)) element->SetEnabled(on);
+}
+
+} // namespace Casino::Games::VideoPoker

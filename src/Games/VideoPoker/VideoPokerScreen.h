@@ -1,0 +1,245 @@
+#pragma once
+
+#include "Client/Feel/HeatTier.h"
+#include "Client/Framework/BeatReplyJoin.h"
+#include "Games/Table/Card.h"
+#include "Games/VideoPoker/IVideoPokerClient.h"
+#include "Games/VideoPoker/VpView.h"
+#include "Platform/Async/Event.h"
+#include "Platform/Core/Decimal.h"
+#include "Platform/Host/Component.h"
+#include "Platform/Ui/Documents/Scheduler.h"
+#include "Platform/Ui/Tree/Geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Ui {
+class Button;
+class Element;
+class Label;
+} // namespace Platform::Ui
+namespace Casino::Client::Feel {
+class CelebrationLadder;
+class MotionTokens;
+} // namespace Casino::Client::Feel
+namespace Casino::Client::Framework {
+class StakeSlip;
+}
+namespace Casino::Games::Table {
+class PlayingCardElement;
+}
+
+namespace Casino::Games::VideoPoker {
+
+// The "video_poker_jb" game layer's screen: a machine cabinet with the paytable glass, the
+// verdict row, five card slots that hold or release, the sealed draw pile, the run history and
+// the stake slip. Deal, hold, draw; every card, category and amount comes from the server
+// through IVideoPokerClient. Main thread. The flow lives in VideoPokerScreen.cpp, the hand row
+// and the pile in VideoPokerScreenHand.cpp, the glass, verdict and run in VideoPokerScreenGlass.cpp.
+class VideoPokerScreen final : public Platform::Host::Component
+{
+public:
+    static constexpr std::string_view kSlug = "video_poker_jb";
+    static constexpr std::string_view kRootName = "vp-root";
+    static constexpr std::string_view kLayoutPath = "VideoPoker/VideoPokerScreen";
+
+    static const Platform::Decimal FallbackMinStake; // 5
+    static const Platform::Decimal DefaultStake;     // 20
+    static const Platform::Decimal StakeStep;        // 5
+    static const Platform::Decimal QuickAdd;         // 20
+    static const Platform::Decimal EvenMoney;        // 1
+    static constexpr std::size_t PayingRows = VpHands::kPayingRows;
+    static constexpr std::size_t RunLength = 12;
+    static constexpr float DealTilt = -11.0f;
+    static constexpr float CardAspect = 1.4f;
+    static constexpr std::array<std::string_view, 5> SampleHand{"Jh", "4c", "Js", "9d", "Qs"};
+    // An unknown balance is asked for again this often while the layer is open.
+    static constexpr int64_t BalanceRetryMs = 5000;
+
+    static constexpr float StakeTickVolume = 0.45f;
+    static constexpr float ChipVolume = 0.9f;
+    static constexpr float HoldOnVolume = 0.55f, HoldOffVolume = 0.30f;
+    static constexpr float DrawTapVolume = 0.55f;
+    static constexpr float DrawLoopPitch = 1.06f, DrawLoopVolume = 0.24f;
+    static constexpr float CardSlideVolume = 0.30f;
+    static constexpr float CardSnapVolume = 0.45f;
+    static constexpr float PileSnapVolume = 0.22f;
+    static constexpr float PushVolume = 0.5f;
+    static constexpr float LossVolume = 0.7f;
+    static constexpr float CoinVolume = 0.55f, WinRungVolume = 0.75f;
+    static constexpr float ErrorVolume = 0.55f;
+
+    VideoPokerScreen();
+    ~VideoPokerScreen() override;
+    VideoPokerScreen(const VideoPokerScreen&) = delete;
+    VideoPokerScreen& operator=(const VideoPokerScreen&) = delete;
+
+    // Registers the screen for its slug with the game-layer registry (Boot calls it once).
+    static void Install();
+    // The screen's text for a code its client reports.
+    [[nodiscard]] static std::string Describe(std::string_view code,
+                                              const std::optional<std::string>& message);
+    // The action label while holding n cards.
+    [[nodiscard]] static std::string HoldSummary(int32_t held);
+    [[nodiscard]] static std::string_view SuitMark(Table::CardSuit suit);
+
+    // A client set before the layer is ready is used in place of a VideoPokerLiveClient.
+    void UseClient(std::shared_ptr<IVideoPokerClient> client);
+    void SetReducedMotion(bool on);
+
+    // What the machine shows now (tests and captures).
+    [[nodiscard]] VpState State() const { return _state; }
+    [[nodiscard]] const Platform::Decimal& Stake() const { return _stake; }
+    [[nodiscard]] const std::optional<Platform::Decimal>& Balance() const { return _balance; }
+    [[nodiscard]] const std::array<bool, VpView::kCards>& Holds() const { return _holds; }
+    [[nodiscard]] const std::string& BetId() const { return _betId; }
+    [[nodiscard]] bool Started() const { return _started; }
+    // Settled and its paint done (the settlement follows the draw's card motion).
+    [[nodiscard]] bool SettlePainted() const { return _settlePainted; }
+    [[nodiscard]] float CardWidth() const { return _cardWidth; }
+    [[nodiscard]] const std::vector<VpSettledHand>& Run() const { return _run; }
+    // Taps slot i, as the player's finger does.
+    void TapSlot(int32_t index) { ToggleHold(index); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // ---- flow (VideoPokerScreen.cpp)
+    void Bind(Platform::Ui::Element& root);
+    void StartMachine();
+    void AskBalance();
+    void SetStake(const Platform::Decimal& value);
+    void AdoptBounds(const std::string& min, const std::string& max);
+    void RenderLimits();
+    void Render();
+    void OnAction();
+    void Deal();
+    void ApplyDeal(const VpView& view);
+    void Draw();
+    void ApplyDraw(const VpView& view);
+    void Settle(const VpView& view);
+    void SettleVoid(const VpView& view);
+    void ResumeHand(const VpView& view);
+    void EndDeadHand(const VpView& view);
+    void SetPhase(std::string_view text, std::string_view modifier);
+    void SetBalance(std::optional<Platform::Decimal> value);
+    void SetLoading(bool loading);
+    void ShowError(const std::string& message);
+    void ClearError();
+    [[nodiscard]] bool Instant() const;
+    [[nodiscard]] int64_t FastMs() const;
+    [[nodiscard]] int64_t NormalMs() const;
+    [[nodiscard]] int64_t SlowMs() const;
+    [[nodiscard]] int64_t RevealMs() const;
+    // Runs fn after ms (at least 1) on the root's scheduler while the screen is still enabled.
+    void After(int64_t ms, std::function<void()> fn);
+    template <typename T> [[nodiscard]] std::function<void(T)> Guard(std::function<void(T)> fn) const;
+
+    // ---- hand row and pile (VideoPokerScreenHand.cpp)
+    void BuildDeck();
+    void SizeDeck();
+    void ToggleHold(int32_t index);
+    void RenderHolds();
+    void RenderShelves();
+    void ShowSampleHand();
+    void ClearSampleHand();
+    [[nodiscard]] Platform::Ui::Vec2 DealerEdge() const;
+    void DealFrom(Table::PlayingCardElement* card, int64_t delayMs);
+    void SlideAt(int64_t delayMs, float volume);
+    void BuildPile();
+    void DressControls();
+    [[nodiscard]] int32_t HeldCount() const;
+
+    // ---- glass, verdict, sheet and run (VideoPokerScreenGlass.cpp)
+    void BuildGlass();
+    void RenderPaidCell();
+    void RenderPaidCell(const Platform::Decimal& multiplier, const Platform::Decimal& payout);
+    void MarkGlassCell(const std::optional<std::string>& key);
+    void RecordCellMultiplier(const std::optional<std::string>& key, const Platform::Decimal& multiplier);
+    void ClearGlassMark();
+    void RenderVerdictRow();
+    void ShowMultiplier(bool on);
+    void ApplyTier(Client::Feel::HeatTier tier);
+    void PlayWinLayer(Client::Feel::HeatTier tier);
+    void FlashLossWash();
+    void ClearSettledPaint();
+    void BuildRanking();
+    void OpenSheet(bool open);
+    void RecordHand(const std::optional<std::string>& category, const Platform::Decimal& multiplier,
+                    const Platform::Decimal& payout, const Platform::Decimal& stake, bool isVoid);
+    void RenderRun();
+    void RefreshSocial();
+
+    // Element lookups by name under the root (null when absent).
+    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const;
+    [[nodiscard]] Platform::Ui::Label* FindLabel(std::string_view name) const;
+    void SetText(std::string_view name, std::string_view text) const;
+    void Enable(std::string_view name, bool on) const;
+
+    std::shared_ptr<Platform::Ui::Element> _root;
+    std::shared_ptr<IVideoPokerClient> _client;
+    VpState _state = VpState::Idle;
+    Platform::Decimal _stake;
+    // None until the server has said: an unknown balance is not zero.
+    std::optional<Platform::Decimal> _balance;
+    Platform::Decimal _minStake;
+    Platform::Decimal _maxStake;
+    Platform::Decimal _stakeInFlight;
+    std::string _betId;
+    std::array<bool, VpView::kCards> _holds{};
+    std::vector<Table::Card> _dealtCards;
+    std::string _variant;
+    bool _illustration = false;
+    bool _loading = false;
+    bool _started = false;
+    bool _demoBalance = false;
+    bool _settlePainted = false;
+    std::optional<Platform::Ui::ScheduledItem> _balanceRetry;
+
+    std::shared_ptr<Client::Feel::MotionTokens> _motion;
+    std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
+    std::unique_ptr<Client::Framework::StakeSlip> _slip;
+    Client::Framework::BeatReplyJoin<VpView> _join;
+
+    std::vector<std::shared_ptr<Platform::Ui::Button>> _slots;
+    std::vector<std::shared_ptr<Platform::Ui::Element>> _lamps, _shelves;
+    std::vector<std::shared_ptr<Platform::Ui::Label>> _lampLabels, _shelfLabels, _shelfRanks, _shelfSuits;
+    std::vector<std::shared_ptr<Table::PlayingCardElement>> _cards, _pileCards;
+    float _cardWidth = 0;
+
+    std::map<std::string, std::shared_ptr<Platform::Ui::Element>, std::less<>> _cells;
+    std::map<std::string, std::shared_ptr<Platform::Ui::Label>, std::less<>> _cellTags, _cellMults;
+    std::shared_ptr<Platform::Ui::Element> _paidCell;
+    std::shared_ptr<Platform::Ui::Label> _paidName, _paidValue;
+    // Kept apart: the run's chips replace it in the trend, and it comes back when the run is empty.
+    std::shared_ptr<Platform::Ui::Element> _runEmpty;
+
+    std::vector<VpSettledHand> _run;
+    int32_t _handsSettled = 0;
+    Platform::Decimal _stakedTotal;
+    Platform::Decimal _returnedTotal;
+
+    std::vector<Platform::Subscription> _subscriptions;
+    // Dropped when the screen is disabled: every timer and reply checks it before touching state.
+    std::shared_ptr<int> _alive;
+};
+
+template <typename T> std::function<void(T)> VideoPokerScreen::Guard(std::function<void(T)> fn) const
+{
+    std::weak_ptr<int> alive = _alive;
+    return [alive, fn = std::move(fn)](T value) {
+        if (alive.lock()) fn(std::move(value));
+    };
+}
+
+} // namespace Casino::Games::VideoPoker

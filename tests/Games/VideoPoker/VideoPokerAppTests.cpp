@@ -1,0 +1,282 @@
+// Whole video poker hands in the app against the development server: a win, a loss, a hand left
+// open and found again when the layer reopens, a hand the server voided under the player, and a
+// guest's demo hand; and the machine as a player sees it (idle, holding, settled won and lost
+// with the run, the ranking sheet) at the window's size and at 720x1280 against committed
+// references.
+#include "App/AppRoot.h"
+#include "App/GameScreenRegistry.h"
+#include "Demo/DemoPlay.h"
+#include "Games/VideoPoker/VideoPokerScreen.h"
+#include "Json/JsonValue.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/World.h"
+#include "Platform/Paint/ReferenceImage.h"
+#include "Platform/Paint/Surface.h"
+#include "TestNames.h"
+#include "app/support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Casino::Games::VideoPoker {
+namespace {
+
+using App::GameScreenRegistry;
+using AppLevel::AppFixture;
+using AppLevel::AppFixtureOptions;
+
+constexpr std::string_view kSlug = VideoPokerScreen::kSlug;
+// Past any card flight, flip and celebration the styles time.
+constexpr int64_t kSettleMs = 3000;
+
+// The server's next deal: five dealt cards and the five of the pile.
+Net::JsonValue NextDeal(const std::vector<std::string>& dealt, const std::vector<std::string>& pile)
+{
+    auto codes = [](const std::vector<std::string>& list) {
+        Net::JsonValue array = Net::JsonValue::Array();
+        for (const auto& code : list)
+            array.Add(Net::JsonValue::Str(code));
+        return array;
+    };
+    Net::JsonValue deal = Net::JsonValue::Object();
+    deal.Set("dealt", codes(dealt));
+    deal.Set("pile", codes(pile));
+    Net::JsonValue body = Net::JsonValue::Object();
+    body.Set("nextDeal", deal);
+    return body;
+}
+
+// Hold the kings, draw a third: three of a kind.
+const auto kKings = [] { return NextDeal({"Kh", "Kd", "4c", "7s", "9d"}, {"Ks", "2c", "3d", "8h", "Tc"}); };
+// Break the flush, draw nothing.
+const auto kBrokenFlush = [] {
+    return NextDeal({"2h", "5h", "8h", "Jh", "Kh"}, {"2s", "3c", "6d", "9c", "Tc"});
+};
+
+class Machine
+{
+public:
+    explicit Machine(AppFixtureOptions options = {}) : app(std::move(options)) {}
+
+    bool Open(bool signIn = true)
+    {
+        app.Boot();
+        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
+        if (signIn) app.SignInDirectly();
+        if (signIn && !app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); })) return false;
+        return Reopen();
+    }
+    bool Reopen()
+    {
+        GameScreenRegistry::Open(std::string(kSlug));
+        return app.WaitFor([&] { return Screen() != nullptr && Screen()->Started(); });
+    }
+    [[nodiscard]] VideoPokerScreen* Screen()
+    {
+        auto screens = app.Application().World().FindObjectsOfType<VideoPokerScreen>();
+        return screens.empty() ? nullptr : screens.front().get();
+    }
+    [[nodiscard]] VpState State() { return Screen()->State(); }
+
+    // Deals (the next deal scripted when given) and waits until the hand holds, cards landed.
+    bool Deal(std::optional<Net::JsonValue> deal)
+    {
+        if (deal) (void)app.Control("video-poker", *deal);
+        if (!app.Click("slip-action")) return false;
+        if (!app.WaitFor([&] { return State() == VpState::Holding; })) return false;
+        app.AdvanceMs(800);
+        return true;
+    }
+    bool Hold(std::initializer_list<int> slots)
+    {
+        for (int slot : slots)
+            if (!app.Click("slot-" + std::to_string(slot))) return false;
+        return true;
+    }
+    bool Draw()
+    {
+        if (!app.Click("slip-action")) return false;
+        const bool done = app.WaitFor([&] { return Screen()->SettlePainted(); });
+        app.AdvanceMs(kSettleMs);
+        return done;
+    }
+
+    AppFixture app;
+};
+
+class VideoPokerHands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (machine.app.Unavailable()) GTEST_SKIP() << *machine.app.Unavailable();
+        ASSERT_TRUE(machine.Open());
+    }
+    void TearDown() override
+    {
+        GameScreenRegistry::Close();
+        machine.app.Frames(2);
+    }
+    Machine machine;
+    AppFixture& app = machine.app;
+};
+
+TEST_F(VideoPokerHands, HoldingAPairAndDrawingTheThirdPaysAndTheBalanceFollows)
+{
+    ASSERT_TRUE(app.WaitFor([&] { return machine.Screen()->Balance().has_value(); }))
+        << app.TextOf("slip-hint");
+    EXPECT_EQ(*machine.Screen()->Balance(), Platform::Decimal(1000));
+    ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("slip-limits").empty(); })) << "the catalogue's bounds";
+    ASSERT_TRUE(machine.Deal(kKings()));
+    EXPECT_EQ(app.TextOf("status"), "HOLD, THEN DRAW");
+    EXPECT_EQ(*machine.Screen()->Balance(), Platform::Decimal(980));
+    ASSERT_TRUE(machine.Hold({0, 1}));
+    EXPECT_EQ(app.TextOf("slip-action-label"), "DRAW 3");
+    ASSERT_TRUE(machine.Draw());
+    EXPECT_EQ(app.TextOf("status"), "HAND PAYS");
+    EXPECT_EQ(app.TextOf("verdict-name"), "THREE OF A KIND");
+    EXPECT_EQ(app.TextOf("mult-value"), "3.00");
+    EXPECT_EQ(app.TextOf("payout"), "₹60.00");
+    EXPECT_EQ(*machine.Screen()->Balance(), Platform::Decimal(1040));
+    EXPECT_EQ(app.TextOf("run-net"), "1 HAND · ₹20.00 IN · ₹60.00 BACK");
+    EXPECT_EQ(app.TextOf("slip-action-label"), "DEAL");
+}
+
+TEST_F(VideoPokerHands, BreakingAFlushAndMissingLosesTheStake)
+{
+    ASSERT_TRUE(machine.Deal(kBrokenFlush()));
+    EXPECT_TRUE(app.TextOf("deck-note").starts_with("The deal is already FLUSH.")) << app.TextOf("deck-note");
+    ASSERT_TRUE(machine.Draw());
+    EXPECT_EQ(app.TextOf("status"), "BELOW A PAIR OF JACKS");
+    EXPECT_EQ(app.TextOf("payout"), "NO RETURN");
+    EXPECT_EQ(*machine.Screen()->Balance(), Platform::Decimal(980));
+    EXPECT_EQ(machine.Screen()->Run().size(), 1U);
+}
+
+TEST_F(VideoPokerHands, AHandLeftOpenIsFoundAgainWhenTheLayerReopens)
+{
+    ASSERT_TRUE(machine.Deal(kKings()));
+    ASSERT_TRUE(machine.Hold({0, 1}));
+    const std::string openBet = machine.Screen()->BetId();
+    GameScreenRegistry::Close();
+    app.Frames(2);
+    ASSERT_TRUE(machine.Reopen());
+    ASSERT_TRUE(app.WaitFor([&] { return machine.State() == VpState::Holding; })) << app.TextOf("status");
+    EXPECT_EQ(machine.Screen()->BetId(), openBet);
+    EXPECT_EQ(app.TextOf("status"), "HAND STILL OPEN");
+    // The holds lived only on the old screen: the server keeps the deal, not the choice.
+    ASSERT_TRUE(machine.Hold({0, 1}));
+    ASSERT_TRUE(machine.Draw());
+    EXPECT_EQ(app.TextOf("verdict-name"), "THREE OF A KIND");
+    // A new deal now goes through, the open hand being settled.
+    ASSERT_TRUE(machine.Deal(std::nullopt));
+    EXPECT_NE(machine.Screen()->BetId(), openBet);
+}
+
+TEST_F(VideoPokerHands, AHandTheServerVoidedEndsWithItsStakeBackAndNoLoss)
+{
+    ASSERT_TRUE(machine.Deal(kKings()));
+    Net::JsonValue body = Net::JsonValue::Object();
+    body.Set("voidBet", machine.Screen()->BetId());
+    (void)app.Control("video-poker", body);
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(app.WaitFor([&] { return machine.State() == VpState::Idle; })) << app.TextOf("status");
+    EXPECT_EQ(app.TextOf("slip-error"), "This hand is no longer open.");
+    ASSERT_TRUE(app.WaitFor([&] { return machine.Screen()->Balance() == Platform::Decimal(1000); }));
+    EXPECT_TRUE(machine.Screen()->Run().empty()) << "no loss is recorded";
+    ASSERT_TRUE(machine.Deal(kKings())) << "the next hand deals";
+}
+
+TEST(VideoPokerDemo, AGuestPlaysAHandOnPracticeCredits)
+{
+    Machine machine;
+    if (machine.app.Unavailable()) GTEST_SKIP() << *machine.app.Unavailable();
+    AppFixture& app = machine.app;
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+    ASSERT_TRUE(app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); }));
+    ASSERT_TRUE(machine.Reopen());
+    ASSERT_TRUE(Demo::DemoPlay::IsActive());
+    ASSERT_TRUE(app.WaitFor([&] { return machine.Screen()->Balance().has_value(); }))
+        << app.TextOf("slip-hint");
+    EXPECT_TRUE(app.TextOf("slip-hint").ends_with(" CREDITS")) << app.TextOf("slip-hint");
+    EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
+    ASSERT_TRUE(machine.Deal(kKings())) << app.TextOf("slip-error") << " / " << app.TextOf("status");
+    ASSERT_TRUE(machine.Hold({0, 1}));
+    ASSERT_TRUE(machine.Draw());
+    EXPECT_EQ(app.TextOf("verdict-name"), "THREE OF A KIND");
+    EXPECT_EQ(app.TextOf("payout"), "60.00 CREDITS");
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+// ---- captures
+
+struct WindowSize
+{
+    const char* Tag;
+    int Width;
+    int Height;
+};
+
+class VideoPokerCapture : public ::testing::TestWithParam<WindowSize>
+{
+protected:
+    static std::filesystem::path ReferenceDir()
+    {
+        return std::filesystem::path(__FILE__).parent_path() / "reference";
+    }
+    void Check(AppFixture& app, const std::string& scene)
+    {
+        app.Frames(2);
+        (void)app.Capture("videopoker-" + scene);
+        Platform::Testing::CheckAgainstReference(
+            app.Shot(), ReferenceDir() / ("videopoker-" + scene + "-" + GetParam().Tag + ".png"));
+    }
+};
+
+TEST_P(VideoPokerCapture, IdleHoldingSettledAndTheRankingSheet)
+{
+    AppFixtureOptions options;
+    options.Width = GetParam().Width;
+    options.Height = GetParam().Height;
+    // No bot wins while the machine is taken: the social line stays the seeded one.
+    options.ServerOptions = {"--feed-bot-ms", "0"};
+    Machine machine(options);
+    if (machine.app.Unavailable()) GTEST_SKIP() << *machine.app.Unavailable();
+    AppFixture& app = machine.app;
+    ASSERT_TRUE(machine.Open());
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("slip-limits").empty(); }));
+    app.AdvanceMs(600);
+    Check(app, "idle");
+
+    ASSERT_TRUE(machine.Deal(kKings()));
+    ASSERT_TRUE(machine.Hold({0, 1}));
+    app.AdvanceMs(400);
+    Check(app, "holding");
+
+    ASSERT_TRUE(machine.Draw());
+    Check(app, "settled-win");
+
+    ASSERT_TRUE(machine.Deal(kBrokenFlush()));
+    ASSERT_TRUE(machine.Draw());
+    Check(app, "settled-loss");
+
+    ASSERT_TRUE(app.Click("glass"));
+    app.AdvanceMs(600);
+    Check(app, "ranking");
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, VideoPokerCapture,
+                         ::testing::Values(WindowSize{"390x844", 390, 844},
+                                           WindowSize{"720x1280", 720, 1280}),
+                         TestNames::From(&WindowSize::Tag));
+
+} // namespace
+} // namespace Casino::Games::VideoPoker
