@@ -262,6 +262,57 @@ TEST_F(VideoPokerFlow, TappingASlotOutsideAHandDoesNothing)
     EXPECT_FALSE(Find("slot-0")->EnabledSelf());
 }
 
+// ---- card sizing
+
+struct SizeRow
+{
+    const char* Why;
+    float RowHeight;
+    float FloorHeight;
+    float Expected;
+};
+
+class VpCardSizing : public Testing::VideoPokerWorld, public ::testing::WithParamInterface<SizeRow>
+{
+};
+
+// A row 500 wide with slot gaps of 10, lamps of 20 + 4 and shelves of 18 + 4: five cards of 92 fit
+// its width, and the height left for a card decides when it is less.
+TEST_P(VpCardSizing, FitFiveCardsToTheRow)
+{
+    Open();
+    const SizeRow& row = GetParam();
+    using Platform::Ui::Length;
+    using Platform::Ui::PropertyId;
+    Platform::Ui::Element* hand = Find("hand");
+    hand->Style().SetWidth(Length::Px(500));
+    hand->Style().SetHeight(Length::Px(row.RowHeight));
+    hand->Style().Set(PropertyId::MinHeight, Length::Px(0));
+    hand->Style().SetFlexShrink(0.0f);
+    hand->Style().SetPaddings(Length::Px(0));
+    for (auto* slot : hand->Query<Platform::Ui::Element>({}, "vp-screen__slot"))
+        slot->Style().Set(PropertyId::MarginRight, Length::Px(10));
+    for (auto* lamp : hand->Query<Platform::Ui::Element>({}, "vp-screen__lamp")) {
+        lamp->Style().SetHeight(Length::Px(20));
+        lamp->Style().Set(PropertyId::MarginBottom, Length::Px(4));
+    }
+    for (auto* shelf : hand->Query<Platform::Ui::Element>({}, "vp-screen__shelf")) {
+        shelf->Style().SetHeight(Length::Px(18));
+        shelf->Style().Set(PropertyId::MarginTop, Length::Px(4));
+    }
+    Find("card-floor")->Style().SetHeight(Length::Px(row.FloorHeight));
+    Run(64);
+    EXPECT_FLOAT_EQ(screen->CardWidth(), row.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VpCardSizing,
+    ::testing::Values(SizeRow{"the height left under the lamps limits the cards", 150, 0, 74},
+                      SizeRow{"a row too short gives cards of the rows width", 40, 0, 92},
+                      SizeRow{"a taller floor widens them up to the rows width", 150, 140, 92},
+                      SizeRow{"a floor a little taller widens them to its own height", 150, 120, 85}),
+    TestNames::From(&SizeRow::Why));
+
 // ---- refusals
 
 struct TextRow
