@@ -2,7 +2,8 @@
 // "teen_patti_dealer" deals a hand and settles on the player's play or fold (games/teenpatti.js);
 // "card_finding" hides a prize among the board's cards (games/cardfinding.js); "hilo" runs a chain
 // of higher-or-lower calls on a sealed sequence (games/hilo.js); "video_poker_jb" deals five cards
-// and settles on the draw (games/videopoker.js), one open hand per player.
+// and settles on the draw (games/videopoker.js), one open hand per player; "blackjack" opens an
+// undealt hand that its steps deal and play (games/blackjack.js).
 // A player's bet draws its outcome from their seed pair and nonce (hmac-v1, games/fairness.js);
 // a bet without a draw (demo play) from the seeded generator. There is no payout logic beyond a
 // well-formed reply.
@@ -16,6 +17,7 @@ import { SLUG as JACKPOT_3PATTI, Jackpot3Patti } from './jackpot3patti.js';
 import { SLUG as CARD_FINDING, CardFinding } from './cardfinding.js';
 import { SLUG as HILO, Hilo } from './hilo.js';
 import { SLUG as VIDEO_POKER, VideoPoker, alreadyOpen } from './videopoker.js';
+import { SLUG as BLACKJACK, Blackjack } from './blackjack.js';
 
 const DICE_MULTIPLIER = 1.98;
 const MINES_SAFE_CHANCE = 0.75;
@@ -30,6 +32,7 @@ export class InstantGames {
     this.cardFinding = new CardFinding();
     this.hilo = new Hilo();
     this.videoPoker = new VideoPoker();
+    this.blackjack = new Blackjack();
   }
 
   /** Refuses a second video poker hand while one of `bets` (the player's own) is still open,
@@ -76,6 +79,8 @@ export class InstantGames {
       this.jackpot3Patti.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else if (game.slug === VIDEO_POKER) {
       this.videoPoker.deal(bet, (k) => this.float(bet, k));
+    } else if (game.slug === BLACKJACK) {
+      this.blackjack.open(bet);
     } else if (game.slug === CARD_FINDING) {
       this.cardFinding.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else if (game.slug === HILO) {
@@ -118,6 +123,11 @@ export class InstantGames {
     }
     if (bet.slug === VIDEO_POKER) {
       this.videoPoker.act(bet, action, (won, m) => this.settle(bet, purse, won, m));
+      return bet;
+    }
+    if (bet.slug === BLACKJACK) {
+      const settle = (b, won, multiplier, payout) => this.settle(b, purse, won, multiplier, payout);
+      this.blackjack.act(bet, type, action, purse, (k) => this.float(bet, k), settle);
       return bet;
     }
     if (bet.slug !== 'mines') throw invalidState('This game takes no steps.');

@@ -12,6 +12,7 @@ import { readCodes, readScriptedHand } from '../games/teenpatti.js';
 import { readScriptedDeal } from '../games/dediverodave.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedDeal as readPokerDeal } from '../games/videopoker.js';
+import { readScriptedShoe } from '../games/blackjack.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
 const DEPOSIT_MOVES = ['confirmed', 'credited', 'failed', 'expired'];
@@ -81,6 +82,20 @@ export function registerControl(router, app) {
       game.void(bet, playerPurse(state, player));
     }
     return { nextDeal: game.nextDeal };
+  });
+
+  // Blackjack's test knobs: the top of the next deal's shoe (taken once) and voiding an open hand.
+  router.post('/__control/blackjack', Auth.None, ({ body }) => {
+    const game = app.instant.blackjack;
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextShoe !== undefined) game.nextShoe = readScriptedShoe(b.nextShoe);
+    if (b.voidBet !== undefined) {
+      const bet = app.bets.get(Number(b.voidBet));
+      const player = bet ? state.players.get(bet.userId) : null;
+      if (!bet || bet.slug !== 'blackjack' || !player) throw notFound('No such blackjack bet.');
+      game.void(bet, playerPurse(state, player));
+    }
+    return { nextShoe: game.nextShoe };
   });
 
   // Card Finding's test knob: the next bet's prize position (null clears it), taken once.
