@@ -38,7 +38,6 @@ const GAMES = [
   { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: '0.1000', maxStake: '1000.0000', stepwise: true },
   { slug: 'teen_patti_dealer', kind: 'instant', displayName: 'Teen Patti', minStake: '20.0000', maxStake: '10000.0000' },
   { slug: 'jackpot_3patti', kind: 'instant', displayName: 'Jackpot 3 Patti', minStake: '10.0000', maxStake: '5000.0000' },
-  { slug: 'blackjack', kind: 'instant', displayName: 'Blackjack', minStake: '20.0000', maxStake: '10000.0000' },
   { slug: 'card_finding', kind: 'instant', displayName: 'Card Finding', minStake: '10.0000', maxStake: '10000.0000' },
   { slug: 'hilo', kind: 'instant', displayName: 'Hi-Lo', minStake: '10.0000', maxStake: '10000.0000' },
   { slug: 'rummy', kind: 'seated', displayName: 'Rummy', minStake: '10.0000', maxStake: '100.0000', levels: SEATED_LEVELS.rummy },
