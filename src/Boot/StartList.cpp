@@ -9,6 +9,7 @@
 #include "Gallery/Showcase/GalleryScreen.h"
 #include "Games/AndarBahar/AndarBaharGame.h"
 #include "Games/CardFinding/CardFindingScreen.h"
+#include "Games/Blackjack/BlackjackScreen.h"
 #include "Games/Crash/CrashGame.h"
 #include "Games/DediverOdave/DediverOdaveGame.h"
 #include "Games/DragonTiger/DragonTigerGame.h"
@@ -61,6 +62,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Hilo::HiloScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::VideoPoker::VideoPokerScreen::Install(); },
+        StartHooks::Register([] { Games::Blackjack::BlackjackScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },

@@ -1,0 +1,620 @@
+#include "Games/Blackjack/BlackjackScreen.h"
+
+#include "App/GameScreenRegistry.h"
+#include "Client/Feel/Haptics/Haptics.h"
+#include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/CelebrationLadder.h"
+#include "Client/Feel/Motion/MotionTokens.h"
+#include "Client/Feel/Sound/AudioService.h"
+#include "Client/Framework/ErrorTexts.h"
+#include "Client/Framework/InstantReplies.h"
+#include "Client/Framework/StakeSlip.h"
+#include "Demo/DemoPlay.h"
+#include "Demo/DemoSession.h"
+#include "Games/Blackjack/BjTablePrintElement.h"
+#include "Games/Blackjack/BlackjackLiveClient.h"
+#include "Games/Live/LiveGameClient.h"
+#include "Games/Table/FeltArtElement.h"
+#include "Games/Table/PlayingCardElement.h"
+#include "Games/Table/SeatSpotElement.h"
+#include "Games/Table/StyleMetrics.h"
+#include "Games/Table/TableShoeElement.h"
+#include "Platform/Async/Clock.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Host/DocumentView.h"
+#include "Platform/Host/GameObject.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/TemplateContainer.h"
+#include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Style/StyleValues.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Casino::Games::Blackjack {
+
+using Client::Feel::Haptics;
+using Client::Feel::HapticStrength;
+using Client::Framework::ErrorTexts;
+using Client::Framework::InstantReplies;
+using Client::Framework::StakeSlip;
+using Platform::Decimal;
+using Platform::Ui::Button;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+using Money = Client::Feel::Money;
+
+const Decimal BlackjackScreen::MinStake{20};
+const Decimal BlackjackScreen::MaxStake{10000};
+const Decimal BlackjackScreen::DefaultStake{100};
+const Decimal BlackjackScreen::StakeStep{20};
+const Decimal BlackjackScreen::QuickAdd{100};
+
+namespace {
+
+constexpr std::string_view kLog = "[games] blackjack: ";
+constexpr std::string_view kShownClass = "is-shown";
+constexpr std::string_view kOpenClass = "is-open";
+constexpr std::string_view kClosingClass = "is-closing";
+constexpr std::string_view kReduceMotionClass = "reduce-motion";
+constexpr std::string_view kShoeAnchor = "table-shoe--tr";
+constexpr std::string_view kDealLabel = "DEAL";
+constexpr std::string_view kOverBalance = "Not enough balance for this bet.";
+constexpr std::string_view kOverCredits = "Not enough demo credits for this bet.";
+constexpr std::string_view kBalanceUnknown = "Balance unavailable";
+constexpr double kClosingShare = 34.0;
+
+const ErrorTexts& StepTexts()
+{
+    static const ErrorTexts texts{{
+        {"insufficient_funds", "Not enough balance for that. You can still stand.", false},
+        {"stake_out_of_range", "That stake is outside this table's limits."},
+        {"demo_rate_limited", "Too many demo hands. Wait a moment."},
+        {"unauthorized", "Sign in to play."},
+        {"demo_session_expired", "The demo session ended. Start another, it is free."},
+        {"network_unreachable", "No connection to the table. Check your network."},
+        {"timeout", "No connection to the table. Check your network."},
+        {"account_inactive", "This account cannot place bets."},
+        {"rate_limited", "Slow down a moment, then try again."},
+        {"validation_error", "That move is not valid right now."},
+        {"demo_topup_refused", "You still have demo credits to play with."},
+        {"not_found", "That hand is no longer open."},
+        {"demo_bet_already_open", "You already have a demo hand open here."},
+        {"demo_credits_exhausted", "Out of demo credits."},
+        {"invalid_state", "This hand is already settled."},
+        {"game_unavailable", "Blackjack is not available right now."},
+        {"demo_not_available", "This game cannot be played in demo."},
+        {"invalid_selection", "That move is not one this table takes."},
+    }};
+    return texts;
+}
+
+// A refused deal has no hand in play: its texts speak of the bet, never of standing or a
+// settled hand.
+const ErrorTexts& DealTexts()
+{
+    static const ErrorTexts texts = StepTexts().With({
+        {"insufficient_funds", std::string(kOverBalance), false},
+        {"validation_error", "That stake is not one this table takes."},
+        {"not_found", "Blackjack is not available right now."},
+        {"invalid_state", "A hand is still being settled. Try again in a moment."},
+    });
+    return texts;
+}
+
+int64_t WholeMs(float ms)
+{
+    return std::max<int64_t>(1, static_cast<int64_t>(std::lround(ms)));
+}
+
+} // namespace
+
+BlackjackScreen::BlackjackScreen() = default;
+
+BlackjackScreen::~BlackjackScreen() = default;
+
+void BlackjackScreen::Install()
+{
+    (void)App::GameScreenRegistry::SetScreen(
+        kSlug, [](Platform::Host::GameObject& layer) { layer.AddComponent<BlackjackScreen>(); });
+}
+
+std::string BlackjackScreen::Describe(std::string_view code, const std::optional<std::string>& message)
+{
+    return StepTexts().Describe(code, message);
+}
+
+std::string BlackjackScreen::DescribeDeal(std::string_view code, const std::optional<std::string>& message)
+{
+    return DealTexts().Describe(code, message);
+}
+
+void BlackjackScreen::UseClient(std::shared_ptr<IBlackjackClient> client)
+{
+    if (client) _client = std::move(client);
+}
+
+void BlackjackScreen::SetReducedMotion(bool on)
+{
+    if (_root) _root->EnableClass(kReduceMotionClass, on);
+}
+
+const Decimal& BlackjackScreen::Stake() const
+{
+    static const Decimal none{0};
+    return _slip ? _slip->Stake() : none;
+}
+
+// ---- lifecycle
+
+void BlackjackScreen::OnEnable()
+{
+    auto document = GameObject().GetComponent<Platform::Host::DocumentView>();
+    Element* layerRoot = document ? document->Root().get() : nullptr;
+    if (layerRoot == nullptr) {
+        Platform::Log::Error(std::string(kLog) + "BlackjackScreen needs its layout document (UI/" +
+                             std::string(kLayoutPath) + ")");
+        return;
+    }
+    Element* root = layerRoot->Q<Element>(kRootName);
+    if (root == nullptr) root = layerRoot;
+    _alive = std::make_shared<int>(0);
+    _view = BlackjackView::Nothing();
+    Bind(*root);
+    SetReducedMotion(false);
+    std::weak_ptr<int> alive = _alive;
+    _motion->ResolveWhenReady([this, alive] {
+        if (alive.lock()) StartTable();
+    });
+}
+
+void BlackjackScreen::OnDisable()
+{
+    _alive.reset();
+    if (_tick) _tick->Cancel();
+    _tick.reset();
+    if (_balanceRetry) _balanceRetry->Cancel();
+    _balanceRetry.reset();
+    _join.Cancel();
+    if (_client) _client->Dispose();
+    _client.reset();
+    _clicks.clear();
+    _slip.reset();
+    _started = false;
+}
+
+void BlackjackScreen::Bind(Element& root)
+{
+    _root = root.Self();
+    BuildStrip();
+    if (Element* stage = Find("stage")) {
+        _feltArt = Table::FeltArtElement::In(stage);
+        _print = BjTablePrintElement::In(stage);
+        _shoe = Table::TableShoeElement::In(stage, kShoeAnchor);
+    }
+    for (std::string_view name : {"dealer-hand", "focus-hand"}) {
+        Element* row = Find(name);
+        if (row == nullptr) {
+            Platform::Log::Error(std::string(kLog) + "the layout has no \"" + std::string(name) + "\"");
+            continue;
+        }
+        (void)Table::SeatSpotElement::In(row);
+        std::weak_ptr<int> alive = _alive;
+        row->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+            [this, alive](Platform::Ui::GeometryChangedEvent&) {
+                if (alive.lock()) FitCards();
+            });
+    }
+    _motion = std::make_shared<Client::Feel::MotionTokens>(_root.get());
+    _metrics = std::make_unique<Table::StyleMetrics>(_root.get());
+    _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), Find("wash"), _motion);
+
+    Client::Framework::StakeLadder ladder;
+    ladder.Min = MinStake;
+    ladder.Max = MaxStake;
+    ladder.Default = DefaultStake;
+    ladder.Step = StakeStep;
+    ladder.QuickAdd = QuickAdd;
+    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion);
+    _slip->CanChange = [this] { return CanChangeStake(); };
+    Wire();
+}
+
+void BlackjackScreen::Wire()
+{
+    _clicks.push_back(_slip->Changed.Subscribe([this](const Decimal&) { RenderSlip(); }));
+    _clicks.push_back(_slip->ActionPressed.Subscribe([this] { RequestDeal(); }));
+    auto on = [this](std::string_view name, std::function<void()> press) {
+        if (Button* button = FindButton(name)) _clicks.push_back(button->Clicked.Subscribe(std::move(press)));
+    };
+    on("act-hit", [this] { Act("hit", std::nullopt); });
+    on("act-stand", [this] { Act("stand", std::nullopt); });
+    on("act-double", [this] { Act("double", std::nullopt); });
+    on("act-split", [this] { Act("split", std::nullopt); });
+    on("ins-take", [this] { Act("insure", _view.InsuranceMax); });
+    on("ins-even", [this] { Act("even_money", std::nullopt); });
+    on("ins-decline", [this] { Act("decline", std::nullopt); });
+    on("focus-return", [this] {
+        _focusIndex = std::max(0, _view.ActiveHand);
+        Haptics::Play(HapticStrength::Light, 1);
+        (void)Render(false);
+    });
+    on("context-toggle", [this] {
+        if (Element* context = Find("context")) {
+            const bool open = context->ToggleClass(kOpenClass);
+            if (Element* toggle = Find("context-toggle")) toggle->EnableClass(kOpenClass, open);
+        }
+        Haptics::Play(HapticStrength::Light, 1);
+    });
+}
+
+void BlackjackScreen::StartTable()
+{
+    if (_started) return;
+    _started = true;
+    if (!_client) _client = std::make_shared<BlackjackLiveClient>();
+    _view = BlackjackView::Nothing();
+    (void)Render(false);
+    std::weak_ptr<int> alive = _alive;
+    // Practice credits read zero until the demo session has opened: unknown, not empty.
+    _demoBalance = Demo::DemoPlay::BindCredits(_root.get(), [this, alive](const Decimal& credits) {
+        if (!alive.lock()) return;
+        if (Demo::DemoSession::IsOpen())
+            SetCredits(credits);
+        else
+            ShowBalanceUnknown();
+    });
+    if (!_demoBalance) {
+        ShowBalanceUnknown();
+        AskBalance();
+    }
+    _client->Resume(Guard<BlackjackView>([this](BlackjackView view) {
+        if (view.Failed() || view.State == BlackjackState::Idle || _busy) return;
+        ResetTable();
+        ApplyView(view, false, Request::Step);
+    }));
+    RefreshHistory();
+    RefreshWins();
+}
+
+// An unknown balance is not zero: it reads as unavailable and is asked for again until an answer
+// comes, and meanwhile the server alone decides whether a stake is covered.
+void BlackjackScreen::AskBalance()
+{
+    if (!_client || _demoBalance) return;
+    _client->Balance(Guard<const std::string&>([this](const std::string& wire) {
+        if (wire.empty()) return;
+        if (const auto value = Decimal::TryParse(wire)) SetBalance(*value);
+    }));
+    if (_balanceRetry || !_root) return;
+    std::weak_ptr<int> alive = _alive;
+    _balanceRetry = _root->Schedule()
+                        .Execute([this, alive] {
+                            if (!alive.lock()) return;
+                            if (_balance) {
+                                _balanceRetry->Cancel();
+                                return;
+                            }
+                            AskBalance();
+                        })
+                        .StartingIn(BalanceRetryMs)
+                        .Every(BalanceRetryMs);
+}
+
+// ---- requests
+
+void BlackjackScreen::RequestDeal()
+{
+    if (!_client || _busy || !App::GameScreenRegistry::DemandSessionToPlay()) return;
+    // A bet that was placed but never dealt (found on reopening) is dealt as it stands.
+    if (_view.State == BlackjackState::Dealing && !_view.BetId.empty()) {
+        Act("deal", std::nullopt);
+        return;
+    }
+    const Decimal stake = Stake();
+    if (_balance && stake > *_balance) {
+        if (Demo::DemoPlay::IsActive()) {
+            ShowError(std::string(kOverCredits));
+            Demo::DemoPlay::NoteOutOfCredits();
+        } else {
+            ShowError(std::string(kOverBalance));
+        }
+        return;
+    }
+    ResetTable();
+    Send(Request::Deal, [this, stake](std::function<void(BlackjackView)> reply) {
+        _client->Deal(Money::ToWire(stake), reply);
+    });
+}
+
+void BlackjackScreen::Act(const std::string& action, const std::optional<std::string>& amount)
+{
+    if (!_client || _busy || _view.BetId.empty()) return;
+    const std::string betId = _view.BetId;
+    Send(Request::Step, [this, betId, action, amount](std::function<void(BlackjackView)> reply) {
+        _client->Act(betId, action, amount, reply);
+    });
+}
+
+void BlackjackScreen::Send(Request request,
+                           const std::function<void(std::function<void(BlackjackView)>)>& call)
+{
+    Haptics::Play(HapticStrength::Light, 1);
+    ClearError();
+    SetBusy(true);
+    // The reply waits for the reveal beat, so a fast server never cuts the table's beat short.
+    auto reply = _join.Begin(_root.get(), WholeMs(_motion->RevealMs()),
+                             [this, request](BlackjackView view) { ApplyView(view, true, request); });
+    call(Guard<BlackjackView>(std::move(reply)));
+}
+
+void BlackjackScreen::ApplyView(const BlackjackView& view, bool animate, Request request)
+{
+    if (view.Failed()) {
+        SetBusy(false);
+        // A request stopped by a change of session shows nothing.
+        if (view.Error == Live::LiveGameClient::kCancelledCode) return;
+        ShowError(request == Request::Deal ? DescribeDeal(view.Error, view.Message)
+                                           : Describe(view.Error, view.Message));
+        if (request == Request::Step && InstantReplies::MeansBetMovedOn(view.Error)) ReadAgain(_view.BetId);
+        return;
+    }
+    _view = view;
+    if (_view.ActiveHand >= 0 && _view.ActiveHand != _lastActive) {
+        _focusIndex = _view.ActiveHand;
+        _lastActive = _view.ActiveHand;
+    }
+    const int32_t hands = static_cast<int32_t>(_view.HandCount());
+    if (hands > 0) _focusIndex = std::clamp(_focusIndex, 0, hands - 1);
+    if (!_view.Balance.empty())
+        if (const auto balance = Decimal::TryParse(_view.Balance)) SetBalance(*balance);
+    const int64_t finish = Render(animate);
+    if (finish > 0) {
+        SetBusy(true);
+        After(finish, [this] {
+            SetBusy(false);
+            RenderDock();
+        });
+    } else {
+        SetBusy(false);
+        RenderDock();
+    }
+}
+
+// The table has moved on without this screen (a step refused as settled or gone, an insurance
+// phase with no offer to answer): one read of the bet shows where it stands, so no hand is left
+// at a control-less dead end.
+void BlackjackScreen::ReadAgain(const std::string& betId)
+{
+    if (!_client || betId.empty()) return;
+    _client->Read(betId, Guard<BlackjackView>([this, betId](BlackjackView read) {
+                      if (read.Failed() || read.BetId != betId || _busy || _view.BetId != betId) return;
+                      ApplyView(read, false, Request::Step);
+                  }));
+}
+
+void BlackjackScreen::ResetTable()
+{
+    if (_feltArt) _feltArt->SetFocus(Table::FeltFocus::Centre);
+    SweepGhost();
+    _dealerSeen.clear();
+    for (CardTexts& seen : _seen)
+        seen.clear();
+    _celebratedBetId.clear();
+    _rereadBetId.clear();
+    _focusIndex = 0;
+    _lastActive = -1;
+    HideVerdict();
+}
+
+// ---- the slip and the dock
+
+bool BlackjackScreen::CanChangeStake() const
+{
+    // A void leads on like a settlement.
+    return _view.State == BlackjackState::Idle || _view.State == BlackjackState::Settled ||
+           _view.State == BlackjackState::Void;
+}
+
+bool BlackjackScreen::Can(bool BlackjackHand::*flag) const
+{
+    const BlackjackHand* hand = _view.Active();
+    return hand != nullptr && hand->*flag;
+}
+
+void BlackjackScreen::RenderSlip()
+{
+    if (!_slip) return;
+    _slip->SetBalance(_balance);
+    SetText("slip-hint", _balance ? Money::BalanceLine(*_balance) : std::string(kBalanceUnknown));
+    const bool done = _view.State == BlackjackState::Settled || _view.State == BlackjackState::Void;
+    SetText("slip-meta-label", done ? "Returned" : "Table limits");
+    const bool returned = done && _view.TotalReturned && !_view.TotalReturned->empty();
+    SetText("slip-payout", returned ? AmountOf(_view.TotalReturned)
+                                    : Money::Amount(MinStake) + " \u2013 " + Money::Amount(MaxStake));
+    // An undealt bet's stake is already down: the slip offers to deal that one.
+    const bool undealt = _view.State == BlackjackState::Dealing && _view.Stake;
+    _slip->SetAction(Demo::DemoPlay::ActionLabel(kDealLabel),
+                     undealt ? AmountOf(_view.Stake) : Money::Amount(_slip->Stake()));
+    _slip->SetBusy(_busy);
+}
+
+void BlackjackScreen::RenderDock()
+{
+    const BlackjackState state = _view.State;
+    const bool undealt = state == BlackjackState::Dealing && !_view.BetId.empty() && !_busy;
+    if (_slip) _slip->SetHidden(!(CanChangeStake() || undealt));
+    const bool insurance = state == BlackjackState::Insurance && _view.InsuranceOffered;
+    Show(Find("insurance"), insurance);
+    const bool acting = state == BlackjackState::PlayerActing;
+    const bool away = acting && _view.ActiveHand >= 0 && _view.ActiveHand != _focusIndex;
+    Show(Find("action-pad"), acting && !away);
+    Show(Find("focus-return"), away);
+    if (insurance) {
+        SetText("insurance-text", "Dealer shows an ace.");
+        const bool max = _view.InsuranceMax && !_view.InsuranceMax->empty();
+        SetText("ins-take-label", max ? "INSURE " + AmountOf(_view.InsuranceMax) : std::string("INSURE"));
+        if (Element* even = Find("ins-even"))
+            even->Style().SetDisplay(_view.EvenMoneyOffered ? Platform::Ui::Display::Flex
+                                                            : Platform::Ui::Display::None);
+    }
+    if (away) SetText("focus-return-label", "BACK TO HAND " + std::to_string(_view.ActiveHand + 1));
+    if (acting) {
+        const BlackjackHand* hand = _view.Active();
+        Enable("act-hit", !_busy && Can(&BlackjackHand::CanHit));
+        Enable("act-stand", !_busy && Can(&BlackjackHand::CanStand));
+        Enable("act-double", !_busy && Can(&BlackjackHand::CanDouble));
+        Enable("act-split", !_busy && Can(&BlackjackHand::CanSplit));
+        const std::string cost = hand != nullptr ? "+" + AmountOf(hand->Stake) : std::string();
+        SetText("act-double-cost", Can(&BlackjackHand::CanDouble) ? cost : std::string());
+        SetText("act-split-cost", Can(&BlackjackHand::CanSplit) ? cost : std::string());
+    }
+    // An insurance phase with nothing to answer would leave the hand without a control.
+    if (state == BlackjackState::Insurance && !_view.InsuranceOffered && !_busy &&
+        _view.BetId != _rereadBetId) {
+        _rereadBetId = _view.BetId;
+        ReadAgain(_view.BetId);
+    }
+    RenderSlip();
+}
+
+void BlackjackScreen::SetBusy(bool busy)
+{
+    _busy = busy;
+    if (_slip) _slip->SetBusy(busy);
+    if (Element* slip = Find("slip")) slip->EnableClass(StakeSlip::kLoadingClass, busy);
+    Enable("act-hit", !busy && Can(&BlackjackHand::CanHit));
+    Enable("act-stand", !busy && Can(&BlackjackHand::CanStand));
+    Enable("act-double", !busy && Can(&BlackjackHand::CanDouble));
+    Enable("act-split", !busy && Can(&BlackjackHand::CanSplit));
+    for (std::string_view name : {"slip-action", "ins-take", "ins-even", "ins-decline"})
+        Enable(name, !busy);
+}
+
+void BlackjackScreen::ShowError(const std::string& text)
+{
+    if (_slip) _slip->ShowError(text);
+}
+
+void BlackjackScreen::ClearError()
+{
+    if (_slip) _slip->ClearError();
+}
+
+void BlackjackScreen::SetBalance(const Decimal& value)
+{
+    if (Demo::DemoPlay::IsActive()) return;
+    _balance = value;
+    SetText("balance-amount", Money::BalanceFigure(value));
+    RenderSlip();
+}
+
+void BlackjackScreen::SetCredits(const Decimal& credits)
+{
+    _balance = credits;
+    SetText("balance-amount", Money::ToDisplay(credits));
+    RenderSlip();
+}
+
+void BlackjackScreen::ShowBalanceUnknown()
+{
+    _balance.reset();
+    SetText("balance-amount", Money::kNoFigure);
+    RenderSlip();
+}
+
+// ---- the turn clock, for a client that sends a decision deadline
+
+void BlackjackScreen::RenderTurnClock()
+{
+    Element* clock = Find("turn-clock");
+    if (clock == nullptr) return;
+    const bool deciding =
+        _view.State == BlackjackState::Insurance || _view.State == BlackjackState::PlayerActing;
+    const bool shown = deciding && _view.ActionDeadlineUnixMs >= 1;
+    clock->Style().SetDisplay(shown ? Platform::Ui::Display::Flex : Platform::Ui::Display::None);
+    if (!shown) {
+        if (_tick) _tick->Cancel();
+        _tick.reset();
+        return;
+    }
+    const double remaining = static_cast<double>(_view.ActionDeadlineUnixMs -
+                                                 Platform::Clock::Current().UtcNow().ToUnixMilliseconds());
+    if (!_tick || remaining > _turnWindowMs) _turnWindowMs = std::max(1.0, remaining);
+    if (!_tick) {
+        std::weak_ptr<int> alive = _alive;
+        _tick = _root->Schedule()
+                    .Execute([this, alive] {
+                        if (alive.lock()) TickTurnClock();
+                    })
+                    .StartingIn(WholeMs(_motion->NormalMs()))
+                    .Every(WholeMs(_motion->NormalMs()));
+    }
+    TickTurnClock();
+}
+
+void BlackjackScreen::TickTurnClock()
+{
+    const double remaining =
+        std::max(0.0, static_cast<double>(_view.ActionDeadlineUnixMs -
+                                          Platform::Clock::Current().UtcNow().ToUnixMilliseconds()));
+    const double share = std::clamp(remaining / _turnWindowMs * 100.0, 0.0, 100.0);
+    if (Element* fill = Find("turn-fill")) {
+        fill->Style().SetWidth(Platform::Ui::Length::Percent(static_cast<float>(share)));
+        fill->EnableClass(kClosingClass, share <= kClosingShare);
+    }
+    SetText("turn-label", remaining > 0
+                              ? std::to_string(static_cast<int64_t>(std::ceil(remaining / 1000.0))) + "s"
+                              : std::string("TIME"));
+}
+
+// ---- helpers
+
+void BlackjackScreen::After(int64_t ms, std::function<void()> fn)
+{
+    if (!_root) return;
+    std::weak_ptr<int> alive = _alive;
+    _root->Schedule()
+        .Execute([alive, fn = std::move(fn)] {
+            if (alive.lock()) fn();
+        })
+        .StartingIn(std::max<int64_t>(1, ms));
+}
+
+std::string BlackjackScreen::AmountOf(const std::optional<std::string>& wire)
+{
+    return Money::Amount(Money::Parse(wire ? std::optional<std::string_view>(*wire) : std::nullopt));
+}
+
+Element* BlackjackScreen::Find(std::string_view name) const
+{
+    return _root ? _root->Q<Element>(name) : nullptr;
+}
+
+Label* BlackjackScreen::FindLabel(std::string_view name) const
+{
+    return _root ? _root->Q<Label>(name) : nullptr;
+}
+
+Button* BlackjackScreen::FindButton(std::string_view name) const
+{
+    return _root ? _root->Q<Button>(name) : nullptr;
+}
+
+void BlackjackScreen::SetText(std::string_view name, std::string_view text) const
+{
+    if (Label* label = FindLabel(name)) label->SetText(std::string(text));
+}
+
+void BlackjackScreen::Enable(std::string_view name, bool on) const
+{
+    if (Element* element = Find(name)) element->SetEnabled(on);
+}
+
+void BlackjackScreen::Show(Element* el, bool on)
+{
+    if (el != nullptr) el->EnableClass(kShownClass, on);
+}
+
+} // namespace Casino::Games::Blackjack

@@ -1,0 +1,240 @@
+#pragma once
+
+#include "Client/Framework/BeatReplyJoin.h"
+#include "Games/Blackjack/BlackjackView.h"
+#include "Games/Blackjack/IBlackjackClient.h"
+#include "Games/Table/Card.h"
+#include "Platform/Async/Event.h"
+#include "Platform/Core/Decimal.h"
+#include "Platform/Host/Component.h"
+#include "Platform/Ui/Documents/Scheduler.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Ui {
+class Button;
+class Element;
+class Label;
+} // namespace Platform::Ui
+namespace Casino::Client::Feel {
+class CelebrationLadder;
+class MotionTokens;
+} // namespace Casino::Client::Feel
+namespace Casino::Client::Framework {
+class StakeSlip;
+}
+namespace Casino::Games::Table {
+class FeltArtElement;
+class PlayingCardElement;
+class SeatSpotElement;
+class StyleMetrics;
+class TableShoeElement;
+} // namespace Casino::Games::Table
+
+namespace Casino::Games::Blackjack {
+
+class BjTablePrintElement;
+
+// The "blackjack" game layer's screen: the stake slip and the deal, the moves and the insurance
+// answers one request at a time, the dealer's row, the focus hand and the strip of split hands
+// dealt from the shoe, the settlement, the rail of recent results and the wins line. Talks to
+// the server only through IBlackjackClient. Main thread. The flow lives in BlackjackScreen.cpp,
+// the table in BlackjackScreenTable.cpp, the settlement and the side lines in
+// BlackjackScreenOutcome.cpp.
+class BlackjackScreen final : public Platform::Host::Component
+{
+public:
+    static constexpr std::string_view kSlug = "blackjack";
+    static constexpr std::string_view kRootName = "bj-root";
+    static constexpr std::string_view kLayoutPath = "Blackjack/BlackjackScreen";
+
+    static const Platform::Decimal MinStake;     // 20
+    static const Platform::Decimal MaxStake;     // 10000
+    static const Platform::Decimal DefaultStake; // 100
+    static const Platform::Decimal StakeStep;    // 20
+    static const Platform::Decimal QuickAdd;     // 100
+    static constexpr int32_t HistoryDepth = 12;
+    static constexpr std::size_t FlatCards = 5;
+    static constexpr float LossVolume = 0.45f;
+    static constexpr std::size_t HandSlots = 4;
+    // An unknown balance is asked for again this often while the table is open.
+    static constexpr int64_t BalanceRetryMs = 5000;
+    static constexpr std::array<std::string_view, 2> RestExampleDealer{"Kd", "9s"};
+    static constexpr std::array<std::string_view, 2> RestExamplePlayer{"Qh", "9c"};
+    static constexpr int32_t RestExampleDealerTotal = 19;
+    static constexpr int32_t RestExamplePlayerTotal = 19;
+    static constexpr std::string_view LargeCard = "pcard--lg";
+    static constexpr std::string_view PillCard = "pcard--xs";
+
+    BlackjackScreen();
+    ~BlackjackScreen() override;
+    BlackjackScreen(const BlackjackScreen&) = delete;
+    BlackjackScreen& operator=(const BlackjackScreen&) = delete;
+
+    // Registers the screen for its slug with the game-layer registry (Boot calls it once).
+    static void Install();
+    // The texts of the codes a step's refusal carries, and a deal's (which never speak of a
+    // hand in play).
+    [[nodiscard]] static std::string Describe(std::string_view code,
+                                              const std::optional<std::string>& message);
+    [[nodiscard]] static std::string DescribeDeal(std::string_view code,
+                                                  const std::optional<std::string>& message);
+    [[nodiscard]] static std::string_view StateWord(const BlackjackHand& hand, bool isActive);
+    // A history row's chip: its word and modifier class.
+    struct Chip
+    {
+        std::string_view Word;
+        std::string_view Modifier;
+    };
+    [[nodiscard]] static Chip Classify(const Models::BetHistoryEntry& row);
+    [[nodiscard]] static bool Settled(const Models::BetHistoryEntry& row);
+
+    // A client set before the table starts is used in place of a BlackjackLiveClient.
+    void UseClient(std::shared_ptr<IBlackjackClient> client);
+    void SetReducedMotion(bool on);
+
+    // What the table shows now (tests and captures).
+    [[nodiscard]] const BlackjackView& View() const { return _view; }
+    [[nodiscard]] bool Busy() const { return _busy; }
+    [[nodiscard]] const Platform::Decimal& Stake() const;
+    [[nodiscard]] const std::optional<Platform::Decimal>& Balance() const { return _balance; }
+    [[nodiscard]] int32_t FocusIndex() const { return _focusIndex; }
+    [[nodiscard]] float CardWidth() const { return _cardWidth; }
+    [[nodiscard]] bool Started() const { return _started; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    enum class Request
+    {
+        Deal,
+        Step,
+    };
+
+    // ---- flow (BlackjackScreen.cpp)
+    void Bind(Platform::Ui::Element& root);
+    void Wire();
+    void StartTable();
+    void AskBalance();
+    void RequestDeal();
+    void Act(const std::string& action, const std::optional<std::string>& amount);
+    void Send(Request request, const std::function<void(std::function<void(BlackjackView)>)>& call);
+    void ApplyView(const BlackjackView& view, bool animate, Request request);
+    void ReadAgain(const std::string& betId);
+    void ResetTable();
+    [[nodiscard]] bool CanChangeStake() const;
+    [[nodiscard]] bool Can(bool BlackjackHand::*flag) const;
+    void RenderSlip();
+    void RenderDock();
+    void SetBusy(bool busy);
+    void ShowError(const std::string& text);
+    void ClearError();
+    void SetBalance(const Platform::Decimal& value);
+    void SetCredits(const Platform::Decimal& credits);
+    void ShowBalanceUnknown();
+    void RenderTurnClock();
+    void TickTurnClock();
+    void After(int64_t ms, std::function<void()> fn);
+    template <typename T> [[nodiscard]] std::function<void(T)> Guard(std::function<void(T)> fn) const;
+
+    // ---- table (BlackjackScreenTable.cpp)
+    int64_t Render(bool animate);
+    int64_t RenderDealer(bool animate);
+    int64_t RenderFocusHand(bool animate);
+    int64_t Populate(Platform::Ui::Element* row, std::vector<std::shared_ptr<Table::PlayingCardElement>>& els,
+                     const CardTexts& wire, CardTexts& seen, bool faceDownTail, bool animate,
+                     std::string_view sizeClass);
+    void SetTotal(std::string_view badge, std::string_view value, std::string_view label,
+                  const std::string& text, std::string_view suffix, std::string_view modifier);
+    void SweepCards(Platform::Ui::Element* row);
+    void ApplyOverlap(const std::vector<std::shared_ptr<Table::PlayingCardElement>>& els);
+    void SizeRow(Platform::Ui::Element* row);
+    void FitCards();
+    void BuildStrip();
+    void RenderStrip();
+    void RenderStatus();
+    void Show(Platform::Ui::Element* el, bool on);
+    void ReadGhost(const std::vector<Models::BetHistoryEntry>& rows);
+    void EnsureRestHand();
+    void PaintGhost();
+    void SweepGhost();
+
+    // ---- settlement and side lines (BlackjackScreenOutcome.cpp)
+    void ShowSettlement();
+    void ShowVoid();
+    [[nodiscard]] std::string VerdictWord() const;
+    [[nodiscard]] bool HasNatural() const;
+    void ShowVerdict(std::string_view glyph, std::string_view label, std::string_view modifier);
+    void WriteVerdictNote(const std::string& text);
+    void HideVerdict();
+    void RefreshHistory();
+    void RenderHistory(const std::vector<Models::BetHistoryEntry>& rows);
+    void RefreshWins();
+
+    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const;
+    [[nodiscard]] Platform::Ui::Label* FindLabel(std::string_view name) const;
+    [[nodiscard]] Platform::Ui::Button* FindButton(std::string_view name) const;
+    void SetText(std::string_view name, std::string_view text) const;
+    void Enable(std::string_view name, bool on) const;
+    [[nodiscard]] static std::string AmountOf(const std::optional<std::string>& wire);
+
+    std::shared_ptr<Platform::Ui::Element> _root;
+    std::shared_ptr<IBlackjackClient> _client;
+    BlackjackView _view;
+    bool _busy = false;
+    int32_t _focusIndex = 0;
+    int32_t _lastActive = -1;
+    std::string _celebratedBetId;
+    // The bet whose missing insurance offer was already read again.
+    std::string _rereadBetId;
+    std::optional<Platform::Decimal> _balance;
+    bool _demoBalance = false;
+    bool _started = false;
+
+    std::shared_ptr<Client::Feel::MotionTokens> _motion;
+    std::unique_ptr<Table::StyleMetrics> _metrics;
+    std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
+    std::unique_ptr<Client::Framework::StakeSlip> _slip;
+    Client::Framework::BeatReplyJoin<BlackjackView> _join;
+    std::shared_ptr<Table::FeltArtElement> _feltArt;
+    std::shared_ptr<BjTablePrintElement> _print;
+    std::shared_ptr<Table::TableShoeElement> _shoe;
+
+    std::vector<std::shared_ptr<Table::PlayingCardElement>> _dealerCards, _focusCards;
+    std::array<std::shared_ptr<Platform::Ui::Button>, HandSlots> _pills;
+    std::array<std::vector<std::shared_ptr<Table::PlayingCardElement>>, HandSlots> _pillCards;
+    CardTexts _dealerSeen;
+    std::array<CardTexts, HandSlots> _seen;
+    float _cardWidth = -1;
+
+    std::vector<Table::Card> _ghostDealer, _ghostPlayer;
+    int32_t _ghostDealerTotal = 0, _ghostPlayerTotal = 0;
+    bool _ghostShown = false;
+    bool _ghostIsExample = false;
+
+    std::optional<Platform::Ui::ScheduledItem> _tick;
+    std::optional<Platform::Ui::ScheduledItem> _balanceRetry;
+    double _turnWindowMs = 0;
+    std::vector<Platform::Subscription> _clicks;
+    // Dropped when the screen is disabled: every timer and reply checks it before touching state.
+    std::shared_ptr<int> _alive;
+};
+
+template <typename T> std::function<void(T)> BlackjackScreen::Guard(std::function<void(T)> fn) const
+{
+    std::weak_ptr<int> alive = _alive;
+    return [alive, fn = std::move(fn)](T value) {
+        if (alive.lock()) fn(std::move(value));
+    };
+}
+
+} // namespace Casino::Games::Blackjack

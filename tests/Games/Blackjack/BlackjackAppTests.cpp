@@ -1,0 +1,296 @@
+// Whole blackjack hands in the app against the development server: a win, a loss, a push, a
+// voided hand, a hand left open and resumed when the layer reopens, and a guest's demo hand; and
+// the table as a player sees it (idle, mid-deal, deciding a split, settled won and lost) at the
+// window's size and at 720x1280 against committed references.
+#include "App/AppRoot.h"
+#include "App/GameScreenRegistry.h"
+#include "Demo/DemoPlay.h"
+#include "Games/Blackjack/BlackjackScreen.h"
+#include "Json/JsonValue.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/World.h"
+#include "Platform/Paint/ReferenceImage.h"
+#include "Platform/Paint/Surface.h"
+#include "TestNames.h"
+#include "app/support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Casino::Games::Blackjack {
+namespace {
+
+using App::GameScreenRegistry;
+using AppLevel::AppFixture;
+using AppLevel::AppFixtureOptions;
+
+constexpr std::string_view kSlug = BlackjackScreen::kSlug;
+// Past any card flight, flip and celebration the styles time.
+constexpr int64_t kSettleMs = 3000;
+
+// The top of the server's next shoe: player, dealer, player, dealer, then every draw.
+Net::JsonValue Shoe(const std::vector<std::string>& codes)
+{
+    Net::JsonValue array = Net::JsonValue::Array();
+    for (const auto& code : codes)
+        array.Add(Net::JsonValue::Str(code));
+    Net::JsonValue body = Net::JsonValue::Object();
+    body.Set("nextShoe", array);
+    return body;
+}
+
+// 20 against the dealer's 18.
+const auto kStandWins = [] { return Shoe({"Ts", "8d", "Qh", "Kc"}); };
+// 14, and the hit busts it.
+const auto kHitBusts = [] { return Shoe({"Ts", "8d", "4h", "Kc", "9s"}); };
+// 18 against 18.
+const auto kStandPushes = [] { return Shoe({"Ts", "8d", "8h", "Kc"}); };
+// A pair of eights against a ten showing; the split draws a ten and a three.
+const auto kEights = [] { return Shoe({"8s", "Td", "8h", "7c", "Ts", "3d", "9c"}); };
+
+class BlackjackTable
+{
+public:
+    explicit BlackjackTable(AppFixtureOptions options = {}) : app(std::move(options)) {}
+
+    bool Open(bool signIn = true)
+    {
+        app.Boot();
+        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
+        if (signIn) app.SignInDirectly();
+        if (signIn && !app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); })) return false;
+        return Reopen();
+    }
+    bool Reopen()
+    {
+        GameScreenRegistry::Open(std::string(kSlug));
+        return app.WaitFor([&] { return Screen() != nullptr && Screen()->Started(); });
+    }
+    [[nodiscard]] BlackjackScreen* Screen()
+    {
+        auto screens = app.Application().World().FindObjectsOfType<BlackjackScreen>();
+        return screens.empty() ? nullptr : screens.front().get();
+    }
+    [[nodiscard]] BlackjackState State() { return Screen()->View().State; }
+
+    // Deals (from a scripted shoe when given) and waits until the table asks for a move.
+    bool DealToMove(std::optional<Net::JsonValue> shoe)
+    {
+        if (shoe) (void)app.Control("blackjack", *shoe);
+        if (!app.Click("slip-action")) return false;
+        if (!app.WaitFor([&] { return State() == BlackjackState::PlayerActing && !Screen()->Busy(); }))
+            return false;
+        app.AdvanceMs(400);
+        return true;
+    }
+    bool Move(std::string_view button)
+    {
+        if (!app.Click(button)) return false;
+        return app.WaitFor([&] { return !Screen()->Busy(); });
+    }
+    bool Settle()
+    {
+        const bool done = app.WaitFor([&] {
+            return (State() == BlackjackState::Settled || State() == BlackjackState::Void) &&
+                   !Screen()->Busy();
+        });
+        app.AdvanceMs(kSettleMs);
+        return done;
+    }
+
+    AppFixture app;
+};
+
+class BlackjackHands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+        ASSERT_TRUE(table.Open());
+        ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    }
+    void TearDown() override
+    {
+        GameScreenRegistry::Close();
+        table.app.Frames(2);
+    }
+    BlackjackTable table;
+    AppFixture& app = table.app;
+};
+
+TEST_F(BlackjackHands, AStandThatBeatsTheDealerPaysEvenMoneyAndTheBalanceFollows)
+{
+    EXPECT_EQ(*table.Screen()->Balance(), Platform::Decimal(1000));
+    ASSERT_TRUE(table.DealToMove(kStandWins()));
+    EXPECT_EQ(app.TextOf("focus-total-value"), "20");
+    EXPECT_EQ(app.TextOf("dealer-total-label"), "showing");
+    ASSERT_TRUE(app.Click("act-stand"));
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(table.State(), BlackjackState::Settled);
+    EXPECT_EQ(app.TextOf("status"), "YOU WIN ₹100.00");
+    EXPECT_EQ(app.TextOf("verdict-label"), "WON");
+    EXPECT_EQ(app.TextOf("verdict-note"), "₹200.00");
+    EXPECT_EQ(app.TextOf("dealer-total-value"), "18");
+    EXPECT_EQ(*table.Screen()->Balance(), Platform::Decimal(1100));
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("session-line") == "1 hand  +₹100.00"; }))
+        << app.TextOf("session-line");
+}
+
+TEST_F(BlackjackHands, ABustingHitLosesAndAPushReturnsTheStake)
+{
+    ASSERT_TRUE(table.DealToMove(kHitBusts()));
+    ASSERT_TRUE(app.Click("act-hit"));
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(app.TextOf("status"), "DEALER TAKES IT");
+    EXPECT_EQ(app.TextOf("verdict-label"), "LOST");
+    EXPECT_EQ(app.TextOf("focus-total-value"), "23");
+    EXPECT_EQ(*table.Screen()->Balance(), Platform::Decimal(900));
+
+    ASSERT_TRUE(table.DealToMove(kStandPushes()));
+    ASSERT_TRUE(app.Click("act-stand"));
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(app.TextOf("status"), "PUSH \u2014 STAKE RETURNED");
+    EXPECT_EQ(*table.Screen()->Balance(), Platform::Decimal(900));
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("session-line") == "2 hands  \u2212₹100.00"; }))
+        << app.TextOf("session-line");
+}
+
+TEST_F(BlackjackHands, AVoidedHandReturnsTheStakeAndLeadsOnToTheNextDeal)
+{
+    ASSERT_TRUE(table.DealToMove(kEights()));
+    Net::JsonValue body = Net::JsonValue::Object();
+    body.Set("voidBet", table.Screen()->View().BetId);
+    (void)app.Control("blackjack", body);
+    // The stand meets a settled bet: the screen reads it and shows the void.
+    ASSERT_TRUE(app.Click("act-stand"));
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(table.State(), BlackjackState::Void);
+    EXPECT_EQ(app.TextOf("status"), "HAND VOID \u2014 STAKE RETURNED");
+    EXPECT_EQ(app.TextOf("verdict-note"), "₹100.00");
+    EXPECT_EQ(*table.Screen()->Balance(), Platform::Decimal(1000));
+    EXPECT_TRUE(app.IsShown("slip-action"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("session-line").empty(); }));
+    ASSERT_TRUE(table.DealToMove(kStandWins())) << "the next hand deals as after any settlement";
+}
+
+TEST_F(BlackjackHands, ReopeningTheLayerResumesTheOpenHand)
+{
+    ASSERT_TRUE(table.DealToMove(kStandWins()));
+    const std::string openBet = table.Screen()->View().BetId;
+    GameScreenRegistry::Close();
+    app.Frames(2);
+    ASSERT_TRUE(table.Reopen());
+    ASSERT_TRUE(app.WaitFor([&] { return table.State() == BlackjackState::PlayerActing; }));
+    EXPECT_EQ(table.Screen()->View().BetId, openBet);
+    EXPECT_TRUE(app.IsShown("act-stand"));
+    ASSERT_TRUE(app.Click("act-stand"));
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(app.TextOf("status"), "YOU WIN ₹100.00");
+}
+
+TEST(BlackjackDemo, AGuestPlaysAHandOnPracticeCredits)
+{
+    BlackjackTable table;
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+    ASSERT_TRUE(app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); }));
+    ASSERT_TRUE(table.Reopen());
+    ASSERT_TRUE(Demo::DemoPlay::IsActive());
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }))
+        << app.TextOf("slip-hint");
+    EXPECT_TRUE(app.TextOf("slip-hint").ends_with(" CREDITS")) << app.TextOf("slip-hint");
+    EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(app.WaitFor([&] { return table.State() != BlackjackState::Idle && !table.Screen()->Busy(); }))
+        << app.TextOf("slip-error");
+    // The demo shoe is shuffled: stand on whatever came (an insurance offer is declined first).
+    if (table.State() == BlackjackState::Insurance) {
+        ASSERT_TRUE(table.Move("ins-decline"));
+    }
+    if (table.State() == BlackjackState::PlayerActing) {
+        ASSERT_TRUE(app.Click("act-stand"));
+    }
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(table.State(), BlackjackState::Settled);
+    EXPECT_TRUE(app.TextOf("slip-payout").ends_with(" CREDITS")) << app.TextOf("slip-payout");
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+// ---- captures
+
+struct WindowSize
+{
+    const char* Tag;
+    int Width;
+    int Height;
+};
+
+class BlackjackCapture : public ::testing::TestWithParam<WindowSize>
+{
+protected:
+    static std::filesystem::path ReferenceDir()
+    {
+        return std::filesystem::path(__FILE__).parent_path() / "reference";
+    }
+    void Check(AppFixture& app, const std::string& scene)
+    {
+        app.Frames(2);
+        (void)app.Capture("blackjack-" + scene);
+        Platform::Testing::CheckAgainstReference(
+            app.Shot(), ReferenceDir() / ("blackjack-" + scene + "-" + GetParam().Tag + ".png"));
+    }
+};
+
+TEST_P(BlackjackCapture, IdleDealingDecidingASplitAndSettled)
+{
+    AppFixtureOptions options;
+    options.Width = GetParam().Width;
+    options.Height = GetParam().Height;
+    options.ServerOptions = {"--feed-bot-ms", "0"};
+    BlackjackTable table(options);
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open());
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    Check(app, "idle");
+
+    (void)app.Control("blackjack", kEights());
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(app.WaitFor([&] { return table.State() == BlackjackState::PlayerActing; }));
+    app.AdvanceMs(260);
+    Check(app, "dealing");
+    ASSERT_TRUE(app.WaitFor([&] { return !table.Screen()->Busy(); }));
+    ASSERT_TRUE(table.Move("act-split"));
+    app.AdvanceMs(400);
+    Check(app, "deciding-split");
+
+    // 18 stands; 11 draws a nine to 20 and stands: both beat the dealer's 17.
+    ASSERT_TRUE(table.Move("act-stand"));
+    ASSERT_TRUE(table.Move("act-hit"));
+    ASSERT_TRUE(table.Move("act-stand"));
+    ASSERT_TRUE(table.Settle());
+    Check(app, "settled-win");
+
+    ASSERT_TRUE(table.DealToMove(kHitBusts()));
+    ASSERT_TRUE(app.Click("act-hit"));
+    ASSERT_TRUE(table.Settle());
+    Check(app, "settled-loss");
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BlackjackCapture,
+                         ::testing::Values(WindowSize{"390x844", 390, 844},
+                                           WindowSize{"720x1280", 720, 1280}),
+                         TestNames::From(&WindowSize::Tag));
+
+} // namespace
+} // namespace Casino::Games::Blackjack
