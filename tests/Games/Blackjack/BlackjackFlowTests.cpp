@@ -5,6 +5,8 @@
 // deal's text, a void that leads on, a resumed undealt bet, an insurance phase without an offer.
 #include "BlackjackTestWorld.h"
 
+#include "Games/Table/SeatSpotElement.h"
+#include "Games/Table/StyleMetrics.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +101,72 @@ TEST_F(BlackjackFlow, AHitAnimatesOnlyTheNewCard)
     Run(LandMs(1) + 32);
     EXPECT_FALSE(screen->Busy());
     EXPECT_EQ(Cards("focus-hand", false), 3);
+}
+
+TEST_F(BlackjackFlow, AHandThatEndsShowsItsLastCardAtOnceWhileTheDealersNewCardsFly)
+{
+    DealTo(Opening());
+    Press("act-hit");
+    // The hit ends the hand: the view has no active hand, and the dealer turns over and draws.
+    BlackjackView ended = SettledView("100.0000", "200.0000", HandOutcome::Won);
+    (*ended.Hands)[0].Cards = {"9s", "7h", "4c"};
+    client->AnswerAct(ended);
+    Run(RevealMs() + 16);
+    EXPECT_EQ(Cards("focus-hand", true), 0) << "the third card lands without a flight";
+    EXPECT_EQ(Cards("focus-hand", false), 3);
+    EXPECT_EQ(Cards("dealer-hand", true), 2) << "the former hole card flies again, and the draw";
+    Run(LandMs(2) + 32);
+    EXPECT_EQ(Cards("dealer-hand", false), 3);
+}
+
+struct OverlapRow
+{
+    const char* Why;
+    int Count;
+    const char* Metric;
+};
+
+class BlackjackOverlap : public Testing::BlackjackWorld, public ::testing::WithParamInterface<OverlapRow>
+{
+};
+
+TEST_P(BlackjackOverlap, TightensALongRow)
+{
+    Open();
+    client->AnswerBalance("5000.0000");
+    CardTexts cards;
+    for (int i = 0; i < GetParam().Count; ++i)
+        cards.push_back(std::string(1, static_cast<char>('2' + i)) + "s");
+    client->AnswerResume(Acting({Hand(cards, 21)}));
+    Run(32);
+    auto row = Find("focus-hand")->Query<Table::PlayingCardElement>();
+    ASSERT_EQ(row.size(), static_cast<std::size_t>(GetParam().Count));
+    // The overlap is the sheet's own token, read the way the screen reads it.
+    Table::StyleMetrics metrics(Root());
+    const float gap = *GetParam().Metric != 0 ? metrics.Px(GetParam().Metric) : 0.0f;
+    EXPECT_FLOAT_EQ(row[0]->Resolved().MarginLeft(), 0.0f);
+    for (std::size_t i = 1; i < row.size(); ++i)
+        EXPECT_FLOAT_EQ(row[i]->Resolved().MarginLeft(), -gap) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlackjackOverlap,
+                         ::testing::Values(OverlapRow{"four lie flat", 4, ""},
+                                           OverlapRow{"five overlap a little", 5, "space-3"},
+                                           OverlapRow{"six overlap more", 6, "space-6"}),
+                         TestNames::From(&OverlapRow::Why));
+
+TEST_F(BlackjackFlow, APillOfAHandWithoutCardsShowsADashAndAnEmptySpot)
+{
+    DealTo(Acting({Hand({"8s", "Kh"}, 18), Hand({}, 0)}, 0));
+    Platform::Ui::Element* pill = Find("hand-strip")->ChildAt(1);
+    Platform::Ui::Element* foot = pill->ChildAt(1);
+    EXPECT_EQ(static_cast<Platform::Ui::Label*>(foot->ChildAt(1))->Text(), "\u2014");
+    EXPECT_EQ(static_cast<Platform::Ui::Label*>(foot->ChildAt(3))->Text(), "WAITING");
+    auto spots = pill->Query<Table::SeatSpotElement>();
+    ASSERT_EQ(spots.size(), 1U);
+    EXPECT_FALSE(spots[0]->Occupied());
+    EXPECT_FALSE(Find("hand-strip")->ChildAt(2)->Resolved().Display() == Platform::Ui::Display::Flex)
+        << "a third pill is not shown for two hands";
 }
 
 struct StakeRow
