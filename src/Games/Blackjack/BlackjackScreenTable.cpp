@@ -247,7 +247,8 @@ void BlackjackScreen::SizeRow(Element* row)
     for (std::size_t i = 0; i < row->ChildCount(); ++i) {
         Element* child = row->ChildAt(i);
         if (typeid(*child) != typeid(PlayingCardElement)) continue;
-        if (std::abs(child->Layout().Width - _cardWidth) > 1)
+        // The style's width, not the layout's: a card just added has no layout yet.
+        if (!(std::abs(child->Resolved().Width() - _cardWidth) <= 1))
             child->Style().SetWidth(Platform::Ui::Length::Px(_cardWidth));
     }
 }

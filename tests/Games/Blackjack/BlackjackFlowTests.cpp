@@ -9,6 +9,8 @@
 #include "Games/Table/StyleMetrics.h"
 #include "TestNames.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace Casino::Games::Blackjack {
@@ -479,6 +481,51 @@ TEST_F(BlackjackFlow, TwentySettledRowsShowTwelveChipsAndCountAll)
     EXPECT_EQ(Find("history-rail")->ChildCount(), 12U);
     EXPECT_EQ(Text("session-line"), "20 hands  \u2212\u20b9200.00");
     EXPECT_TRUE(Has("session-line", "is-down"));
+}
+
+TEST_F(BlackjackFlow, TheWinsLineNamesTheFirstNamedBlackjackWinnerOnly)
+{
+    auto win = [](const char* name, const char* slug, const char* payout) {
+        return *Models::FeedWinEvent::FromJson(
+            Net::JsonValue::Parse(std::string(R"({"displayName":")") + name + R"(","gameSlug":")" + slug +
+                                  R"(","payout":")" + payout + R"(","currency":"INR"})"));
+    };
+    auto answer = std::exchange(client->PendingWins, nullptr);
+    ASSERT_TRUE(answer);
+    answer({win("Ravi", "crash", "50.0000"), win("", "blackjack", "90.0000"),
+            win("Asha", "blackjack", "250.0000"), win("Meera", "blackjack", "900.0000")});
+    EXPECT_EQ(Text("wins-chip"), "Asha won \u20b9250.00");
+
+    // The layer opened again asks again.
+    screen->SetEnabled(false);
+    screen->UseClient(client);
+    screen->SetEnabled(true);
+    for (int i = 0; i < 10 && !screen->Started(); ++i)
+        Frame();
+    answer = std::exchange(client->PendingWins, nullptr);
+    ASSERT_TRUE(answer);
+    answer({win("Ravi", "crash", "50.0000")});
+    EXPECT_EQ(Text("wins-chip"), "") << "other games' wins empty the line";
+}
+
+TEST_F(BlackjackFlow, ACardDealtIntoAFittedRowTakesTheFittedWidth)
+{
+    app.SetScreenSize({720, 1280});
+    Run(64);
+    const float fitted = screen->CardWidth();
+    ASSERT_GT(fitted, 0.0f);
+    // A stand ends the hand on a card that lands without a flight, after the row was fitted.
+    DealTo(Opening());
+    Press("act-stand");
+    BlackjackView ended = SettledView("100.0000", "0.0000", HandOutcome::Lost);
+    (*ended.Hands)[0].Cards = {"9s", "7h", "Tc"};
+    client->AnswerAct(ended);
+    Run(RevealMs() + LandMs(3) + 64);
+    ASSERT_FLOAT_EQ(screen->CardWidth(), fitted) << "the rows kept their size";
+    for (auto* card : Find("focus-hand")->Query<Table::PlayingCardElement>())
+        EXPECT_NEAR(card->Resolved().Width(), fitted, 1.0f);
+    for (auto* card : Find("dealer-hand")->Query<Table::PlayingCardElement>())
+        EXPECT_NEAR(card->Resolved().Width(), fitted, 1.0f);
 }
 
 class BlackjackStart : public Testing::BlackjackWorld
