@@ -445,7 +445,9 @@ void BlackjackScreen::RenderDock()
     const BlackjackState state = _view.State;
     const bool undealt = state == BlackjackState::Dealing && !_view.BetId.empty() && !_busy;
     if (_slip) _slip->SetHidden(!(CanChangeStake() || undealt));
-    const bool insurance = state == BlackjackState::Insurance && _view.InsuranceOffered;
+    // An even-money offer alone is still an answer to give: the panel stands for either offer.
+    const bool offered = _view.InsuranceOffered || _view.EvenMoneyOffered;
+    const bool insurance = state == BlackjackState::Insurance && offered;
     Show(Find("insurance"), insurance);
     const bool acting = state == BlackjackState::PlayerActing;
     const bool away = acting && _view.ActiveHand >= 0 && _view.ActiveHand != _focusIndex;
@@ -455,9 +457,12 @@ void BlackjackScreen::RenderDock()
         SetText("insurance-text", "Dealer shows an ace.");
         const bool max = _view.InsuranceMax && !_view.InsuranceMax->empty();
         SetText("ins-take-label", max ? "INSURE " + AmountOf(_view.InsuranceMax) : std::string("INSURE"));
-        if (Element* even = Find("ins-even"))
-            even->Style().SetDisplay(_view.EvenMoneyOffered ? Platform::Ui::Display::Flex
-                                                            : Platform::Ui::Display::None);
+        auto display = [this](std::string_view name, bool on) {
+            if (Element* button = Find(name))
+                button->Style().SetDisplay(on ? Platform::Ui::Display::Flex : Platform::Ui::Display::None);
+        };
+        display("ins-even", _view.EvenMoneyOffered);
+        display("ins-take", _view.InsuranceOffered);
     }
     if (away) SetText("focus-return-label", "BACK TO HAND " + std::to_string(_view.ActiveHand + 1));
     if (acting) {
@@ -471,8 +476,7 @@ void BlackjackScreen::RenderDock()
         SetText("act-split-cost", Can(&BlackjackHand::CanSplit) ? cost : std::string());
     }
     // An insurance phase with nothing to answer would leave the hand without a control.
-    if (state == BlackjackState::Insurance && !_view.InsuranceOffered && !_busy &&
-        _view.BetId != _rereadBetId) {
+    if (state == BlackjackState::Insurance && !offered && !_busy && _view.BetId != _rereadBetId) {
         _rereadBetId = _view.BetId;
         ReadAgain(_view.BetId);
     }

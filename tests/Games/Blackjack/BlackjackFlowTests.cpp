@@ -329,6 +329,22 @@ TEST_F(BlackjackFlow, TheInsuranceOfferTakesItsMaximum)
     EXPECT_EQ(client->Acts[0].Amount, "50.0000");
 }
 
+TEST_F(BlackjackFlow, AnEvenMoneyOfferAloneStillShowsTheAnswers)
+{
+    BlackjackView offer = Acting({Hand({"As", "Kh"}, 21, HandOutcome::Live)}, -1);
+    offer.State = BlackjackState::Insurance;
+    offer.Dealer.Cards = {"Ad"};
+    offer.EvenMoneyOffered = true;
+    DealTo(offer);
+    EXPECT_TRUE(Has("insurance", "is-shown"));
+    EXPECT_EQ(Find("ins-even")->Resolved().Display(), Platform::Ui::Display::Flex);
+    EXPECT_EQ(Find("ins-take")->Resolved().Display(), Platform::Ui::Display::None) << "no insurance to take";
+    EXPECT_TRUE(client->Reads.empty()) << "an offer stands: nothing to read again";
+    Press("ins-even");
+    ASSERT_EQ(client->Acts.size(), 1U);
+    EXPECT_EQ(client->Acts[0].Action, "even_money");
+}
+
 TEST_F(BlackjackFlow, AnInsurancePhaseWithoutAnOfferReadsTheBetAgainOnce)
 {
     BlackjackView silent = Opening();

@@ -132,6 +132,16 @@ describe('blackjack hands', () => {
     assert.equal(r.body.view.dealerNatural, true);
   });
 
+  it('pays a natural 3:2 and loses the insurance taken on it when the dealer has no natural', async () => {
+    const p = await newPlayer(base, 'bj_insnat');
+    const reply = await dealt(p, ['As', 'Ad', 'Kh', '5c']);
+    const r = await act(p, reply.betId, 'insure', { amount: '50.0000' });
+    assert.equal(r.body.view.phase, 'settled');
+    assert.deepEqual(r.body.view.hands.map((h) => h.result), ['blackjack']);
+    assert.deepEqual(r.body.view.insurance, { amount: '50.0000', returned: '0.0000' });
+    assert.equal(r.body.view.settlement.returned, '250.0000');
+  });
+
   it('loses a declined offer\'s nothing and plays on when the dealer has no natural', async () => {
     const p = await newPlayer(base, 'bj_dec');
     const reply = await dealt(p, ['Ts', 'Ad', '9h', '5c', '2s']);
@@ -147,7 +157,7 @@ describe('blackjack hands', () => {
   it('pays even money at once on a natural under an ace', async () => {
     const p = await newPlayer(base, 'bj_even');
     const reply = await dealt(p, ['As', 'Ad', 'Kh', '5c']);
-    assert.deepEqual(reply.view.legal, { insure: false, evenMoney: true, maxInsurance: null });
+    assert.deepEqual(reply.view.legal, { insure: true, evenMoney: true, maxInsurance: '50.0000' });
     const r = await act(p, reply.betId, 'even_money');
     assert.equal(r.body.view.settlement.returned, '200.0000');
     assert.equal(r.body.status, 'won');

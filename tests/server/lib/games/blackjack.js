@@ -128,7 +128,6 @@ export class Blackjack {
       if (!natural) throw notNow('Even money');
       h.evenMoney = true;
     } else if (type === 'insure') {
-      if (natural) throw notNow('Insurance');
       const amount = parseMoney(action?.amount ?? null);
       const max = bet.stake / 2n;
       if (amount === null || amount <= 0n || amount > max) {
@@ -313,10 +312,11 @@ export class Blackjack {
         };
       }),
       activeHand: h.phase === 'player' ? h.active : -1,
+      // Even money is insurance taken on a natural: both stand under the ace.
       legal: {
-        insure: offer && !natural,
+        insure: offer,
         evenMoney: offer && natural,
-        maxInsurance: offer && !natural ? formatMoney(bet.stake / 2n) : null,
+        maxInsurance: offer ? formatMoney(bet.stake / 2n) : null,
       },
       insurance: h.insurance ? { amount: formatMoney(h.insurance.amount), returned: formatMoney(h.insurance.returned) } : null,
       settlement: h.settlement
