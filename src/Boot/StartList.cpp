@@ -4,6 +4,7 @@
 
 #include "App/AppRoot.h"
 #include "App/Frame/AppLifecycle.h"
+#include "Bets/BetsScreen.h"
 #include "Client/Framework/GameKit.h"
 #include "Gallery/GalleryPages.h"
 #include "Gallery/Showcase/GalleryScreen.h"
@@ -79,6 +80,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
                 });
             },
             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Bets::BetsScreen::Install(); }, StartPhase::BeforeSceneLoad);
         // None of these depends on another; they run once the first scene is in place. The demo
         // catalogue needs the root's REST client, so it is asked for right after the root.
         StartHooks::Register(
