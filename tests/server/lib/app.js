@@ -13,6 +13,7 @@ import { WinsFeed } from './games/feed.js';
 import { InstantGames } from './games/instant.js';
 import { RoundGames } from './games/rounds.js';
 import { Tables } from './games/tables.js';
+import { SeededHistory } from './games/seeded.js';
 import { Arenas } from './games/arenas.js';
 import { attachRealtime } from './realtime/index.js';
 import { registerAuth } from './routes/auth.js';
@@ -60,7 +61,10 @@ export function createApp(options) {
     resetTokens: Object.assign(new Map(), { lastFor: new Map() }),
     realtime: null,
     server: null,
+    seeded: new SeededHistory({ catalogue, state, options }),
   };
+  // Players read back from a state file get their past again; bets are not kept across runs.
+  for (const player of state.players.values()) app.seeded.seedFor(player);
 
   const router = new Router(app.tokens);
   for (const register of [registerAuth, registerGames, registerDemo, registerWallet, registerSupport,

@@ -52,6 +52,7 @@ export function registerAuth(router, app) {
       birthdate: b.birthdate,
       countryCode: b.countryCode,
     });
+    app.seeded.seedFor(player);
     return reply(201, tokens.issueSession(player));
   });
 

@@ -101,12 +101,13 @@ export function registerGames(router, app) {
     const game = gameOf(params.slug);
     const limit = readLimit(query, HISTORY_DEFAULT, HISTORY_MAX);
     const before = readBefore(query);
-    const mine = [...bets.values()].filter((b) => b.userId === player.id && b.slug === game.slug);
-    const { items, nextBefore } = page(mine, limit, before);
-    const reply = {
-      gameSlug: game.slug,
-      bets: items.map((b) => (b.kind === 'round' ? rounds.get(b.slug).historyEntry(b) : instant.historyEntry(b))),
-    };
+    // The bets the games recorded, then the player's seeded past, on one cursor.
+    const played = [...bets.values()]
+      .filter((b) => b.userId === player.id && b.slug === game.slug)
+      .map((b) => ({ id: b.id, entry: () => (b.kind === 'round' ? rounds.get(b.slug).historyEntry(b) : instant.historyEntry(b)) }));
+    const seeded = app.seeded.of(player.id, game.slug).map((e) => ({ id: e.betId, entry: () => e }));
+    const { items, nextBefore } = page([...played, ...seeded], limit, before);
+    const reply = { gameSlug: game.slug, bets: items.map((x) => x.entry()) };
     if (nextBefore !== null) reply.nextBefore = nextBefore;
     return reply;
   });
