@@ -41,6 +41,8 @@ constexpr std::string_view kOpenClass = "is-open";
 constexpr std::string_view kLastClass = "is-last";
 constexpr int kDepthQuietPasses = 3;
 constexpr std::size_t kMinFiltersForRail = 2;
+// Row k starts k quarters of the row time after the first.
+constexpr int64_t kStaggerParts = 4;
 
 void SetClass(Element* element, std::string_view name, bool on)
 {
@@ -400,7 +402,6 @@ void Stagger(std::vector<std::shared_ptr<Element>> rows)
                     row->RemoveClass(kEnteringClass);
                 return;
             }
-            const int64_t step = duration / 4;
             rows.front()->RemoveClass(kEnteringClass);
             for (std::size_t k = 1; k < rows.size(); ++k) {
                 std::weak_ptr<Element> weakRow = rows[k];
@@ -409,7 +410,7 @@ void Stagger(std::vector<std::shared_ptr<Element>> rows)
                     .Execute([weakRow] {
                         if (auto alive = weakRow.lock()) alive->RemoveClass(kEnteringClass);
                     })
-                    .StartingIn(static_cast<int64_t>(k) * step);
+                    .StartingIn(static_cast<int64_t>(k) * duration / kStaggerParts);
             }
         })
         .StartingIn(1);
