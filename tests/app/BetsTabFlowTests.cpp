@@ -28,8 +28,8 @@ protected:
     static AppFixtureOptions Options()
     {
         AppFixtureOptions options;
-        options.ServerOptions = {"--seed-history", std::to_string(kSeeded), "--round-slugs", "roulette",
-                                 "--feed-bot-ms", "0"};
+        options.ServerOptions = {"--seed-history", std::to_string(kSeeded), "--round-slugs",
+                                 "roulette",       "--feed-bot-ms",         "0"};
         return options;
     }
     [[nodiscard]] std::vector<Platform::Ui::Element*> All(std::string_view cls) const
@@ -98,7 +98,8 @@ TEST_F(BetsTabFlow, LoadsPagesFiltersAndOpensADetailAndTheNextAccountSeesNoneOfI
     // One game's chip lists only that game.
     const auto chips = All("bets__chip");
     ASSERT_GE(chips.size(), 3u);
-    const std::string game = static_cast<Platform::Ui::Label*>(chips[1]->Query(std::string_view{}, "chip__label")[0])->Text();
+    const std::string game =
+        static_cast<Platform::Ui::Label*>(chips[1]->Query(std::string_view{}, "chip__label")[0])->Text();
     Tap(*chips[1]);
     EXPECT_TRUE(chips[1]->HasClass("is-selected"));
     EXPECT_EQ(app.TextOf("bets-subtitle"), "Filtered to one game");

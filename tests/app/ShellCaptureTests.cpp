@@ -65,6 +65,14 @@ TEST_P(ShellCapture, EachTabAToastOfEachKindAndTheBanner)
                 return rails != nullptr && rails->ChildCount() > 0;
             }));
         }
+        // The bets tab reads every game's first page: capture it once they are all in.
+        if (std::string_view(tab) == "bets") {
+            ASSERT_TRUE(app.WaitFor([&] {
+                const auto* bets = app.Find("bets-root");
+                return bets != nullptr && bets->HasClass("is-ready");
+            }));
+            app.AdvanceMs(300);
+        }
         Check(app, std::string("shell-") + tab);
     }
     ASSERT_TRUE(app.Click("tab-play"));
