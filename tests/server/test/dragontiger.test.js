@@ -5,7 +5,8 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { cardOf, dealOf, paysOf, readSelection } from '../lib/games/dragontiger.js';
+import { cardOf, dealFromFloats, dealOf, paysOf, readSelection } from '../lib/games/dragontiger.js';
+import { SHOE } from '../lib/games/shoe.js';
 import { api, connect, connected, newPlayer, nextEvent, startServer } from './helpers.js';
 
 const ROUND_ARGS = ['--round-slugs', 'dragon_tiger', '--start-balance', '200000.0000', '--open-ms', '1500', '--locked-ms', '150', '--drawn-ms', '100', '--settled-ms', '150'];
@@ -27,6 +28,38 @@ describe('dragon tiger rules', () => {
     }
     assert.equal(seen.size, 52);
     assert.deepEqual(cardOf(0.999999999), { rank: 13, suit: 'c' });
+  });
+
+  it('deals both cards from one eight-deck shoe, so the board\'s chances are the real ones', () => {
+    const tally = { dragon: 0, tiger: 0, tie: 0 };
+    const dragonCards = new Set();
+    const tigerCards = new Set();
+    for (let i = 0; i < SHOE; i++) {
+      for (let j = 0; j < SHOE - 1; j++) {
+        const o = dealFromFloats((i + 0.5) / SHOE, (j + 0.5) / (SHOE - 1));
+        tally[o.result] += 1;
+        dragonCards.add(`${o.dragon.rank}${o.dragon.suit}`);
+        tigerCards.add(`${o.tiger.rank}${o.tiger.suit}`);
+      }
+    }
+    const total = SHOE * (SHOE - 1);
+    assert.equal(dragonCards.size, 52);
+    assert.equal(tigerCards.size, 52);
+    // A tie takes one of the 31 copies of the Dragon card's rank left in the shoe: 13 * 32 * 31 pairs.
+    assert.equal(tally.tie, 13 * 32 * 31);
+    assert.equal(((100 * tally.tie) / total).toFixed(2), '7.47');
+    assert.equal(((100 * tally.dragon) / total).toFixed(2), '46.27');
+    assert.equal(tally.dragon, tally.tiger);
+  });
+
+  it('keeps both cards in the shoe at the ends of the float range and skips the Dragon\'s card for the Tiger', () => {
+    for (const [f0, f1] of [[0, 0], [0.999999999, 0.999999999], [0.5, 0.5], [1 / SHOE, 1 / (SHOE - 1)]]) {
+      const o = dealFromFloats(f0, f1);
+      for (const c of [o.dragon, o.tiger]) assert.ok(c.rank >= 1 && c.rank <= 13 && 'shdc'.includes(c.suit));
+    }
+    // Equal floats at the bottom would name the Dragon's card twice: the Tiger's moves one up.
+    assert.deepEqual(dealFromFloats(0, 0), { dragon: card(1), tiger: card(2), result: 'tiger' });
+    assert.deepEqual(dealFromFloats(0.999999999, 0.999999999).tiger, card(12, 'c'));
   });
 
   it('deals the same cards for the same seed and names the higher rank, ace low', () => {

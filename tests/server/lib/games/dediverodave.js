@@ -4,6 +4,7 @@
 
 import { ApiError } from '../errors.js';
 import { roundFloat } from './fairness.js';
+import { SHOE, twoFromShoe } from './shoe.js';
 
 export const SLUG = 'dediver_odave';
 // The board calls a round an over, and so do the server's refusals for this table.
@@ -11,8 +12,7 @@ export const ROUND_WORD = 'over';
 // The most one player may put on one over, all bets together (units of 1e-4).
 export const MAX_ROUND_TOTAL_UNITS = 1_500_000_000n;
 
-const DECKS = 8;
-export const SHOE = DECKS * 52;
+export { SHOE };
 const SUITS = ['s', 'h', 'd', 'c'];
 const SEVEN = 7;
 
@@ -28,14 +28,10 @@ export const PAYS = {
   suit: 380,
 };
 
-const cardAt = (index) => ({ rank: (index % 13) + 1, suit: SUITS[Math.floor((index % 52) / 13)] });
-
 /** The over of two floats in [0, 1): the batter's card from the full shoe, the bowler's from the rest. */
 export function dealFromFloats(f0, f1) {
-  const first = Math.min(SHOE - 1, Math.floor(f0 * SHOE));
-  let second = Math.min(SHOE - 2, Math.floor(f1 * (SHOE - 1)));
-  if (second >= first) second += 1;
-  return readScriptedDeal({ batter: cardAt(first), bowler: cardAt(second) });
+  const [batter, bowler] = twoFromShoe(f0, f1);
+  return readScriptedDeal({ batter, bowler });
 }
 
 const SUIT_LETTERS = new Set(SUITS);

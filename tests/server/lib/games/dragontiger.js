@@ -1,9 +1,10 @@
-// Dragon Tiger: one card to each side from the round's provably-fair floats, the higher rank wins
-// (ace low), equal ranks tie. Every bet of the client's board is settled here; the client only
+// Dragon Tiger: one card to each side from an eight-deck shoe by the round's provably-fair floats,
+// the higher rank wins (ace low), equal ranks tie. Every bet of the client's board is settled here; the client only
 // shows what comes back.
 
 import { ApiError } from '../errors.js';
 import { roundFloat } from './fairness.js';
+import { twoFromShoe } from './shoe.js';
 
 export const SLUG = 'dragon_tiger';
 // The most one player may have on one round, all bets together (units of 1e-4).
@@ -31,12 +32,16 @@ export function cardOf(f) {
   return { rank: (index % 13) + 1, suit: SUITS[Math.floor(index / 13)] };
 }
 
-/** The round's outcome: the Dragon card from float 0, the Tiger card from float 1, the winner. */
-export function dealOf(roundId, serverSeed) {
-  const dragon = cardOf(roundFloat(SLUG, roundId, serverSeed, 0));
-  const tiger = cardOf(roundFloat(SLUG, roundId, serverSeed, 1));
+/** The deal of two floats in [0, 1): the Dragon card from the full shoe, the Tiger card from the rest. */
+export function dealFromFloats(f0, f1) {
+  const [dragon, tiger] = twoFromShoe(f0, f1);
   const result = dragon.rank > tiger.rank ? 'dragon' : tiger.rank > dragon.rank ? 'tiger' : 'tie';
   return { dragon, tiger, result };
+}
+
+/** The round's outcome from its provably-fair floats 0 (Dragon) and 1 (Tiger). */
+export function dealOf(roundId, serverSeed) {
+  return dealFromFloats(roundFloat(SLUG, roundId, serverSeed, 0), roundFloat(SLUG, roundId, serverSeed, 1));
 }
 
 const CODE = /^(dragon|tiger|tie)$|^(dragon|tiger)_(big|small|odd|even|suit_[shdc])$/;
