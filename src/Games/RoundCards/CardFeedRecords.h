@@ -24,14 +24,17 @@ struct BetAck
     Net::JsonValue Details;
 };
 
-// Another player's bet as the table pulse shows it.
+// A bet seen on the table, as the table pulse shows it.
 struct PeerBet
 {
+    // Empty for the player's own bet: the pulse names only other players.
     std::string DisplayName;
     Models::Money Stake;
     int32_t BetCount = 0;
     // The round the bet was placed on (0: not sent), so a table can drop a late one.
     int64_t RoundId = 0;
+    // The server names the bettor's user id; this one is the signed-in player's. It still counts.
+    bool Own = false;
 };
 
 // What tells the four card feeds apart besides their slug: how the demo settlement is rebuilt.

@@ -71,6 +71,13 @@ bool LiveCardRoundFeed::ForThisPlayer(int32_t userId) const
     return mine == 0 || mine == userId;
 }
 
+bool LiveCardRoundFeed::IsThisPlayer(int32_t userId) const
+{
+    if (userId == 0) return false;
+    const std::shared_ptr<Net::TokenStore> tokens = _api->Tokens();
+    return tokens && tokens->UserId() == userId;
+}
+
 void LiveCardRoundFeed::Subscribe()
 {
     if (!_attached) {
@@ -93,7 +100,10 @@ void LiveCardRoundFeed::Subscribe()
                 if (Ours(e.GameSlug) && !e.IsPersonal) _publicSettled.Raise(e);
             }),
             rt.RoundBet.Subscribe([this](const Models::RoundBetEvent& e) {
-                if (Ours(e.GameSlug)) _peerBet.Raise(PeerBet{e.DisplayName, e.Stake, e.BetCount, e.RoundId});
+                if (!Ours(e.GameSlug)) return;
+                const bool own = IsThisPlayer(e.Raw["userId"].AsInt(0));
+                _peerBet.Raise(
+                    PeerBet{own ? std::string() : e.DisplayName, e.Stake, e.BetCount, e.RoundId, own});
             }),
             rt.BalanceChanged.Subscribe([this](const Models::BalanceChangedEvent& e) { _balance.Raise(e); }),
             rt.Subscribed.Subscribe([this](const Models::SubscribeAck& a) {

@@ -62,6 +62,8 @@ public:
 private:
     [[nodiscard]] bool Ours(const std::string& slug) const { return slug == _slug; }
     [[nodiscard]] bool ForThisPlayer(int32_t userId) const;
+    // A user id that is the signed-in player's; 0 (a bot, or not sent) never is.
+    [[nodiscard]] bool IsThisPlayer(int32_t userId) const;
 
     [[nodiscard]] static Platform::Task<> JoinAsync(std::weak_ptr<int> life,
                                                     std::shared_ptr<Net::SocketClient> socket,

@@ -45,7 +45,7 @@ struct Heard
             [note](const Models::RoundSettledEvent& e) { note("public " + std::to_string(e.RoundId)); }));
         Hooks.push_back(feed.PeerBetPlaced().Subscribe([note](const PeerBet& b) {
             note("bet " + b.DisplayName + " " + b.Stake.ToWire() + " " + std::to_string(b.BetCount) + " #" +
-                 std::to_string(b.RoundId));
+                 std::to_string(b.RoundId) + (b.Own ? " own" : ""));
         }));
         Hooks.push_back(feed.BalanceChanged().Subscribe(
             [note](const Models::BalanceChangedEvent& e) { note("balance " + e.Balance.ToWire()); }));
@@ -111,6 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "round.bet",
                  R"({"roundId":4,"gameSlug":"dragon_tiger","displayName":"Meera","stake":"25","betCount":3})",
                  {"bet Meera 25.0000 3 #4"}},
+        RelayRow{
+            "the player's own bet still counts but names nobody",
+            "round.bet",
+            R"({"roundId":4,"gameSlug":"dragon_tiger","userId":7,"displayName":"player1","stake":"100","betCount":5})",
+            {"bet  100.0000 5 #4 own"}},
+        RelayRow{
+            "another player's bet with its user id is a peer's",
+            "round.bet",
+            R"({"roundId":4,"gameSlug":"dragon_tiger","userId":8,"displayName":"Meera","stake":"25","betCount":6})",
+            {"bet Meera 25.0000 6 #4"}},
         RelayRow{"a balance change of any game is heard",
                  "balance.changed",
                  R"({"balance":"90","gameSlug":"crash","userId":7})",

@@ -7,7 +7,7 @@ import { after, before, describe, it } from 'node:test';
 
 import { cardOf, dealFromFloats, dealOf, paysOf, readSelection } from '../lib/games/dragontiger.js';
 import { SHOE } from '../lib/games/shoe.js';
-import { api, connect, connected, newPlayer, nextEvent, startServer } from './helpers.js';
+import { api, claims, connect, connected, newPlayer, nextEvent, startServer } from './helpers.js';
 
 const ROUND_ARGS = ['--round-slugs', 'dragon_tiger', '--start-balance', '200000.0000', '--open-ms', '1500', '--locked-ms', '150', '--drawn-ms', '100', '--settled-ms', '150'];
 const ROUND_BOUND_MS = 8000;
@@ -154,6 +154,26 @@ describe('dragon tiger rounds', () => {
     s.close();
   });
 
+  it('names the bettor\'s user id on a player\'s bet, so the bettor\'s own table can leave it off the peer line', async () => {
+    const bettor = await newPlayer(server.base, 'dtown');
+    const other = await newPlayer(server.base, 'dtpeer');
+    const watcher = connect(server.base, '/rt', other.accessToken);
+    await connected(watcher);
+    await watcher.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'dragon_tiger' });
+    const open = await nextEvent(watcher, 'round.open', ROUND_BOUND_MS, (e) => e.gameSlug === 'dragon_tiger');
+    const seen = nextEvent(watcher, 'round.bet', ROUND_BOUND_MS, (e) => e.roundId === open.roundId && e.displayName === bettor.user.displayName);
+    const placed = await api(server.base, 'POST', '/games/dragon_tiger/bet', {
+      token: bettor.accessToken,
+      body: { stake: '25.0000', selection: 'tie', roundId: open.roundId },
+    });
+    assert.equal(placed.status, 200, JSON.stringify(placed.body));
+    const bet = await seen;
+    assert.equal(bet.userId, Number(claims(bettor.accessToken).sub));
+    assert.notEqual(bet.userId, Number(claims(other.accessToken).sub));
+    assert.equal(bet.stake, '25.0000');
+    watcher.close();
+  });
+
   it('fills the table with bots whose bets raise the count', async () => {
     const s = connect(server.base, '/rt');
     const player = await newPlayer(server.base, 'dtw');
@@ -164,6 +184,7 @@ describe('dragon tiger rounds', () => {
     const second = await nextEvent(watcher, 'round.bet', ROUND_BOUND_MS, (e) => e.roundId === first.roundId);
     assert.ok(second.betCount > first.betCount);
     assert.ok(first.displayName.length > 0);
+    assert.equal(first.userId, undefined, 'a bot is nobody\'s own bet');
     s.close();
     watcher.close();
   });

@@ -447,7 +447,8 @@ export class RoundGame {
     };
     r.bets.push(bet);
     this.bets.set(id, bet);
-    this.push('round.bet', { ...this.head(r), displayName: player.displayName, stake: formatMoney(stake), betCount: this.betCount(r) });
+    // The bettor's user id lets a player's own client tell its bet from another player's.
+    this.push('round.bet', { ...this.head(r), userId: player.id, displayName: player.displayName, stake: formatMoney(stake), betCount: this.betCount(r) });
     const reply = {
       betId: id,
       gameSlug: this.slug,
