@@ -199,7 +199,9 @@ void LobbyController::WireButtons()
             if (const auto& open = LobbyLinks::Current().*which) open();
         };
     };
+    // "Show all games" means all of them: a search still typed would keep the grid empty.
     const auto floor = [this] {
+        ClearQuery();
         SelectCategory(std::string(LobbyTexts::AllCategory));
         ScrollToGrid();
     };

@@ -46,6 +46,9 @@ public:
     using OpenGame = std::function<void(const std::string& slug)>;
 
     static constexpr std::string_view ScreenClass = "shell__screen";
+    // On "lobby-root" while a search is typed: the rails and panels between the field and the
+    // grid fold away.
+    static constexpr std::string_view SearchingClass = "is-searching";
     static constexpr int64_t CarouselPeriodMs = 6000;
     static constexpr int64_t BigWinPeriodMs = 4200;
     // The delay before an entry mark is taken off again, so that its transition replays.
@@ -129,6 +132,8 @@ private:
     void ApplyFilter();
     void SetupSearch();
     void RefreshPlaceholder();
+    // Empties the field and the query without filtering; the caller filters.
+    void ClearQuery();
     void BuildGrid();
     std::shared_ptr<Platform::Ui::Button> BuildTile(const GameSummary& game, TileSet& set);
     [[nodiscard]] bool Matches(const GameSummary& game) const;

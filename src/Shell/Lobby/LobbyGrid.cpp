@@ -130,6 +130,9 @@ void LobbyController::ApplyFilter()
     }
     if (_gridCount != nullptr) _gridCount->SetText(LobbyTexts::GameCount(shown));
     if (_gridEmpty != nullptr) _gridEmpty->EnableClass("is-visible", shown == 0 && _loaded);
+    // The grid sits far below the rails; while a search is typed the sheet folds them away so the
+    // results come up right under the field the player is typing in.
+    if (_lobbyRoot != nullptr) _lobbyRoot->EnableClass(SearchingClass, !_query.empty());
 }
 
 void LobbyController::SetupSearch()
@@ -155,12 +158,17 @@ void LobbyController::RefreshPlaceholder()
     _searchPlaceholder->EnableClass("is-hidden", _search != nullptr && !_search->Value().empty());
 }
 
+void LobbyController::ClearQuery()
+{
+    _query.clear();
+    if (_search != nullptr) _search->SetValueWithoutNotify({});
+    RefreshPlaceholder();
+}
+
 bool LobbyController::TryClearCategory()
 {
     if (!_query.empty()) {
-        _query.clear();
-        if (_search != nullptr) _search->SetValueWithoutNotify({});
-        RefreshPlaceholder();
+        ClearQuery();
         ApplyFilter();
         return true;
     }

@@ -1,6 +1,7 @@
 // The lobby as a player sees it, at the window's size and at 720x1280, against committed
 // references: the loading skeleton, the page scrolled top, middle and bottom, a search with
-// results and with none, a category, and the crash card in each phase.
+// results and with none as typed at the top of the page, a category, and the crash card in each
+// phase.
 #include "LobbyTestKit.h"
 
 #include "Platform/Paint/ReferenceImage.h"
@@ -103,13 +104,12 @@ TEST_P(LobbyCapture, SearchesAndACategory)
     Phase(CrashPhase::Betting, std::nullopt, 4);
     auto* field = World.Find<Platform::Ui::TextField>("lobby-search");
     ASSERT_NE(field, nullptr);
+    // Unscrolled, as the player typing sees it: the results come up under the field.
     field->SetValue("roul");
     World.Frames(2);
-    ScrollToTop("grid-title");
     Check("search");
     field->SetValue("aviator");
     World.Frames(2);
-    ScrollToTop("grid-title");
     Check("search-none");
     World.Lobby->TryClearCategory();
     World.Lobby->SelectCategory("slot");

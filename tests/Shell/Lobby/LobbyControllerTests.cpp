@@ -143,6 +143,55 @@ TEST_F(LobbyScreen, ChipsSelectACategoryTitleTheGridAndCombineWithSearch)
     Platform::Testing::Click(*World.Find("grid-more"));
     EXPECT_EQ(World.Lobby->SelectedCategory(), "__all");
     EXPECT_EQ(World.TextOf("grid-title"), "All games");
+    // "Show all games" shows all of them, the search with it.
+    EXPECT_EQ(World.Lobby->Query(), "");
+    EXPECT_EQ(World.Find<Platform::Ui::TextField>("lobby-search")->Value(), "");
+    EXPECT_FALSE(World.Has("lobby-search-placeholder", "is-hidden"));
+    EXPECT_EQ(ShownTitles(World).size(), 7u);
+    EXPECT_FALSE(World.Has("grid-empty", "is-visible"));
+}
+
+// How far below the top of the page's view an element starts (past the view's height: unseen).
+float TopInView(ScreenWorld& world, std::string_view name)
+{
+    return world.Find(name)->WorldBound().Y - world.Find("lobby-scroll")->WorldBound().Y;
+}
+
+TEST(LobbySearch, TypingBringsTheResultsUpUnderTheFieldAndClearingPutsThePageBack)
+{
+    ScreenWorld world;
+    ScreenTest::FillCatalogue(*world.Data);
+    world.BuildLoaded();
+    const float view = world.Find("lobby-scroll")->WorldBound().Height;
+    const float gridAtRest = TopInView(world, "grid");
+    ASSERT_GT(gridAtRest, view) << "the whole page puts the grid out of sight";
+
+    Search(world, "roul");
+    world.Frames(2);
+    EXPECT_TRUE(world.Has("lobby-root", "is-searching"));
+    const float field = TopInView(world, "lobby-search");
+    EXPECT_GE(field, 0.0f) << "the field being typed in stays in view";
+    const Element* first = nullptr;
+    for (const auto& cell : world.Find("grid")->Children())
+        if (!cell->HasClass("is-filtered")) {
+            first = cell.get();
+            break;
+        }
+    ASSERT_NE(first, nullptr);
+    const float firstBottom = first->WorldBound().Bottom() - world.Find("lobby-scroll")->WorldBound().Y;
+    EXPECT_GT(first->WorldBound().Y, world.Find("lobby-search")->WorldBound().Y);
+    EXPECT_LE(firstBottom, view) << "the first result is wholly in view";
+
+    Search(world, "zzz");
+    world.Frames(2);
+    EXPECT_TRUE(world.Has("grid-empty", "is-visible"));
+    EXPECT_LT(TopInView(world, "grid-empty"), view) << "no match says so where the player looks";
+
+    // Cleared by the back step as by the field: the rails and panels come back.
+    EXPECT_TRUE(world.Lobby->TryClearCategory());
+    world.Frames(2);
+    EXPECT_FALSE(world.Has("lobby-root", "is-searching"));
+    EXPECT_FLOAT_EQ(TopInView(world, "grid"), gridAtRest);
 }
 
 TEST_F(LobbyScreen, ACategoryWithoutAChipAfterAReloadStillFiltersUnderAllGames)
