@@ -1,7 +1,8 @@
 // Dragon Tiger in the whole app against the development server: a signed-in player opens the
 // table, bets on an open round, watches the deal and the verdict the server settled, bets again
 // on the next round, and opens the published proof of a finished round from the results road;
-// the back key closes the proof before the table.
+// the back key closes the proof before the table. At an empty table the player's own bet is
+// counted on the pulse but never named as another player's.
 #include "App/GameScreenRegistry.h"
 #include "Games/DragonTiger/DragonTigerGame.h"
 #include "Games/DragonTiger/DragonTigerRoad.h"
@@ -133,6 +134,42 @@ TEST_F(DragonTigerFlow, ABetIsDealtSettledAndItsRoundsProofOpensFromTheRoad)
     app.Frames(30);
     EXPECT_FALSE(table->Proof()->Root()->HasClass("is-open"));
     EXPECT_TRUE(GameScreenRegistry::IsOpen()) << "the back key closed the proof, not the table";
+}
+
+// An empty table: the only bet of the round is the player's own, which the server announces to
+// the whole room, the player included.
+class DragonTigerAloneFlow : public ::testing::Test
+{
+protected:
+    static AppFixtureOptions AloneOptions()
+    {
+        AppFixtureOptions options = TableOptions();
+        options.ServerOptions.back() = "0";
+        return options;
+    }
+    void SetUp() override
+    {
+        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+        app.Boot();
+        ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+        app.SignInDirectly();
+    }
+    void TearDown() override { GameScreenRegistry::Close(); }
+
+    AppFixture app{AloneOptions()};
+};
+
+TEST_F(DragonTigerAloneFlow, ThePlayersOwnBetIsCountedButNeverShownAsAnotherPlayers)
+{
+    GameScreenRegistry::Open("dragon_tiger");
+    app.Frames(3);
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; })) << "the first balance";
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") == "BETS OPEN"; }, kRoundBound));
+    ASSERT_TRUE(app.Click("bet-dragon"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("pulse-count") == "1 bet on this round"; }, kRoundBound))
+        << app.TextOf("pulse-count") << " / " << app.TextOf("betline-error");
+    app.Frames(10);
+    EXPECT_EQ(app.TextOf("pulse-last"), "") << "the line names other players only";
 }
 
 } // namespace
