@@ -5,6 +5,7 @@ import { LISTED_GAMES } from './listing.js';
 
 import { prices as luckySevenPrices } from './luckyseven.js';
 import { PAYS as andarBaharPays } from './andarbahar.js';
+import { takesDemo } from './rounds.js';
 
 export const SEATED_LEVELS = {
   rummy: [
@@ -84,7 +85,7 @@ export class Catalogue {
           isNew: g.isNew,
           hot: g.hot,
           live: g.kind === 'round',
-          demoable: g.kind === 'instant' && entry.enabled,
+          demoable: entry.enabled && (g.kind === 'instant' || takesDemo(g.slug)),
           art: g.art,
         });
       }

@@ -4,7 +4,8 @@
 // does not run (not in --round-slugs) is listed closed; an instant one plays a plain dice draw.
 //
 // Flags: `isNew` and `hot` mirror the lobby screen's own NEW and HOT lists, `live` marks shared
-// rounds and `demoable` the games demo play takes (instant and enabled); `art` names the tile art.
+// rounds and `demoable` the games demo play takes (enabled, instant or a card table); `art`
+// names the tile art.
 
 const S = (min, max) => ({ minStake: min, maxStake: max });
 const LOW = S('1.0000', '5000.0000');

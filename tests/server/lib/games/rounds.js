@@ -19,6 +19,10 @@ const RED = new Set([1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];
 const BOT_STAKES = ['10.0000', '25.0000', '50.0000', '100.0000', '250.0000', '500.0000'];
 
+/** Whether demo play takes bets on this round game: every card table does, while crash and
+ *  roulette stay real money only. */
+export const takesDemo = (slug) => CARD_GAMES.has(slug);
+
 /** Hundredths (235) as a wire multiplier ("2.3500"). */
 const hundredthsText = (h) => formatMultiplier(BigInt(h) * 100n);
 
@@ -129,6 +133,8 @@ export class RoundGame {
       crashPoint: null,
       curveMs: null,
       botBets: [],
+      // Practice bets: charged to demo credits, settled by the same rules, never shown to the room.
+      demoBets: [],
     };
     if (this.isCrash) this.drawCrashPoint(r);
     this.round = r;
@@ -269,6 +275,8 @@ export class RoundGame {
   settle() {
     const r = this.round;
     r.phase = 'settled';
+    // Before the public settlement: a demo client reads its history as soon as that arrives.
+    for (const bet of r.demoBets) if (bet.status === 'open') this.settleBet(bet, r);
     const byUser = new Map();
     for (const bet of r.bets) {
       if (bet.status === 'open') this.settleBet(bet, r);
@@ -322,6 +330,11 @@ export class RoundGame {
     bet.payout = multiply(bet.stake, multiplier);
     bet.status = bet.payout > 0n ? 'won' : 'lost';
     bet.settledAt = new Date().toISOString();
+    // A demo win goes back to the session's credits, with no wallet entry and no feed win.
+    if (bet.purse) {
+      if (bet.payout > 0n) bet.purse.apply(bet.payout, 'win');
+      return;
+    }
     if (bet.payout > 0n) {
       const player = this.state.players.get(bet.userId);
       if (player) {
@@ -401,9 +414,9 @@ export class RoundGame {
     };
   }
 
-  placeBet(player, body) {
-    const r = this.round;
-    const stake = readStake(body.stake, this.game);
+  // The checks every bet passes before its stake is taken; `mine` are the bettor's earlier bets
+  // on the round (a player's, or one demo session's), which the round caps count.
+  admit(r, body, stake, mine) {
     if (r.phase !== 'open') {
       throw new ApiError(409, 'invalid_state', 'Bets are closed for this round.', {
         details: { roundId: r.id, nextRoundInMs: Math.max(0, r.nextRoundAt - Date.now()) },
@@ -412,17 +425,21 @@ export class RoundGame {
     if (body.roundId !== undefined && body.roundId !== null && body.roundId !== r.id) {
       throw invalidState('That round is no longer open.');
     }
-    const autoCashOut = this.isCrash ? readAutoCashOut(body.selection) : null;
-    if (this.card) {
-      this.card.readSelection(body.selection);
-      const mine = r.bets.filter((b) => b.userId === player.id);
-      const onRound = mine.reduce((sum, b) => sum + b.stake, 0n);
-      if (onRound + stake > this.card.MAX_ROUND_TOTAL_UNITS) {
-        throw new ApiError(400, 'stake_out_of_range', `One ${this.card.ROUND_WORD ?? 'round'} takes at most 150000.00 across all bets.`);
-      }
-      const onSelection = mine.filter((b) => b.selection === body.selection).reduce((sum, b) => sum + b.stake, 0n);
-      this.card.checkStake?.(body.selection, stake, onSelection);
+    if (!this.card) return;
+    this.card.readSelection(body.selection);
+    const onRound = mine.reduce((sum, b) => sum + b.stake, 0n);
+    if (onRound + stake > this.card.MAX_ROUND_TOTAL_UNITS) {
+      throw new ApiError(400, 'stake_out_of_range', `One ${this.card.ROUND_WORD ?? 'round'} takes at most 150000.00 across all bets.`);
     }
+    const onSelection = mine.filter((b) => b.selection === body.selection).reduce((sum, b) => sum + b.stake, 0n);
+    this.card.checkStake?.(body.selection, stake, onSelection);
+  }
+
+  placeBet(player, body) {
+    const r = this.round;
+    const stake = readStake(body.stake, this.game);
+    this.admit(r, body, stake, r.bets.filter((b) => b.userId === player.id));
+    const autoCashOut = this.isCrash ? readAutoCashOut(body.selection) : null;
     const id = this.state.nextId('bet');
     this.state.applyToWallet(player, -stake, 'bet', {
       reason: 'bet', refType: 'bet', refId: id, gameSlug: this.slug, roundId: r.id, betId: id,
@@ -465,6 +482,44 @@ export class RoundGame {
       if (autoCashOut !== null) reply.autoCashOut = hundredthsText(autoCashOut);
     }
     return reply;
+  }
+
+  /** A practice bet on the open round of a card table, paid from `purse` (a demo session's
+   *  credits; too few answer demo_credits_exhausted). No personal push follows it: the client
+   *  reads the settlement from the demo history after the round's public settlement. */
+  placeDemoBet(purse, body, id) {
+    const r = this.round;
+    const stake = readStake(body.stake, this.game);
+    this.admit(r, body, stake, r.demoBets.filter((b) => b.owner === purse.owner));
+    purse.apply(-stake, 'bet');
+    const bet = {
+      id,
+      kind: 'round',
+      slug: this.slug,
+      roundId: r.id,
+      userId: null,
+      owner: purse.owner,
+      purse,
+      stake,
+      selection: body.selection ?? null,
+      autoCashOut: null,
+      status: 'open',
+      multiplier: null,
+      payout: null,
+      outcome: null,
+      placedAt: new Date().toISOString(),
+      settledAt: null,
+    };
+    r.demoBets.push(bet);
+    return bet;
+  }
+
+  /** A practice bet as the demo routes answer it: the bet read plus the credits left. */
+  demoBetJson(bet) {
+    const r = this.history.get(bet.roundId);
+    const json = { ...this.betJson(bet), balance: formatMoney(bet.purse.balance()), currency: bet.purse.currency };
+    if (r && r.phase === 'open') Object.assign(json, { locksAt: iso(r.locksAt), locksInMs: Math.max(0, r.locksAt - Date.now()) });
+    return json;
   }
 
   /** The cash-out of a crash bet; the result is the round action result the clients read. */

@@ -2,12 +2,13 @@
 // ids are texts. Every answer carries the demo marker {"demo":true,"realMoney":false}.
 
 import { createHash, randomBytes } from 'node:crypto';
-import { ApiError, gameUnavailable, notFound, validationError } from '../errors.js';
+import { ApiError, gameUnavailable, invalidState, notFound, validationError } from '../errors.js';
 import { Auth, reply } from '../http/router.js';
 import { formatMoney, money } from '../money.js';
 import { demoPurse } from '../games/purse.js';
 import { readStake } from '../games/stakes.js';
 import { SLUG as HILO, chainAlreadyOpen, openChain } from '../games/hilo.js';
+import { takesDemo } from '../games/rounds.js';
 
 const DEMO_CREDITS = '1000.0000';
 const DEMO_BETS_MAX = 100;
@@ -119,13 +120,17 @@ function marked(session, extra = {}) {
 }
 
 export function registerDemo(router, app) {
-  const { catalogue, instant } = app;
+  const { catalogue, instant, rounds } = app;
   const demo = app.demo;
+
+  // A card table running here takes practice bets on its live rounds; crash and roulette do not.
+  const demoRound = (game) => (game.kind === 'round' && takesDemo(game.slug) ? rounds.get(game.slug) : null);
+  const playsDemo = (game) => catalogue.isEnabled(game) && (game.kind === 'instant' || demoRound(game) !== null);
 
   const demoGame = (slug) => {
     const game = catalogue.find(slug);
     if (!game) throw notFound(`There is no game ${slug}.`);
-    if (game.kind !== 'instant' || !catalogue.isEnabled(game)) throw gameUnavailable(slug);
+    if (!playsDemo(game)) throw gameUnavailable(slug);
     return game;
   };
 
@@ -135,7 +140,9 @@ export function registerDemo(router, app) {
     return bet;
   };
 
-  const betReply = (session, bet) => marked(session, instant.toJson(bet, demoPurse(session), bet.publicId));
+  const betReply = (session, bet) => marked(session, bet.kind === 'round'
+    ? rounds.get(bet.slug).demoBetJson(bet)
+    : instant.toJson(bet, demoPurse(session), bet.publicId));
 
   router.post('/demo/session', Auth.Optional, marking(({ req, body, player }) => {
     demo.admit(req.socket.remoteAddress ?? '');
@@ -157,9 +164,9 @@ export function registerDemo(router, app) {
   router.get('/demo/games', Auth.None, () => ({
     demo: true,
     realMoney: false,
-    games: catalogue.games.map((g) => (g.kind === 'instant' && catalogue.isEnabled(g)
+    games: catalogue.games.map((g) => (playsDemo(g)
       ? { slug: g.slug, demo: true }
-      : { slug: g.slug, demo: false, reason: g.kind === 'instant' ? 'game_unavailable' : 'real_money_only' })),
+      : { slug: g.slug, demo: false, reason: g.kind === 'instant' || takesDemo(g.slug) ? 'game_unavailable' : 'real_money_only' })),
   }));
 
   router.post('/demo/games/:slug/bet', Auth.Optional, marking(({ params, headers, body }) => {
@@ -174,6 +181,12 @@ export function registerDemo(router, app) {
     instant.refuseSecondHand(game.slug, session.bets.values(), true);
     if (session.bets.size >= DEMO_BETS_MAX) session.bets.delete(session.bets.keys().next().value);
     const publicId = `${DEMO_BET_PREFIX}${session.nextBet++}`;
+    const round = demoRound(game);
+    if (round) {
+      const bet = round.placeDemoBet(demoPurse(session), b, publicId);
+      session.bets.set(publicId, bet);
+      return betReply(session, bet);
+    }
     const bet = instant.place({ id: publicId, game, purse: demoPurse(session), stake, selection: b.selection });
     bet.publicId = publicId;
     session.bets.set(publicId, bet);
@@ -185,6 +198,7 @@ export function registerDemo(router, app) {
     const b = body && typeof body === 'object' ? body : {};
     if (typeof b.betId !== 'string' || b.betId === '') throw validationError({ betId: ['A demo bet id is required.'] });
     const bet = demoBet(session, params.slug, b.betId);
+    if (bet.kind === 'round') throw invalidState('This game takes no steps.');
     instant.act(bet, b.action, demoPurse(session));
     return betReply(session, bet);
   }));
@@ -196,7 +210,9 @@ export function registerDemo(router, app) {
 
   router.get('/demo/bets', Auth.Optional, marking(({ headers }) => {
     const session = demo.fromHeaders(headers);
-    const bets = [...session.bets.values()].reverse().map((bet) => instant.historyEntry(bet, bet.publicId));
+    const bets = [...session.bets.values()].reverse().map((bet) => (bet.kind === 'round'
+      ? rounds.get(bet.slug).historyEntry(bet)
+      : instant.historyEntry(bet, bet.publicId)));
     return marked(session, { bets });
   }));
 }
