@@ -481,7 +481,10 @@ void LuckySevenScreen::OnBalanceChanged(const Money& balance)
 
 void LuckySevenScreen::OnCreditsChanged(const Decimal& credits)
 {
-    SetBalance(Money(credits));
+    // Written plainly: the balance figure shows a guest a dash, and a guest in demo play has
+    // credits to see.
+    _balance = Money(credits);
+    SetText(_balanceLabel, Client::Feel::Money::ToDisplay(credits));
 }
 
 void LuckySevenScreen::OnResynced(const Models::SubscribeAck& ack)
