@@ -1,7 +1,8 @@
 // The shared-round card tables in demo play, in the whole app against the development server: a
 // guest (or a signed-in player who picks demo) opens a table on practice credits, stakes on an
-// open round, and after the round's public settlement sees the banner and the credits the demo
-// history the server kept gives, while no real money moves.
+// open round, keeps the credits in view across a dropped link, and after the round's public
+// settlement sees the banner and the credits the demo history the server kept gives, while no
+// real money moves.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "Demo/DemoPlay.h"
@@ -102,9 +103,6 @@ TEST_P(RoundDemoFlow, APracticeStakeSettlesAtTheServersVerdictOnTheCreditsAlone)
     std::optional<Money> realBefore;
     if (table.SignedIn) {
         app.SignInDirectly();
-        // The sign-in reconnects the socket; the refill of the balance pills that follows writes
-        // the wallet's figure, so it must be over before the table opens on credits.
-        ASSERT_TRUE(app.WaitOutConnectionPill());
         realBefore = Run(app, app.Root()->Api()->GetBalanceAsync());
         Demo::DemoPlay::Prefer(true);
     }
@@ -123,6 +121,10 @@ TEST_P(RoundDemoFlow, APracticeStakeSettlesAtTheServersVerdictOnTheCreditsAlone)
         << app.TextOf("betline-error");
     ASSERT_TRUE(app.WaitFor([&] { return Shown(app) == Money::Parse("900"); }))
         << "the stake comes off the credits: " << app.TextOf("balance-amount");
+    // A link that drops and returns refills the balance pills; the credits stay the figure.
+    (void)app.Control("drop");
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    EXPECT_EQ(Shown(app), Money::Parse("900")) << app.TextOf("balance-amount");
 
     ASSERT_TRUE(app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound))
         << "the demo settlement is presented";
