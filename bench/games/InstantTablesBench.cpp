@@ -1,0 +1,623 @@
+// What an instant card table costs at its busiest, at 720 x 1280: a hand dealt with its cards in
+// flight and a win settled with its verdict and celebration. Each table runs in an application on
+// the manual clock with the game layer from the shipped layout and a bench-side client that the
+// bench answers the moment a request goes out. Each frame (the app's frame with its UI update,
+// then the Cairo compose) is timed on its own: the deal's while cards move, the win's for the
+// second after the settlement; counters give each one's median and 95th percentile, the median of
+// the frames that composed something, and the worst frame, over four hands. Target: a median
+// under 3 ms for both, per table. GAMES_BENCH_TRACE=1 prints every timed frame with what the
+// renderer did in it.
+#include "App/Frame/ModalStack.h"
+#include "App/GameScreenRegistry.h"
+#include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/MotionTokens.h"
+#include "Client/Framework/BalanceTrust.h"
+#include "Demo/DemoPlay.h"
+#include "Games/CardFinding/CardFindingScreen.h"
+#include "Games/CardFinding/ICardFindingClient.h"
+#include "Games/HiLo/HiloDeck.h"
+#include "Games/HiLo/HiloScreen.h"
+#include "Games/HiLo/IHiloClient.h"
+#include "Games/Jackpot3Patti/IJackpot3PattiClient.h"
+#include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
+#include "Games/TeenPatti/ITeenPattiClient.h"
+#include "Games/TeenPatti/TeenPattiScreen.h"
+#include "Platform/Async/MainThread.h"
+#include "Platform/Async/ManualClock.h"
+#include "Platform/Audio/SilentAudioBackend.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Device.h"
+#include "Platform/Host/DocumentView.h"
+#include "Platform/Host/GameObject.h"
+#include "Platform/Host/Resources.h"
+#include "Platform/Host/World.h"
+#include "Platform/Paint/PanelRenderer.h"
+#include "Platform/Paint/PangoTextMeasurer.h"
+#include "Platform/Paint/Surface.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/TemplateContainer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace Platform;
+namespace Games = Casino::Games;
+
+namespace {
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 1280;
+constexpr int64_t kFrameMs = 16;
+constexpr int kHands = 4;
+// The verdict, the banner and the win's celebration play within this of the settlement.
+constexpr int64_t kCelebrationMs = 1000;
+// Between hands, long enough for the table to come back to rest.
+constexpr int64_t kRestMs = 2500;
+constexpr const char* kBalance = "25000.0000";
+
+// One phase's frame times: every frame, and those that composed something (a hand's pauses,
+// when nothing moves, cost next to nothing and would hide the moving frames' cost).
+struct Frames
+{
+    std::vector<double> All;
+    std::vector<double> Drawn;
+};
+
+// The latest request of one kind, held until the bench answers it.
+template <class... TArgs> class Pending
+{
+public:
+    void Hold(std::function<void(TArgs...)> callback) { _callback = std::move(callback); }
+    // False when no such request is out.
+    bool Answer(TArgs... args)
+    {
+        if (!_callback) return false;
+        std::exchange(_callback, nullptr)(std::move(args)...);
+        return true;
+    }
+    [[nodiscard]] bool Waiting() const { return static_cast<bool>(_callback); }
+
+private:
+    std::function<void(TArgs...)> _callback;
+};
+
+// A table of type TScreen on a 720 x 1280 screen in an application of its own, its client held
+// by the bench; every frame is the app's and a compose into the surface.
+template <class TScreen, class TClient> class InstantTable
+{
+public:
+    InstantTable() : _app(Options(_clock, _text))
+    {
+        Clock::SetCurrent(&_clock);
+        Host::Device::ResetForTests();
+        ResetShared();
+        _app.SetScreenSize({kWidth, kHeight});
+    }
+    ~InstantTable()
+    {
+        _motion.reset();
+        _app.Shutdown();
+        for (int round = 0; round < 8 && MainThread::RunPending() > 0; ++round) {
+        }
+        ResetShared();
+        Host::Device::ResetForTests();
+        Clock::SetCurrent(nullptr);
+    }
+    InstantTable(const InstantTable&) = delete;
+    InstantTable& operator=(const InstantTable&) = delete;
+
+    // The layer from the shipped layout, started, its balance answered.
+    bool Load()
+    {
+        if (!Host::Resources::Root()) return false;
+        const auto document = Host::Resources::LoadDocument("UI/" + std::string(TScreen::kLayoutPath));
+        if (!document) return false;
+        _layer = _app.World().CreateObject("Game:" + std::string(TScreen::kSlug));
+        _layer->template AddComponent<Host::DocumentView>()->SetDocument(document, 1);
+        _screen = _layer->template AddComponent<TScreen>();
+        _screen->UseClient(Client);
+        // The timings the screen reads, read the same way to know how long its moves run.
+        _motion = std::make_shared<Casino::Client::Feel::MotionTokens>(Root());
+        _motion->ResolveWhenReady([] {});
+        for (int i = 0; i < 10 && !_screen->Started(); ++i)
+            Frame();
+        if (!_screen->Started() || !_motion->IsResolved()) return false;
+        Client->BalanceAsk.Answer(kBalance);
+        Run(5 * kFrameMs);
+        return true;
+    }
+
+    // Frames without timing, to move the table on.
+    void Run(int64_t ms)
+    {
+        for (int64_t t = 0; t < ms; t += kFrameMs)
+            Frame();
+        // A table that reads its balance again after a hand gets it back.
+        Client->BalanceAsk.Answer(kBalance);
+    }
+    // Frames timed one by one into frames.
+    void Time(int64_t ms, Frames& frames, const char* phase)
+    {
+        const bool trace = std::getenv("GAMES_BENCH_TRACE") != nullptr;
+        for (int64_t t = 0; t < ms; t += kFrameMs) {
+            const auto start = std::chrono::steady_clock::now();
+            Frame();
+            const double spent =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const auto& st = _renderer.LastStats();
+            frames.All.push_back(spent);
+            if (st.Damage.Width > 0 && st.Damage.Height > 0) frames.Drawn.push_back(spent);
+            if (trace) {
+                std::fprintf(
+                    stderr,
+                    "%s %s +%4lld %6.1f ms rec %d ras %d blit %d flat %d damage %.0fx%.0f at %.0f,%.0f\n",
+                    TScreen::kSlug.data(), phase, static_cast<long long>(t), spent, st.Recorded,
+                    st.Rasterized, st.Blitted, st.Flattened, st.Damage.Width, st.Damage.Height, st.Damage.X,
+                    st.Damage.Y);
+            }
+        }
+    }
+
+    // Taps the named button; false when the layout has none.
+    bool Press(std::string_view name)
+    {
+        auto* button = Root()->template Q<Ui::Button>(name);
+        if (button == nullptr) {
+            std::fprintf(stderr, "games_bench: no button %.*s\n", static_cast<int>(name.size()), name.data());
+            return false;
+        }
+        button->Clicked.Raise();
+        return true;
+    }
+
+    [[nodiscard]] Ui::Element* Root() const
+    {
+        auto view = _layer->template GetComponent<Host::DocumentView>();
+        return view->Root()->template Q<Ui::Element>(TScreen::kRootName);
+    }
+    [[nodiscard]] TScreen& Screen() const { return *_screen; }
+    [[nodiscard]] const Casino::Client::Feel::MotionTokens& Motion() const { return *_motion; }
+    // A style duration in whole milliseconds, never zero.
+    [[nodiscard]] static int64_t Whole(float ms) { return std::max<int64_t>(1, std::lround(ms)); }
+
+    std::shared_ptr<TClient> Client = std::make_shared<TClient>();
+
+private:
+    static Host::ApplicationOptions Options(ManualClock& clock, std::shared_ptr<Ui::ITextMeasurer> text)
+    {
+        Host::ApplicationOptions options;
+        options.TimeSource = &clock;
+        options.TextMeasurer = std::move(text);
+        options.AudioOutput = std::make_unique<Audio::SilentAudioBackend>();
+        return options;
+    }
+    // What an earlier table in this process may have left installed.
+    static void ResetShared()
+    {
+        Casino::App::ModalStack::ResetForTests();
+        Casino::App::GameScreenRegistry::ResetForTests();
+        Casino::Demo::DemoPlay::ResetForTests();
+        Casino::Client::Feel::Money::SetWalletSource({});
+        Casino::Client::Framework::BalanceTrust::ResetForTests();
+    }
+    void Frame()
+    {
+        _clock.Advance(kFrameMs);
+        _app.RunFrame();
+        benchmark::DoNotOptimize(_renderer.Render(_app.Ui().PanelsInDrawOrder(), _surface, 1.0f));
+    }
+
+    ManualClock _clock;
+    std::shared_ptr<Paint::PangoTextMeasurer> _text = std::make_shared<Paint::PangoTextMeasurer>();
+    Host::Application _app;
+    Paint::PanelRenderer _renderer{_text};
+    Paint::Surface _surface{kWidth, kHeight};
+    std::shared_ptr<Host::GameObject> _layer;
+    std::shared_ptr<TScreen> _screen;
+    std::shared_ptr<Casino::Client::Feel::MotionTokens> _motion;
+};
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+// A hand whose cards are still moving when its style's durations say they have landed: the bench
+// would be timing the wrong frames.
+bool Unsettled()
+{
+    std::fprintf(stderr, "games_bench: the hand had not come to rest when its moves should have ended\n");
+    return false;
+}
+
+// Opens the table of a TGame, plays kHands hands through TGame::Hand and reports the frames.
+template <class TGame> void PlayHands(benchmark::State& state)
+{
+    Frames deal;
+    Frames win;
+    for (auto _ : state) {
+        state.PauseTiming();
+        typename TGame::Table table;
+        if (!table.Load() || !TGame::Ready(table)) {
+            state.SkipWithError("the table's layout does not load (assets folder?)");
+            return;
+        }
+        state.ResumeTiming();
+        for (int hand = 1; hand <= kHands; ++hand) {
+            if (!TGame::Hand(table, hand, deal, win)) {
+                state.SkipWithError("the table did not ask for or take the hand the bench plays");
+                return;
+            }
+            table.Run(kRestMs);
+        }
+    }
+    state.counters["deal_median_ms"] = Percentile(deal.All, 0.5);
+    state.counters["deal_p95_ms"] = Percentile(deal.All, 0.95);
+    state.counters["deal_drawn_median_ms"] = Percentile(deal.Drawn, 0.5);
+    state.counters["win_median_ms"] = Percentile(win.All, 0.5);
+    state.counters["win_p95_ms"] = Percentile(win.All, 0.95);
+    state.counters["win_drawn_median_ms"] = Percentile(win.Drawn, 0.5);
+    state.counters["max_ms"] = std::max(Percentile(deal.All, 1.0), Percentile(win.All, 1.0));
+}
+
+// ---- Teen Patti: the three cards each dealt, the play, the dealer's turned and a win's verdict.
+
+namespace TP = Games::TeenPatti;
+
+class TeenPattiClient final : public TP::ITeenPattiClient
+{
+public:
+    void Deal(const std::string&, std::function<void(TP::TeenPattiView)> onResult) override
+    {
+        Dealt.Hold(std::move(onResult));
+    }
+    void Act(const std::string&, const std::string&, std::function<void(TP::TeenPattiView)> onResult) override
+    {
+        Acted.Hold(std::move(onResult));
+    }
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        BalanceAsk.Hold(std::move(onResult));
+    }
+    void Read(const std::string&, std::function<void(TP::TeenPattiView)>) override {}
+    void RecentHands(int32_t, std::function<void(std::vector<TP::TeenPattiHandRecord>)>) override {}
+    void RecentWins(std::function<void(TP::TeenPattiWin)>) override {}
+    void Dispose() override {}
+
+    Pending<TP::TeenPattiView> Dealt, Acted;
+    Pending<const std::string&> BalanceAsk;
+};
+
+struct TeenPatti
+{
+    using Table = InstantTable<TP::TeenPattiScreen, TeenPattiClient>;
+
+    static bool Ready(Table&) { return true; }
+
+    static TP::TeenPattiView Dealt(int hand)
+    {
+        TP::TeenPattiView v;
+        v.BetId = std::to_string(400 + hand);
+        v.State = TP::TeenPattiState::PlayerDecision;
+        v.PlayerCards = {"Qs", "Qd", "Qh"};
+        v.PlayerCategory = TP::HandCategory::Trail;
+        v.DealerHidden = true;
+        v.AnteStake = v.PlayCost = "100.0000";
+        v.Balance = "24900.0000";
+        v.CanPlay = true;
+        v.Ante = {TP::LegResult::NotPlaced, "100.0000", "0.0000", std::nullopt};
+        v.Play = v.Bonus = {TP::LegResult::NotPlaced, "0.0000", "0.0000", std::nullopt};
+        return v;
+    }
+    static TP::TeenPattiView Won(int hand)
+    {
+        TP::TeenPattiView v = Dealt(hand);
+        v.State = TP::TeenPattiState::Settled;
+        v.DealerHidden = false;
+        v.DealerCards = std::vector<std::optional<std::string>>{"Kh", "Kc", "9c"};
+        v.DealerCategory = TP::HandCategory::Pair;
+        v.DealerQualifies = true;
+        v.Result = TP::HandResult::PlayerWins;
+        v.Ante.Result = v.Play.Result = TP::LegResult::Won;
+        v.TotalStaked = "200.0000";
+        v.TotalReturned = "400.0000";
+        v.Multiplier = "2.0000";
+        v.Balance = "25200.0000";
+        return v;
+    }
+
+    static bool Hand(Table& table, int hand, Frames& deal, Frames& win)
+    {
+        const auto& m = table.Motion();
+        // The reply's beat, then each card's deal, a settle and the turn.
+        const int64_t cardsMs = Table::Whole(m.RevealMs()) + 3 * Table::Whole(m.FastMs()) +
+                                Table::Whole(m.NormalMs()) + Table::Whole(m.RevealMs()) + 48;
+        if (!table.Press("slip-action") || !table.Client->Dealt.Answer(Dealt(hand))) return false;
+        table.Time(cardsMs, deal, "deal");
+        if (!table.Press("act-play") || !table.Client->Acted.Answer(Won(hand))) return false;
+        table.Time(cardsMs, deal, "reveal");
+        if (table.Screen().Busy() || table.Screen().SessionResult() != Platform::Decimal(200 * hand))
+            return Unsettled();
+        table.Time(kCelebrationMs, win, "win");
+        return true;
+    }
+};
+
+// ---- Jackpot 3 Patti: a pair dealt card by card and paid.
+
+namespace J3P = Games::Jackpot3Patti;
+
+class Jackpot3PattiClient final : public J3P::IJackpot3PattiClient
+{
+public:
+    void PlaceBet(const std::string&, std::function<void(J3P::J3PResult)> onResult) override
+    {
+        Bet.Hold(std::move(onResult));
+    }
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        BalanceAsk.Hold(std::move(onResult));
+    }
+    void RecentWins(std::function<void(std::vector<J3P::J3PSocialWin>)>) override {}
+    void Dispose() override {}
+
+    Pending<J3P::J3PResult> Bet;
+    Pending<const std::string&> BalanceAsk;
+};
+
+struct Jackpot3Patti
+{
+    using Table = InstantTable<J3P::Jackpot3PattiScreen, Jackpot3PattiClient>;
+
+    static bool Ready(Table&) { return true; }
+
+    static J3P::J3PResult Pair(int hand)
+    {
+        J3P::J3PResult r;
+        r.BetId = std::to_string(700 + hand);
+        r.Cards = {"Ah", "Ad", "4s"};
+        r.Category = "pair";
+        r.PayoutKey = "pair";
+        r.Won = true;
+        r.Multiplier = "2.0000";
+        r.Payout = "200.0000";
+        r.Balance = "25100.0000";
+        r.SeedHash = std::string(64, 'c');
+        r.Nonce = std::to_string(hand);
+        return r;
+    }
+
+    static bool Hand(Table& table, int hand, Frames& deal, Frames& win)
+    {
+        const auto& m = table.Motion();
+        const int64_t fast = Table::Whole(m.FastMs());
+        const int64_t reveal = Table::Whole(m.RevealMs());
+        // The reply's beat, the last card's start, its charge and flip.
+        const int64_t cardsMs = reveal + 2 * fast + reveal + fast + 64;
+        if (!table.Press("slip-action") || !table.Client->Bet.Answer(Pair(hand))) return false;
+        table.Time(cardsMs, deal, "deal");
+        if (table.Screen().State() != J3P::J3PBetState::Settled) return Unsettled();
+        table.Time(kCelebrationMs, win, "win");
+        return true;
+    }
+};
+
+// ---- Card Finding: the whole deck turned in waves with two picks, one of them the prize.
+
+namespace CF = Games::CardFinding;
+
+class CardFindingClient final : public CF::ICardFindingClient
+{
+public:
+    void PlaceBet(const std::string&, int32_t, std::span<const int32_t>,
+                  std::function<void(CF::CardFindingResult)> onResult) override
+    {
+        Bet.Hold(std::move(onResult));
+    }
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        BalanceAsk.Hold(std::move(onResult));
+    }
+    void Wins(std::function<void(std::vector<Casino::Models::FeedWinEvent>)>) override {}
+    void Dispose() override {}
+
+    Pending<CF::CardFindingResult> Bet;
+    Pending<const std::string&> BalanceAsk;
+};
+
+struct CardFinding
+{
+    using Table = InstantTable<CF::CardFindingScreen, CardFindingClient>;
+    static constexpr int32_t kLayout = 52;
+    static constexpr int32_t kPrize = 31;
+    static constexpr std::array<int32_t, 2> kPicks{6, kPrize};
+
+    static bool Ready(Table& table)
+    {
+        if (!table.Press("layout-52")) return false;
+        table.Run(5 * kFrameMs);
+        return table.Screen().Layout() == kLayout;
+    }
+
+    static CF::CardFindingResult Found(int hand)
+    {
+        CF::CardFindingResult r;
+        r.BetId = std::to_string(770 + hand);
+        r.Layout = kLayout;
+        r.Picks.assign(kPicks.begin(), kPicks.end());
+        r.Prize = kPrize;
+        r.Won = true;
+        r.Multiplier = "25.2200";
+        r.Payout = "2522.0000";
+        r.Balance = "27422.0000";
+        return r;
+    }
+
+    static bool Hand(Table& table, int hand, Frames& deal, Frames& win)
+    {
+        // A settled board may keep its picks for the next hand; name only the ones it lacks.
+        auto cards =
+            table.Root()->template Q<Ui::Element>("grid")->template Query<Ui::Button>({}, "cf-screen__card");
+        if (cards.size() != static_cast<std::size_t>(kLayout)) return false;
+        for (int32_t p : kPicks)
+            if (!table.Screen().Picks().contains(p)) cards[static_cast<std::size_t>(p)]->Clicked.Raise();
+        const auto& m = table.Motion();
+        const int64_t fast = Table::Whole(m.FastMs());
+        // The reply's beat, then the deck in waves of eight, each timer up to a frame late.
+        const int64_t waves = (kLayout + 7) / 8;
+        const int64_t cardsMs =
+            Table::Whole(m.RevealMs()) + (waves - 1) * fast + fast / 2 + fast + 8 * kFrameMs + 64;
+        if (!table.Press("slip-action") || !table.Client->Bet.Answer(Found(hand))) return false;
+        table.Time(cardsMs, deal, "deal");
+        if (table.Screen().State() != CF::CardFindingBetState::Settled) return Unsettled();
+        table.Time(kCelebrationMs, win, "win");
+        return true;
+    }
+};
+
+// ---- Hi-Lo: the hand card's flight, a right call's slide and turn, then a cash-out.
+
+namespace HL = Games::Hilo;
+
+class HiloClient final : public HL::IHiloClient
+{
+public:
+    void PlaceBet(const std::string&, std::function<void(HL::HiloBetPlaced)> onResult) override
+    {
+        Bet.Hold(std::move(onResult));
+    }
+    void Call(const std::string&, HL::HiloCall, std::function<void(HL::HiloStep)> onResult) override
+    {
+        Step.Hold(std::move(onResult));
+    }
+    void CashOut(const std::string&, std::function<void(HL::HiloStep)> onResult) override
+    {
+        Step.Hold(std::move(onResult));
+    }
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        BalanceAsk.Hold(std::move(onResult));
+    }
+    void StakeBounds(std::function<void(const std::string&, const std::string&)>) override {}
+    void CheckOpen(std::function<void(HL::HiloBetPlaced)>, std::function<void()>) override {}
+    void Read(const std::string&, std::function<void(HL::HiloStep)>) override {}
+    void History(int32_t, std::function<void(std::vector<HL::HiloPast>)>) override {}
+    void RecentWin(std::function<void(HL::HiloWin)>) override {}
+    void Seal(std::function<void(HL::HiloSeal)>) override {}
+    void Dispose() override {}
+
+    Pending<HL::HiloBetPlaced> Bet;
+    Pending<HL::HiloStep> Step;
+    Pending<const std::string&> BalanceAsk;
+};
+
+struct Hilo
+{
+    using Table = InstantTable<HL::HiloScreen, HiloClient>;
+
+    static bool Ready(Table&) { return true; }
+
+    static HL::HiloCard Card(int32_t rank, int32_t suit)
+    {
+        HL::HiloCard card;
+        card.Code = suit * 13 + rank - 1;
+        card.Rank = rank;
+        card.Suit = suit;
+        card.Present = true;
+        return card;
+    }
+    static HL::HiloView On(HL::HiloCard current, int32_t step)
+    {
+        HL::HiloView view;
+        view.Current = current;
+        view.Step = step;
+        view.CardsRemaining = 20 - step;
+        view.Offers = HL::HiloDeck::OffersFor(current.Rank);
+        return view;
+    }
+    static HL::HiloStep Stepped(int hand, HL::HiloBetState state, std::string multiplier, HL::HiloView view)
+    {
+        HL::HiloStep step;
+        step.BetId = std::to_string(420 + hand);
+        step.State = state;
+        step.Step = view.Step;
+        step.Multiplier = std::move(multiplier);
+        step.Payout = "0.0000";
+        step.Balance = "24900.0000";
+        step.View = std::move(view);
+        return step;
+    }
+
+    static bool Hand(Table& table, int hand, Frames& deal, Frames& win)
+    {
+        const auto& m = table.Motion();
+        // The beat, then the slide, turn and read of the card.
+        const int64_t turnMs = Table::Whole(m.RevealMs()) + Table::Whole(m.NormalMs()) +
+                               Table::Whole(m.FastMs()) + Table::Whole(m.InstantMs()) + 64;
+        HL::HiloBetPlaced placed;
+        placed.BetId = std::to_string(420 + hand);
+        placed.Balance = "24900.0000";
+        placed.View = On(Card(7, 1), 0);
+        placed.Multiplier = "0.0000";
+        placed.Stake = "100.0000";
+        if (!table.Press("slip-action") || !table.Client->Bet.Answer(std::move(placed))) return false;
+        table.Time(turnMs, deal, "deal");
+
+        HL::HiloStep right = Stepped(hand, HL::HiloBetState::Open, "1.8385", On(Card(9, 2), 1));
+        right.Revealed = Card(9, 2);
+        right.Correct = true;
+        right.View.History.push_back(HL::HiloHistoryEntry{"hi", right.Revealed, true});
+        if (!table.Press("call-hi") || !table.Client->Step.Answer(std::move(right))) return false;
+        table.Time(turnMs, deal, "call");
+        if (table.Screen().Busy() || table.Screen().State() != HL::HiloBetState::Open) return Unsettled();
+
+        HL::HiloStep banked = Stepped(hand, HL::HiloBetState::SettledWin, "1.8385", On(Card(9, 2), 1));
+        banked.View.History.push_back(HL::HiloHistoryEntry{"hi", Card(9, 2), true});
+        banked.Payout = "183.8500";
+        banked.Balance = "25083.8500";
+        if (!table.Press("slip-action") || !table.Client->Step.Answer(std::move(banked))) return false;
+        if (table.Screen().State() != HL::HiloBetState::SettledWin) return Unsettled();
+        table.Time(kCelebrationMs, win, "win");
+        return true;
+    }
+};
+
+void TeenPattiHand(benchmark::State& state)
+{
+    PlayHands<TeenPatti>(state);
+}
+void Jackpot3PattiHand(benchmark::State& state)
+{
+    PlayHands<Jackpot3Patti>(state);
+}
+void CardFindingDeck(benchmark::State& state)
+{
+    PlayHands<CardFinding>(state);
+}
+void HiloChain(benchmark::State& state)
+{
+    PlayHands<Hilo>(state);
+}
+
+} // namespace
+
+BENCHMARK(TeenPattiHand)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Jackpot3PattiHand)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(CardFindingDeck)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(HiloChain)->Unit(benchmark::kMillisecond)->Iterations(1);
