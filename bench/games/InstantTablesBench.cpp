@@ -5,8 +5,8 @@
 // then the Cairo compose) is timed on its own: the deal's while cards move, the win's for the
 // second after the settlement; counters give each one's median and 95th percentile, the median of
 // the frames that composed something, and the worst frame, over four hands. Target: a median
-// under 3 ms for both, per table. GAMES_BENCH_TRACE=1 prints every timed frame with what the
-// renderer did in it.
+// under 3 ms for both, per table. GAMES_BENCH_TRACE=1 prints every timed frame, split into the
+// app's update and the compose, with what the renderer did in it.
 #include "App/Frame/ModalStack.h"
 #include "App/GameScreenRegistry.h"
 #include "Client/Feel/Money/Money.h"
@@ -162,12 +162,12 @@ public:
             frames.All.push_back(spent);
             if (st.Damage.Width > 0 && st.Damage.Height > 0) frames.Drawn.push_back(spent);
             if (trace) {
-                std::fprintf(
-                    stderr,
-                    "%s %s +%4lld %6.1f ms rec %d ras %d blit %d flat %d damage %.0fx%.0f at %.0f,%.0f\n",
-                    TScreen::kSlug.data(), phase, static_cast<long long>(t), spent, st.Recorded,
-                    st.Rasterized, st.Blitted, st.Flattened, st.Damage.Width, st.Damage.Height, st.Damage.X,
-                    st.Damage.Y);
+                std::fprintf(stderr,
+                             "%s %s +%4lld %6.1f ms (update %.1f compose %.1f) rec %d ras %d blit %d flat %d "
+                             "damage %.0fx%.0f at %.0f,%.0f\n",
+                             TScreen::kSlug.data(), phase, static_cast<long long>(t), spent, _updateMs,
+                             _composeMs, st.Recorded, st.Rasterized, st.Blitted, st.Flattened,
+                             st.Damage.Width, st.Damage.Height, st.Damage.X, st.Damage.Y);
             }
         }
     }
@@ -217,8 +217,13 @@ private:
     void Frame()
     {
         _clock.Advance(kFrameMs);
+        const auto start = std::chrono::steady_clock::now();
         _app.RunFrame();
+        const auto updated = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(_renderer.Render(_app.Ui().PanelsInDrawOrder(), _surface, 1.0f));
+        _updateMs = std::chrono::duration<double, std::milli>(updated - start).count();
+        _composeMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - updated).count();
     }
 
     ManualClock _clock;
@@ -229,6 +234,9 @@ private:
     std::shared_ptr<Host::GameObject> _layer;
     std::shared_ptr<TScreen> _screen;
     std::shared_ptr<Casino::Client::Feel::MotionTokens> _motion;
+    // The last frame's two halves, for the trace.
+    double _updateMs = 0;
+    double _composeMs = 0;
 };
 
 double Percentile(std::vector<double> values, double share)
