@@ -246,11 +246,11 @@ double Percentile(std::vector<double> values, double share)
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
-// A hand whose cards are still moving when its style's durations say they have landed: the bench
-// would be timing the wrong frames.
+// A hand not yet where the style's durations say it should be: the bench would be timing the
+// wrong frames.
 bool Unsettled()
 {
-    std::fprintf(stderr, "games_bench: the hand had not come to rest when its moves should have ended\n");
+    std::fprintf(stderr, "games_bench: the hand had not settled when its moves should have ended\n");
     return false;
 }
 
