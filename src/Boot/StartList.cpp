@@ -62,46 +62,37 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::DediverOdave::DediverOdaveGame::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Hilo::HiloScreen::Install(); }, StartPhase::BeforeSceneLoad);
-        StartHooks::Register([] {
-            Games::VideoPoker::VideoPokerScreen::Install(); },
-        StartHooks::Register([] {
-            Games::Blackjack::BlackjackScreen::Install(); },
+        StartHooks::Register([] { Games::VideoPoker::VideoPokerScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Blackjack::BlackjackScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
-        StartHooks::Register([] {
-            Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
+        StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);
-        StartHooks::Register([] {
-            Shell::LobbyInstall::Install(); }, StartPhase::BeforeSceneLoad);
-        StartHooks::Register([] {
-            Wallet::WalletScreen::Install(); }, StartPhase::BeforeSceneLoad);
-        StartHooks::Register([] {
-            Support::SupportScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Shell::LobbyInstall::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Wallet::WalletScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Support::SupportScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register(
             [] {
-            Profile::ProfileScreen::Install([]() -> std::optional<Profile::UpdateOffer> {
-                const auto& pending = UpdateCheck::Pending();
-                if (!pending) return std::nullopt;
-                return Profile::UpdateOffer{pending->Version, pending->Url, pending->IsUsable()};
-            });
+                Profile::ProfileScreen::Install([]() -> std::optional<Profile::UpdateOffer> {
+                    const auto& pending = UpdateCheck::Pending();
+                    if (!pending) return std::nullopt;
+                    return Profile::UpdateOffer{pending->Version, pending->Url, pending->IsUsable()};
+                });
             },
             StartPhase::BeforeSceneLoad);
-        StartHooks::Register([] {
-            Bets::BetsScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Bets::BetsScreen::Install(); }, StartPhase::BeforeSceneLoad);
         // None of these depends on another; they run once the first scene is in place. The demo
         // catalogue needs the root's REST client, so it is asked for right after the root.
         StartHooks::Register(
             [] {
-            App::AppRoot::Bootstrap();
-            Client::Framework::GameKit::PrimeDemoCatalogue();
+                App::AppRoot::Bootstrap();
+                Client::Framework::GameKit::PrimeDemoCatalogue();
             },
             StartPhase::AfterSceneLoad);
-        StartHooks::Register([] {
-            App::AppLifecycle::Bootstrap(); }, StartPhase::AfterSceneLoad);
-        StartHooks::Register([] {
-            UpdateCheck::AutoInstall(); }, StartPhase::AfterSceneLoad);
-        StartHooks::Register([] {
-            StartupReport::InstallIfAsked(); }, StartPhase::AfterSceneLoad);
+        StartHooks::Register([] { App::AppLifecycle::Bootstrap(); }, StartPhase::AfterSceneLoad);
+        StartHooks::Register([] { UpdateCheck::AutoInstall(); }, StartPhase::AfterSceneLoad);
+        StartHooks::Register([] { StartupReport::InstallIfAsked(); }, StartPhase::AfterSceneLoad);
         return;
     }
     StartHooks::Register(
