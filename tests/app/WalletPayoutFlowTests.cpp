@@ -118,6 +118,13 @@ protected:
         auto* label = card != nullptr ? card->Q<Platform::Ui::Label>("balance-amount") : nullptr;
         return label != nullptr ? label->Text() : std::string();
     }
+    // The shell's top-bar pill, which must follow every balance move the wallet makes.
+    [[nodiscard]] std::string PillAmount() const
+    {
+        auto* pill = app.Find("balance-pill");
+        auto* label = pill != nullptr ? pill->Q<Platform::Ui::Label>("balance-amount") : nullptr;
+        return label != nullptr ? label->Text() : std::string();
+    }
     [[nodiscard]] std::size_t Rows() const
     {
         const auto* list = app.Find("history-list");
@@ -272,6 +279,8 @@ TEST_P(WalletPayoutFlow, EveryRailRefusesABadDestinationAndAPayoutReachesEachRes
         Enter("input-vpaname", "Ravi Kumar");
         Tap("withdraw-submit");
         ASSERT_TRUE(app.WaitFor([&] { return Has("withdraw-result", "is-active"); }));
+        app.Frames(1);
+        EXPECT_EQ(PillAmount(), CardAmount()) << "the pill follows the payout within a frame of the card";
         const std::string id = app.TextOf("withdraw-id");
         ASSERT_EQ(id.rfind('#', 0), 0U) << id;
         EXPECT_EQ(app.TextOf("withdraw-fee"), "\u20B92.50");
@@ -294,6 +303,8 @@ TEST_P(WalletPayoutFlow, EveryRailRefusesABadDestinationAndAPayoutReachesEachRes
     }
     // Four payouts of 250 left; the rejected one came back.
     ASSERT_TRUE(app.WaitFor([&] { return CardAmount() == "\u20B94,250.00"; })) << CardAmount();
+    app.Frames(1);
+    EXPECT_EQ(PillAmount(), "\u20B94,250.00") << "the refund reaches the pill too";
 }
 
 TEST_P(WalletPayoutFlow, TheThreeHistoryListsPageAndTheNextPlayerSeesOnlyTheirOwn)

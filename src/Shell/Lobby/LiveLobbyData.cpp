@@ -2,11 +2,14 @@
 
 #include "Games/Crash/CrashFeed.h"
 #include "Json/JsonValue.h"
+#include "Models/BalanceChangedEvent.h"
+#include "Models/Currencies.h"
 #include "Models/FeedWinEvent.h"
 #include "Models/GameKinds.h"
 #include "Models/GameSummary.h"
 #include "Models/Money.h"
 #include "Net/ApiException.h"
+#include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
 #include "Net/Session/TokenStore.h"
@@ -73,6 +76,10 @@ LiveLobbyData::LiveLobbyData(std::shared_ptr<Net::ApiClient> api, std::shared_pt
     if (const std::shared_ptr<Net::TokenStore>& tokens = _api->Tokens())
         _hooks[2] =
             tokens->SessionChanged.Subscribe([this](Net::SessionChange change) { OnSessionChanged(change); });
+    // The pill shows on every tab, so the data hears the player's balance moves for its whole
+    // life, not only while the crash card (which relays them too) is open on the lobby.
+    _hooks[3] = _socket->Rt().BalanceChanged.Subscribe(
+        [this](const Models::BalanceChangedEvent& event) { OnChannelBalance(event); });
 }
 
 LiveLobbyData::~LiveLobbyData()
@@ -89,6 +96,7 @@ void LiveLobbyData::Dispose()
     _hooks[1].Reset();
     _winsFeed.Dispose();
     _hooks[2].Reset();
+    _hooks[3].Reset();
     // Expire first, so that work resumed by the cancellation finds the data gone.
     _alive.reset();
     _life.Cancel();
@@ -233,9 +241,21 @@ Platform::Task<> LiveLobbyData::RefreshBalanceAsync(LiveLobbyData* self, std::we
     self->_balanceChanged.Raise(*self->_balance);
 }
 
+void LiveLobbyData::OnChannelBalance(const Models::BalanceChangedEvent& event)
+{
+    if (!SignedIn()) return;
+    const int32_t me = _api->Tokens()->UserId();
+    if (event.UserId != 0 && event.UserId != me) return;
+    // The pill shows the active currency; a move in another account of the wallet is not its.
+    if (!event.Currency.empty() && event.Currency != Models::Currencies::Active()) return;
+    OnBalancePushed(event.Balance.ToWire());
+}
+
 void LiveLobbyData::OnBalancePushed(const std::string& balance)
 {
     if (balance.empty()) return;
+    // The crash card relays the same push the data heard from the channel; once is news.
+    if (!_balanceInFlight && _balance == balance) return;
     _balance = balance;
     _balanceInFlight = false;
     _balanceChanged.Raise(balance);

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace Casino::Models {
+struct BalanceChangedEvent;
 struct FeedWinEvent;
 struct GameSummary;
 } // namespace Casino::Models
@@ -85,6 +86,7 @@ public:
 private:
     void Adopt(const std::vector<Models::GameSummary>& catalogue);
     void OnSessionChanged(Net::SessionChange change);
+    void OnChannelBalance(const Models::BalanceChangedEvent& event);
     void OnBalancePushed(const std::string& balance);
     void OnWinsSnapshot(const std::vector<Models::FeedWinEvent>& wins);
     void OnWinArrived(const Models::FeedWinEvent& win);
@@ -120,7 +122,7 @@ private:
 
     WinsFeed _winsFeed;
     LobbyCrashCard _crash;
-    std::array<Platform::Subscription, 3> _hooks;
+    std::array<Platform::Subscription, 4> _hooks;
 
     Platform::Event<std::string> _balanceChanged;
     Platform::Event<int64_t> _winsChanged;

@@ -1,5 +1,6 @@
 #include "LobbyDataTestKit.h"
 #include "Shell/Lobby/LiveLobbyData.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,72 @@ TEST(LobbySession, ATokenRefreshKeepsTheAnswersInFlight)
     world.Transport->Release(held, Result::Answered(200, R"({"balance":"31.0000"})"));
     world.Loop.RunUntilIdle();
     EXPECT_EQ(world.data->Balance(), "31.0000");
+}
+
+// ---- balance pushes while the lobby is hidden (the pill shows on every tab)
+
+struct PushCase
+{
+    const char* Why;
+    const char* Payload;
+    // The balance the pill is told; empty when the push is not the pill's.
+    const char* Raised;
+};
+
+class LobbyBalancePush : public ::testing::TestWithParam<PushCase>
+{
+};
+
+TEST_P(LobbyBalancePush, TheChannelsPushReachesThePillWithoutTheLobbyOpen)
+{
+    const PushCase& row = GetParam();
+    SessionWorld world(true);
+    ASSERT_EQ(world.data->Balance(), "250.5000");
+    world.Push("balance.changed", row.Payload);
+    const std::string expected = row.Raised;
+    EXPECT_EQ(world.data->Balance(), expected.empty() ? "250.5000" : expected);
+    EXPECT_EQ(world.Raised,
+              expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pushes, LobbyBalancePush,
+    ::testing::Values(
+        PushCase{
+            "a payout of this player",
+            R"({"userId":7,"balance":"200.5000","currency":"INR","delta":"-50.0000","reason":"withdrawal"})",
+            "200.5000"},
+        PushCase{"a refund naming neither player nor currency",
+                 R"({"balance":"251.0000","delta":"0.5000","reason":"refund"})", "251.0000"},
+        PushCase{
+            "another players deposit",
+            R"({"userId":8,"balance":"900.0000","currency":"INR","delta":"600.0000","reason":"deposit"})",
+            ""},
+        PushCase{
+            "a move in the euro account",
+            R"({"userId":7,"balance":"40.0000","currency":"EUR","delta":"-10.0000","reason":"withdrawal"})",
+            ""}),
+    TestNames::From(&PushCase::Why));
+
+TEST(LobbySession, APushTheCrashCardRelaysTooIsToldOnce)
+{
+    SessionWorld world(true);
+    world.data->Resume(world.host.get());
+    world.Loop.RunUntilIdle();
+    world.Raised.clear();
+    world.Push("balance.changed", R"({"userId":7,"balance":"240.5000","currency":"INR","delta":"-10.0000"})");
+    world.Feed().Balance.Raise("240.5000");
+    world.Feed().Balance.Raise("230.5000");
+    EXPECT_EQ(world.Raised, (std::vector<std::string>{"240.5000", "230.5000"}));
+}
+
+TEST(LobbySession, APushAfterSignOutLeavesNoBalance)
+{
+    SessionWorld world(true);
+    world.Api->Tokens()->Clear();
+    world.Push("balance.changed", R"({"userId":7,"balance":"240.5000","currency":"INR"})");
+    EXPECT_FALSE(world.data->Balance().has_value());
+    EXPECT_EQ(world.Raised, std::vector<std::string>{""});
 }
 
 } // namespace
