@@ -132,6 +132,32 @@ describe('withdrawals', () => {
       [['refund', '200.0000', '600.0000'], ['withdrawal', '-200.0000', '400.0000']]);
   });
 
+  it('push the balance when a payout leaves and when a rejected one comes back, in its own currency', async () => {
+    const p = await playerWith({ EUR: '500.0000' });
+    const socket = connect(base, '/rt', p.accessToken);
+    await connected(socket);
+    try {
+      const pushes = [];
+      for (const [currency, status] of [['INR', 'rejected'], ['EUR', 'rejected']]) {
+        const left = nextEvent(socket, 'balance.changed');
+        const r = await request(p, '200.0000', { currency });
+        assert.equal(r.status, 201, JSON.stringify(r.body));
+        pushes.push(await left);
+        const back = nextEvent(socket, 'balance.changed');
+        await api(base, 'POST', '/__control/withdrawal', { body: { withdrawalId: r.body.withdrawalId, status } });
+        pushes.push(await back);
+      }
+      assert.deepEqual(pushes.map((e) => [e.userId, e.currency, e.balance, e.delta, e.reason]), [
+        [p.userId, 'INR', '800.0000', '-200.0000', 'withdrawal'],
+        [p.userId, 'INR', '1000.0000', '200.0000', 'withdrawal_rejected'],
+        [p.userId, 'EUR', '300.0000', '-200.0000', 'withdrawal'],
+        [p.userId, 'EUR', '500.0000', '200.0000', 'withdrawal_rejected'],
+      ]);
+    } finally {
+      socket.close();
+    }
+  });
+
   it('refuse a closed payout and unknown moves', async () => {
     const p = await newPlayer(base, 'payout');
     const id = (await request(p, '150.0000')).body.withdrawalId;
