@@ -43,7 +43,6 @@ constexpr std::string_view kScreenClass = "shell__screen";
 constexpr std::string_view kQuietClass = "is-quiet";
 constexpr std::string_view kVisibleClass = "is-visible";
 constexpr std::string_view kSelectedClass = "is-selected";
-constexpr std::string_view kActiveClass = "is-active";
 constexpr std::string_view kChangedClass = "is-changed";
 constexpr std::string_view kCreditedClass = "is-credited";
 constexpr std::string_view kDebitedClass = "is-debited";

@@ -202,8 +202,9 @@ void DediverOdaveScreen::Bind()
             [this, alive](Platform::Ui::GeometryChangedEvent& e) {
                 if (!alive.expired()) LayoutSeats(e.NewRect.Height);
             });
-    for (const auto& [slot, card] :
-         {std::pair{_slotBatter, _cardBatter}, std::pair{_slotBowler, _cardBowler}}) {
+    for (const auto& seat : {std::pair{_slotBatter, _cardBatter}, std::pair{_slotBowler, _cardBowler}}) {
+        auto* slot = seat.first;
+        auto* card = seat.second;
         if (slot == nullptr) continue;
         slot->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
             [this, alive, slot, card](Platform::Ui::GeometryChangedEvent&) {
