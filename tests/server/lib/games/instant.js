@@ -3,7 +3,8 @@
 // "card_finding" hides a prize among the board's cards (games/cardfinding.js); "hilo" runs a chain
 // of higher-or-lower calls on a sealed sequence (games/hilo.js); "video_poker_jb" deals five cards
 // and settles on the draw (games/videopoker.js), one open hand per player; "blackjack" opens an
-// undealt hand that its steps deal and play (games/blackjack.js).
+// undealt hand that its steps deal and play (games/blackjack.js); "pai_gow_poker" deals seven
+// cards and settles on the player's setting (games/paigow.js).
 // A player's bet draws its outcome from their seed pair and nonce (hmac-v1, games/fairness.js);
 // a bet without a draw (demo play) from the seeded generator. There is no payout logic beyond a
 // well-formed reply.
@@ -18,6 +19,7 @@ import { SLUG as CARD_FINDING, CardFinding } from './cardfinding.js';
 import { SLUG as HILO, Hilo } from './hilo.js';
 import { SLUG as VIDEO_POKER, VideoPoker, alreadyOpen } from './videopoker.js';
 import { SLUG as BLACKJACK, Blackjack } from './blackjack.js';
+import { SLUG as PAI_GOW, PaiGow } from './paigow.js';
 
 const DICE_MULTIPLIER = 1.98;
 const MINES_SAFE_CHANCE = 0.75;
@@ -33,6 +35,7 @@ export class InstantGames {
     this.hilo = new Hilo();
     this.videoPoker = new VideoPoker();
     this.blackjack = new Blackjack();
+    this.paiGow = new PaiGow();
   }
 
   /** Refuses a second video poker hand while one of `bets` (the player's own) is still open,
@@ -81,6 +84,8 @@ export class InstantGames {
       this.videoPoker.deal(bet, (k) => this.float(bet, k));
     } else if (game.slug === BLACKJACK) {
       this.blackjack.open(bet);
+    } else if (game.slug === PAI_GOW) {
+      this.paiGow.deal(bet, (k) => this.float(bet, k));
     } else if (game.slug === CARD_FINDING) {
       this.cardFinding.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else if (game.slug === HILO) {
@@ -128,6 +133,10 @@ export class InstantGames {
     if (bet.slug === BLACKJACK) {
       const settle = (b, won, multiplier, payout) => this.settle(b, purse, won, multiplier, payout);
       this.blackjack.act(bet, type, action, purse, (k) => this.float(bet, k), settle);
+      return bet;
+    }
+    if (bet.slug === PAI_GOW) {
+      this.paiGow.act(bet, action, (b, won, multiplier) => this.settle(b, purse, won, multiplier));
       return bet;
     }
     if (bet.slug !== 'mines') throw invalidState('This game takes no steps.');
@@ -181,9 +190,11 @@ export class InstantGames {
   }
 
   /** The instant bet state the clients read. A Teen Patti hand whose decision time has passed is
-   *  folded first, so a read shows what the table did. */
+   *  folded first, and a Pai Gow hand whose clock has run out set by the house way, so a read
+   *  shows what the table did. */
   toJson(bet, purse, publicId = bet.id) {
     if (bet.slug === TEEN_PATTI) this.teenPatti.expire(bet, purse, (b, won, m, payout) => this.settle(b, purse, won, m, payout));
+    if (bet.slug === PAI_GOW) this.paiGow.expire(bet, (b, won, m) => this.settle(b, purse, won, m));
     return {
       betId: publicId,
       gameSlug: bet.slug,

@@ -13,6 +13,7 @@ import { readScriptedDeal } from '../games/dediverodave.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedDeal as readPokerDeal } from '../games/videopoker.js';
 import { readScriptedShoe } from '../games/blackjack.js';
+import { readScriptedHands } from '../games/paigow.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
 const DEPOSIT_MOVES = ['confirmed', 'credited', 'failed', 'expired'];
@@ -139,6 +140,25 @@ export function registerControl(router, app) {
       game.void(bet, playerPurse(state, player));
     }
     return { nextSequence: game.nextSequence ? game.nextSequence.map((c) => c.code) : null };
+  });
+
+  // Pai Gow's test knobs: the next deal's seven cards each (null clears them), taken once, and
+  // the setting clock.
+  router.post('/__control/pai-gow', Auth.None, ({ body }) => {
+    const game = app.instant.paiGow;
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextHands !== undefined) {
+      const hands = b.nextHands === null ? null : readScriptedHands(b.nextHands);
+      if (b.nextHands !== null && hands === null) {
+        throw validationError({ nextHands: ['Seven distinct card codes (such as "As", "Td" or "JK") for player and dealer.'] });
+      }
+      game.nextHands = hands;
+    }
+    if (b.settingMs !== undefined) {
+      if (!Number.isInteger(b.settingMs) || b.settingMs < 0) throw validationError({ settingMs: ['A whole number of milliseconds, 0 or more.'] });
+      game.settingMs = b.settingMs;
+    }
+    return { nextHands: game.nextHands, settingMs: game.settingMs };
   });
 
   // The crash game's test knobs: the next round's crash point, and a hold on "round.action" answers.
