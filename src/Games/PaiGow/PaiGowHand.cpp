@@ -49,7 +49,8 @@ PaiGowHand::Tap PaiGowHand::OnSlot(Slot slot)
     const auto a = static_cast<std::size_t>(_selected->Index);
     const auto b = static_cast<std::size_t>(slot.Index);
     // A slot without a card has nothing to swap; the tap still lets the selection go.
-    if (_selected->Index >= 0 && slot.Index >= 0 && a < from.size() && b < to.size()) std::swap(from[a], to[b]);
+    if (_selected->Index >= 0 && slot.Index >= 0 && a < from.size() && b < to.size())
+        std::swap(from[a], to[b]);
     _selected.reset();
     return Tap::Swapped;
 }

@@ -60,7 +60,8 @@ Decimal PaiGowRules::ClampStake(const Decimal& value, const std::optional<Decima
     return stake.Round(kCents, Platform::MidpointRounding::ToZero);
 }
 
-PaiGowRules::Refusal PaiGowRules::CheckDeal(const Decimal& stake, const std::optional<Decimal>& balance, bool demo)
+PaiGowRules::Refusal PaiGowRules::CheckDeal(const Decimal& stake, const std::optional<Decimal>& balance,
+                                            bool demo)
 {
     if (balance && stake > *balance) return demo ? Refusal::NotEnoughDemoCredits : Refusal::NotEnoughBalance;
     return Refusal::None;

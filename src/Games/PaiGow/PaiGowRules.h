@@ -65,7 +65,8 @@ public:
     [[nodiscard]] static PgCards DealerOrder(const PgView& view);
 
     // The text of a failed operation.
-    [[nodiscard]] static std::string Describe(std::string_view code, const std::optional<std::string>& message);
+    [[nodiscard]] static std::string Describe(std::string_view code,
+                                              const std::optional<std::string>& message);
 };
 
 } // namespace Casino::Games::PaiGow

@@ -46,17 +46,19 @@ class PaiGowStake : public ::testing::TestWithParam<StakeRow>
 TEST_P(PaiGowStake, IsClampedAndCut)
 {
     const StakeRow& row = GetParam();
-    const std::optional<Decimal> balance = row.Balance ? std::optional<Decimal>(D(*row.Balance)) : std::nullopt;
+    const std::optional<Decimal> balance =
+        row.Balance ? std::optional<Decimal>(D(*row.Balance)) : std::nullopt;
     EXPECT_EQ(PaiGowRules::ClampStake(D(row.Value), balance).ToString(), D(row.Stake).ToString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PaiGowStake,
-                         ::testing::Values(StakeRow{"below the minimum", "20", "1000", "50"},
-                                           StakeRow{"above a known balance", "900", "640.5", "640.5"},
-                                           StakeRow{"a balance below the minimum caps nothing", "300", "30", "300"},
-                                           StakeRow{"an unknown balance caps nothing", "5000", std::nullopt, "5000"},
-                                           StakeRow{"cut toward zero to cents", "123.459", "1000", "123.45"}),
-                         TestNames::From(&StakeRow::Why));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaiGowStake,
+    ::testing::Values(StakeRow{"below the minimum", "20", "1000", "50"},
+                      StakeRow{"above a known balance", "900", "640.5", "640.5"},
+                      StakeRow{"a balance below the minimum caps nothing", "300", "30", "300"},
+                      StakeRow{"an unknown balance caps nothing", "5000", std::nullopt, "5000"},
+                      StakeRow{"cut toward zero to cents", "123.459", "1000", "123.45"}),
+    TestNames::From(&StakeRow::Why));
 
 TEST(PaiGowRules, OnlyAKnownBalanceRefusesADeal)
 {
@@ -88,14 +90,14 @@ TEST_P(PaiGowRefusedStep, LeadsOn)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PaiGowRefusedStep,
-    ::testing::Values(AfterRow{"a settled bet is read once", "invalid_state", false, After::ReadTheBet},
-                      AfterRow{"a played step is read once", "invalid_step", false, After::ReadTheBet},
-                      AfterRow{"a vanished bet is read once", "not_found", true, After::ReadTheBet},
-                      AfterRow{"a foul keeps the hand", "invalid_selection", false, After::KeepSetting},
-                      AfterRow{"a dropped link keeps the hand", "network_unreachable", false, After::KeepSetting},
-                      AfterRow{"a failure after the clock ran out polls again", "network_unreachable", true,
-                               After::Poll},
-                      AfterRow{"a foul after the clock ran out polls again", "invalid_selection", true, After::Poll}),
+    ::testing::Values(
+        AfterRow{"a settled bet is read once", "invalid_state", false, After::ReadTheBet},
+        AfterRow{"a played step is read once", "invalid_step", false, After::ReadTheBet},
+        AfterRow{"a vanished bet is read once", "not_found", true, After::ReadTheBet},
+        AfterRow{"a foul keeps the hand", "invalid_selection", false, After::KeepSetting},
+        AfterRow{"a dropped link keeps the hand", "network_unreachable", false, After::KeepSetting},
+        AfterRow{"a failure after the clock ran out polls again", "network_unreachable", true, After::Poll},
+        AfterRow{"a foul after the clock ran out polls again", "invalid_selection", true, After::Poll}),
     TestNames::From(&AfterRow::Why));
 
 TEST(PaiGowRules, TheDealerTurnsBackThenFrontOrElseAsDealt)
@@ -130,21 +132,22 @@ TEST_P(PaiGowTexts, DescribeTheFailure)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PaiGowTexts,
-    ::testing::Values(
-        TextRow{"a foul in the servers words", "invalid_selection", "Your front beats your back.",
-                "Your front beats your back."},
-        TextRow{"a foul without words", "invalid_selection", std::nullopt,
-                "The back hand must rank higher than the front hand."},
-        TextRow{"a malformed setting without words", "validation_error", "",
-                "The back hand must rank higher than the front hand."},
-        TextRow{"a settled hand in our words", "invalid_state", "The bet is already settled.",
-                "This hand is no longer open."},
-        TextRow{"funds in our words", "insufficient_funds", "Balance 3.00", "Not enough balance for this bet."},
-        TextRow{"a demo hand already open", "demo_bet_already_open", std::nullopt,
-                "You already have a demo hand open here."},
-        TextRow{"an unknown code falls back", "teapot", "I am one", "Something went wrong. Try again."},
-        TextRow{"a malformed reply falls back", "malformed_response", std::nullopt,
-                "Something went wrong. Try again."}),
+    ::testing::Values(TextRow{"a foul in the servers words", "invalid_selection",
+                              "Your front beats your back.", "Your front beats your back."},
+                      TextRow{"a foul without words", "invalid_selection", std::nullopt,
+                              "The back hand must rank higher than the front hand."},
+                      TextRow{"a malformed setting without words", "validation_error", "",
+                              "The back hand must rank higher than the front hand."},
+                      TextRow{"a settled hand in our words", "invalid_state", "The bet is already settled.",
+                              "This hand is no longer open."},
+                      TextRow{"funds in our words", "insufficient_funds", "Balance 3.00",
+                              "Not enough balance for this bet."},
+                      TextRow{"a demo hand already open", "demo_bet_already_open", std::nullopt,
+                              "You already have a demo hand open here."},
+                      TextRow{"an unknown code falls back", "teapot", "I am one",
+                              "Something went wrong. Try again."},
+                      TextRow{"a malformed reply falls back", "malformed_response", std::nullopt,
+                              "Something went wrong. Try again."}),
     TestNames::From(&TextRow::Why));
 
 struct AdoptRow
@@ -176,13 +179,22 @@ TEST_P(PaiGowAdopt, LaysOutAllSevenCards)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PaiGowAdopt,
     ::testing::Values(
-        AdoptRow{"by the setting, in its order", Cards({"Kd", "Kh", "As", "JK", "9c"}), Cards({"5s", "3d"}),
-                 {1, 2, 0, 6, 3}, {4, 5}},
+        AdoptRow{"by the setting, in its order",
+                 Cards({"Kd", "Kh", "As", "JK", "9c"}),
+                 Cards({"5s", "3d"}),
+                 {1, 2, 0, 6, 3},
+                 {4, 5}},
         AdoptRow{"no setting deals the first five back", std::nullopt, std::nullopt, {0, 1, 2, 3, 4}, {5, 6}},
-        AdoptRow{"only a back is no setting", Cards({"JK", "3d", "5s", "9c", "Kh"}), std::nullopt, {0, 1, 2, 3, 4},
+        AdoptRow{"only a back is no setting",
+                 Cards({"JK", "3d", "5s", "9c", "Kh"}),
+                 std::nullopt,
+                 {0, 1, 2, 3, 4},
                  {5, 6}},
         AdoptRow{"a card named twice or not held is skipped and the rest fill in",
-                 Cards({"Kd", "Kd", "2c", "As", "9c"}), Cards({"JK", "3d"}), {1, 0, 3, 2, 4}, {6, 5}}),
+                 Cards({"Kd", "Kd", "2c", "As", "9c"}),
+                 Cards({"JK", "3d"}),
+                 {1, 0, 3, 2, 4},
+                 {6, 5}}),
     TestNames::From(&AdoptRow::Why));
 
 TEST(PaiGowHand, TapsPickLetGoAndSwapAcrossAndWithinHands)
