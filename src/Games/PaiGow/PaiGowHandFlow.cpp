@@ -64,9 +64,10 @@ bool PaiGowHandFlow::Deal(int64_t nowMs, bool demo)
     _polling = false;
     _status = std::string(kDealingStatus);
     Begin(nowMs, true);
-    _client->Deal(Models::Money(_stake).ToWire(), [weak = std::weak_ptr<Join>(_join), self = _self](PgView view) {
-        if (auto join = weak.lock(); join && *self) join->Answer = std::move(view);
-    });
+    _client->Deal(Models::Money(_stake).ToWire(),
+                  [weak = std::weak_ptr<Join>(_join), self = _self](PgView view) {
+                      if (auto join = weak.lock(); join && *self) join->Answer = std::move(view);
+                  });
     return true;
 }
 
@@ -77,9 +78,10 @@ void PaiGowHandFlow::Submit(int64_t nowMs)
     _state = PgState::Settling;
     _status = std::string(kComparingStatus);
     Begin(nowMs, false);
-    _client->Set(_betId, _hand.Back(), _hand.Front(), [weak = std::weak_ptr<Join>(_join), self = _self](PgView view) {
-        if (auto join = weak.lock(); join && *self) join->Answer = std::move(view);
-    });
+    _client->Set(_betId, _hand.Back(), _hand.Front(),
+                 [weak = std::weak_ptr<Join>(_join), self = _self](PgView view) {
+                     if (auto join = weak.lock(); join && *self) join->Answer = std::move(view);
+                 });
 }
 
 void PaiGowHandFlow::AutoSet(int64_t nowMs)
@@ -208,7 +210,8 @@ void PaiGowHandFlow::ApplySettle(const PgView& view)
     _state = PgState::Settled;
     StopClock();
     _polling = false;
-    if (view.PlayerSetting.HasCards()) _hand.Adopt(_player.empty() ? view.Player : _player, view.PlayerSetting);
+    if (view.PlayerSetting.HasCards())
+        _hand.Adopt(_player.empty() ? view.Player : _player, view.PlayerSetting);
     if (_player.empty()) _player = view.Player;
     ApplyBalance(view.Balance);
     _outcome = view;

@@ -58,7 +58,10 @@ public:
     [[nodiscard]] const std::optional<Platform::Decimal>& Balance() const noexcept { return _balance; }
     // The settled hand's view, once there is one.
     [[nodiscard]] const std::optional<PgView>& Outcome() const noexcept { return _outcome; }
-    [[nodiscard]] bool Busy() const noexcept { return _state == PgState::Dealing || _state == PgState::Settling; }
+    [[nodiscard]] bool Busy() const noexcept
+    {
+        return _state == PgState::Dealing || _state == PgState::Settling;
+    }
     [[nodiscard]] bool Polling() const noexcept { return _polling; }
     // The clock's time left as a fraction of its 45 s (1 without a known end).
     [[nodiscard]] double ClockFraction() const noexcept { return _clockFraction; }

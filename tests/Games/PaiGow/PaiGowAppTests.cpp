@@ -119,11 +119,17 @@ TEST_P(PaiGowWholeHands, SettleAtTheServersVerdict)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PaiGowWholeHands,
-    ::testing::Values(HandRow{"both hands won less commission", kStrong, kWeak, {0, 1, 4, 5, 6}, {2, 3},
-                              "player_wins", "195"},
-                      HandRow{"both hands lost", kWeak, kStrong, {0, 1, 4, 5, 6}, {2, 3}, "dealer_wins", "0"},
-                      HandRow{"one hand each", R"(["As","Ad","9h","8c","7s","4d","2h"])",
-                              R"(["Ks","Kd","Qh","Jc","5s","3d","2c"])", {0, 1, 4, 5, 6}, {2, 3}, "push", "100"}),
+    ::testing::Values(
+        HandRow{
+            "both hands won less commission", kStrong, kWeak, {0, 1, 4, 5, 6}, {2, 3}, "player_wins", "195"},
+        HandRow{"both hands lost", kWeak, kStrong, {0, 1, 4, 5, 6}, {2, 3}, "dealer_wins", "0"},
+        HandRow{"one hand each",
+                R"(["As","Ad","9h","8c","7s","4d","2h"])",
+                R"(["Ks","Kd","Qh","Jc","5s","3d","2c"])",
+                {0, 1, 4, 5, 6},
+                {2, 3},
+                "push",
+                "100"}),
     TestNames::From(&HandRow::Why));
 
 TEST_F(PaiGowHands, AFoulIsRefusedAndTheHandStaysOpenForANewClientToFind)
