@@ -30,7 +30,8 @@ bool PaiGowComparison::IsCopy(const std::optional<std::string>& categoryA,
                               const std::optional<std::string>& categoryB,
                               const std::optional<std::vector<int32_t>>& tiebreakB)
 {
-    if (!categoryA || !categoryB || categoryA->empty() || categoryB->empty() || *categoryA != *categoryB) return false;
+    if (!categoryA || !categoryB || categoryA->empty() || categoryB->empty() || *categoryA != *categoryB)
+        return false;
     if (!tiebreakA || !tiebreakB) return false;
     return *tiebreakA == *tiebreakB;
 }
@@ -41,17 +42,18 @@ std::string PaiGowComparison::Meeting(std::string_view first, std::string_view s
     return std::string(first) + " OVER " + std::string(second);
 }
 
-std::string PaiGowComparison::WinnerLine(const std::optional<std::string>& winner, Hand hand, const PgSetting& mine,
-                                         const PgSetting& theirs)
+std::string PaiGowComparison::WinnerLine(const std::optional<std::string>& winner, Hand hand,
+                                         const PgSetting& mine, const PgSetting& theirs)
 {
     if (winner == kPlayer) return "YOURS";
     if (winner != kDealer) return "\u2014";
     if (!TiebreakOf(mine, hand) || !TiebreakOf(theirs, hand)) return "DEALER'S";
-    return HandsCopy(hand, mine, theirs) ? "DEALER'S (a copy goes to the dealer)" : "DEALER'S (their hand is higher)";
+    return HandsCopy(hand, mine, theirs) ? "DEALER'S (a copy goes to the dealer)"
+                                         : "DEALER'S (their hand is higher)";
 }
 
-PaiGowComparison::Chip PaiGowComparison::Of(const std::optional<std::string>& winner, Hand hand, const PgSetting& mine,
-                                            const PgSetting& theirs)
+PaiGowComparison::Chip PaiGowComparison::Of(const std::optional<std::string>& winner, Hand hand,
+                                            const PgSetting& mine, const PgSetting& theirs)
 {
     const bool back = hand == Hand::Back;
     const std::string side = back ? "HIGH" : "LOW";
@@ -61,7 +63,8 @@ PaiGowComparison::Chip PaiGowComparison::Of(const std::optional<std::string>& wi
     if (winner == kDealer) {
         const bool copy = HandsCopy(hand, mine, theirs);
         chip.Title = side + (copy ? " \u00b7 COPY, TO THE HOUSE" : " \u00b7 DEALER'S");
-        chip.Body = copy ? (myLabel.empty() ? std::string() : myLabel + ", COPIED") : Meeting(theirLabel, myLabel);
+        chip.Body =
+            copy ? (myLabel.empty() ? std::string() : myLabel + ", COPIED") : Meeting(theirLabel, myLabel);
         chip.Mark = "\u2715";
         chip.Modifier = "pg-screen__vs--lost";
     } else if (winner == kPlayer) {

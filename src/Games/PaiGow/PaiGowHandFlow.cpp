@@ -1,5 +1,7 @@
 #include "Games/PaiGow/PaiGowHandFlow.h"
 
+#include "Games/PaiGow/PaiGowOutcome.h"
+
 #include "Client/Framework/InstantReplies.h"
 #include "Models/Money.h"
 
@@ -11,9 +13,6 @@ namespace Casino::Games::PaiGow {
 using Platform::Decimal;
 
 namespace {
-
-constexpr std::string_view kPlayerWins = "player_wins";
-constexpr std::string_view kPush = "push";
 
 std::optional<Decimal> Amount(const std::optional<std::string>& wire)
 {
@@ -220,8 +219,7 @@ void PaiGowHandFlow::ApplySettle(const PgView& view)
         _status = std::string(kVoidStatus);
         return;
     }
-    const std::string_view result = view.Result.value_or("");
-    _status = std::string(result == kPlayerWins ? kWinStatus : result == kPush ? kPushStatus : kLossStatus);
+    _status = PaiGowOutcome::Of(view.Result, {}).Status;
     _sessionHands += 1;
     _sessionNet += Amount(view.Payout).value_or(Decimal{}) - _openStake;
 }

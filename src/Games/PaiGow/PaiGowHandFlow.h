@@ -25,9 +25,6 @@ public:
     static constexpr std::string_view kComparingStatus = "COMPARING\u2026";
     static constexpr std::string_view kHouseWayStatus = "SETTING BY THE HOUSE WAY\u2026";
     static constexpr std::string_view kStillOpenStatus = "YOUR HAND IS STILL OPEN";
-    static constexpr std::string_view kWinStatus = "YOU WIN BOTH HANDS";
-    static constexpr std::string_view kPushStatus = "PUSH \u2014 STAKE RETURNED";
-    static constexpr std::string_view kLossStatus = "DEALER WINS BOTH HANDS";
     static constexpr std::string_view kVoidStatus = "HAND VOIDED \u00b7 STAKE RETURNED";
 
     PaiGowHandFlow(std::shared_ptr<IPaiGowClient> client, int64_t revealMs);

@@ -165,7 +165,7 @@ TEST_F(PaiGowHands, AFoulIsRefusedAndTheHandStaysOpenForANewClientToFind)
     }));
     ASSERT_TRUE(flow.Outcome().has_value());
     EXPECT_TRUE(flow.Outcome()->AutoSet);
-    EXPECT_EQ(flow.Status(), PaiGowHandFlow::kWinStatus);
+    EXPECT_EQ(flow.Status(), "YOU WIN BOTH HANDS");
 
     // The hand has gone on without this step: the flow reads it once and shows it settled.
     PaiGowHandFlow late(client, 1);

@@ -43,7 +43,8 @@ class PaiGowChips : public ::testing::TestWithParam<ChipRow>
 TEST_P(PaiGowChips, SayWhoTookTheHandAndWhy)
 {
     const ChipRow& row = GetParam();
-    const std::optional<std::string> winner = row.Winner ? std::optional<std::string>(row.Winner) : std::nullopt;
+    const std::optional<std::string> winner =
+        row.Winner ? std::optional<std::string>(row.Winner) : std::nullopt;
     const PaiGowComparison::Chip chip = PaiGowComparison::Of(winner, row.Which, row.Mine, row.Theirs);
     EXPECT_EQ(chip.Mark, row.Want.Mark);
     EXPECT_EQ(chip.Title, row.Want.Title);
@@ -54,31 +55,53 @@ TEST_P(PaiGowChips, SayWhoTookTheHandAndWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PaiGowChips,
-    ::testing::Values(
-        ChipRow{"a flush takes a straight", "player", Hand::Back, Setting("flush", Ints{{9, 5}}, nullptr, {}),
-                Setting("straight", Ints{{10, 9}}, nullptr, {}),
-                {"\u2713", "HIGH \u00b7 YOURS", "FLUSH OVER STRAIGHT", "pg-screen__vs--won", "Back hand: YOURS"}},
-        ChipRow{"a copied pair goes to the house", "dealer", Hand::Front,
-                Setting(nullptr, {}, "one_pair", Ints{{4}}), Setting(nullptr, {}, "one_pair", Ints{{4}}),
-                {"\u2715", "LOW \u00b7 COPY, TO THE HOUSE", "PAIR, COPIED", "pg-screen__vs--lost",
-                 "Front hand: DEALER'S (a copy goes to the dealer)"}},
-        ChipRow{"equal categories with other tiebreaks are no copy", "dealer", Hand::Front,
-                Setting(nullptr, {}, "high_card", Ints{{13, 5}}), Setting(nullptr, {}, "high_card", Ints{{13, 9}}),
-                {"\u2715", "LOW \u00b7 DEALER'S", "HIGH CARD OVER HIGH CARD", "pg-screen__vs--lost",
-                 "Front hand: DEALER'S (their hand is higher)"}},
-        ChipRow{"a dealer win without tiebreaks", "dealer", Hand::Back, Setting("two_pair", {}, nullptr, {}),
-                Setting("full_house", Ints{{9, 4}}, nullptr, {}),
-                {"\u2715", "HIGH \u00b7 DEALER'S", "FULL HOUSE OVER TWO PAIR", "pg-screen__vs--lost",
-                 "Back hand: DEALER'S"}},
-        ChipRow{"an empty category leaves the body empty", "dealer", Hand::Back, Setting("", Ints{{1}}, nullptr, {}),
-                Setting("flush", Ints{{2}}, nullptr, {}),
-                {"\u2715", "HIGH \u00b7 DEALER'S", "", "pg-screen__vs--lost", "Back hand: DEALER'S (their hand is higher)"}},
-        ChipRow{"an unknown winner stays neutral", "house", Hand::Back, Setting("straight", Ints{{8, 7}}, nullptr, {}),
-                Setting("flush", Ints{{2}}, nullptr, {}),
-                {"", "HIGH \u00b7 FIVE BEHIND", "STRAIGHT", "", "Back hand: \u2014"}},
-        ChipRow{"no winner in front", nullptr, Hand::Front, Setting(nullptr, {}, "one_pair", Ints{{9}}),
-                Setting(nullptr, {}, "high_card", Ints{{14, 2}}),
-                {"", "LOW \u00b7 TWO IN FRONT", "PAIR", "", "Front hand: \u2014"}}),
+    ::testing::Values(ChipRow{"a flush takes a straight",
+                              "player",
+                              Hand::Back,
+                              Setting("flush", Ints{{9, 5}}, nullptr, {}),
+                              Setting("straight", Ints{{10, 9}}, nullptr, {}),
+                              {"\u2713", "HIGH \u00b7 YOURS", "FLUSH OVER STRAIGHT", "pg-screen__vs--won",
+                               "Back hand: YOURS"}},
+                      ChipRow{"a copied pair goes to the house",
+                              "dealer",
+                              Hand::Front,
+                              Setting(nullptr, {}, "one_pair", Ints{{4}}),
+                              Setting(nullptr, {}, "one_pair", Ints{{4}}),
+                              {"\u2715", "LOW \u00b7 COPY, TO THE HOUSE", "PAIR, COPIED",
+                               "pg-screen__vs--lost", "Front hand: DEALER'S (a copy goes to the dealer)"}},
+                      ChipRow{"equal categories with other tiebreaks are no copy",
+                              "dealer",
+                              Hand::Front,
+                              Setting(nullptr, {}, "high_card", Ints{{13, 5}}),
+                              Setting(nullptr, {}, "high_card", Ints{{13, 9}}),
+                              {"\u2715", "LOW \u00b7 DEALER'S", "HIGH CARD OVER HIGH CARD",
+                               "pg-screen__vs--lost", "Front hand: DEALER'S (their hand is higher)"}},
+                      ChipRow{"a dealer win without tiebreaks",
+                              "dealer",
+                              Hand::Back,
+                              Setting("two_pair", {}, nullptr, {}),
+                              Setting("full_house", Ints{{9, 4}}, nullptr, {}),
+                              {"\u2715", "HIGH \u00b7 DEALER'S", "FULL HOUSE OVER TWO PAIR",
+                               "pg-screen__vs--lost", "Back hand: DEALER'S"}},
+                      ChipRow{"an empty category leaves the body empty",
+                              "dealer",
+                              Hand::Back,
+                              Setting("", Ints{{1}}, nullptr, {}),
+                              Setting("flush", Ints{{2}}, nullptr, {}),
+                              {"\u2715", "HIGH \u00b7 DEALER'S", "", "pg-screen__vs--lost",
+                               "Back hand: DEALER'S (their hand is higher)"}},
+                      ChipRow{"an unknown winner stays neutral",
+                              "house",
+                              Hand::Back,
+                              Setting("straight", Ints{{8, 7}}, nullptr, {}),
+                              Setting("flush", Ints{{2}}, nullptr, {}),
+                              {"", "HIGH \u00b7 FIVE BEHIND", "STRAIGHT", "", "Back hand: \u2014"}},
+                      ChipRow{"no winner in front",
+                              nullptr,
+                              Hand::Front,
+                              Setting(nullptr, {}, "one_pair", Ints{{9}}),
+                              Setting(nullptr, {}, "high_card", Ints{{14, 2}}),
+                              {"", "LOW \u00b7 TWO IN FRONT", "PAIR", "", "Front hand: \u2014"}}),
     TestNames::From(&ChipRow::Why));
 
 struct CopyRow

@@ -158,7 +158,7 @@ TEST_F(PaiGowFlow, TheDealWaitsForItsBeatThenLaysTheHandOutByTheHouseWay)
     client->AnswerLast(Settled("player_wins", "195.0000", "1095.0000"));
     At(now);
     EXPECT_EQ(flow.State(), PgState::Settled);
-    EXPECT_EQ(flow.Status(), PaiGowHandFlow::kWinStatus);
+    EXPECT_EQ(flow.Status(), "YOU WIN BOTH HANDS");
     EXPECT_EQ(flow.SessionNet().ToString(), "95.0000");
 }
 
@@ -202,7 +202,7 @@ TEST_F(PaiGowFlow, TheClockRunsOutIntoAPollThatLearnsTheHouseWaysSetting)
     set.AutoSet = true;
     client->AnswerLast(set);
     EXPECT_EQ(flow.State(), PgState::Settled);
-    EXPECT_EQ(flow.Status(), PaiGowHandFlow::kLossStatus);
+    EXPECT_EQ(flow.Status(), "DEALER WINS BOTH HANDS");
     EXPECT_FALSE(flow.Polling());
     EXPECT_EQ(flow.SessionNet().ToString(), "-100.0000");
 }
@@ -218,7 +218,7 @@ TEST_F(PaiGowFlow, AStepRefusedBecauseTheBetMovedOnReadsItOnceAndShowsTheSettled
     EXPECT_EQ(client->Calls.back().Argument, "31");
     client->AnswerLast(Settled("push", "100.0000", "1000.0000"));
     EXPECT_EQ(flow.State(), PgState::Settled);
-    EXPECT_EQ(flow.Status(), PaiGowHandFlow::kPushStatus);
+    EXPECT_EQ(flow.Status(), "PUSH \u2014 STAKE RETURNED");
     EXPECT_EQ(flow.Error(), "This hand is no longer open.");
     EXPECT_EQ(flow.SessionHands(), 1);
     EXPECT_EQ(flow.SessionNet().ToString(), "0.0000");
