@@ -82,7 +82,9 @@ TEST_F(AndarBaharFlow, ASideBetIsDealtAndSettledAtTheServersVerdictAndBothSidesG
     ASSERT_TRUE(WaitForPhase("CUTTING THE JOKER"));
     EXPECT_TRUE(app.Find("board")->HasClass("is-locked"));
     ASSERT_TRUE(WaitForPhase("DEALING"));
-    ASSERT_TRUE(app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound))
+        << "phase " << app.TextOf("phase-label") << ", readout " << app.TextOf("deal-readout")
+        << ", on the table " << app.TextOf("betline-total") << ", balance " << app.TextOf("balance-amount");
     const std::string readout = app.TextOf("deal-readout");
     const bool andarWon = readout.starts_with("ANDAR on card ");
     EXPECT_TRUE(andarWon || readout.starts_with("BAHAR on card ")) << readout;
