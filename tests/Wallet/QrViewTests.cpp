@@ -1,5 +1,6 @@
 // The QR view: where the modules land in the element's box, the batched quads, and symbols read
 // back by an outside decoder from the rendered pixels.
+#include "QrDecoder.h"
 #include "WalletPanelFixture.h"
 
 #include "../TestNames.h"
@@ -125,22 +126,6 @@ TEST_F(QrViewTest, ABigSymbolStaysWithinTheMeshIndexRange)
         EXPECT_LE(mesh.Vertices.size(), QrView::kMaxQuadsPerMesh * 4);
 }
 
-// What zbarimg reads from a PNG, or none when it is not installed (scripts/setup installs it).
-std::optional<std::string> Decode(const std::filesystem::path& png)
-{
-    if (std::system("command -v zbarimg >/dev/null 2>&1") != 0) return std::nullopt;
-    const std::string command = "zbarimg --quiet --raw -Sbinary '" + png.string() + "' 2>/dev/null";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return std::nullopt;
-    std::string out;
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        out.append(buffer.data(), n);
-    pclose(pipe);
-    return out;
-}
-
 struct DecodeRow
 {
     const char* Why;
@@ -165,7 +150,7 @@ TEST_P(QrDecodeTest, AnOutsideDecoderReadsTheRenderedSymbolBack)
         std::filesystem::path(::testing::TempDir()) / (std::string("qr-") + GetParam().Why + ".png");
     ASSERT_TRUE(screen.Surface().WritePng(png.string()));
 
-    const auto read = Decode(png);
+    const auto read = Testing::DecodeQrPng(png);
     if (!read) GTEST_SKIP() << "zbarimg is not installed";
     EXPECT_EQ(*read, GetParam().Payload) << "version " << view.Code()->Version();
 }

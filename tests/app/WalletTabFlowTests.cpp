@@ -15,6 +15,7 @@
 #include "Platform/Ui/Tree/Element.h"
 #include "Shell/ShellController.h"
 #include "TestNames.h"
+#include "Wallet/QrDecoder.h"
 #include "app/support/AppFixture.h"
 
 #include <gtest/gtest.h>
@@ -52,12 +53,13 @@ protected:
     {
         return std::filesystem::path(__FILE__).parent_path().parent_path() / "Wallet" / "reference";
     }
-    void Check(const std::string& scene)
+    std::filesystem::path Check(const std::string& scene)
     {
         app.Frames(2);
-        (void)app.Capture(scene);
+        const std::filesystem::path shot = app.Capture(scene);
         Platform::Testing::CheckAgainstReference(app.Shot(),
                                                  ReferenceDir() / (scene + "-" + GetParam().Tag + ".png"));
+        return shot;
     }
     // A tap sent to the element itself: the panel's lower rows may lie below the fold.
     void Tap(std::string_view name)
@@ -174,11 +176,15 @@ TEST_P(WalletTabFlow, BalancesShowACurrencySwitchFollowsAndADepositIsCreditedOnc
     EXPECT_FALSE(app.Find("deposit-qr-frame")->HasClass("is-hidden"));
     EXPECT_FALSE(app.Find("deposit-open-app")->HasClass("is-hidden"));
     app.AdvanceMs(400);
-    Check("wallet-qr");
-
-    // The rail credits it: the watch sees it, the push moves the balance, one toast.
+    const std::filesystem::path shot = Check("wallet-qr");
     const std::string reference = app.TextOf("deposit-reference");
     ASSERT_EQ(reference.rfind("DEP", 0), 0U) << reference;
+    // What a phone's camera reads off the whole screen: this deposit's payment link.
+    if (const auto read = Wallet::Testing::DecodeQrPng(shot)) {
+        EXPECT_EQ(*read, "upi://pay?pa=zorvan@dev&am=500.0000&tr=" + reference) << shot;
+    }
+
+    // The rail credits it: the watch sees it, the push moves the balance, one toast.
     const int64_t id = std::stoll(reference.substr(3));
     app.Control("deposit", Net::JsonValue::Object().Set("depositId", id).Set("status", "credited"));
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("deposit-status-label") == "Added to your balance"; }));
