@@ -199,6 +199,32 @@ TEST_P(WalletTabFlow, BalancesShowACurrencySwitchFollowsAndADepositIsCreditedOnc
     EXPECT_EQ(Toasts("Deposit added"), 1);
 }
 
+TEST_P(WalletTabFlow, AClaimedPaymentReferenceHasTheBankCreditTheDepositOnce)
+{
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+    app.Control(
+        "players",
+        Net::JsonValue::Object().Set("username", std::string(kUser)).Set("password", std::string(kPassword)));
+    app.SignInDirectly(kUser, kPassword);
+    ASSERT_TRUE(app.Click("tab-wallet"));
+    ASSERT_TRUE(app.WaitFor([&] { return Loaded() && app.Find("deposit-methods")->ChildCount() > 0; }));
+    ASSERT_EQ(Amount(), "\u20B91,000.00");
+    Enter("input-deposit-amount", "500");
+    Tap("deposit-submit");
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("deposit-pay")->HasClass("is-active"); }));
+
+    // The player pastes the bank's reference with its spaces; the development bank confirms at once.
+    Enter("input-utr", "4321 5678 9012");
+    Tap("deposit-utr-submit");
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("deposit-status-label") == "Added to your balance"; }))
+        << app.TextOf("deposit-status-label") << " / " << app.TextOf("error-utr");
+    ASSERT_TRUE(app.WaitFor([&] { return Amount() == "\u20B91,500.00"; })) << Amount();
+    app.AdvanceMs(400);
+    EXPECT_EQ(Toasts("Deposit added"), 1) << "one toast, whichever of the claim and the push saw it first";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, WalletTabFlow,
                          ::testing::Values(WindowSize{"390x844", 390, 844},
                                            WindowSize{"720x1280", 720, 1280}),
