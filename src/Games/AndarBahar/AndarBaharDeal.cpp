@@ -162,11 +162,15 @@ void AndarBaharScreen::FinishDeal(int32_t epoch)
     if (epoch != _dealEpoch) return;
     _dealRunning = false;
     NameWinner();
-    if (_heldSettlement) {
-        const Models::RoundSettledEvent held = *_heldSettlement;
-        _heldSettlement.reset();
-        PresentSettlement(held);
-    }
+    PresentHeldSettlement();
+}
+
+void AndarBaharScreen::PresentHeldSettlement()
+{
+    if (!_heldSettlement) return;
+    const Models::RoundSettledEvent held = *_heldSettlement;
+    _heldSettlement.reset();
+    PresentSettlement(held);
 }
 
 void AndarBaharScreen::NameWinner()
@@ -205,6 +209,9 @@ void AndarBaharScreen::ShowDealImmediately()
     if (_bahar.Count != nullptr) _bahar.Count->SetText(std::to_string(_outcome.Bahar.size()));
     _dealRunning = false;
     NameWinner();
+    // A resync that lays the deal at once voids the deal's finish, which would have shown the
+    // settlement held while the cards flew.
+    PresentHeldSettlement();
 }
 
 void AndarBaharScreen::LayWholePile(Pile& pile, const std::vector<AbCard>& cards, bool marksMatch)

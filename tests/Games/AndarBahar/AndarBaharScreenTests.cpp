@@ -273,6 +273,25 @@ TEST(AndarBaharScreen, ASettlementDuringTheDealWaitsForTheWinner)
     EXPECT_EQ(world.Text("stakeon-bahar"), "+\u20b9200.00");
 }
 
+TEST(AndarBaharScreen, AResyncMidDealLaysTheDealAndShowsTheSettlementItHeld)
+{
+    TableWorld world;
+    world.Open(5);
+    world.SetBalance("1000");
+    world.Tap("andar");
+    world.Ack(0, true, 5);
+    world.Lock(5);
+    world.Draw(5, Deal({1, 2, 3, 4, 7}));
+    world.Settle(5, "[" + TableWorld::Bet("andar", "100", "190") + "]", "\"1090\"");
+    world.Advance(R + N + I);
+    ASSERT_EQ(world.Text("result-label"), "") << "held while the cards fly";
+    // The link drops and comes back inside the same round's deal.
+    world.Resync(R"({"roundId":5,"phase":"drawn","outcome":)" + Deal({1, 2, 3, 4, 7}) + "}");
+    EXPECT_EQ(world.Text("deal-readout"), "ANDAR on card 5");
+    EXPECT_EQ(world.Text("result-label"), "WON") << "the held settlement is shown, not lost";
+    EXPECT_EQ(world.Text("stakeon-andar"), "+\u20b9190.00");
+}
+
 TEST(AndarBaharScreen, ARoundOpenBeforeTheFinishVoidsTheRestOfTheDeal)
 {
     TableWorld world;
