@@ -26,8 +26,11 @@ constexpr std::chrono::milliseconds kRoundBound{15000};
 AppFixtureOptions TableOptions()
 {
     AppFixtureOptions options;
+    // The drawn phase outlasts the longest deal (49 cards, about 4.4 s of the table's own clock)
+    // twice over: the app's frames run behind the server's wall clock on a loaded machine, and a
+    // round that opens before the deal ends drops the settlement it held.
     options.ServerOptions = {"--round-slugs", "andar_bahar", "--open-ms",    "2500", "--locked-ms", "700",
-                             "--drawn-ms",    "5000",        "--settled-ms", "1200", "--card-bots", "3"};
+                             "--drawn-ms",    "9000",        "--settled-ms", "1200", "--card-bots", "3"};
     return options;
 }
 
