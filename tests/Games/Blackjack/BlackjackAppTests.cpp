@@ -13,6 +13,7 @@
 #include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/SceneCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -225,26 +226,15 @@ TEST(BlackjackDemo, AGuestPlaysAHandOnPracticeCredits)
 
 // ---- captures
 
-struct WindowSize
-{
-    const char* Tag;
-    int Width;
-    int Height;
-};
+using AppLevel::WindowSize;
 
 class BlackjackCapture : public ::testing::TestWithParam<WindowSize>
 {
 protected:
-    static std::filesystem::path ReferenceDir()
-    {
-        return std::filesystem::path(__FILE__).parent_path() / "reference";
-    }
     void Check(AppFixture& app, const std::string& scene)
     {
-        app.Frames(2);
-        (void)app.Capture("blackjack-" + scene);
-        Platform::Testing::CheckAgainstReference(
-            app.Shot(), ReferenceDir() / ("blackjack-" + scene + "-" + GetParam().Tag + ".png"));
+        AppLevel::CheckScene(app, std::filesystem::path(__FILE__).parent_path() / "reference", "blackjack",
+                             scene, GetParam().Tag);
     }
 };
 

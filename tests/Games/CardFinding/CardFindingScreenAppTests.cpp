@@ -13,6 +13,7 @@
 #include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/SceneCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -138,26 +139,15 @@ TEST(CardFindingScreenDemo, AGuestFindsOnPracticeCredits)
 
 // ---- captures
 
-struct WindowSize
-{
-    const char* Tag;
-    int Width;
-    int Height;
-};
+using AppLevel::WindowSize;
 
 class CardFindingCapture : public ::testing::TestWithParam<WindowSize>
 {
 protected:
-    static std::filesystem::path ReferenceDir()
-    {
-        return std::filesystem::path(__FILE__).parent_path() / "reference";
-    }
     void Check(AppFixture& app, const std::string& scene)
     {
-        app.Frames(2);
-        (void)app.Capture("cardfinding-" + scene);
-        Platform::Testing::CheckAgainstReference(
-            app.Shot(), ReferenceDir() / ("cardfinding-" + scene + "-" + GetParam().Tag + ".png"));
+        AppLevel::CheckScene(app, std::filesystem::path(__FILE__).parent_path() / "reference", "cardfinding",
+                             scene, GetParam().Tag);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/SceneCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -199,26 +200,15 @@ TEST(HiloDemo, AGuestPlaysAChainOnPracticeCredits)
 
 // ---- captures
 
-struct WindowSize
-{
-    const char* Tag;
-    int Width;
-    int Height;
-};
+using AppLevel::WindowSize;
 
 class HiloCapture : public ::testing::TestWithParam<WindowSize>
 {
 protected:
-    static std::filesystem::path ReferenceDir()
-    {
-        return std::filesystem::path(__FILE__).parent_path() / "reference";
-    }
     void Check(AppFixture& app, const std::string& scene)
     {
-        app.Frames(2);
-        (void)app.Capture("hilo-" + scene);
-        Platform::Testing::CheckAgainstReference(
-            app.Shot(), ReferenceDir() / ("hilo-" + scene + "-" + GetParam().Tag + ".png"));
+        AppLevel::CheckScene(app, std::filesystem::path(__FILE__).parent_path() / "reference", "hilo", scene,
+                             GetParam().Tag);
     }
 };
 

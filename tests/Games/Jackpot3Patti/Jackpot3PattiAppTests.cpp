@@ -14,6 +14,7 @@
 #include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/SceneCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -145,26 +146,15 @@ TEST(J3PDemo, AGuestPlaysAHandOnPracticeCredits)
 
 // ---- captures
 
-struct WindowSize
-{
-    const char* Tag;
-    int Width;
-    int Height;
-};
+using AppLevel::WindowSize;
 
 class J3PCapture : public ::testing::TestWithParam<WindowSize>
 {
 protected:
-    static std::filesystem::path ReferenceDir()
-    {
-        return std::filesystem::path(__FILE__).parent_path() / "reference";
-    }
     void Check(AppFixture& app, const std::string& scene)
     {
-        app.Frames(2);
-        (void)app.Capture("jackpot3patti-" + scene);
-        Platform::Testing::CheckAgainstReference(
-            app.Shot(), ReferenceDir() / ("jackpot3patti-" + scene + "-" + GetParam().Tag + ".png"));
+        AppLevel::CheckScene(app, std::filesystem::path(__FILE__).parent_path() / "reference",
+                             "jackpot3patti", scene, GetParam().Tag);
     }
 };
 
