@@ -52,6 +52,8 @@ public:
     [[nodiscard]] const PgCards& Player() const noexcept { return _player; }
     [[nodiscard]] const std::string& BetId() const noexcept { return _betId; }
     [[nodiscard]] const Platform::Decimal& Stake() const noexcept { return _stake; }
+    // The stake of the hand in play, or of the one just settled.
+    [[nodiscard]] const Platform::Decimal& OpenStake() const noexcept { return _openStake; }
     [[nodiscard]] const std::optional<Platform::Decimal>& Balance() const noexcept { return _balance; }
     // The settled hand's view, once there is one.
     [[nodiscard]] const std::optional<PgView>& Outcome() const noexcept { return _outcome; }

@@ -1,0 +1,302 @@
+// The Pai Gow table in the booted app against the development server, played through its
+// controls as a player does: a hand set by taps and won, a hand lost, a hand left open and found
+// again when the layer reopens, a guest's demo hand by the house way; and the table as a player
+// sees it (idle, setting with a card picked, settled won and lost, the rules open) at the
+// window's size and at 720x1280 against committed references.
+#include "App/AppRoot.h"
+#include "App/GameScreenRegistry.h"
+#include "Client/Feel/Money/Money.h"
+#include "Demo/DemoPlay.h"
+#include "Games/PaiGow/PaiGowScreen.h"
+#include "Games/Table/PlayingCardElement.h"
+#include "Json/JsonValue.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/World.h"
+#include "TestNames.h"
+#include "app/support/AppFixture.h"
+#include "app/support/SceneCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Casino::Games::PaiGow {
+namespace {
+
+using App::GameScreenRegistry;
+using AppLevel::AppFixture;
+using AppLevel::AppFixtureOptions;
+using Platform::Decimal;
+
+// Past the dealer's turn, the outcome's fade and the celebration.
+constexpr int64_t kSettleMs = 3000;
+
+// Aces and kings against queens: the house way wins both hands.
+constexpr const char* kStrong = R"(["As","Ad","Kh","Kc","7s","4d","2h"])";
+constexpr const char* kWeak = R"(["Qs","Qd","9h","8c","5s","3d","2c"])";
+
+class PgTable
+{
+public:
+    explicit PgTable(AppFixtureOptions options = {}) : app(std::move(options)) {}
+
+    bool Open(bool signIn = true)
+    {
+        app.Boot();
+        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
+        if (signIn) app.SignInDirectly();
+        if (!app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); })) return false;
+        return Reopen();
+    }
+    bool Reopen()
+    {
+        GameScreenRegistry::Open(std::string(PaiGowScreen::kSlug));
+        return app.WaitFor([&] { return Screen() != nullptr && Screen()->Started(); });
+    }
+    [[nodiscard]] PaiGowScreen* Screen()
+    {
+        auto screens = app.Application().World().FindObjectsOfType<PaiGowScreen>();
+        return screens.empty() ? nullptr : screens.front().get();
+    }
+    [[nodiscard]] PgState State() { return Screen()->State(); }
+
+    void Script(const char* player, const char* dealer)
+    {
+        Net::JsonValue hands = Net::JsonValue::Object();
+        hands.Set("player", Net::JsonValue::Parse(player));
+        hands.Set("dealer", Net::JsonValue::Parse(dealer));
+        Net::JsonValue body = Net::JsonValue::Object();
+        body.Set("nextHands", hands);
+        (void)app.Control("pai-gow", body);
+    }
+    // Deals and waits until the hand is the player's to set, its cards turned.
+    bool Deal()
+    {
+        if (!app.Click("slip-action")) return false;
+        if (!app.WaitFor([&] { return State() == PgState::Setting; })) return false;
+        app.AdvanceMs(600);
+        return true;
+    }
+    // Plays the setting on the table (or the house way's) and waits for the outcome.
+    bool Play(bool houseWay = false)
+    {
+        if (!app.Click(houseWay ? "auto-set" : "slip-action")) return false;
+        const bool done = app.WaitFor([&] { return Screen()->SettlePainted(); });
+        app.AdvanceMs(kSettleMs);
+        return done;
+    }
+    // The code of the card a player slot shows, as the table painted it.
+    [[nodiscard]] std::optional<std::string> CardIn(PaiGowHand::Zone zone, std::size_t slot)
+    {
+        const PaiGowHandFlow* flow = Screen()->Flow();
+        const auto& list = zone == PaiGowHand::Zone::Back ? flow->Hand().Back() : flow->Hand().Front();
+        if (slot >= list.size() || list[slot] < 0) return std::nullopt;
+        return flow->Player()[static_cast<std::size_t>(list[slot])];
+    }
+
+    AppFixture app;
+};
+
+class PaiGowTable : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+        ASSERT_TRUE(table.Open());
+    }
+    void TearDown() override
+    {
+        GameScreenRegistry::Close();
+        table.app.Frames(2);
+    }
+    PgTable table;
+    AppFixture& app = table.app;
+};
+
+TEST_F(PaiGowTable, TheDemonstrationHandGivesWayToTheDealtSevenSetTheHouseWay)
+{
+    EXPECT_TRUE(table.Screen()->IdleTableShown());
+    EXPECT_EQ(app.TextOf("status"), "A HAND SET THE HOUSE WAY");
+    EXPECT_EQ(app.TextOf("headline"), "FIVE BEHIND, TWO IN FRONT");
+    EXPECT_EQ(app.TextOf("slip-action-label"), "DEAL");
+    EXPECT_TRUE(app.Find("auto-set")->HasClass("is-idle"));
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); })) << app.TextOf("slip-hint");
+
+    table.Script(kStrong, kWeak);
+    ASSERT_TRUE(table.Deal()) << app.TextOf("slip-error");
+    EXPECT_FALSE(table.Screen()->IdleTableShown());
+    EXPECT_EQ(app.TextOf("status"), "ARRANGE, OR TAKE THE HOUSE WAY");
+    EXPECT_EQ(app.TextOf("headline"), "TAP TWO CARDS TO SWAP");
+    EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY THIS SETTING");
+    EXPECT_EQ(app.TextOf("dealer-back-cat"), "FACE DOWN UNTIL YOU PLAY");
+    EXPECT_TRUE(app.Find("clock")->HasClass("is-running"));
+    EXPECT_FALSE(app.Find("auto-set")->HasClass("is-idle"));
+    EXPECT_EQ(*table.Screen()->Balance(), *table.Screen()->Flow()->Balance());
+    // The house way keeps the pair of kings in front of the aces.
+    EXPECT_EQ(table.CardIn(PaiGowHand::Zone::Front, 0).value_or("") + table.CardIn(PaiGowHand::Zone::Front, 1).value_or(""),
+              "KhKc");
+    // The dealer's seven stay face down until the hand is played.
+    for (int i = 0; i < 7; ++i) {
+        auto* card = app.Find("dealer-card-" + std::to_string(i))->Q<Games::Table::PlayingCardElement>();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->FaceDown()) << i;
+    }
+}
+
+TEST_F(PaiGowTable, TwoTapsSwapACardBetweenTheHandsAndTheWinIsShownOnBothChips)
+{
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    const Decimal before = *table.Screen()->Balance();
+    table.Script(kStrong, kWeak);
+    ASSERT_TRUE(table.Deal());
+    const auto back0 = table.CardIn(PaiGowHand::Zone::Back, 0);
+    const auto front0 = table.CardIn(PaiGowHand::Zone::Front, 0);
+    ASSERT_TRUE(app.Click("back-slot-0"));
+    EXPECT_TRUE(app.Find("back-slot-0")->HasClass("is-selected"));
+    ASSERT_TRUE(app.Click("front-slot-0"));
+    EXPECT_FALSE(app.Find("back-slot-0")->HasClass("is-selected"));
+    EXPECT_EQ(table.CardIn(PaiGowHand::Zone::Back, 0), front0);
+    EXPECT_EQ(table.CardIn(PaiGowHand::Zone::Front, 0), back0);
+    // And back again: the house way's setting wins both.
+    ASSERT_TRUE(app.Click("front-slot-0"));
+    ASSERT_TRUE(app.Click("back-slot-0"));
+    EXPECT_EQ(table.CardIn(PaiGowHand::Zone::Back, 0), back0);
+
+    ASSERT_TRUE(table.Play());
+    EXPECT_EQ(app.TextOf("status"), "YOU WIN BOTH HANDS");
+    EXPECT_TRUE(app.Find("status")->HasClass("pg-screen__status--win"));
+    EXPECT_EQ(app.TextOf("headline"), "YOU TAKE BOTH HANDS");
+    EXPECT_EQ(app.TextOf("back-verdict"), "HIGH \u00b7 YOURS");
+    EXPECT_EQ(app.TextOf("front-verdict"), "LOW \u00b7 YOURS");
+    EXPECT_TRUE(app.Find("back-vs")->HasClass("pg-screen__vs--won"));
+    EXPECT_EQ(app.TextOf("front-note"), "PAIR OVER HIGH CARD") << "kings over the dealer's best two";
+    EXPECT_EQ(app.TextOf("verdict-label"), "BOTH HANDS");
+    EXPECT_TRUE(app.Find("verify-hand")->HasClass("is-shown"));
+    EXPECT_EQ(*table.Screen()->Balance(), before + Decimal(95));
+    EXPECT_EQ(app.TextOf("session-value"), "1 hand \u00b7 +" + Client::Feel::Money::Amount(Decimal(95)));
+    ASSERT_EQ(table.Screen()->History().size(), 1U);
+    EXPECT_EQ(table.Screen()->History().front().Result, "player_wins");
+    // Every dealer card was turned face up, in the house way's order.
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(app.Find("dealer-card-" + std::to_string(i))->Q<Games::Table::PlayingCardElement>()->FaceDown()) << i;
+    EXPECT_FALSE(app.TextOf("dealer-back-cat").empty());
+    EXPECT_EQ(app.TextOf("slip-action-label"), "DEAL");
+}
+
+TEST_F(PaiGowTable, ALostHandLeavesTheDealersChipsAndALossOnTheStrip)
+{
+    table.Script(kWeak, kStrong);
+    ASSERT_TRUE(table.Deal());
+    ASSERT_TRUE(table.Play(true)) << app.TextOf("slip-error");
+    EXPECT_EQ(app.TextOf("status"), "DEALER WINS BOTH HANDS");
+    EXPECT_EQ(app.TextOf("headline"), "THE DEALER TAKES BOTH");
+    EXPECT_EQ(app.TextOf("back-verdict"), "HIGH \u00b7 DEALER'S");
+    EXPECT_TRUE(app.Find("front-vs")->HasClass("pg-screen__vs--lost"));
+    EXPECT_TRUE(app.Find("payout")->HasClass("is-lost"));
+    EXPECT_TRUE(app.TextOf("session-value").find("\u2212") != std::string::npos) << app.TextOf("session-value");
+    EXPECT_TRUE(app.Find("session-value")->HasClass("is-down"));
+    ASSERT_EQ(table.Screen()->History().size(), 1U);
+    EXPECT_TRUE(app.Find("history")->Children().front()->HasClass("is-lost"));
+}
+
+TEST_F(PaiGowTable, AHandLeftOpenIsFoundWhenTheLayerReopensAndThePlayersOwnPlayIsKept)
+{
+    table.Script(kStrong, kWeak);
+    ASSERT_TRUE(table.Deal());
+    const std::string openBet = table.Screen()->Flow()->BetId();
+    const auto front = table.CardIn(PaiGowHand::Zone::Front, 0);
+    GameScreenRegistry::Close();
+    app.Frames(2);
+    ASSERT_TRUE(table.Reopen());
+    ASSERT_TRUE(app.WaitFor([&] { return table.State() == PgState::Setting; })) << app.TextOf("status");
+    EXPECT_EQ(table.Screen()->Flow()->BetId(), openBet);
+    EXPECT_EQ(app.TextOf("status"), "YOUR HAND IS STILL OPEN");
+    EXPECT_TRUE(app.Find("clock")->HasClass("is-closing")) << "no countdown for a deadline we cannot know";
+    EXPECT_TRUE(app.TextOf("clock-note").starts_with("This hand was already open"));
+    EXPECT_FALSE(table.Screen()->IdleTableShown());
+    EXPECT_EQ(table.CardIn(PaiGowHand::Zone::Front, 0), front) << "the house way's suggestion again";
+    ASSERT_TRUE(table.Play(true));
+    EXPECT_EQ(app.TextOf("status"), "YOU WIN BOTH HANDS");
+}
+
+TEST(PaiGowDemo, AGuestPlaysAHandOnPracticeCreditsByTheHouseWay)
+{
+    PgTable table;
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open(false));
+    ASSERT_TRUE(Demo::DemoPlay::IsActive());
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); })) << app.TextOf("slip-hint");
+    EXPECT_TRUE(app.TextOf("slip-hint").ends_with(" CREDITS")) << app.TextOf("slip-hint");
+    EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
+    table.Script(kStrong, kWeak);
+    ASSERT_TRUE(table.Deal()) << app.TextOf("slip-error");
+    ASSERT_TRUE(table.Play(true));
+    EXPECT_EQ(app.TextOf("status"), "YOU WIN BOTH HANDS");
+    EXPECT_EQ(app.TextOf("payout"), "1.95");
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+// ---- captures
+
+using AppLevel::WindowSize;
+
+class PaiGowCapture : public ::testing::TestWithParam<WindowSize>
+{
+protected:
+    void Check(AppFixture& app, const std::string& scene)
+    {
+        AppLevel::CheckScene(app, std::filesystem::path(__FILE__).parent_path() / "reference", "paigow", scene,
+                             GetParam().Tag);
+    }
+};
+
+TEST_P(PaiGowCapture, IdleSettingSettledAndTheRules)
+{
+    AppFixtureOptions options;
+    options.Width = GetParam().Width;
+    options.Height = GetParam().Height;
+    // No bot wins while the table is taken: the wins line stays the seeded one.
+    options.ServerOptions = {"--feed-bot-ms", "0"};
+    PgTable table(options);
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open());
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    app.AdvanceMs(600);
+    Check(app, "idle");
+
+    table.Script(kStrong, kWeak);
+    ASSERT_TRUE(table.Deal());
+    ASSERT_TRUE(app.Click("back-slot-2"));
+    app.AdvanceMs(400);
+    Check(app, "setting");
+
+    ASSERT_TRUE(app.Click("back-slot-2"));
+    ASSERT_TRUE(table.Play());
+    Check(app, "settled-win");
+
+    table.Script(kWeak, kStrong);
+    ASSERT_TRUE(table.Deal());
+    ASSERT_TRUE(table.Play(true));
+    Check(app, "settled-loss");
+
+    ASSERT_TRUE(app.Click("rules-toggle"));
+    app.AdvanceMs(400);
+    Check(app, "rules");
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PaiGowCapture,
+                         ::testing::Values(WindowSize{"390x844", 390, 844}, WindowSize{"720x1280", 720, 1280}),
+                         TestNames::From(&WindowSize::Tag));
+
+} // namespace
+} // namespace Casino::Games::PaiGow
