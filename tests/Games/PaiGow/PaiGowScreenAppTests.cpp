@@ -1,8 +1,8 @@
 // The Pai Gow table in the booted app against the development server, played through its
 // controls as a player does: a hand set by taps and won, a hand lost, a hand left open and found
 // again when the layer reopens, a guest's demo hand by the house way; and the table as a player
-// sees it (idle, setting with a card picked, settled won and lost, the rules open) at the
-// window's size and at 720x1280 against committed references.
+// sees it (idle, setting with a card picked, settled won and lost, a foul refused, the rules
+// open) at the window's size and at 720x1280 against committed references.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "Client/Feel/Money/Money.h"
@@ -124,7 +124,8 @@ TEST_F(PaiGowTable, TheDemonstrationHandGivesWayToTheDealtSevenSetTheHouseWay)
     EXPECT_EQ(app.TextOf("headline"), "FIVE BEHIND, TWO IN FRONT");
     EXPECT_EQ(app.TextOf("slip-action-label"), "DEAL");
     EXPECT_TRUE(app.Find("auto-set")->HasClass("is-idle"));
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); })) << app.TextOf("slip-hint");
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }))
+        << app.TextOf("slip-hint");
 
     table.Script(kStrong, kWeak);
     ASSERT_TRUE(table.Deal()) << app.TextOf("slip-error");
@@ -137,7 +138,8 @@ TEST_F(PaiGowTable, TheDemonstrationHandGivesWayToTheDealtSevenSetTheHouseWay)
     EXPECT_FALSE(app.Find("auto-set")->HasClass("is-idle"));
     EXPECT_EQ(*table.Screen()->Balance(), *table.Screen()->Flow()->Balance());
     // The house way keeps the pair of kings in front of the aces.
-    EXPECT_EQ(table.CardIn(PaiGowHand::Zone::Front, 0).value_or("") + table.CardIn(PaiGowHand::Zone::Front, 1).value_or(""),
+    EXPECT_EQ(table.CardIn(PaiGowHand::Zone::Front, 0).value_or("") +
+                  table.CardIn(PaiGowHand::Zone::Front, 1).value_or(""),
               "KhKc");
     // The dealer's seven stay face down until the hand is played.
     for (int i = 0; i < 7; ++i) {
@@ -182,7 +184,9 @@ TEST_F(PaiGowTable, TwoTapsSwapACardBetweenTheHandsAndTheWinIsShownOnBothChips)
     EXPECT_EQ(table.Screen()->History().front().Result, "player_wins");
     // Every dealer card was turned face up, in the house way's order.
     for (int i = 0; i < 7; ++i)
-        EXPECT_FALSE(app.Find("dealer-card-" + std::to_string(i))->Q<Games::Table::PlayingCardElement>()->FaceDown()) << i;
+        EXPECT_FALSE(
+            app.Find("dealer-card-" + std::to_string(i))->Q<Games::Table::PlayingCardElement>()->FaceDown())
+            << i;
     EXPECT_FALSE(app.TextOf("dealer-back-cat").empty());
     EXPECT_EQ(app.TextOf("slip-action-label"), "DEAL");
 }
@@ -197,7 +201,8 @@ TEST_F(PaiGowTable, ALostHandLeavesTheDealersChipsAndALossOnTheStrip)
     EXPECT_EQ(app.TextOf("back-verdict"), "HIGH \u00b7 DEALER'S");
     EXPECT_TRUE(app.Find("front-vs")->HasClass("pg-screen__vs--lost"));
     EXPECT_TRUE(app.Find("payout")->HasClass("is-lost"));
-    EXPECT_TRUE(app.TextOf("session-value").find("\u2212") != std::string::npos) << app.TextOf("session-value");
+    EXPECT_TRUE(app.TextOf("session-value").find("\u2212") != std::string::npos)
+        << app.TextOf("session-value");
     EXPECT_TRUE(app.Find("session-value")->HasClass("is-down"));
     ASSERT_EQ(table.Screen()->History().size(), 1U);
     EXPECT_TRUE(app.Find("history")->Children().front()->HasClass("is-lost"));
@@ -230,7 +235,8 @@ TEST(PaiGowDemo, AGuestPlaysAHandOnPracticeCreditsByTheHouseWay)
     AppFixture& app = table.app;
     ASSERT_TRUE(table.Open(false));
     ASSERT_TRUE(Demo::DemoPlay::IsActive());
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); })) << app.TextOf("slip-hint");
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }))
+        << app.TextOf("slip-hint");
     EXPECT_TRUE(app.TextOf("slip-hint").ends_with(" CREDITS")) << app.TextOf("slip-hint");
     EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
     table.Script(kStrong, kWeak);
@@ -251,12 +257,12 @@ class PaiGowCapture : public ::testing::TestWithParam<WindowSize>
 protected:
     void Check(AppFixture& app, const std::string& scene)
     {
-        AppLevel::CheckScene(app, std::filesystem::path(__FILE__).parent_path() / "reference", "paigow", scene,
-                             GetParam().Tag);
+        AppLevel::CheckScene(app, std::filesystem::path(__FILE__).parent_path() / "reference", "paigow",
+                             scene, GetParam().Tag);
     }
 };
 
-TEST_P(PaiGowCapture, IdleSettingSettledAndTheRules)
+TEST_P(PaiGowCapture, IdleSettingSettledRefusedAndTheRules)
 {
     AppFixtureOptions options;
     options.Width = GetParam().Width;
@@ -287,6 +293,18 @@ TEST_P(PaiGowCapture, IdleSettingSettledAndTheRules)
     ASSERT_TRUE(table.Play(true));
     Check(app, "settled-loss");
 
+    // The aces in front of the kings: a foul the server refuses, the hand kept on the table.
+    table.Script(kStrong, kWeak);
+    ASSERT_TRUE(table.Deal());
+    for (const char* tap : {"back-slot-0", "front-slot-0", "back-slot-1", "front-slot-1"})
+        ASSERT_TRUE(app.Click(tap));
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("slip-error").empty(); }));
+    app.AdvanceMs(400);
+    EXPECT_EQ(table.State(), PgState::Setting);
+    Check(app, "refused");
+
+    ASSERT_TRUE(table.Play(true));
     ASSERT_TRUE(app.Click("rules-toggle"));
     app.AdvanceMs(400);
     Check(app, "rules");
@@ -295,7 +313,8 @@ TEST_P(PaiGowCapture, IdleSettingSettledAndTheRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PaiGowCapture,
-                         ::testing::Values(WindowSize{"390x844", 390, 844}, WindowSize{"720x1280", 720, 1280}),
+                         ::testing::Values(WindowSize{"390x844", 390, 844},
+                                           WindowSize{"720x1280", 720, 1280}),
                          TestNames::From(&WindowSize::Tag));
 
 } // namespace

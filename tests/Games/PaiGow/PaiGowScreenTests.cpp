@@ -195,7 +195,10 @@ protected:
         const auto* label = Root()->Q<Platform::Ui::Label>(name);
         return label != nullptr ? label->Text() : std::string("<missing ") + std::string(name) + ">";
     }
-    [[nodiscard]] bool Has(std::string_view name, std::string_view cls) const { return Find(name)->HasClass(cls); }
+    [[nodiscard]] bool Has(std::string_view name, std::string_view cls) const
+    {
+        return Find(name)->HasClass(cls);
+    }
     void Press(std::string_view name) const { Root()->Q<Platform::Ui::Button>(name)->Clicked.Raise(); }
     [[nodiscard]] bool DealerFaceDown(int i) const
     {
@@ -302,7 +305,8 @@ TEST_F(PaiGowScreenWorld, TheStripKeepsTwelveNewestFirstAndAReadNeverReplacesAFi
     EXPECT_EQ(Text("session-value"), "1 hand \u00b7 +" + Client::Feel::Money::Amount(Decimal(0)));
     EXPECT_FALSE(Has("session-value", "is-up"));
     EXPECT_FALSE(Has("session-value", "is-down"));
-    std::exchange(client->PendingHistory, nullptr)(std::vector<PgHistoryRow>(5, {"player_wins", "195", "100"}));
+    std::exchange(client->PendingHistory,
+                  nullptr)(std::vector<PgHistoryRow>(5, {"player_wins", "195", "100"}));
     ASSERT_EQ(screen->History().size(), 1U);
     EXPECT_EQ(screen->History().front().Result, "push");
     const auto* strip = Find("history");
