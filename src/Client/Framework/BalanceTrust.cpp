@@ -2,6 +2,7 @@
 
 #include "App/AppRoot.h"
 #include "Client/Feel/Money/Money.h"
+#include "Demo/DemoPlay.h"
 #include "Models/Money.h"
 #include "Net/ApiException.h"
 #include "Net/Rest/ApiClient.h"
@@ -82,6 +83,12 @@ void RaiseRestored()
 
 Platform::Task<> RefillAsync()
 {
+    // A demo layer's pill was left alone when the link went (see Set): the wallet's figure, or a
+    // guest's blank, would overwrite its practice credits.
+    if (Demo::DemoPlay::IsActive()) {
+        RaiseRestored();
+        co_return;
+    }
     App::AppRoot* root = App::AppRoot::Current();
     const std::shared_ptr<Net::ApiClient> api = root != nullptr ? root->Api() : nullptr;
     const std::shared_ptr<Net::TokenStore> tokens = root != nullptr ? root->Tokens() : nullptr;
@@ -116,6 +123,8 @@ void BalanceTrust::Set(bool trusted)
     if (trusted == state.Trusted) return;
     state.Trusted = trusted;
     if (!trusted) {
+        // Practice credits come over REST, not the realtime link: a dropped link leaves them true.
+        if (Demo::DemoPlay::IsActive()) return;
         for (const Entry& entry : LiveEntries())
             Blank(entry);
         return;

@@ -3,7 +3,6 @@
 // AndarBaharScreenPlay.cpp.
 #include "Games/AndarBahar/AndarBaharScreen.h"
 
-#include "Games/RoundCards/DemoCredits.h"
 #include "Games/RoundCards/TablePacing.h"
 
 #include "App/AppRoot.h"
@@ -280,7 +279,7 @@ void AndarBaharScreen::StartFeed()
     _feedHooks.push_back(
         feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
     std::weak_ptr<int> alive = _alive;
-    _creditsBound = RoundCards::DemoCredits::Bind(_root, [this, alive](const Decimal& credits) {
+    _creditsBound = Demo::DemoPlay::BindCredits(_root, [this, alive](const Decimal& credits) {
         if (!alive.expired()) SetCredits(credits);
     });
     if (!_creditsBound)

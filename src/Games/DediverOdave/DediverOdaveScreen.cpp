@@ -11,7 +11,6 @@
 #include "Demo/DemoPlay.h"
 #include "Games/DediverOdave/CcPitchElement.h"
 #include "Games/Live/PublishedPrices.h"
-#include "Games/RoundCards/DemoCredits.h"
 #include "Games/RoundCards/ResultBanner.h"
 #include "Games/RoundCards/RoundProofSheet.h"
 #include "Games/RoundCards/StakeRail.h"
@@ -237,7 +236,7 @@ void DediverOdaveScreen::StartFeed()
     if (_feed) return;
     std::weak_ptr<int> alive = _alive;
     // Written again after a returning link refills the balance pills with the wallet's figure.
-    _creditsBound = RoundCards::DemoCredits::Bind(_root, [this, alive](const Decimal& credits) {
+    _creditsBound = Demo::DemoPlay::BindCredits(_root, [this, alive](const Decimal& credits) {
         if (!alive.expired()) SetCredits(credits);
     });
     if (_feedFactory) _feed = _feedFactory();

@@ -1,6 +1,5 @@
 #include "Games/DragonTiger/DragonTigerScreen.h"
 
-#include "Games/RoundCards/DemoCredits.h"
 #include "Games/RoundCards/TablePacing.h"
 
 #include "App/AppRoot.h"
@@ -271,7 +270,7 @@ void DragonTigerScreen::StartFeed()
     _feedHooks.push_back(
         feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
     _creditsBound =
-        RoundCards::DemoCredits::Bind(_root, [this, alive = std::weak_ptr<int>(_alive)](const Decimal& c) {
+        Demo::DemoPlay::BindCredits(_root, [this, alive = std::weak_ptr<int>(_alive)](const Decimal& c) {
             if (!alive.expired()) SetCredits(c);
         });
     if (Demo::DemoPlay::IsActive()) _playSuffix = std::string(kDemoSuffix);

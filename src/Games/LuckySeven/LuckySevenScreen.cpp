@@ -2,7 +2,6 @@
 // landing, the trends and history, the settlement. Bets and limits are in LuckySevenScreenBets.cpp.
 #include "Games/LuckySeven/LuckySevenScreen.h"
 
-#include "Games/RoundCards/DemoCredits.h"
 #include "Games/RoundCards/TablePacing.h"
 
 #include "App/AppRoot.h"
@@ -278,7 +277,7 @@ void LuckySevenScreen::StartFeed()
     _feedHooks.push_back(
         feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
     std::weak_ptr<int> alive = _alive;
-    _inDemo = RoundCards::DemoCredits::Bind(_root, [this, alive](const Decimal& credits) {
+    _inDemo = Demo::DemoPlay::BindCredits(_root, [this, alive](const Decimal& credits) {
         if (!alive.expired()) OnCreditsChanged(credits);
     });
     if (!_inDemo)
