@@ -61,10 +61,12 @@ constexpr std::string_view kDealLabel = "DEAL";
 constexpr std::string_view kPlayLabel = "PLAY THIS SETTING";
 constexpr std::string_view kBalanceUnknown = "Balance unavailable";
 
-constexpr std::string_view kDealtNote = "The dealer's seven were dealt with yours off the same shuffle. They are "
-                                        "set by the house way and turned over when you play.";
-constexpr std::string_view kClockNote = "If the clock runs out we set your hand by the house way \u2014 the same "
-                                        "arrangement the HOUSE WAY button makes.";
+constexpr std::string_view kDealtNote =
+    "The dealer's seven were dealt with yours off the same shuffle. They are "
+    "set by the house way and turned over when you play.";
+constexpr std::string_view kClockNote =
+    "If the clock runs out we set your hand by the house way \u2014 the same "
+    "arrangement the HOUSE WAY button makes.";
 constexpr std::string_view kResumedClockNote =
     "This hand was already open when you came back, so the clock is further along than it looks. Play it "
     "or set it by the house way now.";
@@ -228,8 +230,7 @@ void PaiGowScreen::StartTable()
     PaintIdleTable();
     _wallet->Start();
     _client->CheckOpen(Guard<PgView>([this](PgView view) { ResumeHand(view); }));
-    _client->History(HistoryLimit,
-                     Guard<std::vector<PgHistoryRow>>([this](std::vector<PgHistoryRow> rows) {
+    _client->History(HistoryLimit, Guard<std::vector<PgHistoryRow>>([this](std::vector<PgHistoryRow> rows) {
                          SeedHistory(std::move(rows));
                      }));
     _client->RecentWins(Guard<std::vector<Models::FeedWinEvent>>(
@@ -472,7 +473,8 @@ void PaiGowScreen::OnSettled()
     SetText("dealer-front-cat", PgCategories::LabelOf(_settledDealerSetting.FrontCategory));
     SetText("dealer-note", _settledDealerSetting.HouseWayRule < 1
                                ? std::string("Set by the house way") + std::string(kMechanical)
-                               : "Set by house-way rule " + std::to_string(_settledDealerSetting.HouseWayRule) +
+                               : "Set by house-way rule " +
+                                     std::to_string(_settledDealerSetting.HouseWayRule) +
                                      std::string(kMechanical));
     After(RevealMs() + 9 * FastMs(), [this, view] {
         if (view.Voided)
@@ -516,7 +518,8 @@ void PaiGowScreen::RenderClock()
     Element* clock = Find("clock");
     if (clock == nullptr || !_flow || !clock->HasClass(kRunningClass)) return;
     if (Element* fill = Find("clock-fill"))
-        fill->Style().SetWidth(Platform::Ui::Length::Percent(static_cast<float>(_flow->ClockFraction() * 100.0)));
+        fill->Style().SetWidth(
+            Platform::Ui::Length::Percent(static_cast<float>(_flow->ClockFraction() * 100.0)));
     clock->EnableClass(kClosingClass, _flow->ClockClosing());
     if (_flow->ClockRunOut() && !_clockRunOutShown) {
         _clockRunOutShown = true;

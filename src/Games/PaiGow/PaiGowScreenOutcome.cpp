@@ -59,8 +59,10 @@ void PaiGowScreen::SetComparison(PaiGowComparison::Hand hand, const PaiGowCompar
 
 void PaiGowScreen::ClearComparisons(std::string_view backHint, std::string_view frontHint)
 {
-    SetComparison(PaiGowComparison::Hand::Back, {{}, "HIGH \u00b7 FIVE BEHIND", std::string(backHint), {}, {}});
-    SetComparison(PaiGowComparison::Hand::Front, {{}, "LOW \u00b7 TWO IN FRONT", std::string(frontHint), {}, {}});
+    SetComparison(PaiGowComparison::Hand::Back,
+                  {{}, "HIGH \u00b7 FIVE BEHIND", std::string(backHint), {}, {}});
+    SetComparison(PaiGowComparison::Hand::Front,
+                  {{}, "LOW \u00b7 TWO IN FRONT", std::string(frontHint), {}, {}});
 }
 
 void PaiGowScreen::PaintSettingCloth()
@@ -149,7 +151,8 @@ void PaiGowScreen::Settle(const PgView& view)
 
     const PaiGowOutcome::Reading reading = PaiGowOutcome::Of(view.Result, Money::Amount(payout));
     PaintStamp(reading.Stamp, reading.StampSub);
-    SetMultiplier(hasMultiplier ? Money::ToMultiplier(multiplier) : std::string(), reading.MultiplierModifier);
+    SetMultiplier(hasMultiplier ? Money::ToMultiplier(multiplier) : std::string(),
+                  reading.MultiplierModifier);
     SetStatus(reading.Status, reading.StatusModifier);
     ShowVerdict(reading.VerdictGlyph, reading.VerdictLabel, reading.VerdictModifier);
     switch (reading.Of) {
@@ -168,8 +171,9 @@ void PaiGowScreen::Settle(const PgView& view)
     }
     // The balance and the session tally were taken by the flow when the reply came in.
     RenderSession();
-    PaiGowOutcome::Push(_past, PgHistoryRow{view.Result.value_or(std::string()), view.Payout.value_or(std::string()),
-                                            Money::ToWire(_flow ? _flow->OpenStake() : Decimal{})});
+    PaiGowOutcome::Push(_past,
+                        PgHistoryRow{view.Result.value_or(std::string()), view.Payout.value_or(std::string()),
+                                     Money::ToWire(_flow ? _flow->OpenStake() : Decimal{})});
     RenderHistory();
     _settlePainted = true;
     Render();
@@ -185,7 +189,8 @@ void PaiGowScreen::SettleVoid(const PgView& view)
     const std::optional<Decimal> back = view.Payout && !view.Payout->empty()
                                             ? std::optional<Decimal>(Money::Parse(View(view.Payout)))
                                             : std::nullopt;
-    PaintStamp("HAND VOIDED", Money::Amount(back.value_or(_flow ? _flow->OpenStake() : Decimal{})) + " RETURNED");
+    PaintStamp("HAND VOIDED",
+               Money::Amount(back.value_or(_flow ? _flow->OpenStake() : Decimal{})) + " RETURNED");
     SetMultiplier({}, {});
     SetStatus(PaiGowHandFlow::kVoidStatus);
     ShowVerdict("=", "STAKE BACK", {});
@@ -268,7 +273,8 @@ void PaiGowScreen::SeedTicker(const std::vector<Models::FeedWinEvent>& wins)
         if (_tickerLines.size() >= TickerLength) break;
         if (win.Payout.empty()) continue;
         const std::string name = win.DisplayName.empty() ? std::string("A player") : win.DisplayName;
-        _tickerLines.push_back(name + " won " + Money::Feed(std::optional<std::string_view>(win.Payout), win.Currency));
+        _tickerLines.push_back(name + " won " +
+                               Money::Feed(std::optional<std::string_view>(win.Payout), win.Currency));
     }
     Label* ticker = FindLabel("wins-ticker");
     if (ticker == nullptr) return;

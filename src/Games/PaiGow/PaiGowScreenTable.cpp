@@ -73,7 +73,8 @@ PlayingCardElement* CardOf(const Element* slot)
 
 } // namespace
 
-std::shared_ptr<Element> PaiGowScreen::MakeSlot(bool tappable, std::string_view name, std::string_view sizeClass)
+std::shared_ptr<Element> PaiGowScreen::MakeSlot(bool tappable, std::string_view name,
+                                                std::string_view sizeClass)
 {
     std::shared_ptr<Element> slot;
     if (tappable) {
@@ -114,9 +115,10 @@ void PaiGowScreen::BuildDealer()
         _dealerCards.push_back(slot);
     }
     std::weak_ptr<int> alive = _alive;
-    row->RegisterCallback<Platform::Ui::GeometryChangedEvent>([this, alive](Platform::Ui::GeometryChangedEvent&) {
-        if (alive.lock()) FitTable();
-    });
+    row->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+        [this, alive](Platform::Ui::GeometryChangedEvent&) {
+            if (alive.lock()) FitTable();
+        });
     FitTable();
 }
 
@@ -145,9 +147,10 @@ void PaiGowScreen::BuildPlayer()
     };
     build(back, _backSlots, PaiGowHand::Zone::Back, PaiGowHand::kBackSize, "back-slot-");
     build(front, _frontSlots, PaiGowHand::Zone::Front, PaiGowHand::kFrontSize, "front-slot-");
-    back->RegisterCallback<Platform::Ui::GeometryChangedEvent>([this, alive](Platform::Ui::GeometryChangedEvent&) {
-        if (alive.lock()) FitTable();
-    });
+    back->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+        [this, alive](Platform::Ui::GeometryChangedEvent&) {
+            if (alive.lock()) FitTable();
+        });
     FitTable();
 }
 
@@ -162,7 +165,8 @@ void PaiGowScreen::PaintSlot(Element* slot, const std::optional<std::string>& co
         card->Set(Table::Card::Unknown, true);
         return;
     }
-    const Table::Card parsed = Table::Card::Parse(code ? std::optional<std::string_view>(*code) : std::nullopt);
+    const Table::Card parsed =
+        Table::Card::Parse(code ? std::optional<std::string_view>(*code) : std::nullopt);
     // A code that does not read stays face down.
     card->Set(parsed, !parsed.IsKnown());
 }
