@@ -142,6 +142,9 @@ describe('pai gow bets', () => {
       const row = (await api(base, 'GET', `/games/${SLUG}/history?limit=1`, { token: p.accessToken })).body.bets[0];
       assert.equal(row.outcome.result, result);
       assert.ok(row.settledAt);
+      // Only a win reaches the public feed: a push hands back no more than the stake.
+      const wins = (await api(base, 'GET', '/feed/wins')).body.wins.filter((w) => w.displayName === p.username);
+      assert.equal(wins.length, result === 'player_wins' ? 1 : 0, JSON.stringify(wins));
     });
   }
 

@@ -177,7 +177,8 @@ export class InstantGames {
     bet.settledAt = new Date().toISOString();
     if (bet.payout > 0n) {
       purse.apply(bet.payout, 'win', { reason: 'win', refType: 'bet', refId: bet.id, gameSlug: bet.slug, betId: bet.id });
-      if (purse.userId !== null) {
+      // Only a payout above the stake is a win for the public feed: a push only hands the stake back.
+      if (purse.userId !== null && bet.payout > bet.stake) {
         this.feed.add({
           displayName: purse.displayName,
           gameSlug: bet.slug,
