@@ -176,7 +176,7 @@ std::shared_ptr<Element> LobbyController::HistoryItem(const std::string& point)
     auto item = std::make_shared<Element>();
     for (const std::string_view c : {"mult", "mult--inline", "lobby__history-item"})
         item->AddClass(c);
-    auto value = std::make_shared<Label>(point);
+    auto value = std::make_shared<Label>(LobbyTexts::PointText(point));
     value->AddClass("mult__value");
     auto suffix = std::make_shared<Label>("×");
     suffix->AddClass("mult__suffix");

@@ -74,6 +74,13 @@ std::optional<std::string> LobbyTexts::MultiplierText(std::string_view multiplie
     return value->ToString("0.##", &Platform::Culture::Invariant()) + std::string(kTimes);
 }
 
+std::string LobbyTexts::PointText(std::string_view point)
+{
+    const std::optional<Platform::Decimal> value = DecimalOf(point);
+    if (!value) return std::string(point);
+    return value->ToString("0.00", &Platform::Culture::Invariant());
+}
+
 std::string LobbyTexts::PayoutText(std::string_view amount, std::string_view currency)
 {
     const std::string symbol =

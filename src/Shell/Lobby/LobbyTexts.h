@@ -41,6 +41,9 @@ public:
     // "All games", or the category's label + " games".
     [[nodiscard]] static std::string GridTitle(std::string_view label);
 
+    // A crash point of the card's history with two decimals ("1.12" for the wire's "1.1200"); a
+    // point that is no number stays as sent.
+    [[nodiscard]] static std::string PointText(std::string_view point);
     // The big-win row: "12.5×" for a positive decimal multiplier, else none.
     [[nodiscard]] static std::optional<std::string> MultiplierText(std::string_view multiplier);
     // The currency's symbol (the active one when empty) and the amount with two decimals, or "—".

@@ -84,6 +84,14 @@ TEST(LobbyTexts, CountsReadGameAfterOneAndGamesOtherwise)
     EXPECT_EQ(LobbyTexts::GridTitle("Live"), "Live games");
 }
 
+TEST(CrashPointText, ShowsTwoDecimalsOfWhatTheServerSent)
+{
+    EXPECT_EQ(LobbyTexts::PointText("1.1200"), "1.12");
+    EXPECT_EQ(LobbyTexts::PointText("12.3456"), "12.35");
+    EXPECT_EQ(LobbyTexts::PointText("1"), "1.00");
+    EXPECT_EQ(LobbyTexts::PointText("n/a"), "n/a") << "what is no number is shown as sent";
+}
+
 struct MultiplierCase
 {
     const char* Why;
