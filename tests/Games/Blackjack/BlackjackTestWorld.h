@@ -12,6 +12,7 @@
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Games/Blackjack/IBlackjackClient.h"
 #include "Games/Table/PlayingCardElement.h"
+#include "Games/support/GameLayerWorld.h"
 #include "Json/JsonValue.h"
 #include "Platform/Async/MainThread.h"
 #include "Platform/Async/ManualClock.h"
@@ -177,98 +178,23 @@ inline Models::BetHistoryEntry Row(int64_t id, const char* status, const char* s
     return Models::BetHistoryEntry::FromJson(Net::JsonValue::Parse(json));
 }
 
-class BlackjackWorld : public ::testing::Test
+class BlackjackWorld : public Games::Testing::GameLayerWorld<BlackjackScreen, ScriptedClient>
 {
 protected:
-    BlackjackWorld() : BlackjackWorld(nullptr) {}
+    BlackjackWorld() = default;
     explicit BlackjackWorld(std::shared_ptr<Platform::Ui::ITextMeasurer> measurer)
-        : app(Options(clock, std::move(measurer)))
+        : GameLayerWorld(std::move(measurer))
     {
-        Platform::Clock::SetCurrent(&clock);
-        Platform::Host::Device::ResetForTests();
-        ResetShared();
-        app.SetScreenSize({390, 844});
-    }
-    ~BlackjackWorld() override
-    {
-        app.Shutdown();
-        for (int round = 0; round < 8 && Platform::MainThread::RunPending() > 0; ++round) {
-        }
-        ResetShared();
-        Platform::Host::Device::ResetForTests();
-        Platform::Clock::SetCurrent(nullptr);
-    }
-
-    static void ResetShared()
-    {
-        App::ModalStack::ResetForTests();
-        App::GameScreenRegistry::ResetForTests();
-        Demo::DemoPlay::ResetForTests();
-        Client::Feel::Money::SetWalletSource({});
-    }
-
-    static Platform::Host::ApplicationOptions Options(Platform::ManualClock& clock,
-                                                      std::shared_ptr<Platform::Ui::ITextMeasurer> measurer)
-    {
-        Platform::Host::ApplicationOptions options;
-        options.TimeSource = &clock;
-        options.TextMeasurer = std::move(measurer);
-        options.AudioOutput = std::make_unique<Platform::Audio::SilentAudioBackend>();
-        return options;
     }
 
     // The layer with the screen on the scripted client, run until the table has started.
     void Open()
     {
-        ASSERT_TRUE(Platform::Host::Resources::Root()) << "no assets folder";
-        {
-            Platform::Host::World& world = app.World();
-            layer = world.CreateObject("Game:blackjack");
-            auto view = layer->AddComponent<Platform::Host::DocumentView>();
-            view->SetDocument(Platform::Host::Resources::LoadDocument("UI/Blackjack/BlackjackScreen"), 1);
-            screen = layer->AddComponent<BlackjackScreen>();
-            screen->UseClient(client);
-            motion = std::make_shared<Client::Feel::MotionTokens>(Root());
-            motion->ResolveWhenReady([] {});
-        }
-        for (int i = 0; i < 10 && !screen->Started(); ++i)
-            Frame();
-        ASSERT_TRUE(screen->Started());
-        ASSERT_TRUE(motion->IsResolved());
+        OpenLayer();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(App::AppRoot::Current(), nullptr) << "no app root: every deal passes the gate";
     }
 
-    void Frame(int64_t ms = 16)
-    {
-        clock.Advance(ms);
-        app.RunFrame();
-    }
-    void Run(int64_t ms)
-    {
-        for (int64_t spent = 0; spent < ms; spent += 16)
-            Frame(16);
-    }
-
-    [[nodiscard]] Platform::Ui::Element* Root() const
-    {
-        auto view = layer->GetComponent<Platform::Host::DocumentView>();
-        return view->Root()->Q<Platform::Ui::Element>(BlackjackScreen::kRootName);
-    }
-    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const
-    {
-        return Root()->Q<Platform::Ui::Element>(name);
-    }
-    [[nodiscard]] std::string Text(std::string_view name) const
-    {
-        const auto* label = Root()->Q<Platform::Ui::Label>(name);
-        return label != nullptr ? label->Text() : std::string("<missing ") + std::string(name) + ">";
-    }
-    [[nodiscard]] bool Has(std::string_view name, std::string_view cls) const
-    {
-        return Find(name)->HasClass(cls);
-    }
-    void Press(std::string_view name) const { Root()->Q<Platform::Ui::Button>(name)->Clicked.Raise(); }
-    [[nodiscard]] bool Enabled(std::string_view name) const { return Find(name)->EnabledSelf(); }
     [[nodiscard]] int Cards(std::string_view row, bool faceDown) const
     {
         int n = 0;
@@ -277,11 +203,6 @@ protected:
         return n;
     }
 
-    [[nodiscard]] int64_t Ms(float v) const
-    {
-        return std::max<int64_t>(1, static_cast<int64_t>(std::lround(v)));
-    }
-    [[nodiscard]] int64_t RevealMs() const { return Ms(motion->RevealMs()); }
     // How long a row whose `fresh` cards are all new takes to land them.
     [[nodiscard]] int64_t LandMs(int fresh) const
     {
@@ -307,13 +228,6 @@ protected:
         Run(RevealMs() + 16);
         Run(LandMs(3) + 32);
     }
-
-    Platform::ManualClock clock;
-    Platform::Host::Application app;
-    std::shared_ptr<ScriptedClient> client = std::make_shared<ScriptedClient>();
-    std::shared_ptr<Platform::Host::GameObject> layer;
-    std::shared_ptr<BlackjackScreen> screen;
-    std::shared_ptr<Client::Feel::MotionTokens> motion;
 };
 
 } // namespace Casino::Games::Blackjack::Testing

@@ -11,6 +11,7 @@
 #include "Demo/DemoPlay.h"
 #include "Games/CardFinding/CardFindingScreen.h"
 #include "Games/CardFinding/ICardFindingClient.h"
+#include "Games/support/GameLayerWorld.h"
 #include "Platform/Async/MainThread.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Audio/SilentAudioBackend.h"
@@ -107,97 +108,17 @@ inline CardFindingResult Refused(std::string code, std::optional<std::string> me
     return r;
 }
 
-class CardFindingWorld : public ::testing::Test
+class CardFindingWorld : public Games::Testing::GameLayerWorld<CardFindingScreen, ScriptedClient>
 {
 protected:
-    CardFindingWorld() : app(Options(clock))
-    {
-        Platform::Clock::SetCurrent(&clock);
-        Platform::Host::Device::ResetForTests();
-        ResetShared();
-        app.SetScreenSize({390, 844});
-    }
-    ~CardFindingWorld() override
-    {
-        app.Shutdown();
-        for (int round = 0; round < 8 && Platform::MainThread::RunPending() > 0; ++round) {
-        }
-        ResetShared();
-        Platform::Host::Device::ResetForTests();
-        Platform::Clock::SetCurrent(nullptr);
-    }
-
-    // What a whole app in an earlier test may have left installed.
-    static void ResetShared()
-    {
-        App::ModalStack::ResetForTests();
-        App::GameScreenRegistry::ResetForTests();
-        Demo::DemoPlay::ResetForTests();
-        Client::Feel::Money::SetWalletSource({});
-        Client::Framework::BalanceTrust::ResetForTests();
-    }
-
-    static Platform::Host::ApplicationOptions Options(Platform::ManualClock& clock)
-    {
-        Platform::Host::ApplicationOptions options;
-        options.TimeSource = &clock;
-        options.AudioOutput = std::make_unique<Platform::Audio::SilentAudioBackend>();
-        return options;
-    }
-
     // The layer with the screen on the scripted client, run until the table has started.
     void Open()
     {
-        ASSERT_TRUE(Platform::Host::Resources::Root()) << "no assets folder";
-        {
-            Platform::Host::World& world = app.World();
-            layer = world.CreateObject("Game:card_finding");
-            auto view = layer->AddComponent<Platform::Host::DocumentView>();
-            view->SetDocument(Platform::Host::Resources::LoadDocument("UI/CardFinding/CardFindingScreen"), 1);
-            screen = layer->AddComponent<CardFindingScreen>();
-            screen->UseClient(client);
-            motion = std::make_shared<Client::Feel::MotionTokens>(Root());
-            motion->ResolveWhenReady([] {});
-        }
-        for (int i = 0; i < 10 && !screen->Started(); ++i)
-            Frame();
-        ASSERT_TRUE(screen->Started());
-        ASSERT_TRUE(motion->IsResolved());
+        OpenLayer();
+        if (HasFatalFailure()) return;
         ASSERT_FALSE(Demo::DemoPlay::IsActive());
         Frame();
     }
-
-    void Frame(int64_t ms = 16)
-    {
-        clock.Advance(ms);
-        app.RunFrame();
-    }
-    void Run(int64_t ms)
-    {
-        for (int64_t spent = 0; spent < ms; spent += 16)
-            Frame(16);
-    }
-
-    [[nodiscard]] Platform::Ui::Element* Root() const
-    {
-        auto view = layer->GetComponent<Platform::Host::DocumentView>();
-        return view->Root()->Q<Platform::Ui::Element>(CardFindingScreen::kRootName);
-    }
-    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const
-    {
-        return Root()->Q<Platform::Ui::Element>(name);
-    }
-    [[nodiscard]] std::string Text(std::string_view name) const
-    {
-        const auto* label = Root()->Q<Platform::Ui::Label>(name);
-        return label != nullptr ? label->Text() : std::string("<missing ") + std::string(name) + ">";
-    }
-    [[nodiscard]] bool Has(std::string_view name, std::string_view cls) const
-    {
-        return Find(name)->HasClass(cls);
-    }
-    void Press(std::string_view name) const { Root()->Q<Platform::Ui::Button>(name)->Clicked.Raise(); }
-    [[nodiscard]] bool Enabled(std::string_view name) const { return Find(name)->EnabledSelf(); }
 
     // The board's cards in position order.
     [[nodiscard]] std::vector<Platform::Ui::Button*> Cards() const
@@ -245,13 +166,6 @@ protected:
         // Each chained wave timer may fire up to a frame late.
         Run(RevealMs() + TurnMs(std::max(cards, 52)) + 16 * 8 + 64);
     }
-
-    Platform::ManualClock clock;
-    Platform::Host::Application app;
-    std::shared_ptr<ScriptedClient> client = std::make_shared<ScriptedClient>();
-    std::shared_ptr<Platform::Host::GameObject> layer;
-    std::shared_ptr<CardFindingScreen> screen;
-    std::shared_ptr<Client::Feel::MotionTokens> motion;
 };
 
 } // namespace Casino::Games::CardFinding::Testing

@@ -12,6 +12,7 @@
 #include "Games/HiLo/HiloDeck.h"
 #include "Games/HiLo/HiloScreen.h"
 #include "Games/HiLo/IHiloClient.h"
+#include "Games/support/GameLayerWorld.h"
 #include "Platform/Async/MainThread.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Audio/SilentAudioBackend.h"
@@ -165,58 +166,14 @@ inline HiloStep Refused(std::string code, std::optional<std::string> message = s
     return step;
 }
 
-class HiloWorld : public ::testing::Test
+class HiloWorld : public Games::Testing::GameLayerWorld<HiloScreen, ScriptedClient>
 {
 protected:
-    HiloWorld() : app(Options(clock))
-    {
-        Platform::Clock::SetCurrent(&clock);
-        Platform::Host::Device::ResetForTests();
-        ResetShared();
-        app.SetScreenSize({390, 844});
-    }
-    ~HiloWorld() override
-    {
-        app.Shutdown();
-        for (int round = 0; round < 8 && Platform::MainThread::RunPending() > 0; ++round) {
-        }
-        ResetShared();
-        Platform::Host::Device::ResetForTests();
-        Platform::Clock::SetCurrent(nullptr);
-    }
-
-    static void ResetShared()
-    {
-        App::ModalStack::ResetForTests();
-        App::GameScreenRegistry::ResetForTests();
-        Demo::DemoPlay::ResetForTests();
-        Client::Feel::Money::SetWalletSource({});
-    }
-
-    static Platform::Host::ApplicationOptions Options(Platform::ManualClock& clock)
-    {
-        Platform::Host::ApplicationOptions options;
-        options.TimeSource = &clock;
-        options.AudioOutput = std::make_unique<Platform::Audio::SilentAudioBackend>();
-        return options;
-    }
-
     // The layer with the screen on the scripted client, run until the screen has started.
     void Open()
     {
-        ASSERT_TRUE(Platform::Host::Resources::Root()) << "no assets folder";
-        Platform::Host::World& world = app.World();
-        layer = world.CreateObject("Game:hilo");
-        auto view = layer->AddComponent<Platform::Host::DocumentView>();
-        view->SetDocument(Platform::Host::Resources::LoadDocument("UI/HiLo/HiloScreen"), 1);
-        screen = layer->AddComponent<HiloScreen>();
-        screen->UseClient(client);
-        motion = std::make_shared<Client::Feel::MotionTokens>(Root());
-        motion->ResolveWhenReady([] {});
-        for (int i = 0; i < 10 && !screen->Started(); ++i)
-            Frame();
-        ASSERT_TRUE(screen->Started());
-        ASSERT_TRUE(motion->IsResolved());
+        OpenLayer();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(App::AppRoot::Current(), nullptr) << "no app root: every bet passes the gate";
     }
 
@@ -230,16 +187,6 @@ protected:
         Frame();
     }
 
-    void Frame(int64_t ms = 16)
-    {
-        clock.Advance(ms);
-        app.RunFrame();
-    }
-    void Run(int64_t ms)
-    {
-        for (int64_t spent = 0; spent < ms; spent += 16)
-            Frame(16);
-    }
     // From a call's reply to its outcome: the beat, then the slide, turn and read of the card.
     [[nodiscard]] int64_t TurnMs() const
     {
@@ -248,34 +195,12 @@ protected:
                ms(motion->InstantMs()) + 64;
     }
 
-    [[nodiscard]] Platform::Ui::Element* Root() const
-    {
-        auto view = layer->GetComponent<Platform::Host::DocumentView>();
-        return view->Root()->Q<Platform::Ui::Element>(HiloScreen::kRootName);
-    }
-    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const
-    {
-        return Root()->Q<Platform::Ui::Element>(name);
-    }
-    [[nodiscard]] std::string Text(std::string_view name) const { return screen->ProbeText(name); }
-    [[nodiscard]] bool Has(std::string_view name, std::string_view cls) const
-    {
-        return screen->ProbeHas(name, cls);
-    }
-    void Press(std::string_view name) const { Root()->Q<Platform::Ui::Button>(name)->Clicked.Raise(); }
     void Call(HiloCall call) const
     {
         static constexpr std::array<std::string_view, 4> kNames{"call-hi", "call-lo", "call-same",
                                                                 "call-skip"};
         Press(kNames[static_cast<std::size_t>(call)]);
     }
-
-    Platform::ManualClock clock;
-    Platform::Host::Application app;
-    std::shared_ptr<ScriptedClient> client = std::make_shared<ScriptedClient>();
-    std::shared_ptr<Platform::Host::GameObject> layer;
-    std::shared_ptr<HiloScreen> screen;
-    std::shared_ptr<Client::Feel::MotionTokens> motion;
 };
 
 } // namespace Casino::Games::Hilo::Testing

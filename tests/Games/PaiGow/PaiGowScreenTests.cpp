@@ -2,27 +2,10 @@
 // hand flow: the clock's face through closing and run-out into the poll, a resumed hand's
 // clock, the dealer's turn timed before the outcome, the history strip and its seeding, the
 // session tally, the wins ticker, a void that is no loss, and the card fitting of a short felt.
-#include "App/AppRoot.h"
-#include "App/Frame/ModalStack.h"
-#include "App/GameScreenRegistry.h"
-#include "Client/Feel/Money/Money.h"
-#include "Client/Feel/Motion/MotionTokens.h"
-#include "Demo/DemoPlay.h"
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/Table/PlayingCardElement.h"
+#include "Games/support/GameLayerWorld.h"
 #include "Models/FeedWinEvent.h"
-#include "Platform/Async/MainThread.h"
-#include "Platform/Async/ManualClock.h"
-#include "Platform/Audio/SilentAudioBackend.h"
-#include "Platform/Host/Application.h"
-#include "Platform/Host/Device.h"
-#include "Platform/Host/DocumentView.h"
-#include "Platform/Host/GameObject.h"
-#include "Platform/Host/Resources.h"
-#include "Platform/Host/World.h"
-#include "Platform/Ui/Controls/Button.h"
-#include "Platform/Ui/Controls/Label.h"
-#include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Style/StyleValues.h"
 
 #include <gtest/gtest.h>
@@ -117,89 +100,11 @@ PgView Settled(std::string result, std::string payout)
     return v;
 }
 
-class PaiGowScreenWorld : public ::testing::Test
+class PaiGowScreenWorld : public Testing::GameLayerWorld<PaiGowScreen, ScriptedClient>
 {
 protected:
-    PaiGowScreenWorld() : app(Options(clock))
-    {
-        Platform::Clock::SetCurrent(&clock);
-        Platform::Host::Device::ResetForTests();
-        ResetShared();
-        app.SetScreenSize({390, 844});
-    }
-    ~PaiGowScreenWorld() override
-    {
-        app.Shutdown();
-        for (int round = 0; round < 8 && Platform::MainThread::RunPending() > 0; ++round) {
-        }
-        ResetShared();
-        Platform::Host::Device::ResetForTests();
-        Platform::Clock::SetCurrent(nullptr);
-    }
-    static void ResetShared()
-    {
-        App::ModalStack::ResetForTests();
-        App::GameScreenRegistry::ResetForTests();
-        Demo::DemoPlay::ResetForTests();
-        Client::Feel::Money::SetWalletSource({});
-    }
-    static Platform::Host::ApplicationOptions Options(Platform::ManualClock& clock)
-    {
-        Platform::Host::ApplicationOptions options;
-        options.TimeSource = &clock;
-        options.AudioOutput = std::make_unique<Platform::Audio::SilentAudioBackend>();
-        return options;
-    }
+    void SetUp() override { OpenLayer(); }
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(Platform::Host::Resources::Root()) << "no assets folder";
-        layer = app.World().CreateObject("Game:pai_gow_poker");
-        auto view = layer->AddComponent<Platform::Host::DocumentView>();
-        view->SetDocument(Platform::Host::Resources::LoadDocument("UI/PaiGow/PaiGowScreen"), 1);
-        screen = layer->AddComponent<PaiGowScreen>();
-        screen->UseClient(client);
-        motion = std::make_shared<Client::Feel::MotionTokens>(Root());
-        motion->ResolveWhenReady([] {});
-        for (int i = 0; i < 10 && !screen->Started(); ++i)
-            Frame();
-        ASSERT_TRUE(screen->Started());
-        ASSERT_TRUE(motion->IsResolved());
-    }
-
-    void Frame(int64_t ms = 16)
-    {
-        clock.Advance(ms);
-        app.RunFrame();
-    }
-    void Run(int64_t ms)
-    {
-        for (int64_t spent = 0; spent < ms; spent += 16)
-            Frame(16);
-    }
-    [[nodiscard]] int64_t Ms(float v) const { return std::max<int64_t>(1, std::lround(v)); }
-    [[nodiscard]] int64_t RevealMs() const { return Ms(motion->RevealMs()); }
-    [[nodiscard]] int64_t FastMs() const { return Ms(motion->FastMs()); }
-
-    [[nodiscard]] Platform::Ui::Element* Root() const
-    {
-        auto view = layer->GetComponent<Platform::Host::DocumentView>();
-        return view->Root()->Q<Platform::Ui::Element>(PaiGowScreen::kRootName);
-    }
-    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const
-    {
-        return Root()->Q<Platform::Ui::Element>(name);
-    }
-    [[nodiscard]] std::string Text(std::string_view name) const
-    {
-        const auto* label = Root()->Q<Platform::Ui::Label>(name);
-        return label != nullptr ? label->Text() : std::string("<missing ") + std::string(name) + ">";
-    }
-    [[nodiscard]] bool Has(std::string_view name, std::string_view cls) const
-    {
-        return Find(name)->HasClass(cls);
-    }
-    void Press(std::string_view name) const { Root()->Q<Platform::Ui::Button>(name)->Clicked.Raise(); }
     [[nodiscard]] bool DealerFaceDown(int i) const
     {
         return Find("dealer-card-" + std::to_string(i))->Q<Table::PlayingCardElement>()->FaceDown();
@@ -213,13 +118,6 @@ protected:
         Run(RevealMs() + 32);
         ASSERT_EQ(screen->State(), PgState::Setting);
     }
-
-    Platform::ManualClock clock;
-    Platform::Host::Application app;
-    std::shared_ptr<ScriptedClient> client = std::make_shared<ScriptedClient>();
-    std::shared_ptr<Platform::Host::GameObject> layer;
-    std::shared_ptr<PaiGowScreen> screen;
-    std::shared_ptr<Client::Feel::MotionTokens> motion;
 };
 
 TEST_F(PaiGowScreenWorld, TheClockClosesRunsOutAndThePollShowsTheHouseWaysHandAsAfterPlaying)

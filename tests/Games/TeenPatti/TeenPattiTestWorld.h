@@ -11,6 +11,7 @@
 #include "Demo/DemoPlay.h"
 #include "Games/TeenPatti/ITeenPattiClient.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
+#include "Games/support/GameLayerWorld.h"
 #include "Platform/Async/MainThread.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Audio/SilentAudioBackend.h"
@@ -142,104 +143,24 @@ inline TeenPattiView Refused(std::string code, std::optional<std::string> messag
     return v;
 }
 
-class TeenPattiWorld : public ::testing::Test
+class TeenPattiWorld : public Games::Testing::GameLayerWorld<TeenPattiScreen, ScriptedClient>
 {
 protected:
-    TeenPattiWorld() : TeenPattiWorld(nullptr) {}
+    TeenPattiWorld() = default;
     explicit TeenPattiWorld(std::shared_ptr<Platform::Ui::ITextMeasurer> measurer)
-        : app(Options(clock, std::move(measurer)))
+        : GameLayerWorld(std::move(measurer))
     {
-        Platform::Clock::SetCurrent(&clock);
-        Platform::Host::Device::ResetForTests();
-        ResetShared();
-        app.SetScreenSize({390, 844});
-    }
-    ~TeenPattiWorld() override
-    {
-        app.Shutdown();
-        for (int round = 0; round < 8 && Platform::MainThread::RunPending() > 0; ++round) {
-        }
-        ResetShared();
-        Platform::Host::Device::ResetForTests();
-        Platform::Clock::SetCurrent(nullptr);
-    }
-
-    // What a whole app in an earlier test may have left installed: no wallet source (amounts
-    // then show as with a session), no demo layer, no registered screens, no sheets.
-    static void ResetShared()
-    {
-        App::ModalStack::ResetForTests();
-        App::GameScreenRegistry::ResetForTests();
-        Demo::DemoPlay::ResetForTests();
-        Client::Feel::Money::SetWalletSource({});
-    }
-
-    static Platform::Host::ApplicationOptions Options(Platform::ManualClock& clock,
-                                                      std::shared_ptr<Platform::Ui::ITextMeasurer> measurer)
-    {
-        Platform::Host::ApplicationOptions options;
-        options.TimeSource = &clock;
-        options.TextMeasurer = std::move(measurer);
-        options.AudioOutput = std::make_unique<Platform::Audio::SilentAudioBackend>();
-        return options;
     }
 
     // The layer with the screen on the scripted client, run until the table has started.
     void Open()
     {
-        ASSERT_TRUE(Platform::Host::Resources::Root()) << "no assets folder";
-        // No scene is loaded: a first scene would run the start hooks an app booted earlier in
-        // this process registered (and make a whole app of this world).
-        {
-            Platform::Host::World& world = app.World();
-            layer = world.CreateObject("Game:teen_patti_dealer");
-            auto view = layer->AddComponent<Platform::Host::DocumentView>();
-            view->SetDocument(Platform::Host::Resources::LoadDocument("UI/TeenPatti/TeenPattiScreen"), 1);
-            screen = layer->AddComponent<TeenPattiScreen>();
-            screen->UseClient(client);
-            // The test's own reading of the same timing classes the screen reads.
-            motion = std::make_shared<Client::Feel::MotionTokens>(Root());
-            motion->ResolveWhenReady([] {});
-        }
-        for (int i = 0; i < 10 && !screen->Started(); ++i)
-            Frame();
-        ASSERT_TRUE(screen->Started());
-        ASSERT_TRUE(motion->IsResolved());
+        OpenLayer();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(App::AppRoot::Current(), nullptr) << "no app root: every deal passes the gate";
         ASSERT_FALSE(Demo::DemoPlay::IsActive());
     }
 
-    void Frame(int64_t ms = 16)
-    {
-        clock.Advance(ms);
-        app.RunFrame();
-    }
-    void Run(int64_t ms)
-    {
-        for (int64_t spent = 0; spent < ms; spent += 16)
-            Frame(16);
-    }
-
-    [[nodiscard]] Platform::Ui::Element* Root() const
-    {
-        auto view = layer->GetComponent<Platform::Host::DocumentView>();
-        return view->Root()->Q<Platform::Ui::Element>(TeenPattiScreen::kRootName);
-    }
-    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const
-    {
-        return Root()->Q<Platform::Ui::Element>(name);
-    }
-    [[nodiscard]] std::string Text(std::string_view name) const
-    {
-        const auto* label = Root()->Q<Platform::Ui::Label>(name);
-        return label != nullptr ? label->Text() : std::string("<missing ") + std::string(name) + ">";
-    }
-    [[nodiscard]] bool Has(std::string_view name, std::string_view cls) const
-    {
-        return Find(name)->HasClass(cls);
-    }
-    void Press(std::string_view name) const { Root()->Q<Platform::Ui::Button>(name)->Clicked.Raise(); }
-    [[nodiscard]] bool Enabled(std::string_view name) const { return Find(name)->EnabledSelf(); }
     // How long a new hand's cards take to land, from the style's own durations.
     [[nodiscard]] int64_t DealMs(int cards) const
     {
@@ -257,13 +178,6 @@ protected:
         Run(RevealMs() + 16);
         Run(DealMs(3) + 32);
     }
-
-    Platform::ManualClock clock;
-    Platform::Host::Application app;
-    std::shared_ptr<ScriptedClient> client = std::make_shared<ScriptedClient>();
-    std::shared_ptr<Platform::Host::GameObject> layer;
-    std::shared_ptr<TeenPattiScreen> screen;
-    std::shared_ptr<Client::Feel::MotionTokens> motion;
 };
 
 } // namespace Casino::Games::TeenPatti::Testing

@@ -11,6 +11,7 @@
 #include "Demo/DemoPlay.h"
 #include "Games/VideoPoker/IVideoPokerClient.h"
 #include "Games/VideoPoker/VideoPokerScreen.h"
+#include "Games/support/GameLayerWorld.h"
 #include "Platform/Async/MainThread.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Audio/SilentAudioBackend.h"
@@ -133,99 +134,17 @@ inline VpView Refused(std::string code, std::optional<std::string> message = std
     return v;
 }
 
-class VideoPokerWorld : public ::testing::Test
+class VideoPokerWorld : public Games::Testing::GameLayerWorld<VideoPokerScreen, ScriptedClient>
 {
 protected:
-    VideoPokerWorld() : app(Options(clock))
-    {
-        Platform::Clock::SetCurrent(&clock);
-        Platform::Host::Device::ResetForTests();
-        ResetShared();
-        app.SetScreenSize({390, 844});
-    }
-    ~VideoPokerWorld() override
-    {
-        app.Shutdown();
-        for (int round = 0; round < 8 && Platform::MainThread::RunPending() > 0; ++round) {
-        }
-        ResetShared();
-        Platform::Host::Device::ResetForTests();
-        Platform::Clock::SetCurrent(nullptr);
-    }
-
-    static void ResetShared()
-    {
-        App::ModalStack::ResetForTests();
-        App::GameScreenRegistry::ResetForTests();
-        Demo::DemoPlay::ResetForTests();
-        Client::Feel::Money::SetWalletSource({});
-    }
-
-    static Platform::Host::ApplicationOptions Options(Platform::ManualClock& clock)
-    {
-        Platform::Host::ApplicationOptions options;
-        options.TimeSource = &clock;
-        options.AudioOutput = std::make_unique<Platform::Audio::SilentAudioBackend>();
-        return options;
-    }
-
     // The layer with the screen on the scripted client, run until the machine has started.
     void Open()
     {
-        ASSERT_TRUE(Platform::Host::Resources::Root()) << "no assets folder";
-        {
-            Platform::Host::World& world = app.World();
-            layer = world.CreateObject("Game:video_poker_jb");
-            auto view = layer->AddComponent<Platform::Host::DocumentView>();
-            view->SetDocument(Platform::Host::Resources::LoadDocument("UI/VideoPoker/VideoPokerScreen"), 1);
-            screen = layer->AddComponent<VideoPokerScreen>();
-            screen->UseClient(client);
-            motion = std::make_shared<Client::Feel::MotionTokens>(Root());
-            motion->ResolveWhenReady([] {});
-        }
-        for (int i = 0; i < 10 && !screen->Started(); ++i)
-            Frame();
-        ASSERT_TRUE(screen->Started());
-        ASSERT_TRUE(motion->IsResolved());
+        OpenLayer();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(App::AppRoot::Current(), nullptr) << "no app root: every deal passes the gate";
     }
 
-    void Frame(int64_t ms = 16)
-    {
-        clock.Advance(ms);
-        app.RunFrame();
-    }
-    void Run(int64_t ms)
-    {
-        for (int64_t spent = 0; spent < ms; spent += 16)
-            Frame(16);
-    }
-
-    [[nodiscard]] Platform::Ui::Element* Root() const
-    {
-        auto view = layer->GetComponent<Platform::Host::DocumentView>();
-        return view->Root()->Q<Platform::Ui::Element>(VideoPokerScreen::kRootName);
-    }
-    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const
-    {
-        return Root()->Q<Platform::Ui::Element>(name);
-    }
-    [[nodiscard]] std::string Text(std::string_view name) const
-    {
-        const auto* label = Root()->Q<Platform::Ui::Label>(name);
-        return label != nullptr ? label->Text() : std::string("<missing ") + std::string(name) + ">";
-    }
-    [[nodiscard]] bool Has(std::string_view name, std::string_view cls) const
-    {
-        return Find(name)->HasClass(cls);
-    }
-    void Press(std::string_view name) const { Root()->Q<Platform::Ui::Button>(name)->Clicked.Raise(); }
-    [[nodiscard]] bool Enabled(std::string_view name) const { return Find(name)->EnabledSelf(); }
-    [[nodiscard]] int64_t Ms(float v) const
-    {
-        return std::max<int64_t>(1, static_cast<int64_t>(std::lround(v)));
-    }
-    [[nodiscard]] int64_t RevealMs() const { return Ms(motion->RevealMs()); }
     // From a draw's reply to its settlement: the card motion, then the settle.
     [[nodiscard]] int64_t SettleMs() const { return Ms(motion->NormalMs()) + 7 * Ms(motion->FastMs()); }
 
@@ -247,13 +166,6 @@ protected:
     }
     // The balance's first answer.
     void KnowBalance(const std::string& wire = "1000.0000") { client->AnswerBalance(wire); }
-
-    Platform::ManualClock clock;
-    Platform::Host::Application app;
-    std::shared_ptr<ScriptedClient> client = std::make_shared<ScriptedClient>();
-    std::shared_ptr<Platform::Host::GameObject> layer;
-    std::shared_ptr<VideoPokerScreen> screen;
-    std::shared_ptr<Client::Feel::MotionTokens> motion;
 };
 
 } // namespace Casino::Games::VideoPoker::Testing

@@ -1,0 +1,139 @@
+#pragma once
+// The small world of an instant card table's tests: an application on the manual clock (no
+// sound, no app root, so every deal passes the sign-in gate) holding one game layer built from the
+// shipped layout, with the screen on the test's scripted client. Each game's world derives from
+// it, adds its replies and its own steps, and calls OpenLayer from its Open.
+
+#include "App/Frame/ModalStack.h"
+#include "App/GameScreenRegistry.h"
+#include "Client/Feel/Money/Money.h"
+#include "Client/Feel/Motion/MotionTokens.h"
+#include "Client/Framework/BalanceTrust.h"
+#include "Demo/DemoPlay.h"
+#include "Platform/Async/MainThread.h"
+#include "Platform/Async/ManualClock.h"
+#include "Platform/Audio/SilentAudioBackend.h"
+#include "Platform/Host/Application.h"
+#include "Platform/Host/Device.h"
+#include "Platform/Host/DocumentView.h"
+#include "Platform/Host/GameObject.h"
+#include "Platform/Host/Resources.h"
+#include "Platform/Host/World.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/TemplateContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Casino::Games::Testing {
+
+template <class TScreen, class TClient> class GameLayerWorld : public ::testing::Test
+{
+protected:
+    // A measurer set here (a capture's real text) replaces the app's default one.
+    explicit GameLayerWorld(std::shared_ptr<Platform::Ui::ITextMeasurer> measurer = nullptr)
+        : app(Options(clock, std::move(measurer)))
+    {
+        Platform::Clock::SetCurrent(&clock);
+        Platform::Host::Device::ResetForTests();
+        ResetShared();
+        app.SetScreenSize({390, 844});
+    }
+    ~GameLayerWorld() override
+    {
+        app.Shutdown();
+        for (int round = 0; round < 8 && Platform::MainThread::RunPending() > 0; ++round) {
+        }
+        ResetShared();
+        Platform::Host::Device::ResetForTests();
+        Platform::Clock::SetCurrent(nullptr);
+    }
+
+    // What an earlier test may have left installed process-wide.
+    static void ResetShared()
+    {
+        App::ModalStack::ResetForTests();
+        App::GameScreenRegistry::ResetForTests();
+        Demo::DemoPlay::ResetForTests();
+        Client::Feel::Money::SetWalletSource({});
+        Client::Framework::BalanceTrust::ResetForTests();
+    }
+
+    static Platform::Host::ApplicationOptions Options(Platform::ManualClock& clock,
+                                                      std::shared_ptr<Platform::Ui::ITextMeasurer> measurer)
+    {
+        Platform::Host::ApplicationOptions options;
+        options.TimeSource = &clock;
+        options.TextMeasurer = std::move(measurer);
+        options.AudioOutput = std::make_unique<Platform::Audio::SilentAudioBackend>();
+        return options;
+    }
+
+    // The layer with the screen on the scripted client, run until the screen has started; the
+    // motion tokens read as the screen reads them, to know how long its moves run.
+    void OpenLayer()
+    {
+        ASSERT_TRUE(Platform::Host::Resources::Root()) << "no assets folder";
+        layer = app.World().CreateObject("Game:" + std::string(TScreen::kSlug));
+        auto view = layer->template AddComponent<Platform::Host::DocumentView>();
+        view->SetDocument(Platform::Host::Resources::LoadDocument("UI/" + std::string(TScreen::kLayoutPath)), 1);
+        screen = layer->template AddComponent<TScreen>();
+        screen->UseClient(client);
+        motion = std::make_shared<Client::Feel::MotionTokens>(Root());
+        motion->ResolveWhenReady([] {});
+        for (int i = 0; i < 10 && !screen->Started(); ++i)
+            Frame();
+        ASSERT_TRUE(screen->Started());
+        ASSERT_TRUE(motion->IsResolved());
+    }
+
+    void Frame(int64_t ms = 16)
+    {
+        clock.Advance(ms);
+        app.RunFrame();
+    }
+    void Run(int64_t ms)
+    {
+        for (int64_t spent = 0; spent < ms; spent += 16)
+            Frame(16);
+    }
+
+    [[nodiscard]] Platform::Ui::Element* Root() const
+    {
+        auto view = layer->template GetComponent<Platform::Host::DocumentView>();
+        return view->Root()->template Q<Platform::Ui::Element>(TScreen::kRootName);
+    }
+    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const
+    {
+        return Root()->template Q<Platform::Ui::Element>(name);
+    }
+    [[nodiscard]] std::string Text(std::string_view name) const
+    {
+        const auto* label = Root()->template Q<Platform::Ui::Label>(name);
+        return label != nullptr ? label->Text() : std::string("<missing ") + std::string(name) + ">";
+    }
+    [[nodiscard]] bool Has(std::string_view name, std::string_view cls) const { return Find(name)->HasClass(cls); }
+    void Press(std::string_view name) const { Root()->template Q<Platform::Ui::Button>(name)->Clicked.Raise(); }
+    [[nodiscard]] bool Enabled(std::string_view name) const { return Find(name)->EnabledSelf(); }
+    // A style duration in whole milliseconds, never zero.
+    [[nodiscard]] static int64_t Ms(float v) { return std::max<int64_t>(1, static_cast<int64_t>(std::lround(v))); }
+    [[nodiscard]] int64_t FastMs() const { return Ms(motion->FastMs()); }
+    [[nodiscard]] int64_t NormalMs() const { return Ms(motion->NormalMs()); }
+    [[nodiscard]] int64_t RevealMs() const { return Ms(motion->RevealMs()); }
+
+    Platform::ManualClock clock;
+    Platform::Host::Application app;
+    std::shared_ptr<TClient> client = std::make_shared<TClient>();
+    std::shared_ptr<Platform::Host::GameObject> layer;
+    std::shared_ptr<TScreen> screen;
+    std::shared_ptr<Client::Feel::MotionTokens> motion;
+};
+
+} // namespace Casino::Games::Testing
