@@ -13,6 +13,7 @@
 #include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/GameTableApp.h"
 #include "app/support/SceneCheck.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,6 @@ using App::GameScreenRegistry;
 using AppLevel::AppFixture;
 using AppLevel::AppFixtureOptions;
 
-constexpr std::string_view kSlug = BlackjackScreen::kSlug;
 // Past any card flight, flip and celebration the styles time.
 constexpr int64_t kSettleMs = 3000;
 
@@ -52,29 +52,11 @@ const auto kStandPushes = [] { return Shoe({"Ts", "8d", "8h", "Kc"}); };
 // A pair of eights against a ten showing; the split draws a ten and a three.
 const auto kEights = [] { return Shoe({"8s", "Td", "8h", "7c", "Ts", "3d", "9c"}); };
 
-class BlackjackTable
+class BlackjackTable : public AppLevel::GameTableApp<BlackjackScreen>
 {
 public:
-    explicit BlackjackTable(AppFixtureOptions options = {}) : app(std::move(options)) {}
+    using GameTableApp::GameTableApp;
 
-    bool Open(bool signIn = true)
-    {
-        app.Boot();
-        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
-        if (signIn) app.SignInDirectly();
-        if (signIn && !app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); })) return false;
-        return Reopen();
-    }
-    bool Reopen()
-    {
-        GameScreenRegistry::Open(std::string(kSlug));
-        return app.WaitFor([&] { return Screen() != nullptr && Screen()->Started(); });
-    }
-    [[nodiscard]] BlackjackScreen* Screen()
-    {
-        auto screens = app.Application().World().FindObjectsOfType<BlackjackScreen>();
-        return screens.empty() ? nullptr : screens.front().get();
-    }
     [[nodiscard]] BlackjackState State() { return Screen()->View().State; }
 
     // Deals (from a scripted shoe when given) and waits until the table asks for a move.
@@ -101,8 +83,6 @@ public:
         app.AdvanceMs(kSettleMs);
         return done;
     }
-
-    AppFixture app;
 };
 
 class BlackjackHands : public ::testing::Test

@@ -13,6 +13,7 @@
 #include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/GameTableApp.h"
 #include "app/support/SceneCheck.h"
 
 #include <gtest/gtest.h>
@@ -31,26 +32,15 @@ using Platform::Decimal;
 // Past the turning waves of the largest board and any celebration the styles time.
 constexpr int64_t kSettleMs = 3000;
 
-class CardFindingTable
+class CardFindingTable : public AppLevel::GameTableApp<CardFindingScreen>
 {
 public:
-    explicit CardFindingTable(AppFixtureOptions options = {}) : app(std::move(options)) {}
+    using GameTableApp::GameTableApp;
 
-    // Boots to the shell, signed in unless a guest is asked for, and opens the table.
+    // Opens the table and waits until its balance is known.
     bool Open(bool signIn = true)
     {
-        app.Boot();
-        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
-        if (signIn) app.SignInDirectly();
-        if (!app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); })) return false;
-        GameScreenRegistry::Open(std::string(CardFindingScreen::kSlug));
-        return app.WaitFor([&] { return Screen() != nullptr && Screen()->Started(); }) &&
-               app.WaitFor([&] { return Screen()->Balance().has_value(); });
-    }
-    [[nodiscard]] CardFindingScreen* Screen()
-    {
-        auto screens = app.Application().World().FindObjectsOfType<CardFindingScreen>();
-        return screens.empty() ? nullptr : screens.front().get();
+        return GameTableApp::Open(signIn) && app.WaitFor([&] { return Screen()->Balance().has_value(); });
     }
     void ScriptPrize(int32_t position)
     {
@@ -68,8 +58,6 @@ public:
         app.AdvanceMs(kSettleMs);
         return true;
     }
-
-    AppFixture app;
 };
 
 class CardFindingScreenBets : public ::testing::Test

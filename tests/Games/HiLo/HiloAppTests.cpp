@@ -13,6 +13,7 @@
 #include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/GameTableApp.h"
 #include "app/support/SceneCheck.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,6 @@ using App::GameScreenRegistry;
 using AppLevel::AppFixture;
 using AppLevel::AppFixtureOptions;
 
-constexpr std::string_view kSlug = HiloScreen::kSlug;
 // Past any card flight, turn and celebration the styles time.
 constexpr int64_t kSettleMs = 3000;
 
@@ -55,29 +55,11 @@ const auto kRising = [] {
 // A seven, then a two: hi busts.
 const auto kFalling = [] { return Sequence({{7, 0}, {2, 1}, {10, 2}, {6, 3}, {1, 0}}); };
 
-class HiloTable
+class HiloTable : public AppLevel::GameTableApp<HiloScreen>
 {
 public:
-    explicit HiloTable(AppFixtureOptions options = {}) : app(std::move(options)) {}
+    using GameTableApp::GameTableApp;
 
-    bool Open(bool signIn = true)
-    {
-        app.Boot();
-        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
-        if (signIn) app.SignInDirectly();
-        if (signIn && !app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); })) return false;
-        return Reopen();
-    }
-    bool Reopen()
-    {
-        GameScreenRegistry::Open(std::string(kSlug));
-        return app.WaitFor([&] { return Screen() != nullptr && Screen()->Started(); });
-    }
-    [[nodiscard]] HiloScreen* Screen()
-    {
-        auto screens = app.Application().World().FindObjectsOfType<HiloScreen>();
-        return screens.empty() ? nullptr : screens.front().get();
-    }
     [[nodiscard]] HiloBetState State() { return Screen()->State(); }
 
     bool Bet(std::optional<Net::JsonValue> sequence)
@@ -99,8 +81,6 @@ public:
         app.AdvanceMs(kSettleMs);
         return done;
     }
-
-    AppFixture app;
 };
 
 class HiloChains : public ::testing::Test

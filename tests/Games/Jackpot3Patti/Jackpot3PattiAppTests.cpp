@@ -14,6 +14,7 @@
 #include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/GameTableApp.h"
 #include "app/support/SceneCheck.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,6 @@ using App::GameScreenRegistry;
 using AppLevel::AppFixture;
 using AppLevel::AppFixtureOptions;
 
-constexpr std::string_view kSlug = Jackpot3PattiScreen::kSlug;
 // Past any card flight, flip and celebration the styles time.
 constexpr int64_t kSettleMs = 3000;
 
@@ -48,25 +48,11 @@ Net::JsonValue NextHand(const std::vector<std::string>& codes)
 const auto kPaying = [] { return NextHand({"9h", "Th", "Jh"}); };
 const auto kLosing = [] { return NextHand({"2h", "7d", "9s"}); };
 
-class J3PApp
+class J3PApp : public AppLevel::GameTableApp<Jackpot3PattiScreen>
 {
 public:
-    explicit J3PApp(AppFixtureOptions options = {}) : app(std::move(options)) {}
+    using GameTableApp::GameTableApp;
 
-    bool Open(bool signIn = true)
-    {
-        app.Boot();
-        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
-        if (signIn) app.SignInDirectly();
-        if (!app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); })) return false;
-        GameScreenRegistry::Open(std::string(kSlug));
-        return app.WaitFor([&] { return Screen() != nullptr && Screen()->Started(); });
-    }
-    [[nodiscard]] Jackpot3PattiScreen* Screen()
-    {
-        auto screens = app.Application().World().FindObjectsOfType<Jackpot3PattiScreen>();
-        return screens.empty() ? nullptr : screens.front().get();
-    }
     // Deals (the next hand scripted when given) and waits for the settlement.
     bool Deal(std::optional<Net::JsonValue> hand)
     {
@@ -76,8 +62,6 @@ public:
         app.AdvanceMs(kSettleMs);
         return done;
     }
-
-    AppFixture app;
 };
 
 class J3PHands : public ::testing::Test

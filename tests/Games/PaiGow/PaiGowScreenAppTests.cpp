@@ -14,6 +14,7 @@
 #include "Platform/Host/World.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/GameTableApp.h"
 #include "app/support/SceneCheck.h"
 
 #include <gtest/gtest.h>
@@ -38,29 +39,11 @@ constexpr int64_t kSettleMs = 3000;
 constexpr const char* kStrong = R"(["As","Ad","Kh","Kc","7s","4d","2h"])";
 constexpr const char* kWeak = R"(["Qs","Qd","9h","8c","5s","3d","2c"])";
 
-class PgTable
+class PgTable : public AppLevel::GameTableApp<PaiGowScreen>
 {
 public:
-    explicit PgTable(AppFixtureOptions options = {}) : app(std::move(options)) {}
+    using GameTableApp::GameTableApp;
 
-    bool Open(bool signIn = true)
-    {
-        app.Boot();
-        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
-        if (signIn) app.SignInDirectly();
-        if (!app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); })) return false;
-        return Reopen();
-    }
-    bool Reopen()
-    {
-        GameScreenRegistry::Open(std::string(PaiGowScreen::kSlug));
-        return app.WaitFor([&] { return Screen() != nullptr && Screen()->Started(); });
-    }
-    [[nodiscard]] PaiGowScreen* Screen()
-    {
-        auto screens = app.Application().World().FindObjectsOfType<PaiGowScreen>();
-        return screens.empty() ? nullptr : screens.front().get();
-    }
     [[nodiscard]] PgState State() { return Screen()->State(); }
 
     void Script(const char* player, const char* dealer)
@@ -96,8 +79,6 @@ public:
         if (slot >= list.size() || list[slot] < 0) return std::nullopt;
         return flow->Player()[static_cast<std::size_t>(list[slot])];
     }
-
-    AppFixture app;
 };
 
 class PaiGowTable : public ::testing::Test

@@ -13,6 +13,7 @@
 #include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/GameTableApp.h"
 #include "app/support/SceneCheck.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,6 @@ using App::GameScreenRegistry;
 using AppLevel::AppFixture;
 using AppLevel::AppFixtureOptions;
 
-constexpr std::string_view kSlug = TeenPattiScreen::kSlug;
 // Past any card flight, flip and celebration the styles time.
 constexpr int64_t kSettleMs = 3000;
 
@@ -52,30 +52,11 @@ Net::JsonValue Hand(const std::vector<std::string>& player, const std::vector<st
 const auto kWinningHand = [] { return Hand({"Ah", "Ad", "4s"}, {"Kh", "Kd", "9c"}); };
 const auto kLosingHand = [] { return Hand({"4h", "6d", "9s"}, {"Qh", "Qd", "2c"}); };
 
-class TeenPattiTable
+class TeenPattiTable : public AppLevel::GameTableApp<TeenPattiScreen>
 {
 public:
-    explicit TeenPattiTable(AppFixtureOptions options = {}) : app(std::move(options)) {}
+    using GameTableApp::GameTableApp;
 
-    // Boots to the shell, signed in unless a guest is asked for, and opens the table.
-    bool Open(bool signIn = true)
-    {
-        app.Boot();
-        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
-        if (signIn) app.SignInDirectly();
-        if (signIn && !app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); })) return false;
-        return Reopen();
-    }
-    bool Reopen()
-    {
-        GameScreenRegistry::Open(std::string(kSlug));
-        return app.WaitFor([&] { return Screen() != nullptr && Screen()->Started(); });
-    }
-    [[nodiscard]] TeenPattiScreen* Screen()
-    {
-        auto screens = app.Application().World().FindObjectsOfType<TeenPattiScreen>();
-        return screens.empty() ? nullptr : screens.front().get();
-    }
     [[nodiscard]] TeenPattiState State() { return Screen()->View().State; }
 
     // Deals (the next hand scripted when given) and waits for the decision with its cards landed.
@@ -97,8 +78,6 @@ public:
         app.AdvanceMs(kSettleMs);
         return done;
     }
-
-    AppFixture app;
 };
 
 class TeenPattiHands : public ::testing::Test

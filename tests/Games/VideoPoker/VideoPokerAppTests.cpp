@@ -14,6 +14,7 @@
 #include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/GameTableApp.h"
 #include "app/support/SceneCheck.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,6 @@ using App::GameScreenRegistry;
 using AppLevel::AppFixture;
 using AppLevel::AppFixtureOptions;
 
-constexpr std::string_view kSlug = VideoPokerScreen::kSlug;
 // Past any card flight, flip and celebration the styles time.
 constexpr int64_t kSettleMs = 3000;
 
@@ -57,29 +57,11 @@ const auto kBrokenFlush = [] {
     return NextDeal({"2h", "5h", "8h", "Jh", "Kh"}, {"2s", "3c", "6d", "9c", "Tc"});
 };
 
-class Machine
+class Machine : public AppLevel::GameTableApp<VideoPokerScreen>
 {
 public:
-    explicit Machine(AppFixtureOptions options = {}) : app(std::move(options)) {}
+    using GameTableApp::GameTableApp;
 
-    bool Open(bool signIn = true)
-    {
-        app.Boot();
-        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
-        if (signIn) app.SignInDirectly();
-        if (signIn && !app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); })) return false;
-        return Reopen();
-    }
-    bool Reopen()
-    {
-        GameScreenRegistry::Open(std::string(kSlug));
-        return app.WaitFor([&] { return Screen() != nullptr && Screen()->Started(); });
-    }
-    [[nodiscard]] VideoPokerScreen* Screen()
-    {
-        auto screens = app.Application().World().FindObjectsOfType<VideoPokerScreen>();
-        return screens.empty() ? nullptr : screens.front().get();
-    }
     [[nodiscard]] VpState State() { return Screen()->State(); }
 
     // Deals (the next deal scripted when given) and waits until the hand holds, cards landed.
@@ -104,8 +86,6 @@ public:
         app.AdvanceMs(kSettleMs);
         return done;
     }
-
-    AppFixture app;
 };
 
 class VideoPokerHands : public ::testing::Test

@@ -83,7 +83,8 @@ protected:
         ASSERT_TRUE(Platform::Host::Resources::Root()) << "no assets folder";
         layer = app.World().CreateObject("Game:" + std::string(TScreen::kSlug));
         auto view = layer->template AddComponent<Platform::Host::DocumentView>();
-        view->SetDocument(Platform::Host::Resources::LoadDocument("UI/" + std::string(TScreen::kLayoutPath)), 1);
+        view->SetDocument(Platform::Host::Resources::LoadDocument("UI/" + std::string(TScreen::kLayoutPath)),
+                          1);
         screen = layer->template AddComponent<TScreen>();
         screen->UseClient(client);
         motion = std::make_shared<Client::Feel::MotionTokens>(Root());
@@ -119,11 +120,20 @@ protected:
         const auto* label = Root()->template Q<Platform::Ui::Label>(name);
         return label != nullptr ? label->Text() : std::string("<missing ") + std::string(name) + ">";
     }
-    [[nodiscard]] bool Has(std::string_view name, std::string_view cls) const { return Find(name)->HasClass(cls); }
-    void Press(std::string_view name) const { Root()->template Q<Platform::Ui::Button>(name)->Clicked.Raise(); }
+    [[nodiscard]] bool Has(std::string_view name, std::string_view cls) const
+    {
+        return Find(name)->HasClass(cls);
+    }
+    void Press(std::string_view name) const
+    {
+        Root()->template Q<Platform::Ui::Button>(name)->Clicked.Raise();
+    }
     [[nodiscard]] bool Enabled(std::string_view name) const { return Find(name)->EnabledSelf(); }
     // A style duration in whole milliseconds, never zero.
-    [[nodiscard]] static int64_t Ms(float v) { return std::max<int64_t>(1, static_cast<int64_t>(std::lround(v))); }
+    [[nodiscard]] static int64_t Ms(float v)
+    {
+        return std::max<int64_t>(1, static_cast<int64_t>(std::lround(v)));
+    }
     [[nodiscard]] int64_t FastMs() const { return Ms(motion->FastMs()); }
     [[nodiscard]] int64_t NormalMs() const { return Ms(motion->NormalMs()); }
     [[nodiscard]] int64_t RevealMs() const { return Ms(motion->RevealMs()); }
