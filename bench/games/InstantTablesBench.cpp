@@ -20,6 +20,8 @@
 #include "Games/HiLo/IHiloClient.h"
 #include "Games/Jackpot3Patti/IJackpot3PattiClient.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
+#include "Games/PaiGow/IPaiGowClient.h"
+#include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/TeenPatti/ITeenPattiClient.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Platform/Async/MainThread.h"
@@ -606,6 +608,100 @@ struct Hilo
     }
 };
 
+// ---- Pai Gow: fourteen cards dealt face down, the hand played, the dealer's seven turned one by
+// one and a win of both hands celebrated.
+
+namespace PG = Games::PaiGow;
+
+class PaiGowClient final : public PG::IPaiGowClient
+{
+public:
+    void Deal(const std::string&, std::function<void(PG::PgView)> onResult) override
+    {
+        Dealt.Hold(std::move(onResult));
+    }
+    void Set(const std::string&, std::span<const int32_t>, std::span<const int32_t>,
+             std::function<void(PG::PgView)> onResult) override
+    {
+        Played.Hold(std::move(onResult));
+    }
+    void AutoSet(const std::string&, std::function<void(PG::PgView)> onResult) override
+    {
+        Played.Hold(std::move(onResult));
+    }
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        BalanceAsk.Hold(std::move(onResult));
+    }
+    void Fetch(const std::string&, std::function<void(PG::PgView)>) override {}
+    void CheckOpen(std::function<void(PG::PgView)>) override {}
+    void History(int32_t, std::function<void(std::vector<PG::PgHistoryRow>)>) override {}
+    void RecentWins(std::function<void(std::vector<Casino::Models::FeedWinEvent>)>) override {}
+    void Dispose() override {}
+
+    Pending<PG::PgView> Dealt;
+    Pending<PG::PgView> Played;
+    Pending<const std::string&> BalanceAsk;
+};
+
+struct PaiGow
+{
+    using Table = InstantTable<PG::PaiGowScreen, PaiGowClient>;
+
+    static bool Ready(Table&) { return true; }
+
+    static PG::PgView Setting(int hand)
+    {
+        PG::PgView v;
+        v.BetId = std::to_string(900 + hand);
+        v.State = PG::PgState::Setting;
+        v.Player = {"As", "Ad", "Kh", "Kc", "7s", "4d", "2h"};
+        v.HouseWaySuggestion.Back = PG::PgCards{"As", "Ad", "7s", "4d", "2h"};
+        v.HouseWaySuggestion.Front = PG::PgCards{"Kh", "Kc"};
+        v.Stake = "100.0000";
+        v.Balance = "24900.0000";
+        return v;
+    }
+    static PG::PgView Won(int hand)
+    {
+        PG::PgView v = Setting(hand);
+        v.State = PG::PgState::Settled;
+        v.PlayerSetting = v.HouseWaySuggestion;
+        v.PlayerSetting.BackCategory = "one_pair";
+        v.PlayerSetting.FrontCategory = "one_pair";
+        v.Dealer = PG::PgCards{"Qs", "Qd", "9h", "8c", "5s", "3d", "2c"};
+        v.DealerSetting.Back = PG::PgCards{"Qs", "Qd", "8c", "5s", "2c"};
+        v.DealerSetting.Front = PG::PgCards{"9h", "3d"};
+        v.DealerSetting.BackCategory = "one_pair";
+        v.DealerSetting.FrontCategory = "high_card";
+        v.DealerSetting.HouseWayRule = 2;
+        v.BackWinner = "player";
+        v.FrontWinner = "player";
+        v.Result = "player_wins";
+        v.Multiplier = "1.9500";
+        v.Payout = "195.0000";
+        v.Balance = "25095.0000";
+        return v;
+    }
+
+    static bool Hand(Table& table, int hand, Frames& deal, Frames& win)
+    {
+        const auto& m = table.Motion();
+        const int64_t fast = Table::Whole(m.FastMs());
+        const int64_t reveal = Table::Whole(m.RevealMs());
+        // The reply's beat and the seven card ticks, the cards turning face up as they land.
+        const int64_t dealMs = reveal + 7 * fast + 64;
+        if (!table.Press("slip-action") || !table.Client->Dealt.Answer(Setting(hand))) return false;
+        table.Time(dealMs, deal, "deal");
+        if (table.Screen().State() != PG::PgState::Setting) return Unsettled();
+        // The play's beat, the dealer's seven turned one by one, then the outcome celebrated.
+        if (!table.Press("slip-action") || !table.Client->Played.Answer(Won(hand))) return false;
+        table.Time(2 * reveal + 9 * fast + 64 + kCelebrationMs, win, "win");
+        if (!table.Screen().SettlePainted()) return Unsettled();
+        return true;
+    }
+};
+
 void TeenPattiHand(benchmark::State& state)
 {
     PlayHands<TeenPatti>(state);
@@ -622,6 +718,10 @@ void HiloChain(benchmark::State& state)
 {
     PlayHands<Hilo>(state);
 }
+void PaiGowHand(benchmark::State& state)
+{
+    PlayHands<PaiGow>(state);
+}
 
 } // namespace
 
@@ -629,3 +729,4 @@ BENCHMARK(TeenPattiHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Jackpot3PattiHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CardFindingDeck)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(HiloChain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PaiGowHand)->Unit(benchmark::kMillisecond)->Iterations(1);
