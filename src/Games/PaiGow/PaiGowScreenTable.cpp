@@ -327,6 +327,18 @@ void PaiGowScreen::FitTable()
     apply(_dealerCards, fit.DealerWidth);
     apply(_backSlots, fit.PlayerWidth);
     apply(_frontSlots, fit.PlayerWidth);
+    // The dealer's two category labels stand under their own hands: as wide as the five and the two.
+    if (fit.DealerWidth > 0) {
+        const double slot = fit.DealerWidth + table.Dealer.Chrome;
+        const double split = table.Dealer.Extra;
+        auto widen = [this](std::string_view name, double width) {
+            Element* label = Find(name);
+            if (label != nullptr && PaiGowTableFit::NeedsWrite(label->Resolved().Width(), width))
+                label->Style().SetWidth(Platform::Ui::Length::Px(static_cast<float>(width)));
+        };
+        widen("dealer-back-cat", 5 * slot);
+        widen("dealer-front-cat", 2 * slot + split);
+    }
     Element* low = Find("lowrow");
     if (low == nullptr) return;
     if (fit.LowRowHeight) {
