@@ -7,6 +7,7 @@
 #include "Models/BetHistory.h"
 #include "Models/BetRequests.h"
 #include "Models/BetResponse.h"
+#include "Models/Currencies.h"
 #include "Models/InstantStatus.h"
 #include "Models/Money.h"
 #include "Models/RoundActionResult.h"
@@ -471,6 +472,8 @@ void CrashFeed::OnActionAck(const Models::RoundActionResult& ack)
 void CrashFeed::OnBalance(const Models::BalanceChangedEvent& event)
 {
     if (!_running || !ForThisPlayer(event.UserId)) return;
+    // The pills show the active currency; a move in another account of the wallet is not theirs.
+    if (!event.Currency.empty() && event.Currency != Models::Currencies::Active()) return;
     RaiseBalance(event.Balance.ToWire());
 }
 

@@ -140,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
              {"balance.changed", R"({"userId":8,"balance":"1"})"},
              {"balance.changed", R"({"userId":7,"balance":"33"})"},
              {"balance.changed", R"({"balance":"34"})"}},
-            {"balance 33.0000", "balance 34.0000"}}),
+            {"balance 33.0000", "balance 34.0000"}},
+        EventRow{"a move in another currency's account is not the pill's",
+                 {{"balance.changed", R"({"userId":7,"balance":"5","currency":"USD"})"},
+                  {"balance.changed", R"({"userId":7,"balance":"6","currency":"INR"})"}},
+                 {"balance 6.0000"}}),
     TestNames::From(&EventRow::Why));
 
 TEST(CrashFeedRecords, OpenCarriesCountdownStakesAndFairnessSettlementItsSeeds)
