@@ -1,11 +1,13 @@
 // Lucky Seven: the deal and zone from the round's seed, every board bet's payout, bet validation,
 // the seven's per-round ceiling with its stated detail, the published prices, and whole rounds
 // over "/rt": bots fill the table, a player's bets settle at the payouts the rules give, and the
-// published proof replays to the turned card.
+// published proof replays to the turned card; and a pinned round (seed chain, id, hold) for
+// captures that must read the same every run.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
+import { CHAIN_LENGTH, hashTimes, linksToCommitment } from '../lib/games/fairness.js';
 import { PAYS, dealOf, paysOf, readSelection, zoneOf } from '../lib/games/luckyseven.js';
 import { api, connect, connected, newPlayer, nextEvent, startServer } from './helpers.js';
 
@@ -127,5 +129,77 @@ describe('lucky seven rounds', () => {
     const second = await nextEvent(watcher, 'round.bet', ROUND_BOUND_MS, (e) => e.roundId === first.roundId);
     assert.ok(second.betCount > first.betCount);
     watcher.close();
+  });
+});
+
+describe('lucky seven pinned round', () => {
+  let server;
+  before(async () => {
+    server = await startServer(ROUND_ARGS);
+  });
+  after(() => server.stop());
+
+  const pin = (body) => api(server.base, 'POST', '/__control/round-table', { body: { slug: 'lucky_seven', ...body } });
+
+  it('refuses what it cannot pin', async () => {
+    const status = await api(server.base, 'GET', '/__control/status');
+    const lastId = status.body.rounds.lucky_seven.roundId;
+    const rows = [
+      { why: 'an unknown table', body: { slug: 'no_such_table' }, status: 404 },
+      { why: 'a short link', body: { lastLink: 'ab'.repeat(31) }, status: 400 },
+      { why: 'an upper-case link', body: { lastLink: 'AB'.repeat(32) }, status: 400 },
+      { why: 'an id already given', body: { roundId: lastId }, status: 400 },
+      { why: 'a fractional id', body: { roundId: lastId + 10.5 }, status: 400 },
+    ];
+    for (const row of rows) {
+      const r = await pin(row.body);
+      assert.equal(r.status, row.status, `${row.why}: ${JSON.stringify(r.body)}`);
+    }
+    const after = await api(server.base, 'GET', '/__control/status');
+    assert.ok(after.body.rounds.lucky_seven.roundId >= lastId, 'nothing refused was taken');
+  });
+
+  it('opens the next round from a new chain under the pinned id, holds on it and resumes', async () => {
+    const lastLink = '5e'.repeat(32);
+    const status = await api(server.base, 'GET', '/__control/status');
+    const roundId = status.body.rounds.lucky_seven.roundId + 1000;
+    const pinned = await pin({ lastLink, roundId, hold: true });
+    assert.equal(pinned.status, 200, JSON.stringify(pinned.body));
+    assert.deepEqual(pinned.body.nextRound, { lastLink, roundId, hold: true });
+
+    const player = await newPlayer(server.base, 'lspin');
+    const s = connect(server.base, '/rt', player.accessToken);
+    await connected(s);
+    await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'lucky_seven' });
+    const open = await nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.roundId === roundId);
+    assert.equal(open.fairness.chainIndex, 0, 'the first link of the new chain');
+    const chain = await api(server.base, 'GET', '/fairness/chains/lucky_seven');
+    assert.equal(chain.body.commitment, hashTimes(lastLink, CHAIN_LENGTH), 'the new chain is the one published');
+
+    const drawn = await nextEvent(s, 'round.drawn', ROUND_BOUND_MS, (e) => e.roundId === roundId);
+    const settled = await nextEvent(s, 'round.settled', ROUND_BOUND_MS, (e) => e.roundId === roundId);
+    assert.equal(settled.nextRoundInMs, null, 'a held table names no next round');
+    assert.equal(settled.nextRoundAt, null);
+    const proof = await api(server.base, 'GET', `/games/lucky_seven/rounds/${roundId}/fairness`);
+    assert.ok(linksToCommitment(proof.body.serverSeed, 0, chain.body.commitment), 'the seed hashes back to the commitment');
+    assert.deepEqual(dealOf(roundId, proof.body.serverSeed), drawn.outcome, 'the proof replays to the card');
+
+    const late = connect(server.base, '/rt', player.accessToken);
+    await connected(late);
+    const view = await late.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'lucky_seven' });
+    assert.equal(view.round.roundId, roundId);
+    assert.equal(view.round.phase, 'settled');
+    assert.equal(view.round.endsInMs, null, 'a late subscriber sees no countdown either');
+
+    const next = nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.roundId > roundId);
+    const resumed = await pin({ resume: true });
+    assert.equal(resumed.body.resumed, true, 'the table was held on the pinned round');
+    const following = await next;
+    assert.equal(following.roundId, roundId + 1, 'ids go on from the pinned one');
+    assert.equal(following.fairness.chainIndex, 1, 'the next link of the same chain');
+    const again = await pin({ resume: true });
+    assert.equal(again.body.resumed, false, 'an open table has nothing to resume');
+    s.close();
+    late.close();
   });
 });

@@ -48,6 +48,10 @@ export class RoundGame {
     this.holdAckMs = 0;
     // Test control of a card table: the next drawn outcome, taken once (its proof does not derive it).
     this.nextDeal = null;
+    // Test control of the next round to open, taken once: a new seed chain ending in `lastLink`,
+    // the round's id, and a hold after its settlement. `held` is the settled round a hold stopped.
+    this.nextRound = null;
+    this.held = null;
     this.newChain();
   }
 
@@ -56,8 +60,8 @@ export class RoundGame {
   }
 
   // The seeds of the rounds to come, committed to before the first of them runs.
-  newChain() {
-    this.hashChain = new HashChain({ gameSlug: this.slug, chainId: this.state.nextId('chain'), lastLink: this.rng.hex(32) });
+  newChain(lastLink = this.rng.hex(32)) {
+    this.hashChain = new HashChain({ gameSlug: this.slug, chainId: this.state.nextId('chain'), lastLink });
     this.chain = this.hashChain.record;
   }
 
@@ -110,7 +114,13 @@ export class RoundGame {
   openRound() {
     const o = this.options;
     const now = Date.now();
-    if (this.hashChain.exhausted) this.newChain();
+    const pinned = this.nextRound;
+    this.nextRound = null;
+    this.held = null;
+    if (pinned?.lastLink) this.newChain(pinned.lastLink);
+    else if (this.hashChain.exhausted) this.newChain();
+    // A pinned id still leaves every id unique: one at or below an id given already is ignored.
+    if (pinned?.roundId > (this.state.counters.round ?? 0)) this.state.counters.round = pinned.roundId - 1;
     const link = this.hashChain.next();
     const r = {
       id: this.state.nextId('round'),
@@ -135,6 +145,8 @@ export class RoundGame {
       botBets: [],
       // Practice bets: charged to demo credits, settled by the same rules, never shown to the room.
       demoBets: [],
+      // Held after its settlement: no round follows until the table is resumed.
+      hold: pinned?.hold === true,
     };
     if (this.isCrash) this.drawCrashPoint(r);
     this.round = r;
@@ -284,12 +296,14 @@ export class RoundGame {
       byUser.get(bet.userId).push(bet);
     }
     const now = Date.now();
+    // A held table names no next round.
+    if (r.hold) r.nextRoundAt = null;
     const common = {
       ...this.head(r),
       outcome: r.outcome,
       betCount: this.betCount(r),
-      nextRoundAt: iso(r.nextRoundAt),
-      nextRoundInMs: Math.max(0, r.nextRoundAt - now),
+      nextRoundAt: r.hold ? null : iso(r.nextRoundAt),
+      nextRoundInMs: r.hold ? null : Math.max(0, r.nextRoundAt - now),
       fairness: this.fairnessOf(r),
     };
     this.push('round.settled', common);
@@ -309,7 +323,15 @@ export class RoundGame {
         balance: player ? formatMoney(this.state.balance(player)) : null,
       });
     }
-    this.schedule(() => this.openRound(), r.nextRoundAt);
+    if (r.hold) this.held = r;
+    else this.schedule(() => this.openRound(), r.nextRoundAt);
+  }
+
+  /** Opens the next round of a held table at once; whether it was held. */
+  resume() {
+    if (!this.held || this.round !== this.held) return false;
+    this.openRound();
+    return true;
   }
 
   settleBet(bet, r) {
@@ -389,8 +411,9 @@ export class RoundGame {
       Object.assign(view, {
         drawsAt: iso(r.drawsAt),
         drawsInMs: Math.max(0, r.drawsAt - now),
-        endsAt: iso(endsAt),
-        endsInMs: Math.max(0, endsAt - now),
+        // A held table's settled round has no end.
+        endsAt: endsAt === null ? null : iso(endsAt),
+        endsInMs: endsAt === null ? null : Math.max(0, endsAt - now),
       });
     }
     view.outcome = r.phase === 'drawn' || r.phase === 'settled' ? r.outcome : null;
@@ -419,7 +442,7 @@ export class RoundGame {
   admit(r, body, stake, mine) {
     if (r.phase !== 'open') {
       throw new ApiError(409, 'invalid_state', 'Bets are closed for this round.', {
-        details: { roundId: r.id, nextRoundInMs: Math.max(0, r.nextRoundAt - Date.now()) },
+        details: { roundId: r.id, nextRoundInMs: r.nextRoundAt === null ? null : Math.max(0, r.nextRoundAt - Date.now()) },
       });
     }
     if (body.roundId !== undefined && body.roundId !== null && body.roundId !== r.id) {

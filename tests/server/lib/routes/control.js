@@ -127,6 +127,33 @@ export function registerControl(router, app) {
     return { nextDeal: game.nextDeal, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
   });
 
+  // A round table's next round, the same on every run for tests that capture it: its seed from a
+  // new chain ending in `lastLink` (64 hex digits), its id (above every id given so far) and a
+  // hold after its settlement, so the table stays on it; `resume` opens the next round of a
+  // held table at once.
+  router.post('/__control/round-table', Auth.None, ({ body }) => {
+    const b = body && typeof body === 'object' ? body : {};
+    const game = typeof b.slug === 'string' ? app.rounds.get(b.slug) : null;
+    if (!game) throw notFound('That round game is not running (see --round-slugs).');
+    const next = { ...(game.nextRound ?? {}) };
+    if (b.lastLink !== undefined) {
+      if (typeof b.lastLink !== 'string' || !/^[0-9a-f]{64}$/.test(b.lastLink)) {
+        throw validationError({ lastLink: ['A chain link: 64 lower-case hex digits.'] });
+      }
+      next.lastLink = b.lastLink;
+    }
+    if (b.roundId !== undefined) {
+      if (!Number.isInteger(b.roundId) || b.roundId <= (state.counters.round ?? 0)) {
+        throw validationError({ roundId: [`A whole number above ${state.counters.round ?? 0}, the last round id given.`] });
+      }
+      next.roundId = b.roundId;
+    }
+    if (b.hold !== undefined) next.hold = b.hold === true;
+    if (Object.keys(next).length > 0) game.nextRound = next;
+    const resumed = b.resume === true ? game.resume() : false;
+    return { nextRound: game.nextRound, held: game.held?.id ?? null, resumed, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
+  });
+
   // Hi-Lo's test knobs: the next bet's sealed sequence (real or demo, taken once; null clears it)
   // and voiding an open chain.
   router.post('/__control/hilo', Auth.None, ({ body }) => {
