@@ -23,6 +23,8 @@ constexpr float kScaleStep = 0.25f;
 constexpr float kKeptMargin = 256;
 // A pixel-aligned raster is reused while the origin's position within its pixel moves by less.
 constexpr float kPhaseTolerance = 1.0f / 256.0f;
+// A look-only raster in motion is drawn at a multiple of this phase (at most half of it off).
+constexpr float kMovingPhaseStep = 0.25f;
 
 cairo_matrix_t ToCairo(const Ui::Transform2D& t)
 {
@@ -102,6 +104,12 @@ bool Near(Ui::Vec2 a, Ui::Vec2 b)
 {
     return std::abs(a.X - b.X) < kPhaseTolerance && std::abs(a.Y - b.Y) < kPhaseTolerance;
 }
+
+Ui::Vec2 SnapToQuarter(Ui::Vec2 p)
+{
+    return {std::round(p.X / kMovingPhaseStep) * kMovingPhaseStep,
+            std::round(p.Y / kMovingPhaseStep) * kMovingPhaseStep};
+}
 } // namespace
 
 ElementLayer::~ElementLayer() = default;
@@ -127,22 +135,39 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
         _raster.reset();
         _mode = Mode::None;
         _deviceBound = {};
+        _approximate = false;
         return false;
     }
     const Ui::Transform2D& m = deviceFromLocal;
     const bool aligned = m.B == 0 && m.C == 0 && m.A == scale && m.D == scale;
     bool render = contentChanged || !_raster || scale != _scale;
     if (aligned) {
-        const float left = std::floor(m.E + _ink.X * scale) - kEdgePad;
-        const float top = std::floor(m.F + _ink.Y * scale) - kEdgePad;
-        const Ui::Rect full{left, top, std::ceil(m.E + _ink.Right() * scale) + kEdgePad - left,
-                            std::ceil(m.F + _ink.Bottom() * scale) + kEdgePad - top};
+        float left = 0, top = 0;
+        Ui::Rect full;
+        Ui::Vec2 phase;
+        const auto place = [&](Ui::Vec2 at) {
+            left = std::floor(at.X + _ink.X * scale) - kEdgePad;
+            top = std::floor(at.Y + _ink.Y * scale) - kEdgePad;
+            full = {left, top, std::ceil(at.X + _ink.Right() * scale) + kEdgePad - left,
+                    std::ceil(at.Y + _ink.Bottom() * scale) + kEdgePad - top};
+            phase = {at.X - left, at.Y - top};
+        };
+        const Ui::Vec2 origin{m.E, m.F};
+        place(origin);
+        // A look-only element moving by fractions of a pixel (a spark in flight) is drawn at the
+        // nearest quarter pixel: its copies share a few rasters instead of drawing one each frame.
+        // Whole-pixel moves keep the exact raster, and once it keeps still it is drawn exactly.
+        const bool moving = _mode == Mode::PixelAligned && (origin.X != _origin.X || origin.Y != _origin.Y);
+        _origin = origin;
+        const bool snap = moving && recorded.IsEmpty() && !Near(phase, _phase);
+        if (snap) place(SnapToQuarter(origin));
         const Ui::Rect visible = full.Intersection(screen);
         if (visible.IsEmpty()) {
+            // Nothing of it is shown, so nothing shown is approximate.
             _deviceBound = {};
+            _approximate = false;
             return false;
         }
-        const Ui::Vec2 phase{m.E - left, m.F - top};
         // Offsets within the element's full raster: what the screen shows now, and what is kept.
         const Ui::Rect shown{visible.X - left, visible.Y - top, visible.Width, visible.Height};
         const bool covered =
@@ -162,6 +187,8 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
                       {scale, 0, 0, scale, phase.X - _visibleOffset.X, phase.Y - _visibleOffset.Y}, context);
             _mode = Mode::PixelAligned;
         }
+        // The raster shown is off its exact place whenever this move snapped it.
+        _approximate = render ? snap : _approximate || snap;
         // Where the kept raster lies now; the renderer clips it to the screen.
         const Ui::Rect kept = KeptPart();
         _deviceBound = {left + kept.X, top + kept.Y, kept.Width, kept.Height};
@@ -174,6 +201,7 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
             std::min(std::max(std::ceil(magnification / kScaleStep) * kScaleStep, kScaleStep),
                      (kMaxRasterSide - 2 * kEdgePad) / largestSide);
         render = render || _mode != Mode::Transformed || rasterScale != _rasterScale;
+        _approximate = false;
         const float pad = kEdgePad / rasterScale;
         const float originX = _ink.X - pad, originY = _ink.Y - pad;
         if (render) {

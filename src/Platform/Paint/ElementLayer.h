@@ -58,6 +58,9 @@ public:
     // Where Blit draws, device px; empty when the element has no visible own content.
     [[nodiscard]] Ui::Rect DeviceBound() const { return _deviceBound; }
     [[nodiscard]] uint64_t Version() const { return _version; }
+    // Whether the raster was drawn at a rounded phase while the element moved: the next frame
+    // draws it exactly if it keeps still.
+    [[nodiscard]] bool Approximate() const { return _approximate; }
     // Draws the raster on a context whose matrix is the identity (device px); `area` (device
     // px) bounds what may change, as the context's clip does.
     void Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const;
@@ -104,7 +107,9 @@ private:
     float _rasterScale = 0; // transformed: raster px per local px
     Ui::Rect _ink;          // local px
     bool _inkKnown = false;
-    Ui::Vec2 _phase; // pixel-aligned: where the local origin falls inside the raster
+    Ui::Vec2 _phase;  // pixel-aligned: where the local origin falls inside the raster
+    Ui::Vec2 _origin; // pixel-aligned: the local origin in device px, last frame
+    bool _approximate = false;
     // Pixel-aligned: the part of the element's full raster that is kept, in full-raster px.
     [[nodiscard]] Ui::Rect KeptPart() const;
 

@@ -111,7 +111,9 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     if (scale != _scale || target.Width() != _width || target.Height() != _height ||
         target.CairoSurface() != _target)
         repaintAll = true;
-    if (!repaintAll && !_rasterizeAll && SameAsLastDrawn(panelsInDrawOrder)) {
+    // A raster drawn approximately while its element moved is drawn exactly once it keeps still,
+    // so the frame after one is walked even when nothing changed.
+    if (!repaintAll && !_rasterizeAll && !_approximateDrawn && SameAsLastDrawn(panelsInDrawOrder)) {
         _needsPresent = false;
         return {};
     }
@@ -130,6 +132,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     for (const auto& panel : panelsInDrawOrder)
         _panelsDrawn.emplace_back(panel.get(), panel ? panel->ChangeGeneration() : 0);
 
+    _approximateDrawn = false;
     const ClipState screenClip{_screen, 0};
     const Ui::Transform2D deviceFromPanel = Ui::Transform2D::Scaling(scale, scale);
     _drawnThisFrame.clear();
@@ -217,6 +220,7 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
         RasterContext context{_painter, _shared, _scale, _screen};
         (void)layer.Update(element, data.Recorded, device, contentChanged, context);
         _stats.Rasterized += context.Draws;
+        if (layer.Approximate()) _approximateDrawn = true;
         drawn = layer.DeviceBound().Intersection(clip.Bound);
         if (drawn.IsEmpty()) drawn = {};
     }

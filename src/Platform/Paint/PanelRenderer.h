@@ -114,7 +114,8 @@ private:
     bool _damageAll = false;
     bool _rasterizeAll = false;
     bool _needsPresent = false;
-    bool _flattening = false; // composing a subtree into its flattened raster
+    bool _flattening = false;       // composing a subtree into its flattened raster
+    bool _approximateDrawn = false; // a raster shown now was drawn at a rounded phase
     Ui::Rect _screen;
     const cairo_surface_t* _target = nullptr; // compared, never dereferenced
     DamageRegion _damage;

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 namespace Platform::Paint {
 namespace {
@@ -185,6 +189,13 @@ TEST(PanelRendererCacheTable, OneChangeRepaintsOnlyItsRegionAndMatchesAFullRepai
          {10, 10, 21, 20},
          {8, 8, 25, 24},
          1},
+        {"a fraction-of-a-pixel move of painted art draws it again exactly",
+         [](CachedScene& t) {
+             t.b->SetLayout({60.3f, 10, 20, 20});
+         },
+         {60, 10, 21, 20},
+         {58, 8, 25, 24},
+         1},
         {"an opacity change recomposes without rasterising",
          [](CachedScene& t) { t.b->MutableComputed().Opacity = 0.5f; },
          {60, 10, 20, 20},
@@ -289,6 +300,63 @@ TEST(PanelRendererScaleTests, OneChangeAmongAThousandBoxesRecomposesOnlyThatBox)
     EXPECT_LE(damage.Height, kBoxHeight + 2);
     EXPECT_TRUE(ColourNear(target.ColorAt(5 * 36 + 17, 10 * 25 + 11), kRed));
     EXPECT_TRUE(ColourNear(target.ColorAt(6 * 36 + 17, 10 * 25 + 11), kBlue));
+}
+
+// Sparks: equal dots without paint callbacks, each moving on by its own fraction of a pixel every
+// frame, then keeping still.
+TEST(PanelRendererMotionTests, DotsMovingByFractionsShareRastersAndAreDrawnExactlyOnceStill)
+{
+    constexpr int kDots = 8;
+    constexpr int kFrames = 12;
+    Scene scene;
+    std::vector<Ui::Element*> dots;
+    for (int i = 0; i < kDots; ++i) {
+        auto& dot = AddBox(scene.Root(), {10, 4 + 11.0f * static_cast<float>(i), 6, 6}, kYellow);
+        SetRadius(dot.MutableComputed(), 3);
+        dots.push_back(&dot);
+    }
+    PanelRenderer renderer;
+    Surface target(100, 100);
+    (void)renderer.Render(scene.Panels(), target, 1);
+    EXPECT_EQ(renderer.LastStats().Rasterized, 1) << "the dots start alike";
+
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        for (int i = 0; i < kDots; ++i)
+            dots[i]->SetLayout({10 + (1.3f + 0.01f * static_cast<float>(i)) * static_cast<float>(frame),
+                                4 + 11.0f * static_cast<float>(i), 6, 6});
+        (void)renderer.Render(scene.Panels(), target, 1);
+        // Their fractions, a hundredth of a pixel apart, round to one or two quarter pixels.
+        EXPECT_LE(renderer.LastStats().Rasterized, 2) << "frame " << frame;
+    }
+    Surface moving(100, 100);
+    std::memcpy(moving.Data(), target.Data(), static_cast<std::size_t>(target.Stride()) * 100);
+    moving.MarkDirty();
+
+    // Nothing changes, yet the frame is walked: each dot is drawn again where it is.
+    (void)renderer.Render(scene.Panels(), target, 1);
+    EXPECT_GT(renderer.LastStats().Visited, 0);
+    EXPECT_EQ(renderer.LastStats().Rasterized, kDots) << "each dot at its own exact place";
+    (void)renderer.Render(scene.Panels(), target, 1);
+    EXPECT_EQ(renderer.LastStats().Visited, 0) << "idle once drawn exactly";
+
+    Surface full(100, 100);
+    renderer.Invalidate();
+    (void)renderer.Render(scene.Panels(), full, 1);
+    int differing = 0;
+    int worstInMotion = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            if (full.PixelAt(x, y) != target.PixelAt(x, y)) ++differing;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int d = static_cast<int>((full.PixelAt(x, y) >> shift) & 0xFF) -
+                              static_cast<int>((moving.PixelAt(x, y) >> shift) & 0xFF);
+                worstInMotion = std::max(worstInMotion, std::abs(d));
+            }
+        }
+    EXPECT_EQ(differing, 0) << "still, the dots are exactly where a direct draw puts them";
+    // In motion each was at most an eighth of a pixel off: its edge pixels a little lighter or darker.
+    EXPECT_GT(worstInMotion, 0);
+    EXPECT_LE(worstInMotion, 40);
 }
 
 } // namespace
