@@ -2,18 +2,26 @@
 // table, stakes on an open round, watches the light walk the rank track and the card land, and
 // reads the settlement the server made (a win or a loss, never a refund: this table has none);
 // the card opens the round's fairness sheet. A link dropped mid-round comes back into the same
-// round with the bet still on the board and its settlement still arriving.
+// round with the bet still on the board and its settlement still arriving. The fairness sheet of a
+// round the server pins (its seed chain, id and a hold once it settles) is compared with committed
+// references at the window's size and at 720x1280.
 #include "App/GameScreenRegistry.h"
 #include "Games/LuckySeven/LuckySevenGame.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
+#include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/ScrollView.h"
 #include "Platform/Ui/Tree/Element.h"
+#include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/SceneCheck.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <ostream>
 #include <string>
 
 namespace Casino::AppLevel {
@@ -122,7 +130,7 @@ TEST_F(LuckySevenFlow, ABetIsTurnedSettledAndItsRoundVerifiedFromTheCard)
         return table->ScreenRoot()->Q<Platform::Ui::Element>({}, "fairness") != nullptr;
     })) << "the fairness sheet opens";
     app.Frames(60);
-    app.Capture("lucky-seven-proof");
+    app.Capture("lucky-seven-fairness");
     app.PressBack();
     app.Frames(30);
     EXPECT_TRUE(GameScreenRegistry::IsOpen()) << "the back key closed the sheet, not the table";
@@ -150,6 +158,116 @@ TEST_F(LuckySevenFlow, ALinkDroppedMidRoundComesBackToTheSameRoundAndItsSettleme
     EXPECT_EQ(app.TextOf("result-label"), aboveWon ? "WON" : "LOST");
     EXPECT_EQ(app.Find("bet-above")->HasClass("is-won"), aboveWon);
 }
+
+// ---- the fairness sheet, the same every run
+
+// The verified round's seed comes from a chain ending in this link, under this id, and the table
+// stays on it once it settles: the sheet and the table under it read the same on every run.
+constexpr std::string_view kLastLink = "3c9a51e07bd24f686e0a9c1d5b37f2e48a6d0c91f35b7e2a4c8d16f09b3e5a72";
+constexpr int64_t kPinnedRound = 7000;
+
+// The first label in the subtree whose text is text; null when none.
+const Platform::Ui::Label* LabelWithText(Platform::Ui::Element& root, std::string_view text)
+{
+    for (const auto* label : root.Query<Platform::Ui::Label>())
+        if (label->Text() == text) return label;
+    return nullptr;
+}
+
+// A window size, and whether the sheet's rows of the round itself start below its fold there.
+struct ProofWindow
+{
+    WindowSize Size;
+    bool RoundBelowTheFold;
+};
+
+void PrintTo(const ProofWindow& window, std::ostream* os)
+{
+    *os << window.Size.Tag;
+}
+
+// The deal, the walk and the landing run on frames that a loaded machine draws slowly.
+constexpr std::chrono::milliseconds kSettleBound{40000};
+
+class LuckySevenProofCapture : public ::testing::TestWithParam<ProofWindow>
+{
+};
+
+TEST_P(LuckySevenProofCapture, TheVerifiedRoundsPublishedProofOverTheTable)
+{
+    AppFixtureOptions options;
+    const WindowSize size = GetParam().Size;
+    options.Width = size.Width;
+    options.Height = size.Height;
+    // No bots: their names and stakes would change the table's lines from run to run.
+    options.ServerOptions = {"--round-slugs", "lucky_seven", "--open-ms",    "8000", "--locked-ms", "700",
+                             "--drawn-ms",    "1200",        "--settled-ms", "1200", "--card-bots", "0"};
+    AppFixture app(options);
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+    app.SignInDirectly();
+    Net::JsonValue pin = Net::JsonValue::Object();
+    pin.Set("slug", Net::JsonValue::Str("lucky_seven"));
+    pin.Set("lastLink", Net::JsonValue::Str(kLastLink));
+    pin.Set("roundId", Net::JsonValue::Num(kPinnedRound));
+    pin.Set("hold", Net::JsonValue::Bool(true));
+    (void)app.Control("round-table", pin);
+    // The table opens on the pinned round itself, so that round is the only one it sees land.
+    ASSERT_TRUE(app.WaitFor(
+        [&] { return app.Control("status")["rounds"]["lucky_seven"]["roundId"].AsLong(0) == kPinnedRound; },
+        std::chrono::milliseconds{20000}));
+    GameScreenRegistry::Open("lucky_seven");
+    app.Frames(3);
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") == "BETS OPEN"; }, kRoundBound));
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; })) << "the first balance";
+    ASSERT_TRUE(app.Click("bet-below"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("bet-below")->HasClass("is-staked"); }))
+        << app.TextOf("betline-error");
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kSettleBound));
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    // Past the banner's entry and any celebration.
+    app.AdvanceMs(3000);
+    EXPECT_EQ(app.TextOf("phase-clock"), "") << "the held table counts down to no next round";
+    EXPECT_EQ(app.TextOf("table-round"), "ROUND " + std::to_string(kPinnedRound));
+
+    // The card opens the proof of the round it shows.
+    ASSERT_TRUE(app.Click("card"));
+    const std::string pinned = "#" + std::to_string(kPinnedRound);
+    Platform::Ui::Element* sheet = nullptr;
+    ASSERT_TRUE(app.WaitFor([&] {
+        sheet = app.Find("ls-root") == nullptr
+                    ? nullptr
+                    : app.Find("ls-root")->Q<Platform::Ui::Element>({}, "fairness");
+        return sheet != nullptr && LabelWithText(*sheet, "Verify round " + pinned) != nullptr;
+    })) << "the sheet names the pinned round";
+    EXPECT_NE(LabelWithText(*sheet, pinned), nullptr) << "the last settled round is the pinned one";
+    EXPECT_NE(LabelWithText(*sheet, "1"), nullptr) << "the pinned round took the chain's first link";
+    app.AdvanceMs(600);
+    const auto referenceDir = std::filesystem::path(__FILE__).parent_path() / "reference";
+    CheckScene(app, referenceDir, "lucky-seven", "proof", size.Tag);
+
+    // Where the sheet scrolls, the player scrolls on to the round's own rows and its verify action.
+    auto* scroll = sheet->Q<Platform::Ui::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_EQ(scroll->MaxScrollOffset().Y > 0, GetParam().RoundBelowTheFold);
+    if (GetParam().RoundBelowTheFold) {
+        auto* verify = sheet->Q<Platform::Ui::Element>({}, "fairness__action");
+        ASSERT_NE(verify, nullptr);
+        scroll->ScrollTo(*verify);
+        app.AdvanceMs(300);
+        CheckScene(app, referenceDir, "lucky-seven", "proof-round", size.Tag);
+    }
+    app.PressBack();
+    app.Frames(2);
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LuckySevenProofCapture,
+                         ::testing::Values(ProofWindow{{"390x844", 390, 844}, true},
+                                           ProofWindow{{"720x1280", 720, 1280}, false}),
+                         TestNames::From([](const ProofWindow& w) { return std::string(w.Size.Tag); }));
 
 } // namespace
 } // namespace Casino::AppLevel

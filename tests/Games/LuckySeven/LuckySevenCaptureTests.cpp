@@ -1,10 +1,10 @@
 // The Lucky Seven table as a player sees it, from its shipped layout and sheets, driven through a
 // hand-held feed so every capture is the same: the open round with bets on the board, the rank
 // walk, the landed card with its verdict and banner over a filled history row, and the trends
-// tab. The fairness sheet reads the server through the app root, so it is captured by the
-// app-level flow (tests/app/LuckySevenFlowTests.cpp) against the development server. Rendered with the Cairo
-// painter at the window's size and at 720 x 1280 and compared with committed references;
-// CASINO_UPDATE_REFERENCE=1 rewrites them (look at them before committing).
+// tab. The fairness sheet reads the server through the app root, so its references are checked by
+// the app-level tests (tests/app/LuckySevenFlowTests.cpp) on a round the development server pins.
+// Rendered with the Cairo painter at the window's size and at 720 x 1280 and compared with
+// committed references; CASINO_UPDATE_REFERENCE=1 rewrites them (look at them before committing).
 
 #include "Games/LuckySeven/LuckySevenScreen.h"
 
