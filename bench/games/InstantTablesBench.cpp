@@ -13,6 +13,8 @@
 #include "Client/Feel/Motion/MotionTokens.h"
 #include "Client/Framework/BalanceTrust.h"
 #include "Demo/DemoPlay.h"
+#include "Games/Blackjack/BlackjackScreen.h"
+#include "Games/Blackjack/IBlackjackClient.h"
 #include "Games/CardFinding/CardFindingScreen.h"
 #include "Games/CardFinding/ICardFindingClient.h"
 #include "Games/HiLo/HiloDeck.h"
@@ -24,6 +26,8 @@
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/TeenPatti/ITeenPattiClient.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
+#include "Games/VideoPoker/IVideoPokerClient.h"
+#include "Games/VideoPoker/VideoPokerScreen.h"
 #include "Platform/Async/MainThread.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Audio/SilentAudioBackend.h"
@@ -608,6 +612,196 @@ struct Hilo
     }
 };
 
+// ---- Blackjack: the dealer's up and hole cards and the player's two flown from the shoe, then a
+// stand whose win is celebrated while the hole card turns and the dealer draws.
+
+namespace BJ = Games::Blackjack;
+
+class BlackjackClient final : public BJ::IBlackjackClient
+{
+public:
+    void Deal(const std::string&, std::function<void(BJ::BlackjackView)> onResult) override
+    {
+        Dealt.Hold(std::move(onResult));
+    }
+    void Act(const std::string&, const std::string&, const std::optional<std::string>&,
+             std::function<void(BJ::BlackjackView)> onResult) override
+    {
+        Acted.Hold(std::move(onResult));
+    }
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        BalanceAsk.Hold(std::move(onResult));
+    }
+    void Resume(std::function<void(BJ::BlackjackView)> onResult) override
+    {
+        Resumed.Hold(std::move(onResult));
+    }
+    void History(int32_t, std::function<void(std::vector<Casino::Models::BetHistoryEntry>)>) override {}
+    void Wins(std::function<void(std::vector<Casino::Models::FeedWinEvent>)>) override {}
+    void Read(const std::string&, std::function<void(BJ::BlackjackView)>) override {}
+    void Dispose() override {}
+
+    Pending<BJ::BlackjackView> Dealt, Acted, Resumed;
+    Pending<const std::string&> BalanceAsk;
+};
+
+struct Blackjack
+{
+    using Table = InstantTable<BJ::BlackjackScreen, BlackjackClient>;
+
+    // No hand left open: the table starts on its example hand.
+    static bool Ready(Table& table)
+    {
+        if (!table.Client->Resumed.Answer(BJ::BlackjackView::Nothing())) return false;
+        table.Run(5 * kFrameMs);
+        return true;
+    }
+
+    static BJ::BlackjackView Acting(int hand)
+    {
+        BJ::BlackjackHand h;
+        h.Cards = {"Ts", "9h"};
+        h.Total = 19;
+        h.Stake = "100.0000";
+        h.CanHit = h.CanStand = h.CanDouble = true;
+        BJ::BlackjackView v;
+        v.BetId = std::to_string(500 + hand);
+        v.State = BJ::BlackjackState::PlayerActing;
+        v.Dealer.Cards = {"5d"};
+        v.Dealer.HoleCardDown = true;
+        v.Dealer.Total = 5;
+        v.Hands = std::vector<BJ::BlackjackHand>{h};
+        v.ActiveHand = 0;
+        v.Stake = "100.0000";
+        v.Balance = "24900.0000";
+        return v;
+    }
+    static BJ::BlackjackView Won(int hand)
+    {
+        BJ::BlackjackView v = Acting(hand);
+        v.State = BJ::BlackjackState::Settled;
+        v.Dealer.Cards = {"5d", "Kc", "3s"};
+        v.Dealer.HoleCardDown = false;
+        v.Dealer.Total = 18;
+        BJ::BlackjackHand& h = v.Hands->front();
+        h.CanHit = h.CanStand = h.CanDouble = false;
+        h.Outcome = BJ::HandOutcome::Won;
+        h.Payout = "200.0000";
+        v.ActiveHand = -1;
+        v.TotalStaked = "100.0000";
+        v.TotalReturned = "200.0000";
+        v.SettlementMultiplier = "2.0000";
+        v.Balance = "25100.0000";
+        return v;
+    }
+
+    static bool Hand(Table& table, int hand, Frames& deal, Frames& win)
+    {
+        const auto& m = table.Motion();
+        // The reply's beat, then a row of up to three new cards flown one a fast step apart, each
+        // sliding in and turning.
+        const int64_t cardsMs = Table::Whole(m.RevealMs()) + 3 * Table::Whole(m.FastMs()) +
+                                Table::Whole(m.NormalMs()) + Table::Whole(m.RevealMs()) + 64;
+        if (!table.Press("slip-action") || !table.Client->Dealt.Answer(Acting(hand))) return false;
+        table.Time(cardsMs, deal, "deal");
+        if (table.Screen().Busy() || table.Screen().View().State != BJ::BlackjackState::PlayerActing)
+            return Unsettled();
+        // The stand's beat: its reply settles the hand at once, so the verdict and the
+        // celebration play while the hole card turns and the dealer's draw flies.
+        if (!table.Press("act-stand") || !table.Client->Acted.Answer(Won(hand))) return false;
+        table.Time(Table::Whole(m.RevealMs()) + kFrameMs, deal, "stand");
+        if (table.Screen().View().State != BJ::BlackjackState::Settled) return Unsettled();
+        table.Time(kCelebrationMs, win, "win");
+        return true;
+    }
+};
+
+// ---- Video poker: five cards dealt, a pair held and three drawn to trips, then the pay.
+
+namespace VP = Games::VideoPoker;
+
+class VideoPokerClient final : public VP::IVideoPokerClient
+{
+public:
+    void Deal(const std::string&, std::function<void(VP::VpView)> onResult) override
+    {
+        Dealt.Hold(std::move(onResult));
+    }
+    void Draw(const std::string&, const std::vector<bool>&, std::function<void(VP::VpView)> onResult) override
+    {
+        Drawn.Hold(std::move(onResult));
+    }
+    void CheckOpen(std::function<void(VP::VpView)>) override {}
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        BalanceAsk.Hold(std::move(onResult));
+    }
+    void StakeBounds(std::function<void(const std::string&, const std::string&)>) override {}
+    void RecentWins(std::function<void(const std::vector<Casino::Models::FeedWinEvent>&)>) override {}
+    void Dispose() override {}
+
+    Pending<VP::VpView> Dealt, Drawn;
+    Pending<const std::string&> BalanceAsk;
+};
+
+struct VideoPoker
+{
+    using Table = InstantTable<VP::VideoPokerScreen, VideoPokerClient>;
+
+    static bool Ready(Table&) { return true; }
+
+    static VP::VpView Dealt(int hand)
+    {
+        VP::VpView v;
+        v.BetId = std::to_string(600 + hand);
+        v.State = VP::VpState::Holding;
+        v.Phase = "holding";
+        v.Variant = "9/6";
+        v.Dealt = {"Kh", "Kd", "4c", "7s", "9d"};
+        v.DealtCategory = "jacks_or_better";
+        v.Stake = "20.0000";
+        v.Balance = "24980.0000";
+        return v;
+    }
+    static VP::VpView Trips(int hand)
+    {
+        VP::VpView v = Dealt(hand);
+        v.State = VP::VpState::Settled;
+        v.Phase = "settled";
+        v.Holds = {true, true, false, false, false};
+        v.Final = VP::VpCards{"Kh", "Kd", "Ks", "2c", "3d"};
+        v.DrawPile = VP::VpCards{"Ks", "2c", "3d", "8h", "Tc"};
+        v.Category = v.PayoutKey = "three_of_a_kind";
+        v.Multiplier = "3.0000";
+        v.Payout = "60.0000";
+        v.Balance = "25040.0000";
+        return v;
+    }
+
+    static bool Hand(Table& table, int hand, Frames& deal, Frames& win)
+    {
+        const auto& m = table.Motion();
+        const int64_t fast = Table::Whole(m.FastMs());
+        const int64_t normal = Table::Whole(m.NormalMs());
+        const int64_t reveal = Table::Whole(m.RevealMs());
+        // The reply's beat, then the five cards a fast step apart, each flown and turned.
+        const int64_t dealMs = reveal + 4 * fast + normal + 64;
+        if (!table.Press("slip-action") || !table.Client->Dealt.Answer(Dealt(hand))) return false;
+        table.Time(dealMs, deal, "deal");
+        if (table.Screen().State() != VP::VpState::Holding) return Unsettled();
+        for (int32_t slot : {0, 1})
+            if (!table.Screen().Holds()[static_cast<std::size_t>(slot)]) table.Screen().TapSlot(slot);
+        // The beat, the three replacements' flights and the settle after them.
+        const int64_t drawMs = reveal + normal + 6 * fast + 64;
+        if (!table.Press("slip-action") || !table.Client->Drawn.Answer(Trips(hand))) return false;
+        table.Time(drawMs, deal, "draw");
+        if (!table.Screen().SettlePainted()) return Unsettled();
+        table.Time(kCelebrationMs, win, "win");
+        return true;
+    }
+};
+
 // ---- Pai Gow: fourteen cards dealt face down, the hand played, the dealer's seven turned one by
 // one and a win of both hands celebrated.
 
@@ -718,6 +912,14 @@ void HiloChain(benchmark::State& state)
 {
     PlayHands<Hilo>(state);
 }
+void BlackjackHand(benchmark::State& state)
+{
+    PlayHands<Blackjack>(state);
+}
+void VideoPokerDraw(benchmark::State& state)
+{
+    PlayHands<VideoPoker>(state);
+}
 void PaiGowHand(benchmark::State& state)
 {
     PlayHands<PaiGow>(state);
@@ -729,4 +931,6 @@ BENCHMARK(TeenPattiHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Jackpot3PattiHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CardFindingDeck)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(HiloChain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BlackjackHand)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(VideoPokerDraw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PaiGowHand)->Unit(benchmark::kMillisecond)->Iterations(1);
