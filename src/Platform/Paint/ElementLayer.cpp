@@ -94,6 +94,24 @@ private:
     std::vector<float> _maxX;
 };
 
+// Cairo's good filter samples a shrink (device px per raster px along an axis) above this
+// bilinearly and convolves anything smaller.
+constexpr double kFilteredShrink = 0.75;
+// Halvings at most per axis (a 4096 px side down to a pixel).
+constexpr int kMostHalvings = 12;
+
+// How many times an axis drawn at `shrink` device px per raster px is halved so that its shrink
+// is above kFilteredShrink.
+int HalvingsFor(double shrink)
+{
+    int halves = 0;
+    while (shrink > 0 && shrink <= kFilteredShrink && halves < kMostHalvings) {
+        shrink *= 2;
+        ++halves;
+    }
+    return halves;
+}
+
 bool Covers(const Ui::Rect& outer, const Ui::Rect& inner)
 {
     return inner.X >= outer.X && inner.Y >= outer.Y && inner.Right() <= outer.Right() &&
@@ -263,6 +281,17 @@ void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
     } else {
         matrix = ToCairo(_blitTransform.Inverse());
+        // Cairo filters a shrink below kFilteredShrink through a convolution some fifteen times
+        // slower than its bilinear sampling (an element mid-flip, squeezed to a sliver): such a
+        // blit samples a copy averaged down until the shrink is above it instead.
+        const int halvesX = HalvingsFor(std::hypot(_blitTransform.A, _blitTransform.B));
+        const int halvesY = HalvingsFor(std::hypot(_blitTransform.C, _blitTransform.D));
+        if (cairo_pattern_t* halved = _raster->Halved(halvesX, halvesY)) {
+            pattern = halved;
+            cairo_matrix_t fewer;
+            cairo_matrix_init_scale(&fewer, std::ldexp(1.0, -halvesX), std::ldexp(1.0, -halvesY));
+            cairo_matrix_multiply(&matrix, &matrix, &fewer);
+        }
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
     }
     cairo_pattern_set_matrix(pattern, &matrix);

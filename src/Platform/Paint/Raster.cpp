@@ -1,9 +1,50 @@
 #include "Platform/Paint/Raster.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace Platform::Paint {
+
+namespace {
+
+// One halving of a premultiplied ARGB32 image across (byX) or down: each output pixel is the
+// rounded mean of the two it covers, the missing one of an odd edge transparent.
+cairo_surface_t* HalveOnce(cairo_surface_t* source, bool byX)
+{
+    cairo_surface_flush(source);
+    const int width = cairo_image_surface_get_width(source);
+    const int height = cairo_image_surface_get_height(source);
+    const int outWidth = byX ? (width + 1) / 2 : width;
+    const int outHeight = byX ? height : (height + 1) / 2;
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, outWidth, outHeight);
+    if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) return out;
+    const unsigned char* in = cairo_image_surface_get_data(source);
+    unsigned char* data = cairo_image_surface_get_data(out);
+    const int inStride = cairo_image_surface_get_stride(source);
+    const int outStride = cairo_image_surface_get_stride(out);
+    const auto pixel = [&](int x, int y) -> uint32_t {
+        if (x >= width || y >= height) return 0;
+        return reinterpret_cast<const uint32_t*>(in + static_cast<std::ptrdiff_t>(y) * inStride)[x];
+    };
+    for (int y = 0; y < outHeight; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * outStride);
+        for (int x = 0; x < outWidth; ++x) {
+            const uint32_t a = byX ? pixel(2 * x, y) : pixel(x, 2 * y);
+            const uint32_t b = byX ? pixel(2 * x + 1, y) : pixel(x, 2 * y + 1);
+            uint32_t mean = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const uint32_t sum = ((a >> shift) & 0xffu) + ((b >> shift) & 0xffu) + 1u;
+                mean |= (sum >> 1) << shift;
+            }
+            row[x] = mean;
+        }
+    }
+    cairo_surface_mark_dirty(out);
+    return out;
+}
+
+} // namespace
 
 Raster::Raster(int width, int height)
     : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
@@ -42,6 +83,46 @@ const std::vector<InkSpan>& Raster::InkSpans() const
         band.Right = std::max(band.Right, right);
     }
     return _ink;
+}
+
+cairo_pattern_t* Raster::Halved(int halvesX, int halvesY) const
+{
+    if (halvesX <= 0 && halvesY <= 0) return _pattern;
+    for (const HalvedCopy& copy : _halved)
+        if (copy.HalvesX == halvesX && copy.HalvesY == halvesY) return copy.Pattern.get();
+    if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+    // Built from the nearest smaller copy already kept, so a shrinking element halves each
+    // level once.
+    cairo_surface_t* from = cairo_surface_reference(_surface);
+    int doneX = 0, doneY = 0;
+    for (const HalvedCopy& copy : _halved) {
+        if (copy.HalvesX > halvesX || copy.HalvesY > halvesY || copy.HalvesX + copy.HalvesY <= doneX + doneY)
+            continue;
+        cairo_surface_t* kept = nullptr;
+        cairo_pattern_get_surface(copy.Pattern.get(), &kept);
+        cairo_surface_destroy(from);
+        from = cairo_surface_reference(kept);
+        doneX = copy.HalvesX;
+        doneY = copy.HalvesY;
+    }
+    for (; doneX < halvesX || doneY < halvesY;) {
+        const bool byX = doneX < halvesX;
+        cairo_surface_t* next = HalveOnce(from, byX);
+        cairo_surface_destroy(from);
+        from = next;
+        if (cairo_surface_status(from) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(from);
+            return nullptr;
+        }
+        (byX ? doneX : doneY) += 1;
+    }
+    HalvedCopy copy;
+    copy.HalvesX = halvesX;
+    copy.HalvesY = halvesY;
+    copy.Pattern.reset(cairo_pattern_create_for_surface(from));
+    cairo_surface_destroy(from);
+    _halved.push_back(std::move(copy));
+    return _halved.back().Pattern.get();
 }
 
 } // namespace Platform::Paint

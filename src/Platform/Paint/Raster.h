@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <memory>
 #include <vector>
 
 namespace Platform::Paint {
@@ -32,14 +33,28 @@ public:
     // The columns holding non-transparent pixels, per band of InkBandRows rows (top first).
     // Read from the pixels on the first call: call it only once the raster is drawn.
     [[nodiscard]] const std::vector<InkSpan>& InkSpans() const;
+    // The raster averaged down by 2^halvesX across and 2^halvesY down (each pixel of it the mean
+    // of the 2 x 2, 2 x 1 or 1 x 2 it covers, an odd edge padded with transparency), made once
+    // and kept: a blit that shrinks the raster hard samples this instead of filtering it whole.
+    // Itself for no halving; none when the image cannot be made. Call it only once the raster
+    // is drawn.
+    [[nodiscard]] cairo_pattern_t* Halved(int halvesX, int halvesY) const;
 
 private:
+    struct HalvedCopy
+    {
+        int HalvesX = 0;
+        int HalvesY = 0;
+        std::unique_ptr<cairo_pattern_t, void (*)(cairo_pattern_t*)> Pattern{nullptr, cairo_pattern_destroy};
+    };
+
     cairo_surface_t* _surface = nullptr;
     cairo_pattern_t* _pattern = nullptr;
     int _width = 0;
     int _height = 0;
     mutable std::vector<InkSpan> _ink;
     mutable bool _inkKnown = false;
+    mutable std::vector<HalvedCopy> _halved;
 };
 
 } // namespace Platform::Paint

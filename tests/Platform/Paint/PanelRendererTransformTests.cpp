@@ -3,12 +3,15 @@
 // yet its pixels move and the damage covers them. A change of what it paints still repaints.
 #include "PaintTestSupport.h"
 #include "Platform/Paint/PanelRenderer.h"
+#include "Platform/Paint/Raster.h"
 #include "Platform/Ui/Style/StyleSheet.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Platform::Paint {
 namespace {
@@ -143,6 +146,151 @@ TEST(PanelRendererTransformTests, AClassThatChangesColourAndRotateRepaints)
     (void)world.Frame();
 
     EXPECT_EQ(world.paints, 2);
+}
+
+// An 80 x 20 box at (10, 40) painted in 1 px columns, red and blue in turn: the pattern a
+// squeeze aliases when it samples the raster without averaging it.
+struct StripedScene
+{
+    std::shared_ptr<Ui::Panel> panel = std::make_shared<Ui::Panel>();
+    PanelRenderer renderer;
+    Surface target{100, 100};
+    std::shared_ptr<Ui::Element> box = std::make_shared<Ui::Element>();
+    int64_t nowMs = 0;
+
+    StripedScene()
+    {
+        panel->SetSize({Scene::kWidth, Scene::kHeight});
+        Ui::InlineStyle& s = box->Style();
+        s.SetPosition(Ui::Position::Absolute);
+        s.SetLeft(Ui::Length::Px(10));
+        s.SetTop(Ui::Length::Px(40));
+        s.SetWidth(Ui::Length::Px(80));
+        s.SetHeight(Ui::Length::Px(20));
+        box->AddPaintCallback([](Ui::MeshGenerationContext& context) {
+            auto& p = context.Painter();
+            for (int x = 0; x < 80; ++x) {
+                p.SetFillColor(x % 2 == 0 ? kRed : kBlue);
+                p.BeginPath();
+                p.MoveTo({static_cast<float>(x), 0});
+                p.LineTo({static_cast<float>(x + 1), 0});
+                p.LineTo({static_cast<float>(x + 1), 20});
+                p.LineTo({static_cast<float>(x), 20});
+                p.ClosePath();
+                p.Fill();
+            }
+        });
+        panel->Root().Add(box);
+        Frame();
+    }
+
+    void Frame()
+    {
+        nowMs += kFrameMs;
+        panel->Update(nowMs);
+        (void)renderer.Render({panel}, target, 1);
+    }
+};
+
+TEST(PanelRendererTransformTests, AHardSqueezeAveragesTheStripesInTheSqueezedBoundsAndFullSizeShowsThemAgain)
+{
+    StripedScene world;
+    ASSERT_TRUE(ColourNear(world.target.ColorAt(10, 50), kRed));
+    ASSERT_TRUE(ColourNear(world.target.ColorAt(11, 50), kBlue));
+
+    // About the centre: 80 px wide becomes 10, from x 45 to 55.
+    world.box->Style().SetScale(0.125f, 1.0f);
+    world.Frame();
+    const Ui::Color purple{0.5f, 0, 0.5f, 1};
+    for (int x : {46, 48, 50, 52, 53})
+        for (int y : {42, 50, 58})
+            EXPECT_TRUE(ColourNear(world.target.ColorAt(x, y), purple, 0.08f)) << x << ", " << y;
+    for (int x : {10, 30, 43, 57, 70, 89})
+        EXPECT_TRUE(ColourNear(world.target.ColorAt(x, 50), kClear)) << x;
+    const int ink = InkPixels(world.target, {0, 0, 100, 100});
+    EXPECT_GE(ink, 10 * 20);
+    EXPECT_LE(ink, 12 * 20);
+
+    world.box->Style().SetScale(1.0f, 1.0f);
+    world.Frame();
+    for (int x : {10, 12, 50, 88})
+        EXPECT_TRUE(ColourNear(world.target.ColorAt(x, 50), kRed)) << x;
+    for (int x : {11, 13, 51, 89})
+        EXPECT_TRUE(ColourNear(world.target.ColorAt(x, 50), kBlue)) << x;
+}
+
+// A 3 x 2 raster: columns opaque red, opaque blue, opaque green (premultiplied words).
+std::shared_ptr<Raster> ThreeColumns()
+{
+    auto raster = std::make_shared<Raster>(3, 2);
+    cairo_surface_flush(raster->Surface());
+    unsigned char* data = cairo_image_surface_get_data(raster->Surface());
+    const int stride = cairo_image_surface_get_stride(raster->Surface());
+    for (int y = 0; y < 2; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        row[0] = 0xffff0000u;
+        row[1] = 0xff0000ffu;
+        row[2] = 0xff00ff00u;
+    }
+    cairo_surface_mark_dirty(raster->Surface());
+    return raster;
+}
+
+std::vector<uint32_t> PixelsOf(cairo_pattern_t* pattern, int& width, int& height)
+{
+    cairo_surface_t* surface = nullptr;
+    cairo_pattern_get_surface(pattern, &surface);
+    cairo_surface_flush(surface);
+    width = cairo_image_surface_get_width(surface);
+    height = cairo_image_surface_get_height(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::vector<uint32_t> out;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            out.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x]);
+    return out;
+}
+
+struct HalvingRow
+{
+    const char* Why;
+    int HalvesX;
+    int HalvesY;
+    int Width;
+    int Height;
+    std::vector<uint32_t> Pixels;
+};
+
+TEST(PanelRendererTransformTests,
+     AHalvedRasterIsTheRoundedMeanOfThePixelsItCoversAnOddEdgeMeetingTransparency)
+{
+    const std::vector<HalvingRow> rows{
+        {"across: red with blue, green with nothing",
+         1,
+         0,
+         2,
+         2,
+         {0xff800080u, 0x80008000u, 0xff800080u, 0x80008000u}},
+        {"down: equal rows keep their pixels", 0, 1, 3, 1, {0xffff0000u, 0xff0000ffu, 0xff00ff00u}},
+        {"twice across and once down: the two means averaged", 2, 1, 1, 1, {0xc0404040u}},
+    };
+    for (const HalvingRow& row : rows) {
+        const auto raster = ThreeColumns();
+        cairo_pattern_t* halved = raster->Halved(row.HalvesX, row.HalvesY);
+        ASSERT_NE(halved, nullptr) << row.Why;
+        int width = 0, height = 0;
+        EXPECT_EQ(PixelsOf(halved, width, height), row.Pixels) << row.Why;
+        EXPECT_EQ(width, row.Width) << row.Why;
+        EXPECT_EQ(height, row.Height) << row.Why;
+        EXPECT_EQ(raster->Halved(row.HalvesX, row.HalvesY), halved) << row.Why << ": made once and kept";
+    }
+    const auto raster = ThreeColumns();
+    EXPECT_EQ(raster->Halved(0, 0), raster->Pattern()) << "no halving is the raster itself";
+    // Built on a kept copy, the deeper one is the same as one made from the raster alone.
+    (void)raster->Halved(1, 0);
+    int width = 0, height = 0;
+    EXPECT_EQ(PixelsOf(raster->Halved(2, 1), width, height), rows[2].Pixels);
 }
 
 } // namespace
