@@ -29,6 +29,7 @@ namespace {
 
 constexpr std::string_view kCardClass = "cf-screen__card";
 constexpr std::string_view kBackClass = "cf-screen__pcard";
+constexpr std::string_view kBackShellClass = "cf-screen__pcard-shell";
 constexpr std::string_view kFaceClass = "cf-screen__card-face";
 constexpr std::string_view kMarkClass = "cf-screen__card-mark";
 constexpr std::string_view kIndexClass = "cf-screen__card-index";
@@ -76,11 +77,17 @@ void CardFindingScreen::BuildGrid()
         card->SetName("card-" + std::to_string(i));
         card->SetText("");
         card->AddClass(kCardClass);
+        // The back fades in a plain shell of its own: a fade of the painted back itself would
+        // record its art again every frame of it, 52 at once when a bet turns the board back.
+        auto shell = std::make_shared<Element>();
+        shell->AddClass(kBackShellClass);
+        shell->SetPickingMode(PickingMode::Ignore);
         auto back = std::make_shared<Table::PlayingCardElement>();
         back->AddClass(kBackClass);
         back->Set(Table::Card::Unknown, true);
         back->SetPickingMode(PickingMode::Ignore);
-        card->Add(back);
+        shell->Add(back);
+        card->Add(shell);
         auto face = std::make_shared<Element>();
         face->AddClass(kFaceClass);
         face->SetPickingMode(PickingMode::Ignore);
