@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Platform::Paint {
 
@@ -87,6 +88,28 @@ public:
     int SubtreeDraws = 0;       // rasters drawn in the subtree
     int StillFrames = 0;        // frames in a row the key has stayed the same
     Flattened Flat;
+
+    // The element's own raster and its first children, composed once into one raster while they
+    // keep still under a later child that changes (a table under its fading wash); Children is
+    // how many children it holds. Bound and Key as for Flattened.
+    struct Underlay
+    {
+        Flattened Pixels;
+        int Children = 0;
+    };
+    // What the own raster and the first i + 1 children add up to, at index i: this frame's and
+    // last frame's keys, and this frame's drawn bounds and raster counts.
+    struct Prefix
+    {
+        std::size_t Key = 0;
+        Ui::Rect Bound;
+        int Draws = 0;
+    };
+    std::vector<Prefix> Prefixes;
+    std::vector<std::size_t> LastPrefixKeys;
+    int StillChildren = 0;  // leading children whose prefix is as it was last frame
+    int StillRunFrames = 0; // frames in a row the still run's prefix has kept its key
+    Underlay Under;
 
 private:
     enum class Mode : uint8_t

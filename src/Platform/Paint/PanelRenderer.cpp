@@ -5,6 +5,7 @@
 #include "Platform/Paint/ElementLayer.h"
 #include "Platform/Ui/Tree/ElementDetail.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -273,9 +274,36 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
         Mix(descendants.Key, placement);
         descendants.Draws = 1;
     }
+    // Each child's prefix (the own raster and the children up to it) is compared with last
+    // frame's, so a still run of leading children under a changing one can share one raster.
+    const bool prefixes = element.ChildCount() >= 2;
+    layer.LastPrefixKeys.clear();
+    for (const ElementLayer::Prefix& prefix : layer.Prefixes)
+        layer.LastPrefixKeys.push_back(prefix.Key);
+    layer.Prefixes.clear();
     if (!(childClip.Bound.IsEmpty() && style.Overflow == Ui::Overflow::Hidden)) {
-        for (std::size_t i = 0; i < element.ChildCount(); ++i)
+        for (std::size_t i = 0; i < element.ChildCount(); ++i) {
             UpdateSubtree(*element.ChildAt(i), device, alpha, childClip, descendants);
+            if (prefixes)
+                layer.Prefixes.push_back(
+                    {descendants.Key, drawn.Union(descendants.Bound), descendants.Draws});
+        }
+    }
+    std::size_t still = 0;
+    while (still < layer.Prefixes.size() && still < layer.LastPrefixKeys.size() &&
+           layer.Prefixes[still].Key == layer.LastPrefixKeys[still])
+        ++still;
+    // A still run counts the frames its prefix has kept, as a still subtree counts its own.
+    layer.StillRunFrames = still == 0                                       ? 0
+                           : static_cast<int>(still) == layer.StillChildren ? layer.StillRunFrames + 1
+                                                                            : 1;
+    layer.StillChildren = static_cast<int>(still);
+    ElementLayer::Underlay& under = layer.Under;
+    if (under.Pixels.Pixels) {
+        const auto held = static_cast<std::size_t>(under.Children);
+        const bool stale =
+            held == 0 || held > layer.Prefixes.size() || layer.Prefixes[held - 1].Key != under.Pixels.Key;
+        if (stale || _frame - under.Pixels.UsedFrame > FlattenKeepFrames) under = {};
     }
     layer.DescendantsDraw = !descendants.Bound.IsEmpty();
     const Ui::Rect subtree = drawn.Union(descendants.Bound);
@@ -355,28 +383,85 @@ void PanelRenderer::ComposeLayers(cairo_t* cr, Ui::Element& element, ElementLaye
         cairo_clip(cr);
         cairo_push_group(cr);
     }
-    if (layer.DrawnBound.Intersects(clipArea)) {
+    const std::size_t first = group ? 0 : ComposeUnderlay(cr, element, layer, clipArea);
+    if (first == 0 && layer.DrawnBound.Intersects(clipArea)) {
         layer.Blit(cr, group ? 1.0f : style.Opacity, clipArea);
         ++_stats.Blitted;
     }
-    if (element.ChildCount() > 0) {
-        const bool clips = style.Overflow == Ui::Overflow::Hidden;
-        if (clips) {
-            cairo_save(cr);
-            const cairo_matrix_t matrix = ToCairo(layer.DeviceTransform);
-            cairo_set_matrix(cr, &matrix);
-            BoxPainter::ClipToPaddingBox(cr, style, element.LocalBound().Size());
-            cairo_identity_matrix(cr);
-        }
-        for (std::size_t i = 0; i < element.ChildCount(); ++i)
-            ComposeSubtree(cr, *element.ChildAt(i), clipArea);
-        if (clips) cairo_restore(cr);
-    }
+    ComposeChildren(cr, element, layer, clipArea, first);
     if (group) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, style.Opacity);
         cairo_restore(cr);
     }
+}
+
+void PanelRenderer::ComposeChildren(cairo_t* cr, Ui::Element& element, ElementLayer& layer,
+                                    const Ui::Rect& clipArea, std::size_t first, std::size_t end)
+{
+    if (first >= std::min(end, element.ChildCount())) return;
+    const Ui::ComputedStyle& style = element.Computed();
+    const bool clips = style.Overflow == Ui::Overflow::Hidden;
+    if (clips) {
+        cairo_save(cr);
+        const cairo_matrix_t matrix = ToCairo(layer.DeviceTransform);
+        cairo_set_matrix(cr, &matrix);
+        BoxPainter::ClipToPaddingBox(cr, style, element.LocalBound().Size());
+        cairo_identity_matrix(cr);
+    }
+    for (std::size_t i = first; i < std::min(end, element.ChildCount()); ++i)
+        ComposeSubtree(cr, *element.ChildAt(i), clipArea);
+    if (clips) cairo_restore(cr);
+}
+
+std::size_t PanelRenderer::ComposeUnderlay(cairo_t* cr, Ui::Element& element, ElementLayer& layer,
+                                           const Ui::Rect& clipArea)
+{
+    // Inside a raster being composed its parts are composed as they are. A wholly still
+    // subtree is the flattened raster's to hold.
+    const auto still = static_cast<std::size_t>(layer.StillChildren);
+    if (_flattening || still == 0 || still >= element.ChildCount() || still > layer.Prefixes.size()) return 0;
+    const ElementLayer::Prefix& prefix = layer.Prefixes[still - 1];
+    // A change that does not come back frame after frame is not worth a raster.
+    if (prefix.Draws < UnderlayMinDraws || layer.StillRunFrames < FlattenStillFrames) return 0;
+    ElementLayer::Flattened& flat = layer.Under.Pixels;
+    const bool fresh = flat.Pixels && flat.Key == prefix.Key && layer.Under.Children == layer.StillChildren;
+    if (!fresh) {
+        const Ui::Rect bound = RoundOut(prefix.Bound).Intersection(_screen);
+        if (bound.IsEmpty()) return 0;
+        cairo_surface_t* pixels = cairo_image_surface_create(
+            CAIRO_FORMAT_ARGB32, static_cast<int>(bound.Width), static_cast<int>(bound.Height));
+        if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(pixels);
+            return 0;
+        }
+        cairo_surface_set_device_offset(pixels, -bound.X, -bound.Y);
+        cairo_t* under = cairo_create(pixels);
+        _flattening = true;
+        if (layer.DrawnBound.Intersects(bound)) {
+            layer.Blit(under, element.Computed().Opacity, bound);
+            ++_stats.Blitted;
+        }
+        ComposeChildren(under, element, layer, bound, 0, still);
+        _flattening = false;
+        cairo_destroy(under);
+        cairo_surface_set_device_offset(pixels, 0, 0);
+        flat.Pixels.reset(pixels);
+        flat.Bound = bound;
+        flat.Key = prefix.Key;
+        layer.Under.Children = layer.StillChildren;
+        ++_stats.Flattened;
+    }
+    flat.UsedFrame = _frame;
+    cairo_save(cr);
+    cairo_rectangle(cr, clipArea.X, clipArea.Y, clipArea.Width, clipArea.Height);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, flat.Pixels.get(), flat.Bound.X, flat.Bound.Y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    ++_stats.Blitted;
+    return still;
 }
 
 } // namespace Platform::Paint

@@ -64,6 +64,10 @@ public:
     static constexpr int FlattenMinDraws = 6;
     static constexpr int FlattenStillFrames = 2;
     static constexpr uint64_t FlattenKeepFrames = 120;
+    // An element's own raster and leading children holding at least this many rasters, kept
+    // still for FlattenStillFrames frames while a later child changes, are composed into one
+    // raster beneath it (kept and given back as flattened subtrees are).
+    static constexpr int UnderlayMinDraws = 3;
 
     // What the damaged area is cleared to before composing.
     void SetClearColor(Ui::Color color);
@@ -97,6 +101,14 @@ private:
     // Blits the subtree's flattened raster, composing it first when it is missing or stale;
     // false when the subtree is not worth flattening now.
     bool ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);
+    // The element's children from `first` up to `end` (all when past the count), within its clip.
+    void ComposeChildren(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea,
+                         std::size_t first, std::size_t end = static_cast<std::size_t>(-1));
+    // Blits the still own raster and leading children from their underlay, composing it first
+    // when missing or stale; how many children it held (0: none used, and the own raster not
+    // composed either).
+    std::size_t ComposeUnderlay(cairo_t* cr, Ui::Element& element, ElementLayer& layer,
+                                const Ui::Rect& clipArea);
     void AddDamage(const Ui::Rect& rect);
     // Whether the panels are the ones last drawn, in the same order and unchanged since.
     [[nodiscard]] bool SameAsLastDrawn(const std::vector<std::shared_ptr<Ui::Panel>>& panels) const;

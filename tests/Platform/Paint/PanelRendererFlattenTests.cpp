@@ -16,7 +16,8 @@ namespace {
 using namespace Testing;
 
 // A table of eight overlapping boxes (one faded group, one clipped with rounded corners, a
-// label) under a wash whose opacity moves every frame and a spark that moves across.
+// label) under a wash whose opacity moves every frame and a spark that moves across; the wash
+// over the screen, or inside the table as its last child.
 struct Tree
 {
     Scene scene;
@@ -27,7 +28,7 @@ struct Tree
     Ui::Element* spark = nullptr;
     TextBox* label = nullptr;
 
-    Tree()
+    explicit Tree(bool washInTable = false)
     {
         table = &AddBox(scene.Root(), {4, 4, 92, 80}, Ui::Color{0.1f, 0.3f, 0.2f, 1});
         SetRadius(table->MutableComputed(), 6);
@@ -43,7 +44,7 @@ struct Tree
         (void)AddBox(*clipped, {-5, -5, 20, 20}, kGreen);
         label = &AddBox<TextBox>(*table, {8, 64, 80, 14}, kClear, "Stake 100");
         label->MutableComputed().FontSize = 11;
-        wash = &AddBox(scene.Root(), {0, 0, 100, 100}, Ui::Color{1, 0.8f, 0.2f, 1});
+        wash = &AddBox(washInTable ? *table : scene.Root(), {0, 0, 100, 100}, Ui::Color{1, 0.8f, 0.2f, 1});
         spark = &AddBox(scene.Root(), {0, 50, 6, 6}, kWhite);
         SetRadius(spark->MutableComputed(), 3);
     }
@@ -67,7 +68,7 @@ struct WashScene
     int frame = 0;
     int flattened = 0; // subtrees composed into one raster, all frames so far
 
-    WashScene() { Step(); }
+    explicit WashScene(bool washInTable = false) : live(washInTable), twin(washInTable) { Step(); }
     WashScene(const WashScene&) = delete;
     WashScene& operator=(const WashScene&) = delete;
 
@@ -112,6 +113,20 @@ TEST(PanelRendererFlattenTests, AStillSubtreeUnderAWashIsComposedOnceAndBlittedW
     EXPECT_GT(firstBlits, t.renderer.LastStats().Blitted);
 }
 
+TEST(PanelRendererFlattenTests, AStillRunOfChildrenUnderALaterChildThatChangesIsComposedOnceBeneathIt)
+{
+    WashScene t(true);
+    const int firstBlits = t.renderer.LastStats().Blitted;
+    for (int i = 0; i < 12; ++i) {
+        t.Step();
+        ASSERT_EQ(t.DifferingFromFull(), 0) << "frame " << i;
+    }
+    EXPECT_EQ(t.flattened, 1) << "the table and its boxes composed once, then reused under the wash";
+    // The ground, the table with its boxes, the wash and the spark.
+    EXPECT_LE(t.renderer.LastStats().Blitted, 4);
+    EXPECT_GT(firstBlits, t.renderer.LastStats().Blitted);
+}
+
 struct InsideChange
 {
     const char* Why;
@@ -122,18 +137,23 @@ class PanelRendererFlattenChangeTests : public ::testing::TestWithParam<InsideCh
 {
 };
 
+// The wash over the table (the table flattened whole) or inside it (the table and the boxes
+// before the wash composed beneath it).
 TEST_P(PanelRendererFlattenChangeTests, AChangeInsideAFlattenedSubtreeShowsOnTheNextFrame)
 {
-    WashScene t;
-    for (int i = 0; i < 6; ++i)
+    for (const bool washInTable : {false, true}) {
+        WashScene t(washInTable);
+        for (int i = 0; i < 6; ++i)
+            t.Step();
+        ASSERT_EQ(t.flattened, 1) << "the table is flattened before the change; wash in table "
+                                  << washInTable;
+        t.Change(GetParam().Change);
         t.Step();
-    ASSERT_EQ(t.flattened, 1) << "the table is flattened before the change";
-    t.Change(GetParam().Change);
-    t.Step();
-    EXPECT_EQ(t.DifferingFromFull(), 0) << "the frame after the change";
-    for (int i = 0; i < 4; ++i)
-        t.Step();
-    EXPECT_EQ(t.DifferingFromFull(), 0) << "once it has kept still again";
+        EXPECT_EQ(t.DifferingFromFull(), 0) << "the frame after the change; wash in table " << washInTable;
+        for (int i = 0; i < 4; ++i)
+            t.Step();
+        EXPECT_EQ(t.DifferingFromFull(), 0) << "once it has kept still again; wash in table " << washInTable;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
