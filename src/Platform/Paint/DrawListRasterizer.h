@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <span>
 
 namespace Platform::Paint {
@@ -23,6 +24,8 @@ public:
     [[nodiscard]] static Ui::Rect InkBounds(const Ui::DrawList& list);
     // Whether two lists draw the same thing (a repaint that changed nothing keeps its raster).
     [[nodiscard]] static bool SameDrawing(const Ui::DrawList& a, const Ui::DrawList& b);
+    // Equal for lists SameDrawing holds equal.
+    [[nodiscard]] static std::size_t DrawingHash(const Ui::DrawList& list);
 
 private:
     static void ApplyState(cairo_t* cr, const Ui::PaintState& state);

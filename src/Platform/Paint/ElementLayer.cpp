@@ -245,15 +245,12 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
 void ElementLayer::Rasterize(const Ui::Element& element, const Ui::DrawList& recorded, int width, int height,
                              const Ui::Transform2D& layerFromLocal, RasterContext& context)
 {
-    // Without paint callbacks the pixels follow from the look and the placement alone.
-    const bool shareable = recorded.IsEmpty();
-    RasterKey key;
-    if (shareable) {
-        key = {Look, width, height, layerFromLocal.E, layerFromLocal.F, layerFromLocal.A};
-        if (auto shared = context.Shared.Find(key)) {
-            _raster = std::move(shared);
-            return;
-        }
+    // The pixels follow from the look, the recorded drawing and the placement alone.
+    const bool plain = recorded.IsEmpty();
+    const RasterKey key{Look, width, height, layerFromLocal.E, layerFromLocal.F, layerFromLocal.A};
+    if (auto shared = plain ? context.Shared.Find(key) : context.Shared.Find(key, recorded)) {
+        _raster = std::move(shared);
+        return;
     }
     // Always a new image: the old one may be shown by other elements too.
     _raster = std::make_shared<Raster>(width, height);
@@ -263,7 +260,10 @@ void ElementLayer::Rasterize(const Ui::Element& element, const Ui::DrawList& rec
     context.Painter.Paint(cr, element, recorded);
     cairo_destroy(cr);
     ++context.Draws;
-    if (shareable) context.Shared.Insert(key, _raster);
+    if (plain)
+        context.Shared.Insert(key, _raster);
+    else
+        context.Shared.Insert(key, recorded, _raster);
 }
 
 void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const

@@ -1,5 +1,7 @@
 #include "Platform/Paint/RasterCache.h"
 
+#include "Platform/Paint/DrawListRasterizer.h"
+
 #include <functional>
 
 namespace Platform::Paint {
@@ -22,6 +24,36 @@ std::size_t RasterCache::KeyHash::operator()(const RasterKey& key) const
     return h;
 }
 
+std::size_t RasterCache::DrawnKeyHash::operator()(const DrawnKey& key) const
+{
+    std::size_t h = KeyHash{}(key.Key);
+    h ^= key.Drawing + kHashMix + (h << 6) + (h >> 2);
+    return h;
+}
+
+std::shared_ptr<Raster> RasterCache::Find(const RasterKey& key, const Ui::DrawList& drawing) const
+{
+    const auto it = _drawn.find({key, DrawListRasterizer::DrawingHash(drawing)});
+    if (it == _drawn.end() || !DrawListRasterizer::SameDrawing(it->second.Drawing, drawing)) return nullptr;
+    return it->second.Pixels.lock();
+}
+
+void RasterCache::Insert(const RasterKey& key, const Ui::DrawList& drawing,
+                         const std::shared_ptr<Raster>& raster)
+{
+    _drawn.insert_or_assign(DrawnKey{key, DrawListRasterizer::DrawingHash(drawing)},
+                            DrawnEntry{drawing, raster});
+    Sweep();
+}
+
+void RasterCache::Sweep()
+{
+    if (Size() < _sweepAt + kSweepGrowth) return;
+    std::erase_if(_entries, [](const auto& entry) { return entry.second.expired(); });
+    std::erase_if(_drawn, [](const auto& entry) { return entry.second.Pixels.expired(); });
+    _sweepAt = Size();
+}
+
 std::shared_ptr<Raster> RasterCache::Find(const RasterKey& key) const
 {
     const auto it = _entries.find(key);
@@ -31,9 +63,7 @@ std::shared_ptr<Raster> RasterCache::Find(const RasterKey& key) const
 void RasterCache::Insert(const RasterKey& key, const std::shared_ptr<Raster>& raster)
 {
     _entries.insert_or_assign(key, raster);
-    if (_entries.size() < _sweepAt + kSweepGrowth) return;
-    std::erase_if(_entries, [](const auto& entry) { return entry.second.expired(); });
-    _sweepAt = _entries.size();
+    Sweep();
 }
 
 } // namespace Platform::Paint

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -255,6 +256,74 @@ TEST_F(PanelRendererCacheTests, ANewScaleRepaintsEverything)
     EXPECT_EQ(world.renderer.LastStats().Rasterized, 3);
     EXPECT_TRUE(ColourNear(big.ColorAt(40, 40), kRed));
 }
+
+// Cards whose paint callbacks record the same drawing on the same pixel grid share one raster,
+// as equal plain boxes do; a different drawing or a fractional place draws its own.
+struct DrawnCardsCase
+{
+    const char* Why;
+    std::vector<Ui::Color> Colours; // what each card's callback fills its triangle with
+    std::vector<float> Lefts;
+    int Rasterized = 0;
+};
+
+class PanelRendererDrawnCards : public ::testing::TestWithParam<DrawnCardsCase>
+{
+};
+
+TEST_P(PanelRendererDrawnCards, EqualDrawingsShareOneRasterAndEachCardShowsItsOwn)
+{
+    const DrawnCardsCase& c = GetParam();
+    Scene scene;
+    std::vector<Ui::Color> colours = c.Colours;
+    std::vector<Ui::Element*> cards;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        auto& card = AddBox(scene.Root(), {c.Lefts[i], 40, 14, 20}, kBlue);
+        card.AddPaintCallback([&colours, i](Ui::MeshGenerationContext& context) {
+            auto& p = context.Painter();
+            p.SetFillColor(colours[i]);
+            p.MoveTo({0, 0});
+            p.LineTo({14, 0});
+            p.LineTo({0, 14});
+            p.ClosePath();
+            p.Fill();
+        });
+        cards.push_back(&card);
+    }
+    PanelRenderer renderer;
+    Surface target(100, 100);
+    (void)renderer.Render(scene.Panels(), target, 1);
+    EXPECT_EQ(renderer.LastStats().Rasterized, c.Rasterized);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int left = static_cast<int>(std::ceil(c.Lefts[i]));
+        EXPECT_TRUE(ColourNear(target.ColorAt(left + 2, 42), colours[i]));
+        EXPECT_TRUE(ColourNear(target.ColorAt(left + 11, 56), kBlue));
+    }
+
+    // One card drawn anew: the raster it shared is left to the others.
+    colours[1] = kWhite;
+    cards[1]->MarkDirtyRepaint();
+    (void)renderer.Render(scene.Panels(), target, 1);
+    EXPECT_EQ(renderer.LastStats().Rasterized, 1);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int left = static_cast<int>(std::ceil(c.Lefts[i]));
+        EXPECT_TRUE(ColourNear(target.ColorAt(left + 2, 42), colours[i]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PanelRendererDrawnCards,
+    ::testing::Values(
+        DrawnCardsCase{"the same drawing on every card", {kRed, kRed, kRed, kRed}, {2, 22, 42, 62}, 1},
+        DrawnCardsCase{
+            "every other card in another colour", {kRed, kYellow, kRed, kYellow}, {2, 22, 42, 62}, 2},
+        DrawnCardsCase{"the same drawing between pixels for two cards",
+                       {kRed, kRed, kRed, kRed},
+                       {2, 22.5f, 42, 62.5f},
+                       2}),
+    TestNames::From(&DrawnCardsCase::Why));
 
 } // namespace
 } // namespace Platform::Paint
