@@ -65,12 +65,21 @@ PangoAlignment ToPango(Ui::TextAlign align)
 
 struct PangoTextMeasurer::Backend
 {
+    // One font map for every measurer of the process: fonts are matched and loaded once, not
+    // again for each screen's measurer. It lives as long as the process.
+    static PangoFontMap* SharedFontMap()
+    {
+        static PangoFontMap* const map = pango_cairo_font_map_new();
+        return map;
+    }
+
     PangoFontMap* FontMap = nullptr;
     PangoContext* Context = nullptr;
 
     Backend()
     {
-        FontMap = pango_cairo_font_map_new();
+        FontMap = SharedFontMap();
+        g_object_ref(FontMap);
         Context = pango_font_map_create_context(FontMap);
         // Unhinted metrics keep sizes the same at every HiDPI scale, so layout never depends on it.
         cairo_font_options_t* options = cairo_font_options_create();

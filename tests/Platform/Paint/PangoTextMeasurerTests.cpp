@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace Platform::Paint {
@@ -94,6 +95,29 @@ TEST_F(PangoTextMeasurerTests, RepeatedMeasuresReuseTheLayout)
     EXPECT_EQ(measurer.CachedLayoutCount(), afterFirst);
     (void)measurer.Measure("two", style, Ui::kUndefined);
     EXPECT_EQ(measurer.CachedLayoutCount(), afterFirst + 1);
+}
+
+TEST_F(PangoTextMeasurerTests, MeasurersMadeAfterOthersAreGoneMeasureAndDrawTheSame)
+{
+    // Measurers share the process's fonts: one made after others were destroyed still has them.
+    const Ui::Vec2 expected = measurer.Measure("Stake 250", style, Ui::kUndefined);
+    const Ui::Rect box{10, 10, 180, 40};
+    const Surface drawn = Draw("Stake 250", box);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        auto later = std::make_unique<PangoTextMeasurer>();
+        EXPECT_EQ(later->Measure("Stake 250", style, Ui::kUndefined), expected);
+        EXPECT_EQ(later->CachedLayoutCount(), 1u) << "its layouts are its own";
+        Surface again(200, 100);
+        cairo_t* cr = cairo_create(again.CairoSurface());
+        (void)later->Draw(cr, "Stake 250", style, box);
+        cairo_destroy(cr);
+        int differing = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (again.PixelAt(x, y) != drawn.PixelAt(x, y)) ++differing;
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(PangoTextMeasurerTests, AlignmentPlacesTheTextInItsBox)
