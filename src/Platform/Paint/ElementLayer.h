@@ -28,19 +28,29 @@ struct LayerGroup
     DamageRegion Stale;    // group px: what changed in the subtree since they were composed
     uint64_t ComposedFrame = 0;
 
-    // This frame: the root's device offset, the clip the subtree is seen through (device px)
-    // and what the subtree draws under it; what changed in it (group px).
+    // This frame: the root's device offset, the clip the subtree is seen through (device px);
+    // what changed in it (group px).
     Ui::Vec2 Offset;
     Ui::Rect Clip;
-    Ui::Rect Reach;
     DamageRegion Fresh;
     uint64_t Frame = 0;
     // The same, as the last frame showed them.
     Ui::Vec2 ShownOffset;
     Ui::Rect ShownClip;
-    Ui::Rect ShownReach;
     uint64_t ShownFrame = 0;
     bool Moving = false; // it moved since the last frame: its pixels are worth keeping
+
+    // What lies beneath it within its clip (everything composed before it), copied from the
+    // screen while a moving frame composed it, and copied back instead of composed again while
+    // nothing composed before the group changes.
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> Backdrop{nullptr, cairo_surface_destroy};
+    Ui::Rect BackdropArea;
+    std::size_t BackdropKey = 0; // what was composed before the group when it was copied
+    std::size_t UnderKey = 0;    // ...this frame
+    std::size_t ShownUnderKey = 0;
+    bool UnderStable = false;    // the same as the last frame's
+    bool UnderKept = false;      // no ancestor fades it (its opacity would group what lies beneath)
+    Ui::Element* Root = nullptr; // this frame's root, compared, never kept past the frame
 };
 
 // What the compositor drew for one element in its last frame. It outlives the element (the
@@ -122,6 +132,7 @@ public:
     // Set on a scroll view's content container while it is composed as one layer.
     std::shared_ptr<LayerGroup> Group;
     int8_t ScrolledContent = -1; // unknown yet, no, yes
+    uint64_t GroupPathFrame = 0; // the last frame the element held a layer group's root
 
     // The element's own raster and its first children, composed once into one raster while they
     // keep still under a later child that changes (a table under its fading wash); Children is

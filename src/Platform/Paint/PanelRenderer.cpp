@@ -182,6 +182,9 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     ClipState screenClip;
     screenClip.Bound = _screen;
     const Ui::Transform2D deviceFromPanel = Ui::Transform2D::Scaling(scale, scale);
+    _composeKey = 0;
+    for (float v : {_clearColor.R, _clearColor.G, _clearColor.B, _clearColor.A, _scale})
+        Mix(_composeKey, v);
     _drawnThisFrame.clear();
     _groupsThisFrame.clear();
     for (const auto& panel : panelsInDrawOrder) {
@@ -214,24 +217,35 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
 
     // Each rectangle is cleared and composed on its own: the screen between them is left alone.
     cairo_t* cr = cairo_create(target.CairoSurface());
+    _composing = target.CairoSurface();
     for (const Ui::Rect& area : _damage.Rects()) {
         cairo_save(cr);
         cairo_rectangle(cr, area.X, area.Y, area.Width, area.Height);
         cairo_clip(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_rgba(cr, _clearColor.R, _clearColor.G, _clearColor.B, _clearColor.A);
+        if (LayerGroup* under = BackdropFor(area)) {
+            // What lies beneath the group is as it was copied: only the group and what lies
+            // over it are composed.
+            cairo_set_source_surface(cr, under->Backdrop.get(), under->BackdropArea.X, under->BackdropArea.Y);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+            _skipUntil = under->Root;
+        } else {
+            cairo_set_source_rgba(cr, _clearColor.R, _clearColor.G, _clearColor.B, _clearColor.A);
+        }
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         for (const auto& panel : panelsInDrawOrder)
             if (panel) ComposeSubtree(cr, panel->Root(), area);
+        _skipUntil = nullptr;
         cairo_restore(cr);
     }
+    _composing = nullptr;
     cairo_destroy(cr);
     return damage;
 }
 
 bool PanelRenderer::EnterGroup(Ui::Element& element, ElementLayer& layer, const Ui::Transform2D& device,
-                               const ClipState& clip)
+                               float parentAlpha, const ClipState& clip)
 {
     if (_group) return false;
     if (layer.ScrolledContent < 0) layer.ScrolledContent = IsScrolledContent(element) ? 1 : 0;
@@ -248,6 +262,12 @@ bool PanelRenderer::EnterGroup(Ui::Element& element, ElementLayer& layer, const 
     group.Offset = {device.E, device.F};
     group.Clip = clip.Bound;
     group.Frame = _frame;
+    group.Root = &element;
+    group.UnderKey = _composeKey;
+    group.UnderKept = parentAlpha >= 1;
+    for (Ui::Element* a = element.Parent(); a != nullptr; a = a->Parent())
+        if (a->PaintState && a->PaintState->Cache)
+            static_cast<ElementLayer&>(*a->PaintState->Cache).GroupPathFrame = _frame;
     _group = layer.Group;
     _groupsThisFrame.push_back(layer.Group);
     return true;
@@ -259,9 +279,10 @@ void PanelRenderer::DamageGroups()
         LayerGroup& g = *group;
         const bool shown = g.ShownFrame != 0 && g.ShownFrame + 1 == _frame;
         if (!shown || g.ShownOffset != g.Offset || g.ShownClip != g.Clip) {
-            // Moved: the whole of it shows somewhere else.
-            if (shown) AddDamage(g.ShownReach.Intersection(g.ShownClip));
-            AddDamage(g.Reach.Intersection(g.Clip));
+            // Moved: the whole of it shows somewhere else. All of the clip, so that a kept
+            // backdrop covers the damage.
+            if (shown) AddDamage(g.ShownClip);
+            AddDamage(g.Clip);
         } else {
             for (const Ui::Rect& rect : g.Fresh.Rects())
                 AddDamage(Moved(rect, g.Offset).Intersection(g.Clip));
@@ -273,8 +294,10 @@ void PanelRenderer::DamageGroups()
         g.Fresh.Clear();
         g.ShownOffset = g.Offset;
         g.ShownClip = g.Clip;
-        g.ShownReach = g.Reach;
         g.ShownFrame = _frame;
+        g.UnderStable = shown && g.ShownUnderKey == g.UnderKey;
+        g.ShownUnderKey = g.UnderKey;
+        if (_recomposeGroups) g.Backdrop.reset();
     }
 }
 
@@ -291,7 +314,7 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     Ui::detail::PaintData& data = PaintDataOf(element);
     if (!data.Cache) data.Cache = std::make_unique<ElementLayer>();
     auto& layer = static_cast<ElementLayer&>(*data.Cache);
-    const bool entered = EnterGroup(element, layer, device, parentClip);
+    const bool entered = EnterGroup(element, layer, device, parentAlpha, parentClip);
     ClipState clip = parentClip;
     if (entered) {
         clip.GroupBound = {};
@@ -412,6 +435,13 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     // faded and under which clips it lies: equal keys compose equal pixels.
     SubtreeSum descendants;
     if (!drawn.IsEmpty()) {
+        for (std::size_t v : {reinterpret_cast<std::size_t>(layer.Record.get()),
+                              static_cast<std::size_t>(record.Version), clip.Key})
+            Mix(_composeKey, v);
+        Mix(_composeKey, alpha);
+        Mix(_composeKey, style.Opacity);
+        Mix(_composeKey, drawn);
+        Mix(_composeKey, placement);
         Mix(descendants.Key, reinterpret_cast<std::size_t>(layer.Record.get()));
         Mix(descendants.Key, static_cast<std::size_t>(record.Version));
         Mix(descendants.Key, alpha);
@@ -455,10 +485,7 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     layer.DescendantsDraw = !descendants.Bound.IsEmpty();
     const Ui::Rect subtree = drawn.Union(descendants.Bound);
     layer.SubtreeBound = subtree;
-    if (entered) {
-        layer.Group->Reach = subtree;
-        _group.reset();
-    }
+    if (entered) _group.reset();
     layer.StillFrames = descendants.Key == layer.SubtreeKey ? layer.StillFrames + 1 : 0;
     layer.SubtreeKey = descendants.Key;
     layer.SubtreeDraws = descendants.Draws;
@@ -470,11 +497,61 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     parent.Draws += descendants.Draws;
 }
 
+LayerGroup* PanelRenderer::BackdropFor(const Ui::Rect& area) const
+{
+    if (_recomposeGroups) return nullptr;
+    for (const auto& group : _groupsThisFrame) {
+        LayerGroup& g = *group;
+        if (g.Backdrop && g.UnderKept && g.BackdropKey == g.UnderKey && g.BackdropArea == RoundOut(g.Clip) &&
+            g.BackdropArea.Intersection(area) == area)
+            return &g;
+    }
+    return nullptr;
+}
+
+void PanelRenderer::KeepBackdrop(cairo_t* cr, LayerGroup& group, const Ui::Rect& clipArea)
+{
+    // Worth it while it moves over the same backdrop, which then covers the whole damage.
+    const Ui::Rect area = RoundOut(group.Clip);
+    if (!group.Moving || !group.UnderKept || !group.UnderStable || _flattening ||
+        cairo_get_target(cr) != _composing || area.Intersection(clipArea) != area ||
+        (group.Backdrop && group.BackdropKey == group.UnderKey && group.BackdropArea == area))
+        return;
+    if (!group.Backdrop || group.BackdropArea.Size() != area.Size()) {
+        group.Backdrop.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.Width),
+                                                        static_cast<int>(area.Height)));
+        if (cairo_surface_status(group.Backdrop.get()) != CAIRO_STATUS_SUCCESS) {
+            group.Backdrop.reset();
+            return;
+        }
+    }
+    cairo_t* copy = cairo_create(group.Backdrop.get());
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(copy, _composing, -area.X, -area.Y);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+    group.BackdropArea = area;
+    group.BackdropKey = group.UnderKey;
+}
+
 void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::Rect& clipArea)
 {
     ElementLayer* layer = VisitedLayer(element);
+    if (_skipUntil) {
+        // Over a kept backdrop: what came before the group is in it; the group's ancestors still
+        // clip it and what follows it.
+        if (!layer) return;
+        if (&element != _skipUntil) {
+            if (layer->GroupPathFrame == _frame) ComposeLayers(cr, element, *layer, clipArea);
+            return;
+        }
+        _skipUntil = nullptr;
+    }
     if (!layer || !layer->SubtreeBound.Intersects(clipArea)) return;
-    if (layer->Group && layer->Group->Frame == _frame && ComposeGroup(cr, element, *layer, clipArea)) return;
+    if (layer->Group && layer->Group->Frame == _frame) {
+        KeepBackdrop(cr, *layer->Group, clipArea);
+        if (ComposeGroup(cr, element, *layer, clipArea)) return;
+    }
     if (ComposeFlattened(cr, element, *layer, clipArea)) return;
     ComposeLayers(cr, element, *layer, clipArea);
 }
@@ -614,8 +691,10 @@ void PanelRenderer::ComposeLayers(cairo_t* cr, Ui::Element& element, ElementLaye
         cairo_clip(cr);
         cairo_push_group(cr);
     }
-    const std::size_t first = group ? 0 : ComposeUnderlay(cr, element, layer, clipArea);
-    if (first == 0 && layer.DrawnBound.Intersects(clipArea)) {
+    // Over a kept backdrop the children before the scrolling group are in it already: no
+    // underlay then, or the group could hide inside one and the skip never end.
+    const std::size_t first = group || _skipUntil ? 0 : ComposeUnderlay(cr, element, layer, clipArea);
+    if (first == 0 && !_skipUntil && layer.DrawnBound.Intersects(clipArea)) {
         layer.Blit(cr, group ? 1.0f : style.Opacity, clipArea);
         ++_stats.Blitted;
     }

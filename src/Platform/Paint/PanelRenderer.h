@@ -104,7 +104,11 @@ private:
     // Starts the element's layer group for this frame when it is scrolled content that lies on
     // whole device pixels (and no group encloses it).
     [[nodiscard]] bool EnterGroup(Ui::Element& element, ElementLayer& layer, const Ui::Transform2D& device,
-                                  const ClipState& clip);
+                                  float parentAlpha, const ClipState& clip);
+    // A group whose kept backdrop stands for everything composed before it within `area`.
+    [[nodiscard]] LayerGroup* BackdropFor(const Ui::Rect& area) const;
+    // Keeps what the screen holds beneath the group, as the compose reaches it.
+    void KeepBackdrop(cairo_t* cr, LayerGroup& group, const Ui::Rect& clipArea);
     // Turns what changed in each group this frame into screen damage.
     void DamageGroups();
     // Blits a group's pixels, bringing them up to date first; false when it has none.
@@ -155,6 +159,11 @@ private:
     std::shared_ptr<LayerGroup> _group;
     std::vector<std::shared_ptr<LayerGroup>> _groupsThisFrame;
     bool _recomposeGroups = false; // the whole screen is composed again: so are the groups
+    // Everything composed so far in this frame's walk, in compose order (see SubtreeSum::Key).
+    std::size_t _composeKey = 0;
+    // Composing over a group's backdrop: what comes before the group is skipped up to its root.
+    const Ui::Element* _skipUntil = nullptr;
+    cairo_surface_t* _composing = nullptr; // the target being composed, compared, never drawn
 };
 
 } // namespace Platform::Paint

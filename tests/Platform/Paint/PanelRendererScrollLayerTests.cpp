@@ -41,7 +41,7 @@ void Place(Ui::Element& element, float left, float top)
     element.Style().SetTop(Ui::Length::Px(top));
 }
 
-// Diagonal stripes over the whole screen, behind a 90x80 view that scrolls both ways over 20
+// Diagonal stripes over the whole screen, behind a tinted 90x80 view that scrolls both ways over 20
 // translucent rows 140 px wide with three dots each (one row also holding a rounded clip with a child poking
 // out of it, one whose colour changes when told), and a translucent bar across the view's lower edge.
 struct LayerTree
@@ -50,18 +50,19 @@ struct LayerTree
     std::shared_ptr<Ui::ScrollView> view =
         std::make_shared<Ui::ScrollView>(Ui::ScrollViewMode::VerticalAndHorizontal);
     std::vector<std::shared_ptr<Ui::Element>> rows;
+    std::shared_ptr<Ui::Element> backdrop = std::make_shared<Ui::Element>();
+    Ui::Color stripes{0.2f, 0.6f, 0.3f, 1};
     int64_t nowMs = 0;
 
     LayerTree()
     {
         panel->SetSize({kSize, kSize});
-        auto backdrop = std::make_shared<Ui::Element>();
         Place(*backdrop, 0, 0);
         backdrop->Style().SetWidth(Ui::Length::Px(kSize));
         backdrop->Style().SetHeight(Ui::Length::Px(kSize));
-        backdrop->AddPaintCallback([](Ui::MeshGenerationContext& context) {
+        backdrop->AddPaintCallback([this](Ui::MeshGenerationContext& context) {
             auto& p = context.Painter();
-            p.SetFillColor(Ui::Color{0.2f, 0.6f, 0.3f, 1});
+            p.SetFillColor(stripes);
             for (float x = -kSize; x < kSize; x += 16) {
                 p.BeginPath();
                 p.MoveTo({x, 0});
@@ -77,6 +78,7 @@ struct LayerTree
         Place(*view, 5, 5);
         view->Style().SetWidth(Ui::Length::Px(90));
         view->Style().SetHeight(Ui::Length::Px(80));
+        view->Style().SetBackgroundColor(Ui::Color{0, 0, 0.2f, 0.3f}); // a tint the rows lie on
         view->SetVerticalScrollerVisibility(Ui::ScrollerVisibility::Hidden);
         view->SetHorizontalScrollerVisibility(Ui::ScrollerVisibility::Hidden);
         for (int i = 0; i < kRows; ++i) {
@@ -129,8 +131,9 @@ bool Near(uint32_t a, uint32_t b)
 struct Step
 {
     Ui::Vec2 Offset;
-    bool Tick = false; // a row inside changes colour
-    bool Hide = false; // a row in view goes away
+    bool Tick = false;    // a row inside changes colour
+    bool Hide = false;    // a row in view goes away
+    bool Beneath = false; // the backdrop beneath the view changes colour
 };
 
 // The tree on a renderer that keeps everything from frame to frame, and its twin composed from
@@ -154,6 +157,10 @@ struct ScrollingScreen
                 tree->rows[6]->Style().SetBackgroundColor(
                     Ui::Color{0.1f * static_cast<float>(ticks % 10), 1, 0.2f, 0.8f});
             if (step.Hide) tree->rows[8]->Style().SetDisplay(Ui::Display::None);
+            if (step.Beneath) {
+                tree->stripes = Ui::Color{0.1f * static_cast<float>(ticks % 10), 0.2f, 0.6f, 1};
+                tree->backdrop->MarkDirtyRepaint();
+            }
             tree->Update();
         }
         (void)renderer.Render({live.panel}, target, 1);
@@ -206,6 +213,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{0, 12}, true}, {{0, 24}, true}, {{0, 24}, true}, {{0, 36}, true}, {{0, 36}}}},
         LayerCase{"a row inside changes while it keeps still",
                   {{{0, 20}}, {{0, 20}, true}, {{0, 20}, true}, {{0, 20}, true}}},
+        LayerCase{"what lies beneath changes while it scrolls",
+                  {{{0, 12}},
+                   {{0, 24}},
+                   {{0, 36}},
+                   {{0, 48}, false, false, true},
+                   {{0, 60}},
+                   {{0, 72}},
+                   {{0, 84}, false, false, true},
+                   {{0, 84}, false, false, true},
+                   {{0, 96}}}},
         LayerCase{"a row goes away mid-scroll", {{{0, 12}}, {{0, 24}}, {{0, 36}, false, true}, {{0, 48}}}},
         LayerCase{"a jump further than the view is tall", {{{0, 12}}, {{0, 150}}, {{0, 162}}}},
         LayerCase{"between pixels and back on them",
