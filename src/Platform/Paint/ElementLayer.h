@@ -32,11 +32,13 @@ struct LayerGroup
     // what changed in it (group px).
     Ui::Vec2 Offset;
     Ui::Rect Clip;
+    std::size_t Outer = 0; // the opacities and clips of its ancestors
     DamageRegion Fresh;
     uint64_t Frame = 0;
     // The same, as the last frame showed them.
     Ui::Vec2 ShownOffset;
     Ui::Rect ShownClip;
+    std::size_t ShownOuter = 0;
     uint64_t ShownFrame = 0;
     bool Moving = false; // it moved since the last frame: its pixels are worth keeping
 

@@ -265,6 +265,9 @@ bool PanelRenderer::EnterGroup(Ui::Element& element, ElementLayer& layer, const 
     group.Root = &element;
     group.UnderKey = _composeKey;
     group.UnderKept = parentAlpha >= 1;
+    // How it is shown over the screen: its ancestors' fading and clips apply to all of it.
+    group.Outer = clip.Key;
+    Mix(group.Outer, parentAlpha);
     for (Ui::Element* a = element.Parent(); a != nullptr; a = a->Parent())
         if (a->PaintState && a->PaintState->Cache)
             static_cast<ElementLayer&>(*a->PaintState->Cache).GroupPathFrame = _frame;
@@ -278,7 +281,7 @@ void PanelRenderer::DamageGroups()
     for (const auto& group : _groupsThisFrame) {
         LayerGroup& g = *group;
         const bool shown = g.ShownFrame != 0 && g.ShownFrame + 1 == _frame;
-        if (!shown || g.ShownOffset != g.Offset || g.ShownClip != g.Clip) {
+        if (!shown || g.ShownOffset != g.Offset || g.ShownClip != g.Clip || g.ShownOuter != g.Outer) {
             // Moved: the whole of it shows somewhere else. All of the clip, so that a kept
             // backdrop covers the damage.
             if (shown) AddDamage(g.ShownClip);
@@ -294,6 +297,7 @@ void PanelRenderer::DamageGroups()
         g.Fresh.Clear();
         g.ShownOffset = g.Offset;
         g.ShownClip = g.Clip;
+        g.ShownOuter = g.Outer;
         g.ShownFrame = _frame;
         g.UnderStable = shown && g.ShownUnderKey == g.UnderKey;
         g.ShownUnderKey = g.UnderKey;

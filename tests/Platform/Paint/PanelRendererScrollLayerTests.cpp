@@ -134,6 +134,7 @@ struct Step
     bool Tick = false;    // a row inside changes colour
     bool Hide = false;    // a row in view goes away
     bool Beneath = false; // the backdrop beneath the view changes colour
+    float Fade = 1;       // the opacity of the view's viewport, which draws nothing itself
 };
 
 // The tree on a renderer that keeps everything from frame to frame, and its twin composed from
@@ -157,6 +158,7 @@ struct ScrollingScreen
                 tree->rows[6]->Style().SetBackgroundColor(
                     Ui::Color{0.1f * static_cast<float>(ticks % 10), 1, 0.2f, 0.8f});
             if (step.Hide) tree->rows[8]->Style().SetDisplay(Ui::Display::None);
+            tree->view->ContentViewport().Style().SetOpacity(step.Fade);
             if (step.Beneath) {
                 tree->stripes = Ui::Color{0.1f * static_cast<float>(ticks % 10), 0.2f, 0.6f, 1};
                 tree->backdrop->MarkDirtyRepaint();
@@ -223,6 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, 84}, false, false, true},
                    {{0, 84}, false, false, true},
                    {{0, 96}}}},
+        LayerCase{"the view fades while it scrolls and while it keeps still",
+                  {{{0, 12}},
+                   {{0, 24}, false, false, false, 0.8f},
+                   {{0, 36}, false, false, false, 0.6f},
+                   {{0, 36}, false, false, false, 0.4f},
+                   {{0, 36}, true, false, false, 0.4f},
+                   {{0, 48}}}},
         LayerCase{"a row goes away mid-scroll", {{{0, 12}}, {{0, 24}}, {{0, 36}, false, true}, {{0, 48}}}},
         LayerCase{"a jump further than the view is tall", {{{0, 12}}, {{0, 150}}, {{0, 162}}}},
         LayerCase{"between pixels and back on them",
