@@ -21,6 +21,8 @@ constexpr float kPositionGrid = 1024.0f;
 // one pixel wide.
 constexpr double kSkirtDevicePx = 1.0;
 constexpr double kMinEdgeLength = 1e-9;
+// A shaded value within this of the byte range truncates into it (towards zero, below 256).
+constexpr float kByteReach = 0.99f;
 
 struct Triangle
 {
@@ -270,16 +272,38 @@ void ShadeTriangle(unsigned char* data, int width, int height, int stride, const
             std::fill(row + x0, row + x1 + 1, flatPixel);
             continue;
         }
+        // In bytes with the rounding folded in, each pixel from the row's start rather than the
+        // previous pixel, so the loop has no chain from pixel to pixel and runs several at once.
         const double cx = x0 + 0.5;
-        Premul c{dx[0] * cx + dy[0] * cy + at0[0], dx[1] * cx + dy[1] * cy + at0[1],
-                 dx[2] * cx + dy[2] * cy + at0[2], dx[3] * cx + dy[3] * cy + at0[3]};
-        for (int x = x0; x <= x1; ++x) {
-            row[x] = Pack(c);
-            c.R += dx[0];
-            c.G += dx[1];
-            c.B += dx[2];
-            c.A += dx[3];
+        float start[4], step[4];
+        for (int k = 0; k < 4; ++k) {
+            start[k] = static_cast<float>((dx[k] * cx + dy[k] * cy + at0[k]) * 255.0 + 0.5);
+            step[k] = static_cast<float>(dx[k] * 255.0);
         }
+        // A value is linear along the row: when both ends truncate to a byte, every pixel between
+        // does, and the loop needs no clamp (only a sliver of a triangle strays past them).
+        const auto last = static_cast<float>(x1 - x0);
+        bool inRange = true;
+        for (int k = 0; k < 4; ++k)
+            for (const float end : {start[k], start[k] + step[k] * last})
+                inRange = inRange && end > -kByteReach && end < 255 + kByteReach;
+        const auto store = [&](auto byte) {
+            // Signed bytes: SSE2 converts and compares those in one instruction each.
+            for (int x = x0; x <= x1; ++x) {
+                const auto n = static_cast<float>(x - x0);
+                const int32_t a = byte(3, n);
+                row[x] = static_cast<uint32_t>(a) << 24 |
+                         static_cast<uint32_t>(std::min(byte(0, n), a)) << 16 |
+                         static_cast<uint32_t>(std::min(byte(1, n), a)) << 8 |
+                         static_cast<uint32_t>(std::min(byte(2, n), a));
+            }
+        };
+        if (inRange)
+            store([&](int k, float n) { return static_cast<int32_t>(start[k] + step[k] * n); });
+        else
+            store([&](int k, float n) {
+                return static_cast<int32_t>(std::clamp(start[k] + step[k] * n, 0.0f, 255.0f));
+            });
     }
 }
 
