@@ -245,6 +245,8 @@ void ShadeTriangle(unsigned char* data, int width, int height, int stride, const
     const bool flat = p0.C.R == p1.C.R && p0.C.R == p2.C.R && p0.C.G == p1.C.G && p0.C.G == p2.C.G &&
                       p0.C.B == p1.C.B && p0.C.B == p2.C.B && p0.C.A == p1.C.A && p0.C.A == p2.C.A;
     const uint32_t flatPixel = Pack(p0.C);
+    // A vertical ramp (a backdrop's, a glow band's) keeps one colour along each row.
+    const bool level = dx[0] == 0 && dx[1] == 0 && dx[2] == 0 && dx[3] == 0;
     const double top = std::min({p0.Y, p1.Y, p2.Y}), bottom = std::max({p0.Y, p1.Y, p2.Y});
     const int y0 = std::max(0, static_cast<int>(std::ceil(top - 0.5)));
     const int y1 = std::min(height - 1, static_cast<int>(std::floor(bottom - 0.5)));
@@ -270,6 +272,12 @@ void ShadeTriangle(unsigned char* data, int width, int height, int stride, const
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         if (flat) {
             std::fill(row + x0, row + x1 + 1, flatPixel);
+            continue;
+        }
+        if (level) {
+            std::fill(
+                row + x0, row + x1 + 1,
+                Pack({dy[0] * cy + at0[0], dy[1] * cy + at0[1], dy[2] * cy + at0[2], dy[3] * cy + at0[3]}));
             continue;
         }
         // In bytes with the rounding folded in, each pixel from the row's start rather than the
@@ -311,6 +319,9 @@ void ShadeTriangle(unsigned char* data, int width, int height, int stride, const
 // times slower per pixel than a triangle fill: a full-screen backdrop took 100 ms of a frame.
 // Meshes covering this many device pixels are shaded into an image instead.
 constexpr double kOwnShadingMinPixels = 256.0 * 256.0;
+// Its patches are sampled along their edges, so a long sliver (a glow band down a cabinet's side)
+// costs as much as a large area: meshes reaching this far are shaded apart too.
+constexpr double kOwnShadingMinSide = 256.0;
 
 struct OwnShading
 {
@@ -367,7 +378,9 @@ OwnShading ShadeOwn(cairo_t* cr, std::span<const Triangle> triangles, std::span<
     }
     const double x0 = std::floor(std::max(left, clipLeft)), y0 = std::floor(std::max(top, clipTop));
     const double x1 = std::ceil(std::min(right, clipRight)), y1 = std::ceil(std::min(bottom, clipBottom));
-    if (!(x1 > x0) || !(y1 > y0) || (x1 - x0) * (y1 - y0) < kOwnShadingMinPixels) return {};
+    if (!(x1 > x0) || !(y1 > y0)) return {};
+    if ((x1 - x0) * (y1 - y0) < kOwnShadingMinPixels && std::max(x1 - x0, y1 - y0) < kOwnShadingMinSide)
+        return {};
     const int width = static_cast<int>(x1 - x0), height = static_cast<int>(y1 - y0);
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
@@ -388,13 +401,43 @@ OwnShading ShadeOwn(cairo_t* cr, std::span<const Triangle> triangles, std::span<
     return {image, static_cast<int>(x0), static_cast<int>(y0)};
 }
 
+void ClipToMesh(cairo_t* cr, std::span<const Triangle> triangles, std::span<const Edge> outer,
+                std::span<const Edge> shared, double reach)
+{
+    // Anti-aliased along the outer edges, reaching past the shared ones...
+    if (!outer.empty()) Clip(cr, CAIRO_ANTIALIAS_DEFAULT, triangles, shared, reach);
+    // ...and cut by pixel centres along the shared ones, reaching past the outer ones.
+    if (!shared.empty() || outer.empty()) Clip(cr, CAIRO_ANTIALIAS_NONE, triangles, outer, reach);
+}
+
+// Whether every vertex of the triangles has one tint (a solid speck or band), and which.
+bool OneTint(std::span<const Triangle> triangles, Ui::Color& tint)
+{
+    if (triangles.empty()) return false;
+    tint = triangles.front().V[0]->Tint;
+    for (const Triangle& t : triangles)
+        for (const Ui::MeshVertex* v : t.V)
+            if (!(v->Tint == tint)) return false;
+    return true;
+}
+
 void DrawMesh(cairo_t* cr, std::span<const Triangle> triangles, std::span<const Edge> outer,
               std::span<const Edge> shared, double reach)
 {
+    // One colour through the same clips is what shading it would give, without shading anything:
+    // a field of small solid specks took a millisecond through mesh patterns.
+    if (Ui::Color tint; OneTint(triangles, tint)) {
+        cairo_save(cr);
+        ClipToMesh(cr, triangles, outer, shared, reach);
+        cairo_set_source_rgba(cr, std::clamp(tint.R, 0.0f, 1.0f), std::clamp(tint.G, 0.0f, 1.0f),
+                              std::clamp(tint.B, 0.0f, 1.0f), std::clamp(tint.A, 0.0f, 1.0f));
+        cairo_paint(cr);
+        cairo_restore(cr);
+        return;
+    }
     if (const OwnShading own = ShadeOwn(cr, triangles, outer, reach); own.Image) {
         cairo_save(cr);
-        if (!outer.empty()) Clip(cr, CAIRO_ANTIALIAS_DEFAULT, triangles, shared, reach);
-        if (!shared.empty() || outer.empty()) Clip(cr, CAIRO_ANTIALIAS_NONE, triangles, outer, reach);
+        ClipToMesh(cr, triangles, outer, shared, reach);
         cairo_identity_matrix(cr); // the image is in device pixels
         cairo_set_source_surface(cr, own.Image, own.X, own.Y);
         cairo_paint(cr);
@@ -418,10 +461,7 @@ void DrawMesh(cairo_t* cr, std::span<const Triangle> triangles, std::span<const 
         AddPatch(pattern, corners, tints);
     }
     cairo_save(cr);
-    // Anti-aliased along the outer edges, reaching past the shared ones...
-    if (!outer.empty()) Clip(cr, CAIRO_ANTIALIAS_DEFAULT, triangles, shared, reach);
-    // ...and cut by pixel centres along the shared ones, reaching past the outer ones.
-    if (!shared.empty() || outer.empty()) Clip(cr, CAIRO_ANTIALIAS_NONE, triangles, outer, reach);
+    ClipToMesh(cr, triangles, outer, shared, reach);
     cairo_set_source(cr, pattern);
     cairo_paint(cr);
     cairo_restore(cr);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -351,6 +352,13 @@ protected:
         return _surface->ColorAt(static_cast<int>(x * scale), static_cast<int>(y * scale));
     }
 
+    [[nodiscard]] Surface TakeSurface()
+    {
+        Surface taken = std::move(*_surface);
+        _surface.reset();
+        return taken;
+    }
+
 private:
     std::unique_ptr<Surface> _surface;
 };
@@ -400,6 +408,74 @@ TEST_P(MeshAtScale, OuterEdgesAreAntiAliasedAndNothingLeaksPast)
         EXPECT_TRUE(ColourNear(At(d + 3, d), kGreen, 0.02f)) << "inside at " << d;
         EXPECT_EQ(At(d - 2, d).A, 0.0f) << "outside at " << d;
         EXPECT_EQ(At(d, 10 - 2 * pixel).A, 0.0f) << "above the top edge at " << d;
+    }
+}
+
+// The largest difference of one premultiplied channel, in 1/255 steps, over two surfaces.
+int LargestChannelStep(const Surface& a, const Surface& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int pa = static_cast<int>((a.PixelAt(x, y) >> shift) & 0xFF);
+                const int pb = static_cast<int>((b.PixelAt(x, y) >> shift) & 0xFF);
+                largest = std::max(largest, std::abs(pa - pb));
+            }
+    return largest;
+}
+
+TEST_P(MeshAtScale, OneColourMeshesDrawAsShadedOnes)
+{
+    // A tint a hair off on one corner takes the shading path; the one-colour mesh must match it
+    // pixel for pixel, fringes and shared edge included.
+    const Ui::Color tint{0.2f, 0.8f, 0.4f, 0.6f};
+    const Ui::Color hairOff{0.2f, 0.8f, 0.4f, 0.6001f};
+    const auto draw = [this](Ui::Color corner) {
+        Ui::DrawList list;
+        auto element = std::make_shared<Ui::Element>();
+        Ui::MeshGenerationContext context(*element, list);
+        AddHalfSquare(context, {90, 10}, {0.2f, 0.8f, 0.4f, 0.6f});
+        auto mesh = context.Allocate(3, 3);
+        mesh.Vertices[0] = {{10, 10}, corner};
+        mesh.Vertices[1] = {{10, 90}, {0.2f, 0.8f, 0.4f, 0.6f}};
+        mesh.Vertices[2] = {{90, 90}, {0.2f, 0.8f, 0.4f, 0.6f}};
+        mesh.Indices[0] = 0;
+        mesh.Indices[1] = 1;
+        mesh.Indices[2] = 2;
+        Draw(list);
+        return TakeSurface();
+    };
+    const Surface one = draw(tint);
+    const Surface shaded = draw(hairOff);
+    EXPECT_LE(LargestChannelStep(one, shaded), 1);
+    EXPECT_TRUE(ColourNear(one.ColorAt(one.Width() / 2, one.Height() / 3), tint, 0.01f));
+    EXPECT_EQ(one.PixelAt(0, 0), 0u);
+}
+
+TEST_P(MeshAtScale, VerticalRampsShadeEachRowOneColour)
+{
+    // A rectangle from red at y = 10 to blue at y = 90, as a backdrop's ramp is built.
+    Ui::DrawList list;
+    auto element = std::make_shared<Ui::Element>();
+    Ui::MeshGenerationContext context(*element, list);
+    const Ui::Color top = kRed, bottom = kBlue;
+    auto mesh = context.Allocate(4, 6);
+    mesh.Vertices[0] = {{10, 10}, top};
+    mesh.Vertices[1] = {{90, 10}, top};
+    mesh.Vertices[2] = {{90, 90}, bottom};
+    mesh.Vertices[3] = {{10, 90}, bottom};
+    for (std::size_t i = 0; i < 6; ++i)
+        mesh.Indices[i] = std::array<uint16_t, 6>{0, 1, 2, 0, 2, 3}[i];
+    Draw(list);
+    const double scale = GetParam().Scale;
+    for (const double y : {15.0, 30.0, 50.0, 70.0, 85.0}) {
+        const double cy = (std::floor(y * scale) + 0.5) / scale;
+        const float share = static_cast<float>((cy - 10) / 80);
+        const Ui::Color left = At(15, y);
+        EXPECT_TRUE(ColourNear(left, {1 - share, 0, share, 1}, 0.02f)) << "at row " << y;
+        for (const double x : {30.0, 50.0, 85.0})
+            EXPECT_TRUE(ColourNear(At(x, y), left, 2.0f / 255)) << "along row " << y << " at " << x;
     }
 }
 
