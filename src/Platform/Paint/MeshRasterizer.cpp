@@ -401,9 +401,81 @@ OwnShading ShadeOwn(cairo_t* cr, std::span<const Triangle> triangles, std::span<
     return {image, static_cast<int>(x0), static_cast<int>(y0)};
 }
 
+// Whether the triangles are a quad split along a diagonal whose corners sit on whole device
+// pixels, axis-aligned: its outline is that rectangle (device px), edges anti-aliased or cut by
+// pixel centres alike.
+bool AsPixelRectangle(cairo_t* cr, std::span<const Triangle> triangles, Ui::Rect& rect)
+{
+    if (triangles.size() != 2) return false;
+    std::array<Ui::Vec2, 6> corners;
+    double left = std::numeric_limits<double>::infinity(), top = left, right = -left, bottom = -left;
+    for (std::size_t t = 0; t < 2; ++t)
+        for (int c = 0; c < kTriangleCorners; ++c) {
+            double x = triangles[t].V[c]->Position.X, y = triangles[t].V[c]->Position.Y;
+            cairo_user_to_device(cr, &x, &y);
+            constexpr double kWhole = 1e-4;
+            if (std::fabs(x - std::round(x)) > kWhole || std::fabs(y - std::round(y)) > kWhole) return false;
+            x = std::round(x);
+            y = std::round(y);
+            corners[static_cast<std::size_t>(t * kTriangleCorners + c)] = {static_cast<float>(x),
+                                                                           static_cast<float>(y)};
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    if (!(right > left) || !(bottom > top)) return false;
+    // Each triangle holds three different corners of the box; together they hold all four, and
+    // the two they share are opposite (the diagonal).
+    const auto cornerIndex = [&](Ui::Vec2 p) {
+        const bool atRight = p.X == right, atBottom = p.Y == bottom;
+        if ((p.X != left && !atRight) || (p.Y != top && !atBottom)) return -1;
+        return (atRight ? 1 : 0) | (atBottom ? 2 : 0);
+    };
+    int masks[2] = {0, 0};
+    for (std::size_t t = 0; t < 2; ++t)
+        for (int c = 0; c < kTriangleCorners; ++c) {
+            const int index = cornerIndex(corners[static_cast<std::size_t>(t * kTriangleCorners + c)]);
+            if (index < 0 || (masks[t] & (1 << index))) return false;
+            masks[t] |= 1 << index;
+        }
+    const int sharedCorners = masks[0] & masks[1];
+    if ((masks[0] | masks[1]) != 0xF || (sharedCorners != 0x9 && sharedCorners != 0x6)) return false;
+    rect = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+            static_cast<float>(bottom - top)};
+    return true;
+}
+
 void ClipToMesh(cairo_t* cr, std::span<const Triangle> triangles, std::span<const Edge> outer,
                 std::span<const Edge> shared, double reach)
 {
+    // A backdrop's ramp on whole pixels: the same clips with its two triangles as their
+    // rectangle are boxes to Cairo, where triangles are a mask drawn and composed through (a
+    // millisecond on a plot).
+    if (Ui::Rect rect; AsPixelRectangle(cr, triangles, rect)) {
+        float left = triangles[0].V[0]->Position.X, right = left, top = triangles[0].V[0]->Position.Y,
+              bottom = top;
+        for (const Triangle& t : triangles)
+            for (const Ui::MeshVertex* v : t.V) {
+                left = std::min(left, v->Position.X);
+                right = std::max(right, v->Position.X);
+                top = std::min(top, v->Position.Y);
+                bottom = std::max(bottom, v->Position.Y);
+            }
+        const std::array<Ui::Vec2, 4> quad{Ui::Vec2{left, top}, Ui::Vec2{right, top}, Ui::Vec2{right, bottom},
+                                           Ui::Vec2{left, bottom}};
+        const auto clip = [&](cairo_antialias_t antialias, std::span<const Edge> skirts) {
+            cairo_new_path(cr);
+            AppendPolygon(cr, quad);
+            AppendSkirts(cr, skirts, reach);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            cairo_set_antialias(cr, antialias);
+            cairo_clip(cr);
+        };
+        if (!outer.empty()) clip(CAIRO_ANTIALIAS_DEFAULT, shared);
+        if (!shared.empty() || outer.empty()) clip(CAIRO_ANTIALIAS_NONE, outer);
+        return;
+    }
     // Anti-aliased along the outer edges, reaching past the shared ones...
     if (!outer.empty()) Clip(cr, CAIRO_ANTIALIAS_DEFAULT, triangles, shared, reach);
     // ...and cut by pixel centres along the shared ones, reaching past the outer ones.

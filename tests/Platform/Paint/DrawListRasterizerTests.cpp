@@ -479,6 +479,60 @@ TEST_P(MeshAtScale, VerticalRampsShadeEachRowOneColour)
     }
 }
 
+// A quad from (10, 10) to (90, 90), red at the top and blue at the bottom, as `indices` of its
+// corners (0 top left, 1 top right, 2 bottom right, 3 bottom left, 4 the middle).
+Ui::DrawList Quad(std::vector<uint16_t> indices, Vec2 shift = {0, 0})
+{
+    Ui::DrawList list;
+    auto element = std::make_shared<Ui::Element>();
+    Ui::MeshGenerationContext context(*element, list);
+    auto mesh = context.Allocate(5, indices.size());
+    const Ui::Color middle{0.5f, 0, 0.5f, 1};
+    mesh.Vertices[0] = {{10 + shift.X, 10 + shift.Y}, kRed};
+    mesh.Vertices[1] = {{90 + shift.X, 10 + shift.Y}, kRed};
+    mesh.Vertices[2] = {{90 + shift.X, 90 + shift.Y}, kBlue};
+    mesh.Vertices[3] = {{10 + shift.X, 90 + shift.Y}, kBlue};
+    mesh.Vertices[4] = {{50 + shift.X, 50 + shift.Y}, middle};
+    std::copy(indices.begin(), indices.end(), mesh.Indices.begin());
+    return list;
+}
+
+TEST_P(MeshAtScale, AQuadOnWholePixelsIsClippedAsItsOutline)
+{
+    // Split along either diagonal or fanned from the middle, the same quad covers the same pixels.
+    // Cairo's mesh patterns shade a fan a level or so apart from a split quad; a wrong clip
+    // would differ by a whole edge pixel.
+    constexpr int kShading = 3;
+    Draw(Quad({0, 1, 2, 2, 3, 0}));
+    const Surface alongOne = TakeSurface();
+    Draw(Quad({1, 2, 3, 3, 0, 1}));
+    const Surface alongOther = TakeSurface();
+    Draw(Quad({0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4}));
+    const Surface fanned = TakeSurface();
+    EXPECT_LE(LargestChannelStep(alongOne, fanned), kShading);
+    EXPECT_LE(LargestChannelStep(alongOther, fanned), kShading);
+    // Off whole pixels its edges are anti-aliased as before.
+    Draw(Quad({0, 1, 2, 2, 3, 0}, {0.5f, 0.5f}));
+    const Surface halfOff = TakeSurface();
+    Draw(Quad({0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4}, {0.5f, 0.5f}));
+    EXPECT_LE(LargestChannelStep(halfOff, TakeSurface()), kShading);
+}
+
+TEST_P(MeshAtScale, TwoTrianglesOverlappingOnTheirTopEdgeLeaveTheBottomMiddleEmpty)
+{
+    // On the quad's four corners, but not a quad: the triangle below the middle is uncovered.
+    Draw(Quad({0, 1, 2, 0, 1, 3}));
+    EXPECT_EQ(At(50, 85).A, 0.0f);
+    // Just past the first triangle's diagonal, where its anti-aliasing fringe is shaded but
+    // clipped away: the pixel's square only touches the diagonal at its corner.
+    const double pixel = 1 / GetParam().Scale;
+    EXPECT_LT(At(60, 60 + pixel).A, 0.1f);
+    EXPECT_GT(At(60 + pixel, 60).A, 0.9f);
+    EXPECT_GT(At(50, 20).A, 0.9f);
+    EXPECT_GT(At(15, 80).A, 0.9f);
+    EXPECT_GT(At(85, 80).A, 0.9f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, MeshAtScale,
                          ::testing::Values(MeshScaleCase{"small mesh, Cairo shading", 1.0},
                                            MeshScaleCase{"large mesh, own shading", 4.0}),
