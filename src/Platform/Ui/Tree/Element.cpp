@@ -11,8 +11,10 @@ Element::Element() : _inline(*this) {}
 
 Element::~Element()
 {
-    for (auto& child : _children)
+    for (auto& child : _children) {
         child->_parent = nullptr;
+        child->RefreshEnabledInHierarchy();
+    }
 }
 
 void Element::SetName(std::string name)
@@ -115,6 +117,7 @@ void Element::AttachChild(std::size_t index, std::shared_ptr<Element> child)
     if (child->_parent) child->RemoveFromHierarchy();
     Element& added = *child;
     added._parent = this;
+    added.RefreshEnabledInHierarchy();
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
     added.MarkStyleDirty();
     added._layoutDirty = true;
@@ -150,6 +153,7 @@ void Element::DetachChild(std::size_t index)
     std::shared_ptr<Element> child = _children[index];
     _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(index));
     child->_parent = nullptr;
+    child->RefreshEnabledInHierarchy();
     NotifyTreeChanged();
     if (child->_panel) child->SetPanelRecursive(nullptr);
 }
@@ -231,17 +235,22 @@ void Element::SetPanelRecursive(Panel* panel)
         if (child->_parent == this && _panel) child->SetPanelRecursive(_panel);
 }
 
-bool Element::EnabledInHierarchy() const
+// Only a subtree whose effective flag flips is walked: a tree built or moved under enabled
+// ancestors costs nothing here.
+void Element::RefreshEnabledInHierarchy()
 {
-    for (const Element* e = this; e; e = e->_parent)
-        if (!e->_enabledSelf) return false;
-    return true;
+    const bool enabled = _enabledSelf && (!_parent || _parent->_enabledInHierarchy);
+    if (enabled == _enabledInHierarchy) return;
+    _enabledInHierarchy = enabled;
+    for (const auto& child : _children)
+        child->RefreshEnabledInHierarchy();
 }
 
 void Element::SetEnabled(bool enabled)
 {
     if (_enabledSelf == enabled) return;
     _enabledSelf = enabled;
+    RefreshEnabledInHierarchy();
     MarkStyleDirty();
 }
 

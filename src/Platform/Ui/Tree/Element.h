@@ -113,9 +113,10 @@ public:
     [[nodiscard]] Panel* GetPanel() const { return _panel; }
     [[nodiscard]] bool IsAttached() const { return _panel != nullptr; }
 
-    // Own enabled flag and the effective one (false when any ancestor is disabled).
+    // Own enabled flag and the effective one (false when any ancestor is disabled). The effective
+    // flag is kept up to date as elements move and change, so reading it walks no ancestors.
     [[nodiscard]] bool EnabledSelf() const { return _enabledSelf; }
-    [[nodiscard]] bool EnabledInHierarchy() const;
+    [[nodiscard]] bool EnabledInHierarchy() const { return _enabledInHierarchy; }
     void SetEnabled(bool enabled);
 
     [[nodiscard]] PickingMode Picking() const { return _picking; }
@@ -274,6 +275,7 @@ private:
     void DetachChild(std::size_t index);
     void AttachChild(std::size_t index, std::shared_ptr<Element> child);
     void NotifyTreeChanged();
+    void RefreshEnabledInHierarchy();
 
     std::string _name;
     std::vector<std::string> _classes;
@@ -282,6 +284,7 @@ private:
     std::vector<std::shared_ptr<Element>> _children;
     Panel* _panel = nullptr;
     bool _enabledSelf = true;
+    bool _enabledInHierarchy = true;
     bool _focusable = false;
     PickingMode _picking = PickingMode::Position;
     PseudoState _pseudo = PseudoState::None;
