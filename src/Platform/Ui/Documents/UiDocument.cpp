@@ -148,6 +148,14 @@ void UiDocument::BuildInto(Element& container, Budget& budget, int depth) const
 
 namespace {
 
+int CountBuilt(const Element& element)
+{
+    int count = 1;
+    for (const auto& child : element.Children())
+        count += CountBuilt(*child);
+    return count;
+}
+
 void ApplyCommonAttributes(const detail::DocumentNode& node, Element& element)
 {
     if (!node.Name.empty()) element.SetName(node.Name);
@@ -180,19 +188,22 @@ void UiDocument::BuildNode(const detail::DocumentNode& node, Element& parent, Bu
         }
         return;
     }
+    const auto overBudget = [&] {
+        budget.Left = 0;
+        if (budget.ReportedCount) return;
+        budget.ReportedCount = true;
+        Log::Warning(_fileName + ":" + std::to_string(node.Line) + ": more than " +
+                     std::to_string(kMaxInstantiatedElements) +
+                     " elements in one document; the rest is left out");
+    };
     if (budget.Left <= 0) {
-        if (!budget.ReportedCount) {
-            budget.ReportedCount = true;
-            Log::Warning(_fileName + ":" + std::to_string(node.Line) + ": more than " +
-                         std::to_string(kMaxInstantiatedElements) +
-                         " elements in one document; the rest is left out");
-        }
+        overBudget();
         return;
     }
-    --budget.Left;
     std::shared_ptr<Element> element;
     if (node.What == Kind::Template) {
         auto container = std::make_shared<TemplateContainer>();
+        --budget.Left;
         if (node.Included) {
             container->SetSourcePath(node.Included->FileName());
             node.Included->BuildInto(*container, budget, depth);
@@ -208,6 +219,14 @@ void UiDocument::BuildNode(const detail::DocumentNode& node, Element& parent, Bu
                                 : "unknown element type <" + node.Type + ">; made a plain VisualElement");
             element = std::make_shared<Element>();
         }
+        // A control's own parts are built elements too: a scroll view is seven, so counting
+        // document nodes alone would let one instantiation build several times the budget.
+        const int built = CountBuilt(*element);
+        if (built > budget.Left) {
+            overBudget();
+            return;
+        }
+        budget.Left -= built;
     }
     ApplyCommonAttributes(node, *element);
     for (const auto& child : node.Children)

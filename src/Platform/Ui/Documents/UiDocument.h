@@ -34,8 +34,9 @@ public:
     static constexpr int kMaxNestingDepth = 128;
     // Templates inside templates, at most this deep.
     static constexpr int kMaxIncludeDepth = 16;
-    // Elements one instantiation builds at most. Includes of distinct paths may fan out level
-    // after level, so without a budget a small document can ask for millions of elements.
+    // Elements one instantiation builds at most, controls' own parts included. Includes of
+    // distinct paths may fan out level after level, so without a budget a small document can
+    // ask for millions of elements.
     static constexpr int kMaxInstantiatedElements = 5000;
 
     // Loads through the resolver once per path (kDocumentExtension added when the path's last

@@ -155,30 +155,46 @@ TEST_F(UiDocumentErrors, TooDeepNestingIsSkippedNotAStackOverflow)
     EXPECT_EQ(CountElements(*root), static_cast<std::size_t>(UiDocument::kMaxNestingDepth) + 1);
 }
 
-TEST_F(UiDocumentErrors, IncludesThatFanOutStopAtTheElementBudget)
+TEST_F(UiDocumentErrors, IncludesThatFanOutStopAtTheElementBudgetPartsOfControlsIncluded)
 {
-    // Each level includes the next ten times: no cycle, but 10^5 labels at the bottom.
+    // Each level includes the next ten times: no cycle, but 10^4 leaves at the bottom. A leaf
+    // control brings its own parts, which are built elements the budget must count.
+    struct Leaf
+    {
+        std::string Xml;
+        std::size_t Elements;
+    };
+    const Leaf leaves[] = {{"<Label/>", 1}, {"<TextField/>", 2}, {"<ScrollView/>", 7}};
     constexpr int kLevels = 5;
-    for (int level = 0; level < kLevels; ++level) {
-        std::string text = "<UI>\n";
-        for (int copy = 0; copy < 10; ++copy)
-            text += level + 1 < kLevels ? "<Template src=\"L" + std::to_string(level + 1) + "\"/>\n"
-                                        : "<Label/>\n";
-        files.Put("L" + std::to_string(level) + ".xml", text + "</UI>");
-    }
-    const auto fanOut = UiDocument::Load("L0", files.Resolver());
-    ASSERT_NE(fanOut, nullptr);
-    const std::size_t built = CountElements(*fanOut->Instantiate());
-    EXPECT_EQ(built, static_cast<std::size_t>(UiDocument::kMaxInstantiatedElements) + 1)
-        << "the root and the budget";
-    EXPECT_EQ(log.Count("elements in one document; the rest is left out"), 1u);
+    constexpr auto kBudget = static_cast<std::size_t>(UiDocument::kMaxInstantiatedElements);
+    for (const Leaf& leaf : leaves) {
+        UiDocument::ClearCache();
+        log.Clear();
+        const std::string prefix = "L" + std::to_string(leaf.Elements) + "-";
+        for (int level = 0; level < kLevels; ++level) {
+            std::string text = "<UI>\n";
+            for (int copy = 0; copy < 10; ++copy)
+                text += level + 1 < kLevels
+                            ? "<Template src=\"" + prefix + std::to_string(level + 1) + "\"/>\n"
+                            : leaf.Xml + "\n";
+            files.Put(prefix + std::to_string(level) + ".xml", text + "</UI>");
+        }
+        const auto fanOut = UiDocument::Load(prefix + "0", files.Resolver());
+        ASSERT_NE(fanOut, nullptr);
+        const std::size_t built = CountElements(*fanOut->Instantiate());
+        // The root, then the budget filled to within one leaf: a control is built whole or not at all.
+        EXPECT_LE(built, kBudget + 1) << leaf.Xml;
+        EXPECT_GT(built + leaf.Elements, kBudget + 1) << leaf.Xml;
+        EXPECT_EQ(log.Count("elements in one document; the rest is left out"), 1u) << leaf.Xml;
 
-    // Two levels less is 1,111 elements and builds whole, twice over with a fresh budget each time.
-    const auto whole = UiDocument::Load("L2", files.Resolver());
-    ASSERT_NE(whole, nullptr);
-    EXPECT_EQ(CountElements(*whole->Instantiate()), 1u + 10 + 100 + 1000);
-    EXPECT_EQ(CountElements(*whole->Instantiate()), 1u + 10 + 100 + 1000);
-    EXPECT_EQ(log.Count("elements in one document; the rest is left out"), 1u);
+        // Two levels less builds whole, twice over with a fresh budget each time.
+        const auto whole = UiDocument::Load(prefix + "3", files.Resolver());
+        ASSERT_NE(whole, nullptr);
+        const std::size_t expected = 1 + 10 + 100 * leaf.Elements;
+        EXPECT_EQ(CountElements(*whole->Instantiate()), expected) << leaf.Xml;
+        EXPECT_EQ(CountElements(*whole->Instantiate()), expected) << leaf.Xml;
+        EXPECT_EQ(log.Count("elements in one document; the rest is left out"), 1u) << leaf.Xml;
+    }
 }
 
 TEST_F(UiDocumentErrors, TemplatesInsideTemplatesStopAtTheNestingLimitOfTheBuiltTree)
