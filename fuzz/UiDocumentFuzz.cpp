@@ -2,8 +2,9 @@
 // "===": the document (fuzz.xml), the style sheet served for any .css path it names and the
 // template served for any .xml path. Parsing never fails and logs every problem as
 // "<file>:<line>: ..." for a file it read; the tree instantiates the same way twice, under a
-// root with the document's name and "theme-root", no deeper than the nesting limits allow; and
-// one panel update (style, layout, transitions) and a pick run over it.
+// root with the document's name and "theme-root", no deeper than the nesting limits allow and
+// within the element budget; and one panel update (style, layout, transitions) and a pick run
+// over the second build.
 
 #include "FuzzSupport.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
@@ -111,22 +112,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     Casino::Fuzz::QuietLog quiet;
     const std::shared_ptr<TemplateContainer> first = parsed->Instantiate();
-    const std::shared_ptr<TemplateContainer> second = parsed->Instantiate();
     Require(first->SourcePath() == kDocumentName && first->HasClass("theme-root"),
             "the root is the document's");
     Require(first->Parent() == nullptr, "a detached root has no parent");
     const Shape shape = ShapeOf(*first);
     Require(shape.Depth <= kMostDepth, "nesting stays within the limits");
-    const Shape again = ShapeOf(*second);
-    Require(shape.Count == again.Count && shape.Names == again.Names,
-            "a document builds the same tree each time");
+    Require(shape.Count <= 1 + static_cast<std::size_t>(UiDocument::kMaxInstantiatedElements),
+            "an instantiation stays within its element budget");
 
+    // The second build goes straight into a panel: it must match the first, and is then updated.
     Panel panel;
     panel.SetSize({640, 480});
     const std::shared_ptr<TemplateContainer> shown = parsed->Instantiate(panel.Root());
     Require(shown->Parent() == &panel.Root(), "an instantiated document hangs under its container");
+    const Shape again = ShapeOf(*shown);
+    Require(shape.Count == again.Count && shape.Names == again.Names,
+            "a document builds the same tree each time");
     panel.Update(0);
     panel.Update(kFrameMs);
     (void)panel.Pick({320, 240});
+    // Left cached, this input's documents would look like a leak to libFuzzer, which then runs
+    // the input again to hunt for it.
+    UiDocument::ClearCache();
     return 0;
 }
