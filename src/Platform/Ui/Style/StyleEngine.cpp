@@ -122,8 +122,49 @@ struct SharedMatch
 {
     MatchKey Key;
     uint64_t Context = 0;
-    std::vector<MatchedBlock> Matched;
+    std::shared_ptr<const std::vector<MatchedBlock>> Matched;
     bool MatchedCustom = false;
+};
+
+// What an element's cascade reads: the values its parent passes down (named by the parent's
+// inherit token), its matched rules and its custom properties. Equal keys cascade to the same style.
+struct CascadeKey
+{
+    uint64_t ParentToken = 0;
+    const void* Matched = nullptr;
+    const void* Custom = nullptr;
+
+    [[nodiscard]] bool operator==(const CascadeKey&) const = default;
+};
+
+struct CascadeKeyHash
+{
+    std::size_t operator()(const CascadeKey& k) const
+    {
+        const auto mix = [](std::size_t h, std::size_t v) {
+            return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+        };
+        std::size_t h = std::hash<uint64_t>{}(k.ParentToken);
+        h = mix(h, std::hash<const void*>{}(k.Matched));
+        return mix(h, std::hash<const void*>{}(k.Custom));
+    }
+};
+
+// A cascade made this pass, before inline style, and the inherit token of the elements that take
+// it unchanged. It holds what its key points at, so no other list or set takes that address.
+struct SharedCascade
+{
+    ComputedStyle Style;
+    uint64_t Token = 0;
+    std::shared_ptr<const std::vector<MatchedBlock>> Matched;
+    std::shared_ptr<const CustomProperties> Custom;
+};
+
+// What resolving one element gives its children: the token of the values they inherit.
+struct Resolved
+{
+    bool TransformOnly = false;
+    uint64_t Token = 0;
 };
 
 struct Candidate
@@ -147,7 +188,22 @@ public:
                 _chain.push_back(sheet.get());
     }
 
-    void Visit(Element& element, bool force)
+    void Run(Element& root)
+    {
+        // A parent this pass does not resolve passes down values no token of this pass names.
+        Visit(root, false, root.Parent() ? NextToken() : kNoParent);
+    }
+    [[nodiscard]] int Visited() const { return _visited; }
+
+private:
+    // The values a root without a parent inherits: the initial ones.
+    static constexpr uint64_t kNoParent = 0;
+
+    uint64_t NextToken() { return ++_lastToken; }
+
+    // parentToken names the values the element's parent passes down: equal tokens in one pass
+    // stand for equal inherited values.
+    void Visit(Element& element, bool force, uint64_t parentToken)
     {
         const bool self = force || element.IsStyleDirty();
         const bool below = element.HasDirtyStyleBelow();
@@ -160,19 +216,19 @@ public:
             _chain.push_back(sheet.get());
         // A change of the element's transform alone gives its subtree nothing new to inherit or
         // match, so only the children that are dirty themselves resolve.
-        const bool forceChildren = self && !ResolveOne(element);
+        Resolved resolved{false, NextToken()};
+        if (self) resolved = ResolveOne(element, parentToken);
+        const bool forceChildren = self && !resolved.TransformOnly;
         for (std::size_t i = 0; i < element.ChildCount(); ++i) {
             const std::shared_ptr<Element> child = element.Children()[i];
-            Visit(*child, forceChildren);
+            Visit(*child, forceChildren, resolved.Token);
         }
         _chain.resize(chainSize);
     }
-    [[nodiscard]] int Visited() const { return _visited; }
 
-private:
-    // Resolves one element; returns whether only its transform changed (see
+    // Resolves one element; says whether only its transform changed (see
     // CustomStyleResolvedEvent::TransformOnly), which leaves it and its subtree unrepainted.
-    bool ResolveOne(Element& element)
+    Resolved ResolveOne(Element& element, uint64_t parentToken)
     {
         if (!element.StyleState) element.StyleState = std::make_unique<StyleData>();
         StyleData& data = *element.StyleState;
@@ -189,21 +245,21 @@ private:
         const bool sameCustom =
             oldCustom == data.Custom || (oldCustom && data.Custom && *oldCustom == *data.Custom);
 
-        ComputedStyle next = InitialStyle();
-        if (parent) {
-            const ComputedStyle& from = StyleTransitions::Target(*parent, _scratch);
-            for (const PropertyInfo* info : StyleProperties::Inherited())
-                info->Copy(next, from);
-        }
-        for (const MatchedBlock& match : data.Matched)
-            for (const Declaration& d : match.Block->Declarations) {
-                if (d.What == Declaration::Kind::Value)
-                    Apply(next, d.Id, d.Value, {match.Sheet, d.Line});
-                else if (d.What == Declaration::Kind::Deferred)
-                    ApplyDeferred(next, d, match.Sheet, data.Custom);
-            }
-        for (const auto& [id, value] : element.Style().Declarations())
+        // Repeated items (rows, tiles, chips) cascade alike: the first one's result is copied.
+        const CascadeKey key{parentToken, data.Matched.get(), data.Custom.get()};
+        auto shared = _cascades.find(key);
+        if (shared == _cascades.end())
+            shared = _cascades
+                         .emplace(key, SharedCascade{Cascade(element, data), NextToken(), data.Matched,
+                                                     data.Custom})
+                         .first;
+        ComputedStyle next = shared->second.Style;
+        uint64_t token = shared->second.Token;
+        bool inlineInherited = false;
+        for (const auto& [id, value] : element.Style().Declarations()) {
             Apply(next, id, value, {.Inline = true});
+            inlineInherited = inlineInherited || IsInherited(id);
+        }
 
         StyleTransitions::Update(element, data, element.Computed(), next, _nowMs);
 
@@ -228,6 +284,10 @@ private:
         if (changed) element.MarkDirtyRepaint();
         if (layout) element.MarkLayoutDirty();
         const bool transformOnly = transform && !changed && !rematched && sameCustom;
+        // Children inherit this element's values under its cascade's token only when its inline
+        // style changed none of them. (A running transition leaves them be: children inherit its
+        // target, which is the cascaded value.)
+        if (inlineInherited) token = NextToken();
 
         if (element.HasCallbacks(EventType::CustomStyleResolved)) {
             CustomStyleResolvedEvent event;
@@ -237,7 +297,26 @@ private:
             event.SetTransformOnly(transformOnly);
             element.InvokeCallbacks(event);
         }
-        return transformOnly;
+        return {transformOnly, token};
+    }
+
+    // The element's style from its parent's values and its matched rules, before inline style.
+    ComputedStyle Cascade(const Element& element, const StyleData& data)
+    {
+        ComputedStyle next = InitialStyle();
+        if (const Element* parent = element.Parent()) {
+            const ComputedStyle& from = StyleTransitions::Target(*parent, _scratch);
+            for (const PropertyInfo* info : StyleProperties::Inherited())
+                info->Copy(next, from);
+        }
+        for (const MatchedBlock& match : *data.Matched)
+            for (const Declaration& d : match.Block->Declarations) {
+                if (d.What == Declaration::Kind::Value)
+                    Apply(next, d.Id, d.Value, {match.Sheet, d.Line});
+                else if (d.What == Declaration::Kind::Deferred)
+                    ApplyDeferred(next, d, match.Sheet, data.Custom);
+            }
+        return next;
     }
 
     static bool MatchStillHolds(const StyleData& data, const Element& element, uint64_t parentContext)
@@ -314,12 +393,14 @@ private:
             return std::tie(a.Specificity, a.SheetIndex, a.Order) <
                    std::tie(b.Specificity, b.SheetIndex, b.Order);
         });
-        data.Matched.clear();
+        auto matched = std::make_shared<std::vector<MatchedBlock>>();
+        matched->reserve(_candidates.size());
         data.MatchedCustom = false;
         for (const Candidate& c : _candidates) {
-            data.Matched.push_back(c.Match);
+            matched->push_back(c.Match);
             data.MatchedCustom = data.MatchedCustom || c.Match.Block->HasCustom;
         }
+        data.Matched = std::move(matched);
     }
 
     // The element's custom properties: the inherited ones, then its own in cascade order, each
@@ -328,7 +409,7 @@ private:
     ComputeCustom(const StyleData& data, const std::shared_ptr<const CustomProperties>& inherited)
     {
         CustomProperties own;
-        for (const MatchedBlock& match : data.Matched)
+        for (const MatchedBlock& match : *data.Matched)
             for (const Declaration& d : match.Block->Declarations)
                 if (d.What == Declaration::Kind::Custom) own[d.Name] = d.Text;
         auto result = std::make_shared<CustomProperties>(inherited ? *inherited : CustomProperties{});
@@ -386,6 +467,9 @@ private:
     std::vector<Candidate> _candidates;
     // Matches made this pass, by key.
     std::unordered_multimap<std::size_t, SharedMatch> _shared;
+    // Cascades made this pass, by what they read.
+    std::unordered_map<CascadeKey, SharedCascade, CascadeKeyHash> _cascades;
+    uint64_t _lastToken = kNoParent;
     ComputedStyle _scratch; // a parent's target style, when it is mid-transition
 };
 
@@ -394,7 +478,7 @@ private:
 int StyleEngine::Resolve(Element& root, int64_t nowMs)
 {
     Resolver resolver(root, nowMs);
-    resolver.Visit(root, false);
+    resolver.Run(root);
     return resolver.Visited();
 }
 

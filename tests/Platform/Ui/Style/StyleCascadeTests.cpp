@@ -239,6 +239,72 @@ TEST(StyleCascade, CustomPropertiesAndVarWithFallbacksAndNestedThemes)
         << "a theme change restyles its subtree";
 }
 
+TEST(StyleCascade, LookAlikeElementsShareACascadeOnlyWhereTheyInheritAlike)
+{
+    // Elements that match alike under parents that pass down alike take one cascade; an inline
+    // inherited value anywhere above must keep its subtree apart, first pass and later ones.
+    auto root = Make();
+    root->AddStyleSheet(StyleSheet::Parse(R"(
+        .row { font-size: 12px; }
+        .text { letter-spacing: 1px; }
+        .themed { --tone: #00ff00; }
+        .tone { background-color: var(--tone, #000000); }
+    )",
+                                          "share.uss"));
+    Element& rowA = Child(*root, "", "", {"row"});
+    Element& a1 = Child(rowA, "", "", {"text"});
+    Element& a2 = Child(rowA, "", "", {"text"});
+    Element& rowB = Child(*root, "", "", {"row"});
+    rowB.Style().SetColor(Color::Rgba8(255, 0, 0));
+    Element& b1 = Child(rowB, "", "", {"text"});
+    Element& plain = Child(*root);
+    Element& plainRow = Child(plain, "", "", {"row"});
+    Element& p1 = Child(plainRow, "", "", {"text"});
+    Element& plainTone = Child(plain, "", "", {"tone"});
+    Element& tinted = Child(*root);
+    tinted.Style().SetColor(Color::Rgba8(0, 0, 255));
+    Element& tintedRow = Child(tinted, "", "", {"row"});
+    Element& t1 = Child(tintedRow, "", "", {"text"});
+    Element& themed = Child(*root, "", "", {"themed"});
+    Element& themedTone = Child(themed, "", "", {"tone"});
+
+    StyleEngine::Resolve(*root, 0);
+    struct Expect
+    {
+        const Element* Leaf;
+        Color Colour;
+        const char* Why;
+    };
+    const Color black = Color::Black();
+    const Expect leaves[] = {
+        {&a1, black, "the first of its kind"},
+        {&a2, black, "its sibling, alike"},
+        {&b1, Color::Rgba8(255, 0, 0), "a row alike but for an inline colour"},
+        {&p1, black, "a row under a plain parent"},
+        {&t1, Color::Rgba8(0, 0, 255), "a row alike under a parent alike but for an inline colour"},
+    };
+    for (const Expect& e : leaves) {
+        EXPECT_EQ(e.Leaf->Computed().Color, e.Colour) << e.Why;
+        EXPECT_EQ(e.Leaf->Computed().FontSize, 12) << e.Why;
+        EXPECT_EQ(e.Leaf->Computed().LetterSpacing, 1) << e.Why;
+    }
+    EXPECT_EQ(plainTone.Computed().BackgroundColor, black) << "no theme: the fallback";
+    EXPECT_EQ(themedTone.Computed().BackgroundColor, Color::Rgba8(0, 255, 0)) << "the theme's tone";
+
+    // A later pass restyling one of a pair, and one restyling a whole subtree from its top.
+    a2.Style().SetColor(Color::Rgba8(0, 255, 0));
+    StyleEngine::Resolve(*root, 1);
+    EXPECT_EQ(a2.Computed().Color, Color::Rgba8(0, 255, 0));
+    EXPECT_EQ(a1.Computed().Color, black);
+    rowB.Style().SetColor(black);
+    tinted.Style().SetFontSize(30);
+    StyleEngine::Resolve(*root, 2);
+    EXPECT_EQ(b1.Computed().Color, black) << "its row passes down black now";
+    EXPECT_EQ(t1.Computed().Color, Color::Rgba8(0, 0, 255));
+    EXPECT_EQ(t1.Computed().FontSize, 12) << "its row's own size beats the inherited one";
+    EXPECT_EQ(tintedRow.Computed().FontSize, 12);
+}
+
 TEST(StyleCascade, InlineStyleBeatsSheetsAndReleasesBack)
 {
     auto root = Make();

@@ -52,8 +52,10 @@ struct StyleData
     std::vector<std::shared_ptr<const StyleSheet>> OwnSheets;
     uint64_t ParentContext = 0;
     uint64_t Context = 0; // changes whenever this element's match inputs (or its ancestors') change
-    std::vector<MatchedBlock> Matched; // cascade order: lowest priority first
-    bool MatchedCustom = false;        // some matched block declares custom properties
+    // Cascade order, lowest priority first; one list shared by every element that matched the same
+    // way in a pass, so an element taking a shared match copies nothing.
+    std::shared_ptr<const std::vector<MatchedBlock>> Matched;
+    bool MatchedCustom = false; // some matched block declares custom properties
 
     std::shared_ptr<const CustomProperties> Custom;
 
