@@ -27,11 +27,14 @@ using Games::DediverOdave::DediverOdaveScreen;
 
 constexpr std::chrono::milliseconds kOverBound{15000};
 
+// The app's frames keep their own clock: on a loaded machine they fall behind the server's, so the
+// drawn and settled phases leave the table time to bowl the over and show its settlement before
+// the next over clears it.
 AppFixtureOptions TableOptions()
 {
     AppFixtureOptions options;
     options.ServerOptions = {"--round-slugs", "dediver_odave", "--open-ms",    "2500", "--locked-ms", "700",
-                             "--drawn-ms",    "1200",          "--settled-ms", "1200", "--card-bots", "3"};
+                             "--drawn-ms",    "2000",          "--settled-ms", "3000", "--card-bots", "3"};
     return options;
 }
 

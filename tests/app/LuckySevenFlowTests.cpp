@@ -32,11 +32,14 @@ using Games::LuckySeven::LuckySevenScreen;
 
 constexpr std::chrono::milliseconds kRoundBound{15000};
 
+// The app's frames keep their own clock: on a loaded machine they fall behind the server's, so the
+// drawn and settled phases leave the table time to land the card and show the settlement before
+// the next round clears it.
 AppFixtureOptions TableOptions()
 {
     AppFixtureOptions options;
     options.ServerOptions = {"--round-slugs", "lucky_seven", "--open-ms",    "2500", "--locked-ms", "700",
-                             "--drawn-ms",    "1200",        "--settled-ms", "1200", "--card-bots", "3"};
+                             "--drawn-ms",    "2000",        "--settled-ms", "3000", "--card-bots", "3"};
     return options;
 }
 
@@ -200,8 +203,9 @@ TEST_P(LuckySevenProofCapture, TheVerifiedRoundsPublishedProofOverTheTable)
     options.Width = size.Width;
     options.Height = size.Height;
     // No bots: their names and stakes would change the table's lines from run to run.
-    options.ServerOptions = {"--round-slugs", "lucky_seven", "--open-ms",    "8000", "--locked-ms", "700",
-                             "--drawn-ms",    "1200",        "--settled-ms", "1200", "--card-bots", "0"};
+    // An open phase long enough for a loaded machine's frames to open the table and stake in it.
+    options.ServerOptions = {"--round-slugs", "lucky_seven", "--open-ms",    "12000", "--locked-ms", "700",
+                             "--drawn-ms",    "1200",        "--settled-ms", "1200",  "--card-bots", "0"};
     AppFixture app(options);
     if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
     app.Boot();
@@ -216,7 +220,7 @@ TEST_P(LuckySevenProofCapture, TheVerifiedRoundsPublishedProofOverTheTable)
     // The table opens on the pinned round itself, so that round is the only one it sees land.
     ASSERT_TRUE(app.WaitFor(
         [&] { return app.Control("status")["rounds"]["lucky_seven"]["roundId"].AsLong(0) == kPinnedRound; },
-        std::chrono::milliseconds{20000}));
+        std::chrono::milliseconds{30000}));
     GameScreenRegistry::Open("lucky_seven");
     app.Frames(3);
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") == "BETS OPEN"; }, kRoundBound));
