@@ -320,7 +320,7 @@ void PaiGowScreen::Deal()
     ClearComparisons({}, {});
     for (std::string_view name : {"dealer-back-cat", "dealer-front-cat", "back-cat", "front-cat"})
         SetText(name, {});
-    PaintAllFaceDown(true);
+    DealFaceDown();
     for (int64_t i = 0; i < 7; ++i)
         After(i * FastMs(), [] { AudioService::Play(GameSound::BetTick, CardVolume); });
     StartPump();

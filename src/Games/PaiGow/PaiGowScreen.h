@@ -144,7 +144,8 @@ private:
     [[nodiscard]] std::shared_ptr<Platform::Ui::Element> MakeSlot(bool tappable, std::string_view name,
                                                                   std::string_view sizeClass);
     void PaintSlot(Platform::Ui::Element* slot, const std::optional<std::string>& code, bool faceDown);
-    void PaintAllFaceDown(bool deal);
+    // All fourteen slots dealt face down, for a new hand.
+    void DealFaceDown();
     void RenderPlayer();
     void PaintIdleTable();
     void ClearIdleTable();

@@ -171,18 +171,13 @@ void PaiGowScreen::PaintSlot(Element* slot, const std::optional<std::string>& co
     card->Set(parsed, !parsed.IsKnown());
 }
 
-void PaiGowScreen::PaintAllFaceDown(bool deal)
+void PaiGowScreen::DealFaceDown()
 {
     for (const auto* list : {&_dealerCards, &_backSlots, &_frontSlots}) {
         for (const auto& slot : *list) {
             slot->RemoveClass(kIsJoker);
             slot->RemoveClass(kIsSelected);
-            if (PlayingCardElement* card = CardOf(slot.get())) {
-                if (deal)
-                    card->DealFaceDown();
-                else
-                    card->Set(Table::Card::Unknown, true);
-            }
+            if (PlayingCardElement* card = CardOf(slot.get())) card->DealFaceDown();
         }
     }
 }
