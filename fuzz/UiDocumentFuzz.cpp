@@ -33,6 +33,9 @@ constexpr std::string_view kSeparator = "\n===\n";
 // may be a scroll view whose viewport and content container put its children two levels lower.
 constexpr std::size_t kMostDepth = 1 + 3 * static_cast<std::size_t>(UiDocument::kMaxNestingDepth);
 constexpr int64_t kFrameMs = 16;
+// Five times the largest shipped layout. Garbage that fills the built-in budget of thousands runs
+// some thirty inputs a second under the sanitizers; the budget's own rules are the same at any size.
+constexpr int kElementBudget = 500;
 
 bool NamesPlace(std::string_view line, std::string_view name)
 {
@@ -111,19 +114,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Require(styleSheet != nullptr, "a document keeps only sheets it found");
 
     Casino::Fuzz::QuietLog quiet;
-    const std::shared_ptr<TemplateContainer> first = parsed->Instantiate();
+    const std::shared_ptr<TemplateContainer> first = parsed->Instantiate(kElementBudget);
     Require(first->SourcePath() == kDocumentName && first->HasClass("theme-root"),
             "the root is the document's");
     Require(first->Parent() == nullptr, "a detached root has no parent");
     const Shape shape = ShapeOf(*first);
     Require(shape.Depth <= kMostDepth, "nesting stays within the limits");
-    Require(shape.Count <= 1 + static_cast<std::size_t>(UiDocument::kMaxInstantiatedElements),
+    Require(shape.Count <= 1 + static_cast<std::size_t>(kElementBudget),
             "an instantiation stays within its element budget");
 
     // The second build goes straight into a panel: it must match the first, and is then updated.
     Panel panel;
     panel.SetSize({640, 480});
-    const std::shared_ptr<TemplateContainer> shown = parsed->Instantiate(panel.Root());
+    const std::shared_ptr<TemplateContainer> shown = parsed->Instantiate(panel.Root(), kElementBudget);
     Require(shown->Parent() == &panel.Root(), "an instantiated document hangs under its container");
     const Shape again = ShapeOf(*shown);
     Require(shape.Count == again.Count && shape.Names == again.Names,

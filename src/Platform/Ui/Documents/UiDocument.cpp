@@ -120,20 +120,22 @@ void UiDocument::ClearCache()
     Globals().Sheets.clear();
 }
 
-std::shared_ptr<TemplateContainer> UiDocument::Instantiate(Element& into) const
+std::shared_ptr<TemplateContainer> UiDocument::Instantiate(Element& into, int maxElements) const
 {
-    auto root = Instantiate();
+    auto root = Instantiate(maxElements);
     // Built detached and added once, so attach notifications run over the finished tree.
     into.Add(root);
     return root;
 }
 
-std::shared_ptr<TemplateContainer> UiDocument::Instantiate() const
+std::shared_ptr<TemplateContainer> UiDocument::Instantiate(int maxElements) const
 {
     auto root = std::make_shared<TemplateContainer>();
     root->SetSourcePath(_fileName);
     root->AddClass(kDocumentRootClass);
     Budget budget;
+    budget.Most = std::clamp(maxElements, 0, kMaxInstantiatedElements);
+    budget.Left = budget.Most;
     BuildInto(*root, budget, 0);
     return root;
 }
@@ -193,8 +195,7 @@ void UiDocument::BuildNode(const detail::DocumentNode& node, Element& parent, Bu
         if (budget.ReportedCount) return;
         budget.ReportedCount = true;
         Log::Warning(_fileName + ":" + std::to_string(node.Line) + ": more than " +
-                     std::to_string(kMaxInstantiatedElements) +
-                     " elements in one document; the rest is left out");
+                     std::to_string(budget.Most) + " elements in one document; the rest is left out");
     };
     if (budget.Left <= 0) {
         overBudget();

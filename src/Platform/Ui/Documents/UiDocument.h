@@ -59,10 +59,14 @@ public:
     }
 
     // Builds the tree into a new document root (a TemplateContainer with "theme-root" and the
-    // document's sheets), adds it to `into` (its content container) and returns it.
-    std::shared_ptr<TemplateContainer> Instantiate(Element& into) const;
+    // document's sheets), adds it to `into` (its content container) and returns it. At most
+    // maxElements elements are built below the root (a fuzzer asks for fewer: the shipped
+    // layouts have about a hundred, and garbage that fills the whole budget is slow to run).
+    std::shared_ptr<TemplateContainer> Instantiate(Element& into,
+                                                   int maxElements = kMaxInstantiatedElements) const;
     // The same document root, detached.
-    [[nodiscard]] std::shared_ptr<TemplateContainer> Instantiate() const;
+    [[nodiscard]] std::shared_ptr<TemplateContainer>
+    Instantiate(int maxElements = kMaxInstantiatedElements) const;
 
     class Token
     {
@@ -77,10 +81,11 @@ public:
 private:
     class Parser;
 
-    // What is left of kMaxInstantiatedElements in the instantiation under way, and whether its
-    // two limits have been logged.
+    // What is left of the element budget in the instantiation under way, and whether its two
+    // limits have been logged.
     struct Budget
     {
+        int Most = kMaxInstantiatedElements;
         int Left = kMaxInstantiatedElements;
         bool ReportedCount = false;
         bool ReportedDepth = false;

@@ -187,13 +187,23 @@ TEST_F(UiDocumentErrors, IncludesThatFanOutStopAtTheElementBudgetPartsOfControls
         EXPECT_GT(built + leaf.Elements, kBudget + 1) << leaf.Xml;
         EXPECT_EQ(log.Count("elements in one document; the rest is left out"), 1u) << leaf.Xml;
 
+        // A caller's smaller budget holds the same way and names itself; a larger one is the
+        // built-in budget still.
+        constexpr std::size_t kSmall = 50;
+        const std::size_t small = CountElements(*fanOut->Instantiate(static_cast<int>(kSmall)));
+        EXPECT_LE(small, kSmall + 1) << leaf.Xml;
+        EXPECT_GT(small + leaf.Elements, kSmall + 1) << leaf.Xml;
+        EXPECT_EQ(log.Count("more than 50 elements in one document"), 1u) << leaf.Xml;
+        EXPECT_LE(CountElements(*fanOut->Instantiate(static_cast<int>(kBudget) * 4)), kBudget + 1)
+            << leaf.Xml;
+
         // Two levels less builds whole, twice over with a fresh budget each time.
         const auto whole = UiDocument::Load(prefix + "3", files.Resolver());
         ASSERT_NE(whole, nullptr);
         const std::size_t expected = 1 + 10 + 100 * leaf.Elements;
         EXPECT_EQ(CountElements(*whole->Instantiate()), expected) << leaf.Xml;
         EXPECT_EQ(CountElements(*whole->Instantiate()), expected) << leaf.Xml;
-        EXPECT_EQ(log.Count("elements in one document; the rest is left out"), 1u) << leaf.Xml;
+        EXPECT_EQ(log.Count("elements in one document; the rest is left out"), 3u) << leaf.Xml;
     }
 }
 
