@@ -3,6 +3,8 @@
 // hands a tile's game to the game-layer registry.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
+#include "Platform/Desktop/HeadlessHost.h"
+#include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Store/StoredSettings.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -132,6 +134,12 @@ TEST(LobbyFlow, ATileHandsItsGameToTheRegistry)
                ToastShows(app, "crash is not playable in this build yet.");
     }));
     EXPECT_EQ(Platform::StoredSettings::Shared().GetString(kRecentKey), "crash");
+    // Once the table has come in over the whole screen, the lobby under it costs its frames
+    // nothing: its panel is neither walked nor composed.
+    if (App::GameScreenRegistry::OpenSlug()) {
+        const Platform::Paint::PanelRenderer& renderer = app.Host().Presenter().Renderer();
+        EXPECT_TRUE(app.WaitFor([&] { return renderer.LastStats().Covered >= 1; }));
+    }
     App::GameScreenRegistry::Close();
 }
 

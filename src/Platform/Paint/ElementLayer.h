@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Paint/DamageRegion.h"
 #include "Platform/Paint/ElementLook.h"
 #include "Platform/Paint/RasterCache.h"
 #include "Platform/Ui/Tree/Element.h"
@@ -16,6 +17,44 @@ namespace Platform::Paint {
 
 class ElementPainter;
 
+// Scrolled content composed as one layer: the pixels follow the root's whole-pixel moves (they
+// are shifted, not composed again), and only what came into view or changed is composed anew.
+// Group px are device px less the root's device offset, so they stay put while it scrolls.
+struct LayerGroup
+{
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> Pixels{nullptr, cairo_surface_destroy};
+    Ui::Rect PixelsArea;   // device px on screen the pixels cover
+    Ui::Vec2 PixelsOffset; // the root's device offset they were composed at
+    DamageRegion Stale;    // group px: what changed in the subtree since they were composed
+    uint64_t ComposedFrame = 0;
+
+    // This frame: the root's device offset, the clip the subtree is seen through (device px);
+    // what changed in it (group px).
+    Ui::Vec2 Offset;
+    Ui::Rect Clip;
+    std::size_t Outer = 0; // the opacities and clips of its ancestors
+    DamageRegion Fresh;
+    uint64_t Frame = 0;
+    // The same, as the last frame showed them.
+    Ui::Vec2 ShownOffset;
+    Ui::Rect ShownClip;
+    std::size_t ShownOuter = 0;
+    uint64_t ShownFrame = 0;
+    bool Moving = false; // it moved since the last frame: its pixels are worth keeping
+
+    // What lies beneath it within its clip (everything composed before it), copied from the
+    // screen while a moving frame composed it, and copied back instead of composed again while
+    // nothing composed before the group changes.
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> Backdrop{nullptr, cairo_surface_destroy};
+    Ui::Rect BackdropArea;
+    std::size_t BackdropKey = 0; // what was composed before the group when it was copied
+    std::size_t UnderKey = 0;    // ...this frame
+    std::size_t ShownUnderKey = 0;
+    bool UnderStable = false;    // the same as the last frame's
+    bool UnderKept = false;      // no ancestor fades it (its opacity would group what lies beneath)
+    Ui::Element* Root = nullptr; // this frame's root, compared, never kept past the frame
+};
+
 // What the compositor drew for one element in its last frame. It outlives the element (the
 // renderer holds it too) so the area of an element that went away is repainted.
 struct ComposeRecord
@@ -26,6 +65,10 @@ struct ComposeRecord
     float Alpha = 1;         // product of the opacities on the element's path
     std::size_t ClipKey = 0; // the clips of its ancestors
     uint64_t Frame = 0;      // the last frame the element was visited in
+    // Inside a layer group, Placement, Alpha and ClipKey are the group's (relative to its root)
+    // and GroupBound is Bound's counterpart in group px, unclipped by what lies outside the group.
+    std::shared_ptr<LayerGroup> Group;
+    Ui::Rect GroupBound;
 };
 
 // What rasterising needs besides the element; `Draws` counts the rasters actually drawn.
@@ -88,6 +131,10 @@ public:
     int SubtreeDraws = 0;       // rasters drawn in the subtree
     int StillFrames = 0;        // frames in a row the key has stayed the same
     Flattened Flat;
+    // Set on a scroll view's content container while it is composed as one layer.
+    std::shared_ptr<LayerGroup> Group;
+    int8_t ScrolledContent = -1; // unknown yet, no, yes
+    uint64_t GroupPathFrame = 0; // the last frame the element held a layer group's root
 
     // The element's own raster and its first children, composed once into one raster while they
     // keep still under a later child that changes (a table under its fading wash); Children is

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 namespace Platform::Paint {
@@ -54,6 +56,48 @@ cairo_matrix_t ToCairo(const Ui::Transform2D& t)
     cairo_matrix_t m;
     cairo_matrix_init(&m, t.A, t.B, t.C, t.D, t.E, t.F);
     return m;
+}
+
+Ui::Rect Moved(const Ui::Rect& r, Ui::Vec2 by)
+{
+    if (r.IsEmpty()) return {};
+    return {r.X + by.X, r.Y + by.Y, r.Width, r.Height};
+}
+
+bool IsWhole(float v)
+{
+    return v == std::round(v);
+}
+
+// Moves an ARGB32 image's pixels by whole pixels; what comes in at the edges is left as it was.
+void ShiftPixels(cairo_surface_t* surface, int dx, int dy)
+{
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int columns = width - std::abs(dx);
+    const int rows = height - std::abs(dy);
+    if (data == nullptr || columns <= 0 || rows <= 0) return;
+    const std::size_t bytes = static_cast<std::size_t>(columns) * 4;
+    const int toX = std::max(dx, 0), fromX = std::max(-dx, 0);
+    // Rows move towards where they go, so none is overwritten before it is read.
+    for (int i = 0; i < rows; ++i) {
+        const int to = dy > 0 ? height - 1 - i : i;
+        const int from = to - dy;
+        std::memmove(data + static_cast<std::ptrdiff_t>(to) * stride + toX * 4,
+                     data + static_cast<std::ptrdiff_t>(from) * stride + fromX * 4, bytes);
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+// A scroll view's content container: what lies under its viewport's clip and moves as one.
+bool IsScrolledContent(Ui::Element& element)
+{
+    Ui::Element* viewport = element.Parent();
+    Ui::Element* view = viewport != nullptr ? viewport->Parent() : nullptr;
+    return view != nullptr && view->TypeName() == "ScrollView" && view->ContentContainer() == &element;
 }
 
 Ui::detail::PaintData& PaintDataOf(Ui::Element& element)
@@ -125,6 +169,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     _height = target.Height();
     if (_invalidated) _shared = RasterCache{};
     _invalidated = false;
+    _recomposeGroups = repaintAll;
     _damageAll = false;
     _screen = {0, 0, static_cast<float>(_width), static_cast<float>(_height)};
 
@@ -134,21 +179,46 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
         _panelsDrawn.emplace_back(panel.get(), panel ? panel->ChangeGeneration() : 0);
 
     _approximateDrawn = false;
-    const ClipState screenClip{_screen, 0};
+    ClipState screenClip;
+    screenClip.Bound = _screen;
     const Ui::Transform2D deviceFromPanel = Ui::Transform2D::Scaling(scale, scale);
+    _composeKey = 0;
+    for (float v : {_clearColor.R, _clearColor.G, _clearColor.B, _clearColor.A, _scale})
+        Mix(_composeKey, v);
     _drawnThisFrame.clear();
-    for (const auto& panel : panelsInDrawOrder) {
+    _groupsThisFrame.clear();
+    // A panel under one that paints the whole screen opaque (a game's table over the lobby) shows
+    // nothing: it is neither walked nor composed. What it drew last goes as anything that went
+    // away does, and is damaged afresh where it lies once it shows again.
+    std::size_t firstShown = 0;
+    for (std::size_t i = panelsInDrawOrder.size(); i-- > 0;) {
+        const auto& panel = panelsInDrawOrder[i];
+        if (panel && CoversScreen(panel->Root(), deviceFromPanel, CoverSearchDepth)) {
+            firstShown = i;
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < panelsInDrawOrder.size(); ++i) {
+        const auto& panel = panelsInDrawOrder[i];
         if (!panel) continue;
+        if (i < firstShown) {
+            ++_stats.Covered;
+            continue;
+        }
         SubtreeSum subtree;
-        UpdateSubtree(panel->Root(), deviceFromPanel, 1, screenClip, subtree);
+        UpdateSubtree(panel->Root(), deviceFromPanel, 1, 1, screenClip, subtree);
     }
     // Whatever was drawn last frame and was not visited now went away: repaint where it was.
     for (const auto& record : _drawnLastFrame) {
         if (record->Frame == _frame) continue;
         AddDamage(record->Bound);
+        if (record->Group) record->Group->Fresh.Add(record->GroupBound);
         record->Bound = {};
+        record->GroupBound = {};
+        record->Group.reset();
     }
     _drawnLastFrame.swap(_drawnThisFrame);
+    DamageGroups();
     _rasterizeAll = false;
 
     if (repaintAll) {
@@ -163,24 +233,131 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
 
     // Each rectangle is cleared and composed on its own: the screen between them is left alone.
     cairo_t* cr = cairo_create(target.CairoSurface());
+    _composing = target.CairoSurface();
     for (const Ui::Rect& area : _damage.Rects()) {
         cairo_save(cr);
         cairo_rectangle(cr, area.X, area.Y, area.Width, area.Height);
         cairo_clip(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_rgba(cr, _clearColor.R, _clearColor.G, _clearColor.B, _clearColor.A);
+        if (LayerGroup* under = BackdropFor(area)) {
+            // What lies beneath the group is as it was copied: only the group and what lies
+            // over it are composed.
+            cairo_set_source_surface(cr, under->Backdrop.get(), under->BackdropArea.X, under->BackdropArea.Y);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+            _skipUntil = under->Root;
+        } else {
+            cairo_set_source_rgba(cr, _clearColor.R, _clearColor.G, _clearColor.B, _clearColor.A);
+        }
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         for (const auto& panel : panelsInDrawOrder)
             if (panel) ComposeSubtree(cr, panel->Root(), area);
+        _skipUntil = nullptr;
         cairo_restore(cr);
     }
+    _composing = nullptr;
     cairo_destroy(cr);
     return damage;
 }
 
+bool PanelRenderer::CoversScreen(const Ui::Element& element, const Ui::Transform2D& parentDevice,
+                                 int depth) const
+{
+    const Ui::ComputedStyle& style = element.Computed();
+    if (style.Display == Ui::Display::None || style.Opacity != 1 || !IsFinite(element.Layout())) return false;
+    const Ui::Transform2D device = parentDevice * element.LocalTransform();
+    // On the screen's pixel grid at its scale, so the raster is composed unfiltered: a box past
+    // every screen edge leaves no edge pixel part-covered.
+    if (device.A != _scale || device.D != _scale || device.B != 0 || device.C != 0 ||
+        !std::isfinite(device.E) || !std::isfinite(device.F))
+        return false;
+    const auto coversScreen = [&](const Ui::Rect& local) {
+        const Ui::Rect box = device.ApplyBounds(local);
+        return box.X <= 0 && box.Y <= 0 && box.Right() >= _screen.Width && box.Bottom() >= _screen.Height;
+    };
+    const auto square = [](const CornerRadii& radii) {
+        return radii.TopLeft == CornerRadius{} && radii.TopRight == CornerRadius{} &&
+               radii.BottomRight == CornerRadius{} && radii.BottomLeft == CornerRadius{};
+    };
+    if (!coversScreen(element.LocalBound())) return false;
+    const Ui::Vec2 size = element.LocalBound().Size();
+    if (style.Visibility == Ui::Visibility::Visible && style.BackgroundColor.A >= 1 &&
+        square(BoxPainter::OuterRadii(style, size)))
+        return true;
+    if (depth <= 0) return false;
+    // Children are clipped to the padding box: they cover only what it does.
+    if (style.Overflow == Ui::Overflow::Hidden &&
+        (!coversScreen(BoxPainter::PaddingBox(style, size)) || !square(BoxPainter::OuterRadii(style, size))))
+        return false;
+    for (std::size_t i = 0; i < element.ChildCount(); ++i)
+        if (CoversScreen(*element.ChildAt(i), device, depth - 1)) return true;
+    return false;
+}
+
+bool PanelRenderer::EnterGroup(Ui::Element& element, ElementLayer& layer, const Ui::Transform2D& device,
+                               float parentAlpha, const ClipState& clip)
+{
+    if (_group) return false;
+    if (layer.ScrolledContent < 0) layer.ScrolledContent = IsScrolledContent(element) ? 1 : 0;
+    if (layer.ScrolledContent == 0) return false;
+    // Shifting pixels stands for composing them again only for whole-pixel moves.
+    const bool whole = device.B == 0 && device.C == 0 && device.A == _scale && device.D == _scale &&
+                       IsWhole(device.E) && IsWhole(device.F);
+    if (!whole || clip.Bound.IsEmpty()) {
+        if (layer.Group) layer.Group->Pixels.reset();
+        return false;
+    }
+    if (!layer.Group) layer.Group = std::make_shared<LayerGroup>();
+    LayerGroup& group = *layer.Group;
+    group.Offset = {device.E, device.F};
+    group.Clip = clip.Bound;
+    group.Frame = _frame;
+    group.Root = &element;
+    group.UnderKey = _composeKey;
+    group.UnderKept = parentAlpha >= 1;
+    // How it is shown over the screen: its ancestors' fading and clips apply to all of it.
+    group.Outer = clip.Key;
+    Mix(group.Outer, parentAlpha);
+    for (Ui::Element* a = element.Parent(); a != nullptr; a = a->Parent())
+        if (a->PaintState && a->PaintState->Cache)
+            static_cast<ElementLayer&>(*a->PaintState->Cache).GroupPathFrame = _frame;
+    _group = layer.Group;
+    _groupsThisFrame.push_back(layer.Group);
+    return true;
+}
+
+void PanelRenderer::DamageGroups()
+{
+    for (const auto& group : _groupsThisFrame) {
+        LayerGroup& g = *group;
+        const bool shown = g.ShownFrame != 0 && g.ShownFrame + 1 == _frame;
+        if (!shown || g.ShownOffset != g.Offset || g.ShownClip != g.Clip || g.ShownOuter != g.Outer) {
+            // Moved: the whole of it shows somewhere else. All of the clip, so that a kept
+            // backdrop covers the damage.
+            if (shown) AddDamage(g.ShownClip);
+            AddDamage(g.Clip);
+        } else {
+            for (const Ui::Rect& rect : g.Fresh.Rects())
+                AddDamage(Moved(rect, g.Offset).Intersection(g.Clip));
+        }
+        g.Moving = shown && g.ShownOffset != g.Offset;
+        if (!shown) g.Pixels.reset();
+        for (const Ui::Rect& rect : g.Fresh.Rects())
+            g.Stale.Add(rect);
+        g.Fresh.Clear();
+        g.ShownOffset = g.Offset;
+        g.ShownClip = g.Clip;
+        g.ShownOuter = g.Outer;
+        g.ShownFrame = _frame;
+        g.UnderStable = shown && g.ShownUnderKey == g.UnderKey;
+        g.ShownUnderKey = g.UnderKey;
+        if (_recomposeGroups) g.Backdrop.reset();
+    }
+}
+
 void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& parentDevice,
-                                  float parentAlpha, const ClipState& clip, SubtreeSum& parent)
+                                  float parentAlpha, float parentGroupAlpha, const ClipState& parentClip,
+                                  SubtreeSum& parent)
 {
     const Ui::ComputedStyle& style = element.Computed();
     if (style.Display == Ui::Display::None || !(style.Opacity > 0) || !IsFinite(element.Layout())) return;
@@ -191,6 +368,14 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     Ui::detail::PaintData& data = PaintDataOf(element);
     if (!data.Cache) data.Cache = std::make_unique<ElementLayer>();
     auto& layer = static_cast<ElementLayer&>(*data.Cache);
+    const bool entered = EnterGroup(element, layer, device, parentAlpha, parentClip);
+    ClipState clip = parentClip;
+    if (entered) {
+        clip.GroupBound = {};
+        clip.GroupClipped = false;
+        clip.GroupKey = 0;
+        parentGroupAlpha = 1;
+    }
 
     bool contentChanged = _rasterizeAll;
     if (element.IsRepaintDirty()) {
@@ -216,6 +401,7 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     }
 
     const float alpha = parentAlpha * style.Opacity;
+    const float groupAlpha = parentGroupAlpha * style.Opacity;
     Ui::Rect drawn;
     if (style.Visibility == Ui::Visibility::Visible) {
         RasterContext context{_painter, _shared, _scale, _screen};
@@ -229,18 +415,44 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     ComposeRecord& record = *layer.Record;
     // A raster larger than its clip moves under it with the clipped bound unchanged (a scroll).
     const Ui::Rect placement = drawn.IsEmpty() ? Ui::Rect{} : layer.DeviceBound();
-    const bool changed = drawn != record.Bound ||
-                         (!drawn.IsEmpty() && (record.Version != layer.Version() || record.Alpha != alpha ||
-                                               record.ClipKey != clip.Key || record.Placement != placement));
+    // Inside a group, what the element adds to the group's pixels is compared in group px, so a
+    // scroll changes nothing there; the group damages the screen for all of it.
+    Ui::Rect groupDrawn;
+    Ui::Rect compared = drawn;
+    Ui::Rect comparedPlacement = placement;
+    float comparedAlpha = alpha;
+    std::size_t comparedClip = clip.Key;
+    if (_group) {
+        const Ui::Vec2 back{-_group->Offset.X, -_group->Offset.Y};
+        groupDrawn = Moved(layer.DeviceBound(), back);
+        if (clip.GroupClipped) groupDrawn = groupDrawn.Intersection(clip.GroupBound);
+        if (drawn.IsEmpty() || groupDrawn.IsEmpty()) groupDrawn = {};
+        compared = groupDrawn;
+        comparedPlacement = Moved(placement, back);
+        comparedAlpha = groupAlpha;
+        comparedClip = clip.GroupKey;
+    }
+    const Ui::Rect& before = _group ? record.GroupBound : record.Bound;
+    const bool changed =
+        record.Group != _group || compared != before ||
+        (!compared.IsEmpty() && (record.Version != layer.Version() || record.Alpha != comparedAlpha ||
+                                 record.ClipKey != comparedClip || record.Placement != comparedPlacement));
     if (changed) {
-        AddDamage(record.Bound);
-        AddDamage(drawn);
+        // Where it was: on the screen unless its group shows it, and in its group's pixels.
+        if (!record.Group || record.Group != _group) AddDamage(record.Bound);
+        if (record.Group) record.Group->Fresh.Add(record.GroupBound);
+        if (_group)
+            _group->Fresh.Add(groupDrawn);
+        else
+            AddDamage(drawn);
     }
     record.Bound = drawn;
-    record.Placement = placement;
+    record.GroupBound = groupDrawn;
+    record.Group = _group;
+    record.Placement = comparedPlacement;
     record.Version = layer.Version();
-    record.Alpha = alpha;
-    record.ClipKey = clip.Key;
+    record.Alpha = comparedAlpha;
+    record.ClipKey = comparedClip;
     record.Frame = _frame;
     if (!drawn.IsEmpty()) _drawnThisFrame.push_back(layer.Record);
 
@@ -260,16 +472,35 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
         const CornerRadii radii = BoxPainter::OuterRadii(style, size);
         for (const CornerRadius& r : {radii.TopLeft, radii.TopRight, radii.BottomRight, radii.BottomLeft})
             Mix(childClip.Key, r.X);
+        if (_group) {
+            // The same clip as the group's pixels see it: it moves with them.
+            const Ui::Vec2 back{-_group->Offset.X, -_group->Offset.Y};
+            const Ui::Rect inGroup = Moved(RoundOut(device.ApplyBounds(padding)), back);
+            childClip.GroupBound = clip.GroupClipped ? inGroup.Intersection(clip.GroupBound) : inGroup;
+            childClip.GroupClipped = true;
+            for (float v : {device.A, device.B, device.C, device.D, device.E + back.X, device.F + back.Y,
+                            padding.X, padding.Y, padding.Width, padding.Height})
+                Mix(childClip.GroupKey, v);
+            for (const CornerRadius& r : {radii.TopLeft, radii.TopRight, radii.BottomRight, radii.BottomLeft})
+                Mix(childClip.GroupKey, r.X);
+        }
     }
     // The key follows every raster composed in the subtree, in compose order, with where, how
     // faded and under which clips it lies: equal keys compose equal pixels.
     SubtreeSum descendants;
     if (!drawn.IsEmpty()) {
+        for (std::size_t v : {reinterpret_cast<std::size_t>(layer.Record.get()),
+                              static_cast<std::size_t>(record.Version), clip.Key})
+            Mix(_composeKey, v);
+        Mix(_composeKey, alpha);
+        Mix(_composeKey, style.Opacity);
+        Mix(_composeKey, drawn);
+        Mix(_composeKey, placement);
         Mix(descendants.Key, reinterpret_cast<std::size_t>(layer.Record.get()));
         Mix(descendants.Key, static_cast<std::size_t>(record.Version));
         Mix(descendants.Key, alpha);
         Mix(descendants.Key, style.Opacity);
-        Mix(descendants.Key, record.ClipKey);
+        Mix(descendants.Key, clip.Key);
         Mix(descendants.Key, drawn);
         Mix(descendants.Key, placement);
         descendants.Draws = 1;
@@ -283,7 +514,7 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     layer.Prefixes.clear();
     if (!(childClip.Bound.IsEmpty() && style.Overflow == Ui::Overflow::Hidden)) {
         for (std::size_t i = 0; i < element.ChildCount(); ++i) {
-            UpdateSubtree(*element.ChildAt(i), device, alpha, childClip, descendants);
+            UpdateSubtree(*element.ChildAt(i), device, alpha, groupAlpha, childClip, descendants);
             if (prefixes)
                 layer.Prefixes.push_back(
                     {descendants.Key, drawn.Union(descendants.Bound), descendants.Draws});
@@ -308,6 +539,7 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     layer.DescendantsDraw = !descendants.Bound.IsEmpty();
     const Ui::Rect subtree = drawn.Union(descendants.Bound);
     layer.SubtreeBound = subtree;
+    if (entered) _group.reset();
     layer.StillFrames = descendants.Key == layer.SubtreeKey ? layer.StillFrames + 1 : 0;
     layer.SubtreeKey = descendants.Key;
     layer.SubtreeDraws = descendants.Draws;
@@ -319,10 +551,61 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     parent.Draws += descendants.Draws;
 }
 
+LayerGroup* PanelRenderer::BackdropFor(const Ui::Rect& area) const
+{
+    if (_recomposeGroups) return nullptr;
+    for (const auto& group : _groupsThisFrame) {
+        LayerGroup& g = *group;
+        if (g.Backdrop && g.UnderKept && g.BackdropKey == g.UnderKey && g.BackdropArea == RoundOut(g.Clip) &&
+            g.BackdropArea.Intersection(area) == area)
+            return &g;
+    }
+    return nullptr;
+}
+
+void PanelRenderer::KeepBackdrop(cairo_t* cr, LayerGroup& group, const Ui::Rect& clipArea)
+{
+    // Worth it while it moves over the same backdrop, which then covers the whole damage.
+    const Ui::Rect area = RoundOut(group.Clip);
+    if (!group.Moving || !group.UnderKept || !group.UnderStable || _flattening ||
+        cairo_get_target(cr) != _composing || area.Intersection(clipArea) != area ||
+        (group.Backdrop && group.BackdropKey == group.UnderKey && group.BackdropArea == area))
+        return;
+    if (!group.Backdrop || group.BackdropArea.Size() != area.Size()) {
+        group.Backdrop.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.Width),
+                                                        static_cast<int>(area.Height)));
+        if (cairo_surface_status(group.Backdrop.get()) != CAIRO_STATUS_SUCCESS) {
+            group.Backdrop.reset();
+            return;
+        }
+    }
+    cairo_t* copy = cairo_create(group.Backdrop.get());
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(copy, _composing, -area.X, -area.Y);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+    group.BackdropArea = area;
+    group.BackdropKey = group.UnderKey;
+}
+
 void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::Rect& clipArea)
 {
     ElementLayer* layer = VisitedLayer(element);
+    if (_skipUntil) {
+        // Over a kept backdrop: what came before the group is in it; the group's ancestors still
+        // clip it and what follows it.
+        if (!layer) return;
+        if (&element != _skipUntil) {
+            if (layer->GroupPathFrame == _frame) ComposeLayers(cr, element, *layer, clipArea);
+            return;
+        }
+        _skipUntil = nullptr;
+    }
     if (!layer || !layer->SubtreeBound.Intersects(clipArea)) return;
+    if (layer->Group && layer->Group->Frame == _frame) {
+        KeepBackdrop(cr, *layer->Group, clipArea);
+        if (ComposeGroup(cr, element, *layer, clipArea)) return;
+    }
     if (ComposeFlattened(cr, element, *layer, clipArea)) return;
     ComposeLayers(cr, element, *layer, clipArea);
 }
@@ -368,6 +651,85 @@ bool PanelRenderer::ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementL
     return true;
 }
 
+bool PanelRenderer::ComposeGroup(cairo_t* cr, Ui::Element& element, ElementLayer& layer,
+                                 const Ui::Rect& clipArea)
+{
+    LayerGroup& group = *layer.Group;
+    if (group.ComposedFrame != _frame) {
+        group.ComposedFrame = _frame;
+        UpdateGroupPixels(element, layer, group);
+    }
+    if (!group.Pixels) return false;
+    cairo_save(cr);
+    cairo_rectangle(cr, clipArea.X, clipArea.Y, clipArea.Width, clipArea.Height);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, group.Pixels.get(), group.PixelsArea.X, group.PixelsArea.Y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    ++_stats.Blitted;
+    return true;
+}
+
+void PanelRenderer::UpdateGroupPixels(Ui::Element& element, ElementLayer& layer, LayerGroup& group)
+{
+    const Ui::Rect area = RoundOut(group.Clip);
+    const Ui::Vec2 shift = group.Offset - group.PixelsOffset;
+    bool full = !group.Pixels || group.PixelsArea != area || _recomposeGroups ||
+                std::abs(shift.X) >= area.Width || std::abs(shift.Y) >= area.Height;
+    DamageRegion todo;
+    if (full && !group.Moving) {
+        // Composed straight onto the screen, as any subtree, until it moves.
+        group.Pixels.reset();
+        group.Stale.Clear();
+        return;
+    }
+    if (full) {
+        if (!group.Pixels || group.PixelsArea.Size() != area.Size()) {
+            cairo_surface_t* pixels = cairo_image_surface_create(
+                CAIRO_FORMAT_ARGB32, static_cast<int>(area.Width), static_cast<int>(area.Height));
+            group.Pixels.reset(pixels);
+            if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
+                group.Pixels.reset();
+                return;
+            }
+        }
+        todo.Add(area);
+    } else {
+        if (shift.X != 0 || shift.Y != 0) {
+            ShiftPixels(group.Pixels.get(), static_cast<int>(shift.X), static_cast<int>(shift.Y));
+            // What the move brought into view.
+            if (shift.Y > 0) todo.Add({area.X, area.Y, area.Width, shift.Y});
+            if (shift.Y < 0) todo.Add({area.X, area.Bottom() + shift.Y, area.Width, -shift.Y});
+            if (shift.X > 0) todo.Add({area.X, area.Y, shift.X, area.Height});
+            if (shift.X < 0) todo.Add({area.Right() + shift.X, area.Y, -shift.X, area.Height});
+        }
+        for (const Ui::Rect& rect : group.Stale.Rects())
+            todo.Add(Moved(rect, group.Offset));
+        todo.ClipTo(area);
+    }
+    group.Stale.Clear();
+    group.PixelsOffset = group.Offset;
+    group.PixelsArea = area;
+    if (todo.IsEmpty()) return;
+    cairo_surface_t* pixels = group.Pixels.get();
+    // Composed in screen coordinates, shifted onto the pixels' corner.
+    cairo_surface_set_device_offset(pixels, -area.X, -area.Y);
+    cairo_t* pcr = cairo_create(pixels);
+    for (const Ui::Rect& rect : todo.Rects()) {
+        cairo_save(pcr);
+        cairo_rectangle(pcr, rect.X, rect.Y, rect.Width, rect.Height);
+        cairo_clip(pcr);
+        cairo_set_operator(pcr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(pcr);
+        cairo_set_operator(pcr, CAIRO_OPERATOR_OVER);
+        ComposeLayers(pcr, element, layer, rect);
+        cairo_restore(pcr);
+    }
+    cairo_destroy(pcr);
+    cairo_surface_set_device_offset(pixels, 0, 0);
+}
+
 void PanelRenderer::ComposeLayers(cairo_t* cr, Ui::Element& element, ElementLayer& layer,
                                   const Ui::Rect& clipArea)
 {
@@ -383,8 +745,10 @@ void PanelRenderer::ComposeLayers(cairo_t* cr, Ui::Element& element, ElementLaye
         cairo_clip(cr);
         cairo_push_group(cr);
     }
-    const std::size_t first = group ? 0 : ComposeUnderlay(cr, element, layer, clipArea);
-    if (first == 0 && layer.DrawnBound.Intersects(clipArea)) {
+    // Over a kept backdrop the children before the scrolling group are in it already: no
+    // underlay then, or the group could hide inside one and the skip never end.
+    const std::size_t first = group || _skipUntil ? 0 : ComposeUnderlay(cr, element, layer, clipArea);
+    if (first == 0 && !_skipUntil && layer.DrawnBound.Intersects(clipArea)) {
         layer.Blit(cr, group ? 1.0f : style.Opacity, clipArea);
         ++_stats.Blitted;
     }

@@ -18,6 +18,7 @@ namespace Platform::Paint {
 
 class ElementLayer;
 struct ComposeRecord;
+struct LayerGroup;
 
 // What the last Render did, for tests and the benchmark.
 struct RenderStats
@@ -27,6 +28,7 @@ struct RenderStats
     int Rasterized = 0; // element rasters drawn again
     int Blitted = 0;    // rasters composed into the damaged area
     int Flattened = 0;  // still subtrees composed into one raster this frame
+    int Covered = 0;    // panels under one that paints the whole screen opaque: not walked
     Ui::Rect Damage;    // device px: the bounds of the damaged rectangles
 };
 
@@ -68,6 +70,9 @@ public:
     // still for FlattenStillFrames frames while a later child changes, are composed into one
     // raster beneath it (kept and given back as flattened subtrees are).
     static constexpr int UnderlayMinDraws = 3;
+    // How deep below a panel's root an opaque box covering the screen is looked for (a game's
+    // layer paints its table's backdrop a document root or two below the panel's).
+    static constexpr int CoverSearchDepth = 4;
 
     // What the damaged area is cleared to before composing.
     void SetClearColor(Ui::Color color);
@@ -83,6 +88,10 @@ private:
     {
         Ui::Rect Bound; // device px
         std::size_t Key = 0;
+        // Inside a layer group: the clips met below its root alone, in group px.
+        Ui::Rect GroupBound;
+        bool GroupClipped = false;
+        std::size_t GroupKey = 0;
     };
 
     // What a subtree adds to its parent's: its drawn bound, its key and its raster count.
@@ -93,8 +102,22 @@ private:
         int Draws = 0;
     };
 
+    // parentGroupAlpha: the opacities on the path below the enclosing layer group's root.
     void UpdateSubtree(Ui::Element& element, const Ui::Transform2D& parentDevice, float parentAlpha,
-                       const ClipState& clip, SubtreeSum& parent);
+                       float parentGroupAlpha, const ClipState& clip, SubtreeSum& parent);
+    // Starts the element's layer group for this frame when it is scrolled content that lies on
+    // whole device pixels (and no group encloses it).
+    [[nodiscard]] bool EnterGroup(Ui::Element& element, ElementLayer& layer, const Ui::Transform2D& device,
+                                  float parentAlpha, const ClipState& clip);
+    // A group whose kept backdrop stands for everything composed before it within `area`.
+    [[nodiscard]] LayerGroup* BackdropFor(const Ui::Rect& area) const;
+    // Keeps what the screen holds beneath the group, as the compose reaches it.
+    void KeepBackdrop(cairo_t* cr, LayerGroup& group, const Ui::Rect& clipArea);
+    // Turns what changed in each group this frame into screen damage.
+    void DamageGroups();
+    // Blits a group's pixels, bringing them up to date first; false when it has none.
+    bool ComposeGroup(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);
+    void UpdateGroupPixels(Ui::Element& element, ElementLayer& layer, LayerGroup& group);
     // clipArea: the damaged area, device px; subtrees outside it are skipped.
     void ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::Rect& clipArea);
     void ComposeLayers(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);
@@ -110,6 +133,12 @@ private:
     std::size_t ComposeUnderlay(cairo_t* cr, Ui::Element& element, ElementLayer& layer,
                                 const Ui::Rect& clipArea);
     void AddDamage(const Ui::Rect& rect);
+    // Whether the element or one of its descendants, at most `depth` levels down, paints every
+    // screen pixel opaque as it is composed: an upright, unfaded, square-cornered box of an opaque
+    // colour on the screen's own scale, unclipped on its path. Only boxes that cover the screen
+    // themselves are looked into.
+    [[nodiscard]] bool CoversScreen(const Ui::Element& element, const Ui::Transform2D& parentDevice,
+                                    int depth) const;
     // Whether the panels are the ones last drawn, in the same order and unchanged since.
     [[nodiscard]] bool SameAsLastDrawn(const std::vector<std::shared_ptr<Ui::Panel>>& panels) const;
     [[nodiscard]] ElementLayer* VisitedLayer(const Ui::Element& element) const;
@@ -136,6 +165,15 @@ private:
     // Each panel last drawn and its change generation then; compared, never dereferenced.
     std::vector<std::pair<const Ui::Panel*, uint64_t>> _panelsDrawn;
     std::vector<std::shared_ptr<ComposeRecord>> _drawnThisFrame;
+    // The layer group the walk is inside (none outside one), and every group started this frame.
+    std::shared_ptr<LayerGroup> _group;
+    std::vector<std::shared_ptr<LayerGroup>> _groupsThisFrame;
+    bool _recomposeGroups = false; // the whole screen is composed again: so are the groups
+    // Everything composed so far in this frame's walk, in compose order (see SubtreeSum::Key).
+    std::size_t _composeKey = 0;
+    // Composing over a group's backdrop: what comes before the group is skipped up to its root.
+    const Ui::Element* _skipUntil = nullptr;
+    cairo_surface_t* _composing = nullptr; // the target being composed, compared, never drawn
 };
 
 } // namespace Platform::Paint

@@ -117,6 +117,7 @@ public:
     [[nodiscard]] App::AppScreen Screen() const;
     [[nodiscard]] Integration::DevServer& Server() { return *_server; }
     [[nodiscard]] Platform::Host::Application& Application() { return *_app; }
+    [[nodiscard]] Platform::Desktop::HeadlessHost& Host() { return *_host; }
     // Log lines written since the fixture started.
     [[nodiscard]] std::vector<std::string> LogLines() const;
 
