@@ -3,6 +3,7 @@
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Net/HttpConnection.h"
+#include "Platform/Net/NetRuntime.h"
 #include "Platform/Net/NetService.h"
 #include "Platform/Net/WebSocketException.h"
 #include "Platform/Net/WebSocketSession.h"
@@ -12,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/asio/post.hpp>
+
 #include <array>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -234,8 +238,14 @@ TEST_F(WebSocketClientTest, ASendCompletesWhenQueuedUntilTooMuchWaitsToBeWritten
     const Task<> small = Client->SendTextAsync("first");
     EXPECT_TRUE(small.IsCompleted()) << "no trip to the I/O thread and back for a small send";
     const std::string big(detail::WebSocketSession::kWriteAheadBytes + 1, 'b');
+    // The I/O thread waits at a gate until the check is made: on a loaded machine it could write
+    // the whole message before the test looks.
+    std::promise<void> gate;
+    boost::asio::post(detail::NetRuntime::Acquire()->Io(),
+                      [opened = gate.get_future().share()] { opened.wait(); });
     const Task<> held = Client->SendTextAsync(big);
     EXPECT_FALSE(held.IsCompleted()) << "past the write-ahead a send completes when written";
+    gate.set_value();
     Loop.RunUntilComplete(held);
     Send("last");
     EXPECT_EQ(Loop.RunUntilComplete(Client->ReceiveMessageAsync()).Data, "first");
