@@ -100,6 +100,18 @@ bool IsScrolledContent(Ui::Element& element)
     return view != nullptr && view->TypeName() == "ScrollView" && view->ContentContainer() == &element;
 }
 
+// Composes a raster of whole device pixels, its corner at (x, y), within the area.
+void BlitWithin(cairo_t* cr, cairo_surface_t* pixels, float x, float y, const Ui::Rect& area)
+{
+    cairo_save(cr);
+    cairo_rectangle(cr, area.X, area.Y, area.Width, area.Height);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, pixels, x, y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 Ui::detail::PaintData& PaintDataOf(Ui::Element& element)
 {
     if (!element.PaintState) element.PaintState = std::make_unique<Ui::detail::PaintData>();
@@ -640,13 +652,7 @@ bool PanelRenderer::ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementL
         ++_stats.Flattened;
     }
     layer.Flat.UsedFrame = _frame;
-    cairo_save(cr);
-    cairo_rectangle(cr, clipArea.X, clipArea.Y, clipArea.Width, clipArea.Height);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, layer.Flat.Pixels.get(), layer.Flat.Bound.X, layer.Flat.Bound.Y);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    BlitWithin(cr, layer.Flat.Pixels.get(), layer.Flat.Bound.X, layer.Flat.Bound.Y, clipArea);
     ++_stats.Blitted;
     return true;
 }
@@ -660,13 +666,7 @@ bool PanelRenderer::ComposeGroup(cairo_t* cr, Ui::Element& element, ElementLayer
         UpdateGroupPixels(element, layer, group);
     }
     if (!group.Pixels) return false;
-    cairo_save(cr);
-    cairo_rectangle(cr, clipArea.X, clipArea.Y, clipArea.Width, clipArea.Height);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, group.Pixels.get(), group.PixelsArea.X, group.PixelsArea.Y);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    BlitWithin(cr, group.Pixels.get(), group.PixelsArea.X, group.PixelsArea.Y, clipArea);
     ++_stats.Blitted;
     return true;
 }
@@ -817,13 +817,7 @@ std::size_t PanelRenderer::ComposeUnderlay(cairo_t* cr, Ui::Element& element, El
         ++_stats.Flattened;
     }
     flat.UsedFrame = _frame;
-    cairo_save(cr);
-    cairo_rectangle(cr, clipArea.X, clipArea.Y, clipArea.Width, clipArea.Height);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, flat.Pixels.get(), flat.Bound.X, flat.Bound.Y);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    BlitWithin(cr, flat.Pixels.get(), flat.Bound.X, flat.Bound.Y, clipArea);
     ++_stats.Blitted;
     return still;
 }

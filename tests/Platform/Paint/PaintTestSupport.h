@@ -92,6 +92,16 @@ inline int InkPixels(const Surface& surface, const Ui::Rect& area)
     return count;
 }
 
+// Pixels that differ between two surfaces of one size.
+inline int DifferingPixels(const Surface& a, const Surface& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            count += a.PixelAt(x, y) != b.PixelAt(x, y) ? 1 : 0;
+    return count;
+}
+
 inline constexpr Ui::Color kRed{1, 0, 0, 1};
 inline constexpr Ui::Color kGreen{0, 1, 0, 1};
 inline constexpr Ui::Color kBlue{0, 0, 1, 1};

@@ -230,12 +230,7 @@ TEST(PanelRendererCacheTable, OneChangeRepaintsOnlyItsRegionAndMatchesAFullRepai
         EXPECT_EQ(t.renderer.LastStats().Rasterized, c.Rasterized);
         EXPECT_EQ(t.renderer.NeedsPresent(), !c.MustCover.IsEmpty());
 
-        const Surface full = t.FullRender();
-        int differing = 0;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 100; ++x)
-                if (full.PixelAt(x, y) != t.target.PixelAt(x, y)) ++differing;
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(DifferingPixels(t.FullRender(), t.target), 0);
     }
 }
 

@@ -20,16 +20,6 @@ using namespace Testing;
 constexpr int kSize = 100;
 constexpr int kLowerBoxes = 12;
 
-// Pixels that differ between two surfaces of one size.
-int Differing(const Surface& a, const Surface& b)
-{
-    int count = 0;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            count += a.PixelAt(x, y) != b.PixelAt(x, y) ? 1 : 0;
-    return count;
-}
-
 // A lower panel of small boxes (a lobby) and an upper one whose root holds a transparent frame
 // with the table in it: a full-screen box of an opaque colour, with a badge on it.
 struct CoverWorld
@@ -79,8 +69,8 @@ TEST(PanelRendererCoverTests, APanelUnderAnOpaqueOneIsNeitherWalkedNorComposedAn
     // The root, the frame, the table and its badge: nothing of the lower panel.
     EXPECT_EQ(renderer.LastStats().Visited, 4);
     // The table alone is what the screen shows: it is opaque wherever it is composed over.
-    EXPECT_EQ(Differing(target, FreshRender({world.upper})), 0);
-    EXPECT_EQ(Differing(FreshRender({world.upper}, kWhite), FreshRender({world.upper}, kRed)), 0);
+    EXPECT_EQ(DifferingPixels(target, FreshRender({world.upper})), 0);
+    EXPECT_EQ(DifferingPixels(FreshRender({world.upper}, kWhite), FreshRender({world.upper}, kRed)), 0);
 
     // The lobby keeps changing under the table: no pixel is touched for it.
     for (int frame = 0; frame < 5; ++frame) {
@@ -97,7 +87,7 @@ TEST(PanelRendererCoverTests, APanelUnderAnOpaqueOneIsNeitherWalkedNorComposedAn
     const Ui::Rect damage = renderer.LastStats().Damage;
     EXPECT_EQ(damage.Intersection({28, 28, 44, 24}), damage);
     EXPECT_FALSE(damage.IsEmpty());
-    EXPECT_EQ(Differing(target, FreshRender(world.Panels())), 0);
+    EXPECT_EQ(DifferingPixels(target, FreshRender(world.Panels())), 0);
 }
 
 TEST(PanelRendererCoverTests, WhatChangedMovedOrWentAwayUnderTheCoverShowsOnceItGoes)
@@ -143,11 +133,11 @@ TEST(PanelRendererCoverTests, WhatChangedMovedOrWentAwayUnderTheCoverShowsOnceIt
             way.UpperStays ? world.Panels() : std::vector<std::shared_ptr<Ui::Panel>>{world.lower};
         (void)renderer.Render(panels, target, 1);
         EXPECT_EQ(renderer.LastStats().Covered, 0) << way.Name;
-        EXPECT_EQ(Differing(target, FreshRender(panels)), 0) << way.Name;
+        EXPECT_EQ(DifferingPixels(target, FreshRender(panels)), 0) << way.Name;
         // The lower panel shows through now: what lies beneath the upper one decides pixels.
-        EXPECT_GT(Differing(FreshRender(panels), FreshRender({world.upper})), 0) << way.Name;
+        EXPECT_GT(DifferingPixels(FreshRender(panels), FreshRender({world.upper})), 0) << way.Name;
         (void)renderer.Render(panels, target, 1);
-        EXPECT_EQ(Differing(target, FreshRender(panels)), 0) << way.Name;
+        EXPECT_EQ(DifferingPixels(target, FreshRender(panels)), 0) << way.Name;
     }
 }
 
@@ -211,9 +201,10 @@ TEST(PanelRendererCoverTests, OnlyABoxThatSurelyPaintsEveryPixelOpaqueCovers)
         Surface target(kSize, kSize);
         (void)renderer.Render(world.Panels(), target, 1);
         EXPECT_EQ(renderer.LastStats().Covered, c.Covers ? 1 : 0) << c.Name;
-        EXPECT_EQ(Differing(target, FreshRender(world.Panels())), 0) << c.Name;
+        EXPECT_EQ(DifferingPixels(target, FreshRender(world.Panels())), 0) << c.Name;
         if (c.Covers) {
-            EXPECT_EQ(Differing(FreshRender({world.upper}, kWhite), FreshRender({world.upper}, kRed)), 0)
+            EXPECT_EQ(DifferingPixels(FreshRender({world.upper}, kWhite), FreshRender({world.upper}, kRed)),
+                      0)
                 << c.Name;
         }
     }
@@ -229,7 +220,7 @@ TEST(PanelRendererCoverTests, OnlyABoxThatSurelyPaintsEveryPixelOpaqueCovers)
     Surface target(kSize, kSize);
     (void)renderer.Render(deep.Panels(), target, 1);
     EXPECT_EQ(renderer.LastStats().Covered, 0);
-    EXPECT_EQ(Differing(target, FreshRender({deep.upper})), 0);
+    EXPECT_EQ(DifferingPixels(target, FreshRender({deep.upper})), 0);
 }
 
 } // namespace

@@ -91,11 +91,7 @@ struct WashScene
         PanelRenderer fresh;
         Surface full(100, 100);
         (void)fresh.Render(twin.scene.Panels(), full, 1);
-        int differing = 0;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 100; ++x)
-                if (full.PixelAt(x, y) != target.PixelAt(x, y)) ++differing;
-        return differing;
+        return DifferingPixels(full, target);
     }
 };
 

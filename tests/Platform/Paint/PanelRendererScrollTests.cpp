@@ -76,11 +76,7 @@ struct ScrollScene
         Surface full(100, 100);
         renderer.Invalidate();
         (void)renderer.Render({panel}, full, 1);
-        int differing = 0;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 100; ++x)
-                if (full.PixelAt(x, y) != target.PixelAt(x, y)) ++differing;
-        return differing;
+        return DifferingPixels(full, target);
     }
 };
 
