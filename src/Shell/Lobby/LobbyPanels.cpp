@@ -150,7 +150,9 @@ void LobbyController::SetHeroFigure(const std::optional<std::string>& value, boo
             _heroMult->RemoveClass("is-placeholder");
         }
     }
-    SetText(_heroValue, empty ? std::string("—") : *value);
+    // A crash point comes as the server's wire text ("1.2800"): shown with the two decimals the
+    // flying figure had a moment before, as the history shows it.
+    SetText(_heroValue, empty ? std::string("—") : LobbyTexts::PointText(*value));
     SetText(_heroSuffix, empty ? std::string() : std::string("×"));
 
     const HeatTier tier = empty ? HeatTier::Low : LobbyTexts::TierOf(value);

@@ -152,11 +152,15 @@ TEST_F(LobbyPanels, TheCrashCardFollowsThePhasesAndHeat)
     EXPECT_TRUE(World.Has("hero-plot", "is-heat-high"));
     EXPECT_EQ(World.TextOf("hero-mult-suffix"), "×");
 
-    // A bust of 25.00: the figure burns at max heat, the plot only shows the bust.
+    EXPECT_EQ(World.TextOf("hero-mult-value"), "6.20");
+
+    // A bust of 25 in the server's wire form: the figure burns at max heat with the flying
+    // figure's two decimals, and the plot only shows the bust.
     World.Data->Card.Phase = CrashPhase::Crashed;
-    World.Data->Card.Multiplier = "25.00";
-    World.Data->Card.Recent.insert(World.Data->Card.Recent.begin(), "25.00");
+    World.Data->Card.Multiplier = "25.0000";
+    World.Data->Card.Recent.insert(World.Data->Card.Recent.begin(), "25.0000");
     World.Data->Settled.Raise();
+    EXPECT_EQ(World.TextOf("hero-mult-value"), "25.00");
     EXPECT_TRUE(World.Has("hero-mult", "mult--max"));
     EXPECT_TRUE(World.Has("hero-mult", "is-busted"));
     EXPECT_FALSE(World.Has("hero-badge", "tile__badge--live"));
