@@ -113,10 +113,29 @@ void PlayingCardElement::OnGeometryChanged(const Platform::Ui::GeometryChangedEv
     float height = Aspect * width;
     const float parentHeight =
         Parent() != nullptr ? Parent()->ContentRect().Height : Platform::Ui::kUndefined;
-    if (std::isfinite(parentHeight) && parentHeight < height && parentHeight > kSmallestLimitingParentPx) {
+    const bool limiting = std::isfinite(parentHeight) && parentHeight > kSmallestLimitingParentPx;
+    const bool ours = _narrowedTo > 0 && std::abs(Resolved().Width() - _narrowedTo) <= kSizeTolerancePx;
+    if (ours && limiting && parentHeight > height + kSizeTolerancePx) {
+        // The parent has room again: the width the card had before comes back, and the next
+        // layout narrows it again only as far as it must. Its size then follows the parent's
+        // height at its last move, not the order its heights came in.
+        _narrowedTo = 0;
+        if (_widthBefore)
+            Style().Set(Platform::Ui::PropertyId::Width, *_widthBefore);
+        else
+            Style().Clear(Platform::Ui::PropertyId::Width);
+        return;
+    }
+    if (limiting && parentHeight < height) {
+        if (!ours) {
+            const Platform::Ui::StyleValue* before = Style().Get(Platform::Ui::PropertyId::Width);
+            _widthBefore =
+                before != nullptr ? std::optional<Platform::Ui::StyleValue>(*before) : std::nullopt;
+        }
         height = std::max(parentHeight, MinCardWidth * Aspect);
         width = height / Aspect;
         if (!(std::abs(Resolved().Width() - width) <= kSizeTolerancePx)) Style().SetWidth(Length::Px(width));
+        _narrowedTo = width;
     }
 
     const float rankFont = RoundHalfEven(RankFontRatio * width);

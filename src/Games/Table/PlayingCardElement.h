@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -93,6 +94,10 @@ private:
     std::shared_ptr<Platform::Ui::Label> _courtLabel;
     Card _card;
     bool _faceDown = true;
+    // The width written to fit a shorter parent (0 when none), and the inline width it replaced
+    // (a game's own sizing, or none for the sheet's).
+    float _narrowedTo = 0;
+    std::optional<Platform::Ui::StyleValue> _widthBefore;
 };
 
 } // namespace Casino::Games::Table

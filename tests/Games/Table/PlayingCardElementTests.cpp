@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 
 namespace Casino::Games::Table {
@@ -104,6 +106,43 @@ TEST(PlayingCardSizing, HeightFollowsWidthUnlessTheParentIsShorter)
         EXPECT_FLOAT_EQ(card->CourtLabel().Resolved().FontSize(), row.courtFont) << row.why;
         EXPECT_FLOAT_EQ(card->RankLabel().Resolved().Left(), row.inset) << row.why;
         EXPECT_FLOAT_EQ(card->RankLabel().Resolved().Top(), row.inset) << row.why;
+    }
+}
+
+TEST(PlayingCardSizing, TheSizeFollowsTheParentsLastHeightWhateverCameBefore)
+{
+    // A hand row centres its cards, so each new height of the row moves them.
+    struct Row
+    {
+        std::vector<float> heights; // the parent's, one settled layout each
+        float gameWidth;            // a width the game set inline; 0 for the sheet's 100
+        float width;
+        const char* why;
+    };
+    const Row rows[] = {
+        {{70, 600}, 0, 100, "a parent that grows gives the sheet's width back"},
+        {{600, 70}, 0, 50, "one that shrinks narrows the card"},
+        {{70, 100},
+         0,
+         100 / PlayingCardElement::Aspect,
+         "one that grows a little widens it only as far as it can"},
+        {{100, 70, 600}, 0, 100, "shrunk twice, then grown"},
+        {{20, 600}, 0, 100, "from the smallest card back to the sheet's"},
+        {{600, 100, 70, 100}, 0, 100 / PlayingCardElement::Aspect, "the last height decides"},
+        {{70, 600}, 80, 80, "the game's own width comes back, not the sheet's"},
+        {{600, 70, 84}, 80, 60, "and is narrowed again as far as it must"},
+    };
+    for (const Row& row : rows) {
+        CardPanel world;
+        world.host->AddClass("centred");
+        auto card = world.AddCard();
+        if (row.gameWidth > 0) card->Style().SetWidth(Length::Px(row.gameWidth));
+        for (const float height : row.heights) {
+            world.host->Style().SetHeight(Length::Px(height));
+            world.Settle(6);
+        }
+        EXPECT_NEAR(card->Layout().Width, row.width, 0.01) << row.why;
+        EXPECT_NEAR(card->Layout().Height, row.width * PlayingCardElement::Aspect, 0.01) << row.why;
     }
 }
 

@@ -13,6 +13,7 @@ namespace Casino::Games::Table::Testing {
 // A panel whose sheet gives cards known inks, so paint records can be checked colour by colour.
 inline constexpr std::string_view kCardTestSheet = R"(
 .host { flex-direction: row; align-items: flex-start; height: 600px; }
+.host.centred { align-items: center; }
 .pcard { width: 100px; height: 50px; color: #102030; background-tint-color: #405060; }
 .pcard--red { color: #c01020; }
 .pcard__rank { position: absolute; }
