@@ -85,6 +85,9 @@ public:
     [[nodiscard]] static std::vector<Platform::Ui::Vec2> PipsFor(int32_t rank);
 
 private:
+    // Height from width, narrowed to a shorter parent and widened back once it has room. Known
+    // debt: it runs when the card's own box changes, so a parent that grows or shrinks without
+    // moving the card is not seen until the card next moves.
     void OnGeometryChanged(const Platform::Ui::GeometryChangedEvent& e);
     void Paint(Platform::Ui::MeshGenerationContext& context);
     void PaintBack(Platform::Ui::Painter2D& painter, const Platform::Ui::Rect& box);
