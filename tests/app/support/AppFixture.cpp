@@ -150,6 +150,9 @@ void AppFixture::Boot()
 
 void AppFixture::Frames(int n)
 {
+    // Nothing runs where the fixture cannot: a test's TearDown still steps frames after its
+    // SetUp skipped.
+    if (_unavailable) return;
     _host->SetLimits({n, std::nullopt});
     _host->Run(*_app);
 }
