@@ -591,31 +591,6 @@ std::string BlackjackScreen::AmountOf(const std::optional<std::string>& wire)
     return Money::Amount(Money::Parse(wire ? std::optional<std::string_view>(*wire) : std::nullopt));
 }
 
-Element* BlackjackScreen::Find(std::string_view name) const
-{
-    return _root ? _root->Q<Element>(name) : nullptr;
-}
-
-Label* BlackjackScreen::FindLabel(std::string_view name) const
-{
-    return _root ? _root->Q<Label>(name) : nullptr;
-}
-
-Button* BlackjackScreen::FindButton(std::string_view name) const
-{
-    return _root ? _root->Q<Button>(name) : nullptr;
-}
-
-void BlackjackScreen::SetText(std::string_view name, std::string_view text) const
-{
-    if (Label* label = FindLabel(name)) label->SetText(std::string(text));
-}
-
-void BlackjackScreen::Enable(std::string_view name, bool on) const
-{
-    if (Element* element = Find(name)) element->SetEnabled(on);
-}
-
 void BlackjackScreen::Show(Element* el, bool on)
 {
     if (el != nullptr) el->EnableClass(kShownClass, on);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Framework/BeatReplyJoin.h"
+#include "Client/Framework/NamedLookups.h"
 #include "Games/Blackjack/BlackjackView.h"
 #include "Games/Blackjack/IBlackjackClient.h"
 #include "Games/Table/Card.h"
@@ -48,7 +49,8 @@ class BjTablePrintElement;
 // the server only through IBlackjackClient. Main thread. The flow lives in BlackjackScreen.cpp,
 // the table in BlackjackScreenTable.cpp, the settlement and the side lines in
 // BlackjackScreenOutcome.cpp.
-class BlackjackScreen final : public Platform::Host::Component
+class BlackjackScreen final : public Platform::Host::Component,
+                              private Client::Framework::NamedLookups<BlackjackScreen>
 {
 public:
     static constexpr std::string_view kSlug = "blackjack";
@@ -180,12 +182,10 @@ private:
     void RenderHistory(const std::vector<Models::BetHistoryEntry>& rows);
     void RefreshWins();
 
-    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const;
-    [[nodiscard]] Platform::Ui::Label* FindLabel(std::string_view name) const;
-    [[nodiscard]] Platform::Ui::Button* FindButton(std::string_view name) const;
-    void SetText(std::string_view name, std::string_view text) const;
-    void Enable(std::string_view name, bool on) const;
     [[nodiscard]] static std::string AmountOf(const std::optional<std::string>& wire);
+
+    friend class Client::Framework::NamedLookups<BlackjackScreen>;
+    [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 
     std::shared_ptr<Platform::Ui::Element> _root;
     std::shared_ptr<IBlackjackClient> _client;

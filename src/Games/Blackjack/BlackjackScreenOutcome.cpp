@@ -48,7 +48,7 @@ Decimal Wagered(const Models::BetHistoryEntry& row)
     return row.Stake.Value();
 }
 
-void Mark(Element* status, std::string_view cls)
+void AddStatusClass(Element* status, std::string_view cls)
 {
     if (status != nullptr) status->AddClass(cls);
 }
@@ -68,7 +68,7 @@ void BlackjackScreen::ShowSettlement()
     Element* status = Find("status");
     if (returned > staked) {
         SetText("status", "YOU WIN " + Money::Amount(returned - staked));
-        Mark(status, "bj__status--win");
+        AddStatusClass(status, "bj__status--win");
         ShowVerdict("+", VerdictWord(), "verdict--won");
         if (_feltArt) _feltArt->SetFocus(FeltFocus::Bottom);
         const bool natural = HasNatural();
@@ -85,14 +85,14 @@ void BlackjackScreen::ShowSettlement()
     }
     if (returned == staked && staked > Decimal::Zero) {
         SetText("status", "PUSH \u2014 STAKE RETURNED");
-        Mark(status, "bj__status--push");
+        AddStatusClass(status, "bj__status--push");
         ShowVerdict("=", "PUSH", "verdict--push");
         if (_feltArt) _feltArt->SetFocus(FeltFocus::Centre);
         WriteVerdictNote("STAKE BACK");
         return;
     }
     SetText("status", "DEALER TAKES IT");
-    Mark(status, "bj__status--loss");
+    AddStatusClass(status, "bj__status--loss");
     if (_feltArt) _feltArt->SetFocus(FeltFocus::Top);
     if (first) AudioService::Play(GameSound::BustThump, LossVolume);
     ShowVerdict(kMinus, "LOST", "verdict--lost");
@@ -108,7 +108,7 @@ void BlackjackScreen::ShowVoid()
         RefreshHistory();
     }
     SetText("status", "HAND VOID \u2014 STAKE RETURNED");
-    Mark(Find("status"), "bj__status--push");
+    AddStatusClass(Find("status"), "bj__status--push");
     ShowVerdict("=", "VOID", "verdict--push");
     if (_feltArt) _feltArt->SetFocus(FeltFocus::Centre);
     const bool known = _view.TotalReturned && !_view.TotalReturned->empty();

@@ -560,29 +560,4 @@ void CardFindingScreen::After(Element* host, int64_t ms, std::function<void()> f
         .StartingIn(std::max<int64_t>(1, ms));
 }
 
-Element* CardFindingScreen::Find(std::string_view name) const
-{
-    return _root ? _root->Q<Element>(name) : nullptr;
-}
-
-Label* CardFindingScreen::FindLabel(std::string_view name) const
-{
-    return _root ? _root->Q<Label>(name) : nullptr;
-}
-
-Button* CardFindingScreen::FindButton(std::string_view name) const
-{
-    return _root ? _root->Q<Button>(name) : nullptr;
-}
-
-void CardFindingScreen::SetText(std::string_view name, std::string_view text) const
-{
-    if (Label* label = FindLabel(name)) label->SetText(std::string(text));
-}
-
-void CardFindingScreen::Enable(std::string_view name, bool on) const
-{
-    if (Element* element = Find(name)) element->SetEnabled(on);
-}
-
 } // namespace Casino::Games::CardFinding

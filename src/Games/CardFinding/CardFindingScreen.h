@@ -2,6 +2,7 @@
 
 #include "Client/Framework/BalanceWatch.h"
 #include "Client/Framework/BeatReplyJoin.h"
+#include "Client/Framework/NamedLookups.h"
 #include "Games/CardFinding/CardFindingMemory.h"
 #include "Games/CardFinding/CardFindingResult.h"
 #include "Games/CardFinding/ICardFindingClient.h"
@@ -45,7 +46,8 @@ namespace Casino::Games::CardFinding {
 // price last paid per board and pick count). Talks to the server only through
 // ICardFindingClient. Main thread. The flow lives in CardFindingScreen.cpp, the board in
 // CardFindingScreenBoard.cpp, the memory and review in CardFindingScreenReview.cpp.
-class CardFindingScreen final : public Platform::Host::Component
+class CardFindingScreen final : public Platform::Host::Component,
+                                private Client::Framework::NamedLookups<CardFindingScreen>
 {
 public:
     static constexpr std::string_view kSlug = "card_finding";
@@ -138,11 +140,8 @@ private:
     void ToggleReview(int32_t index);
     void ExitReview();
 
-    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const;
-    [[nodiscard]] Platform::Ui::Label* FindLabel(std::string_view name) const;
-    [[nodiscard]] Platform::Ui::Button* FindButton(std::string_view name) const;
-    void SetText(std::string_view name, std::string_view text) const;
-    void Enable(std::string_view name, bool on) const;
+    friend class Client::Framework::NamedLookups<CardFindingScreen>;
+    [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 
     std::shared_ptr<Platform::Ui::Element> _root;
     std::shared_ptr<ICardFindingClient> _client;

@@ -516,26 +516,6 @@ int64_t HiloScreen::MotionMs(float ms) const
     return std::max<int64_t>(1, static_cast<int64_t>(std::lround(ms)));
 }
 
-Element* HiloScreen::Find(std::string_view name) const
-{
-    return _root ? _root->Q<Element>(name) : nullptr;
-}
-
-Label* HiloScreen::FindLabel(std::string_view name) const
-{
-    return _root ? _root->Q<Label>(name) : nullptr;
-}
-
-Button* HiloScreen::FindButton(std::string_view name) const
-{
-    return _root ? _root->Q<Button>(name) : nullptr;
-}
-
-void HiloScreen::SetText(std::string_view name, std::string_view text) const
-{
-    if (Label* label = FindLabel(name)) label->SetText(std::string(text));
-}
-
 int32_t HiloScreen::ChildCount(std::string_view name) const
 {
     Element* element = Find(name);

@@ -2,6 +2,7 @@
 
 #include "Client/Framework/BeatReplyJoin.h"
 #include "Client/Framework/HistoryStrip.h"
+#include "Client/Framework/NamedLookups.h"
 #include "Games/HiLo/HiloRecords.h"
 #include "Games/HiLo/IHiloClient.h"
 #include "Games/Table/Card.h"
@@ -49,7 +50,7 @@ namespace Casino::Games::Hilo {
 // Talks to the server only through IHiloClient. Main thread. The lifecycle, stake and slip live
 // in HiloScreen.cpp, the table in HiloScreenTable.cpp, the panels and probes in
 // HiloScreenPanels.cpp, the calls and settlement in HiloScreenCalls.cpp.
-class HiloScreen final : public Platform::Host::Component
+class HiloScreen final : public Platform::Host::Component, private Client::Framework::NamedLookups<HiloScreen>
 {
 public:
     static constexpr std::string_view kSlug = "hilo";
@@ -262,11 +263,10 @@ private:
     [[nodiscard]] int64_t MotionMs(float ms) const;
     template <typename... A>
     [[nodiscard]] std::function<void(A...)> Guard(std::type_identity_t<std::function<void(A...)>> fn) const;
-    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const;
-    [[nodiscard]] Platform::Ui::Label* FindLabel(std::string_view name) const;
-    [[nodiscard]] Platform::Ui::Button* FindButton(std::string_view name) const;
-    void SetText(std::string_view name, std::string_view text) const;
     [[nodiscard]] int32_t ChildCount(std::string_view name) const;
+
+    friend class Client::Framework::NamedLookups<HiloScreen>;
+    [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 
     std::shared_ptr<Platform::Ui::Element> _root;
     std::shared_ptr<IHiloClient> _client;

@@ -522,29 +522,4 @@ void Jackpot3PattiScreen::After(Element* host, int64_t ms, std::function<void()>
         .StartingIn(std::max<int64_t>(1, ms));
 }
 
-Element* Jackpot3PattiScreen::Find(std::string_view name) const
-{
-    return _root ? _root->Q<Element>(name) : nullptr;
-}
-
-Label* Jackpot3PattiScreen::FindLabel(std::string_view name) const
-{
-    return _root ? _root->Q<Label>(name) : nullptr;
-}
-
-Button* Jackpot3PattiScreen::FindButton(std::string_view name) const
-{
-    return _root ? _root->Q<Button>(name) : nullptr;
-}
-
-void Jackpot3PattiScreen::SetText(std::string_view name, std::string_view text) const
-{
-    if (Label* label = FindLabel(name)) label->SetText(std::string(text));
-}
-
-void Jackpot3PattiScreen::Enable(std::string_view name, bool on) const
-{
-    if (Element* element = Find(name)) element->SetEnabled(on);
-}
-
 } // namespace Casino::Games::Jackpot3Patti

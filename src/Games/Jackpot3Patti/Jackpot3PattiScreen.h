@@ -2,6 +2,7 @@
 
 #include "Client/Framework/BalanceWatch.h"
 #include "Client/Framework/BeatReplyJoin.h"
+#include "Client/Framework/NamedLookups.h"
 #include "Games/Jackpot3Patti/IJackpot3PattiClient.h"
 #include "Games/Jackpot3Patti/J3PResult.h"
 #include "Platform/Async/Event.h"
@@ -54,7 +55,8 @@ enum class J3PBetState : int32_t
 // board with the three-ace plaque, the history chips with their tally and the social rail. Talks
 // to the server only through IJackpot3PattiClient. Main thread. The flow lives in
 // Jackpot3PattiScreen.cpp, the table and rails in Jackpot3PattiScreenTable.cpp.
-class Jackpot3PattiScreen final : public Platform::Host::Component
+class Jackpot3PattiScreen final : public Platform::Host::Component,
+                                  private Client::Framework::NamedLookups<Jackpot3PattiScreen>
 {
 public:
     static constexpr std::string_view kSlug = "jackpot_3patti";
@@ -158,12 +160,6 @@ private:
     void Collapse(Platform::Ui::Element* rail, bool empty);
     void RequestSocial();
 
-    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const;
-    [[nodiscard]] Platform::Ui::Label* FindLabel(std::string_view name) const;
-    [[nodiscard]] Platform::Ui::Button* FindButton(std::string_view name) const;
-    void SetText(std::string_view name, std::string_view text) const;
-    void Enable(std::string_view name, bool on) const;
-
     std::shared_ptr<Table::FeltArtElement> _feltArt;
     std::shared_ptr<Table::TableShoeElement> _shoe;
     std::shared_ptr<Shared::GildedRailElement> _gild;
@@ -180,6 +176,9 @@ private:
     std::vector<J3PResult> _past;
     int32_t _hands = 0;
     int32_t _handsPaid = 0;
+
+    friend class Client::Framework::NamedLookups<Jackpot3PattiScreen>;
+    [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 
     std::shared_ptr<Platform::Ui::Element> _root;
     std::unique_ptr<Client::Framework::StakeSlip> _slip;

@@ -618,36 +618,4 @@ void PaiGowScreen::After(int64_t ms, std::function<void()> fn)
         .StartingIn(std::max<int64_t>(1, ms));
 }
 
-// ---- lookups
-
-Element* PaiGowScreen::Find(std::string_view name) const
-{
-    return _root ? _root->Q<Element>(name) : nullptr;
-}
-
-Label* PaiGowScreen::FindLabel(std::string_view name) const
-{
-    return _root ? _root->Q<Label>(name) : nullptr;
-}
-
-Button* PaiGowScreen::FindButton(std::string_view name) const
-{
-    return _root ? _root->Q<Button>(name) : nullptr;
-}
-
-void PaiGowScreen::SetText(std::string_view name, std::string_view text) const
-{
-    if (Label* label = FindLabel(name)) label->SetText(std::string(text));
-}
-
-void PaiGowScreen::Enable(std::string_view name, bool on) const
-{
-    if (Element* element = Find(name)) element->SetEnabled(on);
-}
-
-void PaiGowScreen::Mark(std::string_view name, std::string_view cls, bool on) const
-{
-    if (Element* element = Find(name)) element->EnableClass(cls, on);
-}
-
 } // namespace Casino::Games::PaiGow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Framework/NamedLookups.h"
 #include "Games/PaiGow/IPaiGowClient.h"
 #include "Games/PaiGow/PaiGowComparison.h"
 #include "Games/PaiGow/PaiGowHandFlow.h"
@@ -48,7 +49,8 @@ namespace Casino::Games::PaiGow {
 // flow reaches and adds the motion and the sound. Main thread. The flow's view lives in
 // PaiGowScreen.cpp, the table in PaiGowScreenTable.cpp, the outcome and the strips in
 // PaiGowScreenOutcome.cpp.
-class PaiGowScreen final : public Platform::Host::Component
+class PaiGowScreen final : public Platform::Host::Component,
+                           private Client::Framework::NamedLookups<PaiGowScreen>
 {
 public:
     static constexpr std::string_view kSlug = "pai_gow_poker";
@@ -174,12 +176,9 @@ private:
     void DropTicker();
 
     // Element lookups by name under the root (null when absent).
-    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const;
-    [[nodiscard]] Platform::Ui::Label* FindLabel(std::string_view name) const;
-    [[nodiscard]] Platform::Ui::Button* FindButton(std::string_view name) const;
-    void SetText(std::string_view name, std::string_view text) const;
-    void Enable(std::string_view name, bool on) const;
-    void Mark(std::string_view name, std::string_view cls, bool on) const;
+
+    friend class Client::Framework::NamedLookups<PaiGowScreen>;
+    [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 
     std::shared_ptr<Platform::Ui::Element> _root;
     std::shared_ptr<IPaiGowClient> _client;

@@ -637,29 +637,4 @@ std::string TeenPattiScreen::AmountText(const std::optional<std::string>& wire) 
     return Money::Amount(Money::Parse(wire ? std::optional<std::string_view>(*wire) : std::nullopt));
 }
 
-Element* TeenPattiScreen::Find(std::string_view name) const
-{
-    return _root ? _root->Q<Element>(name) : nullptr;
-}
-
-Label* TeenPattiScreen::FindLabel(std::string_view name) const
-{
-    return _root ? _root->Q<Label>(name) : nullptr;
-}
-
-Button* TeenPattiScreen::FindButton(std::string_view name) const
-{
-    return _root ? _root->Q<Button>(name) : nullptr;
-}
-
-void TeenPattiScreen::SetText(std::string_view name, std::string_view text) const
-{
-    if (Label* label = FindLabel(name)) label->SetText(std::string(text));
-}
-
-void TeenPattiScreen::Enable(std::string_view name, bool on) const
-{
-    if (Element* element = Find(name)) element->SetEnabled(on);
-}
-
 } // namespace Casino::Games::TeenPatti

@@ -4,6 +4,7 @@
 #include "Client/Framework/BeatReplyJoin.h"
 #include "Client/Framework/ErrorTexts.h"
 #include "Client/Framework/HistoryStrip.h"
+#include "Client/Framework/NamedLookups.h"
 #include "Games/Table/Card.h"
 #include "Games/TeenPatti/ITeenPattiClient.h"
 #include "Games/TeenPatti/TeenPattiView.h"
@@ -54,7 +55,8 @@ namespace Casino::Games::TeenPatti {
 // social line and the hand-ranking sheet. Talks to the server only through ITeenPattiClient.
 // Main thread. The flow lives in TeenPattiScreen.cpp, the hands in TeenPattiScreenHands.cpp,
 // the settlement and the side panels in TeenPattiScreenOutcome.cpp.
-class TeenPattiScreen final : public Platform::Host::Component
+class TeenPattiScreen final : public Platform::Host::Component,
+                              private Client::Framework::NamedLookups<TeenPattiScreen>
 {
 public:
     static constexpr std::string_view kSlug = "teen_patti_dealer";
@@ -212,11 +214,9 @@ private:
     void CloseRankingSheet();
 
     // Element lookups by name under the root (null when absent).
-    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const;
-    [[nodiscard]] Platform::Ui::Label* FindLabel(std::string_view name) const;
-    [[nodiscard]] Platform::Ui::Button* FindButton(std::string_view name) const;
-    void SetText(std::string_view name, std::string_view text) const;
-    void Enable(std::string_view name, bool on) const;
+
+    friend class Client::Framework::NamedLookups<TeenPattiScreen>;
+    [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 
     std::shared_ptr<Platform::Ui::Element> _root;
     std::shared_ptr<ITeenPattiClient> _client;

@@ -724,26 +724,4 @@ void VideoPokerScreen::After(int64_t ms, std::function<void()> fn)
         .StartingIn(std::max<int64_t>(1, ms));
 }
 
-// ---- lookups
-
-Element* VideoPokerScreen::Find(std::string_view name) const
-{
-    return _root ? _root->Q<Element>(name) : nullptr;
-}
-
-Label* VideoPokerScreen::FindLabel(std::string_view name) const
-{
-    return _root ? _root->Q<Label>(name) : nullptr;
-}
-
-void VideoPokerScreen::SetText(std::string_view name, std::string_view text) const
-{
-    if (Label* label = FindLabel(name)) label->SetText(std::string(text));
-}
-
-void VideoPokerScreen::Enable(std::string_view name, bool on) const
-{
-    if (Element* element = Find(name)) element->SetEnabled(on);
-}
-
 } // namespace Casino::Games::VideoPoker

@@ -2,6 +2,7 @@
 
 #include "Client/Feel/HeatTier.h"
 #include "Client/Framework/BeatReplyJoin.h"
+#include "Client/Framework/NamedLookups.h"
 #include "Games/Table/Card.h"
 #include "Games/VideoPoker/IVideoPokerClient.h"
 #include "Games/VideoPoker/VpView.h"
@@ -44,7 +45,8 @@ namespace Casino::Games::VideoPoker {
 // the stake slip. Deal, hold, draw; every card, category and amount comes from the server
 // through IVideoPokerClient. Main thread. The flow lives in VideoPokerScreen.cpp, the hand row
 // and the pile in VideoPokerScreenHand.cpp, the glass, verdict and run in VideoPokerScreenGlass.cpp.
-class VideoPokerScreen final : public Platform::Host::Component
+class VideoPokerScreen final : public Platform::Host::Component,
+                               private Client::Framework::NamedLookups<VideoPokerScreen>
 {
 public:
     static constexpr std::string_view kSlug = "video_poker_jb";
@@ -181,10 +183,9 @@ private:
     void RefreshSocial();
 
     // Element lookups by name under the root (null when absent).
-    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const;
-    [[nodiscard]] Platform::Ui::Label* FindLabel(std::string_view name) const;
-    void SetText(std::string_view name, std::string_view text) const;
-    void Enable(std::string_view name, bool on) const;
+
+    friend class Client::Framework::NamedLookups<VideoPokerScreen>;
+    [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 
     std::shared_ptr<Platform::Ui::Element> _root;
     std::shared_ptr<IVideoPokerClient> _client;
