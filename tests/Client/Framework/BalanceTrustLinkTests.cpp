@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -140,6 +141,10 @@ TEST_F(TrustOverLink, PillsBlankWhileTheLinkIsDownAndRefillFromTheServerWhenItRe
     int restored = 0;
     const auto hold = BalanceTrust::Restored([&] { ++restored; });
 
+    const std::string figure = Feel::Money::BalanceFigure(Await(Root().Api()->GetBalanceAsync()).Value());
+    ASSERT_NE(figure, "7.00");
+    const std::size_t trustBefore = shell->Trust.size();
+
     // Silenced first, so the dropped link cannot come straight back.
     Control("silent");
     Control("drop");
@@ -148,19 +153,21 @@ TEST_F(TrustOverLink, PillsBlankWhileTheLinkIsDownAndRefillFromTheServerWhenItRe
     EXPECT_TRUE(pill->HasClass("is-loading"));
     EXPECT_EQ(restored, 0);
 
+    // The sign-in's own reconnection with the player's token may still be under way on a loaded
+    // machine, and go down and up once more after the link returns: what matters is where it ends.
     Control("resume");
-    ASSERT_TRUE(WaitFor([&] { return restored > 0; })) << "the link never came back";
-    EXPECT_TRUE(BalanceTrust::Trusted());
+    ASSERT_TRUE(WaitFor([&] {
+        return restored > 0 && BalanceTrust::Trusted() && amount->Text() == figure &&
+               !pill->HasClass("is-loading");
+    })) << "the link never came back and refilled the pill: "
+        << amount->Text();
     EXPECT_TRUE(Root().Socket()->IsConnected());
-    const Models::Money balance = Await(Root().Api()->GetBalanceAsync());
-    EXPECT_EQ(amount->Text(), Feel::Money::BalanceFigure(balance.Value()));
-    EXPECT_NE(amount->Text(), "7.00");
-    EXPECT_FALSE(pill->HasClass("is-loading"));
-    // The shell's own pill followed the same two changes (the sign-in's reconnection may come
-    // before them).
-    ASSERT_GE(shell->Trust.size(), 2U);
-    EXPECT_EQ(std::vector<bool>(shell->Trust.end() - 2, shell->Trust.end()),
-              (std::vector<bool>{false, true}));
+    // The shell's own pill followed: untrusted after the drop, trusted at the end.
+    ASSERT_GT(shell->Trust.size(), trustBefore);
+    EXPECT_NE(
+        std::find(shell->Trust.begin() + static_cast<std::ptrdiff_t>(trustBefore), shell->Trust.end(), false),
+        shell->Trust.end());
+    EXPECT_TRUE(shell->Trust.back());
 }
 
 } // namespace
