@@ -8,6 +8,7 @@
 #include "Client/Feel/Sound/AudioService.h"
 #include "Client/Framework/ErrorTexts.h"
 #include "Client/Framework/InstantReplies.h"
+#include "Client/Framework/ScreenTimers.h"
 #include "Client/Framework/StakeSlip.h"
 #include "Demo/DemoPlay.h"
 #include "Demo/DemoSession.h"
@@ -577,13 +578,7 @@ void BlackjackScreen::TickTurnClock()
 
 void BlackjackScreen::After(int64_t ms, std::function<void()> fn)
 {
-    if (!_root) return;
-    std::weak_ptr<int> alive = _alive;
-    _root->Schedule()
-        .Execute([alive, fn = std::move(fn)] {
-            if (alive.lock()) fn();
-        })
-        .StartingIn(std::max<int64_t>(1, ms));
+    Client::Framework::ScreenTimers::Later(_root.get(), _alive, ms, std::move(fn));
 }
 
 std::string BlackjackScreen::AmountOf(const std::optional<std::string>& wire)

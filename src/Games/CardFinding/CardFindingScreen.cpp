@@ -11,6 +11,7 @@
 #include "Client/Feel/Motion/MultiplierHeat.h"
 #include "Client/Feel/Sound/AudioService.h"
 #include "Client/Framework/BalanceTrust.h"
+#include "Client/Framework/ScreenTimers.h"
 #include "Client/Framework/StakeSlip.h"
 #include "Demo/DemoPlay.h"
 #include "Games/CardFinding/CardFindingBoardFit.h"
@@ -551,13 +552,7 @@ int64_t CardFindingScreen::FastMs() const
 
 void CardFindingScreen::After(Element* host, int64_t ms, std::function<void()> fn)
 {
-    if (host == nullptr) return;
-    std::weak_ptr<int> alive = _alive;
-    host->Schedule()
-        .Execute([alive, fn = std::move(fn)] {
-            if (alive.lock()) fn();
-        })
-        .StartingIn(std::max<int64_t>(1, ms));
+    Client::Framework::ScreenTimers::Later(host, _alive, ms, std::move(fn));
 }
 
 } // namespace Casino::Games::CardFinding

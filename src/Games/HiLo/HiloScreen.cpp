@@ -13,6 +13,7 @@
 #include "Client/Feel/Sound/AudioService.h"
 #include "Client/Framework/ErrorTexts.h"
 #include "Client/Framework/ScreenBands.h"
+#include "Client/Framework/ScreenTimers.h"
 #include "Client/Framework/StakeLadder.h"
 #include "Client/Framework/StakeSlip.h"
 #include "Demo/DemoPlay.h"
@@ -502,13 +503,7 @@ void HiloScreen::SetActionText(std::string_view label, std::string_view value)
 
 void HiloScreen::After(int64_t ms, std::function<void()> fn)
 {
-    if (!_root) return;
-    std::weak_ptr<int> alive = _alive;
-    _root->Schedule()
-        .Execute([alive, fn = std::move(fn)] {
-            if (alive.lock()) fn();
-        })
-        .StartingIn(std::max<int64_t>(1, ms));
+    Client::Framework::ScreenTimers::Later(_root.get(), _alive, ms, std::move(fn));
 }
 
 int64_t HiloScreen::MotionMs(float ms) const

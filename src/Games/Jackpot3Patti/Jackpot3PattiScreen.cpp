@@ -10,6 +10,7 @@
 #include "Client/Feel/Sound/AudioService.h"
 #include "Client/Framework/BalanceTrust.h"
 #include "Client/Framework/ErrorTexts.h"
+#include "Client/Framework/ScreenTimers.h"
 #include "Client/Framework/StakeSlip.h"
 #include "Demo/DemoPlay.h"
 #include "Games/Jackpot3Patti/J3PHands.h"
@@ -513,13 +514,7 @@ void Jackpot3PattiScreen::LearnBalance(const Decimal& balance)
 
 void Jackpot3PattiScreen::After(Element* host, int64_t ms, std::function<void()> fn)
 {
-    if (host == nullptr) return;
-    std::weak_ptr<int> alive = _alive;
-    host->Schedule()
-        .Execute([alive, fn = std::move(fn)] {
-            if (alive.lock()) fn();
-        })
-        .StartingIn(std::max<int64_t>(1, ms));
+    Client::Framework::ScreenTimers::Later(host, _alive, ms, std::move(fn));
 }
 
 } // namespace Casino::Games::Jackpot3Patti

@@ -9,6 +9,7 @@
 #include "Client/Feel/Motion/MotionTokens.h"
 #include "Client/Feel/Sound/AudioService.h"
 #include "Client/Framework/BalanceWatch.h"
+#include "Client/Framework/ScreenTimers.h"
 #include "Client/Framework/StakeSlip.h"
 #include "Demo/DemoPlay.h"
 #include "Games/Cards/Dress/ControlGlossElement.h"
@@ -609,13 +610,7 @@ int64_t PaiGowScreen::CelebrateMs() const
 
 void PaiGowScreen::After(int64_t ms, std::function<void()> fn)
 {
-    if (!_root) return;
-    std::weak_ptr<int> alive = _alive;
-    _root->Schedule()
-        .Execute([alive, fn = std::move(fn)] {
-            if (alive.lock()) fn();
-        })
-        .StartingIn(std::max<int64_t>(1, ms));
+    Client::Framework::ScreenTimers::Later(_root.get(), _alive, ms, std::move(fn));
 }
 
 } // namespace Casino::Games::PaiGow

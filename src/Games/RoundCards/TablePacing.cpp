@@ -1,6 +1,7 @@
 #include "Games/RoundCards/TablePacing.h"
 
 #include "Client/Feel/Motion/MotionTokens.h"
+#include "Client/Framework/ScreenTimers.h"
 #include "Platform/Ui/Tree/Element.h"
 
 #include <algorithm>
@@ -19,12 +20,7 @@ int64_t TablePacing::Ms(const Client::Feel::MotionTokens* motion, Token token)
 void TablePacing::Later(Platform::Ui::Element* root, std::weak_ptr<int> alive, int64_t ms,
                         std::function<void()> fn)
 {
-    if (root == nullptr) return;
-    root->Schedule()
-        .Execute([alive = std::move(alive), fn = std::move(fn)] {
-            if (!alive.expired()) fn();
-        })
-        .StartingIn(std::max<int64_t>(1, ms));
+    Client::Framework::ScreenTimers::Later(root, std::move(alive), ms, std::move(fn));
 }
 
 } // namespace Casino::Games::RoundCards

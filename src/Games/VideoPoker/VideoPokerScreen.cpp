@@ -10,6 +10,7 @@
 #include "Client/Feel/Sound/AudioService.h"
 #include "Client/Framework/ErrorTexts.h"
 #include "Client/Framework/InstantReplies.h"
+#include "Client/Framework/ScreenTimers.h"
 #include "Client/Framework/StakeSlip.h"
 #include "Demo/DemoPlay.h"
 #include "Demo/DemoSession.h"
@@ -715,13 +716,7 @@ int64_t VideoPokerScreen::RevealMs() const
 
 void VideoPokerScreen::After(int64_t ms, std::function<void()> fn)
 {
-    if (!_root) return;
-    std::weak_ptr<int> alive = _alive;
-    _root->Schedule()
-        .Execute([alive, fn = std::move(fn)] {
-            if (alive.lock()) fn();
-        })
-        .StartingIn(std::max<int64_t>(1, ms));
+    Client::Framework::ScreenTimers::Later(_root.get(), _alive, ms, std::move(fn));
 }
 
 } // namespace Casino::Games::VideoPoker
