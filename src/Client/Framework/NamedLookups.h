@@ -15,7 +15,10 @@ namespace Casino::Client::Framework {
 template <typename Screen> class NamedLookups
 {
 protected:
-    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const { return Query<Platform::Ui::Element>(name); }
+    [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const
+    {
+        return Query<Platform::Ui::Element>(name);
+    }
     [[nodiscard]] Platform::Ui::Label* FindLabel(std::string_view name) const
     {
         return Query<Platform::Ui::Label>(name);
