@@ -184,6 +184,7 @@ private:
 
     [[nodiscard]] static std::string AmountOf(const std::optional<std::string>& wire);
 
+    // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
     friend class Client::Framework::NamedLookups<BlackjackScreen>;
     [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 

@@ -140,6 +140,7 @@ private:
     void ToggleReview(int32_t index);
     void ExitReview();
 
+    // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
     friend class Client::Framework::NamedLookups<CardFindingScreen>;
     [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 

@@ -177,6 +177,7 @@ private:
     int32_t _hands = 0;
     int32_t _handsPaid = 0;
 
+    // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
     friend class Client::Framework::NamedLookups<Jackpot3PattiScreen>;
     [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 

@@ -175,8 +175,7 @@ private:
     void SeedTicker(const std::vector<Models::FeedWinEvent>& wins);
     void DropTicker();
 
-    // Element lookups by name under the root (null when absent).
-
+    // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
     friend class Client::Framework::NamedLookups<PaiGowScreen>;
     [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 

@@ -213,8 +213,7 @@ private:
     void OpenRankingSheet();
     void CloseRankingSheet();
 
-    // Element lookups by name under the root (null when absent).
-
+    // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
     friend class Client::Framework::NamedLookups<TeenPattiScreen>;
     [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 

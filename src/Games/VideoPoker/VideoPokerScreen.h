@@ -182,8 +182,7 @@ private:
     void RenderRun();
     void RefreshSocial();
 
-    // Element lookups by name under the root (null when absent).
-
+    // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
     friend class Client::Framework::NamedLookups<VideoPokerScreen>;
     [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 
