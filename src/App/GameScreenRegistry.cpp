@@ -268,9 +268,10 @@ void GameScreenRegistry::Close()
     Layer() = OpenLayer{};
     ChromeWiring().clear();
     if (const auto& end = GameLayerKit::Current().EndLayer) end();
-    // The panel goes now, not at the end of the frame, so nothing of the old game is drawn or
-    // picked once the registry says no layer is open.
-    if (auto view = object->GetComponent<Platform::Host::DocumentView>()) view->SetEnabled(false);
+    // The layer goes down now, not at the end of the frame, so nothing of the old game is drawn or
+    // picked once the registry says no layer is open. Deactivating it takes the screen down
+    // before the document view whose elements the screen holds.
+    object->SetActive(false);
     object->Destroy();
 }
 

@@ -74,7 +74,10 @@ void World::Refresh(Component& component)
 void World::RefreshTree(GameObject& object)
 {
     // Copies: a hook may add or remove components and children while we walk.
-    const std::vector<std::shared_ptr<Component>> components = object._components;
+    std::vector<std::shared_ptr<Component>> components = object._components;
+    // Going down, the last added goes first: a component leans on those added before it (a game
+    // screen on the document view whose elements it holds), as destructors run in reverse.
+    if (!object.ActiveInHierarchy()) std::reverse(components.begin(), components.end());
     for (const std::shared_ptr<Component>& component : components)
         Refresh(*component);
     for (const std::shared_ptr<GameObject>& child : object.Children())
@@ -178,7 +181,9 @@ void World::DestroyNow(GameObject& object)
     if (object._destroyed) return;
     const std::shared_ptr<GameObject> keep = object.shared_from_this();
     object._destroyed = true;
-    const std::vector<std::shared_ptr<Component>> components = object._components;
+    // The last added goes first, as when the object is deactivated.
+    std::vector<std::shared_ptr<Component>> components = object._components;
+    std::reverse(components.begin(), components.end());
     for (const std::shared_ptr<Component>& component : components) {
         component->_destroyed = true;
         if (component->_live) {

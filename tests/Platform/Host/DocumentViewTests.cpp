@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace Platform::Host::Testing {
 namespace {
 
@@ -21,6 +24,49 @@ protected:
 
     [[nodiscard]] size_t Panels() { return app.Ui().PanelsInDrawOrder().size(); }
 };
+
+// A game screen holds raw pointers into the elements of the document view on its own object:
+// whichever way the object goes down, the screen must go before the view frees them.
+TEST_F(DocumentViews, AComponentAddedAfterTheViewGoesDownWhileItsElementsStillStand)
+{
+    struct Way
+    {
+        const char* Why;
+        std::function<void(GameObject&)> TakeDown;
+        int FramesAfter;
+    };
+    const Way ways[] = {
+        {"deactivated", [](GameObject& layer) { layer.SetActive(false); }, 0},
+        {"destroyed at the end of the frame", [](GameObject& layer) { layer.Destroy(); }, 1},
+        {"deactivated, then destroyed",
+         [](GameObject& layer) {
+             layer.SetActive(false);
+             layer.Destroy();
+         },
+         1},
+    };
+    for (const Way& way : ways) {
+        auto layer = app.World().CreateObject("layer");
+        auto view = layer->AddComponent<DocumentView>();
+        view->SetDocument(Document("felt"), 3);
+        auto screen = AddRecorder(*layer, "screen");
+        std::vector<bool> sawElements;
+        const auto look = [&] {
+            sawElements.push_back(view->Root() != nullptr && view->Root()->Q("felt") != nullptr);
+        };
+        screen->OnDisabled = look;
+        screen->OnDestroyed = look;
+        way.TakeDown(*layer);
+        for (int i = 0; i < way.FramesAfter; ++i)
+            app.RunFrame();
+        ASSERT_FALSE(sawElements.empty()) << way.Why;
+        EXPECT_EQ(sawElements.front(), true) << way.Why << ": the screen went down first";
+        EXPECT_EQ(view->Root(), nullptr) << way.Why << ": then the view let its elements go";
+        if (!layer->IsDestroyed()) layer->Destroy();
+        app.RunFrame();
+        Take();
+    }
+}
 
 TEST_F(DocumentViews, ShowsItsDocumentOnAPanelOfItsOwnOnlyWhileLive)
 {

@@ -200,7 +200,8 @@ TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrame)
     EXPECT_FALSE(doomed->IsDestroyed());
     EXPECT_EQ(world.Objects().size(), 1U);
     world.EndFrame();
-    EXPECT_EQ(Take(), (Journal{"a.OnDisable", "b.OnDisable", "a.OnDestroy", "b.OnDestroy"}));
+    EXPECT_EQ(Take(), (Journal{"b.OnDisable", "a.OnDisable", "b.OnDestroy", "a.OnDestroy"}))
+        << "the last added goes first";
     EXPECT_TRUE(doomed->IsDestroyed());
     EXPECT_TRUE(world.Objects().empty());
     EXPECT_TRUE(doomed->Components().empty());
