@@ -40,6 +40,7 @@ export function registerControl(router, app) {
       heldUpgrades: rt().silence.held.length,
       connections: rt().counts(),
       players: state.players.size,
+      ledgerLines: state.ledger.length,
       tokenGeneration: state.tokenGeneration,
       rounds,
       faults: faults.list.length,
