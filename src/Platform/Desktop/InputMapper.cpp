@@ -36,7 +36,11 @@ InputAction InputMapper::Map(const SDL_Event& event)
     case SDL_FINGERUP:
         return MapTouch(event.tfinger, PointerPhase::Up);
     case SDL_KEYDOWN:
+        _shiftHeld = (event.key.keysym.mod & KMOD_SHIFT) != 0;
         return MapKey(event.key);
+    case SDL_KEYUP:
+        _shiftHeld = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+        return {};
     case SDL_TEXTINPUT:
         if (event.text.text[0] == '\0') return {};
         return TextAction{event.text.text};
@@ -76,7 +80,10 @@ InputAction InputMapper::MapWheel(const SDL_MouseWheelEvent& e) const
     const Ui::Vec2 at = _mouse;
 #endif
     if (dx == 0 && dy == 0) return {};
-    return WheelAction{at, {dx * flip * kWheelStepPx, -dy * flip * kWheelStepPx}};
+    const Ui::Vec2 delta{dx * flip * kWheelStepPx, -dy * flip * kWheelStepPx};
+    // The desktop's convention: a plain wheel held with shift scrolls sideways (down = right).
+    if (_shiftHeld && delta.X == 0) return WheelAction{at, {delta.Y, 0}};
+    return WheelAction{at, delta};
 }
 
 InputAction InputMapper::MapTouch(const SDL_TouchFingerEvent& e, PointerPhase phase)

@@ -10,8 +10,9 @@
 namespace Platform::Desktop {
 
 // Turns SDL events into input actions. Pure but for the little state the mapping needs: which
-// touch finger holds which pointer id, the last mouse position, and the logical screen size
-// that normalised touch coordinates scale to. Needs no window, so tests feed it made-up events.
+// touch finger holds which pointer id, the last mouse position, whether shift is held (the
+// last key event's modifiers say so), and the logical screen size that normalised touch
+// coordinates scale to. Needs no window, so tests feed it made-up events.
 class InputMapper
 {
 public:
@@ -47,6 +48,7 @@ private:
     std::vector<Finger> _fingers;
     Ui::Vec2 _logicalSize;
     Ui::Vec2 _mouse;
+    bool _shiftHeld = false;
 };
 
 } // namespace Platform::Desktop

@@ -173,6 +173,32 @@ TEST(InputMapper, ModifiersTravelWithKeys)
     EXPECT_FALSE(key->Shift);
 }
 
+TEST(InputMapper, AWheelHeldWithShiftScrollsSideways)
+{
+    const float step = InputMapper::kWheelStepPx;
+    SDL_Event shiftUp = Key(SDLK_LSHIFT);
+    shiftUp.type = SDL_KEYUP;
+    struct Step
+    {
+        const char* Reason;
+        SDL_Event Event;
+        InputAction Expected;
+    };
+    const std::vector<Step> steps = {
+        {"shift goes down (its own event carries the modifier)", Key(SDLK_LSHIFT, KMOD_LSHIFT), {}},
+        {"a notch towards the player scrolls right", Wheel(0, -1, 5, 6), WheelAction{{5, 6}, {step, 0}}},
+        {"a notch away scrolls left", Wheel(0, 1, 5, 6), WheelAction{{5, 6}, {-step, 0}}},
+        {"a sideways wheel stays sideways", Wheel(2, 0, 5, 6), WheelAction{{5, 6}, {2 * step, 0}}},
+        {"shift comes up", shiftUp, {}},
+        {"the plain wheel scrolls down again", Wheel(0, -1, 5, 6), WheelAction{{5, 6}, {0, step}}},
+    };
+    InputMapper mapper;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.Reason);
+        EXPECT_TRUE(mapper.Map(s.Event) == s.Expected);
+    }
+}
+
 struct TouchStep
 {
     const char* Reason;

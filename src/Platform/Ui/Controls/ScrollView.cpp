@@ -359,14 +359,18 @@ void ScrollView::OnPointerEnd(EventBase& event, bool cancelled)
 
 void ScrollView::OnWheel(WheelEvent& event)
 {
-    Vec2 delta = event.Delta;
-    // A plain wheel over a horizontal list scrolls it sideways.
-    if (_mode == ScrollViewMode::Horizontal && delta.X == 0) delta.X = delta.Y;
+    // Each axis of the wheel moves only a view that scrolls along it: a plain (vertical) wheel
+    // over a horizontal list goes on to the page around it, so a desktop player scrolling the
+    // page is never stopped by a shelf; a sideways wheel (or a shift+wheel, as the desktop input
+    // maps it) scrolls the shelf.
     const Vec2 mask = AxisMask();
     const Vec2 before = _offset;
-    SetScrollOffset({_offset.X + delta.X * mask.X, _offset.Y + delta.Y * mask.Y});
-    // An inner view that moved keeps the wheel from its outer views.
-    if (_offset != before) event.StopPropagation();
+    SetScrollOffset({_offset.X + event.Delta.X * mask.X, _offset.Y + event.Delta.Y * mask.Y});
+    // An inner view that moved along an axis keeps that axis from its outer views; what is left
+    // (a trackpad's diagonal) goes on to them.
+    if (_offset.X != before.X) event.Delta.X = 0;
+    if (_offset.Y != before.Y) event.Delta.Y = 0;
+    if (_offset != before && event.Delta == Vec2{}) event.StopPropagation();
 }
 
 void ScrollView::StartSpringBack()

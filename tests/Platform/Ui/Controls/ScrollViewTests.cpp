@@ -392,6 +392,30 @@ TEST(ScrollView, NestedViewsEachTakeTheDragAlongTheirOwnAxis)
     }
 }
 
+TEST(ScrollView, EachWheelAxisMovesOnlyTheViewThatScrollsAlongIt)
+{
+    struct Case
+    {
+        const char* why;
+        Vec2 delta;
+        float railX;
+        float pageY;
+    };
+    const Case cases[] = {
+        {"a plain wheel over the rail goes on to the page", {0, 60}, 0, 60},
+        {"a sideways wheel scrolls the rail and stops there", {60, 0}, 60, 0},
+        {"a diagonal wheel moves each view along its own axis", {30, 40}, 30, 40},
+    };
+    for (const Case& c : cases) {
+        NestedWorld world;
+        WheelEvent event;
+        event.Delta = c.delta;
+        EXPECT_TRUE(world.panel.DispatchPointer(event, {50, 50})) << c.why;
+        EXPECT_EQ(world.rail->ScrollOffset().X, c.railX) << c.why;
+        EXPECT_EQ(world.Y(), c.pageY) << c.why;
+    }
+}
+
 TEST(ScrollView, APressThatEndedOutsideUnseenDoesNotBlockTheNextDrag)
 {
     ScrollWorld world(ScrollViewMode::Horizontal);
