@@ -85,6 +85,12 @@ GameScreenRegistry::LayoutSource& LayoutSourceForTests()
     return source;
 }
 
+GameScreenRegistry::TitleSource& Titles()
+{
+    static GameScreenRegistry::TitleSource source;
+    return source;
+}
+
 std::shared_ptr<const Platform::Ui::UiDocument> LoadLayout(std::string_view path)
 {
     if (const auto& source = LayoutSourceForTests()) return source(path);
@@ -288,8 +294,20 @@ void GameScreenRegistry::NotPlayable(const std::string& slug)
     AppRoot* root = AppRoot::Current();
     IAppShell* shell = root != nullptr ? root->Shell() : nullptr;
     if (shell == nullptr) return;
-    shell->ShowToast("Opening soon", slug + " is not playable in this build yet.", Shell::ToastKind::Info,
-                     std::nullopt);
+    shell->ShowToast("Opening soon", TitleOf(slug) + " is not playable in this build yet.",
+                     Shell::ToastKind::Info, std::nullopt);
+}
+
+void GameScreenRegistry::SetTitleSource(TitleSource source)
+{
+    Titles() = std::move(source);
+}
+
+std::string GameScreenRegistry::TitleOf(const std::string& slug)
+{
+    if (!Titles()) return slug;
+    std::string title = Titles()(slug);
+    return title.empty() ? slug : title;
 }
 
 bool GameScreenRegistry::DemandSessionToPlay()
@@ -413,6 +431,7 @@ void GameScreenRegistry::ResetForTests()
 {
     Close();
     LayoutSourceForTests() = {};
+    Titles() = {};
     for (auto& [slug, entry] : MutableScreens())
         entry.AttachScreen = {};
 }

@@ -54,6 +54,7 @@ public:
     static void Open(const std::string& slug);
     static void Close();
     static void Reopen();
+    // The notice that a game cannot be opened here, naming the game as the catalogue does.
     static void NotPlayable(const std::string& slug);
     [[nodiscard]] static bool DemandSessionToPlay();
 
@@ -63,12 +64,18 @@ public:
     // The first child of the layer root that is neither the chrome host nor the demo strip.
     [[nodiscard]] static Platform::Ui::Element* ScreenRootOf(Platform::Ui::Element* layerRoot, bool warn);
 
+    // A game's name for the player: the lobby's catalogue fills the source after each load, so
+    // a notice never shows a bare slug; without one the slug stands for itself.
+    using TitleSource = std::function<std::string(std::string_view slug)>;
+    static void SetTitleSource(TitleSource source);
+    [[nodiscard]] static std::string TitleOf(const std::string& slug);
+
     // Where layouts come from (tests); empty: the app's resources under ResourceFolder.
     using LayoutSource =
         std::function<std::shared_ptr<const Platform::Ui::UiDocument>(std::string_view path)>;
     static void SetLayoutSourceForTests(LayoutSource source);
 
-    // Closes any layer, forgets every attached screen and the layout source (tests).
+    // Closes any layer, forgets every attached screen, the layout and title sources (tests).
     static void ResetForTests();
 
 private:

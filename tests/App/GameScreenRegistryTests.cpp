@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -157,6 +158,9 @@ struct RefusedOpen
     std::string Slug;
     bool MissingLayout;
     bool Toast;
+    // What the catalogue calls the game (none: no catalogue has loaded), and the name said.
+    std::optional<std::string> CatalogueTitle;
+    std::string Named;
 };
 
 class RegistryRefusal : public Registry, public ::testing::WithParamInterface<RefusedOpen>
@@ -168,6 +172,11 @@ TEST_P(RegistryRefusal, EndsTheDemoLayerItBeganAndTellsThePlayer)
     const RefusedOpen& c = GetParam();
     DemoSlugs = {c.Slug};
     if (c.MissingLayout) MissingLayouts.insert(GameScreenRegistry::Screens().at(c.Slug).ResourcePath);
+    if (c.CatalogueTitle) {
+        GameScreenRegistry::SetTitleSource([&c](std::string_view slug) {
+            return slug == c.Slug ? *c.CatalogueTitle : std::string("not this one");
+        });
+    }
     GameScreenRegistry::Open(c.Slug);
     EXPECT_FALSE(GameScreenRegistry::IsOpen());
     EXPECT_EQ((std::vector<std::string>{"begin " + c.Slug, "end"}), Journal)
@@ -175,16 +184,20 @@ TEST_P(RegistryRefusal, EndsTheDemoLayerItBeganAndTellsThePlayer)
     ASSERT_EQ(shell->Toasts.size(), c.Toast ? 1U : 0U);
     if (c.Toast) {
         EXPECT_EQ(shell->Toasts[0].Title, "Opening soon");
-        EXPECT_EQ(shell->Toasts[0].Body, c.Slug + " is not playable in this build yet.");
+        EXPECT_EQ(shell->Toasts[0].Body, c.Named + " is not playable in this build yet.");
         EXPECT_EQ(shell->Toasts[0].Kind, Shell::ToastKind::Info);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RegistryRefusal,
-                         ::testing::Values(RefusedOpen{"slug not in the table", "aviator_x", false, true},
-                                           RefusedOpen{"no screen in this build", "crash", false, true},
-                                           RefusedOpen{"layout missing", "mines", true, true}),
-                         TestNames::From(&RefusedOpen::Why));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegistryRefusal,
+    ::testing::Values(RefusedOpen{"slug not in the table", "aviator_x", false, true, "Aviator X",
+                                  "Aviator X"},
+                      RefusedOpen{"no screen in this build", "crash", false, true, "Crash", "Crash"},
+                      RefusedOpen{"layout missing", "mines", true, true, "Mines", "Mines"},
+                      RefusedOpen{"a name the catalogue left empty", "crash", false, true, "", "crash"},
+                      RefusedOpen{"before any catalogue", "crash", false, true, std::nullopt, "crash"}),
+    TestNames::From(&RefusedOpen::Why));
 
 TEST_F(Registry, AGuestOutsideDemoIsAskedToSignInForThisGame)
 {

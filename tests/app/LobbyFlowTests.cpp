@@ -76,6 +76,16 @@ bool ToastShows(AppFixture& app, std::string_view text)
     return false;
 }
 
+// The slug whose art a grid tile shows ("lobby__art-of--" + slug); empty when none.
+std::string SlugOf(Element& tile)
+{
+    constexpr std::string_view kArtOf = "lobby__art-of--";
+    for (const Element* art : tile.QueryByClass("lobby__art"))
+        for (const std::string& name : art->Classes())
+            if (name.starts_with(kArtOf)) return name.substr(kArtOf.size());
+    return {};
+}
+
 constexpr const char* kNoLobbyData = "the lobby data source is not in this build";
 
 // Boots to the shell; false when this build has no lobby data source to show the lobby from.
@@ -131,7 +141,7 @@ TEST(LobbyFlow, ATileHandsItsGameToTheRegistry)
     // With a crash screen registered the registry opens its layer; without one it says so.
     ASSERT_TRUE(app.WaitFor([&] {
         return App::GameScreenRegistry::OpenSlug() == std::optional<std::string>("crash") ||
-               ToastShows(app, "crash is not playable in this build yet.");
+               ToastShows(app, "Crash is not playable in this build yet.");
     }));
     EXPECT_EQ(Platform::StoredSettings::Shared().GetString(kRecentKey), "crash");
     // Once the table has come in over the whole screen, the lobby under it costs its frames
@@ -141,6 +151,33 @@ TEST(LobbyFlow, ATileHandsItsGameToTheRegistry)
         EXPECT_TRUE(app.WaitFor([&] { return renderer.LastStats().Covered >= 1; }));
     }
     App::GameScreenRegistry::Close();
+}
+
+TEST(LobbyFlow, AGameThisBuildCannotOpenIsNamedAsTheLobbyNamesIt)
+{
+    AppFixture app;
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    if (!BootToShell(app)) GTEST_SKIP() << kNoLobbyData;
+    ASSERT_TRUE(app.WaitFor([&] { return Ready(app); }));
+    app.SignInDirectly();
+    // The first open tile whose game has no screen registered in this build.
+    Element* tile = nullptr;
+    std::string title;
+    for (Element* each : app.Find("grid")->QueryByClass("lobby__tile")) {
+        const std::string slug = SlugOf(*each);
+        const auto& screens = App::GameScreenRegistry::Screens();
+        const auto entry = screens.find(slug);
+        if (each->HasClass("tile--locked") || (entry != screens.end() && entry->second.AttachScreen))
+            continue;
+        tile = each;
+        title = each->Q<Label>({}, "lobby__tile-name")->Text();
+        break;
+    }
+    if (tile == nullptr) GTEST_SKIP() << "every game of the catalogue opens in this build";
+    Platform::Testing::Click(*tile);
+    EXPECT_TRUE(app.WaitFor([&] { return ToastShows(app, title + " is not playable in this build yet."); }))
+        << "the notice names " << title << " as its tile does, not by its slug";
+    EXPECT_FALSE(App::GameScreenRegistry::IsOpen());
 }
 
 // A settings folder two runs of the app share, removed when the test ends.

@@ -6,12 +6,14 @@
 #include "Shell/Kit/Pulse.h"
 #include "Shell/Kit/ShellTab.h"
 #include "Shell/Lobby/ILobbyData.h"
+#include "Shell/Lobby/LiveLobbyData.h"
 #include "Shell/Lobby/LobbyLinks.h"
 #include "Shell/Lobby/LobbyOrnament.h"
 #include "Shell/Lobby/LobbyTexts.h"
 #include "Shell/ShellController.h"
 
 #include "App/AppRoot.h"
+#include "App/GameScreenRegistry.h"
 #include "Client/Feel/Depth/ScreenDepth.h"
 #include "Client/Feel/Depth/SkeletonGroup.h"
 #include "Client/Feel/Haptics/Haptics.h"
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 
 namespace Casino::Shell {
 
@@ -308,6 +311,7 @@ void LobbyController::OnLoaded(bool ok)
     // load is under way.
     _games = _data->Games();
     _bySlug = LobbyRails::IndexOf(_games);
+    ShareTitles();
     BuildGrid();
     BuildCategories();
     BuildRails();
@@ -327,6 +331,19 @@ void LobbyController::OnLoaded(bool ok)
             games.push_back({game.Slug, game.Locked});
         app->OnLobbyCatalogueLoaded(&games);
     }
+}
+
+void LobbyController::ShareTitles() const
+{
+    std::map<std::string, std::string, std::less<>> titles;
+    for (const GameSummary& game : _games)
+        titles.emplace(game.Slug, game.Title); // the first tile of a slug names it
+    // A copy, so the registry's names outlive this screen and its next load.
+    App::GameScreenRegistry::SetTitleSource([titles = std::move(titles)](std::string_view slug) {
+        const auto found = titles.find(slug);
+        if (found != titles.end() && !found->second.empty()) return found->second;
+        return LiveLobbyData::TitleCase(slug);
+    });
 }
 
 void LobbyController::OnShown()

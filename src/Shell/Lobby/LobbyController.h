@@ -138,6 +138,8 @@ private:
     std::shared_ptr<Platform::Ui::Button> BuildTile(const GameSummary& game, TileSet& set);
     [[nodiscard]] bool Matches(const GameSummary& game) const;
     void ScrollToGrid();
+    // Lets the game-layer registry name a game as this catalogue does.
+    void ShareTitles() const;
     static void KeepSquare(Platform::Ui::Element& element);
     static void SpringIn(Platform::Ui::Element& element);
     static void MarkHeart(Platform::Ui::Element& icon, bool on);

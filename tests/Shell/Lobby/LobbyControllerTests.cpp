@@ -3,6 +3,7 @@
 #include "LobbyTestKit.h"
 #include "TestNames.h"
 
+#include "App/GameScreenRegistry.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/TextField.h"
 #include "Platform/Ui/TapKit.h"
@@ -192,6 +193,18 @@ TEST(LobbySearch, TypingBringsTheResultsUpUnderTheFieldAndClearingPutsThePageBac
     world.Frames(2);
     EXPECT_FALSE(world.Has("lobby-root", "is-searching"));
     EXPECT_FLOAT_EQ(TopInView(world, "grid"), gridAtRest);
+}
+
+TEST_F(LobbyScreen, TheRegistryNamesGamesAsTheCatalogueDoes)
+{
+    App::GameScreenRegistry::ResetForTests();
+    World.BuildLoaded();
+    EXPECT_EQ(App::GameScreenRegistry::TitleOf("roulette_eu"), "Roulette");
+    EXPECT_EQ(App::GameScreenRegistry::TitleOf("mega_roulette_x"), "Wheel");
+    EXPECT_EQ(App::GameScreenRegistry::TitleOf("aviator_x"), "Aviator X") << "one the catalogue lacks";
+    World.Lobby.reset();
+    EXPECT_EQ(App::GameScreenRegistry::TitleOf("old_slots"), "Old Slots") << "the names outlive the screen";
+    App::GameScreenRegistry::ResetForTests();
 }
 
 TEST_F(LobbyScreen, ACategoryWithoutAChipAfterAReloadStillFiltersUnderAllGames)
