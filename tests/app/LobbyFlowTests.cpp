@@ -86,6 +86,22 @@ std::string SlugOf(Element& tile)
     return {};
 }
 
+// Whether the element lies wholly inside the page's view (a player sees it without scrolling).
+bool WhollyInView(AppFixture& app, const Element& element)
+{
+    const Platform::Ui::Rect view = app.Find("lobby-scroll")->WorldBound();
+    const Platform::Ui::Rect box = element.WorldBound();
+    return box.Height > 0 && box.Y >= view.Y && box.Bottom() <= view.Bottom();
+}
+
+// The first tile the filter shows.
+Element* FirstShown(AppFixture& app)
+{
+    for (const auto& cell : app.Find("grid")->Children())
+        if (!cell->HasClass("is-filtered")) return cell.get();
+    return nullptr;
+}
+
 constexpr const char* kNoLobbyData = "the lobby data source is not in this build";
 
 // Boots to the shell; false when this build has no lobby data source to show the lobby from.
@@ -178,6 +194,27 @@ TEST(LobbyFlow, AGameThisBuildCannotOpenIsNamedAsTheLobbyNamesIt)
     EXPECT_TRUE(app.WaitFor([&] { return ToastShows(app, title + " is not playable in this build yet."); }))
         << "the notice names " << title << " as its tile does, not by its slug";
     EXPECT_FALSE(App::GameScreenRegistry::IsOpen());
+}
+
+TEST(LobbyFlow, ATapOnALockedTileSaysTheGameIsClosed)
+{
+    AppFixture app;
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    if (!BootToShell(app)) GTEST_SKIP() << kNoLobbyData;
+    ASSERT_TRUE(app.WaitFor([&] { return Ready(app); }));
+    // Searched for, the locked tile comes up under the field where a finger can reach it.
+    ASSERT_TRUE(app.Type("lobby-search", "Old Slots"));
+    ASSERT_TRUE(app.WaitFor([&] {
+        Element* first = FirstShown(app);
+        return first != nullptr && first == GridTile(app, "Old Slots")->Parent() && WhollyInView(app, *first);
+    }));
+    Element* tile = GridTile(app, "Old Slots");
+    ASSERT_TRUE(tile->HasClass("tile--locked"));
+    ASSERT_TRUE(app.Click(*tile));
+    EXPECT_TRUE(app.WaitFor([&] { return ToastShows(app, "Old Slots is not open for play right now."); }))
+        << "a locked tile answers a tap";
+    EXPECT_FALSE(App::GameScreenRegistry::IsOpen());
+    EXPECT_EQ(Platform::StoredSettings::Shared().GetString(kRecentKey), "") << "nothing was opened";
 }
 
 // A settings folder two runs of the app share, removed when the test ends.

@@ -138,6 +138,8 @@ private:
     std::shared_ptr<Platform::Ui::Button> BuildTile(const GameSummary& game, TileSet& set);
     [[nodiscard]] bool Matches(const GameSummary& game) const;
     void ScrollToGrid();
+    // The notice of a tap on a locked tile: the game is there but closed.
+    void TellLocked(const GameSummary& game);
     // Lets the game-layer registry name a game as this catalogue does.
     void ShareTitles() const;
     static void KeepSquare(Platform::Ui::Element& element);

@@ -6,6 +6,7 @@
 #include "Shell/Lobby/GameArt.h"
 #include "Shell/Lobby/ILobbyData.h"
 #include "Shell/Lobby/LobbyTexts.h"
+#include "Shell/ShellController.h"
 
 #include "Client/Feel/Depth/ScreenDepth.h"
 #include "Client/Feel/Haptics/Haptics.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Casino::Shell {
 
@@ -249,6 +251,18 @@ std::shared_ptr<Button> LobbyController::BuildTile(const GameSummary& game, Tile
 
     if (game.Locked) {
         tile->SetEnabled(false);
+        // A disabled tile takes no click, yet a tap on it must not go unanswered: a press that
+        // ends on the tile without becoming a scroll (which cancels it) says the game is closed.
+        auto pressed = std::make_shared<bool>(false);
+        tile->RegisterCallback<Platform::Ui::PointerDownEvent>(
+            [pressed](Platform::Ui::PointerDownEvent&) { *pressed = true; });
+        tile->RegisterCallback<Platform::Ui::PointerCancelEvent>(
+            [pressed](Platform::Ui::PointerCancelEvent&) { *pressed = false; });
+        tile->RegisterCallback<Platform::Ui::PointerUpEvent>(
+            [this, pressed, alive = std::weak_ptr<bool>(_alive), game](Platform::Ui::PointerUpEvent&) {
+                if (!std::exchange(*pressed, false) || alive.expired()) return;
+                TellLocked(game);
+            });
     } else {
         set.Wiring.push_back(tile->Clicked.Subscribe([this, slug = game.Slug] { Open(slug); }));
     }
@@ -291,6 +305,13 @@ void LobbyController::ScrollToGrid()
             if (!alive.expired()) scroll->ScrollTo(*grid);
         })
         .StartingIn(EntryMarkMs);
+}
+
+void LobbyController::TellLocked(const GameSummary& game)
+{
+    if (ShellController* shell = ShellController::Current())
+        shell->ShowToast(std::string(LobbyTexts::LockedTitle), LobbyTexts::LockedBody(game.Title),
+                         ToastKind::Info, std::nullopt);
 }
 
 void LobbyController::KeepSquare(Element& element)

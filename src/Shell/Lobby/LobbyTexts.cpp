@@ -67,6 +67,11 @@ std::string LobbyTexts::GridTitle(std::string_view label)
     return std::string(label) + " games";
 }
 
+std::string LobbyTexts::LockedBody(std::string_view title)
+{
+    return std::string(title) + " is not open for play right now.";
+}
+
 std::optional<std::string> LobbyTexts::MultiplierText(std::string_view multiplier)
 {
     const std::optional<Platform::Decimal> value = DecimalOf(multiplier);

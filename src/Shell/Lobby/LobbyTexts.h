@@ -40,6 +40,9 @@ public:
     [[nodiscard]] static std::string GameCount(std::size_t count);
     // "All games", or the category's label + " games".
     [[nodiscard]] static std::string GridTitle(std::string_view label);
+    // The notice of a tap on a locked tile (a game the catalogue lists but has switched off).
+    static constexpr std::string_view LockedTitle = "Closed for now";
+    [[nodiscard]] static std::string LockedBody(std::string_view title);
 
     // A crash point of the card's history with two decimals ("1.12" for the wire's "1.1200"); a
     // point that is no number stays as sent.

@@ -228,8 +228,12 @@ std::string AppFixture::TextOf(std::string_view name) const
 bool AppFixture::Click(std::string_view name)
 {
     Element* element = Find(name);
-    if (element == nullptr) return false;
-    const Platform::Ui::Rect bound = element->WorldBound();
+    return element != nullptr && Click(*element);
+}
+
+bool AppFixture::Click(const Element& element)
+{
+    const Platform::Ui::Rect bound = element.WorldBound();
     if (bound.Width <= 0 || bound.Height <= 0) return false;
     const Platform::Ui::Vec2 centre{bound.X + bound.Width / 2, bound.Y + bound.Height / 2};
     _input->Queue([centre](Platform::Host::Application& app) {

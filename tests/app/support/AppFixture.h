@@ -96,6 +96,8 @@ public:
     // A press and release at the element's centre, delivered in the next frame; false when the
     // element is missing or has no size.
     bool Click(std::string_view name);
+    // The same press and release on an element found some other way (a grid tile, a chip).
+    bool Click(const Platform::Ui::Element& element);
     // Focuses the text field of that name and types the text into it (next frame).
     bool Type(std::string_view name, std::string_view text);
     // The back key (Escape), delivered in the next frame.
