@@ -86,6 +86,18 @@ std::string SlugOf(Element& tile)
     return {};
 }
 
+// The category chip with that label; null when the rail has none.
+Element* Chip(AppFixture& app, std::string_view label)
+{
+    Element* row = app.Find("rail-row");
+    if (row == nullptr) return nullptr;
+    for (Element* chip : row->QueryByClass("chip")) {
+        auto* text = chip->Q<Label>({}, "chip__label");
+        if (text != nullptr && text->Text() == label) return chip;
+    }
+    return nullptr;
+}
+
 // Whether the element lies wholly inside the page's view (a player sees it without scrolling).
 bool WhollyInView(AppFixture& app, const Element& element)
 {
@@ -215,6 +227,40 @@ TEST(LobbyFlow, ATapOnALockedTileSaysTheGameIsClosed)
         << "a locked tile answers a tap";
     EXPECT_FALSE(App::GameScreenRegistry::IsOpen());
     EXPECT_EQ(Platform::StoredSettings::Shared().GetString(kRecentKey), "") << "nothing was opened";
+}
+
+TEST(LobbyFlow, AChipBringsItsGamesUpAndANewSearchLooksThroughEveryGame)
+{
+    AppFixture app;
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    if (!BootToShell(app)) GTEST_SKIP() << kNoLobbyData;
+    ASSERT_TRUE(app.WaitFor([&] { return Ready(app); }));
+    Element* live = Chip(app, "Live");
+    ASSERT_NE(live, nullptr);
+    ASSERT_TRUE(WhollyInView(app, *live));
+    ASSERT_TRUE(app.Click(*live));
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("grid-title") == "Live games"; }));
+    app.Frames(3);
+    Element* first = FirstShown(app);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(WhollyInView(app, *first)) << "the Live games are in view at once, not below the rails";
+    EXPECT_TRUE(WhollyInView(app, *live)) << "and the chips stay in reach";
+    const std::vector<std::string> liveGames = Shown(app);
+    EXPECT_EQ(std::find(liveGames.begin(), liveGames.end(), "Blackjack"), liveGames.end());
+
+    ASSERT_TRUE(app.Type("lobby-search", "blackjack"));
+    ASSERT_TRUE(app.WaitFor([&] {
+        auto* field = dynamic_cast<Platform::Ui::TextField*>(app.Find("lobby-search"));
+        return field != nullptr && field->Value() == "blackjack";
+    }));
+    app.Frames(2);
+    const std::vector<std::string> found = Shown(app);
+    EXPECT_NE(std::find(found.begin(), found.end(), "Blackjack"), found.end())
+        << "the search found the game typed, whatever category was chosen before";
+    EXPECT_EQ(app.TextOf("grid-title"), "All games");
+    EXPECT_TRUE(Chip(app, "All")->HasClass("is-selected"));
+    EXPECT_FALSE(live->HasClass("is-selected"));
+    EXPECT_FALSE(app.Find("grid-empty")->HasClass("is-visible"));
 }
 
 // A settings folder two runs of the app share, removed when the test ends.

@@ -46,9 +46,12 @@ public:
     using OpenGame = std::function<void(const std::string& slug)>;
 
     static constexpr std::string_view ScreenClass = "shell__screen";
-    // On "lobby-root" while a search is typed: the rails and panels between the field and the
-    // grid fold away.
+    // On "lobby-root" while a search is typed.
     static constexpr std::string_view SearchingClass = "is-searching";
+    // On "lobby-root" while a search is typed or a category other than All is chosen: the rails
+    // and panels between the chips and the grid fold away, so the filtered grid comes up right
+    // under them instead of far below.
+    static constexpr std::string_view FilteringClass = "is-filtering";
     static constexpr int64_t CarouselPeriodMs = 6000;
     static constexpr int64_t BigWinPeriodMs = 4200;
     // The delay before an entry mark is taken off again, so that its transition replays.
@@ -137,7 +140,12 @@ private:
     void BuildGrid();
     std::shared_ptr<Platform::Ui::Button> BuildTile(const GameSummary& game, TileSet& set);
     [[nodiscard]] bool Matches(const GameSummary& game) const;
+    // Runs a scroll of the page once the page has been laid out anew (the fold changes it).
+    void AfterLayout(std::function<void()> scroll);
     void ScrollToGrid();
+    // Once the folded page is laid out, the least scroll that shows the first shown tile (or the
+    // empty notice).
+    void ScrollToFirstMatch();
     // The notice of a tap on a locked tile: the game is there but closed.
     void TellLocked(const GameSummary& game);
     // Lets the game-layer registry name a game as this catalogue does.

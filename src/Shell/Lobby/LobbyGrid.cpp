@@ -87,7 +87,11 @@ void LobbyController::BuildCategories()
         Icons::Apply(icon.get(), LobbyTexts::ChipGlyph(category.Id));
         chip->Add(icon);
         chip->Add(LabelWith("chip__label", category.Label));
-        _chipWiring.push_back(chip->Clicked.Subscribe([this, id = category.Id] { SelectCategory(id); }));
+        _chipWiring.push_back(chip->Clicked.Subscribe([this, id = category.Id] {
+            SelectCategory(id);
+            // Narrowed, the grid's first games come into view; All puts the page back as it was.
+            if (id != LobbyTexts::AllCategory || !_query.empty()) ScrollToFirstMatch();
+        }));
         _chipRow->Add(chip);
         _categoryChips.push_back(chip.get());
         _chipIds.push_back(category.Id);
@@ -132,9 +136,13 @@ void LobbyController::ApplyFilter()
     }
     if (_gridCount != nullptr) _gridCount->SetText(LobbyTexts::GameCount(shown));
     if (_gridEmpty != nullptr) _gridEmpty->EnableClass("is-visible", shown == 0 && _loaded);
-    // The grid sits far below the rails; while a search is typed the sheet folds them away so the
-    // results come up right under the field the player is typing in.
-    if (_lobbyRoot != nullptr) _lobbyRoot->EnableClass(SearchingClass, !_query.empty());
+    // The grid sits far below the rails; while the player searches or narrows to a category the
+    // sheet folds them away, so the results come up right under the chips and the field.
+    if (_lobbyRoot != nullptr) {
+        _lobbyRoot->EnableClass(SearchingClass, !_query.empty());
+        _lobbyRoot->EnableClass(FilteringClass,
+                                !_query.empty() || _selectedCategory != LobbyTexts::AllCategory);
+    }
 }
 
 void LobbyController::SetupSearch()
@@ -145,9 +153,16 @@ void LobbyController::SetupSearch()
             _searchWired = true;
             _search->RegisterCallback<Platform::Ui::ChangeStringEvent>(
                 [this](Platform::Ui::ChangeStringEvent& e) {
+                    const bool began = _query.empty();
                     _query = Trim(e.NewValue);
                     RefreshPlaceholder();
-                    ApplyFilter();
+                    // A new search looks through every game: a category chosen before it would
+                    // hide the very game typed ("blackjack" under Live). A chip tapped while
+                    // searching still narrows the results.
+                    if (began && !_query.empty() && _selectedCategory != LobbyTexts::AllCategory)
+                        SelectCategory(std::string(LobbyTexts::AllCategory));
+                    else
+                        ApplyFilter();
                 });
         }
     }
@@ -297,14 +312,40 @@ void LobbyController::Open(const std::string& slug)
     if (_openGame) _openGame(slug);
 }
 
+void LobbyController::AfterLayout(std::function<void()> scroll)
+{
+    if (_scroll == nullptr) return;
+    // A tap handled in a frame's input schedules from that frame's clock, so a first item comes
+    // due in the same pass, before the page has been laid out folded or unfolded; the second one
+    // it schedules runs in the next pass, over the new layout.
+    _scroll->Schedule()
+        .Execute([scroller = _scroll, scroll = std::move(scroll), alive = std::weak_ptr<bool>(_alive)] {
+            if (alive.expired()) return;
+            scroller->Schedule()
+                .Execute([scroll, alive] {
+                    if (!alive.expired()) scroll();
+                })
+                .StartingIn(EntryMarkMs);
+        })
+        .StartingIn(EntryMarkMs);
+}
+
 void LobbyController::ScrollToGrid()
 {
     if (_scroll == nullptr || _grid == nullptr) return;
-    _scroll->Schedule()
-        .Execute([scroll = _scroll, grid = _grid, alive = std::weak_ptr<bool>(_alive)] {
-            if (!alive.expired()) scroll->ScrollTo(*grid);
-        })
-        .StartingIn(EntryMarkMs);
+    AfterLayout([this] { _scroll->ScrollTo(*_grid); });
+}
+
+void LobbyController::ScrollToFirstMatch()
+{
+    AfterLayout([this] {
+        for (const TileBinding& tile : _tiles) {
+            if (tile.Cell->HasClass("is-filtered")) continue;
+            _scroll->ScrollTo(*tile.Cell);
+            return;
+        }
+        if (_gridEmpty != nullptr) _scroll->ScrollTo(*_gridEmpty);
+    });
 }
 
 void LobbyController::TellLocked(const GameSummary& game)

@@ -5,6 +5,7 @@
 
 #include "App/GameScreenRegistry.h"
 #include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/ScrollView.h"
 #include "Platform/Ui/Controls/TextField.h"
 #include "Platform/Ui/TapKit.h"
 #include "Shell/Kit/Icons.h"
@@ -137,9 +138,20 @@ TEST_F(LobbyScreen, ChipsSelectACategoryTitleTheGridAndCombineWithSearch)
     EXPECT_EQ(World.TextOf("grid-title"), "Live games");
     EXPECT_EQ(ShownTitles(World), (std::vector<std::string>{"Roulette", "Crash", "Wheel"}));
 
+    // A new search looks through every game: the chosen category would hide the game typed.
     Search(World, "mines");
+    EXPECT_EQ(World.Lobby->SelectedCategory(), "__all");
+    EXPECT_TRUE(chips[0]->HasClass("is-selected"));
+    EXPECT_FALSE(chips[1]->HasClass("is-selected"));
+    EXPECT_EQ(World.TextOf("grid-title"), "All games");
+    EXPECT_EQ(ShownTitles(World), (std::vector<std::string>{"Mines"}));
+
+    // A chip tapped while searching narrows the results, down to none.
+    Platform::Testing::Click(*chips[1]);
     EXPECT_EQ(World.TextOf("grid-count"), "0 games");
     EXPECT_TRUE(World.Has("grid-empty", "is-visible"));
+    Search(World, "mine");
+    EXPECT_EQ(World.Lobby->SelectedCategory(), "round") << "typing on in a search keeps its chip";
 
     Platform::Testing::Click(*World.Find("grid-more"));
     EXPECT_EQ(World.Lobby->SelectedCategory(), "__all");
@@ -193,6 +205,88 @@ TEST(LobbySearch, TypingBringsTheResultsUpUnderTheFieldAndClearingPutsThePageBac
     world.Frames(2);
     EXPECT_FALSE(world.Has("lobby-root", "is-searching"));
     EXPECT_FLOAT_EQ(TopInView(world, "grid"), gridAtRest);
+
+    // "Show all games" unfolds the page and then finds the grid where the unfolded page put it.
+    Search(world, "zzz");
+    world.Frames(2);
+    Platform::Testing::Click(*world.Find("grid-more"));
+    world.Frames(3);
+    EXPECT_FALSE(world.Has("lobby-root", "is-filtering"));
+    EXPECT_GE(TopInView(world, "grid"), 0.0f);
+    EXPECT_LT(TopInView(world, "grid"), view) << "the grid is in view after Show all games";
+}
+
+// The chip of that category id on the rail.
+Platform::Ui::Button* ChipOf(ScreenWorld& world, std::string_view label)
+{
+    for (auto* chip : world.Find("rail-row")->Query<Platform::Ui::Button>({}, "chip")) {
+        auto* text = chip->Q<Platform::Ui::Label>({}, "chip__label");
+        if (text != nullptr && text->Text() == label) return chip;
+    }
+    return nullptr;
+}
+
+float BottomInView(ScreenWorld& world, const Element& element)
+{
+    return element.WorldBound().Bottom() - world.Find("lobby-scroll")->WorldBound().Y;
+}
+
+const Element* FirstShownCell(ScreenWorld& world)
+{
+    for (const auto& cell : world.Find("grid")->Children())
+        if (!cell->HasClass("is-filtered")) return cell.get();
+    return nullptr;
+}
+
+TEST(LobbyCategory, AChipBringsItsGamesUpUnderTheChipsAndAllPutsThePageBack)
+{
+    struct Case
+    {
+        const char* why;
+        // Where the chips sit in the view when tapped: 0 at its top, 1 at its bottom.
+        float chipsAt;
+    };
+    const Case cases[] = {
+        {"the page as it opens", -1},
+        {"the chips scrolled up to the top of the view", 0},
+        {"the chips low in the view, the grid below it", 0.85f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ScreenWorld world;
+        ScreenTest::FillCatalogue(*world.Data);
+        world.BuildLoaded();
+        auto* scroll = world.Find<Platform::Ui::ScrollView>("lobby-scroll");
+        const float view = scroll->WorldBound().Height;
+        const float gridAtRest = TopInView(world, "grid");
+        ASSERT_GT(gridAtRest, view) << "the whole page puts the grid out of sight";
+        if (c.chipsAt >= 0) {
+            const float chips = TopInView(world, "rail");
+            scroll->SetScrollOffset(
+                {0, chips - c.chipsAt * (view - world.Find("rail")->WorldBound().Height)});
+            world.Frames(2);
+        }
+
+        // Live has more games than a page holds: the fold alone does not bring its first ones up.
+        Platform::Testing::Click(*ChipOf(world, "Live"));
+        world.Frames(3);
+        EXPECT_TRUE(world.Has("lobby-root", "is-filtering"));
+        EXPECT_FALSE(world.Has("lobby-root", "is-searching"));
+        EXPECT_EQ(world.TextOf("grid-title"), "Live games");
+        const Element* first = FirstShownCell(world);
+        ASSERT_NE(first, nullptr);
+        EXPECT_GE(TopInView(world, "rail"), 0.0f) << "the chips stay in view";
+        EXPECT_LT(first->WorldBound().Y - scroll->WorldBound().Y, view);
+        EXPECT_LE(BottomInView(world, *first), view) << "the first game of the category is wholly in view";
+
+        // All, by its chip as by the back step, brings the rails and panels back.
+        Platform::Testing::Click(*ChipOf(world, "All"));
+        world.Frames(3);
+        EXPECT_FALSE(world.Has("lobby-root", "is-filtering"));
+        scroll->SetScrollOffset({0, 0});
+        world.Frames(2);
+        EXPECT_FLOAT_EQ(TopInView(world, "grid"), gridAtRest);
+    }
 }
 
 TEST_F(LobbyScreen, TheRegistryNamesGamesAsTheCatalogueDoes)
@@ -221,8 +315,8 @@ TEST_F(LobbyScreen, ACategoryWithoutAChipAfterAReloadStillFiltersUnderAllGames)
 TEST_F(LobbyScreen, TheBackStepClearsTheQueryThenTheCategoryThenRefuses)
 {
     World.BuildLoaded();
-    World.Lobby->SelectCategory("instant");
     Search(World, "min");
+    World.Lobby->SelectCategory("instant");
     EXPECT_TRUE(World.Lobby->TryClearCategory());
     EXPECT_EQ(World.Lobby->Query(), "");
     EXPECT_EQ(World.Find<Platform::Ui::TextField>("lobby-search")->Value(), "");
