@@ -78,6 +78,8 @@ public:
 
     // At least six ASCII letters or digits.
     [[nodiscard]] static bool IsPlainReference(std::string_view text);
+    // Every character an ASCII letter or digit (an empty text too).
+    [[nodiscard]] static bool HasOnlyLettersAndDigits(std::string_view text);
 
 private:
     template <typename T = Platform::Ui::Element> T* Bind(std::string_view name) const;

@@ -54,7 +54,11 @@ std::string Confirmations(const std::optional<int32_t>& count)
 
 bool DepositFlow::IsPlainReference(std::string_view text)
 {
-    if (text.size() < kMinReferenceLength) return false;
+    return text.size() >= kMinReferenceLength && HasOnlyLettersAndDigits(text);
+}
+
+bool DepositFlow::HasOnlyLettersAndDigits(std::string_view text)
+{
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
         if (u >= 0x80 || std::isalnum(u) == 0) return false;
@@ -124,12 +128,18 @@ void DepositFlow::RenderAddress(PaymentMethodKind kind, const std::string& addre
 
 void DepositFlow::RenderQr(PaymentMethodKind kind, const std::string& payload, DepositStatus status)
 {
-    const bool shown = !payload.empty() && _qr->Show(payload);
+    // A closed deposit keeps its payload on the record, but a code still on screen would invite
+    // a second payment that nothing credits: only an open deposit shows what to pay.
+    const bool open = WalletService::IsOpen(status);
+    const bool shown = open && !payload.empty() && _qr->Show(payload);
     if (!shown) _qr->Clear();
     SetClass(_qrFrame, kHidden, !shown);
     SetClass(_qrMissing, kVisible, !shown);
+    SetClass(_payInstruction, kHidden, !open);
     if (shown) return;
-    if (!WalletService::IsOpen(status))
+    if (status == DepositStatus::Credited)
+        SetText(_qrMissingText, "This deposit is in your balance, so its payment code has been withdrawn.");
+    else if (!open)
         SetText(_qrMissingText,
                 "This deposit can no longer be paid, so its payment code has been withdrawn.");
     else if (kind == PaymentMethodKind::Bank)
@@ -317,9 +327,13 @@ void DepositFlow::SubmitUtr()
         _utr->Focus();
         return;
     }
-    // 4.
+    // 4. A short reference of plain letters and digits is told its length, not a symbol it
+    // does not have.
     if (!IsPlainReference(stripped)) {
-        _utr->SetError("Letters and digits only \u2014 no symbols.");
+        _utr->SetError(HasOnlyLettersAndDigits(stripped)
+                           ? "A reference is at least " + std::to_string(kMinReferenceLength) +
+                                 " letters or digits."
+                           : std::string("Letters and digits only \u2014 no symbols."));
         _utr->Focus();
         return;
     }
@@ -356,6 +370,9 @@ Platform::Task<> DepositFlow::SubmitUtrAsync(int64_t depositId, std::string refe
     Client::Feel::Haptics::Play(Client::Feel::HapticStrength::Light, 1);
     self->_utr->Clear();
     self->RenderView(*view);
+    // A reference that credited the deposit at once has just announced the credit: "nothing is
+    // credited until they do" beside it would contradict it.
+    if (view->Status == DepositStatus::Credited) co_return;
     self->_owner.Toast("Reference received",
                        "Our team will match it to your payment. Nothing is credited until they do.",
                        Shell::ToastKind::Pending);

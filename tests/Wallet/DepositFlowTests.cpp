@@ -250,7 +250,7 @@ TEST_F(DepositFlowTest, TheReferenceIsStrippedCheckedThenFiled)
     EXPECT_EQ(Text("error-utr"), "Letters and digits only \u2014 no symbols.");
     Type("input-utr", "ab12c");
     Click("deposit-utr-submit");
-    EXPECT_EQ(Text("error-utr"), "Letters and digits only \u2014 no symbols.");
+    EXPECT_EQ(Text("error-utr"), "A reference is at least 6 letters or digits.");
     Type("input-utr", "   ");
     Click("deposit-utr-submit");
     EXPECT_EQ(Text("error-utr"), "Enter the reference from your payment.");

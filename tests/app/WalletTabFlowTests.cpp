@@ -190,6 +190,12 @@ TEST_P(WalletTabFlow, BalancesShowACurrencySwitchFollowsAndADepositIsCreditedOnc
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("deposit-status-label") == "Added to your balance"; }));
     ASSERT_TRUE(app.WaitFor([&] { return Amount() == "\u20B91,500.00"; }));
     EXPECT_EQ(Toasts("Deposit added"), 1);
+    // Nothing on screen asks for the money again.
+    EXPECT_TRUE(app.Find("deposit-qr-frame")->HasClass("is-hidden"));
+    EXPECT_TRUE(app.Find("deposit-pay-instruction")->HasClass("is-hidden"));
+    EXPECT_TRUE(app.Find("deposit-open-app")->HasClass("is-hidden"));
+    EXPECT_EQ(app.TextOf("deposit-qr-missing-text"),
+              "This deposit is in your balance, so its payment code has been withdrawn.");
     app.AdvanceMs(400);
     Check("wallet-credited");
     // A manual check of the same credit says nothing new.
@@ -215,6 +221,24 @@ TEST_P(WalletTabFlow, AClaimedPaymentReferenceHasTheBankCreditTheDepositOnce)
     Tap("deposit-submit");
     ASSERT_TRUE(app.WaitFor([&] { return app.Find("deposit-pay")->HasClass("is-active"); }));
 
+    // References the form refuses before sending, each with what is wrong with it.
+    struct BadReference
+    {
+        const char* Typed;
+        const char* Error;
+    };
+    for (const BadReference& bad : {
+             BadReference{"12345", "A reference is at least 6 letters or digits."},
+             BadReference{"4321-5678", "Letters and digits only \u2014 no symbols."},
+             BadReference{"   ", "Enter the reference from your payment."},
+         }) {
+        SCOPED_TRACE(bad.Typed);
+        Enter("input-utr", bad.Typed);
+        Tap("deposit-utr-submit");
+        EXPECT_EQ(app.TextOf("error-utr"), bad.Error);
+        EXPECT_EQ(app.TextOf("deposit-status-label"), "Awaiting payment");
+    }
+
     // The player pastes the bank's reference with its spaces; the development bank confirms at once.
     Enter("input-utr", "4321 5678 9012");
     Tap("deposit-utr-submit");
@@ -223,6 +247,8 @@ TEST_P(WalletTabFlow, AClaimedPaymentReferenceHasTheBankCreditTheDepositOnce)
     ASSERT_TRUE(app.WaitFor([&] { return Amount() == "\u20B91,500.00"; })) << Amount();
     app.AdvanceMs(400);
     EXPECT_EQ(Toasts("Deposit added"), 1) << "one toast, whichever of the claim and the push saw it first";
+    EXPECT_EQ(Toasts("Reference received"), 0) << "the credit is announced, not a wait for it";
+    EXPECT_TRUE(app.Find("deposit-qr-frame")->HasClass("is-hidden"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WalletTabFlow,
