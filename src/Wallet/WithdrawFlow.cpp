@@ -328,6 +328,14 @@ Platform::Task<> WithdrawFlow::SubmitAsync()
         _amount->Focus();
         co_return;
     }
+    if (const std::optional<std::string> currency = RailCurrency()) {
+        const auto known = _limits.find(*currency);
+        if (known != _limits.end() && !WithdrawRules::Within(known->second, *amount)) {
+            _amount->SetError(WithdrawRules::LimitsLine(known->second));
+            _amount->Focus();
+            co_return;
+        }
+    }
     // 3.
     std::shared_ptr<const Models::WithdrawalDestination> destination = BuildDestination();
     if (!destination) co_return;
@@ -388,6 +396,16 @@ void WithdrawFlow::HandleFailure(const Net::ApiException& error)
         _amount->SetError(error.Message());
         _amount->Focus();
     };
+    // A refusal that states the limits is shown as money, not as the wire's four decimals.
+    if (error.Code() == kInvalidAmount) {
+        if (std::optional<WithdrawRules::PayoutLimits> limits = WithdrawRules::LimitsFrom(error.Details())) {
+            _amount->SetError(WithdrawRules::LimitsLine(*limits));
+            _amount->Focus();
+            const std::string currency = limits->Currency;
+            _limits.insert_or_assign(currency, std::move(*limits));
+            return;
+        }
+    }
     switch (error.ErrorCode()) {
     case Net::ApiErrorCode::Cancelled:
         return;

@@ -7,6 +7,7 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 #include "Platform/Ui/Tree/Element.h"
+#include "Wallet/WithdrawRules.h"
 
 #include <cstdint>
 #include <functional>
@@ -145,6 +146,9 @@ private:
 
     Models::DestinationKind _kind = Models::DestinationKind::Unknown;
     std::optional<std::string> _railsCurrency;
+    // Payout limits per currency, learnt from the server's refusals: an amount outside them is
+    // refused here, before another request.
+    std::map<std::string, WithdrawRules::PayoutLimits, std::less<>> _limits;
     std::size_t _achType = 0;
     std::size_t _pixType = 0;
     int64_t _withdrawalId = 0;

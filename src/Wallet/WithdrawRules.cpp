@@ -1,7 +1,9 @@
 #include "Wallet/WithdrawRules.h"
 
 #include "App/Auth/Keyboards.h"
+#include "Json/JsonValue.h"
 #include "Platform/Core/Decimal.h"
+#include "Wallet/WalletFormat.h"
 
 #include <algorithm>
 #include <map>
@@ -150,6 +152,28 @@ Models::Money WithdrawRules::QuickAmount(const Models::Money& balance, std::size
     static const std::array<Platform::Decimal, 3> fractions = {
         Platform::Decimal::Parse("0.25"), Platform::Decimal::Parse("0.5"), Platform::Decimal(1)};
     return (balance * fractions.at(fractionIndex)).Rounded();
+}
+
+std::optional<WithdrawRules::PayoutLimits> WithdrawRules::LimitsFrom(const Net::JsonValue& details)
+{
+    if (!details.IsObject()) return std::nullopt;
+    const std::optional<std::string> currency = details["currency"].AsString();
+    const std::optional<Models::Money> min = Models::Money::FromJsonNullable(details["min"]);
+    const std::optional<Models::Money> max = Models::Money::FromJsonNullable(details["max"]);
+    if (!currency || currency->empty() || !min || !max || *max < *min) return std::nullopt;
+    return PayoutLimits{*currency, *min, *max};
+}
+
+std::string WithdrawRules::LimitsLine(const PayoutLimits& limits)
+{
+    return "Payouts in " + limits.Currency + " are from " +
+           WalletFormat::Amount(limits.Min, limits.Currency) + " to " +
+           WalletFormat::Amount(limits.Max, limits.Currency) + ".";
+}
+
+bool WithdrawRules::Within(const PayoutLimits& limits, const Models::Money& amount)
+{
+    return amount >= limits.Min && amount <= limits.Max;
 }
 
 WithdrawRules::Outcome

@@ -3,6 +3,10 @@
 #include "Models/Money.h"
 #include "Models/WithdrawalDestination.h"
 
+namespace Casino::Net {
+class JsonValue;
+}
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -68,6 +72,20 @@ public:
     [[nodiscard]] static std::string Upper(std::string_view value);
     // The quick chip's amount: balance × fraction, to the wire's precision.
     [[nodiscard]] static Models::Money QuickAmount(const Models::Money& balance, std::size_t fractionIndex);
+
+    // The least and the most one payout in a currency may be, as the server stated them.
+    struct PayoutLimits
+    {
+        std::string Currency;
+        Models::Money Min;
+        Models::Money Max;
+    };
+    // The limits a refused amount's details name ("currency", "min", "max"); none when any of
+    // them is missing or unreadable, or the range is upside down.
+    [[nodiscard]] static std::optional<PayoutLimits> LimitsFrom(const Net::JsonValue& details);
+    // "Payouts in INR are from ₹100.00 to ₹2,00,000.00.", the limits as money texts.
+    [[nodiscard]] static std::string LimitsLine(const PayoutLimits& limits);
+    [[nodiscard]] static bool Within(const PayoutLimits& limits, const Models::Money& amount);
 
     // What checking the form gave: the destination, or the first field that failed and why.
     struct Outcome

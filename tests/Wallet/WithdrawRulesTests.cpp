@@ -3,6 +3,8 @@
 // sent once a form passes.
 #include "Wallet/WithdrawRules.h"
 
+#include "Json/JsonValue.h"
+
 #include "../TestNames.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +304,48 @@ INSTANTIATE_TEST_SUITE_P(
         FormRow{
             "unknown_rail_is_checked_as_crypto", Unknown, {{"network", "ERC20"}}, "address", kAddress, ""}),
     TestNames::From(&FormRow::Why));
+
+struct LimitsRow
+{
+    const char* Name;
+    const char* Details;
+    const char* Line; // nullptr: no limits are read
+};
+
+class PayoutLimitsTest : public ::testing::TestWithParam<LimitsRow>
+{
+};
+
+TEST_P(PayoutLimitsTest, ARefusalsDetailsGiveTheLimitsAsMoneyOrNothing)
+{
+    const LimitsRow& row = GetParam();
+    const auto limits = WithdrawRules::LimitsFrom(Net::JsonValue::Parse(row.Details));
+    if (row.Line == nullptr) {
+        EXPECT_FALSE(limits.has_value());
+        return;
+    }
+    ASSERT_TRUE(limits.has_value());
+    EXPECT_EQ(WithdrawRules::LimitsLine(*limits), row.Line);
+    EXPECT_FALSE(WithdrawRules::Within(*limits, limits->Min - Models::Money::Parse("0.0001")));
+    EXPECT_TRUE(WithdrawRules::Within(*limits, limits->Min));
+    EXPECT_TRUE(WithdrawRules::Within(*limits, limits->Max));
+    EXPECT_FALSE(WithdrawRules::Within(*limits, limits->Max + Models::Money::Parse("0.0001")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Details, PayoutLimitsTest,
+    ::testing::Values(
+        LimitsRow{"rupees", R"({"currency":"INR","min":"100.0000","max":"200000.0000"})",
+                  "Payouts in INR are from \u20B9100.00 to \u20B9200,000.00."},
+        LimitsRow{"euros_as_numbers", R"({"currency":"EUR","min":10,"max":10000})",
+                  "Payouts in EUR are from \u20AC10.00 to \u20AC10,000.00."},
+        LimitsRow{"no_currency", R"({"min":"1.0000","max":"2.0000"})", nullptr},
+        LimitsRow{"no_max", R"({"currency":"INR","min":"1.0000"})", nullptr},
+        LimitsRow{"unreadable_min", R"({"currency":"INR","min":"lots","max":"2.0000"})", nullptr},
+        // A range the wrong way round cannot be checked against.
+        LimitsRow{"upside_down", R"({"currency":"INR","min":"5.0000","max":"2.0000"})", nullptr},
+        LimitsRow{"not_an_object", "null", nullptr}),
+    TestNames::From(&LimitsRow::Name));
 
 TEST(WithdrawPatterns, MatchTheWholeTextCaseSensitively)
 {

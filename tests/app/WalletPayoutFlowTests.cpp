@@ -307,6 +307,44 @@ TEST_P(WalletPayoutFlow, EveryRailRefusesABadDestinationAndAPayoutReachesEachRes
     EXPECT_EQ(PillAmount(), "\u20B94,250.00") << "the refund reaches the pill too";
 }
 
+TEST_P(WalletPayoutFlow, AnAmountOutsideThePayoutLimitsReadsAsMoneyAndIsThenRefusedBeforeSending)
+{
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+    NewPlayer("limitplayer", "5000.0000", Net::JsonValue::Object());
+    OpenWallet("seg-withdraw");
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("withdraw-kinds")->ChildCount() == 3; }));
+    TapChip("withdraw-kinds", "UPI");
+    const std::string limits = "Payouts in INR are from \u20B9100.00 to \u20B9200,000.00.";
+
+    // The server states its limits; the player reads them as money.
+    Enter("input-withdraw-amount", "50");
+    Enter("input-vpa", "ravi@okaxis");
+    Tap("withdraw-submit");
+    ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("error-withdraw-amount").empty(); }));
+    EXPECT_EQ(app.TextOf("error-withdraw-amount"), limits);
+    EXPECT_FALSE(Has("withdraw-banner", "is-visible"));
+    app.AdvanceMs(400);
+    ScrollTo("seg-deposit");
+    Check("payout-limits");
+
+    // Known now: another amount below them is refused here. Were it sent, the fault would answer.
+    app.Control("fault", Net::JsonValue::Object().Set("path", "/withdrawals").Set("status", int32_t{500}));
+    Enter("input-withdraw-amount", "60");
+    Tap("withdraw-submit");
+    app.AdvanceMs(500);
+    EXPECT_EQ(app.TextOf("error-withdraw-amount"), limits);
+    EXPECT_FALSE(Has("withdraw-banner", "is-visible")) << app.TextOf("withdraw-banner-text");
+    app.Control("faults/clear");
+
+    // An amount within them goes through.
+    Enter("input-withdraw-amount", "150");
+    Tap("withdraw-submit");
+    ASSERT_TRUE(app.WaitFor([&] { return Has("withdraw-result", "is-active"); }));
+    EXPECT_EQ(app.TextOf("withdraw-result-amount"), "\u20B9150.00");
+}
+
 TEST_P(WalletPayoutFlow, TheThreeHistoryListsPageAndTheNextPlayerSeesOnlyTheirOwn)
 {
     if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
