@@ -91,6 +91,26 @@ TEST_F(AppFlow, RegisteringANewPlayerEntersTheShellSignedIn)
     EXPECT_FALSE(Guest());
 }
 
+TEST_F(AppFlow, RegisteringATakenNameSaysItIsTakenAndTheFormCountsWhatIsRequired)
+{
+    ASSERT_TRUE(ReachShell());
+    ASSERT_TRUE(app.Click("signin-button"));
+    ASSERT_TRUE(app.Click("auth-switch"));
+    ASSERT_TRUE(app.Find("auth")->HasClass("is-register"));
+    // Name, password and date of birth lead the form, and all three are required.
+    EXPECT_EQ(app.TextOf("auth-subtitle"), "A few details to start. Only the first three are required.");
+    ASSERT_TRUE(app.Type("input-username", std::string(AppFixture::kPlayer)));
+    ASSERT_TRUE(app.Type("input-password", "longer-secret-9"));
+    ASSERT_TRUE(app.Type("input-birthdate-day", "02"));
+    ASSERT_TRUE(app.Type("input-birthdate-month", "01"));
+    ASSERT_TRUE(app.Type("input-birthdate-year", "1990"));
+    ASSERT_TRUE(app.Click("auth-submit"));
+    ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("error-username").empty(); }));
+    EXPECT_EQ(app.TextOf("error-username"), "That username is not available. Try another one.");
+    EXPECT_EQ(app.Screen(), AppScreen::Auth);
+    EXPECT_FALSE(app.Root()->Tokens()->HasSession());
+}
+
 TEST_F(AppFlow, AWrongPasswordKeepsTheSheetWithTheServersMessage)
 {
     ASSERT_TRUE(ReachShell());

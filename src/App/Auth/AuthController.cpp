@@ -38,8 +38,8 @@ ModeTexts TextsOf(AuthMode mode)
 {
     switch (mode) {
     case AuthMode::Register:
-        return {"Create your account", "A few details to start. Only two are required.", "Create account",
-                "Already have an account? Sign in"};
+        return {"Create your account", "A few details to start. Only the first three are required.",
+                "Create account", "Already have an account? Sign in"};
     case AuthMode::Forgot:
         return {"Recover your account", "Tell us which account, and we will record the request.",
                 "Request a reset", "Back to sign in"};
@@ -79,6 +79,8 @@ constexpr std::string_view kRecordedBody =
 constexpr std::string_view kNotARealDate = "That date is not a real date. Check the day, month and year.";
 constexpr std::string_view kCountryBlocked = "We cannot open accounts in the country you selected.";
 constexpr std::string_view kCheckDetails = "Check the details above and try again.";
+// The server refused a name that keeps every rule the form knows: it is taken (or reserved).
+constexpr std::string_view kUsernameUnavailable = "That username is not available. Try another one.";
 constexpr std::string_view kAccountMayExist = "Could not create the account. That username, email or phone "
                                               "may already be in use \u2014 try changing one.";
 
@@ -630,8 +632,13 @@ void AuthController::HandleIssues(const Net::ApiException& error)
         }
         const bool country = name == "countryCode";
         const std::optional<FieldId> id = country ? std::optional(FieldId::Country) : FieldIdOf(name);
-        const std::optional<std::string> shown =
+        std::optional<std::string> shown =
             country ? std::optional(AuthValidation::RuleMessage(AuthValidation::CountryField)) : message;
+        // The rule's own text for a name that keeps the rule would send the player looking for
+        // a fault the name does not have.
+        if (id == FieldId::Username && shown && _mode == AuthMode::Register &&
+            !AuthValidation::ValidateUsername(_mode, FieldOf(FieldId::Username).Value()))
+            shown = std::string(kUsernameUnavailable);
         // A field the form does not show now could tell the player nothing: the banner does.
         if (!id || !shown || !Shows(*id)) continue;
         FormField* field = &FieldOf(*id);
