@@ -306,6 +306,9 @@ void SupportController::RenderTickets(const std::vector<TicketSummaryView>& tick
     _rowWiring.clear();
     if (_tickets != nullptr) _tickets->Clear();
     Show(_ticketsEmpty, tickets.empty());
+    _shownTickets.clear();
+    for (const TicketSummaryView& ticket : tickets)
+        _shownTickets.push_back(ticket.Id);
     if (_tickets == nullptr) return;
     for (std::size_t i = 0; i < tickets.size(); ++i)
         _tickets->Add(BuildTicketRow(tickets[i], i + 1 == tickets.size()));
@@ -372,6 +375,7 @@ void SupportController::RenderThread(const TicketDetailView& detail)
         for (const TicketMessageView& message : detail.Messages)
             _threadMessages->Add(BuildMessage(message));
     }
+    _shownMessages = detail.Messages.size();
     const bool resolved = summary.Status == "resolved";
     Show(_threadReply, !resolved);
     Show(_threadClosed, resolved);
@@ -425,28 +429,37 @@ void SupportController::SendNew()
     std::weak_ptr<SupportController> weak = weak_from_this();
     _data->OpenTicket(
         subject, message,
-        [weak](bool ok, std::optional<TicketDetailView> detail, std::optional<std::string> code) {
+        [weak, subject](bool ok, std::optional<TicketDetailView> detail, std::optional<std::string> code) {
             auto self = weak.lock();
             if (!self) return;
+            if (!ok && SupportTexts::MayHaveArrived(code)) {
+                self->ConfirmNew(subject);
+                return;
+            }
             self->SetWriting(self->_send, false);
             if (!ok || !detail) {
                 self->Note(self->_newNote, SupportTexts::WriteErrorLine(code), true);
                 return;
             }
-            for (TextField* field : {self->_subjectField, self->_messageField}) {
-                if (field != nullptr) field->SetValueWithoutNotify({});
-            }
-            self->SyncPlaceholders();
-            self->Note(self->_newNote, {}, false);
-            self->_openTicket = detail->Summary.Id;
-            self->ShowView(View::Thread);
-            self->SetStatus({});
-            self->ClearThread();
-            self->RenderThread(*detail);
-            if (App::IAppShell* shell = CurrentShell())
-                shell->ShowToast(std::string(SupportTexts::kSentTitle), std::string(SupportTexts::kSentBody),
-                                 Shell::ToastKind::Info, std::nullopt);
+            self->AdoptNewTicket(*detail);
         });
+}
+
+void SupportController::AdoptNewTicket(const TicketDetailView& detail)
+{
+    for (TextField* field : {_subjectField, _messageField}) {
+        if (field != nullptr) field->SetValueWithoutNotify({});
+    }
+    SyncPlaceholders();
+    Note(_newNote, {}, false);
+    _openTicket = detail.Summary.Id;
+    ShowView(View::Thread);
+    SetStatus({});
+    ClearThread();
+    RenderThread(detail);
+    if (App::IAppShell* shell = CurrentShell())
+        shell->ShowToast(std::string(SupportTexts::kSentTitle), std::string(SupportTexts::kSentBody),
+                         Shell::ToastKind::Info, std::nullopt);
 }
 
 void SupportController::SendReply()
@@ -461,20 +474,26 @@ void SupportController::SendReply()
     Note(_threadNote, SupportTexts::kSending, false);
     std::weak_ptr<SupportController> weak = weak_from_this();
     const int64_t ticketId = _openTicket;
-    _data->Reply(
-        ticketId, body,
-        [weak, ticketId](bool ok, std::optional<TicketDetailView> detail, std::optional<std::string> code) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->SetWriting(self->_replySend, false);
-            if (self->_view != View::Thread || self->_openTicket != ticketId) return;
-            if (!ok || !detail) {
-                self->Note(self->_threadNote, SupportTexts::WriteErrorLine(code), true);
-                return;
-            }
-            self->Note(self->_threadNote, {}, false);
-            self->RenderThread(*detail);
-        });
+    const std::size_t shownBefore = _shownMessages;
+    _data->Reply(ticketId, body,
+                 [weak, ticketId, body, shownBefore](bool ok, std::optional<TicketDetailView> detail,
+                                                     std::optional<std::string> code) {
+                     auto self = weak.lock();
+                     if (!self) return;
+                     const bool here = self->_view == View::Thread && self->_openTicket == ticketId;
+                     if (!ok && here && SupportTexts::MayHaveArrived(code)) {
+                         self->ConfirmReply(ticketId, body, shownBefore);
+                         return;
+                     }
+                     self->SetWriting(self->_replySend, false);
+                     if (!here) return;
+                     if (!ok || !detail) {
+                         self->Note(self->_threadNote, SupportTexts::WriteErrorLine(code), true);
+                         return;
+                     }
+                     self->Note(self->_threadNote, {}, false);
+                     self->RenderThread(*detail);
+                 });
 }
 
 // Nothing of the previous player's may stay on the sheet: lists, threads and drafts go, a write

@@ -85,6 +85,11 @@ private:
     void RenderThread(const TicketDetailView& detail);
     void ClearThread();
     void SetWriting(Platform::Ui::Element* button, bool busy);
+    // A write that timed out may still have reached the desk: the thread (or the list) is read
+    // again before the player is offered to send it once more.
+    void ConfirmReply(int64_t ticketId, std::string body, std::size_t shownBefore);
+    void ConfirmNew(std::string subject);
+    void AdoptNewTicket(const TicketDetailView& detail);
     void OnSessionReset();
     [[nodiscard]] std::shared_ptr<Platform::Ui::Element> BuildTicketRow(const TicketSummaryView& ticket,
                                                                         bool last);
@@ -116,6 +121,11 @@ private:
     Platform::Ui::Label* _messagePlaceholder = nullptr;
     Platform::Ui::Element* _send = nullptr;
     Platform::Ui::Label* _newNote = nullptr;
+
+    // Messages of the open thread as last drawn, and the tickets of the list as last drawn: what
+    // a write that timed out is compared with.
+    std::size_t _shownMessages = 0;
+    std::vector<int64_t> _shownTickets;
 
     View _view = View::List;
     int64_t _openTicket = 0;

@@ -67,14 +67,20 @@ std::string SupportTexts::AuthorLine(const TicketMessageView& message)
 
 std::string SupportTexts::WriteErrorLine(const std::optional<std::string>& code)
 {
-    // The client's own codes for a message that never reached the desk: it was not refused.
-    if (!code || *code == "network_unreachable" || *code == "timeout")
+    if (MayHaveArrived(code)) return std::string(kMayHaveArrived);
+    // The client's own code for a message that never reached the desk: it was not refused.
+    if (!code || *code == "network_unreachable")
         return "Could not reach support. Nothing was sent \u2014 try again.";
     if (*code == "invalid_state") return "This conversation is resolved. Open a new one to carry on.";
     if (*code == "validation_error") return "That message was refused. Keep it under 4,000 characters.";
     if (*code == "unauthorized")
         return "Your session ended. Sign in again and the conversation will still be here.";
     return "The message was refused (" + *code + ").";
+}
+
+bool SupportTexts::MayHaveArrived(const std::optional<std::string>& code)
+{
+    return code && *code == "timeout";
 }
 
 } // namespace Casino::Support

@@ -23,6 +23,14 @@ public:
     static constexpr std::string_view kSubjectShort = "Give it a subject \u2014 a few words is enough.";
     static constexpr std::string_view kMessageEmpty = "Tell us what happened.";
     static constexpr std::string_view kReplyEmpty = "Write something first.";
+    // A write that timed out: checked, then found or not.
+    static constexpr std::string_view kCheckingArrival =
+        "Support was slow to answer. Checking whether your message arrived\u2026";
+    static constexpr std::string_view kNotArrived =
+        "Your message has not arrived. Send it again when you are ready.";
+    static constexpr std::string_view kMayHaveArrived =
+        "Your message may not have arrived. Check the conversation before you send it again.";
+    static constexpr std::string_view kArrivedOpenList = "Your message arrived. It is in your conversations.";
     static constexpr std::string_view kSentTitle = "Message sent";
     static constexpr std::string_view kSentBody =
         "It is with support now. Replies appear in this conversation.";
@@ -39,8 +47,11 @@ public:
     [[nodiscard]] static std::string_view AuthorModifier(std::string_view authorType);
     // "YOU", "SUPPORT" (· the operator's name in upper case) or "SYSTEM".
     [[nodiscard]] static std::string AuthorLine(const TicketMessageView& message);
-    // The line under a refused write; no code, or the client's network codes: never delivered.
+    // The line under a refused write; no code, or a connection that never opened: never
+    // delivered; a time-out: perhaps delivered.
     [[nodiscard]] static std::string WriteErrorLine(const std::optional<std::string>& code);
+    // A time-out: the request may have reached the desk although no answer came back.
+    [[nodiscard]] static bool MayHaveArrived(const std::optional<std::string>& code);
 };
 
 } // namespace Casino::Support

@@ -111,8 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Could not reach support. Nothing was sent \u2014 try again."},
                       WriteErrorCase{"unreachable", "network_unreachable",
                                      "Could not reach support. Nothing was sent \u2014 try again."},
+                      // The request may have reached the desk before the answer was given up on.
                       WriteErrorCase{"timed out", "timeout",
-                                     "Could not reach support. Nothing was sent \u2014 try again."}),
+                                     "Your message may not have arrived. Check the conversation before "
+                                     "you send it again."}),
     TestNames::From(&WriteErrorCase::Why));
 
 } // namespace

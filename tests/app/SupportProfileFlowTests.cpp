@@ -4,6 +4,7 @@
 // list, then sign-out from the profile.
 #include "App/AppRoot.h"
 #include "Json/JsonValue.h"
+#include "Net/Rest/ApiClient.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Paint/ReferenceImage.h"
 #include "Platform/Paint/Surface.h"
@@ -18,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace Casino::AppLevel {
@@ -188,6 +191,136 @@ TEST_P(SupportProfileFlow, AProfileATicketThreadANewTicketAndSignOut)
     ASSERT_TRUE(app.WaitFor([&] { return !app.Root()->Tokens()->HasSession(); }));
     ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Auth; }));
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("profile-name") == "Guest"; }));
+}
+
+// The REST client gives up after two seconds here, so the server's delayed answers outlast it.
+class SupportTimeoutFlow : public ::testing::Test
+{
+protected:
+    static constexpr int32_t kTimeoutSeconds = 2;
+    // A write held past the client's bound and then dropped unread; a read held (within the
+    // bound) so that it comes after the write the test lands meanwhile.
+    static constexpr int32_t kLateMs = 3000;
+    static constexpr int32_t kHeldReadMs = 1500;
+
+    SupportTimeoutFlow() : app(Options()) {}
+
+    static AppFixtureOptions Options()
+    {
+        AppFixtureOptions options;
+        options.ServerOptions = {"--round-slugs", "roulette", "--feed-bot-ms", "0"};
+        options.RequestTimeoutSeconds = kTimeoutSeconds;
+        return options;
+    }
+    void Tap(std::string_view name)
+    {
+        Platform::Ui::Element* element = app.Find(name);
+        ASSERT_NE(element, nullptr) << name;
+        auto keep = element->Self();
+        Platform::Ui::ClickEvent click;
+        element->SendEvent(click);
+        app.Frames(1);
+    }
+    void Enter(std::string_view input, std::string text)
+    {
+        auto* field = dynamic_cast<Platform::Ui::TextField*>(app.Find(input));
+        ASSERT_NE(field, nullptr) << input;
+        field->SetValue(std::move(text));
+    }
+    [[nodiscard]] std::vector<std::string> Bodies() const
+    {
+        std::vector<std::string> texts;
+        if (auto* parent = app.Find("thread-messages"))
+            for (auto* label : parent->Query<Platform::Ui::Label>(std::string_view{}, "support__msg-body"))
+                texts.push_back(label->Text());
+        return texts;
+    }
+    [[nodiscard]] std::string FieldText(std::string_view name) const
+    {
+        auto* field = dynamic_cast<Platform::Ui::TextField*>(app.Find(name));
+        return field != nullptr ? field->Value() : std::string();
+    }
+    void Late(const std::string& method, const std::string& path, int32_t delayMs, bool drop = false)
+    {
+        app.Control("fault", Net::JsonValue::Object()
+                                 .Set("method", method)
+                                 .Set("path", path)
+                                 .Set("delayMs", delayMs)
+                                 .Set("drop", Net::JsonValue::Bool(drop)));
+    }
+    // The desk receives the words while the sheet's own request hangs: what a write whose answer
+    // was lost on the way back leaves behind.
+    void Landed(const std::function<Platform::Task<Net::JsonValue>()>& send)
+    {
+        // Only once the sheet's request holds its fault (the held read's is left).
+        ASSERT_TRUE(app.WaitFor([&] { return app.Control("status")["faults"].AsInt(-1) == 1; }));
+        Platform::Task<Net::JsonValue> write = send();
+        ASSERT_TRUE(app.WaitFor([&] { return write.IsCompleted(); }));
+        (void)write.Result();
+    }
+
+    AppFixture app;
+};
+
+TEST_F(SupportTimeoutFlow, AWriteThatTimedOutIsLookedForBeforeItIsOfferedAgain)
+{
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+    app.Control("players",
+                Net::JsonValue::Object().Set("username", "slowdesk").Set("password", std::string(kPassword)));
+    app.SignInDirectly("slowdesk", kPassword);
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    Tap("action-support");
+    ASSERT_TRUE(app.WaitFor([&] {
+        const auto sheet = Support::SupportScreen::Sheet();
+        return sheet && sheet->IsOpen() && !app.Find("tickets-empty")->HasClass("is-hidden");
+    }));
+    const auto sheet = Support::SupportScreen::Sheet();
+
+    // A new conversation whose answer comes too late: the desk has it, and the sheet finds it.
+    Tap("support-new");
+    Enter("input-subject", "Withdrawal pending");
+    Enter("input-message", "My payout has been pending since Monday.");
+    Late("POST", "/support/tickets", kLateMs, /*drop=*/true);
+    Late("GET", "/support/tickets", kHeldReadMs);
+    Tap("support-send");
+    Landed([&] {
+        return app.Root()->Api()->OpenSupportTicketAsync("Withdrawal pending",
+                                                         "My payout has been pending since Monday.");
+    });
+    ASSERT_TRUE(app.WaitFor([&] { return sheet->CurrentView() == Support::SupportController::View::Thread; },
+                            std::chrono::seconds(15)))
+        << app.TextOf("new-note");
+    ASSERT_TRUE(app.WaitFor([&] { return !Bodies().empty(); }));
+    EXPECT_EQ(Bodies().front(), "My payout has been pending since Monday.");
+    EXPECT_TRUE(FieldText("input-subject").empty()) << "nothing is left to send twice";
+    const int64_t ticket = sheet->OpenTicketId();
+    const std::string messages = "/support/tickets/" + std::to_string(ticket) + "/messages";
+    const std::size_t before = Bodies().size();
+
+    // A reply whose answer comes too late, and it arrived: shown once, nothing offered again.
+    Late("POST", messages, kLateMs, /*drop=*/true);
+    Late("GET", "/support/tickets/" + std::to_string(ticket), kHeldReadMs);
+    Enter("reply-field", "It is still not in my bank.");
+    Tap("reply-send");
+    Landed(
+        [&] { return app.Root()->Api()->ReplyToSupportTicketAsync(ticket, "It is still not in my bank."); });
+    ASSERT_TRUE(app.WaitFor([&] { return Bodies().size() == before + 1 && !sheet->Busy(); },
+                            std::chrono::seconds(15)))
+        << app.TextOf("thread-note");
+    EXPECT_EQ(Bodies().back(), "It is still not in my bank.");
+    EXPECT_FALSE(app.IsShown("thread-note")) << app.TextOf("thread-note");
+    EXPECT_TRUE(FieldText("reply-field").empty());
+
+    // A reply lost on the way: the thread says so and the words come back to be sent again.
+    Late("POST", messages, kLateMs, /*drop=*/true);
+    Enter("reply-field", "Hello?");
+    Tap("reply-send");
+    ASSERT_TRUE(app.WaitFor([&] { return !sheet->Busy(); }, std::chrono::seconds(15)));
+    EXPECT_EQ(app.TextOf("thread-note"), "Your message has not arrived. Send it again when you are ready.");
+    EXPECT_EQ(Bodies().size(), before + 1);
+    EXPECT_EQ(FieldText("reply-field"), "Hello?");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SupportProfileFlow,

@@ -95,6 +95,7 @@ AppFixture::AppFixture(AppFixtureOptions options) : _options(std::move(options))
     Net::ApiConfigFields fields;
     fields.UseLocalhost = true;
     fields.LocalBaseUrl = _server->Origin();
+    if (_options.RequestTimeoutSeconds > 0) fields.RequestTimeoutSeconds = _options.RequestTimeoutSeconds;
     Net::ApiConfig::SetActive(std::make_shared<Net::ApiConfig>(fields, "app fixture"));
     App::AppRoot::SetServicesForTests(
         {[] { return std::make_shared<Net::SettingsTokenStorage>(Platform::StoredSettings::Shared()); },

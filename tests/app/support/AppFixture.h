@@ -57,6 +57,9 @@ struct AppFixtureOptions
     // The stored-settings folder of an earlier run, kept after this one ends (a restart of the
     // app on the same device); empty: a scratch folder removed at the end.
     std::filesystem::path Home;
+    // The REST client's bound on one request, in seconds; 0: the configured default. A short one
+    // lets a flow meet a time-out in real time.
+    int32_t RequestTimeoutSeconds = 0;
 };
 
 class AppFixture
