@@ -10,6 +10,7 @@
 #include "Platform/Paint/Surface.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/TextField.h"
+#include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Support/SupportController.h"
@@ -149,6 +150,17 @@ TEST_P(SupportProfileFlow, AProfileATicketThreadANewTicketAndSignOut)
     ASSERT_TRUE(app.WaitFor([&] { return Texts("thread-messages", "support__msg-who").size() == 2; }));
     EXPECT_EQ(Texts("thread-messages", "support__msg-who"),
               (std::vector<std::string>{"YOU", "SUPPORT \u00B7 SUPPORT.DESK"}));
+    // The toast shows over the sheet: a tap at its middle reaches it, not the sheet below.
+    app.AdvanceMs(400);
+    {
+        auto toasts = app.Find("toast-layer")->Query(std::string_view{}, "toast");
+        ASSERT_EQ(toasts.size(), 1u);
+        const Platform::Ui::Rect box = toasts[0]->WorldBound();
+        Platform::Ui::Element* hit =
+            toasts[0]->GetPanel()->Pick({box.X + box.Width / 2, box.Y + box.Height / 2});
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(hit == toasts[0] || toasts[0]->IsAncestorOf(*hit)) << hit->Name();
+    }
 
     // The desk writes back; the dates are pinned so the pictures read the same every run.
     app.Control("support", Net::JsonValue::Object()
