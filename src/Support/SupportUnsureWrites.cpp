@@ -59,8 +59,8 @@ void SupportController::ConfirmNew(std::string subject)
     Note(_newNote, SupportTexts::kCheckingArrival, false);
     std::weak_ptr<SupportController> weak = weak_from_this();
     std::vector<int64_t> known = _shownTickets;
-    _data->LoadTickets([weak, subject = std::move(subject), known = std::move(known)](
-                           bool ok, std::vector<TicketSummaryView> tickets) {
+    _data->LoadTickets([weak, subject = std::move(subject),
+                        known = std::move(known)](bool ok, std::vector<TicketSummaryView> tickets) {
         auto self = weak.lock();
         if (!self) return;
         if (!ok) {
