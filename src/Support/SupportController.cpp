@@ -125,6 +125,8 @@ void SupportController::Build(const Platform::Ui::UiDocument& layout, Element& h
     _messagePlaceholder = s.Q<Label>("message-placeholder");
     _send = s.Q("support-send");
     _newNote = s.Q<Label>("new-note");
+    _subjectNote = s.Q<Label>("subject-note");
+    _messageNote = s.Q<Label>("message-note");
 
     if (_scroll != nullptr) {
         _scroll->SetVerticalScrollerVisibility(Platform::Ui::ScrollerVisibility::Hidden);
@@ -134,6 +136,8 @@ void SupportController::Build(const Platform::Ui::UiDocument& layout, Element& h
     BindPlaceholder(_replyField, _replyPlaceholder);
     BindPlaceholder(_subjectField, _subjectPlaceholder);
     BindPlaceholder(_messageField, _messagePlaceholder);
+    ClearNoteOnEdit(_subjectField, _subjectNote);
+    ClearNoteOnEdit(_messageField, _messageNote);
 
     std::weak_ptr<SupportController> weak = weak_from_this();
     if (Element* scrim = s.Q("support-scrim")) {
@@ -164,6 +168,22 @@ void SupportController::Wire(Element* element, void (SupportController::*action)
     _wiring.push_back(button->Clicked.Subscribe([weak, action] {
         if (auto self = weak.lock()) ((*self).*action)();
     }));
+}
+
+void SupportController::ClearNoteOnEdit(TextField* field, Label* note)
+{
+    if (field == nullptr || note == nullptr) return;
+    std::weak_ptr<SupportController> weak = weak_from_this();
+    field->RegisterCallback<Platform::Ui::ChangeStringEvent>([weak, note](Platform::Ui::ChangeStringEvent&) {
+        if (auto self = weak.lock()) self->Note(note, {}, false);
+    });
+}
+
+void SupportController::ClearNewNotes()
+{
+    Note(_newNote, {}, false);
+    Note(_subjectNote, {}, false);
+    Note(_messageNote, {}, false);
 }
 
 void SupportController::BindPlaceholder(TextField* field, Label* placeholder)
@@ -398,7 +418,7 @@ void SupportController::ShowNew()
 {
     ShowView(View::New);
     SetStatus({});
-    Note(_newNote, {}, false);
+    ClearNewNotes();
 }
 
 void SupportController::SetWriting(Element* button, bool busy)
@@ -414,13 +434,14 @@ void SupportController::SendNew()
     if (_busy) return;
     const std::string subject = Trimmed(_subjectField);
     const std::string message = Trimmed(_messageField);
+    ClearNewNotes();
     if (Platform::Utf16::Length(subject) < static_cast<std::size_t>(kSubjectMinLength)) {
-        Note(_newNote, SupportTexts::kSubjectShort, true);
+        Note(_subjectNote != nullptr ? _subjectNote : _newNote, SupportTexts::kSubjectShort, true);
         if (_subjectField != nullptr) _subjectField->Focus();
         return;
     }
     if (message.empty()) {
-        Note(_newNote, SupportTexts::kMessageEmpty, true);
+        Note(_messageNote != nullptr ? _messageNote : _newNote, SupportTexts::kMessageEmpty, true);
         if (_messageField != nullptr) _messageField->Focus();
         return;
     }
@@ -509,7 +530,7 @@ void SupportController::OnSessionReset()
         if (field != nullptr) field->SetValueWithoutNotify({});
     }
     SyncPlaceholders();
-    Note(_newNote, {}, false);
+    ClearNewNotes();
     SetWriting(_send, false);
     SetWriting(_replySend, false);
     SetStatus({});

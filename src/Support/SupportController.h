@@ -77,6 +77,9 @@ private:
     void Wire(Platform::Ui::Element* button, void (SupportController::*action)());
     void BindPlaceholder(Platform::Ui::TextField* field, Platform::Ui::Label* placeholder);
     void SyncPlaceholders();
+    // An edit of the field clears the error shown under it.
+    void ClearNoteOnEdit(Platform::Ui::TextField* field, Platform::Ui::Label* note);
+    void ClearNewNotes();
 
     void ShowView(View view);
     void SetStatus(std::string_view text);
@@ -121,6 +124,9 @@ private:
     Platform::Ui::Label* _messagePlaceholder = nullptr;
     Platform::Ui::Element* _send = nullptr;
     Platform::Ui::Label* _newNote = nullptr;
+    // The notes under the subject and message fields; without them their errors go to _newNote.
+    Platform::Ui::Label* _subjectNote = nullptr;
+    Platform::Ui::Label* _messageNote = nullptr;
 
     // Messages of the open thread as last drawn, and the tickets of the list as last drawn: what
     // a write that timed out is compared with.

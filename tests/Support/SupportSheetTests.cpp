@@ -153,6 +153,8 @@ struct NewCase
     const char* Message;
     std::string_view Note;
     const char* Focused;
+    // The note under the field that is missing something.
+    const char* NoteName;
 };
 
 class NewConversationChecks : public SupportSheet, public ::testing::WithParamInterface<NewCase>
@@ -168,21 +170,23 @@ TEST_P(NewConversationChecks, RefusesBeforeSending)
     Type("input-subject", GetParam().Subject);
     Type("input-message", GetParam().Message);
     Click("support-send");
-    EXPECT_EQ(Text("new-note"), GetParam().Note);
-    EXPECT_TRUE(Has("new-note", "support__note--error"));
+    EXPECT_EQ(Text(GetParam().NoteName), GetParam().Note);
+    EXPECT_TRUE(Has(GetParam().NoteName, "support__note--error"));
+    EXPECT_EQ(Text("new-note"), "");
     EXPECT_TRUE(Get(GetParam().Focused)->HasFocus());
     EXPECT_EQ(transport->CountFor("/support/tickets"), 1u) << "only the list was read";
     EXPECT_EQ(sheet->CurrentView(), View::New);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NewConversationChecks,
-                         ::testing::Values(NewCase{"two character subject", "ab", "Help",
-                                                   SupportTexts::kSubjectShort, "input-subject"},
-                                           NewCase{"blank subject", "   ", "Help",
-                                                   SupportTexts::kSubjectShort, "input-subject"},
-                                           NewCase{"three characters and no message", "abc", "  ",
-                                                   SupportTexts::kMessageEmpty, "input-message"}),
-                         TestNames::From(&NewCase::Why));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewConversationChecks,
+    ::testing::Values(NewCase{"two character subject", "ab", "Help", SupportTexts::kSubjectShort,
+                              "input-subject", "subject-note"},
+                      NewCase{"blank subject", "   ", "Help", SupportTexts::kSubjectShort, "input-subject",
+                              "subject-note"},
+                      NewCase{"three characters and no message", "abc", "  ", SupportTexts::kMessageEmpty,
+                              "input-message", "message-note"}),
+    TestNames::From(&NewCase::Why));
 
 TEST_F(SupportSheet, ANewConversationIsSentTrimmedAndOpensAsItsThreadWithAToast)
 {

@@ -138,8 +138,33 @@ TEST_P(SupportProfileFlow, AProfileATicketThreadANewTicketAndSignOut)
     ASSERT_TRUE(app.WaitFor(
         [&] { return Sheet() && Sheet()->IsOpen() && !app.Find("tickets-empty")->HasClass("is-hidden"); }));
     Tap("support-new");
+    app.AdvanceMs(400);
+    // Each missing part is said under its own field, goes once it is filled, and the send button
+    // stays where it is through all of it.
+    const auto sendTop = [&] { return app.Find("support-send")->WorldBound().Y; };
+    const auto below = [&](std::string_view upper, std::string_view lower) {
+        return app.Find(upper)->WorldBound().Y < app.Find(lower)->WorldBound().Y;
+    };
+    ASSERT_NE(app.Find("subject-note"), nullptr);
+    ASSERT_NE(app.Find("message-note"), nullptr);
+    const float top = sendTop();
+    Tap("support-send");
+    app.Frames(2);
+    EXPECT_EQ(app.TextOf("subject-note"), "Give it a subject \u2014 a few words is enough.");
+    EXPECT_TRUE(below("input-subject", "subject-note") && below("subject-note", "input-message"));
+    EXPECT_EQ(sendTop(), top);
     Enter("input-subject", "Deposit not credited");
+    app.Frames(2);
+    EXPECT_EQ(app.TextOf("subject-note"), "");
+    Tap("support-send");
+    app.Frames(2);
+    EXPECT_EQ(app.TextOf("message-note"), "Tell us what happened.");
+    EXPECT_TRUE(below("input-message", "message-note") && below("message-note", "support-send"));
+    EXPECT_EQ(sendTop(), top);
     Enter("input-message", "I paid 500 by UPI at ten and it is not in my balance yet.");
+    app.Frames(2);
+    EXPECT_EQ(app.TextOf("message-note"), "");
+    EXPECT_EQ(sendTop(), top);
     app.AdvanceMs(400);
     Check("Support", "support-new");
     Tap("support-send");
