@@ -6,6 +6,7 @@
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Host/Application.h"
+#include "Platform/Ui/Controls/ScrollView.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Shell/ShellController.h"
 #include "app/support/AppFixture.h"
@@ -38,6 +39,17 @@ protected:
         ASSERT_TRUE(app.Type("input-username", user));
         ASSERT_TRUE(app.Type("input-password", password));
         ASSERT_TRUE(app.Click("auth-submit"));
+    }
+
+    // The registration form is longer than the window: the player scrolls to its button first.
+    bool ClickBelowTheFold(std::string_view name)
+    {
+        auto* scroll = dynamic_cast<Platform::Ui::ScrollView*>(app.Find("auth-scroll"));
+        Platform::Ui::Element* target = app.Find(name);
+        if (scroll == nullptr || target == nullptr) return false;
+        scroll->ScrollTo(*target);
+        app.Frames(2);
+        return app.Click(name);
     }
 
     [[nodiscard]] bool Guest() const
@@ -84,7 +96,7 @@ TEST_F(AppFlow, RegisteringANewPlayerEntersTheShellSignedIn)
     ASSERT_TRUE(app.Type("input-birthdate-month", "01"));
     ASSERT_TRUE(app.Type("input-birthdate-year", "1990"));
     app.Capture("auth-register-filled");
-    ASSERT_TRUE(app.Click("auth-submit"));
+    ASSERT_TRUE(ClickBelowTheFold("auth-submit"));
     ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == AppScreen::Shell; }))
         << "banner: " << app.TextOf("auth-banner-text");
     EXPECT_TRUE(app.Root()->Tokens()->HasSession());
@@ -104,11 +116,33 @@ TEST_F(AppFlow, RegisteringATakenNameSaysItIsTakenAndTheFormCountsWhatIsRequired
     ASSERT_TRUE(app.Type("input-birthdate-day", "02"));
     ASSERT_TRUE(app.Type("input-birthdate-month", "01"));
     ASSERT_TRUE(app.Type("input-birthdate-year", "1990"));
-    ASSERT_TRUE(app.Click("auth-submit"));
+    ASSERT_TRUE(ClickBelowTheFold("auth-submit"));
     ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("error-username").empty(); }));
     EXPECT_EQ(app.TextOf("error-username"), "That username is not available. Try another one.");
     EXPECT_EQ(app.Screen(), AppScreen::Auth);
     EXPECT_FALSE(app.Root()->Tokens()->HasSession());
+}
+
+TEST_F(AppFlow, TheSignInButtonStaysPutWhileFieldErrorsShowAndClear)
+{
+    ASSERT_TRUE(ReachShell());
+    ASSERT_TRUE(app.Click("signin-button"));
+    app.AdvanceMs(700);
+    const auto submitTop = [&] { return app.Find("auth-submit")->WorldBound().Y; };
+    const float top = submitTop();
+    // Both fields blank: two errors.
+    ASSERT_TRUE(app.Click("auth-submit"));
+    app.Frames(2);
+    ASSERT_EQ(app.TextOf("error-username"), "Choose a username.");
+    ASSERT_EQ(app.TextOf("error-password"), "Enter your password.");
+    EXPECT_EQ(submitTop(), top);
+    // Filled in: each edit re-checks its field and the errors go.
+    ASSERT_TRUE(app.Type("input-username", "someone"));
+    ASSERT_TRUE(app.Type("input-password", "x"));
+    app.Frames(2);
+    ASSERT_EQ(app.TextOf("error-username"), "");
+    ASSERT_EQ(app.TextOf("error-password"), "");
+    EXPECT_EQ(submitTop(), top);
 }
 
 TEST_F(AppFlow, AWrongPasswordKeepsTheSheetWithTheServersMessage)
