@@ -167,6 +167,8 @@ describe('crash rounds', () => {
     assert.deepEqual([byId.get(high.body.betId).won, byId.get(high.body.betId).payout], [false, '0.0000']);
     const cashouts = ofRound(open.roundId, 'round.cashout');
     assert.deepEqual(cashouts.map((c) => c.multiplier), ['1.2000']);
+    // The player's own cash-out names the bet and the player, so their client ends the ride.
+    assert.deepEqual([cashouts[0].betId, cashouts[0].userId], [low.body.betId, Number(claims(player.accessToken).sub)]);
     assert.ok(seen.some(([n, e]) => n === 'balance.changed' && e.reason === 'win' && e.balance === mine.balance));
   });
 
@@ -205,8 +207,26 @@ describe('crash rounds', () => {
     assert.equal(again.alreadySettled, true);
   });
 
+  it('holds cash-outs themselves under the control, so one can reach the server after its round settled', async () => {
+    const open = await roundAt('1.10');
+    const b = await bet({ autoCashOut: null });
+    await waitFor(seen, (n, e) => n === 'round.locked' && e.roundId === open.roundId);
+    assert.equal((await control({ holdActionMs: 1500 })).body.holdActionMs, 1500);
+    try {
+      const late = api(server.base, 'POST', '/games/crash/action', {
+        token: player.accessToken, body: { betId: b.body.betId, action: { type: 'cashout' } },
+      });
+      const answer = await late;
+      assert.equal(answer.status, 200, JSON.stringify(answer.body));
+      assert.equal(answer.body.alreadySettled, true, 'the round settled while the cash-out was on its way');
+      assert.deepEqual([answer.body.multiplier, answer.body.payout], ['0.0000', '0.0000']);
+    } finally {
+      await control({ holdActionMs: 0 });
+    }
+  });
+
   it('refuses a control value that is not a crash point', async () => {
-    for (const body of [{ nextCrashPoint: '0.99' }, { nextCrashPoint: 'x' }, { holdAckMs: -1 }]) {
+    for (const body of [{ nextCrashPoint: '0.99' }, { nextCrashPoint: 'x' }, { holdAckMs: -1 }, { holdActionMs: 1.5 }]) {
       assert.equal((await control(body)).status, 400, JSON.stringify(body));
     }
   });

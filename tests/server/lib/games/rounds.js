@@ -43,9 +43,11 @@ export class RoundGame {
     this.history = new Map();
     // Timers of the round in play besides the phase timer: bot bets, auto targets, bot cash-outs.
     this.timers = new Set();
-    // Test controls: the next round's crash point (hundredths) and a hold on "round.action" answers.
+    // Test controls: the next round's crash point (hundredths), a hold on "round.action" answers,
+    // and a hold on cash-outs themselves (they take effect that late, as if slow to arrive).
     this.nextCrashPoint = null;
     this.holdAckMs = 0;
+    this.holdActionMs = 0;
     // Test control of a card table: the next drawn outcome, taken once (its proof does not derive it).
     this.nextDeal = null;
     // Test control of the next round to open, taken once: a new seed chain ending in `lastLink`,
@@ -249,10 +251,11 @@ export class RoundGame {
     bet.mode = 'auto';
     bet.elapsedMs = msToReach(bet.autoCashOut);
     this.finishBet(bet, r, BigInt(bet.autoCashOut) * 100n);
-    this.recordCashout(r, bet.displayName, bet.multiplier, bet.payout);
+    this.recordCashout(r, bet.displayName, bet.multiplier, bet.payout, bet);
   }
 
-  recordCashout(r, displayName, multiplier, payout) {
+  /** A cash-out as the room hears it; a player's (not a bot's) names its bet and its player. */
+  recordCashout(r, displayName, multiplier, payout, bet = null) {
     const cashout = {
       displayName,
       multiplier: formatMultiplier(multiplier),
@@ -260,7 +263,8 @@ export class RoundGame {
       cashoutCount: r.cashouts.length + 1,
     };
     r.cashouts.push(cashout);
-    this.push('round.cashout', { ...this.head(r), ...cashout });
+    const own = bet ? { userId: bet.userId, betId: bet.id } : {};
+    this.push('round.cashout', { ...this.head(r), ...cashout, ...own });
   }
 
   draw() {
@@ -545,6 +549,21 @@ export class RoundGame {
     return json;
   }
 
+  /** A cash-out as it reaches the server: at once, or after the hold control's delay (a promise). */
+  cashOutArriving(player, betId, action) {
+    if (this.holdActionMs <= 0) return this.cashOut(player, betId, action);
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => {
+        try {
+          resolve(this.cashOut(player, betId, action));
+        } catch (err) {
+          reject(err);
+        }
+      }, this.holdActionMs);
+      timer.unref?.();
+    });
+  }
+
   /** The cash-out of a crash bet; the result is the round action result the clients read. */
   cashOut(player, betId) {
     const bet = this.bets.get(betId);
@@ -561,7 +580,7 @@ export class RoundGame {
     bet.mode = 'manual';
     bet.elapsedMs = elapsed;
     this.finishBet(bet, r, BigInt(current) * 100n);
-    this.recordCashout(r, player.displayName, bet.multiplier, bet.payout);
+    this.recordCashout(r, player.displayName, bet.multiplier, bet.payout, bet);
     const result = this.actionResult(bet, player, r, false);
     this.hub.toUser(RT, player.id, 'round.action.ack', result);
     return result;

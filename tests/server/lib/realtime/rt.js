@@ -69,7 +69,13 @@ export function registerRt(nsp, app, playerOf) {
         if (!game) throw notFound('There is no such round game.');
         const betId = readId(p.betId);
         if (betId === null) throw new ApiError(400, 'validation_error', 'A bet id is a positive whole number.');
-        answer(game, game.cashOut(player, betId, p.action));
+        const refuse = (err) => {
+          const { code, message } = refusalOf(err);
+          answer(game, { ok: false, gameSlug: p.gameSlug, betId: p.betId, error: code, message });
+        };
+        const result = game.cashOutArriving(player, betId, p.action);
+        if (result instanceof Promise) result.then((reply) => answer(game, reply), refuse);
+        else answer(game, result);
       } catch (err) {
         const { code, message } = refusalOf(err);
         answer(rounds.get(p.gameSlug), { ok: false, gameSlug: p.gameSlug, betId: p.betId, error: code, message });

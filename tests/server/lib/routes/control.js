@@ -189,7 +189,8 @@ export function registerControl(router, app) {
     return { nextHands: game.nextHands, settingMs: game.settingMs };
   });
 
-  // The crash game's test knobs: the next round's crash point, and a hold on "round.action" answers.
+  // The crash game's test knobs: the next round's crash point, a hold on "round.action" answers,
+  // and a hold on the cash-outs themselves (socket and REST alike).
   router.post('/__control/crash', Auth.None, ({ body }) => {
     const game = app.rounds.get('crash');
     if (!game) throw notFound('The crash game is not running (see --round-slugs).');
@@ -205,9 +206,14 @@ export function registerControl(router, app) {
       if (!Number.isInteger(b.holdAckMs) || b.holdAckMs < 0) throw validationError({ holdAckMs: ['A whole number of milliseconds, 0 or more.'] });
       game.holdAckMs = b.holdAckMs;
     }
+    if (b.holdActionMs !== undefined) {
+      if (!Number.isInteger(b.holdActionMs) || b.holdActionMs < 0) throw validationError({ holdActionMs: ['A whole number of milliseconds, 0 or more.'] });
+      game.holdActionMs = b.holdActionMs;
+    }
     return {
       nextCrashPoint: game.nextCrashPoint === null ? null : formatMoney(BigInt(game.nextCrashPoint) * 100n),
       holdAckMs: game.holdAckMs,
+      holdActionMs: game.holdActionMs,
       roundId: game.round?.id ?? null,
       phase: game.round?.phase ?? null,
     };

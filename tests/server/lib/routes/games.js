@@ -86,7 +86,7 @@ export function registerGames(router, app) {
     const game = gameOf(params.slug);
     const b = body && typeof body === 'object' ? body : {};
     const bet = ownBet(player, game.slug, b.betId);
-    if (bet.kind === 'round') return rounds.get(game.slug).cashOut(player, bet.id, b.action);
+    if (bet.kind === 'round') return rounds.get(game.slug).cashOutArriving(player, bet.id, b.action);
     const purse = playerPurse(state, player);
     return instant.toJson(instant.act(bet, b.action, purse), purse);
   });
