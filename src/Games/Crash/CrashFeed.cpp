@@ -160,6 +160,7 @@ void CrashFeed::Subscribe()
         rt.ActionAcknowledged.Subscribe([this](const Models::RoundActionResult& a) { OnActionAck(a); }),
         rt.Subscribed.Subscribe([this](const Models::SubscribeAck& a) { OnSubscribed(a); }),
         _socket->Connected.Subscribe([this] { OnConnected(); }),
+        _socket->Disconnected.Subscribe([this] { OnDisconnected(); }),
     };
     _socket->Connect();
     ReadBalanceAsync(this, _life, _api, _cancel.Token()).Forget("CrashFeed::ReadBalance");
@@ -194,7 +195,19 @@ void CrashFeed::Join()
 
 void CrashFeed::OnConnected()
 {
-    if (_running && !_socket->Rt().Holds(kSlug, _life)) Join();
+    if (!_running) return;
+    if (!_socket->Rt().Holds(kSlug, _life)) Join();
+    _link.Raise(true);
+}
+
+void CrashFeed::OnDisconnected()
+{
+    if (_running) _link.Raise(false);
+}
+
+bool CrashFeed::LinkUp() const
+{
+    return _socket->IsConnected();
 }
 
 Platform::Task<> CrashFeed::JoinAsync(std::weak_ptr<int> life, std::shared_ptr<Net::SocketClient> socket,
@@ -460,6 +473,13 @@ void CrashFeed::OnCashout(const Models::RoundCashoutEvent& event)
     if (!_running || event.GameSlug != kSlug) return;
     _peerCashOut.Raise(
         PeerCashOut{event.DisplayName, event.Multiplier.ToWire(), event.Payout.ToWire(), event.CashoutCount});
+    // A cash-out that names one of this player's bets is the server paying it mid-flight (its
+    // target, or the forced cash-out): the ride ends now, not at the round's settlement.
+    const int64_t betId = event.Raw["betId"].AsLong(0);
+    const int32_t userId = event.Raw["userId"].AsInt(0);
+    if (betId <= 0 || userId == 0 || !ForThisPlayer(userId)) return;
+    _myCashOut.Raise(
+        MyBetSettlement{std::to_string(betId), event.Multiplier.ToWire(), event.Payout.ToWire(), true});
 }
 
 void CrashFeed::OnActionAck(const Models::RoundActionResult& ack)
@@ -609,7 +629,8 @@ Platform::Task<> CrashFeed::CashOutAsync(CrashFeed* feed, std::weak_ptr<int> lif
                    std::nullopt,
                    std::nullopt,
                    false,
-                   BalanceOf(result->Raw)};
+                   BalanceOf(result->Raw),
+                   result->AlreadySettled};
     if (onAck) onAck(ack);
     if (!life.expired() && ack.Balance) feed->RaiseBalance(*ack.Balance);
 }
@@ -686,7 +707,10 @@ Platform::Task<> CrashFeed::FetchLiveBetAsync(std::weak_ptr<int> life, std::shar
         view.CapMultiplier = TextOf(live["capMultiplier"]);
         view.Settled = live["settled"].AsBool(false);
         const Net::JsonValue cashOut = live["cashOut"];
-        if (cashOut.IsObject()) view.CashOutMultiplier = TextOf(cashOut["multiplier"]);
+        if (cashOut.IsObject()) {
+            view.CashOutMultiplier = TextOf(cashOut["multiplier"]);
+            view.CashOutPayout = TextOf(cashOut["payout"]);
+        }
         view.CurrentMultiplier = TextOf(live["currentMultiplier"]);
     }
     if (onView) onView(view);

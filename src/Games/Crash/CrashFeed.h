@@ -69,6 +69,9 @@ public:
     Platform::Event<const std::string&>& BalanceChanged() override { return _balance; }
     Platform::Event<const MyBetSettlement&>& MyBetSettled() override { return _myBet; }
     Platform::Event<const std::string&>& RoundMissed() override { return _roundMissed; }
+    Platform::Event<const MyBetSettlement&>& MyBetCashedOut() override { return _myCashOut; }
+    Platform::Event<bool>& LinkChanged() override { return _link; }
+    [[nodiscard]] bool LinkUp() const override;
 
     [[nodiscard]] int64_t ServerNowUnixMs() const override;
 
@@ -92,6 +95,7 @@ public:
 private:
     void Join();
     void OnConnected();
+    void OnDisconnected();
     void OnOpen(const Models::RoundOpenEvent& event);
     void OnLocked(const Models::RoundLockedEvent& event);
     void OnDrawn(const Models::RoundDrawnEvent& event);
@@ -151,7 +155,7 @@ private:
     // the feed stops, so every answer after that finds it expired.
     std::shared_ptr<int> _life = std::make_shared<int>(0);
     Platform::CancellationTokenSource _cancel;
-    std::array<Platform::Subscription, 11> _hooks;
+    std::array<Platform::Subscription, 12> _hooks;
     bool _running = false;
     bool _stopped = false;
 
@@ -179,6 +183,8 @@ private:
     Platform::Event<const std::string&> _balance;
     Platform::Event<const MyBetSettlement&> _myBet;
     Platform::Event<const std::string&> _roundMissed;
+    Platform::Event<const MyBetSettlement&> _myCashOut;
+    Platform::Event<bool> _link;
 };
 
 } // namespace Casino::Games::Crash

@@ -102,6 +102,9 @@ struct CashOutAck
     bool Retryable = false;
     // None when the reply carried no balance.
     std::optional<std::string> Balance;
+    // The bet was over before the cash-out reached the server: nothing was cashed out, and
+    // Multiplier and Payout are how the bet ended (0 for a lost one).
+    bool AlreadySettled = false;
 };
 
 // A bet read back; Present false (everything else empty) when there is nothing to show.
@@ -115,6 +118,8 @@ struct LiveBetView
     std::optional<std::string> CapMultiplier;
     bool Settled = false;
     std::optional<std::string> CashOutMultiplier;
+    // What the cash-out paid, beside its multiplier.
+    std::optional<std::string> CashOutPayout;
     std::optional<std::string> CurrentMultiplier;
 };
 

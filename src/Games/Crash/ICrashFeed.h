@@ -35,6 +35,12 @@ public:
     // A reconnect found a later round than the one the player's stakes were on: the id of the
     // round left behind, whose stakes the screen stops showing as riding.
     virtual Platform::Event<const std::string&>& RoundMissed() = 0;
+    // The server paid one of the player's bets while the curve still runs (its auto target or
+    // forced cash-out), before the round's settlement says so.
+    virtual Platform::Event<const MyBetSettlement&>& MyBetCashedOut() = 0;
+    // The realtime link went down (false) or came back (true).
+    virtual Platform::Event<bool>& LinkChanged() = 0;
+    [[nodiscard]] virtual bool LinkUp() const = 0;
 
     [[nodiscard]] virtual int64_t ServerNowUnixMs() const = 0;
 

@@ -109,6 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"round.action.ack", R"({"ok":true,"gameSlug":"crash","multiplier":"3.10","payout":"31"})"},
                   {"round.action.ack", R"({"ok":false,"gameSlug":"crash","error":"invalid_state"})"}},
                  {"cashout You 3.10 31.0000 0 mine"}},
+        EventRow{"a cash-out naming the player's bet is theirs, paid mid-flight; a bot's or another "
+                 "player's is only a peer's",
+                 {{"round.cashout", R"({"gameSlug":"crash","displayName":"Me","multiplier":"1.50",)"
+                                    R"("payout":"150","cashoutCount":1,"userId":7,"betId":41})"},
+                  {"round.cashout", R"({"gameSlug":"crash","displayName":"Bo","multiplier":"2",)"
+                                    R"("payout":"20","cashoutCount":2,"userId":8,"betId":42})"},
+                  {"round.cashout", R"({"gameSlug":"crash","displayName":"Bot","multiplier":"3",)"
+                                    R"("payout":"30","cashoutCount":3})"}},
+                 {"cashout Me 1.50 150.0000 1", "own 41 1.50 150.0000", "cashout Bo 2 20.0000 2",
+                  "cashout Bot 3 30.0000 3"}},
         EventRow{
             "a peer who calls themselves You is not the player",
             {{"round.cashout",

@@ -268,6 +268,7 @@ struct LiveRow
     bool Present;
     std::optional<std::string> CashOutMultiplier;
     std::optional<std::string> Current;
+    std::optional<std::string> CashOutPayout = std::nullopt;
 };
 
 class CrashLiveBet : public ::testing::TestWithParam<LiveRow>
@@ -287,6 +288,7 @@ TEST_P(CrashLiveBet, ReadsTheLiveObject)
     const LiveBetView& view = views[0];
     EXPECT_EQ(view.Present, row.Present) << row.Why;
     EXPECT_EQ(view.CashOutMultiplier, row.CashOutMultiplier) << row.Why;
+    EXPECT_EQ(view.CashOutPayout, row.CashOutPayout) << row.Why;
     EXPECT_EQ(view.CurrentMultiplier, row.Current) << row.Why;
     if (row.Present) {
         EXPECT_EQ(view.BetId, std::optional<std::string>("88"));
@@ -305,9 +307,10 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"live":{"roundId":14,"stake":"5.0000","autoCashOut":"2.00","settled":false,"cashOut":null,)"
             R"("currentMultiplier":"1.42"}})",
             true, std::nullopt, "1.42"},
-        LiveRow{"a cashed-out bet",
-                R"({"live":{"roundId":14,"stake":"5.0000","settled":true,"cashOut":{"multiplier":"1.90"}}})",
-                true, "1.90", std::nullopt},
+        LiveRow{"a cashed-out bet, with what it paid",
+                R"({"live":{"roundId":14,"stake":"5.0000","settled":true,)"
+                R"("cashOut":{"multiplier":"1.90","payout":"9.5000"}}})",
+                true, "1.90", std::nullopt, "9.5000"},
         LiveRow{"live null shows nothing", R"({"live":null})", false, std::nullopt, std::nullopt},
         LiveRow{"no live member shows nothing", R"({"betId":88})", false, std::nullopt, std::nullopt}),
     TestNames::From(&LiveRow::Why));

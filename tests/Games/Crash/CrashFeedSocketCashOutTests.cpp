@@ -79,6 +79,56 @@ TEST_F(CrashSocketCashOut, ARefusalIsTheServersWordAndIsNeverRetried)
     EXPECT_FALSE(log.Contains("retrying over HTTP"));
 }
 
+// An answer for a bet that was over before the cash-out arrived cashes nothing out: the ack says
+// so, with how the bet ended, and a lost bet's zero is not a payout.
+struct SettledRow
+{
+    const char* Why;
+    const char* Answer;
+    std::string Multiplier;
+    std::string Payout;
+};
+
+class CrashLateCashOut : public CrashSocketCashOut, public ::testing::WithParamInterface<SettledRow>
+{
+};
+
+TEST_P(CrashLateCashOut, SaysTheBetWasAlreadySettled)
+{
+    const SettledRow& row = GetParam();
+    CashOut();
+    Answer(CallsNamed("round.action").at(0), row.Answer);
+    ASSERT_EQ(acks.size(), 1U);
+    EXPECT_TRUE(acks[0].AlreadySettled) << row.Why;
+    EXPECT_EQ(acks[0].Error, std::nullopt) << row.Why;
+    EXPECT_EQ(acks[0].Multiplier, row.Multiplier) << row.Why;
+    EXPECT_EQ(acks[0].Payout, row.Payout) << row.Why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CrashLateCashOut,
+    ::testing::Values(SettledRow{"a lost bet",
+                                 R"({"ok":true,"betId":31,"multiplier":"0.0000","payout":"0.0000",)"
+                                 R"("balance":"900","alreadySettled":true})",
+                                 "0.0000", "0.0000"},
+                      SettledRow{"a bet its target paid before",
+                                 R"({"ok":true,"betId":31,"multiplier":"1.5000","payout":"150.0000",)"
+                                 R"("balance":"1050","alreadySettled":true})",
+                                 "1.5000", "150.0000"}),
+    TestNames::From(&SettledRow::Why));
+
+TEST_F(CrashSocketCashOut, TellsTheLinkGoingDownAndComingBack)
+{
+    std::vector<bool> seen;
+    const Platform::Subscription hook = feed.LinkChanged().Subscribe([&](bool up) { seen.push_back(up); });
+    feed.Subscribe();
+    loop.RunUntilIdle();
+    EXPECT_TRUE(feed.LinkUp());
+    Reconnect();
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(feed.LinkUp());
+}
+
 // A socket call that times out is retried once over HTTP; the row says how that goes.
 struct RetryRow
 {

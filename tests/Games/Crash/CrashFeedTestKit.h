@@ -71,6 +71,11 @@ struct Journal
         }));
         Hooks.push_back(
             feed.RoundMissed().Subscribe([this](const std::string& id) { Lines.push_back("missed " + id); }));
+        Hooks.push_back(feed.MyBetCashedOut().Subscribe([this](const MyBetSettlement& e) {
+            Lines.push_back("own " + e.BetId + " " + e.Multiplier + " " + e.Payout);
+        }));
+        Hooks.push_back(
+            feed.LinkChanged().Subscribe([this](bool up) { Lines.push_back(up ? "link up" : "link down"); }));
     }
 };
 

@@ -61,6 +61,9 @@ public:
     Platform::Event<const std::string&>& BalanceChanged() override { return Balance; }
     Platform::Event<const MyBetSettlement&>& MyBetSettled() override { return MySettled; }
     Platform::Event<const std::string&>& RoundMissed() override { return Missed; }
+    Platform::Event<const MyBetSettlement&>& MyBetCashedOut() override { return MyCashedOut; }
+    Platform::Event<bool>& LinkChanged() override { return Link; }
+    [[nodiscard]] bool LinkUp() const override { return Up; }
 
     [[nodiscard]] int64_t ServerNowUnixMs() const override { return NowMs; }
     void Subscribe() override { ++Subscribes; }
@@ -93,6 +96,9 @@ public:
     Platform::Event<const std::string&> Balance;
     Platform::Event<const MyBetSettlement&> MySettled;
     Platform::Event<const std::string&> Missed;
+    Platform::Event<const MyBetSettlement&> MyCashedOut;
+    Platform::Event<bool> Link;
+    bool Up = true;
 
     int64_t NowMs = 1'700'000'000'000;
     int Subscribes = 0;

@@ -37,6 +37,9 @@ public:
     Platform::Event<const std::string&>& BalanceChanged() override { return Balance; }
     Platform::Event<const Games::Crash::MyBetSettlement&>& MyBetSettled() override { return _mine; }
     Platform::Event<const std::string&>& RoundMissed() override { return _missed; }
+    Platform::Event<const Games::Crash::MyBetSettlement&>& MyBetCashedOut() override { return _mine; }
+    Platform::Event<bool>& LinkChanged() override { return _link; }
+    [[nodiscard]] bool LinkUp() const override { return true; }
 
     [[nodiscard]] int64_t ServerNowUnixMs() const override
     {
@@ -65,6 +68,7 @@ private:
     Platform::Event<const Games::Crash::PeerCashOut&> _peerCashOut;
     Platform::Event<const Games::Crash::MyBetSettlement&> _mine;
     Platform::Event<const std::string&> _missed;
+    Platform::Event<bool> _link;
 };
 
 struct LobbyWorld : Games::Rounds::Testing::FeedWorld
