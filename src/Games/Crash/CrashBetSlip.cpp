@@ -32,6 +32,7 @@ constexpr std::string_view kCashOut = "CASH OUT";
 constexpr std::string_view kSettling = "SETTLING";
 constexpr std::string_view kWon = "WON";
 constexpr std::string_view kLost = "LOST";
+constexpr std::string_view kReconnecting = "RECONNECTING";
 constexpr std::string_view kManual = "MANUAL";
 constexpr std::string_view kEstimatePrefix = "\u2248 ";
 constexpr std::string_view kGuestLine = "Watch the round \u2014 sign in to place a bet and ride it.";
@@ -41,6 +42,7 @@ constexpr std::string_view kCapSuffix = "x \u2014 the server exits this bet ther
 constexpr std::string_view kDisabled = "is-disabled";
 constexpr std::string_view kLoading = "is-loading";
 constexpr std::string_view kError = "is-error";
+constexpr std::string_view kNoticed = "is-noticed";
 constexpr std::string_view kBumped = "is-bumped";
 constexpr std::string_view kShown = "is-shown";
 constexpr std::string_view kWatchingClass = "is-watching";
@@ -137,6 +139,7 @@ CrashScreen::Slip::State CrashScreen::Slip::CurrentState() const
     const bool loading = root != nullptr && root->HasClass(kLoading);
     const auto action = _action.lock();
     if (_isRiding) return loading ? State::CashingOut : State::Riding;
+    if (_awaitingLink) return State::Reconnecting;
     if (_settling) return State::Settling;
     if (!_betId.empty()) return State::Waiting;
     if (loading) return State::Placing;
@@ -255,13 +258,42 @@ void CrashScreen::Slip::SetLoading(bool on)
 void CrashScreen::Slip::ShowError(std::string_view text)
 {
     Write(_error, text);
-    if (auto root = _root.lock()) root->AddClass(kError);
+    if (auto root = _root.lock()) {
+        root->RemoveClass(kNoticed);
+        root->AddClass(kError);
+    }
+}
+
+void CrashScreen::Slip::ShowNotice(std::string_view text)
+{
+    Write(_error, text);
+    if (auto root = _root.lock()) {
+        root->RemoveClass(kError);
+        root->AddClass(kNoticed);
+    }
 }
 
 void CrashScreen::Slip::ClearError()
 {
     Write(_error, "");
-    if (auto root = _root.lock()) root->RemoveClass(kError);
+    if (auto root = _root.lock()) {
+        root->RemoveClass(kError);
+        root->RemoveClass(kNoticed);
+    }
+}
+
+bool CrashScreen::Slip::Loading() const
+{
+    const auto root = _root.lock();
+    return root != nullptr && root->HasClass(kLoading);
+}
+
+MyBetSettlement CrashScreen::Slip::SettlementOf(const LiveBetView& view)
+{
+    const bool cashedOut = view.CashOutMultiplier && !view.CashOutMultiplier->empty();
+    const std::string payout = cashedOut ? view.CashOutPayout.value_or("0") : std::string("0");
+    return MyBetSettlement{view.BetId.value_or(""), cashedOut ? *view.CashOutMultiplier : std::string("0"),
+                           payout, cashedOut && Money::Parse(payout).IsPositive()};
 }
 
 void CrashScreen::Slip::ShowCap(const std::optional<std::string>& capWire)
@@ -314,7 +346,9 @@ void CrashScreen::Slip::OnRoundOpen()
     _betRoundId.clear();
     _isRiding = false;
     _settling = false;
+    _awaitingLink = false;
     StopEstimate();
+    if (auto root = _root.lock()) root->RemoveClass(kLoading);
     ClearError();
     ShowCap(std::nullopt);
     if (auto root = _root.lock()) root->RemoveClass(kDisabled);
@@ -329,6 +363,8 @@ void CrashScreen::Slip::OnRoundOpen()
 void CrashScreen::Slip::OnRoundLocked()
 {
     if (!_betId.empty()) {
+        _isRiding = false;
+        _awaitingLink = false;
         ShowWaiting();
         return;
     }
@@ -361,6 +397,7 @@ void CrashScreen::Slip::OnRoundCrashed()
 {
     if (_isRiding || !_betId.empty()) {
         _isRiding = false;
+        _awaitingLink = false;
         StopEstimate();
         _settling = true;
         SetActionText(kSettling, "", false);
@@ -379,15 +416,17 @@ bool CrashScreen::Slip::AdoptSettlement(const MyBetSettlement& settlement)
         const auto past = std::find_if(_pastBets.begin(), _pastBets.end(),
                                        [&](const PastBet& p) { return p.BetId == settlement.BetId; });
         if (past == _pastBets.end()) return false;
-        const auto row = past->Row.lock();
+        const PastBet done = *past;
         _pastBets.erase(past);
+        const auto row = done.Row.lock();
+        const Decimal payout = Money::Parse(settlement.Payout);
         if (_screen._bets) {
-            const Decimal payout = Money::Parse(settlement.Payout);
             if (settlement.Won && payout.IsPositive())
                 _screen._bets->PanelMyBetSettled(row.get(), Money::Parse(settlement.Multiplier), payout);
             else
                 _screen._bets->PanelMyBetLost(row.get());
         }
+        NoticePastOutcome(done, settlement);
         return true;
     }
     const Decimal m = Money::Parse(settlement.Multiplier);
@@ -396,6 +435,7 @@ bool CrashScreen::Slip::AdoptSettlement(const MyBetSettlement& settlement)
     _betRoundId.clear();
     _isRiding = false;
     _settling = false;
+    _awaitingLink = false;
     StopEstimate();
     SetLoading(false);
     auto action = _action.lock();
@@ -417,6 +457,13 @@ bool CrashScreen::Slip::AdoptSettlement(const MyBetSettlement& settlement)
     return true;
 }
 
+bool CrashScreen::Slip::AdoptOwnCashOut(const MyBetSettlement& cashOut)
+{
+    if (_betId.empty() || _betId != cashOut.BetId) return false;
+    if (Loading()) return true;
+    return AdoptSettlement(cashOut);
+}
+
 void CrashScreen::Slip::AdoptLiveView(const LiveBetView& view)
 {
     if (!view.Present || _betId.empty()) return;
@@ -427,29 +474,74 @@ void CrashScreen::Slip::AdoptLiveView(const LiveBetView& view)
     }
     if (view.CapMultiplier && !view.CapMultiplier->empty()) ShowCap(view.CapMultiplier);
     if (view.Stake && !view.Stake->empty()) _stake = Money::Parse(*view.Stake);
+    // A settled bet is over: its settlement may have been pushed while the link was down and
+    // will not come again, so the read itself says how it ended.
+    if (view.Settled) {
+        MyBetSettlement settlement = SettlementOf(view);
+        settlement.BetId = _betId;
+        (void)AdoptSettlement(settlement);
+        return;
+    }
     auto action = _action.lock();
-    if ((view.CashOutMultiplier && !view.CashOutMultiplier->empty()) || view.Settled) {
+    const auto settle = [&] {
         _isRiding = false;
+        _awaitingLink = false;
         _settling = true;
         if (action) {
             action->RemoveClass(kCashOutClass);
             action->SetEnabled(false);
         }
         SetActionText(kSettling, "", false);
+    };
+    if (view.CashOutMultiplier && !view.CashOutMultiplier->empty()) {
+        settle();
         return;
     }
-    _settling = false;
-    ShowRiding();
+    // Still open on the server: it rides only on a curve this screen runs, not on one that has
+    // crashed or that it cannot follow yet.
+    switch (_screen.Phase()) {
+    case CrashPhase::Running:
+        if (_screen.Stale()) return;
+        _settling = false;
+        _awaitingLink = false;
+        ShowRiding();
+        break;
+    case CrashPhase::Open:
+    case CrashPhase::Locked:
+        _settling = false;
+        _awaitingLink = false;
+        _isRiding = false;
+        ShowWaiting();
+        break;
+    default:
+        settle();
+        break;
+    }
+}
+
+void CrashScreen::Slip::OnLinkLost()
+{
+    if (!_isRiding || Loading()) return;
+    _isRiding = false;
+    _awaitingLink = true;
+    StopEstimate();
+    if (auto action = _action.lock()) {
+        action->RemoveClass(kCashOutClass);
+        action->SetEnabled(false);
+    }
+    SetActionText(kReconnecting, "", false);
 }
 
 void CrashScreen::Slip::OnRoundMissed(const std::string& roundId)
 {
     if (_betId.empty() || (!_betRoundId.empty() && _betRoundId != roundId)) return;
+    if (_betRoundId.empty()) _betRoundId = roundId;
     MoveBetToPast();
     _betId.clear();
     _betRoundId.clear();
     _isRiding = false;
     _settling = false;
+    _awaitingLink = false;
     StopEstimate();
     SetLoading(false);
     if (auto action = _action.lock()) action->RemoveClass(kCashOutClass);
@@ -464,9 +556,21 @@ void CrashScreen::Slip::OnRoundMissed(const std::string& roundId)
 void CrashScreen::Slip::MoveBetToPast()
 {
     if (_betId.empty()) return;
-    _pastBets.push_back({_betId, _sessionRow});
+    _pastBets.push_back({_betId, _betRoundId, _sessionRow});
     if (_pastBets.size() > kMaxPastBets) _pastBets.erase(_pastBets.begin());
     _sessionRow.reset();
+}
+
+void CrashScreen::Slip::NoticePastOutcome(const PastBet& past, const MyBetSettlement& settlement)
+{
+    const std::string which =
+        past.RoundId.empty() ? std::string("Your last bet") : "Your bet on round " + past.RoundId;
+    const Decimal payout = Money::Parse(settlement.Payout);
+    if (settlement.Won && payout.IsPositive())
+        ShowNotice(which + " cashed out at " + Money::ToMultiplier(Money::Parse(settlement.Multiplier)) +
+                   "x for " + Money::Amount(payout) + ".");
+    else
+        ShowNotice(which + " was lost.");
 }
 
 // --- bets and cash-outs
@@ -528,6 +632,8 @@ void CrashScreen::Slip::OnCashOutSettled(const Decimal& m, const Decimal& payout
     _betId.clear();
     _betRoundId.clear();
     _isRiding = false;
+    _awaitingLink = false;
+    _settling = false;
     StopEstimate();
     if (auto action = _action.lock()) {
         action->RemoveClass(kCashOutClass);

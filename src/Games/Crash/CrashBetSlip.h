@@ -40,7 +40,9 @@ public:
         CashingOut,
         Won,
         Settling,
-        Lost
+        Lost,
+        // The link dropped while the bet rode: nothing is offered until the server is heard again.
+        Reconnecting
     };
 
     Slip(CrashScreen& screen, Platform::Ui::Element* panelRoot, std::string id);
@@ -76,7 +78,12 @@ public:
     void OnMultiplierTick(const Platform::Decimal& m);
     void OnRoundCrashed();
     [[nodiscard]] bool AdoptSettlement(const MyBetSettlement& settlement);
+    // The server paid this slip's bet mid-flight: the ride ends there. A cash-out of the player's
+    // still on its way is left to answer for it. Whether the bet was this slip's.
+    [[nodiscard]] bool AdoptOwnCashOut(const MyBetSettlement& cashOut);
     void AdoptLiveView(const LiveBetView& view);
+    // The realtime link dropped: a riding bet can no longer be cashed out as if it would land.
+    void OnLinkLost();
     void OnBalance(const Platform::Decimal& balance);
     // A reconnect found a later round than the one of this slip's bet: it stops riding here and
     // waits for that round's own settlement.
@@ -85,6 +92,8 @@ public:
     // --- what the screen's bet and cash-out operations call
     void SetLoading(bool on);
     void ShowError(std::string_view text);
+    // A line of news on the slip's message line, not a failure (how a past round's bet ended).
+    void ShowNotice(std::string_view text);
     void ClearError();
     void ShowCap(const std::optional<std::string>& capWire);
     void OnBetAccepted(const BetPlaced& ack);
@@ -97,6 +106,8 @@ public:
 
     static void Bind(Platform::Ui::Element* panelRoot, std::string_view name, std::function<void()> action,
                      std::vector<Platform::Subscription>& wiring);
+    // How a bet read back ended, as its settlement would say it; for a settled view only.
+    [[nodiscard]] static MyBetSettlement SettlementOf(const LiveBetView& view);
 
 private:
     // A bet the server booked on a round this slip no longer shows; its settlement still lands
@@ -104,6 +115,7 @@ private:
     struct PastBet
     {
         std::string BetId;
+        std::string RoundId;
         std::weak_ptr<Platform::Ui::Element> Row;
     };
 
@@ -114,6 +126,8 @@ private:
     void ShowWaiting();
     void ShowRiding();
     void MoveBetToPast();
+    void NoticePastOutcome(const PastBet& past, const MyBetSettlement& settlement);
+    [[nodiscard]] bool Loading() const;
     [[nodiscard]] std::string StakeAmount() const;
 
     CrashScreen& _screen;
@@ -134,6 +148,7 @@ private:
     std::string _betId;
     std::string _betRoundId;
     bool _isRiding = false;
+    bool _awaitingLink = false;
     bool _visible = true;
 };
 

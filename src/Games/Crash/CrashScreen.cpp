@@ -278,6 +278,9 @@ void CrashScreen::StartFeed()
         feed->MyBetSettled().Subscribe([this](const MyBetSettlement& s) { OnMyBetSettled(s); }));
     _feedHandlers.push_back(
         feed->RoundMissed().Subscribe([this](const std::string& id) { OnRoundMissed(id); }));
+    _feedHandlers.push_back(
+        feed->MyBetCashedOut().Subscribe([this](const MyBetSettlement& s) { OnMyBetCashedOut(s); }));
+    _feedHandlers.push_back(feed->LinkChanged().Subscribe([this](bool up) { OnLinkChanged(up); }));
     feed->Subscribe();
     _tick = root->Schedule().Execute([this] { Tick(); }).Every(TickMs);
 }
@@ -289,6 +292,8 @@ void CrashScreen::Tick()
     if (!_feedSource) return;
     const int64_t now = _feedSource->ServerNowUnixMs();
     UpdateCountdown(now);
+    // Without the link the round may have crashed already: nothing moves on until it is heard.
+    if (_stale) return;
     if (_phase == CrashPhase::Locked && now >= _curveStartsAtUnixMs) EnterRunning();
     CrashCurveElement* curve = Curve();
     if (_phase != CrashPhase::Running) {

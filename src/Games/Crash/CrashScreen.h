@@ -106,6 +106,9 @@ public:
     [[nodiscard]] Client::Feel::HeatTier LiveTier() const { return _liveTier; }
     [[nodiscard]] const Platform::Decimal& Balance() const { return _balance; }
     [[nodiscard]] bool CreditsBound() const { return _creditsBound; }
+    // The link dropped during a flight and no round event has been heard since: what the plot
+    // and the slips show is where the round stood, not where it is.
+    [[nodiscard]] bool Stale() const { return _stale; }
     [[nodiscard]] const std::vector<Platform::Decimal>& CrashPoints() const { return _crashPoints; }
     [[nodiscard]] Slip& SlipA() const { return *_a; }
     [[nodiscard]] Slip& SlipB() const { return *_b; }
@@ -166,6 +169,11 @@ private:
     void OnBalanceChanged(const std::string& balance);
     void OnMyBetSettled(const MyBetSettlement& settlement);
     void OnRoundMissed(const std::string& roundId);
+    void OnMyBetCashedOut(const MyBetSettlement& cashOut);
+    void OnLinkChanged(bool up);
+    void ClearStale();
+    // Reads a bet the screen lost sight of and tells how it ended once it has.
+    void ReadBetOutcome(const std::string& betId);
 
     [[nodiscard]] CrashCurveElement* Curve() const;
     [[nodiscard]] Platform::Ui::Element* Named(std::string_view name) const;
@@ -197,6 +205,7 @@ private:
     int32_t _curveTicks = 0;
     bool _warnedNoCurve = false;
     int64_t _lastCountdownTenths = -1;
+    bool _stale = false;
 
     std::shared_ptr<ICrashFeed> _feedSource;
     std::vector<Platform::Subscription> _feedHandlers;

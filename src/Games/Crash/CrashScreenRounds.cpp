@@ -19,6 +19,7 @@
 #include "Platform/Core/Log.h"
 
 #include <memory>
+#include <vector>
 
 namespace Casino::Games::Crash {
 
@@ -37,6 +38,7 @@ constexpr std::string_view kBusted = "is-busted";
 constexpr std::string_view kIdle = "is-idle";
 constexpr std::string_view kStamped = "is-stamped";
 constexpr std::string_view kCelebrating = "is-celebrating";
+constexpr std::string_view kStale = "is-stale";
 constexpr std::string_view kStampWord = "UDD GAYA";
 constexpr std::string_view kStampRegister = "stamp--loss";
 constexpr std::string_view kTimes = "\u00d7";
@@ -53,6 +55,7 @@ bool Present(const std::optional<std::string>& text)
 void CrashScreen::OnRoundOpened(const RoundOpen& e)
 {
     MarkConnected();
+    ClearStale();
     _phase = CrashPhase::Open;
     _roundId = e.RoundId;
     _phaseFromUnixMs = e.ServerNowUnixMs;
@@ -99,14 +102,22 @@ void CrashScreen::OnRoundOpened(const RoundOpen& e)
         _bets->SetRunning(false);
         _bets->ClearAllBetRows();
     }
+    // A bet still open here never heard its settlement (it went by while the link was down):
+    // the server is asked how it ended.
+    std::vector<std::string> unsettled;
+    for (Slip* slip : {_a.get(), _b.get()})
+        if (!slip->BetId().empty()) unsettled.push_back(slip->BetId());
     _a->OnRoundOpen();
     _b->OnRoundOpen();
+    for (const std::string& betId : unsettled)
+        ReadBetOutcome(betId);
     SyncTargetMarker();
 }
 
 void CrashScreen::OnRoundLocked(const RoundLocked& e)
 {
     MarkConnected();
+    ClearStale();
     _phase = CrashPhase::Locked;
     _curveStartsAtUnixMs = e.CurveStartsAtUnixMs;
     _drawsAtUnixMs = e.DrawsAtUnixMs;
@@ -156,6 +167,7 @@ void CrashScreen::OnRoundDrawn(const RoundDrawn& e)
 {
     MarkConnected();
     if (!_roundId.empty() && !e.RoundId.empty() && e.RoundId != _roundId) return;
+    ClearStale();
     if (_curveTicks == 0 && !_warnedNoCurve) {
         _warnedNoCurve = true;
         Platform::Log::Warning("[crash] round " + e.RoundId +
@@ -207,6 +219,7 @@ void CrashScreen::OnRoundDrawn(const RoundDrawn& e)
 void CrashScreen::OnRoundSettled(const RoundSettled& e)
 {
     MarkConnected();
+    ClearStale();
     _phase = CrashPhase::Settled;
     if (!_creditsBound && Present(e.Balance)) SetBalance(Money::Parse(*e.Balance));
     if (Demo::DemoPlay::IsActive()) {
@@ -264,8 +277,54 @@ void CrashScreen::OnPeerCashedOut(const PeerCashOut& e)
 
 void CrashScreen::OnRoundMissed(const std::string& roundId)
 {
-    _a->OnRoundMissed(roundId);
-    _b->OnRoundMissed(roundId);
+    // The round's settlement went by unheard: read how each of its bets ended.
+    std::vector<std::string> missed;
+    for (Slip* slip : {_a.get(), _b.get()}) {
+        if (!slip->BetId().empty() && (slip->BetRoundId().empty() || slip->BetRoundId() == roundId))
+            missed.push_back(slip->BetId());
+        slip->OnRoundMissed(roundId);
+    }
+    for (const std::string& betId : missed)
+        ReadBetOutcome(betId);
+}
+
+void CrashScreen::ReadBetOutcome(const std::string& betId)
+{
+    if (!_feedSource) return;
+    _feedSource->FetchLiveBet(betId, [this, betId](const LiveBetView& view) {
+        if (!view.Present || !view.Settled) return;
+        MyBetSettlement settlement = Slip::SettlementOf(view);
+        settlement.BetId = betId;
+        OnMyBetSettled(settlement);
+    });
+}
+
+// FIXME: a mend beyond the round's own rules, which learn of a target paid by the server only at
+// the settlement: the player's own cash-out event ends the ride at the paid multiplier at once.
+void CrashScreen::OnMyBetCashedOut(const MyBetSettlement& cashOut)
+{
+    if (!_a->AdoptOwnCashOut(cashOut)) (void)_b->AdoptOwnCashOut(cashOut);
+}
+
+void CrashScreen::OnLinkChanged(bool up)
+{
+    // Back up, the channel's fresh snapshot tells where the round is and the bets are read then.
+    if (up) return;
+    if (_phase != CrashPhase::Locked && _phase != CrashPhase::Running) return;
+    _stale = true;
+    SetStatus("RECONNECTING", "crash__status--pending");
+    SetLive(false);
+    AudioService::StopLoop();
+    if (auto mult = _mult.lock()) mult->AddClass(kStale);
+    _a->OnLinkLost();
+    _b->OnLinkLost();
+}
+
+void CrashScreen::ClearStale()
+{
+    if (!_stale) return;
+    _stale = false;
+    if (auto mult = _mult.lock()) mult->RemoveClass(kStale);
 }
 
 // --- bets and cash-outs
@@ -309,8 +368,20 @@ void CrashScreen::RequestCashOut(Slip& slip)
     Haptics::Play(HapticStrength::Medium, 1);
     slip.SetLoading(true);
     Slip* target = &slip;
-    _feedSource->CashOut(slip.BetId(), [this, target](const CashOutAck& ack) {
+    const std::string asked = slip.BetId();
+    _feedSource->CashOut(asked, [this, target, asked](const CashOutAck& ack) {
+        if (!_creditsBound && Present(ack.Balance)) SetBalance(Money::Parse(*ack.Balance));
+        // The settlement or the server's own cash-out may have ended this bet first.
+        if (target->BetId() != asked) return;
         target->SetLoading(false);
+        // Nothing was cashed out: the bet was over before the request arrived, and the answer
+        // says how it ended.
+        if (ack.AlreadySettled && !Present(ack.Error)) {
+            const Decimal payout = Money::Parse(ack.Payout);
+            (void)target->AdoptSettlement(MyBetSettlement{asked, ack.Multiplier.value_or("0"),
+                                                          ack.Payout.value_or("0"), payout.IsPositive()});
+            return;
+        }
         if (!Present(ack.Error)) {
             const Decimal m = Money::Parse(ack.Multiplier);
             const Decimal payout = Money::Parse(ack.Payout);
@@ -323,7 +394,6 @@ void CrashScreen::RequestCashOut(Slip& slip)
             AudioService::Play(GameSound::CoinShimmer, kShimmerVolume);
             if (_ladder) _ladder->Fire(tier, _mult.lock().get());
             Demo::DemoPlay::NoteWin(m, payout);
-            if (!_creditsBound && Present(ack.Balance)) SetBalance(Money::Parse(*ack.Balance));
             return;
         }
         const std::string text = Present(ack.Message) ? *ack.Message : Describe(*ack.Error);
