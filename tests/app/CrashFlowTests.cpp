@@ -1,7 +1,8 @@
 // Whole crash rounds in the whole app against the development server's real crash game: a bet
-// cashed out by hand, a bet that rides into the bust, two slips with an auto target, and a link
-// dropped mid-flight. The server is told each round's crash point, so the flights are short and
-// the endings known; it runs without bots, so every bet on the panel is the player's.
+// cashed out by hand, a bet that rides into the bust, two slips with an auto target, a target the
+// server pays mid-flight, a cash-out that reaches the server too late, and links dropped or lost
+// mid-flight. The server is told each round's crash point, so the flights are short and the
+// endings known; it runs without bots, so every bet on the panel is the player's.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "Client/Feel/Money/Money.h"
@@ -30,18 +31,22 @@ using SlipState = CrashScreen::Slip::State;
 using namespace std::chrono_literals;
 
 // A round: betting, a flight to the point the test sets, the drawn and settled beats.
-AppFixtureOptions CrashServer()
+AppFixtureOptions CrashServer(const char* settledMs = "400")
 {
     AppFixtureOptions options;
-    options.ServerOptions = {"--crash-bots", "0",   "--open-ms",     "2500", "--drawn-ms", "300",
-                             "--settled-ms", "400", "--round-slugs", "crash"};
+    // A short heartbeat, so that a link gone silent is noticed within two seconds.
+    options.ServerOptions = {"--crash-bots",      "0",     "--open-ms",          "2500",
+                             "--drawn-ms",        "300",   "--settled-ms",       settledMs,
+                             "--round-slugs",     "crash", "--ping-interval-ms", "1000",
+                             "--ping-timeout-ms", "1000"};
     return options;
 }
 
 class CrashFlow : public ::testing::Test
 {
 protected:
-    CrashFlow() : app(CrashServer()) {}
+    CrashFlow() : CrashFlow(CrashServer()) {}
+    explicit CrashFlow(AppFixtureOptions options) : app(std::move(options)) {}
 
     void SetUp() override
     {
@@ -80,6 +85,25 @@ protected:
     [[nodiscard]] bool Reach(SlipState state, bool a = true, std::chrono::milliseconds bound = 20s)
     {
         return app.WaitFor([&] { return StateOf(a) == state; }, bound);
+    }
+
+    // Runs frames for a stretch of wall time (the server's rounds run on it).
+    void WaitOut(std::chrono::milliseconds span)
+    {
+        const auto until = std::chrono::steady_clock::now() + span;
+        (void)app.WaitFor([&] { return std::chrono::steady_clock::now() >= until; }, span + 5s);
+    }
+    // Bets slip A's stake by hand (no target) and waits until it rides.
+    void RideByHand()
+    {
+        Screen()->SlipA().SetTarget(std::nullopt, false);
+        ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
+        ASSERT_TRUE(app.Click("slip-a-action"));
+        ASSERT_TRUE(Reach(SlipState::Riding)) << app.TextOf("slip-a-error");
+    }
+    [[nodiscard]] std::string ServerRound()
+    {
+        return app.Control("crash", Net::JsonValue::Object())["roundId"].ToJson();
     }
 
     AppFixture app;
@@ -177,6 +201,74 @@ TEST_F(CrashFlow, ALinkDroppedMidFlightComesBackToTheRidingBet)
     ASSERT_TRUE(Reach(SlipState::Won))
         << app.TextOf("slip-a-error") << " / state " << static_cast<int>(StateOf()) << " / "
         << app.TextOf("slip-a-action-label") << " / " << app.TextOf("status");
+}
+
+TEST_F(CrashFlow, ATargetTheServerPaysMidFlightEndsTheRideThere)
+{
+    NextRoundCrashesAt("4.00");
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
+    ASSERT_EQ(app.TextOf("slip-a-auto-value"), "2.00x");
+    ASSERT_TRUE(app.Click("slip-a-action"));
+    ASSERT_TRUE(Reach(SlipState::Riding)) << app.TextOf("slip-a-error");
+    // The server pays the target at 2.00x while the curve still climbs towards 4.00.
+    ASSERT_TRUE(app.WaitFor([&] { return StateOf() != SlipState::Riding; }, 20s));
+    EXPECT_EQ(StateOf(), SlipState::Won);
+    EXPECT_EQ(Screen()->Phase(), CrashPhase::Running) << "ended before the crash, not at the settlement";
+    EXPECT_EQ(app.TextOf("slip-a-action-label"), "WON");
+    EXPECT_EQ(app.TextOf("slip-a-action-value"), "\u20b9200.00");
+    ASSERT_TRUE(app.WaitFor([&] { return Screen()->Phase() == CrashPhase::Settled; }, 20s));
+    EXPECT_EQ(StateOf(), SlipState::Won);
+}
+
+// Rounds that stay settled for a while, so a late answer lands while the round's end still shows.
+class CrashLongSettlementFlow : public CrashFlow
+{
+protected:
+    CrashLongSettlementFlow() : CrashFlow(CrashServer("4000")) {}
+};
+
+TEST_F(CrashLongSettlementFlow, ACashOutReachingTheServerAfterItsRoundSettledLeavesTheBetLost)
+{
+    NextRoundCrashesAt("1.60");
+    // The cash-out takes effect only after the round has crashed and settled.
+    (void)app.Control("crash", Net::JsonValue::Object().Set("holdActionMs", 3000));
+    RideByHand();
+    ASSERT_TRUE(app.Click("slip-a-action"));
+    ASSERT_TRUE(app.WaitFor([&] { return Screen()->Phase() == CrashPhase::Settled; }, 20s));
+    ASSERT_TRUE(Reach(SlipState::Lost)) << "the settlement decides";
+    // Let the late answer ("alreadySettled", multiplier 0.0000) arrive: it pays nothing and is
+    // no win.
+    WaitOut(1500ms);
+    ASSERT_EQ(Screen()->Phase(), CrashPhase::Settled) << "still the round's end";
+    EXPECT_EQ(StateOf(), SlipState::Lost);
+    EXPECT_EQ(app.TextOf("slip-a-action-label"), "LOST");
+    EXPECT_EQ(app.TextOf("status").rfind("CASHED OUT", 0), std::string::npos) << app.TextOf("status");
+    EXPECT_FALSE(app.Find("verdict")->HasClass("is-shown"));
+}
+
+TEST_F(CrashFlow, ALinkLostMidFlightHoldsTheFlightAndTellsTheBetsEndWhenItReturns)
+{
+    NextRoundCrashesAt("3.00");
+    RideByHand();
+    const std::string betRound = Screen()->RoundId();
+    (void)app.Control("silent");
+    ASSERT_TRUE(app.WaitFor([&] { return !app.Root()->Socket()->IsConnected(); }));
+    // No climbing figure and no cash-out offered while nothing can reach the server.
+    ASSERT_EQ(StateOf(), SlipState::Reconnecting) << app.TextOf("slip-a-action-label");
+    const Platform::Decimal held = Screen()->LiveMultiplier();
+    WaitOut(1000ms);
+    EXPECT_EQ(Screen()->LiveMultiplier(), held);
+    EXPECT_EQ(app.TextOf("status"), "RECONNECTING");
+    ASSERT_TRUE(app.Click("slip-a-action"));
+    app.Frames(2);
+    EXPECT_EQ(StateOf(), SlipState::Reconnecting) << "a tap sends no cash-out that could not land";
+    // The round crashes and settles unheard; the link returns in the next one.
+    ASSERT_TRUE(app.WaitFor([&] { return ServerRound() != betRound; }, 20s));
+    (void)app.Control("resume");
+    ASSERT_TRUE(app.WaitFor([&] { return app.Root()->Socket()->IsConnected(); }, 20s));
+    ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("slip-a-error").empty(); }, 20s));
+    EXPECT_EQ(app.TextOf("slip-a-error"), "Your bet on round " + betRound + " was lost.");
+    EXPECT_NE(StateOf(), SlipState::Reconnecting);
 }
 
 } // namespace
