@@ -1,7 +1,7 @@
 // The crash screen as a player sees it, on the shipped layout and sheets with the Cairo painter at
 // 390 x 844 and 720 x 1280: the betting window, flights at about 1.5x and 20x, the crash, a
-// cash-out in its celebration, the auto cash-out sheet and a guest. Compared with committed
-// references; CASINO_UPDATE_REFERENCE=1 rewrites them (look at them before committing).
+// cash-out in its celebration and then under the crash stamp, the auto cash-out sheet and a guest. Compared
+// with committed references; CASINO_UPDATE_REFERENCE=1 rewrites them (look at them before committing).
 #include "CrashScreenTestKit.h"
 
 #include "Client/Feel/Depth/ScreenDepth.h"
@@ -33,6 +33,7 @@ enum class Scene
     FlyingHigh,
     Crashed,
     CashedOut,
+    CashedOutThenCrashed,
     TargetSheet,
     Guest
 };
@@ -157,6 +158,21 @@ protected:
             Run(300);
             break;
         }
+        case Scene::CashedOutThenCrashed: {
+            screen->SlipA().SetTarget(std::nullopt, false);
+            PlaceAccepted();
+            FlyTo("1.40");
+            Tap("slip-a-action");
+            CashOutAck paid;
+            paid.BetId = "b1";
+            paid.Multiplier = "1.40";
+            paid.Payout = "140.0000";
+            feed->CashOuts.back().OnAck(paid);
+            Run(2600);
+            DrawRound("8812", "2.35");
+            Run(700);
+            break;
+        }
         case Scene::TargetSheet:
             Tap("slip-a-auto");
             Run(700);
@@ -189,10 +205,14 @@ TEST_P(CrashScreenCapture, MatchesItsReference)
 
 std::vector<Shot> Shots()
 {
-    const std::pair<Scene, const char*> scenes[] = {
-        {Scene::Open, "open"},       {Scene::FlyingLow, "flying-1.5x"}, {Scene::FlyingHigh, "flying-20x"},
-        {Scene::Crashed, "crashed"}, {Scene::CashedOut, "cashed-out"},  {Scene::TargetSheet, "target-sheet"},
-        {Scene::Guest, "guest"}};
+    const std::pair<Scene, const char*> scenes[] = {{Scene::Open, "open"},
+                                                    {Scene::FlyingLow, "flying-1.5x"},
+                                                    {Scene::FlyingHigh, "flying-20x"},
+                                                    {Scene::Crashed, "crashed"},
+                                                    {Scene::CashedOut, "cashed-out"},
+                                                    {Scene::CashedOutThenCrashed, "cashed-out-crashed"},
+                                                    {Scene::TargetSheet, "target-sheet"},
+                                                    {Scene::Guest, "guest"}};
     std::vector<Shot> shots;
     for (const auto& [scene, name] : scenes)
         for (const CaptureSize& size : {Platform::Testing::kPhone, Platform::Testing::kTall})
