@@ -32,7 +32,7 @@ constexpr std::string_view kCashOut = "CASH OUT";
 constexpr std::string_view kSettling = "SETTLING";
 constexpr std::string_view kWon = "WON";
 constexpr std::string_view kLost = "LOST";
-constexpr std::string_view kReconnecting = "RECONNECTING";
+constexpr std::string_view kOffline = "OFFLINE";
 constexpr std::string_view kManual = "MANUAL";
 constexpr std::string_view kEstimatePrefix = "\u2248 ";
 constexpr std::string_view kGuestLine = "Watch the round \u2014 sign in to place a bet and ride it.";
@@ -529,7 +529,7 @@ void CrashScreen::Slip::OnLinkLost()
         action->RemoveClass(kCashOutClass);
         action->SetEnabled(false);
     }
-    SetActionText(kReconnecting, "", false);
+    SetActionText(kOffline, "", false);
 }
 
 void CrashScreen::Slip::OnRoundMissed(const std::string& roundId)

@@ -169,7 +169,7 @@ TEST_F(CrashRideEnding, AFlightWithoutItsLinkHoldsStillAndOffersNoCashOut)
     EXPECT_TRUE(Get("mult").HasClass("is-stale"));
     EXPECT_EQ(Text("status"), "RECONNECTING");
     EXPECT_EQ(A().CurrentState(), State::Reconnecting);
-    EXPECT_EQ(Text("slip-a-action-label"), "RECONNECTING");
+    EXPECT_EQ(Text("slip-a-action-label"), "OFFLINE");
     EXPECT_EQ(Text("slip-a-action-value"), "");
     EXPECT_FALSE(ActionEnabled());
     Tap("slip-a-action");

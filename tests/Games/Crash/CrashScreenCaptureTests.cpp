@@ -1,6 +1,7 @@
 // The crash screen as a player sees it, on the shipped layout and sheets with the Cairo painter at
 // 390 x 844 and 720 x 1280: the betting window, flights at about 1.5x and 20x, the crash, a
-// cash-out in its celebration and then under the crash stamp, the auto cash-out sheet and a guest. Compared
+// cash-out in its celebration and then under the crash stamp, a flight whose link dropped, the auto
+// cash-out sheet and a guest. Compared
 // with committed references; CASINO_UPDATE_REFERENCE=1 rewrites them (look at them before committing).
 #include "CrashScreenTestKit.h"
 
@@ -34,6 +35,7 @@ enum class Scene
     Crashed,
     CashedOut,
     CashedOutThenCrashed,
+    LinkLost,
     TargetSheet,
     Guest
 };
@@ -173,6 +175,12 @@ protected:
             Run(700);
             break;
         }
+        case Scene::LinkLost:
+            PlaceAccepted();
+            FlyTo("1.52");
+            feed->Link.Raise(false);
+            Run(400);
+            break;
         case Scene::TargetSheet:
             Tap("slip-a-auto");
             Run(700);
@@ -211,6 +219,7 @@ std::vector<Shot> Shots()
                                                     {Scene::Crashed, "crashed"},
                                                     {Scene::CashedOut, "cashed-out"},
                                                     {Scene::CashedOutThenCrashed, "cashed-out-crashed"},
+                                                    {Scene::LinkLost, "link-lost"},
                                                     {Scene::TargetSheet, "target-sheet"},
                                                     {Scene::Guest, "guest"}};
     std::vector<Shot> shots;
