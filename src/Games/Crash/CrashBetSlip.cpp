@@ -288,6 +288,13 @@ bool CrashScreen::Slip::Loading() const
     return root != nullptr && root->HasClass(kLoading);
 }
 
+bool CrashScreen::Slip::TellsItsEnd(const LiveBetView& view)
+{
+    const bool cashedOut = view.CashOutMultiplier && !view.CashOutMultiplier->empty();
+    return view.Present && view.Settled &&
+           (!cashedOut || (view.CashOutPayout && !view.CashOutPayout->empty()));
+}
+
 MyBetSettlement CrashScreen::Slip::SettlementOf(const LiveBetView& view)
 {
     const bool cashedOut = view.CashOutMultiplier && !view.CashOutMultiplier->empty();
@@ -476,7 +483,7 @@ void CrashScreen::Slip::AdoptLiveView(const LiveBetView& view)
     if (view.Stake && !view.Stake->empty()) _stake = Money::Parse(*view.Stake);
     // A settled bet is over: its settlement may have been pushed while the link was down and
     // will not come again, so the read itself says how it ended.
-    if (view.Settled) {
+    if (TellsItsEnd(view)) {
         MyBetSettlement settlement = SettlementOf(view);
         settlement.BetId = _betId;
         (void)AdoptSettlement(settlement);

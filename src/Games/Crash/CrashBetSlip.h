@@ -106,7 +106,9 @@ public:
 
     static void Bind(Platform::Ui::Element* panelRoot, std::string_view name, std::function<void()> action,
                      std::vector<Platform::Subscription>& wiring);
-    // How a bet read back ended, as its settlement would say it; for a settled view only.
+    // Whether a bet read back says how it ended: settled, and with what a cash-out paid.
+    [[nodiscard]] static bool TellsItsEnd(const LiveBetView& view);
+    // How a bet read back ended, as its settlement would say it; for a view that tells its end.
     [[nodiscard]] static MyBetSettlement SettlementOf(const LiveBetView& view);
 
 private:

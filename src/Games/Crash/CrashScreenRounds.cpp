@@ -292,7 +292,7 @@ void CrashScreen::ReadBetOutcome(const std::string& betId)
 {
     if (!_feedSource) return;
     _feedSource->FetchLiveBet(betId, [this, betId](const LiveBetView& view) {
-        if (!view.Present || !view.Settled) return;
+        if (!Slip::TellsItsEnd(view)) return;
         MyBetSettlement settlement = Slip::SettlementOf(view);
         settlement.BetId = betId;
         OnMyBetSettled(settlement);

@@ -210,7 +210,11 @@ TEST_P(CrashLinkReturns, ReadsTheBetAndShowsHowItEnded)
 INSTANTIATE_TEST_SUITE_P(Table, CrashLinkReturns,
                          ::testing::Values(ReturnRow{"lost in the crash", Settled(), State::Lost, "LOST", ""},
                                            ReturnRow{"cashed out by its target", Settled("1.80", "180.0000"),
-                                                     State::Won, "WON", "\u20b9180.00"}),
+                                                     State::Won, "WON", "\u20b9180.00"},
+                                           ReturnRow{
+                                               "cashed out, but the read does not say for how much: the "
+                                               "settlement decides",
+                                               Settled("1.80"), State::Settling, "SETTLING", ""}),
                          TestNames::From(&ReturnRow::Why));
 
 TEST_F(CrashRideEnding, AFlightThatIsStillOnRidesAgainOnceTheServerIsHeard)
