@@ -1,12 +1,16 @@
 // The Bets tab in the whole app against the development server, whose player starts with a
 // seeded past: the tab loads every game's first page, pages older bets, filters to one game and
-// opens a bet's detail; a second account signing in on the same device sees none of it.
+// opens a bet's detail; a second account signing in on the same device sees none of it. A Teen
+// Patti hand played to the end lists everything it staked.
 #include "App/AppRoot.h"
+#include "App/GameScreenRegistry.h"
+#include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Json/JsonValue.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "app/support/AppFixture.h"
+#include "app/support/GameTableApp.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +132,65 @@ TEST_F(BetsTabFlow, LoadsPagesFiltersAndOpensADetailAndTheNextAccountSeesNoneOfI
     EXPECT_TRUE(Has("bets-empty", "is-visible"));
     EXPECT_EQ(app.TextOf("stat-count"), "0");
     EXPECT_EQ(app.TextOf("bets-subtitle"), "Across every game you have played");
+}
+
+// A played Teen Patti hand puts down its ante and then its play: the row stakes both, so what it
+// paid back and its multiplier read against the whole stake.
+class BetsTabTeenPatti : public ::testing::Test
+{
+protected:
+    using Table = GameTableApp<Games::TeenPatti::TeenPattiScreen>;
+
+    [[nodiscard]] Games::TeenPatti::TeenPattiState State() { return table.Screen()->View().State; }
+    [[nodiscard]] std::string RowText(std::string_view cls) const
+    {
+        Platform::Ui::Element* root = app.Find("bets-root");
+        const auto labels = root != nullptr ? root->Query<Platform::Ui::Label>(std::string_view{}, cls)
+                                            : std::vector<Platform::Ui::Label*>{};
+        return labels.size() == 1 ? labels[0]->Text() : std::to_string(labels.size()) + " labels";
+    }
+
+    Table table;
+    AppFixture& app = table.app;
+};
+
+TEST_F(BetsTabTeenPatti, APlayedHandIsListedWithItsAnteAndPlayAsItsStake)
+{
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    ASSERT_TRUE(table.Open());
+    const auto codes = [](std::initializer_list<std::string_view> list) {
+        Net::JsonValue array = Net::JsonValue::Array();
+        for (const auto code : list)
+            array.Add(Net::JsonValue::Str(std::string(code)));
+        return array;
+    };
+    // A pair of aces against kings: ante and play both win 1:1.
+    Net::JsonValue hand = Net::JsonValue::Object();
+    hand.Set("player", codes({"Ah", "Ad", "4s"}));
+    hand.Set("dealer", codes({"Kh", "Kd", "9c"}));
+    (void)app.Control("teen-patti", Net::JsonValue::Object().Set("nextHand", hand));
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(app.WaitFor([&] {
+        return State() == Games::TeenPatti::TeenPattiState::PlayerDecision && !table.Screen()->Busy();
+    }));
+    app.AdvanceMs(400);
+    ASSERT_TRUE(app.Click("act-play"));
+    ASSERT_TRUE(app.WaitFor(
+        [&] { return State() == Games::TeenPatti::TeenPattiState::Settled && !table.Screen()->Busy(); }));
+    App::GameScreenRegistry::Close();
+    app.Frames(2);
+
+    ASSERT_TRUE(app.Click("tab-bets"));
+    ASSERT_TRUE(app.WaitFor([&] {
+        const auto* root = app.Find("bets-root");
+        return root != nullptr && root->HasClass("is-ready");
+    }));
+    EXPECT_EQ(RowText("bets__row-name"), "Teen Patti");
+    EXPECT_EQ(RowText("bets__stake"), "\u20B9200.00 stake");
+    EXPECT_EQ(RowText("bets__amount"), "+\u20B9400.00");
+    EXPECT_EQ(RowText("mult__value"), "2.00");
+    EXPECT_EQ(app.TextOf("stat-staked"), "\u20B9200.00");
+    EXPECT_EQ(app.TextOf("stat-returned"), "\u20B9400.00");
 }
 
 } // namespace

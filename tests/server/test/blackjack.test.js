@@ -111,6 +111,7 @@ describe('blackjack hands', () => {
       const row = (await api(base, 'GET', `/games/${SLUG}/history?limit=1`, { token: p.accessToken })).body.bets[0];
       assert.deepEqual(row.selection.view, reply.view, 'the history keeps the final view');
       assert.equal(Number(row.multiplier), Number(returned) / wagered);
+      assert.equal(row.stake, reply.view.settlement.wagered, 'the row stakes a double or a split in full');
     });
   }
 

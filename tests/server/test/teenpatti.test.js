@@ -85,20 +85,21 @@ describe('teen patti bets', () => {
     assert.equal(history.body.bets[0].status, 'open');
   });
 
-  // Scripted hands and what each settles to: [why, player, dealer, decision, result, balance after, credits].
+  // Scripted hands and what each settles to: [why, player, dealer, decision, result, balance after, credits,
+  // the history row's stake and multiplier: all the hand put down, and what came back per unit of it].
   const hands = [
     ['a played win pays ante and play 1:1', ['Ah', 'Ad', '4s'], ['Kh', 'Kd', '9c'], 'play', 'player_wins', '1200.0000',
-      [['ante', 'win', '200.0000'], ['play', 'win', '200.0000']]],
+      [['ante', 'win', '200.0000'], ['play', 'win', '200.0000']], ['200.0000', '2.0000']],
     ['a dealer short of a queen pays the ante and pushes the play', ['4h', '6d', '9s'], ['Jh', '8d', '2c'], 'play',
-      'dealer_not_qualified', '1100.0000', [['ante', 'win', '200.0000'], ['play', 'refund', '100.0000']]],
-    ['a loss keeps both stakes', ['4h', '6d', '9s'], ['Qh', 'Qd', '2c'], 'play', 'dealer_wins', '800.0000', []],
+      'dealer_not_qualified', '1100.0000', [['ante', 'win', '200.0000'], ['play', 'refund', '100.0000']], ['200.0000', '1.5000']],
+    ['a loss keeps both stakes', ['4h', '6d', '9s'], ['Qh', 'Qd', '2c'], 'play', 'dealer_wins', '800.0000', [], ['200.0000', '0.0000']],
     ['a losing trail still collects its ante bonus', ['5h', '5d', '5s'], ['Kh', 'Kd', 'Kc'], 'play', 'dealer_wins',
-      '1200.0000', [['ante_bonus', 'win', '400.0000']]],
+      '1200.0000', [['ante_bonus', 'win', '400.0000']], ['200.0000', '2.0000']],
     ['equal hands push both stakes', ['Ah', 'Kd', '9s'], ['Ac', 'Kh', '9d'], 'play', 'tie', '1000.0000',
-      [['ante', 'refund', '100.0000'], ['play', 'refund', '100.0000']]],
-    ['a fold loses the ante and forfeits the bonus', ['5h', '6h', '7h'], ['Qh', 'Qd', '2c'], 'fold', 'folded', '900.0000', []],
+      [['ante', 'refund', '100.0000'], ['play', 'refund', '100.0000']], ['200.0000', '1.0000']],
+    ['a fold loses the ante and forfeits the bonus', ['5h', '6h', '7h'], ['Qh', 'Qd', '2c'], 'fold', 'folded', '900.0000', [], ['100.0000', '0.0000']],
   ];
-  for (const [why, player, dealer, decision, result, balance, credits] of hands) {
+  for (const [why, player, dealer, decision, result, balance, credits, [rowStake, rowMultiplier]] of hands) {
     it(why, async () => {
       const p = await newPlayer(base, 'tp_hand');
       assert.equal((await control({ nextHand: { player, dealer } })).status, 200);
@@ -118,6 +119,7 @@ describe('teen patti bets', () => {
       const row = (await api(base, 'GET', `/games/${SLUG}/history?limit=1`, { token: p.accessToken })).body.bets[0];
       assert.deepEqual(row.selection.view, v, 'the history row holds the final view');
       assert.ok(row.settledAt);
+      assert.deepEqual([row.stake, row.payout, row.multiplier], [rowStake, v.settlement.returned, rowMultiplier]);
     });
   }
 

@@ -10,7 +10,7 @@
 // well-formed reply.
 
 import { invalidState, notFound, validationError } from '../errors.js';
-import { formatMoney, formatMultiplier, multiplierUnits, multiply } from '../money.js';
+import { formatMoney, formatMultiplier, multiplierUnits, multiply, parseMoney } from '../money.js';
 import { LADDERS } from './catalogue.js';
 import { floatAt } from './fairness.js';
 import { SLUG as TEEN_PATTI, TeenPatti } from './teenpatti.js';
@@ -218,13 +218,20 @@ export class InstantGames {
     };
   }
 
+  /** A history row stakes everything the bet put down (a played Teen Patti hand's ante and play,
+   *  a doubled, split or insured blackjack hand), and its multiplier is the payout over that, so
+   *  the row reads stake x multiplier = payout whatever the game's own reply calls its stake. */
   historyEntry(bet, publicId = bet.id) {
+    const wagered = wageredOf(bet);
+    const multiplier = bet.multiplier !== null && bet.payout !== null && wagered !== bet.stake && wagered > 0n
+      ? (bet.payout * 10000n) / wagered
+      : bet.multiplier;
     const entry = {
       betId: publicId,
       gameSlug: bet.slug,
-      stake: formatMoney(bet.stake),
+      stake: formatMoney(wagered),
       payout: bet.payout === null ? null : formatMoney(bet.payout),
-      multiplier: bet.multiplier === null ? null : formatMultiplier(bet.multiplier),
+      multiplier: multiplier === null ? null : formatMultiplier(multiplier),
       status: bet.status,
       selection: bet.selection,
       outcome: bet.outcome,
@@ -233,4 +240,11 @@ export class InstantGames {
     if (bet.settledAt) entry.settledAt = bet.settledAt;
     return entry;
   }
+}
+
+/** What a settled hand's view says was wagered in all; the stake alone before that or elsewhere. */
+function wageredOf(bet) {
+  const settled = bet.view?.settlement?.wagered;
+  const units = typeof settled === 'string' ? parseMoney(settled) : null;
+  return units ?? bet.stake;
 }
