@@ -11,6 +11,7 @@
 #include "Platform/Ui/Tree/Element.h"
 #include "app/support/AppFixture.h"
 #include "app/support/GameTableApp.h"
+#include "app/support/TextFit.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,13 @@ TEST_F(BetsTabFlow, LoadsPagesFiltersAndOpensADetailAndTheNextAccountSeesNoneOfI
     }
     EXPECT_EQ(All("bets__row").size(), static_cast<std::size_t>(kSeeded));
     EXPECT_FALSE(Has("bets-more-note", "is-hidden"));
+    // The whole past's totals run to five figures: each still reads whole on one line.
+    app.Frames(2);
+    for (const std::string_view stat : {"stat-count", "stat-staked", "stat-returned"}) {
+        const auto* label = dynamic_cast<Platform::Ui::Label*>(app.Find(stat));
+        ASSERT_NE(label, nullptr) << stat;
+        EXPECT_TRUE(ShowsWholeOnOneLine(*label)) << stat << " " << label->Text();
+    }
 
     // One game's chip lists only that game.
     const auto chips = All("bets__chip");
