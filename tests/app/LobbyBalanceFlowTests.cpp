@@ -1,10 +1,15 @@
 // The shell's balance pill over the lobby data, end to end against the development server.
 #include "App/AppRoot.h"
+#include "Json/JsonValue.h"
 #include "Net/Session/TokenStore.h"
+#include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "app/support/AppFixture.h"
+#include "app/support/TextFit.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace Casino::AppLevel {
 namespace {
@@ -35,6 +40,55 @@ TEST_F(LobbyBalanceFlow, SigningInShowsThePlayersBalanceInThePillAndSigningOutTa
     app.Frames(2);
     EXPECT_NE(app.TextOf("balance-amount"), "\u20b91,000.00") << "no balance of the old account stays";
 }
+
+// The pill's figure is one line, whole, on the narrowest phones too: the wordmark gives way first.
+struct PillCase
+{
+    const char* Name;
+    int Width;
+    const char* Balance;
+    const char* Shown;
+};
+
+class BalancePillFit : public ::testing::TestWithParam<PillCase>
+{
+protected:
+    static AppFixtureOptions Options()
+    {
+        AppFixtureOptions options;
+        options.Width = GetParam().Width;
+        options.Height = GetParam().Width * 844 / 390;
+        return options;
+    }
+    AppFixture app{Options()};
+};
+
+TEST_P(BalancePillFit, TheFigureShowsWholeOnOneLine)
+{
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == AppScreen::Shell; }));
+    app.Control("players", Net::JsonValue::Object()
+                               .Set("username", std::string("pillplayer"))
+                               .Set("password", std::string("secret123"))
+                               .Set("balance", std::string(GetParam().Balance)));
+    app.SignInDirectly("pillplayer", "secret123");
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") == GetParam().Shown; }))
+        << app.TextOf("balance-amount");
+    app.Frames(2);
+    const auto* amount = dynamic_cast<Platform::Ui::Label*>(app.Find("balance-amount"));
+    ASSERT_NE(amount, nullptr);
+    EXPECT_TRUE(ShowsWholeOnOneLine(*amount))
+        << amount->ContentRect().Width << " x " << amount->ContentRect().Height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, BalancePillFit,
+                         ::testing::Values(PillCase{"Narrow", 320, "1046.0000", "\u20b91,046.00"},
+                                           PillCase{"NarrowLarge", 320, "1234567.8900", "\u20b91,234,567.89"},
+                                           PillCase{"Window", 390, "123456.7800", "\u20b9123,456.78"}),
+                         [](const ::testing::TestParamInfo<PillCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 } // namespace
 } // namespace Casino::AppLevel
