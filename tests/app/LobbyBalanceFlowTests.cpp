@@ -4,6 +4,7 @@
 #include "Net/Session/TokenStore.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
+#include "Shell/ShellController.h"
 #include "app/support/AppFixture.h"
 #include "app/support/TextFit.h"
 
@@ -41,7 +42,8 @@ TEST_F(LobbyBalanceFlow, SigningInShowsThePlayersBalanceInThePillAndSigningOutTa
     EXPECT_NE(app.TextOf("balance-amount"), "\u20b91,000.00") << "no balance of the old account stays";
 }
 
-// The pill's figure is one line, whole, on the narrowest phones too: the wordmark gives way first.
+// The shell's amounts read whole on one line on the narrowest phones too: in the pill the
+// wordmark gives way first, in a toast the title and body wrap beside the amount.
 struct PillCase
 {
     const char* Name;
@@ -50,7 +52,7 @@ struct PillCase
     const char* Shown;
 };
 
-class BalancePillFit : public ::testing::TestWithParam<PillCase>
+class ShellMoneyFit : public ::testing::TestWithParam<PillCase>
 {
 protected:
     static AppFixtureOptions Options()
@@ -63,7 +65,7 @@ protected:
     AppFixture app{Options()};
 };
 
-TEST_P(BalancePillFit, TheFigureShowsWholeOnOneLine)
+TEST_P(ShellMoneyFit, ThePillsFigureShowsWholeOnOneLine)
 {
     if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
     app.Boot();
@@ -82,7 +84,27 @@ TEST_P(BalancePillFit, TheFigureShowsWholeOnOneLine)
         << amount->ContentRect().Width << " x " << amount->ContentRect().Height;
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, BalancePillFit,
+// A toast's amount beside a long title and body: the texts wrap, the amount does not.
+TEST_P(ShellMoneyFit, AToastsAmountShowsWholeOnOneLine)
+{
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == AppScreen::Shell; }));
+    Shell::ShellController* shell = Shell::ShellController::Current();
+    ASSERT_NE(shell, nullptr);
+    shell->ShowToast("Withdrawal approved and on its way", "The transfer to your bank account has been sent.",
+                     Shell::ToastKind::Win, std::string(GetParam().Balance));
+    app.AdvanceMs(300);
+    Platform::Ui::Element* layer = app.Find("toast-layer");
+    ASSERT_NE(layer, nullptr);
+    const auto amounts = layer->Query<Platform::Ui::Label>(std::string_view{}, "toast__amount");
+    ASSERT_EQ(amounts.size(), 1U);
+    EXPECT_EQ(amounts[0]->Text(), GetParam().Shown);
+    EXPECT_TRUE(ShowsWholeOnOneLine(*amounts[0]))
+        << amounts[0]->ContentRect().Width << " x " << amounts[0]->ContentRect().Height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ShellMoneyFit,
                          ::testing::Values(PillCase{"Narrow", 320, "1046.0000", "\u20b91,046.00"},
                                            PillCase{"NarrowLarge", 320, "1234567.8900", "\u20b91,234,567.89"},
                                            PillCase{"Window", 390, "123456.7800", "\u20b9123,456.78"}),
