@@ -13,6 +13,8 @@ const OPTION_TABLE = {
   lockedMs: { type: 'int', default: 4000, help: 'round phase "locked" (the crash flight)' },
   drawnMs: { type: 'int', default: 1000, help: 'round phase "drawn"' },
   settledMs: { type: 'int', default: 2000, help: 'round phase "settled", until the next round opens' },
+  dealCutMs: { type: 'int', default: 2000, help: 'Andar Bahar stays drawn this long for the joker, plus --deal-card-ms per dealt card (0 under --phase-ms)' },
+  dealCardMs: { type: 'int', default: 75, help: 'Andar Bahar\'s drawn phase per dealt card (0 under --phase-ms)' },
   crashFlightMs: { type: 'int', default: 30000, help: 'longest crash flight: a drawn point the curve would pass later is cut to what it shows then (follows --phase-ms)' },
   crashBots: { type: 'int', default: 4, help: 'bots that bet and cash out in each crash round (0: none)' },
   cardBots: { type: 'int', default: 4, help: 'bots that bet in each card-game round (0: none)' },
@@ -108,6 +110,8 @@ export function parseOptions(argv = [], env = {}) {
   }
   if (out.phaseMs > 0) {
     for (const phase of PHASES) if (!explicit.has(phase)) out[phase] = out.phaseMs;
+    // Quick rounds deal at once unless a pace is asked for.
+    for (const pace of ['dealCutMs', 'dealCardMs']) if (!explicit.has(pace)) out[pace] = 0;
   }
   return out;
 }

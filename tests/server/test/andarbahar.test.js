@@ -8,7 +8,7 @@ import { after, before, describe, it } from 'node:test';
 import { PAYS, dealFrom, dealOf, paysOf, readSelection } from '../lib/games/andarbahar.js';
 import { api, connect, connected, newPlayer, nextEvent, startServer } from './helpers.js';
 
-const ROUND_ARGS = ['--round-slugs', 'andar_bahar', '--start-balance', '200000.0000', '--open-ms', '1500', '--locked-ms', '150', '--drawn-ms', '100', '--settled-ms', '150'];
+const ROUND_ARGS = ['--round-slugs', 'andar_bahar', '--start-balance', '200000.0000', '--open-ms', '1500', '--locked-ms', '150', '--drawn-ms', '100', '--settled-ms', '150', '--deal-cut-ms', '0', '--deal-card-ms', '0'];
 const ROUND_BOUND_MS = 8000;
 
 const card = (rank, suit = 's') => ({ rank, suit });
@@ -133,5 +133,50 @@ describe('andar bahar rounds', () => {
     const second = await nextEvent(watcher, 'round.bet', ROUND_BOUND_MS, (e) => e.roundId === first.roundId);
     assert.ok(second.betCount > first.betCount);
     watcher.close();
+  });
+});
+
+describe('andar bahar dealing pace', () => {
+  const CUT_MS = 300;
+  const CARD_MS = 40;
+  let server;
+  before(async () => {
+    server = await startServer(['--round-slugs', 'andar_bahar', '--open-ms', '600', '--locked-ms', '100', '--drawn-ms', '100',
+      '--settled-ms', '150', '--card-bots', '0', '--deal-cut-ms', String(CUT_MS), '--deal-card-ms', String(CARD_MS)]);
+  });
+  after(() => server.stop());
+
+  it('stays drawn for the cut and one pace per card of the scripted deal before it settles', async () => {
+    const player = await newPlayer(server.base, 'abpace');
+    const s = connect(server.base, '/rt', player.accessToken);
+    await connected(s);
+    await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'andar_bahar' });
+    const open = await nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.gameSlug === 'andar_bahar');
+    // Twenty cards before the match: a deal of 21.
+    const cards = [];
+    for (let rank = 1; rank <= 13 && cards.length < 20; rank++) if (rank !== 7) cards.push(card(rank, 's'), card(rank, 'h'));
+    const scripted = await api(server.base, 'POST', '/__control/andar-bahar', { body: { nextDeal: { joker: card(7, 'd'), cards: [...cards.slice(0, 20), card(7, 'c'), card(2, 'd')] } } });
+    assert.equal(scripted.status, 200, JSON.stringify(scripted.body));
+    assert.equal(scripted.body.nextDeal.position, 21);
+    const bet = await api(server.base, 'POST', '/games/andar_bahar/bet', { token: player.accessToken, body: { stake: '10.0000', selection: 'andar', roundId: open.roundId } });
+    assert.equal(bet.status, 200, JSON.stringify(bet.body));
+
+    const drawn = await nextEvent(s, 'round.drawn', ROUND_BOUND_MS, (e) => e.roundId === open.roundId);
+    const drawnAt = Date.now();
+    assert.equal(drawn.outcome.position, 21);
+    assert.equal(drawn.outcome.winner, 'andar');
+    const view = await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'andar_bahar' });
+    assert.ok(view.round.endsInMs > CUT_MS, `the view counts down the deal: ${view.round.endsInMs}`);
+    const mine = await nextEvent(s, 'round.settled', ROUND_BOUND_MS, (e) => e.roundId === open.roundId && Array.isArray(e.bets));
+    // The timer never fires before its instant; a few ms of delivery either way.
+    assert.ok(Date.now() - drawnAt >= CUT_MS + CARD_MS * 21 - 20, `settled ${Date.now() - drawnAt} ms after the draw`);
+    assert.equal(mine.bets[0].won, true);
+    s.close();
+  });
+
+  it('refuses a scripted deal without a card of the joker\'s rank', async () => {
+    const bad = await api(server.base, 'POST', '/__control/andar-bahar', { body: { nextDeal: { joker: card(7, 'd'), cards: [card(3), card(4)] } } });
+    assert.equal(bad.status, 400);
+    assert.equal(bad.body.error, 'validation_error');
   });
 });

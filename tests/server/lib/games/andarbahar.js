@@ -39,6 +39,23 @@ export function dealFrom(joker, rest) {
   return { joker, andar, bahar, position, winner: position % 2 === 1 ? 'andar' : 'bahar' };
 }
 
+/** A test's scripted deal ({joker, cards}: the joker and the cards after it, dealt until the
+ *  first of the joker's rank), or null when it is malformed or never matches. */
+export function readScriptedDeal(deal) {
+  const cardOk = (c) => c && Number.isInteger(c.rank) && c.rank >= 1 && c.rank <= 13 && ['s', 'h', 'd', 'c'].includes(c.suit);
+  if (!deal || typeof deal !== 'object' || !cardOk(deal.joker) || !Array.isArray(deal.cards)) return null;
+  if (!deal.cards.every(cardOk) || !deal.cards.some((c) => c.rank === deal.joker.rank)) return null;
+  const copy = (c) => ({ rank: c.rank, suit: c.suit });
+  return dealFrom(copy(deal.joker), deal.cards.map(copy));
+}
+
+/** How long the table stays drawn: the joker is cut and turned, then one card is dealt after
+ *  another, and the winner is named a moment after the match. The settlement, and the balance it
+ *  moves, comes only when every felt has shown the match. */
+export function dealingMs(outcome, { dealCutMs, dealCardMs }) {
+  return dealCutMs + dealCardMs * Math.max(outcome?.position ?? 0, 1);
+}
+
 /** The round's outcome from its seed. */
 export function dealOf(roundId, serverSeed) {
   const deck = [];

@@ -285,6 +285,12 @@ export class RoundGame {
       r.outcome = { number, color: number === 0 ? 'green' : RED.has(number) ? 'red' : 'black' };
     }
     this.push('round.drawn', { ...this.head(r), outcome: r.outcome });
+    // A table that deals card by card stays drawn until its last card is on the felt.
+    const dealing = this.card?.dealingMs?.(r.outcome, this.options) ?? 0;
+    if (dealing > 0) {
+      r.endsAt = Math.max(r.endsAt, Date.now() + dealing);
+      r.nextRoundAt = r.endsAt + this.options.settledMs;
+    }
     this.schedule(() => this.settle(), r.endsAt);
   }
 

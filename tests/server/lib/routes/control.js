@@ -10,6 +10,7 @@ import { DEFAULT_CURRENCY } from '../state.js';
 import { playerPurse } from '../games/purse.js';
 import { readCodes, readScriptedHand } from '../games/teenpatti.js';
 import { readScriptedDeal } from '../games/dediverodave.js';
+import { readScriptedDeal as readAndarBaharDeal } from '../games/andarbahar.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedDeal as readPokerDeal } from '../games/videopoker.js';
 import { readScriptedShoe } from '../games/blackjack.js';
@@ -122,6 +123,22 @@ export function registerControl(router, app) {
       const deal = b.nextDeal === null ? null : readScriptedDeal(b.nextDeal);
       if (b.nextDeal !== null && deal === null) {
         throw validationError({ nextDeal: ['Two cards {batter, bowler}, each {rank 1..13, suit s|h|d|c}, or null.'] });
+      }
+      game.nextDeal = deal;
+    }
+    return { nextDeal: game.nextDeal, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
+  });
+
+  // Andar Bahar's test knob: the next round's joker and the cards after it (null clears it), dealt
+  // once until the first card of the joker's rank.
+  router.post('/__control/andar-bahar', Auth.None, ({ body }) => {
+    const game = app.rounds.get('andar_bahar');
+    if (!game) throw notFound('Andar Bahar is not running (see --round-slugs).');
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextDeal !== undefined) {
+      const deal = b.nextDeal === null ? null : readAndarBaharDeal(b.nextDeal);
+      if (b.nextDeal !== null && deal === null) {
+        throw validationError({ nextDeal: ['{joker, cards}: cards {rank 1..13, suit s|h|d|c}, one of them of the joker\'s rank.'] });
       }
       game.nextDeal = deal;
     }
