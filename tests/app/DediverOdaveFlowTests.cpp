@@ -242,7 +242,7 @@ TEST_F(DediverOdaveLink, ALinkDroppedMidOverComesBackToTheSameOverAndItsSettleme
     EXPECT_EQ(app.TextOf("delivery"), "WICKET!");
     EXPECT_EQ(app.TextOf("result-label"), "WON");
     EXPECT_TRUE(app.Find("bet-bowler")->HasClass("is-won"));
-    EXPECT_EQ(app.TextOf("balance-amount"), "1,100.00") << "1000 less 100, plus 200";
+    EXPECT_EQ(app.TextOf("balance-amount"), "1100.00") << "1000 less 100, plus 200";
 }
 
 } // namespace

@@ -450,7 +450,8 @@ void AndarBaharScreen::SetBalance(const Money& amount)
 {
     if (Demo::DemoPlay::IsActive()) return;
     _balance = amount;
-    if (_balanceLabel != nullptr) _balanceLabel->SetText(amount.ToDisplay(nullptr, Money::DisplayDecimals));
+    // The kit's figure, as the layer's balance watch writes it when the link returns.
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::BalanceFigure(amount.Value()));
 }
 
 void AndarBaharScreen::SetCredits(const Decimal& credits)

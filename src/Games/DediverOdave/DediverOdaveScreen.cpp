@@ -646,7 +646,8 @@ void DediverOdaveScreen::PresentSettlement(const Models::RoundSettledEvent& e)
 void DediverOdaveScreen::SetBalance(const Money& amount)
 {
     _balance = amount;
-    if (_balanceLabel != nullptr) _balanceLabel->SetText(amount.ToDisplay(nullptr, Money::DisplayDecimals));
+    // The kit's figure, as the layer's balance watch writes it when the link returns.
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::BalanceFigure(amount.Value()));
 }
 
 void DediverOdaveScreen::SetCredits(const Decimal& credits)

@@ -292,7 +292,8 @@ void DragonTigerScreen::ShowError(const std::string& text)
 void DragonTigerScreen::SetBalance(const Money& amount)
 {
     _balance = amount;
-    if (_balanceLabel != nullptr) _balanceLabel->SetText(amount.ToDisplay(nullptr, Money::DisplayDecimals));
+    // The kit's figure, as the layer's balance watch writes it when the link returns.
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::BalanceFigure(amount.Value()));
 }
 
 void DragonTigerScreen::SetCredits(const Decimal& credits)

@@ -266,7 +266,7 @@ TEST(AndarBaharScreen, ASettlementDuringTheDealWaitsForTheWinner)
     world.Draw(5, Deal({3, 7}));
     world.Settle(5, "[" + TableWorld::Bet("bahar", "100", "200") + "]", "\"1100\"");
     EXPECT_EQ(world.Text("phase-label"), "NEXT ROUND");
-    EXPECT_EQ(world.Text("balance-amount"), "1,100.00") << "the balance moves at once";
+    EXPECT_EQ(world.Text("balance-amount"), "1100.00") << "the balance moves at once";
     EXPECT_EQ(world.Text("result-label"), "") << "the banner waits";
     world.Advance(R + N + I + R);
     EXPECT_EQ(world.Text("result-label"), "WON");
@@ -413,7 +413,7 @@ TEST(AndarBaharScreen, ALateAnswerOrSettlementOfAnEarlierRoundMovesOnlyTheBalanc
     world.Ack(2, true, 6, "890");
     // A second settlement of round 5 comes late: the balance moves, nothing of round 6 does.
     world.Settle(5, "[" + TableWorld::Bet("andar", "100", "0") + "]", "\"1234\"");
-    EXPECT_EQ(world.Text("balance-amount"), "1,234.00");
+    EXPECT_EQ(world.Text("balance-amount"), "1234.00");
     EXPECT_EQ(world.Screen->Phase(), RoundPhase::Open);
     EXPECT_TRUE(world.Cell("count_1_5")->HasClass("is-staked"));
     EXPECT_FALSE(world.Cell("andar")->HasClass("is-lost"));

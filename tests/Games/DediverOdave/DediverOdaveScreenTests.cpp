@@ -323,7 +323,7 @@ TEST(DediverOdaveScreen, ALateSettlementMovesOnlyTheBalance)
     world.Tap("batter");
     world.Ack(0, true, 6, "900");
     world.Settle(5, "[" + OverWorld::Bet("batter", "100", "200", "2.0000") + "]", "\"1234\"");
-    EXPECT_EQ(world.Text("balance-amount"), "1,234.00");
+    EXPECT_EQ(world.Text("balance-amount"), "1234.00");
     EXPECT_EQ(world.Screen->Phase(), RoundPhase::Open);
     EXPECT_TRUE(world.Has("bet-batter", "is-staked"));
     EXPECT_FALSE(world.Has("bet-batter", "is-won"));
@@ -384,7 +384,7 @@ TEST(DediverOdaveScreen, HoldsASettlementUntilTheVerdictAndShowsTheLastOne)
     EXPECT_TRUE(world.Screen->RevealRunning());
     world.Settle(5, "[" + OverWorld::Bet("batter", "100", "0", "0") + "]");
     world.Settle(5, "[" + OverWorld::Bet("batter", "100", "200", "2.0000") + "]", "\"1100\"");
-    EXPECT_EQ(world.Text("balance-amount"), "1,100.00") << "the money moves at once";
+    EXPECT_EQ(world.Text("balance-amount"), "1100.00") << "the money moves at once";
     EXPECT_FALSE(world.Has("result", "is-shown"));
     EXPECT_EQ(world.Text("delivery"), "");
     world.Advance(40);

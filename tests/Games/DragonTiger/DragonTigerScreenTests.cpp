@@ -158,7 +158,7 @@ TEST(DragonTigerScreen, ASettlementOfAnEarlierRoundMovesOnlyTheBalance)
         "\"1200\"");
     EXPECT_EQ(world.Screen->Phase(), RoundPhase::Open);
     EXPECT_FALSE(world.Get<Platform::Ui::Element>("result")->HasClass("is-shown"));
-    EXPECT_EQ(world.Text("balance-amount"), "1,200.00");
+    EXPECT_EQ(world.Text("balance-amount"), "1200.00");
 }
 
 TEST(DragonTigerScreen, RoundNumbersOnlyMoveForward)
