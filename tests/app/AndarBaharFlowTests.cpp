@@ -2,10 +2,15 @@
 // table, bets on a side, watches the joker and the deal the server made and sees the settlement
 // the server's verdict gives (a win or a loss), then bets both sides (part back, whatever the
 // deal); then the realtime link drops mid-round and the table resumes on
-// the round the server is in, its old stakes gone and the next bet taken.
+// the round the server is in, its old stakes gone and the next bet taken. At the server's own
+// phase lengths a long deal runs under "DEALING" with the balance still, lies whole on the felt
+// under the layer's header, and the verdict and the money come after the match and stay up
+// through the next-round pause.
 #include "App/GameScreenRegistry.h"
+#include "Client/Feel/Money/Money.h"
 #include "Games/AndarBahar/AndarBaharGame.h"
 #include "Games/AndarBahar/AndarBaharScreen.h"
+#include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
 #include "Platform/Ui/Tree/Element.h"
@@ -14,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Casino::AppLevel {
 namespace {
@@ -22,6 +28,8 @@ using App::GameScreenRegistry;
 using Games::AndarBahar::AndarBaharScreen;
 
 constexpr std::chrono::milliseconds kRoundBound{15000};
+// The server's pause after a settlement is 2 s; a loaded machine's frames may lose some of it.
+constexpr int kVerdictShownMs = 1200;
 
 AppFixtureOptions TableOptions()
 {
@@ -34,9 +42,21 @@ AppFixtureOptions TableOptions()
     return options;
 }
 
+// The phases a player gets from the server as it runs by default: only the open and locked
+// phases are cut, to keep the test short.
+AppFixtureOptions PlayersPaceOptions()
+{
+    AppFixtureOptions options;
+    options.ServerOptions = {"--round-slugs", "andar_bahar", "--open-ms",   "3000",
+                             "--locked-ms",   "1000",        "--card-bots", "0"};
+    return options;
+}
+
 class AndarBaharFlow : public ::testing::Test
 {
 protected:
+    explicit AndarBaharFlow(AppFixtureOptions options = TableOptions()) : app(std::move(options)) {}
+
     void SetUp() override
     {
         if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
@@ -73,7 +93,32 @@ protected:
         return app.Click(cell) && app.WaitFor([&] { return app.Find(cell)->HasClass("is-staked"); });
     }
 
-    AppFixture app{TableOptions()};
+    AppFixture app;
+};
+
+class AndarBaharAtThePlayersPace : public AndarBaharFlow
+{
+protected:
+    AndarBaharAtThePlayersPace() : AndarBaharFlow(PlayersPaceOptions()) {}
+
+    // Joker 7 of diamonds; 29 cards of other ranks, then the 7 of spades: the match on bahar's
+    // fifteenth card, card 30.
+    static Net::JsonValue LongDeal()
+    {
+        Net::JsonValue cards = Net::JsonValue::Array();
+        int dealt = 0;
+        for (const char* suit : {"s", "h", "c", "d"})
+            for (int rank = 1; rank <= 13 && dealt < 29; ++rank)
+                if (rank != 7) {
+                    cards.Add(Net::JsonValue::Object().Set("rank", rank).Set("suit", suit));
+                    ++dealt;
+                }
+        cards.Add(Net::JsonValue::Object().Set("rank", 7).Set("suit", "s"));
+        return Net::JsonValue::Object().Set(
+            "nextDeal", Net::JsonValue::Object()
+                            .Set("joker", Net::JsonValue::Object().Set("rank", 7).Set("suit", "d"))
+                            .Set("cards", cards));
+    }
 };
 
 TEST_F(AndarBaharFlow, ASideBetIsDealtAndSettledAtTheServersVerdictAndBothSidesGivePartBack)
@@ -124,6 +169,60 @@ TEST_F(AndarBaharFlow, ADroppedLinkMidRoundResumesOnTheServersRound)
     EXPECT_EQ(table->RoundTotal(), Models::Money::Zero);
     ASSERT_TRUE(Stake("bet-bahar")) << app.TextOf("betline-error");
     EXPECT_EQ(table->RoundTotal(), Models::Money::Parse("100"));
+}
+
+TEST_F(AndarBaharAtThePlayersPace, ALongDealRunsWhileDealingAndTheMoneyAndVerdictFollowTheMatch)
+{
+    ASSERT_TRUE(WaitForFreshOpen());
+    (void)app.Control("andar-bahar", LongDeal());
+    ASSERT_TRUE(Stake("bet-bahar")) << app.TextOf("betline-error");
+    const std::string staked = app.TextOf("balance-amount");
+    ASSERT_TRUE(WaitForPhase("DEALING"));
+
+    // Every frame while cards still fall: the phase says so and no money has moved.
+    std::vector<std::string> faults;
+    const bool named = app.WaitFor(
+        [&] {
+            const std::string readout = app.TextOf("deal-readout");
+            if (readout.ends_with(" dealt")) {
+                if (app.TextOf("phase-label") != "DEALING")
+                    faults.push_back(app.TextOf("phase-label") + " at " + readout);
+                if (app.TextOf("balance-amount") != staked)
+                    faults.push_back("balance " + app.TextOf("balance-amount") + " at " + readout);
+                if (app.Find("result")->HasClass("is-shown")) faults.push_back("the verdict at " + readout);
+            }
+            return readout == "BAHAR on card 30";
+        },
+        kRoundBound);
+    ASSERT_TRUE(named) << "readout " << app.TextOf("deal-readout") << ", phase " << app.TextOf("phase-label");
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();
+    // Thirty cards and the verdict line lie on the felt under the layer's header, none cut by
+    // its edge.
+    const Platform::Ui::Element* felt = app.Find("felt");
+    for (const char* part : {"pile-andar", "pile-bahar", "deal-readout"}) {
+        const Platform::Ui::Element* row = app.Find(part);
+        ASSERT_EQ(row->Parent(), felt);
+        const Platform::Ui::Rect box = row->Layout();
+        EXPECT_LE(box.Y + box.Height, felt->Layout().Height + 0.5f)
+            << part << " ends at " << box.Y + box.Height << " on a felt " << felt->Layout().Height << " high";
+    }
+
+    // The win lands after the match, and stays up through the pause before the next round.
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }));
+    EXPECT_EQ(app.TextOf("result-label"), "WON");
+    const Platform::Decimal won = Client::Feel::Money::Parse(staked) + Platform::Decimal(200);
+    EXPECT_TRUE(app.WaitFor([&] {
+        return app.TextOf("balance-amount") == Client::Feel::Money::ToDisplay(won);
+    })) << app.TextOf("balance-amount");
+    int shownFrames = 0;
+    ASSERT_TRUE(app.WaitFor(
+        [&] {
+            ++shownFrames;
+            return !app.Find("result")->HasClass("is-shown");
+        },
+        kRoundBound));
+    EXPECT_GE(shownFrames * 1000 / 60, kVerdictShownMs)
+        << "the verdict was up for " << shownFrames << " frames";
 }
 
 } // namespace

@@ -162,6 +162,7 @@ void AndarBaharScreen::FinishDeal(int32_t epoch)
     if (epoch != _dealEpoch) return;
     _dealRunning = false;
     NameWinner();
+    ReleaseHeldBalance();
     PresentHeldSettlement();
 }
 
@@ -209,6 +210,7 @@ void AndarBaharScreen::ShowDealImmediately()
     if (_bahar.Count != nullptr) _bahar.Count->SetText(std::to_string(_outcome.Bahar.size()));
     _dealRunning = false;
     NameWinner();
+    ReleaseHeldBalance();
     // A resync that lays the deal at once voids the deal's finish, which would have shown the
     // settlement held while the cards flew.
     PresentHeldSettlement();

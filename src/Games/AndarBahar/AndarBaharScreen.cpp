@@ -359,6 +359,8 @@ void AndarBaharScreen::ResetRound()
     _heldSettlement.reset();
     _outcome = AbOutcome{};
     _dealRunning = false;
+    // A deal cut short by the next round still moves the money it held.
+    ReleaseHeldBalance();
     _betCount = 0;
     _lastPublicBet.clear();
     _roundTotal = Money::Zero;

@@ -215,7 +215,10 @@ private:
     void FitStakeRow();
     void ToggleContext();
     void OnPeerBet(const AbPeerBet& bet);
+    // Holds a figure that arrives while the cards are still falling: the money moves when the
+    // winner is named, not before.
     void SetBalance(const Models::Money& amount);
+    void ReleaseHeldBalance();
     void SetCredits(const Platform::Decimal& credits);
     [[nodiscard]] Models::Money MinStakeNow() const;
 
@@ -259,6 +262,7 @@ private:
     bool _creditsBound = false;
     AbOutcome _outcome;
     std::optional<Models::RoundSettledEvent> _heldSettlement;
+    std::optional<Models::Money> _heldBalance;
     bool _dealRunning = false;
     int32_t _dealEpoch = 0;
     bool _ghostShown = false;

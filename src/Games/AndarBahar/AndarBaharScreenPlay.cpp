@@ -449,9 +449,21 @@ void AndarBaharScreen::OpenRoundProof(int64_t roundId)
 void AndarBaharScreen::SetBalance(const Money& amount)
 {
     if (Demo::DemoPlay::IsActive()) return;
+    if (_dealRunning) {
+        _heldBalance = amount;
+        return;
+    }
     _balance = amount;
     // The kit's figure, as the layer's balance watch writes it when the link returns.
     if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::BalanceFigure(amount.Value()));
+}
+
+void AndarBaharScreen::ReleaseHeldBalance()
+{
+    if (!_heldBalance) return;
+    const Money held = *_heldBalance;
+    _heldBalance.reset();
+    SetBalance(held);
 }
 
 void AndarBaharScreen::SetCredits(const Decimal& credits)

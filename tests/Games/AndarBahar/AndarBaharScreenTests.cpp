@@ -265,11 +265,17 @@ TEST(AndarBaharScreen, ASettlementDuringTheDealWaitsForTheWinner)
     world.Lock(5);
     world.Draw(5, Deal({3, 7}));
     world.Settle(5, "[" + TableWorld::Bet("bahar", "100", "200") + "]", "\"1100\"");
+    world.Feed->Balance.Raise(
+        Models::BalanceChangedEvent::FromJson(Net::JsonValue::Parse(R"({"balance":"1100"})")));
     EXPECT_EQ(world.Text("phase-label"), "NEXT ROUND");
-    EXPECT_EQ(world.Text("balance-amount"), "1100.00") << "the balance moves at once";
+    EXPECT_EQ(world.Text("balance-amount"), "900.00") << "the money waits for the match too";
     EXPECT_EQ(world.Text("result-label"), "") << "the banner waits";
-    world.Advance(R + N + I + R);
+    world.Advance(R + N + I + R - 5);
+    EXPECT_EQ(world.Text("balance-amount"), "900.00")
+        << "the last card has landed, the winner is not named yet";
+    world.Advance(5);
     EXPECT_EQ(world.Text("result-label"), "WON");
+    EXPECT_EQ(world.Text("balance-amount"), "1100.00");
     EXPECT_EQ(world.Text("stakeon-bahar"), "+\u20b9200.00");
 }
 
@@ -301,10 +307,12 @@ TEST(AndarBaharScreen, ARoundOpenBeforeTheFinishVoidsTheRestOfTheDeal)
     world.Ack(0, true, 5);
     world.Lock(5);
     world.Draw(5, Deal({1, 2, 3, 4, 7}));
-    world.Settle(5, "[" + TableWorld::Bet("andar", "100", "190") + "]");
+    world.Settle(5, "[" + TableWorld::Bet("andar", "100", "190") + "]", "\"1090\"");
     world.Advance(R + N + I);
     ASSERT_EQ(world.Cards("andar") + world.Cards("bahar"), 2u);
+    ASSERT_EQ(world.Text("balance-amount"), "900.00");
     world.Open(6);
+    EXPECT_EQ(world.Text("balance-amount"), "1090.00") << "the money the deal held is not lost";
     world.Advance(R * 3);
     EXPECT_EQ(world.Cards("andar") + world.Cards("bahar"), 2u) << "no further card lands";
     EXPECT_FALSE(world.Has("pile-andar", "is-winner"));
