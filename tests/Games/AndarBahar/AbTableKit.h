@@ -76,6 +76,7 @@ inline constexpr const char* kTableXml = R"(<UI>
     </VisualElement>
     <VisualElement name="betline"><Label name="betline-total"/><Label name="betline-error"/></VisualElement>
     <Button name="rebet"><Label name="rebet-label"/></Button>
+    <VisualElement name="context"/><Button name="context-toggle"/>
     <Label name="stake-amount"/><Button name="stake-10"/><Button name="stake-100"/><Button name="stake-500"/>
     <VisualElement name="result"><VisualElement name="result-icon"/><Label name="result-label"/><Label name="result-amount"/></VisualElement>
   </VisualElement>
@@ -101,12 +102,13 @@ inline std::string Deal(std::initializer_list<int> ranks)
 struct TableWorld
 {
     Platform::Testing::TestLoop Loop;
-    Games::Testing::PaintWorld World{kTableCss, {390, 844}};
+    Games::Testing::PaintWorld World;
     std::shared_ptr<HandFeed> Feed = std::make_shared<HandFeed>();
     std::unique_ptr<AndarBaharScreen> Screen;
     int64_t NowMs = 0;
 
-    TableWorld()
+    // css: the sheet in place of the kit's own (other timings).
+    explicit TableWorld(const char* css = kTableCss) : World(css, {390, 844})
     {
         const auto document = Platform::Ui::UiDocument::Parse(kTableXml, "AndarBaharTest.xml");
         document->Instantiate(World.panel.Root());

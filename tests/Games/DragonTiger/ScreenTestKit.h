@@ -57,6 +57,8 @@ inline constexpr const char* kTableXml = R"(<UI>
     <Label name="betline-total"/><Label name="betline-error"/>
     <Label name="stake-amount"/><Button name="stake-10"/><Button name="stake-minus"/>
     <VisualElement name="result"><VisualElement name="result-icon"/><Label name="result-label"/><Label name="result-amount"/></VisualElement>
+    <ScrollView name="board-scroll"/><Button name="sidebets-toggle"/>
+    <Button name="guest-cta"><Label name="guest-cta-label"/></Button>
     <VisualElement name="toasts"/>
   </VisualElement>
 </UI>)";

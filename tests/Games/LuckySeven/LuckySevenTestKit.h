@@ -64,6 +64,8 @@ inline constexpr const char* kLsXml = R"(<UI>
     <Button name="stake-minus"/><Button name="stake-plus"/>
     <Button name="stake-min"><Label/></Button><Button name="stake-mid"><Label/></Button><Button name="stake-max"><Label/></Button>
     <VisualElement name="result"><VisualElement name="result-icon"/><Label name="result-label"/><Label name="result-amount"/></VisualElement>
+    <Button name="tab-main"/><Button name="tab-side"/><Button name="tab-trends"/><Button name="tab-rules"/>
+    <VisualElement name="group-main"/><VisualElement name="group-side"/><VisualElement name="group-trends"/><VisualElement name="group-rules"/>
   </VisualElement>
 </UI>)";
 
