@@ -2,7 +2,8 @@
 // table, bets on an open round, watches the deal and the verdict the server settled, bets again
 // on the next round, and opens the published proof of a finished round from the results road;
 // the back key closes the proof before the table. At an empty table the player's own bet is
-// counted on the pulse but never named as another player's.
+// counted on the pulse but never named as another player's; at the server's own phase lengths
+// the money moves with the verdict, not while the cards still turn.
 #include "App/GameScreenRegistry.h"
 #include "Games/DragonTiger/DragonTigerGame.h"
 #include "Games/DragonTiger/DragonTigerRoad.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Casino::AppLevel {
 namespace {
@@ -147,6 +150,8 @@ protected:
         options.ServerOptions.back() = "0";
         return options;
     }
+    explicit DragonTigerAloneFlow(AppFixtureOptions options = AloneOptions()) : app(std::move(options)) {}
+
     void SetUp() override
     {
         if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
@@ -156,7 +161,7 @@ protected:
     }
     void TearDown() override { GameScreenRegistry::Close(); }
 
-    AppFixture app{AloneOptions()};
+    AppFixture app;
 };
 
 TEST_F(DragonTigerAloneFlow, ThePlayersOwnBetIsCountedButNeverShownAsAnotherPlayers)
@@ -170,6 +175,49 @@ TEST_F(DragonTigerAloneFlow, ThePlayersOwnBetIsCountedButNeverShownAsAnotherPlay
         << app.TextOf("pulse-count") << " / " << app.TextOf("betline-error");
     app.Frames(10);
     EXPECT_EQ(app.TextOf("pulse-last"), "") << "the line names other players only";
+}
+
+// The server's own drawn and settled phases: the settlement comes one second after the draw,
+// while both cards are still turning.
+class DragonTigerAtThePlayersPace : public DragonTigerAloneFlow
+{
+protected:
+    DragonTigerAtThePlayersPace() : DragonTigerAloneFlow(PlayersPace()) {}
+
+    static AppFixtureOptions PlayersPace()
+    {
+        AppFixtureOptions options;
+        options.ServerOptions = {"--round-slugs", "dragon_tiger", "--open-ms",   "3000",
+                                 "--locked-ms",   "1500",         "--card-bots", "0"};
+        return options;
+    }
+};
+
+TEST_F(DragonTigerAtThePlayersPace, TheMoneyMovesWithTheVerdictNotBefore)
+{
+    GameScreenRegistry::Open("dragon_tiger");
+    app.Frames(3);
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; })) << "the first balance";
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") != "BETS OPEN"; }, kRoundBound));
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") == "BETS OPEN"; }, kRoundBound));
+    // Both sides: whatever the cards, the settlement moves the money.
+    for (const char* cell : {"bet-dragon", "bet-tiger"}) {
+        ASSERT_TRUE(app.Click(cell));
+        ASSERT_TRUE(app.WaitFor([&] { return app.Find(cell)->HasClass("is-staked"); }))
+            << app.TextOf("betline-error");
+    }
+    const std::string staked = app.TextOf("balance-amount");
+    std::vector<std::string> early;
+    ASSERT_TRUE(app.WaitFor(
+        [&] {
+            const bool verdict = app.Find("result")->HasClass("is-shown");
+            if (!verdict && app.TextOf("balance-amount") != staked)
+                early.push_back(app.TextOf("balance-amount") + " under " + app.TextOf("phase-label"));
+            return verdict;
+        },
+        kRoundBound));
+    EXPECT_TRUE(early.empty()) << "the balance moved before the verdict: " << early.front();
+    EXPECT_NE(app.TextOf("balance-amount"), staked) << "the verdict brings the money";
 }
 
 } // namespace

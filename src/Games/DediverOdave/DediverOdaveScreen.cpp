@@ -382,6 +382,8 @@ void DediverOdaveScreen::ResetOver()
     _roundTotal = Money::Zero;
     _heldSettlement.reset();
     _revealRunning = false;
+    // A reveal cut short by the next over still moves the money it held.
+    ReleaseHeldBalance();
     _tableBets = 0;
     _lastPeer.clear();
     RenderPulse();
@@ -461,6 +463,7 @@ void DediverOdaveScreen::FinishReveal()
     if (!_revealRunning) return;
     _revealRunning = false;
     ShowVerdictOnFelt();
+    ReleaseHeldBalance();
     if (_heldSettlement) {
         const Models::RoundSettledEvent held = *_heldSettlement;
         _heldSettlement.reset();
@@ -519,6 +522,7 @@ void DediverOdaveScreen::ShowCardsImmediately()
     if (_cardBowler != nullptr) _cardBowler->Set(ToCard(_outcome.Bowler), false);
     _revealRunning = false;
     ShowVerdictOnFelt();
+    ReleaseHeldBalance();
 }
 
 void DediverOdaveScreen::ResetCards()
@@ -645,9 +649,21 @@ void DediverOdaveScreen::PresentSettlement(const Models::RoundSettledEvent& e)
 
 void DediverOdaveScreen::SetBalance(const Money& amount)
 {
+    if (_revealRunning) {
+        _heldBalance = amount;
+        return;
+    }
     _balance = amount;
     // The kit's figure, as the layer's balance watch writes it when the link returns.
     if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::BalanceFigure(amount.Value()));
+}
+
+void DediverOdaveScreen::ReleaseHeldBalance()
+{
+    if (!_heldBalance) return;
+    const Money held = *_heldBalance;
+    _heldBalance.reset();
+    SetBalance(held);
 }
 
 void DediverOdaveScreen::SetCredits(const Decimal& credits)

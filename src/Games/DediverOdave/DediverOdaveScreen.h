@@ -158,7 +158,9 @@ private:
     void PresentSettlement(const Models::RoundSettledEvent& e);
     void PushBead(int64_t roundId, const CcOutcome& outcome);
     void RenderRoad();
+    // Holds a figure that arrives while the cards turn: the money moves with the verdict.
     void SetBalance(const Models::Money& amount);
+    void ReleaseHeldBalance();
     void SetCredits(const Platform::Decimal& credits);
     void RenderPulse();
     void RefreshGuest();
@@ -225,6 +227,7 @@ private:
     Models::Money _serverMin;
     Models::Money _serverMax;
     std::optional<Models::RoundSettledEvent> _heldSettlement;
+    std::optional<Models::Money> _heldBalance;
     bool _revealRunning = false;
     std::optional<Platform::Ui::ScheduledItem> _tick;
     bool _drawerOpen = false;

@@ -398,6 +398,8 @@ void DragonTigerScreen::ResetRound()
     _outcome = DtOutcome{};
     _outcomeRoundId = 0;
     _revealRunning = false;
+    // A reveal cut short by the next round still moves the money it held.
+    ReleaseHeldBalance();
     _tableBets = 0;
     _lastPeer.clear();
     RenderPulse();
@@ -483,6 +485,7 @@ void DragonTigerScreen::FinishReveal()
     if (!_revealRunning) return;
     _revealRunning = false;
     ShowVerdictOnFelt();
+    ReleaseHeldBalance();
     if (_heldSettlement) {
         const Models::RoundSettledEvent held = *_heldSettlement;
         _heldSettlement.reset();
@@ -542,6 +545,7 @@ void DragonTigerScreen::ShowCardsImmediately()
     if (_cardTiger != nullptr) _cardTiger->Set(ToCard(_outcome.Tiger), false);
     _revealRunning = false;
     ShowVerdictOnFelt();
+    ReleaseHeldBalance();
 }
 
 void DragonTigerScreen::PaintGhostFromOutcome(const Net::JsonValue& json)

@@ -156,7 +156,9 @@ private:
     [[nodiscard]] Models::Money MinStakeNow() const;
 
     // Figures.
+    // Holds a figure that arrives while the cards turn: the money moves with the verdict.
     void SetBalance(const Models::Money& amount);
+    void ReleaseHeldBalance();
     void SetCredits(const Platform::Decimal& credits);
     void RenderPulse();
     void RefreshGuest();
@@ -203,6 +205,7 @@ private:
     Models::Money _serverMax;
     bool _creditsBound = false;
     std::optional<Models::RoundSettledEvent> _heldSettlement;
+    std::optional<Models::Money> _heldBalance;
     bool _revealRunning = false;
     std::optional<Platform::Ui::ScheduledItem> _tick;
     std::optional<std::string> _playSuffix;

@@ -291,9 +291,21 @@ void DragonTigerScreen::ShowError(const std::string& text)
 
 void DragonTigerScreen::SetBalance(const Money& amount)
 {
+    if (_revealRunning) {
+        _heldBalance = amount;
+        return;
+    }
     _balance = amount;
     // The kit's figure, as the layer's balance watch writes it when the link returns.
     if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::BalanceFigure(amount.Value()));
+}
+
+void DragonTigerScreen::ReleaseHeldBalance()
+{
+    if (!_heldBalance) return;
+    const Money held = *_heldBalance;
+    _heldBalance.reset();
+    SetBalance(held);
 }
 
 void DragonTigerScreen::SetCredits(const Decimal& credits)

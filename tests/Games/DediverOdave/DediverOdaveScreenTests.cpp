@@ -384,7 +384,7 @@ TEST(DediverOdaveScreen, HoldsASettlementUntilTheVerdictAndShowsTheLastOne)
     EXPECT_TRUE(world.Screen->RevealRunning());
     world.Settle(5, "[" + OverWorld::Bet("batter", "100", "0", "0") + "]");
     world.Settle(5, "[" + OverWorld::Bet("batter", "100", "200", "2.0000") + "]", "\"1100\"");
-    EXPECT_EQ(world.Text("balance-amount"), "1100.00") << "the money moves at once";
+    EXPECT_EQ(world.Text("balance-amount"), "900.00") << "the money waits for the verdict too";
     EXPECT_FALSE(world.Has("result", "is-shown"));
     EXPECT_EQ(world.Text("delivery"), "");
     world.Advance(40);
@@ -398,6 +398,7 @@ TEST(DediverOdaveScreen, HoldsASettlementUntilTheVerdictAndShowsTheLastOne)
     EXPECT_EQ(world.Text("result-label"), "WON");
     EXPECT_EQ(world.Text("result-amount"), "+\u20b9200.00");
     EXPECT_TRUE(world.Has("bet-batter", "is-won")) << "only the second settlement is shown";
+    EXPECT_EQ(world.Text("balance-amount"), "1100.00");
     EXPECT_FALSE(world.Has("bet-batter", "is-lost"));
     EXPECT_EQ(world.Text("stakeon-batter"), "+\u20b9200.00");
     EXPECT_EQ(world.Text("chance-batter"), "2.00x");

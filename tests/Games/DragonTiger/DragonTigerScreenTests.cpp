@@ -233,11 +233,14 @@ TEST(DragonTigerScreen, ASettlementDuringTheRevealWaitsForItsEnd)
     world.Draw(5, "dragon");
     EXPECT_TRUE(world.Screen->RevealRunning());
     world.Settle(
-        5,
-        R"([{"betId":100,"stake":"100","selection":"dragon","multiplier":"2","payout":"200","won":true}])");
+        5, R"([{"betId":100,"stake":"100","selection":"dragon","multiplier":"2","payout":"200","won":true}])",
+        "\"1100\"");
+    world.Feed->Balance.Raise(
+        Models::BalanceChangedEvent::FromJson(Net::JsonValue::Parse(R"({"balance":"1100"})")));
     EXPECT_FALSE(world.Get<Platform::Ui::Element>("result")->HasClass("is-shown"));
-    EXPECT_EQ(world.Text("balance-amount"), "900.00") << "the balance is shown at once";
+    EXPECT_EQ(world.Text("balance-amount"), "900.00") << "the money waits for the verdict too";
     world.Advance(200);
+    EXPECT_EQ(world.Text("balance-amount"), "1100.00");
     EXPECT_FALSE(world.Screen->RevealRunning());
     EXPECT_TRUE(world.Get<Platform::Ui::Element>("result")->HasClass("is-shown"));
     EXPECT_EQ(world.Text("result-label"), "WON");
