@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -253,7 +254,13 @@ void DevServer::Start()
             outcome == PortLine::Ended && _port != 0 && Clock::now() + kRestartRetryPause < deadline;
         if (!retry) {
             std::string errors = ErrorOutput();
-            if (errors.size() > kShownErrorTail) errors.erase(0, errors.size() - kShownErrorTail);
+            // The server says why in its first line (a usage text may follow it): keep that line
+            // and the end of what came after.
+            if (errors.size() > kShownErrorTail) {
+                const std::size_t firstEnd = std::min(errors.find('\n'), kShownErrorTail);
+                errors =
+                    errors.substr(0, firstEnd) + "\n...\n" + errors.substr(errors.size() - kShownErrorTail);
+            }
             throw std::runtime_error(std::string(outcome == PortLine::TimedOut
                                                      ? "the development server announced no port within " +
                                                            std::to_string(kStartBound.count()) + " ms"
