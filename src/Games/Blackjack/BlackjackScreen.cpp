@@ -162,6 +162,7 @@ void BlackjackScreen::OnEnable()
     if (root == nullptr) root = layerRoot;
     _alive = std::make_shared<int>(0);
     _view = BlackjackView::Nothing();
+    _revealing = false;
     Bind(*root);
     SetReducedMotion(false);
     std::weak_ptr<int> alive = _alive;
@@ -368,18 +369,25 @@ void BlackjackScreen::ApplyView(const BlackjackView& view, bool animate, Request
     }
     const int32_t hands = static_cast<int32_t>(_view.HandCount());
     if (hands > 0) _focusIndex = std::clamp(_focusIndex, 0, hands - 1);
-    if (!_view.Balance.empty())
-        if (const auto balance = Decimal::TryParse(_view.Balance)) SetBalance(*balance);
+    // A settled reply's balance already holds the hand's result: it is shown with the verdict,
+    // once the dealer's cards have turned, never before them.
+    std::optional<Decimal> balance;
+    if (!_view.Balance.empty()) balance = Decimal::TryParse(_view.Balance);
+    _revealing = animate && _view.State == BlackjackState::Settled;
+    if (balance && !_revealing) SetBalance(*balance);
     const int64_t finish = Render(animate);
-    if (finish > 0) {
-        SetBusy(true);
-        After(finish, [this] {
-            SetBusy(false);
-            RenderDock();
-        });
-    } else {
+    auto land = [this, balance, revealed = _revealing] {
+        _revealing = false;
+        if (balance && revealed) SetBalance(*balance);
         SetBusy(false);
         RenderDock();
+        if (revealed) RenderStatus();
+    };
+    if (finish > 0) {
+        SetBusy(true);
+        After(finish, std::move(land));
+    } else {
+        land();
     }
 }
 
@@ -445,7 +453,8 @@ void BlackjackScreen::RenderDock()
 {
     const BlackjackState state = _view.State;
     const bool undealt = state == BlackjackState::Dealing && !_view.BetId.empty() && !_busy;
-    if (_slip) _slip->SetHidden(!(CanChangeStake() || undealt));
+    // While a settled hand's cards still turn the slip (with its returned amount) stays away.
+    if (_slip) _slip->SetHidden(!(CanChangeStake() || undealt) || _revealing);
     // An even-money offer alone is still an answer to give: the panel stands for either offer.
     const bool offered = _view.InsuranceOffered || _view.EvenMoneyOffered;
     const bool insurance = state == BlackjackState::Insurance && offered;

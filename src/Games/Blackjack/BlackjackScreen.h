@@ -200,6 +200,8 @@ private:
     std::optional<Platform::Decimal> _balance;
     bool _demoBalance = false;
     bool _started = false;
+    // A settled view's cards are still turning: its verdict, slip and balance wait for them.
+    bool _revealing = false;
 
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Table::StyleMetrics> _metrics;

@@ -437,6 +437,12 @@ void BlackjackScreen::RenderStatus()
         SetText("status", "DEALER DRAWS");
         break;
     case BlackjackState::Settled:
+        // The dealer's cards of a settled reply are still turning: the verdict waits for them.
+        if (_revealing) {
+            SetText("status", "DEALER DRAWS");
+            HideVerdict();
+            break;
+        }
         ShowSettlement();
         break;
     case BlackjackState::Void:

@@ -152,6 +152,7 @@ void TeenPattiScreen::OnEnable()
     _alive = std::make_shared<int>(0);
     _view = TeenPattiView{};
     _view.DealerHidden = true;
+    _revealing = false;
     _ante = DefaultAnte;
     Bind(*root);
     SetReducedMotion(false);
@@ -354,10 +355,13 @@ void TeenPattiScreen::ApplyView(const TeenPattiView& view, Request request)
             ReadAfterRefusal(_view.BetId);
         return;
     }
-    // 2. The view replaces the current one whole.
+    // 2. The view replaces the current one whole. A settled view's balance already holds the
+    // hand's result, so it is shown with the outcome, once the cards have turned, never before.
     _view = view;
-    if (!_view.Balance.empty())
-        if (const auto balance = Decimal::TryParse(_view.Balance)) LearnBalance(*balance);
+    std::optional<Decimal> balance;
+    if (!_view.Balance.empty()) balance = Decimal::TryParse(_view.Balance);
+    _revealing = _view.State == TeenPattiState::Settled;
+    if (balance && !_revealing) LearnBalance(*balance);
     // 3. The cards of this view.
     const int64_t delay = Render(true);
     if (delay > 0) AudioService::Play(GameSound::ShoeDraw, ShoeVolume);
@@ -366,16 +370,18 @@ void TeenPattiScreen::ApplyView(const TeenPattiView& view, Request request)
         StartClock(true);
     else
         StopClock();
-    // 5. Busy until the cards have landed.
-    if (delay > 0) {
-        After(delay, [this] {
-            RenderOutcome();
-            SetBusy(false);
-        });
-    } else {
+    // 5. Busy until the cards have landed; then the outcome (and a settlement's balance and slip).
+    auto land = [this, balance, revealed = _revealing] {
+        _revealing = false;
+        if (balance && revealed) LearnBalance(*balance);
         RenderOutcome();
+        if (revealed) RenderDock();
         SetBusy(false);
-    }
+    };
+    if (delay > 0)
+        After(delay, std::move(land));
+    else
+        land();
 }
 
 // A step refused because the hand moved on without it (settled by the table, voided, gone):
@@ -420,8 +426,9 @@ void TeenPattiScreen::RenderDock()
 {
     const bool deciding = _view.State == TeenPattiState::PlayerDecision;
     if (Element* decision = Find("decision")) decision->EnableClass(kShownClass, deciding);
-    // A void leads on like a settlement: the slip comes back for the next hand.
-    if (_slip) _slip->SetHidden(!CanChangeAnte());
+    // A void leads on like a settlement: the slip comes back for the next hand. While a settled
+    // hand's cards still turn, the slip (with its returned amount) stays away.
+    if (_slip) _slip->SetHidden(!CanChangeAnte() || _revealing);
     if (deciding) {
         SetText("act-play-cost", AmountText(std::optional<std::string>(_view.PlayCost)));
         Enable("act-play", _view.CanPlay && !_busy);

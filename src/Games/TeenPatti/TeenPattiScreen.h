@@ -232,6 +232,8 @@ private:
     int32_t _clockChecks = 0;
     bool _pulse = false;
     bool _started = false;
+    // A settled view's cards are still turning: its balance, slip and outcome wait for them.
+    bool _revealing = false;
 
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Table::StyleMetrics> _metrics;

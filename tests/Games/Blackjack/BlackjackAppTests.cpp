@@ -6,6 +6,7 @@
 #include "App/GameScreenRegistry.h"
 #include "Demo/DemoPlay.h"
 #include "Games/Blackjack/BlackjackScreen.h"
+#include "Games/Table/PlayingCardElement.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
@@ -119,6 +120,33 @@ TEST_F(BlackjackHands, AStandThatBeatsTheDealerPaysEvenMoneyAndTheBalanceFollows
     EXPECT_EQ(*table.Screen()->Balance(), Platform::Decimal(1100));
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("session-line") == "1 hand  +₹100.00"; }))
         << app.TextOf("session-line");
+}
+
+// The stand's reply is already settled while the dealer's hole card is still face down: the win
+// and the new balance show only once that card has turned.
+TEST_F(BlackjackHands, TheVerdictAndTheNewBalanceWaitForTheDealersHoleCard)
+{
+    ASSERT_TRUE(table.DealToMove(kStandWins()));
+    const std::string balance = app.TextOf("balance-amount");
+    const std::string hint = app.TextOf("slip-hint");
+    ASSERT_TRUE(app.Click("act-stand"));
+    ASSERT_TRUE(app.WaitFor([&] { return table.State() == BlackjackState::Settled; }));
+    Platform::Ui::Element* dealer = app.Find("dealer-hand");
+    ASSERT_NE(dealer, nullptr);
+    int faceDown = 0;
+    for (auto* card : dealer->Query<Table::PlayingCardElement>())
+        faceDown += card->FaceDown() ? 1 : 0;
+    ASSERT_GT(faceDown, 0) << "the hole card is still turning";
+    EXPECT_FALSE(app.TextOf("status").starts_with("YOU WIN")) << app.TextOf("status");
+    EXPECT_FALSE(app.Find("verdict")->HasClass("is-shown"));
+    EXPECT_EQ(app.TextOf("balance-amount"), balance) << "the balance waits for the reveal";
+    EXPECT_EQ(app.TextOf("slip-hint"), hint);
+
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(app.TextOf("status"), "YOU WIN ₹100.00");
+    EXPECT_TRUE(app.Find("verdict")->HasClass("is-shown"));
+    EXPECT_EQ(*table.Screen()->Balance(), Platform::Decimal(1100));
+    EXPECT_NE(app.TextOf("balance-amount"), balance);
 }
 
 TEST_F(BlackjackHands, ABustingHitLosesAndAPushReturnsTheStake)

@@ -5,6 +5,7 @@
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "Demo/DemoPlay.h"
+#include "Games/Table/PlayingCardElement.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
@@ -116,6 +117,33 @@ TEST_F(TeenPattiHands, APlayedWinPaysAnteAndPlayAndTheBalanceFollows)
     EXPECT_EQ(app.TextOf("qualify-label"), "DEALER QUALIFIES");
     EXPECT_EQ(app.TextOf("slip-action-label"), "DEAL AGAIN");
     EXPECT_EQ(table.Screen()->Balance(), Platform::Decimal(1200));
+}
+
+// The settled reply comes back while the dealer's three cards are still face down: until they
+// have turned, nothing on the table may tell the player how the hand went.
+TEST_F(TeenPattiHands, TheVerdictAndTheNewBalanceWaitForTheDealersCardsToTurn)
+{
+    ASSERT_TRUE(table.DealToDecision(kWinningHand()));
+    const std::string balance = app.TextOf("balance-amount");
+    const std::string hint = app.TextOf("slip-hint");
+    ASSERT_TRUE(app.Click("act-play"));
+    ASSERT_TRUE(app.WaitFor([&] { return table.State() == TeenPattiState::Settled; }));
+    Platform::Ui::Element* dealer = app.Find("dealer-hand");
+    ASSERT_NE(dealer, nullptr);
+    int faceDown = 0;
+    for (auto* card : dealer->Query<Table::PlayingCardElement>())
+        faceDown += card->FaceDown() ? 1 : 0;
+    ASSERT_GT(faceDown, 0) << "the reveal is under way";
+    EXPECT_FALSE(app.TextOf("status").starts_with("YOU WIN")) << app.TextOf("status");
+    EXPECT_FALSE(app.Find("verdict")->HasClass("is-shown"));
+    EXPECT_EQ(app.TextOf("balance-amount"), balance) << "the balance waits for the reveal";
+    EXPECT_EQ(app.TextOf("slip-hint"), hint);
+
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(app.TextOf("status"), "YOU WIN ₹200.00");
+    EXPECT_TRUE(app.Find("verdict")->HasClass("is-shown"));
+    EXPECT_EQ(table.Screen()->Balance(), Platform::Decimal(1200));
+    EXPECT_NE(app.TextOf("balance-amount"), balance);
 }
 
 TEST_F(TeenPattiHands, ALossAndAFoldCountAgainstTheRunningResult)
