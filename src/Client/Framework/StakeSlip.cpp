@@ -74,7 +74,7 @@ void StakeSlip::Propose(const Decimal& stake)
     SetStake(stake);
     Bump();
     Feel::Haptics::Play(Feel::HapticStrength::Light, 1);
-    Feel::AudioService::Play(Feel::GameSound::BetTick, kTickVolume);
+    if (_tickVolume) Feel::AudioService::Play(Feel::GameSound::BetTick, *_tickVolume);
     Changed.Raise(_stake);
 }
 

@@ -48,6 +48,7 @@ public:
     static constexpr std::string_view kLoadingClass = "is-loading";
     static constexpr std::string_view kErrorClass = "is-error";
     static constexpr std::string_view kHiddenClass = "is-hidden";
+    // The tick a stake change plays unless the game sets its own (or none).
     static constexpr float kTickVolume = 1.0f;
     // The bump never lasts less than this, so its removal always comes on a later tick.
     static constexpr int64_t kMinBumpMs = 1;
@@ -71,8 +72,11 @@ public:
     [[nodiscard]] const StakeLadder& Ladder() const { return _ladder; }
     // Puts the stake on the ladder without feedback.
     void SetStake(const Platform::Decimal& stake);
-    // A stake button's change: the gate, then the ladder, the bump, a light pulse and a tick.
+    // A stake button's change: the gate, then the ladder, the bump, a light pulse and the tick.
     void Propose(const Platform::Decimal& stake);
+    // The volume of the stake change's BetTick; none keeps the change silent (the pulse stays).
+    void SetTickVolume(std::optional<float> volume) { _tickVolume = volume; }
+    [[nodiscard]] std::optional<float> TickVolume() const { return _tickVolume; }
     // What "slip-max" reaches for: the balance when known, else the ladder's Max (the server
     // then decides whether the balance covers it).
     void SetBalance(std::optional<Platform::Decimal> balance) { _balance = balance; }
@@ -97,6 +101,7 @@ private:
     std::vector<Platform::Subscription> _clicks;
     Platform::Decimal _stake{0};
     std::optional<Platform::Decimal> _balance;
+    std::optional<float> _tickVolume = kTickVolume;
 };
 
 } // namespace Casino::Client::Framework

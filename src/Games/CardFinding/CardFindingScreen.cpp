@@ -166,6 +166,8 @@ void CardFindingScreen::Bind(Element& root)
     ladder.Step = CardFindingRules::StakeStep;
     ladder.QuickAdd = CardFindingRules::QuickAdd;
     _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion);
+    // A stake change here only pulses.
+    _slip->SetTickVolume(std::nullopt);
     _slip->SetStake(_stake);
     _slip->CanChange = [this] { return _state != CardFindingBetState::Finding; };
     Wire();

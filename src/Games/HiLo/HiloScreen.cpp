@@ -191,6 +191,7 @@ void HiloScreen::Bind()
     ladder.Step = StakeStep;
     ladder.QuickAdd = QuickAdd;
     _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion);
+    _slip->SetTickVolume(StakeTickVolume);
     // Stakes stay put while a chain is open and while a bet request is out.
     _slip->CanChange = [this] { return _state != HiloBetState::Open && !_placing; };
     _subscriptions.push_back(_slip->Changed.Subscribe([this](const Decimal& stake) { SetStake(stake); }));

@@ -209,6 +209,8 @@ void Jackpot3PattiScreen::Bind(Element& root)
     ladder.Step = StakeStep;
     ladder.QuickAdd = QuickAdd;
     _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion);
+    // A stake change here only pulses.
+    _slip->SetTickVolume(std::nullopt);
     _slip->SetStake(_stake);
     _slip->CanChange = [this] { return _state != J3PBetState::Dealing; };
     Wire();

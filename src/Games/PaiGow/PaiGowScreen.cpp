@@ -175,6 +175,8 @@ void PaiGowScreen::Bind(Element& root)
     ladder.Step = PaiGowRules::StakeStep;
     ladder.QuickAdd = PaiGowRules::QuickAdd;
     _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion);
+    // A stake change here only pulses.
+    _slip->SetTickVolume(std::nullopt);
     _slip->CanChange = [this] { return State() == PgState::Idle || State() == PgState::Settled; };
     Wire();
 }

@@ -204,6 +204,7 @@ void VideoPokerScreen::Bind(Element& root)
     ladder.Step = StakeStep;
     ladder.QuickAdd = QuickAdd;
     _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion, "slip-plus20");
+    _slip->SetTickVolume(StakeTickVolume);
     _slip->CanChange = [this] { return _state == VpState::Idle || _state == VpState::Settled; };
     _subscriptions.push_back(_slip->Changed.Subscribe([this](const Decimal& stake) { SetStake(stake); }));
     _subscriptions.push_back(_slip->ActionPressed.Subscribe([this] { OnAction(); }));

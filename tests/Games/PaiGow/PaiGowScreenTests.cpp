@@ -4,9 +4,11 @@
 // session tally, the wins ticker, a void that is no loss, and the card fitting of a short felt.
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/Table/PlayingCardElement.h"
+#include "Games/support/FeedbackRecorder.h"
 #include "Games/support/GameLayerWorld.h"
 #include "Models/FeedWinEvent.h"
 #include "Platform/Ui/Style/StyleValues.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +295,46 @@ TEST_F(PaiGowScreenWorld, AShortFeltSqueezesTheCardsAndHoldsTheLowRowUntilItGrow
     EXPECT_FALSE(Find("lowrow")->Style().Has(Platform::Ui::PropertyId::Height));
     EXPECT_NEAR(back->Resolved().Width(), roomy, 1.0f);
 }
+
+// ---- what the presses sound and feel like, against the flow's own list: a stake change only
+// pulses (and is ignored while a hand is set); the deal pulses and ticks at full volume; the
+// rules toggle pulses and ticks at 0.3; the play pulses.
+
+using Client::Feel::GameSound;
+using Testing::FeedbackCase;
+using Testing::kLightPulse;
+
+class PaiGowFeedback : public PaiGowScreenWorld, public ::testing::WithParamInterface<FeedbackCase>
+{
+protected:
+    Testing::FeedbackRecorder feedback;
+};
+
+TEST_P(PaiGowFeedback, APressPlaysWhatTheFlowListsForIt)
+{
+    const FeedbackCase& row = GetParam();
+    if (row.InHand) DealTo();
+    feedback.Clear();
+    Press(row.Press);
+    EXPECT_EQ(feedback.Sounds(), row.Sounds);
+    EXPECT_EQ(feedback.Haptics(), row.Haptics);
+}
+
+const std::vector<FeedbackCase> kFeedback{
+    {"minus", "slip-minus", false, {}, {kLightPulse}},
+    {"plus", "slip-plus", false, {}, {kLightPulse}},
+    {"half", "slip-half", false, {}, {kLightPulse}},
+    {"double", "slip-double", false, {}, {kLightPulse}},
+    {"plus 100", "slip-plus100", false, {}, {kLightPulse}},
+    {"max", "slip-max", false, {}, {kLightPulse}},
+    {"double while setting", "slip-double", true, {}, {}},
+    {"deal", "slip-action", false, {{GameSound::BetTick, 1.0f}}, {kLightPulse}},
+    {"rules toggled", "rules-toggle", false, {{GameSound::BetTick, 0.3f}}, {kLightPulse}},
+    {"play", "slip-action", true, {}, {kLightPulse}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Presses, PaiGowFeedback, ::testing::ValuesIn(kFeedback),
+                         TestNames::From(&FeedbackCase::Name));
 
 } // namespace
 } // namespace Casino::Games::PaiGow
