@@ -111,7 +111,7 @@ const std::vector<std::pair<std::string, std::string>>& GameScreenRegistry::Tabl
         {"color_prediction", "ColorPrediction/ColorPredictionScreen"},
         {"limbo", "Limbo/LimboScreen"},
         {"plinko", "Plinko/PlinkoScreen"},
-        {"hilo", "HiLo/HiloScreen"},
+        {"hilo", "Hilo/HiloScreen"},
         {"dragon_tower", "DragonTower/DragonTowerScreen"},
         {"blackjack", "Blackjack/BlackjackScreen"},
         {"roulette_eu", "Roulette/RouletteScreen"},

@@ -55,7 +55,7 @@ class HiloScreen final : public Platform::Host::Component, private Client::Frame
 public:
     static constexpr std::string_view kSlug = "hilo";
     static constexpr std::string_view kRootName = "hilo-root";
-    static constexpr std::string_view kLayoutPath = "HiLo/HiloScreen";
+    static constexpr std::string_view kLayoutPath = "Hilo/HiloScreen";
 
     // The stake.
     static const Platform::Decimal MinStake;     // 10

@@ -4,6 +4,7 @@
 // and the mends: an unknown balance, a loss without a prize position, a voided bet.
 #include "CardFindingTestWorld.h"
 
+#include "Client/Fairness/FairnessPanel.h"
 #include "Games/CardFinding/CardFindingRules.h"
 #include "TestNames.h"
 
@@ -187,6 +188,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "10"},
         StakeRow{"AnUnknownBalanceCapsNothing", "", {"slip-double", "slip-double", "slip-double"}, "800"}),
     TestNames::From(&StakeRow::Why));
+
+TEST_F(CardFindingFlow, TheFairChipOpensTheProvablyFairSheetOfThisGame)
+{
+    auto* chip = Root()->Q<Platform::Ui::Button>("fair-chip");
+    ASSERT_NE(chip, nullptr) << "the layout offers the chip the screen binds";
+    EXPECT_TRUE(Root()->QueryByClass(Client::Fairness::FairnessPanel::kSheetClass).empty());
+    chip->Clicked.Raise();
+    EXPECT_FALSE(Root()->QueryByClass(Client::Fairness::FairnessPanel::kSheetClass).empty());
+}
 
 TEST_F(CardFindingFlow, FindWithoutANamedCardPlacesNoBet)
 {
