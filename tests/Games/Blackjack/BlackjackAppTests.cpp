@@ -7,6 +7,7 @@
 #include "Demo/DemoPlay.h"
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Games/Table/PlayingCardElement.h"
+#include "Games/support/TextLayoutChecks.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
@@ -281,6 +282,28 @@ TEST_P(BlackjackCapture, IdleDealingDecidingASplitAndSettled)
     ASSERT_TRUE(app.Click("act-hit"));
     ASSERT_TRUE(table.Settle());
     Check(app, "settled-loss");
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+// A guest plays on practice credits, whose amounts spell out their unit: the slip's lines
+// and buttons still read whole, each clear of the others.
+TEST_P(BlackjackCapture, PracticeCreditsReadWholeOnTheSlip)
+{
+    AppFixtureOptions options;
+    options.Width = GetParam().Width;
+    options.Height = GetParam().Height;
+    options.ServerOptions = {"--feed-bot-ms", "0"};
+    BlackjackTable table(options);
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open(false));
+    ASSERT_TRUE(Demo::DemoPlay::IsActive());
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("slip-hint").find("CREDITS") != std::string::npos; }))
+        << app.TextOf("slip-hint");
+    app.AdvanceMs(600);
+    EXPECT_TRUE(Games::Testing::TextsSitApartInside(app.Find("slip-hint")->Parent()));
     GameScreenRegistry::Close();
     app.Frames(2);
 }

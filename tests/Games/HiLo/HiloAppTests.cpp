@@ -6,6 +6,7 @@
 #include "App/GameScreenRegistry.h"
 #include "Demo/DemoPlay.h"
 #include "Games/HiLo/HiloScreen.h"
+#include "Games/support/TextLayoutChecks.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
@@ -230,6 +231,29 @@ TEST_P(HiloCapture, IdleDecidingStatsAndSettled)
     ASSERT_TRUE(app.Click("call-hi"));
     ASSERT_TRUE(table.Settle());
     Check(app, "settled-loss");
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
+// A guest plays on practice credits, whose amounts spell out their unit: the slip's lines
+// and buttons still read whole, each clear of the others.
+TEST_P(HiloCapture, PracticeCreditsReadWholeOnTheSlip)
+{
+    AppFixtureOptions options;
+    options.Width = GetParam().Width;
+    options.Height = GetParam().Height;
+    options.ServerOptions = {"--feed-bot-ms", "0"};
+    HiloTable table(options);
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open(false));
+    ASSERT_TRUE(Demo::DemoPlay::IsActive());
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("slip-hint").find("CREDITS") != std::string::npos; }))
+        << app.TextOf("slip-hint");
+    app.AdvanceMs(600);
+    EXPECT_TRUE(Games::Testing::TextsSitApartInside(app.Find("slip-hint")->Parent()));
+    EXPECT_TRUE(Games::Testing::TextsSitApartInside(app.Find("slip-action")));
     GameScreenRegistry::Close();
     app.Frames(2);
 }

@@ -46,17 +46,19 @@ TEST_P(InstantCardLayout, TheRegistryTheScreenAndTheAssetsAgree)
 
 INSTANTIATE_TEST_SUITE_P(
     Games, InstantCardLayout,
-    ::testing::Values(
-        LayoutCase{"teen_patti_dealer", "TeenPatti/TeenPattiScreen", std::string(TeenPatti::TeenPattiScreen::kLayoutPath)},
-        LayoutCase{"jackpot_3patti", "Jackpot3Patti/Jackpot3PattiScreen",
-                   std::string(Jackpot3Patti::Jackpot3PattiScreen::kLayoutPath)},
-        LayoutCase{"blackjack", "Blackjack/BlackjackScreen", std::string(Blackjack::BlackjackScreen::kLayoutPath)},
-        LayoutCase{"card_finding", "CardFinding/CardFindingScreen",
-                   std::string(CardFinding::CardFindingScreen::kLayoutPath)},
-        LayoutCase{"hilo", "Hilo/HiloScreen", std::string(Hilo::HiloScreen::kLayoutPath)},
-        LayoutCase{"pai_gow_poker", "PaiGow/PaiGowScreen", std::string(PaiGow::PaiGowScreen::kLayoutPath)},
-        LayoutCase{"video_poker_jb", "VideoPoker/VideoPokerScreen",
-                   std::string(VideoPoker::VideoPokerScreen::kLayoutPath)}),
+    ::testing::Values(LayoutCase{"teen_patti_dealer", "TeenPatti/TeenPattiScreen",
+                                 std::string(TeenPatti::TeenPattiScreen::kLayoutPath)},
+                      LayoutCase{"jackpot_3patti", "Jackpot3Patti/Jackpot3PattiScreen",
+                                 std::string(Jackpot3Patti::Jackpot3PattiScreen::kLayoutPath)},
+                      LayoutCase{"blackjack", "Blackjack/BlackjackScreen",
+                                 std::string(Blackjack::BlackjackScreen::kLayoutPath)},
+                      LayoutCase{"card_finding", "CardFinding/CardFindingScreen",
+                                 std::string(CardFinding::CardFindingScreen::kLayoutPath)},
+                      LayoutCase{"hilo", "Hilo/HiloScreen", std::string(Hilo::HiloScreen::kLayoutPath)},
+                      LayoutCase{"pai_gow_poker", "PaiGow/PaiGowScreen",
+                                 std::string(PaiGow::PaiGowScreen::kLayoutPath)},
+                      LayoutCase{"video_poker_jb", "VideoPoker/VideoPokerScreen",
+                                 std::string(VideoPoker::VideoPokerScreen::kLayoutPath)}),
     TestNames::From(&LayoutCase::Slug));
 
 } // namespace
