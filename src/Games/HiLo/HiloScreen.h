@@ -86,6 +86,8 @@ public:
     static constexpr float RelayoutStep = 0.5f; // px a side must move before a geometry change relays
     static constexpr int32_t MaxBacksShown = 3;
     static constexpr int32_t MaxPlayedShown = 3;
+    // The least room kept between the fan or the deck and the table's side, in table widths.
+    static constexpr float TableEdgeFrac = 0.02f;
     static constexpr float DealTilt = -13.0f;
     static constexpr float CardSlideVolume = 0.32f;
     static constexpr float TurnVolume = 0.55f;

@@ -125,6 +125,17 @@ void HiloScreen::LayoutCards(float width, float height)
         w = CardWidthCap * width;
         h = CardAspect * w;
     }
+    // A narrow table cannot hold a full fan, the hand and the deck side by side at that size:
+    // the three shrink together and the row is centred, so no card runs off the table's side.
+    const float reach = PlayedScale + FanGap + FanStep * static_cast<float>(MaxPlayedShown - 1);
+    const float span = reach + DeckOffset + StackStep * static_cast<float>(MaxBacksShown - 1) + BackScale;
+    const float room = width * (1 - 2 * TableEdgeFrac);
+    float left = (width - w) / 2;
+    if (left - reach * w < width * TableEdgeFrac) {
+        w = std::min(w, room / span);
+        h = CardAspect * w;
+        left = (width - span * w) / 2 + reach * w;
+    }
     _probeW = w;
     _probeH = h;
     // 3. The type step of the hand card's face.
@@ -133,7 +144,6 @@ void HiloScreen::LayoutCards(float width, float height)
     for (std::string_view cls : kTypeClasses)
         _handCard->EnableClass(cls, cls.substr(8) == _typeStep);
     // 4. The hand card.
-    const float left = (width - w) / 2;
     const float top = band + (stage - h) / 2;
     Place(*_handCard, left, top, w, h);
     // 5. The bust mark over it.

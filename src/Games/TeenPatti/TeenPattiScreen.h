@@ -191,6 +191,7 @@ private:
     void SeedDemoHand();
     void PaintGhost();
     void SweepGhost();
+    void ShowSpots(bool shown);
     void LandChip(int32_t count, Platform::Ui::Element* source);
 
     // ---- settlement and side panels (TeenPattiScreenOutcome.cpp)

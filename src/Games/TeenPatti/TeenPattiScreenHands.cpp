@@ -249,6 +249,16 @@ void TeenPattiScreen::PaintGhost()
     _ghostShown = true;
     if (_playerSpot) _playerSpot->SetOccupied(!_ghostPlayer.empty());
     if (_dealerSpot) _dealerSpot->SetOccupied(!_ghostDealer.empty());
+    // The ghost cards are see-through: a spot printed under them would show its ring across the
+    // cards' edges and its empty-seat marks over their faces, so the spots stand aside meanwhile.
+    ShowSpots(false);
+}
+
+void TeenPattiScreen::ShowSpots(bool shown)
+{
+    const auto display = shown ? Platform::Ui::Display::Flex : Platform::Ui::Display::None;
+    for (Table::SeatSpotElement* spot : {_playerSpot.get(), _dealerSpot.get()})
+        if (spot != nullptr) spot->Style().SetDisplay(display);
 }
 
 void TeenPattiScreen::SweepGhost()
@@ -265,6 +275,7 @@ void TeenPattiScreen::SweepGhost()
     _dealerCards.clear();
     if (_playerSpot) _playerSpot->SetOccupied(false);
     if (_dealerSpot) _dealerSpot->SetOccupied(false);
+    ShowSpots(true);
 }
 
 void TeenPattiScreen::LandChip(int32_t count, Element* source)

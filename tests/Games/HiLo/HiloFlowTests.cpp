@@ -559,14 +559,19 @@ TEST_F(HiloFlow, TheTableLaysOutTheWorkedExample)
     EXPECT_EQ(screen->ProbePlayedCard(2), Table::Card(7, Table::CardSuit::Spades))
         << "the newest is drawn last";
 
-    // A narrow table binds the width cap; even the newest played card then starts left of it.
+    // A narrow table cannot hold the fan, the hand and the deck at the width cap (196 wide, the
+    // newest played card would start at -31.28, off the table): the three shrink together to
+    // 2.72 hand widths inside 2% margins and the row is centred, so every card stays on the felt.
     screen->ProbeLayout(400, 500);
-    near(screen->ProbeCardWidth(), 196.0f);
-    near(screen->ProbeCardHeight(), 274.4f);
-    near(screen->ProbePlayedBox(2).X, -31.28f);
+    near(screen->ProbeCardWidth(), 141.18f);
+    near(screen->ProbeCardHeight(), 197.65f);
+    near(screen->ProbeHandBox().X, 177.41f);
+    near(screen->ProbePlayedBox(0).X, 8.0f);
+    near(screen->ProbePlayedBox(2).X, 81.41f);
+    near(screen->ProbeDeckRightmost(), 392.0f);
     // No stage below the readout band: nothing moves.
     screen->ProbeLayout(400, 0);
-    near(screen->ProbeCardWidth(), 196.0f);
+    near(screen->ProbeCardWidth(), 141.18f);
 }
 
 struct BacksRow

@@ -7,6 +7,7 @@
 #include "Client/Framework/InstantReplies.h"
 #include "Games/Live/LiveGameClient.h"
 #include "Games/Table/PlayingCardElement.h"
+#include "Games/Table/SeatSpotElement.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
@@ -481,6 +482,22 @@ TEST_F(TeenPattiFlow, ClosingTheLayerDisposesTheClientAndDropsLateReplies)
     late(Decision());
     Run(2000);
     EXPECT_EQ(client->Deals.size(), 1U);
+}
+
+// The illustration's cards are see-through ghosts: the seat spots (ring, card outline and plus
+// mark) would print across them, so they stand aside until the first deal brings them back.
+TEST_F(TeenPattiFlow, TheIllustrationLiesOnTheFeltWithoutSeatMarksThroughIt)
+{
+    auto spotShown = [this](std::string_view row) {
+        auto* spot = Find(row)->Q<Table::SeatSpotElement>();
+        return spot != nullptr && spot->Resolved().Display() != Platform::Ui::Display::None;
+    };
+    ASSERT_TRUE(Text("status").starts_with("ILLUSTRATION")) << Text("status");
+    EXPECT_FALSE(spotShown("player-hand"));
+    EXPECT_FALSE(spotShown("dealer-hand"));
+    DealToDecision();
+    EXPECT_TRUE(spotShown("player-hand"));
+    EXPECT_TRUE(spotShown("dealer-hand"));
 }
 
 } // namespace
