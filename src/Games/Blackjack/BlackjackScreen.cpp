@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Casino::Games::Blackjack {
 
@@ -163,6 +164,8 @@ void BlackjackScreen::OnEnable()
     _alive = std::make_shared<int>(0);
     _view = BlackjackView::Nothing();
     _revealing = false;
+    _holdCredits = false;
+    _creditsAfterReveal.reset();
     Bind(*root);
     SetReducedMotion(false);
     std::weak_ptr<int> alive = _alive;
@@ -345,6 +348,7 @@ void BlackjackScreen::Send(Request request,
     Haptics::Play(HapticStrength::Light, 1);
     ClearError();
     SetBusy(true);
+    _holdCredits = true;
     // The reply waits for the reveal beat, so a fast server never cuts the table's beat short.
     auto reply = _join.Begin(_root.get(), WholeMs(_motion->RevealMs()),
                              [this, request](BlackjackView view) { ApplyView(view, true, request); });
@@ -354,6 +358,7 @@ void BlackjackScreen::Send(Request request,
 void BlackjackScreen::ApplyView(const BlackjackView& view, bool animate, Request request)
 {
     if (view.Failed()) {
+        ReleaseCredits();
         SetBusy(false);
         // A request stopped by a change of session shows nothing.
         if (view.Error == Live::LiveGameClient::kCancelledCode) return;
@@ -374,10 +379,12 @@ void BlackjackScreen::ApplyView(const BlackjackView& view, bool animate, Request
     std::optional<Decimal> balance;
     if (!_view.Balance.empty()) balance = Decimal::TryParse(_view.Balance);
     _revealing = animate && _view.State == BlackjackState::Settled;
+    if (!_revealing) ReleaseCredits();
     if (balance && !_revealing) SetBalance(*balance);
     const int64_t finish = Render(animate);
     auto land = [this, balance, revealed = _revealing] {
         _revealing = false;
+        ReleaseCredits();
         if (balance && revealed) SetBalance(*balance);
         SetBusy(false);
         RenderDock();
@@ -526,9 +533,20 @@ void BlackjackScreen::SetBalance(const Decimal& value)
 
 void BlackjackScreen::SetCredits(const Decimal& credits)
 {
+    // Practice credits follow a bet as soon as it is answered: they wait for its cards too.
+    if (_holdCredits) {
+        _creditsAfterReveal = credits;
+        return;
+    }
     _balance = credits;
     SetText("balance-amount", Money::ToDisplay(credits));
     RenderSlip();
+}
+
+void BlackjackScreen::ReleaseCredits()
+{
+    _holdCredits = false;
+    if (auto held = std::exchange(_creditsAfterReveal, std::nullopt)) SetCredits(*held);
 }
 
 void BlackjackScreen::ShowBalanceUnknown()

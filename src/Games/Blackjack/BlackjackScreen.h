@@ -143,6 +143,7 @@ private:
     void SetBalance(const Platform::Decimal& value);
     void SetCredits(const Platform::Decimal& credits);
     void ShowBalanceUnknown();
+    void ReleaseCredits();
     void RenderTurnClock();
     void TickTurnClock();
     void After(int64_t ms, std::function<void()> fn);
@@ -202,6 +203,10 @@ private:
     bool _started = false;
     // A settled view's cards are still turning: its verdict, slip and balance wait for them.
     bool _revealing = false;
+    // From a bet's request until its cards have landed, practice credits (which move with the
+    // answer) are held and shown after.
+    bool _holdCredits = false;
+    std::optional<Platform::Decimal> _creditsAfterReveal;
 
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Table::StyleMetrics> _metrics;

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Casino::Games::TeenPatti {
 
@@ -153,6 +154,8 @@ void TeenPattiScreen::OnEnable()
     _view = TeenPattiView{};
     _view.DealerHidden = true;
     _revealing = false;
+    _holdBalance = false;
+    _balanceAfterReveal.reset();
     _ante = DefaultAnte;
     Bind(*root);
     SetReducedMotion(false);
@@ -278,6 +281,7 @@ void TeenPattiScreen::PressDeal()
     SetBusy(true);
     ResetTable();
     LandChip(1, Find("slip-action"));
+    _holdBalance = true;
     auto reply = _join.Begin(_root.get(), static_cast<int64_t>(std::lround(_motion->RevealMs())),
                              [this](TeenPattiView view) { ApplyView(view, Request::Deal); });
     _client->Deal(Money::ToWire(_ante), Guard<TeenPattiView>(reply));
@@ -337,6 +341,7 @@ void TeenPattiScreen::Act(const std::string& action)
     Haptics::Play(HapticStrength::Light, 1);
     ClearError();
     SetBusy(true);
+    _holdBalance = true;
     auto reply = _join.Begin(_root.get(), static_cast<int64_t>(std::lround(_motion->RevealMs())),
                              [this](TeenPattiView view) { ApplyView(view, Request::Step); });
     _client->Act(_view.BetId, action, Guard<TeenPattiView>(reply));
@@ -346,6 +351,7 @@ void TeenPattiScreen::ApplyView(const TeenPattiView& view, Request request)
 {
     // 1. A refusal keeps the table as it was.
     if (view.Failed()) {
+        ReleaseBalance();
         SetBusy(false);
         // A request stopped by a change of session shows nothing.
         if (view.Error == Live::LiveGameClient::kCancelledCode) return;
@@ -361,6 +367,7 @@ void TeenPattiScreen::ApplyView(const TeenPattiView& view, Request request)
     std::optional<Decimal> balance;
     if (!_view.Balance.empty()) balance = Decimal::TryParse(_view.Balance);
     _revealing = _view.State == TeenPattiState::Settled;
+    if (!_revealing) ReleaseBalance();
     if (balance && !_revealing) LearnBalance(*balance);
     // 3. The cards of this view.
     const int64_t delay = Render(true);
@@ -373,6 +380,7 @@ void TeenPattiScreen::ApplyView(const TeenPattiView& view, Request request)
     // 5. Busy until the cards have landed; then the outcome (and a settlement's balance and slip).
     auto land = [this, balance, revealed = _revealing] {
         _revealing = false;
+        ReleaseBalance();
         if (balance && revealed) LearnBalance(*balance);
         RenderOutcome();
         if (revealed) RenderDock();
@@ -489,9 +497,20 @@ void TeenPattiScreen::ClearError()
 // meanwhile the server alone decides whether an ante is covered.
 void TeenPattiScreen::ApplyBalance(const std::optional<Decimal>& balance)
 {
+    // Practice credits follow a bet as soon as it is answered: they wait for its cards too.
+    if (_holdBalance) {
+        _balanceAfterReveal = balance;
+        return;
+    }
     _balance = balance;
     SetText("balance-amount", balance ? Money::BalanceFigure(*balance) : std::string(Money::kNoFigure));
     RenderSlip();
+}
+
+void TeenPattiScreen::ReleaseBalance()
+{
+    _holdBalance = false;
+    if (auto held = std::exchange(_balanceAfterReveal, std::nullopt)) ApplyBalance(*held);
 }
 
 void TeenPattiScreen::LearnBalance(const Decimal& balance)

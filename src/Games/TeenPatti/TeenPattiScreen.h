@@ -162,6 +162,7 @@ private:
     void ClearError();
     void ApplyBalance(const std::optional<Platform::Decimal>& balance);
     void LearnBalance(const Platform::Decimal& balance);
+    void ReleaseBalance();
     void StartClock(bool restart);
     void StopClock();
     void Tick();
@@ -235,6 +236,10 @@ private:
     bool _started = false;
     // A settled view's cards are still turning: its balance, slip and outcome wait for them.
     bool _revealing = false;
+    // From a bet's request until its cards have landed, balance changes (practice credits move
+    // with the answer) are held and shown after.
+    bool _holdBalance = false;
+    std::optional<std::optional<Platform::Decimal>> _balanceAfterReveal;
 
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Table::StyleMetrics> _metrics;

@@ -233,6 +233,32 @@ TEST(BlackjackDemo, AGuestPlaysAHandOnPracticeCredits)
     app.Frames(2);
 }
 
+// Practice credits follow the settled bet too: they change only once the dealer's hole card has
+// turned, never while it is still face down.
+TEST(BlackjackDemo, PracticeCreditsWaitForTheDealersHoleCard)
+{
+    BlackjackTable table;
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open(false));
+    ASSERT_TRUE(Demo::DemoPlay::IsActive());
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    ASSERT_TRUE(table.DealToMove(kStandWins()));
+    const std::string credits = app.TextOf("slip-hint");
+    ASSERT_TRUE(app.Click("act-stand"));
+    bool changedEarly = false;
+    ASSERT_TRUE(app.WaitFor([&] {
+        const bool revealed = table.State() == BlackjackState::Settled && !table.Screen()->Busy();
+        if (!revealed && app.TextOf("slip-hint") != credits) changedEarly = true;
+        return revealed;
+    }));
+    EXPECT_FALSE(changedEarly) << "the credits moved before the reveal ended";
+    app.AdvanceMs(kSettleMs);
+    EXPECT_NE(app.TextOf("slip-hint"), credits) << "the win is credited after the reveal";
+    GameScreenRegistry::Close();
+    app.Frames(2);
+}
+
 // ---- captures
 
 using AppLevel::WindowSize;
