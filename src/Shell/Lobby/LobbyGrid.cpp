@@ -87,8 +87,10 @@ void LobbyController::BuildCategories()
         Icons::Apply(icon.get(), LobbyTexts::ChipGlyph(category.Id));
         chip->Add(icon);
         chip->Add(LabelWith("chip__label", category.Label));
-        _chipWiring.push_back(chip->Clicked.Subscribe([this, id = category.Id] {
+        _chipWiring.push_back(chip->Clicked.Subscribe([this, id = category.Id, tapped = chip.get()] {
             SelectCategory(id);
+            // A chip half past the rail's edge comes whole into view once chosen.
+            if (_chipRail != nullptr) _chipRail->ScrollTo(*tapped);
             // Narrowed, the grid's first games come into view; All puts the page back as it was.
             if (id != LobbyTexts::AllCategory || !_query.empty()) ScrollToFirstMatch();
         }));

@@ -5,8 +5,11 @@
 #include "LobbyTestKit.h"
 
 #include "Platform/Paint/ReferenceImage.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/ScrollView.h"
 #include "Platform/Ui/Controls/TextField.h"
+#include "Platform/Ui/TapKit.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
@@ -112,8 +115,20 @@ TEST_P(LobbyCapture, SearchesAndACategory)
     World.Frames(2);
     Check("search-none");
     World.Lobby->TryClearCategory();
-    World.Lobby->SelectCategory("slot");
     World.Frames(2);
+    // The Slot chip starts past the rail's right edge at the phone's width: tapped, it comes
+    // whole into view, so the player sees which category the grid shows.
+    Platform::Ui::Button* slot = nullptr;
+    for (auto* chip : World.Find("rail-row")->Query<Platform::Ui::Button>({}, "chip"))
+        if (chip->Q<Platform::Ui::Label>()->Text() == "Slot") slot = chip;
+    ASSERT_NE(slot, nullptr);
+    Platform::Testing::Click(*slot);
+    World.Frames(2);
+    ASSERT_EQ(World.Lobby->SelectedCategory(), "slot");
+    const Platform::Ui::Rect rail = World.Find("rail")->WorldBound();
+    const Platform::Ui::Rect chip = slot->WorldBound();
+    EXPECT_GE(chip.X, rail.X - 0.5f);
+    EXPECT_LE(chip.X + chip.Width, rail.X + rail.Width + 0.5f) << "the chosen chip is cut at the rail's edge";
     ScrollToTop("grid-title");
     Check("category");
 }
