@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -18,6 +19,19 @@ using namespace DecimalWide;
 constexpr uint32_t kMaxWord = 0xFFFFFFFFu;
 // Significant digits the conversion from double keeps, as the .NET conversion does.
 constexpr int kDoubleDigits = 15;
+constexpr double kFifteenDigits = 1e15;
+// The double's layout and the exponents the conversion handles (value = m * 2^exponent with
+// 0.5 <= m < 1): below 2^-94 everything rounds to zero, from 2^96 on nothing fits.
+constexpr int kDoubleMantissaBits = 52;
+constexpr uint64_t kDoubleExponentMask = 0x7FF;
+constexpr int kDoubleBias = 1022;
+constexpr int kLowestExponent = -94;
+constexpr int kHighestExponent = 96;
+// log10(2) * 2^16, as the .NET conversion rounds it.
+constexpr int kLog10Of2Fixed16 = 19728;
+constexpr std::array<double, 29> kDoublePowersOf10 = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14,
+    1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28};
 
 [[noreturn]] void ThrowOverflow()
 {
@@ -157,30 +171,48 @@ Decimal Decimal::FromParts(uint32_t lo, uint32_t mid, uint32_t hi, bool negative
 
 Decimal Decimal::FromDouble(double value)
 {
-    constexpr double kTwoToThe96 = 0x1p96;
-    if (!std::isfinite(value) || std::fabs(value) >= kTwoToThe96) {
-        ThrowOverflow();
+    // The .NET conversion, step by step: scale the double by a power of ten, in double arithmetic,
+    // to fifteen digits before the point (at most 28 places), round that half-even to an integer
+    // and drop trailing zeros. The scaling rounds too, and a product it lands on .5 is a tie
+    // (3.3276160818035499e-15 scales to ...8035.5 and gives ...8036).
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    // The binary exponent, so that 0.5 <= |value| / 2^exponent < 1.
+    const int exponent = static_cast<int>((bits >> kDoubleMantissaBits) & kDoubleExponentMask) - kDoubleBias;
+    // 10^28 is just above 2^93: anything below 2^-94 rounds to zero.
+    if (exponent < kLowestExponent) return Zero;
+    if (exponent > kHighestExponent) ThrowOverflow();
+    const bool negative = value < 0;
+    double scaled = std::fabs(value);
+    // The largest power of ten the value can have, from exponent * log10(2) in 16-bit fixed point.
+    int power = kDoubleDigits - 1 - ((exponent * kLog10Of2Fixed16) >> 16);
+    if (power >= 0) {
+        power = std::min(power, static_cast<int>(MaxScale));
+        scaled *= kDoublePowersOf10[static_cast<size_t>(power)];
+    } else if (power != -1 || scaled >= kFifteenDigits) {
+        scaled /= kDoublePowersOf10[static_cast<size_t>(-power)];
+    } else {
+        power = 0;
     }
-    // Round to 15 significant digits in text, then read those digits exactly.
-    constexpr int kFractionDigits = kDoubleDigits - 1;
-    std::array<char, 40> text{};
-    auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific,
-                                 kFractionDigits);
-    const char* exponentAt = std::find(text.data(), written.ptr, 'e') + 1;
-    int exponent = 0;
-    std::from_chars(exponentAt, written.ptr, exponent);
-    // When the fifteenth digit would fall past place 28, the value itself is rounded to 28 places:
-    // rounding the fifteen digits again would round twice (...3|46 to ...3|5, then up).
-    if (exponent < kFractionDigits - MaxScale) {
-        written =
-            std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, MaxScale);
+    if (scaled < kFifteenDigits / 10 && power < MaxScale) {
+        scaled *= 10;
+        ++power;
     }
-    const auto parsed = TryParse(
-        std::string_view(text.data(), static_cast<size_t>(written.ptr - text.data())), NumberStyles::Float);
-    if (!parsed) {
-        ThrowOverflow();
+    auto mantissa = static_cast<uint64_t>(scaled);
+    const double rest = scaled - static_cast<double>(mantissa);
+    if (rest > 0.5 || (rest == 0.5 && (mantissa & 1) != 0)) ++mantissa;
+    if (mantissa == 0) return Zero;
+
+    Wide coefficient{};
+    coefficient.W[0] = static_cast<uint32_t>(mantissa);
+    coefficient.W[1] = static_cast<uint32_t>(mantissa >> 32);
+    int scale = power;
+    if (power < 0) {
+        // At most 14 more zeros on a 15-digit integer: well inside 96 bits below 2^96.
+        MulPow10(coefficient, -power);
+        scale = 0;
     }
-    return Normalized(*parsed);
+    Normalize(coefficient, scale);
+    return FromParts(coefficient.W[0], coefficient.W[1], coefficient.W[2], negative, scale);
 }
 
 int Decimal::CoefficientDigits(std::span<char, MaxDigits> out) const

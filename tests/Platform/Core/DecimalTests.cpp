@@ -399,7 +399,10 @@ TEST(DecimalConversion, FromDoubleKeepsFifteenSignificantDigits)
     EXPECT_THROW((void)Decimal::FromDouble(7.9228162514264338e28), OverflowException);
 }
 
-TEST(DecimalConversion, FromDoubleRoundsOnceToFifteenDigitsOrTwentyEightPlaces)
+// .NET scales the double by a power of ten in double arithmetic (to 15 digits before the point,
+// at most 28 places) and rounds that product half-even: where the product lands on .5, that is
+// the tie, whatever digits the double has beyond it.
+TEST(DecimalConversion, FromDoubleScalesAndRoundsAsDotNetDoes)
 {
     struct Row
     {
@@ -412,17 +415,21 @@ TEST(DecimalConversion, FromDoubleRoundsOnceToFifteenDigitsOrTwentyEightPlaces)
         {1e-20, "0.00000000000000000001", "15 digits would end at place 34: 28 places, then zeros dropped"},
         {1.23456789012345e-25, "0.0000000000000000000000001235", "only 4 digits reach place 28"},
         {1.2345000000000004e-25, "0.0000000000000000000000001235",
-         "...45000000000004 is above the tie at place 28; its 15 digits alone would sit on it"},
+         "scaled to 1234.5000000000005: above the tie"},
         {-1.2345000000000004e-25, "-0.0000000000000000000000001235", "the sign"},
-        {1.0000000000000502e-15, "0.0000000000000010000000000001",
-         "the 16th digit (2) decides place 28, not a tie made by rounding to 15 digits first"},
-        {2.035922485851346e-15, "0.0000000000000020359224858513",
-         "...8513|46 rounds down; rounding to 15 digits first would give ...8513|5 and round up"},
+        {1.0000000000000502e-15, "0.0000000000000010000000000001", "scaled to ...0000.502: up"},
+        {2.035922485851346e-15, "0.0000000000000020359224858513", "scaled to ...8513.457: down"},
+        {3.3276160818035499e-15, "0.0000000000000033276160818036",
+         "the exact ...8035|499 scales to ...8035.5, a tie, and goes to even (what .NET gives)"},
+        {5.44939339955285e-15, "0.0000000000000054493933995528",
+         "a double just above ...5528|5 scales onto the tie and goes to even, down"},
         {5e-29, "0", "the double is just below 0.5e-28"},
         {5.000000000000001e-29, "0.0000000000000000000000000001", "just above 0.5e-28"},
         {1e-29, "0", "below half of place 28"},
+        {4.9e-324, "0", "the smallest subnormal"},
         {123456789.123456789, "123456789.123457", "15 significant digits"},
         {1e15 + 0.3, "1000000000000000", "the double is ...000.25: 15 digits leave none after the point"},
+        {7.922816251426433e28, "79228162514264300000000000000", "the largest double below 2^96"},
         {-0.0, "0", "a zero has no sign"},
     };
     for (const Row& row : rows) {
