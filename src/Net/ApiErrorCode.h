@@ -40,6 +40,10 @@ public:
     [[nodiscard]] static ApiErrorCode FromStatus(int64_t status) noexcept;
     // The member name as spelled in the enumeration ("NotFound"); "Unknown" for values outside it.
     [[nodiscard]] static std::string_view Name(ApiErrorCode code) noexcept;
+    // The kind's own snake_case name ("not_found", "rate_limited", "unknown"): the wire code of an
+    // exception made without one, as the screens' code tables spell codes. "unknown" for values
+    // outside the enumeration.
+    [[nodiscard]] static std::string_view CodeName(ApiErrorCode code) noexcept;
     // The kind's own snake_case name ("insufficient_funds", "no_method", "timeout"), for callers
     // that report a failure without a wire code; each caller narrows the kinds its screens know
     // to "internal_error" itself. Unknown and values outside the enumeration: "internal_error".

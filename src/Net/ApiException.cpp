@@ -34,7 +34,7 @@ ApiException::ApiException(ApiErrorCode errorCode, std::optional<std::string> co
                            const std::string& message, int64_t status, std::string path, JsonValue issues,
                            std::exception_ptr inner, JsonValue details)
     : std::runtime_error(message), _errorCode(errorCode),
-      _code(code ? std::move(*code) : std::string(ApiErrorCodes::Name(errorCode))), _status(status),
+      _code(code ? std::move(*code) : std::string(ApiErrorCodes::CodeName(errorCode))), _status(status),
       _path(std::move(path)), _issues(std::move(issues)), _inner(std::move(inner)),
       _details(std::move(details))
 {

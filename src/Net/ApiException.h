@@ -17,7 +17,7 @@ namespace Casino::Net {
 class ApiException final : public std::runtime_error
 {
 public:
-    // A missing code becomes the member name of errorCode.
+    // A missing code becomes the snake_case name of errorCode ("not_found", "unknown").
     ApiException(ApiErrorCode errorCode, std::optional<std::string> code, const std::string& message,
                  int64_t status = 0, std::string path = {}, JsonValue issues = {},
                  std::exception_ptr inner = nullptr, JsonValue details = {});
@@ -36,7 +36,8 @@ public:
     [[nodiscard]] static ApiException Malformed(std::string_view path, std::string_view detail);
 
     [[nodiscard]] ApiErrorCode ErrorCode() const noexcept { return _errorCode; }
-    // The wire code: the server's "error" text, else the maker's snake_case code, else the kind's name.
+    // The wire code: the server's "error" text, else the maker's snake_case code, else the kind's
+    // snake_case name (ApiErrorCodes::CodeName).
     [[nodiscard]] const std::string& Code() const noexcept { return _code; }
     // 0 when no answer arrived.
     [[nodiscard]] int64_t Status() const noexcept { return _status; }

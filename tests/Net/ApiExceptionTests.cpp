@@ -42,12 +42,12 @@ TEST_P(ErrorBodyReading, StatusAndBodyGiveKindCodeAndMessage)
 INSTANTIATE_TEST_SUITE_P(
     Table, ErrorBodyReading,
     ::testing::Values(
-        ResponseCase{"empty body", 404, "", ApiErrorCode::NotFound, "NotFound", "Not found.", false, false},
-        ResponseCase{"missing body", 404, std::nullopt, ApiErrorCode::NotFound, "NotFound", "Not found.",
+        ResponseCase{"empty body", 404, "", ApiErrorCode::NotFound, "not_found", "Not found.", false, false},
+        ResponseCase{"missing body", 404, std::nullopt, ApiErrorCode::NotFound, "not_found", "Not found.",
                      false, false},
-        ResponseCase{"an HTML page", 418, "<html>teapot</html>", ApiErrorCode::Unknown, "Unknown",
+        ResponseCase{"an HTML page", 418, "<html>teapot</html>", ApiErrorCode::Unknown, "unknown",
                      "Request failed (418).", false, false},
-        ResponseCase{"empty object", 503, "{}", ApiErrorCode::InternalError, "InternalError",
+        ResponseCase{"empty object", 503, "{}", ApiErrorCode::InternalError, "internal_error",
                      "Something went wrong. Try again.", false, false},
         ResponseCase{"rate limit is by status only", 429, R"({"error":"rate_limited"})",
                      ApiErrorCode::RateLimited, "rate_limited", "Too many attempts. Wait a moment.", false,
@@ -73,21 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
         ResponseCase{"a bool in error", 500, R"({"error":true})", ApiErrorCode::InternalError, "true",
                      "Something went wrong. Try again.", false, false},
         ResponseCase{"an array body is unreadable", 401, R"(["unauthorized"])", ApiErrorCode::Unauthorized,
-                     "Unauthorized", "Sign in to continue.", false, false},
+                     "unauthorized", "Sign in to continue.", false, false},
         ResponseCase{"the server string wins over the status", 500, R"({"error":"game_unavailable"})",
                      ApiErrorCode::GameUnavailable, "game_unavailable",
                      "That game is not available right now.", false, false},
         ResponseCase{"error an object: no code", 403, R"({"error":{"x":1},"message":"Closed"})",
-                     ApiErrorCode::AccountInactive, "AccountInactive", "Closed", false, false},
+                     ApiErrorCode::AccountInactive, "account_inactive", "Closed", false, false},
         ResponseCase{"a numeric message is shown", 409, R"({"error":"invalid_state","message":7})",
                      ApiErrorCode::InvalidState, "invalid_state", "7", false, false},
         ResponseCase{"details kept as sent", 409, R"({"error":"bet_open","details":{"betId":12}})",
                      ApiErrorCode::InvalidState, "bet_open", "That is not possible right now.", false, true},
         ResponseCase{"truncated JSON", 500, R"({"error":"internal_er)", ApiErrorCode::InternalError,
-                     "InternalError", "Something went wrong. Try again.", false, false},
-        ResponseCase{"405 maps to nothing", 405, R"({"message":"No"})", ApiErrorCode::Unknown, "Unknown",
+                     "internal_error", "Something went wrong. Try again.", false, false},
+        ResponseCase{"405 maps to nothing", 405, R"({"message":"No"})", ApiErrorCode::Unknown, "unknown",
                      "No", false, false},
-        ResponseCase{"a redirect status", 302, "", ApiErrorCode::Unknown, "Unknown", "Request failed (302).",
+        ResponseCase{"a redirect status", 302, "", ApiErrorCode::Unknown, "unknown", "Request failed (302).",
                      false, false}),
     TestNames::From(&ResponseCase::why));
 
@@ -129,6 +129,44 @@ TEST(ApiErrorCodes, WireNamesAreSnakeCaseForEveryKindAndInternalErrorOutside)
     };
     for (const Row& row : rows)
         EXPECT_EQ(ApiErrorCodes::WireName(row.kind), row.name) << static_cast<int32_t>(row.kind);
+}
+
+// What an exception made without a wire code carries: the code the screens' tables are written
+// in ("not_found", never "NotFound"), and "unknown" for the unknown kind, as the client spells it.
+TEST(ApiErrorCodes, CodeNamesAreTheSnakeCaseOfEveryKind)
+{
+    struct Row
+    {
+        ApiErrorCode kind;
+        std::string_view name;
+    };
+    const Row rows[] = {
+        {ApiErrorCode::Unknown, "unknown"},
+        {ApiErrorCode::ValidationError, "validation_error"},
+        {ApiErrorCode::Unauthorized, "unauthorized"},
+        {ApiErrorCode::AccountInactive, "account_inactive"},
+        {ApiErrorCode::InsufficientFunds, "insufficient_funds"},
+        {ApiErrorCode::DuplicateSettlement, "duplicate_settlement"},
+        {ApiErrorCode::NoMethod, "no_method"},
+        {ApiErrorCode::NotFound, "not_found"},
+        {ApiErrorCode::InvalidState, "invalid_state"},
+        {ApiErrorCode::PaymentsUnavailable, "payments_unavailable"},
+        {ApiErrorCode::GameUnavailable, "game_unavailable"},
+        {ApiErrorCode::TooManySubscriptions, "too_many_subscriptions"},
+        {ApiErrorCode::TableNotFound, "table_not_found"},
+        {ApiErrorCode::InternalError, "internal_error"},
+        {ApiErrorCode::RateLimited, "rate_limited"},
+        {ApiErrorCode::NetworkUnreachable, "network_unreachable"},
+        {ApiErrorCode::Timeout, "timeout"},
+        {ApiErrorCode::Cancelled, "cancelled"},
+        {ApiErrorCode::MalformedResponse, "malformed_response"},
+        {static_cast<ApiErrorCode>(19), "unknown"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(ApiErrorCodes::CodeName(row.kind), row.name) << static_cast<int32_t>(row.kind);
+        EXPECT_EQ(ApiException(row.kind, std::nullopt, "m").Code(), row.name)
+            << static_cast<int32_t>(row.kind);
+    }
 }
 
 TEST(ApiErrorCodes, StatusesMapToKinds)
@@ -227,9 +265,9 @@ TEST(ApiException, RetryableAndUnauthorizedFlags)
 TEST(ApiException, TextFormAndDefaults)
 {
     const ApiException error = ApiException::FromResponse(404, "", "/games/x");
-    EXPECT_EQ(error.ToString(), "ApiException(NotFound, status=404, path=/games/x): Not found.");
-    // A missing code takes the kind's name; an empty one stays empty.
-    EXPECT_EQ(ApiException(ApiErrorCode::TableNotFound, std::nullopt, "m").Code(), "TableNotFound");
+    EXPECT_EQ(error.ToString(), "ApiException(not_found, status=404, path=/games/x): Not found.");
+    // A missing code takes the kind's snake_case name; an empty one stays empty.
+    EXPECT_EQ(ApiException(ApiErrorCode::TableNotFound, std::nullopt, "m").Code(), "table_not_found");
     EXPECT_EQ(ApiException(ApiErrorCode::TableNotFound, std::string(), "m").Code(), "");
     EXPECT_EQ(ApiException::DefaultMessage(ApiErrorCode::Timeout, 0), "Request failed (0).");
     EXPECT_EQ(ApiException::DefaultMessage(ApiErrorCode::NoMethod, 400),

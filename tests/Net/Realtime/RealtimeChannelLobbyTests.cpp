@@ -183,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ApiErrorCode::Unknown, "too_late", "The round has ended."},
         CashOutCase{"error without ok", R"({"error":"insufficient_funds"})", false,
                     ApiErrorCode::InsufficientFunds, "insufficient_funds", "That cash-out was not accepted."},
-        // No error text: the code is the kind's member name.
-        CashOutCase{"refused without error", R"({"ok":false})", false, ApiErrorCode::Unknown, "Unknown",
+        // No error text: the code is the kind's snake_case name.
+        CashOutCase{"refused without error", R"({"ok":false})", false, ApiErrorCode::Unknown, "unknown",
                     "That cash-out was not accepted."},
         // Would otherwise read as an accepted cash-out of bet 0.
         CashOutCase{"no argument", "", false, ApiErrorCode::MalformedResponse, "malformed_response",
