@@ -65,9 +65,10 @@ JsonValue SlugPayload(std::string_view gameSlug)
 
 RealtimeChannel::RealtimeChannel(SocketClient& client) : _client(client) {}
 
-bool RealtimeChannel::IsConnected() const
+bool RealtimeChannel::IsJoined() const
 {
-    return _client.State() == SocketState::Connected;
+    // Anything sent on "/rt" without it would make the server close the whole link.
+    return _client.State() == SocketState::Connected && _client.IsNamespaceConnected(kNamespace);
 }
 
 std::vector<RealtimeChannel::Room>::iterator RealtimeChannel::FindRoom(std::string_view gameSlug)
@@ -96,11 +97,12 @@ Task<SubscribeAck> RealtimeChannel::SubscribeAsync(std::string gameSlug, Holder 
             room = _subscriptions.insert(_subscriptions.end(), Room{gameSlug, {}});
         room->second.insert(holder);
     }
-    if (!IsConnected()) {
+    if (!IsJoined()) {
         SubscribeAck answer;
         answer.GameSlug = gameSlug;
         answer.Ok = false;
-        answer.Error = std::string(kNotConnectedError);
+        answer.Error =
+            std::string(client->State() == SocketState::Connected ? kNotJoinedError : kNotConnectedError);
         co_return answer;
     }
     SubscribeAck answer = co_await AskToSubscribeAsync(client, gameSlug, token);
@@ -125,7 +127,7 @@ Task<> RealtimeChannel::UnsubscribeAsync(std::string gameSlug, Holder holder, Ca
             leaveRoom = true;
         }
     }
-    if (!leaveRoom || !IsConnected()) co_return;
+    if (!leaveRoom || !IsJoined()) co_return;
     co_await client->EmitAsync(std::string(kNamespace), std::string(kRoundUnsubscribe), SlugPayload(gameSlug),
                                token);
 }
@@ -149,7 +151,7 @@ Task<> RealtimeChannel::LobbySubscribeAsync(Holder holder, CancellationToken tok
         const std::lock_guard lock(_gate);
         first = _lobbyHolders.insert(holder).second && _lobbyHolders.size() == 1;
     }
-    if (!first || !IsConnected()) co_return;
+    if (!first || !IsJoined()) co_return;
     co_await JoinLobbyAsync(client, token);
 }
 
@@ -163,7 +165,7 @@ Task<> RealtimeChannel::LobbyUnsubscribeAsync(Holder holder, CancellationToken t
         const std::lock_guard lock(_gate);
         last = _lobbyHolders.erase(holder) > 0 && _lobbyHolders.empty();
     }
-    if (!last || !IsConnected()) co_return;
+    if (!last || !IsJoined()) co_return;
     co_await client->EmitAsync(std::string(kNamespace), std::string(kLobbyUnsubscribe), JsonValue::Object(),
                                token);
 }

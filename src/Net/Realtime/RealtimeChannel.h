@@ -41,6 +41,8 @@ public:
     using Holder = std::shared_ptr<const void>;
 
     static constexpr std::string_view kNotConnectedError = "not_connected";
+    // Connected, but "/rt" did not take this link (a guest the server refuses there).
+    static constexpr std::string_view kNotJoinedError = "namespace_not_joined";
     static constexpr std::string_view kSlugRequiredMessage = "A game slug is required.";
     static constexpr std::string_view kHolderRequiredMessage =
         "A subscription is held by someone. Pass the feed that wants it \u2014 the room is left when the "
@@ -59,8 +61,9 @@ public:
 
     // --- rooms
     // Claims the game's room for the holder and asks the server to join it (every holder's call
-    // sends its own "round.subscribe"). Not connected: answers Ok false with "not_connected" and
-    // sends nothing; the claim stays, so the next connection joins it. A refusal marks the slug
+    // sends its own "round.subscribe"). Not connected: answers Ok false with "not_connected" (or,
+    // connected without "/rt", "namespace_not_joined") and sends nothing; the claim stays, so the
+    // next connection that joins "/rt" joins the room. A refusal marks the slug
     // refused; an acceptance clears the mark and raises Subscribed. Emit failures pass through.
     [[nodiscard]] Platform::Task<Models::SubscribeAck> SubscribeAsync(std::string gameSlug, Holder holder,
                                                                       Platform::CancellationToken token = {});
@@ -72,9 +75,9 @@ public:
     [[nodiscard]] bool Holds(std::string_view gameSlug, const Holder& holder) const;
 
     // --- lobby wins feed
-    // The first holder joins the feed while connected; its answer is raised as LobbySnapshot.
+    // The first holder joins the feed while "/rt" is joined; its answer is raised as LobbySnapshot.
     [[nodiscard]] Platform::Task<> LobbySubscribeAsync(Holder holder, Platform::CancellationToken token = {});
-    // The last holder's release sends "lobby.unsubscribe" while connected.
+    // The last holder's release sends "lobby.unsubscribe" while "/rt" is joined.
     [[nodiscard]] Platform::Task<> LobbyUnsubscribeAsync(Holder holder,
                                                          Platform::CancellationToken token = {});
     [[nodiscard]] bool LobbyHeld() const;
@@ -115,7 +118,8 @@ private:
     // One room's holders; the rooms keep the order in which they were first claimed.
     using Room = std::pair<std::string, HolderSet>;
 
-    [[nodiscard]] bool IsConnected() const;
+    // Connected with "/rt" joined on this link.
+    [[nodiscard]] bool IsJoined() const;
     // Under the gate; end() when the slug has no holder.
     [[nodiscard]] std::vector<Room>::iterator FindRoom(std::string_view gameSlug);
     [[nodiscard]] std::vector<Room>::const_iterator FindRoom(std::string_view gameSlug) const;

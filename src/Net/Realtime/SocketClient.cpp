@@ -81,6 +81,9 @@ void SocketClient::Cycle(std::string_view reason)
     }
     _cycleRequested.store(true);
     Log(reason);
+    // Between links: a long back-off wait is cut to the first step (a guest who signs in
+    // should not wait out the ceiling).
+    if (const std::shared_ptr<Platform::CancellationTokenSource> wait = _backoffWait) wait->Cancel();
     CloseSocketAsync(shared_from_this(), std::string(reason)).Forget("[socket] cycle");
 }
 

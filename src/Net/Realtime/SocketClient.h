@@ -66,6 +66,13 @@ public:
     // Frames the read loop handles in a row, when they were already waiting, before it lets
     // the rest of the main-thread queue run (they follow in the next drain).
     static constexpr int kFramesPerTurn = 256;
+    // A link that ends sooner than this after it opened proves nothing about the server: the
+    // back-off goes on growing instead of starting again, so a server that closes every link at
+    // once is asked less and less often.
+    static constexpr int64_t kSettledLinkMs = 5000;
+    // The code of an emit on a namespace this link has not joined (refused to a guest, or left
+    // by the server): it fails at once, since the server would close the whole link for it.
+    static constexpr std::string_view kNotJoinedCode = "namespace_not_joined";
 
     static constexpr std::string_view kReauthenticateReason =
         "session changed \u2014 cycling the socket to re-authenticate";
@@ -103,8 +110,8 @@ public:
     void Reauthenticate();
     // Cycles with "resync: " + reason ("requested" when empty): rooms and tables are joined again.
     void Resync(std::string_view reason = {});
-    // Closes the current socket as a planned cycle: reconnects after the first back-off step.
-    // Before Connect it behaves as Connect.
+    // Closes the current socket as a planned cycle: reconnects after the first back-off step,
+    // also when it comes during a longer back-off wait. Before Connect it behaves as Connect.
     void Cycle(std::string_view reason);
     // Ends supervision, closes the socket with "client disconnect" and leaves the state Closed;
     // Connect may start afresh afterwards.
@@ -119,13 +126,14 @@ public:
     void Log(std::string_view message) const;
 
     // --- the message layer
-    // Sends one event without ack; fails as the send does ("socket_closed" without an open socket).
+    // Sends one event without ack; fails as the send does ("socket_closed" without an open socket,
+    // kNotJoinedCode on a namespace the link has not joined, before anything is sent).
     [[nodiscard]] Platform::Task<> EmitAsync(std::string ns, std::string eventName, JsonValue payload,
                                              Platform::CancellationToken token = {});
     // Sends one event with a fresh ack id and completes with the server's first ack argument (JSON
     // null when none). Exactly one outcome: the reply, Timeout after AckTimeoutMs, Cancelled when the
     // token fires first (both with the path ns + "/" + eventName), "socket_disconnected" when the
-    // connection ends first, or the send's own failure.
+    // connection ends first, or the send's own failure (kNotJoinedCode as for EmitAsync).
     [[nodiscard]] Platform::Task<JsonValue> EmitWithAckAsync(std::string ns, std::string eventName,
                                                              JsonValue payload,
                                                              Platform::CancellationToken token = {});
@@ -148,9 +156,11 @@ public:
     Platform::Event<> SignInRequired;
     // After the handshake and every namespace join of an attempt succeeded.
     Platform::Event<> Connected;
-    // When a connection that had reached Connected ends, before the back-off wait.
+    // When a connection that had reached Connected ends, before the back-off wait. A guest link
+    // that no namespace admitted carried nothing: its end is quiet unless a cycle ended it.
     Platform::Event<> Disconnected;
-    // Before every back-off wait: attempt number (from 1) and delay in ms.
+    // Before every back-off wait except the quiet one after such a guest link: attempt number
+    // (from 1) and delay in ms.
     Platform::Event<int32_t, int32_t> Reconnecting;
     // When an attempt fails other than by a requested cycle, and when a channel's dispatch throws.
     Platform::Event<std::exception_ptr> Error;
@@ -171,6 +181,11 @@ private:
     [[nodiscard]] Platform::Task<> CloseSocketAsync(std::shared_ptr<SocketClient> self, std::string reason);
     [[nodiscard]] Platform::Task<> RestoreSubscriptionsAsync(std::shared_ptr<SocketClient> self,
                                                              Platform::CancellationToken connection);
+    // The back-off wait; a cycle asked for meanwhile cuts it to the first step. False when the
+    // lifetime ended.
+    [[nodiscard]] Platform::Task<bool> WaitBeforeReconnectAsync(int32_t delayMs,
+                                                                Platform::CancellationToken lifetime);
+    [[nodiscard]] bool HasJoinedAny() const;
     void SetState(SocketState state) noexcept { _state.store(state); }
     // Raises one of the client's events; a subscriber's failure is logged and kept away from
     // the supervision that raised it.
@@ -179,6 +194,8 @@ private:
     // --- the message layer (SocketClientAcks.cpp)
     [[nodiscard]] Platform::Task<> SendRawAsync(std::string frame, Platform::CancellationToken token);
     void LogFrame(std::string_view direction, std::string_view frame) const;
+    // Throws kNotJoinedCode for an emit on ns while the socket is open and ns is not joined.
+    void RequireJoined(std::string_view ns, std::string_view label) const;
     // Under the gate; false when the id was no longer pending.
     bool RemovePendingAck(int32_t id);
     void CompleteAck(const SocketIoPacket& packet);
@@ -202,6 +219,8 @@ private:
     std::shared_ptr<CasinoWebSocket> _socket;
     std::optional<Platform::CancellationTokenSource> _lifetime;
     std::optional<Platform::CancellationTokenSource> _currentConnection;
+    // The back-off wait in progress, which a cycle cancels; none between waits.
+    std::shared_ptr<Platform::CancellationTokenSource> _backoffWait;
     std::atomic<bool> _cycleRequested{false};
     std::atomic<int32_t> _nextAckId{0};
     EngineIoHandshake _handshake;

@@ -42,6 +42,7 @@ Task<> SocketClient::EmitAsync(std::string ns, std::string eventName, JsonValue 
                                CancellationToken token)
 {
     const std::shared_ptr<SocketClient> self = shared_from_this();
+    RequireJoined(ns, ns + "/" + eventName);
     co_await SendRawAsync(SocketIoProtocol::Event(ns, eventName, payload, std::nullopt), token);
 }
 
@@ -49,8 +50,9 @@ Task<JsonValue> SocketClient::EmitWithAckAsync(std::string ns, std::string event
                                                CancellationToken token)
 {
     const std::shared_ptr<SocketClient> self = shared_from_this();
-    const int32_t id = _nextAckId.fetch_add(1) + 1;
     const std::string label = ns + "/" + eventName;
+    RequireJoined(ns, label);
+    const int32_t id = _nextAckId.fetch_add(1) + 1;
     AckCompletion completion;
     {
         const std::lock_guard lock(_ackGate);
@@ -84,6 +86,14 @@ Task<JsonValue> SocketClient::EmitWithAckAsync(std::string ns, std::string event
         completion.TrySetException(sendFailure);
     }
     co_return co_await completion.Task();
+}
+
+void SocketClient::RequireJoined(std::string_view ns, std::string_view label) const
+{
+    // Without an open socket the send path says so itself ("socket_closed").
+    const std::shared_ptr<CasinoWebSocket> socket = _socket;
+    if (!socket || !socket->IsOpen() || IsNamespaceConnected(ns)) return;
+    std::rethrow_exception(detail::SocketClientFailures::NotJoined(ns, label));
 }
 
 bool SocketClient::RemovePendingAck(int32_t id)

@@ -57,14 +57,19 @@ std::string RefusalReason(const JsonValue& data)
 Task<> SocketClient::SuperviseAsync(std::shared_ptr<SocketClient> self, CancellationToken lifetime,
                                     uint64_t supervision)
 {
+    Platform::Clock& clock = Platform::Clock::Current();
     int attempt = 0;
     while (!lifetime.IsCancellationRequested()) {
         SetState(attempt == 0 ? SocketState::Connecting : SocketState::Reconnecting);
         std::exception_ptr failure;
+        // When this attempt's link reached Connected, and whether any namespace took it.
+        std::optional<double> upSince;
+        bool carried = false;
         try {
             const CancellationToken connection = co_await OpenConnectionAsync(lifetime);
-            attempt = 0;
             _cycleRequested.store(false);
+            upSince = clock.RealtimeSeconds();
+            carried = HasJoinedAny();
             SetState(SocketState::Connected);
             RaiseGuarded("Connected", [this] { Connected.Raise(); });
             connection.ThrowIfCancellationRequested();
@@ -92,27 +97,70 @@ Task<> SocketClient::SuperviseAsync(std::shared_ptr<SocketClient> self, Cancella
         }
         FailPendingAcks(SocketClientFailures::Disconnected());
         if (lifetime.IsCancellationRequested()) break;
-        if (_cycleRequested.exchange(false)) attempt = 0;
+        const bool cycled = _cycleRequested.exchange(false);
+        // Only a link that stayed up starts the back-off again; one the server closed right after
+        // it opened counts as one more failed attempt.
+        const bool settled = upSince && (clock.RealtimeSeconds() - *upSince) * kMsPerSecond >=
+                                            static_cast<double>(kSettledLinkMs);
+        if (cycled || settled) attempt = 0;
+        // A guest that no namespace admitted lost nothing when its link ended, and the server
+        // will answer the same until the session changes (a sign-in cycles the wait short).
+        const bool quiet = upSince && !carried && !cycled;
         if (State() == SocketState::Connected) {
             SetState(SocketState::Reconnecting);
-            RaiseGuarded("Disconnected", [this] { Disconnected.Raise(); });
+            // A cycle of even an empty link is reported: its return tells the screens to re-read
+            // what the new session's link could not carry yet.
+            if (!quiet) RaiseGuarded("Disconnected", [this] { Disconnected.Raise(); });
         }
         ++attempt;
-        const int32_t delayMs =
-            ReconnectBackoff::DelayMs(attempt, _config->ReconnectBaseDelayMs(),
-                                      _config->ReconnectMaxDelayMs(), Platform::Random::Shared());
-        RaiseGuarded("Reconnecting", [this, attempt, delayMs] { Reconnecting.Raise(attempt, delayMs); });
-        Log("reconnecting in " + std::to_string(delayMs) + "ms (attempt " + std::to_string(attempt) + ")");
-        bool waited = true;
-        try {
-            co_await Platform::MainThreadTimer::WaitSeconds(delayMs / kMsPerSecond, lifetime);
-        } catch (...) {
-            waited = false;
+        int32_t delayMs = 0;
+        if (quiet) {
+            delayMs =
+                ReconnectBackoff::DelayMs(ReconnectBackoff::kMaxExponent + 1, _config->ReconnectBaseDelayMs(),
+                                          _config->ReconnectMaxDelayMs(), Platform::Random::Shared());
+            Log("guest: no namespace admits this link \u2014 asking again in " + std::to_string(delayMs) +
+                "ms");
+        } else {
+            delayMs = ReconnectBackoff::DelayMs(attempt, _config->ReconnectBaseDelayMs(),
+                                                _config->ReconnectMaxDelayMs(), Platform::Random::Shared());
+            RaiseGuarded("Reconnecting", [this, attempt, delayMs] { Reconnecting.Raise(attempt, delayMs); });
+            Log("reconnecting in " + std::to_string(delayMs) + "ms (attempt " + std::to_string(attempt) +
+                ")");
         }
-        if (!waited) break;
+        if (!co_await WaitBeforeReconnectAsync(delayMs, lifetime)) break;
     }
     // A supervision started after this one ended owns the state.
     if (supervision == _supervision) SetState(SocketState::Closed);
+}
+
+Task<bool> SocketClient::WaitBeforeReconnectAsync(int32_t delayMs, CancellationToken lifetime)
+{
+    const auto wait =
+        std::make_shared<CancellationTokenSource>(CancellationTokenSource::CreateLinked(lifetime));
+    _backoffWait = wait;
+    try {
+        co_await Platform::MainThreadTimer::WaitSeconds(delayMs / kMsPerSecond, wait->Token());
+    } catch (...) {
+        // Cancelled: the lifetime ended, or a cycle cut the wait short (below).
+    }
+    if (_backoffWait == wait) _backoffWait.reset();
+    if (lifetime.IsCancellationRequested()) co_return false;
+    if (!wait->IsCancellationRequested()) co_return true;
+    // A cycle during the wait: reconnect after the first step, as after any cycle.
+    const int32_t firstStepMs = ReconnectBackoff::DelayMs(
+        1, _config->ReconnectBaseDelayMs(), _config->ReconnectMaxDelayMs(), Platform::Random::Shared());
+    try {
+        co_await Platform::MainThreadTimer::WaitSeconds(firstStepMs / kMsPerSecond, lifetime);
+    } catch (...) {
+        co_return false;
+    }
+    co_return true;
+}
+
+bool SocketClient::HasJoinedAny() const
+{
+    const std::lock_guard lock(_ackGate);
+    return !_connectedNamespaces.empty();
 }
 
 Task<CancellationToken> SocketClient::OpenConnectionAsync(CancellationToken lifetime)

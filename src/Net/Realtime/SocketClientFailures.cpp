@@ -2,6 +2,7 @@
 
 #include "Net/ApiException.h"
 #include "Net/Realtime/CasinoWebSocket.h"
+#include "Net/Realtime/SocketClient.h"
 #include "Platform/Async/OperationCanceledException.h"
 
 #include <cxxabi.h>
@@ -52,6 +53,16 @@ std::exception_ptr SocketClientFailures::HeartbeatLost(std::exception_ptr inner)
 std::exception_ptr SocketClientFailures::ClosedWhileJoining()
 {
     return std::make_exception_ptr(CasinoWebSocket::Unreachable(CasinoWebSocket::kNotOpenMessage));
+}
+
+std::exception_ptr SocketClientFailures::NotJoined(std::string_view ns, std::string_view label)
+{
+    // A transport condition, like a closed socket: the crash cash-out, for one, then goes over REST.
+    std::string message = "The realtime connection does not carry ";
+    message.append(ns).append(" right now.");
+    return std::make_exception_ptr(ApiException(ApiErrorCode::NetworkUnreachable,
+                                                std::string(SocketClient::kNotJoinedCode), message, 0,
+                                                std::string(label)));
 }
 
 std::exception_ptr SocketClientFailures::NamespaceRejected(std::string_view ns, std::string_view reason)

@@ -18,6 +18,8 @@ public:
     [[nodiscard]] static std::exception_ptr HeartbeatLost(std::exception_ptr inner);
     // The server closed the socket before a namespace join was answered.
     [[nodiscard]] static std::exception_ptr ClosedWhileJoining();
+    // An emit (labelled namespace + "/" + event) on a namespace the link has not joined.
+    [[nodiscard]] static std::exception_ptr NotJoined(std::string_view ns, std::string_view label);
     // A namespace join refused for a signed-in player.
     [[nodiscard]] static std::exception_ptr NamespaceRejected(std::string_view ns, std::string_view reason);
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,10 +60,13 @@ protected:
         return channel;
     }
 
-    // Connects over a peer socket and runs until the joins and the restores are done.
-    ScriptedWebSocket& Go()
+    // Connects over a peer socket and runs until the joins and the restores are done; the peer
+    // refuses the namespaces listed (namespace -> the data of its connect_error).
+    ScriptedWebSocket& Go(std::map<std::string, std::string, std::less<>> refusals = {})
     {
-        current = &ConnectServed(PeerScript());
+        ServerScript script = PeerScript();
+        script.Refusals = std::move(refusals);
+        current = &ConnectServed(std::move(script));
         return *current;
     }
 
@@ -70,6 +74,8 @@ protected:
     ScriptedWebSocket& Reconnect()
     {
         ScriptedWebSocket& next = Serve(0, PeerScript());
+        // A link that stayed up: its drop starts the back-off again at the first step.
+        loop.Advance(SocketClient::kSettledLinkMs);
         current->QueueDrop();
         loop.RunUntilIdle();
         loop.Advance(kFirstHighMs);
