@@ -89,7 +89,9 @@ TEST_P(ShellCapture, EachTabAToastOfEachKindAndTheBanner)
 
     app.AdvanceMs(6000);
     ASSERT_TRUE(app.WaitFor([&] { return app.Root()->Socket()->IsConnected(); }));
-    app.Control("drop");
+    // A link that stays down past the banner's grace: the server cuts it and holds the next one.
+    app.Control("silent");
+    app.Control("drop", Net::JsonValue::Object().Set("mode", "terminate"));
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("conn").find("Reconnecting") != std::string::npos; }));
     app.AdvanceMs(300);
     Check(app, "shell-banner");

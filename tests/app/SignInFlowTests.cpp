@@ -205,9 +205,12 @@ TEST_F(AppFlow, ADroppedLinkShowsTheBannerUntilItIsBack)
     ASSERT_TRUE(ReachShell());
     SignInThroughTheSheet(AppFixture::kPlayer, AppFixture::kPassword);
     ASSERT_TRUE(app.WaitFor([&] { return app.Root()->Socket()->IsConnected(); }));
-    app.Control("drop");
+    // Down for longer than the banner's grace: the server cuts the link and holds the next one.
+    app.Control("silent");
+    app.Control("drop", Net::JsonValue::Object().Set("mode", "terminate"));
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("conn").find("Reconnecting") != std::string::npos; }));
     app.Capture("banner-reconnecting");
+    app.Control("resume");
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("conn").find("Back online") != std::string::npos; }));
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace Casino::Shell {
 
@@ -20,8 +21,8 @@ using Platform::Ui::Element;
 using Platform::Ui::Length;
 using Platform::Ui::PickingMode;
 
-// The pill's transition time that paces "Back online", and the dot's that paces its blink.
-constexpr std::size_t kPillDwellIndex = 1;
+// The pill's transition time that paces the grace of a drop and the stay of "Back online".
+constexpr std::size_t kPillBeatIndex = 1;
 
 struct Sources
 {
@@ -120,6 +121,7 @@ ConnectionBanner::ConnectionBanner(Element* host, std::shared_ptr<Net::SocketCli
         [this](Platform::Ui::DetachFromPanelEvent&) {
             Unsubscribe();
             StopBlinking();
+            Cancel(_grace);
         });
 }
 
@@ -130,6 +132,7 @@ ConnectionBanner::~ConnectionBanner()
     Cancel(_pulse);
     Cancel(_hide);
     Cancel(_settle);
+    Cancel(_grace);
 }
 
 bool ConnectionBanner::IsBlinking() const
@@ -154,11 +157,18 @@ void ConnectionBanner::ResetForTests()
 
 void ConnectionBanner::OnConnected()
 {
-    // 1. A comeback: say so, tell the root, and let "Back online" stay its dwell.
-    if (_everDropped) {
+    // A drop still in its grace never shows: the link is back.
+    Cancel(_grace);
+    const bool dropShown = std::exchange(_dropShown, false);
+    _lost = false;
+    const bool gap = std::exchange(_gap, false);
+    _offline = false;
+    // 1. A comeback after "Reconnecting…": say so, tell the root, and let "Back online" stay its
+    // dwell.
+    if (dropShown) {
         Show(kOnlineText, true);
         OnlineChanged.Raise(true);
-        const int64_t beatMs = Durations::TransitionMs(_pill.get(), kPillDwellIndex);
+        const int64_t beatMs = Durations::TransitionMs(_pill.get(), kPillBeatIndex);
         if (beatMs > 0) {
             CancelPendingHide();
             _hide = _pill->Schedule().Execute([this] {
@@ -168,22 +178,59 @@ void ConnectionBanner::OnConnected()
             _hide->StartingIn(OnlineDwellBeats * beatMs);
             return;
         }
+        Hide();
+        return;
     }
-    // 2. The first connection of the run, or no dwell time: nothing to show.
+    // 2. A link back within the grace (or a start that needed attempts): nothing to see, but
+    // pushes sent in the gap are gone, so the root still re-reads (nothing was blanked).
+    if (gap) OnlineChanged.Raise(true);
+    // "Back online" still in its dwell keeps it.
+    if (_hide) return;
+    // 3. The first connection of the run, or a drop healed within its grace: nothing to show.
     Hide();
 }
 
 void ConnectionBanner::OnDisconnected()
 {
-    _everDropped = true;
-    Show(kReconnectingText, false);
-    OnlineChanged.Raise(false);
+    _lost = true;
+    _gap = true;
+    BeginDrop();
 }
 
 void ConnectionBanner::OnReconnecting()
 {
-    _everDropped = true;
+    _gap = true;
+    BeginDrop();
+}
+
+void ConnectionBanner::BeginDrop()
+{
+    if (_dropShown) {
+        ShowDrop();
+        return;
+    }
+    if (_grace) return;
+    const int64_t graceMs = DropGraceBeats * Durations::TransitionMs(_pill.get(), kPillBeatIndex);
+    if (graceMs <= 0) {
+        ShowDrop();
+        return;
+    }
+    _grace = _pill->Schedule().Execute([this] {
+        _grace.reset();
+        ShowDrop();
+    });
+    _grace->StartingIn(graceMs);
+}
+
+void ConnectionBanner::ShowDrop()
+{
+    // Every further attempt shows it again, below whatever bar is on screen now.
+    _dropShown = true;
     Show(kReconnectingText, false);
+    if (_lost && !_offline) {
+        _offline = true;
+        OnlineChanged.Raise(false);
+    }
 }
 
 void ConnectionBanner::Show(std::string_view text, bool online)

@@ -22,12 +22,15 @@ namespace Casino::Shell {
 
 // The pill at the top of the screen that says the realtime link dropped ("Reconnecting…") and
 // that it came back ("Back online"), and the one OnlineChanged signal the application root
-// blanks and refills balances by. The first connection of a run shows and raises nothing.
+// blanks and refills balances by. The first connection of a run shows and raises nothing; a
+// drop whose new link is up within the grace (the link a sign-in cycles, a blip) shows nothing
+// and blanks nothing, and only its return is raised, so that the gap is read again.
 //
 // It builds its own layer in the host (the root's top layer, above the shell and any game), keeps
 // the pill below whatever top bar is on screen, and paces itself by the sheets: the dot blinks at
-// the dot's first transition time, "Back online" stays three of the pill's second transition
-// times. When the layer leaves its panel the banner stops listening and blinking for good.
+// the dot's first transition time; the grace and the stay of "Back online" are each three of the
+// pill's second transition times. When the layer leaves its panel the banner stops listening
+// and blinking for good.
 //
 // Owned by whoever made it (the application root); destroying it ends its subscriptions and
 // timers. Main thread only, like the realtime client's events.
@@ -36,6 +39,8 @@ class ConnectionBanner
 public:
     // How many of the pill's second transition times "Back online" stays.
     static constexpr int64_t OnlineDwellBeats = 3;
+    // How many of them a drop waits for the new link before it shows and goes offline.
+    static constexpr int64_t DropGraceBeats = 3;
     static constexpr std::string_view kReconnectingText = "Reconnecting\u2026";
     static constexpr std::string_view kOnlineText = "Back online";
 
@@ -64,7 +69,9 @@ public:
     ConnectionBanner(const ConnectionBanner&) = delete;
     ConnectionBanner& operator=(const ConnectionBanner&) = delete;
 
-    // False on every disconnection, true on every connection after one.
+    // False when a lost link is not back within the grace; true on every connection after a
+    // drop or a failed attempt, also one back within the grace (what the gap missed is read
+    // again; nothing was blanked).
     Platform::Event<bool> OnlineChanged;
 
     // The banner's elements, for the root's layout and for tests.
@@ -88,6 +95,9 @@ private:
     void OnConnected();
     void OnDisconnected();
     void OnReconnecting();
+    // A drop starts its grace (once); the pill shows when the grace ends without a connection.
+    void BeginDrop();
+    void ShowDrop();
     void Show(std::string_view text, bool online);
     void Hide();
     void StopBlinking();
@@ -105,7 +115,14 @@ private:
     std::optional<Platform::Ui::ScheduledItem> _pulse;
     std::optional<Platform::Ui::ScheduledItem> _hide;
     std::optional<Platform::Ui::ScheduledItem> _settle;
-    bool _everDropped = false;
+    std::optional<Platform::Ui::ScheduledItem> _grace;
+    // A link that was up is lost (not only an attempt that failed) since the last connection.
+    bool _lost = false;
+    // A drop or a failed attempt since the last connection: the next one is a return.
+    bool _gap = false;
+    // "Reconnecting…" is on screen, and OnlineChanged(false) was raised for it.
+    bool _dropShown = false;
+    bool _offline = false;
     Platform::Subscription _connected;
     Platform::Subscription _disconnected;
     Platform::Subscription _reconnecting;

@@ -33,7 +33,8 @@ TEST_F(BannerFixture, LooksLikeTheHousePillOverTheTopBar)
 
     client->Connected.Raise();
     client->Disconnected.Raise();
-    for (int i = 0; i < 50; ++i)
+    // Past the house sheet's grace (3 x 700 ms) and well into the pill's entry.
+    for (int i = 0; i < 180; ++i)
         screen.Frame();
     screen.Save("shell-kit-banner-reconnecting.png");
     const auto pill = shown.Pill()->WorldBound();

@@ -17,13 +17,15 @@
 
 namespace Casino::Shell::KitTest {
 
-// The pill's second transition time paces "Back online" (3 x 200 ms); the dot's first paces its
-// blink (100 ms); the pill's first is its fade and paces nothing.
+// The pill's second transition time paces the grace of a drop and the stay of "Back online"
+// (3 x 200 ms each); the dot's first paces its blink (100 ms); the pill's first is its fade and
+// paces nothing.
 inline constexpr std::string_view kBannerSheet = R"(
 .conn { transition-duration: 50ms, 200ms; }
 .conn__dot { transition-duration: 100ms; }
 )";
 inline constexpr int64_t kDwellMs = 600;
+inline constexpr int64_t kGraceMs = 600;
 inline constexpr int64_t kBlinkMs = 100;
 
 // A realtime client of the network tests' world (scripted sockets, manual clock) and a banner
@@ -66,6 +68,13 @@ protected:
             left -= step;
             Update();
         }
+    }
+
+    // A drop that outlasts its grace: the pill says "Reconnecting…" from the end of this call.
+    void Drop()
+    {
+        client->Disconnected.Raise();
+        Wait(kGraceMs);
     }
 
     [[nodiscard]] bool Visible() const { return banner->Pill()->HasClass("is-visible"); }

@@ -107,43 +107,71 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BannerStates,
     ::testing::Values(
         BannerCase{"the first connection is silent", "C +1000", false, "", false, {}},
-        BannerCase{
-            "a drop says reconnecting and goes offline once", "C D", true, kReconnecting, false, {false}},
+        BannerCase{"a drop waits out its grace before it shows", "C D +590", false, "", false, {}},
+        BannerCase{"a drop past its grace says reconnecting and goes offline once",
+                   "C D +610",
+                   true,
+                   kReconnecting,
+                   false,
+                   {false}},
+        BannerCase{"a link back within the grace shows nothing and only says it is back (a sign-in's cycle)",
+                   "C D R +500 C +1000",
+                   false,
+                   "",
+                   false,
+                   {true}},
+        BannerCase{"the grace counts from the drop, not from each attempt",
+                   "C D +300 R +310",
+                   true,
+                   kReconnecting,
+                   false,
+                   {false}},
         BannerCase{"attempts keep the pill and raise nothing",
                    "C D R +500 R +1000 R",
                    true,
                    kReconnecting,
                    false,
                    {false}},
-        BannerCase{"the comeback says back online", "C D R C", true, kOnline, true, {false, true}},
+        BannerCase{"the comeback says back online", "C D R +610 C", true, kOnline, true, {false, true}},
         BannerCase{"back online still shows just before its dwell ends",
-                   "C D C +590",
+                   "C D +610 C +590",
                    true,
                    kOnline,
                    true,
                    {false, true}},
-        BannerCase{"back online hides after three beats", "C D C +610", false, "", false, {false, true}},
-        BannerCase{"a drop inside the dwell cancels the hide",
-                   "C D C +300 D +400",
+        BannerCase{"back online hides after three beats", "C D +610 C +610", false, "", false, {false, true}},
+        BannerCase{"a drop healed within its grace leaves back online to its dwell",
+                   "C D +610 C +100 D +200 C +100",
+                   true,
+                   kOnline,
+                   true,
+                   {false, true, true}},
+        BannerCase{"a drop inside the dwell shows once its grace has passed",
+                   "C D +610 C +300 D +700",
                    true,
                    kReconnecting,
                    false,
                    {false, true, false}},
         BannerCase{"every drop pairs with its comeback",
-                   "C D C +700 D R C +700 D C",
+                   "C D +610 C +700 D R +610 C +700 D +610 C",
                    true,
                    kOnline,
                    true,
                    {false, true, false, true, false, true}},
-        BannerCase{
-            "a start that needed attempts comes back online", "R +500 C", true, kOnline, true, {true}}),
+        BannerCase{"a start that needed attempts comes back online", "R +610 C", true, kOnline, true, {true}},
+        BannerCase{"a start whose attempts end within the grace shows nothing and says it is back",
+                   "R +500 C",
+                   false,
+                   "",
+                   false,
+                   {true}}),
     TestNames::From(&BannerCase::Why));
 
 TEST_F(BannerFixture, TheDotBlinksAtItsOwnPaceWhileReconnectingAndSettlesOnline)
 {
     Build();
     client->Connected.Raise();
-    client->Disconnected.Raise();
+    Drop();
     EXPECT_TRUE(banner->IsBlinking());
     Wait(16);
     EXPECT_TRUE(Dim()) << "first blink on the next timer pass";
@@ -166,9 +194,12 @@ TEST_F(BannerFixture, TheDotBlinksAtItsOwnPaceWhileReconnectingAndSettlesOnline)
 TEST_F(BannerFixture, TheDwellFollowsTheSheetAndASecondTimeOfZeroHidesAtOnce)
 {
     Build(".conn { transition-duration: 50ms; } .conn__dot { transition-duration: 100ms; }");
+    // One pill duration: index 1 reads that one (50 ms), so the grace and the dwell are 150 ms.
     client->Disconnected.Raise();
-    Update();
-    // One pill duration: index 1 reads that one (50 ms), so the dwell is 150 ms.
+    Wait(140);
+    EXPECT_FALSE(Visible());
+    Wait(16);
+    EXPECT_TRUE(Visible());
     client->Connected.Raise();
     EXPECT_TRUE(Visible());
     Wait(160);
@@ -178,6 +209,7 @@ TEST_F(BannerFixture, TheDwellFollowsTheSheetAndASecondTimeOfZeroHidesAtOnce)
         Platform::Ui::StyleSheet::Parse(".conn { transition-duration: 50ms, 0ms; }", "zero"));
     Update();
     client->Disconnected.Raise();
+    EXPECT_TRUE(Visible()) << "a second time of 0 leaves no grace";
     client->Connected.Raise();
     EXPECT_FALSE(Visible()) << "a second time of 0 hides it at once";
     EXPECT_EQ(changes, (std::vector<bool>{false, true, false, true}));
@@ -186,17 +218,17 @@ TEST_F(BannerFixture, TheDwellFollowsTheSheetAndASecondTimeOfZeroHidesAtOnce)
 TEST_F(BannerFixture, ADotTimeUnderOneMillisecondLeavesTheDotSteady)
 {
     Build(".conn { transition-duration: 50ms, 200ms; } .conn__dot { transition-duration: 0.4ms; }");
-    client->Disconnected.Raise();
+    Drop();
+    EXPECT_TRUE(Visible());
     EXPECT_FALSE(banner->IsBlinking());
     Wait(500);
     EXPECT_FALSE(Dim());
-    EXPECT_TRUE(Visible());
 }
 
 TEST_F(BannerFixture, OffItsPanelTheBannerStopsListeningAndBlinking)
 {
     Build();
-    client->Disconnected.Raise();
+    Drop();
     ASSERT_TRUE(banner->IsBlinking());
     banner->Layer()->RemoveFromHierarchy();
     EXPECT_FALSE(banner->IsBlinking());
@@ -211,8 +243,9 @@ TEST_F(BannerFixture, DestroyingTheBannerEndsItsSubscriptionsAndTimers)
 {
     Build();
     client->Connected.Raise();
-    client->Disconnected.Raise();
-    client->Connected.Raise(); // a pending hide and a settle pass are scheduled
+    Drop();
+    client->Connected.Raise();    // a pending hide and a settle pass are scheduled
+    client->Disconnected.Raise(); // and a grace
     const auto layer = banner->Layer();
     banner.reset();
     // Only the fixture's own counters are left.
@@ -269,7 +302,7 @@ TEST_F(BannerTopBar, ThePillSitsBelowTheShellsTopBarLessTheSafeInset)
     (void)SafeArea::Measure(&panel.Root());
     Update();
     ConnectionBanner::SetShellRootSource([this] { return shell.Root().Self(); });
-    client->Disconnected.Raise();
+    Drop();
     EXPECT_FLOAT_EQ(OffsetHeight(), 10 + 56 - 20);
     Platform::Host::Device::ResetForTests();
 }
@@ -279,7 +312,7 @@ TEST_F(BannerTopBar, ADisplayedGameChromeWinsAndAHiddenOneGivesWayToTheShell)
     Build();
     ConnectionBanner::SetShellRootSource([this] { return shell.Root().Self(); });
     ConnectionBanner::SetOpenLayerRootSource([this] { return game.Root().Self(); });
-    client->Disconnected.Raise();
+    Drop();
     EXPECT_FLOAT_EQ(OffsetHeight(), 12 + 80);
 
     chrome->Style().SetDisplay(Platform::Ui::Display::None);
@@ -298,7 +331,7 @@ TEST_F(BannerTopBar, UnderADemoLayersChromeThePillClearsTheDemoStripToo)
     game.Update(16);
     Build();
     ConnectionBanner::SetOpenLayerRootSource([this] { return game.Root().Self(); });
-    client->Disconnected.Raise();
+    Drop();
     EXPECT_FLOAT_EQ(OffsetHeight(), 12 + 80 + 30) << "below the strip's credits";
 
     strip->Style().SetDisplay(Platform::Ui::Display::None);
@@ -313,7 +346,7 @@ TEST_F(BannerTopBar, ABarLaidOutAfterTheShowIsClearedOnTheNextTimerPass)
     ConnectionBanner::SetShellRootSource([this] { return shell.Root().Self(); });
     shell.Root().Add(std::make_shared<Element>()); // the shell's layout is stale when the pill shows
     topbar->Style().SetHeight(Platform::Ui::Length::Px(70));
-    client->Disconnected.Raise();
+    Drop();
     shell.Update(16); // the shell settles before the banner's next pass
     EXPECT_FLOAT_EQ(OffsetHeight(), 10 + 70);
 }
@@ -321,7 +354,7 @@ TEST_F(BannerTopBar, ABarLaidOutAfterTheShowIsClearedOnTheNextTimerPass)
 TEST_F(BannerTopBar, WithoutBarsTheOffsetStaysAtZero)
 {
     Build();
-    client->Disconnected.Raise();
+    Drop();
     EXPECT_FLOAT_EQ(OffsetHeight(), 0);
     ConnectionBanner::SetShellRootSource([] { return std::shared_ptr<Element>(); });
     ConnectionBanner::SetOpenLayerRootSource([] { return std::make_shared<Element>(); }); // no chrome in it

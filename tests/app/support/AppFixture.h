@@ -87,8 +87,8 @@ public:
     void AdvanceMs(int64_t ms);
     // Runs frames until done() holds or the bound of real time passes; whether it held.
     bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds bound = kWaitBound);
-    // Runs frames until the connection pill is gone and its fade has ended (a sign-in reconnects
-    // the socket, and the pill says so for a moment); whether it went. For captures of a screen.
+    // Runs frames until the connection pill is gone and its fade has ended (a link down past the
+    // banner's grace shows it for a moment); whether it went. For captures of a screen.
     bool WaitOutConnectionPill();
 
     // The element of that name on the topmost panel that has one and shows it; null when none.
