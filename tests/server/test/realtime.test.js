@@ -250,6 +250,18 @@ describe('controls', () => {
     ws.close();
   });
 
+  it('counts every connection it accepted, also the ones gone again', async () => {
+    const before = (await api(base, 'GET', '/__control/connections')).body.opened;
+    const p = await newPlayer(base, 'count');
+    (await join('/rt', p.accessToken)).close();
+    const refused = connect(base, '/seats', undefined);
+    sockets.push(refused);
+    await nextEvent(refused, 'connect_error', 2000);
+    const counts = (await api(base, 'GET', '/__control/connections')).body;
+    assert.equal(counts.opened, before + 2);
+    assert.equal(typeof counts.open.engine, 'number');
+  });
+
   it('disconnects one namespace and pushes an event on demand', async () => {
     const p = await newPlayer(base, 'ctl');
     const rt = await join('/rt', p.accessToken);

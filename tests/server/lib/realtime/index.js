@@ -25,6 +25,10 @@ export function attachRealtime(httpServer, app) {
     connectTimeout: 10000,
   });
   const silence = new Silence(io, httpServer);
+  // Every Engine.IO connection the server ever accepted, so tests can tell a steady link from a
+  // client that reconnects over and over.
+  let opened = 0;
+  io.engine.on('connection', () => { opened += 1; });
 
   for (const name of NAMESPACES) {
     io.of(name).use((socket, next) => {
@@ -89,6 +93,8 @@ export function attachRealtime(httpServer, app) {
         ...Object.fromEntries(NAMESPACES.map((n) => [n, io.of(n).sockets.size])),
       };
     },
+    /** Engine.IO connections accepted since the server started, open or not. */
+    opened: () => opened,
     emit(ns, event, payload, { room, userId } = {}) {
       const target = userId !== undefined ? `user:${userId}` : room;
       if (target) io.of(ns).to(target).emit(event, payload);

@@ -248,6 +248,7 @@ export function registerControl(router, app) {
     return { disconnected: rt().disconnectNamespace(ns), ns };
   });
 
+  any('/__control/connections', () => ({ opened: rt().opened(), open: rt().counts() }));
   any('/__control/silent', () => ({ silent: true, muted: rt().silence.start() }));
   any('/__control/resume', () => {
     const held = rt().silence.held.length;
