@@ -1,0 +1,91 @@
+// The realtime link as a player lives with it, end to end against the development server: a
+// guest's shell keeps one quiet link, and a sign-in's relink shows no pill and blanks nothing.
+#include "App/AppRoot.h"
+#include "Net/Realtime/SocketClient.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Shell/Kit/ConnectionBanner.h"
+#include "app/support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace Casino::AppLevel {
+namespace {
+
+using App::AppScreen;
+using namespace std::chrono_literals;
+
+bool PillShown(const AppFixture& app)
+{
+    const auto* pill = app.Find(Shell::ConnectionBanner::kPillName);
+    return pill != nullptr && pill->HasClass(Shell::ConnectionBanner::kVisibleClass);
+}
+
+int64_t LinksOpened(AppFixture& app)
+{
+    return app.Control("connections")["opened"].AsLong(-1);
+}
+
+// As scripts/run starts the server: no namespace admits a guest. The server then closes a link
+// that joined nothing after its connect time-out (10 s), and the client must neither call on
+// the namespaces that refused it (the server closes the link for that at once) nor come back
+// in a loop, nor tell the player about a link that carried nothing.
+TEST(RealtimeLinkFlow, AGuestShellHoldsOneQuietLinkForThirtySeconds)
+{
+    AppFixture app;
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == AppScreen::Shell; }));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Root()->Socket()->IsConnected(); }));
+
+    int pillFrames = 0;
+    (void)app.WaitFor(
+        [&] {
+            if (PillShown(app)) ++pillFrames;
+            return false;
+        },
+        30s);
+    EXPECT_EQ(pillFrames, 0) << "no \"Reconnecting\u2026\" for a guest";
+    EXPECT_EQ(LinksOpened(app), 1) << "one link in 30 s";
+    EXPECT_FALSE(app.IsShown("balance-pill") && app.TextOf("balance-amount") == "\u2014");
+}
+
+// A guest whose "/rt" is admitted has a link that carries something; signing in cycles it to
+// join with the token, and the new link is up well within the banner's grace.
+TEST(RealtimeLinkFlow, SigningInRelinksWithoutAPillOrABlankedBalance)
+{
+    AppFixtureOptions options;
+    options.ServerOptions = {"--guest-namespaces", "/rt"};
+    AppFixture app(options);
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == AppScreen::Shell; }));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Root()->Socket()->IsNamespaceConnected("/rt"); }));
+    ASSERT_EQ(LinksOpened(app), 1);
+
+    app.SignInDirectly();
+    int pillFrames = 0;
+    int blankFrames = 0;
+    bool balanceShown = false;
+    (void)app.WaitFor(
+        [&] {
+            if (PillShown(app)) ++pillFrames;
+            const auto* pill = app.Find("balance-pill");
+            const bool loading = pill == nullptr || pill->HasClass("is-loading");
+            if (!loading) balanceShown = true;
+            if (balanceShown && loading) ++blankFrames;
+            return false;
+        },
+        4s);
+    ASSERT_TRUE(app.Root()->Socket()->IsNamespaceConnected("/seats")) << "the link joined with the token";
+    EXPECT_EQ(LinksOpened(app), 2) << "the sign-in relinked once";
+    EXPECT_EQ(pillFrames, 0) << "no \"Reconnecting\u2026\" for a relink";
+    EXPECT_TRUE(balanceShown);
+    EXPECT_EQ(blankFrames, 0) << "the balance pill never blanked again";
+    EXPECT_EQ(app.TextOf("balance-amount"), "\u20b91,000.00");
+}
+
+} // namespace
+} // namespace Casino::AppLevel
