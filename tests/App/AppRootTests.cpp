@@ -298,9 +298,25 @@ TEST_F(AppRootTest, TheRealtimeLinkSetsTheShellsTrustAndReloadsOnReturn)
     ASSERT_NE(Root().Socket(), nullptr);
     Root().Socket()->Connected.Raise();
     Root().Socket()->Disconnected.Raise();
+    // Past the banner's grace: the drop is shown and the figures are no longer trusted.
+    for (int i = 0; i < 200; ++i)
+        Frame(16);
     Root().Socket()->Connected.Raise();
     ASSERT_EQ(shell->Trust, (std::vector<bool>{false, true}));
     EXPECT_EQ(shell->Resyncs, 1);
+}
+
+TEST_F(AppRootTest, ALinkBackWithinTheGraceKeepsTheShellsTrustAndStillReloads)
+{
+    StartApp();
+    RunUntilSettled();
+    ASSERT_NE(Root().Socket(), nullptr);
+    Root().Socket()->Connected.Raise();
+    Root().Socket()->Disconnected.Raise();
+    Frame(16);
+    Root().Socket()->Connected.Raise();
+    EXPECT_EQ(shell->Trust, (std::vector<bool>{true})) << "a blip never blanks the figures";
+    EXPECT_EQ(shell->Resyncs, 1) << "what the gap missed is read again";
 }
 
 TEST_F(AppRootTest, TheKitsWalletQuestionFollowsTheSession)
