@@ -8,6 +8,7 @@
 
 #include "Client/Feel/Haptics/Haptics.h"
 #include "Client/Feel/Sound/AudioService.h"
+#include "Games/support/RecordingAudioBackend.h"
 #include "Platform/Audio/AudioBackend.h"
 #include "Platform/Audio/WavBuilder.h"
 #include "Platform/Host/HapticBridge.h"
@@ -37,7 +38,8 @@ public:
         std::filesystem::create_directories(_dir / "GameAudio");
         namespace Wav = Platform::Audio::Testing;
         // Sixteen silent samples of 16-bit mono PCM.
-        const auto silence = Wav::Shape(1, 1, Backend::kRate, 16, std::vector<std::byte>(32));
+        const auto silence =
+            Wav::Shape(1, 1, Games::Testing::RecordingAudioBackend::kRate, 16, std::vector<std::byte>(32));
         for (const std::string_view path : Client::Feel::AudioService::ClipNames)
             EXPECT_TRUE(Wav::WriteWav(_dir / (std::string(path) + ".wav"), silence));
         Platform::StoredSettings::SetDirectoryForTests(_dir);
@@ -70,50 +72,23 @@ public:
 private:
     using Cues = std::shared_ptr<std::vector<std::string>>;
 
-    // Records each one-shot as its clip's name without the folder, and its volume.
-    class Backend final : public Platform::Audio::AudioBackend
+    // Each one-shot as its clip's name without the folder, and its volume.
+    static void Note(const Cues& cues, const std::shared_ptr<const Platform::Audio::AudioClip>& clip,
+                     float volume)
     {
-    public:
-        static constexpr int kRate = 8000;
-
-        explicit Backend(Cues cues) : _cues(std::move(cues)) {}
-        [[nodiscard]] std::string_view Name() const override { return "recording"; }
-        [[nodiscard]] int OutputRate() const override { return kRate; }
-        void PlayOneShot(std::shared_ptr<const Platform::Audio::AudioClip> clip, float volume) override
-        {
-            std::string name = clip ? clip->Name() : std::string("?");
-            if (const auto slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
-            char level[16];
-            std::snprintf(level, sizeof level, " %.2f", static_cast<double>(volume));
-            _cues->push_back(name + level);
-        }
-        void SetLoopClip(std::shared_ptr<const Platform::Audio::AudioClip> clip) override
-        {
-            _loop = std::move(clip);
-        }
-        void SetLoopPitch(float pitch) override { _pitch = pitch; }
-        void SetLoopVolume(float volume) override { _volume = volume; }
-        void PlayLoop() override { _playing = true; }
-        void StopLoop() override { _playing = false; }
-        [[nodiscard]] bool IsLoopPlaying() const override { return _playing; }
-        [[nodiscard]] std::shared_ptr<const Platform::Audio::AudioClip> LoopClip() const override
-        {
-            return _loop;
-        }
-        [[nodiscard]] float LoopPitch() const override { return _pitch; }
-        [[nodiscard]] float LoopVolume() const override { return _volume; }
-        [[nodiscard]] std::size_t PlayingOneShotCount() const override { return 0; }
-
-    private:
-        Cues _cues;
-        std::shared_ptr<const Platform::Audio::AudioClip> _loop;
-        float _pitch = 1;
-        float _volume = 0;
-        bool _playing = false;
-    };
+        std::string name = clip ? clip->Name() : std::string("?");
+        if (const auto slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
+        char level[16];
+        std::snprintf(level, sizeof level, " %.2f", static_cast<double>(volume));
+        cues->push_back(name + level);
+    }
 
     Cues _cues = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<Backend> _backend = std::make_shared<Backend>(_cues);
+    std::shared_ptr<Games::Testing::RecordingAudioBackend> _backend =
+        std::make_shared<Games::Testing::RecordingAudioBackend>(
+            [cues = _cues](std::shared_ptr<const Platform::Audio::AudioClip> clip, float volume) {
+                Note(cues, clip, volume);
+            });
     std::filesystem::path _dir;
 };
 

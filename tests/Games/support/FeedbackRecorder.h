@@ -7,6 +7,7 @@
 #include "Client/Feel/Haptics/Haptics.h"
 #include "Client/Feel/Sound/AudioService.h"
 #include "Client/Feel/Sound/GameSound.h"
+#include "Games/support/RecordingAudioBackend.h"
 #include "Platform/Audio/AudioBackend.h"
 #include "Platform/Host/HapticBridge.h"
 
@@ -84,14 +85,14 @@ public:
     // Forgets what was played so far (what opening the table played, say).
     void Clear()
     {
-        _backend->Clips.clear();
+        _clips->clear();
         _haptics.clear();
     }
     // The one-shots in the order they were asked for, each named by the sound whose clip it is.
     [[nodiscard]] std::vector<PlayedSound> Sounds() const
     {
         std::vector<PlayedSound> sounds;
-        for (const auto& [clip, volume] : _backend->Clips)
+        for (const auto& [clip, volume] : *_clips)
             sounds.push_back({SoundOf(clip), volume});
         return sounds;
     }
@@ -107,41 +108,12 @@ private:
         return static_cast<Client::Feel::GameSound>(-1);
     }
 
-    // Keeps the one-shots; the loop voice is not what these tables check.
-    class Backend final : public Platform::Audio::AudioBackend
-    {
-    public:
-        std::vector<std::pair<std::shared_ptr<const Platform::Audio::AudioClip>, float>> Clips;
-
-        [[nodiscard]] std::string_view Name() const override { return "recording"; }
-        [[nodiscard]] int OutputRate() const override { return 48'000; }
-        void PlayOneShot(std::shared_ptr<const Platform::Audio::AudioClip> clip, float volume) override
-        {
-            Clips.emplace_back(std::move(clip), volume);
-        }
-        void SetLoopClip(std::shared_ptr<const Platform::Audio::AudioClip> clip) override
-        {
-            _loop = std::move(clip);
-        }
-        void SetLoopPitch(float) override {}
-        void SetLoopVolume(float) override {}
-        void PlayLoop() override { _playing = true; }
-        void StopLoop() override { _playing = false; }
-        [[nodiscard]] bool IsLoopPlaying() const override { return _playing; }
-        [[nodiscard]] std::shared_ptr<const Platform::Audio::AudioClip> LoopClip() const override
-        {
-            return _loop;
-        }
-        [[nodiscard]] float LoopPitch() const override { return 1.0f; }
-        [[nodiscard]] float LoopVolume() const override { return 1.0f; }
-        [[nodiscard]] std::size_t PlayingOneShotCount() const override { return 0; }
-
-    private:
-        std::shared_ptr<const Platform::Audio::AudioClip> _loop;
-        bool _playing = false;
-    };
-
-    std::shared_ptr<Backend> _backend = std::make_shared<Backend>();
+    using Clips = std::vector<std::pair<std::shared_ptr<const Platform::Audio::AudioClip>, float>>;
+    std::shared_ptr<Clips> _clips = std::make_shared<Clips>();
+    std::shared_ptr<RecordingAudioBackend> _backend = std::make_shared<RecordingAudioBackend>(
+        [clips = _clips](std::shared_ptr<const Platform::Audio::AudioClip> clip, float volume) {
+            clips->emplace_back(std::move(clip), volume);
+        });
     std::vector<PlayedHaptic> _haptics;
 };
 
