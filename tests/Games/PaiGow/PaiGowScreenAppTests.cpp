@@ -9,6 +9,7 @@
 #include "Demo/DemoPlay.h"
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/Table/PlayingCardElement.h"
+#include "Games/support/PracticeSlipCheck.h"
 #include "Games/support/TextLayoutChecks.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
@@ -298,23 +299,8 @@ TEST_P(PaiGowCapture, IdleSettingSettledRefusedAndTheRules)
 // and buttons still read whole, each clear of the others.
 TEST_P(PaiGowCapture, PracticeCreditsReadWholeOnTheSlip)
 {
-    AppFixtureOptions options;
-    options.Width = GetParam().Width;
-    options.Height = GetParam().Height;
-    options.ServerOptions = {"--feed-bot-ms", "0"};
-    PgTable table(options);
-    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
-    AppFixture& app = table.app;
-    ASSERT_TRUE(table.Open(false));
-    ASSERT_TRUE(Demo::DemoPlay::IsActive());
-    ASSERT_TRUE(app.WaitOutConnectionPill());
-    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("slip-hint").find("CREDITS") != std::string::npos; }))
-        << app.TextOf("slip-hint");
-    app.AdvanceMs(600);
-    EXPECT_TRUE(Games::Testing::TextsSitApartInside(app.Find("slip-hint")->Parent()));
-    EXPECT_TRUE(Games::Testing::TextsSitApartInside(app.Find("slip-action")));
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    Games::Testing::CheckPracticeCreditsReadWhole<PgTable>(GetParam().Width, GetParam().Height,
+                                                           {{"slip-hint", true}, {"slip-action"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PaiGowCapture,

@@ -7,6 +7,7 @@
 #include "Demo/DemoPlay.h"
 #include "Games/Table/PlayingCardElement.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
+#include "Games/support/PracticeSlipCheck.h"
 #include "Games/support/TextLayoutChecks.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
@@ -314,22 +315,8 @@ TEST_P(TeenPattiCapture, IdleDealingDecidingSettledAndTheRankingSheet)
 // and buttons still read whole, each clear of the others.
 TEST_P(TeenPattiCapture, PracticeCreditsReadWholeOnTheSlip)
 {
-    AppFixtureOptions options;
-    options.Width = GetParam().Width;
-    options.Height = GetParam().Height;
-    options.ServerOptions = {"--feed-bot-ms", "0"};
-    TeenPattiTable table(options);
-    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
-    AppFixture& app = table.app;
-    ASSERT_TRUE(table.Open(false));
-    ASSERT_TRUE(Demo::DemoPlay::IsActive());
-    ASSERT_TRUE(app.WaitOutConnectionPill());
-    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("slip-hint").find("CREDITS") != std::string::npos; }))
-        << app.TextOf("slip-hint");
-    app.AdvanceMs(600);
-    EXPECT_TRUE(Games::Testing::TextsSitApartInside(app.Find("slip-hint")->Parent()));
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    Games::Testing::CheckPracticeCreditsReadWhole<TeenPattiTable>(GetParam().Width, GetParam().Height,
+                                                                  {{"slip-hint", true}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TeenPattiCapture,

@@ -16,7 +16,8 @@ class RecordingAudioBackend final : public Platform::Audio::AudioBackend
 {
 public:
     static constexpr int kRate = 8000;
-    using Listener = std::function<void(std::shared_ptr<const Platform::Audio::AudioClip> clip, float volume)>;
+    using Listener =
+        std::function<void(std::shared_ptr<const Platform::Audio::AudioClip> clip, float volume)>;
 
     explicit RecordingAudioBackend(Listener listener) : _listener(std::move(listener)) {}
 
@@ -26,13 +27,19 @@ public:
     {
         if (_listener) _listener(std::move(clip), volume);
     }
-    void SetLoopClip(std::shared_ptr<const Platform::Audio::AudioClip> clip) override { _loop = std::move(clip); }
+    void SetLoopClip(std::shared_ptr<const Platform::Audio::AudioClip> clip) override
+    {
+        _loop = std::move(clip);
+    }
     void SetLoopPitch(float pitch) override { _pitch = pitch; }
     void SetLoopVolume(float volume) override { _volume = volume; }
     void PlayLoop() override { _playing = true; }
     void StopLoop() override { _playing = false; }
     [[nodiscard]] bool IsLoopPlaying() const override { return _playing; }
-    [[nodiscard]] std::shared_ptr<const Platform::Audio::AudioClip> LoopClip() const override { return _loop; }
+    [[nodiscard]] std::shared_ptr<const Platform::Audio::AudioClip> LoopClip() const override
+    {
+        return _loop;
+    }
     [[nodiscard]] float LoopPitch() const override { return _pitch; }
     [[nodiscard]] float LoopVolume() const override { return _volume; }
     [[nodiscard]] std::size_t PlayingOneShotCount() const override { return 0; }
