@@ -6,6 +6,7 @@
 #include "Demo/DemoPlay.h"
 #include "Games/CardFinding/CardFindingRules.h"
 #include "Games/CardFinding/CardFindingScreen.h"
+#include "Games/support/PracticeSlipCheck.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
@@ -183,6 +184,14 @@ TEST_P(CardFindingCapture, IdleSearchingSettledAReviewAndTheDeck)
     Check(app, "deck");
     GameScreenRegistry::Close();
     app.Frames(2);
+}
+
+// A guest plays on practice credits, whose amounts spell out their unit: the slip's lines
+// and buttons still read whole, each clear of the others.
+TEST_P(CardFindingCapture, PracticeCreditsReadWholeOnTheSlip)
+{
+    Games::Testing::CheckPracticeCreditsReadWhole<CardFindingTable>(GetParam().Width, GetParam().Height,
+                                                                    {{"slip-hint", true}, {"slip-action"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CardFindingCapture,

@@ -7,6 +7,7 @@
 #include "Client/Feel/Money/Money.h"
 #include "Demo/DemoPlay.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
+#include "Games/support/PracticeSlipCheck.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
@@ -166,6 +167,14 @@ TEST_P(J3PCapture, IdleMidDealAndSettledWinAndLoss)
     Check(app, "settled-loss");
     GameScreenRegistry::Close();
     app.Frames(2);
+}
+
+// A guest plays on practice credits, whose amounts spell out their unit: the slip's lines
+// and buttons still read whole, each clear of the others.
+TEST_P(J3PCapture, PracticeCreditsReadWholeOnTheSlip)
+{
+    Games::Testing::CheckPracticeCreditsReadWhole<J3PApp>(GetParam().Width, GetParam().Height,
+                                                          {{"slip-hint", true}, {"slip-action"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, J3PCapture,
