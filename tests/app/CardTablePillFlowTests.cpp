@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryCardTable, CardTablePill,
     ::testing::Values(PillCase{"dragon_tiger", "dt-root"}, PillCase{"andar_bahar", "ab-root"},
                       PillCase{"lucky_seven", "ls-root"}, PillCase{"dediver_odave", "cc-root"}),
-    [](const ::testing::TestParamInfo<PillCase>& info) { return std::string(info.param.Slug); });
+    [](const ::testing::TestParamInfo<PillCase>& pill) { return std::string(pill.param.Slug); });
 
 } // namespace
 } // namespace Casino::AppLevel

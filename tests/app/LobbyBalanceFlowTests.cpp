@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Widths, ShellMoneyFit,
                          ::testing::Values(PillCase{"Narrow", 320, "1046.0000", "\u20b91,046.00"},
                                            PillCase{"NarrowLarge", 320, "1234567.8900", "\u20b91,234,567.89"},
                                            PillCase{"Window", 390, "123456.7800", "\u20b9123,456.78"}),
-                         [](const ::testing::TestParamInfo<PillCase>& info) {
-                             return std::string(info.param.Name);
+                         [](const ::testing::TestParamInfo<PillCase>& pill) {
+                             return std::string(pill.param.Name);
                          });
 
 } // namespace

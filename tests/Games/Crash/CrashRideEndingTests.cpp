@@ -51,12 +51,12 @@ protected:
         feed->CashOuts.pop_back();
         call.OnAck(ack);
     }
-    void AnswerLiveRead(const LiveBetView& view)
+    void AnswerLiveRead(const LiveBetView& bet)
     {
         ASSERT_FALSE(feed->LiveReads.empty());
         auto read = std::move(feed->LiveReads.back());
         feed->LiveReads.pop_back();
-        read.second(view);
+        read.second(bet);
     }
     [[nodiscard]] std::size_t MyRowsLost() const
     {
