@@ -78,7 +78,7 @@ void SupportController::ConfirmNew(std::string subject)
             return;
         }
         const int64_t id = opened->Id;
-        self->_data->LoadTicket(id, [weak, id](bool loaded, std::optional<TicketDetailView> detail) {
+        self->_data->LoadTicket(id, [weak](bool loaded, std::optional<TicketDetailView> detail) {
             auto again = weak.lock();
             if (!again) return;
             again->SetWriting(again->_send, false);
