@@ -74,7 +74,8 @@ void CheckFromResponse(int64_t status, const std::optional<std::string>& body, s
     Require(error.Inner() == nullptr, "an answer has no inner failure");
     if (!readable) {
         Require(kind == ApiErrorCodes::FromStatus(status), "an unreadable body gives the status's kind");
-        Require(error.Code() == ApiErrorCodes::Name(kind), "an unreadable body gives the kind's name");
+        Require(error.Code() == ApiErrorCodes::CodeName(kind),
+                "an unreadable body gives the kind's wire name");
         Require(error.Message() == ApiException::DefaultMessage(kind, status),
                 "an unreadable body gives the default message");
         Require(error.Issues().IsNull() && error.Details().IsNull(), "an unreadable body has no issues");
@@ -85,8 +86,8 @@ void CheckFromResponse(int64_t status, const std::optional<std::string>& body, s
     const ApiErrorCode named = raw ? ApiErrorCodes::Parse(*raw) : ApiErrorCode::Unknown;
     Require(kind == (named != ApiErrorCode::Unknown ? named : ApiErrorCodes::FromStatus(status)),
             "a known error text wins over the status");
-    Require(error.Code() == (raw ? *raw : std::string(ApiErrorCodes::Name(kind))),
-            "the code is the server's error text, else the kind's name");
+    Require(error.Code() == (raw ? *raw : std::string(ApiErrorCodes::CodeName(kind))),
+            "the code is the server's error text, else the kind's wire name");
     const std::optional<std::string> message = TextOf(root["message"]);
     if (message && !message->empty() && !sentNul)
         Require(error.Message() == *message, "a sent message is shown");
