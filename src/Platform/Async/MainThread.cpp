@@ -123,6 +123,17 @@ std::size_t MainThread::RunPending()
     return count;
 }
 
+std::size_t MainThread::RunUntilIdle(int maxPasses)
+{
+    std::size_t total = 0;
+    for (int pass = 0; pass < maxPasses; ++pass) {
+        const std::size_t ran = RunPending();
+        if (ran == 0) break;
+        total += ran;
+    }
+    return total;
+}
+
 std::size_t MainThread::PendingCount()
 {
     Queue& queue = TheQueue();

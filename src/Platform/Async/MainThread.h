@@ -29,6 +29,10 @@ public:
     // ran. Items posted meanwhile wait for the next call, so a pump never spins forever. An item
     // that throws is logged and the drain goes on.
     static std::size_t RunPending();
+    // RunPending again and again until a pass runs nothing or maxPasses passes have run; how many
+    // items ran. For shutdown: a cancelled task resumes its awaiters through the queue, so its
+    // coroutine frames unwind only when the queue is drained once more.
+    static std::size_t RunUntilIdle(int maxPasses);
 
     // Items waiting for the next drain.
     [[nodiscard]] static std::size_t PendingCount();

@@ -1,5 +1,6 @@
 #include "Platform/Desktop/Launcher.h"
 
+#include "Platform/Async/MainThread.h"
 #include "Platform/Audio/AudioBackend.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Desktop/DesktopWindow.h"
@@ -10,6 +11,7 @@
 #include "Platform/Host/DocumentView.h"
 #include "Platform/Host/GameObject.h"
 #include "Platform/Host/Resources.h"
+#include "Platform/Net/NetService.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Documents/UiDocument.h"
@@ -94,6 +96,16 @@ std::optional<std::string> Launcher::UnreachableDisplay(const DisplayEnvironment
            ")";
 }
 
+void Launcher::ShutDownClean(Host::Application& app)
+{
+    app.Shutdown();
+    // The I/O thread ends what is still in flight (a read waiting on an open socket, an exchange
+    // under way) and posts each end to the main thread; draining once more lets those coroutines
+    // finish, so nothing of a session is left for exit to tear down half-way.
+    Net::NetService::Shutdown();
+    MainThread::RunUntilIdle(Host::Application::kShutdownDrainPasses);
+}
+
 int Launcher::Run(const LaunchOptions& options, const SceneDressing& dress)
 {
     const DisplayEnvironment environment = DisplayEnvironment::FromProcess();
@@ -168,6 +180,7 @@ int Launcher::Run(const LaunchOptions& options, const SceneDressing& dress)
         exitCode = WriteScreenshot(headless->Frame(),
                                    plan.Screenshot.value_or(std::string(LaunchOptions::kDefaultScreenshot)));
     }
+    ShutDownClean(app);
     if (options.ReportRss) std::cout << "peak-rss-kib " << PeakResidentKiB() << "\n";
     return exitCode;
 }

@@ -85,6 +85,9 @@ public:
     // same path.
     static void LoadFirstScene(Host::Application& app, std::shared_ptr<const Ui::UiDocument> document,
                                const SceneDressing& dress = {}, std::string_view documentPath = {});
+    // The program's way out, also the tests': the app shut down, the I/O thread stopped and the
+    // main-thread queue drained until idle, so no coroutine of a session outlives the app.
+    static void ShutDownClean(Host::Application& app);
 
     // Whether a sound server or card is visible: a pulse or pipewire socket, PULSE_SERVER, or
     // /dev/snd. Without one SDL_AUDIODRIVER is set to "dummy" (when unset) so the silent

@@ -111,6 +111,9 @@ void Application::Shutdown()
     _shutDown = true;
     _world.BroadcastQuit();
     _world.DestroyAll();
+    // What the destroyed components cancelled resumes its awaiters through the queue: drain it,
+    // so their coroutine frames end now rather than stay behind at exit.
+    MainThread::RunUntilIdle(kShutdownDrainPasses);
 }
 
 void Application::SetTargetFrameRate(int framesPerSecond)

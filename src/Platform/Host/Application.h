@@ -36,6 +36,9 @@ class Application
 {
 public:
     static constexpr int kDefaultTargetFrameRate = 60;
+    // Drains of the main-thread queue after the objects go; a chain of cancelled awaits unwinds
+    // one link a pass, and none of ours is nearly this deep.
+    static constexpr int kShutdownDrainPasses = 64;
 
     // Names the calling thread the main thread and starts Time on the clock. A second live
     // Application throws std::logic_error.
@@ -76,7 +79,8 @@ public:
     void Quit() { _quitRequested = true; }
     [[nodiscard]] bool QuitRequested() const { return _quitRequested; }
     // OnApplicationQuit to every woken component of an active object, then every object is
-    // destroyed (OnDisable, OnDestroy), persistent ones too. Once; the destructor calls it.
+    // destroyed (OnDisable, OnDestroy), persistent ones too, then the main-thread queue is drained
+    // until idle. Once; the destructor calls it.
     void Shutdown();
     [[nodiscard]] bool IsShutDown() const { return _shutDown; }
 

@@ -53,6 +53,28 @@ TEST(MainThread, ADrainRunsOnlyWhatWasQueuedWhenItStarted)
     EXPECT_EQ(MainThread::PendingCount(), 0u);
 }
 
+TEST(MainThread, DrainingUntilIdleFollowsAChainOfPostsButNeverPastItsPasses)
+{
+    TestLoop loop;
+    int runs = 0;
+    std::function<void()> chain = [&] {
+        if (++runs < 5) MainThread::Post(chain);
+    };
+    MainThread::Post(chain);
+    EXPECT_EQ(MainThread::RunUntilIdle(64), 5u) << "each link is posted by the one before";
+    EXPECT_EQ(MainThread::PendingCount(), 0u);
+
+    int endless = 0;
+    std::function<void()> repost = [&] {
+        ++endless;
+        MainThread::Post(repost);
+    };
+    MainThread::Post(repost);
+    EXPECT_EQ(MainThread::RunUntilIdle(3), 3u);
+    EXPECT_EQ(endless, 3) << "an endless chain stops at the pass limit";
+    MainThread::ResetForTests();
+}
+
 TEST(MainThread, AThrowingItemIsLoggedAndTheDrainGoesOn)
 {
     TestLoop loop;

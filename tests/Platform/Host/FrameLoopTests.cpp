@@ -1,3 +1,7 @@
+#include "Platform/Async/MainThread.h"
+#include "Platform/Async/OperationCanceledException.h"
+#include "Platform/Async/Task.h"
+#include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/HostTestSupport.h"
 #include "Platform/Ui/Documents/UiSystem.h"
@@ -143,6 +147,32 @@ TEST_F(FrameLoop, QuitAsksAndShutdownTellsEveryoneThenDestroysAll)
     const int presented = presenter->Presented;
     app.RunFrame();
     EXPECT_EQ(presenter->Presented, presented) << "no frames after shutdown";
+}
+
+// A coroutine waiting on what a component owns resumes through the main-thread queue when the
+// component goes; unless shutdown drains that queue, its frame outlives the app (a leak at exit).
+TEST_F(FrameLoop, ShutdownLetsTheAwaitsThatItsDestroyedComponentsCancelledUnwind)
+{
+    TaskCompletionSource<> answer;
+    bool unwound = false;
+    auto waiter = [](Task<> wait, bool& done) -> Task<> {
+        try {
+            co_await std::move(wait);
+        } catch (const OperationCanceledException&) {
+        }
+        // A second hop through the queue, as a read loop's caller takes after its read ends.
+        TaskCompletionSource<> hop;
+        MainThread::Post([&hop] { hop.TrySetResult(); });
+        co_await hop.Task();
+        done = true;
+    };
+    Task<> running = waiter(answer.Task(), unwound);
+    auto owner = app.World().CreateObject("socket owner");
+    AddRecorder(*owner, "o")->OnDestroyed = [&] { answer.TrySetCanceled(); };
+    app.RunFrame();
+    app.Shutdown();
+    EXPECT_TRUE(unwound) << "the waiter's frame was left suspended";
+    EXPECT_EQ(MainThread::PendingCount(), 0u);
 }
 
 TEST_F(FrameLoop, AFailingPresenterIsLoggedAndTheFrameStillEnds)

@@ -125,7 +125,7 @@ AppFixture::AppFixture(AppFixtureOptions options) : _options(std::move(options))
 AppFixture::~AppFixture()
 {
     if (_app) {
-        _app->Shutdown();
+        Platform::Desktop::Launcher::ShutDownClean(*_app);
         _app.reset();
     }
     _host.reset();
