@@ -34,6 +34,22 @@ const SHUTDOWN_GRACE_MS = 2000;
 // A player to sign in with at once; tests may register their own.
 export const SEED_PLAYER = { username: 'player1', password: 'secret123' };
 
+// The handler runs as usual (its bet is booked); only the bytes it answers with are replaced.
+function spoilAnswer(res, after) {
+  const writeHead = res.writeHead.bind(res);
+  const end = res.end.bind(res);
+  let status = 200;
+  res.writeHead = (code) => {
+    status = code;
+    return res;
+  };
+  res.end = (chunk) => {
+    const text = Faults.spoil(after, chunk === undefined ? '' : String(chunk));
+    writeHead(status === 204 ? 200 : status, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': Buffer.byteLength(text) });
+    return end(text);
+  };
+}
+
 export function createApp(options) {
   const rng = new Rng(options.seed);
   const state = new State(options);
@@ -95,6 +111,7 @@ export function createApp(options) {
         sendJson(res, fault.status, fault.body ?? { error: 'injected_fault', message: `Injected ${fault.status}.` });
         return;
       }
+      if (fault.after) spoilAnswer(res, fault.after);
     }
     if (url.pathname === '/verify.html' && (req.method === 'GET' || req.method === 'HEAD')) {
       res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Content-Length': verifier.length });

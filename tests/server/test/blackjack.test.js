@@ -214,3 +214,36 @@ describe('blackjack hands', () => {
     assert.ok(r.body.view.hands[0].cards.length === 2);
   });
 });
+
+describe('a spoiled bet reply', () => {
+  const spoil = (after) => api(base, 'POST', '/__control/fault', { body: { method: 'POST', path: `/games/${SLUG}/bet`, after } });
+  const openHands = async () => (await control({})).body.openHands;
+
+  it('books the bet and only then replaces the answer', async () => {
+    const cases = [
+      [{ body: null }, null, 'the whole answer is null'],
+      [{ body: 'NaN' }, 'NaN', 'the whole answer is a string'],
+      [{ set: { betId: '12345678901234567890' } }, '12345678901234567890', 'a bet id past 64 bits'],
+      [{ set: { betId: -7 } }, -7, 'a negative bet id'],
+    ];
+    for (const [after, expected, why] of cases) {
+      const p = await newPlayer(base, 'bj_spoil');
+      const before = await openHands();
+      assert.equal((await spoil(after)).status, 200, why);
+      const r = await place(p);
+      assert.equal(r.status, 200, why);
+      assert.deepEqual(after.set ? r.body.betId : r.body, expected, why);
+      assert.equal(await balanceOf(p), '900.0000', `${why}: the stake was taken`);
+      assert.equal(await openHands(), before + 1, `${why}: the hand is open on the server`);
+      const history = await api(base, 'GET', `/games/${SLUG}/history?limit=1`, { token: p.accessToken });
+      assert.equal(history.body.bets[0].status, 'open', why);
+      assert.equal((await place(p)).body.betId > 0, true, `${why}: the fault is spent after one answer`);
+    }
+  });
+
+  it('refuses an after that is neither a body nor keys to set', async () => {
+    for (const after of [{}, { set: [1] }, 'body', null]) {
+      assert.equal((await spoil(after)).status, 400, JSON.stringify(after));
+    }
+  });
+});

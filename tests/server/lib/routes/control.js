@@ -98,7 +98,9 @@ export function registerControl(router, app) {
       if (!bet || bet.slug !== 'blackjack' || !player) throw notFound('No such blackjack bet.');
       game.void(bet, playerPurse(state, player));
     }
-    return { nextShoe: game.nextShoe };
+    // Every player's open hands, so a test can tell a re-bet from a read-back.
+    const openHands = [...app.bets.values()].filter((bet) => bet.slug === 'blackjack' && bet.status === 'open').length;
+    return { nextShoe: game.nextShoe, openHands };
   });
 
   // Card Finding's test knob: the next bet's prize position (null clears it), taken once.
@@ -379,20 +381,46 @@ export function registerControl(router, app) {
   });
 }
 
-/** REST faults for tests: answer a path with a status, delay it, or cut the connection. */
+/** REST faults for tests: answer a path with a status, delay it, or cut the connection; or let
+ *  the real handler run (a bet is booked) and spoil its answer on the way out. */
 export class Faults {
   constructor() {
     this.list = [];
     this.nextId = 1;
   }
 
-  add({ method, path, status, body, delayMs, count, drop }) {
+  // `after`: { body } sends that JSON in place of the handler's answer (null included);
+  // { set: {...} } overwrites those top-level keys of an object answer. The status is kept.
+  add({ method, path, status, body, delayMs, count, drop, after }) {
     if (status !== undefined && (!Number.isInteger(status) || status < 100 || status > 599)) {
       throw new ApiError(400, 'validation_error', 'A status is 100 to 599.');
     }
-    const fault = { id: this.nextId++, method: method ? String(method).toUpperCase() : null, path, status, body, delayMs: delayMs ?? 0, count: count ?? 1, drop: Boolean(drop) };
+    if (after !== undefined && !Faults.readAfter(after)) {
+      throw new ApiError(400, 'validation_error', 'after is {"body": any JSON} or {"set": an object}.');
+    }
+    const fault = { id: this.nextId++, method: method ? String(method).toUpperCase() : null, path, status, body, delayMs: delayMs ?? 0, count: count ?? 1, drop: Boolean(drop), after: after === undefined ? null : Faults.readAfter(after) };
     this.list.push(fault);
     return fault;
+  }
+
+  static readAfter(after) {
+    if (!after || typeof after !== 'object' || Array.isArray(after)) return null;
+    if (Object.hasOwn(after, 'body')) return { body: after.body };
+    if (after.set && typeof after.set === 'object' && !Array.isArray(after.set)) return { set: after.set };
+    return null;
+  }
+
+  /** The JSON text that replaces an answer `text` (the handler's, already JSON) under `after`. */
+  static spoil(after, text) {
+    if (Object.hasOwn(after, 'body')) return JSON.stringify(after.body);
+    let answer;
+    try {
+      answer = JSON.parse(text);
+    } catch {
+      return text;
+    }
+    if (!answer || typeof answer !== 'object' || Array.isArray(answer)) return text;
+    return JSON.stringify({ ...answer, ...after.set });
   }
 
   clear() {
