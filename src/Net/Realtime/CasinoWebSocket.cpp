@@ -2,6 +2,7 @@
 
 #include "Net/Realtime/PlatformClientWebSocket.h"
 #include "Net/Realtime/Utf8Wire.h"
+#include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Net/WebSocketException.h"
 
 #include <algorithm>
@@ -18,6 +19,16 @@ constexpr std::string_view kSocketClosedCode = "socket_closed";
 constexpr std::string_view kSocketErrorCode = "socket_error";
 constexpr std::string_view kTooLargeCode = "frame_too_large";
 
+constexpr std::string_view kNotUtf8Code = "invalid_utf8";
+// How long a failing connection waits for its close 1007 to go out.
+constexpr int64_t kCloseBoundMs = 1000;
+
+ApiException NotUtf8(std::exception_ptr inner)
+{
+    return ApiException(ApiErrorCode::MalformedResponse, std::string(kNotUtf8Code),
+                        std::string(CasinoWebSocket::kNotUtf8Message), 0, {}, {}, std::move(inner));
+}
+
 // Holds the socket in its own frame: the owner may be gone by the time a read resumes.
 Platform::Task<SocketFrame> ReceiveMessage(std::shared_ptr<IClientWebSocket> socket,
                                            Platform::CancellationToken token)
@@ -32,6 +43,8 @@ Platform::Task<SocketFrame> ReceiveMessage(std::shared_ptr<IClientWebSocket> soc
             throw ApiException(ApiErrorCode::MalformedResponse, std::string(kTooLargeCode),
                                std::string(CasinoWebSocket::kTooLargeMessage), 0, {}, {},
                                std::current_exception());
+        if (error.ErrorCode() == Platform::Net::WebSocketError::InvalidPayload)
+            throw NotUtf8(std::current_exception());
         throw ApiException(ApiErrorCode::NetworkUnreachable, std::string(kSocketErrorCode),
                            std::string(CasinoWebSocket::kDroppedMessage), 0, {}, {},
                            std::current_exception());
@@ -40,9 +53,20 @@ Platform::Task<SocketFrame> ReceiveMessage(std::shared_ptr<IClientWebSocket> soc
     if (received.Data.size() > CasinoWebSocket::kMaxMessageBytes)
         throw ApiException(ApiErrorCode::MalformedResponse, std::string(kTooLargeCode),
                            std::string(CasinoWebSocket::kTooLargeMessage));
-    // Whatever type the socket reports, a message that is not a close is text. The socket
-    // passes its bytes on unchecked, so this is the one UTF-8 check the message gets.
-    co_return SocketFrame{Utf8Wire::Decode(std::move(received.Data)), false};
+    // Whatever type the socket reports, a message that is not a close is text, and text that is
+    // not UTF-8 fails the connection (RFC 6455 section 8.1) rather than being repaired: a socket
+    // that let such bytes through is closed with 1007 here.
+    if (!Utf8Wire::IsValid(received.Data)) {
+        Platform::CancellationTokenSource bound;
+        bound.CancelAfter(kCloseBoundMs);
+        try {
+            co_await socket->CloseAsync(CasinoWebSocket::kInvalidPayload, {}, bound.Token());
+        } catch (...) {
+            // The connection is failed whether or not the close got out.
+        }
+        throw NotUtf8(nullptr);
+    }
+    co_return SocketFrame{std::move(received.Data), false};
 }
 
 } // namespace

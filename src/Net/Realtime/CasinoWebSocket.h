@@ -24,10 +24,13 @@ public:
     // also when the platform socket's own cap (the same size) was what stopped it.
     static constexpr std::size_t kMaxMessageBytes = std::size_t{16} * 1024 * 1024;
     static constexpr int kNormalClosure = 1000;
+    // A text message that is not UTF-8 (RFC 6455 section 7.4.1).
+    static constexpr int kInvalidPayload = 1007;
     static constexpr std::string_view kNotOpenMessage = "The realtime connection is not open.";
     static constexpr std::string_view kDroppedMessage = "The realtime connection dropped.";
     static constexpr std::string_view kTooLargeMessage =
         "The realtime server sent a message that is too large.";
+    static constexpr std::string_view kNotUtf8Message = "The realtime server sent text that is not UTF-8.";
 
     // Over a new platform client WebSocket, not yet connected.
     CasinoWebSocket();
@@ -43,8 +46,9 @@ public:
     [[nodiscard]] Platform::Task<> ConnectAsync(std::string uri, Platform::CancellationToken token = {});
     // One text message. Fails with Unreachable(kNotOpenMessage) when the socket is not open.
     [[nodiscard]] Platform::Task<> SendAsync(std::string text, Platform::CancellationToken token = {});
-    // The next whole message, decoded from UTF-8 once, or Closed when the peer closed (an
-    // unfinished message is dropped).
+    // The next whole message, or Closed when the peer closed (an unfinished message is dropped).
+    // A message that is not UTF-8 fails the connection: MalformedResponse "invalid_utf8", after
+    // a close 1007 when the socket itself let the bytes through.
     // A socket failure becomes NetworkUnreachable "socket_error" with the failure inside;
     // cancellation passes through.
     [[nodiscard]] Platform::Task<SocketFrame> ReceiveAsync(Platform::CancellationToken token = {});

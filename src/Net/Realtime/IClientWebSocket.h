@@ -27,7 +27,8 @@ public:
     // One text message with the end-of-message flag.
     [[nodiscard]] virtual Platform::Task<> SendTextAsync(std::string text,
                                                          Platform::CancellationToken token) = 0;
-    // The next whole message (its bytes as they came, not checked as UTF-8), or the close flag.
+    // The next whole message (its bytes as they came), or the close flag. The platform's fails
+    // a text message that is not UTF-8 (WebSocketError::InvalidPayload); a scripted one may not.
     [[nodiscard]] virtual Platform::Task<Platform::Net::WebSocketMessage>
     ReceiveMessageAsync(Platform::CancellationToken token) = 0;
     [[nodiscard]] virtual Platform::Task<> CloseAsync(int status, std::string reason,

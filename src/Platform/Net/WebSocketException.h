@@ -11,10 +11,12 @@ enum class WebSocketError
     Faulted,
     // A received message was over WebSocketClient::kMaxMessageBytes (the connection is dropped).
     MessageTooLarge,
+    // A received text message was not UTF-8 (the connection is failed with close 1007).
+    InvalidPayload,
 };
 
 // A WebSocket failure: connect refused or declined, TLS refused, the connection dropped,
-// a message too large, or an operation not allowed in the socket's state.
+// a message too large or not UTF-8, or an operation not allowed in the socket's state.
 class WebSocketException : public std::runtime_error
 {
 public:

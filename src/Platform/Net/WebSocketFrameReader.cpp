@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace Platform::Net::detail {
@@ -24,6 +25,54 @@ constexpr std::size_t kCloseStatusBytes = 2;
 constexpr std::size_t kMaxReserveBytes = std::size_t{1} << 20;
 constexpr int kProtocolError = 1002;
 constexpr int kMessageTooBig = 1009;
+// Section 7.4.1: data inconsistent with its message type, such as text that is not UTF-8.
+constexpr int kInvalidPayload = 1007;
+
+constexpr uint8_t kAsciiLimit = 0x80;
+constexpr uint8_t kContinuationMask = 0xC0;
+constexpr uint8_t kContinuationTag = 0x80;
+
+bool IsContinuation(uint8_t byte)
+{
+    return (byte & kContinuationMask) == kContinuationTag;
+}
+
+// RFC 3629 as section 8.1 requires it: no overlong forms, no surrogates, nothing above U+10FFFF.
+// The second byte's range carries those rules (Table 3-7 of the Unicode standard).
+bool IsUtf8(std::string_view bytes)
+{
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const auto lead = static_cast<uint8_t>(bytes[at]);
+        if (lead < kAsciiLimit) {
+            ++at;
+            continue;
+        }
+        std::size_t length = 0;
+        uint8_t low = 0x80;
+        uint8_t high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (bytes.size() - at < length) return false;
+        const auto second = static_cast<uint8_t>(bytes[at + 1]);
+        if (second < low || second > high) return false;
+        for (std::size_t next = 2; next < length; ++next)
+            if (!IsContinuation(static_cast<uint8_t>(bytes[at + next]))) return false;
+        at += length;
+    }
+    return true;
+}
 
 uint64_t BigEndian(const char* bytes, std::size_t count)
 {
@@ -126,6 +175,7 @@ bool WebSocketFrameReader::ReadHeader(Parsed& parsed)
             return false;
         }
         _inMessage = true;
+        _messageIsText = opcode == Opcode::Text;
         break;
     case Opcode::Close:
     case Opcode::Ping:
@@ -183,8 +233,14 @@ void WebSocketFrameReader::FinishFrame(Parsed& parsed)
     }
     default:
         if (!_final) return;
-        parsed.Messages.push_back(std::exchange(_message, {}));
         _inMessage = false;
+        // Checked whole: a character may straddle two frames of one message.
+        if (_messageIsText && !IsUtf8(_message)) {
+            Fail(parsed, WebSocketError::InvalidPayload, "The server sent a text message that is not UTF-8",
+                 kInvalidPayload);
+            return;
+        }
+        parsed.Messages.push_back(std::exchange(_message, {}));
         return;
     }
 }

@@ -17,8 +17,8 @@ namespace Platform::Net::detail {
 // gathers them into whole messages. One read of the socket usually holds many frames, and a
 // frame may straddle reads: the connection reads into ReadSpace, commits what came, and Parse
 // takes every whole message, ping and close that the bytes so far complete. Payload bytes are
-// copied once, from the reused read buffer into their message. Text is passed on as bytes,
-// unchecked: the layer above decodes it once. No extensions are negotiated, so any RSV bit is
+// copied once, from the reused read buffer into their message. A text message that is not
+// UTF-8 fails the connection (section 8.1, close 1007). No extensions are negotiated, so any RSV bit is
 // a protocol error, as is a masked frame from the server.
 class WebSocketFrameReader
 {
@@ -38,7 +38,7 @@ public:
     {
         WebSocketError Kind = WebSocketError::Faulted;
         std::string Text;
-        // The status our close frame gives for it: 1002 protocol error, 1009 too big.
+        // The status our close frame gives for it: 1002 protocol error, 1007 not UTF-8, 1009 too big.
         int CloseStatus = 0;
     };
     // What one Parse found, in order within each list. Nothing is read after a close or a failure.
@@ -92,6 +92,8 @@ private:
     uint64_t _payloadLeft = 0;
     // A data message is under way (its first frame came without FIN).
     bool _inMessage = false;
+    // The message under way began with a text frame.
+    bool _messageIsText = false;
     std::string _message;
     std::string _control;
 };

@@ -139,16 +139,53 @@ TEST_F(CasinoWebSocketTest, MessagesFollowEachOtherWhole)
     EXPECT_EQ(Receive().Text, "3");
 }
 
-TEST_F(CasinoWebSocketTest, InvalidUtf8IsReplacedBeforeThePacketIsRead)
+// A text message that is not UTF-8 fails the connection (RFC 6455 section 8.1): never repaired
+// and applied. A socket that let the bytes through is closed with 1007 here.
+struct NotUtf8Row
+{
+    const char* Why;
+    std::string Bytes;
+};
+
+class CasinoWebSocketNotUtf8 : public CasinoWebSocketTest, public ::testing::WithParamInterface<NotUtf8Row>
+{
+};
+
+TEST_P(CasinoWebSocketNotUtf8, FailsTheConnectionWithClose1007)
 {
     Open();
-    Peer->QueueText("42/rt,[\"na\xFFme\",\"\xED\xA0\x80\"]");
-    const SocketFrame frame = Receive();
-    ASSERT_TRUE(frame.Text.has_value());
-    EXPECT_EQ(*frame.Text, "42/rt,[\"na\xEF\xBF\xBDme\",\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"]");
-    SocketIoPacket packet;
-    ASSERT_TRUE(SocketIoProtocol::TryDecode(*frame.Text, packet));
-    EXPECT_EQ(packet.EventName(), "na\xEF\xBF\xBDme");
+    Peer->QueueText("42/rt,[\"a\"]");
+    Peer->QueueText(GetParam().Bytes);
+    EXPECT_EQ(Receive().Text, "42/rt,[\"a\"]") << "what came before is kept";
+    const auto read = Socket->ReceiveAsync();
+    Loop.RunUntilIdle();
+    const auto failure = FailureOf<ApiException>(read);
+    EXPECT_EQ(failure.ErrorCode(), ApiErrorCode::MalformedResponse);
+    EXPECT_EQ(failure.Code(), "invalid_utf8");
+    ASSERT_EQ(Peer->Closes().size(), 1U);
+    EXPECT_EQ(Peer->Closes()[0].Status, CasinoWebSocket::kInvalidPayload);
+    EXPECT_FALSE(Socket->IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CasinoWebSocketNotUtf8,
+                         ::testing::Values(NotUtf8Row{"StrayByte", "42/rt,[\"na\xFFme\"]"},
+                                           NotUtf8Row{"EncodedSurrogate", "42/rt,[\"\xED\xA0\x80\"]"},
+                                           NotUtf8Row{"Overlong", "42/rt,[\"\xC0\xAF\"]"},
+                                           NotUtf8Row{"Truncated", "42/rt,[\"\xE2\x82"},
+                                           NotUtf8Row{"AboveTheLastCodePoint",
+                                                      "42/rt,[\"\xF4\x90\x80\x80\"]"}),
+                         TestNames::From(&NotUtf8Row::Why));
+
+TEST_F(CasinoWebSocketTest, TextThePlatformSocketRefusedAsNotUtf8IsInvalidUtf8NotADrop)
+{
+    Open();
+    Peer->QueueNotUtf8();
+    const auto read = Socket->ReceiveAsync();
+    Loop.RunUntilIdle();
+    const auto failure = FailureOf<ApiException>(read);
+    EXPECT_EQ(failure.ErrorCode(), ApiErrorCode::MalformedResponse);
+    EXPECT_EQ(failure.Code(), "invalid_utf8");
+    EXPECT_TRUE(Peer->Closes().empty()) << "the platform socket sent its own close";
 }
 
 TEST_F(CasinoWebSocketTest, APeerCloseIsAMarkerAndDropsAnUnfinishedMessage)

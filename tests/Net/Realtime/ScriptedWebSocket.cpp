@@ -52,6 +52,12 @@ void ScriptedWebSocket::QueueDrop(std::string reason)
     Pump();
 }
 
+void ScriptedWebSocket::QueueNotUtf8()
+{
+    _script.push_back(Step{StepKind::NotUtf8, "The server sent a text message that is not UTF-8", true});
+    Pump();
+}
+
 void ScriptedWebSocket::QueueTooLarge()
 {
     _script.push_back(Step{StepKind::TooLarge, "The message is larger than 16777216 bytes", true});
@@ -192,10 +198,12 @@ void ScriptedWebSocket::Pump()
         completion.TrySetResult(WebSocketMessage{{}, true});
         return;
     case StepKind::Drop:
-    case StepKind::TooLarge: {
+    case StepKind::TooLarge:
+    case StepKind::NotUtf8: {
         const std::string reason = std::move(step.Bytes);
-        const auto kind = step.Kind == StepKind::TooLarge ? Platform::Net::WebSocketError::MessageTooLarge
-                                                          : Platform::Net::WebSocketError::Faulted;
+        auto kind = Platform::Net::WebSocketError::Faulted;
+        if (step.Kind == StepKind::TooLarge) kind = Platform::Net::WebSocketError::MessageTooLarge;
+        if (step.Kind == StepKind::NotUtf8) kind = Platform::Net::WebSocketError::InvalidPayload;
         _script.pop_front();
         _state = WebSocketState::Aborted;
         _read.reset();

@@ -52,6 +52,9 @@ public:
     // A message over the platform's cap: the read fails as the platform's does
     // (WebSocketError::MessageTooLarge) and the connection is dropped.
     void QueueTooLarge();
+    // A text message that is not UTF-8: the read fails as the platform's does
+    // (WebSocketError::InvalidPayload, after its close 1007) and the connection is dropped.
+    void QueueNotUtf8();
 
     // The connect fails with WebSocketException (refused, bad handshake...).
     void RefuseConnect(std::string reason = "connection refused");
@@ -98,7 +101,8 @@ private:
         Piece,
         Close,
         Drop,
-        TooLarge
+        TooLarge,
+        NotUtf8,
     };
     struct Step
     {

@@ -80,6 +80,29 @@ TEST_F(SocketClientTest, AMessageOverTheSizeCapEndsTheLinkAsFrameTooLarge)
     EXPECT_EQ(client->State(), SocketState::Reconnecting);
 }
 
+// Text that is not UTF-8 fails the connection like any other failure: the event in it is never
+// applied, the socket is closed with 1007 and the client reconnects.
+TEST_F(SocketClientTest, TextThatIsNotUtf8FailsTheLinkAndTheClientReconnects)
+{
+    ScriptedWebSocket& socket = ConnectServed();
+    const std::size_t before = ChannelOf("/rt").Events.size();
+    socket.QueueText("42/rt,[\"balance.changed\",{\"balance\":\"9\xFF.0000\"}]");
+    loop.RunUntilIdle();
+    EXPECT_EQ(ChannelOf("/rt").Events.size(), before) << "the event in the bad frame is not applied";
+    ASSERT_EQ(errors.size(), 1U);
+    const std::optional<ApiException> error = ApiFailure(errors[0]);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Code(), "invalid_utf8");
+    ASSERT_FALSE(socket.Closes().empty());
+    EXPECT_EQ(socket.Closes().front().Status, 1007);
+    EXPECT_EQ(client->State(), SocketState::Reconnecting);
+    ASSERT_FALSE(reconnects.empty());
+
+    Serve(0);
+    loop.Advance(reconnects[0].second);
+    EXPECT_EQ(client->State(), SocketState::Connected) << "a new connection, as after any failure";
+}
+
 TEST_F(SocketClientTest, FramesAlreadyWaitingAreHandledAtMostATurnPerDrainInOrder)
 {
     constexpr int kExtra = 10;

@@ -218,13 +218,27 @@ TEST_F(WebSocketClientTest, TheServersPingsAreAnsweredWhileAReceiveWaits)
     EXPECT_EQ(std::string(_buffer.data(), echo.Count), "still here");
 }
 
-TEST_F(WebSocketClientTest, TextComesAsItsBytesUncheckedAndBrokenFramingDropsTheConnection)
+// RFC 6455 section 8.1: a text message that is not UTF-8 fails the connection with close 1007,
+// after the messages before it; it is never handed on to be repaired and applied.
+TEST_F(WebSocketClientTest, TextThatIsNotUtf8FailsTheConnectionWithClose1007)
 {
-    // "na\xFFme" in a text frame: for the layer above to decode, the connection stays up.
+    Send("before");
+    // "n\xFFme" in a text frame.
     Send("!raw:81046eff6d65");
-    EXPECT_EQ(Loop.RunUntilComplete(Client->ReceiveMessageAsync()).Data, "n\xFFme");
-    Send("still open");
-    EXPECT_EQ(Loop.RunUntilComplete(Client->ReceiveMessageAsync()).Data, "still open");
+    EXPECT_EQ(Loop.RunUntilComplete(Client->ReceiveMessageAsync()).Data, "before");
+    try {
+        (void)Loop.RunUntilComplete(Client->ReceiveMessageAsync());
+        ADD_FAILURE() << "the bad text was received";
+    } catch (const WebSocketException& error) {
+        EXPECT_EQ(error.ErrorCode(), WebSocketError::InvalidPayload) << error.what();
+    }
+    EXPECT_EQ(Client->State(), WebSocketState::Aborted);
+    ASSERT_TRUE(Loop.RunUntil([this] { return Server.ClientClose().has_value(); }));
+    EXPECT_EQ(Server.ClientClose()->first, 1007);
+}
+
+TEST_F(WebSocketClientTest, BrokenFramingDropsTheConnectionWithClose1002)
+{
     // A masked frame from the server is a protocol error: a close 1002, then the drop.
     Send("!raw:8181000000007a");
     EXPECT_THROW(Loop.RunUntilComplete(Client->ReceiveMessageAsync()), WebSocketException);

@@ -132,9 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
         StreamRow{"binary is bytes like text",
                   ServerFrame(kFin | kBinary, std::string("\0\xFF", 2)),
                   {std::string("\0\xFF", 2)}},
-        StreamRow{"text is passed on unchecked: the layer above decodes it once",
-                  ServerFrame(kFin | kText, "na\xFFme"),
-                  {"na\xFFme"}},
+        StreamRow{"binary is never checked as UTF-8", ServerFrame(kFin | kBinary, "na\xFFme"), {"na\xFFme"}},
+        StreamRow{"every form of UTF-8, up to U+10FFFF, is text",
+                  ServerFrame(kFin | kText,
+                              "\xC2\x80\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"),
+                  {"\xC2\x80\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"}},
         StreamRow{"a close with status and reason ends the reading: nothing after it counts",
                   ServerFrame(kFin | kText, "last") +
                       ServerFrame(kFin | kClose, std::string("\x0F\xA1", 2) + "bye") +
@@ -194,7 +196,19 @@ INSTANTIATE_TEST_SUITE_P(
         FaultRow{"fragments that add up to more than the cap",
                  ServerFrame(kText, std::string(60, 'b')) +
                      ServerFrame(kFin | kContinuation, std::string(60, 'b')),
-                 WebSocketError::MessageTooLarge, 1009, 100}),
+                 WebSocketError::MessageTooLarge, 1009, 100},
+        // Section 8.1: text that is not UTF-8 fails the connection with 1007.
+        FaultRow{"text with a stray byte", ServerFrame(kFin | kText, "na\xFFme"),
+                 WebSocketError::InvalidPayload, 1007},
+        FaultRow{"text with an encoded surrogate", ServerFrame(kFin | kText, "\xED\xA0\x80"),
+                 WebSocketError::InvalidPayload, 1007},
+        FaultRow{"text with an overlong form", ServerFrame(kFin | kText, "\xC0\xAF"),
+                 WebSocketError::InvalidPayload, 1007},
+        FaultRow{"text above U+10FFFF", ServerFrame(kFin | kText, "\xF4\x90\x80\x80"),
+                 WebSocketError::InvalidPayload, 1007},
+        FaultRow{"text whose last character is cut short across its fragments",
+                 ServerFrame(kText, "caf") + ServerFrame(kFin | kContinuation, "\xC3"),
+                 WebSocketError::InvalidPayload, 1007}),
     TestNames::From(&FaultRow::Why));
 
 // Unmasks a client frame with the shortest length form; the payload.
