@@ -126,6 +126,13 @@ ApiException ApiException::Network(std::string_view path, std::exception_ptr inn
                         std::move(inner));
 }
 
+ApiException ApiException::Tls(std::string_view path)
+{
+    return ApiException(ApiErrorCode::NetworkUnreachable, "tls_failure",
+                        "No secure connection to the server: its certificate or handshake was refused.", 0,
+                        std::string(path));
+}
+
 ApiException ApiException::Timeout(std::string_view path)
 {
     return ApiException(ApiErrorCode::Timeout, "timeout", "The server took too long to answer.", 0,

@@ -33,6 +33,9 @@ public:
     [[nodiscard]] static ApiException Cancelled(std::string_view path);
     [[nodiscard]] static ApiException Network(std::string_view path, std::exception_ptr inner = nullptr);
     [[nodiscard]] static ApiException Timeout(std::string_view path);
+    // A server that answered but whose certificate or TLS handshake was refused: NetworkUnreachable
+    // (nothing was sent, so retrying is safe) with its own code "tls_failure" and text.
+    [[nodiscard]] static ApiException Tls(std::string_view path);
     [[nodiscard]] static ApiException Malformed(std::string_view path, std::string_view detail);
 
     [[nodiscard]] ApiErrorCode ErrorCode() const noexcept { return _errorCode; }

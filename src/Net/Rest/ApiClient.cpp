@@ -196,6 +196,7 @@ Platform::Task<RequestOutcome> ApiClient::Execute(Context context, HttpVerb verb
     switch (result.Kind) {
     case Platform::Net::HttpResultKind::ConnectionFailed: {
         Log(config, std::string(kAnswerArrow) + path + " connection error: " + result.Error);
+        if (result.IsTlsFailure()) co_return Failed(ApiException::Tls(path));
         co_return Failed(SaysTimedOut(result.Error) ? ApiException::Timeout(path)
                                                     : ApiException::Network(path));
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Platform::Net {
@@ -21,12 +22,21 @@ enum class HttpResultKind
 // time-out reads "Request timeout", the system's connect time-out "... Connection timed out".
 struct HttpResult
 {
+    // Every TLS failure's Error begins so (a certificate refused, a handshake failed), so that
+    // callers can tell it from a server they cannot reach.
+    static constexpr std::string_view kTlsFailurePrefix = "TLS ";
+
     HttpResultKind Kind = HttpResultKind::ConnectionFailed;
     // 0 when no status line was read.
     int64_t Status = 0;
     // The answer text, set only when Completed (empty for an answer without a body).
     std::optional<std::string> Body;
     std::string Error;
+
+    [[nodiscard]] bool IsTlsFailure() const
+    {
+        return Kind == HttpResultKind::ConnectionFailed && Error.starts_with(kTlsFailurePrefix);
+    }
 
     [[nodiscard]] static HttpResult ConnectionFailure(std::string error)
     {

@@ -169,6 +169,27 @@ TEST_F(RequestFrame, TransportFailuresBecomeTypedErrors)
               "The server sent something unexpected. body cut off");
 }
 
+// A refused certificate or handshake is its own failure: the server is there, so "Cannot reach
+// the server. Check your connection." would send the player to check a connection that works.
+TEST_F(RequestFrame, ATlsFailureIsNotAnUnreachableServer)
+{
+    for (const char* failure : {"TLS handshake failed: certificate verify failed (self-signed certificate)",
+                                "TLS setup failed: the host name cannot be sent"}) {
+        world.Transport->Reply(HttpResult::ConnectionFailure(failure));
+        const ApiException thrown =
+            world.FailureOf(client->SendAsync(HttpVerb::Get, "/games", std::nullopt, false));
+        EXPECT_EQ(thrown.Code(), "tls_failure") << failure;
+        EXPECT_EQ(thrown.Message(),
+                  "No secure connection to the server: its certificate or handshake was refused.")
+            << failure;
+        EXPECT_EQ(thrown.ErrorCode(), ApiErrorCode::NetworkUnreachable) << "still nothing sent: " << failure;
+    }
+    world.Transport->Reply(
+        HttpResult::ConnectionFailure("Cannot connect to destination host: Connection refused"));
+    EXPECT_EQ(world.FailureOf(client->SendAsync(HttpVerb::Get, "/games", std::nullopt, false)).Code(),
+              "network_unreachable");
+}
+
 TEST_F(RequestFrame, EmptyAnswersAreJsonNull)
 {
     for (const char* body : {"", "   \r\n\t"}) {

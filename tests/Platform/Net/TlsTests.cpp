@@ -62,6 +62,8 @@ TEST_F(TlsTest, HttpsTrustsOnlyAVerifiedChainThatNamesTheHost)
 
         EXPECT_EQ(result.Kind, row.Kind) << row.Why << ": " << result.Error;
         EXPECT_NE(result.Error.find(row.ErrorFragment), std::string::npos) << row.Why << ": " << result.Error;
+        EXPECT_EQ(result.IsTlsFailure(), row.Kind != HttpResultKind::Completed)
+            << row.Why << ": a refused certificate is not an unreachable server";
         EXPECT_EQ(result.Body.has_value(), row.Kind == HttpResultKind::Completed) << row.Why;
         EXPECT_EQ(server.RequestCount(), row.Kind == HttpResultKind::Completed ? 1u : 0u) << row.Why;
         TlsTrust::ResetForTests();
