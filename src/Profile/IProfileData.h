@@ -10,12 +10,15 @@ namespace Casino::Profile {
 // Where the refresh token lives, as the profile tells the player.
 enum class CredentialStorage : int32_t
 {
-    // Sealed by the device: the session survives a restart.
+    // Sealed under a key the desktop keyring holds: the session survives a restart.
     Sealed = 0,
     // Sealing is not available here: the token is held in memory for this run only.
     MemoryOnly = 1,
     // Written without the device's protection.
     Unprotected = 2,
+    // Sealed, but under a key file that lies beside the token: it survives a restart and stops
+    // a glance at the settings, not a copy of the data directory.
+    SealedBesideKeyFile = 3,
 };
 
 // What the Profile tab shows of the session and the wallet. Main thread.

@@ -76,8 +76,10 @@ CredentialStorage LiveProfileData::Storage() const
 {
     const auto& tokens = _api->Tokens();
     const std::shared_ptr<Net::ITokenStorage> storage = tokens ? tokens->Storage() : nullptr;
-    if (const auto keystore = std::dynamic_pointer_cast<Net::KeystoreTokenStorage>(storage))
-        return keystore->IsPersistent() ? CredentialStorage::Sealed : CredentialStorage::MemoryOnly;
+    if (const auto keystore = std::dynamic_pointer_cast<Net::KeystoreTokenStorage>(storage)) {
+        if (!keystore->IsPersistent()) return CredentialStorage::MemoryOnly;
+        return keystore->KeyInKeyring() ? CredentialStorage::Sealed : CredentialStorage::SealedBesideKeyFile;
+    }
     if (std::dynamic_pointer_cast<Net::SettingsTokenStorage>(storage)) return CredentialStorage::MemoryOnly;
     if (const auto web = std::dynamic_pointer_cast<Net::WebTokenStorage>(storage))
         return web->IsPersistent() ? CredentialStorage::Unprotected : CredentialStorage::MemoryOnly;

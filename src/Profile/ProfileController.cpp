@@ -167,7 +167,11 @@ void ProfileController::Sync()
     SetClass("fact-session", kGood, session);
     switch (_data->Storage()) {
     case CredentialStorage::Sealed:
-        SetText("fact-storage", "Protected by this device");
+        SetText("fact-storage", "Protected by the desktop keyring");
+        break;
+    case CredentialStorage::SealedBesideKeyFile:
+        // Sealed, yet the key is a file next to the token: say so rather than call it protected.
+        SetText("fact-storage", "Sealed with a key file beside it");
         break;
     case CredentialStorage::MemoryOnly:
         // Never written anywhere, so it is safe; it just does not outlive this run.
@@ -178,7 +182,9 @@ void ProfileController::Sync()
         break;
     }
     SetClass("fact-storage", kGood, _data->Storage() == CredentialStorage::Sealed);
-    SetClass("fact-storage", kWarn, _data->Storage() == CredentialStorage::Unprotected);
+    SetClass("fact-storage", kWarn,
+             _data->Storage() == CredentialStorage::Unprotected ||
+                 _data->Storage() == CredentialStorage::SealedBesideKeyFile);
     // 8.-9.
     ShowSwitches();
     ShowUpdate();

@@ -4,6 +4,7 @@
 #include "Net/Rest/ApiClient.h"
 #include "Net/Session/KeystoreTokenStorage.h"
 #include "Net/Session/TokenStorageKeys.h"
+#include "Platform/Store/IKeyProvider.h"
 #include "Platform/Store/MemoryKeyProvider.h"
 #include "Platform/Store/SecureStore.h"
 #include "Profile/PlaySettings.h"
@@ -242,16 +243,49 @@ TEST_F(ProfileTab, WithoutSealingTheSessionIsKeptInMemoryAndNeverWritten)
     EXPECT_EQ(keystore->LoadRefreshToken(), "refresh-9");
 }
 
-TEST_F(ProfileTab, ASealedStoreReadsAsProtected)
+// The fact names what really protects the token: a keyring's key, or a key file lying beside it.
+struct StorageFactRow
 {
+    const char* Why;
+    std::string_view Source;
+    const char* Text;
+    bool Good;
+};
+
+class ProfileStorageFact : public ProfileTab, public ::testing::WithParamInterface<StorageFactRow>
+{
+};
+
+// A key source under the name the real one reports.
+struct NamedKeys final : Platform::IKeyProvider
+{
+    explicit NamedKeys(std::string_view name) : Label(name) {}
+    std::optional<Platform::SecretKey> Key() override { return Keys.Key(); }
+    std::string_view Name() const override { return Label; }
+    Platform::MemoryKeyProvider Keys;
+    std::string_view Label;
+};
+
+TEST_P(ProfileStorageFact, SaysWhatHoldsTheSealingKey)
+{
+    const StorageFactRow& row = GetParam();
     Platform::StoredSettings settings(settingsDir / "device");
-    Platform::SecureStore sealer(std::make_shared<Platform::MemoryKeyProvider>());
+    Platform::SecureStore sealer(std::make_shared<NamedKeys>(row.Source));
     auto keystore = std::make_shared<Net::KeystoreTokenStorage>(settings, sealer);
     auto api = std::make_shared<Net::ApiClient>(Net::Testing::TestConfig(), keystore, transport);
     OpenTab(ProfileDataSource::Create(api));
-    EXPECT_EQ(Text("fact-storage"), "Protected by this device");
-    EXPECT_TRUE(Has("fact-storage", "profile__fact-value--good"));
+    EXPECT_EQ(Text("fact-storage"), row.Text);
+    EXPECT_EQ(Has("fact-storage", "profile__fact-value--good"), row.Good);
+    EXPECT_EQ(Has("fact-storage", "profile__fact-value--warn"), !row.Good);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, ProfileStorageFact,
+    ::testing::Values(StorageFactRow{"Keyring", Net::KeystoreTokenStorage::kKeyringSource,
+                                     "Protected by the desktop keyring", true},
+                      // The key file lies beside the token in the data directory.
+                      StorageFactRow{"KeyFile", "key file", "Sealed with a key file beside it", false}),
+    TestNames::From(&StorageFactRow::Why));
 
 TEST(ProfileScreen, WithoutAClientTheTabWaitsForTheSession)
 {

@@ -17,11 +17,17 @@ namespace Casino::Net {
 
 namespace {
 
-constexpr std::string_view kSealedLine = "[auth] Refresh token sealed by the Android Keystore (AES-256-GCM).";
+// What this program really does: XChaCha20-Poly1305 under a key from the keyring or a key file.
+constexpr std::string_view kSealedPrefix =
+    "[auth] Refresh token sealed (XChaCha20-Poly1305) with a key from the ";
+constexpr std::string_view kKeyFileSource = "key file";
+constexpr std::string_view kKeyFileCaveat =
+    "; the key file lies beside the stored settings, so a copy of both opens the token";
 constexpr std::string_view kSelfTestFailed =
-    "[auth] Android Keystore self-test failed. The session will not survive a restart.";
+    "[auth] Sealing self-test failed (no key from the desktop keyring or a key file). The session will "
+    "not survive a restart.";
 constexpr std::string_view kSealRefused =
-    "[auth] Keystore refused to seal the refresh token; holding it in memory only.";
+    "[auth] The secure store refused to seal the refresh token; holding it in memory only.";
 constexpr std::string_view kSettingsFacility = "StoredSettings";
 // Each reason names what was wrong with the stored value, never the value itself.
 constexpr std::string_view kDroppedPrefix = "[auth] Dropped the stored session (sign-in needed): ";
@@ -66,7 +72,10 @@ bool KeystoreTokenStorage::Probe()
 {
     try {
         if (_sealer.SelfTest()) {
-            Platform::Log::Info(kSealedLine);
+            _keySource = _sealer.KeySource();
+            std::string line = std::string(kSealedPrefix) + _keySource;
+            if (_keySource == kKeyFileSource) line += kKeyFileCaveat;
+            Platform::Log::Info(line + ".");
             return true;
         }
         Platform::Log::Error(kSelfTestFailed);

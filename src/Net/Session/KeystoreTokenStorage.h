@@ -35,6 +35,11 @@ public:
     [[nodiscard]] bool IsSecure() const override { return true; }
     // Whether the session survives a restart (sealing works here).
     [[nodiscard]] bool IsPersistent() const noexcept { return _sealedAtRest; }
+    // Whether the sealing key is held by the desktop keyring rather than a file beside the
+    // stored settings, which seals the token against a glance but not against a copy of both.
+    [[nodiscard]] bool KeyInKeyring() const noexcept { return _sealedAtRest && _keySource == kKeyringSource; }
+
+    static constexpr std::string_view kKeyringSource = "desktop keyring";
 
 private:
     [[nodiscard]] bool Probe();
@@ -43,6 +48,8 @@ private:
 
     Platform::StoredSettings& _settings;
     Platform::SecureStore& _sealer;
+    // Set by the probe, so declared before the flag it initialises.
+    std::string _keySource;
     const bool _sealedAtRest;
     mutable std::mutex _memoryGate;
     std::optional<std::string> _memory;

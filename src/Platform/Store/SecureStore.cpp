@@ -69,6 +69,12 @@ void SecureStore::SetKeyProviderForTests(std::shared_ptr<IKeyProvider> keys)
     shared._keys = std::move(keys);
 }
 
+std::string SecureStore::KeySource() const
+{
+    std::lock_guard lock(_gate);
+    return _keys ? std::string(_keys->Name()) : std::string("none");
+}
+
 bool SecureStore::SelfTest()
 {
     std::optional<SecretKey> key = CurrentKey();

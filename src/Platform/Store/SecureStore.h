@@ -38,6 +38,9 @@ public:
     // Whether a text has the shape of a sealed one (base64, long enough for nonce and tag), so
     // a caller can tell a damaged value from one sealed under another key. Needs no key.
     [[nodiscard]] static bool LooksSealed(std::string_view sealed);
+    // The name of the key's source ("desktop keyring", "key file", ...), known once a key was
+    // asked for; "none" without a provider or before.
+    [[nodiscard]] std::string KeySource() const;
 
 private:
     [[nodiscard]] std::optional<SecretKey> CurrentKey() const; // none without sodium or a key

@@ -6,7 +6,10 @@
 #include "Net/Session/TokenStorageKeys.h"
 #include "Net/Session/WebTokenStorage.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Store/IKeyProvider.h"
 #include "Platform/Store/KeyFileProvider.h"
+#include "Platform/Store/MemoryKeyProvider.h"
+#include "Platform/Store/SecureStore.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +58,9 @@ TEST_F(TokenStorageTest, APlainTokenIsSealedOnFirstStartAndSurvivesARestart)
         EXPECT_TRUE(storage.IsSecure());
         ExpectNoPlainToken("after migration");
         EXPECT_TRUE(stores.Settings->HasKey(TokenStorageKeys::Sealed));
-        EXPECT_TRUE(log.Contains("[auth] Refresh token sealed by the Android Keystore (AES-256-GCM)."));
+        EXPECT_TRUE(
+            log.Contains("[auth] Refresh token sealed (XChaCha20-Poly1305) with a key from the memory"));
+        EXPECT_FALSE(log.Contains("Android")) << "this program has no Android Keystore";
         EXPECT_TRUE(log.Contains("[auth] Migrated a refresh token out of plaintext StoredSettings."));
         EXPECT_EQ(storage.LoadRefreshToken(), std::optional<std::string>(kToken));
     }
@@ -73,8 +78,8 @@ TEST_F(TokenStorageTest, WithoutSealingAPlainTokenMovesToMemoryOnly)
         KeystoreTokenStorage storage(*stores.Settings, stores.Sealer);
         EXPECT_FALSE(storage.IsPersistent());
         EXPECT_TRUE(storage.IsSecure()) << "never written, so never exposed";
-        EXPECT_TRUE(log.Contains(
-            "[auth] Android Keystore self-test failed. The session will not survive a restart."));
+        EXPECT_TRUE(log.Contains("[auth] Sealing self-test failed (no key from the desktop keyring or a key "
+                                 "file). The session will not survive a restart."));
         ExpectNoPlainToken("after migration");
         EXPECT_FALSE(stores.Settings->HasKey(TokenStorageKeys::Sealed));
         EXPECT_EQ(storage.LoadRefreshToken(), std::optional<std::string>(kToken));
@@ -207,6 +212,32 @@ TEST_F(TokenStorageTest, APlainValueOfAnotherKindIsRemovedFromTheFile)
     EXPECT_FALSE(stores.Settings->HasKey(TokenStorageKeys::Plain));
 }
 
+// The log and the profile say where the sealing key really is: a key file beside the token
+// seals it against a glance, not against a copy of the data directory.
+TEST_F(TokenStorageTest, TheLogNamesTheKeySourceAndAKeyFileIsNotTheKeyring)
+{
+    Platform::SecureStore fileSealed(
+        std::make_shared<Platform::KeyFileProvider>(stores.Directory.Path() / "keys"));
+    KeystoreTokenStorage storage(*stores.Settings, fileSealed);
+    EXPECT_TRUE(storage.IsPersistent());
+    EXPECT_FALSE(storage.KeyInKeyring());
+    EXPECT_TRUE(
+        log.Contains("[auth] Refresh token sealed (XChaCha20-Poly1305) with a key from the key file; the "
+                     "key file lies beside the stored settings, so a copy of both opens the token."));
+
+    struct NamedKeyring final : Platform::IKeyProvider
+    {
+        Platform::MemoryKeyProvider Keys;
+        std::optional<Platform::SecretKey> Key() override { return Keys.Key(); }
+        std::string_view Name() const override { return KeystoreTokenStorage::kKeyringSource; }
+    };
+    Platform::SecureStore keyringSealed(std::make_shared<NamedKeyring>());
+    KeystoreTokenStorage inKeyring(*stores.Settings, keyringSealed);
+    EXPECT_TRUE(inKeyring.KeyInKeyring());
+    EXPECT_TRUE(log.Contains(
+        "[auth] Refresh token sealed (XChaCha20-Poly1305) with a key from the desktop keyring."));
+}
+
 TEST_F(TokenStorageTest, ASealRefusalHoldsTheTokenInMemoryOnly)
 {
     KeystoreTokenStorage storage(*stores.Settings, stores.Sealer);
@@ -214,8 +245,8 @@ TEST_F(TokenStorageTest, ASealRefusalHoldsTheTokenInMemoryOnly)
     const std::string sealedEarlier = stores.Settings->GetString(TokenStorageKeys::Sealed);
     stores.Keys->SetFailing(true);
     storage.SaveRefreshToken(kToken);
-    EXPECT_TRUE(
-        log.Contains("[auth] Keystore refused to seal the refresh token; holding it in memory only."));
+    EXPECT_TRUE(log.Contains(
+        "[auth] The secure store refused to seal the refresh token; holding it in memory only."));
     EXPECT_EQ(stores.Settings->GetString(TokenStorageKeys::Sealed), sealedEarlier)
         << "the earlier value stays";
     ExpectNoPlainToken("after the refusal");
