@@ -55,6 +55,9 @@ public:
     // Loads the catalogue and calls done with the outcome on the main thread (never once the
     // data is gone). The live source ignores the host.
     virtual void Load(Platform::Ui::Element* host, LoadDone done) = 0;
+    // After a failed load: true when an answer arrived but held no catalogue that could be read,
+    // false when no answer came (the connection is then what to check).
+    [[nodiscard]] virtual bool LastAnswerUnreadable() const { return false; }
     // Starts live work while the lobby is visible; the host's scheduler drives the crash card's
     // tick (no tick without a host).
     virtual void Resume(Platform::Ui::Element* host) = 0;

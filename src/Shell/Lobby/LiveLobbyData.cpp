@@ -42,6 +42,17 @@ enum class Outcome
     Failed,
 };
 
+bool IsMalformed(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Net::ApiException& error) {
+        return error.ErrorCode() == Net::ApiErrorCode::MalformedResponse;
+    } catch (...) {
+        return false;
+    }
+}
+
 Outcome Classify(const std::exception_ptr& failure)
 {
     if (!failure) return Outcome::Answered;
@@ -133,13 +144,17 @@ Platform::Task<> LiveLobbyData::LoadAsync(LiveLobbyData* self, std::weak_ptr<int
     case Outcome::ApiFailed:
         Platform::Log::Warning(std::string(kCatalogueFailedWarning) +
                                Games::Crash::CrashFeed::CodeOf(failure));
+        self->_answerUnreadable = IsMalformed(failure);
         break;
     case Outcome::Failed:
+        self->_answerUnreadable = false;
         Platform::Log::Exception(failure, "[lobby] loading the catalogue");
         break;
     case Outcome::Answered:
         self->Adopt(catalogue);
         ok = !self->_games.empty();
+        // An answer came, so the connection works: it just held no game to show.
+        self->_answerUnreadable = !ok;
         if (!ok) Platform::Log::Warning(kEmptyCatalogueWarning);
         break;
     }

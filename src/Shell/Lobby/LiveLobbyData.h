@@ -70,6 +70,7 @@ public:
     Platform::Event<>& CrashSettled() override { return _crash.Settled(); }
     Platform::Event<int64_t>& WinsChanged() override { return _winsChanged; }
     Platform::Event<>& RacesChanged() override { return _racesChanged; }
+    [[nodiscard]] bool LastAnswerUnreadable() const override { return _answerUnreadable; }
     void Load(Platform::Ui::Element* host, LoadDone done) override;
     void Resume(Platform::Ui::Element* host) override;
 
@@ -116,6 +117,7 @@ private:
     std::vector<WinEntry> _wins;
     std::optional<LobbyRace> _featuredRace;
     std::optional<std::string> _balance;
+    bool _answerUnreadable = false;
     bool _balanceInFlight = true;
     int64_t _newestWinId = 0;
     int64_t _nextWinSeq = 1;

@@ -44,6 +44,9 @@ namespace {
 constexpr std::string_view kLoading = "is-loading";
 constexpr std::string_view kReady = "is-ready";
 constexpr std::string_view kError = "is-error";
+constexpr std::string_view kErrorBody = "lobby-error-body";
+constexpr std::string_view kNoAnswerText = "Check your connection and try again.";
+constexpr std::string_view kUnreadableText = "The server's answer could not be read. Try again in a moment.";
 constexpr std::string_view kSkeletonTileClass = "lobby__skeleton-tile";
 constexpr std::string_view kSkeletonClass = "skeleton";
 constexpr std::string_view kPulseClass = "is-pulse";
@@ -303,6 +306,9 @@ void LobbyController::OnLoaded(bool ok)
     _loading = false;
     StopSkeletonPulses();
     if (!ok) {
+        // An answer that came but could not be read is no reason to check the connection.
+        if (auto* body = _root->Q<Platform::Ui::Label>(std::string(kErrorBody)))
+            body->SetText(std::string(_data->LastAnswerUnreadable() ? kUnreadableText : kNoAnswerText));
         SetState(kError);
         return;
     }

@@ -128,6 +128,30 @@ TEST(CatalogueLoad, AnEmptyCatalogueLeavesOnlyTheAllChipAndReportsFailure)
     EXPECT_TRUE(world.Log.Contains("[lobby] GET /games returned an empty catalogue."));
 }
 
+TEST(CatalogueLoad, ALoadSaysWhetherAnAnswerCameThatCouldNotBeRead)
+{
+    struct Row
+    {
+        const char* Why;
+        Result Reply;
+        bool Unreadable;
+    } rows[] = {
+        {"not JSON", Result::Answered(200, "<html>gateway</html>"), true},
+        {"no list of games", Result::Answered(200, R"({"games":"spoiled"})"), true},
+        {"no answer at all",
+         Result::ConnectionFailure("Cannot connect to destination host: Connection refused"), false},
+        {"a refusal the server explained",
+         Result::Answered(503, R"({"error":"maintenance","message":"Soon."})"), false},
+    };
+    for (const Row& row : rows) {
+        LobbyWorld world;
+        world.Replies["/games"] = row.Reply;
+        auto data = world.MakeData();
+        EXPECT_EQ(world.Load(*data), false) << row.Why;
+        EXPECT_EQ(data->LastAnswerUnreadable(), row.Unreadable) << row.Why;
+    }
+}
+
 TEST(CatalogueLoad, AGuestsLoadEndsTheBalanceWaitWithoutAskingForOne)
 {
     LobbyWorld world;

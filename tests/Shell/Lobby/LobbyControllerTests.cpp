@@ -86,6 +86,23 @@ TEST_F(LobbyScreen, LoadStatesGoFromLoadingToErrorAndThroughRetryToReady)
     EXPECT_EQ(World.Data->ResumeHost, World.Lobby->Root().get());
 }
 
+// The error says what happened: no answer sends the player to the connection; an answer that
+// came but could not be read does not.
+TEST_F(LobbyScreen, TheErrorTellsAnUnreadableAnswerFromNoAnswer)
+{
+    World.Build();
+    World.Data->Unreadable = true;
+    ASSERT_TRUE(World.Data->FinishLoad(false));
+    EXPECT_TRUE(World.Has("lobby-root", "is-error"));
+    EXPECT_EQ(World.TextOf("lobby-error-body"),
+              "The server's answer could not be read. Try again in a moment.");
+
+    Platform::Testing::Click(*World.Find("lobby-retry"));
+    World.Data->Unreadable = false;
+    ASSERT_TRUE(World.Data->FinishLoad(false));
+    EXPECT_EQ(World.TextOf("lobby-error-body"), "Check your connection and try again.");
+}
+
 TEST_F(LobbyScreen, AReattachWhileLoadingStartsNoSecondLoad)
 {
     World.Build();

@@ -23,6 +23,8 @@ public:
     CrashSnapshot Card;
     std::optional<std::string> BalanceText;
     bool InFlight = false;
+    // What LastAnswerUnreadable says after a failed load.
+    bool Unreadable = false;
 
     std::vector<LoadDone> Loads;
     int Resumes = 0;
@@ -47,6 +49,7 @@ public:
 
     [[nodiscard]] Platform::Event<std::string>& BalanceChanged() override { return BalanceEvent; }
     [[nodiscard]] bool BalanceInFlight() const override { return InFlight; }
+    [[nodiscard]] bool LastAnswerUnreadable() const override { return Unreadable; }
     [[nodiscard]] std::optional<std::string> Balance() const override { return BalanceText; }
     void Suspend() override { ++Suspends; }
     [[nodiscard]] const std::vector<CategorySummary>& Categories() const override { return CategoryList; }
