@@ -62,14 +62,19 @@ void BlackjackLiveClient::Deal(const std::string& stake, std::function<void(Blac
         [this, stake, onResult](CancellationToken token) -> Task<> {
             // A text that is no amount throws here and reaches the screen as internal_error.
             const Models::Money amount = Models::Money::Parse(stake);
-            const Models::BetResponse reply =
-                co_await Api()->PlaceBetAsync(Slug(), amount, {}, std::nullopt, token);
+            const Models::BetResponse reply = co_await PlaceInstantBetAsync(amount, {}, token);
             if (!Fresh(token)) co_return;
             if (!reply.Instant) {
                 Report(token, [&] {
                     onResult(InstantReplies::Failed<BlackjackView>(InstantReplies::kMalformedResponse,
                                                                    std::nullopt));
                 });
+                co_return;
+            }
+            // A hand read back after an unreadable reply may be dealt already: it is shown as it is.
+            const BlackjackView read = BlackjackView::From(*reply.Instant);
+            if (read.State != BlackjackState::Dealing) {
+                Report(token, [&] { onResult(read); });
                 co_return;
             }
             _undealt = reply.Instant->BetId;

@@ -365,6 +365,8 @@ void BlackjackScreen::ApplyView(const BlackjackView& view, bool animate, Request
         ShowError(request == Request::Deal ? DescribeDeal(view.Error, view.Message)
                                            : Describe(view.Error, view.Message));
         if (request == Request::Step && InstantReplies::MeansBetMovedOn(view.Error)) ReadAgain(_view.BetId);
+        // No open hand was found behind an unreadable bet reply: the stake may still have moved.
+        if (request == Request::Deal && view.Error == InstantReplies::kMalformedResponse) AskBalance();
         return;
     }
     _view = view;

@@ -42,8 +42,7 @@ void CardFindingLiveClient::PlaceBet(const std::string& stake, int32_t layout, s
          onResult](CancellationToken token) -> Task<> {
             // A text that is no amount throws here and reaches the screen as internal_error.
             const Models::Money amount = Models::Money::Parse(stake);
-            const Models::BetResponse reply =
-                co_await Api()->PlaceBetAsync(Slug(), amount, selection, std::nullopt, token);
+            const Models::BetResponse reply = co_await PlaceInstantBetAsync(amount, selection, token);
             Report(token, [&] {
                 onResult(reply.Instant ? CardFindingResult::From(*reply.Instant, layout)
                                        : InstantReplies::Failed<CardFindingResult>(

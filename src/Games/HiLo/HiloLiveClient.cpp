@@ -192,7 +192,7 @@ void HiloLiveClient::PlaceBet(const std::string& stake, std::function<void(HiloB
             JsonValue details;
             Models::BetResponse reply;
             try {
-                reply = co_await Api()->PlaceBetAsync(Slug(), amount, {}, std::nullopt, token);
+                reply = co_await PlaceInstantBetAsync(amount, {}, token);
             } catch (const Net::ApiException& error) {
                 if (error.ErrorCode() == Net::ApiErrorCode::Cancelled) throw;
                 refused = true;

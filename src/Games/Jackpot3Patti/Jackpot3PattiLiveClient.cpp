@@ -23,8 +23,7 @@ void Jackpot3PattiLiveClient::PlaceBet(const std::string& stake, std::function<v
         [this, stake, onResult](CancellationToken token) -> Task<> {
             // A text that is no amount throws here and reaches the screen as internal_error.
             const Models::Money amount = Models::Money::Parse(stake);
-            const Models::BetResponse reply =
-                co_await Api()->PlaceBetAsync(Slug(), amount, {}, std::nullopt, token);
+            const Models::BetResponse reply = co_await PlaceInstantBetAsync(amount, {}, token);
             Report(token, [&] {
                 onResult(reply.Instant ? J3PResult::From(*reply.Instant, reply.Raw["fairness"])
                                        : InstantReplies::Failed<J3PResult>(InstantReplies::kMalformedResponse,

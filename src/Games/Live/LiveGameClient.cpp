@@ -2,6 +2,9 @@
 
 #include "Games/Live/LiveTransport.h"
 #include "Games/Live/LogScrub.h"
+#include "Json/JsonValue.h"
+#include "Models/BetHistory.h"
+#include "Models/BetResponse.h"
 #include "Models/Money.h"
 #include "Net/ApiException.h"
 #include "Net/Rest/ApiClient.h"
@@ -19,6 +22,8 @@ namespace Casino::Games::Live {
 namespace {
 
 constexpr std::string_view kNoBody = "the request body gave no task";
+// Only the newest bet can be the one just placed.
+constexpr int32_t kLatestBet = 1;
 
 bool IsCancellation(const std::exception_ptr& failure)
 {
@@ -155,6 +160,35 @@ void LiveGameClient::Report(const Platform::CancellationToken& requestToken,
     } catch (...) {
         Platform::Log::Error(LogText("the result handler threw"));
     }
+}
+
+bool LiveGameClient::Readable(const Models::BetResponse& reply) noexcept
+{
+    // A round acceptance names its bet too: it is an answer of the wrong kind, not an unknown one.
+    return reply.Raw.IsObject() && reply.BetId > 0;
+}
+
+Platform::Task<Models::BetResponse> LiveGameClient::PlaceInstantBetAsync(Models::Money stake,
+                                                                         Net::JsonValue selection,
+                                                                         Platform::CancellationToken token)
+{
+    const std::shared_ptr<Net::ApiClient> api = Api();
+    Models::BetResponse reply =
+        co_await api->PlaceBetAsync(_slug, stake, std::move(selection), std::nullopt, token);
+    if (Readable(reply)) co_return reply;
+    Platform::Log::Warning(_slug + ": the bet's reply cannot be read; reading the open bet back");
+    const Models::GameHistoryPage page =
+        co_await api->GetGameHistoryAsync(_slug, kLatestBet, std::nullopt, token);
+    Models::BetResponse readBack;
+    readBack.Kind = Models::BetResponseKind::Instant;
+    if (page.Bets.empty() || page.Bets.front().Status != Models::InstantStatus::Open) co_return readBack;
+    Models::InstantBetState state = co_await api->GetBetAsync(_slug, page.Bets.front().BetId, token);
+    readBack.BetId = state.BetId;
+    readBack.GameSlug = state.GameSlug;
+    readBack.Stake = state.Stake;
+    readBack.Balance = state.Balance;
+    if (state.BetId > 0) readBack.Instant = std::move(state);
+    co_return readBack;
 }
 
 void LiveGameClient::Balance(std::function<void(const std::string&)> onResult)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Json/JsonValue.h"
+#include "Models/BetResponse.h"
+#include "Models/Money.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/Task.h"
@@ -70,7 +73,16 @@ public:
     // The first call marks the client disposed and cancels its lifetime; later calls do nothing.
     virtual void Dispose();
 
+    // Whether a bet reply names the bet it booked (an object with a bet id above 0).
+    [[nodiscard]] static bool Readable(const Models::BetResponse& reply) noexcept;
+
 protected:
+    // Places an instant bet of this game. A reply that cannot be read leaves the outcome
+    // unknown (the stake may have been taken), so it is never a refusal: the game's latest bet
+    // is read back and answered while it is open. An answer without Instant: nothing open.
+    [[nodiscard]] Platform::Task<Models::BetResponse>
+    PlaceInstantBetAsync(Models::Money stake, Net::JsonValue selection, Platform::CancellationToken token);
+
     // Calls the result callback only while the request is Fresh. A callback that throws is
     // logged and ends there: the failure handler is not called for it.
     void Report(const Platform::CancellationToken& requestToken, const std::function<void()>& deliver) const;

@@ -62,8 +62,7 @@ void PaiGowLiveClient::Deal(const std::string& stake, std::function<void(PgView)
         [this, stake, onResult](CancellationToken token) -> Task<> {
             // A text that is no amount throws here and reaches the screen as internal_error.
             const Models::Money amount = Models::Money::Parse(stake);
-            const Models::BetResponse reply =
-                co_await Api()->PlaceBetAsync(Slug(), amount, {}, std::nullopt, token);
+            const Models::BetResponse reply = co_await PlaceInstantBetAsync(amount, {}, token);
             Report(token, [&] {
                 onResult(reply.Instant ? PgView::From(*reply.Instant)
                                        : InstantReplies::Failed<PgView>(InstantReplies::kMalformedResponse,

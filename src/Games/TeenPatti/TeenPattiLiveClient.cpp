@@ -41,8 +41,7 @@ void TeenPattiLiveClient::Deal(const std::string& ante, std::function<void(TeenP
         [this, ante, onResult](CancellationToken token) -> Task<> {
             // A text that is no amount throws here and reaches the screen as internal_error.
             const Models::Money stake = Models::Money::Parse(ante);
-            const Models::BetResponse reply =
-                co_await Api()->PlaceBetAsync(Slug(), stake, {}, std::nullopt, token);
+            const Models::BetResponse reply = co_await PlaceInstantBetAsync(stake, {}, token);
             Report(token, [&] {
                 onResult(reply.Instant ? TeenPattiView::From(*reply.Instant)
                                        : InstantReplies::Failed<TeenPattiView>(

@@ -122,7 +122,7 @@ void VideoPokerLiveClient::Deal(const std::string& stake, std::function<void(VpV
             std::optional<std::string> message;
             JsonValue details;
             try {
-                reply = co_await Api()->PlaceBetAsync(Slug(), amount, {}, std::nullopt, token);
+                reply = co_await PlaceInstantBetAsync(amount, {}, token);
             } catch (const Net::ApiException& error) {
                 if (IsCancelled(error)) throw;
                 code = Live::LiveTransport::CodeOf(std::current_exception());

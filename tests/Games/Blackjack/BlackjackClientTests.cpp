@@ -100,6 +100,76 @@ TEST_F(BlackjackClientWire, ARoundAcceptanceIsMalformedAndNothingMoreIsSent)
     EXPECT_EQ(client->Undealt(), 0);
 }
 
+// A bet reply that cannot be read leaves the stake's fate unknown: the client reads the table's
+// latest bet back and deals the open hand it finds, never a refusal and never a second stake.
+struct SpoiledRow
+{
+    const char* Why;
+    const char* Reply;
+};
+
+class BlackjackSpoiledReply : public ::testing::TestWithParam<SpoiledRow>
+{
+};
+
+constexpr const char* kOpenLatest =
+    R"({"gameSlug":"blackjack","bets":[{"betId":31,"status":"open","stake":"100.0000"}]})";
+constexpr const char* kSettledLatest =
+    R"({"gameSlug":"blackjack","bets":[{"betId":30,"status":"settled","stake":"100.0000"}]})";
+
+TEST_P(BlackjackSpoiledReply, ReadsTheOpenHandBackAndDealsIt)
+{
+    Live::Testing::KitWorld world;
+    world.SignIn();
+    auto client = std::make_shared<BlackjackLiveClient>();
+    std::vector<BlackjackView> views;
+    world.Transport->ReplyJson(200, GetParam().Reply);
+    world.Transport->ReplyJson(200, kOpenLatest);
+    world.Transport->ReplyJson(200, kPlaced);
+    world.Transport->ReplyJson(200, kDealt);
+    client->Deal("100.0000", [&](BlackjackView v) { views.push_back(std::move(v)); });
+    world.Loop.RunUntilIdle();
+
+    const auto& sent = world.Transport->Requests();
+    ASSERT_EQ(sent.size(), 4U);
+    EXPECT_TRUE(sent[0].Url.ends_with("/games/blackjack/bet")) << sent[0].Url;
+    EXPECT_NE(sent[1].Url.find("/games/blackjack/history"), std::string::npos) << sent[1].Url;
+    EXPECT_TRUE(sent[2].Url.ends_with("/games/blackjack/bets/31")) << sent[2].Url;
+    EXPECT_EQ(Net::JsonValue::Parse(sent[3].Body).ToString(), R"({"betId":31,"action":{"type":"deal"}})");
+    ASSERT_EQ(views.size(), 1U);
+    EXPECT_TRUE(views[0].Error.empty()) << views[0].Error;
+    EXPECT_EQ(views[0].BetId, "31");
+    EXPECT_EQ(views[0].State, BlackjackState::PlayerActing);
+    EXPECT_EQ(views[0].Balance, "900.0000");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BlackjackSpoiledReply,
+    ::testing::Values(
+        SpoiledRow{"NullBody", "null"}, SpoiledRow{"NaNText", R"("NaN")"},
+        SpoiledRow{"TwentyDigits", "12345678901234567890"}, SpoiledRow{"NegativeFigure", "-5"},
+        SpoiledRow{"NullBetId", R"({"betId":null,"status":"open","stake":"100.0000","balance":"900.0000"})"},
+        SpoiledRow{"NaNBetId", R"({"betId":"NaN","status":"open","stake":"100.0000","balance":"900.0000"})"},
+        // Past 64 bits: no bet id reads from it.
+        SpoiledRow{
+            "HugeBetId",
+            R"({"betId":12345678901234567890,"status":"open","stake":"100.0000","balance":"900.0000"})"},
+        SpoiledRow{"NegativeBetId",
+                   R"({"betId":-31,"status":"open","stake":"100.0000","balance":"900.0000"})"}),
+    TestNames::From(&SpoiledRow::Why));
+
+TEST_F(BlackjackClientWire, AnUnreadableReplyWithNoOpenHandBehindItDealsNothing)
+{
+    world.Transport->ReplyJson(200, "null");
+    world.Transport->ReplyJson(200, kSettledLatest);
+    client->Deal("100.0000", Collect());
+    Settle();
+    ASSERT_EQ(world.Transport->Requests().size(), 2U) << "no bet read and no deal step for a settled bet";
+    ASSERT_EQ(views.size(), 1U);
+    EXPECT_EQ(views[0].Error, "malformed_response");
+    EXPECT_EQ(client->Undealt(), 0);
+}
+
 struct StepRow
 {
     const char* Why;

@@ -1,0 +1,86 @@
+// A blackjack deal whose bet reply the development server books and then spoils, in the whole
+// app: the player sees no refusal, the hand the server opened is read back and dealt, the pill
+// shows the server's balance, and the server holds that one hand, not a second bet.
+#include "App/GameScreenRegistry.h"
+#include "Client/Feel/Money/Money.h"
+#include "Games/Blackjack/BlackjackScreen.h"
+#include "Json/JsonValue.h"
+#include "TestNames.h"
+#include "app/support/AppFixture.h"
+#include "app/support/GameTableApp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Casino::AppLevel {
+namespace {
+
+using Games::Blackjack::BlackjackScreen;
+using Games::Blackjack::BlackjackState;
+
+constexpr std::string_view kRefusal = "That request was not valid.";
+
+struct SpoiledBetCase
+{
+    const char* Why;
+    // The development server's "after" for the bet's answer.
+    const char* After;
+};
+
+class BlackjackSpoiledBet : public ::testing::TestWithParam<SpoiledBetCase>
+{
+protected:
+    void TearDown() override
+    {
+        App::GameScreenRegistry::Close();
+        table.app.Frames(2);
+    }
+
+    GameTableApp<BlackjackScreen> table;
+    AppFixture& app = table.app;
+};
+
+TEST_P(BlackjackSpoiledBet, ReadsTheOpenHandBackInsteadOfReportingARefusal)
+{
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    ASSERT_TRUE(table.Open());
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    Net::JsonValue fault = Net::JsonValue::Object();
+    fault.Set("method", std::string("POST"));
+    fault.Set("path", std::string("/games/blackjack/bet"));
+    fault.Set("after", Net::JsonValue::Parse(GetParam().After));
+    (void)app.Control("fault", fault);
+    // 20 against a ten showing: no natural and no insurance offer, so the hand waits for a move.
+    Net::JsonValue shoe = Net::JsonValue::Array();
+    for (const char* card : {"Ts", "8d", "Qh", "Kc"})
+        shoe.Add(Net::JsonValue::Str(card));
+    Net::JsonValue nextShoe = Net::JsonValue::Object();
+    nextShoe.Set("nextShoe", shoe);
+    (void)app.Control("blackjack", nextShoe);
+
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(app.WaitFor([&] {
+        return table.Screen()->View().State == BlackjackState::PlayerActing && !table.Screen()->Busy();
+    })) << app.TextOf("slip-error");
+    EXPECT_EQ(app.TextOf("slip-error").find(kRefusal), std::string::npos) << app.TextOf("slip-error");
+    EXPECT_TRUE(app.TextOf("slip-error").empty()) << app.TextOf("slip-error");
+    EXPECT_FALSE(table.Screen()->View().BetId.empty());
+    EXPECT_TRUE(app.IsShown("act-stand")) << "the open hand is on the table";
+    // The default stake is 100 of the seed player's 1000.
+    EXPECT_EQ(app.TextOf("balance-amount"), Client::Feel::Money::ToDisplay(Platform::Decimal(900)));
+    EXPECT_EQ(app.Control("blackjack", Net::JsonValue::Object())["openHands"].AsInt(-1), 1)
+        << "one hand on the server: the deal was not placed twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BlackjackSpoiledBet,
+                         ::testing::Values(SpoiledBetCase{"NullBody", R"({"body":null})"},
+                                           SpoiledBetCase{"NullBetId", R"({"set":{"betId":null}})"},
+                                           SpoiledBetCase{"NaNBetId", R"({"set":{"betId":"NaN"}})"},
+                                           SpoiledBetCase{"TwentyDigitBetId",
+                                                          R"({"set":{"betId":"12345678901234567890"}})"},
+                                           SpoiledBetCase{"NegativeBetId", R"({"set":{"betId":-7}})"}),
+                         TestNames::From(&SpoiledBetCase::Why));
+
+} // namespace
+} // namespace Casino::AppLevel
