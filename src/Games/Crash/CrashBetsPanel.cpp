@@ -13,8 +13,10 @@
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/ScrollView.h"
 
+#include <algorithm>
 #include <any>
 #include <cmath>
+#include <deque>
 #include <vector>
 
 namespace Casino::Games::Crash {
@@ -233,6 +235,7 @@ std::shared_ptr<Element> CrashBetsPanel::AddAllBetRow(std::string_view displayNa
     if (content == nullptr) return nullptr;
     SetShown(_allBetsEmpty, false);
     auto row = BuildBetRow(displayName, stakeWire, false);
+    ++_allBetRowsBuilt;
     InsertAtTop(*content, _allBetsEmpty, row, MaxAllBetRows);
     Enter(*row);
     StripeAllBets();
@@ -240,6 +243,62 @@ std::shared_ptr<Element> CrashBetsPanel::AddAllBetRow(std::string_view displayNa
     RenderBetCount();
     SyncPanelCollapse();
     return row;
+}
+
+void CrashBetsPanel::RestoreAllBets(const BetsSnapshot& snapshot)
+{
+    // The list keeps the newest rows on top and drops the rest, so the snapshot is played on
+    // plain records first: only the rows still listed at the end become elements.
+    struct Entry
+    {
+        std::string_view Name;
+        std::string_view Stake;
+        const PeerCashOut* CashOut = nullptr;
+    };
+    const std::size_t kept = static_cast<std::size_t>(MaxAllBetRows);
+    std::deque<Entry> listed;
+    const auto push = [&](Entry entry) {
+        listed.push_front(entry);
+        if (listed.size() > kept) listed.pop_back();
+        _ridingCount += 1;
+    };
+    const std::size_t first = snapshot.Bets.size() > kept ? snapshot.Bets.size() - kept : 0;
+    _ridingCount += static_cast<int32_t>(first);
+    for (std::size_t i = first; i < snapshot.Bets.size(); ++i)
+        push(Entry{snapshot.Bets[i].DisplayName, snapshot.Bets[i].Stake, nullptr});
+    for (const PeerCashOut& cashOut : snapshot.Cashouts) {
+        if (cashOut.Mine) continue;
+        auto it = std::find_if(listed.begin(), listed.end(), [&](const Entry& e) {
+            return e.CashOut == nullptr && e.Name == cashOut.DisplayName;
+        });
+        if (it == listed.end()) {
+            push(Entry{cashOut.DisplayName, {}, nullptr});
+            it = listed.begin();
+        }
+        it->CashOut = &cashOut;
+        if (_ridingCount > 0) _ridingCount -= 1;
+        _cashedCount += 1;
+    }
+    if (snapshot.BetCount > 0) _betCount = std::max(_betCount, snapshot.BetCount);
+    Element* content = AllContent();
+    if (content != nullptr && !listed.empty()) {
+        SetShown(_allBetsEmpty, false);
+        // Built bottom-up, so that each new row goes on top as a pushed one would.
+        for (auto it = listed.rbegin(); it != listed.rend(); ++it) {
+            auto row = BuildBetRow(it->Name, it->Stake, false);
+            ++_allBetRowsBuilt;
+            InsertAtTop(*content, _allBetsEmpty, row, MaxAllBetRows);
+            Enter(*row);
+            if (it->CashOut != nullptr) {
+                const auto parsed = Platform::Decimal::TryParse(it->CashOut->Multiplier);
+                DecorateCashedOut(row.get(), parsed ? Money::ToMultiplier(*parsed) : it->CashOut->Multiplier,
+                                  it->CashOut->Payout);
+            }
+        }
+        StripeAllBets();
+    }
+    RenderBetCount();
+    SyncPanelCollapse();
 }
 
 std::shared_ptr<Element> CrashBetsPanel::BuildBetRow(std::string_view displayName, std::string_view stakeWire,

@@ -77,6 +77,11 @@ public:
     void OnPeerBetPlaced(const PeerBet& bet);
     // The player's own cash-out (flagged Mine by the feed) is the slips' business, not a row.
     void OnPeerCashedOut(const PeerCashOut& cashOut);
+    // A subscription answer's bets then cash-outs, as if each came alone, but with rows built
+    // only for the MaxAllBetRows that stay in the list.
+    void RestoreAllBets(const BetsSnapshot& snapshot);
+    // Rows built for the players' list so far (a measure of the panel's work).
+    [[nodiscard]] int64_t AllBetRowsBuilt() const { return _allBetRowsBuilt; }
     std::shared_ptr<Platform::Ui::Element> AddAllBetRow(std::string_view displayName,
                                                         std::string_view stakeWire);
     void MarkRailBusted();
@@ -133,6 +138,7 @@ private:
     Platform::Ui::Element* _historyChips = nullptr;
 
     int32_t _betCount = 0;
+    int64_t _allBetRowsBuilt = 0;
     int32_t _ridingCount = 0;
     int32_t _cashedCount = 0;
     bool _running = false;

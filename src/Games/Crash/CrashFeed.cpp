@@ -358,8 +358,11 @@ void CrashFeed::OnSubscribed(const Models::SubscribeAck& ack)
     const std::optional<std::string> crashPoint = TextOf(view.Outcome["multiplier"]);
     const bool drawn = view.Phase == Models::RoundPhase::Drawn ||
                        (view.Phase == Models::RoundPhase::Locked && crashPoint && !crashPoint->empty());
+    // Every subscription answer on the connection reaches every crash feed: a phase this feed has
+    // already shown is not shown again.
     if (open) {
         Follow(view.RoundId, true);
+        (void)_ledger.FirstPhase(view.RoundId, Rounds::RoundPhase::Open);
         RaiseOpen(view.RoundId, view.LocksIn.RemainingMs(now), UnixMsOf(view.LocksIn.ServerTime()),
                   ack.MinStake ? std::optional(ack.MinStake->ToWire()) : std::nullopt,
                   ack.MaxStake ? std::optional(ack.MaxStake->ToWire()) : std::nullopt, Net::JsonValue());
@@ -368,7 +371,7 @@ void CrashFeed::OnSubscribed(const Models::SubscribeAck& ack)
         _locksAtUnixMs = 0;
         _locksAtRoundId = -1;
         // Shown as crashed when the point is at hand; without it the view waits for the next round.
-        if (crashPoint && !crashPoint->empty())
+        if (crashPoint && !crashPoint->empty() && _ledger.FirstPhase(view.RoundId, Rounds::RoundPhase::Drawn))
             _drawn.Raise(RoundDrawn{std::to_string(view.RoundId), *crashPoint});
     } else if (view.Phase == Models::RoundPhase::Locked) {
         Follow(view.RoundId, true);
@@ -377,16 +380,24 @@ void CrashFeed::OnSubscribed(const Models::SubscribeAck& ack)
         const int64_t lockAt = UnixMsOf(view.LocksIn.ServerTime());
         _locksAtUnixMs = lockAt;
         _locksAtRoundId = lockAt > 0 ? view.RoundId : -1;
+        // A lock shown again re-anchors the flight after a reconnect, so it is not held back.
+        (void)_ledger.FirstPhase(view.RoundId, Rounds::RoundPhase::Locked);
         RaiseLocked(view.RoundId, view.DrawsIn.RemainingMs(now), UnixMsOf(view.DrawsIn.ServerTime()));
     } else {
         return;
     }
     _betsReset.Raise();
+    if (_betsRestored.HandlerCount() == 0) return;
+    BetsSnapshot snapshot;
+    snapshot.BetCount = ack.BetCount;
+    snapshot.Bets.reserve(ack.Bets.size());
     for (const Models::RoundBetView& bet : ack.Bets)
-        _peerBet.Raise(PeerBet{bet.DisplayName, bet.Stake.ToWire(), ack.BetCount});
+        snapshot.Bets.push_back(PeerBet{bet.DisplayName, bet.Stake.ToWire(), ack.BetCount});
+    snapshot.Cashouts.reserve(ack.Cashouts.size());
     for (const Models::RoundCashoutEvent& cashout : ack.Cashouts)
-        _peerCashOut.Raise(PeerCashOut{cashout.DisplayName, cashout.Multiplier.ToWire(),
-                                       cashout.Payout.ToWire(), cashout.CashoutCount});
+        snapshot.Cashouts.push_back(PeerCashOut{cashout.DisplayName, cashout.Multiplier.ToWire(),
+                                                cashout.Payout.ToWire(), cashout.CashoutCount});
+    _betsRestored.Raise(snapshot);
 }
 
 void CrashFeed::OnOpen(const Models::RoundOpenEvent& event)
@@ -394,6 +405,7 @@ void CrashFeed::OnOpen(const Models::RoundOpenEvent& event)
     if (!_running || event.GameSlug != kSlug) return;
     AnchorUnixMs(UnixMsOf(event.At));
     Follow(event.RoundId, false);
+    if (!_ledger.FirstPhase(event.RoundId, Rounds::RoundPhase::Open)) return;
     RaiseOpen(event.RoundId, event.LocksIn.RemainingMs(Realtime()), UnixMsOf(event.LocksIn.ServerTime()),
               event.MinStake.ToWire(), event.MaxStake.ToWire(), event.Raw);
 }
@@ -403,6 +415,7 @@ void CrashFeed::OnLocked(const Models::RoundLockedEvent& event)
     if (!_running || event.GameSlug != kSlug) return;
     AnchorUnixMs(UnixMsOf(event.At));
     Follow(event.RoundId, false);
+    if (!_ledger.FirstPhase(event.RoundId, Rounds::RoundPhase::Locked)) return;
     RaiseLocked(event.RoundId, event.DrawsIn.RemainingMs(Realtime()), UnixMsOf(event.DrawsIn.ServerTime()));
 }
 
@@ -415,17 +428,15 @@ void CrashFeed::OnDrawn(const Models::RoundDrawnEvent& event)
         Platform::Log::Warning(std::string(kNoMultiplierWarning));
         return;
     }
+    if (!_ledger.FirstPhase(event.RoundId, Rounds::RoundPhase::Drawn)) return;
     const Net::JsonValue curve = event.Outcome["curveMs"];
     const int64_t curveMs = curve.IsNumber() ? curve.AsLong(-1) : -1;
     if (curveMs >= 0) MeasurePreCurve(curveMs);
     _drawn.Raise(RoundDrawn{std::to_string(event.RoundId), *multiplier});
 }
 
-void CrashFeed::OnSettled(const Models::RoundSettledEvent& event)
+RoundSettled CrashFeed::RecordOf(const Models::RoundSettledEvent& event)
 {
-    if (!_running || event.GameSlug != kSlug) return;
-    if (event.IsPersonal && !ForThisPlayer(event.UserId)) return;
-    AnchorUnixMs(UnixMsOf(event.At));
     RoundSettled record{std::to_string(event.RoundId),
                         event.Balance ? std::optional(event.Balance->ToWire()) : std::nullopt,
                         event.BetCount,
@@ -440,37 +451,63 @@ void CrashFeed::OnSettled(const Models::RoundSettledEvent& event)
         record.ChainId = fairness["chainId"].AsInt(0);
         record.ChainIndex = fairness["chainIndex"].AsInt(0);
     }
-    if (event.RoundId != _lastSettledRoundId) {
-        _lastSettledRoundId = event.RoundId;
-        _settled.Raise(record);
+    return record;
+}
+
+void CrashFeed::OnSettled(const Models::RoundSettledEvent& event)
+{
+    // A personal settlement comes again through MyRoundSettled, which checks its bets.
+    if (!_running || event.GameSlug != kSlug || event.IsPersonal) return;
+    // A round this feed never saw shows nothing; its public settlement shows once, also after the
+    // player's own (it brings the round's full count).
+    if (!_ledger.KnowsRound(event.RoundId) || !_ledger.FirstSighting(event.RoundId, "public settlement"))
         return;
-    }
-    if (event.IsPersonal) {
-        if (record.Balance) RaiseBalance(*record.Balance);
-    } else if (event.BetCount >= 1) {
-        record.Balance.reset();
-        _settled.Raise(record);
-    }
+    (void)_ledger.FirstPhase(event.RoundId, Rounds::RoundPhase::Settled);
+    AnchorUnixMs(UnixMsOf(event.At));
+    RoundSettled record = RecordOf(event);
+    record.Balance.reset();
+    _lastSettledRoundId = event.RoundId;
+    _settled.Raise(record);
 }
 
 void CrashFeed::OnMySettled(const Models::RoundSettledEvent& event)
 {
     if (!_running || event.GameSlug != kSlug || !ForThisPlayer(event.UserId)) return;
+    // Only the bets this player placed here, each settling once: a settlement naming none of
+    // them (a ghost round, a ghost bet, a repeat) moves no money on the screen.
+    std::vector<const Models::SettledBet*> known;
     for (const Models::SettledBet& bet : event.Bets)
-        _myBet.Raise(MyBetSettlement{std::to_string(bet.BetId), bet.Multiplier.ToWire(), bet.Payout.ToWire(),
-                                     bet.Won});
-    if (event.Balance) RaiseBalance(event.Balance->ToWire());
+        if (_ledger.SettleBet(event.RoundId, bet.BetId)) known.push_back(&bet);
+    if (known.empty()) return;
+    AnchorUnixMs(UnixMsOf(event.At));
+    RoundSettled record = RecordOf(event);
+    if (_ledger.FirstPhase(event.RoundId, Rounds::RoundPhase::Settled)) {
+        _lastSettledRoundId = event.RoundId;
+        _settled.Raise(record);
+    }
+    for (const Models::SettledBet* bet : known)
+        _myBet.Raise(MyBetSettlement{std::to_string(bet->BetId), bet->Multiplier.ToWire(),
+                                     bet->Payout.ToWire(), bet->Won});
+    if (record.Balance) RaiseBalance(*record.Balance);
 }
 
 void CrashFeed::OnBet(const Models::RoundBetEvent& event)
 {
     if (!_running || event.GameSlug != kSlug) return;
+    // A bet is told once: the round's running count names it among the round's bets.
+    if (event.BetCount > 0 && !_ledger.FirstSighting(event.RoundId, "bet " + std::to_string(event.BetCount) +
+                                                                        " " + event.DisplayName))
+        return;
     _peerBet.Raise(PeerBet{event.DisplayName, event.Stake.ToWire(), event.BetCount});
 }
 
 void CrashFeed::OnCashout(const Models::RoundCashoutEvent& event)
 {
     if (!_running || event.GameSlug != kSlug) return;
+    if (event.CashoutCount > 0 &&
+        !_ledger.FirstSighting(event.RoundId,
+                               "cashout " + std::to_string(event.CashoutCount) + " " + event.DisplayName))
+        return;
     _peerCashOut.Raise(
         PeerCashOut{event.DisplayName, event.Multiplier.ToWire(), event.Payout.ToWire(), event.CashoutCount});
     // A cash-out that names one of this player's bets is the server paying it mid-flight (its
@@ -557,6 +594,9 @@ Platform::Task<> CrashFeed::PlaceBetAsync(CrashFeed* feed, std::weak_ptr<int> li
         if (onPlaced) onPlaced(placed);
         co_return;
     }
+    // The bet is the player's from here on: its settlement is one this feed may believe.
+    if (const std::optional<int64_t> betId = PositiveId(placed.BetId.value_or("")))
+        feed->_ledger.NoteBet(placed.RoundId ? PositiveId(*placed.RoundId).value_or(0) : 0, *betId);
     if (onPlaced) onPlaced(placed);
     if (!life.expired() && placed.Balance) feed->RaiseBalance(*placed.Balance);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Games/Crash/ICrashFeed.h"
+#include "Games/Rounds/RoundLedger.h"
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Task.h"
@@ -64,6 +65,7 @@ public:
     Platform::Event<const RoundDrawn&>& RoundDrawnEvent() override { return _drawn; }
     Platform::Event<const RoundSettled&>& RoundSettledEvent() override { return _settled; }
     Platform::Event<>& BetsReset() override { return _betsReset; }
+    Platform::Event<const BetsSnapshot&>& BetsRestored() override { return _betsRestored; }
     Platform::Event<const PeerBet&>& PeerBetPlaced() override { return _peerBet; }
     Platform::Event<const PeerCashOut&>& PeerCashedOut() override { return _peerCashOut; }
     Platform::Event<const std::string&>& BalanceChanged() override { return _balance; }
@@ -106,6 +108,7 @@ private:
     void OnBalance(const Models::BalanceChangedEvent& event);
     void OnActionAck(const Models::RoundActionResult& ack);
     void OnSubscribed(const Models::SubscribeAck& ack);
+    [[nodiscard]] static RoundSettled RecordOf(const Models::RoundSettledEvent& event);
 
     void AnchorUnixMs(int64_t serverUnixMs);
     void RaiseOpen(int64_t roundId, int64_t lockInMs, int64_t lockAtUnixMs,
@@ -172,12 +175,14 @@ private:
     int64_t _lastSettledRoundId = -1;
     // The latest round the feed has heard of, and whether it was settled (its stakes are done).
     int64_t _followedRoundId = -1;
+    Rounds::RoundLedger _ledger;
 
     Platform::Event<const RoundOpen&> _opened;
     Platform::Event<const RoundLocked&> _locked;
     Platform::Event<const RoundDrawn&> _drawn;
     Platform::Event<const RoundSettled&> _settled;
     Platform::Event<> _betsReset;
+    Platform::Event<const BetsSnapshot&> _betsRestored;
     Platform::Event<const PeerBet&> _peerBet;
     Platform::Event<const PeerCashOut&> _peerCashOut;
     Platform::Event<const std::string&> _balance;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The value records the crash feed hands its views, so that no view reads the wire records. Ids
 // are decimal integer texts, amounts Money wire texts (four decimals) and multipliers the
@@ -65,6 +66,14 @@ struct PeerCashOut
     // The player's own acknowledged cash-out. Views tell it by this flag, never by the name: a
     // peer may well call themselves "You".
     bool Mine = false;
+};
+
+// The bets of a round as a subscription answer has them, in the order they were placed.
+struct BetsSnapshot
+{
+    std::vector<PeerBet> Bets;
+    std::vector<PeerCashOut> Cashouts;
+    int32_t BetCount = 0;
 };
 
 struct MyBetSettlement

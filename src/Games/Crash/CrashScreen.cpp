@@ -269,6 +269,8 @@ void CrashScreen::StartFeed()
         feed->RoundSettledEvent().Subscribe([this](const RoundSettled& e) { OnRoundSettled(e); }));
     _feedHandlers.push_back(feed->BetsReset().Subscribe([this] { OnBetsReset(); }));
     _feedHandlers.push_back(
+        feed->BetsRestored().Subscribe([this](const BetsSnapshot& e) { OnBetsRestored(e); }));
+    _feedHandlers.push_back(
         feed->PeerBetPlaced().Subscribe([this](const PeerBet& e) { OnPeerBetPlaced(e); }));
     _feedHandlers.push_back(
         feed->PeerCashedOut().Subscribe([this](const PeerCashOut& e) { OnPeerCashedOut(e); }));

@@ -164,6 +164,7 @@ private:
     void OnRoundDrawn(const RoundDrawn& e);
     void OnRoundSettled(const RoundSettled& e);
     void OnBetsReset();
+    void OnBetsRestored(const BetsSnapshot& e);
     void OnPeerBetPlaced(const PeerBet& e);
     void OnPeerCashedOut(const PeerCashOut& e);
     void OnBalanceChanged(const std::string& balance);

@@ -264,6 +264,12 @@ void CrashScreen::OnBetsReset()
     RecoverOpenBets();
 }
 
+void CrashScreen::OnBetsRestored(const BetsSnapshot& e)
+{
+    MarkConnected();
+    if (_bets) _bets->RestoreAllBets(e);
+}
+
 void CrashScreen::OnPeerBetPlaced(const PeerBet& e)
 {
     MarkConnected();

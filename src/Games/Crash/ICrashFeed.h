@@ -27,6 +27,8 @@ public:
     virtual Platform::Event<const RoundDrawn&>& RoundDrawnEvent() = 0;
     virtual Platform::Event<const RoundSettled&>& RoundSettledEvent() = 0;
     virtual Platform::Event<>& BetsReset() = 0;
+    // A subscription answer's bets and cash-outs, all at once, right after BetsReset.
+    virtual Platform::Event<const BetsSnapshot&>& BetsRestored() = 0;
     virtual Platform::Event<const PeerBet&>& PeerBetPlaced() = 0;
     virtual Platform::Event<const PeerCashOut&>& PeerCashedOut() = 0;
     // The balance as a Money wire text.

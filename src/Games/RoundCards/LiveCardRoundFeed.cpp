@@ -83,31 +83,48 @@ void LiveCardRoundFeed::Subscribe()
     if (!_attached) {
         Net::RealtimeChannel& rt = _socket->Rt();
         _hooks = {
+            // Each round event takes effect once per round and phase, however often it comes.
             rt.RoundOpen.Subscribe([this](const Models::RoundOpenEvent& e) {
-                if (Ours(e.GameSlug)) _opened.Raise(e);
+                if (Ours(e.GameSlug) && _ledger.FirstPhase(e.RoundId, Rounds::RoundPhase::Open))
+                    _opened.Raise(e);
             }),
             rt.RoundLocked.Subscribe([this](const Models::RoundLockedEvent& e) {
-                if (Ours(e.GameSlug)) _locked.Raise(e);
+                if (Ours(e.GameSlug) && _ledger.FirstPhase(e.RoundId, Rounds::RoundPhase::Locked))
+                    _locked.Raise(e);
             }),
             rt.RoundDrawn.Subscribe([this](const Models::RoundDrawnEvent& e) {
-                if (Ours(e.GameSlug)) _drawn.Raise(e);
+                if (Ours(e.GameSlug) && _ledger.FirstPhase(e.RoundId, Rounds::RoundPhase::Drawn))
+                    _drawn.Raise(e);
             }),
             rt.MyRoundSettled.Subscribe([this](const Models::RoundSettledEvent& e) {
-                if (Ours(e.GameSlug) && ForThisPlayer(e.UserId)) _settled.Raise(e);
+                if (!Ours(e.GameSlug) || !ForThisPlayer(e.UserId)) return;
+                if (const std::optional<Models::RoundSettledEvent> believed = Believed(e))
+                    _settled.Raise(*believed);
             }),
             // The channel raises a personal settlement here too: the screen hears it once, above.
             rt.RoundSettled.Subscribe([this](const Models::RoundSettledEvent& e) {
-                if (Ours(e.GameSlug) && !e.IsPersonal) _publicSettled.Raise(e);
+                if (Ours(e.GameSlug) && !e.IsPersonal && _ledger.KnowsRound(e.RoundId) &&
+                    _ledger.FirstPhase(e.RoundId, Rounds::RoundPhase::Settled))
+                    _publicSettled.Raise(e);
             }),
             rt.RoundBet.Subscribe([this](const Models::RoundBetEvent& e) {
                 if (!Ours(e.GameSlug)) return;
+                // The round's running count names the bet: a repeat of it is no new bet.
+                if (e.BetCount > 0 &&
+                    !_ledger.FirstSighting(e.RoundId, std::to_string(e.BetCount) + " " + e.DisplayName))
+                    return;
                 const bool own = IsThisPlayer(e.Raw["userId"].AsInt(0));
                 _peerBet.Raise(
                     PeerBet{own ? std::string() : e.DisplayName, e.Stake, e.BetCount, e.RoundId, own});
             }),
             rt.BalanceChanged.Subscribe([this](const Models::BalanceChangedEvent& e) { _balance.Raise(e); }),
             rt.Subscribed.Subscribe([this](const Models::SubscribeAck& a) {
-                if (Ours(a.GameSlug)) _resynced.Raise(a);
+                if (!Ours(a.GameSlug)) return;
+                // The answer makes its round known; the screen reconciles the phase itself.
+                if (a.Ok && a.Round)
+                    (void)_ledger.FirstPhase(a.Round->RoundId, static_cast<Rounds::RoundPhase>(
+                                                                   static_cast<int32_t>(a.Round->Phase)));
+                _resynced.Raise(a);
             }),
         };
         _attached = true;
@@ -150,10 +167,27 @@ Platform::Task<> LiveCardRoundFeed::LeaveAsync(std::shared_ptr<Net::SocketClient
     }
 }
 
+std::optional<Models::RoundSettledEvent> LiveCardRoundFeed::Believed(const Models::RoundSettledEvent& event)
+{
+    // Only bets placed here, in a round seen here, each settling once: a settlement naming none
+    // of them (a ghost round, a ghost bet, a repeat) shows nothing and moves no money.
+    Models::RoundSettledEvent believed = event;
+    believed.Bets.clear();
+    for (const Models::SettledBet& bet : event.Bets)
+        if (_ledger.SettleBet(event.RoundId, bet.BetId)) believed.Bets.push_back(bet);
+    if (believed.Bets.empty()) return std::nullopt;
+    return believed;
+}
+
 void LiveCardRoundFeed::PlaceBet(const std::string& selection, const Models::Money& stake, int64_t roundId,
                                  AckHandler onAck)
 {
-    PlaceBetAsync(_life, _api, _slug, selection, stake, roundId, std::move(onAck))
+    // Runs only while the feed lives: the answer to a feed that has gone reaches nobody.
+    AckHandler noted = [this, onAck = std::move(onAck)](const BetAck& ack) {
+        if (ack.Ok) _ledger.NoteBet(ack.RoundId, ack.BetId);
+        if (onAck) onAck(ack);
+    };
+    PlaceBetAsync(_life, _api, _slug, selection, stake, roundId, std::move(noted))
         .Forget("LiveCardRoundFeed::PlaceBet");
 }
 

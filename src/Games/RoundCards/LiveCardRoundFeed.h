@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Games/RoundCards/ICardRoundFeed.h"
+#include "Games/Rounds/RoundLedger.h"
 #include "Platform/Async/Task.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Casino::Net {
@@ -16,8 +18,9 @@ namespace Casino::Games::RoundCards {
 
 // The card games' feed, written once: relays the "/rt" round events of its slug (and every
 // balance change), joins and leaves the slug's room with itself as the holder, and makes the bet
-// and the four reads over REST. It drops nothing by round: that is the screen's rule. A personal
-// settlement addressed to another user is not this player's and is not relayed. Answers that
+// and the four reads over REST. Each round event passes once per round and phase; stale rounds
+// are the screen's rule. A personal settlement passes only for a round this feed saw, with the
+// bets it placed (another user's, or a ghost's, is not relayed). Answers that
 // arrive after the feed is gone reach nobody (the screen that held it has gone too).
 class LiveCardRoundFeed : public ICardRoundFeed
 {
@@ -64,6 +67,9 @@ private:
     [[nodiscard]] bool ForThisPlayer(int32_t userId) const;
     // A user id that is the signed-in player's; 0 (a bot, or not sent) never is.
     [[nodiscard]] bool IsThisPlayer(int32_t userId) const;
+    // The settlement with only the bets this feed placed and has not yet seen settled; none
+    // when no bet is left.
+    [[nodiscard]] std::optional<Models::RoundSettledEvent> Believed(const Models::RoundSettledEvent& event);
 
     [[nodiscard]] static Platform::Task<> JoinAsync(std::weak_ptr<int> life,
                                                     std::shared_ptr<Net::SocketClient> socket,
@@ -95,6 +101,7 @@ private:
     const std::shared_ptr<int> _life = std::make_shared<int>(0);
     std::array<Platform::Subscription, 8> _hooks;
     bool _attached = false;
+    Rounds::RoundLedger _ledger;
 
     Platform::Event<const Models::RoundOpenEvent&> _opened;
     Platform::Event<const Models::RoundLockedEvent&> _locked;

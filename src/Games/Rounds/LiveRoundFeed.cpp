@@ -157,7 +157,9 @@ bool LiveRoundFeed::ForThisPlayer(int32_t userId) const
 
 void LiveRoundFeed::OnOpen(const Models::RoundOpenEvent& event)
 {
-    if (event.GameSlug != _slug || !Admit(event.RoundId)) return;
+    if (event.GameSlug != _slug || !Admit(event.RoundId) ||
+        !_ledger.FirstPhase(event.RoundId, RoundPhase::Open))
+        return;
     _phase = RoundPhase::Open;
     _opened.Raise(RoundOpened{event.RoundId, event.LocksIn.RemainingMs(Now()), event.MinStake.ToWire(),
                               event.MaxStake.ToWire()});
@@ -165,14 +167,18 @@ void LiveRoundFeed::OnOpen(const Models::RoundOpenEvent& event)
 
 void LiveRoundFeed::OnLocked(const Models::RoundLockedEvent& event)
 {
-    if (event.GameSlug != _slug || !Admit(event.RoundId)) return;
+    if (event.GameSlug != _slug || !Admit(event.RoundId) ||
+        !_ledger.FirstPhase(event.RoundId, RoundPhase::Locked))
+        return;
     _phase = RoundPhase::Locked;
     _locked.Raise(RoundLocked{event.RoundId, event.DrawsIn.RemainingMs(Now())});
 }
 
 void LiveRoundFeed::OnDrawn(const Models::RoundDrawnEvent& event)
 {
-    if (event.GameSlug != _slug || !Admit(event.RoundId)) return;
+    if (event.GameSlug != _slug || !Admit(event.RoundId) ||
+        !_ledger.FirstPhase(event.RoundId, RoundPhase::Drawn))
+        return;
     _phase = RoundPhase::Drawn;
     PublishOutcome(event.Outcome);
 }
@@ -180,7 +186,9 @@ void LiveRoundFeed::OnDrawn(const Models::RoundDrawnEvent& event)
 void LiveRoundFeed::OnSettled(const Models::RoundSettledEvent& event)
 {
     // A personal settlement comes again through MyRoundSettled.
-    if (event.GameSlug != _slug || event.IsPersonal || !Admit(event.RoundId)) return;
+    if (event.GameSlug != _slug || event.IsPersonal || !_ledger.KnowsRound(event.RoundId) ||
+        !Admit(event.RoundId) || !_ledger.FirstPhase(event.RoundId, RoundPhase::Settled))
+        return;
     _phase = RoundPhase::Settled;
     _settled.Raise(RoundSettled{event.RoundId, event.NextRoundIn.RemainingMs(Now()), event.BetCount});
 }
@@ -188,13 +196,16 @@ void LiveRoundFeed::OnSettled(const Models::RoundSettledEvent& event)
 void LiveRoundFeed::OnMySettled(const Models::RoundSettledEvent& event)
 {
     if (event.GameSlug != _slug || !ForThisPlayer(event.UserId)) return;
-    _phase = RoundPhase::Settled;
+    // Only the bets placed here, in a round seen here, each settling once: a settlement naming
+    // none of them (a ghost round, a ghost bet, a repeat) shows nothing and moves no money.
     MyRoundResult result{event.RoundId, {}, WireOf(event.Balance)};
-    result.Bets.reserve(event.Bets.size());
     for (const Models::SettledBet& bet : event.Bets) {
+        if (!_ledger.SettleBet(event.RoundId, bet.BetId)) continue;
         result.Bets.push_back(MyBet{bet.BetId, SelectionText(bet.Selection), bet.Stake.ToWire(),
                                     bet.Multiplier.ToWire(), bet.Payout.ToWire(), bet.Won});
     }
+    if (result.Bets.empty()) return;
+    _phase = RoundPhase::Settled;
     if (_myResult.HandlerCount() > 0) _myResult.Raise(result);
 }
 
@@ -215,6 +226,8 @@ void LiveRoundFeed::OnSubscribed(const Models::SubscribeAck& ack)
     // A snapshot is the server's word on the present: it may move the current round backwards.
     if (view.RoundId > 0) _currentRoundId = view.RoundId;
     _phase = PhaseOf(view.Phase);
+    // Every answer on the connection reaches every feed of the slug: a phase shown is not again.
+    if (!_ledger.FirstPhase(view.RoundId, _phase)) return;
     const double now = Now();
     switch (_phase) {
     case RoundPhase::Open:
@@ -251,7 +264,12 @@ void LiveRoundFeed::PlaceBet(const std::string& selection, const std::string& st
 void LiveRoundFeed::Send(Net::JsonValue selection, std::string echo, const std::string& stake,
                          AckHandler onAck)
 {
-    SendAsync(_life, _api, _slug, std::move(selection), std::move(echo), stake, std::move(onAck))
+    // Runs only while the feed lives; the answer names no round, so the bet is the settling one's.
+    AckHandler noted = [this, onAck = std::move(onAck)](const BetAck& ack) {
+        if (!ack.Error) _ledger.NoteBet(0, ack.BetId);
+        if (onAck) onAck(ack);
+    };
+    SendAsync(_life, _api, _slug, std::move(selection), std::move(echo), stake, std::move(noted))
         .Forget("LiveRoundFeed::Send");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Games/Rounds/IRoundFeed.h"
+#include "Games/Rounds/RoundLedger.h"
 #include "Games/Rounds/RoundPhase.h"
 #include "Json/JsonValue.h"
 #include "Platform/Async/Event.h"
@@ -30,7 +31,8 @@ class SocketClient;
 namespace Casino::Games::Rounds {
 
 // The base of the round feeds: follows one game's rounds on the "/rt" channel (dropping events
-// of rounds older than the current one), places bets over REST and reports the pushed balance.
+// of rounds older than the current one and repeats of a round's phase), places bets over REST,
+// reports the player's settlements of the bets it placed and the pushed balance.
 // A subclass supplies PublishOutcome and, where it needs them, bet methods of its own over Send.
 // Main thread only. Requests and subscriptions in flight never touch a feed that has gone.
 class LiveRoundFeed : public IRoundFeed
@@ -113,6 +115,7 @@ private:
     bool _attached = false;
     int64_t _currentRoundId = 0;
     RoundPhase _phase = RoundPhase::Idle;
+    RoundLedger _ledger;
 
     Platform::Event<const RoundOpened&> _opened;
     Platform::Event<const RoundLocked&> _locked;

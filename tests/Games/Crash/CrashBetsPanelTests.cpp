@@ -431,3 +431,66 @@ TEST(CrashBetsPanelTabs, ShowOneListAtATime)
 
 } // namespace
 } // namespace Casino::Games::Crash
+
+namespace Casino::Games::Crash {
+namespace {
+
+// A snapshot of a round: `bets` players "P0".."Pn", then a cash-out of each name listed.
+BetsSnapshot Snapshot(int32_t bets, const std::vector<std::string>& cashedNames)
+{
+    BetsSnapshot snapshot;
+    snapshot.BetCount = bets;
+    for (int32_t i = 0; i < bets; ++i)
+        snapshot.Bets.push_back(PeerBet{"P" + std::to_string(i), "1.0000", bets});
+    int32_t count = 0;
+    for (const std::string& name : cashedNames)
+        snapshot.Cashouts.push_back(PeerCashOut{name, "1.5000", "1.5000", ++count, false});
+    return snapshot;
+}
+
+// Each row as it reads: name, stake, cashed multiplier (or "-"), stripe.
+std::vector<std::string> Shown(PanelWorld& world)
+{
+    std::vector<std::string> lines;
+    for (Element* row : world.Rows(world.AllContent()))
+        lines.push_back(TextOf(*row, "crash__bet-name") + " " + TextOf(*row, "crash__bet-stake") + " " +
+                        (row->HasClass(CrashBetsPanel::CashedClass) ? "cashed" : "riding") +
+                        (row->HasClass(CrashBetsPanel::AltClass) ? " alt" : ""));
+    return lines;
+}
+
+TEST(CrashBetsPanelRestore, ReadsAsTheSameBetsAndCashOutsOneByOne)
+{
+    // Cash-outs of a listed player, of one scrolled out of the list, of a name never seen and
+    // of the player's own (flagged), which is the slips' business.
+    const BetsSnapshot snapshot = Snapshot(60, {"P59", "P3", "Nobody", "P40", "P59"});
+    PanelWorld batch;
+    batch.panel.RestoreAllBets(snapshot);
+    PanelWorld single;
+    for (const PeerBet& bet : snapshot.Bets)
+        single.panel.OnPeerBetPlaced(bet);
+    for (const PeerCashOut& cashOut : snapshot.Cashouts)
+        single.panel.OnPeerCashedOut(cashOut);
+
+    EXPECT_EQ(Shown(batch), Shown(single));
+    EXPECT_EQ(batch.panel.RidingCount(), single.panel.RidingCount());
+    EXPECT_EQ(batch.panel.CashedCount(), single.panel.CashedCount());
+    EXPECT_EQ(batch.panel.BetCount(), single.panel.BetCount());
+    EXPECT_EQ(batch.Count(), single.Count());
+}
+
+TEST(CrashBetsPanelRestore, BuildsRowsOnlyForWhatTheListKeeps)
+{
+    PanelWorld world;
+    const BetsSnapshot snapshot = Snapshot(100'000, {"P99999", "P5"});
+    world.panel.RestoreAllBets(snapshot);
+    EXPECT_EQ(world.Rows(world.AllContent()).size(), static_cast<std::size_t>(CrashBetsPanel::MaxAllBetRows));
+    // The scrolled-out player's cash-out takes a row of the list like any other.
+    EXPECT_LE(world.panel.AllBetRowsBuilt(), CrashBetsPanel::MaxAllBetRows);
+    EXPECT_EQ(world.panel.BetCount(), 100'000);
+    EXPECT_EQ(world.panel.RidingCount(), 100'000 - 2 + 1);
+    EXPECT_EQ(world.panel.CashedCount(), 2);
+}
+
+} // namespace
+} // namespace Casino::Games::Crash

@@ -125,25 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
               R"({"gameSlug":"crash","displayName":"You","multiplier":"1.50","payout":"3","cashoutCount":2})"}},
             {"cashout You 1.50 3.0000 2"}},
         EventRow{
-            "public then personal settlement of one round: one settled event",
-            {{"round.settled", R"({"roundId":7,"gameSlug":"crash","betCount":4})"},
-             {"round.settled", R"({"roundId":7,"gameSlug":"crash","userId":7,"balance":"120","betCount":1,)"
-                               R"("bets":[{"betId":41,"multiplier":"2","payout":"20","won":true}]})"}},
-            {"settled 7 - 4", "balance 120.0000", "mine 41 2 20.0000 won", "balance 120.0000"}},
-        EventRow{
-            "personal before public: the personal one settles, the public one follows without balance",
-            {{"round.settled", R"({"roundId":8,"gameSlug":"crash","userId":7,"balance":"90","betCount":2,)"
-                               R"("bets":[{"betId":50,"multiplier":"0","payout":"0","won":false},)"
-                               R"({"betId":51,"multiplier":"1.5","payout":"15","won":true}]})"},
-             {"round.settled", R"({"roundId":8,"gameSlug":"crash","betCount":5})"}},
-            {"settled 8 90.0000 2", "mine 50 0 0.0000 lost", "mine 51 1.5 15.0000 won", "balance 90.0000",
-             "settled 8 - 5"}},
-        EventRow{"a repeated public settlement counts only with bets",
-                 {{"round.settled", R"({"roundId":7,"gameSlug":"crash","betCount":2})"},
-                  {"round.settled", R"({"roundId":7,"gameSlug":"crash","betCount":0})"},
-                  {"round.settled", R"({"roundId":7,"gameSlug":"crash","betCount":3,"balance":"5"})"}},
-                 {"settled 7 - 2", "settled 7 - 3"}},
-        EventRow{
             "personal pushes for another user are ignored",
             {{"round.settled", R"({"roundId":9,"gameSlug":"crash","userId":8,"balance":"1","betCount":1,)"
                                R"("bets":[{"betId":60,"multiplier":"9","payout":"90","won":true}]})"},

@@ -54,6 +54,14 @@ struct Journal
                             std::to_string(e.BetCount));
         }));
         Hooks.push_back(feed.BetsReset().Subscribe([this] { Lines.push_back("reset"); }));
+        // A snapshot's bets read as the lines single bets would make.
+        Hooks.push_back(feed.BetsRestored().Subscribe([this](const BetsSnapshot& s) {
+            for (const PeerBet& e : s.Bets)
+                Lines.push_back("bet " + e.DisplayName + " " + e.Stake + " " + std::to_string(e.BetCount));
+            for (const PeerCashOut& e : s.Cashouts)
+                Lines.push_back("cashout " + e.DisplayName + " " + e.Multiplier + " " + e.Payout + " " +
+                                std::to_string(e.CashoutCount) + (e.Mine ? " mine" : ""));
+        }));
         Hooks.push_back(feed.PeerBetPlaced().Subscribe([this](const PeerBet& e) {
             Lines.push_back("bet " + e.DisplayName + " " + e.Stake + " " + std::to_string(e.BetCount));
         }));

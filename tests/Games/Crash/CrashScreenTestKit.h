@@ -56,6 +56,7 @@ public:
     Platform::Event<const RoundDrawn&>& RoundDrawnEvent() override { return Drawn; }
     Platform::Event<const RoundSettled&>& RoundSettledEvent() override { return Settled; }
     Platform::Event<>& BetsReset() override { return Reset; }
+    Platform::Event<const BetsSnapshot&>& BetsRestored() override { return Restored; }
     Platform::Event<const PeerBet&>& PeerBetPlaced() override { return PeerBets; }
     Platform::Event<const PeerCashOut&>& PeerCashedOut() override { return PeerCashOuts; }
     Platform::Event<const std::string&>& BalanceChanged() override { return Balance; }
@@ -91,6 +92,7 @@ public:
     Platform::Event<const RoundDrawn&> Drawn;
     Platform::Event<const RoundSettled&> Settled;
     Platform::Event<> Reset;
+    Platform::Event<const BetsSnapshot&> Restored;
     Platform::Event<const PeerBet&> PeerBets;
     Platform::Event<const PeerCashOut&> PeerCashOuts;
     Platform::Event<const std::string&> Balance;

@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Casino::Games::RoundCards {
@@ -95,14 +96,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "round.drawn",
                  R"({"roundId":4,"gameSlug":"dragon_tiger","outcome":{"result":"tie"}})",
                  {"drawn tie"}},
-        RelayRow{"a personal settlement is heard once, as the player's",
-                 "round.settled",
-                 R"({"roundId":4,"gameSlug":"dragon_tiger","userId":7,"bets":[]})",
-                 {"mine 4"}},
-        RelayRow{"a public settlement is only public",
-                 "round.settled",
-                 R"({"roundId":4,"gameSlug":"dragon_tiger"})",
-                 {"public 4"}},
         RelayRow{"another user's settlement is not this player's",
                  "round.settled",
                  R"({"roundId":4,"gameSlug":"dragon_tiger","userId":8,"bets":[]})",
@@ -126,6 +119,94 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"balance":"90","gameSlug":"crash","userId":7})",
                  {"balance 90.0000"}}),
     TestNames::From(&RelayRow::Why));
+
+// Round 4 was opened and the player's bet 41 placed on it; each row pushes a sequence of events.
+struct TrustRow
+{
+    const char* Why;
+    std::vector<std::pair<std::string, std::string>> Pushes;
+    std::vector<std::string> Heard;
+};
+
+class CardFeedTrust : public ::testing::TestWithParam<TrustRow>
+{
+};
+
+TEST_P(CardFeedTrust, RelaysKnownSettlementsAndEachPhaseOnce)
+{
+    const TrustRow& row = GetParam();
+    FeedWorld world;
+    world.SignIn(7);
+    LiveCardRoundFeed feed(kRules, world.Api, world.Socket);
+    Heard heard(feed);
+    feed.Subscribe();
+    world.Push("round.open", R"({"roundId":4,"gameSlug":"dragon_tiger"})");
+    world.Transport->ReplyJson(200, R"({"betId":41,"roundId":4,"stake":"10","balance":"990"})");
+    feed.PlaceBet("dragon", Models::Money::Parse("10"), 4, nullptr);
+    world.Loop.RunUntilIdle();
+    heard.Lines.clear();
+    for (const auto& [name, payload] : row.Pushes) {
+        if (name == "snapshot")
+            world.Snapshot(payload);
+        else
+            world.Push(name, payload);
+    }
+    EXPECT_EQ(heard.Lines, row.Heard) << row.Why;
+}
+
+constexpr const char* kMine = R"({"roundId":4,"gameSlug":"dragon_tiger","userId":7,"balance":"1010",)"
+                              R"("bets":[{"betId":41,"stake":"10","payout":"20","won":true}]})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CardFeedTrust,
+    ::testing::Values(
+        TrustRow{"a ghost round's settlement with a balance is not relayed",
+                 {{"round.settled",
+                   R"({"roundId":999999,"gameSlug":"dragon_tiger","userId":7,"balance":"3333.0000",)"
+                   R"("bets":[{"betId":"bet_ghost","stake":"10","payout":"2500","won":true}]})"}},
+                 {}},
+        TrustRow{"a ghost round's settlement without a balance is not relayed",
+                 {{"round.settled", R"({"roundId":999999,"gameSlug":"dragon_tiger","userId":7,)"
+                                    R"("bets":[{"betId":41,"stake":"10","payout":"2500","won":true}]})"}},
+                 {}},
+        TrustRow{"a known round with a bet the player never placed is not relayed",
+                 {{"round.settled", R"({"roundId":4,"gameSlug":"dragon_tiger","userId":7,"balance":"3333",)"
+                                    R"("bets":[{"betId":99,"stake":"10","payout":"2500","won":true}]})"}},
+                 {}},
+        TrustRow{"a personal settlement with no bets shows nothing",
+                 {{"round.settled", R"({"roundId":4,"gameSlug":"dragon_tiger","userId":7,"bets":[]})"}},
+                 {}},
+        TrustRow{"the player's own settlement is heard once, as the player's, however often it comes",
+                 {{"round.settled", kMine}, {"round.settled", kMine}, {"round.settled", kMine}},
+                 {"mine 4"}},
+        TrustRow{"a public settlement is only public, once, and never of a ghost round",
+                 {{"round.settled", R"({"roundId":999999,"gameSlug":"dragon_tiger"})"},
+                  {"round.settled", R"({"roundId":4,"gameSlug":"dragon_tiger"})"},
+                  {"round.settled", R"({"roundId":4,"gameSlug":"dragon_tiger"})"}},
+                 {"public 4"}},
+        TrustRow{"round events sent three times are heard once",
+                 {{"round.locked", R"({"roundId":4,"gameSlug":"dragon_tiger"})"},
+                  {"round.locked", R"({"roundId":4,"gameSlug":"dragon_tiger"})"},
+                  {"round.locked", R"({"roundId":4,"gameSlug":"dragon_tiger"})"},
+                  {"round.drawn", R"({"roundId":4,"gameSlug":"dragon_tiger","outcome":{"result":"tie"}})"},
+                  {"round.drawn", R"({"roundId":4,"gameSlug":"dragon_tiger","outcome":{"result":"tie"}})"},
+                  {"round.open", R"({"roundId":4,"gameSlug":"dragon_tiger"})"}},
+                 {"locked 4", "drawn tie"}},
+        TrustRow{
+            "a peer's bet sent three times is one bet",
+            {{"round.bet",
+              R"({"roundId":4,"gameSlug":"dragon_tiger","displayName":"Meera","stake":"25","betCount":3})"},
+             {"round.bet",
+              R"({"roundId":4,"gameSlug":"dragon_tiger","displayName":"Meera","stake":"25","betCount":3})"},
+             {"round.bet",
+              R"({"roundId":4,"gameSlug":"dragon_tiger","displayName":"Meera","stake":"25","betCount":3})"}},
+            {"bet Meera 25.0000 3 #4"}},
+        TrustRow{
+            "a round known from the subscription answer settles the player's bet",
+            {{"snapshot", R"({"ok":true,"gameSlug":"dragon_tiger","round":{"roundId":4,"phase":"drawn"}})"},
+             {"round.settled", kMine}},
+            {"resynced 4", "mine 4"}}),
+    TestNames::From(&TrustRow::Why));
 
 TEST(CardFeed, AnAcceptedSubscriptionOfItsGameIsAResync)
 {

@@ -99,6 +99,13 @@ TEST(LiveRoundFeedPersonal, AnOlderPersonalSettlementStillReachesThePlayerOnce)
     Journal journal;
     journal.Attach(feed);
     feed.Subscribe();
+    world.Loop.RunUntilIdle();
+    world.Push("round.open", Open(41));
+    for (const char* reply : {R"({"betId":9,"stake":"10"})", R"({"betId":10,"stake":"5"})"}) {
+        world.Transport->ReplyJson(200, reply);
+        feed.PlaceBet("red", "5", nullptr);
+        world.Loop.RunUntilIdle();
+    }
     world.Push("round.open", Open(42));
     journal.Lines.clear();
 
@@ -147,6 +154,11 @@ TEST_P(PersonalRouting, IgnoresPushesForAnotherPlayer)
     journal.Attach(feed);
     feed.Subscribe();
     world.Loop.RunUntilIdle();
+    // The player's bet 9 on round 5, which the settlements below settle.
+    world.Push("round.open", Open(5));
+    world.Transport->ReplyJson(200, R"({"betId":9,"stake":"1","balance":"99"})");
+    feed.PlaceBet("red", "1", nullptr);
+    world.Loop.RunUntilIdle();
     journal.Lines.clear();
     journal.Balances.clear();
 
@@ -158,13 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PersonalRouting,
     ::testing::Values(
         RoutingRow{"a settlement for this player", "round.settled",
-                   R"({"roundId":5,"gameSlug":"spin_wheel","userId":7,"bets":[]})", true},
+                   R"({"roundId":5,"gameSlug":"spin_wheel","userId":7,"bets":[{"betId":9}]})", true},
         RoutingRow{"a settlement without a user id", "round.settled",
-                   R"({"roundId":5,"gameSlug":"spin_wheel","bets":[]})", true},
+                   R"({"roundId":5,"gameSlug":"spin_wheel","bets":[{"betId":9}]})", true},
         RoutingRow{"a settlement for another player", "round.settled",
-                   R"({"roundId":5,"gameSlug":"spin_wheel","userId":8,"bets":[]})", false},
+                   R"({"roundId":5,"gameSlug":"spin_wheel","userId":8,"bets":[{"betId":9}]})", false},
         RoutingRow{"a settlement of another game", "round.settled",
-                   R"({"roundId":5,"gameSlug":"keno","userId":7,"bets":[]})", false},
+                   R"({"roundId":5,"gameSlug":"keno","userId":7,"bets":[{"betId":9}]})", false},
         RoutingRow{"a balance for this player", "balance.changed",
                    R"({"userId":7,"balance":"5","delta":"-1","reason":"bet","gameSlug":"keno"})", true},
         RoutingRow{"a balance without a user id", "balance.changed",

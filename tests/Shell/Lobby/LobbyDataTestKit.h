@@ -32,6 +32,7 @@ public:
     Platform::Event<const Games::Crash::RoundDrawn&>& RoundDrawnEvent() override { return Drawn; }
     Platform::Event<const Games::Crash::RoundSettled&>& RoundSettledEvent() override { return Settled; }
     Platform::Event<>& BetsReset() override { return _reset; }
+    Platform::Event<const Games::Crash::BetsSnapshot&>& BetsRestored() override { return _restored; }
     Platform::Event<const Games::Crash::PeerBet&>& PeerBetPlaced() override { return _peerBet; }
     Platform::Event<const Games::Crash::PeerCashOut&>& PeerCashedOut() override { return _peerCashOut; }
     Platform::Event<const std::string&>& BalanceChanged() override { return Balance; }
@@ -64,6 +65,7 @@ public:
 private:
     std::vector<HandFeed*>& _live;
     Platform::Event<> _reset;
+    Platform::Event<const Games::Crash::BetsSnapshot&> _restored;
     Platform::Event<const Games::Crash::PeerBet&> _peerBet;
     Platform::Event<const Games::Crash::PeerCashOut&> _peerCashOut;
     Platform::Event<const Games::Crash::MyBetSettlement&> _mine;
