@@ -1,5 +1,6 @@
 #include "Models/BalanceChangedEvent.h"
 
+#include "Models/BalanceFigure.h"
 #include "Models/RecordReading.h"
 #include "Models/WireNames.h"
 
@@ -28,7 +29,9 @@ BalanceChangedEvent BalanceChangedEvent::FromJson(const Net::JsonValue& json)
 {
     BalanceChangedEvent event;
     event.UserId = json["userId"].AsInt(0);
-    event.Balance = Money::FromJson(json["balance"]);
+    const std::optional<Money> balance = BalanceFigure::Read(json["balance"]);
+    event.Balance = balance.value_or(Money::Zero);
+    event.BalanceKnown = balance.has_value();
     event.Currency = Reading::Text(json["currency"]);
     event.Delta = Money::FromJson(json["delta"]);
     const std::optional<std::string> reason = json["reason"].AsString();

@@ -24,8 +24,11 @@ enum class BalanceChangeReason : int32_t
 struct BalanceChangedEvent
 {
     int32_t UserId = 0;
-    // The new balance.
+    // The new balance; Zero when BalanceKnown is false.
     Money Balance;
+    // Whether "balance" is a figure a balance can be (BalanceFigure): false for a missing,
+    // null, unreadable, negative or absurd one, which is shown as unknown and read again.
+    bool BalanceKnown = false;
     std::string Currency;
     // The signed change.
     Money Delta;
