@@ -2,6 +2,7 @@
 
 #include "Net/Session/TokenStore.h"
 
+#include "Models/BalanceFigure.h"
 #include "Models/Currencies.h"
 #include "Models/DepositRecords.h"
 #include "Models/Money.h"
@@ -22,6 +23,7 @@ namespace Casino::Net {
 namespace {
 
 constexpr std::string_view kBalancePath = "/wallet/balance";
+constexpr std::string_view kUnreadableBalance = "the balance is not a figure a balance can be";
 constexpr std::string_view kStatementPath = "/wallet/statement";
 constexpr std::string_view kDepositMethodsPath = "/deposits/methods";
 constexpr std::string_view kDepositsPath = "/deposits";
@@ -65,8 +67,11 @@ Platform::Task<Models::Money> ApiClient::GetBalanceAsync(Platform::CancellationT
     RequireSession(kBalancePath);
     const JsonValue answer = co_await SendAsync(HttpVerb::Get, std::string(kBalancePath), std::nullopt,
                                                 kBearer, kRefreshRetry, std::nullopt, token);
+    const std::optional<Models::Money> balance = Models::BalanceFigure::Read(answer["balance"]);
+    // A balance nobody can read is no answer: callers show it as unknown, never as zero.
+    if (!balance) throw ApiException::Malformed(kBalancePath, kUnreadableBalance);
     Models::Currencies::Adopt(answer["currency"].AsString());
-    co_return Models::Money::FromJson(answer["balance"]);
+    co_return *balance;
 }
 
 Platform::Task<Models::WalletBalances> ApiClient::GetWalletAsync(std::optional<std::string> currency,
@@ -78,6 +83,8 @@ Platform::Task<Models::WalletBalances> ApiClient::GetWalletAsync(std::optional<s
     const JsonValue answer = co_await SendAsync(HttpVerb::Get, std::string(kBalancePath) + query.ToString(),
                                                 std::nullopt, kBearer, kRefreshRetry, std::nullopt, token);
     Models::WalletBalances wallet = Models::WalletBalances::FromJson(answer);
+    if (!Models::BalanceFigure::Read(answer["balance"]))
+        throw ApiException::Malformed(kBalancePath, kUnreadableBalance);
     // Asking for one currency's view does not switch the account's active currency.
     if (!currency || currency->empty()) Models::Currencies::Adopt(wallet.Currency);
     co_return wallet;

@@ -21,6 +21,9 @@ using Testing::Amount;
 using Testing::Auth;
 using Testing::Discard;
 
+// A wallet read answers with a balance; a call whose answer lacks one fails.
+constexpr const char* kWalletAnswer = R"({"balance":"1.0000","currency":"INR"})";
+
 class WalletEndpoints : public Testing::EndpointTest
 {
 };
@@ -30,14 +33,14 @@ TEST_F(WalletEndpoints, EachCallSendsItsRequest)
     SignIn();
     const Testing::RequestRow rows[] = {
         {"balance", [](ApiClient& c) { return Discard(c.GetBalanceAsync()); }, "GET", "/wallet/balance", "",
-         Auth::Bearer},
+         Auth::Bearer, kWalletAnswer},
         {"wallet", [](ApiClient& c) { return Discard(c.GetWalletAsync()); }, "GET", "/wallet/balance", "",
-         Auth::Bearer},
+         Auth::Bearer, kWalletAnswer},
         {"wallet in one currency", [](ApiClient& c) { return Discard(c.GetWalletAsync("USD")); }, "GET",
-         "/wallet/balance?currency=USD", "", Auth::Bearer},
+         "/wallet/balance?currency=USD", "", Auth::Bearer, kWalletAnswer},
         {"wallet with an empty currency still sends the key",
          [](ApiClient& c) { return Discard(c.GetWalletAsync("")); }, "GET", "/wallet/balance?currency=", "",
-         Auth::Bearer},
+         Auth::Bearer, kWalletAnswer},
         {"statement defaults", [](ApiClient& c) { return Discard(c.GetStatementAsync()); }, "GET",
          "/wallet/statement?limit=50", "", Auth::Bearer},
         {"statement limit held to 200, cursor and currency in order",
@@ -163,10 +166,30 @@ TEST_F(WalletEndpoints, BalanceAdoptsTheAnswersCurrencyBeforeReadingTheBalance)
     EXPECT_EQ(world.Loop.RunUntilComplete(client->GetBalanceAsync()), Amount("12.5"));
     EXPECT_EQ(Models::Currencies::Active(), "USD");
 
-    // An empty answer is zero and leaves the currency as it was.
+    // An empty answer is no balance, not a zero one, and leaves the currency as it was.
     world.Transport->ReplyJson(204, "");
-    EXPECT_EQ(world.Loop.RunUntilComplete(client->GetBalanceAsync()), Money::Zero);
+    EXPECT_EQ(world.FailureOf(client->GetBalanceAsync()).ErrorCode(), ApiErrorCode::MalformedResponse);
     EXPECT_EQ(Models::Currencies::Active(), "USD");
+}
+
+TEST_F(WalletEndpoints, ABalanceThatCannotBeOneIsAMalformedAnswerNeverZero)
+{
+    SignIn();
+    const char* const answers[] = {
+        R"({"currency":"INR"})",
+        R"({"balance":null,"currency":"INR"})",
+        R"({"balance":"NaN","currency":"INR"})",
+        R"({"balance":"abc","currency":"INR"})",
+        R"({"balance":"-1000.0000","currency":"INR"})",
+        R"({"balance":"12345678901234567890","currency":"INR"})",
+    };
+    for (const char* answer : answers) {
+        SCOPED_TRACE(answer);
+        world.Transport->ReplyJson(200, answer);
+        EXPECT_EQ(world.FailureOf(client->GetBalanceAsync()).ErrorCode(), ApiErrorCode::MalformedResponse);
+        world.Transport->ReplyJson(200, answer);
+        EXPECT_EQ(world.FailureOf(client->GetWalletAsync()).ErrorCode(), ApiErrorCode::MalformedResponse);
+    }
 }
 
 TEST_F(WalletEndpoints, TheWalletAdoptsItsCurrencyOnlyWhenNoneWasAsked)
