@@ -26,9 +26,10 @@ struct BalanceChangedEvent
     int32_t UserId = 0;
     // The new balance; Zero when BalanceKnown is false.
     Money Balance;
-    // Whether "balance" is a figure a balance can be (BalanceFigure): false for a missing,
-    // null, unreadable, negative or absurd one, which is shown as unknown and read again.
-    bool BalanceKnown = false;
+    // Whether Balance is a figure a balance can be. FromJson sets it false for a missing, null,
+    // unreadable, negative or absurd "balance" (BalanceFigure), which is shown as unknown and
+    // read again; an event made in code states its balance.
+    bool BalanceKnown = true;
     std::string Currency;
     // The signed change.
     Money Delta;

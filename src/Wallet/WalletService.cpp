@@ -3,6 +3,7 @@
 #include "Models/BalanceChangedEvent.h"
 #include "Models/WithdrawalDestination.h"
 #include "Net/ApiException.h"
+#include "Net/Realtime/BalancePushRule.h"
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
@@ -312,18 +313,18 @@ bool WalletService::IsOpen(Models::WithdrawalStatus status)
 void WalletService::OnBalancePushed(const Models::BalanceChangedEvent& event)
 {
     if (_disposed) return;
-    // Someone else's balance (a stale connection, a shared device) is never shown.
-    const auto& tokens = _api->Tokens();
-    if (!tokens->HasSession() || event.UserId != tokens->UserId()) return;
     SyncSession();
-    if (event.Currency.empty()) {
-        if (_selectedCurrency) return;
-    } else if (!_balanceCurrency || event.Currency != *_balanceCurrency) {
+    // Until a read of this session has named the account shown, no push can be placed on it.
+    if (!_balanceCurrency) return;
+    const Net::BalancePushVerdict verdict =
+        Net::BalancePushRule::Judge(event, _api->Tokens().get(), *_balanceCurrency);
+    if (!Net::BalancePushRule::ForTheFigure(verdict)) return;
+    if (verdict == Net::BalancePushVerdict::Unreadable) {
+        // The account moved but the push cannot say to what: ask the server.
+        RefreshBalanceAsync().Forget("WalletService::OnBalancePushed");
         return;
     }
-    const std::string currency =
-        event.Currency.empty() ? _balanceCurrency.value_or(std::string()) : event.Currency;
-    Adopt(event.Balance, currency, BalanceSource::Pushed);
+    Adopt(event.Balance, *_balanceCurrency, BalanceSource::Pushed);
 }
 
 // Refreshing keeps the account; signing in, out or as someone else does not. Called on the

@@ -141,8 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                               R"({"userId":7,"balance":"990.0000","currency":"USDT"})", false, "INR"},
                       PushRow{"no_currency_without_chip_keeps_currency", true, std::nullopt,
                               R"({"userId":7,"balance":"990.0000"})", true, "INR"},
-                      PushRow{"no_currency_with_chip", true, std::string("INR"),
-                              R"({"userId":7,"balance":"990.0000"})", false, "INR"},
+                      // An unnamed account is the default one, which is the chip shown here.
+                      PushRow{"no_currency_with_the_default_accounts_chip", true, std::string("INR"),
+                              R"({"userId":7,"balance":"990.0000"})", true, "INR"},
                       PushRow{"named_currency_before_first_read", false, std::nullopt,
                               R"({"userId":7,"balance":"990.0000","currency":"INR"})", false, "-"},
                       PushRow{"another_players_balance", true, std::nullopt,

@@ -4,6 +4,7 @@
 #include "Games/Live/LogScrub.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
+#include "Models/BalanceFigure.h"
 #include "Models/BetHistory.h"
 #include "Models/BetRequests.h"
 #include "Models/BetResponse.h"
@@ -14,6 +15,7 @@
 #include "Models/RoundEvents.h"
 #include "Models/RoundViews.h"
 #include "Net/ApiException.h"
+#include "Net/Realtime/BalancePushRule.h"
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
@@ -324,7 +326,14 @@ void CrashFeed::MeasurePreCurve(int64_t curveMs)
 
 void CrashFeed::RaiseBalance(const std::string& balance)
 {
-    _balance.Raise(balance);
+    const std::optional<Models::Money> figure = Models::BalanceFigure::Read(std::string_view(balance));
+    if (!figure) {
+        // A figure that cannot be a balance is unknown, never shown; the server is asked again.
+        _balance.Raise(std::string());
+        ReadBalanceAsync(this, _life, _api, _cancel.Token()).Forget("CrashFeed::ReadBalance");
+        return;
+    }
+    _balance.Raise(figure->ToWire());
 }
 
 void CrashFeed::Follow(int64_t roundId, bool fromSnapshot)
@@ -528,10 +537,11 @@ void CrashFeed::OnActionAck(const Models::RoundActionResult& ack)
 
 void CrashFeed::OnBalance(const Models::BalanceChangedEvent& event)
 {
-    if (!_running || !ForThisPlayer(event.UserId)) return;
-    // The pills show the active currency; a move in another account of the wallet is not theirs.
-    if (!event.Currency.empty() && event.Currency != Models::Currencies::Active()) return;
-    RaiseBalance(event.Balance.ToWire());
+    if (!_running) return;
+    const Net::BalancePushVerdict verdict = Net::BalancePushRule::Judge(event, _api->Tokens().get());
+    if (!Net::BalancePushRule::ForTheFigure(verdict)) return;
+    // An unreadable figure reads as Zero; its raw text makes RaiseBalance treat it as unknown.
+    RaiseBalance(verdict == Net::BalancePushVerdict::Shown ? event.Balance.ToWire() : std::string());
 }
 
 // --- requests

@@ -31,7 +31,8 @@ public:
     virtual Platform::Event<const BetsSnapshot&>& BetsRestored() = 0;
     virtual Platform::Event<const PeerBet&>& PeerBetPlaced() = 0;
     virtual Platform::Event<const PeerCashOut&>& PeerCashedOut() = 0;
-    // The balance as a Money wire text.
+    // The balance as a Money wire text; empty while it is unknown (a figure that cannot be a
+    // balance), until the feed's read of it answers.
     virtual Platform::Event<const std::string&>& BalanceChanged() = 0;
     virtual Platform::Event<const MyBetSettlement&>& MyBetSettled() = 0;
     // A reconnect found a later round than the one the player's stakes were on: the id of the

@@ -45,7 +45,8 @@ public:
     // A settlement that is not personal.
     virtual Platform::Event<const Models::RoundSettledEvent&>& PublicRoundSettled() = 0;
     virtual Platform::Event<const PeerBet&>& PeerBetPlaced() = 0;
-    // Every balance change, whatever its game.
+    // The player's own balance changes in the active currency, whatever their game. One with
+    // BalanceKnown false leaves the balance unknown ("—"); the feed's read of it follows.
     virtual Platform::Event<const Models::BalanceChangedEvent&>& BalanceChanged() = 0;
     // An accepted subscription of this game: the first join and each restore after a reconnect.
     virtual Platform::Event<const Models::SubscribeAck&>& Resynced() = 0;

@@ -8,11 +8,13 @@
 #include "Models/BetHistory.h"
 #include "Models/BetRequests.h"
 #include "Models/BetResponse.h"
+#include "Models/Currencies.h"
 #include "Models/FairnessRecords.h"
 #include "Models/InstantStatus.h"
 #include "Models/RoundEvents.h"
 #include "Models/RoundViews.h"
 #include "Net/ApiException.h"
+#include "Net/Realtime/BalancePushRule.h"
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
@@ -117,7 +119,7 @@ void LiveCardRoundFeed::Subscribe()
                 _peerBet.Raise(
                     PeerBet{own ? std::string() : e.DisplayName, e.Stake, e.BetCount, e.RoundId, own});
             }),
-            rt.BalanceChanged.Subscribe([this](const Models::BalanceChangedEvent& e) { _balance.Raise(e); }),
+            rt.BalanceChanged.Subscribe([this](const Models::BalanceChangedEvent& e) { OnBalance(e); }),
             rt.Subscribed.Subscribe([this](const Models::SubscribeAck& a) {
                 if (!Ours(a.GameSlug)) return;
                 // The answer makes its round known; the screen reconciles the phase itself.
@@ -240,6 +242,26 @@ Platform::Task<> LiveCardRoundFeed::BalanceAsync(std::weak_ptr<int> life, std::s
         co_return;
     }
     if (!life.expired() && onBalance) onBalance(*balance);
+}
+
+void LiveCardRoundFeed::OnBalance(const Models::BalanceChangedEvent& event)
+{
+    const std::shared_ptr<Net::TokenStore> tokens = _api->Tokens();
+    const Net::BalancePushVerdict verdict = Net::BalancePushRule::Judge(event, tokens.get());
+    if (!Net::BalancePushRule::ForTheFigure(verdict)) return;
+    _balance.Raise(event);
+    if (verdict != Net::BalancePushVerdict::Unreadable) return;
+    // The screens now show the balance as unknown; the server's read is the next word on it.
+    const int32_t userAtRequest = tokens->UserId();
+    FetchBalance([this, tokens, userAtRequest](const Models::Money& read) {
+        if (tokens->UserId() != userAtRequest) return;
+        Models::BalanceChangedEvent reread;
+        reread.UserId = userAtRequest;
+        reread.Balance = read;
+        reread.BalanceKnown = true;
+        reread.Currency = Models::Currencies::Active();
+        _balance.Raise(reread);
+    });
 }
 
 void LiveCardRoundFeed::FetchLastOutcome(OutcomeHandler onOutcome)

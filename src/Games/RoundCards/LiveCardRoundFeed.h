@@ -65,6 +65,9 @@ public:
 private:
     [[nodiscard]] bool Ours(const std::string& slug) const { return slug == _slug; }
     [[nodiscard]] bool ForThisPlayer(int32_t userId) const;
+    // The player's own pushes in the active currency only; an unreadable one is passed on as
+    // unknown and followed by a read.
+    void OnBalance(const Models::BalanceChangedEvent& event);
     // A user id that is the signed-in player's; 0 (a bot, or not sent) never is.
     [[nodiscard]] bool IsThisPlayer(int32_t userId) const;
     // The settlement with only the bets this feed placed and has not yet seen settled; none

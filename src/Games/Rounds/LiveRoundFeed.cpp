@@ -8,6 +8,7 @@
 #include "Models/RoundEvents.h"
 #include "Models/RoundViews.h"
 #include "Net/ApiException.h"
+#include "Net/Realtime/BalancePushRule.h"
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
@@ -211,7 +212,14 @@ void LiveRoundFeed::OnMySettled(const Models::RoundSettledEvent& event)
 
 void LiveRoundFeed::OnBalance(const Models::BalanceChangedEvent& event)
 {
-    if (!ForThisPlayer(event.UserId)) return;
+    const Net::BalancePushVerdict verdict = Net::BalancePushRule::Judge(event, _api->Tokens().get());
+    if (!Net::BalancePushRule::ForTheFigure(verdict)) return;
+    if (verdict == Net::BalancePushVerdict::Unreadable) {
+        // The balance moved to a figure nobody can read: unknown until the server says again.
+        _balanceMoved.Raise(BalanceChanged{std::string(), event.Delta.ToWire(), event.ReasonRaw});
+        ReadBalanceAsync(this, _life, _api).Forget("LiveRoundFeed::ReadBalance");
+        return;
+    }
     _balanceMoved.Raise(BalanceChanged{event.Balance.ToWire(), event.Delta.ToWire(), event.ReasonRaw});
 }
 

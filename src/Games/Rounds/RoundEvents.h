@@ -60,6 +60,7 @@ struct BetAck
 
 struct BalanceChanged
 {
+    // Empty while the balance is unknown (a push whose figure cannot be read); a read follows.
     std::string Balance;
     std::string Delta;
     std::string Reason;

@@ -9,6 +9,7 @@
 #include "Models/GameSummary.h"
 #include "Models/Money.h"
 #include "Net/ApiException.h"
+#include "Net/Realtime/BalancePushRule.h"
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
@@ -259,16 +260,34 @@ Platform::Task<> LiveLobbyData::RefreshBalanceAsync(LiveLobbyData* self, std::we
 void LiveLobbyData::OnChannelBalance(const Models::BalanceChangedEvent& event)
 {
     if (!SignedIn()) return;
-    const int32_t me = _api->Tokens()->UserId();
-    if (event.UserId != 0 && event.UserId != me) return;
-    // The pill shows the active currency; a move in another account of the wallet is not its.
-    if (!event.Currency.empty() && event.Currency != Models::Currencies::Active()) return;
+    const Net::BalancePushVerdict verdict = Net::BalancePushRule::Judge(event, _api->Tokens().get());
+    if (!Net::BalancePushRule::ForTheFigure(verdict)) return;
+    if (verdict == Net::BalancePushVerdict::Unreadable) {
+        ShowBalanceUnknown();
+        return;
+    }
     OnBalancePushed(event.Balance.ToWire());
+}
+
+void LiveLobbyData::ShowBalanceUnknown()
+{
+    // Not zero and not the last figure: none until the server's read answers.
+    if (_balance) {
+        _balance.reset();
+        _balanceChanged.Raise(std::string());
+    }
+    RefreshBalance();
 }
 
 void LiveLobbyData::OnBalancePushed(const std::string& balance)
 {
-    if (balance.empty()) return;
+    if (balance.empty()) {
+        // The crash card's feed found its figure unreadable and reads it again itself.
+        if (!_balance) return;
+        _balance.reset();
+        _balanceChanged.Raise(std::string());
+        return;
+    }
     // The crash card relays the same push the data heard from the channel; once is news.
     if (!_balanceInFlight && _balance == balance) return;
     _balance = balance;

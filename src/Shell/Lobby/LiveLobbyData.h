@@ -88,6 +88,8 @@ private:
     void Adopt(const std::vector<Models::GameSummary>& catalogue);
     void OnSessionChanged(Net::SessionChange change);
     void OnChannelBalance(const Models::BalanceChangedEvent& event);
+    // Drops the figure (the pill shows none) and reads it again.
+    void ShowBalanceUnknown();
     void OnBalancePushed(const std::string& balance);
     void OnWinsSnapshot(const std::vector<Models::FeedWinEvent>& wins);
     void OnWinArrived(const Models::FeedWinEvent& win);

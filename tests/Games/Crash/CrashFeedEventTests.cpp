@@ -125,13 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
               R"({"gameSlug":"crash","displayName":"You","multiplier":"1.50","payout":"3","cashoutCount":2})"}},
             {"cashout You 1.50 3.0000 2"}},
         EventRow{
-            "personal pushes for another user are ignored",
+            "personal pushes for another user or for nobody are ignored",
             {{"round.settled", R"({"roundId":9,"gameSlug":"crash","userId":8,"balance":"1","betCount":1,)"
                                R"("bets":[{"betId":60,"multiplier":"9","payout":"90","won":true}]})"},
              {"balance.changed", R"({"userId":8,"balance":"1"})"},
              {"balance.changed", R"({"userId":7,"balance":"33"})"},
              {"balance.changed", R"({"balance":"34"})"}},
-            {"balance 33.0000", "balance 34.0000"}},
+            {"balance 33.0000"}},
         EventRow{"a move in another currency's account is not the pill's",
                  {{"balance.changed", R"({"userId":7,"balance":"5","currency":"USD"})"},
                   {"balance.changed", R"({"userId":7,"balance":"6","currency":"INR"})"}},

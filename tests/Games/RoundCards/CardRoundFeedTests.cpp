@@ -48,8 +48,9 @@ struct Heard
             note("bet " + b.DisplayName + " " + b.Stake.ToWire() + " " + std::to_string(b.BetCount) + " #" +
                  std::to_string(b.RoundId) + (b.Own ? " own" : ""));
         }));
-        Hooks.push_back(feed.BalanceChanged().Subscribe(
-            [note](const Models::BalanceChangedEvent& e) { note("balance " + e.Balance.ToWire()); }));
+        Hooks.push_back(feed.BalanceChanged().Subscribe([note](const Models::BalanceChangedEvent& e) {
+            note("balance " + (e.BalanceKnown ? e.Balance.ToWire() : std::string("unknown")));
+        }));
         Hooks.push_back(feed.Resynced().Subscribe(
             [note](const Models::SubscribeAck& a) { note("resynced " + std::to_string(a.Round->RoundId)); }));
     }
@@ -117,7 +118,23 @@ INSTANTIATE_TEST_SUITE_P(
         RelayRow{"a balance change of any game is heard",
                  "balance.changed",
                  R"({"balance":"90","gameSlug":"crash","userId":7})",
-                 {"balance 90.0000"}}),
+                 {"balance 90.0000"}},
+        RelayRow{"another player's balance is not the table's",
+                 "balance.changed",
+                 R"({"balance":"77777","currency":"INR","userId":999})",
+                 {}},
+        RelayRow{"a balance naming no player is nobody's",
+                 "balance.changed",
+                 R"({"balance":"44444","currency":"INR"})",
+                 {}},
+        RelayRow{"the player's other account is not the table's",
+                 "balance.changed",
+                 R"({"balance":"55555","currency":"USDT","userId":7})",
+                 {}},
+        RelayRow{"the player's own unreadable balance is passed on as unknown",
+                 "balance.changed",
+                 R"({"balance":"NaN","currency":"INR","userId":7})",
+                 {"balance unknown"}}),
     TestNames::From(&RelayRow::Why));
 
 // Round 4 was opened and the player's bet 41 placed on it; each row pushes a sequence of events.

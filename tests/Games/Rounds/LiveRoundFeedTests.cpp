@@ -179,8 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"roundId":5,"gameSlug":"keno","userId":7,"bets":[{"betId":9}]})", false},
         RoutingRow{"a balance for this player", "balance.changed",
                    R"({"userId":7,"balance":"5","delta":"-1","reason":"bet","gameSlug":"keno"})", true},
-        RoutingRow{"a balance without a user id", "balance.changed",
-                   R"({"balance":"5","delta":"-1","reason":"bet"})", true},
+        RoutingRow{"a balance without a user id is nobody's", "balance.changed",
+                   R"({"balance":"5","delta":"-1","reason":"bet"})", false},
+        RoutingRow{"a balance of the player's other account", "balance.changed",
+                   R"({"userId":7,"balance":"5","delta":"-1","reason":"bet","currency":"USDT"})", false},
         RoutingRow{"a balance for another player", "balance.changed",
                    R"({"userId":8,"balance":"5","delta":"-1","reason":"bet"})", false}),
     TestNames::From(&RoutingRow::Why));

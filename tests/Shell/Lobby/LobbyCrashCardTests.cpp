@@ -140,16 +140,21 @@ TEST(CrashCardRounds, RecentHoldsTheEightNewestCrashPointsAndADrawWithoutOneIsIg
     EXPECT_EQ(world.Card().Multiplier, "9.00");
 }
 
-TEST(CrashCardRounds, TheFeedsBalanceIsTheLobbysAndAnEmptyOneIsIgnored)
+// The feed's empty text is a figure it could not read (it reads the balance again itself): the
+// pill's figure is none until then, not the last one.
+TEST(CrashCardRounds, TheFeedsBalanceIsTheLobbysAndAnEmptyOneIsUnknown)
 {
     CardWorld world;
     std::vector<std::string> raised;
     auto hook = world.data->BalanceChanged().Subscribe([&](const std::string& b) { raised.push_back(b); });
     world.Feed().Balance.Raise("77.0000");
     world.Feed().Balance.Raise("");
-    EXPECT_EQ(world.data->Balance(), "77.0000");
+    world.Feed().Balance.Raise("");
+    EXPECT_FALSE(world.data->Balance().has_value());
     EXPECT_FALSE(world.data->BalanceInFlight());
-    EXPECT_EQ(raised, std::vector<std::string>{"77.0000"});
+    EXPECT_EQ(raised, (std::vector<std::string>{"77.0000", ""}));
+    world.Feed().Balance.Raise("78.0000");
+    EXPECT_EQ(world.data->Balance(), "78.0000");
 }
 
 // ---- going stale
