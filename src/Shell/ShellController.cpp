@@ -4,6 +4,7 @@
 #include "App/GameScreenRegistry.h"
 #include "Client/Feel/Depth/ScreenDepth.h"
 #include "Client/Feel/Haptics/Haptics.h"
+#include "Models/BalanceFigure.h"
 #include "Net/Session/SessionChange.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Core/Log.h"
@@ -427,7 +428,15 @@ void ShellController::OnBalanceChanged(const std::string& balance)
     _balanceTrusted = true;
     SetPillLoading(false);
     if (_balanceAmount == nullptr) return;
-    _balanceAmount->SetText(Money::ToDisplay(balance));
+    // None (signed out, or a figure the data could not read) and a figure no balance can be are
+    // both unknown: a dash, and no credit flash.
+    const std::optional<Models::Money> figure = Models::BalanceFigure::Read(std::string_view(balance));
+    if (_balancePill != nullptr) _balancePill->EnableClass("is-unknown", !figure);
+    if (!figure) {
+        _balanceAmount->SetText(Money::ToDisplay(std::nullopt));
+        return;
+    }
+    _balanceAmount->SetText(Money::ToDisplay(figure->ToWire()));
     _balanceAmount->AddClass("is-credited");
     const int64_t flash = Durations::TransitionMs(_balanceAmount, 1);
     if (flash < 1) {

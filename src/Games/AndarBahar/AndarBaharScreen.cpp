@@ -274,7 +274,11 @@ void AndarBaharScreen::StartFeed()
         [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); }));
     _feedHooks.push_back(feed.PeerBetPlaced().Subscribe([this](const AbPeerBet& bet) { OnPeerBet(bet); }));
     _feedHooks.push_back(feed.BalanceChanged().Subscribe([this](const Models::BalanceChangedEvent& e) {
-        if (!_creditsBound) SetBalance(e.Balance);
+        if (_creditsBound || Demo::DemoPlay::IsActive()) return;
+        if (e.BalanceKnown)
+            SetBalance(e.Balance);
+        else
+            ShowBalanceUnknown();
     }));
     _feedHooks.push_back(
         feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));

@@ -218,6 +218,7 @@ private:
     // Holds a figure that arrives while the cards are still falling: the money moves when the
     // winner is named, not before.
     void SetBalance(const Models::Money& amount);
+    void ShowBalanceUnknown();
     void ReleaseHeldBalance();
     void SetCredits(const Platform::Decimal& credits);
     [[nodiscard]] Models::Money MinStakeNow() const;

@@ -15,6 +15,7 @@
 #include "Games/RoundCards/ResultBanner.h"
 #include "Games/RoundCards/StakeRail.h"
 #include "Json/JsonValue.h"
+#include "Models/BalanceFigure.h"
 #include "Models/RoundEvents.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -449,6 +450,11 @@ void AndarBaharScreen::OpenRoundProof(int64_t roundId)
 void AndarBaharScreen::SetBalance(const Money& amount)
 {
     if (Demo::DemoPlay::IsActive()) return;
+    // A settlement's or a reply's figure that no balance can be is unknown, never shown.
+    if (!Models::BalanceFigure::Check(amount)) {
+        ShowBalanceUnknown();
+        return;
+    }
     if (_dealRunning) {
         _heldBalance = amount;
         return;
@@ -456,6 +462,15 @@ void AndarBaharScreen::SetBalance(const Money& amount)
     _balance = amount;
     // The kit's figure, as the layer's balance watch writes it when the link returns.
     if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::BalanceFigure(amount.Value()));
+}
+
+void AndarBaharScreen::ShowBalanceUnknown()
+{
+    // Neither zero nor the last figure: unknown until the feed's read answers, and a bet goes
+    // to the server to decide.
+    _balance.reset();
+    _heldBalance.reset();
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
 }
 
 void AndarBaharScreen::ReleaseHeldBalance()

@@ -322,6 +322,11 @@ void CrashScreen::Slip::OnBalance(const Decimal& balance)
     Write(_hint, Money::BalanceLine(balance));
 }
 
+void CrashScreen::Slip::OnBalanceUnknown()
+{
+    Write(_hint, std::string());
+}
+
 void CrashScreen::Slip::StopEstimate()
 {
     if (_cashTicker) _cashTicker->Stop();

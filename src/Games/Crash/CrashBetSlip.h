@@ -85,6 +85,8 @@ public:
     // The realtime link dropped: a riding bet can no longer be cashed out as if it would land.
     void OnLinkLost();
     void OnBalance(const Platform::Decimal& balance);
+    // No balance line while the balance is unknown.
+    void OnBalanceUnknown();
     // A reconnect found a later round than the one of this slip's bet: it stops riding here and
     // waits for that round's own settlement.
     void OnRoundMissed(const std::string& roundId);

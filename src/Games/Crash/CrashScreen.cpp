@@ -446,9 +446,18 @@ void CrashScreen::HideVerdict()
     verdict->RemoveClass(kVerdictLost);
 }
 
+void CrashScreen::ShowBalanceUnknown()
+{
+    _balanceKnown = false;
+    if (auto amount = _balanceAmount.lock()) amount->SetText(std::string(Money::kNoFigure));
+    if (_a) _a->OnBalanceUnknown();
+    if (_b) _b->OnBalanceUnknown();
+}
+
 void CrashScreen::SetBalance(const Decimal& value)
 {
     _balance = value;
+    _balanceKnown = true;
     if (auto amount = _balanceAmount.lock()) amount->SetText(Money::BalanceFigure(value));
     if (_a) _a->OnBalance(value);
     if (_b) _b->OnBalance(value);

@@ -168,6 +168,7 @@ private:
     void OnPeerBetPlaced(const PeerBet& e);
     void OnPeerCashedOut(const PeerCashOut& e);
     void OnBalanceChanged(const std::string& balance);
+    void ShowBalanceUnknown();
     void OnMyBetSettled(const MyBetSettlement& settlement);
     void OnRoundMissed(const std::string& roundId);
     void OnMyBetCashedOut(const MyBetSettlement& cashOut);
@@ -195,6 +196,8 @@ private:
     Platform::Decimal _liveMultiplier;
     Client::Feel::HeatTier _liveTier = Client::Feel::HeatTier::Low;
     Platform::Decimal _balance;
+    // False until a figure arrives and while the last one could not be read.
+    bool _balanceKnown = false;
     bool _creditsBound = false;
     bool _connected = false;
     std::vector<Platform::Decimal> _crashPoints;

@@ -16,6 +16,7 @@
 #include "Games/Crash/CrashPlotOverlay.h"
 #include "Games/Crash/CrashSkyElement.h"
 #include "Games/Crash/ICrashFeed.h"
+#include "Models/BalanceFigure.h"
 #include "Platform/Core/Log.h"
 
 #include <memory>
@@ -221,7 +222,7 @@ void CrashScreen::OnRoundSettled(const RoundSettled& e)
     MarkConnected();
     ClearStale();
     _phase = CrashPhase::Settled;
-    if (!_creditsBound && Present(e.Balance)) SetBalance(Money::Parse(*e.Balance));
+    if (Present(e.Balance)) OnBalanceChanged(*e.Balance);
     if (Demo::DemoPlay::IsActive()) {
         Demo::DemoPlay::Refresh();
         if (_feedSource)
@@ -246,9 +247,14 @@ void CrashScreen::OnRoundSettled(const RoundSettled& e)
 
 void CrashScreen::OnBalanceChanged(const std::string& balance)
 {
-    // An empty text is no balance at all, never a zero one.
-    if (_creditsBound || balance.empty()) return;
-    SetBalance(Money::Parse(balance));
+    if (_creditsBound) return;
+    // An empty text or one that cannot be a balance is unknown, never zero or shown as sent.
+    const std::optional<Models::Money> figure = Models::BalanceFigure::Read(std::string_view(balance));
+    if (!figure) {
+        ShowBalanceUnknown();
+        return;
+    }
+    SetBalance(figure->Value());
 }
 
 void CrashScreen::OnMyBetSettled(const MyBetSettlement& settlement)
@@ -342,7 +348,8 @@ void CrashScreen::RequestBet(Slip& slip)
         slip.ShowError("Bets are closed for this round.");
         return;
     }
-    if (slip.Stake() > _balance) {
+    // An unknown balance does not stop a bet: the server decides it.
+    if ((_creditsBound || _balanceKnown) && slip.Stake() > _balance) {
         if (_creditsBound) {
             slip.ShowError("Not enough demo credits for this bet.");
             Demo::DemoPlay::NoteOutOfCredits();
@@ -364,7 +371,7 @@ void CrashScreen::RequestBet(Slip& slip)
             }
             AudioService::Play(GameSound::BetTick, 1.0f);
             target->OnBetAccepted(ack);
-            if (!_creditsBound && Present(ack.Balance)) SetBalance(Money::Parse(*ack.Balance));
+            if (Present(ack.Balance)) OnBalanceChanged(*ack.Balance);
         });
 }
 
@@ -376,7 +383,7 @@ void CrashScreen::RequestCashOut(Slip& slip)
     Slip* target = &slip;
     const std::string asked = slip.BetId();
     _feedSource->CashOut(asked, [this, target, asked](const CashOutAck& ack) {
-        if (!_creditsBound && Present(ack.Balance)) SetBalance(Money::Parse(*ack.Balance));
+        if (Present(ack.Balance)) OnBalanceChanged(*ack.Balance);
         // The settlement or the server's own cash-out may have ended this bet first.
         if (target->BetId() != asked) return;
         target->SetLoading(false);

@@ -18,6 +18,7 @@
 #include "Games/Table/PlayingCardElement.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
+#include "Models/BalanceFigure.h"
 #include "Models/FairnessRecords.h"
 #include "Models/RoundViews.h"
 #include "Net/Realtime/SocketClient.h"
@@ -264,7 +265,7 @@ void DediverOdaveScreen::StartFeed()
         [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); }));
     _feedHooks.push_back(feed.PeerBetPlaced().Subscribe([this](const CcPeerBet& bet) { OnPeerBet(bet); }));
     _feedHooks.push_back(feed.BalanceChanged().Subscribe(
-        [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e.Balance); }));
+        [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); }));
     _feedHooks.push_back(
         feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
     if (!_creditsBound && HasSession())
@@ -649,6 +650,11 @@ void DediverOdaveScreen::PresentSettlement(const Models::RoundSettledEvent& e)
 
 void DediverOdaveScreen::SetBalance(const Money& amount)
 {
+    // A settlement's or a reply's figure that no balance can be is unknown, never shown.
+    if (!Models::BalanceFigure::Check(amount)) {
+        ShowBalanceUnknown();
+        return;
+    }
     if (_revealRunning) {
         _heldBalance = amount;
         return;
@@ -672,10 +678,24 @@ void DediverOdaveScreen::SetCredits(const Decimal& credits)
     if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::ToDisplay(credits));
 }
 
-void DediverOdaveScreen::OnBalanceChanged(const Money& balance)
+void DediverOdaveScreen::OnBalanceChanged(const Models::BalanceChangedEvent& push)
 {
-    if (!_creditsBound) SetBalance(balance);
+    if (!_creditsBound) {
+        if (push.BalanceKnown)
+            SetBalance(push.Balance);
+        else
+            ShowBalanceUnknown();
+    }
     RefreshGuest();
+}
+
+void DediverOdaveScreen::ShowBalanceUnknown()
+{
+    // Neither zero nor the last figure: unknown until the feed's read answers, and a bet goes
+    // to the server to decide.
+    _balance.reset();
+    _heldBalance.reset();
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
 }
 
 void DediverOdaveScreen::OnPeerBet(const CcPeerBet& bet)

@@ -136,7 +136,8 @@ private:
     void OnPublicSettled(const Models::RoundSettledEvent& e);
     void OnDemoSettled(const Models::RoundSettledEvent& e);
     void OnPeerBet(const CcPeerBet& bet);
-    void OnBalanceChanged(const Models::Money& balance);
+    void OnBalanceChanged(const Models::BalanceChangedEvent& push);
+    void ShowBalanceUnknown();
     [[nodiscard]] bool AdmitRound(int64_t roundId);
     [[nodiscard]] bool AdmitOpen(int64_t roundId);
     void ResetOver();

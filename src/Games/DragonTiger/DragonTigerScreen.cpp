@@ -266,7 +266,7 @@ void DragonTigerScreen::StartFeed()
         [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); }));
     _feedHooks.push_back(feed.PeerBetPlaced().Subscribe([this](const DtPeerBet& bet) { OnPeerBet(bet); }));
     _feedHooks.push_back(feed.BalanceChanged().Subscribe(
-        [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e.Balance); }));
+        [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); }));
     _feedHooks.push_back(
         feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
     _creditsBound =

@@ -118,7 +118,8 @@ private:
     void OnPublicSettled(const Models::RoundSettledEvent& e);
     void OnDemoSettled(const Models::RoundSettledEvent& e);
     void OnPeerBet(const DtPeerBet& bet);
-    void OnBalanceChanged(const Models::Money& balance);
+    void OnBalanceChanged(const Models::BalanceChangedEvent& push);
+    void ShowBalanceUnknown();
 
     // The round-number rules; false drops the event.
     [[nodiscard]] bool AdmitRound(int64_t roundId);

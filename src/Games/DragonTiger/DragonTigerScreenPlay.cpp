@@ -26,6 +26,7 @@
 #include "Games/Table/TableShoeElement.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
+#include "Models/BalanceFigure.h"
 #include "Models/FairnessRecords.h"
 #include "Models/RoundViews.h"
 #include "Net/Realtime/SocketClient.h"
@@ -291,6 +292,11 @@ void DragonTigerScreen::ShowError(const std::string& text)
 
 void DragonTigerScreen::SetBalance(const Money& amount)
 {
+    // A settlement's or a reply's figure that no balance can be is unknown, never shown.
+    if (!Models::BalanceFigure::Check(amount)) {
+        ShowBalanceUnknown();
+        return;
+    }
     if (_revealRunning) {
         _heldBalance = amount;
         return;
@@ -314,9 +320,22 @@ void DragonTigerScreen::SetCredits(const Decimal& credits)
     if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::ToDisplay(credits));
 }
 
-void DragonTigerScreen::OnBalanceChanged(const Money& balance)
+void DragonTigerScreen::OnBalanceChanged(const Models::BalanceChangedEvent& push)
 {
-    if (!_creditsBound) SetBalance(balance);
+    if (_creditsBound) return;
+    if (push.BalanceKnown)
+        SetBalance(push.Balance);
+    else
+        ShowBalanceUnknown();
+}
+
+void DragonTigerScreen::ShowBalanceUnknown()
+{
+    // Neither zero nor the last figure: unknown until the feed's read answers, and a bet goes
+    // to the server to decide.
+    _balance.reset();
+    _heldBalance.reset();
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
 }
 
 void DragonTigerScreen::OnPeerBet(const DtPeerBet& bet)

@@ -23,6 +23,7 @@
 #include "Games/Table/PlayingCardElement.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
+#include "Models/BalanceFigure.h"
 #include "Models/RoundViews.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
@@ -271,7 +272,7 @@ void LuckySevenScreen::StartFeed()
     _feedHooks.push_back(feed.PublicRoundSettled().Subscribe(
         [this](const Models::RoundSettledEvent& e) { OnRoomSettled(e); }));
     _feedHooks.push_back(feed.BalanceChanged().Subscribe(
-        [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e.Balance); }));
+        [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); }));
     _feedHooks.push_back(
         feed.PeerBetPlaced().Subscribe([this](const RoundCards::PeerBet& bet) { OnBetPlaced(bet); }));
     _feedHooks.push_back(
@@ -474,9 +475,17 @@ void LuckySevenScreen::OnBetPlaced(const RoundCards::PeerBet& bet)
     }
 }
 
-void LuckySevenScreen::OnBalanceChanged(const Money& balance)
+void LuckySevenScreen::OnBalanceChanged(const Models::BalanceChangedEvent& push)
 {
-    if (!_inDemo) SetBalance(balance);
+    if (_inDemo) return;
+    if (push.BalanceKnown) {
+        SetBalance(push.Balance);
+        return;
+    }
+    // Neither zero nor the last figure: unknown until the feed's read answers, and a bet goes
+    // to the server to decide.
+    _balance.reset();
+    SetText(_balanceLabel, std::string(Client::Feel::Money::kNoFigure));
 }
 
 void LuckySevenScreen::OnCreditsChanged(const Decimal& credits)
@@ -786,6 +795,12 @@ void LuckySevenScreen::PresentSettlement(const Models::RoundSettledEvent& e)
 
 void LuckySevenScreen::SetBalance(const Money& amount)
 {
+    // A settlement's or a reply's figure that no balance can be is unknown, never shown.
+    if (!Models::BalanceFigure::Check(amount)) {
+        _balance.reset();
+        SetText(_balanceLabel, std::string(Client::Feel::Money::kNoFigure));
+        return;
+    }
     _balance = amount;
     SetText(_balanceLabel, Client::Feel::Money::BalanceFigure(amount.Value()));
 }

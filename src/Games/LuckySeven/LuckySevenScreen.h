@@ -151,7 +151,7 @@ private:
     void OnRoomSettled(const Models::RoundSettledEvent& e);
     void OnDemoSettlement(const Models::RoundSettledEvent& e);
     void OnBetPlaced(const RoundCards::PeerBet& bet);
-    void OnBalanceChanged(const Models::Money& balance);
+    void OnBalanceChanged(const Models::BalanceChangedEvent& push);
     void OnCreditsChanged(const Platform::Decimal& credits);
     void OnResynced(const Models::SubscribeAck& ack);
 

@@ -123,7 +123,8 @@ TEST_F(CrashBetSlip, BetsAreRefusedOutsideTheBettingWindowAndBeyondTheBalance)
     EXPECT_TRUE(feed->Bets.empty());
 }
 
-TEST_F(CrashBetSlip, BeforeAnyBalanceArrivedEveryBetIsRefused)
+// An unknown balance is not a zero one: the server, not the slip, decides the bet.
+TEST_F(CrashBetSlip, BeforeAnyBalanceArrivedABetStillGoesToTheServer)
 {
     auto fresh = std::make_shared<ManualCrashFeed>();
     feed = fresh;
@@ -132,8 +133,8 @@ TEST_F(CrashBetSlip, BeforeAnyBalanceArrivedEveryBetIsRefused)
     Open();
     OpenRound("51");
     Tap("slip-a-action");
-    EXPECT_EQ(Text("slip-a-error"), "Not enough balance for this bet.");
-    EXPECT_TRUE(fresh->Bets.empty());
+    EXPECT_EQ(Text("slip-a-error"), "");
+    EXPECT_EQ(fresh->Bets.size(), 1U);
 }
 
 TEST_F(CrashBetSlip, ARefusedBetShowsItsMessageOrTheTextOfItsCode)

@@ -170,11 +170,21 @@ TEST_F(CrashScreenContext, PushedAndSettledBalancesReachTheFigureAndTheSlips)
     EXPECT_EQ(Text("slip-a-hint"), "Balance \u20b9250.50");
     SettleRound("1", 0, "300.0000");
     EXPECT_EQ(Text("balance-amount"), "300.00");
-    // A push or a settlement without a figure is no balance at all.
-    PushBalance("");
+    // A settlement without a figure says nothing of the balance.
     SettleRound("1", 0, std::nullopt);
     EXPECT_EQ(Text("balance-amount"), "300.00");
     EXPECT_EQ(screen->Balance(), Decimal(300));
+    // The feed's empty text, or a figure no balance can be, is unknown: neither zero nor the
+    // last figure, in the pill and the slips alike, until a figure comes again.
+    for (const char* unknown : {"", "-1000.0000", "12345678901234567890"}) {
+        SCOPED_TRACE(unknown);
+        PushBalance("300.0000");
+        PushBalance(unknown);
+        EXPECT_EQ(Text("balance-amount"), "\u2014");
+        EXPECT_EQ(Text("slip-a-hint"), "");
+    }
+    PushBalance("310.0000");
+    EXPECT_EQ(Text("balance-amount"), "310.00");
 }
 
 TEST_F(CrashScreenContext, WithoutAFeedTheScreenSaysNotConnectedAndRunsNoTick)

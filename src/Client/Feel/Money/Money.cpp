@@ -1,5 +1,6 @@
 #include "Client/Feel/Money/Money.h"
 
+#include "Models/BalanceFigure.h"
 #include "Models/Currencies.h"
 #include "Net/Rest/DemoRouting.h"
 
@@ -119,7 +120,10 @@ std::string Money::BalanceLine(const Platform::Decimal& value)
 
 std::string Money::BalanceFigure(const Platform::Decimal& value)
 {
-    return HasWallet() ? ToDisplay(value) : std::string(kNoFigure);
+    if (!HasWallet()) return std::string(kNoFigure);
+    // A figure no balance can be (below zero, absurdly long) is unknown, not shown as sent.
+    if (!Models::BalanceFigure::Check(Models::Money(value))) return std::string(kNoFigure);
+    return ToDisplay(value);
 }
 
 Platform::Decimal Money::Truncate4(const Platform::Decimal& value)
