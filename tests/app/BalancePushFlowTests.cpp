@@ -94,6 +94,15 @@ std::string WithPlayer(std::string_view payload, int32_t me)
     return text;
 }
 
+// Only crash runs rounds: a card table holds a figure back while its cards turn, and a held
+// figure replaced by the next one would never show, right or wrong.
+AppFixtureOptions PushOptions()
+{
+    AppFixtureOptions options;
+    options.ServerOptions = {"--round-slugs", "crash"};
+    return options;
+}
+
 // The app signed in as the development server's player (balance 1000).
 class PushWorld
 {
@@ -107,10 +116,6 @@ public:
             return ::testing::AssertionFailure() << "no shell";
         _app.SignInDirectly();
         _me = _app.Root()->Tokens()->UserId();
-        _heard = _app.Root()->Socket()->Rt().BalanceChanged.Subscribe(
-            [this](const Models::BalanceChangedEvent& e) {
-                if (e.ReasonRaw == kMarkerReason) ++_markers;
-            });
         return ::testing::AssertionSuccess();
     }
 
@@ -120,6 +125,13 @@ public:
     // to the player's room reaches nobody: markers go out until one is heard.
     ::testing::AssertionResult Linked()
     {
+        // Heard after the screens' own handlers (they joined first), so the pill is read as each
+        // push left it: a push and the marker may land in one frame.
+        _heard = _app.Root()->Socket()->Rt().BalanceChanged.Subscribe(
+            [this](const Models::BalanceChangedEvent& e) {
+                _seenOnPush.insert(Pill());
+                if (e.ReasonRaw == kMarkerReason) ++_markers;
+            });
         for (int attempt = 0; attempt < kLinkAttempts; ++attempt) {
             const int before = _markers;
             EmitMarker();
@@ -142,6 +154,7 @@ public:
     std::set<std::string> PushAndWatch(std::string_view payload)
     {
         const int before = _markers;
+        _seenOnPush.clear();
         std::set<std::string> seen{Pill()};
         Emit(payload);
         EmitMarker();
@@ -151,6 +164,7 @@ public:
         })) << "the marker never came";
         _app.Frames(2);
         seen.insert(Pill());
+        seen.insert(_seenOnPush.begin(), _seenOnPush.end());
         return seen;
     }
 
@@ -160,6 +174,9 @@ public:
                  R"({"userId":%ME%,"balance":"1000.0000","currency":"INR","delta":"0.0000","reason":")") +
              std::string(kMarkerReason) + "\"}");
     }
+
+    [[nodiscard]] const std::set<std::string>& SeenOnPush() const { return _seenOnPush; }
+    void ClearSeenOnPush() { _seenOnPush.clear(); }
 
     // No toast raised money on screen.
     [[nodiscard]] bool NoMoneyToast() const
@@ -184,6 +201,7 @@ private:
     AppFixture& _app;
     int32_t _me = 0;
     int _markers = 0;
+    std::set<std::string> _seenOnPush;
     Platform::Subscription _heard;
 };
 
@@ -232,7 +250,7 @@ protected:
         return text.find("1,000.00") != std::string::npos || text.find("1000.00") != std::string::npos;
     }
 
-    AppFixture app;
+    AppFixture app{PushOptions()};
     PushWorld world{app};
     std::string real;
 };
@@ -247,6 +265,7 @@ TEST_P(HostileBalancePush, NeverShowsItsFigureAndAnUnreadableOneIsUnknownUntilRe
     } else {
         // No marker here: the player's own readable push would end the unknown figure itself.
         world.SlowTheNextReads();
+        world.ClearSeenOnPush();
         world.Emit(row.Push.Payload);
         const auto unknown = [&] { return world.Pill().find(kNoFigure) != std::string::npos; };
         EXPECT_TRUE(app.WaitFor([&] {
@@ -259,6 +278,7 @@ TEST_P(HostileBalancePush, NeverShowsItsFigureAndAnUnreadableOneIsUnknownUntilRe
             return world.Pill() == real;
         })) << world.Pill()
             << ": the read's figure";
+        seen.insert(world.SeenOnPush().begin(), world.SeenOnPush().end());
     }
     for (const std::string& text : seen) {
         if (text == real) continue;
@@ -335,7 +355,7 @@ protected:
         app.Frames(2);
     }
 
-    AppFixture app;
+    AppFixture app{PushOptions()};
     PushWorld world{app};
 };
 
