@@ -30,6 +30,7 @@ namespace {
 using App::GameScreenRegistry;
 
 constexpr std::string_view kMe = "%ME%";
+constexpr std::string_view kGame = "%GAME%";
 constexpr std::string_view kNoFigure = "\u2014";
 // Every push is followed by this one, the player's own with the real balance: once the test has
 // heard it, every screen has heard the push before it (one connection keeps them in order).
@@ -43,16 +44,24 @@ constexpr std::chrono::milliseconds kLinkWait{1500};
 struct HostilePush
 {
     const char* Why;
-    // The payload; "%ME%" stands for the signed-in player's user id.
+    // The payload; "%ME%" stands for the signed-in player's user id, "%GAME%" for the open game.
     const char* Payload;
     // The player's own push whose figure cannot be a balance: unknown, then read again.
     bool Unreadable = false;
+    const char* Event = "balance.changed";
 };
 
 const HostilePush kAnotherPlayer{
     "another player", R"({"userId":999,"balance":"77777.0000","currency":"INR","delta":"1.0000"})"};
 const HostilePush kAnotherAccount{"the player's USDT account",
                                   R"({"userId":%ME%,"balance":"55555.0000","currency":"USDT"})"};
+// The player's own settlement of a round the screen never saw, for a bet never placed, with the
+// balance it claims: no screen may believe its win or its figure.
+const HostilePush kUnknownRound{
+    "a settlement of an unknown round",
+    R"({"roundId":999999,"gameSlug":"%GAME%","userId":%ME%,"betCount":7,"balance":"3333.0000",)"
+    R"("bets":[{"betId":"bet_ghost","stake":"100.0000","multiplier":"25.0000","payout":"2500.0000","won":true}]})",
+    false, "round.settled"};
 
 // Another player's, another account's and nobody's pushes, each with a figure that would show.
 const std::vector<HostilePush>& NotThePlayersPushes()
@@ -141,22 +150,27 @@ public:
         return ::testing::AssertionFailure() << "no push reached the player";
     }
 
-    void Emit(std::string_view payload)
+    void Emit(std::string_view payload, std::string_view event = "balance.changed",
+              std::string_view game = {})
     {
+        std::string text = WithPlayer(payload, _me);
+        for (std::size_t at = text.find(kGame); at != std::string::npos; at = text.find(kGame))
+            text.replace(at, kGame.size(), game);
         _app.Control("emit", Net::JsonValue::Object()
                                  .Set("ns", "/rt")
-                                 .Set("event", "balance.changed")
+                                 .Set("event", event)
                                  .Set("userId", _me)
-                                 .Set("payload", Net::JsonValue::Parse(WithPlayer(payload, _me))));
+                                 .Set("payload", Net::JsonValue::Parse(text)));
     }
 
     // The push, then the marker; every pill text seen until the marker was heard.
-    std::set<std::string> PushAndWatch(std::string_view payload)
+    std::set<std::string> PushAndWatch(std::string_view payload, std::string_view event = "balance.changed",
+                                       std::string_view game = {})
     {
         const int before = _markers;
         _seenOnPush.clear();
         std::set<std::string> seen{Pill()};
-        Emit(payload);
+        Emit(payload, event, game);
         EmitMarker();
         EXPECT_TRUE(_app.WaitFor([&] {
             seen.insert(Pill());
@@ -333,7 +347,7 @@ struct ScreenPush
 // More kinds of push every screen must not take go here.
 std::vector<ScreenPush> ScreenPushes()
 {
-    const HostilePush kinds[] = {kAnotherPlayer, kAnotherAccount};
+    const HostilePush kinds[] = {kAnotherPlayer, kAnotherAccount, kUnknownRound};
     std::vector<ScreenPush> rows;
     for (const char* slug : EveryGame())
         for (const HostilePush& push : kinds)
@@ -370,9 +384,17 @@ TEST_P(EveryScreenIgnores, APushThatIsNotThePlayersOwnBalance)
     app.Frames(3);
     const std::string real = world.Pill();
 
-    const std::set<std::string> seen = world.PushAndWatch(GetParam().Push.Payload);
+    const std::set<std::string> seen =
+        world.PushAndWatch(GetParam().Push.Payload, GetParam().Push.Event, GetParam().Slug);
     EXPECT_EQ(seen, std::set<std::string>{real});
     EXPECT_TRUE(world.NoMoneyToast());
+    // No figure the push named shows anywhere on the game's layer (a win banner, a stake cell).
+    if (Platform::Ui::Element* layer = GameScreenRegistry::OpenLayerRoot()) {
+        for (const Platform::Ui::Label* label : layer->Query<Platform::Ui::Label>()) {
+            for (const char* figure : {"2,500", "2500", "3,333", "3333", "77,777", "55,555"})
+                EXPECT_EQ(label->Text().find(figure), std::string::npos) << label->Text();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, EveryScreenIgnores, ::testing::ValuesIn(ScreenPushes()),

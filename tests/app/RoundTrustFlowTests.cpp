@@ -102,7 +102,8 @@ public:
     [[nodiscard]] int64_t OpenedAfter(std::string_view slug, int64_t after) const
     {
         for (const Heard& heard : _heard)
-            if (heard.Event == "round.open" && heard.Slug == slug && heard.RoundId > after) return heard.RoundId;
+            if (heard.Event == "round.open" && heard.Slug == slug && heard.RoundId > after)
+                return heard.RoundId;
         return 0;
     }
 
@@ -122,8 +123,8 @@ struct Push
 
 // The server's own personal settlement of a bet that is no one's: one winning bet on dragon,
 // paying kGhostPayout, and the balance the server would claim after it.
-JsonValue GhostSettlement(std::string_view slug, int64_t roundId, int32_t userId, std::optional<int64_t> betId,
-                          bool withBalance)
+JsonValue GhostSettlement(std::string_view slug, int64_t roundId, int32_t userId,
+                          std::optional<int64_t> betId, bool withBalance)
 {
     JsonValue bet = JsonValue::Object()
                         .Set("stake", "100.0000")
@@ -179,8 +180,8 @@ protected:
                 return phase == "locked" || phase == "drawn";
             },
             kRoundBound);
-        const JsonValue pinned =
-            app.Control("round-table", JsonValue::Object().Set("slug", slug).Set("hold", JsonValue::Bool(true)));
+        const JsonValue pinned = app.Control(
+            "round-table", JsonValue::Object().Set("slug", slug).Set("hold", JsonValue::Bool(true)));
         if (crashPoint) (void)app.Control("crash", JsonValue::Object().Set("nextCrashPoint", *crashPoint));
         const int64_t current = pinned["roundId"].AsLong(0);
         int64_t held = 0;
@@ -230,7 +231,8 @@ protected:
     {
         const std::vector<RoundTap::Heard> heard = tap->Of(slug, roundId);
         for (const std::string_view event : events)
-            if (std::none_of(heard.begin(), heard.end(), [&](const RoundTap::Heard& h) { return h.Event == event; }))
+            if (std::none_of(heard.begin(), heard.end(),
+                             [&](const RoundTap::Heard& h) { return h.Event == event; }))
                 return ::testing::AssertionFailure() << "no " << event << " heard for round " << roundId;
         return ::testing::AssertionSuccess();
     }
@@ -289,8 +291,8 @@ const std::vector<DtRow>& DtRows()
          DtPush::GhostRoundWithoutBalance},
         {"StrangerBetInTheCurrentRound", "the current round, but a bet the player never placed",
          DtPush::StrangerBet},
-        {"EveryEventOfTheRoundThreeTimes", "open, locked, drawn and settled sent again: one bead, one verdict",
-         DtPush::RoundThreeTimes},
+        {"EveryEventOfTheRoundThreeTimes",
+         "open, locked, drawn and settled sent again: one bead, one verdict", DtPush::RoundThreeTimes},
     };
     return rows;
 }
@@ -325,7 +327,8 @@ protected:
         ASSERT_TRUE(Start());
         GameScreenRegistry::Open("dragon_tiger");
         app.Frames(3);
-        ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; })) << "the first balance";
+        ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }))
+            << "the first balance";
     }
     void TearDown() override { GameScreenRegistry::Close(); }
 
@@ -345,7 +348,7 @@ protected:
         seen.Phase = app.TextOf("phase-label");
         seen.DragonStake = app.TextOf("stakeon-dragon");
         for (Element* bead : app.Find("history") == nullptr ? std::vector<Element*>{}
-                                                             : app.Find("history")->QueryByClass("dt__bead"))
+                                                            : app.Find("history")->QueryByClass("dt__bead"))
             seen.Beads.push_back(bead->HasClass("dt__bead--dragon")  ? "D"
                                  : bead->HasClass("dt__bead--tiger") ? "T"
                                                                      : "=");
@@ -356,9 +359,12 @@ protected:
     {
         const int64_t held = HoldNextRound("dragon_tiger");
         if (held == 0) return 0;
-        if (!app.WaitFor([&] { return Table() != nullptr && Table()->RoundId() == held &&
-                                      app.TextOf("phase-label") == "BETS OPEN"; },
-                         kRoundBound))
+        if (!app.WaitFor(
+                [&] {
+                    return Table() != nullptr && Table()->RoundId() == held &&
+                           app.TextOf("phase-label") == "BETS OPEN";
+                },
+                kRoundBound))
             return 0;
         if (!app.Click("bet-dragon") ||
             !app.WaitFor([&] { return app.Find("bet-dragon")->HasClass("is-staked"); }))
@@ -382,17 +388,20 @@ TEST_P(DragonTigerTrust, ThePlayerSeesNothingNewAfterThePush)
     std::vector<Push> pushes;
     switch (row.Kind) {
     case DtPush::GhostRound:
-        pushes.push_back({"round.settled", GhostSettlement("dragon_tiger", kGhostRound, UserId(), {}, true), true});
+        pushes.push_back(
+            {"round.settled", GhostSettlement("dragon_tiger", kGhostRound, UserId(), {}, true), true});
         break;
     case DtPush::GhostRoundWithoutBalance:
-        pushes.push_back({"round.settled", GhostSettlement("dragon_tiger", kGhostRound, UserId(), {}, false), true});
+        pushes.push_back(
+            {"round.settled", GhostSettlement("dragon_tiger", kGhostRound, UserId(), {}, false), true});
         break;
     case DtPush::StrangerBet:
         pushes.push_back(
             {"round.settled", GhostSettlement("dragon_tiger", held, UserId(), kStrangerBet, true), true});
         break;
     case DtPush::RoundThreeTimes: {
-        const std::vector<std::string_view> kinds = {"round.open", "round.locked", "round.drawn", "round.settled"};
+        const std::vector<std::string_view> kinds = {"round.open", "round.locked", "round.drawn",
+                                                     "round.settled"};
         ASSERT_TRUE(HeardAll("dragon_tiger", held, kinds));
         pushes = Repeats("dragon_tiger", held, kinds);
         ASSERT_TRUE(std::any_of(pushes.begin(), pushes.end(), [](const Push& p) { return p.Personal; }))
@@ -415,7 +424,9 @@ TEST_P(DragonTigerTrust, ThePlayerSeesNothingNewAfterThePush)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pushes, DragonTigerTrust, ::testing::ValuesIn(DtRows()),
-                         [](const ::testing::TestParamInfo<DtRow>& param) { return std::string(param.param.Name); });
+                         [](const ::testing::TestParamInfo<DtRow>& param) {
+                             return std::string(param.param.Name);
+                         });
 
 // ---- Crash
 
@@ -459,8 +470,8 @@ const std::vector<CrashRow>& CrashRows()
 AppFixtureOptions CrashOptions()
 {
     AppFixtureOptions options;
-    options.ServerOptions = {"--crash-bots", "1",    "--open-ms",    "2500", "--drawn-ms",    "6000",
-                             "--settled-ms", "400",  "--round-slugs", "crash"};
+    options.ServerOptions = {"--crash-bots", "1",   "--open-ms",     "2500", "--drawn-ms", "6000",
+                             "--settled-ms", "400", "--round-slugs", "crash"};
     return options;
 }
 
@@ -501,11 +512,13 @@ protected:
         ASSERT_TRUE(Start());
         GameScreenRegistry::Open("crash");
         ASSERT_NE(Screen(), nullptr);
-        ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; })) << "the first balance";
+        ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }))
+            << "the first balance";
     }
     void TearDown() override
     {
-        if (_holder) app.Root()->Socket()->Rt().UnsubscribeAsync("crash", _holder).Forget("RoundTrustFlowTests");
+        if (_holder)
+            app.Root()->Socket()->Rt().UnsubscribeAsync("crash", _holder).Forget("RoundTrustFlowTests");
         GameScreenRegistry::Close();
     }
 
@@ -525,7 +538,8 @@ protected:
         seen.Points = ItemTexts(app.Find("history-chips"), "crash__history-item", "mult__value");
         for (std::string& point : seen.Points)
             point += "\u00d7";
-        seen.Rows = ItemTexts(app.Find("all-bets"), Games::Crash::CrashBetsPanel::RowClass, "crash__bet-name");
+        seen.Rows =
+            ItemTexts(app.Find("all-bets"), Games::Crash::CrashBetsPanel::RowClass, "crash__bet-name");
         return seen;
     }
 
@@ -548,12 +562,12 @@ TEST_P(CrashTrust, ThePlayerSeesNothingNewAfterThePush)
 
     switch (row.Kind) {
     case CrashPush::GhostRound:
-        ASSERT_TRUE(
-            Send("crash", {{"round.settled", GhostSettlement("crash", kGhostRound, UserId(), {}, true), true}}));
+        ASSERT_TRUE(Send(
+            "crash", {{"round.settled", GhostSettlement("crash", kGhostRound, UserId(), {}, true), true}}));
         break;
     case CrashPush::GhostRoundWithoutBalance:
-        ASSERT_TRUE(
-            Send("crash", {{"round.settled", GhostSettlement("crash", kGhostRound, UserId(), {}, false), true}}));
+        ASSERT_TRUE(Send(
+            "crash", {{"round.settled", GhostSettlement("crash", kGhostRound, UserId(), {}, false), true}}));
         break;
     case CrashPush::DrawnAndSettledThreeTimes:
         ASSERT_TRUE(HeardAll("crash", held, {"round.drawn", "round.settled"}));
@@ -630,7 +644,8 @@ protected:
     }
     void TearDown() override
     {
-        if (_holder) app.Root()->Socket()->Rt().UnsubscribeAsync("crash", _holder).Forget("RoundTrustFlowTests");
+        if (_holder)
+            app.Root()->Socket()->Rt().UnsubscribeAsync("crash", _holder).Forget("RoundTrustFlowTests");
     }
 
     [[nodiscard]] std::vector<std::string> Chips() const
