@@ -209,7 +209,7 @@ void AndarBaharScreen::OnBetAnswered(const std::string& key, const Money& stake,
     // The round moved on while the answer travelled: its stake belongs to a round whose totals,
     // cells and rebet memory are gone, so only the money it moved is shown.
     if (betRound != _roundId) {
-        if (ack.Ok && !_creditsBound) SetBalance(ack.Balance);
+        if (ack.Ok && !_creditsBound && ack.Balance) SetBalance(*ack.Balance);
         return;
     }
     Cell& cell = _cells.at(key);
@@ -219,7 +219,7 @@ void AndarBaharScreen::OnBetAnswered(const std::string& key, const Money& stake,
         _roundTotal += stake;
         cell.Button->AddClass("is-staked");
         if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(Amount(_staked[key]));
-        if (!_creditsBound) SetBalance(ack.Balance);
+        if (!_creditsBound && ack.Balance) SetBalance(*ack.Balance);
         RenderBetline();
         RenderRebet();
         return;

@@ -224,7 +224,7 @@ void DediverOdaveScreen::OnBetAnswered(const std::string& key, const Money& stak
     // An answer from an over that has ended: its stake belongs to totals, cells and a rebet memory
     // that are gone, so only the money it moved is shown.
     if (betRound != _roundId) {
-        if (ack.Ok && !_creditsBound) SetBalance(ack.Balance);
+        if (ack.Ok && !_creditsBound && ack.Balance) SetBalance(*ack.Balance);
         return;
     }
     Cell& cell = _cells.at(key);
@@ -238,7 +238,7 @@ void DediverOdaveScreen::OnBetAnswered(const std::string& key, const Money& stak
             entry->second = total;
         _roundTotal += stake;
         cell.OnStakeAccepted(Amount(total));
-        if (!_creditsBound) SetBalance(ack.Balance);
+        if (!_creditsBound && ack.Balance) SetBalance(*ack.Balance);
         RenderBetline();
         return;
     }

@@ -212,7 +212,7 @@ void DragonTigerScreen::OnBetAnswered(const std::string& code, const Money& stak
     // The round moved on while the answer travelled: the bet was on a round whose totals and
     // cells are gone, so only the money it moved is shown.
     if (betRound != _roundId) {
-        if (ack.Ok && !_creditsBound) SetBalance(ack.Balance);
+        if (ack.Ok && !_creditsBound && ack.Balance) SetBalance(*ack.Balance);
         return;
     }
     Cell& cell = _cells.at(code);
@@ -222,7 +222,7 @@ void DragonTigerScreen::OnBetAnswered(const std::string& code, const Money& stak
         cell.Button->RemoveClass("is-pending");
         cell.Button->AddClass("is-staked");
         if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(Amount(_staked[code]));
-        if (!_creditsBound) SetBalance(ack.Balance);
+        if (!_creditsBound && ack.Balance) SetBalance(*ack.Balance);
         RenderBetline();
         return;
     }

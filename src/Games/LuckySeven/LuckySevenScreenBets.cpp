@@ -386,7 +386,7 @@ void LuckySevenScreen::OnBetAnswered(const std::string& key, const Money& stake,
     // The round moved on while the answer travelled: its stake belongs to a round whose totals,
     // cells and rebet memory are gone, so only the money it moved is shown.
     if (betRound != _roundId) {
-        if (ack.Ok && !_inDemo) SetBalance(ack.Balance);
+        if (ack.Ok && !_inDemo && ack.Balance) SetBalance(*ack.Balance);
         return;
     }
     Cell& cell = _cells.at(key);
@@ -395,7 +395,7 @@ void LuckySevenScreen::OnBetAnswered(const std::string& key, const Money& stake,
         _roundTotal += stake;
         if (ack.BetId != 0) _betKeys[ack.BetId] = key;
         cell.OnStakeAccepted(_staked[key]);
-        if (!_inDemo) SetBalance(ack.Balance);
+        if (!_inDemo && ack.Balance) SetBalance(*ack.Balance);
         RenderBetline();
         return;
     }

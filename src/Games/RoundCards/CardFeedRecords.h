@@ -18,7 +18,9 @@ struct BetAck
     bool Ok = false;
     int64_t BetId = 0;
     int64_t RoundId = 0;
-    Models::Money Balance;
+    // None when the reply's figure cannot be a balance: the feed then reports the balance unknown
+    // and reads it again.
+    std::optional<Models::Money> Balance;
     std::optional<std::string> Error;
     std::optional<std::string> Message;
     Net::JsonValue Details;

@@ -5,6 +5,7 @@
 #include "Games/Live/LogScrub.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
+#include "Models/BalanceFigure.h"
 #include "Models/BetHistory.h"
 #include "Models/BetRequests.h"
 #include "Models/BetResponse.h"
@@ -188,6 +189,8 @@ void LiveCardRoundFeed::PlaceBet(const std::string& selection, const Models::Mon
     AckHandler noted = [this, onAck = std::move(onAck)](const BetAck& ack) {
         if (ack.Ok) _ledger.NoteBet(ack.RoundId, ack.BetId);
         if (onAck) onAck(ack);
+        // Demo credits are the screens' own figure; a demo reply owes no balance.
+        if (ack.Ok && !ack.Balance && !Demo::DemoPlay::IsActive()) ReportBalanceUnknown(_api->Tokens());
     };
     PlaceBetAsync(_life, _api, _slug, selection, stake, roundId, std::move(noted))
         .Forget("LiveCardRoundFeed::PlaceBet");
@@ -209,7 +212,7 @@ Platform::Task<> LiveCardRoundFeed::PlaceBetAsync(std::weak_ptr<int> life,
         ack.Ok = true;
         ack.BetId = reply.BetId;
         ack.RoundId = reply.Round ? reply.Round->RoundId : roundId;
-        ack.Balance = reply.Balance;
+        ack.Balance = Models::BalanceFigure::Read(reply.Raw["balance"]);
     } catch (const Net::ApiException& error) {
         ack = BetAck{};
         ack.Error = error.Code().empty() ? std::string(Live::LiveTransport::WireName(error.ErrorCode()))
@@ -250,7 +253,21 @@ void LiveCardRoundFeed::OnBalance(const Models::BalanceChangedEvent& event)
     const Net::BalancePushVerdict verdict = Net::BalancePushRule::Judge(event, tokens.get());
     if (!Net::BalancePushRule::ForTheFigure(verdict)) return;
     _balance.Raise(event);
-    if (verdict != Net::BalancePushVerdict::Unreadable) return;
+    if (verdict == Net::BalancePushVerdict::Unreadable) ReadBalanceAgain(tokens);
+}
+
+void LiveCardRoundFeed::ReportBalanceUnknown(const std::shared_ptr<Net::TokenStore>& tokens)
+{
+    Models::BalanceChangedEvent unknown;
+    unknown.UserId = tokens->UserId();
+    unknown.BalanceKnown = false;
+    unknown.Currency = Models::Currencies::Active();
+    _balance.Raise(unknown);
+    ReadBalanceAgain(tokens);
+}
+
+void LiveCardRoundFeed::ReadBalanceAgain(const std::shared_ptr<Net::TokenStore>& tokens)
+{
     // The screens now show the balance as unknown; the server's read is the next word on it.
     const int32_t userAtRequest = tokens->UserId();
     FetchBalance([this, tokens, userAtRequest](const Models::Money& read) {

@@ -12,6 +12,7 @@
 namespace Casino::Net {
 class ApiClient;
 class SocketClient;
+class TokenStore;
 } // namespace Casino::Net
 
 namespace Casino::Games::RoundCards {
@@ -68,6 +69,9 @@ private:
     // The player's own pushes in the active currency only; an unreadable one is passed on as
     // unknown and followed by a read.
     void OnBalance(const Models::BalanceChangedEvent& event);
+    // A bet reply whose balance cannot be one: the screens show it unknown until a read answers.
+    void ReportBalanceUnknown(const std::shared_ptr<Net::TokenStore>& tokens);
+    void ReadBalanceAgain(const std::shared_ptr<Net::TokenStore>& tokens);
     // A user id that is the signed-in player's; 0 (a bot, or not sent) never is.
     [[nodiscard]] bool IsThisPlayer(int32_t userId) const;
     // The settlement with only the bets this feed placed and has not yet seen settled; none

@@ -314,6 +314,67 @@ INSTANTIATE_TEST_SUITE_P(
                              false, 0, "stake_out_of_range", "5000.0000"}),
     TestNames::From(&BetRow::Why));
 
+struct ReplyBalanceRow
+{
+    const char* Why;
+    const char* Reply;
+    // The ack's figure ("" for none) and what the feed then says of the balance.
+    const char* AckBalance;
+    std::vector<std::string> Heard;
+};
+
+class CardFeedReplyBalance : public ::testing::TestWithParam<ReplyBalanceRow>
+{
+};
+
+// A booked bet whose reply states no balance it can have leaves the figure unknown, not zero:
+// the screens show it so and the feed reads the balance again.
+TEST_P(CardFeedReplyBalance, AFigureNoBalanceCanBeIsUnknownUntilReadAgain)
+{
+    const ReplyBalanceRow& row = GetParam();
+    FeedWorld world;
+    world.SignIn(7);
+    LiveCardRoundFeed feed(kRules, world.Api, world.Socket);
+    Heard heard(feed);
+    world.Transport->ReplyJson(200, row.Reply);
+    world.Transport->ReplyJson(200, R"({"balance":"990.0000","currency":"INR"})");
+    std::optional<BetAck> ack;
+    feed.PlaceBet("dragon", Models::Money::Parse("10"), 12, [&](const BetAck& a) { ack = a; });
+    world.Loop.RunUntilIdle();
+    ASSERT_TRUE(ack.has_value());
+    EXPECT_TRUE(ack->Ok);
+    EXPECT_EQ(ack->Balance ? ack->Balance->ToWire() : std::string(), row.AckBalance);
+    EXPECT_EQ(heard.Lines, row.Heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CardFeedReplyBalance,
+    ::testing::Values(ReplyBalanceRow{"a readable figure is the ack's and nothing is read",
+                                      R"({"betId":31,"roundId":12,"balance":"75"})",
+                                      "75.0000",
+                                      {}},
+                      ReplyBalanceRow{"NaN",
+                                      R"({"betId":31,"roundId":12,"balance":"NaN"})",
+                                      "",
+                                      {"balance unknown", "balance 990.0000"}},
+                      ReplyBalanceRow{"null",
+                                      R"({"betId":31,"roundId":12,"balance":null})",
+                                      "",
+                                      {"balance unknown", "balance 990.0000"}},
+                      ReplyBalanceRow{"a dropped field",
+                                      R"({"betId":31,"roundId":12})",
+                                      "",
+                                      {"balance unknown", "balance 990.0000"}},
+                      ReplyBalanceRow{"below zero",
+                                      R"({"betId":31,"roundId":12,"balance":"-1000.0000"})",
+                                      "",
+                                      {"balance unknown", "balance 990.0000"}},
+                      ReplyBalanceRow{"twenty digits",
+                                      R"({"betId":31,"roundId":12,"balance":"12345678901234567890"})",
+                                      "",
+                                      {"balance unknown", "balance 990.0000"}}),
+    TestNames::From(&ReplyBalanceRow::Why));
+
 TEST(CardFeed, FairnessForNoRoundAnswersNoneWithoutARequest)
 {
     FeedWorld world;
