@@ -184,7 +184,7 @@ void CrashFeed::Unsubscribe()
             // Leaving is best effort: the server forgets the room with the connection anyway.
         }
     };
-    release(_socket, _life).Forget("CrashFeed::Unsubscribe");
+    release(_socket, _roomHolder).Forget("CrashFeed::Unsubscribe");
     // Expire the life before cancelling, so that work resumed by the cancellation finds it gone.
     _life.reset();
     _cancel.Cancel();
@@ -192,13 +192,13 @@ void CrashFeed::Unsubscribe()
 
 void CrashFeed::Join()
 {
-    JoinAsync(_life, _socket, _life, _cancel.Token()).Forget("CrashFeed::Join");
+    JoinAsync(_life, _socket, _roomHolder, _cancel.Token()).Forget("CrashFeed::Join");
 }
 
 void CrashFeed::OnConnected()
 {
     if (!_running) return;
-    if (!_socket->Rt().Holds(kSlug, _life)) Join();
+    if (!_socket->Rt().Holds(kSlug, _roomHolder)) Join();
     _link.Raise(true);
 }
 

@@ -157,6 +157,9 @@ private:
     // The feed's identity as a room holder and the life of its work in flight: dropped when
     // the feed stops, so every answer after that finds it expired.
     std::shared_ptr<int> _life = std::make_shared<int>(0);
+    // Who holds the room on the channel. Not the life: a join or leave in flight keeps its holder
+    // alive, and the life must still expire the moment the feed goes.
+    const std::shared_ptr<int> _roomHolder = std::make_shared<int>(0);
     Platform::CancellationTokenSource _cancel;
     std::array<Platform::Subscription, 12> _hooks;
     bool _running = false;

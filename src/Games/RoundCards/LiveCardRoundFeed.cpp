@@ -133,7 +133,7 @@ void LiveCardRoundFeed::Subscribe()
         _attached = true;
     }
     _socket->Connect();
-    JoinAsync(_life, _socket, _slug, _life).Forget("LiveCardRoundFeed::Subscribe");
+    JoinAsync(_life, _socket, _slug, _roomHolder).Forget("LiveCardRoundFeed::Subscribe");
 }
 
 void LiveCardRoundFeed::Unsubscribe()
@@ -143,7 +143,7 @@ void LiveCardRoundFeed::Unsubscribe()
             hook.Reset();
         _attached = false;
     }
-    LeaveAsync(_socket, _slug, _life).Forget("LiveCardRoundFeed::Unsubscribe");
+    LeaveAsync(_socket, _slug, _roomHolder).Forget("LiveCardRoundFeed::Unsubscribe");
 }
 
 Platform::Task<> LiveCardRoundFeed::JoinAsync(std::weak_ptr<int> life,

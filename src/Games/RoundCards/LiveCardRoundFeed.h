@@ -106,6 +106,9 @@ private:
     const std::shared_ptr<Net::SocketClient> _socket;
     // The feed's identity as a room holder and the life of its answers in flight.
     const std::shared_ptr<int> _life = std::make_shared<int>(0);
+    // Who holds the room on the channel. Not the life: a join or leave in flight keeps its holder
+    // alive, and the life must still expire the moment the feed goes.
+    const std::shared_ptr<int> _roomHolder = std::make_shared<int>(0);
     std::array<Platform::Subscription, 8> _hooks;
     bool _attached = false;
     Rounds::RoundLedger _ledger;

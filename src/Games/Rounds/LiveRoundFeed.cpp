@@ -88,7 +88,7 @@ void LiveRoundFeed::Subscribe()
         _attached = true;
     }
     _socket->Connect();
-    SubscribeRoomAsync(_life, _socket, _slug, _life).Forget("LiveRoundFeed::Subscribe");
+    SubscribeRoomAsync(_life, _socket, _slug, _roomHolder).Forget("LiveRoundFeed::Subscribe");
     ReadBalanceAsync(this, _life, _api).Forget("LiveRoundFeed::ReadBalance");
 }
 
@@ -108,7 +108,7 @@ void LiveRoundFeed::Unsubscribe()
             // Leaving a room is best effort: the server forgets it with the connection anyway.
         }
     };
-    release(_socket, _slug, _life).Forget("LiveRoundFeed::Unsubscribe");
+    release(_socket, _slug, _roomHolder).Forget("LiveRoundFeed::Unsubscribe");
 }
 
 Platform::Task<> LiveRoundFeed::SubscribeRoomAsync(std::weak_ptr<int> life,

@@ -111,6 +111,9 @@ private:
     // The feed's identity as a room holder, and its life for work in flight: expired once the
     // feed is gone.
     const std::shared_ptr<int> _life = std::make_shared<int>(0);
+    // Who holds the room on the channel. Not the life: a join or leave in flight keeps its holder
+    // alive, and the life must still expire the moment the feed goes.
+    const std::shared_ptr<int> _roomHolder = std::make_shared<int>(0);
     std::array<Platform::Subscription, 7> _hooks;
     bool _attached = false;
     int64_t _currentRoundId = 0;

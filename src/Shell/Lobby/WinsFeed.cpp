@@ -43,7 +43,7 @@ void WinsFeed::Subscribe()
     _socket->Connect();
     OpeningSnapshotAsync(this, _life, _api).Forget("WinsFeed::OpeningSnapshot");
     // The channel joins the room while connected and again after every reconnect while held.
-    rt.LobbySubscribeAsync(_life).Forget("WinsFeed::LobbySubscribe");
+    rt.LobbySubscribeAsync(_roomHolder).Forget("WinsFeed::LobbySubscribe");
 }
 
 void WinsFeed::Unsubscribe()
@@ -52,7 +52,7 @@ void WinsFeed::Unsubscribe()
     _running = false;
     for (Platform::Subscription& hook : _hooks)
         hook.Reset();
-    _socket->Rt().LobbyUnsubscribeAsync(_life).Forget("WinsFeed::LobbyUnsubscribe");
+    _socket->Rt().LobbyUnsubscribeAsync(_roomHolder).Forget("WinsFeed::LobbyUnsubscribe");
 }
 
 void WinsFeed::OnSnapshot(const std::vector<Models::FeedWinEvent>& wins)

@@ -59,6 +59,9 @@ private:
     const std::shared_ptr<Net::SocketClient> _socket;
     // The feed's identity as a holder of the lobby room, and the life its reads check.
     std::shared_ptr<int> _life = std::make_shared<int>(0);
+    // Who holds the lobby room on the channel. Not the life: a join or leave in flight keeps its
+    // holder alive, and the life must still expire the moment the feed goes.
+    const std::shared_ptr<int> _roomHolder = std::make_shared<int>(0);
     std::array<Platform::Subscription, 2> _hooks;
     bool _running = false;
 
