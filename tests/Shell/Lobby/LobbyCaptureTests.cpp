@@ -1,7 +1,7 @@
 // The lobby as a player sees it, at the window's size and at 720x1280, against committed
-// references: the loading skeleton, the page scrolled top, middle and bottom, a search with
-// results and with none as typed at the top of the page, a category, and the crash card in each
-// phase.
+// references: the loading skeleton, both errors, the page scrolled top, middle and bottom, a
+// search with results and with none as typed at the top of the page, a category, and the crash
+// card in each phase.
 #include "LobbyTestKit.h"
 
 #include "Platform/Paint/ReferenceImage.h"
@@ -99,6 +99,19 @@ TEST_P(LobbyCapture, LoadingAndThePageFromTopToBottom)
     Check("middle");
     ScrollTo(1.0f);
     Check("bottom");
+}
+
+// The two errors a player can meet: no answer at all, and an answer that came but could not be
+// read; each says what happened and offers the retry.
+TEST_P(LobbyCapture, TheErrorForNoAnswerAndForAnUnreadableOne)
+{
+    World.Build();
+    ASSERT_TRUE(World.Data->FinishLoad(false));
+    Check("error-offline");
+    Platform::Testing::Click(*World.Find("lobby-retry"));
+    World.Data->Unreadable = true;
+    ASSERT_TRUE(World.Data->FinishLoad(false));
+    Check("error-unreadable");
 }
 
 TEST_P(LobbyCapture, SearchesAndACategory)
