@@ -181,7 +181,8 @@ TEST_P(WalletTabFlow, BalancesShowACurrencySwitchFollowsAndADepositIsCreditedOnc
     ASSERT_EQ(reference.rfind("DEP", 0), 0U) << reference;
     // What a phone's camera reads off the whole screen: this deposit's payment link.
     if (const auto read = Wallet::Testing::DecodeQrPng(shot)) {
-        EXPECT_EQ(*read, "upi://pay?pa=zorvan@dev&am=500.0000&tr=" + reference) << shot;
+        EXPECT_EQ(*read, "upi://pay?pa=zorvan@dev&pn=Zorvan%20Gaming&am=500.00&cu=INR&tr=" + reference)
+            << shot;
     }
 
     // The rail credits it: the watch sees it, the push moves the balance, one toast.

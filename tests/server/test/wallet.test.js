@@ -54,6 +54,32 @@ describe('wallet accounts', () => {
 });
 
 describe('deposits', () => {
+  // What a payment app reads off the QR: the payee named as the screen names it, the amount in
+  // rupees and paise, the currency and the deposit's own reference.
+  it('carry a UPI link with the payee, the currency and the amount in two decimals', async () => {
+    const p = await newPlayer(base, 'upi');
+    for (const [amount, am] of [['500', '500.00'], ['250.5', '250.50'], ['1234.5600', '1234.56']]) {
+      const dep = await api(base, 'POST', '/deposits', { token: p.accessToken, body: { amount, kind: 'upi', currency: 'INR' } });
+      assert.equal(dep.status, 201, JSON.stringify(dep.body));
+      const link = new URL(dep.body.qrPayload);
+      assert.equal(link.protocol + link.host + link.pathname, 'upi:pay');
+      assert.deepEqual(Object.fromEntries(link.searchParams),
+        { pa: 'zorvan@dev', pn: dep.body.payeeName, am, cu: 'INR', tr: dep.body.reference });
+      assert.equal(dep.body.payeeName, 'Zorvan Gaming');
+    }
+  });
+
+  it('refuse a UPI amount in fractions of a paisa and open no deposit for it', async () => {
+    const p = await newPlayer(base, 'upipaisa');
+    const refused = await api(base, 'POST', '/deposits', { token: p.accessToken, body: { amount: '100.0050', kind: 'upi', currency: 'INR' } });
+    assert.equal(refused.status, 400, JSON.stringify(refused.body));
+    assert.ok(refused.body.issues.fieldErrors.amount, JSON.stringify(refused.body));
+    const next = await api(base, 'POST', '/deposits', { token: p.accessToken, body: { amount: '100', kind: 'upi', currency: 'INR' } });
+    const list = await api(base, 'GET', '/deposits/history', { token: p.accessToken });
+    assert.equal(next.status, 201);
+    assert.deepEqual((list.body.deposits ?? list.body.items ?? []).map((d) => d.depositId), [next.body.depositId]);
+  });
+
   it('stay pending until the test control credits them, which pushes the new balance once', async () => {
     const p = await newPlayer(base, 'deposit');
     const socket = connect(base, '/rt', p.accessToken);

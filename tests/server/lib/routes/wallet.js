@@ -8,6 +8,17 @@ import { DEFAULT_CURRENCY } from '../state.js';
 import { readId } from '../games/stakes.js';
 import { page, readBefore, readLimit } from './games.js';
 
+const PAYEE_NAME = 'Zorvan Gaming';
+const PAYEE_VPA = 'zorvan@dev';
+
+/** The UPI payment link a deposit's QR carries: a payment app shows the payee's name and takes
+ *  the amount in rupees with two decimals, in the named currency. */
+export function upiLink({ amount, currency, reference }) {
+  const rupees = formatMoney(amount).slice(0, -2);
+  const fields = [['pa', PAYEE_VPA], ['pn', PAYEE_NAME], ['am', rupees], ['cu', currency], ['tr', reference]];
+  return 'upi://pay?' + fields.map(([k, v]) => `${k}=${encodeURIComponent(v).replace(/%40/g, '@')}`).join('&');
+}
+
 const STATEMENT_DEFAULT = 50;
 const STATEMENT_MAX = 200;
 const HISTORY_DEFAULT = 25;
@@ -181,6 +192,10 @@ export function registerWallet(router, app) {
     if (amount < money(method.min) || amount > money(method.max)) {
       throw validationError({ amount: [`Deposits by ${method.displayName} are from ${method.min} to ${method.max}.`] });
     }
+    // A payment app pays whole paise: a link with sub-paise would ask for an amount nobody can send.
+    if (method.kind === 'upi' && amount % 100n !== 0n) {
+      throw validationError({ amount: ['A UPI deposit is in whole paise: at most two decimals.'] });
+    }
     const id = state.nextId('deposit');
     const reference = `DEP${String(id).padStart(8, '0')}`;
     const d = {
@@ -191,10 +206,10 @@ export function registerWallet(router, app) {
       status: 'pending',
       reference,
       address: method.kind === 'crypto' ? `T${randomBytes(16).toString('hex')}` : null,
-      qrPayload: method.kind === 'upi' ? `upi://pay?pa=zorvan@dev&am=${formatMoney(amount)}&tr=${reference}` : null,
+      qrPayload: method.kind === 'upi' ? upiLink({ amount, currency: method.currency, reference }) : null,
       utrReference: null,
       claimedUtr: null,
-      payeeName: 'Zorvan Gaming',
+      payeeName: PAYEE_NAME,
       currency: method.currency,
       chain: method.chain ?? null,
       asset: method.asset ?? null,
