@@ -28,13 +28,15 @@ int64_t LinksOpened(AppFixture& app)
     return app.Control("connections")["opened"].AsLong(-1);
 }
 
-// As scripts/run starts the server: no namespace admits a guest. The server then closes a link
-// that joined nothing after its connect time-out (10 s), and the client must neither call on
-// the namespaces that refused it (the server closes the link for that at once) nor come back
-// in a loop, nor tell the player about a link that carried nothing.
+// A server where no namespace admits a guest closes a link that joined nothing after its
+// connect time-out (10 s), and the client must neither call on the namespaces that refused it
+// (the server closes the link for that at once) nor come back in a loop, nor tell the player
+// about a link that carried nothing.
 TEST(RealtimeLinkFlow, AGuestShellHoldsOneQuietLinkForThirtySeconds)
 {
-    AppFixture app;
+    AppFixtureOptions options;
+    options.ServerOptions = {"--guest-namespaces", ""};
+    AppFixture app(options);
     if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
     app.Boot();
     ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == AppScreen::Shell; }));
@@ -52,8 +54,9 @@ TEST(RealtimeLinkFlow, AGuestShellHoldsOneQuietLinkForThirtySeconds)
     EXPECT_FALSE(app.IsShown("balance-pill") && app.TextOf("balance-amount") == "\u2014");
 }
 
-// A guest whose "/rt" is admitted has a link that carries something; signing in cycles it to
-// join with the token, and the new link is up well within the banner's grace.
+// A guest whose "/rt" is admitted (as scripts/run starts the server) has a link that carries
+// something; signing in cycles it to join with the token, and the new link is up well within
+// the banner's grace.
 TEST(RealtimeLinkFlow, SigningInRelinksWithoutAPillOrABlankedBalance)
 {
     AppFixtureOptions options;

@@ -49,7 +49,7 @@ TEST_F(NamespaceTest, ASignedInClientJoinsEveryNamespaceAndTheServerCountsIt)
 struct GuestCase
 {
     const char* Why;
-    // The server's --guest-namespaces; empty for none.
+    // The server's --guest-namespaces; empty for none, null for the server's default.
     const char* GuestNamespaces;
     std::set<std::string_view> Admitted;
 };
@@ -67,7 +67,7 @@ TEST_P(GuestTest, AGuestJoinsOnlyWhereGuestsAreAdmittedAndTheRefusalSaysUnauthor
 {
     const GuestCase& row = GetParam();
     std::vector<std::string> options;
-    if (*row.GuestNamespaces != 0) options = {"--guest-namespaces", row.GuestNamespaces};
+    if (row.GuestNamespaces != nullptr) options = {"--guest-namespaces", row.GuestNamespaces};
     StartServer(options);
     Net::ApiConfigFields fields = Fields();
     fields.VerboseLogging = true;
@@ -97,7 +97,8 @@ TEST_P(GuestTest, AGuestJoinsOnlyWhereGuestsAreAdmittedAndTheRefusalSaysUnauthor
 
 INSTANTIATE_TEST_SUITE_P(
     Guests, GuestTest,
-    ::testing::Values(GuestCase{"no namespace admits guests", "", {}},
+    ::testing::Values(GuestCase{"by default the public rounds admit guests", nullptr, {"/rt"}},
+                      GuestCase{"no namespace admits guests", "", {}},
                       // The refused one sits between two admitted ones in the joining order.
                       GuestCase{"rt and arena admit guests", "/rt,/arena", {"/rt", "/arena"}}),
     TestNames::From(&GuestCase::Why));

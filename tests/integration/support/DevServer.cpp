@@ -36,6 +36,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kServerScript = "tests/server/server.js";
+constexpr const char* kTestSeed = "20240501";
 // npm ci has run when the server's one runtime dependency is there.
 constexpr std::string_view kServerPackage = "tests/server/node_modules/socket.io/package.json";
 constexpr std::string_view kSourceDirVariable = "CASINO_SOURCE_DIR";
@@ -213,6 +214,12 @@ std::vector<std::string> DevServer::Arguments() const
         args.emplace_back("--state-file");
         args.push_back(_stateFile->string());
     }
+    // The test world: the server seeds itself from a cryptographic source unless told, so tests
+    // pin outcomes, bots and chains through one fixed seed (a test's own --seed comes later and
+    // wins), and its test-only games (a quiet roulette, dice, a closed slot) are there to lean on.
+    args.emplace_back("--seed");
+    args.emplace_back(kTestSeed);
+    args.emplace_back("--test-games");
     args.insert(args.end(), _options.begin(), _options.end());
     return args;
 }

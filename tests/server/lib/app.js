@@ -55,7 +55,7 @@ export function createApp(options) {
   const state = new State(options);
   if (!state.findByName(SEED_PLAYER.username)) state.createPlayer(SEED_PLAYER);
   const hub = new Hub();
-  const catalogue = new Catalogue(options.roundSlugs);
+  const catalogue = new Catalogue(options.roundSlugs, { testGames: options.testGames });
   const feed = new WinsFeed(rng, options.seed + 1);
   const bets = new Map();
   const app = {

@@ -1,6 +1,8 @@
 // Command-line and environment options. Every option "--some-name value" can also be given as
 // the environment variable ZORVAN_SOME_NAME; the command line wins.
 
+import { CRASH_CAP_HUNDREDTHS, msToReach } from './games/fairness.js';
+
 const OPTION_TABLE = {
   host: { type: 'string', default: '127.0.0.1', help: 'interface to listen on' },
   port: { type: 'int', default: 3000, help: 'TCP port; 0 picks a free one' },
@@ -15,11 +17,13 @@ const OPTION_TABLE = {
   settledMs: { type: 'int', default: 2000, help: 'round phase "settled", until the next round opens' },
   dealCutMs: { type: 'int', default: 2000, help: 'Andar Bahar stays drawn this long for the joker, plus --deal-card-ms per dealt card (0 under --phase-ms)' },
   dealCardMs: { type: 'int', default: 75, help: 'Andar Bahar\'s drawn phase per dealt card (0 under --phase-ms)' },
-  crashFlightMs: { type: 'int', default: 30000, help: 'longest crash flight: a drawn point the curve would pass later is cut to what it shows then (follows --phase-ms)' },
+  // By default long enough for the curve to reach the cap, so every drawn point up to it flies.
+  crashFlightMs: { type: 'int', default: msToReach(CRASH_CAP_HUNDREDTHS), help: 'longest crash flight: a drawn point the curve would pass later is cut to what it shows then (follows --phase-ms)' },
   crashBots: { type: 'int', default: 4, help: 'bots that bet and cash out in each crash round (0: none)' },
   cardBots: { type: 'int', default: 4, help: 'bots that bet in each card-game round (0: none)' },
   feedBotMs: { type: 'int', default: 9000, help: 'a bot wins in the lobby wins feed this often (0: never)' },
-  roundSlugs: { type: 'list', default: ['crash', 'roulette', 'dragon_tiger', 'lucky_seven', 'andar_bahar', 'dediver_odave'], help: 'shared-round games that run timed rounds' },
+  roundSlugs: { type: 'list', default: ['crash', 'dragon_tiger', 'lucky_seven', 'andar_bahar', 'dediver_odave'], help: 'shared-round games that run timed rounds' },
+  testGames: { type: 'bool', default: false, help: 'list and play the test-only games (roulette, dice, old_slots), which no lobby shows' },
   tableHoldMs: { type: 'int', default: 2000, help: 'seated table wait before bots fill it' },
   botTurnMs: { type: 'int', default: 500, help: 'delay before a bot plays its turn' },
   turnMs: { type: 'int', default: 15000, help: 'turn deadline of a seated player' },
@@ -28,7 +32,9 @@ const OPTION_TABLE = {
   shotCooldownMs: { type: 'int', default: 100, help: 'arena cooldown between two shots' },
   seed: { type: 'int', default: 20240501, help: 'seed of the outcome generator' },
   stateFile: { type: 'string', default: '', help: 'persist players, wallets and refresh tokens here' },
-  guestNamespaces: { type: 'list', default: [], help: 'namespaces that admit guests (no token)' },
+  // A guest may watch the public rounds, as any casino's lobby shows them; personal events still
+  // need a token. An empty list (--guest-namespaces '') admits guests nowhere.
+  guestNamespaces: { type: 'list', default: ['/rt'], help: 'namespaces that admit guests (no token)' },
   demoIdleMs: { type: 'int', default: 60 * 60 * 1000, help: 'a demo session unused this long expires (demo_session_expired)' },
   demoSessionLimit: { type: 'int', default: 30, help: 'demo sessions one address may open per window before demo_rate_limited (0: no limit)' },
   demoSessionWindowMs: { type: 'int', default: 60 * 1000, help: 'the window of --demo-session-limit' },
@@ -108,6 +114,8 @@ export function parseOptions(argv = [], env = {}) {
   if (!UPDATE_MANIFESTS.includes(out.updateManifest)) {
     throw new Error(`--update-manifest needs one of ${UPDATE_MANIFESTS.join(', ')}, got "${out.updateManifest}"`);
   }
+  // The test world runs its test-only round game beside the others unless told which to run.
+  if (out.testGames && !explicit.has('roundSlugs')) out.roundSlugs = ['crash', 'roulette', ...out.roundSlugs.slice(1)];
   if (out.phaseMs > 0) {
     for (const phase of PHASES) if (!explicit.has(phase)) out[phase] = out.phaseMs;
     // Quick rounds deal at once unless a pace is asked for.

@@ -59,7 +59,7 @@ describe('fairness primitives', () => {
 describe('fairness endpoints', () => {
   let server;
   before(async () => {
-    server = await startServer(['--phase-ms', '150']);
+    server = await startServer(['--phase-ms', '150', '--test-games']);
   });
   after(async () => {
     await server.stop();

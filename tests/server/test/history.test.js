@@ -34,7 +34,7 @@ async function games(base) {
 describe('bet history with a seeded past', () => {
   let server;
   before(async () => {
-    server = await startServer(['--seed-history', String(SEEDED), '--feed-bot-ms', '0']);
+    server = await startServer(['--seed-history', String(SEEDED), '--feed-bot-ms', '0', '--test-games']);
   });
   after(async () => {
     await server.stop();

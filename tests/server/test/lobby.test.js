@@ -44,12 +44,28 @@ describe('lobby catalogue', () => {
     const bySlug = new Map(body.games.map((g) => [g.slug, g]));
     assert.equal(bySlug.get('mines').nMax, 5, 'the full entry wins over the listing');
     assert.ok(bySlug.get('rummy').levels.length > 0);
-    assert.equal(bySlug.get('old_slots').enabled, false);
     assert.equal(bySlug.get('crash').enabled, true);
     assert.equal(bySlug.get('keno').enabled, false, 'not in --round-slugs');
     assert.equal(bySlug.get('keno').demoable, false);
     assert.equal(bySlug.get('plinko').enabled, true);
     assert.equal(bySlug.get('plinko').demoable, true);
+  });
+
+  // A lobby shows what a player can open: the games only tests play stay out unless asked for.
+  it('lists the test-only games only under --test-games, and closes a disabled one there', async () => {
+    const TEST_ONLY = ['roulette', 'dice', 'old_slots'];
+    const plain = (await api(server.base, 'GET', '/games')).body.games.map((g) => g.slug);
+    assert.deepEqual(TEST_ONLY.filter((s) => plain.includes(s)), []);
+    assert.deepEqual(plain.filter((s) => !CLIENT_SLUGS.includes(s)), [], 'nothing the client cannot open');
+    const testing = await startServer(['--test-games', '--feed-bot-ms', '0']);
+    try {
+      const games = new Map((await api(testing.base, 'GET', '/games')).body.games.map((g) => [g.slug, g]));
+      assert.deepEqual(TEST_ONLY.filter((s) => games.has(s)), TEST_ONLY);
+      assert.equal(games.get('old_slots').enabled, false);
+      assert.equal(games.get('roulette').enabled, true, 'the test world runs its roulette');
+    } finally {
+      assert.equal(await testing.stop(), 0);
+    }
   });
 
   it('lets demo play take every enabled instant game it lists', async () => {

@@ -19,6 +19,7 @@ before(async () => {
     '--ping-interval-ms', String(PING_INTERVAL_MS),
     '--ping-timeout-ms', String(PING_TIMEOUT_MS),
     '--table-hold-ms', '200', '--bot-turn-ms', '50', '--turn-ms', '200', '--table-turns', '4', '--spawn-ms', '100', '--shot-cooldown-ms', '0',
+    '--test-games',
   ]);
   base = server.base;
 });
@@ -35,8 +36,8 @@ async function join(ns, token) {
 
 describe('namespace auth', () => {
   const CASES = [
-    ['a guest on /rt', '/rt', undefined],
     ['a guest on /seats', '/seats', undefined],
+    ['a guest on /arena', '/arena', undefined],
     ['a forged token on /arena', '/arena', 'eyJ.eyJ.sig'],
   ];
   for (const [why, ns, token] of CASES) {
@@ -44,6 +45,16 @@ describe('namespace auth', () => {
       await assert.rejects(join(ns, token), (err) => /Unauthorized/.test(err.message));
     });
   }
+
+  // The public rounds are for anyone to watch; what is a player's own still needs a token.
+  it('lets a guest watch the rounds on /rt but refuses it a cash-out', async () => {
+    const s = await join('/rt', undefined);
+    const ack = await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'crash' });
+    assert.equal(ack.ok, true, JSON.stringify(ack));
+    const refused = await s.timeout(2000).emitWithAck('round.action', { gameSlug: 'crash', betId: 1, action: { type: 'cashout' } });
+    assert.equal(refused.ok, false);
+    assert.match(refused.error, /unauthorized|sign_in/);
+  });
 
   it('refuses an expired token and admits the refreshed one', async () => {
     const s = await login(base);

@@ -10,7 +10,7 @@ const SHORT_TTL_MS = 1000;
 let server;
 let base;
 before(async () => {
-  server = await startServer(['--phase-ms', '500']);
+  server = await startServer(['--phase-ms', '500', '--test-games']);
   base = server.base;
 });
 after(async () => {

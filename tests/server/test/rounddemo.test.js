@@ -52,7 +52,6 @@ describe('demo play on the card tables', () => {
     const bySlug = new Map(body.games.map((g) => [g.slug, g]));
     for (const slug of ['dragon_tiger', 'lucky_seven', 'andar_bahar']) assert.equal(bySlug.get(slug).demo, true, slug);
     assert.deepEqual(bySlug.get('crash'), { slug: 'crash', demo: false, reason: 'real_money_only' });
-    assert.deepEqual(bySlug.get('roulette'), { slug: 'roulette', demo: false, reason: 'real_money_only' });
     const games = new Map((await api(server.base, 'GET', '/games')).body.games.map((g) => [g.slug, g]));
     assert.equal(games.get('dragon_tiger').demoable, true);
     assert.equal(games.get('crash').demoable, false);

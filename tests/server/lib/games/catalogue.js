@@ -1,4 +1,4 @@
-import { LISTED_GAMES } from './listing.js';
+import { LISTED_GAMES, TEST_ONLY_SLUGS } from './listing.js';
 
 // The game catalogue. Kinds: "round" (timed shared rounds on "/rt"), "instant" (one REST bet,
 // possibly stepwise), "seated" ("/seats" tables) and "arena" ("/arena").
@@ -49,13 +49,13 @@ const GAMES = [
 ];
 
 export class Catalogue {
-  constructor(roundSlugs) {
+  constructor(roundSlugs, { testGames = false } = {}) {
     this.roundSlugs = new Set(roundSlugs);
     // The games played in full first, then every other listed game in the lobby's order.
     const full = new Set(GAMES.map((g) => g.slug));
     const listed = new Map(LISTED_GAMES.map((g) => [g.slug, g]));
     this.games = [
-      ...GAMES.map((g) => ({ enabled: true, ...(listed.get(g.slug) ?? {}), ...g })),
+      ...GAMES.filter((g) => testGames || !TEST_ONLY_SLUGS.has(g.slug)).map((g) => ({ enabled: true, ...(listed.get(g.slug) ?? {}), ...g })),
       ...LISTED_GAMES.filter((g) => !full.has(g.slug)).map((g) => ({ enabled: true, ...g })),
     ];
   }

@@ -25,7 +25,7 @@ export class WinsFeed {
     SEED_NAMES.forEach((name, i) => {
       this.wins.push({
         displayName: name,
-        gameSlug: rng.pick(['crash', 'dice', 'mines', 'roulette']),
+        gameSlug: rng.pick(['crash', 'dice_rolling', 'mines', 'roulette_eu']),
         payout: formatMoney(BigInt(rng.int(20, 5000)) * 10000n),
         multiplier: (1 + rng.int(1, 900) / 100).toFixed(2),
         currency: 'INR',

@@ -7,6 +7,10 @@
 // rounds and `demoable` the games demo play takes (enabled, instant or a card table); `art`
 // names the tile art.
 
+// Games only tests play (catalogue.js): a real lobby never lists them, so they exist only under
+// --test-games.
+export const TEST_ONLY_SLUGS = new Set(['roulette', 'dice', 'old_slots']);
+
 const S = (min, max) => ({ minStake: min, maxStake: max });
 const LOW = S('1.0000', '5000.0000');
 const TINY = S('0.1000', '1000.0000');

@@ -5,6 +5,7 @@
 import { ApiError, invalidState, notFound, validationError } from '../errors.js';
 import { formatMoney, formatMultiplier, multiplierUnits, multiply, parseMoney } from '../money.js';
 import { readStake } from './stakes.js';
+import { TEST_ONLY_SLUGS } from './listing.js';
 import { ALGO, CRASH_CAP_HUNDREDTHS, HashChain, crashPointOf, curveAt, msToReach, roundFloat } from './fairness.js';
 import * as andarBahar from './andarbahar.js';
 import * as dediverOdave from './dediverodave.js';
@@ -674,6 +675,7 @@ export class RoundGames {
     this.games = new Map();
     for (const slug of options.roundSlugs) {
       const game = catalogue.find(slug);
+      if (!game && TEST_ONLY_SLUGS.has(slug)) throw new Error(`--round-slugs: "${slug}" is a test-only game; give --test-games too`);
       if (!game || game.kind !== 'round') throw new Error(`--round-slugs: "${slug}" is not a round game`);
       this.games.set(slug, new RoundGame({ game, options, rng, state, feed, hub, bets }));
     }
