@@ -1,5 +1,5 @@
 // Lucky Seven: the deal and zone from the round's seed, every board bet's payout, bet validation,
-// the seven's per-round ceiling with its stated detail, the published prices, and whole rounds
+// the seven's per-bet ceiling with its stated detail, the published prices, and whole rounds
 // over "/rt": bots fill the table, a player's bets settle at the payouts the rules give, and the
 // published proof replays to the turned card; and a pinned round (seed chain, id, hold) for
 // captures that must read the same every run.
@@ -93,7 +93,18 @@ describe('lucky seven rounds', () => {
     s.close();
   });
 
-  it('holds one player\'s stakes on the seven in a round to its ceiling and states it', async () => {
+  // The client learns a bet's ceiling from a refusal: the last positive number in its text
+  // (runs of digits and points), and holds each later stake on that bet to it.
+  const ceilingAsReadIn = (text) => {
+    let last = 0;
+    for (const run of text.match(/[0-9][0-9.]*/g) ?? []) {
+      const v = Number(run.replace(/\.+$/, ''));
+      if (v > 0) last = v;
+    }
+    return last;
+  };
+
+  it('holds each bet on the seven to its ceiling, as the client reads it, and a refusal spends nothing', async () => {
     const player = await newPlayer(server.base, 'lscap');
     const s = connect(server.base, '/rt', player.accessToken);
     await connected(s);
@@ -101,13 +112,19 @@ describe('lucky seven rounds', () => {
     const open = await nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.gameSlug === 'lucky_seven');
     const place = (selection, stake) =>
       api(server.base, 'POST', '/games/lucky_seven/bet', { token: player.accessToken, body: { stake, selection, roundId: open.roundId } });
-    assert.equal((await place('seven', '4000.0000')).status, 200);
-    const over = await place('seven', '1500.0000');
-    assert.equal(over.status, 400);
-    assert.equal(over.body.error, 'stake_out_of_range');
-    assert.equal(over.body.details.maxStake, '5000.0000');
-    assert.match(over.body.message, /5,000\.00/);
-    assert.equal((await place('below', '1500.0000')).status, 200, 'the ceiling is the seven\'s alone');
+    const balance = async () => (await api(server.base, 'GET', '/wallet/balance', { token: player.accessToken })).body.balance;
+    const start = await balance();
+    const over = await place('seven', '5000.0100');
+    assert.deepEqual([over.status, over.body.error], [400, 'stake_out_of_range']);
+    assert.deepEqual(over.body.details, { maxStake: '5000.0000', selection: 'seven' });
+    assert.equal(ceilingAsReadIn(over.body.message), 5000, over.body.message);
+    assert.equal(await balance(), start, 'the refusal took nothing');
+    // At the ceiling a bet stands, and so does a second one: the ceiling is per bet.
+    const first = await place('seven', '5000.0000');
+    const second = await place('seven', '5000.0000');
+    assert.deepEqual([first.status, second.status], [200, 200], JSON.stringify(second.body));
+    assert.equal(second.body.balance, (Number(start) - 10000).toFixed(4));
+    assert.equal((await place('below', '6000.0000')).status, 200, 'the ceiling is the seven\'s alone');
     s.close();
   });
 

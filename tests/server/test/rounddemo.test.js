@@ -124,7 +124,7 @@ describe('demo play on the card tables', () => {
       { why: 'a code the board does not offer', body: { stake: '20.0000', selection: 'dragon' }, status: 400, error: 'invalid_selection' },
       { why: 'below the table minimum', body: { stake: '5.0000', selection: 'red' }, status: 400, error: 'validation_error' },
       { why: 'an older round', body: { stake: '20.0000', selection: 'red', roundId: open.roundId - 1 }, status: 409, error: 'invalid_state' },
-      { why: 'past the seven cap with the earlier practice stake', body: { stake: '1500.0000', selection: 'seven' }, status: 400, error: 'stake_out_of_range' },
+      { why: 'one bet past the seven\'s ceiling', body: { stake: '5000.0100', selection: 'seven' }, status: 400, error: 'stake_out_of_range' },
     ];
     for (const c of REFUSALS) {
       const r = await bet(c.body);

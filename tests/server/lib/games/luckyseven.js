@@ -3,14 +3,14 @@
 // back. There is no refund: a seven loses both halves of the table.
 
 import { ApiError } from '../errors.js';
-import { formatMoney, money } from '../money.js';
+import { money } from '../money.js';
 import { cardOf } from './dragontiger.js';
 import { roundFloat } from './fairness.js';
 
 export const SLUG = 'lucky_seven';
 // The most one player may have on one round, all bets together (units of 1e-4).
 export const MAX_ROUND_TOTAL_UNITS = 1_500_000_000n;
-// The seven pays the most, so one player's stake on it in one round is held lower than the table.
+// The seven pays the most, so a single bet on it is held lower than the table's own maximum.
 export const SEVEN_CAP = '5000.0000';
 
 const SEVEN = 7;
@@ -71,14 +71,14 @@ export function paysOf(code, outcome) {
 }
 
 /**
- * The per-bet ceiling: a player's stakes on the seven in one round together stay within
- * SEVEN_CAP. The refusal states the ceiling in its details as well as in its text.
+ * The seven's ceiling, per bet as the client reads it: a stake above SEVEN_CAP is refused, and
+ * several bets within it may stand on one round. The text names the ceiling as its last
+ * figure, ungrouped, since the client learns the ceiling from the last number in the message.
  */
-export function checkStake(selection, stake, onSelection) {
-  if (selection !== 'seven' || onSelection + stake <= money(SEVEN_CAP)) return;
-  const text = Number(SEVEN_CAP).toLocaleString('en-US', { minimumFractionDigits: 2 });
-  throw new ApiError(400, 'stake_out_of_range', `That bet takes at most ${text} on this round.`, {
-    details: { maxStake: SEVEN_CAP, selection, staked: formatMoney(onSelection) },
+export function checkStake(selection, stake) {
+  if (selection !== 'seven' || stake <= money(SEVEN_CAP)) return;
+  throw new ApiError(400, 'stake_out_of_range', `That bet takes at most ${Number(SEVEN_CAP).toFixed(2)}.`, {
+    details: { maxStake: SEVEN_CAP, selection },
   });
 }
 

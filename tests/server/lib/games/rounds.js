@@ -465,8 +465,7 @@ export class RoundGame {
     if (onRound + stake > this.card.MAX_ROUND_TOTAL_UNITS) {
       throw new ApiError(400, 'stake_out_of_range', `One ${this.card.ROUND_WORD ?? 'round'} takes at most 150000.00 across all bets.`);
     }
-    const onSelection = mine.filter((b) => b.selection === body.selection).reduce((sum, b) => sum + b.stake, 0n);
-    this.card.checkStake?.(body.selection, stake, onSelection);
+    this.card.checkStake?.(body.selection, stake);
   }
 
   placeBet(player, body) {
