@@ -18,7 +18,7 @@ const OPTION_TABLE = {
   dealCutMs: { type: 'int', default: 2000, help: 'Andar Bahar stays drawn this long for the joker, plus --deal-card-ms per dealt card (0 under --phase-ms)' },
   dealCardMs: { type: 'int', default: 75, help: 'Andar Bahar\'s drawn phase per dealt card (0 under --phase-ms)' },
   // By default long enough for the curve to reach the cap, so every drawn point up to it flies.
-  crashFlightMs: { type: 'int', default: msToReach(CRASH_CAP_HUNDREDTHS), help: 'longest crash flight: a drawn point the curve would pass later is cut to what it shows then (follows --phase-ms)' },
+  crashFlightMs: { type: 'int', default: msToReach(CRASH_CAP_HUNDREDTHS), help: 'longest crash flight: a drawn point the curve would pass later is cut to what it shows then, and every bet still riding is cashed out there (follows --phase-ms)' },
   crashBots: { type: 'int', default: 4, help: 'bots that bet and cash out in each crash round (0: none)' },
   cardBots: { type: 'int', default: 4, help: 'bots that bet in each card-game round (0: none)' },
   feedBotMs: { type: 'int', default: 9000, help: 'a bot wins in the lobby wins feed this often (0: never)' },

@@ -1,5 +1,5 @@
 // The crash game: its curve and provably-fair crash point, flights to a fixed point, cash-outs
-// (manual, automatic, refused after the crash), the bots that fill a bets panel and the hold on
+// (manual, automatic, forced at the flight's ceiling, refused after the crash), the bots that fill a bets panel and the hold on
 // "round.action" answers.
 
 import assert from 'node:assert/strict';
@@ -170,6 +170,32 @@ describe('crash rounds', () => {
     // The player's own cash-out names the bet and the player, so their client ends the ride.
     assert.deepEqual([cashouts[0].betId, cashouts[0].userId], [low.body.betId, Number(claims(player.accessToken).sub)]);
     assert.ok(seen.some(([n, e]) => n === 'balance.changed' && e.reason === 'win' && e.balance === mine.balance));
+  });
+
+  it('cashes out every bet still riding when the flight reaches its ceiling, a target above it too', async () => {
+    // The curve e^(0.0002 t) floored to the hundredth shows this at the end of the longest flight.
+    const ceiling = Math.floor(Math.exp(0.0002 * FLIGHT_MS) * 100);
+    const open = await roundAt('50.00');
+    const manual = await bet({ autoCashOut: null });
+    const above = await bet({ autoCashOut: ((ceiling + 100) / 100).toFixed(2) });
+    const below = await bet({ autoCashOut: '1.50' });
+    const mine = await waitFor(seen, (n, e) => n === 'round.settled' && e.roundId === open.roundId && 'bets' in e);
+    const at = `${(ceiling / 100).toFixed(2)}00`;
+    assert.equal(mine.outcome.multiplier, at);
+    const byId = new Map(mine.bets.map((b) => [b.betId, b]));
+    const CASES = [
+      { why: 'a manual bet', reply: manual, multiplier: at, mode: 'forced' },
+      { why: 'a target past the ceiling', reply: above, multiplier: at, mode: 'forced' },
+      { why: 'a target the flight passed', reply: below, multiplier: '1.5000', mode: 'auto' },
+    ];
+    for (const c of CASES) {
+      const settled = byId.get(c.reply.body.betId);
+      assert.deepEqual([settled.won, settled.multiplier, settled.payout], [true, c.multiplier, (10 * Number(c.multiplier)).toFixed(4)], c.why);
+      const read = await api(server.base, 'GET', `/games/crash/bets/${c.reply.body.betId}`, { token: player.accessToken });
+      assert.deepEqual([read.body.live.cashOut.multiplier, read.body.live.cashOut.mode], [c.multiplier, c.mode], c.why);
+    }
+    const cashouts = ofRound(open.roundId, 'round.cashout').filter((c) => c.betId !== undefined);
+    assert.deepEqual(cashouts.map((c) => c.multiplier).sort(), ['1.5000', at, at]);
   });
 
   const BAD_TARGETS = [

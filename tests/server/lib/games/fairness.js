@@ -103,6 +103,23 @@ export function msToReach(hundredths) {
   return t;
 }
 
+/** Where a flight of at most `longestMs` ends: the cap, or what the curve shows by then. */
+export function crashCeiling(longestMs) {
+  return Math.min(CRASH_CAP_HUNDREDTHS, curveAt(longestMs));
+}
+
+/**
+ * How a crash bet still riding leaves a flight to `point` that ends at `ceiling`: at its target
+ * when the flight passes it ("auto"), at the ceiling when the flight reaches it ("forced": the
+ * cash-out the bet reply's capMultiplier promises, which a target at the cap also takes), or
+ * not at all (it flies into the crash). Hundredths; a null target is a manual bet.
+ */
+export function crashExitOf(target, point, ceiling) {
+  if (target !== null && target < point) return { mode: 'auto', hundredths: target };
+  if (point >= ceiling) return { mode: 'forced', hundredths: point };
+  return { mode: null, hundredths: 0 };
+}
+
 /** The crash point (hundredths) of a uniform float: (1 - edge) / (1 - f), floored, 1.00 to the cap. */
 export function crashPointOfFloat(f) {
   // In whole 2^-32 steps (the stream's floats are four bytes), so the floor is exact.

@@ -6,7 +6,7 @@ import { ApiError, invalidState, notFound, validationError } from '../errors.js'
 import { formatMoney, formatMultiplier, multiplierUnits, multiply, parseMoney } from '../money.js';
 import { readStake } from './stakes.js';
 import { TEST_ONLY_SLUGS } from './listing.js';
-import { ALGO, CRASH_CAP_HUNDREDTHS, HashChain, crashPointOf, curveAt, msToReach, roundFloat } from './fairness.js';
+import { ALGO, CRASH_CAP_HUNDREDTHS, HashChain, crashCeiling, crashExitOf, crashPointOf, curveAt, msToReach, roundFloat } from './fairness.js';
 import * as andarBahar from './andarbahar.js';
 import * as dediverOdave from './dediverodave.js';
 import * as dragonTiger from './dragontiger.js';
@@ -172,14 +172,13 @@ export class RoundGame {
   }
 
   // The point comes from the round's seed; a fixed next point (test control) replaces it once.
-  // A point the curve would reach only after the longest flight is cut to what it shows then.
+  // A point past the cap, or past what the longest flight shows, is cut to that ceiling.
   drawCrashPoint(r) {
-    let point = this.nextCrashPoint ?? crashPointOf(this.slug, r.id, r.serverSeed);
+    const point = this.nextCrashPoint ?? crashPointOf(this.slug, r.id, r.serverSeed);
     this.nextCrashPoint = null;
-    const longest = this.options.crashFlightMs;
-    if (msToReach(point) > longest) point = curveAt(longest);
-    r.crashPoint = point;
-    r.curveMs = msToReach(point);
+    r.ceiling = crashCeiling(this.options.crashFlightMs);
+    r.crashPoint = Math.min(point, r.ceiling);
+    r.curveMs = msToReach(r.crashPoint);
     // The flight's length fixes the phases after it; they are known from the lock on.
     r.drawsAt = null;
     r.endsAt = null;
@@ -255,6 +254,14 @@ export class RoundGame {
     this.recordCashout(r, bet.displayName, bet.multiplier, bet.payout, bet);
   }
 
+  payForced(bet, r) {
+    if (bet.status !== 'open' || r.phase !== 'locked') return;
+    bet.mode = 'forced';
+    bet.elapsedMs = r.curveMs;
+    this.finishBet(bet, r, BigInt(r.crashPoint) * 100n);
+    this.recordCashout(r, bet.displayName, bet.multiplier, bet.payout, bet);
+  }
+
   /** A cash-out as the room hears it; a player's (not a bot's) names its bet and its player. */
   recordCashout(r, displayName, multiplier, payout, bet = null) {
     const cashout = {
@@ -271,8 +278,20 @@ export class RoundGame {
   draw() {
     const r = this.round;
     if (this.isCrash) {
-      // A target timer that lost the race with the draw still pays: the curve passed it.
-      for (const bet of r.bets) if (bet.autoCashOut !== null && bet.autoCashOut < r.crashPoint) this.payAuto(bet, r);
+      // A target timer that lost the race with the draw still pays: the curve passed it. A flight
+      // that reaches its ceiling cashes out every bet still riding there.
+      for (const bet of r.bets) {
+        const exit = crashExitOf(bet.autoCashOut, r.crashPoint, r.ceiling);
+        if (exit.mode === 'auto') this.payAuto(bet, r);
+        else if (exit.mode === 'forced') this.payForced(bet, r);
+      }
+      if (r.crashPoint >= r.ceiling) {
+        const multiplier = BigInt(r.crashPoint) * 100n;
+        for (const bot of r.botBets) {
+          if (bot.target < r.crashPoint) continue;
+          this.recordCashout(r, bot.displayName, multiplier, multiply(parseMoney(bot.stake), multiplier));
+        }
+      }
       this.clearTimers();
     }
     r.phase = 'drawn';
