@@ -3,7 +3,7 @@
 // settlement and balance changes.
 
 import { ApiError, invalidState, notFound, validationError } from '../errors.js';
-import { formatMoney, formatMultiplier, multiplierUnits, multiply, parseMoney } from '../money.js';
+import { formatMoney, formatMultiplier, multiply, parseMoney } from '../money.js';
 import { readStake } from './stakes.js';
 import { TEST_ONLY_SLUGS } from './listing.js';
 import { ALGO, CRASH_CAP_HUNDREDTHS, HashChain, crashCeiling, crashExitOf, crashPointOf, curveAt, msToReach, roundFloat } from './fairness.js';
@@ -23,6 +23,31 @@ const BOT_STAKES = ['10.0000', '25.0000', '50.0000', '100.0000', '250.0000', '50
 /** Whether demo play takes bets on this round game: every card table does, while crash and
  *  roulette stay real money only. */
 export const takesDemo = (slug) => CARD_GAMES.has(slug);
+
+/** Roulette's pocket from the round's float 0: a single-zero wheel of 37. */
+export function rouletteOutcomeOf(f) {
+  const number = Math.min(36, Math.floor(f * 37));
+  return { number, color: number === 0 ? 'green' : RED.has(number) ? 'red' : 'black' };
+}
+
+/** A roulette selection the table settles: a colour (red when none is named) or a straight
+ *  number 0..36. Anything else is refused rather than taken as a bet that can never win. */
+export function readRouletteSelection(selection) {
+  if (selection === undefined || selection === null) return { kind: 'red' };
+  const kind = typeof selection === 'object' && !Array.isArray(selection) ? selection.kind ?? 'red' : null;
+  if (kind === 'red' || kind === 'black') return { kind };
+  if (kind === 'number' && Number.isInteger(selection.number) && selection.number >= 0 && selection.number <= 36) {
+    return { kind, number: selection.number };
+  }
+  throw new ApiError(400, 'invalid_selection', 'That bet is not offered on this table.');
+}
+
+/** What a roulette selection pays on a pocket, in hundredths with the stake (0 for a loss). */
+export function roulettePaysOf(selection, outcome) {
+  const sel = readRouletteSelection(selection);
+  if (sel.kind === 'number') return sel.number === outcome.number ? 3600 : 0;
+  return sel.kind === outcome.color ? 200 : 0;
+}
 
 /** Hundredths (235) as a wire multiplier ("2.3500"). */
 const hundredthsText = (h) => formatMultiplier(BigInt(h) * 100n);
@@ -301,8 +326,7 @@ export class RoundGame {
       r.outcome = this.nextDeal ?? this.card.dealOf(r.id, r.serverSeed);
       this.nextDeal = null;
     } else {
-      const number = Math.floor(roundFloat(this.slug, r.id, r.serverSeed) * 37);
-      r.outcome = { number, color: number === 0 ? 'green' : RED.has(number) ? 'red' : 'black' };
+      r.outcome = rouletteOutcomeOf(roundFloat(this.slug, r.id, r.serverSeed));
     }
     this.push('round.drawn', { ...this.head(r), outcome: r.outcome });
     // A table that deals card by card stays drawn until its last card is on the felt.
@@ -367,12 +391,7 @@ export class RoundGame {
   settleBet(bet, r) {
     let multiplier = 0n;
     if (this.card) multiplier = BigInt(this.card.paysOf(bet.selection, r.outcome)) * 100n;
-    if (this.slug === 'roulette') {
-      const sel = bet.selection && typeof bet.selection === 'object' ? bet.selection : {};
-      const kind = sel.kind ?? 'red';
-      if (kind === 'number' && sel.number === r.outcome.number) multiplier = multiplierUnits(36);
-      else if ((kind === 'red' || kind === 'black') && kind === r.outcome.color) multiplier = multiplierUnits(2);
-    }
+    if (this.slug === 'roulette') multiplier = BigInt(roulettePaysOf(bet.selection, r.outcome)) * 100n;
     // A crash bet still open at the draw flew into the crash.
     this.finishBet(bet, r, multiplier);
   }
@@ -478,6 +497,7 @@ export class RoundGame {
     if (body.roundId !== undefined && body.roundId !== null && body.roundId !== r.id) {
       throw invalidState('That round is no longer open.');
     }
+    if (this.slug === 'roulette') readRouletteSelection(body.selection);
     if (!this.card) return;
     this.card.readSelection(body.selection);
     const onRound = mine.reduce((sum, b) => sum + b.stake, 0n);
