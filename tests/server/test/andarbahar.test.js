@@ -47,7 +47,7 @@ describe('andar bahar rules', () => {
     { why: 'a count range includes its lower bound', code: 'count_6_10', o: at(6), pays: 450 },
     { why: 'a count range includes its upper bound', code: 'count_11_15', o: at(15), pays: 550 },
     { why: 'a count range misses the next card', code: 'count_1_5', o: at(6), pays: 0 },
-    { why: 'the last range reaches the latest match', code: 'count_36_49', o: at(49), pays: 2500 },
+    { why: 'the last range reaches the latest match', code: 'count_36_49', o: at(49), pays: 3500 },
   ];
   for (const c of CASES) {
     it(`pays ${c.pays} hundredths on ${c.code} (${c.why})`, () => assert.equal(paysOf(c.code, c.o), c.pays));

@@ -73,7 +73,7 @@ describe('dragon tiger rules', () => {
     { why: 'dragon wins on the higher card', code: 'dragon', o: outcome(card(12), card(3)), pays: 200 },
     { why: 'dragon loses to the tiger', code: 'dragon', o: outcome(card(2), card(3)), pays: 0 },
     { why: 'a side bet gets half back on a tie', code: 'tiger', o: outcome(card(9), card(9, 'h')), pays: 50 },
-    { why: 'tie pays on equal ranks', code: 'tie', o: outcome(card(5), card(5, 'd')), pays: 900 },
+    { why: 'tie pays on equal ranks', code: 'tie', o: outcome(card(5), card(5, 'd')), pays: 1250 },
     { why: 'tie loses otherwise', code: 'tie', o: outcome(card(5), card(6)), pays: 0 },
     { why: 'big above seven', code: 'dragon_big', o: outcome(card(8), card(1)), pays: 200 },
     { why: 'small loses on a big card', code: 'dragon_small', o: outcome(card(8), card(1)), pays: 0 },

@@ -132,7 +132,7 @@ describe('lucky seven rounds', () => {
     const r = await api(server.base, 'GET', '/games/lucky_seven/prices');
     assert.equal(r.status, 200);
     const labels = Object.fromEntries(r.body.prices.selections.map((x) => [x.label, x.maxMultiplier]));
-    assert.equal(labels.seven, '11.0000');
+    assert.equal(labels.seven, '12.0000');
     assert.equal(labels.suit_c, '3.8000');
     assert.equal(Object.keys(labels).length, 11);
   });

@@ -20,8 +20,10 @@ export const PAYS = {
   count_6_10: 450,
   count_11_15: 550,
   count_16_25: 450,
-  count_26_35: 1500,
-  count_36_49: 2500,
+  // The match falls on cards 26-35 in 2040 of the 20825 ways the joker's three rank-mates can
+  // lie (9.80 %) and on 36-49 in 560 (2.69 %): 10x and 35x return 0.980 and 0.941.
+  count_26_35: 1000,
+  count_36_49: 3500,
 };
 
 const COUNT = /^count_(\d+)_(\d+)$/;

@@ -20,7 +20,8 @@ const SEVEN = 7;
 export const PAYS = {
   side: 200, // the batter or the bowler takes the over
   sideOnTie: 50, // a main side bet on a tied over: half back
-  tie: 1200,
+  // A tie comes 31 times in 415 from the shoe: 12.5x returns 0.934 (12x was 0.896).
+  tie: 1250,
   size: 200, // big (8..K) or small (A..6)
   sizeOnSeven: 50, // big or small on a seven: half back
   odd: 180,

@@ -17,7 +17,8 @@ const SEVEN = 7;
 const PAYS = {
   side: 200, // dragon or tiger wins
   sideOnTie: 50, // dragon or tiger when the round ties: half back
-  tie: 900,
+  // A tie comes 31 times in 415 from the shoe: 12.5x returns 0.934, a main bet's share.
+  tie: 1250,
   big: 200,
   small: 200,
   sizeOnSeven: 50, // big or small on a seven: half back

@@ -19,7 +19,8 @@ const SEVEN = 7;
 export const PAYS = {
   below: 200,
   above: 200,
-  seven: 1100,
+  // One card in 13: 12x returns 0.923 like the two halves (11x was 0.846).
+  seven: 1200,
   red: 195,
   black: 195,
   odd: 180,
