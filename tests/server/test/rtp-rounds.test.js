@@ -1,0 +1,351 @@
+// Return to player of every bet the shared-round tables take: crash, roulette, Dragon Tiger,
+// Lucky Seven, Andar Bahar and Dediver Odave. Each figure is exact: the one- and two-card tables
+// over every four-byte float the seed stream can give (the server's own card functions are fed
+// each float bucket), Andar Bahar over every place the joker's three rank-mates can take in the
+// shuffled 51 (dealt by the server's own rule), crash over its closed form checked float by float
+// at every boundary. Every bet returns under 1; main bets 0.9 or more; side bets at least the
+// figure of the comparable bet real tables offer (given per row). RTP_TABLE=1 prints the table
+// as markdown on stdout: bare when this file is run with node, as "# " lines under node --test.
+
+import assert from 'node:assert/strict';
+import { after, describe, it } from 'node:test';
+
+import * as andarBahar from '../lib/games/andarbahar.js';
+import * as dediverOdave from '../lib/games/dediverodave.js';
+import * as dragonTiger from '../lib/games/dragontiger.js';
+import * as luckySeven from '../lib/games/luckyseven.js';
+import { CRASH_CAP_HUNDREDTHS, crashCeiling, crashExitOf, crashPointOfFloat, roundFloat } from '../lib/games/fairness.js';
+import { rouletteOutcomeOf, roulettePaysOf } from '../lib/games/rounds.js';
+import { parseOptions } from '../lib/options.js';
+
+const GRID = 2n ** 32n;
+const MAIN = 0.9;
+const TABLE = [];
+
+after(() => {
+  if (process.env.RTP_TABLE !== '1') return;
+  const lines = ['| game | bet | pays | RTP | method | floor |', '|---|---|---|---|---|---|'];
+  for (const r of TABLE) lines.push(`| ${r.game} | ${r.bet} | ${r.pays} | ${r.rtpText ?? r.rtp.toFixed(6)} | ${r.method} | ${r.floor.toFixed(3)} |`);
+  console.log(lines.join('\n'));
+});
+
+/** num / den as a double, from BigInts too large for one. */
+const ratio = (num, den) => Number((num * 10n ** 18n) / den) / 1e18;
+
+/**
+ * The buckets floor(f * n) makes of the 2^32 floats f = k / 2^32: how many floats each holds,
+ * and its first and last float. Products like k * n stay exact in a double (below 2^53).
+ */
+function buckets(n) {
+  const N = BigInt(n);
+  const start = (i) => (BigInt(i) * GRID + N - 1n) / N;
+  return Array.from({ length: n }, (_, i) => ({
+    weight: start(i + 1) - start(i),
+    first: Number(start(i)) / 2 ** 32,
+    last: Number(start(i + 1) - 1n) / 2 ** 32,
+  }));
+}
+
+/** The outcomes of `deal` over weighted inputs, merged by value: [{outcome, weight}]. */
+function tally(inputs, deal) {
+  const byKey = new Map();
+  for (const { args, weight } of inputs) {
+    const outcome = deal(...args);
+    const key = JSON.stringify(outcome);
+    const seen = byKey.get(key);
+    if (seen) seen.weight += weight;
+    else byKey.set(key, { outcome, weight });
+  }
+  return [...byKey.values()];
+}
+
+/** A bet's return over a weighted distribution, with the multipliers it ever pays ("2x, 0.5x"). */
+function returnOf(dist, total, pays) {
+  let sum = 0n;
+  const paid = new Set();
+  for (const { outcome, weight } of dist) {
+    const h = pays(outcome);
+    if (h > 0) paid.add(h);
+    sum += weight * BigInt(h);
+  }
+  return {
+    rtp: ratio(sum, total * 100n),
+    pays: [...paid].sort((a, b) => b - a).map((h) => `${h / 100}x`).join(', '),
+    chance: (winning) => ratio(dist.filter((d) => winning(d.outcome)).reduce((s, d) => s + d.weight, 0n), total),
+  };
+}
+
+/** Every row's checks at once, so one run names every bet out of bounds. */
+function holdsBounds(rows) {
+  const bad = rows.filter((r) => !(r.rtp + (r.margin ?? 0) < 1 && r.rtp - (r.margin ?? 0) >= r.floor));
+  assert.deepEqual(bad.map((r) => `${r.game} ${r.bet}: ${r.rtp.toFixed(6)} (floor ${r.floor})`), []);
+}
+
+// Floors of side bets: what the comparable bet returns on the real tables that offer it.
+// Big or small on one card at even money, the seven losing: 12/13 x 2 / 2 = 0.923.
+const FLOOR_SIZE = 0.92;
+// Odd at 0.75 to 1 (the seven odd: 7/13 x 1.75 = 0.942) or even at 1.05 to 1 (6/13 x 2.05 = 0.946).
+const FLOOR_PARITY = 0.94;
+// A suit at 2.75 to 1: 0.25 x 3.75 = 0.9375.
+const FLOOR_SUIT = 0.93;
+// A colour at 0.95 to 1 (0.5 x 1.95 = 0.975); a single-zero wheel's red returns 0.973.
+const FLOOR_COLOUR = 0.97;
+// A long shot on the deal's length is like the five-number bet of a double-zero wheel,
+// 7 x 5/38 = 0.921, the least a real wheel offers.
+const FLOOR_COUNT = 0.92;
+
+describe('two-card tables from the eight-deck shoe', () => {
+  const SHOE = 416;
+  const first = buckets(SHOE);
+  const second = buckets(SHOE - 1);
+  const inputs = [];
+  for (const a of first) for (const b of second) inputs.push({ args: [a.first, b.first], weight: a.weight * b.weight });
+  const total = GRID * GRID;
+
+  // The chances the two boards show on their cells, and the bet codes they stand for.
+  const CHANCE_TEXTS = [
+    { suffix: '', text: '46.27%' },
+    { suffix: '_big', text: '46.15%' },
+    { suffix: '_small', text: '46.15%' },
+    { suffix: '_odd', text: '53.85%' },
+    { suffix: '_even', text: '46.15%' },
+    { suffix: '_suit_s', text: '25.00%' },
+    { suffix: '_suit_h', text: '25.00%' },
+    { suffix: '_suit_d', text: '25.00%' },
+    { suffix: '_suit_c', text: '25.00%' },
+  ];
+  const sideFloor = (suffix) => (suffix.startsWith('_suit') ? FLOOR_SUIT : suffix === '_odd' || suffix === '_even' ? FLOOR_PARITY : FLOOR_SIZE);
+
+  const TABLES = [
+    { game: 'Dragon Tiger', rules: dragonTiger, sides: ['dragon', 'tiger'] },
+    { game: 'Dediver Odave', rules: dediverOdave, sides: ['batter', 'bowler'] },
+  ];
+  for (const { game, rules, sides } of TABLES) {
+    describe(game, () => {
+      const dist = tally(inputs, rules.dealFromFloats);
+      const codes = [
+        ...[sides[0], 'tie', sides[1]].map((code) => ({ code, floor: MAIN, main: true })),
+        ...sides.flatMap((side) => CHANCE_TEXTS.slice(1).map(({ suffix }) => ({ code: side + suffix, floor: sideFloor(suffix) }))),
+      ];
+      const rows = codes.map(({ code, floor }) => {
+        const r = returnOf(dist, total, (o) => rules.paysOf(code, o));
+        return { game, bet: code, pays: r.pays, rtp: r.rtp, floor, method: 'exact: all 2^64 float pairs', r };
+      });
+      TABLE.push(...rows);
+
+      it('takes every float bucket as one card, the boundaries where floor(f x 416) and floor(f x 415) put them', () => {
+        const card = (f0, f1, side) => JSON.stringify(rules.dealFromFloats(f0, f1)[side]);
+        first.forEach((b, i) => {
+          assert.equal(card(b.first, 0.5, sides[0]), card(b.last, 0.5, sides[0]), `first card bucket ${i}`);
+          if (i > 0) assert.notEqual(card(first[i - 1].last, 0.5, sides[0]), card(b.first, 0.5, sides[0]));
+        });
+        second.forEach((b, j) => {
+          assert.equal(card(0.5, b.first, sides[1]), card(0.5, b.last, sides[1]), `second card bucket ${j}`);
+          if (j > 0) assert.notEqual(card(0.5, second[j - 1].last, sides[1]), card(0.5, b.first, sides[1]));
+        });
+        assert.equal(first.reduce((s, b) => s + b.weight, 0n), GRID);
+        assert.equal(second.reduce((s, b) => s + b.weight, 0n), GRID);
+        assert.equal(dist.reduce((s, d) => s + d.weight, 0n), total, 'the chances add up to 1');
+      });
+
+      it('deals the chances its board shows, and a tie at 31 in 415', () => {
+        // 32 cards of each rank in the shoe: the second card matches the first in 31 of the 415 left.
+        const tie = rows.find((r) => r.bet === 'tie').r.chance((o) => o.result === 'tie');
+        assert.ok(Math.abs(tie - 31 / 415) < 1e-6, String(tie));
+        assert.equal(`${(tie * 100).toFixed(2)}%`, '7.47%');
+        for (const side of sides) {
+          for (const { suffix, text } of CHANCE_TEXTS) {
+            const row = rows.find((r) => r.bet === side + suffix);
+            // A win pays more than the stake; a half back is no win.
+            const p = row.r.chance((o) => rules.paysOf(row.bet, o) > 100);
+            assert.equal(`${(p * 100).toFixed(2)}%`, text, row.bet);
+          }
+        }
+      });
+
+      it('returns under 1 on every bet, 0.9 or more on the main ones and a real table\'s figure on the side ones', () => holdsBounds(rows));
+    });
+  }
+});
+
+describe('Lucky Seven', () => {
+  const cards = buckets(52);
+  // The round's card is the card of its float 0 and its zone that card's (as the dealer does).
+  const deal = (f) => {
+    const card = dragonTiger.cardOf(f);
+    return { card, zone: luckySeven.zoneOf(card.rank) };
+  };
+  const dist = tally(cards.map((b) => ({ args: [b.first], weight: b.weight })), deal);
+  const BETS = [
+    ...['below', 'seven', 'above'].map((code) => ({ code, floor: MAIN })),
+    ...['red', 'black'].map((code) => ({ code, floor: FLOOR_COLOUR })),
+    ...['odd', 'even'].map((code) => ({ code, floor: FLOOR_PARITY })),
+    ...['suit_s', 'suit_h', 'suit_d', 'suit_c'].map((code) => ({ code, floor: FLOOR_SUIT })),
+  ];
+  const rows = BETS.map(({ code, floor }) => {
+    const r = returnOf(dist, GRID, (o) => luckySeven.paysOf(code, o));
+    return { game: 'Lucky Seven', bet: code, pays: r.pays, rtp: r.rtp, floor, method: 'exact: all 2^32 floats', r };
+  });
+  TABLE.push(...rows);
+
+  it('turns the card the dealer turns, one card to each of the 52 float buckets', () => {
+    for (let round = 1; round <= 50; round++) {
+      const seed = (round * 104729).toString(16).padStart(64, 'c');
+      assert.deepEqual(luckySeven.dealOf(round, seed), deal(roundFloat(luckySeven.SLUG, round, seed, 0)));
+    }
+    assert.equal(new Set(cards.map((b) => JSON.stringify(deal(b.first)))).size, 52);
+    cards.forEach((b) => assert.deepEqual(deal(b.last), deal(b.first)));
+    assert.equal(dist.reduce((s, d) => s + d.weight, 0n), GRID, 'the chances add up to 1');
+    // A seven is 4 cards in 52.
+    assert.ok(Math.abs(rows.find((r) => r.bet === 'seven').r.chance((o) => o.zone === 'seven') - 1 / 13) < 1e-8);
+  });
+
+  it('returns under 1 on every bet, 0.9 or more on the three zones and a real table\'s figure on the side ones', () => holdsBounds(rows));
+});
+
+describe('Andar Bahar', () => {
+  // Which three of the 51 places after the joker hold its rank-mates decides the deal; under a
+  // uniform shuffle each of the C(51, 3) choices is equally likely.
+  const PLACES = 51;
+  const joker = { rank: 7, suit: 'd' };
+  const inputs = [];
+  for (let a = 0; a < PLACES; a++) {
+    for (let b = a + 1; b < PLACES; b++) {
+      for (let c = b + 1; c < PLACES; c++) {
+        const rest = Array.from({ length: PLACES }, (_, i) => (i === a || i === b || i === c ? { rank: 7, suit: 's' } : { rank: 1, suit: 'h' }));
+        inputs.push({ args: [joker, rest], weight: 1n });
+      }
+    }
+  }
+  const total = BigInt(inputs.length);
+  const dist = tally(inputs, (j, rest) => {
+    const d = andarBahar.dealFrom(j, rest);
+    return { position: d.position, winner: d.winner };
+  });
+  // The shuffle picks from m cards with a float: each card gets floor or ceil of 2^32 / m floats,
+  // so its chance is within 2^-32 of 1/m and the pick within m / 2^33 of uniform in total
+  // variation. Over the 50 picks (m = 51 down to 2) the deal is within 1325 / 2^33 of the
+  // uniform one, and no bet's return moves by more than its top multiplier times that.
+  const SHUFFLE_BIAS = 1325 / 2 ** 33;
+  const codes = Object.keys(andarBahar.PAYS);
+  const margin = (Math.max(...Object.values(andarBahar.PAYS)) / 100) * SHUFFLE_BIAS;
+  const rows = codes.map((code) => {
+    const r = returnOf(dist, total, (o) => andarBahar.paysOf(code, o));
+    const main = code === 'andar' || code === 'bahar';
+    return {
+      game: 'Andar Bahar', bet: code, pays: r.pays, rtp: r.rtp, floor: main ? MAIN : FLOOR_COUNT, r, margin,
+      method: `exact: all C(51,3) rank-mate places, ± ${margin.toExponential(1)} for the float grid`,
+    };
+  });
+  TABLE.push(...rows);
+
+  const binomial2 = (n) => (n * (n - 1)) / 2;
+  it('deals the match on card n with chance C(51 - n, 2) / C(51, 3), the chances adding up to 1', () => {
+    assert.equal(total, BigInt((51 * 50 * 49) / 6));
+    const byPosition = new Map();
+    for (const { outcome, weight } of dist) {
+      byPosition.set(outcome.position, (byPosition.get(outcome.position) ?? 0n) + weight);
+      assert.equal(outcome.winner, outcome.position % 2 === 1 ? 'andar' : 'bahar');
+    }
+    for (let n = 1; n <= 49; n++) assert.equal(byPosition.get(n), BigInt(binomial2(51 - n)), `card ${n}`);
+    assert.equal([...byPosition.values()].reduce((s, w) => s + w, 0n), total);
+    assert.equal(Math.max(...byPosition.keys()), 49);
+  });
+
+  it('agrees with the server\'s own dealer over 10,000 seeded rounds', () => {
+    // Twelve cells: each count range, split by the winning pile. The chi-square bound is the
+    // 0.999 quantile with 11 degrees of freedom.
+    const ranges = codes.filter((c) => c.startsWith('count_')).map((c) => c.split('_').slice(1).map(Number));
+    const cellOf = (o) => ranges.findIndex(([lo, hi]) => o.position >= lo && o.position <= hi) * 2 + (o.winner === 'andar' ? 0 : 1);
+    const expected = new Array(12).fill(0);
+    for (const { outcome, weight } of dist) expected[cellOf(outcome)] += Number(weight) / Number(total);
+    const ROUNDS = 10000;
+    const seen = new Array(12).fill(0);
+    for (let round = 1; round <= ROUNDS; round++) seen[cellOf(andarBahar.dealOf(round, 'd0'.repeat(32)))] += 1;
+    const chi2 = seen.reduce((s, o, i) => s + (o - ROUNDS * expected[i]) ** 2 / (ROUNDS * expected[i]), 0);
+    assert.ok(chi2 < 31.26, `chi-square ${chi2.toFixed(2)} over ${JSON.stringify(seen)}`);
+  });
+
+  it('returns under 1 on every bet, 0.9 or more on the two piles and a real table\'s figure on the counts', () => holdsBounds(rows));
+});
+
+describe('roulette', () => {
+  const pockets = buckets(37);
+  const dist = tally(pockets.map((b) => ({ args: [b.first], weight: b.weight })), rouletteOutcomeOf);
+  const row = (bet, selection) => {
+    const r = returnOf(dist, GRID, (o) => roulettePaysOf(selection, o));
+    return { game: 'Roulette', bet, pays: r.pays, rtp: r.rtp, floor: MAIN, method: 'exact: all 2^32 floats', r };
+  };
+  const straights = Array.from({ length: 37 }, (_, n) => row(`straight ${n}`, { kind: 'number', number: n }));
+  const low = straights.reduce((a, b) => (b.rtp < a.rtp ? b : a));
+  const high = straights.reduce((a, b) => (b.rtp > a.rtp ? b : a));
+  const rows = [row('red', { kind: 'red' }), row('black', { kind: 'black' })];
+  TABLE.push(...rows, { ...low, bet: 'straight (each of 0-36)', rtpText: `${low.rtp.toFixed(6)} to ${high.rtp.toFixed(6)}` });
+
+  it('gives each of the 37 pockets one float bucket, 18 red and 18 black', () => {
+    assert.equal(dist.length, 37);
+    pockets.forEach((b) => assert.deepEqual(rouletteOutcomeOf(b.last), rouletteOutcomeOf(b.first)));
+    assert.equal(dist.filter((d) => d.outcome.color === 'red').length, 18);
+    assert.equal(dist.filter((d) => d.outcome.color === 'black').length, 18);
+    assert.equal(dist.reduce((s, d) => s + d.weight, 0n), GRID, 'the chances add up to 1');
+  });
+
+  it('returns under 1 and 0.9 or more on every bet', () => {
+    holdsBounds([...rows, ...straights]);
+    // A single-zero wheel: 36/37 on every bet.
+    for (const r of [...rows, ...straights]) assert.ok(Math.abs(r.rtp - 36 / 37) < 1e-7, r.bet);
+  });
+});
+
+describe('crash', () => {
+  // The point is floor(99 x 2^32 / (2^32 - k)) for the float k / 2^32, so it reaches x (in
+  // hundredths, x >= 99) exactly for the top floor(99 x 2^32 / x) of the 2^32 floats.
+  const reach = (x) => (99n * GRID) / BigInt(x);
+  const S = (x) => ratio(reach(x), GRID);
+  const ceiling = crashCeiling(parseOptions([]).crashFlightMs);
+  // What a bet on target m (null: manual, never cashed) is paid at on a flight to p.
+  const paidAt = (m, p) => (m !== null && m < p ? m : p >= ceiling ? p : 0);
+  // A target below the ceiling is paid when the point passes it; one at the ceiling, and a bet
+  // ridden to it, when the flight reaches it. A manual cash-out at c is paid exactly when the
+  // point is above c, so the targets' figures are the manual ones too.
+  const rtpOf = (m) => (m !== null && m < ceiling ? (m / 100) * S(m + 1) : (ceiling / 100) * S(ceiling));
+
+  it('flies its default flight up to the cap the bet reply names', () => assert.equal(ceiling, CRASH_CAP_HUNDREDTHS));
+
+  it('reaches each point from exactly the floats the closed form says, for every point up to the cap', () => {
+    for (let x = 101; x <= CRASH_CAP_HUNDREDTHS; x++) {
+      const k = GRID - reach(x);
+      if (crashPointOfFloat(Number(k) / 2 ** 32) < x || crashPointOfFloat(Number(k - 1n) / 2 ** 32) >= x) assert.fail(`point ${x} from float ${k}`);
+    }
+    assert.equal(crashPointOfFloat(1 - 2 ** -32), CRASH_CAP_HUNDREDTHS);
+    assert.ok(Math.abs(S(100) - 0.99) < 1e-9, 'the 1% that crash at 1.00 leave 0.99 for 1.00 or more');
+  });
+
+  it('settles a riding bet by the rule the figures assume', () => {
+    const TARGETS = [101, 150, 99999, CRASH_CAP_HUNDREDTHS, null];
+    const POINTS = [100, 101, 102, 150, 151, 99999, CRASH_CAP_HUNDREDTHS];
+    for (const m of TARGETS) {
+      for (const p of POINTS) assert.equal(crashExitOf(m, p, ceiling).hundredths, paidAt(m, p), `target ${m} at ${p}`);
+    }
+  });
+
+  const targets = [];
+  for (let m = 101; m <= CRASH_CAP_HUNDREDTHS; m++) targets.push({ m, rtp: rtpOf(m) });
+  const SHOWN = [101, 150, 200, 300, 500, 1000, 5000, 99999, CRASH_CAP_HUNDREDTHS];
+  const text = (m) => (m / 100).toFixed(2);
+  const low = targets.reduce((a, b) => (b.rtp < a.rtp ? b : a));
+  const high = targets.reduce((a, b) => (b.rtp > a.rtp ? b : a));
+  const method = 'exact: closed form over all 2^32 floats';
+  TABLE.push(
+    ...SHOWN.map((m) => ({ game: 'Crash', bet: `auto cash-out ${text(m)}`, pays: `${text(m)}x`, rtp: rtpOf(m), floor: MAIN, method })),
+    { game: 'Crash', bet: 'manual, ridden to the cap', pays: `${text(ceiling)}x (forced)`, rtp: rtpOf(null), floor: MAIN, method },
+    {
+      game: 'Crash', bet: `every target ${text(101)} to ${text(CRASH_CAP_HUNDREDTHS)}`, pays: 'the target', rtp: low.rtp, floor: MAIN, method,
+      rtpText: `${low.rtp.toFixed(6)} (${text(low.m)}) to ${high.rtp.toFixed(6)} (${text(high.m)})`,
+    },
+  );
+
+  it('returns under 1 and 0.9 or more on every target up to the cap, and on riding to it', () => {
+    holdsBounds([...targets.map(({ m, rtp }) => ({ game: 'Crash', bet: text(m), rtp, floor: MAIN })), { game: 'Crash', bet: 'manual', rtp: rtpOf(null), floor: MAIN }]);
+  });
+});
