@@ -47,7 +47,7 @@ describe('roulette rules', () => {
 describe('roulette bets', () => {
   let server;
   before(async () => {
-    server = await startServer(['--round-slugs', 'roulette', '--open-ms', '1500', '--phase-ms', '100']);
+    server = await startServer(['--test-games', '--round-slugs', 'roulette', '--open-ms', '1500', '--phase-ms', '100']);
   });
   after(async () => assert.equal(await server.stop(), 0));
 
