@@ -25,18 +25,21 @@ describe('roulette rules', () => {
     { why: 'a straight on its number', sel: { kind: 'number', number: 17 }, o: { number: 17, color: 'black' }, pays: 3600 },
     { why: 'a straight on the zero', sel: { kind: 'number', number: 0 }, o: { number: 0, color: 'green' }, pays: 3600 },
     { why: 'a straight elsewhere', sel: { kind: 'number', number: 17 }, o: { number: 18, color: 'red' }, pays: 0 },
+    // What a shared-round feed sends: the colour's key alone, black staying black.
+    { why: 'a bare black on black', sel: 'black', o: { number: 2, color: 'black' }, pays: 200 },
+    { why: 'a bare black on red', sel: 'black', o: { number: 1, color: 'red' }, pays: 0 },
   ];
   for (const c of PAYS) {
     it(`pays ${c.pays} hundredths (${c.why})`, () => assert.equal(roulettePaysOf(c.sel, c.o), c.pays));
   }
 
-  // Each of these used to be taken and then lost whatever the wheel showed, or was settled as red.
+  // Each of these used to be taken and then lost whatever the wheel showed.
   const REFUSED = [
     { why: 'a colour the wheel pays nothing on', sel: { kind: 'green' } },
     { why: 'a number off the wheel', sel: { kind: 'number', number: 37 } },
     { why: 'a number as text', sel: { kind: 'number', number: '17' } },
     { why: 'a straight with no number', sel: { kind: 'number' } },
-    { why: 'a bare word', sel: 'black' },
+    { why: 'a word that is no colour', sel: 'green' },
     { why: 'a list', sel: ['red'] },
   ];
   for (const c of REFUSED) {

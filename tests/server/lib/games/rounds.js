@@ -34,6 +34,8 @@ export function rouletteOutcomeOf(f) {
  *  number 0..36. Anything else is refused rather than taken as a bet that can never win. */
 export function readRouletteSelection(selection) {
   if (selection === undefined || selection === null) return { kind: 'red' };
+  // A shared-round feed names a colour by its key alone.
+  if (selection === 'red' || selection === 'black') return { kind: selection };
   const kind = typeof selection === 'object' && !Array.isArray(selection) ? selection.kind ?? 'red' : null;
   if (kind === 'red' || kind === 'black') return { kind };
   if (kind === 'number' && Number.isInteger(selection.number) && selection.number >= 0 && selection.number <= 36) {
