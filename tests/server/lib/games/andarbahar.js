@@ -4,8 +4,8 @@
 // settled here; the client only shows what comes back.
 
 import { ApiError } from '../errors.js';
-import { cardOf } from './dragontiger.js';
-import { roundFloat } from './fairness.js';
+import { roundStream } from './fairness.js';
+import { andarBaharDeal, andarBaharPiles } from '../../public/fair/games.js';
 
 export const SLUG = 'andar_bahar';
 // The most one player may have on one round, all bets together (units of 1e-4).
@@ -29,17 +29,7 @@ export const PAYS = {
 const COUNT = /^count_(\d+)_(\d+)$/;
 
 /** The outcome of a joker and the shuffled rest: both piles up to the match and its position. */
-export function dealFrom(joker, rest) {
-  const andar = [];
-  const bahar = [];
-  let position = 0;
-  for (const c of rest) {
-    position += 1;
-    (position % 2 === 1 ? andar : bahar).push(c);
-    if (c.rank === joker.rank) break;
-  }
-  return { joker, andar, bahar, position, winner: position % 2 === 1 ? 'andar' : 'bahar' };
-}
+export const dealFrom = andarBaharPiles;
 
 /** A test's scripted deal ({joker, cards}: the joker and the cards after it, dealt until the
  *  first of the joker's rank), or null when it is malformed or never matches. */
@@ -60,15 +50,7 @@ export function dealingMs(outcome, { dealCutMs, dealCardMs }) {
 
 /** The round's outcome from its seed. */
 export function dealOf(roundId, serverSeed) {
-  const deck = [];
-  for (let i = 0; i < 52; i++) deck.push(cardOf((i + 0.5) / 52));
-  const jokerAt = Math.min(51, Math.floor(roundFloat(SLUG, roundId, serverSeed, 0) * 52));
-  const joker = deck.splice(jokerAt, 1)[0];
-  for (let i = 0; i < deck.length - 1; i++) {
-    const j = i + Math.min(deck.length - 1 - i, Math.floor(roundFloat(SLUG, roundId, serverSeed, i + 1) * (deck.length - i)));
-    [deck[i], deck[j]] = [deck[j], deck[i]];
-  }
-  return dealFrom(joker, deck);
+  return andarBaharDeal(roundStream(SLUG, roundId, serverSeed));
 }
 
 /** A bet code of the board, or an invalid_selection refusal. */

@@ -10,10 +10,10 @@
 
 import { ApiError, invalidState, validationError } from '../errors.js';
 import { formatMoney, parseMoney } from '../money.js';
-import { freshDeck, shuffle } from './teenpatti.js';
+import { BLACKJACK_DECKS, blackjackShoe } from '../../public/fair/games.js';
 
 export const SLUG = 'blackjack';
-export const DECKS = 6;
+export const DECKS = BLACKJACK_DECKS;
 export const MAX_HANDS = 4;
 const DEALER_STANDS = 17;
 const ACE = 'A';
@@ -45,12 +45,8 @@ export function totalOf(cards) {
 
 export const isNatural = (cards) => cards.length === 2 && totalOf(cards).total === 21;
 
-/** A six-deck shoe in a fixed order, shuffled by the stream. */
-export function shoeFrom(floatOf) {
-  const shoe = [];
-  for (let d = 0; d < DECKS; d++) shoe.push(...freshDeck());
-  return shuffle(shoe, floatOf);
-}
+/** A six-deck shoe in a fixed order, shuffled by the stream (dealt as the verifier page deals it). */
+export const shoeFrom = blackjackShoe;
 
 const isCode = (c) => typeof c === 'string' && c.length === 2 && 'A23456789TJQK'.includes(c[0]) && 'shdc'.includes(c[1]);
 

@@ -3,9 +3,10 @@
 // position is the bet's first float of its draw; the pay is the board's odds less the house edge.
 
 import { ApiError } from '../errors.js';
+import { CARD_FINDING_LAYOUTS, cardFindingPrize } from '../../public/fair/games.js';
 
 export const SLUG = 'card_finding';
-export const LAYOUTS = [3, 5, 10, 20, 52];
+export const LAYOUTS = CARD_FINDING_LAYOUTS;
 // Return to player: a fair price (layout / picks) times this, cut to four decimals.
 export const RTP_BASIS_POINTS = 9700n;
 
@@ -18,7 +19,7 @@ export function multiplierOf(layout, picks) {
 
 /** The prize position of a float in [0, 1). */
 export function prizeOf(float, layout) {
-  return Math.min(layout - 1, Math.floor(float * layout));
+  return cardFindingPrize(() => float, layout);
 }
 
 export class CardFinding {

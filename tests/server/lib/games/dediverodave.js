@@ -3,8 +3,9 @@
 // equal ranks are a tie. The shoe is why the board's stored chances read 46.27% and 7.47%.
 
 import { ApiError } from '../errors.js';
-import { roundFloat } from './fairness.js';
-import { SHOE, twoFromShoe } from './shoe.js';
+import { roundStream } from './fairness.js';
+import { SHOE } from './shoe.js';
+import { dediverOdaveDeal, overResult } from '../../public/fair/games.js';
 
 export const SLUG = 'dediver_odave';
 // The board calls a round an over, and so do the server's refusals for this table.
@@ -31,8 +32,7 @@ export const PAYS = {
 
 /** The over of two floats in [0, 1): the batter's card from the full shoe, the bowler's from the rest. */
 export function dealFromFloats(f0, f1) {
-  const [batter, bowler] = twoFromShoe(f0, f1);
-  return readScriptedDeal({ batter, bowler });
+  return dediverOdaveDeal((i) => [f0, f1][i]);
 }
 
 const SUIT_LETTERS = new Set(SUITS);
@@ -43,13 +43,12 @@ export function readScriptedDeal(deal) {
   if (!deal || typeof deal !== 'object' || !cardOk(deal.batter) || !cardOk(deal.bowler)) return null;
   const batter = { rank: deal.batter.rank, suit: deal.batter.suit };
   const bowler = { rank: deal.bowler.rank, suit: deal.bowler.suit };
-  const result = batter.rank > bowler.rank ? 'batter' : bowler.rank > batter.rank ? 'bowler' : 'tie';
-  return { batter, bowler, result };
+  return { batter, bowler, result: overResult(batter, bowler) };
 }
 
 /** The over's two cards and its winner, from the round's provably-fair floats. */
 export function dealOf(roundId, serverSeed) {
-  return dealFromFloats(roundFloat(SLUG, roundId, serverSeed, 0), roundFloat(SLUG, roundId, serverSeed, 1));
+  return dediverOdaveDeal(roundStream(SLUG, roundId, serverSeed));
 }
 
 const CODE = /^(batter|bowler|tie)$|^(batter|bowler)_(big|small|odd|even|suit_[shdc])$/;

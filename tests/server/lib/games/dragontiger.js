@@ -3,14 +3,14 @@
 // shows what comes back.
 
 import { ApiError } from '../errors.js';
-import { roundFloat } from './fairness.js';
-import { twoFromShoe } from './shoe.js';
+import { roundStream } from './fairness.js';
+import { cardOfFloat } from '../../public/fair/cards.js';
+import { dragonTigerDeal } from '../../public/fair/games.js';
 
 export const SLUG = 'dragon_tiger';
 // The most one player may have on one round, all bets together (units of 1e-4).
 export const MAX_ROUND_TOTAL_UNITS = 1_500_000_000n;
 
-const SUITS = ['s', 'h', 'd', 'c'];
 const SEVEN = 7;
 
 // Payout multipliers in hundredths of the stake, including the stake itself.
@@ -28,21 +28,16 @@ const PAYS = {
 };
 
 /** The card of a float in [0, 1): one of 52, as rank 1..13 and a suit letter. */
-export function cardOf(f) {
-  const index = Math.min(51, Math.floor(f * 52));
-  return { rank: (index % 13) + 1, suit: SUITS[Math.floor(index / 13)] };
-}
+export const cardOf = cardOfFloat;
 
 /** The deal of two floats in [0, 1): the Dragon card from the full shoe, the Tiger card from the rest. */
 export function dealFromFloats(f0, f1) {
-  const [dragon, tiger] = twoFromShoe(f0, f1);
-  const result = dragon.rank > tiger.rank ? 'dragon' : tiger.rank > dragon.rank ? 'tiger' : 'tie';
-  return { dragon, tiger, result };
+  return dragonTigerDeal((i) => [f0, f1][i]);
 }
 
 /** The round's outcome from its provably-fair floats 0 (Dragon) and 1 (Tiger). */
 export function dealOf(roundId, serverSeed) {
-  return dealFromFloats(roundFloat(SLUG, roundId, serverSeed, 0), roundFloat(SLUG, roundId, serverSeed, 1));
+  return dragonTigerDeal(roundStream(SLUG, roundId, serverSeed));
 }
 
 const CODE = /^(dragon|tiger|tie)$|^(dragon|tiger)_(big|small|odd|even|suit_[shdc])$/;

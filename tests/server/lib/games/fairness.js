@@ -9,26 +9,27 @@
 // nonce ":" cursor) for cursor 0, 1, ...; each block gives eight floats of four bytes each
 // (b0 / 256 + b1 / 256^2 + b2 / 256^3 + b3 / 256^4). A round's client seed is its game's slug and
 // its nonce the round id (its record's context "slug:roundId"); an instant bet uses the player's
-// seed pair and the nonce that counts their bets.
+// seed pair and the nonce that counts their bets. The stream and each game's dealing from it live
+// in public/fair/, which the verifier page imports too.
 
 import { createHash, createHmac, randomBytes } from 'node:crypto';
+import { ALGO, FLOATS_PER_BLOCK, floatOfDigest, messageOf } from '../../public/fair/stream.js';
+import {
+  CRASH_CAP_HUNDREDTHS, CRASH_HOUSE_EDGE, CURVE_RATE_PER_MS, crashPointOfFloat, curveAt, msToReach,
+} from '../../public/fair/crash.js';
 
-export const ALGO = 'hmac-v1';
+export { ALGO };
 export const CHAIN_ALGO = 'sha256-chain';
 // Links per chain; a used-up chain is followed by a new one.
 export const CHAIN_LENGTH = 10000;
-const FLOATS_PER_BLOCK = 8;
 
 export const sha256 = (text) => createHash('sha256').update(text).digest('hex');
 
 /** The float (0 <= f < 1) at `index` of the hmac-v1 stream. */
 export function floatAt(serverSeed, clientSeed, nonce, index = 0) {
   const cursor = Math.floor(index / FLOATS_PER_BLOCK);
-  const digest = createHmac('sha256', serverSeed).update(`${clientSeed}:${nonce}:${cursor}`).digest();
-  const at = (index % FLOATS_PER_BLOCK) * 4;
-  let f = 0;
-  for (let k = 0; k < 4; k++) f += digest[at + k] / 256 ** (k + 1);
-  return f;
+  const digest = createHmac('sha256', serverSeed).update(messageOf(clientSeed, nonce, cursor)).digest();
+  return floatOfDigest(digest, index % FLOATS_PER_BLOCK);
 }
 
 /** Hashes `seed` `times` times. */
@@ -81,27 +82,12 @@ export function roundFloat(slug, roundId, serverSeed, index = 0) {
   return floatAt(serverSeed, slug, roundId, index);
 }
 
+/** A round's float stream, as the shared dealing reads it. */
+export const roundStream = (slug, roundId, serverSeed) => (index) => roundFloat(slug, roundId, serverSeed, index);
+
 // ---- Crash ----
 
-// The crash curve the clients draw: m(t) = e^(0.0002 t) after t ms of flight, shown floored to the
-// hundredth. Multipliers here are whole hundredths (2.35x is 235).
-export const CURVE_RATE_PER_MS = 0.0002;
-export const CRASH_HOUSE_EDGE = 0.01;
-export const CRASH_CAP_HUNDREDTHS = 100000;
-
-/** The multiplier shown after `ms` of flight, in hundredths (never below 100). */
-export function curveAt(ms) {
-  if (ms <= 0) return 100;
-  return Math.max(100, Math.floor(Math.exp(CURVE_RATE_PER_MS * ms) * 100));
-}
-
-/** The first whole millisecond at which the curve shows `hundredths` or more. */
-export function msToReach(hundredths) {
-  if (hundredths <= 100) return 0;
-  let t = Math.max(0, Math.floor(Math.log(hundredths / 100) / CURVE_RATE_PER_MS) - 1);
-  while (curveAt(t) < hundredths) t++;
-  return t;
-}
+export { CRASH_CAP_HUNDREDTHS, CRASH_HOUSE_EDGE, CURVE_RATE_PER_MS, crashPointOfFloat, curveAt, msToReach };
 
 /** Where a flight of at most `longestMs` ends: the cap, or what the curve shows by then. */
 export function crashCeiling(longestMs) {
@@ -118,14 +104,6 @@ export function crashExitOf(target, point, ceiling) {
   if (target !== null && target < point) return { mode: 'auto', hundredths: target };
   if (point >= ceiling) return { mode: 'forced', hundredths: point };
   return { mode: null, hundredths: 0 };
-}
-
-/** The crash point (hundredths) of a uniform float: (1 - edge) / (1 - f), floored, 1.00 to the cap. */
-export function crashPointOfFloat(f) {
-  // In whole 2^-32 steps (the stream's floats are four bytes), so the floor is exact.
-  const steps = BigInt(Math.round(f * 2 ** 32));
-  const raw = Number((BigInt(Math.round(100 * (1 - CRASH_HOUSE_EDGE))) * 2n ** 32n) / (2n ** 32n - steps));
-  return Math.min(CRASH_CAP_HUNDREDTHS, Math.max(100, raw));
 }
 
 /** A crash round's point from its revealed seed: the round's first hmac-v1 float. */

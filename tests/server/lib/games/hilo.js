@@ -13,10 +13,11 @@
 
 import { ApiError, invalidState, validationError } from '../errors.js';
 import { formatMultiplier, money, multiply } from '../money.js';
+import { HILO_LENGTH, hiloSequence } from '../../public/fair/games.js';
 
 export const SLUG = 'hilo';
 // Cards sealed per bet: the one in hand and the ones its calls turn.
-export const SEQUENCE_LENGTH = 25;
+export const SEQUENCE_LENGTH = HILO_LENGTH;
 // The most a chain may pay back, stake included.
 export const MAX_PAYOUT = money('100000.0000');
 export const RTP_BASIS_POINTS = 9900n;
@@ -38,9 +39,7 @@ export function cardOf(index) {
 
 /** The sealed sequence of a bet: card k from float k, with replacement. */
 export function sequenceOf(floatOf, length = SEQUENCE_LENGTH) {
-  const cards = [];
-  for (let k = 0; k < length; k++) cards.push(cardOf(Math.min(51, Math.floor(floatOf(k) * 52))));
-  return cards;
+  return hiloSequence(floatOf, length).map(cardOf);
 }
 
 /** On how many of the 13 ranks a call wins on this rank; 0 where it is not offered. */

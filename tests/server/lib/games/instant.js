@@ -13,6 +13,7 @@ import { invalidState, notFound, validationError } from '../errors.js';
 import { formatMoney, formatMultiplier, multiplierUnits, multiply, parseMoney } from '../money.js';
 import { LADDERS } from './catalogue.js';
 import { floatAt } from './fairness.js';
+import { diceRoll, minesSafe } from '../../public/fair/games.js';
 import { SLUG as TEEN_PATTI, TeenPatti } from './teenpatti.js';
 import { SLUG as JACKPOT_3PATTI, Jackpot3Patti } from './jackpot3patti.js';
 import { SLUG as CARD_FINDING, CardFinding } from './cardfinding.js';
@@ -22,7 +23,6 @@ import { SLUG as BLACKJACK, Blackjack } from './blackjack.js';
 import { SLUG as PAI_GOW, PaiGow } from './paigow.js';
 
 const DICE_MULTIPLIER = 1.98;
-const MINES_SAFE_CHANCE = 0.75;
 const MINES_TILES = 25;
 
 export class InstantGames {
@@ -100,7 +100,7 @@ export class InstantGames {
     const sel = bet.selection && typeof bet.selection === 'object' ? bet.selection : {};
     const target = Number.isFinite(sel.target) ? Math.min(Math.max(sel.target, 2), 98) : 50;
     const over = sel.over !== false;
-    const roll = Math.floor(this.float(bet, 0) * 10000) / 100;
+    const roll = diceRoll((k) => this.float(bet, k));
     const won = over ? roll > target : roll < target;
     bet.step = 1;
     bet.outcome = { roll: roll.toFixed(2), target, over };
@@ -148,7 +148,7 @@ export class InstantGames {
       if (bet.view.revealed.includes(tile)) throw invalidState('That tile is already open.');
       bet.view.revealed.push(tile);
       // One float of the stream per opened tile, in order.
-      if (!(this.float(bet, bet.step) < MINES_SAFE_CHANCE)) {
+      if (!minesSafe((k) => this.float(bet, k), bet.step)) {
         bet.outcome = { mine: tile };
         this.settle(bet, purse, false, 0n);
         return bet;

@@ -2,7 +2,8 @@
 // deck and paid by its category at once. The top prize is three aces.
 
 import { sha256 } from './fairness.js';
-import { freshDeck, rankHand, shuffle } from './teenpatti.js';
+import { rankHand } from './teenpatti.js';
+import { jackpotHand } from '../../public/fair/games.js';
 
 export const SLUG = 'jackpot_3patti';
 
@@ -31,7 +32,7 @@ export class Jackpot3Patti {
 
   /** Deals and settles the bet (its stake already taken); `settle(won, multiplier units)`. */
   play(bet, floatOf, settle) {
-    const cards = this.nextHand ?? shuffle(freshDeck(), floatOf).slice(0, 3);
+    const cards = this.nextHand ?? jackpotHand(floatOf);
     this.nextHand = null;
     const category = categoryOf(cards);
     const pays = PAYTABLE[category];

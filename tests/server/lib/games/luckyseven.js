@@ -4,16 +4,14 @@
 
 import { ApiError } from '../errors.js';
 import { money } from '../money.js';
-import { cardOf } from './dragontiger.js';
-import { roundFloat } from './fairness.js';
+import { roundStream } from './fairness.js';
+import { luckySevenDeal, luckySevenZone } from '../../public/fair/games.js';
 
 export const SLUG = 'lucky_seven';
 // The most one player may have on one round, all bets together (units of 1e-4).
 export const MAX_ROUND_TOTAL_UNITS = 1_500_000_000n;
 // The seven pays the most, so a single bet on it is held lower than the table's own maximum.
 export const SEVEN_CAP = '5000.0000';
-
-const SEVEN = 7;
 
 // Payout multipliers in hundredths of the stake, including the stake itself.
 export const PAYS = {
@@ -29,14 +27,11 @@ export const PAYS = {
 };
 
 /** The zone of a rank: below, seven or above the seven. */
-export function zoneOf(rank) {
-  return rank < SEVEN ? 'below' : rank > SEVEN ? 'above' : 'seven';
-}
+export const zoneOf = luckySevenZone;
 
 /** The round's outcome: the card from float 0 and its zone. */
 export function dealOf(roundId, serverSeed) {
-  const card = cardOf(roundFloat(SLUG, roundId, serverSeed, 0));
-  return { card, zone: zoneOf(card.rank) };
+  return luckySevenDeal(roundStream(SLUG, roundId, serverSeed));
 }
 
 const CODE = /^(below|seven|above|red|black|odd|even|suit_[shdc])$/;

@@ -11,6 +11,10 @@
 // hand it is only an ace. Five aces is the best hand. A-2-3-4-5 is the second-best straight.
 
 import { ApiError, invalidState, validationError } from '../errors.js';
+import { paiGowDeal } from '../../public/fair/games.js';
+
+// The deck and its shuffle are shared with the verifier page.
+export { deckWithJoker as freshDeck, shuffle } from '../../public/fair/cards.js';
 
 export const SLUG = 'pai_gow_poker';
 export const SETTING_MS = 45000;
@@ -46,24 +50,6 @@ const valueOf = (rank) => {
   const r = RANKS.indexOf(rank) + 1;
   return r === 1 ? ACE : r;
 };
-
-/** The 52 cards in a fixed order (spades A..K, hearts, diamonds, clubs), then the joker. */
-export function freshDeck() {
-  const deck = [];
-  for (const s of SUITS) for (const r of RANKS) deck.push(r + s);
-  deck.push(JOKER);
-  return deck;
-}
-
-/** Fisher-Yates over the deck, each swap from the next float of `floatOf(i)`. */
-export function shuffle(deck, floatOf) {
-  const out = deck.slice();
-  for (let i = out.length - 1, k = 0; i > 0; i--, k++) {
-    const j = Math.floor(floatOf(k) * (i + 1));
-    [out[i], out[j]] = [out[j], out[i]];
-  }
-  return out;
-}
 
 /** > 0 when x beats y, < 0 when it loses, 0 for a copy. */
 export function compareRanks(x, y) {
@@ -254,10 +240,7 @@ export class PaiGow {
   deal(bet, floatOf) {
     let hands = this.nextHands;
     this.nextHands = null;
-    if (!hands) {
-      const deck = shuffle(freshDeck(), floatOf);
-      hands = { player: deck.slice(0, HAND), dealer: deck.slice(HAND, HAND * 2) };
-    }
+    if (!hands) hands = paiGowDeal(floatOf);
     bet.hands = hands;
     bet.dealtAt = this.clock();
     bet.step = 0;

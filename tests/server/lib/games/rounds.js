@@ -6,7 +6,8 @@ import { ApiError, invalidState, notFound, validationError } from '../errors.js'
 import { formatMoney, formatMultiplier, multiply, parseMoney } from '../money.js';
 import { readStake } from './stakes.js';
 import { TEST_ONLY_SLUGS } from './listing.js';
-import { ALGO, CRASH_CAP_HUNDREDTHS, HashChain, crashCeiling, crashExitOf, crashPointOf, curveAt, msToReach, roundFloat } from './fairness.js';
+import { ALGO, CRASH_CAP_HUNDREDTHS, HashChain, crashCeiling, crashExitOf, crashPointOf, curveAt, msToReach, roundStream } from './fairness.js';
+import { rouletteSpin } from '../../public/fair/games.js';
 import * as andarBahar from './andarbahar.js';
 import * as dediverOdave from './dediverodave.js';
 import * as dragonTiger from './dragontiger.js';
@@ -16,7 +17,6 @@ const RT = '/rt';
 // The card tables: each deals from the round's seed, settles its own board and caps a round.
 const CARD_GAMES = new Map([dragonTiger, luckySeven, andarBahar, dediverOdave].map((g) => [g.SLUG, g]));
 const ROUND_HISTORY = 200;
-const RED = new Set([1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36]);
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];
 const BOT_STAKES = ['10.0000', '25.0000', '50.0000', '100.0000', '250.0000', '500.0000'];
 
@@ -25,10 +25,7 @@ const BOT_STAKES = ['10.0000', '25.0000', '50.0000', '100.0000', '250.0000', '50
 export const takesDemo = (slug) => CARD_GAMES.has(slug);
 
 /** Roulette's pocket from the round's float 0: a single-zero wheel of 37. */
-export function rouletteOutcomeOf(f) {
-  const number = Math.min(36, Math.floor(f * 37));
-  return { number, color: number === 0 ? 'green' : RED.has(number) ? 'red' : 'black' };
-}
+export const rouletteOutcomeOf = (f) => rouletteSpin(() => f);
 
 /** A roulette selection the table settles: a colour (red when none is named) or a straight
  *  number 0..36. Anything else is refused rather than taken as a bet that can never win. */
@@ -328,7 +325,7 @@ export class RoundGame {
       r.outcome = this.nextDeal ?? this.card.dealOf(r.id, r.serverSeed);
       this.nextDeal = null;
     } else {
-      r.outcome = rouletteOutcomeOf(roundFloat(this.slug, r.id, r.serverSeed));
+      r.outcome = rouletteSpin(roundStream(this.slug, r.id, r.serverSeed));
     }
     this.push('round.drawn', { ...this.head(r), outcome: r.outcome });
     // A table that deals card by card stays drawn until its last card is on the felt.

@@ -12,6 +12,10 @@
 
 import { invalidState, validationError } from '../errors.js';
 import { formatMoney } from '../money.js';
+import { teenPattiDeal } from '../../public/fair/games.js';
+
+// The deck and its shuffle are shared with the verifier page.
+export { freshDeck, shuffle } from '../../public/fair/cards.js';
 
 export const SLUG = 'teen_patti_dealer';
 export const DECISION_MS = 30000;
@@ -39,23 +43,6 @@ const valueOf = (code) => {
   const r = RANKS.indexOf(code[0]) + 1;
   return r === 1 ? ACE_HIGH : r;
 };
-
-/** A fresh 52-card deck in a fixed order: spades A..K, then hearts, diamonds, clubs. */
-export function freshDeck() {
-  const deck = [];
-  for (const s of SUITS) for (const r of RANKS) deck.push(r + s);
-  return deck;
-}
-
-/** Fisher-Yates over the deck, each swap from the next float of `floatOf(i)`. */
-export function shuffle(deck, floatOf) {
-  const out = deck.slice();
-  for (let i = out.length - 1, k = 0; i > 0; i--, k++) {
-    const j = Math.floor(floatOf(k) * (i + 1));
-    [out[i], out[j]] = [out[j], out[i]];
-  }
-  return out;
-}
 
 /** The hand's category name and its tiebreak values (compared left to right). */
 export function rankHand(codes) {
@@ -139,10 +126,7 @@ export class TeenPatti {
   deal(bet, floatOf) {
     let hands = this.nextHand;
     this.nextHand = null;
-    if (!hands) {
-      const deck = shuffle(freshDeck(), floatOf);
-      hands = { player: deck.slice(0, CARDS_PER_HAND), dealer: deck.slice(CARDS_PER_HAND, CARDS_PER_HAND * 2) };
-    }
+    if (!hands) hands = teenPattiDeal(floatOf);
     bet.hands = hands;
     bet.dealtAt = this.clock();
     bet.step = 0;

@@ -5,8 +5,8 @@
 // the 9/6 paytable below. The pile is shown whole only once the hand has settled.
 
 import { ApiError, invalidState, validationError } from '../errors.js';
-import { freshDeck, shuffle } from './teenpatti.js';
 import { sha256 } from './fairness.js';
+import { videoPokerDeal } from '../../public/fair/games.js';
 
 export const SLUG = 'video_poker_jb';
 export const VARIANT = '9/6';
@@ -110,10 +110,7 @@ export class VideoPoker {
   deal(bet, floatOf) {
     let cards = this.nextDeal;
     this.nextDeal = null;
-    if (!cards) {
-      const deck = shuffle(freshDeck(), floatOf);
-      cards = { dealt: deck.slice(0, HAND_SIZE), pile: deck.slice(HAND_SIZE, HAND_SIZE * 2) };
-    }
+    if (!cards) cards = videoPokerDeal(floatOf);
     bet.cards = cards;
     bet.step = 0;
     bet.nMax = 1;
