@@ -1,6 +1,7 @@
 // Builds the development server: state, engines, the REST router, the realtime namespaces and
 // the controls, on one node:http server.
 
+import { randomBytes } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { Rng } from './rng.js';
@@ -50,13 +51,24 @@ function spoilAnswer(res, after) {
   };
 }
 
+/** The streams of a run. `--seed` fixes them all, so a test's rounds, bots and feed repeat; without
+ *  it nothing is guessable: the round chains end in links from node:crypto and the generator of
+ *  bots, feed and seeded history starts from a seed drawn there too. */
+export function runSeeds(fixed) {
+  const given = fixed !== null && fixed !== undefined;
+  const seed = given ? fixed : randomBytes(4).readUInt32BE(0);
+  const rng = new Rng(seed);
+  const lastLink = given ? () => rng.hex(32) : () => randomBytes(32).toString('hex');
+  return { seed, rng, lastLink };
+}
+
 export function createApp(options) {
-  const rng = new Rng(options.seed);
+  const { seed, rng, lastLink } = runSeeds(options.seed);
   const state = new State(options);
   if (!state.findByName(SEED_PLAYER.username)) state.createPlayer(SEED_PLAYER);
   const hub = new Hub();
   const catalogue = new Catalogue(options.roundSlugs, { testGames: options.testGames });
-  const feed = new WinsFeed(rng, options.seed + 1);
+  const feed = new WinsFeed(rng, seed + 1);
   const bets = new Map();
   const app = {
     options,
@@ -68,7 +80,7 @@ export function createApp(options) {
     bets,
     tokens: new TokenService(state, options),
     instant: new InstantGames({ rng, feed }),
-    rounds: new RoundGames({ catalogue, options, rng, state, feed, hub, bets }),
+    rounds: new RoundGames({ catalogue, options, rng, lastLink, state, feed, hub, bets }),
     tables: new Tables({ options, rng, state, hub }),
     arenas: new Arenas({ options, rng, state, hub }),
     demo: new DemoSessions(options),
@@ -77,7 +89,7 @@ export function createApp(options) {
     resetTokens: Object.assign(new Map(), { lastFor: new Map() }),
     realtime: null,
     server: null,
-    seeded: new SeededHistory({ catalogue, state, options }),
+    seeded: new SeededHistory({ catalogue, state, options, seed }),
   };
   // Players read back from a state file get their past again; bets are not kept across runs.
   for (const player of state.players.values()) app.seeded.seedFor(player);

@@ -30,7 +30,7 @@ const OPTION_TABLE = {
   tableTurns: { type: 'int', default: 6, help: 'turns until a seated table completes' },
   spawnMs: { type: 'int', default: 1000, help: 'arena target spawn interval' },
   shotCooldownMs: { type: 'int', default: 100, help: 'arena cooldown between two shots' },
-  seed: { type: 'int', default: 20240501, help: 'seed of the outcome generator' },
+  seed: { type: 'int', default: null, help: 'fixes every seed (round chains, bots, feed, seeded history) so a run repeats; for tests only (none: drawn from node:crypto at start)' },
   stateFile: { type: 'string', default: '', help: 'persist players, wallets and refresh tokens here' },
   // A guest may watch the public rounds, as any casino's lobby shows them; personal events still
   // need a token. An empty list (--guest-namespaces '') admits guests nowhere.
@@ -72,7 +72,7 @@ function convert(option, name, raw) {
 export function usage() {
   const lines = ['usage: node server.js [options]', ''];
   for (const [name, option] of Object.entries(OPTION_TABLE)) {
-    const def = Array.isArray(option.default) ? option.default.join(',') : String(option.default);
+    const def = Array.isArray(option.default) ? option.default.join(',') : String(option.default ?? '');
     lines.push(`  --${camelToKebab(name).padEnd(20)} ${option.help} (default ${def || 'none'}; env ${camelToEnv(name)})`);
   }
   return lines.join('\n');

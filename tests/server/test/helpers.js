@@ -10,8 +10,14 @@ import { io } from 'socket.io-client';
 const SERVER = fileURLToPath(new URL('../server.js', import.meta.url));
 const START_TIMEOUT_MS = 5000;
 
-export async function startServer(args = []) {
-  const proc = spawn(process.execPath, [SERVER, '--port', '0', ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
+// The seed every test run shares, so rounds, bots and feeds repeat; a server started without
+// one draws its seeds from node:crypto.
+export const TEST_SEED = '20240501';
+
+/** `cryptoSeeds: true` starts it as a real start does, without `--seed`. */
+export async function startServer(args = [], { cryptoSeeds = false } = {}) {
+  const seeded = cryptoSeeds || args.includes('--seed') ? args : ['--seed', TEST_SEED, ...args];
+  const proc = spawn(process.execPath, [SERVER, '--port', '0', ...seeded], { stdio: ['ignore', 'pipe', 'pipe'] });
   let stderr = '';
   proc.stderr.on('data', (d) => { stderr += d; });
   const port = await new Promise((resolve, reject) => {

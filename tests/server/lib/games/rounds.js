@@ -54,8 +54,9 @@ const hundredthsText = (h) => formatMultiplier(BigInt(h) * 100n);
 const iso = (ms) => new Date(ms).toISOString();
 
 export class RoundGame {
-  constructor({ game, options, rng, state, feed, hub, bets }) {
+  constructor({ game, options, rng, lastLink = () => rng.hex(32), state, feed, hub, bets }) {
     this.game = game;
+    this.lastLink = lastLink;
     this.slug = game.slug;
     this.options = options;
     this.rng = rng;
@@ -87,7 +88,7 @@ export class RoundGame {
   }
 
   // The seeds of the rounds to come, committed to before the first of them runs.
-  newChain(lastLink = this.rng.hex(32)) {
+  newChain(lastLink = this.lastLink()) {
     this.hashChain = new HashChain({ gameSlug: this.slug, chainId: this.state.nextId('chain'), lastLink });
     this.chain = this.hashChain.record;
   }
@@ -708,13 +709,13 @@ function readAutoCashOut(selection) {
 }
 
 export class RoundGames {
-  constructor({ catalogue, options, rng, state, feed, hub, bets }) {
+  constructor({ catalogue, options, rng, lastLink, state, feed, hub, bets }) {
     this.games = new Map();
     for (const slug of options.roundSlugs) {
       const game = catalogue.find(slug);
       if (!game && TEST_ONLY_SLUGS.has(slug)) throw new Error(`--round-slugs: "${slug}" is a test-only game; give --test-games too`);
       if (!game || game.kind !== 'round') throw new Error(`--round-slugs: "${slug}" is not a round game`);
-      this.games.set(slug, new RoundGame({ game, options, rng, state, feed, hub, bets }));
+      this.games.set(slug, new RoundGame({ game, options, rng, lastLink, state, feed, hub, bets }));
     }
   }
 

@@ -27,11 +27,11 @@ const SHAPES = {
 
 export class SeededHistory {
   /** count: bets a new player starts with (0: none). */
-  constructor({ catalogue, state, options }) {
+  constructor({ catalogue, state, options, seed = options.seed }) {
     this.catalogue = catalogue;
     this.state = state;
     this.count = options.seedHistory ?? 0;
-    this.seed = options.seed ?? 1;
+    this.seed = seed ?? 1;
     this.byPlayer = new Map();
   }
 
