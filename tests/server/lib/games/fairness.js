@@ -138,10 +138,29 @@ export function rotateSeeds(player, clientSeed) {
   };
 }
 
-/** The draw of the player's next instant bet: its seeds and nonce, counted at once. */
-export function takeDraw(player) {
+/** The draw the player's next instant bet would use: its seeds and nonce. Nothing is counted
+ *  until `spendDraw`, so a refused bet leaves the nonce where it was. */
+export function peekDraw(player) {
   const seeds = seedsOf(player);
-  const draw = { serverSeed: seeds.serverSeed, clientSeed: seeds.clientSeed, nonce: seeds.nonce };
+  return { serverSeed: seeds.serverSeed, clientSeed: seeds.clientSeed, nonce: seeds.nonce };
+}
+
+/** Counts an accepted bet's draw; the pair may not have moved since it was peeked. */
+export function spendDraw(player, draw) {
+  const seeds = seedsOf(player);
+  if (seeds.serverSeed !== draw.serverSeed || seeds.nonce !== draw.nonce) throw new Error('the seed pair moved under a bet');
   seeds.nonce += 1;
+}
+
+/** The draw of the player's next instant bet, counted at once. */
+export function takeDraw(player) {
+  const draw = peekDraw(player);
+  spendDraw(player, draw);
   return draw;
+}
+
+/** What a bet's reply and history row say of its draw: enough to find it again once the seed
+ *  is revealed. */
+export function drawRecord(draw) {
+  return { algo: ALGO, clientSeed: draw.clientSeed, seedHash: sha256(draw.serverSeed), nonce: draw.nonce };
 }

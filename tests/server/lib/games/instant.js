@@ -12,7 +12,7 @@
 import { invalidState, notFound, validationError } from '../errors.js';
 import { formatMoney, formatMultiplier, multiplierUnits, multiply, parseMoney } from '../money.js';
 import { LADDERS } from './catalogue.js';
-import { floatAt } from './fairness.js';
+import { drawRecord, floatAt } from './fairness.js';
 import { diceRoll, minesSafe } from '../../public/fair/games.js';
 import { SLUG as TEEN_PATTI, TeenPatti } from './teenpatti.js';
 import { SLUG as JACKPOT_3PATTI, Jackpot3Patti } from './jackpot3patti.js';
@@ -71,6 +71,9 @@ export class InstantGames {
       settledAt: null,
       draw,
     };
+    // The reply and the history row name the draw, so a player can find the bet again once the
+    // seed is revealed; demo play has none.
+    if (draw) bet.fairness = drawRecord(draw);
     purse.apply(-stake, 'bet', { reason: 'bet', refType: 'bet', refId: id, gameSlug: game.slug, betId: id });
     if (game.slug === 'mines') {
       bet.ladder = LADDERS.mines;
@@ -238,6 +241,7 @@ export class InstantGames {
       placedAt: bet.placedAt,
     };
     if (bet.settledAt) entry.settledAt = bet.settledAt;
+    if (bet.fairness) entry.fairness = bet.fairness;
     return entry;
   }
 }

@@ -1,7 +1,6 @@
 // Jackpot 3 Patti ("jackpot_3patti"): one bought three-card hand, dealt from the bet's shuffled
 // deck and paid by its category at once. The top prize is three aces.
 
-import { sha256 } from './fairness.js';
 import { rankHand } from './teenpatti.js';
 import { jackpotHand } from '../../public/fair/games.js';
 
@@ -39,9 +38,6 @@ export class Jackpot3Patti {
     bet.step = 1;
     bet.outcome = { cards, category, payoutKey: pays > 0n ? category : null, won: pays > 0n };
     bet.view = { cards };
-    if (bet.draw) {
-      bet.fairness = { algo: 'hmac-v1', clientSeed: bet.draw.clientSeed, seedHash: sha256(bet.draw.serverSeed), nonce: bet.draw.nonce };
-    }
     settle(pays > 0n, pays * 10000n);
   }
 }

@@ -5,7 +5,6 @@
 // the 9/6 paytable below. The pile is shown whole only once the hand has settled.
 
 import { ApiError, invalidState, validationError } from '../errors.js';
-import { sha256 } from './fairness.js';
 import { videoPokerDeal } from '../../public/fair/games.js';
 
 export const SLUG = 'video_poker_jb';
@@ -122,9 +121,6 @@ export class VideoPoker {
       dealtCategory: categoryOf(cards.dealt),
       holds: [false, false, false, false, false],
     };
-    if (bet.draw) {
-      bet.fairness = { algo: 'hmac-v1', clientSeed: bet.draw.clientSeed, seedHash: sha256(bet.draw.serverSeed), nonce: bet.draw.nonce };
-    }
   }
 
   /** The draw step; `settle(won, multiplier units)` pays the final hand. */

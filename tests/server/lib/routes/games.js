@@ -5,7 +5,7 @@ import { gameUnavailable, invalidState, notFound, validationError } from '../err
 import { Auth } from '../http/router.js';
 import { playerPurse } from '../games/purse.js';
 import { readId, readStake } from '../games/stakes.js';
-import { rotateSeeds, seedsJson, seedsOf, takeDraw } from '../games/fairness.js';
+import { peekDraw, rotateSeeds, seedsJson, seedsOf, spendDraw } from '../games/fairness.js';
 import { SLUG as HILO, chainAlreadyOpen, openChain } from '../games/hilo.js';
 
 const HISTORY_DEFAULT = 20;
@@ -74,8 +74,11 @@ export function registerGames(router, app) {
     instant.refuseSecondHand(game.slug, [...bets.values()].filter((b) => b.userId === player.id));
     const purse = playerPurse(state, player);
     const id = state.nextId('bet');
-    // The bet draws from the player's seed pair under the nonce it counts.
-    const bet = instant.place({ id, game, purse, stake, selection: body.selection, draw: takeDraw(player) });
+    // The bet draws from the player's seed pair under the next nonce, counted only once the bet
+    // is taken: a refusal (a selection, the funds) leaves the nonce for the next bet.
+    const draw = peekDraw(player);
+    const bet = instant.place({ id, game, purse, stake, selection: body.selection, draw });
+    spendDraw(player, draw);
     bet.kind = 'instant';
     bet.userId = player.id;
     bets.set(id, bet);
