@@ -2,7 +2,7 @@
 // the controls, on one node:http server.
 
 import { randomBytes } from 'node:crypto';
-import { readFileSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { Rng } from './rng.js';
 import { State } from './state.js';
@@ -101,8 +101,12 @@ export function createApp(options) {
   }
 
   // The provably-fair verifier the client links to: one static page that recomputes in the
-  // browser what its query gives.
-  const verifier = readFileSync(new URL('../public/verify.html', import.meta.url));
+  // browser what its query gives, with the very modules the games deal with (public/fair/).
+  const statics = new Map([['/verify.html', { type: 'text/html; charset=utf-8', body: readFileSync(new URL('../public/verify.html', import.meta.url)) }]]);
+  const fairDir = new URL('../public/fair/', import.meta.url);
+  for (const name of readdirSync(fairDir).filter((n) => n.endsWith('.js'))) {
+    statics.set(`/fair/${name}`, { type: 'text/javascript; charset=utf-8', body: readFileSync(new URL(name, fairDir)) });
+  }
 
   const server = createServer(async (req, res) => {
     const started = Date.now();
@@ -125,9 +129,10 @@ export function createApp(options) {
       }
       if (fault.after) spoilAnswer(res, fault.after);
     }
-    if (url.pathname === '/verify.html' && (req.method === 'GET' || req.method === 'HEAD')) {
-      res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Content-Length': verifier.length });
-      res.end(req.method === 'HEAD' ? undefined : verifier);
+    const file = statics.get(url.pathname);
+    if (file && (req.method === 'GET' || req.method === 'HEAD')) {
+      res.writeHead(200, { 'Content-Type': file.type, 'Content-Length': file.body.length });
+      res.end(req.method === 'HEAD' ? undefined : file.body);
       return;
     }
     await router.handle(req, res, url);

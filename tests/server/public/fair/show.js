@@ -1,0 +1,67 @@
+// The verifier page's words for an outcome: each game in its own terms (cards by rank and suit,
+// the crash point as 2.35x, the wheel number, the roll). Display only; games.js decides.
+
+import { flownPoint } from './crash.js';
+
+const SUIT_SIGNS = { s: '\u2660', h: '\u2665', d: '\u2666', c: '\u2663' };
+const RANK_NAMES = ['A', '2', '3', '4', '5', '6', '7', '8', '9', '10', 'J', 'Q', 'K'];
+
+/** A card as "10♦": a code ("Td", "JK"), a {rank 1..13, suit} or a number 0..51 (spades A..K,
+ *  then hearts, diamonds, clubs). */
+export function cardText(card) {
+  if (typeof card === 'number') return RANK_NAMES[card % 13] + SUIT_SIGNS['shdc'[Math.floor(card / 13)]];
+  if (typeof card === 'string') {
+    if (card === 'JK') return 'Joker';
+    return (card[0] === 'T' ? '10' : card[0]) + SUIT_SIGNS[card[1]];
+  }
+  return RANK_NAMES[card.rank - 1] + SUIT_SIGNS[card.suit];
+}
+
+const cards = (list) => list.map(cardText).join(' ');
+
+/** Hundredths as a multiplier: 235 is "2.35x". */
+export const multiplierText = (hundredths) => `${Math.floor(hundredths / 100)}.${String(hundredths % 100).padStart(2, '0')}x`;
+
+/** [label, text] rows of a game's outcome. `longestFlightMs` is the server's --crash-flight-ms. */
+export function outcomeRows(slug, o, { longestFlightMs = 30000 } = {}) {
+  switch (slug) {
+    case 'crash': {
+      const rows = [['Crash point', multiplierText(o.crashPoint)]];
+      const flown = flownPoint(o.crashPoint, longestFlightMs);
+      if (flown !== o.crashPoint) rows.push([`Flown (the flight ends by ${longestFlightMs} ms)`, multiplierText(flown)]);
+      return rows;
+    }
+    case 'roulette':
+      return [['Wheel number', `${o.number} (${o.color})`]];
+    case 'dragon_tiger':
+      return [['Dragon', cardText(o.dragon)], ['Tiger', cardText(o.tiger)], ['Result', o.result]];
+    case 'lucky_seven':
+      return [['Card', cardText(o.card)], ['Zone', o.zone]];
+    case 'andar_bahar':
+      return [['Joker', cardText(o.joker)], ['Andar', cards(o.andar)], ['Bahar', cards(o.bahar)],
+        ['Match at card', String(o.position)], ['Winner', o.winner]];
+    case 'dediver_odave':
+      return [['Batter', cardText(o.batter)], ['Bowler', cardText(o.bowler)], ['Result', o.result]];
+    case 'dice':
+      return [['Roll (0.00-99.99)', o.roll.toFixed(2)]];
+    case 'mines':
+      return [['Tiles in the order opened', o.tiles.join(', ')], ['Safe tiles before a mine', String(o.safeRun)]];
+    case 'teen_patti_dealer':
+      return [['Player', cards(o.player)], ['Dealer', cards(o.dealer)]];
+    case 'jackpot_3patti':
+      return [['Hand', cards(o.cards)]];
+    case 'card_finding':
+      return Object.entries(o.prizes).map(([layout, prize]) => [`Prize on a board of ${layout}`, `position ${prize}`]);
+    case 'hilo':
+      return [['Card in hand', cardText(o.sequence[0])], ['Then', cards(o.sequence.slice(1))]];
+    case 'video_poker_jb':
+      return [['Dealt', cards(o.dealt)], ['Draw pile, in order', cards(o.pile)]];
+    case 'blackjack':
+      return [['Player', cards([o.shoe[0], o.shoe[2]])], ['Dealer (up, hole)', cards([o.shoe[1], o.shoe[3]])],
+        ['Next from the shoe', cards(o.shoe.slice(4, 20))]];
+    case 'pai_gow_poker':
+      return [['Player', cards(o.player)], ['Dealer', cards(o.dealer)]];
+    default:
+      return [];
+  }
+}

@@ -1,0 +1,256 @@
+// The verifier page recomputes what the server played: real rounds and real bets go through
+// the server, then the page's own modules (over WebCrypto, as in the browser) replay each from
+// the revealed seed and must come to the outcome the server recorded. Also: the page and every
+// module it imports are served, and the modules need nothing of node.
+
+import { describe, it, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createHash, createHmac, webcrypto } from 'node:crypto';
+import { api, connect, connected, newPlayer, nextEvent, startServer } from './helpers.js';
+import { subtleHmac, subtleSha256 } from '../public/fair/stream.js';
+import { GAMES } from '../public/fair/games.js';
+import { recompute } from '../public/fair/verify.js';
+import { outcomeRows } from '../public/fair/show.js';
+
+const hmac = subtleHmac(webcrypto.subtle);
+const pageSha256 = subtleSha256(webcrypto.subtle);
+const PUBLIC = new URL('../public/', import.meta.url);
+const ROUND_SLUGS = ['crash', 'roulette', 'dragon_tiger', 'lucky_seven', 'andar_bahar', 'dediver_odave'];
+const FLIGHT_MS = 3000;
+const BOUND_MS = 10000;
+
+// The module specifiers a page or module imports.
+const importsOf = (text) => [...text.matchAll(/^\s*import\s[^'"]*['"]([^'"]+)['"]/gm)].map((m) => m[1]);
+
+// Hundredths as the server writes a multiplier: 235 is "2.3500".
+const wireMultiplier = (h) => `${Math.floor(h / 100)}.${String(h % 100).padStart(2, '0')}00`;
+
+describe('verifier page', () => {
+  let server;
+  before(async () => {
+    server = await startServer(['--phase-ms', '60', '--open-ms', '400', '--crash-flight-ms', String(FLIGHT_MS),
+      '--crash-bots', '0', '--card-bots', '0', '--feed-bot-ms', '0', '--round-slugs', ROUND_SLUGS.join(',')]);
+  });
+  after(async () => {
+    await server.stop();
+  });
+
+  it('is served with every module it imports, as scripts that need no node', async () => {
+    const page = await fetch(`${server.base}/verify.html`);
+    assert.equal(page.status, 200);
+    assert.match(page.headers.get('content-type'), /^text\/html/);
+    const html = await page.text();
+    assert.match(html, /<script type="module">/);
+    const pending = importsOf(html).map((spec) => new URL(spec, `${server.base}/verify.html`).href);
+    assert.ok(pending.length > 0, 'the page imports its modules');
+    const seen = new Set();
+    while (pending.length > 0) {
+      const url = pending.pop();
+      if (seen.has(url)) continue;
+      seen.add(url);
+      const res = await fetch(url);
+      assert.equal(res.status, 200, url);
+      assert.match(res.headers.get('content-type'), /^text\/javascript/, url);
+      const text = await res.text();
+      const path = new URL(url).pathname.slice(1);
+      assert.equal(text, readFileSync(new URL(path, PUBLIC), 'utf8'), `${url} is the file on disk`);
+      for (const spec of importsOf(text)) {
+        assert.match(spec, /^\.\.?\//, `${url} imports only its neighbours, not ${spec}`);
+        pending.push(new URL(spec, url).href);
+      }
+    }
+    for (const name of ['stream.js', 'cards.js', 'crash.js', 'games.js', 'verify.js', 'show.js']) {
+      assert.ok(seen.has(`${server.base}/fair/${name}`), `the page reaches fair/${name}`);
+    }
+    const head = await fetch(`${server.base}/fair/games.js`, { method: 'HEAD' });
+    assert.equal(head.status, 200);
+    assert.equal(await head.text(), '');
+    assert.equal((await fetch(`${server.base}/fair/missing.js`)).status, 404);
+  });
+
+  it('hashes and draws as node:crypto does', async () => {
+    const floats = await (await import('../public/fair/stream.js')).floatsOf(hmac, 'server', 'client', 7, 9);
+    const block = (cursor) => createHmac('sha256', 'server').update(`client:7:${cursor}`).digest();
+    const read = (d, slot) => [0, 1, 2, 3].reduce((f, k) => f + d[slot * 4 + k] / 256 ** (k + 1), 0);
+    assert.deepEqual(floats, [...[0, 1, 2, 3, 4, 5, 6, 7].map((s) => read(block(0), s)), read(block(1), 0)]);
+    assert.equal(await pageSha256('abc'), createHash('sha256').update('abc').digest('hex'));
+  });
+
+  it('replays every instant game a player bet on from the revealed seed', async () => {
+    const p = await newPlayer(server.base, 'verify');
+    const token = p.accessToken;
+    const bet = async (slug, body) => {
+      const r = await api(server.base, 'POST', `/games/${slug}/bet`, { token, body });
+      assert.equal(r.status, 200, `${slug}: ${JSON.stringify(r.body)}`);
+      return r.body;
+    };
+    const step = async (slug, betId, action) => {
+      const r = await api(server.base, 'POST', `/games/${slug}/action`, { token, body: { betId, action } });
+      assert.equal(r.status, 200, `${slug}: ${JSON.stringify(r.body)}`);
+      return r.body;
+    };
+
+    // Each plays one bet to its end and names what the server dealt; `check` holds it against the
+    // page's outcome.
+    const plays = {
+      dice: {
+        play: async () => bet('dice', { stake: '1.0000', selection: { target: 50, over: true } }),
+        check: (o, last) => {
+          assert.equal(last.outcome.roll, o.roll.toFixed(2));
+          assert.deepEqual(outcomeRows('dice', o), [['Roll (0.00-99.99)', last.outcome.roll]]);
+        },
+      },
+      mines: {
+        play: async () => {
+          let b = await bet('mines', { stake: '1.0000' });
+          for (let tile = 0; b.status === 'open'; tile++) b = await step('mines', b.betId, { type: 'reveal', tile });
+          return b;
+        },
+        check: (o, last) => {
+          // The bet ends on the first mine, or wins once every rung is climbed.
+          assert.equal(last.step, o.safeRun);
+          if (last.status === 'lost') assert.equal(last.outcome.mine, o.safeRun, 'tiles opened 0, 1, ...: the mine is the tile after the run');
+          else assert.equal(o.safeRun, last.nMax);
+        },
+      },
+      teen_patti_dealer: {
+        play: async () => {
+          const b = await bet('teen_patti_dealer', { stake: '20.0000' });
+          return step('teen_patti_dealer', b.betId, { type: 'fold' });
+        },
+        check: (o, last) => assert.deepEqual({ player: last.view.player, dealer: last.view.dealer }, o),
+      },
+      jackpot_3patti: {
+        play: async () => bet('jackpot_3patti', { stake: '10.0000' }),
+        check: (o, last) => assert.deepEqual(last.outcome.cards, o.cards),
+      },
+      card_finding: {
+        play: async () => bet('card_finding', { stake: '10.0000', selection: { layout: 20, picks: [3] } }),
+        check: (o, last) => assert.equal(last.outcome.prize, o.prizes[20]),
+      },
+      hilo: {
+        play: async () => {
+          const b = await bet('hilo', { stake: '10.0000' });
+          const call = b.view.currentCard.rank === 1 ? 'lo' : 'hi';
+          const after = await step('hilo', b.betId, { type: 'call', call });
+          return after.status === 'open' ? step('hilo', b.betId, { type: 'cashout' }) : after;
+        },
+        check: (o, last) => assert.deepEqual(last.view.sequence.map((c) => c.code), o.sequence),
+      },
+      video_poker_jb: {
+        play: async () => {
+          const b = await bet('video_poker_jb', { stake: '1.0000' });
+          return step('video_poker_jb', b.betId, { type: 'draw', holds: [false, false, false, false, false] });
+        },
+        check: (o, last) => {
+          assert.deepEqual({ dealt: last.view.dealt, pile: last.view.drawPile }, o);
+          assert.deepEqual(last.view.final, o.pile, 'five discards take the whole pile in order');
+        },
+      },
+      blackjack: {
+        play: async () => {
+          const b = await bet('blackjack', { stake: '10.0000' });
+          let s = await step('blackjack', b.betId, { type: 'deal' });
+          if (s.view.phase === 'insurance') s = await step('blackjack', b.betId, { type: 'decline' });
+          while (s.view.phase === 'player') s = await step('blackjack', b.betId, { type: 'stand' });
+          return s;
+        },
+        check: (o, last) => {
+          // Player, dealer, player, dealer; the player stands, so every later card is the dealer's.
+          const dealer = last.view.dealer;
+          assert.deepEqual(last.view.hands[0].cards, [o.shoe[0], o.shoe[2]]);
+          assert.deepEqual(dealer, [o.shoe[1], o.shoe[3], ...o.shoe.slice(4, 4 + dealer.length - 2)]);
+        },
+      },
+      pai_gow_poker: {
+        play: async () => {
+          const b = await bet('pai_gow_poker', { stake: '50.0000' });
+          return step('pai_gow_poker', b.betId, { type: 'auto_set' });
+        },
+        check: (o, last) => assert.deepEqual({ player: last.view.player, dealer: last.view.dealer }, o),
+      },
+    };
+    const instantSlugs = Object.keys(GAMES).filter((slug) => GAMES[slug].kind === 'instant');
+    assert.deepEqual(Object.keys(plays).sort(), instantSlugs.sort(), 'every instant game the page knows is played');
+
+    const seeds = (await api(server.base, 'GET', '/fairness/seeds', { token })).body;
+    const played = [];
+    for (const [slug, game] of Object.entries(plays)) {
+      const last = await game.play();
+      assert.notEqual(last.status, 'open', `${slug} played to its end`);
+      const row = (await api(server.base, 'GET', `/games/${slug}/history`, { token })).body.bets.find((b) => b.betId === last.betId);
+      assert.deepEqual(row.outcome, last.outcome, `${slug}: the history row records what the reply said`);
+      played.push({ slug, last, row });
+    }
+    const { revealed } = (await api(server.base, 'POST', '/fairness/seeds/rotate', { token, body: {} })).body;
+    assert.equal(await pageSha256(revealed.serverSeed), seeds.serverSeedHash);
+    for (const { slug, last, row } of played) {
+      assert.equal(row.fairness.seedHash, seeds.serverSeedHash, slug);
+      const done = await recompute(hmac, slug, { serverSeed: revealed.serverSeed, clientSeed: row.fairness.clientSeed, nonce: row.fairness.nonce });
+      plays[slug].check(done.outcome, last);
+    }
+    assert.deepEqual(played.map((x) => x.row.fairness.nonce), played.map((_, i) => i), 'one nonce per bet, in order');
+  });
+
+  it('replays every round game from its revealed link, the crash point as the flight showed it', async () => {
+    const p = await newPlayer(server.base, 'verifyrounds');
+    const s = connect(server.base, '/rt', p.accessToken);
+    await connected(s);
+    for (const gameSlug of ROUND_SLUGS) assert.equal((await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug })).ok, true);
+
+    // A crash round pinned to a chain whose first seed flies a real distance inside the longest
+    // flight, so its point is the drawn one and not the cut (other crash rounds here mostly are).
+    const { hashTimes, floatAt } = await import('../lib/games/fairness.js');
+    const { crashPointOfFloat, msToReach } = await import('../public/fair/crash.js');
+    const pin = (await api(server.base, 'POST', '/__control/round-table', { body: { slug: 'crash' } })).body;
+    const crashRound = pin.roundId + 100000;
+    let lastLink = null;
+    for (let i = 0; !lastLink; i++) {
+      const candidate = createHash('sha256').update(`verifier ${i}`).digest('hex');
+      const point = crashPointOfFloat(floatAt(hashTimes(candidate, 9999), 'crash', crashRound, 0));
+      if (point >= 120 && msToReach(point) <= FLIGHT_MS - 500) lastLink = candidate;
+    }
+    const pinned = await api(server.base, 'POST', '/__control/round-table', { body: { slug: 'crash', lastLink, roundId: crashRound, hold: true } });
+    assert.equal(pinned.status, 200, JSON.stringify(pinned.body));
+
+    const selections = { crash: {}, roulette: { kind: 'red' }, dragon_tiger: 'dragon', lucky_seven: 'seven', andar_bahar: 'andar', dediver_odave: 'batter' };
+    await Promise.all(ROUND_SLUGS.map(async (slug) => {
+      const accept = (e) => e.gameSlug === slug && (slug !== 'crash' || e.roundId === crashRound);
+      const open = await nextEvent(s, 'round.open', BOUND_MS, accept);
+      const settledEvent = nextEvent(s, 'round.settled', BOUND_MS, (e) => e.roundId === open.roundId && e.userId === undefined);
+      const placed = await api(server.base, 'POST', `/games/${slug}/bet`, { token: p.accessToken, body: { stake: '10.0000', selection: selections[slug], roundId: open.roundId } });
+      assert.equal(placed.status, 200, `${slug}: ${JSON.stringify(placed.body)}`);
+      const settled = await settledEvent;
+      const row = (await api(server.base, 'GET', `/games/${slug}/history`, { token: p.accessToken })).body.bets.find((b) => b.betId === placed.body.betId);
+      assert.deepEqual(row.outcome, settled.outcome, `${slug}: the bet's row records the round's outcome`);
+      const proof = (await api(server.base, 'GET', `/games/${slug}/rounds/${open.roundId}/fairness`)).body;
+      assert.equal(proof.serverSeed, settled.fairness.serverSeed);
+      assert.equal(await pageSha256(proof.serverSeed), open.fairness.seedHash, `${slug}: the seed is the one announced at the open`);
+
+      const done = await recompute(hmac, slug, { serverSeed: proof.serverSeed, roundId: open.roundId });
+      if (slug === 'crash') {
+        const { crashPoint } = done.outcome;
+        assert.equal(row.outcome.multiplier, wireMultiplier(crashPoint));
+        assert.deepEqual(outcomeRows('crash', done.outcome, { longestFlightMs: FLIGHT_MS }), [['Crash point', `${wireMultiplier(crashPoint).slice(0, -2)}x`]]);
+      } else {
+        assert.deepEqual(row.outcome, done.outcome, slug);
+      }
+    }));
+    // The pinned round is link 0 of its chain: one hash of its seed is the published commitment.
+    const proof = (await api(server.base, 'GET', `/games/crash/rounds/${crashRound}/fairness`)).body;
+    const chain = (await api(server.base, 'GET', '/fairness/chains/crash')).body;
+    assert.equal(proof.chainIndex, 0);
+    assert.equal(chain.commitment, proof.commitment);
+    assert.equal(await pageSha256(proof.serverSeed), chain.commitment);
+    s.close();
+  });
+
+  it('reads a cut flight as the curve showed it when the longest flight ends first', () => {
+    // 2.00x is reached after ln(2) / 0.0002 ms, about 3466 ms: past a 3000 ms flight.
+    const rows = outcomeRows('crash', { crashPoint: 200 }, { longestFlightMs: FLIGHT_MS });
+    const shown = Math.floor(Math.exp(0.0002 * FLIGHT_MS) * 100);
+    assert.deepEqual(rows, [['Crash point', '2.00x'], [`Flown (the flight ends by ${FLIGHT_MS} ms)`, `${wireMultiplier(shown).slice(0, -2)}x`]]);
+    assert.deepEqual(outcomeRows('crash', { crashPoint: 150 }, { longestFlightMs: FLIGHT_MS }), [['Crash point', '1.50x']]);
+  });
+});
