@@ -108,10 +108,14 @@ describe('verifier page', () => {
           return b;
         },
         check: (o, last) => {
-          // The bet ends on the first mine, or wins once every rung is climbed.
-          assert.equal(last.step, o.safeRun);
-          if (last.status === 'lost') assert.equal(last.outcome.mine, o.safeRun, 'tiles opened 0, 1, ...: the mine is the tile after the run');
-          else assert.equal(o.safeRun, last.nMax);
+          // The bet ends on the first mine, or wins once every rung of its ladder is climbed.
+          if (last.status === 'lost') {
+            assert.equal(last.step, o.safeRun);
+            assert.equal(last.outcome.mine, o.safeRun, 'tiles opened 0, 1, ...: the mine is the tile after the run');
+          } else {
+            assert.equal(last.step, last.nMax);
+            assert.ok(o.safeRun >= last.nMax, `${o.safeRun} safe tiles cover the ladder of ${last.nMax}`);
+          }
         },
       },
       teen_patti_dealer: {

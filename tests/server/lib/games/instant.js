@@ -13,7 +13,7 @@ import { invalidState, notFound, validationError } from '../errors.js';
 import { formatMoney, formatMultiplier, multiplierUnits, multiply, parseMoney } from '../money.js';
 import { LADDERS } from './catalogue.js';
 import { drawRecord, floatAt } from './fairness.js';
-import { diceRoll, minesSafe } from '../../public/fair/games.js';
+import { MINES_TILES, diceRoll, minesSafe } from '../../public/fair/games.js';
 import { SLUG as TEEN_PATTI, TeenPatti } from './teenpatti.js';
 import { SLUG as JACKPOT_3PATTI, Jackpot3Patti } from './jackpot3patti.js';
 import { SLUG as CARD_FINDING, CardFinding } from './cardfinding.js';
@@ -23,7 +23,6 @@ import { SLUG as BLACKJACK, Blackjack } from './blackjack.js';
 import { SLUG as PAI_GOW, PaiGow } from './paigow.js';
 
 const DICE_MULTIPLIER = 1.98;
-const MINES_TILES = 25;
 
 export class InstantGames {
   constructor({ rng, feed }) {

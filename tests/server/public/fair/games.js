@@ -75,6 +75,8 @@ export function dediverOdaveDeal(floatOf) {
 export const diceRoll = (floatOf) => Math.floor(floatOf(0) * 10000) / 100;
 
 export const MINES_SAFE_CHANCE = 0.75;
+// The board's tiles: no bet opens more, whatever its ladder pays.
+export const MINES_TILES = 25;
 
 /** Whether the tile opened with `safeSoFar` safe tiles before it is safe: float `safeSoFar`. */
 export const minesSafe = (floatOf, safeSoFar) => floatOf(safeSoFar) < MINES_SAFE_CHANCE;
@@ -142,7 +144,7 @@ export const GAMES = {
   andar_bahar: { kind: 'round', name: 'Andar Bahar', floats: 51, outcome: andarBaharDeal },
   dediver_odave: { kind: 'round', name: 'Dediver Odave', floats: 2, outcome: dediverOdaveDeal },
   dice: { kind: 'instant', name: 'Dice', floats: 1, outcome: (f) => ({ roll: diceRoll(f) }) },
-  mines: { kind: 'instant', name: 'Mines', floats: 5, outcome: (f) => ({ tiles: [0, 1, 2, 3, 4].map((k) => (minesSafe(f, k) ? 'safe' : 'mine')), safeRun: minesRun(f, 5) }) },
+  mines: { kind: 'instant', name: 'Mines', floats: MINES_TILES, outcome: (f) => ({ safeRun: minesRun(f, MINES_TILES) }) },
   teen_patti_dealer: { kind: 'instant', name: 'Teen Patti', floats: 51, outcome: teenPattiDeal },
   jackpot_3patti: { kind: 'instant', name: 'Jackpot 3 Patti', floats: 51, outcome: (f) => ({ cards: jackpotHand(f) }) },
   card_finding: { kind: 'instant', name: 'Card Finding', floats: 1, outcome: (f) => ({ prizes: Object.fromEntries(CARD_FINDING_LAYOUTS.map((n) => [n, cardFindingPrize(f, n)])) }) },

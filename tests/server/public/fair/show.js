@@ -18,6 +18,7 @@ export function cardText(card) {
 }
 
 const cards = (list) => list.map(cardText).join(' ');
+const ordinal = (n) => `${n}${n % 100 >= 11 && n % 100 <= 13 ? 'th' : ['th', 'st', 'nd', 'rd'][n % 10] ?? 'th'}`;
 
 /** Hundredths as a multiplier: 235 is "2.35x". */
 export const multiplierText = (hundredths) => `${Math.floor(hundredths / 100)}.${String(hundredths % 100).padStart(2, '0')}x`;
@@ -45,7 +46,8 @@ export function outcomeRows(slug, o, { longestFlightMs = 30000 } = {}) {
     case 'dice':
       return [['Roll (0.00-99.99)', o.roll.toFixed(2)]];
     case 'mines':
-      return [['Tiles in the order opened', o.tiles.join(', ')], ['Safe tiles before a mine', String(o.safeRun)]];
+      // Tile k opened (in the player's order, whichever tile it is) is safe when float k < 0.75.
+      return [['Safe tiles before a mine', o.safeRun === 25 ? 'all 25' : `${o.safeRun}: the ${ordinal(o.safeRun + 1)} tile opened is a mine`]];
     case 'teen_patti_dealer':
       return [['Player', cards(o.player)], ['Dealer', cards(o.dealer)]];
     case 'jackpot_3patti':
