@@ -1,7 +1,7 @@
 // Command-line and environment options. Every option "--some-name value" can also be given as
 // the environment variable ZORVAN_SOME_NAME; the command line wins.
 
-import { CRASH_CAP_HUNDREDTHS, msToReach } from './games/fairness.js';
+import { FULL_FLIGHT_MS } from '../public/fair/crash.js';
 
 const OPTION_TABLE = {
   host: { type: 'string', default: '127.0.0.1', help: 'interface to listen on' },
@@ -18,7 +18,7 @@ const OPTION_TABLE = {
   dealCutMs: { type: 'int', default: 2000, help: 'Andar Bahar stays drawn this long for the joker, plus --deal-card-ms per dealt card (0 under --phase-ms)' },
   dealCardMs: { type: 'int', default: 75, help: 'Andar Bahar\'s drawn phase per dealt card (0 under --phase-ms)' },
   // By default long enough for the curve to reach the cap, so every drawn point up to it flies.
-  crashFlightMs: { type: 'int', default: msToReach(CRASH_CAP_HUNDREDTHS), help: 'longest crash flight: a drawn point the curve would pass later is cut to what it shows then, and every bet still riding is cashed out there (follows --phase-ms)' },
+  crashFlightMs: { type: 'int', default: FULL_FLIGHT_MS, help: 'longest crash flight: a drawn point the curve would pass later is cut to what it shows then, and every bet still riding is cashed out there (follows --phase-ms)' },
   crashBots: { type: 'int', default: 4, help: 'bots that bet and cash out in each crash round (0: none)' },
   cardBots: { type: 'int', default: 4, help: 'bots that bet in each card-game round (0: none)' },
   feedBotMs: { type: 'int', default: 9000, help: 'a bot wins in the lobby wins feed this often (0: never)' },

@@ -24,7 +24,7 @@ const GAMES = [
 describe('instant bet draws', () => {
   let server;
   before(async () => {
-    server = await startServer(['--feed-bot-ms', '0']);
+    server = await startServer(['--feed-bot-ms', '0', '--test-games']);
   });
   after(async () => {
     await server.stop();

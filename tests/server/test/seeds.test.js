@@ -8,7 +8,7 @@ import { parseOptions, usage } from '../lib/options.js';
 
 const ROUND_SLUGS = ['crash', 'roulette', 'dragon_tiger', 'lucky_seven', 'andar_bahar', 'dediver_odave'];
 // Long phases: the test reads the commitments and the feed before anything moves.
-const QUIET = ['--phase-ms', '60000', '--feed-bot-ms', '0', '--round-slugs', ROUND_SLUGS.join(',')];
+const QUIET = ['--phase-ms', '60000', '--feed-bot-ms', '0', '--test-games', '--round-slugs', ROUND_SLUGS.join(',')];
 
 async function snapshot(server) {
   const commitments = {};

@@ -29,7 +29,7 @@ const wireMultiplier = (h) => `${Math.floor(h / 100)}.${String(h % 100).padStart
 describe('verifier page', () => {
   let server;
   before(async () => {
-    server = await startServer(['--phase-ms', '60', '--open-ms', '400', '--crash-flight-ms', String(FLIGHT_MS),
+    server = await startServer(['--test-games', '--phase-ms', '60', '--open-ms', '400', '--crash-flight-ms', String(FLIGHT_MS),
       '--crash-bots', '0', '--card-bots', '0', '--feed-bot-ms', '0', '--round-slugs', ROUND_SLUGS.join(',')]);
   });
   after(async () => {

@@ -28,6 +28,9 @@ export function crashPointOfFloat(f) {
   return Math.min(CRASH_CAP_HUNDREDTHS, Math.max(100, raw));
 }
 
+/** A flight long enough for the curve to reach the cap: the server's longest flight unless told. */
+export const FULL_FLIGHT_MS = msToReach(CRASH_CAP_HUNDREDTHS);
+
 /** The point a flight shows: the drawn point, or what the curve shows when the longest flight
  *  ends first. */
 export function flownPoint(point, longestFlightMs) {

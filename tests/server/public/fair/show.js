@@ -1,7 +1,7 @@
 // The verifier page's words for an outcome: each game in its own terms (cards by rank and suit,
 // the crash point as 2.35x, the wheel number, the roll). Display only; games.js decides.
 
-import { flownPoint } from './crash.js';
+import { FULL_FLIGHT_MS, flownPoint } from './crash.js';
 
 const SUIT_SIGNS = { s: '\u2660', h: '\u2665', d: '\u2666', c: '\u2663' };
 const RANK_NAMES = ['A', '2', '3', '4', '5', '6', '7', '8', '9', '10', 'J', 'Q', 'K'];
@@ -24,7 +24,7 @@ const ordinal = (n) => `${n}${n % 100 >= 11 && n % 100 <= 13 ? 'th' : ['th', 'st
 export const multiplierText = (hundredths) => `${Math.floor(hundredths / 100)}.${String(hundredths % 100).padStart(2, '0')}x`;
 
 /** [label, text] rows of a game's outcome. `longestFlightMs` is the server's --crash-flight-ms. */
-export function outcomeRows(slug, o, { longestFlightMs = 30000 } = {}) {
+export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) {
   switch (slug) {
     case 'crash': {
       const rows = [['Crash point', multiplierText(o.crashPoint)]];
