@@ -175,7 +175,8 @@ describe('jackpot 3 patti', () => {
   // [why, cards, category, payout key, balance after]
   const hands = [
     ['three aces take the jackpot row', ['As', 'Ad', 'Ah'], 'aaa', 'aaa', '21000.0000'],
-    ['another trail pays the trail', ['Ks', 'Kd', 'Kh'], 'trail', 'trail', '4000.0000'],
+    ['another trail pays the trail', ['Ks', 'Kd', 'Kh'], 'trail', 'trail', '5000.0000'],
+    ['a pure sequence, ranked under the trail, pays less', ['Ah', 'Kh', 'Qh'], 'pure_sequence', 'pure_sequence', '4000.0000'],
     ['a pair pays double the stake back', ['Ks', 'Kd', '2h'], 'pair', 'pair', '1100.0000'],
     ['a high card pays nothing', ['Ks', '9d', '2h'], 'high_card', null, '900.0000'],
   ];

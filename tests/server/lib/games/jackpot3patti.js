@@ -6,11 +6,12 @@ import { jackpotHand } from '../../public/fair/games.js';
 
 export const SLUG = 'jackpot_3patti';
 
-// What each category returns per unit of stake (stake included); high card returns nothing.
+// What each category returns per unit of stake (stake included); high card returns nothing. The
+// pays fall with the board's ranking, so a trail never pays less than the pure sequence under it.
 export const PAYTABLE = {
   aaa: 201n,
-  trail: 31n,
-  pure_sequence: 41n,
+  trail: 41n,
+  pure_sequence: 31n,
   sequence: 7n,
   colour: 4n,
   pair: 2n,
