@@ -6,6 +6,8 @@ import { LISTED_GAMES, TEST_ONLY_SLUGS } from './listing.js';
 import { prices as luckySevenPrices } from './luckyseven.js';
 import { PAYS as andarBaharPays } from './andarbahar.js';
 import { takesDemo } from './rounds.js';
+import { diceMultiplierUnits } from './dice.js';
+import { formatMultiplier } from '../money.js';
 
 export const SEATED_LEVELS = {
   rummy: [
@@ -23,10 +25,16 @@ export const ARENA_LEVELS = [
   { level: 'high', buyIn: '500.0000', bulletCost: '1.0000', maxPower: 10, edgeBps: 300, currency: 'INR', seats: 4, maxPayout: '5000.0000', enabled: true },
 ];
 
-// Stepwise instant games: the multiplier after each safe step.
+// Stepwise instant games: the multiplier after each safe step. A mines tile is safe three times
+// in four, so rung n must stay under (4/3)^n for a cash-out there to return less than the stake;
+// every rung returns between 0.90 and 0.95.
 export const LADDERS = {
-  mines: [1.2, 1.5, 2.0, 3.0, 5.0],
+  mines: [1.2, 1.6, 2.2, 3.0, 4.0],
 };
+
+// The dearest dice prices: over the top target and under the bottom one.
+const DICE_TOP = formatMultiplier(diceMultiplierUnits(98, true));
+const DICE_BOTTOM = formatMultiplier(diceMultiplierUnits(2, false));
 
 const GAMES = [
   { slug: 'crash', kind: 'round', displayName: 'Crash', minStake: '1.0000', maxStake: '10000.0000' },
@@ -103,14 +111,14 @@ export class Catalogue {
         { label: 'black', maxMultiplier: '2.0000', outcomes: [{ key: 'black', multiplier: '2.0000' }] },
         { label: 'number', maxMultiplier: '36.0000', outcomes: [{ key: 'straight', multiplier: '36.0000' }] },
       ],
-      dice: [{ label: 'over', maxMultiplier: '1.9800', outcomes: [{ key: 'over', multiplier: '1.9800' }] },
-        { label: 'under', maxMultiplier: '1.9800', outcomes: [{ key: 'under', multiplier: '1.9800' }] }],
+      dice: [{ label: 'over', maxMultiplier: DICE_TOP, outcomes: [{ key: 'over', multiplier: DICE_TOP }] },
+        { label: 'under', maxMultiplier: DICE_BOTTOM, outcomes: [{ key: 'under', multiplier: DICE_BOTTOM }] }],
       lucky_seven: luckySevenPrices(),
       andar_bahar: Object.entries(andarBaharPays).map(([key, hundredths]) => {
         const multiplier = (hundredths / 100).toFixed(4);
         return { label: key, maxMultiplier: multiplier, outcomes: [{ key, multiplier }] };
       }),
-      mines: [{ label: 'ladder', maxMultiplier: '5.0000', outcomes: LADDERS.mines.map((m, i) => ({ key: `step_${i + 1}`, multiplier: m.toFixed(4) })) }],
+      mines: [{ label: 'ladder', maxMultiplier: LADDERS.mines.at(-1).toFixed(4), outcomes: LADDERS.mines.map((m, i) => ({ key: `step_${i + 1}`, multiplier: m.toFixed(4) })) }],
     }[game.slug];
     return { published: Boolean(selections), selections: selections ?? [] };
   }

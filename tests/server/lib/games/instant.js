@@ -12,6 +12,7 @@
 import { invalidState, notFound, validationError } from '../errors.js';
 import { formatMoney, formatMultiplier, multiplierUnits, multiply, parseMoney } from '../money.js';
 import { LADDERS } from './catalogue.js';
+import { diceMultiplierUnits, diceWins } from './dice.js';
 import { drawRecord, floatAt } from './fairness.js';
 import { MINES_TILES, diceRoll, minesSafe } from '../../public/fair/games.js';
 import { SLUG as TEEN_PATTI, TeenPatti } from './teenpatti.js';
@@ -22,7 +23,7 @@ import { SLUG as VIDEO_POKER, VideoPoker, alreadyOpen } from './videopoker.js';
 import { SLUG as BLACKJACK, Blackjack } from './blackjack.js';
 import { SLUG as PAI_GOW, PaiGow } from './paigow.js';
 
-const DICE_MULTIPLIER = 1.98;
+export { MINES_SAFE_CHANCE, MINES_TILES } from '../../public/fair/games.js';
 
 export class InstantGames {
   constructor({ rng, feed }) {
@@ -103,11 +104,11 @@ export class InstantGames {
     const target = Number.isFinite(sel.target) ? Math.min(Math.max(sel.target, 2), 98) : 50;
     const over = sel.over !== false;
     const roll = diceRoll((k) => this.float(bet, k));
-    const won = over ? roll > target : roll < target;
+    const won = diceWins(roll, target, over);
     bet.step = 1;
     bet.outcome = { roll: roll.toFixed(2), target, over };
     bet.view = { roll: roll.toFixed(2) };
-    this.settle(bet, purse, won, won ? multiplierUnits(DICE_MULTIPLIER) : 0n);
+    this.settle(bet, purse, won, won ? diceMultiplierUnits(target, over) : 0n);
   }
 
   /** The float at `index` of the bet's draw; the seeded generator without one. */
