@@ -383,10 +383,13 @@ describe('return to player of the draws read from single floats', () => {
       }
       return returned / TWO32;
     };
-    const targets = [2, 2.005, 10, 33.33, 49.99, 50, 50.005, 75, 97.995, 98];
+    // Between two hundredths the same rolls win and the price moves one way, so the dearest target
+    // of each interval sits at an end of it: just above a hundredth under (201 rolls at 99 / 2.0001
+    // is the dearest of all), just below one over (97.9999).
+    const targets = [2, 2.0001, 2.005, 10, 33.33, 49.99, 50, 50.005, 75, 97.9999, 98];
     for (const over of [true, false]) {
       const rtps = targets.map((t) => rtpAt(t, over));
-      hold({ game: 'dice', bet: over ? 'over target' : 'under target', pays: '0.99 x 10000 / winning rolls',
+      hold({ game: 'dice', bet: over ? 'over target' : 'under target', pays: '99 / chance in percent',
         rtp: Math.max(...rtps), rtpMin: Math.min(...rtps), method: `exact at targets ${targets.join(', ')}`, floor: MAIN_FLOOR });
     }
   });
