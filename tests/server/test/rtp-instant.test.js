@@ -113,6 +113,16 @@ describe('return to player of the card games dealt from one deck', () => {
     const qualifies = ranks.map((r) => dealerQualifies(r));
     const bonus = ranks.map((r) => Number(ANTE_BONUS[r.category] ?? 0n));
 
+    // The ranking sheet's odds are what the ranking deals, and the bonus is paid by rarity.
+    const sheet = { trail: '0.24', pure_sequence: '0.22', sequence: '3.26', colour: '4.96', pair: '16.94', high_card: '74.39' };
+    const counts = {};
+    for (const r of ranks) counts[r.category] = (counts[r.category] ?? 0) + 1;
+    for (const [k, odds] of Object.entries(sheet)) assert.equal(((100 * counts[k]) / hands.length).toFixed(2), odds, k);
+    const paying = Object.keys(ANTE_BONUS).sort((x, y) => counts[y] - counts[x]);
+    for (let i = 1; i < paying.length; i++) {
+      assert.ok(ANTE_BONUS[paying[i]] > ANTE_BONUS[paying[i - 1]], `${paying[i]} is rarer and pays more than ${paying[i - 1]}`);
+    }
+
     // A played hand (ante 1 + play 1) returns: dealer short 2 + 1 (ante paid, play pushed); a
     // better hand 2 + 2; an equal one 1 + 1; a worse one nothing; and the ante bonus on top.
     const playReturn = (p, d) => {
