@@ -87,14 +87,14 @@ TEST_F(J3PHands, APureSequencePaysItsCategoryAndTheBalanceFollows)
 {
     const Platform::Decimal before = *table.Screen()->Balance();
     ASSERT_TRUE(table.Deal(kPaying())) << app.TextOf("slip-error");
-    const std::string pays = Client::Feel::Money::Amount(Platform::Decimal(4100));
+    const std::string pays = Client::Feel::Money::Amount(Platform::Decimal(3100));
     EXPECT_EQ(app.TextOf("status"), "PURE SEQUENCE \u2014 " + pays);
     EXPECT_EQ(app.TextOf("verdict-label"), "HAND PAYS");
-    EXPECT_EQ(app.TextOf("payout"), "41.00x  \u00b7  " + pays);
+    EXPECT_EQ(app.TextOf("payout"), "31.00x  \u00b7  " + pays);
     EXPECT_EQ(app.TextOf("tally"), "1 DEALT \u00b7 1 PAID");
     EXPECT_EQ(app.TextOf("fairness").size(), std::string("0123456789ab \u00b7 nonce ").size() + 1)
         << app.TextOf("fairness");
-    EXPECT_EQ(*table.Screen()->Balance(), before - Platform::Decimal(100) + Platform::Decimal(4100));
+    EXPECT_EQ(*table.Screen()->Balance(), before - Platform::Decimal(100) + Platform::Decimal(3100));
 }
 
 TEST_F(J3PHands, AHighCardLosesTheStake)
