@@ -22,6 +22,7 @@
 #include "Platform/Host/Device.h"
 #include "Platform/Host/GameObject.h"
 #include "Platform/Host/Time.h"
+#include "Shell/Kit/ConnectionBanner.h"
 
 #include <cmath>
 #include <exception>
@@ -310,6 +311,7 @@ void AppRoot::OnSessionChanged(Net::SessionChange change)
     case Net::SessionChange::SignedOut:
         if (_screen != AppScreen::Shell) return;
         if (_socket) _socket->DisconnectAsync().Forget("[app] socket disconnect");
+        if (_connection) _connection->OnLinkClosedByClient();
         GoToAuth(std::string(SessionExpiredBanner), true, AuthMode::Login);
         return;
     case Net::SessionChange::SignedIn:

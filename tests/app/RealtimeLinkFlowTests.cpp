@@ -5,6 +5,7 @@
 #include "Platform/Ui/Tree/Element.h"
 #include "Shell/Kit/ConnectionBanner.h"
 #include "app/support/AppFixture.h"
+#include "integration/support/DevServer.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,33 @@ TEST(RealtimeLinkFlow, SigningInRelinksWithoutAPillOrABlankedBalance)
     EXPECT_TRUE(balanceShown);
     EXPECT_EQ(blankFrames, 0) << "the balance pill never blanked again";
     EXPECT_EQ(app.TextOf("balance-amount"), "\u20b91,000.00");
+}
+
+// A restart that forgets every session: the link's return is refused, the sign-in sheet says the
+// session expired, and the client closes the link itself. Nothing is reconnecting then, so no
+// "Reconnecting…" may stand over the sheet for as long as the player takes to sign in.
+TEST(RealtimeLinkFlow, ASessionLostToARestartLeavesNoReconnectingPillOverTheSheet)
+{
+    AppFixture app;
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == AppScreen::Shell; }));
+    app.SignInDirectly();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Root()->Socket()->IsNamespaceConnected("/seats"); }));
+
+    app.Server().Restart();
+    ASSERT_TRUE(
+        app.WaitFor([&] { return app.Screen() == AppScreen::Auth && app.IsShown("auth-banner"); }, 30s))
+        << "the refused return ends the session";
+    int pillFrames = 0;
+    (void)app.WaitFor(
+        [&] {
+            if (PillShown(app)) ++pillFrames;
+            return false;
+        },
+        10s);
+    EXPECT_EQ(pillFrames, 0) << "no \"Reconnecting\u2026\" over the sheet once the client closed the link";
+    EXPECT_FALSE(app.Root()->Socket()->IsConnected());
 }
 
 } // namespace

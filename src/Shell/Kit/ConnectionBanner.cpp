@@ -222,6 +222,13 @@ void ConnectionBanner::BeginDrop()
     _grace->StartingIn(graceMs);
 }
 
+void ConnectionBanner::OnLinkClosedByClient()
+{
+    Cancel(_grace);
+    _dropShown = false;
+    Hide();
+}
+
 void ConnectionBanner::ShowDrop()
 {
     // Every further attempt shows it again, below whatever bar is on screen now.

@@ -74,6 +74,10 @@ public:
     // again; nothing was blanked).
     Platform::Event<bool> OnlineChanged;
 
+    // The client ended the link itself (a sign-out): nothing is reconnecting, so a pending or shown
+    // "Reconnecting…" goes; the next connection still counts as a return.
+    void OnLinkClosedByClient();
+
     // The banner's elements, for the root's layout and for tests.
     [[nodiscard]] const std::shared_ptr<Platform::Ui::Element>& Layer() const { return _layer; }
     [[nodiscard]] const std::shared_ptr<Platform::Ui::Element>& Pill() const { return _pill; }

@@ -63,7 +63,9 @@ TEST_F(BannerFixture, BuildsItsLayerHiddenAndOutOfThePointersWay)
 struct BannerCase
 {
     const char* Why;
-    std::string Script; // C connected, D disconnected, R reconnecting, +N wait N ms (space separated)
+    // C connected, D disconnected, R reconnecting, X the client closed the link itself, +N wait
+    // N ms (space separated)
+    std::string Script;
     bool Visible;
     std::string_view Text;
     bool Online;
@@ -83,6 +85,7 @@ protected:
             if (step == "C") client->Connected.Raise();
             if (step == "D") client->Disconnected.Raise();
             if (step == "R") client->Reconnecting.Raise(static_cast<int32_t>(++attempts), 500);
+            if (step == "X") banner->OnLinkClosedByClient();
             if (step.starts_with("+")) Wait(std::stoll(step.substr(1)));
             Update();
         }
@@ -159,6 +162,24 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {false, true, false, true, false, true}},
         BannerCase{"a start that needed attempts comes back online", "R +610 C", true, kOnline, true, {true}},
+        BannerCase{"a link the client closes takes its reconnecting away",
+                   "C D R +610 X +1000",
+                   false,
+                   "",
+                   false,
+                   {false}},
+        BannerCase{"a link the client closes inside the grace never shows",
+                   "C D +300 X +1000",
+                   false,
+                   "",
+                   false,
+                   {}},
+        BannerCase{"the connection after a closed link is a quiet return",
+                   "C D +610 X +500 C +1000",
+                   false,
+                   "",
+                   false,
+                   {false, true}},
         BannerCase{"a start whose attempts end within the grace shows nothing and says it is back",
                    "R +500 C",
                    false,
