@@ -31,6 +31,7 @@ import {
 import { InstantGames, MINES_SAFE_CHANCE } from '../lib/games/instant.js';
 import { Catalogue, LADDERS } from '../lib/games/catalogue.js';
 import { ROLLS } from '../lib/games/dice.js';
+import { SAMPLE as PAI_GOW_SAMPLE, bestSettingReturn, bestSettingRow } from './paigow-best.js';
 
 const TWO32 = 2 ** 32;
 const UNIT = 10000;
@@ -614,6 +615,14 @@ describe('return to player of the tables played by strategy, simulated', () => {
       floor: MAIN_FLOOR });
     assert.ok(sweeps > 0);
   });
+
+  // Held on every run by rtp-paigow.test.js, which has the time to itself; worked out again here
+  // only for the printed table.
+  if (process.env.RTP_TABLE === '1') {
+    it("pai gow poker: the player's best setting, without the dealer's cards", () => {
+      hold({ ...bestSettingRow(bestSettingReturn(PAI_GOW_SAMPLE)), floor: MAIN_FLOOR });
+    });
+  }
 });
 
 describe('every instant game the server plays has its return worked out', () => {
