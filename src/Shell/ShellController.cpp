@@ -292,7 +292,7 @@ std::shared_ptr<IShellScreen> ShellController::BuildScreen(ShellTab tab)
         if (hooks.CreatePromos) return hooks.CreatePromos(api);
         break;
     }
-    // FIXME: the wallet, bets, profile and promotions screens come with their own libraries.
+    // A tab whose library is not in this build (the promotions tab today) shows a placeholder.
     return std::make_shared<PlaceholderScreen>("Coming up", "This tab is not part of this build yet.",
                                                IconGlyph::Bolt);
 }
