@@ -11,10 +11,10 @@
 // box), a ticking readout and a bets panel of 48 rows, over a 20 s round; median, p95 and p99.
 // Targets: median under 3 ms, p99 under 8 ms. CashOutRowLatency: a player's cash-out event until
 // the frame that shows the decorated row is composed (the handler, the UI update and the render).
-#include "Client/Feel/Depth/ParallaxField.h"
-#include "Client/Feel/Money/Money.h"
-#include "Client/Feel/Motion/MotionTokens.h"
-#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Feel/Depth/ParallaxField.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Motion/MotionTokens.h"
+#include "Feel/Motion/MultiplierHeat.h"
 #include "Games/Crash/CrashBetsPanel.h"
 #include "Games/Crash/CrashCabinetElement.h"
 #include "Games/Crash/CrashCurve.h"

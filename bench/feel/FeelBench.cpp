@@ -4,7 +4,7 @@
 // and transitions), then repaint of what changed and compose. The counters are medians over the
 // frames (all of them, those with the celebration on, those without); the two single-motion
 // cases tell the wheel's cost from the celebration's. Target: a median under 4 ms.
-#include "Client/Feel/Motion/CelebrationLadder.h"
+#include "Feel/Motion/CelebrationLadder.h"
 #include "Gallery/Feel/FeelGallery.h"
 #include "Platform/Async/MainThread.h"
 #include "Platform/Async/ManualClock.h"

@@ -2,7 +2,7 @@
 
 #include "App/AppRoot.h"
 #include "Bets/BetsFormat.h"
-#include "Client/Feel/Depth/ScreenDepth.h"
+#include "Feel/Depth/ScreenDepth.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Core/ArgumentException.h"

@@ -2,10 +2,10 @@
 
 #include "App/AppRoot.h"
 #include "App/Frame/SheetParts.h"
-#include "Client/Feel/Money/Money.h"
 #include "Demo/DemoPlay.h"
 #include "Demo/DemoSession.h"
 #include "Demo/DemoStyles.h"
+#include "Feel/Money/Money.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"

@@ -1,6 +1,6 @@
 #include "Demo/DemoSession.h"
 
-#include "Client/Feel/Money/Money.h"
+#include "Feel/Money/Money.h"
 #include "Net/ApiException.h"
 #include "Net/Rest/ApiClient.h"
 #include "Platform/Async/CancellationTokenRegistration.h"

@@ -1,6 +1,6 @@
 #include "Profile/PlaySettings.h"
 
-#include "Client/Feel/Haptics/Haptics.h"
+#include "Feel/Haptics/Haptics.h"
 #include "Platform/Store/StoredSettings.h"
 
 namespace Casino::Profile {

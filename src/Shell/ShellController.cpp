@@ -2,8 +2,8 @@
 
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
-#include "Client/Feel/Depth/ScreenDepth.h"
-#include "Client/Feel/Haptics/Haptics.h"
+#include "Feel/Depth/ScreenDepth.h"
+#include "Feel/Haptics/Haptics.h"
 #include "Models/BalanceFigure.h"
 #include "Net/Session/SessionChange.h"
 #include "Net/Session/TokenStore.h"

@@ -3,7 +3,7 @@
 #include "App/AppRoot.h"
 #include "App/Frame/ModalStack.h"
 #include "App/IAppShell.h"
-#include "Client/Feel/Depth/ScreenDepth.h"
+#include "Feel/Depth/ScreenDepth.h"
 #include "Platform/Core/ArgumentException.h"
 #include "Platform/Core/Text.h"
 #include "Platform/Core/Utf16.h"

@@ -5,7 +5,7 @@
 #include "App/Auth/FormField.h"
 #include "App/Auth/Keyboards.h"
 #include "App/Auth/Spinner.h"
-#include "Client/Feel/Haptics/Haptics.h"
+#include "Feel/Haptics/Haptics.h"
 #include "Net/ApiException.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Ui/Controls/Button.h"

@@ -2,8 +2,8 @@
 
 #include "App/AppRoot.h"
 #include "App/IAppShell.h"
-#include "Client/Feel/Depth/ScreenDepth.h"
-#include "Client/Feel/Haptics/Haptics.h"
+#include "Feel/Depth/ScreenDepth.h"
+#include "Feel/Haptics/Haptics.h"
 #include "Models/Money.h"
 #include "Models/WalletRecords.h"
 #include "Net/ApiException.h"

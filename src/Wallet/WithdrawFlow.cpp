@@ -3,7 +3,7 @@
 #include "App/Auth/FormField.h"
 #include "App/Auth/Keyboards.h"
 #include "App/Auth/Spinner.h"
-#include "Client/Feel/Haptics/Haptics.h"
+#include "Feel/Haptics/Haptics.h"
 #include "Models/WithdrawalRecords.h"
 #include "Net/ApiException.h"
 #include "Platform/Async/OperationCanceledException.h"

@@ -2,7 +2,7 @@
 #include "App/AppTestSupport.h"
 #include "App/Auth/AuthController.h"
 #include "App/SplashController.h"
-#include "Client/Feel/Money/Money.h"
+#include "Feel/Money/Money.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Ui/Controls/Label.h"

@@ -1,7 +1,7 @@
 #include "Demo/DemoPlay.h"
 
-#include "Client/Feel/Money/Money.h"
 #include "DemoWorld.h"
+#include "Feel/Money/Money.h"
 #include "Platform/Core/Log.h"
 #include "TestNames.h"
 

@@ -1,4 +1,4 @@
-// Every element that paints itself follows one rule (Client/Feel/PaintedArt.h): in its shipped
+// Every element that paints itself follows one rule (Feel/PaintedArt.h): in its shipped
 // sheet its border widths stay 0, so the toolkit draws no border of its own over the art, and the
 // lines the art draws take their widths from custom properties named for their role. Each case
 // is the element as a screen shows it, in the house theme and its shipped sheet, rasterised.

@@ -1,6 +1,6 @@
 // The Profile tab over the live data and the real layout: who is playing, the balance and its
 // notes, the switches, the update banner, sign-out, and what a change of player must forget.
-#include "Client/Feel/Haptics/HapticStrength.h"
+#include "Feel/Haptics/HapticStrength.h"
 #include "Net/Rest/ApiClient.h"
 #include "Net/Session/KeystoreTokenStorage.h"
 #include "Net/Session/TokenStorageKeys.h"

@@ -6,7 +6,7 @@
 // and the real "Profile/Profile" layout in a host of the shell's document.
 
 #include "App/AppTestSupport.h"
-#include "Client/Feel/Haptics/Haptics.h"
+#include "Feel/Haptics/Haptics.h"
 #include "Platform/Host/Device.h"
 #include "Platform/Host/HapticBridge.h"
 #include "Platform/Host/Resources.h"

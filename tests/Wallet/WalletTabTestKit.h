@@ -5,7 +5,7 @@
 // layout in a panel, recorded haptics and a clipboard the test controls.
 
 #include "App/AppTestSupport.h"
-#include "Client/Feel/Haptics/Haptics.h"
+#include "Feel/Haptics/Haptics.h"
 #include "Platform/Host/Device.h"
 #include "Platform/Host/HapticBridge.h"
 #include "Platform/Host/Resources.h"

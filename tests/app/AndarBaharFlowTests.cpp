@@ -7,7 +7,7 @@
 // under the layer's header, and the verdict and the money come after the match and stay up
 // through the next-round pause.
 #include "App/GameScreenRegistry.h"
-#include "Client/Feel/Money/Money.h"
+#include "Feel/Money/Money.h"
 #include "Games/AndarBahar/AndarBaharGame.h"
 #include "Games/AndarBahar/AndarBaharScreen.h"
 #include "Json/JsonValue.h"

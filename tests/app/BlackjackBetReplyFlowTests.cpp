@@ -2,7 +2,7 @@
 // app: the player sees no refusal, the hand the server opened is read back and dealt, the pill
 // shows the server's balance, and the server holds that one hand, not a second bet.
 #include "App/GameScreenRegistry.h"
-#include "Client/Feel/Money/Money.h"
+#include "Feel/Money/Money.h"
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Json/JsonValue.h"
 #include "TestNames.h"

@@ -5,7 +5,7 @@
 // endings known; it runs without bots, so every bet on the panel is the player's.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
-#include "Client/Feel/Money/Money.h"
+#include "Feel/Money/Money.h"
 #include "Games/Crash/CrashBetSlip.h"
 #include "Games/Crash/CrashScreen.h"
 #include "Games/Crash/CrashTargetSheet.h"

@@ -1,7 +1,7 @@
 #include "App/Auth/AuthController.h"
 
 #include "App/Auth/AuthValidation.h"
-#include "Client/Feel/Depth/ScreenDepth.h"
+#include "Feel/Depth/ScreenDepth.h"
 #include "Models/SignInRequests.h"
 #include "Net/ApiException.h"
 #include "Net/Rest/ApiClient.h"

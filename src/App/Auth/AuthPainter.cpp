@@ -1,6 +1,6 @@
 #include "App/Auth/AuthPainter.h"
 
-#include "Client/Feel/PaintedArt.h"
+#include "Feel/PaintedArt.h"
 #include "Platform/Ui/Documents/WeakElementTable.h"
 #include "Platform/Ui/Tree/Element.h"
 

@@ -1,6 +1,6 @@
 #include "App/Auth/FormField.h"
 
-#include "Client/Feel/Haptics/Haptics.h"
+#include "Feel/Haptics/Haptics.h"
 #include "Platform/Core/ArgumentException.h"
 #include "Platform/Core/Text.h"
 #include "Platform/Ui/Controls/Button.h"

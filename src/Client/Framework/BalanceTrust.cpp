@@ -1,8 +1,8 @@
 #include "Client/Framework/BalanceTrust.h"
 
 #include "App/AppRoot.h"
-#include "Client/Feel/Money/Money.h"
 #include "Demo/DemoPlay.h"
+#include "Feel/Money/Money.h"
 #include "Models/Money.h"
 #include "Net/ApiException.h"
 #include "Net/Rest/ApiClient.h"

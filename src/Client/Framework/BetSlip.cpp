@@ -1,9 +1,9 @@
 #include "Client/Framework/BetSlip.h"
 
-#include "Client/Feel/Haptics/Haptics.h"
-#include "Client/Feel/Money/Money.h"
-#include "Client/Feel/Motion/MotionTokens.h"
 #include "Client/Framework/BindKit.h"
+#include "Feel/Haptics/Haptics.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 

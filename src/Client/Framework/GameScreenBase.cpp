@@ -1,7 +1,5 @@
 #include "Client/Framework/GameScreenBase.h"
 
-#include "Client/Feel/Motion/CelebrationLadder.h"
-#include "Client/Feel/Motion/MotionTokens.h"
 #include "Client/Framework/BetSlip.h"
 #include "Client/Framework/BindKit.h"
 #include "Client/Framework/GameHeader.h"
@@ -10,6 +8,8 @@
 #include "Client/Framework/IGameStage.h"
 #include "Client/Framework/MultiplierReadout.h"
 #include "Client/Framework/ResultBanner.h"
+#include "Feel/Motion/CelebrationLadder.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Shell/Kit/FocusVisible.h"
 

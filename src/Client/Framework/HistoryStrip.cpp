@@ -1,8 +1,8 @@
 #include "Client/Framework/HistoryStrip.h"
 
-#include "Client/Feel/Money/Money.h"
-#include "Client/Feel/Motion/MotionTokens.h"
-#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Motion/MotionTokens.h"
+#include "Feel/Motion/MultiplierHeat.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
 

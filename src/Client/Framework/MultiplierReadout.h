@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/Feel/HeatTier.h"
+#include "Feel/HeatTier.h"
 
 #include <memory>
 #include <optional>

@@ -1,10 +1,10 @@
 #include "Client/Framework/StakeSlip.h"
 
-#include "Client/Feel/Haptics/Haptics.h"
-#include "Client/Feel/Money/Money.h"
-#include "Client/Feel/Motion/MotionTokens.h"
-#include "Client/Feel/Sound/AudioService.h"
 #include "Client/Framework/BindKit.h"
+#include "Feel/Haptics/Haptics.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Motion/MotionTokens.h"
+#include "Feel/Sound/AudioService.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 

@@ -1,6 +1,6 @@
 #include "Gallery/Feel/GalleryCards.h"
 
-#include "Client/Feel/Money/Money.h"
+#include "Feel/Money/Money.h"
 #include "Games/Table/PlayingCardElement.h"
 #include "Models/Currencies.h"
 #include "Models/Money.h"

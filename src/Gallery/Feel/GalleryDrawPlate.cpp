@@ -1,6 +1,6 @@
 #include "Gallery/Feel/GalleryDrawPlate.h"
 
-#include "Client/Feel/Money/Money.h"
+#include "Feel/Money/Money.h"
 #include "Gallery/Feel/GalleryBallWell.h"
 #include "Games/Shared/DrawPlate.h"
 #include "Platform/Ui/Controls/Label.h"

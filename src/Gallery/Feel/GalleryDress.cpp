@@ -1,8 +1,8 @@
 #include "Gallery/Feel/GalleryDress.h"
 
-#include "Client/Feel/Dress/ControlGloss.h"
-#include "Client/Feel/Dress/GameDress.h"
-#include "Client/Feel/Dress/GameIcons.h"
+#include "Feel/Dress/ControlGloss.h"
+#include "Feel/Dress/GameDress.h"
+#include "Feel/Dress/GameIcons.h"
 
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"

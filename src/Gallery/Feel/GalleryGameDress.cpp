@@ -1,6 +1,6 @@
 #include "Gallery/Feel/GalleryGameDress.h"
 
-#include "Client/Feel/Dress/GameDress.h"
+#include "Feel/Dress/GameDress.h"
 #include "Platform/Ui/Tree/Element.h"
 
 namespace Casino::Gallery {

@@ -1,10 +1,10 @@
 #include "Gallery/Feel/GalleryMotion.h"
 
-#include "Client/Feel/Money/Money.h"
-#include "Client/Feel/Motion/CelebrationLadder.h"
-#include "Client/Feel/Motion/MotionTokens.h"
-#include "Client/Feel/Motion/MultiplierHeat.h"
-#include "Client/Feel/Motion/NumberTicker.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Motion/CelebrationLadder.h"
+#include "Feel/Motion/MotionTokens.h"
+#include "Feel/Motion/MultiplierHeat.h"
+#include "Feel/Motion/NumberTicker.h"
 #include "Platform/Ui/Controls/Label.h"
 
 #include <algorithm>

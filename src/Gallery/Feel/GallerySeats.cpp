@@ -1,6 +1,6 @@
 #include "Gallery/Feel/GallerySeats.h"
 
-#include "Client/Feel/Motion/MotionTokens.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "Gallery/Feel/GalleryBallWell.h"
 #include "Games/Shared/DrawBall.h"
 #include "Games/Shared/DrawBallElement.h"

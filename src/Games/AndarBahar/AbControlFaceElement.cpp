@@ -1,6 +1,6 @@
 #include "Games/AndarBahar/AbControlFaceElement.h"
 
-#include "Client/Feel/Depth/DepthMesh.h"
+#include "Feel/Depth/DepthMesh.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 

@@ -1,6 +1,6 @@
 #include "Games/AndarBahar/AbTableOrnamentElement.h"
 
-#include "Client/Feel/Depth/DepthMesh.h"
+#include "Feel/Depth/DepthMesh.h"
 #include "Games/Table/FeltArtElement.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"

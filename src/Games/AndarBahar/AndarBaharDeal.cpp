@@ -5,9 +5,9 @@
 // was scheduled under; a felt reset raises the epoch and so voids them all.
 #include "Games/AndarBahar/AndarBaharScreen.h"
 
-#include "Client/Feel/Depth/GlowLayer.h"
-#include "Client/Feel/Haptics/Haptics.h"
-#include "Client/Feel/Sound/AudioService.h"
+#include "Feel/Depth/GlowLayer.h"
+#include "Feel/Haptics/Haptics.h"
+#include "Feel/Sound/AudioService.h"
 #include "Games/Table/CardTravel.h"
 #include "Games/Table/FeltArtElement.h"
 #include "Games/Table/PlayingCardElement.h"

@@ -3,10 +3,10 @@
 // badges, the status line before settlement and the ghost hand of an idle table.
 #include "Games/Blackjack/BlackjackScreen.h"
 
-#include "Client/Feel/Haptics/Haptics.h"
-#include "Client/Feel/Money/Money.h"
-#include "Client/Feel/Motion/MotionTokens.h"
-#include "Client/Feel/Sound/AudioService.h"
+#include "Feel/Haptics/Haptics.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Motion/MotionTokens.h"
+#include "Feel/Sound/AudioService.h"
 #include "Games/Table/CardTravel.h"
 #include "Games/Table/LastHand.h"
 #include "Games/Table/PlayingCardElement.h"

@@ -1,7 +1,7 @@
 // The Card Finding board: one tappable card per position, its classes, the fit to the table,
 // the idle demonstration, the search blink and the turning waves.
-#include "Client/Feel/Dress/GameIcons.h"
-#include "Client/Feel/Sound/AudioService.h"
+#include "Feel/Dress/GameIcons.h"
+#include "Feel/Sound/AudioService.h"
 #include "Games/CardFinding/CardFindingBoardFit.h"
 #include "Games/CardFinding/CardFindingRules.h"
 #include "Games/CardFinding/CardFindingScreen.h"

@@ -1,7 +1,7 @@
 // What the Card Finding layer remembers, on screen: the price the current stake would win, the
 // landing heat of the board, the rail of past bets and the review of one of them.
-#include "Client/Feel/Money/Money.h"
-#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Motion/MultiplierHeat.h"
 #include "Games/CardFinding/CardFindingRules.h"
 #include "Games/CardFinding/CardFindingScreen.h"
 #include "Platform/Ui/Controls/Button.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/Feel/Depth/DepthMesh.h"
+#include "Feel/Depth/DepthMesh.h"
 #include "Platform/Ui/Tree/Geometry.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/Feel/HeatTier.h"
+#include "Feel/HeatTier.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Ui/Documents/Scheduler.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/Feel/HeatTier.h"
+#include "Feel/HeatTier.h"
 #include "Games/Crash/CrashFeedRecords.h"
 #include "Games/Crash/CrashPhase.h"
 #include "Platform/Async/Event.h"

@@ -2,8 +2,8 @@
 // round id, the fairness line, the guest nudge and the texts of failure codes.
 #include "Games/Crash/CrashScreen.h"
 
-#include "Client/Feel/Money/Money.h"
-#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Motion/MultiplierHeat.h"
 #include "Games/Crash/CrashBetsPanel.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"

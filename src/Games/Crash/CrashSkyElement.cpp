@@ -1,6 +1,6 @@
 #include "Games/Crash/CrashSkyElement.h"
 
-#include "Client/Feel/Depth/DepthMesh.h"
+#include "Feel/Depth/DepthMesh.h"
 #include "Games/Crash/CrashArt.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"
 #include "Platform/Ui/Tree/PaintedElement.h"

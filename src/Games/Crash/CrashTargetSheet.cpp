@@ -2,9 +2,9 @@
 
 #include "App/Frame/ModalStack.h"
 #include "App/GameScreenRegistry.h"
-#include "Client/Feel/Haptics/Haptics.h"
-#include "Client/Feel/Money/Money.h"
-#include "Client/Feel/Motion/MotionTokens.h"
+#include "Feel/Haptics/Haptics.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "Games/Crash/CrashBetSlip.h"
 #include "Games/Crash/CrashTargets.h"
 #include "Platform/Ui/Controls/Button.h"

@@ -1,6 +1,6 @@
 #include "Games/DragonTiger/DragonTigerBeastArt.h"
 
-#include "Client/Feel/Depth/DepthMesh.h"
+#include "Feel/Depth/DepthMesh.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"
 #include "Platform/Ui/Tree/Painter2D.h"

@@ -1,6 +1,6 @@
 #include "Games/DragonTiger/SuitPipElement.h"
 
-#include "Client/Feel/Depth/DepthMesh.h"
+#include "Feel/Depth/DepthMesh.h"
 #include "Games/Table/PlayingCardElement.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"

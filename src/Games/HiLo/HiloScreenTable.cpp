@@ -1,8 +1,8 @@
 #include "Games/HiLo/HiloScreen.h"
 
-#include "Client/Feel/Dress/GameIcons.h"
-#include "Client/Feel/Motion/MotionTokens.h"
-#include "Client/Feel/Sound/AudioService.h"
+#include "Feel/Dress/GameIcons.h"
+#include "Feel/Motion/MotionTokens.h"
+#include "Feel/Sound/AudioService.h"
 #include "Games/Table/CardTravel.h"
 #include "Games/Table/FeltArtElement.h"
 #include "Games/Table/PlayingCardElement.h"

@@ -1,7 +1,7 @@
 #include "Games/Live/StageBackdrop.h"
 
-#include "Client/Feel/Depth/DepthMesh.h"
-#include "Client/Feel/Depth/MeshClip.h"
+#include "Feel/Depth/DepthMesh.h"
+#include "Feel/Depth/MeshClip.h"
 #include "Platform/Ui/Events/Events.h"
 
 #include <algorithm>

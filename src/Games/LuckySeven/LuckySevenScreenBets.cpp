@@ -5,10 +5,10 @@
 
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
-#include "Client/Feel/Haptics/Haptics.h"
-#include "Client/Feel/Money/Money.h"
-#include "Client/Feel/Sound/AudioService.h"
 #include "Demo/DemoPlay.h"
+#include "Feel/Haptics/Haptics.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Sound/AudioService.h"
 #include "Games/Cards/Dress/ControlGlossElement.h"
 #include "Games/Live/PublishedPrices.h"
 #include "Games/RoundCards/StakeRail.h"

@@ -1,7 +1,7 @@
 #include "Games/RoundCards/ResultBanner.h"
 
-#include "Client/Feel/Depth/DepthMesh.h"
-#include "Client/Feel/Money/Money.h"
+#include "Feel/Depth/DepthMesh.h"
+#include "Feel/Money/Money.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"

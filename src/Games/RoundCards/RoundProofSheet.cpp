@@ -1,7 +1,7 @@
 #include "Games/RoundCards/RoundProofSheet.h"
 
 #include "App/Frame/ModalStack.h"
-#include "Client/Feel/Motion/MotionTokens.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "Models/FairnessRecords.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"

@@ -1,8 +1,8 @@
 #include "Games/RoundCards/StakeRail.h"
 
-#include "Client/Feel/Haptics/Haptics.h"
-#include "Client/Feel/Money/Money.h"
-#include "Client/Feel/Sound/AudioService.h"
+#include "Feel/Haptics/Haptics.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Sound/AudioService.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"

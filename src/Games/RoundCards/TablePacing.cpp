@@ -1,7 +1,7 @@
 #include "Games/RoundCards/TablePacing.h"
 
-#include "Client/Feel/Motion/MotionTokens.h"
 #include "Client/Framework/ScreenTimers.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "Platform/Ui/Tree/Element.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "Games/Shared/ControlFace.h"
 
-#include "Client/Feel/Depth/GradientFill.h"
-#include "Client/Feel/Dress/TextElements.h"
+#include "Feel/Depth/GradientFill.h"
+#include "Feel/Dress/TextElements.h"
 
 namespace Casino::Games::Shared {
 

@@ -1,6 +1,6 @@
 #include "Games/Shared/DrawBallElement.h"
 
-#include "Client/Feel/PaintedArt.h"
+#include "Feel/PaintedArt.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/Painter2D.h"

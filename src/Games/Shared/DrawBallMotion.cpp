@@ -1,6 +1,6 @@
 #include "Games/Shared/DrawBallMotion.h"
 
-#include "Client/Feel/Motion/MotionTokens.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Tree/Element.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/Feel/Motion/Spring.h"
+#include "Feel/Motion/Spring.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 
 #include <cstdint>

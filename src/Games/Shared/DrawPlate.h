@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/Feel/Depth/GradientFill.h"
+#include "Feel/Depth/GradientFill.h"
 
 #include <initializer_list>
 #include <span>

@@ -1,7 +1,7 @@
 #include "Games/Shared/PattiGlossElement.h"
 
-#include "Client/Feel/Dress/GlossPainter.h"
-#include "Client/Feel/Dress/TextElements.h"
+#include "Feel/Dress/GlossPainter.h"
+#include "Feel/Dress/TextElements.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 

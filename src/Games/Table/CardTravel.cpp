@@ -1,6 +1,6 @@
 #include "Games/Table/CardTravel.h"
 
-#include "Client/Feel/Sound/AudioService.h"
+#include "Feel/Sound/AudioService.h"
 #include "Games/Table/TableShoeElement.h"
 #include "Platform/Ui/Tree/Element.h"
 

@@ -1,7 +1,7 @@
 #include "Games/Table/ChipStackElement.h"
 
-#include "Client/Feel/PaintedArt.h"
-#include "Client/Feel/Sound/AudioService.h"
+#include "Feel/PaintedArt.h"
+#include "Feel/Sound/AudioService.h"
 #include "Games/Table/CardTravel.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"

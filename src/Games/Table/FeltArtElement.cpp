@@ -1,6 +1,6 @@
 #include "Games/Table/FeltArtElement.h"
 
-#include "Client/Feel/PaintedArt.h"
+#include "Feel/PaintedArt.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/PainterShapes.h"

@@ -1,6 +1,6 @@
 #include "Games/Table/HostOverlay.h"
 
-#include "Client/Feel/Depth/GradientFill.h"
+#include "Feel/Depth/GradientFill.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <typeinfo>

@@ -1,6 +1,6 @@
 #include "Games/Table/PlayingCardElement.h"
 
-#include "Client/Feel/Motion/MotionTokens.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "Platform/Ui/Controls/Label.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 // the ghost of a previous hand (or the built-in illustration) and the chips on the player's spot.
 #include "Games/TeenPatti/TeenPattiScreen.h"
 
-#include "Client/Feel/Money/Money.h"
-#include "Client/Feel/Motion/MotionTokens.h"
-#include "Client/Feel/Sound/AudioService.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Motion/MotionTokens.h"
+#include "Feel/Sound/AudioService.h"
 #include "Games/Table/Card.h"
 #include "Games/Table/CardTravel.h"
 #include "Games/Table/ChipStackElement.h"

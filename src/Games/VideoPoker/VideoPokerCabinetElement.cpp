@@ -1,6 +1,6 @@
 #include "Games/VideoPoker/VideoPokerCabinetElement.h"
 
-#include "Client/Feel/Depth/DepthMesh.h"
+#include "Feel/Depth/DepthMesh.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 // The paytable glass, the verdict row, the ranking sheet, the run history and the social line.
 #include "Games/VideoPoker/VideoPokerScreen.h"
 
-#include "Client/Feel/Haptics/Haptics.h"
-#include "Client/Feel/Money/Money.h"
-#include "Client/Feel/Motion/MultiplierHeat.h"
-#include "Client/Feel/Sound/AudioService.h"
+#include "Feel/Haptics/Haptics.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Motion/MultiplierHeat.h"
+#include "Feel/Sound/AudioService.h"
 #include "Platform/Ui/Controls/Label.h"
 
 namespace Casino::Games::VideoPoker {

@@ -1,9 +1,9 @@
 // The hand row (five slots: lamp, card, shelf) and the sealed draw pile.
 #include "Games/VideoPoker/VideoPokerScreen.h"
 
-#include "Client/Feel/Dress/GameIcons.h"
-#include "Client/Feel/Haptics/Haptics.h"
-#include "Client/Feel/Sound/AudioService.h"
+#include "Feel/Dress/GameIcons.h"
+#include "Feel/Haptics/Haptics.h"
+#include "Feel/Sound/AudioService.h"
 #include "Games/Cards/Dress/ControlGlossElement.h"
 #include "Games/Table/CardTravel.h"
 #include "Games/Table/PlayingCardElement.h"

@@ -1,6 +1,6 @@
 #include "Games/Wheels/ControlGloss.h"
 
-#include "Client/Feel/Dress/GlossPainter.h"
+#include "Feel/Dress/GlossPainter.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 
 namespace Casino::Games::Wheels {

@@ -1,6 +1,6 @@
 #include "Games/Wheels/DressMesh.h"
 
-#include "Client/Feel/Depth/DepthMesh.h"
+#include "Feel/Depth/DepthMesh.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "Games/Wheels/HubMachineElement.h"
 
-#include "Client/Feel/PaintedArt.h"
+#include "Feel/PaintedArt.h"
 #include "Games/Wheels/DressMesh.h"
 #include "Games/Wheels/WheelChrome.h"
 #include "Platform/Ui/Tree/PaintedElement.h"

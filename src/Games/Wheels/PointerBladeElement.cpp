@@ -1,6 +1,6 @@
 #include "Games/Wheels/PointerBladeElement.h"
 
-#include "Client/Feel/PaintedArt.h"
+#include "Feel/PaintedArt.h"
 #include "Games/Wheels/WheelChrome.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/PainterShapes.h"

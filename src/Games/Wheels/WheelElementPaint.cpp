@@ -1,6 +1,6 @@
 #include "Games/Wheels/WheelElement.h"
 
-#include "Client/Feel/PaintedArt.h"
+#include "Feel/PaintedArt.h"
 #include "Platform/Ui/Tree/Painter2D.h"
 #include "Platform/Ui/Tree/PainterShapes.h"
 

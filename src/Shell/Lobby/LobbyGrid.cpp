@@ -8,8 +8,8 @@
 #include "Shell/Lobby/LobbyTexts.h"
 #include "Shell/ShellController.h"
 
-#include "Client/Feel/Depth/ScreenDepth.h"
-#include "Client/Feel/Haptics/Haptics.h"
+#include "Feel/Depth/ScreenDepth.h"
+#include "Feel/Haptics/Haptics.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/ScrollView.h"

@@ -1,6 +1,6 @@
 #include "Shell/Lobby/LobbyOrnament.h"
 
-#include "Client/Feel/Depth/DepthMesh.h"
+#include "Feel/Depth/DepthMesh.h"
 
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Style/ResolvedStyle.h"

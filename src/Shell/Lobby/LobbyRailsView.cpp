@@ -7,8 +7,8 @@
 #include "Shell/Lobby/ILobbyData.h"
 #include "Shell/Lobby/LobbyTexts.h"
 
-#include "Client/Feel/Depth/ScreenDepth.h"
 #include "Demo/DemoPlay.h"
+#include "Feel/Depth/ScreenDepth.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/ScrollView.h"

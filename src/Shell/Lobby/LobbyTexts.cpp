@@ -1,6 +1,6 @@
 #include "Shell/Lobby/LobbyTexts.h"
 
-#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Feel/Motion/MultiplierHeat.h"
 #include "Models/Currencies.h"
 #include "Models/Money.h"
 #include "Platform/Async/Clock.h"

@@ -4,7 +4,7 @@
 #include "Shell/Lobby/CrashSnapshot.h"
 #include "Shell/Lobby/LobbyRecords.h"
 
-#include "Client/Feel/HeatTier.h"
+#include "Feel/HeatTier.h"
 
 #include <array>
 #include <cstddef>

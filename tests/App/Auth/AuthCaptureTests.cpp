@@ -1,7 +1,7 @@
 #include "App/Auth/AuthController.h"
 #include "App/Auth/Spinner.h"
 #include "AuthTestKit.h"
-#include "Client/Feel/Depth/ScreenDepth.h"
+#include "Feel/Depth/ScreenDepth.h"
 #include "Gallery/Feel/GalleryScreenKit.h"
 #include "Net/Rest/FakeTransport.h"
 #include "Platform/Async/MainThread.h"

@@ -5,7 +5,7 @@
 // empty.
 
 #include "App/Auth/AuthController.h"
-#include "Client/Feel/Haptics/Haptics.h"
+#include "Feel/Haptics/Haptics.h"
 #include "Net/Rest/RestTestSupport.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/HapticBridge.h"

@@ -3,7 +3,7 @@
 // A panel for the form pieces: a layout parsed from text into the panel's root, updates at
 // explicit times, and the haptics class present and recording.
 
-#include "Client/Feel/Haptics/Haptics.h"
+#include "Feel/Haptics/Haptics.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/HapticBridge.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"

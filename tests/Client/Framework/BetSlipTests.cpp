@@ -1,7 +1,7 @@
 #include "Client/Framework/BetSlip.h"
 
-#include "Client/Feel/Motion/MotionTokens.h"
 #include "Client/Framework/GameScreenChrome.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "FrameworkTestKit.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"

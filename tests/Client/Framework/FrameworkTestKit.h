@@ -2,7 +2,7 @@
 // What the framework's tests share: a panel on explicit times with the motion timings the tests
 // count on, and a haptics recorder.
 
-#include "Client/Feel/Haptics/Haptics.h"
+#include "Feel/Haptics/Haptics.h"
 #include "Models/Currencies.h"
 #include "Platform/Host/HapticBridge.h"
 #include "Platform/Ui/Documents/Panel.h"

@@ -1,12 +1,12 @@
 #include "Client/Framework/GameScreenBase.h"
 
-#include "Client/Feel/Motion/MotionTokens.h"
 #include "Client/Framework/BetSlip.h"
 #include "Client/Framework/GameHeader.h"
 #include "Client/Framework/GameScreenChrome.h"
 #include "Client/Framework/HistoryStrip.h"
 #include "Client/Framework/MultiplierReadout.h"
 #include "Client/Framework/ResultBanner.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "FrameworkTestKit.h"
 #include "JournalStage.h"
 #include "Platform/Ui/Controls/Button.h"

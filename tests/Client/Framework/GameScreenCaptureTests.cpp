@@ -4,8 +4,6 @@
 // the window's size and at 720 x 1280 and compared with committed references.
 // CASINO_UPDATE_REFERENCE=1 rewrites the references (look at them before committing).
 
-#include "Client/Feel/Money/Money.h"
-#include "Client/Feel/Motion/MultiplierHeat.h"
 #include "Client/Framework/BetSlip.h"
 #include "Client/Framework/GameHeader.h"
 #include "Client/Framework/GameScreenBase.h"
@@ -14,6 +12,8 @@
 #include "Client/Framework/IGameStage.h"
 #include "Client/Framework/MultiplierReadout.h"
 #include "Client/Framework/ResultBanner.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Motion/MultiplierHeat.h"
 #include "FrameworkTestKit.h"
 #include "Gallery/Feel/GalleryScreenKit.h"
 #include "Platform/Host/Resources.h"

@@ -1,7 +1,7 @@
 #include "Client/Framework/GameScreenHost.h"
 
-#include "Client/Feel/Motion/MotionTokens.h"
 #include "Client/Framework/GameScreenBase.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "JournalStage.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/DocumentView.h"

@@ -5,7 +5,7 @@
 #include "Client/Framework/InstantReplies.h"
 #include "Client/Framework/StakeSlip.h"
 
-#include "Client/Feel/Motion/MotionTokens.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "FrameworkTestKit.h"
 #include "Json/JsonValue.h"
 #include "Platform/Ui/Controls/Button.h"

@@ -1,7 +1,7 @@
 #include "Gallery/Feel/GalleryCoins.h"
 
-#include "Client/Feel/Motion/CelebrationLadder.h"
-#include "Client/Feel/Motion/CoinShower.h"
+#include "Feel/Motion/CelebrationLadder.h"
+#include "Feel/Motion/CoinShower.h"
 #include "Gallery/Feel/GalleryScreenKit.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "Client/Feel/Depth/GlowLayer.h"
-#include "Client/Feel/Depth/StampElement.h"
+#include "Feel/Depth/GlowLayer.h"
+#include "Feel/Depth/StampElement.h"
 #include "Gallery/Feel/GalleryDepth.h"
 #include "Gallery/Feel/GalleryScreenKit.h"
 

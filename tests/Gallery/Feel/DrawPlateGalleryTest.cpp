@@ -1,6 +1,6 @@
 #include "Gallery/Feel/GalleryDrawPlate.h"
 
-#include "Client/Feel/Depth/GradientFill.h"
+#include "Feel/Depth/GradientFill.h"
 #include "Gallery/Feel/GalleryScreenKit.h"
 #include "Games/Shared/DrawBall.h"
 #include "Games/Shared/DrawBallElement.h"

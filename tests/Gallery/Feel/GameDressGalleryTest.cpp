@@ -1,10 +1,10 @@
 #include "Gallery/Feel/GalleryGameDress.h"
 
-#include "Client/Feel/Dress/ControlGloss.h"
-#include "Client/Feel/Dress/GameDress.h"
-#include "Client/Feel/Dress/GameRibbon.h"
-#include "Client/Feel/Dress/StageFrame.h"
-#include "Client/Feel/Motion/CoinShower.h"
+#include "Feel/Dress/ControlGloss.h"
+#include "Feel/Dress/GameDress.h"
+#include "Feel/Dress/GameRibbon.h"
+#include "Feel/Dress/StageFrame.h"
+#include "Feel/Motion/CoinShower.h"
 #include "Gallery/Feel/GalleryScreenKit.h"
 
 #include <gtest/gtest.h>

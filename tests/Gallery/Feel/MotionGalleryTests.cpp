@@ -1,7 +1,7 @@
 #include "Gallery/Feel/GalleryMotion.h"
 
-#include "Client/Feel/Motion/CelebrationLadder.h"
-#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Feel/Motion/CelebrationLadder.h"
+#include "Feel/Motion/MultiplierHeat.h"
 #include "Gallery/Feel/GalleryScreenKit.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Ui/Controls/Label.h"

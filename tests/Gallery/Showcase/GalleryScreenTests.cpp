@@ -1,8 +1,8 @@
 #include "Gallery/Showcase/GalleryScreen.h"
 
-#include "Client/Feel/Depth/ElevationLayer.h"
-#include "Client/Feel/Depth/GlowLayer.h"
-#include "Client/Feel/Depth/GradientFill.h"
+#include "Feel/Depth/ElevationLayer.h"
+#include "Feel/Depth/GlowLayer.h"
+#include "Feel/Depth/GradientFill.h"
 #include "Platform/Audio/SilentAudioBackend.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Desktop/HeadlessHost.h"

@@ -1,4 +1,4 @@
-#include "Client/Feel/Depth/GradientFill.h"
+#include "Feel/Depth/GradientFill.h"
 #include "Games/Cards/Dress/ControlGlossElement.h"
 #include "Games/Table/FurnitureTestKit.h"
 #include "Platform/Ui/Controls/Button.h"

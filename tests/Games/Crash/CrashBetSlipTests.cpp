@@ -2,7 +2,7 @@
 // passes through, how it ends, and the answers that come late, fail or carry no balance.
 #include "CrashScreenTestKit.h"
 
-#include "Client/Feel/Money/Money.h"
+#include "Feel/Money/Money.h"
 #include "Games/Crash/CrashBetsPanel.h"
 #include "TestNames.h"
 

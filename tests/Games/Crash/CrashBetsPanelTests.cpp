@@ -1,9 +1,9 @@
 // The crash bets panel over a stand-in of the screen's layout under the house sheets: rows and
 // their caps, avatars, cash-outs (the player's own told by the feed's flag, not by the name),
 // the counts, the collapse, the placeholders, the tabs and demo play.
-#include "Client/Feel/Depth/SkeletonGroup.h"
-#include "Client/Feel/Money/MoneyTestSupport.h"
 #include "CrashOverlayKit.h"
+#include "Feel/Depth/SkeletonGroup.h"
+#include "Feel/Money/MoneyTestSupport.h"
 #include "Games/Crash/CrashBetsPanel.h"
 #include "Net/Rest/DemoRouting.h"
 #include "Platform/Core/ArgumentException.h"

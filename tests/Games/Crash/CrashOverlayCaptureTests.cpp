@@ -4,9 +4,9 @@
 // in the air, the riders gone). Rendered with the Cairo painter at the window's size and at
 // 720 x 1280 and compared with committed references; CASINO_UPDATE_REFERENCE=1 rewrites them
 // (look at them before committing).
-#include "Client/Feel/Money/Money.h"
-#include "Client/Feel/Motion/MultiplierHeat.h"
 #include "CrashOverlayKit.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Motion/MultiplierHeat.h"
 #include "Games/Crash/CrashBetsPanel.h"
 #include "Games/Crash/CrashCurve.h"
 #include "Games/Crash/CrashCurveElement.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/Feel/Motion/MotionTokens.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "Gallery/Feel/GalleryScreenKit.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Ui/Documents/UiDocument.h"

@@ -4,7 +4,7 @@
 // size and at 720 x 1280 and compared with committed references; CASINO_UPDATE_REFERENCE=1
 // rewrites them (look at them before committing).
 
-#include "Client/Feel/Motion/MultiplierHeat.h"
+#include "Feel/Motion/MultiplierHeat.h"
 #include "Gallery/Feel/GalleryScreenKit.h"
 #include "Games/Crash/CrashCabinetElement.h"
 #include "Games/Crash/CrashCurve.h"

@@ -1,14 +1,14 @@
 // The crash plot overlay over a stand-in of the screen's layout under the house sheets: the
 // scene it builds, the axis, the target line, the markers, the plane at rest and riding, the bust
 // sparks, the cabinet heat, the repaint pump and the motion switch.
-#include "Client/Feel/Depth/GlowLayer.h"
-#include "Client/Feel/Depth/GradientFill.h"
-#include "Client/Feel/Depth/ParallaxField.h"
-#include "Client/Feel/Depth/StampElement.h"
-#include "Client/Feel/Motion/CelebrationLadder.h"
-#include "Client/Feel/Motion/MultiplierHeat.h"
 #include "CrashOverlayKit.h"
 #include "CrashTestKit.h"
+#include "Feel/Depth/GlowLayer.h"
+#include "Feel/Depth/GradientFill.h"
+#include "Feel/Depth/ParallaxField.h"
+#include "Feel/Depth/StampElement.h"
+#include "Feel/Motion/CelebrationLadder.h"
+#include "Feel/Motion/MultiplierHeat.h"
 #include "Games/Crash/CrashCabinetElement.h"
 #include "Games/Crash/CrashCurve.h"
 #include "Games/Crash/CrashCurveElement.h"

@@ -3,7 +3,7 @@
 // ignores, and the texts of the status and countdown lines.
 #include "CrashScreenTestKit.h"
 
-#include "Client/Feel/Money/Money.h"
+#include "Feel/Money/Money.h"
 #include "Games/Crash/CrashCurve.h"
 #include "Games/Crash/CrashCurveElement.h"
 #include "Games/Crash/CrashPlotOverlay.h"

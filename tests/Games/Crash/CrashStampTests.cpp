@@ -2,7 +2,7 @@
 // the player's cash-out verdict, and it is gone the moment the next round opens.
 #include "CrashScreenTestKit.h"
 
-#include "Client/Feel/Depth/StampElement.h"
+#include "Feel/Depth/StampElement.h"
 #include "Games/Crash/CrashPlotOverlay.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 

@@ -6,8 +6,8 @@
 // one list in the order they were asked for, as "bet-tick 1.00" (the clip's name and its volume)
 // and "light x1" (the strength and the pulses). Everything is put back afterwards.
 
-#include "Client/Feel/Haptics/Haptics.h"
-#include "Client/Feel/Sound/AudioService.h"
+#include "Feel/Haptics/Haptics.h"
+#include "Feel/Sound/AudioService.h"
 #include "Games/support/RecordingAudioBackend.h"
 #include "Platform/Audio/AudioBackend.h"
 #include "Platform/Audio/WavBuilder.h"

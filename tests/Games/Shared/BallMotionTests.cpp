@@ -1,7 +1,7 @@
 #include "Games/Shared/DrawBallMotion.h"
 
-#include "Client/Feel/Motion/MotionTokens.h"
-#include "Client/Feel/Motion/Spring.h"
+#include "Feel/Motion/MotionTokens.h"
+#include "Feel/Motion/Spring.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Style/StyleSheet.h"

@@ -2,7 +2,7 @@
 #include "Games/Shared/DrawBallElement.h"
 #include "Games/Shared/DrawPlate.h"
 
-#include "Client/Feel/Depth/GradientFill.h"
+#include "Feel/Depth/GradientFill.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Documents/Panel.h"
 

@@ -1,4 +1,4 @@
-#include "Client/Feel/Depth/GradientFill.h"
+#include "Feel/Depth/GradientFill.h"
 #include "Games/Shared/ControlFace.h"
 #include "Games/Shared/PattiGlossElement.h"
 #include "Games/Table/FurnitureTestKit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/Feel/Sound/AudioService.h"
+#include "Feel/Sound/AudioService.h"
 #include "Platform/Audio/AudioBackend.h"
 #include "Platform/Audio/WavBuilder.h"
 #include "Platform/Host/Resources.h"

@@ -1,6 +1,6 @@
 #include "Games/Table/PlayingCardElement.h"
 
-#include "Client/Feel/Motion/MotionTokens.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "Platform/Ui/Style/StyleSheet.h"
 #include "PlayingCardTestSupport.h"
 

@@ -4,9 +4,9 @@
 // on the desktop, each request kept in order. Construct it after the world's application; it
 // puts the services back when it goes.
 
-#include "Client/Feel/Haptics/Haptics.h"
-#include "Client/Feel/Sound/AudioService.h"
-#include "Client/Feel/Sound/GameSound.h"
+#include "Feel/Haptics/Haptics.h"
+#include "Feel/Sound/AudioService.h"
+#include "Feel/Sound/GameSound.h"
 #include "Games/support/RecordingAudioBackend.h"
 #include "Platform/Audio/AudioBackend.h"
 #include "Platform/Host/HapticBridge.h"

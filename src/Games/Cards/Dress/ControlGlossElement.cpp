@@ -1,8 +1,8 @@
 #include "Games/Cards/Dress/ControlGlossElement.h"
 
-#include "Client/Feel/Depth/DepthMesh.h"
-#include "Client/Feel/Dress/GlossPainter.h"
-#include "Client/Feel/PaintedArt.h"
+#include "Feel/Depth/DepthMesh.h"
+#include "Feel/Dress/GlossPainter.h"
+#include "Feel/PaintedArt.h"
 #include "Games/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 
