@@ -26,12 +26,12 @@
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Documents/UiDocument.h"
 #include "Platform/Ui/Events/Events.h"
-#include "Shell/Kit/ConnectionBanner.h"
-#include "Shell/Kit/FocusVisible.h"
-#include "Shell/Kit/Icons.h"
-#include "Shell/Kit/ReduceMotion.h"
-#include "Shell/Kit/SafeArea.h"
-#include "Shell/Kit/SafeAreaRefresh.h"
+#include "ShellKit/ConnectionBanner.h"
+#include "ShellKit/FocusVisible.h"
+#include "ShellKit/Icons.h"
+#include "ShellKit/ReduceMotion.h"
+#include "ShellKit/SafeArea.h"
+#include "ShellKit/SafeAreaRefresh.h"
 
 #include <utility>
 

@@ -6,8 +6,8 @@
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Host/Component.h"
-#include "Shell/Kit/SafeAreaRefresh.h"
-#include "Shell/Kit/ShellTab.h"
+#include "ShellKit/SafeAreaRefresh.h"
+#include "ShellKit/ShellTab.h"
 
 #include <functional>
 #include <memory>

@@ -22,7 +22,7 @@
 #include "Platform/Host/Device.h"
 #include "Platform/Host/GameObject.h"
 #include "Platform/Host/Time.h"
-#include "Shell/Kit/ConnectionBanner.h"
+#include "ShellKit/ConnectionBanner.h"
 
 #include <cmath>
 #include <exception>

@@ -21,10 +21,10 @@
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Documents/UiDocument.h"
-#include "Shell/Kit/FocusVisible.h"
-#include "Shell/Kit/Icons.h"
-#include "Shell/Kit/ReduceMotion.h"
-#include "Shell/Kit/SafeArea.h"
+#include "ShellKit/FocusVisible.h"
+#include "ShellKit/Icons.h"
+#include "ShellKit/ReduceMotion.h"
+#include "ShellKit/SafeArea.h"
 
 #include <algorithm>
 #include <utility>

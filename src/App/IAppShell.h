@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Async/Event.h"
-#include "Shell/Kit/ShellTab.h"
-#include "Shell/Kit/ToastKind.h"
+#include "ShellKit/ShellTab.h"
+#include "ShellKit/ToastKind.h"
 
 #include <optional>
 #include <string>

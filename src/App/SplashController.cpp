@@ -5,7 +5,7 @@
 #include "Platform/Host/Device.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
-#include "Shell/Kit/Durations.h"
+#include "ShellKit/Durations.h"
 
 namespace Casino::App {
 

@@ -13,12 +13,12 @@
 #include "Platform/Ui/Documents/UiDocument.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Shell/GuestGate.h"
-#include "Shell/Kit/Durations.h"
-#include "Shell/Kit/Icons.h"
-#include "Shell/Kit/Money.h"
-#include "Shell/Kit/ShellTab.h"
 #include "Shell/Lobby/GameArt.h"
 #include "Shell/ShellController.h"
+#include "ShellKit/Durations.h"
+#include "ShellKit/Icons.h"
+#include "ShellKit/Money.h"
+#include "ShellKit/ShellTab.h"
 
 #include <map>
 #include <string>

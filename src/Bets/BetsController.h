@@ -4,7 +4,7 @@
 #include "Platform/Async/Event.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Shell/ISessionAware.h"
-#include "Shell/Kit/IShellScreen.h"
+#include "ShellKit/IShellScreen.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "Bets/BetsFormat.h"
 
 #include "Platform/Core/Culture.h"
-#include "Shell/Kit/Money.h"
+#include "ShellKit/Money.h"
 
 #include <cctype>
 #include <stdexcept>

@@ -5,9 +5,9 @@
 #include "Bets/LiveBetsData.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/Resources.h"
-#include "Shell/Kit/IconGlyph.h"
-#include "Shell/Kit/PlaceholderScreen.h"
 #include "Shell/ShellHooks.h"
+#include "ShellKit/IconGlyph.h"
+#include "ShellKit/PlaceholderScreen.h"
 
 #include <string>
 #include <utility>

@@ -5,8 +5,8 @@
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/Element.h"
-#include "Shell/Kit/ReduceMotion.h"
-#include "Shell/Kit/SafeArea.h"
+#include "ShellKit/ReduceMotion.h"
+#include "ShellKit/SafeArea.h"
 
 #include <string>
 #include <utility>

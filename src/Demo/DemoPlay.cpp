@@ -16,7 +16,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/Element.h"
-#include "Shell/Kit/ShellTab.h"
+#include "ShellKit/ShellTab.h"
 
 #include <limits>
 #include <map>

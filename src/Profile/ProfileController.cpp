@@ -16,11 +16,11 @@
 #include "Profile/IProfileData.h"
 #include "Profile/PlaySettings.h"
 #include "Shell/GuestGate.h"
-#include "Shell/Kit/FocusVisible.h"
-#include "Shell/Kit/Icons.h"
-#include "Shell/Kit/Money.h"
-#include "Shell/Kit/ShellTab.h"
 #include "Shell/ShellController.h"
+#include "ShellKit/FocusVisible.h"
+#include "ShellKit/Icons.h"
+#include "ShellKit/Money.h"
+#include "ShellKit/ShellTab.h"
 
 #include <utility>
 

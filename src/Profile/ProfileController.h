@@ -2,7 +2,7 @@
 
 #include "Platform/Async/Event.h"
 #include "Shell/ISessionAware.h"
-#include "Shell/Kit/IShellScreen.h"
+#include "ShellKit/IShellScreen.h"
 
 #include <functional>
 #include <memory>

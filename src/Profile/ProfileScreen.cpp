@@ -4,9 +4,9 @@
 #include "Platform/Host/Resources.h"
 #include "Profile/LiveProfileData.h"
 #include "Profile/PlaySettings.h"
-#include "Shell/Kit/IconGlyph.h"
-#include "Shell/Kit/PlaceholderScreen.h"
 #include "Shell/ShellHooks.h"
+#include "ShellKit/IconGlyph.h"
+#include "ShellKit/PlaceholderScreen.h"
 
 #include <string>
 #include <utility>

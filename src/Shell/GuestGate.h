@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Async/Event.h"
-#include "Shell/Kit/ShellTab.h"
+#include "ShellKit/ShellTab.h"
 
 #include <vector>
 

@@ -19,15 +19,15 @@
 #include "Platform/Ui/Documents/UiDocument.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Shell/ISessionAware.h"
-#include "Shell/Kit/Durations.h"
-#include "Shell/Kit/FocusVisible.h"
-#include "Shell/Kit/IShellScreen.h"
-#include "Shell/Kit/Icons.h"
-#include "Shell/Kit/Money.h"
-#include "Shell/Kit/PlaceholderScreen.h"
-#include "Shell/Kit/ReduceMotion.h"
-#include "Shell/Kit/SafeArea.h"
 #include "Shell/ShellHooks.h"
+#include "ShellKit/Durations.h"
+#include "ShellKit/FocusVisible.h"
+#include "ShellKit/IShellScreen.h"
+#include "ShellKit/Icons.h"
+#include "ShellKit/Money.h"
+#include "ShellKit/PlaceholderScreen.h"
+#include "ShellKit/ReduceMotion.h"
+#include "ShellKit/SafeArea.h"
 
 #include <utility>
 

@@ -3,9 +3,9 @@
 #include "App/IAppShell.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Host/Component.h"
-#include "Shell/Kit/SafeAreaRefresh.h"
-#include "Shell/Kit/ShellTab.h"
-#include "Shell/Kit/ToastKind.h"
+#include "ShellKit/SafeAreaRefresh.h"
+#include "ShellKit/ShellTab.h"
+#include "ShellKit/ToastKind.h"
 
 #include <array>
 #include <map>

@@ -15,9 +15,9 @@
 #include "Platform/Ui/Documents/UiDocument.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Shell/GuestGate.h"
-#include "Shell/Kit/Durations.h"
-#include "Shell/Kit/Icons.h"
-#include "Shell/Kit/ShellTab.h"
+#include "ShellKit/Durations.h"
+#include "ShellKit/Icons.h"
+#include "ShellKit/ShellTab.h"
 #include "Support/ISupportData.h"
 #include "Support/SupportTexts.h"
 

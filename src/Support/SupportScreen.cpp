@@ -7,8 +7,8 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Ui/Tree/Element.h"
-#include "Shell/Kit/SafeArea.h"
 #include "Shell/Lobby/LobbyLinks.h"
+#include "ShellKit/SafeArea.h"
 #include "Support/LiveSupportData.h"
 #include "Support/SupportController.h"
 

@@ -11,7 +11,7 @@
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/TextField.h"
-#include "Shell/Kit/Pulse.h"
+#include "ShellKit/Pulse.h"
 #include "Wallet/AmountInput.h"
 #include "Wallet/ClassToggle.h"
 #include "Wallet/PaymentIntent.h"

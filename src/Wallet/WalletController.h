@@ -4,8 +4,8 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Shell/ISessionAware.h"
-#include "Shell/Kit/IShellScreen.h"
-#include "Shell/Kit/ToastKind.h"
+#include "ShellKit/IShellScreen.h"
+#include "ShellKit/ToastKind.h"
 #include "Wallet/BalanceSource.h"
 #include "Wallet/WalletPanel.h"
 

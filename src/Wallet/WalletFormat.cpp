@@ -6,7 +6,7 @@
 #include "Platform/Async/Clock.h"
 #include "Platform/Core/Culture.h"
 #include "Platform/Core/Utf16.h"
-#include "Shell/Kit/Money.h"
+#include "ShellKit/Money.h"
 
 #include <cstdio>
 

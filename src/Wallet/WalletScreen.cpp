@@ -3,9 +3,9 @@
 #include "App/AppRoot.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/Resources.h"
-#include "Shell/Kit/IconGlyph.h"
-#include "Shell/Kit/PlaceholderScreen.h"
 #include "Shell/ShellHooks.h"
+#include "ShellKit/IconGlyph.h"
+#include "ShellKit/PlaceholderScreen.h"
 #include "Wallet/WalletController.h"
 
 #include <string>

@@ -9,7 +9,7 @@
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
-#include "Shell/Kit/Pulse.h"
+#include "ShellKit/Pulse.h"
 #include "Wallet/AmountInput.h"
 #include "Wallet/ClassToggle.h"
 #include "Wallet/WalletController.h"

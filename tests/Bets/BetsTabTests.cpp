@@ -2,7 +2,7 @@
 // day headers, rows, badges, the detail, chips, paging, and two accounts one after the other.
 #include "BetsTabTestKit.h"
 
-#include "Shell/Kit/PlaceholderScreen.h"
+#include "ShellKit/PlaceholderScreen.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>

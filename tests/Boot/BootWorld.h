@@ -23,8 +23,8 @@
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/TapKit.h"
 #include "Platform/Ui/Tree/Element.h"
-#include "Shell/Kit/ReduceMotion.h"
-#include "Shell/Kit/SafeArea.h"
+#include "ShellKit/ReduceMotion.h"
+#include "ShellKit/SafeArea.h"
 
 #include <gtest/gtest.h>
 

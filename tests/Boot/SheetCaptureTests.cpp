@@ -15,8 +15,8 @@
 #include "Platform/Paint/Surface.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Documents/UiDocument.h"
-#include "Shell/Kit/ReduceMotion.h"
-#include "Shell/Kit/SafeArea.h"
+#include "ShellKit/ReduceMotion.h"
+#include "ShellKit/SafeArea.h"
 #include "TestNames.h"
 
 #include "Platform/Paint/ReferenceImage.h"

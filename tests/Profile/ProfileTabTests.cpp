@@ -9,7 +9,7 @@
 #include "Platform/Store/SecureStore.h"
 #include "Profile/PlaySettings.h"
 #include "Profile/ProfileTestKit.h"
-#include "Shell/Kit/Money.h"
+#include "ShellKit/Money.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>

@@ -17,10 +17,10 @@
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Documents/UiDocument.h"
 #include "Shell/ISessionAware.h"
-#include "Shell/Kit/IShellScreen.h"
-#include "Shell/Kit/Icons.h"
-#include "Shell/Kit/ReduceMotion.h"
 #include "Shell/ShellHooks.h"
+#include "ShellKit/IShellScreen.h"
+#include "ShellKit/Icons.h"
+#include "ShellKit/ReduceMotion.h"
 
 #include <gtest/gtest.h>
 

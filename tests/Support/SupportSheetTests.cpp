@@ -2,7 +2,7 @@
 // the new-conversation and reply checks, the write error lines, closing and the back key, and
 // what a session change or a late answer may no longer draw.
 #include "App/Frame/ModalStack.h"
-#include "Shell/Kit/SafeArea.h"
+#include "ShellKit/SafeArea.h"
 #include "Support/SupportTestKit.h"
 #include "Support/SupportTexts.h"
 #include "TestNames.h"

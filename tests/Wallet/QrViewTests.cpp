@@ -5,7 +5,7 @@
 
 #include "../TestNames.h"
 
-#include "Shell/Kit/RasterScreen.h"
+#include "ShellKit/RasterScreen.h"
 #include "Wallet/QrView.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "App/AppRoot.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Platform/Ui/Tree/Element.h"
-#include "Shell/Kit/ConnectionBanner.h"
+#include "ShellKit/ConnectionBanner.h"
 #include "app/support/AppFixture.h"
 #include "integration/support/DevServer.h"
 

@@ -2,7 +2,7 @@
 
 #include "App/Auth/AuthPainter.h"
 #include "Platform/Ui/Tree/Element.h"
-#include "Shell/Kit/Durations.h"
+#include "ShellKit/Durations.h"
 
 namespace Casino::App {
 

@@ -9,9 +9,9 @@
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/Element.h"
-#include "Shell/Kit/Durations.h"
-#include "Shell/Kit/ReduceMotion.h"
-#include "Shell/Kit/SafeArea.h"
+#include "ShellKit/Durations.h"
+#include "ShellKit/ReduceMotion.h"
+#include "ShellKit/SafeArea.h"
 
 #include <memory>
 #include <string>

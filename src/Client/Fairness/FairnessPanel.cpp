@@ -17,9 +17,9 @@
 #include "Platform/Ui/Controls/ScrollView.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/Element.h"
-#include "Shell/Kit/Icons.h"
-#include "Shell/Kit/ReduceMotion.h"
-#include "Shell/Kit/SafeArea.h"
+#include "ShellKit/Icons.h"
+#include "ShellKit/ReduceMotion.h"
+#include "ShellKit/SafeArea.h"
 
 #include <algorithm>
 #include <initializer_list>

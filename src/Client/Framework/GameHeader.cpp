@@ -4,8 +4,8 @@
 #include "Platform/Core/Text.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
-#include "Shell/Kit/IconGlyph.h"
-#include "Shell/Kit/Icons.h"
+#include "ShellKit/IconGlyph.h"
+#include "ShellKit/Icons.h"
 
 #include <utility>
 

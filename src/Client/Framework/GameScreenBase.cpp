@@ -11,7 +11,7 @@
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Platform/Ui/Tree/Element.h"
-#include "Shell/Kit/FocusVisible.h"
+#include "ShellKit/FocusVisible.h"
 
 #include <algorithm>
 #include <utility>

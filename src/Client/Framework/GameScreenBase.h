@@ -5,7 +5,7 @@
 #include "Client/Framework/GameStageContext.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Core/Decimal.h"
-#include "Shell/Kit/IShellScreen.h"
+#include "ShellKit/IShellScreen.h"
 
 #include <memory>
 #include <vector>

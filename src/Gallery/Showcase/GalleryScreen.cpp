@@ -10,7 +10,7 @@
 #include "Platform/Host/GameObject.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Events/Events.h"
-#include "Shell/Kit/FocusVisible.h"
+#include "ShellKit/FocusVisible.h"
 
 #include <memory>
 

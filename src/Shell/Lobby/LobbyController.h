@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Shell/ISessionAware.h"
-#include "Shell/Kit/IShellScreen.h"
-#include "Shell/Kit/IconGlyph.h"
 #include "Shell/Lobby/CrashSnapshot.h"
 #include "Shell/Lobby/GameArt.h"
 #include "Shell/Lobby/LobbyPicks.h"
 #include "Shell/Lobby/LobbyRails.h"
 #include "Shell/Lobby/LobbyRecords.h"
+#include "ShellKit/IShellScreen.h"
+#include "ShellKit/IconGlyph.h"
 
 #include "Platform/Async/Event.h"
 #include "Platform/Ui/Documents/Scheduler.h"

@@ -1,12 +1,12 @@
 // The lobby's grid half: category chips, search, filtering, the tiles and the favourites.
 #include "Shell/Lobby/LobbyController.h"
 
-#include "Shell/Kit/Icons.h"
-#include "Shell/Kit/ReduceMotion.h"
 #include "Shell/Lobby/GameArt.h"
 #include "Shell/Lobby/ILobbyData.h"
 #include "Shell/Lobby/LobbyTexts.h"
 #include "Shell/ShellController.h"
+#include "ShellKit/Icons.h"
+#include "ShellKit/ReduceMotion.h"
 
 #include "Feel/Depth/ScreenDepth.h"
 #include "Feel/Haptics/Haptics.h"

@@ -1,10 +1,10 @@
 // The lobby's live panels: the big-win row, the crash card with its history, the race panel.
 #include "Shell/Lobby/LobbyController.h"
 
-#include "Shell/Kit/ShellTab.h"
 #include "Shell/Lobby/ILobbyData.h"
 #include "Shell/Lobby/LobbyTexts.h"
 #include "Shell/ShellController.h"
+#include "ShellKit/ShellTab.h"
 
 #include "Feel/Depth/ScreenDepth.h"
 #include "Feel/Depth/Skeleton.h"

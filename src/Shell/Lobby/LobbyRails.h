@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shell/Kit/IconGlyph.h"
 #include "Shell/Lobby/LobbyRecords.h"
+#include "ShellKit/IconGlyph.h"
 
 #include <optional>
 #include <span>

@@ -2,10 +2,10 @@
 #include "Shell/Lobby/LobbyController.h"
 
 #include "Shell/GuestGate.h"
-#include "Shell/Kit/Icons.h"
-#include "Shell/Kit/ReduceMotion.h"
 #include "Shell/Lobby/ILobbyData.h"
 #include "Shell/Lobby/LobbyTexts.h"
+#include "ShellKit/Icons.h"
+#include "ShellKit/ReduceMotion.h"
 
 #include "Demo/DemoPlay.h"
 #include "Feel/Depth/ScreenDepth.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Shell/Kit/IconGlyph.h"
 #include "Shell/Lobby/CrashSnapshot.h"
 #include "Shell/Lobby/LobbyRecords.h"
+#include "ShellKit/IconGlyph.h"
 
 #include "Feel/HeatTier.h"
 

@@ -5,7 +5,7 @@
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/TapKit.h"
-#include "Shell/Kit/Icons.h"
+#include "ShellKit/Icons.h"
 
 #include <gtest/gtest.h>
 

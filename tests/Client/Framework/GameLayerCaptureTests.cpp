@@ -26,8 +26,8 @@
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Style/StyleSheet.h"
-#include "Shell/Kit/ConnectionBanner.h"
-#include "Shell/Kit/SafeArea.h"
+#include "ShellKit/ConnectionBanner.h"
+#include "ShellKit/SafeArea.h"
 
 #include "Platform/Paint/ReferenceImage.h"
 #include "TestNames.h"

@@ -22,7 +22,7 @@
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Documents/UiDocument.h"
 #include "Platform/Ui/Style/StyleSheet.h"
-#include "Shell/Kit/Icons.h"
+#include "ShellKit/Icons.h"
 #include "TestNames.h"
 
 #include "Platform/Paint/ReferenceImage.h"

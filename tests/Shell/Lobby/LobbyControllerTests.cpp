@@ -8,7 +8,7 @@
 #include "Platform/Ui/Controls/ScrollView.h"
 #include "Platform/Ui/Controls/TextField.h"
 #include "Platform/Ui/TapKit.h"
-#include "Shell/Kit/Icons.h"
+#include "ShellKit/Icons.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // Play slot is left alone.
 #include "LobbyTestKit.h"
 
-#include "Shell/Kit/PlaceholderScreen.h"
 #include "Shell/Lobby/LobbyInstall.h"
 #include "Shell/ShellHooks.h"
+#include "ShellKit/PlaceholderScreen.h"
 
 #include <gtest/gtest.h>
 

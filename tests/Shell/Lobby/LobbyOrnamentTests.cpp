@@ -1,6 +1,6 @@
 #include "LobbyArtTestKit.h"
-#include "Shell/Kit/IconGlyph.h"
 #include "Shell/Lobby/LobbyOrnament.h"
+#include "ShellKit/IconGlyph.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>

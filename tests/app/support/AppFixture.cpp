@@ -21,7 +21,7 @@
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/UiDocument.h"
 #include "Platform/Ui/Documents/UiSystem.h"
-#include "Shell/Kit/ConnectionBanner.h"
+#include "ShellKit/ConnectionBanner.h"
 #include "integration/support/DevServer.h"
 
 #include <algorithm>
