@@ -9,10 +9,10 @@
 // app's update and the compose, with what the renderer did in it.
 #include "App/Frame/ModalStack.h"
 #include "App/GameScreenRegistry.h"
-#include "Client/Framework/BalanceTrust.h"
-#include "Demo/DemoPlay.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
+#include "GameKit/Demo/DemoPlay.h"
+#include "GameKit/Framework/BalanceTrust.h"
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Games/Blackjack/IBlackjackClient.h"
 #include "Games/CardFinding/CardFindingScreen.h"

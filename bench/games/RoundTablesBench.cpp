@@ -5,11 +5,11 @@
 // counters give each one's median and 95th percentile, and the worst frame, over four rounds.
 // Target: a median under 3 ms for both, per table. GAMES_BENCH_TRACE=1 prints every timed frame
 // with what the renderer did in it.
+#include "GameKit/RoundCards/StakeRail.h"
 #include "Games/AndarBahar/AndarBaharScreen.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
-#include "Games/RoundCards/StakeRail.h"
 #include "HandCardFeed.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Host/Resources.h"

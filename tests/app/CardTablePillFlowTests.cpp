@@ -4,8 +4,8 @@
 // the layer's balance watch refills the pill.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
-#include "Client/Framework/BalanceTrust.h"
 #include "Feel/Money/Money.h"
+#include "GameKit/Framework/BalanceTrust.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Platform/Ui/Style/ResolvedStyle.h"
 #include "Platform/Ui/Tree/Element.h"

@@ -4,9 +4,9 @@
 // win, a loss and a refund each come for certain. A link dropped mid-over comes back into the
 // same over with the bet still on the board and its settlement still arriving.
 #include "App/GameScreenRegistry.h"
+#include "GameKit/RoundCards/RoundProofSheet.h"
 #include "Games/DediverOdave/DediverOdaveGame.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
-#include "Games/RoundCards/RoundProofSheet.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"

@@ -5,10 +5,10 @@
 // counted on the pulse but never named as another player's; at the server's own phase lengths
 // the money moves with the verdict, not while the cards still turn.
 #include "App/GameScreenRegistry.h"
+#include "GameKit/RoundCards/RoundProofSheet.h"
 #include "Games/DragonTiger/DragonTigerGame.h"
 #include "Games/DragonTiger/DragonTigerRoad.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
-#include "Games/RoundCards/RoundProofSheet.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
 #include "Platform/Ui/Controls/Label.h"

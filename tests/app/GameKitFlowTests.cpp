@@ -4,7 +4,7 @@
 // registers a bare screen for the server's instant game and the real shared chrome dresses it.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
-#include "Demo/DemoPlay.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Net/Rest/DemoRouting.h"
 #include "Platform/Host/GameObject.h"
 #include "Platform/Host/Resources.h"

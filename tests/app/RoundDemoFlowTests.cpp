@@ -5,8 +5,8 @@
 // real money moves.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
-#include "Demo/DemoPlay.h"
-#include "Demo/DemoSession.h"
+#include "GameKit/Demo/DemoPlay.h"
+#include "GameKit/Demo/DemoSession.h"
 #include "Models/BetHistory.h"
 #include "Models/Money.h"
 #include "Net/Rest/ApiClient.h"

@@ -1,6 +1,6 @@
 #include "Games/Blackjack/BlackjackLiveClient.h"
 
-#include "Client/Framework/InstantReplies.h"
+#include "GameKit/Framework/InstantReplies.h"
 #include "Json/JsonValue.h"
 #include "Models/BetResponse.h"
 #include "Models/Money.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "GameKit/Live/LiveGameClient.h"
 #include "Games/Blackjack/IBlackjackClient.h"
-#include "Games/Live/LiveGameClient.h"
 #include "Models/BetRequests.h"
 
 #include <string_view>

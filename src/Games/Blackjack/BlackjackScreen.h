@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Client/Framework/BeatReplyJoin.h"
-#include "Client/Framework/NamedLookups.h"
+#include "GameKit/Framework/BeatReplyJoin.h"
+#include "GameKit/Framework/NamedLookups.h"
 #include "Games/Blackjack/BlackjackView.h"
 #include "Games/Blackjack/IBlackjackClient.h"
 #include "Games/Table/Card.h"

@@ -3,12 +3,12 @@
 // with its summary line, and the line naming a recent blackjack winner.
 #include "Games/Blackjack/BlackjackScreen.h"
 
-#include "Demo/DemoPlay.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/AudioService.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Games/Table/FeltArtElement.h"
 #include "Json/JsonValue.h"
 #include "Models/BetHistory.h"

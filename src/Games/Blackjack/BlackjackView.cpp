@@ -1,7 +1,7 @@
 #include "Games/Blackjack/BlackjackView.h"
 
-#include "Client/Framework/InstantReplies.h"
-#include "Games/Table/Transport/TableTransport.h"
+#include "GameKit/Framework/InstantReplies.h"
+#include "GameKit/Transport/TableTransport.h"
 #include "Json/JsonValue.h"
 #include "Models/BetResponse.h"
 

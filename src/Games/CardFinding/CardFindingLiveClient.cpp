@@ -1,6 +1,6 @@
 #include "Games/CardFinding/CardFindingLiveClient.h"
 
-#include "Client/Framework/InstantReplies.h"
+#include "GameKit/Framework/InstantReplies.h"
 #include "Models/BetResponse.h"
 #include "Models/Money.h"
 #include "Net/Rest/ApiClient.h"

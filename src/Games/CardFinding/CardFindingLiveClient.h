@@ -1,7 +1,7 @@
 #pragma once
 
+#include "GameKit/Live/LiveGameClient.h"
 #include "Games/CardFinding/ICardFindingClient.h"
-#include "Games/Live/LiveGameClient.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "Games/CardFinding/CardFindingResult.h"
 
-#include "Client/Framework/InstantReplies.h"
+#include "GameKit/Framework/InstantReplies.h"
 #include "Models/BetResponse.h"
 
 namespace Casino::Games::CardFinding {

@@ -1,6 +1,6 @@
 #include "Games/CardFinding/CardFindingRules.h"
 
-#include "Client/Framework/ErrorTexts.h"
+#include "GameKit/Framework/ErrorTexts.h"
 
 namespace Casino::Games::CardFinding {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Client/Framework/BalanceWatch.h"
-#include "Client/Framework/BeatReplyJoin.h"
-#include "Client/Framework/NamedLookups.h"
+#include "GameKit/Framework/BalanceWatch.h"
+#include "GameKit/Framework/BeatReplyJoin.h"
+#include "GameKit/Framework/NamedLookups.h"
 #include "Games/CardFinding/CardFindingMemory.h"
 #include "Games/CardFinding/CardFindingResult.h"
 #include "Games/CardFinding/ICardFindingClient.h"

@@ -1,10 +1,10 @@
 #include "Games/Crash/CrashBetSlip.h"
 
-#include "Demo/DemoPlay.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/NumberTicker.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Games/Crash/CrashBetsPanel.h"
 #include "Games/Crash/CrashTargets.h"
 #include "Platform/Ui/Controls/Button.h"

@@ -1,7 +1,7 @@
 #include "Games/Crash/CrashFeed.h"
 
-#include "Games/Live/LiveTransport.h"
-#include "Games/Live/LogScrub.h"
+#include "GameKit/Live/LiveTransport.h"
+#include "GameKit/Live/LogScrub.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/BalanceFigure.h"

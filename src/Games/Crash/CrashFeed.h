@@ -1,7 +1,7 @@
 #pragma once
 
+#include "GameKit/Rounds/RoundLedger.h"
 #include "Games/Crash/ICrashFeed.h"
-#include "Games/Rounds/RoundLedger.h"
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Task.h"

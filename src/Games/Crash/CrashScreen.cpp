@@ -1,7 +1,6 @@
 #include "Games/Crash/CrashScreen.h"
 
 #include "App/AppRoot.h"
-#include "Demo/DemoPlay.h"
 #include "Feel/Depth/ScreenDepth.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
@@ -9,6 +8,7 @@
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Motion/NumberTicker.h"
 #include "Feel/Sound/AudioService.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Games/Crash/CrashBetSlip.h"
 #include "Games/Crash/CrashBetsPanel.h"
 #include "Games/Crash/CrashCabinetElement.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Games/RoundCards/LiveCardRoundFeed.h"
+#include "GameKit/RoundCards/LiveCardRoundFeed.h"
 
 #include <memory>
 #include <string_view>

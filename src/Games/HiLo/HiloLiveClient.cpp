@@ -1,9 +1,9 @@
 #include "Games/HiLo/HiloLiveClient.h"
 
-#include "Client/Framework/InstantReplies.h"
-#include "Demo/DemoPlay.h"
+#include "GameKit/Demo/DemoPlay.h"
+#include "GameKit/Framework/InstantReplies.h"
+#include "GameKit/Live/LiveTransport.h"
 #include "Games/HiLo/HiloDeck.h"
-#include "Games/Live/LiveTransport.h"
 #include "Models/BetHistory.h"
 #include "Models/BetRequests.h"
 #include "Models/FairnessRecords.h"

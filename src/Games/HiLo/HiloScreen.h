@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Client/Framework/BeatReplyJoin.h"
-#include "Client/Framework/HistoryStrip.h"
-#include "Client/Framework/NamedLookups.h"
+#include "GameKit/Framework/BeatReplyJoin.h"
+#include "GameKit/Framework/HistoryStrip.h"
+#include "GameKit/Framework/NamedLookups.h"
 #include "Games/HiLo/HiloRecords.h"
 #include "Games/HiLo/IHiloClient.h"
 #include "Games/Table/Card.h"

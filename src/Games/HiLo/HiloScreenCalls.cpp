@@ -1,6 +1,5 @@
 #include "Games/HiLo/HiloScreen.h"
 
-#include "Demo/DemoPlay.h"
 #include "Feel/Dress/GameIcons.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
@@ -8,8 +7,9 @@
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/AudioService.h"
+#include "GameKit/Demo/DemoPlay.h"
+#include "GameKit/Live/LiveGameClient.h"
 #include "Games/HiLo/HiloDeck.h"
-#include "Games/Live/LiveGameClient.h"
 #include "Games/Table/FeltArtElement.h"
 #include "Games/Table/PlayingCardElement.h"
 #include "Platform/Ui/Controls/Button.h"

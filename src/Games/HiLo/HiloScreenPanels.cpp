@@ -1,11 +1,11 @@
 #include "Games/HiLo/HiloScreen.h"
 
-#include "Client/Fairness/FairnessContext.h"
-#include "Client/Fairness/FairnessPanel.h"
 #include "Feel/Dress/GameIcons.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Sound/AudioService.h"
+#include "GameKit/Fairness/FairnessContext.h"
+#include "GameKit/Fairness/FairnessPanel.h"
 #include "Games/HiLo/HiloDeck.h"
 #include "Games/Table/PlayingCardElement.h"
 #include "Platform/Core/ArgumentException.h"

@@ -1,6 +1,6 @@
 #include "Games/Jackpot3Patti/J3PResult.h"
 
-#include "Client/Framework/InstantReplies.h"
+#include "GameKit/Framework/InstantReplies.h"
 #include "Json/JsonValue.h"
 #include "Models/BetResponse.h"
 #include "Models/InstantStatus.h"

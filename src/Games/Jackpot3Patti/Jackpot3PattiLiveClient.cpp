@@ -1,6 +1,6 @@
 #include "Games/Jackpot3Patti/Jackpot3PattiLiveClient.h"
 
-#include "Client/Framework/InstantReplies.h"
+#include "GameKit/Framework/InstantReplies.h"
 #include "Models/BetResponse.h"
 #include "Models/FeedWinEvent.h"
 #include "Models/Money.h"

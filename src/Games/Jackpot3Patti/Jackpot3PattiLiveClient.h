@@ -1,7 +1,7 @@
 #pragma once
 
+#include "GameKit/Live/LiveGameClient.h"
 #include "Games/Jackpot3Patti/IJackpot3PattiClient.h"
-#include "Games/Live/LiveGameClient.h"
 
 #include <string_view>
 

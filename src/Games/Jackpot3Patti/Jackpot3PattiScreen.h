@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Client/Framework/BalanceWatch.h"
-#include "Client/Framework/BeatReplyJoin.h"
-#include "Client/Framework/NamedLookups.h"
+#include "GameKit/Framework/BalanceWatch.h"
+#include "GameKit/Framework/BeatReplyJoin.h"
+#include "GameKit/Framework/NamedLookups.h"
 #include "Games/Jackpot3Patti/IJackpot3PattiClient.h"
 #include "Games/Jackpot3Patti/J3PResult.h"
 #include "Platform/Async/Event.h"

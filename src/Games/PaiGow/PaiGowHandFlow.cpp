@@ -2,7 +2,7 @@
 
 #include "Games/PaiGow/PaiGowOutcome.h"
 
-#include "Client/Framework/InstantReplies.h"
+#include "GameKit/Framework/InstantReplies.h"
 #include "Models/Money.h"
 
 #include <algorithm>

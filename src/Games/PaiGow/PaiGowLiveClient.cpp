@@ -1,6 +1,6 @@
 #include "Games/PaiGow/PaiGowLiveClient.h"
 
-#include "Client/Framework/InstantReplies.h"
+#include "GameKit/Framework/InstantReplies.h"
 #include "Models/BetHistory.h"
 #include "Models/BetRequests.h"
 #include "Models/BetResponse.h"

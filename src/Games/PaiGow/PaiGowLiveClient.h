@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Games/Live/LiveGameClient.h"
+#include "GameKit/Live/LiveGameClient.h"
 #include "Games/PaiGow/IPaiGowClient.h"
 #include "Json/JsonValue.h"
 

@@ -1,7 +1,7 @@
 #include "Games/PaiGow/PaiGowRules.h"
 
-#include "Client/Framework/ErrorTexts.h"
-#include "Client/Framework/InstantReplies.h"
+#include "GameKit/Framework/ErrorTexts.h"
+#include "GameKit/Framework/InstantReplies.h"
 
 namespace Casino::Games::PaiGow {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Client/Framework/NamedLookups.h"
+#include "GameKit/Framework/NamedLookups.h"
 #include "Games/PaiGow/IPaiGowClient.h"
 #include "Games/PaiGow/PaiGowComparison.h"
 #include "Games/PaiGow/PaiGowHandFlow.h"

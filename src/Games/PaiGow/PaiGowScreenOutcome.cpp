@@ -2,12 +2,12 @@
 // settlement, and the side strips (history of the last twelve hands, session tally, wins ticker).
 #include "Games/PaiGow/PaiGowScreen.h"
 
-#include "Demo/DemoPlay.h"
 #include "Feel/Dress/GameIcons.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/AudioService.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Games/PaiGow/PaiGowOutcome.h"
 #include "Games/Table/FeltArtElement.h"
 #include "Models/FeedWinEvent.h"

@@ -1,6 +1,6 @@
 #include "Games/PaiGow/PaiGowView.h"
 
-#include "Client/Framework/InstantReplies.h"
+#include "GameKit/Framework/InstantReplies.h"
 #include "Json/JsonValue.h"
 #include "Models/BetHistory.h"
 #include "Models/BetResponse.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Client/Framework/BalanceWatch.h"
-#include "Client/Framework/BeatReplyJoin.h"
-#include "Client/Framework/ErrorTexts.h"
-#include "Client/Framework/HistoryStrip.h"
-#include "Client/Framework/NamedLookups.h"
+#include "GameKit/Framework/BalanceWatch.h"
+#include "GameKit/Framework/BeatReplyJoin.h"
+#include "GameKit/Framework/ErrorTexts.h"
+#include "GameKit/Framework/HistoryStrip.h"
+#include "GameKit/Framework/NamedLookups.h"
 #include "Games/Table/Card.h"
 #include "Games/TeenPatti/ITeenPattiClient.h"
 #include "Games/TeenPatti/TeenPattiView.h"

@@ -4,12 +4,12 @@
 #include "Games/TeenPatti/TeenPattiScreen.h"
 
 #include "App/Frame/ModalStack.h"
-#include "Demo/DemoPlay.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/AudioService.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Games/Shared/GildedRailElement.h"
 #include "Games/Table/Card.h"
 #include "Games/Table/FeltArtElement.h"

@@ -1,7 +1,7 @@
 #include "Games/TeenPatti/TeenPattiView.h"
 
-#include "Client/Framework/InstantReplies.h"
-#include "Games/Table/Transport/TableTransport.h"
+#include "GameKit/Framework/InstantReplies.h"
+#include "GameKit/Transport/TableTransport.h"
 #include "Models/BetHistory.h"
 #include "Models/BetResponse.h"
 #include "Platform/Core/Decimal.h"

@@ -1,8 +1,8 @@
 #include "Games/VideoPoker/VideoPokerLiveClient.h"
 
-#include "Client/Framework/InstantReplies.h"
-#include "Demo/DemoPlay.h"
-#include "Games/Live/LiveTransport.h"
+#include "GameKit/Demo/DemoPlay.h"
+#include "GameKit/Framework/InstantReplies.h"
+#include "GameKit/Live/LiveTransport.h"
 #include "Json/JsonValue.h"
 #include "Models/BetHistory.h"
 #include "Models/BetRequests.h"

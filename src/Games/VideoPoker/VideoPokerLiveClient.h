@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Games/Live/LiveGameClient.h"
+#include "GameKit/Live/LiveGameClient.h"
 #include "Games/VideoPoker/IVideoPokerClient.h"
 #include "Models/InstantStatus.h"
 

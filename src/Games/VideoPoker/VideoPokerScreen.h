@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Client/Framework/BeatReplyJoin.h"
-#include "Client/Framework/NamedLookups.h"
 #include "Feel/HeatTier.h"
+#include "GameKit/Framework/BeatReplyJoin.h"
+#include "GameKit/Framework/NamedLookups.h"
 #include "Games/Table/Card.h"
 #include "Games/VideoPoker/IVideoPokerClient.h"
 #include "Games/VideoPoker/VpView.h"

@@ -14,10 +14,10 @@
 
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
-#include "Demo/DemoPlay.h"
 #include "Feel/Depth/ScreenDepth.h"
 #include "Feel/Depth/SkeletonGroup.h"
 #include "Feel/Haptics/Haptics.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Models/Money.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Ui/Controls/Button.h"

@@ -7,8 +7,8 @@
 #include "ShellKit/Icons.h"
 #include "ShellKit/ReduceMotion.h"
 
-#include "Demo/DemoPlay.h"
 #include "Feel/Depth/ScreenDepth.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/ScrollView.h"

@@ -5,8 +5,8 @@
 #include "Games/AndarBahar/AndarBaharScreen.h"
 
 #include "AbTableKit.h"
-#include "Games/RoundCards/FeedbackRecorder.h"
-#include "Games/RoundCards/StakeRail.h"
+#include "GameKit/RoundCards/FeedbackRecorder.h"
+#include "GameKit/RoundCards/StakeRail.h"
 #include "Platform/Ui/TapKit.h"
 #include "TestNames.h"
 

@@ -1,7 +1,7 @@
 #include "Games/AndarBahar/AndarBaharScreen.h"
 
 #include "AbTableKit.h"
-#include "Games/RoundCards/StakeRail.h"
+#include "GameKit/RoundCards/StakeRail.h"
 #include "Games/Table/PlayingCardElement.h"
 #include "TestNames.h"
 

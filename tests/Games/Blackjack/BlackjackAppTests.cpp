@@ -4,7 +4,7 @@
 // window's size and at 720x1280 against committed references.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
-#include "Demo/DemoPlay.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Games/Table/PlayingCardElement.h"
 #include "Games/support/PracticeSlipCheck.h"

@@ -3,7 +3,7 @@
 // without sending, the resume paths, and reads that fall back instead of failing.
 #include "Games/Blackjack/BlackjackLiveClient.h"
 
-#include "Games/Live/LiveTestSupport.h"
+#include "GameKit/Live/LiveTestSupport.h"
 #include "Json/JsonValue.h"
 #include "TestNames.h"
 

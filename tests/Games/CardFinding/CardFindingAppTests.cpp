@@ -1,6 +1,6 @@
 // Whole Card Finding bets in the booted app against the development server, through the game's
 // client: a win and a loss on a scripted prize, a refused selection, and a guest's demo bet.
-#include "Demo/DemoPlay.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Games/CardFinding/CardFindingLiveClient.h"
 #include "Json/JsonValue.h"
 #include "Platform/Core/Decimal.h"

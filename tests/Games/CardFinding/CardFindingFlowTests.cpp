@@ -4,7 +4,7 @@
 // and the mends: an unknown balance, a loss without a prize position, a voided bet.
 #include "CardFindingTestWorld.h"
 
-#include "Client/Fairness/FairnessPanel.h"
+#include "GameKit/Fairness/FairnessPanel.h"
 #include "Games/CardFinding/CardFindingRules.h"
 #include "TestNames.h"
 

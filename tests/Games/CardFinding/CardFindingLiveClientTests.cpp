@@ -2,7 +2,7 @@
 // (a table of outcomes), the refusals it passes on, the wins it keeps, and silence after Dispose.
 #include "Games/CardFinding/CardFindingLiveClient.h"
 
-#include "Games/Live/LiveTestSupport.h"
+#include "GameKit/Live/LiveTestSupport.h"
 #include "Json/JsonValue.h"
 #include "TestNames.h"
 

@@ -5,10 +5,10 @@
 
 #include "App/Frame/ModalStack.h"
 #include "App/GameScreenRegistry.h"
-#include "Client/Framework/BalanceTrust.h"
-#include "Demo/DemoPlay.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
+#include "GameKit/Demo/DemoPlay.h"
+#include "GameKit/Framework/BalanceTrust.h"
 #include "Games/CardFinding/CardFindingScreen.h"
 #include "Games/CardFinding/ICardFindingClient.h"
 #include "Games/support/GameLayerWorld.h"

@@ -2,10 +2,10 @@
 // shipped chrome and layout: practice credits in the balance and the slip, "PLAY DEMO" on the
 // action. The catalogue the scripted transport answers lets crash be played on demo credits; the
 // rounds come from the test's own feed. Compared with committed references at both sizes.
-#include "Demo/DemoWorld.h"
+#include "GameKit/Demo/DemoWorld.h"
 
-#include "Client/Framework/ScreenBands.h"
 #include "CrashScreenTestKit.h"
+#include "GameKit/Framework/ScreenBands.h"
 #include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/ReferenceImage.h"

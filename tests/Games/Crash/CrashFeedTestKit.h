@@ -4,8 +4,8 @@
 // realtime client that never connects and whose "/rt" channel the test feeds), and a journal of
 // everything a feed raised as short lines.
 
+#include "GameKit/Rounds/FeedTestSupport.h"
 #include "Games/Crash/CrashFeed.h"
-#include "Games/Rounds/FeedTestSupport.h"
 #include "Platform/Core/DateTime.h"
 
 #include <cstdint>

@@ -5,9 +5,9 @@
 // with committed references; CASINO_UPDATE_REFERENCE=1 rewrites them (look at them before committing).
 #include "CrashScreenTestKit.h"
 
-#include "Client/Framework/ScreenBands.h"
 #include "Feel/Depth/ScreenDepth.h"
 #include "Feel/Dress/GameDress.h"
+#include "GameKit/Framework/ScreenBands.h"
 #include "Games/Crash/CrashCurve.h"
 #include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/PangoTextMeasurer.h"

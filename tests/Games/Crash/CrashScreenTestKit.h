@@ -2,9 +2,9 @@
 // The crash screen's small world: an application on a manual clock, the shipped layout, and a
 // feed the test drives by hand (server time, round events, held answers to bets and cash-outs).
 #include "App/Frame/ModalStack.h"
-#include "Demo/DemoPlay.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Sound/AudioService.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Games/Crash/CrashBetSlip.h"
 #include "Games/Crash/CrashScreen.h"
 #include "Games/Crash/ICrashFeed.h"

@@ -9,8 +9,8 @@
 
 #include "DediverOdaveTestKit.h"
 #include "Gallery/Feel/GalleryScreenKit.h"
+#include "GameKit/RoundCards/StakeRail.h"
 #include "Games/DediverOdave/CcPitchElement.h"
-#include "Games/RoundCards/StakeRail.h"
 #include "Models/FairnessRecords.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Paint/ReferenceImage.h"

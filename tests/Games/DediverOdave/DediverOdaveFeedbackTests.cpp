@@ -5,7 +5,7 @@
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 
 #include "DediverOdaveTestKit.h"
-#include "Games/RoundCards/FeedbackRecorder.h"
+#include "GameKit/RoundCards/FeedbackRecorder.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>

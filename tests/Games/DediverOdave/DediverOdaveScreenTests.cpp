@@ -1,9 +1,9 @@
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 
 #include "DediverOdaveTestKit.h"
+#include "GameKit/RoundCards/RoundProofSheet.h"
+#include "GameKit/RoundCards/StakeRail.h"
 #include "Games/DediverOdave/CcPitchElement.h"
-#include "Games/RoundCards/RoundProofSheet.h"
-#include "Games/RoundCards/StakeRail.h"
 #include "Games/Table/PlayingCardElement.h"
 #include "TestNames.h"
 

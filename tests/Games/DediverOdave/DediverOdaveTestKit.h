@@ -4,9 +4,9 @@
 // elements the checks read, quick motion timings (fast 10, normal 20, reveal 40 ms) and a feed
 // the test drives by hand.
 
+#include "GameKit/RoundCards/HandCardFeed.h"
 #include "Games/ArtTestKit.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
-#include "Games/RoundCards/HandCardFeed.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/RoundViews.h"

@@ -8,8 +8,8 @@
 #include "Games/DragonTiger/DragonTigerScreen.h"
 
 #include "Gallery/Feel/GalleryScreenKit.h"
-#include "Games/RoundCards/RoundProofSheet.h"
-#include "Games/RoundCards/StakeRail.h"
+#include "GameKit/RoundCards/RoundProofSheet.h"
+#include "GameKit/RoundCards/StakeRail.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Paint/ReferenceImage.h"
 #include "Platform/Ui/Controls/Button.h"

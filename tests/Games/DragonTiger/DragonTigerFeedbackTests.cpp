@@ -4,7 +4,7 @@
 
 #include "Games/DragonTiger/DragonTigerScreen.h"
 
-#include "Games/RoundCards/FeedbackRecorder.h"
+#include "GameKit/RoundCards/FeedbackRecorder.h"
 #include "ScreenTestKit.h"
 #include "TestNames.h"
 

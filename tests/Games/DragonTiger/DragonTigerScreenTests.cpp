@@ -1,7 +1,7 @@
 #include "Games/DragonTiger/DragonTigerScreen.h"
 
-#include "Games/RoundCards/RoundProofSheet.h"
-#include "Games/RoundCards/StakeRail.h"
+#include "GameKit/RoundCards/RoundProofSheet.h"
+#include "GameKit/RoundCards/StakeRail.h"
 #include "Games/Table/PlayingCardElement.h"
 #include "ScreenTestKit.h"
 #include "TestNames.h"

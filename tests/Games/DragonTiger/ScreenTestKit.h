@@ -3,9 +3,9 @@
 // The Dragon Tiger table's small world: a manual clock, a panel holding a trimmed layout with
 // the elements the checks read, quick motion timings, and a feed the test drives by hand.
 
+#include "GameKit/RoundCards/HandCardFeed.h"
 #include "Games/ArtTestKit.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
-#include "Games/RoundCards/HandCardFeed.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/FairnessRecords.h"

@@ -4,7 +4,7 @@
 // settled won and lost) at the window's size and at 720x1280 against committed references.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
-#include "Demo/DemoPlay.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Games/HiLo/HiloScreen.h"
 #include "Games/support/PracticeSlipCheck.h"
 #include "Games/support/TextLayoutChecks.h"

@@ -4,7 +4,7 @@
 // Dispose.
 #include "Games/HiLo/HiloLiveClient.h"
 
-#include "Games/Live/LiveTestSupport.h"
+#include "GameKit/Live/LiveTestSupport.h"
 #include "Json/JsonValue.h"
 #include "TestNames.h"
 

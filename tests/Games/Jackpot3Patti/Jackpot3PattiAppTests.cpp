@@ -4,8 +4,8 @@
 // references.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
-#include "Demo/DemoPlay.h"
 #include "Feel/Money/Money.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Games/support/PracticeSlipCheck.h"
 #include "Json/JsonValue.h"

@@ -3,7 +3,7 @@
 #include "Games/Jackpot3Patti/J3PHands.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiLiveClient.h"
 
-#include "Games/Live/LiveTestSupport.h"
+#include "GameKit/Live/LiveTestSupport.h"
 #include "Json/JsonValue.h"
 #include "TestNames.h"
 

@@ -9,7 +9,7 @@
 #include "Games/LuckySeven/LuckySevenScreen.h"
 
 #include "Gallery/Feel/GalleryScreenKit.h"
-#include "Games/RoundCards/StakeRail.h"
+#include "GameKit/RoundCards/StakeRail.h"
 #include "LuckySevenTestKit.h"
 #include "Platform/Host/Resources.h"
 #include "Platform/Paint/ReferenceImage.h"

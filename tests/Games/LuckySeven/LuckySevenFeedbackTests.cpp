@@ -4,7 +4,7 @@
 
 #include "Games/LuckySeven/LuckySevenScreen.h"
 
-#include "Games/RoundCards/FeedbackRecorder.h"
+#include "GameKit/RoundCards/FeedbackRecorder.h"
 #include "LuckySevenTestKit.h"
 #include "TestNames.h"
 

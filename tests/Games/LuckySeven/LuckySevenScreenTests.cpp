@@ -1,6 +1,6 @@
 #include "Games/LuckySeven/LuckySevenScreen.h"
 
-#include "Games/RoundCards/StakeRail.h"
+#include "GameKit/RoundCards/StakeRail.h"
 #include "Games/Table/PlayingCardElement.h"
 #include "LuckySevenTestKit.h"
 #include "TestNames.h"

@@ -2,7 +2,7 @@
 // client and its hand flow: a win, a loss and a push on scripted hands, a foul refused with the
 // hand kept, a hand found again by a new client after the old one is gone, a step on a settled
 // hand read back once, and a guest's demo hand set by the house way.
-#include "Demo/DemoPlay.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Games/PaiGow/PaiGowHandFlow.h"
 #include "Games/PaiGow/PaiGowLiveClient.h"
 #include "Json/JsonValue.h"

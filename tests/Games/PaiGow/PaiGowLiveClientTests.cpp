@@ -3,7 +3,7 @@
 // wins it keeps, and silence after Dispose.
 #include "Games/PaiGow/PaiGowLiveClient.h"
 
-#include "Games/Live/LiveTestSupport.h"
+#include "GameKit/Live/LiveTestSupport.h"
 #include "Json/JsonValue.h"
 #include "TestNames.h"
 

@@ -5,8 +5,8 @@
 // open) at the window's size and at 720x1280 against committed references.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
-#include "Demo/DemoPlay.h"
 #include "Feel/Money/Money.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/Table/PlayingCardElement.h"
 #include "Games/support/PracticeSlipCheck.h"

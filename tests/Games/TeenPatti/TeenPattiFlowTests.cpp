@@ -4,8 +4,8 @@
 // unknown balance, a refused deal's text, a step refused because the hand moved on, a void.
 #include "TeenPattiTestWorld.h"
 
-#include "Client/Framework/InstantReplies.h"
-#include "Games/Live/LiveGameClient.h"
+#include "GameKit/Framework/InstantReplies.h"
+#include "GameKit/Live/LiveGameClient.h"
 #include "Games/Table/PlayingCardElement.h"
 #include "Games/Table/SeatSpotElement.h"
 #include "TestNames.h"

@@ -2,7 +2,7 @@
 // refusals, what it answers by itself without sending, and that nothing comes after Dispose.
 #include "Games/TeenPatti/TeenPattiLiveClient.h"
 
-#include "Games/Live/LiveTestSupport.h"
+#include "GameKit/Live/LiveTestSupport.h"
 #include "Json/JsonValue.h"
 #include "TestNames.h"
 

@@ -5,7 +5,7 @@
 // references.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
-#include "Demo/DemoPlay.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Games/VideoPoker/VideoPokerScreen.h"
 #include "Games/support/PracticeSlipCheck.h"
 #include "Games/support/TextLayoutChecks.h"

@@ -3,7 +3,7 @@
 // that nothing comes after Dispose. The hand table's lookups close the file.
 #include "Games/VideoPoker/VideoPokerLiveClient.h"
 
-#include "Games/Live/LiveTestSupport.h"
+#include "GameKit/Live/LiveTestSupport.h"
 #include "Json/JsonValue.h"
 #include "Models/BetResponse.h"
 #include "TestNames.h"

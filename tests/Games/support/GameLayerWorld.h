@@ -6,10 +6,10 @@
 
 #include "App/Frame/ModalStack.h"
 #include "App/GameScreenRegistry.h"
-#include "Client/Framework/BalanceTrust.h"
-#include "Demo/DemoPlay.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
+#include "GameKit/Demo/DemoPlay.h"
+#include "GameKit/Framework/BalanceTrust.h"
 #include "Platform/Async/MainThread.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Audio/SilentAudioBackend.h"

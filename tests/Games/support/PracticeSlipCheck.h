@@ -4,7 +4,7 @@
 // others, at the window's size.
 
 #include "App/GameScreenRegistry.h"
-#include "Demo/DemoPlay.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Games/support/TextLayoutChecks.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "app/support/AppFixture.h"

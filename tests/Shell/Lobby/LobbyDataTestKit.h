@@ -4,8 +4,8 @@
 // realtime client that never connects and whose "/rt" channel the test feeds), a panel whose
 // host element drives the crash card's tick, and crash feeds the test steers by hand.
 
+#include "GameKit/Rounds/FeedTestSupport.h"
 #include "Games/Crash/ICrashFeed.h"
-#include "Games/Rounds/FeedTestSupport.h"
 #include "Net/Rest/FakeTransport.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Tree/Element.h"

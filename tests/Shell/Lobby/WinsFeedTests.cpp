@@ -1,6 +1,6 @@
 #include "Shell/Lobby/WinsFeed.h"
 
-#include "Games/Rounds/FeedTestSupport.h"
+#include "GameKit/Rounds/FeedTestSupport.h"
 #include "Json/JsonValue.h"
 #include "Net/ApiException.h"
 #include "Net/Realtime/RealtimeChannel.h"

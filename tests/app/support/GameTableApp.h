@@ -2,7 +2,7 @@
 
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
-#include "Demo/DemoPlay.h"
+#include "GameKit/Demo/DemoPlay.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
 #include "app/support/AppFixture.h"

@@ -1,0 +1,108 @@
+#include "GameKit/Framework/BalanceWatch.h"
+
+#include "GameKit/Demo/DemoPlay.h"
+#include "GameKit/Demo/DemoSession.h"
+#include "Platform/Ui/Documents/Scheduler.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <utility>
+
+namespace Casino::Client::Framework {
+
+using Platform::Decimal;
+
+struct BalanceWatch::State
+{
+    std::weak_ptr<Platform::Ui::Element> Host;
+    Read ReadWallet;
+    Changed OnChange;
+    std::optional<Decimal> Balance;
+    std::optional<Platform::Ui::ScheduledItem> Retry;
+    bool Demo = false;
+    bool Started = false;
+
+    void Set(std::optional<Decimal> value)
+    {
+        Balance = std::move(value);
+        if (Balance && Retry) {
+            Retry->Cancel();
+            Retry.reset();
+        }
+        if (OnChange) OnChange(Balance);
+    }
+};
+
+BalanceWatch::BalanceWatch(Platform::Ui::Element* host, Read read, Changed onChange)
+    : _state(std::make_shared<State>())
+{
+    if (host != nullptr) _state->Host = host->weak_from_this();
+    _state->ReadWallet = std::move(read);
+    _state->OnChange = std::move(onChange);
+}
+
+BalanceWatch::~BalanceWatch()
+{
+    if (_state->Retry) _state->Retry->Cancel();
+    // Whatever still answers (a read in flight, the credits binding) finds no watch.
+    _state->OnChange = nullptr;
+    _state->ReadWallet = nullptr;
+}
+
+void BalanceWatch::Start()
+{
+    if (_state->Started) return;
+    _state->Started = true;
+    std::weak_ptr<State> weak = _state;
+    auto host = _state->Host.lock();
+    // Practice credits read zero until the demo session has opened: unknown, not empty.
+    _state->Demo = Demo::DemoPlay::BindCredits(host.get(), [weak](const Decimal& credits) {
+        const auto state = weak.lock();
+        if (!state || !state->OnChange) return;
+        if (Demo::DemoSession::IsOpen())
+            state->Set(credits);
+        else
+            state->Set(std::nullopt);
+    });
+    if (_state->Demo) return;
+    _state->Set(std::nullopt);
+    Ask();
+}
+
+void BalanceWatch::Ask()
+{
+    if (!_state->ReadWallet || _state->Demo) return;
+    std::weak_ptr<State> weak = _state;
+    _state->ReadWallet([weak](const std::string& wire) {
+        const auto state = weak.lock();
+        if (!state || !state->OnChange || wire.empty()) return;
+        if (const auto value = Decimal::TryParse(wire)) state->Set(*value);
+    });
+    if (_state->Retry || _state->Balance) return;
+    const auto host = _state->Host.lock();
+    if (!host) return;
+    _state->Retry = host->Schedule()
+                        .Execute([this, weak] {
+                            const auto state = weak.lock();
+                            if (!state || state->Balance) return;
+                            Ask();
+                        })
+                        .StartingIn(RetryMs)
+                        .Every(RetryMs);
+}
+
+void BalanceWatch::Learn(const Decimal& balance)
+{
+    _state->Set(balance);
+}
+
+const std::optional<Decimal>& BalanceWatch::Balance() const
+{
+    return _state->Balance;
+}
+
+bool BalanceWatch::Demo() const
+{
+    return _state->Demo;
+}
+
+} // namespace Casino::Client::Framework

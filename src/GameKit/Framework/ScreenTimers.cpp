@@ -1,0 +1,20 @@
+#include "GameKit/Framework/ScreenTimers.h"
+
+#include "Platform/Ui/Tree/Element.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Casino::Client::Framework::ScreenTimers {
+
+void Later(Platform::Ui::Element* host, std::weak_ptr<int> alive, int64_t ms, std::function<void()> fn)
+{
+    if (host == nullptr) return;
+    host->Schedule()
+        .Execute([alive = std::move(alive), fn = std::move(fn)] {
+            if (!alive.expired()) fn();
+        })
+        .StartingIn(std::max<int64_t>(1, ms));
+}
+
+} // namespace Casino::Client::Framework::ScreenTimers

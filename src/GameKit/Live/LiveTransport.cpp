@@ -1,0 +1,118 @@
+#include "GameKit/Live/LiveTransport.h"
+
+#include "App/AppRoot.h"
+#include "Net/ApiException.h"
+#include "Net/Rest/ApiClient.h"
+#include "Net/Rest/ApiConfig.h"
+#include "Net/Session/KeystoreTokenStorage.h"
+
+#include <vector>
+
+namespace Casino::Games::Live {
+
+namespace {
+
+constexpr std::string_view kInternalError = "internal_error";
+
+bool ScreensTellApart(Net::ApiErrorCode kind)
+{
+    using Net::ApiErrorCode;
+    switch (kind) {
+    case ApiErrorCode::NoMethod:
+    case ApiErrorCode::PaymentsUnavailable:
+    case ApiErrorCode::TooManySubscriptions:
+    case ApiErrorCode::TableNotFound:
+        return false;
+    default:
+        return static_cast<int32_t>(kind) >= static_cast<int32_t>(ApiErrorCode::ValidationError) &&
+               static_cast<int32_t>(kind) <= static_cast<int32_t>(ApiErrorCode::MalformedResponse);
+    }
+}
+
+std::optional<Net::ApiException> AsApiException(const std::exception_ptr& failure)
+{
+    if (!failure) return std::nullopt;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Net::ApiException& error) {
+        return error;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<Net::ApiClient>& LiveTransport::Standalone()
+{
+    static std::shared_ptr<Net::ApiClient> standalone;
+    return standalone;
+}
+
+std::map<std::string, Models::GameSummary, std::less<>>& LiveTransport::Catalogue()
+{
+    static std::map<std::string, Models::GameSummary, std::less<>> catalogue;
+    return catalogue;
+}
+
+std::shared_ptr<Net::ApiClient> LiveTransport::Client()
+{
+    if (const App::AppRoot* root = App::AppRoot::Current(); root != nullptr && root->Api())
+        return root->Api();
+    std::shared_ptr<Net::ApiClient>& standalone = Standalone();
+    // The sealed storage, not plain settings: a refresh token in the clear on disk is a session
+    // anyone with the file can take.
+    if (!standalone)
+        standalone =
+            std::make_shared<Net::ApiClient>(ResolveConfig(), std::make_shared<Net::KeystoreTokenStorage>());
+    return standalone;
+}
+
+std::shared_ptr<const Net::ApiConfig> LiveTransport::ResolveConfig()
+{
+    return Net::ApiConfig::Active();
+}
+
+std::string LiveTransport::CodeOf(const std::exception_ptr& failure)
+{
+    const std::optional<Net::ApiException> error = AsApiException(failure);
+    if (!error) return std::string(kInternalError);
+    if (!error->Code().empty()) return error->Code();
+    return std::string(WireName(error->ErrorCode()));
+}
+
+std::string_view LiveTransport::WireName(Net::ApiErrorCode kind) noexcept
+{
+    return ScreensTellApart(kind) ? Net::ApiErrorCodes::WireName(kind) : kInternalError;
+}
+
+std::optional<std::string> LiveTransport::MessageOf(const std::exception_ptr& failure)
+{
+    const std::optional<Net::ApiException> error = AsApiException(failure);
+    if (!error) return std::nullopt;
+    return error->Message();
+}
+
+Platform::Task<std::optional<Models::GameSummary>>
+LiveTransport::CatalogueRowAsync(std::string slug, Platform::CancellationToken token)
+{
+    auto& catalogue = Catalogue();
+    if (const auto found = catalogue.find(slug); found != catalogue.end()) co_return found->second;
+    const std::shared_ptr<Net::ApiClient> api = Client();
+    std::vector<Models::GameSummary> rows = co_await api->GetGamesAsync(token);
+    for (Models::GameSummary& row : rows) {
+        if (row.Slug.empty()) continue;
+        std::string key = row.Slug;
+        catalogue.insert_or_assign(std::move(key), std::move(row));
+    }
+    if (const auto found = catalogue.find(slug); found != catalogue.end()) co_return found->second;
+    co_return std::nullopt;
+}
+
+void LiveTransport::ResetForTests(std::shared_ptr<Net::ApiClient> standalone)
+{
+    Catalogue().clear();
+    Standalone() = std::move(standalone);
+}
+
+} // namespace Casino::Games::Live

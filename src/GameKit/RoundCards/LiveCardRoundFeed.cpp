@@ -1,0 +1,376 @@
+#include "GameKit/RoundCards/LiveCardRoundFeed.h"
+
+#include "GameKit/Demo/DemoPlay.h"
+#include "GameKit/Live/LiveTransport.h"
+#include "GameKit/Live/LogScrub.h"
+#include "Json/JsonValue.h"
+#include "Models/BalanceChangedEvent.h"
+#include "Models/BalanceFigure.h"
+#include "Models/BetHistory.h"
+#include "Models/BetRequests.h"
+#include "Models/BetResponse.h"
+#include "Models/Currencies.h"
+#include "Models/FairnessRecords.h"
+#include "Models/InstantStatus.h"
+#include "Models/RoundEvents.h"
+#include "Models/RoundViews.h"
+#include "Net/ApiException.h"
+#include "Net/Realtime/BalancePushRule.h"
+#include "Net/Realtime/RealtimeChannel.h"
+#include "Net/Realtime/SocketClient.h"
+#include "Net/Rest/ApiClient.h"
+#include "Net/Rest/DemoRouting.h"
+#include "Net/Session/TokenStore.h"
+#include "Platform/Core/ArgumentException.h"
+#include "Platform/Core/Log.h"
+
+#include <exception>
+#include <utility>
+
+namespace Casino::Games::RoundCards {
+
+namespace {
+
+void Warn(std::string_view slug, std::string_view what, const std::string& message)
+{
+    Platform::Log::Warning(
+        Live::LogScrub::Of(std::string(slug) + ": " + std::string(what) + " \u2014 " + message));
+}
+
+std::string MessageOf(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an unexpected failure";
+    }
+}
+
+bool KeptInDemo(Models::InstantStatus status, bool keepVoid)
+{
+    return status == Models::InstantStatus::Won || status == Models::InstantStatus::Lost ||
+           (keepVoid && status == Models::InstantStatus::Void);
+}
+
+} // namespace
+
+LiveCardRoundFeed::LiveCardRoundFeed(CardFeedRules rules, std::shared_ptr<Net::ApiClient> api,
+                                     std::shared_ptr<Net::SocketClient> socket)
+    : _rules(rules), _slug(rules.Slug), _api(std::move(api)), _socket(std::move(socket))
+{
+    if (!_api) throw Platform::ArgumentNullException("api");
+    if (!_socket) throw Platform::ArgumentNullException("socket");
+}
+
+LiveCardRoundFeed::~LiveCardRoundFeed() = default;
+
+bool LiveCardRoundFeed::ForThisPlayer(int32_t userId) const
+{
+    if (userId == 0) return true;
+    const std::shared_ptr<Net::TokenStore> tokens = _api->Tokens();
+    const int32_t mine = tokens ? tokens->UserId() : 0;
+    return mine == 0 || mine == userId;
+}
+
+bool LiveCardRoundFeed::IsThisPlayer(int32_t userId) const
+{
+    if (userId == 0) return false;
+    const std::shared_ptr<Net::TokenStore> tokens = _api->Tokens();
+    return tokens && tokens->UserId() == userId;
+}
+
+void LiveCardRoundFeed::Subscribe()
+{
+    if (!_attached) {
+        Net::RealtimeChannel& rt = _socket->Rt();
+        _hooks = {
+            // Each round event takes effect once per round and phase, however often it comes.
+            rt.RoundOpen.Subscribe([this](const Models::RoundOpenEvent& e) {
+                if (Ours(e.GameSlug) && _ledger.FirstPhase(e.RoundId, Rounds::RoundPhase::Open))
+                    _opened.Raise(e);
+            }),
+            rt.RoundLocked.Subscribe([this](const Models::RoundLockedEvent& e) {
+                if (Ours(e.GameSlug) && _ledger.FirstPhase(e.RoundId, Rounds::RoundPhase::Locked))
+                    _locked.Raise(e);
+            }),
+            rt.RoundDrawn.Subscribe([this](const Models::RoundDrawnEvent& e) {
+                if (Ours(e.GameSlug) && _ledger.FirstPhase(e.RoundId, Rounds::RoundPhase::Drawn))
+                    _drawn.Raise(e);
+            }),
+            rt.MyRoundSettled.Subscribe([this](const Models::RoundSettledEvent& e) {
+                if (!Ours(e.GameSlug) || !ForThisPlayer(e.UserId)) return;
+                if (const std::optional<Models::RoundSettledEvent> believed = Believed(e))
+                    _settled.Raise(*believed);
+            }),
+            // The channel raises a personal settlement here too: the screen hears it once, above.
+            rt.RoundSettled.Subscribe([this](const Models::RoundSettledEvent& e) {
+                if (Ours(e.GameSlug) && !e.IsPersonal && _ledger.KnowsRound(e.RoundId) &&
+                    _ledger.FirstPhase(e.RoundId, Rounds::RoundPhase::Settled))
+                    _publicSettled.Raise(e);
+            }),
+            rt.RoundBet.Subscribe([this](const Models::RoundBetEvent& e) {
+                if (!Ours(e.GameSlug)) return;
+                // The round's running count names the bet: a repeat of it is no new bet.
+                if (e.BetCount > 0 &&
+                    !_ledger.FirstSighting(e.RoundId, std::to_string(e.BetCount) + " " + e.DisplayName))
+                    return;
+                const bool own = IsThisPlayer(e.Raw["userId"].AsInt(0));
+                _peerBet.Raise(
+                    PeerBet{own ? std::string() : e.DisplayName, e.Stake, e.BetCount, e.RoundId, own});
+            }),
+            rt.BalanceChanged.Subscribe([this](const Models::BalanceChangedEvent& e) { OnBalance(e); }),
+            rt.Subscribed.Subscribe([this](const Models::SubscribeAck& a) {
+                if (!Ours(a.GameSlug)) return;
+                // The answer makes its round known; the screen reconciles the phase itself.
+                if (a.Ok && a.Round)
+                    (void)_ledger.FirstPhase(a.Round->RoundId, static_cast<Rounds::RoundPhase>(
+                                                                   static_cast<int32_t>(a.Round->Phase)));
+                _resynced.Raise(a);
+            }),
+        };
+        _attached = true;
+    }
+    _socket->Connect();
+    JoinAsync(_life, _socket, _slug, _roomHolder).Forget("LiveCardRoundFeed::Subscribe");
+}
+
+void LiveCardRoundFeed::Unsubscribe()
+{
+    if (_attached) {
+        for (Platform::Subscription& hook : _hooks)
+            hook.Reset();
+        _attached = false;
+    }
+    LeaveAsync(_socket, _slug, _roomHolder).Forget("LiveCardRoundFeed::Unsubscribe");
+}
+
+Platform::Task<> LiveCardRoundFeed::JoinAsync(std::weak_ptr<int> life,
+                                              std::shared_ptr<Net::SocketClient> socket, std::string slug,
+                                              std::shared_ptr<const void> holder)
+{
+    std::exception_ptr failure;
+    try {
+        // The answer is not read here: an accepted one comes back as the channel's Subscribed.
+        (void)co_await socket->Rt().SubscribeAsync(slug, std::move(holder));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure && !life.expired()) Warn(slug, "subscribe failed", MessageOf(failure));
+}
+
+Platform::Task<> LiveCardRoundFeed::LeaveAsync(std::shared_ptr<Net::SocketClient> socket, std::string slug,
+                                               std::shared_ptr<const void> holder)
+{
+    try {
+        co_await socket->Rt().UnsubscribeAsync(std::move(slug), std::move(holder));
+    } catch (...) {
+        // Leaving is best effort: the server forgets the room with the connection anyway.
+    }
+}
+
+std::optional<Models::RoundSettledEvent> LiveCardRoundFeed::Believed(const Models::RoundSettledEvent& event)
+{
+    // Only bets placed here, in a round seen here, each settling once: a settlement naming none
+    // of them (a ghost round, a ghost bet, a repeat) shows nothing and moves no money.
+    Models::RoundSettledEvent believed = event;
+    believed.Bets.clear();
+    for (const Models::SettledBet& bet : event.Bets)
+        if (_ledger.SettleBet(event.RoundId, bet.BetId)) believed.Bets.push_back(bet);
+    if (believed.Bets.empty()) return std::nullopt;
+    return believed;
+}
+
+void LiveCardRoundFeed::PlaceBet(const std::string& selection, const Models::Money& stake, int64_t roundId,
+                                 AckHandler onAck)
+{
+    // Runs only while the feed lives: the answer to a feed that has gone reaches nobody.
+    AckHandler noted = [this, onAck = std::move(onAck)](const BetAck& ack) {
+        if (ack.Ok) _ledger.NoteBet(ack.RoundId, ack.BetId);
+        if (onAck) onAck(ack);
+        // Demo credits are the screens' own figure; a demo reply owes no balance.
+        if (ack.Ok && !ack.Balance && !Demo::DemoPlay::IsActive()) ReportBalanceUnknown(_api->Tokens());
+    };
+    PlaceBetAsync(_life, _api, _slug, selection, stake, roundId, std::move(noted))
+        .Forget("LiveCardRoundFeed::PlaceBet");
+}
+
+Platform::Task<> LiveCardRoundFeed::PlaceBetAsync(std::weak_ptr<int> life,
+                                                  std::shared_ptr<Net::ApiClient> api, std::string slug,
+                                                  std::string selection, Models::Money stake, int64_t roundId,
+                                                  AckHandler onAck)
+{
+    Models::PlaceBetRequest request;
+    request.Stake = stake;
+    request.Selection = Net::JsonValue::Str(selection);
+    if (roundId > 0) request.RoundId = roundId;
+    BetAck ack;
+    std::exception_ptr failure;
+    try {
+        const Models::BetResponse reply = co_await api->PlaceBetAsync(slug, request);
+        ack.Ok = true;
+        ack.BetId = reply.BetId;
+        ack.RoundId = reply.Round ? reply.Round->RoundId : roundId;
+        ack.Balance = Models::BalanceFigure::Read(reply.Raw["balance"]);
+    } catch (const Net::ApiException& error) {
+        ack = BetAck{};
+        ack.Error = error.Code().empty() ? std::string(Live::LiveTransport::WireName(error.ErrorCode()))
+                                         : error.Code();
+        ack.Message = error.Message();
+        ack.Details = error.Details();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        ack = BetAck{};
+        ack.Error = std::string(kUnknownError);
+        ack.Message = MessageOf(failure);
+    }
+    if (!life.expired() && onAck) onAck(ack);
+}
+
+void LiveCardRoundFeed::FetchBalance(BalanceHandler onBalance)
+{
+    BalanceAsync(_life, _api, std::move(onBalance)).Forget("LiveCardRoundFeed::FetchBalance");
+}
+
+Platform::Task<> LiveCardRoundFeed::BalanceAsync(std::weak_ptr<int> life, std::shared_ptr<Net::ApiClient> api,
+                                                 BalanceHandler onBalance)
+{
+    std::optional<Models::Money> balance;
+    try {
+        balance = co_await api->GetBalanceAsync();
+    } catch (...) {
+        co_return;
+    }
+    if (!life.expired() && onBalance) onBalance(*balance);
+}
+
+void LiveCardRoundFeed::OnBalance(const Models::BalanceChangedEvent& event)
+{
+    const std::shared_ptr<Net::TokenStore> tokens = _api->Tokens();
+    const Net::BalancePushVerdict verdict = Net::BalancePushRule::Judge(event, tokens.get());
+    if (!Net::BalancePushRule::ForTheFigure(verdict)) return;
+    _balance.Raise(event);
+    if (verdict == Net::BalancePushVerdict::Unreadable) ReadBalanceAgain(tokens);
+}
+
+void LiveCardRoundFeed::ReportBalanceUnknown(const std::shared_ptr<Net::TokenStore>& tokens)
+{
+    Models::BalanceChangedEvent unknown;
+    unknown.UserId = tokens->UserId();
+    unknown.BalanceKnown = false;
+    unknown.Currency = Models::Currencies::Active();
+    _balance.Raise(unknown);
+    ReadBalanceAgain(tokens);
+}
+
+void LiveCardRoundFeed::ReadBalanceAgain(const std::shared_ptr<Net::TokenStore>& tokens)
+{
+    // The screens now show the balance as unknown; the server's read is the next word on it.
+    const int32_t userAtRequest = tokens->UserId();
+    FetchBalance([this, tokens, userAtRequest](const Models::Money& read) {
+        if (tokens->UserId() != userAtRequest) return;
+        Models::BalanceChangedEvent reread;
+        reread.UserId = userAtRequest;
+        reread.Balance = read;
+        reread.BalanceKnown = true;
+        reread.Currency = Models::Currencies::Active();
+        _balance.Raise(reread);
+    });
+}
+
+void LiveCardRoundFeed::FetchLastOutcome(OutcomeHandler onOutcome)
+{
+    if (!onOutcome) return;
+    LastOutcomeAsync(_life, _api, _slug, std::move(onOutcome)).Forget("LiveCardRoundFeed::FetchLastOutcome");
+}
+
+Platform::Task<> LiveCardRoundFeed::LastOutcomeAsync(std::weak_ptr<int> life,
+                                                     std::shared_ptr<Net::ApiClient> api, std::string slug,
+                                                     OutcomeHandler onOutcome)
+{
+    std::optional<Models::GameHistoryPage> page;
+    try {
+        page = co_await api->GetGameHistoryAsync(slug, kLastOutcomePage);
+    } catch (...) {
+        co_return;
+    }
+    if (life.expired()) co_return;
+    for (const Models::BetHistoryEntry& entry : page->Bets) {
+        if (entry.Status == Models::InstantStatus::Open || entry.Outcome.IsNull()) continue;
+        onOutcome(entry.Outcome);
+        co_return;
+    }
+}
+
+void LiveCardRoundFeed::FetchRoundFairness(int64_t roundId, FairnessHandler onFairness)
+{
+    if (roundId <= 0) {
+        if (onFairness) onFairness(std::nullopt);
+        return;
+    }
+    FairnessAsync(_life, _api, _slug, roundId, std::move(onFairness))
+        .Forget("LiveCardRoundFeed::FetchRoundFairness");
+}
+
+Platform::Task<> LiveCardRoundFeed::FairnessAsync(std::weak_ptr<int> life,
+                                                  std::shared_ptr<Net::ApiClient> api, std::string slug,
+                                                  int64_t roundId, FairnessHandler onFairness)
+{
+    std::optional<Models::RoundFairness> record;
+    try {
+        record = co_await api->GetRoundFairnessAsync(slug, roundId);
+    } catch (...) {
+        record.reset();
+    }
+    if (!life.expired() && onFairness) onFairness(record);
+}
+
+void LiveCardRoundFeed::FetchDemoSettlement(int64_t roundId, SettlementHandler onResult)
+{
+    if (!onResult || !Net::DemoRouting::RoutesFor(_slug)) return;
+    DemoSettlementAsync(_life, _api, _rules, _slug, roundId, std::move(onResult))
+        .Forget("LiveCardRoundFeed::FetchDemoSettlement");
+}
+
+Platform::Task<> LiveCardRoundFeed::DemoSettlementAsync(std::weak_ptr<int> life,
+                                                        std::shared_ptr<Net::ApiClient> api,
+                                                        CardFeedRules rules, std::string slug,
+                                                        int64_t roundId, SettlementHandler onResult)
+{
+    std::optional<Models::GameHistoryPage> page;
+    std::exception_ptr failure;
+    try {
+        page = co_await api->GetGameHistoryAsync(slug, kDemoHistoryPage);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (life.expired()) co_return;
+    if (failure) {
+        Warn(slug, "demo settlement read failed", MessageOf(failure));
+        co_return;
+    }
+    Models::RoundSettledEvent settled;
+    for (const Models::BetHistoryEntry& entry : page->Bets) {
+        if (entry.RoundId && roundId > 0 && *entry.RoundId != roundId) continue;
+        if (!KeptInDemo(entry.Status, rules.DemoKeepsVoid)) continue;
+        Models::SettledBet bet;
+        bet.BetId = entry.BetId;
+        bet.Stake = entry.Stake;
+        bet.Selection = entry.Selection;
+        bet.Multiplier = entry.Multiplier.value_or(Models::Multiplier::Zero);
+        bet.Payout = entry.Payout.value_or(Models::Money::Zero);
+        bet.Won = entry.Status == Models::InstantStatus::Won;
+        settled.Bets.push_back(std::move(bet));
+    }
+    if (settled.Bets.empty()) co_return;
+    settled.GameSlug = slug;
+    settled.RoundId = roundId;
+    settled.IsPersonal = true;
+    if (rules.DemoSetsBalance) settled.Balance = Models::Money::FromServer(Demo::DemoPlay::Credits());
+    onResult(settled);
+}
+
+} // namespace Casino::Games::RoundCards

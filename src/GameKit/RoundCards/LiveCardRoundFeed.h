@@ -1,0 +1,126 @@
+#pragma once
+
+#include "GameKit/RoundCards/ICardRoundFeed.h"
+#include "GameKit/Rounds/RoundLedger.h"
+#include "Platform/Async/Task.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Casino::Net {
+class ApiClient;
+class SocketClient;
+class TokenStore;
+} // namespace Casino::Net
+
+namespace Casino::Games::RoundCards {
+
+// The card games' feed, written once: relays the "/rt" round events of its slug (and every
+// balance change), joins and leaves the slug's room with itself as the holder, and makes the bet
+// and the four reads over REST. Each round event passes once per round and phase; stale rounds
+// are the screen's rule. A personal settlement passes only for a round this feed saw, with the
+// bets it placed (another user's, or a ghost's, is not relayed). Answers that
+// arrive after the feed is gone reach nobody (the screen that held it has gone too).
+class LiveCardRoundFeed : public ICardRoundFeed
+{
+public:
+    static constexpr int32_t kLastOutcomePage = 10;
+    static constexpr int32_t kDemoHistoryPage = 25;
+    static constexpr std::string_view kUnknownError = "unknown";
+
+    // A missing client fails with ArgumentNullException ("api" first, then "socket").
+    LiveCardRoundFeed(CardFeedRules rules, std::shared_ptr<Net::ApiClient> api,
+                      std::shared_ptr<Net::SocketClient> socket);
+    ~LiveCardRoundFeed() override;
+    LiveCardRoundFeed(const LiveCardRoundFeed&) = delete;
+    LiveCardRoundFeed& operator=(const LiveCardRoundFeed&) = delete;
+
+    Platform::Event<const Models::RoundOpenEvent&>& RoundOpened() override { return _opened; }
+    Platform::Event<const Models::RoundLockedEvent&>& RoundLocked() override { return _locked; }
+    Platform::Event<const Models::RoundDrawnEvent&>& RoundDrawn() override { return _drawn; }
+    Platform::Event<const Models::RoundSettledEvent&>& RoundSettled() override { return _settled; }
+    Platform::Event<const Models::RoundSettledEvent&>& PublicRoundSettled() override
+    {
+        return _publicSettled;
+    }
+    Platform::Event<const PeerBet&>& PeerBetPlaced() override { return _peerBet; }
+    Platform::Event<const Models::BalanceChangedEvent&>& BalanceChanged() override { return _balance; }
+    Platform::Event<const Models::SubscribeAck&>& Resynced() override { return _resynced; }
+
+    // Attaches to the channel once; every call starts the connection and asks for the room.
+    void Subscribe() override;
+    // Detaches; every call lets the room go (the channel leaves it with its last holder).
+    void Unsubscribe() override;
+    void PlaceBet(const std::string& selection, const Models::Money& stake, int64_t roundId,
+                  AckHandler onAck) override;
+    void FetchBalance(BalanceHandler onBalance) override;
+    void FetchLastOutcome(OutcomeHandler onOutcome) override;
+    void FetchRoundFairness(int64_t roundId, FairnessHandler onFairness) override;
+    void FetchDemoSettlement(int64_t roundId, SettlementHandler onResult) override;
+
+    [[nodiscard]] const std::string& Slug() const noexcept { return _slug; }
+    [[nodiscard]] bool Attached() const noexcept { return _attached; }
+
+private:
+    [[nodiscard]] bool Ours(const std::string& slug) const { return slug == _slug; }
+    [[nodiscard]] bool ForThisPlayer(int32_t userId) const;
+    // The player's own pushes in the active currency only; an unreadable one is passed on as
+    // unknown and followed by a read.
+    void OnBalance(const Models::BalanceChangedEvent& event);
+    // A bet reply whose balance cannot be one: the screens show it unknown until a read answers.
+    void ReportBalanceUnknown(const std::shared_ptr<Net::TokenStore>& tokens);
+    void ReadBalanceAgain(const std::shared_ptr<Net::TokenStore>& tokens);
+    // A user id that is the signed-in player's; 0 (a bot, or not sent) never is.
+    [[nodiscard]] bool IsThisPlayer(int32_t userId) const;
+    // The settlement with only the bets this feed placed and has not yet seen settled; none
+    // when no bet is left.
+    [[nodiscard]] std::optional<Models::RoundSettledEvent> Believed(const Models::RoundSettledEvent& event);
+
+    [[nodiscard]] static Platform::Task<> JoinAsync(std::weak_ptr<int> life,
+                                                    std::shared_ptr<Net::SocketClient> socket,
+                                                    std::string slug, std::shared_ptr<const void> holder);
+    [[nodiscard]] static Platform::Task<> LeaveAsync(std::shared_ptr<Net::SocketClient> socket,
+                                                     std::string slug, std::shared_ptr<const void> holder);
+    [[nodiscard]] static Platform::Task<> PlaceBetAsync(std::weak_ptr<int> life,
+                                                        std::shared_ptr<Net::ApiClient> api, std::string slug,
+                                                        std::string selection, Models::Money stake,
+                                                        int64_t roundId, AckHandler onAck);
+    [[nodiscard]] static Platform::Task<>
+    BalanceAsync(std::weak_ptr<int> life, std::shared_ptr<Net::ApiClient> api, BalanceHandler onBalance);
+    [[nodiscard]] static Platform::Task<> LastOutcomeAsync(std::weak_ptr<int> life,
+                                                           std::shared_ptr<Net::ApiClient> api,
+                                                           std::string slug, OutcomeHandler onOutcome);
+    [[nodiscard]] static Platform::Task<> FairnessAsync(std::weak_ptr<int> life,
+                                                        std::shared_ptr<Net::ApiClient> api, std::string slug,
+                                                        int64_t roundId, FairnessHandler onFairness);
+    [[nodiscard]] static Platform::Task<> DemoSettlementAsync(std::weak_ptr<int> life,
+                                                              std::shared_ptr<Net::ApiClient> api,
+                                                              CardFeedRules rules, std::string slug,
+                                                              int64_t roundId, SettlementHandler onResult);
+
+    const CardFeedRules _rules;
+    const std::string _slug;
+    const std::shared_ptr<Net::ApiClient> _api;
+    const std::shared_ptr<Net::SocketClient> _socket;
+    // The feed's identity as a room holder and the life of its answers in flight.
+    const std::shared_ptr<int> _life = std::make_shared<int>(0);
+    // Who holds the room on the channel. Not the life: a join or leave in flight keeps its holder
+    // alive, and the life must still expire the moment the feed goes.
+    const std::shared_ptr<int> _roomHolder = std::make_shared<int>(0);
+    std::array<Platform::Subscription, 8> _hooks;
+    bool _attached = false;
+    Rounds::RoundLedger _ledger;
+
+    Platform::Event<const Models::RoundOpenEvent&> _opened;
+    Platform::Event<const Models::RoundLockedEvent&> _locked;
+    Platform::Event<const Models::RoundDrawnEvent&> _drawn;
+    Platform::Event<const Models::RoundSettledEvent&> _settled;
+    Platform::Event<const Models::RoundSettledEvent&> _publicSettled;
+    Platform::Event<const PeerBet&> _peerBet;
+    Platform::Event<const Models::BalanceChangedEvent&> _balance;
+    Platform::Event<const Models::SubscribeAck&> _resynced;
+};
+
+} // namespace Casino::Games::RoundCards

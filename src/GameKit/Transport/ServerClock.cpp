@@ -1,0 +1,31 @@
+#include "GameKit/Transport/ServerClock.h"
+
+#include "GameKit/Transport/TableTransport.h"
+#include "Models/Deadline.h"
+
+namespace Casino::Games::Table {
+
+void ServerClock::Anchor(const Models::Deadline& deadline)
+{
+    if (!deadline.IsSet() || deadline.ServerTime().IsZero()) return;
+    _offsetMs =
+        ToUnixMs(deadline.ServerTime()) - (deadline.RemainingAtReceiptMs() + TableTransport::LocalUnixMs());
+}
+
+void ServerClock::Anchor(Platform::DateTime serverTime)
+{
+    if (serverTime.IsZero()) return;
+    _offsetMs = ToUnixMs(serverTime) - TableTransport::LocalUnixMs();
+}
+
+int64_t ServerClock::NowUnixMs() const
+{
+    return TableTransport::LocalUnixMs() + _offsetMs;
+}
+
+int64_t ServerClock::ToUnixMs(Platform::DateTime serverTime)
+{
+    return serverTime.IsZero() ? 0 : serverTime.ToUnixMilliseconds();
+}
+
+} // namespace Casino::Games::Table

@@ -1,0 +1,156 @@
+#include "GameKit/RoundCards/LiveCardRoundFeed.h"
+
+#include "GameKit/Rounds/FeedTestSupport.h"
+#include "Json/JsonValue.h"
+#include "Models/RoundEvents.h"
+#include "Net/Rest/DemoRouting.h"
+#include "Net/Rest/IDemoRouter.h"
+#include "TestNames.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Casino::Games::RoundCards {
+namespace {
+
+using Rounds::Testing::FeedWorld;
+
+// A demo layer on one game whose history read answers the page given (or fails when none).
+class HistoryRouter final : public Net::IDemoRouter
+{
+public:
+    HistoryRouter(std::string slug, std::optional<std::string> page)
+        : _slug(std::move(slug)), _page(std::move(page))
+    {
+    }
+
+    [[nodiscard]] bool IsActive() const override { return true; }
+    [[nodiscard]] std::optional<std::string> DemoGameSlug() const override { return _slug; }
+    Platform::Task<Net::JsonValue> BetAsync(Net::ApiClient*, std::string, Net::JsonValue,
+                                            Platform::CancellationToken) override
+    {
+        return Fail();
+    }
+    Platform::Task<Net::JsonValue> ActAsync(Net::ApiClient*, std::string, int64_t, Net::JsonValue,
+                                            Platform::CancellationToken) override
+    {
+        return Fail();
+    }
+    Platform::Task<Net::JsonValue> BetStateAsync(Net::ApiClient*, std::string, int64_t,
+                                                 Platform::CancellationToken) override
+    {
+        return Fail();
+    }
+    Platform::Task<Net::JsonValue> HistoryAsync(Net::ApiClient*, std::string, int32_t limit,
+                                                Platform::CancellationToken) override
+    {
+        Limits.push_back(limit);
+        if (!_page) return Fail();
+        return Platform::Task<Net::JsonValue>::FromResult(Net::JsonValue::Parse(*_page));
+    }
+
+    std::vector<int32_t> Limits;
+
+private:
+    static Platform::Task<Net::JsonValue> Fail()
+    {
+        return Platform::Task<Net::JsonValue>::FromException(
+            std::make_exception_ptr(std::runtime_error("gone")));
+    }
+
+    std::string _slug;
+    std::optional<std::string> _page;
+};
+
+constexpr const char* kHistory = R"({"bets":[
+  {"betId":9,"roundId":41,"stake":"10","payout":"20","multiplier":"2","status":"won","selection":"dragon"},
+  {"betId":8,"roundId":41,"stake":"10","status":"void","selection":"tie"},
+  {"betId":7,"stake":"5","payout":"0","status":"lost","selection":"tiger"},
+  {"betId":6,"roundId":41,"stake":"10","status":"open","selection":"tiger_big"},
+  {"betId":5,"roundId":40,"stake":"10","payout":"0","status":"lost","selection":"dragon"}]})";
+
+struct DemoRow
+{
+    const char* Why;
+    const char* Slug;
+    bool KeepVoid;
+    int64_t Round;
+    std::optional<std::string> Page;
+    std::vector<int64_t> BetIds; // empty: no callback
+    bool Warned;
+};
+
+class CardDemoSettlement : public ::testing::TestWithParam<DemoRow>
+{
+protected:
+    void TearDown() override { Net::DemoRouting::ResetForTests(); }
+};
+
+TEST_P(CardDemoSettlement, RebuildsThePlayersSettlementFromTheDemoHistory)
+{
+    const DemoRow& row = GetParam();
+    FeedWorld world;
+    auto router = std::make_shared<HistoryRouter>(row.Slug, row.Page);
+    Net::DemoRouting::Install(router);
+    LiveCardRoundFeed feed(CardFeedRules{"dragon_tiger", row.KeepVoid, true}, world.Api, world.Socket);
+    std::vector<Models::RoundSettledEvent> heard;
+    feed.FetchDemoSettlement(row.Round, [&](const Models::RoundSettledEvent& e) { heard.push_back(e); });
+    world.Loop.RunUntilIdle();
+
+    EXPECT_EQ(world.Log.Contains("dragon_tiger: demo settlement read failed \u2014 "), row.Warned);
+    if (row.BetIds.empty()) {
+        EXPECT_TRUE(heard.empty());
+        return;
+    }
+    ASSERT_EQ(heard.size(), 1U);
+    const Models::RoundSettledEvent& e = heard[0];
+    EXPECT_TRUE(e.IsPersonal);
+    EXPECT_EQ(e.RoundId, row.Round);
+    EXPECT_EQ(e.GameSlug, "dragon_tiger");
+    ASSERT_TRUE(e.Balance.has_value()) << "the credits, zero while no demo session is open";
+    std::vector<int64_t> ids;
+    for (const Models::SettledBet& bet : e.Bets)
+        ids.push_back(bet.BetId);
+    EXPECT_EQ(ids, row.BetIds);
+    for (const Models::SettledBet& bet : e.Bets)
+        EXPECT_EQ(bet.Won, bet.BetId == 9) << bet.BetId << ": only a won status wins, a void one does not";
+    EXPECT_EQ(router->Limits, std::vector<int32_t>{LiveCardRoundFeed::kDemoHistoryPage});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CardDemoSettlement,
+    ::testing::Values(
+        DemoRow{"the round's settled bets and those without a round",
+                "dragon_tiger",
+                true,
+                41,
+                kHistory,
+                {9, 8, 7},
+                false},
+        DemoRow{"a game that keeps only won and lost drops the void bet",
+                "dragon_tiger",
+                false,
+                41,
+                kHistory,
+                {9, 7},
+                false},
+        DemoRow{"round 0 takes every settled bet", "dragon_tiger", true, 0, kHistory, {9, 8, 7, 5}, false},
+        DemoRow{"no settled bet of the round gives no callback",
+                "dragon_tiger",
+                true,
+                41,
+                R"({"bets":[{"betId":6,"roundId":41,"stake":"10","status":"open"}]})",
+                {},
+                false},
+        DemoRow{
+            "a failed read is warned and answers nothing", "dragon_tiger", true, 41, std::nullopt, {}, true},
+        DemoRow{"demo play on another game reads nothing", "andar_bahar", true, 41, kHistory, {}, false}),
+    TestNames::From(&DemoRow::Why));
+
+} // namespace
+} // namespace Casino::Games::RoundCards

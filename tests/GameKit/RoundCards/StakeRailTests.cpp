@@ -1,0 +1,261 @@
+#include "GameKit/RoundCards/StakeRail.h"
+
+#include "Games/ArtTestKit.h"
+#include "Platform/Core/Decimal.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/TapKit.h"
+#include "TestNames.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Casino::Games::RoundCards {
+namespace {
+
+using Models::Money;
+using Platform::Decimal;
+using Platform::Ui::Button;
+using Platform::Ui::Label;
+
+// A rail over the seven buttons of the Dragon Tiger layout.
+struct RailWorld
+{
+    Testing::PaintWorld World{""};
+    std::shared_ptr<Label> Amount = std::make_shared<Label>();
+    StakeRail Rail;
+
+    RailWorld()
+        : Rail(Build(World, Amount), StakeRailRules{{10, 100, 500}, StakeRailRules::Feedback::PulseThenTick},
+               {})
+    {
+    }
+
+    static Platform::Ui::Element* Build(Testing::PaintWorld& world, const std::shared_ptr<Label>& amount)
+    {
+        amount->SetName(std::string(StakeRail::kAmountName));
+        world.Add(amount);
+        for (const char* name : {"stake-minus", "stake-plus", "stake-10", "stake-100", "stake-500",
+                                 "stake-double", "stake-half"}) {
+            auto button = std::make_shared<Button>();
+            button->SetName(name);
+            world.Add(button);
+        }
+        return &world.panel.Root();
+    }
+
+    void Tap(std::string_view name) { Platform::Testing::Click(*World.panel.Root().Q<Button>(name)); }
+};
+
+struct TapRow
+{
+    const char* Why;
+    const char* Start;
+    std::vector<const char*> Taps;
+    const char* Stake;
+};
+
+class StakeRailTaps : public ::testing::TestWithParam<TapRow>
+{
+};
+
+TEST_P(StakeRailTaps, LandOnTheStakeTheRulesGive)
+{
+    const TapRow& row = GetParam();
+    RailWorld rail;
+    rail.Rail.Set(Money::Parse(row.Start));
+    for (const char* tap : row.Taps)
+        rail.Tap(tap);
+    EXPECT_EQ(rail.Rail.Stake().ToWire(), row.Stake);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StakeRailTaps,
+    ::testing::Values(TapRow{"minus at the minimum keeps the minimum", "10", {"stake-minus"}, "10.0000"},
+                      TapRow{"half of 15 is below the minimum", "15", {"stake-half"}, "10.0000"},
+                      TapRow{"double has no table ceiling", "100", {"stake-double"}, "200.0000"},
+                      TapRow{"a preset replaces the stake", "730", {"stake-500"}, "500.0000"},
+                      TapRow{"steps add up", "100", {"stake-plus", "stake-plus", "stake-minus"}, "110.0000"},
+                      TapRow{"half rounds to four places", "20.0003", {"stake-half"}, "10.0002"}),
+    TestNames::From(&TapRow::Why));
+
+TEST(StakeRail, StartsAtTheDefaultAndShowsItWithoutASymbol)
+{
+    RailWorld rail;
+    EXPECT_EQ(rail.Rail.Stake().ToWire(), "100.0000");
+    EXPECT_EQ(rail.Amount->Text(), "100.00");
+    rail.Rail.Set(Money::Parse("1234.5"));
+    EXPECT_EQ(rail.Amount->Text(), "1,234.50");
+}
+
+TEST(StakeRail, RoundsHalfToEvenAtFourPlaces)
+{
+    RailWorld rail;
+    rail.Rail.Set(Money::Parse("10.00005"));
+    EXPECT_EQ(rail.Rail.Stake().ToWire(), "10.0000");
+    rail.Rail.Set(Money::Parse("10.00015"));
+    EXPECT_EQ(rail.Rail.Stake().ToWire(), "10.0002");
+}
+
+TEST(StakeRail, DoublingAndSteppingSaturateAtTheLargestAmount)
+{
+    RailWorld rail;
+    // From 100 the 90th doubling leaves the decimal's range; the rail stays at its top.
+    for (int i = 0; i < 100; ++i)
+        rail.Tap("stake-double");
+    EXPECT_EQ(rail.Rail.Stake().Value(), Decimal::MaxValue);
+    rail.Tap("stake-plus");
+    EXPECT_EQ(rail.Rail.Stake().Value(), Decimal::MaxValue);
+    rail.Tap("stake-minus");
+    EXPECT_LT(rail.Rail.Stake().Value(), Decimal::MaxValue);
+}
+
+TEST(StakeRail, EveryTapBumpsTheAmountUntilTheFastTime)
+{
+    RailWorld rail;
+    rail.World.Update(0);
+    rail.Tap("stake-minus");
+    rail.Tap("stake-minus");
+    EXPECT_TRUE(rail.Amount->HasClass(StakeRail::kBumpedClass)) << "also when the stake does not change";
+    rail.World.Update(5);
+    EXPECT_FALSE(rail.Amount->HasClass(StakeRail::kBumpedClass));
+}
+
+TEST(StakeRail, AbsentButtonsAreLeftOut)
+{
+    Testing::PaintWorld world("");
+    StakeRail rail(&world.panel.Root(), StakeRailRules{{}, StakeRailRules::Feedback::ClickThenPulse}, {});
+    rail.Nudge(Money::Parse("30"));
+    EXPECT_EQ(rail.Stake().ToWire(), "130.0000");
+}
+
+// The windowed rail of a table with round limits, its chips labelled inside their buttons.
+struct WindowWorld
+{
+    Testing::PaintWorld World{""};
+    Money Min{Decimal(10)};
+    Money Max;
+    Money Safest;
+    int AfterSets = 0;
+    std::unique_ptr<StakeRail> Rail;
+
+    WindowWorld()
+    {
+        auto amount = std::make_shared<Label>();
+        amount->SetName(std::string(StakeRail::kAmountName));
+        World.Add(amount);
+        for (const char* name : {"stake-minus", "stake-plus", "stake-double", "stake-half"}) {
+            auto button = std::make_shared<Button>();
+            button->SetName(name);
+            World.Add(button);
+        }
+        for (const char* name : {"stake-min", "stake-mid", "stake-max"}) {
+            auto button = std::make_shared<Button>();
+            button->SetName(name);
+            button->Add(std::make_shared<Label>());
+            World.Add(button);
+        }
+        Rail = std::make_unique<StakeRail>(
+            &World.panel.Root(), StakeRailRules{{}, StakeRailRules::Feedback::PulseThenTick, 0.55f}, nullptr,
+            StakeWindow{[this] { return Min; }, [this] { return Max; }, [this] { return Safest; },
+                        [this] { ++AfterSets; }});
+    }
+
+    void Tap(std::string_view name) { Platform::Testing::Click(*World.panel.Root().Q<Button>(name)); }
+    Button* Chip(std::string_view name) { return World.panel.Root().Q<Button>(name); }
+    std::string ChipText(std::string_view name) { return Chip(name)->Q<Label>()->Text(); }
+};
+
+struct WindowRow
+{
+    const char* Why;
+    const char* Min;
+    const char* Max;
+    const char* Start;
+    std::vector<const char*> Taps;
+    const char* Stake;
+};
+
+class StakeRailWindow : public ::testing::TestWithParam<WindowRow>
+{
+};
+
+TEST_P(StakeRailWindow, KeepsTheStakeBetweenTheRoundLimits)
+{
+    const WindowRow& row = GetParam();
+    WindowWorld rail;
+    rail.Min = Money::Parse(row.Min);
+    rail.Max = Money::Parse(row.Max);
+    rail.Rail->Set(Money::Parse(row.Start));
+    for (const char* tap : row.Taps)
+        rail.Tap(tap);
+    EXPECT_EQ(rail.Rail->Stake().ToWire(), row.Stake);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StakeRailWindow,
+    ::testing::Values(
+        WindowRow{"minus at 10 asks for 0, which is ignored", "10", "0", "10", {"stake-minus"}, "10.0000"},
+        WindowRow{
+            "half of 10 asks for 5 and the minimum answers", "10", "0", "10", {"stake-half"}, "10.0000"},
+        WindowRow{"double stops at the server maximum", "10", "50", "40", {"stake-double"}, "50.0000"},
+        WindowRow{"a minimum above the maximum wins", "200", "100", "150", {}, "200.0000"},
+        WindowRow{"the mid chip is the default stake inside the window",
+                  "10",
+                  "0",
+                  "730",
+                  {"stake-mid"},
+                  "100.0000"},
+        WindowRow{"the min chip picks the round minimum", "25", "0", "730", {"stake-min"}, "25.0000"}),
+    TestNames::From(&WindowRow::Why));
+
+TEST(StakeRail, WindowedSetIgnoresNothingButNonPositiveValues)
+{
+    WindowWorld rail;
+    rail.Tap("stake-minus"); // 90: a real change
+    EXPECT_EQ(rail.AfterSets, 1);
+    rail.Rail->Set(Money::Parse("0"));
+    rail.Rail->Set(Money::Parse("-5"));
+    EXPECT_EQ(rail.Rail->Stake().ToWire(), "90.0000");
+    EXPECT_EQ(rail.AfterSets, 1) << "an ignored value tells the screen nothing";
+}
+
+TEST(StakeRail, ChipsShowTheWindowAndOfferOnlyAnotherStake)
+{
+    WindowWorld rail;
+    EXPECT_EQ(rail.ChipText("stake-min"), "\u20b910.00");
+    EXPECT_EQ(rail.ChipText("stake-mid"), "\u20b9100.00");
+    EXPECT_EQ(rail.ChipText("stake-max"), "MAX");
+    EXPECT_FALSE(rail.Chip("stake-max")->EnabledSelf()) << "no maximum known: nothing to pick";
+    EXPECT_TRUE(rail.Chip("stake-mid")->EnabledSelf());
+
+    rail.Max = Money::Parse("50");
+    rail.Safest = Money::Parse("40");
+    rail.Rail->ClampIntoWindow();
+    EXPECT_EQ(rail.Rail->Stake().ToWire(), "50.0000") << "new limits pull the stake in";
+    EXPECT_EQ(rail.ChipText("stake-mid"), "\u20b950.00");
+    EXPECT_EQ(rail.ChipText("stake-max"), "\u20b940.00");
+    EXPECT_TRUE(rail.Chip("stake-max")->EnabledSelf());
+
+    rail.Min = Money::Parse("50");
+    rail.Rail->RenderQuick();
+    EXPECT_FALSE(rail.Chip("stake-mid")->EnabledSelf()) << "the mid chip would give the minimum again";
+}
+
+TEST(StakeRail, ClampToLowersWithoutTheTapFeedback)
+{
+    WindowWorld rail;
+    rail.World.Update(0);
+    rail.Rail->ClampTo(Money::Parse("30"));
+    EXPECT_EQ(rail.Rail->Stake().ToWire(), "30.0000");
+    EXPECT_EQ(rail.AfterSets, 0);
+    EXPECT_FALSE(rail.World.panel.Root().Q<Label>(StakeRail::kAmountName)->HasClass(StakeRail::kBumpedClass));
+    rail.Rail->ClampTo(Money::Parse("0"));
+    EXPECT_EQ(rail.Rail->Stake().ToWire(), "30.0000");
+}
+
+} // namespace
+} // namespace Casino::Games::RoundCards
