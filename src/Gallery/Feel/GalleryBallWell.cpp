@@ -1,6 +1,6 @@
 #include "Gallery/Feel/GalleryBallWell.h"
 
-#include "Games/Shared/DrawBall.h"
+#include "GameArt/Shared/DrawBall.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
 

@@ -1,7 +1,7 @@
 #include "Gallery/Feel/GalleryCards.h"
 
 #include "Feel/Money/Money.h"
-#include "Games/Table/PlayingCardElement.h"
+#include "GameArt/Table/PlayingCardElement.h"
 #include "Models/Currencies.h"
 #include "Models/Money.h"
 #include "Platform/Core/Culture.h"

@@ -2,7 +2,7 @@
 
 #include "Feel/Money/Money.h"
 #include "Gallery/Feel/GalleryBallWell.h"
-#include "Games/Shared/DrawPlate.h"
+#include "GameArt/Shared/DrawPlate.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
 

@@ -2,10 +2,10 @@
 
 #include "Feel/Motion/MotionTokens.h"
 #include "Gallery/Feel/GalleryBallWell.h"
-#include "Games/Shared/DrawBall.h"
-#include "Games/Shared/DrawBallElement.h"
-#include "Games/Shared/DrawBallMotion.h"
-#include "Games/Shared/SeatFaceElement.h"
+#include "GameArt/Shared/DrawBall.h"
+#include "GameArt/Shared/DrawBallElement.h"
+#include "GameArt/Shared/DrawBallMotion.h"
+#include "GameArt/Shared/SeatFaceElement.h"
 #include "Platform/Ui/Controls/Label.h"
 
 #include <array>

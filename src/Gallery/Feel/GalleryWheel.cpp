@@ -1,9 +1,9 @@
 #include "Gallery/Feel/GalleryWheel.h"
 
 #include "Gallery/Feel/GalleryWheelStage.h"
-#include "Games/Wheels/ControlGloss.h"
-#include "Games/Wheels/WheelElement.h"
-#include "Games/Wheels/WheelSpin.h"
+#include "GameArt/Wheels/ControlGloss.h"
+#include "GameArt/Wheels/WheelElement.h"
+#include "GameArt/Wheels/WheelSpin.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Documents/WeakElementTable.h"

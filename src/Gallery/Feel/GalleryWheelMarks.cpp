@@ -1,8 +1,8 @@
 #include "Gallery/Feel/GalleryWheelMarks.h"
 
 #include "Gallery/Feel/GalleryWheelStage.h"
-#include "Games/Wheels/WheelElement.h"
-#include "Games/Wheels/WheelMarkArt.h"
+#include "GameArt/Wheels/WheelElement.h"
+#include "GameArt/Wheels/WheelMarkArt.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Painter2D.h"
 

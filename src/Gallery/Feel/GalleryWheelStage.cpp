@@ -1,7 +1,7 @@
 #include "Gallery/Feel/GalleryWheelStage.h"
 
-#include "Games/Wheels/HubMachineElement.h"
-#include "Games/Wheels/PointerBladeElement.h"
+#include "GameArt/Wheels/HubMachineElement.h"
+#include "GameArt/Wheels/PointerBladeElement.h"
 #include "Platform/Ui/Tree/Element.h"
 
 namespace Casino::Gallery::WheelStage {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Games/Wheels/WheelElement.h"
+#include "GameArt/Wheels/WheelElement.h"
 
 #include <memory>
 #include <string_view>

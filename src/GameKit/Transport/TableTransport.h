@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Games/Table/CardCodes.h"
+#include "GameArt/Table/CardCodes.h"
 #include "Platform/Core/Decimal.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "Games/AndarBahar/AbTableOrnamentElement.h"
 
 #include "Feel/Depth/DepthMesh.h"
-#include "Games/Table/FeltArtElement.h"
-#include "Games/Table/TableArt.h"
+#include "GameArt/Table/FeltArtElement.h"
+#include "GameArt/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/PainterShapes.h"
 

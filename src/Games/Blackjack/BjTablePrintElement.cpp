@@ -1,6 +1,6 @@
 #include "Games/Blackjack/BjTablePrintElement.h"
 
-#include "Games/Table/FeltArtElement.h"
+#include "GameArt/Table/FeltArtElement.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/Painter2D.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "GameArt/Table/Card.h"
 #include "GameKit/Framework/BeatReplyJoin.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "Games/Blackjack/BlackjackView.h"
 #include "Games/Blackjack/IBlackjackClient.h"
-#include "Games/Table/Card.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Host/Component.h"

@@ -2,11 +2,11 @@
 // the idle demonstration, the search blink and the turning waves.
 #include "Feel/Dress/GameIcons.h"
 #include "Feel/Sound/AudioService.h"
+#include "GameArt/Table/Card.h"
+#include "GameArt/Table/PlayingCardElement.h"
 #include "Games/CardFinding/CardFindingBoardFit.h"
 #include "Games/CardFinding/CardFindingRules.h"
 #include "Games/CardFinding/CardFindingScreen.h"
-#include "Games/Table/Card.h"
-#include "Games/Table/PlayingCardElement.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/ScrollView.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "GameArt/Table/Card.h"
 #include "Games/DediverOdave/CcBoard.h"
 #include "Games/DediverOdave/LiveDediverOdaveFeed.h"
-#include "Games/Table/Card.h"
 #include "Models/Deadline.h"
 #include "Models/Money.h"
 #include "Models/RoundEvents.h"

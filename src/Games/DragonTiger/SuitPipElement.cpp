@@ -1,7 +1,7 @@
 #include "Games/DragonTiger/SuitPipElement.h"
 
 #include "Feel/Depth/DepthMesh.h"
-#include "Games/Table/PlayingCardElement.h"
+#include "GameArt/Table/PlayingCardElement.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Games/Table/CardSuit.h"
+#include "GameArt/Table/CardSuit.h"
 #include "Platform/Ui/Tree/Element.h"
 
 #include <memory>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "GameArt/Table/Card.h"
 #include "GameKit/Framework/BeatReplyJoin.h"
 #include "GameKit/Framework/HistoryStrip.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "Games/HiLo/HiloRecords.h"
 #include "Games/HiLo/IHiloClient.h"
-#include "Games/Table/Card.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Host/Component.h"

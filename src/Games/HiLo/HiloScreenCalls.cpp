@@ -7,11 +7,11 @@
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/AudioService.h"
+#include "GameArt/Table/FeltArtElement.h"
+#include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Live/LiveGameClient.h"
 #include "Games/HiLo/HiloDeck.h"
-#include "Games/Table/FeltArtElement.h"
-#include "Games/Table/PlayingCardElement.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 

@@ -7,9 +7,9 @@
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/AudioService.h"
+#include "GameArt/Table/FeltArtElement.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/PaiGow/PaiGowOutcome.h"
-#include "Games/Table/FeltArtElement.h"
 #include "Models/FeedWinEvent.h"
 #include "Platform/Ui/Controls/Label.h"
 

@@ -3,10 +3,10 @@
 // that the three rows fit the felt's height and each row's width.
 #include "Games/PaiGow/PaiGowScreen.h"
 
+#include "GameArt/Table/Card.h"
+#include "GameArt/Table/PlayingCardElement.h"
+#include "GameArt/Table/StyleMetrics.h"
 #include "Games/PaiGow/PaiGowTableFit.h"
-#include "Games/Table/Card.h"
-#include "Games/Table/PlayingCardElement.h"
-#include "Games/Table/StyleMetrics.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Style/StyleValues.h"

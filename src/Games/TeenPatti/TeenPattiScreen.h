@@ -1,11 +1,11 @@
 #pragma once
 
+#include "GameArt/Table/Card.h"
 #include "GameKit/Framework/BalanceWatch.h"
 #include "GameKit/Framework/BeatReplyJoin.h"
 #include "GameKit/Framework/ErrorTexts.h"
 #include "GameKit/Framework/HistoryStrip.h"
 #include "GameKit/Framework/NamedLookups.h"
-#include "Games/Table/Card.h"
 #include "Games/TeenPatti/ITeenPattiClient.h"
 #include "Games/TeenPatti/TeenPattiView.h"
 #include "Platform/Async/Event.h"

@@ -9,11 +9,11 @@
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/AudioService.h"
+#include "GameArt/Shared/GildedRailElement.h"
+#include "GameArt/Table/Card.h"
+#include "GameArt/Table/FeltArtElement.h"
+#include "GameArt/Table/LastHand.h"
 #include "GameKit/Demo/DemoPlay.h"
-#include "Games/Shared/GildedRailElement.h"
-#include "Games/Table/Card.h"
-#include "Games/Table/FeltArtElement.h"
-#include "Games/Table/LastHand.h"
 #include "Platform/Ui/Controls/Label.h"
 
 namespace Casino::Games::TeenPatti {

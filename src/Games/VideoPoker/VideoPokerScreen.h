@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Feel/HeatTier.h"
+#include "GameArt/Table/Card.h"
 #include "GameKit/Framework/BeatReplyJoin.h"
 #include "GameKit/Framework/NamedLookups.h"
-#include "Games/Table/Card.h"
 #include "Games/VideoPoker/IVideoPokerClient.h"
 #include "Games/VideoPoker/VpView.h"
 #include "Platform/Async/Event.h"

@@ -1,6 +1,6 @@
 #include "Gallery/Feel/GalleryCards.h"
 #include "Gallery/Feel/GalleryScreenKit.h"
-#include "Games/Table/PlayingCardElement.h"
+#include "GameArt/Table/PlayingCardElement.h"
 
 #include <gtest/gtest.h>
 

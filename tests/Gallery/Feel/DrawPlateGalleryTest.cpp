@@ -2,8 +2,8 @@
 
 #include "Feel/Depth/GradientFill.h"
 #include "Gallery/Feel/GalleryScreenKit.h"
-#include "Games/Shared/DrawBall.h"
-#include "Games/Shared/DrawBallElement.h"
+#include "GameArt/Shared/DrawBall.h"
+#include "GameArt/Shared/DrawBallElement.h"
 #include "Platform/Ui/Controls/Label.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 #include "Gallery/Feel/GalleryScreenKit.h"
 #include "Gallery/Feel/GalleryTable.h"
-#include "Games/Cards/Dress/ControlGlossElement.h"
-#include "Games/Cards/Dress/TableOrnamentElement.h"
-#include "Games/Shared/GildedRailElement.h"
-#include "Games/Shared/PattiGlossElement.h"
-#include "Games/Table/ChipStackElement.h"
-#include "Games/Table/FeltArtElement.h"
-#include "Games/Table/PlayingCardElement.h"
-#include "Games/Table/SeatSpotElement.h"
-#include "Games/Table/TableShoeElement.h"
+#include "GameArt/Cards/Dress/ControlGlossElement.h"
+#include "GameArt/Cards/Dress/TableOrnamentElement.h"
+#include "GameArt/Shared/GildedRailElement.h"
+#include "GameArt/Shared/PattiGlossElement.h"
+#include "GameArt/Table/ChipStackElement.h"
+#include "GameArt/Table/FeltArtElement.h"
+#include "GameArt/Table/PlayingCardElement.h"
+#include "GameArt/Table/SeatSpotElement.h"
+#include "GameArt/Table/TableShoeElement.h"
 
 #include <gtest/gtest.h>
 

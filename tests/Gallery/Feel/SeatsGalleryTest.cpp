@@ -1,9 +1,9 @@
 #include "Gallery/Feel/GallerySeats.h"
 
 #include "Gallery/Feel/GalleryScreenKit.h"
-#include "Games/Shared/DrawBall.h"
-#include "Games/Shared/DrawBallElement.h"
-#include "Games/Shared/SeatFaceElement.h"
+#include "GameArt/Shared/DrawBall.h"
+#include "GameArt/Shared/DrawBallElement.h"
+#include "GameArt/Shared/SeatFaceElement.h"
 
 #include <gtest/gtest.h>
 

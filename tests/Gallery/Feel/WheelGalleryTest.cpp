@@ -1,10 +1,10 @@
 #include "Gallery/Feel/GalleryWheel.h"
 
 #include "Gallery/Feel/GalleryScreenKit.h"
-#include "Games/Wheels/ControlGloss.h"
-#include "Games/Wheels/HubMachineElement.h"
-#include "Games/Wheels/PointerBladeElement.h"
-#include "Games/Wheels/WheelElement.h"
+#include "GameArt/Wheels/ControlGloss.h"
+#include "GameArt/Wheels/HubMachineElement.h"
+#include "GameArt/Wheels/PointerBladeElement.h"
+#include "GameArt/Wheels/WheelElement.h"
 #include "Platform/Ui/Controls/Button.h"
 
 #include <gtest/gtest.h>

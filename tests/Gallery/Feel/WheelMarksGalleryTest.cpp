@@ -1,9 +1,9 @@
 #include "Gallery/Feel/GalleryWheelMarks.h"
 
 #include "Gallery/Feel/GalleryScreenKit.h"
-#include "Games/Wheels/PointerBladeElement.h"
-#include "Games/Wheels/WheelElement.h"
-#include "Games/Wheels/WheelMarkArt.h"
+#include "GameArt/Wheels/PointerBladeElement.h"
+#include "GameArt/Wheels/WheelElement.h"
+#include "GameArt/Wheels/WheelMarkArt.h"
 #include "Platform/Ui/Controls/Label.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "GameKit/RoundCards/ResultBanner.h"
 
-#include "Games/ArtTestKit.h"
+#include "GameArt/ArtTestKit.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "TestNames.h"
 

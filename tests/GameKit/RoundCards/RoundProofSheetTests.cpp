@@ -1,7 +1,7 @@
 #include "GameKit/RoundCards/RoundProofSheet.h"
 
 #include "App/Frame/ModalStack.h"
-#include "Games/ArtTestKit.h"
+#include "GameArt/ArtTestKit.h"
 #include "Models/FairnessRecords.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"

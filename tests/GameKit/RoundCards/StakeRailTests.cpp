@@ -1,6 +1,6 @@
 #include "GameKit/RoundCards/StakeRail.h"
 
-#include "Games/ArtTestKit.h"
+#include "GameArt/ArtTestKit.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"

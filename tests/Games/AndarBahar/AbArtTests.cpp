@@ -1,8 +1,8 @@
 #include "Games/AndarBahar/AbControlFaceElement.h"
 #include "Games/AndarBahar/AbTableOrnamentElement.h"
 
-#include "Games/ArtTestKit.h"
-#include "Games/Table/FeltArtElement.h"
+#include "GameArt/ArtTestKit.h"
+#include "GameArt/Table/FeltArtElement.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>

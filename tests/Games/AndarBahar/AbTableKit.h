@@ -4,9 +4,9 @@
 // elements the checks read, quick motion timings (instant 5, fast 10, normal 20, reveal 40 ms)
 // and a feed the test drives by hand.
 
+#include "GameArt/ArtTestKit.h"
 #include "GameKit/RoundCards/HandCardFeed.h"
 #include "Games/AndarBahar/AndarBaharScreen.h"
-#include "Games/ArtTestKit.h"
 #include "Json/JsonValue.h"
 #include "Platform/Async/AsyncTestSupport.h"
 #include "Platform/Ui/Controls/Button.h"

@@ -1,8 +1,8 @@
 #include "Games/AndarBahar/AndarBaharScreen.h"
 
 #include "AbTableKit.h"
+#include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/RoundCards/StakeRail.h"
-#include "Games/Table/PlayingCardElement.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>

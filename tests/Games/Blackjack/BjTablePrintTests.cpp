@@ -2,8 +2,8 @@
 // the rail's shade are mixed from the fill, and the print joins a felt once, above its art.
 #include "Games/Blackjack/BjTablePrintElement.h"
 
-#include "Games/Table/FeltArtElement.h"
-#include "Games/Table/FurnitureTestKit.h"
+#include "GameArt/Table/FeltArtElement.h"
+#include "GameArt/Table/FurnitureTestKit.h"
 
 #include <gtest/gtest.h>
 

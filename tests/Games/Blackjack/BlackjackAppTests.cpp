@@ -4,9 +4,9 @@
 // window's size and at 720x1280 against committed references.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
+#include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/Blackjack/BlackjackScreen.h"
-#include "Games/Table/PlayingCardElement.h"
 #include "Games/support/PracticeSlipCheck.h"
 #include "Games/support/TextLayoutChecks.h"
 #include "Json/JsonValue.h"

@@ -5,8 +5,8 @@
 // deal's text, a void that leads on, a resumed undealt bet, an insurance phase without an offer.
 #include "BlackjackTestWorld.h"
 
-#include "Games/Table/SeatSpotElement.h"
-#include "Games/Table/StyleMetrics.h"
+#include "GameArt/Table/SeatSpotElement.h"
+#include "GameArt/Table/StyleMetrics.h"
 #include "TestNames.h"
 
 #include <utility>

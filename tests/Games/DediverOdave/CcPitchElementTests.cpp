@@ -1,6 +1,6 @@
 #include "Games/DediverOdave/CcPitchElement.h"
 
-#include "Games/ArtTestKit.h"
+#include "GameArt/ArtTestKit.h"
 #include "Platform/Async/AsyncTestSupport.h"
 #include "TestNames.h"
 

@@ -1,10 +1,10 @@
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 
 #include "DediverOdaveTestKit.h"
+#include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/RoundCards/RoundProofSheet.h"
 #include "GameKit/RoundCards/StakeRail.h"
 #include "Games/DediverOdave/CcPitchElement.h"
-#include "Games/Table/PlayingCardElement.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // elements the checks read, quick motion timings (fast 10, normal 20, reveal 40 ms) and a feed
 // the test drives by hand.
 
+#include "GameArt/ArtTestKit.h"
 #include "GameKit/RoundCards/HandCardFeed.h"
-#include "Games/ArtTestKit.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"

@@ -1,7 +1,7 @@
 #include "Games/DragonTiger/DragonTigerBeastArt.h"
 #include "Games/DragonTiger/SuitPipElement.h"
 
-#include "Games/ArtTestKit.h"
+#include "GameArt/ArtTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Games/DragonTiger/DragonTigerRoad.h"
 
-#include "Games/ArtTestKit.h"
+#include "GameArt/ArtTestKit.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/ScrollView.h"

@@ -1,8 +1,8 @@
 #include "Games/DragonTiger/DragonTigerScreen.h"
 
+#include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/RoundCards/RoundProofSheet.h"
 #include "GameKit/RoundCards/StakeRail.h"
-#include "Games/Table/PlayingCardElement.h"
 #include "ScreenTestKit.h"
 #include "TestNames.h"
 

@@ -3,8 +3,8 @@
 // The Dragon Tiger table's small world: a manual clock, a panel holding a trimmed layout with
 // the elements the checks read, quick motion timings, and a feed the test drives by hand.
 
+#include "GameArt/ArtTestKit.h"
 #include "GameKit/RoundCards/HandCardFeed.h"
-#include "Games/ArtTestKit.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"

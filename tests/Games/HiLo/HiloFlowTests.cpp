@@ -5,7 +5,7 @@
 #include "HiloTestWorld.h"
 
 #include "App/Frame/AppLifecycle.h"
-#include "Games/Table/Card.h"
+#include "GameArt/Table/Card.h"
 #include "Platform/Core/ArgumentException.h"
 #include "TestNames.h"
 

@@ -1,6 +1,6 @@
 #include "Games/LuckySeven/LsFeltOrnament.h"
 
-#include "Games/ArtTestKit.h"
+#include "GameArt/ArtTestKit.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Games/LuckySeven/LuckySevenScreen.h"
 
+#include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/RoundCards/StakeRail.h"
-#include "Games/Table/PlayingCardElement.h"
 #include "LuckySevenTestKit.h"
 #include "TestNames.h"
 

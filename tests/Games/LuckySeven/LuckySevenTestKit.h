@@ -3,7 +3,7 @@
 // The Lucky Seven table's small world: a manual clock, a panel holding a trimmed layout with the
 // elements the checks read, quick motion timings, and the card kit's hand-held feed.
 
-#include "Games/ArtTestKit.h"
+#include "GameArt/ArtTestKit.h"
 #include "Games/DragonTiger/ScreenTestKit.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
 #include "Json/JsonValue.h"

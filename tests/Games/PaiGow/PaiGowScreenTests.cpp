@@ -2,8 +2,8 @@
 // hand flow: the clock's face through closing and run-out into the poll, a resumed hand's
 // clock, the dealer's turn timed before the outcome, the history strip and its seeding, the
 // session tally, the wins ticker, a void that is no loss, and the card fitting of a short felt.
+#include "GameArt/Table/PlayingCardElement.h"
 #include "Games/PaiGow/PaiGowScreen.h"
-#include "Games/Table/PlayingCardElement.h"
 #include "Games/support/FeedbackRecorder.h"
 #include "Games/support/GameLayerWorld.h"
 #include "Models/FeedWinEvent.h"

@@ -4,10 +4,10 @@
 // unknown balance, a refused deal's text, a step refused because the hand moved on, a void.
 #include "TeenPattiTestWorld.h"
 
+#include "GameArt/Table/PlayingCardElement.h"
+#include "GameArt/Table/SeatSpotElement.h"
 #include "GameKit/Framework/InstantReplies.h"
 #include "GameKit/Live/LiveGameClient.h"
-#include "Games/Table/PlayingCardElement.h"
-#include "Games/Table/SeatSpotElement.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
