@@ -42,7 +42,7 @@ describe('verifier page', () => {
     assert.match(page.headers.get('content-type'), /^text\/html/);
     const html = await page.text();
     assert.match(html, /<script type="module">/);
-    const pending = importsOf(html).map((spec) => new URL(spec, `${server.base}/verify.html`).href);
+    const pending = importsOf(html).map((imported) => new URL(imported, `${server.base}/verify.html`).href);
     assert.ok(pending.length > 0, 'the page imports its modules');
     const seen = new Set();
     while (pending.length > 0) {
@@ -55,9 +55,9 @@ describe('verifier page', () => {
       const text = await res.text();
       const path = new URL(url).pathname.slice(1);
       assert.equal(text, readFileSync(new URL(path, PUBLIC), 'utf8'), `${url} is the file on disk`);
-      for (const spec of importsOf(text)) {
-        assert.match(spec, /^\.\.?\//, `${url} imports only its neighbours, not ${spec}`);
-        pending.push(new URL(spec, url).href);
+      for (const imported of importsOf(text)) {
+        assert.match(imported, /^\.\.?\//, `${url} imports only its neighbours, not ${imported}`);
+        pending.push(new URL(imported, url).href);
       }
     }
     for (const name of ['stream.js', 'cards.js', 'crash.js', 'games.js', 'verify.js', 'show.js']) {
