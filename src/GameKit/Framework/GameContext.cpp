@@ -1,0 +1,106 @@
+#include "GameKit/Framework/GameContext.h"
+
+#include "App/AppRoot.h"
+#include "App/GameScreenRegistry.h"
+#include "GameKit/Demo/DemoPlay.h"
+#include "Net/Session/TokenStore.h"
+#include "Platform/Async/Clock.h"
+
+#include <utility>
+
+namespace Casino::Client::Framework {
+
+namespace {
+
+// Demo play as the process runs it: the open layer's state in DemoPlay.
+class DemoPlayView final : public IDemoView
+{
+public:
+    [[nodiscard]] bool IsActive() const override { return Demo::DemoPlay::IsActive(); }
+    bool BindCredits(Platform::Ui::Element* host, std::function<void(const Platform::Decimal&)> onCredits) override
+    {
+        return Demo::DemoPlay::BindCredits(host, std::move(onCredits));
+    }
+    void Refresh() override { Demo::DemoPlay::Refresh(); }
+    void NoteWin(const Platform::Decimal& multiplier, const Platform::Decimal& payout) override
+    {
+        Demo::DemoPlay::NoteWin(multiplier, payout);
+    }
+    void NoteOutOfCredits() override { Demo::DemoPlay::NoteOutOfCredits(); }
+    [[nodiscard]] std::string ActionLabel(std::string_view realMoneyLabel) const override
+    {
+        return Demo::DemoPlay::ActionLabel(realMoneyLabel);
+    }
+    [[nodiscard]] Platform::Task<std::optional<std::string>> TopUpAsync() override
+    {
+        return Demo::DemoPlay::TopUpAsync();
+    }
+    [[nodiscard]] std::optional<std::string> RefusalReason(std::string_view slug) const override
+    {
+        return Demo::DemoPlay::RefusalReason(slug);
+    }
+};
+
+// Demo play switched off, for a context with no application behind it.
+class NoDemoView final : public IDemoView
+{
+public:
+    [[nodiscard]] bool IsActive() const override { return false; }
+    bool BindCredits(Platform::Ui::Element*, std::function<void(const Platform::Decimal&)>) override
+    {
+        return false;
+    }
+    void Refresh() override {}
+    void NoteWin(const Platform::Decimal&, const Platform::Decimal&) override {}
+    void NoteOutOfCredits() override {}
+    [[nodiscard]] std::string ActionLabel(std::string_view realMoneyLabel) const override
+    {
+        return std::string(realMoneyLabel);
+    }
+    [[nodiscard]] Platform::Task<std::optional<std::string>> TopUpAsync() override
+    {
+        return Platform::Task<std::optional<std::string>>::FromResult(std::nullopt);
+    }
+    [[nodiscard]] std::optional<std::string> RefusalReason(std::string_view) const override
+    {
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+GameContext GameContext::ForApp()
+{
+    App::AppRoot* root = App::AppRoot::Current();
+    if (root == nullptr) return Offline();
+    GameContext context;
+    context.Api = root->Api();
+    context.Socket = root->Socket();
+    // The session is read when asked: a player may sign in or out while the screen is open.
+    context.HasSession = [] {
+        const App::AppRoot* now = App::AppRoot::Current();
+        const auto tokens = now != nullptr ? now->Tokens() : nullptr;
+        return tokens != nullptr && tokens->HasSession();
+    };
+    context.DemandSession = [] { return App::GameScreenRegistry::DemandSessionToPlay(); };
+    context.Demo = std::make_shared<DemoPlayView>();
+    context.Clock = &Platform::Clock::Current();
+    return context;
+}
+
+GameContext GameContext::Offline()
+{
+    GameContext context;
+    context.HasSession = [] { return false; };
+    context.DemandSession = [] { return true; };
+    context.Demo = std::make_shared<NoDemoView>();
+    context.Clock = &Platform::Clock::Current();
+    return context;
+}
+
+double GameContext::Now() const
+{
+    return Clock != nullptr ? Clock->RealtimeSeconds() : 0.0;
+}
+
+} // namespace Casino::Client::Framework

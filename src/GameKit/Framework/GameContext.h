@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Platform/Async/Task.h"
+#include "Platform/Core/Decimal.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Casino::Net {
+class ApiClient;
+class SocketClient;
+} // namespace Casino::Net
+
+namespace Platform {
+class Clock;
+}
+
+namespace Platform::Ui {
+class Element;
+}
+
+namespace Casino::Client::Framework {
+
+// What a game screen sees of demo play on its open layer: whether it plays on practice credits,
+// their figure, and the notes the demo sheets are paced on. Main thread.
+class IDemoView
+{
+public:
+    virtual ~IDemoView() = default;
+    [[nodiscard]] virtual bool IsActive() const = 0;
+    // False, binding nothing, outside demo play; else pushes the credits now and on each change
+    // until host leaves its panel.
+    virtual bool BindCredits(Platform::Ui::Element* host, std::function<void(const Platform::Decimal&)> onCredits) = 0;
+    virtual void Refresh() = 0;
+    virtual void NoteWin(const Platform::Decimal& multiplier, const Platform::Decimal& payout) = 0;
+    virtual void NoteOutOfCredits() = 0;
+    // The real-money label, or its demo form while demo play is on.
+    [[nodiscard]] virtual std::string ActionLabel(std::string_view realMoneyLabel) const = 0;
+    // The refusal text, or none.
+    [[nodiscard]] virtual Platform::Task<std::optional<std::string>> TopUpAsync() = 0;
+    // Why the catalogue refuses demo play of a slug, when it does.
+    [[nodiscard]] virtual std::optional<std::string> RefusalReason(std::string_view slug) const = 0;
+};
+
+// Everything a game screen reaches outside itself, handed to it when it attaches: the clients,
+// whether a player is signed in, demo play, the sign-in gate and the clock. A screen keeps its copy
+// and reads nothing global, so a test builds one with fakes instead of resetting statics. Copies
+// share the clients and the demo view.
+struct GameContext
+{
+    std::shared_ptr<Net::ApiClient> Api;
+    std::shared_ptr<Net::SocketClient> Socket;
+    // True while a player is signed in (a guest is not).
+    std::function<bool()> HasSession;
+    // The gate before a bet: true when play may go on (signed in, or on demo credits); else asks
+    // the player to sign in and answers false.
+    std::function<bool()> DemandSession;
+    std::shared_ptr<IDemoView> Demo;
+    Platform::Clock* Clock = nullptr;
+
+    // The running application's: its root's clients and session, the demo play of the open layer,
+    // the game-layer gate, the platform clock. Without a root, as Offline.
+    [[nodiscard]] static GameContext ForApp();
+    // No clients, no session, demo play off, a gate that lets play on, the platform clock: what a
+    // screen test starts from before it puts in its fakes.
+    [[nodiscard]] static GameContext Offline();
+
+    [[nodiscard]] bool SignedIn() const { return HasSession && HasSession(); }
+    [[nodiscard]] bool MayPlay() const { return !DemandSession || DemandSession(); }
+    [[nodiscard]] bool OnDemo() const { return Demo && Demo->IsActive(); }
+    // The clock's realtime in seconds (0 with none).
+    [[nodiscard]] double Now() const;
+};
+
+} // namespace Casino::Client::Framework
