@@ -17,7 +17,8 @@ class DemoPlayView final : public IDemoView
 {
 public:
     [[nodiscard]] bool IsActive() const override { return Demo::DemoPlay::IsActive(); }
-    bool BindCredits(Platform::Ui::Element* host, std::function<void(const Platform::Decimal&)> onCredits) override
+    bool BindCredits(Platform::Ui::Element* host,
+                     std::function<void(const Platform::Decimal&)> onCredits) override
     {
         return Demo::DemoPlay::BindCredits(host, std::move(onCredits));
     }

@@ -33,7 +33,8 @@ public:
     [[nodiscard]] virtual bool IsActive() const = 0;
     // False, binding nothing, outside demo play; else pushes the credits now and on each change
     // until host leaves its panel.
-    virtual bool BindCredits(Platform::Ui::Element* host, std::function<void(const Platform::Decimal&)> onCredits) = 0;
+    virtual bool BindCredits(Platform::Ui::Element* host,
+                             std::function<void(const Platform::Decimal&)> onCredits) = 0;
     virtual void Refresh() = 0;
     virtual void NoteWin(const Platform::Decimal& multiplier, const Platform::Decimal& payout) = 0;
     virtual void NoteOutOfCredits() = 0;

@@ -23,22 +23,19 @@ private:
 
 // A callback bound to a Lifetime: calling it runs the wrapped callable while the lifetime lasts and
 // does nothing after, so a late answer, timer or event cannot reach an owner that has gone.
-template <typename F>
-class LifetimeBound
+template <typename F> class LifetimeBound
 {
 public:
     LifetimeBound(LifetimeWatch watch, F fn) : _watch(std::move(watch)), _fn(std::move(fn)) {}
 
-    template <typename... Args>
-    void operator()(Args&&... args)
+    template <typename... Args> void operator()(Args&&... args)
     {
         static_assert(std::is_void_v<std::invoke_result_t<F&, Args&&...>>,
                       "a bound callback has no result to give once its owner has gone");
         if (!_watch.Ended()) _fn(std::forward<Args>(args)...);
     }
 
-    template <typename... Args>
-    void operator()(Args&&... args) const
+    template <typename... Args> void operator()(Args&&... args) const
     {
         static_assert(std::is_void_v<std::invoke_result_t<const F&, Args&&...>>,
                       "a bound callback has no result to give once its owner has gone");
@@ -65,8 +62,7 @@ public:
     Lifetime& operator=(Lifetime&&) = delete;
 
     // Wraps fn so that it runs only while this lifetime lasts. Copyable when fn is.
-    template <typename F>
-    [[nodiscard]] LifetimeBound<std::decay_t<F>> Bind(F&& fn) const
+    template <typename F> [[nodiscard]] LifetimeBound<std::decay_t<F>> Bind(F&& fn) const
     {
         return LifetimeBound<std::decay_t<F>>(Watch(), std::forward<F>(fn));
     }
