@@ -339,7 +339,7 @@ private:
         std::shared_ptr<const Element> self = parentContext == 0 ? nullptr : element.weak_from_this().lock();
         if (!self) {
             data.Context = NextContext();
-            MatchRules(data, element);
+            (void)MatchRules(data, element);
             return;
         }
         const std::size_t hash = HashOf(element, parentContext);
@@ -353,7 +353,9 @@ private:
                 return;
             }
         data.Context = NextContext();
-        MatchRules(data, element);
+        // A match that read the element's siblings is its own: an alike element elsewhere in the
+        // row may have others before it.
+        if (MatchRules(data, element)) return;
         SharedMatch& shared = _shared.emplace(hash, SharedMatch{})->second;
         shared.Key.ParentContext = parentContext;
         shared.Key.First = std::move(self);
@@ -364,15 +366,20 @@ private:
         shared.MatchedCustom = data.MatchedCustom;
     }
 
-    // The rules of the chain that match the element, in cascade order.
-    void MatchRules(StyleData& data, const Element& element)
+    // The rules of the chain that match the element, in cascade order. True when a rule's match
+    // read the element's siblings; its parent is told, so that sibling changes match it again.
+    bool MatchRules(StyleData& data, const Element& element)
     {
         _candidates.clear();
+        bool readsSiblings = false;
         for (std::size_t s = 0; s < _chain.size(); ++s) {
             const StyleSheet::Data& sheet = _chain[s]->Contents();
             const auto consider = [&](const std::vector<uint32_t>& rules) {
                 for (uint32_t r : rules) {
                     const StyleRule& rule = sheet.Rules[r];
+                    if (rule.Match.ReadsSiblings &&
+                        StyleSelectors::MatchesCompound(rule.Match.Compounds.back(), element))
+                        readsSiblings = true;
                     if (!StyleSelectors::Matches(rule.Match, element)) continue;
                     _candidates.push_back({rule.Match.Specificity,
                                            static_cast<uint32_t>(s),
@@ -401,6 +408,8 @@ private:
             data.MatchedCustom = data.MatchedCustom || c.Match.Block->HasCustom;
         }
         data.Matched = std::move(matched);
+        if (readsSiblings && element.Parent() != nullptr) element.Parent()->NoteChildrenReadSiblings();
+        return readsSiblings;
     }
 
     // The element's custom properties: the inherited ones, then its own in cascade order, each

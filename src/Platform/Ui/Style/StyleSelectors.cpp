@@ -52,11 +52,12 @@ public:
             if (selector.Compounds.size() > kMaxCompounds) return std::string("selector too long");
             const bool spaced = SkipSpace();
             if (_pos >= _text.size()) break;
-            if (_text[_pos] == '>') {
+            if (const std::optional<Combinator> explicitOne = ExplicitCombinator(_text[_pos])) {
+                const char sign = _text[_pos];
                 ++_pos;
                 SkipSpace();
-                pending = Combinator::Child;
-                if (_pos >= _text.size()) return std::string("selector ends with '>'");
+                pending = *explicitOne;
+                if (_pos >= _text.size()) return std::string("selector ends with '") + sign + "'";
             } else if (spaced) {
                 pending = Combinator::Descendant;
             } else {
@@ -64,6 +65,19 @@ public:
             }
         }
         if (selector.Compounds.empty()) return std::string("empty selector");
+        // A match is shared among elements alike under alike parents, which holds only while
+        // siblings decide nothing above the element's own parent: sibling combinators may stand
+        // only after the last descendant or child one ("A B + C", not "A + B C").
+        bool ancestorSeen = false;
+        for (auto it = selector.Compounds.rbegin(); it != selector.Compounds.rend(); ++it) {
+            const bool sibling = it->Relation == Combinator::Adjacent || it->Relation == Combinator::Sibling;
+            if (sibling && ancestorSeen)
+                return std::string(
+                    "unsupported selector syntax: a sibling combinator left of an ancestor one");
+            selector.ReadsSiblings = selector.ReadsSiblings || sibling;
+            ancestorSeen =
+                ancestorSeen || it->Relation == Combinator::Descendant || it->Relation == Combinator::Child;
+        }
         uint32_t names = 0, classes = 0, types = 0;
         for (const CompoundSelector& c : selector.Compounds) {
             names += c.Name.empty() ? 0 : 1;
@@ -78,6 +92,20 @@ public:
     }
 
 private:
+    static std::optional<Combinator> ExplicitCombinator(char c)
+    {
+        switch (c) {
+        case '>':
+            return Combinator::Child;
+        case '+':
+            return Combinator::Adjacent;
+        case '~':
+            return Combinator::Sibling;
+        default:
+            return std::nullopt;
+        }
+    }
+
     bool SkipSpace()
     {
         const std::size_t start = _pos;
@@ -127,7 +155,7 @@ private:
         }
         if (!any) return std::string("unsupported selector syntax at '") + _text[_pos] + "'";
         if (_pos < _text.size() && !std::isspace(static_cast<unsigned char>(_text[_pos])) &&
-            _text[_pos] != '>')
+            !ExplicitCombinator(_text[_pos]))
             return std::string("unsupported selector syntax at '") + _text[_pos] + "'";
         return std::nullopt;
     }
@@ -136,20 +164,45 @@ private:
     std::size_t _pos = 0;
 };
 
-bool MatchLeft(const Selector& selector, std::size_t count, const Element* ancestor, Combinator relation,
+const Element* PreviousSibling(const Element& element)
+{
+    const Element* parent = element.Parent();
+    if (parent == nullptr) return nullptr;
+    const int index = parent->IndexOf(element);
+    return index > 0 ? parent->ChildAt(static_cast<std::size_t>(index - 1)) : nullptr;
+}
+
+// Matches compounds [0, count) leftwards from `right`, the element the compound at `count`
+// matched, across `relation`, the combinator between the two.
+bool MatchLeft(const Selector& selector, std::size_t count, const Element& right, Combinator relation,
                int& budget)
 {
     if (count == 0) return true;
     const CompoundSelector& compound = selector.Compounds[count - 1];
-    if (relation == Combinator::Child) {
-        if (!ancestor || --budget < 0 || !StyleSelectors::MatchesCompound(compound, *ancestor)) return false;
-        return MatchLeft(selector, count - 1, ancestor->Parent(), compound.Relation, budget);
-    }
-    for (const Element* a = ancestor; a; a = a->Parent()) {
-        if (--budget < 0) return false;
-        if (StyleSelectors::MatchesCompound(compound, *a) &&
-            MatchLeft(selector, count - 1, a->Parent(), compound.Relation, budget))
-            return true;
+    const auto tryOne = [&](const Element* candidate) {
+        return candidate != nullptr && --budget >= 0 &&
+               StyleSelectors::MatchesCompound(compound, *candidate) &&
+               MatchLeft(selector, count - 1, *candidate, compound.Relation, budget);
+    };
+    switch (relation) {
+    case Combinator::Child:
+        return tryOne(right.Parent());
+    case Combinator::Adjacent:
+        return tryOne(PreviousSibling(right));
+    case Combinator::Descendant:
+        for (const Element* a = right.Parent(); a; a = a->Parent()) {
+            if (budget <= 0) return false;
+            if (tryOne(a)) return true;
+        }
+        return false;
+    case Combinator::Sibling:
+        for (const Element* s = PreviousSibling(right); s; s = PreviousSibling(*s)) {
+            if (budget <= 0) return false;
+            if (tryOne(s)) return true;
+        }
+        return false;
+    case Combinator::None:
+        break;
     }
     return false;
 }
@@ -186,7 +239,7 @@ bool StyleSelectors::Matches(const Selector& selector, const Element& element)
     const std::size_t count = selector.Compounds.size();
     if (count == 0 || !MatchesCompound(selector.Compounds.back(), element)) return false;
     int budget = kMaxMatchSteps;
-    return MatchLeft(selector, count - 1, element.Parent(), selector.Compounds.back().Relation, budget);
+    return MatchLeft(selector, count - 1, element, selector.Compounds.back().Relation, budget);
 }
 
 } // namespace Platform::Ui

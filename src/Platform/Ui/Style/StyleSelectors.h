@@ -13,7 +13,9 @@ namespace Platform::Ui {
 class Element;
 
 // Parsing and matching of our selector subset: type, ".class", "#name", "*", compounds of
-// those, descendant "A B" and child "A > B", and the pseudo states on any compound.
+// those, descendant "A B", child "A > B", adjacent "A + B" and general sibling "A ~ B" (the
+// sibling ones only after the last descendant or child combinator), and the pseudo states on any
+// compound.
 class StyleSelectors
 {
 public:

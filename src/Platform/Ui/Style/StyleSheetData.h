@@ -21,7 +21,9 @@ enum class Combinator : uint8_t
 {
     None,
     Descendant,
-    Child
+    Child,
+    Adjacent, // "A + B": B right after A, under the same parent
+    Sibling,  // "A ~ B": B somewhere after A, under the same parent
 };
 
 struct CompoundSelector
@@ -37,6 +39,8 @@ struct Selector
 {
     std::vector<CompoundSelector> Compounds; // left to right; matched right to left
     uint32_t Specificity = 0;
+    // Holds a sibling combinator: whether it matches depends on the element's earlier siblings.
+    bool ReadsSiblings = false;
 };
 
 // One declared value. A value holding var() is kept as text and parsed per element once its

@@ -21,16 +21,14 @@ void Element::SetName(std::string name)
 {
     if (_name == name) return;
     _name = std::move(name);
-    ++_matchInputsVersion;
-    MarkStyleDirty();
+    MatchInputsChanged();
 }
 
 void Element::AddClass(std::string_view name)
 {
     if (name.empty() || HasClass(name)) return;
     _classes.emplace_back(name);
-    ++_matchInputsVersion;
-    MarkStyleDirty();
+    MatchInputsChanged();
 }
 
 void Element::RemoveClass(std::string_view name)
@@ -38,8 +36,7 @@ void Element::RemoveClass(std::string_view name)
     const auto it = std::find(_classes.begin(), _classes.end(), name);
     if (it == _classes.end()) return;
     _classes.erase(it);
-    ++_matchInputsVersion;
-    MarkStyleDirty();
+    MatchInputsChanged();
 }
 
 bool Element::ToggleClass(std::string_view name)
@@ -64,8 +61,7 @@ void Element::ClearClasses()
 {
     if (_classes.empty()) return;
     _classes.clear();
-    ++_matchInputsVersion;
-    MarkStyleDirty();
+    MatchInputsChanged();
 }
 
 bool Element::HasClass(std::string_view name) const
@@ -198,6 +194,30 @@ void Element::NotifyTreeChanged()
 {
     MarkLayoutDirty();
     MarkDirtyRepaint();
+    if (_childrenReadSiblings) RematchChildrenFrom(0);
+}
+
+void Element::MatchInputsChanged()
+{
+    ++_matchInputsVersion;
+    MarkStyleDirty();
+    RematchLaterSiblings();
+}
+
+void Element::RematchLaterSiblings()
+{
+    if (_parent == nullptr || !_parent->_childrenReadSiblings) return;
+    const int index = _parent->IndexOf(*this);
+    if (index >= 0) _parent->RematchChildrenFrom(static_cast<std::size_t>(index) + 1);
+}
+
+void Element::RematchChildrenFrom(std::size_t index)
+{
+    for (std::size_t i = index; i < _children.size(); ++i) {
+        Element& child = *_children[i];
+        ++child._matchInputsVersion;
+        child.MarkStyleDirty();
+    }
 }
 
 void Element::SetPanelRecursive(Panel* panel)
@@ -252,6 +272,7 @@ void Element::SetEnabled(bool enabled)
     _enabledSelf = enabled;
     RefreshEnabledInHierarchy();
     MarkStyleDirty();
+    RematchLaterSiblings();
 }
 
 void Element::Focus()
@@ -282,6 +303,7 @@ void Element::SetPseudoState(PseudoState state, bool on)
     if (next == _pseudo) return;
     _pseudo = next;
     MarkStyleDirty();
+    RematchLaterSiblings();
 }
 
 bool Element::Matches(std::string_view name, std::string_view className) const
@@ -330,8 +352,7 @@ void Element::AddStyleSheet(std::shared_ptr<const StyleSheet> sheet)
 {
     if (!sheet || std::find(_sheets.begin(), _sheets.end(), sheet) != _sheets.end()) return;
     _sheets.push_back(std::move(sheet));
-    ++_matchInputsVersion;
-    MarkStyleDirty();
+    MatchInputsChanged();
 }
 
 void Element::RemoveStyleSheet(const StyleSheet& sheet)
@@ -340,8 +361,7 @@ void Element::RemoveStyleSheet(const StyleSheet& sheet)
         std::find_if(_sheets.begin(), _sheets.end(), [&](const auto& s) { return s.get() == &sheet; });
     if (it == _sheets.end()) return;
     _sheets.erase(it);
-    ++_matchInputsVersion;
-    MarkStyleDirty();
+    MatchInputsChanged();
 }
 
 CallbackId Element::AddPaintCallback(PaintCallback callback)

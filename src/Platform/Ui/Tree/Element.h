@@ -87,6 +87,10 @@ public:
     // Raised by every change of the name, the classes or the own style sheets: the style engine
     // keeps a match while it stands instead of a copy of what it matched on.
     [[nodiscard]] uint32_t MatchInputsVersion() const { return _matchInputsVersion; }
+    // Said by the style engine when a rule's match for one of the children reads the siblings
+    // before it ("A + B", "A ~ B"): a child that changes, arrives, leaves or moves then has the
+    // children after it matched again. Stays set; costs nothing under parents no such rule reads.
+    void NoteChildrenReadSiblings() const { _childrenReadSiblings = true; }
 
     // Tree. Add and Insert go to ContentContainer() (the element itself unless a control says
     // otherwise); hierarchy operations act on the real children. Adding an element that has a
@@ -276,10 +280,16 @@ private:
     void AttachChild(std::size_t index, std::shared_ptr<Element> child);
     void NotifyTreeChanged();
     void RefreshEnabledInHierarchy();
+    // The name, classes, sheets or states changed: this element is matched again, and so are the
+    // siblings after it where the parent's children read their siblings.
+    void MatchInputsChanged();
+    void RematchLaterSiblings();
+    void RematchChildrenFrom(std::size_t index);
 
     std::string _name;
     std::vector<std::string> _classes;
     uint32_t _matchInputsVersion = 0;
+    mutable bool _childrenReadSiblings = false;
     Element* _parent = nullptr;
     std::vector<std::shared_ptr<Element>> _children;
     Panel* _panel = nullptr;

@@ -107,6 +107,70 @@ TEST(StyleCascade, DescendantAndChildCombinators)
     EXPECT_EQ(WidthPx(w), 3) << "the nearest .y fails '> .x' but a further one matches";
 }
 
+// Two rows of alike columns: matches are shared between the rows, so a column must take its own
+// siblings' word, and a change among them must reach the columns after it.
+TEST(StyleCascade, SiblingCombinatorsFollowTheirRowThroughChanges)
+{
+    const auto sheet = StyleSheet::Parse(R"(
+        .row > .col + .col { width: 6px; }
+        .hot ~ .col { height: 3px; }
+        .col:hover + .col { width: 9px; }
+    )",
+                                         "siblings.uss");
+    auto root = Make();
+    root->AddStyleSheet(sheet);
+    std::vector<std::vector<Element*>> rows;
+    for (int r = 0; r < 2; ++r) {
+        Element& row = Child(*root, "", "", {"row"});
+        rows.emplace_back();
+        for (int c = 0; c < 3; ++c)
+            rows.back().push_back(&Child(row, "", "", {"col"}));
+    }
+    const auto widths = [&](int r) {
+        std::vector<float> out;
+        for (Element* col : rows[static_cast<std::size_t>(r)])
+            out.push_back(WidthPx(*col));
+        return out;
+    };
+    const auto heights = [&](int r) {
+        std::vector<bool> out;
+        for (Element* col : rows[static_cast<std::size_t>(r)])
+            out.push_back(col->Computed().Height == Length::Px(3));
+        return out;
+    };
+    StyleEngine::Resolve(*root, 0);
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(widths(r), (std::vector<float>{-1, 6, 6})) << "only a column after a column";
+        EXPECT_EQ(heights(r), (std::vector<bool>{false, false, false}));
+    }
+
+    rows[0][0]->AddClass("hot");
+    StyleEngine::Resolve(*root, 1);
+    EXPECT_EQ(heights(0), (std::vector<bool>{false, true, true})) << "every later sibling of .hot";
+    EXPECT_EQ(heights(1), (std::vector<bool>{false, false, false})) << "the other row has none";
+
+    rows[1][1]->SetPseudoState(PseudoState::Hover, true);
+    StyleEngine::Resolve(*root, 2);
+    EXPECT_EQ(widths(1), (std::vector<float>{-1, 6, 9})) << "a state change reaches the next sibling";
+
+    // A new first element moves every column one place on; removing it moves them back.
+    Element& row0 = *rows[0][0]->Parent();
+    auto lead = Make("", "", {"col"});
+    row0.Insert(0, lead);
+    StyleEngine::Resolve(*root, 3);
+    EXPECT_EQ(widths(0), (std::vector<float>{6, 6, 6}));
+    EXPECT_TRUE(lead->Computed().Width.IsAuto());
+    row0.Remove(*rows[0][0]);
+    StyleEngine::Resolve(*root, 4);
+    EXPECT_EQ(WidthPx(*rows[0][1]), 6) << "after the lead column it is still a later column";
+    EXPECT_TRUE(rows[0][1]->Computed().Height.IsAuto()) << ".hot left the row";
+    row0.Remove(*lead);
+    StyleEngine::Resolve(*root, 5);
+    EXPECT_EQ(WidthPx(*rows[0][1]), -1) << "now first in its row";
+    EXPECT_EQ(WidthPx(*rows[0][2]), 6);
+}
+
 TEST(StyleCascade, PseudoStatesOnAnyCompound)
 {
     const auto sheet = StyleSheet::Parse(R"(

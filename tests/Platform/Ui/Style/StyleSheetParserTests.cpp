@@ -35,6 +35,9 @@ TEST(StyleSheetParser, SelectorsAndTheirSpecificity)
         {".menu Button:hover", 2, Specificity(0, 2, 1)},
         {":checked:disabled", 1, Specificity(0, 2, 0)},
         {".theme-root #panel > .row .cell", 4, Specificity(1, 3, 0)},
+        {".col + .col", 2, Specificity(0, 2, 0)},
+        {"A~B", 2, Specificity(0, 0, 2)},
+        {".row > .col ~ .col + Label", 4, Specificity(0, 3, 1)},
     };
     for (const Row& row : rows) {
         const auto sheet = StyleSheet::Parse(std::string(row.Selector) + " { width: 1px; }", "cascade.uss");
@@ -59,6 +62,16 @@ TEST(StyleSheetParser, CompoundPartsAndCombinators)
     EXPECT_EQ(c[1].Classes, (std::vector<std::string>{"inner"}));
     EXPECT_EQ(c[2].Relation, Combinator::Descendant);
     EXPECT_EQ(c[2].Type, "Label");
+    EXPECT_FALSE(sheet->Contents().Rules[0].Match.ReadsSiblings);
+
+    const auto siblings = StyleSheet::Parse(".row .a+.b ~ .c { }", "c.uss");
+    ASSERT_EQ(siblings->Contents().Rules.size(), 1u);
+    const Selector& s = siblings->Contents().Rules[0].Match;
+    ASSERT_EQ(s.Compounds.size(), 4u);
+    EXPECT_EQ(s.Compounds[1].Relation, Combinator::Descendant);
+    EXPECT_EQ(s.Compounds[2].Relation, Combinator::Adjacent);
+    EXPECT_EQ(s.Compounds[3].Relation, Combinator::Sibling);
+    EXPECT_TRUE(s.ReadsSiblings);
 }
 
 TEST(StyleSheetParser, SelectorListSharesOneBlockAndKeepsSourceOrder)
@@ -103,7 +116,8 @@ TEST(StyleSheetParser, ErrorsAreLoggedWithFileAndLineAndTheRestLoads)
          3},
         {".a { width: 1px; }\n\nLabel:nth-child(2) { width: 1px; }\n.c { }", "bad.uss:3: rule skipped", 2},
         {"[type=x] { width: 1px; }\n.ok { }", "bad.uss:1: rule skipped", 1},
-        {".a + .b { }\n.ok { }", "bad.uss:1: rule skipped", 1},
+        {".a + .b .c { }\n.ok { }", "bad.uss:1: rule skipped: unsupported selector syntax: a sibling", 1},
+        {".a ~ { }\n.ok { }", "bad.uss:1: rule skipped: selector ends with '~'", 1},
         {".a::before { }\n.ok { }", "bad.uss:1: rule skipped", 1},
         {".a {\n  width: 1px;\n  height: tall;\n}", "bad.uss:3: declaration of \"height\" skipped", 1},
         {".a {\n  width 1px;\n}", "bad.uss:2: malformed declaration", 1},
