@@ -9,6 +9,7 @@
 #include "Games/DragonTiger/DragonTigerGame.h"
 #include "Games/DragonTiger/DragonTigerRoad.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
+#include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -85,6 +86,16 @@ TEST_F(DragonTigerFlow, ABetIsDealtSettledAndItsRoundsProofOpensFromTheRoad)
     EXPECT_EQ(app.TextOf("balance-amount").substr(0, 3), "900") << app.TextOf("balance-amount");
     ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("pulse-count").empty(); }, kRoundBound))
         << "the table pulse";
+    // This round draws a King against a Five: the Dragon wins and pays the stake twice.
+    const auto card = [](int rank, const char* suit) {
+        return Net::JsonValue::Object()
+            .Set("rank", Net::JsonValue::Num(rank))
+            .Set("suit", Net::JsonValue::Str(suit));
+    };
+    (void)app.Control(
+        "dragon-tiger",
+        Net::JsonValue::Object().Set(
+            "nextDeal", Net::JsonValue::Object().Set("dragon", card(13, "h")).Set("tiger", card(5, "c"))));
     app.Capture("dragon-tiger-open");
 
     ASSERT_TRUE(WaitForPhase("DEALING"));
@@ -92,11 +103,12 @@ TEST_F(DragonTigerFlow, ABetIsDealtSettledAndItsRoundsProofOpensFromTheRoad)
     app.Frames(20);
     app.Capture("dragon-tiger-deal");
     ASSERT_TRUE(app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound));
-    const std::string word = app.TextOf("result-label");
-    EXPECT_TRUE(word == "WON" || word == "LOST" || word == "HALF BACK") << word;
-    const bool won = word == "WON";
-    EXPECT_EQ(app.Find("bet-dragon")->HasClass("is-won"), won);
+    EXPECT_EQ(app.TextOf("result-label"), "WON");
+    EXPECT_TRUE(app.Find("bet-dragon")->HasClass("is-won"));
+    EXPECT_FALSE(app.Find("bet-tiger")->HasClass("is-won"));
     EXPECT_FALSE(app.TextOf("seat-dragon-note").empty()) << "the verdict captions the cards";
+    EXPECT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") == "1100.00"; }))
+        << "1000 less 100, plus 200: " << app.TextOf("balance-amount");
     EXPECT_FALSE(app.TextOf("road-counts").empty());
     const std::string balanceAfter = app.TextOf("balance-amount");
     app.Frames(20);
@@ -118,7 +130,7 @@ TEST_F(DragonTigerFlow, ABetIsDealtSettledAndItsRoundsProofOpensFromTheRoad)
     ASSERT_GT(history->ContentContainer()->ChildCount(), 0U);
     Element* bead = history->ContentContainer()->ChildAt(0);
     EXPECT_TRUE(bead->HasClass("dt__bead"));
-    table->OpenRoundProof(table->Road()->Beads().front().RoundId);
+    ASSERT_TRUE(app.Click(*bead)) << "the bead opens its round's proof";
     ASSERT_NE(table->Proof(), nullptr);
     ASSERT_TRUE(app.WaitFor([&] {
         const Element* body = table->Proof()->Body();

@@ -139,6 +139,25 @@ describe('dragon tiger rounds', () => {
     s.close();
   });
 
+  it('draws a scripted deal once, then deals from the seed again', async () => {
+    const bad = await api(server.base, 'POST', '/__control/dragon-tiger', { body: { nextDeal: { dragon: card(14) } } });
+    assert.equal(bad.status, 400);
+    const player = await newPlayer(server.base, 'dtdeal');
+    const s = connect(server.base, '/rt', player.accessToken);
+    await connected(s);
+    await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'dragon_tiger' });
+    const set = await api(server.base, 'POST', '/__control/dragon-tiger', { body: { nextDeal: { dragon: card(13, 'h'), tiger: card(5, 'c') } } });
+    assert.equal(set.status, 200);
+    assert.equal(set.body.nextDeal.result, 'dragon');
+    const scripted = await nextEvent(s, 'round.drawn', ROUND_BOUND_MS, (e) => e.gameSlug === 'dragon_tiger');
+    assert.deepEqual(scripted.outcome, outcome(card(13, 'h'), card(5, 'c')));
+    const next = await nextEvent(s, 'round.drawn', ROUND_BOUND_MS, (e) => e.roundId > scripted.roundId);
+    await nextEvent(s, 'round.settled', ROUND_BOUND_MS, (e) => e.roundId === next.roundId);
+    const proof = await api(server.base, 'GET', `/games/dragon_tiger/rounds/${next.roundId}/fairness`);
+    assert.deepEqual(dealOf(next.roundId, proof.body.serverSeed), next.outcome, 'taken once');
+    s.close();
+  });
+
   it('caps one player\'s bets on a round at 150000 together', async () => {
     const player = await newPlayer(server.base, 'dtcap');
     const s = connect(server.base, '/rt', player.accessToken);

@@ -40,6 +40,16 @@ export function dealOf(roundId, serverSeed) {
   return dragonTigerDeal(roundStream(SLUG, roundId, serverSeed));
 }
 
+/** A test's scripted deal {dragon, tiger} (each {rank 1..13, suit s|h|d|c}) as an outcome, or null. */
+export function readScriptedDeal(deal) {
+  const cardOk = (c) => c && Number.isInteger(c.rank) && c.rank >= 1 && c.rank <= 13 && ['s', 'h', 'd', 'c'].includes(c.suit);
+  if (!deal || typeof deal !== 'object' || !cardOk(deal.dragon) || !cardOk(deal.tiger)) return null;
+  const dragon = { rank: deal.dragon.rank, suit: deal.dragon.suit };
+  const tiger = { rank: deal.tiger.rank, suit: deal.tiger.suit };
+  const result = dragon.rank > tiger.rank ? 'dragon' : tiger.rank > dragon.rank ? 'tiger' : 'tie';
+  return { dragon, tiger, result };
+}
+
 const CODE = /^(dragon|tiger|tie)$|^(dragon|tiger)_(big|small|odd|even|suit_[shdc])$/;
 
 /** A bet code of the board, or an invalid_selection refusal. */

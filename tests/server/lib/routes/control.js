@@ -11,6 +11,7 @@ import { playerPurse } from '../games/purse.js';
 import { readCodes, readScriptedHand } from '../games/teenpatti.js';
 import { readScriptedDeal } from '../games/dediverodave.js';
 import { readScriptedDeal as readAndarBaharDeal } from '../games/andarbahar.js';
+import { readScriptedDeal as readDragonTigerDeal } from '../games/dragontiger.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedDeal as readPokerDeal } from '../games/videopoker.js';
 import { readScriptedShoe } from '../games/blackjack.js';
@@ -125,6 +126,21 @@ export function registerControl(router, app) {
       const deal = b.nextDeal === null ? null : readScriptedDeal(b.nextDeal);
       if (b.nextDeal !== null && deal === null) {
         throw validationError({ nextDeal: ['Two cards {batter, bowler}, each {rank 1..13, suit s|h|d|c}, or null.'] });
+      }
+      game.nextDeal = deal;
+    }
+    return { nextDeal: game.nextDeal, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
+  });
+
+  // Dragon Tiger's test knob: the next round's two cards (null clears it), drawn once.
+  router.post('/__control/dragon-tiger', Auth.None, ({ body }) => {
+    const game = app.rounds.get('dragon_tiger');
+    if (!game) throw notFound('Dragon Tiger is not running (see --round-slugs).');
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextDeal !== undefined) {
+      const deal = b.nextDeal === null ? null : readDragonTigerDeal(b.nextDeal);
+      if (b.nextDeal !== null && deal === null) {
+        throw validationError({ nextDeal: ['Two cards {dragon, tiger}, each {rank 1..13, suit s|h|d|c}, or null.'] });
       }
       game.nextDeal = deal;
     }
