@@ -128,6 +128,25 @@ describe('lucky seven rounds', () => {
     s.close();
   });
 
+  it('draws a scripted card once, then deals from the seed again', async () => {
+    const bad = await api(server.base, 'POST', '/__control/lucky-seven', { body: { nextDeal: { card: { rank: 0, suit: 's' } } } });
+    assert.equal(bad.status, 400);
+    const player = await newPlayer(server.base, 'lsdeal');
+    const s = connect(server.base, '/rt', player.accessToken);
+    await connected(s);
+    await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'lucky_seven' });
+    const set = await api(server.base, 'POST', '/__control/lucky-seven', { body: { nextDeal: { card: { rank: 7, suit: 'd' } } } });
+    assert.equal(set.status, 200);
+    assert.equal(set.body.nextDeal.zone, 'seven');
+    const scripted = await nextEvent(s, 'round.drawn', ROUND_BOUND_MS, (e) => e.gameSlug === 'lucky_seven');
+    assert.deepEqual(scripted.outcome, { card: { rank: 7, suit: 'd' }, zone: 'seven' });
+    const next = await nextEvent(s, 'round.drawn', ROUND_BOUND_MS, (e) => e.roundId > scripted.roundId);
+    await nextEvent(s, 'round.settled', ROUND_BOUND_MS, (e) => e.roundId === next.roundId);
+    const proof = await api(server.base, 'GET', `/games/lucky_seven/rounds/${next.roundId}/fairness`);
+    assert.deepEqual(dealOf(next.roundId, proof.body.serverSeed), next.outcome, 'taken once');
+    s.close();
+  });
+
   it('publishes every bet\'s price', async () => {
     const r = await api(server.base, 'GET', '/games/lucky_seven/prices');
     assert.equal(r.status, 200);

@@ -34,6 +34,13 @@ export function dealOf(roundId, serverSeed) {
   return luckySevenDeal(roundStream(SLUG, roundId, serverSeed));
 }
 
+/** A test's scripted card {rank 1..13, suit s|h|d|c} as an outcome, or null. */
+export function readScriptedDeal(deal) {
+  const c = deal?.card;
+  if (!c || !Number.isInteger(c.rank) || c.rank < 1 || c.rank > 13 || !['s', 'h', 'd', 'c'].includes(c.suit)) return null;
+  return { card: { rank: c.rank, suit: c.suit }, zone: luckySevenZone(c.rank) };
+}
+
 const CODE = /^(below|seven|above|red|black|odd|even|suit_[shdc])$/;
 
 /** A bet code of the board, or an invalid_selection refusal. */

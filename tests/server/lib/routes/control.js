@@ -12,6 +12,7 @@ import { readCodes, readScriptedHand } from '../games/teenpatti.js';
 import { readScriptedDeal } from '../games/dediverodave.js';
 import { readScriptedDeal as readAndarBaharDeal } from '../games/andarbahar.js';
 import { readScriptedDeal as readDragonTigerDeal } from '../games/dragontiger.js';
+import { readScriptedDeal as readLuckySevenDeal } from '../games/luckyseven.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedDeal as readPokerDeal } from '../games/videopoker.js';
 import { readScriptedShoe } from '../games/blackjack.js';
@@ -132,20 +133,24 @@ export function registerControl(router, app) {
     return { nextDeal: game.nextDeal, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
   });
 
-  // Dragon Tiger's test knob: the next round's two cards (null clears it), drawn once.
-  router.post('/__control/dragon-tiger', Auth.None, ({ body }) => {
-    const game = app.rounds.get('dragon_tiger');
-    if (!game) throw notFound('Dragon Tiger is not running (see --round-slugs).');
-    const b = body && typeof body === 'object' ? body : {};
-    if (b.nextDeal !== undefined) {
-      const deal = b.nextDeal === null ? null : readDragonTigerDeal(b.nextDeal);
-      if (b.nextDeal !== null && deal === null) {
-        throw validationError({ nextDeal: ['Two cards {dragon, tiger}, each {rank 1..13, suit s|h|d|c}, or null.'] });
+  // Dragon Tiger's and Lucky Seven's test knobs: the next round's cards (null clears them),
+  // drawn once.
+  const scriptedDeal = (path, slug, name, read, shape) =>
+    router.post(path, Auth.None, ({ body }) => {
+      const game = app.rounds.get(slug);
+      if (!game) throw notFound(`${name} is not running (see --round-slugs).`);
+      const b = body && typeof body === 'object' ? body : {};
+      if (b.nextDeal !== undefined) {
+        const deal = b.nextDeal === null ? null : read(b.nextDeal);
+        if (b.nextDeal !== null && deal === null) throw validationError({ nextDeal: [shape] });
+        game.nextDeal = deal;
       }
-      game.nextDeal = deal;
-    }
-    return { nextDeal: game.nextDeal, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
-  });
+      return { nextDeal: game.nextDeal, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
+    });
+  scriptedDeal('/__control/dragon-tiger', 'dragon_tiger', 'Dragon Tiger', readDragonTigerDeal,
+    'Two cards {dragon, tiger}, each {rank 1..13, suit s|h|d|c}, or null.');
+  scriptedDeal('/__control/lucky-seven', 'lucky_seven', 'Lucky Seven', readLuckySevenDeal,
+    'One card {card: {rank 1..13, suit s|h|d|c}}, or null.');
 
   // Andar Bahar's test knob: the next round's joker and the cards after it (null clears it), dealt
   // once until the first card of the joker's rank.
