@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -28,14 +29,20 @@ template <typename F> class LifetimeBound
 public:
     LifetimeBound(LifetimeWatch watch, F fn) : _watch(std::move(watch)), _fn(std::move(fn)) {}
 
-    template <typename... Args> void operator()(Args&&... args)
+    // Constrained, so a bound callback picks the right overload of a call that takes either of
+    // two callback shapes.
+    template <typename... Args>
+    requires std::invocable<F&, Args&&...>
+    void operator()(Args&&... args)
     {
         static_assert(std::is_void_v<std::invoke_result_t<F&, Args&&...>>,
                       "a bound callback has no result to give once its owner has gone");
         if (!_watch.Ended()) _fn(std::forward<Args>(args)...);
     }
 
-    template <typename... Args> void operator()(Args&&... args) const
+    template <typename... Args>
+    requires std::invocable<const F&, Args&&...>
+    void operator()(Args&&... args) const
     {
         static_assert(std::is_void_v<std::invoke_result_t<const F&, Args&&...>>,
                       "a bound callback has no result to give once its owner has gone");

@@ -71,3 +71,26 @@ TEST(Lifetime, ARenewedLifetimeBindsAfreshAndADefaultWatchHasEnded)
     EXPECT_EQ(seen, (std::vector<std::string>{"1", "2"}));
     EXPECT_TRUE(LifetimeWatch{}.Ended());
 }
+
+namespace {
+
+// Two callback shapes, as a scheduler offers: a bound callback must fit only the one it can take.
+std::string Shape(const std::function<void()>&)
+{
+    return "plain";
+}
+std::string Shape(const std::function<void(int)>&)
+{
+    return "with a value";
+}
+
+} // namespace
+
+TEST(Lifetime, ABoundCallbackFitsOnlyTheShapesItsCallableTakes)
+{
+    Lifetime life;
+    int seen = 0;
+    EXPECT_EQ(Shape(life.Bind([&seen] { ++seen; })), "plain");
+    EXPECT_EQ(Shape(life.Bind([&seen](int n) { seen += n; })), "with a value");
+    EXPECT_EQ(seen, 0) << "fitting calls nothing";
+}
