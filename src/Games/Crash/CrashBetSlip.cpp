@@ -4,7 +4,6 @@
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/NumberTicker.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "Games/Crash/CrashBetsPanel.h"
 #include "Games/Crash/CrashTargets.h"
 #include "Platform/Ui/Controls/Button.h"
@@ -215,7 +214,8 @@ void CrashScreen::Slip::Render()
         auto action = _action.lock();
         if (_screen.CanPlay()) {
             if (action) action->RemoveClass(kWatchingClass);
-            SetActionText(Demo::DemoPlay::ActionLabel(kBetLabel), StakeAmount(), false);
+            const auto& demo = _screen.Context().Demo;
+            SetActionText(demo ? demo->ActionLabel(kBetLabel) : std::string(kBetLabel), StakeAmount(), false);
         } else {
             if (action) action->AddClass(kWatchingClass);
             SetActionText(kWatching, "", false);
@@ -232,7 +232,8 @@ void CrashScreen::Slip::SyncGuestLine()
         if (canPlay) {
             guest->SetText("");
         } else {
-            const auto reason = Demo::DemoPlay::RefusalReason("crash");
+            const auto& demo = _screen.Context().Demo;
+            const auto reason = demo ? demo->RefusalReason("crash") : std::nullopt;
             guest->SetText(reason && !reason->empty() ? *reason : std::string(kGuestLine));
         }
     }

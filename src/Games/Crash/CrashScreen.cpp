@@ -1,6 +1,5 @@
 #include "Games/Crash/CrashScreen.h"
 
-#include "App/AppRoot.h"
 #include "Feel/Depth/ScreenDepth.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
@@ -8,7 +7,6 @@
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Motion/NumberTicker.h"
 #include "Feel/Sound/AudioService.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "Games/Crash/CrashBetSlip.h"
 #include "Games/Crash/CrashBetsPanel.h"
 #include "Games/Crash/CrashCabinetElement.h"
@@ -18,7 +16,6 @@
 #include "Games/Crash/CrashPlotOverlay.h"
 #include "Games/Crash/CrashSkyElement.h"
 #include "Games/Crash/CrashTargetSheet.h"
-#include "Net/Session/TokenStore.h"
 #include "Platform/Core/ArgumentException.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/DocumentView.h"
@@ -63,22 +60,13 @@ Decimal OneHundredth()
 
 } // namespace
 
-CrashScreen::CrashScreen() : CrashScreen(Services{}) {}
-
-CrashScreen::CrashScreen(Services services) : _services(std::move(services)), _liveMultiplier(OneHundredth())
+CrashScreen::CrashScreen(Client::Framework::GameContext context, Services services)
+    : _context(std::move(context)), _services(std::move(services)), _liveMultiplier(OneHundredth())
 {
     if (!_services.MakeFeed)
-        _services.MakeFeed = []() -> std::shared_ptr<ICrashFeed> {
-            App::AppRoot* root = App::AppRoot::Current();
-            if (root == nullptr || root->Api() == nullptr || root->Socket() == nullptr) return nullptr;
-            return std::make_shared<CrashFeed>(root->Api(), root->Socket());
-        };
-    if (!_services.HasSession)
-        _services.HasSession = [] {
-            App::AppRoot* root = App::AppRoot::Current();
-            if (root == nullptr) return false;
-            const auto tokens = root->Tokens();
-            return tokens != nullptr && tokens->HasSession();
+        _services.MakeFeed = [api = _context.Api, socket = _context.Socket]() -> std::shared_ptr<ICrashFeed> {
+            if (api == nullptr || socket == nullptr) return nullptr;
+            return std::make_shared<CrashFeed>(api, socket);
         };
 }
 
@@ -114,12 +102,12 @@ CrashCurveElement* CrashScreen::Curve() const
 
 bool CrashScreen::HasSession() const
 {
-    return _services.HasSession && _services.HasSession();
+    return _context.SignedIn();
 }
 
 bool CrashScreen::CanPlay() const
 {
-    return Demo::DemoPlay::IsActive() || HasSession();
+    return _context.OnDemo() || HasSession();
 }
 
 // --- life
@@ -158,8 +146,8 @@ void CrashScreen::OnEnable()
     _bets->SetMotion(_motion);
 
     // The binding outlives nothing: it ends when the root leaves its panel, with the screen.
-    _creditsBound =
-        Demo::DemoPlay::BindCredits(root, [this](const Decimal& credits) { SetBalance(credits); });
+    _creditsBound = _context.Demo != nullptr &&
+                    _context.Demo->BindCredits(root, [this](const Decimal& credits) { SetBalance(credits); });
 
     AudioService::ArmOnFirstGesture(root);
     _plot->SetReducedMotion(false);
@@ -255,7 +243,7 @@ void CrashScreen::StartFeed()
     std::shared_ptr<ICrashFeed> feed = _services.MakeFeed ? _services.MakeFeed() : nullptr;
     auto root = _root.lock();
     if (!feed || !root) {
-        Platform::Log::Error(NoAppRootError);
+        Platform::Log::Error(NoFeedError);
         SetStatus("NOT CONNECTED", "crash__status--loss");
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Feel/HeatTier.h"
+#include "GameKit/Framework/GameContext.h"
 #include "Games/Crash/CrashFeedRecords.h"
 #include "Games/Crash/CrashPhase.h"
 #include "Platform/Async/Event.h"
@@ -40,7 +41,8 @@ class ICrashFeed;
 // The crash game's screen: follows the shared rounds of its own feed, counts down the betting
 // window, runs the multiplier on a 16 ms tick from the server-anchored curve start, shows the
 // crash and the history of crash points, and hosts the two bet slips and the auto cash-out sheet.
-// The plot overlay and the bets panel are its collaborators. Main thread only.
+// The plot overlay and the bets panel are its collaborators. What it reaches outside itself comes in
+// the game context handed at attach. Main thread only.
 class CrashScreen final : public Platform::Host::Component
 {
 public:
@@ -62,22 +64,20 @@ public:
     static constexpr float LoopPitchPerTier = 0.18f;
     static constexpr float LoopVolumePerTier = 0.1f;
 
-    static constexpr std::string_view NoAppRootError =
-        "CrashScreen: no AppRoot. The screen cannot open without a session.";
+    static constexpr std::string_view NoFeedError =
+        "CrashScreen: no round feed (the context has no clients); the screen cannot follow rounds.";
     static constexpr std::string_view NoLayoutError =
         "CrashScreen: the screen needs its layout document (UI/Crash/CrashScreen); nothing is bound.";
 
-    // What the screen reaches outside itself; an empty member takes the application root's.
+    // The seams of the screen beyond its context; an empty member takes the default.
     struct Services
     {
         // The round feed; null when it cannot be made (the screen then says "NOT CONNECTED").
+        // Empty: a CrashFeed over the context's Api and Socket, when it has both.
         std::function<std::shared_ptr<ICrashFeed>()> MakeFeed;
-        // Whether the player is signed in.
-        std::function<bool()> HasSession;
     };
 
-    CrashScreen();
-    explicit CrashScreen(Services services);
+    explicit CrashScreen(Client::Framework::GameContext context, Services services = {});
     ~CrashScreen() override;
 
     // The layout the screen binds instead of the one on its own object.
@@ -93,6 +93,9 @@ public:
     [[nodiscard]] static std::string Describe(std::string_view code);
     [[nodiscard]] bool CanPlay() const;
     [[nodiscard]] bool HasSession() const;
+    // The clients, session, demo play and gate the screen was handed; its slips and sheet read them
+    // here.
+    [[nodiscard]] const Client::Framework::GameContext& Context() const { return _context; }
     void OpenTargetSheet(Slip& slip);
     void RequestBet(Slip& slip);
     void RequestCashOut(Slip& slip);
@@ -181,6 +184,7 @@ private:
     [[nodiscard]] Platform::Ui::Element* Named(std::string_view name) const;
     template <typename T> [[nodiscard]] T* Find(std::string_view name) const;
 
+    Client::Framework::GameContext _context;
     Services _services;
     std::shared_ptr<Platform::Host::DocumentView> _givenView;
     std::weak_ptr<Platform::Ui::Element> _root;

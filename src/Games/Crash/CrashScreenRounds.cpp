@@ -1,14 +1,12 @@
 // The crash screen's round handlers and its bet and cash-out operations.
 #include "Games/Crash/CrashScreen.h"
 
-#include "App/GameScreenRegistry.h"
 #include "Feel/Depth/StampElement.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/AudioService.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "Games/Crash/CrashBetSlip.h"
 #include "Games/Crash/CrashBetsPanel.h"
 #include "Games/Crash/CrashCurve.h"
@@ -223,8 +221,8 @@ void CrashScreen::OnRoundSettled(const RoundSettled& e)
     ClearStale();
     _phase = CrashPhase::Settled;
     if (Present(e.Balance)) OnBalanceChanged(*e.Balance);
-    if (Demo::DemoPlay::IsActive()) {
-        Demo::DemoPlay::Refresh();
+    if (_context.OnDemo()) {
+        _context.Demo->Refresh();
         if (_feedSource)
             _feedSource->FetchDemoSettlement(e.RoundId,
                                              [this](const MyBetSettlement& s) { OnMyBetSettled(s); });
@@ -343,7 +341,7 @@ void CrashScreen::ClearStale()
 
 void CrashScreen::RequestBet(Slip& slip)
 {
-    if (!App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (!_context.MayPlay()) return;
     if (_phase != CrashPhase::Open) {
         slip.ShowError("Bets are closed for this round.");
         return;
@@ -352,7 +350,7 @@ void CrashScreen::RequestBet(Slip& slip)
     if ((_creditsBound || _balanceKnown) && slip.Stake() > _balance) {
         if (_creditsBound) {
             slip.ShowError("Not enough demo credits for this bet.");
-            Demo::DemoPlay::NoteOutOfCredits();
+            if (_context.Demo) _context.Demo->NoteOutOfCredits();
         } else {
             slip.ShowError("Not enough balance for this bet.");
         }
@@ -406,7 +404,7 @@ void CrashScreen::RequestCashOut(Slip& slip)
             AudioService::Play(GameSound::CashOutDing, 1.0f);
             AudioService::Play(GameSound::CoinShimmer, kShimmerVolume);
             if (_ladder) _ladder->Fire(tier, _mult.lock().get());
-            Demo::DemoPlay::NoteWin(m, payout);
+            if (_context.Demo) _context.Demo->NoteWin(m, payout);
             return;
         }
         const std::string text = Present(ack.Message) ? *ack.Message : Describe(*ack.Error);
@@ -428,7 +426,7 @@ void CrashScreen::OnAutoExitPaid(const Decimal& multiplier)
 void CrashScreen::OnAutoExitPaid(const Decimal& multiplier, const Decimal& payout)
 {
     OnAutoExitPaid(multiplier);
-    Demo::DemoPlay::NoteWin(multiplier, payout);
+    if (_context.Demo) _context.Demo->NoteWin(multiplier, payout);
 }
 
 void CrashScreen::RecoverOpenBets()

@@ -1,7 +1,6 @@
 #include "Games/Crash/CrashTargetSheet.h"
 
 #include "App/Frame/ModalStack.h"
-#include "App/GameScreenRegistry.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
@@ -199,7 +198,7 @@ void CrashScreen::TargetSheet::Confirm()
 
 void CrashScreen::OpenTargetSheet(Slip& slip)
 {
-    if (!App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (!_context.MayPlay()) return;
     if (!_targetSheet) {
         Element* host = Named("toasts");
         if (host == nullptr) host = Root();

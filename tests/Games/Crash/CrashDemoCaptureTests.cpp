@@ -5,6 +5,8 @@
 #include "GameKit/Demo/DemoWorld.h"
 
 #include "CrashScreenTestKit.h"
+#include "GameKit/Demo/DemoPlay.h"
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/ScreenBands.h"
 #include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
@@ -40,7 +42,7 @@ protected:
         (void)App::GameScreenRegistry::SetScreen("crash", [this](Platform::Host::GameObject& layer) {
             CrashScreen::Services services;
             services.MakeFeed = [this]() -> std::shared_ptr<ICrashFeed> { return feed; };
-            screen = layer.AddComponent<CrashScreen>(services);
+            screen = layer.AddComponent<CrashScreen>(Client::Framework::GameContext::ForApp(), services);
         });
         Clear("GET", "/demo/games");
         On("GET", "/demo/games", 200, Demo::Testing::Marked(R"("games":[{"slug":"crash","demo":true}])"));

@@ -187,16 +187,15 @@ TEST_F(CrashScreenContext, PushedAndSettledBalancesReachTheFigureAndTheSlips)
     EXPECT_EQ(Text("balance-amount"), "310.00");
 }
 
-TEST_F(CrashScreenContext, WithoutAFeedTheScreenSaysNotConnectedAndRunsNoTick)
+TEST_F(CrashScreenContext, WithoutClientsTheScreenSaysNotConnectedAndRunsNoTick)
 {
     auto object = app.World().CreateObject("Game:crash");
     auto lone = object->AddComponent<Platform::Host::DocumentView>();
     lone->SetDocument(Platform::Host::Resources::LoadDocument("UI/Crash/CrashScreen"), 1);
-    CrashScreen::Services services;
-    services.MakeFeed = [] { return std::shared_ptr<ICrashFeed>(); };
-    auto inert = object->AddComponent<CrashScreen>(services);
+    // No feed factory: the default one finds no clients in an offline context.
+    auto inert = object->AddComponent<CrashScreen>(Context());
     Run(200);
-    EXPECT_TRUE(log.Contains(CrashScreen::NoAppRootError));
+    EXPECT_TRUE(log.Contains(CrashScreen::NoFeedError));
     auto* status = lone->Root()->Q<Platform::Ui::Label>("status");
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->Text(), "NOT CONNECTED");

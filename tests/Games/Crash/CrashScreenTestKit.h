@@ -4,7 +4,7 @@
 #include "App/Frame/ModalStack.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Sound/AudioService.h"
-#include "GameKit/Demo/DemoPlay.h"
+#include "GameKit/Framework/GameContext.h"
 #include "Games/Crash/CrashBetSlip.h"
 #include "Games/Crash/CrashScreen.h"
 #include "Games/Crash/ICrashFeed.h"
@@ -165,7 +165,6 @@ protected:
         Client::Feel::AudioService::SetBackendForTests(audio);
         Client::Feel::AudioService::Arm();
         Client::Feel::Haptics::ResetForTests();
-        Demo::DemoPlay::ResetForTests();
         App::ModalStack::ResetForTests();
         Models::Currencies::ResetForTests();
         app.SetScreenSize({390, 844});
@@ -176,7 +175,6 @@ protected:
         app.Shutdown();
         Client::Feel::AudioService::ResetForTests();
         App::ModalStack::ResetForTests();
-        Demo::DemoPlay::ResetForTests();
         Platform::Clock::SetCurrent(nullptr);
     }
 
@@ -198,12 +196,21 @@ protected:
         view->SetDocument(Platform::Host::Resources::LoadDocument("UI/Crash/CrashScreen"), 1);
         CrashScreen::Services services;
         services.MakeFeed = [this]() -> std::shared_ptr<ICrashFeed> { return feed; };
-        services.HasSession = [this] { return signedIn; };
-        screen = object->AddComponent<CrashScreen>(services);
+        screen = object->AddComponent<CrashScreen>(Context(), services);
         layer = object;
         for (int i = 0; i < 6 && feed->Subscribes == 0; ++i)
             Frame();
         ASSERT_EQ(feed->Subscribes, 1) << "the feed starts once the timing classes resolve";
+    }
+
+    // The context the screen is handed: offline but for the test's session flag, and whatever the
+    // test put in context (a gate, a demo view) before Open.
+    [[nodiscard]] Client::Framework::GameContext Context()
+    {
+        Client::Framework::GameContext given = context;
+        given.HasSession = [this] { return signedIn; };
+        given.Clock = &clock;
+        return given;
     }
 
     void Frame(int64_t ms = kFrameMs)
@@ -287,6 +294,7 @@ protected:
     std::shared_ptr<Platform::Host::GameObject> layer;
     std::shared_ptr<Platform::Host::DocumentView> view;
     std::shared_ptr<CrashScreen> screen;
+    Client::Framework::GameContext context = Client::Framework::GameContext::Offline();
     bool signedIn = true;
 };
 
