@@ -78,7 +78,7 @@ UpdateCheck::UpdateCheck() = default;
 UpdateCheck::~UpdateCheck()
 {
     // The sheet's handlers and a check still waiting read this before they touch the component.
-    *_alive = false;
+    _lifetime.End();
 }
 
 void UpdateCheck::AutoInstall()
@@ -114,7 +114,7 @@ void UpdateCheck::Start()
 
 void UpdateCheck::OnDestroy()
 {
-    *_alive = false;
+    _lifetime.End();
     if (InstanceSlot().lock().get() == this) InstanceSlot().reset();
     CloseSheet();
 }
@@ -151,9 +151,9 @@ Platform::Task<> UpdateCheck::Check()
     std::shared_ptr<Net::IHttpTransport> transport =
         _settings.Transport ? _settings.Transport : Net::PlatformHttpTransport::Shared();
 
-    const std::shared_ptr<bool> alive = _alive;
+    const Platform::LifetimeWatch alive = _lifetime.Watch();
     const Platform::Net::HttpResult result = co_await transport->Send(std::move(request), {});
-    if (!*alive) co_return;
+    if (alive.Ended()) co_return;
 
     if (result.Kind != Platform::Net::HttpResultKind::Completed || result.Status < kHttpOkFirst ||
         result.Status > kHttpOkLast) {
@@ -185,7 +185,7 @@ Platform::Task<> UpdateCheck::Check()
     } catch (const std::exception& error) {
         Platform::Log::Exception(error, "[update] a handler of UpdateAvailable");
     }
-    if (!*alive || _settings.EventOnly) co_return;
+    if (alive.Ended() || _settings.EventOnly) co_return;
     if (manifest->Mandatory || !WasDismissed(*manifest)) ShowPrompt(*manifest);
 }
 
@@ -286,24 +286,19 @@ void UpdateCheck::ShowPrompt(const VersionManifest& manifest)
     if (_sheet) _sheet->Root()->RemoveFromHierarchy();
     _sheet.reset();
 
-    // The sheet's handlers hold the alive flag, never the component itself.
-    const std::shared_ptr<bool> alive = _alive;
-    _sheet = Sheet::Build(
-        manifest, InstalledVersionName(),
-        [this, alive, manifest] {
-            if (*alive) OpenDownload(manifest);
-        },
-        [this, alive, manifest] {
-            if (*alive) Later(manifest);
-        });
+    // The sheet's handlers are bound to the component's lifetime and never hold the component.
+    _sheet = Sheet::Build(manifest, InstalledVersionName(),
+                          _lifetime.Bind([this, manifest] { OpenDownload(manifest); }),
+                          _lifetime.Bind([this, manifest] { Later(manifest); }));
     Platform::Ui::Element* sheetRoot = _sheet->Root().get();
     root->Add(_sheet->Root());
-    App::SheetParts::Open(*sheetRoot, kEnterDelayMs, [this, alive, sheetRoot] {
-        return *alive && _sheet && _sheet->Root().get() == sheetRoot;
+    // These two answer a question, so they test the watch themselves.
+    App::SheetParts::Open(*sheetRoot, kEnterDelayMs, [this, alive = _lifetime.Watch(), sheetRoot] {
+        return !alive.Ended() && _sheet && _sheet->Root().get() == sheetRoot;
     });
-    App::ModalStack::Register(sheetRoot, [this, alive, manifest] {
+    App::ModalStack::Register(sheetRoot, [this, alive = _lifetime.Watch(), manifest] {
         if (manifest.Mandatory) return false;
-        if (*alive) Later(manifest);
+        if (!alive.Ended()) Later(manifest);
         return true;
     });
 }

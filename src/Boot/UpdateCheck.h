@@ -2,6 +2,7 @@
 
 #include "Boot/VersionManifest.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Host/Component.h"
 
@@ -120,7 +121,7 @@ private:
     double _lastCheckRealtime = -std::numeric_limits<double>::infinity();
     std::unique_ptr<Sheet> _sheet;
     // Checked after every wait: a check may outlive the component.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Platform::Lifetime _lifetime;
 };
 
 // The update sheet, built in code in the shared sheet vocabulary.

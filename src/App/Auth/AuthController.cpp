@@ -115,8 +115,7 @@ AuthController::AuthController(Element* root, std::shared_ptr<Net::ApiClient> ap
 
 AuthController::~AuthController()
 {
-    *_alive = false;
-    _alive.reset();
+    _lifetime.End();
     if (_cts) _cts->Cancel();
 }
 
@@ -473,7 +472,7 @@ void AuthController::Submit()
 Platform::Task<> AuthController::RunRequest(AuthMode mode, AuthValues values,
                                             Platform::CancellationToken token, uint64_t request)
 {
-    const std::weak_ptr<bool> alive = _alive;
+    const Platform::LifetimeWatch alive = _lifetime.Watch();
     const std::shared_ptr<Net::ApiClient> api = _api;
     std::exception_ptr failure;
     std::optional<std::string> forgotMessage;
@@ -506,7 +505,7 @@ Platform::Task<> AuthController::RunRequest(AuthMode mode, AuthValues values,
     }
     // Hidden, shown anew or gone meanwhile: the answer belongs to no form on screen.
     // (alive first: with the controller gone, nothing of it may be read.)
-    if (alive.expired() || request != _requestSerial) co_return;
+    if (alive.Ended() || request != _requestSerial) co_return;
     _cts.reset();
 
     if (failure) {

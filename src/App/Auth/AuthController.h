@@ -6,6 +6,7 @@
 #include "App/Auth/Spinner.h"
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Async/Task.h"
 
 #include <array>
@@ -165,7 +166,7 @@ private:
     uint64_t _requestSerial = 0;
     Platform::Task<> _request;
     // Continuations of requests check it before touching the sheet.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Platform::Lifetime _lifetime;
 };
 
 } // namespace Casino::App

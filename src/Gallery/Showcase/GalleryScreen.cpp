@@ -31,13 +31,12 @@ void GalleryScreen::OnEnable()
     Shell::FocusVisible::Install(root);
     // Bound once, on the first layout, when the samples have their sizes.
     auto id = std::make_shared<Platform::Ui::CallbackId>();
-    std::weak_ptr<Platform::Host::Component> weak = weak_from_this();
     *id = root->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-        [this, weak, id, root](Platform::Ui::GeometryChangedEvent& event) {
-            if (weak.expired() || event.Target() == nullptr) return;
+        _lifetime.Bind([this, id, root](Platform::Ui::GeometryChangedEvent& event) {
+            if (event.Target() == nullptr) return;
             root->UnregisterCallback(*id);
             BindSamples();
-        });
+        }));
 }
 
 void GalleryScreen::BindSamples()

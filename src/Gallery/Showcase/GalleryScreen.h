@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Host/Component.h"
 
 #include <string_view>
@@ -25,6 +26,8 @@ private:
     void BindSamples();
 
     bool _bound = false;
+    // The root's first-layout callback is bound to it, so it never reaches a screen that has gone.
+    Platform::Lifetime _lifetime;
 };
 
 } // namespace Casino::Gallery

@@ -29,7 +29,7 @@ DrawBallMotion::DrawBallMotion(Element* mover)
 
 DrawBallMotion::~DrawBallMotion()
 {
-    *_alive = false;
+    _lifetime.End();
     if (_ticker) _ticker->Cancel();
 }
 
@@ -130,9 +130,9 @@ void DrawBallMotion::Tick(const Platform::Ui::TimerState& state)
         const auto callback = std::move(_onImpact);
         _onImpact = nullptr;
         if (callback) {
-            const auto alive = _alive;
+            const Platform::LifetimeWatch alive = _lifetime.Watch();
             callback();
-            if (!*alive) return;
+            if (alive.Ended()) return;
         }
     }
     if (!_held && _fall.AtRest()) {

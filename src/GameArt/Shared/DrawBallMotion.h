@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Feel/Motion/Spring.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 
 #include <cstdint>
@@ -92,7 +93,8 @@ private:
     // When the paused timer was resumed: its first step counts from here, not from its last run.
     std::optional<int64_t> _resumedAtMs;
     bool _firstStepAfterResume = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // An impact callback may destroy the motion; the step tests this before going on.
+    Platform::Lifetime _lifetime;
 };
 
 } // namespace Casino::Games::Shared

@@ -165,7 +165,7 @@ void CrashFeed::Subscribe()
         _socket->Disconnected.Subscribe([this] { OnDisconnected(); }),
     };
     _socket->Connect();
-    ReadBalanceAsync(this, _life, _api, _cancel.Token()).Forget("CrashFeed::ReadBalance");
+    ReadBalanceAsync(this, _life.Watch(), _api, _cancel.Token()).Forget("CrashFeed::ReadBalance");
     if (_socket->IsConnected()) Join();
 }
 
@@ -185,14 +185,14 @@ void CrashFeed::Unsubscribe()
         }
     };
     release(_socket, _roomHolder).Forget("CrashFeed::Unsubscribe");
-    // Expire the life before cancelling, so that work resumed by the cancellation finds it gone.
-    _life.reset();
+    // End the life before cancelling, so that work resumed by the cancellation finds it gone.
+    _life.End();
     _cancel.Cancel();
 }
 
 void CrashFeed::Join()
 {
-    JoinAsync(_life, _socket, _roomHolder, _cancel.Token()).Forget("CrashFeed::Join");
+    JoinAsync(_life.Watch(), _socket, _roomHolder, _cancel.Token()).Forget("CrashFeed::Join");
 }
 
 void CrashFeed::OnConnected()
@@ -212,7 +212,7 @@ bool CrashFeed::LinkUp() const
     return _socket->IsConnected();
 }
 
-Platform::Task<> CrashFeed::JoinAsync(std::weak_ptr<int> life, std::shared_ptr<Net::SocketClient> socket,
+Platform::Task<> CrashFeed::JoinAsync(Platform::LifetimeWatch life, std::shared_ptr<Net::SocketClient> socket,
                                       std::shared_ptr<const void> holder, Platform::CancellationToken token)
 {
     std::exception_ptr failure;
@@ -222,11 +222,11 @@ Platform::Task<> CrashFeed::JoinAsync(std::weak_ptr<int> life, std::shared_ptr<N
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!failure || life.expired() || !ApiFailureOf(failure)) co_return;
+    if (!failure || life.Ended() || !ApiFailureOf(failure)) co_return;
     Warn("[crash] could not subscribe: " + CodeOf(failure));
 }
 
-Platform::Task<> CrashFeed::ReadBalanceAsync(CrashFeed* feed, std::weak_ptr<int> life,
+Platform::Task<> CrashFeed::ReadBalanceAsync(CrashFeed* feed, Platform::LifetimeWatch life,
                                              std::shared_ptr<Net::ApiClient> api,
                                              Platform::CancellationToken token)
 {
@@ -240,7 +240,7 @@ Platform::Task<> CrashFeed::ReadBalanceAsync(CrashFeed* feed, std::weak_ptr<int>
     } catch (...) {
         failure = std::current_exception();
     }
-    if (life.expired() || !feed->_running) co_return;
+    if (life.Ended() || !feed->_running) co_return;
     if (failure) {
         if (ApiFailureOf(failure)) Warn("[crash] could not read the balance: " + CodeOf(failure));
         co_return;
@@ -330,7 +330,7 @@ void CrashFeed::RaiseBalance(const std::string& balance)
     if (!figure) {
         // A figure that cannot be a balance is unknown, never shown; the server is asked again.
         _balance.Raise(std::string());
-        ReadBalanceAsync(this, _life, _api, _cancel.Token()).Forget("CrashFeed::ReadBalance");
+        ReadBalanceAsync(this, _life.Watch(), _api, _cancel.Token()).Forget("CrashFeed::ReadBalance");
         return;
     }
     _balance.Raise(figure->ToWire());
@@ -551,11 +551,11 @@ void CrashFeed::PlaceBet(const std::string& stake, const std::optional<std::stri
 {
     // A stopped feed is finished: a request started now would end cancelled, so none is sent.
     if (_stopped) return;
-    PlaceBetAsync(this, _life, _api, stake, autoCashOut, std::move(onPlaced), _cancel.Token())
+    PlaceBetAsync(this, _life.Watch(), _api, stake, autoCashOut, std::move(onPlaced), _cancel.Token())
         .Forget("CrashFeed::PlaceBet");
 }
 
-Platform::Task<> CrashFeed::PlaceBetAsync(CrashFeed* feed, std::weak_ptr<int> life,
+Platform::Task<> CrashFeed::PlaceBetAsync(CrashFeed* feed, Platform::LifetimeWatch life,
                                           std::shared_ptr<Net::ApiClient> api, std::string stake,
                                           std::optional<std::string> autoCashOut, BetPlacedHandler onPlaced,
                                           Platform::CancellationToken token)
@@ -590,7 +590,7 @@ Platform::Task<> CrashFeed::PlaceBetAsync(CrashFeed* feed, std::weak_ptr<int> li
     } catch (...) {
         failure = std::current_exception();
     }
-    if (life.expired()) co_return;
+    if (life.Ended()) co_return;
     if (failure) {
         const std::optional<Net::ApiException> error = ApiFailureOf(failure);
         if (error && error->ErrorCode() == Net::ApiErrorCode::Cancelled) co_return;
@@ -608,7 +608,7 @@ Platform::Task<> CrashFeed::PlaceBetAsync(CrashFeed* feed, std::weak_ptr<int> li
     if (const std::optional<int64_t> betId = PositiveId(placed.BetId.value_or("")))
         feed->_ledger.NoteBet(placed.RoundId ? PositiveId(*placed.RoundId).value_or(0) : 0, *betId);
     if (onPlaced) onPlaced(placed);
-    if (!life.expired() && placed.Balance) feed->RaiseBalance(*placed.Balance);
+    if (!life.Ended() && placed.Balance) feed->RaiseBalance(*placed.Balance);
 }
 
 void CrashFeed::CashOut(const std::string& betId, CashOutHandler onAck)
@@ -622,15 +622,15 @@ void CrashFeed::CashOut(const std::string& betId, CashOutHandler onAck)
         return;
     }
     if (Net::DemoRouting::RoutesFor(kSlug)) {
-        DemoCashOutAsync(this, _life, _api, betId, *id, std::move(onAck), _cancel.Token())
+        DemoCashOutAsync(this, _life.Watch(), _api, betId, *id, std::move(onAck), _cancel.Token())
             .Forget("CrashFeed::CashOut");
         return;
     }
-    CashOutAsync(this, _life, _api, _socket, betId, *id, std::move(onAck), _cancel.Token())
+    CashOutAsync(this, _life.Watch(), _api, _socket, betId, *id, std::move(onAck), _cancel.Token())
         .Forget("CrashFeed::CashOut");
 }
 
-Platform::Task<> CrashFeed::CashOutAsync(CrashFeed* feed, std::weak_ptr<int> life,
+Platform::Task<> CrashFeed::CashOutAsync(CrashFeed* feed, Platform::LifetimeWatch life,
                                          std::shared_ptr<Net::ApiClient> api,
                                          std::shared_ptr<Net::SocketClient> socket, std::string betText,
                                          int64_t betId, CashOutHandler onAck,
@@ -651,7 +651,7 @@ Platform::Task<> CrashFeed::CashOutAsync(CrashFeed* feed, std::weak_ptr<int> lif
         if (error &&
             (error->ErrorCode() == Net::ApiErrorCode::NetworkUnreachable ||
              error->ErrorCode() == Net::ApiErrorCode::Timeout) &&
-            !life.expired()) {
+            !life.Ended()) {
             Platform::Log::Warning(std::string(kTransportRetryWarning));
             failure = nullptr;
             overRest = true;
@@ -664,7 +664,7 @@ Platform::Task<> CrashFeed::CashOutAsync(CrashFeed* feed, std::weak_ptr<int> lif
             failure = std::current_exception();
         }
     }
-    if (life.expired()) co_return;
+    if (life.Ended()) co_return;
     if (failure) {
         const std::optional<Net::ApiException> error = ApiFailureOf(failure);
         if (!error)
@@ -682,10 +682,10 @@ Platform::Task<> CrashFeed::CashOutAsync(CrashFeed* feed, std::weak_ptr<int> lif
                    BalanceOf(result->Raw),
                    result->AlreadySettled};
     if (onAck) onAck(ack);
-    if (!life.expired() && ack.Balance) feed->RaiseBalance(*ack.Balance);
+    if (!life.Ended() && ack.Balance) feed->RaiseBalance(*ack.Balance);
 }
 
-Platform::Task<> CrashFeed::DemoCashOutAsync(CrashFeed* feed, std::weak_ptr<int> life,
+Platform::Task<> CrashFeed::DemoCashOutAsync(CrashFeed* feed, Platform::LifetimeWatch life,
                                              std::shared_ptr<Net::ApiClient> api, std::string betText,
                                              int64_t betId, CashOutHandler onAck,
                                              Platform::CancellationToken token)
@@ -697,7 +697,7 @@ Platform::Task<> CrashFeed::DemoCashOutAsync(CrashFeed* feed, std::weak_ptr<int>
     } catch (...) {
         failure = std::current_exception();
     }
-    if (life.expired()) co_return;
+    if (life.Ended()) co_return;
     if (failure) {
         if (!ApiFailureOf(failure))
             Warn("[crash] demo cash-out failed: " +
@@ -713,7 +713,7 @@ Platform::Task<> CrashFeed::DemoCashOutAsync(CrashFeed* feed, std::weak_ptr<int>
                    false,
                    state->Balance.ToWire()};
     if (onAck) onAck(ack);
-    if (!life.expired()) feed->RaiseBalance(*ack.Balance);
+    if (!life.Ended()) feed->RaiseBalance(*ack.Balance);
 }
 
 void CrashFeed::FetchLiveBet(const std::string& betId, LiveBetHandler onView)
@@ -724,12 +724,13 @@ void CrashFeed::FetchLiveBet(const std::string& betId, LiveBetHandler onView)
         if (onView) onView(LiveBetView{});
         return;
     }
-    FetchLiveBetAsync(_life, _api, betId, *id, std::move(onView), _cancel.Token())
+    FetchLiveBetAsync(_life.Watch(), _api, betId, *id, std::move(onView), _cancel.Token())
         .Forget("CrashFeed::FetchLiveBet");
 }
 
-Platform::Task<> CrashFeed::FetchLiveBetAsync(std::weak_ptr<int> life, std::shared_ptr<Net::ApiClient> api,
-                                              std::string betText, int64_t betId, LiveBetHandler onView,
+Platform::Task<> CrashFeed::FetchLiveBetAsync(Platform::LifetimeWatch life,
+                                              std::shared_ptr<Net::ApiClient> api, std::string betText,
+                                              int64_t betId, LiveBetHandler onView,
                                               Platform::CancellationToken token)
 {
     Net::JsonValue reply;
@@ -739,7 +740,7 @@ Platform::Task<> CrashFeed::FetchLiveBetAsync(std::weak_ptr<int> life, std::shar
     } catch (...) {
         failure = std::current_exception();
     }
-    if (life.expired()) co_return;
+    if (life.Ended()) co_return;
     if (failure) {
         if (!ApiFailureOf(failure)) co_return;
         Warn("[crash] could not read bet " + betText + ": " + CodeOf(failure));
@@ -769,12 +770,12 @@ Platform::Task<> CrashFeed::FetchLiveBetAsync(std::weak_ptr<int> life, std::shar
 void CrashFeed::FetchDemoSettlement(const std::string& roundId, SettlementHandler onSettled)
 {
     if (_stopped || !onSettled || !Net::DemoRouting::RoutesFor(kSlug)) return;
-    FetchDemoSettlementAsync(_life, _api, PositiveId(roundId).value_or(0), std::move(onSettled),
+    FetchDemoSettlementAsync(_life.Watch(), _api, PositiveId(roundId).value_or(0), std::move(onSettled),
                              _cancel.Token())
         .Forget("CrashFeed::FetchDemoSettlement");
 }
 
-Platform::Task<> CrashFeed::FetchDemoSettlementAsync(std::weak_ptr<int> life,
+Platform::Task<> CrashFeed::FetchDemoSettlementAsync(Platform::LifetimeWatch life,
                                                      std::shared_ptr<Net::ApiClient> api, int64_t roundFilter,
                                                      SettlementHandler onSettled,
                                                      Platform::CancellationToken token)
@@ -786,7 +787,7 @@ Platform::Task<> CrashFeed::FetchDemoSettlementAsync(std::weak_ptr<int> life,
     } catch (...) {
         failure = std::current_exception();
     }
-    if (life.expired()) co_return;
+    if (life.Ended()) co_return;
     if (failure) {
         if (ApiFailureOf(failure)) Warn("[crash] demo settlement read failed \u2014 " + CodeOf(failure));
         co_return;
@@ -801,7 +802,7 @@ Platform::Task<> CrashFeed::FetchDemoSettlementAsync(std::weak_ptr<int> life,
                                   entry.Multiplier ? entry.Multiplier->ToWire() : std::string("0"),
                                   entry.Payout ? entry.Payout->ToWire() : std::string("0"),
                                   entry.Status == Models::InstantStatus::Won});
-        if (life.expired()) co_return;
+        if (life.Ended()) co_return;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Games/Crash/ICrashFeed.h"
 #include "Platform/Async/CancellationTokenSource.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Async/Task.h"
 
 #include <array>
@@ -123,30 +124,30 @@ private:
     // A personal push addressed to another user (0: none given) is not this player's.
     [[nodiscard]] bool ForThisPlayer(int32_t userId) const;
 
-    [[nodiscard]] static Platform::Task<> JoinAsync(std::weak_ptr<int> life,
+    [[nodiscard]] static Platform::Task<> JoinAsync(Platform::LifetimeWatch life,
                                                     std::shared_ptr<Net::SocketClient> socket,
                                                     std::shared_ptr<const void> holder,
                                                     Platform::CancellationToken token);
-    [[nodiscard]] static Platform::Task<> ReadBalanceAsync(CrashFeed* feed, std::weak_ptr<int> life,
+    [[nodiscard]] static Platform::Task<> ReadBalanceAsync(CrashFeed* feed, Platform::LifetimeWatch life,
                                                            std::shared_ptr<Net::ApiClient> api,
                                                            Platform::CancellationToken token);
     [[nodiscard]] static Platform::Task<>
-    PlaceBetAsync(CrashFeed* feed, std::weak_ptr<int> life, std::shared_ptr<Net::ApiClient> api,
+    PlaceBetAsync(CrashFeed* feed, Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api,
                   std::string stake, std::optional<std::string> autoCashOut, BetPlacedHandler onPlaced,
                   Platform::CancellationToken token);
     [[nodiscard]] static Platform::Task<>
-    CashOutAsync(CrashFeed* feed, std::weak_ptr<int> life, std::shared_ptr<Net::ApiClient> api,
+    CashOutAsync(CrashFeed* feed, Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api,
                  std::shared_ptr<Net::SocketClient> socket, std::string betText, int64_t betId,
                  CashOutHandler onAck, Platform::CancellationToken token);
-    [[nodiscard]] static Platform::Task<> DemoCashOutAsync(CrashFeed* feed, std::weak_ptr<int> life,
+    [[nodiscard]] static Platform::Task<> DemoCashOutAsync(CrashFeed* feed, Platform::LifetimeWatch life,
                                                            std::shared_ptr<Net::ApiClient> api,
                                                            std::string betText, int64_t betId,
                                                            CashOutHandler onAck,
                                                            Platform::CancellationToken token);
     [[nodiscard]] static Platform::Task<>
-    FetchLiveBetAsync(std::weak_ptr<int> life, std::shared_ptr<Net::ApiClient> api, std::string betText,
+    FetchLiveBetAsync(Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api, std::string betText,
                       int64_t betId, LiveBetHandler onView, Platform::CancellationToken token);
-    [[nodiscard]] static Platform::Task<> FetchDemoSettlementAsync(std::weak_ptr<int> life,
+    [[nodiscard]] static Platform::Task<> FetchDemoSettlementAsync(Platform::LifetimeWatch life,
                                                                    std::shared_ptr<Net::ApiClient> api,
                                                                    int64_t roundFilter,
                                                                    SettlementHandler onSettled,
@@ -154,9 +155,9 @@ private:
 
     const std::shared_ptr<Net::ApiClient> _api;
     const std::shared_ptr<Net::SocketClient> _socket;
-    // The feed's identity as a room holder and the life of its work in flight: dropped when
-    // the feed stops, so every answer after that finds it expired.
-    std::shared_ptr<int> _life = std::make_shared<int>(0);
+    // The life of the feed's work in flight: ended when the feed stops, so every answer after that
+    // finds it ended.
+    Platform::Lifetime _life;
     // Who holds the room on the channel. Not the life: a join or leave in flight keeps its holder
     // alive, and the life must still expire the moment the feed goes.
     const std::shared_ptr<int> _roomHolder = std::make_shared<int>(0);

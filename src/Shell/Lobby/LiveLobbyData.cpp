@@ -109,8 +109,8 @@ void LiveLobbyData::Dispose()
     _winsFeed.Dispose();
     _hooks[2].Reset();
     _hooks[3].Reset();
-    // Expire first, so that work resumed by the cancellation finds the data gone.
-    _alive.reset();
+    // End first, so that work resumed by the cancellation finds the data gone.
+    _lifetime.End();
     _life.Cancel();
 }
 
@@ -125,10 +125,10 @@ bool LiveLobbyData::SignedIn() const
 void LiveLobbyData::Load(Platform::Ui::Element*, LoadDone done)
 {
     if (_disposed) return;
-    LoadAsync(this, _alive, std::move(done)).Forget("LiveLobbyData::Load");
+    LoadAsync(this, _lifetime.Watch(), std::move(done)).Forget("LiveLobbyData::Load");
 }
 
-Platform::Task<> LiveLobbyData::LoadAsync(LiveLobbyData* self, std::weak_ptr<int> alive, LoadDone done)
+Platform::Task<> LiveLobbyData::LoadAsync(LiveLobbyData* self, Platform::LifetimeWatch alive, LoadDone done)
 {
     std::vector<Models::GameSummary> catalogue;
     std::exception_ptr failure;
@@ -137,7 +137,7 @@ Platform::Task<> LiveLobbyData::LoadAsync(LiveLobbyData* self, std::weak_ptr<int
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) co_return;
+    if (alive.Ended()) co_return;
     bool ok = false;
     switch (Classify(failure)) {
     case Outcome::Cancelled:
@@ -162,7 +162,7 @@ Platform::Task<> LiveLobbyData::LoadAsync(LiveLobbyData* self, std::weak_ptr<int
     if (ok) {
         if (self->SignedIn()) {
             co_await RefreshBalanceAsync(self, alive);
-            if (alive.expired()) co_return;
+            if (alive.Ended()) co_return;
         } else {
             self->_balanceInFlight = false;
         }
@@ -224,10 +224,10 @@ std::string LiveLobbyData::TitleCase(std::string_view text)
 
 void LiveLobbyData::RefreshBalance()
 {
-    RefreshBalanceAsync(this, _alive).Forget("LiveLobbyData::RefreshBalance");
+    RefreshBalanceAsync(this, _lifetime.Watch()).Forget("LiveLobbyData::RefreshBalance");
 }
 
-Platform::Task<> LiveLobbyData::RefreshBalanceAsync(LiveLobbyData* self, std::weak_ptr<int> alive)
+Platform::Task<> LiveLobbyData::RefreshBalanceAsync(LiveLobbyData* self, Platform::LifetimeWatch alive)
 {
     const uint64_t epoch = self->_sessionEpoch;
     std::optional<Models::Money> balance;
@@ -237,7 +237,7 @@ Platform::Task<> LiveLobbyData::RefreshBalanceAsync(LiveLobbyData* self, std::we
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired()) co_return;
+    if (alive.Ended()) co_return;
     // The balance of the player before a sign-out or a switch is not this one's.
     if (self->_sessionEpoch != epoch) co_return;
     switch (Classify(failure)) {
@@ -320,10 +320,10 @@ void LiveLobbyData::OnSessionChanged(Net::SessionChange change)
 
 void LiveLobbyData::RefreshRaces()
 {
-    RefreshRacesAsync(this, _alive).Forget("LiveLobbyData::RefreshRaces");
+    RefreshRacesAsync(this, _lifetime.Watch()).Forget("LiveLobbyData::RefreshRaces");
 }
 
-Platform::Task<> LiveLobbyData::RefreshRacesAsync(LiveLobbyData* self, std::weak_ptr<int> alive)
+Platform::Task<> LiveLobbyData::RefreshRacesAsync(LiveLobbyData* self, Platform::LifetimeWatch alive)
 {
     const uint64_t epoch = self->_sessionEpoch;
     Net::JsonValue answer;
@@ -333,7 +333,7 @@ Platform::Task<> LiveLobbyData::RefreshRacesAsync(LiveLobbyData* self, std::weak
     } catch (...) {
         failure = std::current_exception();
     }
-    if (alive.expired() || self->_sessionEpoch != epoch) co_return;
+    if (alive.Ended() || self->_sessionEpoch != epoch) co_return;
     switch (Classify(failure)) {
     case Outcome::Cancelled:
         co_return;

@@ -6,6 +6,7 @@
 
 #include "Net/Session/SessionChange.h"
 #include "Platform/Async/CancellationTokenSource.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Async/Task.h"
 
 #include <array>
@@ -99,16 +100,18 @@ private:
     void RefreshBalance();
     void RefreshRaces();
 
-    [[nodiscard]] static Platform::Task<> LoadAsync(LiveLobbyData* self, std::weak_ptr<int> alive,
+    [[nodiscard]] static Platform::Task<> LoadAsync(LiveLobbyData* self, Platform::LifetimeWatch alive,
                                                     LoadDone done);
-    [[nodiscard]] static Platform::Task<> RefreshBalanceAsync(LiveLobbyData* self, std::weak_ptr<int> alive);
-    [[nodiscard]] static Platform::Task<> RefreshRacesAsync(LiveLobbyData* self, std::weak_ptr<int> alive);
+    [[nodiscard]] static Platform::Task<> RefreshBalanceAsync(LiveLobbyData* self,
+                                                              Platform::LifetimeWatch alive);
+    [[nodiscard]] static Platform::Task<> RefreshRacesAsync(LiveLobbyData* self,
+                                                            Platform::LifetimeWatch alive);
 
     const std::shared_ptr<Net::ApiClient> _api;
     const std::shared_ptr<Net::SocketClient> _socket;
     Platform::CancellationTokenSource _life;
-    // Expired by Dispose, so that every continuation after it finds the data gone.
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    // Ended by Dispose, so that every continuation after it finds the data gone.
+    Platform::Lifetime _lifetime;
     // Moves on every sign-in and sign-out: a balance or race asked for before is not this
     // session's.
     uint64_t _sessionEpoch = 0;

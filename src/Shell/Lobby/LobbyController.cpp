@@ -124,7 +124,7 @@ LobbyController::LobbyController(const Platform::Ui::UiDocument& layout, std::sh
 
 LobbyController::~LobbyController()
 {
-    *_alive = false;
+    _lifetime.End();
     StopAmbient();
     StopSkeletonPulses();
     Pause(_heroDotPulse);
@@ -295,10 +295,7 @@ void LobbyController::BeginLoad()
         return;
     }
     _loading = true;
-    _data->Load(_root.get(), [this, alive = std::weak_ptr<bool>(_alive)](bool ok) {
-        if (alive.expired()) return;
-        OnLoaded(ok);
-    });
+    _data->Load(_root.get(), _lifetime.Bind([this](bool ok) { OnLoaded(ok); }));
 }
 
 void LobbyController::OnLoaded(bool ok)

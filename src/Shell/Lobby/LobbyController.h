@@ -10,6 +10,7 @@
 #include "ShellKit/IconGlyph.h"
 
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 
 #include <cstdint>
@@ -258,8 +259,8 @@ private:
     std::function<void()> _panelAction;
 
     std::vector<Platform::Subscription> _subscriptions;
-    // Cleared on destruction so that a reply in flight finds the screen gone.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Ended on destruction so that a reply in flight finds the screen gone.
+    Platform::Lifetime _lifetime;
 };
 
 } // namespace Casino::Shell

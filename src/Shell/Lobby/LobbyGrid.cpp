@@ -276,10 +276,9 @@ std::shared_ptr<Button> LobbyController::BuildTile(const GameSummary& game, Tile
         tile->RegisterCallback<Platform::Ui::PointerCancelEvent>(
             [pressed](Platform::Ui::PointerCancelEvent&) { *pressed = false; });
         tile->RegisterCallback<Platform::Ui::PointerUpEvent>(
-            [this, pressed, alive = std::weak_ptr<bool>(_alive), game](Platform::Ui::PointerUpEvent&) {
-                if (!std::exchange(*pressed, false) || alive.expired()) return;
-                TellLocked(game);
-            });
+            _lifetime.Bind([this, pressed, game](Platform::Ui::PointerUpEvent&) {
+                if (std::exchange(*pressed, false)) TellLocked(game);
+            }));
     } else {
         set.Wiring.push_back(tile->Clicked.Subscribe([this, slug = game.Slug] { Open(slug); }));
     }
@@ -320,16 +319,12 @@ void LobbyController::AfterLayout(std::function<void()> scroll)
     // A tap handled in a frame's input schedules from that frame's clock, so a first item comes
     // due in the same pass, before the page has been laid out folded or unfolded; the second one
     // it schedules runs in the next pass, over the new layout.
-    _scroll->Schedule()
-        .Execute([scroller = _scroll, scroll = std::move(scroll), alive = std::weak_ptr<bool>(_alive)] {
-            if (alive.expired()) return;
-            scroller->Schedule()
-                .Execute([scroll, alive] {
-                    if (!alive.expired()) scroll();
-                })
-                .StartingIn(EntryMarkMs);
-        })
-        .StartingIn(EntryMarkMs);
+    // Typed as no-argument callbacks: a bound one takes any arguments, so both of the scheduler's
+    // overloads would accept it.
+    const std::function<void()> second = _lifetime.Bind(std::move(scroll));
+    const std::function<void()> first = _lifetime.Bind(
+        [scroller = _scroll, second] { scroller->Schedule().Execute(second).StartingIn(EntryMarkMs); });
+    _scroll->Schedule().Execute(first).StartingIn(EntryMarkMs);
 }
 
 void LobbyController::ScrollToGrid()

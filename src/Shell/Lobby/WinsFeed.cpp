@@ -29,7 +29,7 @@ WinsFeed::~WinsFeed()
 {
     Unsubscribe();
     // A read still in flight finds the feed gone.
-    _life.reset();
+    _life.End();
 }
 
 void WinsFeed::Subscribe()
@@ -41,7 +41,7 @@ void WinsFeed::Subscribe()
     _hooks[1] = rt.LobbySnapshot.Subscribe(
         [this](const std::vector<Models::FeedWinEvent>& wins) { OnSnapshot(wins); });
     _socket->Connect();
-    OpeningSnapshotAsync(this, _life, _api).Forget("WinsFeed::OpeningSnapshot");
+    OpeningSnapshotAsync(this, _life.Watch(), _api).Forget("WinsFeed::OpeningSnapshot");
     // The channel joins the room while connected and again after every reconnect while held.
     rt.LobbySubscribeAsync(_roomHolder).Forget("WinsFeed::LobbySubscribe");
 }
@@ -78,21 +78,21 @@ std::string WinsFeed::CrashFeedCode(const std::exception_ptr& failure)
     }
 }
 
-Platform::Task<> WinsFeed::OpeningSnapshotAsync(WinsFeed* feed, std::weak_ptr<int> life,
+Platform::Task<> WinsFeed::OpeningSnapshotAsync(WinsFeed* feed, Platform::LifetimeWatch life,
                                                 std::shared_ptr<Net::ApiClient> api)
 {
     std::vector<Models::FeedWinEvent> wins;
     try {
         wins = co_await api->GetWinsFeedAsync();
     } catch (const Net::ApiException& error) {
-        if (error.ErrorCode() != Net::ApiErrorCode::Cancelled && !life.expired())
+        if (error.ErrorCode() != Net::ApiErrorCode::Cancelled && !life.Ended())
             Platform::Log::Warning(std::string(kReadFailedWarning) + CrashFeedCode(std::current_exception()));
         co_return;
     } catch (...) {
         // Cancellation and any other failure end the read quietly; the room keeps running.
         co_return;
     }
-    if (life.expired() || !feed->_running) co_return;
+    if (life.Ended() || !feed->_running) co_return;
     feed->_snapshot.Raise(wins);
 }
 

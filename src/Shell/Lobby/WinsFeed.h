@@ -2,6 +2,7 @@
 
 #include "Models/FeedWinEvent.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Async/Task.h"
 
 #include <array>
@@ -52,13 +53,13 @@ public:
 private:
     void OnSnapshot(const std::vector<Models::FeedWinEvent>& wins);
     void OnFeedWin(const Models::FeedWinEvent& win);
-    [[nodiscard]] static Platform::Task<> OpeningSnapshotAsync(WinsFeed* feed, std::weak_ptr<int> life,
+    [[nodiscard]] static Platform::Task<> OpeningSnapshotAsync(WinsFeed* feed, Platform::LifetimeWatch life,
                                                                std::shared_ptr<Net::ApiClient> api);
 
     const std::shared_ptr<Net::ApiClient> _api;
     const std::shared_ptr<Net::SocketClient> _socket;
-    // The feed's identity as a holder of the lobby room, and the life its reads check.
-    std::shared_ptr<int> _life = std::make_shared<int>(0);
+    // The life its reads check.
+    Platform::Lifetime _life;
     // Who holds the lobby room on the channel. Not the life: a join or leave in flight keeps its
     // holder alive, and the life must still expire the moment the feed goes.
     const std::shared_ptr<int> _roomHolder = std::make_shared<int>(0);
