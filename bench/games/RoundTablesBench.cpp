@@ -84,7 +84,7 @@ public:
         auto container = document->Instantiate(_panel->Root());
         container->Style().SetFlexGrow(1.0f);
         _screen = std::make_unique<TScreen>([feed = Feed] { return feed; });
-        _screen->Attach(container.get());
+        _screen->Attach(container.get(), Casino::Client::Framework::GameContext::Offline());
         Run(5 * kFrameMs);
         if (!_screen->FeedStarted()) return false;
         // A table that asks for the balance gets one; the others leave stakes to the server.

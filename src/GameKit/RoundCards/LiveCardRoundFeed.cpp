@@ -133,7 +133,7 @@ void LiveCardRoundFeed::Subscribe()
         _attached = true;
     }
     _socket->Connect();
-    JoinAsync(_life, _socket, _slug, _roomHolder).Forget("LiveCardRoundFeed::Subscribe");
+    JoinAsync(_life.Watch(), _socket, _slug, _roomHolder).Forget("LiveCardRoundFeed::Subscribe");
 }
 
 void LiveCardRoundFeed::Unsubscribe()
@@ -146,7 +146,7 @@ void LiveCardRoundFeed::Unsubscribe()
     LeaveAsync(_socket, _slug, _roomHolder).Forget("LiveCardRoundFeed::Unsubscribe");
 }
 
-Platform::Task<> LiveCardRoundFeed::JoinAsync(std::weak_ptr<int> life,
+Platform::Task<> LiveCardRoundFeed::JoinAsync(Platform::LifetimeWatch life,
                                               std::shared_ptr<Net::SocketClient> socket, std::string slug,
                                               std::shared_ptr<const void> holder)
 {
@@ -157,7 +157,7 @@ Platform::Task<> LiveCardRoundFeed::JoinAsync(std::weak_ptr<int> life,
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure && !life.expired()) Warn(slug, "subscribe failed", MessageOf(failure));
+    if (failure && !life.Ended()) Warn(slug, "subscribe failed", MessageOf(failure));
 }
 
 Platform::Task<> LiveCardRoundFeed::LeaveAsync(std::shared_ptr<Net::SocketClient> socket, std::string slug,
@@ -192,11 +192,11 @@ void LiveCardRoundFeed::PlaceBet(const std::string& selection, const Models::Mon
         // Demo credits are the screens' own figure; a demo reply owes no balance.
         if (ack.Ok && !ack.Balance && !Demo::DemoPlay::IsActive()) ReportBalanceUnknown(_api->Tokens());
     };
-    PlaceBetAsync(_life, _api, _slug, selection, stake, roundId, std::move(noted))
+    PlaceBetAsync(_life.Watch(), _api, _slug, selection, stake, roundId, std::move(noted))
         .Forget("LiveCardRoundFeed::PlaceBet");
 }
 
-Platform::Task<> LiveCardRoundFeed::PlaceBetAsync(std::weak_ptr<int> life,
+Platform::Task<> LiveCardRoundFeed::PlaceBetAsync(Platform::LifetimeWatch life,
                                                   std::shared_ptr<Net::ApiClient> api, std::string slug,
                                                   std::string selection, Models::Money stake, int64_t roundId,
                                                   AckHandler onAck)
@@ -227,15 +227,16 @@ Platform::Task<> LiveCardRoundFeed::PlaceBetAsync(std::weak_ptr<int> life,
         ack.Error = std::string(kUnknownError);
         ack.Message = MessageOf(failure);
     }
-    if (!life.expired() && onAck) onAck(ack);
+    if (!life.Ended() && onAck) onAck(ack);
 }
 
 void LiveCardRoundFeed::FetchBalance(BalanceHandler onBalance)
 {
-    BalanceAsync(_life, _api, std::move(onBalance)).Forget("LiveCardRoundFeed::FetchBalance");
+    BalanceAsync(_life.Watch(), _api, std::move(onBalance)).Forget("LiveCardRoundFeed::FetchBalance");
 }
 
-Platform::Task<> LiveCardRoundFeed::BalanceAsync(std::weak_ptr<int> life, std::shared_ptr<Net::ApiClient> api,
+Platform::Task<> LiveCardRoundFeed::BalanceAsync(Platform::LifetimeWatch life,
+                                                 std::shared_ptr<Net::ApiClient> api,
                                                  BalanceHandler onBalance)
 {
     std::optional<Models::Money> balance;
@@ -244,7 +245,7 @@ Platform::Task<> LiveCardRoundFeed::BalanceAsync(std::weak_ptr<int> life, std::s
     } catch (...) {
         co_return;
     }
-    if (!life.expired() && onBalance) onBalance(*balance);
+    if (!life.Ended() && onBalance) onBalance(*balance);
 }
 
 void LiveCardRoundFeed::OnBalance(const Models::BalanceChangedEvent& event)
@@ -284,10 +285,11 @@ void LiveCardRoundFeed::ReadBalanceAgain(const std::shared_ptr<Net::TokenStore>&
 void LiveCardRoundFeed::FetchLastOutcome(OutcomeHandler onOutcome)
 {
     if (!onOutcome) return;
-    LastOutcomeAsync(_life, _api, _slug, std::move(onOutcome)).Forget("LiveCardRoundFeed::FetchLastOutcome");
+    LastOutcomeAsync(_life.Watch(), _api, _slug, std::move(onOutcome))
+        .Forget("LiveCardRoundFeed::FetchLastOutcome");
 }
 
-Platform::Task<> LiveCardRoundFeed::LastOutcomeAsync(std::weak_ptr<int> life,
+Platform::Task<> LiveCardRoundFeed::LastOutcomeAsync(Platform::LifetimeWatch life,
                                                      std::shared_ptr<Net::ApiClient> api, std::string slug,
                                                      OutcomeHandler onOutcome)
 {
@@ -297,7 +299,7 @@ Platform::Task<> LiveCardRoundFeed::LastOutcomeAsync(std::weak_ptr<int> life,
     } catch (...) {
         co_return;
     }
-    if (life.expired()) co_return;
+    if (life.Ended()) co_return;
     for (const Models::BetHistoryEntry& entry : page->Bets) {
         if (entry.Status == Models::InstantStatus::Open || entry.Outcome.IsNull()) continue;
         onOutcome(entry.Outcome);
@@ -311,11 +313,11 @@ void LiveCardRoundFeed::FetchRoundFairness(int64_t roundId, FairnessHandler onFa
         if (onFairness) onFairness(std::nullopt);
         return;
     }
-    FairnessAsync(_life, _api, _slug, roundId, std::move(onFairness))
+    FairnessAsync(_life.Watch(), _api, _slug, roundId, std::move(onFairness))
         .Forget("LiveCardRoundFeed::FetchRoundFairness");
 }
 
-Platform::Task<> LiveCardRoundFeed::FairnessAsync(std::weak_ptr<int> life,
+Platform::Task<> LiveCardRoundFeed::FairnessAsync(Platform::LifetimeWatch life,
                                                   std::shared_ptr<Net::ApiClient> api, std::string slug,
                                                   int64_t roundId, FairnessHandler onFairness)
 {
@@ -325,17 +327,17 @@ Platform::Task<> LiveCardRoundFeed::FairnessAsync(std::weak_ptr<int> life,
     } catch (...) {
         record.reset();
     }
-    if (!life.expired() && onFairness) onFairness(record);
+    if (!life.Ended() && onFairness) onFairness(record);
 }
 
 void LiveCardRoundFeed::FetchDemoSettlement(int64_t roundId, SettlementHandler onResult)
 {
     if (!onResult || !Net::DemoRouting::RoutesFor(_slug)) return;
-    DemoSettlementAsync(_life, _api, _rules, _slug, roundId, std::move(onResult))
+    DemoSettlementAsync(_life.Watch(), _api, _rules, _slug, roundId, std::move(onResult))
         .Forget("LiveCardRoundFeed::FetchDemoSettlement");
 }
 
-Platform::Task<> LiveCardRoundFeed::DemoSettlementAsync(std::weak_ptr<int> life,
+Platform::Task<> LiveCardRoundFeed::DemoSettlementAsync(Platform::LifetimeWatch life,
                                                         std::shared_ptr<Net::ApiClient> api,
                                                         CardFeedRules rules, std::string slug,
                                                         int64_t roundId, SettlementHandler onResult)
@@ -347,7 +349,7 @@ Platform::Task<> LiveCardRoundFeed::DemoSettlementAsync(std::weak_ptr<int> life,
     } catch (...) {
         failure = std::current_exception();
     }
-    if (life.expired()) co_return;
+    if (life.Ended()) co_return;
     if (failure) {
         Warn(slug, "demo settlement read failed", MessageOf(failure));
         co_return;

@@ -2,6 +2,7 @@
 
 #include "GameKit/RoundCards/ICardRoundFeed.h"
 #include "GameKit/Rounds/RoundLedger.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Async/Task.h"
 
 #include <array>
@@ -78,24 +79,24 @@ private:
     // when no bet is left.
     [[nodiscard]] std::optional<Models::RoundSettledEvent> Believed(const Models::RoundSettledEvent& event);
 
-    [[nodiscard]] static Platform::Task<> JoinAsync(std::weak_ptr<int> life,
+    [[nodiscard]] static Platform::Task<> JoinAsync(Platform::LifetimeWatch life,
                                                     std::shared_ptr<Net::SocketClient> socket,
                                                     std::string slug, std::shared_ptr<const void> holder);
     [[nodiscard]] static Platform::Task<> LeaveAsync(std::shared_ptr<Net::SocketClient> socket,
                                                      std::string slug, std::shared_ptr<const void> holder);
-    [[nodiscard]] static Platform::Task<> PlaceBetAsync(std::weak_ptr<int> life,
+    [[nodiscard]] static Platform::Task<> PlaceBetAsync(Platform::LifetimeWatch life,
                                                         std::shared_ptr<Net::ApiClient> api, std::string slug,
                                                         std::string selection, Models::Money stake,
                                                         int64_t roundId, AckHandler onAck);
     [[nodiscard]] static Platform::Task<>
-    BalanceAsync(std::weak_ptr<int> life, std::shared_ptr<Net::ApiClient> api, BalanceHandler onBalance);
-    [[nodiscard]] static Platform::Task<> LastOutcomeAsync(std::weak_ptr<int> life,
+    BalanceAsync(Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api, BalanceHandler onBalance);
+    [[nodiscard]] static Platform::Task<> LastOutcomeAsync(Platform::LifetimeWatch life,
                                                            std::shared_ptr<Net::ApiClient> api,
                                                            std::string slug, OutcomeHandler onOutcome);
-    [[nodiscard]] static Platform::Task<> FairnessAsync(std::weak_ptr<int> life,
+    [[nodiscard]] static Platform::Task<> FairnessAsync(Platform::LifetimeWatch life,
                                                         std::shared_ptr<Net::ApiClient> api, std::string slug,
                                                         int64_t roundId, FairnessHandler onFairness);
-    [[nodiscard]] static Platform::Task<> DemoSettlementAsync(std::weak_ptr<int> life,
+    [[nodiscard]] static Platform::Task<> DemoSettlementAsync(Platform::LifetimeWatch life,
                                                               std::shared_ptr<Net::ApiClient> api,
                                                               CardFeedRules rules, std::string slug,
                                                               int64_t roundId, SettlementHandler onResult);
@@ -104,10 +105,10 @@ private:
     const std::string _slug;
     const std::shared_ptr<Net::ApiClient> _api;
     const std::shared_ptr<Net::SocketClient> _socket;
-    // The feed's identity as a room holder and the life of its answers in flight.
-    const std::shared_ptr<int> _life = std::make_shared<int>(0);
+    // The life of its answers in flight.
+    Platform::Lifetime _life;
     // Who holds the room on the channel. Not the life: a join or leave in flight keeps its holder
-    // alive, and the life must still expire the moment the feed goes.
+    // alive, and the life must still end the moment the feed goes.
     const std::shared_ptr<int> _roomHolder = std::make_shared<int>(0);
     std::array<Platform::Subscription, 8> _hooks;
     bool _attached = false;

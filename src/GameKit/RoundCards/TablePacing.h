@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Platform/Async/Lifetime.h"
+
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 namespace Platform::Ui {
 class Element;
@@ -22,7 +23,8 @@ public:
     using Token = float (Client::Feel::MotionTokens::*)() const;
 
     [[nodiscard]] static int64_t Ms(const Client::Feel::MotionTokens* motion, Token token);
-    static void Later(Platform::Ui::Element* root, std::weak_ptr<int> alive, int64_t ms,
+    // Runs fn on root's scheduler after ms (at least 1) unless life has ended by then.
+    static void Later(Platform::Ui::Element* root, Platform::LifetimeWatch life, int64_t ms,
                       std::function<void()> fn);
 };
 

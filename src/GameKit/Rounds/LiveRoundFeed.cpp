@@ -88,8 +88,8 @@ void LiveRoundFeed::Subscribe()
         _attached = true;
     }
     _socket->Connect();
-    SubscribeRoomAsync(_life, _socket, _slug, _roomHolder).Forget("LiveRoundFeed::Subscribe");
-    ReadBalanceAsync(this, _life, _api).Forget("LiveRoundFeed::ReadBalance");
+    SubscribeRoomAsync(_life.Watch(), _socket, _slug, _roomHolder).Forget("LiveRoundFeed::Subscribe");
+    ReadBalanceAsync(this, _life.Watch(), _api).Forget("LiveRoundFeed::ReadBalance");
 }
 
 void LiveRoundFeed::Unsubscribe()
@@ -111,7 +111,7 @@ void LiveRoundFeed::Unsubscribe()
     release(_socket, _slug, _roomHolder).Forget("LiveRoundFeed::Unsubscribe");
 }
 
-Platform::Task<> LiveRoundFeed::SubscribeRoomAsync(std::weak_ptr<int> life,
+Platform::Task<> LiveRoundFeed::SubscribeRoomAsync(Platform::LifetimeWatch life,
                                                    std::shared_ptr<Net::SocketClient> socket,
                                                    std::string slug, std::shared_ptr<const void> holder)
 {
@@ -122,10 +122,10 @@ Platform::Task<> LiveRoundFeed::SubscribeRoomAsync(std::weak_ptr<int> life,
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    if (failure && !life.expired()) Warn(slug, kSubscribeFailed, *failure);
+    if (failure && !life.Ended()) Warn(slug, kSubscribeFailed, *failure);
 }
 
-Platform::Task<> LiveRoundFeed::ReadBalanceAsync(LiveRoundFeed* feed, std::weak_ptr<int> life,
+Platform::Task<> LiveRoundFeed::ReadBalanceAsync(LiveRoundFeed* feed, Platform::LifetimeWatch life,
                                                  std::shared_ptr<Net::ApiClient> api)
 {
     const int32_t userAtRequest = api->Tokens()->UserId();
@@ -135,7 +135,7 @@ Platform::Task<> LiveRoundFeed::ReadBalanceAsync(LiveRoundFeed* feed, std::weak_
     } catch (...) {
         // A failed snapshot read is silent: the next push or read corrects the figure.
     }
-    if (!balance || life.expired()) co_return;
+    if (!balance || life.Ended()) co_return;
     // A balance read for the player before a sign-out or switch is not this player's money.
     if (api->Tokens()->UserId() != userAtRequest) co_return;
     if (feed->_balanceMoved.HandlerCount() == 0) co_return;
@@ -217,7 +217,7 @@ void LiveRoundFeed::OnBalance(const Models::BalanceChangedEvent& event)
     if (verdict == Net::BalancePushVerdict::Unreadable) {
         // The balance moved to a figure nobody can read: unknown until the server says again.
         _balanceMoved.Raise(BalanceChanged{std::string(), event.Delta.ToWire(), event.ReasonRaw});
-        ReadBalanceAsync(this, _life, _api).Forget("LiveRoundFeed::ReadBalance");
+        ReadBalanceAsync(this, _life.Watch(), _api).Forget("LiveRoundFeed::ReadBalance");
         return;
     }
     _balanceMoved.Raise(BalanceChanged{event.Balance.ToWire(), event.Delta.ToWire(), event.ReasonRaw});
@@ -277,11 +277,11 @@ void LiveRoundFeed::Send(Net::JsonValue selection, std::string echo, const std::
         if (!ack.Error) _ledger.NoteBet(0, ack.BetId);
         if (onAck) onAck(ack);
     };
-    SendAsync(_life, _api, _slug, std::move(selection), std::move(echo), stake, std::move(noted))
+    SendAsync(_life.Watch(), _api, _slug, std::move(selection), std::move(echo), stake, std::move(noted))
         .Forget("LiveRoundFeed::Send");
 }
 
-Platform::Task<> LiveRoundFeed::SendAsync(std::weak_ptr<int> life, std::shared_ptr<Net::ApiClient> api,
+Platform::Task<> LiveRoundFeed::SendAsync(Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api,
                                           std::string slug, Net::JsonValue selection, std::string echo,
                                           std::string stake, AckHandler onAck)
 {
@@ -305,7 +305,7 @@ Platform::Task<> LiveRoundFeed::SendAsync(std::weak_ptr<int> life, std::shared_p
         ack.Error = std::string(kInternalError);
     }
     // The screen that asked has gone with its feed.
-    if (life.expired() || !onAck) co_return;
+    if (life.Ended() || !onAck) co_return;
     onAck(ack);
 }
 

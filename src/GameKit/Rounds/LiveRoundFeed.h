@@ -5,6 +5,7 @@
 #include "GameKit/Rounds/RoundPhase.h"
 #include "Json/JsonValue.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Async/Task.h"
 
 #include <array>
@@ -94,13 +95,13 @@ private:
     [[nodiscard]] bool ForThisPlayer(int32_t userId) const;
     [[nodiscard]] static double Now();
 
-    [[nodiscard]] static Platform::Task<> SubscribeRoomAsync(std::weak_ptr<int> life,
+    [[nodiscard]] static Platform::Task<> SubscribeRoomAsync(Platform::LifetimeWatch life,
                                                              std::shared_ptr<Net::SocketClient> socket,
                                                              std::string slug,
                                                              std::shared_ptr<const void> holder);
-    [[nodiscard]] static Platform::Task<> ReadBalanceAsync(LiveRoundFeed* feed, std::weak_ptr<int> life,
+    [[nodiscard]] static Platform::Task<> ReadBalanceAsync(LiveRoundFeed* feed, Platform::LifetimeWatch life,
                                                            std::shared_ptr<Net::ApiClient> api);
-    [[nodiscard]] static Platform::Task<> SendAsync(std::weak_ptr<int> life,
+    [[nodiscard]] static Platform::Task<> SendAsync(Platform::LifetimeWatch life,
                                                     std::shared_ptr<Net::ApiClient> api, std::string slug,
                                                     Net::JsonValue selection, std::string echo,
                                                     std::string stake, AckHandler onAck);
@@ -108,11 +109,10 @@ private:
     const std::string _slug;
     const std::shared_ptr<Net::ApiClient> _api;
     const std::shared_ptr<Net::SocketClient> _socket;
-    // The feed's identity as a room holder, and its life for work in flight: expired once the
-    // feed is gone.
-    const std::shared_ptr<int> _life = std::make_shared<int>(0);
+    // The life of work in flight: ended once the feed is gone.
+    Platform::Lifetime _life;
     // Who holds the room on the channel. Not the life: a join or leave in flight keeps its holder
-    // alive, and the life must still expire the moment the feed goes.
+    // alive, and the life must still end the moment the feed goes.
     const std::shared_ptr<int> _roomHolder = std::make_shared<int>(0);
     std::array<Platform::Subscription, 7> _hooks;
     bool _attached = false;

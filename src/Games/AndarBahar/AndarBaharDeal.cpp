@@ -98,14 +98,12 @@ void AndarBaharScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
     // Step 4: the joker turns.
     if (_joker != nullptr) {
         _joker->RemoveClass(PlayingCardElement::kChargingClass);
-        std::weak_ptr<int> alive = _alive;
-        _joker->Reveal(ToCard(_outcome.Joker), _motion.get(), [this, alive, epoch] {
-            if (alive.expired()) return;
+        _joker->Reveal(ToCard(_outcome.Joker), _motion.get(), _life.Bind([this, epoch] {
             if (epoch == _dealEpoch)
                 LightPulse();
             else if (_joker != nullptr)
                 _joker->DealFaceDown();
-        });
+        }));
         AudioService::Play(GameSound::ShoeDraw, SnapVolume);
     }
     // Step 5: the cards, alternately andar and bahar from card 1.

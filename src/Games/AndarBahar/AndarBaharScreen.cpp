@@ -5,7 +5,6 @@
 
 #include "GameKit/RoundCards/TablePacing.h"
 
-#include "App/AppRoot.h"
 #include "Feel/Depth/GlowLayer.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
@@ -15,7 +14,6 @@
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameArt/Table/SeatSpotElement.h"
 #include "GameArt/Table/TableShoeElement.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Live/PublishedPrices.h"
 #include "GameKit/RoundCards/ResultBanner.h"
 #include "GameKit/RoundCards/StakeRail.h"
@@ -60,18 +58,9 @@ AndarBaharScreen::~AndarBaharScreen()
     Detach();
 }
 
-void AndarBaharScreen::UseLiveTransport(std::shared_ptr<Net::ApiClient> api,
-                                        std::shared_ptr<Net::SocketClient> socket)
+double AndarBaharScreen::Now() const
 {
-    if (!api || !socket) return;
-    _feedFactory = [api = std::move(api), socket = std::move(socket)] {
-        return std::make_shared<LiveAndarBaharFeed>(api, socket);
-    };
-}
-
-double AndarBaharScreen::Now()
-{
-    return Platform::Clock::Current().RealtimeSeconds();
+    return _context.Now();
 }
 
 int64_t AndarBaharScreen::InstantMs() const
@@ -96,7 +85,7 @@ int64_t AndarBaharScreen::RevealMs() const
 
 void AndarBaharScreen::Later(int64_t ms, std::function<void()> fn)
 {
-    RoundCards::TablePacing::Later(_root, _alive, ms, std::move(fn));
+    RoundCards::TablePacing::Later(_root, _life.Watch(), ms, std::move(fn));
 }
 
 std::string AndarBaharScreen::Amount(const Money& amount)
@@ -112,7 +101,7 @@ Money AndarBaharScreen::StakedOn(std::string_view key) const
 
 // --- attach
 
-void AndarBaharScreen::Attach(Element* documentRoot)
+void AndarBaharScreen::Attach(Element* documentRoot, Client::Framework::GameContext context)
 {
     if (documentRoot == nullptr) {
         Platform::Log::Error("AndarBaharScreen needs a UI document built from " + std::string(kDocumentPath) +
@@ -120,6 +109,7 @@ void AndarBaharScreen::Attach(Element* documentRoot)
         return;
     }
     if (_root != nullptr) return;
+    _context = std::move(context);
     auto* named = documentRoot->Q<Element>("ab-root");
     _root = named != nullptr ? named : documentRoot;
     Bind();
@@ -128,10 +118,9 @@ void AndarBaharScreen::Attach(Element* documentRoot)
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(_root->Q<Element>("sparks"),
                                                                 _root->Q<Element>("wash"), _motion);
     _root->RemoveClass("reduce-motion");
-    std::weak_ptr<int> alive = _alive;
-    _motion->ResolveWhenReady([this, alive] {
-        if (!alive.expired() && _root != nullptr) StartFeed();
-    });
+    _motion->ResolveWhenReady(_life.Bind([this] {
+        if (_root != nullptr) StartFeed();
+    }));
 }
 
 void AndarBaharScreen::Bind()
@@ -154,7 +143,7 @@ void AndarBaharScreen::Bind()
         (void)AbTableOrnamentElement::In(felt);
     }
     _jokerSpot = Table::SeatSpotElement::In(root->Q<Element>("joker-slot")).get();
-    _context = root->Q<Element>("context");
+    _contextPanel = root->Q<Element>("context");
     _contextToggle = root->Q<Button>("context-toggle");
     if (_contextToggle != nullptr)
         _uiHooks.push_back(_contextToggle->Clicked.Subscribe([this] { ToggleContext(); }));
@@ -188,21 +177,16 @@ void AndarBaharScreen::Bind()
         for (Element* each :
              {_stakeRow, static_cast<Element*>(_stakeCurrency), static_cast<Element*>(_stakeAmount)})
             each->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-                [this, alive = std::weak_ptr<int>(_alive)](Platform::Ui::GeometryChangedEvent&) {
-                    if (!alive.expired()) FitStakeRow();
-                });
+                _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitStakeRow(); }));
     }
     if (_historyRail != nullptr)
         _historyRail->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-            [this, alive = std::weak_ptr<int>(_alive)](Platform::Ui::GeometryChangedEvent&) {
-                if (!alive.expired()) FitRail();
-            });
+            _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitRail(); }));
     RenderSocial();
     RenderRebet();
     RenderBetline();
     if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
-    if (App::AppRoot* app = App::AppRoot::Current(); app != nullptr && app->Api())
-        Live::PublishedPrices::Apply(root, app->Api(), kSlug);
+    if (_context.Api) Live::PublishedPrices::Apply(root, _context.Api, kSlug);
 }
 
 void AndarBaharScreen::BindPile(Pile& pile, std::string_view side)
@@ -217,9 +201,7 @@ void AndarBaharScreen::BindPile(Pile& pile, std::string_view side)
         // The fan measures the viewport, which can change inside a scroll view that keeps its box.
         for (Element* box : {static_cast<Element*>(pile.Scroll), &pile.Scroll->ContentViewport()})
             box->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-                [this, &pile, alive = std::weak_ptr<int>(_alive)](Platform::Ui::GeometryChangedEvent&) {
-                    if (!alive.expired()) Fan(pile);
-                });
+                _life.Bind([this, &pile](Platform::Ui::GeometryChangedEvent&) { Fan(pile); }));
     }
     if (pile.Box != nullptr) {
         auto glow = Client::Feel::GlowLayer::For(pile.Box, Client::Feel::GlowHue::Win,
@@ -251,9 +233,8 @@ void AndarBaharScreen::StartFeed()
     if (_feed) return;
     if (_feedFactory) _feed = _feedFactory();
     if (!_feed) {
-        App::AppRoot* app = App::AppRoot::Current();
-        if (app != nullptr && app->Api() && app->Socket())
-            _feed = std::make_shared<LiveAndarBaharFeed>(app->Api(), app->Socket());
+        if (_context.Api && _context.Socket)
+            _feed = std::make_shared<LiveAndarBaharFeed>(_context.Api, _context.Socket);
     }
     if (!_feed) {
         Platform::Log::Warning(std::string(kNoTransportWarning));
@@ -274,7 +255,7 @@ void AndarBaharScreen::StartFeed()
         [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); }));
     _feedHooks.push_back(feed.PeerBetPlaced().Subscribe([this](const AbPeerBet& bet) { OnPeerBet(bet); }));
     _feedHooks.push_back(feed.BalanceChanged().Subscribe([this](const Models::BalanceChangedEvent& e) {
-        if (_creditsBound || Demo::DemoPlay::IsActive()) return;
+        if (_creditsBound || _context.OnDemo()) return;
         if (e.BalanceKnown)
             SetBalance(e.Balance);
         else
@@ -282,18 +263,12 @@ void AndarBaharScreen::StartFeed()
     }));
     _feedHooks.push_back(
         feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
-    std::weak_ptr<int> alive = _alive;
-    _creditsBound = Demo::DemoPlay::BindCredits(_root, [this, alive](const Decimal& credits) {
-        if (!alive.expired()) SetCredits(credits);
-    });
-    if (!_creditsBound)
-        feed.FetchBalance([this, alive](const Money& balance) {
-            if (!alive.expired()) SetBalance(balance);
-        });
+    _creditsBound =
+        _context.Demo && _context.Demo->BindCredits(
+                             _root, _life.Bind([this](const Decimal& credits) { SetCredits(credits); }));
+    if (!_creditsBound) feed.FetchBalance(_life.Bind([this](const Money& balance) { SetBalance(balance); }));
     feed.Subscribe();
-    feed.FetchLastOutcome([this, alive](const Net::JsonValue& json) {
-        if (!alive.expired()) PaintGhostFromOutcome(json);
-    });
+    feed.FetchLastOutcome(_life.Bind([this](const Net::JsonValue& json) { PaintGhostFromOutcome(json); }));
     PaintExampleDeal();
     _tick = _root->Schedule().Execute([this] { Tick(); }).Every(TickMs);
 }

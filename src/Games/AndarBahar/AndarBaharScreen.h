@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameArt/Table/Card.h"
+#include "GameKit/Framework/GameContext.h"
 #include "Games/AndarBahar/AbBoard.h"
 #include "Games/AndarBahar/LiveAndarBaharFeed.h"
 #include "Models/Deadline.h"
@@ -8,6 +9,7 @@
 #include "Models/RoundEvents.h"
 #include "Models/RoundPhase.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 
 #include <cmath>
@@ -79,7 +81,7 @@ public:
         "andar_bahar: no live transport \u2014 AppRoot has not built the session yet.";
     static constexpr std::string_view kNoTransportText = "Not signed in. Sign in to join the table.";
 
-    // A feed made for the screen (tests); none: built from the app root once timings resolve.
+    // A feed made for the screen (tests); none: built over the context's clients once timings resolve.
     using FeedFactory = std::function<std::shared_ptr<IAndarBaharFeed>()>;
 
     explicit AndarBaharScreen(FeedFactory feedFactory = {});
@@ -87,11 +89,10 @@ public:
     AndarBaharScreen(const AndarBaharScreen&) = delete;
     AndarBaharScreen& operator=(const AndarBaharScreen&) = delete;
 
-    // Uses a live feed over both clients instead of the app root's; before the feed starts.
-    void UseLiveTransport(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::SocketClient> socket);
     // Binds the document's elements under documentRoot and starts the feed once the motion
-    // timings resolve. Logs and does nothing for a null root.
-    void Attach(Platform::Ui::Element* documentRoot);
+    // timings resolve; context is all the screen reads outside itself. Logs and does nothing for
+    // a null root.
+    void Attach(Platform::Ui::Element* documentRoot, Client::Framework::GameContext context);
     // Stops the tick, lets the feed and its room go.
     void Detach();
 
@@ -230,10 +231,11 @@ private:
     // Runs fn after ms on the root's scheduler, unless the screen has gone by then.
     void Later(int64_t ms, std::function<void()> fn);
     [[nodiscard]] static std::string Amount(const Models::Money& amount);
-    [[nodiscard]] static double Now();
+    [[nodiscard]] double Now() const;
 
     FeedFactory _feedFactory;
-    const std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Client::Framework::GameContext _context;
+    Platform::Lifetime _life;
 
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
@@ -292,7 +294,7 @@ private:
     Platform::Ui::Element* _historyRail = nullptr;
     Platform::Ui::Element* _streak = nullptr;
     Platform::Ui::Label* _streakText = nullptr;
-    Platform::Ui::Element* _context = nullptr;
+    Platform::Ui::Element* _contextPanel = nullptr;
     Platform::Ui::Button* _contextToggle = nullptr;
     Platform::Ui::Element* _stakeRow = nullptr;
     Platform::Ui::Label* _stakeCurrency = nullptr;

@@ -3,13 +3,11 @@
 // AndarBaharScreen.cpp, the deal in AndarBaharDeal.cpp.
 #include "Games/AndarBahar/AndarBaharScreen.h"
 
-#include "App/GameScreenRegistry.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/AudioService.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Fairness/FairnessContext.h"
 #include "GameKit/Fairness/FairnessPanel.h"
 #include "GameKit/RoundCards/ResultBanner.h"
@@ -76,13 +74,11 @@ void AndarBaharScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
     if (Older(e.RoundId, _roundId)) return;
     _betCount = e.BetCount;
     RenderSocial();
-    if (!Demo::DemoPlay::IsActive()) return;
-    Demo::DemoPlay::Refresh();
+    if (!_context.OnDemo()) return;
+    _context.Demo->Refresh();
     if (!_feed) return;
-    std::weak_ptr<int> alive = _alive;
-    _feed->FetchDemoSettlement(e.RoundId, [this, alive](const Models::RoundSettledEvent& demo) {
-        if (!alive.expired()) OnDemoSettled(demo);
-    });
+    _feed->FetchDemoSettlement(
+        e.RoundId, _life.Bind([this](const Models::RoundSettledEvent& demo) { OnDemoSettled(demo); }));
 }
 
 void AndarBaharScreen::OnDemoSettled(const Models::RoundSettledEvent& e)
@@ -134,7 +130,7 @@ void AndarBaharScreen::PresentSettlement(const Models::RoundSettledEvent& e)
     if (net.IsPositive()) {
         _banner->Show(ResultBanner::Kind::Won, "WON", paid.Value());
         if (_ladder) _ladder->Fire(Client::Feel::MultiplierHeat::TierOf(best), _banner->Root());
-        Demo::DemoPlay::NoteWin(best, paid.Value());
+        if (_context.Demo) _context.Demo->NoteWin(best, paid.Value());
     } else if (paid.IsPositive()) {
         _banner->Show(ResultBanner::Kind::Push, "PART BACK", paid.Value());
     } else {
@@ -153,7 +149,7 @@ Money AndarBaharScreen::MinStakeNow() const
 
 void AndarBaharScreen::OnCellPressed(const std::string& key)
 {
-    if (!App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (!_context.MayPlay()) return;
     if (_phase != RoundPhase::Open) {
         ShowError("Bets are closed for this round.");
         return;
@@ -180,9 +176,9 @@ bool AndarBaharScreen::PlaceStake(const std::string& key, const Money& stake)
     }
     // With no figure yet the server is the judge of the balance.
     if (_balance && stake > *_balance) {
-        if (Demo::DemoPlay::IsActive()) {
+        if (_context.OnDemo()) {
             ShowError("Not enough demo credits for this bet.");
-            Demo::DemoPlay::NoteOutOfCredits();
+            _context.Demo->NoteOutOfCredits();
         } else {
             ShowError("Not enough balance for this bet.");
         }
@@ -195,10 +191,9 @@ bool AndarBaharScreen::PlaceStake(const std::string& key, const Money& stake)
     cell.Button->AddClass("is-pending");
     if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(Amount(stake));
     const int64_t roundAtSend = _roundId;
-    std::weak_ptr<int> alive = _alive;
-    _feed->PlaceBet(key, stake, roundAtSend, [this, alive, key, stake, roundAtSend](const AbBetAck& ack) {
-        if (!alive.expired()) OnBetAnswered(key, stake, roundAtSend, ack);
-    });
+    _feed->PlaceBet(key, stake, roundAtSend, _life.Bind([this, key, stake, roundAtSend](const AbBetAck& ack) {
+        OnBetAnswered(key, stake, roundAtSend, ack);
+    }));
     return true;
 }
 
@@ -267,7 +262,7 @@ std::string AndarBaharScreen::Describe(std::string_view code, const std::optiona
 
 void AndarBaharScreen::Rebet()
 {
-    if (!App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (!_context.MayPlay()) return;
     if (_phase != RoundPhase::Open) {
         ShowError("Bets are closed for this round.");
         return;
@@ -328,7 +323,7 @@ void AndarBaharScreen::ClearError()
 void AndarBaharScreen::OnPeerBet(const AbPeerBet& bet)
 {
     if (bet.BetCount > 0) _betCount = bet.BetCount;
-    if (!Demo::DemoPlay::IsActive() && !bet.DisplayName.empty())
+    if (!_context.OnDemo() && !bet.DisplayName.empty())
         _lastPublicBet = bet.DisplayName + "  " + Amount(bet.Stake);
     RenderSocial();
 }
@@ -344,10 +339,10 @@ void AndarBaharScreen::RenderSocial()
 
 void AndarBaharScreen::ToggleContext()
 {
-    const bool open = _context != nullptr ? _context->ToggleClass("is-open") : false;
+    const bool open = _contextPanel != nullptr ? _contextPanel->ToggleClass("is-open") : false;
     if (_contextToggle != nullptr)
         _contextToggle->EnableClass("is-open",
-                                    _context != nullptr ? open : !_contextToggle->HasClass("is-open"));
+                                    _contextPanel != nullptr ? open : !_contextToggle->HasClass("is-open"));
     LightPulse();
 }
 
@@ -374,9 +369,7 @@ void AndarBaharScreen::PushHistory(const std::string& winner)
     chip->Add(count);
     // A new chip has no place until the next layout: it refits the rail once it has one.
     chip->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-        [this, alive = std::weak_ptr<int>(_alive)](Platform::Ui::GeometryChangedEvent&) {
-            if (!alive.expired()) FitRail();
-        });
+        _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitRail(); }));
     if (const int64_t round = _roundId; round > 0)
         _uiHooks.push_back(chip->Clicked.Subscribe([this, round] { OpenRoundProof(round); }));
     _historyRail->Insert(0, chip);
@@ -449,7 +442,7 @@ void AndarBaharScreen::OpenRoundProof(int64_t roundId)
 
 void AndarBaharScreen::SetBalance(const Money& amount)
 {
-    if (Demo::DemoPlay::IsActive()) return;
+    if (_context.OnDemo()) return;
     // A settlement's or a reply's figure that no balance can be is unknown, never shown.
     if (!Models::BalanceFigure::Check(amount)) {
         ShowBalanceUnknown();

@@ -3,12 +3,10 @@
 // DediverOdaveScreen.cpp.
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 
-#include "App/GameScreenRegistry.h"
 #include "Feel/Dress/GameIcons.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/AudioService.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Framework/ErrorTexts.h"
 #include "GameKit/RoundCards/StakeRail.h"
 #include "Json/JsonValue.h"
@@ -175,7 +173,7 @@ Money DediverOdaveScreen::CurrentStakeOn(std::string_view key) const
 
 void DediverOdaveScreen::OnCellPressed(const std::string& key)
 {
-    if (!App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (!_context.MayPlay()) return;
     if (_phase != RoundPhase::Open) {
         ShowError(std::string(kClosedText));
         return;
@@ -201,9 +199,9 @@ void DediverOdaveScreen::PlaceOn(const std::string& key, const Money& stake)
     }
     // With no figure yet the server judges the balance: unknown is not zero.
     if (_balance && stake > *_balance) {
-        ShowError(Demo::DemoPlay::IsActive() ? "Not enough demo credits for this bet."
-                                             : "Not enough balance for this bet.");
-        Demo::DemoPlay::NoteOutOfCredits();
+        ShowError(_context.OnDemo() ? "Not enough demo credits for this bet."
+                                    : "Not enough balance for this bet.");
+        if (_context.Demo) _context.Demo->NoteOutOfCredits();
         return;
     }
     if (_error != nullptr) _error->SetText("");
@@ -211,10 +209,9 @@ void DediverOdaveScreen::PlaceOn(const std::string& key, const Money& stake)
     LightPulse();
     it->second.OnStakePending(Amount(stake));
     const int64_t roundAtSend = _roundId;
-    std::weak_ptr<int> alive = _alive;
-    _feed->PlaceBet(key, stake, roundAtSend, [this, alive, key, stake, roundAtSend](const CcBetAck& ack) {
-        if (!alive.expired()) OnBetAnswered(key, stake, roundAtSend, ack);
-    });
+    _feed->PlaceBet(key, stake, roundAtSend, _life.Bind([this, key, stake, roundAtSend](const CcBetAck& ack) {
+        OnBetAnswered(key, stake, roundAtSend, ack);
+    }));
 }
 
 void DediverOdaveScreen::OnBetAnswered(const std::string& key, const Money& stake, int64_t roundAtSend,
@@ -315,7 +312,7 @@ void DediverOdaveScreen::RenderRebet()
 
 void DediverOdaveScreen::Rebet()
 {
-    if (_lastOver.empty() || !App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (_lastOver.empty() || !_context.MayPlay()) return;
     if (_phase != RoundPhase::Open) {
         ShowError(std::string(kClosedText));
         return;

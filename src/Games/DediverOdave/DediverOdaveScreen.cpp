@@ -1,7 +1,5 @@
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 
-#include "App/AppRoot.h"
-#include "App/GameScreenRegistry.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
@@ -9,7 +7,6 @@
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/PlayingCardElement.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Live/PublishedPrices.h"
 #include "GameKit/RoundCards/ResultBanner.h"
 #include "GameKit/RoundCards/RoundProofSheet.h"
@@ -69,9 +66,9 @@ DediverOdaveScreen::~DediverOdaveScreen()
     Detach();
 }
 
-double DediverOdaveScreen::Now()
+double DediverOdaveScreen::Now() const
 {
-    return Platform::Clock::Current().RealtimeSeconds();
+    return _context.Now();
 }
 
 int64_t DediverOdaveScreen::FastMs() const
@@ -91,7 +88,7 @@ int64_t DediverOdaveScreen::RevealMs() const
 
 void DediverOdaveScreen::Later(int64_t ms, std::function<void()> fn)
 {
-    RoundCards::TablePacing::Later(_root, _alive, ms, std::move(fn));
+    RoundCards::TablePacing::Later(_root, _life.Watch(), ms, std::move(fn));
 }
 
 std::string DediverOdaveScreen::Amount(const Money& amount)
@@ -99,15 +96,14 @@ std::string DediverOdaveScreen::Amount(const Money& amount)
     return Client::Feel::Money::Amount(amount.Value());
 }
 
-bool DediverOdaveScreen::HasSession()
+bool DediverOdaveScreen::HasSession() const
 {
-    App::AppRoot* app = App::AppRoot::Current();
-    return app != nullptr && app->Api() && app->Api()->Tokens() && app->Api()->Tokens()->HasSession();
+    return _context.SignedIn();
 }
 
 // --- attach
 
-void DediverOdaveScreen::Attach(Element* documentRoot)
+void DediverOdaveScreen::Attach(Element* documentRoot, Client::Framework::GameContext context)
 {
     if (documentRoot == nullptr) {
         Platform::Log::Error("DediverOdaveScreen: no UI document root for " + std::string(kDocumentPath) +
@@ -115,6 +111,7 @@ void DediverOdaveScreen::Attach(Element* documentRoot)
         return;
     }
     if (_root != nullptr) return;
+    _context = std::move(context);
     auto* named = documentRoot->Q<Element>("cc-root");
     _root = named != nullptr ? named : documentRoot;
     Bind();
@@ -124,10 +121,9 @@ void DediverOdaveScreen::Attach(Element* documentRoot)
                                                                 _root->Q<Element>("wash"), _motion);
     AudioService::ArmOnFirstGesture(_root);
     SetReducedMotion(false);
-    std::weak_ptr<int> alive = _alive;
-    _motion->ResolveWhenReady([this, alive] {
-        if (!alive.expired() && _root != nullptr) StartFeed();
-    });
+    _motion->ResolveWhenReady(_life.Bind([this] {
+        if (_root != nullptr) StartFeed();
+    }));
 }
 
 void DediverOdaveScreen::Bind()
@@ -196,26 +192,21 @@ void DediverOdaveScreen::Bind()
         _history->SetElastic(true);
     }
     if (_rebet != nullptr) _uiHooks.push_back(_rebet->Clicked.Subscribe([this] { Rebet(); }));
-    std::weak_ptr<int> alive = _alive;
     if (_felt != nullptr)
         _felt->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-            [this, alive](Platform::Ui::GeometryChangedEvent& e) {
-                if (!alive.expired()) LayoutSeats(e.NewRect.Height);
-            });
+            _life.Bind([this](Platform::Ui::GeometryChangedEvent& e) { LayoutSeats(e.NewRect.Height); }));
     for (const auto& seat : {std::pair{_slotBatter, _cardBatter}, std::pair{_slotBowler, _cardBowler}}) {
         auto* slot = seat.first;
         auto* card = seat.second;
         if (slot == nullptr) continue;
         slot->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-            [this, alive, slot, card](Platform::Ui::GeometryChangedEvent&) {
-                if (!alive.expired()) FitCard(slot, card);
-            });
+            _life.Bind([this, slot, card](Platform::Ui::GeometryChangedEvent&) { FitCard(slot, card); }));
     }
     if (auto* guestLabel = root->Q<Label>("guest-cta-label")) guestLabel->SetText("Sign in to play");
     if (_guest != nullptr)
-        _uiHooks.push_back(_guest->Clicked.Subscribe([] {
+        _uiHooks.push_back(_guest->Clicked.Subscribe([this] {
             LightPulse();
-            (void)App::GameScreenRegistry::DemandSessionToPlay();
+            (void)_context.MayPlay();
         }));
     RefreshGuest();
     if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
@@ -223,8 +214,7 @@ void DediverOdaveScreen::Bind()
     RenderPulse();
     RenderRebet();
     RenderBetline();
-    if (App::AppRoot* app = App::AppRoot::Current(); app != nullptr && app->Api())
-        Live::PublishedPrices::Apply(root, app->Api(), kSlug);
+    if (_context.Api) Live::PublishedPrices::Apply(root, _context.Api, kSlug);
 }
 
 void DediverOdaveScreen::SetReducedMotion(bool on)
@@ -235,16 +225,14 @@ void DediverOdaveScreen::SetReducedMotion(bool on)
 void DediverOdaveScreen::StartFeed()
 {
     if (_feed) return;
-    std::weak_ptr<int> alive = _alive;
     // Written again after a returning link refills the balance pills with the wallet's figure.
-    _creditsBound = Demo::DemoPlay::BindCredits(_root, [this, alive](const Decimal& credits) {
-        if (!alive.expired()) SetCredits(credits);
-    });
+    _creditsBound =
+        _context.Demo && _context.Demo->BindCredits(
+                             _root, _life.Bind([this](const Decimal& credits) { SetCredits(credits); }));
     if (_feedFactory) _feed = _feedFactory();
     if (!_feed) {
-        App::AppRoot* app = App::AppRoot::Current();
-        if (app != nullptr && app->Api() && app->Socket())
-            _feed = std::make_shared<LiveDediverOdaveFeed>(app->Api(), app->Socket());
+        if (_context.Api && _context.Socket)
+            _feed = std::make_shared<LiveDediverOdaveFeed>(_context.Api, _context.Socket);
     }
     if (!_feed) {
         Platform::Log::Warning(std::string(kNoTransportWarning));
@@ -269,9 +257,7 @@ void DediverOdaveScreen::StartFeed()
     _feedHooks.push_back(
         feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
     if (!_creditsBound && HasSession())
-        feed.FetchBalance([this, alive](const Money& balance) {
-            if (!alive.expired()) SetBalance(balance);
-        });
+        feed.FetchBalance(_life.Bind([this](const Money& balance) { SetBalance(balance); }));
     feed.Subscribe();
     _tick = _root->Schedule().Execute([this] { Tick(); }).Every(kTickMs);
 }
@@ -358,7 +344,7 @@ void DediverOdaveScreen::OnResynced(const Models::SubscribeAck& ack)
     _roundId = view.RoundId;
     AdoptLimits(ack.MinStake, ack.MaxStake);
     if (ack.BetCount > _tableBets) _tableBets = ack.BetCount;
-    if (!ack.Bets.empty() && !Demo::DemoPlay::IsActive() && !ack.Bets.back().DisplayName.empty())
+    if (!ack.Bets.empty() && !_context.OnDemo() && !ack.Bets.back().DisplayName.empty())
         _lastPeer = ack.Bets.back().DisplayName + "  " + Amount(ack.Bets.back().Stake);
     RenderPulse();
     if (view.Phase == RoundPhase::Locked) {
@@ -594,14 +580,12 @@ void DediverOdaveScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
         _tableBets = e.BetCount;
         RenderPulse();
     }
-    if (!Demo::DemoPlay::IsActive()) return;
+    if (!_context.OnDemo()) return;
     SetPhase(RoundPhase::Settled, e.NextRoundIn);
-    Demo::DemoPlay::Refresh();
+    _context.Demo->Refresh();
     if (!_feed) return;
-    std::weak_ptr<int> alive = _alive;
-    _feed->FetchDemoSettlement(e.RoundId, [this, alive](const Models::RoundSettledEvent& demo) {
-        if (!alive.expired()) OnDemoSettled(demo);
-    });
+    _feed->FetchDemoSettlement(
+        e.RoundId, _life.Bind([this](const Models::RoundSettledEvent& demo) { OnDemoSettled(demo); }));
 }
 
 void DediverOdaveScreen::OnDemoSettled(const Models::RoundSettledEvent& e)
@@ -636,7 +620,7 @@ void DediverOdaveScreen::PresentSettlement(const Models::RoundSettledEvent& e)
         if (_ladder) _ladder->Fire(tier, _banner->Root());
         if (tier == HeatTier::High || tier == HeatTier::Max)
             AudioService::Play(GameSound::CoinShower, kShowerVolume);
-        Demo::DemoPlay::NoteWin(best, payouts.Value());
+        if (_context.Demo) _context.Demo->NoteWin(best, payouts.Value());
     } else if (payouts.IsPositive()) {
         _banner->Show(ResultBanner::Kind::Push, "HALF BACK", payouts.Value());
     } else {
@@ -701,7 +685,7 @@ void DediverOdaveScreen::ShowBalanceUnknown()
 void DediverOdaveScreen::OnPeerBet(const CcPeerBet& bet)
 {
     _tableBets = std::max(_tableBets, bet.BetCount);
-    if (!bet.DisplayName.empty() && !Demo::DemoPlay::IsActive())
+    if (!bet.DisplayName.empty() && !_context.OnDemo())
         _lastPeer = bet.DisplayName + "  " + Amount(bet.Stake);
     RenderPulse();
 }
@@ -717,7 +701,7 @@ void DediverOdaveScreen::RenderPulse()
 
 void DediverOdaveScreen::RefreshGuest()
 {
-    const bool guest = !HasSession() && !Demo::DemoPlay::IsActive();
+    const bool guest = !HasSession() && !_context.OnDemo();
     if (_guest != nullptr) _guest->EnableClass("is-shown", guest);
     if (_rebet != nullptr) _rebet->EnableClass("is-hidden", guest);
 }
@@ -817,11 +801,10 @@ void DediverOdaveScreen::OpenRoundProof(int64_t roundId)
                                                                RoundCards::ProofSheetWords{"cc", "over"});
     }
     _proof->Open(roundId);
-    std::weak_ptr<int> alive = _alive;
     _feed->FetchRoundFairness(roundId,
-                              [this, alive, roundId](const std::optional<Models::RoundFairness>& record) {
-                                  if (!alive.expired() && _proof) _proof->Fill(roundId, record);
-                              });
+                              _life.Bind([this, roundId](const std::optional<Models::RoundFairness>& record) {
+                                  if (_proof) _proof->Fill(roundId, record);
+                              }));
 }
 
 } // namespace Casino::Games::DediverOdave

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameArt/Table/Card.h"
+#include "GameKit/Framework/GameContext.h"
 #include "Games/DediverOdave/CcBoard.h"
 #include "Games/DediverOdave/LiveDediverOdaveFeed.h"
 #include "Models/Deadline.h"
@@ -8,6 +9,7 @@
 #include "Models/RoundEvents.h"
 #include "Models/RoundPhase.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 
 #include <cstdint>
@@ -72,7 +74,7 @@ public:
     static constexpr std::string_view kNoTransportText = "Not signed in. Sign in to join the table.";
     static constexpr std::string_view kClosedText = "Bets are closed for this over.";
 
-    // Tests hand the screen its feed; none: built over the app root's clients once timings resolve.
+    // Tests hand the screen its feed; none: built over the context's clients once timings resolve.
     using FeedFactory = std::function<std::shared_ptr<IDediverOdaveFeed>()>;
 
     explicit DediverOdaveScreen(FeedFactory feedFactory = {});
@@ -81,7 +83,8 @@ public:
     DediverOdaveScreen& operator=(const DediverOdaveScreen&) = delete;
 
     // Binds the document under documentRoot; the feed starts once the motion timings resolve.
-    void Attach(Platform::Ui::Element* documentRoot);
+    // context is all the screen reads outside itself.
+    void Attach(Platform::Ui::Element* documentRoot, Client::Framework::GameContext context);
     void Detach();
 
     void OpenRoundProof(int64_t roundId);
@@ -165,7 +168,7 @@ private:
     void SetCredits(const Platform::Decimal& credits);
     void RenderPulse();
     void RefreshGuest();
-    [[nodiscard]] static bool HasSession();
+    [[nodiscard]] bool HasSession() const;
 
     // The bet board (DediverOdaveBets.cpp).
     void BuildBoard();
@@ -192,10 +195,11 @@ private:
     [[nodiscard]] int64_t RevealMs() const;
     void Later(int64_t ms, std::function<void()> fn);
     [[nodiscard]] static std::string Amount(const Models::Money& amount);
-    [[nodiscard]] static double Now();
+    [[nodiscard]] double Now() const;
 
     FeedFactory _feedFactory;
-    const std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Client::Framework::GameContext _context;
+    Platform::Lifetime _life;
 
     std::deque<CcBead> _road;
     std::unique_ptr<RoundCards::RoundProofSheet> _proof;

@@ -13,7 +13,8 @@ void DragonTigerScreenComponent::OnEnable()
     if (_screen) return;
     _screen = std::make_unique<DragonTigerScreen>();
     auto view = GameObject().GetComponent<Platform::Host::DocumentView>();
-    _screen->Attach(view && view->Root() ? view->Root().get() : nullptr);
+    _screen->Attach(view && view->Root() ? view->Root().get() : nullptr,
+                    Client::Framework::GameContext::ForApp());
 }
 
 void DragonTigerScreenComponent::OnDisable()

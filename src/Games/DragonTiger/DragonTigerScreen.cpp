@@ -2,8 +2,6 @@
 
 #include "GameKit/RoundCards/TablePacing.h"
 
-#include "App/AppRoot.h"
-#include "App/GameScreenRegistry.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
@@ -16,7 +14,6 @@
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameArt/Table/TableShoeElement.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Live/PublishedPrices.h"
 #include "GameKit/RoundCards/ResultBanner.h"
 #include "GameKit/RoundCards/RoundProofSheet.h"
@@ -73,9 +70,9 @@ DragonTigerScreen::~DragonTigerScreen()
     Detach();
 }
 
-double DragonTigerScreen::Now()
+double DragonTigerScreen::Now() const
 {
-    return Platform::Clock::Current().RealtimeSeconds();
+    return _context.Now();
 }
 
 int64_t DragonTigerScreen::FastMs() const
@@ -95,7 +92,7 @@ int64_t DragonTigerScreen::RevealMs() const
 
 void DragonTigerScreen::Later(int64_t ms, std::function<void()> fn)
 {
-    RoundCards::TablePacing::Later(_root, _alive, ms, std::move(fn));
+    RoundCards::TablePacing::Later(_root, _life.Watch(), ms, std::move(fn));
 }
 
 std::string DragonTigerScreen::Amount(const Money& amount)
@@ -111,7 +108,7 @@ Money DragonTigerScreen::StakedOn(const std::string& code) const
 
 // --- attach
 
-void DragonTigerScreen::Attach(Element* documentRoot)
+void DragonTigerScreen::Attach(Element* documentRoot, Client::Framework::GameContext context)
 {
     if (documentRoot == nullptr) {
         Platform::Log::Error("DragonTigerScreen: no UI document root for " + std::string(kDocumentPath) +
@@ -119,6 +116,7 @@ void DragonTigerScreen::Attach(Element* documentRoot)
         return;
     }
     if (_root != nullptr) return;
+    _context = std::move(context);
     auto* named = documentRoot->Q<Element>("dt-root");
     _root = named != nullptr ? named : documentRoot;
     Bind();
@@ -127,10 +125,9 @@ void DragonTigerScreen::Attach(Element* documentRoot)
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(_root->Q<Element>("sparks"),
                                                                 _root->Q<Element>("wash"), _motion);
     _root->RemoveClass("reduce-motion");
-    std::weak_ptr<int> alive = _alive;
-    _motion->ResolveWhenReady([this, alive] {
-        if (!alive.expired() && _root != nullptr) StartFeed();
-    });
+    _motion->ResolveWhenReady(_life.Bind([this] {
+        if (_root != nullptr) StartFeed();
+    }));
 }
 
 void DragonTigerScreen::Bind()
@@ -178,9 +175,9 @@ void DragonTigerScreen::Bind()
     _guest = root->Q<Button>("guest-cta");
     if (auto* guestLabel = root->Q<Label>("guest-cta-label")) guestLabel->SetText("Sign in to play");
     if (_guest != nullptr) {
-        _uiHooks.push_back(_guest->Clicked.Subscribe([] {
+        _uiHooks.push_back(_guest->Clicked.Subscribe([this] {
             LightPulse();
-            (void)App::GameScreenRegistry::DemandSessionToPlay();
+            (void)_context.MayPlay();
         }));
     }
     RefreshGuest();
@@ -206,8 +203,7 @@ void DragonTigerScreen::Bind()
     RenderPulse();
     RenderBetline();
     if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
-    if (App::AppRoot* app = App::AppRoot::Current(); app != nullptr && app->Api())
-        Live::PublishedPrices::Apply(root, app->Api(), kSlug);
+    if (_context.Api) Live::PublishedPrices::Apply(root, _context.Api, kSlug);
 }
 
 void DragonTigerScreen::BuildBoard()
@@ -243,9 +239,8 @@ void DragonTigerScreen::StartFeed()
     if (_feed) return;
     if (_feedFactory) _feed = _feedFactory();
     if (!_feed) {
-        App::AppRoot* app = App::AppRoot::Current();
-        if (app != nullptr && app->Api() && app->Socket())
-            _feed = std::make_shared<LiveDragonTigerFeed>(app->Api(), app->Socket());
+        if (_context.Api && _context.Socket)
+            _feed = std::make_shared<LiveDragonTigerFeed>(_context.Api, _context.Socket);
     }
     if (!_feed) {
         Platform::Log::Warning(std::string(kNoTransportWarning));
@@ -269,20 +264,12 @@ void DragonTigerScreen::StartFeed()
         [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); }));
     _feedHooks.push_back(
         feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
-    _creditsBound =
-        Demo::DemoPlay::BindCredits(_root, [this, alive = std::weak_ptr<int>(_alive)](const Decimal& c) {
-            if (!alive.expired()) SetCredits(c);
-        });
-    if (Demo::DemoPlay::IsActive()) _playSuffix = std::string(kDemoSuffix);
-    std::weak_ptr<int> alive = _alive;
-    if (!_creditsBound)
-        feed.FetchBalance([this, alive](const Money& balance) {
-            if (!alive.expired()) SetBalance(balance);
-        });
+    _creditsBound = _context.Demo && _context.Demo->BindCredits(
+                                         _root, _life.Bind([this](const Decimal& c) { SetCredits(c); }));
+    if (_context.OnDemo()) _playSuffix = std::string(kDemoSuffix);
+    if (!_creditsBound) feed.FetchBalance(_life.Bind([this](const Money& balance) { SetBalance(balance); }));
     feed.Subscribe();
-    feed.FetchLastOutcome([this, alive](const Net::JsonValue& json) {
-        if (!alive.expired()) PaintGhostFromOutcome(json);
-    });
+    feed.FetchLastOutcome(_life.Bind([this](const Net::JsonValue& json) { PaintGhostFromOutcome(json); }));
     _tick = _root->Schedule().Execute([this] { Tick(); }).Every(kTickMs);
 }
 

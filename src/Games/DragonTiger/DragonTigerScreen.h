@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameArt/Table/Card.h"
+#include "GameKit/Framework/GameContext.h"
 #include "Games/DragonTiger/DtBoard.h"
 #include "Games/DragonTiger/LiveDragonTigerFeed.h"
 #include "Models/Deadline.h"
@@ -8,6 +9,7 @@
 #include "Models/RoundEvents.h"
 #include "Models/RoundPhase.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 
 #include <cstdint>
@@ -64,7 +66,7 @@ public:
     static constexpr std::string_view kWordSeparator = "  \u00b7  ";
     static constexpr std::string_view kDemoSuffix = "DEMO";
 
-    // A feed made for the screen (tests); none: built from the app root once timings resolve.
+    // A feed made for the screen (tests); none: built over the context's clients once timings resolve.
     using FeedFactory = std::function<std::shared_ptr<IDragonTigerFeed>()>;
 
     explicit DragonTigerScreen(FeedFactory feedFactory = {});
@@ -73,8 +75,9 @@ public:
     DragonTigerScreen& operator=(const DragonTigerScreen&) = delete;
 
     // Binds the document's elements under documentRoot and starts the feed once the motion
-    // timings resolve. Logs and does nothing for a null root.
-    void Attach(Platform::Ui::Element* documentRoot);
+    // timings resolve; context is all the screen reads outside itself. Logs and does nothing for
+    // a null root.
+    void Attach(Platform::Ui::Element* documentRoot, Client::Framework::GameContext context);
     // Stops the tick, lets the feed and its room go.
     void Detach();
 
@@ -172,10 +175,11 @@ private:
     // Runs fn after ms on the root's scheduler, unless the screen has gone by then.
     void Later(int64_t ms, std::function<void()> fn);
     [[nodiscard]] static std::string Amount(const Models::Money& amount);
-    [[nodiscard]] static double Now();
+    [[nodiscard]] double Now() const;
 
     FeedFactory _feedFactory;
-    const std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Client::Framework::GameContext _context;
+    Platform::Lifetime _life;
 
     bool _ghostShown = false;
     std::unique_ptr<DragonTigerRoad> _roadView;

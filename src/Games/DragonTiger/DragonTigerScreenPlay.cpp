@@ -2,8 +2,6 @@
 // button, tabs, drawer and the proof sheet). The round flow is in DragonTigerScreen.cpp.
 #include "Games/DragonTiger/DragonTigerScreen.h"
 
-#include "App/AppRoot.h"
-#include "App/GameScreenRegistry.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
@@ -16,7 +14,6 @@
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameArt/Table/TableShoeElement.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Live/PublishedPrices.h"
 #include "GameKit/RoundCards/ResultBanner.h"
 #include "GameKit/RoundCards/RoundProofSheet.h"
@@ -94,15 +91,13 @@ void DragonTigerScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
         _tableBets = e.BetCount;
         RenderPulse();
     }
-    if (!Demo::DemoPlay::IsActive()) return;
+    if (!_context.OnDemo()) return;
     if (e.RoundId > 0 && _roundId > 0 && e.RoundId < _roundId) return;
     SetPhase(RoundPhase::Settled, e.NextRoundIn);
-    Demo::DemoPlay::Refresh();
+    _context.Demo->Refresh();
     if (!_feed) return;
-    std::weak_ptr<int> alive = _alive;
-    _feed->FetchDemoSettlement(e.RoundId, [this, alive](const Models::RoundSettledEvent& demo) {
-        if (!alive.expired()) OnDemoSettled(demo);
-    });
+    _feed->FetchDemoSettlement(
+        e.RoundId, _life.Bind([this](const Models::RoundSettledEvent& demo) { OnDemoSettled(demo); }));
 }
 
 void DragonTigerScreen::OnDemoSettled(const Models::RoundSettledEvent& e)
@@ -147,7 +142,7 @@ void DragonTigerScreen::PresentSettlement(const Models::RoundSettledEvent& e)
     if (net.IsPositive()) {
         _banner->Show(ResultBanner::Kind::Won, "WON" + suffix, payouts.Value());
         if (_ladder) _ladder->Fire(Client::Feel::MultiplierHeat::TierOf(best), _banner->Root());
-        Demo::DemoPlay::NoteWin(best, payouts.Value());
+        if (_context.Demo) _context.Demo->NoteWin(best, payouts.Value());
     } else if (payouts.IsPositive()) {
         _banner->Show(ResultBanner::Kind::Push, "HALF BACK" + suffix, payouts.Value());
     } else {
@@ -166,7 +161,7 @@ Money DragonTigerScreen::MinStakeNow() const
 
 void DragonTigerScreen::OnCellPressed(const std::string& code)
 {
-    if (!App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (!_context.MayPlay()) return;
     if (_phase != RoundPhase::Open) {
         ShowError("Bets are closed for this round.");
         return;
@@ -186,9 +181,9 @@ void DragonTigerScreen::OnCellPressed(const std::string& code)
     }
     // With no figure yet the server is the judge of the balance.
     if (_balance && stake > *_balance) {
-        ShowError(Demo::DemoPlay::IsActive() ? "Not enough demo credits for this bet."
-                                             : "Not enough balance for this bet.");
-        Demo::DemoPlay::NoteOutOfCredits();
+        ShowError(_context.OnDemo() ? "Not enough demo credits for this bet."
+                                    : "Not enough balance for this bet.");
+        if (_context.Demo) _context.Demo->NoteOutOfCredits();
         return;
     }
     if (_error != nullptr) _error->SetText("");
@@ -199,10 +194,10 @@ void DragonTigerScreen::OnCellPressed(const std::string& code)
     if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(Amount(stake));
     if (!_feed) return;
     const int64_t roundAtSend = _roundId;
-    std::weak_ptr<int> alive = _alive;
-    _feed->PlaceBet(code, stake, roundAtSend, [this, alive, code, stake, roundAtSend](const DtBetAck& ack) {
-        if (!alive.expired()) OnBetAnswered(code, stake, roundAtSend, ack);
-    });
+    _feed->PlaceBet(code, stake, roundAtSend,
+                    _life.Bind([this, code, stake, roundAtSend](const DtBetAck& ack) {
+                        OnBetAnswered(code, stake, roundAtSend, ack);
+                    }));
 }
 
 void DragonTigerScreen::OnBetAnswered(const std::string& code, const Money& stake, int64_t roundAtSend,
@@ -341,7 +336,7 @@ void DragonTigerScreen::ShowBalanceUnknown()
 void DragonTigerScreen::OnPeerBet(const DtPeerBet& bet)
 {
     if (bet.BetCount > _tableBets) _tableBets = bet.BetCount;
-    if (!bet.DisplayName.empty() && !Demo::DemoPlay::IsActive())
+    if (!bet.DisplayName.empty() && !_context.OnDemo())
         _lastPeer = bet.DisplayName + "  " + Amount(bet.Stake);
     RenderPulse();
 }
@@ -359,10 +354,7 @@ void DragonTigerScreen::RenderPulse()
 void DragonTigerScreen::RefreshGuest()
 {
     if (_guest == nullptr) return;
-    App::AppRoot* app = App::AppRoot::Current();
-    const bool session =
-        app != nullptr && app->Api() && app->Api()->Tokens() && app->Api()->Tokens()->HasSession();
-    _guest->EnableClass("is-shown", !session && !Demo::DemoPlay::IsActive());
+    _guest->EnableClass("is-shown", !_context.SignedIn() && !_context.OnDemo());
 }
 
 void DragonTigerScreen::ShowGroup(std::size_t index)
@@ -390,11 +382,10 @@ void DragonTigerScreen::OpenRoundProof(int64_t roundNumber)
                                                                RoundCards::ProofSheetWords{"dt", "round"});
     }
     _proof->Open(roundNumber);
-    std::weak_ptr<int> alive = _alive;
-    _feed->FetchRoundFairness(roundNumber,
-                              [this, alive, roundNumber](const std::optional<Models::RoundFairness>& record) {
-                                  if (!alive.expired() && _proof) _proof->Fill(roundNumber, record);
-                              });
+    _feed->FetchRoundFairness(
+        roundNumber, _life.Bind([this, roundNumber](const std::optional<Models::RoundFairness>& record) {
+            if (_proof) _proof->Fill(roundNumber, record);
+        }));
 }
 
 } // namespace Casino::Games::DragonTiger

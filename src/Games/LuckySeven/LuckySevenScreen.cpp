@@ -4,7 +4,6 @@
 
 #include "GameKit/RoundCards/TablePacing.h"
 
-#include "App/AppRoot.h"
 #include "Feel/Dress/GameIcons.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
@@ -15,7 +14,6 @@
 #include "GameArt/Cards/Dress/ControlGlossElement.h"
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/PlayingCardElement.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Fairness/FairnessContext.h"
 #include "GameKit/Fairness/FairnessPanel.h"
 #include "GameKit/RoundCards/ResultBanner.h"
@@ -84,9 +82,9 @@ LuckySevenScreen::~LuckySevenScreen()
     Detach();
 }
 
-double LuckySevenScreen::Now()
+double LuckySevenScreen::Now() const
 {
-    return Platform::Clock::Current().RealtimeSeconds();
+    return _context.Now();
 }
 
 int64_t LuckySevenScreen::InstantMs() const
@@ -106,7 +104,7 @@ int64_t LuckySevenScreen::RevealMs() const
 
 void LuckySevenScreen::Later(int64_t ms, std::function<void()> fn)
 {
-    RoundCards::TablePacing::Later(_root, _alive, ms, std::move(fn));
+    RoundCards::TablePacing::Later(_root, _life.Watch(), ms, std::move(fn));
 }
 
 std::string LuckySevenScreen::Amount(const Money& amount)
@@ -116,7 +114,7 @@ std::string LuckySevenScreen::Amount(const Money& amount)
 
 // --- attach
 
-void LuckySevenScreen::Attach(Element* documentRoot)
+void LuckySevenScreen::Attach(Element* documentRoot, Client::Framework::GameContext context)
 {
     if (documentRoot == nullptr) {
         Platform::Log::Error("LuckySevenScreen needs a UI document built from " + std::string(kDocumentPath) +
@@ -124,6 +122,7 @@ void LuckySevenScreen::Attach(Element* documentRoot)
         return;
     }
     if (_root != nullptr) return;
+    _context = std::move(context);
     auto* named = documentRoot->Q<Element>("ls-root");
     _root = named != nullptr ? named : documentRoot;
     Bind();
@@ -150,10 +149,9 @@ void LuckySevenScreen::Attach(Element* documentRoot)
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(_root->Q<Element>("sparks"),
                                                                 _root->Q<Element>("wash"), _motion);
     _root->RemoveClass("reduce-motion");
-    std::weak_ptr<int> alive = _alive;
-    _motion->ResolveWhenReady([this, alive] {
-        if (!alive.expired() && _root != nullptr) StartFeed();
-    });
+    _motion->ResolveWhenReady(_life.Bind([this] {
+        if (_root != nullptr) StartFeed();
+    }));
 }
 
 void LuckySevenScreen::Bind()
@@ -248,9 +246,8 @@ void LuckySevenScreen::StartFeed()
     if (_feed) return;
     if (_feedFactory) _feed = _feedFactory();
     if (!_feed) {
-        App::AppRoot* app = App::AppRoot::Current();
-        if (app != nullptr && app->Api() && app->Socket())
-            _feed = std::make_shared<LiveLuckySevenFeed>(app->Api(), app->Socket());
+        if (_context.Api && _context.Socket)
+            _feed = std::make_shared<LiveLuckySevenFeed>(_context.Api, _context.Socket);
     }
     if (!_feed) {
         Platform::Log::Warning(std::string(kNoTransportWarning));
@@ -277,14 +274,10 @@ void LuckySevenScreen::StartFeed()
         feed.PeerBetPlaced().Subscribe([this](const RoundCards::PeerBet& bet) { OnBetPlaced(bet); }));
     _feedHooks.push_back(
         feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
-    std::weak_ptr<int> alive = _alive;
-    _inDemo = Demo::DemoPlay::BindCredits(_root, [this, alive](const Decimal& credits) {
-        if (!alive.expired()) OnCreditsChanged(credits);
-    });
-    if (!_inDemo)
-        feed.FetchBalance([this, alive](const Money& balance) {
-            if (!alive.expired()) SetBalance(balance);
-        });
+    _inDemo = _context.Demo && _context.Demo->BindCredits(_root, _life.Bind([this](const Decimal& credits) {
+        OnCreditsChanged(credits);
+    }));
+    if (!_inDemo) feed.FetchBalance(_life.Bind([this](const Money& balance) { SetBalance(balance); }));
     feed.Subscribe();
     _tick = _root->Schedule().Execute([this] { Tick(); }).Every(TickMs);
 }
@@ -443,12 +436,10 @@ void LuckySevenScreen::OnRoomSettled(const Models::RoundSettledEvent& e)
         _betCount = e.BetCount;
         RenderTableLines();
     }
-    Demo::DemoPlay::Refresh();
+    _context.Demo->Refresh();
     if (!_feed) return;
-    std::weak_ptr<int> alive = _alive;
-    _feed->FetchDemoSettlement(e.RoundId, [this, alive](const Models::RoundSettledEvent& demo) {
-        if (!alive.expired()) OnDemoSettlement(demo);
-    });
+    _feed->FetchDemoSettlement(
+        e.RoundId, _life.Bind([this](const Models::RoundSettledEvent& demo) { OnDemoSettlement(demo); }));
 }
 
 void LuckySevenScreen::OnDemoSettlement(const Models::RoundSettledEvent& e)
@@ -713,10 +704,8 @@ void LuckySevenScreen::PushHistory(const LsOutcome& outcome, int64_t roundId)
         glyph->AddClass("ls__history-glyph");
         glyph->AddClass("t-num");
         pill->Add(glyph);
-        std::weak_ptr<int> alive = _alive;
-        _pillHooks[pill.get()] = pill->Clicked.Subscribe([this, alive, roundId] {
-            if (!alive.expired()) OpenFairness(roundId);
-        });
+        _pillHooks[pill.get()] =
+            pill->Clicked.Subscribe(_life.Bind([this, roundId] { OpenFairness(roundId); }));
         if (auto* empty = _history->Q<Element>("history-empty")) empty->RemoveFromHierarchy();
         _history->Insert(std::min<std::size_t>(1, _history->ChildCount()), pill);
         while (_history->ChildCount() > static_cast<std::size_t>(RailWindow + 1)) {
@@ -781,7 +770,7 @@ void LuckySevenScreen::PresentSettlement(const Models::RoundSettledEvent& e)
     if (net.IsPositive()) {
         _banner->Show(ResultBanner::Kind::Won, "WON", returned.Value());
         if (_ladder) _ladder->Fire(Client::Feel::MultiplierHeat::TierOf(best), _banner->Root());
-        Demo::DemoPlay::NoteWin(best, returned.Value());
+        if (_context.Demo) _context.Demo->NoteWin(best, returned.Value());
     } else if (returned.IsPositive()) {
         _banner->Show(ResultBanner::Kind::Push, "PART BACK", returned.Value());
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameKit/Framework/GameContext.h"
 #include "Games/LuckySeven/LiveLuckySevenFeed.h"
 #include "Games/LuckySeven/LsBoard.h"
 #include "Models/Deadline.h"
@@ -7,6 +8,7 @@
 #include "Models/RoundEvents.h"
 #include "Models/RoundPhase.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 
 #include <array>
@@ -66,7 +68,7 @@ public:
     static constexpr std::string_view kIdleCaption = "THE CARD THIS TABLE TURNS ON";
     static constexpr std::string_view kVerifyLine = "TAP THE CARD TO VERIFY THIS ROUND";
 
-    // A feed made for the screen (tests); none: built from the app root once timings resolve.
+    // A feed made for the screen (tests); none: built over the context's clients once timings resolve.
     using FeedFactory = std::function<std::shared_ptr<ILuckySevenFeed>()>;
 
     explicit LuckySevenScreen(FeedFactory feedFactory = {});
@@ -75,8 +77,9 @@ public:
     LuckySevenScreen& operator=(const LuckySevenScreen&) = delete;
 
     // Binds the document's elements under documentRoot and starts the feed once the motion
-    // timings resolve. Logs and does nothing for a null root.
-    void Attach(Platform::Ui::Element* documentRoot);
+    // timings resolve; context is all the screen reads outside itself. Logs and does nothing for
+    // a null root.
+    void Attach(Platform::Ui::Element* documentRoot, Client::Framework::GameContext context);
     // Stops the tick and the walk, lets the feed and its room go.
     void Detach();
 
@@ -205,10 +208,11 @@ private:
     // Runs fn after ms on the root's scheduler, unless the screen has gone by then.
     void Later(int64_t ms, std::function<void()> fn);
     [[nodiscard]] static std::string Amount(const Models::Money& amount);
-    [[nodiscard]] static double Now();
+    [[nodiscard]] double Now() const;
 
     FeedFactory _feedFactory;
-    const std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Client::Framework::GameContext _context;
+    Platform::Lifetime _life;
 
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;

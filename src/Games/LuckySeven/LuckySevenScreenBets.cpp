@@ -3,13 +3,10 @@
 // learned from refusals. The round flow is in LuckySevenScreen.cpp.
 #include "Games/LuckySeven/LuckySevenScreen.h"
 
-#include "App/AppRoot.h"
-#include "App/GameScreenRegistry.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Sound/AudioService.h"
 #include "GameArt/Cards/Dress/ControlGlossElement.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Live/PublishedPrices.h"
 #include "GameKit/RoundCards/StakeRail.h"
 #include "Json/JsonValue.h"
@@ -195,18 +192,15 @@ void LuckySevenScreen::AdoptHalf(std::string_view key, std::string_view half, st
 
 void LuckySevenScreen::PublishPrices()
 {
-    App::AppRoot* app = App::AppRoot::Current();
-    if (app == nullptr || !app->Api()) return;
-    std::weak_ptr<int> alive = _alive;
+    if (!_context.Api) return;
     Live::PublishedPrices::Fetch(
-        app->Api(), kSlug, [this, alive](const Live::PublishedPrices::PriceMap& prices) {
-            if (alive.expired()) return;
+        _context.Api, kSlug, _life.Bind([this](const Live::PublishedPrices::PriceMap& prices) {
             for (auto& [key, cell] : _cells) {
                 const auto it = prices.find(key);
                 if (it == prices.end()) continue;
                 cell.WritePrice(Live::PublishedPrices::Label(it->second).value_or(std::string()));
             }
-        });
+        }));
 }
 
 // --- limits
@@ -336,7 +330,7 @@ std::string LuckySevenScreen::KeyOf(const Models::SettledBet& bet) const
 
 void LuckySevenScreen::OnCellPressed(const std::string& key)
 {
-    if (!App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (!_context.MayPlay()) return;
     if (_phase != RoundPhase::Open) {
         ShowError("Bets are closed for this round.");
         return;
@@ -361,7 +355,7 @@ void LuckySevenScreen::OnCellPressed(const std::string& key)
     if (_balance && stake > *_balance) {
         if (_inDemo) {
             ShowError("Not enough demo credits for this bet.");
-            Demo::DemoPlay::NoteOutOfCredits();
+            _context.Demo->NoteOutOfCredits();
         } else {
             ShowError("Not enough balance for this bet.");
         }
@@ -373,10 +367,9 @@ void LuckySevenScreen::OnCellPressed(const std::string& key)
     _cells.at(key).OnStakePending(stake);
     if (!_feed) return;
     const int64_t roundAtSend = _roundId;
-    std::weak_ptr<int> alive = _alive;
-    _feed->PlaceBet(key, stake, roundAtSend, [this, alive, key, stake, roundAtSend](const LsBetAck& ack) {
-        if (!alive.expired()) OnBetAnswered(key, stake, roundAtSend, ack);
-    });
+    _feed->PlaceBet(key, stake, roundAtSend, _life.Bind([this, key, stake, roundAtSend](const LsBetAck& ack) {
+        OnBetAnswered(key, stake, roundAtSend, ack);
+    }));
 }
 
 void LuckySevenScreen::OnBetAnswered(const std::string& key, const Money& stake, int64_t roundAtSend,

@@ -113,7 +113,7 @@ struct TableWorld
         const auto document = Platform::Ui::UiDocument::Parse(kTableXml, "AndarBaharTest.xml");
         document->Instantiate(World.panel.Root());
         Screen = std::make_unique<AndarBaharScreen>([feed = Feed] { return feed; });
-        Screen->Attach(&World.panel.Root());
+        Screen->Attach(&World.panel.Root(), Client::Framework::GameContext::Offline());
         Frames(3);
     }
 

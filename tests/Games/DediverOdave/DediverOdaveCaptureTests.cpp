@@ -72,7 +72,7 @@ struct Ground
         auto container = document->Instantiate(Screen.Root());
         container->Style().SetFlexGrow(1.0f);
         Table = std::make_unique<DediverOdaveScreen>([feed = Feed] { return feed; });
-        Table->Attach(container.get());
+        Table->Attach(container.get(), Client::Framework::GameContext::Offline());
         Run(5 * kFrameMs);
         return Table->FeedStarted();
     }

@@ -683,7 +683,7 @@ TEST(DediverOdaveScreen, WithoutATransportSaysSoAndStaysIdle)
     Games::Testing::PaintWorld world{Testing::kOverCss, {390, 844}};
     Platform::Ui::UiDocument::Parse(Testing::kOverXml, "t.xml")->Instantiate(world.panel.Root());
     DediverOdaveScreen screen([] { return std::shared_ptr<IDediverOdaveFeed>(); });
-    screen.Attach(&world.panel.Root());
+    screen.Attach(&world.panel.Root(), Client::Framework::GameContext::Offline());
     for (int64_t t = 5; t <= 20; t += 5) {
         loop.Advance(5);
         world.Update(t);

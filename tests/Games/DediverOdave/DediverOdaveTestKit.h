@@ -94,7 +94,7 @@ struct OverWorld
         const auto document = Platform::Ui::UiDocument::Parse(kOverXml, "DediverOdaveTest.xml");
         document->Instantiate(World.panel.Root());
         Screen = std::make_unique<DediverOdaveScreen>([feed = Feed] { return feed; });
-        Screen->Attach(&World.panel.Root());
+        Screen->Attach(&World.panel.Root(), Client::Framework::GameContext::Offline());
         Frames(3);
     }
 

@@ -71,7 +71,7 @@ struct Table
         auto container = document->Instantiate(Screen.Root());
         container->Style().SetFlexGrow(1.0f);
         Table_ = std::make_unique<DragonTigerScreen>([feed = Feed] { return feed; });
-        Table_->Attach(container.get());
+        Table_->Attach(container.get(), Client::Framework::GameContext::Offline());
         Run(5 * kFrameMs);
         return Table_->FeedStarted();
     }

@@ -82,7 +82,7 @@ struct LsWorld
         const auto document = Platform::Ui::UiDocument::Parse(kLsXml, "LuckySevenTest.xml");
         document->Instantiate(World.panel.Root());
         Screen = std::make_unique<LuckySevenScreen>([feed = Feed] { return feed; });
-        Screen->Attach(&World.panel.Root());
+        Screen->Attach(&World.panel.Root(), Client::Framework::GameContext::Offline());
         Frames(3);
     }
 
