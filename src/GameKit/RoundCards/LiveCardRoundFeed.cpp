@@ -58,7 +58,8 @@ bool KeptInDemo(Models::InstantStatus status, bool keepVoid)
 
 LiveCardRoundFeed::LiveCardRoundFeed(CardFeedRules rules, std::shared_ptr<Net::ApiClient> api,
                                      std::shared_ptr<Net::SocketClient> socket)
-    : _rules(rules), _slug(rules.Slug), _api(std::move(api)), _socket(std::move(socket))
+    : _rules(rules), _slug(rules.Slug), _api(std::move(api)), _socket(std::move(socket)),
+      _room(_slug, _socket)
 {
     if (!_api) throw Platform::ArgumentNullException("api");
     if (!_socket) throw Platform::ArgumentNullException("socket");
@@ -88,15 +89,15 @@ void LiveCardRoundFeed::Subscribe()
         _hooks = {
             // Each round event takes effect once per round and phase, however often it comes.
             rt.RoundOpen.Subscribe([this](const Models::RoundOpenEvent& e) {
-                if (Ours(e.GameSlug) && _ledger.FirstPhase(e.RoundId, Rounds::RoundPhase::Open))
+                if (Ours(e.GameSlug) && _ledger.FirstPhase(e.RoundId, Models::RoundPhase::Open))
                     _opened.Raise(e);
             }),
             rt.RoundLocked.Subscribe([this](const Models::RoundLockedEvent& e) {
-                if (Ours(e.GameSlug) && _ledger.FirstPhase(e.RoundId, Rounds::RoundPhase::Locked))
+                if (Ours(e.GameSlug) && _ledger.FirstPhase(e.RoundId, Models::RoundPhase::Locked))
                     _locked.Raise(e);
             }),
             rt.RoundDrawn.Subscribe([this](const Models::RoundDrawnEvent& e) {
-                if (Ours(e.GameSlug) && _ledger.FirstPhase(e.RoundId, Rounds::RoundPhase::Drawn))
+                if (Ours(e.GameSlug) && _ledger.FirstPhase(e.RoundId, Models::RoundPhase::Drawn))
                     _drawn.Raise(e);
             }),
             rt.MyRoundSettled.Subscribe([this](const Models::RoundSettledEvent& e) {
@@ -107,7 +108,7 @@ void LiveCardRoundFeed::Subscribe()
             // The channel raises a personal settlement here too: the screen hears it once, above.
             rt.RoundSettled.Subscribe([this](const Models::RoundSettledEvent& e) {
                 if (Ours(e.GameSlug) && !e.IsPersonal && _ledger.KnowsRound(e.RoundId) &&
-                    _ledger.FirstPhase(e.RoundId, Rounds::RoundPhase::Settled))
+                    _ledger.FirstPhase(e.RoundId, Models::RoundPhase::Settled))
                     _publicSettled.Raise(e);
             }),
             rt.RoundBet.Subscribe([this](const Models::RoundBetEvent& e) {
@@ -124,16 +125,13 @@ void LiveCardRoundFeed::Subscribe()
             rt.Subscribed.Subscribe([this](const Models::SubscribeAck& a) {
                 if (!Ours(a.GameSlug)) return;
                 // The answer makes its round known; the screen reconciles the phase itself.
-                if (a.Ok && a.Round)
-                    (void)_ledger.FirstPhase(a.Round->RoundId, static_cast<Rounds::RoundPhase>(
-                                                                   static_cast<int32_t>(a.Round->Phase)));
+                if (a.Ok && a.Round) (void)_ledger.FirstPhase(a.Round->RoundId, a.Round->Phase);
                 _resynced.Raise(a);
             }),
         };
         _attached = true;
     }
-    _socket->Connect();
-    JoinAsync(_life.Watch(), _socket, _slug, _roomHolder).Forget("LiveCardRoundFeed::Subscribe");
+    _room.Join(_life.Watch());
 }
 
 void LiveCardRoundFeed::Unsubscribe()
@@ -143,31 +141,7 @@ void LiveCardRoundFeed::Unsubscribe()
             hook.Reset();
         _attached = false;
     }
-    LeaveAsync(_socket, _slug, _roomHolder).Forget("LiveCardRoundFeed::Unsubscribe");
-}
-
-Platform::Task<> LiveCardRoundFeed::JoinAsync(Platform::LifetimeWatch life,
-                                              std::shared_ptr<Net::SocketClient> socket, std::string slug,
-                                              std::shared_ptr<const void> holder)
-{
-    std::exception_ptr failure;
-    try {
-        // The answer is not read here: an accepted one comes back as the channel's Subscribed.
-        (void)co_await socket->Rt().SubscribeAsync(slug, std::move(holder));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure && !life.Ended()) Warn(slug, "subscribe failed", MessageOf(failure));
-}
-
-Platform::Task<> LiveCardRoundFeed::LeaveAsync(std::shared_ptr<Net::SocketClient> socket, std::string slug,
-                                               std::shared_ptr<const void> holder)
-{
-    try {
-        co_await socket->Rt().UnsubscribeAsync(std::move(slug), std::move(holder));
-    } catch (...) {
-        // Leaving is best effort: the server forgets the room with the connection anyway.
-    }
+    _room.Leave();
 }
 
 std::optional<Models::RoundSettledEvent> LiveCardRoundFeed::Believed(const Models::RoundSettledEvent& event)

@@ -2,6 +2,7 @@
 
 #include "GameKit/RoundCards/ICardRoundFeed.h"
 #include "GameKit/Rounds/RoundLedger.h"
+#include "GameKit/Rounds/RoundRoom.h"
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Async/Task.h"
 
@@ -19,11 +20,13 @@ class TokenStore;
 namespace Casino::Games::RoundCards {
 
 // The card games' feed, written once: relays the "/rt" round events of its slug (and every
-// balance change), joins and leaves the slug's room with itself as the holder, and makes the bet
-// and the four reads over REST. Each round event passes once per round and phase; stale rounds
-// are the screen's rule. A personal settlement passes only for a round this feed saw, with the
-// bets it placed (another user's, or a ghost's, is not relayed). Answers that
-// arrive after the feed is gone reach nobody (the screen that held it has gone too).
+// balance change), claims and lets go the slug's room, and makes the bet and the four reads over
+// REST. Each round event passes once per round and phase. A personal settlement passes only for
+// a round this feed saw, with the bets it placed (another user's, or a ghost's, is not relayed).
+// Answers that arrive after the feed is gone reach nobody (the screen that held it has gone too).
+// The one policy in which it differs from Rounds::LiveRoundFeed, whose room claim it shares: an
+// event of a round older than the last one passes, and the table drops it by its own stale-round
+// rule, since a card table keeps the round id its stakes, cells and banner belong to.
 class LiveCardRoundFeed : public ICardRoundFeed
 {
 public:
@@ -79,11 +82,6 @@ private:
     // when no bet is left.
     [[nodiscard]] std::optional<Models::RoundSettledEvent> Believed(const Models::RoundSettledEvent& event);
 
-    [[nodiscard]] static Platform::Task<> JoinAsync(Platform::LifetimeWatch life,
-                                                    std::shared_ptr<Net::SocketClient> socket,
-                                                    std::string slug, std::shared_ptr<const void> holder);
-    [[nodiscard]] static Platform::Task<> LeaveAsync(std::shared_ptr<Net::SocketClient> socket,
-                                                     std::string slug, std::shared_ptr<const void> holder);
     [[nodiscard]] static Platform::Task<> PlaceBetAsync(Platform::LifetimeWatch life,
                                                         std::shared_ptr<Net::ApiClient> api, std::string slug,
                                                         std::string selection, Models::Money stake,
@@ -107,9 +105,7 @@ private:
     const std::shared_ptr<Net::SocketClient> _socket;
     // The life of its answers in flight.
     Platform::Lifetime _life;
-    // Who holds the room on the channel. Not the life: a join or leave in flight keeps its holder
-    // alive, and the life must still end the moment the feed goes.
-    const std::shared_ptr<int> _roomHolder = std::make_shared<int>(0);
+    Rounds::RoundRoom _room;
     std::array<Platform::Subscription, 8> _hooks;
     bool _attached = false;
     Rounds::RoundLedger _ledger;

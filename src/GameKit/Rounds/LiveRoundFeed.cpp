@@ -24,24 +24,7 @@ namespace Casino::Games::Rounds {
 namespace {
 
 constexpr std::string_view kZeroDelta = "0";
-constexpr std::string_view kSubscribeFailed = ": subscribe failed \u2014 ";
 constexpr std::string_view kBetFailed = ": bet failed \u2014 ";
-
-RoundPhase PhaseOf(Models::RoundPhase wire)
-{
-    switch (wire) {
-    case Models::RoundPhase::Open:
-        return RoundPhase::Open;
-    case Models::RoundPhase::Locked:
-        return RoundPhase::Locked;
-    case Models::RoundPhase::Drawn:
-        return RoundPhase::Drawn;
-    case Models::RoundPhase::Settled:
-        return RoundPhase::Settled;
-    default:
-        return RoundPhase::Idle;
-    }
-}
 
 std::optional<std::string> WireOf(const std::optional<Models::Money>& amount)
 {
@@ -58,7 +41,7 @@ void Warn(std::string_view slug, std::string_view what, std::string_view message
 
 LiveRoundFeed::LiveRoundFeed(std::string gameSlug, std::shared_ptr<Net::ApiClient> api,
                              std::shared_ptr<Net::SocketClient> socket)
-    : _slug(std::move(gameSlug)), _api(std::move(api)), _socket(std::move(socket))
+    : _slug(std::move(gameSlug)), _api(std::move(api)), _socket(std::move(socket)), _room(_slug, _socket)
 {
     if (_slug.empty()) throw Platform::ArgumentException(kSlugRequiredMessage, "gameSlug");
     if (!_api) throw Platform::ArgumentNullException("api");
@@ -87,8 +70,7 @@ void LiveRoundFeed::Subscribe()
         };
         _attached = true;
     }
-    _socket->Connect();
-    SubscribeRoomAsync(_life.Watch(), _socket, _slug, _roomHolder).Forget("LiveRoundFeed::Subscribe");
+    _room.Join(_life.Watch());
     ReadBalanceAsync(this, _life.Watch(), _api).Forget("LiveRoundFeed::ReadBalance");
 }
 
@@ -99,30 +81,8 @@ void LiveRoundFeed::Unsubscribe()
             hook.Reset();
         _attached = false;
     }
-    _phase = RoundPhase::Idle;
-    auto release = [](std::shared_ptr<Net::SocketClient> socket, std::string slug,
-                      std::shared_ptr<const void> holder) -> Platform::Task<> {
-        try {
-            co_await socket->Rt().UnsubscribeAsync(std::move(slug), std::move(holder));
-        } catch (...) {
-            // Leaving a room is best effort: the server forgets it with the connection anyway.
-        }
-    };
-    release(_socket, _slug, _roomHolder).Forget("LiveRoundFeed::Unsubscribe");
-}
-
-Platform::Task<> LiveRoundFeed::SubscribeRoomAsync(Platform::LifetimeWatch life,
-                                                   std::shared_ptr<Net::SocketClient> socket,
-                                                   std::string slug, std::shared_ptr<const void> holder)
-{
-    std::optional<std::string> failure;
-    try {
-        // The answer arrives through the channel's Subscribed event, also after a reconnect.
-        (void)co_await socket->Rt().SubscribeAsync(slug, std::move(holder));
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure && !life.Ended()) Warn(slug, kSubscribeFailed, *failure);
+    _phase = Models::RoundPhase::Unknown;
+    _room.Leave();
 }
 
 Platform::Task<> LiveRoundFeed::ReadBalanceAsync(LiveRoundFeed* feed, Platform::LifetimeWatch life,
@@ -159,9 +119,9 @@ bool LiveRoundFeed::ForThisPlayer(int32_t userId) const
 void LiveRoundFeed::OnOpen(const Models::RoundOpenEvent& event)
 {
     if (event.GameSlug != _slug || !Admit(event.RoundId) ||
-        !_ledger.FirstPhase(event.RoundId, RoundPhase::Open))
+        !_ledger.FirstPhase(event.RoundId, Models::RoundPhase::Open))
         return;
-    _phase = RoundPhase::Open;
+    _phase = Models::RoundPhase::Open;
     _opened.Raise(RoundOpened{event.RoundId, event.LocksIn.RemainingMs(Now()), event.MinStake.ToWire(),
                               event.MaxStake.ToWire()});
 }
@@ -169,18 +129,18 @@ void LiveRoundFeed::OnOpen(const Models::RoundOpenEvent& event)
 void LiveRoundFeed::OnLocked(const Models::RoundLockedEvent& event)
 {
     if (event.GameSlug != _slug || !Admit(event.RoundId) ||
-        !_ledger.FirstPhase(event.RoundId, RoundPhase::Locked))
+        !_ledger.FirstPhase(event.RoundId, Models::RoundPhase::Locked))
         return;
-    _phase = RoundPhase::Locked;
+    _phase = Models::RoundPhase::Locked;
     _locked.Raise(RoundLocked{event.RoundId, event.DrawsIn.RemainingMs(Now())});
 }
 
 void LiveRoundFeed::OnDrawn(const Models::RoundDrawnEvent& event)
 {
     if (event.GameSlug != _slug || !Admit(event.RoundId) ||
-        !_ledger.FirstPhase(event.RoundId, RoundPhase::Drawn))
+        !_ledger.FirstPhase(event.RoundId, Models::RoundPhase::Drawn))
         return;
-    _phase = RoundPhase::Drawn;
+    _phase = Models::RoundPhase::Drawn;
     PublishOutcome(event.Outcome);
 }
 
@@ -188,9 +148,9 @@ void LiveRoundFeed::OnSettled(const Models::RoundSettledEvent& event)
 {
     // A personal settlement comes again through MyRoundSettled.
     if (event.GameSlug != _slug || event.IsPersonal || !_ledger.KnowsRound(event.RoundId) ||
-        !Admit(event.RoundId) || !_ledger.FirstPhase(event.RoundId, RoundPhase::Settled))
+        !Admit(event.RoundId) || !_ledger.FirstPhase(event.RoundId, Models::RoundPhase::Settled))
         return;
-    _phase = RoundPhase::Settled;
+    _phase = Models::RoundPhase::Settled;
     _settled.Raise(RoundSettled{event.RoundId, event.NextRoundIn.RemainingMs(Now()), event.BetCount});
 }
 
@@ -206,7 +166,7 @@ void LiveRoundFeed::OnMySettled(const Models::RoundSettledEvent& event)
                                     bet.Multiplier.ToWire(), bet.Payout.ToWire(), bet.Won});
     }
     if (result.Bets.empty()) return;
-    _phase = RoundPhase::Settled;
+    _phase = Models::RoundPhase::Settled;
     if (_myResult.HandlerCount() > 0) _myResult.Raise(result);
 }
 
@@ -227,32 +187,32 @@ void LiveRoundFeed::OnSubscribed(const Models::SubscribeAck& ack)
 {
     if (!ack.Ok || ack.GameSlug != _slug) return;
     if (!ack.Round) {
-        _phase = RoundPhase::Idle;
+        _phase = Models::RoundPhase::Unknown;
         return;
     }
     const Models::RoundView& view = *ack.Round;
     // A snapshot is the server's word on the present: it may move the current round backwards.
     if (view.RoundId > 0) _currentRoundId = view.RoundId;
-    _phase = PhaseOf(view.Phase);
+    _phase = view.Phase;
     // Every answer on the connection reaches every feed of the slug: a phase shown is not again.
     if (!_ledger.FirstPhase(view.RoundId, _phase)) return;
     const double now = Now();
     switch (_phase) {
-    case RoundPhase::Open:
+    case Models::RoundPhase::Open:
         _opened.Raise(RoundOpened{view.RoundId, view.LocksIn.RemainingMs(now), WireOf(ack.MinStake),
                                   WireOf(ack.MaxStake)});
         break;
-    case RoundPhase::Locked:
+    case Models::RoundPhase::Locked:
         _locked.Raise(RoundLocked{view.RoundId, view.DrawsIn.RemainingMs(now)});
         break;
-    case RoundPhase::Drawn:
+    case Models::RoundPhase::Drawn:
         PublishOutcome(view.Outcome);
         break;
-    case RoundPhase::Settled:
+    case Models::RoundPhase::Settled:
         PublishOutcome(view.Outcome);
         _settled.Raise(RoundSettled{view.RoundId, view.EndsIn.RemainingMs(now), 0});
         break;
-    case RoundPhase::Idle:
+    case Models::RoundPhase::Unknown:
         break;
     }
 }

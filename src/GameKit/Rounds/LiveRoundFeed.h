@@ -2,8 +2,9 @@
 
 #include "GameKit/Rounds/IRoundFeed.h"
 #include "GameKit/Rounds/RoundLedger.h"
-#include "GameKit/Rounds/RoundPhase.h"
+#include "GameKit/Rounds/RoundRoom.h"
 #include "Json/JsonValue.h"
+#include "Models/RoundPhase.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Async/Task.h"
@@ -60,11 +61,11 @@ public:
     // Hooks the channel once, then (every time) starts the connection, claims the game's room
     // and reads the balance, neither awaited.
     void Subscribe() override;
-    // Unhooks, sets Idle and lets the room go (the channel leaves it with its last holder).
+    // Unhooks, sets Unknown and lets the room go (the channel leaves it with its last holder).
     void Unsubscribe() override;
     void PlaceBet(const std::string& selection, const std::string& stake, AckHandler onAck) override;
 
-    [[nodiscard]] virtual RoundPhase Phase() const noexcept { return _phase; }
+    [[nodiscard]] virtual Models::RoundPhase Phase() const noexcept { return _phase; }
     [[nodiscard]] int64_t CurrentRoundId() const noexcept { return _currentRoundId; }
     [[nodiscard]] const std::string& Slug() const noexcept { return _slug; }
 
@@ -88,17 +89,15 @@ private:
     void OnMySettled(const Models::RoundSettledEvent& event);
     void OnBalance(const Models::BalanceChangedEvent& event);
     void OnSubscribed(const Models::SubscribeAck& ack);
-    // The stale-round guard: false drops the event; otherwise a positive id becomes current.
+    // The stale-round guard: false drops the event; otherwise a positive id becomes current. The
+    // one policy in which this feed differs from RoundCards::LiveCardRoundFeed, which passes stale
+    // rounds on and leaves the rule to its table.
     [[nodiscard]] bool Admit(int64_t roundId);
     // A push addressed to a user id (0: none given) is for this feed only when it is the
     // signed-in player's: a misrouted push must not show another player's money.
     [[nodiscard]] bool ForThisPlayer(int32_t userId) const;
     [[nodiscard]] static double Now();
 
-    [[nodiscard]] static Platform::Task<> SubscribeRoomAsync(Platform::LifetimeWatch life,
-                                                             std::shared_ptr<Net::SocketClient> socket,
-                                                             std::string slug,
-                                                             std::shared_ptr<const void> holder);
     [[nodiscard]] static Platform::Task<> ReadBalanceAsync(LiveRoundFeed* feed, Platform::LifetimeWatch life,
                                                            std::shared_ptr<Net::ApiClient> api);
     [[nodiscard]] static Platform::Task<> SendAsync(Platform::LifetimeWatch life,
@@ -111,13 +110,11 @@ private:
     const std::shared_ptr<Net::SocketClient> _socket;
     // The life of work in flight: ended once the feed is gone.
     Platform::Lifetime _life;
-    // Who holds the room on the channel. Not the life: a join or leave in flight keeps its holder
-    // alive, and the life must still end the moment the feed goes.
-    const std::shared_ptr<int> _roomHolder = std::make_shared<int>(0);
+    RoundRoom _room;
     std::array<Platform::Subscription, 7> _hooks;
     bool _attached = false;
     int64_t _currentRoundId = 0;
-    RoundPhase _phase = RoundPhase::Idle;
+    Models::RoundPhase _phase = Models::RoundPhase::Unknown;
     RoundLedger _ledger;
 
     Platform::Event<const RoundOpened&> _opened;

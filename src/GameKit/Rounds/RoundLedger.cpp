@@ -6,7 +6,7 @@ namespace Casino::Games::Rounds {
 
 namespace {
 
-uint32_t BitOf(RoundPhase phase)
+uint32_t BitOf(Models::RoundPhase phase)
 {
     return 1u << static_cast<uint32_t>(phase);
 }
@@ -35,7 +35,7 @@ RoundLedger::Round& RoundLedger::Remember(int64_t roundId)
     return _rounds.back();
 }
 
-bool RoundLedger::FirstPhase(int64_t roundId, RoundPhase phase)
+bool RoundLedger::FirstPhase(int64_t roundId, Models::RoundPhase phase)
 {
     if (roundId <= 0) return true;
     Round& round = Remember(roundId);
@@ -45,7 +45,7 @@ bool RoundLedger::FirstPhase(int64_t roundId, RoundPhase phase)
     return true;
 }
 
-bool RoundLedger::SawPhase(int64_t roundId, RoundPhase phase) const
+bool RoundLedger::SawPhase(int64_t roundId, Models::RoundPhase phase) const
 {
     const Round* round = Find(roundId);
     return round != nullptr && (round->Phases & BitOf(phase)) != 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameKit/Rounds/RoundPhase.h"
+#include "Models/RoundPhase.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,9 +28,9 @@ public:
 
     // True the first time `roundId` reaches `phase`, false for a repeat; the round becomes
     // known either way. An event without a round id (0 or less) cannot repeat one: it passes.
-    [[nodiscard]] bool FirstPhase(int64_t roundId, RoundPhase phase);
+    [[nodiscard]] bool FirstPhase(int64_t roundId, Models::RoundPhase phase);
     // Whether `roundId` has reached `phase` here already.
-    [[nodiscard]] bool SawPhase(int64_t roundId, RoundPhase phase) const;
+    [[nodiscard]] bool SawPhase(int64_t roundId, Models::RoundPhase phase) const;
     // True the first time a round's sighting named by `key` (a bet row, a cash-out) comes.
     [[nodiscard]] bool FirstSighting(int64_t roundId, std::string key);
 

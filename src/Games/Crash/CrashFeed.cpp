@@ -371,7 +371,7 @@ void CrashFeed::OnSubscribed(const Models::SubscribeAck& ack)
     // already shown is not shown again.
     if (open) {
         Follow(view.RoundId, true);
-        (void)_ledger.FirstPhase(view.RoundId, Rounds::RoundPhase::Open);
+        (void)_ledger.FirstPhase(view.RoundId, Models::RoundPhase::Open);
         RaiseOpen(view.RoundId, view.LocksIn.RemainingMs(now), UnixMsOf(view.LocksIn.ServerTime()),
                   ack.MinStake ? std::optional(ack.MinStake->ToWire()) : std::nullopt,
                   ack.MaxStake ? std::optional(ack.MaxStake->ToWire()) : std::nullopt, Net::JsonValue());
@@ -380,7 +380,7 @@ void CrashFeed::OnSubscribed(const Models::SubscribeAck& ack)
         _locksAtUnixMs = 0;
         _locksAtRoundId = -1;
         // Shown as crashed when the point is at hand; without it the view waits for the next round.
-        if (crashPoint && !crashPoint->empty() && _ledger.FirstPhase(view.RoundId, Rounds::RoundPhase::Drawn))
+        if (crashPoint && !crashPoint->empty() && _ledger.FirstPhase(view.RoundId, Models::RoundPhase::Drawn))
             _drawn.Raise(RoundDrawn{std::to_string(view.RoundId), *crashPoint});
     } else if (view.Phase == Models::RoundPhase::Locked) {
         Follow(view.RoundId, true);
@@ -390,7 +390,7 @@ void CrashFeed::OnSubscribed(const Models::SubscribeAck& ack)
         _locksAtUnixMs = lockAt;
         _locksAtRoundId = lockAt > 0 ? view.RoundId : -1;
         // A lock shown again re-anchors the flight after a reconnect, so it is not held back.
-        (void)_ledger.FirstPhase(view.RoundId, Rounds::RoundPhase::Locked);
+        (void)_ledger.FirstPhase(view.RoundId, Models::RoundPhase::Locked);
         RaiseLocked(view.RoundId, view.DrawsIn.RemainingMs(now), UnixMsOf(view.DrawsIn.ServerTime()));
     } else {
         return;
@@ -414,7 +414,7 @@ void CrashFeed::OnOpen(const Models::RoundOpenEvent& event)
     if (!_running || event.GameSlug != kSlug) return;
     AnchorUnixMs(UnixMsOf(event.At));
     Follow(event.RoundId, false);
-    if (!_ledger.FirstPhase(event.RoundId, Rounds::RoundPhase::Open)) return;
+    if (!_ledger.FirstPhase(event.RoundId, Models::RoundPhase::Open)) return;
     RaiseOpen(event.RoundId, event.LocksIn.RemainingMs(Realtime()), UnixMsOf(event.LocksIn.ServerTime()),
               event.MinStake.ToWire(), event.MaxStake.ToWire(), event.Raw);
 }
@@ -424,7 +424,7 @@ void CrashFeed::OnLocked(const Models::RoundLockedEvent& event)
     if (!_running || event.GameSlug != kSlug) return;
     AnchorUnixMs(UnixMsOf(event.At));
     Follow(event.RoundId, false);
-    if (!_ledger.FirstPhase(event.RoundId, Rounds::RoundPhase::Locked)) return;
+    if (!_ledger.FirstPhase(event.RoundId, Models::RoundPhase::Locked)) return;
     RaiseLocked(event.RoundId, event.DrawsIn.RemainingMs(Realtime()), UnixMsOf(event.DrawsIn.ServerTime()));
 }
 
@@ -437,7 +437,7 @@ void CrashFeed::OnDrawn(const Models::RoundDrawnEvent& event)
         Platform::Log::Warning(std::string(kNoMultiplierWarning));
         return;
     }
-    if (!_ledger.FirstPhase(event.RoundId, Rounds::RoundPhase::Drawn)) return;
+    if (!_ledger.FirstPhase(event.RoundId, Models::RoundPhase::Drawn)) return;
     const Net::JsonValue curve = event.Outcome["curveMs"];
     const int64_t curveMs = curve.IsNumber() ? curve.AsLong(-1) : -1;
     if (curveMs >= 0) MeasurePreCurve(curveMs);
@@ -471,7 +471,7 @@ void CrashFeed::OnSettled(const Models::RoundSettledEvent& event)
     // player's own (it brings the round's full count).
     if (!_ledger.KnowsRound(event.RoundId) || !_ledger.FirstSighting(event.RoundId, "public settlement"))
         return;
-    (void)_ledger.FirstPhase(event.RoundId, Rounds::RoundPhase::Settled);
+    (void)_ledger.FirstPhase(event.RoundId, Models::RoundPhase::Settled);
     AnchorUnixMs(UnixMsOf(event.At));
     RoundSettled record = RecordOf(event);
     record.Balance.reset();
@@ -490,7 +490,7 @@ void CrashFeed::OnMySettled(const Models::RoundSettledEvent& event)
     if (known.empty()) return;
     AnchorUnixMs(UnixMsOf(event.At));
     RoundSettled record = RecordOf(event);
-    if (_ledger.FirstPhase(event.RoundId, Rounds::RoundPhase::Settled)) {
+    if (_ledger.FirstPhase(event.RoundId, Models::RoundPhase::Settled)) {
         _lastSettledRoundId = event.RoundId;
         _settled.Raise(record);
     }

@@ -12,6 +12,8 @@
 namespace Casino::Games::Rounds {
 namespace {
 
+using Models::RoundPhase;
+
 using Testing::FeedWorld;
 using Testing::Journal;
 using Testing::RecordingFeed;
@@ -244,10 +246,10 @@ TEST(LiveRoundFeedHooks, SubscribeHooksOnceAndUnsubscribeUnhooks)
     world.Push("round.open", Open(3));
     EXPECT_EQ(journal.Lines, std::vector<std::string>{"open 3 5000 1.0000 100.0000"});
     feed.Unsubscribe();
-    EXPECT_EQ(feed.Phase(), RoundPhase::Idle);
+    EXPECT_EQ(feed.Phase(), RoundPhase::Unknown);
     world.Push("round.open", Open(4));
     feed.Unsubscribe();
-    EXPECT_EQ(feed.Phase(), RoundPhase::Idle);
+    EXPECT_EQ(feed.Phase(), RoundPhase::Unknown);
     EXPECT_EQ(journal.Lines.size(), 1U) << "no handler after Unsubscribe";
     world.Loop.RunUntilIdle();
 }
@@ -341,10 +343,10 @@ INSTANTIATE_TEST_SUITE_P(
             43,
             {R"(outcome {"slot":2})", "settled 43 1500 0"}},
         SnapshotRow{
-            "no round view is idle", R"({"ok":true,"gameSlug":"spin_wheel"})", RoundPhase::Idle, 42, {}},
+            "no round view is idle", R"({"ok":true,"gameSlug":"spin_wheel"})", RoundPhase::Unknown, 42, {}},
         SnapshotRow{"an unknown phase is idle",
                     R"({"ok":true,"gameSlug":"spin_wheel","round":{"roundId":44,"phase":"paused"}})",
-                    RoundPhase::Idle,
+                    RoundPhase::Unknown,
                     44,
                     {}},
         SnapshotRow{"a refused answer changes nothing",

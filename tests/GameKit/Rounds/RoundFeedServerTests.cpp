@@ -17,6 +17,8 @@
 namespace Casino::Games::Rounds {
 namespace {
 
+using Models::RoundPhase;
+
 using Testing::Journal;
 using Testing::RecordingFeed;
 
@@ -64,7 +66,7 @@ TEST_F(RoundFeedServer, FollowsARoundFromSnapshotToThePlayersOwnSettlement)
     Journal journal;
     journal.Attach(feed);
     feed.Subscribe();
-    ASSERT_TRUE(loop.RunUntil([&] { return feed.Phase() != RoundPhase::Idle; }, kRoundBound))
+    ASSERT_TRUE(loop.RunUntil([&] { return feed.Phase() != RoundPhase::Unknown; }, kRoundBound))
         << "the subscription snapshot sets the phase";
     ASSERT_TRUE(loop.RunUntil([&] { return !journal.Balances.empty(); }, kRoundBound));
     EXPECT_EQ(journal.Balances[0].Reason, "snapshot");
@@ -108,7 +110,7 @@ TEST_F(RoundFeedServer, FollowsARoundFromSnapshotToThePlayersOwnSettlement)
         return line.starts_with("settled " + std::to_string(round) + " ") && line.ends_with(" 1");
     }));
     feed.Unsubscribe();
-    EXPECT_EQ(feed.Phase(), RoundPhase::Idle);
+    EXPECT_EQ(feed.Phase(), RoundPhase::Unknown);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 namespace Casino::Games::Rounds {
 namespace {
 
+using Models::RoundPhase;
+
 // Round 5 was opened and bet 41 placed on it before each row; the row then asks for a
 // settlement of (round, bet) and for a phase, twice, and says what it answered.
 struct LedgerRow
