@@ -27,8 +27,9 @@ void RoundRoom::Leave()
     LeaveAsync(_socket, _slug, _holder).Forget("RoundRoom::Leave");
 }
 
-Platform::Task<> RoundRoom::JoinAsync(Platform::LifetimeWatch owner, std::shared_ptr<Net::SocketClient> socket,
-                                      std::string slug, std::shared_ptr<const void> holder)
+Platform::Task<> RoundRoom::JoinAsync(Platform::LifetimeWatch owner,
+                                      std::shared_ptr<Net::SocketClient> socket, std::string slug,
+                                      std::shared_ptr<const void> holder)
 {
     std::optional<std::string> failure;
     try {

@@ -30,8 +30,8 @@ public:
 
 private:
     [[nodiscard]] static Platform::Task<> JoinAsync(Platform::LifetimeWatch owner,
-                                                    std::shared_ptr<Net::SocketClient> socket, std::string slug,
-                                                    std::shared_ptr<const void> holder);
+                                                    std::shared_ptr<Net::SocketClient> socket,
+                                                    std::string slug, std::shared_ptr<const void> holder);
     [[nodiscard]] static Platform::Task<> LeaveAsync(std::shared_ptr<Net::SocketClient> socket,
                                                      std::string slug, std::shared_ptr<const void> holder);
 

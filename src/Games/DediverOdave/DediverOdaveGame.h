@@ -1,32 +1,18 @@
 #pragma once
 
-#include "Platform/Host/Component.h"
-
-#include <memory>
+#include "GameKit/RoundCards/RoundTableComponent.h"
+#include "Games/DediverOdave/DediverOdaveScreen.h"
 
 namespace Casino::Games::DediverOdave {
 
-class DediverOdaveScreen;
-
-// The table on its game layer: attached to the layer's document when enabled, gone with it.
-class DediverOdaveScreenComponent final : public Platform::Host::Component
-{
-public:
-    [[nodiscard]] DediverOdaveScreen* Screen() const { return _screen.get(); }
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    std::unique_ptr<DediverOdaveScreen> _screen;
-};
+// The table's component on a game layer, as every card table has it.
+using DediverOdaveScreenComponent = RoundCards::RoundTableComponent<DediverOdaveScreen>;
 
 class DediverOdaveGame
 {
 public:
     DediverOdaveGame() = delete;
-    // Registers the table for "dediver_odave" with the game-layer registry; Boot calls it once.
+    // Registers the table's component for "dediver_odave" with the game-layer registry (Boot, once).
     static void Install();
 };
 

@@ -1,33 +1,18 @@
 #pragma once
 
-#include "Platform/Host/Component.h"
-
-#include <memory>
+#include "GameKit/RoundCards/RoundTableComponent.h"
+#include "Games/DragonTiger/DragonTigerScreen.h"
 
 namespace Casino::Games::DragonTiger {
 
-class DragonTigerScreen;
-
-// The screen's component on a game layer: attaches the table to the layer's document when
-// enabled, and lets it go when disabled.
-class DragonTigerScreenComponent final : public Platform::Host::Component
-{
-public:
-    [[nodiscard]] DragonTigerScreen* Screen() const { return _screen.get(); }
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    std::unique_ptr<DragonTigerScreen> _screen;
-};
+// The table's component on a game layer, as every card table has it.
+using DragonTigerScreenComponent = RoundCards::RoundTableComponent<DragonTigerScreen>;
 
 class DragonTigerGame
 {
 public:
     DragonTigerGame() = delete;
-    // Registers the screen for its slug with the game-layer registry (Boot calls it once).
+    // Registers the table's component for "dragon_tiger" with the game-layer registry (Boot, once).
     static void Install();
 };
 

@@ -1,33 +1,18 @@
 #pragma once
 
-#include "Platform/Host/Component.h"
-
-#include <memory>
+#include "GameKit/RoundCards/RoundTableComponent.h"
+#include "Games/LuckySeven/LuckySevenScreen.h"
 
 namespace Casino::Games::LuckySeven {
 
-class LuckySevenScreen;
-
-// The screen's component on a game layer: attaches the table to the layer's document when
-// enabled, and lets it go when disabled.
-class LuckySevenScreenComponent final : public Platform::Host::Component
-{
-public:
-    [[nodiscard]] LuckySevenScreen* Screen() const { return _screen.get(); }
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    std::unique_ptr<LuckySevenScreen> _screen;
-};
+// The table's component on a game layer, as every card table has it.
+using LuckySevenScreenComponent = RoundCards::RoundTableComponent<LuckySevenScreen>;
 
 class LuckySevenGame
 {
 public:
     LuckySevenGame() = delete;
-    // Registers the screen for its slug with the game-layer registry (Boot calls it once).
+    // Registers the table's component for "lucky_seven" with the game-layer registry (Boot, once).
     static void Install();
 };
 
