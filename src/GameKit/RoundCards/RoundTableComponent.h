@@ -15,8 +15,7 @@ namespace Casino::Games::RoundCards {
 // document with the running app's context when enabled, and lets it go when disabled (the layer
 // closes with its component, and the table's tree goes with it). The one place a table's context
 // is built from the app. TScreen has kSlug, a default constructor and Attach(root, context).
-template <class TScreen>
-class RoundTableComponent final : public Platform::Host::Component
+template <class TScreen> class RoundTableComponent final : public Platform::Host::Component
 {
 public:
     [[nodiscard]] TScreen* Screen() const { return _screen.get(); }

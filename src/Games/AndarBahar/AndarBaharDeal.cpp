@@ -92,7 +92,7 @@ void AndarBaharScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
     // Step 2: no usable outcome leaves the felt as it is.
     if (!_outcome.IsPresent()) return;
     // Step 3.
-    _dealRunning = true;
+    _flow.SetRevealRunning(true);
     SweepGhostJoker();
     const int32_t epoch = _dealEpoch;
     // Step 4: the joker turns.
@@ -107,18 +107,19 @@ void AndarBaharScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
         AudioService::Play(GameSound::ShoeDraw, SnapVolume);
     }
     // Step 5: the cards, alternately andar and bahar from card 1.
-    const int64_t start = RevealMs() + NormalMs();
-    const int64_t step = std::max<int64_t>(InstantMs(), 1);
+    const int64_t start = _flow.RevealMs() + _flow.NormalMs();
+    const int64_t step = std::max<int64_t>(_flow.InstantMs(), 1);
     for (int32_t n = 1; n <= _outcome.Position; ++n) {
         const AbCard* card = _outcome.CardAt(n);
         if (card == nullptr) continue;
         const AbCard value = *card;
         const bool match = n == _outcome.Position;
-        Later(start + step * (n - 1), [this, epoch, n, value, match] { LandCard(epoch, n, value, match); });
+        _flow.Later(start + step * (n - 1),
+                    [this, epoch, n, value, match] { LandCard(epoch, n, value, match); });
     }
     // Step 6: one reveal time after the last card.
-    Later(start + RevealMs() + step * std::max(_outcome.Position - 1, 0),
-          [this, epoch] { FinishDeal(epoch); });
+    _flow.Later(start + _flow.RevealMs() + step * std::max(_outcome.Position - 1, 0),
+                [this, epoch] { FinishDeal(epoch); });
 }
 
 void AndarBaharScreen::LandCard(int32_t epoch, int32_t n, const AbCard& value, bool match)
@@ -135,7 +136,7 @@ void AndarBaharScreen::LandCard(int32_t epoch, int32_t n, const AbCard& value, b
     Fan(pile);
     ScrollPileTo(pile, card.get());
     std::weak_ptr<Element> weakCard = card;
-    Later(1, [weakCard] {
+    _flow.Later(1, [weakCard] {
         if (auto landed = weakCard.lock()) landed->AddClass("is-landed");
     });
     const float heat = std::clamp(SetLiveBucket(n), 0.0f, 1.0f);
@@ -158,18 +159,16 @@ void AndarBaharScreen::LandCard(int32_t epoch, int32_t n, const AbCard& value, b
 void AndarBaharScreen::FinishDeal(int32_t epoch)
 {
     if (epoch != _dealEpoch) return;
-    _dealRunning = false;
+    _flow.SetRevealRunning(false);
     NameWinner();
-    ReleaseHeldBalance();
+    _flow.ReleaseHeldBalance();
     PresentHeldSettlement();
 }
 
 void AndarBaharScreen::PresentHeldSettlement()
 {
-    if (!_heldSettlement) return;
-    const Models::RoundSettledEvent held = *_heldSettlement;
-    _heldSettlement.reset();
-    PresentSettlement(held);
+    if (const std::optional<Models::RoundSettledEvent> held = _flow.TakeHeldSettlement())
+        PresentSettlement(*held);
 }
 
 void AndarBaharScreen::NameWinner()
@@ -206,9 +205,9 @@ void AndarBaharScreen::ShowDealImmediately()
     LayWholePile(_bahar, _outcome.Bahar, !andar);
     if (_andar.Count != nullptr) _andar.Count->SetText(std::to_string(_outcome.Andar.size()));
     if (_bahar.Count != nullptr) _bahar.Count->SetText(std::to_string(_outcome.Bahar.size()));
-    _dealRunning = false;
+    _flow.SetRevealRunning(false);
     NameWinner();
-    ReleaseHeldBalance();
+    _flow.ReleaseHeldBalance();
     // A resync that lays the deal at once voids the deal's finish, which would have shown the
     // settlement held while the cards flew.
     PresentHeldSettlement();
@@ -369,7 +368,7 @@ void AndarBaharScreen::Bump(Element* element)
     if (element == nullptr) return;
     element->AddClass("is-bumped");
     std::weak_ptr<Element> weak = element->Self();
-    Later(FastMs(), [weak] {
+    _flow.Later(_flow.FastMs(), [weak] {
         if (auto bumped = weak.lock()) bumped->RemoveClass("is-bumped");
     });
 }
@@ -387,7 +386,7 @@ void AndarBaharScreen::SetDealReadout(const std::string& text)
 void AndarBaharScreen::PaintExampleDeal()
 {
     if (_root == nullptr || !_root->IsAttached() || _ghostShown || _exampleShown || _outcome.IsPresent() ||
-        _dealRunning)
+        _flow.RevealRunning())
         return;
     if (_andar.Cards == nullptr || _bahar.Cards == nullptr || _andar.Cards->ChildCount() > 0 ||
         _bahar.Cards->ChildCount() > 0)
@@ -412,8 +411,8 @@ void AndarBaharScreen::PaintExampleDeal()
 void AndarBaharScreen::PaintGhostFromOutcome(const Net::JsonValue& json)
 {
     // Step 1: a real deal on the felt, or a ghost of one, is never replaced.
-    if (_root == nullptr || !_root->IsAttached() || json.IsNull() || _outcome.IsPresent() || _dealRunning ||
-        (_ghostShown && !_exampleShown))
+    if (_root == nullptr || !_root->IsAttached() || json.IsNull() || _outcome.IsPresent() ||
+        _flow.RevealRunning() || (_ghostShown && !_exampleShown))
         return;
     // Step 2.
     const AbOutcome ghost = AbOutcome::FromJson(json);
@@ -512,7 +511,7 @@ void AndarBaharScreen::ScrollPileTo(Pile& pile, Element* card)
     if (pile.Scroll == nullptr || card == nullptr) return;
     std::weak_ptr<Element> weakCard = card->Self();
     std::weak_ptr<Element> weakScroll = pile.Scroll->Self();
-    Later(1, [weakCard, weakScroll] {
+    _flow.Later(1, [weakCard, weakScroll] {
         auto target = weakCard.lock();
         auto scrollElement = weakScroll.lock();
         if (!target || !scrollElement || !target->IsAttached() || !scrollElement->IsAttached()) return;

@@ -58,41 +58,6 @@ AndarBaharScreen::~AndarBaharScreen()
     Detach();
 }
 
-double AndarBaharScreen::Now() const
-{
-    return _context.Now();
-}
-
-int64_t AndarBaharScreen::InstantMs() const
-{
-    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::InstantMs);
-}
-
-int64_t AndarBaharScreen::FastMs() const
-{
-    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::FastMs);
-}
-
-int64_t AndarBaharScreen::NormalMs() const
-{
-    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::NormalMs);
-}
-
-int64_t AndarBaharScreen::RevealMs() const
-{
-    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::RevealMs);
-}
-
-void AndarBaharScreen::Later(int64_t ms, std::function<void()> fn)
-{
-    RoundCards::TablePacing::Later(_root, _life.Watch(), ms, std::move(fn));
-}
-
-std::string AndarBaharScreen::Amount(const Money& amount)
-{
-    return Client::Feel::Money::Amount(amount.Value());
-}
-
 Money AndarBaharScreen::StakedOn(std::string_view key) const
 {
     const auto it = _staked.find(key);
@@ -112,9 +77,12 @@ void AndarBaharScreen::Attach(Element* documentRoot, Client::Framework::GameCont
     _context = std::move(context);
     auto* named = documentRoot->Q<Element>("ab-root");
     _root = named != nullptr ? named : documentRoot;
+    _flow.Attach(_root, _context.Clock);
+    _flow.IgnoreBalanceWhile([this] { return _context.OnDemo(); });
     Bind();
     BuildBoard();
     _motion = std::make_shared<Client::Feel::MotionTokens>(_root);
+    _flow.SetMotion(_motion);
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(_root->Q<Element>("sparks"),
                                                                 _root->Q<Element>("wash"), _motion);
     _root->RemoveClass("reduce-motion");
@@ -157,6 +125,9 @@ void AndarBaharScreen::Bind()
     _betline = root->Q<Element>("betline");
     _betlineTotal = root->Q<Label>("betline-total");
     _error = root->Q<Label>("betline-error");
+    _flow.BindBalance(_balanceLabel);
+    _flow.BindCountdown(_phaseBar, _phaseClock);
+    _flow.BindError(_error, [this] { RenderBetline(); });
     _socialCount = root->Q<Label>("social-count");
     _socialTicker = root->Q<Label>("social-ticker");
     _streak = root->Q<Element>("streak");
@@ -169,7 +140,7 @@ void AndarBaharScreen::Bind()
     _banner = std::make_unique<RoundCards::ResultBanner>(root, "ab");
     _rail = std::make_unique<RoundCards::StakeRail>(
         root, RoundCards::StakeRailRules{{10, 100, 500}, RoundCards::StakeRailRules::Feedback::PulseThenTick},
-        [this] { return static_cast<float>(FastMs()); });
+        [this] { return static_cast<float>(_flow.FastMs()); });
     _stakeRow = root->Q<Element>("stake-row");
     _stakeCurrency = root->Q<Label>("stake-currency");
     _stakeAmount = root->Q<Label>("stake-amount");
@@ -238,7 +209,7 @@ void AndarBaharScreen::StartFeed()
     }
     if (!_feed) {
         Platform::Log::Warning(std::string(kNoTransportWarning));
-        ShowError(std::string(kNoTransportText));
+        _flow.ShowError(std::string(kNoTransportText));
         SetPhase(RoundPhase::Unknown, {});
         return;
     }
@@ -257,20 +228,21 @@ void AndarBaharScreen::StartFeed()
     _feedHooks.push_back(feed.BalanceChanged().Subscribe([this](const Models::BalanceChangedEvent& e) {
         if (_creditsBound || _context.OnDemo()) return;
         if (e.BalanceKnown)
-            SetBalance(e.Balance);
+            _flow.SetBalance(e.Balance);
         else
-            ShowBalanceUnknown();
+            _flow.ShowBalanceUnknown();
     }));
     _feedHooks.push_back(
         feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
-    _creditsBound =
-        _context.Demo && _context.Demo->BindCredits(
-                             _root, _life.Bind([this](const Decimal& credits) { SetCredits(credits); }));
-    if (!_creditsBound) feed.FetchBalance(_life.Bind([this](const Money& balance) { SetBalance(balance); }));
+    _creditsBound = _context.Demo &&
+                    _context.Demo->BindCredits(
+                        _root, _life.Bind([this](const Decimal& credits) { _flow.SetCredits(credits); }));
+    if (!_creditsBound)
+        feed.FetchBalance(_life.Bind([this](const Money& balance) { _flow.SetBalance(balance); }));
     feed.Subscribe();
     feed.FetchLastOutcome(_life.Bind([this](const Net::JsonValue& json) { PaintGhostFromOutcome(json); }));
     PaintExampleDeal();
-    _tick = _root->Schedule().Execute([this] { Tick(); }).Every(TickMs);
+    _tick = _root->Schedule().Execute([this] { _flow.Tick(); }).Every(TickMs);
 }
 
 void AndarBaharScreen::Detach()
@@ -291,11 +263,10 @@ void AndarBaharScreen::Detach()
 
 bool AndarBaharScreen::AdmitRound(int64_t roundId)
 {
-    if (roundId > 0 && _roundId > 0 && roundId < _roundId) return false;
-    if (roundId > 0 && roundId != _roundId) {
-        _roundId = roundId;
-        if (_roundLabel != nullptr) _roundLabel->SetText("#" + std::to_string(_roundId));
-    }
+    const int64_t shown = _flow.RoundId();
+    if (!_flow.AdmitRound(roundId)) return false;
+    if (_flow.RoundId() != shown && _roundLabel != nullptr)
+        _roundLabel->SetText("#" + std::to_string(_flow.RoundId()));
     return true;
 }
 
@@ -311,8 +282,8 @@ void AndarBaharScreen::OnResynced(const Models::SubscribeAck& ack)
     const Models::RoundView& view = *ack.Round;
     // An answer about a round older than the table's is stale; one about a later round means the
     // rounds in between were missed, and with them this round's stakes, cells and banner.
-    if (view.RoundId > 0 && _roundId > 0 && view.RoundId < _roundId) return;
-    if (_roundId > 0 && view.RoundId > _roundId) ResetRound();
+    if (_flow.IsStale(view.RoundId)) return;
+    if (_flow.RoundId() > 0 && view.RoundId > _flow.RoundId()) ResetRound();
     (void)AdmitRound(view.RoundId);
     AdoptLimits(ack.MinStake, ack.MaxStake);
     if (ack.BetCount > 0) {
@@ -335,11 +306,11 @@ void AndarBaharScreen::OnResynced(const Models::SubscribeAck& ack)
 void AndarBaharScreen::ResetRound()
 {
     _staked.clear();
-    _heldSettlement.reset();
+    _flow.DropHeldSettlement();
     _outcome = AbOutcome{};
-    _dealRunning = false;
+    _flow.SetRevealRunning(false);
     // A deal cut short by the next round still moves the money it held.
-    ReleaseHeldBalance();
+    _flow.ReleaseHeldBalance();
     _betCount = 0;
     _lastPublicBet.clear();
     _roundTotal = Money::Zero;
@@ -350,7 +321,7 @@ void AndarBaharScreen::ResetRound()
     }
     if (_banner) _banner->Hide();
     ResetFelt(true);
-    ClearError();
+    _flow.ClearError();
     RenderBetline();
     RenderSocial();
     RenderRebet();
@@ -393,8 +364,7 @@ void AndarBaharScreen::EnterLocked(const Models::Deadline& drawsIn)
 void AndarBaharScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadline)
 {
     _phase = phase;
-    _deadline = deadline;
-    _deadlineSpanMs = deadline.IsSet() ? deadline.RemainingAtReceiptMs() : 0;
+    _flow.SetDeadline(deadline);
     std::string_view text = "NEXT ROUND";
     std::string_view labelClass = "ab__phase-label--settled";
     if (phase == RoundPhase::Open) {
@@ -411,19 +381,7 @@ void AndarBaharScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadli
         _phaseLabel->SetText(std::string(text));
     }
     if (_phaseBar != nullptr) _phaseBar->EnableClass("ab__phase-bar--locked", phase != RoundPhase::Open);
-    Tick();
-}
-
-void AndarBaharScreen::Tick()
-{
-    if (_phaseBar == nullptr) return;
-    const int64_t remaining = _deadline.IsSet() ? std::max<int64_t>(_deadline.RemainingMs(Now()), 0) : 0;
-    float share = 0;
-    if (_deadlineSpanMs >= 1)
-        share = std::clamp(static_cast<float>(remaining) / static_cast<float>(_deadlineSpanMs), 0.0f, 1.0f);
-    _phaseBar->Style().SetWidth(Platform::Ui::Length::Percent(share * 100.0f));
-    if (_phaseClock != nullptr)
-        _phaseClock->SetText(remaining < 1 ? std::string() : std::to_string((remaining + 999) / 1000) + "s");
+    _flow.Tick();
 }
 
 } // namespace Casino::Games::AndarBahar

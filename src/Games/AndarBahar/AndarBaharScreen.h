@@ -2,6 +2,7 @@
 
 #include "GameArt/Table/Card.h"
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/RoundCards/RoundTableFlow.h"
 #include "Games/AndarBahar/AbBoard.h"
 #include "Games/AndarBahar/LiveAndarBaharFeed.h"
 #include "Models/Deadline.h"
@@ -65,7 +66,6 @@ public:
     static constexpr int64_t TickMs = 100;
     static constexpr std::size_t HistoryDepth = 12;
     static constexpr float LossVolume = 0.45f;
-    static constexpr int kErrorClearFastTimes = 12;
     static constexpr float CardVolume = 0.28f;
     static constexpr float DealBuild = 1.55f;
     static constexpr float SnapVolume = 0.56f;
@@ -105,8 +105,8 @@ public:
     [[nodiscard]] float SetLiveBucket(int32_t cardNumber);
 
     [[nodiscard]] Models::RoundPhase Phase() const { return _phase; }
-    [[nodiscard]] int64_t RoundId() const { return _roundId; }
-    [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _balance; }
+    [[nodiscard]] int64_t RoundId() const { return _flow.RoundId(); }
+    [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _flow.Balance(); }
     [[nodiscard]] const Models::Money& RoundTotal() const { return _roundTotal; }
     [[nodiscard]] Models::Money StakedOn(std::string_view key) const;
     [[nodiscard]] const std::vector<std::pair<std::string, Models::Money>>& LastRoundBets() const
@@ -116,7 +116,7 @@ public:
     [[nodiscard]] RoundCards::StakeRail* Rail() const { return _rail.get(); }
     [[nodiscard]] Client::Fairness::FairnessPanel* Fairness() const { return _fairness.get(); }
     [[nodiscard]] Platform::Ui::Element* ScreenRoot() const { return _root; }
-    [[nodiscard]] bool DealRunning() const { return _dealRunning; }
+    [[nodiscard]] bool DealRunning() const { return _flow.RevealRunning(); }
     [[nodiscard]] bool GhostShown() const { return _ghostShown; }
     [[nodiscard]] bool ExampleShown() const { return _exampleShown; }
     [[nodiscard]] bool FeedStarted() const { return _feed != nullptr; }
@@ -167,7 +167,6 @@ private:
     void EnterOpen(const Models::Deadline& locksIn);
     void EnterLocked(const Models::Deadline& drawsIn);
     void SetPhase(Models::RoundPhase phase, const Models::Deadline& deadline);
-    void Tick();
 
     // The deal and the felt (AndarBaharDeal.cpp).
     void OnRoundDrawn(const Models::RoundDrawnEvent& e);
@@ -208,34 +207,21 @@ private:
     void RenderRebet();
     void RenderBetline();
     void RenderSocial();
-    void ShowError(const std::string& text);
-    void ClearError();
     void PushHistory(const std::string& winner);
     void RenderStreak();
     void FitRail();
     void FitStakeRow();
     void ToggleContext();
     void OnPeerBet(const AbPeerBet& bet);
-    // Holds a figure that arrives while the cards are still falling: the money moves when the
-    // winner is named, not before.
-    void SetBalance(const Models::Money& amount);
-    void ShowBalanceUnknown();
-    void ReleaseHeldBalance();
-    void SetCredits(const Platform::Decimal& credits);
     [[nodiscard]] Models::Money MinStakeNow() const;
-
-    [[nodiscard]] int64_t InstantMs() const;
-    [[nodiscard]] int64_t FastMs() const;
-    [[nodiscard]] int64_t NormalMs() const;
-    [[nodiscard]] int64_t RevealMs() const;
-    // Runs fn after ms on the root's scheduler, unless the screen has gone by then.
-    void Later(int64_t ms, std::function<void()> fn);
-    [[nodiscard]] static std::string Amount(const Models::Money& amount);
-    [[nodiscard]] double Now() const;
 
     FeedFactory _feedFactory;
     Client::Framework::GameContext _context;
     Platform::Lifetime _life;
+    // The round, countdown, figures, error line and step times every card table shares. A figure
+    // that arrives while the cards are still falling is held: the money moves when the winner is
+    // named, not before.
+    RoundCards::RoundTableFlow _flow;
 
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
@@ -254,19 +240,11 @@ private:
     Models::Money _lastRoundTotal;
 
     Models::RoundPhase _phase = Models::RoundPhase::Unknown;
-    int64_t _roundId = 0;
-    Models::Deadline _deadline;
-    int64_t _deadlineSpanMs = 0;
-    // None until the first figure arrives: an unknown balance is not a zero one.
-    std::optional<Models::Money> _balance;
     Models::Money _roundTotal;
     Models::Money _serverMin;
     Models::Money _serverMax;
     bool _creditsBound = false;
     AbOutcome _outcome;
-    std::optional<Models::RoundSettledEvent> _heldSettlement;
-    std::optional<Models::Money> _heldBalance;
-    bool _dealRunning = false;
     int32_t _dealEpoch = 0;
     bool _ghostShown = false;
     bool _exampleShown = false;

@@ -43,11 +43,6 @@ void LightPulse()
     Haptics::Play(HapticStrength::Light, 1);
 }
 
-bool Older(int64_t roundId, int64_t current)
-{
-    return roundId > 0 && current > 0 && roundId < current;
-}
-
 } // namespace
 
 // --- settlement
@@ -55,15 +50,15 @@ bool Older(int64_t roundId, int64_t current)
 void AndarBaharScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
 {
     // A settlement of an earlier round still moves the money; nothing of this round changes.
-    if (Older(e.RoundId, _roundId)) {
-        if (!_creditsBound && e.Balance) SetBalance(*e.Balance);
+    if (_flow.IsStale(e.RoundId)) {
+        if (!_creditsBound && e.Balance) _flow.SetBalance(*e.Balance);
         return;
     }
     (void)AdmitRound(e.RoundId);
     SetPhase(RoundPhase::Settled, e.NextRoundIn);
-    if (!_creditsBound && e.Balance) SetBalance(*e.Balance);
-    if (_dealRunning) {
-        _heldSettlement = e;
+    if (!_creditsBound && e.Balance) _flow.SetBalance(*e.Balance);
+    if (_flow.RevealRunning()) {
+        _flow.HoldSettlement(e);
         return;
     }
     PresentSettlement(e);
@@ -71,7 +66,7 @@ void AndarBaharScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
 
 void AndarBaharScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
 {
-    if (Older(e.RoundId, _roundId)) return;
+    if (_flow.IsStale(e.RoundId)) return;
     _betCount = e.BetCount;
     RenderSocial();
     if (!_context.OnDemo()) return;
@@ -83,9 +78,9 @@ void AndarBaharScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
 
 void AndarBaharScreen::OnDemoSettled(const Models::RoundSettledEvent& e)
 {
-    if (Older(e.RoundId, _roundId)) return;
-    if (_dealRunning) {
-        _heldSettlement = e;
+    if (_flow.IsStale(e.RoundId)) return;
+    if (_flow.RevealRunning()) {
+        _flow.HoldSettlement(e);
         return;
     }
     PresentSettlement(e);
@@ -116,7 +111,8 @@ void AndarBaharScreen::PresentSettlement(const Models::RoundSettledEvent& e)
                 button.RemoveClass(each);
             button.AddClass(bet.Payout.IsPositive() ? "is-won" : "is-lost");
             if (Label* label = it->second.StakeLabel)
-                label->SetText(bet.Payout.IsPositive() ? "+" + Amount(bet.Payout) : Amount(bet.Stake));
+                label->SetText(bet.Payout.IsPositive() ? "+" + _flow.Amount(bet.Payout)
+                                                       : _flow.Amount(bet.Stake));
         }
         Remember(*key, bet.Stake);
     }
@@ -151,7 +147,7 @@ void AndarBaharScreen::OnCellPressed(const std::string& key)
 {
     if (!_context.MayPlay()) return;
     if (_phase != RoundPhase::Open) {
-        ShowError("Bets are closed for this round.");
+        _flow.ShowError("Bets are closed for this round.");
         return;
     }
     (void)PlaceStake(key, _rail ? _rail->Stake() : Money(Decimal(DefaultStake)));
@@ -163,34 +159,35 @@ bool AndarBaharScreen::PlaceStake(const std::string& key, const Money& stake)
     const auto it = _cells.find(key);
     if (it == _cells.end()) return false;
     if (stake < MinStakeNow()) {
-        ShowError("The smallest bet on this table is " + Amount(MinStakeNow()) + ".");
+        _flow.ShowError("The smallest bet on this table is " + _flow.Amount(MinStakeNow()) + ".");
         return false;
     }
     if (_serverMax.IsPositive() && stake > _serverMax) {
-        ShowError("This table takes at most " + Amount(_serverMax) + " a bet.");
+        _flow.ShowError("This table takes at most " + _flow.Amount(_serverMax) + " a bet.");
         return false;
     }
     if (_roundTotal + stake > AbBoard::MaxRoundTotal()) {
-        ShowError("One round takes at most " + Amount(AbBoard::MaxRoundTotal()) + " across all bets.");
+        _flow.ShowError("One round takes at most " + _flow.Amount(AbBoard::MaxRoundTotal()) +
+                        " across all bets.");
         return false;
     }
     // With no figure yet the server is the judge of the balance.
-    if (_balance && stake > *_balance) {
+    if (_flow.Balance() && stake > *_flow.Balance()) {
         if (_context.OnDemo()) {
-            ShowError("Not enough demo credits for this bet.");
+            _flow.ShowError("Not enough demo credits for this bet.");
             _context.Demo->NoteOutOfCredits();
         } else {
-            ShowError("Not enough balance for this bet.");
+            _flow.ShowError("Not enough balance for this bet.");
         }
         return false;
     }
-    ClearError();
+    _flow.ClearError();
     LightPulse();
     AudioService::Play(GameSound::ChipPlace, 1.0f);
     Cell& cell = it->second;
     cell.Button->AddClass("is-pending");
-    if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(Amount(stake));
-    const int64_t roundAtSend = _roundId;
+    if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(_flow.Amount(stake));
+    const int64_t roundAtSend = _flow.RoundId();
     _feed->PlaceBet(key, stake, roundAtSend, _life.Bind([this, key, stake, roundAtSend](const AbBetAck& ack) {
         OnBetAnswered(key, stake, roundAtSend, ack);
     }));
@@ -203,8 +200,8 @@ void AndarBaharScreen::OnBetAnswered(const std::string& key, const Money& stake,
     const int64_t betRound = ack.Ok && ack.RoundId > 0 ? ack.RoundId : roundAtSend;
     // The round moved on while the answer travelled: its stake belongs to a round whose totals,
     // cells and rebet memory are gone, so only the money it moved is shown.
-    if (betRound != _roundId) {
-        if (ack.Ok && !_creditsBound && ack.Balance) SetBalance(*ack.Balance);
+    if (betRound != _flow.RoundId()) {
+        if (ack.Ok && !_creditsBound && ack.Balance) _flow.SetBalance(*ack.Balance);
         return;
     }
     Cell& cell = _cells.at(key);
@@ -213,8 +210,8 @@ void AndarBaharScreen::OnBetAnswered(const std::string& key, const Money& stake,
         _staked[key] = StakedOn(key) + stake;
         _roundTotal += stake;
         cell.Button->AddClass("is-staked");
-        if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(Amount(_staked[key]));
-        if (!_creditsBound && ack.Balance) SetBalance(*ack.Balance);
+        if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(_flow.Amount(_staked[key]));
+        if (!_creditsBound && ack.Balance) _flow.SetBalance(*ack.Balance);
         RenderBetline();
         RenderRebet();
         return;
@@ -224,9 +221,9 @@ void AndarBaharScreen::OnBetAnswered(const std::string& key, const Money& stake,
         cell.Button->RemoveClass("is-staked");
         if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText("");
     } else if (cell.StakeLabel != nullptr) {
-        cell.StakeLabel->SetText(Amount(total));
+        cell.StakeLabel->SetText(_flow.Amount(total));
     }
-    ShowError(
+    _flow.ShowError(
         Describe(ack.Error.value_or(std::string(RoundCards::LiveCardRoundFeed::kUnknownError)), ack.Message));
 }
 
@@ -264,7 +261,7 @@ void AndarBaharScreen::Rebet()
 {
     if (!_context.MayPlay()) return;
     if (_phase != RoundPhase::Open) {
-        ShowError("Bets are closed for this round.");
+        _flow.ShowError("Bets are closed for this round.");
         return;
     }
     if (_lastRoundBets.empty()) return;
@@ -292,7 +289,8 @@ void AndarBaharScreen::RenderRebet()
     const bool offered = !_lastRoundBets.empty() && _lastRoundTotal.IsPositive() &&
                          _phase == RoundPhase::Open && _roundTotal.IsZero();
     if (_rebet != nullptr) _rebet->EnableClass("is-shown", offered);
-    if (_rebetLabel != nullptr) _rebetLabel->SetText(offered ? "REBET  " + Amount(_lastRoundTotal) : "REBET");
+    if (_rebetLabel != nullptr)
+        _rebetLabel->SetText(offered ? "REBET  " + _flow.Amount(_lastRoundTotal) : "REBET");
 }
 
 // --- lines
@@ -300,31 +298,18 @@ void AndarBaharScreen::RenderRebet()
 void AndarBaharScreen::RenderBetline()
 {
     if (_betlineTotal != nullptr)
-        _betlineTotal->SetText(_roundTotal.IsZero() ? std::string() : "On the table  " + Amount(_roundTotal));
+        _betlineTotal->SetText(_roundTotal.IsZero() ? std::string()
+                                                    : "On the table  " + _flow.Amount(_roundTotal));
     if (_betline != nullptr)
         _betline->EnableClass("is-shown",
                               !_roundTotal.IsZero() || (_error != nullptr && !_error->Text().empty()));
-}
-
-void AndarBaharScreen::ShowError(const std::string& text)
-{
-    if (_error != nullptr) _error->SetText(text);
-    RenderBetline();
-    // Each message has its own clearing, which empties whatever is shown by then.
-    Later(std::max<int64_t>(kErrorClearFastTimes * FastMs(), 1), [this] { ClearError(); });
-}
-
-void AndarBaharScreen::ClearError()
-{
-    if (_error != nullptr) _error->SetText("");
-    RenderBetline();
 }
 
 void AndarBaharScreen::OnPeerBet(const AbPeerBet& bet)
 {
     if (bet.BetCount > 0) _betCount = bet.BetCount;
     if (!_context.OnDemo() && !bet.DisplayName.empty())
-        _lastPublicBet = bet.DisplayName + "  " + Amount(bet.Stake);
+        _lastPublicBet = bet.DisplayName + "  " + _flow.Amount(bet.Stake);
     RenderSocial();
 }
 
@@ -351,7 +336,7 @@ void AndarBaharScreen::ToggleContext()
 void AndarBaharScreen::PushHistory(const std::string& winner)
 {
     if (_historyRail == nullptr) return;
-    _recent.insert(_recent.begin(), HistoryEntry{winner, _roundId});
+    _recent.insert(_recent.begin(), HistoryEntry{winner, _flow.RoundId()});
     while (_recent.size() > HistoryDepth)
         _recent.pop_back();
     const bool andar = winner == "andar";
@@ -370,12 +355,12 @@ void AndarBaharScreen::PushHistory(const std::string& winner)
     // A new chip has no place until the next layout: it refits the rail once it has one.
     chip->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
         _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitRail(); }));
-    if (const int64_t round = _roundId; round > 0)
+    if (const int64_t round = _flow.RoundId(); round > 0)
         _uiHooks.push_back(chip->Clicked.Subscribe([this, round] { OpenRoundProof(round); }));
     _historyRail->Insert(0, chip);
     while (_historyRail->ChildCount() > HistoryDepth)
         _historyRail->RemoveAt(_historyRail->ChildCount() - 1);
-    Later(1, [this] { FitRail(); });
+    _flow.Later(1, [this] { FitRail(); });
     RenderStreak();
 }
 
@@ -439,45 +424,5 @@ void AndarBaharScreen::OpenRoundProof(int64_t roundId)
 }
 
 // --- figures
-
-void AndarBaharScreen::SetBalance(const Money& amount)
-{
-    if (_context.OnDemo()) return;
-    // A settlement's or a reply's figure that no balance can be is unknown, never shown.
-    if (!Models::BalanceFigure::Check(amount)) {
-        ShowBalanceUnknown();
-        return;
-    }
-    if (_dealRunning) {
-        _heldBalance = amount;
-        return;
-    }
-    _balance = amount;
-    // The kit's figure, as the layer's balance watch writes it when the link returns.
-    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::BalanceFigure(amount.Value()));
-}
-
-void AndarBaharScreen::ShowBalanceUnknown()
-{
-    // Neither zero nor the last figure: unknown until the feed's read answers, and a bet goes
-    // to the server to decide.
-    _balance.reset();
-    _heldBalance.reset();
-    if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
-}
-
-void AndarBaharScreen::ReleaseHeldBalance()
-{
-    if (!_heldBalance) return;
-    const Money held = *_heldBalance;
-    _heldBalance.reset();
-    SetBalance(held);
-}
-
-void AndarBaharScreen::SetCredits(const Decimal& credits)
-{
-    _balance = Money(credits);
-    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::ToDisplay(credits));
-}
 
 } // namespace Casino::Games::AndarBahar

@@ -1,0 +1,184 @@
+#include "GameKit/RoundCards/RoundTableFlow.h"
+
+#include "Feel/Money/Money.h"
+#include "Feel/Motion/MotionTokens.h"
+#include "GameKit/RoundCards/TablePacing.h"
+#include "Models/BalanceFigure.h"
+#include "Platform/Async/Clock.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Casino::Games::RoundCards {
+
+using Models::Money;
+
+void RoundTableFlow::Attach(Platform::Ui::Element* root, Platform::Clock* clock)
+{
+    _root = root;
+    _clock = clock;
+}
+
+void RoundTableFlow::BindCountdown(Platform::Ui::Element* bar, Platform::Ui::Label* clock)
+{
+    _phaseBar = bar;
+    _phaseClock = clock;
+}
+
+void RoundTableFlow::BindError(Platform::Ui::Label* error, std::function<void()> onErrorChanged)
+{
+    _error = error;
+    _onErrorChanged = std::move(onErrorChanged);
+}
+
+// --- pacing
+
+int64_t RoundTableFlow::InstantMs() const
+{
+    return TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::InstantMs);
+}
+
+int64_t RoundTableFlow::FastMs() const
+{
+    return TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::FastMs);
+}
+
+int64_t RoundTableFlow::NormalMs() const
+{
+    return TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::NormalMs);
+}
+
+int64_t RoundTableFlow::RevealMs() const
+{
+    return TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::RevealMs);
+}
+
+void RoundTableFlow::Later(int64_t ms, std::function<void()> fn) const
+{
+    TablePacing::Later(_root, _life.Watch(), ms, std::move(fn));
+}
+
+double RoundTableFlow::Now() const
+{
+    return _clock != nullptr ? _clock->RealtimeSeconds() : 0.0;
+}
+
+std::string RoundTableFlow::Amount(const Money& amount)
+{
+    return Client::Feel::Money::Amount(amount.Value());
+}
+
+// --- rounds
+
+bool RoundTableFlow::IsStale(int64_t roundId) const
+{
+    return roundId > 0 && _roundId > 0 && roundId < _roundId;
+}
+
+bool RoundTableFlow::AdmitRound(int64_t roundId)
+{
+    if (IsStale(roundId)) return false;
+    if (roundId > 0) _roundId = roundId;
+    return true;
+}
+
+bool RoundTableFlow::AdmitOpen(int64_t roundId)
+{
+    if (IsStale(roundId)) return false;
+    _roundId = roundId;
+    return true;
+}
+
+// --- the countdown
+
+void RoundTableFlow::SetDeadline(const Models::Deadline& deadline)
+{
+    _deadline = deadline;
+    _deadlineSpanMs = deadline.IsSet() ? deadline.RemainingAtReceiptMs() : 0;
+}
+
+int64_t RoundTableFlow::RemainingMs() const
+{
+    return _deadline.IsSet() ? std::max<int64_t>(_deadline.RemainingMs(Now()), 0) : 0;
+}
+
+void RoundTableFlow::Tick()
+{
+    if (_phaseBar == nullptr) return;
+    const int64_t remaining = RemainingMs();
+    float share = 0;
+    if (_deadlineSpanMs >= 1)
+        share = std::min(static_cast<float>(remaining) / static_cast<float>(_deadlineSpanMs), 1.0f);
+    _phaseBar->Style().SetWidth(Platform::Ui::Length::Percent(share * 100.0f));
+    if (_phaseClock != nullptr)
+        _phaseClock->SetText(remaining < 1 ? std::string() : std::to_string((remaining + 999) / 1000) + "s");
+}
+
+// --- the reveal
+
+std::optional<Models::RoundSettledEvent> RoundTableFlow::TakeHeldSettlement()
+{
+    std::optional<Models::RoundSettledEvent> held = std::move(_heldSettlement);
+    _heldSettlement.reset();
+    return held;
+}
+
+// --- the balance
+
+void RoundTableFlow::SetBalance(const Money& amount)
+{
+    if (_balanceIgnored && _balanceIgnored()) return;
+    // A settlement's or a reply's figure that no balance can be is unknown, never shown.
+    if (!Models::BalanceFigure::Check(amount)) {
+        ShowBalanceUnknown();
+        return;
+    }
+    if (_revealRunning) {
+        _heldBalance = amount;
+        return;
+    }
+    _balance = amount;
+    // The kit's figure, as the layer's balance watch writes it when the link returns.
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::BalanceFigure(amount.Value()));
+}
+
+void RoundTableFlow::ShowBalanceUnknown()
+{
+    _balance.reset();
+    _heldBalance.reset();
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
+}
+
+void RoundTableFlow::ReleaseHeldBalance()
+{
+    if (!_heldBalance) return;
+    const Money held = *_heldBalance;
+    _heldBalance.reset();
+    SetBalance(held);
+}
+
+void RoundTableFlow::SetCredits(const Platform::Decimal& credits)
+{
+    _balance = Money(credits);
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::ToDisplay(credits));
+}
+
+// --- the error line
+
+void RoundTableFlow::ShowError(const std::string& text)
+{
+    if (_error == nullptr && !_onErrorChanged) return;
+    if (_error != nullptr) _error->SetText(text);
+    if (_onErrorChanged) _onErrorChanged();
+    Later(std::max<int64_t>(kErrorClearFastTimes * FastMs(), 1), [this] { ClearError(); });
+}
+
+void RoundTableFlow::ClearError()
+{
+    if (_error != nullptr) _error->SetText("");
+    if (_onErrorChanged) _onErrorChanged();
+}
+
+} // namespace Casino::Games::RoundCards

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "Models/Deadline.h"
+#include "Models/Money.h"
+#include "Models/RoundEvents.h"
+#include "Platform/Async/Lifetime.h"
+#include "Platform/Core/Decimal.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Platform {
+class Clock;
+}
+namespace Platform::Ui {
+class Element;
+class Label;
+} // namespace Platform::Ui
+namespace Casino::Client::Feel {
+class MotionTokens;
+}
+
+namespace Casino::Games::RoundCards {
+
+// What every shared-round card table runs the same way, written once: the round it shows and
+// the stale-round rule, the phase countdown, the balance figure (held while the table's reveal
+// runs, so the money moves when the result shows), demo credits, the settlement held for the end
+// of the reveal, the error line with its clearing, and the step times. A table owns one, binds its
+// own elements to it and keeps its board, deal, reveal and texts. Main thread, like its table.
+class RoundTableFlow
+{
+public:
+    // An error stays up this many fast steps before its clearing empties the line.
+    static constexpr int kErrorClearFastTimes = 12;
+
+    RoundTableFlow() = default;
+    RoundTableFlow(const RoundTableFlow&) = delete;
+    RoundTableFlow& operator=(const RoundTableFlow&) = delete;
+
+    // The table's root (its deferred steps run on its scheduler) and the context's clock.
+    void Attach(Platform::Ui::Element* root, Platform::Clock* clock);
+    // The motion timings the step times read; none (or unresolved) makes every step 1 ms.
+    void SetMotion(std::shared_ptr<const Client::Feel::MotionTokens> motion) { _motion = std::move(motion); }
+    // Any may be missing. onErrorChanged runs after the error line is written or cleared.
+    void BindBalance(Platform::Ui::Label* balance) { _balanceLabel = balance; }
+    void BindCountdown(Platform::Ui::Element* bar, Platform::Ui::Label* clock);
+    void BindError(Platform::Ui::Label* error, std::function<void()> onErrorChanged = {});
+
+    // --- pacing
+    [[nodiscard]] int64_t InstantMs() const;
+    [[nodiscard]] int64_t FastMs() const;
+    [[nodiscard]] int64_t NormalMs() const;
+    [[nodiscard]] int64_t RevealMs() const;
+    // Runs fn after ms on the root's scheduler, unless the table has gone by then.
+    void Later(int64_t ms, std::function<void()> fn) const;
+    // The clock's realtime in seconds (0 without one).
+    [[nodiscard]] double Now() const;
+    // The kit's amount text.
+    [[nodiscard]] static std::string Amount(const Models::Money& amount);
+
+    // --- rounds: an event of a round older than the one shown is stale; round ids 0 and less
+    // name none and are never stale.
+    [[nodiscard]] int64_t RoundId() const { return _roundId; }
+    [[nodiscard]] bool IsStale(int64_t roundId) const;
+    // False for a stale round; else a positive id becomes the round shown.
+    [[nodiscard]] bool AdmitRound(int64_t roundId);
+    // An opening: false for a stale round; else its id (whatever it is) becomes the round shown.
+    [[nodiscard]] bool AdmitOpen(int64_t roundId);
+    // A resync is the server's word on the present: its round becomes the one shown, earlier or
+    // not (a table that keeps its own rule admits it instead).
+    void ResyncRound(int64_t roundId) { _roundId = roundId; }
+
+    // --- the countdown of the phase's deadline: the bar's width is the share left of the time the
+    // deadline had when it arrived, the clock the whole seconds left rounded up (empty under 1 ms).
+    void SetDeadline(const Models::Deadline& deadline);
+    [[nodiscard]] const Models::Deadline& Deadline() const { return _deadline; }
+    // The ms left, never below 0 (0 with no deadline).
+    [[nodiscard]] int64_t RemainingMs() const;
+    void Tick();
+
+    // --- the reveal and what waits for its end
+    [[nodiscard]] bool RevealRunning() const { return _revealRunning; }
+    void SetRevealRunning(bool running) { _revealRunning = running; }
+    void HoldSettlement(const Models::RoundSettledEvent& settled) { _heldSettlement = settled; }
+    [[nodiscard]] bool HoldsSettlement() const { return _heldSettlement.has_value(); }
+    // The held settlement, no longer held.
+    [[nodiscard]] std::optional<Models::RoundSettledEvent> TakeHeldSettlement();
+    void DropHeldSettlement() { _heldSettlement.reset(); }
+
+    // --- the balance figure: none until one arrives (unknown is not zero)
+    [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _balance; }
+    // A figure no balance can be shows unknown; one arriving while the reveal runs is held.
+    void SetBalance(const Models::Money& amount);
+    // Neither zero nor the last figure: unknown until a read answers (a bet goes to the server to
+    // decide); a held figure goes too.
+    void ShowBalanceUnknown();
+    // Shows the figure held during the reveal, if any.
+    void ReleaseHeldBalance();
+    // Demo credits, written plainly: the balance figure shows a guest a dash, and a guest in demo
+    // play has credits to see.
+    void SetCredits(const Platform::Decimal& credits);
+    // While ignored answers true, every figure is dropped unseen (a table whose demo credits are
+    // the only figure in demo play).
+    void IgnoreBalanceWhile(std::function<bool()> ignored) { _balanceIgnored = std::move(ignored); }
+    // Forgets the figure without writing the label.
+    void ForgetBalance() { _balance.reset(); }
+
+    // --- the error line: each message has its own clearing, which empties whatever is shown then
+    void ShowError(const std::string& text);
+    void ClearError();
+
+private:
+    Platform::Ui::Element* _root = nullptr;
+    Platform::Clock* _clock = nullptr;
+    std::shared_ptr<const Client::Feel::MotionTokens> _motion;
+    Platform::Ui::Label* _balanceLabel = nullptr;
+    Platform::Ui::Element* _phaseBar = nullptr;
+    Platform::Ui::Label* _phaseClock = nullptr;
+    Platform::Ui::Label* _error = nullptr;
+    std::function<void()> _onErrorChanged;
+    std::function<bool()> _balanceIgnored;
+
+    int64_t _roundId = 0;
+    Models::Deadline _deadline;
+    int64_t _deadlineSpanMs = 0;
+    bool _revealRunning = false;
+    std::optional<Models::RoundSettledEvent> _heldSettlement;
+    std::optional<Models::Money> _balance;
+    std::optional<Models::Money> _heldBalance;
+    // Last, so the flow's deferred steps end before anything they read goes.
+    Platform::Lifetime _life;
+};
+
+} // namespace Casino::Games::RoundCards
