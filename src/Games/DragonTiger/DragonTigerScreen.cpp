@@ -70,36 +70,6 @@ DragonTigerScreen::~DragonTigerScreen()
     Detach();
 }
 
-double DragonTigerScreen::Now() const
-{
-    return _context.Now();
-}
-
-int64_t DragonTigerScreen::FastMs() const
-{
-    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::FastMs);
-}
-
-int64_t DragonTigerScreen::NormalMs() const
-{
-    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::NormalMs);
-}
-
-int64_t DragonTigerScreen::RevealMs() const
-{
-    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::RevealMs);
-}
-
-void DragonTigerScreen::Later(int64_t ms, std::function<void()> fn)
-{
-    RoundCards::TablePacing::Later(_root, _life.Watch(), ms, std::move(fn));
-}
-
-std::string DragonTigerScreen::Amount(const Money& amount)
-{
-    return Client::Feel::Money::Amount(amount.Value());
-}
-
 Money DragonTigerScreen::StakedOn(const std::string& code) const
 {
     const auto it = _staked.find(code);
@@ -119,9 +89,11 @@ void DragonTigerScreen::Attach(Element* documentRoot, Client::Framework::GameCon
     _context = std::move(context);
     auto* named = documentRoot->Q<Element>("dt-root");
     _root = named != nullptr ? named : documentRoot;
+    _flow.Attach(_root, _context.Clock);
     Bind();
     BuildBoard();
     _motion = std::make_shared<Client::Feel::MotionTokens>(_root);
+    _flow.SetMotion(_motion);
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(_root->Q<Element>("sparks"),
                                                                 _root->Q<Element>("wash"), _motion);
     _root->RemoveClass("reduce-motion");
@@ -154,7 +126,7 @@ void DragonTigerScreen::Bind()
     _banner = std::make_unique<ResultBanner>(root, "dt");
     _rail = std::make_unique<RoundCards::StakeRail>(
         root, RoundCards::StakeRailRules{{10, 100, 500}, RoundCards::StakeRailRules::Feedback::PulseThenTick},
-        [this] { return static_cast<float>(FastMs()); });
+        [this] { return static_cast<float>(_flow.FastMs()); });
     for (const auto& [tabName, groupName] :
          {std::pair{"tab-dragon", "group-dragon"}, std::pair{"tab-tiger", "group-tiger"}}) {
         auto* tab = root->Q<Button>(tabName);
@@ -198,12 +170,15 @@ void DragonTigerScreen::Bind()
     _error = root->Q<Label>("betline-error");
     _roadView = std::make_unique<DragonTigerRoad>(
         root, [this](int64_t round) { OpenRoundProof(round); },
-        [this] { return static_cast<float>(FastMs()); });
+        [this] { return static_cast<float>(_flow.FastMs()); });
     _roadView->RenderRoad();
     RenderPulse();
     RenderBetline();
     if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
     if (_context.Api) Live::PublishedPrices::Apply(root, _context.Api, kSlug);
+    _flow.BindBalance(_balanceLabel);
+    _flow.BindCountdown(_phaseBar, _phaseClock);
+    _flow.BindError(_error);
 }
 
 void DragonTigerScreen::BuildBoard()
@@ -244,7 +219,7 @@ void DragonTigerScreen::StartFeed()
     }
     if (!_feed) {
         Platform::Log::Warning(std::string(kNoTransportWarning));
-        ShowError(std::string(kNoTransportText));
+        _flow.ShowError(std::string(kNoTransportText));
         SetPhase(RoundPhase::Unknown, {});
         return;
     }
@@ -264,13 +239,15 @@ void DragonTigerScreen::StartFeed()
         [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); }));
     _feedHooks.push_back(
         feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
-    _creditsBound = _context.Demo && _context.Demo->BindCredits(
-                                         _root, _life.Bind([this](const Decimal& c) { SetCredits(c); }));
+    _creditsBound =
+        _context.Demo &&
+        _context.Demo->BindCredits(_root, _life.Bind([this](const Decimal& c) { _flow.SetCredits(c); }));
     if (_context.OnDemo()) _playSuffix = std::string(kDemoSuffix);
-    if (!_creditsBound) feed.FetchBalance(_life.Bind([this](const Money& balance) { SetBalance(balance); }));
+    if (!_creditsBound)
+        feed.FetchBalance(_life.Bind([this](const Money& balance) { _flow.SetBalance(balance); }));
     feed.Subscribe();
     feed.FetchLastOutcome(_life.Bind([this](const Net::JsonValue& json) { PaintGhostFromOutcome(json); }));
-    _tick = _root->Schedule().Execute([this] { Tick(); }).Every(kTickMs);
+    _tick = _root->Schedule().Execute([this] { _flow.Tick(); }).Every(kTickMs);
 }
 
 void DragonTigerScreen::Detach()
@@ -289,20 +266,6 @@ void DragonTigerScreen::Detach()
 
 // --- round numbers and phases
 
-bool DragonTigerScreen::AdmitRound(int64_t roundId)
-{
-    if (roundId > 0 && _roundId > 0 && roundId < _roundId) return false;
-    if (roundId > 0) _roundId = roundId;
-    return true;
-}
-
-bool DragonTigerScreen::AdmitOpen(int64_t roundId)
-{
-    if (_roundId >= 1 && roundId > 0 && roundId < _roundId) return false;
-    _roundId = roundId;
-    return true;
-}
-
 void DragonTigerScreen::AdoptLimits(const std::optional<Money>& min, const std::optional<Money>& max)
 {
     if (min && min->IsPositive()) _serverMin = *min;
@@ -312,8 +275,7 @@ void DragonTigerScreen::AdoptLimits(const std::optional<Money>& min, const std::
 void DragonTigerScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadline)
 {
     _phase = phase;
-    _deadline = deadline;
-    _deadlineSpanMs = deadline.IsSet() ? deadline.RemainingAtReceiptMs() : 0;
+    _flow.SetDeadline(deadline);
     std::string_view text = "NEXT ROUND";
     std::string_view labelClass = "dt__phase-label--settled";
     if (phase == RoundPhase::Open) {
@@ -331,20 +293,7 @@ void DragonTigerScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadl
         _phaseLabel->SetText(std::string(text));
     }
     if (_phaseBar != nullptr) _phaseBar->EnableClass("dt__phase-bar--locked", phase != RoundPhase::Open);
-    Tick();
-}
-
-void DragonTigerScreen::Tick()
-{
-    if (_phaseBar == nullptr) return;
-    const int64_t remaining = _deadline.IsSet() ? _deadline.RemainingMs(Now()) : 0;
-    float percent = 0;
-    if (_deadlineSpanMs >= 1 && remaining >= 0)
-        percent =
-            std::min(static_cast<float>(remaining) / static_cast<float>(_deadlineSpanMs), 1.0f) * 100.0f;
-    _phaseBar->Style().SetWidth(Platform::Ui::Length::Percent(percent));
-    if (_phaseClock != nullptr)
-        _phaseClock->SetText(remaining < 1 ? std::string() : std::to_string((remaining + 999) / 1000) + "s");
+    _flow.Tick();
 }
 
 void DragonTigerScreen::OnResynced(const Models::SubscribeAck& ack)
@@ -353,8 +302,8 @@ void DragonTigerScreen::OnResynced(const Models::SubscribeAck& ack)
     const Models::RoundView& view = *ack.Round;
     // A resync into a later round than the one on the table: that round's stakes, cells and
     // banner belong to a round that is gone.
-    if (_roundId > 0 && view.RoundId > _roundId) ResetRound();
-    _roundId = view.RoundId;
+    if (_flow.RoundId() > 0 && view.RoundId > _flow.RoundId()) ResetRound();
+    _flow.ResyncRound(view.RoundId);
     AdoptLimits(ack.MinStake, ack.MaxStake);
     if (ack.BetCount > _tableBets) {
         _tableBets = ack.BetCount;
@@ -380,13 +329,13 @@ void DragonTigerScreen::OnResynced(const Models::SubscribeAck& ack)
 void DragonTigerScreen::ResetRound()
 {
     _staked.clear();
-    _heldSettlement.reset();
+    _flow.DropHeldSettlement();
     _roundTotal = Money::Zero;
     _outcome = DtOutcome{};
     _outcomeRoundId = 0;
-    _revealRunning = false;
+    _flow.SetRevealRunning(false);
     // A reveal cut short by the next round still moves the money it held.
-    ReleaseHeldBalance();
+    _flow.ReleaseHeldBalance();
     _tableBets = 0;
     _lastPeer.clear();
     RenderPulse();
@@ -397,14 +346,14 @@ void DragonTigerScreen::ResetRound()
     }
     if (_banner) _banner->Hide();
     ResetCards();
-    if (_error != nullptr) _error->SetText("");
+    _flow.ClearError();
     RenderBetline();
     RefreshGuest();
 }
 
 void DragonTigerScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
 {
-    if (!AdmitOpen(e.RoundId)) return;
+    if (!_flow.AdmitOpen(e.RoundId)) return;
     AdoptLimits(e.MinStake, e.MaxStake);
     ResetRound();
     EnterOpen(e.LocksIn);
@@ -420,7 +369,7 @@ void DragonTigerScreen::EnterOpen(const Models::Deadline& locksIn)
 
 void DragonTigerScreen::OnRoundLocked(const Models::RoundLockedEvent& e)
 {
-    if (!AdmitRound(e.RoundId)) return;
+    if (!_flow.AdmitRound(e.RoundId)) return;
     EnterLocked(e.DrawsIn);
 }
 
@@ -433,8 +382,8 @@ void DragonTigerScreen::EnterLocked(const Models::Deadline& drawsIn)
     SweepGhost();
     AudioService::Play(GameSound::ShoeDraw, kShoeVolume);
     if (_cardDragon != nullptr) Table::CardTravel::FromShoe(_cardDragon, _shoe, 1);
-    if (_cardTiger != nullptr) Table::CardTravel::FromShoe(_cardTiger, _shoe, FastMs());
-    Later(std::max<int64_t>(NormalMs() + FastMs(), 1), [this] {
+    if (_cardTiger != nullptr) Table::CardTravel::FromShoe(_cardTiger, _shoe, _flow.FastMs());
+    _flow.Later(std::max<int64_t>(_flow.NormalMs() + _flow.FastMs(), 1), [this] {
         for (auto* card : {_cardDragon, _cardTiger})
             if (card != nullptr && card->FaceDown())
                 card->AddClass(Table::PlayingCardElement::kChargingClass);
@@ -444,17 +393,17 @@ void DragonTigerScreen::EnterLocked(const Models::Deadline& drawsIn)
 
 void DragonTigerScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
 {
-    if (!AdmitRound(e.RoundId)) return;
+    if (!_flow.AdmitRound(e.RoundId)) return;
     _outcome = DtOutcome::FromJson(e.Outcome);
-    _outcomeRoundId = _outcome.IsPresent() ? _roundId : 0;
+    _outcomeRoundId = _outcome.IsPresent() ? _flow.RoundId() : 0;
     SetPhase(RoundPhase::Drawn, {});
     if (!_outcome.IsPresent()) return;
-    _revealRunning = true;
-    const int64_t reveal = RevealMs();
+    _flow.SetRevealRunning(true);
+    const int64_t reveal = _flow.RevealMs();
     FlipCard(_cardDragon, _outcome.Dragon);
     const DtCard tiger = _outcome.Tiger;
-    Later(reveal / 2, [this, tiger] { FlipCard(_cardTiger, tiger); });
-    Later(reveal + reveal / 2 + FastMs() + NormalMs(), [this] { FinishReveal(); });
+    _flow.Later(reveal / 2, [this, tiger] { FlipCard(_cardTiger, tiger); });
+    _flow.Later(reveal + reveal / 2 + _flow.FastMs() + _flow.NormalMs(), [this] { FinishReveal(); });
 }
 
 void DragonTigerScreen::FlipCard(Table::PlayingCardElement* card, const DtCard& value)
@@ -469,14 +418,12 @@ void DragonTigerScreen::FlipCard(Table::PlayingCardElement* card, const DtCard& 
 
 void DragonTigerScreen::FinishReveal()
 {
-    if (!_revealRunning) return;
-    _revealRunning = false;
+    if (!_flow.RevealRunning()) return;
+    _flow.SetRevealRunning(false);
     ShowVerdictOnFelt();
-    ReleaseHeldBalance();
-    if (_heldSettlement) {
-        const Models::RoundSettledEvent held = *_heldSettlement;
-        _heldSettlement.reset();
-        PresentSettlement(held);
+    _flow.ReleaseHeldBalance();
+    if (const std::optional<Models::RoundSettledEvent> held = _flow.TakeHeldSettlement()) {
+        PresentSettlement(*held);
     }
 }
 
@@ -530,9 +477,9 @@ void DragonTigerScreen::ShowCardsImmediately()
         if (card != nullptr) card->RemoveClass(Table::PlayingCardElement::kChargingClass);
     if (_cardDragon != nullptr) _cardDragon->Set(ToCard(_outcome.Dragon), false);
     if (_cardTiger != nullptr) _cardTiger->Set(ToCard(_outcome.Tiger), false);
-    _revealRunning = false;
+    _flow.SetRevealRunning(false);
     ShowVerdictOnFelt();
-    ReleaseHeldBalance();
+    _flow.ReleaseHeldBalance();
 }
 
 void DragonTigerScreen::PaintGhostFromOutcome(const Net::JsonValue& json)

@@ -2,6 +2,7 @@
 
 #include "GameArt/Table/Card.h"
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/RoundCards/RoundTableFlow.h"
 #include "Games/DragonTiger/DtBoard.h"
 #include "Games/DragonTiger/LiveDragonTigerFeed.h"
 #include "Models/Deadline.h"
@@ -59,7 +60,6 @@ public:
     static constexpr float kCardVolume = 0.32f;
     static constexpr float kShoeVolume = 0.22f;
     static constexpr float kLossVolume = 0.45f;
-    static constexpr int kErrorClearFastTimes = 12;
     static constexpr std::string_view kNoTransportWarning =
         "dragon_tiger: no live transport \u2014 AppRoot has not built the session yet.";
     static constexpr std::string_view kNoTransportText = "Cannot reach the table right now.";
@@ -87,15 +87,15 @@ public:
                                               const std::optional<std::string>& message);
 
     [[nodiscard]] Models::RoundPhase Phase() const { return _phase; }
-    [[nodiscard]] int64_t RoundId() const { return _roundId; }
-    [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _balance; }
+    [[nodiscard]] int64_t RoundId() const { return _flow.RoundId(); }
+    [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _flow.Balance(); }
     [[nodiscard]] const Models::Money& RoundTotal() const { return _roundTotal; }
     [[nodiscard]] Models::Money StakedOn(const std::string& code) const;
     [[nodiscard]] RoundCards::StakeRail* Rail() const { return _rail.get(); }
     [[nodiscard]] DragonTigerRoad* Road() const { return _roadView.get(); }
     [[nodiscard]] RoundCards::RoundProofSheet* Proof() const { return _proof.get(); }
     [[nodiscard]] Platform::Ui::Element* ScreenRoot() const { return _root; }
-    [[nodiscard]] bool RevealRunning() const { return _revealRunning; }
+    [[nodiscard]] bool RevealRunning() const { return _flow.RevealRunning(); }
     [[nodiscard]] bool FeedStarted() const { return _feed != nullptr; }
 
 private:
@@ -122,17 +122,13 @@ private:
     void OnDemoSettled(const Models::RoundSettledEvent& e);
     void OnPeerBet(const DtPeerBet& bet);
     void OnBalanceChanged(const Models::BalanceChangedEvent& push);
-    void ShowBalanceUnknown();
 
     // The round-number rules; false drops the event.
-    [[nodiscard]] bool AdmitRound(int64_t roundId);
-    [[nodiscard]] bool AdmitOpen(int64_t roundId);
     void AdoptLimits(const std::optional<Models::Money>& min, const std::optional<Models::Money>& max);
     void ResetRound();
     void EnterOpen(const Models::Deadline& locksIn);
     void EnterLocked(const Models::Deadline& drawsIn);
     void SetPhase(Models::RoundPhase phase, const Models::Deadline& deadline);
-    void Tick();
 
     // Cards and felt.
     void FlipCard(Table::PlayingCardElement* card, const DtCard& value);
@@ -156,30 +152,20 @@ private:
                        const DtBetAck& ack);
     void ShowCellTotal(Cell& cell);
     void RenderBetline();
-    void ShowError(const std::string& text);
     [[nodiscard]] Models::Money MinStakeNow() const;
 
     // Figures.
-    // Holds a figure that arrives while the cards turn: the money moves with the verdict.
-    void SetBalance(const Models::Money& amount);
-    void ReleaseHeldBalance();
-    void SetCredits(const Platform::Decimal& credits);
     void RenderPulse();
     void RefreshGuest();
     void ShowGroup(std::size_t index);
     void ToggleDrawer();
 
-    [[nodiscard]] int64_t FastMs() const;
-    [[nodiscard]] int64_t NormalMs() const;
-    [[nodiscard]] int64_t RevealMs() const;
-    // Runs fn after ms on the root's scheduler, unless the screen has gone by then.
-    void Later(int64_t ms, std::function<void()> fn);
-    [[nodiscard]] static std::string Amount(const Models::Money& amount);
-    [[nodiscard]] double Now() const;
-
     FeedFactory _feedFactory;
     Client::Framework::GameContext _context;
     Platform::Lifetime _life;
+    // The round, countdown, figures, error line and step times every card table shares. A figure
+    // that arrives while the cards turn is held: the money moves with the verdict.
+    RoundCards::RoundTableFlow _flow;
 
     bool _ghostShown = false;
     std::unique_ptr<DragonTigerRoad> _roadView;
@@ -198,20 +184,12 @@ private:
     std::vector<Platform::Ui::Element*> _groups;
 
     Models::RoundPhase _phase = Models::RoundPhase::Unknown;
-    int64_t _roundId = 0;
-    Models::Deadline _deadline;
-    int64_t _deadlineSpanMs = 0;
-    // None until the first figure arrives: an unknown balance is not a zero one.
-    std::optional<Models::Money> _balance;
     Models::Money _roundTotal;
     DtOutcome _outcome;
     int64_t _outcomeRoundId = 0;
     Models::Money _serverMin;
     Models::Money _serverMax;
     bool _creditsBound = false;
-    std::optional<Models::RoundSettledEvent> _heldSettlement;
-    std::optional<Models::Money> _heldBalance;
-    bool _revealRunning = false;
     std::optional<Platform::Ui::ScheduledItem> _tick;
     std::optional<std::string> _playSuffix;
     int32_t _tableBets = 0;

@@ -67,8 +67,8 @@ void LightPulse()
 void DragonTigerScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
 {
     // A settlement of an earlier round still moves the money; nothing of this round changes.
-    if (!AdmitRound(e.RoundId)) {
-        if (!_creditsBound && e.Balance) SetBalance(*e.Balance);
+    if (!_flow.AdmitRound(e.RoundId)) {
+        if (!_creditsBound && e.Balance) _flow.SetBalance(*e.Balance);
         return;
     }
     SetPhase(RoundPhase::Settled, e.NextRoundIn);
@@ -77,9 +77,9 @@ void DragonTigerScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
 
 void DragonTigerScreen::ShowSettlement(const Models::RoundSettledEvent& e)
 {
-    if (!_creditsBound && e.Balance) SetBalance(*e.Balance);
-    if (_revealRunning) {
-        _heldSettlement = e;
+    if (!_creditsBound && e.Balance) _flow.SetBalance(*e.Balance);
+    if (_flow.RevealRunning()) {
+        _flow.HoldSettlement(e);
         return;
     }
     PresentSettlement(e);
@@ -92,7 +92,7 @@ void DragonTigerScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
         RenderPulse();
     }
     if (!_context.OnDemo()) return;
-    if (e.RoundId > 0 && _roundId > 0 && e.RoundId < _roundId) return;
+    if (_flow.IsStale(e.RoundId)) return;
     SetPhase(RoundPhase::Settled, e.NextRoundIn);
     _context.Demo->Refresh();
     if (!_feed) return;
@@ -102,9 +102,9 @@ void DragonTigerScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
 
 void DragonTigerScreen::OnDemoSettled(const Models::RoundSettledEvent& e)
 {
-    if (!AdmitRound(e.RoundId)) return;
-    if (_revealRunning) {
-        _heldSettlement = e;
+    if (!_flow.AdmitRound(e.RoundId)) return;
+    if (_flow.RevealRunning()) {
+        _flow.HoldSettlement(e);
         return;
     }
     PresentSettlement(e);
@@ -112,8 +112,8 @@ void DragonTigerScreen::OnDemoSettled(const Models::RoundSettledEvent& e)
 
 void DragonTigerScreen::PresentSettlement(const Models::RoundSettledEvent& e)
 {
-    if (_outcome.IsPresent() && _outcomeRoundId == _roundId && _roadView)
-        _roadView->PushBead(_roundId, _outcome);
+    if (_outcome.IsPresent() && _outcomeRoundId == _flow.RoundId() && _roadView)
+        _roadView->PushBead(_flow.RoundId(), _outcome);
     if (e.Bets.empty()) {
         RenderBetline();
         return;
@@ -135,7 +135,8 @@ void DragonTigerScreen::PresentSettlement(const Models::RoundSettledEvent& e)
                               : bet.Payout.IsPositive() ? "is-half"
                                                         : "is-lost");
         if (cell.StakeLabel != nullptr)
-            cell.StakeLabel->SetText(bet.Payout.IsPositive() ? "+" + Amount(bet.Payout) : Amount(bet.Stake));
+            cell.StakeLabel->SetText(bet.Payout.IsPositive() ? "+" + _flow.Amount(bet.Payout)
+                                                             : _flow.Amount(bet.Stake));
     }
     const std::string suffix = _playSuffix ? std::string(kWordSeparator) + *_playSuffix : std::string();
     const Money net = payouts - stakes;
@@ -163,37 +164,38 @@ void DragonTigerScreen::OnCellPressed(const std::string& code)
 {
     if (!_context.MayPlay()) return;
     if (_phase != RoundPhase::Open) {
-        ShowError("Bets are closed for this round.");
+        _flow.ShowError("Bets are closed for this round.");
         return;
     }
     const Money stake = _rail ? _rail->Stake() : DtBoard::MinStake();
     if (stake < MinStakeNow()) {
-        ShowError("The smallest bet on this table is " + Amount(MinStakeNow()) + ".");
+        _flow.ShowError("The smallest bet on this table is " + _flow.Amount(MinStakeNow()) + ".");
         return;
     }
     if (_serverMax.IsPositive() && _serverMax < stake) {
-        ShowError("This table takes at most " + Amount(_serverMax) + " a bet.");
+        _flow.ShowError("This table takes at most " + _flow.Amount(_serverMax) + " a bet.");
         return;
     }
     if (_roundTotal + stake > DtBoard::MaxRoundTotal()) {
-        ShowError("One round takes at most " + Amount(DtBoard::MaxRoundTotal()) + " across all bets.");
+        _flow.ShowError("One round takes at most " + _flow.Amount(DtBoard::MaxRoundTotal()) +
+                        " across all bets.");
         return;
     }
     // With no figure yet the server is the judge of the balance.
-    if (_balance && stake > *_balance) {
-        ShowError(_context.OnDemo() ? "Not enough demo credits for this bet."
-                                    : "Not enough balance for this bet.");
+    if (_flow.Balance() && stake > *_flow.Balance()) {
+        _flow.ShowError(_context.OnDemo() ? "Not enough demo credits for this bet."
+                                          : "Not enough balance for this bet.");
         if (_context.Demo) _context.Demo->NoteOutOfCredits();
         return;
     }
-    if (_error != nullptr) _error->SetText("");
+    _flow.ClearError();
     LightPulse();
     AudioService::Play(GameSound::ChipPlace, 1.0f);
     Cell& cell = _cells.at(code);
     cell.Button->AddClass("is-pending");
-    if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(Amount(stake));
+    if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(_flow.Amount(stake));
     if (!_feed) return;
-    const int64_t roundAtSend = _roundId;
+    const int64_t roundAtSend = _flow.RoundId();
     _feed->PlaceBet(code, stake, roundAtSend,
                     _life.Bind([this, code, stake, roundAtSend](const DtBetAck& ack) {
                         OnBetAnswered(code, stake, roundAtSend, ack);
@@ -206,8 +208,8 @@ void DragonTigerScreen::OnBetAnswered(const std::string& code, const Money& stak
     const int64_t betRound = ack.Ok && ack.RoundId > 0 ? ack.RoundId : roundAtSend;
     // The round moved on while the answer travelled: the bet was on a round whose totals and
     // cells are gone, so only the money it moved is shown.
-    if (betRound != _roundId) {
-        if (ack.Ok && !_creditsBound && ack.Balance) SetBalance(*ack.Balance);
+    if (betRound != _flow.RoundId()) {
+        if (ack.Ok && !_creditsBound && ack.Balance) _flow.SetBalance(*ack.Balance);
         return;
     }
     Cell& cell = _cells.at(code);
@@ -216,13 +218,13 @@ void DragonTigerScreen::OnBetAnswered(const std::string& code, const Money& stak
         _roundTotal += stake;
         cell.Button->RemoveClass("is-pending");
         cell.Button->AddClass("is-staked");
-        if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(Amount(_staked[code]));
-        if (!_creditsBound && ack.Balance) SetBalance(*ack.Balance);
+        if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(_flow.Amount(_staked[code]));
+        if (!_creditsBound && ack.Balance) _flow.SetBalance(*ack.Balance);
         RenderBetline();
         return;
     }
     ShowCellTotal(cell);
-    ShowError(
+    _flow.ShowError(
         Describe(ack.Error.value_or(std::string(RoundCards::LiveCardRoundFeed::kUnknownError)), ack.Message));
 }
 
@@ -234,7 +236,7 @@ void DragonTigerScreen::ShowCellTotal(Cell& cell)
         cell.Button->RemoveClass("is-staked");
         if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText("");
     } else if (cell.StakeLabel != nullptr) {
-        cell.StakeLabel->SetText(Amount(total));
+        cell.StakeLabel->SetText(_flow.Amount(total));
     }
 }
 
@@ -271,73 +273,25 @@ void DragonTigerScreen::RenderBetline()
 {
     if (_betline == nullptr) return;
     _betline->SetText(_roundTotal.IsZero() ? "No bets on this round"
-                                           : "On the table  " + Amount(_roundTotal));
-}
-
-void DragonTigerScreen::ShowError(const std::string& text)
-{
-    if (_error == nullptr) return;
-    _error->SetText(text);
-    Later(std::max<int64_t>(kErrorClearFastTimes * FastMs(), 1), [this] {
-        if (_error != nullptr) _error->SetText("");
-    });
+                                           : "On the table  " + _flow.Amount(_roundTotal));
 }
 
 // --- figures
-
-void DragonTigerScreen::SetBalance(const Money& amount)
-{
-    // A settlement's or a reply's figure that no balance can be is unknown, never shown.
-    if (!Models::BalanceFigure::Check(amount)) {
-        ShowBalanceUnknown();
-        return;
-    }
-    if (_revealRunning) {
-        _heldBalance = amount;
-        return;
-    }
-    _balance = amount;
-    // The kit's figure, as the layer's balance watch writes it when the link returns.
-    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::BalanceFigure(amount.Value()));
-}
-
-void DragonTigerScreen::ReleaseHeldBalance()
-{
-    if (!_heldBalance) return;
-    const Money held = *_heldBalance;
-    _heldBalance.reset();
-    SetBalance(held);
-}
-
-void DragonTigerScreen::SetCredits(const Decimal& credits)
-{
-    _balance = Money(credits);
-    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::ToDisplay(credits));
-}
 
 void DragonTigerScreen::OnBalanceChanged(const Models::BalanceChangedEvent& push)
 {
     if (_creditsBound) return;
     if (push.BalanceKnown)
-        SetBalance(push.Balance);
+        _flow.SetBalance(push.Balance);
     else
-        ShowBalanceUnknown();
-}
-
-void DragonTigerScreen::ShowBalanceUnknown()
-{
-    // Neither zero nor the last figure: unknown until the feed's read answers, and a bet goes
-    // to the server to decide.
-    _balance.reset();
-    _heldBalance.reset();
-    if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
+        _flow.ShowBalanceUnknown();
 }
 
 void DragonTigerScreen::OnPeerBet(const DtPeerBet& bet)
 {
     if (bet.BetCount > _tableBets) _tableBets = bet.BetCount;
     if (!bet.DisplayName.empty() && !_context.OnDemo())
-        _lastPeer = bet.DisplayName + "  " + Amount(bet.Stake);
+        _lastPeer = bet.DisplayName + "  " + _flow.Amount(bet.Stake);
     RenderPulse();
 }
 
