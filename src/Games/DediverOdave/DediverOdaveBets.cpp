@@ -175,7 +175,7 @@ void DediverOdaveScreen::OnCellPressed(const std::string& key)
 {
     if (!_context.MayPlay()) return;
     if (_phase != RoundPhase::Open) {
-        ShowError(std::string(kClosedText));
+        _flow.ShowError(std::string(kClosedText));
         return;
     }
     PlaceOn(key, _rail ? _rail->Stake() : CcBoard::MinStake());
@@ -186,29 +186,30 @@ void DediverOdaveScreen::PlaceOn(const std::string& key, const Money& stake)
     const auto it = _cells.find(key);
     if (it == _cells.end() || !_feed) return;
     if (stake < MinStakeNow()) {
-        ShowError("The smallest bet on this table is " + Amount(MinStakeNow()) + ".");
+        _flow.ShowError("The smallest bet on this table is " + _flow.Amount(MinStakeNow()) + ".");
         return;
     }
     if (_serverMax.IsPositive() && stake > _serverMax) {
-        ShowError("This table takes at most " + Amount(_serverMax) + " a bet.");
+        _flow.ShowError("This table takes at most " + _flow.Amount(_serverMax) + " a bet.");
         return;
     }
     if (_roundTotal + stake > CcBoard::MaxRoundTotal()) {
-        ShowError("One over takes at most " + Amount(CcBoard::MaxRoundTotal()) + " across all bets.");
+        _flow.ShowError("One over takes at most " + _flow.Amount(CcBoard::MaxRoundTotal()) +
+                        " across all bets.");
         return;
     }
     // With no figure yet the server judges the balance: unknown is not zero.
-    if (_balance && stake > *_balance) {
-        ShowError(_context.OnDemo() ? "Not enough demo credits for this bet."
-                                    : "Not enough balance for this bet.");
+    if (_flow.Balance() && stake > *_flow.Balance()) {
+        _flow.ShowError(_context.OnDemo() ? "Not enough demo credits for this bet."
+                                          : "Not enough balance for this bet.");
         if (_context.Demo) _context.Demo->NoteOutOfCredits();
         return;
     }
-    if (_error != nullptr) _error->SetText("");
+    _flow.ClearError();
     AudioService::Play(GameSound::ChipPlace, kStakeVolume);
     LightPulse();
-    it->second.OnStakePending(Amount(stake));
-    const int64_t roundAtSend = _roundId;
+    it->second.OnStakePending(_flow.Amount(stake));
+    const int64_t roundAtSend = _flow.RoundId();
     _feed->PlaceBet(key, stake, roundAtSend, _life.Bind([this, key, stake, roundAtSend](const CcBetAck& ack) {
         OnBetAnswered(key, stake, roundAtSend, ack);
     }));
@@ -220,8 +221,8 @@ void DediverOdaveScreen::OnBetAnswered(const std::string& key, const Money& stak
     const int64_t betRound = ack.Ok && ack.RoundId > 0 ? ack.RoundId : roundAtSend;
     // An answer from an over that has ended: its stake belongs to totals, cells and a rebet memory
     // that are gone, so only the money it moved is shown.
-    if (betRound != _roundId) {
-        if (ack.Ok && !_creditsBound && ack.Balance) SetBalance(*ack.Balance);
+    if (betRound != _flow.RoundId()) {
+        if (ack.Ok && !_creditsBound && ack.Balance) _flow.SetBalance(*ack.Balance);
         return;
     }
     Cell& cell = _cells.at(key);
@@ -234,14 +235,14 @@ void DediverOdaveScreen::OnBetAnswered(const std::string& key, const Money& stak
         else
             entry->second = total;
         _roundTotal += stake;
-        cell.OnStakeAccepted(Amount(total));
-        if (!_creditsBound && ack.Balance) SetBalance(*ack.Balance);
+        cell.OnStakeAccepted(_flow.Amount(total));
+        if (!_creditsBound && ack.Balance) _flow.SetBalance(*ack.Balance);
         RenderBetline();
         return;
     }
     const Money total = CurrentStakeOn(key);
-    cell.OnStakeRefused(total.IsZero() ? std::nullopt : std::optional<std::string>(Amount(total)));
-    ShowError(
+    cell.OnStakeRefused(total.IsZero() ? std::nullopt : std::optional<std::string>(_flow.Amount(total)));
+    _flow.ShowError(
         Describe(ack.Error.value_or(std::string(RoundCards::LiveCardRoundFeed::kUnknownError)), ack.Message));
 }
 
@@ -285,7 +286,7 @@ void DediverOdaveScreen::RenderLimits()
 {
     if (_limits == nullptr) return;
     _limits->SetText(_serverMin.IsPositive() && _serverMax.IsPositive()
-                         ? "MIN " + Amount(_serverMin) + "  MAX " + Amount(_serverMax)
+                         ? "MIN " + _flow.Amount(_serverMin) + "  MAX " + _flow.Amount(_serverMax)
                          : std::string());
 }
 
@@ -307,14 +308,15 @@ void DediverOdaveScreen::RenderRebet()
 {
     if (_rebet != nullptr) _rebet->SetEnabled(!_lastOver.empty());
     if (_rebetLabel != nullptr)
-        _rebetLabel->SetText(_lastOver.empty() ? std::string("REBET") : "REBET  " + Amount(LastOverTotal()));
+        _rebetLabel->SetText(_lastOver.empty() ? std::string("REBET")
+                                               : "REBET  " + _flow.Amount(LastOverTotal()));
 }
 
 void DediverOdaveScreen::Rebet()
 {
     if (_lastOver.empty() || !_context.MayPlay()) return;
     if (_phase != RoundPhase::Open) {
-        ShowError(std::string(kClosedText));
+        _flow.ShowError(std::string(kClosedText));
         return;
     }
     // A copy: an answer arriving in between must not change the list being walked.
@@ -326,16 +328,8 @@ void DediverOdaveScreen::Rebet()
 void DediverOdaveScreen::RenderBetline()
 {
     if (_betline == nullptr) return;
-    _betline->SetText(_roundTotal.IsZero() ? "No bets on this over" : "On the table  " + Amount(_roundTotal));
-}
-
-void DediverOdaveScreen::ShowError(const std::string& text)
-{
-    if (_error == nullptr) return;
-    _error->SetText(text);
-    Later(std::max<int64_t>(kErrorClearFastTimes * FastMs(), 1), [this] {
-        if (_error != nullptr) _error->SetText("");
-    });
+    _betline->SetText(_roundTotal.IsZero() ? "No bets on this over"
+                                           : "On the table  " + _flow.Amount(_roundTotal));
 }
 
 } // namespace Casino::Games::DediverOdave

@@ -66,36 +66,6 @@ DediverOdaveScreen::~DediverOdaveScreen()
     Detach();
 }
 
-double DediverOdaveScreen::Now() const
-{
-    return _context.Now();
-}
-
-int64_t DediverOdaveScreen::FastMs() const
-{
-    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::FastMs);
-}
-
-int64_t DediverOdaveScreen::NormalMs() const
-{
-    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::NormalMs);
-}
-
-int64_t DediverOdaveScreen::RevealMs() const
-{
-    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::RevealMs);
-}
-
-void DediverOdaveScreen::Later(int64_t ms, std::function<void()> fn)
-{
-    RoundCards::TablePacing::Later(_root, _life.Watch(), ms, std::move(fn));
-}
-
-std::string DediverOdaveScreen::Amount(const Money& amount)
-{
-    return Client::Feel::Money::Amount(amount.Value());
-}
-
 bool DediverOdaveScreen::HasSession() const
 {
     return _context.SignedIn();
@@ -114,9 +84,11 @@ void DediverOdaveScreen::Attach(Element* documentRoot, Client::Framework::GameCo
     _context = std::move(context);
     auto* named = documentRoot->Q<Element>("cc-root");
     _root = named != nullptr ? named : documentRoot;
+    _flow.Attach(_root, _context.Clock);
     Bind();
     BuildBoard();
     _motion = std::make_shared<Client::Feel::MotionTokens>(_root);
+    _flow.SetMotion(_motion);
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(_root->Q<Element>("sparks"),
                                                                 _root->Q<Element>("wash"), _motion);
     AudioService::ArmOnFirstGesture(_root);
@@ -180,7 +152,7 @@ void DediverOdaveScreen::Bind()
     // This table's rail has no preset chips, and a tap clicks before its pulse.
     _rail = std::make_unique<RoundCards::StakeRail>(
         root, RoundCards::StakeRailRules{{}, RoundCards::StakeRailRules::Feedback::ClickThenPulse},
-        [this] { return static_cast<float>(FastMs()); });
+        [this] { return static_cast<float>(_flow.FastMs()); });
     BindTab("tab-batter", "group-batter");
     BindTab("tab-bowler", "group-bowler");
     if (!_groups.empty()) ShowGroup(0);
@@ -215,6 +187,9 @@ void DediverOdaveScreen::Bind()
     RenderRebet();
     RenderBetline();
     if (_context.Api) Live::PublishedPrices::Apply(root, _context.Api, kSlug);
+    _flow.BindBalance(_balanceLabel);
+    _flow.BindCountdown(_phaseBar, _phaseClock);
+    _flow.BindError(_error);
 }
 
 void DediverOdaveScreen::SetReducedMotion(bool on)
@@ -226,9 +201,9 @@ void DediverOdaveScreen::StartFeed()
 {
     if (_feed) return;
     // Written again after a returning link refills the balance pills with the wallet's figure.
-    _creditsBound =
-        _context.Demo && _context.Demo->BindCredits(
-                             _root, _life.Bind([this](const Decimal& credits) { SetCredits(credits); }));
+    _creditsBound = _context.Demo &&
+                    _context.Demo->BindCredits(
+                        _root, _life.Bind([this](const Decimal& credits) { _flow.SetCredits(credits); }));
     if (_feedFactory) _feed = _feedFactory();
     if (!_feed) {
         if (_context.Api && _context.Socket)
@@ -236,7 +211,7 @@ void DediverOdaveScreen::StartFeed()
     }
     if (!_feed) {
         Platform::Log::Warning(std::string(kNoTransportWarning));
-        ShowError(std::string(kNoTransportText));
+        _flow.ShowError(std::string(kNoTransportText));
         SetPhase(RoundPhase::Unknown, {});
         return;
     }
@@ -257,9 +232,9 @@ void DediverOdaveScreen::StartFeed()
     _feedHooks.push_back(
         feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
     if (!_creditsBound && HasSession())
-        feed.FetchBalance(_life.Bind([this](const Money& balance) { SetBalance(balance); }));
+        feed.FetchBalance(_life.Bind([this](const Money& balance) { _flow.SetBalance(balance); }));
     feed.Subscribe();
-    _tick = _root->Schedule().Execute([this] { Tick(); }).Every(kTickMs);
+    _tick = _root->Schedule().Execute([this] { _flow.Tick(); }).Every(kTickMs);
 }
 
 void DediverOdaveScreen::Detach()
@@ -279,25 +254,10 @@ void DediverOdaveScreen::Detach()
 
 // --- round numbers and phases
 
-bool DediverOdaveScreen::AdmitRound(int64_t roundId)
-{
-    if (roundId > 0 && _roundId > 0 && roundId < _roundId) return false;
-    if (roundId > 0) _roundId = roundId;
-    return true;
-}
-
-bool DediverOdaveScreen::AdmitOpen(int64_t roundId)
-{
-    if (_roundId >= 1 && roundId > 0 && roundId < _roundId) return false;
-    _roundId = roundId;
-    return true;
-}
-
 void DediverOdaveScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadline)
 {
     _phase = phase;
-    _deadline = deadline;
-    _deadlineSpanMs = deadline.IsSet() ? deadline.RemainingAtReceiptMs() : 0;
+    _flow.SetDeadline(deadline);
     std::string_view text = "NEXT OVER";
     std::string_view tone = kPhaseLabelClasses[2];
     if (phase == RoundPhase::Open) {
@@ -317,19 +277,7 @@ void DediverOdaveScreen::SetPhase(RoundPhase phase, const Models::Deadline& dead
         _phaseLabel->SetText(std::string(text));
     }
     if (_phaseBar != nullptr) _phaseBar->EnableClass("cc__phase-bar--locked", phase != RoundPhase::Open);
-    Tick();
-}
-
-void DediverOdaveScreen::Tick()
-{
-    if (_phaseBar == nullptr) return;
-    const int64_t remaining = _deadline.IsSet() ? _deadline.RemainingMs(Now()) : 0;
-    float share = 0;
-    if (_deadlineSpanMs >= 1 && remaining >= 0)
-        share = std::min(static_cast<float>(remaining) / static_cast<float>(_deadlineSpanMs), 1.0f);
-    _phaseBar->Style().SetWidth(Platform::Ui::Length::Percent(share * 100.0f));
-    if (_phaseClock != nullptr)
-        _phaseClock->SetText(remaining < 1 ? std::string() : std::to_string((remaining + 999) / 1000) + "s");
+    _flow.Tick();
 }
 
 void DediverOdaveScreen::OnResynced(const Models::SubscribeAck& ack)
@@ -337,15 +285,15 @@ void DediverOdaveScreen::OnResynced(const Models::SubscribeAck& ack)
     if (!ack.Ok || !ack.Round) return;
     const Models::RoundView& view = *ack.Round;
     // Back from a dropped link into a later over: what the screen holds belongs to one that is gone.
-    if (_roundId > 0 && view.RoundId > _roundId) {
+    if (_flow.RoundId() > 0 && view.RoundId > _flow.RoundId()) {
         RememberLastOver();
         ResetOver();
     }
-    _roundId = view.RoundId;
+    _flow.ResyncRound(view.RoundId);
     AdoptLimits(ack.MinStake, ack.MaxStake);
     if (ack.BetCount > _tableBets) _tableBets = ack.BetCount;
     if (!ack.Bets.empty() && !_context.OnDemo() && !ack.Bets.back().DisplayName.empty())
-        _lastPeer = ack.Bets.back().DisplayName + "  " + Amount(ack.Bets.back().Stake);
+        _lastPeer = ack.Bets.back().DisplayName + "  " + _flow.Amount(ack.Bets.back().Stake);
     RenderPulse();
     if (view.Phase == RoundPhase::Locked) {
         EnterLocked(view.DrawsIn);
@@ -367,10 +315,10 @@ void DediverOdaveScreen::ResetOver()
     _outcome = CcOutcome{};
     _outcomeRoundId = 0;
     _roundTotal = Money::Zero;
-    _heldSettlement.reset();
-    _revealRunning = false;
+    _flow.DropHeldSettlement();
+    _flow.SetRevealRunning(false);
     // A reveal cut short by the next over still moves the money it held.
-    ReleaseHeldBalance();
+    _flow.ReleaseHeldBalance();
     _tableBets = 0;
     _lastPeer.clear();
     RenderPulse();
@@ -378,7 +326,7 @@ void DediverOdaveScreen::ResetOver()
         cell.OnRoundOpen();
     if (_banner) _banner->Hide();
     ResetCards();
-    if (_error != nullptr) _error->SetText("");
+    _flow.ClearError();
     RenderBetline();
     RenderRebet();
     RefreshGuest();
@@ -386,7 +334,7 @@ void DediverOdaveScreen::ResetOver()
 
 void DediverOdaveScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
 {
-    if (!AdmitOpen(e.RoundId)) return;
+    if (!_flow.AdmitOpen(e.RoundId)) return;
     AdoptLimits(e.MinStake, e.MaxStake);
     RememberLastOver();
     ResetOver();
@@ -403,7 +351,7 @@ void DediverOdaveScreen::EnterOpen(const Models::Deadline& locksIn)
 
 void DediverOdaveScreen::OnRoundLocked(const Models::RoundLockedEvent& e)
 {
-    if (!AdmitRound(e.RoundId)) return;
+    if (!_flow.AdmitRound(e.RoundId)) return;
     EnterLocked(e.DrawsIn);
 }
 
@@ -416,25 +364,25 @@ void DediverOdaveScreen::EnterLocked(const Models::Deadline& drawsIn)
     for (auto* card : {_cardBatter, _cardBowler})
         if (card != nullptr) card->AddClass(Table::PlayingCardElement::kChargingClass);
     if (_pitch != nullptr)
-        _pitch->StartRunUp(std::max<int64_t>(NormalMs(), 1),
+        _pitch->StartRunUp(std::max<int64_t>(_flow.NormalMs(), 1),
                            [] { AudioService::Play(GameSound::ChipPlace, kRunUpVolume); });
 }
 
 void DediverOdaveScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
 {
-    if (!AdmitRound(e.RoundId)) return;
+    if (!_flow.AdmitRound(e.RoundId)) return;
     _outcome = CcOutcome::FromJson(e.Outcome);
-    _outcomeRoundId = _outcome.IsPresent() ? _roundId : 0;
+    _outcomeRoundId = _outcome.IsPresent() ? _flow.RoundId() : 0;
     SetPhase(RoundPhase::Drawn, {});
     // Without both cards there is nothing to turn: the run-up goes on until the next over.
     if (!_outcome.IsPresent()) return;
-    _revealRunning = true;
+    _flow.SetRevealRunning(true);
     if (_pitch != nullptr) _pitch->Deliver();
-    const int64_t reveal = RevealMs();
+    const int64_t reveal = _flow.RevealMs();
     FlipCard(_cardBatter, _outcome.Batter);
     const CcCard bowler = _outcome.Bowler;
-    Later(reveal / 2, [this, bowler] { FlipCard(_cardBowler, bowler); });
-    Later(reveal + reveal / 2 + std::max<int64_t>(NormalMs(), 1), [this] { FinishReveal(); });
+    _flow.Later(reveal / 2, [this, bowler] { FlipCard(_cardBowler, bowler); });
+    _flow.Later(reveal + reveal / 2 + std::max<int64_t>(_flow.NormalMs(), 1), [this] { FinishReveal(); });
 }
 
 void DediverOdaveScreen::FlipCard(Table::PlayingCardElement* card, const CcCard& value)
@@ -447,14 +395,12 @@ void DediverOdaveScreen::FlipCard(Table::PlayingCardElement* card, const CcCard&
 
 void DediverOdaveScreen::FinishReveal()
 {
-    if (!_revealRunning) return;
-    _revealRunning = false;
+    if (!_flow.RevealRunning()) return;
+    _flow.SetRevealRunning(false);
     ShowVerdictOnFelt();
-    ReleaseHeldBalance();
-    if (_heldSettlement) {
-        const Models::RoundSettledEvent held = *_heldSettlement;
-        _heldSettlement.reset();
-        PresentSettlement(held);
+    _flow.ReleaseHeldBalance();
+    if (const std::optional<Models::RoundSettledEvent> held = _flow.TakeHeldSettlement()) {
+        PresentSettlement(*held);
     }
 }
 
@@ -507,9 +453,9 @@ void DediverOdaveScreen::ShowCardsImmediately()
         if (card != nullptr) card->RemoveClass(Table::PlayingCardElement::kChargingClass);
     if (_cardBatter != nullptr) _cardBatter->Set(ToCard(_outcome.Batter), false);
     if (_cardBowler != nullptr) _cardBowler->Set(ToCard(_outcome.Bowler), false);
-    _revealRunning = false;
+    _flow.SetRevealRunning(false);
     ShowVerdictOnFelt();
-    ReleaseHeldBalance();
+    _flow.ReleaseHeldBalance();
 }
 
 void DediverOdaveScreen::ResetCards()
@@ -556,19 +502,19 @@ void DediverOdaveScreen::FitCard(Element* slot, Table::PlayingCardElement* card)
 void DediverOdaveScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
 {
     // An earlier over's settlement still moves the money; nothing of this over changes.
-    if (!AdmitRound(e.RoundId)) {
-        if (!_creditsBound && e.Balance) SetBalance(*e.Balance);
+    if (!_flow.AdmitRound(e.RoundId)) {
+        if (!_creditsBound && e.Balance) _flow.SetBalance(*e.Balance);
         return;
     }
     SetPhase(RoundPhase::Settled, e.NextRoundIn);
-    if (!_creditsBound && e.Balance) SetBalance(*e.Balance);
+    if (!_creditsBound && e.Balance) _flow.SetBalance(*e.Balance);
     HoldOrPresent(e);
 }
 
 void DediverOdaveScreen::HoldOrPresent(const Models::RoundSettledEvent& e)
 {
-    if (_revealRunning) {
-        _heldSettlement = e;
+    if (_flow.RevealRunning()) {
+        _flow.HoldSettlement(e);
         return;
     }
     PresentSettlement(e);
@@ -590,13 +536,13 @@ void DediverOdaveScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
 
 void DediverOdaveScreen::OnDemoSettled(const Models::RoundSettledEvent& e)
 {
-    if (!AdmitRound(e.RoundId)) return;
+    if (!_flow.AdmitRound(e.RoundId)) return;
     HoldOrPresent(e);
 }
 
 void DediverOdaveScreen::PresentSettlement(const Models::RoundSettledEvent& e)
 {
-    if (_outcome.IsPresent() && _outcomeRoundId == _roundId) PushBead(_roundId, _outcome);
+    if (_outcome.IsPresent() && _outcomeRoundId == _flow.RoundId()) PushBead(_flow.RoundId(), _outcome);
     if (e.Bets.empty()) {
         RenderBetline();
         return;
@@ -610,7 +556,8 @@ void DediverOdaveScreen::PresentSettlement(const Models::RoundSettledEvent& e)
         if (bet.Multiplier.Value() > best) best = bet.Multiplier.Value();
         const std::string key = bet.Selection.IsString() ? bet.Selection.AsString("") : std::string();
         if (const auto it = _cells.find(key); it != _cells.end())
-            it->second.OnSettled(bet, bet.Payout.IsPositive() ? "+" + Amount(bet.Payout) : Amount(bet.Stake));
+            it->second.OnSettled(bet, bet.Payout.IsPositive() ? "+" + _flow.Amount(bet.Payout)
+                                                              : _flow.Amount(bet.Stake));
     }
     const Money net = payouts - stakes;
     if (net.IsPositive()) {
@@ -632,61 +579,22 @@ void DediverOdaveScreen::PresentSettlement(const Models::RoundSettledEvent& e)
 
 // --- figures
 
-void DediverOdaveScreen::SetBalance(const Money& amount)
-{
-    // A settlement's or a reply's figure that no balance can be is unknown, never shown.
-    if (!Models::BalanceFigure::Check(amount)) {
-        ShowBalanceUnknown();
-        return;
-    }
-    if (_revealRunning) {
-        _heldBalance = amount;
-        return;
-    }
-    _balance = amount;
-    // The kit's figure, as the layer's balance watch writes it when the link returns.
-    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::BalanceFigure(amount.Value()));
-}
-
-void DediverOdaveScreen::ReleaseHeldBalance()
-{
-    if (!_heldBalance) return;
-    const Money held = *_heldBalance;
-    _heldBalance.reset();
-    SetBalance(held);
-}
-
-void DediverOdaveScreen::SetCredits(const Decimal& credits)
-{
-    _balance = Money(credits);
-    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::ToDisplay(credits));
-}
-
 void DediverOdaveScreen::OnBalanceChanged(const Models::BalanceChangedEvent& push)
 {
     if (!_creditsBound) {
         if (push.BalanceKnown)
-            SetBalance(push.Balance);
+            _flow.SetBalance(push.Balance);
         else
-            ShowBalanceUnknown();
+            _flow.ShowBalanceUnknown();
     }
     RefreshGuest();
-}
-
-void DediverOdaveScreen::ShowBalanceUnknown()
-{
-    // Neither zero nor the last figure: unknown until the feed's read answers, and a bet goes
-    // to the server to decide.
-    _balance.reset();
-    _heldBalance.reset();
-    if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
 }
 
 void DediverOdaveScreen::OnPeerBet(const CcPeerBet& bet)
 {
     _tableBets = std::max(_tableBets, bet.BetCount);
     if (!bet.DisplayName.empty() && !_context.OnDemo())
-        _lastPeer = bet.DisplayName + "  " + Amount(bet.Stake);
+        _lastPeer = bet.DisplayName + "  " + _flow.Amount(bet.Stake);
     RenderPulse();
 }
 
@@ -786,7 +694,7 @@ void DediverOdaveScreen::RenderRoad()
     }
     if (_road.empty()) return;
     Platform::Ui::ScrollView* history = _history;
-    Later(FastMs(), [history] {
+    _flow.Later(_flow.FastMs(), [history] {
         Element* items = history->ContentContainer();
         if (items->ChildCount() > 0) history->ScrollTo(*items->ChildAt(items->ChildCount() - 1));
     });

@@ -2,6 +2,7 @@
 
 #include "GameArt/Table/Card.h"
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/RoundCards/RoundTableFlow.h"
 #include "Games/DediverOdave/CcBoard.h"
 #include "Games/DediverOdave/LiveDediverOdaveFeed.h"
 #include "Models/Deadline.h"
@@ -68,7 +69,6 @@ public:
     static constexpr float kSeatBandH = 0.5f;
     static constexpr float kCardAspect = 1.4f;
     static constexpr float kCardWidthShare = 0.72f;
-    static constexpr int kErrorClearFastTimes = 12;
     static constexpr std::string_view kNoTransportWarning =
         "dediver_odave: no live transport \u2014 AppRoot has not built the session yet.";
     static constexpr std::string_view kNoTransportText = "Not signed in. Sign in to join the table.";
@@ -94,8 +94,8 @@ public:
                                               const std::optional<std::string>& message);
 
     [[nodiscard]] Models::RoundPhase Phase() const { return _phase; }
-    [[nodiscard]] int64_t RoundId() const { return _roundId; }
-    [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _balance; }
+    [[nodiscard]] int64_t RoundId() const { return _flow.RoundId(); }
+    [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _flow.Balance(); }
     [[nodiscard]] const Models::Money& RoundTotal() const { return _roundTotal; }
     [[nodiscard]] Models::Money CurrentStakeOn(std::string_view key) const;
     [[nodiscard]] Models::Money LastOverTotal() const;
@@ -103,7 +103,7 @@ public:
     [[nodiscard]] RoundCards::StakeRail* Rail() const { return _rail.get(); }
     [[nodiscard]] RoundCards::RoundProofSheet* Proof() const { return _proof.get(); }
     [[nodiscard]] CcPitchElement* Pitch() const { return _pitch; }
-    [[nodiscard]] bool RevealRunning() const { return _revealRunning; }
+    [[nodiscard]] bool RevealRunning() const { return _flow.RevealRunning(); }
     [[nodiscard]] bool FeedStarted() const { return _feed != nullptr; }
 
     // The road's totals ("B 2   ·   W 1   ·   = 0") and the newest run of one side (0 after a tie).
@@ -140,14 +140,10 @@ private:
     void OnDemoSettled(const Models::RoundSettledEvent& e);
     void OnPeerBet(const CcPeerBet& bet);
     void OnBalanceChanged(const Models::BalanceChangedEvent& push);
-    void ShowBalanceUnknown();
-    [[nodiscard]] bool AdmitRound(int64_t roundId);
-    [[nodiscard]] bool AdmitOpen(int64_t roundId);
     void ResetOver();
     void EnterOpen(const Models::Deadline& locksIn);
     void EnterLocked(const Models::Deadline& drawsIn);
     void SetPhase(Models::RoundPhase phase, const Models::Deadline& deadline);
-    void Tick();
     void FlipCard(Table::PlayingCardElement* card, const CcCard& value);
     void FinishReveal();
     void ShowVerdictOnFelt();
@@ -162,10 +158,6 @@ private:
     void PresentSettlement(const Models::RoundSettledEvent& e);
     void PushBead(int64_t roundId, const CcOutcome& outcome);
     void RenderRoad();
-    // Holds a figure that arrives while the cards turn: the money moves with the verdict.
-    void SetBalance(const Models::Money& amount);
-    void ReleaseHeldBalance();
-    void SetCredits(const Platform::Decimal& credits);
     void RenderPulse();
     void RefreshGuest();
     [[nodiscard]] bool HasSession() const;
@@ -187,19 +179,14 @@ private:
     void RenderRebet();
     void Rebet();
     void RenderBetline();
-    void ShowError(const std::string& text);
     void SetBetsEnabled(bool enabled);
-
-    [[nodiscard]] int64_t FastMs() const;
-    [[nodiscard]] int64_t NormalMs() const;
-    [[nodiscard]] int64_t RevealMs() const;
-    void Later(int64_t ms, std::function<void()> fn);
-    [[nodiscard]] static std::string Amount(const Models::Money& amount);
-    [[nodiscard]] double Now() const;
 
     FeedFactory _feedFactory;
     Client::Framework::GameContext _context;
     Platform::Lifetime _life;
+    // The round, countdown, figures, error line and step times every card table shares. A figure
+    // that arrives while the cards turn is held: the money moves with the verdict.
+    RoundCards::RoundTableFlow _flow;
 
     std::deque<CcBead> _road;
     std::unique_ptr<RoundCards::RoundProofSheet> _proof;
@@ -220,20 +207,12 @@ private:
     std::vector<Platform::Ui::Element*> _groups;
 
     Models::RoundPhase _phase = Models::RoundPhase::Unknown;
-    int64_t _roundId = 0;
-    Models::Deadline _deadline;
-    int64_t _deadlineSpanMs = 0;
-    // None until a figure arrives: an unknown balance is not a zero one.
-    std::optional<Models::Money> _balance;
     Models::Money _roundTotal;
     CcOutcome _outcome;
     int64_t _outcomeRoundId = 0;
     bool _creditsBound = false;
     Models::Money _serverMin;
     Models::Money _serverMax;
-    std::optional<Models::RoundSettledEvent> _heldSettlement;
-    std::optional<Models::Money> _heldBalance;
-    bool _revealRunning = false;
     std::optional<Platform::Ui::ScheduledItem> _tick;
     bool _drawerOpen = false;
     float _seatBand = -1;
