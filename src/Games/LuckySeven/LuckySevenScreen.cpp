@@ -82,36 +82,6 @@ LuckySevenScreen::~LuckySevenScreen()
     Detach();
 }
 
-double LuckySevenScreen::Now() const
-{
-    return _context.Now();
-}
-
-int64_t LuckySevenScreen::InstantMs() const
-{
-    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::InstantMs);
-}
-
-int64_t LuckySevenScreen::FastMs() const
-{
-    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::FastMs);
-}
-
-int64_t LuckySevenScreen::RevealMs() const
-{
-    return RoundCards::TablePacing::Ms(_motion.get(), &Client::Feel::MotionTokens::RevealMs);
-}
-
-void LuckySevenScreen::Later(int64_t ms, std::function<void()> fn)
-{
-    RoundCards::TablePacing::Later(_root, _life.Watch(), ms, std::move(fn));
-}
-
-std::string LuckySevenScreen::Amount(const Money& amount)
-{
-    return Client::Feel::Money::Amount(amount.Value());
-}
-
 // --- attach
 
 void LuckySevenScreen::Attach(Element* documentRoot, Client::Framework::GameContext context)
@@ -125,6 +95,7 @@ void LuckySevenScreen::Attach(Element* documentRoot, Client::Framework::GameCont
     _context = std::move(context);
     auto* named = documentRoot->Q<Element>("ls-root");
     _root = named != nullptr ? named : documentRoot;
+    _flow.Attach(_root, _context.Clock);
     Bind();
     BuildBoard();
     _felt = _root->Q<Element>("felt");
@@ -146,6 +117,7 @@ void LuckySevenScreen::Attach(Element* documentRoot, Client::Framework::GameCont
         SetText(_caption, std::string(kIdleCaption));
     }
     _motion = std::make_shared<Client::Feel::MotionTokens>(_root);
+    _flow.SetMotion(_motion);
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(_root->Q<Element>("sparks"),
                                                                 _root->Q<Element>("wash"), _motion);
     _root->RemoveClass("reduce-motion");
@@ -184,7 +156,7 @@ void LuckySevenScreen::Bind()
     _rail = std::make_unique<RoundCards::StakeRail>(
         root,
         RoundCards::StakeRailRules{{}, RoundCards::StakeRailRules::Feedback::PulseThenTick, StakeChipVolume},
-        [this] { return static_cast<float>(FastMs()); },
+        [this] { return static_cast<float>(_flow.FastMs()); },
         RoundCards::StakeWindow{[this] { return MinStakeNow(); }, [this] { return _serverMax; },
                                 [this] { return SafestStakeNow(); }, [this] { RenderCaps(); }});
     if (auto* stake = root->Q<Element>({}, "ls__stake")) Cards::Dress::ControlGlossElement::In(stake, false);
@@ -209,6 +181,9 @@ void LuckySevenScreen::Bind()
     WriteZone();
     RenderBetline();
     if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
+    _flow.BindBalance(_balanceLabel);
+    _flow.BindCountdown(_phaseBar, _phaseClock);
+    _flow.BindError(_error);
 }
 
 void LuckySevenScreen::BindTabs()
@@ -251,9 +226,8 @@ void LuckySevenScreen::StartFeed()
     }
     if (!_feed) {
         Platform::Log::Warning(std::string(kNoTransportWarning));
-        _balance.reset();
-        if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
-        ShowError(std::string(kNoTransportText));
+        _flow.ShowBalanceUnknown();
+        _flow.ShowError(std::string(kNoTransportText));
         SetPhase(RoundPhase::Unknown, {});
         return;
     }
@@ -275,9 +249,9 @@ void LuckySevenScreen::StartFeed()
     _feedHooks.push_back(
         feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
     _inDemo = _context.Demo && _context.Demo->BindCredits(_root, _life.Bind([this](const Decimal& credits) {
-        OnCreditsChanged(credits);
+        _flow.SetCredits(credits);
     }));
-    if (!_inDemo) feed.FetchBalance(_life.Bind([this](const Money& balance) { SetBalance(balance); }));
+    if (!_inDemo) feed.FetchBalance(_life.Bind([this](const Money& balance) { _flow.SetBalance(balance); }));
     feed.Subscribe();
     _tick = _root->Schedule().Execute([this] { Tick(); }).Every(TickMs);
 }
@@ -299,16 +273,10 @@ void LuckySevenScreen::Detach()
 
 // --- phases
 
-bool LuckySevenScreen::IsStale(int64_t roundId) const
-{
-    return roundId > 0 && _roundId > 0 && roundId < _roundId;
-}
-
 void LuckySevenScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadline)
 {
     _phase = phase;
-    _deadline = deadline;
-    _deadlineSpanMs = deadline.IsSet() ? deadline.RemainingAtReceiptMs() : 0;
+    _flow.SetDeadline(deadline);
     std::string_view text = "NEXT ROUND";
     std::string_view labelClass = "ls__phase-label--settled";
     if (phase == RoundPhase::Open) {
@@ -331,14 +299,9 @@ void LuckySevenScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadli
 void LuckySevenScreen::Tick()
 {
     if (_phaseBar == nullptr) return;
-    const int64_t remaining = _deadline.IsSet() ? std::max<int64_t>(0, _deadline.RemainingMs(Now())) : 0;
-    float percent = 0;
-    if (_deadlineSpanMs >= 1)
-        percent =
-            std::min(static_cast<float>(remaining) / static_cast<float>(_deadlineSpanMs), 1.0f) * 100.0f;
-    _phaseBar->Style().SetWidth(Platform::Ui::Length::Percent(percent));
-    SetText(_phaseClock, remaining < 1 ? std::string() : std::to_string((remaining + 999) / 1000) + "s");
-    if (_phase == RoundPhase::Open && _deadline.IsSet() && remaining < 1) CloseBoard();
+    _flow.Tick();
+    // The board closes at the deadline, whether or not the lock has come yet.
+    if (_phase == RoundPhase::Open && _flow.Deadline().IsSet() && _flow.RemainingMs() < 1) CloseBoard();
 }
 
 void LuckySevenScreen::CloseBoard()
@@ -375,14 +338,14 @@ void LuckySevenScreen::ResetRoundState()
     _betKeys.clear();
     _roundTotal = Money::Zero;
     _outcome = LsOutcome{};
-    _heldSettlement.reset();
+    _flow.DropHeldSettlement();
     _revealing = false;
     _betCount = -1;
     for (auto& [key, cell] : _cells)
         cell.OnRoundOpen();
     if (_banner) _banner->Hide();
     ResetFelt();
-    SetText(_error, "");
+    _flow.ClearError();
     RenderBetline();
     RenderTableLines();
 }
@@ -391,8 +354,7 @@ void LuckySevenScreen::ResetRoundState()
 
 void LuckySevenScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
 {
-    if (IsStale(e.RoundId)) return;
-    _roundId = e.RoundId;
+    if (!_flow.AdmitOpen(e.RoundId)) return;
     AdoptLimits(e.MinStake, e.MaxStake);
     ResetRoundState();
     EnterOpen(e.LocksIn);
@@ -400,15 +362,13 @@ void LuckySevenScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
 
 void LuckySevenScreen::OnRoundLocked(const Models::RoundLockedEvent& e)
 {
-    if (IsStale(e.RoundId)) return;
-    if (e.RoundId > 0) _roundId = e.RoundId;
+    if (!_flow.AdmitRound(e.RoundId)) return;
     EnterLocked(e.DrawsIn);
 }
 
 void LuckySevenScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
 {
-    if (IsStale(e.RoundId)) return;
-    if (e.RoundId > 0) _roundId = e.RoundId;
+    if (!_flow.AdmitRound(e.RoundId)) return;
     _outcome = LsOutcome::FromJson(e.Outcome);
     SetPhase(RoundPhase::Drawn, {});
     if (_outcome.IsPresent()) StartRankWalk();
@@ -417,20 +377,19 @@ void LuckySevenScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
 void LuckySevenScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
 {
     // A settlement of an earlier round still moves the money; nothing of this round changes.
-    if (IsStale(e.RoundId)) {
-        if (!_inDemo && e.Balance) SetBalance(*e.Balance);
+    if (_flow.IsStale(e.RoundId)) {
+        if (!_inDemo && e.Balance) _flow.SetBalance(*e.Balance);
         return;
     }
-    if (e.RoundId > 0) _roundId = e.RoundId;
+    (void)_flow.AdmitRound(e.RoundId);
     SetPhase(RoundPhase::Settled, e.NextRoundIn);
-    if (!_inDemo && e.Balance) SetBalance(*e.Balance);
+    if (!_inDemo && e.Balance) _flow.SetBalance(*e.Balance);
     PresentOrHold(e);
 }
 
 void LuckySevenScreen::OnRoomSettled(const Models::RoundSettledEvent& e)
 {
-    if (!_inDemo || IsStale(e.RoundId)) return;
-    if (e.RoundId > 0) _roundId = e.RoundId;
+    if (!_inDemo || !_flow.AdmitRound(e.RoundId)) return;
     SetPhase(RoundPhase::Settled, e.NextRoundIn);
     if (e.BetCount > 0) {
         _betCount = e.BetCount;
@@ -444,14 +403,14 @@ void LuckySevenScreen::OnRoomSettled(const Models::RoundSettledEvent& e)
 
 void LuckySevenScreen::OnDemoSettlement(const Models::RoundSettledEvent& e)
 {
-    if (e.RoundId > 0 && _roundId > 0 && e.RoundId < _roundId) return;
+    if (_flow.IsStale(e.RoundId)) return;
     PresentOrHold(e);
 }
 
 void LuckySevenScreen::PresentOrHold(const Models::RoundSettledEvent& e)
 {
     if (_revealing) {
-        _heldSettlement = e;
+        _flow.HoldSettlement(e);
         return;
     }
     PresentSettlement(e);
@@ -459,7 +418,7 @@ void LuckySevenScreen::PresentOrHold(const Models::RoundSettledEvent& e)
 
 void LuckySevenScreen::OnBetPlaced(const RoundCards::PeerBet& bet)
 {
-    if (bet.RoundId > 0 && _roundId > 0 && bet.RoundId != _roundId) return;
+    if (bet.RoundId > 0 && _flow.RoundId() > 0 && bet.RoundId != _flow.RoundId()) return;
     if (bet.BetCount > 0) {
         _betCount = bet.BetCount;
         RenderTableLines();
@@ -470,21 +429,10 @@ void LuckySevenScreen::OnBalanceChanged(const Models::BalanceChangedEvent& push)
 {
     if (_inDemo) return;
     if (push.BalanceKnown) {
-        SetBalance(push.Balance);
+        _flow.SetBalance(push.Balance);
         return;
     }
-    // Neither zero nor the last figure: unknown until the feed's read answers, and a bet goes
-    // to the server to decide.
-    _balance.reset();
-    SetText(_balanceLabel, std::string(Client::Feel::Money::kNoFigure));
-}
-
-void LuckySevenScreen::OnCreditsChanged(const Decimal& credits)
-{
-    // Written plainly: the balance figure shows a guest a dash, and a guest in demo play has
-    // credits to see.
-    _balance = Money(credits);
-    SetText(_balanceLabel, Client::Feel::Money::ToDisplay(credits));
+    _flow.ShowBalanceUnknown();
 }
 
 void LuckySevenScreen::OnResynced(const Models::SubscribeAck& ack)
@@ -493,8 +441,8 @@ void LuckySevenScreen::OnResynced(const Models::SubscribeAck& ack)
     const Models::RoundView& view = *ack.Round;
     // A resync into a later round (the link dropped across a round change): the stakes, cells,
     // banner and held settlement belong to a round that is gone.
-    const bool later = _roundId > 0 && view.RoundId > _roundId;
-    _roundId = view.RoundId;
+    const bool later = _flow.RoundId() > 0 && view.RoundId > _flow.RoundId();
+    _flow.ResyncRound(view.RoundId);
     if (later) ResetRoundState();
     AdoptLimits(ack.MinStake, ack.MaxStake);
     if (ack.BetCount > 0) _betCount = ack.BetCount;
@@ -582,10 +530,10 @@ void LuckySevenScreen::StartRankWalk()
                         if (Element* lit = place(_walkStep)) lit->AddClass("is-lit");
                         AudioService::Play(GameSound::BetTick, WalkVolume);
                     })
-                    .Every(InstantMs());
+                    .Every(_flow.InstantMs());
     }
     const int epoch = ++_revealEpoch;
-    Later(RevealMs(), [this, epoch] {
+    _flow.Later(_flow.RevealMs(), [this, epoch] {
         if (epoch == _revealEpoch) LandCard();
     });
 }
@@ -606,7 +554,7 @@ void LuckySevenScreen::LandCard()
         _pcard->AddClass(Table::PlayingCardElement::kFlippingClass);
     }
     const int epoch = _revealEpoch;
-    Later(FastMs(), [this, epoch] {
+    _flow.Later(_flow.FastMs(), [this, epoch] {
         if (epoch != _revealEpoch) return;
         if (_pcard != nullptr) _pcard->RemoveClass(Table::PlayingCardElement::kFlippingClass);
         WriteCard();
@@ -614,13 +562,11 @@ void LuckySevenScreen::LandCard()
     });
     WriteZone();
     Haptics::Play(HapticStrength::Medium, 1);
-    MarkSettledRound(_roundId);
-    PushHistory(_outcome, _roundId);
+    MarkSettledRound(_flow.RoundId());
+    PushHistory(_outcome, _flow.RoundId());
     _revealing = false;
-    if (_heldSettlement) {
-        const Models::RoundSettledEvent held = *_heldSettlement;
-        _heldSettlement.reset();
-        PresentSettlement(held);
+    if (const std::optional<Models::RoundSettledEvent> held = _flow.TakeHeldSettlement()) {
+        PresentSettlement(*held);
     }
 }
 
@@ -633,7 +579,7 @@ void LuckySevenScreen::ShowCardImmediately()
     WriteCard();
     WriteZone();
     if (_card != nullptr) _card->AddClass("is-faced");
-    MarkSettledRound(_roundId);
+    MarkSettledRound(_flow.RoundId());
     _revealing = false;
 }
 
@@ -782,34 +728,15 @@ void LuckySevenScreen::PresentSettlement(const Models::RoundSettledEvent& e)
 
 // --- figures
 
-void LuckySevenScreen::SetBalance(const Money& amount)
-{
-    // A settlement's or a reply's figure that no balance can be is unknown, never shown.
-    if (!Models::BalanceFigure::Check(amount)) {
-        _balance.reset();
-        SetText(_balanceLabel, std::string(Client::Feel::Money::kNoFigure));
-        return;
-    }
-    _balance = amount;
-    SetText(_balanceLabel, Client::Feel::Money::BalanceFigure(amount.Value()));
-}
-
 void LuckySevenScreen::RenderTableLines()
 {
-    SetText(_tableRound, _roundId > 0 ? "ROUND " + std::to_string(_roundId) : std::string());
+    SetText(_tableRound, _flow.RoundId() > 0 ? "ROUND " + std::to_string(_flow.RoundId()) : std::string());
     SetText(_tableLive, _betCount < 1    ? std::string()
                         : _betCount == 1 ? std::string("1 bet on this round")
                                          : std::to_string(_betCount) + " bets on this round");
     SetText(_social, _betCount < 1    ? std::string()
                      : _betCount == 1 ? std::string("1 player staked")
                                       : std::to_string(_betCount) + " staked");
-}
-
-void LuckySevenScreen::ShowError(const std::string& text)
-{
-    if (_error == nullptr) return;
-    _error->SetText(text);
-    Later(std::max<int64_t>(kErrorClearFastTimes * FastMs(), 1), [this] { SetText(_error, ""); });
 }
 
 void LuckySevenScreen::OpenFairness(int64_t roundId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/RoundCards/RoundTableFlow.h"
 #include "Games/LuckySeven/LiveLuckySevenFeed.h"
 #include "Games/LuckySeven/LsBoard.h"
 #include "Models/Deadline.h"
@@ -61,7 +62,6 @@ public:
     static constexpr float WalkVolume = 0.12f;
     static constexpr float LossVolume = 0.45f;
     static constexpr float StakeChipVolume = 0.55f;
-    static constexpr int kErrorClearFastTimes = 12;
     static constexpr std::string_view kNoTransportWarning =
         "lucky_seven: no live transport \u2014 AppRoot has not built the session yet.";
     static constexpr std::string_view kNoTransportText = "Not signed in. Sign in to join the table.";
@@ -97,8 +97,8 @@ public:
     [[nodiscard]] Models::Money CurrentStakeOn(std::string_view key) const;
 
     [[nodiscard]] Models::RoundPhase Phase() const { return _phase; }
-    [[nodiscard]] int64_t RoundId() const { return _roundId; }
-    [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _balance; }
+    [[nodiscard]] int64_t RoundId() const { return _flow.RoundId(); }
+    [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _flow.Balance(); }
     [[nodiscard]] const Models::Money& RoundTotal() const { return _roundTotal; }
     [[nodiscard]] const std::deque<std::string>& Zones() const { return _zones; }
     [[nodiscard]] RoundCards::StakeRail* Rail() const { return _rail.get(); }
@@ -155,10 +155,9 @@ private:
     void OnDemoSettlement(const Models::RoundSettledEvent& e);
     void OnBetPlaced(const RoundCards::PeerBet& bet);
     void OnBalanceChanged(const Models::BalanceChangedEvent& push);
-    void OnCreditsChanged(const Platform::Decimal& credits);
+
     void OnResynced(const Models::SubscribeAck& ack);
 
-    [[nodiscard]] bool IsStale(int64_t roundId) const;
     void ResetRoundState();
     void EnterOpen(const Models::Deadline& locksIn);
     void EnterLocked(const Models::Deadline& drawsIn);
@@ -198,21 +197,14 @@ private:
     [[nodiscard]] std::string KeyOf(const Models::SettledBet& bet) const;
 
     // Figures.
-    void SetBalance(const Models::Money& amount);
     void RenderTableLines();
-    void ShowError(const std::string& text);
-
-    [[nodiscard]] int64_t InstantMs() const;
-    [[nodiscard]] int64_t FastMs() const;
-    [[nodiscard]] int64_t RevealMs() const;
-    // Runs fn after ms on the root's scheduler, unless the screen has gone by then.
-    void Later(int64_t ms, std::function<void()> fn);
-    [[nodiscard]] static std::string Amount(const Models::Money& amount);
-    [[nodiscard]] double Now() const;
 
     FeedFactory _feedFactory;
     Client::Framework::GameContext _context;
     Platform::Lifetime _life;
+    // The round, countdown, figures, error line and step times every card table shares. A figure
+    // is shown as it arrives; a settlement waits for the card to turn.
+    RoundCards::RoundTableFlow _flow;
 
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
@@ -233,15 +225,9 @@ private:
     Models::Money _serverMax;
 
     Models::RoundPhase _phase = Models::RoundPhase::Unknown;
-    int64_t _roundId = 0;
-    Models::Deadline _deadline;
-    int64_t _deadlineSpanMs = 0;
-    // None until the first figure arrives: an unknown balance is not a zero one.
-    std::optional<Models::Money> _balance;
     bool _inDemo = false;
     LsOutcome _outcome;
     bool _revealing = false;
-    std::optional<Models::RoundSettledEvent> _heldSettlement;
     int64_t _lastSettledRound = 0;
     int32_t _betCount = -1;
     std::deque<std::string> _zones;

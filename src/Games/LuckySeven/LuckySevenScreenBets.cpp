@@ -313,7 +313,7 @@ void LuckySevenScreen::RenderBetline()
 {
     if (_betline == nullptr) return;
     _betline->SetText(_roundTotal.IsZero() ? "No bets on this round"
-                                           : "On the table  " + Amount(_roundTotal));
+                                           : "On the table  " + _flow.Amount(_roundTotal));
 }
 
 std::string LuckySevenScreen::KeyOf(const Models::SettledBet& bet) const
@@ -332,41 +332,43 @@ void LuckySevenScreen::OnCellPressed(const std::string& key)
 {
     if (!_context.MayPlay()) return;
     if (_phase != RoundPhase::Open) {
-        ShowError("Bets are closed for this round.");
+        _flow.ShowError("Bets are closed for this round.");
         return;
     }
     const Money stake = _rail ? _rail->Stake() : LsBoard::MinStake();
     if (stake < MinStakeNow()) {
-        ShowError("The smallest bet on this table is " + Amount(MinStakeNow()) + ".");
+        _flow.ShowError("The smallest bet on this table is " + _flow.Amount(MinStakeNow()) + ".");
         return;
     }
     const Money ceiling = MaxStakeOn(key);
     if (ceiling.IsPositive() && stake > ceiling) {
         if (_rail) _rail->ClampTo(ceiling);
-        ShowError("That bet takes at most " + Amount(ceiling) + ". Chip lowered \u2014 tap again.");
+        _flow.ShowError("That bet takes at most " + _flow.Amount(ceiling) +
+                        ". Chip lowered \u2014 tap again.");
         RenderCaps();
         return;
     }
     if (_roundTotal + stake > LsBoard::MaxRoundTotal()) {
-        ShowError("One round takes at most " + Amount(LsBoard::MaxRoundTotal()) + " across all bets.");
+        _flow.ShowError("One round takes at most " + _flow.Amount(LsBoard::MaxRoundTotal()) +
+                        " across all bets.");
         return;
     }
     // With no figure yet the server is the judge of the balance: an unknown balance is not zero.
-    if (_balance && stake > *_balance) {
+    if (_flow.Balance() && stake > *_flow.Balance()) {
         if (_inDemo) {
-            ShowError("Not enough demo credits for this bet.");
+            _flow.ShowError("Not enough demo credits for this bet.");
             _context.Demo->NoteOutOfCredits();
         } else {
-            ShowError("Not enough balance for this bet.");
+            _flow.ShowError("Not enough balance for this bet.");
         }
         return;
     }
-    if (_error != nullptr) _error->SetText("");
+    _flow.ClearError();
     Haptics::Play(HapticStrength::Light, 1);
     AudioService::Play(GameSound::BetTick, 1.0f);
     _cells.at(key).OnStakePending(stake);
     if (!_feed) return;
-    const int64_t roundAtSend = _roundId;
+    const int64_t roundAtSend = _flow.RoundId();
     _feed->PlaceBet(key, stake, roundAtSend, _life.Bind([this, key, stake, roundAtSend](const LsBetAck& ack) {
         OnBetAnswered(key, stake, roundAtSend, ack);
     }));
@@ -378,8 +380,8 @@ void LuckySevenScreen::OnBetAnswered(const std::string& key, const Money& stake,
     const int64_t betRound = ack.Ok && ack.RoundId > 0 ? ack.RoundId : roundAtSend;
     // The round moved on while the answer travelled: its stake belongs to a round whose totals,
     // cells and rebet memory are gone, so only the money it moved is shown.
-    if (betRound != _roundId) {
-        if (ack.Ok && !_inDemo && ack.Balance) SetBalance(*ack.Balance);
+    if (betRound != _flow.RoundId()) {
+        if (ack.Ok && !_inDemo && ack.Balance) _flow.SetBalance(*ack.Balance);
         return;
     }
     Cell& cell = _cells.at(key);
@@ -388,13 +390,13 @@ void LuckySevenScreen::OnBetAnswered(const std::string& key, const Money& stake,
         _roundTotal += stake;
         if (ack.BetId != 0) _betKeys[ack.BetId] = key;
         cell.OnStakeAccepted(_staked[key]);
-        if (!_inDemo && ack.Balance) SetBalance(*ack.Balance);
+        if (!_inDemo && ack.Balance) _flow.SetBalance(*ack.Balance);
         RenderBetline();
         return;
     }
     cell.OnStakeRefused(CurrentStakeOn(key));
     AdoptCeilingFrom(key, ack);
-    ShowError(
+    _flow.ShowError(
         Describe(ack.Error.value_or(std::string(RoundCards::LiveCardRoundFeed::kUnknownError)), ack.Message));
 }
 
