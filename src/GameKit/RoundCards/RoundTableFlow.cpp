@@ -2,8 +2,11 @@
 
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
+#include "GameKit/RoundCards/ICardRoundFeed.h"
 #include "GameKit/RoundCards/TablePacing.h"
+#include "Models/BalanceChangedEvent.h"
 #include "Models/BalanceFigure.h"
+#include "Models/RoundViews.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
@@ -31,6 +34,28 @@ void RoundTableFlow::BindError(Platform::Ui::Label* error, std::function<void()>
 {
     _error = error;
     _onErrorChanged = std::move(onErrorChanged);
+}
+
+// --- the feed
+
+void RoundTableFlow::Hook(ICardRoundFeed& feed, RoundTableHandlers handlers)
+{
+    const auto hook = [this](auto& event, auto& handler) {
+        if (handler) _feedHooks.push_back(event.Subscribe(std::move(handler)));
+    };
+    hook(feed.RoundOpened(), handlers.Opened);
+    hook(feed.RoundLocked(), handlers.Locked);
+    hook(feed.RoundDrawn(), handlers.Drawn);
+    hook(feed.RoundSettled(), handlers.Settled);
+    hook(feed.PublicRoundSettled(), handlers.PublicSettled);
+    hook(feed.PeerBetPlaced(), handlers.PeerBetPlaced);
+    hook(feed.BalanceChanged(), handlers.BalanceChanged);
+    hook(feed.Resynced(), handlers.Resynced);
+}
+
+void RoundTableFlow::ReadBalance(ICardRoundFeed& feed)
+{
+    feed.FetchBalance(_life.Bind([this](const Money& balance) { SetBalance(balance); }));
 }
 
 // --- pacing

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "GameKit/RoundCards/CardFeedRecords.h"
 #include "Models/Deadline.h"
 #include "Models/Money.h"
 #include "Models/RoundEvents.h"
+#include "Platform/Async/Event.h"
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
 
@@ -11,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Platform {
 class Clock;
@@ -23,7 +26,27 @@ namespace Casino::Client::Feel {
 class MotionTokens;
 }
 
+namespace Casino::Models {
+struct BalanceChangedEvent;
+struct SubscribeAck;
+} // namespace Casino::Models
+
 namespace Casino::Games::RoundCards {
+
+class ICardRoundFeed;
+
+// What a table does with each event of its feed; a missing handler leaves that event unheard.
+struct RoundTableHandlers
+{
+    std::function<void(const Models::RoundOpenEvent&)> Opened;
+    std::function<void(const Models::RoundLockedEvent&)> Locked;
+    std::function<void(const Models::RoundDrawnEvent&)> Drawn;
+    std::function<void(const Models::RoundSettledEvent&)> Settled;
+    std::function<void(const Models::RoundSettledEvent&)> PublicSettled;
+    std::function<void(const PeerBet&)> PeerBetPlaced;
+    std::function<void(const Models::BalanceChangedEvent&)> BalanceChanged;
+    std::function<void(const Models::SubscribeAck&)> Resynced;
+};
 
 // What every shared-round card table runs the same way, written once: the round it shows and
 // the stale-round rule, the phase countdown, the balance figure (held while the table's reveal
@@ -48,6 +71,12 @@ public:
     void BindBalance(Platform::Ui::Label* balance) { _balanceLabel = balance; }
     void BindCountdown(Platform::Ui::Element* bar, Platform::Ui::Label* clock);
     void BindError(Platform::Ui::Label* error, std::function<void()> onErrorChanged = {});
+
+    // --- the feed: every event to its handler until Unhook; the balance read lands on the
+    // figure while the table lasts
+    void Hook(ICardRoundFeed& feed, RoundTableHandlers handlers);
+    void Unhook() { _feedHooks.clear(); }
+    void ReadBalance(ICardRoundFeed& feed);
 
     // --- pacing
     [[nodiscard]] int64_t InstantMs() const;
@@ -130,6 +159,7 @@ private:
     std::optional<Models::RoundSettledEvent> _heldSettlement;
     std::optional<Models::Money> _balance;
     std::optional<Models::Money> _heldBalance;
+    std::vector<Platform::Subscription> _feedHooks;
     // Last, so the flow's deferred steps end before anything they read goes.
     Platform::Lifetime _life;
 };

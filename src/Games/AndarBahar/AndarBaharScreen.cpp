@@ -214,31 +214,26 @@ void AndarBaharScreen::StartFeed()
         return;
     }
     IAndarBaharFeed& feed = *_feed;
-    _feedHooks.push_back(
-        feed.RoundOpened().Subscribe([this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); }));
-    _feedHooks.push_back(
-        feed.RoundLocked().Subscribe([this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); }));
-    _feedHooks.push_back(
-        feed.RoundDrawn().Subscribe([this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); }));
-    _feedHooks.push_back(
-        feed.RoundSettled().Subscribe([this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); }));
-    _feedHooks.push_back(feed.PublicRoundSettled().Subscribe(
-        [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); }));
-    _feedHooks.push_back(feed.PeerBetPlaced().Subscribe([this](const AbPeerBet& bet) { OnPeerBet(bet); }));
-    _feedHooks.push_back(feed.BalanceChanged().Subscribe([this](const Models::BalanceChangedEvent& e) {
+    RoundCards::RoundTableHandlers handlers;
+    handlers.Opened = [this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); };
+    handlers.Locked = [this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); };
+    handlers.Drawn = [this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); };
+    handlers.Settled = [this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); };
+    handlers.PublicSettled = [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); };
+    handlers.PeerBetPlaced = [this](const AbPeerBet& bet) { OnPeerBet(bet); };
+    handlers.BalanceChanged = [this](const Models::BalanceChangedEvent& e) {
         if (_creditsBound || _context.OnDemo()) return;
         if (e.BalanceKnown)
             _flow.SetBalance(e.Balance);
         else
             _flow.ShowBalanceUnknown();
-    }));
-    _feedHooks.push_back(
-        feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
+    };
+    handlers.Resynced = [this](const Models::SubscribeAck& ack) { OnResynced(ack); };
+    _flow.Hook(feed, std::move(handlers));
     _creditsBound = _context.Demo &&
                     _context.Demo->BindCredits(
                         _root, _life.Bind([this](const Decimal& credits) { _flow.SetCredits(credits); }));
-    if (!_creditsBound)
-        feed.FetchBalance(_life.Bind([this](const Money& balance) { _flow.SetBalance(balance); }));
+    if (!_creditsBound) _flow.ReadBalance(feed);
     feed.Subscribe();
     feed.FetchLastOutcome(_life.Bind([this](const Net::JsonValue& json) { PaintGhostFromOutcome(json); }));
     PaintExampleDeal();
@@ -252,7 +247,7 @@ void AndarBaharScreen::Detach()
         _tick->Cancel();
         _tick.reset();
     }
-    _feedHooks.clear();
+    _flow.Unhook();
     if (_feed) {
         _feed->Unsubscribe();
         _feed.reset();

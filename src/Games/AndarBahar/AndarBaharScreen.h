@@ -229,7 +229,6 @@ private:
     std::unique_ptr<RoundCards::StakeRail> _rail;
     std::shared_ptr<Client::Fairness::FairnessPanel> _fairness;
     std::shared_ptr<IAndarBaharFeed> _feed;
-    std::vector<Platform::Subscription> _feedHooks;
     std::vector<Platform::Subscription> _uiHooks;
 
     std::map<std::string, Cell, std::less<>> _cells;

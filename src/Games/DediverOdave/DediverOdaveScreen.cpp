@@ -216,23 +216,17 @@ void DediverOdaveScreen::StartFeed()
         return;
     }
     IDediverOdaveFeed& feed = *_feed;
-    _feedHooks.push_back(
-        feed.RoundOpened().Subscribe([this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); }));
-    _feedHooks.push_back(
-        feed.RoundLocked().Subscribe([this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); }));
-    _feedHooks.push_back(
-        feed.RoundDrawn().Subscribe([this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); }));
-    _feedHooks.push_back(
-        feed.RoundSettled().Subscribe([this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); }));
-    _feedHooks.push_back(feed.PublicRoundSettled().Subscribe(
-        [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); }));
-    _feedHooks.push_back(feed.PeerBetPlaced().Subscribe([this](const CcPeerBet& bet) { OnPeerBet(bet); }));
-    _feedHooks.push_back(feed.BalanceChanged().Subscribe(
-        [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); }));
-    _feedHooks.push_back(
-        feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
-    if (!_creditsBound && HasSession())
-        feed.FetchBalance(_life.Bind([this](const Money& balance) { _flow.SetBalance(balance); }));
+    RoundCards::RoundTableHandlers handlers;
+    handlers.Opened = [this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); };
+    handlers.Locked = [this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); };
+    handlers.Drawn = [this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); };
+    handlers.Settled = [this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); };
+    handlers.PublicSettled = [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); };
+    handlers.PeerBetPlaced = [this](const CcPeerBet& bet) { OnPeerBet(bet); };
+    handlers.BalanceChanged = [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); };
+    handlers.Resynced = [this](const Models::SubscribeAck& ack) { OnResynced(ack); };
+    _flow.Hook(feed, std::move(handlers));
+    if (!_creditsBound && HasSession()) _flow.ReadBalance(feed);
     feed.Subscribe();
     _tick = _root->Schedule().Execute([this] { _flow.Tick(); }).Every(kTickMs);
 }
@@ -245,7 +239,7 @@ void DediverOdaveScreen::Detach()
         _tick.reset();
     }
     if (_pitch != nullptr) _pitch->StopRunUp();
-    _feedHooks.clear();
+    _flow.Unhook();
     if (_feed) {
         _feed->Unsubscribe();
         _feed.reset();

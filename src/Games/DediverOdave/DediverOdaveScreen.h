@@ -195,7 +195,6 @@ private:
     std::unique_ptr<RoundCards::ResultBanner> _banner;
     std::unique_ptr<RoundCards::StakeRail> _rail;
     std::shared_ptr<IDediverOdaveFeed> _feed;
-    std::vector<Platform::Subscription> _feedHooks;
     std::vector<Platform::Subscription> _uiHooks;
     std::vector<Platform::Subscription> _beadHooks;
 

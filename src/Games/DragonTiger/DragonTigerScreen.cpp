@@ -224,27 +224,21 @@ void DragonTigerScreen::StartFeed()
         return;
     }
     IDragonTigerFeed& feed = *_feed;
-    _feedHooks.push_back(
-        feed.RoundOpened().Subscribe([this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); }));
-    _feedHooks.push_back(
-        feed.RoundLocked().Subscribe([this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); }));
-    _feedHooks.push_back(
-        feed.RoundDrawn().Subscribe([this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); }));
-    _feedHooks.push_back(
-        feed.RoundSettled().Subscribe([this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); }));
-    _feedHooks.push_back(feed.PublicRoundSettled().Subscribe(
-        [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); }));
-    _feedHooks.push_back(feed.PeerBetPlaced().Subscribe([this](const DtPeerBet& bet) { OnPeerBet(bet); }));
-    _feedHooks.push_back(feed.BalanceChanged().Subscribe(
-        [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); }));
-    _feedHooks.push_back(
-        feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
+    RoundCards::RoundTableHandlers handlers;
+    handlers.Opened = [this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); };
+    handlers.Locked = [this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); };
+    handlers.Drawn = [this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); };
+    handlers.Settled = [this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); };
+    handlers.PublicSettled = [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); };
+    handlers.PeerBetPlaced = [this](const DtPeerBet& bet) { OnPeerBet(bet); };
+    handlers.BalanceChanged = [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); };
+    handlers.Resynced = [this](const Models::SubscribeAck& ack) { OnResynced(ack); };
+    _flow.Hook(feed, std::move(handlers));
     _creditsBound =
         _context.Demo &&
         _context.Demo->BindCredits(_root, _life.Bind([this](const Decimal& c) { _flow.SetCredits(c); }));
     if (_context.OnDemo()) _playSuffix = std::string(kDemoSuffix);
-    if (!_creditsBound)
-        feed.FetchBalance(_life.Bind([this](const Money& balance) { _flow.SetBalance(balance); }));
+    if (!_creditsBound) _flow.ReadBalance(feed);
     feed.Subscribe();
     feed.FetchLastOutcome(_life.Bind([this](const Net::JsonValue& json) { PaintGhostFromOutcome(json); }));
     _tick = _root->Schedule().Execute([this] { _flow.Tick(); }).Every(kTickMs);
@@ -257,7 +251,7 @@ void DragonTigerScreen::Detach()
         _tick->Cancel();
         _tick.reset();
     }
-    _feedHooks.clear();
+    _flow.Unhook();
     if (_feed) {
         _feed->Unsubscribe();
         _feed.reset();

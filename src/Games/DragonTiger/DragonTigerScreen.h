@@ -175,7 +175,6 @@ private:
     std::unique_ptr<RoundCards::ResultBanner> _banner;
     std::unique_ptr<RoundCards::StakeRail> _rail;
     std::shared_ptr<IDragonTigerFeed> _feed;
-    std::vector<Platform::Subscription> _feedHooks;
     std::vector<Platform::Subscription> _uiHooks;
 
     std::map<std::string, Cell, std::less<>> _cells;

@@ -232,26 +232,20 @@ void LuckySevenScreen::StartFeed()
         return;
     }
     ILuckySevenFeed& feed = *_feed;
-    _feedHooks.push_back(
-        feed.RoundOpened().Subscribe([this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); }));
-    _feedHooks.push_back(
-        feed.RoundLocked().Subscribe([this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); }));
-    _feedHooks.push_back(
-        feed.RoundDrawn().Subscribe([this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); }));
-    _feedHooks.push_back(
-        feed.RoundSettled().Subscribe([this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); }));
-    _feedHooks.push_back(feed.PublicRoundSettled().Subscribe(
-        [this](const Models::RoundSettledEvent& e) { OnRoomSettled(e); }));
-    _feedHooks.push_back(feed.BalanceChanged().Subscribe(
-        [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); }));
-    _feedHooks.push_back(
-        feed.PeerBetPlaced().Subscribe([this](const RoundCards::PeerBet& bet) { OnBetPlaced(bet); }));
-    _feedHooks.push_back(
-        feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
+    RoundCards::RoundTableHandlers handlers;
+    handlers.Opened = [this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); };
+    handlers.Locked = [this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); };
+    handlers.Drawn = [this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); };
+    handlers.Settled = [this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); };
+    handlers.PublicSettled = [this](const Models::RoundSettledEvent& e) { OnRoomSettled(e); };
+    handlers.PeerBetPlaced = [this](const RoundCards::PeerBet& bet) { OnBetPlaced(bet); };
+    handlers.BalanceChanged = [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); };
+    handlers.Resynced = [this](const Models::SubscribeAck& ack) { OnResynced(ack); };
+    _flow.Hook(feed, std::move(handlers));
     _inDemo = _context.Demo && _context.Demo->BindCredits(_root, _life.Bind([this](const Decimal& credits) {
         _flow.SetCredits(credits);
     }));
-    if (!_inDemo) feed.FetchBalance(_life.Bind([this](const Money& balance) { _flow.SetBalance(balance); }));
+    if (!_inDemo) _flow.ReadBalance(feed);
     feed.Subscribe();
     _tick = _root->Schedule().Execute([this] { Tick(); }).Every(TickMs);
 }
@@ -264,7 +258,7 @@ void LuckySevenScreen::Detach()
         _tick->Cancel();
         _tick.reset();
     }
-    _feedHooks.clear();
+    _flow.Unhook();
     if (_feed) {
         _feed->Unsubscribe();
         _feed.reset();

@@ -211,7 +211,6 @@ private:
     std::unique_ptr<RoundCards::ResultBanner> _banner;
     std::unique_ptr<RoundCards::StakeRail> _rail;
     std::shared_ptr<ILuckySevenFeed> _feed;
-    std::vector<Platform::Subscription> _feedHooks;
     std::vector<Platform::Subscription> _uiHooks;
     // One tap hook per history pill, dropped with its pill, so a long session keeps twelve.
     std::map<const Platform::Ui::Element*, Platform::Subscription> _pillHooks;
