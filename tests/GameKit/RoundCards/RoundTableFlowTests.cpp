@@ -1,0 +1,229 @@
+#include "GameKit/RoundCards/RoundTableFlow.h"
+
+#include "GameArt/ArtTestKit.h"
+#include "GameKit/RoundCards/HandCardFeed.h"
+#include "Platform/Async/AsyncTestSupport.h"
+#include "Platform/Core/DateTime.h"
+#include "Platform/Ui/Controls/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace Casino::Games::RoundCards {
+namespace {
+
+using Models::Money;
+
+// A flow over a bare panel: balance, error and countdown labels and a bar, the manual clock, no
+// motion timings (every step 1 ms, so an error clears after kErrorClearFastTimes ms).
+struct FlowWorld
+{
+    FlowWorld() : World(".bar { width: 100px; }")
+    {
+        Balance = World.Add(std::make_shared<Platform::Ui::Label>());
+        Error = World.Add(std::make_shared<Platform::Ui::Label>());
+        Clock = World.Add(std::make_shared<Platform::Ui::Label>());
+        Bar = World.Add(std::make_shared<Platform::Ui::Element>());
+        Flow.Attach(&World.panel.Root(), &Loop.Clock());
+        Flow.BindBalance(Balance.get());
+        Flow.BindError(Error.get(), [this] { ++ErrorChanges; });
+        Flow.BindCountdown(Bar.get(), Clock.get());
+    }
+
+    void Advance(int64_t ms)
+    {
+        for (int64_t left = ms; left > 0; --left) {
+            Loop.Advance(1);
+            World.Update(++NowMs);
+        }
+        Loop.RunUntilIdle();
+    }
+    [[nodiscard]] Models::Deadline InMs(int64_t ms) { return {ms, {}, Loop.Clock().RealtimeSeconds()}; }
+
+    Platform::Testing::TestLoop Loop;
+    Games::Testing::PaintWorld World;
+    std::shared_ptr<Platform::Ui::Label> Balance, Error, Clock;
+    std::shared_ptr<Platform::Ui::Element> Bar;
+    int ErrorChanges = 0;
+    int64_t NowMs = 0;
+    RoundTableFlow Flow;
+};
+
+struct AdmitRow
+{
+    const char* Why;
+    int64_t Shown;
+    int64_t Incoming;
+    bool Admitted;
+    bool OpenAdmitted;
+    int64_t ShownAfter;
+    int64_t ShownAfterOpen;
+};
+
+class RoundTableFlowAdmission : public ::testing::TestWithParam<AdmitRow>
+{
+};
+
+TEST_P(RoundTableFlowAdmission, KeepsTheRoundShownAndDropsAStaleOne)
+{
+    const AdmitRow& row = GetParam();
+    RoundTableFlow flow;
+    flow.ResyncRound(row.Shown);
+    EXPECT_EQ(flow.IsStale(row.Incoming), !row.Admitted) << row.Why;
+    EXPECT_EQ(flow.AdmitRound(row.Incoming), row.Admitted) << row.Why;
+    EXPECT_EQ(flow.RoundId(), row.ShownAfter) << row.Why;
+    flow.ResyncRound(row.Shown);
+    EXPECT_EQ(flow.AdmitOpen(row.Incoming), row.OpenAdmitted) << row.Why;
+    EXPECT_EQ(flow.RoundId(), row.ShownAfterOpen) << row.Why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, RoundTableFlowAdmission,
+    ::testing::Values(AdmitRow{"a later round becomes the one shown", 7, 8, true, true, 8, 8},
+                      AdmitRow{"the same round again is not stale", 7, 7, true, true, 7, 7},
+                      AdmitRow{"an older round is stale", 7, 6, false, false, 7, 7},
+                      AdmitRow{"no round shown yet takes any", 0, 3, true, true, 3, 3},
+                      // An event naming no round passes; only an opening takes its id as shown.
+                      AdmitRow{"an event without a round id passes", 7, 0, true, true, 7, 0}));
+
+TEST(RoundTableFlowBalance, AFigureArrivingDuringTheRevealShowsWhenItIsReleased)
+{
+    FlowWorld world;
+    world.Flow.SetBalance(Money::Parse("100"));
+    const std::string before = world.Balance->Text();
+    ASSERT_EQ(world.Flow.Balance(), Money::Parse("100"));
+
+    world.Flow.SetRevealRunning(true);
+    world.Flow.SetBalance(Money::Parse("250"));
+    EXPECT_EQ(world.Flow.Balance(), Money::Parse("100")) << "the money moves with the result";
+    EXPECT_EQ(world.Balance->Text(), before);
+
+    world.Flow.SetRevealRunning(false);
+    world.Flow.ReleaseHeldBalance();
+    EXPECT_EQ(world.Flow.Balance(), Money::Parse("250"));
+    EXPECT_NE(world.Balance->Text(), before);
+}
+
+TEST(RoundTableFlowBalance, AnUnknownFigureDropsTheHeldOneAndShowsADash)
+{
+    FlowWorld world;
+    world.Flow.SetBalance(Money::Parse("100"));
+    world.Flow.SetRevealRunning(true);
+    world.Flow.SetBalance(Money::Parse("250"));
+    world.Flow.ShowBalanceUnknown();
+    world.Flow.SetRevealRunning(false);
+    world.Flow.ReleaseHeldBalance();
+    EXPECT_FALSE(world.Flow.Balance().has_value()) << "unknown is not zero, nor the held figure";
+    EXPECT_EQ(world.Balance->Text(), "\u2014");
+}
+
+TEST(RoundTableFlowBalance, AnIgnoredFigureLeavesTheCreditsShown)
+{
+    FlowWorld world;
+    bool demo = true;
+    world.Flow.IgnoreBalanceWhile([&] { return demo; });
+    world.Flow.SetCredits(Platform::Decimal::Parse("500"));
+    world.Flow.SetBalance(Money::Parse("80"));
+    EXPECT_EQ(world.Flow.Balance(), Money::Parse("500"));
+    demo = false;
+    world.Flow.SetBalance(Money::Parse("80"));
+    EXPECT_EQ(world.Flow.Balance(), Money::Parse("80"));
+}
+
+TEST(RoundTableFlowSettlement, AHeldSettlementIsTakenOnce)
+{
+    RoundTableFlow flow;
+    Models::RoundSettledEvent settled;
+    settled.RoundId = 12;
+    flow.HoldSettlement(settled);
+    ASSERT_TRUE(flow.HoldsSettlement());
+    const auto taken = flow.TakeHeldSettlement();
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(taken->RoundId, 12);
+    EXPECT_FALSE(flow.TakeHeldSettlement().has_value());
+}
+
+TEST(RoundTableFlowError, EachMessageClearsAfterItsTimeAndTellsTheTable)
+{
+    FlowWorld world;
+    world.Flow.ShowError("first");
+    EXPECT_EQ(world.Error->Text(), "first");
+    EXPECT_EQ(world.ErrorChanges, 1);
+    world.Advance(RoundTableFlow::kErrorClearFastTimes / 2);
+    world.Flow.ShowError("second");
+    world.Advance(RoundTableFlow::kErrorClearFastTimes / 2 + 1);
+    // The first message's clearing empties whatever is shown by then.
+    EXPECT_EQ(world.Error->Text(), "");
+    EXPECT_EQ(world.ErrorChanges, 3);
+}
+
+TEST(RoundTableFlowError, ALateClearingDoesNotReachAFlowThatHasGone)
+{
+    Platform::Testing::TestLoop loop;
+    Games::Testing::PaintWorld paint("");
+    auto error = paint.Add(std::make_shared<Platform::Ui::Label>());
+    int changes = 0;
+    {
+        RoundTableFlow flow;
+        flow.Attach(&paint.panel.Root(), &loop.Clock());
+        flow.BindError(error.get(), [&] { ++changes; });
+        flow.ShowError("gone soon");
+    }
+    for (int64_t ms = 1; ms <= 4 * RoundTableFlow::kErrorClearFastTimes; ++ms) {
+        loop.Advance(1);
+        paint.Update(ms);
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(error->Text(), "gone soon");
+}
+
+TEST(RoundTableFlowCountdown, ShowsWholeSecondsRoundedUpAndEmptiesAtTheEnd)
+{
+    FlowWorld world;
+    world.Flow.SetDeadline(world.InMs(2500));
+    world.Flow.Tick();
+    EXPECT_EQ(world.Clock->Text(), "3s");
+    world.Advance(1500);
+    world.Flow.Tick();
+    EXPECT_EQ(world.Clock->Text(), "1s");
+    EXPECT_EQ(world.Flow.RemainingMs(), 1000);
+    world.Advance(1000);
+    world.Flow.Tick();
+    EXPECT_EQ(world.Clock->Text(), "");
+    EXPECT_EQ(world.Flow.RemainingMs(), 0);
+}
+
+TEST(RoundTableFlowFeed, HooksEveryEventUntilUnhooked)
+{
+    FlowWorld world;
+    Testing::HandFeed feed;
+    int opened = 0;
+    RoundTableHandlers handlers;
+    handlers.Opened = [&](const Models::RoundOpenEvent&) { ++opened; };
+    world.Flow.Hook(feed, std::move(handlers));
+    feed.Opened.Raise(Models::RoundOpenEvent{});
+    EXPECT_EQ(opened, 1);
+    world.Flow.Unhook();
+    feed.Opened.Raise(Models::RoundOpenEvent{});
+    EXPECT_EQ(opened, 1);
+}
+
+TEST(RoundTableFlowFeed, ABalanceReadLandsOnTheFigureOnlyWhileTheFlowLasts)
+{
+    Testing::HandFeed feed;
+    {
+        FlowWorld world;
+        world.Flow.ReadBalance(feed);
+        ASSERT_TRUE(feed.OnBalance);
+        feed.OnBalance(Money::Parse("42"));
+        EXPECT_EQ(world.Flow.Balance(), Money::Parse("42"));
+        world.Flow.ReadBalance(feed);
+    }
+    // The table has gone: the late answer reaches nothing (ASan would see a freed flow).
+    feed.OnBalance(Money::Parse("43"));
+}
+
+} // namespace
+} // namespace Casino::Games::RoundCards
