@@ -6,6 +6,7 @@
 
 #include "GameArt/ArtTestKit.h"
 #include "GameKit/RoundCards/HandCardFeed.h"
+#include "GameKit/RoundCards/RoundTableWorld.h"
 #include "Games/AndarBahar/AndarBaharScreen.h"
 #include "Json/JsonValue.h"
 #include "Platform/Async/AsyncTestSupport.h"
@@ -99,100 +100,20 @@ inline std::string Deal(std::initializer_list<int> ranks)
            "\"}";
 }
 
-struct TableWorld
+struct TableWorld : RoundCards::Testing::RoundTableWorld<AndarBaharScreen>
 {
-    Platform::Testing::TestLoop Loop;
-    Games::Testing::PaintWorld World;
-    std::shared_ptr<HandFeed> Feed = std::make_shared<HandFeed>();
-    std::unique_ptr<AndarBaharScreen> Screen;
-    int64_t NowMs = 0;
-
     // css: the sheet in place of the kit's own (other timings).
-    explicit TableWorld(const char* css = kTableCss) : World(css, {390, 844})
+    explicit TableWorld(const char* css = kTableCss) : RoundTableWorld(css)
     {
-        const auto document = Platform::Ui::UiDocument::Parse(kTableXml, "AndarBaharTest.xml");
-        document->Instantiate(World.panel.Root());
-        Screen = std::make_unique<AndarBaharScreen>([feed = Feed] { return feed; });
-        Screen->Attach(&World.panel.Root(), Client::Framework::GameContext::Offline());
+        Mount(kTableXml, "AndarBaharTest.xml");
         Frames(3);
     }
 
-    // Advances the clock and runs the panel (styles, layout, schedulers) once per 5 ms.
-    void Advance(int64_t ms)
-    {
-        for (int64_t left = ms; left > 0; left -= 5) {
-            Loop.Advance(std::min<int64_t>(5, left));
-            NowMs += std::min<int64_t>(5, left);
-            World.Update(NowMs);
-        }
-        Loop.RunUntilIdle();
-    }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            Advance(5);
-    }
-
-    template <typename T> T* Get(std::string_view name) { return World.panel.Root().Q<T>(name); }
-    std::string Text(std::string_view name) { return Get<Platform::Ui::Label>(name)->Text(); }
-    bool Has(std::string_view name, std::string_view cls)
-    {
-        return Get<Platform::Ui::Element>(name)->HasClass(cls);
-    }
-    Platform::Ui::Button* Cell(std::string_view key)
-    {
-        return Get<Platform::Ui::Button>("bet-" + std::string(key));
-    }
-    void Tap(std::string_view key) { Platform::Testing::Click(*Cell(key)); }
     std::size_t Cards(std::string_view side)
     {
         return Get<Platform::Ui::Element>("pile-" + std::string(side) + "-cards")->ChildCount();
     }
-
-    double Now() { return Loop.Clock().RealtimeSeconds(); }
-    void Open(int64_t round, const char* extra = "")
-    {
-        Feed->Opened.Raise(Models::RoundOpenEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) +
-                                  ",\"gameSlug\":\"andar_bahar\",\"locksInMs\":5000" + extra + "}"),
-            Now()));
-    }
-    void Lock(int64_t round)
-    {
-        Feed->Locked.Raise(Models::RoundLockedEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) + ",\"drawsInMs\":2000}"), Now()));
-    }
-    void Draw(int64_t round, const std::string& outcome)
-    {
-        Feed->Drawn.Raise(Models::RoundDrawnEvent::FromJson(Net::JsonValue::Parse(
-            "{\"roundId\":" + std::to_string(round) + ",\"outcome\":" + outcome + "}")));
-    }
-    void Settle(int64_t round, const std::string& bets, const char* balance = "\"900\"")
-    {
-        Feed->Settled.Raise(Models::RoundSettledEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) + ",\"userId\":7,\"bets\":" + bets +
-                                  ",\"balance\":" + balance + ",\"nextRoundInMs\":3000}"),
-            Now()));
-    }
-    void Resync(const std::string& round)
-    {
-        Feed->Resync.Raise(Models::SubscribeAck::FromJson(
-            Net::JsonValue::Parse("{\"ok\":true,\"gameSlug\":\"andar_bahar\",\"round\":" + round + "}"),
-            Now()));
-    }
-    void SetBalance(const char* amount) { Feed->OnBalance(Models::Money::Parse(amount)); }
-    void Ack(std::size_t bet, bool ok, int64_t round, const char* balance = "900",
-             const char* error = nullptr, const char* message = nullptr)
-    {
-        RoundCards::BetAck ack;
-        ack.Ok = ok;
-        ack.BetId = ok ? 100 + static_cast<int64_t>(bet) : 0;
-        ack.RoundId = ok ? round : 0;
-        ack.Balance = Models::Money::Parse(balance);
-        if (error != nullptr) ack.Error = error;
-        if (message != nullptr) ack.Message = message;
-        Feed->Bets.at(bet).OnAck(ack);
-    }
+    void Draw(int64_t round, const std::string& outcome) { DrawOutcome(round, outcome); }
     // A settled bet row of the wire form.
     static std::string Bet(const char* key, const char* stake, const char* payout)
     {

@@ -6,6 +6,7 @@
 
 #include "GameArt/ArtTestKit.h"
 #include "GameKit/RoundCards/HandCardFeed.h"
+#include "GameKit/RoundCards/RoundTableWorld.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
@@ -81,88 +82,25 @@ inline constexpr const char* kOverXml = R"(<UI>
   </VisualElement>
 </UI>)";
 
-struct OverWorld
+struct OverWorld : RoundCards::Testing::RoundTableWorld<DediverOdaveScreen>
 {
-    Platform::Testing::TestLoop Loop;
-    Games::Testing::PaintWorld World{kOverCss, {390, 844}};
-    std::shared_ptr<HandFeed> Feed = std::make_shared<HandFeed>();
-    std::unique_ptr<DediverOdaveScreen> Screen;
-    int64_t NowMs = 0;
-
-    OverWorld()
+    OverWorld() : RoundTableWorld(kOverCss)
     {
-        const auto document = Platform::Ui::UiDocument::Parse(kOverXml, "DediverOdaveTest.xml");
-        document->Instantiate(World.panel.Root());
-        Screen = std::make_unique<DediverOdaveScreen>([feed = Feed] { return feed; });
-        Screen->Attach(&World.panel.Root(), Client::Framework::GameContext::Offline());
+        LocksInMs = 8000;
+        Mount(kOverXml, "DediverOdaveTest.xml");
         Frames(3);
     }
 
-    // Advances the clock, running the panel (styles, layout, schedulers) every 5 ms.
-    void Advance(int64_t ms)
-    {
-        for (int64_t left = ms; left > 0; left -= 5) {
-            Loop.Advance(std::min<int64_t>(5, left));
-            NowMs += std::min<int64_t>(5, left);
-            World.Update(NowMs);
-        }
-        Loop.RunUntilIdle();
-    }
+    // One step of 5 n ms, the clock's queue drained once at its end.
     void Frames(int n) { Advance(5 * static_cast<int64_t>(n)); }
-
-    template <typename T> T* Get(std::string_view name) { return World.panel.Root().Q<T>(name); }
-    std::string Text(std::string_view name) { return Get<Platform::Ui::Label>(name)->Text(); }
-    bool Has(std::string_view name, std::string_view cls)
-    {
-        return Get<Platform::Ui::Element>(name)->HasClass(cls);
-    }
-    Platform::Ui::Button* Cell(std::string_view key)
-    {
-        return Get<Platform::Ui::Button>("bet-" + std::string(key));
-    }
-    void Tap(std::string_view key) { Platform::Testing::Click(*Cell(key)); }
-    void Press(std::string_view name) { Platform::Testing::Click(*Get<Platform::Ui::Button>(name)); }
-
-    double Now() { return Loop.Clock().RealtimeSeconds(); }
     static std::string Id(int64_t round) { return std::to_string(round); }
-
-    void Open(int64_t round, const std::string& extra = "")
-    {
-        Feed->Opened.Raise(Models::RoundOpenEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + Id(round) +
-                                  ",\"gameSlug\":\"dediver_odave\",\"locksInMs\":8000" + extra + "}"),
-            Now()));
-    }
-    void Lock(int64_t round)
-    {
-        Feed->Locked.Raise(Models::RoundLockedEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + Id(round) + ",\"drawsInMs\":2000}"), Now()));
-    }
     static std::string Outcome(const char* result, int batter = 12, int bowler = 3)
     {
         return "{\"batter\":{\"rank\":" + std::to_string(batter) +
                ",\"suit\":\"h\"},\"bowler\":{\"rank\":" + std::to_string(bowler) +
                ",\"suit\":\"c\"},\"result\":\"" + result + "\"}";
     }
-    void Draw(int64_t round, const char* result = "batter")
-    {
-        Feed->Drawn.Raise(Models::RoundDrawnEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + Id(round) + ",\"outcome\":" + Outcome(result) + "}")));
-    }
-    void Settle(int64_t round, const std::string& bets, const char* balance = "\"900\"")
-    {
-        Feed->Settled.Raise(Models::RoundSettledEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + Id(round) + ",\"userId\":7,\"bets\":" + bets +
-                                  ",\"balance\":" + balance + ",\"nextRoundInMs\":3000}"),
-            Now()));
-    }
-    void Resync(const std::string& roundJson, const std::string& extra = "")
-    {
-        Feed->Resync.Raise(Models::SubscribeAck::FromJson(
-            Net::JsonValue::Parse("{\"ok\":true,\"gameSlug\":\"dediver_odave\",\"round\":" + roundJson +
-                                  extra + "}"),
-            Now()));
-    }
+    void Draw(int64_t round, const char* result = "batter") { DrawOutcome(round, Outcome(result)); }
     // A settled bet on key: stake, payout and multiplier as wire strings.
     static std::string Bet(const char* key, const char* stake, const char* payout, const char* multiplier)
     {
@@ -171,24 +109,7 @@ struct OverWorld
                "\",\"won\":" + (std::string(payout) == "0" ? "false" : "true") + "}";
     }
     // No session in this world, so the screen asks no balance: a push gives the figure.
-    void SetBalance(const char* amount)
-    {
-        Models::BalanceChangedEvent e;
-        e.Balance = Models::Money::Parse(amount);
-        Feed->Balance.Raise(e);
-    }
-    void Ack(std::size_t bet, bool ok, int64_t round, const char* balance = "900",
-             const char* error = nullptr, const char* message = nullptr)
-    {
-        RoundCards::BetAck ack;
-        ack.Ok = ok;
-        ack.BetId = ok ? 100 + static_cast<int64_t>(bet) : 0;
-        ack.RoundId = ok ? round : 0;
-        ack.Balance = Models::Money::Parse(balance);
-        if (error != nullptr) ack.Error = error;
-        if (message != nullptr) ack.Message = message;
-        Feed->Bets.at(bet).OnAck(ack);
-    }
+    void SetBalance(const char* amount) { PushBalance(amount); }
 };
 
 } // namespace Casino::Games::DediverOdave::Testing

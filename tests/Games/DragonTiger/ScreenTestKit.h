@@ -5,6 +5,7 @@
 
 #include "GameArt/ArtTestKit.h"
 #include "GameKit/RoundCards/HandCardFeed.h"
+#include "GameKit/RoundCards/RoundTableWorld.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
@@ -63,85 +64,18 @@ inline constexpr const char* kTableXml = R"(<UI>
   </VisualElement>
 </UI>)";
 
-struct TableWorld
+struct TableWorld : RoundCards::Testing::RoundTableWorld<DragonTigerScreen>
 {
-    Platform::Testing::TestLoop Loop;
-    Games::Testing::PaintWorld World{kTableCss, {390, 844}};
-    std::shared_ptr<HandFeed> Feed = std::make_shared<HandFeed>();
-    std::unique_ptr<DragonTigerScreen> Screen;
-    int64_t NowMs = 0;
-
-    TableWorld()
+    TableWorld() : RoundTableWorld(kTableCss)
     {
-        const auto document = Platform::Ui::UiDocument::Parse(kTableXml, "DragonTigerTest.xml");
-        document->Instantiate(World.panel.Root());
-        Screen = std::make_unique<DragonTigerScreen>([feed = Feed] { return feed; });
-        Screen->Attach(&World.panel.Root(), Client::Framework::GameContext::Offline());
+        Mount(kTableXml, "DragonTigerTest.xml");
         Frames(3);
     }
 
-    // Advances the clock and runs the panel (styles, layout, schedulers) once per 5 ms.
-    void Advance(int64_t ms)
-    {
-        for (int64_t left = ms; left > 0; left -= 5) {
-            Loop.Advance(std::min<int64_t>(5, left));
-            NowMs += std::min<int64_t>(5, left);
-            World.Update(NowMs);
-        }
-        Loop.RunUntilIdle();
-    }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            Advance(5);
-    }
-
-    template <typename T> T* Get(std::string_view name) { return World.panel.Root().Q<T>(name); }
-    std::string Text(std::string_view name) { return Get<Platform::Ui::Label>(name)->Text(); }
-    Platform::Ui::Button* Cell(std::string_view code)
-    {
-        return Get<Platform::Ui::Button>("bet-" + std::string(code));
-    }
-    void Tap(std::string_view code) { Platform::Testing::Click(*Cell(code)); }
-
-    double Now() { return Loop.Clock().RealtimeSeconds(); }
-    void Open(int64_t round, const char* extra = "")
-    {
-        Feed->Opened.Raise(Models::RoundOpenEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) +
-                                  ",\"gameSlug\":\"dragon_tiger\"," + "\"locksInMs\":5000" + extra + "}"),
-            Now()));
-    }
-    void Lock(int64_t round)
-    {
-        Feed->Locked.Raise(Models::RoundLockedEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) + ",\"drawsInMs\":2000}"), Now()));
-    }
     void Draw(int64_t round, const char* result = "dragon")
     {
-        Feed->Drawn.Raise(Models::RoundDrawnEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) +
-                                  ",\"outcome\":{\"dragon\":{\"rank\":12,\"suit\":\"h\"}," +
-                                  "\"tiger\":{\"rank\":3,\"suit\":\"s\"},\"result\":\"" + result + "\"}}")));
-    }
-    void Settle(int64_t round, const std::string& bets, const char* balance = "\"900\"")
-    {
-        Feed->Settled.Raise(Models::RoundSettledEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) + ",\"userId\":7,\"bets\":" + bets +
-                                  ",\"balance\":" + balance + ",\"nextRoundInMs\":3000}"),
-            Now()));
-    }
-    void SetBalance(const char* amount) { Feed->OnBalance(Models::Money::Parse(amount)); }
-    void Ack(std::size_t bet, bool ok, int64_t round, const char* balance = "900",
-             const char* error = nullptr)
-    {
-        RoundCards::BetAck ack;
-        ack.Ok = ok;
-        ack.BetId = ok ? 100 + static_cast<int64_t>(bet) : 0;
-        ack.RoundId = ok ? round : 0;
-        ack.Balance = Models::Money::Parse(balance);
-        if (error != nullptr) ack.Error = error;
-        Feed->Bets.at(bet).OnAck(ack);
+        DrawOutcome(round, std::string("{\"dragon\":{\"rank\":12,\"suit\":\"h\"},") +
+                               "\"tiger\":{\"rank\":3,\"suit\":\"s\"},\"result\":\"" + result + "\"}");
     }
 };
 

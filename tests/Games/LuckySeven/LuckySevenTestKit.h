@@ -4,7 +4,7 @@
 // elements the checks read, quick motion timings, and the card kit's hand-held feed.
 
 #include "GameArt/ArtTestKit.h"
-#include "Games/DragonTiger/ScreenTestKit.h"
+#include "GameKit/RoundCards/RoundTableWorld.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
 #include "Json/JsonValue.h"
 #include "Models/RoundViews.h"
@@ -19,7 +19,7 @@
 
 namespace Casino::Games::LuckySeven::Testing {
 
-using HandFeed = DragonTiger::Testing::HandFeed;
+using HandFeed = RoundCards::Testing::HandFeed;
 
 inline constexpr const char* kLsCss = R"(
 .timing { display: none; }
@@ -69,98 +69,18 @@ inline constexpr const char* kLsXml = R"(<UI>
   </VisualElement>
 </UI>)";
 
-struct LsWorld
+struct LsWorld : RoundCards::Testing::RoundTableWorld<LuckySevenScreen>
 {
-    Platform::Testing::TestLoop Loop;
-    Games::Testing::PaintWorld World{kLsCss, {390, 844}};
-    std::shared_ptr<HandFeed> Feed = std::make_shared<HandFeed>();
-    std::unique_ptr<LuckySevenScreen> Screen;
-    int64_t NowMs = 0;
-
-    LsWorld()
+    LsWorld() : RoundTableWorld(kLsCss)
     {
-        const auto document = Platform::Ui::UiDocument::Parse(kLsXml, "LuckySevenTest.xml");
-        document->Instantiate(World.panel.Root());
-        Screen = std::make_unique<LuckySevenScreen>([feed = Feed] { return feed; });
-        Screen->Attach(&World.panel.Root(), Client::Framework::GameContext::Offline());
+        Mount(kLsXml, "LuckySevenTest.xml");
         Frames(3);
     }
 
-    // Advances the clock and runs the panel (styles, layout, schedulers) once per 5 ms.
-    void Advance(int64_t ms)
-    {
-        for (int64_t left = ms; left > 0; left -= 5) {
-            Loop.Advance(std::min<int64_t>(5, left));
-            NowMs += std::min<int64_t>(5, left);
-            World.Update(NowMs);
-        }
-        Loop.RunUntilIdle();
-    }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            Advance(5);
-    }
-
-    template <typename T> T* Get(std::string_view name) { return World.panel.Root().Q<T>(name); }
-    std::string Text(std::string_view name) { return Get<Platform::Ui::Label>(name)->Text(); }
-    bool Has(std::string_view name, std::string_view cls)
-    {
-        return Get<Platform::Ui::Element>(name)->HasClass(cls);
-    }
-    Platform::Ui::Button* Cell(std::string_view key)
-    {
-        return Get<Platform::Ui::Button>("bet-" + std::string(key));
-    }
-    void Tap(std::string_view key) { Platform::Testing::Click(*Cell(key)); }
-
-    double Now() { return Loop.Clock().RealtimeSeconds(); }
-    void Open(int64_t round, const std::string& extra = "")
-    {
-        Feed->Opened.Raise(Models::RoundOpenEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) +
-                                  ",\"gameSlug\":\"lucky_seven\",\"locksInMs\":5000" + extra + "}"),
-            Now()));
-    }
-    void Lock(int64_t round)
-    {
-        Feed->Locked.Raise(Models::RoundLockedEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) + ",\"drawsInMs\":2000}"), Now()));
-    }
     void Draw(int64_t round, int rank = 7, const char* suit = "h", const char* zone = "seven")
     {
-        Feed->Drawn.Raise(Models::RoundDrawnEvent::FromJson(Net::JsonValue::Parse(
-            "{\"roundId\":" + std::to_string(round) + ",\"outcome\":{\"card\":{\"rank\":" +
-            std::to_string(rank) + ",\"suit\":\"" + suit + "\"},\"zone\":\"" + zone + "\"}}")));
-    }
-    void Settle(int64_t round, const std::string& bets, const char* balance = "\"900\"", int userId = 7)
-    {
-        Feed->Settled.Raise(Models::RoundSettledEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) +
-                                  ",\"userId\":" + std::to_string(userId) + ",\"bets\":" + bets +
-                                  ",\"balance\":" + balance + ",\"nextRoundInMs\":3000}"),
-            Now()));
-    }
-    void Resync(const std::string& round, const std::string& extra = "")
-    {
-        Feed->Resync.Raise(Models::SubscribeAck::FromJson(
-            Net::JsonValue::Parse("{\"ok\":true,\"gameSlug\":\"lucky_seven\",\"round\":" + round + extra +
-                                  "}"),
-            Now()));
-    }
-    void SetBalance(const char* amount) { Feed->OnBalance(Models::Money::Parse(amount)); }
-    void Ack(std::size_t bet, bool ok, int64_t round, const char* balance = "900",
-             const char* error = nullptr, const char* message = nullptr, const char* details = nullptr)
-    {
-        RoundCards::BetAck ack;
-        ack.Ok = ok;
-        ack.BetId = ok ? 100 + static_cast<int64_t>(bet) : 0;
-        ack.RoundId = ok ? round : 0;
-        ack.Balance = Models::Money::Parse(balance);
-        if (error != nullptr) ack.Error = error;
-        if (message != nullptr) ack.Message = message;
-        if (details != nullptr) ack.Details = Net::JsonValue::Parse(details);
-        Feed->Bets.at(bet).OnAck(ack);
+        DrawOutcome(round, "{\"card\":{\"rank\":" + std::to_string(rank) + ",\"suit\":\"" + suit +
+                               "\"},\"zone\":\"" + zone + "\"}");
     }
 };
 
