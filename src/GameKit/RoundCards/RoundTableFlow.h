@@ -76,6 +76,24 @@ public:
     // figure while the table lasts
     void Hook(ICardRoundFeed& feed, RoundTableHandlers handlers);
     void Unhook() { _feedHooks.clear(); }
+    // Hook for a table whose handlers have the kit's names (OnRoundOpened, OnRoundLocked,
+    // OnRoundDrawn, OnRoundSettled, OnPublicSettled, OnPeerBet, OnBalanceChanged, OnResynced); the
+    // table befriends the flow, which hooks nothing else of it.
+    template <class TTable> void HookTable(ICardRoundFeed& feed, TTable& table)
+    {
+        RoundTableHandlers handlers;
+        handlers.Opened = [&table](const Models::RoundOpenEvent& e) { table.OnRoundOpened(e); };
+        handlers.Locked = [&table](const Models::RoundLockedEvent& e) { table.OnRoundLocked(e); };
+        handlers.Drawn = [&table](const Models::RoundDrawnEvent& e) { table.OnRoundDrawn(e); };
+        handlers.Settled = [&table](const Models::RoundSettledEvent& e) { table.OnRoundSettled(e); };
+        handlers.PublicSettled = [&table](const Models::RoundSettledEvent& e) { table.OnPublicSettled(e); };
+        handlers.PeerBetPlaced = [&table](const PeerBet& bet) { table.OnPeerBet(bet); };
+        handlers.BalanceChanged = [&table](const Models::BalanceChangedEvent& e) {
+            table.OnBalanceChanged(e);
+        };
+        handlers.Resynced = [&table](const Models::SubscribeAck& ack) { table.OnResynced(ack); };
+        Hook(feed, std::move(handlers));
+    }
     void ReadBalance(ICardRoundFeed& feed);
 
     // --- pacing
@@ -134,8 +152,6 @@ public:
     // While ignored answers true, every figure is dropped unseen (a table whose demo credits are
     // the only figure in demo play).
     void IgnoreBalanceWhile(std::function<bool()> ignored) { _balanceIgnored = std::move(ignored); }
-    // Forgets the figure without writing the label.
-    void ForgetBalance() { _balance.reset(); }
 
     // --- the error line: each message has its own clearing, which empties whatever is shown then
     void ShowError(const std::string& text);

@@ -214,22 +214,7 @@ void AndarBaharScreen::StartFeed()
         return;
     }
     IAndarBaharFeed& feed = *_feed;
-    RoundCards::RoundTableHandlers handlers;
-    handlers.Opened = [this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); };
-    handlers.Locked = [this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); };
-    handlers.Drawn = [this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); };
-    handlers.Settled = [this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); };
-    handlers.PublicSettled = [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); };
-    handlers.PeerBetPlaced = [this](const AbPeerBet& bet) { OnPeerBet(bet); };
-    handlers.BalanceChanged = [this](const Models::BalanceChangedEvent& e) {
-        if (_creditsBound || _context.OnDemo()) return;
-        if (e.BalanceKnown)
-            _flow.SetBalance(e.Balance);
-        else
-            _flow.ShowBalanceUnknown();
-    };
-    handlers.Resynced = [this](const Models::SubscribeAck& ack) { OnResynced(ack); };
-    _flow.Hook(feed, std::move(handlers));
+    _flow.HookTable(feed, *this);
     _creditsBound = _context.Demo &&
                     _context.Demo->BindCredits(
                         _root, _life.Bind([this](const Decimal& credits) { _flow.SetCredits(credits); }));

@@ -123,6 +123,9 @@ public:
     [[nodiscard]] std::size_t HistorySize() const { return _recent.size(); }
 
 private:
+    // It hooks the feed's events to the handlers below.
+    friend class RoundCards::RoundTableFlow;
+
     struct Cell
     {
         AbBet Bet;
@@ -213,6 +216,8 @@ private:
     void FitStakeRow();
     void ToggleContext();
     void OnPeerBet(const AbPeerBet& bet);
+    // A push moves the figure unless demo credits are the figure.
+    void OnBalanceChanged(const Models::BalanceChangedEvent& e);
     [[nodiscard]] Models::Money MinStakeNow() const;
 
     FeedFactory _feedFactory;

@@ -13,6 +13,7 @@
 #include "GameKit/RoundCards/ResultBanner.h"
 #include "GameKit/RoundCards/StakeRail.h"
 #include "Json/JsonValue.h"
+#include "Models/BalanceChangedEvent.h"
 #include "Models/BalanceFigure.h"
 #include "Models/RoundEvents.h"
 #include "Platform/Ui/Controls/Button.h"
@@ -303,6 +304,15 @@ void AndarBaharScreen::RenderBetline()
     if (_betline != nullptr)
         _betline->EnableClass("is-shown",
                               !_roundTotal.IsZero() || (_error != nullptr && !_error->Text().empty()));
+}
+
+void AndarBaharScreen::OnBalanceChanged(const Models::BalanceChangedEvent& e)
+{
+    if (_creditsBound || _context.OnDemo()) return;
+    if (e.BalanceKnown)
+        _flow.SetBalance(e.Balance);
+    else
+        _flow.ShowBalanceUnknown();
 }
 
 void AndarBaharScreen::OnPeerBet(const AbPeerBet& bet)

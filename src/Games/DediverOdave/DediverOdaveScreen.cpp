@@ -216,16 +216,7 @@ void DediverOdaveScreen::StartFeed()
         return;
     }
     IDediverOdaveFeed& feed = *_feed;
-    RoundCards::RoundTableHandlers handlers;
-    handlers.Opened = [this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); };
-    handlers.Locked = [this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); };
-    handlers.Drawn = [this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); };
-    handlers.Settled = [this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); };
-    handlers.PublicSettled = [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); };
-    handlers.PeerBetPlaced = [this](const CcPeerBet& bet) { OnPeerBet(bet); };
-    handlers.BalanceChanged = [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); };
-    handlers.Resynced = [this](const Models::SubscribeAck& ack) { OnResynced(ack); };
-    _flow.Hook(feed, std::move(handlers));
+    _flow.HookTable(feed, *this);
     if (!_creditsBound && HasSession()) _flow.ReadBalance(feed);
     feed.Subscribe();
     _tick = _root->Schedule().Execute([this] { _flow.Tick(); }).Every(kTickMs);

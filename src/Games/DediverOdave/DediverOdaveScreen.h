@@ -111,6 +111,9 @@ public:
     [[nodiscard]] static std::size_t RunOf(const std::deque<CcBead>& road);
 
 private:
+    // It hooks the feed's events to the handlers below.
+    friend class RoundCards::RoundTableFlow;
+
     // One bet whose button the document has.
     struct Cell
     {

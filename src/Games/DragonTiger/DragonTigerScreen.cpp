@@ -224,16 +224,7 @@ void DragonTigerScreen::StartFeed()
         return;
     }
     IDragonTigerFeed& feed = *_feed;
-    RoundCards::RoundTableHandlers handlers;
-    handlers.Opened = [this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); };
-    handlers.Locked = [this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); };
-    handlers.Drawn = [this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); };
-    handlers.Settled = [this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); };
-    handlers.PublicSettled = [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); };
-    handlers.PeerBetPlaced = [this](const DtPeerBet& bet) { OnPeerBet(bet); };
-    handlers.BalanceChanged = [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); };
-    handlers.Resynced = [this](const Models::SubscribeAck& ack) { OnResynced(ack); };
-    _flow.Hook(feed, std::move(handlers));
+    _flow.HookTable(feed, *this);
     _creditsBound =
         _context.Demo &&
         _context.Demo->BindCredits(_root, _life.Bind([this](const Decimal& c) { _flow.SetCredits(c); }));

@@ -99,6 +99,9 @@ public:
     [[nodiscard]] bool FeedStarted() const { return _feed != nullptr; }
 
 private:
+    // It hooks the feed's events to the handlers below.
+    friend class RoundCards::RoundTableFlow;
+
     struct Cell
     {
         DtBet Bet;

@@ -232,16 +232,7 @@ void LuckySevenScreen::StartFeed()
         return;
     }
     ILuckySevenFeed& feed = *_feed;
-    RoundCards::RoundTableHandlers handlers;
-    handlers.Opened = [this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); };
-    handlers.Locked = [this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); };
-    handlers.Drawn = [this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); };
-    handlers.Settled = [this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); };
-    handlers.PublicSettled = [this](const Models::RoundSettledEvent& e) { OnRoomSettled(e); };
-    handlers.PeerBetPlaced = [this](const RoundCards::PeerBet& bet) { OnBetPlaced(bet); };
-    handlers.BalanceChanged = [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); };
-    handlers.Resynced = [this](const Models::SubscribeAck& ack) { OnResynced(ack); };
-    _flow.Hook(feed, std::move(handlers));
+    _flow.HookTable(feed, *this);
     _inDemo = _context.Demo && _context.Demo->BindCredits(_root, _life.Bind([this](const Decimal& credits) {
         _flow.SetCredits(credits);
     }));
@@ -381,7 +372,7 @@ void LuckySevenScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
     PresentOrHold(e);
 }
 
-void LuckySevenScreen::OnRoomSettled(const Models::RoundSettledEvent& e)
+void LuckySevenScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
 {
     if (!_inDemo || !_flow.AdmitRound(e.RoundId)) return;
     SetPhase(RoundPhase::Settled, e.NextRoundIn);
@@ -410,7 +401,7 @@ void LuckySevenScreen::PresentOrHold(const Models::RoundSettledEvent& e)
     PresentSettlement(e);
 }
 
-void LuckySevenScreen::OnBetPlaced(const RoundCards::PeerBet& bet)
+void LuckySevenScreen::OnPeerBet(const RoundCards::PeerBet& bet)
 {
     if (bet.RoundId > 0 && _flow.RoundId() > 0 && bet.RoundId != _flow.RoundId()) return;
     if (bet.BetCount > 0) {

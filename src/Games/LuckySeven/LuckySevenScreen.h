@@ -108,6 +108,9 @@ public:
     [[nodiscard]] int64_t LastSettledRound() const { return _lastSettledRound; }
 
 private:
+    // It hooks the feed's events to the handlers below.
+    friend class RoundCards::RoundTableFlow;
+
     // One bet's cell and, for the two zones, its half-table mirror; every mark goes to both.
     class Cell
     {
@@ -151,9 +154,9 @@ private:
     void OnRoundLocked(const Models::RoundLockedEvent& e);
     void OnRoundDrawn(const Models::RoundDrawnEvent& e);
     void OnRoundSettled(const Models::RoundSettledEvent& e);
-    void OnRoomSettled(const Models::RoundSettledEvent& e);
+    void OnPublicSettled(const Models::RoundSettledEvent& e);
     void OnDemoSettlement(const Models::RoundSettledEvent& e);
-    void OnBetPlaced(const RoundCards::PeerBet& bet);
+    void OnPeerBet(const RoundCards::PeerBet& bet);
     void OnBalanceChanged(const Models::BalanceChangedEvent& push);
 
     void OnResynced(const Models::SubscribeAck& ack);
