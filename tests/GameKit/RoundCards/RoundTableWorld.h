@@ -21,11 +21,45 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Casino::Games::RoundCards::Testing {
+
+// Demo play on practice credits for a table's context: pushes Credits once when a table binds
+// them, and counts what the table notes.
+class HandDemoView final : public Client::Framework::IDemoView
+{
+public:
+    Platform::Decimal Credits = Platform::Decimal::Parse("500");
+    int Wins = 0;
+    int OutOfCredits = 0;
+
+    [[nodiscard]] bool IsActive() const override { return true; }
+    bool BindCredits(Platform::Ui::Element*, std::function<void(const Platform::Decimal&)> onCredits) override
+    {
+        onCredits(Credits);
+        return true;
+    }
+    void Refresh() override {}
+    void NoteWin(const Platform::Decimal&, const Platform::Decimal&) override { ++Wins; }
+    void NoteOutOfCredits() override { ++OutOfCredits; }
+    [[nodiscard]] std::string ActionLabel(std::string_view realMoneyLabel) const override
+    {
+        return "DEMO " + std::string(realMoneyLabel);
+    }
+    [[nodiscard]] Platform::Task<std::optional<std::string>> TopUpAsync() override
+    {
+        return Platform::Task<std::optional<std::string>>::FromResult(std::nullopt);
+    }
+    [[nodiscard]] std::optional<std::string> RefusalReason(std::string_view) const override
+    {
+        return std::nullopt;
+    }
+};
 
 template <class TScreen> struct RoundTableWorld
 {
@@ -78,8 +112,8 @@ template <class TScreen> struct RoundTableWorld
     {
         Feed->Opened.Raise(Models::RoundOpenEvent::FromJson(
             Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) + ",\"gameSlug\":\"" +
-                                  std::string(TScreen::kSlug) + "\",\"locksInMs\":" + std::to_string(LocksInMs) +
-                                  extra + "}"),
+                                  std::string(TScreen::kSlug) +
+                                  "\",\"locksInMs\":" + std::to_string(LocksInMs) + extra + "}"),
             Now()));
     }
     void Lock(int64_t round)
@@ -89,8 +123,8 @@ template <class TScreen> struct RoundTableWorld
     }
     void DrawOutcome(int64_t round, const std::string& outcome)
     {
-        Feed->Drawn.Raise(Models::RoundDrawnEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) + ",\"outcome\":" + outcome + "}")));
+        Feed->Drawn.Raise(Models::RoundDrawnEvent::FromJson(Net::JsonValue::Parse(
+            "{\"roundId\":" + std::to_string(round) + ",\"outcome\":" + outcome + "}")));
     }
     void Settle(int64_t round, const std::string& bets, const char* balance = "\"900\"", int userId = 7)
     {
@@ -117,8 +151,8 @@ template <class TScreen> struct RoundTableWorld
         Feed->Balance.Raise(e);
     }
     // The answer to the bet-th bet placed.
-    void Ack(std::size_t bet, bool ok, int64_t round, const char* balance = "900", const char* error = nullptr,
-             const char* message = nullptr, const char* details = nullptr)
+    void Ack(std::size_t bet, bool ok, int64_t round, const char* balance = "900",
+             const char* error = nullptr, const char* message = nullptr, const char* details = nullptr)
     {
         BetAck ack;
         ack.Ok = ok;

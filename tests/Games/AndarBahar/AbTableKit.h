@@ -108,6 +108,14 @@ struct TableWorld : RoundCards::Testing::RoundTableWorld<AndarBaharScreen>
         Mount(kTableXml, "AndarBaharTest.xml");
         Frames(3);
     }
+    // configure changes the offline context (a gate, demo play) before the table attaches.
+    explicit TableWorld(const std::function<void(Client::Framework::GameContext&)>& configure)
+        : RoundTableWorld(kTableCss)
+    {
+        configure(Context);
+        Mount(kTableXml, "AndarBaharTest.xml");
+        Frames(3);
+    }
 
     std::size_t Cards(std::string_view side)
     {

@@ -557,5 +557,35 @@ TEST(AndarBaharFan, ARoomyRowShowsEveryCardLarge)
     }
 }
 
+TEST(AndarBaharContext, TheSignInGateOfItsContextDecidesWhetherATapBets)
+{
+    for (const bool letsPlay : {false, true}) {
+        int asked = 0;
+        TableWorld world([&](Client::Framework::GameContext& context) {
+            context.DemandSession = [&] {
+                ++asked;
+                return letsPlay;
+            };
+        });
+        world.Open(5);
+        world.Tap("andar");
+        EXPECT_EQ(asked, 1) << letsPlay;
+        EXPECT_EQ(world.Feed->Bets.size(), letsPlay ? 1u : 0u) << "a refused gate sends nothing";
+    }
+}
+
+TEST(AndarBaharContext, OnItsContextsDemoCreditsABalancePushIsNotTheFigure)
+{
+    auto demo = std::make_shared<RoundCards::Testing::HandDemoView>();
+    TableWorld world([&](Client::Framework::GameContext& context) { context.Demo = demo; });
+    ASSERT_EQ(world.Screen->Balance(), Money::Parse("500"));
+    const std::string credits = world.Text("balance-amount");
+    world.PushBalance("80");
+    world.Frames(1);
+    EXPECT_EQ(world.Screen->Balance(), Money::Parse("500"));
+    EXPECT_EQ(world.Text("balance-amount"), credits);
+    EXPECT_TRUE(world.Feed->OnBalance == nullptr) << "demo credits ask the server for no balance";
+}
+
 } // namespace
 } // namespace Casino::Games::AndarBahar
