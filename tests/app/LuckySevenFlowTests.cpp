@@ -74,6 +74,16 @@ protected:
     {
         return app.WaitFor([&] { return app.TextOf("phase-label") == label; }, kRoundBound);
     }
+    // The round now open draws this card.
+    void PinCard(int rank, const char* suit)
+    {
+        (void)app.Control("lucky-seven",
+                          Net::JsonValue::Object().Set(
+                              "nextDeal", Net::JsonValue::Object().Set(
+                                              "card", Net::JsonValue::Object()
+                                                          .Set("rank", Net::JsonValue::Num(rank))
+                                                          .Set("suit", Net::JsonValue::Str(suit)))));
+    }
     void Stake(const char* key)
     {
         ASSERT_TRUE(app.Click(std::string("bet-") + key));
@@ -96,6 +106,8 @@ TEST_F(LuckySevenFlow, ABetIsTurnedSettledAndItsRoundVerifiedFromTheCard)
     EXPECT_EQ(app.TextOf("balance-amount").substr(0, 3), "800") << app.TextOf("balance-amount");
     ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("table-live").empty(); }, kRoundBound))
         << "the bots bet";
+    // A red three: below and red both win.
+    PinCard(3, "h");
     app.Capture("lucky-seven-open");
 
     ASSERT_TRUE(WaitForPhase("CUTTING"));
@@ -105,19 +117,16 @@ TEST_F(LuckySevenFlow, ABetIsTurnedSettledAndItsRoundVerifiedFromTheCard)
     app.Capture("lucky-seven-walk");
     ASSERT_TRUE(app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound));
 
-    // The verdict follows the zone and the colour the server gave, whichever way they fell.
-    const std::string zone = app.TextOf("zone-word");
-    const std::string caption = app.TextOf("card-caption");
-    ASSERT_TRUE(zone == "BELOW 7" || zone == "LUCKY 7" || zone == "ABOVE 7") << zone;
-    const bool belowWon = zone == "BELOW 7";
-    const bool redWon = caption.starts_with("RED");
-    EXPECT_EQ(app.Find("bet-below")->HasClass("is-won"), belowWon);
-    EXPECT_EQ(app.Find("bet-below")->HasClass("is-lost"), !belowWon);
-    EXPECT_EQ(app.Find("bet-red")->HasClass("is-won"), redWon);
-    const std::string word = app.TextOf("result-label");
+    EXPECT_EQ(app.TextOf("zone-word"), "BELOW 7");
+    EXPECT_TRUE(app.TextOf("card-caption").starts_with("RED")) << app.TextOf("card-caption");
+    EXPECT_TRUE(app.Find("bet-below")->HasClass("is-won"));
+    EXPECT_FALSE(app.Find("bet-below")->HasClass("is-lost"));
+    EXPECT_TRUE(app.Find("bet-red")->HasClass("is-won"));
+    EXPECT_EQ(app.TextOf("result-label"), "WON");
+    EXPECT_EQ(app.TextOf("half-tag-below"), "WINS");
     // Below pays 2x and red 1.95x on stakes of 100 each.
-    EXPECT_EQ(word, belowWon ? "WON" : redWon ? "PART BACK" : "LOST") << zone << " " << caption;
-    EXPECT_EQ(app.TextOf("half-tag-below"), belowWon ? "WINS" : "LOSES");
+    EXPECT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") == "1195.00"; }))
+        << "1000 less 200, plus 200 and 195: " << app.TextOf("balance-amount");
     // A slow start can see the round before the bet's settle too.
     EXPECT_GE(app.Find("history")->ChildCount(), 2U) << "the fixed head and at least this round's pill";
     EXPECT_EQ(app.TextOf("card-fair"), "TAP THE CARD TO VERIFY THIS ROUND");
@@ -126,9 +135,8 @@ TEST_F(LuckySevenFlow, ABetIsTurnedSettledAndItsRoundVerifiedFromTheCard)
 
     LuckySevenScreen* table = Table();
     ASSERT_NE(table, nullptr);
-    const int64_t round = table->LastSettledRound();
-    ASSERT_GT(round, 0);
-    table->OpenFairness(round);
+    ASSERT_GT(table->LastSettledRound(), 0);
+    ASSERT_TRUE(app.Click("card")) << "the card opens the round's fairness";
     ASSERT_TRUE(app.WaitFor([&] {
         return table->ScreenRoot()->Q<Platform::Ui::Element>({}, "fairness") != nullptr;
     })) << "the fairness sheet opens";
@@ -151,15 +159,16 @@ TEST_F(LuckySevenFlow, ALinkDroppedMidRoundComesBackToTheSameRoundAndItsSettleme
     LuckySevenScreen* table = Table();
     ASSERT_NE(table, nullptr);
     const int64_t round = table->RoundId();
+    PinCard(13, "s");
     (void)app.Control("drop?mode=terminate");
     app.Frames(5);
     // Back on the same round: its stake and cell are kept, and the settlement still comes.
     ASSERT_TRUE(app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound))
         << app.TextOf("betline-error");
     EXPECT_EQ(table->RoundId(), round);
-    const bool aboveWon = app.TextOf("zone-word") == "ABOVE 7";
-    EXPECT_EQ(app.TextOf("result-label"), aboveWon ? "WON" : "LOST");
-    EXPECT_EQ(app.Find("bet-above")->HasClass("is-won"), aboveWon);
+    EXPECT_EQ(app.TextOf("zone-word"), "ABOVE 7");
+    EXPECT_EQ(app.TextOf("result-label"), "WON");
+    EXPECT_TRUE(app.Find("bet-above")->HasClass("is-won"));
 }
 
 // ---- the fairness sheet, the same every run
