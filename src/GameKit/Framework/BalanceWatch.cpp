@@ -1,7 +1,6 @@
 #include "GameKit/Framework/BalanceWatch.h"
 
-#include "GameKit/Demo/DemoPlay.h"
-#include "GameKit/Demo/DemoSession.h"
+#include "GameKit/Framework/GameContext.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 #include "Platform/Ui/Tree/Element.h"
 
@@ -18,6 +17,7 @@ struct BalanceWatch::State
     Changed OnChange;
     std::optional<Decimal> Balance;
     std::optional<Platform::Ui::ScheduledItem> Retry;
+    std::shared_ptr<IDemoView> DemoView;
     bool Demo = false;
     bool Started = false;
 
@@ -32,12 +32,19 @@ struct BalanceWatch::State
     }
 };
 
-BalanceWatch::BalanceWatch(Platform::Ui::Element* host, Read read, Changed onChange)
+BalanceWatch::BalanceWatch(Platform::Ui::Element* host, Read read, Changed onChange,
+                           std::shared_ptr<IDemoView> demo)
     : _state(std::make_shared<State>())
 {
     if (host != nullptr) _state->Host = host->weak_from_this();
     _state->ReadWallet = std::move(read);
     _state->OnChange = std::move(onChange);
+    _state->DemoView = demo ? std::move(demo) : GameContext::AppDemo();
+}
+
+BalanceWatch::BalanceWatch(Platform::Ui::Element* host, Read read, Changed onChange)
+    : BalanceWatch(host, std::move(read), std::move(onChange), nullptr)
+{
 }
 
 BalanceWatch::~BalanceWatch()
@@ -55,10 +62,10 @@ void BalanceWatch::Start()
     std::weak_ptr<State> weak = _state;
     auto host = _state->Host.lock();
     // Practice credits read zero until the demo session has opened: unknown, not empty.
-    _state->Demo = Demo::DemoPlay::BindCredits(host.get(), [weak](const Decimal& credits) {
+    _state->Demo = _state->DemoView->BindCredits(host.get(), [weak](const Decimal& credits) {
         const auto state = weak.lock();
         if (!state || !state->OnChange) return;
-        if (Demo::DemoSession::IsOpen())
+        if (state->DemoView->SessionOpen())
             state->Set(credits);
         else
             state->Set(std::nullopt);

@@ -14,6 +14,8 @@ class Element;
 
 namespace Casino::Client::Framework {
 
+class IDemoView;
+
 // An instant card screen's balance, which may be unknown but is never taken for zero. In demo
 // play it is the practice credits, unknown until the practice session has opened; otherwise the
 // wallet is read, and read again every RetryMs while no balance is known (a failed read answers
@@ -28,6 +30,8 @@ public:
     using Read = std::function<void(std::function<void(const std::string&)>)>;
     using Changed = std::function<void(const std::optional<Platform::Decimal>&)>;
 
+    // Demo play is the one the screen's context shows; without one, the process's.
+    BalanceWatch(Platform::Ui::Element* host, Read read, Changed onChange, std::shared_ptr<IDemoView> demo);
     BalanceWatch(Platform::Ui::Element* host, Read read, Changed onChange);
     ~BalanceWatch();
     BalanceWatch(const BalanceWatch&) = delete;

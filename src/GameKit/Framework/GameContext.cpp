@@ -3,6 +3,7 @@
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
+#include "GameKit/Demo/DemoSession.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Async/Clock.h"
 
@@ -23,6 +24,7 @@ public:
         return Demo::DemoPlay::BindCredits(host, std::move(onCredits));
     }
     void Refresh() override { Demo::DemoPlay::Refresh(); }
+    [[nodiscard]] bool SessionOpen() const override { return Demo::DemoSession::IsOpen(); }
     void NoteWin(const Platform::Decimal& multiplier, const Platform::Decimal& payout) override
     {
         Demo::DemoPlay::NoteWin(multiplier, payout);
@@ -84,7 +86,7 @@ GameContext GameContext::ForApp()
         return tokens != nullptr && tokens->HasSession();
     };
     context.DemandSession = [] { return App::GameScreenRegistry::DemandSessionToPlay(); };
-    context.Demo = std::make_shared<DemoPlayView>();
+    context.Demo = AppDemo();
     context.Clock = &Platform::Clock::Current();
     return context;
 }
@@ -97,6 +99,11 @@ GameContext GameContext::Offline()
     context.Demo = std::make_shared<NoDemoView>();
     context.Clock = &Platform::Clock::Current();
     return context;
+}
+
+std::shared_ptr<IDemoView> GameContext::AppDemo()
+{
+    return std::make_shared<DemoPlayView>();
 }
 
 double GameContext::Now() const

@@ -36,6 +36,9 @@ public:
     virtual bool BindCredits(Platform::Ui::Element* host,
                              std::function<void(const Platform::Decimal&)> onCredits) = 0;
     virtual void Refresh() = 0;
+    // Whether the credits pushed are the open demo session's (they read zero until it opens):
+    // until then a screen shows its balance unknown. A view without sessions has them known.
+    [[nodiscard]] virtual bool SessionOpen() const { return true; }
     virtual void NoteWin(const Platform::Decimal& multiplier, const Platform::Decimal& payout) = 0;
     virtual void NoteOutOfCredits() = 0;
     // The real-money label, or its demo form while demo play is on.
@@ -68,6 +71,8 @@ struct GameContext
     // No clients, no session, demo play off, a gate that lets play on, the platform clock: what a
     // screen test starts from before it puts in its fakes.
     [[nodiscard]] static GameContext Offline();
+    // The process's demo play as a view, for kit parts built without a context.
+    [[nodiscard]] static std::shared_ptr<IDemoView> AppDemo();
 
     [[nodiscard]] bool SignedIn() const { return HasSession && HasSession(); }
     [[nodiscard]] bool MayPlay() const { return !DemandSession || DemandSession(); }

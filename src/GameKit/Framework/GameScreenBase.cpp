@@ -115,10 +115,7 @@ void GameScreenBase::BindParts(GameScreenParts parts)
     _context.Slip->SetBalance(_lastBalance);
 
     // 12. Ready once the timings are known.
-    std::weak_ptr<const int> alive = _alive;
-    _context.Motion->ResolveWhenReady([this, alive] {
-        if (alive.lock()) Ready.Raise();
-    });
+    _context.Motion->ResolveWhenReady(_life.Bind([this] { Ready.Raise(); }));
 }
 
 void GameScreenBase::OnShown()

@@ -4,6 +4,7 @@
 #include "GameKit/Framework/GameScreenParts.h"
 #include "GameKit/Framework/GameStageContext.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
 #include "ShellKit/IShellScreen.h"
 
@@ -86,8 +87,8 @@ private:
     bool _mounted = false;
     std::vector<Platform::Subscription> _subscriptions;
     // The motion tokens may outlive the screen (a stage may keep the context); their ready
-    // callback checks this before it raises.
-    std::shared_ptr<const int> _alive = std::make_shared<const int>(0);
+    // callback is bound to this.
+    Platform::Lifetime _life;
 };
 
 } // namespace Casino::Client::Framework

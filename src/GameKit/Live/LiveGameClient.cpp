@@ -61,9 +61,9 @@ std::string WhatOf(const std::exception_ptr& failure)
 
 } // namespace
 
-LiveGameClient::LiveGameClient(std::string slug)
-    : _slug(std::move(slug)), _lifetime(std::make_unique<Platform::CancellationTokenSource>()),
-      _token(_lifetime->Token())
+LiveGameClient::LiveGameClient(std::string slug, std::shared_ptr<Net::ApiClient> api)
+    : _slug(std::move(slug)), _api(std::move(api)),
+      _lifetime(std::make_unique<Platform::CancellationTokenSource>()), _token(_lifetime->Token())
 {
 }
 
@@ -74,7 +74,7 @@ LiveGameClient::~LiveGameClient()
 
 std::shared_ptr<Net::ApiClient> LiveGameClient::Api() const
 {
-    return LiveTransport::Client();
+    return _api ? _api : LiveTransport::Client();
 }
 
 bool LiveGameClient::Alive() const noexcept

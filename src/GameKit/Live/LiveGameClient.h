@@ -44,13 +44,14 @@ public:
     static constexpr std::string_view kCancelledCode = "cancelled";
     static constexpr std::string_view kInternalErrorCode = "internal_error";
 
-    explicit LiveGameClient(std::string slug);
+    // A client given here is the one every request goes through; without one, LiveTransport's.
+    explicit LiveGameClient(std::string slug, std::shared_ptr<Net::ApiClient> api = nullptr);
     virtual ~LiveGameClient();
     LiveGameClient(const LiveGameClient&) = delete;
     LiveGameClient& operator=(const LiveGameClient&) = delete;
 
     [[nodiscard]] const std::string& Slug() const noexcept { return _slug; }
-    // LiveTransport::Client(), read at each call.
+    // The client given at construction, else LiveTransport::Client() read at each call.
     [[nodiscard]] std::shared_ptr<Net::ApiClient> Api() const;
     // The lifetime token: cancelled by Dispose.
     [[nodiscard]] Platform::CancellationToken Token() const noexcept { return _token; }
@@ -97,6 +98,7 @@ private:
     [[nodiscard]] std::string LogText(std::string_view what) const;
 
     const std::string _slug;
+    const std::shared_ptr<Net::ApiClient> _api;
     std::unique_ptr<Platform::CancellationTokenSource> _lifetime;
     const Platform::CancellationToken _token;
     bool _disposed = false;

@@ -24,7 +24,10 @@ constexpr std::string_view kInsure = "insure";
 
 } // namespace
 
-BlackjackLiveClient::BlackjackLiveClient() : LiveGameClient(std::string(kSlug)) {}
+BlackjackLiveClient::BlackjackLiveClient(std::shared_ptr<Net::ApiClient> api)
+    : LiveGameClient(std::string(kSlug), std::move(api))
+{
+}
 
 std::optional<Models::StepAction> BlackjackLiveClient::StepFor(std::string_view action,
                                                                const std::optional<std::string>& amount)

@@ -16,7 +16,8 @@ class BlackjackLiveClient final : public Live::LiveGameClient, public IBlackjack
 public:
     static constexpr std::string_view kSlug = "blackjack";
 
-    BlackjackLiveClient();
+    // Requests go through api when given, else LiveTransport's client.
+    explicit BlackjackLiveClient(std::shared_ptr<Net::ApiClient> api = nullptr);
 
     void Deal(const std::string& stake, std::function<void(BlackjackView)> onResult) override;
     void Act(const std::string& betId, const std::string& action, const std::optional<std::string>& amount,

@@ -1,6 +1,5 @@
 #include "Games/Blackjack/BlackjackScreen.h"
 
-#include "App/GameScreenRegistry.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
@@ -11,10 +10,9 @@
 #include "GameArt/Table/SeatSpotElement.h"
 #include "GameArt/Table/StyleMetrics.h"
 #include "GameArt/Table/TableShoeElement.h"
-#include "GameKit/Demo/DemoPlay.h"
-#include "GameKit/Demo/DemoSession.h"
 #include "GameKit/Framework/ErrorTexts.h"
 #include "GameKit/Framework/InstantReplies.h"
+#include "GameKit/Framework/ScreenInstall.h"
 #include "GameKit/Framework/ScreenTimers.h"
 #include "GameKit/Framework/StakeSlip.h"
 #include "GameKit/Live/LiveGameClient.h"
@@ -112,14 +110,13 @@ int64_t WholeMs(float ms)
 
 } // namespace
 
-BlackjackScreen::BlackjackScreen() = default;
+BlackjackScreen::BlackjackScreen(Client::Framework::GameContext context) : _context(std::move(context)) {}
 
 BlackjackScreen::~BlackjackScreen() = default;
 
 void BlackjackScreen::Install()
 {
-    (void)App::GameScreenRegistry::SetScreen(
-        kSlug, [](Platform::Host::GameObject& layer) { layer.AddComponent<BlackjackScreen>(); });
+    Client::Framework::InstallScreen<BlackjackScreen>();
 }
 
 std::string BlackjackScreen::Describe(std::string_view code, const std::optional<std::string>& message)
@@ -161,22 +158,19 @@ void BlackjackScreen::OnEnable()
     }
     Element* root = layerRoot->Q<Element>(kRootName);
     if (root == nullptr) root = layerRoot;
-    _alive = std::make_shared<int>(0);
+    _life.Renew();
     _view = BlackjackView::Nothing();
     _revealing = false;
     _holdCredits = false;
     _creditsAfterReveal.reset();
     Bind(*root);
     SetReducedMotion(false);
-    std::weak_ptr<int> alive = _alive;
-    _motion->ResolveWhenReady([this, alive] {
-        if (alive.lock()) StartTable();
-    });
+    _motion->ResolveWhenReady(_life.Bind([this] { StartTable(); }));
 }
 
 void BlackjackScreen::OnDisable()
 {
-    _alive.reset();
+    _life.End();
     if (_tick) _tick->Cancel();
     _tick.reset();
     if (_balanceRetry) _balanceRetry->Cancel();
@@ -205,11 +199,8 @@ void BlackjackScreen::Bind(Element& root)
             continue;
         }
         (void)Table::SeatSpotElement::In(row);
-        std::weak_ptr<int> alive = _alive;
         row->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-            [this, alive](Platform::Ui::GeometryChangedEvent&) {
-                if (alive.lock()) FitCards();
-            });
+            _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitCards(); }));
     }
     _motion = std::make_shared<Client::Feel::MotionTokens>(_root.get());
     _metrics = std::make_unique<Table::StyleMetrics>(_root.get());
@@ -258,18 +249,16 @@ void BlackjackScreen::StartTable()
 {
     if (_started) return;
     _started = true;
-    if (!_client) _client = std::make_shared<BlackjackLiveClient>();
+    if (!_client) _client = std::make_shared<BlackjackLiveClient>(_context.Api);
     _view = BlackjackView::Nothing();
     (void)Render(false);
-    std::weak_ptr<int> alive = _alive;
     // Practice credits read zero until the demo session has opened: unknown, not empty.
-    _demoBalance = Demo::DemoPlay::BindCredits(_root.get(), [this, alive](const Decimal& credits) {
-        if (!alive.lock()) return;
-        if (Demo::DemoSession::IsOpen())
+    _demoBalance = _context.Demo->BindCredits(_root.get(), _life.Bind([this](const Decimal& credits) {
+        if (_context.Demo->SessionOpen())
             SetCredits(credits);
         else
             ShowBalanceUnknown();
-    });
+    }));
     if (!_demoBalance) {
         ShowBalanceUnknown();
         AskBalance();
@@ -293,16 +282,15 @@ void BlackjackScreen::AskBalance()
         if (const auto value = Decimal::TryParse(wire)) SetBalance(*value);
     }));
     if (_balanceRetry || !_root) return;
-    std::weak_ptr<int> alive = _alive;
+    auto retry = [this] {
+        if (_balance) {
+            _balanceRetry->Cancel();
+            return;
+        }
+        AskBalance();
+    };
     _balanceRetry = _root->Schedule()
-                        .Execute([this, alive] {
-                            if (!alive.lock()) return;
-                            if (_balance) {
-                                _balanceRetry->Cancel();
-                                return;
-                            }
-                            AskBalance();
-                        })
+                        .Execute(Client::Framework::ScreenTimers::Bound(_life, std::move(retry)))
                         .StartingIn(BalanceRetryMs)
                         .Every(BalanceRetryMs);
 }
@@ -311,7 +299,7 @@ void BlackjackScreen::AskBalance()
 
 void BlackjackScreen::RequestDeal()
 {
-    if (!_client || _busy || !App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (!_client || _busy || !_context.MayPlay()) return;
     // A bet that was placed but never dealt (found on reopening) is dealt as it stands.
     if (_view.State == BlackjackState::Dealing && !_view.BetId.empty()) {
         Act("deal", std::nullopt);
@@ -319,9 +307,9 @@ void BlackjackScreen::RequestDeal()
     }
     const Decimal stake = Stake();
     if (_balance && stake > *_balance) {
-        if (Demo::DemoPlay::IsActive()) {
+        if (_context.Demo->IsActive()) {
             ShowError(std::string(kOverCredits));
-            Demo::DemoPlay::NoteOutOfCredits();
+            _context.Demo->NoteOutOfCredits();
         } else {
             ShowError(std::string(kOverBalance));
         }
@@ -453,7 +441,7 @@ void BlackjackScreen::RenderSlip()
                                     : Money::Amount(MinStake) + " \u2013 " + Money::Amount(MaxStake));
     // An undealt bet's stake is already down: the slip offers to deal that one.
     const bool undealt = _view.State == BlackjackState::Dealing && _view.Stake;
-    _slip->SetAction(Demo::DemoPlay::ActionLabel(kDealLabel),
+    _slip->SetAction(_context.Demo->ActionLabel(kDealLabel),
                      undealt ? AmountOf(_view.Stake) : Money::Amount(_slip->Stake()));
     _slip->SetBusy(_busy);
 }
@@ -527,7 +515,7 @@ void BlackjackScreen::ClearError()
 
 void BlackjackScreen::SetBalance(const Decimal& value)
 {
-    if (Demo::DemoPlay::IsActive()) return;
+    if (_context.Demo->IsActive()) return;
     _balance = value;
     SetText("balance-amount", Money::BalanceFigure(value));
     RenderSlip();
@@ -573,15 +561,12 @@ void BlackjackScreen::RenderTurnClock()
         _tick.reset();
         return;
     }
-    const double remaining = static_cast<double>(_view.ActionDeadlineUnixMs -
-                                                 Platform::Clock::Current().UtcNow().ToUnixMilliseconds());
+    const double remaining =
+        static_cast<double>(_view.ActionDeadlineUnixMs - _context.Clock->UtcNow().ToUnixMilliseconds());
     if (!_tick || remaining > _turnWindowMs) _turnWindowMs = std::max(1.0, remaining);
     if (!_tick) {
-        std::weak_ptr<int> alive = _alive;
         _tick = _root->Schedule()
-                    .Execute([this, alive] {
-                        if (alive.lock()) TickTurnClock();
-                    })
+                    .Execute(Client::Framework::ScreenTimers::Bound(_life, [this] { TickTurnClock(); }))
                     .StartingIn(WholeMs(_motion->NormalMs()))
                     .Every(WholeMs(_motion->NormalMs()));
     }
@@ -590,9 +575,8 @@ void BlackjackScreen::RenderTurnClock()
 
 void BlackjackScreen::TickTurnClock()
 {
-    const double remaining =
-        std::max(0.0, static_cast<double>(_view.ActionDeadlineUnixMs -
-                                          Platform::Clock::Current().UtcNow().ToUnixMilliseconds()));
+    const double remaining = std::max(
+        0.0, static_cast<double>(_view.ActionDeadlineUnixMs - _context.Clock->UtcNow().ToUnixMilliseconds()));
     const double share = std::clamp(remaining / _turnWindowMs * 100.0, 0.0, 100.0);
     if (Element* fill = Find("turn-fill")) {
         fill->Style().SetWidth(Platform::Ui::Length::Percent(static_cast<float>(share)));
@@ -607,7 +591,7 @@ void BlackjackScreen::TickTurnClock()
 
 void BlackjackScreen::After(int64_t ms, std::function<void()> fn)
 {
-    Client::Framework::ScreenTimers::Later(_root.get(), _alive, ms, std::move(fn));
+    Client::Framework::ScreenTimers::Later(_root.get(), _life.Watch(), ms, std::move(fn));
 }
 
 std::string BlackjackScreen::AmountOf(const std::optional<std::string>& wire)

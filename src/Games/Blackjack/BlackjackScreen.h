@@ -2,10 +2,12 @@
 
 #include "GameArt/Table/Card.h"
 #include "GameKit/Framework/BeatReplyJoin.h"
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "Games/Blackjack/BlackjackView.h"
 #include "Games/Blackjack/IBlackjackClient.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Host/Component.h"
 #include "Platform/Ui/Documents/Scheduler.h"
@@ -75,7 +77,9 @@ public:
     static constexpr std::string_view LargeCard = "pcard--lg";
     static constexpr std::string_view PillCard = "pcard--xs";
 
-    BlackjackScreen();
+    // The context comes from the attach point; a screen built without one runs offline.
+    explicit BlackjackScreen(
+        Client::Framework::GameContext context = Client::Framework::GameContext::Offline());
     ~BlackjackScreen() override;
     BlackjackScreen(const BlackjackScreen&) = delete;
     BlackjackScreen& operator=(const BlackjackScreen&) = delete;
@@ -233,16 +237,14 @@ private:
     std::optional<Platform::Ui::ScheduledItem> _balanceRetry;
     double _turnWindowMs = 0;
     std::vector<Platform::Subscription> _clicks;
-    // Dropped when the screen is disabled: every timer and reply checks it before touching state.
-    std::shared_ptr<int> _alive;
+    Client::Framework::GameContext _context;
+    // Ended when the screen is disabled: every timer and reply is bound to it.
+    Platform::Lifetime _life;
 };
 
 template <typename T> std::function<void(T)> BlackjackScreen::Guard(std::function<void(T)> fn) const
 {
-    std::weak_ptr<int> alive = _alive;
-    return [alive, fn = std::move(fn)](T value) {
-        if (alive.lock()) fn(std::move(value));
-    };
+    return _life.Bind([fn = std::move(fn)](T value) { fn(std::move(value)); });
 }
 
 } // namespace Casino::Games::Blackjack

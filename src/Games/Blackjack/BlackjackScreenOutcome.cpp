@@ -9,7 +9,6 @@
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/FeltArtElement.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "Json/JsonValue.h"
 #include "Models/BetHistory.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -79,7 +78,7 @@ void BlackjackScreen::ShowSettlement()
             if (Element* verdict = Find("verdict"); verdict != nullptr && _ladder)
                 _ladder->Fire(tier, verdict);
             Client::Feel::Haptics::PlayWin(tier);
-            Demo::DemoPlay::NoteWin(multiplier, returned);
+            _context.Demo->NoteWin(multiplier, returned);
         }
         return;
     }
@@ -236,7 +235,7 @@ void BlackjackScreen::RenderHistory(const std::vector<Models::BetHistoryEntry>& 
 void BlackjackScreen::RefreshWins()
 {
     if (!_client) return;
-    if (Demo::DemoPlay::IsActive()) {
+    if (_context.Demo->IsActive()) {
         SetText("wins-chip", "");
         return;
     }

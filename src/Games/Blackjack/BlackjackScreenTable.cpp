@@ -199,10 +199,7 @@ int64_t BlackjackScreen::Populate(Element* row, std::vector<std::shared_ptr<Play
     // 6. Overlap, size, fit once laid out, and the seat spot.
     ApplyOverlap(els);
     SizeRow(row);
-    std::weak_ptr<int> alive = _alive;
-    After(1, [this, alive] {
-        if (alive.lock()) FitCards();
-    });
+    After(1, _life.Bind([this] { FitCards(); }));
     if (auto spot = Table::SeatSpotElement::In(row)) spot->SetOccupied(!els.empty());
     return finish;
 }
@@ -312,13 +309,12 @@ void BlackjackScreen::BuildStrip()
         strip->Add(pill);
         _pills[i] = pill;
         const auto slot = static_cast<int32_t>(i);
-        std::weak_ptr<int> alive = _alive;
-        _clicks.push_back(pill->Clicked.Subscribe([this, alive, slot] {
-            if (!alive.lock() || static_cast<int32_t>(_view.HandCount()) <= slot) return;
+        _clicks.push_back(pill->Clicked.Subscribe(_life.Bind([this, slot] {
+            if (static_cast<int32_t>(_view.HandCount()) <= slot) return;
             _focusIndex = slot;
             Client::Feel::Haptics::Play(Client::Feel::HapticStrength::Light, 1);
             (void)Render(false);
-        }));
+        })));
     }
 }
 

@@ -19,7 +19,10 @@ void Silent(const std::string&, const std::optional<std::string>&) {}
 
 } // namespace
 
-CardFindingLiveClient::CardFindingLiveClient() : LiveGameClient(std::string(kSlug)) {}
+CardFindingLiveClient::CardFindingLiveClient(std::shared_ptr<Net::ApiClient> api)
+    : LiveGameClient(std::string(kSlug), std::move(api))
+{
+}
 
 Net::JsonValue CardFindingLiveClient::Selection(int32_t layout, std::span<const int32_t> picks)
 {

@@ -1,6 +1,5 @@
 #include "Games/CardFinding/CardFindingScreen.h"
 
-#include "App/GameScreenRegistry.h"
 #include "Feel/Dress/GameIcons.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
@@ -13,6 +12,7 @@
 #include "GameKit/Fairness/FairnessContext.h"
 #include "GameKit/Fairness/FairnessPanel.h"
 #include "GameKit/Framework/BalanceTrust.h"
+#include "GameKit/Framework/ScreenInstall.h"
 #include "GameKit/Framework/ScreenTimers.h"
 #include "GameKit/Framework/StakeSlip.h"
 #include "GameKit/Live/LiveGameClient.h"
@@ -82,14 +82,16 @@ std::string LayoutButton(int32_t layout)
 
 } // namespace
 
-CardFindingScreen::CardFindingScreen() : _stake(CardFindingRules::DefaultStake) {}
+CardFindingScreen::CardFindingScreen(Client::Framework::GameContext context)
+    : _stake(CardFindingRules::DefaultStake), _context(std::move(context))
+{
+}
 
 CardFindingScreen::~CardFindingScreen() = default;
 
 void CardFindingScreen::Install()
 {
-    (void)App::GameScreenRegistry::SetScreen(
-        kSlug, [](Platform::Host::GameObject& layer) { layer.AddComponent<CardFindingScreen>(); });
+    Client::Framework::InstallScreen<CardFindingScreen>();
 }
 
 void CardFindingScreen::UseClient(std::shared_ptr<ICardFindingClient> client)
@@ -115,18 +117,15 @@ void CardFindingScreen::OnEnable()
     }
     Element* root = layerRoot->Q<Element>(kRootName);
     if (root == nullptr) root = layerRoot;
-    _alive = std::make_shared<int>(0);
+    _life.Renew();
     Bind(*root);
     SetReducedMotion(false);
-    std::weak_ptr<int> alive = _alive;
-    _motion->ResolveWhenReady([this, alive] {
-        if (alive.lock()) StartTable();
-    });
+    _motion->ResolveWhenReady(_life.Bind([this] { StartTable(); }));
 }
 
 void CardFindingScreen::OnDisable()
 {
-    _alive.reset();
+    _life.End();
     StopShuffle();
     _join.Cancel();
     _wallet.reset();
@@ -148,10 +147,7 @@ void CardFindingScreen::Bind(Element& root)
     _cardFloor->AddClass("cf-screen__card-floor");
     _cardFloor->SetPickingMode(Platform::Ui::PickingMode::Ignore);
     _root->Add(_cardFloor);
-    std::weak_ptr<int> alive = _alive;
-    auto refit = [this, alive](Platform::Ui::GeometryChangedEvent&) {
-        if (alive.lock()) FitBoard();
-    };
+    auto refit = _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitBoard(); });
     if (auto* scroll = _root->Q<Platform::Ui::ScrollView>("table-scroll"))
         scroll->ContentViewport().RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
     // New cards resolve their margins only in their first style pass, after the board was first
@@ -203,18 +199,15 @@ void CardFindingScreen::StartTable()
 {
     if (_started) return;
     _started = true;
-    if (!_client) _client = std::make_shared<CardFindingLiveClient>();
+    if (!_client) _client = std::make_shared<CardFindingLiveClient>(_context.Api);
     _wallet = std::make_unique<Client::Framework::BalanceWatch>(
         _root.get(),
         [this](std::function<void(const std::string&)> done) {
             if (_client) _client->Balance(std::move(done));
         },
-        [this](const std::optional<Decimal>& balance) { ApplyBalance(balance); });
+        [this](const std::optional<Decimal>& balance) { ApplyBalance(balance); }, _context.Demo);
     _wallet->Start();
-    std::weak_ptr<int> alive = _alive;
-    _client->Wins([this, alive](std::vector<Models::FeedWinEvent> wins) {
-        if (alive.lock()) RenderWins(wins);
-    });
+    _client->Wins(_life.Bind([this](std::vector<Models::FeedWinEvent> wins) { RenderWins(wins); }));
     BuildGrid();
     RenderRail();
     Render();
@@ -236,7 +229,7 @@ void CardFindingScreen::Render()
     if (_slip) {
         _slip->SetStake(_stake);
         _slip->SetBalance(_balance);
-        _slip->SetAction(Demo::DemoPlay::ActionLabel(kFindLabel), Money::Amount(_stake));
+        _slip->SetAction(_context.Demo->ActionLabel(kFindLabel), Money::Amount(_stake));
     }
     SetText("chance", CardFindingRules::ChanceText(_picks.size(), _layout));
     RenderToWin();
@@ -317,14 +310,13 @@ void CardFindingScreen::LeaveSettled()
 void CardFindingScreen::OnAction()
 {
     // 1. One bet at a time, a client, and a session (or demo play).
-    if (_state == CardFindingBetState::Finding || !_client || !App::GameScreenRegistry::DemandSessionToPlay())
-        return;
+    if (_state == CardFindingBetState::Finding || !_client || !_context.MayPlay()) return;
     // 2-3. Only a known balance refuses a stake; an unknown one leaves it to the server.
-    const bool demo = Demo::DemoPlay::IsActive();
+    const bool demo = _context.Demo->IsActive();
     const auto refusal = CardFindingRules::CheckBet(_picks.size(), _stake, _balance, demo);
     if (refusal != CardFindingRules::Refusal::None) {
         ShowError(CardFindingRules::RefusalText(refusal));
-        if (refusal == CardFindingRules::Refusal::NotEnoughDemoCredits) Demo::DemoPlay::NoteOutOfCredits();
+        if (refusal == CardFindingRules::Refusal::NotEnoughDemoCredits) _context.Demo->NoteOutOfCredits();
         return;
     }
     // 4-6.
@@ -349,11 +341,9 @@ void CardFindingScreen::OnAction()
     auto reply =
         _join.Begin(_root.get(), beat, [this](CardFindingResult result) { ApplyResult(std::move(result)); });
     const std::vector<int32_t> picks(_picks.begin(), _picks.end());
-    std::weak_ptr<int> alive = _alive;
-    _client->PlaceBet(Money::ToWire(_stake), _layout, picks,
-                      [alive, reply = std::move(reply)](CardFindingResult result) {
-                          if (alive.lock()) reply(std::move(result));
-                      });
+    _client->PlaceBet(
+        Money::ToWire(_stake), _layout, picks,
+        _life.Bind([reply = std::move(reply)](CardFindingResult result) { reply(std::move(result)); }));
 }
 
 void CardFindingScreen::SetLoading(bool on)
@@ -373,7 +363,7 @@ void CardFindingScreen::ApplyResult(CardFindingResult result)
         // A request stopped by a change of session shows nothing.
         if (result.Error != Live::LiveGameClient::kCancelledCode)
             ShowError(CardFindingRules::Describe(result.Error, result.Message));
-        if (result.Error == Demo::DemoPlay::kCreditsExhaustedCode) Demo::DemoPlay::NoteOutOfCredits();
+        if (result.Error == Demo::DemoPlay::kCreditsExhaustedCode) _context.Demo->NoteOutOfCredits();
         Render();
         return;
     }
@@ -440,7 +430,7 @@ void CardFindingScreen::ShowOutcome(const CardFindingResult& result, const Decim
             _ladder->Fire(tier, payoutLabel);
         else
             Haptics::PlayWin(tier);
-        Demo::DemoPlay::NoteWin(paid, payout);
+        _context.Demo->NoteWin(paid, payout);
         return;
     }
     ClearPayout();
@@ -554,7 +544,7 @@ int64_t CardFindingScreen::FastMs() const
 
 void CardFindingScreen::After(Element* host, int64_t ms, std::function<void()> fn)
 {
-    Client::Framework::ScreenTimers::Later(host, _alive, ms, std::move(fn));
+    Client::Framework::ScreenTimers::Later(host, _life.Watch(), ms, std::move(fn));
 }
 
 } // namespace Casino::Games::CardFinding

@@ -2,11 +2,13 @@
 
 #include "GameKit/Framework/BalanceWatch.h"
 #include "GameKit/Framework/BeatReplyJoin.h"
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "Games/CardFinding/CardFindingMemory.h"
 #include "Games/CardFinding/CardFindingResult.h"
 #include "Games/CardFinding/ICardFindingClient.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Host/Component.h"
 #include "Platform/Ui/Documents/Scheduler.h"
@@ -65,7 +67,9 @@ public:
     static constexpr float SearchVolume = 0.13f;
     static constexpr std::string_view kBalanceUnknown = "Balance unavailable";
 
-    CardFindingScreen();
+    // The context comes from the attach point; a screen built without one runs offline.
+    explicit CardFindingScreen(
+        Client::Framework::GameContext context = Client::Framework::GameContext::Offline());
     ~CardFindingScreen() override;
     CardFindingScreen(const CardFindingScreen&) = delete;
     CardFindingScreen& operator=(const CardFindingScreen&) = delete;
@@ -176,8 +180,9 @@ private:
     float _reserve = 0;
     float _reserveWidth = std::numeric_limits<float>::quiet_NaN();
 
-    // Dropped when the screen is disabled: every timer and reply checks it before touching state.
-    std::shared_ptr<int> _alive;
+    Client::Framework::GameContext _context;
+    // Ended when the screen is disabled: every timer and reply is bound to it.
+    Platform::Lifetime _life;
 };
 
 } // namespace Casino::Games::CardFinding

@@ -4,6 +4,7 @@
 #include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/Card.h"
 #include "GameArt/Table/PlayingCardElement.h"
+#include "GameKit/Framework/ScreenTimers.h"
 #include "Games/CardFinding/CardFindingBoardFit.h"
 #include "Games/CardFinding/CardFindingRules.h"
 #include "Games/CardFinding/CardFindingScreen.h"
@@ -101,10 +102,7 @@ void CardFindingScreen::BuildGrid()
         index->AddClass(kIndexClass);
         index->SetPickingMode(PickingMode::Ignore);
         card->Add(index);
-        std::weak_ptr<int> alive = _alive;
-        _cardClicks.push_back(card->Clicked.Subscribe([this, alive, i] {
-            if (alive.lock()) TogglePick(i);
-        }));
+        _cardClicks.push_back(card->Clicked.Subscribe(_life.Bind([this, i] { TogglePick(i); })));
         grid->Add(card);
         _cards.push_back(card);
         _marks.push_back(mark);
@@ -203,18 +201,18 @@ void CardFindingScreen::StartShuffle()
     StopShuffle();
     if (!_root) return;
     auto tick = std::make_shared<int32_t>(0);
-    std::weak_ptr<int> alive = _alive;
     _shuffle =
         _root->Schedule()
-            .Execute([this, alive, tick] {
-                if (!alive.lock()) return;
-                *tick += 1;
-                // Named neighbours blink in turn; unnamed cards stay still.
-                for (const int32_t i : _picks)
-                    if (i >= 0 && i < static_cast<int32_t>(_cards.size()))
-                        _cards[static_cast<std::size_t>(i)]->EnableClass(kScanning, (i + *tick) % 2 == 0);
-                AudioService::Play(GameSound::BetTick, SearchVolume);
-            })
+            .Execute(Client::Framework::ScreenTimers::Bound(
+                _life,
+                [this, tick] {
+                    *tick += 1;
+                    // Named neighbours blink in turn; unnamed cards stay still.
+                    for (const int32_t i : _picks)
+                        if (i >= 0 && i < static_cast<int32_t>(_cards.size()))
+                            _cards[static_cast<std::size_t>(i)]->EnableClass(kScanning, (i + *tick) % 2 == 0);
+                    AudioService::Play(GameSound::BetTick, SearchVolume);
+                }))
             .Every(FastMs());
 }
 

@@ -86,10 +86,7 @@ void CardFindingScreen::RenderRail()
         label->SetPickingMode(PickingMode::Ignore);
         chip->Add(label);
         const auto index = static_cast<int32_t>(k);
-        std::weak_ptr<int> alive = _alive;
-        _railClicks.push_back(chip->Clicked.Subscribe([this, alive, index] {
-            if (alive.lock()) ToggleReview(index);
-        }));
+        _railClicks.push_back(chip->Clicked.Subscribe(_life.Bind([this, index] { ToggleReview(index); })));
         items->Add(chip);
     }
     if (Element* empty = Find("rail-empty"))

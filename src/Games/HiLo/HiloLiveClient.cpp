@@ -47,7 +47,10 @@ std::optional<std::string> TextOf(const JsonValue& value)
 
 } // namespace
 
-HiloLiveClient::HiloLiveClient() : LiveGameClient(std::string(kSlug)) {}
+HiloLiveClient::HiloLiveClient(std::shared_ptr<Net::ApiClient> api)
+    : LiveGameClient(std::string(kSlug), std::move(api))
+{
+}
 
 // ---- readers
 

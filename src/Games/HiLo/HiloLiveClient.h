@@ -18,7 +18,8 @@ class HiloLiveClient final : public Live::LiveGameClient, public IHiloClient
 public:
     static constexpr std::string_view kSlug = "hilo";
 
-    HiloLiveClient();
+    // Requests go through api when given, else LiveTransport's client.
+    explicit HiloLiveClient(std::shared_ptr<Net::ApiClient> api = nullptr);
 
     void PlaceBet(const std::string& stake, std::function<void(HiloBetPlaced)> onResult) override;
     void Call(const std::string& betId, HiloCall call, std::function<void(HiloStep)> onResult) override;

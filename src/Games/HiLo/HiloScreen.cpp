@@ -2,7 +2,6 @@
 
 #include "App/Frame/AppLifecycle.h"
 #include "App/Frame/OpenPlay.h"
-#include "App/GameScreenRegistry.h"
 #include "Feel/Dress/GameIcon.h"
 #include "Feel/Dress/GameIcons.h"
 #include "Feel/Haptics/Haptics.h"
@@ -16,10 +15,9 @@
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameArt/Table/StyleMetrics.h"
-#include "GameKit/Demo/DemoPlay.h"
-#include "GameKit/Demo/DemoSession.h"
 #include "GameKit/Framework/ErrorTexts.h"
 #include "GameKit/Framework/ScreenBands.h"
+#include "GameKit/Framework/ScreenInstall.h"
 #include "GameKit/Framework/ScreenTimers.h"
 #include "GameKit/Framework/StakeLadder.h"
 #include "GameKit/Framework/StakeSlip.h"
@@ -101,14 +99,16 @@ const ErrorTexts& Texts()
 
 } // namespace
 
-HiloScreen::HiloScreen() : _stake(DefaultStake), _minStake(MinStake), _maxStake(0) {}
+HiloScreen::HiloScreen(Client::Framework::GameContext context)
+    : _stake(DefaultStake), _minStake(MinStake), _maxStake(0), _context(std::move(context))
+{
+}
 
 HiloScreen::~HiloScreen() = default;
 
 void HiloScreen::Install()
 {
-    (void)App::GameScreenRegistry::SetScreen(
-        kSlug, [](Platform::Host::GameObject& layer) { layer.AddComponent<HiloScreen>(); });
+    Client::Framework::InstallScreen<HiloScreen>();
 }
 
 std::string HiloScreen::Describe(std::string_view code, const std::optional<std::string>& message)
@@ -139,7 +139,7 @@ void HiloScreen::OnEnable()
     }
     Element* root = layerRoot->Q<Element>(kRootName);
     _root = (root != nullptr ? root : layerRoot)->Self();
-    _alive = std::make_shared<int>(0);
+    _life.Renew();
     _motion = std::make_shared<Client::Feel::MotionTokens>(_root.get());
     Bind();
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), Find("wash"), _motion);
@@ -157,19 +157,15 @@ void HiloScreen::OnEnable()
     Cards::Dress::ControlGlossElement::All(Find("slip"), "chip", false);
     (void)Cards::Dress::ControlGlossElement::In(Find("context-toggle"), false);
     (void)Cards::Dress::ControlGlossElement::In(Find("slip-action"), true);
-    std::weak_ptr<int> alive = _alive;
-    _motion->ResolveWhenReady([this, alive] {
-        if (alive.lock()) StartScreen();
-    });
-    _subscriptions.push_back(App::AppLifecycle::Resumed().Subscribe([this, alive](double) {
-        if (alive.lock()) OnAppResumed();
-    }));
+    _motion->ResolveWhenReady(_life.Bind([this] { StartScreen(); }));
+    _subscriptions.push_back(
+        App::AppLifecycle::Resumed().Subscribe(_life.Bind([this](double) { OnAppResumed(); })));
 }
 
 void HiloScreen::OnDisable()
 {
     AudioService::StopLoop();
-    _alive.reset();
+    _life.End();
     _join.Cancel();
     if (_balanceRetry) _balanceRetry->Cancel();
     _balanceRetry.reset();
@@ -218,27 +214,22 @@ void HiloScreen::Bind()
     Client::Feel::GameIcons::Write(Find("call-skip-mark"), SkipGlyph);
     Client::Feel::GameIcons::Paint(Find("bustmark"), Client::Feel::GameIcon::Cross);
     if (Element* cards = Find("cards")) {
-        std::weak_ptr<int> alive = _alive;
         cards->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-            [this, alive](Platform::Ui::GeometryChangedEvent&) {
-                if (alive.lock()) LayoutCardsOnGeometry();
-            });
+            _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { LayoutCardsOnGeometry(); }));
     }
 }
 
 void HiloScreen::StartScreen()
 {
     if (_client) return;
-    _client = _preset ? _preset : std::make_shared<HiloLiveClient>();
-    std::weak_ptr<int> alive = _alive;
+    _client = _preset ? _preset : std::make_shared<HiloLiveClient>(_context.Api);
     // Practice credits read zero until the demo session has opened: unknown, not empty.
-    _demoBalance = Demo::DemoPlay::BindCredits(_root.get(), [this, alive](const Decimal& credits) {
-        if (!alive.lock()) return;
-        if (Demo::DemoSession::IsOpen())
+    _demoBalance = _context.Demo->BindCredits(_root.get(), _life.Bind([this](const Decimal& credits) {
+        if (_context.Demo->SessionOpen())
             SetBalance(credits);
         else
             ShowBalanceUnknown();
-    });
+    }));
     if (!_demoBalance) {
         ShowBalanceUnknown();
         AskBalance();
@@ -248,8 +239,7 @@ void HiloScreen::StartScreen()
     _client->History(HistoryDepth,
                      Guard<std::vector<HiloPast>>([this](std::vector<HiloPast> past) { SeedHistory(past); }));
     _client->RecentWin(Guard<HiloWin>([this](HiloWin win) { ShowSocialProof(win); }));
-    if (!Demo::DemoPlay::IsActive())
-        _client->Seal(Guard<HiloSeal>([this](HiloSeal seal) { ShowSeal(seal); }));
+    if (!_context.Demo->IsActive()) _client->Seal(Guard<HiloSeal>([this](HiloSeal seal) { ShowSeal(seal); }));
     ShowExampleTable();
     _client->CheckOpen(Guard<HiloBetPlaced>([this](HiloBetPlaced placed) { AdoptOpenBet(placed); }), nullptr);
     Render();
@@ -257,8 +247,8 @@ void HiloScreen::StartScreen()
 
 void HiloScreen::OnAppResumed()
 {
-    if (Demo::DemoPlay::IsActive())
-        Demo::DemoPlay::Refresh();
+    if (_context.Demo->IsActive())
+        _context.Demo->Refresh();
     else
         AskBalance();
     if (_state == HiloBetState::Open || !_client) return;
@@ -274,12 +264,12 @@ void HiloScreen::AskBalance()
         if (const auto value = Decimal::TryParse(wire)) SetBalance(*value);
     }));
     if (_balanceRetry || !_root) return;
-    std::weak_ptr<int> alive = _alive;
+    auto retry = [this] {
+        if (_balance) return;
+        AskBalance();
+    };
     _balanceRetry = _root->Schedule()
-                        .Execute([this, alive] {
-                            if (!alive.lock() || _balance) return;
-                            AskBalance();
-                        })
+                        .Execute(Client::Framework::ScreenTimers::Bound(_life, std::move(retry)))
                         .StartingIn(BalanceRetryMs)
                         .Every(BalanceRetryMs);
 }
@@ -337,7 +327,7 @@ void HiloScreen::Render()
     if (_slip) _slip->SetStake(_stake);
     SetText("slip-hint", _balance ? Money::BalanceLine(*_balance) : std::string(kBalanceUnknown));
     const bool live = _state == HiloBetState::Open;
-    if (live && !Demo::DemoPlay::IsActive())
+    if (live && !_context.Demo->IsActive())
         App::OpenPlay::Opened(kSlug);
     else
         App::OpenPlay::Closed(kSlug);
@@ -354,7 +344,7 @@ void HiloScreen::Render()
         SetActionText("MAKE A CALL", "");
         if (action != nullptr) action->SetEnabled(false);
     } else {
-        SetActionText(Demo::DemoPlay::ActionLabel("PLACE BET"), Money::Amount(_stake));
+        SetActionText(_context.Demo->ActionLabel("PLACE BET"), Money::Amount(_stake));
         if (action != nullptr) action->SetEnabled(!_placing);
     }
     for (std::string_view name : {StakeSlip::kMinusName, StakeSlip::kPlusName})
@@ -373,10 +363,10 @@ void HiloScreen::OnAction()
 
 void HiloScreen::RequestBet()
 {
-    if (!_client || _placing || !App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (!_client || _placing || !_context.MayPlay()) return;
     if (_balance && _stake > *_balance) {
         ShowError(std::string(kOverBalance));
-        Demo::DemoPlay::NoteOutOfCredits();
+        _context.Demo->NoteOutOfCredits();
         return;
     }
     Haptics::Play(HapticStrength::Light, 1);
@@ -504,7 +494,7 @@ void HiloScreen::SetActionText(std::string_view label, std::string_view value)
 
 void HiloScreen::After(int64_t ms, std::function<void()> fn)
 {
-    Client::Framework::ScreenTimers::Later(_root.get(), _alive, ms, std::move(fn));
+    Client::Framework::ScreenTimers::Later(_root.get(), _life.Watch(), ms, std::move(fn));
 }
 
 int64_t HiloScreen::MotionMs(float ms) const

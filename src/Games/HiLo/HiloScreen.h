@@ -2,11 +2,13 @@
 
 #include "GameArt/Table/Card.h"
 #include "GameKit/Framework/BeatReplyJoin.h"
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/HistoryStrip.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "Games/HiLo/HiloRecords.h"
 #include "Games/HiLo/IHiloClient.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Host/Component.h"
 #include "Platform/Ui/Documents/Scheduler.h"
@@ -116,7 +118,8 @@ public:
         bool WasSkip = false;
     };
 
-    HiloScreen();
+    // The context comes from the attach point; a screen built without one runs offline.
+    explicit HiloScreen(Client::Framework::GameContext context = Client::Framework::GameContext::Offline());
     ~HiloScreen() override;
     HiloScreen(const HiloScreen&) = delete;
     HiloScreen& operator=(const HiloScreen&) = delete;
@@ -308,17 +311,15 @@ private:
     Client::Framework::BeatReplyJoin<HiloStep> _join;
     std::optional<Platform::Ui::ScheduledItem> _balanceRetry;
     std::vector<Platform::Subscription> _subscriptions;
-    // Dropped when the screen is disabled: every timer and reply checks it before touching state.
-    std::shared_ptr<int> _alive;
+    Client::Framework::GameContext _context;
+    // Ended when the screen is disabled: every timer and reply is bound to it.
+    Platform::Lifetime _life;
 };
 
 template <typename... A>
 std::function<void(A...)> HiloScreen::Guard(std::type_identity_t<std::function<void(A...)>> fn) const
 {
-    std::weak_ptr<int> alive = _alive;
-    return [alive, fn = std::move(fn)](A... args) {
-        if (alive.lock()) fn(std::forward<A>(args)...);
-    };
+    return _life.Bind([fn = std::move(fn)](A... args) { fn(std::forward<A>(args)...); });
 }
 
 } // namespace Casino::Games::Hilo

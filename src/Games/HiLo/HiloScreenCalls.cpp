@@ -9,7 +9,6 @@
 #include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/PlayingCardElement.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Live/LiveGameClient.h"
 #include "Games/HiLo/HiloDeck.h"
 #include "Platform/Ui/Controls/Button.h"
@@ -302,7 +301,7 @@ void HiloScreen::OnWin(const HiloStep& step, std::string_view verdict)
     PlayWinLayer(TierIndex(tier));
     if (_ladder) _ladder->Fire(tier, Find("mult"));
     Haptics::PlayWin(tier);
-    Demo::DemoPlay::NoteWin(_multiplier, payout);
+    _context.Demo->NoteWin(_multiplier, payout);
     Disclose(step.View);
     PushHistory(true, step.Multiplier);
     AfterSettlement(step);

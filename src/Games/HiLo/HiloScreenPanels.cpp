@@ -335,7 +335,7 @@ void HiloScreen::ProbeBuild(Element* root)
 {
     if (root == nullptr) throw Platform::ArgumentNullException("root");
     _root = root->Self();
-    _alive = std::make_shared<int>(0);
+    _life.Renew();
     Bind();
     Render();
 }

@@ -14,7 +14,10 @@ using Client::Framework::InstantReplies;
 using Platform::CancellationToken;
 using Platform::Task;
 
-Jackpot3PattiLiveClient::Jackpot3PattiLiveClient() : LiveGameClient(std::string(kSlug)) {}
+Jackpot3PattiLiveClient::Jackpot3PattiLiveClient(std::shared_ptr<Net::ApiClient> api)
+    : LiveGameClient(std::string(kSlug), std::move(api))
+{
+}
 
 void Jackpot3PattiLiveClient::PlaceBet(const std::string& stake, std::function<void(J3PResult)> onResult)
 {

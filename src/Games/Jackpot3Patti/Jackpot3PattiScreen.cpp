@@ -1,6 +1,5 @@
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 
-#include "App/GameScreenRegistry.h"
 #include "Feel/Dress/GameIcons.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
@@ -17,9 +16,9 @@
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameArt/Table/StyleMetrics.h"
 #include "GameArt/Table/TableShoeElement.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Framework/BalanceTrust.h"
 #include "GameKit/Framework/ErrorTexts.h"
+#include "GameKit/Framework/ScreenInstall.h"
 #include "GameKit/Framework/ScreenTimers.h"
 #include "GameKit/Framework/StakeSlip.h"
 #include "GameKit/Live/LiveGameClient.h"
@@ -112,14 +111,16 @@ const ErrorTexts& Texts()
 
 } // namespace
 
-Jackpot3PattiScreen::Jackpot3PattiScreen() : _stake(DefaultStake) {}
+Jackpot3PattiScreen::Jackpot3PattiScreen(Client::Framework::GameContext context)
+    : _stake(DefaultStake), _context(std::move(context))
+{
+}
 
 Jackpot3PattiScreen::~Jackpot3PattiScreen() = default;
 
 void Jackpot3PattiScreen::Install()
 {
-    (void)App::GameScreenRegistry::SetScreen(
-        kSlug, [](Platform::Host::GameObject& layer) { layer.AddComponent<Jackpot3PattiScreen>(); });
+    Client::Framework::InstallScreen<Jackpot3PattiScreen>();
 }
 
 std::string Jackpot3PattiScreen::Describe(std::string_view code, const std::optional<std::string>& message)
@@ -169,18 +170,15 @@ void Jackpot3PattiScreen::OnEnable()
     }
     Element* root = layerRoot->Q<Element>(kRootName);
     if (root == nullptr) root = layerRoot;
-    _alive = std::make_shared<int>(0);
+    _life.Renew();
     Bind(*root);
     SetReducedMotion(false);
-    std::weak_ptr<int> alive = _alive;
-    _motion->ResolveWhenReady([this, alive] {
-        if (alive.lock()) StartTable();
-    });
+    _motion->ResolveWhenReady(_life.Bind([this] { StartTable(); }));
 }
 
 void Jackpot3PattiScreen::OnDisable()
 {
-    _alive.reset();
+    _life.End();
     _wallet.reset();
     _join.Cancel();
     if (_client) _client->Dispose();
@@ -237,13 +235,13 @@ void Jackpot3PattiScreen::StartTable()
 {
     if (_started) return;
     _started = true;
-    if (!_client) _client = std::make_shared<Jackpot3PattiLiveClient>();
+    if (!_client) _client = std::make_shared<Jackpot3PattiLiveClient>(_context.Api);
     _wallet = std::make_unique<Client::Framework::BalanceWatch>(
         _root.get(),
         [this](std::function<void(const std::string&)> done) {
             if (_client) _client->Balance(std::move(done));
         },
-        [this](const std::optional<Decimal>& balance) { ApplyBalance(balance); });
+        [this](const std::optional<Decimal>& balance) { ApplyBalance(balance); }, _context.Demo);
     _wallet->Start();
     BuildHand();
     BuildAces();
@@ -282,7 +280,7 @@ void Jackpot3PattiScreen::RenderSlip()
         SetText("slip-hint", kBalanceUnknown);
     else if (Client::Framework::BalanceTrust::Trusted())
         SetText("slip-hint", Money::BalanceLine(*_balance));
-    _slip->SetAction(Demo::DemoPlay::ActionLabel(kDealLabel), Money::Amount(_stake));
+    _slip->SetAction(_context.Demo->ActionLabel(kDealLabel), Money::Amount(_stake));
     const bool dealing = _state == J3PBetState::Dealing;
     Enable("slip-action", !dealing && !_loading);
     Enable("slip-minus", !dealing);
@@ -298,11 +296,11 @@ void Jackpot3PattiScreen::RenderSlip()
 void Jackpot3PattiScreen::Deal()
 {
     // 1. One hand at a time, a client, and a session (or demo play).
-    if (_state == J3PBetState::Dealing || !_client || !App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (_state == J3PBetState::Dealing || !_client || !_context.MayPlay()) return;
     // 2. Only a known balance refuses a stake; an unknown one leaves it to the server.
     if (_balance && _stake > *_balance) {
         ShowError(std::string(kOverBalance));
-        Demo::DemoPlay::NoteOutOfCredits();
+        _context.Demo->NoteOutOfCredits();
         return;
     }
     // 3-4.
@@ -381,7 +379,7 @@ void Jackpot3PattiScreen::ApplyError(const J3PResult& result)
     // A request stopped by a change of session shows nothing.
     if (result.Error != Live::LiveGameClient::kCancelledCode)
         ShowError(Describe(result.Error, result.Message));
-    if (result.Error == kDemoOut) Demo::DemoPlay::NoteOutOfCredits();
+    if (result.Error == kDemoOut) _context.Demo->NoteOutOfCredits();
     RenderSlip();
 }
 
@@ -421,7 +419,7 @@ void Jackpot3PattiScreen::Settle(const J3PResult& result)
                 _ladder->Fire(tier, Find("hand"));
             else
                 Haptics::PlayWin(tier);
-            Demo::DemoPlay::NoteWin(multiplier, payout);
+            _context.Demo->NoteWin(multiplier, payout);
         } else {
             SetStatus("PARTIAL RETURN \u2014 " + Money::Amount(payout));
             ShowVerdict("=", "PART RETURNED", {});
@@ -516,7 +514,7 @@ void Jackpot3PattiScreen::LearnBalance(const Decimal& balance)
 
 void Jackpot3PattiScreen::After(Element* host, int64_t ms, std::function<void()> fn)
 {
-    Client::Framework::ScreenTimers::Later(host, _alive, ms, std::move(fn));
+    Client::Framework::ScreenTimers::Later(host, _life.Watch(), ms, std::move(fn));
 }
 
 } // namespace Casino::Games::Jackpot3Patti

@@ -2,10 +2,12 @@
 
 #include "GameKit/Framework/BalanceWatch.h"
 #include "GameKit/Framework/BeatReplyJoin.h"
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "Games/Jackpot3Patti/IJackpot3PattiClient.h"
 #include "Games/Jackpot3Patti/J3PResult.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Host/Component.h"
 #include "Platform/Ui/Documents/Scheduler.h"
@@ -89,7 +91,9 @@ public:
     static constexpr std::string_view kOverBalance = "Not enough balance for this bet.";
     static constexpr std::string_view kBalanceUnknown = "Balance unavailable";
 
-    Jackpot3PattiScreen();
+    // The context comes from the attach point; a screen built without one runs offline.
+    explicit Jackpot3PattiScreen(
+        Client::Framework::GameContext context = Client::Framework::GameContext::Offline());
     ~Jackpot3PattiScreen() override;
     Jackpot3PattiScreen(const Jackpot3PattiScreen&) = delete;
     Jackpot3PattiScreen& operator=(const Jackpot3PattiScreen&) = delete;
@@ -188,16 +192,14 @@ private:
     bool _loading = false;
     bool _started = false;
     std::vector<Platform::Subscription> _clicks;
-    // Dropped when the screen is disabled: every timer and reply checks it before touching state.
-    std::shared_ptr<int> _alive;
+    Client::Framework::GameContext _context;
+    // Ended when the screen is disabled: every timer and reply is bound to it.
+    Platform::Lifetime _life;
 };
 
 template <typename T> std::function<void(T)> Jackpot3PattiScreen::Guard(std::function<void(T)> fn) const
 {
-    std::weak_ptr<int> alive = _alive;
-    return [alive, fn = std::move(fn)](T value) {
-        if (alive.lock()) fn(std::move(value));
-    };
+    return _life.Bind([fn = std::move(fn)](T value) { fn(std::move(value)); });
 }
 
 } // namespace Casino::Games::Jackpot3Patti

@@ -170,11 +170,8 @@ void Jackpot3PattiScreen::BuildAces()
         fan->Add(card);
         _aceCards.push_back(card);
     }
-    std::weak_ptr<int> alive = _alive;
     fan->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-        [this, alive](Platform::Ui::GeometryChangedEvent&) {
-            if (alive.lock()) FanAces();
-        });
+        _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FanAces(); }));
     FanAces();
 }
 

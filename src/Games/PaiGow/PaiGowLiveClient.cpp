@@ -44,7 +44,10 @@ Net::JsonValue Indices(std::span<const int32_t> indices)
 
 } // namespace
 
-PaiGowLiveClient::PaiGowLiveClient() : LiveGameClient(std::string(kSlug)) {}
+PaiGowLiveClient::PaiGowLiveClient(std::shared_ptr<Net::ApiClient> api)
+    : LiveGameClient(std::string(kSlug), std::move(api))
+{
+}
 
 Net::JsonValue PaiGowLiveClient::SetAction(std::span<const int32_t> back, std::span<const int32_t> front)
 {

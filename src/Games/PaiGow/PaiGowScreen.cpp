@@ -1,6 +1,5 @@
 #include "Games/PaiGow/PaiGowScreen.h"
 
-#include "App/GameScreenRegistry.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
@@ -12,15 +11,14 @@
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameArt/Table/StyleMetrics.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Fairness/FairnessContext.h"
 #include "GameKit/Fairness/FairnessPanel.h"
 #include "GameKit/Framework/BalanceWatch.h"
+#include "GameKit/Framework/ScreenInstall.h"
 #include "GameKit/Framework/ScreenTimers.h"
 #include "GameKit/Framework/StakeSlip.h"
 #include "Games/PaiGow/PaiGowLiveClient.h"
 #include "Games/PaiGow/PaiGowRules.h"
-#include "Platform/Async/Clock.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/DocumentView.h"
 #include "Platform/Host/GameObject.h"
@@ -81,13 +79,12 @@ int64_t Ms(float value)
 
 } // namespace
 
-PaiGowScreen::PaiGowScreen() = default;
+PaiGowScreen::PaiGowScreen(Client::Framework::GameContext context) : _context(std::move(context)) {}
 PaiGowScreen::~PaiGowScreen() = default;
 
 void PaiGowScreen::Install()
 {
-    (void)App::GameScreenRegistry::SetScreen(
-        kSlug, [](Platform::Host::GameObject& layer) { layer.AddComponent<PaiGowScreen>(); });
+    Client::Framework::InstallScreen<PaiGowScreen>();
 }
 
 void PaiGowScreen::UseClient(std::shared_ptr<IPaiGowClient> client)
@@ -123,7 +120,7 @@ void PaiGowScreen::OnEnable()
     }
     Element* root = layerRoot->Q<Element>(kRootName);
     if (root == nullptr) root = layerRoot;
-    _alive = std::make_shared<int>(0);
+    _life.Renew();
     _balance.reset();
     _seen = PgState::Idle;
     _settlePainted = false;
@@ -136,15 +133,12 @@ void PaiGowScreen::OnEnable()
     _tickerLines.clear();
     _tickerAt = 0;
     Bind(*root);
-    std::weak_ptr<int> alive = _alive;
-    _motion->ResolveWhenReady([this, alive] {
-        if (alive.lock()) StartTable();
-    });
+    _motion->ResolveWhenReady(_life.Bind([this] { StartTable(); }));
 }
 
 void PaiGowScreen::OnDisable()
 {
-    _alive.reset();
+    _life.End();
     StopPump();
     DropTicker();
     _wallet.reset();
@@ -164,7 +158,7 @@ void PaiGowScreen::Bind(Element& root)
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), nullptr, _motion);
     AudioService::ArmOnFirstGesture(_root.get());
     SetReducedMotion(false);
-    _root->EnableClass(kDemoClass, Demo::DemoPlay::IsActive());
+    _root->EnableClass(kDemoClass, _context.Demo->IsActive());
     Dress();
 
     // The slip only cuts to cents: the minimum and the balance cap are the flow's rules.
@@ -205,10 +199,7 @@ void PaiGowScreen::Wire()
     hook("auto-set", [this] { OnAutoSet(); });
     hook("verify-hand", [this] { OpenFairness(); });
     hook("rules-toggle", [this] { ToggleRules(); });
-    std::weak_ptr<int> alive = _alive;
-    auto refit = [this, alive](Platform::Ui::GeometryChangedEvent&) {
-        if (alive.lock()) FitTable();
-    };
+    auto refit = _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitTable(); });
     if (Element* felt = Find("felt")) felt->RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
 }
 
@@ -216,7 +207,7 @@ void PaiGowScreen::StartTable()
 {
     if (_started) return;
     _started = true;
-    if (!_client) _client = std::make_shared<PaiGowLiveClient>();
+    if (!_client) _client = std::make_shared<PaiGowLiveClient>(_context.Api);
     _flow = std::make_unique<PaiGowHandFlow>(_client, RevealMs());
     // Practice credits when demo play is on; otherwise the wallet, asked again while unknown.
     _wallet = std::make_unique<Client::Framework::BalanceWatch>(
@@ -227,7 +218,8 @@ void PaiGowScreen::StartTable()
         [this](const std::optional<Decimal>& balance) {
             SetBalance(balance);
             Render();
-        });
+        },
+        _context.Demo);
     BuildDealer();
     BuildPlayer();
     PaintIdleTable();
@@ -254,7 +246,7 @@ void PaiGowScreen::Render()
     if (_slip) {
         _slip->SetStake(stake);
         _slip->SetBalance(_balance);
-        _slip->SetAction(setting ? kPlayLabel : Demo::DemoPlay::ActionLabel(kDealLabel),
+        _slip->SetAction(setting ? kPlayLabel : _context.Demo->ActionLabel(kDealLabel),
                          setting ? std::string() : Money::Amount(stake));
         if (Element* slip = _slip->Root()) slip->EnableClass(kHoldingClass, setting);
     }
@@ -300,11 +292,11 @@ void PaiGowScreen::OnAction()
 
 void PaiGowScreen::Deal()
 {
-    if (!App::GameScreenRegistry::DemandSessionToPlay()) return;
-    const bool demo = Demo::DemoPlay::IsActive();
+    if (!_context.MayPlay()) return;
+    const bool demo = _context.Demo->IsActive();
     if (!_flow->Deal(NowMs(), demo)) {
         ShowError(_flow->Error());
-        if (demo) Demo::DemoPlay::NoteOutOfCredits();
+        if (demo) _context.Demo->NoteOutOfCredits();
         return;
     }
     _seen = _flow->State();
@@ -388,11 +380,8 @@ void PaiGowScreen::ResumeHand(const PgView& view)
 void PaiGowScreen::StartPump()
 {
     if (_pump || !_root) return;
-    std::weak_ptr<int> alive = _alive;
     _pump = _root->Schedule()
-                .Execute([this, alive] {
-                    if (alive.lock()) Pump();
-                })
+                .Execute(Client::Framework::ScreenTimers::Bound(_life, [this] { Pump(); }))
                 .Every(PumpMs);
 }
 
@@ -592,7 +581,7 @@ void PaiGowScreen::SetStatus(std::string_view text, std::string_view modifier)
 
 int64_t PaiGowScreen::NowMs() const
 {
-    return static_cast<int64_t>(std::llround(Platform::Clock::Current().RealtimeSeconds() * 1000.0));
+    return static_cast<int64_t>(std::llround(_context.Now() * 1000.0));
 }
 
 int64_t PaiGowScreen::FastMs() const
@@ -612,7 +601,7 @@ int64_t PaiGowScreen::CelebrateMs() const
 
 void PaiGowScreen::After(int64_t ms, std::function<void()> fn)
 {
-    Client::Framework::ScreenTimers::Later(_root.get(), _alive, ms, std::move(fn));
+    Client::Framework::ScreenTimers::Later(_root.get(), _life.Watch(), ms, std::move(fn));
 }
 
 } // namespace Casino::Games::PaiGow

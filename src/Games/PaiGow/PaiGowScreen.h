@@ -1,11 +1,13 @@
 #pragma once
 
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "Games/PaiGow/IPaiGowClient.h"
 #include "Games/PaiGow/PaiGowComparison.h"
 #include "Games/PaiGow/PaiGowHandFlow.h"
 #include "Games/PaiGow/PaiGowView.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Host/Component.h"
 #include "Platform/Ui/Documents/Scheduler.h"
@@ -70,7 +72,8 @@ public:
     static constexpr std::array<std::string_view, 5> IdleBack{"As", "Ad", "Qh", "8c", "6d"};
     static constexpr std::array<std::string_view, 2> IdleFront{"Jc", "5s"};
 
-    PaiGowScreen();
+    // The context comes from the attach point; a screen built without one runs offline.
+    explicit PaiGowScreen(Client::Framework::GameContext context = Client::Framework::GameContext::Offline());
     ~PaiGowScreen() override;
     PaiGowScreen(const PaiGowScreen&) = delete;
     PaiGowScreen& operator=(const PaiGowScreen&) = delete;
@@ -212,16 +215,14 @@ private:
     std::optional<Platform::Ui::ScheduledItem> _pump;
     std::optional<Platform::Ui::ScheduledItem> _tickerTick;
     std::vector<Platform::Subscription> _subscriptions;
-    // Dropped when the screen is disabled: every timer and reply checks it before touching state.
-    std::shared_ptr<int> _alive;
+    Client::Framework::GameContext _context;
+    // Ended when the screen is disabled: every timer and reply is bound to it.
+    Platform::Lifetime _life;
 };
 
 template <typename T> std::function<void(T)> PaiGowScreen::Guard(std::function<void(T)> fn) const
 {
-    std::weak_ptr<int> alive = _alive;
-    return [alive, fn = std::move(fn)](T value) {
-        if (alive.lock()) fn(std::move(value));
-    };
+    return _life.Bind([fn = std::move(fn)](T value) { fn(std::move(value)); });
 }
 
 } // namespace Casino::Games::PaiGow

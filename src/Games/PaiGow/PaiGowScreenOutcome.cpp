@@ -8,7 +8,7 @@
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/FeltArtElement.h"
-#include "GameKit/Demo/DemoPlay.h"
+#include "GameKit/Framework/ScreenTimers.h"
 #include "Games/PaiGow/PaiGowOutcome.h"
 #include "Models/FeedWinEvent.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -159,7 +159,7 @@ void PaiGowScreen::Settle(const PgView& view)
     case PaiGowOutcome::Kind::Win:
         if (_feltArt) _feltArt->SetFocus(Table::FeltFocus::Bottom);
         if (_ladder) _ladder->Fire(MultiplierHeat::TierOf(multiplier), Find("back-row"));
-        Demo::DemoPlay::NoteWin(multiplier, payout);
+        _context.Demo->NoteWin(multiplier, payout);
         break;
     case PaiGowOutcome::Kind::Push:
         if (_feltArt) _feltArt->SetFocus(Table::FeltFocus::Centre);
@@ -285,13 +285,14 @@ void PaiGowScreen::SeedTicker(const std::vector<Models::FeedWinEvent>& wins)
     ticker->SetText(_tickerLines.front());
     if (_tickerLines.size() < 2 || !_root) return;
     DropTicker();
-    std::weak_ptr<int> alive = _alive;
     _tickerTick = _root->Schedule()
-                      .Execute([this, alive] {
-                          if (!alive.lock() || _tickerLines.empty()) return;
-                          _tickerAt = (_tickerAt + 1) % _tickerLines.size();
-                          SetText("wins-ticker", _tickerLines[_tickerAt]);
-                      })
+                      .Execute(Client::Framework::ScreenTimers::Bound(
+                          _life,
+                          [this] {
+                              if (_tickerLines.empty()) return;
+                              _tickerAt = (_tickerAt + 1) % _tickerLines.size();
+                              SetText("wins-ticker", _tickerLines[_tickerAt]);
+                          }))
                       .Every(std::max<int64_t>(1, 4 * CelebrateMs()));
 }
 

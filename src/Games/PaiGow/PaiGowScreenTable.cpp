@@ -114,11 +114,8 @@ void PaiGowScreen::BuildDealer()
         row->Add(slot);
         _dealerCards.push_back(slot);
     }
-    std::weak_ptr<int> alive = _alive;
     row->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-        [this, alive](Platform::Ui::GeometryChangedEvent&) {
-            if (alive.lock()) FitTable();
-        });
+        _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitTable(); }));
     FitTable();
 }
 
@@ -131,16 +128,13 @@ void PaiGowScreen::BuildPlayer()
     front->Clear();
     _backSlots.clear();
     _frontSlots.clear();
-    std::weak_ptr<int> alive = _alive;
     auto build = [&](Element* row, std::vector<std::shared_ptr<Element>>& list, PaiGowHand::Zone zone,
                      std::size_t count, std::string_view prefix) {
         for (std::size_t i = 0; i < count; ++i) {
             auto slot = MakeSlot(true, std::string(prefix) + std::to_string(i), kPlayerSize);
             const auto index = static_cast<int32_t>(i);
-            _subscriptions.push_back(
-                std::static_pointer_cast<Button>(slot)->Clicked.Subscribe([this, alive, zone, index] {
-                    if (alive.lock()) OnSlot(zone, index);
-                }));
+            _subscriptions.push_back(std::static_pointer_cast<Button>(slot)->Clicked.Subscribe(
+                _life.Bind([this, zone, index] { OnSlot(zone, index); })));
             row->Add(slot);
             list.push_back(slot);
         }
@@ -148,9 +142,7 @@ void PaiGowScreen::BuildPlayer()
     build(back, _backSlots, PaiGowHand::Zone::Back, PaiGowHand::kBackSize, "back-slot-");
     build(front, _frontSlots, PaiGowHand::Zone::Front, PaiGowHand::kFrontSize, "front-slot-");
     back->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-        [this, alive](Platform::Ui::GeometryChangedEvent&) {
-            if (alive.lock()) FitTable();
-        });
+        _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitTable(); }));
     FitTable();
 }
 

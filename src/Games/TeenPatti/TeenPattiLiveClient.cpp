@@ -23,7 +23,10 @@ void Silent(const std::string&, const std::optional<std::string>&) {}
 
 } // namespace
 
-TeenPattiLiveClient::TeenPattiLiveClient() : LiveGameClient(std::string(kSlug)) {}
+TeenPattiLiveClient::TeenPattiLiveClient(std::shared_ptr<Net::ApiClient> api)
+    : LiveGameClient(std::string(kSlug), std::move(api))
+{
+}
 
 Live::LiveGameClient::FailureHandler
 TeenPattiLiveClient::AsErrorView(std::function<void(TeenPattiView)> onResult)

@@ -1,6 +1,5 @@
 #include "Games/TeenPatti/TeenPattiScreen.h"
 
-#include "App/GameScreenRegistry.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
@@ -13,12 +12,11 @@
 #include "GameArt/Table/SeatSpotElement.h"
 #include "GameArt/Table/StyleMetrics.h"
 #include "GameArt/Table/TableShoeElement.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Framework/InstantReplies.h"
+#include "GameKit/Framework/ScreenInstall.h"
 #include "GameKit/Framework/ScreenTimers.h"
 #include "GameKit/Framework/StakeSlip.h"
 #include "Games/TeenPatti/TeenPattiLiveClient.h"
-#include "Platform/Async/Clock.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/DocumentView.h"
 #include "Platform/Host/GameObject.h"
@@ -107,14 +105,16 @@ const ErrorTexts& DealTexts()
 
 } // namespace
 
-TeenPattiScreen::TeenPattiScreen() : _ante(DefaultAnte) {}
+TeenPattiScreen::TeenPattiScreen(Client::Framework::GameContext context)
+    : _ante(DefaultAnte), _context(std::move(context))
+{
+}
 
 TeenPattiScreen::~TeenPattiScreen() = default;
 
 void TeenPattiScreen::Install()
 {
-    (void)App::GameScreenRegistry::SetScreen(
-        kSlug, [](Platform::Host::GameObject& layer) { layer.AddComponent<TeenPattiScreen>(); });
+    Client::Framework::InstallScreen<TeenPattiScreen>();
 }
 
 std::string TeenPattiScreen::Describe(std::string_view code, const std::optional<std::string>& message)
@@ -150,7 +150,7 @@ void TeenPattiScreen::OnEnable()
     }
     Element* root = layerRoot->Q<Element>(kRootName);
     if (root == nullptr) root = layerRoot;
-    _alive = std::make_shared<int>(0);
+    _life.Renew();
     _view = TeenPattiView{};
     _view.DealerHidden = true;
     _revealing = false;
@@ -159,15 +159,12 @@ void TeenPattiScreen::OnEnable()
     _ante = DefaultAnte;
     Bind(*root);
     SetReducedMotion(false);
-    std::weak_ptr<int> alive = _alive;
-    _motion->ResolveWhenReady([this, alive] {
-        if (alive.lock()) StartTable();
-    });
+    _motion->ResolveWhenReady(_life.Bind([this] { StartTable(); }));
 }
 
 void TeenPattiScreen::OnDisable()
 {
-    _alive.reset();
+    _life.End();
     DropTicker();
     _wallet.reset();
     _join.Cancel();
@@ -237,11 +234,8 @@ void TeenPattiScreen::Wire()
     on("ranking-toggle", [this] { OpenRankingSheet(); });
     on("ranking-sheet-close", [this] { CloseRankingSheet(); });
     if (Element* scrim = Find("ranking-sheet-scrim")) {
-        std::weak_ptr<int> alive = _alive;
         scrim->RegisterCallback<Platform::Ui::PointerDownEvent>(
-            [this, alive](Platform::Ui::PointerDownEvent&) {
-                if (alive.lock()) CloseRankingSheet();
-            });
+            _life.Bind([this](Platform::Ui::PointerDownEvent&) { CloseRankingSheet(); }));
     }
 }
 
@@ -249,7 +243,7 @@ void TeenPattiScreen::StartTable()
 {
     if (_started) return;
     _started = true;
-    if (!_client) _client = std::make_shared<TeenPattiLiveClient>();
+    if (!_client) _client = std::make_shared<TeenPattiLiveClient>(_context.Api);
     _view = TeenPattiView{};
     _view.DealerHidden = true;
     SeedDemoHand();
@@ -260,7 +254,7 @@ void TeenPattiScreen::StartTable()
         [this](std::function<void(const std::string&)> done) {
             if (_client) _client->Balance(std::move(done));
         },
-        [this](const std::optional<Decimal>& balance) { ApplyBalance(balance); });
+        [this](const std::optional<Decimal>& balance) { ApplyBalance(balance); }, _context.Demo);
     _wallet->Start();
     LoadTrends();
     LoadSocialProof();
@@ -270,9 +264,9 @@ void TeenPattiScreen::StartTable()
 
 void TeenPattiScreen::PressDeal()
 {
-    if (!_client || _busy || !App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (!_client || _busy || !_context.MayPlay()) return;
     if (_balance && _ante > *_balance) {
-        Demo::DemoPlay::NoteOutOfCredits();
+        _context.Demo->NoteOutOfCredits();
         ShowError(std::string(kAnteOverBalance));
         return;
     }
@@ -425,7 +419,7 @@ void TeenPattiScreen::RenderSlip()
     const bool returned = settled && _view.TotalReturned && !_view.TotalReturned->empty();
     SetText("slip-payout", returned ? AmountText(_view.TotalReturned)
                                     : AmountText(MinAnte) + " \u2013 " + AmountText(MaxAnte));
-    _slip->SetAction(Demo::DemoPlay::ActionLabel(_dealtOnce ? kDealAgainLabel : kDealLabel),
+    _slip->SetAction(_context.Demo->ActionLabel(_dealtOnce ? kDealAgainLabel : kDealLabel),
                      AmountText(_ante));
     _slip->SetBusy(_busy);
 }
@@ -525,7 +519,7 @@ void TeenPattiScreen::LearnBalance(const Decimal& balance)
 
 double TeenPattiScreen::Now() const
 {
-    return Platform::Clock::Current().RealtimeSeconds();
+    return _context.Now();
 }
 
 void TeenPattiScreen::StartClock(bool restart)
@@ -541,11 +535,8 @@ void TeenPattiScreen::StartClock(bool restart)
     }
     clock->AddClass(kShownClass);
     DropTicker();
-    std::weak_ptr<int> alive = _alive;
     _ticker = _root->Schedule()
-                  .Execute([this, alive] {
-                      if (alive.lock()) Tick();
-                  })
+                  .Execute(Client::Framework::ScreenTimers::Bound(_life, [this] { Tick(); }))
                   .StartingIn(ClockTickMs)
                   .Every(ClockTickMs);
     Tick();
@@ -610,11 +601,8 @@ void TeenPattiScreen::BeginFoldWatch()
     }
     SetText("clock-label", kTimeUp);
     DropTicker();
-    std::weak_ptr<int> alive = _alive;
     _ticker = _root->Schedule()
-                  .Execute([this, alive] {
-                      if (alive.lock()) Poll();
-                  })
+                  .Execute(Client::Framework::ScreenTimers::Bound(_life, [this] { Poll(); }))
                   .StartingIn(FoldWatchMs)
                   .Every(FoldWatchMs);
     Poll();
@@ -645,7 +633,7 @@ void TeenPattiScreen::DropTicker()
 
 void TeenPattiScreen::After(int64_t ms, std::function<void()> fn)
 {
-    Client::Framework::ScreenTimers::Later(_root.get(), _alive, ms, std::move(fn));
+    Client::Framework::ScreenTimers::Later(_root.get(), _life.Watch(), ms, std::move(fn));
 }
 
 std::string TeenPattiScreen::AmountText(const Decimal& value) const

@@ -4,11 +4,13 @@
 #include "GameKit/Framework/BalanceWatch.h"
 #include "GameKit/Framework/BeatReplyJoin.h"
 #include "GameKit/Framework/ErrorTexts.h"
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/HistoryStrip.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "Games/TeenPatti/ITeenPattiClient.h"
 #include "Games/TeenPatti/TeenPattiView.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Host/Component.h"
 #include "Platform/Ui/Documents/Scheduler.h"
@@ -103,7 +105,9 @@ public:
     };
     static const std::array<RankingRow, 6> Ranking;
 
-    TeenPattiScreen();
+    // The context comes from the attach point; a screen built without one runs offline.
+    explicit TeenPattiScreen(
+        Client::Framework::GameContext context = Client::Framework::GameContext::Offline());
     ~TeenPattiScreen() override;
     TeenPattiScreen(const TeenPattiScreen&) = delete;
     TeenPattiScreen& operator=(const TeenPattiScreen&) = delete;
@@ -261,16 +265,14 @@ private:
     Platform::Decimal _sessionPl;
     std::optional<std::string> _announcedBetId;
     std::vector<Platform::Subscription> _clicks;
-    // Dropped when the screen is disabled: every timer and reply checks it before touching state.
-    std::shared_ptr<int> _alive;
+    Client::Framework::GameContext _context;
+    // Ended when the screen is disabled: every timer and reply is bound to it.
+    Platform::Lifetime _life;
 };
 
 template <typename T> std::function<void(T)> TeenPattiScreen::Guard(std::function<void(T)> fn) const
 {
-    std::weak_ptr<int> alive = _alive;
-    return [alive, fn = std::move(fn)](T value) {
-        if (alive.lock()) fn(std::move(value));
-    };
+    return _life.Bind([fn = std::move(fn)](T value) { fn(std::move(value)); });
 }
 
 } // namespace Casino::Games::TeenPatti

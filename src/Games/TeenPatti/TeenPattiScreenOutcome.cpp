@@ -13,7 +13,6 @@
 #include "GameArt/Table/Card.h"
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/LastHand.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "Platform/Ui/Controls/Label.h"
 
 namespace Casino::Games::TeenPatti {
@@ -292,7 +291,7 @@ void TeenPattiScreen::Celebrate()
     } else {
         Client::Feel::Haptics::PlayWin(tier);
     }
-    Demo::DemoPlay::NoteWin(multiplier, Parsed(_view.TotalReturned));
+    _context.Demo->NoteWin(multiplier, Parsed(_view.TotalReturned));
 }
 
 // A void pushes a plain pill and leaves the running result alone: its stake came back.
@@ -425,9 +424,9 @@ void TeenPattiScreen::OpenRankingSheet()
             if (auto s = weak.lock(); s && s->HasClass(kOpenClass)) s->AddClass(kEnteredClass);
         })
         .StartingIn(1);
-    std::weak_ptr<int> alive = _alive;
+    const Platform::LifetimeWatch alive = _life.Watch();
     App::ModalStack::Register(sheet, [this, alive] {
-        if (alive.lock()) CloseRankingSheet();
+        if (!alive.Ended()) CloseRankingSheet();
         return true;
     });
     Client::Feel::Haptics::Play(Client::Feel::HapticStrength::Light, 1);

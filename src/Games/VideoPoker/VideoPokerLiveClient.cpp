@@ -36,7 +36,10 @@ bool IsCancelled(const Net::ApiException& error)
 
 } // namespace
 
-VideoPokerLiveClient::VideoPokerLiveClient() : LiveGameClient(std::string(kSlug)) {}
+VideoPokerLiveClient::VideoPokerLiveClient(std::shared_ptr<Net::ApiClient> api)
+    : LiveGameClient(std::string(kSlug), std::move(api))
+{
+}
 
 // ---- the pure readers
 

@@ -26,7 +26,8 @@ public:
     static constexpr std::string_view kSlug = "video_poker_jb";
     static constexpr int32_t kResumeHistoryLimit = 20;
 
-    VideoPokerLiveClient();
+    // Requests go through api when given, else LiveTransport's client.
+    explicit VideoPokerLiveClient(std::shared_ptr<Net::ApiClient> api = nullptr);
 
     void Deal(const std::string& stake, std::function<void(VpView)> onResult) override;
     void Draw(const std::string& betId, const std::vector<bool>& holds,

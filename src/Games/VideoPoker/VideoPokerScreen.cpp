@@ -1,6 +1,5 @@
 #include "Games/VideoPoker/VideoPokerScreen.h"
 
-#include "App/GameScreenRegistry.h"
 #include "Feel/Dress/GameIcons.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
@@ -9,10 +8,9 @@
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/PlayingCardElement.h"
-#include "GameKit/Demo/DemoPlay.h"
-#include "GameKit/Demo/DemoSession.h"
 #include "GameKit/Framework/ErrorTexts.h"
 #include "GameKit/Framework/InstantReplies.h"
+#include "GameKit/Framework/ScreenInstall.h"
 #include "GameKit/Framework/ScreenTimers.h"
 #include "GameKit/Framework/StakeSlip.h"
 #include "Games/VideoPoker/VideoPokerCabinetElement.h"
@@ -107,9 +105,9 @@ std::optional<Decimal> Wire(const std::optional<std::string>& text)
 
 } // namespace
 
-VideoPokerScreen::VideoPokerScreen()
+VideoPokerScreen::VideoPokerScreen(Client::Framework::GameContext context)
     : _stake(DefaultStake), _minStake(FallbackMinStake), _maxStake(0), _stakeInFlight(0), _stakedTotal(0),
-      _returnedTotal(0)
+      _returnedTotal(0), _context(std::move(context))
 {
 }
 
@@ -117,8 +115,7 @@ VideoPokerScreen::~VideoPokerScreen() = default;
 
 void VideoPokerScreen::Install()
 {
-    (void)App::GameScreenRegistry::SetScreen(
-        kSlug, [](Platform::Host::GameObject& layer) { layer.AddComponent<VideoPokerScreen>(); });
+    Client::Framework::InstallScreen<VideoPokerScreen>();
 }
 
 std::string VideoPokerScreen::Describe(std::string_view code, const std::optional<std::string>& message)
@@ -149,7 +146,7 @@ void VideoPokerScreen::OnEnable()
     }
     Element* root = layerRoot->Q<Element>(kRootName);
     if (root == nullptr) root = layerRoot;
-    _alive = std::make_shared<int>(0);
+    _life.Renew();
     _state = VpState::Idle;
     _stake = DefaultStake;
     _minStake = FallbackMinStake;
@@ -167,16 +164,13 @@ void VideoPokerScreen::OnEnable()
     _settlePainted = false;
     _runEmpty.reset();
     Bind(*root);
-    std::weak_ptr<int> alive = _alive;
-    _motion->ResolveWhenReady([this, alive] {
-        if (alive.lock()) StartMachine();
-    });
+    _motion->ResolveWhenReady(_life.Bind([this] { StartMachine(); }));
 }
 
 void VideoPokerScreen::OnDisable()
 {
     AudioService::StopLoop();
-    _alive.reset();
+    _life.End();
     if (_balanceRetry) _balanceRetry->Cancel();
     _balanceRetry.reset();
     _join.Cancel();
@@ -194,7 +188,7 @@ void VideoPokerScreen::Bind(Element& root)
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), Find("wash"), _motion);
     AudioService::ArmOnFirstGesture(_root.get());
     SetReducedMotion(false);
-    _root->EnableClass(kDemoClass, Demo::DemoPlay::IsActive());
+    _root->EnableClass(kDemoClass, _context.Demo->IsActive());
 
     // The slip only cuts to cents: the bounds the server gives and the balance cap are SetStake's.
     Client::Framework::StakeLadder ladder;
@@ -214,20 +208,18 @@ void VideoPokerScreen::Bind(Element& root)
     if (auto* close = _root->Q<Button>("sheet-close"))
         _subscriptions.push_back(close->Clicked.Subscribe([this] { OpenSheet(false); }));
     Client::Feel::GameIcons::Write(FindLabel("sheet-close-glyph"), "\u2715");
-    std::weak_ptr<int> alive = _alive;
+    const Platform::LifetimeWatch alive = _life.Watch();
     if (Element* sheet = Find("sheet")) {
         // Only the backdrop closes it: a tap on the sheet's content lands on a child.
         sheet->RegisterCallback<Platform::Ui::ClickEvent>(
             [this, alive, sheet](Platform::Ui::ClickEvent& event) {
-                if (alive.lock() && event.Target() == sheet) OpenSheet(false);
+                if (!alive.Ended() && event.Target() == sheet) OpenSheet(false);
             });
     }
     for (std::string_view name : {"hand", "deck"}) {
         if (Element* host = Find(name)) {
             host->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-                [this, alive](Platform::Ui::GeometryChangedEvent&) {
-                    if (alive.lock()) SizeDeck();
-                });
+                _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { SizeDeck(); }));
         }
     }
 }
@@ -236,20 +228,17 @@ void VideoPokerScreen::StartMachine()
 {
     if (_started) return;
     _started = true;
-    if (!_client) _client = std::make_shared<VideoPokerLiveClient>();
-    std::weak_ptr<int> alive = _alive;
+    if (!_client) _client = std::make_shared<VideoPokerLiveClient>(_context.Api);
     // Practice credits read zero until the demo session has opened: unknown, not empty.
-    _demoBalance = Demo::DemoPlay::BindCredits(_root.get(), [this, alive](const Decimal& credits) {
-        if (!alive.lock()) return;
-        SetBalance(Demo::DemoSession::IsOpen() ? std::optional<Decimal>(credits) : std::nullopt);
-    });
+    _demoBalance = _context.Demo->BindCredits(_root.get(), _life.Bind([this](const Decimal& credits) {
+        SetBalance(_context.Demo->SessionOpen() ? std::optional<Decimal>(credits) : std::nullopt);
+    }));
     if (!_demoBalance) {
         SetBalance(std::nullopt);
         AskBalance();
     }
-    _client->StakeBounds([this, alive](const std::string& min, const std::string& max) {
-        if (alive.lock()) AdoptBounds(min, max);
-    });
+    _client->StakeBounds(
+        _life.Bind([this](const std::string& min, const std::string& max) { AdoptBounds(min, max); }));
     if (Element* stage = _root->Q<Element>({}, "vp-screen__stage"))
         (void)VideoPokerCabinetElement::In(stage);
     else
@@ -276,16 +265,15 @@ void VideoPokerScreen::AskBalance()
         if (const auto value = Wire(wire)) SetBalance(*value);
     }));
     if (_balanceRetry || !_root) return;
-    std::weak_ptr<int> alive = _alive;
+    auto retry = [this] {
+        if (_balance) {
+            _balanceRetry->Cancel();
+            return;
+        }
+        AskBalance();
+    };
     _balanceRetry = _root->Schedule()
-                        .Execute([this, alive] {
-                            if (!alive.lock()) return;
-                            if (_balance) {
-                                _balanceRetry->Cancel();
-                                return;
-                            }
-                            AskBalance();
-                        })
+                        .Execute(Client::Framework::ScreenTimers::Bound(_life, std::move(retry)))
                         .StartingIn(BalanceRetryMs)
                         .Every(BalanceRetryMs);
 }
@@ -329,7 +317,7 @@ void VideoPokerScreen::Render()
     if (_slip) {
         _slip->SetStake(_stake);
         _slip->SetBalance(_balance);
-        _slip->SetAction(holding ? HoldSummary(HeldCount()) : Demo::DemoPlay::ActionLabel(kDealLabel),
+        _slip->SetAction(holding ? HoldSummary(HeldCount()) : _context.Demo->ActionLabel(kDealLabel),
                          holding ? std::string() : Money::Amount(_stake));
         if (Element* slip = _slip->Root()) slip->EnableClass(kHoldingClass, holding);
     }
@@ -354,11 +342,11 @@ void VideoPokerScreen::OnAction()
 
 void VideoPokerScreen::Deal()
 {
-    if (!App::GameScreenRegistry::DemandSessionToPlay()) return;
+    if (!_context.MayPlay()) return;
     // Only a balance the server has told us about can refuse a stake here.
     if (_balance && _stake > *_balance) {
         ShowError(std::string(kNotEnough));
-        Demo::DemoPlay::NoteOutOfCredits();
+        _context.Demo->NoteOutOfCredits();
         return;
     }
     ClearError();
@@ -562,7 +550,7 @@ void VideoPokerScreen::Settle(const VpView& view)
             PlayWinLayer(tier);
             if (_ladder) _ladder->Fire(tier, Find("mult"));
             Haptics::PlayWin(tier);
-            Demo::DemoPlay::NoteWin(multiplier, payout);
+            _context.Demo->NoteWin(multiplier, payout);
         } else {
             ApplyTier(HeatTier::Low);
             SetPhase("STAKE BACK", {});
@@ -628,7 +616,7 @@ void VideoPokerScreen::EndDeadHand(const VpView& view)
     SetPhase("READY", {});
     ShowError(Describe(view.Error, view.Message));
     if (_demoBalance)
-        Demo::DemoPlay::Refresh();
+        _context.Demo->Refresh();
     else
         AskBalance();
     RenderHolds();
@@ -717,7 +705,7 @@ int64_t VideoPokerScreen::RevealMs() const
 
 void VideoPokerScreen::After(int64_t ms, std::function<void()> fn)
 {
-    Client::Framework::ScreenTimers::Later(_root.get(), _alive, ms, std::move(fn));
+    Client::Framework::ScreenTimers::Later(_root.get(), _life.Watch(), ms, std::move(fn));
 }
 
 } // namespace Casino::Games::VideoPoker

@@ -3,10 +3,12 @@
 #include "Feel/HeatTier.h"
 #include "GameArt/Table/Card.h"
 #include "GameKit/Framework/BeatReplyJoin.h"
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "Games/VideoPoker/IVideoPokerClient.h"
 #include "Games/VideoPoker/VpView.h"
 #include "Platform/Async/Event.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Host/Component.h"
 #include "Platform/Ui/Documents/Scheduler.h"
@@ -79,7 +81,9 @@ public:
     static constexpr float CoinVolume = 0.55f, WinRungVolume = 0.75f;
     static constexpr float ErrorVolume = 0.55f;
 
-    VideoPokerScreen();
+    // The context comes from the attach point; a screen built without one runs offline.
+    explicit VideoPokerScreen(
+        Client::Framework::GameContext context = Client::Framework::GameContext::Offline());
     ~VideoPokerScreen() override;
     VideoPokerScreen(const VideoPokerScreen&) = delete;
     VideoPokerScreen& operator=(const VideoPokerScreen&) = delete;
@@ -230,16 +234,14 @@ private:
     Platform::Decimal _returnedTotal;
 
     std::vector<Platform::Subscription> _subscriptions;
-    // Dropped when the screen is disabled: every timer and reply checks it before touching state.
-    std::shared_ptr<int> _alive;
+    Client::Framework::GameContext _context;
+    // Ended when the screen is disabled: every timer and reply is bound to it.
+    Platform::Lifetime _life;
 };
 
 template <typename T> std::function<void(T)> VideoPokerScreen::Guard(std::function<void(T)> fn) const
 {
-    std::weak_ptr<int> alive = _alive;
-    return [alive, fn = std::move(fn)](T value) {
-        if (alive.lock()) fn(std::move(value));
-    };
+    return _life.Bind([fn = std::move(fn)](T value) { fn(std::move(value)); });
 }
 
 } // namespace Casino::Games::VideoPoker

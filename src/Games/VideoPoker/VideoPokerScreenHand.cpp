@@ -112,11 +112,8 @@ void VideoPokerScreen::BuildDeck()
         slot->Add(lamp);
         slot->Add(card);
         slot->Add(shelf);
-        std::weak_ptr<int> alive = _alive;
         const auto index = static_cast<int32_t>(i);
-        _subscriptions.push_back(slot->Clicked.Subscribe([this, alive, index] {
-            if (alive.lock()) ToggleHold(index);
-        }));
+        _subscriptions.push_back(slot->Clicked.Subscribe(_life.Bind([this, index] { ToggleHold(index); })));
         hand->Add(slot);
         _slots.push_back(slot);
         _lamps.push_back(lamp);
@@ -254,11 +251,11 @@ Platform::Ui::Vec2 VideoPokerScreen::DealerEdge() const
 void VideoPokerScreen::DealFrom(PlayingCardElement* card, int64_t delayMs)
 {
     if (card == nullptr) return;
-    std::weak_ptr<int> alive = _alive;
+    const Platform::LifetimeWatch alive = _life.Watch();
     Table::CardTravel::FromPoint(
         card,
         [this, alive] {
-            return alive.lock() ? DealerEdge() : Platform::Ui::Vec2{0, 0};
+            return !alive.Ended() ? DealerEdge() : Platform::Ui::Vec2{0, 0};
         },
         delayMs, DealTilt, 0.0f);
 }

@@ -3,6 +3,7 @@
 #include "GameKit/Framework/BeatReplyJoin.h"
 #include "GameKit/Framework/ErrorTexts.h"
 #include "GameKit/Framework/InstantReplies.h"
+#include "GameKit/Framework/ScreenTimers.h"
 #include "GameKit/Framework/StakeSlip.h"
 
 #include "Feel/Motion/MotionTokens.h"
@@ -27,6 +28,60 @@ using Platform::Decimal;
 using Platform::Ui::Button;
 using Platform::Ui::Element;
 using Platform::Ui::Label;
+
+// ---- Timers bound to a lifetime ----
+
+class ScreenTimersTest : public ::testing::Test
+{
+protected:
+    ScreenTimersTest()
+    {
+        host = std::make_shared<Element>();
+        world.Root().Add(host);
+        world.At(0);
+    }
+    Testing::PanelWorld world;
+    std::shared_ptr<Element> host;
+    int runs = 0;
+};
+
+TEST_F(ScreenTimersTest, ALaterCallbackRunsOnceAfterItsDelayWhileItsOwnerLasts)
+{
+    Platform::Lifetime life;
+    ScreenTimers::Later(host.get(), life.Watch(), 100, [this] { ++runs; });
+    world.Advance(50);
+    EXPECT_EQ(runs, 0);
+    world.Advance(60);
+    EXPECT_EQ(runs, 1);
+    world.Advance(500);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(ScreenTimersTest, AnOwnerThatEndsOrRenewsDropsWhatItHadScheduled)
+{
+    for (const bool renew : {false, true}) {
+        runs = 0;
+        Platform::Lifetime life;
+        ScreenTimers::Later(host.get(), life.Watch(), 100, [this] { ++runs; });
+        auto bound = ScreenTimers::Bound(life, [this] { ++runs; });
+        if (renew)
+            life.Renew();
+        else
+            life.End();
+        bound();
+        world.Advance(200);
+        EXPECT_EQ(runs, 0) << (renew ? "renewed" : "ended");
+    }
+}
+
+TEST_F(ScreenTimersTest, BoundRunsWhileItsLifetimeLasts)
+{
+    Platform::Lifetime life;
+    auto bound = ScreenTimers::Bound(life, [this] { ++runs; });
+    bound();
+    bound();
+    EXPECT_EQ(runs, 2);
+}
 
 // ---- Beat and reply ----
 

@@ -23,7 +23,10 @@ using Net::ApiException;
 class ProbeClient final : public LiveGameClient
 {
 public:
-    ProbeClient() : LiveGameClient("probe") {}
+    explicit ProbeClient(std::shared_ptr<Net::ApiClient> api = nullptr)
+        : LiveGameClient("probe", std::move(api))
+    {
+    }
     using LiveGameClient::Report;
 };
 
@@ -282,6 +285,29 @@ TEST(LiveGameClientBalance, HandsOverTheWireTextAndDropsFailures)
     world.Loop.RunUntilIdle();
     EXPECT_EQ(balances.size(), 1U);
     EXPECT_FALSE(world.Log.Contains("request failed"));
+}
+
+// A screen hands its context's REST client to the client it builds: requests go there, not to the
+// transport's shared client.
+TEST(LiveGameClientApi, AGivenClientCarriesTheRequestsInPlaceOfTheSharedOne)
+{
+    Testing::KitWorld world;
+    auto ownTransport = std::make_shared<Net::Testing::FakeTransport>();
+    auto own = std::make_shared<Net::ApiClient>(Net::Testing::TestConfig(), world.Storage, ownTransport);
+    own->Tokens()->Adopt(Net::Testing::MakeSession(
+        "access-8", "refresh-token-8", 8, world.Loop.Clock().UtcNow() + Platform::TimeSpan::FromMinutes(60)));
+    auto given = std::make_shared<ProbeClient>(own);
+    auto shared = std::make_shared<ProbeClient>();
+    EXPECT_EQ(given->Api(), own);
+    EXPECT_EQ(shared->Api(), world.Api) << "without one the transport's client is used";
+
+    ownTransport->ReplyJson(200, R"({"balance":"3","currency":"INR"})");
+    std::vector<std::string> balances;
+    given->Balance([&](const std::string& balance) { balances.push_back(balance); });
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(balances, std::vector<std::string>{"3.0000"});
+    EXPECT_EQ(ownTransport->Count(), 1U);
+    EXPECT_EQ(world.Transport->Count(), 0U);
 }
 
 TEST(LiveGameClientLog, AFailureIsLoggedWithoutCredentials)

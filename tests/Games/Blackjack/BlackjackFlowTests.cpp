@@ -4,6 +4,7 @@
 // settlement once per bet, the rail of results, and the mends: an unknown balance, a refused
 // deal's text, a void that leads on, a resumed undealt bet, an insurance phase without an offer.
 #include "BlackjackTestWorld.h"
+#include "Games/support/FakeDemoView.h"
 
 #include "GameArt/Table/SeatSpotElement.h"
 #include "GameArt/Table/StyleMetrics.h"
@@ -611,6 +612,71 @@ TEST_F(BlackjackStart, ClosingTheLayerDisposesTheClient)
 {
     layer->GetComponent<BlackjackScreen>()->SetEnabled(false);
     EXPECT_TRUE(client->Disposed);
+}
+
+// The screen reads its gate and demo play from the context it was handed, and nothing answers it
+// once it has gone.
+class BlackjackContext : public Testing::BlackjackWorld
+{
+protected:
+    std::shared_ptr<Games::Testing::FakeDemoView> demo = std::make_shared<Games::Testing::FakeDemoView>();
+};
+
+TEST_F(BlackjackContext, AGateThatAsksForASignInHoldsTheDeal)
+{
+    int asked = 0;
+    context.DemandSession = [&asked] {
+        ++asked;
+        return false;
+    };
+    Open();
+    client->AnswerBalance("5000.0000");
+    client->AnswerResume(BlackjackView::Nothing());
+    Press("slip-action");
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(client->Deals.empty());
+    EXPECT_FALSE(screen->Busy());
+}
+
+TEST_F(BlackjackContext, PracticeCreditsAreTheBalanceAndTooFewOfThemAreNoted)
+{
+    demo->Credits = Decimal{50};
+    context.Demo = demo;
+    Open();
+    EXPECT_EQ(client->BalanceAsks, 0) << "the wallet is not read in demo play";
+    EXPECT_EQ(Text("balance-amount"), "50.00");
+    EXPECT_EQ(Text("slip-action-label"), "PRACTICE DEAL");
+    client->AnswerResume(BlackjackView::Nothing());
+    Press("slip-action");
+    EXPECT_TRUE(client->Deals.empty());
+    EXPECT_EQ(Text("slip-error"), "Not enough demo credits for this bet.");
+    EXPECT_EQ(demo->OutOfCredits, 1);
+}
+
+TEST_F(BlackjackContext, CreditsBeforeTheDemoSessionOpensAreUnknownNotZero)
+{
+    demo->Open = false;
+    context.Demo = demo;
+    Open();
+    EXPECT_EQ(Text("balance-amount"), "\u2014");
+    demo->Open = true;
+    demo->Push(Decimal{300});
+    Frame();
+    EXPECT_EQ(Text("balance-amount"), "300.00");
+}
+
+TEST_F(BlackjackContext, AReplyThatComesAfterTheLayerClosedIsDropped)
+{
+    Open();
+    client->AnswerBalance("5000.0000");
+    client->AnswerResume(BlackjackView::Nothing());
+    Press("slip-action");
+    ASSERT_TRUE(client->PendingDeal);
+    auto late = std::exchange(client->PendingDeal, nullptr);
+    layer->GetComponent<BlackjackScreen>()->SetEnabled(false);
+    late(Opening("77"));
+    Run(RevealMs() + 16);
+    EXPECT_NE(screen->View().BetId, "77");
 }
 
 } // namespace

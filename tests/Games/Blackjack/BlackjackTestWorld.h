@@ -1,15 +1,13 @@
 #pragma once
-// The blackjack screen's small world: an application on the manual clock (no sound, no app root,
-// so every deal passes the sign-in gate) holding one game layer built from the shipped layout,
+// The blackjack screen's small world: an application on the manual clock (no sound, an offline
+// context whose gate lets every deal pass) holding one game layer built from the shipped layout,
 // with the screen on a scripted client whose answers the test hands out when it likes.
 
-#include "App/AppRoot.h"
 #include "App/Frame/ModalStack.h"
 #include "App/GameScreenRegistry.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "GameArt/Table/PlayingCardElement.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Games/Blackjack/IBlackjackClient.h"
 #include "Games/support/GameLayerWorld.h"
@@ -192,7 +190,6 @@ protected:
     {
         OpenLayer();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(App::AppRoot::Current(), nullptr) << "no app root: every deal passes the gate";
     }
 
     [[nodiscard]] int Cards(std::string_view row, bool faceDown) const

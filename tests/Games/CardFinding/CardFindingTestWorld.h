@@ -7,7 +7,6 @@
 #include "App/GameScreenRegistry.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Framework/BalanceTrust.h"
 #include "Games/CardFinding/CardFindingScreen.h"
 #include "Games/CardFinding/ICardFindingClient.h"
@@ -116,7 +115,6 @@ protected:
     {
         OpenLayer();
         if (HasFatalFailure()) return;
-        ASSERT_FALSE(Demo::DemoPlay::IsActive());
         Frame();
     }
 

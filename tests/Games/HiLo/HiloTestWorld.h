@@ -1,14 +1,12 @@
 #pragma once
-// The Hi-Lo screen's small world: an application on the manual clock (no sound, no app root, so
-// every bet passes the sign-in gate) holding one game layer built from the shipped layout, with
+// The Hi-Lo screen's small world: an application on the manual clock (no sound, an offline
+// context whose gate lets every bet pass) holding one game layer built from the shipped layout, with
 // the screen on a scripted client whose answers the test hands out when it likes.
 
-#include "App/AppRoot.h"
 #include "App/Frame/ModalStack.h"
 #include "App/GameScreenRegistry.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "Games/HiLo/HiloDeck.h"
 #include "Games/HiLo/HiloScreen.h"
 #include "Games/HiLo/IHiloClient.h"
@@ -174,7 +172,6 @@ protected:
     {
         OpenLayer();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(App::AppRoot::Current(), nullptr) << "no app root: every bet passes the gate";
     }
 
     // Opens, answers the balance and adopts a fresh chain on `view`.

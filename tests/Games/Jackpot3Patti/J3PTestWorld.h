@@ -8,7 +8,6 @@
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "GameArt/Table/PlayingCardElement.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Framework/BalanceTrust.h"
 #include "Games/Jackpot3Patti/IJackpot3PattiClient.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
@@ -113,7 +112,6 @@ protected:
     {
         OpenLayer();
         if (HasFatalFailure()) return;
-        ASSERT_FALSE(Demo::DemoPlay::IsActive());
     }
 
     [[nodiscard]] std::vector<Table::PlayingCardElement*> Cards() const

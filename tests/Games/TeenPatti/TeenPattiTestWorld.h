@@ -3,12 +3,10 @@
 // root, so every deal passes the sign-in gate) holding one game layer built from the shipped
 // layout, with the screen on a scripted client whose answers the test hands out when it likes.
 
-#include "App/AppRoot.h"
 #include "App/Frame/ModalStack.h"
 #include "App/GameScreenRegistry.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "Games/TeenPatti/ITeenPattiClient.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Games/support/GameLayerWorld.h"
@@ -157,8 +155,6 @@ protected:
     {
         OpenLayer();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(App::AppRoot::Current(), nullptr) << "no app root: every deal passes the gate";
-        ASSERT_FALSE(Demo::DemoPlay::IsActive());
     }
 
     // How long a new hand's cards take to land, from the style's own durations.

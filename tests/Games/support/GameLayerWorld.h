@@ -1,7 +1,8 @@
 #pragma once
 // The small world of an instant card table's tests: an application on the manual clock (no
-// sound, no app root, so every deal passes the sign-in gate) holding one game layer built from the
-// shipped layout, with the screen on the test's scripted client. Each game's world derives from
+// sound, no app root) holding one game layer built from the shipped layout, with the screen on the
+// test's scripted client and an offline context (no session, demo play off, a gate that lets every
+// deal pass) on the same clock. Each game's world derives from
 // it, adds its replies and its own steps, and calls OpenLayer from its Open.
 
 #include "App/Frame/ModalStack.h"
@@ -10,6 +11,7 @@
 #include "Feel/Motion/MotionTokens.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Framework/BalanceTrust.h"
+#include "GameKit/Framework/GameContext.h"
 #include "Platform/Async/MainThread.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Audio/SilentAudioBackend.h"
@@ -56,7 +58,8 @@ protected:
         Platform::Clock::SetCurrent(nullptr);
     }
 
-    // What an earlier test may have left installed process-wide.
+    // What an earlier test may have left installed process-wide. The screen reads none of it (its
+    // context is the world's), but the kit's amount texts and balance pills still do.
     static void ResetShared()
     {
         App::ModalStack::ResetForTests();
@@ -85,7 +88,7 @@ protected:
         auto view = layer->template AddComponent<Platform::Host::DocumentView>();
         view->SetDocument(Platform::Host::Resources::LoadDocument("UI/" + std::string(TScreen::kLayoutPath)),
                           1);
-        screen = layer->template AddComponent<TScreen>();
+        screen = layer->template AddComponent<TScreen>(context);
         screen->UseClient(client);
         motion = std::make_shared<Client::Feel::MotionTokens>(Root());
         motion->ResolveWhenReady([] {});
@@ -93,6 +96,13 @@ protected:
             Frame();
         ASSERT_TRUE(screen->Started());
         ASSERT_TRUE(motion->IsResolved());
+    }
+
+    static Client::Framework::GameContext OfflineOn(Platform::ManualClock& clock)
+    {
+        Client::Framework::GameContext offline = Client::Framework::GameContext::Offline();
+        offline.Clock = &clock;
+        return offline;
     }
 
     void Frame(int64_t ms = 16)
@@ -141,6 +151,8 @@ protected:
     Platform::ManualClock clock;
     Platform::Host::Application app;
     std::shared_ptr<TClient> client = std::make_shared<TClient>();
+    // What the screen is handed as it attaches; a test may change it before OpenLayer.
+    Client::Framework::GameContext context = OfflineOn(clock);
     std::shared_ptr<Platform::Host::GameObject> layer;
     std::shared_ptr<TScreen> screen;
     std::shared_ptr<Client::Feel::MotionTokens> motion;

@@ -1,0 +1,67 @@
+#pragma once
+// Demo play as a screen's context shows it, set by the test: on or off, the credits it pushes, and
+// the notes the screen makes (a win, running out), counted.
+
+#include "GameKit/Framework/GameContext.h"
+#include "Platform/Async/Task.h"
+#include "Platform/Core/Decimal.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Casino::Games::Testing {
+
+class FakeDemoView final : public Client::Framework::IDemoView
+{
+public:
+    [[nodiscard]] bool IsActive() const override { return Active; }
+    bool BindCredits(Platform::Ui::Element*, std::function<void(const Platform::Decimal&)> onCredits) override
+    {
+        if (!Active) return false;
+        _push = std::move(onCredits);
+        _push(Credits);
+        return true;
+    }
+    void Refresh() override { ++Refreshes; }
+    [[nodiscard]] bool SessionOpen() const override { return Open; }
+    void NoteWin(const Platform::Decimal& multiplier, const Platform::Decimal& payout) override
+    {
+        Wins.emplace_back(multiplier, payout);
+    }
+    void NoteOutOfCredits() override { ++OutOfCredits; }
+    [[nodiscard]] std::string ActionLabel(std::string_view realMoneyLabel) const override
+    {
+        return Active ? "PRACTICE " + std::string(realMoneyLabel) : std::string(realMoneyLabel);
+    }
+    [[nodiscard]] Platform::Task<std::optional<std::string>> TopUpAsync() override
+    {
+        return Platform::Task<std::optional<std::string>>::FromResult(std::nullopt);
+    }
+    [[nodiscard]] std::optional<std::string> RefusalReason(std::string_view) const override
+    {
+        return std::nullopt;
+    }
+
+    // New credits, pushed as the demo session would.
+    void Push(const Platform::Decimal& credits)
+    {
+        Credits = credits;
+        if (_push) _push(Credits);
+    }
+
+    bool Active = true;
+    bool Open = true;
+    Platform::Decimal Credits{0};
+    int Refreshes = 0;
+    int OutOfCredits = 0;
+    std::vector<std::pair<Platform::Decimal, Platform::Decimal>> Wins;
+
+private:
+    std::function<void(const Platform::Decimal&)> _push;
+};
+
+} // namespace Casino::Games::Testing
