@@ -110,7 +110,18 @@ int64_t WholeMs(float ms)
 
 } // namespace
 
-BlackjackScreen::BlackjackScreen(Client::Framework::GameContext context) : _context(std::move(context)) {}
+BlackjackScreen::BlackjackScreen(Client::Framework::GameContext context) : _context(std::move(context))
+{
+    Flow::Hooks hooks;
+    hooks.ShowBusy = [this](bool busy) { ShowBusy(busy); };
+    hooks.ShowError = [this](const std::string& text) { ShowError(text); };
+    hooks.ClearError = [this] { ClearError(); };
+    hooks.Describe = [](Request request, const std::string& code, const std::optional<std::string>& message) {
+        return request == Request::Deal ? DescribeDeal(code, message) : Describe(code, message);
+    };
+    hooks.ReadAgain = [this] { ReadAgain(_view.BetId); };
+    _flow.SetHooks(std::move(hooks));
+}
 
 BlackjackScreen::~BlackjackScreen() = default;
 
@@ -161,8 +172,7 @@ void BlackjackScreen::OnEnable()
     _life.Renew();
     _view = BlackjackView::Nothing();
     _revealing = false;
-    _holdCredits = false;
-    _creditsAfterReveal.reset();
+    _flow.DropHeld();
     Bind(*root);
     SetReducedMotion(false);
     _motion->ResolveWhenReady(_life.Bind([this] { StartTable(); }));
@@ -175,7 +185,7 @@ void BlackjackScreen::OnDisable()
     _tick.reset();
     if (_balanceRetry) _balanceRetry->Cancel();
     _balanceRetry.reset();
-    _join.Cancel();
+    _flow.Cancel();
     if (_client) _client->Dispose();
     _client.reset();
     _clicks.clear();
@@ -264,7 +274,7 @@ void BlackjackScreen::StartTable()
         AskBalance();
     }
     _client->Resume(Guard<BlackjackView>([this](BlackjackView view) {
-        if (view.Failed() || view.State == BlackjackState::Idle || _busy) return;
+        if (view.Failed() || view.State == BlackjackState::Idle || _flow.Busy()) return;
         ResetTable();
         ApplyView(view, false, Request::Step);
     }));
@@ -299,22 +309,14 @@ void BlackjackScreen::AskBalance()
 
 void BlackjackScreen::RequestDeal()
 {
-    if (!_client || _busy || !_context.MayPlay()) return;
+    if (!_client || !_flow.MayBet()) return;
     // A bet that was placed but never dealt (found on reopening) is dealt as it stands.
     if (_view.State == BlackjackState::Dealing && !_view.BetId.empty()) {
         Act("deal", std::nullopt);
         return;
     }
     const Decimal stake = Stake();
-    if (_balance && stake > *_balance) {
-        if (_context.Demo->IsActive()) {
-            ShowError(std::string(kOverCredits));
-            _context.Demo->NoteOutOfCredits();
-        } else {
-            ShowError(std::string(kOverBalance));
-        }
-        return;
-    }
+    if (!_flow.Covers(stake, _balance, kOverBalance, kOverCredits)) return;
     ResetTable();
     Send(Request::Deal, [this, stake](std::function<void(BlackjackView)> reply) {
         _client->Deal(Money::ToWire(stake), reply);
@@ -323,7 +325,7 @@ void BlackjackScreen::RequestDeal()
 
 void BlackjackScreen::Act(const std::string& action, const std::optional<std::string>& amount)
 {
-    if (!_client || _busy || _view.BetId.empty()) return;
+    if (!_client || _flow.Busy() || _view.BetId.empty()) return;
     const std::string betId = _view.BetId;
     Send(Request::Step, [this, betId, action, amount](std::function<void(BlackjackView)> reply) {
         _client->Act(betId, action, amount, reply);
@@ -333,26 +335,15 @@ void BlackjackScreen::Act(const std::string& action, const std::optional<std::st
 void BlackjackScreen::Send(Request request,
                            const std::function<void(std::function<void(BlackjackView)>)>& call)
 {
-    Haptics::Play(HapticStrength::Light, 1);
-    ClearError();
-    SetBusy(true);
-    _holdCredits = true;
+    _flow.Begin();
     // The reply waits for the reveal beat, so a fast server never cuts the table's beat short.
-    auto reply = _join.Begin(_root.get(), WholeMs(_motion->RevealMs()),
-                             [this, request](BlackjackView view) { ApplyView(view, true, request); });
-    call(Guard<BlackjackView>(std::move(reply)));
+    call(_flow.Join(_root.get(), WholeMs(_motion->RevealMs()),
+                    [this, request](BlackjackView view) { ApplyView(view, true, request); }));
 }
 
 void BlackjackScreen::ApplyView(const BlackjackView& view, bool animate, Request request)
 {
-    if (view.Failed()) {
-        ReleaseCredits();
-        SetBusy(false);
-        // A request stopped by a change of session shows nothing.
-        if (view.Error == Live::LiveGameClient::kCancelledCode) return;
-        ShowError(request == Request::Deal ? DescribeDeal(view.Error, view.Message)
-                                           : Describe(view.Error, view.Message));
-        if (request == Request::Step && InstantReplies::MeansBetMovedOn(view.Error)) ReadAgain(_view.BetId);
+    if (_flow.Refused(view, request)) {
         // No open hand was found behind an unreadable bet reply: the stake may still have moved.
         if (request == Request::Deal && view.Error == InstantReplies::kMalformedResponse) AskBalance();
         return;
@@ -369,19 +360,19 @@ void BlackjackScreen::ApplyView(const BlackjackView& view, bool animate, Request
     std::optional<Decimal> balance;
     if (!_view.Balance.empty()) balance = Decimal::TryParse(_view.Balance);
     _revealing = animate && _view.State == BlackjackState::Settled;
-    if (!_revealing) ReleaseCredits();
+    if (!_revealing) _flow.Release();
     if (balance && !_revealing) SetBalance(*balance);
     const int64_t finish = Render(animate);
     auto land = [this, balance, revealed = _revealing] {
         _revealing = false;
-        ReleaseCredits();
+        _flow.Release();
         if (balance && revealed) SetBalance(*balance);
-        SetBusy(false);
+        _flow.SetBusy(false);
         RenderDock();
         if (revealed) RenderStatus();
     };
     if (finish > 0) {
-        SetBusy(true);
+        _flow.SetBusy(true);
         After(finish, std::move(land));
     } else {
         land();
@@ -395,7 +386,8 @@ void BlackjackScreen::ReadAgain(const std::string& betId)
 {
     if (!_client || betId.empty()) return;
     _client->Read(betId, Guard<BlackjackView>([this, betId](BlackjackView read) {
-                      if (read.Failed() || read.BetId != betId || _busy || _view.BetId != betId) return;
+                      if (read.Failed() || read.BetId != betId || _flow.Busy() || _view.BetId != betId)
+                          return;
                       ApplyView(read, false, Request::Step);
                   }));
 }
@@ -443,13 +435,13 @@ void BlackjackScreen::RenderSlip()
     const bool undealt = _view.State == BlackjackState::Dealing && _view.Stake;
     _slip->SetAction(_context.Demo->ActionLabel(kDealLabel),
                      undealt ? AmountOf(_view.Stake) : Money::Amount(_slip->Stake()));
-    _slip->SetBusy(_busy);
+    _slip->SetBusy(_flow.Busy());
 }
 
 void BlackjackScreen::RenderDock()
 {
     const BlackjackState state = _view.State;
-    const bool undealt = state == BlackjackState::Dealing && !_view.BetId.empty() && !_busy;
+    const bool undealt = state == BlackjackState::Dealing && !_view.BetId.empty() && !_flow.Busy();
     // While a settled hand's cards still turn the slip (with its returned amount) stays away.
     if (_slip) _slip->SetHidden(!(CanChangeStake() || undealt) || _revealing);
     // An even-money offer alone is still an answer to give: the panel stands for either offer.
@@ -474,25 +466,24 @@ void BlackjackScreen::RenderDock()
     if (away) SetText("focus-return-label", "BACK TO HAND " + std::to_string(_view.ActiveHand + 1));
     if (acting) {
         const BlackjackHand* hand = _view.Active();
-        Enable("act-hit", !_busy && Can(&BlackjackHand::CanHit));
-        Enable("act-stand", !_busy && Can(&BlackjackHand::CanStand));
-        Enable("act-double", !_busy && Can(&BlackjackHand::CanDouble));
-        Enable("act-split", !_busy && Can(&BlackjackHand::CanSplit));
+        Enable("act-hit", !_flow.Busy() && Can(&BlackjackHand::CanHit));
+        Enable("act-stand", !_flow.Busy() && Can(&BlackjackHand::CanStand));
+        Enable("act-double", !_flow.Busy() && Can(&BlackjackHand::CanDouble));
+        Enable("act-split", !_flow.Busy() && Can(&BlackjackHand::CanSplit));
         const std::string cost = hand != nullptr ? "+" + AmountOf(hand->Stake) : std::string();
         SetText("act-double-cost", Can(&BlackjackHand::CanDouble) ? cost : std::string());
         SetText("act-split-cost", Can(&BlackjackHand::CanSplit) ? cost : std::string());
     }
     // An insurance phase with nothing to answer would leave the hand without a control.
-    if (state == BlackjackState::Insurance && !offered && !_busy && _view.BetId != _rereadBetId) {
+    if (state == BlackjackState::Insurance && !offered && !_flow.Busy() && _view.BetId != _rereadBetId) {
         _rereadBetId = _view.BetId;
         ReadAgain(_view.BetId);
     }
     RenderSlip();
 }
 
-void BlackjackScreen::SetBusy(bool busy)
+void BlackjackScreen::ShowBusy(bool busy)
 {
-    _busy = busy;
     if (_slip) _slip->SetBusy(busy);
     if (Element* slip = Find("slip")) slip->EnableClass(StakeSlip::kLoadingClass, busy);
     Enable("act-hit", !busy && Can(&BlackjackHand::CanHit));
@@ -524,19 +515,11 @@ void BlackjackScreen::SetBalance(const Decimal& value)
 void BlackjackScreen::SetCredits(const Decimal& credits)
 {
     // Practice credits follow a bet as soon as it is answered: they wait for its cards too.
-    if (_holdCredits) {
-        _creditsAfterReveal = credits;
-        return;
-    }
-    _balance = credits;
-    SetText("balance-amount", Money::ToDisplay(credits));
-    RenderSlip();
-}
-
-void BlackjackScreen::ReleaseCredits()
-{
-    _holdCredits = false;
-    if (auto held = std::exchange(_creditsAfterReveal, std::nullopt)) SetCredits(*held);
+    _flow.ShowOrHold([this, credits] {
+        _balance = credits;
+        SetText("balance-amount", Money::ToDisplay(credits));
+        RenderSlip();
+    });
 }
 
 void BlackjackScreen::ShowBalanceUnknown()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GameArt/Table/Card.h"
-#include "GameKit/Framework/BeatReplyJoin.h"
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/Framework/InstantTableFlow.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "Games/Blackjack/BlackjackView.h"
 #include "Games/Blackjack/IBlackjackClient.h"
@@ -108,7 +108,7 @@ public:
 
     // What the table shows now (tests and captures).
     [[nodiscard]] const BlackjackView& View() const { return _view; }
-    [[nodiscard]] bool Busy() const { return _busy; }
+    [[nodiscard]] bool Busy() const { return _flow.Busy(); }
     [[nodiscard]] const Platform::Decimal& Stake() const;
     [[nodiscard]] const std::optional<Platform::Decimal>& Balance() const { return _balance; }
     [[nodiscard]] int32_t FocusIndex() const { return _focusIndex; }
@@ -120,11 +120,8 @@ protected:
     void OnDisable() override;
 
 private:
-    enum class Request
-    {
-        Deal,
-        Step,
-    };
+    using Flow = Client::Framework::InstantTableFlow<BlackjackView>;
+    using Request = Flow::Request;
 
     // ---- flow (BlackjackScreen.cpp)
     void Bind(Platform::Ui::Element& root);
@@ -141,13 +138,12 @@ private:
     [[nodiscard]] bool Can(bool BlackjackHand::*flag) const;
     void RenderSlip();
     void RenderDock();
-    void SetBusy(bool busy);
+    void ShowBusy(bool busy);
     void ShowError(const std::string& text);
     void ClearError();
     void SetBalance(const Platform::Decimal& value);
     void SetCredits(const Platform::Decimal& credits);
     void ShowBalanceUnknown();
-    void ReleaseCredits();
     void RenderTurnClock();
     void TickTurnClock();
     void After(int64_t ms, std::function<void()> fn);
@@ -196,7 +192,6 @@ private:
     std::shared_ptr<Platform::Ui::Element> _root;
     std::shared_ptr<IBlackjackClient> _client;
     BlackjackView _view;
-    bool _busy = false;
     int32_t _focusIndex = 0;
     int32_t _lastActive = -1;
     std::string _celebratedBetId;
@@ -207,16 +202,11 @@ private:
     bool _started = false;
     // A settled view's cards are still turning: its verdict, slip and balance wait for them.
     bool _revealing = false;
-    // From a bet's request until its cards have landed, practice credits (which move with the
-    // answer) are held and shown after.
-    bool _holdCredits = false;
-    std::optional<Platform::Decimal> _creditsAfterReveal;
 
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Table::StyleMetrics> _metrics;
     std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
     std::unique_ptr<Client::Framework::StakeSlip> _slip;
-    Client::Framework::BeatReplyJoin<BlackjackView> _join;
     std::shared_ptr<Table::FeltArtElement> _feltArt;
     std::shared_ptr<BjTablePrintElement> _print;
     std::shared_ptr<Table::TableShoeElement> _shoe;
@@ -240,6 +230,9 @@ private:
     Client::Framework::GameContext _context;
     // Ended when the screen is disabled: every timer and reply is bound to it.
     Platform::Lifetime _life;
+    // From a bet's request until its cards have landed, practice credits (which move with the
+    // answer) are held by the flow and shown after.
+    Flow _flow{_context, _life};
 };
 
 template <typename T> std::function<void(T)> BlackjackScreen::Guard(std::function<void(T)> fn) const

@@ -420,7 +420,7 @@ void BlackjackScreen::RenderStatus()
         break;
     case BlackjackState::Dealing:
         // An undealt bet found on reopening waits for the player's DEAL.
-        SetText("status", _busy ? "DEALING" : "YOUR BET IS IN  \u00b7  DEAL WHEN READY");
+        SetText("status", _flow.Busy() ? "DEALING" : "YOUR BET IS IN  \u00b7  DEAL WHEN READY");
         break;
     case BlackjackState::Insurance:
         SetText("status", "INSURANCE?");

@@ -108,6 +108,15 @@ const ErrorTexts& DealTexts()
 TeenPattiScreen::TeenPattiScreen(Client::Framework::GameContext context)
     : _ante(DefaultAnte), _context(std::move(context))
 {
+    Flow::Hooks hooks;
+    hooks.ShowBusy = [this](bool busy) { ShowBusy(busy); };
+    hooks.ShowError = [this](const std::string& text) { ShowError(text); };
+    hooks.ClearError = [this] { ClearError(); };
+    hooks.Describe = [](Request request, const std::string& code, const std::optional<std::string>& message) {
+        return request == Request::Deal ? DescribeDeal(code, message) : Describe(code, message);
+    };
+    hooks.ReadAgain = [this] { ReadAfterRefusal(_view.BetId); };
+    _flow.SetHooks(std::move(hooks));
 }
 
 TeenPattiScreen::~TeenPattiScreen() = default;
@@ -154,8 +163,7 @@ void TeenPattiScreen::OnEnable()
     _view = TeenPattiView{};
     _view.DealerHidden = true;
     _revealing = false;
-    _holdBalance = false;
-    _balanceAfterReveal.reset();
+    _flow.DropHeld();
     _ante = DefaultAnte;
     Bind(*root);
     SetReducedMotion(false);
@@ -167,7 +175,7 @@ void TeenPattiScreen::OnDisable()
     _life.End();
     DropTicker();
     _wallet.reset();
-    _join.Cancel();
+    _flow.Cancel();
     if (_client) _client->Dispose();
     _client.reset();
     CloseRankingSheet();
@@ -264,21 +272,14 @@ void TeenPattiScreen::StartTable()
 
 void TeenPattiScreen::PressDeal()
 {
-    if (!_client || _busy || !_context.MayPlay()) return;
-    if (_balance && _ante > *_balance) {
-        _context.Demo->NoteOutOfCredits();
-        ShowError(std::string(kAnteOverBalance));
-        return;
-    }
-    Haptics::Play(HapticStrength::Light, 1);
-    ClearError();
-    SetBusy(true);
+    if (!_client || !_flow.MayBet()) return;
+    if (!_flow.Covers(_ante, _balance, kAnteOverBalance, kAnteOverBalance)) return;
+    _flow.Begin();
     ResetTable();
     LandChip(1, Find("slip-action"));
-    _holdBalance = true;
-    auto reply = _join.Begin(_root.get(), static_cast<int64_t>(std::lround(_motion->RevealMs())),
-                             [this](TeenPattiView view) { ApplyView(view, Request::Deal); });
-    _client->Deal(Money::ToWire(_ante), Guard<TeenPattiView>(reply));
+    _client->Deal(Money::ToWire(_ante),
+                  _flow.Join(_root.get(), static_cast<int64_t>(std::lround(_motion->RevealMs())),
+                             [this](TeenPattiView view) { ApplyView(view, Request::Deal); }));
 }
 
 void TeenPattiScreen::ResetTable()
@@ -301,7 +302,7 @@ void TeenPattiScreen::ResetTable()
 
 void TeenPattiScreen::PressPlay()
 {
-    if (!_client || _busy) return;
+    if (!_client || _flow.Busy()) return;
     DisarmFold();
     LandChip(2, Find("act-play"));
     Act(std::string(TeenPattiLiveClient::kPlay));
@@ -309,7 +310,7 @@ void TeenPattiScreen::PressPlay()
 
 void TeenPattiScreen::PressFold()
 {
-    if (!_client || _busy) return;
+    if (!_client || _flow.Busy()) return;
     if (!_foldArmed) {
         _foldArmed = true;
         if (Element* fold = Find("act-fold")) fold->AddClass(kArmedClass);
@@ -331,37 +332,24 @@ void TeenPattiScreen::DisarmFold()
 
 void TeenPattiScreen::Act(const std::string& action)
 {
-    if (!_client || _busy || _view.BetId.empty()) return;
-    Haptics::Play(HapticStrength::Light, 1);
-    ClearError();
-    SetBusy(true);
-    _holdBalance = true;
-    auto reply = _join.Begin(_root.get(), static_cast<int64_t>(std::lround(_motion->RevealMs())),
-                             [this](TeenPattiView view) { ApplyView(view, Request::Step); });
-    _client->Act(_view.BetId, action, Guard<TeenPattiView>(reply));
+    if (!_client || _flow.Busy() || _view.BetId.empty()) return;
+    _flow.Begin();
+    _client->Act(_view.BetId, action,
+                 _flow.Join(_root.get(), static_cast<int64_t>(std::lround(_motion->RevealMs())),
+                            [this](TeenPattiView view) { ApplyView(view, Request::Step); }));
 }
 
 void TeenPattiScreen::ApplyView(const TeenPattiView& view, Request request)
 {
     // 1. A refusal keeps the table as it was.
-    if (view.Failed()) {
-        ReleaseBalance();
-        SetBusy(false);
-        // A request stopped by a change of session shows nothing.
-        if (view.Error == Live::LiveGameClient::kCancelledCode) return;
-        ShowError(request == Request::Deal ? DescribeDeal(view.Error, view.Message)
-                                           : Describe(view.Error, view.Message));
-        if (request == Request::Step && InstantReplies::MeansBetMovedOn(view.Error))
-            ReadAfterRefusal(_view.BetId);
-        return;
-    }
+    if (_flow.Refused(view, request)) return;
     // 2. The view replaces the current one whole. A settled view's balance already holds the
     // hand's result, so it is shown with the outcome, once the cards have turned, never before.
     _view = view;
     std::optional<Decimal> balance;
     if (!_view.Balance.empty()) balance = Decimal::TryParse(_view.Balance);
     _revealing = _view.State == TeenPattiState::Settled;
-    if (!_revealing) ReleaseBalance();
+    if (!_revealing) _flow.Release();
     if (balance && !_revealing) LearnBalance(*balance);
     // 3. The cards of this view.
     const int64_t delay = Render(true);
@@ -374,11 +362,11 @@ void TeenPattiScreen::ApplyView(const TeenPattiView& view, Request request)
     // 5. Busy until the cards have landed; then the outcome (and a settlement's balance and slip).
     auto land = [this, balance, revealed = _revealing] {
         _revealing = false;
-        ReleaseBalance();
+        _flow.Release();
         if (balance && revealed) LearnBalance(*balance);
         RenderOutcome();
         if (revealed) RenderDock();
-        SetBusy(false);
+        _flow.SetBusy(false);
     };
     if (delay > 0)
         After(delay, std::move(land));
@@ -392,7 +380,7 @@ void TeenPattiScreen::ReadAfterRefusal(const std::string& betId)
 {
     if (!_client || betId.empty()) return;
     _client->Read(betId, Guard<TeenPattiView>([this, betId](TeenPattiView read) {
-                      if (read.Failed() || read.BetId != betId || _busy) return;
+                      if (read.Failed() || read.BetId != betId || _flow.Busy()) return;
                       if (read.State != TeenPattiState::Settled && read.State != TeenPattiState::Void) return;
                       const std::string shown = _view.BetId;
                       if (shown != betId) return;
@@ -421,7 +409,7 @@ void TeenPattiScreen::RenderSlip()
                                     : AmountText(MinAnte) + " \u2013 " + AmountText(MaxAnte));
     _slip->SetAction(_context.Demo->ActionLabel(_dealtOnce ? kDealAgainLabel : kDealLabel),
                      AmountText(_ante));
-    _slip->SetBusy(_busy);
+    _slip->SetBusy(_flow.Busy());
 }
 
 void TeenPattiScreen::RenderDock()
@@ -433,8 +421,8 @@ void TeenPattiScreen::RenderDock()
     if (_slip) _slip->SetHidden(!CanChangeAnte() || _revealing);
     if (deciding) {
         SetText("act-play-cost", AmountText(std::optional<std::string>(_view.PlayCost)));
-        Enable("act-play", _view.CanPlay && !_busy);
-        Enable("act-fold", !_busy);
+        Enable("act-play", _view.CanPlay && !_flow.Busy());
+        Enable("act-fold", !_flow.Busy());
     } else {
         DisarmFold();
     }
@@ -468,9 +456,8 @@ void TeenPattiScreen::RenderFoldWarning()
     SetText("fold-warning", text);
 }
 
-void TeenPattiScreen::SetBusy(bool busy)
+void TeenPattiScreen::ShowBusy(bool busy)
 {
-    _busy = busy;
     if (_slip) _slip->SetBusy(busy);
     const bool deciding = _view.State == TeenPattiState::PlayerDecision;
     Enable("act-fold", !busy && deciding);
@@ -492,19 +479,11 @@ void TeenPattiScreen::ClearError()
 void TeenPattiScreen::ApplyBalance(const std::optional<Decimal>& balance)
 {
     // Practice credits follow a bet as soon as it is answered: they wait for its cards too.
-    if (_holdBalance) {
-        _balanceAfterReveal = balance;
-        return;
-    }
-    _balance = balance;
-    SetText("balance-amount", balance ? Money::BalanceFigure(*balance) : std::string(Money::kNoFigure));
-    RenderSlip();
-}
-
-void TeenPattiScreen::ReleaseBalance()
-{
-    _holdBalance = false;
-    if (auto held = std::exchange(_balanceAfterReveal, std::nullopt)) ApplyBalance(*held);
+    _flow.ShowOrHold([this, balance] {
+        _balance = balance;
+        SetText("balance-amount", balance ? Money::BalanceFigure(*balance) : std::string(Money::kNoFigure));
+        RenderSlip();
+    });
 }
 
 void TeenPattiScreen::LearnBalance(const Decimal& balance)

@@ -2,10 +2,10 @@
 
 #include "GameArt/Table/Card.h"
 #include "GameKit/Framework/BalanceWatch.h"
-#include "GameKit/Framework/BeatReplyJoin.h"
 #include "GameKit/Framework/ErrorTexts.h"
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/HistoryStrip.h"
+#include "GameKit/Framework/InstantTableFlow.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "Games/TeenPatti/ITeenPattiClient.h"
 #include "Games/TeenPatti/TeenPattiView.h"
@@ -128,7 +128,7 @@ public:
 
     // What the table shows now (tests and captures).
     [[nodiscard]] const TeenPattiView& View() const { return _view; }
-    [[nodiscard]] bool Busy() const { return _busy; }
+    [[nodiscard]] bool Busy() const { return _flow.Busy(); }
     [[nodiscard]] const Platform::Decimal& Ante() const { return _ante; }
     [[nodiscard]] const std::optional<Platform::Decimal>& Balance() const { return _balance; }
     [[nodiscard]] const Platform::Decimal& SessionResult() const { return _sessionPl; }
@@ -139,11 +139,8 @@ protected:
     void OnDisable() override;
 
 private:
-    enum class Request
-    {
-        Deal,
-        Step,
-    };
+    using Flow = Client::Framework::InstantTableFlow<TeenPattiView>;
+    using Request = Flow::Request;
 
     // ---- flow (TeenPattiScreen.cpp)
     void Bind(Platform::Ui::Element& root);
@@ -161,12 +158,11 @@ private:
     void RenderSlip();
     void RenderDock();
     void RenderFoldWarning();
-    void SetBusy(bool busy);
+    void ShowBusy(bool busy);
     void ShowError(const std::string& text);
     void ClearError();
     void ApplyBalance(const std::optional<Platform::Decimal>& balance);
     void LearnBalance(const Platform::Decimal& balance);
-    void ReleaseBalance();
     void StartClock(bool restart);
     void StopClock();
     void Tick();
@@ -228,7 +224,6 @@ private:
     std::optional<Platform::Ui::ScheduledItem> _ticker;
     std::unique_ptr<Client::Framework::BalanceWatch> _wallet;
     TeenPattiView _view;
-    bool _busy = false;
     bool _foldArmed = false;
     bool _dealtOnce = false;
     Platform::Decimal _ante;
@@ -240,15 +235,10 @@ private:
     bool _started = false;
     // A settled view's cards are still turning: its balance, slip and outcome wait for them.
     bool _revealing = false;
-    // From a bet's request until its cards have landed, balance changes (practice credits move
-    // with the answer) are held and shown after.
-    bool _holdBalance = false;
-    std::optional<std::optional<Platform::Decimal>> _balanceAfterReveal;
 
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Table::StyleMetrics> _metrics;
     std::unique_ptr<Client::Framework::StakeSlip> _slip;
-    Client::Framework::BeatReplyJoin<TeenPattiView> _join;
     std::optional<Client::Framework::HistoryStrip> _trend;
     std::unique_ptr<Client::Feel::CelebrationLadder> _celebration;
     std::shared_ptr<Table::FeltArtElement> _feltArt;
@@ -268,6 +258,9 @@ private:
     Client::Framework::GameContext _context;
     // Ended when the screen is disabled: every timer and reply is bound to it.
     Platform::Lifetime _life;
+    // From a bet's request until its cards have landed, balance changes (practice credits move
+    // with the answer) are held by the flow and shown after.
+    Flow _flow{_context, _life};
 };
 
 template <typename T> std::function<void(T)> TeenPattiScreen::Guard(std::function<void(T)> fn) const

@@ -4,7 +4,7 @@
 // settlement once per bet, the rail of results, and the mends: an unknown balance, a refused
 // deal's text, a void that leads on, a resumed undealt bet, an insurance phase without an offer.
 #include "BlackjackTestWorld.h"
-#include "Games/support/FakeDemoView.h"
+#include "GameKit/Framework/FakeDemoView.h"
 
 #include "GameArt/Table/SeatSpotElement.h"
 #include "GameArt/Table/StyleMetrics.h"
@@ -619,7 +619,8 @@ TEST_F(BlackjackStart, ClosingTheLayerDisposesTheClient)
 class BlackjackContext : public Testing::BlackjackWorld
 {
 protected:
-    std::shared_ptr<Games::Testing::FakeDemoView> demo = std::make_shared<Games::Testing::FakeDemoView>();
+    std::shared_ptr<Client::Framework::Testing::FakeDemoView> demo =
+        std::make_shared<Client::Framework::Testing::FakeDemoView>();
 };
 
 TEST_F(BlackjackContext, AGateThatAsksForASignInHoldsTheDeal)

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-namespace Casino::Games::Testing {
+namespace Casino::Client::Framework::Testing {
 
-class FakeDemoView final : public Client::Framework::IDemoView
+class FakeDemoView final : public IDemoView
 {
 public:
     [[nodiscard]] bool IsActive() const override { return Active; }
@@ -64,4 +64,4 @@ private:
     std::function<void(const Platform::Decimal&)> _push;
 };
 
-} // namespace Casino::Games::Testing
+} // namespace Casino::Client::Framework::Testing
