@@ -2,6 +2,7 @@
 
 #include "Feel/Haptics/Haptics.h"
 #include "GameKit/Framework/BeatReplyJoin.h"
+#include "GameKit/Framework/ErrorTexts.h"
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/InstantReplies.h"
 #include "GameKit/Live/LiveGameClient.h"
@@ -53,7 +54,28 @@ public:
         std::function<void()> ReadAgain;
     };
 
-    InstantTableFlow(const GameContext& context, const Platform::Lifetime& life) : _context(context), _life(life) {}
+    // The hooks of a screen whose own ShowBusy, ShowError and ClearError draw those states (a screen
+    // that keeps them private befriends the flow), with its deal and step texts.
+    template <typename TScreen>
+    [[nodiscard]] static Hooks HooksOf(TScreen& screen, const ErrorTexts& dealTexts,
+                                       const ErrorTexts& stepTexts, std::function<void()> readAgain)
+    {
+        Hooks hooks;
+        hooks.ShowBusy = [&screen](bool busy) { screen.ShowBusy(busy); };
+        hooks.ShowError = [&screen](const std::string& text) { screen.ShowError(text); };
+        hooks.ClearError = [&screen] { screen.ClearError(); };
+        hooks.Describe = [&dealTexts, &stepTexts](Request request, const std::string& code,
+                                                  const std::optional<std::string>& message) {
+            return (request == Request::Deal ? dealTexts : stepTexts).Describe(code, message);
+        };
+        hooks.ReadAgain = std::move(readAgain);
+        return hooks;
+    }
+
+    InstantTableFlow(const GameContext& context, const Platform::Lifetime& life)
+        : _context(context), _life(life)
+    {
+    }
     InstantTableFlow(const InstantTableFlow&) = delete;
     InstantTableFlow& operator=(const InstantTableFlow&) = delete;
 

@@ -112,15 +112,7 @@ int64_t WholeMs(float ms)
 
 BlackjackScreen::BlackjackScreen(Client::Framework::GameContext context) : _context(std::move(context))
 {
-    Flow::Hooks hooks;
-    hooks.ShowBusy = [this](bool busy) { ShowBusy(busy); };
-    hooks.ShowError = [this](const std::string& text) { ShowError(text); };
-    hooks.ClearError = [this] { ClearError(); };
-    hooks.Describe = [](Request request, const std::string& code, const std::optional<std::string>& message) {
-        return request == Request::Deal ? DescribeDeal(code, message) : Describe(code, message);
-    };
-    hooks.ReadAgain = [this] { ReadAgain(_view.BetId); };
-    _flow.SetHooks(std::move(hooks));
+    _flow.SetHooks(Flow::HooksOf(*this, DealTexts(), StepTexts(), [this] { ReadAgain(_view.BetId); }));
 }
 
 BlackjackScreen::~BlackjackScreen() = default;

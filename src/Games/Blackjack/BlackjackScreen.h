@@ -185,6 +185,8 @@ private:
 
     [[nodiscard]] static std::string AmountOf(const std::optional<std::string>& wire);
 
+    // The flow draws the busy state and the error line through the screen's own methods.
+    friend Flow;
     // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
     friend class Client::Framework::NamedLookups<BlackjackScreen>;
     [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }

@@ -215,6 +215,8 @@ private:
     void OpenRankingSheet();
     void CloseRankingSheet();
 
+    // The flow draws the busy state and the error line through the screen's own methods.
+    friend Flow;
     // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
     friend class Client::Framework::NamedLookups<TeenPattiScreen>;
     [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }

@@ -175,13 +175,23 @@ TEST_P(InstantTableRefusals, LeaveTheTableAsItWasWithTheTextForWhatWasAsked)
 INSTANTIATE_TEST_SUITE_P(
     Cases, InstantTableRefusals,
     ::testing::Values(
-        RefusalRow{"a_session_change_shows_nothing", Request::Step,
-                   std::string(Games::Live::LiveGameClient::kCancelledCode), {}, 0},
-        RefusalRow{"a_refused_deal_gets_the_deal_text", Request::Deal, "invalid_state", {"deal: invalid_state"}, 0},
-        RefusalRow{"a_step_whose_bet_moved_on_reads_it_again", Request::Step, "invalid_state",
-                   {"step: invalid_state"}, 1},
-        RefusalRow{"a_deal_never_reads_again", Request::Deal, std::string(InstantReplies::kNotFound),
-                   {"deal: not_found"}, 0}),
+        RefusalRow{"a_session_change_shows_nothing",
+                   Request::Step,
+                   std::string(Games::Live::LiveGameClient::kCancelledCode),
+                   {},
+                   0},
+        RefusalRow{
+            "a_refused_deal_gets_the_deal_text", Request::Deal, "invalid_state", {"deal: invalid_state"}, 0},
+        RefusalRow{"a_step_whose_bet_moved_on_reads_it_again",
+                   Request::Step,
+                   "invalid_state",
+                   {"step: invalid_state"},
+                   1},
+        RefusalRow{"a_deal_never_reads_again",
+                   Request::Deal,
+                   std::string(InstantReplies::kNotFound),
+                   {"deal: not_found"},
+                   0}),
     [](const ::testing::TestParamInfo<RefusalRow>& row) { return std::string(row.param.Why); });
 
 TEST_F(InstantTableFlowTest, AnAnswerThatIsNoRefusalIsLeftToTheGame)
@@ -207,6 +217,34 @@ TEST_F(InstantTableFlowTest, HeldFiguresShowTheLatestOnceReleasedAndDropHeldForg
     flow->DropHeld();
     flow->Release();
     EXPECT_EQ(shown, (std::vector<int>{1, 3}));
+}
+
+// A screen that draws busy and the error line itself, with a deal text unlike its step text.
+struct DrawingScreen
+{
+    void ShowBusy(bool busy) { busyShown.push_back(busy); }
+    void ShowError(const std::string& text) { errors.push_back(text); }
+    void ClearError() { ++clears; }
+    std::vector<bool> busyShown;
+    std::vector<std::string> errors;
+    int clears = 0;
+};
+
+TEST_F(InstantTableFlowTest, AScreensOwnHooksPickTheTextsForWhatWasAsked)
+{
+    static const ErrorTexts step{{ErrorTexts::Row{"invalid_state", "That hand is settled."}}};
+    static const ErrorTexts deal = step.With({{"invalid_state", "A hand is still settling."}});
+    DrawingScreen drawing;
+    flow->SetHooks(Flow::HooksOf(drawing, deal, step, [this] { ++readsAgain; }));
+    flow->Begin();
+    EXPECT_TRUE(flow->Refused(Reply{"", "invalid_state", std::nullopt}, Request::Deal));
+    flow->Begin();
+    EXPECT_TRUE(flow->Refused(Reply{"", "invalid_state", std::nullopt}, Request::Step));
+    EXPECT_EQ(drawing.errors,
+              (std::vector<std::string>{"A hand is still settling.", "That hand is settled."}));
+    EXPECT_EQ(drawing.busyShown, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(drawing.clears, 2);
+    EXPECT_EQ(readsAgain, 1);
 }
 
 } // namespace
