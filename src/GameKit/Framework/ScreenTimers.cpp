@@ -17,19 +17,4 @@ void Later(Platform::Ui::Element* host, Platform::LifetimeWatch watch, int64_t m
         .StartingIn(std::max<int64_t>(1, ms));
 }
 
-std::function<void()> Bound(const Platform::Lifetime& life, std::function<void()> fn)
-{
-    return life.Bind(std::move(fn));
-}
-
-void Later(Platform::Ui::Element* host, std::weak_ptr<int> alive, int64_t ms, std::function<void()> fn)
-{
-    if (host == nullptr) return;
-    host->Schedule()
-        .Execute([alive = std::move(alive), fn = std::move(fn)] {
-            if (!alive.expired()) fn();
-        })
-        .StartingIn(std::max<int64_t>(1, ms));
-}
-
 } // namespace Casino::Client::Framework::ScreenTimers

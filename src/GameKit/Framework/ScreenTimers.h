@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 namespace Platform::Ui {
 class Element;
@@ -16,13 +15,5 @@ namespace Casino::Client::Framework::ScreenTimers {
 // then (the screen that asked has gone); nothing without a host. The scheduler drops the item with
 // its host.
 void Later(Platform::Ui::Element* host, Platform::LifetimeWatch watch, int64_t ms, std::function<void()> fn);
-
-// fn bound to life, as the scheduler's plain callback: a bound callable fits every callback shape a
-// scheduler takes, so it is narrowed to the one it means here.
-[[nodiscard]] std::function<void()> Bound(const Platform::Lifetime& life, std::function<void()> fn);
-
-// The same over an alive token, for the round tables' pacing that still hands one.
-// FIXME: goes once RoundCards::TablePacing::Later takes a lifetime watch.
-void Later(Platform::Ui::Element* host, std::weak_ptr<int> alive, int64_t ms, std::function<void()> fn);
 
 } // namespace Casino::Client::Framework::ScreenTimers

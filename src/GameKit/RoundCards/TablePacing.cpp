@@ -1,6 +1,7 @@
 #include "GameKit/RoundCards/TablePacing.h"
 
 #include "Feel/Motion/MotionTokens.h"
+#include "GameKit/Framework/ScreenTimers.h"
 #include "Platform/Ui/Tree/Element.h"
 
 #include <algorithm>
@@ -19,13 +20,7 @@ int64_t TablePacing::Ms(const Client::Feel::MotionTokens* motion, Token token)
 void TablePacing::Later(Platform::Ui::Element* root, Platform::LifetimeWatch life, int64_t ms,
                         std::function<void()> fn)
 {
-    if (root == nullptr) return;
-    // The scheduler drops the item with its element; the watch covers a screen gone before that.
-    root->Schedule()
-        .Execute([life = std::move(life), fn = std::move(fn)] {
-            if (!life.Ended()) fn();
-        })
-        .StartingIn(std::max<int64_t>(1, ms));
+    Client::Framework::ScreenTimers::Later(root, std::move(life), ms, std::move(fn));
 }
 
 } // namespace Casino::Games::RoundCards

@@ -292,7 +292,7 @@ void BlackjackScreen::AskBalance()
         AskBalance();
     };
     _balanceRetry = _root->Schedule()
-                        .Execute(Client::Framework::ScreenTimers::Bound(_life, std::move(retry)))
+                        .Execute(_life.Bind(std::move(retry)))
                         .StartingIn(BalanceRetryMs)
                         .Every(BalanceRetryMs);
 }
@@ -541,7 +541,7 @@ void BlackjackScreen::RenderTurnClock()
     if (!_tick || remaining > _turnWindowMs) _turnWindowMs = std::max(1.0, remaining);
     if (!_tick) {
         _tick = _root->Schedule()
-                    .Execute(Client::Framework::ScreenTimers::Bound(_life, [this] { TickTurnClock(); }))
+                    .Execute(_life.Bind([this] { TickTurnClock(); }))
                     .StartingIn(WholeMs(_motion->NormalMs()))
                     .Every(WholeMs(_motion->NormalMs()));
     }

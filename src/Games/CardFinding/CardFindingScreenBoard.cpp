@@ -203,16 +203,14 @@ void CardFindingScreen::StartShuffle()
     auto tick = std::make_shared<int32_t>(0);
     _shuffle =
         _root->Schedule()
-            .Execute(Client::Framework::ScreenTimers::Bound(
-                _life,
-                [this, tick] {
-                    *tick += 1;
-                    // Named neighbours blink in turn; unnamed cards stay still.
-                    for (const int32_t i : _picks)
-                        if (i >= 0 && i < static_cast<int32_t>(_cards.size()))
-                            _cards[static_cast<std::size_t>(i)]->EnableClass(kScanning, (i + *tick) % 2 == 0);
-                    AudioService::Play(GameSound::BetTick, SearchVolume);
-                }))
+            .Execute(_life.Bind([this, tick] {
+                *tick += 1;
+                // Named neighbours blink in turn; unnamed cards stay still.
+                for (const int32_t i : _picks)
+                    if (i >= 0 && i < static_cast<int32_t>(_cards.size()))
+                        _cards[static_cast<std::size_t>(i)]->EnableClass(kScanning, (i + *tick) % 2 == 0);
+                AudioService::Play(GameSound::BetTick, SearchVolume);
+            }))
             .Every(FastMs());
 }
 

@@ -269,7 +269,7 @@ void HiloScreen::AskBalance()
         AskBalance();
     };
     _balanceRetry = _root->Schedule()
-                        .Execute(Client::Framework::ScreenTimers::Bound(_life, std::move(retry)))
+                        .Execute(_life.Bind(std::move(retry)))
                         .StartingIn(BalanceRetryMs)
                         .Every(BalanceRetryMs);
 }

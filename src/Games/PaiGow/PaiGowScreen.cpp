@@ -380,9 +380,7 @@ void PaiGowScreen::ResumeHand(const PgView& view)
 void PaiGowScreen::StartPump()
 {
     if (_pump || !_root) return;
-    _pump = _root->Schedule()
-                .Execute(Client::Framework::ScreenTimers::Bound(_life, [this] { Pump(); }))
-                .Every(PumpMs);
+    _pump = _root->Schedule().Execute(_life.Bind([this] { Pump(); })).Every(PumpMs);
 }
 
 void PaiGowScreen::StopPump()

@@ -286,13 +286,11 @@ void PaiGowScreen::SeedTicker(const std::vector<Models::FeedWinEvent>& wins)
     if (_tickerLines.size() < 2 || !_root) return;
     DropTicker();
     _tickerTick = _root->Schedule()
-                      .Execute(Client::Framework::ScreenTimers::Bound(
-                          _life,
-                          [this] {
-                              if (_tickerLines.empty()) return;
-                              _tickerAt = (_tickerAt + 1) % _tickerLines.size();
-                              SetText("wins-ticker", _tickerLines[_tickerAt]);
-                          }))
+                      .Execute(_life.Bind([this] {
+                          if (_tickerLines.empty()) return;
+                          _tickerAt = (_tickerAt + 1) % _tickerLines.size();
+                          SetText("wins-ticker", _tickerLines[_tickerAt]);
+                      }))
                       .Every(std::max<int64_t>(1, 4 * CelebrateMs()));
 }
 

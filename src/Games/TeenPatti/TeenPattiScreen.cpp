@@ -506,10 +506,8 @@ void TeenPattiScreen::StartClock(bool restart)
     }
     clock->AddClass(kShownClass);
     DropTicker();
-    _ticker = _root->Schedule()
-                  .Execute(Client::Framework::ScreenTimers::Bound(_life, [this] { Tick(); }))
-                  .StartingIn(ClockTickMs)
-                  .Every(ClockTickMs);
+    _ticker =
+        _root->Schedule().Execute(_life.Bind([this] { Tick(); })).StartingIn(ClockTickMs).Every(ClockTickMs);
     Tick();
 }
 
@@ -572,10 +570,8 @@ void TeenPattiScreen::BeginFoldWatch()
     }
     SetText("clock-label", kTimeUp);
     DropTicker();
-    _ticker = _root->Schedule()
-                  .Execute(Client::Framework::ScreenTimers::Bound(_life, [this] { Poll(); }))
-                  .StartingIn(FoldWatchMs)
-                  .Every(FoldWatchMs);
+    _ticker =
+        _root->Schedule().Execute(_life.Bind([this] { Poll(); })).StartingIn(FoldWatchMs).Every(FoldWatchMs);
     Poll();
 }
 

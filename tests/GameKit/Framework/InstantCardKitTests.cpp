@@ -63,7 +63,7 @@ TEST_F(ScreenTimersTest, AnOwnerThatEndsOrRenewsDropsWhatItHadScheduled)
         runs = 0;
         Platform::Lifetime life;
         ScreenTimers::Later(host.get(), life.Watch(), 100, [this] { ++runs; });
-        auto bound = ScreenTimers::Bound(life, [this] { ++runs; });
+        auto bound = life.Bind([this] { ++runs; });
         if (renew)
             life.Renew();
         else
@@ -72,15 +72,6 @@ TEST_F(ScreenTimersTest, AnOwnerThatEndsOrRenewsDropsWhatItHadScheduled)
         world.Advance(200);
         EXPECT_EQ(runs, 0) << (renew ? "renewed" : "ended");
     }
-}
-
-TEST_F(ScreenTimersTest, BoundRunsWhileItsLifetimeLasts)
-{
-    Platform::Lifetime life;
-    auto bound = ScreenTimers::Bound(life, [this] { ++runs; });
-    bound();
-    bound();
-    EXPECT_EQ(runs, 2);
 }
 
 // ---- Beat and reply ----
