@@ -14,7 +14,7 @@
 #include "Games/Crash/CrashGame.h"
 #include "Games/DediverOdave/DediverOdaveGame.h"
 #include "Games/DragonTiger/DragonTigerGame.h"
-#include "Games/HiLo/HiloScreen.h"
+#include "Games/Hilo/HiloScreen.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Games/LuckySeven/LuckySevenGame.h"
 #include "Games/PaiGow/PaiGowScreen.h"

@@ -1,4 +1,4 @@
-#include "Games/HiLo/HiloScreen.h"
+#include "Games/Hilo/HiloScreen.h"
 
 #include "Feel/Dress/GameIcons.h"
 #include "Feel/Motion/MotionTokens.h"

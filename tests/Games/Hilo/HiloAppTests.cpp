@@ -5,7 +5,7 @@
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
-#include "Games/HiLo/HiloScreen.h"
+#include "Games/Hilo/HiloScreen.h"
 #include "Games/support/PracticeSlipCheck.h"
 #include "Games/support/TextLayoutChecks.h"
 #include "Json/JsonValue.h"

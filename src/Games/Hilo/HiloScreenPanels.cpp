@@ -1,4 +1,4 @@
-#include "Games/HiLo/HiloScreen.h"
+#include "Games/Hilo/HiloScreen.h"
 
 #include "Feel/Dress/GameIcons.h"
 #include "Feel/Haptics/Haptics.h"
@@ -7,7 +7,7 @@
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Fairness/FairnessContext.h"
 #include "GameKit/Fairness/FairnessPanel.h"
-#include "Games/HiLo/HiloDeck.h"
+#include "Games/Hilo/HiloDeck.h"
 #include "Platform/Core/ArgumentException.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"

@@ -1,9 +1,9 @@
-#include "Games/HiLo/HiloLiveClient.h"
+#include "Games/Hilo/HiloLiveClient.h"
 
 #include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Framework/InstantReplies.h"
 #include "GameKit/Live/LiveTransport.h"
-#include "Games/HiLo/HiloDeck.h"
+#include "Games/Hilo/HiloDeck.h"
 #include "Models/BetHistory.h"
 #include "Models/BetRequests.h"
 #include "Models/FairnessRecords.h"

@@ -1,4 +1,4 @@
-#include "Games/HiLo/HiloScreen.h"
+#include "Games/Hilo/HiloScreen.h"
 
 #include "App/Frame/AppLifecycle.h"
 #include "App/Frame/OpenPlay.h"
@@ -21,7 +21,7 @@
 #include "GameKit/Framework/ScreenTimers.h"
 #include "GameKit/Framework/StakeLadder.h"
 #include "GameKit/Framework/StakeSlip.h"
-#include "Games/HiLo/HiloLiveClient.h"
+#include "Games/Hilo/HiloLiveClient.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Host/DocumentView.h"
 #include "Platform/Host/GameObject.h"

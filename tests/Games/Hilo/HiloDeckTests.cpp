@@ -1,6 +1,6 @@
 // The deck's rules as the screen shows them: which calls a card offers, how many ranks each
 // wins on (ace low) and the texts of ranks and suits, each as a table of cards.
-#include "Games/HiLo/HiloDeck.h"
+#include "Games/Hilo/HiloDeck.h"
 
 #include "TestNames.h"
 

@@ -3,7 +3,7 @@
 #include "App/GameScreenRegistry.h"
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Games/CardFinding/CardFindingScreen.h"
-#include "Games/HiLo/HiloScreen.h"
+#include "Games/Hilo/HiloScreen.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"

@@ -1,4 +1,4 @@
-#include "Games/HiLo/HiloDeck.h"
+#include "Games/Hilo/HiloDeck.h"
 
 namespace Casino::Games::Hilo {
 

@@ -1,4 +1,4 @@
-#include "Games/HiLo/HiloScreen.h"
+#include "Games/Hilo/HiloScreen.h"
 
 #include "Feel/Dress/GameIcons.h"
 #include "Feel/Haptics/Haptics.h"
@@ -10,7 +10,7 @@
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Live/LiveGameClient.h"
-#include "Games/HiLo/HiloDeck.h"
+#include "Games/Hilo/HiloDeck.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Games/HiLo/HiloRecords.h"
+#include "Games/Hilo/HiloRecords.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameKit/Live/LiveGameClient.h"
-#include "Games/HiLo/IHiloClient.h"
+#include "Games/Hilo/IHiloClient.h"
 #include "Models/BetRequests.h"
 #include "Models/BetResponse.h"
 

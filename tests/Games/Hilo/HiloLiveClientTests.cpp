@@ -2,7 +2,7 @@
 // the steps of calls and cash-outs, a refused bet that names a chain still open, the reads that
 // find an open chain again, the past chains, the feed's win and the seal, and silence after
 // Dispose.
-#include "Games/HiLo/HiloLiveClient.h"
+#include "Games/Hilo/HiloLiveClient.h"
 
 #include "GameKit/Live/LiveTestSupport.h"
 #include "Json/JsonValue.h"
