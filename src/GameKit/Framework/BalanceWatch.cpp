@@ -18,8 +18,12 @@ struct BalanceWatch::State
     std::optional<Decimal> Balance;
     std::optional<Platform::Ui::ScheduledItem> Retry;
     std::shared_ptr<IDemoView> DemoView;
+    // A screen's lifetime, when the watch was built for one: its end silences every answer.
+    std::optional<Platform::LifetimeWatch> Life;
     bool Demo = false;
     bool Started = false;
+
+    [[nodiscard]] bool Gone() const { return !OnChange || (Life && Life->Ended()); }
 
     void Set(std::optional<Decimal> value)
     {
@@ -47,6 +51,13 @@ BalanceWatch::BalanceWatch(Platform::Ui::Element* host, Read read, Changed onCha
 {
 }
 
+BalanceWatch::BalanceWatch(const GameContext& context, const Platform::Lifetime& life,
+                           Platform::Ui::Element* host, Read read, Changed onChange)
+    : BalanceWatch(host, std::move(read), std::move(onChange), context.Demo)
+{
+    _state->Life = life.Watch();
+}
+
 BalanceWatch::~BalanceWatch()
 {
     if (_state->Retry) _state->Retry->Cancel();
@@ -64,7 +75,7 @@ void BalanceWatch::Start()
     // Practice credits read zero until the demo session has opened: unknown, not empty.
     _state->Demo = _state->DemoView->BindCredits(host.get(), [weak](const Decimal& credits) {
         const auto state = weak.lock();
-        if (!state || !state->OnChange) return;
+        if (!state || state->Gone()) return;
         if (state->DemoView->SessionOpen())
             state->Set(credits);
         else
@@ -77,11 +88,11 @@ void BalanceWatch::Start()
 
 void BalanceWatch::Ask()
 {
-    if (!_state->ReadWallet || _state->Demo) return;
+    if (!_state->ReadWallet || _state->Demo || _state->Gone()) return;
     std::weak_ptr<State> weak = _state;
     _state->ReadWallet([weak](const std::string& wire) {
         const auto state = weak.lock();
-        if (!state || !state->OnChange || wire.empty()) return;
+        if (!state || state->Gone() || wire.empty()) return;
         if (const auto value = Decimal::TryParse(wire)) state->Set(*value);
     });
     if (_state->Retry || _state->Balance) return;
@@ -90,7 +101,7 @@ void BalanceWatch::Ask()
     _state->Retry = host->Schedule()
                         .Execute([this, weak] {
                             const auto state = weak.lock();
-                            if (!state || state->Balance) return;
+                            if (!state || state->Gone() || state->Balance) return;
                             Ask();
                         })
                         .StartingIn(RetryMs)

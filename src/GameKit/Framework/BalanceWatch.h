@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
 
 #include <cstdint>
@@ -15,6 +16,7 @@ class Element;
 namespace Casino::Client::Framework {
 
 class IDemoView;
+struct GameContext;
 
 // An instant card screen's balance, which may be unknown but is never taken for zero. In demo
 // play it is the practice credits, unknown until the practice session has opened; otherwise the
@@ -33,12 +35,18 @@ public:
     // Demo play is the one the screen's context shows; without one, the process's.
     BalanceWatch(Platform::Ui::Element* host, Read read, Changed onChange, std::shared_ptr<IDemoView> demo);
     BalanceWatch(Platform::Ui::Element* host, Read read, Changed onChange);
+    // A screen's watch: demo play is its context's, and nothing answers once life has ended.
+    BalanceWatch(const GameContext& context, const Platform::Lifetime& life, Platform::Ui::Element* host,
+                 Read read, Changed onChange);
     ~BalanceWatch();
     BalanceWatch(const BalanceWatch&) = delete;
     BalanceWatch& operator=(const BalanceWatch&) = delete;
 
     // Binds the demo credits, or reads the wallet and keeps asking until it answers.
     void Start();
+    // Reads the wallet once more (a reply left the balance in doubt), and keeps asking while it
+    // is unknown; nothing in demo play.
+    void Ask();
     // A balance the server reported otherwise (a settled bet); ends the retries.
     void Learn(const Platform::Decimal& balance);
     [[nodiscard]] const std::optional<Platform::Decimal>& Balance() const;
@@ -47,7 +55,6 @@ public:
 
 private:
     struct State;
-    void Ask();
 
     std::shared_ptr<State> _state;
 };
