@@ -175,8 +175,7 @@ void BlackjackScreen::OnDisable()
     _life.End();
     if (_tick) _tick->Cancel();
     _tick.reset();
-    if (_balanceRetry) _balanceRetry->Cancel();
-    _balanceRetry.reset();
+    _wallet.reset();
     _flow.Cancel();
     if (_client) _client->Dispose();
     _client.reset();
@@ -254,17 +253,13 @@ void BlackjackScreen::StartTable()
     if (!_client) _client = std::make_shared<BlackjackLiveClient>(_context.Api);
     _view = BlackjackView::Nothing();
     (void)Render(false);
-    // Practice credits read zero until the demo session has opened: unknown, not empty.
-    _demoBalance = _context.Demo->BindCredits(_root.get(), _life.Bind([this](const Decimal& credits) {
-        if (_context.Demo->SessionOpen())
-            SetCredits(credits);
-        else
-            ShowBalanceUnknown();
-    }));
-    if (!_demoBalance) {
-        ShowBalanceUnknown();
-        AskBalance();
-    }
+    _wallet = std::make_unique<Client::Framework::BalanceWatch>(
+        _context, _life, _root.get(),
+        [this](std::function<void(const std::string&)> done) {
+            if (_client) _client->Balance(std::move(done));
+        },
+        [this](const std::optional<Decimal>& balance) { ShowBalance(balance); });
+    _wallet->Start();
     _client->Resume(Guard<BlackjackView>([this](BlackjackView view) {
         if (view.Failed() || view.State == BlackjackState::Idle || _flow.Busy()) return;
         ResetTable();
@@ -272,29 +267,6 @@ void BlackjackScreen::StartTable()
     }));
     RefreshHistory();
     RefreshWins();
-}
-
-// An unknown balance is not zero: it reads as unavailable and is asked for again until an answer
-// comes, and meanwhile the server alone decides whether a stake is covered.
-void BlackjackScreen::AskBalance()
-{
-    if (!_client || _demoBalance) return;
-    _client->Balance(Guard<const std::string&>([this](const std::string& wire) {
-        if (wire.empty()) return;
-        if (const auto value = Decimal::TryParse(wire)) SetBalance(*value);
-    }));
-    if (_balanceRetry || !_root) return;
-    auto retry = [this] {
-        if (_balance) {
-            _balanceRetry->Cancel();
-            return;
-        }
-        AskBalance();
-    };
-    _balanceRetry = _root->Schedule()
-                        .Execute(_life.Bind(std::move(retry)))
-                        .StartingIn(BalanceRetryMs)
-                        .Every(BalanceRetryMs);
 }
 
 // ---- requests
@@ -337,7 +309,8 @@ void BlackjackScreen::ApplyView(const BlackjackView& view, bool animate, Request
 {
     if (_flow.Refused(view, request)) {
         // No open hand was found behind an unreadable bet reply: the stake may still have moved.
-        if (request == Request::Deal && view.Error == InstantReplies::kMalformedResponse) AskBalance();
+        if (request == Request::Deal && view.Error == InstantReplies::kMalformedResponse && _wallet)
+            _wallet->Ask();
         return;
     }
     _view = view;
@@ -353,12 +326,12 @@ void BlackjackScreen::ApplyView(const BlackjackView& view, bool animate, Request
     if (!_view.Balance.empty()) balance = Decimal::TryParse(_view.Balance);
     _revealing = animate && _view.State == BlackjackState::Settled;
     if (!_revealing) _flow.Release();
-    if (balance && !_revealing) SetBalance(*balance);
+    if (balance && !_revealing) LearnBalance(*balance);
     const int64_t finish = Render(animate);
     auto land = [this, balance, revealed = _revealing] {
         _revealing = false;
         _flow.Release();
-        if (balance && revealed) SetBalance(*balance);
+        if (balance && revealed) LearnBalance(*balance);
         _flow.SetBusy(false);
         RenderDock();
         if (revealed) RenderStatus();
@@ -496,29 +469,29 @@ void BlackjackScreen::ClearError()
     if (_slip) _slip->ClearError();
 }
 
-void BlackjackScreen::SetBalance(const Decimal& value)
+// An unknown balance is not zero: it reads as unavailable while the watch keeps asking, and
+// meanwhile the server alone decides whether a stake is covered.
+void BlackjackScreen::ShowBalance(const std::optional<Decimal>& balance)
 {
-    if (_context.Demo->IsActive()) return;
-    _balance = value;
-    SetText("balance-amount", Money::BalanceFigure(value));
+    if (balance && _context.OnDemo()) {
+        // Practice credits follow a bet as soon as it is answered: they wait for its cards too.
+        _flow.ShowOrHold([this, credits = *balance] {
+            _balance = credits;
+            SetText("balance-amount", Money::ToDisplay(credits));
+            RenderSlip();
+        });
+        return;
+    }
+    _balance = balance;
+    SetText("balance-amount", balance ? Money::BalanceFigure(*balance) : std::string(Money::kNoFigure));
     RenderSlip();
 }
 
-void BlackjackScreen::SetCredits(const Decimal& credits)
+// A reply's figure is the wallet's: in demo play the credits come from the demo view alone.
+void BlackjackScreen::LearnBalance(const Decimal& balance)
 {
-    // Practice credits follow a bet as soon as it is answered: they wait for its cards too.
-    _flow.ShowOrHold([this, credits] {
-        _balance = credits;
-        SetText("balance-amount", Money::ToDisplay(credits));
-        RenderSlip();
-    });
-}
-
-void BlackjackScreen::ShowBalanceUnknown()
-{
-    _balance.reset();
-    SetText("balance-amount", Money::kNoFigure);
-    RenderSlip();
+    if (_context.OnDemo() || !_wallet) return;
+    _wallet->Learn(balance);
 }
 
 // ---- the turn clock, for a client that sends a decision deadline

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameArt/Table/Card.h"
+#include "GameKit/Framework/BalanceWatch.h"
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/InstantTableFlow.h"
 #include "GameKit/Framework/NamedLookups.h"
@@ -69,7 +70,7 @@ public:
     static constexpr float LossVolume = 0.45f;
     static constexpr std::size_t HandSlots = 4;
     // An unknown balance is asked for again this often while the table is open.
-    static constexpr int64_t BalanceRetryMs = 5000;
+    static constexpr int64_t BalanceRetryMs = Client::Framework::BalanceWatch::RetryMs;
     static constexpr std::array<std::string_view, 2> RestExampleDealer{"Kd", "9s"};
     static constexpr std::array<std::string_view, 2> RestExamplePlayer{"Qh", "9c"};
     static constexpr int32_t RestExampleDealerTotal = 19;
@@ -127,7 +128,6 @@ private:
     void Bind(Platform::Ui::Element& root);
     void Wire();
     void StartTable();
-    void AskBalance();
     void RequestDeal();
     void Act(const std::string& action, const std::optional<std::string>& amount);
     void Send(Request request, const std::function<void(std::function<void(BlackjackView)>)>& call);
@@ -141,9 +141,8 @@ private:
     void ShowBusy(bool busy);
     void ShowError(const std::string& text);
     void ClearError();
-    void SetBalance(const Platform::Decimal& value);
-    void SetCredits(const Platform::Decimal& credits);
-    void ShowBalanceUnknown();
+    void ShowBalance(const std::optional<Platform::Decimal>& balance);
+    void LearnBalance(const Platform::Decimal& balance);
     void RenderTurnClock();
     void TickTurnClock();
     void After(int64_t ms, std::function<void()> fn);
@@ -199,8 +198,9 @@ private:
     std::string _celebratedBetId;
     // The bet whose missing insurance offer was already read again.
     std::string _rereadBetId;
+    // The balance as shown (practice credits wait for a bet's cards); the watch holds the latest.
     std::optional<Platform::Decimal> _balance;
-    bool _demoBalance = false;
+    std::unique_ptr<Client::Framework::BalanceWatch> _wallet;
     bool _started = false;
     // A settled view's cards are still turning: its verdict, slip and balance wait for them.
     bool _revealing = false;
@@ -226,7 +226,6 @@ private:
     bool _ghostIsExample = false;
 
     std::optional<Platform::Ui::ScheduledItem> _tick;
-    std::optional<Platform::Ui::ScheduledItem> _balanceRetry;
     double _turnWindowMs = 0;
     std::vector<Platform::Subscription> _clicks;
     Client::Framework::GameContext _context;
