@@ -131,8 +131,9 @@ public:
 
     // A refused reply leaves the table as it was: figures released, not busy, the refusal's text
     // (none for a request a session change stopped), and a step refused because its bet moved on
-    // reads the bet again. False for an answer that is no refusal.
-    bool Refused(const TView& view, Request request)
+    // reads the bet again. False for an answer that is no refusal. A table whose bet is answered
+    // by another record than its steps (`Failed()`, `Error`, `Message` too) hands that one in.
+    template <typename TReply = TView> bool Refused(const TReply& view, Request request)
     {
         if (!view.Failed()) return false;
         Release();

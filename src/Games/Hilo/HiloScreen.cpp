@@ -102,6 +102,7 @@ const ErrorTexts& Texts()
 HiloScreen::HiloScreen(Client::Framework::GameContext context)
     : _stake(DefaultStake), _minStake(MinStake), _maxStake(0), _context(std::move(context))
 {
+    _flow.SetHooks(Flow::HooksOf(*this, Texts(), Texts(), nullptr));
 }
 
 HiloScreen::~HiloScreen() = default;
@@ -166,9 +167,8 @@ void HiloScreen::OnDisable()
 {
     AudioService::StopLoop();
     _life.End();
-    _join.Cancel();
-    if (_balanceRetry) _balanceRetry->Cancel();
-    _balanceRetry.reset();
+    _flow.Cancel();
+    _wallet.reset();
     _subscriptions.clear();
     _slip.reset();
     if (_client) _client->Dispose();
@@ -189,7 +189,7 @@ void HiloScreen::Bind()
     _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion);
     _slip->SetTickVolume(StakeTickVolume);
     // Stakes stay put while a chain is open and while a bet request is out.
-    _slip->CanChange = [this] { return _state != HiloBetState::Open && !_placing; };
+    _slip->CanChange = [this] { return _state != HiloBetState::Open && !_flow.Busy(); };
     _subscriptions.push_back(_slip->Changed.Subscribe([this](const Decimal& stake) { SetStake(stake); }));
     _subscriptions.push_back(_slip->ActionPressed.Subscribe([this] { OnAction(); }));
     if (Button* toggle = FindButton("context-toggle"))
@@ -223,17 +223,13 @@ void HiloScreen::StartScreen()
 {
     if (_client) return;
     _client = _preset ? _preset : std::make_shared<HiloLiveClient>(_context.Api);
-    // Practice credits read zero until the demo session has opened: unknown, not empty.
-    _demoBalance = _context.Demo->BindCredits(_root.get(), _life.Bind([this](const Decimal& credits) {
-        if (_context.Demo->SessionOpen())
-            SetBalance(credits);
-        else
-            ShowBalanceUnknown();
-    }));
-    if (!_demoBalance) {
-        ShowBalanceUnknown();
-        AskBalance();
-    }
+    _wallet = std::make_unique<Client::Framework::BalanceWatch>(
+        _context, _life, _root.get(),
+        [this](std::function<void(const std::string&)> done) {
+            if (_client) _client->Balance(std::move(done));
+        },
+        [this](const std::optional<Decimal>& balance) { ShowBalance(balance); });
+    _wallet->Start();
     _client->StakeBounds(Guard<const std::string&, const std::string&>(
         [this](const std::string& min, const std::string& max) { AdoptBounds(min, max); }));
     _client->History(HistoryDepth,
@@ -249,29 +245,10 @@ void HiloScreen::OnAppResumed()
 {
     if (_context.Demo->IsActive())
         _context.Demo->Refresh();
-    else
-        AskBalance();
+    else if (_wallet)
+        _wallet->Ask();
     if (_state == HiloBetState::Open || !_client) return;
     _client->CheckOpen(Guard<HiloBetPlaced>([this](HiloBetPlaced placed) { AdoptOpenBet(placed); }), nullptr);
-}
-
-// An unknown balance is not zero: it reads as unavailable and is asked for again until an answer
-// comes, and meanwhile the server alone decides whether a stake is covered.
-void HiloScreen::AskBalance()
-{
-    if (!_client || _demoBalance) return;
-    _client->Balance(Guard<const std::string&>([this](const std::string& wire) {
-        if (const auto value = Decimal::TryParse(wire)) SetBalance(*value);
-    }));
-    if (_balanceRetry || !_root) return;
-    auto retry = [this] {
-        if (_balance) return;
-        AskBalance();
-    };
-    _balanceRetry = _root->Schedule()
-                        .Execute(_life.Bind(std::move(retry)))
-                        .StartingIn(BalanceRetryMs)
-                        .Every(BalanceRetryMs);
 }
 
 // ---- the stake
@@ -280,7 +257,7 @@ void HiloScreen::AskBalance()
 // and the minimum wins over the balance.
 void HiloScreen::SetStake(Decimal value)
 {
-    if (_state == HiloBetState::Open || _placing) return;
+    if (_state == HiloBetState::Open || _flow.Busy()) return;
     if (value < _minStake) value = _minStake;
     if (_maxStake > Decimal::Zero && value > _maxStake) value = _maxStake;
     if (_balance && *_balance > Decimal::Zero && value > *_balance) value = *_balance;
@@ -339,16 +316,16 @@ void HiloScreen::Render()
     if (action != nullptr) action->EnableClass(kCashOutClass, banked);
     if (banked) {
         SetActionText("CASH OUT", Money::Amount(LiveValue()));
-        if (action != nullptr) action->SetEnabled(!_busy && !_placing);
+        if (action != nullptr) action->SetEnabled(!_flow.Busy());
     } else if (live) {
         SetActionText("MAKE A CALL", "");
         if (action != nullptr) action->SetEnabled(false);
     } else {
         SetActionText(_context.Demo->ActionLabel("PLACE BET"), Money::Amount(_stake));
-        if (action != nullptr) action->SetEnabled(!_placing);
+        if (action != nullptr) action->SetEnabled(!_flow.Busy());
     }
     for (std::string_view name : {StakeSlip::kMinusName, StakeSlip::kPlusName})
-        if (Button* step = FindButton(name)) step->SetEnabled(!live && !_placing);
+        if (Button* step = FindButton(name)) step->SetEnabled(!live && !_flow.Busy());
     SetCallsEnabled(live);
     RenderDeckLine();
 }
@@ -363,23 +340,14 @@ void HiloScreen::OnAction()
 
 void HiloScreen::RequestBet()
 {
-    if (!_client || _placing || !_context.MayPlay()) return;
-    if (_balance && _stake > *_balance) {
-        ShowError(std::string(kOverBalance));
-        _context.Demo->NoteOutOfCredits();
-        return;
-    }
-    Haptics::Play(HapticStrength::Light, 1);
-    SetLoading(true);
-    ClearError();
+    if (!_client || !_flow.MayBet()) return;
+    if (!_flow.Covers(_stake, _balance, kOverBalance, kOverBalance)) return;
+    _fromSlip = true;
+    _flow.Begin();
     _client->PlaceBet(Money::ToWire(_stake), Guard<HiloBetPlaced>([this](HiloBetPlaced placed) {
-                          SetLoading(false);
-                          if (placed.Failed()) {
-                              // A request stopped by a change of session shows nothing.
-                              if (placed.Error != Live::LiveGameClient::kCancelledCode)
-                                  ShowError(Describe(placed.Error, placed.Message));
-                              return;
-                          }
+                          if (_flow.Refused(placed, Request::Deal)) return;
+                          _flow.Release();
+                          _flow.SetBusy(false);
                           AudioService::Play(GameSound::ChipPlace, ChipVolume);
                           AdoptOpenBet(placed);
                       }));
@@ -423,7 +391,7 @@ void HiloScreen::AdoptOpenBet(const HiloBetPlaced& placed)
     HideVerdict();
     ClearError();
     SetStatus(placed.Resumed ? kAskResumed : kAsk, "");
-    if (!placed.Balance.empty()) SetBalance(Money::Parse(placed.Balance));
+    if (!placed.Balance.empty()) LearnBalance(Money::Parse(placed.Balance));
     PlaceCard(_view.Current);
     LayoutCards();
     RenderDeckLine();
@@ -440,10 +408,9 @@ void HiloScreen::SetMultiplierReadout(const Decimal& multiplier)
     }
 }
 
-void HiloScreen::SetLoading(bool on)
+void HiloScreen::ShowBusy(bool busy)
 {
-    _placing = on;
-    if (_slip) _slip->SetBusy(on);
+    if (_slip) _slip->SetBusy(busy && _fromSlip);
     Render();
 }
 
@@ -459,20 +426,23 @@ void HiloScreen::ClearError()
     if (_slip) _slip->ClearError();
 }
 
-void HiloScreen::SetBalance(const Decimal& value)
+// An unknown balance is not zero: it reads as unavailable while the watch keeps asking, caps no
+// stake, and meanwhile the server alone decides whether a stake is covered.
+void HiloScreen::ShowBalance(const std::optional<Decimal>& balance)
 {
-    _balance = value;
+    _balance = balance;
     if (_slip) _slip->SetBalance(MaxStakeOffer());
-    SetText("balance-amount", Money::BalanceFigure(value));
-    SetText("slip-hint", Money::BalanceLine(value));
+    SetText("balance-amount", balance ? Money::BalanceFigure(*balance) : std::string(Money::kNoFigure));
+    SetText("slip-hint", balance ? Money::BalanceLine(*balance) : std::string(kBalanceUnknown));
 }
 
-void HiloScreen::ShowBalanceUnknown()
+// A reply's balance (practice credits too) ends the watch's asking; the probes run without one.
+void HiloScreen::LearnBalance(const Decimal& balance)
 {
-    _balance.reset();
-    if (_slip) _slip->SetBalance(MaxStakeOffer());
-    SetText("balance-amount", Money::kNoFigure);
-    SetText("slip-hint", kBalanceUnknown);
+    if (_wallet)
+        _wallet->Learn(balance);
+    else
+        ShowBalance(balance);
 }
 
 void HiloScreen::SetStatus(std::string_view text, std::string_view modifier)

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "GameArt/Table/Card.h"
-#include "GameKit/Framework/BeatReplyJoin.h"
+#include "GameKit/Framework/BalanceWatch.h"
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/HistoryStrip.h"
+#include "GameKit/Framework/InstantTableFlow.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "Games/Hilo/HiloRecords.h"
 #include "Games/Hilo/IHiloClient.h"
@@ -66,7 +67,7 @@ public:
     static const Platform::Decimal QuickAdd;     // 100
     static constexpr int32_t HistoryDepth = 10;
     // An unknown balance is asked for again this often while the layer is open.
-    static constexpr int64_t BalanceRetryMs = 5000;
+    static constexpr int64_t BalanceRetryMs = Client::Framework::BalanceWatch::RetryMs;
     static constexpr float StakeTickVolume = 0.45f;
     static constexpr float ChipVolume = 0.9f;
     static constexpr float TapVolume = 0.5f;
@@ -144,7 +145,7 @@ public:
     [[nodiscard]] HiloBetState State() const { return _state; }
     [[nodiscard]] const Platform::Decimal& Stake() const { return _stake; }
     [[nodiscard]] const std::optional<Platform::Decimal>& Balance() const { return _balance; }
-    [[nodiscard]] bool Busy() const { return _busy; }
+    [[nodiscard]] bool Busy() const { return _flow.Busy(); }
     [[nodiscard]] const std::vector<PlayedCard>& Fan() const { return _fan; }
     [[nodiscard]] std::string_view ProbeTypeStep() const { return _typeStep; }
     [[nodiscard]] float ProbeCardWidth() const { return _probeW; }
@@ -191,11 +192,13 @@ protected:
     void OnDisable() override;
 
 private:
+    using Flow = Client::Framework::InstantTableFlow<HiloStep>;
+    using Request = Flow::Request;
+
     // ---- lifecycle, stake and slip (HiloScreen.cpp)
     void Bind();
     void StartScreen();
     void OnAppResumed();
-    void AskBalance();
     void SetStake(Platform::Decimal value);
     [[nodiscard]] Platform::Decimal MaxStakeOffer() const;
     void AdoptBounds(const std::string& min, const std::string& max);
@@ -203,11 +206,11 @@ private:
     void OnAction();
     void RequestBet();
     void AdoptOpenBet(const HiloBetPlaced& placed);
-    void SetLoading(bool on);
+    void ShowBusy(bool busy);
     void ShowError(const std::string& text);
     void ClearError();
-    void SetBalance(const Platform::Decimal& value);
-    void ShowBalanceUnknown();
+    void ShowBalance(const std::optional<Platform::Decimal>& balance);
+    void LearnBalance(const Platform::Decimal& balance);
     void SetStatus(std::string_view text, std::string_view modifier);
     void SetActionText(std::string_view label, std::string_view value);
     void SetMultiplierReadout(const Platform::Decimal& multiplier);
@@ -270,6 +273,8 @@ private:
     [[nodiscard]] std::function<void(A...)> Guard(std::type_identity_t<std::function<void(A...)>> fn) const;
     [[nodiscard]] int32_t ChildCount(std::string_view name) const;
 
+    // The flow draws the busy state and the error line through the screen's own methods.
+    friend Flow;
     // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
     friend class Client::Framework::NamedLookups<HiloScreen>;
     [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
@@ -287,11 +292,10 @@ private:
     Platform::Decimal _maxStake;
     Platform::Decimal _multiplier;
     int32_t _turnsTaken = 0;
-    bool _busy = false;
-    // A bet request is out: the stake stays as sent until it answers.
-    bool _placing = false;
+    // The request in flight went out from the slip (a bet, a cash-out), which shows it loading; a
+    // call shows on the calls alone.
+    bool _fromSlip = false;
     bool _illustration = false;
-    bool _demoBalance = false;
     std::vector<PlayedCard> _fan;
     std::map<HiloCall, std::weak_ptr<Platform::Ui::Button>> _callButtons;
     std::map<HiloCall, std::weak_ptr<Platform::Ui::Label>> _callPays;
@@ -308,12 +312,14 @@ private:
     std::optional<Client::Framework::HistoryStrip> _history;
     std::shared_ptr<Table::PlayingCardElement> _handCard;
     std::shared_ptr<Table::FeltArtElement> _feltArt;
-    Client::Framework::BeatReplyJoin<HiloStep> _join;
-    std::optional<Platform::Ui::ScheduledItem> _balanceRetry;
+    std::unique_ptr<Client::Framework::BalanceWatch> _wallet;
     std::vector<Platform::Subscription> _subscriptions;
     Client::Framework::GameContext _context;
     // Ended when the screen is disabled: every timer and reply is bound to it.
     Platform::Lifetime _life;
+    // One request in flight (a bet, a call, a cash-out or a read after a contradiction): stakes,
+    // calls and the slip's action wait for it.
+    Flow _flow{_context, _life};
 };
 
 template <typename... A>

@@ -9,7 +9,6 @@
 #include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/PlayingCardElement.h"
-#include "GameKit/Live/LiveGameClient.h"
 #include "Games/Hilo/HiloDeck.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -83,7 +82,7 @@ bool HiloScreen::ServerPriced() const
 
 void HiloScreen::SetCallsEnabled(bool flag)
 {
-    const bool live = flag && _state == HiloBetState::Open && !_busy;
+    const bool live = flag && _state == HiloBetState::Open && !_flow.Busy();
     for (const auto& [call, weak] : _callButtons) {
         auto button = weak.lock();
         if (!button) continue;
@@ -130,25 +129,23 @@ void HiloScreen::SetCallsEnabled(bool flag)
 
 void HiloScreen::OnCall(HiloCall call)
 {
-    if (_state != HiloBetState::Open || _busy || !_client || !IsOffered(call)) return;
-    _busy = true;
-    SetCallsEnabled(false);
-    Render();
+    if (_state != HiloBetState::Open || _flow.Busy() || !_client || !IsOffered(call)) return;
+    // A call leaves the error line as it is: only a new bet clears it.
+    _fromSlip = false;
+    _flow.SetBusy(true);
     Haptics::Play(HapticStrength::Light, 1);
     AudioService::Play(GameSound::Button, TapVolume);
     BeginCharge();
-    auto reply = _join.Begin(_root.get(), _motion ? MotionMs(_motion->RevealMs()) : 1,
-                             [this](HiloStep step) { ApplyStep(step); });
-    _client->Call(_betId, call, Guard<HiloStep>(std::move(reply)));
+    _client->Call(_betId, call,
+                  _flow.Join(_root.get(), _motion ? MotionMs(_motion->RevealMs()) : 1,
+                             [this](HiloStep step) { ApplyStep(step); }));
 }
 
 void HiloScreen::ApplyStep(const HiloStep& step)
 {
     // 1. A refusal leaves the chain as it was.
-    if (step.Failed()) {
-        _busy = false;
+    if (_flow.Refused(step, Request::Step)) {
         EndCharge();
-        if (step.Error != Live::LiveGameClient::kCancelledCode) ShowError(Describe(step.Error, step.Message));
         SetCallsEnabled(true);
         Render();
         return;
@@ -169,7 +166,7 @@ void HiloScreen::ApplyStep(const HiloStep& step)
 // The bet's state decides how a step ends; the call's own flag only words an open chain's step.
 void HiloScreen::AfterTurn(const HiloStep& step)
 {
-    _busy = false;
+    _flow.SetBusy(false);
     switch (step.State) {
     case HiloBetState::Void:
         OnVoid(step);
@@ -220,11 +217,11 @@ void HiloScreen::ReadAfterContradiction(const HiloStep& step)
         GoOn();
         return;
     }
-    _busy = true;
-    Render();
+    _fromSlip = false;
+    _flow.SetBusy(true);
     const std::string betId = step.BetId.empty() ? _betId : step.BetId;
     _client->Read(betId, Guard<HiloStep>([this, betId](HiloStep read) {
-                      _busy = false;
+                      _flow.SetBusy(false);
                       if (_state != HiloBetState::Open || _betId != betId) return;
                       if (read.Failed() || read.State == HiloBetState::Open ||
                           read.State == HiloBetState::Idle) {
@@ -244,23 +241,18 @@ void HiloScreen::ReadAfterContradiction(const HiloStep& step)
 
 void HiloScreen::RequestCashOut()
 {
-    if (!_client || _state != HiloBetState::Open || _busy) return;
+    if (!_client || _state != HiloBetState::Open || _flow.Busy()) return;
     if (_view.Step < 1) {
         ShowError("Make at least one call first.");
         return;
     }
     Haptics::Play(HapticStrength::Medium, 1);
     AudioService::Play(GameSound::Button, TapVolume);
-    _busy = true;
-    SetLoading(true);
+    _fromSlip = true;
+    _flow.SetBusy(true);
     _client->CashOut(_betId, Guard<HiloStep>([this](HiloStep step) {
-                         _busy = false;
-                         SetLoading(false);
-                         if (step.Failed()) {
-                             if (step.Error != Live::LiveGameClient::kCancelledCode)
-                                 ShowError(Describe(step.Error, step.Message));
-                             return;
-                         }
+                         if (_flow.Refused(step, Request::Step)) return;
+                         _flow.SetBusy(false);
                          switch (step.State) {
                          case HiloBetState::Void:
                              OnVoid(step);
@@ -348,7 +340,7 @@ void HiloScreen::OnVoid(const HiloStep& step)
 
 void HiloScreen::AfterSettlement(const HiloStep& step)
 {
-    if (!step.Balance.empty()) SetBalance(Money::Parse(step.Balance));
+    if (!step.Balance.empty()) LearnBalance(Money::Parse(step.Balance));
     LayoutCards();
     RenderContext();
     SetCallsEnabled(false);

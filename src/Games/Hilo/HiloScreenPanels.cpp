@@ -347,7 +347,8 @@ void HiloScreen::ProbeLayout(float width, float height)
 
 void HiloScreen::ProbeBeginCall(HiloCall)
 {
-    _busy = true;
+    _fromSlip = false;
+    _flow.SetBusy(true);
     SetCallsEnabled(false);
     BeginCharge();
 }
