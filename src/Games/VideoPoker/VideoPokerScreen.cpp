@@ -9,7 +9,6 @@
 #include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Framework/ErrorTexts.h"
-#include "GameKit/Framework/InstantReplies.h"
 #include "GameKit/Framework/ScreenInstall.h"
 #include "GameKit/Framework/ScreenTimers.h"
 #include "GameKit/Framework/StakeSlip.h"
@@ -31,11 +30,9 @@ namespace Casino::Games::VideoPoker {
 using Client::Feel::AudioService;
 using Client::Feel::GameSound;
 using Client::Feel::Haptics;
-using Client::Feel::HapticStrength;
 using Client::Feel::HeatTier;
 using Client::Feel::MultiplierHeat;
 using Client::Framework::ErrorTexts;
-using Client::Framework::InstantReplies;
 using Client::Framework::StakeSlip;
 using Platform::Decimal;
 using Platform::Ui::Button;
@@ -109,6 +106,7 @@ VideoPokerScreen::VideoPokerScreen(Client::Framework::GameContext context)
     : _stake(DefaultStake), _minStake(FallbackMinStake), _maxStake(0), _stakeInFlight(0), _stakedTotal(0),
       _returnedTotal(0), _context(std::move(context))
 {
+    _flow.SetHooks(Flow::HooksOf(*this, Texts(), Texts(), [this] { EndDeadHand(); }));
 }
 
 VideoPokerScreen::~VideoPokerScreen() = default;
@@ -171,9 +169,8 @@ void VideoPokerScreen::OnDisable()
 {
     AudioService::StopLoop();
     _life.End();
-    if (_balanceRetry) _balanceRetry->Cancel();
-    _balanceRetry.reset();
-    _join.Cancel();
+    _wallet.reset();
+    _flow.Cancel();
     if (_client) _client->Dispose();
     _client.reset();
     _subscriptions.clear();
@@ -229,14 +226,13 @@ void VideoPokerScreen::StartMachine()
     if (_started) return;
     _started = true;
     if (!_client) _client = std::make_shared<VideoPokerLiveClient>(_context.Api);
-    // Practice credits read zero until the demo session has opened: unknown, not empty.
-    _demoBalance = _context.Demo->BindCredits(_root.get(), _life.Bind([this](const Decimal& credits) {
-        SetBalance(_context.Demo->SessionOpen() ? std::optional<Decimal>(credits) : std::nullopt);
-    }));
-    if (!_demoBalance) {
-        SetBalance(std::nullopt);
-        AskBalance();
-    }
+    _wallet = std::make_unique<Client::Framework::BalanceWatch>(
+        _context, _life, _root.get(),
+        [this](std::function<void(const std::string&)> done) {
+            if (_client) _client->Balance(std::move(done));
+        },
+        [this](const std::optional<Decimal>& balance) { SetBalance(balance); });
+    _wallet->Start();
     _client->StakeBounds(
         _life.Bind([this](const std::string& min, const std::string& max) { AdoptBounds(min, max); }));
     if (Element* stage = _root->Q<Element>({}, "vp-screen__stage"))
@@ -254,28 +250,6 @@ void VideoPokerScreen::StartMachine()
     RenderLimits();
     Render();
     _client->CheckOpen(Guard<VpView>([this](VpView view) { ResumeHand(view); }));
-}
-
-// An unknown balance is asked for again until an answer comes; meanwhile the server alone
-// decides whether a stake is covered.
-void VideoPokerScreen::AskBalance()
-{
-    if (!_client || _demoBalance) return;
-    _client->Balance(Guard<const std::string&>([this](const std::string& wire) {
-        if (const auto value = Wire(wire)) SetBalance(*value);
-    }));
-    if (_balanceRetry || !_root) return;
-    auto retry = [this] {
-        if (_balance) {
-            _balanceRetry->Cancel();
-            return;
-        }
-        AskBalance();
-    };
-    _balanceRetry = _root->Schedule()
-                        .Execute(_life.Bind(std::move(retry)))
-                        .StartingIn(BalanceRetryMs)
-                        .Every(BalanceRetryMs);
 }
 
 // ---- stake
@@ -321,7 +295,7 @@ void VideoPokerScreen::Render()
                          holding ? std::string() : Money::Amount(_stake));
         if (Element* slip = _slip->Root()) slip->EnableClass(kHoldingClass, holding);
     }
-    Enable("slip-action", !busy && !_loading);
+    Enable("slip-action", !busy && !_flow.Busy());
     const bool canStake = _state == VpState::Idle || _state == VpState::Settled;
     for (std::string_view name :
          {"slip-minus", "slip-plus", "slip-half", "slip-double", "slip-plus20", "slip-max"})
@@ -342,19 +316,13 @@ void VideoPokerScreen::OnAction()
 
 void VideoPokerScreen::Deal()
 {
-    if (!_context.MayPlay()) return;
+    if (!_flow.MayBet()) return;
     // Only a balance the server has told us about can refuse a stake here.
-    if (_balance && _stake > *_balance) {
-        ShowError(std::string(kNotEnough));
-        _context.Demo->NoteOutOfCredits();
-        return;
-    }
-    ClearError();
+    if (!_flow.Covers(_stake, _balance, kNotEnough, kNotEnough)) return;
     _state = VpState::Dealing;
     _settlePainted = false;
     _stakeInFlight = _stake;
-    SetLoading(true);
-    Haptics::Play(HapticStrength::Light, 1);
+    _flow.Begin();
     AudioService::Play(GameSound::ChipPlace, ChipVolume);
     ClearSampleHand();
     ClearSettledPaint();
@@ -368,21 +336,18 @@ void VideoPokerScreen::Deal()
         card->DealFaceDown();
     RenderHolds();
     RenderShelves();
-    auto reply = _join.Begin(_root.get(), RevealMs(), [this](VpView view) { ApplyDeal(view); });
-    _client->Deal(Money::ToWire(_stake), Guard<VpView>(reply));
+    _client->Deal(Money::ToWire(_stake),
+                  _flow.Join(_root.get(), RevealMs(), [this](VpView view) { ApplyDeal(view); }));
     RenderVerdictRow();
     Render();
 }
 
 void VideoPokerScreen::ApplyDeal(const VpView& view)
 {
-    if (view.Failed()) {
-        SetLoading(false);
+    if (_flow.Refused(view, Request::Deal)) {
         _state = VpState::Idle;
         _stakeInFlight = Decimal(0);
         SetPhase("READY", {});
-        // A request stopped by a change of session shows nothing.
-        if (view.Error != Live::LiveGameClient::kCancelledCode) ShowError(Describe(view.Error, view.Message));
         RenderHolds();
         RenderVerdictRow();
         Render();
@@ -390,7 +355,8 @@ void VideoPokerScreen::ApplyDeal(const VpView& view)
     }
     _betId = view.BetId;
     _state = VpState::Holding;
-    SetLoading(false);
+    _flow.Release();
+    _flow.SetBusy(false);
     if (const auto stake = Wire(view.Stake)) {
         _stakeInFlight = *stake;
         if (view.Resumed && *stake > Decimal(0)) _stake = *stake;
@@ -430,7 +396,7 @@ void VideoPokerScreen::ApplyDeal(const VpView& view)
                   "and before this hold."
                 : "The deal is already " + std::string(VpHands::LabelOf(view.DealtCategory)) +
                       ". Only the hand AFTER the draw is paid \u2014 breaking it is your risk.");
-    if (const auto balance = Wire(view.Balance)) SetBalance(*balance);
+    if (const auto balance = Wire(view.Balance)) LearnBalance(*balance);
     RenderHolds();
     RenderShelves();
     RenderVerdictRow();
@@ -440,34 +406,29 @@ void VideoPokerScreen::ApplyDeal(const VpView& view)
 void VideoPokerScreen::Draw()
 {
     if (_betId.empty()) return;
-    ClearError();
     _state = VpState::Drawing;
-    SetLoading(true);
-    Haptics::Play(HapticStrength::Light, 1);
+    _flow.Begin();
     AudioService::Play(GameSound::Button, DrawTapVolume);
     AudioService::StartLoop(GameSound::Rising, DrawLoopPitch, DrawLoopVolume);
     SetPhase("DRAWING", {});
-    auto reply = _join.Begin(_root.get(), RevealMs(), [this](VpView view) { ApplyDraw(view); });
-    _client->Draw(_betId, std::vector<bool>(_holds.begin(), _holds.end()), Guard<VpView>(reply));
+    _client->Draw(_betId, std::vector<bool>(_holds.begin(), _holds.end()),
+                  _flow.Join(_root.get(), RevealMs(), [this](VpView view) { ApplyDraw(view); }));
     Render();
 }
 
 void VideoPokerScreen::ApplyDraw(const VpView& view)
 {
-    if (view.Failed()) {
-        AudioService::StopLoop();
-        SetLoading(false);
-        if (InstantReplies::MeansBetMovedOn(view.Error)) {
-            EndDeadHand(view);
-            return;
-        }
+    if (view.Failed()) AudioService::StopLoop();
+    if (_flow.Refused(view, Request::Step)) {
+        // A hand the server has ended was ended here too (EndDeadHand); any other refusal keeps it.
+        if (_state != VpState::Drawing) return;
         _state = VpState::Holding;
         SetPhase("HOLD, THEN DRAW", kPhaseLive);
-        if (view.Error != Live::LiveGameClient::kCancelledCode) ShowError(Describe(view.Error, view.Message));
         Render();
         return;
     }
-    SetLoading(false);
+    _flow.Release();
+    _flow.SetBusy(false);
     _state = VpState::Settled;
     const bool instant = Instant();
     const std::vector<Table::Card> cards =
@@ -569,7 +530,7 @@ void VideoPokerScreen::Settle(const VpView& view)
     RenderPaidCell(multiplier, payout);
     SetText("deck-note",
             "The draw pile is turned over whole in the rules \u2014 tap the glass to check its order.");
-    if (const auto balance = Wire(view.Balance)) SetBalance(*balance);
+    if (const auto balance = Wire(view.Balance)) LearnBalance(*balance);
     RecordHand(view.Category, multiplier, payout, _stakeInFlight, false);
     _stakeInFlight = Decimal(0);
     RefreshSocial();
@@ -595,7 +556,7 @@ void VideoPokerScreen::SettleVoid(const VpView& view)
     SetPhase("HAND VOID \u2014 STAKE RETURNED", {});
     AudioService::Play(GameSound::CoinShimmer, PushVolume);
     SetText("deck-note", "This hand was voided and its stake returned. Deal again when you are ready.");
-    if (const auto balance = Wire(view.Balance)) SetBalance(*balance);
+    if (const auto balance = Wire(view.Balance)) LearnBalance(*balance);
     RecordHand(view.Category, Decimal(0), back, _stakeInFlight, true);
     _stakeInFlight = Decimal(0);
     _betId.clear();
@@ -607,18 +568,18 @@ void VideoPokerScreen::SettleVoid(const VpView& view)
 
 // A draw refused because the hand has already ended on the server (settled, voided, gone):
 // holding on would only refuse every draw again, so the hand ends here and the wallet is read.
-void VideoPokerScreen::EndDeadHand(const VpView& view)
+// The flow has shown the refusal's text.
+void VideoPokerScreen::EndDeadHand()
 {
     _state = VpState::Idle;
     _stakeInFlight = Decimal(0);
     _betId.clear();
     _holds = {};
     SetPhase("READY", {});
-    ShowError(Describe(view.Error, view.Message));
-    if (_demoBalance)
+    if (_context.OnDemo())
         _context.Demo->Refresh();
-    else
-        AskBalance();
+    else if (_wallet)
+        _wallet->Ask();
     RenderHolds();
     RenderShelves();
     RenderVerdictRow();
@@ -657,10 +618,18 @@ void VideoPokerScreen::SetBalance(std::optional<Decimal> value)
     Render();
 }
 
-void VideoPokerScreen::SetLoading(bool loading)
+// A reply's balance ends the watch's asking.
+void VideoPokerScreen::LearnBalance(const Decimal& balance)
 {
-    _loading = loading;
-    if (_slip) _slip->SetBusy(loading);
+    if (_wallet)
+        _wallet->Learn(balance);
+    else
+        SetBalance(balance);
+}
+
+void VideoPokerScreen::ShowBusy(bool busy)
+{
+    if (_slip) _slip->SetBusy(busy);
     Render();
 }
 

@@ -2,8 +2,9 @@
 
 #include "Feel/HeatTier.h"
 #include "GameArt/Table/Card.h"
-#include "GameKit/Framework/BeatReplyJoin.h"
+#include "GameKit/Framework/BalanceWatch.h"
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/Framework/InstantTableFlow.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "Games/VideoPoker/IVideoPokerClient.h"
 #include "Games/VideoPoker/VpView.h"
@@ -66,7 +67,7 @@ public:
     static constexpr float CardAspect = 1.4f;
     static constexpr std::array<std::string_view, 5> SampleHand{"Jh", "4c", "Js", "9d", "Qs"};
     // An unknown balance is asked for again this often while the layer is open.
-    static constexpr int64_t BalanceRetryMs = 5000;
+    static constexpr int64_t BalanceRetryMs = Client::Framework::BalanceWatch::RetryMs;
 
     static constexpr float StakeTickVolume = 0.45f;
     static constexpr float ChipVolume = 0.9f;
@@ -120,10 +121,12 @@ protected:
     void OnDisable() override;
 
 private:
+    using Flow = Client::Framework::InstantTableFlow<VpView>;
+    using Request = Flow::Request;
+
     // ---- flow (VideoPokerScreen.cpp)
     void Bind(Platform::Ui::Element& root);
     void StartMachine();
-    void AskBalance();
     void SetStake(const Platform::Decimal& value);
     void AdoptBounds(const std::string& min, const std::string& max);
     void RenderLimits();
@@ -136,10 +139,11 @@ private:
     void Settle(const VpView& view);
     void SettleVoid(const VpView& view);
     void ResumeHand(const VpView& view);
-    void EndDeadHand(const VpView& view);
+    void EndDeadHand();
     void SetPhase(std::string_view text, std::string_view modifier);
     void SetBalance(std::optional<Platform::Decimal> value);
-    void SetLoading(bool loading);
+    void LearnBalance(const Platform::Decimal& balance);
+    void ShowBusy(bool busy);
     void ShowError(const std::string& message);
     void ClearError();
     [[nodiscard]] bool Instant() const;
@@ -186,6 +190,8 @@ private:
     void RenderRun();
     void RefreshSocial();
 
+    // The flow draws the busy state and the error line through the screen's own methods.
+    friend Flow;
     // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
     friend class Client::Framework::NamedLookups<VideoPokerScreen>;
     [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
@@ -204,16 +210,13 @@ private:
     std::vector<Table::Card> _dealtCards;
     std::string _variant;
     bool _illustration = false;
-    bool _loading = false;
     bool _started = false;
-    bool _demoBalance = false;
     bool _settlePainted = false;
-    std::optional<Platform::Ui::ScheduledItem> _balanceRetry;
+    std::unique_ptr<Client::Framework::BalanceWatch> _wallet;
 
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
     std::unique_ptr<Client::Framework::StakeSlip> _slip;
-    Client::Framework::BeatReplyJoin<VpView> _join;
 
     std::vector<std::shared_ptr<Platform::Ui::Button>> _slots;
     std::vector<std::shared_ptr<Platform::Ui::Element>> _lamps, _shelves;
@@ -237,6 +240,8 @@ private:
     Client::Framework::GameContext _context;
     // Ended when the screen is disabled: every timer and reply is bound to it.
     Platform::Lifetime _life;
+    // One request in flight (the deal or the draw), its reply joined with the reveal beat.
+    Flow _flow{_context, _life};
 };
 
 template <typename T> std::function<void(T)> VideoPokerScreen::Guard(std::function<void(T)> fn) const
