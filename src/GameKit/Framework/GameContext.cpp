@@ -42,6 +42,10 @@ public:
     {
         return Demo::DemoPlay::RefusalReason(slug);
     }
+    [[nodiscard]] int64_t HandleForRefusal(std::string_view demoBetId) override
+    {
+        return Demo::DemoPlay::HandleForRefusal(demoBetId);
+    }
 };
 
 // Demo play switched off, for a context with no application behind it.

@@ -3,6 +3,7 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Core/Decimal.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,13 @@ public:
     [[nodiscard]] virtual Platform::Task<std::optional<std::string>> TopUpAsync() = 0;
     // Why the catalogue refuses demo play of a slug, when it does.
     [[nodiscard]] virtual std::optional<std::string> RefusalReason(std::string_view slug) const = 0;
+    // The bet a refusal names by its demo bet text, as a handle a client reads like a bet id; 0
+    // outside demo play or for a text that names no demo bet. A view without demo bets has none.
+    [[nodiscard]] virtual int64_t HandleForRefusal(std::string_view demoBetId)
+    {
+        (void)demoBetId;
+        return 0;
+    }
 };
 
 // Everything a game screen reaches outside itself, handed to it when it attaches: the clients,

@@ -1,6 +1,5 @@
 #include "Games/Hilo/HiloLiveClient.h"
 
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Framework/InstantReplies.h"
 #include "GameKit/Live/LiveTransport.h"
 #include "Games/Hilo/HiloDeck.h"
@@ -47,8 +46,10 @@ std::optional<std::string> TextOf(const JsonValue& value)
 
 } // namespace
 
-HiloLiveClient::HiloLiveClient(std::shared_ptr<Net::ApiClient> api)
-    : LiveGameClient(std::string(kSlug), std::move(api))
+HiloLiveClient::HiloLiveClient(std::shared_ptr<Net::ApiClient> api,
+                               std::shared_ptr<Client::Framework::IDemoView> demo)
+    : LiveGameClient(std::string(kSlug), std::move(api)),
+      _demo(demo ? std::move(demo) : Client::Framework::GameContext::AppDemo())
 {
 }
 
@@ -214,7 +215,7 @@ void HiloLiveClient::PlaceBet(const std::string& stake, std::function<void(HiloB
             // A refusal that names a bet (a chain already open) resumes that bet when it still is.
             const JsonValue named = details["betId"];
             const int64_t id = named.AsLong(0);
-            const int64_t handle = id > 0 ? id : Demo::DemoPlay::HandleForRefusal(named.AsString(""));
+            const int64_t handle = id > 0 ? id : _demo->HandleForRefusal(named.AsString(""));
             if (handle >= 1) {
                 co_await ResumeOpen(handle, onResult, code, message, token);
                 co_return;

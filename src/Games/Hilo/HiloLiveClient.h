@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Live/LiveGameClient.h"
 #include "Games/Hilo/IHiloClient.h"
 #include "Models/BetRequests.h"
@@ -18,8 +19,10 @@ class HiloLiveClient final : public Live::LiveGameClient, public IHiloClient
 public:
     static constexpr std::string_view kSlug = "hilo";
 
-    // Requests go through api when given, else LiveTransport's client.
-    explicit HiloLiveClient(std::shared_ptr<Net::ApiClient> api = nullptr);
+    // Requests go through api when given, else LiveTransport's client; a refusal's demo bet is
+    // named by the screen's demo view when given, else by the process's.
+    explicit HiloLiveClient(std::shared_ptr<Net::ApiClient> api = nullptr,
+                            std::shared_ptr<Client::Framework::IDemoView> demo = nullptr);
 
     void PlaceBet(const std::string& stake, std::function<void(HiloBetPlaced)> onResult) override;
     void Call(const std::string& betId, HiloCall call, std::function<void(HiloStep)> onResult) override;
@@ -54,6 +57,8 @@ private:
     [[nodiscard]] Platform::Task<> ResumeOpen(int64_t betId, std::function<void(HiloBetPlaced)> onResult,
                                               std::string code, std::optional<std::string> message,
                                               Platform::CancellationToken token);
+
+    std::shared_ptr<Client::Framework::IDemoView> _demo;
 };
 
 } // namespace Casino::Games::Hilo

@@ -222,7 +222,7 @@ void HiloScreen::Bind()
 void HiloScreen::StartScreen()
 {
     if (_client) return;
-    _client = _preset ? _preset : std::make_shared<HiloLiveClient>(_context.Api);
+    _client = _preset ? _preset : std::make_shared<HiloLiveClient>(_context.Api, _context.Demo);
     _wallet = std::make_unique<Client::Framework::BalanceWatch>(
         _context, _life, _root.get(),
         [this](std::function<void(const std::string&)> done) {

@@ -1,6 +1,5 @@
 #include "Games/VideoPoker/VideoPokerLiveClient.h"
 
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Framework/InstantReplies.h"
 #include "GameKit/Live/LiveTransport.h"
 #include "Json/JsonValue.h"
@@ -36,8 +35,10 @@ bool IsCancelled(const Net::ApiException& error)
 
 } // namespace
 
-VideoPokerLiveClient::VideoPokerLiveClient(std::shared_ptr<Net::ApiClient> api)
-    : LiveGameClient(std::string(kSlug), std::move(api))
+VideoPokerLiveClient::VideoPokerLiveClient(std::shared_ptr<Net::ApiClient> api,
+                                           std::shared_ptr<Client::Framework::IDemoView> demo)
+    : LiveGameClient(std::string(kSlug), std::move(api)),
+      _demo(demo ? std::move(demo) : Client::Framework::GameContext::AppDemo())
 {
 }
 
@@ -145,7 +146,7 @@ void VideoPokerLiveClient::Deal(const std::string& stake, std::function<void(VpV
             const JsonValue named = details["betId"];
             int64_t openId = named.AsLong(0);
             if (openId <= 0) {
-                const int64_t handle = Demo::DemoPlay::HandleForRefusal(named.AsString(""));
+                const int64_t handle = _demo->HandleForRefusal(named.AsString(""));
                 if (handle > 0) openId = handle;
             }
             if (openId > 0 || IsOpenBetRefusal(code)) {

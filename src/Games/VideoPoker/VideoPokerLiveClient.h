@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Live/LiveGameClient.h"
 #include "Games/VideoPoker/IVideoPokerClient.h"
 #include "Models/InstantStatus.h"
@@ -26,8 +27,10 @@ public:
     static constexpr std::string_view kSlug = "video_poker_jb";
     static constexpr int32_t kResumeHistoryLimit = 20;
 
-    // Requests go through api when given, else LiveTransport's client.
-    explicit VideoPokerLiveClient(std::shared_ptr<Net::ApiClient> api = nullptr);
+    // Requests go through api when given, else LiveTransport's client; a refusal's demo bet is
+    // named by the screen's demo view when given, else by the process's.
+    explicit VideoPokerLiveClient(std::shared_ptr<Net::ApiClient> api = nullptr,
+                                  std::shared_ptr<Client::Framework::IDemoView> demo = nullptr);
 
     void Deal(const std::string& stake, std::function<void(VpView)> onResult) override;
     void Draw(const std::string& betId, const std::vector<bool>& holds,
@@ -55,6 +58,8 @@ private:
     [[nodiscard]] Platform::Task<> ResumeOpen(Platform::CancellationToken token, int64_t namedId,
                                               std::string code, std::optional<std::string> message,
                                               std::function<void(VpView)> onResult);
+
+    std::shared_ptr<Client::Framework::IDemoView> _demo;
 };
 
 } // namespace Casino::Games::VideoPoker

@@ -225,7 +225,7 @@ void VideoPokerScreen::StartMachine()
 {
     if (_started) return;
     _started = true;
-    if (!_client) _client = std::make_shared<VideoPokerLiveClient>(_context.Api);
+    if (!_client) _client = std::make_shared<VideoPokerLiveClient>(_context.Api, _context.Demo);
     _wallet = std::make_unique<Client::Framework::BalanceWatch>(
         _context, _life, _root.get(),
         [this](std::function<void(const std::string&)> done) {

@@ -6,7 +6,9 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Core/Decimal.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +47,12 @@ public:
     {
         return std::nullopt;
     }
+    [[nodiscard]] int64_t HandleForRefusal(std::string_view demoBetId) override
+    {
+        if (!Active) return 0;
+        const auto it = Handles.find(std::string(demoBetId));
+        return it != Handles.end() ? it->second : 0;
+    }
 
     // New credits, pushed as the demo session would.
     void Push(const Platform::Decimal& credits)
@@ -58,6 +66,8 @@ public:
     Platform::Decimal Credits{0};
     int Refreshes = 0;
     int OutOfCredits = 0;
+    // The demo bet texts a refusal may name, and the handles they stand for.
+    std::map<std::string, int64_t> Handles;
     std::vector<std::pair<Platform::Decimal, Platform::Decimal>> Wins;
 
 private:

@@ -4,6 +4,7 @@
 // Dispose.
 #include "Games/Hilo/HiloLiveClient.h"
 
+#include "GameKit/Framework/FakeDemoView.h"
 #include "GameKit/Live/LiveTestSupport.h"
 #include "Json/JsonValue.h"
 #include "TestNames.h"
@@ -186,6 +187,37 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"error":"bet_already_open","message":"A Hi-Lo chain is already open.","details":{"betId":"x"}})",
             std::nullopt, false, "bet_already_open"}),
     TestNames::From(&RefusalRow::Why));
+
+// A refusal naming a demo bet by its text resumes the chain the screen's demo view hands out for
+// it; outside demo play the text names nothing and the refusal stands.
+TEST(HiloDemoRefusal, ADemoBetTextIsReadThroughTheScreensDemoView)
+{
+    for (const bool onDemo : {true, false}) {
+        SCOPED_TRACE(onDemo ? "in demo play" : "outside demo play");
+        Live::Testing::KitWorld world;
+        world.SignIn();
+        auto demo = std::make_shared<Client::Framework::Testing::FakeDemoView>();
+        demo->Active = onDemo;
+        demo->Handles["demo_bet_9"] = 42;
+        auto client = std::make_shared<HiloLiveClient>(nullptr, demo);
+        world.Transport->ReplyJson(
+            409,
+            R"({"error":"demo_bet_already_open","message":"A demo chain is open.","details":{"betId":"demo_bet_9"}})");
+        if (onDemo) world.Transport->ReplyJson(200, kOpen);
+        std::vector<HiloBetPlaced> placed;
+        client->PlaceBet("100", [&](HiloBetPlaced p) { placed.push_back(std::move(p)); });
+        world.Loop.RunUntilIdle();
+        ASSERT_EQ(world.Transport->Requests().size(), onDemo ? 2U : 1U);
+        ASSERT_EQ(placed.size(), 1U);
+        if (onDemo) {
+            EXPECT_TRUE(world.Transport->Requests()[1].Url.ends_with("/games/hilo/bets/42"));
+            EXPECT_TRUE(placed[0].Resumed);
+            EXPECT_EQ(placed[0].BetId, "42");
+        } else {
+            EXPECT_EQ(placed[0].Error, "demo_bet_already_open");
+        }
+    }
+}
 
 // ---- the view
 

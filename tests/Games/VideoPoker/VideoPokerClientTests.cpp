@@ -3,6 +3,7 @@
 // that nothing comes after Dispose. The hand table's lookups close the file.
 #include "Games/VideoPoker/VideoPokerLiveClient.h"
 
+#include "GameKit/Framework/FakeDemoView.h"
 #include "GameKit/Live/LiveTestSupport.h"
 #include "Json/JsonValue.h"
 #include "Models/BetResponse.h"
@@ -240,6 +241,44 @@ TEST_P(VpDealRefused, ResumesTheOpenHandOrAnswersWithTheRefusal)
         EXPECT_EQ(views[0].Message, row.Message);
         EXPECT_FALSE(views[0].Resumed);
         EXPECT_TRUE(views[0].BetId.empty());
+    }
+}
+
+// A refused deal naming a demo bet by its text resumes the hand the screen's demo view hands out
+// for it; outside demo play the text names nothing and the newest open bet is looked for instead.
+TEST(VpDemoRefusal, ADemoBetTextIsReadThroughTheScreensDemoView)
+{
+    for (const bool onDemo : {true, false}) {
+        SCOPED_TRACE(onDemo ? "in demo play" : "outside demo play");
+        Live::Testing::KitWorld world;
+        world.SignIn();
+        auto demo = std::make_shared<Client::Framework::Testing::FakeDemoView>();
+        demo->Active = onDemo;
+        demo->Handles["demo_bet_9"] = 42;
+        auto client = std::make_shared<VideoPokerLiveClient>(nullptr, demo);
+        world.Transport->Reply(HttpResult::Answered(
+            409,
+            R"({"error":"demo_bet_already_open","message":"Finish it first.","details":{"betId":"demo_bet_9"}})"));
+        if (onDemo)
+            world.Transport->Reply(HttpResult::Answered(200, kOpenHand));
+        else
+            world.Transport->Reply(HttpResult::Answered(200, R"({"bets":[]})"));
+        std::vector<VpView> views;
+        client->Deal("25.0000", [&](VpView v) { views.push_back(std::move(v)); });
+        world.Loop.RunUntilIdle();
+        const auto& requests = world.Transport->Requests();
+        ASSERT_EQ(requests.size(), 2U);
+        ASSERT_EQ(views.size(), 1U);
+        if (onDemo) {
+            EXPECT_NE(requests[1].Url.find("/games/video_poker_jb/bets/42"), std::string::npos)
+                << requests[1].Url;
+            EXPECT_TRUE(views[0].Resumed);
+            EXPECT_EQ(views[0].BetId, "42");
+        } else {
+            EXPECT_NE(requests[1].Url.find("/games/video_poker_jb/history"), std::string::npos)
+                << requests[1].Url;
+            EXPECT_EQ(views[0].Error, "demo_bet_already_open");
+        }
     }
 }
 
