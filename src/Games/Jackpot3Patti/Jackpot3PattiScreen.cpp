@@ -21,7 +21,6 @@
 #include "GameKit/Framework/ScreenInstall.h"
 #include "GameKit/Framework/ScreenTimers.h"
 #include "GameKit/Framework/StakeSlip.h"
-#include "GameKit/Live/LiveGameClient.h"
 #include "Games/Jackpot3Patti/J3PHands.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiLiveClient.h"
 #include "Platform/Core/Log.h"
@@ -114,6 +113,8 @@ const ErrorTexts& Texts()
 Jackpot3PattiScreen::Jackpot3PattiScreen(Client::Framework::GameContext context)
     : _stake(DefaultStake), _context(std::move(context))
 {
+    // One table of texts: a hand is bought in one request, with no step after it.
+    _flow.SetHooks(Flow::HooksOf(*this, Texts(), Texts(), nullptr));
 }
 
 Jackpot3PattiScreen::~Jackpot3PattiScreen() = default;
@@ -180,7 +181,7 @@ void Jackpot3PattiScreen::OnDisable()
 {
     _life.End();
     _wallet.reset();
-    _join.Cancel();
+    _flow.Cancel();
     if (_client) _client->Dispose();
     _client.reset();
     _clicks.clear();
@@ -210,7 +211,7 @@ void Jackpot3PattiScreen::Bind(Element& root)
     // A stake change here only pulses.
     _slip->SetTickVolume(std::nullopt);
     _slip->SetStake(_stake);
-    _slip->CanChange = [this] { return _state != J3PBetState::Dealing; };
+    _slip->CanChange = [this] { return !_flow.Busy(); };
     Wire();
 }
 
@@ -281,13 +282,13 @@ void Jackpot3PattiScreen::RenderSlip()
     else if (Client::Framework::BalanceTrust::Trusted())
         SetText("slip-hint", Money::BalanceLine(*_balance));
     _slip->SetAction(_context.Demo->ActionLabel(kDealLabel), Money::Amount(_stake));
-    const bool dealing = _state == J3PBetState::Dealing;
-    Enable("slip-action", !dealing && !_loading);
+    const bool dealing = _flow.Busy();
+    Enable("slip-action", !dealing);
     Enable("slip-minus", !dealing);
     Enable("slip-plus", !dealing);
     if (Element* repeat = Find("slip-repeat")) {
-        repeat->EnableClass(kShownClass, _state == J3PBetState::Settled);
-        repeat->SetEnabled(!dealing && !_loading);
+        repeat->EnableClass(kShownClass, State() == J3PBetState::Settled);
+        repeat->SetEnabled(!dealing);
     }
 }
 
@@ -296,19 +297,12 @@ void Jackpot3PattiScreen::RenderSlip()
 void Jackpot3PattiScreen::Deal()
 {
     // 1. One hand at a time, a client, and a session (or demo play).
-    if (_state == J3PBetState::Dealing || !_client || !_context.MayPlay()) return;
+    if (!_client || !_flow.MayBet()) return;
     // 2. Only a known balance refuses a stake; an unknown one leaves it to the server.
-    if (_balance && _stake > *_balance) {
-        ShowError(std::string(kOverBalance));
-        _context.Demo->NoteOutOfCredits();
-        return;
-    }
+    if (!_flow.Covers(_stake, _balance, kOverBalance, kOverBalance)) return;
     // 3-4.
-    ClearError();
+    _flow.Begin();
     ClearIdleHand();
-    _state = J3PBetState::Dealing;
-    SetLoading(true);
-    Haptics::Play(HapticStrength::Light, 1);
     AudioService::Play(GameSound::BetTick, 1.0f);
     if (_feltArt) _feltArt->SetFocus(FeltFocus::Centre);
     // 5. The table goes back to its dealing face.
@@ -333,14 +327,15 @@ void Jackpot3PattiScreen::Deal()
     AudioService::Play(GameSound::ShoeDraw, ShoeVolume);
     // 7-9. Whichever of the beat and the reply comes second applies the result.
     const int64_t reveal = _motion ? WholeMs(_motion->RevealMs()) : 1;
-    auto reply = _join.Begin(_root.get(), reveal, [this](J3PResult result) { Apply(std::move(result)); });
-    _client->PlaceBet(Money::ToWire(_stake), Guard<J3PResult>(reply));
+    _client->PlaceBet(Money::ToWire(_stake), _flow.Join(_root.get(), reveal, [this](J3PResult result) {
+        Apply(std::move(result));
+    }));
 }
 
 void Jackpot3PattiScreen::Apply(J3PResult result)
 {
-    if (result.Failed()) {
-        ApplyError(result);
+    if (_flow.Refused(result, Flow::Request::Deal)) {
+        ResetAfterRefusal(result);
         return;
     }
     // The reveal: the cards turn one after another, and the hand settles as the last one shows.
@@ -367,18 +362,15 @@ void Jackpot3PattiScreen::Apply(J3PResult result)
     After(_root.get(), settleAt, [this, result = std::move(result)] { Settle(result); });
 }
 
-void Jackpot3PattiScreen::ApplyError(const J3PResult& result)
+// The flow has shown the refusal's text; the table goes back to its idle hand.
+void Jackpot3PattiScreen::ResetAfterRefusal(const J3PResult& result)
 {
-    SetLoading(false);
     _state = J3PBetState::Idle;
     if (Element* jackpot = Find("jackpot")) jackpot->RemoveClass(kArmedClass);
     for (const auto& card : _cards)
         card->DealFaceDown();
     SetStatus(kRestingLine);
     PaintIdleHand();
-    // A request stopped by a change of session shows nothing.
-    if (result.Error != Live::LiveGameClient::kCancelledCode)
-        ShowError(Describe(result.Error, result.Message));
     if (result.Error == kDemoOut) _context.Demo->NoteOutOfCredits();
     RenderSlip();
 }
@@ -386,7 +378,8 @@ void Jackpot3PattiScreen::ApplyError(const J3PResult& result)
 void Jackpot3PattiScreen::Settle(const J3PResult& result)
 {
     // 1-2.
-    SetLoading(false);
+    _flow.Release();
+    _flow.SetBusy(false);
     _state = J3PBetState::Settled;
     const Decimal multiplier = Parsed(result.Multiplier);
     const Decimal payout = Parsed(result.Payout);
@@ -442,9 +435,8 @@ void Jackpot3PattiScreen::Settle(const J3PResult& result)
 
 // ---- slip and badge operations
 
-void Jackpot3PattiScreen::SetLoading(bool on)
+void Jackpot3PattiScreen::ShowBusy(bool on)
 {
-    _loading = on;
     if (Element* slip = Find("slip")) slip->EnableClass(StakeSlip::kLoadingClass, on);
     Enable("slip-action", !on);
     Enable("slip-repeat", !on);

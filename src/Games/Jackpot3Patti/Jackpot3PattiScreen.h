@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GameKit/Framework/BalanceWatch.h"
-#include "GameKit/Framework/BeatReplyJoin.h"
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/Framework/InstantTableFlow.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "Games/Jackpot3Patti/IJackpot3PattiClient.h"
 #include "Games/Jackpot3Patti/J3PResult.h"
@@ -114,8 +114,8 @@ public:
     void SetReducedMotion(bool reduced);
     void SetStatus(std::string_view text, std::string_view modifier = {});
 
-    // What the table holds now (tests and captures).
-    [[nodiscard]] J3PBetState State() const { return _state; }
+    // What the table holds now (tests and captures). A hand is dealing while the flow is busy.
+    [[nodiscard]] J3PBetState State() const { return _flow.Busy() ? J3PBetState::Dealing : _state; }
     [[nodiscard]] const Platform::Decimal& Stake() const { return _stake; }
     // None until a balance is known: the slip then leaves the stake to the server.
     [[nodiscard]] const std::optional<Platform::Decimal>& Balance() const { return _balance; }
@@ -129,6 +129,8 @@ protected:
     void OnDisable() override;
 
 private:
+    using Flow = Client::Framework::InstantTableFlow<J3PResult>;
+
     // ---- flow (Jackpot3PattiScreen.cpp)
     void Bind(Platform::Ui::Element& root);
     void Wire();
@@ -137,9 +139,9 @@ private:
     void RenderSlip();
     void Deal();
     void Apply(J3PResult result);
-    void ApplyError(const J3PResult& result);
+    void ResetAfterRefusal(const J3PResult& result);
     void Settle(const J3PResult& result);
-    void SetLoading(bool on);
+    void ShowBusy(bool on);
     void ShowError(const std::string& text);
     void ClearError();
     void HideVerdict();
@@ -173,6 +175,7 @@ private:
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
     std::shared_ptr<IJackpot3PattiClient> _client;
+    // Idle or Settled: the deal in between is the flow's busy state.
     J3PBetState _state = J3PBetState::Idle;
     Platform::Decimal _stake;
     std::optional<Platform::Decimal> _balance;
@@ -181,20 +184,22 @@ private:
     int32_t _hands = 0;
     int32_t _handsPaid = 0;
 
+    // The flow draws the busy state and the error line through the screen's own methods.
+    friend Flow;
     // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
     friend class Client::Framework::NamedLookups<Jackpot3PattiScreen>;
     [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 
     std::shared_ptr<Platform::Ui::Element> _root;
     std::unique_ptr<Client::Framework::StakeSlip> _slip;
-    Client::Framework::BeatReplyJoin<J3PResult> _join;
     std::unique_ptr<Client::Framework::BalanceWatch> _wallet;
-    bool _loading = false;
     bool _started = false;
     std::vector<Platform::Subscription> _clicks;
     Client::Framework::GameContext _context;
     // Ended when the screen is disabled: every timer and reply is bound to it.
     Platform::Lifetime _life;
+    // The gate, the one deal in flight joined with its reveal beat, and the refusals.
+    Flow _flow{_context, _life};
 };
 
 template <typename T> std::function<void(T)> Jackpot3PattiScreen::Guard(std::function<void(T)> fn) const

@@ -93,7 +93,7 @@ void Jackpot3PattiScreen::BuildHand()
 
 void Jackpot3PattiScreen::PaintIdleHand()
 {
-    if (_state != J3PBetState::Idle || _idleHand || _cards.empty()) return;
+    if (State() != J3PBetState::Idle || _idleHand || _cards.empty()) return;
     _idleHand = true;
     const std::vector<Card> idle = Parse(IdleHand);
     for (std::size_t i = 0; i < _cards.size(); ++i) {
