@@ -60,13 +60,25 @@ public:
     [[nodiscard]] static Hooks HooksOf(TScreen& screen, const ErrorTexts& dealTexts,
                                        const ErrorTexts& stepTexts, std::function<void()> readAgain)
     {
-        Hooks hooks;
-        hooks.ShowBusy = [&screen](bool busy) { screen.ShowBusy(busy); };
-        hooks.ShowError = [&screen](const std::string& text) { screen.ShowError(text); };
-        hooks.ClearError = [&screen] { screen.ClearError(); };
+        Hooks hooks = DrawnBy(screen);
         hooks.Describe = [&dealTexts, &stepTexts](Request request, const std::string& code,
                                                   const std::optional<std::string>& message) {
             return (request == Request::Deal ? dealTexts : stepTexts).Describe(code, message);
+        };
+        hooks.ReadAgain = std::move(readAgain);
+        return hooks;
+    }
+
+    // The same for a screen whose rules give one text per code, whatever was asked.
+    using DescribeCode = std::string (*)(std::string_view, const std::optional<std::string>&);
+    template <typename TScreen>
+    [[nodiscard]] static Hooks HooksOf(TScreen& screen, DescribeCode describe,
+                                       std::function<void()> readAgain)
+    {
+        Hooks hooks = DrawnBy(screen);
+        hooks.Describe = [describe](Request, const std::string& code,
+                                    const std::optional<std::string>& message) {
+            return describe(code, message);
         };
         hooks.ReadAgain = std::move(readAgain);
         return hooks;
@@ -168,6 +180,15 @@ public:
     }
 
 private:
+    template <typename TScreen> [[nodiscard]] static Hooks DrawnBy(TScreen& screen)
+    {
+        Hooks hooks;
+        hooks.ShowBusy = [&screen](bool busy) { screen.ShowBusy(busy); };
+        hooks.ShowError = [&screen](const std::string& text) { screen.ShowError(text); };
+        hooks.ClearError = [&screen] { screen.ClearError(); };
+        return hooks;
+    }
+
     void ShowError(const std::string& text)
     {
         if (_hooks.ShowError) _hooks.ShowError(text);

@@ -15,7 +15,6 @@
 #include "GameKit/Framework/ScreenInstall.h"
 #include "GameKit/Framework/ScreenTimers.h"
 #include "GameKit/Framework/StakeSlip.h"
-#include "GameKit/Live/LiveGameClient.h"
 #include "Games/CardFinding/CardFindingBoardFit.h"
 #include "Games/CardFinding/CardFindingLiveClient.h"
 #include "Games/CardFinding/CardFindingRules.h"
@@ -85,6 +84,7 @@ std::string LayoutButton(int32_t layout)
 CardFindingScreen::CardFindingScreen(Client::Framework::GameContext context)
     : _stake(CardFindingRules::DefaultStake), _context(std::move(context))
 {
+    _flow.SetHooks(Flow::HooksOf(*this, &CardFindingRules::Describe, nullptr));
 }
 
 CardFindingScreen::~CardFindingScreen() = default;
@@ -127,7 +127,7 @@ void CardFindingScreen::OnDisable()
 {
     _life.End();
     StopShuffle();
-    _join.Cancel();
+    _flow.Cancel();
     _wallet.reset();
     if (_client) _client->Dispose();
     _client.reset();
@@ -165,7 +165,7 @@ void CardFindingScreen::Bind(Element& root)
     // A stake change here only pulses.
     _slip->SetTickVolume(std::nullopt);
     _slip->SetStake(_stake);
-    _slip->CanChange = [this] { return _state != CardFindingBetState::Finding; };
+    _slip->CanChange = [this] { return !_flow.Busy(); };
     Wire();
 }
 
@@ -219,7 +219,7 @@ void CardFindingScreen::StartTable()
 // the floor caps it. An unknown one caps nothing: the server decides.
 void CardFindingScreen::SetStake(const Decimal& value)
 {
-    if (_state == CardFindingBetState::Finding) return;
+    if (_flow.Busy()) return;
     _stake = CardFindingRules::ClampStake(value, _balance);
     Render();
 }
@@ -233,7 +233,7 @@ void CardFindingScreen::Render()
     }
     SetText("chance", CardFindingRules::ChanceText(_picks.size(), _layout));
     RenderToWin();
-    const bool finding = _state == CardFindingBetState::Finding;
+    const bool finding = _flow.Busy();
     const bool reviewing = _review >= 0;
     Enable("slip-action", !finding && !_picks.empty() && !reviewing);
     Enable("slip-minus", !finding);
@@ -253,7 +253,7 @@ void CardFindingScreen::Render()
 
 void CardFindingScreen::SetLayout(int32_t layout)
 {
-    if (_state == CardFindingBetState::Finding || layout == _layout) return;
+    if (_flow.Busy() || layout == _layout) return;
     ExitReview();
     LeaveSettled();
     _layout = layout;
@@ -269,7 +269,7 @@ void CardFindingScreen::SetLayout(int32_t layout)
 
 void CardFindingScreen::TogglePick(int32_t position)
 {
-    if (_state == CardFindingBetState::Finding) return;
+    if (_flow.Busy()) return;
     ExitReview();
     LeaveSettled();
     ClearIdleTable();
@@ -286,7 +286,7 @@ void CardFindingScreen::TogglePick(int32_t position)
 
 void CardFindingScreen::ClearPicks()
 {
-    if (_state == CardFindingBetState::Finding) return;
+    if (_flow.Busy()) return;
     ExitReview();
     LeaveSettled();
     _picks.clear();
@@ -298,7 +298,7 @@ void CardFindingScreen::ClearPicks()
 
 void CardFindingScreen::LeaveSettled()
 {
-    if (_state != CardFindingBetState::Settled) return;
+    if (State() != CardFindingBetState::Settled) return;
     _state = CardFindingBetState::Idle;
     HideVerdict();
     ClearPayout();
@@ -310,22 +310,20 @@ void CardFindingScreen::LeaveSettled()
 void CardFindingScreen::OnAction()
 {
     // 1. One bet at a time, a client, and a session (or demo play).
-    if (_state == CardFindingBetState::Finding || !_client || !_context.MayPlay()) return;
-    // 2-3. Only a known balance refuses a stake; an unknown one leaves it to the server.
-    const bool demo = _context.Demo->IsActive();
-    const auto refusal = CardFindingRules::CheckBet(_picks.size(), _stake, _balance, demo);
-    if (refusal != CardFindingRules::Refusal::None) {
-        ShowError(CardFindingRules::RefusalText(refusal));
-        if (refusal == CardFindingRules::Refusal::NotEnoughDemoCredits) _context.Demo->NoteOutOfCredits();
+    if (!_client || !_flow.MayBet()) return;
+    // 2-3. A named card first; then only a known balance refuses a stake, an unknown one leaves it
+    // to the server.
+    if (_picks.empty()) {
+        ShowError(CardFindingRules::RefusalText(CardFindingRules::Refusal::NoPick));
         return;
     }
+    if (!_flow.Covers(_stake, _balance, CardFindingRules::kNotEnoughBalance,
+                      CardFindingRules::kNotEnoughDemoCredits))
+        return;
     // 4-6.
     ExitReview();
-    ClearError();
+    _flow.Begin();
     ClearIdleTable();
-    _state = CardFindingBetState::Finding;
-    SetLoading(true);
-    Haptics::Play(HapticStrength::Light, 1);
     AudioService::Play(GameSound::BetTick, 1.0f);
     // 7-9. The board goes back to its backs, and the named cards blink while the server looks.
     if (_feltArt) _feltArt->SetFocus(FeltFocus::Centre);
@@ -338,15 +336,13 @@ void CardFindingScreen::OnAction()
     // 10-11. Whichever of the beat and the reply comes second applies the result. The set keeps
     // the positions sorted ascending, as the server expects them.
     const int64_t beat = _motion ? WholeMs(_motion->RevealMs()) : 1;
-    auto reply =
-        _join.Begin(_root.get(), beat, [this](CardFindingResult result) { ApplyResult(std::move(result)); });
     const std::vector<int32_t> picks(_picks.begin(), _picks.end());
     _client->PlaceBet(
         Money::ToWire(_stake), _layout, picks,
-        _life.Bind([reply = std::move(reply)](CardFindingResult result) { reply(std::move(result)); }));
+        _flow.Join(_root.get(), beat, [this](CardFindingResult result) { ApplyResult(std::move(result)); }));
 }
 
-void CardFindingScreen::SetLoading(bool on)
+void CardFindingScreen::ShowBusy(bool on)
 {
     if (_slip) _slip->SetBusy(on);
     if (Element* table = Find("table")) table->EnableClass(kTableLoading, on);
@@ -354,15 +350,12 @@ void CardFindingScreen::SetLoading(bool on)
 
 void CardFindingScreen::ApplyResult(CardFindingResult result)
 {
-    if (result.Failed()) {
+    // A refusal: the flow has shown its text; the board goes back to its backs.
+    if (_flow.Refused(result, Flow::Request::Deal)) {
         StopShuffle();
-        SetLoading(false);
         _state = CardFindingBetState::Idle;
         ResetCards();
         SetStatus(CardFindingRules::kNameYourCards);
-        // A request stopped by a change of session shows nothing.
-        if (result.Error != Live::LiveGameClient::kCancelledCode)
-            ShowError(CardFindingRules::Describe(result.Error, result.Message));
         if (result.Error == Demo::DemoPlay::kCreditsExhaustedCode) _context.Demo->NoteOutOfCredits();
         Render();
         return;
@@ -383,7 +376,8 @@ void CardFindingScreen::ApplyResult(CardFindingResult result)
 void CardFindingScreen::Settle(const CardFindingResult& result)
 {
     // 1-2.
-    SetLoading(false);
+    _flow.Release();
+    _flow.SetBusy(false);
     _state = CardFindingBetState::Settled;
     const Decimal paid = Parsed(result.Multiplier);
     const Decimal payout = Parsed(result.Payout);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GameKit/Framework/BalanceWatch.h"
-#include "GameKit/Framework/BeatReplyJoin.h"
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/Framework/InstantTableFlow.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "Games/CardFinding/CardFindingMemory.h"
 #include "Games/CardFinding/CardFindingResult.h"
@@ -81,8 +81,11 @@ public:
     void UseClient(std::shared_ptr<ICardFindingClient> client);
     void SetReducedMotion(bool reduced);
 
-    // What the table holds now (tests and captures).
-    [[nodiscard]] CardFindingBetState State() const { return _state; }
+    // What the table holds now (tests and captures). The table is finding while the flow is busy.
+    [[nodiscard]] CardFindingBetState State() const
+    {
+        return _flow.Busy() ? CardFindingBetState::Finding : _state;
+    }
     [[nodiscard]] const Platform::Decimal& Stake() const { return _stake; }
     // None until a balance is known: the server then decides whether a stake is covered.
     [[nodiscard]] const std::optional<Platform::Decimal>& Balance() const { return _balance; }
@@ -99,6 +102,8 @@ protected:
     void OnDisable() override;
 
 private:
+    using Flow = Client::Framework::InstantTableFlow<CardFindingResult>;
+
     // ---- flow (CardFindingScreen.cpp)
     void Bind(Platform::Ui::Element& root);
     void Wire();
@@ -110,7 +115,7 @@ private:
     void ClearPicks();
     void LeaveSettled();
     void OnAction();
-    void SetLoading(bool on);
+    void ShowBusy(bool on);
     void ApplyResult(CardFindingResult result);
     void Settle(const CardFindingResult& result);
     void ShowOutcome(const CardFindingResult& result, const Platform::Decimal& paid,
@@ -144,6 +149,8 @@ private:
     void ToggleReview(int32_t index);
     void ExitReview();
 
+    // The flow draws the busy state and the error line through the screen's own methods.
+    friend Flow;
     // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
     friend class Client::Framework::NamedLookups<CardFindingScreen>;
     [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
@@ -155,9 +162,9 @@ private:
     std::unique_ptr<Client::Framework::StakeSlip> _slip;
     std::unique_ptr<Client::Framework::BalanceWatch> _wallet;
     std::shared_ptr<Table::FeltArtElement> _feltArt;
-    Client::Framework::BeatReplyJoin<CardFindingResult> _join;
     std::vector<Platform::Subscription> _clicks;
 
+    // Idle or Settled: the search in between is the flow's busy state.
     CardFindingBetState _state = CardFindingBetState::Idle;
     int32_t _layout = DefaultLayout;
     Platform::Decimal _stake;
@@ -183,6 +190,8 @@ private:
     Client::Framework::GameContext _context;
     // Ended when the screen is disabled: every timer and reply is bound to it.
     Platform::Lifetime _life;
+    // The gate, the one bet in flight joined with its search beat, and the refusals.
+    Flow _flow{_context, _life};
 };
 
 } // namespace Casino::Games::CardFinding

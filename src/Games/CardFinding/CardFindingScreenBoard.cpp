@@ -126,7 +126,7 @@ void CardFindingScreen::ResetCards()
 
 void CardFindingScreen::PaintIdleTable()
 {
-    if (_state != CardFindingBetState::Idle || _review >= 0 || !_picks.empty() || _idleTable ||
+    if (State() != CardFindingBetState::Idle || _review >= 0 || !_picks.empty() || _idleTable ||
         _cards.empty())
         return;
     _idleTable = true;

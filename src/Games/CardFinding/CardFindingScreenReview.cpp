@@ -39,7 +39,7 @@ void CardFindingScreen::RenderToWin()
     if (value == nullptr) return;
     Element* price = Find("price");
     const auto toWin = _memory.ToWin(_stake, _layout, static_cast<int32_t>(_picks.size()));
-    if (!toWin || _state == CardFindingBetState::Settled || _review >= 0) {
+    if (!toWin || State() == CardFindingBetState::Settled || _review >= 0) {
         value->SetText("");
         if (price != nullptr) price->RemoveClass(kShownClass);
         return;
@@ -96,8 +96,7 @@ void CardFindingScreen::RenderRail()
 void CardFindingScreen::ToggleReview(int32_t index)
 {
     const auto& history = _memory.History();
-    if (index < 0 || _state == CardFindingBetState::Finding || index >= static_cast<int32_t>(history.size()))
-        return;
+    if (index < 0 || _flow.Busy() || index >= static_cast<int32_t>(history.size())) return;
     if (index == _review) {
         ExitReview();
         Render();
