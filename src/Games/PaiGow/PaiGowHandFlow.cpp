@@ -168,6 +168,7 @@ void PaiGowHandFlow::Tick(int64_t nowMs)
 void PaiGowHandFlow::ApplyDeal(const PgView& view)
 {
     if (view.Failed()) {
+        _refusal = view;
         _state = PgState::Idle;
         _status = std::string(kIdleStatus);
         _error = PaiGowRules::Describe(view.Error, view.Message);
@@ -186,6 +187,7 @@ void PaiGowHandFlow::ApplyDeal(const PgView& view)
 void PaiGowHandFlow::ApplySettle(const PgView& view)
 {
     if (view.Failed()) {
+        _refusal = view;
         _state = PgState::Setting;
         _status = std::string(kArrangeStatus);
         _error = PaiGowRules::Describe(view.Error, view.Message);

@@ -48,6 +48,8 @@ public:
     [[nodiscard]] PgState State() const noexcept { return _state; }
     [[nodiscard]] const std::string& Status() const noexcept { return _status; }
     [[nodiscard]] const std::string& Error() const noexcept { return _error; }
+    // The last reply that refused the deal or a step (its code and message), for the screen.
+    [[nodiscard]] const PgView& Refusal() const noexcept { return _refusal; }
     [[nodiscard]] const PaiGowHand& Hand() const noexcept { return _hand; }
     [[nodiscard]] const PgCards& Player() const noexcept { return _player; }
     [[nodiscard]] const std::string& BetId() const noexcept { return _betId; }
@@ -90,6 +92,7 @@ private:
     PgState _state = PgState::Idle;
     std::string _status{kIdleStatus};
     std::string _error;
+    PgView _refusal;
     Platform::Decimal _stake = PaiGowRules::DefaultStake;
     Platform::Decimal _openStake;
     std::optional<Platform::Decimal> _balance;

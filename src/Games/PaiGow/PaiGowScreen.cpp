@@ -79,7 +79,11 @@ int64_t Ms(float value)
 
 } // namespace
 
-PaiGowScreen::PaiGowScreen(Client::Framework::GameContext context) : _context(std::move(context)) {}
+PaiGowScreen::PaiGowScreen(Client::Framework::GameContext context) : _context(std::move(context))
+{
+    // The hand flow reads a bet that moved on by itself.
+    _table.SetHooks(TableFlow::HooksOf(*this, &PaiGowRules::Describe, nullptr));
+}
 PaiGowScreen::~PaiGowScreen() = default;
 
 void PaiGowScreen::Install()
@@ -252,8 +256,8 @@ void PaiGowScreen::Render()
     }
     SetText("slip-hint", _balance ? Money::BalanceLine(*_balance) : std::string(kBalanceUnknown));
     Mark("phase-dot", kLiveClass, busy || setting);
-    Enable("slip-action", !busy && !_loading);
-    Enable("auto-set", setting && !_loading);
+    Enable("slip-action", !busy && !_table.Busy());
+    Enable("auto-set", setting && !_table.Busy());
     Mark("auto-set", kIdleClass, !setting);
     for (std::string_view name :
          {"slip-minus", "slip-plus", "slip-half", "slip-double", "slip-plus100", "slip-max"})
@@ -292,19 +296,17 @@ void PaiGowScreen::OnAction()
 
 void PaiGowScreen::Deal()
 {
-    if (!_context.MayPlay()) return;
-    const bool demo = _context.Demo->IsActive();
-    if (!_flow->Deal(NowMs(), demo)) {
+    if (!_table.MayBet()) return;
+    if (!_table.Covers(Stake(), _balance, PaiGowRules::kNotEnoughBalance, PaiGowRules::kNotEnoughDemoCredits))
+        return;
+    if (!_flow->Deal(NowMs(), _context.OnDemo())) {
         ShowError(_flow->Error());
-        if (demo) _context.Demo->NoteOutOfCredits();
         return;
     }
     _seen = _flow->State();
-    ClearError();
+    _table.Begin();
     ClearIdleTable();
     _settlePainted = false;
-    SetLoading(true);
-    Haptics::Play(HapticStrength::Light, 1);
     AudioService::Play(GameSound::BetTick, 1.0f);
     if (_feltArt) _feltArt->SetFocus(Table::FeltFocus::Centre);
     StopClockDisplay();
@@ -324,21 +326,20 @@ void PaiGowScreen::Deal()
 void PaiGowScreen::Submit()
 {
     if (_flow->BetId().empty()) return;
-    ClearError();
+    _table.Begin();
     _flow->Submit(NowMs());
     _seen = _flow->State();
-    SetLoading(true);
-    Haptics::Play(HapticStrength::Light, 1);
     SetStatus(PaiGowHandFlow::kComparingStatus);
 }
 
 void PaiGowScreen::OnAutoSet()
 {
     if (!_client || !_flow || _flow->State() != PgState::Setting || _flow->BetId().empty()) return;
+    // The house way is asked for without a tap of its own.
     ClearError();
+    _table.SetBusy(true);
     _flow->AutoSet(NowMs());
     _seen = _flow->State();
-    SetLoading(true);
     SetStatus(PaiGowHandFlow::kHouseWayStatus);
 }
 
@@ -416,7 +417,8 @@ void PaiGowScreen::Pump()
 void PaiGowScreen::OnDealt()
 {
     ClearIdleTable();
-    SetLoading(false);
+    _table.Release();
+    _table.SetBusy(false);
     SetStatus(PaiGowHandFlow::kArrangeStatus);
     PaintSettingCloth();
     StartClockDisplay(true);
@@ -427,25 +429,24 @@ void PaiGowScreen::OnDealt()
 
 void PaiGowScreen::OnDealRefused()
 {
-    SetLoading(false);
+    (void)_table.Refused(_flow->Refusal(), TableFlow::Request::Deal);
     SetStatus(PaiGowHandFlow::kIdleStatus);
-    ShowError(_flow->Error());
     Render();
 }
 
 void PaiGowScreen::OnStepRefused()
 {
-    SetLoading(false);
+    (void)_table.Refused(_flow->Refusal(), TableFlow::Request::Step);
     SetStatus(PaiGowHandFlow::kArrangeStatus);
     PaintSettingCloth();
-    ShowError(_flow->Error());
     RenderPlayer();
     Render();
 }
 
 void PaiGowScreen::OnSettled()
 {
-    SetLoading(false);
+    _table.Release();
+    _table.SetBusy(false);
     StopClockDisplay();
     const std::optional<PgView>& outcome = _flow->Outcome();
     if (!outcome) return;
@@ -548,9 +549,8 @@ void PaiGowScreen::OpenFairness()
     (void)Client::Fairness::FairnessPanel::Open(layerRoot, context);
 }
 
-void PaiGowScreen::SetLoading(bool on)
+void PaiGowScreen::ShowBusy(bool on)
 {
-    _loading = on;
     if (_slip) _slip->SetBusy(on);
     Enable("slip-action", !on && !(_flow && _flow->Busy()));
 }

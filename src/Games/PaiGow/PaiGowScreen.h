@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/Framework/InstantTableFlow.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "Games/PaiGow/IPaiGowClient.h"
 #include "Games/PaiGow/PaiGowComparison.h"
@@ -104,6 +105,8 @@ protected:
     void OnDisable() override;
 
 private:
+    using TableFlow = Client::Framework::InstantTableFlow<PgView>;
+
     // ---- flow (PaiGowScreen.cpp)
     void Bind(Platform::Ui::Element& root);
     void Dress();
@@ -131,7 +134,7 @@ private:
     void StopClockDisplay();
     void ToggleRules();
     void OpenFairness();
-    void SetLoading(bool on);
+    void ShowBusy(bool on);
     void ShowError(const std::string& text);
     void ClearError();
     void SetStatus(std::string_view text, std::string_view modifier = {});
@@ -178,6 +181,8 @@ private:
     void SeedTicker(const std::vector<Models::FeedWinEvent>& wins);
     void DropTicker();
 
+    // The table's flow draws the busy state and the error line through the screen's own methods.
+    friend TableFlow;
     // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
     friend class Client::Framework::NamedLookups<PaiGowScreen>;
     [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
@@ -188,7 +193,6 @@ private:
     // None until the server (or the practice session) has said: an unknown balance is not zero.
     std::optional<Platform::Decimal> _balance;
     bool _started = false;
-    bool _loading = false;
     bool _settlePainted = false;
     bool _idleTable = false;
     bool _lowHeld = false;
@@ -218,6 +222,9 @@ private:
     Client::Framework::GameContext _context;
     // Ended when the screen is disabled: every timer and reply is bound to it.
     Platform::Lifetime _life;
+    // The gate, the busy state from a press until its answer is on the table, and the refusals'
+    // texts. The hand flow joins each reply with its beat on its own clock.
+    TableFlow _table{_context, _life};
 };
 
 template <typename T> std::function<void(T)> PaiGowScreen::Guard(std::function<void(T)> fn) const

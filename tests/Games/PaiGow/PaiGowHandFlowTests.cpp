@@ -169,6 +169,7 @@ TEST_F(PaiGowFlow, OnlyAKnownBalanceRefusesADeal)
     At(now + kReveal);
     EXPECT_EQ(flow.State(), PgState::Idle);
     EXPECT_EQ(flow.Error(), "Not enough balance for this bet.");
+    EXPECT_EQ(flow.Refusal().Error, "insufficient_funds") << "the refused reply is kept for the screen";
 
     flow.SetBalance(Decimal{40});
     EXPECT_FALSE(flow.Deal(now, false));
