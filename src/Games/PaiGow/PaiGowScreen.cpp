@@ -83,6 +83,18 @@ PaiGowScreen::PaiGowScreen(Client::Framework::GameContext context) : _context(st
 {
     // The hand flow reads a bet that moved on by itself.
     _table.SetHooks(TableFlow::HooksOf(*this, &PaiGowRules::Describe, nullptr));
+    _history.SetHooks(
+        [this](std::function<void(std::vector<PgHistoryRow>)> done) {
+            if (_client) _client->History(HistoryLimit, std::move(done));
+        },
+        [this](std::vector<PgHistoryRow> rows) { SeedHistory(std::move(rows)); });
+    Client::Framework::OpenBetResume<PgView>::Hooks resume;
+    resume.Check = [this](std::function<void(PgView)> done) {
+        if (_client) _client->CheckOpen(std::move(done));
+    };
+    resume.Free = [this] { return _flow && _flow->State() == PgState::Idle; };
+    resume.Adopt = [this](const PgView& open) { ResumeHand(open); };
+    _resume.SetHooks(std::move(resume));
 }
 PaiGowScreen::~PaiGowScreen() = default;
 
@@ -228,10 +240,8 @@ void PaiGowScreen::StartTable()
     BuildPlayer();
     PaintIdleTable();
     _wallet->Start();
-    _client->CheckOpen(Guard<PgView>([this](PgView view) { ResumeHand(view); }));
-    _client->History(HistoryLimit, Guard<std::vector<PgHistoryRow>>([this](std::vector<PgHistoryRow> rows) {
-                         SeedHistory(std::move(rows));
-                     }));
+    _resume.Ask();
+    _history.Refresh();
     _client->RecentWins(Guard<std::vector<Models::FeedWinEvent>>(
         [this](std::vector<Models::FeedWinEvent> wins) { SeedTicker(wins); }));
     RenderSession();
@@ -358,9 +368,10 @@ void PaiGowScreen::OnSlot(PaiGowHand::Zone zone, int32_t index)
     RenderPlayer();
 }
 
+// The kit's resume hands over an open hand only while the table is idle.
 void PaiGowScreen::ResumeHand(const PgView& view)
 {
-    if (!_flow || view.Failed() || _flow->State() != PgState::Idle) return;
+    if (!_flow) return;
     _flow->Resume(view);
     _seen = _flow->State();
     if (_seen != PgState::Setting) return;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/Framework/HistoryRefresh.h"
 #include "GameKit/Framework/InstantTableFlow.h"
 #include "GameKit/Framework/NamedLookups.h"
+#include "GameKit/Framework/OpenBetResume.h"
 #include "Games/PaiGow/IPaiGowClient.h"
 #include "Games/PaiGow/PaiGowComparison.h"
 #include "Games/PaiGow/PaiGowHandFlow.h"
@@ -225,6 +227,9 @@ private:
     // The gate, the busy state from a press until its answer is on the table, and the refusals'
     // texts. The hand flow joins each reply with its beat on its own clock.
     TableFlow _table{_context, _life};
+    // The strip read once the table opens, and the open hand found on coming back.
+    Client::Framework::HistoryRefresh<PgHistoryRow> _history{_life};
+    Client::Framework::OpenBetResume<PgView> _resume{_life};
 };
 
 template <typename T> std::function<void(T)> PaiGowScreen::Guard(std::function<void(T)> fn) const

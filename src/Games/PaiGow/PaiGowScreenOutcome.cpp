@@ -169,8 +169,10 @@ void PaiGowScreen::Settle(const PgView& view)
         AudioService::Play(GameSound::BustThump, LossVolume);
         break;
     }
-    // The balance and the session tally were taken by the flow when the reply came in.
+    // The balance and the session tally were taken by the flow when the reply came in. A hand
+    // finished here is newer than anything the strip's first read can still bring.
     RenderSession();
+    _history.Supersede();
     PaiGowOutcome::Push(_past,
                         PgHistoryRow{view.Result.value_or(std::string()), view.Payout.value_or(std::string()),
                                      Money::ToWire(_flow ? _flow->OpenStake() : Decimal{})});
@@ -203,8 +205,7 @@ void PaiGowScreen::SettleVoid(const PgView& view)
 
 void PaiGowScreen::SeedHistory(std::vector<PgHistoryRow> rows)
 {
-    // A hand finished before the read came back is newer than anything in it.
-    if (rows.empty() || !_past.empty()) return;
+    // The kit drops an empty read, and one asked before a hand finished here.
     for (auto& row : rows) {
         if (_past.size() >= PaiGowOutcome::kHistoryLength) break;
         _past.push_back(std::move(row));
