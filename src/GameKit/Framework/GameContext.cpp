@@ -4,6 +4,7 @@
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Demo/DemoSession.h"
+#include "GameKit/Framework/BalanceTrust.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Async/Clock.h"
 
@@ -92,6 +93,7 @@ GameContext GameContext::ForApp()
     context.DemandSession = [] { return App::GameScreenRegistry::DemandSessionToPlay(); };
     context.Demo = AppDemo();
     context.Clock = &Platform::Clock::Current();
+    context.BalanceTrusted = [] { return BalanceTrust::Trusted(); };
     return context;
 }
 
@@ -102,6 +104,7 @@ GameContext GameContext::Offline()
     context.DemandSession = [] { return true; };
     context.Demo = std::make_shared<NoDemoView>();
     context.Clock = &Platform::Clock::Current();
+    context.BalanceTrusted = [] { return true; };
     return context;
 }
 

@@ -72,12 +72,16 @@ struct GameContext
     std::function<bool()> DemandSession;
     std::shared_ptr<IDemoView> Demo;
     Platform::Clock* Clock = nullptr;
+    // Whether balance figures may be shown: false while the realtime link is down and the pills
+    // read "—" (a balance learned meanwhile is kept for the stake, not shown). None trusts.
+    std::function<bool()> BalanceTrusted;
 
     // The running application's: its root's clients and session, the demo play of the open layer,
-    // the game-layer gate, the platform clock. Without a root, as Offline.
+    // the game-layer gate, the platform clock, the process's balance trust. Without a root, as
+    // Offline.
     [[nodiscard]] static GameContext ForApp();
-    // No clients, no session, demo play off, a gate that lets play on, the platform clock: what a
-    // screen test starts from before it puts in its fakes.
+    // No clients, no session, demo play off, a gate that lets play on, the platform clock, a balance
+    // always trusted: what a screen test starts from before it puts in its fakes.
     [[nodiscard]] static GameContext Offline();
     // The process's demo play as a view, for kit parts built without a context.
     [[nodiscard]] static std::shared_ptr<IDemoView> AppDemo();
@@ -85,6 +89,7 @@ struct GameContext
     [[nodiscard]] bool SignedIn() const { return HasSession && HasSession(); }
     [[nodiscard]] bool MayPlay() const { return !DemandSession || DemandSession(); }
     [[nodiscard]] bool OnDemo() const { return Demo && Demo->IsActive(); }
+    [[nodiscard]] bool TrustsBalance() const { return !BalanceTrusted || BalanceTrusted(); }
     // The clock's realtime in seconds (0 with none).
     [[nodiscard]] double Now() const;
 };

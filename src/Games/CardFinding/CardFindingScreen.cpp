@@ -11,7 +11,6 @@
 #include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Fairness/FairnessContext.h"
 #include "GameKit/Fairness/FairnessPanel.h"
-#include "GameKit/Framework/BalanceTrust.h"
 #include "GameKit/Framework/ScreenInstall.h"
 #include "GameKit/Framework/ScreenTimers.h"
 #include "GameKit/Framework/StakeSlip.h"
@@ -247,7 +246,7 @@ void CardFindingScreen::Render()
     Enable("picks-clear", !finding && (reviewing || !_picks.empty()));
     if (!_balance)
         SetText("slip-hint", kBalanceUnknown);
-    else if (Client::Framework::BalanceTrust::Trusted())
+    else if (_context.TrustsBalance())
         SetText("slip-hint", Money::BalanceLine(*_balance));
 }
 
@@ -504,7 +503,7 @@ void CardFindingScreen::ApplyBalance(const std::optional<Decimal>& balance)
     _balance = balance;
     if (!balance)
         SetText("balance-amount", Money::kNoFigure);
-    else if (Client::Framework::BalanceTrust::Trusted())
+    else if (_context.TrustsBalance())
         SetText("balance-amount", Money::BalanceFigure(*balance));
     Render();
 }

@@ -16,7 +16,6 @@
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameArt/Table/StyleMetrics.h"
 #include "GameArt/Table/TableShoeElement.h"
-#include "GameKit/Framework/BalanceTrust.h"
 #include "GameKit/Framework/ErrorTexts.h"
 #include "GameKit/Framework/ScreenInstall.h"
 #include "GameKit/Framework/ScreenTimers.h"
@@ -279,7 +278,7 @@ void Jackpot3PattiScreen::RenderSlip()
     _slip->SetBalance(_balance);
     if (!_balance)
         SetText("slip-hint", kBalanceUnknown);
-    else if (Client::Framework::BalanceTrust::Trusted())
+    else if (_context.TrustsBalance())
         SetText("slip-hint", Money::BalanceLine(*_balance));
     _slip->SetAction(_context.Demo->ActionLabel(kDealLabel), Money::Amount(_stake));
     const bool dealing = _flow.Busy();
@@ -489,7 +488,7 @@ void Jackpot3PattiScreen::ApplyBalance(const std::optional<Decimal>& balance)
         RenderSlip();
         return;
     }
-    if (!Client::Framework::BalanceTrust::Trusted()) return;
+    if (!_context.TrustsBalance()) return;
     SetText("balance-amount", Money::BalanceFigure(*balance));
     SetText("slip-hint", Money::BalanceLine(*balance));
 }

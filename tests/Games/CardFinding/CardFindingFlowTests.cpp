@@ -524,5 +524,47 @@ TEST_F(CardFindingUnknownBalance, AnUnknownBalanceIsRetriedShownAsUnavailableAnd
     EXPECT_EQ(Text("slip-error"), CardFindingRules::kNotEnoughBalance);
 }
 
+// While the realtime link is down a figure may be stale: the balance read is kept for the stake but
+// the pill and the slip keep what the trust watch left. The screen asks its context, never the
+// process's trust.
+struct TrustRow
+{
+    const char* Why;
+    bool ContextTrusts;
+    bool ProcessTrusts;
+    bool Shown;
+};
+
+class CardFindingTrust : public Testing::CardFindingWorld, public ::testing::WithParamInterface<TrustRow>
+{
+};
+
+TEST_P(CardFindingTrust, ABalanceReadIsShownOnlyWhileTheContextTrustsIt)
+{
+    balanceTrusted = GetParam().ContextTrusts;
+    Client::Framework::BalanceTrust::Set(GetParam().ProcessTrusts);
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string pill = Text("balance-amount");
+    const std::string hint = Text("slip-hint");
+    client->AnswerBalance("500.0000");
+    EXPECT_EQ(screen->Balance(), Decimal(500)) << "kept either way";
+    if (GetParam().Shown) {
+        EXPECT_EQ(Text("balance-amount"), Money::BalanceFigure(Decimal(500)));
+        EXPECT_EQ(Text("slip-hint"), Money::BalanceLine(Decimal(500)));
+    } else {
+        EXPECT_EQ(Text("balance-amount"), pill);
+        EXPECT_EQ(Text("slip-hint"), hint);
+    }
+    Press("slip-max");
+    EXPECT_EQ(screen->Stake(), Decimal(500)) << "the kept balance caps the stake";
+}
+
+INSTANTIATE_TEST_SUITE_P(Trust, CardFindingTrust,
+                         ::testing::Values(TrustRow{"ATrustedContextShowsTheFigure", true, true, true},
+                                           TrustRow{"AnUntrustedContextKeepsItUnshown", false, true, false},
+                                           TrustRow{"TheProcessTrustIsNotTheScreens", true, false, true}),
+                         TestNames::From(&TrustRow::Why));
+
 } // namespace
 } // namespace Casino::Games::CardFinding

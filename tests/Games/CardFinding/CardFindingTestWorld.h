@@ -110,13 +110,17 @@ inline CardFindingResult Refused(std::string code, std::optional<std::string> me
 class CardFindingWorld : public Games::Testing::GameLayerWorld<CardFindingScreen, ScriptedClient>
 {
 protected:
-    // The layer with the screen on the scripted client, run until the table has started.
+    // The layer with the screen on the scripted client, run until the table has started. The
+    // screen's balance trust is the world's flag, so a case may lose trust at any time.
     void Open()
     {
+        context.BalanceTrusted = [this] { return balanceTrusted; };
         OpenLayer();
         if (HasFatalFailure()) return;
         Frame();
     }
+
+    bool balanceTrusted = true;
 
     // The board's cards in position order.
     [[nodiscard]] std::vector<Platform::Ui::Button*> Cards() const

@@ -107,12 +107,16 @@ inline J3PResult Refused(std::string code, std::optional<std::string> message = 
 class J3PWorld : public Games::Testing::GameLayerWorld<Jackpot3PattiScreen, ScriptedClient>
 {
 protected:
-    // The layer with the screen on the scripted client, run until the table has started.
+    // The layer with the screen on the scripted client, run until the table has started. The
+    // screen's balance trust is the world's flag, so a case may lose trust at any time.
     void Open()
     {
+        context.BalanceTrusted = [this] { return balanceTrusted; };
         OpenLayer();
         if (HasFatalFailure()) return;
     }
+
+    bool balanceTrusted = true;
 
     [[nodiscard]] std::vector<Table::PlayingCardElement*> Cards() const
     {

@@ -359,7 +359,7 @@ TEST_F(J3PFlow, TheSettledHandShowsItsFairnessLine)
 
 TEST_F(J3PFlow, AnUntrustedBalanceIsKeptForTheStakeButNotShown)
 {
-    Client::Framework::BalanceTrust::Set(false);
+    balanceTrusted = false; // the screen's context says the link is down
     const std::string shown = Text("balance-amount");
     Play(Pair());
     EXPECT_EQ(screen->Balance(), Decimal(600)) << "kept from the settled reply";
