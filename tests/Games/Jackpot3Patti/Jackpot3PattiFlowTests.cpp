@@ -368,6 +368,14 @@ TEST_F(J3PFlow, AnUntrustedBalanceIsKeptForTheStakeButNotShown)
     EXPECT_EQ(screen->Stake(), Decimal(600)) << "the stored balance still caps the stake";
 }
 
+TEST_F(J3PFlow, TheProcessTrustIsNotTheScreens)
+{
+    Client::Framework::BalanceTrust::Set(false);
+    Play(Pair());
+    EXPECT_EQ(Text("balance-amount"), Money::BalanceFigure(Decimal(600))) << "its context still trusts";
+    EXPECT_EQ(Text("slip-hint"), Money::BalanceLine(Decimal(600)));
+}
+
 TEST_F(J3PFlow, AReplyAfterTheLayerClosedChangesNothing)
 {
     Press("slip-action");
