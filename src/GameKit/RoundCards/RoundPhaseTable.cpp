@@ -1,0 +1,108 @@
+#include "GameKit/RoundCards/RoundPhaseTable.h"
+
+#include "GameKit/RoundCards/ResultBanner.h"
+#include "GameKit/RoundCards/RoundTableFlow.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <utility>
+
+namespace Casino::Games::RoundCards {
+
+using Models::RoundPhase;
+
+namespace {
+
+constexpr std::string_view kBoardLockedClass = "is-locked";
+
+} // namespace
+
+RoundPhaseTable::RoundPhaseTable(RoundTableFlow& flow, PhaseLook look)
+    : _flow(flow), _look(look), _openClass(std::string(look.Prefix) + "__phase-label--open"),
+      _lockedClass(std::string(look.Prefix) + "__phase-label--locked"),
+      _betweenClass(std::string(look.Prefix) + "__phase-label--settled"),
+      _barLockedClass(std::string(look.Prefix) + "__phase-bar--locked")
+{
+}
+
+void RoundPhaseTable::Bind(Platform::Ui::Label* label, Platform::Ui::Element* bar,
+                           std::vector<Platform::Ui::Element*> boards, ResultBanner* banner)
+{
+    _label = label;
+    _bar = bar;
+    _boards = std::move(boards);
+    _banner = banner;
+}
+
+std::string_view RoundPhaseTable::WordOf(RoundPhase phase) const
+{
+    switch (phase) {
+    case RoundPhase::Open:
+        return _look.OpenWord;
+    case RoundPhase::Locked:
+        return _look.LockedWord;
+    case RoundPhase::Drawn:
+        return _look.DrawnWord;
+    default:
+        return _look.BetweenWord;
+    }
+}
+
+void RoundPhaseTable::SetPhase(RoundPhase phase, const Models::Deadline& deadline)
+{
+    _phase = phase;
+    _flow.SetDeadline(deadline);
+    // The cards in play (locked or drawn) share one tone; every other phase waits for a round.
+    const std::string& tone = phase == RoundPhase::Open                                   ? _openClass
+                              : phase == RoundPhase::Locked || phase == RoundPhase::Drawn ? _lockedClass
+                                                                                          : _betweenClass;
+    if (_label != nullptr) {
+        for (const std::string* each : {&_openClass, &_lockedClass, &_betweenClass})
+            _label->RemoveClass(*each);
+        _label->AddClass(tone);
+        _label->SetText(std::string(WordOf(phase)));
+    }
+    if (_bar != nullptr) _bar->EnableClass(_barLockedClass, phase != RoundPhase::Open);
+    Tick();
+}
+
+void RoundPhaseTable::EnterOpen(const Models::Deadline& locksIn)
+{
+    SetPhase(RoundPhase::Open, locksIn);
+    SetBoardsLocked(false);
+    if (_hooks.EnableBets) _hooks.EnableBets(true);
+    if (_hooks.Opened) _hooks.Opened();
+}
+
+void RoundPhaseTable::EnterLocked(const Models::Deadline& drawsIn)
+{
+    SetPhase(RoundPhase::Locked, drawsIn);
+    SetBoardsLocked(true);
+    if (_hooks.EnableBets) _hooks.EnableBets(false);
+    if (_hooks.Locked) _hooks.Locked();
+}
+
+void RoundPhaseTable::ResetRound()
+{
+    _flow.DropHeldSettlement();
+    _flow.SetRevealRunning(false);
+    // A reveal cut short by the next round still moves the money it held.
+    _flow.ReleaseHeldBalance();
+    if (_hooks.ClearRound) _hooks.ClearRound();
+    if (_banner != nullptr) _banner->Hide();
+    _flow.ClearError();
+}
+
+void RoundPhaseTable::Tick()
+{
+    _flow.Tick();
+    if (_hooks.Ticked) _hooks.Ticked();
+}
+
+void RoundPhaseTable::SetBoardsLocked(bool locked)
+{
+    for (Platform::Ui::Element* board : _boards)
+        if (board != nullptr) board->EnableClass(kBoardLockedClass, locked);
+}
+
+} // namespace Casino::Games::RoundCards

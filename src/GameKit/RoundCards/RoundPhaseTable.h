@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Models/Deadline.h"
+#include "Models/RoundPhase.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Ui {
+class Element;
+class Label;
+} // namespace Platform::Ui
+
+namespace Casino::Games::RoundCards {
+
+class ResultBanner;
+class RoundTableFlow;
+
+// What a table calls its phases on the phase label, and the prefix of its phase classes ("dt"
+// makes "dt__phase-label--open" and "dt__phase-bar--locked").
+struct PhaseLook
+{
+    std::string_view Prefix;
+    std::string_view OpenWord = "BETS OPEN";
+    std::string_view LockedWord;
+    std::string_view DrawnWord;
+    // Settled, unknown and anything else: the wait for the next round.
+    std::string_view BetweenWord = "NEXT ROUND";
+};
+
+// The table's own beats at each step; any may be missing.
+struct RoundPhaseHooks
+{
+    // The cells open and close with the board.
+    std::function<void(bool enabled)> EnableBets;
+    // After the board opens, and after it locks (the deal's first beat).
+    std::function<void()> Opened;
+    std::function<void()> Locked;
+    // The table's per-round state (stakes, cells, felt, its lines), cleared before the banner
+    // hides and the error line empties.
+    std::function<void()> ClearRound;
+    // After each countdown step (a table that closes its board at the deadline checks here).
+    std::function<void()> Ticked;
+};
+
+// The phase table every card table runs alike: what each phase shows (its word, the label's tone,
+// the bar's lock), what opening and locking do to the board, and what a new round clears of the
+// flow's. The table hands in its words, its elements and its own beats. Main thread.
+class RoundPhaseTable
+{
+public:
+    // flow outlives the table (both are members of one screen, flow first).
+    RoundPhaseTable(RoundTableFlow& flow, PhaseLook look);
+    RoundPhaseTable(const RoundPhaseTable&) = delete;
+    RoundPhaseTable& operator=(const RoundPhaseTable&) = delete;
+
+    // Any may be missing; every board takes "is-locked" while bets are closed.
+    void Bind(Platform::Ui::Label* label, Platform::Ui::Element* bar,
+              std::vector<Platform::Ui::Element*> boards, ResultBanner* banner);
+    void SetHooks(RoundPhaseHooks hooks) { _hooks = std::move(hooks); }
+
+    [[nodiscard]] Models::RoundPhase Phase() const { return _phase; }
+    // The phase shown with its deadline; the countdown moves at once.
+    void SetPhase(Models::RoundPhase phase, const Models::Deadline& deadline);
+    void EnterOpen(const Models::Deadline& locksIn);
+    void EnterLocked(const Models::Deadline& drawsIn);
+    // A new round: the held settlement goes, a cut-short reveal ends and the money it held moves,
+    // the table clears its own, the banner hides and the error line empties.
+    void ResetRound();
+    // One countdown step, then the table's.
+    void Tick();
+
+    [[nodiscard]] std::string_view WordOf(Models::RoundPhase phase) const;
+
+private:
+    void SetBoardsLocked(bool locked);
+
+    RoundTableFlow& _flow;
+    PhaseLook _look;
+    std::string _openClass, _lockedClass, _betweenClass, _barLockedClass;
+    RoundPhaseHooks _hooks;
+    Models::RoundPhase _phase = Models::RoundPhase::Unknown;
+    Platform::Ui::Label* _label = nullptr;
+    Platform::Ui::Element* _bar = nullptr;
+    std::vector<Platform::Ui::Element*> _boards;
+    ResultBanner* _banner = nullptr;
+};
+
+} // namespace Casino::Games::RoundCards

@@ -1,0 +1,176 @@
+#include "GameKit/RoundCards/RoundPhaseTable.h"
+
+#include "GameArt/ArtTestKit.h"
+#include "GameKit/RoundCards/ResultBanner.h"
+#include "GameKit/RoundCards/RoundTableFlow.h"
+#include "Platform/Async/AsyncTestSupport.h"
+#include "Platform/Ui/Controls/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Casino::Games::RoundCards {
+namespace {
+
+using Models::Money;
+using Models::RoundPhase;
+
+// A phase table over a bare panel: the phase label and bar, two boards, a banner, the balance,
+// error and countdown of its flow, and a log of the table's own beats with the phase each saw.
+struct PhaseWorld
+{
+    PhaseWorld() : World("")
+    {
+        Label = World.Add(std::make_shared<Platform::Ui::Label>());
+        Bar = World.Add(std::make_shared<Platform::Ui::Element>());
+        Clock = World.Add(std::make_shared<Platform::Ui::Label>());
+        Balance = World.Add(std::make_shared<Platform::Ui::Label>());
+        Error = World.Add(std::make_shared<Platform::Ui::Label>());
+        for (auto* board : {&Board, &SideBoard})
+            *board = World.Add(std::make_shared<Platform::Ui::Element>());
+        auto result = World.Add(std::make_shared<Platform::Ui::Element>());
+        result->SetName("result");
+        Banner = std::make_unique<ResultBanner>(&World.panel.Root(), "xx");
+        Flow.Attach(&World.panel.Root(), &Loop.Clock());
+        Flow.BindBalance(Balance.get());
+        Flow.BindCountdown(Bar.get(), Clock.get());
+        Flow.BindError(Error.get());
+        Phases.Bind(Label.get(), Bar.get(), {Board.get(), SideBoard.get()}, Banner.get());
+        RoundPhaseHooks hooks;
+        hooks.EnableBets = [this](bool on) { Beats.push_back(on ? "bets on" : "bets off"); };
+        hooks.Opened = [this] { Beats.push_back("opened in " + std::string(Phases.WordOf(Phases.Phase()))); };
+        hooks.Locked = [this] { Beats.push_back("locked in " + std::string(Phases.WordOf(Phases.Phase()))); };
+        hooks.ClearRound = [this] { Beats.push_back("cleared with error '" + Error->Text() + "'"); };
+        hooks.Ticked = [this] { Beats.push_back("ticked at " + Clock->Text()); };
+        Phases.SetHooks(std::move(hooks));
+    }
+
+    [[nodiscard]] Models::Deadline InMs(int64_t ms) { return {ms, {}, Loop.Clock().RealtimeSeconds()}; }
+    [[nodiscard]] bool LabelHas(std::string_view tone) const { return Label->HasClass(tone); }
+
+    Platform::Testing::TestLoop Loop;
+    Games::Testing::PaintWorld World;
+    std::shared_ptr<Platform::Ui::Label> Label, Clock, Balance, Error;
+    std::shared_ptr<Platform::Ui::Element> Bar, Board, SideBoard;
+    std::unique_ptr<ResultBanner> Banner;
+    RoundTableFlow Flow;
+    RoundPhaseTable Phases{Flow, PhaseLook{"xx", "BETS OPEN", "DEALING", "RESULT", "NEXT ROUND"}};
+    std::vector<std::string> Beats;
+};
+
+struct PhaseRow
+{
+    RoundPhase Phase;
+    const char* Word;
+    const char* Tone;
+    bool BarLocked;
+};
+
+class RoundPhaseTableLook : public ::testing::TestWithParam<PhaseRow>
+{
+};
+
+TEST_P(RoundPhaseTableLook, ShowsOneWordOneToneAndLocksTheBarOutsideBetting)
+{
+    const PhaseRow& row = GetParam();
+    PhaseWorld world;
+    // From every other phase first, so a tone left over from the one before would show.
+    for (RoundPhase before : {RoundPhase::Open, RoundPhase::Locked, RoundPhase::Settled}) {
+        world.Phases.SetPhase(before, {});
+        world.Phases.SetPhase(row.Phase, world.InMs(3000));
+        EXPECT_EQ(world.Phases.Phase(), row.Phase);
+        EXPECT_EQ(world.Label->Text(), row.Word);
+        for (const char* tone :
+             {"xx__phase-label--open", "xx__phase-label--locked", "xx__phase-label--settled"})
+            EXPECT_EQ(world.LabelHas(tone), std::string(tone) == row.Tone) << row.Word << " " << tone;
+        EXPECT_EQ(world.Bar->HasClass("xx__phase-bar--locked"), row.BarLocked) << row.Word;
+        EXPECT_EQ(world.Clock->Text(), "3s") << "the countdown moves with the phase";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, RoundPhaseTableLook,
+    ::testing::Values(PhaseRow{RoundPhase::Open, "BETS OPEN", "xx__phase-label--open", false},
+                      PhaseRow{RoundPhase::Locked, "DEALING", "xx__phase-label--locked", true},
+                      // The cards in play share the locked tone.
+                      PhaseRow{RoundPhase::Drawn, "RESULT", "xx__phase-label--locked", true},
+                      PhaseRow{RoundPhase::Settled, "NEXT ROUND", "xx__phase-label--settled", true},
+                      // A table without a round (no transport) waits like one between rounds.
+                      PhaseRow{RoundPhase::Unknown, "NEXT ROUND", "xx__phase-label--settled", true}));
+
+struct TransitionRow
+{
+    const char* Why;
+    bool Open;
+    bool BoardsLocked;
+    std::vector<std::string> Beats;
+};
+
+class RoundPhaseTableTransition : public ::testing::TestWithParam<TransitionRow>
+{
+};
+
+TEST_P(RoundPhaseTableTransition, MovesTheBoardsThenTheCellsThenTheTablesBeat)
+{
+    const TransitionRow& row = GetParam();
+    PhaseWorld world;
+    // From the opposite state, so each step has something to undo.
+    if (row.Open)
+        world.Phases.EnterLocked({});
+    else
+        world.Phases.EnterOpen({});
+    world.Beats.clear();
+    if (row.Open)
+        world.Phases.EnterOpen(world.InMs(1000));
+    else
+        world.Phases.EnterLocked(world.InMs(1000));
+    EXPECT_EQ(world.Phases.Phase(), row.Open ? RoundPhase::Open : RoundPhase::Locked) << row.Why;
+    EXPECT_EQ(world.Board->HasClass("is-locked"), row.BoardsLocked) << row.Why;
+    EXPECT_EQ(world.SideBoard->HasClass("is-locked"), row.BoardsLocked) << row.Why;
+    EXPECT_EQ(world.Beats, row.Beats) << row.Why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, RoundPhaseTableTransition,
+    ::testing::Values(
+        TransitionRow{"bets open", true, false, {"ticked at 1s", "bets on", "opened in BETS OPEN"}},
+        TransitionRow{"bets close", false, true, {"ticked at 1s", "bets off", "locked in DEALING"}}));
+
+TEST(RoundPhaseTableReset, EndsACutShortRevealAndClearsTheTableBeforeTheErrorLine)
+{
+    PhaseWorld world;
+    world.Flow.SetBalance(Money::Parse("100"));
+    world.Flow.SetRevealRunning(true);
+    world.Flow.SetBalance(Money::Parse("250"));
+    Models::RoundSettledEvent settled;
+    settled.RoundId = 4;
+    world.Flow.HoldSettlement(settled);
+    world.Banner->Show(ResultBanner::Kind::Won, "WIN", Platform::Decimal::Parse("5"));
+    world.Flow.ShowError("refused");
+    world.Beats.clear();
+
+    world.Phases.ResetRound();
+
+    EXPECT_FALSE(world.Flow.RevealRunning());
+    EXPECT_FALSE(world.Flow.HoldsSettlement()) << "a settlement of the round gone is not presented";
+    EXPECT_EQ(world.Flow.Balance(), Money::Parse("250")) << "the money the reveal held still moves";
+    EXPECT_FALSE(world.Banner->Root()->HasClass(ResultBanner::kShownClass));
+    EXPECT_EQ(world.Error->Text(), "");
+    EXPECT_EQ(world.Beats, std::vector<std::string>{"cleared with error 'refused'"});
+}
+
+TEST(RoundPhaseTableTick, TheTablesStepSeesTheCountdownAlreadyMoved)
+{
+    PhaseWorld world;
+    world.Phases.SetPhase(RoundPhase::Open, world.InMs(2000));
+    world.Beats.clear();
+    world.Loop.Advance(1500);
+    world.Phases.Tick();
+    EXPECT_EQ(world.Beats, std::vector<std::string>{"ticked at 1s"});
+}
+
+} // namespace
+} // namespace Casino::Games::RoundCards
