@@ -179,6 +179,7 @@ void DragonTigerScreen::Bind()
     _flow.BindBalance(_balanceLabel);
     _flow.BindCountdown(_phaseBar, _phaseClock);
     _flow.BindError(_error);
+    BindPhases();
 }
 
 void DragonTigerScreen::BuildBoard()
@@ -220,7 +221,7 @@ void DragonTigerScreen::StartFeed()
     if (!_feed) {
         Platform::Log::Warning(std::string(kNoTransportWarning));
         _flow.ShowError(std::string(kNoTransportText));
-        SetPhase(RoundPhase::Unknown, {});
+        _phases.SetPhase(RoundPhase::Unknown, {});
         return;
     }
     IDragonTigerFeed& feed = *_feed;
@@ -257,37 +258,13 @@ void DragonTigerScreen::AdoptLimits(const std::optional<Money>& min, const std::
     if (max && max->IsPositive()) _serverMax = *max;
 }
 
-void DragonTigerScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadline)
-{
-    _phase = phase;
-    _flow.SetDeadline(deadline);
-    std::string_view text = "NEXT ROUND";
-    std::string_view labelClass = "dt__phase-label--settled";
-    if (phase == RoundPhase::Open) {
-        text = "BETS OPEN";
-        labelClass = "dt__phase-label--open";
-    } else if (phase == RoundPhase::Locked || phase == RoundPhase::Drawn) {
-        text = phase == RoundPhase::Locked ? "DEALING" : "RESULT";
-        labelClass = "dt__phase-label--locked";
-    }
-    if (_phaseLabel != nullptr) {
-        for (const std::string_view each :
-             {"dt__phase-label--open", "dt__phase-label--locked", "dt__phase-label--settled"})
-            _phaseLabel->RemoveClass(each);
-        _phaseLabel->AddClass(labelClass);
-        _phaseLabel->SetText(std::string(text));
-    }
-    if (_phaseBar != nullptr) _phaseBar->EnableClass("dt__phase-bar--locked", phase != RoundPhase::Open);
-    _flow.Tick();
-}
-
 void DragonTigerScreen::OnResynced(const Models::SubscribeAck& ack)
 {
     if (!ack.Ok || !ack.Round) return;
     const Models::RoundView& view = *ack.Round;
     // A resync into a later round than the one on the table: that round's stakes, cells and
     // banner belong to a round that is gone.
-    if (_flow.RoundId() > 0 && view.RoundId > _flow.RoundId()) ResetRound();
+    if (_flow.RoundId() > 0 && view.RoundId > _flow.RoundId()) _phases.ResetRound();
     _flow.ResyncRound(view.RoundId);
     AdoptLimits(ack.MinStake, ack.MaxStake);
     if (ack.BetCount > _tableBets) {
@@ -295,11 +272,11 @@ void DragonTigerScreen::OnResynced(const Models::SubscribeAck& ack)
         RenderPulse();
     }
     if (view.Phase == RoundPhase::Locked) {
-        EnterLocked(view.DrawsIn);
+        _phases.EnterLocked(view.DrawsIn);
         return;
     }
     if (view.Phase == RoundPhase::Open) {
-        EnterOpen(view.LocksIn);
+        _phases.EnterOpen(view.LocksIn);
         return;
     }
     const DtOutcome outcome = DtOutcome::FromJson(view.Outcome);
@@ -308,19 +285,28 @@ void DragonTigerScreen::OnResynced(const Models::SubscribeAck& ack)
         _outcomeRoundId = view.RoundId;
         ShowCardsImmediately();
     }
-    SetPhase(view.Phase, view.EndsIn);
+    _phases.SetPhase(view.Phase, view.EndsIn);
 }
 
-void DragonTigerScreen::ResetRound()
+void DragonTigerScreen::BindPhases()
+{
+    _phases.Bind(_phaseLabel, _phaseBar, {_board}, _banner.get());
+    RoundCards::RoundPhaseHooks hooks;
+    hooks.EnableBets = [this](bool enabled) {
+        for (auto& [code, cell] : _cells)
+            cell.Button->SetEnabled(enabled);
+    };
+    hooks.Locked = [this] { DealFromShoe(); };
+    hooks.ClearRound = [this] { ClearRound(); };
+    _phases.SetHooks(std::move(hooks));
+}
+
+void DragonTigerScreen::ClearRound()
 {
     _staked.clear();
-    _flow.DropHeldSettlement();
     _roundTotal = Money::Zero;
     _outcome = DtOutcome{};
     _outcomeRoundId = 0;
-    _flow.SetRevealRunning(false);
-    // A reveal cut short by the next round still moves the money it held.
-    _flow.ReleaseHeldBalance();
     _tableBets = 0;
     _lastPeer.clear();
     RenderPulse();
@@ -329,9 +315,7 @@ void DragonTigerScreen::ResetRound()
             cell.Button->RemoveClass(each);
         if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText("");
     }
-    if (_banner) _banner->Hide();
     ResetCards();
-    _flow.ClearError();
     RenderBetline();
     RefreshGuest();
 }
@@ -340,30 +324,18 @@ void DragonTigerScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
 {
     if (!_flow.AdmitOpen(e.RoundId)) return;
     AdoptLimits(e.MinStake, e.MaxStake);
-    ResetRound();
-    EnterOpen(e.LocksIn);
-}
-
-void DragonTigerScreen::EnterOpen(const Models::Deadline& locksIn)
-{
-    SetPhase(RoundPhase::Open, locksIn);
-    if (_board != nullptr) _board->RemoveClass("is-locked");
-    for (auto& [code, cell] : _cells)
-        cell.Button->SetEnabled(true);
+    _phases.ResetRound();
+    _phases.EnterOpen(e.LocksIn);
 }
 
 void DragonTigerScreen::OnRoundLocked(const Models::RoundLockedEvent& e)
 {
     if (!_flow.AdmitRound(e.RoundId)) return;
-    EnterLocked(e.DrawsIn);
+    _phases.EnterLocked(e.DrawsIn);
 }
 
-void DragonTigerScreen::EnterLocked(const Models::Deadline& drawsIn)
+void DragonTigerScreen::DealFromShoe()
 {
-    SetPhase(RoundPhase::Locked, drawsIn);
-    if (_board != nullptr) _board->AddClass("is-locked");
-    for (auto& [code, cell] : _cells)
-        cell.Button->SetEnabled(false);
     SweepGhost();
     AudioService::Play(GameSound::ShoeDraw, kShoeVolume);
     if (_cardDragon != nullptr) Table::CardTravel::FromShoe(_cardDragon, _shoe, 1);
@@ -381,7 +353,7 @@ void DragonTigerScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
     if (!_flow.AdmitRound(e.RoundId)) return;
     _outcome = DtOutcome::FromJson(e.Outcome);
     _outcomeRoundId = _outcome.IsPresent() ? _flow.RoundId() : 0;
-    SetPhase(RoundPhase::Drawn, {});
+    _phases.SetPhase(RoundPhase::Drawn, {});
     if (!_outcome.IsPresent()) return;
     _flow.SetRevealRunning(true);
     const int64_t reveal = _flow.RevealMs();

@@ -2,6 +2,7 @@
 
 #include "GameArt/Table/Card.h"
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/RoundCards/RoundPhaseTable.h"
 #include "GameKit/RoundCards/RoundTableFlow.h"
 #include "Games/DragonTiger/DtBoard.h"
 #include "Games/DragonTiger/LiveDragonTigerFeed.h"
@@ -86,7 +87,7 @@ public:
     [[nodiscard]] static std::string Describe(std::string_view code,
                                               const std::optional<std::string>& message);
 
-    [[nodiscard]] Models::RoundPhase Phase() const { return _phase; }
+    [[nodiscard]] Models::RoundPhase Phase() const { return _phases.Phase(); }
     [[nodiscard]] int64_t RoundId() const { return _flow.RoundId(); }
     [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _flow.Balance(); }
     [[nodiscard]] const Models::Money& RoundTotal() const { return _roundTotal; }
@@ -128,10 +129,10 @@ private:
 
     // The round-number rules; false drops the event.
     void AdoptLimits(const std::optional<Models::Money>& min, const std::optional<Models::Money>& max);
-    void ResetRound();
-    void EnterOpen(const Models::Deadline& locksIn);
-    void EnterLocked(const Models::Deadline& drawsIn);
-    void SetPhase(Models::RoundPhase phase, const Models::Deadline& deadline);
+    // The table's own beats in the kit's phase table.
+    void BindPhases();
+    void ClearRound();
+    void DealFromShoe();
 
     // Cards and felt.
     void FlipCard(Table::PlayingCardElement* card, const DtCard& value);
@@ -169,6 +170,7 @@ private:
     // The round, countdown, figures, error line and step times every card table shares. A figure
     // that arrives while the cards turn is held: the money moves with the verdict.
     RoundCards::RoundTableFlow _flow;
+    RoundCards::RoundPhaseTable _phases{_flow, {"dt", "BETS OPEN", "DEALING", "RESULT", "NEXT ROUND"}};
 
     bool _ghostShown = false;
     std::unique_ptr<DragonTigerRoad> _roadView;
@@ -185,7 +187,6 @@ private:
     std::vector<Platform::Ui::Button*> _tabs;
     std::vector<Platform::Ui::Element*> _groups;
 
-    Models::RoundPhase _phase = Models::RoundPhase::Unknown;
     Models::Money _roundTotal;
     DtOutcome _outcome;
     int64_t _outcomeRoundId = 0;

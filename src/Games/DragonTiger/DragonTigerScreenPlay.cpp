@@ -71,7 +71,7 @@ void DragonTigerScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
         if (!_creditsBound && e.Balance) _flow.SetBalance(*e.Balance);
         return;
     }
-    SetPhase(RoundPhase::Settled, e.NextRoundIn);
+    _phases.SetPhase(RoundPhase::Settled, e.NextRoundIn);
     ShowSettlement(e);
 }
 
@@ -93,7 +93,7 @@ void DragonTigerScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
     }
     if (!_context.OnDemo()) return;
     if (_flow.IsStale(e.RoundId)) return;
-    SetPhase(RoundPhase::Settled, e.NextRoundIn);
+    _phases.SetPhase(RoundPhase::Settled, e.NextRoundIn);
     _context.Demo->Refresh();
     if (!_feed) return;
     _feed->FetchDemoSettlement(
@@ -163,7 +163,7 @@ Money DragonTigerScreen::MinStakeNow() const
 void DragonTigerScreen::OnCellPressed(const std::string& code)
 {
     if (!_context.MayPlay()) return;
-    if (_phase != RoundPhase::Open) {
+    if (_phases.Phase() != RoundPhase::Open) {
         _flow.ShowError("Bets are closed for this round.");
         return;
     }
