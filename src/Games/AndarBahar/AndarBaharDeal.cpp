@@ -88,7 +88,7 @@ void AndarBaharScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
     if (!AdmitRound(e.RoundId)) return;
     // Step 1: the phase is Drawn whatever the outcome says.
     _outcome = AbOutcome::FromJson(e.Outcome);
-    SetPhase(RoundPhase::Drawn, {});
+    _phases.SetPhase(RoundPhase::Drawn, {});
     // Step 2: no usable outcome leaves the felt as it is.
     if (!_outcome.IsPresent()) return;
     // Step 3.

@@ -46,8 +46,6 @@ using Platform::Ui::Label;
 namespace {
 
 constexpr std::string_view kCellClasses[] = {"is-pending", "is-staked", "is-won", "is-lost", "is-live"};
-constexpr std::string_view kPhaseClasses[] = {"ab__phase-label--open", "ab__phase-label--locked",
-                                              "ab__phase-label--settled"};
 
 } // namespace
 
@@ -158,6 +156,7 @@ void AndarBaharScreen::Bind()
     RenderBetline();
     if (_balanceLabel != nullptr) _balanceLabel->SetText(std::string(Client::Feel::Money::kNoFigure));
     if (_context.Api) Live::PublishedPrices::Apply(root, _context.Api, kSlug);
+    BindPhases();
 }
 
 void AndarBaharScreen::BindPile(Pile& pile, std::string_view side)
@@ -210,7 +209,7 @@ void AndarBaharScreen::StartFeed()
     if (!_feed) {
         Platform::Log::Warning(std::string(kNoTransportWarning));
         _flow.ShowError(std::string(kNoTransportText));
-        SetPhase(RoundPhase::Unknown, {});
+        _phases.SetPhase(RoundPhase::Unknown, {});
         return;
     }
     IAndarBaharFeed& feed = *_feed;
@@ -263,7 +262,7 @@ void AndarBaharScreen::OnResynced(const Models::SubscribeAck& ack)
     // An answer about a round older than the table's is stale; one about a later round means the
     // rounds in between were missed, and with them this round's stakes, cells and banner.
     if (_flow.IsStale(view.RoundId)) return;
-    if (_flow.RoundId() > 0 && view.RoundId > _flow.RoundId()) ResetRound();
+    if (_flow.RoundId() > 0 && view.RoundId > _flow.RoundId()) _phases.ResetRound();
     (void)AdmitRound(view.RoundId);
     AdoptLimits(ack.MinStake, ack.MaxStake);
     if (ack.BetCount > 0) {
@@ -271,26 +270,36 @@ void AndarBaharScreen::OnResynced(const Models::SubscribeAck& ack)
         RenderSocial();
     }
     if (view.Phase == RoundPhase::Locked) {
-        EnterLocked(view.DrawsIn);
+        _phases.EnterLocked(view.DrawsIn);
         return;
     }
     if (view.Phase == RoundPhase::Open) {
-        EnterOpen(view.LocksIn);
+        _phases.EnterOpen(view.LocksIn);
         return;
     }
     _outcome = AbOutcome::FromJson(view.Outcome);
     if (_outcome.IsPresent()) ShowDealImmediately();
-    SetPhase(view.Phase, view.EndsIn);
+    _phases.SetPhase(view.Phase, view.EndsIn);
 }
 
-void AndarBaharScreen::ResetRound()
+void AndarBaharScreen::BindPhases()
+{
+    _phases.Bind(_phaseLabel, _phaseBar, {_board}, _banner.get());
+    RoundCards::RoundPhaseHooks hooks;
+    hooks.EnableBets = [this](bool enabled) {
+        for (auto& [key, cell] : _cells)
+            cell.Button->SetEnabled(enabled);
+    };
+    hooks.Opened = [this] { RenderRebet(); };
+    hooks.Locked = [this] { ChargeJoker(); };
+    hooks.ClearRound = [this] { ClearRound(); };
+    _phases.SetHooks(std::move(hooks));
+}
+
+void AndarBaharScreen::ClearRound()
 {
     _staked.clear();
-    _flow.DropHeldSettlement();
     _outcome = AbOutcome{};
-    _flow.SetRevealRunning(false);
-    // A deal cut short by the next round still moves the money it held.
-    _flow.ReleaseHeldBalance();
     _betCount = 0;
     _lastPublicBet.clear();
     _roundTotal = Money::Zero;
@@ -299,9 +308,7 @@ void AndarBaharScreen::ResetRound()
             cell.Button->RemoveClass(each);
         if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText("");
     }
-    if (_banner) _banner->Hide();
     ResetFelt(true);
-    _flow.ClearError();
     RenderBetline();
     RenderSocial();
     RenderRebet();
@@ -311,57 +318,21 @@ void AndarBaharScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
 {
     if (!AdmitRound(e.RoundId)) return;
     AdoptLimits(e.MinStake, e.MaxStake);
-    ResetRound();
-    EnterOpen(e.LocksIn);
-}
-
-void AndarBaharScreen::EnterOpen(const Models::Deadline& locksIn)
-{
-    SetPhase(RoundPhase::Open, locksIn);
-    if (_board != nullptr) _board->RemoveClass("is-locked");
-    for (auto& [key, cell] : _cells)
-        cell.Button->SetEnabled(true);
-    RenderRebet();
+    _phases.ResetRound();
+    _phases.EnterOpen(e.LocksIn);
 }
 
 void AndarBaharScreen::OnRoundLocked(const Models::RoundLockedEvent& e)
 {
     if (!AdmitRound(e.RoundId)) return;
-    EnterLocked(e.DrawsIn);
+    _phases.EnterLocked(e.DrawsIn);
 }
 
-void AndarBaharScreen::EnterLocked(const Models::Deadline& drawsIn)
+void AndarBaharScreen::ChargeJoker()
 {
-    SetPhase(RoundPhase::Locked, drawsIn);
-    if (_board != nullptr) _board->AddClass("is-locked");
-    for (auto& [key, cell] : _cells)
-        cell.Button->SetEnabled(false);
     RenderRebet();
     SweepGhostJoker();
     if (_joker != nullptr) _joker->AddClass(Table::PlayingCardElement::kChargingClass);
-}
-
-void AndarBaharScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadline)
-{
-    _phase = phase;
-    _flow.SetDeadline(deadline);
-    std::string_view text = "NEXT ROUND";
-    std::string_view labelClass = "ab__phase-label--settled";
-    if (phase == RoundPhase::Open) {
-        text = "BETS OPEN";
-        labelClass = "ab__phase-label--open";
-    } else if (phase == RoundPhase::Locked || phase == RoundPhase::Drawn) {
-        text = phase == RoundPhase::Locked ? "CUTTING THE JOKER" : "DEALING";
-        labelClass = "ab__phase-label--locked";
-    }
-    if (_phaseLabel != nullptr) {
-        for (const std::string_view each : kPhaseClasses)
-            _phaseLabel->RemoveClass(each);
-        _phaseLabel->AddClass(labelClass);
-        _phaseLabel->SetText(std::string(text));
-    }
-    if (_phaseBar != nullptr) _phaseBar->EnableClass("ab__phase-bar--locked", phase != RoundPhase::Open);
-    _flow.Tick();
 }
 
 } // namespace Casino::Games::AndarBahar

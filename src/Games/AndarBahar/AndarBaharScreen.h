@@ -2,6 +2,7 @@
 
 #include "GameArt/Table/Card.h"
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/RoundCards/RoundPhaseTable.h"
 #include "GameKit/RoundCards/RoundTableFlow.h"
 #include "Games/AndarBahar/AbBoard.h"
 #include "Games/AndarBahar/LiveAndarBaharFeed.h"
@@ -104,7 +105,7 @@ public:
     // The share of a card count's heat: k / (buckets - 1) for the live bucket k, 0 for none.
     [[nodiscard]] float SetLiveBucket(int32_t cardNumber);
 
-    [[nodiscard]] Models::RoundPhase Phase() const { return _phase; }
+    [[nodiscard]] Models::RoundPhase Phase() const { return _phases.Phase(); }
     [[nodiscard]] int64_t RoundId() const { return _flow.RoundId(); }
     [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _flow.Balance(); }
     [[nodiscard]] const Models::Money& RoundTotal() const { return _roundTotal; }
@@ -166,10 +167,10 @@ private:
     void OnRoundLocked(const Models::RoundLockedEvent& e);
     [[nodiscard]] bool AdmitRound(int64_t roundId);
     void AdoptLimits(const std::optional<Models::Money>& min, const std::optional<Models::Money>& max);
-    void ResetRound();
-    void EnterOpen(const Models::Deadline& locksIn);
-    void EnterLocked(const Models::Deadline& drawsIn);
-    void SetPhase(Models::RoundPhase phase, const Models::Deadline& deadline);
+    // The table's own beats in the kit's phase table.
+    void BindPhases();
+    void ClearRound();
+    void ChargeJoker();
 
     // The deal and the felt (AndarBaharDeal.cpp).
     void OnRoundDrawn(const Models::RoundDrawnEvent& e);
@@ -227,6 +228,8 @@ private:
     // that arrives while the cards are still falling is held: the money moves when the winner is
     // named, not before.
     RoundCards::RoundTableFlow _flow;
+    RoundCards::RoundPhaseTable _phases{_flow,
+                                        {"ab", "BETS OPEN", "CUTTING THE JOKER", "DEALING", "NEXT ROUND"}};
 
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
@@ -243,7 +246,6 @@ private:
     std::vector<std::pair<std::string, Models::Money>> _lastRoundBets;
     Models::Money _lastRoundTotal;
 
-    Models::RoundPhase _phase = Models::RoundPhase::Unknown;
     Models::Money _roundTotal;
     Models::Money _serverMin;
     Models::Money _serverMax;

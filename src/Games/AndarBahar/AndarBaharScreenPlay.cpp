@@ -56,7 +56,7 @@ void AndarBaharScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
         return;
     }
     (void)AdmitRound(e.RoundId);
-    SetPhase(RoundPhase::Settled, e.NextRoundIn);
+    _phases.SetPhase(RoundPhase::Settled, e.NextRoundIn);
     if (!_creditsBound && e.Balance) _flow.SetBalance(*e.Balance);
     if (_flow.RevealRunning()) {
         _flow.HoldSettlement(e);
@@ -147,7 +147,7 @@ Money AndarBaharScreen::MinStakeNow() const
 void AndarBaharScreen::OnCellPressed(const std::string& key)
 {
     if (!_context.MayPlay()) return;
-    if (_phase != RoundPhase::Open) {
+    if (_phases.Phase() != RoundPhase::Open) {
         _flow.ShowError("Bets are closed for this round.");
         return;
     }
@@ -261,7 +261,7 @@ std::string AndarBaharScreen::Describe(std::string_view code, const std::optiona
 void AndarBaharScreen::Rebet()
 {
     if (!_context.MayPlay()) return;
-    if (_phase != RoundPhase::Open) {
+    if (_phases.Phase() != RoundPhase::Open) {
         _flow.ShowError("Bets are closed for this round.");
         return;
     }
@@ -288,7 +288,7 @@ void AndarBaharScreen::Remember(const std::string& key, const Money& amount)
 void AndarBaharScreen::RenderRebet()
 {
     const bool offered = !_lastRoundBets.empty() && _lastRoundTotal.IsPositive() &&
-                         _phase == RoundPhase::Open && _roundTotal.IsZero();
+                         _phases.Phase() == RoundPhase::Open && _roundTotal.IsZero();
     if (_rebet != nullptr) _rebet->EnableClass("is-shown", offered);
     if (_rebetLabel != nullptr)
         _rebetLabel->SetText(offered ? "REBET  " + _flow.Amount(_lastRoundTotal) : "REBET");
