@@ -174,7 +174,7 @@ Money DediverOdaveScreen::CurrentStakeOn(std::string_view key) const
 void DediverOdaveScreen::OnCellPressed(const std::string& key)
 {
     if (!_context.MayPlay()) return;
-    if (_phase != RoundPhase::Open) {
+    if (_phases.Phase() != RoundPhase::Open) {
         _flow.ShowError(std::string(kClosedText));
         return;
     }
@@ -315,7 +315,7 @@ void DediverOdaveScreen::RenderRebet()
 void DediverOdaveScreen::Rebet()
 {
     if (_lastOver.empty() || !_context.MayPlay()) return;
-    if (_phase != RoundPhase::Open) {
+    if (_phases.Phase() != RoundPhase::Open) {
         _flow.ShowError(std::string(kClosedText));
         return;
     }

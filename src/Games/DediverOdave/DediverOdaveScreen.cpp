@@ -54,8 +54,6 @@ void LightPulse()
 
 constexpr std::string_view kDeliveryTones[] = {"cc__delivery--batter", "cc__delivery--bowler",
                                                "cc__delivery--tie"};
-constexpr std::string_view kPhaseLabelClasses[] = {"cc__phase-label--open", "cc__phase-label--locked",
-                                                   "cc__phase-label--settled"};
 
 } // namespace
 
@@ -190,6 +188,7 @@ void DediverOdaveScreen::Bind()
     _flow.BindBalance(_balanceLabel);
     _flow.BindCountdown(_phaseBar, _phaseClock);
     _flow.BindError(_error);
+    BindPhases();
 }
 
 void DediverOdaveScreen::SetReducedMotion(bool on)
@@ -212,7 +211,7 @@ void DediverOdaveScreen::StartFeed()
     if (!_feed) {
         Platform::Log::Warning(std::string(kNoTransportWarning));
         _flow.ShowError(std::string(kNoTransportText));
-        SetPhase(RoundPhase::Unknown, {});
+        _phases.SetPhase(RoundPhase::Unknown, {});
         return;
     }
     IDediverOdaveFeed& feed = *_feed;
@@ -239,40 +238,13 @@ void DediverOdaveScreen::Detach()
 
 // --- round numbers and phases
 
-void DediverOdaveScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadline)
-{
-    _phase = phase;
-    _flow.SetDeadline(deadline);
-    std::string_view text = "NEXT OVER";
-    std::string_view tone = kPhaseLabelClasses[2];
-    if (phase == RoundPhase::Open) {
-        text = "BETS OPEN";
-        tone = kPhaseLabelClasses[0];
-    } else if (phase == RoundPhase::Locked) {
-        text = "BOWLING";
-        tone = kPhaseLabelClasses[1];
-    } else if (phase == RoundPhase::Drawn) {
-        text = "RESULT";
-        tone = kPhaseLabelClasses[1];
-    }
-    if (_phaseLabel != nullptr) {
-        for (const std::string_view each : kPhaseLabelClasses)
-            _phaseLabel->RemoveClass(each);
-        _phaseLabel->AddClass(tone);
-        _phaseLabel->SetText(std::string(text));
-    }
-    if (_phaseBar != nullptr) _phaseBar->EnableClass("cc__phase-bar--locked", phase != RoundPhase::Open);
-    _flow.Tick();
-}
-
 void DediverOdaveScreen::OnResynced(const Models::SubscribeAck& ack)
 {
     if (!ack.Ok || !ack.Round) return;
     const Models::RoundView& view = *ack.Round;
     // Back from a dropped link into a later over: what the screen holds belongs to one that is gone.
     if (_flow.RoundId() > 0 && view.RoundId > _flow.RoundId()) {
-        RememberLastOver();
-        ResetOver();
+        _phases.ResetRound();
     }
     _flow.ResyncRound(view.RoundId);
     AdoptLimits(ack.MinStake, ack.MaxStake);
@@ -281,37 +253,42 @@ void DediverOdaveScreen::OnResynced(const Models::SubscribeAck& ack)
         _lastPeer = ack.Bets.back().DisplayName + "  " + _flow.Amount(ack.Bets.back().Stake);
     RenderPulse();
     if (view.Phase == RoundPhase::Locked) {
-        EnterLocked(view.DrawsIn);
+        _phases.EnterLocked(view.DrawsIn);
         return;
     }
     if (view.Phase == RoundPhase::Open) {
-        EnterOpen(view.LocksIn);
+        _phases.EnterOpen(view.LocksIn);
         return;
     }
     _outcome = CcOutcome::FromJson(view.Outcome);
     _outcomeRoundId = _outcome.IsPresent() ? view.RoundId : 0;
     if (_outcome.IsPresent()) ShowCardsImmediately();
-    SetPhase(view.Phase, view.EndsIn);
+    _phases.SetPhase(view.Phase, view.EndsIn);
 }
 
-void DediverOdaveScreen::ResetOver()
+void DediverOdaveScreen::BindPhases()
 {
+    _phases.Bind(_phaseLabel, _phaseBar, {_board, _betboard}, _banner.get());
+    RoundCards::RoundPhaseHooks hooks;
+    hooks.EnableBets = [this](bool enabled) { SetBetsEnabled(enabled); };
+    hooks.Locked = [this] { StartRunUp(); };
+    hooks.ClearRound = [this] { ClearOver(); };
+    _phases.SetHooks(std::move(hooks));
+}
+
+void DediverOdaveScreen::ClearOver()
+{
+    RememberLastOver();
     _staked.clear();
     _outcome = CcOutcome{};
     _outcomeRoundId = 0;
     _roundTotal = Money::Zero;
-    _flow.DropHeldSettlement();
-    _flow.SetRevealRunning(false);
-    // A reveal cut short by the next over still moves the money it held.
-    _flow.ReleaseHeldBalance();
     _tableBets = 0;
     _lastPeer.clear();
     RenderPulse();
     for (auto& [key, cell] : _cells)
         cell.OnRoundOpen();
-    if (_banner) _banner->Hide();
     ResetCards();
-    _flow.ClearError();
     RenderBetline();
     RenderRebet();
     RefreshGuest();
@@ -321,31 +298,18 @@ void DediverOdaveScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
 {
     if (!_flow.AdmitOpen(e.RoundId)) return;
     AdoptLimits(e.MinStake, e.MaxStake);
-    RememberLastOver();
-    ResetOver();
-    EnterOpen(e.LocksIn);
-}
-
-void DediverOdaveScreen::EnterOpen(const Models::Deadline& locksIn)
-{
-    SetPhase(RoundPhase::Open, locksIn);
-    for (Element* each : {_board, _betboard})
-        if (each != nullptr) each->RemoveClass("is-locked");
-    SetBetsEnabled(true);
+    _phases.ResetRound();
+    _phases.EnterOpen(e.LocksIn);
 }
 
 void DediverOdaveScreen::OnRoundLocked(const Models::RoundLockedEvent& e)
 {
     if (!_flow.AdmitRound(e.RoundId)) return;
-    EnterLocked(e.DrawsIn);
+    _phases.EnterLocked(e.DrawsIn);
 }
 
-void DediverOdaveScreen::EnterLocked(const Models::Deadline& drawsIn)
+void DediverOdaveScreen::StartRunUp()
 {
-    SetPhase(RoundPhase::Locked, drawsIn);
-    for (Element* each : {_board, _betboard})
-        if (each != nullptr) each->AddClass("is-locked");
-    SetBetsEnabled(false);
     for (auto* card : {_cardBatter, _cardBowler})
         if (card != nullptr) card->AddClass(Table::PlayingCardElement::kChargingClass);
     if (_pitch != nullptr)
@@ -358,7 +322,7 @@ void DediverOdaveScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
     if (!_flow.AdmitRound(e.RoundId)) return;
     _outcome = CcOutcome::FromJson(e.Outcome);
     _outcomeRoundId = _outcome.IsPresent() ? _flow.RoundId() : 0;
-    SetPhase(RoundPhase::Drawn, {});
+    _phases.SetPhase(RoundPhase::Drawn, {});
     // Without both cards there is nothing to turn: the run-up goes on until the next over.
     if (!_outcome.IsPresent()) return;
     _flow.SetRevealRunning(true);
@@ -491,7 +455,7 @@ void DediverOdaveScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
         if (!_creditsBound && e.Balance) _flow.SetBalance(*e.Balance);
         return;
     }
-    SetPhase(RoundPhase::Settled, e.NextRoundIn);
+    _phases.SetPhase(RoundPhase::Settled, e.NextRoundIn);
     if (!_creditsBound && e.Balance) _flow.SetBalance(*e.Balance);
     HoldOrPresent(e);
 }
@@ -512,7 +476,7 @@ void DediverOdaveScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
         RenderPulse();
     }
     if (!_context.OnDemo()) return;
-    SetPhase(RoundPhase::Settled, e.NextRoundIn);
+    _phases.SetPhase(RoundPhase::Settled, e.NextRoundIn);
     _context.Demo->Refresh();
     if (!_feed) return;
     _feed->FetchDemoSettlement(

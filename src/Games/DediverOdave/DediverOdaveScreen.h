@@ -2,6 +2,7 @@
 
 #include "GameArt/Table/Card.h"
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/RoundCards/RoundPhaseTable.h"
 #include "GameKit/RoundCards/RoundTableFlow.h"
 #include "Games/DediverOdave/CcBoard.h"
 #include "Games/DediverOdave/LiveDediverOdaveFeed.h"
@@ -93,7 +94,7 @@ public:
     [[nodiscard]] static std::string Describe(std::string_view code,
                                               const std::optional<std::string>& message);
 
-    [[nodiscard]] Models::RoundPhase Phase() const { return _phase; }
+    [[nodiscard]] Models::RoundPhase Phase() const { return _phases.Phase(); }
     [[nodiscard]] int64_t RoundId() const { return _flow.RoundId(); }
     [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _flow.Balance(); }
     [[nodiscard]] const Models::Money& RoundTotal() const { return _roundTotal; }
@@ -143,10 +144,10 @@ private:
     void OnDemoSettled(const Models::RoundSettledEvent& e);
     void OnPeerBet(const CcPeerBet& bet);
     void OnBalanceChanged(const Models::BalanceChangedEvent& push);
-    void ResetOver();
-    void EnterOpen(const Models::Deadline& locksIn);
-    void EnterLocked(const Models::Deadline& drawsIn);
-    void SetPhase(Models::RoundPhase phase, const Models::Deadline& deadline);
+    // The table's own beats in the kit's phase table.
+    void BindPhases();
+    void ClearOver();
+    void StartRunUp();
     void FlipCard(Table::PlayingCardElement* card, const CcCard& value);
     void FinishReveal();
     void ShowVerdictOnFelt();
@@ -190,6 +191,7 @@ private:
     // The round, countdown, figures, error line and step times every card table shares. A figure
     // that arrives while the cards turn is held: the money moves with the verdict.
     RoundCards::RoundTableFlow _flow;
+    RoundCards::RoundPhaseTable _phases{_flow, {"cc", "BETS OPEN", "BOWLING", "RESULT", "NEXT OVER"}};
 
     std::deque<CcBead> _road;
     std::unique_ptr<RoundCards::RoundProofSheet> _proof;
@@ -208,7 +210,6 @@ private:
     std::vector<Platform::Ui::Button*> _tabs;
     std::vector<Platform::Ui::Element*> _groups;
 
-    Models::RoundPhase _phase = Models::RoundPhase::Unknown;
     Models::Money _roundTotal;
     CcOutcome _outcome;
     int64_t _outcomeRoundId = 0;
