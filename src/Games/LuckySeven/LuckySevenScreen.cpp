@@ -53,8 +53,6 @@ using RoundCards::ResultBanner;
 namespace {
 
 constexpr std::string_view kZoneTones[] = {"is-below", "is-seven", "is-above"};
-constexpr std::string_view kPhaseLabelClasses[] = {"ls__phase-label--open", "ls__phase-label--locked",
-                                                   "ls__phase-label--settled"};
 
 Table::Card ToCard(const LsCard& card)
 {
@@ -184,6 +182,7 @@ void LuckySevenScreen::Bind()
     _flow.BindBalance(_balanceLabel);
     _flow.BindCountdown(_phaseBar, _phaseClock);
     _flow.BindError(_error);
+    BindPhases();
 }
 
 void LuckySevenScreen::BindTabs()
@@ -228,7 +227,7 @@ void LuckySevenScreen::StartFeed()
         Platform::Log::Warning(std::string(kNoTransportWarning));
         _flow.ShowBalanceUnknown();
         _flow.ShowError(std::string(kNoTransportText));
-        SetPhase(RoundPhase::Unknown, {});
+        _phases.SetPhase(RoundPhase::Unknown, {});
         return;
     }
     ILuckySevenFeed& feed = *_feed;
@@ -238,7 +237,7 @@ void LuckySevenScreen::StartFeed()
     }));
     if (!_inDemo) _flow.ReadBalance(feed);
     feed.Subscribe();
-    _tick = _root->Schedule().Execute([this] { Tick(); }).Every(TickMs);
+    _tick = _root->Schedule().Execute([this] { _phases.Tick(); }).Every(TickMs);
 }
 
 void LuckySevenScreen::Detach()
@@ -258,35 +257,12 @@ void LuckySevenScreen::Detach()
 
 // --- phases
 
-void LuckySevenScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadline)
+void LuckySevenScreen::CloseBoardAtDeadline()
 {
-    _phase = phase;
-    _flow.SetDeadline(deadline);
-    std::string_view text = "NEXT ROUND";
-    std::string_view labelClass = "ls__phase-label--settled";
-    if (phase == RoundPhase::Open) {
-        text = "BETS OPEN";
-        labelClass = "ls__phase-label--open";
-    } else if (phase == RoundPhase::Locked || phase == RoundPhase::Drawn) {
-        text = phase == RoundPhase::Locked ? "CUTTING" : "DRAWING";
-        labelClass = "ls__phase-label--locked";
-    }
-    if (_phaseLabel != nullptr) {
-        for (const std::string_view each : kPhaseLabelClasses)
-            _phaseLabel->RemoveClass(each);
-        _phaseLabel->AddClass(labelClass);
-        _phaseLabel->SetText(std::string(text));
-    }
-    if (_phaseBar != nullptr) _phaseBar->EnableClass("ls__phase-bar--locked", phase != RoundPhase::Open);
-    Tick();
-}
-
-void LuckySevenScreen::Tick()
-{
-    if (_phaseBar == nullptr) return;
-    _flow.Tick();
     // The board closes at the deadline, whether or not the lock has come yet.
-    if (_phase == RoundPhase::Open && _flow.Deadline().IsSet() && _flow.RemainingMs() < 1) CloseBoard();
+    if (_phaseBar == nullptr) return;
+    if (_phases.Phase() == RoundPhase::Open && _flow.Deadline().IsSet() && _flow.RemainingMs() < 1)
+        CloseBoard();
 }
 
 void LuckySevenScreen::CloseBoard()
@@ -297,40 +273,39 @@ void LuckySevenScreen::CloseBoard()
         cell.SetEnabled(false);
 }
 
-void LuckySevenScreen::EnterOpen(const Models::Deadline& locksIn)
+void LuckySevenScreen::ChargeCard()
 {
-    SetPhase(RoundPhase::Open, locksIn);
-    if (_board != nullptr) _board->RemoveClass("is-locked");
-    for (auto& [key, cell] : _cells)
-        cell.SetEnabled(true);
-}
-
-void LuckySevenScreen::EnterLocked(const Models::Deadline& drawsIn)
-{
-    SetPhase(RoundPhase::Locked, drawsIn);
-    if (_board != nullptr) _board->AddClass("is-locked");
-    for (auto& [key, cell] : _cells)
-        cell.SetEnabled(false);
     if (_card != nullptr) _card->AddClass("is-charging");
     if (_pcard != nullptr) _pcard->AddClass(Table::PlayingCardElement::kChargingClass);
     AudioService::Play(GameSound::BetTick, CardVolume);
 }
 
-// The per-round state: stakes, cells, the banner, the held settlement, the felt.
-void LuckySevenScreen::ResetRoundState()
+void LuckySevenScreen::BindPhases()
+{
+    _phases.Bind(_phaseLabel, _phaseBar, {_board}, _banner.get());
+    RoundCards::RoundPhaseHooks hooks;
+    hooks.EnableBets = [this](bool enabled) {
+        for (auto& [key, cell] : _cells)
+            cell.SetEnabled(enabled);
+    };
+    hooks.Locked = [this] { ChargeCard(); };
+    hooks.ClearRound = [this] { ClearRound(); };
+    hooks.Ticked = [this] { CloseBoardAtDeadline(); };
+    _phases.SetHooks(std::move(hooks));
+}
+
+// The per-round state: stakes, bet ids, cells, the felt.
+void LuckySevenScreen::ClearRound()
 {
     _staked.clear();
     _betKeys.clear();
     _roundTotal = Money::Zero;
     _outcome = LsOutcome{};
-    _flow.DropHeldSettlement();
     _revealing = false;
     _betCount = -1;
     for (auto& [key, cell] : _cells)
         cell.OnRoundOpen();
-    if (_banner) _banner->Hide();
     ResetFelt();
-    _flow.ClearError();
     RenderBetline();
     RenderTableLines();
 }
@@ -341,21 +316,21 @@ void LuckySevenScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
 {
     if (!_flow.AdmitOpen(e.RoundId)) return;
     AdoptLimits(e.MinStake, e.MaxStake);
-    ResetRoundState();
-    EnterOpen(e.LocksIn);
+    _phases.ResetRound();
+    _phases.EnterOpen(e.LocksIn);
 }
 
 void LuckySevenScreen::OnRoundLocked(const Models::RoundLockedEvent& e)
 {
     if (!_flow.AdmitRound(e.RoundId)) return;
-    EnterLocked(e.DrawsIn);
+    _phases.EnterLocked(e.DrawsIn);
 }
 
 void LuckySevenScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
 {
     if (!_flow.AdmitRound(e.RoundId)) return;
     _outcome = LsOutcome::FromJson(e.Outcome);
-    SetPhase(RoundPhase::Drawn, {});
+    _phases.SetPhase(RoundPhase::Drawn, {});
     if (_outcome.IsPresent()) StartRankWalk();
 }
 
@@ -367,7 +342,7 @@ void LuckySevenScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
         return;
     }
     (void)_flow.AdmitRound(e.RoundId);
-    SetPhase(RoundPhase::Settled, e.NextRoundIn);
+    _phases.SetPhase(RoundPhase::Settled, e.NextRoundIn);
     if (!_inDemo && e.Balance) _flow.SetBalance(*e.Balance);
     PresentOrHold(e);
 }
@@ -375,7 +350,7 @@ void LuckySevenScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
 void LuckySevenScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
 {
     if (!_inDemo || !_flow.AdmitRound(e.RoundId)) return;
-    SetPhase(RoundPhase::Settled, e.NextRoundIn);
+    _phases.SetPhase(RoundPhase::Settled, e.NextRoundIn);
     if (e.BetCount > 0) {
         _betCount = e.BetCount;
         RenderTableLines();
@@ -428,21 +403,21 @@ void LuckySevenScreen::OnResynced(const Models::SubscribeAck& ack)
     // banner and held settlement belong to a round that is gone.
     const bool later = _flow.RoundId() > 0 && view.RoundId > _flow.RoundId();
     _flow.ResyncRound(view.RoundId);
-    if (later) ResetRoundState();
+    if (later) _phases.ResetRound();
     AdoptLimits(ack.MinStake, ack.MaxStake);
     if (ack.BetCount > 0) _betCount = ack.BetCount;
     RenderTableLines();
     if (view.Phase == RoundPhase::Locked) {
-        EnterLocked(view.DrawsIn);
+        _phases.EnterLocked(view.DrawsIn);
         return;
     }
     if (view.Phase == RoundPhase::Open) {
-        EnterOpen(view.LocksIn);
+        _phases.EnterOpen(view.LocksIn);
         return;
     }
     _outcome = LsOutcome::FromJson(view.Outcome);
     if (_outcome.IsPresent()) ShowCardImmediately();
-    SetPhase(view.Phase, view.EndsIn);
+    _phases.SetPhase(view.Phase, view.EndsIn);
 }
 
 // --- the card and the felt

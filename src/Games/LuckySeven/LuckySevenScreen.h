@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/RoundCards/RoundPhaseTable.h"
 #include "GameKit/RoundCards/RoundTableFlow.h"
 #include "Games/LuckySeven/LiveLuckySevenFeed.h"
 #include "Games/LuckySeven/LsBoard.h"
@@ -96,7 +97,7 @@ public:
     [[nodiscard]] Models::Money SafestStakeNow() const;
     [[nodiscard]] Models::Money CurrentStakeOn(std::string_view key) const;
 
-    [[nodiscard]] Models::RoundPhase Phase() const { return _phase; }
+    [[nodiscard]] Models::RoundPhase Phase() const { return _phases.Phase(); }
     [[nodiscard]] int64_t RoundId() const { return _flow.RoundId(); }
     [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _flow.Balance(); }
     [[nodiscard]] const Models::Money& RoundTotal() const { return _roundTotal; }
@@ -161,11 +162,11 @@ private:
 
     void OnResynced(const Models::SubscribeAck& ack);
 
-    void ResetRoundState();
-    void EnterOpen(const Models::Deadline& locksIn);
-    void EnterLocked(const Models::Deadline& drawsIn);
-    void SetPhase(Models::RoundPhase phase, const Models::Deadline& deadline);
-    void Tick();
+    // The table's own beats in the kit's phase table.
+    void BindPhases();
+    void ClearRound();
+    void ChargeCard();
+    void CloseBoardAtDeadline();
     void CloseBoard();
 
     // The card and the felt.
@@ -208,6 +209,7 @@ private:
     // The round, countdown, figures, error line and step times every card table shares. A figure
     // is shown as it arrives; a settlement waits for the card to turn.
     RoundCards::RoundTableFlow _flow;
+    RoundCards::RoundPhaseTable _phases{_flow, {"ls", "BETS OPEN", "CUTTING", "DRAWING", "NEXT ROUND"}};
 
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
@@ -226,7 +228,6 @@ private:
     Models::Money _serverMin;
     Models::Money _serverMax;
 
-    Models::RoundPhase _phase = Models::RoundPhase::Unknown;
     bool _inDemo = false;
     LsOutcome _outcome;
     bool _revealing = false;

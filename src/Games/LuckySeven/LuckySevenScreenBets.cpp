@@ -331,7 +331,7 @@ std::string LuckySevenScreen::KeyOf(const Models::SettledBet& bet) const
 void LuckySevenScreen::OnCellPressed(const std::string& key)
 {
     if (!_context.MayPlay()) return;
-    if (_phase != RoundPhase::Open) {
+    if (_phases.Phase() != RoundPhase::Open) {
         _flow.ShowError("Bets are closed for this round.");
         return;
     }
