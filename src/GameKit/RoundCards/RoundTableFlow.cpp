@@ -2,6 +2,7 @@
 
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/RoundCards/ICardRoundFeed.h"
 #include "GameKit/RoundCards/TablePacing.h"
 #include "Models/BalanceChangedEvent.h"
@@ -105,7 +106,9 @@ bool RoundTableFlow::IsStale(int64_t roundId) const
 bool RoundTableFlow::AdmitRound(int64_t roundId)
 {
     if (IsStale(roundId)) return false;
-    if (roundId > 0) _roundId = roundId;
+    if (roundId <= 0 || roundId == _roundId) return true;
+    _roundId = roundId;
+    if (_roundLabel != nullptr) _roundLabel->SetText("#" + std::to_string(_roundId));
     return true;
 }
 
@@ -114,6 +117,25 @@ bool RoundTableFlow::AdmitOpen(int64_t roundId)
     if (IsStale(roundId)) return false;
     _roundId = roundId;
     return true;
+}
+
+// --- a demo round's settlement
+
+void RoundTableFlow::FetchDemoSettlement(ICardRoundFeed* feed, Client::Framework::IDemoView* demo,
+                                         int64_t roundId,
+                                         std::function<void(const Models::RoundSettledEvent&)> present)
+{
+    if (demo != nullptr) demo->Refresh();
+    if (feed == nullptr) return;
+    feed->FetchDemoSettlement(
+        roundId, _life.Bind([this, present = std::move(present)](const Models::RoundSettledEvent& settled) {
+            if (!AdmitRound(settled.RoundId)) return;
+            if (_revealRunning) {
+                HoldSettlement(settled);
+                return;
+            }
+            if (present) present(settled);
+        }));
 }
 
 // --- the countdown

@@ -25,6 +25,9 @@ class Label;
 namespace Casino::Client::Feel {
 class MotionTokens;
 }
+namespace Casino::Client::Framework {
+class IDemoView;
+}
 
 namespace Casino::Models {
 struct BalanceChangedEvent;
@@ -71,6 +74,8 @@ public:
     void BindBalance(Platform::Ui::Label* balance) { _balanceLabel = balance; }
     void BindCountdown(Platform::Ui::Element* bar, Platform::Ui::Label* clock);
     void BindError(Platform::Ui::Label* error, std::function<void()> onErrorChanged = {});
+    // The round's number ("#<id>"), written whenever AdmitRound moves the round shown.
+    void BindRoundLabel(Platform::Ui::Label* label) { _roundLabel = label; }
 
     // --- the feed: every event to its handler until Unhook; the balance read lands on the
     // figure while the table lasts
@@ -128,6 +133,13 @@ public:
     [[nodiscard]] int64_t RemainingMs() const;
     void Tick();
 
+    // --- a demo round's settlement: it comes from the player's demo history once the public one
+    // arrives. The demo view refreshes its credits and the feed (none: nothing) is asked; an answer
+    // AdmitRound takes is held while the reveal runs, else presented. A stale answer, a failed read
+    // and one after the table has gone show nothing.
+    void FetchDemoSettlement(ICardRoundFeed* feed, Client::Framework::IDemoView* demo, int64_t roundId,
+                             std::function<void(const Models::RoundSettledEvent&)> present);
+
     // --- the reveal and what waits for its end
     [[nodiscard]] bool RevealRunning() const { return _revealRunning; }
     void SetRevealRunning(bool running) { _revealRunning = running; }
@@ -165,6 +177,7 @@ private:
     Platform::Ui::Element* _phaseBar = nullptr;
     Platform::Ui::Label* _phaseClock = nullptr;
     Platform::Ui::Label* _error = nullptr;
+    Platform::Ui::Label* _roundLabel = nullptr;
     std::function<void()> _onErrorChanged;
     std::function<bool()> _balanceIgnored;
 

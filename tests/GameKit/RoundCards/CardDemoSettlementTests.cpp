@@ -1,10 +1,14 @@
 #include "GameKit/RoundCards/LiveCardRoundFeed.h"
 
+#include "GameKit/RoundCards/RoundTableFlow.h"
+#include "GameKit/RoundCards/RoundTableWorld.h"
+
 #include "GameKit/Rounds/FeedTestSupport.h"
 #include "Json/JsonValue.h"
 #include "Models/RoundEvents.h"
 #include "Net/Rest/DemoRouting.h"
 #include "Net/Rest/IDemoRouter.h"
+#include "Platform/Async/TaskCompletionSource.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
@@ -50,10 +54,25 @@ public:
                                                 Platform::CancellationToken) override
     {
         Limits.push_back(limit);
+        if (Deferred) {
+            _pending = Platform::TaskCompletionSource<Net::JsonValue>();
+            return _pending->Task();
+        }
         if (!_page) return Fail();
         return Platform::Task<Net::JsonValue>::FromResult(Net::JsonValue::Parse(*_page));
     }
 
+    void SetPage(std::optional<std::string> page) { _page = std::move(page); }
+    // While Deferred, a read waits for Answer: the page, or the failure without one.
+    void Answer()
+    {
+        if (_page)
+            _pending->SetResult(Net::JsonValue::Parse(*_page));
+        else
+            _pending->SetException(std::make_exception_ptr(std::runtime_error("gone")));
+    }
+
+    bool Deferred = false;
     std::vector<int32_t> Limits;
 
 private:
@@ -65,6 +84,7 @@ private:
 
     std::string _slug;
     std::optional<std::string> _page;
+    std::optional<Platform::TaskCompletionSource<Net::JsonValue>> _pending;
 };
 
 constexpr const char* kHistory = R"({"bets":[
@@ -151,6 +171,103 @@ INSTANTIATE_TEST_SUITE_P(
             "a failed read is warned and answers nothing", "dragon_tiger", true, 41, std::nullopt, {}, true},
         DemoRow{"demo play on another game reads nothing", "andar_bahar", true, 41, kHistory, {}, false}),
     TestNames::From(&DemoRow::Why));
+
+// A table's flow over the live card feed in demo play on its game: what the flow presents, holds
+// and shows as the round shown after the demo settlement's read.
+struct TableDemoWorld
+{
+    explicit TableDemoWorld(std::optional<std::string> page)
+        : Router(std::make_shared<HistoryRouter>("dragon_tiger", std::move(page)))
+    {
+        Router->Deferred = true;
+        Net::DemoRouting::Install(Router);
+        Flow->ResyncRound(41);
+    }
+    ~TableDemoWorld() { Net::DemoRouting::ResetForTests(); }
+
+    void Fetch(int64_t round)
+    {
+        Flow->FetchDemoSettlement(&Feed, &Demo, round, [this](const Models::RoundSettledEvent& e) {
+            Presented.push_back(e.RoundId);
+        });
+    }
+    void Answer()
+    {
+        Router->Answer();
+        World.Loop.RunUntilIdle();
+    }
+
+    FeedWorld World;
+    std::shared_ptr<HistoryRouter> Router;
+    LiveCardRoundFeed Feed{CardFeedRules{"dragon_tiger", true, true}, World.Api, World.Socket};
+    Testing::HandDemoView Demo;
+    std::unique_ptr<RoundTableFlow> Flow = std::make_unique<RoundTableFlow>();
+    std::vector<int64_t> Presented;
+};
+
+struct TableDemoRow
+{
+    const char* Why;
+    std::optional<std::string> Page;
+    bool RevealRunning;
+    int64_t ShownMeanwhile; // 0: the table stays on round 41
+    std::vector<int64_t> Presented;
+    bool Held;
+};
+
+class TableDemoSettlement : public ::testing::TestWithParam<TableDemoRow>
+{
+};
+
+TEST_P(TableDemoSettlement, PresentsOrHoldsOnlyAFreshAnswer)
+{
+    const TableDemoRow& row = GetParam();
+    TableDemoWorld world(row.Page);
+    world.Flow->SetRevealRunning(row.RevealRunning);
+    world.Fetch(41);
+    if (row.ShownMeanwhile > 0) {
+        ASSERT_TRUE(world.Flow->AdmitRound(row.ShownMeanwhile));
+    }
+    world.Answer();
+
+    EXPECT_EQ(world.Demo.Refreshes, 1) << "the credits are read again with the settlement";
+    EXPECT_EQ(world.Presented, row.Presented) << row.Why;
+    EXPECT_EQ(world.Flow->HoldsSettlement(), row.Held) << row.Why;
+    EXPECT_EQ(world.Flow->RoundId(), row.ShownMeanwhile > 0 ? row.ShownMeanwhile : 41) << row.Why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TableDemoSettlement,
+    ::testing::Values(
+        TableDemoRow{"a settlement read is presented", kHistory, false, 0, {41}, false},
+        TableDemoRow{"one read while the cards turn waits for them", kHistory, true, 0, {}, true},
+        TableDemoRow{"one for a round the table has left is dropped", kHistory, false, 42, {}, false},
+        TableDemoRow{"a failed read shows nothing", std::nullopt, false, 0, {}, false}),
+    TestNames::From(&TableDemoRow::Why));
+
+TEST(TableDemoSettlementRead, AFailedReadLeavesTheNextRoundsReadWorking)
+{
+    TableDemoWorld world(std::nullopt);
+    world.Fetch(41);
+    world.Answer();
+    ASSERT_TRUE(world.Presented.empty());
+
+    world.Router->SetPage(R"({"bets":[{"betId":3,"roundId":42,"stake":"10","payout":"0","status":"lost"}]})");
+    ASSERT_TRUE(world.Flow->AdmitRound(42));
+    world.Fetch(42);
+    world.Answer();
+    EXPECT_EQ(world.Presented, std::vector<int64_t>{42});
+}
+
+TEST(TableDemoSettlementRead, AnAnswerAfterTheTableHasGoneReachesNobody)
+{
+    TableDemoWorld world(kHistory);
+    world.Fetch(41);
+    world.Flow.reset();
+    world.Answer();
+    EXPECT_TRUE(world.Presented.empty());
+    EXPECT_EQ(world.Router->Limits.size(), 1U) << "the read went out; its answer found no table";
+}
 
 } // namespace
 } // namespace Casino::Games::RoundCards

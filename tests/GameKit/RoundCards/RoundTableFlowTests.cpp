@@ -88,6 +88,22 @@ INSTANTIATE_TEST_SUITE_P(
                       // An event naming no round passes; only an opening takes its id as shown.
                       AdmitRow{"an event without a round id passes", 7, 0, true, true, 7, 0}));
 
+TEST(RoundTableFlowRounds, TheRoundLabelFollowsOnlyTheRoundsAdmitted)
+{
+    FlowWorld world;
+    auto label = world.World.Add(std::make_shared<Platform::Ui::Label>());
+    world.Flow.BindRoundLabel(label.get());
+    ASSERT_TRUE(world.Flow.AdmitRound(8));
+    EXPECT_EQ(label->Text(), "#8");
+    label->SetText("kept");
+    EXPECT_TRUE(world.Flow.AdmitRound(8));
+    EXPECT_TRUE(world.Flow.AdmitRound(0));
+    EXPECT_FALSE(world.Flow.AdmitRound(7));
+    EXPECT_EQ(label->Text(), "kept") << "the same round, none and a stale one leave the number";
+    ASSERT_TRUE(world.Flow.AdmitRound(9));
+    EXPECT_EQ(label->Text(), "#9");
+}
+
 TEST(RoundTableFlowBalance, AFigureArrivingDuringTheRevealShowsWhenItIsReleased)
 {
     FlowWorld world;

@@ -37,6 +37,7 @@ public:
     Platform::Decimal Credits = Platform::Decimal::Parse("500");
     int Wins = 0;
     int OutOfCredits = 0;
+    int Refreshes = 0;
 
     [[nodiscard]] bool IsActive() const override { return true; }
     bool BindCredits(Platform::Ui::Element*, std::function<void(const Platform::Decimal&)> onCredits) override
@@ -44,7 +45,7 @@ public:
         onCredits(Credits);
         return true;
     }
-    void Refresh() override {}
+    void Refresh() override { ++Refreshes; }
     void NoteWin(const Platform::Decimal&, const Platform::Decimal&) override { ++Wins; }
     void NoteOutOfCredits() override { ++OutOfCredits; }
     [[nodiscard]] std::string ActionLabel(std::string_view realMoneyLabel) const override
