@@ -85,7 +85,7 @@ std::shared_ptr<PlayingCardElement> AndarBaharScreen::BuildCard(const AbCard& ca
 
 void AndarBaharScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
 {
-    if (!AdmitRound(e.RoundId)) return;
+    if (!_flow.AdmitRound(e.RoundId)) return;
     // Step 1: the phase is Drawn whatever the outcome says.
     _outcome = AbOutcome::FromJson(e.Outcome);
     _phases.SetPhase(RoundPhase::Drawn, {});

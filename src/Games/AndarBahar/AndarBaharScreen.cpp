@@ -124,6 +124,7 @@ void AndarBaharScreen::Bind()
     _betlineTotal = root->Q<Label>("betline-total");
     _error = root->Q<Label>("betline-error");
     _flow.BindBalance(_balanceLabel);
+    _flow.BindRoundLabel(_roundLabel);
     _flow.BindCountdown(_phaseBar, _phaseClock);
     _flow.BindError(_error, [this] { RenderBetline(); });
     _socialCount = root->Q<Label>("social-count");
@@ -240,15 +241,6 @@ void AndarBaharScreen::Detach()
 
 // --- round ids and phases
 
-bool AndarBaharScreen::AdmitRound(int64_t roundId)
-{
-    const int64_t shown = _flow.RoundId();
-    if (!_flow.AdmitRound(roundId)) return false;
-    if (_flow.RoundId() != shown && _roundLabel != nullptr)
-        _roundLabel->SetText("#" + std::to_string(_flow.RoundId()));
-    return true;
-}
-
 void AndarBaharScreen::AdoptLimits(const std::optional<Money>& min, const std::optional<Money>& max)
 {
     if (min && min->IsPositive()) _serverMin = *min;
@@ -263,7 +255,7 @@ void AndarBaharScreen::OnResynced(const Models::SubscribeAck& ack)
     // rounds in between were missed, and with them this round's stakes, cells and banner.
     if (_flow.IsStale(view.RoundId)) return;
     if (_flow.RoundId() > 0 && view.RoundId > _flow.RoundId()) _phases.ResetRound();
-    (void)AdmitRound(view.RoundId);
+    (void)_flow.AdmitRound(view.RoundId);
     AdoptLimits(ack.MinStake, ack.MaxStake);
     if (ack.BetCount > 0) {
         _betCount = ack.BetCount;
@@ -316,7 +308,7 @@ void AndarBaharScreen::ClearRound()
 
 void AndarBaharScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
 {
-    if (!AdmitRound(e.RoundId)) return;
+    if (!_flow.AdmitRound(e.RoundId)) return;
     AdoptLimits(e.MinStake, e.MaxStake);
     _phases.ResetRound();
     _phases.EnterOpen(e.LocksIn);
@@ -324,7 +316,7 @@ void AndarBaharScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
 
 void AndarBaharScreen::OnRoundLocked(const Models::RoundLockedEvent& e)
 {
-    if (!AdmitRound(e.RoundId)) return;
+    if (!_flow.AdmitRound(e.RoundId)) return;
     _phases.EnterLocked(e.DrawsIn);
 }
 

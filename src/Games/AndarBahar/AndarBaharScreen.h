@@ -165,7 +165,6 @@ private:
     void OnResynced(const Models::SubscribeAck& ack);
     void OnRoundOpened(const Models::RoundOpenEvent& e);
     void OnRoundLocked(const Models::RoundLockedEvent& e);
-    [[nodiscard]] bool AdmitRound(int64_t roundId);
     void AdoptLimits(const std::optional<Models::Money>& min, const std::optional<Models::Money>& max);
     // The table's own beats in the kit's phase table.
     void BindPhases();
@@ -200,7 +199,6 @@ private:
     // The player's half (AndarBaharScreenPlay.cpp).
     void OnRoundSettled(const Models::RoundSettledEvent& e);
     void OnPublicSettled(const Models::RoundSettledEvent& e);
-    void OnDemoSettled(const Models::RoundSettledEvent& e);
     void PresentSettlement(const Models::RoundSettledEvent& e);
     void OnCellPressed(const std::string& key);
     bool PlaceStake(const std::string& key, const Models::Money& stake);

@@ -55,7 +55,7 @@ void AndarBaharScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
         if (!_creditsBound && e.Balance) _flow.SetBalance(*e.Balance);
         return;
     }
-    (void)AdmitRound(e.RoundId);
+    (void)_flow.AdmitRound(e.RoundId);
     _phases.SetPhase(RoundPhase::Settled, e.NextRoundIn);
     if (!_creditsBound && e.Balance) _flow.SetBalance(*e.Balance);
     if (_flow.RevealRunning()) {
@@ -71,20 +71,8 @@ void AndarBaharScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
     _betCount = e.BetCount;
     RenderSocial();
     if (!_context.OnDemo()) return;
-    _context.Demo->Refresh();
-    if (!_feed) return;
-    _feed->FetchDemoSettlement(
-        e.RoundId, _life.Bind([this](const Models::RoundSettledEvent& demo) { OnDemoSettled(demo); }));
-}
-
-void AndarBaharScreen::OnDemoSettled(const Models::RoundSettledEvent& e)
-{
-    if (_flow.IsStale(e.RoundId)) return;
-    if (_flow.RevealRunning()) {
-        _flow.HoldSettlement(e);
-        return;
-    }
-    PresentSettlement(e);
+    _flow.FetchDemoSettlement(_feed.get(), _context.Demo.get(), e.RoundId,
+                              [this](const Models::RoundSettledEvent& demo) { PresentSettlement(demo); });
 }
 
 void AndarBaharScreen::PresentSettlement(const Models::RoundSettledEvent& e)

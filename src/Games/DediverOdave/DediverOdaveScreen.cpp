@@ -477,16 +477,8 @@ void DediverOdaveScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
     }
     if (!_context.OnDemo()) return;
     _phases.SetPhase(RoundPhase::Settled, e.NextRoundIn);
-    _context.Demo->Refresh();
-    if (!_feed) return;
-    _feed->FetchDemoSettlement(
-        e.RoundId, _life.Bind([this](const Models::RoundSettledEvent& demo) { OnDemoSettled(demo); }));
-}
-
-void DediverOdaveScreen::OnDemoSettled(const Models::RoundSettledEvent& e)
-{
-    if (!_flow.AdmitRound(e.RoundId)) return;
-    HoldOrPresent(e);
+    _flow.FetchDemoSettlement(_feed.get(), _context.Demo.get(), e.RoundId,
+                              [this](const Models::RoundSettledEvent& demo) { PresentSettlement(demo); });
 }
 
 void DediverOdaveScreen::PresentSettlement(const Models::RoundSettledEvent& e)

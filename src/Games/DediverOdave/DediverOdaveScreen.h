@@ -141,7 +141,6 @@ private:
     void OnRoundDrawn(const Models::RoundDrawnEvent& e);
     void OnRoundSettled(const Models::RoundSettledEvent& e);
     void OnPublicSettled(const Models::RoundSettledEvent& e);
-    void OnDemoSettled(const Models::RoundSettledEvent& e);
     void OnPeerBet(const CcPeerBet& bet);
     void OnBalanceChanged(const Models::BalanceChangedEvent& push);
     // The table's own beats in the kit's phase table.

@@ -123,7 +123,6 @@ private:
     void OnRoundDrawn(const Models::RoundDrawnEvent& e);
     void OnRoundSettled(const Models::RoundSettledEvent& e);
     void OnPublicSettled(const Models::RoundSettledEvent& e);
-    void OnDemoSettled(const Models::RoundSettledEvent& e);
     void OnPeerBet(const DtPeerBet& bet);
     void OnBalanceChanged(const Models::BalanceChangedEvent& push);
 

@@ -94,20 +94,8 @@ void DragonTigerScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
     if (!_context.OnDemo()) return;
     if (_flow.IsStale(e.RoundId)) return;
     _phases.SetPhase(RoundPhase::Settled, e.NextRoundIn);
-    _context.Demo->Refresh();
-    if (!_feed) return;
-    _feed->FetchDemoSettlement(
-        e.RoundId, _life.Bind([this](const Models::RoundSettledEvent& demo) { OnDemoSettled(demo); }));
-}
-
-void DragonTigerScreen::OnDemoSettled(const Models::RoundSettledEvent& e)
-{
-    if (!_flow.AdmitRound(e.RoundId)) return;
-    if (_flow.RevealRunning()) {
-        _flow.HoldSettlement(e);
-        return;
-    }
-    PresentSettlement(e);
+    _flow.FetchDemoSettlement(_feed.get(), _context.Demo.get(), e.RoundId,
+                              [this](const Models::RoundSettledEvent& demo) { PresentSettlement(demo); });
 }
 
 void DragonTigerScreen::PresentSettlement(const Models::RoundSettledEvent& e)

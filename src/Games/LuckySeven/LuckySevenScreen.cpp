@@ -355,16 +355,9 @@ void LuckySevenScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
         _betCount = e.BetCount;
         RenderTableLines();
     }
-    _context.Demo->Refresh();
-    if (!_feed) return;
-    _feed->FetchDemoSettlement(
-        e.RoundId, _life.Bind([this](const Models::RoundSettledEvent& demo) { OnDemoSettlement(demo); }));
-}
-
-void LuckySevenScreen::OnDemoSettlement(const Models::RoundSettledEvent& e)
-{
-    if (_flow.IsStale(e.RoundId)) return;
-    PresentOrHold(e);
+    // The flow holds nothing here: this table's reveal holds its own settlements.
+    _flow.FetchDemoSettlement(_feed.get(), _context.Demo.get(), e.RoundId,
+                              [this](const Models::RoundSettledEvent& demo) { PresentOrHold(demo); });
 }
 
 void LuckySevenScreen::PresentOrHold(const Models::RoundSettledEvent& e)

@@ -156,7 +156,6 @@ private:
     void OnRoundDrawn(const Models::RoundDrawnEvent& e);
     void OnRoundSettled(const Models::RoundSettledEvent& e);
     void OnPublicSettled(const Models::RoundSettledEvent& e);
-    void OnDemoSettlement(const Models::RoundSettledEvent& e);
     void OnPeerBet(const RoundCards::PeerBet& bet);
     void OnBalanceChanged(const Models::BalanceChangedEvent& push);
 
