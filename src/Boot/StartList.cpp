@@ -8,15 +8,15 @@
 #include "Gallery/GalleryPages.h"
 #include "Gallery/Showcase/GalleryScreen.h"
 #include "GameKit/Framework/GameKit.h"
-#include "Games/AndarBahar/AndarBaharGame.h"
+#include "Games/AndarBahar/AndarBaharScreen.h"
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Games/CardFinding/CardFindingScreen.h"
 #include "Games/Crash/CrashGame.h"
-#include "Games/DediverOdave/DediverOdaveGame.h"
-#include "Games/DragonTiger/DragonTigerGame.h"
+#include "Games/DediverOdave/DediverOdaveScreen.h"
+#include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Games/Hilo/HiloScreen.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
-#include "Games/LuckySeven/LuckySevenGame.h"
+#include "Games/LuckySeven/LuckySevenScreen.h"
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Games/VideoPoker/VideoPokerScreen.h"
@@ -48,19 +48,19 @@ void StartList::RegisterStartHooks(std::string documentPath)
         // The game screens this build ships, registered by hand: a self-registering object in a
         // static library would be dropped by the linker.
         StartHooks::Register([] { Games::Crash::CrashGame::Install(); }, StartPhase::BeforeSceneLoad);
-        StartHooks::Register([] { Games::DragonTiger::DragonTigerGame::Install(); },
+        StartHooks::Register([] { Games::DragonTiger::DragonTigerScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::TeenPatti::TeenPattiScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
-        StartHooks::Register([] { Games::LuckySeven::LuckySevenGame::Install(); },
+        StartHooks::Register([] { Games::LuckySeven::LuckySevenScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Jackpot3Patti::Jackpot3PattiScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
-        StartHooks::Register([] { Games::AndarBahar::AndarBaharGame::Install(); },
+        StartHooks::Register([] { Games::AndarBahar::AndarBaharScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::CardFinding::CardFindingScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
-        StartHooks::Register([] { Games::DediverOdave::DediverOdaveGame::Install(); },
+        StartHooks::Register([] { Games::DediverOdave::DediverOdaveScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Hilo::HiloScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::VideoPoker::VideoPokerScreen::Install(); },

@@ -8,7 +8,6 @@
 // through the next-round pause.
 #include "App/GameScreenRegistry.h"
 #include "Feel/Money/Money.h"
-#include "Games/AndarBahar/AndarBaharGame.h"
 #include "Games/AndarBahar/AndarBaharScreen.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"

@@ -5,7 +5,6 @@
 // same over with the bet still on the board and its settlement still arriving.
 #include "App/GameScreenRegistry.h"
 #include "GameKit/RoundCards/RoundProofSheet.h"
-#include "Games/DediverOdave/DediverOdaveGame.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"

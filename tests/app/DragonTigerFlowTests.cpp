@@ -6,7 +6,6 @@
 // the money moves with the verdict, not while the cards still turn.
 #include "App/GameScreenRegistry.h"
 #include "GameKit/RoundCards/RoundProofSheet.h"
-#include "Games/DragonTiger/DragonTigerGame.h"
 #include "Games/DragonTiger/DragonTigerRoad.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Json/JsonValue.h"

@@ -6,7 +6,6 @@
 // round the server pins (its seed chain, id and a hold once it settles) is compared with committed
 // references at the window's size and at 720x1280.
 #include "App/GameScreenRegistry.h"
-#include "Games/LuckySeven/LuckySevenGame.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"

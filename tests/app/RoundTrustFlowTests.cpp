@@ -8,7 +8,6 @@
 #include "App/GameScreenRegistry.h"
 #include "Games/Crash/CrashBetsPanel.h"
 #include "Games/Crash/CrashScreen.h"
-#include "Games/DragonTiger/DragonTigerGame.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Json/JsonValue.h"
 #include "Models/RoundEvents.h"

@@ -49,6 +49,11 @@ constexpr std::string_view kCellClasses[] = {"is-pending", "is-staked", "is-won"
 
 } // namespace
 
+void AndarBaharScreen::Install()
+{
+    AndarBaharScreenComponent::Install();
+}
+
 AndarBaharScreen::AndarBaharScreen(FeedFactory feedFactory) : _feedFactory(std::move(feedFactory)) {}
 
 AndarBaharScreen::~AndarBaharScreen()

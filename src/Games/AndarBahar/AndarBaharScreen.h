@@ -3,6 +3,7 @@
 #include "GameArt/Table/Card.h"
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/RoundCards/RoundPhaseTable.h"
+#include "GameKit/RoundCards/RoundTableComponent.h"
 #include "GameKit/RoundCards/RoundTableFlow.h"
 #include "Games/AndarBahar/AbBoard.h"
 #include "Games/AndarBahar/LiveAndarBaharFeed.h"
@@ -84,6 +85,9 @@ public:
 
     // A feed made for the screen (tests); none: built over the context's clients once timings resolve.
     using FeedFactory = std::function<std::shared_ptr<IAndarBaharFeed>()>;
+
+    // Registers the table's component for "andar_bahar" with the game-layer registry (Boot, once).
+    static void Install();
 
     explicit AndarBaharScreen(FeedFactory feedFactory = {});
     ~AndarBaharScreen();
@@ -289,5 +293,8 @@ private:
     Pile _andar;
     Pile _bahar;
 };
+
+// The table's component on a game layer, as every card table has it.
+using AndarBaharScreenComponent = RoundCards::RoundTableComponent<AndarBaharScreen>;
 
 } // namespace Casino::Games::AndarBahar

@@ -57,6 +57,11 @@ constexpr std::string_view kDeliveryTones[] = {"cc__delivery--batter", "cc__deli
 
 } // namespace
 
+void DediverOdaveScreen::Install()
+{
+    DediverOdaveScreenComponent::Install();
+}
+
 DediverOdaveScreen::DediverOdaveScreen(FeedFactory feedFactory) : _feedFactory(std::move(feedFactory)) {}
 
 DediverOdaveScreen::~DediverOdaveScreen()

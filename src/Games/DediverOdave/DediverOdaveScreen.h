@@ -3,6 +3,7 @@
 #include "GameArt/Table/Card.h"
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/RoundCards/RoundPhaseTable.h"
+#include "GameKit/RoundCards/RoundTableComponent.h"
 #include "GameKit/RoundCards/RoundTableFlow.h"
 #include "Games/DediverOdave/CcBoard.h"
 #include "Games/DediverOdave/LiveDediverOdaveFeed.h"
@@ -77,6 +78,9 @@ public:
 
     // Tests hand the screen its feed; none: built over the context's clients once timings resolve.
     using FeedFactory = std::function<std::shared_ptr<IDediverOdaveFeed>()>;
+
+    // Registers the table's component for "dediver_odave" with the game-layer registry (Boot, once).
+    static void Install();
 
     explicit DediverOdaveScreen(FeedFactory feedFactory = {});
     ~DediverOdaveScreen();
@@ -256,5 +260,8 @@ private:
     Platform::Ui::Label* _betline = nullptr;
     Platform::Ui::Label* _error = nullptr;
 };
+
+// The table's component on a game layer, as every card table has it.
+using DediverOdaveScreenComponent = RoundCards::RoundTableComponent<DediverOdaveScreen>;
 
 } // namespace Casino::Games::DediverOdave

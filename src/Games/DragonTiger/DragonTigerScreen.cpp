@@ -63,6 +63,11 @@ void LightPulse()
 
 } // namespace
 
+void DragonTigerScreen::Install()
+{
+    DragonTigerScreenComponent::Install();
+}
+
 DragonTigerScreen::DragonTigerScreen(FeedFactory feedFactory) : _feedFactory(std::move(feedFactory)) {}
 
 DragonTigerScreen::~DragonTigerScreen()

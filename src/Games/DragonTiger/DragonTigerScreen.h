@@ -3,6 +3,7 @@
 #include "GameArt/Table/Card.h"
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/RoundCards/RoundPhaseTable.h"
+#include "GameKit/RoundCards/RoundTableComponent.h"
 #include "GameKit/RoundCards/RoundTableFlow.h"
 #include "Games/DragonTiger/DtBoard.h"
 #include "Games/DragonTiger/LiveDragonTigerFeed.h"
@@ -69,6 +70,9 @@ public:
 
     // A feed made for the screen (tests); none: built over the context's clients once timings resolve.
     using FeedFactory = std::function<std::shared_ptr<IDragonTigerFeed>()>;
+
+    // Registers the table's component for "dragon_tiger" with the game-layer registry (Boot, once).
+    static void Install();
 
     explicit DragonTigerScreen(FeedFactory feedFactory = {});
     ~DragonTigerScreen();
@@ -222,5 +226,8 @@ private:
     Platform::Ui::Element* _drawer = nullptr;
     Platform::Ui::Button* _drawerToggle = nullptr;
 };
+
+// The table's component on a game layer, as every card table has it.
+using DragonTigerScreenComponent = RoundCards::RoundTableComponent<DragonTigerScreen>;
 
 } // namespace Casino::Games::DragonTiger

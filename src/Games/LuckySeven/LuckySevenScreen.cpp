@@ -73,6 +73,11 @@ void SetText(Label* label, const std::string& text)
 
 } // namespace
 
+void LuckySevenScreen::Install()
+{
+    LuckySevenScreenComponent::Install();
+}
+
 LuckySevenScreen::LuckySevenScreen(FeedFactory feedFactory) : _feedFactory(std::move(feedFactory)) {}
 
 LuckySevenScreen::~LuckySevenScreen()

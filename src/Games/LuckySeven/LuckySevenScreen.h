@@ -2,6 +2,7 @@
 
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/RoundCards/RoundPhaseTable.h"
+#include "GameKit/RoundCards/RoundTableComponent.h"
 #include "GameKit/RoundCards/RoundTableFlow.h"
 #include "Games/LuckySeven/LiveLuckySevenFeed.h"
 #include "Games/LuckySeven/LsBoard.h"
@@ -71,6 +72,9 @@ public:
 
     // A feed made for the screen (tests); none: built over the context's clients once timings resolve.
     using FeedFactory = std::function<std::shared_ptr<ILuckySevenFeed>()>;
+
+    // Registers the table's component for "lucky_seven" with the game-layer registry (Boot, once).
+    static void Install();
 
     explicit LuckySevenScreen(FeedFactory feedFactory = {});
     ~LuckySevenScreen();
@@ -268,5 +272,8 @@ private:
     std::vector<Platform::Ui::Button*> _tabs;
     std::vector<Platform::Ui::Element*> _tabPanels;
 };
+
+// The table's component on a game layer, as every card table has it.
+using LuckySevenScreenComponent = RoundCards::RoundTableComponent<LuckySevenScreen>;
 
 } // namespace Casino::Games::LuckySeven
