@@ -10,8 +10,7 @@
 #include "Feel/Money/Money.h"
 #include "Games/AndarBahar/AndarBaharScreen.h"
 #include "Json/JsonValue.h"
-#include "Platform/Host/Application.h"
-#include "Platform/Host/World.h"
+#include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "app/support/AppFixture.h"
 
@@ -24,7 +23,6 @@ namespace Casino::AppLevel {
 namespace {
 
 using App::GameScreenRegistry;
-using Games::AndarBahar::AndarBaharScreen;
 
 constexpr std::chrono::milliseconds kRoundBound{15000};
 // The server's pause after a settlement is 2 s; a loaded machine's frames may lose some of it.
@@ -70,12 +68,11 @@ protected:
     }
     void TearDown() override { GameScreenRegistry::Close(); }
 
-    [[nodiscard]] AndarBaharScreen* Table()
+    // The round number the table shows ("#<id>"), 0 while it shows none.
+    [[nodiscard]] int64_t ShownRound() const
     {
-        for (const auto& component :
-             app.Application().World().FindObjectsOfType<Games::AndarBahar::AndarBaharScreenComponent>())
-            if (component->Screen() != nullptr) return component->Screen();
-        return nullptr;
+        const std::string text = app.TextOf("round-id");
+        return text.size() > 1 && text[0] == '#' ? std::stoll(text.substr(1)) : 0;
     }
     bool WaitForPhase(const char* label)
     {
@@ -138,9 +135,16 @@ TEST_F(AndarBaharFlow, ASideBetIsDealtAndSettledAtTheServersVerdictAndBothSidesG
     EXPECT_EQ(app.TextOf("result-label"), andarWon ? "WON" : "LOST") << readout;
     EXPECT_EQ(app.TextOf("stakeon-andar"), andarWon ? "+\u20b9190.00" : "\u20b9100.00");
     EXPECT_TRUE(app.Find(andarWon ? "pile-andar" : "pile-bahar")->HasClass("is-winner"));
-    AndarBaharScreen* table = Table();
-    ASSERT_NE(table, nullptr);
-    EXPECT_GE(table->HistorySize(), 1u);
+    // The newest chip of the history rail names the winning side and the match's card.
+    const Platform::Ui::Element* rail = app.Find("history-rail");
+    ASSERT_NE(rail, nullptr);
+    ASSERT_GE(rail->ChildCount(), 1U);
+    const Platform::Ui::Element* chip = rail->ChildAt(0);
+    EXPECT_TRUE(chip->HasClass(andarWon ? "ab__history-item--andar" : "ab__history-item--bahar"));
+    ASSERT_EQ(chip->ChildCount(), 2U) << "the side's glyph and the match's card";
+    EXPECT_EQ(static_cast<const Platform::Ui::Label*>(chip->ChildAt(1))->Text(),
+              readout.substr(std::string_view("ANDAR on card ").size()))
+        << readout;
 
     // Both sides: one always wins and one always loses, and 190 or 200 back on 200 nets below 1.
     ASSERT_TRUE(WaitForFreshOpen());
@@ -157,17 +161,16 @@ TEST_F(AndarBaharFlow, ADroppedLinkMidRoundResumesOnTheServersRound)
 {
     ASSERT_TRUE(WaitForFreshOpen());
     ASSERT_TRUE(Stake("bet-count_1_5")) << app.TextOf("betline-error");
-    AndarBaharScreen* table = Table();
-    ASSERT_NE(table, nullptr);
-    const int64_t round = table->RoundId();
+    const int64_t round = ShownRound();
+    ASSERT_GT(round, 0) << "the open round's number is on the table";
     app.Control("drop");
     // The link comes back on its own; the table follows the rounds the server plays meanwhile.
-    ASSERT_TRUE(app.WaitFor([&] { return table->RoundId() > round; }, kRoundBound));
+    ASSERT_TRUE(app.WaitFor([&] { return ShownRound() > round; }, kRoundBound));
     ASSERT_TRUE(WaitForFreshOpen());
     EXPECT_FALSE(app.Find("bet-count_1_5")->HasClass("is-staked")) << "the old round's stake is gone";
-    EXPECT_EQ(table->RoundTotal(), Models::Money::Zero);
+    EXPECT_EQ(app.TextOf("betline-total"), "") << "nothing of the old round is on the table";
     ASSERT_TRUE(Stake("bet-bahar")) << app.TextOf("betline-error");
-    EXPECT_EQ(table->RoundTotal(), Models::Money::Parse("100"));
+    EXPECT_EQ(app.TextOf("betline-total"), "On the table  \u20b9100.00");
 }
 
 TEST_F(AndarBaharAtThePlayersPace, ALongDealRunsWhileDealingAndTheMoneyAndVerdictFollowTheMatch)

@@ -10,6 +10,7 @@
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/ScrollView.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
@@ -154,16 +155,26 @@ TEST_P(DediverOdaveFlow, SettlesTheOverAsTheServerDealtIt)
     }
     DediverOdaveScreen* screen = table.Screen();
     ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(screen->Road().size(), 1U);
+    const int64_t over = screen->RoundId();
+    // The road shows this over's one bead, in the side the call names.
+    auto* road = dynamic_cast<Platform::Ui::ScrollView*>(app.Find("history"));
+    ASSERT_NE(road, nullptr);
+    ASSERT_EQ(road->ContentContainer()->ChildCount(), 1U);
+    const Platform::Ui::Element* bead = road->ContentContainer()->ChildAt(0);
+    const std::string call = row.Call;
+    EXPECT_TRUE(bead->HasClass(call == "SIX!"      ? "cc__bead--batter"
+                               : call == "WICKET!" ? "cc__bead--bowler"
+                                                   : "cc__bead--tie"))
+        << call;
     app.Frames(20);
     if (row.Capture[0] != '\0') app.Capture(std::string(row.Capture) + "-verdict");
 
     // The bead opens that over's published proof; the back key closes the sheet, not the table.
-    screen->OpenRoundProof(screen->Road().back().RoundId);
+    ASSERT_TRUE(app.Click(*bead)) << "the bead takes a tap";
     ASSERT_TRUE(app.WaitFor([&] {
         return screen->Proof() != nullptr && screen->Proof()->Body()->ChildCount() > 1;
     })) << "the proof arrives";
-    EXPECT_EQ(screen->Proof()->TitleRound(), screen->Road().back().RoundId);
+    EXPECT_EQ(screen->Proof()->TitleRound(), over);
     app.Frames(40);
     if (row.Capture[0] != '\0') app.Capture(std::string(row.Capture) + "-proof");
     app.PressBack();
