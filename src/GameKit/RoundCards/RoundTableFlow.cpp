@@ -1,6 +1,7 @@
 #include "GameKit/RoundCards/RoundTableFlow.h"
 
 #include "Feel/Money/Money.h"
+#include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/RoundCards/ICardRoundFeed.h"
@@ -9,6 +10,7 @@
 #include "Models/BalanceFigure.h"
 #include "Models/RoundViews.h"
 #include "Platform/Async/Clock.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
 
@@ -23,6 +25,33 @@ void RoundTableFlow::Attach(Platform::Ui::Element* root, Platform::Clock* clock)
 {
     _root = root;
     _clock = clock;
+}
+
+RoundTableFlow::~RoundTableFlow()
+{
+    CloseFeed(nullptr);
+}
+
+Platform::Ui::Element* RoundTableFlow::AttachUnder(Platform::Ui::Element& documentRoot,
+                                                   std::string_view rootName, Platform::Clock* clock)
+{
+    auto* named = documentRoot.Q<Platform::Ui::Element>(rootName);
+    Attach(named != nullptr ? named : &documentRoot, clock);
+    return _root;
+}
+
+std::shared_ptr<Client::Feel::MotionTokens>
+RoundTableFlow::StartMotion(std::unique_ptr<Client::Feel::CelebrationLadder>& ladder,
+                            std::function<void()> ready)
+{
+    auto motion = std::make_shared<Client::Feel::MotionTokens>(_root);
+    SetMotion(motion);
+    ladder = std::make_unique<Client::Feel::CelebrationLadder>(
+        _root->Q<Platform::Ui::Element>("sparks"), _root->Q<Platform::Ui::Element>("wash"), motion);
+    // Before the timings resolve: they are read with the class as it stands.
+    _root->RemoveClass("reduce-motion");
+    motion->ResolveWhenReady(_life.Bind(std::move(ready)));
+    return motion;
 }
 
 void RoundTableFlow::BindCountdown(Platform::Ui::Element* bar, Platform::Ui::Label* clock)
@@ -57,6 +86,38 @@ void RoundTableFlow::Hook(ICardRoundFeed& feed, RoundTableHandlers handlers)
 void RoundTableFlow::ReadBalance(ICardRoundFeed& feed)
 {
     feed.FetchBalance(_life.Bind([this](const Money& balance) { SetBalance(balance); }));
+}
+
+// --- the feed's life
+
+void RoundTableFlow::ShowNoTransport(std::string_view warning, std::string_view text)
+{
+    Platform::Log::Warning(std::string(warning));
+    ShowError(std::string(text));
+}
+
+bool RoundTableFlow::BindCredits(Client::Framework::IDemoView* demo)
+{
+    return demo != nullptr && demo->BindCredits(_root, _life.Bind([this](const Platform::Decimal& credits) {
+        SetCredits(credits);
+    }));
+}
+
+void RoundTableFlow::StartTick(int64_t ms, std::function<void()> tick)
+{
+    if (_root == nullptr || _tick) return;
+    _tick = _root->Schedule().Execute(std::move(tick)).Every(ms);
+}
+
+void RoundTableFlow::CloseFeed(ICardRoundFeed* feed)
+{
+    if (_tick) {
+        _tick->Pause();
+        _tick->Cancel();
+        _tick.reset();
+    }
+    Unhook();
+    if (feed != nullptr) feed->Unsubscribe();
 }
 
 // --- pacing

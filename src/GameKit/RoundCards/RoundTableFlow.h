@@ -1,18 +1,22 @@
 #pragma once
 
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/RoundCards/CardFeedRecords.h"
+#include "GameKit/RoundCards/ICardRoundFeed.h"
 #include "Models/Deadline.h"
 #include "Models/Money.h"
 #include "Models/RoundEvents.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
+#include "Platform/Ui/Documents/Scheduler.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform {
@@ -23,11 +27,9 @@ class Element;
 class Label;
 } // namespace Platform::Ui
 namespace Casino::Client::Feel {
+class CelebrationLadder;
 class MotionTokens;
-}
-namespace Casino::Client::Framework {
-class IDemoView;
-}
+} // namespace Casino::Client::Feel
 
 namespace Casino::Models {
 struct BalanceChangedEvent;
@@ -35,8 +37,6 @@ struct SubscribeAck;
 } // namespace Casino::Models
 
 namespace Casino::Games::RoundCards {
-
-class ICardRoundFeed;
 
 // What a table does with each event of its feed; a missing handler leaves that event unheard.
 struct RoundTableHandlers
@@ -63,11 +63,21 @@ public:
     static constexpr int kErrorClearFastTimes = 12;
 
     RoundTableFlow() = default;
+    // Stops the tick: it runs the table's step, which goes with the table.
+    ~RoundTableFlow();
     RoundTableFlow(const RoundTableFlow&) = delete;
     RoundTableFlow& operator=(const RoundTableFlow&) = delete;
 
     // The table's root (its deferred steps run on its scheduler) and the context's clock.
     void Attach(Platform::Ui::Element* root, Platform::Clock* clock);
+    // Attach on the element named rootName under documentRoot (else documentRoot itself), which it
+    // returns: the table's root.
+    Platform::Ui::Element* AttachUnder(Platform::Ui::Element& documentRoot, std::string_view rootName,
+                                       Platform::Clock* clock);
+    // The table's motion timings, read from its root, and its celebration ladder ("sparks", "wash").
+    // The table starts in full motion; ready runs once the timings resolve, unless it has gone.
+    std::shared_ptr<Client::Feel::MotionTokens>
+    StartMotion(std::unique_ptr<Client::Feel::CelebrationLadder>& ladder, std::function<void()> ready);
     // The motion timings the step times read; none (or unresolved) makes every step 1 ms.
     void SetMotion(std::shared_ptr<const Client::Feel::MotionTokens> motion) { _motion = std::move(motion); }
     // Any may be missing. onErrorChanged runs after the error line is written or cleared.
@@ -100,6 +110,36 @@ public:
         Hook(feed, std::move(handlers));
     }
     void ReadBalance(ICardRoundFeed& feed);
+
+    // --- the feed's life at a table
+    // The table's feed: the test's factory's, else the live one over the context's clients, else none.
+    template <class TLive>
+    [[nodiscard]] static std::shared_ptr<ICardRoundFeed>
+    MakeFeed(const std::function<std::shared_ptr<ICardRoundFeed>()>& factory,
+             const Client::Framework::GameContext& context)
+    {
+        std::shared_ptr<ICardRoundFeed> feed = factory ? factory() : nullptr;
+        if (!feed && context.Api && context.Socket)
+            feed = std::make_shared<TLive>(context.Api, context.Socket);
+        return feed;
+    }
+    // A table without a feed: the warning logged, the text on the error line.
+    void ShowNoTransport(std::string_view warning, std::string_view text);
+    // Demo play's credits on the balance figure while the table lasts; false without demo play.
+    [[nodiscard]] bool BindCredits(Client::Framework::IDemoView* demo);
+    // The table joins its feed's room: hooked (HookTable), the balance read when readBalance, the room
+    // subscribed, and tick run every tickMs on the root's scheduler.
+    template <class TTable>
+    void OpenFeed(ICardRoundFeed& feed, TTable& table, bool readBalance, int64_t tickMs,
+                  std::function<void()> tick)
+    {
+        HookTable(feed, table);
+        if (readBalance) ReadBalance(feed);
+        feed.Subscribe();
+        StartTick(tickMs, std::move(tick));
+    }
+    // Undoes OpenFeed: the tick stops, the hooks go and the room is left (feed may be none).
+    void CloseFeed(ICardRoundFeed* feed);
 
     // --- pacing
     [[nodiscard]] int64_t InstantMs() const;
@@ -170,6 +210,8 @@ public:
     void ClearError();
 
 private:
+    void StartTick(int64_t ms, std::function<void()> tick);
+
     Platform::Ui::Element* _root = nullptr;
     Platform::Clock* _clock = nullptr;
     std::shared_ptr<const Client::Feel::MotionTokens> _motion;
@@ -189,6 +231,7 @@ private:
     std::optional<Models::Money> _balance;
     std::optional<Models::Money> _heldBalance;
     std::vector<Platform::Subscription> _feedHooks;
+    std::optional<Platform::Ui::ScheduledItem> _tick;
     // Last, so the flow's deferred steps end before anything they read goes.
     Platform::Lifetime _life;
 };

@@ -1,7 +1,10 @@
 #include "GameKit/RoundCards/RoundTableFlow.h"
 
+#include "Feel/Motion/CelebrationLadder.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "GameArt/ArtTestKit.h"
 #include "GameKit/RoundCards/HandCardFeed.h"
+#include "GameKit/RoundCards/RoundTableWorld.h"
 #include "Platform/Async/AsyncTestSupport.h"
 #include "Platform/Core/DateTime.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -239,6 +242,135 @@ TEST(RoundTableFlowFeed, ABalanceReadLandsOnTheFigureOnlyWhileTheFlowLasts)
     }
     // The table has gone: the late answer reaches nothing (ASan would see a freed flow).
     feed.OnBalance(Money::Parse("43"));
+}
+
+// A table with the kit's handler names that counts what reaches it.
+struct CountingTable
+{
+    int Opens = 0;
+    void OnRoundOpened(const Models::RoundOpenEvent&) { ++Opens; }
+    void OnRoundLocked(const Models::RoundLockedEvent&) {}
+    void OnRoundDrawn(const Models::RoundDrawnEvent&) {}
+    void OnRoundSettled(const Models::RoundSettledEvent&) {}
+    void OnPublicSettled(const Models::RoundSettledEvent&) {}
+    void OnPeerBet(const PeerBet&) {}
+    void OnBalanceChanged(const Models::BalanceChangedEvent&) {}
+    void OnResynced(const Models::SubscribeAck&) {}
+};
+
+struct OpenRow
+{
+    const char* Why;
+    bool ReadBalance;
+};
+
+class RoundTableFlowOpenFeed : public ::testing::TestWithParam<OpenRow>
+{
+};
+
+TEST_P(RoundTableFlowOpenFeed, JoinsTheRoomAndTicksUntilClosed)
+{
+    const OpenRow& row = GetParam();
+    FlowWorld world;
+    Testing::HandFeed feed;
+    CountingTable table;
+    int ticks = 0;
+    world.Flow.OpenFeed(feed, table, row.ReadBalance, 10, [&] { ++ticks; });
+    EXPECT_EQ(feed.Subscribes, 1);
+    EXPECT_EQ(static_cast<bool>(feed.OnBalance), row.ReadBalance) << row.Why;
+    feed.Opened.Raise(Models::RoundOpenEvent{});
+    EXPECT_EQ(table.Opens, 1);
+    world.Advance(35);
+    EXPECT_GE(ticks, 3) << "every 10 ms";
+
+    world.Flow.CloseFeed(&feed);
+    const int ticked = ticks;
+    world.Advance(35);
+    feed.Opened.Raise(Models::RoundOpenEvent{});
+    EXPECT_EQ(ticks, ticked) << "the tick stops with the room";
+    EXPECT_EQ(table.Opens, 1) << "the hooks go";
+    EXPECT_EQ(feed.Unsubscribes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoundTableFlowOpenFeed,
+                         ::testing::Values(OpenRow{"a player's table reads the balance", true},
+                                           // Demo credits, or no session, have no balance to read.
+                                           OpenRow{"a table on credits reads none", false}));
+
+TEST(RoundTableFlowFeed, ATickDoesNotOutliveItsFlow)
+{
+    Platform::Testing::TestLoop loop;
+    Games::Testing::PaintWorld paint("");
+    Testing::HandFeed feed;
+    CountingTable table;
+    int ticks = 0;
+    auto flow = std::make_unique<RoundTableFlow>();
+    flow->Attach(&paint.panel.Root(), &loop.Clock());
+    flow->OpenFeed(feed, table, false, 5, [&] { ++ticks; });
+    flow.reset();
+    for (int64_t ms = 1; ms <= 30; ++ms) {
+        loop.Advance(1);
+        paint.Update(ms);
+    }
+    EXPECT_EQ(ticks, 0);
+}
+
+// A sheet the motion timings resolve from: the reveal's class, which every table's sheet has too.
+constexpr std::string_view kTimingCss = ".timing--reveal { transition-duration: 500ms; }";
+
+TEST(RoundTableFlowAttach, TakesTheNamedRootAndStartsInFullMotionOnceTheTimingsResolve)
+{
+    Platform::Testing::TestLoop loop;
+    Games::Testing::PaintWorld paint(kTimingCss);
+    auto root = paint.Add(std::make_shared<Platform::Ui::Element>());
+    root->SetName("xx-root");
+    root->AddClass("reduce-motion");
+    RoundTableFlow flow;
+    ASSERT_EQ(flow.AttachUnder(paint.panel.Root(), "xx-root", &loop.Clock()), root.get());
+    std::unique_ptr<Client::Feel::CelebrationLadder> ladder;
+    int ready = 0;
+    const auto motion = flow.StartMotion(ladder, [&] { ++ready; });
+    EXPECT_NE(ladder, nullptr);
+    EXPECT_FALSE(root->HasClass("reduce-motion"));
+    for (int64_t ms = 1; ms <= 40; ++ms) {
+        loop.Advance(1);
+        paint.Update(ms);
+    }
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(flow.RevealMs(), 500) << "the step times read the resolved timings";
+
+    RoundTableFlow other;
+    EXPECT_EQ(other.AttachUnder(*root, "no-such-root", nullptr), root.get()) << "the document root itself";
+}
+
+TEST(RoundTableFlowAttach, TimingsResolvingAfterTheTableHasGoneStartNothing)
+{
+    Platform::Testing::TestLoop loop;
+    Games::Testing::PaintWorld paint(kTimingCss);
+    int ready = 0;
+    std::shared_ptr<Client::Feel::MotionTokens> motion;
+    {
+        RoundTableFlow flow;
+        flow.Attach(&paint.panel.Root(), &loop.Clock());
+        std::unique_ptr<Client::Feel::CelebrationLadder> ladder;
+        motion = flow.StartMotion(ladder, [&] { ++ready; });
+    }
+    for (int64_t ms = 1; ms <= 40; ++ms) {
+        loop.Advance(1);
+        paint.Update(ms);
+    }
+    ASSERT_TRUE(motion->IsResolved()) << "the timings did resolve";
+    EXPECT_EQ(ready, 0);
+}
+
+TEST(RoundTableFlowBalance, DemoCreditsAreTheFigureWhileDemoPlayBindsThem)
+{
+    FlowWorld world;
+    EXPECT_FALSE(world.Flow.BindCredits(nullptr));
+    EXPECT_FALSE(world.Flow.Balance().has_value());
+    Testing::HandDemoView demo;
+    EXPECT_TRUE(world.Flow.BindCredits(&demo));
+    EXPECT_EQ(world.Flow.Balance(), Money::Parse("500"));
 }
 
 } // namespace
