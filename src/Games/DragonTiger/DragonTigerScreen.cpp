@@ -92,19 +92,10 @@ void DragonTigerScreen::Attach(Element* documentRoot, Client::Framework::GameCon
     }
     if (_root != nullptr) return;
     _context = std::move(context);
-    auto* named = documentRoot->Q<Element>("dt-root");
-    _root = named != nullptr ? named : documentRoot;
-    _flow.Attach(_root, _context.Clock);
+    _root = _flow.AttachUnder(*documentRoot, "dt-root", _context.Clock);
     Bind();
     BuildBoard();
-    _motion = std::make_shared<Client::Feel::MotionTokens>(_root);
-    _flow.SetMotion(_motion);
-    _ladder = std::make_unique<Client::Feel::CelebrationLadder>(_root->Q<Element>("sparks"),
-                                                                _root->Q<Element>("wash"), _motion);
-    _root->RemoveClass("reduce-motion");
-    _motion->ResolveWhenReady(_life.Bind([this] {
-        if (_root != nullptr) StartFeed();
-    }));
+    _motion = _flow.StartMotion(_ladder, [this] { StartFeed(); });
 }
 
 void DragonTigerScreen::Bind()
@@ -218,41 +209,22 @@ void DragonTigerScreen::BuildSuitPips()
 void DragonTigerScreen::StartFeed()
 {
     if (_feed) return;
-    if (_feedFactory) _feed = _feedFactory();
+    _feed = RoundCards::RoundTableFlow::MakeFeed<LiveDragonTigerFeed>(_feedFactory, _context);
     if (!_feed) {
-        if (_context.Api && _context.Socket)
-            _feed = std::make_shared<LiveDragonTigerFeed>(_context.Api, _context.Socket);
-    }
-    if (!_feed) {
-        Platform::Log::Warning(std::string(kNoTransportWarning));
-        _flow.ShowError(std::string(kNoTransportText));
+        _flow.ShowNoTransport(kNoTransportWarning, kNoTransportText);
         _phases.SetPhase(RoundPhase::Unknown, {});
         return;
     }
-    IDragonTigerFeed& feed = *_feed;
-    _flow.HookTable(feed, *this);
-    _creditsBound =
-        _context.Demo &&
-        _context.Demo->BindCredits(_root, _life.Bind([this](const Decimal& c) { _flow.SetCredits(c); }));
+    _creditsBound = _flow.BindCredits(_context.Demo.get());
     if (_context.OnDemo()) _playSuffix = std::string(kDemoSuffix);
-    if (!_creditsBound) _flow.ReadBalance(feed);
-    feed.Subscribe();
-    feed.FetchLastOutcome(_life.Bind([this](const Net::JsonValue& json) { PaintGhostFromOutcome(json); }));
-    _tick = _root->Schedule().Execute([this] { _flow.Tick(); }).Every(kTickMs);
+    _flow.OpenFeed(*_feed, *this, !_creditsBound, kTickMs, [this] { _flow.Tick(); });
+    _feed->FetchLastOutcome(_life.Bind([this](const Net::JsonValue& json) { PaintGhostFromOutcome(json); }));
 }
 
 void DragonTigerScreen::Detach()
 {
-    if (_tick) {
-        _tick->Pause();
-        _tick->Cancel();
-        _tick.reset();
-    }
-    _flow.Unhook();
-    if (_feed) {
-        _feed->Unsubscribe();
-        _feed.reset();
-    }
+    _flow.CloseFeed(_feed.get());
+    _feed.reset();
 }
 
 // --- round numbers and phases

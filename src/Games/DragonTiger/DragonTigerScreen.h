@@ -196,7 +196,6 @@ private:
     Models::Money _serverMin;
     Models::Money _serverMax;
     bool _creditsBound = false;
-    std::optional<Platform::Ui::ScheduledItem> _tick;
     std::optional<std::string> _playSuffix;
     int32_t _tableBets = 0;
     std::string _lastPeer;
