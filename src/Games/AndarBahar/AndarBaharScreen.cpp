@@ -78,20 +78,11 @@ void AndarBaharScreen::Attach(Element* documentRoot, Client::Framework::GameCont
     }
     if (_root != nullptr) return;
     _context = std::move(context);
-    auto* named = documentRoot->Q<Element>("ab-root");
-    _root = named != nullptr ? named : documentRoot;
-    _flow.Attach(_root, _context.Clock);
+    _root = _flow.AttachUnder(*documentRoot, "ab-root", _context.Clock);
     _flow.IgnoreBalanceWhile([this] { return _context.OnDemo(); });
     Bind();
     BuildBoard();
-    _motion = std::make_shared<Client::Feel::MotionTokens>(_root);
-    _flow.SetMotion(_motion);
-    _ladder = std::make_unique<Client::Feel::CelebrationLadder>(_root->Q<Element>("sparks"),
-                                                                _root->Q<Element>("wash"), _motion);
-    _root->RemoveClass("reduce-motion");
-    _motion->ResolveWhenReady(_life.Bind([this] {
-        if (_root != nullptr) StartFeed();
-    }));
+    _motion = _flow.StartMotion(_ladder, [this] { StartFeed(); });
 }
 
 void AndarBaharScreen::Bind()
@@ -207,41 +198,22 @@ void AndarBaharScreen::BuildBoard()
 void AndarBaharScreen::StartFeed()
 {
     if (_feed) return;
-    if (_feedFactory) _feed = _feedFactory();
+    _feed = RoundCards::RoundTableFlow::MakeFeed<LiveAndarBaharFeed>(_feedFactory, _context);
     if (!_feed) {
-        if (_context.Api && _context.Socket)
-            _feed = std::make_shared<LiveAndarBaharFeed>(_context.Api, _context.Socket);
-    }
-    if (!_feed) {
-        Platform::Log::Warning(std::string(kNoTransportWarning));
-        _flow.ShowError(std::string(kNoTransportText));
+        _flow.ShowNoTransport(kNoTransportWarning, kNoTransportText);
         _phases.SetPhase(RoundPhase::Unknown, {});
         return;
     }
-    IAndarBaharFeed& feed = *_feed;
-    _flow.HookTable(feed, *this);
-    _creditsBound = _context.Demo &&
-                    _context.Demo->BindCredits(
-                        _root, _life.Bind([this](const Decimal& credits) { _flow.SetCredits(credits); }));
-    if (!_creditsBound) _flow.ReadBalance(feed);
-    feed.Subscribe();
-    feed.FetchLastOutcome(_life.Bind([this](const Net::JsonValue& json) { PaintGhostFromOutcome(json); }));
+    _creditsBound = _flow.BindCredits(_context.Demo.get());
+    _flow.OpenFeed(*_feed, *this, !_creditsBound, TickMs, [this] { _flow.Tick(); });
+    _feed->FetchLastOutcome(_life.Bind([this](const Net::JsonValue& json) { PaintGhostFromOutcome(json); }));
     PaintExampleDeal();
-    _tick = _root->Schedule().Execute([this] { _flow.Tick(); }).Every(TickMs);
 }
 
 void AndarBaharScreen::Detach()
 {
-    if (_tick) {
-        _tick->Pause();
-        _tick->Cancel();
-        _tick.reset();
-    }
-    _flow.Unhook();
-    if (_feed) {
-        _feed->Unsubscribe();
-        _feed.reset();
-    }
+    _flow.CloseFeed(_feed.get());
+    _feed.reset();
 }
 
 // --- round ids and phases

@@ -259,7 +259,6 @@ private:
     float _cardStep = NAN;
     int32_t _betCount = 0;
     std::string _lastPublicBet;
-    std::optional<Platform::Ui::ScheduledItem> _tick;
     float _currencyWidth = NAN;
 
     // Bound elements (any may be missing).
