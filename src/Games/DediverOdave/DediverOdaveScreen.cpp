@@ -85,20 +85,11 @@ void DediverOdaveScreen::Attach(Element* documentRoot, Client::Framework::GameCo
     }
     if (_root != nullptr) return;
     _context = std::move(context);
-    auto* named = documentRoot->Q<Element>("cc-root");
-    _root = named != nullptr ? named : documentRoot;
-    _flow.Attach(_root, _context.Clock);
+    _root = _flow.AttachUnder(*documentRoot, "cc-root", _context.Clock);
     Bind();
     BuildBoard();
-    _motion = std::make_shared<Client::Feel::MotionTokens>(_root);
-    _flow.SetMotion(_motion);
-    _ladder = std::make_unique<Client::Feel::CelebrationLadder>(_root->Q<Element>("sparks"),
-                                                                _root->Q<Element>("wash"), _motion);
     AudioService::ArmOnFirstGesture(_root);
-    SetReducedMotion(false);
-    _motion->ResolveWhenReady(_life.Bind([this] {
-        if (_root != nullptr) StartFeed();
-    }));
+    _motion = _flow.StartMotion(_ladder, [this] { StartFeed(); });
 }
 
 void DediverOdaveScreen::Bind()
@@ -205,40 +196,21 @@ void DediverOdaveScreen::StartFeed()
 {
     if (_feed) return;
     // Written again after a returning link refills the balance pills with the wallet's figure.
-    _creditsBound = _context.Demo &&
-                    _context.Demo->BindCredits(
-                        _root, _life.Bind([this](const Decimal& credits) { _flow.SetCredits(credits); }));
-    if (_feedFactory) _feed = _feedFactory();
+    _creditsBound = _flow.BindCredits(_context.Demo.get());
+    _feed = RoundCards::RoundTableFlow::MakeFeed<LiveDediverOdaveFeed>(_feedFactory, _context);
     if (!_feed) {
-        if (_context.Api && _context.Socket)
-            _feed = std::make_shared<LiveDediverOdaveFeed>(_context.Api, _context.Socket);
-    }
-    if (!_feed) {
-        Platform::Log::Warning(std::string(kNoTransportWarning));
-        _flow.ShowError(std::string(kNoTransportText));
+        _flow.ShowNoTransport(kNoTransportWarning, kNoTransportText);
         _phases.SetPhase(RoundPhase::Unknown, {});
         return;
     }
-    IDediverOdaveFeed& feed = *_feed;
-    _flow.HookTable(feed, *this);
-    if (!_creditsBound && HasSession()) _flow.ReadBalance(feed);
-    feed.Subscribe();
-    _tick = _root->Schedule().Execute([this] { _flow.Tick(); }).Every(kTickMs);
+    _flow.OpenFeed(*_feed, *this, !_creditsBound && HasSession(), kTickMs, [this] { _flow.Tick(); });
 }
 
 void DediverOdaveScreen::Detach()
 {
-    if (_tick) {
-        _tick->Pause();
-        _tick->Cancel();
-        _tick.reset();
-    }
     if (_pitch != nullptr) _pitch->StopRunUp();
-    _flow.Unhook();
-    if (_feed) {
-        _feed->Unsubscribe();
-        _feed.reset();
-    }
+    _flow.CloseFeed(_feed.get());
+    _feed.reset();
 }
 
 // --- round numbers and phases

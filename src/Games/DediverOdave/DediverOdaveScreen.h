@@ -219,7 +219,6 @@ private:
     bool _creditsBound = false;
     Models::Money _serverMin;
     Models::Money _serverMax;
-    std::optional<Platform::Ui::ScheduledItem> _tick;
     bool _drawerOpen = false;
     float _seatBand = -1;
     float _seatLift = -1;
