@@ -96,9 +96,7 @@ void LuckySevenScreen::Attach(Element* documentRoot, Client::Framework::GameCont
     }
     if (_root != nullptr) return;
     _context = std::move(context);
-    auto* named = documentRoot->Q<Element>("ls-root");
-    _root = named != nullptr ? named : documentRoot;
-    _flow.Attach(_root, _context.Clock);
+    _root = _flow.AttachUnder(*documentRoot, "ls-root", _context.Clock);
     Bind();
     BuildBoard();
     _felt = _root->Q<Element>("felt");
@@ -119,14 +117,7 @@ void LuckySevenScreen::Attach(Element* documentRoot, Client::Framework::GameCont
         _pcard->AddClass("is-dimmed");
         SetText(_caption, std::string(kIdleCaption));
     }
-    _motion = std::make_shared<Client::Feel::MotionTokens>(_root);
-    _flow.SetMotion(_motion);
-    _ladder = std::make_unique<Client::Feel::CelebrationLadder>(_root->Q<Element>("sparks"),
-                                                                _root->Q<Element>("wash"), _motion);
-    _root->RemoveClass("reduce-motion");
-    _motion->ResolveWhenReady(_life.Bind([this] {
-        if (_root != nullptr) StartFeed();
-    }));
+    _motion = _flow.StartMotion(_ladder, [this] { StartFeed(); });
 }
 
 void LuckySevenScreen::Bind()
@@ -223,41 +214,22 @@ void LuckySevenScreen::SelectTab(std::size_t index, bool pressed)
 void LuckySevenScreen::StartFeed()
 {
     if (_feed) return;
-    if (_feedFactory) _feed = _feedFactory();
+    _feed = RoundCards::RoundTableFlow::MakeFeed<LiveLuckySevenFeed>(_feedFactory, _context);
     if (!_feed) {
-        if (_context.Api && _context.Socket)
-            _feed = std::make_shared<LiveLuckySevenFeed>(_context.Api, _context.Socket);
-    }
-    if (!_feed) {
-        Platform::Log::Warning(std::string(kNoTransportWarning));
         _flow.ShowBalanceUnknown();
-        _flow.ShowError(std::string(kNoTransportText));
+        _flow.ShowNoTransport(kNoTransportWarning, kNoTransportText);
         _phases.SetPhase(RoundPhase::Unknown, {});
         return;
     }
-    ILuckySevenFeed& feed = *_feed;
-    _flow.HookTable(feed, *this);
-    _inDemo = _context.Demo && _context.Demo->BindCredits(_root, _life.Bind([this](const Decimal& credits) {
-        _flow.SetCredits(credits);
-    }));
-    if (!_inDemo) _flow.ReadBalance(feed);
-    feed.Subscribe();
-    _tick = _root->Schedule().Execute([this] { _phases.Tick(); }).Every(TickMs);
+    _inDemo = _flow.BindCredits(_context.Demo.get());
+    _flow.OpenFeed(*_feed, *this, !_inDemo, TickMs, [this] { _phases.Tick(); });
 }
 
 void LuckySevenScreen::Detach()
 {
     StopWalk();
-    if (_tick) {
-        _tick->Pause();
-        _tick->Cancel();
-        _tick.reset();
-    }
-    _flow.Unhook();
-    if (_feed) {
-        _feed->Unsubscribe();
-        _feed.reset();
-    }
+    _flow.CloseFeed(_feed.get());
+    _feed.reset();
 }
 
 // --- phases

@@ -237,7 +237,6 @@ private:
     int64_t _lastSettledRound = 0;
     int32_t _betCount = -1;
     std::deque<std::string> _zones;
-    std::optional<Platform::Ui::ScheduledItem> _tick;
     std::optional<Platform::Ui::ScheduledItem> _walk;
     int _walkStep = 0;
     // Bumped at every landing schedule and reset, so a landing of a reset felt does nothing.
