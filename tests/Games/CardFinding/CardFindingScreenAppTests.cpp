@@ -6,7 +6,6 @@
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/CardFinding/CardFindingRules.h"
 #include "Games/CardFinding/CardFindingScreen.h"
-#include "Games/support/PracticeSlipCheck.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
@@ -15,6 +14,7 @@
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
 #include "app/support/GameTableApp.h"
+#include "app/support/PracticeSlipCheck.h"
 #include "app/support/SceneCheck.h"
 
 #include <gtest/gtest.h>

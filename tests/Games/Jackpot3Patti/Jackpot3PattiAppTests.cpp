@@ -7,7 +7,6 @@
 #include "Feel/Money/Money.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
-#include "Games/support/PracticeSlipCheck.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
@@ -16,6 +15,7 @@
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
 #include "app/support/GameTableApp.h"
+#include "app/support/PracticeSlipCheck.h"
 #include "app/support/SceneCheck.h"
 
 #include <gtest/gtest.h>

@@ -9,15 +9,15 @@
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/PaiGow/PaiGowScreen.h"
-#include "Games/support/PracticeSlipCheck.h"
-#include "Games/support/TextLayoutChecks.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
 #include "app/support/GameTableApp.h"
+#include "app/support/PracticeSlipCheck.h"
 #include "app/support/SceneCheck.h"
+#include "app/support/TextLayoutChecks.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
-#include "Games/support/TextLayoutChecks.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "app/support/AppFixture.h"
+#include "app/support/TextLayoutChecks.h"
 
 #include <gtest/gtest.h>
 
