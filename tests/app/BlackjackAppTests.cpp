@@ -2,48 +2,33 @@
 // voided hand, a hand left open and resumed when the layer reopens, and a guest's demo hand; and
 // the table as a player sees it (idle, mid-deal, deciding a split, settled won and lost) at the
 // window's size and at 720x1280 against committed references.
-#include "App/AppRoot.h"
-#include "App/GameScreenRegistry.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
-#include "Platform/Paint/ReferenceImage.h"
-#include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/DealControls.h"
 #include "app/support/GameTableApp.h"
 #include "app/support/PracticeSlipCheck.h"
-#include "app/support/SceneCheck.h"
-#include "app/support/TextLayoutChecks.h"
+#include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace Casino::Games::Blackjack {
 namespace {
 
-using App::GameScreenRegistry;
 using AppLevel::AppFixture;
-using AppLevel::AppFixtureOptions;
-
-// Past any card flight, flip and celebration the styles time.
-constexpr int64_t kSettleMs = 3000;
 
 // The top of the server's next shoe: player, dealer, player, dealer, then every draw.
 Net::JsonValue Shoe(const std::vector<std::string>& codes)
 {
-    Net::JsonValue array = Net::JsonValue::Array();
-    for (const auto& code : codes)
-        array.Add(Net::JsonValue::Str(code));
-    Net::JsonValue body = Net::JsonValue::Object();
-    body.Set("nextShoe", array);
-    return body;
+    return AppLevel::Setting("nextShoe", AppLevel::CardCodes(codes));
 }
 
 // 20 against the dealer's 18.
@@ -79,31 +64,22 @@ public:
     }
     bool Settle()
     {
-        const bool done = app.WaitFor([&] {
+        return SettleWhen([&] {
             return (State() == BlackjackState::Settled || State() == BlackjackState::Void) &&
                    !Screen()->Busy();
         });
-        app.AdvanceMs(kSettleMs);
-        return done;
     }
 };
 
-class BlackjackHands : public ::testing::Test
+class BlackjackHands : public AppLevel::GameTableTest<BlackjackTable>
 {
 protected:
     void SetUp() override
     {
-        if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
-        ASSERT_TRUE(table.Open());
-        ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+        GameTableTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_TRUE(table.WaitForBalance());
     }
-    void TearDown() override
-    {
-        GameScreenRegistry::Close();
-        table.app.Frames(2);
-    }
-    BlackjackTable table;
-    AppFixture& app = table.app;
 };
 
 TEST_F(BlackjackHands, AStandThatBeatsTheDealerPaysEvenMoneyAndTheBalanceFollows)
@@ -192,8 +168,7 @@ TEST_F(BlackjackHands, ReopeningTheLayerResumesTheOpenHand)
 {
     ASSERT_TRUE(table.DealToMove(kStandWins()));
     const std::string openBet = table.Screen()->View().BetId;
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
     ASSERT_TRUE(table.Reopen());
     ASSERT_TRUE(app.WaitFor([&] { return table.State() == BlackjackState::PlayerActing; }));
     EXPECT_EQ(table.Screen()->View().BetId, openBet);
@@ -208,13 +183,9 @@ TEST(BlackjackDemo, AGuestPlaysAHandOnPracticeCredits)
     BlackjackTable table;
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
     AppFixture& app = table.app;
-    app.Boot();
-    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
-    ASSERT_TRUE(app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); }));
-    ASSERT_TRUE(table.Reopen());
+    ASSERT_TRUE(table.Open(false));
     ASSERT_TRUE(Demo::DemoPlay::IsActive());
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }))
-        << app.TextOf("slip-hint");
+    ASSERT_TRUE(table.WaitForBalance()) << app.TextOf("slip-hint");
     EXPECT_TRUE(app.TextOf("slip-hint").ends_with(" CREDITS")) << app.TextOf("slip-hint");
     EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
     ASSERT_TRUE(app.Click("slip-action"));
@@ -230,8 +201,7 @@ TEST(BlackjackDemo, AGuestPlaysAHandOnPracticeCredits)
     ASSERT_TRUE(table.Settle());
     EXPECT_EQ(table.State(), BlackjackState::Settled);
     EXPECT_TRUE(app.TextOf("slip-payout").ends_with(" CREDITS")) << app.TextOf("slip-payout");
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
 }
 
 // Practice credits follow the settled bet too: they change only once the dealer's hole card has
@@ -243,7 +213,7 @@ TEST(BlackjackDemo, PracticeCreditsWaitForTheDealersHoleCard)
     AppFixture& app = table.app;
     ASSERT_TRUE(table.Open(false));
     ASSERT_TRUE(Demo::DemoPlay::IsActive());
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    ASSERT_TRUE(table.WaitForBalance());
     ASSERT_TRUE(table.DealToMove(kStandWins()));
     const std::string credits = app.TextOf("slip-hint");
     ASSERT_TRUE(app.Click("act-stand"));
@@ -254,38 +224,27 @@ TEST(BlackjackDemo, PracticeCreditsWaitForTheDealersHoleCard)
         return revealed;
     }));
     EXPECT_FALSE(changedEarly) << "the credits moved before the reveal ended";
-    app.AdvanceMs(kSettleMs);
+    app.AdvanceMs(AppLevel::kPastRevealMs);
     EXPECT_NE(app.TextOf("slip-hint"), credits) << "the win is credited after the reveal";
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
 }
 
 // ---- captures
 
-using AppLevel::WindowSize;
-
-class BlackjackCapture : public ::testing::TestWithParam<WindowSize>
+class BlackjackCapture : public AppLevel::TableCapture
 {
 protected:
-    void Check(AppFixture& app, const std::string& scene)
-    {
-        AppLevel::CheckScene(app, std::filesystem::path(__FILE__).parent_path() / "reference", "blackjack",
-                             scene, GetParam().Tag);
-    }
+    BlackjackCapture() : TableCapture("blackjack") {}
 };
 
 TEST_P(BlackjackCapture, IdleDealingDecidingASplitAndSettled)
 {
-    AppFixtureOptions options;
-    options.Width = GetParam().Width;
-    options.Height = GetParam().Height;
-    options.ServerOptions = {"--feed-bot-ms", "0"};
-    BlackjackTable table(options);
+    BlackjackTable table(Options());
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
     AppFixture& app = table.app;
     ASSERT_TRUE(table.Open());
     ASSERT_TRUE(app.WaitOutConnectionPill());
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    ASSERT_TRUE(table.WaitForBalance());
     Check(app, "idle");
 
     (void)app.Control("blackjack", kEights());
@@ -309,8 +268,7 @@ TEST_P(BlackjackCapture, IdleDealingDecidingASplitAndSettled)
     ASSERT_TRUE(app.Click("act-hit"));
     ASSERT_TRUE(table.Settle());
     Check(app, "settled-loss");
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
 }
 
 // A guest plays on practice credits, whose amounts spell out their unit: the slip's lines
@@ -321,10 +279,8 @@ TEST_P(BlackjackCapture, PracticeCreditsReadWholeOnTheSlip)
                                                                   {{"slip-hint", true}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BlackjackCapture,
-                         ::testing::Values(WindowSize{"390x844", 390, 844},
-                                           WindowSize{"720x1280", 720, 1280}),
-                         TestNames::From(&WindowSize::Tag));
+INSTANTIATE_TEST_SUITE_P(Sizes, BlackjackCapture, AppLevel::CaptureSizes(),
+                         TestNames::From(&AppLevel::WindowSize::Tag));
 
 } // namespace
 } // namespace Casino::Games::Blackjack

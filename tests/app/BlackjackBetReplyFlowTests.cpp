@@ -1,12 +1,12 @@
 // A blackjack deal whose bet reply the development server books and then spoils, in the whole
 // app: the player sees no refusal, the hand the server opened is read back and dealt, the pill
 // shows the server's balance, and the server holds that one hand, not a second bet.
-#include "App/GameScreenRegistry.h"
 #include "Feel/Money/Money.h"
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Json/JsonValue.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/DealControls.h"
 #include "app/support/GameTableApp.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +31,7 @@ struct SpoiledBetCase
 class BlackjackSpoiledBet : public ::testing::TestWithParam<SpoiledBetCase>
 {
 protected:
-    void TearDown() override
-    {
-        App::GameScreenRegistry::Close();
-        table.app.Frames(2);
-    }
+    void TearDown() override { table.Close(); }
 
     GameTableApp<BlackjackScreen> table;
     AppFixture& app = table.app;
@@ -45,19 +41,14 @@ TEST_P(BlackjackSpoiledBet, ReadsTheOpenHandBackInsteadOfReportingARefusal)
 {
     if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
     ASSERT_TRUE(table.Open());
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    ASSERT_TRUE(table.WaitForBalance());
     Net::JsonValue fault = Net::JsonValue::Object();
     fault.Set("method", std::string("POST"));
     fault.Set("path", std::string("/games/blackjack/bet"));
     fault.Set("after", Net::JsonValue::Parse(GetParam().After));
     (void)app.Control("fault", fault);
     // 20 against a ten showing: no natural and no insurance offer, so the hand waits for a move.
-    Net::JsonValue shoe = Net::JsonValue::Array();
-    for (const char* card : {"Ts", "8d", "Qh", "Kc"})
-        shoe.Add(Net::JsonValue::Str(card));
-    Net::JsonValue nextShoe = Net::JsonValue::Object();
-    nextShoe.Set("nextShoe", shoe);
-    (void)app.Control("blackjack", nextShoe);
+    (void)app.Control("blackjack", Setting("nextShoe", CardCodes({"Ts", "8d", "Qh", "Kc"})));
 
     ASSERT_TRUE(app.Click("slip-action"));
     ASSERT_TRUE(app.WaitFor([&] {

@@ -5,6 +5,8 @@
 #include "Json/JsonValue.h"
 #include "Platform/Core/Decimal.h"
 #include "app/support/AppFixture.h"
+#include "app/support/DealControls.h"
+#include "app/support/GameTableApp.h"
 
 #include <gtest/gtest.h>
 
@@ -22,20 +24,11 @@ using Platform::Decimal;
 class CardFindingBets : public ::testing::Test
 {
 protected:
-    // Boots to the shell, signed in unless a guest is asked for.
-    bool Open(bool signIn = true)
-    {
-        app.Boot();
-        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
-        if (signIn) app.SignInDirectly();
-        return app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); });
-    }
+    bool Open(bool signIn = true) { return AppLevel::BootToShell(app, signIn); }
 
     void ScriptPrize(int32_t position)
     {
-        Net::JsonValue body = Net::JsonValue::Object();
-        body.Set("nextPrize", position);
-        (void)app.Control("card-finding", body);
+        (void)app.Control("card-finding", AppLevel::Setting("nextPrize", Net::JsonValue::Num(position)));
     }
 
     // One bet run to its answer; none when it never came.

@@ -2,36 +2,28 @@
 // and a loss on a scripted prize, and a guest's demo bet; and the table as a player sees it
 // (idle, searching, settled won and lost, a past bet under review, the deck) at the window's size and at
 // 720x1280 against committed references.
-#include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/CardFinding/CardFindingRules.h"
 #include "Games/CardFinding/CardFindingScreen.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
-#include "Platform/Paint/ReferenceImage.h"
-#include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/DealControls.h"
 #include "app/support/GameTableApp.h"
 #include "app/support/PracticeSlipCheck.h"
-#include "app/support/SceneCheck.h"
+#include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace Casino::Games::CardFinding {
 namespace {
 
-using App::GameScreenRegistry;
 using AppLevel::AppFixture;
-using AppLevel::AppFixtureOptions;
 using Platform::Decimal;
-
-// Past the turning waves of the largest board and any celebration the styles time.
-constexpr int64_t kSettleMs = 3000;
 
 class CardFindingTable : public AppLevel::GameTableApp<CardFindingScreen>
 {
@@ -39,15 +31,10 @@ public:
     using GameTableApp::GameTableApp;
 
     // Opens the table and waits until its balance is known.
-    bool Open(bool signIn = true)
-    {
-        return GameTableApp::Open(signIn) && app.WaitFor([&] { return Screen()->Balance().has_value(); });
-    }
+    bool Open(bool signIn = true) { return GameTableApp::Open(signIn) && WaitForBalance(); }
     void ScriptPrize(int32_t position)
     {
-        Net::JsonValue body = Net::JsonValue::Object();
-        body.Set("nextPrize", position);
-        (void)app.Control("card-finding", body);
+        (void)app.Control("card-finding", AppLevel::Setting("nextPrize", Net::JsonValue::Num(position)));
     }
     // Taps the cards by position and FIND, and runs to the settlement.
     bool Find(std::initializer_list<int32_t> cards)
@@ -55,28 +42,11 @@ public:
         for (int32_t card : cards)
             if (!app.Click("card-" + std::to_string(card))) return false;
         if (!app.Click("slip-action")) return false;
-        if (!app.WaitFor([&] { return Screen()->State() == CardFindingBetState::Settled; })) return false;
-        app.AdvanceMs(kSettleMs);
-        return true;
+        return SettleWhen([&] { return Screen()->State() == CardFindingBetState::Settled; });
     }
 };
 
-class CardFindingScreenBets : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
-        ASSERT_TRUE(table.Open());
-    }
-    void TearDown() override
-    {
-        GameScreenRegistry::Close();
-        table.app.Frames(2);
-    }
-    CardFindingTable table;
-    AppFixture& app = table.app;
-};
+using CardFindingScreenBets = AppLevel::GameTableTest<CardFindingTable>;
 
 TEST_F(CardFindingScreenBets, ANamedPrizePaysTheBoardsOddsAndTheBalanceFollows)
 {
@@ -103,8 +73,7 @@ TEST_F(CardFindingScreenBets, AMissedPrizeLosesTheStakeAndNamesWhereItWas)
     // Play the same card again: the second bet goes out as the first.
     table.ScriptPrize(2);
     ASSERT_TRUE(app.Click("slip-action"));
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Memory().History().size() == 2; }));
-    app.AdvanceMs(kSettleMs);
+    ASSERT_TRUE(table.SettleWhen([&] { return table.Screen()->Memory().History().size() == 2; }));
     EXPECT_EQ(app.TextOf("status"), "FOUND IT \u00b7 CARD 3");
 }
 
@@ -122,32 +91,20 @@ TEST(CardFindingScreenDemo, AGuestFindsOnPracticeCredits)
     ASSERT_TRUE(table.Find({7, 8})) << app.TextOf("slip-error");
     EXPECT_EQ(app.TextOf("status"), "FOUND IT \u00b7 CARD 8");
     EXPECT_TRUE(app.TextOf("payout").ends_with(" CREDITS")) << app.TextOf("payout");
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
 }
 
 // ---- captures
 
-using AppLevel::WindowSize;
-
-class CardFindingCapture : public ::testing::TestWithParam<WindowSize>
+class CardFindingCapture : public AppLevel::TableCapture
 {
 protected:
-    void Check(AppFixture& app, const std::string& scene)
-    {
-        AppLevel::CheckScene(app, std::filesystem::path(__FILE__).parent_path() / "reference", "cardfinding",
-                             scene, GetParam().Tag);
-    }
+    CardFindingCapture() : TableCapture("cardfinding") {}
 };
 
 TEST_P(CardFindingCapture, IdleSearchingSettledAReviewAndTheDeck)
 {
-    AppFixtureOptions options;
-    options.Width = GetParam().Width;
-    options.Height = GetParam().Height;
-    // No bot wins while the table is taken: the wins line stays the seeded one.
-    options.ServerOptions = {"--feed-bot-ms", "0"};
-    CardFindingTable table(options);
+    CardFindingTable table(Options());
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
     AppFixture& app = table.app;
     ASSERT_TRUE(table.Open());
@@ -160,8 +117,7 @@ TEST_P(CardFindingCapture, IdleSearchingSettledAReviewAndTheDeck)
     ASSERT_TRUE(app.Click("slip-action"));
     app.AdvanceMs(300);
     Check(app, "searching");
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->State() == CardFindingBetState::Settled; }));
-    app.AdvanceMs(kSettleMs);
+    ASSERT_TRUE(table.SettleWhen([&] { return table.Screen()->State() == CardFindingBetState::Settled; }));
     Check(app, "settled-win");
 
     ASSERT_TRUE(app.Click("layout-20"));
@@ -182,8 +138,7 @@ TEST_P(CardFindingCapture, IdleSearchingSettledAReviewAndTheDeck)
     ASSERT_TRUE(app.Click("card-9"));
     app.AdvanceMs(600);
     Check(app, "deck");
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
 }
 
 // A guest plays on practice credits, whose amounts spell out their unit: the slip's lines
@@ -194,10 +149,8 @@ TEST_P(CardFindingCapture, PracticeCreditsReadWholeOnTheSlip)
                                                                     {{"slip-hint", true}, {"slip-action"}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CardFindingCapture,
-                         ::testing::Values(WindowSize{"390x844", 390, 844},
-                                           WindowSize{"720x1280", 720, 1280}),
-                         TestNames::From(&WindowSize::Tag));
+INSTANTIATE_TEST_SUITE_P(Sizes, CardFindingCapture, AppLevel::CaptureSizes(),
+                         TestNames::From(&AppLevel::WindowSize::Tag));
 
 } // namespace
 } // namespace Casino::Games::CardFinding

@@ -2,25 +2,20 @@
 // cash-out, a bust, a chain left open and found again when the layer reopens, and a guest's demo
 // chain; and the table as a player sees it (idle, deciding mid-chain, the statistics panel open,
 // settled won and lost) at the window's size and at 720x1280 against committed references.
-#include "App/AppRoot.h"
-#include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/Hilo/HiloScreen.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
-#include "Platform/Paint/ReferenceImage.h"
-#include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/DealControls.h"
 #include "app/support/GameTableApp.h"
 #include "app/support/PracticeSlipCheck.h"
-#include "app/support/SceneCheck.h"
-#include "app/support/TextLayoutChecks.h"
+#include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,12 +23,7 @@
 namespace Casino::Games::Hilo {
 namespace {
 
-using App::GameScreenRegistry;
 using AppLevel::AppFixture;
-using AppLevel::AppFixtureOptions;
-
-// Past any card flight, turn and celebration the styles time.
-constexpr int64_t kSettleMs = 3000;
 
 // The next bet's sealed sequence, as (rank, suit index) pairs.
 Net::JsonValue Sequence(const std::vector<std::pair<int, int>>& cards)
@@ -45,9 +35,7 @@ Net::JsonValue Sequence(const std::vector<std::pair<int, int>>& cards)
         card.Set("suit", suit);
         array.Add(card);
     }
-    Net::JsonValue body = Net::JsonValue::Object();
-    body.Set("nextSequence", array);
-    return body;
+    return AppLevel::Setting("nextSequence", array);
 }
 
 // A seven of spades, then a nine of hearts (hi is right), a three of diamonds (lo is right), ...
@@ -79,32 +67,15 @@ public:
     }
     bool Settle()
     {
-        const bool done = app.WaitFor([&] { return State() != HiloBetState::Open && !Screen()->Busy(); });
-        app.AdvanceMs(kSettleMs);
-        return done;
+        return SettleWhen([&] { return State() != HiloBetState::Open && !Screen()->Busy(); });
     }
 };
 
-class HiloChains : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
-        ASSERT_TRUE(table.Open());
-    }
-    void TearDown() override
-    {
-        GameScreenRegistry::Close();
-        table.app.Frames(2);
-    }
-    HiloTable table;
-    AppFixture& app = table.app;
-};
+using HiloChains = AppLevel::GameTableTest<HiloTable>;
 
 TEST_F(HiloChains, TwoRightCallsAreBankedByACashOutAndTheBalanceFollows)
 {
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    ASSERT_TRUE(table.WaitForBalance());
     ASSERT_TRUE(table.Bet(kRising()));
     EXPECT_EQ(app.TextOf("status"), "HIGHER OR LOWER?");
     EXPECT_EQ(app.TextOf("call-hi-pay"), "1.84x") << "the server's price";
@@ -125,7 +96,7 @@ TEST_F(HiloChains, TwoRightCallsAreBankedByACashOutAndTheBalanceFollows)
 
 TEST_F(HiloChains, AWrongCallBustsTheChainAndTakesTheStake)
 {
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    ASSERT_TRUE(table.WaitForBalance());
     ASSERT_TRUE(table.Bet(kFalling()));
     ASSERT_TRUE(app.Click("call-hi"));
     ASSERT_TRUE(table.Settle());
@@ -139,12 +110,11 @@ TEST_F(HiloChains, AWrongCallBustsTheChainAndTakesTheStake)
 
 TEST_F(HiloChains, AChainLeftOpenIsFoundAgainWhenTheLayerReopensAtItsOwnStake)
 {
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    ASSERT_TRUE(table.WaitForBalance());
     ASSERT_TRUE(app.Click("slip-double"));
     ASSERT_TRUE(table.Bet(kRising()));
     ASSERT_TRUE(table.Call("call-hi"));
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
     ASSERT_TRUE(table.Reopen());
     ASSERT_TRUE(app.WaitFor([&] { return table.State() == HiloBetState::Open; }));
     EXPECT_EQ(app.TextOf("status"), "CHAIN RESUMED \u2014 HIGHER OR LOWER?");
@@ -162,13 +132,9 @@ TEST(HiloDemo, AGuestPlaysAChainOnPracticeCredits)
     HiloTable table;
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
     AppFixture& app = table.app;
-    app.Boot();
-    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
-    ASSERT_TRUE(app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); }));
-    ASSERT_TRUE(table.Reopen());
+    ASSERT_TRUE(table.Open(false));
     ASSERT_TRUE(Demo::DemoPlay::IsActive());
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }))
-        << app.TextOf("slip-hint");
+    ASSERT_TRUE(table.WaitForBalance()) << app.TextOf("slip-hint");
     EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
     ASSERT_TRUE(table.Bet(kRising())) << app.TextOf("slip-error");
     ASSERT_TRUE(table.Call("call-hi"));
@@ -176,37 +142,25 @@ TEST(HiloDemo, AGuestPlaysAChainOnPracticeCredits)
     ASSERT_TRUE(table.Settle());
     EXPECT_EQ(table.State(), HiloBetState::SettledWin);
     EXPECT_TRUE(app.TextOf("status").ends_with(" CREDITS")) << app.TextOf("status");
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
 }
 
 // ---- captures
 
-using AppLevel::WindowSize;
-
-class HiloCapture : public ::testing::TestWithParam<WindowSize>
+class HiloCapture : public AppLevel::TableCapture
 {
 protected:
-    void Check(AppFixture& app, const std::string& scene)
-    {
-        AppLevel::CheckScene(app, std::filesystem::path(__FILE__).parent_path() / "reference", "hilo", scene,
-                             GetParam().Tag);
-    }
+    HiloCapture() : TableCapture("hilo") {}
 };
 
 TEST_P(HiloCapture, IdleDecidingStatsAndSettled)
 {
-    AppFixtureOptions options;
-    options.Width = GetParam().Width;
-    options.Height = GetParam().Height;
-    // No bot wins while the table is taken: the social line stays the seeded one.
-    options.ServerOptions = {"--feed-bot-ms", "0"};
-    HiloTable table(options);
+    HiloTable table(Options());
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
     AppFixture& app = table.app;
     ASSERT_TRUE(table.Open());
     ASSERT_TRUE(app.WaitOutConnectionPill());
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    ASSERT_TRUE(table.WaitForBalance());
     // Each server start seals a fresh seed: the picture shows a fixed one in its place.
     ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->ProbeHas("seal-chip", "is-shown"); }));
     table.Screen()->ProbeSeal(HiloSeal{true, "hmac-v1", "5e1ab0c3d2f4", "", 0, true, true});
@@ -232,8 +186,7 @@ TEST_P(HiloCapture, IdleDecidingStatsAndSettled)
     ASSERT_TRUE(app.Click("call-hi"));
     ASSERT_TRUE(table.Settle());
     Check(app, "settled-loss");
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
 }
 
 // A guest plays on practice credits, whose amounts spell out their unit: the slip's lines
@@ -244,10 +197,8 @@ TEST_P(HiloCapture, PracticeCreditsReadWholeOnTheSlip)
                                                              {{"slip-hint", true}, {"slip-action"}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, HiloCapture,
-                         ::testing::Values(WindowSize{"390x844", 390, 844},
-                                           WindowSize{"720x1280", 720, 1280}),
-                         TestNames::From(&WindowSize::Tag));
+INSTANTIATE_TEST_SUITE_P(Sizes, HiloCapture, AppLevel::CaptureSizes(),
+                         TestNames::From(&AppLevel::WindowSize::Tag));
 
 } // namespace
 } // namespace Casino::Games::Hilo

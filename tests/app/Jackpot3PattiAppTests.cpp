@@ -2,47 +2,33 @@
 // one and a guest's demo hand; and the table as a player sees it (idle, mid-deal, settled win and
 // loss on the paying-category board) at the window's size and at 720x1280 against committed
 // references.
-#include "App/AppRoot.h"
-#include "App/GameScreenRegistry.h"
 #include "Feel/Money/Money.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
-#include "Platform/Paint/ReferenceImage.h"
-#include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/DealControls.h"
 #include "app/support/GameTableApp.h"
 #include "app/support/PracticeSlipCheck.h"
-#include "app/support/SceneCheck.h"
+#include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace Casino::Games::Jackpot3Patti {
 namespace {
 
-using App::GameScreenRegistry;
 using AppLevel::AppFixture;
-using AppLevel::AppFixtureOptions;
-
-// Past any card flight, flip and celebration the styles time.
-constexpr int64_t kSettleMs = 3000;
 
 // The server's next hand.
 Net::JsonValue NextHand(const std::vector<std::string>& codes)
 {
-    Net::JsonValue cards = Net::JsonValue::Array();
-    for (const auto& code : codes)
-        cards.Add(Net::JsonValue::Str(code));
-    Net::JsonValue body = Net::JsonValue::Object();
-    body.Set("nextJackpotHand", cards);
-    return body;
+    return AppLevel::Setting("nextJackpotHand", AppLevel::CardCodes(codes));
 }
 
 // A pure sequence pays 41 per unit; a high card nothing.
@@ -59,28 +45,19 @@ public:
     {
         if (hand) (void)app.Control("teen-patti", *hand);
         if (!app.Click("slip-action")) return false;
-        const bool done = app.WaitFor([&] { return Screen()->State() == J3PBetState::Settled; });
-        app.AdvanceMs(kSettleMs);
-        return done;
+        return SettleWhen([&] { return Screen()->State() == J3PBetState::Settled; });
     }
 };
 
-class J3PHands : public ::testing::Test
+class J3PHands : public AppLevel::GameTableTest<J3PApp>
 {
 protected:
     void SetUp() override
     {
-        if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
-        ASSERT_TRUE(table.Open());
-        ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+        GameTableTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_TRUE(table.WaitForBalance());
     }
-    void TearDown() override
-    {
-        GameScreenRegistry::Close();
-        table.app.Frames(2);
-    }
-    J3PApp table;
-    AppFixture& app = table.app;
 };
 
 TEST_F(J3PHands, APureSequencePaysItsCategoryAndTheBalanceFollows)
@@ -118,37 +95,26 @@ TEST(J3PDemo, AGuestPlaysAHandOnPracticeCredits)
     ASSERT_TRUE(table.Open(false));
     ASSERT_TRUE(Demo::DemoPlay::IsActive());
     // Until the practice session has opened its credits are unknown, not zero.
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }))
-        << app.TextOf("slip-hint");
+    ASSERT_TRUE(table.WaitForBalance()) << app.TextOf("slip-hint");
     EXPECT_TRUE(app.TextOf("slip-hint").ends_with(" CREDITS")) << app.TextOf("slip-hint");
     EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
     ASSERT_TRUE(table.Deal(kLosing())) << app.TextOf("slip-error") << " / " << app.TextOf("status");
     EXPECT_EQ(app.TextOf("status"), "HIGH CARD \u2014 NO PAYING CATEGORY");
     EXPECT_EQ(app.TextOf("tally"), "1 DEALT \u00b7 0 PAID");
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
 }
 
 // ---- captures
 
-using AppLevel::WindowSize;
-
-class J3PCapture : public ::testing::TestWithParam<WindowSize>
+class J3PCapture : public AppLevel::TableCapture
 {
 protected:
-    void Check(AppFixture& app, const std::string& scene)
-    {
-        AppLevel::CheckScene(app, std::filesystem::path(__FILE__).parent_path() / "reference",
-                             "jackpot3patti", scene, GetParam().Tag);
-    }
+    J3PCapture() : TableCapture("jackpot3patti") {}
 };
 
 TEST_P(J3PCapture, IdleMidDealAndSettledWinAndLoss)
 {
-    AppFixtureOptions options;
-    options.Width = GetParam().Width;
-    options.Height = GetParam().Height;
-    J3PApp table(options);
+    J3PApp table(Options());
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
     AppFixture& app = table.app;
     ASSERT_TRUE(table.Open());
@@ -159,14 +125,12 @@ TEST_P(J3PCapture, IdleMidDealAndSettledWinAndLoss)
     ASSERT_TRUE(app.Click("slip-action"));
     app.AdvanceMs(120);
     Check(app, "dealing");
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->State() == J3PBetState::Settled; }));
-    app.AdvanceMs(kSettleMs);
+    ASSERT_TRUE(table.SettleWhen([&] { return table.Screen()->State() == J3PBetState::Settled; }));
     Check(app, "settled-win");
 
     ASSERT_TRUE(table.Deal(kLosing()));
     Check(app, "settled-loss");
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
 }
 
 // A guest plays on practice credits, whose amounts spell out their unit: the slip's lines
@@ -177,10 +141,8 @@ TEST_P(J3PCapture, PracticeCreditsReadWholeOnTheSlip)
                                                           {{"slip-hint", true}, {"slip-action"}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, J3PCapture,
-                         ::testing::Values(WindowSize{"390x844", 390, 844},
-                                           WindowSize{"720x1280", 720, 1280}),
-                         TestNames::From(&WindowSize::Tag));
+INSTANTIATE_TEST_SUITE_P(Sizes, J3PCapture, AppLevel::CaptureSizes(),
+                         TestNames::From(&AppLevel::WindowSize::Tag));
 
 } // namespace
 } // namespace Casino::Games::Jackpot3Patti

@@ -9,6 +9,8 @@
 #include "Platform/Core/Decimal.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/DealControls.h"
+#include "app/support/GameTableApp.h"
 
 #include <gtest/gtest.h>
 
@@ -29,22 +31,14 @@ constexpr const char* kWeak = R"(["Qs","Qd","9h","8c","5s","3d","2c"])";
 class PaiGowHands : public ::testing::Test
 {
 protected:
-    bool Open(bool signIn = true)
-    {
-        app.Boot();
-        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
-        if (signIn) app.SignInDirectly();
-        return app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); });
-    }
+    bool Open(bool signIn = true) { return AppLevel::BootToShell(app, signIn); }
 
     void Script(const char* player, const char* dealer)
     {
         Net::JsonValue hands = Net::JsonValue::Object();
         hands.Set("player", Net::JsonValue::Parse(player));
         hands.Set("dealer", Net::JsonValue::Parse(dealer));
-        Net::JsonValue body = Net::JsonValue::Object();
-        body.Set("nextHands", hands);
-        (void)app.Control("pai-gow", body);
+        (void)app.Control("pai-gow", AppLevel::Setting("nextHands", hands));
     }
 
     template <typename Send> std::optional<PgView> Wait(Send send)

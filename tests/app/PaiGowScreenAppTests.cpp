@@ -3,8 +3,6 @@
 // again when the layer reopens, a guest's demo hand by the house way; and the table as a player
 // sees it (idle, setting with a card picked, settled won and lost, a foul refused, the rules
 // open) at the window's size and at 720x1280 against committed references.
-#include "App/AppRoot.h"
-#include "App/GameScreenRegistry.h"
 #include "Feel/Money/Money.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Demo/DemoPlay.h"
@@ -14,14 +12,13 @@
 #include "Platform/Host/World.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/DealControls.h"
 #include "app/support/GameTableApp.h"
 #include "app/support/PracticeSlipCheck.h"
-#include "app/support/SceneCheck.h"
-#include "app/support/TextLayoutChecks.h"
+#include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,13 +26,8 @@
 namespace Casino::Games::PaiGow {
 namespace {
 
-using App::GameScreenRegistry;
 using AppLevel::AppFixture;
-using AppLevel::AppFixtureOptions;
 using Platform::Decimal;
-
-// Past the dealer's turn, the outcome's fade and the celebration.
-constexpr int64_t kSettleMs = 3000;
 
 // Aces and kings against queens: the house way wins both hands.
 constexpr const char* kStrong = R"(["As","Ad","Kh","Kc","7s","4d","2h"])";
@@ -53,9 +45,7 @@ public:
         Net::JsonValue hands = Net::JsonValue::Object();
         hands.Set("player", Net::JsonValue::Parse(player));
         hands.Set("dealer", Net::JsonValue::Parse(dealer));
-        Net::JsonValue body = Net::JsonValue::Object();
-        body.Set("nextHands", hands);
-        (void)app.Control("pai-gow", body);
+        (void)app.Control("pai-gow", AppLevel::Setting("nextHands", hands));
     }
     // Deals and waits until the hand is the player's to set, its cards turned.
     bool Deal()
@@ -69,9 +59,7 @@ public:
     bool Play(bool houseWay = false)
     {
         if (!app.Click(houseWay ? "auto-set" : "slip-action")) return false;
-        const bool done = app.WaitFor([&] { return Screen()->SettlePainted(); });
-        app.AdvanceMs(kSettleMs);
-        return done;
+        return SettleWhen([&] { return Screen()->SettlePainted(); });
     }
     // The code of the card a player slot shows, as the table painted it.
     [[nodiscard]] std::optional<std::string> CardIn(PaiGowHand::Zone zone, std::size_t slot)
@@ -83,22 +71,7 @@ public:
     }
 };
 
-class PaiGowTable : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
-        ASSERT_TRUE(table.Open());
-    }
-    void TearDown() override
-    {
-        GameScreenRegistry::Close();
-        table.app.Frames(2);
-    }
-    PgTable table;
-    AppFixture& app = table.app;
-};
+using PaiGowTable = AppLevel::GameTableTest<PgTable>;
 
 TEST_F(PaiGowTable, TheDemonstrationHandGivesWayToTheDealtSevenSetTheHouseWay)
 {
@@ -107,8 +80,7 @@ TEST_F(PaiGowTable, TheDemonstrationHandGivesWayToTheDealtSevenSetTheHouseWay)
     EXPECT_EQ(app.TextOf("headline"), "FIVE BEHIND, TWO IN FRONT");
     EXPECT_EQ(app.TextOf("slip-action-label"), "DEAL");
     EXPECT_TRUE(app.Find("auto-set")->HasClass("is-idle"));
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }))
-        << app.TextOf("slip-hint");
+    ASSERT_TRUE(table.WaitForBalance()) << app.TextOf("slip-hint");
 
     table.Script(kStrong, kWeak);
     ASSERT_TRUE(table.Deal()) << app.TextOf("slip-error");
@@ -134,7 +106,7 @@ TEST_F(PaiGowTable, TheDemonstrationHandGivesWayToTheDealtSevenSetTheHouseWay)
 
 TEST_F(PaiGowTable, TwoTapsSwapACardBetweenTheHandsAndTheWinIsShownOnBothChips)
 {
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    ASSERT_TRUE(table.WaitForBalance());
     const Decimal before = *table.Screen()->Balance();
     table.Script(kStrong, kWeak);
     ASSERT_TRUE(table.Deal());
@@ -197,8 +169,7 @@ TEST_F(PaiGowTable, AHandLeftOpenIsFoundWhenTheLayerReopensAndThePlayersOwnPlayI
     ASSERT_TRUE(table.Deal());
     const std::string openBet = table.Screen()->Flow()->BetId();
     const auto front = table.CardIn(PaiGowHand::Zone::Front, 0);
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
     ASSERT_TRUE(table.Reopen());
     ASSERT_TRUE(app.WaitFor([&] { return table.State() == PgState::Setting; })) << app.TextOf("status");
     EXPECT_EQ(table.Screen()->Flow()->BetId(), openBet);
@@ -218,8 +189,7 @@ TEST(PaiGowDemo, AGuestPlaysAHandOnPracticeCreditsByTheHouseWay)
     AppFixture& app = table.app;
     ASSERT_TRUE(table.Open(false));
     ASSERT_TRUE(Demo::DemoPlay::IsActive());
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }))
-        << app.TextOf("slip-hint");
+    ASSERT_TRUE(table.WaitForBalance()) << app.TextOf("slip-hint");
     EXPECT_TRUE(app.TextOf("slip-hint").ends_with(" CREDITS")) << app.TextOf("slip-hint");
     EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
     table.Script(kStrong, kWeak);
@@ -227,37 +197,25 @@ TEST(PaiGowDemo, AGuestPlaysAHandOnPracticeCreditsByTheHouseWay)
     ASSERT_TRUE(table.Play(true));
     EXPECT_EQ(app.TextOf("status"), "YOU WIN BOTH HANDS");
     EXPECT_EQ(app.TextOf("payout"), "1.95");
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
 }
 
 // ---- captures
 
-using AppLevel::WindowSize;
-
-class PaiGowCapture : public ::testing::TestWithParam<WindowSize>
+class PaiGowCapture : public AppLevel::TableCapture
 {
 protected:
-    void Check(AppFixture& app, const std::string& scene)
-    {
-        AppLevel::CheckScene(app, std::filesystem::path(__FILE__).parent_path() / "reference", "paigow",
-                             scene, GetParam().Tag);
-    }
+    PaiGowCapture() : TableCapture("paigow") {}
 };
 
 TEST_P(PaiGowCapture, IdleSettingSettledRefusedAndTheRules)
 {
-    AppFixtureOptions options;
-    options.Width = GetParam().Width;
-    options.Height = GetParam().Height;
-    // No bot wins while the table is taken: the wins line stays the seeded one.
-    options.ServerOptions = {"--feed-bot-ms", "0"};
-    PgTable table(options);
+    PgTable table(Options());
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
     AppFixture& app = table.app;
     ASSERT_TRUE(table.Open());
     ASSERT_TRUE(app.WaitOutConnectionPill());
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    ASSERT_TRUE(table.WaitForBalance());
     app.AdvanceMs(600);
     Check(app, "idle");
 
@@ -291,8 +249,7 @@ TEST_P(PaiGowCapture, IdleSettingSettledRefusedAndTheRules)
     ASSERT_TRUE(app.Click("rules-toggle"));
     app.AdvanceMs(400);
     Check(app, "rules");
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
 }
 
 // A guest plays on practice credits, whose amounts spell out their unit: the slip's lines
@@ -303,10 +260,8 @@ TEST_P(PaiGowCapture, PracticeCreditsReadWholeOnTheSlip)
                                                            {{"slip-hint", true}, {"slip-action"}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PaiGowCapture,
-                         ::testing::Values(WindowSize{"390x844", 390, 844},
-                                           WindowSize{"720x1280", 720, 1280}),
-                         TestNames::From(&WindowSize::Tag));
+INSTANTIATE_TEST_SUITE_P(Sizes, PaiGowCapture, AppLevel::CaptureSizes(),
+                         TestNames::From(&AppLevel::WindowSize::Tag));
 
 } // namespace
 } // namespace Casino::Games::PaiGow

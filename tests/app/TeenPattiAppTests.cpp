@@ -2,54 +2,36 @@
 // voided hand, a hand left open and the layer reopened, and a guest's demo hand; and the table
 // as a player sees it (idle, mid-deal, deciding, settled won and lost, the ranking sheet) at the
 // window's size and at 720x1280 against committed references.
-#include "App/AppRoot.h"
-#include "App/GameScreenRegistry.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
-#include "Platform/Paint/ReferenceImage.h"
-#include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/DealControls.h"
 #include "app/support/GameTableApp.h"
 #include "app/support/PracticeSlipCheck.h"
-#include "app/support/SceneCheck.h"
-#include "app/support/TextLayoutChecks.h"
+#include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace Casino::Games::TeenPatti {
 namespace {
 
-using App::GameScreenRegistry;
 using AppLevel::AppFixture;
-using AppLevel::AppFixtureOptions;
-
-// Past any card flight, flip and celebration the styles time.
-constexpr int64_t kSettleMs = 3000;
 
 // A hand for the server's next deal.
 Net::JsonValue Hand(const std::vector<std::string>& player, const std::vector<std::string>& dealer)
 {
-    auto side = [](const std::vector<std::string>& codes) {
-        Net::JsonValue array = Net::JsonValue::Array();
-        for (const auto& code : codes)
-            array.Add(Net::JsonValue::Str(code));
-        return array;
-    };
     Net::JsonValue hand = Net::JsonValue::Object();
-    hand.Set("player", side(player));
-    hand.Set("dealer", side(dealer));
-    Net::JsonValue body = Net::JsonValue::Object();
-    body.Set("nextHand", hand);
-    return body;
+    hand.Set("player", AppLevel::CardCodes(player));
+    hand.Set("dealer", AppLevel::CardCodes(dealer));
+    return AppLevel::Setting("nextHand", hand);
 }
 
 const auto kWinningHand = [] { return Hand({"Ah", "Ad", "4s"}, {"Kh", "Kd", "9c"}); };
@@ -74,31 +56,14 @@ public:
     }
     bool Settle()
     {
-        const bool done = app.WaitFor([&] {
+        return SettleWhen([&] {
             return (State() == TeenPattiState::Settled || State() == TeenPattiState::Void) &&
                    !Screen()->Busy();
         });
-        app.AdvanceMs(kSettleMs);
-        return done;
     }
 };
 
-class TeenPattiHands : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
-        ASSERT_TRUE(table.Open());
-    }
-    void TearDown() override
-    {
-        GameScreenRegistry::Close();
-        table.app.Frames(2);
-    }
-    TeenPattiTable table;
-    AppFixture& app = table.app;
-};
+using TeenPattiHands = AppLevel::GameTableTest<TeenPattiTable>;
 
 TEST_F(TeenPattiHands, APlayedWinPaysAnteAndPlayAndTheBalanceFollows)
 {
@@ -191,8 +156,7 @@ TEST_F(TeenPattiHands, ReopeningTheLayerOverAnOpenHandStartsAnIdleTableThatDeals
 {
     ASSERT_TRUE(table.DealToDecision(kWinningHand()));
     const std::string openBet = table.Screen()->View().BetId;
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
     ASSERT_TRUE(table.Reopen());
     EXPECT_EQ(table.State(), TeenPattiState::Idle) << "the open hand is not resumed";
     EXPECT_TRUE(app.IsShown("slip-action"));
@@ -210,14 +174,10 @@ TEST(TeenPattiDemo, AGuestPlaysAHandOnPracticeCredits)
     TeenPattiTable table;
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
     AppFixture& app = table.app;
-    app.Boot();
-    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
-    ASSERT_TRUE(app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); }));
-    ASSERT_TRUE(table.Reopen());
+    ASSERT_TRUE(table.Open(false));
     ASSERT_TRUE(Demo::DemoPlay::IsActive());
     // Until the practice session has opened its credits are unknown, not zero.
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }))
-        << app.TextOf("slip-hint");
+    ASSERT_TRUE(table.WaitForBalance()) << app.TextOf("slip-hint");
     EXPECT_TRUE(app.TextOf("slip-hint").ends_with(" CREDITS")) << app.TextOf("slip-hint");
     EXPECT_GT(*table.Screen()->Balance(), Platform::Decimal(0));
     EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
@@ -228,8 +188,7 @@ TEST(TeenPattiDemo, AGuestPlaysAHandOnPracticeCredits)
     ASSERT_TRUE(table.Settle());
     EXPECT_EQ(table.Screen()->View().Result, HandResult::Folded);
     EXPECT_TRUE(app.TextOf("settle-ante-amount").ends_with(" CREDITS")) << app.TextOf("settle-ante-amount");
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
 }
 
 // Practice credits follow the settled bet too: they change only once the dealer's cards have
@@ -241,7 +200,7 @@ TEST(TeenPattiDemo, PracticeCreditsWaitForTheDealersCardsToTurn)
     AppFixture& app = table.app;
     ASSERT_TRUE(table.Open(false));
     ASSERT_TRUE(Demo::DemoPlay::IsActive());
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->Balance().has_value(); }));
+    ASSERT_TRUE(table.WaitForBalance());
     ASSERT_TRUE(table.DealToDecision(kWinningHand()));
     const std::string credits = app.TextOf("slip-hint");
     ASSERT_TRUE(app.Click("act-play"));
@@ -252,34 +211,22 @@ TEST(TeenPattiDemo, PracticeCreditsWaitForTheDealersCardsToTurn)
         return revealed;
     }));
     EXPECT_FALSE(changedEarly) << "the credits moved before the reveal ended";
-    app.AdvanceMs(kSettleMs);
+    app.AdvanceMs(AppLevel::kPastRevealMs);
     EXPECT_NE(app.TextOf("slip-hint"), credits) << "the win is credited after the reveal";
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
 }
 
 // ---- captures
 
-using AppLevel::WindowSize;
-
-class TeenPattiCapture : public ::testing::TestWithParam<WindowSize>
+class TeenPattiCapture : public AppLevel::TableCapture
 {
 protected:
-    void Check(AppFixture& app, const std::string& scene)
-    {
-        AppLevel::CheckScene(app, std::filesystem::path(__FILE__).parent_path() / "reference", "teenpatti",
-                             scene, GetParam().Tag);
-    }
+    TeenPattiCapture() : TableCapture("teenpatti") {}
 };
 
 TEST_P(TeenPattiCapture, IdleDealingDecidingSettledAndTheRankingSheet)
 {
-    AppFixtureOptions options;
-    options.Width = GetParam().Width;
-    options.Height = GetParam().Height;
-    // No bot wins while the table is taken: the social line stays the seeded one.
-    options.ServerOptions = {"--feed-bot-ms", "0"};
-    TeenPattiTable table(options);
+    TeenPattiTable table(Options());
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
     AppFixture& app = table.app;
     ASSERT_TRUE(table.Open());
@@ -307,8 +254,7 @@ TEST_P(TeenPattiCapture, IdleDealingDecidingSettledAndTheRankingSheet)
     ASSERT_TRUE(app.Click("ranking-toggle"));
     app.AdvanceMs(600);
     Check(app, "ranking");
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
 }
 
 // A guest plays on practice credits, whose amounts spell out their unit: the slip's lines
@@ -319,10 +265,8 @@ TEST_P(TeenPattiCapture, PracticeCreditsReadWholeOnTheSlip)
                                                                   {{"slip-hint", true}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TeenPattiCapture,
-                         ::testing::Values(WindowSize{"390x844", 390, 844},
-                                           WindowSize{"720x1280", 720, 1280}),
-                         TestNames::From(&WindowSize::Tag));
+INSTANTIATE_TEST_SUITE_P(Sizes, TeenPattiCapture, AppLevel::CaptureSizes(),
+                         TestNames::From(&AppLevel::WindowSize::Tag));
 
 } // namespace
 } // namespace Casino::Games::TeenPatti

@@ -3,53 +3,35 @@
 // guest's demo hand; and the machine as a player sees it (idle, holding, settled won and lost
 // with the run, the ranking sheet) at the window's size and at 720x1280 against committed
 // references.
-#include "App/AppRoot.h"
-#include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/VideoPoker/VideoPokerScreen.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
-#include "Platform/Paint/ReferenceImage.h"
-#include "Platform/Paint/Surface.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/DealControls.h"
 #include "app/support/GameTableApp.h"
 #include "app/support/PracticeSlipCheck.h"
-#include "app/support/SceneCheck.h"
-#include "app/support/TextLayoutChecks.h"
+#include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace Casino::Games::VideoPoker {
 namespace {
 
-using App::GameScreenRegistry;
 using AppLevel::AppFixture;
-using AppLevel::AppFixtureOptions;
-
-// Past any card flight, flip and celebration the styles time.
-constexpr int64_t kSettleMs = 3000;
 
 // The server's next deal: five dealt cards and the five of the pile.
 Net::JsonValue NextDeal(const std::vector<std::string>& dealt, const std::vector<std::string>& pile)
 {
-    auto codes = [](const std::vector<std::string>& list) {
-        Net::JsonValue array = Net::JsonValue::Array();
-        for (const auto& code : list)
-            array.Add(Net::JsonValue::Str(code));
-        return array;
-    };
     Net::JsonValue deal = Net::JsonValue::Object();
-    deal.Set("dealt", codes(dealt));
-    deal.Set("pile", codes(pile));
-    Net::JsonValue body = Net::JsonValue::Object();
-    body.Set("nextDeal", deal);
-    return body;
+    deal.Set("dealt", AppLevel::CardCodes(dealt));
+    deal.Set("pile", AppLevel::CardCodes(pile));
+    return AppLevel::Setting("nextDeal", deal);
 }
 
 // Hold the kings, draw a third: three of a kind.
@@ -84,33 +66,19 @@ public:
     bool Draw()
     {
         if (!app.Click("slip-action")) return false;
-        const bool done = app.WaitFor([&] { return Screen()->SettlePainted(); });
-        app.AdvanceMs(kSettleMs);
-        return done;
+        return SettleWhen([&] { return Screen()->SettlePainted(); });
     }
 };
 
-class VideoPokerHands : public ::testing::Test
+class VideoPokerHands : public AppLevel::GameTableTest<Machine>
 {
 protected:
-    void SetUp() override
-    {
-        if (machine.app.Unavailable()) GTEST_SKIP() << *machine.app.Unavailable();
-        ASSERT_TRUE(machine.Open());
-    }
-    void TearDown() override
-    {
-        GameScreenRegistry::Close();
-        machine.app.Frames(2);
-    }
-    Machine machine;
-    AppFixture& app = machine.app;
+    Machine& machine = table;
 };
 
 TEST_F(VideoPokerHands, HoldingAPairAndDrawingTheThirdPaysAndTheBalanceFollows)
 {
-    ASSERT_TRUE(app.WaitFor([&] { return machine.Screen()->Balance().has_value(); }))
-        << app.TextOf("slip-hint");
+    ASSERT_TRUE(machine.WaitForBalance()) << app.TextOf("slip-hint");
     EXPECT_EQ(*machine.Screen()->Balance(), Platform::Decimal(1000));
     ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("slip-limits").empty(); })) << "the catalogue's bounds";
     ASSERT_TRUE(machine.Deal(kKings()));
@@ -144,8 +112,7 @@ TEST_F(VideoPokerHands, AHandLeftOpenIsFoundAgainWhenTheLayerReopens)
     ASSERT_TRUE(machine.Deal(kKings()));
     ASSERT_TRUE(machine.Hold({0, 1}));
     const std::string openBet = machine.Screen()->BetId();
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    machine.Close();
     ASSERT_TRUE(machine.Reopen());
     ASSERT_TRUE(app.WaitFor([&] { return machine.State() == VpState::Holding; })) << app.TextOf("status");
     EXPECT_EQ(machine.Screen()->BetId(), openBet);
@@ -178,13 +145,9 @@ TEST(VideoPokerDemo, AGuestPlaysAHandOnPracticeCredits)
     Machine machine;
     if (machine.app.Unavailable()) GTEST_SKIP() << *machine.app.Unavailable();
     AppFixture& app = machine.app;
-    app.Boot();
-    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
-    ASSERT_TRUE(app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); }));
-    ASSERT_TRUE(machine.Reopen());
+    ASSERT_TRUE(machine.Open(false));
     ASSERT_TRUE(Demo::DemoPlay::IsActive());
-    ASSERT_TRUE(app.WaitFor([&] { return machine.Screen()->Balance().has_value(); }))
-        << app.TextOf("slip-hint");
+    ASSERT_TRUE(machine.WaitForBalance()) << app.TextOf("slip-hint");
     EXPECT_TRUE(app.TextOf("slip-hint").ends_with(" CREDITS")) << app.TextOf("slip-hint");
     EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
     ASSERT_TRUE(machine.Deal(kKings())) << app.TextOf("slip-error") << " / " << app.TextOf("status");
@@ -192,32 +155,20 @@ TEST(VideoPokerDemo, AGuestPlaysAHandOnPracticeCredits)
     ASSERT_TRUE(machine.Draw());
     EXPECT_EQ(app.TextOf("verdict-name"), "THREE OF A KIND");
     EXPECT_EQ(app.TextOf("payout"), "60.00 CREDITS");
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    machine.Close();
 }
 
 // ---- captures
 
-using AppLevel::WindowSize;
-
-class VideoPokerCapture : public ::testing::TestWithParam<WindowSize>
+class VideoPokerCapture : public AppLevel::TableCapture
 {
 protected:
-    void Check(AppFixture& app, const std::string& scene)
-    {
-        AppLevel::CheckScene(app, std::filesystem::path(__FILE__).parent_path() / "reference", "videopoker",
-                             scene, GetParam().Tag);
-    }
+    VideoPokerCapture() : TableCapture("videopoker") {}
 };
 
 TEST_P(VideoPokerCapture, IdleHoldingSettledAndTheRankingSheet)
 {
-    AppFixtureOptions options;
-    options.Width = GetParam().Width;
-    options.Height = GetParam().Height;
-    // No bot wins while the machine is taken: the social line stays the seeded one.
-    options.ServerOptions = {"--feed-bot-ms", "0"};
-    Machine machine(options);
+    Machine machine(Options());
     if (machine.app.Unavailable()) GTEST_SKIP() << *machine.app.Unavailable();
     AppFixture& app = machine.app;
     ASSERT_TRUE(machine.Open());
@@ -241,8 +192,7 @@ TEST_P(VideoPokerCapture, IdleHoldingSettledAndTheRankingSheet)
     ASSERT_TRUE(app.Click("glass"));
     app.AdvanceMs(600);
     Check(app, "ranking");
-    GameScreenRegistry::Close();
-    app.Frames(2);
+    machine.Close();
 }
 
 // A guest plays on practice credits, whose amounts spell out their unit: the slip's lines
@@ -253,10 +203,8 @@ TEST_P(VideoPokerCapture, PracticeCreditsReadWholeOnTheSlip)
         GetParam().Width, GetParam().Height, {{"slip-hint", true}, {"slip-action"}, {"glass-stake", true}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, VideoPokerCapture,
-                         ::testing::Values(WindowSize{"390x844", 390, 844},
-                                           WindowSize{"720x1280", 720, 1280}),
-                         TestNames::From(&WindowSize::Tag));
+INSTANTIATE_TEST_SUITE_P(Sizes, VideoPokerCapture, AppLevel::CaptureSizes(),
+                         TestNames::From(&AppLevel::WindowSize::Tag));
 
 } // namespace
 } // namespace Casino::Games::VideoPoker

@@ -3,7 +3,6 @@
 // ("100.00 CREDITS"): the slip's lines and buttons must still read whole, each clear of the
 // others, at the window's size.
 
-#include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "app/support/AppFixture.h"
@@ -45,8 +44,7 @@ void CheckPracticeCreditsReadWhole(int width, int height, std::initializer_list<
         ASSERT_NE(element, nullptr) << box.Name;
         EXPECT_TRUE(TextsSitApartInside(box.ItsParent ? element->Parent() : element)) << box.Name;
     }
-    App::GameScreenRegistry::Close();
-    app.Frames(2);
+    table.Close();
 }
 
 } // namespace Casino::Games::Testing
