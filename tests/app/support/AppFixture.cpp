@@ -2,6 +2,8 @@
 
 #include "App/AppRoot.h"
 #include "Boot/StartList.h"
+#include "GameKit/Demo/DemoPlay.h"
+#include "GameKit/Demo/DemoSession.h"
 #include "Net/Rest/ApiClient.h"
 #include "Net/Rest/ApiConfig.h"
 #include "Net/Session/SettingsTokenStorage.h"
@@ -102,6 +104,10 @@ AppFixture::AppFixture(AppFixtureOptions options) : _options(std::move(options))
          {},
          {}});
 
+    // Each app plays against its own server: the demo catalogue, session and credits of an
+    // earlier fixture's server are gone, and a table must not show them.
+    Demo::DemoPlay::ResetForTests();
+    Demo::DemoSession::ResetForTests();
     Platform::Host::Device::ResetForTests();
     Platform::Host::Device::SetKind(_options.Kind);
     Platform::Host::Device::SetPageUrl(_options.PageUrl);
