@@ -39,6 +39,8 @@ const auto kHitBusts = [] { return Shoe({"Ts", "8d", "4h", "Kc", "9s"}); };
 const auto kStandPushes = [] { return Shoe({"Ts", "8d", "8h", "Kc"}); };
 // A pair of eights against a ten showing; the split draws a ten and a three.
 const auto kEights = [] { return Shoe({"8s", "Td", "8h", "7c", "Ts", "3d", "9c"}); };
+// 20 against an ace showing over a seven: insurance is offered, and a stand beats the dealer's 18.
+const auto kAceShowing = [] { return Shoe({"Ts", "Ad", "Qh", "7c"}); };
 
 class BlackjackTable : public AppLevel::GameTableApp<BlackjackScreen>
 {
@@ -188,19 +190,20 @@ TEST(BlackjackDemo, AGuestPlaysAHandOnPracticeCredits)
     ASSERT_TRUE(table.WaitForBalance()) << app.TextOf("slip-hint");
     EXPECT_TRUE(app.TextOf("slip-hint").ends_with(" CREDITS")) << app.TextOf("slip-hint");
     EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
+    const Platform::Decimal credits = *table.Screen()->Balance();
+    (void)app.Control("blackjack", kAceShowing());
     ASSERT_TRUE(app.Click("slip-action"));
-    ASSERT_TRUE(app.WaitFor([&] { return table.State() != BlackjackState::Idle && !table.Screen()->Busy(); }))
-        << app.TextOf("slip-error");
-    // The demo shoe is shuffled: stand on whatever came (an insurance offer is declined first).
-    if (table.State() == BlackjackState::Insurance) {
-        ASSERT_TRUE(table.Move("ins-decline"));
-    }
-    if (table.State() == BlackjackState::PlayerActing) {
-        ASSERT_TRUE(app.Click("act-stand"));
-    }
+    ASSERT_TRUE(app.WaitFor([&] {
+        return table.State() == BlackjackState::Insurance && !table.Screen()->Busy();
+    })) << app.TextOf("slip-error");
+    ASSERT_TRUE(table.Move("ins-decline"));
+    ASSERT_EQ(table.State(), BlackjackState::PlayerActing);
+    ASSERT_TRUE(app.Click("act-stand"));
     ASSERT_TRUE(table.Settle());
     EXPECT_EQ(table.State(), BlackjackState::Settled);
-    EXPECT_TRUE(app.TextOf("slip-payout").ends_with(" CREDITS")) << app.TextOf("slip-payout");
+    EXPECT_EQ(app.TextOf("status"), "YOU WIN 100.00 CREDITS");
+    EXPECT_EQ(app.TextOf("slip-payout"), "200.00 CREDITS");
+    EXPECT_EQ(*table.Screen()->Balance(), credits + Platform::Decimal(100));
     table.Close();
 }
 

@@ -90,7 +90,8 @@ TEST(CardFindingScreenDemo, AGuestFindsOnPracticeCredits)
     table.ScriptPrize(7);
     ASSERT_TRUE(table.Find({7, 8})) << app.TextOf("slip-error");
     EXPECT_EQ(app.TextOf("status"), "FOUND IT \u00b7 CARD 8");
-    EXPECT_TRUE(app.TextOf("payout").ends_with(" CREDITS")) << app.TextOf("payout");
+    // Ten cards, two named: 10 / 2 less the house's three per cent.
+    EXPECT_EQ(app.TextOf("payout"), "4.85\u00d7  \u00b7  485.00 CREDITS");
     table.Close();
 }
 

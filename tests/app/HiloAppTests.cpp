@@ -91,7 +91,8 @@ TEST_F(HiloChains, TwoRightCallsAreBankedByACashOutAndTheBalanceFollows)
     EXPECT_EQ(app.TextOf("status"), "CASHED OUT \u2014 ₹262.90");
     EXPECT_EQ(table.Screen()->Balance(), Platform::Decimal::TryParse("1162.9"));
     EXPECT_TRUE(app.IsShown("disclosed"));
-    EXPECT_EQ(table.Screen()->ProbeDisclosedCount(), 6) << "the label and the next five sealed cards";
+    ASSERT_NE(app.Find("disclosed"), nullptr);
+    EXPECT_EQ(app.Find("disclosed")->ChildCount(), 6U) << "the label and the next five sealed cards";
 }
 
 TEST_F(HiloChains, AWrongCallBustsTheChainAndTakesTheStake)
@@ -141,7 +142,8 @@ TEST(HiloDemo, AGuestPlaysAChainOnPracticeCredits)
     ASSERT_TRUE(app.Click("slip-action"));
     ASSERT_TRUE(table.Settle());
     EXPECT_EQ(table.State(), HiloBetState::SettledWin);
-    EXPECT_TRUE(app.TextOf("status").ends_with(" CREDITS")) << app.TextOf("status");
+    EXPECT_EQ(app.TextOf("status"), "CASHED OUT \u2014 183.85 CREDITS")
+        << "one right call at the server's 1.8385";
     table.Close();
 }
 
@@ -162,7 +164,10 @@ TEST_P(HiloCapture, IdleDecidingStatsAndSettled)
     ASSERT_TRUE(app.WaitOutConnectionPill());
     ASSERT_TRUE(table.WaitForBalance());
     // Each server start seals a fresh seed: the picture shows a fixed one in its place.
-    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->ProbeHas("seal-chip", "is-shown"); }));
+    ASSERT_TRUE(app.WaitFor([&] {
+        const Platform::Ui::Element* chip = app.Find("seal-chip");
+        return chip != nullptr && chip->HasClass("is-shown");
+    }));
     table.Screen()->ProbeSeal(HiloSeal{true, "hmac-v1", "5e1ab0c3d2f4", "", 0, true, true});
     app.AdvanceMs(600);
     Check(app, "idle");

@@ -2,6 +2,7 @@
 // voided hand, a hand left open and the layer reopened, and a guest's demo hand; and the table
 // as a player sees it (idle, mid-deal, deciding, settled won and lost, the ranking sheet) at the
 // window's size and at 720x1280 against committed references.
+#include "Feel/Money/Money.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
@@ -67,9 +68,9 @@ using TeenPattiHands = AppLevel::GameTableTest<TeenPattiTable>;
 
 TEST_F(TeenPattiHands, APlayedWinPaysAnteAndPlayAndTheBalanceFollows)
 {
-    ASSERT_TRUE(app.WaitFor([&] {
-        return app.TextOf("balance-amount") == "1,000.00" || app.TextOf("balance-amount") == "1000.00";
-    })) << app.TextOf("balance-amount");
+    const std::string thousand = Client::Feel::Money::ToDisplay(Platform::Decimal(1000));
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") == thousand; }))
+        << app.TextOf("balance-amount");
     ASSERT_TRUE(table.DealToDecision(kWinningHand()));
     EXPECT_EQ(app.TextOf("player-category-value"), "PAIR");
     EXPECT_EQ(app.TextOf("dealer-note"), "face down until you decide");
@@ -181,13 +182,16 @@ TEST(TeenPattiDemo, AGuestPlaysAHandOnPracticeCredits)
     EXPECT_TRUE(app.TextOf("slip-hint").ends_with(" CREDITS")) << app.TextOf("slip-hint");
     EXPECT_GT(*table.Screen()->Balance(), Platform::Decimal(0));
     EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
-    ASSERT_TRUE(table.DealToDecision(std::nullopt))
+    const Platform::Decimal credits = *table.Screen()->Balance();
+    ASSERT_TRUE(table.DealToDecision(kLosingHand()))
         << app.TextOf("slip-error") << " / " << app.TextOf("status");
+    EXPECT_EQ(app.TextOf("player-category-value"), "HIGH CARD") << "the pinned hand";
     ASSERT_TRUE(app.Click("act-fold"));
     ASSERT_TRUE(app.Click("act-fold"));
     ASSERT_TRUE(table.Settle());
     EXPECT_EQ(table.Screen()->View().Result, HandResult::Folded);
-    EXPECT_TRUE(app.TextOf("settle-ante-amount").ends_with(" CREDITS")) << app.TextOf("settle-ante-amount");
+    EXPECT_EQ(app.TextOf("settle-ante-amount"), "\u2212100.00 CREDITS");
+    EXPECT_EQ(*table.Screen()->Balance(), credits - Platform::Decimal(100)) << "a fold leaves the ante";
     table.Close();
 }
 
