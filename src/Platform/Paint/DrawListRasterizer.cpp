@@ -1,6 +1,7 @@
 #include "Platform/Paint/DrawListRasterizer.h"
 
 #include "Platform/Paint/MeshRasterizer.h"
+#include "Platform/Paint/PolylineThinning.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,13 +126,14 @@ cairo_t* ScratchContext()
 
 void DrawListRasterizer::AppendPath(cairo_t* cr, std::span<const Ui::PathSegment> path)
 {
-    for (const Ui::PathSegment& s : path) {
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const Ui::PathSegment& s = path[i];
         switch (s.Verb) {
         case Ui::PathVerb::MoveTo:
             cairo_move_to(cr, s.P0.X, s.P0.Y);
             break;
         case Ui::PathVerb::LineTo:
-            cairo_line_to(cr, s.P0.X, s.P0.Y);
+            i = AppendLineRun(cr, path, i) - 1;
             break;
         case Ui::PathVerb::CubicTo:
             if (!cairo_has_current_point(cr)) cairo_move_to(cr, s.P0.X, s.P0.Y);
@@ -154,6 +156,44 @@ void DrawListRasterizer::AppendPath(cairo_t* cr, std::span<const Ui::PathSegment
             break;
         }
     }
+}
+
+std::size_t DrawListRasterizer::AppendLineRun(cairo_t* cr, std::span<const Ui::PathSegment> path,
+                                              std::size_t from)
+{
+    std::size_t end = from;
+    while (end < path.size() && path[end].Verb == Ui::PathVerb::LineTo)
+        ++end;
+    // The run starts at the current point, where the MoveTo or the segment before it ended.
+    const bool started = cairo_has_current_point(cr);
+    if (end - from + 1 < PolylineThinning::MinPoints || !started) {
+        for (std::size_t i = from; i < end; ++i)
+            cairo_line_to(cr, path[i].P0.X, path[i].P0.Y);
+        return end;
+    }
+    // Kept between calls so that a replay allocates nothing once warm (UI thread only).
+    static std::vector<Ui::Vec2> points;
+    static std::vector<std::size_t> kept;
+    points.clear();
+    if (from > 0 && path[from - 1].Verb == Ui::PathVerb::MoveTo) {
+        points.push_back(path[from - 1].P0);
+    } else {
+        double x = 0, y = 0;
+        cairo_get_current_point(cr, &x, &y);
+        points.push_back({static_cast<float>(x), static_cast<float>(y)});
+    }
+    for (std::size_t i = from; i < end; ++i)
+        points.push_back(path[i].P0);
+    // The tolerance is in device px; the path is in the context's user space.
+    double ux = 1, uy = 0, vx = 0, vy = 1;
+    cairo_user_to_device_distance(cr, &ux, &uy);
+    cairo_user_to_device_distance(cr, &vx, &vy);
+    const double magnification = std::max(std::hypot(ux, uy), std::hypot(vx, vy));
+    const double tolerance = magnification > 0 ? PolylineThinning::ToleranceDevicePx / magnification : 0.0;
+    PolylineThinning::Keep(points, tolerance, kept);
+    for (std::size_t k = 1; k < kept.size(); ++k)
+        cairo_line_to(cr, path[from + kept[k] - 1].P0.X, path[from + kept[k] - 1].P0.Y);
+    return end;
 }
 
 void DrawListRasterizer::ApplyState(cairo_t* cr, const Ui::PaintState& state)

@@ -28,6 +28,9 @@ public:
     [[nodiscard]] static std::size_t DrawingHash(const Ui::DrawList& list);
 
 private:
+    // Appends the run of LineTo segments starting at `from`, thinned (PolylineThinning) when it
+    // is long; returns the index past it.
+    static std::size_t AppendLineRun(cairo_t* cr, std::span<const Ui::PathSegment> path, std::size_t from);
     static void ApplyState(cairo_t* cr, const Ui::PaintState& state);
 };
 
