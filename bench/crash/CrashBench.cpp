@@ -5,11 +5,12 @@
 // Cairo compose, every frame of a 20 s round timed on its own; medians and the 95th percentile.
 // CurveAndPlaneFrame: the same without the sky and bezel repaints. StillFrame: the stage on ticks
 // whose push changes nothing (the curve is frozen after its landing, the plane holds its pose):
-// only the sky and bezel are recorded again. Target: a stage frame under 4 ms.
+// only the sky and bezel are recorded again. Target: a stage frame under 4 ms. Every frame row
+// reports its median, p95, p99 and max.
 // ScreenFrame: the flying screen as the player sees it at 720 x 1280: the stage with the plot
 // overlay (axis re-laid every tick, target line, a cash-out marker, the plane riding in its own
-// box), a ticking readout and a bets panel of 48 rows, over a 20 s round; median, p95 and p99.
-// Targets: median under 3 ms, p99 under 8 ms. CashOutRowLatency: a player's cash-out event until
+// box), a ticking readout and a bets panel of 48 rows, over a 20 s round. Targets: median under
+// 2 ms (the 120 Hz budget), p99 under 8 ms. CashOutRowLatency: a player's cash-out event until
 // the frame that shows the decorated row is composed (the handler, the UI update and the render).
 #include "Feel/Depth/ParallaxField.h"
 #include "Feel/Money/Money.h"
@@ -193,6 +194,7 @@ void Report(benchmark::State& state, const std::vector<double>& frames, const st
     state.counters["rasterized_median"] = Percentile(rasterized, 0.5);
     state.counters["median_ms"] = Percentile(frames, 0.5);
     state.counters["p95_ms"] = Percentile(frames, 0.95);
+    state.counters["p99_ms"] = Percentile(frames, 0.99);
     state.counters["max_ms"] = Percentile(frames, 1.0);
     state.counters["recorded_median"] = Percentile(recorded, 0.5);
 }
@@ -427,7 +429,6 @@ void MeasureScreen(benchmark::State& state, bool drift)
         rasterized.push_back(screen.Stats().Rasterized);
     }
     Report(state, frames, recorded, rasterized);
-    state.counters["p99_ms"] = Percentile(frames, 0.99);
 }
 
 void ScreenFrame(benchmark::State& state)
