@@ -1,11 +1,14 @@
 #include "CrashTestKit.h"
 #include "Games/Crash/CrashCurve.h"
 #include "Games/Crash/CrashCurveElement.h"
+#include "Platform/Paint/PolylineThinning.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Casino::Games::Crash {
 namespace {
@@ -245,6 +248,64 @@ TEST(CrashCurveTrail, FollowsTheExponentialAndEndsOnALandedHeadBelowIt)
         EXPECT_GE(trail[i].Y, head.Y - 1e-3f) << "never above a head landed below the curve";
     }
 }
+
+// The painter hands Cairo a long path as the chords it follows (Paint::PolylineThinning), and the
+// trail is straight on the curve's scale (an exponential on a logarithmic axis) but where the
+// shown multiplier caps it: each of its paths reaches Cairo as a few chords, not 320 joins, so a
+// tick's raster costs a handful of strokes. A trail that bent (a staircase of shown hundredths,
+// a linear axis) would keep every point.
+struct ChordCase
+{
+    const char* Why;
+    float HeadMs;
+    bool Landed;
+    double LandedAt;
+};
+
+class CrashCurveChords : public ::testing::TestWithParam<ChordCase>
+{
+};
+
+TEST_P(CrashCurveChords, EveryPathReachesCairoAsAFewChords)
+{
+    // At most: the start, where the cap begins, the end of the cap, the head.
+    constexpr std::size_t kMostChordPoints = 4;
+    const ChordCase& row = GetParam();
+    Curve c("wide");
+    if (row.Landed) {
+        Fly(*c.element, row.HeadMs);
+        c.element->LandOn(row.HeadMs, row.LandedAt);
+    } else {
+        for (float t = 16; t <= row.HeadMs; t += 16)
+            c.element->Push(t, CrashCurve::MultiplierAt(t).ToDouble());
+    }
+    const auto drawn = Record(*c.element);
+    auto paths = OfKind(drawn, DrawKind::Stroke);
+    const auto fills = OfKind(drawn, DrawKind::Fill);
+    ASSERT_FALSE(fills.empty());
+    paths.push_back(fills.front());
+    std::size_t longest = 0;
+    std::vector<std::size_t> kept;
+    for (const auto* path : paths) {
+        const auto points = PathPoints(*path);
+        if (points.size() < Platform::Paint::PolylineThinning::MinPoints) continue;
+        longest = std::max(longest, points.size());
+        Platform::Paint::PolylineThinning::Keep(points, Platform::Paint::PolylineThinning::ToleranceDevicePx,
+                                                kept);
+        // The fill closes down to the bottom edge at both ends: two corners more.
+        const std::size_t allowed = kMostChordPoints + (path == fills.front() ? 2 : 0);
+        EXPECT_LE(kept.size(), allowed) << row.Why << ": " << points.size() << " points";
+    }
+    EXPECT_GT(longest, 100U) << row.Why << ": the trail is long enough to need thinning";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CrashCurveChords,
+    ::testing::Values(ChordCase{"in flight at 1.5x, before either axis zooms", 2030, false, 0},
+                      ChordCase{"in flight at 20x, long after both axes zoomed", 15000, false, 0},
+                      ChordCase{"landed below the curve's value: a flat stretch at the head", 9000, true,
+                                2.0}),
+    TestNames::From(&ChordCase::Why));
 
 // ---- painting ----
 
