@@ -1,6 +1,5 @@
 #include "GameKit/Fairness/FairnessPanel.h"
 
-#include "App/AppRoot.h"
 #include "App/Frame/ModalStack.h"
 #include "App/Frame/SheetParts.h"
 #include "GameKit/Fairness/FairnessShield.h"
@@ -9,7 +8,6 @@
 #include "Net/ApiException.h"
 #include "Net/Rest/ApiClient.h"
 #include "Net/Rest/ApiConfig.h"
-#include "Net/Session/TokenStore.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Host/Device.h"
 #include "Platform/Ui/Controls/Button.h"
@@ -83,20 +81,18 @@ std::string Invariant(int64_t value)
 
 } // namespace
 
-FairnessPanel::FairnessPanel(Element* host, std::shared_ptr<const FairnessContext> context)
-    : _host(host->weak_from_this()), _context(std::move(context))
+FairnessPanel::FairnessPanel(Element* host, std::shared_ptr<const FairnessContext> context,
+                             const FairnessClients& clients)
+    : _host(host->weak_from_this()), _context(std::move(context)), _api(clients.Api),
+      _signedIn(clients.SignedIn())
 {
-    if (App::AppRoot* root = App::AppRoot::Current()) {
-        _api = root->Api();
-        const auto tokens = root->Tokens();
-        _signedIn = tokens && tokens->HasSession();
-    }
 }
 
 FairnessPanel::~FairnessPanel() = default;
 
 std::shared_ptr<FairnessPanel> FairnessPanel::Open(Element* host,
-                                                   std::shared_ptr<const FairnessContext> context)
+                                                   std::shared_ptr<const FairnessContext> context,
+                                                   const FairnessClients& clients)
 {
     if (host == nullptr || !context) return nullptr;
     // One sheet per host: an older one goes at once.
@@ -104,7 +100,7 @@ std::shared_ptr<FairnessPanel> FairnessPanel::Open(Element* host,
         App::ModalStack::Unregister(older);
         older->RemoveFromHierarchy();
     }
-    auto panel = std::make_shared<FairnessPanel>(host, std::move(context));
+    auto panel = std::make_shared<FairnessPanel>(host, std::move(context), clients);
     LivePanels().push_back(panel);
     panel->BuildSheet();
     panel->ClearBody();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameKit/Fairness/FairnessClients.h"
 #include "GameKit/Fairness/FairnessContext.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Task.h"
@@ -40,10 +41,12 @@ public:
     static constexpr int64_t kEnterDelayMs = 16;
     static constexpr int64_t kRemoveDelayMs = 220;
 
-    // Opens the sheet on host for the context, replacing one the host still shows; null (and
-    // nothing shown) when either is missing. The sheet keeps its panel alive while it is open.
+    // Opens the sheet on host for the context, reading through the clients, replacing one the
+    // host still shows; null (and nothing shown) when host or context is missing. The sheet keeps
+    // its panel alive while it is open.
     static std::shared_ptr<FairnessPanel> Open(Platform::Ui::Element* host,
-                                               std::shared_ptr<const FairnessContext> context);
+                                               std::shared_ptr<const FairnessContext> context,
+                                               const FairnessClients& clients);
     // Also bound to the scrim, the Close button and the back key.
     void Close();
 
@@ -56,7 +59,8 @@ public:
     [[nodiscard]] Platform::Ui::Element* Sheet() const;
     [[nodiscard]] Platform::Ui::Element* Body() const;
 
-    FairnessPanel(Platform::Ui::Element* host, std::shared_ptr<const FairnessContext> context);
+    FairnessPanel(Platform::Ui::Element* host, std::shared_ptr<const FairnessContext> context,
+                  const FairnessClients& clients);
     ~FairnessPanel();
     FairnessPanel(const FairnessPanel&) = delete;
     FairnessPanel& operator=(const FairnessPanel&) = delete;

@@ -1,6 +1,5 @@
 #include "GameKit/Fairness/FairnessShield.h"
 
-#include "App/AppRoot.h"
 #include "GameKit/Fairness/FairnessPanel.h"
 #include "Models/FairnessRecords.h"
 #include "Models/GameKinds.h"
@@ -9,7 +8,6 @@
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
-#include "Net/Session/TokenStore.h"
 #include "Platform/Async/OperationCanceledException.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Async/Yield.h"
@@ -62,17 +60,15 @@ Net::JsonValue FairnessOf(const Models::RoundEventBase& event)
     return fairness.IsObject() ? fairness : Net::JsonValue{};
 }
 
-Platform::Task<> ProbeBadgeAsync(std::weak_ptr<Element> bar, std::string slug)
+Platform::Task<> ProbeBadgeAsync(std::weak_ptr<Element> bar, std::string slug, FairnessClients clients)
 {
     if (FairnessShield::IsSeatedOrArena(slug) || slug == FairnessShield::kCryptoSlug) co_return;
     // The registry inserts the chrome only after installing the shield: an answer that is
     // already there must not find the bar still outside the UI.
     co_await Platform::Yield();
-    App::AppRoot* root = App::AppRoot::Current();
-    const std::shared_ptr<Net::ApiClient> api = root != nullptr ? root->Api() : nullptr;
+    const std::shared_ptr<Net::ApiClient> api = clients.Api;
     if (!api) co_return;
-    const auto tokens = root->Tokens();
-    const bool signedIn = tokens && tokens->HasSession();
+    const bool signedIn = clients.SignedIn();
     bool fair = false;
     try {
         bool chained = false;
@@ -95,7 +91,8 @@ Platform::Task<> ProbeBadgeAsync(std::weak_ptr<Element> bar, std::string slug)
 
 } // namespace
 
-void FairnessShield::Install(Element* layerRoot, Element* chrome, const std::string& slug)
+void FairnessShield::Install(Element* layerRoot, Element* chrome, const std::string& slug,
+                             const FairnessClients& clients)
 {
     if (layerRoot == nullptr || chrome == nullptr || slug.empty()) return;
     auto* verify = chrome->Q<Platform::Ui::Button>(kVerifyName);
@@ -111,9 +108,8 @@ void FairnessShield::Install(Element* layerRoot, Element* chrome, const std::str
     installed->Context->Slug = slug;
     const std::weak_ptr<FairnessContext> context = installed->Context;
 
-    App::AppRoot* root = App::AppRoot::Current();
-    if (root != nullptr && root->Socket()) {
-        Net::RealtimeChannel& rt = root->Socket()->Rt();
+    if (clients.Socket) {
+        Net::RealtimeChannel& rt = clients.Socket->Rt();
         installed->Wiring.push_back(rt.RoundOpen.Subscribe([context, slug](const Models::RoundOpenEvent& e) {
             const auto facts = context.lock();
             if (!facts || e.GameSlug != slug) return;
@@ -135,16 +131,20 @@ void FairnessShield::Install(Element* layerRoot, Element* chrome, const std::str
             }));
     }
     const std::weak_ptr<Element> weakRoot = layerRoot->weak_from_this();
-    installed->Wiring.push_back(verify->Clicked.Subscribe([weakRoot, context] {
-        const auto layer = weakRoot.lock();
-        const auto facts = context.lock();
-        if (layer && facts) (void)FairnessPanel::Open(layer.get(), facts);
-    }));
+    // The layer table outlives the application's clients at exit: it holds them weakly.
+    const std::weak_ptr<Net::ApiClient> api = clients.Api;
+    installed->Wiring.push_back(
+        verify->Clicked.Subscribe([weakRoot, context, api, session = clients.HasSession] {
+            const auto layer = weakRoot.lock();
+            const auto facts = context.lock();
+            if (layer && facts) (void)FairnessPanel::Open(layer.get(), facts, {api.lock(), nullptr, session});
+        }));
     state.Layers.push_back(installed);
     layerRoot->RegisterCallback<Platform::Ui::DetachFromPanelEvent>([id = installed->Id](auto&) {
         std::erase_if(Shared().Layers, [id](const auto& e) { return e->Id == id; });
     });
-    if (bar != nullptr) ProbeBadgeAsync(bar->weak_from_this(), slug).Forget("[fairness] badge probe");
+    if (bar != nullptr)
+        ProbeBadgeAsync(bar->weak_from_this(), slug, clients).Forget("[fairness] badge probe");
 }
 
 bool FairnessShield::IsSeatedOrArena(std::string_view slug)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameKit/Fairness/FairnessClients.h"
 #include "GameKit/Fairness/FairnessContext.h"
 
 #include <memory>
@@ -25,8 +26,9 @@ public:
 
     FairnessShield() = delete;
 
+    // The round facts come from clients.Socket, the probe and the sheet read through clients.Api.
     static void Install(Platform::Ui::Element* layerRoot, Platform::Ui::Element* chrome,
-                        const std::string& slug);
+                        const std::string& slug, const FairnessClients& clients);
     // The seated and arena games, which publish no provably-fair data (ordinal comparison).
     [[nodiscard]] static bool IsSeatedOrArena(std::string_view slug);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameKit/Fairness/FairnessClients.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Core/Decimal.h"
 
@@ -92,6 +93,8 @@ struct GameContext
     [[nodiscard]] bool TrustsBalance() const { return !BalanceTrusted || BalanceTrusted(); }
     // The clock's realtime in seconds (0 with none).
     [[nodiscard]] double Now() const;
+    // The clients and session the provably-fair entry and sheet read through.
+    [[nodiscard]] Fairness::FairnessClients ForFairness() const { return {Api, Socket, HasSession}; }
 };
 
 } // namespace Casino::Client::Framework

@@ -6,6 +6,7 @@
 #include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Fairness/FairnessShield.h"
 #include "GameKit/Framework/BalanceTrust.h"
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/ScreenBands.h"
 #include "GameKit/Live/StageBackdrop.h"
 
@@ -27,7 +28,7 @@ void GameKit::Install()
     kit.PlayForReal = [] { Demo::DemoPlay::PlayForReal(); };
     kit.InstallFairness = [](Platform::Ui::Element* layerRoot, Platform::Ui::Element* chrome,
                              const std::string& slug) {
-        Fairness::FairnessShield::Install(layerRoot, chrome, slug);
+        Fairness::FairnessShield::Install(layerRoot, chrome, slug, GameContext::ForApp().ForFairness());
     };
     kit.MountDemoBadge = [](Platform::Ui::Element* layerRoot, std::size_t index) {
         Demo::DemoBadge::Mount(layerRoot, static_cast<int>(index));

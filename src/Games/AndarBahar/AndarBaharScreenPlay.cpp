@@ -418,7 +418,7 @@ void AndarBaharScreen::OpenRoundProof(int64_t roundId)
     auto context = std::make_shared<Client::Fairness::FairnessContext>();
     context->Slug = std::string(kSlug);
     context->LastSettledRoundId = roundId;
-    _fairness = Client::Fairness::FairnessPanel::Open(_root, context);
+    _fairness = Client::Fairness::FairnessPanel::Open(_root, context, _context.ForFairness());
 }
 
 // --- figures

@@ -190,7 +190,7 @@ void CardFindingScreen::Wire()
     hook("fair-chip", [this] {
         auto context = std::make_shared<Client::Fairness::FairnessContext>();
         context->Slug = std::string(kSlug);
-        (void)Client::Fairness::FairnessPanel::Open(_root.get(), context);
+        (void)Client::Fairness::FairnessPanel::Open(_root.get(), context, _context.ForFairness());
     });
 }
 

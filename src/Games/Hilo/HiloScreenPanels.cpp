@@ -179,7 +179,7 @@ void HiloScreen::OpenFairness()
 {
     auto context = std::make_shared<Client::Fairness::FairnessContext>();
     context->Slug = std::string(kSlug);
-    (void)Client::Fairness::FairnessPanel::Open(_root.get(), context);
+    (void)Client::Fairness::FairnessPanel::Open(_root.get(), context, _context.ForFairness());
 }
 
 // A voided chain is neither a win nor a loss: it never becomes a pill.

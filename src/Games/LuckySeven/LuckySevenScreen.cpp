@@ -675,7 +675,7 @@ void LuckySevenScreen::OpenFairness(int64_t roundId)
     auto context = std::make_shared<Client::Fairness::FairnessContext>();
     context->Slug = std::string(kSlug);
     context->LastSettledRoundId = roundId;
-    (void)Client::Fairness::FairnessPanel::Open(_root, context);
+    (void)Client::Fairness::FairnessPanel::Open(_root, context, _context.ForFairness());
 }
 
 } // namespace Casino::Games::LuckySeven

@@ -557,7 +557,7 @@ void PaiGowScreen::OpenFairness()
     if (layerRoot == nullptr) return;
     auto context = std::make_shared<Client::Fairness::FairnessContext>();
     context->Slug = std::string(kSlug);
-    (void)Client::Fairness::FairnessPanel::Open(layerRoot, context);
+    (void)Client::Fairness::FairnessPanel::Open(layerRoot, context, _context.ForFairness());
 }
 
 void PaiGowScreen::ShowBusy(bool on)

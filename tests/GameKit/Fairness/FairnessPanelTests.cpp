@@ -393,8 +393,8 @@ TEST(FairnessSeatedOrArena, ExactlyTheThreeRoomGames)
 TEST(FairnessPanelOpen, NothingOpensWithoutAHostOrAContext)
 {
     auto host = std::make_shared<Element>();
-    EXPECT_EQ(FairnessPanel::Open(nullptr, std::make_shared<FairnessContext>()), nullptr);
-    EXPECT_EQ(FairnessPanel::Open(host.get(), nullptr), nullptr);
+    EXPECT_EQ(FairnessPanel::Open(nullptr, std::make_shared<FairnessContext>(), {}), nullptr);
+    EXPECT_EQ(FairnessPanel::Open(host.get(), nullptr, {}), nullptr);
     EXPECT_EQ(host->ChildCount(), 0U);
 }
 

@@ -18,8 +18,8 @@ constexpr const char* kChrome = R"(<UI>
   </VisualElement>
 </UI>)";
 
-// A game layer on the root's own layer with the chrome in it, as the registry builds one: the
-// shield is installed before the chrome is inserted.
+// A game layer on the stage with the chrome in it, as the registry builds one: the shield is
+// installed before the chrome is inserted.
 class Shield : public FairnessWorld
 {
 protected:
@@ -28,14 +28,14 @@ protected:
         Layer = std::make_shared<Element>();
         Chrome = std::make_shared<Element>();
         Platform::Ui::UiDocument::Parse(kChrome, "GameChrome.xml")->Instantiate(*Chrome);
-        Root().ModalLayer()->Add(Layer);
-        FairnessShield::Install(Layer.get(), Chrome.get(), slug);
+        Stage()->Add(Layer);
+        FairnessShield::Install(Layer.get(), Chrome.get(), slug, Clients());
         Layer->Insert(0, Chrome);
     }
 
     Element* Bar() const { return Chrome->Q<Element>("game-chrome"); }
     void TapVerify() const { Chrome->Q<Platform::Ui::Button>("game-chrome-verify")->Clicked.Raise(); }
-    Net::RealtimeChannel& Rt() const { return Root().Socket()->Rt(); }
+    Net::RealtimeChannel& Rt() const { return socket->Rt(); }
 
     void RaiseOpen(const std::string& json) const
     {
@@ -210,10 +210,10 @@ TEST_F(Shield, NothingIsInstalledWithoutItsParts)
     Start(false);
     auto layer = std::make_shared<Element>();
     auto bare = std::make_shared<Element>();
-    Root().ModalLayer()->Add(layer);
-    FairnessShield::Install(layer.get(), bare.get(), "keno"); // no verify button
-    FairnessShield::Install(nullptr, bare.get(), "keno");
-    FairnessShield::Install(layer.get(), nullptr, "keno");
+    Stage()->Add(layer);
+    FairnessShield::Install(layer.get(), bare.get(), "keno", Clients()); // no verify button
+    FairnessShield::Install(nullptr, bare.get(), "keno", Clients());
+    FairnessShield::Install(layer.get(), nullptr, "keno", Clients());
     InstallFor("");
     EXPECT_EQ(FairnessShield::InstalledCount(), 0U);
 }

@@ -12,6 +12,7 @@
 #include "GameKit/Fairness/FairnessPanel.h"
 #include "GameKit/Fairness/FairnessShield.h"
 #include "GameKit/Framework/BalanceTrust.h"
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/ScreenBands.h"
 #include "GameKit/Live/StageBackdrop.h"
 #include "Models/GameKinds.h"
@@ -190,7 +191,10 @@ protected:
     static void WireKit()
     {
         App::GameLayerKit& kit = App::GameLayerKit::Current();
-        kit.InstallFairness = &Fairness::FairnessShield::Install;
+        kit.InstallFairness = [](Platform::Ui::Element* layerRoot, Platform::Ui::Element* chrome,
+                                 const std::string& slug) {
+            Fairness::FairnessShield::Install(layerRoot, chrome, slug, GameContext::ForApp().ForFairness());
+        };
         kit.WatchBalance = &BalanceTrust::Watch;
         kit.SetBalanceTrust = &BalanceTrust::Set;
         kit.ApplyScreenBands = &ScreenBands::Apply;
