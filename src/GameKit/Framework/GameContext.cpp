@@ -49,6 +49,27 @@ public:
     }
 };
 
+// The platform clock as it stands at each read. A host installs its clock only while it runs
+// (the headless host, for each frame), so a context made between frames must not keep whichever
+// clock was current at that moment.
+class PlatformClock final : public Platform::Clock
+{
+public:
+    [[nodiscard]] double RealtimeSeconds() const override { return Current().RealtimeSeconds(); }
+    [[nodiscard]] Platform::DateTime UtcNow() const override { return Current().UtcNow(); }
+    [[nodiscard]] int LocalOffsetMinutes() const override { return Current().LocalOffsetMinutes(); }
+    [[nodiscard]] Platform::TimerHandle Schedule(int64_t dueInMs, std::function<void()> callback) override
+    {
+        return Current().Schedule(dueInMs, std::move(callback));
+    }
+
+    static PlatformClock& Shared()
+    {
+        static PlatformClock clock;
+        return clock;
+    }
+};
+
 // Demo play switched off, for a context with no application behind it.
 class NoDemoView final : public IDemoView
 {
@@ -92,7 +113,7 @@ GameContext GameContext::ForApp()
     };
     context.DemandSession = [] { return App::GameScreenRegistry::DemandSessionToPlay(); };
     context.Demo = AppDemo();
-    context.Clock = &Platform::Clock::Current();
+    context.Clock = &PlatformClock::Shared();
     context.BalanceTrusted = [] { return BalanceTrust::Trusted(); };
     return context;
 }
@@ -103,7 +124,7 @@ GameContext GameContext::Offline()
     context.HasSession = [] { return false; };
     context.DemandSession = [] { return true; };
     context.Demo = std::make_shared<NoDemoView>();
-    context.Clock = &Platform::Clock::Current();
+    context.Clock = &PlatformClock::Shared();
     context.BalanceTrusted = [] { return true; };
     return context;
 }

@@ -78,8 +78,8 @@ struct GameContext
     std::function<bool()> BalanceTrusted;
 
     // The running application's: its root's clients and session, the demo play of the open layer,
-    // the game-layer gate, the platform clock, the process's balance trust. Without a root, as
-    // Offline.
+    // the game-layer gate, the platform clock (whichever is current at each read), the process's
+    // balance trust. Without a root, as Offline.
     [[nodiscard]] static GameContext ForApp();
     // No clients, no session, demo play off, a gate that lets play on, the platform clock, a balance
     // always trusted: what a screen test starts from before it puts in its fakes.
