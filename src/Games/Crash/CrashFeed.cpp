@@ -37,16 +37,6 @@ namespace {
 constexpr std::string_view kInternalError = "internal_error";
 constexpr std::string_view kNotFound = "not_found";
 
-int64_t DeviceNowUnixMs()
-{
-    return Platform::Clock::Current().UtcNow().ToUnixMilliseconds();
-}
-
-double Realtime()
-{
-    return Platform::Clock::Current().RealtimeSeconds();
-}
-
 int64_t UnixMsOf(const Platform::DateTime& at)
 {
     return at.IsZero() ? 0 : at.ToUnixMilliseconds();
@@ -102,8 +92,9 @@ CashOutAck Refused(std::string betText, const std::exception_ptr& failure)
 
 } // namespace
 
-CrashFeed::CrashFeed(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::SocketClient> socket)
-    : _api(std::move(api)), _socket(std::move(socket))
+CrashFeed::CrashFeed(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::SocketClient> socket,
+                     Platform::Clock* clock)
+    : _api(std::move(api)), _socket(std::move(socket)), _clock(clock)
 {
     if (!_api) throw Platform::ArgumentNullException("api");
     if (!_socket) throw Platform::ArgumentNullException("socket");
@@ -112,6 +103,21 @@ CrashFeed::CrashFeed(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::S
 CrashFeed::~CrashFeed()
 {
     Unsubscribe();
+}
+
+const Platform::Clock& CrashFeed::Clock() const
+{
+    return _clock != nullptr ? *_clock : Platform::Clock::Current();
+}
+
+int64_t CrashFeed::DeviceNowUnixMs() const
+{
+    return Clock().UtcNow().ToUnixMilliseconds();
+}
+
+double CrashFeed::Realtime() const
+{
+    return Clock().RealtimeSeconds();
 }
 
 std::string CrashFeed::CodeOf(const std::exception_ptr& failure)

@@ -27,6 +27,10 @@ struct RoundSettledEvent;
 struct SubscribeAck;
 } // namespace Casino::Models
 
+namespace Platform {
+class Clock;
+}
+
 namespace Casino::Net {
 class ApiClient;
 class JsonValue;
@@ -54,8 +58,11 @@ public:
     static constexpr std::string_view kNoMultiplierWarning =
         "[crash] round.drawn carried no multiplier; nothing to reveal.";
 
-    // A missing client fails with ArgumentNullException ("api" first, then "socket").
-    CrashFeed(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::SocketClient> socket);
+    // A missing client fails with ArgumentNullException ("api" first, then "socket"). The server
+    // clock estimate runs on clock; without one on the platform's (the lobby's card has no
+    // context to hand one in).
+    CrashFeed(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::SocketClient> socket,
+              Platform::Clock* clock = nullptr);
     // Unsubscribes.
     ~CrashFeed() override;
     CrashFeed(const CrashFeed&) = delete;
@@ -96,6 +103,9 @@ public:
     [[nodiscard]] static std::optional<int64_t> PositiveId(std::string_view text);
 
 private:
+    [[nodiscard]] const Platform::Clock& Clock() const;
+    [[nodiscard]] int64_t DeviceNowUnixMs() const;
+    [[nodiscard]] double Realtime() const;
     void Join();
     void OnConnected();
     void OnDisconnected();
@@ -155,6 +165,7 @@ private:
 
     const std::shared_ptr<Net::ApiClient> _api;
     const std::shared_ptr<Net::SocketClient> _socket;
+    Platform::Clock* const _clock;
     // The life of the feed's work in flight: ended when the feed stops, so every answer after that
     // finds it ended.
     Platform::Lifetime _life;

@@ -64,9 +64,10 @@ CrashScreen::CrashScreen(Client::Framework::GameContext context, Services servic
     : _context(std::move(context)), _services(std::move(services)), _liveMultiplier(OneHundredth())
 {
     if (!_services.MakeFeed)
-        _services.MakeFeed = [api = _context.Api, socket = _context.Socket]() -> std::shared_ptr<ICrashFeed> {
+        _services.MakeFeed = [api = _context.Api, socket = _context.Socket,
+                              clock = _context.Clock]() -> std::shared_ptr<ICrashFeed> {
             if (api == nullptr || socket == nullptr) return nullptr;
-            return std::make_shared<CrashFeed>(api, socket);
+            return std::make_shared<CrashFeed>(api, socket, clock);
         };
 }
 

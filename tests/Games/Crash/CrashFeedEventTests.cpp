@@ -40,7 +40,7 @@ TEST(CrashFeedLife, RequiresBothClientsNamingTheMissingOne)
 TEST(CrashFeedLife, EventsFlowOnlyBetweenSubscribeAndUnsubscribeAndAStoppedFeedStaysStopped)
 {
     FeedWorld world;
-    CrashFeed feed(world.Api, world.Socket);
+    CrashFeed feed(world.Api, world.Socket, &world.Loop.Clock());
     Journal journal;
     journal.Attach(feed);
     feed.Unsubscribe();
@@ -75,7 +75,7 @@ TEST_P(CrashFeedEvents, RaiseTheirRecordsInOrder)
     FeedWorld world;
     world.SignIn(7);
     world.Transport->ReplyJson(500, R"({"error":"internal_error"})");
-    CrashFeed feed(world.Api, world.Socket);
+    CrashFeed feed(world.Api, world.Socket, &world.Loop.Clock());
     Journal journal;
     journal.Attach(feed);
     feed.Subscribe();
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CrashFeedRecords, OpenCarriesCountdownStakesAndFairnessSettlementItsSeeds)
 {
     FeedWorld world;
-    CrashFeed feed(world.Api, world.Socket);
+    CrashFeed feed(world.Api, world.Socket, &world.Loop.Clock());
     Journal journal;
     journal.Attach(feed);
     feed.Subscribe();
@@ -174,7 +174,7 @@ struct ClockStep
 TEST(CrashFeedClock, KeepsTheLargestRecentSampleFollowsJumpsAndRenewsAfterAMinute)
 {
     FeedWorld world;
-    CrashFeed feed(world.Api, world.Socket);
+    CrashFeed feed(world.Api, world.Socket, &world.Loop.Clock());
     feed.Subscribe();
     EXPECT_EQ(feed.ServerNowUnixMs(), CrashTest::DeviceNowMs(world)) << "device time until a sample";
     const std::vector<ClockStep> steps = {
@@ -192,6 +192,36 @@ TEST(CrashFeedClock, KeepsTheLargestRecentSampleFollowsJumpsAndRenewsAfterAMinut
         EXPECT_EQ(feed.ServerNowUnixMs() - CrashTest::DeviceNowMs(world), step.OffsetMs)
             << "after a sample of " << step.SampleMs;
     }
+}
+
+// A feed on a clock of its own, a day ahead of the platform's and moved without it: its server
+// time and the age of its sample follow that clock alone.
+TEST(CrashFeedClock, RunsOnTheClockItIsHandedNotThePlatformOne)
+{
+    FeedWorld world;
+    Platform::ManualClock handed(world.Loop.Clock().UtcNow() + Platform::TimeSpan::FromHours(24));
+    CrashFeed feed(world.Api, world.Socket, &handed);
+    feed.Subscribe();
+    const auto handedNowMs = [&handed] { return handed.UtcNow().ToUnixMilliseconds(); };
+    EXPECT_EQ(feed.ServerNowUnixMs(), handedNowMs()) << "device time is the handed clock's";
+    handed.Advance(1234);
+    EXPECT_EQ(feed.ServerNowUnixMs(), handedNowMs());
+
+    // The server is 500 ms ahead of the handed clock; the platform clock moving past the sample's
+    // minute of life does not age it, the handed clock moving does.
+    const auto serverAt = [&](int64_t aheadMs) {
+        return (handed.UtcNow() + Platform::TimeSpan::FromMilliseconds(aheadMs)).ToIsoString();
+    };
+    world.Push("round.open", Open(1, R"(,"at":")" + serverAt(500) + "\""));
+    EXPECT_EQ(feed.ServerNowUnixMs() - handedNowMs(), 500);
+    world.Loop.Advance(70'000);
+    world.Push("round.open", Open(2, R"(,"at":")" + serverAt(300) + "\""));
+    EXPECT_EQ(feed.ServerNowUnixMs() - handedNowMs(), 500)
+        << "a smaller sample within the minute is kept out";
+    handed.Advance(70'000);
+    world.Push("round.open", Open(3, R"(,"at":")" + serverAt(300) + "\""));
+    EXPECT_EQ(feed.ServerNowUnixMs() - handedNowMs(), 300)
+        << "renewed once the handed clock passed the minute";
 }
 
 // Where the curve starts after a lock, as an offset from the lock time (or from the moment the
@@ -214,7 +244,7 @@ TEST_P(CrashFeedLock, StartsTheCurveAfterTheShorterOfThePauseAndTheSpan)
 {
     const LockRow& row = GetParam();
     FeedWorld world;
-    CrashFeed feed(world.Api, world.Socket);
+    CrashFeed feed(world.Api, world.Socket, &world.Loop.Clock());
     Journal journal;
     journal.Attach(feed);
     feed.Subscribe();
@@ -260,7 +290,7 @@ TEST_P(CrashFeedPreCurve, IsMeasuredFromTheDrawAndKeptWithinBounds)
 {
     const MeasureRow& row = GetParam();
     FeedWorld world;
-    CrashFeed feed(world.Api, world.Socket);
+    CrashFeed feed(world.Api, world.Socket, &world.Loop.Clock());
     Journal journal;
     journal.Attach(feed);
     feed.Subscribe();

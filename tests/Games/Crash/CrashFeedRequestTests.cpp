@@ -37,7 +37,7 @@ struct DemoCrash
 struct BetWorld : FeedWorld
 {
     BetWorld() { SignIn(7); }
-    CrashFeed Feed{Api, Socket};
+    CrashFeed Feed{Api, Socket, &Loop.Clock()};
     Journal Events = [this] {
         Journal journal;
         journal.Attach(Feed);
@@ -402,7 +402,7 @@ TEST(CrashRequestsInFlight, NeverAnswerOnceTheFeedIsUnsubscribed)
     FeedWorld world;
     world.SignIn(7);
     world.Transport->ReplyJson(200, R"({"balance":"100"})");
-    CrashFeed feed(world.Api, world.Socket);
+    CrashFeed feed(world.Api, world.Socket, &world.Loop.Clock());
     Journal journal;
     journal.Attach(feed);
     feed.Subscribe();

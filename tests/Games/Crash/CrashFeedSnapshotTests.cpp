@@ -35,7 +35,7 @@ TEST_P(CrashFeedSnapshot, ShowsTheRoundAsItStandsWithItsPeers)
 {
     const SnapshotRow& row = GetParam();
     FeedWorld world;
-    CrashFeed feed(world.Api, world.Socket);
+    CrashFeed feed(world.Api, world.Socket, &world.Loop.Clock());
     Journal journal;
     journal.Attach(feed);
     feed.Subscribe();
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CrashFeedSnapshotGuards, AnotherGameRefusalOrAnnouncedOpenLeaveTheFeedAlone)
 {
     FeedWorld world;
-    CrashFeed feed(world.Api, world.Socket);
+    CrashFeed feed(world.Api, world.Socket, &world.Loop.Clock());
     Journal journal;
     journal.Attach(feed);
     feed.Subscribe();
@@ -88,7 +88,7 @@ TEST(CrashFeedSnapshotGuards, AnotherGameRefusalOrAnnouncedOpenLeaveTheFeedAlone
 TEST(CrashFeedSnapshotMidFlight, AnchorsTheCurveAtTheRoundsOwnLockSoTheMultiplierShowsAtOnce)
 {
     FeedWorld world;
-    CrashFeed feed(world.Api, world.Socket);
+    CrashFeed feed(world.Api, world.Socket, &world.Loop.Clock());
     Journal journal;
     journal.Attach(feed);
     feed.Subscribe();
@@ -107,7 +107,7 @@ TEST(CrashFeedSnapshotMidFlight, AnchorsTheCurveAtTheRoundsOwnLockSoTheMultiplie
 TEST(CrashFeedSnapshotReconnect, ALaterRoundAfterAReconnectLeavesTheUnsettledRoundBehind)
 {
     FeedWorld world;
-    CrashFeed feed(world.Api, world.Socket);
+    CrashFeed feed(world.Api, world.Socket, &world.Loop.Clock());
     Journal journal;
     journal.Attach(feed);
     feed.Subscribe();

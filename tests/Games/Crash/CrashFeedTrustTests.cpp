@@ -40,7 +40,7 @@ TEST_P(CrashFeedTrust, ShowsOnlyKnownSettlementsAndEachPhaseOnce)
     FeedWorld world;
     world.SignIn(7);
     world.Transport->ReplyJson(500, R"({"error":"internal_error"})");
-    CrashFeed feed(world.Api, world.Socket);
+    CrashFeed feed(world.Api, world.Socket, &world.Loop.Clock());
     Journal journal;
     journal.Attach(feed);
     feed.Subscribe();
