@@ -96,9 +96,15 @@ std::optional<std::string> LiveTransport::MessageOf(const std::exception_ptr& fa
 Platform::Task<std::optional<Models::GameSummary>>
 LiveTransport::CatalogueRowAsync(std::string slug, Platform::CancellationToken token)
 {
+    return CatalogueRowAsync(Client(), std::move(slug), std::move(token));
+}
+
+Platform::Task<std::optional<Models::GameSummary>>
+LiveTransport::CatalogueRowAsync(std::shared_ptr<Net::ApiClient> api, std::string slug,
+                                 Platform::CancellationToken token)
+{
     auto& catalogue = Catalogue();
     if (const auto found = catalogue.find(slug); found != catalogue.end()) co_return found->second;
-    const std::shared_ptr<Net::ApiClient> api = Client();
     std::vector<Models::GameSummary> rows = co_await api->GetGamesAsync(token);
     for (Models::GameSummary& row : rows) {
         if (row.Slug.empty()) continue;

@@ -40,9 +40,13 @@ public:
     // An ApiException's message; none for anything else.
     [[nodiscard]] static std::optional<std::string> MessageOf(const std::exception_ptr& failure);
 
-    // The slug's catalogue row, from the cache or else from a fresh catalogue read (which fills
+    // The slug's catalogue row, from the cache or else from a fresh catalogue read through api (which fills
     // the cache with every row that has a slug); none when the catalogue does not list it. There
     // is no negative cache and an in-flight read is not shared. A failed read fails the task.
+    [[nodiscard]] static Platform::Task<std::optional<Models::GameSummary>>
+    CatalogueRowAsync(std::shared_ptr<Net::ApiClient> api, std::string slug,
+                      Platform::CancellationToken token = {});
+    // The same through Client().
     [[nodiscard]] static Platform::Task<std::optional<Models::GameSummary>>
     CatalogueRowAsync(std::string slug, Platform::CancellationToken token = {});
 

@@ -86,18 +86,20 @@ TEST(LiveTransportCatalogue, CachesListedRowsAndFetchesAgainForUnlistedOnes)
         return Platform::Net::HttpResult::Answered(200, catalogue);
     });
 
-    auto row = world.Loop.RunUntilComplete(LiveTransport::CatalogueRowAsync("limbo"));
+    auto row = world.Loop.RunUntilComplete(LiveTransport::CatalogueRowAsync(world.Api, "limbo"));
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->MaxStake.ToWire(), "50.0000");
     EXPECT_EQ(world.Transport->CountFor("/games"), 1U);
 
-    EXPECT_TRUE(world.Loop.RunUntilComplete(LiveTransport::CatalogueRowAsync("keno")).has_value());
+    EXPECT_TRUE(world.Loop.RunUntilComplete(LiveTransport::CatalogueRowAsync(world.Api, "keno")).has_value());
     EXPECT_EQ(world.Transport->CountFor("/games"), 1U) << "a cached row sends nothing";
 
-    EXPECT_FALSE(world.Loop.RunUntilComplete(LiveTransport::CatalogueRowAsync("mines")).has_value());
-    EXPECT_FALSE(world.Loop.RunUntilComplete(LiveTransport::CatalogueRowAsync("mines")).has_value());
+    EXPECT_FALSE(
+        world.Loop.RunUntilComplete(LiveTransport::CatalogueRowAsync(world.Api, "mines")).has_value());
+    EXPECT_FALSE(
+        world.Loop.RunUntilComplete(LiveTransport::CatalogueRowAsync(world.Api, "mines")).has_value());
     EXPECT_EQ(world.Transport->CountFor("/games"), 3U) << "no negative cache";
-    EXPECT_FALSE(world.Loop.RunUntilComplete(LiveTransport::CatalogueRowAsync("")).has_value())
+    EXPECT_FALSE(world.Loop.RunUntilComplete(LiveTransport::CatalogueRowAsync(world.Api, "")).has_value())
         << "a row without a slug is never cached";
 }
 
@@ -106,8 +108,8 @@ TEST(LiveTransportCatalogue, ReadsInFlightAreNotSharedAndFailuresReachTheCaller)
     Testing::KitWorld world;
     world.Transport->Hold();
     world.Transport->Hold();
-    auto first = LiveTransport::CatalogueRowAsync("limbo");
-    auto second = LiveTransport::CatalogueRowAsync("limbo");
+    auto first = LiveTransport::CatalogueRowAsync(world.Api, "limbo");
+    auto second = LiveTransport::CatalogueRowAsync(world.Api, "limbo");
     world.Loop.RunUntilIdle();
     EXPECT_EQ(world.Transport->HeldCount(), 2U);
     world.Transport->Release(0, Platform::Net::HttpResult::Answered(200, R"({"games":[{"slug":"limbo"}]})"));
