@@ -1,5 +1,6 @@
 // Whole Card Finding bets in the booted app against the development server, through the game's
 // client: a win and a loss on a scripted prize, a refused selection, and a guest's demo bet.
+#include "App/AppRoot.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/CardFinding/CardFindingLiveClient.h"
 #include "Json/JsonValue.h"
@@ -24,7 +25,14 @@ using Platform::Decimal;
 class CardFindingBets : public ::testing::Test
 {
 protected:
-    bool Open(bool signIn = true) { return AppLevel::BootToShell(app, signIn); }
+    // Boots to the shell, signed in unless a guest is asked for, with the client on the root's
+    // REST client.
+    bool Open(bool signIn = true)
+    {
+        if (!AppLevel::BootToShell(app, signIn)) return false;
+        client = std::make_shared<CardFindingLiveClient>(app.Root()->Api());
+        return true;
+    }
 
     void ScriptPrize(int32_t position)
     {
@@ -55,7 +63,7 @@ protected:
     }
 
     AppFixture app;
-    std::shared_ptr<CardFindingLiveClient> client = std::make_shared<CardFindingLiveClient>();
+    std::shared_ptr<CardFindingLiveClient> client;
 };
 
 TEST_F(CardFindingBets, ANamedPrizePaysAndTheBalanceFollows)

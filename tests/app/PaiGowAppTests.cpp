@@ -2,6 +2,7 @@
 // client and its hand flow: a win, a loss and a push on scripted hands, a foul refused with the
 // hand kept, a hand found again by a new client after the old one is gone, a step on a settled
 // hand read back once, and a guest's demo hand set by the house way.
+#include "App/AppRoot.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/PaiGow/PaiGowHandFlow.h"
 #include "Games/PaiGow/PaiGowLiveClient.h"
@@ -31,7 +32,14 @@ constexpr const char* kWeak = R"(["Qs","Qd","9h","8c","5s","3d","2c"])";
 class PaiGowHands : public ::testing::Test
 {
 protected:
-    bool Open(bool signIn = true) { return AppLevel::BootToShell(app, signIn); }
+    // Boots to the shell, signed in unless a guest is asked for, with the client on the root's
+    // REST client.
+    bool Open(bool signIn = true)
+    {
+        if (!AppLevel::BootToShell(app, signIn)) return false;
+        client = std::make_shared<PaiGowLiveClient>(app.Root()->Api());
+        return true;
+    }
 
     void Script(const char* player, const char* dealer)
     {
@@ -63,7 +71,7 @@ protected:
     }
 
     AppFixture app;
-    std::shared_ptr<PaiGowLiveClient> client = std::make_shared<PaiGowLiveClient>();
+    std::shared_ptr<PaiGowLiveClient> client;
 };
 
 struct HandRow
@@ -142,7 +150,7 @@ TEST_F(PaiGowHands, AFoulIsRefusedAndTheHandStaysOpenForANewClientToFind)
 
     // The layer closes and opens again: a new client finds the hand.
     client->Dispose();
-    client = std::make_shared<PaiGowLiveClient>();
+    client = std::make_shared<PaiGowLiveClient>(app.Root()->Api());
     const auto open = Wait([&](auto r) { client->CheckOpen(r); });
     ASSERT_TRUE(open.has_value());
     EXPECT_EQ(open->BetId, dealt->BetId);

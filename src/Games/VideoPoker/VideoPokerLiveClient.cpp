@@ -265,7 +265,7 @@ void VideoPokerLiveClient::StakeBounds(std::function<void(const std::string&, co
     Run(
         [this, onBounds](CancellationToken token) -> Task<> {
             const std::optional<Models::GameSummary> row =
-                co_await Live::LiveTransport::CatalogueRowAsync(Slug(), token);
+                co_await Live::LiveTransport::CatalogueRowAsync(Api(), Slug(), token);
             if (!row) co_return;
             Report(token, [&] { onBounds(row->MinStake.ToWire(), row->MaxStake.ToWire()); });
         },

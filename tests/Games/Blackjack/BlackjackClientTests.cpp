@@ -47,7 +47,7 @@ protected:
     }
 
     Live::Testing::KitWorld world;
-    std::shared_ptr<BlackjackLiveClient> client = std::make_shared<BlackjackLiveClient>();
+    std::shared_ptr<BlackjackLiveClient> client = std::make_shared<BlackjackLiveClient>(world.Api);
     std::vector<BlackjackView> views;
 };
 
@@ -121,7 +121,7 @@ TEST_P(BlackjackSpoiledReply, ReadsTheOpenHandBackAndDealsIt)
 {
     Live::Testing::KitWorld world;
     world.SignIn();
-    auto client = std::make_shared<BlackjackLiveClient>();
+    auto client = std::make_shared<BlackjackLiveClient>(world.Api);
     std::vector<BlackjackView> views;
     world.Transport->ReplyJson(200, GetParam().Reply);
     world.Transport->ReplyJson(200, kOpenLatest);
@@ -187,7 +187,7 @@ TEST_P(BlackjackStepBody, IsTheActionObjectOfTheMove)
     const StepRow& row = GetParam();
     Live::Testing::KitWorld world;
     world.SignIn();
-    auto client = std::make_shared<BlackjackLiveClient>();
+    auto client = std::make_shared<BlackjackLiveClient>(world.Api);
     world.Transport->ReplyJson(200, kDealt);
     std::vector<BlackjackView> views;
     client->Act("31", row.Action, row.Amount, [&](BlackjackView v) { views.push_back(std::move(v)); });
@@ -229,7 +229,7 @@ TEST_P(BlackjackAnsweredAtOnce, WithoutSendingAnything)
     const LocalRow& row = GetParam();
     Live::Testing::KitWorld world;
     world.SignIn();
-    auto client = std::make_shared<BlackjackLiveClient>();
+    auto client = std::make_shared<BlackjackLiveClient>(world.Api);
     std::vector<BlackjackView> views;
     client->Act(row.BetId, row.Action, std::nullopt, [&](BlackjackView v) { views.push_back(std::move(v)); });
     ASSERT_EQ(views.size(), 1U) << "answered before the call returns";
@@ -268,7 +268,7 @@ TEST_P(BlackjackResume, ReadsTheLatestBetOnlyWhenItIsOpen)
     const ResumeRow& row = GetParam();
     Live::Testing::KitWorld world;
     world.SignIn();
-    auto client = std::make_shared<BlackjackLiveClient>();
+    auto client = std::make_shared<BlackjackLiveClient>(world.Api);
     for (const HttpResult& answer : row.Answers)
         world.Transport->Reply(answer);
     std::vector<BlackjackView> views;

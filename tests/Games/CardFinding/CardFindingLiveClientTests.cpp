@@ -37,7 +37,7 @@ protected:
     }
 
     Live::Testing::KitWorld world;
-    std::shared_ptr<CardFindingLiveClient> client = std::make_shared<CardFindingLiveClient>();
+    std::shared_ptr<CardFindingLiveClient> client = std::make_shared<CardFindingLiveClient>(world.Api);
     std::vector<CardFindingResult> results;
 };
 
@@ -97,7 +97,7 @@ TEST_P(OutcomeRead, IntoTheResult)
     const OutcomeRow& row = GetParam();
     Live::Testing::KitWorld world;
     world.SignIn();
-    auto client = std::make_shared<CardFindingLiveClient>();
+    auto client = std::make_shared<CardFindingLiveClient>(world.Api);
     world.Transport->ReplyJson(200, row.Reply);
     std::vector<CardFindingResult> results;
     const std::vector<int32_t> picks{0, 2};
@@ -172,7 +172,7 @@ TEST_P(BetRefused, ComesBackAsAFailedResult)
     const RefusalRow& row = GetParam();
     Live::Testing::KitWorld world;
     world.SignIn();
-    auto client = std::make_shared<CardFindingLiveClient>();
+    auto client = std::make_shared<CardFindingLiveClient>(world.Api);
     world.Transport->Reply(row.Answer);
     std::vector<CardFindingResult> results;
     const std::vector<int32_t> picks{1};

@@ -40,7 +40,7 @@ protected:
     }
 
     Live::Testing::KitWorld world;
-    std::shared_ptr<HiloLiveClient> client = std::make_shared<HiloLiveClient>();
+    std::shared_ptr<HiloLiveClient> client = std::make_shared<HiloLiveClient>(world.Api);
     std::vector<HiloBetPlaced> placed;
     std::vector<HiloStep> steps;
     std::function<void(HiloBetPlaced)> OnPlaced()
@@ -147,7 +147,7 @@ TEST_P(HiloRefusal, ResumesOnlyAChainThatIsStillOpen)
     const RefusalRow& row = GetParam();
     Live::Testing::KitWorld world;
     world.SignIn();
-    auto client = std::make_shared<HiloLiveClient>();
+    auto client = std::make_shared<HiloLiveClient>(world.Api);
     world.Transport->ReplyJson(409, row.Refusal);
     if (row.Read) world.Transport->ReplyJson(row.Read->first, row.Read->second);
     std::vector<HiloBetPlaced> placed;
@@ -333,7 +333,7 @@ TEST_P(HiloStepRead, FromTheReply)
     const StepRow& row = GetParam();
     Live::Testing::KitWorld world;
     world.SignIn();
-    auto client = std::make_shared<HiloLiveClient>();
+    auto client = std::make_shared<HiloLiveClient>(world.Api);
     world.Transport->ReplyJson(200, row.Reply);
     std::vector<HiloStep> steps;
     auto collect = [&](HiloStep s) { steps.push_back(std::move(s)); };

@@ -36,7 +36,7 @@ protected:
     }
 
     Live::Testing::KitWorld world;
-    std::shared_ptr<Jackpot3PattiLiveClient> client = std::make_shared<Jackpot3PattiLiveClient>();
+    std::shared_ptr<Jackpot3PattiLiveClient> client = std::make_shared<Jackpot3PattiLiveClient>(world.Api);
 };
 
 TEST_F(J3PClient, ABoughtHandPostsOnlyTheStakeAndReadsOutcomeMultiplierAndFairness)
@@ -120,7 +120,7 @@ TEST_P(J3PRefusal, ComesBackAsAnErrorResult)
     const RefusalRow& row = GetParam();
     Live::Testing::KitWorld world;
     world.SignIn();
-    auto client = std::make_shared<Jackpot3PattiLiveClient>();
+    auto client = std::make_shared<Jackpot3PattiLiveClient>(world.Api);
     world.Transport->Reply(row.Answer);
     std::vector<J3PResult> results;
     client->PlaceBet(row.Stake, [&](J3PResult r) { results.push_back(std::move(r)); });

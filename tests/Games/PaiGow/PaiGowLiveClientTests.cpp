@@ -48,7 +48,7 @@ protected:
     }
 
     Live::Testing::KitWorld world;
-    std::shared_ptr<PaiGowLiveClient> client = std::make_shared<PaiGowLiveClient>();
+    std::shared_ptr<PaiGowLiveClient> client = std::make_shared<PaiGowLiveClient>(world.Api);
     std::vector<PgView> views;
 };
 

@@ -35,7 +35,7 @@ protected:
     }
 
     Live::Testing::KitWorld world;
-    std::shared_ptr<TeenPattiLiveClient> client = std::make_shared<TeenPattiLiveClient>();
+    std::shared_ptr<TeenPattiLiveClient> client = std::make_shared<TeenPattiLiveClient>(world.Api);
     std::vector<TeenPattiView> views;
     std::function<void(TeenPattiView)> Collect()
     {
@@ -88,7 +88,7 @@ TEST_P(AnsweredAtOnce, WithoutSendingAnything)
     const LocalRow& row = GetParam();
     Live::Testing::KitWorld world;
     world.SignIn();
-    auto client = std::make_shared<TeenPattiLiveClient>();
+    auto client = std::make_shared<TeenPattiLiveClient>(world.Api);
     std::vector<TeenPattiView> views;
     client->Act(row.BetId, row.Action, [&](TeenPattiView v) { views.push_back(std::move(v)); });
     ASSERT_EQ(views.size(), 1U) << "answered before the call returns";
@@ -126,7 +126,7 @@ TEST_P(DealRefused, ComesBackAsAnErrorView)
     const RefusalRow& row = GetParam();
     Live::Testing::KitWorld world;
     world.SignIn();
-    auto client = std::make_shared<TeenPattiLiveClient>();
+    auto client = std::make_shared<TeenPattiLiveClient>(world.Api);
     world.Transport->Reply(row.Answer);
     std::vector<TeenPattiView> views;
     client->Deal("100.00", [&](TeenPattiView v) { views.push_back(std::move(v)); });

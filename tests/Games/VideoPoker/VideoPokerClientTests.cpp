@@ -158,7 +158,7 @@ protected:
     }
 
     Live::Testing::KitWorld world;
-    std::shared_ptr<VideoPokerLiveClient> client = std::make_shared<VideoPokerLiveClient>();
+    std::shared_ptr<VideoPokerLiveClient> client = std::make_shared<VideoPokerLiveClient>(world.Api);
     std::vector<VpView> views;
 };
 
@@ -219,7 +219,7 @@ TEST_P(VpDealRefused, ResumesTheOpenHandOrAnswersWithTheRefusal)
     const RefusalRow& row = GetParam();
     Live::Testing::KitWorld world;
     world.SignIn();
-    auto client = std::make_shared<VideoPokerLiveClient>();
+    auto client = std::make_shared<VideoPokerLiveClient>(world.Api);
     world.Transport->Reply(row.Refusal);
     for (const HttpResult& read : row.Reads)
         world.Transport->Reply(read);
