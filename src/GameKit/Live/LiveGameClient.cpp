@@ -22,6 +22,7 @@ namespace Casino::Games::Live {
 namespace {
 
 constexpr std::string_view kNoBody = "the request body gave no task";
+constexpr std::string_view kNoClient = "the client was built without a REST client";
 // Only the newest bet can be the one just placed.
 constexpr int32_t kLatestBet = 1;
 
@@ -74,7 +75,7 @@ LiveGameClient::~LiveGameClient()
 
 std::shared_ptr<Net::ApiClient> LiveGameClient::Api() const
 {
-    return _api ? _api : LiveTransport::Client();
+    return _api;
 }
 
 bool LiveGameClient::Alive() const noexcept
@@ -111,6 +112,8 @@ Platform::Task<> LiveGameClient::RunAsync(std::shared_ptr<LiveGameClient> self, 
     }
     std::exception_ptr failure;
     try {
+        // A body would reach through the missing client: fail as a fault of the caller instead.
+        if (!self->_api) throw std::logic_error(std::string(kNoClient));
         Platform::Task<> task = body ? body(request->Token()) : Platform::Task<>();
         if (!task.IsValid()) throw std::logic_error(std::string(kNoBody));
         co_await task;

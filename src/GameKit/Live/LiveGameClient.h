@@ -44,14 +44,15 @@ public:
     static constexpr std::string_view kCancelledCode = "cancelled";
     static constexpr std::string_view kInternalErrorCode = "internal_error";
 
-    // A client given here is the one every request goes through; without one, LiveTransport's.
-    explicit LiveGameClient(std::string slug, std::shared_ptr<Net::ApiClient> api = nullptr);
+    // Every request goes through api (a screen's comes from its context). Without one, every Run
+    // is logged and reports ("internal_error", none); Balance answers nothing.
+    explicit LiveGameClient(std::string slug, std::shared_ptr<Net::ApiClient> api);
     virtual ~LiveGameClient();
     LiveGameClient(const LiveGameClient&) = delete;
     LiveGameClient& operator=(const LiveGameClient&) = delete;
 
     [[nodiscard]] const std::string& Slug() const noexcept { return _slug; }
-    // The client given at construction, else LiveTransport::Client() read at each call.
+    // The client given at construction (null when none was).
     [[nodiscard]] std::shared_ptr<Net::ApiClient> Api() const;
     // The lifetime token: cancelled by Dispose.
     [[nodiscard]] Platform::CancellationToken Token() const noexcept { return _token; }

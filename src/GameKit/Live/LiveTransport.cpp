@@ -1,10 +1,8 @@
 #include "GameKit/Live/LiveTransport.h"
 
-#include "App/AppRoot.h"
 #include "Net/ApiException.h"
 #include "Net/Rest/ApiClient.h"
-#include "Net/Rest/ApiConfig.h"
-#include "Net/Session/KeystoreTokenStorage.h"
+#include "Platform/Core/ArgumentException.h"
 
 #include <vector>
 
@@ -43,34 +41,10 @@ std::optional<Net::ApiException> AsApiException(const std::exception_ptr& failur
 
 } // namespace
 
-std::shared_ptr<Net::ApiClient>& LiveTransport::Standalone()
-{
-    static std::shared_ptr<Net::ApiClient> standalone;
-    return standalone;
-}
-
 std::map<std::string, Models::GameSummary, std::less<>>& LiveTransport::Catalogue()
 {
     static std::map<std::string, Models::GameSummary, std::less<>> catalogue;
     return catalogue;
-}
-
-std::shared_ptr<Net::ApiClient> LiveTransport::Client()
-{
-    if (const App::AppRoot* root = App::AppRoot::Current(); root != nullptr && root->Api())
-        return root->Api();
-    std::shared_ptr<Net::ApiClient>& standalone = Standalone();
-    // The sealed storage, not plain settings: a refresh token in the clear on disk is a session
-    // anyone with the file can take.
-    if (!standalone)
-        standalone =
-            std::make_shared<Net::ApiClient>(ResolveConfig(), std::make_shared<Net::KeystoreTokenStorage>());
-    return standalone;
-}
-
-std::shared_ptr<const Net::ApiConfig> LiveTransport::ResolveConfig()
-{
-    return Net::ApiConfig::Active();
 }
 
 std::string LiveTransport::CodeOf(const std::exception_ptr& failure)
@@ -94,15 +68,10 @@ std::optional<std::string> LiveTransport::MessageOf(const std::exception_ptr& fa
 }
 
 Platform::Task<std::optional<Models::GameSummary>>
-LiveTransport::CatalogueRowAsync(std::string slug, Platform::CancellationToken token)
-{
-    return CatalogueRowAsync(Client(), std::move(slug), std::move(token));
-}
-
-Platform::Task<std::optional<Models::GameSummary>>
 LiveTransport::CatalogueRowAsync(std::shared_ptr<Net::ApiClient> api, std::string slug,
                                  Platform::CancellationToken token)
 {
+    if (!api) throw Platform::ArgumentNullException("api");
     auto& catalogue = Catalogue();
     if (const auto found = catalogue.find(slug); found != catalogue.end()) co_return found->second;
     std::vector<Models::GameSummary> rows = co_await api->GetGamesAsync(token);
@@ -115,10 +84,9 @@ LiveTransport::CatalogueRowAsync(std::shared_ptr<Net::ApiClient> api, std::strin
     co_return std::nullopt;
 }
 
-void LiveTransport::ResetForTests(std::shared_ptr<Net::ApiClient> standalone)
+void LiveTransport::ResetForTests()
 {
     Catalogue().clear();
-    Standalone() = std::move(standalone);
 }
 
 } // namespace Casino::Games::Live

@@ -6,33 +6,26 @@
 #include <array>
 #include <cstdint>
 #include <exception>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Casino::Net {
-class ApiClient;
 class JsonValue;
-class SocketClient;
-} // namespace Casino::Net
+}
 
 namespace Casino::Games::Table {
 
-// What the table-clock games' clients share: the REST client and the realtime socket, cards
-// read as short codes, amounts in wire form and failures as codes. Main thread only.
+// What the table-clock games' clients share: cards read as short codes, amounts in wire form and
+// failures as codes. It holds no client: a game's clients come from its screen's context.
+// Main thread only.
 class TableTransport
 {
 public:
     static constexpr const std::array<std::string_view, 14>& RankLabels =
         ::Casino::Games::Table::CardCodes::kRankLabels;
 
-    // LiveTransport::Client().
-    [[nodiscard]] static std::shared_ptr<Net::ApiClient> Api();
-    // The app root's realtime client; without a root one stand-alone client over Api(), made on
-    // first use and kept.
-    [[nodiscard]] static std::shared_ptr<Net::SocketClient> Socket();
     [[nodiscard]] static std::string CodeOf(const std::exception_ptr& failure);
     [[nodiscard]] static std::optional<std::string> MessageOf(const std::exception_ptr& failure);
     [[nodiscard]] static std::optional<std::string> CardCode(const Net::JsonValue& card)
@@ -47,12 +40,6 @@ public:
     [[nodiscard]] static int64_t LocalUnixMs();
     // "0.0000" in the invariant culture: 12.5 -> "12.5000", 1.23456 -> "1.2346".
     [[nodiscard]] static std::string Wire(const Platform::Decimal& amount);
-
-    // Disposes and forgets the stand-alone socket.
-    static void ResetForTests();
-
-private:
-    static std::shared_ptr<Net::SocketClient>& StandaloneSocket();
 };
 
 } // namespace Casino::Games::Table

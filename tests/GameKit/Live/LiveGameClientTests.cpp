@@ -23,10 +23,7 @@ using Net::ApiException;
 class ProbeClient final : public LiveGameClient
 {
 public:
-    explicit ProbeClient(std::shared_ptr<Net::ApiClient> api = nullptr)
-        : LiveGameClient("probe", std::move(api))
-    {
-    }
+    explicit ProbeClient(std::shared_ptr<Net::ApiClient> api) : LiveGameClient("probe", std::move(api)) {}
     using LiveGameClient::Report;
 };
 
@@ -67,7 +64,7 @@ TEST_P(RunFailure, ReachesTheScreenAsItsWireCodeOrNotAtAll)
 {
     const RunRow& row = GetParam();
     Testing::KitWorld world;
-    auto client = std::make_shared<ProbeClient>();
+    auto client = std::make_shared<ProbeClient>(world.Api);
     Outcome outcome;
     Platform::TaskCompletionSource<> answer;
     client->Run([answer](Platform::CancellationToken) { return answer.Task(); }, outcome.Handler());
@@ -118,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LiveGameClientRun, ABodyWithoutATaskFailsAsInternalError)
 {
     Testing::KitWorld world;
-    auto client = std::make_shared<ProbeClient>();
+    auto client = std::make_shared<ProbeClient>(world.Api);
     Outcome outcome;
     client->Run([](Platform::CancellationToken) { return Platform::Task<>(); }, outcome.Handler());
     client->Run(nullptr, outcome.Handler());
@@ -132,7 +129,7 @@ TEST(LiveGameClientRun, ABodyWithoutATaskFailsAsInternalError)
 TEST(LiveGameClientRun, AThrowingResultHandlerIsLoggedAndNotReportedAsAFailure)
 {
     Testing::KitWorld world;
-    auto client = std::make_shared<ProbeClient>();
+    auto client = std::make_shared<ProbeClient>(world.Api);
     Outcome outcome;
     ProbeClient* probe = client.get();
     client->Run(
@@ -149,7 +146,7 @@ TEST(LiveGameClientRun, AThrowingResultHandlerIsLoggedAndNotReportedAsAFailure)
 TEST(LiveGameClientRun, AThrowingFailureHandlerIsLogged)
 {
     Testing::KitWorld world;
-    auto client = std::make_shared<ProbeClient>();
+    auto client = std::make_shared<ProbeClient>(world.Api);
     client->Run(
         [](Platform::CancellationToken) {
             return Platform::Task<>::FromException(
@@ -180,7 +177,7 @@ TEST_P(SessionChange, DropsAnAnswerMeantForTheSessionBefore)
     const SessionRow& row = GetParam();
     Testing::KitWorld world;
     world.SignIn(7);
-    auto client = std::make_shared<ProbeClient>();
+    auto client = std::make_shared<ProbeClient>(world.Api);
     ProbeClient* probe = client.get();
     Outcome outcome;
     Platform::TaskCompletionSource<std::string> answer;
@@ -226,7 +223,7 @@ TEST(LiveGameClientRun, ASignOutAbortsTheRequestOnTheWire)
 {
     Testing::KitWorld world;
     world.SignIn(7);
-    auto client = std::make_shared<ProbeClient>();
+    auto client = std::make_shared<ProbeClient>(world.Api);
     Outcome outcome;
     world.Transport->Hold();
     client->Run(
@@ -247,7 +244,7 @@ TEST(LiveGameClientLifetime, DisposeAbortsTheRequestAndSilencesIt)
 {
     Testing::KitWorld world;
     world.SignIn(7);
-    auto client = std::make_shared<ProbeClient>();
+    auto client = std::make_shared<ProbeClient>(world.Api);
     Outcome outcome;
     world.Transport->Hold();
     client->Balance([&](const std::string& balance) { outcome.Results.push_back(balance); });
@@ -269,7 +266,7 @@ TEST(LiveGameClientBalance, HandsOverTheWireTextAndDropsFailures)
 {
     Testing::KitWorld world;
     world.SignIn(7);
-    auto client = std::make_shared<ProbeClient>();
+    auto client = std::make_shared<ProbeClient>(world.Api);
     std::vector<std::string> balances;
     client->Balance(nullptr);
     EXPECT_EQ(world.Transport->Count(), 0U) << "a null callback sends nothing";
@@ -287,9 +284,9 @@ TEST(LiveGameClientBalance, HandsOverTheWireTextAndDropsFailures)
     EXPECT_FALSE(world.Log.Contains("request failed"));
 }
 
-// A screen hands its context's REST client to the client it builds: requests go there, not to the
-// transport's shared client.
-TEST(LiveGameClientApi, AGivenClientCarriesTheRequestsInPlaceOfTheSharedOne)
+// A screen hands its context's REST client to the client it builds: requests go there and
+// nowhere else; a client built without one fails every request without running its body.
+TEST(LiveGameClientApi, RequestsGoThroughTheGivenClientAndNowhereWithoutOne)
 {
     Testing::KitWorld world;
     auto ownTransport = std::make_shared<Net::Testing::FakeTransport>();
@@ -297,24 +294,37 @@ TEST(LiveGameClientApi, AGivenClientCarriesTheRequestsInPlaceOfTheSharedOne)
     own->Tokens()->Adopt(Net::Testing::MakeSession(
         "access-8", "refresh-token-8", 8, world.Loop.Clock().UtcNow() + Platform::TimeSpan::FromMinutes(60)));
     auto given = std::make_shared<ProbeClient>(own);
-    auto shared = std::make_shared<ProbeClient>();
+    auto none = std::make_shared<ProbeClient>(nullptr);
     EXPECT_EQ(given->Api(), own);
-    EXPECT_EQ(shared->Api(), world.Api) << "without one the transport's client is used";
+    EXPECT_EQ(none->Api(), nullptr);
 
     ownTransport->ReplyJson(200, R"({"balance":"3","currency":"INR"})");
     std::vector<std::string> balances;
     given->Balance([&](const std::string& balance) { balances.push_back(balance); });
+    none->Balance([&](const std::string& balance) { balances.push_back(balance); });
+    bool bodyRan = false;
+    Outcome outcome;
+    none->Run(
+        [&bodyRan](Platform::CancellationToken) {
+            bodyRan = true;
+            return Platform::Task<>();
+        },
+        outcome.Handler());
     world.Loop.RunUntilIdle();
     EXPECT_EQ(balances, std::vector<std::string>{"3.0000"});
     EXPECT_EQ(ownTransport->Count(), 1U);
     EXPECT_EQ(world.Transport->Count(), 0U);
+    EXPECT_FALSE(bodyRan);
+    ASSERT_EQ(outcome.Failures.size(), 1U);
+    EXPECT_EQ(outcome.Failures[0].first, "internal_error");
+    EXPECT_EQ(world.Log.Count("without a REST client"), 2U) << "the run and the balance read";
 }
 
 TEST(LiveGameClientLog, AFailureIsLoggedWithoutCredentials)
 {
     Testing::KitWorld world;
     world.SignIn(7, "refresh-secret-77");
-    auto client = std::make_shared<ProbeClient>();
+    auto client = std::make_shared<ProbeClient>(world.Api);
     client->Run(
         [](Platform::CancellationToken) {
             return Platform::Task<>::FromException(std::make_exception_ptr(std::runtime_error(

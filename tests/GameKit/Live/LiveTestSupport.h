@@ -1,8 +1,8 @@
 #pragma once
 
-// The game kit's small world: a manual clock and main-thread pump, a REST client over a scripted
-// transport and in-memory token storage, installed as the stand-alone client every game client
-// shares (no app root exists here).
+// The game kit's small world: a manual clock and main-thread pump, and a REST client over a
+// scripted transport and in-memory token storage that the test hands to what it builds (no app
+// root exists here). The catalogue cache starts empty.
 
 #include "GameKit/Live/LiveTransport.h"
 #include "Net/Rest/RestTestSupport.h"
@@ -23,7 +23,7 @@ struct KitWorld
     std::shared_ptr<Net::ApiClient> Api =
         std::make_shared<Net::ApiClient>(Net::Testing::TestConfig(), Storage, Transport);
 
-    KitWorld() { LiveTransport::ResetForTests(Api); }
+    KitWorld() { LiveTransport::ResetForTests(); }
     ~KitWorld() { LiveTransport::ResetForTests(); }
     KitWorld(const KitWorld&) = delete;
     KitWorld& operator=(const KitWorld&) = delete;

@@ -2,9 +2,7 @@
 
 #include "GameKit/Live/LiveTestSupport.h"
 #include "GameKit/Live/LogScrub.h"
-#include "Net/Session/KeystoreTokenStorage.h"
-#include "Net/Session/TokenStorageKeys.h"
-#include "Platform/Store/StoredSettings.h"
+#include "Platform/Core/ArgumentException.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
@@ -123,30 +121,12 @@ TEST(LiveTransportCatalogue, ReadsInFlightAreNotSharedAndFailuresReachTheCaller)
     }
 }
 
-TEST(LiveTransportClient, WithoutARootEveryCallerSharesOneSealedStandAloneClient)
+TEST(LiveTransportCatalogue, AReadWithoutAClientFailsItsTaskAndSendsNothing)
 {
-    Platform::Testing::TestLoop loop;
-    Net::Testing::StoreWorld stores;
-    Platform::StoredSettings::SetDirectoryForTests(stores.Directory.Path());
-    Platform::SecureStore::SetKeyProviderForTests(stores.Keys);
-    Net::ApiConfig::SetActive(Net::Testing::TestConfig());
-    LiveTransport::ResetForTests();
-    {
-        const std::shared_ptr<Net::ApiClient> client = LiveTransport::Client();
-        ASSERT_NE(client, nullptr);
-        EXPECT_EQ(LiveTransport::Client(), client);
-        EXPECT_NE(dynamic_cast<Net::KeystoreTokenStorage*>(client->Tokens()->Storage().get()), nullptr);
-        client->Tokens()->Adopt(Net::Testing::MakeSession(
-            "a", "plain-refresh-token", 3, loop.Clock().UtcNow() + Platform::TimeSpan::FromMinutes(5)));
-        Platform::StoredSettings& settings = Platform::StoredSettings::Shared();
-        EXPECT_FALSE(settings.HasKey(Net::TokenStorageKeys::Plain));
-        EXPECT_EQ(settings.GetString(Net::TokenStorageKeys::Sealed).find("plain-refresh-token"),
-                  std::string::npos);
-        client->Tokens()->Clear();
-    }
-    LiveTransport::ResetForTests();
-    Net::ApiConfig::SetActive(nullptr);
-    Platform::SecureStore::SetKeyProviderForTests(nullptr);
+    Testing::KitWorld world;
+    auto read = LiveTransport::CatalogueRowAsync(nullptr, "limbo");
+    EXPECT_THROW((void)world.Loop.RunUntilComplete(read), Platform::ArgumentNullException);
+    EXPECT_EQ(world.Transport->Count(), 0U);
 }
 
 TEST(LogScrub, WithholdsCredentialsAndKeepsTheRest)

@@ -45,19 +45,6 @@ TEST(TableTransportWire, WritesFourDecimalsInvariantly)
         EXPECT_EQ(TableTransport::Wire(Platform::Decimal::Parse(row.In)), row.Out) << row.In;
 }
 
-TEST(TableTransportServices, WithoutARootEveryCallerSharesOneSocketOverTheSharedClient)
-{
-    Live::Testing::KitWorld world;
-    EXPECT_EQ(TableTransport::Api(), world.Api);
-    const std::shared_ptr<Net::SocketClient> socket = TableTransport::Socket();
-    ASSERT_NE(socket, nullptr);
-    EXPECT_EQ(TableTransport::Socket(), socket);
-    EXPECT_EQ(socket->Tokens(), world.Api->Tokens()) << "built over the shared REST client";
-    TableTransport::ResetForTests();
-    EXPECT_NE(TableTransport::Socket(), socket);
-    TableTransport::ResetForTests();
-}
-
 // The device clock reads 2024-01-01T00:00:00Z (the manual clock's start) in every row.
 struct AnchorRow
 {

@@ -199,7 +199,7 @@ TEST(HiloDemoRefusal, ADemoBetTextIsReadThroughTheScreensDemoView)
         auto demo = std::make_shared<Client::Framework::Testing::FakeDemoView>();
         demo->Active = onDemo;
         demo->Handles["demo_bet_9"] = 42;
-        auto client = std::make_shared<HiloLiveClient>(nullptr, demo);
+        auto client = std::make_shared<HiloLiveClient>(world.Api, demo);
         world.Transport->ReplyJson(
             409,
             R"({"error":"demo_bet_already_open","message":"A demo chain is open.","details":{"betId":"demo_bet_9"}})");

@@ -255,7 +255,7 @@ TEST(VpDemoRefusal, ADemoBetTextIsReadThroughTheScreensDemoView)
         auto demo = std::make_shared<Client::Framework::Testing::FakeDemoView>();
         demo->Active = onDemo;
         demo->Handles["demo_bet_9"] = 42;
-        auto client = std::make_shared<VideoPokerLiveClient>(nullptr, demo);
+        auto client = std::make_shared<VideoPokerLiveClient>(world.Api, demo);
         world.Transport->Reply(HttpResult::Answered(
             409,
             R"({"error":"demo_bet_already_open","message":"Finish it first.","details":{"betId":"demo_bet_9"}})"));
