@@ -11,7 +11,7 @@
 #include "Games/AndarBahar/AndarBaharScreen.h"
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Games/CardFinding/CardFindingScreen.h"
-#include "Games/Crash/CrashGame.h"
+#include "Games/Crash/CrashScreen.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Games/Hilo/HiloScreen.h"
@@ -47,7 +47,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Client::Framework::GameKit::Install(); }, StartPhase::BeforeSceneLoad);
         // The game screens this build ships, registered by hand: a self-registering object in a
         // static library would be dropped by the linker.
-        StartHooks::Register([] { Games::Crash::CrashGame::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Crash::CrashScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::DragonTiger::DragonTigerScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::TeenPatti::TeenPattiScreen::Install(); },

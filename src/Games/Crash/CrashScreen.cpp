@@ -1,5 +1,6 @@
 #include "Games/Crash/CrashScreen.h"
 
+#include "App/GameScreenRegistry.h"
 #include "Feel/Depth/ScreenDepth.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
@@ -69,6 +70,14 @@ CrashScreen::CrashScreen(Client::Framework::GameContext context, Services servic
             if (api == nullptr || socket == nullptr) return nullptr;
             return std::make_shared<CrashFeed>(api, socket, clock);
         };
+}
+
+void CrashScreen::Install()
+{
+    const bool known = App::GameScreenRegistry::SetScreen(kSlug, [](Platform::Host::GameObject& layer) {
+        layer.AddComponent<CrashScreen>(Client::Framework::GameContext::ForApp());
+    });
+    if (!known) Platform::Log::Error("[crash] the game-layer registry has no \"crash\" row.");
 }
 
 CrashScreen::~CrashScreen()

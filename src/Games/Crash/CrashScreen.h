@@ -49,6 +49,8 @@ public:
     class Slip;
     class TargetSheet;
 
+    static constexpr std::string_view kSlug = "crash";
+
     static constexpr int32_t MinStake = 10;
     static constexpr int32_t DefaultStake = 100;
     static constexpr int32_t StakeStep = 10;
@@ -79,6 +81,10 @@ public:
 
     explicit CrashScreen(Client::Framework::GameContext context, Services services = {});
     ~CrashScreen() override;
+
+    // Registers the screen for its slug with the game-layer registry (Boot calls it once); each
+    // layer opened gets the application's context at that moment.
+    static void Install();
 
     // The layout the screen binds instead of the one on its own object.
     void SetDocument(std::shared_ptr<Platform::Host::DocumentView> view);
