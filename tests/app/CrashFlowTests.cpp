@@ -14,6 +14,9 @@
 #include "Net/Realtime/SocketClient.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Tree/Element.h"
 #include "app/support/AppFixture.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +48,9 @@ AppFixtureOptions CrashServer(const char* settledMs = "400")
 class CrashFlow : public ::testing::Test
 {
 protected:
+    // Longer than the sheet's slide in, so a tap lands on the key where it rests.
+    static constexpr int64_t kSheetSlideMs = 600;
+
     CrashFlow() : CrashFlow(CrashServer()) {}
     explicit CrashFlow(AppFixtureOptions options) : app(std::move(options)) {}
 
@@ -93,10 +99,59 @@ protected:
         const auto until = std::chrono::steady_clock::now() + span;
         (void)app.WaitFor([&] { return std::chrono::steady_clock::now() >= until; }, span + 5s);
     }
-    // Bets slip A's stake by hand (no target) and waits until it rides.
+    // The slip's target sheet (hosted on the screen's toast layer), or null before it was opened.
+    [[nodiscard]] Platform::Ui::Element* TargetSheet() const
+    {
+        Platform::Ui::Element* host = app.Find("toasts");
+        if (host == nullptr) return nullptr;
+        const auto sheets = host->QueryByClass("crash__keypad");
+        return sheets.empty() ? nullptr : sheets.front();
+    }
+    // Taps the slip's target button and waits until its sheet has slid in.
+    void OpenTargetSheet(bool a = true)
+    {
+        const std::string_view button = a ? "slip-a-auto" : "slip-b-auto";
+        // A layer just opened is laid out and following its rounds only after some frames.
+        ASSERT_TRUE(app.WaitFor([&] { return !Screen()->RoundId().empty(); }, 20s));
+        ASSERT_TRUE(
+            app.WaitFor([&] { return app.IsShown(button) && app.Find(button)->WorldBound().Width > 0; }));
+        ASSERT_TRUE(app.Click(button));
+        ASSERT_TRUE(app.WaitFor([&] {
+            const Platform::Ui::Element* sheet = TargetSheet();
+            return sheet != nullptr && sheet->HasClass("is-entered");
+        }));
+        app.AdvanceMs(kSheetSlideMs);
+    }
+    // Taps the sheet's button that reads label (a key, MANUAL, SET TARGET).
+    [[nodiscard]] bool TapSheet(std::string_view label)
+    {
+        Platform::Ui::Element* sheet = TargetSheet();
+        if (sheet == nullptr) return false;
+        for (auto* button : sheet->Query<Platform::Ui::Button>()) {
+            const auto* text = button->Q<Platform::Ui::Label>();
+            if (text != nullptr && text->Text() == label) return app.Click(*button);
+        }
+        return false;
+    }
+    // Waits until the sheet has left the screen after a choice.
+    [[nodiscard]] bool SheetGone()
+    {
+        return app.WaitFor([&] {
+            const Platform::Ui::Element* sheet = TargetSheet();
+            return sheet == nullptr || !sheet->HasClass("is-open");
+        });
+    }
+    // Takes the slip's auto target off through its sheet's MANUAL button.
+    void RideWithoutTarget(bool a = true)
+    {
+        OpenTargetSheet(a);
+        ASSERT_TRUE(TapSheet("MANUAL"));
+        ASSERT_TRUE(SheetGone());
+        ASSERT_EQ(app.TextOf(a ? "slip-a-auto-value" : "slip-b-auto-value"), "MANUAL");
+    }
+    // Bets slip A's stake (its target already off) and waits until it rides.
     void RideByHand()
     {
-        Screen()->SlipA().SetTarget(std::nullopt, false);
         ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
         ASSERT_TRUE(app.Click("slip-a-action"));
         ASSERT_TRUE(Reach(SlipState::Riding)) << app.TextOf("slip-a-error");
@@ -111,10 +166,10 @@ protected:
 
 TEST_F(CrashFlow, ABetCashedOutByHandIsPaidAtTheServersMultiplier)
 {
+    RideWithoutTarget();
     NextRoundCrashesAt("3.00");
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
     const std::string balanceBefore = app.TextOf("balance-amount");
-    Screen()->SlipA().SetTarget(std::nullopt, false);
     ASSERT_TRUE(app.Click("slip-a-action"));
     ASSERT_TRUE(Reach(SlipState::Waiting)) << app.TextOf("slip-a-error");
     ASSERT_TRUE(Reach(SlipState::Riding));
@@ -139,8 +194,8 @@ TEST_F(CrashFlow, ABetCashedOutByHandIsPaidAtTheServersMultiplier)
 
 TEST_F(CrashFlow, ABetRidingIntoTheBustIsLostByItsSettlement)
 {
+    RideWithoutTarget();
     NextRoundCrashesAt("1.20");
-    Screen()->SlipA().SetTarget(std::nullopt, false);
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
     ASSERT_TRUE(app.Click("slip-a-action"));
     ASSERT_TRUE(Reach(SlipState::Waiting)) << app.TextOf("slip-a-error");
@@ -152,23 +207,19 @@ TEST_F(CrashFlow, ABetRidingIntoTheBustIsLostByItsSettlement)
 
 TEST_F(CrashFlow, TwoSlipsRideOneRoundAndTheAutoTargetCashesOutOnTheServer)
 {
-    NextRoundCrashesAt("2.50");
-    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
-    ASSERT_TRUE(app.Click("slip-a-auto"));
-    ASSERT_NE(Screen()->Sheet(), nullptr);
-    Screen()->Sheet()->Press("DEL");
-    Screen()->Sheet()->Press("DEL");
-    Screen()->Sheet()->Press("DEL");
-    Screen()->Sheet()->Press("DEL");
-    for (const char* key : {"1", ".", "5"})
-        Screen()->Sheet()->Press(key);
-    Screen()->Sheet()->Confirm();
-    EXPECT_EQ(app.TextOf("slip-a-auto-value"), "1.50x");
+    // The targets are set before the round opens: its betting window runs on the server's clock.
+    OpenTargetSheet();
+    // The sheet opens on the slip's 2.00: four deletes clear it, then 1.5 is typed.
+    for (const char* key : {"DEL", "DEL", "DEL", "DEL", "1", ".", "5", "SET TARGET"})
+        ASSERT_TRUE(TapSheet(key)) << key;
     // The sheet leaves after its exit time; until then it covers the screen.
-    ASSERT_TRUE(app.WaitFor([&] { return !Screen()->Sheet()->SheetRoot().HasClass("is-open"); }));
+    ASSERT_TRUE(SheetGone());
+    EXPECT_EQ(app.TextOf("slip-a-auto-value"), "1.50x");
     ASSERT_TRUE(app.Click("add-second-bet"));
     ASSERT_TRUE(app.WaitFor([&] { return app.IsShown("slip-b-action"); }));
-    Screen()->SlipB().SetTarget(std::nullopt, false);
+    RideWithoutTarget(false);
+    NextRoundCrashesAt("2.50");
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
     ASSERT_TRUE(app.Click("slip-a-action"));
     ASSERT_TRUE(app.Click("slip-b-action"));
     ASSERT_TRUE(Reach(SlipState::Waiting, true)) << app.TextOf("slip-a-error");
@@ -181,8 +232,8 @@ TEST_F(CrashFlow, TwoSlipsRideOneRoundAndTheAutoTargetCashesOutOnTheServer)
 
 TEST_F(CrashFlow, ALinkDroppedMidFlightComesBackToTheRidingBet)
 {
+    RideWithoutTarget();
     NextRoundCrashesAt("6.00");
-    Screen()->SlipA().SetTarget(std::nullopt, false);
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
     ASSERT_TRUE(app.Click("slip-a-action"));
     ASSERT_TRUE(Reach(SlipState::Riding)) << app.TextOf("slip-a-error");
@@ -229,6 +280,7 @@ protected:
 
 TEST_F(CrashLongSettlementFlow, ACashOutReachingTheServerAfterItsRoundSettledLeavesTheBetLost)
 {
+    RideWithoutTarget();
     NextRoundCrashesAt("1.60");
     // The cash-out takes effect only after the round has crashed and settled.
     (void)app.Control("crash", Net::JsonValue::Object().Set("holdActionMs", 3000));
@@ -248,6 +300,7 @@ TEST_F(CrashLongSettlementFlow, ACashOutReachingTheServerAfterItsRoundSettledLea
 
 TEST_F(CrashFlow, ALinkLostMidFlightHoldsTheFlightAndTellsTheBetsEndWhenItReturns)
 {
+    RideWithoutTarget();
     NextRoundCrashesAt("3.00");
     RideByHand();
     const std::string betRound = Screen()->RoundId();
