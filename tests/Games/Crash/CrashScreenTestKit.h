@@ -1,6 +1,7 @@
 #pragma once
 // The crash screen's small world: an application on a manual clock, the shipped layout, and a
 // feed the test drives by hand (server time, round events, held answers to bets and cash-outs).
+// The screen reads time from the clock in its context, so no platform clock is installed.
 #include "App/Frame/ModalStack.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Sound/AudioService.h"
@@ -9,7 +10,6 @@
 #include "Games/Crash/CrashScreen.h"
 #include "Games/Crash/ICrashFeed.h"
 #include "Models/Currencies.h"
-#include "Platform/Async/Clock.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Audio/AudioBackend.h"
 #include "Platform/Audio/SilentAudioBackend.h"
@@ -160,7 +160,6 @@ protected:
     explicit ScreenWorld(std::shared_ptr<Platform::Ui::ITextMeasurer> measurer)
         : app(Options(clock, std::move(measurer)))
     {
-        Platform::Clock::SetCurrent(&clock);
         Client::Feel::AudioService::ResetForTests();
         Client::Feel::AudioService::SetBackendForTests(audio);
         Client::Feel::AudioService::Arm();
@@ -175,7 +174,6 @@ protected:
         app.Shutdown();
         Client::Feel::AudioService::ResetForTests();
         App::ModalStack::ResetForTests();
-        Platform::Clock::SetCurrent(nullptr);
     }
 
     static Platform::Host::ApplicationOptions Options(Platform::ManualClock& manual,
