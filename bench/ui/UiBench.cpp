@@ -1,7 +1,7 @@
 // The toolkit's frame costs on the benchmark screen (BenchDocument, a lobby of about 1000
 // elements with labels sized by their text and boxes of their own colours): each case reports
-// the median of its repetitions. Targets: full style and layout under 1 ms, first paint under
-// 25 ms, a one-class frame under 0.5 ms, an idle frame that walks nothing.
+// the median and the 99th percentile of its repetitions. Targets: full style and layout under 1 ms, first
+// paint under 25 ms, a one-class frame under 0.5 ms, an idle frame that walks nothing.
 //
 // Like the app (one text measurer for its whole run, see the launcher), every screen shares one
 // measurer: its font map, loaded fonts and glyphs are the app's, not built anew per iteration.
@@ -18,8 +18,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 using namespace Platform;
 
@@ -27,6 +30,17 @@ namespace {
 
 constexpr int kRepetitions = 15;
 constexpr int64_t kFrameMs = 16;
+
+// The nearest-rank 99th percentile of the repetitions: a slow frame the median hides.
+double Percentile99(const std::vector<double>& samples)
+{
+    if (samples.empty()) return 0;
+    std::vector<double> sorted = samples;
+    std::sort(sorted.begin(), sorted.end());
+    constexpr double kRank = 0.99;
+    const auto index = static_cast<std::size_t>(std::ceil(kRank * static_cast<double>(sorted.size()))) - 1;
+    return sorted[std::min(index, sorted.size() - 1)];
+}
 
 // The app's one measurer; Launcher keeps its measurer for the life of the process the same way.
 const std::shared_ptr<Paint::PangoTextMeasurer>& AppTextMeasurer()
@@ -179,31 +193,42 @@ void MeshCanvasFirstPaint(benchmark::State& state, float scale)
 BENCHMARK_CAPTURE(FullStyleAndLayout, SeenTexts, Texts::Seen)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
+    ->ComputeStatistics("p99", &Percentile99)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(FullStyleAndLayout, NewTexts, Texts::New)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
+    ->ComputeStatistics("p99", &Percentile99)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(FirstFullPaint, SeenTexts, Texts::Seen)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
+    ->ComputeStatistics("p99", &Percentile99)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(FirstFullPaint, NewTexts, Texts::New)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
+    ->ComputeStatistics("p99", &Percentile99)
     ->ReportAggregatesOnly(true);
 BENCHMARK(OneClassChangeFrame)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
+    ->ComputeStatistics("p99", &Percentile99)
     ->ReportAggregatesOnly(true);
-BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(IdleFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("p99", &Percentile99)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(MeshCanvasFirstPaint, Scale1, 1.0f)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
+    ->ComputeStatistics("p99", &Percentile99)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(MeshCanvasFirstPaint, Scale2, 2.0f)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
+    ->ComputeStatistics("p99", &Percentile99)
     ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();
