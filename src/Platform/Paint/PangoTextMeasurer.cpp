@@ -1,9 +1,13 @@
 #include "Platform/Paint/PangoTextMeasurer.h"
 
+#include "Platform/Paint/PangoRunMeasurer.h"
+
 #include <pango/pangocairo.h>
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace Platform::Paint {
 
@@ -49,6 +53,16 @@ float AlignFactor(Ui::VerticalAlign align)
     return 0.0f;
 }
 
+PangoFontDescription* NewFontDescription(const std::string& family, float size, int weight, int slant)
+{
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, family.empty() ? kDefaultFamily : family.c_str());
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_font_description_set_weight(font, static_cast<PangoWeight>(weight));
+    pango_font_description_set_style(font, static_cast<PangoStyle>(slant));
+    return font;
+}
+
 PangoAlignment ToPango(Ui::TextAlign align)
 {
     switch (align) {
@@ -75,6 +89,7 @@ struct PangoTextMeasurer::Backend
 
     PangoFontMap* FontMap = nullptr;
     PangoContext* Context = nullptr;
+    std::unique_ptr<PangoRunMeasurer> Runs;
 
     Backend()
     {
@@ -88,9 +103,11 @@ struct PangoTextMeasurer::Backend
         cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
         pango_cairo_context_set_font_options(Context, options);
         cairo_font_options_destroy(options);
+        Runs = std::make_unique<PangoRunMeasurer>(Context);
     }
     ~Backend()
     {
+        Runs.reset();
         g_object_unref(Context);
         g_object_unref(FontMap);
     }
@@ -98,18 +115,18 @@ struct PangoTextMeasurer::Backend
     Backend& operator=(const Backend&) = delete;
 };
 
-std::size_t PangoTextMeasurer::KeyHash::operator()(const Key& k) const
+void PangoTextMeasurer::Key::Seal()
 {
-    std::size_t h = std::hash<std::string>{}(k.Text);
+    std::size_t h = std::hash<std::string>{}(Text);
     const auto mix = [&h](std::size_t v) { h ^= v + kHashMix + (h << 6) + (h >> 2); };
-    mix(std::hash<std::string>{}(k.Family));
-    mix(std::hash<float>{}(k.FontSize));
-    mix(std::hash<float>{}(k.LetterSpacing));
-    mix(std::hash<int>{}(k.Weight * 3 + k.Slant));
-    mix(std::hash<int>{}(k.WidthPango));
-    mix(std::hash<int>{}(k.HeightPango));
-    mix(std::hash<int>{}(k.Alignment * 2 + (k.Ellipsize ? 1 : 0)));
-    return h;
+    mix(std::hash<std::string>{}(Family));
+    mix(std::hash<float>{}(FontSize));
+    mix(std::hash<float>{}(LetterSpacing));
+    mix(std::hash<int>{}(Weight * 3 + Slant));
+    mix(std::hash<int>{}(WidthPango));
+    mix(std::hash<int>{}(HeightPango));
+    mix(std::hash<int>{}(Alignment * 2 + (Ellipsize ? 1 : 0)));
+    Hash = h;
 }
 
 void PangoTextMeasurer::LayoutRelease::operator()(PangoLayout* layout) const
@@ -133,17 +150,10 @@ PangoTextMeasurer::Key PangoTextMeasurer::FontKey(std::string_view text, const U
     return key;
 }
 
-const PangoTextMeasurer::Entry& PangoTextMeasurer::Lookup(Key key)
+PangoLayout* PangoTextMeasurer::NewLayout(const Key& key) const
 {
-    if (const auto it = _layouts.find(key); it != _layouts.end()) return it->second;
-    if (_layouts.size() >= kMaxCachedLayouts) _layouts.clear();
-
     PangoLayout* layout = pango_layout_new(_backend->Context);
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, key.Family.empty() ? kDefaultFamily : key.Family.c_str());
-    pango_font_description_set_absolute_size(font, key.FontSize * PANGO_SCALE);
-    pango_font_description_set_weight(font, static_cast<PangoWeight>(key.Weight));
-    pango_font_description_set_style(font, static_cast<PangoStyle>(key.Slant));
+    PangoFontDescription* font = NewFontDescription(key.Family, key.FontSize, key.Weight, key.Slant);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
     if (key.LetterSpacing != 0) {
@@ -159,14 +169,74 @@ const PangoTextMeasurer::Entry& PangoTextMeasurer::Lookup(Key key)
     pango_layout_set_alignment(layout, static_cast<PangoAlignment>(key.Alignment));
     // Plain text only: markup characters are shown as themselves.
     pango_layout_set_text(layout, key.Text.data(), static_cast<int>(key.Text.size()));
+    return layout;
+}
 
-    PangoRectangle logical{};
-    pango_layout_get_extents(layout, nullptr, &logical);
-    Entry entry;
-    entry.Layout.reset(layout);
-    entry.Logical = {FromPango(logical.x), FromPango(logical.y), FromPango(logical.width),
-                     FromPango(logical.height)};
+PangoTextMeasurer::Entry& PangoTextMeasurer::Insert(Key key, Entry entry)
+{
+    if (_layouts.size() >= kMaxCachedLayouts) _layouts.clear();
     return _layouts.emplace(std::move(key), std::move(entry)).first->second;
+}
+
+// FIXME: a text measured by shaping alone is shaped again here, by its layout, when first drawn:
+// the first paint of a screen of new texts pays that back (about 1-2 ms of the bench's 18).
+// Drawing the measured glyphs needs the layout's exact baseline placement, still to be matched.
+const PangoTextMeasurer::Entry& PangoTextMeasurer::Lookup(Key key)
+{
+    key.Seal();
+    const auto found = _layouts.find(key);
+    Entry& entry = found != _layouts.end() ? found->second : Insert(key, Entry{});
+    if (!entry.Layout) {
+        entry.Layout.reset(NewLayout(key));
+        PangoRectangle logical{};
+        pango_layout_get_extents(entry.Layout.get(), nullptr, &logical);
+        entry.Logical = {FromPango(logical.x), FromPango(logical.y), FromPango(logical.width),
+                         FromPango(logical.height)};
+    }
+    return entry;
+}
+
+std::optional<Ui::Rect> PangoTextMeasurer::OneLineLogical(const Key& key)
+{
+    if (key.LetterSpacing != 0) return std::nullopt;
+    Key unbounded = key;
+    unbounded.WidthPango = -1;
+    unbounded.HeightPango = 0;
+    unbounded.Ellipsize = false;
+    unbounded.Alignment = PANGO_ALIGN_LEFT;
+    unbounded.Seal();
+    // Only a size found by shaping says the text is one left-to-right line.
+    const auto found = _layouts.find(unbounded);
+    if (found != _layouts.end() && !found->second.Layout) return found->second.Logical;
+
+    const auto run = _backend->Runs->Measure(
+        key.Text, PangoRunMeasurer::Font{key.Family, key.FontSize, key.Weight, key.Slant});
+    if (!run) return std::nullopt;
+    const Ui::Rect logical{0, 0, FromPango(run->Width), FromPango(run->Height)};
+    if (found == _layouts.end()) {
+        Entry entry;
+        entry.Logical = logical;
+        (void)Insert(std::move(unbounded), std::move(entry));
+    }
+    return logical;
+}
+
+Ui::Rect PangoTextMeasurer::MeasuredLogical(Key key)
+{
+    key.Seal();
+    if (const auto found = _layouts.find(key); found != _layouts.end()) return found->second.Logical;
+    if (const std::optional<Ui::Rect> line = OneLineLogical(key)) {
+        if (key.WidthPango < 0) return *line;
+        // Pango breaks a line only where it overflows the width, so a one-line text that fits is
+        // set as without a width (a left-aligned block keeps its origin).
+        if (key.Alignment == PANGO_ALIGN_LEFT && !key.Ellipsize && key.HeightPango == 0 &&
+            ToPango(line->Right()) <= key.WidthPango) {
+            Entry entry;
+            entry.Logical = *line;
+            return Insert(std::move(key), std::move(entry)).Logical;
+        }
+    }
+    return Lookup(std::move(key)).Logical;
 }
 
 Ui::Vec2 PangoTextMeasurer::Measure(std::string_view text, const Ui::ComputedStyle& style, float maxWidth)
@@ -174,9 +244,9 @@ Ui::Vec2 PangoTextMeasurer::Measure(std::string_view text, const Ui::ComputedSty
     Key key = FontKey(text, style);
     if (style.WhiteSpace == Ui::WhiteSpace::Normal && std::isfinite(maxWidth) && maxWidth >= 0)
         key.WidthPango = ToPango(maxWidth);
-    const Entry& entry = Lookup(std::move(key));
+    const Ui::Rect logical = MeasuredLogical(std::move(key));
     // Round up so a box sized to the text never wraps it when drawn.
-    return {std::ceil(entry.Logical.Right()), std::ceil(entry.Logical.Height)};
+    return {std::ceil(logical.Right()), std::ceil(logical.Height)};
 }
 
 int PangoTextMeasurer::MissingGlyphCount(std::string_view text, const Ui::ComputedStyle& style)

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,7 +20,8 @@ namespace Platform::Paint {
 // Measures and draws plain text with Pango: the text is always set as text, never as markup,
 // so a player's name or a server message shows exactly as sent. Fonts come from fontconfig with
 // per-character fallback (the family of the style first, "Noto Sans" when none is given).
-// Layouts are cached by text and font. UI thread only.
+// Layouts are cached by text and font; a text measured but never drawn keeps only its size
+// (see PangoRunMeasurer). UI thread only.
 class PangoTextMeasurer final : public Ui::ITextMeasurer
 {
 public:
@@ -42,6 +44,7 @@ public:
 
     // Characters no installed font covers (drawn as boxes), at the style's font on one line.
     [[nodiscard]] int MissingGlyphCount(std::string_view text, const Ui::ComputedStyle& style);
+    // Texts laid out or measured and kept, each in its font and width.
     [[nodiscard]] std::size_t CachedLayoutCount() const { return _layouts.size(); }
     // Drops every cached layout (fonts stay loaded): the next text is laid out as if first seen.
     void ForgetLayouts() { _layouts.clear(); }
@@ -59,11 +62,14 @@ private:
         int HeightPango = 0; // 0: no height limit
         bool Ellipsize = false;
         int Alignment = 0;
+        // Of the fields above, set by Seal once they are final: the table hashes no text twice.
+        std::size_t Hash = 0;
         bool operator==(const Key&) const = default;
+        void Seal();
     };
     struct KeyHash
     {
-        std::size_t operator()(const Key& k) const;
+        std::size_t operator()(const Key& k) const { return k.Hash; }
     };
     struct LayoutRelease
     {
@@ -71,8 +77,8 @@ private:
     };
     struct Entry
     {
-        std::unique_ptr<PangoLayout, LayoutRelease> Layout;
-        Ui::Rect Logical; // px, relative to the layout's origin
+        std::unique_ptr<PangoLayout, LayoutRelease> Layout; // null until drawn, for a measured text
+        Ui::Rect Logical;                                   // px, relative to the layout's origin
     };
     struct Placement
     {
@@ -81,7 +87,15 @@ private:
     };
 
     [[nodiscard]] static Key FontKey(std::string_view text, const Ui::ComputedStyle& style);
+    // The entry with its layout, for drawing.
     const Entry& Lookup(Key key);
+    // The logical rectangle alone, for measuring: no layout when Pango's shaping alone can tell.
+    Ui::Rect MeasuredLogical(Key key);
+    // The text's size on one line without a width, from a layout measured before or from shaping
+    // alone; none when neither can tell.
+    std::optional<Ui::Rect> OneLineLogical(const Key& key);
+    Entry& Insert(Key key, Entry entry);
+    [[nodiscard]] PangoLayout* NewLayout(const Key& key) const;
     Placement Place(std::string_view text, const Ui::ComputedStyle& style, const Ui::Rect& box);
 
     struct Backend;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -95,6 +96,114 @@ TEST_F(PangoTextMeasurerTests, RepeatedMeasuresReuseTheLayout)
     EXPECT_EQ(measurer.CachedLayoutCount(), afterFirst);
     (void)measurer.Measure("two", style, Ui::kUndefined);
     EXPECT_EQ(measurer.CachedLayoutCount(), afterFirst + 1);
+}
+
+// What Pango's own layout gives the text at that width (NaN: none), rounded up as Measure rounds:
+// a fresh measurer's layout, left-aligned in a box at the origin.
+Ui::Vec2 LaidOutSize(const std::string& text, const Ui::ComputedStyle& style, float width)
+{
+    PangoTextMeasurer fresh;
+    Ui::ComputedStyle left = style;
+    left.TextAlign = Ui::TextAlign::Left;
+    const Ui::Rect drawn = fresh.DrawnExtents(text, left, {0, 0, width, Ui::kUndefined});
+    return {std::ceil(drawn.Right()), std::ceil(drawn.Height)};
+}
+
+TEST_F(PangoTextMeasurerTests, MeasuresMatchPangosOwnLayoutForEveryKindOfText)
+{
+    struct Case
+    {
+        const char* Why;
+        std::string Text;
+        float Size;
+        Ui::FontWeight Weight;
+        float Width; // NaN: unbounded
+    };
+    const Case cases[] = {
+        {"Latin words", "Aarav won on Blackjack VIP", 11, Ui::FontWeight::Normal, Ui::kUndefined},
+        {"kerned capitals", "AVATAR Teen Patti Wo", 17.3f, Ui::FontWeight::Normal, Ui::kUndefined},
+        {"digits alone are the Common script", "1172 049", 9, Ui::FontWeight::Normal, Ui::kUndefined},
+        {"currency, digits and a middle dot", "Min ₹10 · Max ₹500", 10, Ui::FontWeight::Normal,
+         Ui::kUndefined},
+        {"a signed amount", "−€1,250.75 …", 13.7f, Ui::FontWeight::Bold, Ui::kUndefined},
+        {"bold at a fractional size", "Lightning Dice", 12.4f, Ui::FontWeight::Bold, Ui::kUndefined},
+        {"accents of Latin-1 and Extended-A", "Zoë Crème Łódź", 15, Ui::FontWeight::Normal, Ui::kUndefined},
+        {"spaces at both ends", "  padded  ", 14, Ui::FontWeight::Normal, Ui::kUndefined},
+        {"a width it fits in", "Deposit now", 11, Ui::FontWeight::Normal, 300},
+        {"a width it must wrap in", "many words that cannot fit on one narrow line", 20,
+         Ui::FontWeight::Normal, 100},
+        {"an explicit line break", "two\nlines", 12, Ui::FontWeight::Normal, Ui::kUndefined},
+        {"a script of its own", "नमस्ते ₹500", 14, Ui::FontWeight::Normal, Ui::kUndefined},
+        {"an emoji", "Jackpot 🎰", 14, Ui::FontWeight::Normal, Ui::kUndefined},
+        {"right to left", "שלום 12", 14, Ui::FontWeight::Normal, 200},
+        {"a tab", "a\tb", 14, Ui::FontWeight::Normal, Ui::kUndefined},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        Ui::ComputedStyle s = style;
+        s.FontSize = c.Size;
+        s.FontWeight = c.Weight;
+        PangoTextMeasurer measuring;
+        EXPECT_EQ(measuring.Measure(c.Text, s, c.Width), LaidOutSize(c.Text, s, c.Width));
+    }
+}
+
+TEST_F(PangoTextMeasurerTests, AChangedTextFontSizeWeightOrWidthIsMeasuredAnew)
+{
+    const std::string text = "Balance 1234";
+    (void)measurer.Measure(text, style, Ui::kUndefined);
+    struct Case
+    {
+        const char* Why;
+        std::string Text;
+        float Size;
+        Ui::FontWeight Weight;
+        Ui::FontStyle Slant;
+        std::string Family;
+        float Width;
+    };
+    const Case cases[] = {
+        {"another text", "Balance 1235", 20, Ui::FontWeight::Normal, Ui::FontStyle::Normal, "",
+         Ui::kUndefined},
+        {"another size", text, 21, Ui::FontWeight::Normal, Ui::FontStyle::Normal, "", Ui::kUndefined},
+        {"bold", text, 20, Ui::FontWeight::Bold, Ui::FontStyle::Normal, "", Ui::kUndefined},
+        {"italic", text, 20, Ui::FontWeight::Normal, Ui::FontStyle::Italic, "", Ui::kUndefined},
+        {"another family", text, 20, Ui::FontWeight::Normal, Ui::FontStyle::Normal, "DejaVu Sans",
+         Ui::kUndefined},
+        {"a width that wraps it", text, 20, Ui::FontWeight::Normal, Ui::FontStyle::Normal, "", 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        Ui::ComputedStyle s = style;
+        s.FontSize = c.Size;
+        s.FontWeight = c.Weight;
+        s.FontStyle = c.Slant;
+        if (!c.Family.empty()) s.FontFamily = c.Family;
+        const std::size_t before = measurer.CachedLayoutCount();
+        EXPECT_EQ(measurer.Measure(c.Text, s, c.Width), LaidOutSize(c.Text, s, c.Width));
+        EXPECT_GT(measurer.CachedLayoutCount(), before) << "measured, not taken from the cache";
+    }
+    // And the first text, asked again, still answers its own size.
+    EXPECT_EQ(measurer.Measure(text, style, Ui::kUndefined), LaidOutSize(text, style, Ui::kUndefined));
+}
+
+TEST_F(PangoTextMeasurerTests, ATextMeasuredBeforeItIsDrawnDrawsTheSame)
+{
+    const Ui::Rect box{10, 10, 180, 40};
+    const Surface drawnFirst = Draw("Stake ₹250", box);
+    PangoTextMeasurer other;
+    (void)other.Measure("Stake ₹250", style, Ui::kUndefined);
+    (void)other.Measure("Stake ₹250", style, box.Width);
+    Surface again(200, 100);
+    cairo_t* cr = cairo_create(again.CairoSurface());
+    (void)other.Draw(cr, "Stake ₹250", style, box);
+    cairo_destroy(cr);
+    int differing = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (again.PixelAt(x, y) != drawnFirst.PixelAt(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(InkPixels(again, box), 20);
 }
 
 TEST_F(PangoTextMeasurerTests, MeasurersMadeAfterOthersAreGoneMeasureAndDrawTheSame)
