@@ -64,11 +64,41 @@ struct ComposeRecord
     uint64_t Version = 0;    // the raster drawn
     float Alpha = 1;         // product of the opacities on the element's path
     std::size_t ClipKey = 0; // the clips of its ancestors
-    uint64_t Frame = 0;      // the last frame the element was visited in
+    // The walk of its parent (or of the panels, for a root) that last found it shown: compose
+    // reaches it only through that walk, and a parent's next walk that finds it not shown
+    // repaints where its subtree was.
+    uint64_t ParentWalk = 0;
     // Inside a layer group, Placement, Alpha and ClipKey are the group's (relative to its root)
     // and GroupBound is Bound's counterpart in group px, unclipped by what lies outside the group.
     std::shared_ptr<LayerGroup> Group;
     Ui::Rect GroupBound;
+    // A child its element's last walk found shown, with where the child's subtree was then
+    // (device px, and group px inside a layer group): what is repainted, and forgotten, if the
+    // next walk does not find it.
+    struct ShownChild
+    {
+        std::shared_ptr<ComposeRecord> Record;
+        Ui::Rect Bound;
+        Ui::Rect GroupBound;
+        std::shared_ptr<LayerGroup> Group;
+    };
+    std::vector<ShownChild> ShownChildren;
+};
+
+// What the walk hands an element from above. While these and the element's subtree are as they
+// were at its last walk, the subtree is kept as it was drawn, unwalked.
+struct WalkInputs
+{
+    Ui::Transform2D ParentDevice;
+    float ParentAlpha = 1;
+    float ParentGroupAlpha = 1;
+    Ui::Rect ClipBound;
+    std::size_t ClipKey = 0;
+    Ui::Rect GroupClipBound;
+    bool GroupClipped = false;
+    std::size_t GroupClipKey = 0;
+    const LayerGroup* Group = nullptr; // compared, never dereferenced
+    bool operator==(const WalkInputs&) const = default;
 };
 
 // What rasterising needs besides the element; `Draws` counts the rasters actually drawn.
@@ -114,9 +144,17 @@ public:
     Ui::Rect DrawnBound;   // DeviceBound clipped by the ancestors' clips
     Ui::Rect SubtreeBound; // the element's and its descendants' drawn bounds
     bool DescendantsDraw = false;
-    uint64_t Frame = 0;
     std::shared_ptr<ComposeRecord> Record = std::make_shared<ComposeRecord>();
     ElementLook Look;
+
+    // Its last walk, and what that walk read: the element's subtree generation and the inputs.
+    uint64_t Walk = 0;
+    uint64_t SeenGeneration = 0;
+    WalkInputs Inputs;
+    Ui::Rect SubtreeGroupBound;      // group px: SubtreeBound's counterpart inside a layer group
+    int SubtreeVisited = 0;          // elements the subtree shows
+    bool SubtreeApproximate = false; // a raster in it was drawn at a rounded phase
+    bool SubtreeHoldsGroup = false;  // a layer group starts in it: it is walked to keep the group's frame
 
     // The subtree composed once into one raster while it keeps still, so damage from elements
     // over it (a fading wash, sparks) blits it once instead of every layer in it.
@@ -129,7 +167,7 @@ public:
     };
     std::size_t SubtreeKey = 0; // everything the subtree's composition depends on, this frame
     int SubtreeDraws = 0;       // rasters drawn in the subtree
-    int StillFrames = 0;        // frames in a row the key has stayed the same
+    uint64_t KeyFrame = 0;      // the frame the key last changed in (the subtree is still since)
     Flattened Flat;
     // Set on a scroll view's content container while it is composed as one layer.
     std::shared_ptr<LayerGroup> Group;

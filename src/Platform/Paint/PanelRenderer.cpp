@@ -32,6 +32,14 @@ void Mix(std::size_t& h, const Ui::Rect& r)
         Mix(h, v);
 }
 
+// Walk numbers are unique across renderers, so a record another renderer stamped never passes
+// for one this renderer's walk found.
+uint64_t NextWalk()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
 bool IsFinite(const Ui::Rect& r)
 {
     return std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Width) && std::isfinite(r.Height);
@@ -138,12 +146,32 @@ void PanelRenderer::AddDamage(const Ui::Rect& rect)
     _damage.Add(rect);
 }
 
-ElementLayer* PanelRenderer::VisitedLayer(const Ui::Element& element) const
+ElementLayer* PanelRenderer::ShownLayer(const Ui::Element& element, uint64_t parentWalk)
 {
     if (!element.PaintState || !element.PaintState->Cache) return nullptr;
     // This renderer is the only writer of the cache entry.
     auto* layer = static_cast<ElementLayer*>(element.PaintState->Cache.get());
-    return layer->Frame == _frame ? layer : nullptr;
+    return layer->Record->ParentWalk == parentWalk ? layer : nullptr;
+}
+
+void PanelRenderer::DamageGone(const std::vector<ComposeRecord::ShownChild>& before, uint64_t walk)
+{
+    for (const ComposeRecord::ShownChild& child : before) {
+        if (child.Record->ParentWalk == walk) continue;
+        AddDamage(child.Bound);
+        if (child.Group) child.Group->Fresh.Add(child.GroupBound);
+        // Found under another parent earlier in this frame (walk numbers grow): drawn there anew.
+        if (child.Record->ParentWalk < _rootsWalk) Forget(*child.Record);
+    }
+}
+
+void PanelRenderer::Forget(ComposeRecord& record)
+{
+    record.Bound = {};
+    record.GroupBound = {};
+    record.Group.reset();
+    for (const ComposeRecord::ShownChild& child : record.ShownChildren)
+        Forget(*child.Record);
 }
 
 bool PanelRenderer::SameAsLastDrawn(const std::vector<std::shared_ptr<Ui::Panel>>& panels) const
@@ -191,13 +219,15 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
         _panelsDrawn.emplace_back(panel.get(), panel ? panel->ChangeGeneration() : 0);
 
     _approximateDrawn = false;
+    // Rasterising everything again walks everything.
+    _keepStill = !_rasterizeAll;
+    _returning = false;
     ClipState screenClip;
     screenClip.Bound = _screen;
     const Ui::Transform2D deviceFromPanel = Ui::Transform2D::Scaling(scale, scale);
     _composeKey = 0;
     for (float v : {_clearColor.R, _clearColor.G, _clearColor.B, _clearColor.A, _scale})
         Mix(_composeKey, v);
-    _drawnThisFrame.clear();
     _groupsThisFrame.clear();
     // A panel under one that paints the whole screen opaque (a game's table over the lobby) shows
     // nothing: it is neither walked nor composed. What it drew last goes as anything that went
@@ -210,6 +240,9 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
             break;
         }
     }
+    SubtreeSum roots;
+    roots.LastWalk = _rootsWalk;
+    roots.Walk = _rootsWalk = NextWalk();
     for (std::size_t i = 0; i < panelsInDrawOrder.size(); ++i) {
         const auto& panel = panelsInDrawOrder[i];
         if (!panel) continue;
@@ -217,19 +250,11 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
             ++_stats.Covered;
             continue;
         }
-        SubtreeSum subtree;
-        UpdateSubtree(panel->Root(), deviceFromPanel, 1, 1, screenClip, subtree);
+        UpdateSubtree(panel->Root(), deviceFromPanel, 1, 1, screenClip, roots);
     }
-    // Whatever was drawn last frame and was not visited now went away: repaint where it was.
-    for (const auto& record : _drawnLastFrame) {
-        if (record->Frame == _frame) continue;
-        AddDamage(record->Bound);
-        if (record->Group) record->Group->Fresh.Add(record->GroupBound);
-        record->Bound = {};
-        record->GroupBound = {};
-        record->Group.reset();
-    }
-    _drawnLastFrame.swap(_drawnThisFrame);
+    // A root shown last frame and not now (its panel went, or is covered) went away.
+    DamageGone(_shownRoots, _rootsWalk);
+    _shownRoots = std::move(roots.Shown);
     DamageGroups();
     _rasterizeAll = false;
 
@@ -263,7 +288,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         for (const auto& panel : panelsInDrawOrder)
-            if (panel) ComposeSubtree(cr, panel->Root(), area);
+            if (panel) ComposeSubtree(cr, panel->Root(), area, _rootsWalk);
         _skipUntil = nullptr;
         cairo_restore(cr);
     }
@@ -375,11 +400,31 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     if (style.Display == Ui::Display::None || !(style.Opacity > 0) || !IsFinite(element.Layout())) return;
     const Ui::Transform2D device = parentDevice * element.LocalTransform();
     if (!IsInvertible(device)) return;
-    ++_stats.Visited;
 
     Ui::detail::PaintData& data = PaintDataOf(element);
     if (!data.Cache) data.Cache = std::make_unique<ElementLayer>();
     auto& layer = static_cast<ElementLayer&>(*data.Cache);
+    ComposeRecord& record = *layer.Record;
+    const WalkInputs inputs{
+        parentDevice,   parentAlpha,           parentGroupAlpha,        parentClip.Bound,
+        parentClip.Key, parentClip.GroupBound, parentClip.GroupClipped, parentClip.GroupKey,
+        _group.get()};
+    const uint64_t generation = element.SubtreeChangeGeneration();
+    // Shown under this parent at its last walk; else it is new or comes back (what it drew was
+    // forgotten when it went), and all of it is walked, so all of it is damaged where it lies.
+    const bool continuing = record.ParentWalk != 0 && record.ParentWalk == parent.LastWalk;
+    record.ParentWalk = parent.Walk;
+    // A group's root is walked so its frame goes on; a rounded raster is drawn exactly next.
+    if (continuing && _keepStill && !_returning && !layer.SubtreeHoldsGroup && !layer.SubtreeApproximate &&
+        layer.SeenGeneration == generation && layer.Inputs == inputs) {
+        KeepStill(layer, parent);
+        return;
+    }
+    const bool returning = !continuing && !_returning;
+    if (returning) _returning = true;
+    ++_stats.Visited;
+    ++_stats.Updated;
+    const std::size_t keyBefore = _composeKey;
     const bool entered = EnterGroup(element, layer, device, parentAlpha, parentClip);
     ClipState clip = parentClip;
     if (entered) {
@@ -415,16 +460,17 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     const float alpha = parentAlpha * style.Opacity;
     const float groupAlpha = parentGroupAlpha * style.Opacity;
     Ui::Rect drawn;
+    bool approximate = false;
     if (style.Visibility == Ui::Visibility::Visible) {
         RasterContext context{_painter, _shared, _scale, _screen};
         (void)layer.Update(element, data.Recorded, device, contentChanged, context);
         _stats.Rasterized += context.Draws;
-        if (layer.Approximate()) _approximateDrawn = true;
+        approximate = layer.Approximate();
+        if (approximate) _approximateDrawn = true;
         drawn = layer.DeviceBound().Intersection(clip.Bound);
         if (drawn.IsEmpty()) drawn = {};
     }
 
-    ComposeRecord& record = *layer.Record;
     // A raster larger than its clip moves under it with the clipped bound unchanged (a scroll).
     const Ui::Rect placement = drawn.IsEmpty() ? Ui::Rect{} : layer.DeviceBound();
     // Inside a group, what the element adds to the group's pixels is compared in group px, so a
@@ -465,10 +511,7 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     record.Version = layer.Version();
     record.Alpha = comparedAlpha;
     record.ClipKey = comparedClip;
-    record.Frame = _frame;
-    if (!drawn.IsEmpty()) _drawnThisFrame.push_back(layer.Record);
 
-    layer.Frame = _frame;
     layer.DeviceTransform = device;
     layer.DrawnBound = drawn;
 
@@ -500,6 +543,8 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     // The key follows every raster composed in the subtree, in compose order, with where, how
     // faded and under which clips it lies: equal keys compose equal pixels.
     SubtreeSum descendants;
+    descendants.LastWalk = layer.Walk;
+    descendants.Walk = layer.Walk = NextWalk();
     if (!drawn.IsEmpty()) {
         for (std::size_t v : {reinterpret_cast<std::size_t>(layer.Record.get()),
                               static_cast<std::size_t>(record.Version), clip.Key})
@@ -549,18 +594,46 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
         if (stale || _frame - under.Pixels.UsedFrame > FlattenKeepFrames) under = {};
     }
     layer.DescendantsDraw = !descendants.Bound.IsEmpty();
-    const Ui::Rect subtree = drawn.Union(descendants.Bound);
-    layer.SubtreeBound = subtree;
+    layer.SubtreeBound = drawn.Union(descendants.Bound);
+    layer.SubtreeGroupBound = groupDrawn.Union(descendants.GroupBound);
     if (entered) _group.reset();
-    layer.StillFrames = descendants.Key == layer.SubtreeKey ? layer.StillFrames + 1 : 0;
+    if (descendants.Key != layer.SubtreeKey || layer.KeyFrame == 0) layer.KeyFrame = _frame;
     layer.SubtreeKey = descendants.Key;
     layer.SubtreeDraws = descendants.Draws;
     if (layer.Flat.Pixels &&
         (layer.Flat.Key != layer.SubtreeKey || _frame - layer.Flat.UsedFrame > FlattenKeepFrames))
         layer.Flat = {};
-    parent.Bound = parent.Bound.Union(subtree);
-    Mix(parent.Key, descendants.Key);
-    parent.Draws += descendants.Draws;
+    DamageGone(record.ShownChildren, descendants.Walk);
+    record.ShownChildren = std::move(descendants.Shown);
+    layer.SubtreeVisited = 1 + descendants.Visited;
+    layer.SubtreeApproximate = approximate || descendants.Approximate;
+    layer.SubtreeHoldsGroup = entered || descendants.HoldsGroup;
+    layer.SeenGeneration = generation;
+    layer.Inputs = inputs;
+    if (returning) _returning = false;
+    // What follows composes over the subtree as a whole, so a kept one adds the same.
+    _composeKey = keyBefore;
+    Mix(_composeKey, layer.SubtreeKey);
+    AddToParent(layer, parent);
+}
+
+void PanelRenderer::KeepStill(ElementLayer& layer, SubtreeSum& parent)
+{
+    _stats.Visited += layer.SubtreeVisited;
+    Mix(_composeKey, layer.SubtreeKey);
+    AddToParent(layer, parent);
+}
+
+void PanelRenderer::AddToParent(ElementLayer& layer, SubtreeSum& parent)
+{
+    parent.Bound = parent.Bound.Union(layer.SubtreeBound);
+    parent.GroupBound = parent.GroupBound.Union(layer.SubtreeGroupBound);
+    Mix(parent.Key, layer.SubtreeKey);
+    parent.Draws += layer.SubtreeDraws;
+    parent.Visited += layer.SubtreeVisited;
+    parent.Approximate = parent.Approximate || layer.SubtreeApproximate;
+    parent.HoldsGroup = parent.HoldsGroup || layer.SubtreeHoldsGroup;
+    parent.Shown.push_back({layer.Record, layer.SubtreeBound, layer.SubtreeGroupBound, layer.Record->Group});
 }
 
 LayerGroup* PanelRenderer::BackdropFor(const Ui::Rect& area) const
@@ -600,9 +673,10 @@ void PanelRenderer::KeepBackdrop(cairo_t* cr, LayerGroup& group, const Ui::Rect&
     group.BackdropKey = group.UnderKey;
 }
 
-void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::Rect& clipArea)
+void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::Rect& clipArea,
+                                   uint64_t parentWalk)
 {
-    ElementLayer* layer = VisitedLayer(element);
+    ElementLayer* layer = ShownLayer(element, parentWalk);
     if (_skipUntil) {
         // Over a kept backdrop: what came before the group is in it; the group's ancestors still
         // clip it and what follows it.
@@ -628,7 +702,8 @@ bool PanelRenderer::ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementL
     const bool fresh = layer.Flat.Pixels && layer.Flat.Key == layer.SubtreeKey;
     if (!fresh) {
         // Inside a subtree being flattened its parts are composed as they are: one raster holds them.
-        if (_flattening || layer.SubtreeDraws < FlattenMinDraws || layer.StillFrames < FlattenStillFrames)
+        if (_flattening || layer.SubtreeDraws < FlattenMinDraws ||
+            _frame - layer.KeyFrame < FlattenStillFrames)
             return false;
         const Ui::Rect bound = RoundOut(layer.SubtreeBound).Intersection(_screen);
         if (bound.IsEmpty()) return false;
@@ -774,7 +849,7 @@ void PanelRenderer::ComposeChildren(cairo_t* cr, Ui::Element& element, ElementLa
         cairo_identity_matrix(cr);
     }
     for (std::size_t i = first; i < std::min(end, element.ChildCount()); ++i)
-        ComposeSubtree(cr, *element.ChildAt(i), clipArea);
+        ComposeSubtree(cr, *element.ChildAt(i), clipArea, layer.Walk);
     if (clips) cairo_restore(cr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Paint/DamageRegion.h"
+#include "Platform/Paint/ElementLayer.h"
 #include "Platform/Paint/ElementPainter.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/RasterCache.h"
@@ -16,14 +17,11 @@
 
 namespace Platform::Paint {
 
-class ElementLayer;
-struct ComposeRecord;
-struct LayerGroup;
-
 // What the last Render did, for tests and the benchmark.
 struct RenderStats
 {
-    int Visited = 0;    // elements walked (0 on an idle frame)
+    int Visited = 0;    // elements shown, walked or kept still (0 on an idle frame)
+    int Updated = 0;    // elements walked: their look, raster and placement checked again
     int Recorded = 0;   // paint callback chains run again (the element was repaint-dirty)
     int Rasterized = 0; // element rasters drawn again
     int Blitted = 0;    // rasters composed into the damaged area
@@ -36,7 +34,9 @@ struct RenderStats
 // only the damaged area: the old and new device bounds of every element whose raster, placement,
 // opacity or clip changed, plus the last bounds of elements that went away or were hidden.
 // An idle frame (no panel changed since the last Render, see Panel::ChangeGeneration) walks no
-// element and touches no pixel. One renderer per set of panels; UI thread only.
+// element and touches no pixel; otherwise only the paths to what changed are walked: a subtree
+// whose generation (Element::SubtreeChangeGeneration) and inputs from above are as at its last
+// walk is kept as it was. One renderer per set of panels; UI thread only.
 class PanelRenderer
 {
 public:
@@ -94,17 +94,33 @@ private:
         std::size_t GroupKey = 0;
     };
 
-    // What a subtree adds to its parent's: its drawn bound, its key and its raster count.
+    // What the children of one walk add up to: their drawn bounds, key and raster counts, and
+    // which of them it found shown. LastWalk is the parent's previous walk, Walk this one.
     struct SubtreeSum
     {
         Ui::Rect Bound;
         std::size_t Key = 0;
         int Draws = 0;
+        Ui::Rect GroupBound;
+        int Visited = 0;
+        bool Approximate = false;
+        bool HoldsGroup = false;
+        uint64_t LastWalk = 0;
+        uint64_t Walk = 0;
+        std::vector<ComposeRecord::ShownChild> Shown;
     };
 
     // parentGroupAlpha: the opacities on the path below the enclosing layer group's root.
     void UpdateSubtree(Ui::Element& element, const Ui::Transform2D& parentDevice, float parentAlpha,
                        float parentGroupAlpha, const ClipState& clip, SubtreeSum& parent);
+    // Adds a subtree that changed in nothing to its parent's sum as its last walk left it.
+    void KeepStill(ElementLayer& layer, SubtreeSum& parent);
+    // Adds what a finished walk found in the subtree to its parent's sum.
+    static void AddToParent(ElementLayer& layer, SubtreeSum& parent);
+    // Repaints where the shown children that this walk did not find were, and forgets what they
+    // drew, so each is damaged afresh if it shows again.
+    void DamageGone(const std::vector<ComposeRecord::ShownChild>& before, uint64_t walk);
+    void Forget(ComposeRecord& record);
     // Starts the element's layer group for this frame when it is scrolled content that lies on
     // whole device pixels (and no group encloses it).
     [[nodiscard]] bool EnterGroup(Ui::Element& element, ElementLayer& layer, const Ui::Transform2D& device,
@@ -119,7 +135,8 @@ private:
     bool ComposeGroup(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);
     void UpdateGroupPixels(Ui::Element& element, ElementLayer& layer, LayerGroup& group);
     // clipArea: the damaged area, device px; subtrees outside it are skipped.
-    void ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::Rect& clipArea);
+    // parentWalk: the walk of its parent (or of the panels) that shows it this frame.
+    void ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::Rect& clipArea, uint64_t parentWalk);
     void ComposeLayers(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);
     // Blits the subtree's flattened raster, composing it first when it is missing or stale;
     // false when the subtree is not worth flattening now.
@@ -141,7 +158,8 @@ private:
                                     int depth) const;
     // Whether the panels are the ones last drawn, in the same order and unchanged since.
     [[nodiscard]] bool SameAsLastDrawn(const std::vector<std::shared_ptr<Ui::Panel>>& panels) const;
-    [[nodiscard]] ElementLayer* VisitedLayer(const Ui::Element& element) const;
+    // The element's layer when the walk `parentWalk` found it shown, else none.
+    [[nodiscard]] static ElementLayer* ShownLayer(const Ui::Element& element, uint64_t parentWalk);
 
     std::shared_ptr<PangoTextMeasurer> _text;
     ElementPainter _painter;
@@ -161,10 +179,12 @@ private:
     const cairo_surface_t* _target = nullptr; // compared, never dereferenced
     DamageRegion _damage;
     RenderStats _stats;
-    std::vector<std::shared_ptr<ComposeRecord>> _drawnLastFrame;
+    bool _keepStill = false; // this frame may keep unchanged subtrees unwalked
+    bool _returning = false; // walking a subtree that was not shown at its parent's last walk
+    uint64_t _rootsWalk = 0; // this frame's walk of the panels' roots (its first walk)
+    std::vector<ComposeRecord::ShownChild> _shownRoots;
     // Each panel last drawn and its change generation then; compared, never dereferenced.
     std::vector<std::pair<const Ui::Panel*, uint64_t>> _panelsDrawn;
-    std::vector<std::shared_ptr<ComposeRecord>> _drawnThisFrame;
     // The layer group the walk is inside (none outside one), and every group started this frame.
     std::shared_ptr<LayerGroup> _group;
     std::vector<std::shared_ptr<LayerGroup>> _groupsThisFrame;

@@ -47,7 +47,7 @@ void InlineStyle::SetApplied(PropertyId id, StyleValue value)
         _values.emplace_back(id, std::move(value));
     // Inline values outrank every sheet and a transform neither inherits nor lays out, so the
     // computed style already holds what a restyle would give; a later restyle reads this value.
-    if (Panel* panel = _owner.GetPanel()) panel->NoteChange();
+    _owner.NoteChange();
 }
 
 void InlineStyle::Clear(PropertyId id)

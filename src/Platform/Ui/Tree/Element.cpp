@@ -398,7 +398,7 @@ void Element::RunPaintCallbacks(MeshGenerationContext& context)
 
 ComputedStyle& Element::MutableComputed()
 {
-    if (_panel) _panel->NoteChange();
+    NoteChange();
     return _computed;
 }
 
@@ -406,12 +406,23 @@ void Element::SetLayout(const Rect& rect)
 {
     if (rect == _layout) return;
     _layout = rect;
+    NoteChange();
+}
+
+void Element::NoteChange()
+{
+    static uint64_t next = 0;
+    _changeGeneration = ++next;
+    // Every ancestor up to the root: a renderer skips a subtree only while its generation holds.
+    for (Element* e = this; e; e = e->_parent)
+        e->_subtreeChangeGeneration = _changeGeneration;
     if (_panel) _panel->NoteChange();
 }
 
 void Element::MarkDirtyRepaint()
 {
     _repaintDirty = true;
+    NoteChange();
     if (_panel) _panel->RequestUpdate();
 }
 
@@ -420,6 +431,7 @@ void Element::MarkStyleDirty()
     _styleDirty = true;
     for (Element* p = _parent; p && !p->_styleDirtyBelow; p = p->_parent)
         p->_styleDirtyBelow = true;
+    NoteChange();
     if (_panel) _panel->RequestUpdate();
 }
 
@@ -428,6 +440,7 @@ void Element::MarkLayoutDirty()
     for (Element* e = this; e && !e->_layoutDirty; e = e->_parent)
         e->_layoutDirty = true;
     _layoutDirty = true;
+    NoteChange();
     if (_panel) _panel->RequestUpdate();
 }
 

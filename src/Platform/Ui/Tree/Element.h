@@ -252,6 +252,14 @@ public:
     void RunPaintCallbacks(MeshGenerationContext& context);
     void MarkDirtyRepaint();
 
+    // Moves with every change a renderer reads of this element (style, layout, inline style,
+    // paint, children); the subtree's also with any descendant's. Unique across elements, so a
+    // renderer that walked a subtree at its generation has nothing new to find in it.
+    [[nodiscard]] uint64_t ChangeGeneration() const { return _changeGeneration; }
+    [[nodiscard]] uint64_t SubtreeChangeGeneration() const { return _subtreeChangeGeneration; }
+    // Moves both (and its ancestors' subtree ones) and tells the panel; for the engines.
+    void NoteChange();
+
     // Dirty state read and cleared by the panel's engines.
     void MarkStyleDirty();
     void MarkLayoutDirty();
@@ -302,6 +310,8 @@ private:
     bool _styleDirtyBelow = true;
     bool _layoutDirty = true;
     bool _repaintDirty = true;
+    uint64_t _changeGeneration = 0;
+    uint64_t _subtreeChangeGeneration = 0;
     std::any _userData;
     std::string _tooltip;
     InlineStyle _inline;
