@@ -205,8 +205,9 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
                       {scale, 0, 0, scale, phase.X - _visibleOffset.X, phase.Y - _visibleOffset.Y}, context);
             _mode = Mode::PixelAligned;
         }
-        // The raster shown is off its exact place whenever this move snapped it.
-        _approximate = render ? snap : _approximate || snap;
+        // The raster shown is off its exact place while a snap put it elsewhere; a snap onto the
+        // exact place (a half-pixel origin) left it exact, so nothing is left to draw again.
+        _approximate = !Near({left + _phase.X, top + _phase.Y}, origin);
         // Where the kept raster lies now; the renderer clips it to the screen.
         const Ui::Rect kept = KeptPart();
         _deviceBound = {left + kept.X, top + kept.Y, kept.Width, kept.Height};

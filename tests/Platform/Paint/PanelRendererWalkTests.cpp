@@ -106,7 +106,8 @@ TEST(PanelRendererWalkTests, AChangeWalksOnlyThePathToItAndRepaintsWhatItMust)
         {"a pseudo state", [](WalkScene& w) { w.cards[2]->SetPseudoState(Ui::PseudoState::Hover, true); }, 4,
          WalkScene::Shown(kCards)},
         // The last card goes: its row is walked and where it was is repainted; no sibling moves.
-        {"a removal", [](WalkScene& w) { w.cards[3]->RemoveFromHierarchy(); }, 2, WalkScene::Shown(kCards - 1)},
+        {"a removal", [](WalkScene& w) { w.cards[3]->RemoveFromHierarchy(); }, 2,
+         WalkScene::Shown(kCards - 1)},
         // display: none takes the card out of the row: the cards after it move left with theirs.
         {"a hidden card", [](WalkScene& w) { w.cards[1]->AddClass("is-gone"); }, 2 + 2 * 2,
          WalkScene::Shown(kCards - 1)},
@@ -177,6 +178,23 @@ TEST(PanelRendererWalkTests, ARunningTransitionWalksItsOwnSubtreeEachFrameAndNot
     EXPECT_EQ(world.renderer.LastStats().Updated, 0);
     const Surface fresh = world.FullRender();
     EXPECT_EQ(DifferingPixels(world.target, fresh), 0);
+}
+
+TEST(PanelRendererWalkTests, AnElementThatStopsOnAHalfPixelLeavesTheNextFramesIdle)
+{
+    // A half-pixel origin is a quarter step too, so the raster snapped while it moved is exact.
+    Scene scene;
+    PanelRenderer renderer;
+    Surface target(100, 100);
+    Ui::Element& box = AddBox(scene.Root(), {10, 10, 20, 20}, kRed);
+    (void)renderer.Render(scene.Panels(), target, 1);
+    for (const float y : {10.3f, 10.5f}) {
+        box.SetLayout({10, y, 20, 20});
+        (void)renderer.Render(scene.Panels(), target, 1);
+    }
+    // Still now: nothing is drawn again, and nothing is walked.
+    EXPECT_TRUE(renderer.Render(scene.Panels(), target, 1).IsEmpty());
+    EXPECT_EQ(renderer.LastStats().Visited, 0);
 }
 
 } // namespace
