@@ -25,6 +25,8 @@ void InlineStyle::Set(PropertyId id, StyleValue value)
     if (id >= PropertyId::Count) return;
     const auto it =
         std::find_if(_values.begin(), _values.end(), [&](const auto& p) { return p.first == id; });
+    // A value set again as it is (a size refreshed every frame) changes nothing to restyle.
+    if (it != _values.end() && it->second == value) return;
     if (it != _values.end())
         it->second = std::move(value);
     else
@@ -41,6 +43,7 @@ void InlineStyle::SetApplied(PropertyId id, StyleValue value)
     }
     const auto it =
         std::find_if(_values.begin(), _values.end(), [&](const auto& p) { return p.first == id; });
+    if (it != _values.end() && it->second == value) return;
     if (it != _values.end())
         it->second = std::move(value);
     else

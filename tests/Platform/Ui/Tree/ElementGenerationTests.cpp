@@ -32,6 +32,8 @@ struct Branches
     }
 };
 
+constexpr Rect kWider{0, 0, 20, 10};
+
 struct ChangeCase
 {
     const char* name;
@@ -42,7 +44,7 @@ TEST(ElementGenerationTests, EveryChangeARendererReadsMovesTheElementAndItsAnces
 {
     const std::vector<ChangeCase> cases{
         {"a computed style write", [](Branches& b) { b.leaf->MutableComputed().Opacity = 0.5f; }},
-        {"a new layout", [](Branches& b) { b.leaf->SetLayout({0, 0, 20, 10}); }},
+        {"a new layout", [](Branches& b) { b.leaf->SetLayout(kWider); }},
         {"an inline style", [](Branches& b) { b.leaf->Style().SetRotate(90.0f); }},
         {"a repaint request", [](Branches& b) { b.leaf->MarkDirtyRepaint(); }},
         {"a class", [](Branches& b) { b.leaf->AddClass("is-on"); }},
@@ -70,12 +72,21 @@ TEST(ElementGenerationTests, EveryChangeARendererReadsMovesTheElementAndItsAnces
     }
 }
 
-TEST(ElementGenerationTests, ALayoutAsItWasMovesNothingAndARemovedChildMovesItsFormerParent)
+TEST(ElementGenerationTests, WritesOfTheSameValueMoveNothingAndARemovedChildMovesItsFormerParent)
 {
     Branches b;
     const uint64_t leafBefore = b.leaf->ChangeGeneration();
     b.leaf->SetLayout({0, 0, 10, 10}); // as it was
     EXPECT_EQ(b.leaf->ChangeGeneration(), leafBefore);
+    // An inline size set every frame to what it already is (a safe-area spacer) restyles nothing.
+    b.leaf->Style().SetHeight(Length::Px(12));
+    b.panel->Update(0);
+    const uint64_t styled = b.leaf->ChangeGeneration();
+    b.leaf->Style().SetHeight(Length::Px(12));
+    EXPECT_EQ(b.leaf->ChangeGeneration(), styled);
+    EXPECT_FALSE(b.leaf->IsStyleDirty());
+    b.leaf->Style().SetHeight(Length::Px(14));
+    EXPECT_TRUE(b.leaf->IsStyleDirty());
 
     const uint64_t otherBefore = b.other->SubtreeChangeGeneration();
     const uint64_t rootBefore = b.panel->Root().SubtreeChangeGeneration();
