@@ -396,6 +396,28 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
                                   float parentAlpha, float parentGroupAlpha, const ClipState& parentClip,
                                   SubtreeSum& parent)
 {
+    const WalkInputs inputs{
+        parentDevice,   parentAlpha,           parentGroupAlpha,        parentClip.Bound,
+        parentClip.Key, parentClip.GroupBound, parentClip.GroupClipped, parentClip.GroupKey,
+        _group.get()};
+    const uint64_t generation = element.SubtreeChangeGeneration();
+    // Shown under this parent at its last walk; else it is new or comes back (what it drew was
+    // forgotten when it went), and all of it is walked, so all of it is damaged where it lies.
+    const auto continuing = [&](const ComposeRecord& record) {
+        return record.ParentWalk != 0 && record.ParentWalk == parent.LastWalk;
+    };
+    if (element.PaintState && element.PaintState->Cache) {
+        // Checked first, as it is most of a frame's elements: one that changed in nothing is
+        // shown as it was, so the checks below would find what they found then. A group's root
+        // is walked so its frame goes on; a rounded raster is drawn exactly next.
+        auto& kept = static_cast<ElementLayer&>(*element.PaintState->Cache);
+        if (_keepStill && !_returning && continuing(*kept.Record) && !kept.SubtreeHoldsGroup &&
+            !kept.SubtreeApproximate && kept.SeenGeneration == generation && kept.Inputs == inputs) {
+            kept.Record->ParentWalk = parent.Walk;
+            KeepStill(kept, parent);
+            return;
+        }
+    }
     const Ui::ComputedStyle& style = element.Computed();
     if (style.Display == Ui::Display::None || !(style.Opacity > 0) || !IsFinite(element.Layout())) return;
     const Ui::Transform2D device = parentDevice * element.LocalTransform();
@@ -405,22 +427,9 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     if (!data.Cache) data.Cache = std::make_unique<ElementLayer>();
     auto& layer = static_cast<ElementLayer&>(*data.Cache);
     ComposeRecord& record = *layer.Record;
-    const WalkInputs inputs{
-        parentDevice,   parentAlpha,           parentGroupAlpha,        parentClip.Bound,
-        parentClip.Key, parentClip.GroupBound, parentClip.GroupClipped, parentClip.GroupKey,
-        _group.get()};
-    const uint64_t generation = element.SubtreeChangeGeneration();
-    // Shown under this parent at its last walk; else it is new or comes back (what it drew was
-    // forgotten when it went), and all of it is walked, so all of it is damaged where it lies.
-    const bool continuing = record.ParentWalk != 0 && record.ParentWalk == parent.LastWalk;
+    const bool wasShown = continuing(record);
     record.ParentWalk = parent.Walk;
-    // A group's root is walked so its frame goes on; a rounded raster is drawn exactly next.
-    if (continuing && _keepStill && !_returning && !layer.SubtreeHoldsGroup && !layer.SubtreeApproximate &&
-        layer.SeenGeneration == generation && layer.Inputs == inputs) {
-        KeepStill(layer, parent);
-        return;
-    }
-    const bool returning = !continuing && !_returning;
+    const bool returning = !wasShown && !_returning;
     if (returning) _returning = true;
     ++_stats.Visited;
     ++_stats.Updated;
@@ -543,6 +552,7 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     // The key follows every raster composed in the subtree, in compose order, with where, how
     // faded and under which clips it lies: equal keys compose equal pixels.
     SubtreeSum descendants;
+    descendants.Shown.reserve(element.ChildCount());
     descendants.LastWalk = layer.Walk;
     descendants.Walk = layer.Walk = NextWalk();
     if (!drawn.IsEmpty()) {
