@@ -10,6 +10,7 @@ import { after, before, describe, it } from 'node:test';
 import * as andarBahar from '../lib/games/andarbahar.js';
 import * as dragonTiger from '../lib/games/dragontiger.js';
 import * as luckySeven from '../lib/games/luckyseven.js';
+import { REAL_MONEY_REASON } from '../lib/routes/demo.js';
 import { api, connect, connected, login, newPlayer, nextEvent, startServer } from './helpers.js';
 
 const ROUND_ARGS = [
@@ -51,7 +52,9 @@ describe('demo play on the card tables', () => {
     const { body } = await api(server.base, 'GET', '/demo/games');
     const bySlug = new Map(body.games.map((g) => [g.slug, g]));
     for (const slug of ['dragon_tiger', 'lucky_seven', 'andar_bahar']) assert.equal(bySlug.get(slug).demo, true, slug);
-    assert.deepEqual(bySlug.get('crash'), { slug: 'crash', demo: false, reason: 'real_money_only' });
+    assert.deepEqual(bySlug.get('crash'), { slug: 'crash', demo: false, reason: REAL_MONEY_REASON });
+    // A guest reads the reason as it stands: a sentence, never a wire code.
+    for (const g of body.games.filter((each) => !each.demo)) assert.match(g.reason, /^[A-Z].* .*\.$/, g.slug);
     const games = new Map((await api(server.base, 'GET', '/games')).body.games.map((g) => [g.slug, g]));
     assert.equal(games.get('dragon_tiger').demoable, true);
     assert.equal(games.get('crash').demoable, false);

@@ -13,6 +13,9 @@ import { takesDemo } from '../games/rounds.js';
 const DEMO_CREDITS = '1000.0000';
 const DEMO_BETS_MAX = 100;
 const DEMO_BET_PREFIX = 'demo_bet_';
+// What the demo catalogue tells a guest about a game it cannot practise.
+export const REAL_MONEY_REASON = 'This game is played for real money only. Sign in to place a bet.';
+export const DEMO_CLOSED_REASON = 'This game is not open for practice play right now.';
 
 export class DemoSessions {
   constructor(options = {}) {
@@ -161,12 +164,18 @@ export function registerDemo(router, app) {
     return marked(session);
   }));
 
+  // The reason is shown to a guest as it stands (the crash slip's guest line), so it is a
+  // player's sentence, not a code.
   router.get('/demo/games', Auth.None, () => ({
     demo: true,
     realMoney: false,
     games: catalogue.games.map((g) => (playsDemo(g)
       ? { slug: g.slug, demo: true }
-      : { slug: g.slug, demo: false, reason: g.kind === 'instant' || takesDemo(g.slug) ? 'game_unavailable' : 'real_money_only' })),
+      : {
+        slug: g.slug,
+        demo: false,
+        reason: g.kind === 'instant' || takesDemo(g.slug) ? DEMO_CLOSED_REASON : REAL_MONEY_REASON,
+      })),
   }));
 
   router.post('/demo/games/:slug/bet', Auth.Optional, marking(({ params, headers, body }) => {
