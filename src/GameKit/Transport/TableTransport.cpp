@@ -22,9 +22,9 @@ std::optional<std::string> TableTransport::MessageOf(const std::exception_ptr& f
     return Live::LiveTransport::MessageOf(failure);
 }
 
-int64_t TableTransport::LocalUnixMs()
+int64_t TableTransport::LocalUnixMs(const Platform::Clock& clock)
 {
-    return Platform::Clock::Current().UtcNow().ToUnixMilliseconds();
+    return clock.UtcNow().ToUnixMilliseconds();
 }
 
 std::string TableTransport::Wire(const Platform::Decimal& amount)

@@ -15,6 +15,10 @@ namespace Casino::Net {
 class JsonValue;
 }
 
+namespace Platform {
+class Clock;
+}
+
 namespace Casino::Games::Table {
 
 // What the table-clock games' clients share: cards read as short codes, amounts in wire form and
@@ -36,8 +40,8 @@ public:
     {
         return ::Casino::Games::Table::CardCodes::ReadAll(cards);
     }
-    // The device's UTC time now (the platform clock) in Unix milliseconds.
-    [[nodiscard]] static int64_t LocalUnixMs();
+    // The device's UTC time now on the given clock (a screen's, not the platform's) in Unix ms.
+    [[nodiscard]] static int64_t LocalUnixMs(const Platform::Clock& clock);
     // "0.0000" in the invariant culture: 12.5 -> "12.5000", 1.23456 -> "1.2346".
     [[nodiscard]] static std::string Wire(const Platform::Decimal& amount);
 };

@@ -5,6 +5,7 @@
 #include "Json/JsonValue.h"
 #include "Models/Deadline.h"
 #include "Net/Realtime/SocketClient.h"
+#include "Platform/Async/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST(ServerClock, AnchorsOnCountdownsAndTimestamps)
         {"an end exactly at receipt", 0, 0, 0},
     };
     for (const AnchorRow& row : rows) {
-        ServerClock clock;
+        ServerClock clock(loop.Clock());
         const DateTime end =
             row.EndFromNowMs ? now + TimeSpan::FromMilliseconds(*row.EndFromNowMs) : DateTime();
         clock.Anchor(Models::Deadline(row.RemainingMs, end, 0));
@@ -74,7 +75,7 @@ TEST(ServerClock, AnchorsOnCountdownsAndTimestamps)
         EXPECT_EQ(clock.NowUnixMs(), now.ToUnixMilliseconds() + row.Offset) << row.Why;
     }
 
-    ServerClock clock;
+    ServerClock clock(loop.Clock());
     clock.Anchor(now + TimeSpan::FromMilliseconds(250));
     EXPECT_EQ(clock.OffsetMs(), 250);
     clock.Anchor(DateTime());
@@ -85,6 +86,29 @@ TEST(ServerClock, AnchorsOnCountdownsAndTimestamps)
     EXPECT_EQ(clock.OffsetMs(), -100) << "each anchor replaces the last";
     EXPECT_EQ(ServerClock::ToUnixMs(DateTime()), 0);
     EXPECT_EQ(ServerClock::ToUnixMs(DateTime::UnixEpoch + TimeSpan::FromMilliseconds(42)), 42);
+}
+
+// A clock of its own, a day ahead of the platform's and moved without it: the device time, the
+// anchors and the estimate follow that clock alone.
+TEST(ServerClock, RunsOnTheClockItIsHandedNotThePlatformOne)
+{
+    Platform::Testing::TestLoop loop;
+    Platform::ManualClock handed(loop.Clock().UtcNow() + TimeSpan::FromHours(24));
+    const auto handedNowMs = [&handed] { return handed.UtcNow().ToUnixMilliseconds(); };
+    EXPECT_EQ(TableTransport::LocalUnixMs(handed), handedNowMs());
+    EXPECT_EQ(TableTransport::LocalUnixMs(loop.Clock()), loop.Clock().UtcNow().ToUnixMilliseconds());
+
+    ServerClock clock(handed);
+    EXPECT_EQ(clock.NowUnixMs(), handedNowMs()) << "unanchored, the estimate is the handed clock";
+    clock.Anchor(Models::Deadline(2000, handed.UtcNow() + TimeSpan::FromMilliseconds(2500), 0));
+    EXPECT_EQ(clock.OffsetMs(), 500) << "a countdown is measured against the handed clock";
+    clock.Anchor(handed.UtcNow() - TimeSpan::FromMilliseconds(300));
+    EXPECT_EQ(clock.OffsetMs(), -300) << "a timestamp is measured against the handed clock";
+
+    loop.Clock().Advance(60'000);
+    EXPECT_EQ(clock.NowUnixMs(), handedNowMs() - 300) << "the platform clock moving changes nothing";
+    handed.Advance(1234);
+    EXPECT_EQ(clock.NowUnixMs(), handedNowMs() - 300) << "the handed clock moving carries it";
 }
 
 } // namespace
