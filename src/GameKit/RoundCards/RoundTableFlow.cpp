@@ -203,7 +203,9 @@ void RoundTableFlow::FetchDemoSettlement(ICardRoundFeed* feed, Client::Framework
 
 void RoundTableFlow::SetDeadline(const Models::Deadline& deadline)
 {
-    _deadline = deadline;
+    // The channel stamps receipt on the platform's clock; a table on a clock of its own would
+    // count that gap as time gone, so the countdown is restamped on the table's clock.
+    _deadline = Models::Deadline(deadline.RemainingAtReceiptMs(), deadline.ServerTime(), Now());
     _deadlineSpanMs = deadline.IsSet() ? deadline.RemainingAtReceiptMs() : 0;
 }
 

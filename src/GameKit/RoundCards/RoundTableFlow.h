@@ -167,6 +167,8 @@ public:
 
     // --- the countdown of the phase's deadline: the bar's width is the share left of the time the
     // deadline had when it arrived, the clock the whole seconds left rounded up (empty under 1 ms).
+    // A deadline is handed over as it arrives: it counts down from then on the table's clock,
+    // whichever clock stamped it.
     void SetDeadline(const Models::Deadline& deadline);
     [[nodiscard]] const Models::Deadline& Deadline() const { return _deadline; }
     // The ms left, never below 0 (0 with no deadline).

@@ -9,6 +9,7 @@
 #include "Models/BetRequests.h"
 #include "Models/BetResponse.h"
 #include "Models/Currencies.h"
+#include "Models/Deadline.h"
 #include "Models/InstantStatus.h"
 #include "Models/Money.h"
 #include "Models/RoundActionResult.h"
@@ -88,6 +89,13 @@ CashOutAck Refused(std::string betText, const std::exception_ptr& failure)
     ack.Error = code;
     ack.Message = Live::LiveTransport::MessageOf(failure);
     return ack;
+}
+
+// The ms a countdown has left as it is heard. The channel stamps receipt on the platform's clock,
+// not this feed's: read at once, it has lost no time on this feed's clock whatever that one reads.
+int64_t LeftAtReceipt(const Models::Deadline& countdown)
+{
+    return countdown.RemainingMs(countdown.ReceivedAtRealtime());
 }
 
 } // namespace
@@ -363,7 +371,6 @@ void CrashFeed::OnSubscribed(const Models::SubscribeAck& ack)
 {
     if (!_running || !ack.Ok || ack.GameSlug != kSlug || !ack.Round) return;
     const Models::RoundView& view = *ack.Round;
-    const double now = Realtime();
     const bool open = view.Phase == Models::RoundPhase::Open;
     const Models::Deadline& countdown = open ? view.LocksIn : view.DrawsIn;
     if (!countdown.ServerTime().IsZero())
@@ -378,7 +385,7 @@ void CrashFeed::OnSubscribed(const Models::SubscribeAck& ack)
     if (open) {
         Follow(view.RoundId, true);
         (void)_ledger.FirstPhase(view.RoundId, Models::RoundPhase::Open);
-        RaiseOpen(view.RoundId, view.LocksIn.RemainingMs(now), UnixMsOf(view.LocksIn.ServerTime()),
+        RaiseOpen(view.RoundId, LeftAtReceipt(view.LocksIn), UnixMsOf(view.LocksIn.ServerTime()),
                   ack.MinStake ? std::optional(ack.MinStake->ToWire()) : std::nullopt,
                   ack.MaxStake ? std::optional(ack.MaxStake->ToWire()) : std::nullopt, Net::JsonValue());
     } else if (drawn) {
@@ -397,7 +404,7 @@ void CrashFeed::OnSubscribed(const Models::SubscribeAck& ack)
         _locksAtRoundId = lockAt > 0 ? view.RoundId : -1;
         // A lock shown again re-anchors the flight after a reconnect, so it is not held back.
         (void)_ledger.FirstPhase(view.RoundId, Models::RoundPhase::Locked);
-        RaiseLocked(view.RoundId, view.DrawsIn.RemainingMs(now), UnixMsOf(view.DrawsIn.ServerTime()));
+        RaiseLocked(view.RoundId, LeftAtReceipt(view.DrawsIn), UnixMsOf(view.DrawsIn.ServerTime()));
     } else {
         return;
     }
@@ -421,7 +428,7 @@ void CrashFeed::OnOpen(const Models::RoundOpenEvent& event)
     AnchorUnixMs(UnixMsOf(event.At));
     Follow(event.RoundId, false);
     if (!_ledger.FirstPhase(event.RoundId, Models::RoundPhase::Open)) return;
-    RaiseOpen(event.RoundId, event.LocksIn.RemainingMs(Realtime()), UnixMsOf(event.LocksIn.ServerTime()),
+    RaiseOpen(event.RoundId, LeftAtReceipt(event.LocksIn), UnixMsOf(event.LocksIn.ServerTime()),
               event.MinStake.ToWire(), event.MaxStake.ToWire(), event.Raw);
 }
 
@@ -431,7 +438,7 @@ void CrashFeed::OnLocked(const Models::RoundLockedEvent& event)
     AnchorUnixMs(UnixMsOf(event.At));
     Follow(event.RoundId, false);
     if (!_ledger.FirstPhase(event.RoundId, Models::RoundPhase::Locked)) return;
-    RaiseLocked(event.RoundId, event.DrawsIn.RemainingMs(Realtime()), UnixMsOf(event.DrawsIn.ServerTime()));
+    RaiseLocked(event.RoundId, LeftAtReceipt(event.DrawsIn), UnixMsOf(event.DrawsIn.ServerTime()));
 }
 
 void CrashFeed::OnDrawn(const Models::RoundDrawnEvent& event)

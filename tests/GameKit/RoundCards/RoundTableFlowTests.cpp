@@ -6,6 +6,7 @@
 #include "GameKit/RoundCards/HandCardFeed.h"
 #include "GameKit/RoundCards/RoundTableWorld.h"
 #include "Platform/Async/AsyncTestSupport.h"
+#include "Platform/Async/ManualClock.h"
 #include "Platform/Core/DateTime.h"
 #include "Platform/Ui/Controls/Label.h"
 
@@ -212,6 +213,23 @@ TEST(RoundTableFlowCountdown, ShowsWholeSecondsRoundedUpAndEmptiesAtTheEnd)
     world.Flow.Tick();
     EXPECT_EQ(world.Clock->Text(), "");
     EXPECT_EQ(world.Flow.RemainingMs(), 0);
+}
+
+// A deadline stamped on the platform's clock reaches a table on a clock of its own that has run a
+// minute and a half further: the table counts it whole from receipt, on its own clock alone.
+TEST(RoundTableFlowCountdown, CountsFromReceiptOnTheTablesOwnClock)
+{
+    Platform::Testing::TestLoop loop;
+    Platform::ManualClock tableClock;
+    tableClock.Advance(90'000);
+    RoundTableFlow flow;
+    flow.Attach(nullptr, &tableClock);
+    flow.SetDeadline(Models::Deadline(2500, {}, loop.Clock().RealtimeSeconds()));
+    EXPECT_EQ(flow.RemainingMs(), 2500) << "no time is lost between the two clocks";
+    loop.Clock().Advance(1000);
+    EXPECT_EQ(flow.RemainingMs(), 2500) << "the platform's clock moving changes nothing";
+    tableClock.Advance(1000);
+    EXPECT_EQ(flow.RemainingMs(), 1500) << "the table's clock moving counts down";
 }
 
 TEST(RoundTableFlowFeed, HooksEveryEventUntilUnhooked)

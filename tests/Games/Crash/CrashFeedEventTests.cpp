@@ -2,6 +2,7 @@
 
 #include "CrashFeedTestKit.h"
 #include "Net/ApiException.h"
+#include "Platform/Async/ManualClock.h"
 #include "Platform/Core/ArgumentException.h"
 #include "TestNames.h"
 
@@ -222,6 +223,28 @@ TEST(CrashFeedClock, RunsOnTheClockItIsHandedNotThePlatformOne)
     world.Push("round.open", Open(3, R"(,"at":")" + serverAt(300) + "\""));
     EXPECT_EQ(feed.ServerNowUnixMs() - handedNowMs(), 300)
         << "renewed once the handed clock passed the minute";
+}
+
+// The channel stamps a countdown's receipt on the platform's clock; a feed whose clock has run a
+// minute and a half further counts the countdown whole from when it hears it.
+TEST(CrashFeedClock, CountsACountdownFromReceiptOnItsOwnClock)
+{
+    FeedWorld world;
+    Platform::ManualClock handed;
+    handed.Advance(90'000);
+    CrashFeed feed(world.Api, world.Socket, &handed);
+    Journal journal;
+    journal.Attach(feed);
+    feed.Subscribe();
+
+    world.Push("round.open", Open(1));
+    ASSERT_EQ(journal.Opens.size(), 1U);
+    EXPECT_EQ(journal.Opens[0].LockAtUnixMs - journal.Opens[0].ServerNowUnixMs, 5000)
+        << "the lock countdown has all its time";
+    world.Push("round.locked", R"({"roundId":1,"gameSlug":"crash","drawsInMs":800})");
+    ASSERT_EQ(journal.Locks.size(), 1U);
+    EXPECT_EQ(journal.Locks[0].DrawsAtUnixMs - journal.Locks[0].ServerNowUnixMs, 800)
+        << "the draw countdown has all its time";
 }
 
 // Where the curve starts after a lock, as an offset from the lock time (or from the moment the
