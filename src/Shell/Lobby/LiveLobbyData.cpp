@@ -77,6 +77,8 @@ LiveLobbyData::LiveLobbyData(std::shared_ptr<Net::ApiClient> api, std::shared_pt
       _crash(
           newCrashFeed ? std::move(newCrashFeed)
                        : LobbyCrashCard::FeedFactory([api = _api, socket = _socket] {
+                             // No clock: the shell hands the lobby no context, and the card
+                             // reads the platform's clock, which its feed must share.
                              return std::make_unique<Games::Crash::CrashFeed>(api, socket);
                          }),
           [this] { return SignedIn(); }, [this](const std::string& balance) { OnBalancePushed(balance); })
