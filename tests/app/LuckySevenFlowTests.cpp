@@ -2,9 +2,10 @@
 // table, stakes on an open round, watches the light walk the rank track and the card land, and
 // reads the settlement the server made (a win or a loss, never a refund: this table has none);
 // the card opens the round's fairness sheet. A link dropped mid-round comes back into the same
-// round with the bet still on the board and its settlement still arriving. The fairness sheet of a
-// round the server pins (its seed chain, id and a hold once it settles) is compared with committed
-// references at the window's size and at 720x1280.
+// round with the bet still on the board and its settlement still arriving; a later app in the same
+// process takes a bet as the first does. The fairness sheet of a round the server pins (its seed
+// chain, id and a hold once it settles) is compared with committed references at the window's size
+// and at 720x1280.
 #include "App/GameScreenRegistry.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
 #include "Json/JsonValue.h"
@@ -30,6 +31,8 @@ using App::GameScreenRegistry;
 using Games::LuckySeven::LuckySevenScreen;
 
 constexpr std::chrono::milliseconds kRoundBound{15000};
+// Longer than the open phase of TableOptions (2500 ms), in real time.
+constexpr std::chrono::milliseconds kPastAnOpenWindow{3500};
 
 // The app's frames keep their own clock: on a loaded machine they fall behind the server's, so the
 // drawn and settled phases leave the table time to land the card and show the settlement before
@@ -42,23 +45,33 @@ AppFixtureOptions TableOptions()
     return options;
 }
 
+bool WaitForPhase(AppFixture& app, const char* label)
+{
+    return app.WaitFor([&] { return app.TextOf("phase-label") == label; }, kRoundBound);
+}
+
+// Boots, signs in and opens the table at the start of a fresh open round, so a bet has the whole
+// open phase.
+void OpenTableOnAFreshRound(AppFixture& app)
+{
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+    app.SignInDirectly();
+    GameScreenRegistry::Open("lucky_seven");
+    app.Frames(3);
+    ASSERT_NE(app.Find("ls-root"), nullptr) << "the table's layout is on the layer";
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; })) << "the first balance";
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") != "BETS OPEN"; }, kRoundBound));
+    ASSERT_TRUE(WaitForPhase(app, "BETS OPEN"));
+}
+
 class LuckySevenFlow : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
-        app.Boot();
-        ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
-        app.SignInDirectly();
-        GameScreenRegistry::Open("lucky_seven");
-        app.Frames(3);
-        ASSERT_NE(app.Find("ls-root"), nullptr) << "the table's layout is on the layer";
-        ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }))
-            << "the first balance";
-        // A fresh open round, so the bet has the whole open phase.
-        ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") != "BETS OPEN"; }, kRoundBound));
-        ASSERT_TRUE(WaitForPhase("BETS OPEN"));
+        OpenTableOnAFreshRound(app);
     }
     void TearDown() override { GameScreenRegistry::Close(); }
 
@@ -69,10 +82,7 @@ protected:
             if (component->Screen() != nullptr) return component->Screen();
         return nullptr;
     }
-    bool WaitForPhase(const char* label)
-    {
-        return app.WaitFor([&] { return app.TextOf("phase-label") == label; }, kRoundBound);
-    }
+    bool WaitForPhase(const char* label) { return AppLevel::WaitForPhase(app, label); }
     // The round now open draws this card.
     void PinCard(int rank, const char* suit)
     {
@@ -168,6 +178,32 @@ TEST_F(LuckySevenFlow, ALinkDroppedMidRoundComesBackToTheSameRoundAndItsSettleme
     EXPECT_EQ(app.TextOf("zone-word"), "ABOVE 7");
     EXPECT_EQ(app.TextOf("result-label"), "WON");
     EXPECT_TRUE(app.Find("bet-above")->HasClass("is-won"));
+}
+
+// The process's real clock keeps counting across apps while each app's manual clock starts again
+// at zero: a table that mixed the two closed its board at once in any app but the process's
+// first, so bets refused to go on after an earlier flow had run longer than an open window.
+TEST(LuckySevenLaterApp, TakesABetAfterAnEarlierAppRanPastAnOpenWindow)
+{
+    {
+        AppFixture earlier{TableOptions()};
+        if (earlier.Unavailable()) GTEST_SKIP() << *earlier.Unavailable();
+        earlier.Boot();
+        ASSERT_TRUE(earlier.WaitFor([&] { return earlier.Screen() == App::AppScreen::Shell; }));
+        (void)earlier.WaitFor([] { return false; }, kPastAnOpenWindow);
+    }
+    AppFixture app{TableOptions()};
+    // The layer goes before the app that drew it, as the other flows' TearDown closes it.
+    struct CloseLayer
+    {
+        ~CloseLayer() { GameScreenRegistry::Close(); }
+    } closeLayer;
+    OpenTableOnAFreshRound(app);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(app.Click("bet-below"));
+    EXPECT_TRUE(app.WaitFor([&] { return app.Find("bet-below")->HasClass("is-staked"); }))
+        << app.TextOf("betline-error");
+    EXPECT_EQ(app.TextOf("stakeon-below"), "\u20b9100.00");
 }
 
 // ---- the fairness sheet, the same every run
