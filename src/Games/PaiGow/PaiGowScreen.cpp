@@ -227,15 +227,14 @@ void PaiGowScreen::StartTable()
     _flow = std::make_unique<PaiGowHandFlow>(_client, RevealMs());
     // Practice credits when demo play is on; otherwise the wallet, asked again while unknown.
     _wallet = std::make_unique<Client::Framework::BalanceWatch>(
-        _root.get(),
+        _context, _life, _root.get(),
         [this](std::function<void(const std::string&)> done) {
             if (_client) _client->Balance(std::move(done));
         },
         [this](const std::optional<Decimal>& balance) {
             SetBalance(balance);
             Render();
-        },
-        _context.Demo);
+        });
     BuildDealer();
     BuildPlayer();
     PaintIdleTable();

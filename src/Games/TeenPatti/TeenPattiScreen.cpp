@@ -250,11 +250,11 @@ void TeenPattiScreen::StartTable()
     (void)Render(false);
     RenderOutcome();
     _wallet = std::make_unique<Client::Framework::BalanceWatch>(
-        _root.get(),
+        _context, _life, _root.get(),
         [this](std::function<void(const std::string&)> done) {
             if (_client) _client->Balance(std::move(done));
         },
-        [this](const std::optional<Decimal>& balance) { ApplyBalance(balance); }, _context.Demo);
+        [this](const std::optional<Decimal>& balance) { ApplyBalance(balance); });
     _wallet->Start();
     LoadTrends();
     LoadSocialProof();
