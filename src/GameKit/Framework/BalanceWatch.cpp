@@ -18,12 +18,12 @@ struct BalanceWatch::State
     std::optional<Decimal> Balance;
     std::optional<Platform::Ui::ScheduledItem> Retry;
     std::shared_ptr<IDemoView> DemoView;
-    // A screen's lifetime, when the watch was built for one: its end silences every answer.
-    std::optional<Platform::LifetimeWatch> Life;
+    // The screen's lifetime: its end silences every answer.
+    Platform::LifetimeWatch Life;
     bool Demo = false;
     bool Started = false;
 
-    [[nodiscard]] bool Gone() const { return !OnChange || (Life && Life->Ended()); }
+    [[nodiscard]] bool Gone() const { return !OnChange || Life.Ended(); }
 
     void Set(std::optional<Decimal> value)
     {
@@ -36,25 +36,14 @@ struct BalanceWatch::State
     }
 };
 
-BalanceWatch::BalanceWatch(Platform::Ui::Element* host, Read read, Changed onChange,
-                           std::shared_ptr<IDemoView> demo)
+BalanceWatch::BalanceWatch(const GameContext& context, const Platform::Lifetime& life,
+                           Platform::Ui::Element* host, Read read, Changed onChange)
     : _state(std::make_shared<State>())
 {
     if (host != nullptr) _state->Host = host->weak_from_this();
     _state->ReadWallet = std::move(read);
     _state->OnChange = std::move(onChange);
-    _state->DemoView = demo ? std::move(demo) : GameContext::AppDemo();
-}
-
-BalanceWatch::BalanceWatch(Platform::Ui::Element* host, Read read, Changed onChange)
-    : BalanceWatch(host, std::move(read), std::move(onChange), nullptr)
-{
-}
-
-BalanceWatch::BalanceWatch(const GameContext& context, const Platform::Lifetime& life,
-                           Platform::Ui::Element* host, Read read, Changed onChange)
-    : BalanceWatch(host, std::move(read), std::move(onChange), context.Demo)
-{
+    _state->DemoView = context.Demo;
     _state->Life = life.Watch();
 }
 
@@ -73,14 +62,15 @@ void BalanceWatch::Start()
     std::weak_ptr<State> weak = _state;
     auto host = _state->Host.lock();
     // Practice credits read zero until the demo session has opened: unknown, not empty.
-    _state->Demo = _state->DemoView->BindCredits(host.get(), [weak](const Decimal& credits) {
-        const auto state = weak.lock();
-        if (!state || state->Gone()) return;
-        if (state->DemoView->SessionOpen())
-            state->Set(credits);
-        else
-            state->Set(std::nullopt);
-    });
+    _state->Demo =
+        _state->DemoView && _state->DemoView->BindCredits(host.get(), [weak](const Decimal& credits) {
+            const auto state = weak.lock();
+            if (!state || state->Gone()) return;
+            if (state->DemoView->SessionOpen())
+                state->Set(credits);
+            else
+                state->Set(std::nullopt);
+        });
     if (_state->Demo) return;
     _state->Set(std::nullopt);
     Ask();

@@ -15,7 +15,6 @@ class Element;
 
 namespace Casino::Client::Framework {
 
-class IDemoView;
 struct GameContext;
 
 // An instant card screen's balance, which may be unknown but is never taken for zero. In demo
@@ -32,10 +31,8 @@ public:
     using Read = std::function<void(std::function<void(const std::string&)>)>;
     using Changed = std::function<void(const std::optional<Platform::Decimal>&)>;
 
-    // Demo play is the one the screen's context shows; without one, the process's.
-    BalanceWatch(Platform::Ui::Element* host, Read read, Changed onChange, std::shared_ptr<IDemoView> demo);
-    BalanceWatch(Platform::Ui::Element* host, Read read, Changed onChange);
-    // A screen's watch: demo play is its context's, and nothing answers once life has ended.
+    // A screen's watch: demo play is its context's (none is demo play off), and nothing answers
+    // once life has ended.
     BalanceWatch(const GameContext& context, const Platform::Lifetime& life, Platform::Ui::Element* host,
                  Read read, Changed onChange);
     ~BalanceWatch();

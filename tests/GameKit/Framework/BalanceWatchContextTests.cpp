@@ -253,5 +253,28 @@ TEST(BalanceWatchContextAsk, AskingAgainReadsTheWalletOnceAndNeverInDemoPlay)
     }
 }
 
+TEST(BalanceWatchContextNoDemo, AContextWithoutADemoViewReadsTheWallet)
+{
+    Testing::PanelWorld world;
+    auto host = std::make_shared<Platform::Ui::Element>();
+    world.Root().Add(host);
+    world.At(0);
+    GameContext context = GameContext::Offline();
+    context.Demo = nullptr;
+    Platform::Lifetime life;
+    int reads = 0;
+    BalanceWatch watch(
+        context, life, host.get(),
+        [&reads](std::function<void(const std::string&)> done) {
+            ++reads;
+            done("20.0000");
+        },
+        [](const std::optional<Decimal>&) {});
+    watch.Start();
+    EXPECT_FALSE(watch.Demo());
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(watch.Balance(), std::optional<Decimal>(Decimal(20)));
+}
+
 } // namespace
 } // namespace Casino::Client::Framework

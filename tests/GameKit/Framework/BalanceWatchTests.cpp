@@ -7,7 +7,9 @@
 #include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Demo/DemoSession.h"
 #include "GameKit/Demo/DemoWorld.h"
+#include "GameKit/Framework/GameContext.h"
 #include "Json/JsonValue.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Ui/Tree/Element.h"
 
 #include <gtest/gtest.h>
@@ -58,12 +60,15 @@ protected:
     }
     std::unique_ptr<BalanceWatch> Started()
     {
-        auto watch = std::make_unique<BalanceWatch>(host.get(), record.Reader(), record.Listener());
+        auto watch =
+            std::make_unique<BalanceWatch>(context, life, host.get(), record.Reader(), record.Listener());
         watch->Start();
         return watch;
     }
     Testing::PanelWorld world;
     std::shared_ptr<Platform::Ui::Element> host;
+    GameContext context = GameContext::Offline();
+    Platform::Lifetime life;
     Recorder record;
 };
 
@@ -125,7 +130,8 @@ TEST_F(BalanceWatchTest, TheRetriesEndWithTheHostsPanel)
     EXPECT_TRUE(record.pending.empty());
 }
 
-// In demo play the watch follows the practice credits and never reads the wallet.
+// In demo play the watch follows the practice credits and never reads the wallet: the app's demo
+// view over the process's demo session, as a screen opened in the app is handed it.
 class BalanceWatchDemo : public Demo::Testing::DemoWorld
 {
 };
@@ -141,7 +147,10 @@ TEST_F(BalanceWatchDemo, PracticeCreditsAreTheBalanceAndADroppedSessionMakesItUn
     auto host = std::make_shared<Platform::Ui::Element>();
     layer->Add(host);
     Recorder record;
-    BalanceWatch watch(host.get(), record.Reader(), record.Listener());
+    GameContext context = GameContext::Offline();
+    context.Demo = GameContext::AppDemo();
+    Platform::Lifetime life;
+    BalanceWatch watch(context, life, host.get(), record.Reader(), record.Listener());
     watch.Start();
     EXPECT_TRUE(watch.Demo());
     EXPECT_TRUE(record.pending.empty()) << "the wallet is not read in demo play";
