@@ -48,8 +48,7 @@ std::optional<std::string> TextOf(const JsonValue& value)
 
 HiloLiveClient::HiloLiveClient(std::shared_ptr<Net::ApiClient> api,
                                std::shared_ptr<Client::Framework::IDemoView> demo)
-    : LiveGameClient(std::string(kSlug), std::move(api)),
-      _demo(demo ? std::move(demo) : Client::Framework::GameContext::AppDemo())
+    : LiveGameClient(std::string(kSlug), std::move(api)), _demo(std::move(demo))
 {
 }
 
@@ -215,7 +214,7 @@ void HiloLiveClient::PlaceBet(const std::string& stake, std::function<void(HiloB
             // A refusal that names a bet (a chain already open) resumes that bet when it still is.
             const JsonValue named = details["betId"];
             const int64_t id = named.AsLong(0);
-            const int64_t handle = id > 0 ? id : _demo->HandleForRefusal(named.AsString(""));
+            const int64_t handle = id > 0 ? id : (_demo ? _demo->HandleForRefusal(named.AsString("")) : 0);
             if (handle >= 1) {
                 co_await ResumeOpen(handle, onResult, code, message, token);
                 co_return;

@@ -19,10 +19,8 @@ class HiloLiveClient final : public Live::LiveGameClient, public IHiloClient
 public:
     static constexpr std::string_view kSlug = "hilo";
 
-    // Requests go through api when given, else LiveTransport's client; a refusal's demo bet is
-    // named by the screen's demo view when given, else by the process's.
-    explicit HiloLiveClient(std::shared_ptr<Net::ApiClient> api = nullptr,
-                            std::shared_ptr<Client::Framework::IDemoView> demo = nullptr);
+    // Requests go through api; a refusal's demo bet is named by the screen's demo view.
+    HiloLiveClient(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Client::Framework::IDemoView> demo);
 
     void PlaceBet(const std::string& stake, std::function<void(HiloBetPlaced)> onResult) override;
     void Call(const std::string& betId, HiloCall call, std::function<void(HiloStep)> onResult) override;
@@ -58,6 +56,7 @@ private:
                                               std::string code, std::optional<std::string> message,
                                               Platform::CancellationToken token);
 
+    // None names no demo bet.
     std::shared_ptr<Client::Framework::IDemoView> _demo;
 };
 

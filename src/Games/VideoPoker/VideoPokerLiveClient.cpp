@@ -37,8 +37,7 @@ bool IsCancelled(const Net::ApiException& error)
 
 VideoPokerLiveClient::VideoPokerLiveClient(std::shared_ptr<Net::ApiClient> api,
                                            std::shared_ptr<Client::Framework::IDemoView> demo)
-    : LiveGameClient(std::string(kSlug), std::move(api)),
-      _demo(demo ? std::move(demo) : Client::Framework::GameContext::AppDemo())
+    : LiveGameClient(std::string(kSlug), std::move(api)), _demo(std::move(demo))
 {
 }
 
@@ -146,7 +145,7 @@ void VideoPokerLiveClient::Deal(const std::string& stake, std::function<void(VpV
             const JsonValue named = details["betId"];
             int64_t openId = named.AsLong(0);
             if (openId <= 0) {
-                const int64_t handle = _demo->HandleForRefusal(named.AsString(""));
+                const int64_t handle = _demo ? _demo->HandleForRefusal(named.AsString("")) : 0;
                 if (handle > 0) openId = handle;
             }
             if (openId > 0 || IsOpenBetRefusal(code)) {

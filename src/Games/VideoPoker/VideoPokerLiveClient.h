@@ -27,10 +27,9 @@ public:
     static constexpr std::string_view kSlug = "video_poker_jb";
     static constexpr int32_t kResumeHistoryLimit = 20;
 
-    // Requests go through api when given, else LiveTransport's client; a refusal's demo bet is
-    // named by the screen's demo view when given, else by the process's.
-    explicit VideoPokerLiveClient(std::shared_ptr<Net::ApiClient> api = nullptr,
-                                  std::shared_ptr<Client::Framework::IDemoView> demo = nullptr);
+    // Requests go through api; a refusal's demo bet is named by the screen's demo view.
+    VideoPokerLiveClient(std::shared_ptr<Net::ApiClient> api,
+                         std::shared_ptr<Client::Framework::IDemoView> demo);
 
     void Deal(const std::string& stake, std::function<void(VpView)> onResult) override;
     void Draw(const std::string& betId, const std::vector<bool>& holds,
@@ -59,6 +58,7 @@ private:
                                               std::string code, std::optional<std::string> message,
                                               std::function<void(VpView)> onResult);
 
+    // None names no demo bet.
     std::shared_ptr<Client::Framework::IDemoView> _demo;
 };
 

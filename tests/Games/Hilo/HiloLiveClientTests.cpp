@@ -5,6 +5,7 @@
 #include "Games/Hilo/HiloLiveClient.h"
 
 #include "GameKit/Framework/FakeDemoView.h"
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Live/LiveTestSupport.h"
 #include "Json/JsonValue.h"
 #include "TestNames.h"
@@ -40,7 +41,8 @@ protected:
     }
 
     Live::Testing::KitWorld world;
-    std::shared_ptr<HiloLiveClient> client = std::make_shared<HiloLiveClient>(world.Api);
+    std::shared_ptr<HiloLiveClient> client =
+        std::make_shared<HiloLiveClient>(world.Api, Client::Framework::GameContext::Offline().Demo);
     std::vector<HiloBetPlaced> placed;
     std::vector<HiloStep> steps;
     std::function<void(HiloBetPlaced)> OnPlaced()
@@ -147,7 +149,7 @@ TEST_P(HiloRefusal, ResumesOnlyAChainThatIsStillOpen)
     const RefusalRow& row = GetParam();
     Live::Testing::KitWorld world;
     world.SignIn();
-    auto client = std::make_shared<HiloLiveClient>(world.Api);
+    auto client = std::make_shared<HiloLiveClient>(world.Api, Client::Framework::GameContext::Offline().Demo);
     world.Transport->ReplyJson(409, row.Refusal);
     if (row.Read) world.Transport->ReplyJson(row.Read->first, row.Read->second);
     std::vector<HiloBetPlaced> placed;
@@ -333,7 +335,7 @@ TEST_P(HiloStepRead, FromTheReply)
     const StepRow& row = GetParam();
     Live::Testing::KitWorld world;
     world.SignIn();
-    auto client = std::make_shared<HiloLiveClient>(world.Api);
+    auto client = std::make_shared<HiloLiveClient>(world.Api, Client::Framework::GameContext::Offline().Demo);
     world.Transport->ReplyJson(200, row.Reply);
     std::vector<HiloStep> steps;
     auto collect = [&](HiloStep s) { steps.push_back(std::move(s)); };

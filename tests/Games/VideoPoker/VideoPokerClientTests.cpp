@@ -4,6 +4,7 @@
 #include "Games/VideoPoker/VideoPokerLiveClient.h"
 
 #include "GameKit/Framework/FakeDemoView.h"
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Live/LiveTestSupport.h"
 #include "Json/JsonValue.h"
 #include "Models/BetResponse.h"
@@ -158,7 +159,8 @@ protected:
     }
 
     Live::Testing::KitWorld world;
-    std::shared_ptr<VideoPokerLiveClient> client = std::make_shared<VideoPokerLiveClient>(world.Api);
+    std::shared_ptr<VideoPokerLiveClient> client =
+        std::make_shared<VideoPokerLiveClient>(world.Api, Client::Framework::GameContext::Offline().Demo);
     std::vector<VpView> views;
 };
 
@@ -219,7 +221,8 @@ TEST_P(VpDealRefused, ResumesTheOpenHandOrAnswersWithTheRefusal)
     const RefusalRow& row = GetParam();
     Live::Testing::KitWorld world;
     world.SignIn();
-    auto client = std::make_shared<VideoPokerLiveClient>(world.Api);
+    auto client =
+        std::make_shared<VideoPokerLiveClient>(world.Api, Client::Framework::GameContext::Offline().Demo);
     world.Transport->Reply(row.Refusal);
     for (const HttpResult& read : row.Reads)
         world.Transport->Reply(read);
