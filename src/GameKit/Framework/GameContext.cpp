@@ -31,6 +31,10 @@ public:
         Demo::DemoPlay::NoteWin(multiplier, payout);
     }
     void NoteOutOfCredits() override { Demo::DemoPlay::NoteOutOfCredits(); }
+    [[nodiscard]] bool MeansOutOfCredits(std::string_view code) const override
+    {
+        return code == Demo::DemoPlay::kCreditsExhaustedCode;
+    }
     [[nodiscard]] std::string ActionLabel(std::string_view realMoneyLabel) const override
     {
         return Demo::DemoPlay::ActionLabel(realMoneyLabel);

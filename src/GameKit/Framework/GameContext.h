@@ -43,6 +43,13 @@ public:
     [[nodiscard]] virtual bool SessionOpen() const { return true; }
     virtual void NoteWin(const Platform::Decimal& multiplier, const Platform::Decimal& payout) = 0;
     virtual void NoteOutOfCredits() = 0;
+    // Whether a refusal's code says the practice credits have run out. A view without demo
+    // credits never has them run out.
+    [[nodiscard]] virtual bool MeansOutOfCredits(std::string_view code) const
+    {
+        (void)code;
+        return false;
+    }
     // The real-money label, or its demo form while demo play is on.
     [[nodiscard]] virtual std::string ActionLabel(std::string_view realMoneyLabel) const = 0;
     // The refusal text, or none.

@@ -8,7 +8,6 @@
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/FeltArtElement.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Fairness/FairnessContext.h"
 #include "GameKit/Fairness/FairnessPanel.h"
 #include "GameKit/Framework/ScreenInstall.h"
@@ -355,7 +354,7 @@ void CardFindingScreen::ApplyResult(CardFindingResult result)
         _state = CardFindingBetState::Idle;
         ResetCards();
         SetStatus(CardFindingRules::kNameYourCards);
-        if (result.Error == Demo::DemoPlay::kCreditsExhaustedCode) _context.Demo->NoteOutOfCredits();
+        if (_context.Demo->MeansOutOfCredits(result.Error)) _context.Demo->NoteOutOfCredits();
         Render();
         return;
     }

@@ -35,6 +35,10 @@ public:
         Wins.emplace_back(multiplier, payout);
     }
     void NoteOutOfCredits() override { ++OutOfCredits; }
+    [[nodiscard]] bool MeansOutOfCredits(std::string_view code) const override
+    {
+        return code == OutOfCreditsCode;
+    }
     [[nodiscard]] std::string ActionLabel(std::string_view realMoneyLabel) const override
     {
         return Active ? "PRACTICE " + std::string(realMoneyLabel) : std::string(realMoneyLabel);
@@ -66,6 +70,8 @@ public:
     Platform::Decimal Credits{0};
     int Refreshes = 0;
     int OutOfCredits = 0;
+    // The refusal code that says the credits have run out.
+    std::string OutOfCreditsCode = "demo_credits_exhausted";
     // The demo bet texts a refusal may name, and the handles they stand for.
     std::map<std::string, int64_t> Handles;
     std::vector<std::pair<Platform::Decimal, Platform::Decimal>> Wins;

@@ -5,6 +5,7 @@
 #include "CardFindingTestWorld.h"
 
 #include "GameKit/Fairness/FairnessPanel.h"
+#include "GameKit/Framework/FakeDemoView.h"
 #include "Games/CardFinding/CardFindingRules.h"
 #include "TestNames.h"
 
@@ -565,6 +566,41 @@ INSTANTIATE_TEST_SUITE_P(Trust, CardFindingTrust,
                                            TrustRow{"AnUntrustedContextKeepsItUnshown", false, true, false},
                                            TrustRow{"TheProcessTrustIsNotTheScreens", true, false, true}),
                          TestNames::From(&TrustRow::Why));
+
+// In demo play a refused deal tells the screen's demo view that the credits ran out only when the
+// view reads the refusal's code so; any other refusal notes nothing.
+struct OutOfCreditsRow
+{
+    const char* Why;
+    const char* Code;
+    int Notes;
+};
+
+class CardFindingOutOfCredits : public Testing::CardFindingWorld,
+                                public ::testing::WithParamInterface<OutOfCreditsRow>
+{
+};
+
+TEST_P(CardFindingOutOfCredits, ARefusedDealNotesOutOfCreditsOnlyWhenTheDemoViewReadsItSo)
+{
+    auto demo = std::make_shared<Client::Framework::Testing::FakeDemoView>();
+    demo->Credits = Decimal(1000);
+    context.Demo = demo;
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Tap(1);
+    Press("slip-action");
+    ASSERT_EQ(client->Bets.size(), 1U);
+    client->AnswerBet(Refused(GetParam().Code));
+    Run(RevealMs() + 32);
+    EXPECT_EQ(screen->State(), CardFindingBetState::Idle);
+    EXPECT_EQ(demo->OutOfCredits, GetParam().Notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CardFindingOutOfCredits,
+                         ::testing::Values(OutOfCreditsRow{"TheCreditsRunOut", "demo_credits_exhausted", 1},
+                                           OutOfCreditsRow{"AnotherRefusal", "stake_out_of_range", 0}),
+                         TestNames::From(&OutOfCreditsRow::Why));
 
 } // namespace
 } // namespace Casino::Games::CardFinding
