@@ -16,8 +16,8 @@ class BlackjackLiveClient final : public Live::LiveGameClient, public IBlackjack
 public:
     static constexpr std::string_view kSlug = "blackjack";
 
-    // Requests go through api when given, else LiveTransport's client.
-    explicit BlackjackLiveClient(std::shared_ptr<Net::ApiClient> api = nullptr);
+    // Requests go through api.
+    explicit BlackjackLiveClient(std::shared_ptr<Net::ApiClient> api);
 
     void Deal(const std::string& stake, std::function<void(BlackjackView)> onResult) override;
     void Act(const std::string& betId, const std::string& action, const std::optional<std::string>& amount,

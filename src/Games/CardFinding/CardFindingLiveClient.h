@@ -14,8 +14,8 @@ class CardFindingLiveClient final : public Live::LiveGameClient, public ICardFin
 public:
     static constexpr std::string_view kSlug = "card_finding";
 
-    // Requests go through api when given, else LiveTransport's client.
-    explicit CardFindingLiveClient(std::shared_ptr<Net::ApiClient> api = nullptr);
+    // Requests go through api.
+    explicit CardFindingLiveClient(std::shared_ptr<Net::ApiClient> api);
 
     void PlaceBet(const std::string& stake, int32_t layout, std::span<const int32_t> picks,
                   std::function<void(CardFindingResult)> onResult) override;

@@ -14,8 +14,8 @@ class Jackpot3PattiLiveClient final : public Live::LiveGameClient, public IJackp
 public:
     static constexpr std::string_view kSlug = "jackpot_3patti";
 
-    // Requests go through api when given, else LiveTransport's client.
-    explicit Jackpot3PattiLiveClient(std::shared_ptr<Net::ApiClient> api = nullptr);
+    // Requests go through api.
+    explicit Jackpot3PattiLiveClient(std::shared_ptr<Net::ApiClient> api);
 
     void PlaceBet(const std::string& stake, std::function<void(J3PResult)> onResult) override;
     void Balance(std::function<void(const std::string&)> onResult) override;

@@ -15,8 +15,8 @@ class PaiGowLiveClient final : public Live::LiveGameClient, public IPaiGowClient
 public:
     static constexpr std::string_view kSlug = "pai_gow_poker";
 
-    // Requests go through api when given, else LiveTransport's client.
-    explicit PaiGowLiveClient(std::shared_ptr<Net::ApiClient> api = nullptr);
+    // Requests go through api.
+    explicit PaiGowLiveClient(std::shared_ptr<Net::ApiClient> api);
 
     void Deal(const std::string& stake, std::function<void(PgView)> onResult) override;
     void Set(const std::string& betId, std::span<const int32_t> back, std::span<const int32_t> front,

@@ -16,8 +16,8 @@ public:
     static constexpr std::string_view kPlay = "play";
     static constexpr std::string_view kFold = "fold";
 
-    // Requests go through api when given, else LiveTransport's client.
-    explicit TeenPattiLiveClient(std::shared_ptr<Net::ApiClient> api = nullptr);
+    // Requests go through api.
+    explicit TeenPattiLiveClient(std::shared_ptr<Net::ApiClient> api);
 
     void Deal(const std::string& ante, std::function<void(TeenPattiView)> onResult) override;
     void Act(const std::string& betId, const std::string& action,
