@@ -91,7 +91,8 @@ struct GameContext
     // No clients, no session, demo play off, a gate that lets play on, the platform clock, a balance
     // always trusted: what a screen test starts from before it puts in its fakes.
     [[nodiscard]] static GameContext Offline();
-    // The process's demo play as a view, for kit parts built without a context.
+    // The process's demo play as a view: what ForApp hands a screen, and what a test of the real demo
+    // session puts in its context.
     [[nodiscard]] static std::shared_ptr<IDemoView> AppDemo();
 
     [[nodiscard]] bool SignedIn() const { return HasSession && HasSession(); }
