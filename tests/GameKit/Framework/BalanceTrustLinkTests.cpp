@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -149,6 +148,11 @@ TEST_F(TrustOverLink, PillsBlankWhileTheLinkIsDownAndRefillFromTheServerWhenItRe
     Control("silent");
     Control("drop");
     ASSERT_TRUE(WaitFor([] { return !BalanceTrust::Trusted(); })) << "the root never lost trust";
+    // The shell hears the same change in the same step. Read here, not searched for after
+    // trustBefore: a re-authentication cycle that began before the drop may have taken trust
+    // away already, and the drop then changes nothing.
+    ASSERT_FALSE(shell->Trust.empty());
+    EXPECT_FALSE(shell->Trust.back()) << "the shell's pill stayed trusted while the link was down";
     EXPECT_EQ(amount->Text(), BalanceTrust::kBlank);
     EXPECT_TRUE(pill->HasClass("is-loading"));
     EXPECT_EQ(restored, 0);
@@ -156,18 +160,15 @@ TEST_F(TrustOverLink, PillsBlankWhileTheLinkIsDownAndRefillFromTheServerWhenItRe
     // The sign-in's own reconnection with the player's token may still be under way on a loaded
     // machine, and go down and up once more after the link returns: what matters is where it ends.
     Control("resume");
+    // So the whole end state is waited for at once: a link up and trusted, the pill refilled, and
+    // the shell's own pill trusted again.
     ASSERT_TRUE(WaitFor([&] {
         return restored > 0 && BalanceTrust::Trusted() && amount->Text() == figure &&
-               !pill->HasClass("is-loading");
+               !pill->HasClass("is-loading") && Root().Socket()->IsConnected() && !shell->Trust.empty() &&
+               shell->Trust.back();
     })) << "the link never came back and refilled the pill: "
         << amount->Text();
-    EXPECT_TRUE(Root().Socket()->IsConnected());
-    // The shell's own pill followed: untrusted after the drop, trusted at the end.
     ASSERT_GT(shell->Trust.size(), trustBefore);
-    EXPECT_NE(
-        std::find(shell->Trust.begin() + static_cast<std::ptrdiff_t>(trustBefore), shell->Trust.end(), false),
-        shell->Trust.end());
-    EXPECT_TRUE(shell->Trust.back());
 }
 
 } // namespace
