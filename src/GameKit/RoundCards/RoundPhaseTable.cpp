@@ -2,6 +2,7 @@
 
 #include "GameKit/RoundCards/ResultBanner.h"
 #include "GameKit/RoundCards/RoundTableFlow.h"
+#include "Models/RoundEvents.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
 
@@ -97,6 +98,34 @@ void RoundPhaseTable::Tick()
 {
     _flow.Tick();
     if (_hooks.Ticked) _hooks.Ticked();
+}
+
+void RoundPhaseTable::OnRoundOpened(const Models::RoundOpenEvent& e)
+{
+    const bool admitted =
+        _openAdmission == OpenAdmission::Round ? _flow.AdmitRound(e.RoundId) : _flow.AdmitOpen(e.RoundId);
+    if (!admitted) return;
+    AdoptLimits(e.MinStake, e.MaxStake);
+    ResetRound();
+    EnterOpen(e.LocksIn);
+}
+
+void RoundPhaseTable::OnRoundLocked(const Models::RoundLockedEvent& e)
+{
+    if (!_flow.AdmitRound(e.RoundId)) return;
+    EnterLocked(e.DrawsIn);
+}
+
+void RoundPhaseTable::AdoptLimits(const std::optional<Models::Money>& min,
+                                  const std::optional<Models::Money>& max)
+{
+    bool changed = false;
+    for (auto [limit, held] : {std::pair{&min, &_serverMin}, std::pair{&max, &_serverMax}}) {
+        if (!*limit || !(*limit)->IsPositive()) continue;
+        changed = changed || **limit != *held;
+        *held = **limit;
+    }
+    if (_hooks.LimitsAdopted) _hooks.LimitsAdopted(changed);
 }
 
 void RoundPhaseTable::SetBoardsLocked(bool locked)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Models/Deadline.h"
+#include "Models/Money.h"
 #include "Models/RoundPhase.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,11 @@ namespace Platform::Ui {
 class Element;
 class Label;
 } // namespace Platform::Ui
+
+namespace Casino::Models {
+struct RoundOpenEvent;
+struct RoundLockedEvent;
+} // namespace Casino::Models
 
 namespace Casino::Games::RoundCards {
 
@@ -43,6 +50,16 @@ struct RoundPhaseHooks
     std::function<void()> ClearRound;
     // After each countdown step (a table that closes its board at the deadline checks here).
     std::function<void()> Ticked;
+    // After the round's limits are adopted; changed when either figure moved.
+    std::function<void(bool changed)> LimitsAdopted;
+};
+
+// How an opening is admitted: by the opening rule (its id, whatever it is, becomes the round shown)
+// or by the round rule (only a positive id moves the round shown, and with it the round number).
+enum class OpenAdmission
+{
+    Opening,
+    Round,
 };
 
 // The phase table every card table runs alike: what each phase shows (its word, the label's tone,
@@ -60,6 +77,7 @@ public:
     void Bind(Platform::Ui::Label* label, Platform::Ui::Element* bar,
               std::vector<Platform::Ui::Element*> boards, ResultBanner* banner);
     void SetHooks(RoundPhaseHooks hooks) { _hooks = std::move(hooks); }
+    void SetOpenAdmission(OpenAdmission admission) { _openAdmission = admission; }
 
     [[nodiscard]] Models::RoundPhase Phase() const { return _phase; }
     // The phase shown with its deadline; the countdown moves at once.
@@ -72,6 +90,17 @@ public:
     // One countdown step, then the table's.
     void Tick();
 
+    // --- the feed's round events: an admitted opening adopts its limits, resets the round and
+    // opens the board; an admitted lock locks it. A stale round changes nothing.
+    void OnRoundOpened(const Models::RoundOpenEvent& e);
+    void OnRoundLocked(const Models::RoundLockedEvent& e);
+
+    // --- the server's stake limits: zero until a positive figure arrives, which then stays until
+    // another positive one replaces it (a missing or zero limit leaves the last).
+    [[nodiscard]] const Models::Money& ServerMin() const { return _serverMin; }
+    [[nodiscard]] const Models::Money& ServerMax() const { return _serverMax; }
+    void AdoptLimits(const std::optional<Models::Money>& min, const std::optional<Models::Money>& max);
+
     [[nodiscard]] std::string_view WordOf(Models::RoundPhase phase) const;
 
 private:
@@ -81,6 +110,9 @@ private:
     PhaseLook _look;
     std::string _openClass, _lockedClass, _betweenClass, _barLockedClass;
     RoundPhaseHooks _hooks;
+    OpenAdmission _openAdmission = OpenAdmission::Opening;
+    Models::Money _serverMin;
+    Models::Money _serverMax;
     Models::RoundPhase _phase = Models::RoundPhase::Unknown;
     Platform::Ui::Label* _label = nullptr;
     Platform::Ui::Element* _bar = nullptr;

@@ -92,13 +92,25 @@ public:
     void Hook(ICardRoundFeed& feed, RoundTableHandlers handlers);
     void Unhook() { _feedHooks.clear(); }
     // Hook for a table whose handlers have the kit's names (OnRoundOpened, OnRoundLocked,
-    // OnRoundDrawn, OnRoundSettled, OnPublicSettled, OnPeerBet, OnBalanceChanged, OnResynced); the
-    // table befriends the flow, which hooks nothing else of it.
+    // OnRoundDrawn, OnRoundSettled, OnPublicSettled, OnPeerBet, OnBalanceChanged, OnResynced; the
+    // opening and lock of a table that has none are its phase table's); the table befriends the
+    // flow, which hooks nothing else of it.
     template <class TTable> void HookTable(ICardRoundFeed& feed, TTable& table)
     {
         RoundTableHandlers handlers;
-        handlers.Opened = [&table](const Models::RoundOpenEvent& e) { table.OnRoundOpened(e); };
-        handlers.Locked = [&table](const Models::RoundLockedEvent& e) { table.OnRoundLocked(e); };
+        // A table without its own opening and lock leaves them to its phase table (`_phases`).
+        handlers.Opened = [&table](const Models::RoundOpenEvent& e) {
+            if constexpr (requires { table.OnRoundOpened(e); })
+                table.OnRoundOpened(e);
+            else
+                table._phases.OnRoundOpened(e);
+        };
+        handlers.Locked = [&table](const Models::RoundLockedEvent& e) {
+            if constexpr (requires { table.OnRoundLocked(e); })
+                table.OnRoundLocked(e);
+            else
+                table._phases.OnRoundLocked(e);
+        };
         handlers.Drawn = [&table](const Models::RoundDrawnEvent& e) { table.OnRoundDrawn(e); };
         handlers.Settled = [&table](const Models::RoundSettledEvent& e) { table.OnRoundSettled(e); };
         handlers.PublicSettled = [&table](const Models::RoundSettledEvent& e) { table.OnPublicSettled(e); };

@@ -3,6 +3,7 @@
 #include "GameArt/ArtTestKit.h"
 #include "GameKit/RoundCards/ResultBanner.h"
 #include "GameKit/RoundCards/RoundTableFlow.h"
+#include "Models/RoundEvents.h"
 #include "Platform/Async/AsyncTestSupport.h"
 #include "Platform/Ui/Controls/Label.h"
 
@@ -45,6 +46,9 @@ struct PhaseWorld
         hooks.Locked = [this] { Beats.push_back("locked in " + std::string(Phases.WordOf(Phases.Phase()))); };
         hooks.ClearRound = [this] { Beats.push_back("cleared with error '" + Error->Text() + "'"); };
         hooks.Ticked = [this] { Beats.push_back("ticked at " + Clock->Text()); };
+        hooks.LimitsAdopted = [this](bool changed) {
+            Beats.push_back(changed ? "limits moved" : "limits kept");
+        };
         Phases.SetHooks(std::move(hooks));
     }
 
@@ -138,6 +142,128 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TransitionRow{"bets open", true, false, {"ticked at 1s", "bets on", "opened in BETS OPEN"}},
         TransitionRow{"bets close", false, true, {"ticked at 1s", "bets off", "locked in DEALING"}}));
+
+// An event of the feed reaching a table that shows round 5 (opened with limits 10 to 500).
+struct RoundEventRow
+{
+    const char* Why;
+    OpenAdmission Admission;
+    bool Opening; // else a lock
+    int64_t RoundId;
+    const char* Min;
+    const char* Max;
+    RoundPhase Phase;
+    int64_t RoundShown;
+    const char* ServerMin;
+    const char* ServerMax;
+    std::vector<std::string> Beats;
+};
+
+class RoundPhaseTableEvents : public ::testing::TestWithParam<RoundEventRow>
+{
+};
+
+TEST_P(RoundPhaseTableEvents, AdmitsTheRoundThenAdoptsResetsAndEnters)
+{
+    const RoundEventRow& row = GetParam();
+    PhaseWorld world;
+    world.Phases.SetOpenAdmission(row.Admission);
+    Models::RoundOpenEvent first;
+    first.RoundId = 5;
+    first.MinStake = Money::Parse("10");
+    first.MaxStake = Money::Parse("500");
+    world.Phases.OnRoundOpened(first);
+    world.Flow.ShowError("refused");
+    world.Beats.clear();
+
+    if (row.Opening) {
+        Models::RoundOpenEvent e;
+        e.RoundId = row.RoundId;
+        e.LocksIn = world.InMs(1000);
+        e.MinStake = Money::Parse(row.Min);
+        e.MaxStake = Money::Parse(row.Max);
+        world.Phases.OnRoundOpened(e);
+    } else {
+        Models::RoundLockedEvent e;
+        e.RoundId = row.RoundId;
+        e.DrawsIn = world.InMs(1000);
+        world.Phases.OnRoundLocked(e);
+    }
+
+    EXPECT_EQ(world.Phases.Phase(), row.Phase) << row.Why;
+    EXPECT_EQ(world.Flow.RoundId(), row.RoundShown) << row.Why;
+    EXPECT_EQ(world.Phases.ServerMin(), Money::Parse(row.ServerMin)) << row.Why;
+    EXPECT_EQ(world.Phases.ServerMax(), Money::Parse(row.ServerMax)) << row.Why;
+    EXPECT_EQ(world.Beats, row.Beats) << row.Why;
+}
+
+const std::vector<std::string> kOpenedBeats = {"limits moved", "cleared with error 'refused'", "ticked at 1s",
+                                               "bets on", "opened in BETS OPEN"};
+const std::vector<std::string> kLockedBeats = {"ticked at 1s", "bets off", "locked in DEALING"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, RoundPhaseTableEvents,
+    ::testing::Values(
+        RoundEventRow{"a fresh round opens with its limits", OpenAdmission::Opening, true, 6, "20", "1000",
+                      RoundPhase::Open, 6, "20", "1000", kOpenedBeats},
+        RoundEventRow{"a stale opening changes nothing",
+                      OpenAdmission::Opening,
+                      true,
+                      4,
+                      "20",
+                      "1000",
+                      RoundPhase::Open,
+                      5,
+                      "10",
+                      "500",
+                      {}},
+        RoundEventRow{"a stale opening changes nothing under the round rule",
+                      OpenAdmission::Round,
+                      true,
+                      4,
+                      "20",
+                      "1000",
+                      RoundPhase::Open,
+                      5,
+                      "10",
+                      "500",
+                      {}},
+        // Zero names no limit: the last ones stay, and the table hears they did not move.
+        RoundEventRow{"an opening without limits keeps the last",
+                      OpenAdmission::Opening,
+                      true,
+                      6,
+                      "0",
+                      "0",
+                      RoundPhase::Open,
+                      6,
+                      "10",
+                      "500",
+                      {"limits kept", "cleared with error 'refused'", "ticked at 1s", "bets on",
+                       "opened in BETS OPEN"}},
+        RoundEventRow{"one limit moved is a change", OpenAdmission::Round, true, 6, "10", "800",
+                      RoundPhase::Open, 6, "10", "800", kOpenedBeats},
+        // The opening rule takes the id whatever it is; the round rule keeps the round shown.
+        RoundEventRow{"an opening of no round under the opening rule", OpenAdmission::Opening, true, 0, "20",
+                      "1000", RoundPhase::Open, 0, "20", "1000", kOpenedBeats},
+        RoundEventRow{"an opening of no round under the round rule", OpenAdmission::Round, true, 0, "20",
+                      "1000", RoundPhase::Open, 5, "20", "1000", kOpenedBeats},
+        RoundEventRow{"the round shown locks", OpenAdmission::Opening, false, 5, "", "", RoundPhase::Locked,
+                      5, "10", "500", kLockedBeats},
+        // The opening was missed (a dropped link): the lock still closes the board, on its round.
+        RoundEventRow{"a lock of a round never seen", OpenAdmission::Opening, false, 7, "", "",
+                      RoundPhase::Locked, 7, "10", "500", kLockedBeats},
+        RoundEventRow{"a stale lock changes nothing",
+                      OpenAdmission::Round,
+                      false,
+                      4,
+                      "",
+                      "",
+                      RoundPhase::Open,
+                      5,
+                      "10",
+                      "500",
+                      {}}));
 
 TEST(RoundPhaseTableReset, EndsACutShortRevealAndClearsTheTableBeforeTheErrorLine)
 {

@@ -4,6 +4,7 @@
 #include "Feel/Motion/MotionTokens.h"
 #include "GameArt/ArtTestKit.h"
 #include "GameKit/RoundCards/HandCardFeed.h"
+#include "GameKit/RoundCards/RoundPhaseTable.h"
 #include "GameKit/RoundCards/RoundTableWorld.h"
 #include "Platform/Async/AsyncTestSupport.h"
 #include "Platform/Async/ManualClock.h"
@@ -314,6 +315,39 @@ INSTANTIATE_TEST_SUITE_P(Rooms, RoundTableFlowOpenFeed,
                          ::testing::Values(OpenRow{"a player's table reads the balance", true},
                                            // Demo credits, or no session, have no balance to read.
                                            OpenRow{"a table on credits reads none", false}));
+
+// A table that leaves its opening and lock to its phase table.
+struct PhasedTable
+{
+    explicit PhasedTable(RoundTableFlow& flow)
+        : _phases(flow, PhaseLook{"xx", "BETS OPEN", "DEALING", "RESULT", "NEXT ROUND"})
+    {
+    }
+    void OnRoundDrawn(const Models::RoundDrawnEvent&) {}
+    void OnRoundSettled(const Models::RoundSettledEvent&) {}
+    void OnPublicSettled(const Models::RoundSettledEvent&) {}
+    void OnPeerBet(const PeerBet&) {}
+    void OnBalanceChanged(const Models::BalanceChangedEvent&) {}
+    void OnResynced(const Models::SubscribeAck&) {}
+    RoundPhaseTable _phases;
+};
+
+TEST(RoundTableFlowFeed, ATableWithoutItsOwnOpeningLeavesItToItsPhaseTable)
+{
+    FlowWorld world;
+    Testing::HandFeed feed;
+    PhasedTable table(world.Flow);
+    world.Flow.HookTable(feed, table);
+    Models::RoundOpenEvent opened;
+    opened.RoundId = 3;
+    feed.Opened.Raise(opened);
+    EXPECT_EQ(table._phases.Phase(), Models::RoundPhase::Open);
+    EXPECT_EQ(world.Flow.RoundId(), 3);
+    Models::RoundLockedEvent locked;
+    locked.RoundId = 3;
+    feed.Locked.Raise(locked);
+    EXPECT_EQ(table._phases.Phase(), Models::RoundPhase::Locked);
+}
 
 TEST(RoundTableFlowFeed, ATickDoesNotOutliveItsFlow)
 {
