@@ -218,12 +218,6 @@ void AndarBaharScreen::Detach()
 
 // --- round ids and phases
 
-void AndarBaharScreen::AdoptLimits(const std::optional<Money>& min, const std::optional<Money>& max)
-{
-    if (min && min->IsPositive()) _serverMin = *min;
-    if (max && max->IsPositive()) _serverMax = *max;
-}
-
 void AndarBaharScreen::OnResynced(const Models::SubscribeAck& ack)
 {
     if (!ack.Ok || !ack.Round) return;
@@ -233,7 +227,7 @@ void AndarBaharScreen::OnResynced(const Models::SubscribeAck& ack)
     if (_flow.IsStale(view.RoundId)) return;
     if (_flow.RoundId() > 0 && view.RoundId > _flow.RoundId()) _phases.ResetRound();
     (void)_flow.AdmitRound(view.RoundId);
-    AdoptLimits(ack.MinStake, ack.MaxStake);
+    _phases.AdoptLimits(ack.MinStake, ack.MaxStake);
     if (ack.BetCount > 0) {
         _betCount = ack.BetCount;
         RenderSocial();
@@ -263,6 +257,8 @@ void AndarBaharScreen::BindPhases()
     hooks.Locked = [this] { ChargeJoker(); };
     hooks.ClearRound = [this] { ClearRound(); };
     _phases.SetHooks(std::move(hooks));
+    // An opening moves the round shown only when it names one, as every other event does.
+    _phases.SetOpenAdmission(RoundCards::OpenAdmission::Round);
 }
 
 void AndarBaharScreen::ClearRound()
@@ -281,20 +277,6 @@ void AndarBaharScreen::ClearRound()
     RenderBetline();
     RenderSocial();
     RenderRebet();
-}
-
-void AndarBaharScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
-{
-    if (!_flow.AdmitRound(e.RoundId)) return;
-    AdoptLimits(e.MinStake, e.MaxStake);
-    _phases.ResetRound();
-    _phases.EnterOpen(e.LocksIn);
-}
-
-void AndarBaharScreen::OnRoundLocked(const Models::RoundLockedEvent& e)
-{
-    if (!_flow.AdmitRound(e.RoundId)) return;
-    _phases.EnterLocked(e.DrawsIn);
 }
 
 void AndarBaharScreen::ChargeJoker()

@@ -167,9 +167,6 @@ private:
     void BuildBoard();
     void StartFeed();
     void OnResynced(const Models::SubscribeAck& ack);
-    void OnRoundOpened(const Models::RoundOpenEvent& e);
-    void OnRoundLocked(const Models::RoundLockedEvent& e);
-    void AdoptLimits(const std::optional<Models::Money>& min, const std::optional<Models::Money>& max);
     // The table's own beats in the kit's phase table.
     void BindPhases();
     void ClearRound();
@@ -249,8 +246,6 @@ private:
     Models::Money _lastRoundTotal;
 
     Models::Money _roundTotal;
-    Models::Money _serverMin;
-    Models::Money _serverMax;
     bool _creditsBound = false;
     AbOutcome _outcome;
     int32_t _dealEpoch = 0;

@@ -129,7 +129,7 @@ void AndarBaharScreen::PresentSettlement(const Models::RoundSettledEvent& e)
 
 Money AndarBaharScreen::MinStakeNow() const
 {
-    return _serverMin.IsPositive() ? _serverMin : AbBoard::MinStake();
+    return _phases.ServerMin().IsPositive() ? _phases.ServerMin() : AbBoard::MinStake();
 }
 
 void AndarBaharScreen::OnCellPressed(const std::string& key)
@@ -151,8 +151,8 @@ bool AndarBaharScreen::PlaceStake(const std::string& key, const Money& stake)
         _flow.ShowError("The smallest bet on this table is " + _flow.Amount(MinStakeNow()) + ".");
         return false;
     }
-    if (_serverMax.IsPositive() && stake > _serverMax) {
-        _flow.ShowError("This table takes at most " + _flow.Amount(_serverMax) + " a bet.");
+    if (_phases.ServerMax().IsPositive() && stake > _phases.ServerMax()) {
+        _flow.ShowError("This table takes at most " + _flow.Amount(_phases.ServerMax()) + " a bet.");
         return false;
     }
     if (_roundTotal + stake > AbBoard::MaxRoundTotal()) {
