@@ -229,12 +229,6 @@ void DragonTigerScreen::Detach()
 
 // --- round numbers and phases
 
-void DragonTigerScreen::AdoptLimits(const std::optional<Money>& min, const std::optional<Money>& max)
-{
-    if (min && min->IsPositive()) _serverMin = *min;
-    if (max && max->IsPositive()) _serverMax = *max;
-}
-
 void DragonTigerScreen::OnResynced(const Models::SubscribeAck& ack)
 {
     if (!ack.Ok || !ack.Round) return;
@@ -243,7 +237,7 @@ void DragonTigerScreen::OnResynced(const Models::SubscribeAck& ack)
     // banner belong to a round that is gone.
     if (_flow.RoundId() > 0 && view.RoundId > _flow.RoundId()) _phases.ResetRound();
     _flow.ResyncRound(view.RoundId);
-    AdoptLimits(ack.MinStake, ack.MaxStake);
+    _phases.AdoptLimits(ack.MinStake, ack.MaxStake);
     if (ack.BetCount > _tableBets) {
         _tableBets = ack.BetCount;
         RenderPulse();
@@ -295,20 +289,6 @@ void DragonTigerScreen::ClearRound()
     ResetCards();
     RenderBetline();
     RefreshGuest();
-}
-
-void DragonTigerScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
-{
-    if (!_flow.AdmitOpen(e.RoundId)) return;
-    AdoptLimits(e.MinStake, e.MaxStake);
-    _phases.ResetRound();
-    _phases.EnterOpen(e.LocksIn);
-}
-
-void DragonTigerScreen::OnRoundLocked(const Models::RoundLockedEvent& e)
-{
-    if (!_flow.AdmitRound(e.RoundId)) return;
-    _phases.EnterLocked(e.DrawsIn);
 }
 
 void DragonTigerScreen::DealFromShoe()

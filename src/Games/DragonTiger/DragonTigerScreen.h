@@ -122,8 +122,6 @@ private:
 
     // Feed events.
     void OnResynced(const Models::SubscribeAck& ack);
-    void OnRoundOpened(const Models::RoundOpenEvent& e);
-    void OnRoundLocked(const Models::RoundLockedEvent& e);
     void OnRoundDrawn(const Models::RoundDrawnEvent& e);
     void OnRoundSettled(const Models::RoundSettledEvent& e);
     void OnPublicSettled(const Models::RoundSettledEvent& e);
@@ -131,7 +129,6 @@ private:
     void OnBalanceChanged(const Models::BalanceChangedEvent& push);
 
     // The round-number rules; false drops the event.
-    void AdoptLimits(const std::optional<Models::Money>& min, const std::optional<Models::Money>& max);
     // The table's own beats in the kit's phase table.
     void BindPhases();
     void ClearRound();
@@ -193,8 +190,6 @@ private:
     Models::Money _roundTotal;
     DtOutcome _outcome;
     int64_t _outcomeRoundId = 0;
-    Models::Money _serverMin;
-    Models::Money _serverMax;
     bool _creditsBound = false;
     std::optional<std::string> _playSuffix;
     int32_t _tableBets = 0;

@@ -145,7 +145,7 @@ void DragonTigerScreen::PresentSettlement(const Models::RoundSettledEvent& e)
 
 Money DragonTigerScreen::MinStakeNow() const
 {
-    return _serverMin.IsPositive() ? _serverMin : DtBoard::MinStake();
+    return _phases.ServerMin().IsPositive() ? _phases.ServerMin() : DtBoard::MinStake();
 }
 
 void DragonTigerScreen::OnCellPressed(const std::string& code)
@@ -160,8 +160,8 @@ void DragonTigerScreen::OnCellPressed(const std::string& code)
         _flow.ShowError("The smallest bet on this table is " + _flow.Amount(MinStakeNow()) + ".");
         return;
     }
-    if (_serverMax.IsPositive() && _serverMax < stake) {
-        _flow.ShowError("This table takes at most " + _flow.Amount(_serverMax) + " a bet.");
+    if (_phases.ServerMax().IsPositive() && _phases.ServerMax() < stake) {
+        _flow.ShowError("This table takes at most " + _flow.Amount(_phases.ServerMax()) + " a bet.");
         return;
     }
     if (_roundTotal + stake > DtBoard::MaxRoundTotal()) {
