@@ -163,7 +163,7 @@ void DediverOdaveScreen::SetBetsEnabled(bool enabled)
 
 Money DediverOdaveScreen::MinStakeNow() const
 {
-    return _serverMin.IsPositive() ? _serverMin : CcBoard::MinStake();
+    return _phases.ServerMin().IsPositive() ? _phases.ServerMin() : CcBoard::MinStake();
 }
 
 Money DediverOdaveScreen::CurrentStakeOn(std::string_view key) const
@@ -189,8 +189,8 @@ void DediverOdaveScreen::PlaceOn(const std::string& key, const Money& stake)
         _flow.ShowError("The smallest bet on this table is " + _flow.Amount(MinStakeNow()) + ".");
         return;
     }
-    if (_serverMax.IsPositive() && stake > _serverMax) {
-        _flow.ShowError("This table takes at most " + _flow.Amount(_serverMax) + " a bet.");
+    if (_phases.ServerMax().IsPositive() && stake > _phases.ServerMax()) {
+        _flow.ShowError("This table takes at most " + _flow.Amount(_phases.ServerMax()) + " a bet.");
         return;
     }
     if (_roundTotal + stake > CcBoard::MaxRoundTotal()) {
@@ -275,18 +275,12 @@ std::string DediverOdaveScreen::Describe(std::string_view code, const std::optio
 
 // --- limits, rebet, bet line and errors
 
-void DediverOdaveScreen::AdoptLimits(const std::optional<Money>& min, const std::optional<Money>& max)
-{
-    if (min && min->IsPositive()) _serverMin = *min;
-    if (max && max->IsPositive()) _serverMax = *max;
-    RenderLimits();
-}
-
 void DediverOdaveScreen::RenderLimits()
 {
     if (_limits == nullptr) return;
-    _limits->SetText(_serverMin.IsPositive() && _serverMax.IsPositive()
-                         ? "MIN " + _flow.Amount(_serverMin) + "  MAX " + _flow.Amount(_serverMax)
+    _limits->SetText(_phases.ServerMin().IsPositive() && _phases.ServerMax().IsPositive()
+                         ? "MIN " + _flow.Amount(_phases.ServerMin()) + "  MAX " +
+                               _flow.Amount(_phases.ServerMax())
                          : std::string());
 }
 

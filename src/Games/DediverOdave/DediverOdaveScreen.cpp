@@ -224,7 +224,7 @@ void DediverOdaveScreen::OnResynced(const Models::SubscribeAck& ack)
         _phases.ResetRound();
     }
     _flow.ResyncRound(view.RoundId);
-    AdoptLimits(ack.MinStake, ack.MaxStake);
+    _phases.AdoptLimits(ack.MinStake, ack.MaxStake);
     if (ack.BetCount > _tableBets) _tableBets = ack.BetCount;
     if (!ack.Bets.empty() && !_context.OnDemo() && !ack.Bets.back().DisplayName.empty())
         _lastPeer = ack.Bets.back().DisplayName + "  " + _flow.Amount(ack.Bets.back().Stake);
@@ -250,6 +250,7 @@ void DediverOdaveScreen::BindPhases()
     hooks.EnableBets = [this](bool enabled) { SetBetsEnabled(enabled); };
     hooks.Locked = [this] { StartRunUp(); };
     hooks.ClearRound = [this] { ClearOver(); };
+    hooks.LimitsAdopted = [this](bool) { RenderLimits(); };
     _phases.SetHooks(std::move(hooks));
 }
 
@@ -269,20 +270,6 @@ void DediverOdaveScreen::ClearOver()
     RenderBetline();
     RenderRebet();
     RefreshGuest();
-}
-
-void DediverOdaveScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
-{
-    if (!_flow.AdmitOpen(e.RoundId)) return;
-    AdoptLimits(e.MinStake, e.MaxStake);
-    _phases.ResetRound();
-    _phases.EnterOpen(e.LocksIn);
-}
-
-void DediverOdaveScreen::OnRoundLocked(const Models::RoundLockedEvent& e)
-{
-    if (!_flow.AdmitRound(e.RoundId)) return;
-    _phases.EnterLocked(e.DrawsIn);
 }
 
 void DediverOdaveScreen::StartRunUp()

@@ -140,8 +140,6 @@ private:
     void Bind();
     void StartFeed();
     void OnResynced(const Models::SubscribeAck& ack);
-    void OnRoundOpened(const Models::RoundOpenEvent& e);
-    void OnRoundLocked(const Models::RoundLockedEvent& e);
     void OnRoundDrawn(const Models::RoundDrawnEvent& e);
     void OnRoundSettled(const Models::RoundSettledEvent& e);
     void OnPublicSettled(const Models::RoundSettledEvent& e);
@@ -180,7 +178,6 @@ private:
     void OnBetAnswered(const std::string& key, const Models::Money& stake, int64_t roundAtSend,
                        const CcBetAck& ack);
     [[nodiscard]] Models::Money MinStakeNow() const;
-    void AdoptLimits(const std::optional<Models::Money>& min, const std::optional<Models::Money>& max);
     void RenderLimits();
     void RememberLastOver();
     void RenderRebet();
@@ -217,8 +214,6 @@ private:
     CcOutcome _outcome;
     int64_t _outcomeRoundId = 0;
     bool _creditsBound = false;
-    Models::Money _serverMin;
-    Models::Money _serverMax;
     bool _drawerOpen = false;
     float _seatBand = -1;
     float _seatLift = -1;
