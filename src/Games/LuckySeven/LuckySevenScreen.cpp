@@ -151,7 +151,7 @@ void LuckySevenScreen::Bind()
         root,
         RoundCards::StakeRailRules{{}, RoundCards::StakeRailRules::Feedback::PulseThenTick, StakeChipVolume},
         [this] { return static_cast<float>(_flow.FastMs()); },
-        RoundCards::StakeWindow{[this] { return MinStakeNow(); }, [this] { return _serverMax; },
+        RoundCards::StakeWindow{[this] { return MinStakeNow(); }, [this] { return _phases.ServerMax(); },
                                 [this] { return SafestStakeNow(); }, [this] { RenderCaps(); }});
     if (auto* stake = root->Q<Element>({}, "ls__stake")) Cards::Dress::ControlGlossElement::In(stake, false);
     for (const char* name : {"board-scroll", "history-scroll"}) {
@@ -268,6 +268,7 @@ void LuckySevenScreen::BindPhases()
     hooks.Locked = [this] { ChargeCard(); };
     hooks.ClearRound = [this] { ClearRound(); };
     hooks.Ticked = [this] { CloseBoardAtDeadline(); };
+    hooks.LimitsAdopted = [this](bool changed) { OnLimitsAdopted(changed); };
     _phases.SetHooks(std::move(hooks));
 }
 
@@ -288,20 +289,6 @@ void LuckySevenScreen::ClearRound()
 }
 
 // --- feed events
-
-void LuckySevenScreen::OnRoundOpened(const Models::RoundOpenEvent& e)
-{
-    if (!_flow.AdmitOpen(e.RoundId)) return;
-    AdoptLimits(e.MinStake, e.MaxStake);
-    _phases.ResetRound();
-    _phases.EnterOpen(e.LocksIn);
-}
-
-void LuckySevenScreen::OnRoundLocked(const Models::RoundLockedEvent& e)
-{
-    if (!_flow.AdmitRound(e.RoundId)) return;
-    _phases.EnterLocked(e.DrawsIn);
-}
 
 void LuckySevenScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
 {
@@ -374,7 +361,7 @@ void LuckySevenScreen::OnResynced(const Models::SubscribeAck& ack)
     const bool later = _flow.RoundId() > 0 && view.RoundId > _flow.RoundId();
     _flow.ResyncRound(view.RoundId);
     if (later) _phases.ResetRound();
-    AdoptLimits(ack.MinStake, ack.MaxStake);
+    _phases.AdoptLimits(ack.MinStake, ack.MaxStake);
     if (ack.BetCount > 0) _betCount = ack.BetCount;
     RenderTableLines();
     if (view.Phase == RoundPhase::Locked) {

@@ -97,7 +97,7 @@ public:
     // Limits as the rail and the checks read them.
     [[nodiscard]] Models::Money MinStakeNow() const;
     [[nodiscard]] Models::Money MaxStakeOn(std::string_view key) const;
-    [[nodiscard]] Models::Money MaxStakeNow() const { return _serverMax; }
+    [[nodiscard]] Models::Money MaxStakeNow() const { return _phases.ServerMax(); }
     [[nodiscard]] Models::Money SafestStakeNow() const;
     [[nodiscard]] Models::Money CurrentStakeOn(std::string_view key) const;
 
@@ -155,8 +155,6 @@ private:
     void StartFeed();
 
     // Feed events.
-    void OnRoundOpened(const Models::RoundOpenEvent& e);
-    void OnRoundLocked(const Models::RoundLockedEvent& e);
     void OnRoundDrawn(const Models::RoundDrawnEvent& e);
     void OnRoundSettled(const Models::RoundSettledEvent& e);
     void OnPublicSettled(const Models::RoundSettledEvent& e);
@@ -197,7 +195,8 @@ private:
     void OnCellPressed(const std::string& key);
     void OnBetAnswered(const std::string& key, const Models::Money& stake, int64_t roundAtSend,
                        const LsBetAck& ack);
-    void AdoptLimits(const std::optional<Models::Money>& min, const std::optional<Models::Money>& max);
+    // After the phase table adopts the server's limits: learned ceilings, the rail and the caps follow.
+    void OnLimitsAdopted(bool changed);
     void AdoptCeilingFrom(const std::string& key, const LsBetAck& ack);
     void RenderCaps();
     void RenderBetline();
@@ -228,8 +227,6 @@ private:
     std::map<int64_t, std::string> _betKeys;
     std::map<std::string, Models::Money, std::less<>> _cellMax;
     Models::Money _roundTotal;
-    Models::Money _serverMin;
-    Models::Money _serverMax;
 
     bool _inDemo = false;
     LsOutcome _outcome;

@@ -207,20 +207,21 @@ void LuckySevenScreen::PublishPrices()
 
 Money LuckySevenScreen::MinStakeNow() const
 {
-    return _serverMin.IsPositive() ? _serverMin : LsBoard::MinStake();
+    return _phases.ServerMin().IsPositive() ? _phases.ServerMin() : LsBoard::MinStake();
 }
 
 Money LuckySevenScreen::MaxStakeOn(std::string_view key) const
 {
     const auto it = _cellMax.find(key);
     if (it != _cellMax.end() && it->second.IsPositive())
-        return _serverMax.IsPositive() && _serverMax < it->second ? _serverMax : it->second;
-    return _serverMax;
+        return _phases.ServerMax().IsPositive() && _phases.ServerMax() < it->second ? _phases.ServerMax()
+                                                                                    : it->second;
+    return _phases.ServerMax();
 }
 
 Money LuckySevenScreen::SafestStakeNow() const
 {
-    Money safest = _serverMax.IsPositive() ? _serverMax : Money::Zero;
+    Money safest = _phases.ServerMax().IsPositive() ? _phases.ServerMax() : Money::Zero;
     for (const auto& [key, ceiling] : _cellMax)
         if (ceiling.IsPositive() && (safest.IsZero() || ceiling < safest)) safest = ceiling;
     return safest;
@@ -232,14 +233,10 @@ Money LuckySevenScreen::CurrentStakeOn(std::string_view key) const
     return it == _staked.end() ? Money::Zero : it->second;
 }
 
-void LuckySevenScreen::AdoptLimits(const std::optional<Money>& min, const std::optional<Money>& max)
+void LuckySevenScreen::OnLimitsAdopted(bool changed)
 {
-    const bool newMin = min && min->IsPositive() && *min != _serverMin;
-    const bool newMax = max && max->IsPositive() && *max != _serverMax;
-    if (min && min->IsPositive()) _serverMin = *min;
-    if (max && max->IsPositive()) _serverMax = *max;
     // A ceiling was learned under the limits it was refused by; new limits make it stale.
-    if (newMin || newMax) _cellMax.clear();
+    if (changed) _cellMax.clear();
     if (_rail) _rail->ClampIntoWindow();
     RenderCaps();
 }
