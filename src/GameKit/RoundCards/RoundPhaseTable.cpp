@@ -3,6 +3,7 @@
 #include "GameKit/RoundCards/ResultBanner.h"
 #include "GameKit/RoundCards/RoundTableFlow.h"
 #include "Models/RoundEvents.h"
+#include "Models/RoundViews.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
 
@@ -114,6 +115,32 @@ void RoundPhaseTable::OnRoundLocked(const Models::RoundLockedEvent& e)
 {
     if (!_flow.AdmitRound(e.RoundId)) return;
     EnterLocked(e.DrawsIn);
+}
+
+void RoundPhaseTable::OnResynced(const Models::SubscribeAck& ack)
+{
+    if (!ack.Ok || !ack.Round) return;
+    const Models::RoundView& view = *ack.Round;
+    if (_openAdmission == OpenAdmission::Round && _flow.IsStale(view.RoundId)) return;
+    // A later round means the rounds between were missed, and with them what the table holds.
+    const bool later = _flow.RoundId() > 0 && view.RoundId > _flow.RoundId();
+    if (_openAdmission == OpenAdmission::Round)
+        (void)_flow.AdmitRound(view.RoundId);
+    else
+        _flow.ResyncRound(view.RoundId);
+    if (later) ResetRound();
+    AdoptLimits(ack.MinStake, ack.MaxStake);
+    if (_hooks.Resynced) _hooks.Resynced(ack);
+    if (view.Phase == RoundPhase::Locked) {
+        EnterLocked(view.DrawsIn);
+        return;
+    }
+    if (view.Phase == RoundPhase::Open) {
+        EnterOpen(view.LocksIn);
+        return;
+    }
+    if (_hooks.ShowOutcome) _hooks.ShowOutcome(view);
+    SetPhase(view.Phase, view.EndsIn);
 }
 
 void RoundPhaseTable::AdoptLimits(const std::optional<Models::Money>& min,

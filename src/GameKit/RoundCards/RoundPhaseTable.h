@@ -18,6 +18,8 @@ class Label;
 namespace Casino::Models {
 struct RoundOpenEvent;
 struct RoundLockedEvent;
+struct RoundView;
+struct SubscribeAck;
 } // namespace Casino::Models
 
 namespace Casino::Games::RoundCards {
@@ -52,10 +54,15 @@ struct RoundPhaseHooks
     std::function<void()> Ticked;
     // After the round's limits are adopted; changed when either figure moved.
     std::function<void(bool changed)> LimitsAdopted;
+    // A resync's own lines (bets in the room), after its limits and before its phase.
+    std::function<void(const Models::SubscribeAck&)> Resynced;
+    // A resync into a drawn or settled round: its outcome shown at once, before the phase.
+    std::function<void(const Models::RoundView&)> ShowOutcome;
 };
 
-// How an opening is admitted: by the opening rule (its id, whatever it is, becomes the round shown)
-// or by the round rule (only a positive id moves the round shown, and with it the round number).
+// How an opening and a resync are admitted: by the server's word (an opening's id, whatever it is,
+// becomes the round shown; a resync's round does, earlier or not) or by the round rule (a stale
+// round is dropped, and only a positive id moves the round shown and with it the round number).
 enum class OpenAdmission
 {
     Opening,
@@ -94,6 +101,10 @@ public:
     // opens the board; an admitted lock locks it. A stale round changes nothing.
     void OnRoundOpened(const Models::RoundOpenEvent& e);
     void OnRoundLocked(const Models::RoundLockedEvent& e);
+    // A resync (the room joined again): admitted, a later round than the one shown resets it, the
+    // limits are adopted, the table's lines follow, then the phase is entered; a drawn or settled
+    // round shows its outcome first. A refused answer or one without a round changes nothing.
+    void OnResynced(const Models::SubscribeAck& ack);
 
     // --- the server's stake limits: zero until a positive figure arrives, which then stays until
     // another positive one replaces it (a missing or zero limit leaves the last).

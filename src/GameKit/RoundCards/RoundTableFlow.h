@@ -93,12 +93,12 @@ public:
     void Unhook() { _feedHooks.clear(); }
     // Hook for a table whose handlers have the kit's names (OnRoundOpened, OnRoundLocked,
     // OnRoundDrawn, OnRoundSettled, OnPublicSettled, OnPeerBet, OnBalanceChanged, OnResynced; the
-    // opening and lock of a table that has none are its phase table's); the table befriends the
-    // flow, which hooks nothing else of it.
+    // opening, lock and resync of a table that has none are its phase table's); the table befriends
+    // the flow, which hooks nothing else of it.
     template <class TTable> void HookTable(ICardRoundFeed& feed, TTable& table)
     {
         RoundTableHandlers handlers;
-        // A table without its own opening and lock leaves them to its phase table (`_phases`).
+        // A table without its own opening, lock or resync leaves it to its phase table (`_phases`).
         handlers.Opened = [&table](const Models::RoundOpenEvent& e) {
             if constexpr (requires { table.OnRoundOpened(e); })
                 table.OnRoundOpened(e);
@@ -118,7 +118,12 @@ public:
         handlers.BalanceChanged = [&table](const Models::BalanceChangedEvent& e) {
             table.OnBalanceChanged(e);
         };
-        handlers.Resynced = [&table](const Models::SubscribeAck& ack) { table.OnResynced(ack); };
+        handlers.Resynced = [&table](const Models::SubscribeAck& ack) {
+            if constexpr (requires { table.OnResynced(ack); })
+                table.OnResynced(ack);
+            else
+                table._phases.OnResynced(ack);
+        };
         Hook(feed, std::move(handlers));
     }
     void ReadBalance(ICardRoundFeed& feed);

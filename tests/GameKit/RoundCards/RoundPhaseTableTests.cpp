@@ -4,6 +4,7 @@
 #include "GameKit/RoundCards/ResultBanner.h"
 #include "GameKit/RoundCards/RoundTableFlow.h"
 #include "Models/RoundEvents.h"
+#include "Models/RoundViews.h"
 #include "Platform/Async/AsyncTestSupport.h"
 #include "Platform/Ui/Controls/Label.h"
 
@@ -48,6 +49,12 @@ struct PhaseWorld
         hooks.Ticked = [this] { Beats.push_back("ticked at " + Clock->Text()); };
         hooks.LimitsAdopted = [this](bool changed) {
             Beats.push_back(changed ? "limits moved" : "limits kept");
+        };
+        hooks.Resynced = [this](const Models::SubscribeAck& ack) {
+            Beats.push_back("resynced with " + std::to_string(ack.BetCount) + " bets");
+        };
+        hooks.ShowOutcome = [this](const Models::RoundView& view) {
+            Beats.push_back("outcome of " + std::to_string(view.RoundId));
         };
         Phases.SetHooks(std::move(hooks));
     }
@@ -264,6 +271,154 @@ INSTANTIATE_TEST_SUITE_P(
                       "10",
                       "500",
                       {}}));
+
+// A resync answer reaching a table that shows round 5 (opened with limits 10 to 500).
+struct ResyncRow
+{
+    const char* Why;
+    OpenAdmission Admission;
+    bool Ok;
+    bool HasRound;
+    int64_t RoundId;
+    RoundPhase ViewPhase;
+    const char* Max; // none: the answer names no limits
+    int64_t RoundShown;
+    RoundPhase Phase;
+    std::vector<std::string> Beats;
+};
+
+class RoundPhaseTableResync : public ::testing::TestWithParam<ResyncRow>
+{
+};
+
+TEST_P(RoundPhaseTableResync, AdmitsTheRoundThenResetsAdoptsAndEnters)
+{
+    const ResyncRow& row = GetParam();
+    PhaseWorld world;
+    world.Phases.SetOpenAdmission(row.Admission);
+    Models::RoundOpenEvent first;
+    first.RoundId = 5;
+    first.MinStake = Money::Parse("10");
+    first.MaxStake = Money::Parse("500");
+    world.Phases.OnRoundOpened(first);
+    world.Flow.ShowError("refused");
+    world.Beats.clear();
+
+    Models::SubscribeAck ack;
+    ack.Ok = row.Ok;
+    ack.BetCount = 3;
+    if (row.Max != nullptr) ack.MaxStake = Money::Parse(row.Max);
+    if (row.HasRound) {
+        Models::RoundView view;
+        view.RoundId = row.RoundId;
+        view.Phase = row.ViewPhase;
+        view.LocksIn = view.DrawsIn = view.EndsIn = world.InMs(1000);
+        ack.Round = view;
+    }
+    world.Phases.OnResynced(ack);
+
+    EXPECT_EQ(world.Flow.RoundId(), row.RoundShown) << row.Why;
+    EXPECT_EQ(world.Phases.Phase(), row.Phase) << row.Why;
+    EXPECT_EQ(world.Beats, row.Beats) << row.Why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RoundPhaseTableResync,
+    ::testing::Values(
+        ResyncRow{"a refused answer changes nothing",
+                  OpenAdmission::Opening,
+                  false,
+                  true,
+                  7,
+                  RoundPhase::Locked,
+                  "800",
+                  5,
+                  RoundPhase::Open,
+                  {}},
+        ResyncRow{"an answer without a round changes nothing",
+                  OpenAdmission::Opening,
+                  true,
+                  false,
+                  0,
+                  RoundPhase::Unknown,
+                  "800",
+                  5,
+                  RoundPhase::Open,
+                  {}},
+        ResyncRow{"the round shown, now locked",
+                  OpenAdmission::Opening,
+                  true,
+                  true,
+                  5,
+                  RoundPhase::Locked,
+                  nullptr,
+                  5,
+                  RoundPhase::Locked,
+                  {"limits kept", "resynced with 3 bets", "ticked at 1s", "bets off", "locked in DEALING"}},
+        // The rounds between were missed: what the table held goes before the new limits arrive.
+        ResyncRow{"a later round resets the table",
+                  OpenAdmission::Opening,
+                  true,
+                  true,
+                  7,
+                  RoundPhase::Open,
+                  "800",
+                  7,
+                  RoundPhase::Open,
+                  {"cleared with error 'refused'", "limits moved", "resynced with 3 bets", "ticked at 1s",
+                   "bets on", "opened in BETS OPEN"}},
+        ResyncRow{"a settled round shows its outcome at once",
+                  OpenAdmission::Opening,
+                  true,
+                  true,
+                  5,
+                  RoundPhase::Settled,
+                  nullptr,
+                  5,
+                  RoundPhase::Settled,
+                  {"limits kept", "resynced with 3 bets", "outcome of 5", "ticked at 1s"}},
+        // The server's word on the present holds even for an earlier round.
+        ResyncRow{"an earlier round is taken by the server's word",
+                  OpenAdmission::Opening,
+                  true,
+                  true,
+                  4,
+                  RoundPhase::Drawn,
+                  nullptr,
+                  4,
+                  RoundPhase::Drawn,
+                  {"limits kept", "resynced with 3 bets", "outcome of 4", "ticked at 1s"}},
+        ResyncRow{"an earlier round is dropped by the round rule",
+                  OpenAdmission::Round,
+                  true,
+                  true,
+                  4,
+                  RoundPhase::Drawn,
+                  "800",
+                  5,
+                  RoundPhase::Open,
+                  {}},
+        ResyncRow{"a later drawn round under the round rule",
+                  OpenAdmission::Round,
+                  true,
+                  true,
+                  7,
+                  RoundPhase::Drawn,
+                  nullptr,
+                  7,
+                  RoundPhase::Drawn,
+                  {"cleared with error 'refused'", "limits kept", "resynced with 3 bets", "outcome of 7",
+                   "ticked at 1s"}},
+        ResyncRow{"no round named keeps the round shown under the round rule",
+                  OpenAdmission::Round,
+                  true,
+                  true,
+                  0,
+                  RoundPhase::Settled,
+                  nullptr,
+                  5,
+                  RoundPhase::Settled,
+                  {"limits kept", "resynced with 3 bets", "outcome of 0", "ticked at 1s"}}));
 
 TEST(RoundPhaseTableReset, EndsACutShortRevealAndClearsTheTableBeforeTheErrorLine)
 {

@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, RoundTableFlowOpenFeed,
                                            // Demo credits, or no session, have no balance to read.
                                            OpenRow{"a table on credits reads none", false}));
 
-// A table that leaves its opening and lock to its phase table.
+// A table that leaves its opening, lock and resync to its phase table.
 struct PhasedTable
 {
     explicit PhasedTable(RoundTableFlow& flow)
@@ -328,11 +328,10 @@ struct PhasedTable
     void OnPublicSettled(const Models::RoundSettledEvent&) {}
     void OnPeerBet(const PeerBet&) {}
     void OnBalanceChanged(const Models::BalanceChangedEvent&) {}
-    void OnResynced(const Models::SubscribeAck&) {}
     RoundPhaseTable _phases;
 };
 
-TEST(RoundTableFlowFeed, ATableWithoutItsOwnOpeningLeavesItToItsPhaseTable)
+TEST(RoundTableFlowFeed, ATableWithoutItsOwnRoundEventsLeavesThemToItsPhaseTable)
 {
     FlowWorld world;
     Testing::HandFeed feed;
@@ -347,6 +346,14 @@ TEST(RoundTableFlowFeed, ATableWithoutItsOwnOpeningLeavesItToItsPhaseTable)
     locked.RoundId = 3;
     feed.Locked.Raise(locked);
     EXPECT_EQ(table._phases.Phase(), Models::RoundPhase::Locked);
+    Models::SubscribeAck ack;
+    ack.Ok = true;
+    ack.Round = Models::RoundView{};
+    ack.Round->RoundId = 4;
+    ack.Round->Phase = Models::RoundPhase::Open;
+    feed.Resync.Raise(ack);
+    EXPECT_EQ(table._phases.Phase(), Models::RoundPhase::Open);
+    EXPECT_EQ(world.Flow.RoundId(), 4) << "the server's word on the present";
 }
 
 TEST(RoundTableFlowFeed, ATickDoesNotOutliveItsFlow)
