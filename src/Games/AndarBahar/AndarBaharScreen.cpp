@@ -218,33 +218,6 @@ void AndarBaharScreen::Detach()
 
 // --- round ids and phases
 
-void AndarBaharScreen::OnResynced(const Models::SubscribeAck& ack)
-{
-    if (!ack.Ok || !ack.Round) return;
-    const Models::RoundView& view = *ack.Round;
-    // An answer about a round older than the table's is stale; one about a later round means the
-    // rounds in between were missed, and with them this round's stakes, cells and banner.
-    if (_flow.IsStale(view.RoundId)) return;
-    if (_flow.RoundId() > 0 && view.RoundId > _flow.RoundId()) _phases.ResetRound();
-    (void)_flow.AdmitRound(view.RoundId);
-    _phases.AdoptLimits(ack.MinStake, ack.MaxStake);
-    if (ack.BetCount > 0) {
-        _betCount = ack.BetCount;
-        RenderSocial();
-    }
-    if (view.Phase == RoundPhase::Locked) {
-        _phases.EnterLocked(view.DrawsIn);
-        return;
-    }
-    if (view.Phase == RoundPhase::Open) {
-        _phases.EnterOpen(view.LocksIn);
-        return;
-    }
-    _outcome = AbOutcome::FromJson(view.Outcome);
-    if (_outcome.IsPresent()) ShowDealImmediately();
-    _phases.SetPhase(view.Phase, view.EndsIn);
-}
-
 void AndarBaharScreen::BindPhases()
 {
     _phases.Bind(_phaseLabel, _phaseBar, {_board}, _banner.get());
@@ -256,6 +229,16 @@ void AndarBaharScreen::BindPhases()
     hooks.Opened = [this] { RenderRebet(); };
     hooks.Locked = [this] { ChargeJoker(); };
     hooks.ClearRound = [this] { ClearRound(); };
+    hooks.Resynced = [this](const Models::SubscribeAck& ack) {
+        if (ack.BetCount > 0) {
+            _betCount = ack.BetCount;
+            RenderSocial();
+        }
+    };
+    hooks.ShowOutcome = [this](const Models::RoundView& view) {
+        _outcome = AbOutcome::FromJson(view.Outcome);
+        if (_outcome.IsPresent()) ShowDealImmediately();
+    };
     _phases.SetHooks(std::move(hooks));
     // An opening moves the round shown only when it names one, as every other event does.
     _phases.SetOpenAdmission(RoundCards::OpenAdmission::Round);

@@ -166,7 +166,6 @@ private:
     void BindPile(Pile& pile, std::string_view side);
     void BuildBoard();
     void StartFeed();
-    void OnResynced(const Models::SubscribeAck& ack);
     // The table's own beats in the kit's phase table.
     void BindPhases();
     void ClearRound();
