@@ -229,36 +229,6 @@ void DragonTigerScreen::Detach()
 
 // --- round numbers and phases
 
-void DragonTigerScreen::OnResynced(const Models::SubscribeAck& ack)
-{
-    if (!ack.Ok || !ack.Round) return;
-    const Models::RoundView& view = *ack.Round;
-    // A resync into a later round than the one on the table: that round's stakes, cells and
-    // banner belong to a round that is gone.
-    if (_flow.RoundId() > 0 && view.RoundId > _flow.RoundId()) _phases.ResetRound();
-    _flow.ResyncRound(view.RoundId);
-    _phases.AdoptLimits(ack.MinStake, ack.MaxStake);
-    if (ack.BetCount > _tableBets) {
-        _tableBets = ack.BetCount;
-        RenderPulse();
-    }
-    if (view.Phase == RoundPhase::Locked) {
-        _phases.EnterLocked(view.DrawsIn);
-        return;
-    }
-    if (view.Phase == RoundPhase::Open) {
-        _phases.EnterOpen(view.LocksIn);
-        return;
-    }
-    const DtOutcome outcome = DtOutcome::FromJson(view.Outcome);
-    if (outcome.IsPresent()) {
-        _outcome = outcome;
-        _outcomeRoundId = view.RoundId;
-        ShowCardsImmediately();
-    }
-    _phases.SetPhase(view.Phase, view.EndsIn);
-}
-
 void DragonTigerScreen::BindPhases()
 {
     _phases.Bind(_phaseLabel, _phaseBar, {_board}, _banner.get());
@@ -269,6 +239,19 @@ void DragonTigerScreen::BindPhases()
     };
     hooks.Locked = [this] { DealFromShoe(); };
     hooks.ClearRound = [this] { ClearRound(); };
+    hooks.Resynced = [this](const Models::SubscribeAck& ack) {
+        if (ack.BetCount > _tableBets) {
+            _tableBets = ack.BetCount;
+            RenderPulse();
+        }
+    };
+    hooks.ShowOutcome = [this](const Models::RoundView& view) {
+        const DtOutcome outcome = DtOutcome::FromJson(view.Outcome);
+        if (!outcome.IsPresent()) return;
+        _outcome = outcome;
+        _outcomeRoundId = view.RoundId;
+        ShowCardsImmediately();
+    };
     _phases.SetHooks(std::move(hooks));
 }
 

@@ -121,7 +121,6 @@ private:
     void StartFeed();
 
     // Feed events.
-    void OnResynced(const Models::SubscribeAck& ack);
     void OnRoundDrawn(const Models::RoundDrawnEvent& e);
     void OnRoundSettled(const Models::RoundSettledEvent& e);
     void OnPublicSettled(const Models::RoundSettledEvent& e);
