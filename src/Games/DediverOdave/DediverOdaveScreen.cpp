@@ -215,34 +215,6 @@ void DediverOdaveScreen::Detach()
 
 // --- round numbers and phases
 
-void DediverOdaveScreen::OnResynced(const Models::SubscribeAck& ack)
-{
-    if (!ack.Ok || !ack.Round) return;
-    const Models::RoundView& view = *ack.Round;
-    // Back from a dropped link into a later over: what the screen holds belongs to one that is gone.
-    if (_flow.RoundId() > 0 && view.RoundId > _flow.RoundId()) {
-        _phases.ResetRound();
-    }
-    _flow.ResyncRound(view.RoundId);
-    _phases.AdoptLimits(ack.MinStake, ack.MaxStake);
-    if (ack.BetCount > _tableBets) _tableBets = ack.BetCount;
-    if (!ack.Bets.empty() && !_context.OnDemo() && !ack.Bets.back().DisplayName.empty())
-        _lastPeer = ack.Bets.back().DisplayName + "  " + _flow.Amount(ack.Bets.back().Stake);
-    RenderPulse();
-    if (view.Phase == RoundPhase::Locked) {
-        _phases.EnterLocked(view.DrawsIn);
-        return;
-    }
-    if (view.Phase == RoundPhase::Open) {
-        _phases.EnterOpen(view.LocksIn);
-        return;
-    }
-    _outcome = CcOutcome::FromJson(view.Outcome);
-    _outcomeRoundId = _outcome.IsPresent() ? view.RoundId : 0;
-    if (_outcome.IsPresent()) ShowCardsImmediately();
-    _phases.SetPhase(view.Phase, view.EndsIn);
-}
-
 void DediverOdaveScreen::BindPhases()
 {
     _phases.Bind(_phaseLabel, _phaseBar, {_board, _betboard}, _banner.get());
@@ -251,6 +223,17 @@ void DediverOdaveScreen::BindPhases()
     hooks.Locked = [this] { StartRunUp(); };
     hooks.ClearRound = [this] { ClearOver(); };
     hooks.LimitsAdopted = [this](bool) { RenderLimits(); };
+    hooks.Resynced = [this](const Models::SubscribeAck& ack) {
+        if (ack.BetCount > _tableBets) _tableBets = ack.BetCount;
+        if (!ack.Bets.empty() && !_context.OnDemo() && !ack.Bets.back().DisplayName.empty())
+            _lastPeer = ack.Bets.back().DisplayName + "  " + _flow.Amount(ack.Bets.back().Stake);
+        RenderPulse();
+    };
+    hooks.ShowOutcome = [this](const Models::RoundView& view) {
+        _outcome = CcOutcome::FromJson(view.Outcome);
+        _outcomeRoundId = _outcome.IsPresent() ? view.RoundId : 0;
+        if (_outcome.IsPresent()) ShowCardsImmediately();
+    };
     _phases.SetHooks(std::move(hooks));
 }
 

@@ -139,7 +139,6 @@ private:
     // Round flow (DediverOdaveScreen.cpp).
     void Bind();
     void StartFeed();
-    void OnResynced(const Models::SubscribeAck& ack);
     void OnRoundDrawn(const Models::RoundDrawnEvent& e);
     void OnRoundSettled(const Models::RoundSettledEvent& e);
     void OnPublicSettled(const Models::RoundSettledEvent& e);
