@@ -269,6 +269,14 @@ void LuckySevenScreen::BindPhases()
     hooks.ClearRound = [this] { ClearRound(); };
     hooks.Ticked = [this] { CloseBoardAtDeadline(); };
     hooks.LimitsAdopted = [this](bool changed) { OnLimitsAdopted(changed); };
+    hooks.Resynced = [this](const Models::SubscribeAck& ack) {
+        if (ack.BetCount > 0) _betCount = ack.BetCount;
+        RenderTableLines();
+    };
+    hooks.ShowOutcome = [this](const Models::RoundView& view) {
+        _outcome = LsOutcome::FromJson(view.Outcome);
+        if (_outcome.IsPresent()) ShowCardImmediately();
+    };
     _phases.SetHooks(std::move(hooks));
 }
 
@@ -350,31 +358,6 @@ void LuckySevenScreen::OnBalanceChanged(const Models::BalanceChangedEvent& push)
         return;
     }
     _flow.ShowBalanceUnknown();
-}
-
-void LuckySevenScreen::OnResynced(const Models::SubscribeAck& ack)
-{
-    if (!ack.Ok || !ack.Round) return;
-    const Models::RoundView& view = *ack.Round;
-    // A resync into a later round (the link dropped across a round change): the stakes, cells,
-    // banner and held settlement belong to a round that is gone.
-    const bool later = _flow.RoundId() > 0 && view.RoundId > _flow.RoundId();
-    _flow.ResyncRound(view.RoundId);
-    if (later) _phases.ResetRound();
-    _phases.AdoptLimits(ack.MinStake, ack.MaxStake);
-    if (ack.BetCount > 0) _betCount = ack.BetCount;
-    RenderTableLines();
-    if (view.Phase == RoundPhase::Locked) {
-        _phases.EnterLocked(view.DrawsIn);
-        return;
-    }
-    if (view.Phase == RoundPhase::Open) {
-        _phases.EnterOpen(view.LocksIn);
-        return;
-    }
-    _outcome = LsOutcome::FromJson(view.Outcome);
-    if (_outcome.IsPresent()) ShowCardImmediately();
-    _phases.SetPhase(view.Phase, view.EndsIn);
 }
 
 // --- the card and the felt

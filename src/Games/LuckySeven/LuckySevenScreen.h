@@ -161,8 +161,6 @@ private:
     void OnPeerBet(const RoundCards::PeerBet& bet);
     void OnBalanceChanged(const Models::BalanceChangedEvent& push);
 
-    void OnResynced(const Models::SubscribeAck& ack);
-
     // The table's own beats in the kit's phase table.
     void BindPhases();
     void ClearRound();
