@@ -61,6 +61,19 @@ struct PhaseWorld
 
     [[nodiscard]] Models::Deadline InMs(int64_t ms) { return {ms, {}, Loop.Clock().RealtimeSeconds()}; }
     [[nodiscard]] bool LabelHas(std::string_view tone) const { return Label->HasClass(tone); }
+    // Round 5 shown under the admission given, opened with limits 10 to 500, "refused" on the
+    // error line, and the beats so far forgotten.
+    void ShowRoundFive(OpenAdmission admission)
+    {
+        Phases.SetOpenAdmission(admission);
+        Models::RoundOpenEvent first;
+        first.RoundId = 5;
+        first.MinStake = Money::Parse("10");
+        first.MaxStake = Money::Parse("500");
+        Phases.OnRoundOpened(first);
+        Flow.ShowError("refused");
+        Beats.clear();
+    }
 
     Platform::Testing::TestLoop Loop;
     Games::Testing::PaintWorld World;
@@ -174,14 +187,7 @@ TEST_P(RoundPhaseTableEvents, AdmitsTheRoundThenAdoptsResetsAndEnters)
 {
     const RoundEventRow& row = GetParam();
     PhaseWorld world;
-    world.Phases.SetOpenAdmission(row.Admission);
-    Models::RoundOpenEvent first;
-    first.RoundId = 5;
-    first.MinStake = Money::Parse("10");
-    first.MaxStake = Money::Parse("500");
-    world.Phases.OnRoundOpened(first);
-    world.Flow.ShowError("refused");
-    world.Beats.clear();
+    world.ShowRoundFive(row.Admission);
 
     if (row.Opening) {
         Models::RoundOpenEvent e;
@@ -295,14 +301,7 @@ TEST_P(RoundPhaseTableResync, AdmitsTheRoundThenResetsAdoptsAndEnters)
 {
     const ResyncRow& row = GetParam();
     PhaseWorld world;
-    world.Phases.SetOpenAdmission(row.Admission);
-    Models::RoundOpenEvent first;
-    first.RoundId = 5;
-    first.MinStake = Money::Parse("10");
-    first.MaxStake = Money::Parse("500");
-    world.Phases.OnRoundOpened(first);
-    world.Flow.ShowError("refused");
-    world.Beats.clear();
+    world.ShowRoundFive(row.Admission);
 
     Models::SubscribeAck ack;
     ack.Ok = row.Ok;
