@@ -113,6 +113,25 @@ int64_t WholeMs(float ms)
 BlackjackScreen::BlackjackScreen(Client::Framework::GameContext context) : _context(std::move(context))
 {
     _flow.SetHooks(Flow::HooksOf(*this, DealTexts(), StepTexts(), [this] { ReadAgain(_view.BetId); }));
+    Client::Framework::OpenBetResume<BlackjackView>::Hooks resume;
+    resume.Check = [this](std::function<void(BlackjackView)> done) {
+        if (_client) _client->Resume(std::move(done));
+    };
+    resume.IsOpen = [](const BlackjackView& v) { return !v.Failed() && v.State != BlackjackState::Idle; };
+    resume.Free = [this] { return !_flow.Busy(); };
+    resume.Adopt = [this](const BlackjackView& v) {
+        ResetTable();
+        ApplyView(v, false, Request::Step);
+    };
+    _resume.SetHooks(std::move(resume));
+    _history.SetHooks(
+        [this](std::function<void(std::vector<Models::BetHistoryEntry>)> done) {
+            if (_client) _client->History(HistoryDepth, std::move(done));
+        },
+        [this](std::vector<Models::BetHistoryEntry> rows) {
+            RenderHistory(rows);
+            ReadGhost(rows);
+        });
 }
 
 BlackjackScreen::~BlackjackScreen() = default;
@@ -260,11 +279,7 @@ void BlackjackScreen::StartTable()
         },
         [this](const std::optional<Decimal>& balance) { ShowBalance(balance); });
     _wallet->Start();
-    _client->Resume(Guard<BlackjackView>([this](BlackjackView view) {
-        if (view.Failed() || view.State == BlackjackState::Idle || _flow.Busy()) return;
-        ResetTable();
-        ApplyView(view, false, Request::Step);
-    }));
+    _resume.Ask();
     RefreshHistory();
     RefreshWins();
 }

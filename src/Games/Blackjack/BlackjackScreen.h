@@ -3,8 +3,10 @@
 #include "GameArt/Table/Card.h"
 #include "GameKit/Framework/BalanceWatch.h"
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/Framework/HistoryRefresh.h"
 #include "GameKit/Framework/InstantTableFlow.h"
 #include "GameKit/Framework/NamedLookups.h"
+#include "GameKit/Framework/OpenBetResume.h"
 #include "Games/Blackjack/BlackjackView.h"
 #include "Games/Blackjack/IBlackjackClient.h"
 #include "Platform/Async/Event.h"
@@ -234,6 +236,9 @@ private:
     // From a bet's request until its cards have landed, practice credits (which move with the
     // answer) are held by the flow and shown after.
     Flow _flow{_context, _life};
+    // The open hand found on reopening, and the rail read at the start and after each settle.
+    Client::Framework::OpenBetResume<BlackjackView> _resume{_life};
+    Client::Framework::HistoryRefresh<Models::BetHistoryEntry> _history{_life};
 };
 
 template <typename T> std::function<void(T)> BlackjackScreen::Guard(std::function<void(T)> fn) const

@@ -161,13 +161,7 @@ void BlackjackScreen::HideVerdict()
 
 void BlackjackScreen::RefreshHistory()
 {
-    if (!_client) return;
-    _client->History(HistoryDepth, Guard<std::vector<Models::BetHistoryEntry>>(
-                                       [this](std::vector<Models::BetHistoryEntry> rows) {
-                                           if (!_root || !_root->IsAttached()) return;
-                                           RenderHistory(rows);
-                                           ReadGhost(rows);
-                                       }));
+    _history.Refresh();
 }
 
 bool BlackjackScreen::Settled(const Models::BetHistoryEntry& row)

@@ -479,6 +479,20 @@ TEST_F(BlackjackFlow, TheRailCountsSettledHandsAndLeavesVoidsOut)
     EXPECT_TRUE(Has("session-line", "is-up"));
 }
 
+TEST_F(BlackjackFlow, AFailedReadAfterASettleLeavesTheRailAsItWas)
+{
+    // The client answers a failed read with no rows; a settled table's history is never empty.
+    client->AnswerHistory({Row(4, "lost", "100.0000", "0.0000", "0.0000")});
+    Frame();
+    ASSERT_EQ(Find("history-rail")->ChildCount(), 1U);
+    DealTo(SettledView("100.0000", "0.0000", HandOutcome::Lost));
+    ASSERT_EQ(client->HistoryLimits.size(), 2U);
+    client->AnswerHistory({});
+    Frame();
+    EXPECT_EQ(Find("history-rail")->ChildCount(), 1U);
+    EXPECT_EQ(Text("session-line"), "1 hand  \u2212\u20b9100.00");
+}
+
 TEST_F(BlackjackFlow, TheRailNetsWhatASplitHandWageredInAll)
 {
     // The row's stake is the opening one; the split put 200 down and brought 400 back.
