@@ -103,6 +103,19 @@ HiloScreen::HiloScreen(Client::Framework::GameContext context)
     : _stake(DefaultStake), _minStake(MinStake), _maxStake(0), _context(std::move(context))
 {
     _flow.SetHooks(Flow::HooksOf(*this, Texts(), Texts(), nullptr));
+    Client::Framework::OpenBetResume<HiloBetPlaced>::Hooks resume;
+    resume.Check = [this](std::function<void(HiloBetPlaced)> done) {
+        if (_client) _client->CheckOpen(std::move(done), nullptr);
+    };
+    resume.IsOpen = [](const HiloBetPlaced& placed) { return !placed.BetId.empty(); };
+    resume.Free = [this] { return _state != HiloBetState::Open; };
+    resume.Adopt = [this](const HiloBetPlaced& placed) { AdoptOpenBet(placed); };
+    _resume.SetHooks(std::move(resume));
+    _historyRead.SetHooks(
+        [this](std::function<void(std::vector<HiloPast>)> done) {
+            if (_client) _client->History(HistoryDepth, std::move(done));
+        },
+        [this](std::vector<HiloPast> past) { SeedHistory(past); });
 }
 
 HiloScreen::~HiloScreen() = default;
@@ -232,12 +245,11 @@ void HiloScreen::StartScreen()
     _wallet->Start();
     _client->StakeBounds(Guard<const std::string&, const std::string&>(
         [this](const std::string& min, const std::string& max) { AdoptBounds(min, max); }));
-    _client->History(HistoryDepth,
-                     Guard<std::vector<HiloPast>>([this](std::vector<HiloPast> past) { SeedHistory(past); }));
+    _historyRead.Refresh();
     _client->RecentWin(Guard<HiloWin>([this](HiloWin win) { ShowSocialProof(win); }));
     if (!_context.Demo->IsActive()) _client->Seal(Guard<HiloSeal>([this](HiloSeal seal) { ShowSeal(seal); }));
     ShowExampleTable();
-    _client->CheckOpen(Guard<HiloBetPlaced>([this](HiloBetPlaced placed) { AdoptOpenBet(placed); }), nullptr);
+    _resume.Ask();
     Render();
 }
 
@@ -247,8 +259,9 @@ void HiloScreen::OnAppResumed()
         _context.Demo->Refresh();
     else if (_wallet)
         _wallet->Ask();
-    if (_state == HiloBetState::Open || !_client) return;
-    _client->CheckOpen(Guard<HiloBetPlaced>([this](HiloBetPlaced placed) { AdoptOpenBet(placed); }), nullptr);
+    // A chain on screen is not looked for; one that opens before the answer turns it away.
+    if (_state == HiloBetState::Open) return;
+    _resume.Ask();
 }
 
 // ---- the stake

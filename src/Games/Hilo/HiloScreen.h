@@ -3,9 +3,11 @@
 #include "GameArt/Table/Card.h"
 #include "GameKit/Framework/BalanceWatch.h"
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/Framework/HistoryRefresh.h"
 #include "GameKit/Framework/HistoryStrip.h"
 #include "GameKit/Framework/InstantTableFlow.h"
 #include "GameKit/Framework/NamedLookups.h"
+#include "GameKit/Framework/OpenBetResume.h"
 #include "Games/Hilo/HiloRecords.h"
 #include "Games/Hilo/IHiloClient.h"
 #include "Platform/Async/Event.h"
@@ -320,6 +322,10 @@ private:
     // One request in flight (a bet, a call, a cash-out or a read after a contradiction): stakes,
     // calls and the slip's action wait for it.
     Flow _flow{_context, _life};
+    // The open chain found on opening or on coming back, and the strip's read of past chains
+    // (older than any pill the screen pushed itself).
+    Client::Framework::OpenBetResume<HiloBetPlaced> _resume{_life};
+    Client::Framework::HistoryRefresh<HiloPast> _historyRead{_life};
 };
 
 template <typename... A>

@@ -193,6 +193,8 @@ void HiloScreen::SeedHistory(const std::vector<HiloPast>& past)
 
 void HiloScreen::PushHistory(bool won, const std::string& multiplier)
 {
+    // A read still out was asked before this chain ended and would drop its pill.
+    _historyRead.Supersede();
     if (!_history || !_history->IsPresent()) return;
     const Platform::Decimal value = Money::Parse(multiplier);
     if (won && value > Platform::Decimal::Zero)

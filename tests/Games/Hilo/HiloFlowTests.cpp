@@ -456,6 +456,22 @@ TEST_F(HiloFlow, SeedingTheStripSkipsVoidChains)
     EXPECT_EQ(Find("history-strip-items")->ChildCount(), 3U) << "the void chain is no pill";
 }
 
+TEST_F(HiloFlow, ALateFirstReadKeepsThePillOfAChainThatEndedBeforeIt)
+{
+    OpenChain(ViewOn(CardOf(7)));
+    ASSERT_TRUE(client->PendingHistory) << "the start's read is still out";
+    Call(HiloCall::Hi);
+    HiloView view = ViewOn(CardOf(9), 1, 19);
+    view.Offers.clear();
+    ScriptedClient::Answer(client->PendingStep,
+                           StepTo(HiloBetState::SettledLoss, CardOf(9), false, "0.0000", view));
+    Run(TurnMs());
+    ASSERT_EQ(Find("history-strip-items")->ChildCount(), 1U);
+    ScriptedClient::Answer(client->PendingHistory,
+                           std::vector<HiloPast>{{true, "2.5000", false}, {true, "1.5000", false}});
+    EXPECT_EQ(Find("history-strip-items")->ChildCount(), 1U) << "the read is older than the pill";
+}
+
 // ---- cash-out
 
 TEST_F(HiloFlow, ACashOutBeforeAnyCallIsRefusedLocally)
