@@ -107,6 +107,13 @@ VideoPokerScreen::VideoPokerScreen(Client::Framework::GameContext context)
       _returnedTotal(0), _context(std::move(context))
 {
     _flow.SetHooks(Flow::HooksOf(*this, Texts(), Texts(), [this] { EndDeadHand(); }));
+    Client::Framework::OpenBetResume<VpView>::Hooks resume;
+    resume.Check = [this](std::function<void(VpView)> done) {
+        if (_client) _client->CheckOpen(std::move(done));
+    };
+    resume.Free = [this] { return _state == VpState::Idle; };
+    resume.Adopt = [this](const VpView& open) { ResumeHand(open); };
+    _resume.SetHooks(std::move(resume));
 }
 
 VideoPokerScreen::~VideoPokerScreen() = default;
@@ -249,7 +256,7 @@ void VideoPokerScreen::StartMachine()
     ShowSampleHand();
     RenderLimits();
     Render();
-    _client->CheckOpen(Guard<VpView>([this](VpView view) { ResumeHand(view); }));
+    _resume.Ask();
 }
 
 // ---- stake
@@ -588,7 +595,7 @@ void VideoPokerScreen::EndDeadHand()
 
 void VideoPokerScreen::ResumeHand(const VpView& view)
 {
-    if (view.Failed() || _state != VpState::Idle || view.BetId.empty()) return;
+    if (view.BetId.empty()) return;
     ClearSampleHand();
     ClearSettledPaint();
     ClearGlassMark();

@@ -6,6 +6,7 @@
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/InstantTableFlow.h"
 #include "GameKit/Framework/NamedLookups.h"
+#include "GameKit/Framework/OpenBetResume.h"
 #include "Games/VideoPoker/IVideoPokerClient.h"
 #include "Games/VideoPoker/VpView.h"
 #include "Platform/Async/Event.h"
@@ -242,6 +243,8 @@ private:
     Platform::Lifetime _life;
     // One request in flight (the deal or the draw), its reply joined with the reveal beat.
     Flow _flow{_context, _life};
+    // The open hand found when the cabinet opens, taken up only while it is idle.
+    Client::Framework::OpenBetResume<VpView> _resume{_life};
 };
 
 template <typename T> std::function<void(T)> VideoPokerScreen::Guard(std::function<void(T)> fn) const

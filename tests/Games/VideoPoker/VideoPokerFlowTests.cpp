@@ -577,6 +577,35 @@ TEST_F(VideoPokerFlow, TheOpenHandCheckResumesBeforeAnyDeal)
     EXPECT_EQ(lamp->Text(), "HOLD") << "the sample hand is gone";
 }
 
+struct NoHandRow
+{
+    const char* Why;
+    std::string Error;
+    std::string BetId;
+};
+
+class VideoPokerNoOpenHand : public Testing::VideoPokerWorld, public ::testing::WithParamInterface<NoHandRow>
+{
+protected:
+    void SetUp() override { Open(); }
+};
+
+TEST_P(VideoPokerNoOpenHand, LeavesTheSampleHand)
+{
+    VpView answer = Dealt({"As", "Ad", "Ac", "2s", "3d"}, GetParam().BetId);
+    answer.Error = GetParam().Error;
+    client->AnswerOpen(answer);
+    Frame();
+    EXPECT_EQ(screen->State(), VpState::Idle);
+    auto lamp = Find("slot-0")->Q<Platform::Ui::Label>({}, "vp-screen__lamp-label");
+    EXPECT_EQ(lamp->Text(), "SAMPLE");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VideoPokerNoOpenHand,
+                         ::testing::Values(NoHandRow{"a failed check", "internal_error", "99"},
+                                           NoHandRow{"a hand without a bet id", "", ""}),
+                         TestNames::From(&NoHandRow::Why));
+
 TEST_F(VideoPokerFlow, TheSocialLineQuotesThisMachinesLatestWin)
 {
     Models::FeedWinEvent crash{"Ravi", "crash", "50.0000", std::nullopt, "INR", {}};
