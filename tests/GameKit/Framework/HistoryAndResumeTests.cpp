@@ -1,7 +1,7 @@
 // The instant tables' reads around a bet, on a scripted client whose answers the case hands out:
 // the history rail read at the start and again after a settle (only the newest read counts, a
-// failed read keeps the rail) and the resume of an open bet (taken up only when open and the
-// table is free), neither reaching a screen that has gone.
+// failed read keeps the rail, a loading mark ends with the newest read) and the resume of an open
+// bet (taken up only when open and the table is free), neither reaching a screen that has gone.
 #include "GameKit/Framework/HistoryRefresh.h"
 #include "GameKit/Framework/OpenBetResume.h"
 
@@ -40,7 +40,7 @@ struct Table
     Table()
     {
         history->SetHooks([this](std::function<void(Rows)> done) { reads.push_back(std::move(done)); },
-                          [this](Rows rows) { rail = std::move(rows); });
+                          [this](Rows rows) { rail = std::move(rows); }, [this] { loading = false; });
         Resume([](const Bet& bet) { return !bet.Failed() && bet.Open; });
     }
 
@@ -54,6 +54,13 @@ struct Table
         hooks.Free = [this] { return !busy; };
         hooks.Adopt = [this](const Bet& bet) { adopted.push_back(bet.Id); };
         resume->SetHooks(std::move(hooks));
+    }
+
+    // The rail's loading mark goes up with each read and down when the newest one ends.
+    void Load()
+    {
+        loading = true;
+        history->Refresh();
     }
 
     // A bet of the screen's own settles: its row goes on the rail and the history is read again.
@@ -72,6 +79,7 @@ struct Table
     Rows rail;
     std::vector<std::string> adopted;
     bool busy = false;
+    bool loading = false;
 };
 
 struct Case
@@ -220,6 +228,64 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HistoryAndResume, ::testing::ValuesIn(kCases), TestNames::From(&Case::Why));
+
+struct LoadingCase
+{
+    const char* Why;
+    std::function<void(Table&)> Play;
+    bool Loading;
+};
+
+class HistoryLoading : public ::testing::TestWithParam<LoadingCase>
+{
+};
+
+TEST_P(HistoryLoading, TheMarkFollowsTheNewestRead)
+{
+    Table table;
+    GetParam().Play(table);
+    EXPECT_EQ(table.loading, GetParam().Loading);
+}
+
+const LoadingCase kLoadingCases[] = {
+    {"RowsEndTheLoading",
+     [](Table& t) {
+         t.Load();
+         t.reads[0]({"1"});
+     },
+     false},
+    // No rows keep the rail, but the read is over all the same.
+    {"NoRowsEndTheLoadingToo",
+     [](Table& t) {
+         t.Load();
+         t.reads[0]({});
+     },
+     false},
+    {"AnOlderReadEndingLeavesTheNewestOneLoading",
+     [](Table& t) {
+         t.Load();
+         t.Load();
+         t.reads[0]({"1"});
+     },
+     true},
+    {"AReadOutdatedByARowOfTheScreensOwnStillEndsTheLoading",
+     [](Table& t) {
+         t.Load();
+         t.history->Supersede();
+         t.reads[0]({"1"});
+     },
+     false},
+    {"TheScreenGoneBeforeTheAnswerHearsNothing",
+     [](Table& t) {
+         t.Load();
+         t.life.End();
+         t.reads[0]({});
+     },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HistoryLoading, ::testing::ValuesIn(kLoadingCases),
+                         TestNames::From(&LoadingCase::Why));
 
 } // namespace
 } // namespace Casino::Client::Framework
