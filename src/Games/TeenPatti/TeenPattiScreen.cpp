@@ -109,6 +109,14 @@ TeenPattiScreen::TeenPattiScreen(Client::Framework::GameContext context)
     : _ante(DefaultAnte), _context(std::move(context))
 {
     _flow.SetHooks(Flow::HooksOf(*this, DealTexts(), StepTexts(), [this] { ReadAfterRefusal(_view.BetId); }));
+    _trendRead.SetHooks(
+        [this](std::function<void(std::vector<TeenPattiHandRecord>)> done) {
+            if (_client) _client->RecentHands(TrendDepth, std::move(done));
+        },
+        [this](std::vector<TeenPattiHandRecord> hands) { ShowTrends(hands); },
+        [this] {
+            if (_trend) _trend->SetLoading(false);
+        });
 }
 
 TeenPattiScreen::~TeenPattiScreen() = default;

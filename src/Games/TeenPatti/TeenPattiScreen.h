@@ -4,6 +4,7 @@
 #include "GameKit/Framework/BalanceWatch.h"
 #include "GameKit/Framework/ErrorTexts.h"
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/Framework/HistoryRefresh.h"
 #include "GameKit/Framework/HistoryStrip.h"
 #include "GameKit/Framework/InstantTableFlow.h"
 #include "GameKit/Framework/NamedLookups.h"
@@ -210,6 +211,7 @@ private:
                    bool isVoid);
     void RenderSessionResult();
     void LoadTrends();
+    void ShowTrends(const std::vector<TeenPattiHandRecord>& hands);
     void LoadSocialProof();
     void BuildRanking();
     void OpenRankingSheet();
@@ -263,6 +265,8 @@ private:
     // From a bet's request until its cards have landed, balance changes (practice credits move
     // with the answer) are held by the flow and shown after.
     Flow _flow{_context, _life};
+    // The trend strip's read of past hands, its loading mark down on every answer.
+    Client::Framework::HistoryRefresh<TeenPattiHandRecord> _trendRead{_life};
 };
 
 template <typename T> std::function<void(T)> TeenPattiScreen::Guard(std::function<void(T)> fn) const

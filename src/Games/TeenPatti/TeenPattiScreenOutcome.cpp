@@ -339,33 +339,30 @@ void TeenPattiScreen::LoadTrends()
 {
     if (!_client || !_trend || !_trend->IsPresent()) return;
     _trend->SetLoading(true);
-    _client->RecentHands(
-        TrendDepth, Guard<std::vector<TeenPattiHandRecord>>([this](std::vector<TeenPattiHandRecord> hands) {
-            _trend->SetLoading(false);
-            _trend->Clear();
-            _sessionPl = Decimal::Zero;
-            // The history is newest first, so the oldest pill goes in first.
-            for (auto it = hands.rbegin(); it != hands.rend(); ++it)
-                PushTrend(it->Result, Money::Parse(it->Wagered), Money::Parse(it->Returned), it->Void);
-            RenderSessionResult();
-            if (!hands.empty()) {
-                _dealtOnce = true;
-                for (const TeenPattiHandRecord& hand : hands) {
-                    auto player = Table::LastHand::Decode(
-                        std::span<const std::optional<std::string>>(hand.PlayerCards));
-                    auto dealer = Table::LastHand::Decode(
-                        std::span<const std::optional<std::string>>(hand.DealerCards));
-                    if (player.empty() && dealer.empty()) continue;
-                    SweepGhost();
-                    _ghostPlayer = std::move(player);
-                    _ghostDealer = std::move(dealer);
-                    _ghostIsDemo = false;
-                    break;
-                }
-                if (_view.State == TeenPattiState::Idle) RenderStatus();
-            }
-            RenderSlip();
-        }));
+    _trendRead.Refresh();
+}
+
+void TeenPattiScreen::ShowTrends(const std::vector<TeenPattiHandRecord>& hands)
+{
+    _trend->Clear();
+    _sessionPl = Decimal::Zero;
+    // The history is newest first, so the oldest pill goes in first.
+    for (auto it = hands.rbegin(); it != hands.rend(); ++it)
+        PushTrend(it->Result, Money::Parse(it->Wagered), Money::Parse(it->Returned), it->Void);
+    RenderSessionResult();
+    _dealtOnce = true;
+    for (const TeenPattiHandRecord& hand : hands) {
+        auto player = Table::LastHand::Decode(std::span<const std::optional<std::string>>(hand.PlayerCards));
+        auto dealer = Table::LastHand::Decode(std::span<const std::optional<std::string>>(hand.DealerCards));
+        if (player.empty() && dealer.empty()) continue;
+        SweepGhost();
+        _ghostPlayer = std::move(player);
+        _ghostDealer = std::move(dealer);
+        _ghostIsDemo = false;
+        break;
+    }
+    if (_view.State == TeenPattiState::Idle) RenderStatus();
+    RenderSlip();
 }
 
 void TeenPattiScreen::LoadSocialProof()

@@ -37,6 +37,17 @@ protected:
     }
 };
 
+TEST_F(TeenPattiFlow, AnAnswerWithoutHandsEndsTheStripsLoadingAndKeepsTheIllustration)
+{
+    ASSERT_TRUE(Has("history-strip", "is-loading"));
+    client->PendingHands({});
+    Frame();
+    EXPECT_FALSE(Has("history-strip", "is-loading"));
+    EXPECT_EQ(Find("history-strip-items")->ChildCount(), 0U);
+    EXPECT_EQ(Text("status"), "ILLUSTRATION  \u00b7  A TRAIL TAKES A PURE SEQUENCE");
+    EXPECT_EQ(Text("slip-action-label"), "DEAL");
+}
+
 TEST_F(TeenPattiFlow, TheTableStartsIdleWithTheIllustrationAndTheLastHandsReplaceIt)
 {
     EXPECT_EQ(screen->View().State, TeenPattiState::Idle);
