@@ -1,13 +1,6 @@
 #include "Platform/Net/HttpConnection.h"
 
-#include <boost/asio/as_tuple.hpp>
-#include <boost/asio/connect.hpp>
-#include <boost/asio/read.hpp>
-#include <boost/asio/use_awaitable.hpp>
-#include <boost/asio/write.hpp>
 #include <boost/beast/core/stream_traits.hpp>
-#include <boost/beast/http/read.hpp>
-#include <boost/beast/http/write.hpp>
 
 #include <sys/socket.h>
 
@@ -17,11 +10,9 @@ namespace Platform::Net::detail {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
-namespace http = boost::beast::http;
 
 namespace {
 
-constexpr auto kNoThrow = asio::as_tuple(asio::use_awaitable);
 constexpr unsigned kFirstInformational = 100;
 constexpr unsigned kFirstSuccess = 200;
 constexpr unsigned kSwitchingProtocols = 101;
@@ -41,41 +32,33 @@ HttpConnection::HttpConnection(asio::io_context& io, const AbsoluteUrl& url) : _
 asio::awaitable<std::string> HttpConnection::Open()
 {
     const auto [resolveError, endpoints] =
-        co_await _resolver.async_resolve(_url.Host(), std::to_string(_url.Port()), kNoThrow);
+        co_await HttpStreamIo::Resolve(_resolver, _url.Host(), std::to_string(_url.Port()));
     if (resolveError)
         co_return "Cannot resolve destination host " + _url.Host() + ": " + resolveError.message();
 
-    const auto [connectError, endpoint] = co_await Tcp().async_connect(endpoints, kNoThrow);
+    const auto connectError = co_await HttpStreamIo::Connect(Tcp(), endpoints);
     if (connectError) co_return "Cannot connect to destination host: " + connectError.message();
     boost::system::error_code ignored;
     Tcp().socket().set_option(asio::ip::tcp::no_delay(true), ignored);
 
     if (!_tls) co_return std::string();
     if (auto error = TlsClientSetup::Prepare(*_tls, _url); !error.empty()) co_return error;
-    const auto [handshakeError] = co_await _tls->async_handshake(asio::ssl::stream_base::client, kNoThrow);
+    const auto handshakeError = co_await HttpStreamIo::Handshake(*_tls);
     if (handshakeError) co_return TlsClientSetup::DescribeFailure(handshakeError, *_tls);
     co_return std::string();
 }
 
 asio::awaitable<boost::system::error_code> HttpConnection::Write(HttpRequestMessage& request)
 {
-    if (_tls) {
-        const auto [error, written] = co_await http::async_write(*_tls, request, kNoThrow);
-        co_return error;
-    }
-    const auto [error, written] = co_await http::async_write(*_plain, request, kNoThrow);
-    co_return error;
+    const std::string bytes = HttpStreamIo::Serialize(request);
+    co_return co_await WriteAll(asio::buffer(bytes));
 }
 
+// Not coroutines: each hands back the stream's own awaitable, so a step costs no frame of its own.
 asio::awaitable<boost::system::error_code> HttpConnection::Read(beast::flat_buffer& buffer,
                                                                 HttpAnswerParser& parser)
 {
-    if (_tls) {
-        const auto [error, read] = co_await http::async_read(*_tls, buffer, parser, kNoThrow);
-        co_return error;
-    }
-    const auto [error, read] = co_await http::async_read(*_plain, buffer, parser, kNoThrow);
-    co_return error;
+    return _tls ? HttpStreamIo::Read(*_tls, buffer, parser) : HttpStreamIo::Read(*_plain, buffer, parser);
 }
 
 asio::awaitable<HttpConnection::FinalAnswer>
@@ -103,22 +86,12 @@ bool HttpConnection::IsInterim(unsigned status)
 asio::awaitable<std::pair<boost::system::error_code, std::size_t>>
 HttpConnection::ReadSome(asio::mutable_buffer into)
 {
-    if (_tls) {
-        const auto [error, read] = co_await _tls->async_read_some(into, kNoThrow);
-        co_return std::pair{error, read};
-    }
-    const auto [error, read] = co_await _plain->socket().async_read_some(into, kNoThrow);
-    co_return std::pair{error, read};
+    return _tls ? HttpStreamIo::ReadSome(*_tls, into) : HttpStreamIo::ReadSome(*_plain, into);
 }
 
 asio::awaitable<boost::system::error_code> HttpConnection::WriteAll(asio::const_buffer bytes)
 {
-    if (_tls) {
-        const auto [error, written] = co_await asio::async_write(*_tls, bytes, kNoThrow);
-        co_return error;
-    }
-    const auto [error, written] = co_await asio::async_write(_plain->socket(), bytes, kNoThrow);
-    co_return error;
+    return _tls ? HttpStreamIo::WriteAll(*_tls, bytes) : HttpStreamIo::WriteAll(*_plain, bytes);
 }
 
 int HttpConnection::PlainHandle()

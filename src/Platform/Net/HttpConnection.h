@@ -3,6 +3,7 @@
 // Internal to Platform/Net: included by this module's .cpp files only (it pulls in Beast).
 
 #include "Platform/Net/AbsoluteUrl.h"
+#include "Platform/Net/HttpStreamIo.h"
 #include "Platform/Net/TlsClientSetup.h"
 
 #include <boost/asio/awaitable.hpp>
@@ -10,9 +11,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/http/message.hpp>
-#include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/string_body.hpp>
 
 #include <cstddef>
 #include <functional>
@@ -23,11 +21,9 @@
 
 namespace Platform::Net::detail {
 
-using HttpRequestMessage = boost::beast::http::request<boost::beast::http::string_body>;
-using HttpAnswerParser = boost::beast::http::response_parser<boost::beast::http::string_body>;
-
 // One client connection to a host and port, plain or TLS. I/O thread only. Close may be
-// called while an operation is pending: the operation then ends with an error.
+// called while an operation is pending: the operation then ends with an error. The awaited
+// stream operations themselves are HttpStreamIo's, built apart for their compile time.
 class HttpConnection
 {
 public:
