@@ -1,7 +1,10 @@
 #pragma once
 
+#include "App/Frame/SheetStack.h"
+
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 namespace Platform::Ui {
 class Element;
@@ -9,17 +12,18 @@ class Element;
 
 namespace Casino::App {
 
-// The stack of open sheets that the back key reaches first, oldest at the bottom. It owns no
-// sheet: each sheet registers its root while it is open, with a dismiss function that answers
-// true when the sheet closed itself and false when it must stay (a mandatory update). An entry
-// whose root is gone or no longer on a panel is stale and dropped at the next change.
-// Main thread only, no locks.
+// The application's stack of open sheets that the back key reaches first (a SheetStack; see there
+// for the rules). Main thread only, no locks.
 class ModalStack
 {
 public:
-    using DismissFunction = std::function<bool()>;
+    using DismissFunction = SheetStack::DismissFunction;
 
     ModalStack() = delete;
+
+    [[nodiscard]] static SheetStack& Process();
+    // The process's stack as a game context holds it.
+    [[nodiscard]] static std::shared_ptr<SheetStack> Shared();
 
     // A null anchor or function is ignored. Registering one anchor twice makes two entries.
     static void Register(Platform::Ui::Element* anchor, DismissFunction dismiss);
