@@ -12,19 +12,6 @@ namespace Casino::Client::Feel {
 
 namespace {
 
-struct WinHaptic
-{
-    HapticStrength Strength;
-    int32_t Pulses;
-};
-
-constexpr std::array<WinHaptic, HeatTierCount> kWinHaptics = {{
-    {HapticStrength::Light, 1},
-    {HapticStrength::Medium, 1},
-    {HapticStrength::Heavy, 2},
-    {HapticStrength::Heavy, 4},
-}};
-
 constexpr int32_t kDampedPulses = 1;
 
 struct State
@@ -62,7 +49,7 @@ void Haptics::Play(HapticStrength strength, int32_t pulses)
 void Haptics::PlayWin(HeatTier tier)
 {
     if (!IsHeatTier(tier)) return;
-    const WinHaptic& haptic = kWinHaptics[static_cast<std::size_t>(tier)];
+    const WinHaptic& haptic = WinHapticOf[static_cast<std::size_t>(tier)];
     Play(haptic.Strength, haptic.Pulses);
 }
 

@@ -4,6 +4,7 @@
 #include "Feel/Haptics/IHapticDriver.h"
 #include "Feel/HeatTier.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -23,6 +24,19 @@ public:
     static constexpr std::string_view kSettingKey = "casino.a11y.haptics";
     static constexpr int32_t kSettingOn = 1;
     static constexpr int32_t kErrorPulses = 2;
+    struct WinHaptic
+    {
+        HapticStrength Strength;
+        int32_t Pulses;
+    };
+    // Indexed by tier.
+    static constexpr std::array<WinHaptic, HeatTierCount> WinHapticOf = {{
+        {HapticStrength::Light, 1},
+        {HapticStrength::Medium, 1},
+        {HapticStrength::Heavy, 2},
+        {HapticStrength::Heavy, 4},
+    }};
+
     // While damped no request is stronger than this or longer than one pulse.
     static constexpr HapticStrength kDampedMaxStrength = HapticStrength::Medium;
 

@@ -1,14 +1,13 @@
 #include "Feel/Motion/CelebrationLadder.h"
 
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Core/ArgumentException.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace Casino::Client::Feel {
 
@@ -72,6 +71,11 @@ float CelebrationLadder::HoldMs(HeatTier tier) const
     return _motion->FastMs();
 }
 
+void CelebrationLadder::PlayThrough(std::shared_ptr<GameFeedback> feedback)
+{
+    _feedback = feedback ? std::move(feedback) : GameFeedback::App();
+}
+
 void CelebrationLadder::Fire(HeatTier tier, Element* readout)
 {
     const float hold = HoldMs(tier);
@@ -85,8 +89,8 @@ void CelebrationLadder::Fire(HeatTier tier, Element* readout)
             .StartingIn(WholeMs(hold));
     }
 
-    Haptics::PlayWin(tier);
-    AudioService::PlayWin(tier);
+    _feedback->VibrateWin(tier);
+    _feedback->PlayWin(tier);
 
     if (tier != HeatTier::Low) Wash(tier, hold);
     EmitSparks(tier, readout, hold);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Feel/Feedback/GameFeedback.h"
 #include "Feel/HeatTier.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Platform/Core/Random.h"
@@ -39,6 +40,8 @@ public:
     CelebrationLadder(Platform::Ui::Element* sparkLayer, Platform::Ui::Element* wash,
                       std::shared_ptr<const MotionTokens> motion, uint64_t seed);
 
+    // Where the win haptics and sounds play; the process's services until a screen hands its own.
+    void PlayThrough(std::shared_ptr<GameFeedback> feedback);
     // Celebrates tier; readout may be null (the sparks are then sized by the spark layer).
     void Fire(HeatTier tier, Platform::Ui::Element* readout);
     // Low FastMs, Mid NormalMs, High SlowMs, Max CelebrateMs; any other value FastMs.
@@ -52,6 +55,7 @@ private:
     std::weak_ptr<Platform::Ui::Element> _wash;
     std::shared_ptr<const MotionTokens> _motion;
     std::unique_ptr<Platform::Random> _scatter;
+    std::shared_ptr<GameFeedback> _feedback = GameFeedback::App();
 };
 
 } // namespace Casino::Client::Feel

@@ -20,26 +20,6 @@ namespace Casino::Client::Feel {
 
 namespace {
 
-struct WinSound
-{
-    GameSound Sound;
-    float Volume;
-};
-
-// The win sounds of each tier, played together; an empty second entry plays nothing.
-struct WinSounds
-{
-    WinSound First;
-    std::optional<WinSound> Second;
-};
-
-constexpr std::array<WinSounds, HeatTierCount> kWinSounds = {{
-    {{GameSound::WinSmall, 0.45f}, std::nullopt},
-    {{GameSound::WinChime, 0.7f}, WinSound{GameSound::CoinShimmer, 0.4f}},
-    {{GameSound::WinChime, 0.9f}, WinSound{GameSound::CoinShower, 0.65f}},
-    {{GameSound::WinBig, 1.0f}, WinSound{GameSound::CoinShower, 0.9f}},
-}};
-
 // Process-wide state, in the order the service keeps it.
 struct State
 {
@@ -178,7 +158,7 @@ void AudioService::Play(GameSound sound, float volume)
 void AudioService::PlayWin(HeatTier tier)
 {
     if (!IsHeatTier(tier)) return;
-    const WinSounds& sounds = kWinSounds[static_cast<std::size_t>(tier)];
+    const WinSounds& sounds = WinSoundsOf[static_cast<std::size_t>(tier)];
     Play(sounds.First.Sound, sounds.First.Volume);
     if (sounds.Second) Play(sounds.Second->Sound, sounds.Second->Volume);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace Platform::Ui {
@@ -35,6 +36,25 @@ public:
         "GameAudio/coin-shower", "GameAudio/win-small",   "GameAudio/win-big",      "GameAudio/cannon-fire",
         "GameAudio/splash",      "GameAudio/turn-prompt", "GameAudio/clock-warn",   "GameAudio/button",
         "GameAudio/error"};
+
+    struct WinSound
+    {
+        GameSound Sound;
+        float Volume;
+    };
+    // The win sounds of a tier, played together; an empty second entry plays nothing.
+    struct WinSounds
+    {
+        WinSound First;
+        std::optional<WinSound> Second;
+    };
+    // Indexed by tier.
+    static constexpr std::array<WinSounds, HeatTierCount> WinSoundsOf = {{
+        {{GameSound::WinSmall, 0.45f}, std::nullopt},
+        {{GameSound::WinChime, 0.7f}, WinSound{GameSound::CoinShimmer, 0.4f}},
+        {{GameSound::WinChime, 0.9f}, WinSound{GameSound::CoinShower, 0.65f}},
+        {{GameSound::WinBig, 1.0f}, WinSound{GameSound::CoinShower, 0.9f}},
+    }};
 
     // The stored sound setting: non-zero (and absent) is on, 0 off. Read, never written.
     static constexpr std::string_view kSettingKey = "casino.a11y.sound";

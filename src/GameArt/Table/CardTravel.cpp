@@ -1,6 +1,6 @@
 #include "GameArt/Table/CardTravel.h"
 
-#include "Feel/Sound/AudioService.h"
+#include "Feel/Feedback/GameFeedback.h"
 #include "GameArt/Table/TableShoeElement.h"
 #include "Platform/Ui/Tree/Element.h"
 
@@ -28,6 +28,7 @@ struct Flight
     float TiltDegrees = 0;
     std::weak_ptr<TableShoeElement> Shoe;
     float Volume = 0;
+    std::shared_ptr<Client::Feel::GameFeedback> Feedback;
 };
 
 void Release(Element& element, const Flight& flight)
@@ -37,7 +38,7 @@ void Release(Element& element, const Flight& flight)
     element.Style().SetTranslate(Length::Px(0), Length::Px(0));
     element.Style().SetRotate(0.0f);
     if (auto shoe = flight.Shoe.lock()) shoe->Feed();
-    Client::Feel::AudioService::Play(Client::Feel::GameSound::BetTick, flight.Volume);
+    flight.Feedback->Play(Client::Feel::GameSound::BetTick, flight.Volume);
 }
 
 void Throw(Element& element, std::shared_ptr<Flight> flight)
@@ -75,7 +76,8 @@ bool IsLaidOut(const Element& element)
 
 } // namespace
 
-void CardTravel::FromShoe(Element* card, TableShoeElement* shoe, int64_t delayMs)
+void CardTravel::FromShoe(Element* card, TableShoeElement* shoe, int64_t delayMs,
+                          std::shared_ptr<Client::Feel::GameFeedback> feedback)
 {
     if (shoe == nullptr) return;
     std::weak_ptr<Element> weakShoe = shoe->weak_from_this();
@@ -83,17 +85,19 @@ void CardTravel::FromShoe(Element* card, TableShoeElement* shoe, int64_t delayMs
         if (auto alive = weakShoe.lock()) return static_cast<const TableShoeElement&>(*alive).MouthWorld();
         return {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
     };
-    Fly(card, mouth, delayMs, ShoeTilt, shoe, ShoeVolume);
+    Fly(card, mouth, delayMs, ShoeTilt, shoe, ShoeVolume, std::move(feedback));
 }
 
 void CardTravel::FromPoint(Element* element, std::function<Vec2()> fromWorld, int64_t delayMs,
-                           float tiltDegrees, float volume)
+                           float tiltDegrees, float volume,
+                           std::shared_ptr<Client::Feel::GameFeedback> feedback)
 {
-    Fly(element, std::move(fromWorld), delayMs, tiltDegrees, nullptr, volume);
+    Fly(element, std::move(fromWorld), delayMs, tiltDegrees, nullptr, volume, std::move(feedback));
 }
 
 void CardTravel::Fly(Element* element, std::function<Vec2()> fromWorld, int64_t delayMs, float tiltDegrees,
-                     TableShoeElement* shoe, float volume)
+                     TableShoeElement* shoe, float volume,
+                     std::shared_ptr<Client::Feel::GameFeedback> feedback)
 {
     if (element == nullptr || !fromWorld) return;
     auto flight = std::make_shared<Flight>();
@@ -102,6 +106,7 @@ void CardTravel::Fly(Element* element, std::function<Vec2()> fromWorld, int64_t 
     flight->TiltDegrees = tiltDegrees;
     if (shoe != nullptr) flight->Shoe = std::static_pointer_cast<TableShoeElement>(shoe->Self());
     flight->Volume = volume;
+    flight->Feedback = feedback ? std::move(feedback) : Client::Feel::GameFeedback::App();
 
     element->AddClass(kTravellingClass);
     if (IsLaidOut(*element)) {

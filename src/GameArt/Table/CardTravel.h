@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Feel/Feedback/GameFeedback.h"
 #include "Platform/Ui/Tree/Geometry.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace Platform::Ui {
@@ -26,16 +28,21 @@ public:
     static constexpr float ShoeTilt = -13.0f; // degrees
     static constexpr float ShoeVolume = 0.22f;
 
+    // The landing tick plays through feedback (null: the process's sound service).
+
     // From the shoe's mouth (read when the flight starts), tilted -13 degrees, the shoe pulsed at
     // release, the tick at 0.22. No shoe: nothing at all.
-    static void FromShoe(Platform::Ui::Element* card, TableShoeElement* shoe, int64_t delayMs);
+    static void FromShoe(Platform::Ui::Element* card, TableShoeElement* shoe, int64_t delayMs,
+                         std::shared_ptr<Client::Feel::GameFeedback> feedback = nullptr);
     // From a world point, no shoe. No element or no point function: nothing.
     static void FromPoint(Platform::Ui::Element* element, std::function<Platform::Ui::Vec2()> fromWorld,
-                          int64_t delayMs, float tiltDegrees, float volume);
+                          int64_t delayMs, float tiltDegrees, float volume,
+                          std::shared_ptr<Client::Feel::GameFeedback> feedback = nullptr);
 
     // The flight both share; shoe may be null.
     static void Fly(Platform::Ui::Element* element, std::function<Platform::Ui::Vec2()> fromWorld,
-                    int64_t delayMs, float tiltDegrees, TableShoeElement* shoe, float volume);
+                    int64_t delayMs, float tiltDegrees, TableShoeElement* shoe, float volume,
+                    std::shared_ptr<Client::Feel::GameFeedback> feedback = nullptr);
 };
 
 } // namespace Casino::Games::Table

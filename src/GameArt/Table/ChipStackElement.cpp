@@ -1,7 +1,6 @@
 #include "GameArt/Table/ChipStackElement.h"
 
 #include "Feel/PaintedArt.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/CardTravel.h"
 #include "GameArt/Table/TableArt.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
@@ -54,16 +53,19 @@ void ChipStackElement::SetChips(int count)
     MarkDirtyRepaint();
 }
 
-void ChipStackElement::Land(std::function<Platform::Ui::Vec2()> fromWorld)
+void ChipStackElement::Land(std::function<Platform::Ui::Vec2()> fromWorld,
+                            std::shared_ptr<Client::Feel::GameFeedback> feedback)
 {
     AddClass(kLandingClass);
     // The scheduler never runs an item after its element died, so `this` is safe here.
     Schedule().Execute([this] { RemoveClass(kLandingClass); }).StartingIn(kPulseMs);
     if (fromWorld) {
-        CardTravel::Fly(this, std::move(fromWorld), kLandDelayMs, kNoTilt, nullptr, LandVolume);
+        CardTravel::Fly(this, std::move(fromWorld), kLandDelayMs, kNoTilt, nullptr, LandVolume,
+                        std::move(feedback));
         return;
     }
-    Client::Feel::AudioService::Play(Client::Feel::GameSound::BetTick, LandVolume);
+    (feedback ? feedback : Client::Feel::GameFeedback::App())
+        ->Play(Client::Feel::GameSound::BetTick, LandVolume);
 }
 
 void ChipStackElement::Paint(Platform::Ui::MeshGenerationContext& context)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Feel/Feedback/GameFeedback.h"
 #include "Platform/Ui/Tree/Element.h"
 
 #include <functional>
@@ -38,8 +39,10 @@ public:
     [[nodiscard]] int Chips() const { return _chips; }
 
     // "is-landing" for 1 ms; with a world point the stack flies in from it (1 ms, no tilt, no
-    // shoe, the tick at 0.45), without one only the tick plays at 0.45.
-    void Land(std::function<Platform::Ui::Vec2()> fromWorld = {});
+    // shoe, the tick at 0.45), without one only the tick plays at 0.45; the tick plays through
+    // feedback (null: the process's sound service).
+    void Land(std::function<Platform::Ui::Vec2()> fromWorld = {},
+              std::shared_ptr<Client::Feel::GameFeedback> feedback = nullptr);
 
 private:
     void Paint(Platform::Ui::MeshGenerationContext& context);

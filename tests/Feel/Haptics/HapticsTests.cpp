@@ -1,3 +1,4 @@
+#include "Feel/Feedback/GameFeedback.h"
 #include "Feel/Haptics/AndroidVibrationDriver.h"
 #include "Feel/Haptics/Haptics.h"
 #include "Feel/Haptics/VibrateFallbackDriver.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -117,17 +119,34 @@ class HapticsWin : public HapticsTest, public ::testing::WithParamInterface<WinC
 {
 };
 
+// The service's own call, and the same win through the seam a game screen is handed.
 TEST_P(HapticsWin, PlayWinAsksTheTiersStrengthAndPulses)
 {
     InstallBridge();
     Haptics::SetDamped(GetParam().damped);
-    Haptics::PlayWin(GetParam().tier);
-    if (GetParam().reaches) {
-        ASSERT_EQ(played.size(), 1U);
-        EXPECT_EQ(played[0], *GetParam().reaches);
-    } else {
-        EXPECT_TRUE(played.empty());
+    const std::function<void()> ways[] = {[] { Haptics::PlayWin(GetParam().tier); },
+                                          [] { GameFeedback::App()->VibrateWin(GetParam().tier); }};
+    for (const auto& play : ways) {
+        played.clear();
+        play();
+        if (GetParam().reaches) {
+            ASSERT_EQ(played.size(), 1U);
+            EXPECT_EQ(played[0], *GetParam().reaches);
+        } else {
+            EXPECT_TRUE(played.empty());
+        }
     }
+}
+
+TEST_F(HapticsTest, TheAppSeamKeepsTheSwitchAndTheErrorPattern)
+{
+    InstallBridge();
+    GameFeedback::App()->VibrateError();
+    GameFeedback::Silent()->VibrateError();
+    EXPECT_EQ(played, (std::vector<Request>{{1, Haptics::kErrorPulses}})) << "silence reaches nothing";
+    Haptics::SetEnabled(false);
+    GameFeedback::App()->LightPulse();
+    EXPECT_EQ(played.size(), 1U) << "the player's switch holds through the seam";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HapticsWin,

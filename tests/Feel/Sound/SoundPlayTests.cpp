@@ -1,7 +1,9 @@
+#include "Feel/Feedback/GameFeedback.h"
 #include "Feel/Sound/SoundTestSupport.h"
 #include "TestNames.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -174,19 +176,41 @@ class SoundWin : public SoundTest, public ::testing::WithParamInterface<WinCase>
 {
 };
 
+// The service's own call, and the same win through the seam a game screen is handed: a screen's
+// celebration must sound as the service's.
 TEST_P(SoundWin, PlayWinPlaysTheTiersSoundsTogether)
 {
     for (GameSound sound : {GameSound::WinSmall, GameSound::WinChime, GameSound::CoinShimmer,
                             GameSound::CoinShower, GameSound::WinBig})
         WriteClip(sound);
     AudioService::Arm();
-    AudioService::PlayWin(GetParam().tier);
-    ASSERT_EQ(backend->OneShots.size(), GetParam().plays.size());
-    for (std::size_t i = 0; i < GetParam().plays.size(); ++i) {
-        const auto& [sound, volume] = GetParam().plays[i];
-        EXPECT_EQ(backend->OneShots[i].Clip, AudioService::ClipOf(sound)) << "play " << i;
-        EXPECT_FLOAT_EQ(backend->OneShots[i].Volume, volume) << "play " << i;
+    const std::function<void()> ways[] = {[] { AudioService::PlayWin(GetParam().tier); },
+                                          [] { GameFeedback::App()->PlayWin(GetParam().tier); }};
+    for (const auto& play : ways) {
+        backend->OneShots.clear();
+        play();
+        ASSERT_EQ(backend->OneShots.size(), GetParam().plays.size());
+        for (std::size_t i = 0; i < GetParam().plays.size(); ++i) {
+            const auto& [sound, volume] = GetParam().plays[i];
+            EXPECT_EQ(backend->OneShots[i].Clip, AudioService::ClipOf(sound)) << "play " << i;
+            EXPECT_FLOAT_EQ(backend->OneShots[i].Volume, volume) << "play " << i;
+        }
     }
+}
+
+TEST_F(SoundTest, TheSilentSeamPlaysNothingEvenArmed)
+{
+    WriteClip(GameSound::BetTick);
+    AudioService::Arm();
+    const auto silent = GameFeedback::Silent();
+    silent->Play(GameSound::BetTick);
+    silent->PlayWin(HeatTier::Max);
+    silent->StartLoop(GameSound::BetTick);
+    EXPECT_TRUE(backend->OneShots.empty());
+    EXPECT_EQ(backend->LoopStarts, 0);
+    GameFeedback::App()->Play(GameSound::BetTick, 2.0f);
+    ASSERT_EQ(backend->OneShots.size(), 1U) << "the app's seam reaches the service";
+    EXPECT_FLOAT_EQ(backend->OneShots[0].Volume, 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
