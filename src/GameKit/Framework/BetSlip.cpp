@@ -1,6 +1,5 @@
 #include "GameKit/Framework/BetSlip.h"
 
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "GameKit/Framework/BindKit.h"
@@ -32,9 +31,11 @@ void Show(const std::weak_ptr<Label>& label, std::string_view text)
 
 std::shared_ptr<BetSlip> BetSlip::Bind(Element* panelRoot, std::string_view prefix,
                                        std::shared_ptr<const GameScreenConfig> config,
-                                       std::shared_ptr<const Feel::MotionTokens> motion)
+                                       std::shared_ptr<const Feel::MotionTokens> motion,
+                                       std::shared_ptr<Feel::GameFeedback> feedback)
 {
     auto slip = std::make_shared<BetSlip>();
+    slip->_feedback = feedback ? std::move(feedback) : Feel::GameFeedback::Silent();
     slip->_config = config ? std::move(config) : std::make_shared<const GameScreenConfig>();
     slip->_motion = std::move(motion);
     auto root = BindKit::Find(panelRoot, prefix);
@@ -87,7 +88,7 @@ void BetSlip::SetStake(const Decimal& stake)
     if (next != _stake) {
         _stake = next;
         Bump();
-        Feel::Haptics::Play(HapticStrength::Light, 1);
+        _feedback->LightPulse();
         StakeChanged.Raise(_stake);
     }
     Render();
@@ -130,7 +131,7 @@ void BetSlip::SetBalance(const Decimal& balance)
 void BetSlip::PressAction()
 {
     const bool cashingOut = _phase == BetSlipPhase::Live || _phase == BetSlipPhase::Collecting;
-    Feel::Haptics::Play(cashingOut ? HapticStrength::Medium : HapticStrength::Light, 1);
+    _feedback->Vibrate(cashingOut ? HapticStrength::Medium : HapticStrength::Light, 1);
     ActionPressed.Raise(_phase);
 }
 

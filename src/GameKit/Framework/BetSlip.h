@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Feel/Feedback/GameFeedback.h"
 #include "GameKit/Framework/BetSlipPhase.h"
 #include "GameKit/Framework/GameScreenConfig.h"
 #include "Platform/Async/Event.h"
@@ -45,10 +46,12 @@ public:
     std::string WonLabel = "WON";
     std::string LostLabel = "LOST";
 
-    // A null config becomes the default; motion may be null.
+    // A null config becomes the default; motion may be null; taps play through feedback (null:
+    // silent).
     static std::shared_ptr<BetSlip> Bind(Platform::Ui::Element* panelRoot, std::string_view prefix,
                                          std::shared_ptr<const GameScreenConfig> config,
-                                         std::shared_ptr<const Feel::MotionTokens> motion);
+                                         std::shared_ptr<const Feel::MotionTokens> motion,
+                                         std::shared_ptr<Feel::GameFeedback> feedback = nullptr);
 
     // Raised with the new stake after every change the ladder lets through.
     Platform::Event<const Platform::Decimal&> StakeChanged;
@@ -89,6 +92,7 @@ private:
 
     std::shared_ptr<const GameScreenConfig> _config;
     std::shared_ptr<const Feel::MotionTokens> _motion;
+    std::shared_ptr<Feel::GameFeedback> _feedback;
     std::weak_ptr<Platform::Ui::Element> _root;
     Labels _labels;
     Buttons _buttons;

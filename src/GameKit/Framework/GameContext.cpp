@@ -1,10 +1,12 @@
 #include "GameKit/Framework/GameContext.h"
 
 #include "App/AppRoot.h"
+#include "App/Frame/ModalStack.h"
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Demo/DemoSession.h"
 #include "GameKit/Framework/BalanceTrust.h"
+#include "Models/Currencies.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Async/Clock.h"
 
@@ -26,6 +28,7 @@ public:
     }
     void Refresh() override { Demo::DemoPlay::Refresh(); }
     [[nodiscard]] bool SessionOpen() const override { return Demo::DemoSession::IsOpen(); }
+    [[nodiscard]] std::string Credits() const override { return Demo::DemoPlay::Credits(); }
     void NoteWin(const Platform::Decimal& multiplier, const Platform::Decimal& payout) override
     {
         Demo::DemoPlay::NoteWin(multiplier, payout);
@@ -119,6 +122,9 @@ GameContext GameContext::ForApp()
     context.Demo = AppDemo();
     context.Clock = &PlatformClock::Shared();
     context.BalanceTrusted = [] { return BalanceTrust::Trusted(); };
+    context.Feedback = Feel::GameFeedback::App();
+    context.Sheets = App::ModalStack::Shared();
+    context.Currency = [] { return Models::Currencies::Active(); };
     return context;
 }
 
@@ -130,12 +136,27 @@ GameContext GameContext::Offline()
     context.Demo = std::make_shared<NoDemoView>();
     context.Clock = &PlatformClock::Shared();
     context.BalanceTrusted = [] { return true; };
+    context.Feedback = Feel::GameFeedback::Silent();
+    context.Sheets = std::make_shared<App::SheetStack>();
+    context.Currency = [] { return std::string(Models::Currencies::DefaultCode); };
     return context;
 }
 
 std::shared_ptr<IDemoView> GameContext::AppDemo()
 {
     return std::make_shared<DemoPlayView>();
+}
+
+Feel::GameFeedback& GameContext::Feel() const
+{
+    if (Feedback) return *Feedback;
+    static const std::shared_ptr<Feel::GameFeedback> silent = Feel::GameFeedback::Silent();
+    return *silent;
+}
+
+std::string GameContext::CurrencyCode() const
+{
+    return Currency ? Currency() : std::string(Models::Currencies::DefaultCode);
 }
 
 double GameContext::Now() const

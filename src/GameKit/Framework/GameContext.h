@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Feel/Feedback/GameFeedback.h"
 #include "GameKit/Fairness/FairnessClients.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Core/Decimal.h"
@@ -10,6 +11,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace Casino::App {
+class SheetStack;
+}
 
 namespace Casino::Net {
 class ApiClient;
@@ -43,6 +48,8 @@ public:
     [[nodiscard]] virtual bool SessionOpen() const { return true; }
     virtual void NoteWin(const Platform::Decimal& multiplier, const Platform::Decimal& payout) = 0;
     virtual void NoteOutOfCredits() = 0;
+    // The practice credits as the server writes them; empty outside demo play.
+    [[nodiscard]] virtual std::string Credits() const { return {}; }
     // Whether a refusal's code says the practice credits have run out. A view without demo
     // credits never has them run out.
     [[nodiscard]] virtual bool MeansOutOfCredits(std::string_view code) const
@@ -66,9 +73,10 @@ public:
 };
 
 // Everything a game screen reaches outside itself, handed to it when it attaches: the clients,
-// whether a player is signed in, demo play, the sign-in gate and the clock. A screen keeps its copy
-// and reads nothing global, so a test builds one with fakes instead of resetting statics. Copies
-// share the clients and the demo view.
+// whether a player is signed in, demo play, the sign-in gate, the clock, sound and vibration, the
+// sheets the back key reaches and the account's currency. A screen keeps its copy and reads
+// nothing global, so a test builds one with fakes instead of resetting statics. Copies share the
+// clients, the demo view, the feedback and the sheet stack.
 struct GameContext
 {
     std::shared_ptr<Net::ApiClient> Api;
@@ -83,13 +91,19 @@ struct GameContext
     // Whether balance figures may be shown: false while the realtime link is down and the pills
     // read "—" (a balance learned meanwhile is kept for the stake, not shown). None trusts.
     std::function<bool()> BalanceTrusted;
+    std::shared_ptr<Feel::GameFeedback> Feedback;
+    // Where a screen's own sheets register for the back key.
+    std::shared_ptr<App::SheetStack> Sheets;
+    // The signed-in account's currency code, read when asked.
+    std::function<std::string()> Currency;
 
     // The running application's: its root's clients and session, the demo play of the open layer,
     // the game-layer gate, the platform clock (whichever is current at each read), the process's
-    // balance trust. Without a root, as Offline.
+    // balance trust, sound service, haptics, sheet stack and currency. Without a root, as Offline.
     [[nodiscard]] static GameContext ForApp();
     // No clients, no session, demo play off, a gate that lets play on, the platform clock, a balance
-    // always trusted: what a screen test starts from before it puts in its fakes.
+    // always trusted, silence, a sheet stack of its own and the default currency: what a screen test
+    // starts from before it puts in its fakes.
     [[nodiscard]] static GameContext Offline();
     // The process's demo play as a view: what ForApp hands a screen, and what a test of the real demo
     // session puts in its context.
@@ -101,6 +115,10 @@ struct GameContext
     [[nodiscard]] bool TrustsBalance() const { return !BalanceTrusted || BalanceTrusted(); }
     // The clock's realtime in seconds (0 with none).
     [[nodiscard]] double Now() const;
+    // The feedback, silent when the context has none.
+    [[nodiscard]] Feel::GameFeedback& Feel() const;
+    // The currency code, the default one when the context has none.
+    [[nodiscard]] std::string CurrencyCode() const;
     // The clients and session the provably-fair entry and sheet read through.
     [[nodiscard]] Fairness::FairnessClients ForFairness() const { return {Api, Socket, HasSession}; }
 };

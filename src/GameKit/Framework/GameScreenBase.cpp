@@ -20,8 +20,10 @@ namespace Casino::Client::Framework {
 
 using Platform::Ui::Element;
 
-GameScreenBase::GameScreenBase(std::shared_ptr<IGameStage> stage, std::shared_ptr<GameScreenConfig> config)
-    : _stage(std::move(stage)), _config(config ? std::move(config) : std::make_shared<GameScreenConfig>())
+GameScreenBase::GameScreenBase(std::shared_ptr<IGameStage> stage, std::shared_ptr<GameScreenConfig> config,
+                               std::shared_ptr<Feel::GameFeedback> feedback)
+    : _stage(std::move(stage)), _config(config ? std::move(config) : std::make_shared<GameScreenConfig>()),
+      _feedback(feedback ? std::move(feedback) : Feel::GameFeedback::Silent())
 {
     if (_stage) {
         if (auto identity = _stage->Identity()) _config->Identity = std::move(*identity);
@@ -67,6 +69,7 @@ void GameScreenBase::BindParts(GameScreenParts parts)
     _context.Motion = std::make_shared<Feel::MotionTokens>(root);
     _context.Celebration =
         std::make_shared<Feel::CelebrationLadder>(_parts.Sparks.get(), _parts.Wash.get(), _context.Motion);
+    _context.Celebration->PlayThrough(_feedback);
 
     // 3. Header.
     _context.Header = GameHeader::Bind(root, config);
@@ -86,7 +89,7 @@ void GameScreenBase::BindParts(GameScreenParts parts)
     _context.History->SetCapacity(std::max(_config->HistoryLength, 1));
 
     // 7. Slip, forwarding to the stage.
-    _context.Slip = BetSlip::Bind(root, GameScreenChrome::kSlipName, config, _context.Motion);
+    _context.Slip = BetSlip::Bind(root, GameScreenChrome::kSlipName, config, _context.Motion, _feedback);
     _subscriptions.push_back(_context.Slip->StakeChanged.Subscribe([this](const Platform::Decimal& stake) {
         if (_stage) _stage->OnStakeChanged(stake);
     }));

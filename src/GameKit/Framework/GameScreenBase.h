@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Feel/Feedback/GameFeedback.h"
 #include "GameKit/Framework/GameScreenConfig.h"
 #include "GameKit/Framework/GameScreenParts.h"
 #include "GameKit/Framework/GameStageContext.h"
@@ -40,7 +41,9 @@ public:
     static constexpr std::string_view kStatusName = "game-status";
 
     // A null config becomes the default; a stage's identity replaces the config's.
-    GameScreenBase(std::shared_ptr<IGameStage> stage, std::shared_ptr<GameScreenConfig> config);
+    // The slip's taps and the celebrations play through feedback (null: silent).
+    GameScreenBase(std::shared_ptr<IGameStage> stage, std::shared_ptr<GameScreenConfig> config,
+                   std::shared_ptr<Feel::GameFeedback> feedback = nullptr);
     ~GameScreenBase() override;
     GameScreenBase(const GameScreenBase&) = delete;
     GameScreenBase& operator=(const GameScreenBase&) = delete;
@@ -81,6 +84,7 @@ private:
 
     std::shared_ptr<IGameStage> _stage;
     std::shared_ptr<GameScreenConfig> _config;
+    std::shared_ptr<Feel::GameFeedback> _feedback;
     GameScreenParts _parts;
     GameStageContext _context;
     Platform::Decimal _lastBalance{0};

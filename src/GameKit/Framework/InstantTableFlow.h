@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Feel/Haptics/Haptics.h"
 #include "GameKit/Framework/BeatReplyJoin.h"
 #include "GameKit/Framework/ErrorTexts.h"
 #include "GameKit/Framework/GameContext.h"
@@ -123,7 +122,7 @@ public:
     // answer has been shown (practice credits move as soon as the server answers).
     void Begin()
     {
-        Feel::Haptics::Play(Feel::HapticStrength::Light, 1);
+        _context.Feel().LightPulse();
         if (_hooks.ClearError) _hooks.ClearError();
         SetBusy(true);
         Hold();

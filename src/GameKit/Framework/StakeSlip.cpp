@@ -1,9 +1,7 @@
 #include "GameKit/Framework/StakeSlip.h"
 
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameKit/Framework/BindKit.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -33,8 +31,10 @@ void Enable(const std::weak_ptr<Button>& button, bool on)
 } // namespace
 
 StakeSlip::StakeSlip(Element* root, StakeLadder ladder, std::shared_ptr<const Feel::MotionTokens> motion,
-                     std::string_view quickAddName)
-    : _ladder(ladder), _motion(std::move(motion)), _stake(_ladder.Normalise(_ladder.Default))
+                     std::shared_ptr<Feel::GameFeedback> feedback, std::string_view quickAddName)
+    : _ladder(ladder), _motion(std::move(motion)),
+      _feedback(feedback ? std::move(feedback) : Feel::GameFeedback::Silent()),
+      _stake(_ladder.Normalise(_ladder.Default))
 {
     _slip = BindKit::Find(root, kSlipName);
     _amount = BindKit::Find<Label>(root, kAmountName);
@@ -73,8 +73,8 @@ void StakeSlip::Propose(const Decimal& stake)
     if (CanChange && !CanChange()) return;
     SetStake(stake);
     Bump();
-    Feel::Haptics::Play(Feel::HapticStrength::Light, 1);
-    if (_tickVolume) Feel::AudioService::Play(Feel::GameSound::BetTick, *_tickVolume);
+    _feedback->LightPulse();
+    if (_tickVolume) _feedback->Play(Feel::GameSound::BetTick, *_tickVolume);
     Changed.Raise(_stake);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Feel/Feedback/GameFeedback.h"
 #include "GameKit/Framework/StakeLadder.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Core/Decimal.h"
@@ -55,8 +56,9 @@ public:
 
     // Binds under root (null: an unbound slip that still keeps its stake); the stake starts at
     // the ladder's Default. Motion may be null (the bump then lasts kMinBumpMs).
+    // Its pulse and tick play through feedback (null: silent).
     StakeSlip(Platform::Ui::Element* root, StakeLadder ladder,
-              std::shared_ptr<const Feel::MotionTokens> motion,
+              std::shared_ptr<const Feel::MotionTokens> motion, std::shared_ptr<Feel::GameFeedback> feedback,
               std::string_view quickAddName = kQuickAddName);
     ~StakeSlip();
     StakeSlip(const StakeSlip&) = delete;
@@ -95,6 +97,7 @@ private:
 
     StakeLadder _ladder;
     std::shared_ptr<const Feel::MotionTokens> _motion;
+    std::shared_ptr<Feel::GameFeedback> _feedback;
     std::weak_ptr<Platform::Ui::Element> _slip;
     std::weak_ptr<Platform::Ui::Label> _amount, _actionLabel, _actionValue, _error;
     std::weak_ptr<Platform::Ui::Button> _action, _minus, _plus;

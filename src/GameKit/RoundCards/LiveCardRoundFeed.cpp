@@ -1,6 +1,5 @@
 #include "GameKit/RoundCards/LiveCardRoundFeed.h"
 
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Live/LiveTransport.h"
 #include "GameKit/Live/LogScrub.h"
 #include "Json/JsonValue.h"
@@ -9,7 +8,6 @@
 #include "Models/BetHistory.h"
 #include "Models/BetRequests.h"
 #include "Models/BetResponse.h"
-#include "Models/Currencies.h"
 #include "Models/FairnessRecords.h"
 #include "Models/InstantStatus.h"
 #include "Models/RoundEvents.h"
@@ -56,10 +54,9 @@ bool KeptInDemo(Models::InstantStatus status, bool keepVoid)
 
 } // namespace
 
-LiveCardRoundFeed::LiveCardRoundFeed(CardFeedRules rules, std::shared_ptr<Net::ApiClient> api,
-                                     std::shared_ptr<Net::SocketClient> socket)
-    : _rules(rules), _slug(rules.Slug), _api(std::move(api)), _socket(std::move(socket)),
-      _room(_slug, _socket)
+LiveCardRoundFeed::LiveCardRoundFeed(CardFeedRules rules, const Client::Framework::GameContext& context)
+    : _rules(rules), _slug(rules.Slug), _api(context.Api), _socket(context.Socket), _demo(context.Demo),
+      _currency([context] { return context.CurrencyCode(); }), _room(_slug, _socket)
 {
     if (!_api) throw Platform::ArgumentNullException("api");
     if (!_socket) throw Platform::ArgumentNullException("socket");
@@ -164,7 +161,7 @@ void LiveCardRoundFeed::PlaceBet(const std::string& selection, const Models::Mon
         if (ack.Ok) _ledger.NoteBet(ack.RoundId, ack.BetId);
         if (onAck) onAck(ack);
         // Demo credits are the screens' own figure; a demo reply owes no balance.
-        if (ack.Ok && !ack.Balance && !Demo::DemoPlay::IsActive()) ReportBalanceUnknown(_api->Tokens());
+        if (ack.Ok && !ack.Balance && !(_demo && _demo->IsActive())) ReportBalanceUnknown(_api->Tokens());
     };
     PlaceBetAsync(_life.Watch(), _api, _slug, selection, stake, roundId, std::move(noted))
         .Forget("LiveCardRoundFeed::PlaceBet");
@@ -236,7 +233,7 @@ void LiveCardRoundFeed::ReportBalanceUnknown(const std::shared_ptr<Net::TokenSto
     Models::BalanceChangedEvent unknown;
     unknown.UserId = tokens->UserId();
     unknown.BalanceKnown = false;
-    unknown.Currency = Models::Currencies::Active();
+    unknown.Currency = _currency();
     _balance.Raise(unknown);
     ReadBalanceAgain(tokens);
 }
@@ -251,7 +248,7 @@ void LiveCardRoundFeed::ReadBalanceAgain(const std::shared_ptr<Net::TokenStore>&
         reread.UserId = userAtRequest;
         reread.Balance = read;
         reread.BalanceKnown = true;
-        reread.Currency = Models::Currencies::Active();
+        reread.Currency = _currency();
         _balance.Raise(reread);
     });
 }
@@ -307,12 +304,13 @@ Platform::Task<> LiveCardRoundFeed::FairnessAsync(Platform::LifetimeWatch life,
 void LiveCardRoundFeed::FetchDemoSettlement(int64_t roundId, SettlementHandler onResult)
 {
     if (!onResult || !Net::DemoRouting::RoutesFor(_slug)) return;
-    DemoSettlementAsync(_life.Watch(), _api, _rules, _slug, roundId, std::move(onResult))
+    DemoSettlementAsync(_life.Watch(), _api, _demo, _rules, _slug, roundId, std::move(onResult))
         .Forget("LiveCardRoundFeed::FetchDemoSettlement");
 }
 
 Platform::Task<> LiveCardRoundFeed::DemoSettlementAsync(Platform::LifetimeWatch life,
                                                         std::shared_ptr<Net::ApiClient> api,
+                                                        std::shared_ptr<Client::Framework::IDemoView> demo,
                                                         CardFeedRules rules, std::string slug,
                                                         int64_t roundId, SettlementHandler onResult)
 {
@@ -345,7 +343,8 @@ Platform::Task<> LiveCardRoundFeed::DemoSettlementAsync(Platform::LifetimeWatch 
     settled.GameSlug = slug;
     settled.RoundId = roundId;
     settled.IsPersonal = true;
-    if (rules.DemoSetsBalance) settled.Balance = Models::Money::FromServer(Demo::DemoPlay::Credits());
+    if (rules.DemoSetsBalance)
+        settled.Balance = Models::Money::FromServer(demo ? demo->Credits() : std::string());
     onResult(settled);
 }
 

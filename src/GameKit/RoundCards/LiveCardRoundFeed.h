@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/RoundCards/ICardRoundFeed.h"
 #include "GameKit/Rounds/RoundLedger.h"
 #include "GameKit/Rounds/RoundRoom.h"
@@ -34,9 +35,9 @@ public:
     static constexpr int32_t kDemoHistoryPage = 25;
     static constexpr std::string_view kUnknownError = "unknown";
 
-    // A missing client fails with ArgumentNullException ("api" first, then "socket").
-    LiveCardRoundFeed(CardFeedRules rules, std::shared_ptr<Net::ApiClient> api,
-                      std::shared_ptr<Net::SocketClient> socket);
+    // Over the context's clients, demo view and currency. A missing client fails with
+    // ArgumentNullException ("api" first, then "socket").
+    LiveCardRoundFeed(CardFeedRules rules, const Client::Framework::GameContext& context);
     ~LiveCardRoundFeed() override;
     LiveCardRoundFeed(const LiveCardRoundFeed&) = delete;
     LiveCardRoundFeed& operator=(const LiveCardRoundFeed&) = delete;
@@ -94,15 +95,17 @@ private:
     [[nodiscard]] static Platform::Task<> FairnessAsync(Platform::LifetimeWatch life,
                                                         std::shared_ptr<Net::ApiClient> api, std::string slug,
                                                         int64_t roundId, FairnessHandler onFairness);
-    [[nodiscard]] static Platform::Task<> DemoSettlementAsync(Platform::LifetimeWatch life,
-                                                              std::shared_ptr<Net::ApiClient> api,
-                                                              CardFeedRules rules, std::string slug,
-                                                              int64_t roundId, SettlementHandler onResult);
+    [[nodiscard]] static Platform::Task<>
+    DemoSettlementAsync(Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api,
+                        std::shared_ptr<Client::Framework::IDemoView> demo, CardFeedRules rules,
+                        std::string slug, int64_t roundId, SettlementHandler onResult);
 
     const CardFeedRules _rules;
     const std::string _slug;
     const std::shared_ptr<Net::ApiClient> _api;
     const std::shared_ptr<Net::SocketClient> _socket;
+    const std::shared_ptr<Client::Framework::IDemoView> _demo;
+    const std::function<std::string()> _currency;
     // The life of its answers in flight.
     Platform::Lifetime _life;
     Rounds::RoundRoom _room;

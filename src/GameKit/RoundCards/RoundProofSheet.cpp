@@ -1,6 +1,6 @@
 #include "GameKit/RoundCards/RoundProofSheet.h"
 
-#include "App/Frame/ModalStack.h"
+#include "App/Frame/SheetStack.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Models/FairnessRecords.h"
 #include "Platform/Ui/Controls/Button.h"
@@ -38,8 +38,9 @@ std::shared_ptr<Element> Box(std::string_view className)
 } // namespace
 
 RoundProofSheet::RoundProofSheet(Element* host, std::shared_ptr<Client::Feel::MotionTokens> motion,
-                                 ProofSheetWords words)
-    : _words(words), _prefix(words.Prefix), _motion(std::move(motion))
+                                 ProofSheetWords words, std::shared_ptr<App::SheetStack> sheets)
+    : _words(words), _prefix(words.Prefix), _motion(std::move(motion)),
+      _sheets(sheets ? std::move(sheets) : std::make_shared<App::SheetStack>())
 {
     _sheet = Box("sheet");
     _sheet->AddClass(_prefix + "__proof");
@@ -69,7 +70,7 @@ RoundProofSheet::RoundProofSheet(Element* host, std::shared_ptr<Client::Feel::Mo
 
 RoundProofSheet::~RoundProofSheet()
 {
-    App::ModalStack::Unregister(_sheet.get());
+    _sheets->Unregister(_sheet.get());
 }
 
 std::string RoundProofSheet::Title() const
@@ -103,7 +104,7 @@ void RoundProofSheet::Open(int64_t roundNumber)
     _sheet->AddClass(kOpenClass);
     Element* sheet = _sheet.get();
     sheet->Schedule().Execute([sheet] { sheet->AddClass(kEnteredClass); }).StartingIn(kEnterDelayMs);
-    App::ModalStack::Register(sheet, [this] {
+    _sheets->Register(sheet, [this] {
         Close();
         return true;
     });
@@ -135,7 +136,7 @@ void RoundProofSheet::Fill(int64_t roundNumber, const std::optional<Models::Roun
 void RoundProofSheet::Close()
 {
     Element* sheet = _sheet.get();
-    App::ModalStack::Unregister(sheet);
+    _sheets->Unregister(sheet);
     sheet->RemoveClass(kEnteredClass);
     const float normal = _motion ? _motion->NormalMs() : 1.0f;
     const auto delay = static_cast<int64_t>(std::max(1.0f, std::isfinite(normal) ? normal : 1.0f));

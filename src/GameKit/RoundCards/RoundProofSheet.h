@@ -13,6 +13,9 @@ namespace Platform::Ui {
 class Element;
 class Label;
 } // namespace Platform::Ui
+namespace Casino::App {
+class SheetStack;
+}
 namespace Casino::Client::Feel {
 class MotionTokens;
 }
@@ -42,9 +45,10 @@ public:
     static constexpr std::string_view kChainSeparator = "  \u00b7  #";
     static constexpr int64_t kEnterDelayMs = 1;
 
-    // motion (may be null) paces the exit; it must outlive the sheet (the screen owns both).
+    // motion (may be null) paces the exit; it must outlive the sheet (the screen owns both). While
+    // open the sheet is on sheets (null: a stack of its own), where the back key reaches it.
     RoundProofSheet(Platform::Ui::Element* host, std::shared_ptr<Client::Feel::MotionTokens> motion,
-                    ProofSheetWords words);
+                    ProofSheetWords words, std::shared_ptr<App::SheetStack> sheets);
     ~RoundProofSheet();
     RoundProofSheet(const RoundProofSheet&) = delete;
     RoundProofSheet& operator=(const RoundProofSheet&) = delete;
@@ -68,6 +72,7 @@ private:
     ProofSheetWords _words;
     std::string _prefix;
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
+    std::shared_ptr<App::SheetStack> _sheets;
     std::shared_ptr<Platform::Ui::Element> _sheet;
     std::shared_ptr<Platform::Ui::Element> _body;
     std::shared_ptr<Platform::Ui::Label> _title;

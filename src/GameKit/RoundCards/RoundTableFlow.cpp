@@ -42,12 +42,13 @@ Platform::Ui::Element* RoundTableFlow::AttachUnder(Platform::Ui::Element& docume
 
 std::shared_ptr<Client::Feel::MotionTokens>
 RoundTableFlow::StartMotion(std::unique_ptr<Client::Feel::CelebrationLadder>& ladder,
-                            std::function<void()> ready)
+                            std::shared_ptr<Client::Feel::GameFeedback> feedback, std::function<void()> ready)
 {
     auto motion = std::make_shared<Client::Feel::MotionTokens>(_root);
     SetMotion(motion);
     ladder = std::make_unique<Client::Feel::CelebrationLadder>(
         _root->Q<Platform::Ui::Element>("sparks"), _root->Q<Platform::Ui::Element>("wash"), motion);
+    ladder->PlayThrough(std::move(feedback));
     // Before the timings resolve: they are read with the class as it stands.
     _root->RemoveClass("reduce-motion");
     motion->ResolveWhenReady(_life.Bind(std::move(ready)));

@@ -77,7 +77,8 @@ public:
     // The table's motion timings, read from its root, and its celebration ladder ("sparks", "wash").
     // The table starts in full motion; ready runs once the timings resolve, unless it has gone.
     std::shared_ptr<Client::Feel::MotionTokens>
-    StartMotion(std::unique_ptr<Client::Feel::CelebrationLadder>& ladder, std::function<void()> ready);
+    StartMotion(std::unique_ptr<Client::Feel::CelebrationLadder>& ladder,
+                std::shared_ptr<Client::Feel::GameFeedback> feedback, std::function<void()> ready);
     // The motion timings the step times read; none (or unresolved) makes every step 1 ms.
     void SetMotion(std::shared_ptr<const Client::Feel::MotionTokens> motion) { _motion = std::move(motion); }
     // Any may be missing. onErrorChanged runs after the error line is written or cleared.
@@ -136,8 +137,7 @@ public:
              const Client::Framework::GameContext& context)
     {
         std::shared_ptr<ICardRoundFeed> feed = factory ? factory() : nullptr;
-        if (!feed && context.Api && context.Socket)
-            feed = std::make_shared<TLive>(context.Api, context.Socket);
+        if (!feed && context.Api && context.Socket) feed = std::make_shared<TLive>(context);
         return feed;
     }
     // A table without a feed: the warning logged, the text on the error line.

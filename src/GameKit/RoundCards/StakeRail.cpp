@@ -1,8 +1,6 @@
 #include "GameKit/RoundCards/StakeRail.h"
 
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
-#include "Feel/Sound/AudioService.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -28,21 +26,24 @@ const Money& Largest()
 
 } // namespace
 
-StakeRail::StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs)
-    : StakeRail(root, std::move(rules), std::move(fastMs), std::nullopt)
+StakeRail::StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs,
+                     std::shared_ptr<Client::Feel::GameFeedback> feedback)
+    : StakeRail(root, std::move(rules), std::move(fastMs), std::move(feedback), std::nullopt)
 {
 }
 
 StakeRail::StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs,
-                     StakeWindow window)
-    : StakeRail(root, std::move(rules), std::move(fastMs), std::optional<StakeWindow>(std::move(window)))
+                     std::shared_ptr<Client::Feel::GameFeedback> feedback, StakeWindow window)
+    : StakeRail(root, std::move(rules), std::move(fastMs), std::move(feedback),
+                std::optional<StakeWindow>(std::move(window)))
 {
 }
 
 StakeRail::StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs,
-                     std::optional<StakeWindow> window)
-    : _rules(std::move(rules)), _window(std::move(window)), _fastMs(std::move(fastMs)),
-      _stake(Decimal(kDefaultStake))
+                     std::shared_ptr<Client::Feel::GameFeedback> feedback, std::optional<StakeWindow> window)
+    : _rules(std::move(rules)),
+      _feedback(feedback ? std::move(feedback) : Client::Feel::GameFeedback::Silent()),
+      _window(std::move(window)), _fastMs(std::move(fastMs)), _stake(Decimal(kDefaultStake))
 {
     if (root != nullptr) {
         _amount = root->Q<Platform::Ui::Label>(kAmountName);
@@ -152,7 +153,7 @@ void StakeRail::Set(const Money& value)
         Platform::Ui::Label* amount = _amount;
         amount->Schedule().Execute([amount] { amount->RemoveClass(kBumpedClass); }).StartingIn(delay);
     }
-    Feedback();
+    PlayTap();
     Render();
     if (_window && _window->AfterSet) _window->AfterSet();
 }
@@ -162,18 +163,16 @@ void StakeRail::Nudge(const Money& delta)
     Set(SaturatingAdd(_stake, delta));
 }
 
-void StakeRail::Feedback() const
+void StakeRail::PlayTap() const
 {
-    using Client::Feel::AudioService;
     using Client::Feel::GameSound;
-    using Client::Feel::Haptics;
     using Client::Feel::HapticStrength;
     if (_rules.Tap == StakeRailRules::Feedback::PulseThenTick) {
-        Haptics::Play(HapticStrength::Light, 1);
-        AudioService::Play(GameSound::BetTick, _rules.TickVolume);
+        _feedback->LightPulse();
+        _feedback->Play(GameSound::BetTick, _rules.TickVolume);
     } else {
-        AudioService::Play(GameSound::Button, kClickVolume);
-        Haptics::Play(HapticStrength::Light, 1);
+        _feedback->Play(GameSound::Button, kClickVolume);
+        _feedback->LightPulse();
     }
 }
 

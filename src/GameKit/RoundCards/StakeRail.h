@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Feel/Feedback/GameFeedback.h"
 #include "Models/Money.h"
 #include "Platform/Async/Event.h"
 
@@ -61,12 +62,14 @@ public:
 
     // Binds the buttons under root (absent ones are left out) and renders the default stake.
     // fastMs gives the screen's fast motion time, read at each tap (null: 1 ms).
-    StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs);
+    // Taps play through feedback (null: silent).
+    StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs,
+              std::shared_ptr<Client::Feel::GameFeedback> feedback);
     // The windowed rail: also binds the chips "stake-min", "stake-mid" and "stake-max" (after the
     // presets) and writes the currency symbol into "stake-unit" (empty in demo play). A value of
     // zero or less given to Set is ignored; every stake is pulled into the window.
     StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs,
-              StakeWindow window);
+              std::shared_ptr<Client::Feel::GameFeedback> feedback, StakeWindow window);
 
     [[nodiscard]] const Models::Money& Stake() const { return _stake; }
     // Raises the value to the board minimum, rounds it to 4 places, bumps, gives feedback, renders.
@@ -90,12 +93,13 @@ public:
 
 private:
     StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs,
-              std::optional<StakeWindow> window);
+              std::shared_ptr<Client::Feel::GameFeedback> feedback, std::optional<StakeWindow> window);
     void Bind(Platform::Ui::Element* root, std::string_view name, std::function<void()> action);
-    void Feedback() const;
+    void PlayTap() const;
     void BindChips(Platform::Ui::Element* root);
 
     StakeRailRules _rules;
+    std::shared_ptr<Client::Feel::GameFeedback> _feedback;
     std::optional<StakeWindow> _window;
     struct Chip
     {

@@ -6,8 +6,6 @@
 #include "Games/AndarBahar/AndarBaharScreen.h"
 
 #include "Feel/Depth/GlowLayer.h"
-#include "Feel/Haptics/Haptics.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/CardTravel.h"
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/PlayingCardElement.h"
@@ -22,10 +20,7 @@
 
 namespace Casino::Games::AndarBahar {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
-using Client::Feel::Haptics;
-using Client::Feel::HapticStrength;
 using Models::RoundPhase;
 using Platform::Ui::Element;
 using Table::PlayingCardElement;
@@ -35,11 +30,6 @@ namespace {
 constexpr std::string_view kSmall = "pcard--sm";
 constexpr std::string_view kLarge = "pcard--lg";
 constexpr std::string_view kGhostClasses[] = {"is-dimmed", "is-ghost"};
-
-void LightPulse()
-{
-    Haptics::Play(HapticStrength::Light, 1);
-}
 
 void Ghost(Element& element, bool on)
 {
@@ -100,11 +90,11 @@ void AndarBaharScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
         _joker->RemoveClass(PlayingCardElement::kChargingClass);
         _joker->Reveal(ToCard(_outcome.Joker), _motion.get(), _life.Bind([this, epoch] {
             if (epoch == _dealEpoch)
-                LightPulse();
+                _context.Feel().LightPulse();
             else if (_joker != nullptr)
                 _joker->DealFaceDown();
         }));
-        AudioService::Play(GameSound::ShoeDraw, SnapVolume);
+        _context.Feel().Play(GameSound::ShoeDraw, SnapVolume);
     }
     // Step 5: the cards, alternately andar and bahar from card 1.
     const int64_t start = _flow.RevealMs() + _flow.NormalMs();
@@ -132,7 +122,7 @@ void AndarBaharScreen::LandCard(int32_t epoch, int32_t n, const AbCard& value, b
     auto card = BuildCard(value);
     if (match) card->AddClass("is-match");
     pile.Cards->Add(card);
-    Table::CardTravel::FromShoe(card.get(), _shoe, 1);
+    Table::CardTravel::FromShoe(card.get(), _shoe, 1, _context.Feedback);
     Fan(pile);
     ScrollPileTo(pile, card.get());
     std::weak_ptr<Element> weakCard = card;
@@ -141,9 +131,9 @@ void AndarBaharScreen::LandCard(int32_t epoch, int32_t n, const AbCard& value, b
     });
     const float heat = std::clamp(SetLiveBucket(n), 0.0f, 1.0f);
     if (match)
-        AudioService::Play(GameSound::CardSnap, SnapVolume);
+        _context.Feel().Play(GameSound::CardSnap, SnapVolume);
     else
-        AudioService::Play(GameSound::CardSlide, CardVolume * (1.0f + (DealBuild - 1.0f) * heat));
+        _context.Feel().Play(GameSound::CardSlide, CardVolume * (1.0f + (DealBuild - 1.0f) * heat));
     if (other.Box != nullptr) other.Box->RemoveClass("is-dealing");
     if (pile.Box != nullptr) pile.Box->AddClass("is-dealing");
     if (pile.Count != nullptr) {
@@ -153,7 +143,7 @@ void AndarBaharScreen::LandCard(int32_t epoch, int32_t n, const AbCard& value, b
     SetDealReadout(CardsDealt(n));
     Bump(_readout);
     SetHeat(heat);
-    LightPulse();
+    _context.Feel().LightPulse();
 }
 
 void AndarBaharScreen::FinishDeal(int32_t epoch)

@@ -6,7 +6,6 @@
 #include "GameKit/RoundCards/TablePacing.h"
 
 #include "Feel/Depth/GlowLayer.h"
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
@@ -82,7 +81,7 @@ void AndarBaharScreen::Attach(Element* documentRoot, Client::Framework::GameCont
     _flow.IgnoreBalanceWhile([this] { return _context.OnDemo(); });
     Bind();
     BuildBoard();
-    _motion = _flow.StartMotion(_ladder, [this] { StartFeed(); });
+    _motion = _flow.StartMotion(_ladder, _context.Feedback, [this] { StartFeed(); });
 }
 
 void AndarBaharScreen::Bind()
@@ -135,7 +134,7 @@ void AndarBaharScreen::Bind()
     _banner = std::make_unique<RoundCards::ResultBanner>(root, "ab");
     _rail = std::make_unique<RoundCards::StakeRail>(
         root, RoundCards::StakeRailRules{{10, 100, 500}, RoundCards::StakeRailRules::Feedback::PulseThenTick},
-        [this] { return static_cast<float>(_flow.FastMs()); });
+        [this] { return static_cast<float>(_flow.FastMs()); }, _context.Feedback);
     _stakeRow = root->Q<Element>("stake-row");
     _stakeCurrency = root->Q<Label>("stake-currency");
     _stakeAmount = root->Q<Label>("stake-amount");

@@ -3,11 +3,9 @@
 // AndarBaharScreen.cpp, the deal in AndarBaharDeal.cpp.
 #include "Games/AndarBahar/AndarBaharScreen.h"
 
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameKit/Fairness/FairnessContext.h"
 #include "GameKit/Fairness/FairnessPanel.h"
 #include "GameKit/RoundCards/ResultBanner.h"
@@ -25,10 +23,7 @@
 
 namespace Casino::Games::AndarBahar {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
-using Client::Feel::Haptics;
-using Client::Feel::HapticStrength;
 using Models::Money;
 using Models::RoundPhase;
 using Platform::Decimal;
@@ -36,15 +31,6 @@ using Platform::Ui::Button;
 using Platform::Ui::Element;
 using Platform::Ui::Label;
 using RoundCards::ResultBanner;
-
-namespace {
-
-void LightPulse()
-{
-    Haptics::Play(HapticStrength::Light, 1);
-}
-
-} // namespace
 
 // --- settlement
 
@@ -120,7 +106,7 @@ void AndarBaharScreen::PresentSettlement(const Models::RoundSettledEvent& e)
         _banner->Show(ResultBanner::Kind::Push, "PART BACK", paid.Value());
     } else {
         _banner->Show(ResultBanner::Kind::Lost, "LOST", staked.Value());
-        AudioService::Play(GameSound::BustThump, LossVolume);
+        _context.Feel().Play(GameSound::BustThump, LossVolume);
     }
     RenderBetline();
 }
@@ -171,8 +157,8 @@ bool AndarBaharScreen::PlaceStake(const std::string& key, const Money& stake)
         return false;
     }
     _flow.ClearError();
-    LightPulse();
-    AudioService::Play(GameSound::ChipPlace, 1.0f);
+    _context.Feel().LightPulse();
+    _context.Feel().Play(GameSound::ChipPlace, 1.0f);
     Cell& cell = it->second;
     cell.Button->AddClass("is-pending");
     if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(_flow.Amount(stake));
@@ -326,7 +312,7 @@ void AndarBaharScreen::ToggleContext()
     if (_contextToggle != nullptr)
         _contextToggle->EnableClass("is-open",
                                     _contextPanel != nullptr ? open : !_contextToggle->HasClass("is-open"));
-    LightPulse();
+    _context.Feel().LightPulse();
 }
 
 // --- history

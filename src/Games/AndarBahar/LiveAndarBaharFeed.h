@@ -18,8 +18,8 @@ class LiveAndarBaharFeed final : public RoundCards::LiveCardRoundFeed
 public:
     static constexpr std::string_view kSlug = "andar_bahar";
 
-    LiveAndarBaharFeed(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::SocketClient> socket)
-        : LiveCardRoundFeed(RoundCards::CardFeedRules{kSlug, true, true}, std::move(api), std::move(socket))
+    LiveAndarBaharFeed(const Client::Framework::GameContext& context)
+        : LiveCardRoundFeed(RoundCards::CardFeedRules{kSlug, true, true}, context)
     {
     }
 };

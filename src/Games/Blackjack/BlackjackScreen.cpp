@@ -1,10 +1,8 @@
 #include "Games/Blackjack/BlackjackScreen.h"
 
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameArt/Table/SeatSpotElement.h"
@@ -34,8 +32,6 @@
 
 namespace Casino::Games::Blackjack {
 
-using Client::Feel::Haptics;
-using Client::Feel::HapticStrength;
 using Client::Framework::ErrorTexts;
 using Client::Framework::InstantReplies;
 using Client::Framework::StakeSlip;
@@ -225,6 +221,7 @@ void BlackjackScreen::Bind(Element& root)
     _motion = std::make_shared<Client::Feel::MotionTokens>(_root.get());
     _metrics = std::make_unique<Table::StyleMetrics>(_root.get());
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), Find("wash"), _motion);
+    _ladder->PlayThrough(_context.Feedback);
 
     Client::Framework::StakeLadder ladder;
     ladder.Min = MinStake;
@@ -232,7 +229,7 @@ void BlackjackScreen::Bind(Element& root)
     ladder.Default = DefaultStake;
     ladder.Step = StakeStep;
     ladder.QuickAdd = QuickAdd;
-    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion);
+    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion, _context.Feedback);
     _slip->CanChange = [this] { return CanChangeStake(); };
     Wire();
 }
@@ -253,7 +250,7 @@ void BlackjackScreen::Wire()
     on("ins-decline", [this] { Act("decline", std::nullopt); });
     on("focus-return", [this] {
         _focusIndex = std::max(0, _view.ActiveHand);
-        Haptics::Play(HapticStrength::Light, 1);
+        _context.Feel().LightPulse();
         (void)Render(false);
     });
     on("context-toggle", [this] {
@@ -261,7 +258,7 @@ void BlackjackScreen::Wire()
             const bool open = context->ToggleClass(kOpenClass);
             if (Element* toggle = Find("context-toggle")) toggle->EnableClass(kOpenClass, open);
         }
-        Haptics::Play(HapticStrength::Light, 1);
+        _context.Feel().LightPulse();
     });
 }
 

@@ -3,11 +3,9 @@
 // with its summary line, and the line naming a recent blackjack winner.
 #include "Games/Blackjack/BlackjackScreen.h"
 
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/FeltArtElement.h"
 #include "Json/JsonValue.h"
 #include "Models/BetHistory.h"
@@ -15,7 +13,6 @@
 
 namespace Casino::Games::Blackjack {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
 using Platform::Decimal;
 using Platform::Ui::Element;
@@ -77,7 +74,7 @@ void BlackjackScreen::ShowSettlement()
             const Client::Feel::HeatTier tier = Client::Feel::MultiplierHeat::TierOf(multiplier);
             if (Element* verdict = Find("verdict"); verdict != nullptr && _ladder)
                 _ladder->Fire(tier, verdict);
-            Client::Feel::Haptics::PlayWin(tier);
+            _context.Feel().VibrateWin(tier);
             _context.Demo->NoteWin(multiplier, returned);
         }
         return;
@@ -93,7 +90,7 @@ void BlackjackScreen::ShowSettlement()
     SetText("status", "DEALER TAKES IT");
     AddStatusClass(status, "bj__status--loss");
     if (_feltArt) _feltArt->SetFocus(FeltFocus::Top);
-    if (first) AudioService::Play(GameSound::BustThump, LossVolume);
+    if (first) _context.Feel().Play(GameSound::BustThump, LossVolume);
     ShowVerdict(kMinus, "LOST", "verdict--lost");
     WriteVerdictNote("");
 }

@@ -3,10 +3,8 @@
 // badges, the status line before settlement and the ghost hand of an idle table.
 #include "Games/Blackjack/BlackjackScreen.h"
 
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/CardTravel.h"
 #include "GameArt/Table/LastHand.h"
 #include "GameArt/Table/PlayingCardElement.h"
@@ -24,7 +22,6 @@
 
 namespace Casino::Games::Blackjack {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
 using Platform::Ui::Element;
 using Platform::Ui::Label;
@@ -174,14 +171,15 @@ int64_t BlackjackScreen::Populate(Element* row, std::vector<std::shared_ptr<Play
         const bool isNew = i >= seen.size() || seen[i] != wire[i];
         if (isNew && animate) {
             element->DealFaceDown();
-            Table::CardTravel::FromShoe(element, _shoe.get(), fast * k);
+            Table::CardTravel::FromShoe(element, _shoe.get(), fast * k, _context.Feedback);
             std::weak_ptr<PlayingCardElement> weak = els[i];
             std::weak_ptr<const Client::Feel::MotionTokens> motion = _motion;
             const Card card = cards[i];
-            After(normal + fast * k, [weak, motion, card] {
+            After(normal + fast * k, [weak, motion, card, feel = _context.Feedback] {
                 if (auto target = weak.lock())
-                    target->Reveal(card, motion.lock().get(),
-                                   [] { AudioService::Play(GameSound::CardSnap, kCardVolume); });
+                    target->Reveal(card, motion.lock().get(), [feel] {
+                        if (feel) feel->Play(GameSound::CardSnap, kCardVolume);
+                    });
             });
             finish = std::max(finish, fast * k + normal + reveal + fast);
             ++k;
@@ -194,7 +192,8 @@ int64_t BlackjackScreen::Populate(Element* row, std::vector<std::shared_ptr<Play
     // 5. The dealer's hole card lies face down at the end.
     if (faceDownTail && n > 0 && els.size() == n) {
         els.back()->DealFaceDown();
-        if (added && animate) Table::CardTravel::FromShoe(els.back().get(), _shoe.get(), fast * k + 1);
+        if (added && animate)
+            Table::CardTravel::FromShoe(els.back().get(), _shoe.get(), fast * k + 1, _context.Feedback);
     }
     // 6. Overlap, size, fit once laid out, and the seat spot.
     ApplyOverlap(els);
@@ -312,7 +311,7 @@ void BlackjackScreen::BuildStrip()
         _clicks.push_back(pill->Clicked.Subscribe(_life.Bind([this, slot] {
             if (static_cast<int32_t>(_view.HandCount()) <= slot) return;
             _focusIndex = slot;
-            Client::Feel::Haptics::Play(Client::Feel::HapticStrength::Light, 1);
+            _context.Feel().LightPulse();
             (void)Render(false);
         })));
     }

@@ -1,12 +1,10 @@
 #include "Games/CardFinding/CardFindingScreen.h"
 
 #include "Feel/Dress/GameIcons.h"
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameKit/Fairness/FairnessContext.h"
 #include "GameKit/Fairness/FairnessPanel.h"
@@ -30,10 +28,7 @@
 
 namespace Casino::Games::CardFinding {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
-using Client::Feel::Haptics;
-using Client::Feel::HapticStrength;
 using Client::Feel::HeatTier;
 using Client::Feel::MultiplierHeat;
 using Client::Framework::StakeSlip;
@@ -153,13 +148,14 @@ void CardFindingScreen::Bind(Element& root)
     if (Element* grid = Find("grid")) grid->RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
     _motion = std::make_shared<Client::Feel::MotionTokens>(_root.get());
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), Find("wash"), _motion);
+    _ladder->PlayThrough(_context.Feedback);
 
     Client::Framework::StakeLadder ladder;
     ladder.Min = CardFindingRules::MinStake;
     ladder.Default = CardFindingRules::DefaultStake;
     ladder.Step = CardFindingRules::StakeStep;
     ladder.QuickAdd = CardFindingRules::QuickAdd;
-    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion);
+    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion, _context.Feedback);
     // A stake change here only pulses.
     _slip->SetTickVolume(std::nullopt);
     _slip->SetStake(_stake);
@@ -180,8 +176,8 @@ void CardFindingScreen::Wire()
         if (context == nullptr) return;
         const bool open = context->ToggleClass(kOpenClass);
         if (Element* toggle = Find("context-toggle")) toggle->EnableClass(kOpenClass, open);
-        Haptics::Play(HapticStrength::Light, 1);
-        AudioService::Play(GameSound::BetTick, CardVolume);
+        _context.Feel().LightPulse();
+        _context.Feel().Play(GameSound::BetTick, CardVolume);
     });
     for (const int32_t layout : CardFindingLayouts::All)
         hook(LayoutButton(layout), [this, layout] { SetLayout(layout); });
@@ -256,7 +252,7 @@ void CardFindingScreen::SetLayout(int32_t layout)
     LeaveSettled();
     _layout = layout;
     _picks.clear();
-    Haptics::Play(HapticStrength::Light, 1);
+    _context.Feel().LightPulse();
     BuildGrid();
     // The fresh board may be showing its idle demonstration, which has its own line.
     if (!_idleTable) SetStatus(CardFindingRules::kNameYourCards);
@@ -276,8 +272,8 @@ void CardFindingScreen::TogglePick(int32_t position)
         return;
     }
     ClearError();
-    Haptics::Play(HapticStrength::Light, 1);
-    AudioService::Play(GameSound::BetTick, PickVolume);
+    _context.Feel().LightPulse();
+    _context.Feel().Play(GameSound::BetTick, PickVolume);
     ResetCards();
     Render();
 }
@@ -288,8 +284,8 @@ void CardFindingScreen::ClearPicks()
     ExitReview();
     LeaveSettled();
     _picks.clear();
-    Haptics::Play(HapticStrength::Light, 1);
-    AudioService::Play(GameSound::BetTick, CardVolume);
+    _context.Feel().LightPulse();
+    _context.Feel().Play(GameSound::BetTick, CardVolume);
     ResetCards();
     Render();
 }
@@ -322,7 +318,7 @@ void CardFindingScreen::OnAction()
     ExitReview();
     _flow.Begin();
     ClearIdleTable();
-    AudioService::Play(GameSound::BetTick, 1.0f);
+    _context.Feel().Play(GameSound::BetTick, 1.0f);
     // 7-9. The board goes back to its backs, and the named cards blink while the server looks.
     if (_feltArt) _feltArt->SetFocus(FeltFocus::Centre);
     HideVerdict();
@@ -421,7 +417,7 @@ void CardFindingScreen::ShowOutcome(const CardFindingResult& result, const Decim
         if (_ladder)
             _ladder->Fire(tier, payoutLabel);
         else
-            Haptics::PlayWin(tier);
+            _context.Feel().VibrateWin(tier);
         _context.Demo->NoteWin(paid, payout);
         return;
     }
@@ -429,7 +425,7 @@ void CardFindingScreen::ShowOutcome(const CardFindingResult& result, const Decim
     SetStatus(status, kStatusLoss);
     ShowVerdict(LossGlyph, kStampLost);
     if (!celebrate) return;
-    AudioService::Play(GameSound::BustThump, LossVolume);
+    _context.Feel().Play(GameSound::BustThump, LossVolume);
     if (_feltArt) _feltArt->SetFocus(FeltFocus::Top);
     if (Element* wash = Find("loss-wash")) {
         wash->AddClass(kWashingClass);

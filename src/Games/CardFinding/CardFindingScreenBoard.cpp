@@ -1,7 +1,6 @@
 // The Card Finding board: one tappable card per position, its classes, the fit to the table,
 // the idle demonstration, the search blink and the turning waves.
 #include "Feel/Dress/GameIcons.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/Card.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Framework/ScreenTimers.h"
@@ -17,7 +16,6 @@
 
 namespace Casino::Games::CardFinding {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameIcons;
 using Client::Feel::GameSound;
 using Platform::Ui::Button;
@@ -209,7 +207,7 @@ void CardFindingScreen::StartShuffle()
                 for (const int32_t i : _picks)
                     if (i >= 0 && i < static_cast<int32_t>(_cards.size()))
                         _cards[static_cast<std::size_t>(i)]->EnableClass(kScanning, (i + *tick) % 2 == 0);
-                AudioService::Play(GameSound::BetTick, SearchVolume);
+                _context.Feel().Play(GameSound::BetTick, SearchVolume);
             }))
             .Every(FastMs());
 }
@@ -263,7 +261,7 @@ void CardFindingScreen::TurnOne(const CardFindingResult& result, int32_t index, 
     } else {
         card.AddClass(kIdleCard);
     }
-    if (audible) AudioService::Play(GameSound::BetTick, CardVolume);
+    if (audible) _context.Feel().Play(GameSound::BetTick, CardVolume);
 }
 
 } // namespace Casino::Games::CardFinding

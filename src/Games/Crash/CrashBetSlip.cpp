@@ -1,6 +1,5 @@
 #include "Games/Crash/CrashBetSlip.h"
 
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/NumberTicker.h"
@@ -14,8 +13,6 @@
 
 namespace Casino::Games::Crash {
 
-using Client::Feel::Haptics;
-using Client::Feel::HapticStrength;
 using Client::Feel::Money;
 using Platform::Decimal;
 using Platform::Ui::Button;
@@ -166,7 +163,7 @@ void CrashScreen::Slip::SetStake(const Decimal& value)
                     })
                     .StartingIn(holdMs);
     }
-    Haptics::Play(HapticStrength::Light, 1);
+    _screen.Context().Feel().LightPulse();
     Render();
 }
 
@@ -184,7 +181,7 @@ void CrashScreen::Slip::SetTarget(const std::optional<Decimal>& value, bool hapt
     } else {
         _target.reset();
     }
-    if (haptic) Haptics::Play(HapticStrength::Light, 1);
+    if (haptic) _screen.Context().Feel().LightPulse();
     Render();
     _screen.SyncTargetMarker();
 }

@@ -7,7 +7,6 @@
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Motion/NumberTicker.h"
-#include "Feel/Sound/AudioService.h"
 #include "Games/Crash/CrashBetSlip.h"
 #include "Games/Crash/CrashBetsPanel.h"
 #include "Games/Crash/CrashCabinetElement.h"
@@ -31,7 +30,6 @@
 
 namespace Casino::Games::Crash {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
 using Client::Feel::HeatTier;
 using Client::Feel::Money;
@@ -152,6 +150,7 @@ void CrashScreen::OnEnable()
 
     _motion = std::make_shared<Client::Feel::MotionTokens>(root);
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Named("sparks"), Named("wash"), _motion);
+    _ladder->PlayThrough(_context.Feedback);
     _plot->SetMotion(_motion);
     _bets->SetMotion(_motion);
 
@@ -159,7 +158,7 @@ void CrashScreen::OnEnable()
     _creditsBound = _context.Demo != nullptr &&
                     _context.Demo->BindCredits(root, [this](const Decimal& credits) { SetBalance(credits); });
 
-    AudioService::ArmOnFirstGesture(root);
+    _context.Feel().ArmOnFirstGesture(root);
     _plot->SetReducedMotion(false);
     _bound = true;
     _motion->ResolveWhenReady([this] {
@@ -170,7 +169,7 @@ void CrashScreen::OnEnable()
 
 void CrashScreen::OnDisable()
 {
-    AudioService::StopLoop();
+    _context.Feel().StopLoop();
     if (auto root = _root.lock(); root != nullptr && _geometryCallback != 0) {
         root->UnregisterCallback(_geometryCallback);
         _geometryCallback = 0;
@@ -312,7 +311,7 @@ void CrashScreen::Tick()
         if (tier != _liveTier) {
             _liveTier = tier;
             ApplyTierToArt(tier);
-            AudioService::TuneLoop(LoopPitch(tier), LoopVolume(tier));
+            _context.Feel().TuneLoop(LoopPitch(tier), LoopVolume(tier));
         }
         SetReadout(m, tier, false);
         _a->OnMultiplierTick(m);
@@ -338,7 +337,7 @@ void CrashScreen::EnterRunning()
     if (_plot) _plot->ForgetPlaneHead();
     _curveTicks = 0;
     if (CrashCurveElement* curve = Curve(); curve != nullptr && curve->IsBroken()) ClearRoundVerdict();
-    AudioService::StartLoop(GameSound::Rising, kRisingPitch, LoopBaseVolume);
+    _context.Feel().StartLoop(GameSound::Rising, kRisingPitch, LoopBaseVolume);
     if (_bets) {
         _bets->SetRunning(true);
         _bets->RenderBetCount();

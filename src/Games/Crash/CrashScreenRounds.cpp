@@ -2,11 +2,9 @@
 #include "Games/Crash/CrashScreen.h"
 
 #include "Feel/Depth/StampElement.h"
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "Games/Crash/CrashBetSlip.h"
 #include "Games/Crash/CrashBetsPanel.h"
 #include "Games/Crash/CrashCurve.h"
@@ -22,9 +20,7 @@
 
 namespace Casino::Games::Crash {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
-using Client::Feel::Haptics;
 using Client::Feel::HapticStrength;
 using Client::Feel::HeatTier;
 using Client::Feel::Money;
@@ -188,8 +184,8 @@ void CrashScreen::OnRoundDrawn(const RoundDrawn& e)
         _bets->SetRunning(false);
         _bets->MarkRailBusted();
     }
-    AudioService::StopLoop();
-    AudioService::Play(GameSound::BustThump, kBustVolume);
+    _context.Feel().StopLoop();
+    _context.Feel().Play(GameSound::BustThump, kBustVolume);
     if (_plot) {
         _plot->BustPlane(tier);
         if (auto* stamp = _plot->Stamp())
@@ -324,7 +320,7 @@ void CrashScreen::OnLinkChanged(bool up)
     _stale = true;
     SetStatus("RECONNECTING", "crash__status--pending");
     SetLive(false);
-    AudioService::StopLoop();
+    _context.Feel().StopLoop();
     if (auto mult = _mult.lock()) mult->AddClass(kStale);
     _a->OnLinkLost();
     _b->OnLinkLost();
@@ -357,7 +353,7 @@ void CrashScreen::RequestBet(Slip& slip)
         return;
     }
     if (!_feedSource) return;
-    Haptics::Play(HapticStrength::Light, 1);
+    _context.Feel().LightPulse();
     slip.SetLoading(true);
     Slip* target = &slip;
     _feedSource->PlaceBet(
@@ -367,7 +363,7 @@ void CrashScreen::RequestBet(Slip& slip)
                 target->ShowError(Present(ack.Message) ? *ack.Message : Describe(*ack.Error));
                 return;
             }
-            AudioService::Play(GameSound::BetTick, 1.0f);
+            _context.Feel().Play(GameSound::BetTick, 1.0f);
             target->OnBetAccepted(ack);
             if (Present(ack.Balance)) OnBalanceChanged(*ack.Balance);
         });
@@ -376,7 +372,7 @@ void CrashScreen::RequestBet(Slip& slip)
 void CrashScreen::RequestCashOut(Slip& slip)
 {
     if (_phase != CrashPhase::Running || !slip.IsRiding() || !_feedSource) return;
-    Haptics::Play(HapticStrength::Medium, 1);
+    _context.Feel().Vibrate(HapticStrength::Medium, 1);
     slip.SetLoading(true);
     Slip* target = &slip;
     const std::string asked = slip.BetId();
@@ -401,8 +397,8 @@ void CrashScreen::RequestCashOut(Slip& slip)
             if (_plot) _plot->PlaceMarker(m);
             ShowVerdict("+", "CASHED OUT", "crash__verdict--won");
             SetStatus("CASHED OUT AT " + Money::ToMultiplier(m) + "x", "crash__status--win");
-            AudioService::Play(GameSound::CashOutDing, 1.0f);
-            AudioService::Play(GameSound::CoinShimmer, kShimmerVolume);
+            _context.Feel().Play(GameSound::CashOutDing, 1.0f);
+            _context.Feel().Play(GameSound::CoinShimmer, kShimmerVolume);
             if (_ladder) _ladder->Fire(tier, _mult.lock().get());
             if (_context.Demo) _context.Demo->NoteWin(m, payout);
             return;
@@ -419,7 +415,7 @@ void CrashScreen::RequestCashOut(Slip& slip)
 void CrashScreen::OnAutoExitPaid(const Decimal& multiplier)
 {
     ShowVerdict("+", "CASHED OUT", "crash__verdict--won");
-    AudioService::Play(GameSound::CashOutDing, 1.0f);
+    _context.Feel().Play(GameSound::CashOutDing, 1.0f);
     if (_ladder) _ladder->Fire(MultiplierHeat::TierOf(multiplier), _mult.lock().get());
 }
 

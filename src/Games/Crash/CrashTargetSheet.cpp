@@ -1,7 +1,6 @@
 #include "Games/Crash/CrashTargetSheet.h"
 
-#include "App/Frame/ModalStack.h"
-#include "Feel/Haptics/Haptics.h"
+#include "App/Frame/SheetStack.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Games/Crash/CrashBetSlip.h"
@@ -15,8 +14,6 @@
 
 namespace Casino::Games::Crash {
 
-using Client::Feel::Haptics;
-using Client::Feel::HapticStrength;
 using Client::Feel::Money;
 using Platform::Decimal;
 using Platform::Ui::Button;
@@ -53,9 +50,12 @@ std::shared_ptr<Button> MakeButton(std::string_view caption, std::initializer_li
 
 } // namespace
 
-CrashScreen::TargetSheet::TargetSheet(Element* host, std::shared_ptr<const Client::Feel::MotionTokens> motion)
-    : _motion(std::move(motion))
+CrashScreen::TargetSheet::TargetSheet(Element* host, std::shared_ptr<const Client::Feel::MotionTokens> motion,
+                                      const Client::Framework::GameContext& context)
+    : _motion(std::move(motion)), _feedback(context.Feedback), _sheets(context.Sheets)
 {
+    if (!_feedback) _feedback = Client::Feel::GameFeedback::Silent();
+    if (!_sheets) _sheets = std::make_shared<App::SheetStack>();
     _sheet = Make<Element>({"sheet", "crash__keypad"});
     auto scrim = Make<Button>({"sheet__scrim"});
     _wiring.push_back(scrim->Clicked.Subscribe([this] { Close(); }));
@@ -104,7 +104,7 @@ CrashScreen::TargetSheet::TargetSheet(Element* host, std::shared_ptr<const Clien
 
 CrashScreen::TargetSheet::~TargetSheet()
 {
-    App::ModalStack::Unregister(_sheet.get());
+    _sheets->Unregister(_sheet.get());
     if (_entering) _entering->Cancel();
     if (_closing) _closing->Cancel();
 }
@@ -122,8 +122,8 @@ void CrashScreen::TargetSheet::Open(Slip& slip)
                         if (auto sheet = weak.lock()) sheet->AddClass(kEntered);
                     })
                     .StartingIn(EntryDelayMs);
-    App::ModalStack::Unregister(_sheet.get());
-    App::ModalStack::Register(_sheet.get(), [this] {
+    _sheets->Unregister(_sheet.get());
+    _sheets->Register(_sheet.get(), [this] {
         Close();
         return true;
     });
@@ -131,7 +131,7 @@ void CrashScreen::TargetSheet::Open(Slip& slip)
 
 void CrashScreen::TargetSheet::Close()
 {
-    App::ModalStack::Unregister(_sheet.get());
+    _sheets->Unregister(_sheet.get());
     if (_entering) _entering->Cancel();
     _sheet->RemoveClass(kEntered);
     const float normal = _motion != nullptr ? _motion->NormalMs() : 0.0f;
@@ -147,7 +147,7 @@ void CrashScreen::TargetSheet::Close()
 
 void CrashScreen::TargetSheet::Press(std::string_view key)
 {
-    Haptics::Play(HapticStrength::Light, 1);
+    _feedback->LightPulse();
     const auto point = _typed.find('.');
     if (key == DeleteKey) {
         if (!_typed.empty()) _typed.pop_back();
@@ -202,7 +202,7 @@ void CrashScreen::OpenTargetSheet(Slip& slip)
     if (!_targetSheet) {
         Element* host = Named("toasts");
         if (host == nullptr) host = Root();
-        _targetSheet = std::make_unique<TargetSheet>(host, _motion);
+        _targetSheet = std::make_unique<TargetSheet>(host, _motion, _context);
     }
     _targetSheet->Open(slip);
 }

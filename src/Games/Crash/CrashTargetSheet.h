@@ -36,7 +36,9 @@ public:
     // Before "is-entered" is added, so the entry transition runs from the closed look.
     static constexpr int64_t EntryDelayMs = 1;
 
-    TargetSheet(Platform::Ui::Element* host, std::shared_ptr<const Client::Feel::MotionTokens> motion);
+    // Plays its key presses and registers for the back key through the screen's context.
+    TargetSheet(Platform::Ui::Element* host, std::shared_ptr<const Client::Feel::MotionTokens> motion,
+                const Client::Framework::GameContext& context);
     ~TargetSheet();
     TargetSheet(const TargetSheet&) = delete;
     TargetSheet& operator=(const TargetSheet&) = delete;
@@ -59,6 +61,8 @@ private:
     std::shared_ptr<Platform::Ui::Element> _sheet;
     std::shared_ptr<Platform::Ui::Label> _value;
     std::shared_ptr<const Client::Feel::MotionTokens> _motion;
+    std::shared_ptr<Client::Feel::GameFeedback> _feedback;
+    std::shared_ptr<App::SheetStack> _sheets;
     Slip* _slip = nullptr;
     std::string _typed;
     std::vector<Platform::Subscription> _wiring;

@@ -4,9 +4,7 @@
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 
 #include "Feel/Dress/GameIcons.h"
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameKit/Framework/ErrorTexts.h"
 #include "GameKit/RoundCards/StakeRail.h"
 #include "Json/JsonValue.h"
@@ -18,7 +16,6 @@
 
 namespace Casino::Games::DediverOdave {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
 using Client::Feel::MultiplierHeat;
 using Models::Money;
@@ -28,11 +25,6 @@ using Platform::Ui::Element;
 using Platform::Ui::Label;
 
 namespace {
-
-void LightPulse()
-{
-    Client::Feel::Haptics::Play(Client::Feel::HapticStrength::Light, 1);
-}
 
 constexpr std::string_view kOutcomeClasses[] = {"is-pending", "is-staked", "is-won", "is-half", "is-lost"};
 
@@ -139,8 +131,8 @@ void DediverOdaveScreen::ShowGroup(std::size_t index)
 void DediverOdaveScreen::ToggleDrawer()
 {
     _drawerOpen = !_drawerOpen;
-    AudioService::Play(GameSound::Button, kButtonVolume);
-    LightPulse();
+    _context.Feel().Play(GameSound::Button, kButtonVolume);
+    _context.Feel().LightPulse();
     SyncDrawer();
 }
 
@@ -206,8 +198,8 @@ void DediverOdaveScreen::PlaceOn(const std::string& key, const Money& stake)
         return;
     }
     _flow.ClearError();
-    AudioService::Play(GameSound::ChipPlace, kStakeVolume);
-    LightPulse();
+    _context.Feel().Play(GameSound::ChipPlace, kStakeVolume);
+    _context.Feel().LightPulse();
     it->second.OnStakePending(_flow.Amount(stake));
     const int64_t roundAtSend = _flow.RoundId();
     _feed->PlaceBet(key, stake, roundAtSend, _life.Bind([this, key, stake, roundAtSend](const CcBetAck& ack) {

@@ -1,11 +1,9 @@
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Live/PublishedPrices.h"
 #include "GameKit/RoundCards/ResultBanner.h"
@@ -34,7 +32,6 @@
 
 namespace Casino::Games::DediverOdave {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
 using Client::Feel::HeatTier;
 using Models::Money;
@@ -46,11 +43,6 @@ using Platform::Ui::Label;
 using RoundCards::ResultBanner;
 
 namespace {
-
-void LightPulse()
-{
-    Client::Feel::Haptics::Play(Client::Feel::HapticStrength::Light, 1);
-}
 
 constexpr std::string_view kDeliveryTones[] = {"cc__delivery--batter", "cc__delivery--bowler",
                                                "cc__delivery--tie"};
@@ -88,8 +80,8 @@ void DediverOdaveScreen::Attach(Element* documentRoot, Client::Framework::GameCo
     _root = _flow.AttachUnder(*documentRoot, "cc-root", _context.Clock);
     Bind();
     BuildBoard();
-    AudioService::ArmOnFirstGesture(_root);
-    _motion = _flow.StartMotion(_ladder, [this] { StartFeed(); });
+    _context.Feel().ArmOnFirstGesture(_root);
+    _motion = _flow.StartMotion(_ladder, _context.Feedback, [this] { StartFeed(); });
 }
 
 void DediverOdaveScreen::Bind()
@@ -146,7 +138,7 @@ void DediverOdaveScreen::Bind()
     // This table's rail has no preset chips, and a tap clicks before its pulse.
     _rail = std::make_unique<RoundCards::StakeRail>(
         root, RoundCards::StakeRailRules{{}, RoundCards::StakeRailRules::Feedback::ClickThenPulse},
-        [this] { return static_cast<float>(_flow.FastMs()); });
+        [this] { return static_cast<float>(_flow.FastMs()); }, _context.Feedback);
     BindTab("tab-batter", "group-batter");
     BindTab("tab-bowler", "group-bowler");
     if (!_groups.empty()) ShowGroup(0);
@@ -171,7 +163,7 @@ void DediverOdaveScreen::Bind()
     if (auto* guestLabel = root->Q<Label>("guest-cta-label")) guestLabel->SetText("Sign in to play");
     if (_guest != nullptr)
         _uiHooks.push_back(_guest->Clicked.Subscribe([this] {
-            LightPulse();
+            _context.Feel().LightPulse();
             (void)_context.MayPlay();
         }));
     RefreshGuest();
@@ -261,7 +253,7 @@ void DediverOdaveScreen::StartRunUp()
         if (card != nullptr) card->AddClass(Table::PlayingCardElement::kChargingClass);
     if (_pitch != nullptr)
         _pitch->StartRunUp(std::max<int64_t>(_flow.NormalMs(), 1),
-                           [] { AudioService::Play(GameSound::ChipPlace, kRunUpVolume); });
+                           [this] { _context.Feel().Play(GameSound::ChipPlace, kRunUpVolume); });
 }
 
 void DediverOdaveScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
@@ -285,8 +277,10 @@ void DediverOdaveScreen::FlipCard(Table::PlayingCardElement* card, const CcCard&
 {
     if (card == nullptr) return;
     card->RemoveClass(Table::PlayingCardElement::kChargingClass);
-    card->Reveal(ToCard(value), _motion.get(), [] { LightPulse(); });
-    AudioService::Play(GameSound::CardSnap, kCardVolume);
+    card->Reveal(ToCard(value), _motion.get(), [feel = _context.Feedback] {
+        if (feel) feel->LightPulse();
+    });
+    _context.Feel().Play(GameSound::CardSnap, kCardVolume);
 }
 
 void DediverOdaveScreen::FinishReveal()
@@ -340,7 +334,7 @@ void DediverOdaveScreen::ShowVerdictOnFelt()
         _delivery->AddClass(tone);
     }
     if (_pitch != nullptr) _pitch->Settle(result);
-    if (result == "bowler") AudioService::Play(GameSound::DiceKnock, kClatterVolume);
+    if (result == "bowler") _context.Feel().Play(GameSound::DiceKnock, kClatterVolume);
 }
 
 void DediverOdaveScreen::ShowCardsImmediately()
@@ -454,13 +448,13 @@ void DediverOdaveScreen::PresentSettlement(const Models::RoundSettledEvent& e)
         Client::Feel::MultiplierHeat::ApplyTier(_banner->Root(), tier);
         if (_ladder) _ladder->Fire(tier, _banner->Root());
         if (tier == HeatTier::High || tier == HeatTier::Max)
-            AudioService::Play(GameSound::CoinShower, kShowerVolume);
+            _context.Feel().Play(GameSound::CoinShower, kShowerVolume);
         if (_context.Demo) _context.Demo->NoteWin(best, payouts.Value());
     } else if (payouts.IsPositive()) {
         _banner->Show(ResultBanner::Kind::Push, "HALF BACK", payouts.Value());
     } else {
         _banner->Show(ResultBanner::Kind::Lost, "LOST", stakes.Value());
-        AudioService::Play(GameSound::BustThump, kLossVolume);
+        _context.Feel().Play(GameSound::BustThump, kLossVolume);
     }
     RenderBetline();
 }
@@ -594,7 +588,8 @@ void DediverOdaveScreen::OpenRoundProof(int64_t roundId)
     if (!_proof) {
         Element* host = _root->Q<Element>("toasts");
         _proof = std::make_unique<RoundCards::RoundProofSheet>(host != nullptr ? host : _root, _motion,
-                                                               RoundCards::ProofSheetWords{"cc", "over"});
+                                                               RoundCards::ProofSheetWords{"cc", "over"},
+                                                               _context.Sheets);
     }
     _proof->Open(roundId);
     _feed->FetchRoundFairness(roundId,

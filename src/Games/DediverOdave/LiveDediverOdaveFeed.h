@@ -18,8 +18,8 @@ class LiveDediverOdaveFeed final : public RoundCards::LiveCardRoundFeed
 public:
     static constexpr std::string_view kSlug = "dediver_odave";
 
-    LiveDediverOdaveFeed(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::SocketClient> socket)
-        : LiveCardRoundFeed(RoundCards::CardFeedRules{kSlug, true, true}, std::move(api), std::move(socket))
+    LiveDediverOdaveFeed(const Client::Framework::GameContext& context)
+        : LiveCardRoundFeed(RoundCards::CardFeedRules{kSlug, true, true}, context)
     {
     }
 };

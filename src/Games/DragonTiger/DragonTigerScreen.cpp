@@ -2,12 +2,10 @@
 
 #include "GameKit/RoundCards/TablePacing.h"
 
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Cards/Dress/ControlGlossElement.h"
 #include "GameArt/Cards/Dress/TableOrnamentElement.h"
 #include "GameArt/Table/CardTravel.h"
@@ -40,10 +38,7 @@
 
 namespace Casino::Games::DragonTiger {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
-using Client::Feel::Haptics;
-using Client::Feel::HapticStrength;
 using Models::Money;
 using Models::RoundPhase;
 using Platform::Decimal;
@@ -55,11 +50,6 @@ using RoundCards::ResultBanner;
 namespace {
 
 constexpr std::string_view kStakedClasses[] = {"is-pending", "is-staked", "is-won", "is-half", "is-lost"};
-
-void LightPulse()
-{
-    Haptics::Play(HapticStrength::Light, 1);
-}
 
 } // namespace
 
@@ -95,7 +85,7 @@ void DragonTigerScreen::Attach(Element* documentRoot, Client::Framework::GameCon
     _root = _flow.AttachUnder(*documentRoot, "dt-root", _context.Clock);
     Bind();
     BuildBoard();
-    _motion = _flow.StartMotion(_ladder, [this] { StartFeed(); });
+    _motion = _flow.StartMotion(_ladder, _context.Feedback, [this] { StartFeed(); });
 }
 
 void DragonTigerScreen::Bind()
@@ -122,7 +112,7 @@ void DragonTigerScreen::Bind()
     _banner = std::make_unique<ResultBanner>(root, "dt");
     _rail = std::make_unique<RoundCards::StakeRail>(
         root, RoundCards::StakeRailRules{{10, 100, 500}, RoundCards::StakeRailRules::Feedback::PulseThenTick},
-        [this] { return static_cast<float>(_flow.FastMs()); });
+        [this] { return static_cast<float>(_flow.FastMs()); }, _context.Feedback);
     for (const auto& [tabName, groupName] :
          {std::pair{"tab-dragon", "group-dragon"}, std::pair{"tab-tiger", "group-tiger"}}) {
         auto* tab = root->Q<Button>(tabName);
@@ -144,7 +134,7 @@ void DragonTigerScreen::Bind()
     if (auto* guestLabel = root->Q<Label>("guest-cta-label")) guestLabel->SetText("Sign in to play");
     if (_guest != nullptr) {
         _uiHooks.push_back(_guest->Clicked.Subscribe([this] {
-            LightPulse();
+            _context.Feel().LightPulse();
             (void)_context.MayPlay();
         }));
     }
@@ -277,9 +267,10 @@ void DragonTigerScreen::ClearRound()
 void DragonTigerScreen::DealFromShoe()
 {
     SweepGhost();
-    AudioService::Play(GameSound::ShoeDraw, kShoeVolume);
-    if (_cardDragon != nullptr) Table::CardTravel::FromShoe(_cardDragon, _shoe, 1);
-    if (_cardTiger != nullptr) Table::CardTravel::FromShoe(_cardTiger, _shoe, _flow.FastMs());
+    _context.Feel().Play(GameSound::ShoeDraw, kShoeVolume);
+    if (_cardDragon != nullptr) Table::CardTravel::FromShoe(_cardDragon, _shoe, 1, _context.Feedback);
+    if (_cardTiger != nullptr)
+        Table::CardTravel::FromShoe(_cardTiger, _shoe, _flow.FastMs(), _context.Feedback);
     _flow.Later(std::max<int64_t>(_flow.NormalMs() + _flow.FastMs(), 1), [this] {
         for (auto* card : {_cardDragon, _cardTiger})
             if (card != nullptr && card->FaceDown())
@@ -309,8 +300,10 @@ void DragonTigerScreen::FlipCard(Table::PlayingCardElement* card, const DtCard& 
     for (const std::string_view each : {Table::PlayingCardElement::kChargingClass,
                                         std::string_view("is-dimmed"), std::string_view("is-ghost")})
         card->RemoveClass(each);
-    card->Reveal(ToCard(value), _motion.get(), [] { LightPulse(); });
-    AudioService::Play(GameSound::CardSnap, kCardVolume);
+    card->Reveal(ToCard(value), _motion.get(), [feel = _context.Feedback] {
+        if (feel) feel->LightPulse();
+    });
+    _context.Feel().Play(GameSound::CardSnap, kCardVolume);
 }
 
 void DragonTigerScreen::FinishReveal()

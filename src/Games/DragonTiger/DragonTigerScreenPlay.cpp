@@ -2,12 +2,10 @@
 // button, tabs, drawer and the proof sheet). The round flow is in DragonTigerScreen.cpp.
 #include "Games/DragonTiger/DragonTigerScreen.h"
 
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Cards/Dress/ControlGlossElement.h"
 #include "GameArt/Cards/Dress/TableOrnamentElement.h"
 #include "GameArt/Table/CardTravel.h"
@@ -41,10 +39,7 @@
 
 namespace Casino::Games::DragonTiger {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
-using Client::Feel::Haptics;
-using Client::Feel::HapticStrength;
 using Models::Money;
 using Models::RoundPhase;
 using Platform::Decimal;
@@ -52,15 +47,6 @@ using Platform::Ui::Button;
 using Platform::Ui::Element;
 using Platform::Ui::Label;
 using RoundCards::ResultBanner;
-
-namespace {
-
-void LightPulse()
-{
-    Haptics::Play(HapticStrength::Light, 1);
-}
-
-} // namespace
 
 // --- settlement
 
@@ -136,7 +122,7 @@ void DragonTigerScreen::PresentSettlement(const Models::RoundSettledEvent& e)
         _banner->Show(ResultBanner::Kind::Push, "HALF BACK" + suffix, payouts.Value());
     } else {
         _banner->Show(ResultBanner::Kind::Lost, "LOST" + suffix, stakes.Value());
-        AudioService::Play(GameSound::BustThump, kLossVolume);
+        _context.Feel().Play(GameSound::BustThump, kLossVolume);
     }
     RenderBetline();
 }
@@ -177,8 +163,8 @@ void DragonTigerScreen::OnCellPressed(const std::string& code)
         return;
     }
     _flow.ClearError();
-    LightPulse();
-    AudioService::Play(GameSound::ChipPlace, 1.0f);
+    _context.Feel().LightPulse();
+    _context.Feel().Play(GameSound::ChipPlace, 1.0f);
     Cell& cell = _cells.at(code);
     cell.Button->AddClass("is-pending");
     if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(_flow.Amount(stake));
@@ -312,7 +298,7 @@ void DragonTigerScreen::ToggleDrawer()
     if (_drawer == nullptr) return;
     const bool open = _drawer->ToggleClass("is-open");
     if (_drawerToggle != nullptr) _drawerToggle->EnableClass("is-open", open);
-    LightPulse();
+    _context.Feel().LightPulse();
 }
 
 void DragonTigerScreen::OpenRoundProof(int64_t roundNumber)
@@ -321,7 +307,8 @@ void DragonTigerScreen::OpenRoundProof(int64_t roundNumber)
     if (!_proof) {
         Element* host = _root->Q<Element>("toasts");
         _proof = std::make_unique<RoundCards::RoundProofSheet>(host != nullptr ? host : _root, _motion,
-                                                               RoundCards::ProofSheetWords{"dt", "round"});
+                                                               RoundCards::ProofSheetWords{"dt", "round"},
+                                                               _context.Sheets);
     }
     _proof->Open(roundNumber);
     _feed->FetchRoundFairness(

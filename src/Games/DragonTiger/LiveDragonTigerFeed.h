@@ -18,8 +18,8 @@ class LiveDragonTigerFeed final : public RoundCards::LiveCardRoundFeed
 public:
     static constexpr std::string_view kSlug = "dragon_tiger";
 
-    LiveDragonTigerFeed(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::SocketClient> socket)
-        : LiveCardRoundFeed(RoundCards::CardFeedRules{kSlug, true, true}, std::move(api), std::move(socket))
+    LiveDragonTigerFeed(const Client::Framework::GameContext& context)
+        : LiveCardRoundFeed(RoundCards::CardFeedRules{kSlug, true, true}, context)
     {
     }
 };

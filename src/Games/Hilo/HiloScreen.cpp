@@ -4,12 +4,10 @@
 #include "App/Frame/OpenPlay.h"
 #include "Feel/Dress/GameIcon.h"
 #include "Feel/Dress/GameIcons.h"
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Cards/Dress/ControlGlossElement.h"
 #include "GameArt/Cards/Dress/TableOrnamentElement.h"
 #include "GameArt/Table/FeltArtElement.h"
@@ -35,10 +33,7 @@
 
 namespace Casino::Games::Hilo {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
-using Client::Feel::Haptics;
-using Client::Feel::HapticStrength;
 using Client::Framework::ErrorTexts;
 using Client::Framework::StakeSlip;
 using Platform::Decimal;
@@ -157,7 +152,8 @@ void HiloScreen::OnEnable()
     _motion = std::make_shared<Client::Feel::MotionTokens>(_root.get());
     Bind();
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), Find("wash"), _motion);
-    AudioService::ArmOnFirstGesture(_root.get());
+    _ladder->PlayThrough(_context.Feedback);
+    _context.Feel().ArmOnFirstGesture(_root.get());
     SetReducedMotion(false);
     Client::Framework::ScreenBands::Apply(_root.get());
     _history = Client::Framework::HistoryStrip::Bind(_root.get(), _motion, "history-strip");
@@ -178,7 +174,7 @@ void HiloScreen::OnEnable()
 
 void HiloScreen::OnDisable()
 {
-    AudioService::StopLoop();
+    _context.Feel().StopLoop();
     _life.End();
     _flow.Cancel();
     _wallet.reset();
@@ -199,7 +195,7 @@ void HiloScreen::Bind()
     ladder.Default = DefaultStake;
     ladder.Step = StakeStep;
     ladder.QuickAdd = QuickAdd;
-    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion);
+    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion, _context.Feedback);
     _slip->SetTickVolume(StakeTickVolume);
     // Stakes stay put while a chain is open and while a bet request is out.
     _slip->CanChange = [this] { return _state != HiloBetState::Open && !_flow.Busy(); };
@@ -361,7 +357,7 @@ void HiloScreen::RequestBet()
                           if (_flow.Refused(placed, Request::Deal)) return;
                           _flow.Release();
                           _flow.SetBusy(false);
-                          AudioService::Play(GameSound::ChipPlace, ChipVolume);
+                          _context.Feel().Play(GameSound::ChipPlace, ChipVolume);
                           AdoptOpenBet(placed);
                       }));
 }
@@ -392,14 +388,14 @@ void HiloScreen::AdoptOpenBet(const HiloBetPlaced& placed)
     if (_multiplier > Decimal::Zero) {
         SetMultiplierReadout(_multiplier);
         const auto tier = static_cast<int32_t>(Client::Feel::MultiplierHeat::TierOf(_multiplier));
-        AudioService::StartLoop(GameSound::Rising, LoopPitch(tier), LoopVolume(tier));
+        _context.Feel().StartLoop(GameSound::Rising, LoopPitch(tier), LoopVolume(tier));
     } else {
         if (Element* mult = Find("mult")) {
             mult->AddClass(kIdleClass);
             Client::Feel::MultiplierHeat::ApplyTier(mult, Client::Feel::HeatTier::Low);
         }
         SetText("mult-value", "1.00");
-        AudioService::StopLoop();
+        _context.Feel().StopLoop();
     }
     HideVerdict();
     ClearError();
@@ -430,8 +426,8 @@ void HiloScreen::ShowBusy(bool busy)
 void HiloScreen::ShowError(const std::string& text)
 {
     if (_slip) _slip->ShowError(text);
-    AudioService::Play(GameSound::Error, ErrorVolume);
-    Haptics::PlayError();
+    _context.Feel().Play(GameSound::Error, ErrorVolume);
+    _context.Feel().VibrateError();
 }
 
 void HiloScreen::ClearError()

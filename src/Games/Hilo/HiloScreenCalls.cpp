@@ -1,12 +1,10 @@
 #include "Games/Hilo/HiloScreen.h"
 
 #include "Feel/Dress/GameIcons.h"
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "Games/Hilo/HiloDeck.h"
@@ -17,9 +15,7 @@
 
 namespace Casino::Games::Hilo {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
-using Client::Feel::Haptics;
 using Client::Feel::HapticStrength;
 using Client::Feel::HeatTier;
 using Client::Feel::MultiplierHeat;
@@ -133,8 +129,8 @@ void HiloScreen::OnCall(HiloCall call)
     // A call leaves the error line as it is: only a new bet clears it.
     _fromSlip = false;
     _flow.SetBusy(true);
-    Haptics::Play(HapticStrength::Light, 1);
-    AudioService::Play(GameSound::Button, TapVolume);
+    _context.Feel().LightPulse();
+    _context.Feel().Play(GameSound::Button, TapVolume);
     BeginCharge();
     _client->Call(_betId, call,
                   _flow.Join(_root.get(), _motion ? MotionMs(_motion->RevealMs()) : 1,
@@ -194,10 +190,10 @@ void HiloScreen::AfterTurn(const HiloStep& step)
         _multiplier = Money::Parse(step.Multiplier);
         const HeatTier tier = MultiplierHeat::TierOf(_multiplier);
         SetMultiplierReadout(_multiplier);
-        Haptics::Play(HapticStrength::Light, 1);
+        _context.Feel().LightPulse();
         StrikeRung();
-        AudioService::StartLoop(GameSound::Rising, LoopPitch(TierIndex(tier)), LoopVolume(TierIndex(tier)));
-        AudioService::TuneLoop(LoopPitch(TierIndex(tier)), LoopVolume(TierIndex(tier)));
+        _context.Feel().StartLoop(GameSound::Rising, LoopPitch(TierIndex(tier)), LoopVolume(TierIndex(tier)));
+        _context.Feel().TuneLoop(LoopPitch(TierIndex(tier)), LoopVolume(TierIndex(tier)));
         SetStatus("RIGHT \u2014 " + Money::ToMultiplier(_multiplier) + "x BANKED", "");
     }
     GoOn();
@@ -246,8 +242,8 @@ void HiloScreen::RequestCashOut()
         ShowError("Make at least one call first.");
         return;
     }
-    Haptics::Play(HapticStrength::Medium, 1);
-    AudioService::Play(GameSound::Button, TapVolume);
+    _context.Feel().Vibrate(HapticStrength::Medium, 1);
+    _context.Feel().Play(GameSound::Button, TapVolume);
     _fromSlip = true;
     _flow.SetBusy(true);
     _client->CashOut(_betId, Guard<HiloStep>([this](HiloStep step) {
@@ -288,11 +284,11 @@ void HiloScreen::OnWin(const HiloStep& step, std::string_view verdict)
     const Decimal payout = Money::Parse(step.Payout);
     SetStatus(std::string(verdict) + " \u2014 " + Money::Amount(payout), kWinStatus);
     ShowVerdict(CorrectGlyph, verdict, kWonVerdict);
-    AudioService::StopLoop();
-    AudioService::Play(GameSound::CashOutDing, DingVolume);
+    _context.Feel().StopLoop();
+    _context.Feel().Play(GameSound::CashOutDing, DingVolume);
     PlayWinLayer(TierIndex(tier));
     if (_ladder) _ladder->Fire(tier, Find("mult"));
-    Haptics::PlayWin(tier);
+    _context.Feel().VibrateWin(tier);
     _context.Demo->NoteWin(_multiplier, payout);
     Disclose(step.View);
     PushHistory(true, step.Multiplier);
@@ -308,8 +304,8 @@ void HiloScreen::OnBust(const HiloStep& step)
     if (Element* deck = Find("deck")) deck->AddClass("is-swept");
     if (Element* mark = Find("bustmark")) mark->AddClass(kShownClass);
     FlashLossWash();
-    AudioService::StopLoop();
-    AudioService::Play(GameSound::BustThump, BustVolume);
+    _context.Feel().StopLoop();
+    _context.Feel().Play(GameSound::BustThump, BustVolume);
     if (Element* mult = Find("mult")) {
         mult->RemoveClass("is-celebrating");
         mult->AddClass("is-busted");
@@ -326,7 +322,7 @@ void HiloScreen::OnVoid(const HiloStep& step)
     _state = HiloBetState::Void;
     _betId.clear();
     if (Element* deck = Find("deck")) deck->AddClass("is-swept");
-    AudioService::StopLoop();
+    _context.Feel().StopLoop();
     if (Element* mult = Find("mult")) {
         mult->RemoveClass("is-celebrating");
         mult->RemoveClass("is-busted");
@@ -350,11 +346,11 @@ void HiloScreen::AfterSettlement(const HiloStep& step)
 void HiloScreen::PlayWinLayer(int32_t tier)
 {
     const bool shower = tier >= TierIndex(HeatTier::High);
-    AudioService::Play(shower ? GameSound::CoinShower : GameSound::CoinShimmer, CoinVolume);
+    _context.Feel().Play(shower ? GameSound::CoinShower : GameSound::CoinShimmer, CoinVolume);
     if (tier == TierIndex(HeatTier::Mid) || tier == TierIndex(HeatTier::High))
-        AudioService::Play(GameSound::WinSmall, WinRungVolume);
+        _context.Feel().Play(GameSound::WinSmall, WinRungVolume);
     else if (tier == TierIndex(HeatTier::Max))
-        AudioService::Play(GameSound::WinBig, WinRungVolume);
+        _context.Feel().Play(GameSound::WinBig, WinRungVolume);
 }
 
 void HiloScreen::FlashLossWash()

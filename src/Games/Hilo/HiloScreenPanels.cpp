@@ -1,9 +1,7 @@
 #include "Games/Hilo/HiloScreen.h"
 
 #include "Feel/Dress/GameIcons.h"
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Fairness/FairnessContext.h"
 #include "GameKit/Fairness/FairnessPanel.h"
@@ -70,8 +68,8 @@ void HiloScreen::ToggleContext()
     Element* more = Find("context-more");
     if (more == nullptr) return;
     more->ToggleClass(kOpenClass);
-    Client::Feel::Haptics::Play(Client::Feel::HapticStrength::Light, 1);
-    Client::Feel::AudioService::Play(Client::Feel::GameSound::Button, TapVolume);
+    _context.Feel().LightPulse();
+    _context.Feel().Play(Client::Feel::GameSound::Button, TapVolume);
     SetContextToggleFace();
 }
 

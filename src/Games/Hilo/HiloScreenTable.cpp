@@ -2,7 +2,6 @@
 
 #include "Feel/Dress/GameIcons.h"
 #include "Feel/Motion/MotionTokens.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/CardTravel.h"
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/PlayingCardElement.h"
@@ -16,7 +15,6 @@
 
 namespace Casino::Games::Hilo {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
 using Platform::Ui::Element;
 using Platform::Ui::Length;
@@ -263,7 +261,7 @@ void HiloScreen::TurnCard(const HiloCard& card, std::function<void()> then)
         _handCard->RemoveClass(kChargingClass);
         _handCard->RemoveClass(kFlippingClass);
         _handCard->Set(face, !face.IsKnown());
-        AudioService::Play(GameSound::CardSnap, TurnVolume);
+        _context.Feel().Play(GameSound::CardSnap, TurnVolume);
         then();
         return;
     }
@@ -273,16 +271,16 @@ void HiloScreen::TurnCard(const HiloCard& card, std::function<void()> then)
     _handCard->RemoveClass(kChargingClass);
     _handCard->RemoveClass(kFlippingClass);
     _handCard->Set(Table::Card::Unknown, true);
-    AudioService::Play(GameSound::CardSlide, CardSlideVolume);
+    _context.Feel().Play(GameSound::CardSlide, CardSlideVolume);
     Table::CardTravel::FromPoint(
-        _handCard.get(), [this] { return StackMouth(); }, 1, DealTilt, 0.0f);
+        _handCard.get(), [this] { return StackMouth(); }, 1, DealTilt, 0.0f, _context.Feedback);
     After(slide, [this, face, turn, read, then = std::move(then)]() mutable {
         ClearFlight(*_handCard);
         _handCard->AddClass(kFlippingClass);
         After(turn, [this, face, read, then = std::move(then)]() mutable {
             _handCard->RemoveClass(kFlippingClass);
             _handCard->Set(face, !face.IsKnown());
-            AudioService::Play(GameSound::CardSnap, TurnVolume);
+            _context.Feel().Play(GameSound::CardSnap, TurnVolume);
             After(read, std::move(then));
         });
     });

@@ -1,12 +1,10 @@
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 
 #include "Feel/Dress/GameIcons.h"
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Shared/ControlFace.h"
 #include "GameArt/Shared/GildedRailElement.h"
 #include "GameArt/Shared/PattiGlossElement.h"
@@ -34,10 +32,7 @@
 
 namespace Casino::Games::Jackpot3Patti {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
-using Client::Feel::Haptics;
-using Client::Feel::HapticStrength;
 using Client::Framework::ErrorTexts;
 using Client::Framework::StakeSlip;
 using Platform::Decimal;
@@ -200,13 +195,14 @@ void Jackpot3PattiScreen::Bind(Element& root)
     _metrics = std::make_unique<Table::StyleMetrics>(_root.get());
     _motion = std::make_shared<Client::Feel::MotionTokens>(_root.get());
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), Find("wash"), _motion);
+    _ladder->PlayThrough(_context.Feedback);
 
     Client::Framework::StakeLadder ladder;
     ladder.Min = MinStake;
     ladder.Default = DefaultStake;
     ladder.Step = StakeStep;
     ladder.QuickAdd = QuickAdd;
-    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion);
+    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion, _context.Feedback);
     // A stake change here only pulses.
     _slip->SetTickVolume(std::nullopt);
     _slip->SetStake(_stake);
@@ -226,8 +222,8 @@ void Jackpot3PattiScreen::Wire()
             if (context == nullptr) return;
             const bool open = context->ToggleClass(kOpenClass);
             if (Element* self = Find("context-toggle")) self->EnableClass(kOpenClass, open);
-            Haptics::Play(HapticStrength::Light, 1);
-            AudioService::Play(GameSound::BetTick, ToggleVolume);
+            _context.Feel().LightPulse();
+            _context.Feel().Play(GameSound::BetTick, ToggleVolume);
         }));
 }
 
@@ -302,7 +298,7 @@ void Jackpot3PattiScreen::Deal()
     // 3-4.
     _flow.Begin();
     ClearIdleHand();
-    AudioService::Play(GameSound::BetTick, 1.0f);
+    _context.Feel().Play(GameSound::BetTick, 1.0f);
     if (_feltArt) _feltArt->SetFocus(FeltFocus::Centre);
     // 5. The table goes back to its dealing face.
     HideVerdict();
@@ -321,9 +317,10 @@ void Jackpot3PattiScreen::Deal()
     const int64_t instant = _motion ? WholeMs(_motion->InstantMs()) : 1;
     for (std::size_t i = 0; i < _cards.size(); ++i) {
         _cards[i]->DealFaceDown();
-        Table::CardTravel::FromShoe(_cards[i].get(), _shoe.get(), 1 + static_cast<int64_t>(i) * instant);
+        Table::CardTravel::FromShoe(_cards[i].get(), _shoe.get(), 1 + static_cast<int64_t>(i) * instant,
+                                    _context.Feedback);
     }
-    AudioService::Play(GameSound::ShoeDraw, ShoeVolume);
+    _context.Feel().Play(GameSound::ShoeDraw, ShoeVolume);
     // 7-9. Whichever of the beat and the reply comes second applies the result.
     const int64_t reveal = _motion ? WholeMs(_motion->RevealMs()) : 1;
     _client->PlaceBet(Money::ToWire(_stake), _flow.Join(_root.get(), reveal, [this](J3PResult result) {
@@ -345,10 +342,11 @@ void Jackpot3PattiScreen::Apply(J3PResult result)
     for (std::size_t i = 0; i < _cards.size(); ++i) {
         const Card card = i < cards.size() ? cards[i] : Card::Unknown;
         std::weak_ptr<Table::PlayingCardElement> weak = _cards[i];
-        auto turn = [weak, motion, card] {
+        auto turn = [weak, motion, card, feel = _context.Feedback] {
             if (auto target = weak.lock())
-                target->Reveal(card, motion.lock().get(),
-                               [] { AudioService::Play(GameSound::CardSnap, CardVolume); });
+                target->Reveal(card, motion.lock().get(), [feel] {
+                    if (feel) feel->Play(GameSound::CardSnap, CardVolume);
+                });
         };
         const int64_t at = static_cast<int64_t>(i) * fast;
         if (at < 1)
@@ -410,7 +408,7 @@ void Jackpot3PattiScreen::Settle(const J3PResult& result)
             if (_ladder)
                 _ladder->Fire(tier, Find("hand"));
             else
-                Haptics::PlayWin(tier);
+                _context.Feel().VibrateWin(tier);
             _context.Demo->NoteWin(multiplier, payout);
         } else {
             SetStatus("PARTIAL RETURN \u2014 " + Money::Amount(payout));
@@ -422,7 +420,7 @@ void Jackpot3PattiScreen::Settle(const J3PResult& result)
         SetStatus(label + " \u2014 NO PAYING CATEGORY", kStatusLoss);
         ShowVerdict("\u2715", "NO RETURN", kVerdictLost);
         if (_feltArt) _feltArt->SetFocus(FeltFocus::Top);
-        AudioService::Play(GameSound::BustThump, LossVolume);
+        _context.Feel().Play(GameSound::BustThump, LossVolume);
     }
     // 8-12.
     SetText("fairness", FairnessLine(result));

@@ -17,8 +17,8 @@ class LiveLuckySevenFeed final : public RoundCards::LiveCardRoundFeed
 public:
     static constexpr std::string_view kSlug = "lucky_seven";
 
-    LiveLuckySevenFeed(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::SocketClient> socket)
-        : LiveCardRoundFeed(RoundCards::CardFeedRules{kSlug, false, false}, std::move(api), std::move(socket))
+    LiveLuckySevenFeed(const Client::Framework::GameContext& context)
+        : LiveCardRoundFeed(RoundCards::CardFeedRules{kSlug, false, false}, context)
     {
     }
 };

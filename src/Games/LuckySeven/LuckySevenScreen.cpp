@@ -5,12 +5,10 @@
 #include "GameKit/RoundCards/TablePacing.h"
 
 #include "Feel/Dress/GameIcons.h"
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Cards/Dress/ControlGlossElement.h"
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/PlayingCardElement.h"
@@ -38,9 +36,7 @@
 
 namespace Casino::Games::LuckySeven {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
-using Client::Feel::Haptics;
 using Client::Feel::HapticStrength;
 using Models::Money;
 using Models::RoundPhase;
@@ -117,7 +113,7 @@ void LuckySevenScreen::Attach(Element* documentRoot, Client::Framework::GameCont
         _pcard->AddClass("is-dimmed");
         SetText(_caption, std::string(kIdleCaption));
     }
-    _motion = _flow.StartMotion(_ladder, [this] { StartFeed(); });
+    _motion = _flow.StartMotion(_ladder, _context.Feedback, [this] { StartFeed(); });
 }
 
 void LuckySevenScreen::Bind()
@@ -150,7 +146,7 @@ void LuckySevenScreen::Bind()
     _rail = std::make_unique<RoundCards::StakeRail>(
         root,
         RoundCards::StakeRailRules{{}, RoundCards::StakeRailRules::Feedback::PulseThenTick, StakeChipVolume},
-        [this] { return static_cast<float>(_flow.FastMs()); },
+        [this] { return static_cast<float>(_flow.FastMs()); }, _context.Feedback,
         RoundCards::StakeWindow{[this] { return MinStakeNow(); }, [this] { return _phases.ServerMax(); },
                                 [this] { return SafestStakeNow(); }, [this] { RenderCaps(); }});
     if (auto* stake = root->Q<Element>({}, "ls__stake")) Cards::Dress::ControlGlossElement::In(stake, false);
@@ -208,7 +204,7 @@ void LuckySevenScreen::SelectTab(std::size_t index, bool pressed)
         if (_tabPanels[i] != nullptr) _tabPanels[i]->EnableClass("is-hidden", i != index);
     }
     if (auto* scroll = _root->Q<Platform::Ui::ScrollView>("board-scroll")) scroll->SetScrollOffset({0, 0});
-    if (pressed) Haptics::Play(HapticStrength::Light, 1);
+    if (pressed) _context.Feel().LightPulse();
 }
 
 void LuckySevenScreen::StartFeed()
@@ -254,7 +250,7 @@ void LuckySevenScreen::ChargeCard()
 {
     if (_card != nullptr) _card->AddClass("is-charging");
     if (_pcard != nullptr) _pcard->AddClass(Table::PlayingCardElement::kChargingClass);
-    AudioService::Play(GameSound::BetTick, CardVolume);
+    _context.Feel().Play(GameSound::BetTick, CardVolume);
 }
 
 void LuckySevenScreen::BindPhases()
@@ -428,7 +424,7 @@ void LuckySevenScreen::StartRankWalk()
                         if (Element* lit = place(_walkStep)) lit->RemoveClass("is-lit");
                         ++_walkStep;
                         if (Element* lit = place(_walkStep)) lit->AddClass("is-lit");
-                        AudioService::Play(GameSound::BetTick, WalkVolume);
+                        _context.Feel().Play(GameSound::BetTick, WalkVolume);
                     })
                     .Every(_flow.InstantMs());
     }
@@ -458,10 +454,10 @@ void LuckySevenScreen::LandCard()
         if (epoch != _revealEpoch) return;
         if (_pcard != nullptr) _pcard->RemoveClass(Table::PlayingCardElement::kFlippingClass);
         WriteCard();
-        AudioService::Play(GameSound::BetTick, CardVolume);
+        _context.Feel().Play(GameSound::BetTick, CardVolume);
     });
     WriteZone();
-    Haptics::Play(HapticStrength::Medium, 1);
+    _context.Feel().Vibrate(HapticStrength::Medium, 1);
     MarkSettledRound(_flow.RoundId());
     PushHistory(_outcome, _flow.RoundId());
     _revealing = false;
@@ -621,7 +617,7 @@ void LuckySevenScreen::PresentSettlement(const Models::RoundSettledEvent& e)
         _banner->Show(ResultBanner::Kind::Push, "PART BACK", returned.Value());
     } else {
         _banner->Show(ResultBanner::Kind::Lost, "LOST", staked.Value());
-        AudioService::Play(GameSound::BustThump, LossVolume);
+        _context.Feel().Play(GameSound::BustThump, LossVolume);
     }
     RenderBetline();
 }

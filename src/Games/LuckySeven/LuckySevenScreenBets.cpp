@@ -3,9 +3,7 @@
 // learned from refusals. The round flow is in LuckySevenScreen.cpp.
 #include "Games/LuckySeven/LuckySevenScreen.h"
 
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Cards/Dress/ControlGlossElement.h"
 #include "GameKit/Live/PublishedPrices.h"
 #include "GameKit/RoundCards/StakeRail.h"
@@ -19,10 +17,7 @@
 
 namespace Casino::Games::LuckySeven {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
-using Client::Feel::Haptics;
-using Client::Feel::HapticStrength;
 using Models::Money;
 using Models::RoundPhase;
 using Platform::Ui::Button;
@@ -361,8 +356,8 @@ void LuckySevenScreen::OnCellPressed(const std::string& key)
         return;
     }
     _flow.ClearError();
-    Haptics::Play(HapticStrength::Light, 1);
-    AudioService::Play(GameSound::BetTick, 1.0f);
+    _context.Feel().LightPulse();
+    _context.Feel().Play(GameSound::BetTick, 1.0f);
     _cells.at(key).OnStakePending(stake);
     if (!_feed) return;
     const int64_t roundAtSend = _flow.RoundId();

@@ -1,10 +1,8 @@
 #include "Games/PaiGow/PaiGowScreen.h"
 
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Cards/Dress/ControlGlossElement.h"
 #include "GameArt/Cards/Dress/TableOrnamentElement.h"
 #include "GameArt/Table/Card.h"
@@ -32,10 +30,7 @@
 
 namespace Casino::Games::PaiGow {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
-using Client::Feel::Haptics;
-using Client::Feel::HapticStrength;
 using Client::Framework::StakeSlip;
 using Platform::Decimal;
 using Platform::Ui::Button;
@@ -172,7 +167,8 @@ void PaiGowScreen::Bind(Element& root)
     _motion = std::make_shared<Client::Feel::MotionTokens>(_root.get());
     _metrics = std::make_unique<Table::StyleMetrics>(_root.get());
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), nullptr, _motion);
-    AudioService::ArmOnFirstGesture(_root.get());
+    _ladder->PlayThrough(_context.Feedback);
+    _context.Feel().ArmOnFirstGesture(_root.get());
     SetReducedMotion(false);
     _root->EnableClass(kDemoClass, _context.Demo->IsActive());
     Dress();
@@ -184,7 +180,7 @@ void PaiGowScreen::Bind(Element& root)
     ladder.Default = PaiGowRules::DefaultStake;
     ladder.Step = PaiGowRules::StakeStep;
     ladder.QuickAdd = PaiGowRules::QuickAdd;
-    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion);
+    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion, _context.Feedback);
     // A stake change here only pulses.
     _slip->SetTickVolume(std::nullopt);
     _slip->CanChange = [this] { return State() == PgState::Idle || State() == PgState::Settled; };
@@ -316,7 +312,7 @@ void PaiGowScreen::Deal()
     _table.Begin();
     ClearIdleTable();
     _settlePainted = false;
-    AudioService::Play(GameSound::BetTick, 1.0f);
+    _context.Feel().Play(GameSound::BetTick, 1.0f);
     if (_feltArt) _feltArt->SetFocus(Table::FeltFocus::Centre);
     StopClockDisplay();
     ClearOutcome();
@@ -328,7 +324,7 @@ void PaiGowScreen::Deal()
         SetText(name, {});
     DealFaceDown();
     for (int64_t i = 0; i < 7; ++i)
-        After(i * FastMs(), [] { AudioService::Play(GameSound::BetTick, CardVolume); });
+        After(i * FastMs(), [this] { _context.Feel().Play(GameSound::BetTick, CardVolume); });
     StartPump();
 }
 
@@ -360,8 +356,8 @@ void PaiGowScreen::OnSlot(PaiGowHand::Zone zone, int32_t index)
     _flow->Tap(slot);
     // Letting go of the picked card is silent; a pick and a swap are felt and heard.
     if (!(before && *before == slot)) {
-        Haptics::Play(HapticStrength::Light, 1);
-        AudioService::Play(GameSound::BetTick, CardVolume);
+        _context.Feel().LightPulse();
+        _context.Feel().Play(GameSound::BetTick, CardVolume);
     }
     if (before && !(*before == slot)) ClearError();
     RenderPlayer();
@@ -493,12 +489,12 @@ void PaiGowScreen::TurnDealerCard(std::size_t slot, const std::optional<std::str
     const bool blank = !code || code->empty();
     if (card == nullptr || blank || *code == "JK") {
         PaintSlot(element, code, blank);
-        if (!blank) AudioService::Play(GameSound::BetTick, CardVolume);
+        if (!blank) _context.Feel().Play(GameSound::BetTick, CardVolume);
         return;
     }
     element->RemoveClass("is-joker");
     card->Reveal(Table::Card::Parse(*code), _motion.get(),
-                 [] { AudioService::Play(GameSound::BetTick, CardVolume); });
+                 [this] { _context.Feel().Play(GameSound::BetTick, CardVolume); });
 }
 
 // ---- the setting clock (its time is the flow's; this is its face)
@@ -545,8 +541,8 @@ void PaiGowScreen::ToggleRules()
     if (rules == nullptr) return;
     const bool open = rules->ToggleClass(kOpenClass);
     Mark("rules-toggle", kOpenClass, open);
-    Haptics::Play(HapticStrength::Light, 1);
-    AudioService::Play(GameSound::BetTick, CardVolume);
+    _context.Feel().LightPulse();
+    _context.Feel().Play(GameSound::BetTick, CardVolume);
 }
 
 void PaiGowScreen::OpenFairness()

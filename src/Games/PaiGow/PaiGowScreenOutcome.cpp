@@ -6,7 +6,6 @@
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameKit/Framework/ScreenTimers.h"
 #include "Games/PaiGow/PaiGowOutcome.h"
@@ -17,7 +16,6 @@
 
 namespace Casino::Games::PaiGow {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
 using Client::Feel::MultiplierHeat;
 using Platform::Decimal;
@@ -166,7 +164,7 @@ void PaiGowScreen::Settle(const PgView& view)
         break;
     case PaiGowOutcome::Kind::Loss:
         if (_feltArt) _feltArt->SetFocus(Table::FeltFocus::Top);
-        AudioService::Play(GameSound::BustThump, LossVolume);
+        _context.Feel().Play(GameSound::BustThump, LossVolume);
         break;
     }
     // The balance and the session tally were taken by the flow when the reply came in. A hand

@@ -1,10 +1,8 @@
 #include "Games/TeenPatti/TeenPattiScreen.h"
 
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Shared/GildedRailElement.h"
 #include "GameArt/Shared/PattiGlossElement.h"
 #include "GameArt/Table/ChipStackElement.h"
@@ -31,10 +29,7 @@
 
 namespace Casino::Games::TeenPatti {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
-using Client::Feel::Haptics;
-using Client::Feel::HapticStrength;
 using Client::Framework::ErrorTexts;
 using Client::Framework::InstantReplies;
 using Client::Framework::StakeSlip;
@@ -207,6 +202,7 @@ void TeenPattiScreen::Bind(Element& root)
     _metrics = std::make_unique<Table::StyleMetrics>(_root.get());
     _trend = Client::Framework::HistoryStrip::Bind(_root.get(), _motion, "history-strip");
     _celebration = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), Find("wash"), _motion);
+    _celebration->PlayThrough(_context.Feedback);
     _trend->SetCapacity(TrendDepth);
 
     Client::Framework::StakeLadder ladder;
@@ -215,7 +211,7 @@ void TeenPattiScreen::Bind(Element& root)
     ladder.Default = DefaultAnte;
     ladder.Step = AnteStep;
     ladder.QuickAdd = QuickAdd;
-    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion);
+    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion, _context.Feedback);
     _slip->CanChange = [this] { return CanChangeAnte(); };
     Wire();
 }
@@ -235,7 +231,7 @@ void TeenPattiScreen::Wire()
             const bool open = context->ToggleClass(kOpenClass);
             if (Element* toggle = Find("context-toggle")) toggle->EnableClass(kOpenClass, open);
         }
-        Haptics::Play(HapticStrength::Light, 1);
+        _context.Feel().LightPulse();
     });
     on("act-play", [this] { PressPlay(); });
     on("act-fold", [this] { PressFold(); });
@@ -315,7 +311,7 @@ void TeenPattiScreen::PressFold()
         _foldArmed = true;
         if (Element* fold = Find("act-fold")) fold->AddClass(kArmedClass);
         SetText("act-fold-label", kConfirmFoldLabel);
-        Haptics::Play(HapticStrength::Light, 1);
+        _context.Feel().LightPulse();
         RenderFoldWarning();
         return;
     }
@@ -353,7 +349,7 @@ void TeenPattiScreen::ApplyView(const TeenPattiView& view, Request request)
     if (balance && !_revealing) LearnBalance(*balance);
     // 3. The cards of this view.
     const int64_t delay = Render(true);
-    if (delay > 0) AudioService::Play(GameSound::ShoeDraw, ShoeVolume);
+    if (delay > 0) _context.Feel().Play(GameSound::ShoeDraw, ShoeVolume);
     // 4. The clock runs from the moment a decision view lands.
     if (_view.State == TeenPattiState::PlayerDecision)
         StartClock(true);

@@ -5,7 +5,6 @@
 
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/Card.h"
 #include "GameArt/Table/CardTravel.h"
 #include "GameArt/Table/ChipStackElement.h"
@@ -23,7 +22,6 @@
 
 namespace Casino::Games::TeenPatti {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
 using Platform::Ui::Element;
 using Platform::Ui::Label;
@@ -152,15 +150,16 @@ int64_t TeenPattiScreen::Populate(Element* row, std::vector<std::shared_ptr<Play
         PlayingCardElement* element = list[i].get();
         if (static_cast<int32_t>(i) >= seen && animate) {
             element->DealFaceDown();
-            Table::CardTravel::FromShoe(element, _shoe.get(), fast * k);
+            Table::CardTravel::FromShoe(element, _shoe.get(), fast * k, _context.Feedback);
             std::weak_ptr<PlayingCardElement> weak = list[i];
             std::weak_ptr<const Client::Feel::MotionTokens> motion = _motion;
             const Card card = cards[i];
-            After(normal + fast * k, [weak, motion, card] {
+            After(normal + fast * k, [weak, motion, card, feel = _context.Feedback] {
                 auto target = weak.lock();
                 if (!target) return;
-                target->Reveal(card, motion.lock().get(),
-                               [] { AudioService::Play(GameSound::CardSnap, CardVolume); });
+                target->Reveal(card, motion.lock().get(), [feel] {
+                    if (feel) feel->Play(GameSound::CardSnap, CardVolume);
+                });
             });
             time = std::max(time, fast + reveal + normal + fast * k);
             ++k;
@@ -173,7 +172,7 @@ int64_t TeenPattiScreen::Populate(Element* row, std::vector<std::shared_ptr<Play
         list[j]->DealFaceDown();
         if (static_cast<int32_t>(j) >= seen && animate)
             Table::CardTravel::FromShoe(list[j].get(), _shoe.get(),
-                                        fast * static_cast<int64_t>(j - cards.size()) + 1);
+                                        fast * static_cast<int64_t>(j - cards.size()) + 1, _context.Feedback);
     }
     // 6-7. Overlap a long row, and show the seat taken while it holds a card.
     const float gap = list.size() > kOverlapFrom && _metrics ? _metrics->Px(kOverlapMetric) : 0.0f;
@@ -284,12 +283,14 @@ void TeenPattiScreen::LandChip(int32_t count, Element* source)
     _chips->SetChips(count);
     if (source != nullptr) {
         std::weak_ptr<Element> weak = source->weak_from_this();
-        _chips->Land([weak]() -> Platform::Ui::Vec2 {
-            if (auto from = weak.lock()) return from->WorldBound().Center();
-            return {std::nanf(""), std::nanf("")};
-        });
+        _chips->Land(
+            [weak]() -> Platform::Ui::Vec2 {
+                if (auto from = weak.lock()) return from->WorldBound().Center();
+                return {std::nanf(""), std::nanf("")};
+            },
+            _context.Feedback);
     }
-    AudioService::Play(GameSound::ChipPlace, ChipVolume);
+    _context.Feel().Play(GameSound::ChipPlace, ChipVolume);
 }
 
 } // namespace Casino::Games::TeenPatti

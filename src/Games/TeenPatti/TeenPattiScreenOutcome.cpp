@@ -3,12 +3,10 @@
 // strip of recent hands with the running result, the social line and the hand-ranking sheet.
 #include "Games/TeenPatti/TeenPattiScreen.h"
 
-#include "App/Frame/ModalStack.h"
-#include "Feel/Haptics/Haptics.h"
+#include "App/Frame/SheetStack.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Shared/GildedRailElement.h"
 #include "GameArt/Table/Card.h"
 #include "GameArt/Table/FeltArtElement.h"
@@ -17,7 +15,6 @@
 
 namespace Casino::Games::TeenPatti {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
 using Platform::Decimal;
 using Platform::Ui::Element;
@@ -155,7 +152,7 @@ void TeenPattiScreen::RenderOutcome()
     RenderSlip();
     if (!fresh) return;
     if (cue == Cue::Celebrate) Celebrate();
-    if (cue == Cue::Thump) AudioService::Play(GameSound::BustThump, LossVolume);
+    if (cue == Cue::Thump) _context.Feel().Play(GameSound::BustThump, LossVolume);
 }
 
 // A voided hand is no loss and no dead end: it says so, shows the stake that came back, and the
@@ -289,7 +286,7 @@ void TeenPattiScreen::Celebrate()
         Client::Feel::MultiplierHeat::ApplyTier(verdict, tier);
         _celebration->Fire(tier, verdict);
     } else {
-        Client::Feel::Haptics::PlayWin(tier);
+        _context.Feel().VibrateWin(tier);
     }
     _context.Demo->NoteWin(multiplier, Parsed(_view.TotalReturned));
 }
@@ -422,11 +419,11 @@ void TeenPattiScreen::OpenRankingSheet()
         })
         .StartingIn(1);
     const Platform::LifetimeWatch alive = _life.Watch();
-    App::ModalStack::Register(sheet, [this, alive] {
+    _context.Sheets->Register(sheet, [this, alive] {
         if (!alive.Ended()) CloseRankingSheet();
         return true;
     });
-    Client::Feel::Haptics::Play(Client::Feel::HapticStrength::Light, 1);
+    _context.Feel().LightPulse();
 }
 
 void TeenPattiScreen::CloseRankingSheet()
@@ -435,7 +432,7 @@ void TeenPattiScreen::CloseRankingSheet()
     if (sheet == nullptr) return;
     sheet->RemoveClass(kEnteredClass);
     sheet->RemoveClass(kOpenClass);
-    App::ModalStack::Unregister(sheet);
+    _context.Sheets->Unregister(sheet);
 }
 
 } // namespace Casino::Games::TeenPatti

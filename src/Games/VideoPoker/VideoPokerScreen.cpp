@@ -1,12 +1,10 @@
 #include "Games/VideoPoker/VideoPokerScreen.h"
 
 #include "Feel/Dress/GameIcons.h"
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Framework/ErrorTexts.h"
 #include "GameKit/Framework/ScreenInstall.h"
@@ -27,9 +25,7 @@
 
 namespace Casino::Games::VideoPoker {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
-using Client::Feel::Haptics;
 using Client::Feel::HeatTier;
 using Client::Feel::MultiplierHeat;
 using Client::Framework::ErrorTexts;
@@ -174,7 +170,7 @@ void VideoPokerScreen::OnEnable()
 
 void VideoPokerScreen::OnDisable()
 {
-    AudioService::StopLoop();
+    _context.Feel().StopLoop();
     _life.End();
     _wallet.reset();
     _flow.Cancel();
@@ -190,7 +186,8 @@ void VideoPokerScreen::Bind(Element& root)
     _root = root.Self();
     _motion = std::make_shared<Client::Feel::MotionTokens>(_root.get());
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), Find("wash"), _motion);
-    AudioService::ArmOnFirstGesture(_root.get());
+    _ladder->PlayThrough(_context.Feedback);
+    _context.Feel().ArmOnFirstGesture(_root.get());
     SetReducedMotion(false);
     _root->EnableClass(kDemoClass, _context.Demo->IsActive());
 
@@ -201,7 +198,7 @@ void VideoPokerScreen::Bind(Element& root)
     ladder.Default = DefaultStake;
     ladder.Step = StakeStep;
     ladder.QuickAdd = QuickAdd;
-    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion, "slip-plus20");
+    _slip = std::make_unique<StakeSlip>(_root.get(), ladder, _motion, _context.Feedback, "slip-plus20");
     _slip->SetTickVolume(StakeTickVolume);
     _slip->CanChange = [this] { return _state == VpState::Idle || _state == VpState::Settled; };
     _subscriptions.push_back(_slip->Changed.Subscribe([this](const Decimal& stake) { SetStake(stake); }));
@@ -330,7 +327,7 @@ void VideoPokerScreen::Deal()
     _settlePainted = false;
     _stakeInFlight = _stake;
     _flow.Begin();
-    AudioService::Play(GameSound::ChipPlace, ChipVolume);
+    _context.Feel().Play(GameSound::ChipPlace, ChipVolume);
     ClearSampleHand();
     ClearSettledPaint();
     ClearGlassMark();
@@ -388,12 +385,12 @@ void VideoPokerScreen::ApplyDeal(const VpView& view)
         DealFrom(element.get(), delay);
         SlideAt(delay, CardSlideVolume);
         std::weak_ptr<Table::PlayingCardElement> weak = element;
-        After(NormalMs() + delay, [weak, card] {
+        After(NormalMs() + delay, [weak, card, feel = _context.Feedback] {
             if (auto e = weak.lock()) e->Set(card, false);
-            AudioService::Play(GameSound::CardSnap, CardSnapVolume);
+            if (feel) feel->Play(GameSound::CardSnap, CardSnapVolume);
         });
     }
-    if (instant && !view.Resumed) AudioService::Play(GameSound::CardSnap, CardSnapVolume);
+    if (instant && !view.Resumed) _context.Feel().Play(GameSound::CardSnap, CardSnapVolume);
     SetPhase(view.Resumed ? "HAND STILL OPEN" : "HOLD, THEN DRAW", kPhaseLive);
     const bool plain =
         !view.DealtCategory || view.DealtCategory->empty() || *view.DealtCategory == VpHands::kNothing;
@@ -415,8 +412,8 @@ void VideoPokerScreen::Draw()
     if (_betId.empty()) return;
     _state = VpState::Drawing;
     _flow.Begin();
-    AudioService::Play(GameSound::Button, DrawTapVolume);
-    AudioService::StartLoop(GameSound::Rising, DrawLoopPitch, DrawLoopVolume);
+    _context.Feel().Play(GameSound::Button, DrawTapVolume);
+    _context.Feel().StartLoop(GameSound::Rising, DrawLoopPitch, DrawLoopVolume);
     SetPhase("DRAWING", {});
     _client->Draw(_betId, std::vector<bool>(_holds.begin(), _holds.end()),
                   _flow.Join(_root.get(), RevealMs(), [this](VpView view) { ApplyDraw(view); }));
@@ -425,7 +422,7 @@ void VideoPokerScreen::Draw()
 
 void VideoPokerScreen::ApplyDraw(const VpView& view)
 {
-    if (view.Failed()) AudioService::StopLoop();
+    if (view.Failed()) _context.Feel().StopLoop();
     if (_flow.Refused(view, Request::Step)) {
         // A hand the server has ended was ended here too (EndDeadHand); any other refusal keeps it.
         if (_state != VpState::Drawing) return;
@@ -454,9 +451,9 @@ void VideoPokerScreen::ApplyDraw(const VpView& view)
         DealFrom(element.get(), delay);
         SlideAt(delay, CardSlideVolume);
         std::weak_ptr<Table::PlayingCardElement> weak = element;
-        After(NormalMs() + delay, [weak, card] {
+        After(NormalMs() + delay, [weak, card, feel = _context.Feedback] {
             if (auto e = weak.lock()) e->Set(card, false);
-            AudioService::Play(GameSound::CardSnap, CardSnapVolume);
+            if (feel) feel->Play(GameSound::CardSnap, CardSnapVolume);
         });
     }
     const std::vector<Table::Card> pile =
@@ -469,12 +466,12 @@ void VideoPokerScreen::ApplyDraw(const VpView& view)
             continue;
         }
         std::weak_ptr<Table::PlayingCardElement> weak = _pileCards[i];
-        After(FastMs() * static_cast<int64_t>(i + 1), [weak, card] {
+        After(FastMs() * static_cast<int64_t>(i + 1), [weak, card, feel = _context.Feedback] {
             if (auto e = weak.lock()) e->Set(card, false);
-            AudioService::Play(GameSound::CardSnap, PileSnapVolume);
+            if (feel) feel->Play(GameSound::CardSnap, PileSnapVolume);
         });
     }
-    if (instant) AudioService::Play(GameSound::CardSnap, CardSnapVolume);
+    if (instant) _context.Feel().Play(GameSound::CardSnap, CardSnapVolume);
     SetText("pile-note", "The five above were fixed when the deck was shuffled, before the deal. They are "
                          "shown whole so the order can be checked.");
     RenderHolds();
@@ -494,7 +491,7 @@ void VideoPokerScreen::Settle(const VpView& view)
         Money::Parse(view.Multiplier ? std::optional<std::string_view>(*view.Multiplier) : std::nullopt);
     const Decimal payout =
         Money::Parse(view.Payout ? std::optional<std::string_view>(*view.Payout) : std::nullopt);
-    AudioService::StopLoop();
+    _context.Feel().StopLoop();
     MarkGlassCell(view.PayoutKey ? view.PayoutKey : view.Category);
     if (multiplier > Decimal(0)) RecordCellMultiplier(view.PayoutKey, multiplier);
     const HeatTier tier = MultiplierHeat::TierOf(multiplier);
@@ -517,12 +514,12 @@ void VideoPokerScreen::Settle(const VpView& view)
             if (deck != nullptr) deck->AddClass(kWonClass);
             PlayWinLayer(tier);
             if (_ladder) _ladder->Fire(tier, Find("mult"));
-            Haptics::PlayWin(tier);
+            _context.Feel().VibrateWin(tier);
             _context.Demo->NoteWin(multiplier, payout);
         } else {
             ApplyTier(HeatTier::Low);
             SetPhase("STAKE BACK", {});
-            AudioService::Play(GameSound::CoinShimmer, PushVolume);
+            _context.Feel().Play(GameSound::CoinShimmer, PushVolume);
         }
     } else {
         ShowMultiplier(false);
@@ -530,7 +527,7 @@ void VideoPokerScreen::Settle(const VpView& view)
         if (verdict != nullptr) verdict->AddClass(kVerdictLost);
         SetText("payout", "NO RETURN");
         SetPhase("BELOW A PAIR OF JACKS", kPhaseLost);
-        AudioService::Play(GameSound::BustThump, LossVolume);
+        _context.Feel().Play(GameSound::BustThump, LossVolume);
         if (deck != nullptr) deck->AddClass(kLostClass);
         FlashLossWash();
     }
@@ -552,7 +549,7 @@ void VideoPokerScreen::Settle(const VpView& view)
 // it out of its totals.
 void VideoPokerScreen::SettleVoid(const VpView& view)
 {
-    AudioService::StopLoop();
+    _context.Feel().StopLoop();
     const auto returned = Wire(view.Payout);
     const Decimal back = returned ? *returned : _stakeInFlight;
     ClearSettledPaint();
@@ -561,7 +558,7 @@ void VideoPokerScreen::SettleVoid(const VpView& view)
     SetText("verdict-name", "HAND VOID");
     SetText("payout", Money::Amount(back) + " BACK");
     SetPhase("HAND VOID \u2014 STAKE RETURNED", {});
-    AudioService::Play(GameSound::CoinShimmer, PushVolume);
+    _context.Feel().Play(GameSound::CoinShimmer, PushVolume);
     SetText("deck-note", "This hand was voided and its stake returned. Deal again when you are ready.");
     if (const auto balance = Wire(view.Balance)) LearnBalance(*balance);
     RecordHand(view.Category, Decimal(0), back, _stakeInFlight, true);
@@ -643,8 +640,8 @@ void VideoPokerScreen::ShowBusy(bool busy)
 void VideoPokerScreen::ShowError(const std::string& message)
 {
     if (_slip) _slip->ShowError(message);
-    AudioService::Play(GameSound::Error, ErrorVolume);
-    Haptics::PlayError();
+    _context.Feel().Play(GameSound::Error, ErrorVolume);
+    _context.Feel().VibrateError();
 }
 
 void VideoPokerScreen::ClearError()

@@ -1,15 +1,12 @@
 // The paytable glass, the verdict row, the ranking sheet, the run history and the social line.
 #include "Games/VideoPoker/VideoPokerScreen.h"
 
-#include "Feel/Haptics/Haptics.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MultiplierHeat.h"
-#include "Feel/Sound/AudioService.h"
 #include "Platform/Ui/Controls/Label.h"
 
 namespace Casino::Games::VideoPoker {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
 using Client::Feel::HeatTier;
 using Client::Feel::MultiplierHeat;
@@ -184,9 +181,9 @@ void VideoPokerScreen::ApplyTier(HeatTier tier)
 void VideoPokerScreen::PlayWinLayer(HeatTier tier)
 {
     const bool shower = tier == HeatTier::High || tier == HeatTier::Max;
-    AudioService::Play(shower ? GameSound::CoinShower : GameSound::CoinShimmer, CoinVolume);
+    _context.Feel().Play(shower ? GameSound::CoinShower : GameSound::CoinShimmer, CoinVolume);
     if (tier == HeatTier::Low) return;
-    AudioService::Play(tier == HeatTier::Max ? GameSound::WinBig : GameSound::WinSmall, WinRungVolume);
+    _context.Feel().Play(tier == HeatTier::Max ? GameSound::WinBig : GameSound::WinSmall, WinRungVolume);
 }
 
 void VideoPokerScreen::FlashLossWash()
@@ -244,8 +241,8 @@ void VideoPokerScreen::OpenSheet(bool open)
     Element* sheet = Find("sheet");
     if (sheet == nullptr) return;
     sheet->EnableClass(kOpenClass, open);
-    Client::Feel::Haptics::Play(Client::Feel::HapticStrength::Light, 1);
-    AudioService::Play(GameSound::BetTick, StakeTickVolume);
+    _context.Feel().LightPulse();
+    _context.Feel().Play(GameSound::BetTick, StakeTickVolume);
 }
 
 // ---- the run history

@@ -2,8 +2,6 @@
 #include "Games/VideoPoker/VideoPokerScreen.h"
 
 #include "Feel/Dress/GameIcons.h"
-#include "Feel/Haptics/Haptics.h"
-#include "Feel/Sound/AudioService.h"
 #include "GameArt/Cards/Dress/ControlGlossElement.h"
 #include "GameArt/Table/CardTravel.h"
 #include "GameArt/Table/PlayingCardElement.h"
@@ -16,7 +14,6 @@
 
 namespace Casino::Games::VideoPoker {
 
-using Client::Feel::AudioService;
 using Client::Feel::GameSound;
 using Platform::Ui::Button;
 using Platform::Ui::Element;
@@ -161,8 +158,8 @@ void VideoPokerScreen::ToggleHold(int32_t index)
     if (_state != VpState::Holding || index < 0 || index >= static_cast<int32_t>(VpView::kCards)) return;
     auto& held = _holds[static_cast<std::size_t>(index)];
     held = !held;
-    Client::Feel::Haptics::Play(Client::Feel::HapticStrength::Light, 1);
-    AudioService::Play(GameSound::Button, held ? HoldOnVolume : HoldOffVolume);
+    _context.Feel().LightPulse();
+    _context.Feel().Play(GameSound::Button, held ? HoldOnVolume : HoldOffVolume);
     RenderHolds();
     RenderVerdictRow();
     Render();
@@ -257,12 +254,14 @@ void VideoPokerScreen::DealFrom(PlayingCardElement* card, int64_t delayMs)
         [this, alive] {
             return !alive.Ended() ? DealerEdge() : Platform::Ui::Vec2{0, 0};
         },
-        delayMs, DealTilt, 0.0f);
+        delayMs, DealTilt, 0.0f, _context.Feedback);
 }
 
 void VideoPokerScreen::SlideAt(int64_t delayMs, float volume)
 {
-    After(std::max<int64_t>(delayMs, 1), [volume] { AudioService::Play(GameSound::CardSlide, volume); });
+    After(std::max<int64_t>(delayMs, 1), [volume, feel = _context.Feedback] {
+        if (feel) feel->Play(GameSound::CardSlide, volume);
+    });
 }
 
 void VideoPokerScreen::BuildPile()

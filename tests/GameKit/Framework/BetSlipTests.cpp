@@ -36,7 +36,7 @@ protected:
     {
         config = std::move(cfg);
         (void)GameScreenChrome::Build(&world.Root(), config.get());
-        slip = BetSlip::Bind(&world.Root(), "slip", config, std::move(motion));
+        slip = BetSlip::Bind(&world.Root(), "slip", config, std::move(motion), haptics.Feedback());
         stakes.clear();
         actions.clear();
         stakeSub = slip->StakeChanged.Subscribe([this](const Decimal& s) { stakes.push_back(s.ToString()); });
@@ -283,7 +283,7 @@ TEST_F(BetSlipTest, SetActionTextShowsAnEmptyValueForNone)
 
 TEST_F(BetSlipTest, AnUnboundSlipKeepsItsRulesAndEventsButTouchesNothing)
 {
-    auto unbound = BetSlip::Bind(&world.Root(), "no-such-slip", config, nullptr);
+    auto unbound = BetSlip::Bind(&world.Root(), "no-such-slip", config, nullptr, haptics.Feedback());
     std::vector<std::string> seen;
     auto sub = unbound->StakeChanged.Subscribe([&seen](const Decimal& s) { seen.push_back(s.ToString()); });
     EXPECT_FALSE(unbound->IsBound());

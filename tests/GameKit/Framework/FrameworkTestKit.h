@@ -2,9 +2,9 @@
 // What the framework's tests share: a panel on explicit times with the motion timings the tests
 // count on, and a haptics recorder.
 
-#include "Feel/Haptics/Haptics.h"
+#include "Feel/Feedback/GameFeedback.h"
+#include "Games/support/RecordingFeedback.h"
 #include "Models/Currencies.h"
-#include "Platform/Host/HapticBridge.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Style/StyleSheet.h"
 
@@ -53,7 +53,7 @@ public:
     int64_t nowMs = 0;
 };
 
-// Every haptic request that reaches the driver, with the currency back at its default.
+// Every pulse a part asks of the feedback it was handed, with the currency back at its default.
 class HapticsRecorder
 {
 public:
@@ -64,27 +64,25 @@ public:
         bool operator==(const Pulse&) const = default;
     };
 
-    HapticsRecorder()
-    {
-        Models::Currencies::ResetForTests();
-        Platform::Host::HapticBridge::InstallForTests(true, [this](int strength, int pulses) {
-            _pulses.push_back({strength, pulses});
-        });
-        Feel::Haptics::ResetForTests();
-    }
-    ~HapticsRecorder()
-    {
-        Feel::Haptics::ResetForTests();
-        Platform::Host::HapticBridge::ResetForTests();
-        Models::Currencies::ResetForTests();
-    }
+    HapticsRecorder() { Models::Currencies::ResetForTests(); }
+    ~HapticsRecorder() { Models::Currencies::ResetForTests(); }
     HapticsRecorder(const HapticsRecorder&) = delete;
     HapticsRecorder& operator=(const HapticsRecorder&) = delete;
 
-    std::vector<Pulse> Take() { return std::exchange(_pulses, {}); }
+    // What the part under test plays through.
+    [[nodiscard]] std::shared_ptr<Feel::GameFeedback> Feedback() const { return _feel; }
+    std::vector<Pulse> Take()
+    {
+        std::vector<Pulse> pulses;
+        for (const auto& cue : std::exchange(_feel->Cues, {}))
+            if (cue.What == Games::Testing::RecordingFeedback::Kind::Pulse)
+                pulses.push_back({cue.Strength, cue.Pulses});
+        return pulses;
+    }
 
 private:
-    std::vector<Pulse> _pulses;
+    std::shared_ptr<Games::Testing::RecordingFeedback> _feel =
+        std::make_shared<Games::Testing::RecordingFeedback>();
 };
 
 } // namespace Casino::Client::Framework::Testing

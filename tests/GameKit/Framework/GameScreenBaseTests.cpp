@@ -41,7 +41,7 @@ protected:
 
 TEST_F(GameScreenBaseTest, MountBindsEveryPartAndHandsTheStageItsContext)
 {
-    GameScreenBase screen(stage, config);
+    GameScreenBase screen(stage, config, haptics.Feedback());
     screen.Mount(&world.Root());
     ASSERT_TRUE(screen.IsMounted());
     ASSERT_TRUE(screen.Root());
@@ -98,7 +98,7 @@ class GameScreenHistoryLength : public GameScreenBaseTest,
 TEST_P(GameScreenHistoryLength, SetsTheStripsCapacity)
 {
     config->HistoryLength = GetParam().Length;
-    GameScreenBase screen(stage, config);
+    GameScreenBase screen(stage, config, haptics.Feedback());
     screen.Mount(&world.Root());
     EXPECT_EQ(screen.History()->Capacity(), GetParam().Capacity);
     for (int i = 0; i < 20; ++i)
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameScreenHistoryLength,
 TEST_F(GameScreenBaseTest, WithoutTheSlipTheScreenBindsAnUnboundOne)
 {
     config->ShowBetSlip = false;
-    GameScreenBase screen(stage, config);
+    GameScreenBase screen(stage, config, haptics.Feedback());
     screen.Mount(&world.Root());
     EXPECT_EQ(screen.Parts().Slip, nullptr);
     ASSERT_TRUE(screen.Slip());
@@ -131,7 +131,7 @@ TEST_F(GameScreenBaseTest, WithoutTheSlipTheScreenBindsAnUnboundOne)
 TEST_F(GameScreenBaseTest, AStageThatBuildsNothingLeavesTheStageEmpty)
 {
     stage->build = [](const GameStageContext&) { return std::shared_ptr<Element>(); };
-    GameScreenBase screen(stage, config);
+    GameScreenBase screen(stage, config, haptics.Feedback());
     screen.Mount(&world.Root());
     EXPECT_EQ(stage->journal, (std::vector<std::string>{"Build"}));
     EXPECT_EQ(Named("game-stage").ChildCount(), 0u);
@@ -160,7 +160,7 @@ TEST_F(GameScreenBaseTest, WithoutAStageTheScreenStillBuildsAndBindsEveryPart)
 
 TEST_F(GameScreenBaseTest, ASecondMountOrBindDoesNothing)
 {
-    GameScreenBase screen(stage, config);
+    GameScreenBase screen(stage, config, haptics.Feedback());
     screen.Mount(&world.Root());
     screen.Mount(&world.Root());
     screen.BindExisting(screen.Root().get());
@@ -171,7 +171,7 @@ TEST_F(GameScreenBaseTest, ASecondMountOrBindDoesNothing)
 
 TEST_F(GameScreenBaseTest, NullRootsBindNothing)
 {
-    GameScreenBase screen(stage, config);
+    GameScreenBase screen(stage, config, haptics.Feedback());
     screen.Mount(nullptr);
     screen.BindExisting(nullptr);
     EXPECT_FALSE(screen.IsMounted());
@@ -185,7 +185,7 @@ TEST_F(GameScreenBaseTest, TheStagesIdentityReplacesTheConfigs)
 {
     config->Identity.DisplayName = "From config";
     stage->identity = GameIdentity{"rocket", "Rocket Rush", "accent-rocket"};
-    GameScreenBase screen(stage, config);
+    GameScreenBase screen(stage, config, haptics.Feedback());
     screen.Mount(&world.Root());
     EXPECT_EQ(world.Root().Q<Label>("game-title")->Text(), "ROCKET RUSH");
     EXPECT_TRUE(screen.Root()->HasClass("accent-rocket"));
@@ -195,14 +195,14 @@ TEST_F(GameScreenBaseTest, TheStagesIdentityReplacesTheConfigs)
 TEST_F(GameScreenBaseTest, AStageWithoutIdentityKeepsTheConfigs)
 {
     config->Identity.DisplayName = "Lucky dice";
-    GameScreenBase screen(stage, config);
+    GameScreenBase screen(stage, config, haptics.Feedback());
     screen.Mount(&world.Root());
     EXPECT_EQ(world.Root().Q<Label>("game-title")->Text(), "LUCKY DICE");
 }
 
 TEST_F(GameScreenBaseTest, TheSlipTalksToTheStageAndTheHeaderToTheScreen)
 {
-    GameScreenBase screen(stage, config);
+    GameScreenBase screen(stage, config, haptics.Feedback());
     screen.Mount(&world.Root());
     int back = 0;
     int funds = 0;
@@ -224,7 +224,7 @@ TEST_F(GameScreenBaseTest, TheSlipTalksToTheStageAndTheHeaderToTheScreen)
 
 TEST_F(GameScreenBaseTest, ShownAndHiddenReachTheStage)
 {
-    GameScreenBase screen(stage, config);
+    GameScreenBase screen(stage, config, haptics.Feedback());
     screen.Mount(&world.Root());
     screen.OnShown();
     screen.OnHidden();
@@ -234,7 +234,7 @@ TEST_F(GameScreenBaseTest, ShownAndHiddenReachTheStage)
 
 TEST_F(GameScreenBaseTest, ReadyComesOnceTheTimingsAreKnown)
 {
-    GameScreenBase screen(stage, config);
+    GameScreenBase screen(stage, config, haptics.Feedback());
     int ready = 0;
     auto sub = screen.Ready.Subscribe([&ready] { ++ready; });
     screen.Mount(&world.Root());
@@ -249,7 +249,7 @@ TEST_F(GameScreenBaseTest, ReadyComesOnceTheTimingsAreKnown)
 TEST_F(GameScreenBaseTest, AScreenGoneBeforeItsTimingsResolveRaisesNothing)
 {
     // The stage keeps the context, and with it the motion tokens, past the screen.
-    auto screen = std::make_unique<GameScreenBase>(stage, config);
+    auto screen = std::make_unique<GameScreenBase>(stage, config, haptics.Feedback());
     int ready = 0;
     auto sub = screen->Ready.Subscribe([&ready] { ++ready; });
     screen->Mount(&world.Root());
@@ -261,7 +261,7 @@ TEST_F(GameScreenBaseTest, AScreenGoneBeforeItsTimingsResolveRaisesNothing)
 
 TEST_F(GameScreenBaseTest, ReducedMotionMarksTheRoot)
 {
-    GameScreenBase screen(stage, config);
+    GameScreenBase screen(stage, config, haptics.Feedback());
     screen.SetReducedMotion(true); // before mounting: nothing to mark
     screen.Mount(&world.Root());
     EXPECT_FALSE(screen.Root()->HasClass("reduce-motion"));
@@ -290,7 +290,7 @@ TEST_F(GameScreenBaseTest, BindExistingUsesTheLayoutsOwnElementsAndMakesNone)
     add(*slip, "slip-plus", std::make_shared<Platform::Ui::Button>());
     add(*slip, "slip-action-label", std::make_shared<Label>());
 
-    GameScreenBase screen(stage, config);
+    GameScreenBase screen(stage, config, haptics.Feedback());
     screen.BindExisting(root.get());
 
     EXPECT_EQ(screen.Root(), root);

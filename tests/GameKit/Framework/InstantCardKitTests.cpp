@@ -286,7 +286,7 @@ protected:
         ladder.Default = Decimal(100);
         ladder.Step = Decimal(20);
         ladder.QuickAdd = Decimal(100);
-        slip = std::make_unique<StakeSlip>(&world.Root(), ladder, motion);
+        slip = std::make_unique<StakeSlip>(&world.Root(), ladder, motion, haptics.Feedback());
         changed = slip->Changed.Subscribe([this](const Decimal& d) { stakes.push_back(d.ToString()); });
         (void)haptics.Take();
     }

@@ -117,7 +117,7 @@ TEST_P(CardDemoSettlement, RebuildsThePlayersSettlementFromTheDemoHistory)
     FeedWorld world;
     auto router = std::make_shared<HistoryRouter>(row.Slug, row.Page);
     Net::DemoRouting::Install(router);
-    LiveCardRoundFeed feed(CardFeedRules{"dragon_tiger", row.KeepVoid, true}, world.Api, world.Socket);
+    LiveCardRoundFeed feed(CardFeedRules{"dragon_tiger", row.KeepVoid, true}, world.Context());
     std::vector<Models::RoundSettledEvent> heard;
     feed.FetchDemoSettlement(row.Round, [&](const Models::RoundSettledEvent& e) { heard.push_back(e); });
     world.Loop.RunUntilIdle();
@@ -199,7 +199,7 @@ struct TableDemoWorld
 
     FeedWorld World;
     std::shared_ptr<HistoryRouter> Router;
-    LiveCardRoundFeed Feed{CardFeedRules{"dragon_tiger", true, true}, World.Api, World.Socket};
+    LiveCardRoundFeed Feed{CardFeedRules{"dragon_tiger", true, true}, World.Context()};
     Testing::HandDemoView Demo;
     std::unique_ptr<RoundTableFlow> Flow = std::make_unique<RoundTableFlow>();
     std::vector<int64_t> Presented;

@@ -1,6 +1,6 @@
 #include "GameKit/RoundCards/RoundProofSheet.h"
 
-#include "App/Frame/ModalStack.h"
+#include "App/Frame/SheetStack.h"
 #include "GameArt/ArtTestKit.h"
 #include "Models/FairnessRecords.h"
 #include "Platform/Ui/Controls/Button.h"
@@ -22,14 +22,10 @@ using Platform::Ui::Label;
 struct SheetWorld
 {
     Testing::PaintWorld World{""};
-    RoundProofSheet Sheet{&World.panel.Root(), nullptr, ProofSheetWords{"dt", "round"}};
+    std::shared_ptr<App::SheetStack> Sheets = std::make_shared<App::SheetStack>();
+    RoundProofSheet Sheet{&World.panel.Root(), nullptr, ProofSheetWords{"dt", "round"}, Sheets};
 
-    SheetWorld()
-    {
-        App::ModalStack::ResetForTests();
-        World.Update(0);
-    }
-    ~SheetWorld() { App::ModalStack::ResetForTests(); }
+    SheetWorld() { World.Update(0); }
 
     // "KEY=value" per row, in order.
     [[nodiscard]] std::vector<std::string> Rows() const
@@ -70,7 +66,7 @@ TEST(RoundProofSheet, OpensTitledForTheRoundWithTheWaitingRow)
     EXPECT_FALSE(world.Sheet.Root()->HasClass("is-entered"));
     world.World.Update(5);
     EXPECT_TRUE(world.Sheet.Root()->HasClass("is-entered"));
-    EXPECT_EQ(App::ModalStack::Count(), 1U);
+    EXPECT_EQ(world.Sheets->Count(), 1U);
 }
 
 struct FillRow
@@ -141,11 +137,10 @@ TEST(RoundProofSheet, AProofForAnotherRoundThanTheTitlesIsDropped)
 TEST(RoundProofSheet, AnotherGamesWordsNameAnOver)
 {
     Testing::PaintWorld world("");
-    RoundProofSheet sheet(&world.panel.Root(), nullptr, ProofSheetWords{"cc", "over"});
+    RoundProofSheet sheet(&world.panel.Root(), nullptr, ProofSheetWords{"cc", "over"}, nullptr);
     sheet.Open(3);
     EXPECT_EQ(sheet.Title(), "OVER 3");
     EXPECT_TRUE(sheet.Root()->HasClass("cc__proof"));
-    App::ModalStack::ResetForTests();
 }
 
 TEST(RoundProofSheet, TheBackKeyClosesItAndTappingCloseTwiceLeavesNoEntry)
@@ -153,7 +148,7 @@ TEST(RoundProofSheet, TheBackKeyClosesItAndTappingCloseTwiceLeavesNoEntry)
     SheetWorld world;
     world.Sheet.Open(9);
     world.World.Update(5);
-    EXPECT_TRUE(App::ModalStack::Dismiss());
+    EXPECT_TRUE(world.Sheets->Dismiss());
     EXPECT_FALSE(world.Sheet.Root()->HasClass("is-entered"));
     world.World.Update(10);
     EXPECT_FALSE(world.Sheet.Root()->HasClass("is-open"));
@@ -166,8 +161,8 @@ TEST(RoundProofSheet, TheBackKeyClosesItAndTappingCloseTwiceLeavesNoEntry)
     Platform::Testing::Click(*close);
     world.World.Update(30);
     EXPECT_FALSE(world.Sheet.Root()->HasClass("is-open"));
-    EXPECT_EQ(App::ModalStack::Count(), 0U);
-    EXPECT_FALSE(App::ModalStack::Dismiss()) << "nothing left for the back key";
+    EXPECT_EQ(world.Sheets->Count(), 0U);
+    EXPECT_FALSE(world.Sheets->Dismiss()) << "nothing left for the back key";
 }
 
 } // namespace

@@ -388,7 +388,7 @@ TEST(RoundTableFlowAttach, TakesTheNamedRootAndStartsInFullMotionOnceTheTimingsR
     ASSERT_EQ(flow.AttachUnder(paint.panel.Root(), "xx-root", &loop.Clock()), root.get());
     std::unique_ptr<Client::Feel::CelebrationLadder> ladder;
     int ready = 0;
-    const auto motion = flow.StartMotion(ladder, [&] { ++ready; });
+    const auto motion = flow.StartMotion(ladder, nullptr, [&] { ++ready; });
     EXPECT_NE(ladder, nullptr);
     EXPECT_FALSE(root->HasClass("reduce-motion"));
     for (int64_t ms = 1; ms <= 40; ++ms) {
@@ -412,7 +412,7 @@ TEST(RoundTableFlowAttach, TimingsResolvingAfterTheTableHasGoneStartNothing)
         RoundTableFlow flow;
         flow.Attach(&paint.panel.Root(), &loop.Clock());
         std::unique_ptr<Client::Feel::CelebrationLadder> ladder;
-        motion = flow.StartMotion(ladder, [&] { ++ready; });
+        motion = flow.StartMotion(ladder, nullptr, [&] { ++ready; });
     }
     for (int64_t ms = 1; ms <= 40; ++ms) {
         loop.Advance(1);

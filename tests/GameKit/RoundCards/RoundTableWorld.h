@@ -65,7 +65,13 @@ public:
 template <class TScreen> struct RoundTableWorld
 {
     // css styles the panel; Mount puts xml in it and attaches the table.
-    explicit RoundTableWorld(std::string_view css) : World(css, {390, 844}) {}
+    // feedback, when given, is what the table plays through (else silence).
+    explicit RoundTableWorld(std::string_view css,
+                             std::shared_ptr<Client::Feel::GameFeedback> feedback = nullptr)
+        : World(css, {390, 844})
+    {
+        if (feedback) Context.Feedback = std::move(feedback);
+    }
 
     // Instantiates the layout (named file in parse errors) and attaches a table fed by Feed, with
     // Context as it stands now.

@@ -30,7 +30,7 @@ struct RailWorld
 
     RailWorld()
         : Rail(Build(World, Amount), StakeRailRules{{10, 100, 500}, StakeRailRules::Feedback::PulseThenTick},
-               {})
+               {}, nullptr)
     {
     }
 
@@ -127,7 +127,8 @@ TEST(StakeRail, EveryTapBumpsTheAmountUntilTheFastTime)
 TEST(StakeRail, AbsentButtonsAreLeftOut)
 {
     Testing::PaintWorld world("");
-    StakeRail rail(&world.panel.Root(), StakeRailRules{{}, StakeRailRules::Feedback::ClickThenPulse}, {});
+    StakeRail rail(&world.panel.Root(), StakeRailRules{{}, StakeRailRules::Feedback::ClickThenPulse}, {},
+                   nullptr);
     rail.Nudge(Money::Parse("30"));
     EXPECT_EQ(rail.Stake().ToWire(), "130.0000");
 }
@@ -158,10 +159,11 @@ struct WindowWorld
             button->Add(std::make_shared<Label>());
             World.Add(button);
         }
-        Rail = std::make_unique<StakeRail>(
-            &World.panel.Root(), StakeRailRules{{}, StakeRailRules::Feedback::PulseThenTick, 0.55f}, nullptr,
-            StakeWindow{[this] { return Min; }, [this] { return Max; }, [this] { return Safest; },
-                        [this] { ++AfterSets; }});
+        Rail = std::make_unique<StakeRail>(&World.panel.Root(),
+                                           StakeRailRules{{}, StakeRailRules::Feedback::PulseThenTick, 0.55f},
+                                           nullptr, nullptr,
+                                           StakeWindow{[this] { return Min; }, [this] { return Max; },
+                                                       [this] { return Safest; }, [this] { ++AfterSets; }});
     }
 
     void Tap(std::string_view name) { Platform::Testing::Click(*World.panel.Root().Q<Button>(name)); }

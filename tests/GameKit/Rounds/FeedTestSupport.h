@@ -4,6 +4,7 @@
 // client that never connects, whose "/rt" channel the test feeds with the server's events.
 
 #include "App/AppTestSupport.h"
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Live/LiveTestSupport.h"
 #include "GameKit/Rounds/LiveRoundFeed.h"
 #include "Json/JsonValue.h"
@@ -13,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Casino::Games::Rounds::Testing {
@@ -72,6 +74,17 @@ struct FeedWorld : Live::Testing::KitWorld
         *Api, [] { return std::make_shared<App::Testing::OfflineWebSocket>(); });
 
     ~FeedWorld() { Socket->Dispose(); }
+
+    // An offline context over the world's clients (or the ones given).
+    [[nodiscard]] Client::Framework::GameContext Context() const { return Context(Api, Socket); }
+    [[nodiscard]] static Client::Framework::GameContext Context(std::shared_ptr<Net::ApiClient> api,
+                                                                std::shared_ptr<Net::SocketClient> socket)
+    {
+        Client::Framework::GameContext context = Client::Framework::GameContext::Offline();
+        context.Api = std::move(api);
+        context.Socket = std::move(socket);
+        return context;
+    }
 
     // A server push on "/rt", read as the channel reads it.
     void Push(std::string_view eventName, std::string_view payload)

@@ -102,8 +102,11 @@ inline std::string Deal(std::initializer_list<int> ranks)
 
 struct TableWorld : RoundCards::Testing::RoundTableWorld<AndarBaharScreen>
 {
-    // css: the sheet in place of the kit's own (other timings).
-    explicit TableWorld(const char* css = kTableCss) : RoundTableWorld(css)
+    // css: the sheet in place of the kit's own (other timings); feedback: what the table plays
+    // through (else silence).
+    explicit TableWorld(const char* css = kTableCss,
+                        std::shared_ptr<Client::Feel::GameFeedback> feedback = nullptr)
+        : RoundTableWorld(css, std::move(feedback))
     {
         Mount(kTableXml, "AndarBaharTest.xml");
         Frames(3);

@@ -88,7 +88,7 @@ protected:
 TEST_P(AndarBaharFeedback, SoundsAndPulsesAsTheTableAsks)
 {
     const FeedbackRow& row = GetParam();
-    TableWorld world(kFeedbackCss);
+    TableWorld world(kFeedbackCss, feedback.Shared());
     row.Before(world);
     (void)feedback.Take();
     row.Moment(world);

@@ -17,6 +17,8 @@ using Games::Testing::kLightPulse;
 class BlackjackFeedback : public BlackjackWorld, public ::testing::WithParamInterface<FeedbackCase>
 {
 protected:
+    BlackjackFeedback() { feedback.Into(context); }
+
     Games::Testing::FeedbackRecorder feedback;
 };
 

@@ -21,6 +21,8 @@ constexpr std::string_view kFirstCard = "card 0";
 class CardFindingFeedback : public CardFindingWorld, public ::testing::WithParamInterface<FeedbackCase>
 {
 protected:
+    CardFindingFeedback() { feedback.Into(context); }
+
     Games::Testing::FeedbackRecorder feedback;
 };
 

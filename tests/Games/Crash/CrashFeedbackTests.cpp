@@ -1,9 +1,8 @@
 // What the player hears and feels at each moment of a crash round: the sound (clip and volume),
-// the loop and the haptic (strength and pulses) of every event, through a recording audio device
-// and the app's haptics class installed for the test.
+// the loop and the haptic (strength and pulses) of every event, through a journal in the screen's
+// context.
 #include "CrashScreenTestKit.h"
 
-#include "Platform/Host/HapticBridge.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +27,10 @@ constexpr std::pair<GameSound, const char*> kSounds[] = {
     {GameSound::CoinShower, "CoinShower"},
 };
 
-std::string NameOf(const std::shared_ptr<const Platform::Audio::AudioClip>& clip)
+std::string NameOf(GameSound played)
 {
     for (const auto& [sound, name] : kSounds)
-        if (clip != nullptr && AudioService::ClipOf(sound) == clip) return name;
+        if (sound == played) return name;
     return "?";
 }
 
@@ -42,49 +41,40 @@ std::string Level(float value)
     return text;
 }
 
-// Every one-shot as "Clip volume", every start of the loop as "loop Clip pitch volume", every
-// stop as "stop".
-class SoundJournal final : public Platform::Audio::AudioBackend
+// Every one-shot as "Clip volume", every start of the loop as "loop Clip pitch volume" (a start
+// while it plays only retunes it), every stop of a playing loop as "stop"; every pulse as
+// "strength x pulses".
+class SoundJournal final : public Client::Feel::GameFeedback
 {
 public:
-    [[nodiscard]] std::string_view Name() const override { return "journal"; }
-    [[nodiscard]] int OutputRate() const override { return 48'000; }
-    void PlayOneShot(std::shared_ptr<const Platform::Audio::AudioClip> clip, float volume) override
+    void Play(GameSound sound, float volume) override
     {
-        Lines.push_back(NameOf(clip) + " " + Level(volume));
+        Lines.push_back(NameOf(sound) + " " + Level(AudioService::ClampVolume(volume)));
     }
-    void SetLoopClip(std::shared_ptr<const Platform::Audio::AudioClip> clip) override
-    {
-        _clip = std::move(clip);
-    }
-    void SetLoopPitch(float pitch) override { _pitch = pitch; }
-    void SetLoopVolume(float volume) override { _volume = volume; }
-    void PlayLoop() override
+    void StartLoop(GameSound sound, float pitch, float volume) override
     {
         if (_playing) return;
         _playing = true;
-        Lines.push_back("loop " + NameOf(_clip) + " " + Level(_pitch) + " " + Level(_volume));
+        Lines.push_back("loop " + NameOf(sound) + " " + Level(pitch) + " " +
+                        Level(AudioService::ClampVolume(volume)));
     }
+    void TuneLoop(float, float) override {}
     void StopLoop() override
     {
         if (_playing) Lines.push_back("stop");
         _playing = false;
     }
-    [[nodiscard]] bool IsLoopPlaying() const override { return _playing; }
-    [[nodiscard]] std::shared_ptr<const Platform::Audio::AudioClip> LoopClip() const override
+    void ArmOnFirstGesture(Platform::Ui::Element*) override {}
+    void Vibrate(Client::Feel::HapticStrength strength, int32_t pulses) override
     {
-        return _clip;
+        if (pulses <= 0 || strength == Client::Feel::HapticStrength::None) return;
+        Felt.push_back(std::to_string(static_cast<int>(strength)) + "x" + std::to_string(pulses));
     }
-    [[nodiscard]] float LoopPitch() const override { return _pitch; }
-    [[nodiscard]] float LoopVolume() const override { return _volume; }
-    [[nodiscard]] std::size_t PlayingOneShotCount() const override { return 0; }
 
     std::vector<std::string> Lines;
+    std::vector<std::string> Felt;
 
 private:
-    std::shared_ptr<const Platform::Audio::AudioClip> _clip;
-    float _pitch = 0;
-    float _volume = 0;
     bool _playing = false;
 };
 
@@ -110,21 +100,7 @@ public:
     using ScreenWorld::screen;
     using ScreenWorld::Tap;
 
-    CrashFeedback()
-    {
-        AudioService::ResetForTests();
-        AudioService::SetBackendForTests(journal);
-        AudioService::Arm();
-        Client::Feel::Haptics::ResetForTests();
-        Platform::Host::HapticBridge::InstallForTests(true, [this](int strength, int pulses) {
-            felt.push_back(std::to_string(strength) + "x" + std::to_string(pulses));
-        });
-    }
-    ~CrashFeedback() override
-    {
-        Platform::Host::HapticBridge::ResetForTests();
-        Client::Feel::Haptics::ResetForTests();
-    }
+    CrashFeedback() { context.Feedback = journal; }
 
     // --- the steps rows are made of
     void Bet(std::optional<std::string> target = std::nullopt)
@@ -154,7 +130,7 @@ public:
     }
 
     std::shared_ptr<SoundJournal> journal = std::make_shared<SoundJournal>();
-    std::vector<std::string> felt;
+    std::vector<std::string>& felt = journal->Felt;
 };
 
 TEST_P(CrashFeedback, SoundsAndHapticsOfEachMoment)

@@ -2,8 +2,7 @@
 // The crash screen's small world: an application on a manual clock, the shipped layout, and a
 // feed the test drives by hand (server time, round events, held answers to bets and cash-outs).
 // The screen reads time from the clock in its context, so no platform clock is installed.
-#include "App/Frame/ModalStack.h"
-#include "Feel/Haptics/Haptics.h"
+#include "App/Frame/SheetStack.h"
 #include "Feel/Sound/AudioService.h"
 #include "GameKit/Framework/GameContext.h"
 #include "Games/Crash/CrashBetSlip.h"
@@ -111,39 +110,39 @@ public:
     std::vector<std::string> DemoSettlementReads;
 };
 
-// What reaches the device of the one loop voice and the one-shots.
-class LoopRecorder final : public Platform::Audio::AudioBackend
+// What the screen asks of the one loop voice and the one-shots, kept as the sound service would
+// hand it to the device: a start sets the loop's pitch and volume, a retune reaches only a playing
+// loop, volumes clamped.
+class LoopRecorder final : public Client::Feel::GameFeedback
 {
 public:
-    [[nodiscard]] std::string_view Name() const override { return "loop-recorder"; }
-    [[nodiscard]] int OutputRate() const override { return 48'000; }
-    void PlayOneShot(std::shared_ptr<const Platform::Audio::AudioClip>, float volume) override
+    void Play(Client::Feel::GameSound, float volume) override
     {
-        OneShotVolumes.push_back(volume);
+        OneShotVolumes.push_back(Client::Feel::AudioService::ClampVolume(volume));
     }
-    void SetLoopClip(std::shared_ptr<const Platform::Audio::AudioClip> clip) override
+    void StartLoop(Client::Feel::GameSound, float pitch, float volume) override
     {
-        _clip = std::move(clip);
+        Pitches.push_back(pitch);
+        Volumes.push_back(Client::Feel::AudioService::ClampVolume(volume));
+        _playing = true;
     }
-    void SetLoopPitch(float pitch) override { Pitches.push_back(pitch); }
-    void SetLoopVolume(float volume) override { Volumes.push_back(volume); }
-    void PlayLoop() override { _playing = true; }
+    void TuneLoop(float pitch, float volume) override
+    {
+        if (!_playing) return;
+        Pitches.push_back(pitch);
+        Volumes.push_back(Client::Feel::AudioService::ClampVolume(volume));
+    }
     void StopLoop() override { _playing = false; }
-    [[nodiscard]] bool IsLoopPlaying() const override { return _playing; }
-    [[nodiscard]] std::shared_ptr<const Platform::Audio::AudioClip> LoopClip() const override
-    {
-        return _clip;
-    }
-    [[nodiscard]] float LoopPitch() const override { return Pitches.empty() ? 0 : Pitches.back(); }
-    [[nodiscard]] float LoopVolume() const override { return Volumes.empty() ? 0 : Volumes.back(); }
-    [[nodiscard]] std::size_t PlayingOneShotCount() const override { return 0; }
+    void ArmOnFirstGesture(Platform::Ui::Element*) override {}
+    void Vibrate(Client::Feel::HapticStrength, int32_t) override {}
+
+    [[nodiscard]] bool IsLoopPlaying() const { return _playing; }
 
     std::vector<float> Pitches;
     std::vector<float> Volumes;
     std::vector<float> OneShotVolumes;
 
 private:
-    std::shared_ptr<const Platform::Audio::AudioClip> _clip;
     bool _playing = false;
 };
 
@@ -160,21 +159,12 @@ protected:
     explicit ScreenWorld(std::shared_ptr<Platform::Ui::ITextMeasurer> measurer)
         : app(Options(clock, std::move(measurer)))
     {
-        Client::Feel::AudioService::ResetForTests();
-        Client::Feel::AudioService::SetBackendForTests(audio);
-        Client::Feel::AudioService::Arm();
-        Client::Feel::Haptics::ResetForTests();
-        App::ModalStack::ResetForTests();
+        context.Feedback = audio;
         Models::Currencies::ResetForTests();
         app.SetScreenSize({390, 844});
     }
 
-    ~ScreenWorld() override
-    {
-        app.Shutdown();
-        Client::Feel::AudioService::ResetForTests();
-        App::ModalStack::ResetForTests();
-    }
+    ~ScreenWorld() override { app.Shutdown(); }
 
     static Platform::Host::ApplicationOptions Options(Platform::ManualClock& manual,
                                                       std::shared_ptr<Platform::Ui::ITextMeasurer> measurer)

@@ -1,5 +1,6 @@
 // The auto cash-out sheet: what the keypad lets the player type, what confirming does with it,
 // and the ways out that leave the target alone.
+#include "App/Frame/SheetStack.h"
 #include "CrashScreenTestKit.h"
 
 #include "Games/Crash/CrashTargetSheet.h"
@@ -138,19 +139,19 @@ TEST_F(TargetSheetWorld, TheBackKeyOrTheScrimClosesTheSheetAndLeavesTheTarget)
     Frame();
     EXPECT_TRUE(sheet.SheetRoot().HasClass("is-open"));
     EXPECT_TRUE(sheet.SheetRoot().HasClass("is-entered"));
-    EXPECT_EQ(App::ModalStack::Top(), &sheet.SheetRoot());
+    EXPECT_EQ(screen->Context().Sheets->Top(), &sheet.SheetRoot());
     TapCaption("7");
-    EXPECT_TRUE(App::ModalStack::Dismiss());
+    EXPECT_TRUE(screen->Context().Sheets->Dismiss());
     EXPECT_FALSE(sheet.SheetRoot().HasClass("is-entered"));
     EXPECT_EQ(*screen->SlipA().Target(), Decimal(2));
     Run(400);
     EXPECT_FALSE(sheet.SheetRoot().HasClass("is-open")) << "gone after its exit time";
-    EXPECT_EQ(App::ModalStack::Count(), 0U);
+    EXPECT_EQ(screen->Context().Sheets->Count(), 0U);
 
     OpenSheet();
     Platform::Testing::Click(*sheet.SheetRoot().Q<Platform::Ui::Button>({}, "sheet__scrim"));
     EXPECT_FALSE(sheet.HasSlip());
-    EXPECT_EQ(App::ModalStack::Count(), 0U);
+    EXPECT_EQ(screen->Context().Sheets->Count(), 0U);
     EXPECT_EQ(*screen->SlipA().Target(), Decimal(2));
 }
 

@@ -70,7 +70,7 @@ protected:
 TEST_P(DediverOdaveFeedback, SoundsAndPulsesAsTheTableAsks)
 {
     const FeedbackRow& row = GetParam();
-    OverWorld world;
+    OverWorld world(feedback.Shared());
     row.Before(world);
     (void)feedback.Take();
     row.Moment(world);

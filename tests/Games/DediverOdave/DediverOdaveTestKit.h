@@ -84,7 +84,8 @@ inline constexpr const char* kOverXml = R"(<UI>
 
 struct OverWorld : RoundCards::Testing::RoundTableWorld<DediverOdaveScreen>
 {
-    OverWorld() : RoundTableWorld(kOverCss)
+    explicit OverWorld(std::shared_ptr<Client::Feel::GameFeedback> feedback = nullptr)
+        : RoundTableWorld(kOverCss, std::move(feedback))
     {
         LocksInMs = 8000;
         Mount(kOverXml, "DediverOdaveTest.xml");

@@ -77,7 +77,7 @@ protected:
 TEST_P(DragonTigerFeedback, SoundsAndPulsesAsTheTableAsks)
 {
     const FeedbackRow& row = GetParam();
-    TableWorld world;
+    TableWorld world(feedback.Shared());
     row.Before(world);
     (void)feedback.Take();
     row.Moment(world);

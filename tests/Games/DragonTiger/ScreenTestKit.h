@@ -66,7 +66,8 @@ inline constexpr const char* kTableXml = R"(<UI>
 
 struct TableWorld : RoundCards::Testing::RoundTableWorld<DragonTigerScreen>
 {
-    TableWorld() : RoundTableWorld(kTableCss)
+    explicit TableWorld(std::shared_ptr<Client::Feel::GameFeedback> feedback = nullptr)
+        : RoundTableWorld(kTableCss, std::move(feedback))
     {
         Mount(kTableXml, "DragonTigerTest.xml");
         Frames(3);

@@ -17,6 +17,8 @@ using Games::Testing::kLightPulse;
 class HiloFeedback : public HiloWorld, public ::testing::WithParamInterface<FeedbackCase>
 {
 protected:
+    HiloFeedback() { feedback.Into(context); }
+
     Games::Testing::FeedbackRecorder feedback;
 };
 

@@ -17,6 +17,8 @@ using Games::Testing::kLightPulse;
 class Jackpot3PattiFeedback : public J3PWorld, public ::testing::WithParamInterface<FeedbackCase>
 {
 protected:
+    Jackpot3PattiFeedback() { feedback.Into(context); }
+
     Games::Testing::FeedbackRecorder feedback;
 };
 

@@ -73,7 +73,7 @@ protected:
 TEST_P(LuckySevenFeedback, SoundsAndPulsesAsTheTableAsks)
 {
     const FeedbackRow& row = GetParam();
-    LsWorld world;
+    LsWorld world(feedback.Shared());
     row.Before(world);
     (void)feedback.Take();
     row.Moment(world);

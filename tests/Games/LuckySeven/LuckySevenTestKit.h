@@ -71,7 +71,8 @@ inline constexpr const char* kLsXml = R"(<UI>
 
 struct LsWorld : RoundCards::Testing::RoundTableWorld<LuckySevenScreen>
 {
-    LsWorld() : RoundTableWorld(kLsCss)
+    explicit LsWorld(std::shared_ptr<Client::Feel::GameFeedback> feedback = nullptr)
+        : RoundTableWorld(kLsCss, std::move(feedback))
     {
         Mount(kLsXml, "LuckySevenTest.xml");
         Frames(3);

@@ -307,6 +307,8 @@ using Testing::kLightPulse;
 class PaiGowFeedback : public PaiGowScreenWorld, public ::testing::WithParamInterface<FeedbackCase>
 {
 protected:
+    PaiGowFeedback() { feedback.Into(context); }
+
     Testing::FeedbackRecorder feedback;
 };
 

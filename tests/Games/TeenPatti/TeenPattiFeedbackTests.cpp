@@ -18,6 +18,8 @@ using Games::Testing::kLightPulse;
 class TeenPattiFeedback : public TeenPattiWorld, public ::testing::WithParamInterface<FeedbackCase>
 {
 protected:
+    TeenPattiFeedback() { feedback.Into(context); }
+
     Games::Testing::FeedbackRecorder feedback;
 };
 

@@ -2,6 +2,7 @@
 // deal joined with its reveal beat, busy until the cards land, the fold confirmation, the stake
 // rules, the error texts, the decision clock and the table's fold watch, and the mends: an
 // unknown balance, a refused deal's text, a step refused because the hand moved on, a void.
+#include "App/Frame/SheetStack.h"
 #include "TeenPattiTestWorld.h"
 
 #include "GameArt/Table/PlayingCardElement.h"
@@ -467,7 +468,7 @@ TEST_F(TeenPattiFlow, TheRankingSheetLightsTheHeldHandAndTheBackKeyClosesItAlone
     Frame();
     EXPECT_TRUE(Has("ranking-sheet", "is-open"));
     EXPECT_TRUE(Has("ranking-sheet", "is-entered"));
-    EXPECT_EQ(App::ModalStack::Count(), 1U);
+    EXPECT_EQ(context.Sheets->Count(), 1U);
 
     TeenPattiView pair = Decision();
     pair.PlayerCategory = HandCategory::Pair;
@@ -476,9 +477,9 @@ TEST_F(TeenPattiFlow, TheRankingSheetLightsTheHeldHandAndTheBackKeyClosesItAlone
     EXPECT_TRUE(rows->ChildAt(4)->HasClass("is-live")) << "PAIR is the fifth row";
     EXPECT_FALSE(rows->ChildAt(0)->HasClass("is-live"));
 
-    EXPECT_TRUE(App::ModalStack::Dismiss());
+    EXPECT_TRUE(context.Sheets->Dismiss());
     EXPECT_FALSE(Has("ranking-sheet", "is-open"));
-    EXPECT_EQ(App::ModalStack::Count(), 0U);
+    EXPECT_EQ(context.Sheets->Count(), 0U);
     EXPECT_EQ(screen->View().State, TeenPattiState::PlayerDecision) << "the hand is untouched";
 }
 

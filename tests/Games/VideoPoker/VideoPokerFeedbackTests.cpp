@@ -17,6 +17,8 @@ using Games::Testing::kLightPulse;
 class VideoPokerFeedback : public VideoPokerWorld, public ::testing::WithParamInterface<FeedbackCase>
 {
 protected:
+    VideoPokerFeedback() { feedback.Into(context); }
+
     Games::Testing::FeedbackRecorder feedback;
 };
 

@@ -1,22 +1,16 @@
 #pragma once
-// What a table's presses and replies sound and feel like: a recording audio output under the
-// sound service (armed, so every one-shot reaches it) and the phone's haptics class standing in
-// on the desktop, each request kept in order. Construct it after the world's application; it
-// puts the services back when it goes.
+// What a table's presses and replies sound and feel like, split into the one-shots and the pulses,
+// each kept in the order asked for, over a recording feedback in the screen's context.
 
-#include "Feel/Haptics/Haptics.h"
-#include "Feel/Sound/AudioService.h"
+#include "Feel/Haptics/HapticStrength.h"
 #include "Feel/Sound/GameSound.h"
-#include "Games/support/RecordingAudioBackend.h"
-#include "Platform/Audio/AudioBackend.h"
-#include "Platform/Host/HapticBridge.h"
+#include "GameKit/Framework/GameContext.h"
+#include "Games/support/RecordingFeedback.h"
 
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Casino::Games::Testing {
@@ -63,58 +57,29 @@ inline constexpr PlayedHaptic kLightPulse{static_cast<int>(Client::Feel::HapticS
 class FeedbackRecorder
 {
 public:
-    FeedbackRecorder()
-    {
-        Client::Feel::AudioService::ResetForTests();
-        Client::Feel::AudioService::SetBackendForTests(_backend);
-        Client::Feel::AudioService::Arm();
-        Client::Feel::Haptics::ResetForTests();
-        Platform::Host::HapticBridge::InstallForTests(true, [this](int strength, int pulses) {
-            _haptics.push_back({strength, pulses});
-        });
-    }
-    ~FeedbackRecorder()
-    {
-        Client::Feel::AudioService::ResetForTests();
-        Client::Feel::Haptics::ResetForTests();
-        Platform::Host::HapticBridge::ResetForTests();
-    }
-    FeedbackRecorder(const FeedbackRecorder&) = delete;
-    FeedbackRecorder& operator=(const FeedbackRecorder&) = delete;
+    // Puts the recorder in the context the screen is handed (before the table opens).
+    void Into(Client::Framework::GameContext& context) const { context.Feedback = _feel; }
 
     // Forgets what was played so far (what opening the table played, say).
-    void Clear()
-    {
-        _clips->clear();
-        _haptics.clear();
-    }
-    // The one-shots in the order they were asked for, each named by the sound whose clip it is.
+    void Clear() { _feel->Cues.clear(); }
+    // The one-shots in the order they were asked for.
     [[nodiscard]] std::vector<PlayedSound> Sounds() const
     {
         std::vector<PlayedSound> sounds;
-        for (const auto& [clip, volume] : *_clips)
-            sounds.push_back({SoundOf(clip), volume});
+        for (const auto& cue : _feel->Cues)
+            if (cue.What == RecordingFeedback::Kind::Sound) sounds.push_back({cue.Sound, cue.Volume});
         return sounds;
     }
-    [[nodiscard]] const std::vector<PlayedHaptic>& Haptics() const { return _haptics; }
-
-private:
-    static Client::Feel::GameSound SoundOf(const std::shared_ptr<const Platform::Audio::AudioClip>& clip)
+    [[nodiscard]] std::vector<PlayedHaptic> Haptics() const
     {
-        for (int32_t i = 0; i < Client::Feel::GameSoundCount; ++i) {
-            const auto sound = static_cast<Client::Feel::GameSound>(i);
-            if (clip && Client::Feel::AudioService::ClipOf(sound) == clip) return sound;
-        }
-        return static_cast<Client::Feel::GameSound>(-1);
+        std::vector<PlayedHaptic> haptics;
+        for (const auto& cue : _feel->Cues)
+            if (cue.What == RecordingFeedback::Kind::Pulse) haptics.push_back({cue.Strength, cue.Pulses});
+        return haptics;
     }
 
-    using Clips = std::vector<std::pair<std::shared_ptr<const Platform::Audio::AudioClip>, float>>;
-    std::shared_ptr<Clips> _clips = std::make_shared<Clips>();
-    std::shared_ptr<RecordingAudioBackend> _backend = std::make_shared<RecordingAudioBackend>(
-        [clips = _clips](std::shared_ptr<const Platform::Audio::AudioClip> clip, float volume) {
-            clips->emplace_back(std::move(clip), volume);
-        });
-    std::vector<PlayedHaptic> _haptics;
+private:
+    std::shared_ptr<RecordingFeedback> _feel = std::make_shared<RecordingFeedback>();
 };
 
 } // namespace Casino::Games::Testing

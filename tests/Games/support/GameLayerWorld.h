@@ -5,8 +5,6 @@
 // deal pass) on the same clock. Each game's world derives from
 // it, adds its replies and its own steps, and calls OpenLayer from its Open.
 
-#include "App/Frame/ModalStack.h"
-#include "App/GameScreenRegistry.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "GameKit/Demo/DemoPlay.h"
@@ -62,8 +60,6 @@ protected:
     // context is the world's), but the kit's amount texts and balance pills still do.
     static void ResetShared()
     {
-        App::ModalStack::ResetForTests();
-        App::GameScreenRegistry::ResetForTests();
         Demo::DemoPlay::ResetForTests();
         Client::Feel::Money::SetWalletSource({});
         Client::Framework::BalanceTrust::ResetForTests();
