@@ -167,15 +167,9 @@ const Decimal& BlackjackScreen::Stake() const
 
 void BlackjackScreen::OnEnable()
 {
-    auto document = GameObject().GetComponent<Platform::Host::DocumentView>();
-    Element* layerRoot = document ? document->Root().get() : nullptr;
-    if (layerRoot == nullptr) {
-        Platform::Log::Error(std::string(kLog) + "BlackjackScreen needs its layout document (UI/" +
-                             std::string(kLayoutPath) + ")");
-        return;
-    }
-    Element* root = layerRoot->Q<Element>(kRootName);
-    if (root == nullptr) root = layerRoot;
+    Element* root = Client::Framework::LayerRootOf(GameObject(), kRootName,
+                                                   std::string(kLog) + "BlackjackScreen", kLayoutPath);
+    if (root == nullptr) return;
     _life.Renew();
     _view = BlackjackView::Nothing();
     _revealing = false;

@@ -101,15 +101,9 @@ void CardFindingScreen::SetReducedMotion(bool reduced)
 
 void CardFindingScreen::OnEnable()
 {
-    auto view = GameObject().GetComponent<Platform::Host::DocumentView>();
-    Element* layerRoot = view ? view->Root().get() : nullptr;
-    if (layerRoot == nullptr) {
-        Platform::Log::Error(std::string(kLog) + "CardFindingScreen needs a UI document built from UI/" +
-                             std::string(kLayoutPath));
-        return;
-    }
-    Element* root = layerRoot->Q<Element>(kRootName);
-    if (root == nullptr) root = layerRoot;
+    Element* root = Client::Framework::LayerRootOf(GameObject(), kRootName,
+                                                   std::string(kLog) + "CardFindingScreen", kLayoutPath);
+    if (root == nullptr) return;
     _life.Renew();
     Bind(*root);
     SetReducedMotion(false);

@@ -139,15 +139,10 @@ void HiloScreen::SetReducedMotion(bool reduced)
 
 void HiloScreen::OnEnable()
 {
-    auto view = GameObject().GetComponent<Platform::Host::DocumentView>();
-    Element* layerRoot = view ? view->Root().get() : nullptr;
-    if (layerRoot == nullptr) {
-        Platform::Log::Error(std::string(kLog) + "HiloScreen has no layout document (UI/" +
-                             std::string(kLayoutPath) + ")");
-        return;
-    }
-    Element* root = layerRoot->Q<Element>(kRootName);
-    _root = (root != nullptr ? root : layerRoot)->Self();
+    Element* root = Client::Framework::LayerRootOf(GameObject(), kRootName, std::string(kLog) + "HiloScreen",
+                                                   kLayoutPath);
+    if (root == nullptr) return;
+    _root = root->Self();
     _life.Renew();
     _motion = std::make_shared<Client::Feel::MotionTokens>(_root.get());
     Bind();

@@ -156,15 +156,9 @@ void Jackpot3PattiScreen::SetStatus(std::string_view text, std::string_view modi
 
 void Jackpot3PattiScreen::OnEnable()
 {
-    auto view = GameObject().GetComponent<Platform::Host::DocumentView>();
-    Element* layerRoot = view ? view->Root().get() : nullptr;
-    if (layerRoot == nullptr) {
-        Platform::Log::Error(std::string(kLog) + "Jackpot3PattiScreen has no layout document (UI/" +
-                             std::string(kLayoutPath) + ")");
-        return;
-    }
-    Element* root = layerRoot->Q<Element>(kRootName);
-    if (root == nullptr) root = layerRoot;
+    Element* root = Client::Framework::LayerRootOf(GameObject(), kRootName,
+                                                   std::string(kLog) + "Jackpot3PattiScreen", kLayoutPath);
+    if (root == nullptr) return;
     _life.Renew();
     Bind(*root);
     SetReducedMotion(false);

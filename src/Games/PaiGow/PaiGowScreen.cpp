@@ -122,15 +122,9 @@ Decimal PaiGowScreen::Stake() const
 
 void PaiGowScreen::OnEnable()
 {
-    auto view = GameObject().GetComponent<Platform::Host::DocumentView>();
-    Element* layerRoot = view ? view->Root().get() : nullptr;
-    if (layerRoot == nullptr) {
-        Platform::Log::Error(std::string(kLog) + "PaiGowScreen needs its layout document (UI/" +
-                             std::string(kLayoutPath) + ")");
-        return;
-    }
-    Element* root = layerRoot->Q<Element>(kRootName);
-    if (root == nullptr) root = layerRoot;
+    Element* root = Client::Framework::LayerRootOf(GameObject(), kRootName,
+                                                   std::string(kLog) + "PaiGowScreen", kLayoutPath);
+    if (root == nullptr) return;
     _life.Renew();
     _balance.reset();
     _seen = PgState::Idle;

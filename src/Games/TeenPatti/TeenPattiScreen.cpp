@@ -145,15 +145,9 @@ void TeenPattiScreen::SetReducedMotion(bool reduced)
 
 void TeenPattiScreen::OnEnable()
 {
-    auto view = GameObject().GetComponent<Platform::Host::DocumentView>();
-    Element* layerRoot = view ? view->Root().get() : nullptr;
-    if (layerRoot == nullptr) {
-        Platform::Log::Error(std::string(kLog) + "TeenPattiScreen has no layout document (UI/" +
-                             std::string(kLayoutPath) + ")");
-        return;
-    }
-    Element* root = layerRoot->Q<Element>(kRootName);
-    if (root == nullptr) root = layerRoot;
+    Element* root = Client::Framework::LayerRootOf(GameObject(), kRootName,
+                                                   std::string(kLog) + "TeenPattiScreen", kLayoutPath);
+    if (root == nullptr) return;
     _life.Renew();
     _view = TeenPattiView{};
     _view.DealerHidden = true;

@@ -138,15 +138,9 @@ void VideoPokerScreen::SetReducedMotion(bool on)
 
 void VideoPokerScreen::OnEnable()
 {
-    auto view = GameObject().GetComponent<Platform::Host::DocumentView>();
-    Element* layerRoot = view ? view->Root().get() : nullptr;
-    if (layerRoot == nullptr) {
-        Platform::Log::Error(std::string(kLog) + "VideoPokerScreen needs its layout document (UI/" +
-                             std::string(kLayoutPath) + ")");
-        return;
-    }
-    Element* root = layerRoot->Q<Element>(kRootName);
-    if (root == nullptr) root = layerRoot;
+    Element* root = Client::Framework::LayerRootOf(GameObject(), kRootName,
+                                                   std::string(kLog) + "VideoPokerScreen", kLayoutPath);
+    if (root == nullptr) return;
     _life.Renew();
     _state = VpState::Idle;
     _stake = DefaultStake;
