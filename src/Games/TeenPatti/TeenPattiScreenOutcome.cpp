@@ -296,6 +296,8 @@ void TeenPattiScreen::PushTrend(HandResult result, const Decimal& wagered, const
                                 bool isVoid)
 {
     if (!_trend || !_trend->IsPresent()) return;
+    // The pill is newer than any read of the last hands still out.
+    _trendRead.Supersede();
     if (isVoid) {
         _trend->PushNeutral("V");
         return;

@@ -374,6 +374,26 @@ TEST_F(TeenPattiFlow, ASettledViewAppliedTwiceAnnouncesAndCountsOnce)
     EXPECT_TRUE(Has("trend-pl", "is-up"));
 }
 
+TEST_F(TeenPattiFlow, ATrendReadAnsweredAfterAHandSettledLeavesThatHandsPill)
+{
+    DealToDecision();
+    ASSERT_TRUE(client->PendingHands) << "the opening read of the last hands is still out";
+    auto lateRead = std::move(client->PendingHands);
+    Press("act-play");
+    client->AnswerAct(Settled(HandResult::PlayerWins, "200.0000", "400.0000"));
+    Run(RevealMs() + DealMs(3) + 48);
+    ASSERT_EQ(Find("history-strip-items")->ChildCount(), 1U);
+
+    // The read was asked before the hand was played: its rows are older than the strip.
+    lateRead({TeenPattiHandRecord{"2", HandResult::DealerWins, "200.0000", "0.0000", {"5h"}, {}}});
+    Frame();
+    const auto items = Find("history-strip-items");
+    ASSERT_EQ(items->ChildCount(), 1U);
+    EXPECT_TRUE(items->ChildAt(0)->HasClass("history-strip__item--won"));
+    EXPECT_EQ(screen->SessionResult(), Decimal(200));
+    EXPECT_FALSE(Has("history-strip", "is-loading")) << "the read has ended all the same";
+}
+
 TEST_F(TeenPattiFlow, AVoidIsShownAsVoidWithTheAnteReturnedAndLeadsOnToTheNextHand)
 {
     DealToDecision();
