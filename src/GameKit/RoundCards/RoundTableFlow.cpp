@@ -236,6 +236,16 @@ std::optional<Models::RoundSettledEvent> RoundTableFlow::TakeHeldSettlement()
     return held;
 }
 
+void RoundTableFlow::EndReveal(const std::function<void()>& verdict,
+                               const std::function<void(const Models::RoundSettledEvent&)>& present)
+{
+    _revealRunning = false;
+    if (verdict) verdict();
+    ReleaseHeldBalance();
+    std::optional<Models::RoundSettledEvent> held = TakeHeldSettlement();
+    if (held && present) present(*held);
+}
+
 // --- the balance
 
 void RoundTableFlow::SetBalance(const Money& amount)

@@ -206,6 +206,11 @@ public:
     [[nodiscard]] bool HoldsSettlement() const { return _heldSettlement.has_value(); }
     // The held settlement, no longer held.
     [[nodiscard]] std::optional<Models::RoundSettledEvent> TakeHeldSettlement();
+    // The reveal is over, however it ended (its last beat, or a resync that laid the cards at
+    // once): no longer running, the verdict shown, then the balance held meanwhile, then the
+    // settlement held meanwhile handed to present. Either function may be empty.
+    void EndReveal(const std::function<void()>& verdict,
+                   const std::function<void(const Models::RoundSettledEvent&)>& present);
     void DropHeldSettlement() { _heldSettlement.reset(); }
 
     // --- the balance figure: none until one arrives (unknown is not zero)

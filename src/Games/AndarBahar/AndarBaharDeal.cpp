@@ -149,16 +149,13 @@ void AndarBaharScreen::LandCard(int32_t epoch, int32_t n, const AbCard& value, b
 void AndarBaharScreen::FinishDeal(int32_t epoch)
 {
     if (epoch != _dealEpoch) return;
-    _flow.SetRevealRunning(false);
-    NameWinner();
-    _flow.ReleaseHeldBalance();
-    PresentHeldSettlement();
+    EndReveal();
 }
 
-void AndarBaharScreen::PresentHeldSettlement()
+void AndarBaharScreen::EndReveal()
 {
-    if (const std::optional<Models::RoundSettledEvent> held = _flow.TakeHeldSettlement())
-        PresentSettlement(*held);
+    _flow.EndReveal([this] { NameWinner(); },
+                    [this](const Models::RoundSettledEvent& held) { PresentSettlement(held); });
 }
 
 void AndarBaharScreen::NameWinner()
@@ -195,12 +192,9 @@ void AndarBaharScreen::ShowDealImmediately()
     LayWholePile(_bahar, _outcome.Bahar, !andar);
     if (_andar.Count != nullptr) _andar.Count->SetText(std::to_string(_outcome.Andar.size()));
     if (_bahar.Count != nullptr) _bahar.Count->SetText(std::to_string(_outcome.Bahar.size()));
-    _flow.SetRevealRunning(false);
-    NameWinner();
-    _flow.ReleaseHeldBalance();
     // A resync that lays the deal at once voids the deal's finish, which would have shown the
     // settlement held while the cards flew.
-    PresentHeldSettlement();
+    EndReveal();
 }
 
 void AndarBaharScreen::LayWholePile(Pile& pile, const std::vector<AbCard>& cards, bool marksMatch)

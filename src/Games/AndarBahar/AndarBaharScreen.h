@@ -176,7 +176,7 @@ private:
     void LandCard(int32_t epoch, int32_t n, const AbCard& card, bool match);
     void FinishDeal(int32_t epoch);
     void NameWinner();
-    void PresentHeldSettlement();
+    void EndReveal();
     void ShowDealImmediately();
     void LayWholePile(Pile& pile, const std::vector<AbCard>& cards, bool marksMatch);
     void ResetFelt(bool keepGhost);

@@ -286,12 +286,7 @@ void DediverOdaveScreen::FlipCard(Table::PlayingCardElement* card, const CcCard&
 void DediverOdaveScreen::FinishReveal()
 {
     if (!_flow.RevealRunning()) return;
-    _flow.SetRevealRunning(false);
-    ShowVerdictOnFelt();
-    _flow.ReleaseHeldBalance();
-    if (const std::optional<Models::RoundSettledEvent> held = _flow.TakeHeldSettlement()) {
-        PresentSettlement(*held);
-    }
+    EndReveal();
 }
 
 Table::Card DediverOdaveScreen::ToCard(const CcCard& card)
@@ -343,9 +338,15 @@ void DediverOdaveScreen::ShowCardsImmediately()
         if (card != nullptr) card->RemoveClass(Table::PlayingCardElement::kChargingClass);
     if (_cardBatter != nullptr) _cardBatter->Set(ToCard(_outcome.Batter), false);
     if (_cardBowler != nullptr) _cardBowler->Set(ToCard(_outcome.Bowler), false);
-    _flow.SetRevealRunning(false);
-    ShowVerdictOnFelt();
-    _flow.ReleaseHeldBalance();
+    // A resync that lays the cards at once voids the reveal's end, which would have shown the
+    // settlement held while the cards turned.
+    EndReveal();
+}
+
+void DediverOdaveScreen::EndReveal()
+{
+    _flow.EndReveal([this] { ShowVerdictOnFelt(); },
+                    [this](const Models::RoundSettledEvent& held) { PresentSettlement(held); });
 }
 
 void DediverOdaveScreen::ResetCards()

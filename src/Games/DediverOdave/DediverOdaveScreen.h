@@ -150,6 +150,7 @@ private:
     void StartRunUp();
     void FlipCard(Table::PlayingCardElement* card, const CcCard& value);
     void FinishReveal();
+    void EndReveal();
     void ShowVerdictOnFelt();
     void ShowCardsImmediately();
     void ResetCards();

@@ -309,12 +309,7 @@ void DragonTigerScreen::FlipCard(Table::PlayingCardElement* card, const DtCard& 
 void DragonTigerScreen::FinishReveal()
 {
     if (!_flow.RevealRunning()) return;
-    _flow.SetRevealRunning(false);
-    ShowVerdictOnFelt();
-    _flow.ReleaseHeldBalance();
-    if (const std::optional<Models::RoundSettledEvent> held = _flow.TakeHeldSettlement()) {
-        PresentSettlement(*held);
-    }
+    EndReveal();
 }
 
 Table::Card DragonTigerScreen::ToCard(const DtCard& card)
@@ -367,9 +362,15 @@ void DragonTigerScreen::ShowCardsImmediately()
         if (card != nullptr) card->RemoveClass(Table::PlayingCardElement::kChargingClass);
     if (_cardDragon != nullptr) _cardDragon->Set(ToCard(_outcome.Dragon), false);
     if (_cardTiger != nullptr) _cardTiger->Set(ToCard(_outcome.Tiger), false);
-    _flow.SetRevealRunning(false);
-    ShowVerdictOnFelt();
-    _flow.ReleaseHeldBalance();
+    // A resync that lays the cards at once voids the reveal's end, which would have shown the
+    // settlement held while the cards turned.
+    EndReveal();
+}
+
+void DragonTigerScreen::EndReveal()
+{
+    _flow.EndReveal([this] { ShowVerdictOnFelt(); },
+                    [this](const Models::RoundSettledEvent& held) { PresentSettlement(held); });
 }
 
 void DragonTigerScreen::PaintGhostFromOutcome(const Net::JsonValue& json)

@@ -136,6 +136,7 @@ private:
     // Cards and felt.
     void FlipCard(Table::PlayingCardElement* card, const DtCard& value);
     void FinishReveal();
+    void EndReveal();
     void ShowVerdictOnFelt();
     void ShowCardsImmediately();
     void PaintGhostFromOutcome(const Net::JsonValue& json);

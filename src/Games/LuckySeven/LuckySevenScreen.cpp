@@ -460,10 +460,14 @@ void LuckySevenScreen::LandCard()
     _context.Feel().Vibrate(HapticStrength::Medium, 1);
     MarkSettledRound(_flow.RoundId());
     PushHistory(_outcome, _flow.RoundId());
+    EndWalk();
+}
+
+// This table's walk holds its own settlements (the flow's reveal never runs here).
+void LuckySevenScreen::EndWalk()
+{
     _revealing = false;
-    if (const std::optional<Models::RoundSettledEvent> held = _flow.TakeHeldSettlement()) {
-        PresentSettlement(*held);
-    }
+    _flow.EndReveal({}, [this](const Models::RoundSettledEvent& held) { PresentSettlement(held); });
 }
 
 void LuckySevenScreen::ShowCardImmediately()
@@ -476,7 +480,9 @@ void LuckySevenScreen::ShowCardImmediately()
     WriteZone();
     if (_card != nullptr) _card->AddClass("is-faced");
     MarkSettledRound(_flow.RoundId());
-    _revealing = false;
+    // A resync that lays the card at once may void the walk's end, which would have shown the
+    // settlement held while it ran.
+    EndWalk();
 }
 
 void LuckySevenScreen::WriteCard()

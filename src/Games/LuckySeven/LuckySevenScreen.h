@@ -184,6 +184,7 @@ private:
     // Settlement.
     void PresentSettlement(const Models::RoundSettledEvent& e);
     void PresentOrHold(const Models::RoundSettledEvent& e);
+    void EndWalk();
 
     // Bets and limits (LuckySevenScreenBets.cpp).
     void BuildBoard();

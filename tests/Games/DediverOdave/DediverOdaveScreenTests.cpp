@@ -373,6 +373,24 @@ TEST(DediverOdaveScreen, AResyncInADrawnOverShowsTheCardsAtOnceWithoutABead)
     EXPECT_TRUE(world.Screen->Road().back().IsBowler());
 }
 
+TEST(DediverOdaveScreen, AResyncMidRevealLaysTheCardsAndShowsTheSettlementItHeld)
+{
+    OverWorld world;
+    world.Open(5);
+    world.Tap("batter");
+    world.Ack(0, true, 5, "900");
+    world.Lock(5);
+    world.Draw(5, "batter");
+    world.Settle(5, "[" + OverWorld::Bet("batter", "100", "200", "2.0000") + "]", "\"1100\"");
+    ASSERT_FALSE(world.Has("result", "is-shown")) << "held while the cards turn";
+    // The link drops and comes back inside the same over's reveal.
+    world.Resync(R"({"roundId":5,"phase":"drawn","outcome":)" + OverWorld::Outcome("batter") + "}");
+    EXPECT_EQ(world.Text("delivery"), "SIX!");
+    EXPECT_TRUE(world.Has("result", "is-shown")) << "the held settlement is shown, not lost";
+    EXPECT_EQ(world.Text("result-label"), "WON");
+    EXPECT_EQ(world.Text("balance-amount"), "1100.00");
+}
+
 TEST(DediverOdaveScreen, HoldsASettlementUntilTheVerdictAndShowsTheLastOne)
 {
     OverWorld world;

@@ -250,6 +250,30 @@ TEST(DragonTigerScreen, ASettlementDuringTheRevealWaitsForItsEnd)
     EXPECT_EQ(world.Text("phase-label"), "NEXT ROUND");
 }
 
+TEST(DragonTigerScreen, AResyncMidRevealLaysTheCardsAndShowsTheSettlementItHeld)
+{
+    TableWorld world;
+    world.Open(5);
+    world.SetBalance("1000");
+    world.Tap("dragon");
+    world.Ack(0, true, 5);
+    world.Lock(5);
+    world.Draw(5, "dragon");
+    world.Settle(
+        5, R"([{"betId":100,"stake":"100","selection":"dragon","multiplier":"2","payout":"200","won":true}])",
+        "\"1100\"");
+    ASSERT_FALSE(world.Get<Platform::Ui::Element>("result")->HasClass("is-shown"))
+        << "held while the cards turn";
+    // The link drops and comes back inside the same round's reveal.
+    world.Resync(R"({"roundId":5,"phase":"drawn","outcome":{"dragon":{"rank":12,"suit":"h"},)"
+                 R"("tiger":{"rank":3,"suit":"s"},"result":"dragon"}})");
+    EXPECT_TRUE(world.Get<Platform::Ui::Element>("seat-dragon")->HasClass("is-won"));
+    EXPECT_TRUE(world.Get<Platform::Ui::Element>("result")->HasClass("is-shown"))
+        << "the held settlement is shown, not lost";
+    EXPECT_EQ(world.Text("result-label"), "WON");
+    EXPECT_EQ(world.Text("result-amount"), "+\u20b9200.00");
+}
+
 TEST(DragonTigerScreen, ASettlementBeforeAnyDrawIsShownAtOnceWithoutABead)
 {
     TableWorld world;
