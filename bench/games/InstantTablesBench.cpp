@@ -3,10 +3,13 @@
 // the manual clock with the game layer from the shipped layout and a bench-side client that the
 // bench answers the moment a request goes out. Each frame (the app's frame with its UI update,
 // then the Cairo compose) is timed on its own: the deal's while cards move, the win's for the
-// second after the settlement; counters give each one's median and 95th percentile, the median of
-// the frames that composed something, and the worst frame, over four hands. Target: a median
-// under 3 ms for both, per table. GAMES_BENCH_TRACE=1 prints every timed frame, split into the
-// app's update and the compose, with what the renderer did in it.
+// second after the settlement; counters give each one's median, 95th and 99th percentile and worst
+// frame, the median of the frames that composed something, the whole row's p99 and worst, over
+// four hands, and what opening the table took (FrameFigures.h). Target: a median under 3 ms for
+// both, per table; every frame under 8 ms at p99 and under 16.7 ms at its worst. GAMES_BENCH_TRACE=1 prints
+// every timed frame, split into the app's update and the compose, with what the renderer did in it.
+#include "FrameFigures.h"
+
 #include "App/Frame/ModalStack.h"
 #include "App/GameScreenRegistry.h"
 #include "Feel/Money/Money.h"
@@ -245,13 +248,6 @@ private:
     double _composeMs = 0;
 };
 
-double Percentile(std::vector<double> values, double share)
-{
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
-}
-
 // A hand not yet where the style's durations say it should be: the bench would be timing the
 // wrong frames.
 bool Unsettled()
@@ -265,13 +261,17 @@ template <class TGame> void PlayHands(benchmark::State& state)
 {
     Frames deal;
     Frames win;
+    std::vector<double> opens;
     for (auto _ : state) {
         state.PauseTiming();
+        const auto opening = std::chrono::steady_clock::now();
         typename TGame::Table table;
         if (!table.Load() || !TGame::Ready(table)) {
             state.SkipWithError("the table's layout does not load (assets folder?)");
             return;
         }
+        opens.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count());
         state.ResumeTiming();
         for (int hand = 1; hand <= kHands; ++hand) {
             if (!TGame::Hand(table, hand, deal, win)) {
@@ -281,13 +281,9 @@ template <class TGame> void PlayHands(benchmark::State& state)
             table.Run(kRestMs);
         }
     }
-    state.counters["deal_median_ms"] = Percentile(deal.All, 0.5);
-    state.counters["deal_p95_ms"] = Percentile(deal.All, 0.95);
-    state.counters["deal_drawn_median_ms"] = Percentile(deal.Drawn, 0.5);
-    state.counters["win_median_ms"] = Percentile(win.All, 0.5);
-    state.counters["win_p95_ms"] = Percentile(win.All, 0.95);
-    state.counters["win_drawn_median_ms"] = Percentile(win.Drawn, 0.5);
-    state.counters["max_ms"] = std::max(Percentile(deal.All, 1.0), Percentile(win.All, 1.0));
+    GamesBench::ReportFrames(state, deal.All, win.All, opens);
+    state.counters["deal_drawn_median_ms"] = GamesBench::Percentile(deal.Drawn, 0.5);
+    state.counters["win_drawn_median_ms"] = GamesBench::Percentile(win.Drawn, 0.5);
 }
 
 // ---- Teen Patti: the three cards each dealt, the play, the dealer's turned and a win's verdict.

@@ -2,9 +2,12 @@
 // 1280: bets on the board, the lock, the deal with its cards in flight, the reveal and a win's
 // settlement with the banner and celebration. Each frame (UI update and Cairo compose) is timed
 // on its own: the deal's from the draw until the settlement, the win's for the second after it;
-// counters give each one's median and 95th percentile, and the worst frame, over four rounds.
-// Target: a median under 3 ms for both, per table. GAMES_BENCH_TRACE=1 prints every timed frame
-// with what the renderer did in it.
+// counters give each one's median, 95th and 99th percentile and worst frame, the whole row's p99
+// and worst, over four rounds, and what opening the table took (FrameFigures.h). Target: a median
+// under 3 ms for both, per table; every frame under 8 ms at p99 and under 16.7 ms at its worst.
+// GAMES_BENCH_TRACE=1 prints every timed frame with what the renderer did in it.
+#include "FrameFigures.h"
+
 #include "GameKit/RoundCards/StakeRail.h"
 #include "Games/AndarBahar/AndarBaharScreen.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
@@ -108,9 +111,11 @@ public:
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             if (std::getenv("GAMES_BENCH_TRACE") != nullptr) {
                 const auto& st = _renderer.LastStats();
-                std::fprintf(stderr, "%6.1f ms rec %d ras %d blit %d flat %d damage %.0fx%.0f at %.0f,%.0f\n",
-                             frames.back(), st.Recorded, st.Rasterized, st.Blitted, st.Flattened,
-                             st.Damage.Width, st.Damage.Height, st.Damage.X, st.Damage.Y);
+                std::fprintf(stderr,
+                             "%6.1f ms (update %.1f compose %.1f) rec %d ras %d blit %d flat %d damage "
+                             "%.0fx%.0f at %.0f,%.0f\n",
+                             frames.back(), _updateMs, _composeMs, st.Recorded, st.Rasterized, st.Blitted,
+                             st.Flattened, st.Damage.Width, st.Damage.Height, st.Damage.X, st.Damage.Y);
             }
         }
     }
@@ -169,8 +174,13 @@ private:
     {
         _nowMs += kFrameMs;
         _clock.Advance(kFrameMs);
+        const auto start = std::chrono::steady_clock::now();
         _ui.Update(_nowMs);
+        const auto updated = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(_renderer.Render(_ui.PanelsInDrawOrder(), _surface, 1.0f));
+        _updateMs = std::chrono::duration<double, std::milli>(updated - start).count();
+        _composeMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - updated).count();
     }
     bool Tap(const char* name)
     {
@@ -192,26 +202,26 @@ private:
     Paint::Surface _surface{kWidth, kHeight};
     std::shared_ptr<Ui::Panel> _panel;
     std::unique_ptr<TScreen> _screen;
+    // The last frame's two halves, for the trace.
+    double _updateMs = 0;
+    double _composeMs = 0;
 };
-
-double Percentile(std::vector<double> values, double share)
-{
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
-}
 
 template <class TScreen> void DealAndReveal(benchmark::State& state, const RoundScript& script)
 {
     std::vector<double> deal;
     std::vector<double> win;
+    std::vector<double> opens;
     for (auto _ : state) {
         state.PauseTiming();
+        const auto opening = std::chrono::steady_clock::now();
         Table<TScreen> table;
         if (!table.Load()) {
             state.SkipWithError("the table's layout does not load (assets folder?)");
             return;
         }
+        opens.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count());
         state.ResumeTiming();
         for (int64_t round = 1; round <= kRepetitions; ++round) {
             if (!table.PlayRound(round, script, deal, win)) {
@@ -220,11 +230,7 @@ template <class TScreen> void DealAndReveal(benchmark::State& state, const Round
             }
         }
     }
-    state.counters["deal_median_ms"] = Percentile(deal, 0.5);
-    state.counters["deal_p95_ms"] = Percentile(deal, 0.95);
-    state.counters["win_median_ms"] = Percentile(win, 0.5);
-    state.counters["win_p95_ms"] = Percentile(win, 0.95);
-    state.counters["max_ms"] = std::max(Percentile(deal, 1.0), Percentile(win, 1.0));
+    GamesBench::ReportFrames(state, deal, win, opens);
 }
 
 const RoundScript kDragonTiger{

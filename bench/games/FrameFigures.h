@@ -1,0 +1,46 @@
+// The frame figures every row of the games bench reports, the same way for every table: per
+// phase its median, 95th and 99th percentile and worst frame, then the 99th percentile and the
+// worst over all the timed frames, the first of them included. What a table costs to open,
+// before its first frame is shown, is its own figure (open_ms), the worst of the openings.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace GamesBench {
+
+// The value at `share` of the sorted values (nearest rank below); 0 for none.
+inline double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+inline void ReportPhase(benchmark::State& state, const std::string& phase, const std::vector<double>& frames)
+{
+    state.counters[phase + "_median_ms"] = Percentile(frames, 0.5);
+    state.counters[phase + "_p95_ms"] = Percentile(frames, 0.95);
+    state.counters[phase + "_p99_ms"] = Percentile(frames, 0.99);
+    state.counters[phase + "_max_ms"] = Percentile(frames, 1.0);
+}
+
+// Both phases' figures, and the whole row's p99 and worst frame against the 8 ms and 16.7 ms
+// targets.
+inline void ReportFrames(benchmark::State& state, const std::vector<double>& deal,
+                         const std::vector<double>& win, const std::vector<double>& opens)
+{
+    ReportPhase(state, "deal", deal);
+    ReportPhase(state, "win", win);
+    std::vector<double> all = deal;
+    all.insert(all.end(), win.begin(), win.end());
+    state.counters["p99_ms"] = Percentile(all, 0.99);
+    state.counters["max_ms"] = Percentile(all, 1.0);
+    state.counters["open_ms"] = Percentile(opens, 1.0);
+}
+
+} // namespace GamesBench
