@@ -150,6 +150,7 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
     }
     if (_ink.IsEmpty()) {
         if (_raster) ++_version;
+        Leave(context);
         _raster.reset();
         _mode = Mode::None;
         _deviceBound = {};
@@ -249,6 +250,8 @@ void ElementLayer::Rasterize(const Ui::Element& element, const Ui::DrawList& rec
     // The pixels follow from the look, the recorded drawing and the placement alone.
     const bool plain = recorded.IsEmpty();
     const RasterKey key{Look, width, height, layerFromLocal.E, layerFromLocal.F, layerFromLocal.A};
+    Leave(context);
+    _rasterFrame = context.Frame;
     if (auto shared = plain ? context.Shared.Find(key) : context.Shared.Find(key, recorded)) {
         _raster = std::move(shared);
         return;
@@ -265,6 +268,12 @@ void ElementLayer::Rasterize(const Ui::Element& element, const Ui::DrawList& rec
         context.Shared.Insert(key, _raster);
     else
         context.Shared.Insert(key, recorded, _raster);
+}
+
+void ElementLayer::Leave(RasterContext& context)
+{
+    if (_raster && context.Frame >= _rasterFrame + RasterCache::RetireAfterFrames)
+        context.Shared.Retire(_raster);
 }
 
 void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const

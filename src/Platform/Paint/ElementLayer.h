@@ -107,7 +107,8 @@ struct RasterContext
     ElementPainter& Painter;
     RasterCache& Shared;
     float Scale = 1;
-    Ui::Rect Screen; // device px
+    Ui::Rect Screen;    // device px
+    uint64_t Frame = 0; // the renderer's Render count
     int Draws = 0;
 };
 
@@ -210,6 +211,10 @@ private:
                    const Ui::Transform2D& layerFromLocal, RasterContext& context);
 
     std::shared_ptr<Raster> _raster; // possibly shared with identical-looking elements
+    uint64_t _rasterFrame = 0;       // the Render _raster was taken in
+    // Lets the cache keep the raster being left, when it was shown long enough to be a look the
+    // element may come back to.
+    void Leave(RasterContext& context);
     Mode _mode = Mode::None;
     float _scale = 0;
     float _rasterScale = 0; // transformed: raster px per local px

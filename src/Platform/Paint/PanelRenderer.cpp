@@ -189,6 +189,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
                                Surface& target, float scale)
 {
     _stats = {};
+    ++_renders;
     _damage.Clear();
     bool repaintAll = _invalidated || _damageAll;
     _rasterizeAll = _invalidated || scale != _scale;
@@ -471,7 +472,7 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     Ui::Rect drawn;
     bool approximate = false;
     if (style.Visibility == Ui::Visibility::Visible) {
-        RasterContext context{_painter, _shared, _scale, _screen};
+        RasterContext context{_painter, _shared, _scale, _screen, _renders};
         (void)layer.Update(element, data.Recorded, device, contentChanged, context);
         _stats.Rasterized += context.Draws;
         approximate = layer.Approximate();

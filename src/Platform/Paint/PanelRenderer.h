@@ -166,6 +166,7 @@ private:
     RasterCache _shared;
     Ui::Color _clearColor = Ui::Color::Clear();
     uint64_t _frame = 0;
+    uint64_t _renders = 0; // every Render, idle ones too: how long a raster has been shown
     float _scale = 0;
     int _width = -1;
     int _height = -1;

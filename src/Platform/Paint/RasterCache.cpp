@@ -10,6 +10,13 @@ namespace {
 constexpr std::size_t kHashMix = 0x9e3779b97f4a7c15ULL;
 // Expired entries are swept once the map has grown this much past its last sweep.
 constexpr std::size_t kSweepGrowth = 256;
+constexpr std::size_t kBytesPerPixel = 4;
+
+std::size_t Bytes(const Raster& raster)
+{
+    return static_cast<std::size_t>(raster.Width()) * static_cast<std::size_t>(raster.Height()) *
+           kBytesPerPixel;
+}
 } // namespace
 
 std::size_t RasterCache::KeyHash::operator()(const RasterKey& key) const
@@ -31,11 +38,13 @@ std::size_t RasterCache::DrawnKeyHash::operator()(const DrawnKey& key) const
     return h;
 }
 
-std::shared_ptr<Raster> RasterCache::Find(const RasterKey& key, const Ui::DrawList& drawing) const
+std::shared_ptr<Raster> RasterCache::Find(const RasterKey& key, const Ui::DrawList& drawing)
 {
     const auto it = _drawn.find({key, DrawListRasterizer::DrawingHash(drawing)});
     if (it == _drawn.end() || !DrawListRasterizer::SameDrawing(it->second.Drawing, drawing)) return nullptr;
-    return it->second.Pixels.lock();
+    auto raster = it->second.Pixels.lock();
+    Touch(raster);
+    return raster;
 }
 
 void RasterCache::Insert(const RasterKey& key, const Ui::DrawList& drawing,
@@ -46,6 +55,32 @@ void RasterCache::Insert(const RasterKey& key, const Ui::DrawList& drawing,
     Sweep();
 }
 
+void RasterCache::Touch(const std::shared_ptr<Raster>& raster)
+{
+    if (!raster) return;
+    if (const auto at = _keptAt.find(raster.get()); at != _keptAt.end())
+        _kept.splice(_kept.begin(), _kept, at->second);
+}
+
+void RasterCache::Retire(const std::shared_ptr<Raster>& raster)
+{
+    if (!raster) return;
+    if (_keptAt.contains(raster.get())) {
+        Touch(raster);
+        return;
+    }
+    const std::size_t bytes = Bytes(*raster);
+    if (bytes > KeptBytes) return;
+    _kept.push_front(raster);
+    _keptAt.emplace(raster.get(), _kept.begin());
+    _keptBytes += bytes;
+    while (_keptBytes > KeptBytes) {
+        _keptBytes -= Bytes(*_kept.back());
+        _keptAt.erase(_kept.back().get());
+        _kept.pop_back();
+    }
+}
+
 void RasterCache::Sweep()
 {
     if (Size() < _sweepAt + kSweepGrowth) return;
@@ -54,10 +89,13 @@ void RasterCache::Sweep()
     _sweepAt = Size();
 }
 
-std::shared_ptr<Raster> RasterCache::Find(const RasterKey& key) const
+std::shared_ptr<Raster> RasterCache::Find(const RasterKey& key)
 {
     const auto it = _entries.find(key);
-    return it == _entries.end() ? nullptr : it->second.lock();
+    if (it == _entries.end()) return nullptr;
+    auto raster = it->second.lock();
+    Touch(raster);
+    return raster;
 }
 
 void RasterCache::Insert(const RasterKey& key, const std::shared_ptr<Raster>& raster)

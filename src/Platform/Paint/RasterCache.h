@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <unordered_map>
 
@@ -25,15 +26,26 @@ struct RasterKey
 
 // Rasters of identical-looking elements (a list of equal buttons) are drawn once and shared, as
 // are those of elements whose paint callbacks recorded the same drawing too (a grid of equal
-// cards' shadows). Entries are weak: a raster lives as long as an element shows it.
+// cards' shadows). Entries are weak: a raster lives as long as an element shows it, or, once an
+// element that showed it for a while has left it (Retire), while it is among the latest left or
+// found again that fit in KeptBytes, so an element that goes back to a look it held (a bet cell
+// unstaked after its round, a felt's lamp aimed back) finds it drawn instead of drawing it again
+// in that frame. An animation's passing looks are never retired, so they flush none of these.
 class RasterCache
 {
 public:
-    [[nodiscard]] std::shared_ptr<Raster> Find(const RasterKey& key) const;
+    static constexpr std::size_t KeptBytes = std::size_t{24} << 20;
+    // Renders (idle ones too) an element shows a raster for before leaving it retires it.
+    static constexpr uint64_t RetireAfterFrames = 8;
+
+    // A hit counts as the raster's latest use.
+    [[nodiscard]] std::shared_ptr<Raster> Find(const RasterKey& key);
     void Insert(const RasterKey& key, const std::shared_ptr<Raster>& raster);
     // The same for a look drawn with a recorded drawing over it.
-    [[nodiscard]] std::shared_ptr<Raster> Find(const RasterKey& key, const Ui::DrawList& drawing) const;
+    [[nodiscard]] std::shared_ptr<Raster> Find(const RasterKey& key, const Ui::DrawList& drawing);
     void Insert(const RasterKey& key, const Ui::DrawList& drawing, const std::shared_ptr<Raster>& raster);
+    // Keeps a raster an element has left after showing it RetireAfterFrames or more.
+    void Retire(const std::shared_ptr<Raster>& raster);
     [[nodiscard]] std::size_t Size() const { return _entries.size() + _drawn.size(); }
 
 private:
@@ -57,10 +69,16 @@ private:
         std::weak_ptr<Paint::Raster> Pixels;
     };
     void Sweep();
+    // A kept raster found again counts as the latest used.
+    void Touch(const std::shared_ptr<Raster>& raster);
 
     std::unordered_map<RasterKey, std::weak_ptr<Raster>, KeyHash> _entries;
     std::unordered_map<DrawnKey, DrawnEntry, DrawnKeyHash> _drawn;
     std::size_t _sweepAt = 0;
+    // Latest used first.
+    std::list<std::shared_ptr<Raster>> _kept;
+    std::unordered_map<const Raster*, std::list<std::shared_ptr<Raster>>::iterator> _keptAt;
+    std::size_t _keptBytes = 0;
 };
 
 } // namespace Platform::Paint

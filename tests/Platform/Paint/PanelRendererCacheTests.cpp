@@ -146,6 +146,70 @@ TEST_F(PanelRendererCacheTests, PaintCallbacksRunAgainOnlyWhenRepaintDirty)
     EXPECT_EQ(world.renderer.LastStats().Recorded, 1);
 }
 
+// A look an element held for a while and then left stays drawn: going back to it draws nothing
+// (a bet cell unstaked after its round). One it showed only in passing, as an animation's step,
+// is not kept, so passing looks never push the held ones out. For a plain box and for a paint
+// callback's drawing alike.
+struct ReturnCase
+{
+    const char* Name;
+    std::function<void(CachedScene&, bool other)> Show;
+    uint64_t OtherHeldRenders;
+    int RasterizedOnOtherAgain;
+};
+
+class PanelRendererReturnTests : public ::testing::TestWithParam<ReturnCase>
+{
+};
+
+TEST_P(PanelRendererReturnTests, GoingBackToALookHeldAWhileDrawsNothing)
+{
+    const ReturnCase& row = GetParam();
+    CachedScene world;
+    // Idle frames count: the look is shown all the while.
+    for (uint64_t i = 0; i < RasterCache::RetireAfterFrames; ++i)
+        (void)world.Render();
+    row.Show(world, true);
+    (void)world.Render();
+    ASSERT_EQ(world.renderer.LastStats().Rasterized, 1) << "a look never shown is drawn";
+    for (uint64_t i = 1; i < row.OtherHeldRenders; ++i)
+        (void)world.Render();
+    row.Show(world, false);
+    (void)world.Render();
+    EXPECT_EQ(world.renderer.LastStats().Rasterized, 0) << "back to the look held from the start";
+    row.Show(world, true);
+    (void)world.Render();
+    EXPECT_EQ(world.renderer.LastStats().Rasterized, row.RasterizedOnOtherAgain);
+    EXPECT_EQ(DifferingPixels(world.target, world.FullRender()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PanelRendererReturnTests,
+                         ::testing::Values(ReturnCase{"BoxColourHeldAWhile",
+                                                      [](CachedScene& w, bool other) {
+                                                          w.a->MutableComputed().BackgroundColor =
+                                                              other ? kBlue : kRed;
+                                                      },
+                                                      RasterCache::RetireAfterFrames, 0},
+                                           ReturnCase{"BoxColourInPassing",
+                                                      [](CachedScene& w, bool other) {
+                                                          w.a->MutableComputed().BackgroundColor =
+                                                              other ? kBlue : kRed;
+                                                      },
+                                                      1, 1},
+                                           ReturnCase{"DrawingHeldAWhile",
+                                                      [](CachedScene& w, bool other) {
+                                                          w.triangle = other ? kRed : kYellow;
+                                                          w.b->MarkDirtyRepaint();
+                                                      },
+                                                      RasterCache::RetireAfterFrames, 0},
+                                           ReturnCase{"DrawingInPassing",
+                                                      [](CachedScene& w, bool other) {
+                                                          w.triangle = other ? kRed : kYellow;
+                                                          w.b->MarkDirtyRepaint();
+                                                      },
+                                                      1, 1}),
+                         TestNames::From(&ReturnCase::Name));
+
 struct ChangeCase
 {
     const char* Name;
