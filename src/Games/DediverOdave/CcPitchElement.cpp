@@ -17,6 +17,8 @@ using Platform::Ui::Vec2;
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
+// How far apart the stumps stand, of the strip's half-width at their crease.
+constexpr float kStumpSpread = 0.62f;
 
 Color Mix(const Color& x, const Color& y, float f)
 {
@@ -70,15 +72,28 @@ void EllipsePath(Painter2D& p, const Box& b, float cu, float cv, float ru, float
 }
 
 // The upper half of the outfield's ellipse, from angle pi to 2 pi, in the given point count.
-void RopePath(Painter2D& p, const Box& b, int segments)
+// Across the box only: from the last point left of it to the first right of it, the same points
+// as the whole arc's, so a stroke of it draws the same inside the box and its ink stays near it
+// (the whole arc reaches nearly a box's width past either side).
+void RopePath(Painter2D& p, const Box& b, int segments, bool acrossBox = false)
 {
     const float cv = CcPitchElement::RopeY + CcPitchElement::RopeRy;
-    p.BeginPath();
-    for (int i = 0; i <= segments; ++i) {
+    const auto u = [segments](int i) {
         const float a = kPi + kPi * static_cast<float>(i) / static_cast<float>(segments);
-        const Vec2 point =
-            b.At(0.5f + CcPitchElement::RopeRx * std::cos(a), cv + CcPitchElement::RopeRy * std::sin(a));
-        if (i == 0)
+        return 0.5f + CcPitchElement::RopeRx * std::cos(a);
+    };
+    int first = 0, last = segments;
+    if (acrossBox) {
+        while (first < segments && u(first + 1) < 0)
+            ++first;
+        while (last > first && u(last - 1) > 1)
+            --last;
+    }
+    p.BeginPath();
+    for (int i = first; i <= last; ++i) {
+        const float a = kPi + kPi * static_cast<float>(i) / static_cast<float>(segments);
+        const Vec2 point = b.At(u(i), cv + CcPitchElement::RopeRy * std::sin(a));
+        if (i == first)
             p.MoveTo(point);
         else
             p.LineTo(point);
@@ -110,6 +125,11 @@ CcPitchElement::CcPitchElement()
 {
     AddClass(kClass);
     Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& c) { Draw(c); });
+    _marks = std::make_shared<Platform::Ui::Element>();
+    Platform::Ui::PaintedElement::FillParent(_marks->Style());
+    Platform::Ui::PaintedElement::Wire(*_marks,
+                                       [this](Platform::Ui::MeshGenerationContext& c) { DrawMarks(c); });
+    Add(_marks);
     _ball = std::make_shared<Platform::Ui::Element>();
     _ball->AddClass(kBallClass);
     _ball->SetPickingMode(Platform::Ui::PickingMode::Ignore);
@@ -151,7 +171,7 @@ void CcPitchElement::Reset()
             if (auto b = ball.lock()) b->RemoveClass(kPlacingClass);
         })
         .StartingIn(1);
-    MarkDirtyRepaint();
+    _marks->MarkDirtyRepaint();
 }
 
 void CcPitchElement::StartRunUp(int64_t beatMs, std::function<void()> onStep)
@@ -200,7 +220,7 @@ void CcPitchElement::Settle(std::string_view result)
     } else if (result == "tie") {
         PlaceBall(0.5f, BatY);
     }
-    MarkDirtyRepaint();
+    _marks->MarkDirtyRepaint();
 }
 
 void CcPitchElement::Draw(Platform::Ui::MeshGenerationContext& context)
@@ -290,15 +310,8 @@ void CcPitchElement::Draw(Platform::Ui::MeshGenerationContext& context)
         p.Fill();
     }
 
-    // Boundary board, then the rope on it (lit by a six).
-    p.SetStrokeColor(Faded(wicket, BoardAlpha));
-    p.SetLineWidth(BoardWeight * w);
-    RopePath(p, b, ArcSegments);
-    p.Stroke();
-    p.SetLineWidth(w);
-    p.SetStrokeColor(_cleared ? flood : chalk);
-    RopePath(p, b, ArcSegments);
-    p.Stroke();
+    // The boundary board and its rope are the marks' (DrawMarks): nothing drawn after them here
+    // reaches their band, so they lie over the ground as if drawn in this order.
     p.SetStrokeColor(chalk);
     EllipsePath(p, b, 0.5f, RingCy, RingRx, RingRy);
     p.Stroke();
@@ -318,7 +331,48 @@ void CcPitchElement::Draw(Platform::Ui::MeshGenerationContext& context)
         const float h = StripHalfAt(t);
         Line(p, b.At(0.5f - h, StripYAt(t)), b.At(0.5f + h, StripYAt(t)));
     }
-    constexpr float kStumpSpread = 0.62f;
+    // The far stumps are the marks' too.
+    const float nearY = StripYAt(CreaseNear);
+    const float nearS = kStumpSpread * StripHalfAt(CreaseNear);
+    p.SetStrokeColor(wicket);
+    for (int i = -1; i <= 1; ++i) {
+        const float u = 0.5f + 0.5f * nearS * static_cast<float>(i);
+        Line(p, b.At(u, nearY), b.At(u, nearY - StumpsNearH));
+    }
+    // The marks follow the ground's palette and box: they are drawn again with it.
+    _marks->MarkDirtyRepaint();
+}
+
+void CcPitchElement::DrawMarks(Platform::Ui::MeshGenerationContext& context)
+{
+    const Platform::Ui::Rect content = ContentRect();
+    const auto& style = Resolved();
+    const float w = std::max(style.BorderBottomWidth(), 0.0f);
+    if (!std::isfinite(content.Width) || !std::isfinite(content.Height) || content.Width <= 0 ||
+        content.Height <= 0 || !(w > 0))
+        return;
+    const Color chalk = style.Color();
+    const Color flood = style.BorderTopColor();
+    const Color wicket = style.BorderLeftColor();
+    // The pitch's content box in the marks' own pixels.
+    const Platform::Ui::Rect& at = _marks->Layout();
+    if (!std::isfinite(at.X) || !std::isfinite(at.Y)) return;
+    const Box b{content.X - at.X, content.Y - at.Y, content.Width, content.Height};
+    Painter2D& p = context.Painter();
+    p.SetLineCap(Platform::Ui::LineCap::Round);
+    p.SetLineJoin(Platform::Ui::LineJoin::Round);
+
+    // Boundary board, then the rope on it (lit by a six).
+    p.SetStrokeColor(Faded(wicket, BoardAlpha));
+    p.SetLineWidth(BoardWeight * w);
+    RopePath(p, b, ArcSegments, true);
+    p.Stroke();
+    p.SetLineWidth(w);
+    p.SetStrokeColor(_cleared ? flood : chalk);
+    RopePath(p, b, ArcSegments, true);
+    p.Stroke();
+
+    // The far stumps, knocked over by a bowled result.
     constexpr float kFallenHeight = 0.28f;
     constexpr float kSplay = 1.4f;
     const float farY = StripYAt(CreaseFar);
@@ -329,13 +383,6 @@ void CcPitchElement::Draw(Platform::Ui::MeshGenerationContext& context)
         const float rise = _bowled ? StumpsFarH * kFallenHeight : StumpsFarH;
         const float lean = _bowled ? kSplay * farS * static_cast<float>(i) : 0.0f;
         Line(p, b.At(u, farY), b.At(u + lean, farY - rise));
-    }
-    const float nearY = StripYAt(CreaseNear);
-    const float nearS = kStumpSpread * StripHalfAt(CreaseNear);
-    p.SetStrokeColor(wicket);
-    for (int i = -1; i <= 1; ++i) {
-        const float u = 0.5f + 0.5f * nearS * static_cast<float>(i);
-        Line(p, b.At(u, nearY), b.At(u, nearY - StumpsNearH));
     }
 }
 

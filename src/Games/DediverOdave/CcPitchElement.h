@@ -21,7 +21,9 @@ namespace Casino::Games::DediverOdave {
 // screen moves through an over. Palette from the resolved style: tint = outfield, text = chalk,
 // border-top = floodlight, border-left = wicket and crowd, border-right = mowing and light pool,
 // background = stand and scoreboard, bottom border width = line width (0 draws nothing).
-// Geometry is fractions of the content box. Ignores the pointer.
+// Geometry is fractions of the content box. Ignores the pointer. The rope and the far stumps,
+// which a result lights or knocks over, are drawn by a child of their own (Marks) over the
+// ground, so a result redraws that band alone and not the whole ground.
 class CcPitchElement final : public Platform::Ui::Element
 {
 public:
@@ -81,6 +83,8 @@ public:
     void Settle(std::string_view result);
 
     [[nodiscard]] Platform::Ui::Element* Ball() const { return _ball.get(); }
+    // The rope and the far stumps, painted in the pitch's palette and box.
+    [[nodiscard]] Platform::Ui::Element* Marks() const { return _marks.get(); }
     [[nodiscard]] bool Bowled() const { return _bowled; }
     [[nodiscard]] bool Cleared() const { return _cleared; }
     [[nodiscard]] bool RunningUp() const { return _runUp.has_value(); }
@@ -88,8 +92,10 @@ public:
 
 private:
     void Draw(Platform::Ui::MeshGenerationContext& context);
+    void DrawMarks(Platform::Ui::MeshGenerationContext& context);
     void ClearBallClasses();
 
+    std::shared_ptr<Platform::Ui::Element> _marks;
     std::shared_ptr<Platform::Ui::Element> _ball;
     bool _bowled = false;
     bool _cleared = false;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 namespace Casino::Games::DediverOdave {
@@ -52,7 +53,19 @@ struct Pitch
         World.Update(NowMs);
         return Element->Ball()->Layout().Y / Element->PaddingRect().Height * 100.0f;
     }
-    Platform::Ui::DrawList Paint() { return Games::Testing::PaintWorld::Record(*Element); }
+    // What the ground, then its marks (the rope and the far stumps), draw now.
+    Platform::Ui::DrawList Paint() { return Record({Element.get(), Element->Marks()}); }
+    // The marks first: the far stumps lead the stumps, the near ones the ground draws follow.
+    Platform::Ui::DrawList MarksThenGround() { return Record({Element->Marks(), Element.get()}); }
+    static Platform::Ui::DrawList Record(std::initializer_list<Platform::Ui::Element*> elements)
+    {
+        Platform::Ui::DrawList list;
+        for (Platform::Ui::Element* each : elements) {
+            const Platform::Ui::DrawList one = Games::Testing::PaintWorld::Record(*each);
+            list.Commands.insert(list.Commands.end(), one.Commands.begin(), one.Commands.end());
+        }
+        return list;
+    }
     // Rope: the two chalk-or-flood arcs of 41 points; far stumps: the lines that start on the far crease.
     std::size_t StrokesIn(const Color& colour)
     {
@@ -121,7 +134,7 @@ TEST(CcPitchElement, KnockedStumpsSplayAndStandLowerThanUprightOnes)
     Pitch pitch;
     const auto stumpTops = [&pitch](const Color& colour) {
         std::vector<Platform::Ui::Vec2> tops;
-        for (const auto* command : CommandsIn(pitch.Paint(), DrawKind::Stroke, colour))
+        for (const auto* command : CommandsIn(pitch.MarksThenGround(), DrawKind::Stroke, colour))
             if (command->Path.size() == 2) tops.push_back(command->Path[1].P0);
         return tops;
     };
