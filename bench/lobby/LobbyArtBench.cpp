@@ -172,4 +172,3 @@ BENCHMARK(TileRecord)->DenseRange(0, 25)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GridFirstFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareGridFirstFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(GroundFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

@@ -1,8 +1,12 @@
 // What the lobby screen costs at 720 x 1280 with the full catalogue of 56 games. FirstPaint: the
 // lobby built over its layout, its load answered, styled, laid out and rendered from nothing,
-// as when the player first opens the Play tab (target under 40 ms). ScrollFrame: one frame while
-// the page scrolls 12 px and the live crash card moves its multiplier every frame; the counters
-// give the median and the 95th percentile of the frames (target median under 2 ms).
+// as when the player first opens the Play tab (target under 40 ms), each in a fresh process of
+// its own with only its font system started, so no text, glyph, style or art cache that an
+// earlier paint warmed serves it (the font start is given apart);
+// FirstPaintWarm the same paint again in a process that has already painted one. ScrollFrame:
+// one frame while the page scrolls 12 px and the live crash card moves its multiplier every
+// frame, with 56 games and with half as many; the counters give the median and the 95th
+// percentile of the frames (target median under 2 ms).
 #include "Shell/Lobby/ILobbyData.h"
 #include "Shell/Lobby/LobbyController.h"
 
@@ -14,15 +18,27 @@
 #include "Platform/Ui/Controls/ScrollView.h"
 #include "Platform/Ui/Documents/UiDocument.h"
 #include "Platform/Ui/Documents/UiSystem.h"
+#include "Platform/Ui/Style/StyleValues.h"
 
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+extern char** environ;
 
 using namespace Platform;
 using Casino::Shell::CategorySummary;
@@ -39,6 +55,8 @@ namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 constexpr int kGames = 56;
+// The argument that makes the process paint the lobby once, print the milliseconds and exit.
+constexpr std::string_view kFirstPaintChild = "--lobby-first-paint-once";
 constexpr float kScrollStepPx = 12;
 constexpr int64_t kFrameMs = 16;
 
@@ -46,10 +64,10 @@ constexpr int64_t kFrameMs = 16;
 class BenchData final : public ILobbyData
 {
 public:
-    BenchData()
+    explicit BenchData(int games)
     {
         const char* kinds[] = {"round", "instant", "seated", "slot", "arena"};
-        for (int i = 0; i < kGames; ++i) {
+        for (int i = 0; i < games; ++i) {
             GameSummary game;
             game.Slug = "game_" + std::to_string(i);
             game.Title = "Game " + std::to_string(i);
@@ -60,7 +78,7 @@ public:
         const char* real[] = {
             "crash",  "mines", "teen_patti_dealer", "andar_bahar",   "ludo", "rummy",      "roulette_eu",
             "plinko", "limbo", "crazy_time",        "dream_catcher", "keno", "spin_wheel", "blackjack"};
-        for (std::size_t i = 0; i < std::size(real); ++i)
+        for (std::size_t i = 0; i < std::min(std::size(real), _games.size()); ++i)
             _games[i].Slug = real[i];
         _categories = {{"__all", "All"},     {"round", "Live"}, {"instant", "Instant"},
                        {"seated", "Seated"}, {"slot", "Slot"},  {"arena", "Arena"}};
@@ -116,7 +134,7 @@ private:
 // A screen with the shell's sheets, as the lobby sits in the app.
 struct Screen
 {
-    Screen()
+    explicit Screen(int games = kGames) : data(std::make_shared<BenchData>(games))
     {
         Clock::SetCurrent(&clock);
         ui.SetScreenSize({kWidth, kHeight});
@@ -154,7 +172,7 @@ struct Screen
     Paint::PanelRenderer renderer{text};
     Paint::Surface surface{kWidth, kHeight};
     std::shared_ptr<Ui::Panel> panel;
-    std::shared_ptr<BenchData> data = std::make_shared<BenchData>();
+    std::shared_ptr<BenchData> data;
     std::unique_ptr<LobbyController> lobby;
     int64_t nowMs = 0;
 };
@@ -166,13 +184,100 @@ std::shared_ptr<const Ui::UiDocument> Layout()
     return layout;
 }
 
+// One first paint from nothing, in milliseconds; negative without the layout.
+double PaintOnce()
+{
+    const auto layout = Layout();
+    if (!layout) return -1;
+    auto screen = std::make_unique<Screen>();
+    const auto start = std::chrono::steady_clock::now();
+    screen->Show(*layout);
+    screen->Frame();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// What a fresh process spends starting the font system (its configuration and font map, which
+// the app has started long before the lobby shows) on its first measure of a space.
+double StartFonts()
+{
+    const auto start = std::chrono::steady_clock::now();
+    Paint::PangoTextMeasurer text;
+    benchmark::DoNotOptimize(text.Measure(" ", Ui::ComputedStyle{}, std::numeric_limits<float>::quiet_NaN()));
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct ColdPaint
+{
+    double FontStartMs = -1;
+    double PaintMs = -1;
+};
+
+// Runs this program again to paint once from a cold start; what it printed, or negatives.
+ColdPaint PaintInFreshProcess()
+{
+    std::array<char, 4096> self{};
+    const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
+    if (length <= 0) return {};
+    int out[2];
+    if (pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string flag(kFirstPaintChild);
+    char* argv[] = {self.data(), flag.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self.data(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string printed;
+    char buffer[64];
+    for (ssize_t n; spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        printed.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    if (spawned != 0) return {};
+    int status = 0;
+    waitpid(child, &status, 0);
+    ColdPaint cold;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        std::sscanf(printed.c_str(), "%lf %lf", &cold.FontStartMs, &cold.PaintMs) != 2)
+        return {};
+    return cold;
+}
+
+// Each paint in a fresh process whose font system is started and nothing else: no text the
+// lobby shapes, no glyph it draws, no art or style it resolves is cached yet. The font start
+// itself is its own figure.
 void FirstPaint(benchmark::State& state)
+{
+    std::vector<double> paints;
+    std::vector<double> fontStarts;
+    for (auto _ : state) {
+        const ColdPaint cold = PaintInFreshProcess();
+        if (cold.PaintMs < 0) {
+            state.SkipWithError("the lobby did not paint in a fresh process (assets folder?)");
+            return;
+        }
+        paints.push_back(cold.PaintMs);
+        fontStarts.push_back(cold.FontStartMs);
+        state.SetIterationTime(cold.PaintMs / 1000.0);
+    }
+    std::sort(paints.begin(), paints.end());
+    std::sort(fontStarts.begin(), fontStarts.end());
+    state.counters["median_ms"] = paints[paints.size() / 2];
+    state.counters["max_ms"] = paints.back();
+    state.counters["font_start_median_ms"] = fontStarts[fontStarts.size() / 2];
+}
+
+void FirstPaintWarm(benchmark::State& state)
 {
     const auto layout = Layout();
     if (!layout) {
         state.SkipWithError("no lobby layout");
         return;
     }
+    // One paint first, untimed: what the process keeps from it is what this row is about.
+    if (PaintOnce() < 0) return;
     for (auto _ : state) {
         state.PauseTiming();
         auto screen = std::make_unique<Screen>();
@@ -185,7 +290,8 @@ void FirstPaint(benchmark::State& state)
     }
 }
 
-// Arg 0: the page scrolls and the card ticks; 1: it only scrolls; 2: only the card ticks.
+// Argument 0: the page scrolls and the card ticks; 1: it only scrolls; 2: only the card ticks.
+// Argument 1: how many games the lobby lists.
 void ScrollFrame(benchmark::State& state)
 {
     const bool scrolls = state.range(0) != 2;
@@ -195,7 +301,7 @@ void ScrollFrame(benchmark::State& state)
         state.SkipWithError("no lobby layout");
         return;
     }
-    Screen screen;
+    Screen screen(static_cast<int>(state.range(1)));
     screen.Show(*layout);
     for (int i = 0; i < 60; ++i)
         screen.Frame();
@@ -244,5 +350,28 @@ void ScrollFrame(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(FirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(ScrollFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(FirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(FirstPaintWarm)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(ScrollFrame)
+    ->ArgsProduct({{0, 1, 2}, {kGames, kGames / 2}})
+    ->ArgNames({"mode", "games"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+
+// A process started with kFirstPaintChild starts its fonts and paints the lobby once, cold, and
+// prints the milliseconds of each.
+int main(int argc, char** argv)
+{
+    if (argc == 2 && argv[1] == kFirstPaintChild) {
+        const double fonts = StartFonts();
+        const double ms = PaintOnce();
+        if (ms < 0) return 1;
+        std::printf("%.4f %.4f\n", fonts, ms);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
