@@ -338,10 +338,12 @@ bool PanelRenderer::EnterGroup(Ui::Element& element, ElementLayer& layer, const 
     if (_group) return false;
     if (layer.ScrolledContent < 0) layer.ScrolledContent = IsScrolledContent(element) ? 1 : 0;
     if (layer.ScrolledContent == 0) return false;
-    // Shifting pixels stands for composing them again only for whole-pixel moves.
-    const bool whole = device.B == 0 && device.C == 0 && device.A == _scale && device.D == _scale &&
-                       IsWhole(device.E) && IsWhole(device.F);
-    if (!whole || clip.Bound.IsEmpty()) {
+    // Shifting pixels stands for composing them again only for whole-pixel moves of upright
+    // content at the screen's scale; the offset itself may lie between pixels (a view scrolled to
+    // its fractional end and back), as long as the moves keep its phase (UpdateGroupPixels).
+    const bool upright = device.B == 0 && device.C == 0 && device.A == _scale && device.D == _scale &&
+                         std::isfinite(device.E) && std::isfinite(device.F);
+    if (!upright || clip.Bound.IsEmpty()) {
         if (layer.Group) layer.Group->Pixels.reset();
         return false;
     }
@@ -761,8 +763,9 @@ void PanelRenderer::UpdateGroupPixels(Ui::Element& element, ElementLayer& layer,
 {
     const Ui::Rect area = RoundOut(group.Clip);
     const Ui::Vec2 shift = group.Offset - group.PixelsOffset;
-    bool full = !group.Pixels || group.PixelsArea != area || _recomposeGroups ||
-                std::abs(shift.X) >= area.Width || std::abs(shift.Y) >= area.Height;
+    // A move by a fraction of a pixel changes the phase every element lies at: no shift gives it.
+    bool full = !group.Pixels || group.PixelsArea != area || _recomposeGroups || !IsWhole(shift.X) ||
+                !IsWhole(shift.Y) || std::abs(shift.X) >= area.Width || std::abs(shift.Y) >= area.Height;
     DamageRegion todo;
     if (full && !group.Moving) {
         // Composed straight onto the screen, as any subtree, until it moves.

@@ -235,24 +235,35 @@ INSTANTIATE_TEST_SUITE_P(
         LayerCase{"a row goes away mid-scroll", {{{0, 12}}, {{0, 24}}, {{0, 36}, false, true}, {{0, 48}}}},
         LayerCase{"a jump further than the view is tall", {{{0, 12}}, {{0, 150}}, {{0, 162}}}},
         LayerCase{"between pixels and back on them",
-                  {{{0, 12}}, {{0, 12.5f}}, {{0, 25.5f}, true}, {{0, 36}}, {{0, 48}}}}),
+                  {{{0, 12}}, {{0, 12.5f}}, {{0, 25.5f}, true}, {{0, 36}}, {{0, 48}}}},
+        LayerCase{
+            "whole steps between pixels, as back from a fractional end",
+            {{{0, 12.5f}}, {{0, 24.5f}}, {{0, 36.5f}, true}, {{0, 36.5f}, true}, {{0, 24.5f}}, {{0, 24}}}}),
     TestNames::From(&LayerCase::Why));
 
-TEST(PanelRendererScrollLayerTests, AScrollStepComposesWhatCameIntoViewNotEveryRow)
+// On whole pixels, and between them as a view scrolled back from a fractional end is.
+class PanelRendererScrollStep : public ::testing::TestWithParam<float>
 {
+};
+
+TEST_P(PanelRendererScrollStep, AScrollStepComposesWhatCameIntoViewNotEveryRow)
+{
+    const float phase = GetParam();
     ScrollingScreen screen;
-    screen.Apply({{0, 12}}); // the first move keeps the view's pixels
+    screen.Apply({{0, 12 + phase}}); // the first move keeps the view's pixels
     int fullBlits = 0;
     ASSERT_EQ(screen.DifferingFromFull(&fullBlits), 0);
     for (const float offset : {24.0f, 36.0f, 48.0f}) {
-        SCOPED_TRACE(offset);
-        screen.Apply({{0, offset}});
+        SCOPED_TRACE(offset + phase);
+        screen.Apply({{0, offset + phase}});
         // The backdrop, the view's pixels, the rows at the exposed edge and the bar, where a
         // full compose blits every row and dot on screen.
         EXPECT_LT(2 * screen.renderer.LastStats().Blitted, fullBlits);
         EXPECT_EQ(screen.DifferingFromFull(&fullBlits), 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Phases, PanelRendererScrollStep, ::testing::Values(0.0f, 0.5f));
 
 TEST(PanelRendererScrollLayerTests, AChangeInsideAStillViewRepaintsOnlyItsRow)
 {
