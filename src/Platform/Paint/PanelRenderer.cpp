@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -882,24 +883,42 @@ std::size_t PanelRenderer::ComposeUnderlay(cairo_t* cr, Ui::Element& element, El
     if (!fresh) {
         const Ui::Rect bound = RoundOut(prefix.Bound).Intersection(_screen);
         if (bound.IsEmpty()) return 0;
-        cairo_surface_t* pixels = cairo_image_surface_create(
-            CAIRO_FORMAT_ARGB32, static_cast<int>(bound.Width), static_cast<int>(bound.Height));
+        // A still run that grew (a deck turned wave by wave): its pixels hold the own raster and
+        // the first children as a compose from nothing lays them, and nothing of theirs lies
+        // outside them, so they are kept (moved into a larger area when it grew) and only the
+        // children that joined are composed over them.
+        const auto held = static_cast<std::size_t>(layer.Under.Children);
+        const bool grew = flat.Pixels && held > 0 && held < still &&
+                          layer.Prefixes[held - 1].Key == flat.Key &&
+                          bound.Intersection(flat.Bound) == flat.Bound;
+        cairo_surface_t* pixels =
+            grew && bound == flat.Bound
+                ? flat.Pixels.get()
+                : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(bound.Width),
+                                             static_cast<int>(bound.Height));
         if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(pixels);
             return 0;
         }
         cairo_surface_set_device_offset(pixels, -bound.X, -bound.Y);
         cairo_t* under = cairo_create(pixels);
+        if (grew && pixels != flat.Pixels.get()) {
+            cairo_set_operator(under, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_surface(under, flat.Pixels.get(), flat.Bound.X, flat.Bound.Y);
+            cairo_rectangle(under, flat.Bound.X, flat.Bound.Y, flat.Bound.Width, flat.Bound.Height);
+            cairo_fill(under);
+            cairo_set_operator(under, CAIRO_OPERATOR_OVER);
+        }
         _flattening = true;
-        if (layer.DrawnBound.Intersects(bound)) {
+        if (!grew && layer.DrawnBound.Intersects(bound)) {
             layer.Blit(under, element.Computed().Opacity, bound);
             ++_stats.Blitted;
         }
-        ComposeChildren(under, element, layer, bound, 0, still);
+        ComposeChildren(under, element, layer, bound, grew ? held : 0, still);
         _flattening = false;
         cairo_destroy(under);
         cairo_surface_set_device_offset(pixels, 0, 0);
-        flat.Pixels.reset(pixels);
+        if (pixels != flat.Pixels.get()) flat.Pixels.reset(pixels);
         flat.Bound = bound;
         flat.Key = prefix.Key;
         layer.Under.Children = layer.StillChildren;

@@ -186,5 +186,56 @@ INSTANTIATE_TEST_SUITE_P(
                      }}),
     TestNames::From(&InsideChange::Why));
 
+// A deck turned wave by wave: a row of cards (no ground of its own, so the still run's area
+// grows with it), each wave's cards changing colour for a few frames and then keeping still,
+// with or without a pulse over them in the deck. The cards that joined the still run are
+// composed over what it held, in an area that grows; the screen stays the one composed from
+// nothing.
+TEST(PanelRendererFlattenTests, AStillRunThatGrowsWaveByWaveMatchesTheScreenComposedFromNothing)
+{
+    for (const bool pulse : {false, true}) {
+        SCOPED_TRACE(pulse);
+        constexpr int kCards = 8;
+        struct Deck
+        {
+            Scene scene;
+            Ui::Element* deck = nullptr;
+            Ui::Element* glow = nullptr;
+        };
+        Deck live;
+        Deck twin;
+        for (Deck* d : {&live, &twin}) {
+            d->deck = &AddBox(d->scene.Root(), {2, 2, 96, 96}, kClear);
+            for (int i = 0; i < kCards; ++i)
+                (void)AddBox(
+                    *d->deck,
+                    {4.0f + 11.0f * static_cast<float>(i), 10.0f + 9.0f * static_cast<float>(i), 14, 20},
+                    Ui::Color{0.9f, 0.2f, 0.3f, 0.8f});
+            d->glow = &AddBox(*d->deck, {0, 80, 96, 10}, Ui::Color{1, 1, 0.5f, 1});
+        }
+        PanelRenderer renderer;
+        Surface target{100, 100};
+        int grown = 0;
+        // Three frames per wave: the wave's card turns, then keeps still.
+        for (int frame = 0; frame < 3 * kCards; ++frame) {
+            const int turning = frame / 3;
+            for (Deck* d : {&live, &twin}) {
+                for (int i = turning; i < kCards; ++i)
+                    d->deck->ChildAt(static_cast<std::size_t>(i))->MutableComputed().BackgroundColor =
+                        Ui::Color{0.1f * static_cast<float>(frame % 9), 0.2f, 0.9f, 0.8f};
+                d->glow->MutableComputed().Opacity =
+                    pulse ? 0.1f + 0.03f * static_cast<float>(frame % 11) : 0.4f;
+            }
+            (void)renderer.Render(live.scene.Panels(), target, 1);
+            if (renderer.LastStats().Flattened > 0) ++grown;
+            PanelRenderer fresh;
+            Surface full(100, 100);
+            (void)fresh.Render(twin.scene.Panels(), full, 1);
+            ASSERT_EQ(DifferingPixels(full, target), 0) << "frame " << frame;
+        }
+        EXPECT_GT(grown, 1) << "the still run is composed beneath the turning cards as it grows";
+    }
+}
+
 } // namespace
 } // namespace Platform::Paint
