@@ -3,8 +3,10 @@
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
+#include "Feel/Motion/MultiplierHeat.h"
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/RoundCards/ICardRoundFeed.h"
+#include "GameKit/RoundCards/ResultBanner.h"
 #include "GameKit/RoundCards/TablePacing.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/BalanceFigure.h"
@@ -234,6 +236,38 @@ std::optional<Models::RoundSettledEvent> RoundTableFlow::TakeHeldSettlement()
     std::optional<Models::RoundSettledEvent> held = std::move(_heldSettlement);
     _heldSettlement.reset();
     return held;
+}
+
+SettlementTotals SettlementTotals::Of(const Models::RoundSettledEvent& settled)
+{
+    SettlementTotals totals;
+    for (const Models::SettledBet& bet : settled.Bets) {
+        totals.Staked += bet.Stake;
+        totals.Paid += bet.Payout;
+        totals.Best = std::max(totals.Best, bet.Multiplier.Value());
+    }
+    return totals;
+}
+
+std::optional<Client::Feel::HeatTier>
+RoundTableFlow::ShowVerdict(ResultBanner& banner, Client::Feel::CelebrationLadder* ladder,
+                            const Client::Framework::GameContext& context, const SettlementTotals& totals,
+                            const VerdictWords& words)
+{
+    if ((totals.Paid - totals.Staked).IsPositive()) {
+        banner.Show(ResultBanner::Kind::Won, words.Won, totals.Paid.Value());
+        const Client::Feel::HeatTier tier = Client::Feel::MultiplierHeat::TierOf(totals.Best);
+        if (ladder != nullptr) ladder->Fire(tier, banner.Root());
+        if (context.Demo) context.Demo->NoteWin(totals.Best, totals.Paid.Value());
+        return tier;
+    }
+    if (totals.Paid.IsPositive()) {
+        banner.Show(ResultBanner::Kind::Push, words.Push, totals.Paid.Value());
+    } else {
+        banner.Show(ResultBanner::Kind::Lost, words.Lost, totals.Staked.Value());
+        context.Feel().Play(Client::Feel::GameSound::BustThump, words.LossVolume);
+    }
+    return std::nullopt;
 }
 
 void RoundTableFlow::EndReveal(const std::function<void()>& verdict,

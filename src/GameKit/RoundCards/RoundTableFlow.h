@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Feel/HeatTier.h"
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/RoundCards/CardFeedRecords.h"
 #include "GameKit/RoundCards/ICardRoundFeed.h"
@@ -36,7 +37,33 @@ struct BalanceChangedEvent;
 struct SubscribeAck;
 } // namespace Casino::Models
 
+namespace Casino::Client::Feel {
+class CelebrationLadder;
+}
+
 namespace Casino::Games::RoundCards {
+
+class ResultBanner;
+
+// A settlement's sums over the player's bets in it.
+struct SettlementTotals
+{
+    Models::Money Staked;
+    Models::Money Paid;
+    // The best multiplier among them.
+    Platform::Decimal Best;
+
+    [[nodiscard]] static SettlementTotals Of(const Models::RoundSettledEvent& settled);
+};
+
+// The banner's words for a verdict (a demo suffix, if any, already on them) and the loss's thump.
+struct VerdictWords
+{
+    std::string Won = "WON";
+    std::string Push = "HALF BACK";
+    std::string Lost = "LOST";
+    float LossVolume = 1.0f;
+};
 
 // What a table does with each event of its feed; a missing handler leaves that event unheard.
 struct RoundTableHandlers
@@ -198,6 +225,15 @@ public:
     // and one after the table has gone show nothing.
     void FetchDemoSettlement(ICardRoundFeed* feed, Client::Framework::IDemoView* demo, int64_t roundId,
                              std::function<void(const Models::RoundSettledEvent&)> present);
+
+    // --- the verdict of the player's bets: paid more than staked is WON with the payouts, the
+    // celebration of the best multiplier and the demo win noted; something back is the push with
+    // what came back; else LOST with the stakes and the thump. The tier celebrated, on a win.
+    static std::optional<Client::Feel::HeatTier> ShowVerdict(ResultBanner& banner,
+                                                             Client::Feel::CelebrationLadder* ladder,
+                                                             const Client::Framework::GameContext& context,
+                                                             const SettlementTotals& totals,
+                                                             const VerdictWords& words);
 
     // --- the reveal and what waits for its end
     [[nodiscard]] bool RevealRunning() const { return _revealRunning; }

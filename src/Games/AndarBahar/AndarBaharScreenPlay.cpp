@@ -71,13 +71,7 @@ void AndarBaharScreen::PresentSettlement(const Models::RoundSettledEvent& e)
     // Steps 2 and 3.
     _lastRoundBets.clear();
     _lastRoundTotal = Money::Zero;
-    Money staked;
-    Money paid;
-    Decimal best;
     for (const Models::SettledBet& bet : e.Bets) {
-        staked += bet.Stake;
-        paid += bet.Payout;
-        best = std::max(best, bet.Multiplier.Value());
         const std::optional<std::string> key = bet.Selection.AsString();
         if (!key) continue;
         if (const auto it = _cells.find(*key); it != _cells.end()) {
@@ -97,17 +91,9 @@ void AndarBaharScreen::PresentSettlement(const Models::RoundSettledEvent& e)
             Remember(key, amount);
     RenderRebet();
     // Step 6.
-    const Money net = paid - staked;
-    if (net.IsPositive()) {
-        _banner->Show(ResultBanner::Kind::Won, "WON", paid.Value());
-        if (_ladder) _ladder->Fire(Client::Feel::MultiplierHeat::TierOf(best), _banner->Root());
-        if (_context.Demo) _context.Demo->NoteWin(best, paid.Value());
-    } else if (paid.IsPositive()) {
-        _banner->Show(ResultBanner::Kind::Push, "PART BACK", paid.Value());
-    } else {
-        _banner->Show(ResultBanner::Kind::Lost, "LOST", staked.Value());
-        _context.Feel().Play(GameSound::BustThump, LossVolume);
-    }
+    (void)RoundCards::RoundTableFlow::ShowVerdict(*_banner, _ladder.get(), _context,
+                                                  RoundCards::SettlementTotals::Of(e),
+                                                  {"WON", "PART BACK", "LOST", LossVolume});
     RenderBetline();
 }
 

@@ -430,33 +430,18 @@ void DediverOdaveScreen::PresentSettlement(const Models::RoundSettledEvent& e)
         RenderBetline();
         return;
     }
-    Money stakes;
-    Money payouts;
-    Decimal best;
     for (const Models::SettledBet& bet : e.Bets) {
-        stakes += bet.Stake;
-        payouts += bet.Payout;
-        if (bet.Multiplier.Value() > best) best = bet.Multiplier.Value();
         const std::string key = bet.Selection.IsString() ? bet.Selection.AsString("") : std::string();
         if (const auto it = _cells.find(key); it != _cells.end())
             it->second.OnSettled(bet, bet.Payout.IsPositive() ? "+" + _flow.Amount(bet.Payout)
                                                               : _flow.Amount(bet.Stake));
     }
-    const Money net = payouts - stakes;
-    if (net.IsPositive()) {
-        _banner->Show(ResultBanner::Kind::Won, "WON", payouts.Value());
-        const HeatTier tier = Client::Feel::MultiplierHeat::TierOf(best);
-        Client::Feel::MultiplierHeat::ApplyTier(_banner->Root(), tier);
-        if (_ladder) _ladder->Fire(tier, _banner->Root());
-        if (tier == HeatTier::High || tier == HeatTier::Max)
-            _context.Feel().Play(GameSound::CoinShower, kShowerVolume);
-        if (_context.Demo) _context.Demo->NoteWin(best, payouts.Value());
-    } else if (payouts.IsPositive()) {
-        _banner->Show(ResultBanner::Kind::Push, "HALF BACK", payouts.Value());
-    } else {
-        _banner->Show(ResultBanner::Kind::Lost, "LOST", stakes.Value());
-        _context.Feel().Play(GameSound::BustThump, kLossVolume);
-    }
+    const std::optional<HeatTier> tier = RoundCards::RoundTableFlow::ShowVerdict(
+        *_banner, _ladder.get(), _context, RoundCards::SettlementTotals::Of(e),
+        {"WON", "HALF BACK", "LOST", kLossVolume});
+    // A six's big wins shower coins over the celebration.
+    if (tier == HeatTier::High || tier == HeatTier::Max)
+        _context.Feel().Play(GameSound::CoinShower, kShowerVolume);
     RenderBetline();
 }
 

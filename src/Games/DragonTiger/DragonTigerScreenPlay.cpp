@@ -92,13 +92,7 @@ void DragonTigerScreen::PresentSettlement(const Models::RoundSettledEvent& e)
         RenderBetline();
         return;
     }
-    Money stakes;
-    Money payouts;
-    Decimal best;
     for (const Models::SettledBet& bet : e.Bets) {
-        stakes += bet.Stake;
-        payouts += bet.Payout;
-        best = std::max(best, bet.Multiplier.Value());
         const std::string code = bet.Selection.IsString() ? bet.Selection.AsString("") : std::string();
         const auto it = _cells.find(code);
         if (it == _cells.end()) continue;
@@ -113,17 +107,9 @@ void DragonTigerScreen::PresentSettlement(const Models::RoundSettledEvent& e)
                                                              : _flow.Amount(bet.Stake));
     }
     const std::string suffix = _playSuffix ? std::string(kWordSeparator) + *_playSuffix : std::string();
-    const Money net = payouts - stakes;
-    if (net.IsPositive()) {
-        _banner->Show(ResultBanner::Kind::Won, "WON" + suffix, payouts.Value());
-        if (_ladder) _ladder->Fire(Client::Feel::MultiplierHeat::TierOf(best), _banner->Root());
-        if (_context.Demo) _context.Demo->NoteWin(best, payouts.Value());
-    } else if (payouts.IsPositive()) {
-        _banner->Show(ResultBanner::Kind::Push, "HALF BACK" + suffix, payouts.Value());
-    } else {
-        _banner->Show(ResultBanner::Kind::Lost, "LOST" + suffix, stakes.Value());
-        _context.Feel().Play(GameSound::BustThump, kLossVolume);
-    }
+    (void)RoundCards::RoundTableFlow::ShowVerdict(
+        *_banner, _ladder.get(), _context, RoundCards::SettlementTotals::Of(e),
+        {"WON" + suffix, "HALF BACK" + suffix, "LOST" + suffix, kLossVolume});
     RenderBetline();
 }
 

@@ -604,27 +604,13 @@ void LuckySevenScreen::PresentSettlement(const Models::RoundSettledEvent& e)
         RenderBetline();
         return;
     }
-    Money staked;
-    Money returned;
-    Decimal best;
     for (const Models::SettledBet& bet : e.Bets) {
-        staked += bet.Stake;
-        returned += bet.Payout;
-        best = std::max(best, bet.Multiplier.Value());
         const std::string key = KeyOf(bet);
         if (const auto it = _cells.find(key); !key.empty() && it != _cells.end()) it->second.OnSettled(bet);
     }
-    const Money net = returned - staked;
-    if (net.IsPositive()) {
-        _banner->Show(ResultBanner::Kind::Won, "WON", returned.Value());
-        if (_ladder) _ladder->Fire(Client::Feel::MultiplierHeat::TierOf(best), _banner->Root());
-        if (_context.Demo) _context.Demo->NoteWin(best, returned.Value());
-    } else if (returned.IsPositive()) {
-        _banner->Show(ResultBanner::Kind::Push, "PART BACK", returned.Value());
-    } else {
-        _banner->Show(ResultBanner::Kind::Lost, "LOST", staked.Value());
-        _context.Feel().Play(GameSound::BustThump, LossVolume);
-    }
+    (void)RoundCards::RoundTableFlow::ShowVerdict(*_banner, _ladder.get(), _context,
+                                                  RoundCards::SettlementTotals::Of(e),
+                                                  {"WON", "PART BACK", "LOST", LossVolume});
     RenderBetline();
 }
 
