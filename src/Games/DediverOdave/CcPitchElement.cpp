@@ -223,14 +223,18 @@ void CcPitchElement::Settle(std::string_view result)
     _marks->MarkDirtyRepaint();
 }
 
+bool CcPitchElement::Paintable(const Platform::Ui::Rect& content, float lineWidth)
+{
+    return std::isfinite(content.Width) && std::isfinite(content.Height) && content.Width > 0 &&
+           content.Height > 0 && lineWidth > 0;
+}
+
 void CcPitchElement::Draw(Platform::Ui::MeshGenerationContext& context)
 {
     const Platform::Ui::Rect content = ContentRect();
     const auto& style = Resolved();
     const float w = std::max(style.BorderBottomWidth(), 0.0f);
-    if (!std::isfinite(content.Width) || !std::isfinite(content.Height) || content.Width <= 0 ||
-        content.Height <= 0 || !(w > 0))
-        return;
+    if (!Paintable(content, w)) return;
     const Color outfield = style.BackgroundTintColor();
     const Color chalk = style.Color();
     const Color flood = style.BorderTopColor();
@@ -348,9 +352,7 @@ void CcPitchElement::DrawMarks(Platform::Ui::MeshGenerationContext& context)
     const Platform::Ui::Rect content = ContentRect();
     const auto& style = Resolved();
     const float w = std::max(style.BorderBottomWidth(), 0.0f);
-    if (!std::isfinite(content.Width) || !std::isfinite(content.Height) || content.Width <= 0 ||
-        content.Height <= 0 || !(w > 0))
-        return;
+    if (!Paintable(content, w)) return;
     const Color chalk = style.Color();
     const Color flood = style.BorderTopColor();
     const Color wicket = style.BorderLeftColor();

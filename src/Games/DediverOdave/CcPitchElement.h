@@ -91,6 +91,8 @@ public:
     [[nodiscard]] int64_t Beats() const { return _beat; }
 
 private:
+    // Laid out with a size, and a style that draws its lines: the ground and the marks alike.
+    [[nodiscard]] static bool Paintable(const Platform::Ui::Rect& content, float lineWidth);
     void Draw(Platform::Ui::MeshGenerationContext& context);
     void DrawMarks(Platform::Ui::MeshGenerationContext& context);
     void ClearBallClasses();

@@ -134,7 +134,9 @@ TEST(CcPitchElement, KnockedStumpsSplayAndStandLowerThanUprightOnes)
     Pitch pitch;
     const auto stumpTops = [&pitch](const Color& colour) {
         std::vector<Platform::Ui::Vec2> tops;
-        for (const auto* command : CommandsIn(pitch.MarksThenGround(), DrawKind::Stroke, colour))
+        // Kept for the loop: the commands point into it.
+        const Platform::Ui::DrawList drawn = pitch.MarksThenGround();
+        for (const auto* command : CommandsIn(drawn, DrawKind::Stroke, colour))
             if (command->Path.size() == 2) tops.push_back(command->Path[1].P0);
         return tops;
     };
