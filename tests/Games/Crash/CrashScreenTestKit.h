@@ -8,7 +8,6 @@
 #include "Games/Crash/CrashBetSlip.h"
 #include "Games/Crash/CrashScreen.h"
 #include "Games/Crash/ICrashFeed.h"
-#include "Models/Currencies.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Audio/AudioBackend.h"
 #include "Platform/Audio/SilentAudioBackend.h"
@@ -160,7 +159,6 @@ protected:
         : app(Options(clock, std::move(measurer)))
     {
         context.Feedback = audio;
-        Models::Currencies::ResetForTests();
         app.SetScreenSize({390, 844});
     }
 

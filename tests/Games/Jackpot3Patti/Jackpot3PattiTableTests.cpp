@@ -24,9 +24,7 @@ protected:
     {
         Open();
         client->AnswerBalance("100000.0000");
-        Models::Currencies::ResetForTests();
     }
-    void TearDown() override { Models::Currencies::ResetForTests(); }
     [[nodiscard]] std::vector<std::string> Texts(Platform::Ui::Element* parent) const
     {
         std::vector<std::string> texts;
