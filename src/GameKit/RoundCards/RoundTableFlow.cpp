@@ -238,6 +238,34 @@ std::optional<Models::RoundSettledEvent> RoundTableFlow::TakeHeldSettlement()
     return held;
 }
 
+std::vector<std::pair<std::string, Models::SettledBet>>
+BetsByCell(const Models::RoundSettledEvent& settled,
+           const std::function<std::string(const Models::SettledBet&)>& keyOf)
+{
+    std::vector<std::pair<std::string, Models::SettledBet>> cells;
+    for (const Models::SettledBet& bet : settled.Bets) {
+        std::string key = keyOf ? keyOf(bet) : std::string();
+        if (key.empty()) continue;
+        const auto it =
+            std::find_if(cells.begin(), cells.end(), [&key](const auto& cell) { return cell.first == key; });
+        if (it == cells.end()) {
+            cells.emplace_back(std::move(key), bet);
+            continue;
+        }
+        Models::SettledBet& sum = it->second;
+        sum.Stake += bet.Stake;
+        sum.Payout += bet.Payout;
+        if (bet.Multiplier.Value() > sum.Multiplier.Value()) sum.Multiplier = bet.Multiplier;
+        sum.Won = sum.Won || bet.Won;
+    }
+    return cells;
+}
+
+std::string SelectionKey(const Models::SettledBet& bet)
+{
+    return bet.Selection.IsString() ? bet.Selection.AsString("") : std::string();
+}
+
 SettlementTotals SettlementTotals::Of(const Models::RoundSettledEvent& settled)
 {
     SettlementTotals totals;

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -55,6 +56,15 @@ struct SettlementTotals
 
     [[nodiscard]] static SettlementTotals Of(const Models::RoundSettledEvent& settled);
 };
+
+// The player's bets in a settlement, one per cell, in the order the cells first appear: the bets
+// keyOf names alike (each tap on a cell is a bet of its own) summed into one, stake and payout,
+// with the best multiplier; bets it names "" are left out.
+[[nodiscard]] std::vector<std::pair<std::string, Models::SettledBet>>
+BetsByCell(const Models::RoundSettledEvent& settled,
+           const std::function<std::string(const Models::SettledBet&)>& keyOf);
+// A bet's cell when its selection is the cell's key as a string; "" for any other selection.
+[[nodiscard]] std::string SelectionKey(const Models::SettledBet& bet);
 
 // The banner's words for a verdict (a demo suffix, if any, already on them) and the loss's thump.
 struct VerdictWords

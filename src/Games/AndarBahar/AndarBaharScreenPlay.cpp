@@ -71,10 +71,8 @@ void AndarBaharScreen::PresentSettlement(const Models::RoundSettledEvent& e)
     // Steps 2 and 3.
     _lastRoundBets.clear();
     _lastRoundTotal = Money::Zero;
-    for (const Models::SettledBet& bet : e.Bets) {
-        const std::optional<std::string> key = bet.Selection.AsString();
-        if (!key) continue;
-        if (const auto it = _cells.find(*key); it != _cells.end()) {
+    for (const auto& [key, bet] : RoundCards::BetsByCell(e, RoundCards::SelectionKey)) {
+        if (const auto it = _cells.find(key); it != _cells.end()) {
             Button& button = *it->second.Button;
             for (const std::string_view each : {"is-pending", "is-staked", "is-live"})
                 button.RemoveClass(each);
@@ -83,7 +81,7 @@ void AndarBaharScreen::PresentSettlement(const Models::RoundSettledEvent& e)
                 label->SetText(bet.Payout.IsPositive() ? "+" + _flow.Amount(bet.Payout)
                                                        : _flow.Amount(bet.Stake));
         }
-        Remember(*key, bet.Stake);
+        Remember(key, bet.Stake);
     }
     // Step 4.
     if (_lastRoundBets.empty())

@@ -430,8 +430,7 @@ void DediverOdaveScreen::PresentSettlement(const Models::RoundSettledEvent& e)
         RenderBetline();
         return;
     }
-    for (const Models::SettledBet& bet : e.Bets) {
-        const std::string key = bet.Selection.IsString() ? bet.Selection.AsString("") : std::string();
+    for (const auto& [key, bet] : RoundCards::BetsByCell(e, RoundCards::SelectionKey)) {
         if (const auto it = _cells.find(key); it != _cells.end())
             it->second.OnSettled(bet, bet.Payout.IsPositive() ? "+" + _flow.Amount(bet.Payout)
                                                               : _flow.Amount(bet.Stake));

@@ -92,8 +92,7 @@ void DragonTigerScreen::PresentSettlement(const Models::RoundSettledEvent& e)
         RenderBetline();
         return;
     }
-    for (const Models::SettledBet& bet : e.Bets) {
-        const std::string code = bet.Selection.IsString() ? bet.Selection.AsString("") : std::string();
+    for (const auto& [code, bet] : RoundCards::BetsByCell(e, RoundCards::SelectionKey)) {
         const auto it = _cells.find(code);
         if (it == _cells.end()) continue;
         Cell& cell = it->second;

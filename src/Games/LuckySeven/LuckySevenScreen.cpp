@@ -604,9 +604,9 @@ void LuckySevenScreen::PresentSettlement(const Models::RoundSettledEvent& e)
         RenderBetline();
         return;
     }
-    for (const Models::SettledBet& bet : e.Bets) {
-        const std::string key = KeyOf(bet);
-        if (const auto it = _cells.find(key); !key.empty() && it != _cells.end()) it->second.OnSettled(bet);
+    for (const auto& [key, bet] :
+         RoundCards::BetsByCell(e, [this](const Models::SettledBet& each) { return KeyOf(each); })) {
+        if (const auto it = _cells.find(key); it != _cells.end()) it->second.OnSettled(bet);
     }
     (void)RoundCards::RoundTableFlow::ShowVerdict(*_banner, _ladder.get(), _context,
                                                   RoundCards::SettlementTotals::Of(e),

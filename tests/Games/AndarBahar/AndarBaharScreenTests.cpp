@@ -162,6 +162,32 @@ TEST(AndarBaharScreen, AcceptedBetsAddUpAndARefusalFallsBackToTheAcceptedTotal)
     EXPECT_EQ(world.Text("betline-error"), "") << "an error clears after twelve fast times";
 }
 
+// Each tap on a cell is a bet of its own; the settled cell shows what they came to together.
+TEST(AndarBaharScreen, BetsOnOneCellSettleAsTheCellsTotal)
+{
+    const struct
+    {
+        const char* Why;
+        const char* Payout;
+        const char* Shown;
+        const char* Class;
+    } rows[] = {{"lost", "0", "\u20b9200.00", "is-lost"}, {"won", "190", "+\u20b9380.00", "is-won"}};
+    for (const auto& row : rows) {
+        TableWorld world;
+        world.Open(5);
+        world.SetBalance("1000");
+        world.Tap("andar");
+        world.Ack(0, true, 5, "900");
+        world.Tap("andar");
+        world.Ack(1, true, 5, "800");
+        ASSERT_EQ(world.Text("stakeon-andar"), "\u20b9200.00") << row.Why;
+        const std::string bet = TableWorld::Bet("andar", "100", row.Payout);
+        world.Settle(5, "[" + bet + "," + bet + "]");
+        EXPECT_EQ(world.Text("stakeon-andar"), row.Shown) << row.Why;
+        EXPECT_TRUE(world.Cell("andar")->HasClass(row.Class)) << row.Why;
+    }
+}
+
 // Position 7 over piles of four and three: cards alternate from andar, on the fixed timetable.
 TEST(AndarBaharScreen, DealsOnTheTimetableAndNamesTheWinnerAfterTheLastCard)
 {
