@@ -7,38 +7,21 @@
 
 #include "Games/DragonTiger/DragonTigerScreen.h"
 
-#include "Gallery/Feel/GalleryScreenKit.h"
 #include "GameKit/RoundCards/RoundProofSheet.h"
+#include "GameKit/RoundCards/RoundTableCapture.h"
 #include "GameKit/RoundCards/StakeRail.h"
-#include "Platform/Host/Resources.h"
-#include "Platform/Paint/ReferenceImage.h"
-#include "Platform/Ui/Controls/Button.h"
-#include "Platform/Ui/Controls/Label.h"
-#include "Platform/Ui/Controls/TemplateContainer.h"
-#include "Platform/Ui/Documents/UiDocument.h"
-#include "Platform/Ui/TapKit.h"
-#include "ScreenTestKit.h"
+#include "Models/FairnessRecords.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace Casino::Games::DragonTiger {
 namespace {
 
-using Platform::Ui::Element;
-using WindowSize = Platform::Testing::CaptureSize;
-
-constexpr int64_t kFrameMs = 16;
-// Past the sheets' slowest transition and the celebration's hold.
-constexpr int64_t kSettleMs = 1800;
-
-std::filesystem::path ReferenceDir()
-{
-    return std::filesystem::path(__FILE__).parent_path() / "reference";
-}
+using RoundCards::Testing::kCaptureSettleMs;
+using RoundCards::Testing::WindowSize;
 
 enum class Scene
 {
@@ -48,85 +31,19 @@ enum class Scene
     Proof,
 };
 
-struct CaptureCase
+using CaptureCase = RoundCards::Testing::CaptureCase<Scene>;
+
+// The table on a screen of the size, its feed held by the test, with the dragon and tiger deal.
+struct Table : RoundCards::Testing::RoundTableCapture<DragonTigerScreen>
 {
-    const char* Why;
-    Scene Shot;
-    WindowSize Size;
-    const char* File;
-};
+    explicit Table(const WindowSize& size) : RoundTableCapture(size, "1480") {}
 
-// The table on a screen of the size, its feed held by the test.
-struct Table
-{
-    explicit Table(const WindowSize& size) : Screen(size.Width, size.Height) {}
-
-    bool Load()
-    {
-        if (!Platform::Host::Resources::Root()) return false;
-        Platform::Ui::UiDocument::ClearCache();
-        const auto document =
-            Platform::Host::Resources::LoadDocument("UI/" + std::string(DragonTigerScreen::kDocumentPath));
-        if (!document) return false;
-        auto container = document->Instantiate(Screen.Root());
-        container->Style().SetFlexGrow(1.0f);
-        Table_ = std::make_unique<DragonTigerScreen>([feed = Feed] { return feed; });
-        Table_->Attach(container.get(), Client::Framework::GameContext::Offline());
-        Run(5 * kFrameMs);
-        return Table_->FeedStarted();
-    }
-
-    void Run(int64_t ms)
-    {
-        for (int64_t t = 0; t < ms; t += kFrameMs) {
-            NowMs += kFrameMs;
-            Screen.UpdateAt(NowMs);
-        }
-    }
-    double Now() { return Screen.Clock().RealtimeSeconds(); }
-    Element* Find(std::string_view name) { return Screen.Root().Q(name); }
-    void Tap(std::string_view name)
-    {
-        Platform::Testing::Click(*Screen.Root().Q<Platform::Ui::Button>(name));
-    }
-
-    void Open(int64_t round)
-    {
-        Feed->Opened.Raise(Models::RoundOpenEvent::FromJson(
-            Net::JsonValue::Parse(
-                R"({"roundId":)" + std::to_string(round) +
-                R"(,"gameSlug":"dragon_tiger","locksInMs":9000,"minStake":"10","maxStake":"50000"})"),
-            Now()));
-    }
-    void Lock(int64_t round)
-    {
-        Feed->Locked.Raise(Models::RoundLockedEvent::FromJson(
-            Net::JsonValue::Parse(R"({"roundId":)" + std::to_string(round) + R"(,"drawsInMs":3000})"),
-            Now()));
-    }
     void Draw(int64_t round, int dragon, const char* dragonSuit, int tiger, const char* tigerSuit,
               const char* result)
     {
-        Feed->Drawn.Raise(Models::RoundDrawnEvent::FromJson(Net::JsonValue::Parse(
-            R"({"roundId":)" + std::to_string(round) + R"(,"outcome":{"dragon":{"rank":)" +
-            std::to_string(dragon) + R"(,"suit":")" + dragonSuit + R"("},"tiger":{"rank":)" +
-            std::to_string(tiger) + R"(,"suit":")" + tigerSuit + R"("},"result":")" + result + R"("}})")));
-    }
-    void Settle(int64_t round, const std::string& bets)
-    {
-        Feed->Settled.Raise(Models::RoundSettledEvent::FromJson(
-            Net::JsonValue::Parse(R"({"roundId":)" + std::to_string(round) + R"(,"userId":7,"bets":)" + bets +
-                                  R"(,"balance":"1480","nextRoundInMs":4000})"),
-            Now()));
-    }
-    void Accept(std::size_t bet, const char* balance)
-    {
-        RoundCards::BetAck ack;
-        ack.Ok = true;
-        ack.BetId = 50 + static_cast<int64_t>(bet);
-        ack.RoundId = Table_->RoundId();
-        ack.Balance = Models::Money::Parse(balance);
-        Feed->Bets.at(bet).OnAck(ack);
+        DrawOutcome(round, R"({"dragon":{"rank":)" + std::to_string(dragon) + R"(,"suit":")" + dragonSuit +
+                               R"("},"tiger":{"rank":)" + std::to_string(tiger) + R"(,"suit":")" + tigerSuit +
+                               R"("},"result":")" + result + R"("})");
     }
     // A finished round with no bets of the player's: its result goes on the road.
     void PlayRound(int64_t round, int dragon, int tiger)
@@ -138,12 +55,6 @@ struct Table
         Run(1200);
         Settle(round, "[]");
     }
-    void Peers() { Feed->Peer.Raise(RoundCards::PeerBet{"Meera", Models::Money::Parse("250"), 6}); }
-
-    Gallery::ScreenKit::Screen Screen;
-    std::shared_ptr<Testing::HandFeed> Feed = std::make_shared<Testing::HandFeed>();
-    std::unique_ptr<DragonTigerScreen> Table_;
-    int64_t NowMs = 0;
 };
 
 class DragonTigerCapture : public ::testing::TestWithParam<CaptureCase>
@@ -155,7 +66,7 @@ TEST_P(DragonTigerCapture, LooksAsItsReference)
     const CaptureCase& row = GetParam();
     Table table(row.Size);
     ASSERT_TRUE(table.Load()) << "the shipped layout (CASINO_ASSETS_DIR)";
-    table.Feed->OnBalance(Models::Money::Parse("1500"));
+    table.SetBalance("1500");
     // A road of earlier results, dragons on a run at the end.
     const int roads[][2] = {{9, 4},  {3, 11}, {6, 6},  {12, 2}, {1, 8}, {10, 10},
                             {13, 7}, {5, 9},  {11, 3}, {8, 2},  {12, 6}};
@@ -164,7 +75,7 @@ TEST_P(DragonTigerCapture, LooksAsItsReference)
         table.PlayRound(round++, cards[0], cards[1]);
 
     table.Open(round);
-    table.Peers();
+    table.Peer(6);
     table.Tap("stake-100");
     table.Tap("bet-dragon");
     table.Accept(0, "1400");
@@ -189,8 +100,8 @@ TEST_P(DragonTigerCapture, LooksAsItsReference)
             {"betId":52,"stake":"10","selection":"dragon_suit_h","multiplier":"3.8","payout":"38","won":true}])");
     }
     if (row.Shot == Scene::Proof) {
-        table.Run(kSettleMs);
-        table.Table_->OpenRoundProof(round - 2);
+        table.Run(kCaptureSettleMs);
+        table.Game->OpenRoundProof(round - 2);
         Models::RoundFairness record;
         record.RoundId = round - 2;
         record.Algo = "hmac-v1";
@@ -204,28 +115,24 @@ TEST_P(DragonTigerCapture, LooksAsItsReference)
     }
     // The captures show a signed-in player's table: no sign-in call to action.
     table.Find("guest-cta")->RemoveClass("is-shown");
-    table.Run(kSettleMs);
-    const Platform::Paint::Surface& shot = table.Screen.Render();
+    table.Run(kCaptureSettleMs);
+    table.Screen.Render();
 
     // What must hold whatever the pixels: the figures the player reads.
-    const auto text = [&](std::string_view name) {
-        return table.Screen.Root().Q<Platform::Ui::Label>(name)->Text();
-    };
     const bool settled = row.Shot == Scene::Verdict || row.Shot == Scene::Proof;
-    EXPECT_EQ(text("road-streak"), settled ? "D \u00d74" : "D \u00d73")
+    EXPECT_EQ(table.Text("road-streak"), settled ? "D \u00d74" : "D \u00d73")
         << "three dragons close the road, the verdict a fourth";
     if (row.Shot == Scene::Open) {
-        EXPECT_EQ(text("betline-total"), "On the table  \u20b9120.00");
-        EXPECT_EQ(text("pulse-last"), "Meera  \u20b9250.00");
+        EXPECT_EQ(table.Text("betline-total"), "On the table  \u20b9120.00");
+        EXPECT_EQ(table.Text("pulse-last"), "Meera  \u20b9250.00");
     }
     if (row.Shot == Scene::Verdict) {
-        EXPECT_EQ(text("result-label"), "WON");
+        EXPECT_EQ(table.Text("result-label"), "WON");
     }
     const auto root = table.Find("dt-root")->WorldBound();
     EXPECT_LE(table.Find("stake-amount")->WorldBound().Bottom(), root.Bottom()) << "the rail fits the screen";
 
-    table.Screen.Save(row.File);
-    Platform::Testing::CheckAgainstReference(shot, ReferenceDir() / row.File);
+    table.CheckReference(RoundCards::Testing::ReferenceDirBeside(__FILE__), row.File);
 }
 
 INSTANTIATE_TEST_SUITE_P(
