@@ -22,10 +22,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Casino::Games::RoundCards::Testing {
 
@@ -44,11 +46,28 @@ inline std::filesystem::path ReferenceDirBeside(std::string_view sourceFile)
 // One capture: why it is taken, the game's scene, the window size and the reference's file name.
 template <class TScene> struct CaptureCase
 {
-    const char* Why;
+    std::string Why;
     TScene Shot;
     WindowSize Size;
-    const char* File;
+    std::string File;
 };
+
+// Each named scene at the phone's size and the tall one, in that order: rows <name>_phone and
+// <name>_tall, their references <prefix>-<name>-<width>x<height>.png.
+template <class TScene>
+std::vector<CaptureCase<TScene>>
+AtBothSizes(std::string_view prefix, std::initializer_list<std::pair<std::string_view, TScene>> scenes)
+{
+    const std::pair<WindowSize, std::string_view> sizes[] = {{Platform::Testing::kPhone, "phone"},
+                                                             {Platform::Testing::kTall, "tall"}};
+    std::vector<CaptureCase<TScene>> rows;
+    for (const auto& [name, scene] : scenes)
+        for (const auto& [size, word] : sizes)
+            rows.push_back(
+                {std::string(name) + "_" + std::string(word), scene, size,
+                 std::string(prefix) + "-" + std::string(name) + "-" + std::string(size.Tag) + ".png"});
+    return rows;
+}
 
 template <class TScreen> struct RoundTableCapture
 {
@@ -143,9 +162,16 @@ template <class TScreen> struct RoundTableCapture
         Feed->Peer.Raise(PeerBet{"Meera", Models::Money::Parse("250"), bets, round});
     }
 
+    // The lowest of the rail's controls stays inside the table's root: the layout fits the window.
+    void ExpectRailFits(std::string_view root, std::string_view lowest)
+    {
+        EXPECT_LE(Find(lowest)->WorldBound().Bottom(), Find(root)->WorldBound().Bottom())
+            << "the rail fits the screen (" << lowest << ")";
+    }
+
     // Writes the last render beside the test's temporary files and compares it with the
     // committed reference of that name; the last step of a capture test (it may skip).
-    void CheckReference(const std::filesystem::path& referenceDir, const char* file)
+    void CheckReference(const std::filesystem::path& referenceDir, const std::string& file)
     {
         Screen.Save(file);
         Platform::Testing::CheckAgainstReference(Screen.Surface(), referenceDir / file);

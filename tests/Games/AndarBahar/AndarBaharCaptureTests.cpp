@@ -113,23 +113,17 @@ TEST_P(AndarBaharCapture, LooksAsItsReference)
         EXPECT_EQ(table.Text("streak-text"), "B RUN 4")
             << "three bahar results close the rail, the verdict a fourth";
     }
-    const auto root = table.Find("ab-root")->WorldBound();
-    EXPECT_LE(table.Find("stake-amount")->WorldBound().Bottom(), root.Bottom()) << "the rail fits the screen";
+    table.ExpectRailFits("ab-root", "stake-amount");
 
     table.CheckReference(RoundCards::Testing::ReferenceDirBeside(__FILE__), row.File);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AndarBaharCapture,
-    ::testing::Values(
-        CaptureCase{"open_phone", Scene::Open, Platform::Testing::kPhone, "ab-open-390x844.png"},
-        CaptureCase{"open_tall", Scene::Open, Platform::Testing::kTall, "ab-open-720x1280.png"},
-        CaptureCase{"deal_phone", Scene::Deal, Platform::Testing::kPhone, "ab-deal-390x844.png"},
-        CaptureCase{"deal_tall", Scene::Deal, Platform::Testing::kTall, "ab-deal-720x1280.png"},
-        CaptureCase{"verdict_phone", Scene::Verdict, Platform::Testing::kPhone, "ab-verdict-390x844.png"},
-        CaptureCase{"verdict_tall", Scene::Verdict, Platform::Testing::kTall, "ab-verdict-720x1280.png"},
-        CaptureCase{"proof_phone", Scene::Proof, Platform::Testing::kPhone, "ab-proof-390x844.png"},
-        CaptureCase{"proof_tall", Scene::Proof, Platform::Testing::kTall, "ab-proof-720x1280.png"}),
+    ::testing::ValuesIn(RoundCards::Testing::AtBothSizes<Scene>("ab", {{"open", Scene::Open},
+                                                                       {"deal", Scene::Deal},
+                                                                       {"verdict", Scene::Verdict},
+                                                                       {"proof", Scene::Proof}})),
     TestNames::From(&CaptureCase::Why));
 
 } // namespace

@@ -146,25 +146,18 @@ TEST_P(DediverOdaveCapture, LooksAsItsReference)
     if (row.Shot == Scene::Road) {
         EXPECT_EQ(ground.Game->Road().size(), 21U);
     }
-    const auto root = ground.Find("cc-root")->WorldBound();
-    EXPECT_LE(ground.Find("rebet")->WorldBound().Bottom(), root.Bottom()) << "the rail fits the screen";
+    ground.ExpectRailFits("cc-root", "rebet");
 
     ground.CheckReference(RoundCards::Testing::ReferenceDirBeside(__FILE__), row.File);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DediverOdaveCapture,
-    ::testing::Values(
-        CaptureCase{"open_phone", Scene::Open, Platform::Testing::kPhone, "cc-open-390x844.png"},
-        CaptureCase{"open_tall", Scene::Open, Platform::Testing::kTall, "cc-open-720x1280.png"},
-        CaptureCase{"bowling_phone", Scene::Bowling, Platform::Testing::kPhone, "cc-bowling-390x844.png"},
-        CaptureCase{"bowling_tall", Scene::Bowling, Platform::Testing::kTall, "cc-bowling-720x1280.png"},
-        CaptureCase{"verdict_phone", Scene::Verdict, Platform::Testing::kPhone, "cc-verdict-390x844.png"},
-        CaptureCase{"verdict_tall", Scene::Verdict, Platform::Testing::kTall, "cc-verdict-720x1280.png"},
-        CaptureCase{"proof_phone", Scene::Proof, Platform::Testing::kPhone, "cc-proof-390x844.png"},
-        CaptureCase{"proof_tall", Scene::Proof, Platform::Testing::kTall, "cc-proof-720x1280.png"},
-        CaptureCase{"road_phone", Scene::Road, Platform::Testing::kPhone, "cc-road-390x844.png"},
-        CaptureCase{"road_tall", Scene::Road, Platform::Testing::kTall, "cc-road-720x1280.png"}),
+    ::testing::ValuesIn(RoundCards::Testing::AtBothSizes<Scene>("cc", {{"open", Scene::Open},
+                                                                       {"bowling", Scene::Bowling},
+                                                                       {"verdict", Scene::Verdict},
+                                                                       {"proof", Scene::Proof},
+                                                                       {"road", Scene::Road}})),
     TestNames::From(&CaptureCase::Why));
 
 } // namespace

@@ -129,23 +129,17 @@ TEST_P(DragonTigerCapture, LooksAsItsReference)
     if (row.Shot == Scene::Verdict) {
         EXPECT_EQ(table.Text("result-label"), "WON");
     }
-    const auto root = table.Find("dt-root")->WorldBound();
-    EXPECT_LE(table.Find("stake-amount")->WorldBound().Bottom(), root.Bottom()) << "the rail fits the screen";
+    table.ExpectRailFits("dt-root", "stake-amount");
 
     table.CheckReference(RoundCards::Testing::ReferenceDirBeside(__FILE__), row.File);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DragonTigerCapture,
-    ::testing::Values(
-        CaptureCase{"open_phone", Scene::Open, Platform::Testing::kPhone, "dt-open-390x844.png"},
-        CaptureCase{"open_tall", Scene::Open, Platform::Testing::kTall, "dt-open-720x1280.png"},
-        CaptureCase{"deal_phone", Scene::Deal, Platform::Testing::kPhone, "dt-deal-390x844.png"},
-        CaptureCase{"deal_tall", Scene::Deal, Platform::Testing::kTall, "dt-deal-720x1280.png"},
-        CaptureCase{"verdict_phone", Scene::Verdict, Platform::Testing::kPhone, "dt-verdict-390x844.png"},
-        CaptureCase{"verdict_tall", Scene::Verdict, Platform::Testing::kTall, "dt-verdict-720x1280.png"},
-        CaptureCase{"proof_phone", Scene::Proof, Platform::Testing::kPhone, "dt-proof-390x844.png"},
-        CaptureCase{"proof_tall", Scene::Proof, Platform::Testing::kTall, "dt-proof-720x1280.png"}),
+    ::testing::ValuesIn(RoundCards::Testing::AtBothSizes<Scene>("dt", {{"open", Scene::Open},
+                                                                       {"deal", Scene::Deal},
+                                                                       {"verdict", Scene::Verdict},
+                                                                       {"proof", Scene::Proof}})),
     TestNames::From(&CaptureCase::Why));
 
 } // namespace

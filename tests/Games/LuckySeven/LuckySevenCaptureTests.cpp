@@ -110,23 +110,17 @@ TEST_P(LuckySevenCapture, LooksAsItsReference)
         EXPECT_EQ(table.Text("result-label"), "WON");
         EXPECT_EQ(table.Text("zone-word"), "LUCKY 7");
     }
-    const auto root = table.Find("ls-root")->WorldBound();
-    EXPECT_LE(table.Find("stake-max")->WorldBound().Bottom(), root.Bottom()) << "the rail fits the screen";
+    table.ExpectRailFits("ls-root", "stake-max");
 
     table.CheckReference(RoundCards::Testing::ReferenceDirBeside(__FILE__), row.File);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LuckySevenCapture,
-    ::testing::Values(
-        CaptureCase{"open_phone", Scene::Open, Platform::Testing::kPhone, "ls-open-390x844.png"},
-        CaptureCase{"open_tall", Scene::Open, Platform::Testing::kTall, "ls-open-720x1280.png"},
-        CaptureCase{"walk_phone", Scene::Walk, Platform::Testing::kPhone, "ls-walk-390x844.png"},
-        CaptureCase{"walk_tall", Scene::Walk, Platform::Testing::kTall, "ls-walk-720x1280.png"},
-        CaptureCase{"verdict_phone", Scene::Verdict, Platform::Testing::kPhone, "ls-verdict-390x844.png"},
-        CaptureCase{"verdict_tall", Scene::Verdict, Platform::Testing::kTall, "ls-verdict-720x1280.png"},
-        CaptureCase{"trends_phone", Scene::Trends, Platform::Testing::kPhone, "ls-trends-390x844.png"},
-        CaptureCase{"trends_tall", Scene::Trends, Platform::Testing::kTall, "ls-trends-720x1280.png"}),
+    ::testing::ValuesIn(RoundCards::Testing::AtBothSizes<Scene>("ls", {{"open", Scene::Open},
+                                                                       {"walk", Scene::Walk},
+                                                                       {"verdict", Scene::Verdict},
+                                                                       {"trends", Scene::Trends}})),
     TestNames::From(&CaptureCase::Why));
 
 } // namespace
