@@ -14,23 +14,14 @@ using Client::Feel::GameSound;
 using Games::Testing::FeedbackCase;
 using Games::Testing::kLightPulse;
 
-class BlackjackFeedback : public BlackjackWorld, public ::testing::WithParamInterface<FeedbackCase>
-{
-protected:
-    BlackjackFeedback() { feedback.Into(context); }
-
-    Games::Testing::FeedbackRecorder feedback;
-};
+using BlackjackFeedback = Games::Testing::FeedbackTable<BlackjackWorld>;
 
 TEST_P(BlackjackFeedback, APressPlaysWhatTheTableListsForIt)
 {
     const FeedbackCase& row = GetParam();
     Open();
     if (row.InHand) DealTo(Opening());
-    feedback.Clear();
-    Press(row.Press);
-    EXPECT_EQ(feedback.Sounds(), row.Sounds);
-    EXPECT_EQ(feedback.Haptics(), row.Haptics);
+    ExpectThePress();
 }
 
 const std::vector<FeedbackCase> kTable{

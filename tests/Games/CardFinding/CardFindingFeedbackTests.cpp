@@ -18,13 +18,7 @@ using Games::Testing::kLightPulse;
 // The row that taps the board's first card rather than a button.
 constexpr std::string_view kFirstCard = "card 0";
 
-class CardFindingFeedback : public CardFindingWorld, public ::testing::WithParamInterface<FeedbackCase>
-{
-protected:
-    CardFindingFeedback() { feedback.Into(context); }
-
-    Games::Testing::FeedbackRecorder feedback;
-};
+using CardFindingFeedback = Games::Testing::FeedbackTable<CardFindingWorld>;
 
 TEST_P(CardFindingFeedback, APressPlaysWhatTheScreenListsForIt)
 {
@@ -35,13 +29,10 @@ TEST_P(CardFindingFeedback, APressPlaysWhatTheScreenListsForIt)
     Tap(1);
     Tap(2);
     if (row.InHand) Press("slip-action");
-    feedback.Clear();
     if (row.Press == kFirstCard)
-        Tap(0);
+        ExpectThePress([this] { Tap(0); });
     else
-        Press(row.Press);
-    EXPECT_EQ(feedback.Sounds(), row.Sounds);
-    EXPECT_EQ(feedback.Haptics(), row.Haptics);
+        ExpectThePress();
 }
 
 const std::vector<FeedbackCase> kTable{

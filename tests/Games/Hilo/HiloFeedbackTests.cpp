@@ -14,13 +14,7 @@ using Client::Feel::GameSound;
 using Games::Testing::FeedbackCase;
 using Games::Testing::kLightPulse;
 
-class HiloFeedback : public HiloWorld, public ::testing::WithParamInterface<FeedbackCase>
-{
-protected:
-    HiloFeedback() { feedback.Into(context); }
-
-    Games::Testing::FeedbackRecorder feedback;
-};
+using HiloFeedback = Games::Testing::FeedbackTable<HiloWorld>;
 
 TEST_P(HiloFeedback, APressPlaysWhatTheScreenListsForIt)
 {
@@ -31,10 +25,7 @@ TEST_P(HiloFeedback, APressPlaysWhatTheScreenListsForIt)
         Open();
         ScriptedClient::Answer(client->PendingBalance, std::string("1000.0000"));
     }
-    feedback.Clear();
-    Press(row.Press);
-    EXPECT_EQ(feedback.Sounds(), row.Sounds);
-    EXPECT_EQ(feedback.Haptics(), row.Haptics);
+    ExpectThePress();
 }
 
 const std::vector<FeedbackCase> kTable{

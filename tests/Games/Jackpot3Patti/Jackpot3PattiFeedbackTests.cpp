@@ -14,13 +14,7 @@ using Client::Feel::GameSound;
 using Games::Testing::FeedbackCase;
 using Games::Testing::kLightPulse;
 
-class Jackpot3PattiFeedback : public J3PWorld, public ::testing::WithParamInterface<FeedbackCase>
-{
-protected:
-    Jackpot3PattiFeedback() { feedback.Into(context); }
-
-    Games::Testing::FeedbackRecorder feedback;
-};
+using Jackpot3PattiFeedback = Games::Testing::FeedbackTable<J3PWorld>;
 
 TEST_P(Jackpot3PattiFeedback, APressPlaysWhatTheScreenListsForIt)
 {
@@ -28,10 +22,7 @@ TEST_P(Jackpot3PattiFeedback, APressPlaysWhatTheScreenListsForIt)
     Open();
     if (client->PendingBalance) client->AnswerBalance("1000.0000");
     if (row.InHand) Press("slip-action");
-    feedback.Clear();
-    Press(row.Press);
-    EXPECT_EQ(feedback.Sounds(), row.Sounds);
-    EXPECT_EQ(feedback.Haptics(), row.Haptics);
+    ExpectThePress();
 }
 
 const std::vector<FeedbackCase> kTable{

@@ -304,22 +304,13 @@ using Client::Feel::GameSound;
 using Testing::FeedbackCase;
 using Testing::kLightPulse;
 
-class PaiGowFeedback : public PaiGowScreenWorld, public ::testing::WithParamInterface<FeedbackCase>
-{
-protected:
-    PaiGowFeedback() { feedback.Into(context); }
-
-    Testing::FeedbackRecorder feedback;
-};
+using PaiGowFeedback = Testing::FeedbackTable<PaiGowScreenWorld>;
 
 TEST_P(PaiGowFeedback, APressPlaysWhatTheFlowListsForIt)
 {
     const FeedbackCase& row = GetParam();
     if (row.InHand) DealTo();
-    feedback.Clear();
-    Press(row.Press);
-    EXPECT_EQ(feedback.Sounds(), row.Sounds);
-    EXPECT_EQ(feedback.Haptics(), row.Haptics);
+    ExpectThePress();
 }
 
 const std::vector<FeedbackCase> kFeedback{

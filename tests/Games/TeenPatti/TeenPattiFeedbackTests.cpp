@@ -15,23 +15,14 @@ using Client::Feel::GameSound;
 using Games::Testing::FeedbackCase;
 using Games::Testing::kLightPulse;
 
-class TeenPattiFeedback : public TeenPattiWorld, public ::testing::WithParamInterface<FeedbackCase>
-{
-protected:
-    TeenPattiFeedback() { feedback.Into(context); }
-
-    Games::Testing::FeedbackRecorder feedback;
-};
+using TeenPattiFeedback = Games::Testing::FeedbackTable<TeenPattiWorld>;
 
 TEST_P(TeenPattiFeedback, APressPlaysWhatTheTableListsForIt)
 {
     const FeedbackCase& row = GetParam();
     Open();
     if (row.InHand) DealToDecision();
-    feedback.Clear();
-    Press(row.Press);
-    EXPECT_EQ(feedback.Sounds(), row.Sounds);
-    EXPECT_EQ(feedback.Haptics(), row.Haptics);
+    ExpectThePress();
 }
 
 const std::vector<FeedbackCase> kTable{

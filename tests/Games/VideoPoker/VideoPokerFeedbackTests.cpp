@@ -14,13 +14,7 @@ using Client::Feel::GameSound;
 using Games::Testing::FeedbackCase;
 using Games::Testing::kLightPulse;
 
-class VideoPokerFeedback : public VideoPokerWorld, public ::testing::WithParamInterface<FeedbackCase>
-{
-protected:
-    VideoPokerFeedback() { feedback.Into(context); }
-
-    Games::Testing::FeedbackRecorder feedback;
-};
+using VideoPokerFeedback = Games::Testing::FeedbackTable<VideoPokerWorld>;
 
 TEST_P(VideoPokerFeedback, APressPlaysWhatTheScreenListsForIt)
 {
@@ -28,10 +22,7 @@ TEST_P(VideoPokerFeedback, APressPlaysWhatTheScreenListsForIt)
     Open();
     KnowBalance();
     if (row.InHand) DealTo();
-    feedback.Clear();
-    Press(row.Press);
-    EXPECT_EQ(feedback.Sounds(), row.Sounds);
-    EXPECT_EQ(feedback.Haptics(), row.Haptics);
+    ExpectThePress();
 }
 
 const std::vector<FeedbackCase> kTable{

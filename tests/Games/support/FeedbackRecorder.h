@@ -7,7 +7,10 @@
 #include "GameKit/Framework/GameContext.h"
 #include "Games/support/RecordingFeedback.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -80,6 +83,31 @@ public:
 
 private:
     std::shared_ptr<RecordingFeedback> _feel = std::make_shared<RecordingFeedback>();
+};
+
+// An instant table's feedback table on its world: the screen plays through the recorder; a row's
+// test brings the table to the row's state, then ExpectThePress presses the row's button and
+// checks that exactly the row's sounds and pulses play.
+template <class TWorld>
+class FeedbackTable : public TWorld, public ::testing::WithParamInterface<FeedbackCase>
+{
+protected:
+    FeedbackTable() { feedback.Into(this->context); }
+
+    // press: how the row's press is made, when not by the button of that name.
+    void ExpectThePress(const std::function<void()>& press = {})
+    {
+        const FeedbackCase& row = this->GetParam();
+        feedback.Clear();
+        if (press)
+            press();
+        else
+            this->Press(row.Press);
+        EXPECT_EQ(feedback.Sounds(), row.Sounds);
+        EXPECT_EQ(feedback.Haptics(), row.Haptics);
+    }
+
+    FeedbackRecorder feedback;
 };
 
 } // namespace Casino::Games::Testing
