@@ -46,6 +46,13 @@ constexpr float kBandedBlitMinArea = 96.0f * 96.0f;
 constexpr int kBlitBandRows = 16;
 // Raster px around each pixel a filtered sample may reach (the bilinear footprint is half of it).
 constexpr float kSampleReach = 1;
+// A faded pixel-aligned blit of this many device pixels or more composes only the raster's ink
+// tiles when they cover at most kSparseBlitShare of it (a drifting field of specks): a
+// transparent pixel composed over the screen leaves it as it was, and the rest would cost a
+// plot-sized composite through the fade for nothing. Unfaded blits compose transparent runs
+// cheaply enough that reading the tiles would cost more than it saves.
+constexpr float kSparseBlitMinArea = 128.0f * 128.0f;
+constexpr double kSparseBlitShare = 0.7;
 
 // The horizontal extent, per band of device rows, of a union of shapes fed edge by edge.
 class BandExtents
@@ -306,6 +313,21 @@ void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const
     }
     cairo_pattern_set_matrix(pattern, &matrix);
     cairo_set_source(cr, pattern);
+    const bool sparse = _mode == Mode::PixelAligned && alpha < 1 &&
+                        reach.Width * reach.Height >= kSparseBlitMinArea &&
+                        _raster->InkRunShare() <= kSparseBlitShare;
+    if (sparse) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        for (const InkRun& run : _raster->InkRuns()) {
+            // Whole pixels: the area's own clip is already on the context.
+            const Ui::Rect tile{_deviceBound.X + static_cast<float>(run.X),
+                                _deviceBound.Y + static_cast<float>(run.Y), static_cast<float>(run.Width),
+                                static_cast<float>(run.Height)};
+            if (tile.Intersects(reach)) cairo_rectangle(cr, tile.X, tile.Y, tile.Width, tile.Height);
+        }
+        cairo_clip(cr);
+    }
     if (banded) {
         // Pixels no ink can reach would only have transparent samples composed over them.
         cairo_save(cr);
@@ -318,6 +340,7 @@ void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const
     else
         cairo_paint_with_alpha(cr, alpha);
     if (banded) cairo_restore(cr);
+    if (sparse) cairo_restore(cr);
 }
 
 void ElementLayer::AddInkBands(cairo_t* cr, const Ui::Rect& area) const

@@ -85,6 +85,60 @@ const std::vector<InkSpan>& Raster::InkSpans() const
     return _ink;
 }
 
+const std::vector<InkRun>& Raster::InkRuns() const
+{
+    if (_runsKnown) return _runs;
+    _runsKnown = true;
+    _runs.clear();
+    _runShare = 1;
+    if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS || _width <= 0 || _height <= 0) return _runs;
+    cairo_surface_flush(_surface);
+    const unsigned char* data = cairo_image_surface_get_data(_surface);
+    const int stride = cairo_image_surface_get_stride(_surface);
+    if (!data) return _runs;
+    const int columns = (_width + InkTileSide - 1) / InkTileSide;
+    std::vector<uint32_t> inked(static_cast<std::size_t>(columns));
+    long inkedArea = 0;
+    for (int top = 0; top < _height; top += InkTileSide) {
+        const int bottom = std::min(top + InkTileSide, _height);
+        std::fill(inked.begin(), inked.end(), 0u);
+        for (int y = top; y < bottom; ++y) {
+            // Premultiplied: a transparent pixel is the zero word whatever its colour, so a
+            // tile's words OR to zero exactly when it holds no ink.
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int c = 0; c < columns; ++c) {
+                const int from = c * InkTileSide, to = std::min(from + InkTileSide, _width);
+                uint32_t any = 0;
+                for (int x = from; x < to; ++x)
+                    any |= row[x];
+                inked[static_cast<std::size_t>(c)] |= any;
+            }
+        }
+        for (int c = 0; c < columns;) {
+            if (inked[static_cast<std::size_t>(c)] == 0) {
+                ++c;
+                continue;
+            }
+            const int first = c;
+            while (c < columns && inked[static_cast<std::size_t>(c)] != 0)
+                ++c;
+            const int x = first * InkTileSide;
+            const InkRun run{x, top, std::min(c * InkTileSide, _width) - x, bottom - top};
+            inkedArea += static_cast<long>(run.Width) * run.Height;
+            _runs.push_back(run);
+        }
+    }
+    _runShare = static_cast<double>(inkedArea) / (static_cast<double>(_width) * _height);
+    return _runs;
+}
+
+double Raster::InkRunShare() const
+{
+    (void)InkRuns();
+    return _runShare;
+}
+
 cairo_pattern_t* Raster::Halved(int halvesX, int halvesY) const
 {
     if (halvesX <= 0 && halvesY <= 0) return _pattern;

@@ -14,12 +14,23 @@ struct InkSpan
     int Right = 0;
 };
 
+// A run of whole ink tiles along one tile row of a raster, raster px (cut at the raster's edge).
+struct InkRun
+{
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
 // One element raster: an ARGB32 image and the pattern that blits it.
 class Raster
 {
 public:
     // Raster rows per InkSpan.
     static constexpr int InkBandRows = 8;
+    // The side of an ink tile, raster px.
+    static constexpr int InkTileSide = 32;
 
     Raster(int width, int height);
     ~Raster();
@@ -33,6 +44,11 @@ public:
     // The columns holding non-transparent pixels, per band of InkBandRows rows (top first).
     // Read from the pixels on the first call: call it only once the raster is drawn.
     [[nodiscard]] const std::vector<InkSpan>& InkSpans() const;
+    // The tiles holding non-transparent pixels, as runs along each tile row (top first, left to
+    // right), and what share of the raster's area they cover. Read from the pixels on the first
+    // call: call it only once the raster is drawn.
+    [[nodiscard]] const std::vector<InkRun>& InkRuns() const;
+    [[nodiscard]] double InkRunShare() const;
     // The raster averaged down by 2^halvesX across and 2^halvesY down (each pixel of it the mean
     // of the 2 x 2, 2 x 1 or 1 x 2 it covers, an odd edge padded with transparency), made once
     // and kept: a blit that shrinks the raster hard samples this instead of filtering it whole.
@@ -54,6 +70,9 @@ private:
     int _height = 0;
     mutable std::vector<InkSpan> _ink;
     mutable bool _inkKnown = false;
+    mutable std::vector<InkRun> _runs;
+    mutable double _runShare = 1;
+    mutable bool _runsKnown = false;
     mutable std::vector<HalvedCopy> _halved;
 };
 

@@ -1,0 +1,173 @@
+// A large faded raster composes only its ink tiles, where a pixel can change. What matters: the
+// screen is exactly what composing everything would give, with ink at the raster's edges too.
+#include "PaintTestSupport.h"
+#include "Platform/Paint/PanelRenderer.h"
+#include "Platform/Paint/Raster.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform::Paint {
+namespace {
+
+using namespace Testing;
+
+// ---- Ink tiles ----
+
+struct RunsCase
+{
+    std::string Why;
+    int Width, Height;
+    std::vector<Ui::Vec2> Inked; // raster px set to a faint colour
+    std::vector<InkRun> Runs;
+    double Share;
+};
+
+class InkRunsOfRaster : public ::testing::TestWithParam<RunsCase>
+{
+};
+
+TEST_P(InkRunsOfRaster, CoverEveryInkedTileAndNoOther)
+{
+    const RunsCase& row = GetParam();
+    Raster raster(row.Width, row.Height);
+    cairo_surface_t* surface = raster.Surface();
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (const Ui::Vec2 p : row.Inked)
+        reinterpret_cast<uint32_t*>(data + static_cast<int>(p.Y) * stride)[static_cast<int>(p.X)] =
+            0x01000000u;
+    cairo_surface_mark_dirty(surface);
+
+    const std::vector<InkRun>& runs = raster.InkRuns();
+    ASSERT_EQ(runs.size(), row.Runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].X, row.Runs[i].X) << "run " << i;
+        EXPECT_EQ(runs[i].Y, row.Runs[i].Y) << "run " << i;
+        EXPECT_EQ(runs[i].Width, row.Runs[i].Width) << "run " << i;
+        EXPECT_EQ(runs[i].Height, row.Runs[i].Height) << "run " << i;
+    }
+    EXPECT_DOUBLE_EQ(raster.InkRunShare(), row.Share);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InkRunsOfRaster,
+    ::testing::Values(RunsCase{"empty", 70, 40, {}, {}, 0.0},
+                      // Two neighbouring tiles make one run; the cut tile at the far corner is its own.
+                      RunsCase{"corners",
+                               70,
+                               40,
+                               {{0, 0}, {33, 5}, {69, 39}},
+                               {{0, 0, 64, 32}, {64, 32, 6, 8}},
+                               (64.0 * 32 + 6 * 8) / (70.0 * 40)},
+                      // A tile's last row and column belong to it, not to the next.
+                      RunsCase{"tile edges",
+                               96,
+                               64,
+                               {{31, 31}, {64, 32}},
+                               {{0, 0, 32, 32}, {64, 32, 32, 32}},
+                               2.0 * 32 * 32 / (96.0 * 64)},
+                      RunsCase{"one pixel", 1, 1, {{0, 0}}, {{0, 0, 1, 1}}, 1.0}),
+    [](const ::testing::TestParamInfo<RunsCase>& param) {
+        std::string name = param.param.Why;
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        return name;
+    });
+
+// ---- A faded field of specks in one large raster ----
+
+constexpr int kField = 300;
+constexpr Ui::Color kSpeck{1, 0.8f, 0.2f, 0.9f};
+constexpr Ui::Color kFloor{0.1f, 0.15f, 0.3f, 1};
+constexpr float kFade = 0.8f;
+
+void Square(Ui::Painter2D& p, Ui::Vec2 at, float side)
+{
+    p.SetFillColor(kSpeck);
+    p.BeginPath();
+    p.MoveTo(at);
+    p.LineTo({at.X + side, at.Y});
+    p.LineTo({at.X + side, at.Y + side});
+    p.LineTo({at.X, at.Y + side});
+    p.ClosePath();
+    p.Fill();
+}
+
+// The specks as one faded element over an opaque floor (bySpeck false) or as one faded element
+// each, at the same device pixels: the second never takes the large raster's shortcut.
+Surface FieldRender(const std::vector<Ui::Vec2>& specks, float side, bool bySpeck)
+{
+    auto panel = std::make_shared<Ui::Panel>();
+    panel->SetSize({kField, kField});
+    panel->Root().SetLayout({0, 0, kField, kField});
+    panel->Root().MutableComputed().BackgroundColor = kFloor;
+    AddBox(panel->Root(), {40, 60, 120, 90}, kGreen);
+    const Ui::Vec2 origin{13, 21};
+    const auto paint = [side](std::vector<Ui::Vec2> at) {
+        return [side, at](Ui::MeshGenerationContext& context) {
+            for (const Ui::Vec2 p : at)
+                Square(context.Painter(), p, side);
+        };
+    };
+    if (bySpeck) {
+        for (const Ui::Vec2 p : specks) {
+            Ui::Element& one = AddBox(panel->Root(), {origin.X + p.X, origin.Y + p.Y, side, side}, kClear);
+            one.MutableComputed().Opacity = kFade;
+            one.AddPaintCallback(paint({{0, 0}}));
+        }
+    } else {
+        Ui::Element& field = AddBox(panel->Root(), {origin.X, origin.Y, 270, 250}, kClear);
+        field.MutableComputed().Opacity = kFade;
+        field.AddPaintCallback(paint(specks));
+    }
+    Surface target(kField, kField);
+    PanelRenderer renderer;
+    (void)renderer.Render({panel}, target, 1);
+    return target;
+}
+
+struct FieldCase
+{
+    std::string Why;
+    std::vector<Ui::Vec2> Specks; // element px
+    float Side;
+};
+
+class SparseField : public ::testing::TestWithParam<FieldCase>
+{
+};
+
+TEST_P(SparseField, ComposesAsEverySpeckOnItsOwn)
+{
+    const FieldCase& row = GetParam();
+    const Surface whole = FieldRender(row.Specks, row.Side, false);
+    const Surface apart = FieldRender(row.Specks, row.Side, true);
+    EXPECT_EQ(DifferingPixels(whole, apart), 0);
+    // Each speck shows: a field composed as nothing would not pass.
+    for (const Ui::Vec2 p : row.Specks) {
+        const int x = static_cast<int>(13 + p.X + row.Side / 2),
+                  y = static_cast<int>(21 + p.Y + row.Side / 2);
+        EXPECT_GT(whole.ColorAt(x, y).R, 0.6f) << "speck at " << p.X << ", " << p.Y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SparseField,
+                         ::testing::Values(
+                             // The raster spans the ink: the first and last specks sit in its corner tiles,
+                             // the last one cut by the raster's edge.
+                             FieldCase{"scattered", {{0, 0}, {95, 40}, {200, 130}, {31, 190}, {264, 244}}, 6},
+                             // Specks astride a tile boundary of the raster.
+                             FieldCase{"astride", {{0, 0}, {28, 28}, {60, 93}, {150, 150}}, 9},
+                             // Ink over most of the raster: the whole raster is composed.
+                             FieldCase{"dense", {{0, 0}, {0, 120}, {120, 0}, {120, 120}}, 120}),
+                         [](const ::testing::TestParamInfo<FieldCase>& param) { return param.param.Why; });
+
+} // namespace
+} // namespace Platform::Paint
