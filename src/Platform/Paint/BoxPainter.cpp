@@ -180,6 +180,32 @@ void BoxPainter::PaintBorders(cairo_t* cr, const Ui::ComputedStyle& s, Ui::Vec2 
     }
 }
 
+bool BoxPainter::PaddingBoxHolds(const Ui::ComputedStyle& style, Ui::Vec2 size, const Ui::Rect& area,
+                                 float margin)
+{
+    const Ui::Rect box = PaddingBox(style, size);
+    if (area.IsEmpty() || area.X < box.X || area.Y < box.Y || area.Right() > box.Right() ||
+        area.Bottom() > box.Bottom())
+        return false;
+    const CornerRadii radii = InnerRadii(style, OuterRadii(style, size));
+    // Both shapes are convex and each corner's arc bulges outwards, so the area's corners decide.
+    const auto inside = [margin](float x, float y, float cx, float cy, const CornerRadius& r) {
+        if (r.X <= 0 || r.Y <= 0) return true;
+        const float dx = cx - x, dy = cy - y;
+        if (dx <= 0 || dy <= 0) return true; // not in the corner's square
+        const float rx = r.X - margin, ry = r.Y - margin;
+        if (rx <= 0 || ry <= 0) return false;
+        return (dx / rx) * (dx / rx) + (dy / ry) * (dy / ry) <= 1.0f;
+    };
+    const float l = box.X, t = box.Y, r = box.Right(), b = box.Bottom();
+    return inside(area.X, area.Y, l + radii.TopLeft.X, t + radii.TopLeft.Y, radii.TopLeft) &&
+           inside(-area.Right(), area.Y, -(r - radii.TopRight.X), t + radii.TopRight.Y, radii.TopRight) &&
+           inside(-area.Right(), -area.Bottom(), -(r - radii.BottomRight.X), -(b - radii.BottomRight.Y),
+                  radii.BottomRight) &&
+           inside(area.X, -area.Bottom(), l + radii.BottomLeft.X, -(b - radii.BottomLeft.Y),
+                  radii.BottomLeft);
+}
+
 void BoxPainter::ClipToPaddingBox(cairo_t* cr, const Ui::ComputedStyle& style, Ui::Vec2 size)
 {
     cairo_new_path(cr);

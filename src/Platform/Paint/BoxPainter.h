@@ -44,6 +44,11 @@ public:
     static void PaintBorders(cairo_t* cr, const Ui::ComputedStyle& style, Ui::Vec2 size);
     // Clips the context to the padding box (rounded when the corners are).
     static void ClipToPaddingBox(cairo_t* cr, const Ui::ComputedStyle& style, Ui::Vec2 size);
+    // Whether `area` (element-local px) lies inside the padding box, at least `margin` px inside
+    // each rounded corner's arc: clipping what is drawn within it to the padding box then leaves
+    // every pixel as it is.
+    [[nodiscard]] static bool PaddingBoxHolds(const Ui::ComputedStyle& style, Ui::Vec2 size,
+                                              const Ui::Rect& area, float margin);
 
     [[nodiscard]] static bool HasVisibleBorder(const Ui::ComputedStyle& style);
 };

@@ -60,6 +60,21 @@ Ui::Rect RoundOut(const Ui::Rect& r)
     return {l, t, std::ceil(r.Right()) - l, std::ceil(r.Bottom()) - t};
 }
 
+// Device px inside a rounded clip's arcs beyond which Cairo's flattened arc and its coverage
+// surely leave a pixel whole.
+constexpr float kArcMarginPx = 1.0f;
+
+// Whether an upright element's padding box holds the whole damaged area: its clip would then
+// change no pixel there, and a rounded one costs a mask over the area on every blit beneath it.
+bool ClipHolds(const Ui::Transform2D& device, const Ui::ComputedStyle& style, Ui::Vec2 size,
+               const Ui::Rect& area)
+{
+    if (device.B != 0 || device.C != 0 || !(device.A > 0) || !(device.D > 0)) return false;
+    const Ui::Rect local{(area.X - device.E) / device.A, (area.Y - device.F) / device.D,
+                         area.Width / device.A, area.Height / device.D};
+    return BoxPainter::PaddingBoxHolds(style, size, local, kArcMarginPx / std::min(device.A, device.D));
+}
+
 cairo_matrix_t ToCairo(const Ui::Transform2D& t)
 {
     cairo_matrix_t m;
@@ -855,7 +870,8 @@ void PanelRenderer::ComposeChildren(cairo_t* cr, Ui::Element& element, ElementLa
 {
     if (first >= std::min(end, element.ChildCount())) return;
     const Ui::ComputedStyle& style = element.Computed();
-    const bool clips = style.Overflow == Ui::Overflow::Hidden;
+    const bool clips = style.Overflow == Ui::Overflow::Hidden &&
+                       !ClipHolds(layer.DeviceTransform, style, element.LocalBound().Size(), clipArea);
     if (clips) {
         cairo_save(cr);
         const cairo_matrix_t matrix = ToCairo(layer.DeviceTransform);

@@ -1,5 +1,7 @@
-// A large faded raster composes only its ink tiles, where a pixel can change. What matters: the
-// screen is exactly what composing everything would give, with ink at the raster's edges too.
+// Shortcuts the compositor takes where a pixel cannot change: a large raster composes only its
+// ink tiles, and a clip that holds the whole damaged area is not applied. What matters: the screen
+// is exactly what composing everything would give, with ink at the raster's edges and inside a
+// rounded clip's corners too.
 #include "PaintTestSupport.h"
 #include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/Raster.h"
@@ -168,6 +170,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, SparseField,
                              // Ink over most of the raster: the whole raster is composed.
                              FieldCase{"dense", {{0, 0}, {0, 120}, {120, 0}, {120, 120}}, 120}),
                          [](const ::testing::TestParamInfo<FieldCase>& param) { return param.param.Why; });
+
+// ---- A rounded clip round the damaged area ----
+
+constexpr int kFrame = 220;
+constexpr float kCorner = 40;
+
+struct ClipCase
+{
+    std::string Why;
+    Ui::Rect Blinker; // inside the rounded box, its px
+};
+
+class RoundedClipDamage : public ::testing::TestWithParam<ClipCase>
+{
+};
+
+// A rounded box clipping an opaque child that fills it, and a small child that changes colour
+// every frame: only the small child's area is composed again, with or without the clip.
+TEST_P(RoundedClipDamage, ComposesAsTheWholeScreenDrawnAfresh)
+{
+    const ClipCase& row = GetParam();
+    auto panel = std::make_shared<Ui::Panel>();
+    panel->SetSize({kFrame, kFrame});
+    panel->Root().SetLayout({0, 0, kFrame, kFrame});
+    panel->Root().MutableComputed().BackgroundColor = kWhite;
+    Ui::Element& box = AddBox(panel->Root(), {10, 10, 200, 200}, kClear);
+    SetRadius(box.MutableComputed(), kCorner);
+    box.MutableComputed().Overflow = Ui::Overflow::Hidden;
+    AddBox(box, {0, 0, 200, 200}, kBlue);
+    Ui::Element& blinker = AddBox(box, row.Blinker, kRed);
+
+    Surface target(kFrame, kFrame);
+    PanelRenderer renderer;
+    (void)renderer.Render({panel}, target, 1);
+    for (const Ui::Color c : {kYellow, kGreen, Ui::Color{1, 0, 1, 0.5f}}) {
+        blinker.MutableComputed().BackgroundColor = c;
+        blinker.MarkDirtyRepaint();
+        const Ui::Rect damage = renderer.Render({panel}, target, 1);
+        ASSERT_FALSE(damage.IsEmpty());
+        ASSERT_LT(damage.Width, 100.0f) << "only the blinker is composed again";
+        Surface fresh(kFrame, kFrame);
+        PanelRenderer other;
+        (void)other.Render({panel}, fresh, 1);
+        EXPECT_EQ(DifferingPixels(target, fresh), 0);
+    }
+    // The clip still holds at the corner: the screen's own colour outside the arc.
+    EXPECT_TRUE(ColourNear(target.ColorAt(11, 11), kWhite));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundedClipDamage,
+                         ::testing::Values(ClipCase{"middle", {90, 90, 20, 20}},
+                                           // Reaching past the arc: the clip must cut it.
+                                           ClipCase{"corner", {0, 0, 30, 30}},
+                                           // Just inside the arc, by about a pixel and a half.
+                                           ClipCase{"arc", {13, 13, 20, 20}},
+                                           ClipCase{"edge", {0, 90, 20, 20}}),
+                         [](const ::testing::TestParamInfo<ClipCase>& param) { return param.param.Why; });
 
 } // namespace
 } // namespace Platform::Paint
