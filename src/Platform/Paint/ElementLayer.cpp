@@ -283,6 +283,15 @@ void ElementLayer::Leave(RasterContext& context)
         context.Shared.Retire(_raster);
 }
 
+Ui::Rect ElementLayer::OpaqueBound() const
+{
+    if (!_raster || _mode != Mode::PixelAligned || _deviceBound.IsEmpty()) return {};
+    const InkRun& box = _raster->OpaqueBox();
+    if (box.Width <= 0 || box.Height <= 0) return {};
+    return {_deviceBound.X + static_cast<float>(box.X), _deviceBound.Y + static_cast<float>(box.Y),
+            static_cast<float>(box.Width), static_cast<float>(box.Height)};
+}
+
 void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const
 {
     if (!_raster || _deviceBound.IsEmpty()) return;

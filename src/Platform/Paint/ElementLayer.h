@@ -136,6 +136,9 @@ public:
     // Whether the raster was drawn at a rounded phase while the element moved: the next frame
     // draws it exactly if it keeps still.
     [[nodiscard]] bool Approximate() const { return _approximate; }
+    // Device px where the raster, composed at full opacity, covers every pixel opaque (a box
+    // about its centre; empty when it has none or is not on the screen's pixel grid).
+    [[nodiscard]] Ui::Rect OpaqueBound() const;
     // Draws the raster on a context whose matrix is the identity (device px); `area` (device
     // px) bounds what may change, as the context's clip does.
     void Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const;
@@ -174,6 +177,7 @@ public:
     std::shared_ptr<LayerGroup> Group;
     int8_t ScrolledContent = -1; // unknown yet, no, yes
     uint64_t GroupPathFrame = 0; // the last frame the element held a layer group's root
+    uint64_t CoverPathMark = 0;  // the last compose that starts at an opaque raster under it
 
     // The element's own raster and its first children, composed once into one raster while they
     // keep still under a later child that changes (a table under its fading wash); Children is

@@ -63,6 +63,9 @@ Ui::Rect RoundOut(const Ui::Rect& r)
 // Device px inside a rounded clip's arcs beyond which Cairo's flattened arc and its coverage
 // surely leave a pixel whole.
 constexpr float kArcMarginPx = 1.0f;
+// Rasters an opaque one must hide before a compose starts at it: each strip round what it
+// covers is composed whole, so hiding a single raster would not pay.
+constexpr int kCoverMinHidden = 2;
 
 // Whether an upright element's padding box holds the whole damaged area: its clip would then
 // change no pixel there, and a rounded one costs a mask over the area on every blit beneath it.
@@ -289,9 +292,46 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     cairo_t* cr = cairo_create(target.CairoSurface());
     _composing = target.CairoSurface();
     for (const Ui::Rect& area : _damage.Rects()) {
-        cairo_save(cr);
-        cairo_rectangle(cr, area.X, area.Y, area.Width, area.Height);
-        cairo_clip(cr);
+        if (BackdropFor(area) != nullptr) {
+            ComposeArea(cr, panelsInDrawOrder, area, nullptr);
+            continue;
+        }
+        // An opaque raster over most of the area (a sky over its plot) hides all beneath it:
+        // there the compose starts at it, and only the strips round it are composed whole.
+        Cover cover;
+        std::vector<const Ui::Element*> path;
+        for (const auto& panel : panelsInDrawOrder)
+            if (panel) FindCover(panel->Root(), area, _rootsWalk, path, cover);
+        if (!cover.Element) {
+            ComposeArea(cr, panelsInDrawOrder, area, nullptr);
+            continue;
+        }
+        const Ui::Rect& in = cover.Covered;
+        for (const Ui::Rect& strip : {Ui::Rect{area.X, area.Y, area.Width, in.Y - area.Y},
+                                      Ui::Rect{area.X, in.Bottom(), area.Width, area.Bottom() - in.Bottom()},
+                                      Ui::Rect{area.X, in.Y, in.X - area.X, in.Height},
+                                      Ui::Rect{in.Right(), in.Y, area.Right() - in.Right(), in.Height}})
+            if (strip.Width > 0 && strip.Height > 0) ComposeArea(cr, panelsInDrawOrder, strip, nullptr);
+        ComposeArea(cr, panelsInDrawOrder, in, &cover);
+    }
+    _composing = nullptr;
+    cairo_destroy(cr);
+    return damage;
+}
+
+void PanelRenderer::ComposeArea(cairo_t* cr, const std::vector<std::shared_ptr<Ui::Panel>>& panels,
+                                const Ui::Rect& area, const Cover* from)
+{
+    cairo_save(cr);
+    cairo_rectangle(cr, area.X, area.Y, area.Width, area.Height);
+    cairo_clip(cr);
+    if (from) {
+        // The raster overwrites every pixel here: nothing is cleared, nothing before it composed.
+        ++_coverMark;
+        for (const Ui::Element* a : from->Path)
+            static_cast<ElementLayer&>(*a->PaintState->Cache).CoverPathMark = _coverMark;
+        _skipUntil = from->Element;
+    } else {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         if (LayerGroup* under = BackdropFor(area)) {
             // What lies beneath the group is as it was copied: only the group and what lies
@@ -304,14 +344,73 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
         }
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        for (const auto& panel : panelsInDrawOrder)
-            if (panel) ComposeSubtree(cr, panel->Root(), area, _rootsWalk);
-        _skipUntil = nullptr;
-        cairo_restore(cr);
     }
-    _composing = nullptr;
-    cairo_destroy(cr);
-    return damage;
+    for (const auto& panel : panels)
+        if (panel) ComposeSubtree(cr, panel->Root(), area, _rootsWalk);
+    _skipUntil = nullptr;
+    cairo_restore(cr);
+}
+
+void PanelRenderer::FindCover(const Ui::Element& element, const Ui::Rect& area, uint64_t parentWalk,
+                              std::vector<const Ui::Element*>& path, Cover& cover) const
+{
+    const ElementLayer* layer = ShownLayer(element, parentWalk);
+    // A faded subtree is composed through a group, and a scrolled one through its layer: what
+    // lies under either shows through.
+    if (!layer || !layer->SubtreeBound.Intersects(area) || layer->Record->Alpha < 1 || layer->Record->Group)
+        return;
+    const Ui::Rect opaque =
+        layer->DrawnBound.IsEmpty() ? Ui::Rect{} : layer->OpaqueBound().Intersection(area);
+    // Worth its strips only when it hides two rasters or more.
+    if (!opaque.IsEmpty() && cover.Before >= kCoverMinHidden &&
+        2 * opaque.Width * opaque.Height >= area.Width * area.Height) {
+        bool held = true;
+        for (const Ui::Element* a : path) {
+            const auto& clipper = static_cast<const ElementLayer&>(*a->PaintState->Cache);
+            const Ui::ComputedStyle& style = a->Computed();
+            held = held && (style.Overflow != Ui::Overflow::Hidden ||
+                            ClipHolds(clipper.DeviceTransform, style, a->LocalBound().Size(), opaque));
+        }
+        if (held) {
+            cover.Element = &element;
+            cover.Covered = opaque;
+            cover.Path = path;
+        }
+    }
+    if (layer->DrawnBound.Intersects(area)) ++cover.Before;
+    // A subtree composed as one raster, and the children an underlay holds, are composed as
+    // they are kept: nothing inside them starts a compose.
+    if (element.ChildCount() == 0) return;
+    if (ComposesWhole(*layer)) {
+        cover.Before += layer->SubtreeDraws;
+        return;
+    }
+    const std::size_t held = UnderlayChildren(element, *layer);
+    path.push_back(&element);
+    for (std::size_t i = 0; i < element.ChildCount(); ++i) {
+        if (i < held) {
+            if (const ElementLayer* child = ShownLayer(*element.ChildAt(i), layer->Walk))
+                cover.Before += child->SubtreeDraws;
+            continue;
+        }
+        FindCover(*element.ChildAt(i), area, layer->Walk, path, cover);
+    }
+    path.pop_back();
+}
+
+bool PanelRenderer::ComposesWhole(const ElementLayer& layer) const
+{
+    const bool fresh = layer.Flat.Pixels && layer.Flat.Key == layer.SubtreeKey;
+    return fresh || (layer.SubtreeDraws >= FlattenMinDraws && _frame - layer.KeyFrame >= FlattenStillFrames);
+}
+
+std::size_t PanelRenderer::UnderlayChildren(const Ui::Element& element, const ElementLayer& layer)
+{
+    const auto still = static_cast<std::size_t>(layer.StillChildren);
+    if (still == 0 || still >= element.ChildCount() || still > layer.Prefixes.size()) return 0;
+    const ElementLayer::Prefix& prefix = layer.Prefixes[still - 1];
+    if (prefix.Draws < UnderlayMinDraws || layer.StillRunFrames < FlattenStillFrames) return 0;
+    return still;
 }
 
 bool PanelRenderer::CoversScreen(const Ui::Element& element, const Ui::Transform2D& parentDevice,
@@ -711,7 +810,8 @@ void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::
         // clip it and what follows it.
         if (!layer) return;
         if (&element != _skipUntil) {
-            if (layer->GroupPathFrame == _frame) ComposeLayers(cr, element, *layer, clipArea);
+            if (layer->GroupPathFrame == _frame || layer->CoverPathMark == _coverMark)
+                ComposeLayers(cr, element, *layer, clipArea);
             return;
         }
         _skipUntil = nullptr;
@@ -889,11 +989,10 @@ std::size_t PanelRenderer::ComposeUnderlay(cairo_t* cr, Ui::Element& element, El
 {
     // Inside a raster being composed its parts are composed as they are. A wholly still
     // subtree is the flattened raster's to hold.
-    const auto still = static_cast<std::size_t>(layer.StillChildren);
-    if (_flattening || still == 0 || still >= element.ChildCount() || still > layer.Prefixes.size()) return 0;
-    const ElementLayer::Prefix& prefix = layer.Prefixes[still - 1];
     // A change that does not come back frame after frame is not worth a raster.
-    if (prefix.Draws < UnderlayMinDraws || layer.StillRunFrames < FlattenStillFrames) return 0;
+    const std::size_t still = _flattening ? 0 : UnderlayChildren(element, layer);
+    if (still == 0) return 0;
+    const ElementLayer::Prefix& prefix = layer.Prefixes[still - 1];
     ElementLayer::Flattened& flat = layer.Under.Pixels;
     const bool fresh = flat.Pixels && flat.Key == prefix.Key && layer.Under.Children == layer.StillChildren;
     if (!fresh) {

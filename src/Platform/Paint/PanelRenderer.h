@@ -134,6 +134,26 @@ private:
     // Blits a group's pixels, bringing them up to date first; false when it has none.
     bool ComposeGroup(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);
     void UpdateGroupPixels(Ui::Element& element, ElementLayer& layer, LayerGroup& group);
+    // The last raster in compose order that covers at least half of `area` opaque, composed
+    // unfaded, on the pixel grid, outside any layer group, and whose clips on the way hold what
+    // it covers: everything composed before it there is hidden. `path`: the ancestors walked through.
+    struct Cover
+    {
+        const Ui::Element* Element = nullptr;
+        Ui::Rect Covered;
+        std::vector<const Ui::Element*> Path; // its ancestors
+        int Before = 0;                       // rasters composed in the area so far in the search
+    };
+    void FindCover(const Ui::Element& element, const Ui::Rect& area, uint64_t parentWalk,
+                   std::vector<const Ui::Element*>& path, Cover& cover) const;
+    // Whether the subtree is composed from one raster of it (flattened) this frame.
+    [[nodiscard]] bool ComposesWhole(const ElementLayer& layer) const;
+    // How many leading children the element's underlay holds this frame (0: none).
+    [[nodiscard]] static std::size_t UnderlayChildren(const Ui::Element& element, const ElementLayer& layer);
+    // Composes every panel within `area`, cleared first unless `from` (an element whose raster
+    // covers all of it opaque) is given: then the compose starts at it.
+    void ComposeArea(cairo_t* cr, const std::vector<std::shared_ptr<Ui::Panel>>& panels, const Ui::Rect& area,
+                     const Cover* from);
     // clipArea: the damaged area, device px; subtrees outside it are skipped.
     // parentWalk: the walk of its parent (or of the panels) that shows it this frame.
     void ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::Rect& clipArea, uint64_t parentWalk);
@@ -194,6 +214,7 @@ private:
     std::size_t _composeKey = 0;
     // Composing over a group's backdrop: what comes before the group is skipped up to its root.
     const Ui::Element* _skipUntil = nullptr;
+    uint64_t _coverMark = 0;               // marks the path to the raster the current compose starts at
     cairo_surface_t* _composing = nullptr; // the target being composed, compared, never drawn
 };
 

@@ -139,6 +139,44 @@ double Raster::InkRunShare() const
     return _runShare;
 }
 
+const InkRun& Raster::OpaqueBox() const
+{
+    if (_opaqueKnown) return _opaque;
+    _opaqueKnown = true;
+    _opaque = {};
+    if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS || _width <= 0 || _height <= 0) return _opaque;
+    cairo_surface_flush(_surface);
+    const unsigned char* data = cairo_image_surface_get_data(_surface);
+    const int stride = cairo_image_surface_get_stride(_surface);
+    if (!data) return _opaque;
+    constexpr uint32_t kOpaque = 0xff000000u;
+    const auto row = [&](int y) {
+        return reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    };
+    const int cx = _width / 2, cy = _height / 2;
+    const uint32_t* centre = row(cy);
+    if ((centre[cx] & kOpaque) != kOpaque) return _opaque;
+    int left = cx, right = cx + 1;
+    while (left > 0 && (centre[left - 1] & kOpaque) == kOpaque)
+        --left;
+    while (right < _width && (centre[right] & kOpaque) == kOpaque)
+        ++right;
+    const auto opaqueRow = [&](int y) {
+        const uint32_t* r = row(y);
+        uint32_t all = kOpaque;
+        for (int x = left; x < right; ++x)
+            all &= r[x];
+        return (all & kOpaque) == kOpaque;
+    };
+    int top = cy, bottom = cy + 1;
+    while (top > 0 && opaqueRow(top - 1))
+        --top;
+    while (bottom < _height && opaqueRow(bottom))
+        ++bottom;
+    _opaque = {left, top, right - left, bottom - top};
+    return _opaque;
+}
+
 cairo_pattern_t* Raster::Halved(int halvesX, int halvesY) const
 {
     if (halvesX <= 0 && halvesY <= 0) return _pattern;

@@ -49,6 +49,10 @@ public:
     // call: call it only once the raster is drawn.
     [[nodiscard]] const std::vector<InkRun>& InkRuns() const;
     [[nodiscard]] double InkRunShare() const;
+    // A box of fully opaque pixels about the raster's centre (raster px; empty when the centre
+    // pixel is not opaque): the widest opaque run through the centre row, as far up and down as
+    // every row keeps it opaque. Read from the pixels on the first call.
+    [[nodiscard]] const InkRun& OpaqueBox() const;
     // The raster averaged down by 2^halvesX across and 2^halvesY down (each pixel of it the mean
     // of the 2 x 2, 2 x 1 or 1 x 2 it covers, an odd edge padded with transparency), made once
     // and kept: a blit that shrinks the raster hard samples this instead of filtering it whole.
@@ -73,6 +77,8 @@ private:
     mutable std::vector<InkRun> _runs;
     mutable double _runShare = 1;
     mutable bool _runsKnown = false;
+    mutable InkRun _opaque;
+    mutable bool _opaqueKnown = false;
     mutable std::vector<HalvedCopy> _halved;
 };
 

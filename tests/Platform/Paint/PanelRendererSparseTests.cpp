@@ -1,7 +1,8 @@
 // Shortcuts the compositor takes where a pixel cannot change: a large raster composes only its
-// ink tiles, and a clip that holds the whole damaged area is not applied. What matters: the screen
-// is exactly what composing everything would give, with ink at the raster's edges and inside a
-// rounded clip's corners too.
+// ink tiles, a clip that holds the whole damaged area is not applied, and where an opaque raster
+// covers most of the area the compose starts at it. What matters: the screen is exactly what
+// composing everything would give, with ink at the raster's edges, inside a rounded clip's
+// corners, and round a cover that is faded, translucent or cut by its clip.
 #include "PaintTestSupport.h"
 #include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/Raster.h"
@@ -227,6 +228,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundedClipDamage,
                                            ClipCase{"arc", {13, 13, 20, 20}},
                                            ClipCase{"edge", {0, 90, 20, 20}}),
                          [](const ::testing::TestParamInfo<ClipCase>& param) { return param.param.Why; });
+
+// ---- An opaque raster over most of the damaged area ----
+
+struct CoverCase
+{
+    std::string Why;
+    Ui::Color Sky;
+    float SkyOpacity;
+    float FrameRadius;
+};
+
+class OpaqueCover : public ::testing::TestWithParam<CoverCase>
+{
+};
+
+// The screen, a rounded frame and a box in it under a sky that covers most of the frame, and a
+// translucent wash over all of them that changes every frame and reaches past the sky.
+TEST_P(OpaqueCover, ComposesAsTheWholeScreenDrawnAfresh)
+{
+    const CoverCase& row = GetParam();
+    auto panel = std::make_shared<Ui::Panel>();
+    panel->SetSize({kFrame, kFrame});
+    panel->Root().SetLayout({0, 0, kFrame, kFrame});
+    panel->Root().MutableComputed().BackgroundColor = kWhite;
+    Ui::Element& frame = AddBox(panel->Root(), {10, 10, 200, 200}, Ui::Color{0.3f, 0.3f, 0.3f, 1});
+    SetRadius(frame.MutableComputed(), row.FrameRadius);
+    frame.MutableComputed().Overflow = Ui::Overflow::Hidden;
+    AddBox(frame, {20, 20, 160, 160}, kGreen);
+    Ui::Element& sky = AddBox(frame, {10, 10, 180, 180}, row.Sky);
+    sky.MutableComputed().Opacity = row.SkyOpacity;
+    Ui::Element& wash = AddBox(frame, {5, 5, 190, 190}, Ui::Color{1, 0, 0, 0.5f});
+
+    Surface target(kFrame, kFrame);
+    PanelRenderer renderer;
+    (void)renderer.Render({panel}, target, 1);
+    for (const Ui::Color c : {Ui::Color{1, 1, 0, 0.4f}, Ui::Color{0, 1, 1, 0.6f}, Ui::Color{1, 0, 1, 0.2f}}) {
+        wash.MutableComputed().BackgroundColor = c;
+        wash.MarkDirtyRepaint();
+        ASSERT_FALSE(renderer.Render({panel}, target, 1).IsEmpty());
+        Surface fresh(kFrame, kFrame);
+        PanelRenderer other;
+        (void)other.Render({panel}, fresh, 1);
+        EXPECT_EQ(DifferingPixels(target, fresh), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpaqueCover,
+                         ::testing::Values(CoverCase{"opaque", kBlue, 1, 8},
+                                           // What lies beneath shows through each of these.
+                                           CoverCase{"translucent", Ui::Color{0, 0, 1, 0.9f}, 1, 8},
+                                           CoverCase{"faded", kBlue, 0.9f, 8},
+                                           // The frame's arcs cut the sky's corners.
+                                           CoverCase{"cut", kBlue, 1, 90}),
+                         [](const ::testing::TestParamInfo<CoverCase>& param) { return param.param.Why; });
 
 } // namespace
 } // namespace Platform::Paint
