@@ -15,6 +15,8 @@ namespace {
 constexpr double kDegreesToRadians = std::numbers::pi / 180.0;
 // Tangent arcs closer than this to a straight line are drawn as the line.
 constexpr double kCollinearEpsilon = 1e-6;
+// Past a round stroke's half width, for the pen's flattened arcs.
+constexpr double kExtentsSlack = 0.5;
 
 cairo_line_cap_t ToCairo(Ui::LineCap cap)
 {
@@ -323,13 +325,26 @@ Ui::Rect DrawListRasterizer::InkBounds(const Ui::DrawList& list)
             add(x1, y1, x2, y2);
             continue;
         }
+        const bool stroke = command.Kind == Ui::DrawKind::Stroke;
         cairo_new_path(cr);
         AppendPath(cr, command.Path);
-        if (command.Kind == Ui::DrawKind::Stroke) {
+        if (stroke &&
+            (command.State.Cap != Ui::LineCap::Round || command.State.Join != Ui::LineJoin::Round)) {
             ApplyState(cr, command.State);
             cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
         } else {
-            cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+            // A fill stays within its path's box, and a stroke that is round at its ends and
+            // joins reaches half its width past it: Cairo's own extents stroke or tessellate the
+            // whole path first, which cost as much as drawing a long curve.
+            cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+            if (stroke) {
+                if (!(command.State.LineWidth > 0)) continue;
+                const double reach = command.State.LineWidth / 2.0 + kExtentsSlack;
+                x1 -= reach;
+                y1 -= reach;
+                x2 += reach;
+                y2 += reach;
+            }
         }
         add(x1, y1, x2, y2);
     }

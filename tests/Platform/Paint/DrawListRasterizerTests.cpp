@@ -558,5 +558,76 @@ TEST(DrawListRasterizerTests, InkBoundsCoverStrokeWidthAndMeshes)
     EXPECT_EQ(meshBounds, (Ui::Rect{10, 10, 80, 80}));
 }
 
+// The pixels InkBounds crosses hold every pixel the list draws, and reach no more than a pixel
+// and a half past them on any side: round strokes and fills are bounded from their paths, without Cairo
+// stroking them first.
+struct InkCase
+{
+    const char* Name;
+    std::function<void(Ui::Painter2D&)> Draw;
+};
+
+class InkBoundsOfDrawing : public ::testing::TestWithParam<InkCase>
+{
+};
+
+TEST_P(InkBoundsOfDrawing, HoldEveryPixelDrawnAndLittleMore)
+{
+    Ui::DrawList list;
+    Ui::Painter2D painter(list);
+    GetParam().Draw(painter);
+    const Ui::Rect bounds = DrawListRasterizer::InkBounds(list);
+    const Surface surface = Rasterize(list);
+    float left = kSize, top = kSize, right = 0, bottom = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            if ((surface.PixelAt(x, y) >> 24) == 0) continue;
+            left = std::min(left, static_cast<float>(x));
+            top = std::min(top, static_cast<float>(y));
+            right = std::max(right, static_cast<float>(x + 1));
+            bottom = std::max(bottom, static_cast<float>(y + 1));
+        }
+    ASSERT_LT(left, right) << "the case draws something";
+    constexpr float kLoose = 1.5f;
+    // An edge pixel is inked where the bounds only cross it.
+    EXPECT_LE(std::floor(bounds.Left()), left);
+    EXPECT_LE(std::floor(bounds.Top()), top);
+    EXPECT_GE(std::ceil(bounds.Right()), right);
+    EXPECT_GE(std::ceil(bounds.Bottom()), bottom);
+    EXPECT_GE(bounds.Left(), left - kLoose);
+    EXPECT_GE(bounds.Top(), top - kLoose);
+    EXPECT_LE(bounds.Right(), right + kLoose);
+    EXPECT_LE(bounds.Bottom(), bottom + kLoose);
+}
+
+void RoundZigzag(Ui::Painter2D& p, float width)
+{
+    p.SetStrokeColor(kRed);
+    p.SetLineWidth(width);
+    p.SetLineCap(Ui::LineCap::Round);
+    p.SetLineJoin(Ui::LineJoin::Round);
+    p.MoveTo({12.3f, 80.6f});
+    for (int i = 1; i <= 24; ++i)
+        p.LineTo({12.3f + 3.1f * static_cast<float>(i),
+                  80.6f - 2.4f * static_cast<float>(i) - (i % 2 ? 4.5f : 0)});
+    p.Stroke();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InkBoundsOfDrawing,
+    ::testing::Values(InkCase{"round_zigzag", [](Ui::Painter2D& p) { RoundZigzag(p, 7); }},
+                      InkCase{"hairline", [](Ui::Painter2D& p) { RoundZigzag(p, 1); }},
+                      InkCase{"disc",
+                              [](Ui::Painter2D& p) {
+                                  p.SetFillColor(kRed);
+                                  p.Arc({47.5f, 52.25f}, 21.7f, 0, 360);
+                                  p.ClosePath();
+                                  p.Fill();
+                              }},
+                      InkCase{"rounded_corner", [](Ui::Painter2D& p) { RoundedCorner(p, 30); }},
+                      InkCase{"butt_line", [](Ui::Painter2D& p) { Line(p, Ui::LineCap::Butt); }},
+                      InkCase{"mitre_chevron", [](Ui::Painter2D& p) { Chevron(p, Ui::LineJoin::Miter); }}),
+    [](const ::testing::TestParamInfo<InkCase>& param) { return std::string(param.param.Name); });
+
 } // namespace
 } // namespace Platform::Paint
