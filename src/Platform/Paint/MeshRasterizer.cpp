@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,14 +46,6 @@ struct EdgeKey
 {
     uint64_t Low, High;
     bool operator==(const EdgeKey&) const = default;
-};
-
-struct EdgeKeyHash
-{
-    std::size_t operator()(const EdgeKey& k) const noexcept
-    {
-        return std::hash<uint64_t>{}(k.Low * 0x9E3779B97F4A7C15ull ^ k.High);
-    }
 };
 
 EdgeKey KeyOf(Ui::Vec2 a, Ui::Vec2 b)
@@ -546,31 +537,55 @@ void MeshRasterizer::DrawRun(cairo_t* cr, std::span<const Ui::Mesh* const> meshe
 {
     std::vector<std::vector<Triangle>> triangles;
     triangles.reserve(meshes.size());
-    std::unordered_map<EdgeKey, EdgeUse, EdgeKeyHash> uses;
+    // Every triangle side of the run, sorted by its key so each edge's uses sit together: a
+    // sort of a few thousand keys, where a hash map allocated a node per edge (a field of specks
+    // redrawn every other frame spent more on the map than on its pixels).
+    struct Side
+    {
+        EdgeKey Key;
+        std::size_t Mesh;
+        std::size_t Slot; // in run order: mesh, triangle, corner
+    };
+    std::vector<Side> sides;
     for (std::size_t m = 0; m < meshes.size(); ++m) {
         triangles.push_back(Triangles(*meshes[m]));
-        for (const Triangle& t : triangles.back()) {
-            for (int c = 0; c < kTriangleCorners; ++c) {
-                EdgeUse& use = uses[KeyOf(t.V[c]->Position, t.V[(c + 1) % kTriangleCorners]->Position)];
-                if (use.Count == 0) use.Mesh = m;
-                if (use.Mesh != m) use.Shared = true;
-                ++use.Count;
-            }
+        for (const Triangle& t : triangles.back())
+            for (int c = 0; c < kTriangleCorners; ++c)
+                sides.push_back(
+                    {KeyOf(t.V[c]->Position, t.V[(c + 1) % kTriangleCorners]->Position), m, sides.size()});
+    }
+    std::vector<EdgeUse> uses(sides.size());
+    std::vector<bool> degenerate(sides.size());
+    std::sort(sides.begin(), sides.end(), [](const Side& a, const Side& b) {
+        return a.Key.Low != b.Key.Low ? a.Key.Low < b.Key.Low : a.Key.High < b.Key.High;
+    });
+    for (std::size_t i = 0; i < sides.size();) {
+        std::size_t j = i;
+        bool shared = false;
+        while (j < sides.size() && sides[j].Key == sides[i].Key) {
+            shared = shared || sides[j].Mesh != sides[i].Mesh;
+            ++j;
         }
+        for (std::size_t k = i; k < j; ++k) {
+            uses[sides[k].Slot] = {sides[i].Mesh, static_cast<int>(j - i), shared};
+            degenerate[sides[k].Slot] = sides[k].Key.Low == sides[k].Key.High;
+        }
+        i = j;
     }
     double reach = kSkirtDevicePx, unused = 0;
     cairo_device_to_user_distance(cr, &reach, &unused);
     reach = std::hypot(reach, unused);
     std::vector<Edge> outer, shared;
+    std::size_t slot = 0;
     for (std::size_t m = 0; m < meshes.size(); ++m) {
         if (triangles[m].empty()) continue;
         outer.clear();
         shared.clear();
         for (const Triangle& t : triangles[m]) {
-            for (int c = 0; c < kTriangleCorners; ++c) {
+            for (int c = 0; c < kTriangleCorners; ++c, ++slot) {
                 const Edge e{t.V[c], t.V[(c + 1) % kTriangleCorners], t.V[(c + 2) % kTriangleCorners]};
-                if (PointKey(e.A->Position) == PointKey(e.B->Position)) continue;
-                const EdgeUse& use = uses[KeyOf(e.A->Position, e.B->Position)];
+                if (degenerate[slot]) continue;
+                const EdgeUse& use = uses[slot];
                 if (use.Shared)
                     shared.push_back(e);
                 else if (use.Count == 1)
