@@ -131,5 +131,8 @@ CommandsIn(const Platform::Ui::DrawList& list, Platform::Ui::DrawKind kind, cons
     }
     return found;
 }
+// The commands point into the list: a list that dies at once would leave them dangling.
+std::vector<const Platform::Ui::DrawCommand*> CommandsIn(Platform::Ui::DrawList&&, Platform::Ui::DrawKind,
+                                                         const Platform::Ui::Color&) = delete;
 
 } // namespace Casino::Games::Testing

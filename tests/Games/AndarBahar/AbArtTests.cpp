@@ -42,6 +42,8 @@ std::vector<const DrawCommand*> Of(const DrawList& list, DrawKind kind)
         if (command.Kind == kind) out.push_back(&command);
     return out;
 }
+// The commands point into the list: a list that dies at once would leave them dangling.
+std::vector<const DrawCommand*> Of(DrawList&&, DrawKind) = delete;
 
 struct OrnamentRow
 {
@@ -88,7 +90,8 @@ TEST(AbTableOrnament, WithoutAccentFramesInTheInkAndWithoutGapTheInlayIsTheInner
     felt->AddClass("no-accent");
     auto ornament = AbTableOrnamentElement::In(felt.get());
     world.Update(0);
-    const auto strokes = Of(Testing::PaintWorld::Record(*ornament), DrawKind::Stroke);
+    const DrawList drawn = Testing::PaintWorld::Record(*ornament);
+    const auto strokes = Of(drawn, DrawKind::Stroke);
     ASSERT_EQ(strokes.size(), 7u);
     const auto ink = ornament->Resolved().Color();
     EXPECT_FLOAT_EQ(strokes[0]->State.StrokeColor.R, ink.R) << "the outer frame falls back to the ink";
@@ -99,7 +102,8 @@ TEST(AbTableOrnament, WithoutAccentFramesInTheInkAndWithoutGapTheInlayIsTheInner
     felt->RemoveClass("no-accent");
     felt->AddClass("no-gap");
     world.Update(16);
-    const auto flat = Of(Testing::PaintWorld::Record(*ornament), DrawKind::Stroke);
+    const DrawList redrawn = Testing::PaintWorld::Record(*ornament);
+    const auto flat = Of(redrawn, DrawKind::Stroke);
     ASSERT_EQ(flat.size(), 6u);
     // Shadow, inner frame, inlay: with no gap the inlay traces the inner frame's own path.
     EXPECT_EQ(flat[1]->Path.size(), flat[2]->Path.size());

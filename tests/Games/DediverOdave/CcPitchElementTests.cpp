@@ -69,7 +69,8 @@ struct Pitch
     // Rope: the two chalk-or-flood arcs of 41 points; far stumps: the lines that start on the far crease.
     std::size_t StrokesIn(const Color& colour)
     {
-        return CommandsIn(Paint(), DrawKind::Stroke, colour).size();
+        const Platform::Ui::DrawList drawn = Paint();
+        return CommandsIn(drawn, DrawKind::Stroke, colour).size();
     }
 };
 
