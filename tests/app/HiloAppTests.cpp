@@ -2,6 +2,7 @@
 // cash-out, a bust, a chain left open and found again when the layer reopens, and a guest's demo
 // chain; and the table as a player sees it (idle, deciding mid-chain, the statistics panel open,
 // settled won and lost) at the window's size and at 720x1280 against committed references.
+#include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/Hilo/HiloScreen.h"
 #include "Json/JsonValue.h"
@@ -69,6 +70,11 @@ public:
     {
         return SettleWhen([&] { return State() != HiloBetState::Open && !Screen()->Busy(); });
     }
+    // The card in hand as the table draws it; null when the table shows none.
+    [[nodiscard]] const Table::PlayingCardElement* HandCard() const
+    {
+        return dynamic_cast<const Table::PlayingCardElement*>(app.Find("hand-card"));
+    }
 };
 
 using HiloChains = AppLevel::GameTableTest<HiloTable>;
@@ -104,7 +110,12 @@ TEST_F(HiloChains, AWrongCallBustsTheChainAndTakesTheStake)
     EXPECT_EQ(table.State(), HiloBetState::SettledLoss);
     EXPECT_EQ(app.TextOf("status"), "WRONG CALL");
     EXPECT_EQ(app.TextOf("verdict-label"), "BUSTED");
-    EXPECT_TRUE(table.Screen()->ProbeHandBusted());
+    const Table::PlayingCardElement* hand = table.HandCard();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->HasClass("is-busted")) << "the card in hand is marked as the bust";
+    EXPECT_FALSE(hand->HasClass("is-banked"));
+    EXPECT_FALSE(hand->FaceDown());
+    EXPECT_EQ(hand->RankLabel().Text(), "2") << "the two that busted the call";
     EXPECT_EQ(app.TextOf("deck-line"), "The sealed sequence ended on that call.");
     EXPECT_EQ(table.Screen()->Balance(), Platform::Decimal(900));
 }
@@ -122,7 +133,12 @@ TEST_F(HiloChains, AChainLeftOpenIsFoundAgainWhenTheLayerReopensAtItsOwnStake)
     EXPECT_EQ(table.Screen()->Stake(), Platform::Decimal(200)) << "the chain's stake, not the new slip's";
     EXPECT_EQ(app.TextOf("slip-live-amount"), "₹200.00");
     EXPECT_EQ(app.TextOf("mult-value"), "1.84");
-    EXPECT_EQ(table.Screen()->ProbeHandCard(), Table::Card(9, Table::CardSuit::Hearts));
+    const Table::PlayingCardElement* hand = table.HandCard();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FALSE(hand->FaceDown());
+    EXPECT_EQ(hand->RankLabel().Text(), "9") << "the nine of hearts the chain was left on";
+    EXPECT_TRUE(hand->HasClass(Table::PlayingCardElement::kRedClass));
+    EXPECT_EQ(hand->Current(), Table::Card(9, Table::CardSuit::Hearts));
     ASSERT_TRUE(app.Click("slip-action"));
     ASSERT_TRUE(table.Settle());
     EXPECT_EQ(app.TextOf("status"), "CASHED OUT \u2014 ₹367.70");

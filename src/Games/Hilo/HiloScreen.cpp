@@ -204,6 +204,8 @@ void HiloScreen::Bind()
 
     if (Element* hand = Find("hand")) {
         _handCard = std::make_shared<Table::PlayingCardElement>();
+        // Named so that a test can read the card in hand as a player sees it.
+        _handCard->SetName("hand-card");
         _handCard->AddClass("hilo-screen__hand");
         _handCard->Set(Table::Card::Unknown, true);
         hand->Add(_handCard);
