@@ -165,6 +165,12 @@ TEST(HiloDemo, AGuestPlaysAChainOnPracticeCredits)
 
 // ---- captures
 
+// The server seed the captures' player is pinned to, and its SHA-256, whose head the seal shows.
+constexpr std::string_view kCaptureServerSeed =
+    "837155d697787c45c6581f9965f0b5e0cd07fe7712aae9769a8ca0f30eb9f3ae";
+constexpr std::string_view kCaptureSeedHash =
+    "5e1ab0038aac3921f93ec7efcce12ba159858b035cd45330248369d0632005de";
+
 class HiloCapture : public AppLevel::TableCapture
 {
 protected:
@@ -176,15 +182,21 @@ TEST_P(HiloCapture, IdleDecidingStatsAndSettled)
     HiloTable table(Options());
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
     AppFixture& app = table.app;
-    ASSERT_TRUE(table.Open());
+    // Each server start draws the player a fresh seed pair: the server is told the one to use
+    // before the table reads its seal, so the seal shown is the server's own and the same every run.
+    ASSERT_TRUE(AppLevel::BootToShell(app));
+    Net::JsonValue seeds = Net::JsonValue::Object();
+    seeds.Set("username", Net::JsonValue::Str(std::string(AppFixture::kPlayer)));
+    seeds.Set("serverSeed", Net::JsonValue::Str(std::string(kCaptureServerSeed)));
+    EXPECT_EQ(app.Control("seeds", seeds)["serverSeedHash"].AsString(), kCaptureSeedHash);
+    ASSERT_TRUE(table.Reopen());
     ASSERT_TRUE(app.WaitOutConnectionPill());
     ASSERT_TRUE(table.WaitForBalance());
-    // Each server start seals a fresh seed: the picture shows a fixed one in its place.
     ASSERT_TRUE(app.WaitFor([&] {
         const Platform::Ui::Element* chip = app.Find("seal-chip");
         return chip != nullptr && chip->HasClass("is-shown");
     }));
-    table.Screen()->ProbeSeal(HiloSeal{true, "hmac-v1", "5e1ab0c3d2f4", "", 0, true, true});
+    EXPECT_EQ(app.TextOf("seal-text"), "SEAL " + std::string(kCaptureSeedHash.substr(0, 6)) + "\u2026");
     app.AdvanceMs(600);
     Check(app, "idle");
 

@@ -1,9 +1,11 @@
 // Where a run's seeds come from: node:crypto at every real start, so no two starts commit to the
-// same round seeds; `--seed` fixes them all, so two test runs with the same one repeat.
+// same round seeds; `--seed` fixes them all, so two test runs with the same one repeat. A player's
+// instant pair comes from node:crypto too, unless the test control pins one.
 
-import { describe, it, after } from 'node:test';
+import { describe, it, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { api, startServer } from './helpers.js';
+import { createHash } from 'node:crypto';
+import { api, newPlayer, startServer } from './helpers.js';
 import { parseOptions, usage } from '../lib/options.js';
 
 const ROUND_SLUGS = ['crash', 'roulette', 'dragon_tiger', 'lucky_seven', 'andar_bahar', 'dediver_odave'];
@@ -53,5 +55,52 @@ describe('run seeds', () => {
     assert.deepEqual(a.commitments, b.commitments);
     assert.deepEqual(a.wins, b.wins);
     for (const slug of ROUND_SLUGS) assert.notEqual(a.commitments[slug], c.commitments[slug], slug);
+  });
+});
+
+describe('a pinned seed pair', () => {
+  let server;
+  before(async () => {
+    server = await startServer(['--feed-bot-ms', '0', '--test-games']);
+  });
+  after(async () => {
+    await server.stop();
+  });
+
+  const SEED = 'a'.repeat(63) + '7';
+  const sha256 = (text) => createHash('sha256').update(text).digest('hex');
+  const pin = (body) => api(server.base, 'POST', '/__control/seeds', { body });
+
+  it('is the pair the next bet draws from, and the one a rotation reveals', async () => {
+    const p = await newPlayer(server.base, 'pinned');
+    const token = p.accessToken;
+    const before = (await api(server.base, 'GET', '/fairness/seeds', { token })).body;
+    const pinned = await pin({ username: p.username, serverSeed: SEED });
+    assert.equal(pinned.status, 200);
+    assert.deepEqual(pinned.body, { configured: true, serverSeedHash: sha256(SEED), clientSeed: before.clientSeed, nonce: 0, algo: 'hmac-v1' });
+    assert.deepEqual((await api(server.base, 'GET', '/fairness/seeds', { token })).body, pinned.body);
+
+    const bet = await api(server.base, 'POST', '/games/dice/bet', { token, body: { stake: '1.0000', selection: { target: 50, over: true } } });
+    assert.equal(bet.status, 200, JSON.stringify(bet.body));
+    assert.equal(bet.body.fairness.seedHash, sha256(SEED));
+    assert.equal(bet.body.fairness.nonce, 0);
+
+    const rotated = await api(server.base, 'POST', '/fairness/seeds/rotate', { token, body: {} });
+    assert.equal(rotated.body.revealed.serverSeed, SEED);
+    assert.equal(rotated.body.revealed.nonce, 1);
+    assert.notEqual(rotated.body.current.serverSeedHash, sha256(SEED));
+  });
+
+  it('takes a client seed, and refuses a malformed seed or an unknown player', async () => {
+    const p = await newPlayer(server.base, 'pinned');
+    const withClient = await pin({ username: p.username, serverSeed: SEED, clientSeed: 'capture' });
+    assert.equal(withClient.body.clientSeed, 'capture');
+    for (const serverSeed of [undefined, 'abc', SEED.toUpperCase(), SEED + '0']) {
+      const r = await pin({ username: p.username, serverSeed });
+      assert.equal(r.status, 400, String(serverSeed));
+      assert.equal(r.body.error, 'validation_error');
+    }
+    assert.equal((await pin({ username: p.username, serverSeed: SEED, clientSeed: '' })).status, 400);
+    assert.equal((await pin({ username: 'nobody_at_all', serverSeed: SEED })).status, 404);
   });
 });

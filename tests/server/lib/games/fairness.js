@@ -127,6 +127,13 @@ export function seedsJson(seeds) {
   return { configured: true, serverSeedHash: sha256(seeds.serverSeed), clientSeed: seeds.clientSeed, nonce: seeds.nonce, algo: ALGO };
 }
 
+/** Puts a given pair in place of the player's current one, unrevealed and at nonce 0 (the test
+ *  control: a capture that shows the seed's hash reads the same every run). */
+export function pinSeeds(player, serverSeed, clientSeed) {
+  player.seeds = { serverSeed, clientSeed: clientSeed ?? seedsOf(player).clientSeed, nonce: 0 };
+  return seedsJson(player.seeds);
+}
+
 /** Reveals the player's seed pair and starts a new one (with the given client seed, if any). */
 export function rotateSeeds(player, clientSeed) {
   const old = seedsOf(player);

@@ -8,6 +8,7 @@ import { formatMoney, parseMoney } from '../money.js';
 import { NAMESPACES } from '../realtime/index.js';
 import { DEFAULT_CURRENCY } from '../state.js';
 import { playerPurse } from '../games/purse.js';
+import { pinSeeds } from '../games/fairness.js';
 import { readCodes, readScriptedHand } from '../games/teenpatti.js';
 import { readScriptedDeal } from '../games/dediverodave.js';
 import { readScriptedDeal as readAndarBaharDeal } from '../games/andarbahar.js';
@@ -363,6 +364,22 @@ export function registerControl(router, app) {
     if (b.active !== undefined) player.active = Boolean(b.active);
     state.touch();
     return { userId: player.id, username: player.username, active: player.active, balance: formatMoney(state.balance(player)) };
+  });
+
+  // A player's instant seed pair, pinned: the given server seed (64 hex digits) and client seed
+  // (the current one when none is given) at nonce 0, in place of the pair now in use, which is
+  // dropped unrevealed.
+  router.post('/__control/seeds', Auth.None, ({ body }) => {
+    const b = body && typeof body === 'object' ? body : {};
+    const player = typeof b.username === 'string' ? state.findByName(b.username) : null;
+    if (!player) throw notFound('No such player.');
+    if (typeof b.serverSeed !== 'string' || !/^[0-9a-f]{64}$/.test(b.serverSeed)) {
+      throw validationError({ serverSeed: ['A server seed of 64 lower-case hex digits.'] });
+    }
+    if (b.clientSeed !== undefined && (typeof b.clientSeed !== 'string' || !b.clientSeed.trim() || b.clientSeed.length > 64)) {
+      throw validationError({ clientSeed: ['A client seed of 1 to 64 characters.'] });
+    }
+    return pinSeeds(player, b.serverSeed, b.clientSeed);
   });
 
   // Moves a deposit on as the payment rail would: "confirmed", "credited" (the amount reaches the
