@@ -4,16 +4,12 @@
 // win, a loss and a refund each come for certain. A link dropped mid-over comes back into the
 // same over with the bet still on the board and its settlement still arriving.
 #include "App/GameScreenRegistry.h"
-#include "GameKit/RoundCards/RoundProofSheet.h"
-#include "Games/DediverOdave/DediverOdaveScreen.h"
 #include "Json/JsonValue.h"
-#include "Platform/Host/Application.h"
-#include "Platform/Host/World.h"
-#include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/ScrollView.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/ProofSheetRead.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +19,6 @@ namespace Casino::AppLevel {
 namespace {
 
 using App::GameScreenRegistry;
-using Games::DediverOdave::DediverOdaveScreen;
 
 constexpr std::chrono::milliseconds kOverBound{15000};
 
@@ -71,20 +66,14 @@ public:
             return ::testing::AssertionFailure() << _app.TextOf("betline-error");
         return ::testing::AssertionSuccess();
     }
-    void NextDeal(int batterRank, const char* batterSuit, int bowlerRank, const char* bowlerSuit)
+    // Pins the cards of the over now open; that over's id, as the control names it.
+    int64_t NextDeal(int batterRank, const char* batterSuit, int bowlerRank, const char* bowlerSuit)
     {
-        (void)_app.Control("dediver-odave",
-                           Net::JsonValue::Parse(R"({"nextDeal":{"batter":{"rank":)" +
-                                                 std::to_string(batterRank) + R"(,"suit":")" + batterSuit +
-                                                 R"("},"bowler":{"rank":)" + std::to_string(bowlerRank) +
-                                                 R"(,"suit":")" + bowlerSuit + R"("}}})"));
-    }
-    [[nodiscard]] DediverOdaveScreen* Screen()
-    {
-        for (const auto& component :
-             _app.Application().World().FindObjectsOfType<Games::DediverOdave::DediverOdaveScreenComponent>())
-            if (component->Screen() != nullptr) return component->Screen();
-        return nullptr;
+        return ControlRound(_app.Control(
+            "dediver-odave",
+            Net::JsonValue::Parse(R"({"nextDeal":{"batter":{"rank":)" + std::to_string(batterRank) +
+                                  R"(,"suit":")" + batterSuit + R"("},"bowler":{"rank":)" +
+                                  std::to_string(bowlerRank) + R"(,"suit":")" + bowlerSuit + R"("}}})")));
     }
 
 private:
@@ -134,7 +123,8 @@ TEST_P(DediverOdaveFlow, SettlesTheOverAsTheServerDealtIt)
         }
         ASSERT_TRUE(table.Stake(key));
     }
-    table.NextDeal(row.BatterRank, row.BatterSuit, row.BowlerRank, row.BowlerSuit);
+    const int64_t over = table.NextDeal(row.BatterRank, row.BatterSuit, row.BowlerRank, row.BowlerSuit);
+    ASSERT_GT(over, 0) << "the control names the over it pinned";
     const std::string staked = "On the table  \u20b9" + std::to_string(100 * row.Bets.size()) + ".00";
     EXPECT_EQ(app.TextOf("betline-total"), staked);
     ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("pulse-count").empty(); }, kOverBound))
@@ -153,9 +143,6 @@ TEST_P(DediverOdaveFlow, SettlesTheOverAsTheServerDealtIt)
     for (std::size_t i = 0; i < row.Bets.size(); ++i) {
         EXPECT_TRUE(app.Find("bet-" + row.Bets[i])->HasClass(row.CellClasses[i])) << row.Bets[i];
     }
-    DediverOdaveScreen* screen = table.Screen();
-    ASSERT_NE(screen, nullptr);
-    const int64_t over = screen->RoundId();
     // The road shows this over's one bead, in the side the call names.
     auto* road = dynamic_cast<Platform::Ui::ScrollView*>(app.Find("history"));
     ASSERT_NE(road, nullptr);
@@ -171,14 +158,19 @@ TEST_P(DediverOdaveFlow, SettlesTheOverAsTheServerDealtIt)
 
     // The bead opens that over's published proof; the back key closes the sheet, not the table.
     ASSERT_TRUE(app.Click(*bead)) << "the bead takes a tap";
+    Platform::Ui::Element* sheet = nullptr;
     ASSERT_TRUE(app.WaitFor([&] {
-        return screen->Proof() != nullptr && screen->Proof()->Body()->ChildCount() > 1;
+        sheet = OpenProofSheet(app, "cc-root", "cc");
+        return sheet != nullptr && !ProofValue(*sheet, "cc", "ALGORITHM").empty();
     })) << "the proof arrives";
-    EXPECT_EQ(screen->Proof()->TitleRound(), over);
+    EXPECT_EQ(ProofTitle(*sheet), "OVER " + std::to_string(over));
+    EXPECT_EQ(ProofValue(*sheet, "cc", "CONTEXT"), "dediver_odave:" + std::to_string(over));
+    EXPECT_EQ(ProofValue(*sheet, "cc", "REVEALED SEED").size(), 64U);
     app.Frames(40);
     if (row.Capture[0] != '\0') app.Capture(std::string(row.Capture) + "-proof");
     app.PressBack();
     app.Frames(30);
+    EXPECT_EQ(OpenProofSheet(app, "cc-root", "cc"), nullptr) << "the back key closed the sheet";
     EXPECT_TRUE(GameScreenRegistry::IsOpen());
 
     ASSERT_TRUE(table.WaitForPhase("BETS OPEN"));
@@ -240,15 +232,22 @@ protected:
 TEST_F(DediverOdaveLink, ALinkDroppedMidOverComesBackToTheSameOverAndItsSettlement)
 {
     ASSERT_TRUE(table.Stake("bowler"));
-    table.NextDeal(4, "d", 11, "s");
-    DediverOdaveScreen* screen = table.Screen();
-    ASSERT_NE(screen, nullptr);
-    const int64_t over = screen->RoundId();
+    const int64_t over = table.NextDeal(4, "d", 11, "s");
+    ASSERT_GT(over, 0);
     (void)app.Control("drop?mode=terminate");
     app.Frames(5);
     ASSERT_TRUE(app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kOverBound))
         << app.TextOf("betline-error");
-    EXPECT_EQ(screen->RoundId(), over) << "back in the same over";
+    // Back in the same over: the road's newest bead opens that over's proof.
+    auto* road = dynamic_cast<Platform::Ui::ScrollView*>(app.Find("history"));
+    ASSERT_NE(road, nullptr);
+    const std::size_t beads = road->ContentContainer()->ChildCount();
+    ASSERT_GT(beads, 0U);
+    ASSERT_TRUE(app.Click(*road->ContentContainer()->ChildAt(beads - 1)));
+    Platform::Ui::Element* sheet = nullptr;
+    ASSERT_TRUE(app.WaitFor([&] { return (sheet = OpenProofSheet(app, "cc-root", "cc")) != nullptr; }));
+    EXPECT_EQ(ProofTitle(*sheet), "OVER " + std::to_string(over)) << "back in the same over";
+    app.PressBack();
     EXPECT_EQ(app.TextOf("delivery"), "WICKET!");
     EXPECT_EQ(app.TextOf("result-label"), "WON");
     EXPECT_TRUE(app.Find("bet-bowler")->HasClass("is-won"));

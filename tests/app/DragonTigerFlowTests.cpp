@@ -5,16 +5,11 @@
 // counted on the pulse but never named as another player's; at the server's own phase lengths
 // the money moves with the verdict, not while the cards still turn.
 #include "App/GameScreenRegistry.h"
-#include "GameKit/RoundCards/RoundProofSheet.h"
-#include "Games/DragonTiger/DragonTigerRoad.h"
-#include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Json/JsonValue.h"
-#include "Platform/Host/Application.h"
-#include "Platform/Host/World.h"
-#include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/ScrollView.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "app/support/AppFixture.h"
+#include "app/support/ProofSheetRead.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +21,6 @@ namespace Casino::AppLevel {
 namespace {
 
 using App::GameScreenRegistry;
-using Games::DragonTiger::DragonTigerScreen;
 using Platform::Ui::Element;
 
 // The phases are long enough that a slow, loaded machine still sees each one for a few frames.
@@ -52,13 +46,6 @@ protected:
     }
     void TearDown() override { GameScreenRegistry::Close(); }
 
-    [[nodiscard]] DragonTigerScreen* Table()
-    {
-        for (const auto& component :
-             app.Application().World().FindObjectsOfType<Games::DragonTiger::DragonTigerScreenComponent>())
-            if (component->Screen() != nullptr) return component->Screen();
-        return nullptr;
-    }
     bool WaitForPhase(const char* label)
     {
         return app.WaitFor([&] { return app.TextOf("phase-label") == label; }, kRoundBound);
@@ -91,10 +78,11 @@ TEST_F(DragonTigerFlow, ABetIsDealtSettledAndItsRoundsProofOpensFromTheRoad)
             .Set("rank", Net::JsonValue::Num(rank))
             .Set("suit", Net::JsonValue::Str(suit));
     };
-    (void)app.Control(
+    const int64_t round = ControlRound(app.Control(
         "dragon-tiger",
         Net::JsonValue::Object().Set(
-            "nextDeal", Net::JsonValue::Object().Set("dragon", card(13, "h")).Set("tiger", card(5, "c"))));
+            "nextDeal", Net::JsonValue::Object().Set("dragon", card(13, "h")).Set("tiger", card(5, "c")))));
+    ASSERT_GT(round, 0) << "the control names the round it pinned";
     app.Capture("dragon-tiger-open");
 
     ASSERT_TRUE(WaitForPhase("DEALING"));
@@ -123,30 +111,28 @@ TEST_F(DragonTigerFlow, ABetIsDealtSettledAndItsRoundsProofOpensFromTheRoad)
     EXPECT_NE(app.TextOf("balance-amount"), balanceAfter);
 
     // The proof of the first round, from its bead.
-    DragonTigerScreen* table = Table();
-    ASSERT_NE(table, nullptr);
     auto* history = static_cast<Platform::Ui::ScrollView*>(app.Find("history"));
     ASSERT_GT(history->ContentContainer()->ChildCount(), 0U);
     Element* bead = history->ContentContainer()->ChildAt(0);
     EXPECT_TRUE(bead->HasClass("dt__bead"));
     ASSERT_TRUE(app.Click(*bead)) << "the bead opens its round's proof";
-    ASSERT_NE(table->Proof(), nullptr);
+    Element* sheet = nullptr;
     ASSERT_TRUE(app.WaitFor([&] {
-        const Element* body = table->Proof()->Body();
-        return body->ChildCount() > 1;
+        sheet = OpenProofSheet(app, "dt-root", "dt");
+        return sheet != nullptr && !ProofValue(*sheet, "dt", "ALGORITHM").empty();
     })) << "the published proof arrives";
-    const auto* firstKey =
-        static_cast<const Platform::Ui::Label*>(table->Proof()->Body()->ChildAt(0)->ChildAt(0));
-    EXPECT_EQ(firstKey->Text(), "ALGORITHM");
-    const auto* seed =
-        static_cast<const Platform::Ui::Label*>(table->Proof()->Body()->ChildAt(2)->ChildAt(1));
-    EXPECT_EQ(seed->Text().size(), 64U) << seed->Text();
+    EXPECT_EQ(ProofTitle(*sheet), "ROUND " + std::to_string(round)) << "the bead's round is the pinned one";
+    EXPECT_EQ(ProofValue(*sheet, "dt", "CONTEXT"), "dragon_tiger:" + std::to_string(round));
+    EXPECT_EQ(ProofValue(*sheet, "dt", "ALGORITHM"), "hmac-v1");
+    const std::string seed = ProofValue(*sheet, "dt", "REVEALED SEED");
+    EXPECT_EQ(seed.size(), 64U) << seed;
     app.Frames(20);
     app.Capture("dragon-tiger-proof");
 
     app.PressBack();
     app.Frames(30);
-    EXPECT_FALSE(table->Proof()->Root()->HasClass("is-open"));
+    EXPECT_FALSE(sheet->HasClass("is-open"));
+    EXPECT_EQ(OpenProofSheet(app, "dt-root", "dt"), nullptr);
     EXPECT_TRUE(GameScreenRegistry::IsOpen()) << "the back key closed the proof, not the table";
 }
 

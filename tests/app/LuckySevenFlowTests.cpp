@@ -7,15 +7,13 @@
 // chain, id and a hold once it settles) is compared with committed references at the window's size
 // and at 720x1280.
 #include "App/GameScreenRegistry.h"
-#include "Games/LuckySeven/LuckySevenScreen.h"
 #include "Json/JsonValue.h"
-#include "Platform/Host/Application.h"
-#include "Platform/Host/World.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/ScrollView.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/ProofSheetRead.h"
 #include "app/support/SceneCheck.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +26,6 @@ namespace Casino::AppLevel {
 namespace {
 
 using App::GameScreenRegistry;
-using Games::LuckySeven::LuckySevenScreen;
 
 constexpr std::chrono::milliseconds kRoundBound{15000};
 // Longer than the open phase of TableOptions (2500 ms), in real time.
@@ -43,6 +40,14 @@ AppFixtureOptions TableOptions()
     options.ServerOptions = {"--round-slugs", "lucky_seven", "--open-ms",    "2500", "--locked-ms", "700",
                              "--drawn-ms",    "2000",        "--settled-ms", "3000", "--card-bots", "3"};
     return options;
+}
+
+// The first label in the subtree whose text is text; null when none.
+const Platform::Ui::Label* LabelWithText(Platform::Ui::Element& root, std::string_view text)
+{
+    for (const auto* label : root.Query<Platform::Ui::Label>())
+        if (label->Text() == text) return label;
+    return nullptr;
 }
 
 bool WaitForPhase(AppFixture& app, const char* label)
@@ -75,23 +80,16 @@ protected:
     }
     void TearDown() override { GameScreenRegistry::Close(); }
 
-    [[nodiscard]] LuckySevenScreen* Table()
-    {
-        for (const auto& component :
-             app.Application().World().FindObjectsOfType<Games::LuckySeven::LuckySevenScreenComponent>())
-            if (component->Screen() != nullptr) return component->Screen();
-        return nullptr;
-    }
     bool WaitForPhase(const char* label) { return AppLevel::WaitForPhase(app, label); }
-    // The round now open draws this card.
-    void PinCard(int rank, const char* suit)
+    // The round now open draws this card; that round's id, as the control names it.
+    int64_t PinCard(int rank, const char* suit)
     {
-        (void)app.Control("lucky-seven",
-                          Net::JsonValue::Object().Set(
-                              "nextDeal", Net::JsonValue::Object().Set(
-                                              "card", Net::JsonValue::Object()
-                                                          .Set("rank", Net::JsonValue::Num(rank))
-                                                          .Set("suit", Net::JsonValue::Str(suit)))));
+        return ControlRound(app.Control(
+            "lucky-seven", Net::JsonValue::Object().Set(
+                               "nextDeal", Net::JsonValue::Object().Set(
+                                               "card", Net::JsonValue::Object()
+                                                           .Set("rank", Net::JsonValue::Num(rank))
+                                                           .Set("suit", Net::JsonValue::Str(suit))))));
     }
     void Stake(const char* key)
     {
@@ -116,7 +114,9 @@ TEST_F(LuckySevenFlow, ABetIsTurnedSettledAndItsRoundVerifiedFromTheCard)
     ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("table-live").empty(); }, kRoundBound))
         << "the bots bet";
     // A red three: below and red both win.
-    PinCard(3, "h");
+    const int64_t round = PinCard(3, "h");
+    ASSERT_GT(round, 0) << "the control names the round it pinned";
+    EXPECT_EQ(app.TextOf("table-round"), "ROUND " + std::to_string(round));
     app.Capture("lucky-seven-open");
 
     ASSERT_TRUE(WaitForPhase("CUTTING"));
@@ -142,13 +142,15 @@ TEST_F(LuckySevenFlow, ABetIsTurnedSettledAndItsRoundVerifiedFromTheCard)
     app.Frames(20);
     app.Capture("lucky-seven-verdict");
 
-    LuckySevenScreen* table = Table();
-    ASSERT_NE(table, nullptr);
-    ASSERT_GT(table->LastSettledRound(), 0);
+    EXPECT_EQ(app.TextOf("table-round"), "ROUND " + std::to_string(round))
+        << "the card shows the pinned round";
     ASSERT_TRUE(app.Click("card")) << "the card opens the round's fairness";
     ASSERT_TRUE(app.WaitFor([&] {
-        return table->ScreenRoot()->Q<Platform::Ui::Element>({}, "fairness") != nullptr;
-    })) << "the fairness sheet opens";
+        Platform::Ui::Element* sheet = app.Find("ls-root") == nullptr
+                                           ? nullptr
+                                           : app.Find("ls-root")->Q<Platform::Ui::Element>({}, "fairness");
+        return sheet != nullptr && LabelWithText(*sheet, "Verify round #" + std::to_string(round)) != nullptr;
+    })) << "the fairness sheet opens on the pinned round";
     app.Frames(60);
     app.Capture("lucky-seven-fairness");
     app.PressBack();
@@ -165,16 +167,15 @@ TEST_F(LuckySevenFlow, ABetIsTurnedSettledAndItsRoundVerifiedFromTheCard)
 TEST_F(LuckySevenFlow, ALinkDroppedMidRoundComesBackToTheSameRoundAndItsSettlement)
 {
     Stake("above");
-    LuckySevenScreen* table = Table();
-    ASSERT_NE(table, nullptr);
-    const int64_t round = table->RoundId();
-    PinCard(13, "s");
+    const int64_t round = PinCard(13, "s");
+    ASSERT_GT(round, 0);
+    EXPECT_EQ(app.TextOf("table-round"), "ROUND " + std::to_string(round));
     (void)app.Control("drop?mode=terminate");
     app.Frames(5);
     // Back on the same round: its stake and cell are kept, and the settlement still comes.
     ASSERT_TRUE(app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound))
         << app.TextOf("betline-error");
-    EXPECT_EQ(table->RoundId(), round);
+    EXPECT_EQ(app.TextOf("table-round"), "ROUND " + std::to_string(round)) << "back in the same round";
     EXPECT_EQ(app.TextOf("zone-word"), "ABOVE 7");
     EXPECT_EQ(app.TextOf("result-label"), "WON");
     EXPECT_TRUE(app.Find("bet-above")->HasClass("is-won"));
@@ -212,14 +213,6 @@ TEST(LuckySevenLaterApp, TakesABetAfterAnEarlierAppRanPastAnOpenWindow)
 // stays on it once it settles: the sheet and the table under it read the same on every run.
 constexpr std::string_view kLastLink = "3c9a51e07bd24f686e0a9c1d5b37f2e48a6d0c91f35b7e2a4c8d16f09b3e5a72";
 constexpr int64_t kPinnedRound = 7000;
-
-// The first label in the subtree whose text is text; null when none.
-const Platform::Ui::Label* LabelWithText(Platform::Ui::Element& root, std::string_view text)
-{
-    for (const auto* label : root.Query<Platform::Ui::Label>())
-        if (label->Text() == text) return label;
-    return nullptr;
-}
 
 // A window size, and whether the sheet's rows of the round itself start below its fold there.
 struct ProofWindow
