@@ -1,13 +1,13 @@
-// Whole Pai Gow hands in the booted app against the development server, through the game's
-// client and its hand flow: a win, a loss and a push on scripted hands, a foul refused with the
-// hand kept, a hand found again by a new client after the old one is gone, a step on a settled
-// hand read back once, and a guest's demo hand set by the house way.
-#include "App/AppRoot.h"
-#include "GameKit/Demo/DemoPlay.h"
-#include "Games/PaiGow/PaiGowHandFlow.h"
-#include "Games/PaiGow/PaiGowLiveClient.h"
+// Whole Pai Gow hands in the booted app against the development server, played on the table as a
+// player plays them: DEAL, the seven arranged by tapping slots (or left to the house way), PLAY,
+// with both hands pinned by the server's control; what the verdicts, the status and the balance
+// then show. A table of wins, a loss and pushes, one set by the player's own taps against the
+// house way's on the same cards; a foul the server refuses with the hand kept, found again when
+// the layer reopens; and a step on a hand the server has already set, read back once.
+#include "GameArt/Table/Card.h"
+#include "GameArt/Table/PlayingCardElement.h"
+#include "Games/PaiGow/PaiGowScreen.h"
 #include "Json/JsonValue.h"
-#include "Platform/Core/Decimal.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
 #include "app/support/DealControls.h"
@@ -15,63 +15,96 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Casino::Games::PaiGow {
 namespace {
 
-using AppLevel::AppFixture;
-using Platform::Decimal;
+using Table::PlayingCardElement;
 
+// Aces and kings against queens: the house way (aces behind, kings in front) wins both hands.
 constexpr const char* kStrong = R"(["As","Ad","Kh","Kc","7s","4d","2h"])";
 constexpr const char* kWeak = R"(["Qs","Qd","9h","8c","5s","3d","2c"])";
+// Kings behind and a queen-jack in front: the aces and kings split beat both, kept together
+// behind they leave the front to the dealer.
+constexpr const char* kKingsQueenJack = R"(["Ks","Kd","Qh","Jc","5s","3d","2c"])";
 
-class PaiGowHands : public ::testing::Test
+class PgHandsTable : public AppLevel::GameTableApp<PaiGowScreen>
 {
-protected:
-    // Boots to the shell, signed in unless a guest is asked for, with the client on the root's
-    // REST client.
+public:
+    using GameTableApp::GameTableApp;
+
+    // Opens the table and waits until it shows the player's balance.
     bool Open(bool signIn = true)
     {
-        if (!AppLevel::BootToShell(app, signIn)) return false;
-        client = std::make_shared<PaiGowLiveClient>(app.Root()->Api());
-        return true;
+        return GameTableApp::Open(signIn) &&
+               app.WaitFor([&] { return app.TextOf("balance-amount") == "1000.00"; });
     }
-
-    void Script(const char* player, const char* dealer)
+    void Pin(const char* player, const char* dealer)
     {
         Net::JsonValue hands = Net::JsonValue::Object();
         hands.Set("player", Net::JsonValue::Parse(player));
         hands.Set("dealer", Net::JsonValue::Parse(dealer));
         (void)app.Control("pai-gow", AppLevel::Setting("nextHands", hands));
     }
-
-    template <typename Send> std::optional<PgView> Wait(Send send)
+    // Taps DEAL and waits until the seven are the player's to set, face up.
+    bool Deal()
     {
-        std::optional<PgView> answer;
-        send([&](PgView v) { answer = std::move(v); });
-        if (!app.WaitFor([&] { return answer.has_value(); })) return std::nullopt;
-        return answer;
+        if (!app.Click("slip-action")) return false;
+        if (!app.WaitFor([&] { return app.TextOf("slip-action-label") == "PLAY THIS SETTING"; }))
+            return false;
+        app.AdvanceMs(600);
+        return true;
     }
-
-    [[nodiscard]] std::optional<Decimal> Balance()
+    // Taps PLAY THIS SETTING (or the house way) and runs past the dealer's turn and the outcome.
+    bool Play(bool houseWay = false)
     {
-        std::optional<std::string> wire;
-        client->Balance([&](const std::string& b) { wire = b; });
-        if (!app.WaitFor([&] { return wire.has_value(); })) return std::nullopt;
-        return Decimal::TryParse(*wire);
+        if (!app.Click(houseWay ? "auto-set" : "slip-action")) return false;
+        return SettleWhen([&] { return Shown("verify-hand"); });
     }
-
-    void TearDown() override
+    [[nodiscard]] bool Shown(const char* name) const
     {
-        if (client) client->Dispose();
+        const auto* element = app.Find(name);
+        return element != nullptr && element->HasClass("is-shown");
     }
-
-    AppFixture app;
-    std::shared_ptr<PaiGowLiveClient> client;
+    [[nodiscard]] const PlayingCardElement* CardIn(const std::string& slot) const
+    {
+        auto* element = app.Find(slot);
+        return element != nullptr ? element->Q<PlayingCardElement>() : nullptr;
+    }
+    // The player's slot that shows the card of this code face up; none when no slot does.
+    [[nodiscard]] std::optional<std::string> SlotShowing(const std::string& code) const
+    {
+        const Table::Card wanted = Table::Card::Parse(code);
+        for (const auto& [prefix, count] : {std::pair{"back-slot-", 5}, std::pair{"front-slot-", 2}}) {
+            for (int i = 0; i < count; ++i) {
+                const std::string slot = prefix + std::to_string(i);
+                const PlayingCardElement* card = CardIn(slot);
+                if (card != nullptr && !card->FaceDown() && card->Current() == wanted) return slot;
+            }
+        }
+        return std::nullopt;
+    }
+    // Two taps: the slots holding these cards trade them.
+    ::testing::AssertionResult Swap(const std::string& one, const std::string& other)
+    {
+        const auto from = SlotShowing(one);
+        const auto to = SlotShowing(other);
+        if (!from || !to) return ::testing::AssertionFailure() << "no slot shows " << (from ? other : one);
+        if (!app.Click(*from) || !app.Click(*to))
+            return ::testing::AssertionFailure() << "a slot takes no tap";
+        if (SlotShowing(one) != to || SlotShowing(other) != from)
+            return ::testing::AssertionFailure() << one << " and " << other << " did not trade places";
+        return ::testing::AssertionSuccess();
+    }
+    [[nodiscard]] bool InFront(const std::string& code) const
+    {
+        const auto slot = SlotShowing(code);
+        return slot && slot->starts_with("front-");
+    }
 };
 
 struct HandRow
@@ -79,125 +112,140 @@ struct HandRow
     const char* Why;
     const char* Player;
     const char* Dealer;
-    std::vector<int32_t> Back;
-    std::vector<int32_t> Front;
-    const char* Result;
-    const char* Returned;
+    // Pairs of cards traded by taps before PLAY; none with HouseWay.
+    std::vector<std::pair<std::string, std::string>> Swaps;
+    bool HouseWay;
+    const char* Status;
+    const char* BackVerdict;
+    const char* FrontVerdict;
+    const char* Balance;
 };
 
-class PaiGowWholeHands : public PaiGowHands, public ::testing::WithParamInterface<HandRow>
+class PaiGowWholeHands : public AppLevel::GameTableTest<PgHandsTable>,
+                         public ::testing::WithParamInterface<HandRow>
 {
 };
 
 TEST_P(PaiGowWholeHands, SettleAtTheServersVerdict)
 {
-    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
-    ASSERT_TRUE(Open());
     const HandRow& row = GetParam();
-    const std::optional<Decimal> before = Balance();
-    ASSERT_TRUE(before.has_value());
-    Script(row.Player, row.Dealer);
-    const auto dealt = Wait([&](auto r) { client->Deal("100", r); });
-    ASSERT_TRUE(dealt.has_value());
-    ASSERT_FALSE(dealt->Failed()) << dealt->Error;
-    EXPECT_EQ(dealt->State, PgState::Setting);
-    EXPECT_EQ(dealt->Player.size(), 7U);
-    EXPECT_FALSE(dealt->Dealer.has_value());
-    EXPECT_TRUE(dealt->HouseWaySuggestion.HasCards());
+    table.Pin(row.Player, row.Dealer);
+    ASSERT_TRUE(table.Deal()) << app.TextOf("slip-error");
+    EXPECT_EQ(app.TextOf("balance-amount"), "900.00") << "the deal takes the stake";
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(table.CardIn("dealer-card-" + std::to_string(i))->FaceDown()) << i;
+    for (const auto& [one, other] : row.Swaps)
+        ASSERT_TRUE(table.Swap(one, other));
 
-    const auto settled = Wait([&](auto r) { client->Set(dealt->BetId, row.Back, row.Front, r); });
-    ASSERT_TRUE(settled.has_value());
-    ASSERT_FALSE(settled->Failed()) << settled->Error;
-    EXPECT_EQ(settled->State, PgState::Settled);
-    EXPECT_EQ(settled->Result, row.Result);
-    ASSERT_TRUE(settled->Dealer.has_value());
-    EXPECT_EQ(settled->Dealer->size(), 7U);
-    EXPECT_TRUE(settled->DealerSetting.HasCards());
-    EXPECT_GE(settled->DealerSetting.HouseWayRule, 1);
-    ASSERT_TRUE(settled->Payout.has_value());
-    EXPECT_EQ(Decimal::Parse(*settled->Payout), Decimal::Parse(row.Returned));
-    EXPECT_EQ(Decimal::Parse(settled->Balance), *before - Decimal(100) + Decimal::Parse(row.Returned));
+    ASSERT_TRUE(table.Play(row.HouseWay)) << app.TextOf("slip-error");
+    EXPECT_EQ(app.TextOf("status"), row.Status);
+    EXPECT_EQ(app.TextOf("back-verdict"), row.BackVerdict);
+    EXPECT_EQ(app.TextOf("front-verdict"), row.FrontVerdict);
+    EXPECT_EQ(app.TextOf("balance-amount"), row.Balance);
+    EXPECT_EQ(app.TextOf("slip-error"), "");
+    EXPECT_EQ(app.TextOf("slip-action-label"), "DEAL");
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(table.CardIn("dealer-card-" + std::to_string(i))->FaceDown()) << i;
+    // The settled table still shows the player's own arrangement.
+    for (const auto& [one, other] : row.Swaps)
+        EXPECT_TRUE(table.SlotShowing(one).has_value() && table.SlotShowing(other).has_value())
+            << one << other;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PaiGowWholeHands,
-    ::testing::Values(
-        HandRow{
-            "both hands won less commission", kStrong, kWeak, {0, 1, 4, 5, 6}, {2, 3}, "player_wins", "195"},
-        HandRow{"both hands lost", kWeak, kStrong, {0, 1, 4, 5, 6}, {2, 3}, "dealer_wins", "0"},
-        HandRow{"one hand each",
-                R"(["As","Ad","9h","8c","7s","4d","2h"])",
-                R"(["Ks","Kd","Qh","Jc","5s","3d","2c"])",
-                {0, 1, 4, 5, 6},
-                {2, 3},
-                "push",
-                "100"}),
-    TestNames::From(&HandRow::Why));
+INSTANTIATE_TEST_SUITE_P(Cases, PaiGowWholeHands,
+                         ::testing::Values(HandRow{"both hands won less commission",
+                                                   kStrong,
+                                                   kWeak,
+                                                   {},
+                                                   false,
+                                                   "YOU WIN BOTH HANDS",
+                                                   "HIGH \u00b7 YOURS",
+                                                   "LOW \u00b7 YOURS",
+                                                   "1095.00"},
+                                           HandRow{"both hands lost by the house way",
+                                                   kWeak,
+                                                   kStrong,
+                                                   {},
+                                                   true,
+                                                   "DEALER WINS BOTH HANDS",
+                                                   "HIGH \u00b7 DEALER'S",
+                                                   "LOW \u00b7 DEALER'S",
+                                                   "900.00"},
+                                           HandRow{"one hand each",
+                                                   R"(["As","Ad","9h","8c","7s","4d","2h"])",
+                                                   kKingsQueenJack,
+                                                   {},
+                                                   false,
+                                                   "PUSH \u2014 STAKE RETURNED",
+                                                   "HIGH \u00b7 YOURS",
+                                                   "LOW \u00b7 DEALER'S",
+                                                   "1000.00"},
+                                           HandRow{"the house way splits two pairs and wins both",
+                                                   kStrong,
+                                                   kKingsQueenJack,
+                                                   {},
+                                                   true,
+                                                   "YOU WIN BOTH HANDS",
+                                                   "HIGH \u00b7 YOURS",
+                                                   "LOW \u00b7 YOURS",
+                                                   "1095.00"},
+                                           HandRow{"the player keeps both pairs behind and pushes",
+                                                   kStrong,
+                                                   kKingsQueenJack,
+                                                   {{"Kh", "4d"}, {"Kc", "2h"}},
+                                                   false,
+                                                   "PUSH \u2014 STAKE RETURNED",
+                                                   "HIGH \u00b7 YOURS",
+                                                   "LOW \u00b7 DEALER'S",
+                                                   "1000.00"}),
+                         TestNames::From(&HandRow::Why));
 
-TEST_F(PaiGowHands, AFoulIsRefusedAndTheHandStaysOpenForANewClientToFind)
+using PaiGowHands = AppLevel::GameTableTest<PgHandsTable>;
+
+TEST_F(PaiGowHands, AFoulIsRefusedAndTheHandStaysOpenForTheReopenedLayerToFind)
 {
-    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
-    ASSERT_TRUE(Open());
-    Script(kStrong, kWeak);
-    const auto dealt = Wait([&](auto r) { client->Deal("100", r); });
-    ASSERT_TRUE(dealt.has_value() && !dealt->Failed());
-    const std::vector<int32_t> back{2, 3, 4, 5, 6};
-    const std::vector<int32_t> front{0, 1};
-    const auto foul = Wait([&](auto r) { client->Set(dealt->BetId, back, front, r); });
-    ASSERT_TRUE(foul.has_value());
-    EXPECT_EQ(foul->Error, "invalid_selection");
-    EXPECT_EQ(foul->BetId, dealt->BetId);
+    table.Pin(kStrong, kWeak);
+    ASSERT_TRUE(table.Deal());
+    // The aces in front of the kings: the back hand no longer outranks the front.
+    ASSERT_TRUE(table.Swap("As", "Kh"));
+    ASSERT_TRUE(table.Swap("Ad", "Kc"));
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("slip-error").empty(); }));
+    app.AdvanceMs(400);
+    EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY THIS SETTING") << "the hand stays with the player";
+    EXPECT_FALSE(table.Shown("verify-hand"));
+    EXPECT_TRUE(table.InFront("As") && table.InFront("Ad")) << "the refused setting stays on the table";
+    EXPECT_EQ(app.TextOf("balance-amount"), "900.00") << "the stake stays on the open hand";
 
-    // The layer closes and opens again: a new client finds the hand.
-    client->Dispose();
-    client = std::make_shared<PaiGowLiveClient>(app.Root()->Api());
-    const auto open = Wait([&](auto r) { client->CheckOpen(r); });
-    ASSERT_TRUE(open.has_value());
-    EXPECT_EQ(open->BetId, dealt->BetId);
-    EXPECT_EQ(open->Player, dealt->Player);
-
-    PaiGowHandFlow flow(client, 1);
-    flow.Resume(*open);
-    ASSERT_EQ(flow.State(), PgState::Setting);
-    int64_t now = 0;
-    flow.AutoSet(now);
-    ASSERT_TRUE(app.WaitFor([&] {
-        flow.Tick(now += 50);
-        return flow.State() == PgState::Settled;
-    }));
-    ASSERT_TRUE(flow.Outcome().has_value());
-    EXPECT_TRUE(flow.Outcome()->AutoSet);
-    EXPECT_EQ(flow.Status(), "YOU WIN BOTH HANDS");
-
-    // The hand has gone on without this step: the flow reads it once and shows it settled.
-    PaiGowHandFlow late(client, 1);
-    PgView stale = *open;
-    late.Resume(stale);
-    late.Submit(now);
-    ASSERT_TRUE(app.WaitFor([&] {
-        late.Tick(now += 50);
-        return late.State() == PgState::Settled;
-    }));
-    EXPECT_EQ(late.Error(), "This hand is no longer open.");
-    EXPECT_EQ(late.Outcome()->Result, "player_wins");
+    // The layer closes and opens again: the table finds the open hand, laid out the house way.
+    table.Close();
+    ASSERT_TRUE(table.Reopen());
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("status") == "YOUR HAND IS STILL OPEN"; }))
+        << app.TextOf("status");
+    app.AdvanceMs(600);
+    EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY THIS SETTING");
+    for (const char* code : {"As", "Ad", "Kh", "Kc", "7s", "4d", "2h"})
+        EXPECT_TRUE(table.SlotShowing(code).has_value()) << code << " is one of the seven dealt";
+    EXPECT_TRUE(table.InFront("Kh") && table.InFront("Kc"));
+    ASSERT_TRUE(table.Play(true));
+    EXPECT_EQ(app.TextOf("status"), "YOU WIN BOTH HANDS");
+    EXPECT_EQ(app.TextOf("balance-amount"), "1095.00");
 }
 
-TEST_F(PaiGowHands, AGuestPlaysADemoHandByTheHouseWay)
+TEST_F(PaiGowHands, AStepOnAHandTheHouseWayHasAlreadySetReadsItOnceAndShowsItSettled)
 {
-    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
-    ASSERT_TRUE(Open(false));
-    ASSERT_TRUE(Demo::DemoPlay::BeginLayer(std::string(PaiGowLiveClient::kSlug)));
-    ASSERT_TRUE(Demo::DemoPlay::IsActive());
-    Script(kStrong, kWeak);
-    const auto dealt = Wait([&](auto r) { client->Deal("100", r); });
-    ASSERT_TRUE(dealt.has_value());
-    ASSERT_FALSE(dealt->Failed()) << dealt->Error << " " << dealt->Message.value_or("");
-    const auto settled = Wait([&](auto r) { client->AutoSet(dealt->BetId, r); });
-    ASSERT_TRUE(settled.has_value());
-    ASSERT_FALSE(settled->Failed()) << settled->Error;
-    EXPECT_EQ(settled->Result, "player_wins");
-    EXPECT_EQ(settled->Multiplier, "1.9500");
-    Demo::DemoPlay::EndLayer();
+    table.Pin(kStrong, kWeak);
+    ASSERT_TRUE(table.Deal());
+    // The server's setting clock runs out on the open hand: it sets it the house way.
+    (void)app.Control("pai-gow", AppLevel::Setting("settingMs", Net::JsonValue::Num(0)));
+    ASSERT_TRUE(table.Swap("7s", "Kh"));
+    ASSERT_TRUE(table.Play()) << app.TextOf("slip-error") << " / " << app.TextOf("status");
+    EXPECT_EQ(app.TextOf("slip-error"), "This hand is no longer open.");
+    EXPECT_EQ(app.TextOf("status"), "YOU WIN BOTH HANDS") << "the house way's settlement, read back";
+    EXPECT_TRUE(table.InFront("Kh") && table.InFront("Kc"))
+        << "the setting the house made, not the tapped one";
+    EXPECT_EQ(app.TextOf("balance-amount"), "1095.00");
+    EXPECT_EQ(app.TextOf("slip-action-label"), "DEAL");
 }
 
 } // namespace
