@@ -36,6 +36,14 @@ Panel::~Panel()
 void Panel::NoteChange()
 {
     _generation = NextGeneration();
+    // Changes made by the update itself are drawn by the same frame.
+    if (!_updating) _workLeft = true;
+}
+
+std::optional<int64_t> Panel::NextWorkDueMs() const
+{
+    if (_workLeft) return _nowMs;
+    return _scheduler->NextDueMs();
 }
 
 void Panel::SetSize(Vec2 size)
@@ -49,8 +57,15 @@ void Panel::Update(int64_t nowMs)
 {
     _nowMs = nowMs;
     _needsUpdate = false;
+    _updating = true;
+    struct EndOfUpdate
+    {
+        bool& Updating;
+        ~EndOfUpdate() { Updating = false; }
+    } endOfUpdate{_updating};
     _scheduler->RunDue(nowMs);
-    if (StyleEngine::AdvanceTransitions(*_root, nowMs)) _needsUpdate = true;
+    const bool animating = StyleEngine::AdvanceTransitions(*_root, nowMs);
+    if (animating) _needsUpdate = true;
     _lastVisits = 0;
     for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
         // A clean tree is left alone: an idle frame visits no element.
@@ -71,6 +86,9 @@ void Panel::Update(int64_t nowMs)
         }
     }
     if (_scheduler->HasActive()) _needsUpdate = true;
+    // The pass cap may leave a dirty tree: the next frame carries on with it.
+    _workLeft = _root->IsStyleDirty() || _root->HasDirtyStyleBelow() || _root->IsLayoutDirty() || animating ||
+                StyleEngine::HasRunningTransitions(*_root); // one this update's resolve started
 }
 
 } // namespace Platform::Ui

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Platform::Ui {
@@ -64,6 +65,11 @@ public:
         _needsUpdate = true;
         NoteChange();
     }
+    // When this panel next has work, on the clock of Update: its now while a transition runs,
+    // the tree is still dirty or something changed since the last update, else the earliest
+    // scheduler item due; none when only a change from outside (input, a post) can give it any.
+    // The frame loop sleeps until then.
+    [[nodiscard]] std::optional<int64_t> NextWorkDueMs() const;
     // Something the renderer reads may have changed (style, layout, tree, paint). The generation
     // is unique among all panels, so a renderer that saw this panel at this generation has
     // nothing new to draw from it.
@@ -93,6 +99,9 @@ private:
     Vec2 _size;
     int64_t _nowMs = 0;
     bool _needsUpdate = true;
+    bool _updating = false;
+    // A change came after the last update (or none has run), or the update left work behind.
+    bool _workLeft = true;
     uint64_t _generation = 0;
     int _lastVisits = 0;
     Element* _focused = nullptr;

@@ -149,15 +149,30 @@ void PanelScheduler::SettleAfterPass()
     });
 }
 
+bool PanelScheduler::Wants(const ItemPtr& item) const
+{
+    if (!item->IsLive() || item->Paused) return false;
+    const auto owner = item->Owner.lock();
+    return owner && Holds(*owner);
+}
+
 bool PanelScheduler::HasActive() const
 {
-    const auto wants = [this](const ItemPtr& item) {
-        if (!item->IsLive() || item->Paused) return false;
-        const auto owner = item->Owner.lock();
-        return owner && Holds(*owner);
-    };
+    const auto wants = [this](const ItemPtr& item) { return Wants(item); };
     return std::any_of(_items.begin(), _items.end(), wants) ||
            std::any_of(Globals().Parked.begin(), Globals().Parked.end(), wants);
+}
+
+std::optional<int64_t> PanelScheduler::NextDueMs() const
+{
+    std::optional<int64_t> earliest;
+    const auto consider = [&](const std::vector<ItemPtr>& items) {
+        for (const ItemPtr& item : items)
+            if (Wants(item) && (!earliest || item->DueMs < *earliest)) earliest = item->DueMs;
+    };
+    consider(_items);
+    consider(Globals().Parked); // adopted by this panel's next pass
+    return earliest;
 }
 
 } // namespace Platform::Ui

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Platform::Ui {
@@ -21,9 +22,13 @@ public:
     Add(Element& owner, std::function<void(const TimerState&)> callback, int64_t nowMs);
     void RunDue(int64_t nowMs);
     [[nodiscard]] bool HasActive() const;
+    // The earliest due time of an item this panel would run (paused ones and ones of elements
+    // elsewhere wait for nothing); none when no such item is left.
+    [[nodiscard]] std::optional<int64_t> NextDueMs() const;
 
 private:
     [[nodiscard]] bool Holds(const Element& owner) const;
+    [[nodiscard]] bool Wants(const std::shared_ptr<ScheduledItem::Detail>& item) const;
     void AdoptParked();
     void SettleAfterPass();
 

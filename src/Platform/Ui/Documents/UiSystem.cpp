@@ -77,12 +77,14 @@ std::shared_ptr<Panel> UiSystem::CreatePanel(int sortingOrder)
     panel->SetSortingOrder(sortingOrder);
     panel->SetSize(_size);
     _impl->Panels.push_back(panel);
+    _panelsChanged = true;
     return panel;
 }
 
 void UiSystem::RemovePanel(const Panel& panel)
 {
-    std::erase_if(_impl->Panels, [&](const auto& p) { return p.get() == &panel; });
+    if (std::erase_if(_impl->Panels, [&](const auto& p) { return p.get() == &panel; }) > 0)
+        _panelsChanged = true; // what it covered shows again
     std::erase_if(_impl->Routes, [&](const auto& route) {
         const auto routed = route.second.lock();
         return !routed || routed.get() == &panel;
@@ -96,6 +98,7 @@ std::vector<std::shared_ptr<Panel>> UiSystem::PanelsInDrawOrder() const
 
 void UiSystem::SetScreenSize(Vec2 size)
 {
+    if (size != _size) _panelsChanged = true;
     _size = size;
     for (const auto& panel : _impl->Panels)
         panel->SetSize(size);
@@ -103,8 +106,19 @@ void UiSystem::SetScreenSize(Vec2 size)
 
 void UiSystem::Update(int64_t nowMs)
 {
+    _nowMs = nowMs;
+    _panelsChanged = false;
     for (const auto& panel : _impl->DrawOrder())
         panel->Update(nowMs);
+}
+
+std::optional<int64_t> UiSystem::NextWorkDueMs() const
+{
+    if (_panelsChanged) return _nowMs;
+    std::optional<int64_t> earliest;
+    for (const auto& panel : _impl->Panels)
+        if (const auto due = panel->NextWorkDueMs(); due && (!earliest || *due < *earliest)) earliest = due;
+    return earliest;
 }
 
 bool UiSystem::NeedsUpdate() const

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     [[nodiscard]] Vec2 ScreenSize() const { return _size; }
     void Update(int64_t nowMs);
     [[nodiscard]] bool NeedsUpdate() const;
+    // The earliest Panel::NextWorkDueMs of any panel, or the last update's now when a panel came,
+    // went or the screen changed size since; none when the screen stays as it is until input or
+    // a post changes it.
+    [[nodiscard]] std::optional<int64_t> NextWorkDueMs() const;
 
     // Input in screen pixels (logical, before HiDPI scaling).
     void PointerDown(Vec2 position, int pointerId, int button, PointerKind kind);
@@ -48,6 +53,8 @@ private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
     Vec2 _size;
+    int64_t _nowMs = 0;
+    bool _panelsChanged = true;
 };
 
 } // namespace Platform::Ui

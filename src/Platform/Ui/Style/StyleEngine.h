@@ -18,6 +18,8 @@ public:
     static int Resolve(Element& root, int64_t nowMs);
     // Steps running transitions to nowMs; returns whether any is still running.
     static bool AdvanceTransitions(Element& root, int64_t nowMs);
+    // Whether a transition runs in root's tree, one started by the latest resolve included.
+    [[nodiscard]] static bool HasRunningTransitions(const Element& root);
 };
 
 } // namespace Platform::Ui

@@ -220,6 +220,20 @@ bool StyleTransitions::Advance(Element& root, int64_t nowMs)
     return anyRunning;
 }
 
+bool StyleTransitions::AnyRunning(const Element& root)
+{
+    return std::any_of(Registry().begin(), Registry().end(), [&](const Registration& entry) {
+        const std::shared_ptr<Element> element = entry.Target.lock();
+        const StyleData* data = element ? element->StyleState.get() : nullptr;
+        return data && !data->Transitions.empty() && (element.get() == &root || root.IsAncestorOf(*element));
+    });
+}
+
+bool StyleEngine::HasRunningTransitions(const Element& root)
+{
+    return StyleTransitions::AnyRunning(root);
+}
+
 bool StyleEngine::AdvanceTransitions(Element& root, int64_t nowMs)
 {
     return StyleTransitions::Advance(root, nowMs);

@@ -23,6 +23,7 @@ public:
     // The style an element is heading to: its computed style with running transitions at their end.
     [[nodiscard]] static const ComputedStyle& Target(const Element& element, ComputedStyle& scratch);
     static bool Advance(Element& root, int64_t nowMs);
+    [[nodiscard]] static bool AnyRunning(const Element& root);
 };
 
 } // namespace Platform::Ui
