@@ -6,6 +6,8 @@
 
 #include "Platform/Core/Log.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -92,6 +94,7 @@ void Application::DeliverSignals()
 void Application::RunFrame()
 {
     if (_shutDown) return;
+    _frameRequested = false;
     Device::BeginFrame();
     Time::BeginFrame();
     _world.BeginFrame();
@@ -103,6 +106,18 @@ void Application::RunFrame()
     Step("UI", [&] { _ui->Update(Time::FrameStartMs()); });
     if (_presenter) Step("present", [&] { _presenter->Present(*_ui); });
     _world.EndFrame();
+}
+
+std::optional<int64_t> Application::FrameDueInMs() const
+{
+    if (_shutDown) return std::nullopt;
+    if (_frameRequested || !_signals.empty() || _world.HasFrameWork() || MainThread::PendingCount() > 0)
+        return 0;
+    const std::optional<int64_t> due = _ui->NextWorkDueMs();
+    if (!due) return std::nullopt;
+    // On the UI's own clock: Time::FrameStartMs is the clock's realtime in ms.
+    const int64_t nowMs = std::llround(_clock->RealtimeSeconds() * Time::kMillisecondsPerSecond);
+    return std::max<int64_t>(0, *due - nowMs);
 }
 
 void Application::Shutdown()

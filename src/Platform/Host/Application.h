@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,16 @@ public:
     // load. Does nothing after Shutdown.
     void RunFrame();
 
+    // How long from now until a frame has something to do, in ms (0: at once): input and posts
+    // aside, nothing changes before then, so the window side may sleep, waking for a post (and
+    // then asking again) or for input. None: nothing is due until input or a post comes. Due at
+    // once while a lifecycle signal, a Start, a destroy or a scene load waits, after RequestFrame,
+    // and while the UI has work (Ui::UiSystem::NextWorkDueMs).
+    [[nodiscard]] std::optional<int64_t> FrameDueInMs() const;
+    // The next frame runs even if nothing else asks for it: for work outside the UI that needs
+    // frames (a component that reads something in Update that no post or input announces).
+    void RequestFrame() { _frameRequested = true; }
+
     // Asks the loop to stop; the window side reads QuitRequested after each frame.
     void Quit() { _quitRequested = true; }
     [[nodiscard]] bool QuitRequested() const { return _quitRequested; }
@@ -114,6 +125,7 @@ private:
     bool _paused = false;
     bool _focused = true;
     bool _quitRequested = false;
+    bool _frameRequested = true;
     bool _shutDown = false;
 };
 

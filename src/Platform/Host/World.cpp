@@ -110,6 +110,15 @@ void World::RunPendingStarts()
     _pendingStarts = std::move(waiting);
 }
 
+bool World::HasFrameWork() const
+{
+    if (_pendingScene || !_objectDestroys.empty() || !_componentDestroys.empty()) return true;
+    return std::any_of(_pendingStarts.begin(), _pendingStarts.end(), [](const auto& weak) {
+        const std::shared_ptr<Component> component = weak.lock();
+        return component && !component->_destroyed && !component->_started && component->_live;
+    });
+}
+
 void World::UpdateAll()
 {
     const std::vector<std::shared_ptr<GameObject>> objects = _objects;

@@ -70,6 +70,9 @@ public:
     void UpdateAll();
     // Destroys what was destroyed during the frame, then performs a scene load asked for in it.
     void EndFrame();
+    // The next frame has work of the world's own: a live component waits for its Start, or a
+    // destroy or a scene load waits for the end of a frame.
+    [[nodiscard]] bool HasFrameWork() const;
 
     void BroadcastPause(bool paused);
     void BroadcastFocus(bool focused);
