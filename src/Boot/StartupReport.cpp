@@ -37,6 +37,8 @@ void StartupReport::Update()
 {
     // A frame's Update runs before its paint: the frame before this one has been presented.
     ++_frames;
+    // It counts frames, and a still screen runs none: ask for each next one until it reports.
+    if (auto* app = Platform::Host::Application::Current()) app->RequestFrame();
     if (_frames == 2 && !_firstReported) {
         _firstReported = true;
         std::cout << "startup first-frame-unix-ms " << UnixMs() << std::endl;

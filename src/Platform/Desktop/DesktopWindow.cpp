@@ -129,13 +129,31 @@ int DesktopWindow::Run(Host::Application& app)
         app.RunFrame();
         ++frames;
         if (_limits.Reached(frames, (NowUs() - startUs) / kUsPerMs)) break;
-        // Input waits for the next frame, where it is dispatched and painted anyway; posts are
-        // run as they come.
-        WaitForNextFrame(AtUs(pacer.NextDeadlineUs()), app);
+        // A run that counts frames runs one every slot: they are what it counts.
+        if (_limits.Frames) {
+            WaitForNextFrame(AtUs(pacer.NextDeadlineUs()), app);
+            continue;
+        }
+        // Posts are run as they come; a frame runs at the next slot once one is due or input
+        // waits, so a still screen runs no frames.
+        // FIXME: input is looked for once a period while idle (SDL cannot be woken from the
+        // main-thread queue cheaply); a wait on the display's own descriptor would end that.
+        IdleWait wait;
+        wait.NextFrame = AtUs(pacer.NextDeadlineUs());
+        if (_limits.DurationMs) wait.Latest = AtUs(startUs + *_limits.DurationMs * kUsPerMs);
+        wait.InputPending = [this] { return InputWaiting(); };
+        wait.InputSlice = std::chrono::microseconds(pacer.PeriodUs());
+        WaitForDueFrame(wait, app);
     }
     app.SetEventSource(nullptr);
     app.SetPresenter(nullptr);
     return frames;
+}
+
+bool DesktopWindow::InputWaiting()
+{
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
 }
 
 void DesktopWindow::PumpEvents(Host::Application& app)

@@ -81,6 +81,8 @@ private:
     // and target. Tells the app when anything changed.
     void SyncSize(Host::Application& app);
     void Show(Paint::Surface& frame, const Ui::Rect& damage);
+    // SDL has an event queued (read without taking it).
+    [[nodiscard]] static bool InputWaiting();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;

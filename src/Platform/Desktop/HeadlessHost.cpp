@@ -7,6 +7,7 @@
 #include "Platform/Desktop/ScreenshotFile.h"
 #include "Platform/Host/Application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -59,6 +60,25 @@ Clock& HeadlessHost::TimeSource()
     return _clock ? static_cast<Clock&>(*_clock) : Clock::Current();
 }
 
+int64_t HeadlessHost::TickMs(int64_t tick) const
+{
+    // Every frame after the first sits on the 60 Hz grid in whole ms (17, 33, 50 ...).
+    return std::llround(static_cast<double>(tick) * kMsPerSecond / kFramesPerSecond);
+}
+
+std::optional<int64_t> HeadlessHost::NextDueTick(Host::Application& app) const
+{
+    std::optional<int64_t> dueIn = app.FrameDueInMs();
+    if (const std::optional<int64_t> timer = _clock->NextDueInMs(); timer && (!dueIn || *timer < *dueIn))
+        dueIn = timer;
+    if (!dueIn) return std::nullopt;
+    const int64_t dueAt = _clock->ElapsedMs() + std::max<int64_t>(0, *dueIn);
+    int64_t tick = std::max(_ticks + 1, dueAt * kFramesPerSecond / static_cast<int64_t>(kMsPerSecond));
+    while (TickMs(tick) < dueAt)
+        ++tick;
+    return tick;
+}
+
 int HeadlessHost::Run(Host::Application& app)
 {
     const ClockInstall install(_clock.get());
@@ -69,6 +89,8 @@ int HeadlessHost::Run(Host::Application& app)
 
     Clock& clock = TimeSource();
     const double startSeconds = clock.RealtimeSeconds();
+    const int64_t startMs = _clock ? _clock->ElapsedMs() : 0;
+    const auto startedAt = std::chrono::steady_clock::now();
     FramePacer pacer(FramePacer::kDefaultPeriodUs);
     const auto elapsedUs = [&] {
         return std::llround((clock.RealtimeSeconds() - startSeconds) * kMsPerSecond * kUsPerMs);
@@ -76,10 +98,21 @@ int HeadlessHost::Run(Host::Application& app)
     int frames = 0;
     while (!app.QuitRequested()) {
         if (_clock && _frames > 0) {
-            // Every frame after the first sits on the 60 Hz grid in whole ms (17, 33, 50 ...).
-            const int64_t gridMs =
-                std::llround(static_cast<double>(_frames) * kMsPerSecond / kFramesPerSecond);
-            _clock->Advance(gridMs - _clock->ElapsedMs());
+            int64_t tick = _ticks + 1;
+            if (_options.SkipIdleFrames) {
+                std::optional<int64_t> due = NextDueTick(app);
+                if (limits.DurationMs) {
+                    int64_t last = _ticks + 1;
+                    while (TickMs(last) - startMs < *limits.DurationMs)
+                        ++last;
+                    due = due ? std::min(*due, last) : last;
+                }
+                // Nothing due and no time limit: on a manual clock nothing would ever come.
+                if (!due) break;
+                tick = *due;
+            }
+            _clock->Advance(TickMs(tick) - _clock->ElapsedMs());
+            _ticks = tick;
         }
         const int64_t nowUs = elapsedUs();
         pacer.FrameStarted(nowUs);
@@ -88,9 +121,19 @@ int HeadlessHost::Run(Host::Application& app)
         ++frames;
         ++_frames;
         if (limits.Reached(frames, _elapsedMs)) break;
-        if (!_clock)
+        if (_clock) continue;
+        // A run that counts frames runs one every slot: they are what it counts.
+        if (limits.Frames) {
             if (const int64_t wait = pacer.WaitUs(elapsedUs()); wait > 0)
                 WaitForNextFrame(std::chrono::steady_clock::now() + std::chrono::microseconds(wait), app);
+            continue;
+        }
+        // Else the real clock sleeps through a still screen: a frame runs only when one is due.
+        IdleWait wait;
+        wait.NextFrame =
+            std::chrono::steady_clock::now() + std::chrono::microseconds(pacer.WaitUs(elapsedUs()));
+        if (limits.DurationMs) wait.Latest = startedAt + std::chrono::milliseconds(*limits.DurationMs);
+        WaitForDueFrame(wait, app);
     }
     app.SetPresenter(nullptr);
     return frames;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -30,6 +31,12 @@ struct HeadlessOptions
     // its 120 frames take to compute and gives the same picture every time. On: the wall clock,
     // paced at 60 frames a second.
     bool RealClock = false;
+    // Frames run only when the application has one due (Host::Application::FrameDueInMs, or a
+    // timer of the manual clock), not on every tick: a still screen then costs nothing. Always
+    // so on the real clock unless the run counts frames, where the host sleeps until then; on
+    // the manual clock the clock jumps to the first 60 Hz tick at or past the due time (or to
+    // the duration limit's).
+    bool SkipIdleFrames = false;
 };
 
 // The desktop's frame loop without a window: a fixed screen size, the application's frames run
@@ -70,7 +77,13 @@ private:
     HeadlessOptions _options;
     std::shared_ptr<SurfacePresenter> _presenter;
     std::unique_ptr<ManualClock> _clock;
+    // Grid ticks on the manual clock: equal to the frames run unless idle ticks were skipped.
+    int64_t TickMs(int64_t tick) const;
+    // The manual clock's next tick with something due, or none when nothing ever will be.
+    [[nodiscard]] std::optional<int64_t> NextDueTick(Host::Application& app) const;
+
     int _frames = 0;
+    int64_t _ticks = 0;
     int64_t _elapsedMs = 0;
 };
 

@@ -3,6 +3,8 @@
 #include "Platform/Async/MainThread.h"
 #include "Platform/Audio/SilentAudioBackend.h"
 #include "Platform/Host/Application.h"
+#include "Platform/Ui/Documents/UiSystem.h"
+#include "Platform/Ui/Tree/Element.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -104,6 +107,66 @@ TEST_F(FrameWaitTest, AQuitAskedByADrainedItemEndsTheWaitWithoutAnotherWake)
     JoinPoster();
     EXPECT_EQ(drains, 1);
     EXPECT_FALSE(waitedAgain.load());
+}
+
+// Past its slot, the wait for a due frame goes on through posts that leave nothing to draw and
+// ends with the first that does; Latest bounds it when nothing ever comes.
+class DueFrameWaitTest : public FrameWaitTest
+{
+protected:
+    DueFrameWaitTest()
+    {
+        _app->SetScreenSize({100, 100});
+        _panel = _app->Ui().CreatePanel();
+        _app->RunFrame(); // the first frame is always due; after it the screen is still
+    }
+
+    IdleWait Slotted(std::chrono::milliseconds latest)
+    {
+        IdleWait wait;
+        wait.NextFrame = SteadyClock::now() - std::chrono::milliseconds(1);
+        wait.Latest = SteadyClock::now() + latest;
+        return wait;
+    }
+
+    std::shared_ptr<Ui::Panel> _panel;
+};
+
+TEST_F(DueFrameWaitTest, PostsThatChangeNothingKeepItAsleepAndAChangeEndsIt)
+{
+    ASSERT_EQ(_app->FrameDueInMs(), std::nullopt);
+    int quiet = 0;
+    StartPosting(
+        {[&] { ++quiet; }, [&] { ++quiet; }, [&] { _panel->Root().Add(std::make_shared<Ui::Element>()); }});
+    const auto started = SteadyClock::now();
+    const int drains = WaitForDueFrame(Slotted(kFarFrame), *_app);
+    EXPECT_EQ(JoinPoster(), 3);
+    EXPECT_EQ(drains, 3) << "each post drained as it came";
+    EXPECT_EQ(quiet, 2);
+    EXPECT_LT(SteadyClock::now() - started, kFarFrame) << "the change ended the wait, not the bound";
+    EXPECT_EQ(_app->FrameDueInMs(), std::optional<int64_t>(0));
+}
+
+TEST_F(DueFrameWaitTest, ADueFrameOrAPassedBoundEndsItAtOnce)
+{
+    _app->RequestFrame();
+    EXPECT_EQ(WaitForDueFrame(Slotted(kFarFrame), *_app), 0) << "due and past its slot: no wait";
+    _app->RunFrame();
+    ASSERT_EQ(_app->FrameDueInMs(), std::nullopt);
+    IdleWait bounded = Slotted(kFarFrame);
+    bounded.Latest = SteadyClock::now() - std::chrono::milliseconds(1);
+    EXPECT_EQ(WaitForDueFrame(bounded, *_app), 0) << "the run's time is up";
+}
+
+TEST_F(DueFrameWaitTest, WaitingInputEndsItOnceTheSlotHasCome)
+{
+    ASSERT_EQ(_app->FrameDueInMs(), std::nullopt);
+    int asked = 0;
+    IdleWait wait = Slotted(kFarFrame);
+    wait.InputSlice = std::chrono::microseconds(1);
+    wait.InputPending = [&] { return ++asked == 3; };
+    EXPECT_EQ(WaitForDueFrame(wait, *_app), 0);
+    EXPECT_EQ(asked, 3) << "asked once a slice until input came";
 }
 
 } // namespace
