@@ -19,7 +19,9 @@ class Pulse
 public:
     // A repeating UI timer that toggles the class on the element, first on the next UI timer
     // pass, then every Durations::TransitionMs(element, 0) ms; the caller pauses it to stop.
-    // None, and nothing done, without an element or when that time is 0.
+    // A tick at which the element cannot be seen (Platform::Host::CanBeSeen) toggles nothing,
+    // so an unseen pulse starts no transition and marks nothing. None, and nothing done,
+    // without an element or when that time is 0.
     static std::optional<Platform::Ui::ScheduledItem> Start(Platform::Ui::Element* element,
                                                             std::string_view className);
 };

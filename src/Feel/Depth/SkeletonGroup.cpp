@@ -1,5 +1,8 @@
 #include "Feel/Depth/SkeletonGroup.h"
 
+#include "Platform/Host/OnScreen.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace Casino::Client::Feel {
@@ -50,6 +53,11 @@ void SkeletonGroup::BeginPulse()
     if (period < 1) return;
     _pulse = _container->Schedule()
                  .Execute([this] {
+                     // Unseen, a flip would only start fades nobody watches, and keep the
+                     // frames running; the beat picks up at the first tick one piece shows.
+                     if (std::none_of(_elements.begin(), _elements.end(),
+                                      [](const auto& piece) { return Platform::Host::CanBeSeen(*piece); }))
+                         return;
                      _on = !_on;
                      for (const auto& piece : _elements)
                          piece->EnableClass(PulseClass, _on);

@@ -2,6 +2,7 @@
 
 #include "Platform/Ui/Events/FocusNavigator.h"
 #include "Platform/Ui/Layout/ITextMeasurer.h"
+#include "Platform/Ui/Tree/Visibility.h"
 
 #include <algorithm>
 #include <map>
@@ -125,6 +126,46 @@ bool UiSystem::NeedsUpdate() const
 {
     return std::any_of(_impl->Panels.begin(), _impl->Panels.end(),
                        [](const auto& p) { return p->NeedsUpdate(); });
+}
+
+namespace {
+
+// Layers sit at the top of a panel (its root, the document root, a full-screen body): a cover
+// deeper down is a sheet or a card, rare enough to leave to the element's own checks.
+constexpr int kCoverDepth = 2;
+
+bool Covers(const Element& layer, const Rect& bound, int depth)
+{
+    const ComputedStyle& style = layer.Computed();
+    if (style.Display == Display::None || style.Opacity < 1) return false; // what is beneath shows through
+    if (PaintsOpaqueBound(layer)) {
+        const Rect cover = layer.WorldBound();
+        if (cover.X <= bound.X && cover.Y <= bound.Y && cover.Right() >= bound.Right() &&
+            cover.Bottom() >= bound.Bottom())
+            return true;
+    }
+    if (depth == kCoverDepth) return false;
+    for (const auto& child : layer.Children())
+        if (Covers(*child, bound, depth + 1)) return true;
+    return false;
+}
+
+} // namespace
+
+bool UiSystem::IsOnScreen(const Element& element) const
+{
+    if (!IsShownInPanel(element)) return false;
+    const Panel* own = element.GetPanel();
+    const Rect bound = element.WorldBound();
+    bool above = false;
+    for (const auto& panel : _impl->DrawOrder()) {
+        if (panel.get() == own) {
+            above = true;
+            continue;
+        }
+        if (above && Covers(panel->Root(), bound, 0)) return false;
+    }
+    return true;
 }
 
 void UiSystem::PointerDown(Vec2 position, int pointerId, int button, PointerKind kind)

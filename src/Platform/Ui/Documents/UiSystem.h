@@ -38,6 +38,12 @@ public:
     // a post changes it.
     [[nodiscard]] std::optional<int64_t> NextWorkDueMs() const;
 
+    // Whether any of the element can be seen: shown in its panel (IsShownInPanel) and not
+    // under an opaque layer of a panel drawn above (a document root or one of its first two
+    // levels painting its whole bound opaquely over the element's). Siblings drawn over it in
+    // its own panel are not looked at.
+    [[nodiscard]] bool IsOnScreen(const Element& element) const;
+
     // Input in screen pixels (logical, before HiDPI scaling).
     void PointerDown(Vec2 position, int pointerId, int button, PointerKind kind);
     void PointerMove(Vec2 position, int pointerId, PointerKind kind);
