@@ -1,4 +1,5 @@
 #include "Boot/StartList.h"
+#include "Boot/SoakTour.h"
 #include "Boot/StartupReport.h"
 #include "Boot/UpdateCheck.h"
 
@@ -95,6 +96,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { App::AppLifecycle::Bootstrap(); }, StartPhase::AfterSceneLoad);
         StartHooks::Register([] { UpdateCheck::AutoInstall(); }, StartPhase::AfterSceneLoad);
         StartHooks::Register([] { StartupReport::InstallIfAsked(); }, StartPhase::AfterSceneLoad);
+        StartHooks::Register([] { SoakTour::InstallIfAsked(); }, StartPhase::AfterSceneLoad);
         return;
     }
     StartHooks::Register(
