@@ -13,6 +13,7 @@
 #include "Platform/Host/Resources.h"
 #include "Platform/Net/NetService.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
+#include "Platform/Paint/PixelMemory.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
 #include "Platform/Ui/Documents/UiDocument.h"
 #include "Platform/Ui/Documents/UiSystem.h"
@@ -108,6 +109,8 @@ void Launcher::ShutDownClean(Host::Application& app)
 
 int Launcher::Run(const LaunchOptions& options, const SceneDressing& dress)
 {
+    // Before the first raster: a closed screen's pixels must go back to the system.
+    (void)Paint::PixelMemory::KeepLargeBlocksOutOfHeap();
     const DisplayEnvironment environment = DisplayEnvironment::FromProcess();
     LaunchPlan plan = Plan(options, environment);
     if (!plan.Notice.empty()) std::cerr << "zorvan-casino: " << plan.Notice << "\n";

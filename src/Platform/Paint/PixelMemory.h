@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Platform::Paint {
+
+// Where the pixels of rasters and composed layers live. Left to itself, glibc's allocator raises
+// its mmap threshold to the size of every large block freed, so after the first screen of
+// rasters goes (a game's table closed) the next ones are carved out of the heap, and freeing them
+// leaves them resident among live blocks: the process kept the memory of the biggest screen it
+// ever showed. With the threshold fixed, every pixel buffer is a mapping of its own, handed back
+// to the system the moment its raster goes. Process-wide, once at start (the launcher calls it).
+class PixelMemory
+{
+public:
+    PixelMemory() = delete;
+
+    // Blocks of at least this many bytes (a 128 x 256 raster) are mapped on their own.
+    static constexpr std::size_t kOwnMappingBytes = 128 * 1024;
+
+    // Fixes the threshold; false where the allocator has no such setting.
+    static bool KeepLargeBlocksOutOfHeap();
+};
+
+} // namespace Platform::Paint
