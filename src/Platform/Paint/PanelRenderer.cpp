@@ -193,6 +193,28 @@ void PanelRenderer::Forget(ComposeRecord& record)
         Forget(*child.Record);
 }
 
+void PanelRenderer::ReleaseCovered(const std::shared_ptr<Ui::Panel>& panel)
+{
+    for (const std::weak_ptr<Ui::Panel>& released : _released)
+        if (released.lock() == panel) return;
+    // A lobby under a game's table may stay covered for an hour: its pixels (a screen's worth
+    // several times over) are drawn again in the one frame it shows in, not kept all along.
+    _stats.Released += ReleaseSubtree(panel->Root());
+    _released.push_back(panel);
+}
+
+int PanelRenderer::ReleaseSubtree(Ui::Element& element)
+{
+    int released = 0;
+    if (element.PaintState && element.PaintState->Cache) {
+        element.PaintState->Cache.reset();
+        ++released;
+    }
+    for (const std::shared_ptr<Ui::Element>& child : element.Children())
+        released += ReleaseSubtree(*child);
+    return released;
+}
+
 bool PanelRenderer::SameAsLastDrawn(const std::vector<std::shared_ptr<Ui::Panel>>& panels) const
 {
     if (panels.size() != _panelsDrawn.size()) return false;
@@ -268,8 +290,12 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
         if (!panel) continue;
         if (i < firstShown) {
             ++_stats.Covered;
+            ReleaseCovered(panel);
             continue;
         }
+        std::erase_if(_released, [&panel](const std::weak_ptr<Ui::Panel>& released) {
+            return released.expired() || released.lock() == panel;
+        });
         UpdateSubtree(panel->Root(), deviceFromPanel, 1, 1, screenClip, roots);
     }
     // A root shown last frame and not now (its panel went, or is covered) went away.

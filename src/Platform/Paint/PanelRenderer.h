@@ -27,6 +27,7 @@ struct RenderStats
     int Blitted = 0;    // rasters composed into the damaged area
     int Flattened = 0;  // still subtrees composed into one raster this frame
     int Covered = 0;    // panels under one that paints the whole screen opaque: not walked
+    int Released = 0;   // elements of newly covered panels whose rasters were given back
     Ui::Rect Damage;    // device px: the bounds of the damaged rectangles
 };
 
@@ -180,6 +181,10 @@ private:
     [[nodiscard]] bool SameAsLastDrawn(const std::vector<std::shared_ptr<Ui::Panel>>& panels) const;
     // The element's layer when the walk `parentWalk` found it shown, else none.
     [[nodiscard]] static ElementLayer* ShownLayer(const Ui::Element& element, uint64_t parentWalk);
+    // Once per stretch under a cover: drops every cache entry of the panel's elements (rasters,
+    // flattened and underlay pixels, layer groups), as if they were new when it shows again.
+    void ReleaseCovered(const std::shared_ptr<Ui::Panel>& panel);
+    int ReleaseSubtree(Ui::Element& element);
 
     std::shared_ptr<PangoTextMeasurer> _text;
     ElementPainter _painter;
@@ -206,6 +211,8 @@ private:
     std::vector<ComposeRecord::ShownChild> _shownRoots;
     // Each panel last drawn and its change generation then; compared, never dereferenced.
     std::vector<std::pair<const Ui::Panel*, uint64_t>> _panelsDrawn;
+    // Covered panels whose caches were given back since they were last drawn.
+    std::vector<std::weak_ptr<Ui::Panel>> _released;
     // The layer group the walk is inside (none outside one), and every group started this frame.
     std::shared_ptr<LayerGroup> _group;
     std::vector<std::shared_ptr<LayerGroup>> _groupsThisFrame;

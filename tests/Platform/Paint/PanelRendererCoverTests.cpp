@@ -90,6 +90,46 @@ TEST(PanelRendererCoverTests, APanelUnderAnOpaqueOneIsNeitherWalkedNorComposedAn
     EXPECT_EQ(DifferingPixels(target, FreshRender(world.Panels())), 0);
 }
 
+TEST(PanelRendererCoverTests, ACoveredPanelGivesBackItsRastersOnceAndDrawsThemAfreshWhenItShows)
+{
+    CoverWorld world;
+    PanelRenderer renderer;
+    Surface target(kSize, kSize);
+    const auto cachedBoxes = [&world] {
+        int cached = 0;
+        for (const Ui::Element* box : world.boxes)
+            if (box->PaintState && box->PaintState->Cache) ++cached;
+        return cached;
+    };
+    (void)renderer.Render({world.lower}, target, 1);
+    ASSERT_EQ(cachedBoxes(), kLowerBoxes);
+
+    // Covered: the lobby's root and every box let their rasters go, in the first covered frame.
+    (void)renderer.Render(world.Panels(), target, 1);
+    EXPECT_EQ(renderer.LastStats().Released, kLowerBoxes + 1);
+    EXPECT_EQ(cachedBoxes(), 0);
+    // Frames later under the same cover (the table changes, the lobby too) release nothing more.
+    for (int frame = 0; frame < 3; ++frame) {
+        world.badge->MutableComputed().BackgroundColor = frame % 2 ? kRed : kGreen;
+        world.badge->MarkDirtyRepaint();
+        world.boxes[frame]->MutableComputed().BackgroundColor = kRed;
+        world.boxes[frame]->MarkDirtyRepaint();
+        (void)renderer.Render(world.Panels(), target, 1);
+        EXPECT_EQ(renderer.LastStats().Released, 0) << frame;
+        EXPECT_EQ(cachedBoxes(), 0) << frame;
+    }
+
+    // The table closes: the lobby is drawn from nothing, as it now is, and cached again.
+    (void)renderer.Render({world.lower}, target, 1);
+    EXPECT_EQ(DifferingPixels(target, FreshRender({world.lower})), 0);
+    EXPECT_EQ(cachedBoxes(), kLowerBoxes);
+    // A second cover gives them back again.
+    world.upper->Root().MarkDirtyRepaint();
+    (void)renderer.Render(world.Panels(), target, 1);
+    EXPECT_EQ(renderer.LastStats().Released, kLowerBoxes + 1);
+    EXPECT_EQ(cachedBoxes(), 0);
+}
+
 TEST(PanelRendererCoverTests, WhatChangedMovedOrWentAwayUnderTheCoverShowsOnceItGoes)
 {
     // Each way the cover can go: the screen then equals a fresh render of every panel, and an
