@@ -13,8 +13,6 @@ namespace Platform::Paint {
 
 namespace {
 constexpr const char* kDefaultFamily = "Noto Sans";
-// Enough for every label of a busy screen; past it the cache starts over rather than growing.
-constexpr std::size_t kMaxCachedLayouts = 4096;
 constexpr std::size_t kHashMix = 0x9e3779b97f4a7c15ULL;
 
 int ToPango(float px)
@@ -172,9 +170,22 @@ PangoLayout* PangoTextMeasurer::NewLayout(const Key& key) const
     return layout;
 }
 
+PangoTextMeasurer::Entry* PangoTextMeasurer::Find(const Key& key)
+{
+    if (const auto found = _layouts.find(key); found != _layouts.end()) return &found->second;
+    auto older = _older.extract(key);
+    if (older.empty()) return nullptr;
+    // The node moves whole: the entry keeps its address and its layout.
+    return &_layouts.insert(std::move(older)).position->second;
+}
+
 PangoTextMeasurer::Entry& PangoTextMeasurer::Insert(Key key, Entry entry)
 {
-    if (_layouts.size() >= kMaxCachedLayouts) _layouts.clear();
+    if (_layouts.size() >= kLayoutsPerGeneration) {
+        // What was not used again since the last turn goes; the rest starts the older generation.
+        _older = std::move(_layouts);
+        _layouts.clear();
+    }
     return _layouts.emplace(std::move(key), std::move(entry)).first->second;
 }
 
@@ -184,8 +195,8 @@ PangoTextMeasurer::Entry& PangoTextMeasurer::Insert(Key key, Entry entry)
 const PangoTextMeasurer::Entry& PangoTextMeasurer::Lookup(Key key)
 {
     key.Seal();
-    const auto found = _layouts.find(key);
-    Entry& entry = found != _layouts.end() ? found->second : Insert(key, Entry{});
+    Entry* found = Find(key);
+    Entry& entry = found != nullptr ? *found : Insert(key, Entry{});
     if (!entry.Layout) {
         entry.Layout.reset(NewLayout(key));
         PangoRectangle logical{};
@@ -206,14 +217,14 @@ std::optional<Ui::Rect> PangoTextMeasurer::OneLineLogical(const Key& key)
     unbounded.Alignment = PANGO_ALIGN_LEFT;
     unbounded.Seal();
     // Only a size found by shaping says the text is one left-to-right line.
-    const auto found = _layouts.find(unbounded);
-    if (found != _layouts.end() && !found->second.Layout) return found->second.Logical;
+    const Entry* found = Find(unbounded);
+    if (found != nullptr && !found->Layout) return found->Logical;
 
     const auto run = _backend->Runs->Measure(
         key.Text, PangoRunMeasurer::Font{key.Family, key.FontSize, key.Weight, key.Slant});
     if (!run) return std::nullopt;
     const Ui::Rect logical{0, 0, FromPango(run->Width), FromPango(run->Height)};
-    if (found == _layouts.end()) {
+    if (found == nullptr) {
         Entry entry;
         entry.Logical = logical;
         (void)Insert(std::move(unbounded), std::move(entry));
@@ -224,7 +235,7 @@ std::optional<Ui::Rect> PangoTextMeasurer::OneLineLogical(const Key& key)
 Ui::Rect PangoTextMeasurer::MeasuredLogical(Key key)
 {
     key.Seal();
-    if (const auto found = _layouts.find(key); found != _layouts.end()) return found->second.Logical;
+    if (const Entry* found = Find(key)) return found->Logical;
     if (const std::optional<Ui::Rect> line = OneLineLogical(key)) {
         if (key.WidthPango < 0) return *line;
         // Pango breaks a line only where it overflows the width, so a one-line text that fits is

@@ -20,8 +20,11 @@ namespace Platform::Paint {
 // Measures and draws plain text with Pango: the text is always set as text, never as markup,
 // so a player's name or a server message shows exactly as sent. Fonts come from fontconfig with
 // per-character fallback (the family of the style first, "Noto Sans" when none is given).
-// Layouts are cached by text and font; a text measured but never drawn keeps only its size
-// (see PangoRunMeasurer). UI thread only.
+// Layouts are cached by text and font, in two generations of at most kLayoutsPerGeneration: a
+// text used again is moved to the newer one, and when the newer one is full the older goes, so
+// a screen's texts stay cached however long the run while one-off texts (every balance, every
+// multiplier a crash flight shows) cannot pile up. A text measured but never drawn keeps only
+// its size (see PangoRunMeasurer). UI thread only.
 class PangoTextMeasurer final : public Ui::ITextMeasurer
 {
 public:
@@ -29,6 +32,8 @@ public:
     ~PangoTextMeasurer() override;
     PangoTextMeasurer(const PangoTextMeasurer&) = delete;
     PangoTextMeasurer& operator=(const PangoTextMeasurer&) = delete;
+
+    static constexpr std::size_t kLayoutsPerGeneration = 512;
 
     // The text's size in px; wraps at maxWidth (NaN: unbounded) when the style's white-space is normal.
     [[nodiscard]] Ui::Vec2 Measure(std::string_view text, const Ui::ComputedStyle& style,
@@ -45,9 +50,13 @@ public:
     // Characters no installed font covers (drawn as boxes), at the style's font on one line.
     [[nodiscard]] int MissingGlyphCount(std::string_view text, const Ui::ComputedStyle& style);
     // Texts laid out or measured and kept, each in its font and width.
-    [[nodiscard]] std::size_t CachedLayoutCount() const { return _layouts.size(); }
+    [[nodiscard]] std::size_t CachedLayoutCount() const { return _layouts.size() + _older.size(); }
     // Drops every cached layout (fonts stay loaded): the next text is laid out as if first seen.
-    void ForgetLayouts() { _layouts.clear(); }
+    void ForgetLayouts()
+    {
+        _layouts.clear();
+        _older.clear();
+    }
 
 private:
     struct Key
@@ -94,13 +103,16 @@ private:
     // The text's size on one line without a width, from a layout measured before or from shaping
     // alone; none when neither can tell.
     std::optional<Ui::Rect> OneLineLogical(const Key& key);
+    // The cached entry of the key, moved into the newer generation; none when neither holds it.
+    Entry* Find(const Key& key);
     Entry& Insert(Key key, Entry entry);
     [[nodiscard]] PangoLayout* NewLayout(const Key& key) const;
     Placement Place(std::string_view text, const Ui::ComputedStyle& style, const Ui::Rect& box);
 
     struct Backend;
     std::unique_ptr<Backend> _backend;
-    std::unordered_map<Key, Entry, KeyHash> _layouts;
+    std::unordered_map<Key, Entry, KeyHash> _layouts; // the newer generation
+    std::unordered_map<Key, Entry, KeyHash> _older;
 };
 
 } // namespace Platform::Paint

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Platform::Paint {
 namespace {
@@ -96,6 +98,32 @@ TEST_F(PangoTextMeasurerTests, RepeatedMeasuresReuseTheLayout)
     EXPECT_EQ(measurer.CachedLayoutCount(), afterFirst);
     (void)measurer.Measure("two", style, Ui::kUndefined);
     EXPECT_EQ(measurer.CachedLayoutCount(), afterFirst + 1);
+}
+
+// A long session shows texts by the thousand that never come back (every balance, every crash
+// multiplier): the cache stays within two generations of them, while the texts a screen keeps
+// showing stay cached through every turn and a text not used again for a generation goes.
+TEST_F(PangoTextMeasurerTests, OneOffTextsStayBoundedWhileTheScreensTextsStayCached)
+{
+    const Ui::Rect box{0, 0, 200, 40};
+    constexpr std::size_t kGeneration = PangoTextMeasurer::kLayoutsPerGeneration;
+    (void)measurer.DrawnExtents("cold", style, box);
+    const std::vector<std::string> screen = {"Balance", "BETS OPEN", "Dragon", "Tiger"};
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < 10 * kGeneration; ++i) {
+        (void)measurer.DrawnExtents("\u20b9" + std::to_string(100000 + i) + ".00", style, box);
+        if (i % 64 == 0)
+            for (const std::string& text : screen)
+                (void)measurer.DrawnExtents(text, style, box);
+        most = std::max(most, measurer.CachedLayoutCount());
+    }
+    EXPECT_LE(most, 2 * kGeneration) << "after " << 10 * kGeneration << " distinct texts";
+    const std::size_t held = measurer.CachedLayoutCount();
+    for (const std::string& text : screen)
+        (void)measurer.DrawnExtents(text, style, box);
+    EXPECT_EQ(measurer.CachedLayoutCount(), held) << "the screen's texts were laid out again";
+    (void)measurer.DrawnExtents("cold", style, box);
+    EXPECT_EQ(measurer.CachedLayoutCount(), held + 1) << "a text unused for generations is still held";
 }
 
 // What Pango's own layout gives the text at that width (NaN: none), rounded up as Measure rounds:
