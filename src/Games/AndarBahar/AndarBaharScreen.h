@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -126,6 +127,8 @@ public:
     [[nodiscard]] bool ExampleShown() const { return _exampleShown; }
     [[nodiscard]] bool FeedStarted() const { return _feed != nullptr; }
     [[nodiscard]] std::size_t HistorySize() const { return _recent.size(); }
+    // The screen's subscriptions to its own controls and history chips.
+    [[nodiscard]] std::size_t ListenerCount() const { return _uiHooks.size() + _historyHooks.size(); }
 
 private:
     // It hooks the feed's events to the handlers below.
@@ -236,6 +239,9 @@ private:
     std::shared_ptr<Client::Fairness::FairnessPanel> _fairness;
     std::shared_ptr<IAndarBaharFeed> _feed;
     std::vector<Platform::Subscription> _uiHooks;
+    // The history chips' presses, newest first, one per chip (empty for a chip without a round):
+    // they go with their chips, so a table watched for hours holds HistoryDepth of them.
+    std::deque<Platform::Subscription> _historyHooks;
 
     std::map<std::string, Cell, std::less<>> _cells;
     std::vector<CountBucket> _buckets;

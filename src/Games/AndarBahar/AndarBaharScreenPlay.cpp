@@ -323,11 +323,14 @@ void AndarBaharScreen::PushHistory(const std::string& winner)
     // A new chip has no place until the next layout: it refits the rail once it has one.
     chip->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
         _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitRail(); }));
-    if (const int64_t round = _flow.RoundId(); round > 0)
-        _uiHooks.push_back(chip->Clicked.Subscribe([this, round] { OpenRoundProof(round); }));
+    const int64_t round = _flow.RoundId();
+    _historyHooks.push_front(round > 0 ? chip->Clicked.Subscribe([this, round] { OpenRoundProof(round); })
+                                       : Platform::Subscription{});
     _historyRail->Insert(0, chip);
     while (_historyRail->ChildCount() > HistoryDepth)
         _historyRail->RemoveAt(_historyRail->ChildCount() - 1);
+    while (_historyHooks.size() > HistoryDepth)
+        _historyHooks.pop_back();
     _flow.Later(1, [this] { FitRail(); });
     RenderStreak();
 }

@@ -503,6 +503,24 @@ TEST(AndarBaharScreen, TheHistoryKeepsTwelveChipsAndShowsTheRunOfTheNewestWinner
     EXPECT_FALSE(rail->Children().front()->HasClass("is-clipped"));
 }
 
+TEST(AndarBaharScreen, AChipLeavingTheHistoryTakesItsPressWithIt)
+{
+    // A table watched for hours settles thousands of rounds: the screen's listeners stay those of
+    // its controls and the chips it shows, however many chips came and went.
+    TableWorld world;
+    const auto settle = [&world](int round) {
+        world.Resync("{\"roundId\":" + std::to_string(round) +
+                     ",\"phase\":\"settled\",\"outcome\":" + Deal({7}) + "}");
+    };
+    for (int round = 1; round <= static_cast<int>(AndarBaharScreen::HistoryDepth); ++round)
+        settle(round);
+    const std::size_t full = world.Screen->ListenerCount();
+    for (int round = static_cast<int>(AndarBaharScreen::HistoryDepth) + 1; round <= 100; ++round)
+        settle(round);
+    EXPECT_EQ(world.Screen->ListenerCount(), full) << "after 100 rounds";
+    EXPECT_EQ(world.Get<Platform::Ui::Element>("history-rail")->ChildCount(), AndarBaharScreen::HistoryDepth);
+}
+
 struct ClockRow
 {
     int64_t RemainingMs;
