@@ -141,7 +141,7 @@ int DesktopWindow::Run(Host::Application& app)
         IdleWait wait;
         wait.NextFrame = AtUs(pacer.NextDeadlineUs());
         if (_limits.DurationMs) wait.Latest = AtUs(startUs + *_limits.DurationMs * kUsPerMs);
-        wait.InputPending = [this] { return InputWaiting(); };
+        wait.InputPending = [] { return InputWaiting(); };
         wait.InputSlice = std::chrono::microseconds(pacer.PeriodUs());
         WaitForDueFrame(wait, app);
     }

@@ -34,7 +34,9 @@ struct RasterKey
 class RasterCache
 {
 public:
-    static constexpr std::size_t KeptBytes = std::size_t{24} << 20;
+    // Enough for a table's cells and felt; more holds the looks of screens long closed, which the
+    // memory budget cannot spare. FIXME: let a closed screen's kept rasters go with it.
+    static constexpr std::size_t KeptBytes = std::size_t{8} << 20;
     // Renders (idle ones too) an element shows a raster for before leaving it retires it.
     static constexpr uint64_t RetireAfterFrames = 8;
 
