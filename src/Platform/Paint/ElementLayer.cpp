@@ -155,6 +155,7 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
         _ink = context.Painter.InkBounds(element, recorded);
         _inkKnown = true;
     }
+    if (contentChanged || scale != _scale) _upright = {};
     if (_ink.IsEmpty()) {
         if (_raster) ++_version;
         Leave(context);
@@ -199,17 +200,38 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
         const bool covered =
             _raster && _mode == Mode::PixelAligned && Covers(KeptPart(), shown) && full.Size() == _fullSize;
         render = render || _mode != Mode::PixelAligned || !Near(phase, _phase) || !covered;
+        // Only the part on screen is kept, so a long scrolled list is not rasterised whole, but
+        // with a margin past the screen: a scroll re-composes the raster for a while before a
+        // move brings an edge it lacks into view.
+        const Ui::Rect reach{screen.X - kKeptMargin, screen.Y - kKeptMargin, screen.Width + 2 * kKeptMargin,
+                             screen.Height + 2 * kKeptMargin};
+        const Ui::Rect keep = full.Intersection(reach);
+        if (render && _mode == Mode::Transformed && _upright.Pixels && !contentChanged) {
+            // Back from a transform: the raster it left is what drawing it now would give when
+            // the phase, the full size and the part kept are the same.
+            const Upright& up = _upright;
+            const bool same = up.Phase.X == phase.X && up.Phase.Y == phase.Y && up.FullSize == full.Size() &&
+                              up.VisibleOffset.X == keep.X - left && up.VisibleOffset.Y == keep.Y - top &&
+                              static_cast<float>(up.Pixels->Width()) == keep.Width &&
+                              static_cast<float>(up.Pixels->Height()) == keep.Height;
+            if (same) {
+                Leave(context);
+                _raster = up.Pixels;
+                _rasterFrame = context.Frame;
+                _phase = up.Phase;
+                _fullSize = up.FullSize;
+                _visibleOffset = up.VisibleOffset;
+                _mode = Mode::PixelAligned;
+                render = false;
+                ++_version;
+            }
+        }
+        _upright = {};
         if (render) {
-            // Only the part on screen is kept, so a long scrolled list is not rasterised whole, but
-            // with a margin past the screen: a scroll re-composes the raster for a while before a
-            // move brings an edge it lacks into view.
-            const Ui::Rect reach{screen.X - kKeptMargin, screen.Y - kKeptMargin,
-                                 screen.Width + 2 * kKeptMargin, screen.Height + 2 * kKeptMargin};
-            const Ui::Rect kept = full.Intersection(reach);
             _phase = phase;
             _fullSize = full.Size();
-            _visibleOffset = {kept.X - left, kept.Y - top};
-            Rasterize(element, recorded, static_cast<int>(kept.Width), static_cast<int>(kept.Height),
+            _visibleOffset = {keep.X - left, keep.Y - top};
+            Rasterize(element, recorded, static_cast<int>(keep.Width), static_cast<int>(keep.Height),
                       {scale, 0, 0, scale, phase.X - _visibleOffset.X, phase.Y - _visibleOffset.Y}, context);
             _mode = Mode::PixelAligned;
         }
@@ -228,6 +250,8 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
             std::min(std::max(std::ceil(magnification / kScaleStep) * kScaleStep, kScaleStep),
                      (kMaxRasterSide - 2 * kEdgePad) / largestSide);
         render = render || _mode != Mode::Transformed || rasterScale != _rasterScale;
+        if (render && _mode == Mode::PixelAligned && _raster && !contentChanged && scale == _scale)
+            _upright = {_raster, _phase, _visibleOffset, _fullSize};
         _approximate = false;
         const float pad = kEdgePad / rasterScale;
         const float originX = _ink.X - pad, originY = _ink.Y - pad;

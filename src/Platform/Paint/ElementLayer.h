@@ -232,6 +232,18 @@ private:
 
     Ui::Vec2 _visibleOffset; // pixel-aligned: the raster's offset inside the element's full raster
     Ui::Vec2 _fullSize;      // pixel-aligned: the size of the element's full raster
+    // The pixel-aligned raster left for a transform (a card squeezed mid-flip, its back fading
+    // under it), held while the transform lasts: the element that lands back on the same phase
+    // with the same content shows it again instead of drawing it anew, whatever the shared
+    // cache has let go meanwhile. Dropped on a content change or any other landing.
+    struct Upright
+    {
+        std::shared_ptr<Raster> Pixels;
+        Ui::Vec2 Phase;
+        Ui::Vec2 VisibleOffset;
+        Ui::Vec2 FullSize;
+    };
+    Upright _upright;
     Ui::Rect _deviceBound;
     Ui::Transform2D _blitTransform; // transformed: device px <- raster px
     uint64_t _version = 0;

@@ -6,10 +6,12 @@
 #include "Platform/Paint/Raster.h"
 #include "Platform/Ui/Style/StyleSheet.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
+#include "TestNames.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -147,6 +149,48 @@ TEST(PanelRendererTransformTests, AClassThatChangesColourAndRotateRepaints)
 
     EXPECT_EQ(world.paints, 2);
 }
+
+// A squeeze and back (a card turned edge-on and upright again): the raster the element left for
+// the squeeze is shown again when it lands where it was with the same look, even one held too
+// briefly for the shared cache to keep; a new look or a new phase is drawn afresh.
+struct LandingCase
+{
+    const char* Name;
+    std::function<void(TurningScene&)> WhileSqueezed;
+    int RasterizedOnLanding;
+};
+
+class PanelRendererLandingTests : public ::testing::TestWithParam<LandingCase>
+{
+};
+
+TEST_P(PanelRendererLandingTests, ASqueezedElementLandsOnTheRasterItLeftOnlyWhenNothingChanged)
+{
+    const LandingCase& row = GetParam();
+    TurningScene world;
+    world.box->Style().SetScale(0.06f, 1.04f);
+    for (int frame = 0; frame < 3; ++frame)
+        (void)world.Frame();
+    row.WhileSqueezed(world);
+    (void)world.Frame();
+    world.box->Style().SetScale(1.0f, 1.0f);
+    (void)world.Frame();
+
+    EXPECT_EQ(world.renderer.LastStats().Rasterized, row.RasterizedOnLanding);
+    PanelRenderer fresh;
+    Surface whole{world.target.Width(), world.target.Height()};
+    (void)fresh.Render({world.panel}, whole, 1);
+    EXPECT_EQ(DifferingPixels(world.target, whole), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Landings, PanelRendererLandingTests,
+    ::testing::Values(LandingCase{"Unchanged", [](TurningScene&) {}, 0},
+                      LandingCase{"RecolouredMidSqueeze",
+                                  [](TurningScene& w) { w.box->Style().SetBackgroundColor(kBlue); }, 1},
+                      LandingCase{"MovedHalfAPixel",
+                                  [](TurningScene& w) { w.box->Style().SetLeft(Ui::Length::Px(30.5f)); }, 1}),
+    TestNames::From(&LandingCase::Name));
 
 // An 80 x 20 box at (10, 40) painted in 1 px columns, red and blue in turn: the pattern a
 // squeeze aliases when it samples the raster without averaging it.
