@@ -51,6 +51,7 @@ namespace {
 
 constexpr std::string_view kLog = "[games] blackjack: ";
 constexpr std::string_view kShownClass = "is-shown";
+constexpr std::string_view kHeldClass = "is-held";
 constexpr std::string_view kOpenClass = "is-open";
 constexpr std::string_view kClosingClass = "is-closing";
 constexpr std::string_view kReduceMotionClass = "reduce-motion";
@@ -421,7 +422,14 @@ void BlackjackScreen::RenderDock()
     Show(Find("insurance"), insurance);
     const bool acting = state == BlackjackState::PlayerActing;
     const bool away = acting && _view.ActiveHand >= 0 && _view.ActiveHand != _focusIndex;
-    Show(Find("action-pad"), acting && !away);
+    if (Element* pad = Find("action-pad")) {
+        // While a stood hand's dealer cards still turn, the pad keeps its space, unseen, so the
+        // felt is laid out once for the settlement rather than grown for the turn and shrunk
+        // again (each a whole new raster of the felt).
+        const bool held = !acting && _revealing && pad->HasClass(kShownClass);
+        Show(pad, (acting && !away) || held);
+        pad->EnableClass(kHeldClass, held);
+    }
     Show(Find("focus-return"), away);
     if (insurance) {
         SetText("insurance-text", "Dealer shows an ace.");

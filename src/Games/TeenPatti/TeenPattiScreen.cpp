@@ -50,6 +50,7 @@ namespace {
 constexpr std::string_view kLog = "[games] teen_patti_dealer: ";
 constexpr std::string_view kArmedClass = "is-armed";
 constexpr std::string_view kShownClass = "is-shown";
+constexpr std::string_view kHeldClass = "is-held";
 constexpr std::string_view kOpenClass = "is-open";
 constexpr std::string_view kWarnClass = "is-warn";
 constexpr std::string_view kUrgentClass = "is-urgent";
@@ -405,7 +406,14 @@ void TeenPattiScreen::RenderSlip()
 void TeenPattiScreen::RenderDock()
 {
     const bool deciding = _view.State == TeenPattiState::PlayerDecision;
-    if (Element* decision = Find("decision")) decision->EnableClass(kShownClass, deciding);
+    if (Element* decision = Find("decision")) {
+        // While a played hand's cards still turn, the decision it answered keeps its space,
+        // unseen, so the felt is laid out once for the settlement rather than grown for the
+        // turn and shrunk again (each a whole new raster of the felt).
+        const bool held = !deciding && _revealing && decision->HasClass(kShownClass);
+        decision->EnableClass(kShownClass, deciding || held);
+        decision->EnableClass(kHeldClass, held);
+    }
     // A void leads on like a settlement: the slip comes back for the next hand. While a settled
     // hand's cards still turn, the slip (with its returned amount) stays away.
     if (_slip) _slip->SetHidden(!CanChangeAnte() || _revealing);

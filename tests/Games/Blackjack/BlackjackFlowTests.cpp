@@ -122,6 +122,29 @@ TEST_F(BlackjackFlow, AHandThatEndsShowsItsLastCardAtOnceWhileTheDealersNewCards
     EXPECT_EQ(Cards("dealer-hand", false), 3);
 }
 
+TEST_F(BlackjackFlow, AStoodHandsTurnKeepsThePadsSpaceUnseenAndTheFeltItsHeight)
+{
+    DealTo(Opening());
+    ASSERT_TRUE(Has("action-pad", "is-shown"));
+    const float felt = Find("stage")->Layout().Height;
+    Press("act-stand");
+    client->AnswerAct(SettledView("100.0000", "200.0000", HandOutcome::Won));
+    Run(RevealMs() + 16);
+    EXPECT_TRUE(Has("action-pad", "is-held")) << "its space, not its buttons, while the dealer turns";
+    EXPECT_FLOAT_EQ(Find("stage")->Layout().Height, felt);
+
+    Run(LandMs(2) + 32);
+    EXPECT_FALSE(Has("action-pad", "is-shown"));
+    EXPECT_FALSE(Has("action-pad", "is-held"));
+    EXPECT_FALSE(Has("slip", "is-hidden"));
+
+    Press("slip-action");
+    client->AnswerDeal(Opening("32"));
+    Run(RevealMs() + 16);
+    EXPECT_TRUE(Has("action-pad", "is-shown"));
+    EXPECT_FALSE(Has("action-pad", "is-held")) << "the next hand's pad shows whole";
+}
+
 struct OverlapRow
 {
     const char* Why;

@@ -136,6 +136,33 @@ TEST_F(TeenPattiFlow, TheFirstFoldOnlyArmsAndAPlayDisarmsIt)
     EXPECT_EQ(client->Acts[1].second, "fold");
 }
 
+TEST_F(TeenPattiFlow, APlayedHandsTurnKeepsTheDecisionsSpaceUnseenAndTheFeltItsHeight)
+{
+    DealToDecision();
+    const float felt = Find("felt")->Layout().Height;
+    Press("act-play");
+    client->AnswerAct(Settled(HandResult::PlayerWins, "200.0000", "400.0000"));
+    Run(RevealMs() + 16);
+    ASSERT_EQ(screen->View().State, TeenPattiState::Settled);
+    EXPECT_TRUE(Has("decision", "is-held")) << "its space, not its buttons, while the cards turn";
+    EXPECT_TRUE(Has("slip", "is-hidden"));
+    EXPECT_FLOAT_EQ(Find("felt")->Layout().Height, felt);
+    Press("act-fold");
+    EXPECT_EQ(client->Acts.size(), 1U) << "a held decision takes no step";
+
+    Run(DealMs(3) + 32);
+    EXPECT_FALSE(Has("decision", "is-shown"));
+    EXPECT_FALSE(Has("decision", "is-held"));
+    EXPECT_TRUE(Has("settle", "is-shown"));
+    EXPECT_FALSE(Has("slip", "is-hidden"));
+
+    Press("slip-action");
+    client->AnswerDeal(Decision("42"));
+    Run(RevealMs() + 16);
+    EXPECT_TRUE(Has("decision", "is-shown"));
+    EXPECT_FALSE(Has("decision", "is-held")) << "the next decision shows whole";
+}
+
 TEST_F(TeenPattiFlow, StakeButtonsChangeNothingWhileTheHandIsOpen)
 {
     Press("slip-plus");
