@@ -17,7 +17,6 @@
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
-#include "Net/Rest/DemoRouting.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Core/ArgumentException.h"
 #include "Platform/Core/Log.h"
@@ -303,7 +302,7 @@ Platform::Task<> LiveCardRoundFeed::FairnessAsync(Platform::LifetimeWatch life,
 
 void LiveCardRoundFeed::FetchDemoSettlement(int64_t roundId, SettlementHandler onResult)
 {
-    if (!onResult || !Net::DemoRouting::RoutesFor(_slug)) return;
+    if (!onResult || !_api->RoutesToDemo(_slug)) return;
     DemoSettlementAsync(_life.Watch(), _api, _demo, _rules, _slug, roundId, std::move(onResult))
         .Forget("LiveCardRoundFeed::FetchDemoSettlement");
 }

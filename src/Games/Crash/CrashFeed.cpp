@@ -20,7 +20,6 @@
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
-#include "Net/Rest/DemoRouting.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Core/ArgumentException.h"
@@ -634,7 +633,7 @@ void CrashFeed::CashOut(const std::string& betId, CashOutHandler onAck)
                              std::nullopt});
         return;
     }
-    if (Net::DemoRouting::RoutesFor(kSlug)) {
+    if (_api->RoutesToDemo(kSlug)) {
         DemoCashOutAsync(this, _life.Watch(), _api, betId, *id, std::move(onAck), _cancel.Token())
             .Forget("CrashFeed::CashOut");
         return;
@@ -733,7 +732,7 @@ void CrashFeed::FetchLiveBet(const std::string& betId, LiveBetHandler onView)
 {
     if (_stopped) return;
     const std::optional<int64_t> id = PositiveId(betId);
-    if (!id || Net::DemoRouting::RoutesFor(kSlug)) {
+    if (!id || _api->RoutesToDemo(kSlug)) {
         if (onView) onView(LiveBetView{});
         return;
     }
@@ -782,7 +781,7 @@ Platform::Task<> CrashFeed::FetchLiveBetAsync(Platform::LifetimeWatch life,
 
 void CrashFeed::FetchDemoSettlement(const std::string& roundId, SettlementHandler onSettled)
 {
-    if (_stopped || !onSettled || !Net::DemoRouting::RoutesFor(kSlug)) return;
+    if (_stopped || !onSettled || !_api->RoutesToDemo(kSlug)) return;
     FetchDemoSettlementAsync(_life.Watch(), _api, PositiveId(roundId).value_or(0), std::move(onSettled),
                              _cancel.Token())
         .Forget("CrashFeed::FetchDemoSettlement");

@@ -2,6 +2,7 @@
 
 #include "Net/ApiException.h"
 #include "Net/Rest/ApiConfig.h"
+#include "Net/Rest/DemoRouting.h"
 #include "Net/Rest/IHttpTransport.h"
 #include "Net/Rest/PlatformHttpTransport.h"
 #include "Net/Rest/RequestOutcome.h"
@@ -67,6 +68,17 @@ ApiClient::ApiClient(std::shared_ptr<const ApiConfig> config, std::shared_ptr<IT
     _context.transport = transport ? std::move(transport) : PlatformHttpTransport::Shared();
     _context.tokens = std::make_shared<TokenStore>(std::move(storage), _context.config->RefreshSkewSeconds());
     _context.tokens->AttachRefresher(this);
+    _demoRouter = DemoRouting::Installed();
+}
+
+void ApiClient::SetDemoRouter(std::shared_ptr<IDemoRouter> router)
+{
+    _demoRouter = std::move(router);
+}
+
+bool ApiClient::RoutesToDemo(std::string_view gameSlug) const
+{
+    return DemoRouting::RoutesFor(_demoRouter.get(), gameSlug);
 }
 
 ApiClient::~ApiClient()

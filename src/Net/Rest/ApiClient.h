@@ -44,6 +44,7 @@ enum class PaymentMethodKind : int32_t;
 namespace Casino::Net {
 
 class ApiConfig;
+class IDemoRouter;
 class IHttpTransport;
 class ITokenStorage;
 class QueryString;
@@ -89,6 +90,14 @@ public:
 
     // True with a session; otherwise raises SignInRequired and answers false.
     [[nodiscard]] bool DemandSessionForPlay();
+
+    // What this client's game calls of a slug in demo play go to: the router installed in
+    // DemoRouting unless one is set here (null routes nothing). A test's client gets its own, so
+    // nothing process-wide is left behind. Main thread.
+    void SetDemoRouter(std::shared_ptr<IDemoRouter> router);
+    [[nodiscard]] const std::shared_ptr<IDemoRouter>& DemoRouter() const noexcept { return _demoRouter; }
+    // True while this client's router plays that slug on demo credits (DemoRouting::RoutesFor).
+    [[nodiscard]] bool RoutesToDemo(std::string_view gameSlug) const;
 
     // The one entry point of every endpoint. path is the API path with its query; a missing body
     // sends none (JSON null is logged but not sent). Completes with the answer (JSON null for an
@@ -346,6 +355,7 @@ private:
     [[nodiscard]] static std::string BodyLogForm(std::string_view path, const JsonValue& body);
 
     Context _context;
+    std::shared_ptr<IDemoRouter> _demoRouter;
 };
 
 } // namespace Casino::Net

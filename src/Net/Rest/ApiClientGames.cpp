@@ -83,10 +83,10 @@ Platform::Task<Models::BetResponse> ApiClient::PlaceBetAsync(std::string gameSlu
 {
     RequireSlug(gameSlug);
     if (!request) throw Platform::ArgumentNullException("request");
-    if (Net::DemoRouting::RoutesFor(gameSlug)) {
+    if (RoutesToDemo(gameSlug)) {
         // Demo credits: no session needed and no currency adopted.
         const JsonValue demoAnswer =
-            co_await Net::DemoRouting::BetAsync(this, gameSlug, request->ToJson(), token);
+            co_await Net::DemoRouting::BetAsync(_demoRouter, this, gameSlug, request->ToJson(), token);
         co_return Models::BetResponse::FromJson(demoAnswer);
     }
     if (!DemandSessionForPlay()) throw ApiException::SignInRequired(GameLabel(gameSlug, kBetTail));
@@ -112,10 +112,10 @@ Platform::Task<Models::InstantBetState> ApiClient::ActAsync(std::string gameSlug
 {
     RequireSlug(gameSlug);
     if (!action) throw Platform::ArgumentNullException("action");
-    if (Net::DemoRouting::RoutesFor(gameSlug)) {
+    if (RoutesToDemo(gameSlug)) {
         // betId is the local handle the demo layer gave the bet.
         const JsonValue demoAnswer =
-            co_await Net::DemoRouting::ActAsync(this, gameSlug, betId, action->ToJson(), token);
+            co_await Net::DemoRouting::ActAsync(_demoRouter, this, gameSlug, betId, action->ToJson(), token);
         co_return Models::InstantBetState::FromJson(demoAnswer);
     }
     if (!DemandSessionForPlay()) throw ApiException::SignInRequired(GameLabel(gameSlug, kActionTail));
@@ -128,8 +128,9 @@ Platform::Task<Models::InstantBetState> ApiClient::ActAsync(std::string gameSlug
 Platform::Task<Models::InstantBetState> ApiClient::GetBetAsync(std::string gameSlug, int64_t betId,
                                                                Platform::CancellationToken token)
 {
-    if (Net::DemoRouting::RoutesFor(gameSlug)) {
-        const JsonValue demoAnswer = co_await Net::DemoRouting::BetStateAsync(this, gameSlug, betId, token);
+    if (RoutesToDemo(gameSlug)) {
+        const JsonValue demoAnswer =
+            co_await Net::DemoRouting::BetStateAsync(_demoRouter, this, gameSlug, betId, token);
         co_return Models::InstantBetState::FromJson(demoAnswer);
     }
     const JsonValue answer = co_await SendAsync(HttpVerb::Get, BetPath(gameSlug, betId), std::nullopt,
@@ -149,10 +150,10 @@ Platform::Task<Models::GameHistoryPage> ApiClient::GetGameHistoryAsync(std::stri
                                                                        std::optional<int64_t> before,
                                                                        Platform::CancellationToken token)
 {
-    if (Net::DemoRouting::RoutesFor(gameSlug)) {
+    if (RoutesToDemo(gameSlug)) {
         const int32_t demoLimit = std::clamp(limit, kMinHistoryLimit, kMaxDemoHistoryLimit);
         const JsonValue demoAnswer =
-            co_await Net::DemoRouting::HistoryAsync(this, gameSlug, demoLimit, token);
+            co_await Net::DemoRouting::HistoryAsync(_demoRouter, this, gameSlug, demoLimit, token);
         co_return Models::GameHistoryPage::FromJson(demoAnswer);
     }
     QueryString query;

@@ -48,6 +48,30 @@ public:
                                                                 int32_t limit,
                                                                 Platform::CancellationToken token = {});
 
+    // The same questions and routes through a router handed in instead of the installed one (a
+    // client's own; none routes nothing and fails the routes as above).
+    [[nodiscard]] static bool IsActive(const IDemoRouter* router);
+    [[nodiscard]] static bool RoutesFor(const IDemoRouter* router, std::string_view gameSlug);
+    [[nodiscard]] static Platform::Task<JsonValue> BetAsync(std::shared_ptr<IDemoRouter> router,
+                                                            ApiClient* client, std::string gameSlug,
+                                                            JsonValue body,
+                                                            Platform::CancellationToken token = {});
+    [[nodiscard]] static Platform::Task<JsonValue> ActAsync(std::shared_ptr<IDemoRouter> router,
+                                                            ApiClient* client, std::string gameSlug,
+                                                            int64_t betHandle, JsonValue action,
+                                                            Platform::CancellationToken token = {});
+    [[nodiscard]] static Platform::Task<JsonValue> BetStateAsync(std::shared_ptr<IDemoRouter> router,
+                                                                 ApiClient* client, std::string gameSlug,
+                                                                 int64_t betHandle,
+                                                                 Platform::CancellationToken token = {});
+    [[nodiscard]] static Platform::Task<JsonValue> HistoryAsync(std::shared_ptr<IDemoRouter> router,
+                                                                ApiClient* client, std::string gameSlug,
+                                                                int32_t limit,
+                                                                Platform::CancellationToken token = {});
+
+    // A router that answers with whichever one is installed at each call: what the application's
+    // REST client routes through. Never null; the same object each time.
+    [[nodiscard]] static std::shared_ptr<IDemoRouter> Installed();
     // Puts a router in place of the demo layer (null removes it).
     static void Install(std::shared_ptr<IDemoRouter> router);
     // No router: nothing routed.

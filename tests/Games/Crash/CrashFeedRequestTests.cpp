@@ -1,7 +1,7 @@
 #include "Games/Crash/CrashFeed.h"
 
 #include "CrashFeedTestKit.h"
-#include "Net/Rest/DemoRouting.h"
+#include "Net/Rest/ApiClient.h"
 #include "Net/Rest/EndpointsTestSupport.h"
 #include "TestNames.h"
 
@@ -20,18 +20,23 @@ using CrashTest::Journal;
 using Platform::Net::HttpResult;
 using Strings = std::vector<std::string>;
 
-// A demo layer routing "crash", removed again when the test ends.
+// A demo layer routing "crash" for the world's REST client only, taken off it again when the
+// demo ends.
 struct DemoCrash
 {
     std::shared_ptr<Net::Testing::FakeDemoRouter> Router = std::make_shared<Net::Testing::FakeDemoRouter>();
-    DemoCrash()
+    explicit DemoCrash(Net::ApiClient& api) : _api(api), _before(api.DemoRouter())
     {
         Router->Slug = "crash";
-        Net::DemoRouting::Install(Router);
+        _api.SetDemoRouter(Router);
     }
-    ~DemoCrash() { Net::DemoRouting::ResetForTests(); }
+    ~DemoCrash() { _api.SetDemoRouter(_before); }
     DemoCrash(const DemoCrash&) = delete;
     DemoCrash& operator=(const DemoCrash&) = delete;
+
+private:
+    Net::ApiClient& _api;
+    std::shared_ptr<Net::IDemoRouter> _before;
 };
 
 struct BetWorld : FeedWorld
@@ -241,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CrashCashOutDemo, GoesToTheDemoActionAndReadsAMissingMultiplierAsZero)
 {
     BetWorld world;
-    DemoCrash demo;
+    DemoCrash demo(*world.Api);
     demo.Router->Answer =
         Net::JsonValue::Parse(R"({"betId":3,"gameSlug":"crash","status":"lost","balance":"950"})");
     std::optional<CashOutAck> ack;
@@ -322,7 +327,7 @@ TEST(CrashLiveBetGuards, DemoPlayAndBadIdsAnswerEmptyWithoutAReadAndFailuresWarn
     auto keep = [&](const LiveBetView& v) { views.push_back(v); };
     world.Feed.FetchLiveBet("x", keep);
     {
-        DemoCrash demo;
+        DemoCrash demo(*world.Api);
         world.Feed.FetchLiveBet("4", keep);
     }
     EXPECT_EQ(world.Transport->Count(), 0U);
@@ -352,7 +357,7 @@ TEST_P(CrashDemoSettlement, ReportsEverySettledEntryOfTheRound)
 {
     const DemoSettlementRow& row = GetParam();
     BetWorld world;
-    DemoCrash demo;
+    DemoCrash demo(*world.Api);
     demo.Router->Answer = Net::JsonValue::Parse(
         R"({"gameSlug":"crash","bets":[)"
         R"({"betId":1,"roundId":812,"status":"won","multiplier":"2.10","payout":"21","settledAt":"2026-01-01T00:00:00Z"},)"
@@ -387,7 +392,7 @@ TEST(CrashDemoSettlementGuards, DoesNothingOutsideDemoOrWithoutACallback)
     BetWorld world;
     int calls = 0;
     world.Feed.FetchDemoSettlement("1", [&](const MyBetSettlement&) { ++calls; });
-    DemoCrash demo;
+    DemoCrash demo(*world.Api);
     world.Feed.FetchDemoSettlement("1", nullptr);
     world.Loop.RunUntilIdle();
     EXPECT_EQ(calls, 0);

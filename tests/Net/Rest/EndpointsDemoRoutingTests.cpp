@@ -181,5 +181,32 @@ TEST_F(DemoRoutingCalls, ARouteFailureReachesTheCallerUnchanged)
     EXPECT_EQ(signInDemands, 0);
 }
 
+// A client handed a router of its own routes through it alone: the one installed process-wide
+// neither routes its calls nor hears them, and a client told to route nothing plays for real.
+TEST_F(DemoRoutingCalls, AClientsOwnRouterReplacesTheInstalledOne)
+{
+    const auto installed = RouteDemo();
+    const auto own = std::make_shared<Testing::FakeDemoRouter>();
+    own->Slug = "crash";
+    own->Answer = JsonValue::Parse(R"({"betId":5})");
+    client->SetDemoRouter(own);
+
+    EXPECT_TRUE(client->RoutesToDemo("crash"));
+    EXPECT_FALSE(client->RoutesToDemo("dice")) << "the installed router's game is not this client's";
+    const auto bet = world.Loop.RunUntilComplete(client->PlaceBetAsync("crash", Bet("1")));
+    EXPECT_EQ(bet.BetId, 5);
+    ASSERT_EQ(own->Calls.size(), 1u);
+    EXPECT_EQ(own->Calls[0].Client, client.get());
+    EXPECT_TRUE(installed->Calls.empty());
+
+    client->SetDemoRouter(nullptr);
+    EXPECT_FALSE(client->RoutesToDemo("crash"));
+    EXPECT_FALSE(client->RoutesToDemo("dice"));
+    const ApiException error = world.FailureOf(client->PlaceBetAsync("dice", Bet("1")));
+    EXPECT_EQ(error.ErrorCode(), ApiErrorCode::Unauthorized) << "a real play call, signed out";
+    EXPECT_TRUE(installed->Calls.empty());
+    EXPECT_EQ(own->Calls.size(), 1u);
+}
+
 } // namespace
 } // namespace Casino::Net
