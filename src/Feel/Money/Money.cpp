@@ -1,8 +1,7 @@
 #include "Feel/Money/Money.h"
 
-#include "Models/BalanceFigure.h"
+#include "Feel/Money/AmountTexts.h"
 #include "Models/Currencies.h"
-#include "Net/Rest/DemoRouting.h"
 
 #include <utility>
 
@@ -58,12 +57,12 @@ std::string Money::ToMultiplier(const Platform::Decimal& value)
 
 std::string Money::Symbol()
 {
-    return Models::Currencies::ActiveSymbol();
+    return AmountTexts::Process().Symbol();
 }
 
 bool Money::InDemo()
 {
-    return Net::DemoRouting::IsActive();
+    return AmountTexts::Process().InDemo();
 }
 
 std::string Money::Credits(const Platform::Decimal& value)
@@ -73,8 +72,7 @@ std::string Money::Credits(const Platform::Decimal& value)
 
 std::string Money::Amount(const Platform::Decimal& value)
 {
-    if (InDemo()) return Credits(value);
-    return Symbol() + ToDisplay(value);
+    return AmountTexts::Process().Amount(value);
 }
 
 std::string Money::Amount(std::optional<std::string_view> wire)
@@ -96,8 +94,7 @@ std::string Money::Feed(std::optional<std::string_view> wire, std::optional<std:
 
 std::string Money::Signed(const Platform::Decimal& value)
 {
-    if (value.IsNegative()) return std::string(kMinusSign) + Amount(-value);
-    return std::string(kPlus) + Amount(value);
+    return AmountTexts::Process().Signed(value);
 }
 
 bool Money::HasWallet()
@@ -113,17 +110,12 @@ void Money::SetWalletSource(WalletSource source)
 
 std::string Money::BalanceLine(const Platform::Decimal& value)
 {
-    if (InDemo()) return std::string(kDemoPrefix) + Credits(value);
-    if (HasWallet()) return std::string(kBalancePrefix) + Amount(value);
-    return {};
+    return AmountTexts::Process().BalanceLine(value);
 }
 
 std::string Money::BalanceFigure(const Platform::Decimal& value)
 {
-    if (!HasWallet()) return std::string(kNoFigure);
-    // A figure no balance can be (below zero, absurdly long) is unknown, not shown as sent.
-    if (!Models::BalanceFigure::Check(Models::Money(value))) return std::string(kNoFigure);
-    return ToDisplay(value);
+    return AmountTexts::Process().BalanceFigure(value);
 }
 
 Platform::Decimal Money::Truncate4(const Platform::Decimal& value)

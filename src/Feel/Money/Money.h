@@ -10,7 +10,9 @@
 namespace Casino::Client::Feel {
 
 // Amount text: every decimal the player sees, and back. All number text is invariant ("." and no
-// grouping); "0.00" and "0.0000" round half away from zero. Stateless; UI thread only.
+// grouping); "0.00" and "0.0000" round half away from zero. The demo-aware calls answer with the
+// process's state (AmountTexts::Process()); a screen handed its own sources writes through an
+// AmountTexts. UI thread only.
 class Money
 {
 public:

@@ -3,6 +3,7 @@
 #include "App/AppRoot.h"
 #include "App/Frame/ModalStack.h"
 #include "App/GameScreenRegistry.h"
+#include "Feel/Money/Money.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Demo/DemoSession.h"
 #include "GameKit/Framework/BalanceTrust.h"
@@ -125,6 +126,7 @@ GameContext GameContext::ForApp()
     context.Feedback = Feel::GameFeedback::App();
     context.Sheets = App::ModalStack::Shared();
     context.Currency = [] { return Models::Currencies::Active(); };
+    context.HasWallet = [] { return Feel::Money::HasWallet(); };
     return context;
 }
 
@@ -139,6 +141,7 @@ GameContext GameContext::Offline()
     context.Feedback = Feel::GameFeedback::Silent();
     context.Sheets = std::make_shared<App::SheetStack>();
     context.Currency = [] { return std::string(Models::Currencies::DefaultCode); };
+    context.HasWallet = [] { return true; };
     return context;
 }
 
@@ -157,6 +160,14 @@ Feel::GameFeedback& GameContext::Feel() const
 std::string GameContext::CurrencyCode() const
 {
     return Currency ? Currency() : std::string(Models::Currencies::DefaultCode);
+}
+
+Feel::AmountTexts GameContext::Amounts() const
+{
+    return Feel::AmountTexts([demo = Demo] { return demo != nullptr && demo->IsActive(); }, HasWallet,
+                             [currency = Currency] {
+                                 return currency ? currency() : std::string(Models::Currencies::DefaultCode);
+                             });
 }
 
 double GameContext::Now() const

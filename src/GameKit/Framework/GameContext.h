@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Feel/Feedback/GameFeedback.h"
+#include "Feel/Money/AmountTexts.h"
 #include "GameKit/Fairness/FairnessClients.h"
 #include "Platform/Async/Task.h"
 #include "Platform/Core/Decimal.h"
@@ -96,14 +97,18 @@ struct GameContext
     std::shared_ptr<App::SheetStack> Sheets;
     // The signed-in account's currency code, read when asked.
     std::function<std::string()> Currency;
+    // Whether a wallet stands behind the balance figures (none: one does); the application's is
+    // its root's answer, false without a token store or a session.
+    std::function<bool()> HasWallet;
 
     // The running application's: its root's clients and session, the demo play of the open layer,
     // the game-layer gate, the platform clock (whichever is current at each read), the process's
-    // balance trust, sound service, haptics, sheet stack and currency. Without a root, as Offline.
+    // balance trust, sound service, haptics, sheet stack, currency and wallet. Without a root, as
+    // Offline.
     [[nodiscard]] static GameContext ForApp();
     // No clients, no session, demo play off, a gate that lets play on, the platform clock, a balance
-    // always trusted, silence, a sheet stack of its own and the default currency: what a screen test
-    // starts from before it puts in its fakes.
+    // always trusted, silence, a sheet stack of its own, the default currency and a wallet: what a
+    // screen test starts from before it puts in its fakes.
     [[nodiscard]] static GameContext Offline();
     // The process's demo play as a view: what ForApp hands a screen, and what a test of the real demo
     // session puts in its context.
@@ -119,6 +124,10 @@ struct GameContext
     [[nodiscard]] Feel::GameFeedback& Feel() const;
     // The currency code, the default one when the context has none.
     [[nodiscard]] std::string CurrencyCode() const;
+    // Amount text as this context writes it: credits while its demo view is active, its wallet's
+    // balance figures, its currency's symbol. Read at each call, so a copy taken now follows the
+    // demo view as it turns on and off.
+    [[nodiscard]] Feel::AmountTexts Amounts() const;
     // The clients and session the provably-fair entry and sheet read through.
     [[nodiscard]] Fairness::FairnessClients ForFairness() const { return {Api, Socket, HasSession}; }
 };

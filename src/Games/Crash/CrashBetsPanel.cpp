@@ -17,6 +17,7 @@
 #include <any>
 #include <cmath>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace Casino::Games::Crash {
@@ -105,7 +106,8 @@ const std::string* TagOf(Element& row)
 
 } // namespace
 
-CrashBetsPanel::CrashBetsPanel(Element* root)
+CrashBetsPanel::CrashBetsPanel(Element* root, Client::Feel::AmountTexts amounts)
+    : _amounts(std::move(amounts))
 {
     if (root == nullptr) throw Platform::ArgumentException("The bets panel needs the screen root.", "root");
     _root = root->Self();
@@ -314,8 +316,8 @@ std::shared_ptr<Element> CrashBetsPanel::BuildBetRow(std::string_view displayNam
     row->Add(avatar);
     row->Add(Text(kNameClass, std::string(displayName)));
     // In demo play other players' stakes are not the player's business: practice credits only.
-    if (!stakeWire.empty() && (mine || !Money::InDemo()))
-        row->Add(Text(kStakeClass, Money::Amount(Money::Parse(stakeWire))));
+    if (!stakeWire.empty() && (mine || !_amounts.InDemo()))
+        row->Add(Text(kStakeClass, _amounts.Amount(Money::Parse(stakeWire))));
     return row;
 }
 
@@ -415,8 +417,8 @@ void CrashBetsPanel::DecorateCashedOut(Element* row, std::string_view multiplier
     mult->Add(Text(kMultValueClass, std::string(multiplierText)));
     mult->Add(Text(kMultSuffixClass, "x"));
     row->Add(mult);
-    if (row->HasClass(MineClass) || !Money::InDemo())
-        row->Add(Text(kPayoutClass, Money::Amount(Money::Parse(payoutWire))));
+    if (row->HasClass(MineClass) || !_amounts.InDemo())
+        row->Add(Text(kPayoutClass, _amounts.Amount(Money::Parse(payoutWire))));
 }
 
 void CrashBetsPanel::MarkRailBusted()

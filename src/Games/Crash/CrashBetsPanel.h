@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Feel/Money/AmountTexts.h"
 #include "Games/Crash/CrashFeedRecords.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Core/Decimal.h"
@@ -52,8 +53,9 @@ public:
     static constexpr std::string_view HiddenListClass = "crash__panel-scroll-hidden";
     static constexpr int64_t EnterMs = 1;
 
-    // root is the screen root; ArgumentException when null. Wires the two tabs.
-    explicit CrashBetsPanel(Platform::Ui::Element* root);
+    // root is the screen root; ArgumentException when null. Wires the two tabs. The amounts are
+    // written as the screen's context writes them (real money in the default currency without).
+    explicit CrashBetsPanel(Platform::Ui::Element* root, Client::Feel::AmountTexts amounts = {});
     ~CrashBetsPanel();
     CrashBetsPanel(const CrashBetsPanel&) = delete;
     CrashBetsPanel& operator=(const CrashBetsPanel&) = delete;
@@ -125,6 +127,7 @@ private:
                                                   Platform::Ui::Element* empty);
 
     std::shared_ptr<Platform::Ui::Element> _root;
+    Client::Feel::AmountTexts _amounts;
     std::shared_ptr<const Client::Feel::MotionTokens> _motion;
     Platform::Ui::Element* _betsPanel = nullptr;
     Platform::Ui::Button* _tabAll = nullptr;

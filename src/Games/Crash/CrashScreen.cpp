@@ -142,7 +142,7 @@ void CrashScreen::OnEnable()
     WatchRootSize(*root);
 
     _plot = std::make_unique<CrashPlotOverlay>(root);
-    _bets = std::make_unique<CrashBetsPanel>(root);
+    _bets = std::make_unique<CrashBetsPanel>(root, _context.Amounts());
     Bind(*root);
     _plot->BuildScene();
     _plot->BuildCurve();

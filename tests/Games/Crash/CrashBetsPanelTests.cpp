@@ -3,9 +3,9 @@
 // the counts, the collapse, the placeholders, the tabs and demo play.
 #include "CrashOverlayKit.h"
 #include "Feel/Depth/SkeletonGroup.h"
-#include "Feel/Money/MoneyTestSupport.h"
+#include "Feel/Money/AmountTexts.h"
+#include "Feel/Money/Money.h"
 #include "Games/Crash/CrashBetsPanel.h"
-#include "Net/Rest/DemoRouting.h"
 #include "Platform/Core/ArgumentException.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -43,17 +43,22 @@ std::string TextOf(const Element& row, std::string_view className)
     return "-";
 }
 
-// A connected panel over the stage, with the tokens resolved and demo play off.
+// Amounts as a screen on practice credits writes them.
+Client::Feel::AmountTexts OnDemo()
+{
+    return {[] { return true; }, nullptr, nullptr};
+}
+
+// A connected panel over the stage, with the tokens resolved, writing amounts as it is handed them
+// (demo play off unless told).
 struct PanelWorld
 {
-    PanelWorld() : stage(390, 844), panel(stage.root)
+    explicit PanelWorld(Client::Feel::AmountTexts amounts = {}) : stage(390, 844), panel(stage.root, amounts)
     {
-        Net::DemoRouting::ResetForTests();
         stage.Settle();
         panel.SetMotion(stage.motion);
         panel.MarkConnected();
     }
-    ~PanelWorld() { Net::DemoRouting::ResetForTests(); }
 
     [[nodiscard]] Element& AllContent() const { return *stage.Named("all-bets").ContentContainer(); }
     [[nodiscard]] Element& MyContent() const { return *stage.Named("my-bets").ContentContainer(); }
@@ -349,8 +354,7 @@ TEST(CrashBetsPanelCounts, DecorateTheOwnRowsOnce)
 
 TEST(CrashBetsPanelDemo, ShowsOnlyThePlayersOwnAmounts)
 {
-    PanelWorld world;
-    Net::DemoRouting::Install(std::make_shared<Client::Feel::Testing::ActiveDemoRouter>());
+    PanelWorld world(OnDemo());
     world.Bet("Ana", "5.0000");
     world.CashOut("Ana", "2.00", "10.0000");
     const auto mine = world.panel.PanelMyBetPlaced(Decimal(100));
@@ -359,8 +363,8 @@ TEST(CrashBetsPanelDemo, ShowsOnlyThePlayersOwnAmounts)
     EXPECT_EQ(TextOf(peer, "crash__bet-stake"), "-");
     EXPECT_EQ(TextOf(peer, "crash__bet-payout"), "-");
     EXPECT_EQ(TextOf(peer, "mult__value"), "2.00") << "the multiplier still shows";
-    EXPECT_EQ(TextOf(*mine, "crash__bet-stake"), Client::Feel::Money::Amount(Decimal(100)));
-    EXPECT_EQ(TextOf(*mine, "crash__bet-payout"), Client::Feel::Money::Amount(Decimal(300)));
+    EXPECT_EQ(TextOf(*mine, "crash__bet-stake"), "100.00 CREDITS") << "the player's own, in credits";
+    EXPECT_EQ(TextOf(*mine, "crash__bet-payout"), "300.00 CREDITS");
 }
 
 // ---- Placeholders, collapse and tabs ----

@@ -13,7 +13,6 @@
 #include "Games/Crash/CrashPlaneElement.h"
 #include "Games/Crash/CrashPlotOverlay.h"
 #include "Games/Crash/CrashSkyElement.h"
-#include "Net/Rest/DemoRouting.h"
 #include "Platform/Paint/ReferenceImage.h"
 #include "TestNames.h"
 
@@ -74,7 +73,6 @@ class CrashOverlayCapture : public ::testing::TestWithParam<CaptureCase>
 TEST_P(CrashOverlayCapture, LooksAsItsReference)
 {
     const CaptureCase& row = GetParam();
-    Net::DemoRouting::ResetForTests();
     OverlayTest::Stage stage(row.Size.Width, row.Size.Height);
     const Gallery::ScreenKit::FailOnLog quiet;
     ASSERT_NE(stage.root, nullptr);
