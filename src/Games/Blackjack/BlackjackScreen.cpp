@@ -397,16 +397,17 @@ void BlackjackScreen::RenderSlip()
 {
     if (!_slip) return;
     _slip->SetBalance(_balance);
-    SetText("slip-hint", _balance ? Money::BalanceLine(*_balance) : std::string(kBalanceUnknown));
+    SetText("slip-hint", _balance ? _context.Amounts().BalanceLine(*_balance) : std::string(kBalanceUnknown));
     const bool done = _view.State == BlackjackState::Settled || _view.State == BlackjackState::Void;
     SetText("slip-meta-label", done ? "Returned" : "Table limits");
     const bool returned = done && _view.TotalReturned && !_view.TotalReturned->empty();
     SetText("slip-payout", returned ? AmountOf(_view.TotalReturned)
-                                    : Money::Amount(MinStake) + " \u2013 " + Money::Amount(MaxStake));
+                                    : _context.Amounts().Amount(MinStake) + " \u2013 " +
+                                          _context.Amounts().Amount(MaxStake));
     // An undealt bet's stake is already down: the slip offers to deal that one.
     const bool undealt = _view.State == BlackjackState::Dealing && _view.Stake;
     _slip->SetAction(_context.Demo->ActionLabel(kDealLabel),
-                     undealt ? AmountOf(_view.Stake) : Money::Amount(_slip->Stake()));
+                     undealt ? AmountOf(_view.Stake) : _context.Amounts().Amount(_slip->Stake()));
     _slip->SetBusy(_flow.Busy());
 }
 
@@ -497,7 +498,8 @@ void BlackjackScreen::ShowBalance(const std::optional<Decimal>& balance)
         return;
     }
     _balance = balance;
-    SetText("balance-amount", balance ? Money::BalanceFigure(*balance) : std::string(Money::kNoFigure));
+    SetText("balance-amount",
+            balance ? _context.Amounts().BalanceFigure(*balance) : std::string(Money::kNoFigure));
     RenderSlip();
 }
 
@@ -556,9 +558,10 @@ void BlackjackScreen::After(int64_t ms, std::function<void()> fn)
     Client::Framework::ScreenTimers::Later(_root.get(), _life.Watch(), ms, std::move(fn));
 }
 
-std::string BlackjackScreen::AmountOf(const std::optional<std::string>& wire)
+std::string BlackjackScreen::AmountOf(const std::optional<std::string>& wire) const
 {
-    return Money::Amount(Money::Parse(wire ? std::optional<std::string_view>(*wire) : std::nullopt));
+    return _context.Amounts().Amount(
+        Money::Parse(wire ? std::optional<std::string_view>(*wire) : std::nullopt));
 }
 
 void BlackjackScreen::Show(Element* el, bool on)

@@ -184,7 +184,7 @@ private:
     void RenderHistory(const std::vector<Models::BetHistoryEntry>& rows);
     void RefreshWins();
 
-    [[nodiscard]] static std::string AmountOf(const std::optional<std::string>& wire);
+    [[nodiscard]] std::string AmountOf(const std::optional<std::string>& wire) const;
 
     // The flow draws the busy state and the error line through the screen's own methods.
     friend Flow;

@@ -63,13 +63,13 @@ void BlackjackScreen::ShowSettlement()
     }
     Element* status = Find("status");
     if (returned > staked) {
-        SetText("status", "YOU WIN " + Money::Amount(returned - staked));
+        SetText("status", "YOU WIN " + _context.Amounts().Amount(returned - staked));
         AddStatusClass(status, "bj__status--win");
         ShowVerdict("+", VerdictWord(), "verdict--won");
         if (_feltArt) _feltArt->SetFocus(FeltFocus::Bottom);
         const bool natural = HasNatural();
         if (Element* verdict = Find("verdict")) verdict->EnableClass(kNaturalClass, natural);
-        WriteVerdictNote(natural ? std::string("PAID 3:2") : Money::Amount(returned));
+        WriteVerdictNote(natural ? std::string("PAID 3:2") : _context.Amounts().Amount(returned));
         if (first) {
             const Client::Feel::HeatTier tier = Client::Feel::MultiplierHeat::TierOf(multiplier);
             if (Element* verdict = Find("verdict"); verdict != nullptr && _ladder)
@@ -217,7 +217,7 @@ void BlackjackScreen::RenderHistory(const std::vector<Models::BetHistoryEntry>& 
     std::string text = std::to_string(counted) + (counted == 1 ? " hand  " : " hands  ");
     if (net > Decimal::Zero) text += "+";
     if (net < Decimal::Zero) text += kMinus;
-    text += Money::Amount(net < Decimal::Zero ? -net : net);
+    text += _context.Amounts().Amount(net < Decimal::Zero ? -net : net);
     line->SetText(text);
     if (net > Decimal::Zero) line->AddClass("is-up");
     if (net < Decimal::Zero) line->AddClass("is-down");

@@ -217,7 +217,7 @@ void CardFindingScreen::Render()
     if (_slip) {
         _slip->SetStake(_stake);
         _slip->SetBalance(_balance);
-        _slip->SetAction(_context.Demo->ActionLabel(kFindLabel), Money::Amount(_stake));
+        _slip->SetAction(_context.Demo->ActionLabel(kFindLabel), _context.Amounts().Amount(_stake));
     }
     SetText("chance", CardFindingRules::ChanceText(_picks.size(), _layout));
     RenderToWin();
@@ -236,7 +236,7 @@ void CardFindingScreen::Render()
     if (!_balance)
         SetText("slip-hint", kBalanceUnknown);
     else if (_context.TrustsBalance())
-        SetText("slip-hint", Money::BalanceLine(*_balance));
+        SetText("slip-hint", _context.Amounts().BalanceLine(*_balance));
 }
 
 void CardFindingScreen::SetLayout(int32_t layout)
@@ -400,7 +400,8 @@ void CardFindingScreen::ShowOutcome(const CardFindingResult& result, const Decim
     if (result.Won) {
         const HeatTier tier = MultiplierHeat::TierOf(paid);
         if (payoutLabel != nullptr) {
-            payoutLabel->SetText(Money::ToMultiplier(paid) + "\u00d7  \u00b7  " + Money::Amount(payout));
+            payoutLabel->SetText(Money::ToMultiplier(paid) + "\u00d7  \u00b7  " +
+                                 _context.Amounts().Amount(payout));
             MultiplierHeat::ApplyTier(payoutLabel, tier);
             payoutLabel->AddClass(kShownClass);
         }
@@ -493,7 +494,7 @@ void CardFindingScreen::ApplyBalance(const std::optional<Decimal>& balance)
     if (!balance)
         SetText("balance-amount", Money::kNoFigure);
     else if (_context.TrustsBalance())
-        SetText("balance-amount", Money::BalanceFigure(*balance));
+        SetText("balance-amount", _context.Amounts().BalanceFigure(*balance));
     Render();
 }
 

@@ -44,7 +44,7 @@ void CardFindingScreen::RenderToWin()
         if (price != nullptr) price->RemoveClass(kShownClass);
         return;
     }
-    value->SetText(Money::Amount(*toWin));
+    value->SetText(_context.Amounts().Amount(*toWin));
     if (price != nullptr) price->AddClass(kShownClass);
 }
 

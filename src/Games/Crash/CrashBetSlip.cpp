@@ -197,7 +197,7 @@ void CrashScreen::Slip::SetVisible(bool on)
 
 std::string CrashScreen::Slip::StakeAmount() const
 {
-    return Money::Amount(_stake);
+    return _screen.Context().Amounts().Amount(_stake);
 }
 
 void CrashScreen::Slip::Render()
@@ -317,7 +317,7 @@ void CrashScreen::Slip::ShowCap(const std::optional<std::string>& capWire)
 
 void CrashScreen::Slip::OnBalance(const Decimal& balance)
 {
-    Write(_hint, Money::BalanceLine(balance));
+    Write(_hint, _screen.Context().Amounts().BalanceLine(balance));
 }
 
 void CrashScreen::Slip::OnBalanceUnknown()
@@ -398,7 +398,9 @@ void CrashScreen::Slip::OnMultiplierTick(const Decimal& m)
     value->AddClass(kEstimateClass);
     if (!_cashTicker)
         _cashTicker = std::make_unique<Client::Feel::NumberTicker>(
-            value.get(), [](const Decimal& v) { return std::string(kEstimatePrefix) + Money::Amount(v); });
+            value.get(), [amounts = _screen.Context().Amounts()](const Decimal& v) {
+                return std::string(kEstimatePrefix) + amounts.Amount(v);
+            });
     const auto motion = _screen.Motion();
     _cashTicker->RollTo(estimate, motion != nullptr ? motion->FastMs() : 0.0f);
 }
@@ -456,7 +458,7 @@ bool CrashScreen::Slip::AdoptSettlement(const MyBetSettlement& settlement)
     const auto row = _sessionRow.lock();
     if (settlement.Won && payout.IsPositive()) {
         if (action) action->AddClass(kWonClass);
-        SetActionText(kWon, Money::Amount(payout), false);
+        SetActionText(kWon, _screen.Context().Amounts().Amount(payout), false);
         if (_screen._bets) _screen._bets->PanelMyBetSettled(row.get(), m, payout);
         _screen.OnAutoExitPaid(m, payout);
     } else {
@@ -578,7 +580,7 @@ void CrashScreen::Slip::NoticePastOutcome(const PastBet& past, const MyBetSettle
     const Decimal payout = Money::Parse(settlement.Payout);
     if (settlement.Won && payout.IsPositive())
         ShowNotice(which + " cashed out at " + Money::ToMultiplier(Money::Parse(settlement.Multiplier)) +
-                   "x for " + Money::Amount(payout) + ".");
+                   "x for " + _screen.Context().Amounts().Amount(payout) + ".");
     else
         ShowNotice(which + " was lost.");
 }
@@ -650,7 +652,7 @@ void CrashScreen::Slip::OnCashOutSettled(const Decimal& m, const Decimal& payout
         action->AddClass(kWonClass);
         action->SetEnabled(false);
     }
-    SetActionText(kWon, Money::Amount(payout), false);
+    SetActionText(kWon, _screen.Context().Amounts().Amount(payout), false);
     if (_screen._bets) _screen._bets->PanelMyBetSettled(_sessionRow.lock().get(), m, payout);
     _sessionRow.reset();
 }

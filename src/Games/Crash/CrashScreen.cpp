@@ -455,7 +455,7 @@ void CrashScreen::SetBalance(const Decimal& value)
 {
     _balance = value;
     _balanceKnown = true;
-    if (auto amount = _balanceAmount.lock()) amount->SetText(Money::BalanceFigure(value));
+    if (auto amount = _balanceAmount.lock()) amount->SetText(_context.Amounts().BalanceFigure(value));
     if (_a) _a->OnBalance(value);
     if (_b) _b->OnBalance(value);
 }

@@ -308,26 +308,26 @@ Decimal HiloScreen::LiveValue() const
 void HiloScreen::Render()
 {
     if (_slip) _slip->SetStake(_stake);
-    SetText("slip-hint", _balance ? Money::BalanceLine(*_balance) : std::string(kBalanceUnknown));
+    SetText("slip-hint", _balance ? _context.Amounts().BalanceLine(*_balance) : std::string(kBalanceUnknown));
     const bool live = _state == HiloBetState::Open;
     if (live && !_context.Demo->IsActive())
         App::OpenPlay::Opened(kSlug);
     else
         App::OpenPlay::Closed(kSlug);
     if (Element* slip = Find("slip")) slip->EnableClass(kLiveClass, live);
-    SetText("slip-live-amount", Money::Amount(_stake));
+    SetText("slip-live-amount", _context.Amounts().Amount(_stake));
     const bool banked = live && _view.Step >= 1;
-    SetText("slip-payout", banked ? Money::Amount(LiveValue()) : std::string(kNoPayout));
+    SetText("slip-payout", banked ? _context.Amounts().Amount(LiveValue()) : std::string(kNoPayout));
     Button* action = FindButton("slip-action");
     if (action != nullptr) action->EnableClass(kCashOutClass, banked);
     if (banked) {
-        SetActionText("CASH OUT", Money::Amount(LiveValue()));
+        SetActionText("CASH OUT", _context.Amounts().Amount(LiveValue()));
         if (action != nullptr) action->SetEnabled(!_flow.Busy());
     } else if (live) {
         SetActionText("MAKE A CALL", "");
         if (action != nullptr) action->SetEnabled(false);
     } else {
-        SetActionText(_context.Demo->ActionLabel("PLACE BET"), Money::Amount(_stake));
+        SetActionText(_context.Demo->ActionLabel("PLACE BET"), _context.Amounts().Amount(_stake));
         if (action != nullptr) action->SetEnabled(!_flow.Busy());
     }
     for (std::string_view name : {StakeSlip::kMinusName, StakeSlip::kPlusName})
@@ -438,8 +438,9 @@ void HiloScreen::ShowBalance(const std::optional<Decimal>& balance)
 {
     _balance = balance;
     if (_slip) _slip->SetBalance(MaxStakeOffer());
-    SetText("balance-amount", balance ? Money::BalanceFigure(*balance) : std::string(Money::kNoFigure));
-    SetText("slip-hint", balance ? Money::BalanceLine(*balance) : std::string(kBalanceUnknown));
+    SetText("balance-amount",
+            balance ? _context.Amounts().BalanceFigure(*balance) : std::string(Money::kNoFigure));
+    SetText("slip-hint", balance ? _context.Amounts().BalanceLine(*balance) : std::string(kBalanceUnknown));
 }
 
 // A reply's balance (practice credits too) ends the watch's asking; the probes run without one.

@@ -282,7 +282,7 @@ void HiloScreen::OnWin(const HiloStep& step, std::string_view verdict)
     if (Element* deck = Find("deck")) deck->AddClass("is-swept");
     if (_feltArt) _feltArt->SetFocus(Table::FeltFocus::Bottom);
     const Decimal payout = Money::Parse(step.Payout);
-    SetStatus(std::string(verdict) + " \u2014 " + Money::Amount(payout), kWinStatus);
+    SetStatus(std::string(verdict) + " \u2014 " + _context.Amounts().Amount(payout), kWinStatus);
     ShowVerdict(CorrectGlyph, verdict, kWonVerdict);
     _context.Feel().StopLoop();
     _context.Feel().Play(GameSound::CashOutDing, DingVolume);

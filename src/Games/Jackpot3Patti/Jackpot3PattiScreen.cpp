@@ -269,8 +269,8 @@ void Jackpot3PattiScreen::RenderSlip()
     if (!_balance)
         SetText("slip-hint", kBalanceUnknown);
     else if (_context.TrustsBalance())
-        SetText("slip-hint", Money::BalanceLine(*_balance));
-    _slip->SetAction(_context.Demo->ActionLabel(kDealLabel), Money::Amount(_stake));
+        SetText("slip-hint", _context.Amounts().BalanceLine(*_balance));
+    _slip->SetAction(_context.Demo->ActionLabel(kDealLabel), _context.Amounts().Amount(_stake));
     const bool dealing = _flow.Busy();
     Enable("slip-action", !dealing);
     Enable("slip-minus", !dealing);
@@ -393,9 +393,10 @@ void Jackpot3PattiScreen::Settle(const J3PResult& result)
         // 6.
         for (const auto& card : _cards)
             card->AddClass(kHighlitClass);
-        SetText("payout", Money::ToMultiplier(multiplier) + "x  \u00b7  " + Money::Amount(payout));
+        SetText("payout",
+                Money::ToMultiplier(multiplier) + "x  \u00b7  " + _context.Amounts().Amount(payout));
         if (multiplier > EvenMoney) {
-            SetStatus(label + " \u2014 " + Money::Amount(payout), kStatusWin);
+            SetStatus(label + " \u2014 " + _context.Amounts().Amount(payout), kStatusWin);
             ShowVerdict("\u2713", "HAND PAYS", kVerdictWon);
             if (_feltArt) _feltArt->SetFocus(FeltFocus::Bottom);
             const Client::Feel::HeatTier tier = Client::Feel::MultiplierHeat::TierOf(multiplier);
@@ -405,7 +406,7 @@ void Jackpot3PattiScreen::Settle(const J3PResult& result)
                 _context.Feel().VibrateWin(tier);
             _context.Demo->NoteWin(multiplier, payout);
         } else {
-            SetStatus("PARTIAL RETURN \u2014 " + Money::Amount(payout));
+            SetStatus("PARTIAL RETURN \u2014 " + _context.Amounts().Amount(payout));
             ShowVerdict("=", "PART RETURNED", {});
         }
     } else {
@@ -481,8 +482,8 @@ void Jackpot3PattiScreen::ApplyBalance(const std::optional<Decimal>& balance)
         return;
     }
     if (!_context.TrustsBalance()) return;
-    SetText("balance-amount", Money::BalanceFigure(*balance));
-    SetText("slip-hint", Money::BalanceLine(*balance));
+    SetText("balance-amount", _context.Amounts().BalanceFigure(*balance));
+    SetText("slip-hint", _context.Amounts().BalanceLine(*balance));
 }
 
 void Jackpot3PattiScreen::LearnBalance(const Decimal& balance)

@@ -250,10 +250,10 @@ void PaiGowScreen::Render()
         _slip->SetStake(stake);
         _slip->SetBalance(_balance);
         _slip->SetAction(setting ? kPlayLabel : _context.Demo->ActionLabel(kDealLabel),
-                         setting ? std::string() : Money::Amount(stake));
+                         setting ? std::string() : _context.Amounts().Amount(stake));
         if (Element* slip = _slip->Root()) slip->EnableClass(kHoldingClass, setting);
     }
-    SetText("slip-hint", _balance ? Money::BalanceLine(*_balance) : std::string(kBalanceUnknown));
+    SetText("slip-hint", _balance ? _context.Amounts().BalanceLine(*_balance) : std::string(kBalanceUnknown));
     Mark("phase-dot", kLiveClass, busy || setting);
     Enable("slip-action", !busy && !_table.Busy());
     Enable("auto-set", setting && !_table.Busy());
@@ -277,9 +277,10 @@ void PaiGowScreen::SetBalance(const std::optional<Decimal>& value)
 {
     _balance = value;
     if (_flow) _flow->SetBalance(value);
-    SetText("balance-amount", value ? Money::BalanceFigure(*value) : std::string(Money::kNoFigure));
+    SetText("balance-amount",
+            value ? _context.Amounts().BalanceFigure(*value) : std::string(Money::kNoFigure));
     Mark("balance-pill", "is-unknown", !value.has_value());
-    SetText("slip-hint", value ? Money::BalanceLine(*value) : std::string(kBalanceUnknown));
+    SetText("slip-hint", value ? _context.Amounts().BalanceLine(*value) : std::string(kBalanceUnknown));
 }
 
 // ---- the hand

@@ -147,7 +147,7 @@ void PaiGowScreen::Settle(const PgView& view)
     SetText("back-cat", PgCategories::LabelOf(View(_settledPlayerSetting.BackCategory)));
     SetText("front-cat", PgCategories::LabelOf(View(_settledPlayerSetting.FrontCategory)));
 
-    const PaiGowOutcome::Reading reading = PaiGowOutcome::Of(view.Result, Money::Amount(payout));
+    const PaiGowOutcome::Reading reading = PaiGowOutcome::Of(view.Result, _context.Amounts().Amount(payout));
     PaintStamp(reading.Stamp, reading.StampSub);
     SetMultiplier(hasMultiplier ? Money::ToMultiplier(multiplier) : std::string(),
                   reading.MultiplierModifier);
@@ -190,7 +190,8 @@ void PaiGowScreen::SettleVoid(const PgView& view)
                                             ? std::optional<Decimal>(Money::Parse(View(view.Payout)))
                                             : std::nullopt;
     PaintStamp("HAND VOIDED",
-               Money::Amount(back.value_or(_flow ? _flow->OpenStake() : Decimal{})) + " RETURNED");
+               _context.Amounts().Amount(back.value_or(_flow ? _flow->OpenStake() : Decimal{})) +
+                   " RETURNED");
     SetMultiplier({}, {});
     SetStatus(PaiGowHandFlow::kVoidStatus);
     ShowVerdict("=", "STAKE BACK", {});
@@ -256,8 +257,8 @@ void PaiGowScreen::RenderSession()
         return;
     }
     const Decimal net = _flow->SessionNet();
-    SetText("session-value",
-            std::to_string(hands) + (hands == 1 ? " hand \u00b7 " : " hands \u00b7 ") + Money::Signed(net));
+    SetText("session-value", std::to_string(hands) + (hands == 1 ? " hand \u00b7 " : " hands \u00b7 ") +
+                                 _context.Amounts().Signed(net));
     if (net > Decimal{}) value->AddClass("is-up");
     if (net < Decimal{}) value->AddClass("is-down");
 }

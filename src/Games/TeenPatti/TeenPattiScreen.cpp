@@ -392,7 +392,7 @@ void TeenPattiScreen::RenderSlip()
     if (!_slip) return;
     _slip->SetStake(_ante);
     _slip->SetBalance(_balance);
-    SetText("slip-hint", _balance ? Money::BalanceLine(*_balance) : std::string(kBalanceUnknown));
+    SetText("slip-hint", _balance ? _context.Amounts().BalanceLine(*_balance) : std::string(kBalanceUnknown));
     const bool settled = _view.State == TeenPattiState::Settled || _view.State == TeenPattiState::Void;
     SetText("slip-meta-label", settled ? "Returned" : "Table limits");
     const bool returned = settled && _view.TotalReturned && !_view.TotalReturned->empty();
@@ -479,7 +479,8 @@ void TeenPattiScreen::ApplyBalance(const std::optional<Decimal>& balance)
     // Practice credits follow a bet as soon as it is answered: they wait for its cards too.
     _flow.ShowOrHold([this, balance] {
         _balance = balance;
-        SetText("balance-amount", balance ? Money::BalanceFigure(*balance) : std::string(Money::kNoFigure));
+        SetText("balance-amount",
+                balance ? _context.Amounts().BalanceFigure(*balance) : std::string(Money::kNoFigure));
         RenderSlip();
     });
 }
@@ -611,12 +612,13 @@ void TeenPattiScreen::After(int64_t ms, std::function<void()> fn)
 
 std::string TeenPattiScreen::AmountText(const Decimal& value) const
 {
-    return Money::Amount(value);
+    return _context.Amounts().Amount(value);
 }
 
 std::string TeenPattiScreen::AmountText(const std::optional<std::string>& wire) const
 {
-    return Money::Amount(Money::Parse(wire ? std::optional<std::string_view>(*wire) : std::nullopt));
+    return _context.Amounts().Amount(
+        Money::Parse(wire ? std::optional<std::string_view>(*wire) : std::nullopt));
 }
 
 } // namespace Casino::Games::TeenPatti

@@ -327,7 +327,7 @@ void TeenPattiScreen::RenderSessionResult()
 {
     Label* pl = FindLabel("trend-pl");
     if (pl == nullptr) return;
-    pl->SetText(_sessionPl.IsZero() ? std::string() : Money::Signed(_sessionPl));
+    pl->SetText(_sessionPl.IsZero() ? std::string() : _context.Amounts().Signed(_sessionPl));
     pl->RemoveClass("is-up");
     pl->RemoveClass("is-down");
     if (_sessionPl.IsPositive()) pl->AddClass("is-up");

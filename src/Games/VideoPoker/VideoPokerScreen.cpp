@@ -275,9 +275,9 @@ void VideoPokerScreen::AdoptBounds(const std::string& min, const std::string& ma
 
 void VideoPokerScreen::RenderLimits()
 {
-    SetText("slip-limits", _maxStake > Decimal(0)
-                               ? Money::Amount(_minStake) + "  \u2014  " + Money::Amount(_maxStake)
-                               : std::string());
+    SetText("slip-limits", _maxStake > Decimal(0) ? _context.Amounts().Amount(_minStake) + "  \u2014  " +
+                                                        _context.Amounts().Amount(_maxStake)
+                                                  : std::string());
 }
 
 void VideoPokerScreen::Render()
@@ -285,12 +285,12 @@ void VideoPokerScreen::Render()
     const bool holding = _state == VpState::Holding;
     const bool busy = _state == VpState::Dealing || _state == VpState::Drawing;
     const Decimal shown = (_state == VpState::Idle || _stakeInFlight <= Decimal(0)) ? _stake : _stakeInFlight;
-    SetText("glass-stake", "STAKE " + Money::Amount(shown));
+    SetText("glass-stake", "STAKE " + _context.Amounts().Amount(shown));
     if (_slip) {
         _slip->SetStake(_stake);
         _slip->SetBalance(_balance);
         _slip->SetAction(holding ? HoldSummary(HeldCount()) : _context.Demo->ActionLabel(kDealLabel),
-                         holding ? std::string() : Money::Amount(_stake));
+                         holding ? std::string() : _context.Amounts().Amount(_stake));
         if (Element* slip = _slip->Root()) slip->EnableClass(kHoldingClass, holding);
     }
     Enable("slip-action", !busy && !_flow.Busy());
@@ -298,7 +298,7 @@ void VideoPokerScreen::Render()
     for (std::string_view name :
          {"slip-minus", "slip-plus", "slip-half", "slip-double", "slip-plus20", "slip-max"})
         Enable(name, canStake);
-    SetText("slip-hint", _balance ? Money::BalanceLine(*_balance) : std::string(kBalanceUnknown));
+    SetText("slip-hint", _balance ? _context.Amounts().BalanceLine(*_balance) : std::string(kBalanceUnknown));
 }
 
 // ---- the hand
@@ -490,7 +490,7 @@ void VideoPokerScreen::Settle(const VpView& view)
     if (multiplier > Decimal(0)) RecordCellMultiplier(view.PayoutKey, multiplier);
     const HeatTier tier = MultiplierHeat::TierOf(multiplier);
     SetText("verdict-name", VpHands::LabelOf(view.Category));
-    SetText("payout", Money::Amount(payout));
+    SetText("payout", _context.Amounts().Amount(payout));
     Element* verdict = Find("verdict");
     if (verdict != nullptr) {
         verdict->RemoveClass(kVerdictWon);
@@ -550,7 +550,7 @@ void VideoPokerScreen::SettleVoid(const VpView& view)
     RenderPaidCell();
     if (Element* verdict = Find("verdict")) verdict->AddClass(kVerdictVoid);
     SetText("verdict-name", "HAND VOID");
-    SetText("payout", Money::Amount(back) + " BACK");
+    SetText("payout", _context.Amounts().Amount(back) + " BACK");
     SetPhase("HAND VOID \u2014 STAKE RETURNED", {});
     _context.Feel().Play(GameSound::CoinShimmer, PushVolume);
     SetText("deck-note", "This hand was voided and its stake returned. Deal again when you are ready.");
@@ -611,7 +611,8 @@ void VideoPokerScreen::SetPhase(std::string_view text, std::string_view modifier
 void VideoPokerScreen::SetBalance(std::optional<Decimal> value)
 {
     _balance = value;
-    SetText("balance-amount", value ? Money::BalanceFigure(*value) : std::string(Money::kNoFigure));
+    SetText("balance-amount",
+            value ? _context.Amounts().BalanceFigure(*value) : std::string(Money::kNoFigure));
     if (Element* pill = Find("balance-pill")) pill->EnableClass("is-unknown", !value.has_value());
     Render();
 }

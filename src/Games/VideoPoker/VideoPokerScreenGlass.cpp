@@ -112,7 +112,7 @@ void VideoPokerScreen::RenderPaidCell(const Decimal& multiplier, const Decimal& 
     _paidCell->RemoveClass(kLostClass);
     _paidCell->AddClass(paid ? kWonClass : kLostClass);
     _paidName->SetText(paid ? "PAID" : "NO RETURN");
-    _paidValue->SetText(paid ? Money::Amount(payout) : std::string(kDash));
+    _paidValue->SetText(paid ? _context.Amounts().Amount(payout) : std::string(kDash));
 }
 
 void VideoPokerScreen::MarkGlassCell(const std::optional<std::string>& key)
@@ -160,7 +160,7 @@ void VideoPokerScreen::RenderVerdictRow()
     }
     SetText("verdict-name", name);
     SetText("payout", _state == VpState::Holding && _stakeInFlight > Decimal(0)
-                          ? Money::Amount(_stakeInFlight) + " IN"
+                          ? _context.Amounts().Amount(_stakeInFlight) + " IN"
                           : std::string());
 }
 
@@ -264,11 +264,11 @@ void VideoPokerScreen::RecordHand(const std::optional<std::string>& category, co
 void VideoPokerScreen::RenderRun()
 {
     // The count is every hand since the layer opened, as the totals are.
-    SetText("run-net",
-            _handsSettled == 0
-                ? std::string()
-                : std::to_string(_handsSettled) + (_handsSettled == 1 ? " HAND \u00b7 " : " HANDS \u00b7 ") +
-                      Money::Amount(_stakedTotal) + " IN \u00b7 " + Money::Amount(_returnedTotal) + " BACK");
+    SetText("run-net", _handsSettled == 0 ? std::string()
+                                          : std::to_string(_handsSettled) +
+                                                (_handsSettled == 1 ? " HAND \u00b7 " : " HANDS \u00b7 ") +
+                                                _context.Amounts().Amount(_stakedTotal) + " IN \u00b7 " +
+                                                _context.Amounts().Amount(_returnedTotal) + " BACK");
     Element* trend = Find("trend");
     if (trend == nullptr) return;
     if (!_runEmpty)

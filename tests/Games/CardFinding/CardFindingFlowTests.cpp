@@ -543,7 +543,7 @@ class CardFindingTrust : public Testing::CardFindingWorld, public ::testing::Wit
 TEST_P(CardFindingTrust, ABalanceReadIsShownOnlyWhileTheContextTrustsIt)
 {
     balanceTrusted = GetParam().ContextTrusts;
-    Client::Framework::BalanceTrust::Set(GetParam().ProcessTrusts);
+    const Games::Testing::ProcessBalanceTrust process(GetParam().ProcessTrusts);
     Open();
     ASSERT_FALSE(HasFatalFailure());
     const std::string pill = Text("balance-amount");
@@ -601,6 +601,35 @@ INSTANTIATE_TEST_SUITE_P(Codes, CardFindingOutOfCredits,
                          ::testing::Values(OutOfCreditsRow{"TheCreditsRunOut", "demo_credits_exhausted", 1},
                                            OutOfCreditsRow{"AnotherRefusal", "stake_out_of_range", 0}),
                          TestNames::From(&OutOfCreditsRow::Why));
+
+// The screen writes its amounts as its context does, whatever the process's demo play and wallet
+// say: credits while the context's demo view plays, no figure without the context's wallet.
+class CardFindingAmounts : public Testing::CardFindingWorld
+{
+};
+
+TEST_F(CardFindingAmounts, AreCreditsWhileTheContextsDemoViewPlays)
+{
+    auto demo = std::make_shared<Client::Framework::Testing::FakeDemoView>();
+    demo->Credits = Decimal(1000);
+    context.Demo = demo;
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Text("slip-hint"), "Demo 1000.00 CREDITS");
+    EXPECT_EQ(Text("slip-action-value"), Money::Credits(screen->Stake()));
+}
+
+TEST_F(CardFindingAmounts, ShowNoFigureWithoutTheContextsWallet)
+{
+    context.HasWallet = [] { return false; };
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    client->AnswerBalance("500.0000");
+    EXPECT_EQ(screen->Balance(), Decimal(500)) << "kept for the stake";
+    EXPECT_EQ(Text("balance-amount"), Money::kNoFigure);
+    EXPECT_EQ(Text("slip-hint"), "");
+    EXPECT_EQ(Text("slip-action-value"), Money::Amount(screen->Stake())) << "a stake still reads in money";
+}
 
 } // namespace
 } // namespace Casino::Games::CardFinding

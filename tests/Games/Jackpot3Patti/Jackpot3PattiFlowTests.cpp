@@ -370,7 +370,7 @@ TEST_F(J3PFlow, AnUntrustedBalanceIsKeptForTheStakeButNotShown)
 
 TEST_F(J3PFlow, TheProcessTrustIsNotTheScreens)
 {
-    Client::Framework::BalanceTrust::Set(false);
+    const Games::Testing::ProcessBalanceTrust linkDown(false);
     Play(Pair());
     EXPECT_EQ(Text("balance-amount"), Money::BalanceFigure(Decimal(600))) << "its context still trusts";
     EXPECT_EQ(Text("slip-hint"), Money::BalanceLine(Decimal(600)));

@@ -2,6 +2,7 @@
 // hand flow: the clock's face through closing and run-out into the poll, a resumed hand's
 // clock, the dealer's turn timed before the outcome, the history strip and its seeding, the
 // session tally, the wins ticker, a void that is no loss, and the card fitting of a short felt.
+#include "Feel/Money/Money.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/support/FeedbackRecorder.h"

@@ -2,19 +2,18 @@
 // The small world of an instant card table's tests: an application on the manual clock (no
 // sound, no app root) holding one game layer built from the shipped layout, with the screen on the
 // test's scripted client and an offline context (no session, demo play off, a gate that lets every
-// deal pass) on the same clock. Each game's world derives from
-// it, adds its replies and its own steps, and calls OpenLayer from its Open.
+// deal pass, a wallet) on the same clock. Beyond the platform's clock and device, which the world's
+// own application sets, the screen reads nothing process-wide, so the world resets nothing. Each
+// game's world derives from it, adds its replies and its own steps, and calls OpenLayer from its
+// Open.
 
-#include "Feel/Money/Money.h"
 #include "Feel/Motion/MotionTokens.h"
-#include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Framework/BalanceTrust.h"
 #include "GameKit/Framework/GameContext.h"
 #include "Platform/Async/MainThread.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Audio/SilentAudioBackend.h"
 #include "Platform/Host/Application.h"
-#include "Platform/Host/Device.h"
 #include "Platform/Host/DocumentView.h"
 #include "Platform/Host/GameObject.h"
 #include "Platform/Host/Resources.h"
@@ -34,6 +33,17 @@
 
 namespace Casino::Games::Testing {
 
+// The process's balance trust set one way for a test, to show that a screen asks its context
+// instead; trusted again when the test ends, as when the app's realtime link returns.
+class ProcessBalanceTrust
+{
+public:
+    explicit ProcessBalanceTrust(bool trusted) { Client::Framework::BalanceTrust::Set(trusted); }
+    ~ProcessBalanceTrust() { Client::Framework::BalanceTrust::Set(true); }
+    ProcessBalanceTrust(const ProcessBalanceTrust&) = delete;
+    ProcessBalanceTrust& operator=(const ProcessBalanceTrust&) = delete;
+};
+
 template <class TScreen, class TClient> class GameLayerWorld : public ::testing::Test
 {
 protected:
@@ -42,8 +52,6 @@ protected:
         : app(Options(clock, std::move(measurer)))
     {
         Platform::Clock::SetCurrent(&clock);
-        Platform::Host::Device::ResetForTests();
-        ResetShared();
         app.SetScreenSize({390, 844});
     }
     ~GameLayerWorld() override
@@ -51,18 +59,7 @@ protected:
         app.Shutdown();
         for (int round = 0; round < 8 && Platform::MainThread::RunPending() > 0; ++round) {
         }
-        ResetShared();
-        Platform::Host::Device::ResetForTests();
         Platform::Clock::SetCurrent(nullptr);
-    }
-
-    // What an earlier test may have left installed process-wide. The screen reads none of it (its
-    // context is the world's), but the kit's amount texts and balance pills still do.
-    static void ResetShared()
-    {
-        Demo::DemoPlay::ResetForTests();
-        Client::Feel::Money::SetWalletSource({});
-        Client::Framework::BalanceTrust::ResetForTests();
     }
 
     static Platform::Host::ApplicationOptions Options(Platform::ManualClock& clock,
