@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace Casino::Games::RoundCards {
 
@@ -21,8 +22,9 @@ constexpr std::array<std::string_view, 3> kKindWords{"won", "lost", "push"};
 
 } // namespace
 
-ResultBanner::ResultBanner(Platform::Ui::Element* panelRoot, std::string_view classPrefix)
-    : _prefix(classPrefix)
+ResultBanner::ResultBanner(Platform::Ui::Element* panelRoot, std::string_view classPrefix,
+                           Client::Feel::AmountTexts amounts)
+    : _prefix(classPrefix), _amounts(std::move(amounts))
 {
     if (panelRoot == nullptr) return;
     _root = panelRoot->Q<Platform::Ui::Element>("result");
@@ -54,7 +56,7 @@ void ResultBanner::Show(Kind kind, const std::string& word, const Platform::Deci
     if (_amount != nullptr) {
         const std::string_view sign =
             kind == Kind::Lost ? Client::Feel::Money::kMinusSign : Client::Feel::Money::kPlus;
-        _amount->SetText(std::string(sign) + Client::Feel::Money::Amount(amount));
+        _amount->SetText(std::string(sign) + _amounts.Amount(amount));
     }
     _root->AddClass(kShownClass);
     if (_icon != nullptr) _icon->MarkDirtyRepaint();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Feel/Money/AmountTexts.h"
 #include "Platform/Core/Decimal.h"
 
 #include <memory>
@@ -31,7 +32,10 @@ public:
     static constexpr std::string_view kShownClass = "is-shown";
     static constexpr float kStrokeDivisor = 12.0f;
 
-    ResultBanner(Platform::Ui::Element* panelRoot, std::string_view classPrefix);
+    // The amount is written as amounts writes it: the screen's context's (real money in the
+    // default currency without).
+    ResultBanner(Platform::Ui::Element* panelRoot, std::string_view classPrefix,
+                 Client::Feel::AmountTexts amounts = {});
 
     // Replaces the kind class, writes the word and "+" or "−" and the amount, shows the banner.
     void Show(Kind kind, const std::string& word, const Platform::Decimal& amount);
@@ -48,6 +52,7 @@ public:
 
 private:
     std::string _prefix;
+    Client::Feel::AmountTexts _amounts;
     Platform::Ui::Element* _root = nullptr;
     Platform::Ui::Element* _icon = nullptr;
     Platform::Ui::Label* _label = nullptr;

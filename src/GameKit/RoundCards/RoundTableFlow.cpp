@@ -42,6 +42,14 @@ Platform::Ui::Element* RoundTableFlow::AttachUnder(Platform::Ui::Element& docume
     return _root;
 }
 
+Platform::Ui::Element* RoundTableFlow::AttachUnder(Platform::Ui::Element& documentRoot,
+                                                   std::string_view rootName,
+                                                   const Client::Framework::GameContext& context)
+{
+    _amounts = context.Amounts();
+    return AttachUnder(documentRoot, rootName, context.Clock);
+}
+
 std::shared_ptr<Client::Feel::MotionTokens>
 RoundTableFlow::StartMotion(std::unique_ptr<Client::Feel::CelebrationLadder>& ladder,
                             std::shared_ptr<Client::Feel::GameFeedback> feedback, std::function<void()> ready)
@@ -155,9 +163,9 @@ double RoundTableFlow::Now() const
     return _clock != nullptr ? _clock->RealtimeSeconds() : 0.0;
 }
 
-std::string RoundTableFlow::Amount(const Money& amount)
+std::string RoundTableFlow::Amount(const Money& amount) const
 {
-    return Client::Feel::Money::Amount(amount.Value());
+    return _amounts.Amount(amount.Value());
 }
 
 // --- rounds
@@ -324,7 +332,7 @@ void RoundTableFlow::SetBalance(const Money& amount)
     }
     _balance = amount;
     // The kit's figure, as the layer's balance watch writes it when the link returns.
-    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::BalanceFigure(amount.Value()));
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(_amounts.BalanceFigure(amount.Value()));
 }
 
 void RoundTableFlow::ShowBalanceUnknown()

@@ -111,6 +111,9 @@ public:
     // returns: the table's root.
     Platform::Ui::Element* AttachUnder(Platform::Ui::Element& documentRoot, std::string_view rootName,
                                        Platform::Clock* clock);
+    // As above with the context's clock, its amount texts written on the figure and by Amount.
+    Platform::Ui::Element* AttachUnder(Platform::Ui::Element& documentRoot, std::string_view rootName,
+                                       const Client::Framework::GameContext& context);
     // The table's motion timings, read from its root, and its celebration ladder ("sparks", "wash").
     // The table starts in full motion; ready runs once the timings resolve, unless it has gone.
     std::shared_ptr<Client::Feel::MotionTokens>
@@ -204,8 +207,8 @@ public:
     void Later(int64_t ms, std::function<void()> fn) const;
     // The clock's realtime in seconds (0 without one).
     [[nodiscard]] double Now() const;
-    // The kit's amount text.
-    [[nodiscard]] static std::string Amount(const Models::Money& amount);
+    // The amount text of the context attached with (real money in the default currency without).
+    [[nodiscard]] std::string Amount(const Models::Money& amount) const;
 
     // --- rounds: an event of a round older than the one shown is stale; round ids 0 and less
     // name none and are never stale.
@@ -284,6 +287,7 @@ private:
 
     Platform::Ui::Element* _root = nullptr;
     Platform::Clock* _clock = nullptr;
+    Client::Feel::AmountTexts _amounts;
     std::shared_ptr<const Client::Feel::MotionTokens> _motion;
     Platform::Ui::Label* _balanceLabel = nullptr;
     Platform::Ui::Element* _phaseBar = nullptr;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace Casino::Games::RoundCards {
 
@@ -28,22 +29,25 @@ const Money& Largest()
 
 StakeRail::StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs,
                      std::shared_ptr<Client::Feel::GameFeedback> feedback)
-    : StakeRail(root, std::move(rules), std::move(fastMs), std::move(feedback), std::nullopt)
+    : StakeRail(root, std::move(rules), std::move(fastMs), std::move(feedback), std::nullopt, {})
 {
 }
 
 StakeRail::StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs,
-                     std::shared_ptr<Client::Feel::GameFeedback> feedback, StakeWindow window)
+                     std::shared_ptr<Client::Feel::GameFeedback> feedback, StakeWindow window,
+                     Client::Feel::AmountTexts amounts)
     : StakeRail(root, std::move(rules), std::move(fastMs), std::move(feedback),
-                std::optional<StakeWindow>(std::move(window)))
+                std::optional<StakeWindow>(std::move(window)), std::move(amounts))
 {
 }
 
 StakeRail::StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs,
-                     std::shared_ptr<Client::Feel::GameFeedback> feedback, std::optional<StakeWindow> window)
+                     std::shared_ptr<Client::Feel::GameFeedback> feedback, std::optional<StakeWindow> window,
+                     Client::Feel::AmountTexts amounts)
     : _rules(std::move(rules)),
       _feedback(feedback ? std::move(feedback) : Client::Feel::GameFeedback::Silent()),
-      _window(std::move(window)), _fastMs(std::move(fastMs)), _stake(Decimal(kDefaultStake))
+      _window(std::move(window)), _amounts(std::move(amounts)), _fastMs(std::move(fastMs)),
+      _stake(Decimal(kDefaultStake))
 {
     if (root != nullptr) {
         _amount = root->Q<Platform::Ui::Label>(kAmountName);
@@ -62,7 +66,7 @@ StakeRail::StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::fun
 void StakeRail::BindChips(Platform::Ui::Element* root)
 {
     if (auto* unit = root->Q<Platform::Ui::Label>("stake-unit"))
-        unit->SetText(Client::Feel::Money::InDemo() ? std::string() : Client::Feel::Money::Symbol());
+        unit->SetText(_amounts.InDemo() ? std::string() : _amounts.Symbol());
     const auto chip = [root](std::string_view name) {
         Chip c;
         c.Button = root->Q<Platform::Ui::Button>(name);
@@ -110,7 +114,7 @@ void StakeRail::RenderQuick()
 {
     if (!_window) return;
     const Money min = _window->Minimum();
-    const auto amount = [](const Money& m) { return Client::Feel::Money::Amount(m.Value()); };
+    const auto amount = [this](const Money& m) { return _amounts.Amount(m.Value()); };
     if (_min.Label != nullptr) _min.Label->SetText(amount(min));
     const Money mid = Window(Money(Decimal(kDefaultStake)));
     if (_mid.Label != nullptr) _mid.Label->SetText(amount(mid));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Feel/Feedback/GameFeedback.h"
+#include "Feel/Money/AmountTexts.h"
 #include "Models/Money.h"
 #include "Platform/Async/Event.h"
 
@@ -69,7 +70,8 @@ public:
     // presets) and writes the currency symbol into "stake-unit" (empty in demo play). A value of
     // zero or less given to Set is ignored; every stake is pulled into the window.
     StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs,
-              std::shared_ptr<Client::Feel::GameFeedback> feedback, StakeWindow window);
+              std::shared_ptr<Client::Feel::GameFeedback> feedback, StakeWindow window,
+              Client::Feel::AmountTexts amounts = {});
 
     [[nodiscard]] const Models::Money& Stake() const { return _stake; }
     // Raises the value to the board minimum, rounds it to 4 places, bumps, gives feedback, renders.
@@ -93,7 +95,8 @@ public:
 
 private:
     StakeRail(Platform::Ui::Element* root, StakeRailRules rules, std::function<float()> fastMs,
-              std::shared_ptr<Client::Feel::GameFeedback> feedback, std::optional<StakeWindow> window);
+              std::shared_ptr<Client::Feel::GameFeedback> feedback, std::optional<StakeWindow> window,
+              Client::Feel::AmountTexts amounts);
     void Bind(Platform::Ui::Element* root, std::string_view name, std::function<void()> action);
     void PlayTap() const;
     void BindChips(Platform::Ui::Element* root);
@@ -101,6 +104,7 @@ private:
     StakeRailRules _rules;
     std::shared_ptr<Client::Feel::GameFeedback> _feedback;
     std::optional<StakeWindow> _window;
+    Client::Feel::AmountTexts _amounts;
     struct Chip
     {
         Platform::Ui::Button* Button = nullptr;

@@ -77,7 +77,7 @@ void AndarBaharScreen::Attach(Element* documentRoot, Client::Framework::GameCont
     }
     if (_root != nullptr) return;
     _context = std::move(context);
-    _root = _flow.AttachUnder(*documentRoot, "ab-root", _context.Clock);
+    _root = _flow.AttachUnder(*documentRoot, "ab-root", _context);
     _flow.IgnoreBalanceWhile([this] { return _context.OnDemo(); });
     Bind();
     BuildBoard();
@@ -131,7 +131,7 @@ void AndarBaharScreen::Bind()
     if (_rebet != nullptr) _uiHooks.push_back(_rebet->Clicked.Subscribe([this] { Rebet(); }));
     for (const std::string_view chip : {"stake-10", "stake-100", "stake-500"})
         (void)AbControlFaceElement::In(root->Q<Element>(chip), AbControlFaceElement::ChipClass);
-    _banner = std::make_unique<RoundCards::ResultBanner>(root, "ab");
+    _banner = std::make_unique<RoundCards::ResultBanner>(root, "ab", _context.Amounts());
     _rail = std::make_unique<RoundCards::StakeRail>(
         root, RoundCards::StakeRailRules{{10, 100, 500}, RoundCards::StakeRailRules::Feedback::PulseThenTick},
         [this] { return static_cast<float>(_flow.FastMs()); }, _context.Feedback);

@@ -77,7 +77,7 @@ void DediverOdaveScreen::Attach(Element* documentRoot, Client::Framework::GameCo
     }
     if (_root != nullptr) return;
     _context = std::move(context);
-    _root = _flow.AttachUnder(*documentRoot, "cc-root", _context.Clock);
+    _root = _flow.AttachUnder(*documentRoot, "cc-root", _context);
     Bind();
     BuildBoard();
     _context.Feel().ArmOnFirstGesture(_root);
@@ -134,7 +134,7 @@ void DediverOdaveScreen::Bind()
     _balanceLabel = root->Q<Label>("balance-amount");
     _betline = root->Q<Label>("betline-total");
     _error = root->Q<Label>("betline-error");
-    _banner = std::make_unique<ResultBanner>(root, "cc");
+    _banner = std::make_unique<ResultBanner>(root, "cc", _context.Amounts());
     // This table's rail has no preset chips, and a tap clicks before its pulse.
     _rail = std::make_unique<RoundCards::StakeRail>(
         root, RoundCards::StakeRailRules{{}, RoundCards::StakeRailRules::Feedback::ClickThenPulse},

@@ -82,7 +82,7 @@ void DragonTigerScreen::Attach(Element* documentRoot, Client::Framework::GameCon
     }
     if (_root != nullptr) return;
     _context = std::move(context);
-    _root = _flow.AttachUnder(*documentRoot, "dt-root", _context.Clock);
+    _root = _flow.AttachUnder(*documentRoot, "dt-root", _context);
     Bind();
     BuildBoard();
     _motion = _flow.StartMotion(_ladder, _context.Feedback, [this] { StartFeed(); });
@@ -109,7 +109,7 @@ void DragonTigerScreen::Bind()
         _shoe = Table::TableShoeElement::In(felt, "table-shoe--tr").get();
         if (_shoe != nullptr) _shoe->AddClass("table-shoe--sm");
     }
-    _banner = std::make_unique<ResultBanner>(root, "dt");
+    _banner = std::make_unique<ResultBanner>(root, "dt", _context.Amounts());
     _rail = std::make_unique<RoundCards::StakeRail>(
         root, RoundCards::StakeRailRules{{10, 100, 500}, RoundCards::StakeRailRules::Feedback::PulseThenTick},
         [this] { return static_cast<float>(_flow.FastMs()); }, _context.Feedback);

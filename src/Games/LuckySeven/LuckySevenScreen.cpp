@@ -92,7 +92,7 @@ void LuckySevenScreen::Attach(Element* documentRoot, Client::Framework::GameCont
     }
     if (_root != nullptr) return;
     _context = std::move(context);
-    _root = _flow.AttachUnder(*documentRoot, "ls-root", _context.Clock);
+    _root = _flow.AttachUnder(*documentRoot, "ls-root", _context);
     Bind();
     BuildBoard();
     _felt = _root->Q<Element>("felt");
@@ -142,13 +142,14 @@ void LuckySevenScreen::Bind()
     _drought = root->Q<Label>("drought");
     _history = root->Q<Element>("history");
 
-    _banner = std::make_unique<ResultBanner>(root, "ls");
+    _banner = std::make_unique<ResultBanner>(root, "ls", _context.Amounts());
     _rail = std::make_unique<RoundCards::StakeRail>(
         root,
         RoundCards::StakeRailRules{{}, RoundCards::StakeRailRules::Feedback::PulseThenTick, StakeChipVolume},
         [this] { return static_cast<float>(_flow.FastMs()); }, _context.Feedback,
         RoundCards::StakeWindow{[this] { return MinStakeNow(); }, [this] { return _phases.ServerMax(); },
-                                [this] { return SafestStakeNow(); }, [this] { RenderCaps(); }});
+                                [this] { return SafestStakeNow(); }, [this] { RenderCaps(); }},
+        _context.Amounts());
     if (auto* stake = root->Q<Element>({}, "ls__stake")) Cards::Dress::ControlGlossElement::In(stake, false);
     for (const char* name : {"board-scroll", "history-scroll"}) {
         if (auto* scroll = root->Q<Platform::Ui::ScrollView>(name)) {

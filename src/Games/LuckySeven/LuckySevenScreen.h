@@ -120,8 +120,9 @@ private:
     class Cell
     {
     public:
+        // Its stakes and caps are written as amounts writes them (the screen's context's).
         Cell(LsBet bet, Platform::Ui::Button* button, Platform::Ui::Label* stake, Platform::Ui::Element* odds,
-             Platform::Ui::Label* cap);
+             Platform::Ui::Label* cap, Client::Feel::AmountTexts amounts);
         void Adopt(Platform::Ui::Element* mirror, Platform::Ui::Label* mirrorStake,
                    Platform::Ui::Label* mirrorPrice);
         void WritePrice(const std::string& text);
@@ -139,6 +140,7 @@ private:
 
     private:
         LsBet _bet;
+        Client::Feel::AmountTexts _amounts;
         Platform::Ui::Button* _button = nullptr;
         Platform::Ui::Label* _stake = nullptr;
         Platform::Ui::Element* _odds = nullptr;

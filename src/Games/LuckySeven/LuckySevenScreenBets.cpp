@@ -29,11 +29,6 @@ namespace {
 constexpr std::string_view kOutOfRange = "stake_out_of_range";
 constexpr std::size_t kGroupDigits = 3;
 
-std::string AmountText(const Money& amount)
-{
-    return Client::Feel::Money::Amount(amount.Value());
-}
-
 bool IsDigit(char c)
 {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
@@ -43,8 +38,10 @@ bool IsDigit(char c)
 
 // --- the cell
 
-LuckySevenScreen::Cell::Cell(LsBet bet, Button* button, Label* stake, Element* odds, Label* cap)
-    : _bet(std::move(bet)), _button(button), _stake(stake), _odds(odds), _cap(cap)
+LuckySevenScreen::Cell::Cell(LsBet bet, Button* button, Label* stake, Element* odds, Label* cap,
+                             Client::Feel::AmountTexts amounts)
+    : _bet(std::move(bet)), _amounts(std::move(amounts)), _button(button), _stake(stake), _odds(odds),
+      _cap(cap)
 {
 }
 
@@ -87,7 +84,7 @@ void LuckySevenScreen::Cell::SetCap(const Money& ceiling, bool over)
 {
     const bool shown = ceiling.IsPositive();
     if (_cap != nullptr) {
-        _cap->SetText(shown ? "MAX " + AmountText(ceiling) : std::string());
+        _cap->SetText(shown ? "MAX " + _amounts.Amount(ceiling.Value()) : std::string());
         _cap->EnableClass("is-shown", shown);
     }
     if (_odds != nullptr) _odds->EnableClass("is-replaced", shown);
@@ -113,14 +110,14 @@ void LuckySevenScreen::Cell::OnRoundOpen()
 void LuckySevenScreen::Cell::OnStakePending(const Money& stake)
 {
     Mark("is-pending");
-    WriteStake(AmountText(stake));
+    WriteStake(_amounts.Amount(stake.Value()));
 }
 
 void LuckySevenScreen::Cell::OnStakeAccepted(const Money& total)
 {
     Clear("is-pending");
     Mark("is-staked");
-    WriteStake(AmountText(total));
+    WriteStake(_amounts.Amount(total.Value()));
 }
 
 void LuckySevenScreen::Cell::OnStakeRefused(const Money& confirmedTotal)
@@ -130,7 +127,7 @@ void LuckySevenScreen::Cell::OnStakeRefused(const Money& confirmedTotal)
         Clear("is-staked");
         WriteStake("");
     } else {
-        WriteStake(AmountText(confirmedTotal));
+        WriteStake(_amounts.Amount(confirmedTotal.Value()));
     }
 }
 
@@ -140,7 +137,7 @@ void LuckySevenScreen::Cell::OnSettled(const Models::SettledBet& bet)
     Clear("is-staked");
     const bool won = bet.Payout.IsPositive();
     Mark(won ? "is-won" : "is-lost");
-    WriteStake(won ? "+" + AmountText(bet.Payout) : AmountText(bet.Stake));
+    WriteStake(won ? "+" + _amounts.Amount(bet.Payout.Value()) : _amounts.Amount(bet.Stake.Value()));
 }
 
 // --- the board
@@ -162,8 +159,8 @@ void LuckySevenScreen::BuildBoard()
             button->Add(cap);
         }
         Cards::Dress::ControlGlossElement::In(button, false);
-        _cells.emplace(bet.Key(),
-                       Cell(bet, button, _root->Q<Label>("stakeon-" + bet.Key()), odds, cap.get()));
+        _cells.emplace(bet.Key(), Cell(bet, button, _root->Q<Label>("stakeon-" + bet.Key()), odds, cap.get(),
+                                       _context.Amounts()));
         const std::string key = bet.Key();
         _uiHooks.push_back(button->Clicked.Subscribe([this, key] { OnCellPressed(key); }));
     }

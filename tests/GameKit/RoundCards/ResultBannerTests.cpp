@@ -78,6 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
                               "dt__result--push"}),
     TestNames::From(&ShowRow::Why));
 
+TEST(ResultBanner, WritesTheAmountAsItsContextDoes)
+{
+    BannerWorld world;
+    ResultBanner banner(&world.World.panel.Root(), "ab",
+                        Client::Feel::AmountTexts([] { return true; }, nullptr, nullptr));
+    banner.Show(ResultBanner::Kind::Won, "WON", Decimal(950));
+    EXPECT_EQ(world.Amount->Text(), "+950.00 CREDITS") << "the context's demo credits";
+}
+
 TEST(ResultBanner, HideKeepsTheTextAndTheKind)
 {
     BannerWorld world;

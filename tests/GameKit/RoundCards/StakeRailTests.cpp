@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Casino::Games::RoundCards {
@@ -143,11 +144,14 @@ struct WindowWorld
     int AfterSets = 0;
     std::unique_ptr<StakeRail> Rail;
 
-    WindowWorld()
+    explicit WindowWorld(Client::Feel::AmountTexts amounts = {})
     {
         auto amount = std::make_shared<Label>();
         amount->SetName(std::string(StakeRail::kAmountName));
         World.Add(amount);
+        auto unit = std::make_shared<Label>();
+        unit->SetName("stake-unit");
+        World.Add(unit);
         for (const char* name : {"stake-minus", "stake-plus", "stake-double", "stake-half"}) {
             auto button = std::make_shared<Button>();
             button->SetName(name);
@@ -163,12 +167,14 @@ struct WindowWorld
                                            StakeRailRules{{}, StakeRailRules::Feedback::PulseThenTick, 0.55f},
                                            nullptr, nullptr,
                                            StakeWindow{[this] { return Min; }, [this] { return Max; },
-                                                       [this] { return Safest; }, [this] { ++AfterSets; }});
+                                                       [this] { return Safest; }, [this] { ++AfterSets; }},
+                                           std::move(amounts));
     }
 
     void Tap(std::string_view name) { Platform::Testing::Click(*World.panel.Root().Q<Button>(name)); }
     Button* Chip(std::string_view name) { return World.panel.Root().Q<Button>(name); }
     std::string ChipText(std::string_view name) { return Chip(name)->Q<Label>()->Text(); }
+    std::string Unit() { return World.panel.Root().Q<Label>("stake-unit")->Text(); }
 };
 
 struct WindowRow
@@ -246,6 +252,36 @@ TEST(StakeRail, ChipsShowTheWindowAndOfferOnlyAnotherStake)
     rail.Rail->RenderQuick();
     EXPECT_FALSE(rail.Chip("stake-mid")->EnabledSelf()) << "the mid chip would give the minimum again";
 }
+
+// The chips and the unit are written as the table's context writes amounts, never as the process's.
+struct UnitRow
+{
+    const char* Why;
+    bool Demo;
+    const char* Code;
+    const char* Unit;
+    const char* MinChip;
+};
+
+class StakeRailUnit : public ::testing::TestWithParam<UnitRow>
+{
+};
+
+TEST_P(StakeRailUnit, FollowsTheAmountsItIsHanded)
+{
+    const UnitRow& row = GetParam();
+    const Client::Feel::AmountTexts amounts([demo = row.Demo] { return demo; }, nullptr,
+                                            [code = row.Code] { return std::string(code); });
+    WindowWorld rail(amounts);
+    EXPECT_EQ(rail.Unit(), row.Unit);
+    EXPECT_EQ(rail.ChipText("stake-min"), row.MinChip);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, StakeRailUnit,
+    ::testing::Values(UnitRow{"ASymbolOfTheContextsCurrency", false, "USD", "$", "$10.00"},
+                      UnitRow{"NoSymbolOnDemoCredits", true, "USD", "", "10.00 CREDITS"}),
+    TestNames::From(&UnitRow::Why));
 
 TEST(StakeRail, ClampToLowersWithoutTheTapFeedback)
 {

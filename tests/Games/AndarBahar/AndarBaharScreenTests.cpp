@@ -631,5 +631,27 @@ TEST(AndarBaharContext, OnItsContextsDemoCreditsABalancePushIsNotTheFigure)
     EXPECT_TRUE(world.Feed->OnBalance == nullptr) << "demo credits ask the server for no balance";
 }
 
+// The table writes its amounts as its context does, whatever the process's demo play and wallet
+// say: a stake in credits on its context's demo credits, no figure without its context's wallet.
+TEST(AndarBaharContext, OnItsContextsDemoCreditsAStakeReadsInCredits)
+{
+    auto demo = std::make_shared<RoundCards::Testing::HandDemoView>();
+    TableWorld world([&](Client::Framework::GameContext& context) { context.Demo = demo; });
+    world.Open(5);
+    world.Tap("andar");
+    world.Ack(0, true, 5, "400");
+    EXPECT_EQ(world.Text("stakeon-andar"), "100.00 CREDITS");
+}
+
+TEST(AndarBaharContext, WithoutItsContextsWalletABalanceShowsNoFigure)
+{
+    TableWorld world(
+        [](Client::Framework::GameContext& context) { context.HasWallet = [] { return false; }; });
+    world.Open(5);
+    world.SetBalance("1000");
+    EXPECT_EQ(world.Text("balance-amount"), "\u2014");
+    EXPECT_EQ(world.Screen->Balance(), Money::Parse("1000")) << "kept for the stakes";
+}
+
 } // namespace
 } // namespace Casino::Games::AndarBahar
