@@ -184,7 +184,18 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
         // A look-only element moving by fractions of a pixel (a spark in flight) is drawn at the
         // nearest quarter pixel: its copies share a few rasters instead of drawing one each frame.
         // Whole-pixel moves keep the exact raster, and once it keeps still it is drawn exactly.
-        const bool moving = _mode == Mode::PixelAligned && (origin.X != _origin.X || origin.Y != _origin.Y);
+        const bool moved = origin.X != _origin.X || origin.Y != _origin.Y;
+        const bool moving = (_mode == Mode::PixelAligned || _mode == Mode::Gliding) && moved;
+        // Painted art that moved last frame too is in motion (a row sliding in): it glides on the
+        // raster it has rather than drawing its art again at every fraction. A single move draws
+        // it exactly where it lands.
+        const bool inMotion = moving && _movedFrame + 1 == context.Frame;
+        if (moving) _movedFrame = context.Frame;
+        if (inMotion && !render && !recorded.IsEmpty() && Glide(origin, full, screen)) {
+            _origin = origin;
+            _scale = scale;
+            return false;
+        }
         _origin = origin;
         const bool snap = moving && recorded.IsEmpty() && !Near(phase, _phase);
         if (snap) place(SnapToQuarter(origin));
@@ -197,9 +208,13 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
         }
         // Offsets within the element's full raster: what the screen shows now, and what is kept.
         const Ui::Rect shown{visible.X - left, visible.Y - top, visible.Width, visible.Height};
-        const bool covered =
-            _raster && _mode == Mode::PixelAligned && Covers(KeptPart(), shown) && full.Size() == _fullSize;
-        render = render || _mode != Mode::PixelAligned || !Near(phase, _phase) || !covered;
+        const bool covered = _raster && (_mode == Mode::PixelAligned || _mode == Mode::Gliding) &&
+                             Covers(KeptPart(), shown) && full.Size() == _fullSize;
+        // A glide composes the pixel-aligned raster it started from, which is exact again here
+        // when the element stops on its phase.
+        const bool onGrid = _mode == Mode::PixelAligned || _mode == Mode::Gliding;
+        render = render || !onGrid || !Near(phase, _phase) || !covered;
+        if (_mode == Mode::Gliding) _mode = Mode::PixelAligned;
         // Only the part on screen is kept, so a long scrolled list is not rasterised whole, but
         // with a margin past the screen: a scroll re-composes the raster for a while before a
         // move brings an edge it lacks into view.
@@ -273,6 +288,27 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
     _scale = scale;
     if (render) ++_version;
     return render;
+}
+
+bool ElementLayer::Glide(Ui::Vec2 origin, const Ui::Rect& full, const Ui::Rect& screen)
+{
+    // The kept raster follows the local origin. On whole pixels the pixel-aligned path reuses it
+    // exactly, so only a move by fractions glides.
+    const Ui::Vec2 topLeft{origin.X - _phase.X + _visibleOffset.X, origin.Y - _phase.Y + _visibleOffset.Y};
+    if (Near({topLeft.X - std::round(topLeft.X), topLeft.Y - std::round(topLeft.Y)}, {0, 0})) return false;
+    const Ui::Rect kept{topLeft.X, topLeft.Y, static_cast<float>(_raster->Width()),
+                        static_cast<float>(_raster->Height())};
+    // An edge the kept part lacks coming into view is drawn; the transparent pad covers the
+    // fraction by which the new placement's whole pixels lie past the raster.
+    const Ui::Rect reach{kept.X - kEdgePad, kept.Y - kEdgePad, kept.Width + 2 * kEdgePad,
+                         kept.Height + 2 * kEdgePad};
+    if (!Covers(reach, full.Intersection(screen))) return false;
+    _blitTransform = Ui::Transform2D::Translation(topLeft.X, topLeft.Y);
+    _deviceBound = RoundOut(kept).Intersection(screen);
+    _mode = Mode::Gliding;
+    _approximate = true;
+    ++_version; // the same pixels at another fraction: composed again
+    return true;
 }
 
 void ElementLayer::Rasterize(const Ui::Element& element, const Ui::DrawList& recorded, int width, int height,

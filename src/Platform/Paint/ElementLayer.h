@@ -206,8 +206,16 @@ private:
     {
         None,
         PixelAligned,
-        Transformed
+        Transformed,
+        // A pixel-aligned raster composed, filtered, at a fraction of a pixel off its grid while
+        // its element moves; drawn again exactly once it keeps still.
+        Gliding
     };
+
+    // Moves a pixel-aligned raster with its element by a fraction of a pixel instead of drawing
+    // it again there; false when the move is by whole pixels or the raster lacks what comes
+    // into view.
+    bool Glide(Ui::Vec2 origin, const Ui::Rect& full, const Ui::Rect& screen);
 
     // Adds to the path the whole-pixel bands of `area` a rotated raster's ink can reach.
     void AddInkBands(cairo_t* cr, const Ui::Rect& area) const;
@@ -224,8 +232,9 @@ private:
     float _rasterScale = 0; // transformed: raster px per local px
     Ui::Rect _ink;          // local px
     bool _inkKnown = false;
-    Ui::Vec2 _phase;  // pixel-aligned: where the local origin falls inside the raster
-    Ui::Vec2 _origin; // pixel-aligned: the local origin in device px, last frame
+    Ui::Vec2 _phase;          // pixel-aligned: where the local origin falls inside the raster
+    Ui::Vec2 _origin;         // pixel-aligned: the local origin in device px, last frame
+    uint64_t _movedFrame = 0; // the last Render in which that origin moved
     bool _approximate = false;
     // Pixel-aligned: the part of the element's full raster that is kept, in full-raster px.
     [[nodiscard]] Ui::Rect KeptPart() const;
