@@ -25,6 +25,10 @@ constexpr float kKeptMargin = 256;
 constexpr float kPhaseTolerance = 1.0f / 256.0f;
 // A look-only raster in motion is drawn at a multiple of this phase (at most half of it off).
 constexpr float kMovingPhaseStep = 0.25f;
+// A look-only raster this large (device px²) costs more to draw than to compose filtered, so in
+// motion it glides rather than being drawn again at every quarter pixel; smaller ones (sparks)
+// share their quarter-pixel rasters.
+constexpr float kGlideMinArea = 64.0f * 64.0f;
 
 cairo_matrix_t ToCairo(const Ui::Transform2D& t)
 {
@@ -186,12 +190,14 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
         // Whole-pixel moves keep the exact raster, and once it keeps still it is drawn exactly.
         const bool moved = origin.X != _origin.X || origin.Y != _origin.Y;
         const bool moving = (_mode == Mode::PixelAligned || _mode == Mode::Gliding) && moved;
-        // Painted art that moved last frame too is in motion (a row sliding in): it glides on the
-        // raster it has rather than drawing its art again at every fraction. A single move draws
-        // it exactly where it lands.
+        // Painted art, text or a large box that moved last frame too is in motion (a row sliding
+        // in, a carousel's slide): it glides on the raster it has rather than being drawn again
+        // at every fraction. A single move draws it exactly where it lands.
         const bool inMotion = moving && _movedFrame + 1 == context.Frame;
         if (moving) _movedFrame = context.Frame;
-        if (inMotion && !render && !recorded.IsEmpty() && Glide(origin, full, screen)) {
+        const bool costly =
+            !recorded.IsEmpty() || Look.HasText() || full.Width * full.Height >= kGlideMinArea;
+        if (inMotion && !render && costly && Glide(origin, full, screen)) {
             _origin = origin;
             _scale = scale;
             return false;

@@ -18,6 +18,7 @@ public:
     [[nodiscard]] bool Matches(const Ui::Element& element) const;
     void Capture(const Ui::Element& element);
     [[nodiscard]] std::size_t Hash() const;
+    [[nodiscard]] bool HasText() const { return _hasText; }
     bool operator==(const ElementLook&) const = default;
 
 private:

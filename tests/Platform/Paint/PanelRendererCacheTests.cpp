@@ -487,49 +487,76 @@ TEST(PanelRendererMotionTests, DotsMovingByFractionsShareRastersAndAreDrawnExact
     EXPECT_LE(worstInMotion, 40);
 }
 
-// A row sliding in: painted art (a glow, an avatar) eased by fractions of a pixel frame after
-// frame, then keeping still where it landed.
-TEST(PanelRendererMotionTests, PaintedArtInMotionGlidesOnItsRasterAndIsDrawnExactlyOnceStill)
+// What glides in motion: anything costly to draw again at every fraction of a pixel. Small
+// look-only boxes (sparks) snap to quarter pixels instead (DotsMovingByFractions... above).
+struct GlideCase
+{
+    const char* Name;
+    std::function<Ui::Element*(CachedScene&)> Mover;
+};
+
+// A row sliding in, a carousel's slide: eased by fractions of a pixel frame after frame, then
+// keeping still where it landed.
+TEST(PanelRendererMotionTests, CostlyRastersInMotionGlideOnTheirRasterAndAreDrawnExactlyOnceStill)
 {
     constexpr int kFrames = 12;
-    CachedScene t;
-    const int paintsBefore = t.paints;
-    int rasterized = 0;
-    Surface moving(100, 100);
-    for (int frame = 1; frame <= kFrames; ++frame) {
-        t.b->SetLayout({60, 10 + 0.37f * static_cast<float>(frame), 20, 20});
-        const Ui::Rect damage = t.Render();
-        rasterized += t.renderer.LastStats().Rasterized;
-        // Each step recomposes where the art was and is, though no raster is drawn for it.
-        EXPECT_FALSE(damage.IsEmpty()) << "frame " << frame;
-        if (frame == kFrames) {
-            std::memcpy(moving.Data(), t.target.Data(), static_cast<std::size_t>(t.target.Stride()) * 100);
-            moving.MarkDirty();
+    const GlideCase cases[] = {
+        {"painted art", [](CachedScene& t) { return t.b; }},
+        {"a text", [](CachedScene& t) { return static_cast<Ui::Element*>(t.label); }},
+        {"a large box",
+         [](CachedScene& t) {
+             Ui::Element& box = AddBox(t.scene.Root(), {20, 30, 70, 66}, kBlue);
+             SetRadius(box.MutableComputed(), 6);
+             (void)t.Render();
+             return &box;
+         }},
+    };
+    for (const GlideCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CachedScene t;
+        Ui::Element* mover = c.Mover(t);
+        const Ui::Rect start = mover->Layout();
+        const int paintsBefore = t.paints;
+        int rasterized = 0;
+        Surface moving(100, 100);
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            mover->SetLayout({start.X + 0.21f * static_cast<float>(frame),
+                              start.Y + 0.37f * static_cast<float>(frame), start.Width, start.Height});
+            const Ui::Rect damage = t.Render();
+            rasterized += t.renderer.LastStats().Rasterized;
+            // Each step recomposes where it was and is, though nothing is drawn again for it.
+            EXPECT_FALSE(damage.IsEmpty()) << "frame " << frame;
         }
-    }
-    // The first move draws it where it lands, as any single move does; the rest glide.
-    EXPECT_EQ(rasterized, 1);
-    EXPECT_EQ(t.paints, paintsBefore) << "moving never runs the paint callback again";
+        std::memcpy(moving.Data(), t.target.Data(), static_cast<std::size_t>(t.target.Stride()) * 100);
+        moving.MarkDirty();
+        // The first move draws it where it lands, as any single move does; the rest glide.
+        EXPECT_EQ(rasterized, 1);
+        EXPECT_EQ(t.paints, paintsBefore) << "moving never runs a paint callback again";
 
-    // Still now: the frame after is walked and draws the art exactly, then nothing is.
-    (void)t.Render();
-    EXPECT_EQ(t.renderer.LastStats().Rasterized, 1);
-    EXPECT_TRUE(t.Render().IsEmpty());
-    EXPECT_EQ(t.renderer.LastStats().Visited, 0);
-    const Surface full = t.FullRender();
-    EXPECT_EQ(DifferingPixels(full, t.target), 0) << "still, the art is exactly where a direct draw puts it";
+        // Still now: the frame after is walked and draws it exactly, then nothing is.
+        (void)t.Render();
+        EXPECT_EQ(t.renderer.LastStats().Rasterized, 1);
+        EXPECT_TRUE(t.Render().IsEmpty());
+        EXPECT_EQ(t.renderer.LastStats().Visited, 0);
+        const Surface full = t.FullRender();
+        EXPECT_EQ(DifferingPixels(full, t.target), 0) << "still, it is exactly where a direct draw puts it";
 
-    // In motion it was the exact raster moved by a fraction, filtered: its edges a little soft.
-    int worstInMotion = 0;
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x)
-            for (int shift = 0; shift < 32; shift += 8) {
-                const int d = static_cast<int>((full.PixelAt(x, y) >> shift) & 0xFF) -
-                              static_cast<int>((moving.PixelAt(x, y) >> shift) & 0xFF);
-                worstInMotion = std::max(worstInMotion, std::abs(d));
+        // In motion it was the exact raster moved by a fraction, filtered: softer there, and
+        // nothing outside its box (and the pixel its edges may reach) differs from a direct draw.
+        const Ui::Rect end = mover->WorldBound();
+        int differing = 0;
+        int outside = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                if (full.PixelAt(x, y) == moving.PixelAt(x, y)) continue;
+                ++differing;
+                const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+                if (fx < end.X - 1 || fx > end.Right() + 1 || fy < end.Y - 1 || fy > end.Bottom() + 1)
+                    ++outside;
             }
-    EXPECT_GT(worstInMotion, 0);
-    EXPECT_LE(worstInMotion, 160);
+        EXPECT_GT(differing, 0);
+        EXPECT_EQ(outside, 0);
+    }
 }
 
 } // namespace
