@@ -23,7 +23,10 @@ namespace Casino::Games::CardFinding {
 namespace {
 
 using AppLevel::AppFixture;
-using Platform::Decimal;
+
+// A won and a lost bet's chip on the rail.
+constexpr std::string_view kRailWon = "history-strip__item--won";
+constexpr std::string_view kRailLost = "history-strip__item--lost";
 
 class CardFindingTable : public AppLevel::GameTableApp<CardFindingScreen>
 {
@@ -36,13 +39,25 @@ public:
     {
         (void)app.Control("card-finding", AppLevel::Setting("nextPrize", Net::JsonValue::Num(position)));
     }
+    // The bets on the rail, newest first as "rail-chip-0".
+    [[nodiscard]] std::size_t RailChips() const
+    {
+        const Platform::Ui::Element* items = app.Find("rail-items");
+        return items == nullptr ? 0 : items->ChildCount();
+    }
+    // Taps FIND and runs until the bet has joined the rail, and past its reveal.
+    bool FindAndSettle()
+    {
+        const std::string joined = "rail-chip-" + std::to_string(RailChips());
+        if (!app.Click("slip-action")) return false;
+        return SettleWhen([&] { return app.Find(joined) != nullptr; });
+    }
     // Taps the cards by position and FIND, and runs to the settlement.
     bool Find(std::initializer_list<int32_t> cards)
     {
         for (int32_t card : cards)
             if (!app.Click("card-" + std::to_string(card))) return false;
-        if (!app.Click("slip-action")) return false;
-        return SettleWhen([&] { return Screen()->State() == CardFindingBetState::Settled; });
+        return FindAndSettle();
     }
 };
 
@@ -50,31 +65,32 @@ using CardFindingScreenBets = AppLevel::GameTableTest<CardFindingTable>;
 
 TEST_F(CardFindingScreenBets, ANamedPrizePaysTheBoardsOddsAndTheBalanceFollows)
 {
-    const Decimal before = *table.Screen()->Balance();
+    ASSERT_EQ(app.TextOf("balance-amount"), "1000.00");
     table.ScriptPrize(3);
     ASSERT_TRUE(table.Find({1, 3})) << app.TextOf("slip-error") << " / " << app.TextOf("status");
     EXPECT_EQ(app.TextOf("status"), "FOUND IT \u00b7 CARD 4");
     // Five cards, two named: 5 / 2 less the house's three per cent.
     EXPECT_TRUE(app.TextOf("payout").ends_with("\u20b9242.50")) << app.TextOf("payout");
-    EXPECT_EQ(table.Screen()->Balance(), before - Decimal(100) + Decimal::Parse("242.5"));
-    ASSERT_EQ(table.Screen()->Memory().History().size(), 1U);
-    EXPECT_TRUE(table.Screen()->Memory().History().front().Won);
+    EXPECT_TRUE(app.WaitForText("balance-amount", "1142.50")) << app.TextOf("balance-amount");
+    ASSERT_EQ(table.RailChips(), 1U);
+    EXPECT_TRUE(app.HasClass("rail-chip-0", kRailWon));
 }
 
 TEST_F(CardFindingScreenBets, AMissedPrizeLosesTheStakeAndNamesWhereItWas)
 {
-    const Decimal before = *table.Screen()->Balance();
+    ASSERT_EQ(app.TextOf("balance-amount"), "1000.00");
     ASSERT_TRUE(app.Click("layout-3"));
     table.ScriptPrize(0);
     ASSERT_TRUE(table.Find({2}));
     EXPECT_EQ(app.TextOf("status"), "PRIZE WAS CARD 1");
     EXPECT_EQ(app.TextOf("payout"), "");
-    EXPECT_EQ(table.Screen()->Balance(), before - Decimal(100));
+    EXPECT_TRUE(app.WaitForText("balance-amount", "900.00")) << app.TextOf("balance-amount");
+    EXPECT_TRUE(app.HasClass("rail-chip-0", kRailLost));
     // Play the same card again: the second bet goes out as the first.
     table.ScriptPrize(2);
-    ASSERT_TRUE(app.Click("slip-action"));
-    ASSERT_TRUE(table.SettleWhen([&] { return table.Screen()->Memory().History().size() == 2; }));
+    ASSERT_TRUE(table.FindAndSettle());
     EXPECT_EQ(app.TextOf("status"), "FOUND IT \u00b7 CARD 3");
+    EXPECT_TRUE(app.HasClass("rail-chip-0", kRailWon)) << "the newest bet leads the rail";
 }
 
 TEST(CardFindingScreenDemo, AGuestFindsOnPracticeCredits)
@@ -118,7 +134,7 @@ TEST_P(CardFindingCapture, IdleSearchingSettledAReviewAndTheDeck)
     ASSERT_TRUE(app.Click("slip-action"));
     app.AdvanceMs(300);
     Check(app, "searching");
-    ASSERT_TRUE(table.SettleWhen([&] { return table.Screen()->State() == CardFindingBetState::Settled; }));
+    ASSERT_TRUE(table.SettleWhen([&] { return table.RailChips() == 1; }));
     Check(app, "settled-win");
 
     ASSERT_TRUE(app.Click("layout-20"));
@@ -127,11 +143,11 @@ TEST_P(CardFindingCapture, IdleSearchingSettledAReviewAndTheDeck)
     Check(app, "settled-loss");
 
     ASSERT_TRUE(app.Click("layout-5"));
-    ASSERT_EQ(table.Screen()->Memory().History().size(), 2U);
+    ASSERT_EQ(table.RailChips(), 2U);
     // The older bet, the win on five cards.
     ASSERT_TRUE(app.Click("rail-chip-1"));
     app.AdvanceMs(600);
-    ASSERT_EQ(table.Screen()->Review(), 1);
+    ASSERT_TRUE(app.HasClass("rail-chip-1", "is-reviewing"));
     Check(app, "review");
 
     // The deck: the narrowest cards the style allows, the board scrolling under them.

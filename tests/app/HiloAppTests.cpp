@@ -26,6 +26,12 @@ namespace {
 
 using AppLevel::AppFixture;
 
+constexpr std::string_view kWonVerdict = "hilo-screen__verdict--won";
+constexpr std::string_view kLostVerdict = "hilo-screen__verdict--lost";
+// The status of a right call, at the chain's multiplier after it.
+constexpr std::string_view kRightAt184 = "RIGHT \u2014 1.84x BANKED";
+constexpr std::string_view kRightAt263 = "RIGHT \u2014 2.63x BANKED";
+
 // The next bet's sealed sequence, as (rank, suit index) pairs.
 Net::JsonValue Sequence(const std::vector<std::pair<int, int>>& cards)
 {
@@ -51,24 +57,27 @@ class HiloTable : public AppLevel::GameTableApp<HiloScreen>
 public:
     using GameTableApp::GameTableApp;
 
-    [[nodiscard]] HiloBetState State() { return Screen()->State(); }
+    // A chain is open while the slip is live.
+    [[nodiscard]] bool ChainOpen() const { return app.HasClass("slip", "is-live"); }
 
     bool Bet(std::optional<Net::JsonValue> sequence)
     {
         if (sequence) (void)app.Control("hilo", *sequence);
         if (!app.Click("slip-action")) return false;
-        return app.WaitFor([&] { return State() == HiloBetState::Open; });
+        return app.WaitFor([&] { return ChainOpen(); });
     }
-    bool Call(std::string_view button)
+    // Makes the call and waits until the table words its answer with that status.
+    bool Call(std::string_view button, std::string_view status)
     {
         if (!app.Click(button)) return false;
-        const bool done = app.WaitFor([&] { return !Screen()->Busy(); });
+        const bool done = app.WaitForText("status", status);
         app.AdvanceMs(400);
         return done;
     }
+    // Runs until the chain has closed with its verdict shown, and past its reveal.
     bool Settle()
     {
-        return SettleWhen([&] { return State() != HiloBetState::Open && !Screen()->Busy(); });
+        return SettleWhen([&] { return !ChainOpen() && app.HasClass("verdict", "is-shown"); });
     }
     // The card in hand as the table draws it; null when the table shows none.
     [[nodiscard]] const Table::PlayingCardElement* HandCard() const
@@ -85,17 +94,17 @@ TEST_F(HiloChains, TwoRightCallsAreBankedByACashOutAndTheBalanceFollows)
     ASSERT_TRUE(table.Bet(kRising()));
     EXPECT_EQ(app.TextOf("status"), "HIGHER OR LOWER?");
     EXPECT_EQ(app.TextOf("call-hi-pay"), "1.84x") << "the server's price";
-    ASSERT_TRUE(table.Call("call-hi"));
-    EXPECT_EQ(app.TextOf("status"), "RIGHT \u2014 1.84x BANKED");
-    ASSERT_TRUE(table.Call("call-lo"));
+    ASSERT_TRUE(table.Call("call-hi", kRightAt184)) << app.TextOf("status");
+    ASSERT_TRUE(table.Call("call-lo", kRightAt263)) << app.TextOf("status");
     EXPECT_EQ(app.TextOf("mult-value"), "2.63");
     EXPECT_EQ(app.TextOf("chain-count"), "2 IN A ROW");
     EXPECT_EQ(app.TextOf("slip-action-value"), "₹262.90");
     ASSERT_TRUE(app.Click("slip-action"));
     ASSERT_TRUE(table.Settle());
-    EXPECT_EQ(table.State(), HiloBetState::SettledWin);
+    EXPECT_TRUE(app.HasClass("verdict", kWonVerdict));
+    EXPECT_EQ(app.TextOf("verdict-label"), "CASHED OUT");
     EXPECT_EQ(app.TextOf("status"), "CASHED OUT \u2014 ₹262.90");
-    EXPECT_EQ(table.Screen()->Balance(), Platform::Decimal::TryParse("1162.9"));
+    EXPECT_TRUE(app.WaitForText("balance-amount", "1162.90")) << app.TextOf("balance-amount");
     EXPECT_TRUE(app.IsShown("disclosed"));
     ASSERT_NE(app.Find("disclosed"), nullptr);
     EXPECT_EQ(app.Find("disclosed")->ChildCount(), 6U) << "the label and the next five sealed cards";
@@ -107,7 +116,7 @@ TEST_F(HiloChains, AWrongCallBustsTheChainAndTakesTheStake)
     ASSERT_TRUE(table.Bet(kFalling()));
     ASSERT_TRUE(app.Click("call-hi"));
     ASSERT_TRUE(table.Settle());
-    EXPECT_EQ(table.State(), HiloBetState::SettledLoss);
+    EXPECT_TRUE(app.HasClass("verdict", kLostVerdict));
     EXPECT_EQ(app.TextOf("status"), "WRONG CALL");
     EXPECT_EQ(app.TextOf("verdict-label"), "BUSTED");
     const Table::PlayingCardElement* hand = table.HandCard();
@@ -117,7 +126,7 @@ TEST_F(HiloChains, AWrongCallBustsTheChainAndTakesTheStake)
     EXPECT_FALSE(hand->FaceDown());
     EXPECT_EQ(hand->RankLabel().Text(), "2") << "the two that busted the call";
     EXPECT_EQ(app.TextOf("deck-line"), "The sealed sequence ended on that call.");
-    EXPECT_EQ(table.Screen()->Balance(), Platform::Decimal(900));
+    EXPECT_TRUE(app.WaitForText("balance-amount", "900.00")) << app.TextOf("balance-amount");
 }
 
 TEST_F(HiloChains, AChainLeftOpenIsFoundAgainWhenTheLayerReopensAtItsOwnStake)
@@ -125,13 +134,13 @@ TEST_F(HiloChains, AChainLeftOpenIsFoundAgainWhenTheLayerReopensAtItsOwnStake)
     ASSERT_TRUE(table.WaitForBalance());
     ASSERT_TRUE(app.Click("slip-double"));
     ASSERT_TRUE(table.Bet(kRising()));
-    ASSERT_TRUE(table.Call("call-hi"));
+    ASSERT_TRUE(table.Call("call-hi", kRightAt184)) << app.TextOf("status");
     table.Close();
     ASSERT_TRUE(table.Reopen());
-    ASSERT_TRUE(app.WaitFor([&] { return table.State() == HiloBetState::Open; }));
+    ASSERT_TRUE(app.WaitFor([&] { return table.ChainOpen(); }));
     EXPECT_EQ(app.TextOf("status"), "CHAIN RESUMED \u2014 HIGHER OR LOWER?");
-    EXPECT_EQ(table.Screen()->Stake(), Platform::Decimal(200)) << "the chain's stake, not the new slip's";
-    EXPECT_EQ(app.TextOf("slip-live-amount"), "₹200.00");
+    EXPECT_EQ(app.TextOf("slip-live-amount"), "₹200.00") << "the chain's stake, not the new slip's";
+    EXPECT_EQ(app.TextOf("slip-action-value"), "₹367.70") << "the chain's stake at its multiplier";
     EXPECT_EQ(app.TextOf("mult-value"), "1.84");
     const Table::PlayingCardElement* hand = table.HandCard();
     ASSERT_NE(hand, nullptr);
@@ -154,10 +163,10 @@ TEST(HiloDemo, AGuestPlaysAChainOnPracticeCredits)
     ASSERT_TRUE(table.WaitForBalance()) << app.TextOf("slip-hint");
     EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
     ASSERT_TRUE(table.Bet(kRising())) << app.TextOf("slip-error");
-    ASSERT_TRUE(table.Call("call-hi"));
+    ASSERT_TRUE(table.Call("call-hi", kRightAt184)) << app.TextOf("status");
     ASSERT_TRUE(app.Click("slip-action"));
     ASSERT_TRUE(table.Settle());
-    EXPECT_EQ(table.State(), HiloBetState::SettledWin);
+    EXPECT_TRUE(app.HasClass("verdict", kWonVerdict));
     EXPECT_EQ(app.TextOf("status"), "CASHED OUT \u2014 183.85 CREDITS")
         << "one right call at the server's 1.8385";
     table.Close();
@@ -201,8 +210,8 @@ TEST_P(HiloCapture, IdleDecidingStatsAndSettled)
     Check(app, "idle");
 
     ASSERT_TRUE(table.Bet(kRising()));
-    ASSERT_TRUE(table.Call("call-hi"));
-    ASSERT_TRUE(table.Call("call-lo"));
+    ASSERT_TRUE(table.Call("call-hi", kRightAt184)) << app.TextOf("status");
+    ASSERT_TRUE(table.Call("call-lo", kRightAt263)) << app.TextOf("status");
     app.AdvanceMs(600);
     Check(app, "deciding");
 

@@ -40,13 +40,16 @@ class J3PApp : public AppLevel::GameTableApp<Jackpot3PattiScreen>
 public:
     using GameTableApp::GameTableApp;
 
-    // Deals (the next hand scripted when given) and waits for the settlement.
+    // Deals (the next hand scripted when given) and waits until the tally has counted it and its
+    // verdict shows.
     bool Deal(std::optional<Net::JsonValue> hand)
     {
         if (hand) (void)app.Control("teen-patti", *hand);
+        const std::string tally = app.TextOf("tally");
         if (!app.Click("slip-action")) return false;
-        return SettleWhen([&] { return Screen()->State() == J3PBetState::Settled; });
+        return SettleWhen([&] { return app.TextOf("tally") != tally && VerdictShown(); });
     }
+    [[nodiscard]] bool VerdictShown() const { return app.HasClass("verdict", "is-shown"); }
 };
 
 class J3PHands : public AppLevel::GameTableTest<J3PApp>
@@ -62,7 +65,7 @@ protected:
 
 TEST_F(J3PHands, APureSequencePaysItsCategoryAndTheBalanceFollows)
 {
-    const Platform::Decimal before = *table.Screen()->Balance();
+    ASSERT_EQ(app.TextOf("balance-amount"), "1000.00");
     ASSERT_TRUE(table.Deal(kPaying())) << app.TextOf("slip-error");
     const std::string pays = Client::Feel::Money::Amount(Platform::Decimal(3100));
     EXPECT_EQ(app.TextOf("status"), "PURE SEQUENCE \u2014 " + pays);
@@ -71,18 +74,18 @@ TEST_F(J3PHands, APureSequencePaysItsCategoryAndTheBalanceFollows)
     EXPECT_EQ(app.TextOf("tally"), "1 DEALT \u00b7 1 PAID");
     EXPECT_EQ(app.TextOf("fairness").size(), std::string("0123456789ab \u00b7 nonce ").size() + 1)
         << app.TextOf("fairness");
-    EXPECT_EQ(*table.Screen()->Balance(), before - Platform::Decimal(100) + Platform::Decimal(3100));
+    EXPECT_TRUE(app.WaitForText("balance-amount", "4000.00")) << app.TextOf("balance-amount");
 }
 
 TEST_F(J3PHands, AHighCardLosesTheStake)
 {
-    const Platform::Decimal before = *table.Screen()->Balance();
+    ASSERT_EQ(app.TextOf("balance-amount"), "1000.00");
     ASSERT_TRUE(table.Deal(kLosing())) << app.TextOf("slip-error");
     EXPECT_EQ(app.TextOf("status"), "HIGH CARD \u2014 NO PAYING CATEGORY");
     EXPECT_EQ(app.TextOf("verdict-label"), "NO RETURN");
     EXPECT_EQ(app.TextOf("payout"), "");
     EXPECT_EQ(app.TextOf("tally"), "1 DEALT \u00b7 0 PAID");
-    EXPECT_EQ(*table.Screen()->Balance(), before - Platform::Decimal(100));
+    EXPECT_TRUE(app.WaitForText("balance-amount", "900.00")) << app.TextOf("balance-amount");
     ASSERT_TRUE(table.Deal(kPaying())) << "deals again straight from the settled hand";
     EXPECT_EQ(app.TextOf("tally"), "2 DEALT \u00b7 1 PAID");
 }
@@ -125,7 +128,7 @@ TEST_P(J3PCapture, IdleMidDealAndSettledWinAndLoss)
     ASSERT_TRUE(app.Click("slip-action"));
     app.AdvanceMs(120);
     Check(app, "dealing");
-    ASSERT_TRUE(table.SettleWhen([&] { return table.Screen()->State() == J3PBetState::Settled; }));
+    ASSERT_TRUE(table.SettleWhen([&] { return table.VerdictShown(); }));
     Check(app, "settled-win");
 
     ASSERT_TRUE(table.Deal(kLosing()));

@@ -38,7 +38,8 @@ class PgTable : public AppLevel::GameTableApp<PaiGowScreen>
 public:
     using GameTableApp::GameTableApp;
 
-    [[nodiscard]] PgState State() { return Screen()->State(); }
+    // The hand is the player's to set while the slip holds it.
+    [[nodiscard]] bool Setting() const { return app.HasClass("slip", "is-holding"); }
 
     void Script(const char* player, const char* dealer)
     {
@@ -51,7 +52,7 @@ public:
     bool Deal()
     {
         if (!app.Click("slip-action")) return false;
-        if (!app.WaitFor([&] { return State() == PgState::Setting; })) return false;
+        if (!app.WaitFor([&] { return Setting(); })) return false;
         app.AdvanceMs(600);
         return true;
     }
@@ -59,15 +60,34 @@ public:
     bool Play(bool houseWay = false)
     {
         if (!app.Click(houseWay ? "auto-set" : "slip-action")) return false;
-        return SettleWhen([&] { return Screen()->SettlePainted(); });
+        return SettleWhen([&] { return !Setting() && app.HasClass("verdict", "is-shown"); });
     }
-    // The code of the card a player slot shows, as the table painted it.
-    [[nodiscard]] std::optional<std::string> CardIn(PaiGowHand::Zone zone, std::size_t slot)
+    // The card a player slot shows face up; none when it shows none.
+    [[nodiscard]] std::optional<Table::Card> CardIn(PaiGowHand::Zone zone, std::size_t slot) const
     {
-        const PaiGowHandFlow* flow = Screen()->Flow();
-        const auto& list = zone == PaiGowHand::Zone::Back ? flow->Hand().Back() : flow->Hand().Front();
-        if (slot >= list.size() || list[slot] < 0) return std::nullopt;
-        return flow->Player()[static_cast<std::size_t>(list[slot])];
+        const char* prefix = zone == PaiGowHand::Zone::Back ? "back-slot-" : "front-slot-";
+        Platform::Ui::Element* element = app.Find(prefix + std::to_string(slot));
+        const auto* card = element != nullptr ? element->Q<Table::PlayingCardElement>() : nullptr;
+        if (card == nullptr || card->FaceDown()) return std::nullopt;
+        return card->Current();
+    }
+    // The player's seven as the table shows them, five behind then two in front.
+    [[nodiscard]] std::vector<std::optional<Table::Card>> PlayerCards() const
+    {
+        std::vector<std::optional<Table::Card>> cards;
+        for (std::size_t i = 0; i < 5; ++i)
+            cards.push_back(CardIn(PaiGowHand::Zone::Back, i));
+        for (std::size_t i = 0; i < 2; ++i)
+            cards.push_back(CardIn(PaiGowHand::Zone::Front, i));
+        return cards;
+    }
+    // The demonstration hand dims the table until the first deal.
+    [[nodiscard]] bool IdleTableShown() const { return app.HasClass("back-slot-0", "is-idle-hand"); }
+    // The chips of the history strip, newest first.
+    [[nodiscard]] std::size_t HistoryChips() const
+    {
+        const Platform::Ui::Element* strip = app.Find("history");
+        return strip == nullptr ? 0 : strip->ChildCount();
     }
 };
 
@@ -75,7 +95,7 @@ using PaiGowTable = AppLevel::GameTableTest<PgTable>;
 
 TEST_F(PaiGowTable, TheDemonstrationHandGivesWayToTheDealtSevenSetTheHouseWay)
 {
-    EXPECT_TRUE(table.Screen()->IdleTableShown());
+    EXPECT_TRUE(table.IdleTableShown());
     EXPECT_EQ(app.TextOf("status"), "A HAND SET THE HOUSE WAY");
     EXPECT_EQ(app.TextOf("headline"), "FIVE BEHIND, TWO IN FRONT");
     EXPECT_EQ(app.TextOf("slip-action-label"), "DEAL");
@@ -84,18 +104,17 @@ TEST_F(PaiGowTable, TheDemonstrationHandGivesWayToTheDealtSevenSetTheHouseWay)
 
     table.Script(kStrong, kWeak);
     ASSERT_TRUE(table.Deal()) << app.TextOf("slip-error");
-    EXPECT_FALSE(table.Screen()->IdleTableShown());
+    EXPECT_FALSE(table.IdleTableShown());
     EXPECT_EQ(app.TextOf("status"), "ARRANGE, OR TAKE THE HOUSE WAY");
     EXPECT_EQ(app.TextOf("headline"), "TAP TWO CARDS TO SWAP");
     EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY THIS SETTING");
     EXPECT_EQ(app.TextOf("dealer-back-cat"), "FACE DOWN UNTIL YOU PLAY");
     EXPECT_TRUE(app.Find("clock")->HasClass("is-running"));
     EXPECT_FALSE(app.Find("auto-set")->HasClass("is-idle"));
-    EXPECT_EQ(*table.Screen()->Balance(), *table.Screen()->Flow()->Balance());
+    EXPECT_TRUE(app.WaitForText("balance-amount", "900.00")) << app.TextOf("balance-amount");
     // The house way keeps the pair of kings in front of the aces.
-    EXPECT_EQ(table.CardIn(PaiGowHand::Zone::Front, 0).value_or("") +
-                  table.CardIn(PaiGowHand::Zone::Front, 1).value_or(""),
-              "KhKc");
+    EXPECT_EQ(table.CardIn(PaiGowHand::Zone::Front, 0), Table::Card::Parse("Kh"));
+    EXPECT_EQ(table.CardIn(PaiGowHand::Zone::Front, 1), Table::Card::Parse("Kc"));
     // The dealer's seven stay face down until the hand is played.
     for (int i = 0; i < 7; ++i) {
         auto* card = app.Find("dealer-card-" + std::to_string(i))->Q<Games::Table::PlayingCardElement>();
@@ -107,7 +126,7 @@ TEST_F(PaiGowTable, TheDemonstrationHandGivesWayToTheDealtSevenSetTheHouseWay)
 TEST_F(PaiGowTable, TwoTapsSwapACardBetweenTheHandsAndTheWinIsShownOnBothChips)
 {
     ASSERT_TRUE(table.WaitForBalance());
-    const Decimal before = *table.Screen()->Balance();
+    ASSERT_EQ(app.TextOf("balance-amount"), "1000.00");
     table.Script(kStrong, kWeak);
     ASSERT_TRUE(table.Deal());
     const auto back0 = table.CardIn(PaiGowHand::Zone::Back, 0);
@@ -133,10 +152,10 @@ TEST_F(PaiGowTable, TwoTapsSwapACardBetweenTheHandsAndTheWinIsShownOnBothChips)
     EXPECT_EQ(app.TextOf("front-note"), "PAIR OVER HIGH CARD") << "kings over the dealer's best two";
     EXPECT_EQ(app.TextOf("verdict-label"), "BOTH HANDS");
     EXPECT_TRUE(app.Find("verify-hand")->HasClass("is-shown"));
-    EXPECT_EQ(*table.Screen()->Balance(), before + Decimal(95));
+    EXPECT_TRUE(app.WaitForText("balance-amount", "1095.00")) << app.TextOf("balance-amount");
     EXPECT_EQ(app.TextOf("session-value"), "1 hand \u00b7 +" + Client::Feel::Money::Amount(Decimal(95)));
-    ASSERT_EQ(table.Screen()->History().size(), 1U);
-    EXPECT_EQ(table.Screen()->History().front().Result, "player_wins");
+    ASSERT_EQ(table.HistoryChips(), 1U);
+    EXPECT_TRUE(app.Find("history")->Children().front()->HasClass("is-won"));
     // Every dealer card was turned face up, in the house way's order.
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(
@@ -159,7 +178,8 @@ TEST_F(PaiGowTable, ALostHandLeavesTheDealersChipsAndALossOnTheStrip)
     EXPECT_TRUE(app.TextOf("session-value").find("\u2212") != std::string::npos)
         << app.TextOf("session-value");
     EXPECT_TRUE(app.Find("session-value")->HasClass("is-down"));
-    ASSERT_EQ(table.Screen()->History().size(), 1U);
+    EXPECT_TRUE(app.WaitForText("balance-amount", "900.00")) << app.TextOf("balance-amount");
+    ASSERT_EQ(table.HistoryChips(), 1U);
     EXPECT_TRUE(app.Find("history")->Children().front()->HasClass("is-lost"));
 }
 
@@ -167,16 +187,17 @@ TEST_F(PaiGowTable, AHandLeftOpenIsFoundWhenTheLayerReopensAndThePlayersOwnPlayI
 {
     table.Script(kStrong, kWeak);
     ASSERT_TRUE(table.Deal());
-    const std::string openBet = table.Screen()->Flow()->BetId();
+    const auto dealt = table.PlayerCards();
     const auto front = table.CardIn(PaiGowHand::Zone::Front, 0);
     table.Close();
     ASSERT_TRUE(table.Reopen());
-    ASSERT_TRUE(app.WaitFor([&] { return table.State() == PgState::Setting; })) << app.TextOf("status");
-    EXPECT_EQ(table.Screen()->Flow()->BetId(), openBet);
+    ASSERT_TRUE(app.WaitFor([&] { return table.Setting(); })) << app.TextOf("status");
+    app.AdvanceMs(600);
+    EXPECT_EQ(table.PlayerCards(), dealt) << "the open hand's seven, not a new deal";
     EXPECT_EQ(app.TextOf("status"), "YOUR HAND IS STILL OPEN");
     EXPECT_TRUE(app.Find("clock")->HasClass("is-closing")) << "no countdown for a deadline we cannot know";
     EXPECT_TRUE(app.TextOf("clock-note").starts_with("This hand was already open"));
-    EXPECT_FALSE(table.Screen()->IdleTableShown());
+    EXPECT_FALSE(table.IdleTableShown());
     EXPECT_EQ(table.CardIn(PaiGowHand::Zone::Front, 0), front) << "the house way's suggestion again";
     ASSERT_TRUE(table.Play(true));
     EXPECT_EQ(app.TextOf("status"), "YOU WIN BOTH HANDS");
@@ -242,7 +263,7 @@ TEST_P(PaiGowCapture, IdleSettingSettledRefusedAndTheRules)
     ASSERT_TRUE(app.Click("slip-action"));
     ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("slip-error").empty(); }));
     app.AdvanceMs(400);
-    EXPECT_EQ(table.State(), PgState::Setting);
+    EXPECT_TRUE(table.Setting());
     Check(app, "refused");
 
     ASSERT_TRUE(table.Play(true));

@@ -232,6 +232,17 @@ std::string AppFixture::TextOf(std::string_view name) const
     return {};
 }
 
+bool AppFixture::HasClass(std::string_view name, std::string_view cls) const
+{
+    const Element* element = Find(name);
+    return element != nullptr && element->HasClass(cls);
+}
+
+bool AppFixture::WaitForText(std::string_view name, std::string_view text, std::chrono::milliseconds bound)
+{
+    return WaitFor([&] { return TextOf(name) == text; }, bound);
+}
+
 bool AppFixture::Click(std::string_view name)
 {
     Element* element = Find(name);

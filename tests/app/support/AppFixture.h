@@ -96,6 +96,11 @@ public:
     [[nodiscard]] bool IsShown(std::string_view name) const;
     // The text of the label of that name (or of the first label inside it); empty when none.
     [[nodiscard]] std::string TextOf(std::string_view name) const;
+    // Whether the element of that name carries the class; false when there is none.
+    [[nodiscard]] bool HasClass(std::string_view name, std::string_view cls) const;
+    // Runs frames until TextOf(name) reads the text or the bound of real time passes; whether it did.
+    bool WaitForText(std::string_view name, std::string_view text,
+                     std::chrono::milliseconds bound = kWaitBound);
     // A press and release at the element's centre, delivered in the next frame; false when the
     // element is missing or has no size.
     bool Click(std::string_view name);

@@ -2,7 +2,9 @@
 
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
+#include "Feel/Money/Money.h"
 #include "GameKit/Demo/DemoPlay.h"
+#include "GameKit/Framework/StakeSlip.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
 #include "app/support/AppFixture.h"
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Casino::AppLevel {
@@ -55,10 +58,29 @@ public:
         auto screens = app.Application().World().template FindObjectsOfType<TScreen>();
         return screens.empty() ? nullptr : screens.front().get();
     }
-    // Waits until the table knows the balance (or the practice credits); until then it shows none.
+    // Waits until the slip's hint reads the balance (or the practice credits); until the table
+    // knows it the hint says it is unavailable.
     bool WaitForBalance()
     {
-        return app.WaitFor([&] { return Screen()->Balance().has_value(); });
+        using Client::Feel::Money;
+        const std::string balance = std::string(Money::kBalancePrefix) + Money::Symbol();
+        return app.WaitFor([&] {
+            const std::string hint = app.TextOf("slip-hint");
+            return hint.starts_with(balance) || hint.starts_with(Money::kDemoPrefix);
+        });
+    }
+    // Presses the button and runs until the table has the answer: the slip shows the request under
+    // way from the press on, and stops once the answer is in.
+    bool PressAndAwait(std::string_view button)
+    {
+        if (!app.Click(button)) return false;
+        app.Frames(1);
+        return app.WaitFor([&] { return !SlipBusy(); });
+    }
+    // Whether the bet slip shows a request under way.
+    [[nodiscard]] bool SlipBusy() const
+    {
+        return app.HasClass("slip", Client::Framework::StakeSlip::kLoadingClass);
     }
     // Waits until the hand has settled and then past its reveal; whether it settled.
     bool SettleWhen(const std::function<bool()>& settled)
