@@ -2,7 +2,6 @@
 // voided hand, a hand left open and resumed when the layer reopens, and a guest's demo hand; and
 // the table as a player sees it (idle, mid-deal, deciding a split, settled won and lost) at the
 // window's size and at 720x1280 against committed references.
-#include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Json/JsonValue.h"
@@ -11,6 +10,7 @@
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
 #include "app/support/DealControls.h"
+#include "app/support/DealerReveal.h"
 #include "app/support/GameTableApp.h"
 #include "app/support/PracticeSlipCheck.h"
 #include "app/support/TableCapture.h"
@@ -47,29 +47,24 @@ class BlackjackTable : public AppLevel::GameTableApp<BlackjackScreen>
 public:
     using GameTableApp::GameTableApp;
 
-    [[nodiscard]] BlackjackState State() { return Screen()->View().State; }
+    // The table asks for a move while its action pad shows.
+    [[nodiscard]] bool AwaitsMove() const { return app.IsShown("action-pad"); }
 
     // Deals (from a scripted shoe when given) and waits until the table asks for a move.
     bool DealToMove(std::optional<Net::JsonValue> shoe)
     {
         if (shoe) (void)app.Control("blackjack", *shoe);
         if (!app.Click("slip-action")) return false;
-        if (!app.WaitFor([&] { return State() == BlackjackState::PlayerActing && !Screen()->Busy(); }))
-            return false;
+        if (!app.WaitFor([&] { return AwaitsMove() && !SlipBusy(); })) return false;
         app.AdvanceMs(400);
         return true;
     }
-    bool Move(std::string_view button)
-    {
-        if (!app.Click(button)) return false;
-        return app.WaitFor([&] { return !Screen()->Busy(); });
-    }
+    bool Move(std::string_view button) { return PressAndAwait(button); }
+    // Runs until the hand is over with its verdict shown, and past its reveal.
     bool Settle()
     {
-        return SettleWhen([&] {
-            return (State() == BlackjackState::Settled || State() == BlackjackState::Void) &&
-                   !Screen()->Busy();
-        });
+        return SettleWhen(
+            [&] { return !AwaitsMove() && app.HasClass("verdict", "is-shown") && !SlipBusy(); });
     }
 };
 
@@ -86,18 +81,18 @@ protected:
 
 TEST_F(BlackjackHands, AStandThatBeatsTheDealerPaysEvenMoneyAndTheBalanceFollows)
 {
-    EXPECT_EQ(*table.Screen()->Balance(), Platform::Decimal(1000));
+    EXPECT_EQ(app.TextOf("balance-amount"), "1000.00");
     ASSERT_TRUE(table.DealToMove(kStandWins()));
     EXPECT_EQ(app.TextOf("focus-total-value"), "20");
     EXPECT_EQ(app.TextOf("dealer-total-label"), "showing");
     ASSERT_TRUE(app.Click("act-stand"));
     ASSERT_TRUE(table.Settle());
-    EXPECT_EQ(table.State(), BlackjackState::Settled);
+    EXPECT_TRUE(app.HasClass("verdict", "verdict--won"));
     EXPECT_EQ(app.TextOf("status"), "YOU WIN ₹100.00");
     EXPECT_EQ(app.TextOf("verdict-label"), "WON");
     EXPECT_EQ(app.TextOf("verdict-note"), "₹200.00");
     EXPECT_EQ(app.TextOf("dealer-total-value"), "18");
-    EXPECT_EQ(*table.Screen()->Balance(), Platform::Decimal(1100));
+    EXPECT_TRUE(app.WaitForText("balance-amount", "1100.00")) << app.TextOf("balance-amount");
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("session-line") == "1 hand  +₹100.00"; }))
         << app.TextOf("session-line");
 }
@@ -107,26 +102,7 @@ TEST_F(BlackjackHands, AStandThatBeatsTheDealerPaysEvenMoneyAndTheBalanceFollows
 TEST_F(BlackjackHands, TheVerdictAndTheNewBalanceWaitForTheDealersHoleCard)
 {
     ASSERT_TRUE(table.DealToMove(kStandWins()));
-    const std::string balance = app.TextOf("balance-amount");
-    const std::string hint = app.TextOf("slip-hint");
-    ASSERT_TRUE(app.Click("act-stand"));
-    ASSERT_TRUE(app.WaitFor([&] { return table.State() == BlackjackState::Settled; }));
-    Platform::Ui::Element* dealer = app.Find("dealer-hand");
-    ASSERT_NE(dealer, nullptr);
-    int faceDown = 0;
-    for (auto* card : dealer->Query<Table::PlayingCardElement>())
-        faceDown += card->FaceDown() ? 1 : 0;
-    ASSERT_GT(faceDown, 0) << "the hole card is still turning";
-    EXPECT_FALSE(app.TextOf("status").starts_with("YOU WIN")) << app.TextOf("status");
-    EXPECT_FALSE(app.Find("verdict")->HasClass("is-shown"));
-    EXPECT_EQ(app.TextOf("balance-amount"), balance) << "the balance waits for the reveal";
-    EXPECT_EQ(app.TextOf("slip-hint"), hint);
-
-    ASSERT_TRUE(table.Settle());
-    EXPECT_EQ(app.TextOf("status"), "YOU WIN ₹100.00");
-    EXPECT_TRUE(app.Find("verdict")->HasClass("is-shown"));
-    EXPECT_EQ(*table.Screen()->Balance(), Platform::Decimal(1100));
-    EXPECT_NE(app.TextOf("balance-amount"), balance);
+    AppLevel::ExpectTheOutcomeWaitsForTheDealer(table, "act-stand", {"YOU WIN ₹100.00", "1100.00"});
 }
 
 TEST_F(BlackjackHands, ABustingHitLosesAndAPushReturnsTheStake)
@@ -137,13 +113,14 @@ TEST_F(BlackjackHands, ABustingHitLosesAndAPushReturnsTheStake)
     EXPECT_EQ(app.TextOf("status"), "DEALER TAKES IT");
     EXPECT_EQ(app.TextOf("verdict-label"), "LOST");
     EXPECT_EQ(app.TextOf("focus-total-value"), "23");
-    EXPECT_EQ(*table.Screen()->Balance(), Platform::Decimal(900));
+    EXPECT_TRUE(app.WaitForText("balance-amount", "900.00")) << app.TextOf("balance-amount");
 
     ASSERT_TRUE(table.DealToMove(kStandPushes()));
     ASSERT_TRUE(app.Click("act-stand"));
     ASSERT_TRUE(table.Settle());
     EXPECT_EQ(app.TextOf("status"), "PUSH \u2014 STAKE RETURNED");
-    EXPECT_EQ(*table.Screen()->Balance(), Platform::Decimal(900));
+    EXPECT_EQ(app.TextOf("verdict-label"), "PUSH");
+    EXPECT_TRUE(app.WaitForText("balance-amount", "900.00")) << app.TextOf("balance-amount");
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("session-line") == "2 hands  \u2212₹100.00"; }))
         << app.TextOf("session-line");
 }
@@ -157,10 +134,10 @@ TEST_F(BlackjackHands, AVoidedHandReturnsTheStakeAndLeadsOnToTheNextDeal)
     // The stand meets a settled bet: the screen reads it and shows the void.
     ASSERT_TRUE(app.Click("act-stand"));
     ASSERT_TRUE(table.Settle());
-    EXPECT_EQ(table.State(), BlackjackState::Void);
+    EXPECT_EQ(app.TextOf("verdict-label"), "VOID");
     EXPECT_EQ(app.TextOf("status"), "HAND VOID \u2014 STAKE RETURNED");
     EXPECT_EQ(app.TextOf("verdict-note"), "₹100.00");
-    EXPECT_EQ(*table.Screen()->Balance(), Platform::Decimal(1000));
+    EXPECT_TRUE(app.WaitForText("balance-amount", "1000.00")) << app.TextOf("balance-amount");
     EXPECT_TRUE(app.IsShown("slip-action"));
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("session-line").empty(); }));
     ASSERT_TRUE(table.DealToMove(kStandWins())) << "the next hand deals as after any settlement";
@@ -169,11 +146,12 @@ TEST_F(BlackjackHands, AVoidedHandReturnsTheStakeAndLeadsOnToTheNextDeal)
 TEST_F(BlackjackHands, ReopeningTheLayerResumesTheOpenHand)
 {
     ASSERT_TRUE(table.DealToMove(kStandWins()));
-    const std::string openBet = table.Screen()->View().BetId;
     table.Close();
     ASSERT_TRUE(table.Reopen());
-    ASSERT_TRUE(app.WaitFor([&] { return table.State() == BlackjackState::PlayerActing; }));
-    EXPECT_EQ(table.Screen()->View().BetId, openBet);
+    ASSERT_TRUE(app.WaitFor([&] { return table.AwaitsMove() && !table.SlipBusy(); }));
+    app.AdvanceMs(400);
+    EXPECT_EQ(app.TextOf("focus-total-value"), "20") << "the open hand's ten and queen";
+    EXPECT_EQ(app.TextOf("balance-amount"), "900.00") << "no second stake";
     EXPECT_TRUE(app.IsShown("act-stand"));
     ASSERT_TRUE(app.Click("act-stand"));
     ASSERT_TRUE(table.Settle());
@@ -190,20 +168,20 @@ TEST(BlackjackDemo, AGuestPlaysAHandOnPracticeCredits)
     ASSERT_TRUE(table.WaitForBalance()) << app.TextOf("slip-hint");
     EXPECT_TRUE(app.TextOf("slip-hint").ends_with(" CREDITS")) << app.TextOf("slip-hint");
     EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
-    const Platform::Decimal credits = *table.Screen()->Balance();
+    EXPECT_EQ(app.TextOf("slip-hint"), "Demo 1000.00 CREDITS");
     (void)app.Control("blackjack", kAceShowing());
     ASSERT_TRUE(app.Click("slip-action"));
-    ASSERT_TRUE(app.WaitFor([&] {
-        return table.State() == BlackjackState::Insurance && !table.Screen()->Busy();
-    })) << app.TextOf("slip-error");
+    ASSERT_TRUE(app.WaitFor([&] { return app.IsShown("insurance") && !table.SlipBusy(); }))
+        << app.TextOf("slip-error");
     ASSERT_TRUE(table.Move("ins-decline"));
-    ASSERT_EQ(table.State(), BlackjackState::PlayerActing);
+    ASSERT_TRUE(table.AwaitsMove());
+    EXPECT_FALSE(app.IsShown("insurance"));
     ASSERT_TRUE(app.Click("act-stand"));
     ASSERT_TRUE(table.Settle());
-    EXPECT_EQ(table.State(), BlackjackState::Settled);
+    EXPECT_EQ(app.TextOf("verdict-label"), "WON");
     EXPECT_EQ(app.TextOf("status"), "YOU WIN 100.00 CREDITS");
     EXPECT_EQ(app.TextOf("slip-payout"), "200.00 CREDITS");
-    EXPECT_EQ(*table.Screen()->Balance(), credits + Platform::Decimal(100));
+    EXPECT_TRUE(app.WaitForText("slip-hint", "Demo 1100.00 CREDITS")) << app.TextOf("slip-hint");
     table.Close();
 }
 
@@ -211,25 +189,8 @@ TEST(BlackjackDemo, AGuestPlaysAHandOnPracticeCredits)
 // turned, never while it is still face down.
 TEST(BlackjackDemo, PracticeCreditsWaitForTheDealersHoleCard)
 {
-    BlackjackTable table;
-    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
-    AppFixture& app = table.app;
-    ASSERT_TRUE(table.Open(false));
-    ASSERT_TRUE(Demo::DemoPlay::IsActive());
-    ASSERT_TRUE(table.WaitForBalance());
-    ASSERT_TRUE(table.DealToMove(kStandWins()));
-    const std::string credits = app.TextOf("slip-hint");
-    ASSERT_TRUE(app.Click("act-stand"));
-    bool changedEarly = false;
-    ASSERT_TRUE(app.WaitFor([&] {
-        const bool revealed = table.State() == BlackjackState::Settled && !table.Screen()->Busy();
-        if (!revealed && app.TextOf("slip-hint") != credits) changedEarly = true;
-        return revealed;
-    }));
-    EXPECT_FALSE(changedEarly) << "the credits moved before the reveal ended";
-    app.AdvanceMs(AppLevel::kPastRevealMs);
-    EXPECT_NE(app.TextOf("slip-hint"), credits) << "the win is credited after the reveal";
-    table.Close();
+    AppLevel::ExpectPracticeCreditsWaitForTheDealer<BlackjackTable>(
+        [](BlackjackTable& table) { return table.DealToMove(kStandWins()); }, "act-stand");
 }
 
 // ---- captures
@@ -252,10 +213,10 @@ TEST_P(BlackjackCapture, IdleDealingDecidingASplitAndSettled)
 
     (void)app.Control("blackjack", kEights());
     ASSERT_TRUE(app.Click("slip-action"));
-    ASSERT_TRUE(app.WaitFor([&] { return table.State() == BlackjackState::PlayerActing; }));
+    ASSERT_TRUE(app.WaitFor([&] { return table.AwaitsMove(); }));
     app.AdvanceMs(260);
     Check(app, "dealing");
-    ASSERT_TRUE(app.WaitFor([&] { return !table.Screen()->Busy(); }));
+    ASSERT_TRUE(app.WaitFor([&] { return !table.SlipBusy(); }));
     ASSERT_TRUE(table.Move("act-split"));
     app.AdvanceMs(400);
     Check(app, "deciding-split");

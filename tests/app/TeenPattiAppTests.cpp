@@ -3,7 +3,6 @@
 // as a player sees it (idle, mid-deal, deciding, settled won and lost, the ranking sheet) at the
 // window's size and at 720x1280 against committed references.
 #include "Feel/Money/Money.h"
-#include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Json/JsonValue.h"
@@ -12,6 +11,7 @@
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
 #include "app/support/DealControls.h"
+#include "app/support/DealerReveal.h"
 #include "app/support/GameTableApp.h"
 #include "app/support/PracticeSlipCheck.h"
 #include "app/support/TableCapture.h"
@@ -43,24 +43,23 @@ class TeenPattiTable : public AppLevel::GameTableApp<TeenPattiScreen>
 public:
     using GameTableApp::GameTableApp;
 
-    [[nodiscard]] TeenPattiState State() { return Screen()->View().State; }
+    // The table asks for a play or a fold while the decision shows.
+    [[nodiscard]] bool AwaitsMove() const { return app.HasClass("decision", "is-shown"); }
 
     // Deals (the next hand scripted when given) and waits for the decision with its cards landed.
     bool DealToDecision(std::optional<Net::JsonValue> hand)
     {
         if (hand) (void)app.Control("teen-patti", *hand);
         if (!app.Click("slip-action")) return false;
-        if (!app.WaitFor([&] { return State() == TeenPattiState::PlayerDecision && !Screen()->Busy(); }))
-            return false;
+        if (!app.WaitFor([&] { return AwaitsMove() && !SlipBusy(); })) return false;
         app.AdvanceMs(400);
         return true;
     }
+    // Runs until the hand is over with its verdict shown, and past its reveal.
     bool Settle()
     {
-        return SettleWhen([&] {
-            return (State() == TeenPattiState::Settled || State() == TeenPattiState::Void) &&
-                   !Screen()->Busy();
-        });
+        return SettleWhen(
+            [&] { return !AwaitsMove() && app.HasClass("verdict", "is-shown") && !SlipBusy(); });
     }
 };
 
@@ -76,15 +75,14 @@ TEST_F(TeenPattiHands, APlayedWinPaysAnteAndPlayAndTheBalanceFollows)
     EXPECT_EQ(app.TextOf("dealer-note"), "face down until you decide");
     ASSERT_TRUE(app.Click("act-play"));
     ASSERT_TRUE(table.Settle());
-    EXPECT_EQ(table.State(), TeenPattiState::Settled);
-    EXPECT_EQ(table.Screen()->View().Result, HandResult::PlayerWins);
+    EXPECT_TRUE(app.HasClass("verdict", "verdict--won"));
     EXPECT_EQ(app.TextOf("status"), "YOU WIN ₹200.00");
     EXPECT_EQ(app.TextOf("verdict-label"), "WON");
     EXPECT_EQ(app.TextOf("settle-ante-result"), "won 1 : 1");
     EXPECT_EQ(app.TextOf("settle-play-amount"), "+₹200.00");
     EXPECT_EQ(app.TextOf("qualify-label"), "DEALER QUALIFIES");
     EXPECT_EQ(app.TextOf("slip-action-label"), "DEAL AGAIN");
-    EXPECT_EQ(table.Screen()->Balance(), Platform::Decimal(1200));
+    EXPECT_TRUE(app.WaitForText("balance-amount", "1200.00")) << app.TextOf("balance-amount");
 }
 
 // The settled reply comes back while the dealer's three cards are still face down: until they
@@ -92,26 +90,7 @@ TEST_F(TeenPattiHands, APlayedWinPaysAnteAndPlayAndTheBalanceFollows)
 TEST_F(TeenPattiHands, TheVerdictAndTheNewBalanceWaitForTheDealersCardsToTurn)
 {
     ASSERT_TRUE(table.DealToDecision(kWinningHand()));
-    const std::string balance = app.TextOf("balance-amount");
-    const std::string hint = app.TextOf("slip-hint");
-    ASSERT_TRUE(app.Click("act-play"));
-    ASSERT_TRUE(app.WaitFor([&] { return table.State() == TeenPattiState::Settled; }));
-    Platform::Ui::Element* dealer = app.Find("dealer-hand");
-    ASSERT_NE(dealer, nullptr);
-    int faceDown = 0;
-    for (auto* card : dealer->Query<Table::PlayingCardElement>())
-        faceDown += card->FaceDown() ? 1 : 0;
-    ASSERT_GT(faceDown, 0) << "the reveal is under way";
-    EXPECT_FALSE(app.TextOf("status").starts_with("YOU WIN")) << app.TextOf("status");
-    EXPECT_FALSE(app.Find("verdict")->HasClass("is-shown"));
-    EXPECT_EQ(app.TextOf("balance-amount"), balance) << "the balance waits for the reveal";
-    EXPECT_EQ(app.TextOf("slip-hint"), hint);
-
-    ASSERT_TRUE(table.Settle());
-    EXPECT_EQ(app.TextOf("status"), "YOU WIN ₹200.00");
-    EXPECT_TRUE(app.Find("verdict")->HasClass("is-shown"));
-    EXPECT_EQ(table.Screen()->Balance(), Platform::Decimal(1200));
-    EXPECT_NE(app.TextOf("balance-amount"), balance);
+    AppLevel::ExpectTheOutcomeWaitsForTheDealer(table, "act-play", {"YOU WIN ₹200.00", "1200.00"});
 }
 
 TEST_F(TeenPattiHands, ALossAndAFoldCountAgainstTheRunningResult)
@@ -126,13 +105,15 @@ TEST_F(TeenPattiHands, ALossAndAFoldCountAgainstTheRunningResult)
     ASSERT_TRUE(table.DealToDecision(kLosingHand()));
     ASSERT_TRUE(app.Click("act-fold"));
     app.Frames(2);
-    EXPECT_EQ(table.State(), TeenPattiState::PlayerDecision) << "the first press only arms";
+    EXPECT_TRUE(table.AwaitsMove()) << "the first press only arms";
+    EXPECT_FALSE(table.SlipBusy()) << "nothing was sent";
     ASSERT_TRUE(app.Click("act-fold"));
     ASSERT_TRUE(table.Settle());
     EXPECT_EQ(app.TextOf("status"), "FOLDED");
+    EXPECT_EQ(app.TextOf("verdict-label"), "FOLDED");
     EXPECT_EQ(app.TextOf("settle-play-result"), "not placed");
-    EXPECT_EQ(table.Screen()->SessionResult(), Platform::Decimal(-300));
     EXPECT_EQ(app.TextOf("trend-pl"), "\u2212₹300.00");
+    EXPECT_TRUE(app.WaitForText("balance-amount", "700.00")) << app.TextOf("balance-amount");
 }
 
 TEST_F(TeenPattiHands, AVoidedHandReturnsTheAnteAndLeadsOnToTheNextDeal)
@@ -144,11 +125,11 @@ TEST_F(TeenPattiHands, AVoidedHandReturnsTheAnteAndLeadsOnToTheNextDeal)
     // The player's play meets a settled bet: the screen reads it and shows the void.
     ASSERT_TRUE(app.Click("act-play"));
     ASSERT_TRUE(table.Settle());
-    EXPECT_EQ(table.State(), TeenPattiState::Void);
+    EXPECT_EQ(app.TextOf("verdict-label"), "VOID");
     EXPECT_EQ(app.TextOf("status"), "HAND VOID \u2014 ANTE RETURNED");
     EXPECT_EQ(app.TextOf("verdict-amount"), "₹100.00");
-    EXPECT_EQ(table.Screen()->Balance(), Platform::Decimal(1000));
-    EXPECT_EQ(table.Screen()->SessionResult(), Platform::Decimal(0));
+    EXPECT_TRUE(app.WaitForText("balance-amount", "1000.00")) << app.TextOf("balance-amount");
+    EXPECT_EQ(app.TextOf("trend-pl"), "") << "a void is neither won nor lost";
     EXPECT_TRUE(app.IsShown("slip-action"));
     ASSERT_TRUE(table.DealToDecision(kWinningHand())) << "the next hand deals as after any settlement";
 }
@@ -156,18 +137,18 @@ TEST_F(TeenPattiHands, AVoidedHandReturnsTheAnteAndLeadsOnToTheNextDeal)
 TEST_F(TeenPattiHands, ReopeningTheLayerOverAnOpenHandStartsAnIdleTableThatDealsAgain)
 {
     ASSERT_TRUE(table.DealToDecision(kWinningHand()));
-    const std::string openBet = table.Screen()->View().BetId;
+    EXPECT_EQ(app.TextOf("player-category-value"), "PAIR");
     table.Close();
     ASSERT_TRUE(table.Reopen());
-    EXPECT_EQ(table.State(), TeenPattiState::Idle) << "the open hand is not resumed";
+    EXPECT_FALSE(table.AwaitsMove()) << "the open hand is not resumed";
     EXPECT_TRUE(app.IsShown("slip-action"));
     EXPECT_FALSE(app.IsShown("decision"));
     // The trends skip the open hand: the table still shows its illustration.
     ASSERT_TRUE(app.WaitFor([&] {
-        return !table.Screen()->Busy() && app.TextOf("status").starts_with("ILLUSTRATION");
+        return !table.SlipBusy() && app.TextOf("status").starts_with("ILLUSTRATION");
     })) << app.TextOf("status");
     ASSERT_TRUE(table.DealToDecision(kLosingHand()));
-    EXPECT_NE(table.Screen()->View().BetId, openBet) << "a new hand";
+    EXPECT_EQ(app.TextOf("player-category-value"), "HIGH CARD") << "a new hand";
 }
 
 TEST(TeenPattiDemo, AGuestPlaysAHandOnPracticeCredits)
@@ -179,19 +160,17 @@ TEST(TeenPattiDemo, AGuestPlaysAHandOnPracticeCredits)
     ASSERT_TRUE(Demo::DemoPlay::IsActive());
     // Until the practice session has opened its credits are unknown, not zero.
     ASSERT_TRUE(table.WaitForBalance()) << app.TextOf("slip-hint");
-    EXPECT_TRUE(app.TextOf("slip-hint").ends_with(" CREDITS")) << app.TextOf("slip-hint");
-    EXPECT_GT(*table.Screen()->Balance(), Platform::Decimal(0));
+    EXPECT_EQ(app.TextOf("slip-hint"), "Demo 1000.00 CREDITS");
     EXPECT_EQ(app.TextOf("slip-action-label"), "PLAY DEMO");
-    const Platform::Decimal credits = *table.Screen()->Balance();
     ASSERT_TRUE(table.DealToDecision(kLosingHand()))
         << app.TextOf("slip-error") << " / " << app.TextOf("status");
     EXPECT_EQ(app.TextOf("player-category-value"), "HIGH CARD") << "the pinned hand";
     ASSERT_TRUE(app.Click("act-fold"));
     ASSERT_TRUE(app.Click("act-fold"));
     ASSERT_TRUE(table.Settle());
-    EXPECT_EQ(table.Screen()->View().Result, HandResult::Folded);
+    EXPECT_EQ(app.TextOf("verdict-label"), "FOLDED");
     EXPECT_EQ(app.TextOf("settle-ante-amount"), "\u2212100.00 CREDITS");
-    EXPECT_EQ(*table.Screen()->Balance(), credits - Platform::Decimal(100)) << "a fold leaves the ante";
+    EXPECT_TRUE(app.WaitForText("slip-hint", "Demo 900.00 CREDITS")) << "a fold leaves the ante";
     table.Close();
 }
 
@@ -199,25 +178,8 @@ TEST(TeenPattiDemo, AGuestPlaysAHandOnPracticeCredits)
 // turned, never while they are still face down.
 TEST(TeenPattiDemo, PracticeCreditsWaitForTheDealersCardsToTurn)
 {
-    TeenPattiTable table;
-    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
-    AppFixture& app = table.app;
-    ASSERT_TRUE(table.Open(false));
-    ASSERT_TRUE(Demo::DemoPlay::IsActive());
-    ASSERT_TRUE(table.WaitForBalance());
-    ASSERT_TRUE(table.DealToDecision(kWinningHand()));
-    const std::string credits = app.TextOf("slip-hint");
-    ASSERT_TRUE(app.Click("act-play"));
-    bool changedEarly = false;
-    ASSERT_TRUE(app.WaitFor([&] {
-        const bool revealed = table.State() == TeenPattiState::Settled && !table.Screen()->Busy();
-        if (!revealed && app.TextOf("slip-hint") != credits) changedEarly = true;
-        return revealed;
-    }));
-    EXPECT_FALSE(changedEarly) << "the credits moved before the reveal ended";
-    app.AdvanceMs(AppLevel::kPastRevealMs);
-    EXPECT_NE(app.TextOf("slip-hint"), credits) << "the win is credited after the reveal";
-    table.Close();
+    AppLevel::ExpectPracticeCreditsWaitForTheDealer<TeenPattiTable>(
+        [](TeenPattiTable& table) { return table.DealToDecision(kWinningHand()); }, "act-play");
 }
 
 // ---- captures
@@ -239,10 +201,10 @@ TEST_P(TeenPattiCapture, IdleDealingDecidingSettledAndTheRankingSheet)
 
     (void)app.Control("teen-patti", kWinningHand());
     ASSERT_TRUE(app.Click("slip-action"));
-    ASSERT_TRUE(app.WaitFor([&] { return table.State() == TeenPattiState::PlayerDecision; }));
+    ASSERT_TRUE(app.WaitFor([&] { return table.AwaitsMove(); }));
     app.AdvanceMs(260);
     Check(app, "dealing");
-    ASSERT_TRUE(app.WaitFor([&] { return !table.Screen()->Busy(); }));
+    ASSERT_TRUE(app.WaitFor([&] { return !table.SlipBusy(); }));
     app.AdvanceMs(400);
     Check(app, "deciding");
 
