@@ -149,7 +149,6 @@ class BetsTabTeenPatti : public ::testing::Test
 protected:
     using Table = GameTableApp<Games::TeenPatti::TeenPattiScreen>;
 
-    [[nodiscard]] Games::TeenPatti::TeenPattiState State() { return table.Screen()->View().State; }
     [[nodiscard]] std::string RowText(std::string_view cls) const
     {
         Platform::Ui::Element* root = app.Find("bets-root");
@@ -178,13 +177,14 @@ TEST_F(BetsTabTeenPatti, APlayedHandIsListedWithItsAnteAndPlayAsItsStake)
     hand.Set("dealer", codes({"Kh", "Kd", "9c"}));
     (void)app.Control("teen-patti", Net::JsonValue::Object().Set("nextHand", hand));
     ASSERT_TRUE(app.Click("slip-action"));
-    ASSERT_TRUE(app.WaitFor([&] {
-        return State() == Games::TeenPatti::TeenPattiState::PlayerDecision && !table.Screen()->Busy();
-    }));
+    ASSERT_TRUE(app.WaitFor([&] { return app.HasClass("decision", "is-shown") && !table.SlipBusy(); }));
     app.AdvanceMs(400);
     ASSERT_TRUE(app.Click("act-play"));
-    ASSERT_TRUE(app.WaitFor(
-        [&] { return State() == Games::TeenPatti::TeenPattiState::Settled && !table.Screen()->Busy(); }));
+    ASSERT_TRUE(app.WaitFor([&] {
+        return !app.HasClass("decision", "is-shown") && app.HasClass("verdict", "is-shown") &&
+               !table.SlipBusy();
+    }));
+    EXPECT_EQ(app.TextOf("verdict-label"), "WON");
     App::GameScreenRegistry::Close();
     app.Frames(2);
 

@@ -17,7 +17,6 @@ namespace Casino::AppLevel {
 namespace {
 
 using Games::Blackjack::BlackjackScreen;
-using Games::Blackjack::BlackjackState;
 
 constexpr std::string_view kRefusal = "That request was not valid.";
 
@@ -51,13 +50,12 @@ TEST_P(BlackjackSpoiledBet, ReadsTheOpenHandBackInsteadOfReportingARefusal)
     (void)app.Control("blackjack", Setting("nextShoe", CardCodes({"Ts", "8d", "Qh", "Kc"})));
 
     ASSERT_TRUE(app.Click("slip-action"));
-    ASSERT_TRUE(app.WaitFor([&] {
-        return table.Screen()->View().State == BlackjackState::PlayerActing && !table.Screen()->Busy();
-    })) << app.TextOf("slip-error");
+    ASSERT_TRUE(app.WaitFor([&] { return app.IsShown("action-pad") && !table.SlipBusy(); }))
+        << app.TextOf("slip-error");
     EXPECT_EQ(app.TextOf("slip-error").find(kRefusal), std::string::npos) << app.TextOf("slip-error");
     EXPECT_TRUE(app.TextOf("slip-error").empty()) << app.TextOf("slip-error");
-    EXPECT_FALSE(table.Screen()->View().BetId.empty());
     EXPECT_TRUE(app.IsShown("act-stand")) << "the open hand is on the table";
+    EXPECT_TRUE(app.WaitForText("focus-total-value", "20")) << "the pinned ten and queen";
     // The default stake is 100 of the seed player's 1000.
     EXPECT_EQ(app.TextOf("balance-amount"), Client::Feel::Money::ToDisplay(Platform::Decimal(900)));
     EXPECT_EQ(app.Control("blackjack", Net::JsonValue::Object())["openHands"].AsInt(-1), 1)

@@ -3,6 +3,7 @@
 // guest's demo hand; and the machine as a player sees it (idle, holding, settled won and lost
 // with the run, the ranking sheet) at the window's size and at 720x1280 against committed
 // references.
+#include "GameArt/Table/PlayingCardElement.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/VideoPoker/VideoPokerScreen.h"
 #include "Json/JsonValue.h"
@@ -25,6 +26,10 @@ namespace {
 
 using AppLevel::AppFixture;
 
+constexpr std::string_view kVerdictWon = "vp-screen__verdict--won";
+constexpr std::string_view kVerdictLost = "vp-screen__verdict--lost";
+constexpr std::string_view kVerdictVoid = "vp-screen__verdict--void";
+
 // The server's next deal: five dealt cards and the five of the pile.
 Net::JsonValue NextDeal(const std::vector<std::string>& dealt, const std::vector<std::string>& pile)
 {
@@ -46,14 +51,32 @@ class Machine : public AppLevel::GameTableApp<VideoPokerScreen>
 public:
     using GameTableApp::GameTableApp;
 
-    [[nodiscard]] VpState State() { return Screen()->State(); }
+    // The hand waits for holds and the draw while the slip holds it.
+    [[nodiscard]] bool Holding() const { return app.HasClass("slip", "is-holding"); }
+    // The settled hand's verdict: won, lost or void.
+    [[nodiscard]] bool VerdictPainted() const
+    {
+        return app.HasClass("verdict", kVerdictWon) || app.HasClass("verdict", kVerdictLost) ||
+               app.HasClass("verdict", kVerdictVoid);
+    }
+    // The five cards the machine shows, face down ones as unknown.
+    [[nodiscard]] std::vector<Table::Card> Cards() const
+    {
+        std::vector<Table::Card> cards;
+        for (int i = 0; i < 5; ++i) {
+            Platform::Ui::Element* slot = app.Find("slot-" + std::to_string(i));
+            const auto* card = slot != nullptr ? slot->Q<Table::PlayingCardElement>() : nullptr;
+            cards.push_back(card != nullptr && !card->FaceDown() ? card->Current() : Table::Card::Unknown);
+        }
+        return cards;
+    }
 
     // Deals (the next deal scripted when given) and waits until the hand holds, cards landed.
     bool Deal(std::optional<Net::JsonValue> deal)
     {
         if (deal) (void)app.Control("video-poker", *deal);
         if (!app.Click("slip-action")) return false;
-        if (!app.WaitFor([&] { return State() == VpState::Holding; })) return false;
+        if (!app.WaitFor([&] { return Holding(); })) return false;
         app.AdvanceMs(800);
         return true;
     }
@@ -66,7 +89,7 @@ public:
     bool Draw()
     {
         if (!app.Click("slip-action")) return false;
-        return SettleWhen([&] { return Screen()->SettlePainted(); });
+        return SettleWhen([&] { return !Holding() && VerdictPainted(); });
     }
 };
 
@@ -79,11 +102,11 @@ protected:
 TEST_F(VideoPokerHands, HoldingAPairAndDrawingTheThirdPaysAndTheBalanceFollows)
 {
     ASSERT_TRUE(machine.WaitForBalance()) << app.TextOf("slip-hint");
-    EXPECT_EQ(*machine.Screen()->Balance(), Platform::Decimal(1000));
+    EXPECT_EQ(app.TextOf("balance-amount"), "1000.00");
     ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("slip-limits").empty(); })) << "the catalogue's bounds";
     ASSERT_TRUE(machine.Deal(kKings()));
     EXPECT_EQ(app.TextOf("status"), "HOLD, THEN DRAW");
-    EXPECT_EQ(*machine.Screen()->Balance(), Platform::Decimal(980));
+    EXPECT_TRUE(app.WaitForText("balance-amount", "980.00")) << app.TextOf("balance-amount");
     ASSERT_TRUE(machine.Hold({0, 1}));
     EXPECT_EQ(app.TextOf("slip-action-label"), "DRAW 3");
     ASSERT_TRUE(machine.Draw());
@@ -91,7 +114,8 @@ TEST_F(VideoPokerHands, HoldingAPairAndDrawingTheThirdPaysAndTheBalanceFollows)
     EXPECT_EQ(app.TextOf("verdict-name"), "THREE OF A KIND");
     EXPECT_EQ(app.TextOf("mult-value"), "3.00");
     EXPECT_EQ(app.TextOf("payout"), "₹60.00");
-    EXPECT_EQ(*machine.Screen()->Balance(), Platform::Decimal(1040));
+    EXPECT_TRUE(app.HasClass("verdict", kVerdictWon));
+    EXPECT_TRUE(app.WaitForText("balance-amount", "1040.00")) << app.TextOf("balance-amount");
     EXPECT_EQ(app.TextOf("run-net"), "1 HAND · ₹20.00 IN · ₹60.00 BACK");
     EXPECT_EQ(app.TextOf("slip-action-label"), "DEAL");
 }
@@ -103,19 +127,22 @@ TEST_F(VideoPokerHands, BreakingAFlushAndMissingLosesTheStake)
     ASSERT_TRUE(machine.Draw());
     EXPECT_EQ(app.TextOf("status"), "BELOW A PAIR OF JACKS");
     EXPECT_EQ(app.TextOf("payout"), "NO RETURN");
-    EXPECT_EQ(*machine.Screen()->Balance(), Platform::Decimal(980));
-    EXPECT_EQ(machine.Screen()->Run().size(), 1U);
+    EXPECT_TRUE(app.HasClass("verdict", kVerdictLost));
+    EXPECT_TRUE(app.WaitForText("balance-amount", "980.00")) << app.TextOf("balance-amount");
+    EXPECT_EQ(app.TextOf("run-net"), "1 HAND · ₹20.00 IN · ₹0.00 BACK");
 }
 
 TEST_F(VideoPokerHands, AHandLeftOpenIsFoundAgainWhenTheLayerReopens)
 {
     ASSERT_TRUE(machine.Deal(kKings()));
     ASSERT_TRUE(machine.Hold({0, 1}));
-    const std::string openBet = machine.Screen()->BetId();
+    const std::vector<Table::Card> dealt = machine.Cards();
     machine.Close();
     ASSERT_TRUE(machine.Reopen());
-    ASSERT_TRUE(app.WaitFor([&] { return machine.State() == VpState::Holding; })) << app.TextOf("status");
-    EXPECT_EQ(machine.Screen()->BetId(), openBet);
+    ASSERT_TRUE(app.WaitFor([&] { return machine.Holding(); })) << app.TextOf("status");
+    app.AdvanceMs(800);
+    EXPECT_EQ(machine.Cards(), dealt) << "the open hand's five, not a new deal";
+    EXPECT_EQ(app.TextOf("balance-amount"), "980.00") << "no second stake";
     EXPECT_EQ(app.TextOf("status"), "HAND STILL OPEN");
     // The holds lived only on the old screen: the server keeps the deal, not the choice.
     ASSERT_TRUE(machine.Hold({0, 1}));
@@ -123,7 +150,9 @@ TEST_F(VideoPokerHands, AHandLeftOpenIsFoundAgainWhenTheLayerReopens)
     EXPECT_EQ(app.TextOf("verdict-name"), "THREE OF A KIND");
     // A new deal now goes through, the open hand being settled.
     ASSERT_TRUE(machine.Deal(std::nullopt));
-    EXPECT_NE(machine.Screen()->BetId(), openBet);
+    EXPECT_EQ(app.TextOf("status"), "HOLD, THEN DRAW");
+    EXPECT_TRUE(app.WaitForText("balance-amount", "1020.00"))
+        << "a new stake" << app.TextOf("balance-amount");
 }
 
 TEST_F(VideoPokerHands, AHandTheServerVoidedEndsWithItsStakeBackAndNoLoss)
@@ -133,10 +162,10 @@ TEST_F(VideoPokerHands, AHandTheServerVoidedEndsWithItsStakeBackAndNoLoss)
     body.Set("voidBet", machine.Screen()->BetId());
     (void)app.Control("video-poker", body);
     ASSERT_TRUE(app.Click("slip-action"));
-    ASSERT_TRUE(app.WaitFor([&] { return machine.State() == VpState::Idle; })) << app.TextOf("status");
-    EXPECT_EQ(app.TextOf("slip-error"), "This hand is no longer open.");
-    ASSERT_TRUE(app.WaitFor([&] { return machine.Screen()->Balance() == Platform::Decimal(1000); }));
-    EXPECT_TRUE(machine.Screen()->Run().empty()) << "no loss is recorded";
+    ASSERT_TRUE(app.WaitForText("slip-error", "This hand is no longer open.")) << app.TextOf("slip-error");
+    EXPECT_FALSE(machine.Holding()) << "the hand has left the table";
+    EXPECT_TRUE(app.WaitForText("balance-amount", "1000.00")) << app.TextOf("balance-amount");
+    EXPECT_EQ(app.TextOf("run-net"), "") << "no loss is recorded";
     ASSERT_TRUE(machine.Deal(kKings())) << "the next hand deals";
 }
 
