@@ -6,10 +6,8 @@
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "Feel/Money/Money.h"
-#include "Games/Crash/CrashBetSlip.h"
 #include "Games/Crash/CrashScreen.h"
 #include "Games/Crash/CrashTargetSheet.h"
-#include "Games/Crash/ICrashFeed.h"
 #include "Json/JsonValue.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Platform/Host/Application.h"
@@ -28,10 +26,16 @@
 namespace Casino::AppLevel {
 namespace {
 
-using Games::Crash::CrashPhase;
 using Games::Crash::CrashScreen;
-using SlipState = CrashScreen::Slip::State;
 using namespace std::chrono_literals;
+
+// What a slip's action button reads as its bet goes: placed for the next round, riding, paid,
+// lost, and riding while the link is down.
+constexpr std::string_view kWaiting = "WAITING";
+constexpr std::string_view kRiding = "CASH OUT";
+constexpr std::string_view kWon = "WON";
+constexpr std::string_view kLost = "LOST";
+constexpr std::string_view kOffline = "OFFLINE";
 
 // A round: betting, a flight to the point the test sets, the drawn and settled beats.
 AppFixtureOptions CrashServer(const char* settledMs = "400")
@@ -72,25 +76,48 @@ protected:
         const auto screens = app.Application().World().FindObjectsOfType<CrashScreen>();
         return screens.empty() ? nullptr : screens.front().get();
     }
-    [[nodiscard]] SlipState StateOf(bool a = true)
+    // What slip A's (or B's) action button reads.
+    [[nodiscard]] std::string ActionOf(bool a = true) const
     {
-        return (a ? Screen()->SlipA() : Screen()->SlipB()).CurrentState();
+        return app.TextOf(a ? "slip-a-action-label" : "slip-b-action-label");
+    }
+    // The round the screen shows ("ROUND 12"); empty before it follows one.
+    [[nodiscard]] std::string RoundShown() const { return app.TextOf("round-id"); }
+    // The round is open for bets, in flight, or over (settled: the next one's wait shows).
+    [[nodiscard]] bool BetsOpen() const { return app.TextOf("countdown-label") == "BETS OPEN"; }
+    [[nodiscard]] bool Flying() const { return app.HasClass("live-pip", "is-live"); }
+    [[nodiscard]] bool RoundOver() const
+    {
+        const std::string wait = app.TextOf("countdown-label");
+        return wait == "NEXT ROUND" || wait.ends_with(" FLEW");
+    }
+    // The multiplier the readout shows.
+    [[nodiscard]] Platform::Decimal Multiplier() const
+    {
+        return Client::Feel::Money::Parse(std::optional<std::string>(app.TextOf("mult-value")));
+    }
+    // The newest crash point on the history strip.
+    [[nodiscard]] std::string NewestCrashPoint() const
+    {
+        Platform::Ui::Element* chips = app.Find("history-chips");
+        if (chips == nullptr) return {};
+        const auto values = chips->Query<Platform::Ui::Label>(std::string_view{}, "mult__value");
+        return values.empty() ? std::string() : values.front()->Text();
     }
 
     // Tells the server where the next round crashes and waits for that round's betting window.
     void NextRoundCrashesAt(const std::string& point)
     {
         // Only a round opened after the call crashes there, so first learn the current one.
-        ASSERT_TRUE(app.WaitFor([&] { return !Screen()->RoundId().empty(); }, 20s));
+        ASSERT_TRUE(app.WaitFor([&] { return !RoundShown().empty(); }, 20s));
         (void)app.Control("crash", Net::JsonValue::Object().Set("nextCrashPoint", point));
-        const std::string before = Screen()->RoundId();
-        ASSERT_TRUE(app.WaitFor(
-            [&] { return Screen()->Phase() == CrashPhase::Open && Screen()->RoundId() != before; }, 20s));
+        const std::string before = RoundShown();
+        ASSERT_TRUE(app.WaitFor([&] { return BetsOpen() && RoundShown() != before; }, 20s)) << RoundShown();
     }
-    // Waits until the slip's state is state.
-    [[nodiscard]] bool Reach(SlipState state, bool a = true, std::chrono::milliseconds bound = 20s)
+    // Waits until slip A's (or B's) action button reads the label.
+    [[nodiscard]] bool Reach(std::string_view label, bool a = true, std::chrono::milliseconds bound = 20s)
     {
-        return app.WaitFor([&] { return StateOf(a) == state; }, bound);
+        return app.WaitFor([&] { return ActionOf(a) == label; }, bound);
     }
 
     // Runs frames for a stretch of wall time (the server's rounds run on it).
@@ -112,7 +139,7 @@ protected:
     {
         const std::string_view button = a ? "slip-a-auto" : "slip-b-auto";
         // A layer just opened is laid out and following its rounds only after some frames.
-        ASSERT_TRUE(app.WaitFor([&] { return !Screen()->RoundId().empty(); }, 20s));
+        ASSERT_TRUE(app.WaitFor([&] { return !RoundShown().empty(); }, 20s));
         ASSERT_TRUE(
             app.WaitFor([&] { return app.IsShown(button) && app.Find(button)->WorldBound().Width > 0; }));
         ASSERT_TRUE(app.Click(button));
@@ -154,7 +181,7 @@ protected:
     {
         ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
         ASSERT_TRUE(app.Click("slip-a-action"));
-        ASSERT_TRUE(Reach(SlipState::Riding)) << app.TextOf("slip-a-error");
+        ASSERT_TRUE(Reach(kRiding)) << app.TextOf("slip-a-error");
     }
     [[nodiscard]] std::string ServerRound()
     {
@@ -171,16 +198,16 @@ TEST_F(CrashFlow, ABetCashedOutByHandIsPaidAtTheServersMultiplier)
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
     const std::string balanceBefore = app.TextOf("balance-amount");
     ASSERT_TRUE(app.Click("slip-a-action"));
-    ASSERT_TRUE(Reach(SlipState::Waiting)) << app.TextOf("slip-a-error");
-    ASSERT_TRUE(Reach(SlipState::Riding));
-    ASSERT_TRUE(app.WaitFor([&] { return Screen()->LiveMultiplier() >= Platform::Decimal::Parse("1.20"); }));
+    ASSERT_TRUE(Reach(kWaiting)) << app.TextOf("slip-a-error");
+    ASSERT_TRUE(Reach(kRiding));
+    ASSERT_TRUE(app.WaitFor([&] { return Multiplier() >= Platform::Decimal::Parse("1.20"); }));
     ASSERT_TRUE(app.Click("slip-a-action"));
-    ASSERT_TRUE(Reach(SlipState::Won)) << app.TextOf("slip-a-error");
-    EXPECT_EQ(app.TextOf("slip-a-action-label"), "WON");
+    ASSERT_TRUE(Reach(kWon)) << app.TextOf("slip-a-error");
+    EXPECT_TRUE(app.HasClass("slip-a-action", "betslip__action--won"));
     EXPECT_EQ(app.TextOf("status").rfind("CASHED OUT AT ", 0), 0U) << app.TextOf("status");
     app.Capture("crash-cashed-out");
-    ASSERT_TRUE(app.WaitFor([&] { return Screen()->Phase() == CrashPhase::Settled; }, 20s));
-    EXPECT_EQ(Screen()->CrashPoints().front(), Platform::Decimal::Parse("3.00"));
+    ASSERT_TRUE(app.WaitFor([&] { return RoundOver(); }, 20s)) << app.TextOf("countdown-label");
+    EXPECT_EQ(NewestCrashPoint(), "3.00") << "the round crashed where the server was told";
     // The slip shows the payout the server paid; the balance is the old one less the stake plus it.
     const std::string won = app.TextOf("slip-a-action-value");
     const Platform::Decimal payout = Platform::Decimal::Parse(won.substr(won.find_first_of("0123456789")));
@@ -198,10 +225,10 @@ TEST_F(CrashFlow, ABetRidingIntoTheBustIsLostByItsSettlement)
     NextRoundCrashesAt("1.20");
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
     ASSERT_TRUE(app.Click("slip-a-action"));
-    ASSERT_TRUE(Reach(SlipState::Waiting)) << app.TextOf("slip-a-error");
+    ASSERT_TRUE(Reach(kWaiting)) << app.TextOf("slip-a-error");
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("status") == "CRASHED"; }, 20s));
-    ASSERT_TRUE(Reach(SlipState::Lost)) << "the personal settlement says how it ended";
-    EXPECT_EQ(app.TextOf("slip-a-action-label"), "LOST");
+    ASSERT_TRUE(Reach(kLost)) << "the personal settlement says how it ended";
+    EXPECT_FALSE(app.HasClass("slip-a-action", "betslip__action--won"));
     app.Capture("crash-crashed");
 }
 
@@ -222,12 +249,12 @@ TEST_F(CrashFlow, TwoSlipsRideOneRoundAndTheAutoTargetCashesOutOnTheServer)
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
     ASSERT_TRUE(app.Click("slip-a-action"));
     ASSERT_TRUE(app.Click("slip-b-action"));
-    ASSERT_TRUE(Reach(SlipState::Waiting, true)) << app.TextOf("slip-a-error");
-    ASSERT_TRUE(Reach(SlipState::Waiting, false)) << app.TextOf("slip-b-error");
+    ASSERT_TRUE(Reach(kWaiting, true)) << app.TextOf("slip-a-error");
+    ASSERT_TRUE(Reach(kWaiting, false)) << app.TextOf("slip-b-error");
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("status") == "CRASHED"; }, 20s));
-    ASSERT_TRUE(Reach(SlipState::Won, true)) << "the server paid the target";
+    ASSERT_TRUE(Reach(kWon, true)) << "the server paid the target";
     EXPECT_EQ(app.TextOf("slip-a-action-value"), "\u20b9150.00");
-    ASSERT_TRUE(Reach(SlipState::Lost, false));
+    ASSERT_TRUE(Reach(kLost, false));
 }
 
 TEST_F(CrashFlow, ALinkDroppedMidFlightComesBackToTheRidingBet)
@@ -236,22 +263,19 @@ TEST_F(CrashFlow, ALinkDroppedMidFlightComesBackToTheRidingBet)
     NextRoundCrashesAt("6.00");
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
     ASSERT_TRUE(app.Click("slip-a-action"));
-    ASSERT_TRUE(Reach(SlipState::Riding)) << app.TextOf("slip-a-error");
-    int resets = 0;
-    const Platform::Subscription watch = Screen()->Feed()->BetsReset().Subscribe([&] { ++resets; });
+    ASSERT_TRUE(Reach(kRiding)) << app.TextOf("slip-a-error");
     (void)app.Control("drop");
     ASSERT_TRUE(app.WaitFor([&] { return !app.Root()->Socket()->IsConnected(); }));
+    // Nothing is offered while the server cannot be heard.
+    ASSERT_TRUE(Reach(kOffline)) << ActionOf();
     ASSERT_TRUE(app.WaitFor([&] { return app.Root()->Socket()->IsConnected(); }));
     // The fresh snapshot re-reads the bet; it rides on until the player takes it.
-    ASSERT_TRUE(app.WaitFor([&] { return resets > 0; }));
-    ASSERT_TRUE(app.WaitFor(
-        [&] { return Screen()->Phase() == CrashPhase::Running && StateOf() == SlipState::Riding; }));
+    ASSERT_TRUE(app.WaitFor([&] { return Flying() && ActionOf() == kRiding; })) << ActionOf();
     app.AdvanceMs(500);
-    ASSERT_EQ(StateOf(), SlipState::Riding);
+    ASSERT_EQ(ActionOf(), kRiding);
     ASSERT_TRUE(app.Click("slip-a-action"));
-    ASSERT_TRUE(Reach(SlipState::Won))
-        << app.TextOf("slip-a-error") << " / state " << static_cast<int>(StateOf()) << " / "
-        << app.TextOf("slip-a-action-label") << " / " << app.TextOf("status");
+    ASSERT_TRUE(Reach(kWon)) << app.TextOf("slip-a-error") << " / " << ActionOf() << " / "
+                             << app.TextOf("status");
 }
 
 TEST_F(CrashFlow, ATargetTheServerPaysMidFlightEndsTheRideThere)
@@ -260,15 +284,15 @@ TEST_F(CrashFlow, ATargetTheServerPaysMidFlightEndsTheRideThere)
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }));
     ASSERT_EQ(app.TextOf("slip-a-auto-value"), "2.00x");
     ASSERT_TRUE(app.Click("slip-a-action"));
-    ASSERT_TRUE(Reach(SlipState::Riding)) << app.TextOf("slip-a-error");
+    ASSERT_TRUE(Reach(kRiding)) << app.TextOf("slip-a-error");
     // The server pays the target at 2.00x while the curve still climbs towards 4.00.
-    ASSERT_TRUE(app.WaitFor([&] { return StateOf() != SlipState::Riding; }, 20s));
-    EXPECT_EQ(StateOf(), SlipState::Won);
-    EXPECT_EQ(Screen()->Phase(), CrashPhase::Running) << "ended before the crash, not at the settlement";
-    EXPECT_EQ(app.TextOf("slip-a-action-label"), "WON");
+    ASSERT_TRUE(app.WaitFor([&] { return ActionOf() != kRiding; }, 20s));
+    EXPECT_EQ(ActionOf(), kWon);
+    EXPECT_TRUE(Flying()) << "ended before the crash, not at the settlement";
+    EXPECT_NE(app.TextOf("status"), "CRASHED");
     EXPECT_EQ(app.TextOf("slip-a-action-value"), "\u20b9200.00");
-    ASSERT_TRUE(app.WaitFor([&] { return Screen()->Phase() == CrashPhase::Settled; }, 20s));
-    EXPECT_EQ(StateOf(), SlipState::Won);
+    ASSERT_TRUE(app.WaitFor([&] { return RoundOver(); }, 20s)) << app.TextOf("countdown-label");
+    EXPECT_EQ(ActionOf(), kWon);
 }
 
 // Rounds that stay settled for a while, so a late answer lands while the round's end still shows.
@@ -286,14 +310,14 @@ TEST_F(CrashLongSettlementFlow, ACashOutReachingTheServerAfterItsRoundSettledLea
     (void)app.Control("crash", Net::JsonValue::Object().Set("holdActionMs", 3000));
     RideByHand();
     ASSERT_TRUE(app.Click("slip-a-action"));
-    ASSERT_TRUE(app.WaitFor([&] { return Screen()->Phase() == CrashPhase::Settled; }, 20s));
-    ASSERT_TRUE(Reach(SlipState::Lost)) << "the settlement decides";
+    ASSERT_TRUE(app.WaitFor([&] { return RoundOver(); }, 20s)) << app.TextOf("countdown-label");
+    ASSERT_TRUE(Reach(kLost)) << "the settlement decides";
     // Let the late answer ("alreadySettled", multiplier 0.0000) arrive: it pays nothing and is
     // no win.
     WaitOut(1500ms);
-    ASSERT_EQ(Screen()->Phase(), CrashPhase::Settled) << "still the round's end";
-    EXPECT_EQ(StateOf(), SlipState::Lost);
-    EXPECT_EQ(app.TextOf("slip-a-action-label"), "LOST");
+    ASSERT_TRUE(RoundOver()) << "still the round's end";
+    EXPECT_EQ(ActionOf(), kLost);
+    EXPECT_FALSE(app.HasClass("slip-a-action", "betslip__action--won"));
     EXPECT_EQ(app.TextOf("status").rfind("CASHED OUT", 0), std::string::npos) << app.TextOf("status");
     EXPECT_FALSE(app.Find("verdict")->HasClass("is-shown"));
 }
@@ -303,25 +327,27 @@ TEST_F(CrashFlow, ALinkLostMidFlightHoldsTheFlightAndTellsTheBetsEndWhenItReturn
     RideWithoutTarget();
     NextRoundCrashesAt("3.00");
     RideByHand();
-    const std::string betRound = Screen()->RoundId();
+    const std::string shown = RoundShown();
+    ASSERT_TRUE(shown.starts_with("ROUND ")) << shown;
+    const std::string betRound = shown.substr(6);
     (void)app.Control("silent");
     ASSERT_TRUE(app.WaitFor([&] { return !app.Root()->Socket()->IsConnected(); }));
     // No climbing figure and no cash-out offered while nothing can reach the server.
-    ASSERT_EQ(StateOf(), SlipState::Reconnecting) << app.TextOf("slip-a-action-label");
-    const Platform::Decimal held = Screen()->LiveMultiplier();
+    ASSERT_EQ(ActionOf(), kOffline);
+    const std::string held = app.TextOf("mult-value");
     WaitOut(1000ms);
-    EXPECT_EQ(Screen()->LiveMultiplier(), held);
+    EXPECT_EQ(app.TextOf("mult-value"), held);
     EXPECT_EQ(app.TextOf("status"), "RECONNECTING");
     ASSERT_TRUE(app.Click("slip-a-action"));
     app.Frames(2);
-    EXPECT_EQ(StateOf(), SlipState::Reconnecting) << "a tap sends no cash-out that could not land";
+    EXPECT_EQ(ActionOf(), kOffline) << "a tap sends no cash-out that could not land";
     // The round crashes and settles unheard; the link returns in the next one.
     ASSERT_TRUE(app.WaitFor([&] { return ServerRound() != betRound; }, 20s));
     (void)app.Control("resume");
     ASSERT_TRUE(app.WaitFor([&] { return app.Root()->Socket()->IsConnected(); }, 20s));
     ASSERT_TRUE(app.WaitFor([&] { return !app.TextOf("slip-a-error").empty(); }, 20s));
     EXPECT_EQ(app.TextOf("slip-a-error"), "Your bet on round " + betRound + " was lost.");
-    EXPECT_NE(StateOf(), SlipState::Reconnecting);
+    EXPECT_NE(ActionOf(), kOffline);
 }
 
 } // namespace

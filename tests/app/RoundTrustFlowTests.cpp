@@ -8,7 +8,6 @@
 #include "App/GameScreenRegistry.h"
 #include "Games/Crash/CrashBetsPanel.h"
 #include "Games/Crash/CrashScreen.h"
-#include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Json/JsonValue.h"
 #include "Models/RoundEvents.h"
 #include "Models/RoundViews.h"
@@ -39,7 +38,6 @@ namespace {
 using App::GameScreenRegistry;
 using Games::Crash::CrashPhase;
 using Games::Crash::CrashScreen;
-using Games::DragonTiger::DragonTigerScreen;
 using Net::JsonValue;
 using Platform::Ui::Element;
 using Platform::Ui::Label;
@@ -331,13 +329,6 @@ protected:
     }
     void TearDown() override { GameScreenRegistry::Close(); }
 
-    [[nodiscard]] DragonTigerScreen* Table()
-    {
-        for (const auto& component :
-             app.Application().World().FindObjectsOfType<Games::DragonTiger::DragonTigerScreenComponent>())
-            if (component->Screen() != nullptr) return component->Screen();
-        return nullptr;
-    }
     [[nodiscard]] DtSeen Seen()
     {
         DtSeen seen;
@@ -358,13 +349,8 @@ protected:
     {
         const int64_t held = HoldNextRound("dragon_tiger");
         if (held == 0) return 0;
-        if (!app.WaitFor(
-                [&] {
-                    return Table() != nullptr && Table()->RoundId() == held &&
-                           app.TextOf("phase-label") == "BETS OPEN";
-                },
-                kRoundBound))
-            return 0;
+        // The round before it was dealing when it was held: bets open now are the held round's.
+        if (!app.WaitFor([&] { return app.TextOf("phase-label") == "BETS OPEN"; }, kRoundBound)) return 0;
         if (!app.Click("bet-dragon") ||
             !app.WaitFor([&] { return app.Find("bet-dragon")->HasClass("is-staked"); }))
             return 0;
@@ -419,7 +405,12 @@ TEST_P(DragonTigerTrust, ThePlayerSeesNothingNewAfterThePush)
     EXPECT_EQ(Joined(after.Beads), Joined(before.Beads)) << row.Reason;
     EXPECT_EQ(after.Phase, before.Phase) << row.Reason;
     EXPECT_EQ(after.DragonStake, before.DragonStake) << row.Reason;
-    EXPECT_EQ(Table()->RoundId(), held) << row.Reason;
+    // Still on the held round: the next one the server opens is taken, not refused as older than
+    // a round the pushes named.
+    (void)app.Control("round-table",
+                      JsonValue::Object().Set("slug", "dragon_tiger").Set("resume", JsonValue::Bool(true)));
+    EXPECT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") == "BETS OPEN"; }, kRoundBound))
+        << row.Reason << ": " << app.TextOf("phase-label");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pushes, DragonTigerTrust, ::testing::ValuesIn(DtRows()),
@@ -480,7 +471,6 @@ struct CrashSeen
     std::string Status;
     std::string Countdown;
     std::string Slip;
-    CrashPhase Phase = CrashPhase::Open;
     std::vector<std::string> Points;
     std::vector<std::string> Rows;
 };
@@ -526,6 +516,15 @@ protected:
         const auto screens = app.Application().World().FindObjectsOfType<CrashScreen>();
         return screens.empty() ? nullptr : screens.front().get();
     }
+    // The round's phase as the screen shows it: crashed (the status), then settled (the wait for
+    // the next round under the countdown).
+    [[nodiscard]] bool Shows(CrashPhase phase) const
+    {
+        const std::string wait = app.TextOf("countdown-label");
+        const bool settled = wait == "NEXT ROUND" || wait.ends_with(" FLEW");
+        if (phase == CrashPhase::Settled) return settled;
+        return phase == CrashPhase::Drawn && !settled && app.TextOf("status") == "CRASHED";
+    }
     [[nodiscard]] CrashSeen Seen()
     {
         CrashSeen seen;
@@ -533,7 +532,6 @@ protected:
         seen.Status = app.TextOf("status");
         seen.Countdown = app.TextOf("countdown-label");
         seen.Slip = app.TextOf("slip-a-action-label");
-        seen.Phase = Screen()->Phase();
         seen.Points = ItemTexts(app.Find("history-chips"), "crash__history-item", "mult__value");
         for (std::string& point : seen.Points)
             point += "\u00d7";
@@ -551,9 +549,9 @@ TEST_P(CrashTrust, ThePlayerSeesNothingNewAfterThePush)
     const int64_t held = HoldNextRound("crash", kHeldPoint);
     ASSERT_GT(held, 0) << "the held round never opened";
     const std::string heldId = std::to_string(held);
-    ASSERT_TRUE(app.WaitFor([&] { return Screen()->RoundId() == heldId && Screen()->Phase() == row.At; },
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("round-id") == "ROUND " + heldId && Shows(row.At); },
                             kRoundBound))
-        << "phase " << static_cast<int>(Screen()->Phase()) << " of round " << Screen()->RoundId();
+        << app.TextOf("status") << " / " << app.TextOf("countdown-label") << " of " << app.TextOf("round-id");
     if (row.At == CrashPhase::Settled) app.AdvanceMs(1500);
     const CrashSeen before = Seen();
     ASSERT_EQ(std::count(before.Points.begin(), before.Points.end(), std::string(kHeldPoint) + "\u00d7"), 1)
@@ -588,12 +586,9 @@ TEST_P(CrashTrust, ThePlayerSeesNothingNewAfterThePush)
     EXPECT_EQ(after.Status, before.Status) << row.Reason;
     EXPECT_EQ(after.Slip, before.Slip) << row.Reason;
     EXPECT_EQ(Joined(after.Rows), Joined(before.Rows)) << row.Reason;
-    EXPECT_EQ(Screen()->RoundId(), heldId) << row.Reason;
+    EXPECT_EQ(app.TextOf("round-id"), "ROUND " + heldId) << row.Reason;
     // A drawn round may run on to its settlement meanwhile; a held settled one stays as it was.
-    if (row.At == CrashPhase::Settled) {
-        EXPECT_EQ(after.Phase, before.Phase) << row.Reason;
-        EXPECT_EQ(after.Countdown, before.Countdown) << row.Reason;
-    }
+    if (row.At == CrashPhase::Settled) EXPECT_EQ(after.Countdown, before.Countdown) << row.Reason;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pushes, CrashTrust, ::testing::ValuesIn(CrashRows()),
