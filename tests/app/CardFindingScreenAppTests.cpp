@@ -3,7 +3,6 @@
 // (idle, searching, settled won and lost, a past bet under review, the deck) at the window's size and at
 // 720x1280 against committed references.
 #include "GameKit/Demo/DemoPlay.h"
-#include "Games/CardFinding/CardFindingRules.h"
 #include "Games/CardFinding/CardFindingScreen.h"
 #include "Json/JsonValue.h"
 #include "Platform/Host/Application.h"

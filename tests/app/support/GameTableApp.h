@@ -74,8 +74,7 @@ public:
     bool PressAndAwait(std::string_view button)
     {
         if (!app.Click(button)) return false;
-        app.Frames(1);
-        return app.WaitFor([&] { return !SlipBusy(); });
+        return app.WaitFor([&] { return SlipBusy(); }) && app.WaitFor([&] { return !SlipBusy(); });
     }
     // Whether the bet slip shows a request under way.
     [[nodiscard]] bool SlipBusy() const
