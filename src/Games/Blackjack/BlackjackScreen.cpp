@@ -54,7 +54,6 @@ constexpr std::string_view kShownClass = "is-shown";
 constexpr std::string_view kHeldClass = "is-held";
 constexpr std::string_view kOpenClass = "is-open";
 constexpr std::string_view kClosingClass = "is-closing";
-constexpr std::string_view kReduceMotionClass = "reduce-motion";
 constexpr std::string_view kShoeAnchor = "table-shoe--tr";
 constexpr std::string_view kDealLabel = "DEAL";
 constexpr std::string_view kOverBalance = "Not enough balance for this bet.";
@@ -133,11 +132,6 @@ BlackjackScreen::BlackjackScreen(Client::Framework::GameContext context) : _cont
 
 BlackjackScreen::~BlackjackScreen() = default;
 
-void BlackjackScreen::Install()
-{
-    Client::Framework::InstallScreen<BlackjackScreen>();
-}
-
 std::string BlackjackScreen::Describe(std::string_view code, const std::optional<std::string>& message)
 {
     return StepTexts().Describe(code, message);
@@ -146,16 +140,6 @@ std::string BlackjackScreen::Describe(std::string_view code, const std::optional
 std::string BlackjackScreen::DescribeDeal(std::string_view code, const std::optional<std::string>& message)
 {
     return DealTexts().Describe(code, message);
-}
-
-void BlackjackScreen::UseClient(std::shared_ptr<IBlackjackClient> client)
-{
-    if (client) _client = std::move(client);
-}
-
-void BlackjackScreen::SetReducedMotion(bool on)
-{
-    if (_root) _root->EnableClass(kReduceMotionClass, on);
 }
 
 const Decimal& BlackjackScreen::Stake() const
@@ -187,8 +171,7 @@ void BlackjackScreen::OnDisable()
     _tick.reset();
     _wallet.reset();
     _flow.Cancel();
-    if (_client) _client->Dispose();
-    _client.reset();
+    DropClient();
     _clicks.clear();
     _slip.reset();
     _started = false;

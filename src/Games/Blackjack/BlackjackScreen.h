@@ -5,14 +5,13 @@
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/HistoryRefresh.h"
 #include "GameKit/Framework/InstantTableFlow.h"
-#include "GameKit/Framework/NamedLookups.h"
+#include "GameKit/Framework/InstantTableScreen.h"
 #include "GameKit/Framework/OpenBetResume.h"
 #include "Games/Blackjack/BlackjackView.h"
 #include "Games/Blackjack/IBlackjackClient.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
-#include "Platform/Host/Component.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 
 #include <array>
@@ -54,8 +53,7 @@ class BjTablePrintElement;
 // the server only through IBlackjackClient. Main thread. The flow lives in BlackjackScreen.cpp,
 // the table in BlackjackScreenTable.cpp, the settlement and the side lines in
 // BlackjackScreenOutcome.cpp.
-class BlackjackScreen final : public Platform::Host::Component,
-                              private Client::Framework::NamedLookups<BlackjackScreen>
+class BlackjackScreen final : public Client::Framework::InstantTableScreen<BlackjackScreen, IBlackjackClient>
 {
 public:
     static constexpr std::string_view kSlug = "blackjack";
@@ -87,8 +85,6 @@ public:
     BlackjackScreen(const BlackjackScreen&) = delete;
     BlackjackScreen& operator=(const BlackjackScreen&) = delete;
 
-    // Registers the screen for its slug with the game-layer registry (Boot calls it once).
-    static void Install();
     // The texts of the codes a step's refusal carries, and a deal's (which never speak of a
     // hand in play).
     [[nodiscard]] static std::string Describe(std::string_view code,
@@ -104,10 +100,6 @@ public:
     };
     [[nodiscard]] static Chip Classify(const Models::BetHistoryEntry& row);
     [[nodiscard]] static bool Settled(const Models::BetHistoryEntry& row);
-
-    // A client set before the table starts is used in place of a BlackjackLiveClient.
-    void UseClient(std::shared_ptr<IBlackjackClient> client);
-    void SetReducedMotion(bool on);
 
     // What the table shows now (tests and captures).
     [[nodiscard]] const BlackjackView& View() const { return _view; }
@@ -188,12 +180,7 @@ private:
 
     // The flow draws the busy state and the error line through the screen's own methods.
     friend Flow;
-    // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
-    friend class Client::Framework::NamedLookups<BlackjackScreen>;
-    [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 
-    std::shared_ptr<Platform::Ui::Element> _root;
-    std::shared_ptr<IBlackjackClient> _client;
     BlackjackView _view;
     int32_t _focusIndex = 0;
     int32_t _lastActive = -1;

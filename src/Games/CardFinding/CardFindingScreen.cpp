@@ -46,7 +46,6 @@ constexpr std::string_view kOpenClass = "is-open";
 constexpr std::string_view kShownClass = "is-shown";
 constexpr std::string_view kSelectedClass = "is-selected";
 constexpr std::string_view kWashingClass = "is-washing";
-constexpr std::string_view kReduceMotionClass = "reduce-motion";
 constexpr std::string_view kStatusWin = "cf-screen__status--win";
 constexpr std::string_view kStatusLoss = "cf-screen__status--loss";
 constexpr std::string_view kStampWon = "cf-screen__stamp--won";
@@ -82,21 +81,6 @@ CardFindingScreen::CardFindingScreen(Client::Framework::GameContext context)
 
 CardFindingScreen::~CardFindingScreen() = default;
 
-void CardFindingScreen::Install()
-{
-    Client::Framework::InstallScreen<CardFindingScreen>();
-}
-
-void CardFindingScreen::UseClient(std::shared_ptr<ICardFindingClient> client)
-{
-    if (client) _client = std::move(client);
-}
-
-void CardFindingScreen::SetReducedMotion(bool reduced)
-{
-    if (_root) _root->EnableClass(kReduceMotionClass, reduced);
-}
-
 // ---- lifecycle
 
 void CardFindingScreen::OnEnable()
@@ -116,8 +100,7 @@ void CardFindingScreen::OnDisable()
     StopShuffle();
     _flow.Cancel();
     _wallet.reset();
-    if (_client) _client->Dispose();
-    _client.reset();
+    DropClient();
     _clicks.clear();
     _cardClicks.clear();
     _railClicks.clear();

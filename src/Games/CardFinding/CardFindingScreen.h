@@ -3,14 +3,13 @@
 #include "GameKit/Framework/BalanceWatch.h"
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/InstantTableFlow.h"
-#include "GameKit/Framework/NamedLookups.h"
+#include "GameKit/Framework/InstantTableScreen.h"
 #include "Games/CardFinding/CardFindingMemory.h"
 #include "Games/CardFinding/CardFindingResult.h"
 #include "Games/CardFinding/ICardFindingClient.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
-#include "Platform/Host/Component.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 
 #include <cstdint>
@@ -48,8 +47,8 @@ namespace Casino::Games::CardFinding {
 // price last paid per board and pick count). Talks to the server only through
 // ICardFindingClient. Main thread. The flow lives in CardFindingScreen.cpp, the board in
 // CardFindingScreenBoard.cpp, the memory and review in CardFindingScreenReview.cpp.
-class CardFindingScreen final : public Platform::Host::Component,
-                                private Client::Framework::NamedLookups<CardFindingScreen>
+class CardFindingScreen final
+    : public Client::Framework::InstantTableScreen<CardFindingScreen, ICardFindingClient>
 {
 public:
     static constexpr std::string_view kSlug = "card_finding";
@@ -73,13 +72,6 @@ public:
     ~CardFindingScreen() override;
     CardFindingScreen(const CardFindingScreen&) = delete;
     CardFindingScreen& operator=(const CardFindingScreen&) = delete;
-
-    // Registers the screen for its slug with the game-layer registry (Boot calls it once).
-    static void Install();
-
-    // A client set before the table starts is used in place of a CardFindingLiveClient.
-    void UseClient(std::shared_ptr<ICardFindingClient> client);
-    void SetReducedMotion(bool reduced);
 
     // What the table holds now (tests and captures). The table is finding while the flow is busy.
     [[nodiscard]] CardFindingBetState State() const
@@ -151,12 +143,7 @@ private:
 
     // The flow draws the busy state and the error line through the screen's own methods.
     friend Flow;
-    // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
-    friend class Client::Framework::NamedLookups<CardFindingScreen>;
-    [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 
-    std::shared_ptr<Platform::Ui::Element> _root;
-    std::shared_ptr<ICardFindingClient> _client;
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
     std::unique_ptr<Client::Framework::StakeSlip> _slip;

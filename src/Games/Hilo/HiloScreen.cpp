@@ -50,7 +50,6 @@ const Decimal HiloScreen::QuickAdd{100};
 namespace {
 
 constexpr std::string_view kLog = "[games] hilo: ";
-constexpr std::string_view kReduceMotionClass = "reduce-motion";
 constexpr std::string_view kLiveClass = "is-live";
 constexpr std::string_view kIdleClass = "is-idle";
 constexpr std::string_view kBustedClass = "is-busted";
@@ -115,24 +114,9 @@ HiloScreen::HiloScreen(Client::Framework::GameContext context)
 
 HiloScreen::~HiloScreen() = default;
 
-void HiloScreen::Install()
-{
-    Client::Framework::InstallScreen<HiloScreen>();
-}
-
 std::string HiloScreen::Describe(std::string_view code, const std::optional<std::string>& message)
 {
     return Texts().Describe(code, message);
-}
-
-void HiloScreen::UseClient(std::shared_ptr<IHiloClient> client)
-{
-    if (client) _preset = std::move(client);
-}
-
-void HiloScreen::SetReducedMotion(bool reduced)
-{
-    if (_root) _root->EnableClass(kReduceMotionClass, reduced);
 }
 
 // ---- lifecycle
@@ -175,8 +159,8 @@ void HiloScreen::OnDisable()
     _wallet.reset();
     _subscriptions.clear();
     _slip.reset();
-    if (_client) _client->Dispose();
-    _client.reset();
+    DropClient();
+    _started = false;
 }
 
 void HiloScreen::Bind()
@@ -227,8 +211,9 @@ void HiloScreen::Bind()
 
 void HiloScreen::StartScreen()
 {
-    if (_client) return;
-    _client = _preset ? _preset : std::make_shared<HiloLiveClient>(_context.Api, _context.Demo);
+    if (_started) return;
+    _started = true;
+    if (!_client) _client = std::make_shared<HiloLiveClient>(_context.Api, _context.Demo);
     _wallet = std::make_unique<Client::Framework::BalanceWatch>(
         _context, _life, _root.get(),
         [this](std::function<void(const std::string&)> done) {

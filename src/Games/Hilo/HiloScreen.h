@@ -6,14 +6,13 @@
 #include "GameKit/Framework/HistoryRefresh.h"
 #include "GameKit/Framework/HistoryStrip.h"
 #include "GameKit/Framework/InstantTableFlow.h"
-#include "GameKit/Framework/NamedLookups.h"
+#include "GameKit/Framework/InstantTableScreen.h"
 #include "GameKit/Framework/OpenBetResume.h"
 #include "Games/Hilo/HiloRecords.h"
 #include "Games/Hilo/IHiloClient.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
-#include "Platform/Host/Component.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 #include "Platform/Ui/Tree/Geometry.h"
 
@@ -55,7 +54,7 @@ namespace Casino::Games::Hilo {
 // Talks to the server only through IHiloClient. Main thread. The lifecycle, stake and slip live
 // in HiloScreen.cpp, the table in HiloScreenTable.cpp, the panels and probes in
 // HiloScreenPanels.cpp, the calls and settlement in HiloScreenCalls.cpp.
-class HiloScreen final : public Platform::Host::Component, private Client::Framework::NamedLookups<HiloScreen>
+class HiloScreen final : public Client::Framework::InstantTableScreen<HiloScreen, IHiloClient>
 {
 public:
     static constexpr std::string_view kSlug = "hilo";
@@ -127,8 +126,6 @@ public:
     HiloScreen(const HiloScreen&) = delete;
     HiloScreen& operator=(const HiloScreen&) = delete;
 
-    // Registers the screen for its slug with the game-layer registry (Boot calls it once).
-    static void Install();
     [[nodiscard]] static std::string Describe(std::string_view code,
                                               const std::optional<std::string>& message);
     // The table card of a server card; Card::Unknown for an absent card or a suit outside 0..3.
@@ -138,10 +135,7 @@ public:
     [[nodiscard]] static float LoopPitch(int32_t tier) { return 1.0f + 0.18f * static_cast<float>(tier); }
     [[nodiscard]] static float LoopVolume(int32_t tier) { return 0.28f + 0.08f * static_cast<float>(tier); }
 
-    // A client set before the screen starts is used in place of a HiloLiveClient.
-    void UseClient(std::shared_ptr<IHiloClient> client);
-    void SetReducedMotion(bool reduced);
-    [[nodiscard]] bool Started() const { return _client != nullptr; }
+    [[nodiscard]] bool Started() const { return _started; }
 
     // ---- read-only state (HiloScreenPanels.cpp)
     [[nodiscard]] HiloBetState State() const { return _state; }
@@ -277,13 +271,8 @@ private:
 
     // The flow draws the busy state and the error line through the screen's own methods.
     friend Flow;
-    // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
-    friend class Client::Framework::NamedLookups<HiloScreen>;
-    [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 
-    std::shared_ptr<Platform::Ui::Element> _root;
-    std::shared_ptr<IHiloClient> _client;
-    std::shared_ptr<IHiloClient> _preset;
+    bool _started = false;
     HiloBetState _state = HiloBetState::Idle;
     HiloView _view;
     std::string _betId;

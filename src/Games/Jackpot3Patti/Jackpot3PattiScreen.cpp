@@ -57,7 +57,6 @@ constexpr std::string_view kOpenClass = "is-open";
 constexpr std::string_view kArmedClass = "is-armed";
 constexpr std::string_view kStruckClass = "is-struck";
 constexpr std::string_view kHighlitClass = "is-highlit";
-constexpr std::string_view kReduceMotionClass = "reduce-motion";
 constexpr std::string_view kShoeAnchor = "table-shoe--tr";
 constexpr std::string_view kShoeSmall = "table-shoe--sm";
 constexpr std::string_view kPlaqueRamp = "j3p-grad--plaque";
@@ -113,11 +112,6 @@ Jackpot3PattiScreen::Jackpot3PattiScreen(Client::Framework::GameContext context)
 
 Jackpot3PattiScreen::~Jackpot3PattiScreen() = default;
 
-void Jackpot3PattiScreen::Install()
-{
-    Client::Framework::InstallScreen<Jackpot3PattiScreen>();
-}
-
 std::string Jackpot3PattiScreen::Describe(std::string_view code, const std::optional<std::string>& message)
 {
     return Texts().Describe(code, message);
@@ -130,16 +124,6 @@ std::string Jackpot3PattiScreen::FairnessLine(const J3PResult& result)
     std::string line = result.SeedHash->substr(0, kHashShown) + " \u00b7 nonce ";
     if (result.Nonce) line += *result.Nonce;
     return line;
-}
-
-void Jackpot3PattiScreen::UseClient(std::shared_ptr<IJackpot3PattiClient> client)
-{
-    if (client) _client = std::move(client);
-}
-
-void Jackpot3PattiScreen::SetReducedMotion(bool reduced)
-{
-    if (_root) _root->EnableClass(kReduceMotionClass, reduced);
 }
 
 void Jackpot3PattiScreen::SetStatus(std::string_view text, std::string_view modifier)
@@ -170,8 +154,7 @@ void Jackpot3PattiScreen::OnDisable()
     _life.End();
     _wallet.reset();
     _flow.Cancel();
-    if (_client) _client->Dispose();
-    _client.reset();
+    DropClient();
     _clicks.clear();
     _slip.reset();
     _started = false;

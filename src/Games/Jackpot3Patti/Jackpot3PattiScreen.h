@@ -3,13 +3,12 @@
 #include "GameKit/Framework/BalanceWatch.h"
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/InstantTableFlow.h"
-#include "GameKit/Framework/NamedLookups.h"
+#include "GameKit/Framework/InstantTableScreen.h"
 #include "Games/Jackpot3Patti/IJackpot3PattiClient.h"
 #include "Games/Jackpot3Patti/J3PResult.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
-#include "Platform/Host/Component.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 
 #include <array>
@@ -57,8 +56,8 @@ enum class J3PBetState : int32_t
 // board with the three-ace plaque, the history chips with their tally and the social rail. Talks
 // to the server only through IJackpot3PattiClient. Main thread. The flow lives in
 // Jackpot3PattiScreen.cpp, the table and rails in Jackpot3PattiScreenTable.cpp.
-class Jackpot3PattiScreen final : public Platform::Host::Component,
-                                  private Client::Framework::NamedLookups<Jackpot3PattiScreen>
+class Jackpot3PattiScreen final
+    : public Client::Framework::InstantTableScreen<Jackpot3PattiScreen, IJackpot3PattiClient>
 {
 public:
     static constexpr std::string_view kSlug = "jackpot_3patti";
@@ -98,8 +97,6 @@ public:
     Jackpot3PattiScreen(const Jackpot3PattiScreen&) = delete;
     Jackpot3PattiScreen& operator=(const Jackpot3PattiScreen&) = delete;
 
-    // Registers the screen for its slug with the game-layer registry (Boot calls it once).
-    static void Install();
     // The slip's text of a code the client reports.
     [[nodiscard]] static std::string Describe(std::string_view code,
                                               const std::optional<std::string>& message);
@@ -109,9 +106,6 @@ public:
     [[nodiscard]] static std::string_view ChipClass(const J3PResult& result,
                                                     const Platform::Decimal& multiplier);
 
-    // A client set before the table starts is used in place of a Jackpot3PattiLiveClient.
-    void UseClient(std::shared_ptr<IJackpot3PattiClient> client);
-    void SetReducedMotion(bool reduced);
     void SetStatus(std::string_view text, std::string_view modifier = {});
 
     // What the table holds now (tests and captures). A hand is dealing while the flow is busy.
@@ -174,7 +168,6 @@ private:
     bool _idleHand = false;
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
-    std::shared_ptr<IJackpot3PattiClient> _client;
     // Idle or Settled: the deal in between is the flow's busy state.
     J3PBetState _state = J3PBetState::Idle;
     Platform::Decimal _stake;
@@ -186,11 +179,7 @@ private:
 
     // The flow draws the busy state and the error line through the screen's own methods.
     friend Flow;
-    // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
-    friend class Client::Framework::NamedLookups<Jackpot3PattiScreen>;
-    [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 
-    std::shared_ptr<Platform::Ui::Element> _root;
     std::unique_ptr<Client::Framework::StakeSlip> _slip;
     std::unique_ptr<Client::Framework::BalanceWatch> _wallet;
     bool _started = false;

@@ -41,7 +41,6 @@ using Money = Client::Feel::Money;
 namespace {
 
 constexpr std::string_view kLog = "[games] pai_gow_poker: ";
-constexpr std::string_view kReduceMotionClass = "reduce-motion";
 constexpr std::string_view kDemoClass = "is-demo";
 constexpr std::string_view kLiveClass = "is-live";
 constexpr std::string_view kOpenClass = "is-open";
@@ -93,21 +92,6 @@ PaiGowScreen::PaiGowScreen(Client::Framework::GameContext context) : _context(st
 }
 PaiGowScreen::~PaiGowScreen() = default;
 
-void PaiGowScreen::Install()
-{
-    Client::Framework::InstallScreen<PaiGowScreen>();
-}
-
-void PaiGowScreen::UseClient(std::shared_ptr<IPaiGowClient> client)
-{
-    if (client) _client = std::move(client);
-}
-
-void PaiGowScreen::SetReducedMotion(bool on)
-{
-    if (_root) _root->EnableClass(kReduceMotionClass, on);
-}
-
 PgState PaiGowScreen::State() const
 {
     return _flow ? _flow->State() : PgState::Idle;
@@ -148,8 +132,7 @@ void PaiGowScreen::OnDisable()
     DropTicker();
     _wallet.reset();
     _flow.reset();
-    if (_client) _client->Dispose();
-    _client.reset();
+    DropClient();
     _subscriptions.clear();
     _slip.reset();
     _started = false;

@@ -3,7 +3,7 @@
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/HistoryRefresh.h"
 #include "GameKit/Framework/InstantTableFlow.h"
-#include "GameKit/Framework/NamedLookups.h"
+#include "GameKit/Framework/InstantTableScreen.h"
 #include "GameKit/Framework/OpenBetResume.h"
 #include "Games/PaiGow/IPaiGowClient.h"
 #include "Games/PaiGow/PaiGowComparison.h"
@@ -12,7 +12,6 @@
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
-#include "Platform/Host/Component.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 
 #include <array>
@@ -54,8 +53,7 @@ namespace Casino::Games::PaiGow {
 // flow reaches and adds the motion and the sound. Main thread. The flow's view lives in
 // PaiGowScreen.cpp, the table in PaiGowScreenTable.cpp, the outcome and the strips in
 // PaiGowScreenOutcome.cpp.
-class PaiGowScreen final : public Platform::Host::Component,
-                           private Client::Framework::NamedLookups<PaiGowScreen>
+class PaiGowScreen final : public Client::Framework::InstantTableScreen<PaiGowScreen, IPaiGowClient>
 {
 public:
     static constexpr std::string_view kSlug = "pai_gow_poker";
@@ -80,13 +78,6 @@ public:
     ~PaiGowScreen() override;
     PaiGowScreen(const PaiGowScreen&) = delete;
     PaiGowScreen& operator=(const PaiGowScreen&) = delete;
-
-    // Registers the screen for its slug with the game-layer registry (Boot calls it once).
-    static void Install();
-
-    // A client set before the table starts is used in place of a PaiGowLiveClient.
-    void UseClient(std::shared_ptr<IPaiGowClient> client);
-    void SetReducedMotion(bool on);
 
     // What the table shows now (tests and captures).
     [[nodiscard]] bool Started() const { return _started; }
@@ -185,12 +176,7 @@ private:
 
     // The table's flow draws the busy state and the error line through the screen's own methods.
     friend TableFlow;
-    // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
-    friend class Client::Framework::NamedLookups<PaiGowScreen>;
-    [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 
-    std::shared_ptr<Platform::Ui::Element> _root;
-    std::shared_ptr<IPaiGowClient> _client;
     std::unique_ptr<PaiGowHandFlow> _flow;
     // None until the server (or the practice session) has said: an unknown balance is not zero.
     std::optional<Platform::Decimal> _balance;

@@ -55,7 +55,6 @@ constexpr std::string_view kOpenClass = "is-open";
 constexpr std::string_view kWarnClass = "is-warn";
 constexpr std::string_view kUrgentClass = "is-urgent";
 constexpr std::string_view kPulsingClass = "is-pulsing";
-constexpr std::string_view kReduceMotionClass = "reduce-motion";
 constexpr std::string_view kShoeAnchor = "table-shoe--tr";
 
 constexpr std::string_view kFoldLabel = "FOLD";
@@ -117,11 +116,6 @@ TeenPattiScreen::TeenPattiScreen(Client::Framework::GameContext context)
 
 TeenPattiScreen::~TeenPattiScreen() = default;
 
-void TeenPattiScreen::Install()
-{
-    Client::Framework::InstallScreen<TeenPattiScreen>();
-}
-
 std::string TeenPattiScreen::Describe(std::string_view code, const std::optional<std::string>& message)
 {
     return StepTexts().Describe(code, message);
@@ -130,16 +124,6 @@ std::string TeenPattiScreen::Describe(std::string_view code, const std::optional
 std::string TeenPattiScreen::DescribeDeal(std::string_view code, const std::optional<std::string>& message)
 {
     return DealTexts().Describe(code, message);
-}
-
-void TeenPattiScreen::UseClient(std::shared_ptr<ITeenPattiClient> client)
-{
-    if (client) _client = std::move(client);
-}
-
-void TeenPattiScreen::SetReducedMotion(bool reduced)
-{
-    if (_root) _root->EnableClass(kReduceMotionClass, reduced);
 }
 
 // ---- lifecycle
@@ -166,8 +150,7 @@ void TeenPattiScreen::OnDisable()
     DropTicker();
     _wallet.reset();
     _flow.Cancel();
-    if (_client) _client->Dispose();
-    _client.reset();
+    DropClient();
     CloseRankingSheet();
     _clicks.clear();
     _slip.reset();

@@ -7,13 +7,12 @@
 #include "GameKit/Framework/HistoryRefresh.h"
 #include "GameKit/Framework/HistoryStrip.h"
 #include "GameKit/Framework/InstantTableFlow.h"
-#include "GameKit/Framework/NamedLookups.h"
+#include "GameKit/Framework/InstantTableScreen.h"
 #include "Games/TeenPatti/ITeenPattiClient.h"
 #include "Games/TeenPatti/TeenPattiView.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
-#include "Platform/Host/Component.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 
 #include <array>
@@ -58,8 +57,7 @@ namespace Casino::Games::TeenPatti {
 // social line and the hand-ranking sheet. Talks to the server only through ITeenPattiClient.
 // Main thread. The flow lives in TeenPattiScreen.cpp, the hands in TeenPattiScreenHands.cpp,
 // the settlement and the side panels in TeenPattiScreenOutcome.cpp.
-class TeenPattiScreen final : public Platform::Host::Component,
-                              private Client::Framework::NamedLookups<TeenPattiScreen>
+class TeenPattiScreen final : public Client::Framework::InstantTableScreen<TeenPattiScreen, ITeenPattiClient>
 {
 public:
     static constexpr std::string_view kSlug = "teen_patti_dealer";
@@ -113,8 +111,6 @@ public:
     TeenPattiScreen(const TeenPattiScreen&) = delete;
     TeenPattiScreen& operator=(const TeenPattiScreen&) = delete;
 
-    // Registers the screen for its slug with the game-layer registry (Boot calls it once).
-    static void Install();
     [[nodiscard]] static std::string_view CategoryWord(HandCategory category);
     // The screen's texts of the codes its client reports: for a step, and for a deal (a refused
     // deal speaks of the ante, never of the hand in play).
@@ -122,10 +118,6 @@ public:
                                               const std::optional<std::string>& message);
     [[nodiscard]] static std::string DescribeDeal(std::string_view code,
                                                   const std::optional<std::string>& message);
-
-    // A client set before the table starts is used in place of a TeenPattiLiveClient.
-    void UseClient(std::shared_ptr<ITeenPattiClient> client);
-    void SetReducedMotion(bool reduced);
 
     // What the table shows now (tests and captures).
     [[nodiscard]] const TeenPattiView& View() const { return _view; }
@@ -219,12 +211,7 @@ private:
 
     // The flow draws the busy state and the error line through the screen's own methods.
     friend Flow;
-    // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
-    friend class Client::Framework::NamedLookups<TeenPattiScreen>;
-    [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 
-    std::shared_ptr<Platform::Ui::Element> _root;
-    std::shared_ptr<ITeenPattiClient> _client;
     std::optional<Platform::Ui::ScheduledItem> _ticker;
     std::unique_ptr<Client::Framework::BalanceWatch> _wallet;
     TeenPattiView _view;

@@ -45,7 +45,6 @@ const Decimal VideoPokerScreen::EvenMoney{1};
 namespace {
 
 constexpr std::string_view kLog = "[games] video_poker_jb: ";
-constexpr std::string_view kReduceMotionClass = "reduce-motion";
 constexpr std::string_view kDemoClass = "is-demo";
 constexpr std::string_view kHoldingClass = "is-holding";
 constexpr std::string_view kWonClass = "is-won";
@@ -114,24 +113,9 @@ VideoPokerScreen::VideoPokerScreen(Client::Framework::GameContext context)
 
 VideoPokerScreen::~VideoPokerScreen() = default;
 
-void VideoPokerScreen::Install()
-{
-    Client::Framework::InstallScreen<VideoPokerScreen>();
-}
-
 std::string VideoPokerScreen::Describe(std::string_view code, const std::optional<std::string>& message)
 {
     return Texts().Describe(code, message);
-}
-
-void VideoPokerScreen::UseClient(std::shared_ptr<IVideoPokerClient> client)
-{
-    if (client) _client = std::move(client);
-}
-
-void VideoPokerScreen::SetReducedMotion(bool on)
-{
-    if (_root) _root->EnableClass(kReduceMotionClass, on);
 }
 
 // ---- lifecycle
@@ -168,8 +152,7 @@ void VideoPokerScreen::OnDisable()
     _life.End();
     _wallet.reset();
     _flow.Cancel();
-    if (_client) _client->Dispose();
-    _client.reset();
+    DropClient();
     _subscriptions.clear();
     _slip.reset();
     _started = false;

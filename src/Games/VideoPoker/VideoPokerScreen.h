@@ -5,14 +5,13 @@
 #include "GameKit/Framework/BalanceWatch.h"
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/InstantTableFlow.h"
-#include "GameKit/Framework/NamedLookups.h"
+#include "GameKit/Framework/InstantTableScreen.h"
 #include "GameKit/Framework/OpenBetResume.h"
 #include "Games/VideoPoker/IVideoPokerClient.h"
 #include "Games/VideoPoker/VpView.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
-#include "Platform/Host/Component.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 #include "Platform/Ui/Tree/Geometry.h"
 
@@ -49,8 +48,8 @@ namespace Casino::Games::VideoPoker {
 // the stake slip. Deal, hold, draw; every card, category and amount comes from the server
 // through IVideoPokerClient. Main thread. The flow lives in VideoPokerScreen.cpp, the hand row
 // and the pile in VideoPokerScreenHand.cpp, the glass, verdict and run in VideoPokerScreenGlass.cpp.
-class VideoPokerScreen final : public Platform::Host::Component,
-                               private Client::Framework::NamedLookups<VideoPokerScreen>
+class VideoPokerScreen final
+    : public Client::Framework::InstantTableScreen<VideoPokerScreen, IVideoPokerClient>
 {
 public:
     static constexpr std::string_view kSlug = "video_poker_jb";
@@ -90,18 +89,12 @@ public:
     VideoPokerScreen(const VideoPokerScreen&) = delete;
     VideoPokerScreen& operator=(const VideoPokerScreen&) = delete;
 
-    // Registers the screen for its slug with the game-layer registry (Boot calls it once).
-    static void Install();
     // The screen's text for a code its client reports.
     [[nodiscard]] static std::string Describe(std::string_view code,
                                               const std::optional<std::string>& message);
     // The action label while holding n cards.
     [[nodiscard]] static std::string HoldSummary(int32_t held);
     [[nodiscard]] static std::string_view SuitMark(Table::CardSuit suit);
-
-    // A client set before the layer is ready is used in place of a VideoPokerLiveClient.
-    void UseClient(std::shared_ptr<IVideoPokerClient> client);
-    void SetReducedMotion(bool on);
 
     // What the machine shows now (tests and captures).
     [[nodiscard]] VpState State() const { return _state; }
@@ -193,12 +186,7 @@ private:
 
     // The flow draws the busy state and the error line through the screen's own methods.
     friend Flow;
-    // The kit's lookups by name (Find, SetText, Enable, ...) look under the bound root.
-    friend class Client::Framework::NamedLookups<VideoPokerScreen>;
-    [[nodiscard]] Platform::Ui::Element* LookupRoot() const { return _root.get(); }
 
-    std::shared_ptr<Platform::Ui::Element> _root;
-    std::shared_ptr<IVideoPokerClient> _client;
     VpState _state = VpState::Idle;
     Platform::Decimal _stake;
     // None until the server has said: an unknown balance is not zero.
