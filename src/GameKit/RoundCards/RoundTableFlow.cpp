@@ -131,6 +131,12 @@ void RoundTableFlow::CloseFeed(ICardRoundFeed* feed)
     if (feed != nullptr) feed->Unsubscribe();
 }
 
+void RoundTableFlow::DropFeed()
+{
+    CloseFeed(_feed.get());
+    _feed.reset();
+}
+
 // --- pacing
 
 int64_t RoundTableFlow::InstantMs() const

@@ -170,15 +170,19 @@ public:
     void ReadBalance(ICardRoundFeed& feed);
 
     // --- the feed's life at a table
-    // The table's feed: the test's factory's, else the live one over the context's clients, else none.
+    // The table's feed, kept here from MakeFeed to DropFeed; none before and after.
+    [[nodiscard]] ICardRoundFeed* Feed() const { return _feed.get(); }
+    // Makes the table's feed and keeps it: the test's factory's, else the live one over the
+    // context's clients. With neither it is none, and the table shows no transport (warning, text).
     template <class TLive>
-    [[nodiscard]] static std::shared_ptr<ICardRoundFeed>
-    MakeFeed(const std::function<std::shared_ptr<ICardRoundFeed>()>& factory,
-             const Client::Framework::GameContext& context)
+    ICardRoundFeed* MakeFeed(const std::function<std::shared_ptr<ICardRoundFeed>()>& factory,
+                             const Client::Framework::GameContext& context, std::string_view warning,
+                             std::string_view text)
     {
-        std::shared_ptr<ICardRoundFeed> feed = factory ? factory() : nullptr;
-        if (!feed && context.Api && context.Socket) feed = std::make_shared<TLive>(context);
-        return feed;
+        _feed = factory ? factory() : nullptr;
+        if (!_feed && context.Api && context.Socket) _feed = std::make_shared<TLive>(context);
+        if (!_feed) ShowNoTransport(warning, text);
+        return _feed.get();
     }
     // A table without a feed: the warning logged, the text on the error line.
     void ShowNoTransport(std::string_view warning, std::string_view text);
@@ -197,6 +201,8 @@ public:
     }
     // Undoes OpenFeed: the tick stops, the hooks go and the room is left (feed may be none).
     void CloseFeed(ICardRoundFeed* feed);
+    // The table leaves: its kept feed is closed (CloseFeed) and let go.
+    void DropFeed();
 
     // --- pacing
     [[nodiscard]] int64_t InstantMs() const;
@@ -306,6 +312,7 @@ private:
     std::optional<Models::Money> _heldBalance;
     std::vector<Platform::Subscription> _feedHooks;
     std::optional<Platform::Ui::ScheduledItem> _tick;
+    std::shared_ptr<ICardRoundFeed> _feed;
     // Last, so the flow's deferred steps end before anything they read goes.
     Platform::Lifetime _life;
 };

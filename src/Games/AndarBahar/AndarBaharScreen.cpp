@@ -196,23 +196,22 @@ void AndarBaharScreen::BuildBoard()
 
 void AndarBaharScreen::StartFeed()
 {
-    if (_feed) return;
-    _feed = RoundCards::RoundTableFlow::MakeFeed<LiveAndarBaharFeed>(_feedFactory, _context);
-    if (!_feed) {
-        _flow.ShowNoTransport(kNoTransportWarning, kNoTransportText);
+    if (_flow.Feed() != nullptr) return;
+    IAndarBaharFeed* feed =
+        _flow.MakeFeed<LiveAndarBaharFeed>(_feedFactory, _context, kNoTransportWarning, kNoTransportText);
+    if (feed == nullptr) {
         _phases.SetPhase(RoundPhase::Unknown, {});
         return;
     }
     _creditsBound = _flow.BindCredits(_context.Demo.get());
-    _flow.OpenFeed(*_feed, *this, !_creditsBound, TickMs, [this] { _flow.Tick(); });
-    _feed->FetchLastOutcome(_life.Bind([this](const Net::JsonValue& json) { PaintGhostFromOutcome(json); }));
+    _flow.OpenFeed(*feed, *this, !_creditsBound, TickMs, [this] { _flow.Tick(); });
+    feed->FetchLastOutcome(_life.Bind([this](const Net::JsonValue& json) { PaintGhostFromOutcome(json); }));
     PaintExampleDeal();
 }
 
 void AndarBaharScreen::Detach()
 {
-    _flow.CloseFeed(_feed.get());
-    _feed.reset();
+    _flow.DropFeed();
 }
 
 // --- round ids and phases

@@ -125,7 +125,7 @@ public:
     [[nodiscard]] bool DealRunning() const { return _flow.RevealRunning(); }
     [[nodiscard]] bool GhostShown() const { return _ghostShown; }
     [[nodiscard]] bool ExampleShown() const { return _exampleShown; }
-    [[nodiscard]] bool FeedStarted() const { return _feed != nullptr; }
+    [[nodiscard]] bool FeedStarted() const { return _flow.Feed() != nullptr; }
     [[nodiscard]] std::size_t HistorySize() const { return _recent.size(); }
     // The screen's subscriptions to its own controls and history chips.
     [[nodiscard]] std::size_t ListenerCount() const { return _uiHooks.size() + _historyHooks.size(); }
@@ -237,7 +237,6 @@ private:
     std::unique_ptr<RoundCards::ResultBanner> _banner;
     std::unique_ptr<RoundCards::StakeRail> _rail;
     std::shared_ptr<Client::Fairness::FairnessPanel> _fairness;
-    std::shared_ptr<IAndarBaharFeed> _feed;
     std::vector<Platform::Subscription> _uiHooks;
     // The history chips' presses, newest first, one per chip (empty for a chip without a round):
     // they go with their chips, so a table watched for hours holds HistoryDepth of them.

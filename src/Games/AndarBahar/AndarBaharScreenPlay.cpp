@@ -57,7 +57,7 @@ void AndarBaharScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
     _betCount = e.BetCount;
     RenderSocial();
     if (!_context.OnDemo()) return;
-    _flow.FetchDemoSettlement(_feed.get(), _context.Demo.get(), e.RoundId,
+    _flow.FetchDemoSettlement(_flow.Feed(), _context.Demo.get(), e.RoundId,
                               [this](const Models::RoundSettledEvent& demo) { PresentSettlement(demo); });
 }
 
@@ -114,7 +114,7 @@ void AndarBaharScreen::OnCellPressed(const std::string& key)
 
 bool AndarBaharScreen::PlaceStake(const std::string& key, const Money& stake)
 {
-    if (!_feed) return false;
+    if (_flow.Feed() == nullptr) return false;
     const auto it = _cells.find(key);
     if (it == _cells.end()) return false;
     if (stake < MinStakeNow()) {
@@ -147,9 +147,10 @@ bool AndarBaharScreen::PlaceStake(const std::string& key, const Money& stake)
     cell.Button->AddClass("is-pending");
     if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(_flow.Amount(stake));
     const int64_t roundAtSend = _flow.RoundId();
-    _feed->PlaceBet(key, stake, roundAtSend, _life.Bind([this, key, stake, roundAtSend](const AbBetAck& ack) {
-        OnBetAnswered(key, stake, roundAtSend, ack);
-    }));
+    _flow.Feed()->PlaceBet(key, stake, roundAtSend,
+                           _life.Bind([this, key, stake, roundAtSend](const AbBetAck& ack) {
+                               OnBetAnswered(key, stake, roundAtSend, ack);
+                           }));
     return true;
 }
 

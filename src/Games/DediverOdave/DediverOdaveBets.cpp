@@ -176,7 +176,7 @@ void DediverOdaveScreen::OnCellPressed(const std::string& key)
 void DediverOdaveScreen::PlaceOn(const std::string& key, const Money& stake)
 {
     const auto it = _cells.find(key);
-    if (it == _cells.end() || !_feed) return;
+    if (it == _cells.end() || _flow.Feed() == nullptr) return;
     if (stake < MinStakeNow()) {
         _flow.ShowError("The smallest bet on this table is " + _flow.Amount(MinStakeNow()) + ".");
         return;
@@ -202,9 +202,10 @@ void DediverOdaveScreen::PlaceOn(const std::string& key, const Money& stake)
     _context.Feel().LightPulse();
     it->second.OnStakePending(_flow.Amount(stake));
     const int64_t roundAtSend = _flow.RoundId();
-    _feed->PlaceBet(key, stake, roundAtSend, _life.Bind([this, key, stake, roundAtSend](const CcBetAck& ack) {
-        OnBetAnswered(key, stake, roundAtSend, ack);
-    }));
+    _flow.Feed()->PlaceBet(key, stake, roundAtSend,
+                           _life.Bind([this, key, stake, roundAtSend](const CcBetAck& ack) {
+                               OnBetAnswered(key, stake, roundAtSend, ack);
+                           }));
 }
 
 void DediverOdaveScreen::OnBetAnswered(const std::string& key, const Money& stake, int64_t roundAtSend,

@@ -186,23 +186,22 @@ void DediverOdaveScreen::SetReducedMotion(bool on)
 
 void DediverOdaveScreen::StartFeed()
 {
-    if (_feed) return;
+    if (_flow.Feed() != nullptr) return;
     // Written again after a returning link refills the balance pills with the wallet's figure.
     _creditsBound = _flow.BindCredits(_context.Demo.get());
-    _feed = RoundCards::RoundTableFlow::MakeFeed<LiveDediverOdaveFeed>(_feedFactory, _context);
-    if (!_feed) {
-        _flow.ShowNoTransport(kNoTransportWarning, kNoTransportText);
+    IDediverOdaveFeed* feed =
+        _flow.MakeFeed<LiveDediverOdaveFeed>(_feedFactory, _context, kNoTransportWarning, kNoTransportText);
+    if (feed == nullptr) {
         _phases.SetPhase(RoundPhase::Unknown, {});
         return;
     }
-    _flow.OpenFeed(*_feed, *this, !_creditsBound && HasSession(), kTickMs, [this] { _flow.Tick(); });
+    _flow.OpenFeed(*feed, *this, !_creditsBound && HasSession(), kTickMs, [this] { _flow.Tick(); });
 }
 
 void DediverOdaveScreen::Detach()
 {
     if (_pitch != nullptr) _pitch->StopRunUp();
-    _flow.CloseFeed(_feed.get());
-    _feed.reset();
+    _flow.DropFeed();
 }
 
 // --- round numbers and phases
@@ -419,7 +418,7 @@ void DediverOdaveScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
     }
     if (!_context.OnDemo()) return;
     _phases.SetPhase(RoundPhase::Settled, e.NextRoundIn);
-    _flow.FetchDemoSettlement(_feed.get(), _context.Demo.get(), e.RoundId,
+    _flow.FetchDemoSettlement(_flow.Feed(), _context.Demo.get(), e.RoundId,
                               [this](const Models::RoundSettledEvent& demo) { PresentSettlement(demo); });
 }
 
@@ -569,7 +568,7 @@ void DediverOdaveScreen::RenderRoad()
 
 void DediverOdaveScreen::OpenRoundProof(int64_t roundId)
 {
-    if (roundId <= 0 || !_feed) return;
+    if (roundId <= 0 || _flow.Feed() == nullptr) return;
     if (!_proof) {
         Element* host = _root->Q<Element>("toasts");
         _proof = std::make_unique<RoundCards::RoundProofSheet>(host != nullptr ? host : _root, _motion,
@@ -577,10 +576,10 @@ void DediverOdaveScreen::OpenRoundProof(int64_t roundId)
                                                                _context.Sheets);
     }
     _proof->Open(roundId);
-    _feed->FetchRoundFairness(roundId,
-                              _life.Bind([this, roundId](const std::optional<Models::RoundFairness>& record) {
-                                  if (_proof) _proof->Fill(roundId, record);
-                              }));
+    _flow.Feed()->FetchRoundFairness(
+        roundId, _life.Bind([this, roundId](const std::optional<Models::RoundFairness>& record) {
+            if (_proof) _proof->Fill(roundId, record);
+        }));
 }
 
 } // namespace Casino::Games::DediverOdave

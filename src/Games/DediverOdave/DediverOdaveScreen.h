@@ -109,7 +109,7 @@ public:
     [[nodiscard]] RoundCards::RoundProofSheet* Proof() const { return _proof.get(); }
     [[nodiscard]] CcPitchElement* Pitch() const { return _pitch; }
     [[nodiscard]] bool RevealRunning() const { return _flow.RevealRunning(); }
-    [[nodiscard]] bool FeedStarted() const { return _feed != nullptr; }
+    [[nodiscard]] bool FeedStarted() const { return _flow.Feed() != nullptr; }
 
     // The road's totals ("B 2   ·   W 1   ·   = 0") and the newest run of one side (0 after a tie).
     [[nodiscard]] static std::string RoadCountsText(const std::deque<CcBead>& road);
@@ -199,7 +199,6 @@ private:
     std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
     std::unique_ptr<RoundCards::ResultBanner> _banner;
     std::unique_ptr<RoundCards::StakeRail> _rail;
-    std::shared_ptr<IDediverOdaveFeed> _feed;
     std::vector<Platform::Subscription> _uiHooks;
     std::vector<Platform::Subscription> _beadHooks;
 

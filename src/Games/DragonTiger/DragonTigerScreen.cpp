@@ -198,23 +198,22 @@ void DragonTigerScreen::BuildSuitPips()
 
 void DragonTigerScreen::StartFeed()
 {
-    if (_feed) return;
-    _feed = RoundCards::RoundTableFlow::MakeFeed<LiveDragonTigerFeed>(_feedFactory, _context);
-    if (!_feed) {
-        _flow.ShowNoTransport(kNoTransportWarning, kNoTransportText);
+    if (_flow.Feed() != nullptr) return;
+    IDragonTigerFeed* feed =
+        _flow.MakeFeed<LiveDragonTigerFeed>(_feedFactory, _context, kNoTransportWarning, kNoTransportText);
+    if (feed == nullptr) {
         _phases.SetPhase(RoundPhase::Unknown, {});
         return;
     }
     _creditsBound = _flow.BindCredits(_context.Demo.get());
     if (_context.OnDemo()) _playSuffix = std::string(kDemoSuffix);
-    _flow.OpenFeed(*_feed, *this, !_creditsBound, kTickMs, [this] { _flow.Tick(); });
-    _feed->FetchLastOutcome(_life.Bind([this](const Net::JsonValue& json) { PaintGhostFromOutcome(json); }));
+    _flow.OpenFeed(*feed, *this, !_creditsBound, kTickMs, [this] { _flow.Tick(); });
+    feed->FetchLastOutcome(_life.Bind([this](const Net::JsonValue& json) { PaintGhostFromOutcome(json); }));
 }
 
 void DragonTigerScreen::Detach()
 {
-    _flow.CloseFeed(_feed.get());
-    _feed.reset();
+    _flow.DropFeed();
 }
 
 // --- round numbers and phases

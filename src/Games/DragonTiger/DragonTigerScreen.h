@@ -101,7 +101,7 @@ public:
     [[nodiscard]] RoundCards::RoundProofSheet* Proof() const { return _proof.get(); }
     [[nodiscard]] Platform::Ui::Element* ScreenRoot() const { return _root; }
     [[nodiscard]] bool RevealRunning() const { return _flow.RevealRunning(); }
-    [[nodiscard]] bool FeedStarted() const { return _feed != nullptr; }
+    [[nodiscard]] bool FeedStarted() const { return _flow.Feed() != nullptr; }
 
 private:
     // It hooks the feed's events to the handlers below.
@@ -179,7 +179,6 @@ private:
     std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
     std::unique_ptr<RoundCards::ResultBanner> _banner;
     std::unique_ptr<RoundCards::StakeRail> _rail;
-    std::shared_ptr<IDragonTigerFeed> _feed;
     std::vector<Platform::Subscription> _uiHooks;
 
     std::map<std::string, Cell, std::less<>> _cells;

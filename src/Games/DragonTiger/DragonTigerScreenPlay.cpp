@@ -80,7 +80,7 @@ void DragonTigerScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
     if (!_context.OnDemo()) return;
     if (_flow.IsStale(e.RoundId)) return;
     _phases.SetPhase(RoundPhase::Settled, e.NextRoundIn);
-    _flow.FetchDemoSettlement(_feed.get(), _context.Demo.get(), e.RoundId,
+    _flow.FetchDemoSettlement(_flow.Feed(), _context.Demo.get(), e.RoundId,
                               [this](const Models::RoundSettledEvent& demo) { PresentSettlement(demo); });
 }
 
@@ -153,12 +153,12 @@ void DragonTigerScreen::OnCellPressed(const std::string& code)
     Cell& cell = _cells.at(code);
     cell.Button->AddClass("is-pending");
     if (cell.StakeLabel != nullptr) cell.StakeLabel->SetText(_flow.Amount(stake));
-    if (!_feed) return;
+    if (_flow.Feed() == nullptr) return;
     const int64_t roundAtSend = _flow.RoundId();
-    _feed->PlaceBet(code, stake, roundAtSend,
-                    _life.Bind([this, code, stake, roundAtSend](const DtBetAck& ack) {
-                        OnBetAnswered(code, stake, roundAtSend, ack);
-                    }));
+    _flow.Feed()->PlaceBet(code, stake, roundAtSend,
+                           _life.Bind([this, code, stake, roundAtSend](const DtBetAck& ack) {
+                               OnBetAnswered(code, stake, roundAtSend, ack);
+                           }));
 }
 
 void DragonTigerScreen::OnBetAnswered(const std::string& code, const Money& stake, int64_t roundAtSend,
@@ -288,7 +288,7 @@ void DragonTigerScreen::ToggleDrawer()
 
 void DragonTigerScreen::OpenRoundProof(int64_t roundNumber)
 {
-    if (roundNumber <= 0 || !_feed) return;
+    if (roundNumber <= 0 || _flow.Feed() == nullptr) return;
     if (!_proof) {
         Element* host = _root->Q<Element>("toasts");
         _proof = std::make_unique<RoundCards::RoundProofSheet>(host != nullptr ? host : _root, _motion,
@@ -296,7 +296,7 @@ void DragonTigerScreen::OpenRoundProof(int64_t roundNumber)
                                                                _context.Sheets);
     }
     _proof->Open(roundNumber);
-    _feed->FetchRoundFairness(
+    _flow.Feed()->FetchRoundFairness(
         roundNumber, _life.Bind([this, roundNumber](const std::optional<Models::RoundFairness>& record) {
             if (_proof) _proof->Fill(roundNumber, record);
         }));

@@ -210,23 +210,22 @@ void LuckySevenScreen::SelectTab(std::size_t index, bool pressed)
 
 void LuckySevenScreen::StartFeed()
 {
-    if (_feed) return;
-    _feed = RoundCards::RoundTableFlow::MakeFeed<LiveLuckySevenFeed>(_feedFactory, _context);
-    if (!_feed) {
+    if (_flow.Feed() != nullptr) return;
+    ILuckySevenFeed* feed =
+        _flow.MakeFeed<LiveLuckySevenFeed>(_feedFactory, _context, kNoTransportWarning, kNoTransportText);
+    if (feed == nullptr) {
         _flow.ShowBalanceUnknown();
-        _flow.ShowNoTransport(kNoTransportWarning, kNoTransportText);
         _phases.SetPhase(RoundPhase::Unknown, {});
         return;
     }
     _inDemo = _flow.BindCredits(_context.Demo.get());
-    _flow.OpenFeed(*_feed, *this, !_inDemo, TickMs, [this] { _phases.Tick(); });
+    _flow.OpenFeed(*feed, *this, !_inDemo, TickMs, [this] { _phases.Tick(); });
 }
 
 void LuckySevenScreen::Detach()
 {
     StopWalk();
-    _flow.CloseFeed(_feed.get());
-    _feed.reset();
+    _flow.DropFeed();
 }
 
 // --- phases
@@ -325,7 +324,7 @@ void LuckySevenScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
         RenderTableLines();
     }
     // The flow holds nothing here: this table's reveal holds its own settlements.
-    _flow.FetchDemoSettlement(_feed.get(), _context.Demo.get(), e.RoundId,
+    _flow.FetchDemoSettlement(_flow.Feed(), _context.Demo.get(), e.RoundId,
                               [this](const Models::RoundSettledEvent& demo) { PresentOrHold(demo); });
 }
 

@@ -109,7 +109,7 @@ public:
     [[nodiscard]] RoundCards::StakeRail* Rail() const { return _rail.get(); }
     [[nodiscard]] Platform::Ui::Element* ScreenRoot() const { return _root; }
     [[nodiscard]] bool Revealing() const { return _revealing; }
-    [[nodiscard]] bool FeedStarted() const { return _feed != nullptr; }
+    [[nodiscard]] bool FeedStarted() const { return _flow.Feed() != nullptr; }
     [[nodiscard]] int64_t LastSettledRound() const { return _lastSettledRound; }
 
 private:
@@ -218,7 +218,6 @@ private:
     std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
     std::unique_ptr<RoundCards::ResultBanner> _banner;
     std::unique_ptr<RoundCards::StakeRail> _rail;
-    std::shared_ptr<ILuckySevenFeed> _feed;
     std::vector<Platform::Subscription> _uiHooks;
     // One tap hook per history pill, dropped with its pill, so a long session keeps twelve.
     std::map<const Platform::Ui::Element*, Platform::Subscription> _pillHooks;

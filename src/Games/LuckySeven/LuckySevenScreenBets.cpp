@@ -356,11 +356,12 @@ void LuckySevenScreen::OnCellPressed(const std::string& key)
     _context.Feel().LightPulse();
     _context.Feel().Play(GameSound::BetTick, 1.0f);
     _cells.at(key).OnStakePending(stake);
-    if (!_feed) return;
+    if (_flow.Feed() == nullptr) return;
     const int64_t roundAtSend = _flow.RoundId();
-    _feed->PlaceBet(key, stake, roundAtSend, _life.Bind([this, key, stake, roundAtSend](const LsBetAck& ack) {
-        OnBetAnswered(key, stake, roundAtSend, ack);
-    }));
+    _flow.Feed()->PlaceBet(key, stake, roundAtSend,
+                           _life.Bind([this, key, stake, roundAtSend](const LsBetAck& ack) {
+                               OnBetAnswered(key, stake, roundAtSend, ack);
+                           }));
 }
 
 void LuckySevenScreen::OnBetAnswered(const std::string& key, const Money& stake, int64_t roundAtSend,

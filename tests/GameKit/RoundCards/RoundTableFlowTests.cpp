@@ -4,11 +4,13 @@
 #include "Feel/Motion/MotionTokens.h"
 #include "GameArt/ArtTestKit.h"
 #include "GameKit/RoundCards/HandCardFeed.h"
+#include "GameKit/RoundCards/LiveCardRoundFeed.h"
 #include "GameKit/RoundCards/RoundPhaseTable.h"
 #include "GameKit/RoundCards/RoundTableWorld.h"
 #include "Platform/Async/AsyncTestSupport.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Core/DateTime.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Ui/Controls/Label.h"
 
 #include <gtest/gtest.h>
@@ -315,6 +317,42 @@ INSTANTIATE_TEST_SUITE_P(Rooms, RoundTableFlowOpenFeed,
                          ::testing::Values(OpenRow{"a player's table reads the balance", true},
                                            // Demo credits, or no session, have no balance to read.
                                            OpenRow{"a table on credits reads none", false}));
+
+// A game's live feed type, as MakeFeed builds one over a context with both clients.
+struct LiveFeedOfAGame final : LiveCardRoundFeed
+{
+    explicit LiveFeedOfAGame(const Client::Framework::GameContext& context)
+        : LiveCardRoundFeed({"card_game"}, context)
+    {
+    }
+};
+
+TEST(RoundTableFlowFeed, IsKeptFromItsMakingUntilTheTableLeavesAndNoneSaysSo)
+{
+    FlowWorld world;
+    const auto offline = Client::Framework::GameContext::Offline();
+    auto feed = std::make_shared<Testing::HandFeed>();
+    ICardRoundFeed* made = world.Flow.MakeFeed<LiveFeedOfAGame>([feed] { return feed; }, offline,
+                                                                "no transport", "Cannot reach the table.");
+    EXPECT_EQ(made, feed.get()) << "the test's factory wins";
+    EXPECT_EQ(world.Flow.Feed(), feed.get());
+    CountingTable table;
+    world.Flow.OpenFeed(*made, table, false, 10, [] {});
+
+    world.Flow.DropFeed();
+    EXPECT_EQ(feed->Unsubscribes, 1) << "the room is left";
+    EXPECT_EQ(world.Flow.Feed(), nullptr);
+    EXPECT_EQ(feed.use_count(), 1) << "and the feed let go";
+    EXPECT_EQ(world.Error->Text(), "");
+
+    // Offline there is no client to build the live feed over: the table says it cannot reach it.
+    const Platform::LogCapture log;
+    EXPECT_EQ(world.Flow.MakeFeed<LiveFeedOfAGame>({}, offline, "no transport", "Cannot reach the table."),
+              nullptr);
+    EXPECT_EQ(world.Flow.Feed(), nullptr);
+    EXPECT_EQ(world.Error->Text(), "Cannot reach the table.");
+    EXPECT_TRUE(log.Contains("no transport"));
+}
 
 // A table that leaves its opening, lock and resync to its phase table.
 struct PhasedTable
