@@ -3,9 +3,15 @@
 #include "Platform/Ui/Tree/Element.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Casino::Client::Framework::ScreenTimers {
+
+int64_t WholeMs(float ms)
+{
+    return std::max<int64_t>(1, static_cast<int64_t>(std::lround(ms)));
+}
 
 void Later(Platform::Ui::Element* host, Platform::LifetimeWatch watch, int64_t ms, std::function<void()> fn)
 {

@@ -11,6 +11,9 @@ class Element;
 
 namespace Casino::Client::Framework::ScreenTimers {
 
+// A motion time as a timer takes it: rounded to whole milliseconds, at least 1.
+[[nodiscard]] int64_t WholeMs(float ms);
+
 // Runs fn on host's scheduler after ms (at least 1 ms) unless the lifetime watched has ended by
 // then (the screen that asked has gone); nothing without a host. The scheduler drops the item with
 // its host.

@@ -40,6 +40,7 @@ using Platform::Ui::Button;
 using Platform::Ui::Element;
 using Platform::Ui::Label;
 using Money = Client::Feel::Money;
+using Client::Framework::ScreenTimers::WholeMs;
 
 const Decimal BlackjackScreen::MinStake{20};
 const Decimal BlackjackScreen::MaxStake{10000};
@@ -97,11 +98,6 @@ const ErrorTexts& DealTexts()
         {"invalid_state", "A hand is still being settled. Try again in a moment."},
     });
     return texts;
-}
-
-int64_t WholeMs(float ms)
-{
-    return std::max<int64_t>(1, static_cast<int64_t>(std::lround(ms)));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameArt/Table/SeatSpotElement.h"
 #include "GameArt/Table/StyleMetrics.h"
+#include "GameKit/Framework/ScreenTimers.h"
 #include "Json/JsonValue.h"
 #include "Models/BetHistory.h"
 #include "Platform/Ui/Controls/Button.h"
@@ -23,6 +24,7 @@
 namespace Casino::Games::Blackjack {
 
 using Client::Feel::GameSound;
+using Client::Framework::ScreenTimers::WholeMs;
 using Platform::Ui::Element;
 using Platform::Ui::Label;
 using Table::Card;
@@ -39,11 +41,6 @@ constexpr std::array<std::string_view, 6> kPillClasses{"is-focused", "is-live", 
 constexpr float kCardVolume = 0.3f;
 // The most cards a row is sized for side by side.
 constexpr float kRowCards = 5.0f;
-
-int64_t WholeMs(float ms)
-{
-    return std::max<int64_t>(1, static_cast<int64_t>(std::lround(ms)));
-}
 
 std::vector<Card> Decode(std::span<const std::string_view> codes)
 {

@@ -38,6 +38,7 @@ using Platform::Ui::Element;
 using Platform::Ui::Label;
 using Table::FeltFocus;
 using Money = Client::Feel::Money;
+using Client::Framework::ScreenTimers::WholeMs;
 
 namespace {
 
@@ -55,11 +56,6 @@ constexpr std::string_view kStampReview = "cf-screen__stamp--review";
 constexpr std::string_view kTableLoading = "is-loading";
 constexpr std::string_view kFindLabel = "FIND";
 constexpr std::string_view kWinsJoin = "   \u00b7   ";
-
-int64_t WholeMs(float ms)
-{
-    return std::max<int64_t>(1, static_cast<int64_t>(std::lround(ms)));
-}
 
 Decimal Parsed(const std::string& wire)
 {

@@ -459,11 +459,6 @@ void HiloScreen::After(int64_t ms, std::function<void()> fn)
     Client::Framework::ScreenTimers::Later(_root.get(), _life.Watch(), ms, std::move(fn));
 }
 
-int64_t HiloScreen::MotionMs(float ms) const
-{
-    return std::max<int64_t>(1, static_cast<int64_t>(std::lround(ms)));
-}
-
 int32_t HiloScreen::ChildCount(std::string_view name) const
 {
     Element* element = Find(name);

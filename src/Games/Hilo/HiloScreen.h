@@ -264,7 +264,6 @@ private:
     // ---- helpers
     // Runs fn after ms (at least 1) on the root's scheduler while the screen is still enabled.
     void After(int64_t ms, std::function<void()> fn);
-    [[nodiscard]] int64_t MotionMs(float ms) const;
     template <typename... A>
     [[nodiscard]] std::function<void(A...)> Guard(std::type_identity_t<std::function<void(A...)>> fn) const;
     [[nodiscard]] int32_t ChildCount(std::string_view name) const;

@@ -7,6 +7,7 @@
 #include "Feel/Motion/MultiplierHeat.h"
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/PlayingCardElement.h"
+#include "GameKit/Framework/ScreenTimers.h"
 #include "Games/Hilo/HiloDeck.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -19,6 +20,7 @@ using Client::Feel::GameSound;
 using Client::Feel::HapticStrength;
 using Client::Feel::HeatTier;
 using Client::Feel::MultiplierHeat;
+using Client::Framework::ScreenTimers::WholeMs;
 using Platform::Decimal;
 using Platform::Ui::Button;
 using Platform::Ui::Element;
@@ -133,7 +135,7 @@ void HiloScreen::OnCall(HiloCall call)
     _context.Feel().Play(GameSound::Button, TapVolume);
     BeginCharge();
     _client->Call(_betId, call,
-                  _flow.Join(_root.get(), _motion ? MotionMs(_motion->RevealMs()) : 1,
+                  _flow.Join(_root.get(), _motion ? WholeMs(_motion->RevealMs()) : 1,
                              [this](HiloStep step) { ApplyStep(step); }));
 }
 
@@ -360,7 +362,7 @@ void HiloScreen::FlashLossWash()
     wash->AddClass("game-screen__wash--loss");
     wash->AddClass("is-washing");
     std::weak_ptr<Element> weak = wash->Self();
-    After(_motion ? MotionMs(_motion->SlowMs()) : 1, [weak] {
+    After(_motion ? WholeMs(_motion->SlowMs()) : 1, [weak] {
         if (auto w = weak.lock()) {
             w->RemoveClass("game-screen__wash--loss");
             w->RemoveClass("is-washing");
@@ -374,7 +376,7 @@ void HiloScreen::StrikeRung()
     if (mult == nullptr) return;
     mult->AddClass("is-struck");
     std::weak_ptr<Element> weak = mult->Self();
-    After(_motion ? MotionMs(_motion->NormalMs()) : 1, [weak] {
+    After(_motion ? WholeMs(_motion->NormalMs()) : 1, [weak] {
         if (auto m = weak.lock()) m->RemoveClass("is-struck");
     });
 }

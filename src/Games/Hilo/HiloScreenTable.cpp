@@ -6,6 +6,7 @@
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameArt/Table/StyleMetrics.h"
+#include "GameKit/Framework/ScreenTimers.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Style/StyleValues.h"
 
@@ -16,6 +17,7 @@
 namespace Casino::Games::Hilo {
 
 using Client::Feel::GameSound;
+using Client::Framework::ScreenTimers::WholeMs;
 using Platform::Ui::Element;
 using Platform::Ui::Length;
 using Platform::Ui::Vec2;
@@ -265,9 +267,9 @@ void HiloScreen::TurnCard(const HiloCard& card, std::function<void()> then)
         then();
         return;
     }
-    const int64_t slide = MotionMs(_motion->NormalMs());
-    const int64_t turn = MotionMs(_motion->FastMs());
-    const int64_t read = MotionMs(_motion->InstantMs());
+    const int64_t slide = WholeMs(_motion->NormalMs());
+    const int64_t turn = WholeMs(_motion->FastMs());
+    const int64_t read = WholeMs(_motion->InstantMs());
     _handCard->RemoveClass(kChargingClass);
     _handCard->RemoveClass(kFlippingClass);
     _handCard->Set(Table::Card::Unknown, true);

@@ -42,6 +42,7 @@ using Platform::Ui::Label;
 using Table::Card;
 using Table::FeltFocus;
 using Money = Client::Feel::Money;
+using Client::Framework::ScreenTimers::WholeMs;
 
 const Decimal Jackpot3PattiScreen::MinStake{10};
 const Decimal Jackpot3PattiScreen::DefaultStake{100};
@@ -67,11 +68,6 @@ constexpr std::string_view kVerdictLost = "j3p-screen__verdict--lost";
 constexpr std::string_view kDealLabel = "DEAL";
 constexpr std::string_view kDemoOut = "demo_credits_exhausted";
 constexpr std::string_view kVoidLine = "HAND VOID \u2014 STAKE RETURNED";
-
-int64_t WholeMs(float ms)
-{
-    return std::max<int64_t>(1, static_cast<int64_t>(std::lround(ms)));
-}
 
 Decimal Parsed(const std::string& wire)
 {

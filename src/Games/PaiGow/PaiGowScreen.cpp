@@ -37,6 +37,7 @@ using Platform::Ui::Button;
 using Platform::Ui::Element;
 using Platform::Ui::Label;
 using Money = Client::Feel::Money;
+using Client::Framework::ScreenTimers::WholeMs;
 
 namespace {
 
@@ -65,11 +66,6 @@ constexpr std::string_view kResumedClockNote =
     "or set it by the house way now.";
 constexpr std::string_view kRunOutNote = "The clock has run out. The house way is setting your hand now.";
 constexpr std::string_view kMechanical = ". The rules are mechanical and admit no choice.";
-
-int64_t Ms(float value)
-{
-    return std::max<int64_t>(1, static_cast<int64_t>(std::lround(value)));
-}
 
 } // namespace
 
@@ -568,17 +564,17 @@ int64_t PaiGowScreen::NowMs() const
 
 int64_t PaiGowScreen::FastMs() const
 {
-    return _motion ? Ms(_motion->FastMs()) : 1;
+    return _motion ? WholeMs(_motion->FastMs()) : 1;
 }
 
 int64_t PaiGowScreen::RevealMs() const
 {
-    return _motion ? Ms(_motion->RevealMs()) : 1;
+    return _motion ? WholeMs(_motion->RevealMs()) : 1;
 }
 
 int64_t PaiGowScreen::CelebrateMs() const
 {
-    return _motion ? Ms(_motion->CelebrateMs()) : 1;
+    return _motion ? WholeMs(_motion->CelebrateMs()) : 1;
 }
 
 void PaiGowScreen::After(int64_t ms, std::function<void()> fn)

@@ -13,6 +13,7 @@
 #include "GameArt/Table/SeatSpotElement.h"
 #include "GameArt/Table/StyleMetrics.h"
 #include "GameArt/Table/TableShoeElement.h"
+#include "GameKit/Framework/ScreenTimers.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Style/StyleValues.h"
 
@@ -23,6 +24,7 @@
 namespace Casino::Games::TeenPatti {
 
 using Client::Feel::GameSound;
+using Client::Framework::ScreenTimers::WholeMs;
 using Platform::Ui::Element;
 using Platform::Ui::Label;
 using Table::Card;
@@ -37,11 +39,6 @@ constexpr std::string_view kOverlapMetric = "space-3";
 constexpr int32_t kDealerBacks = 3;
 // Rows hold three cards; only a longer row overlaps.
 constexpr std::size_t kOverlapFrom = 3;
-
-int64_t WholeMs(float ms)
-{
-    return std::max<int64_t>(1, static_cast<int64_t>(std::lround(ms)));
-}
 
 std::vector<Card> Decode(std::span<const std::string_view> codes)
 {

@@ -35,6 +35,7 @@ using Platform::Ui::Button;
 using Platform::Ui::Element;
 using Platform::Ui::Label;
 using Money = Client::Feel::Money;
+using Client::Framework::ScreenTimers::WholeMs;
 
 const Decimal VideoPokerScreen::FallbackMinStake{5};
 const Decimal VideoPokerScreen::DefaultStake{20};
@@ -82,11 +83,6 @@ const ErrorTexts& Texts()
         },
         false);
     return texts;
-}
-
-int64_t Ms(float value)
-{
-    return std::max<int64_t>(1, static_cast<int64_t>(std::lround(value)));
 }
 
 std::optional<Decimal> Wire(const std::optional<std::string>& text)
@@ -636,22 +632,22 @@ bool VideoPokerScreen::Instant() const
 
 int64_t VideoPokerScreen::FastMs() const
 {
-    return _motion ? Ms(_motion->FastMs()) : 1;
+    return _motion ? WholeMs(_motion->FastMs()) : 1;
 }
 
 int64_t VideoPokerScreen::NormalMs() const
 {
-    return _motion ? Ms(_motion->NormalMs()) : 1;
+    return _motion ? WholeMs(_motion->NormalMs()) : 1;
 }
 
 int64_t VideoPokerScreen::SlowMs() const
 {
-    return _motion ? Ms(_motion->SlowMs()) : 1;
+    return _motion ? WholeMs(_motion->SlowMs()) : 1;
 }
 
 int64_t VideoPokerScreen::RevealMs() const
 {
-    return _motion ? Ms(_motion->RevealMs()) : 1;
+    return _motion ? WholeMs(_motion->RevealMs()) : 1;
 }
 
 void VideoPokerScreen::After(int64_t ms, std::function<void()> fn)
