@@ -111,6 +111,11 @@ public:
     [[nodiscard]] const Models::Money& ServerMin() const { return _serverMin; }
     [[nodiscard]] const Models::Money& ServerMax() const { return _serverMax; }
     void AdoptLimits(const std::optional<Models::Money>& min, const std::optional<Models::Money>& max);
+    // The smallest bet now: the server's, else the board's own.
+    [[nodiscard]] Models::Money MinStakeOr(const Models::Money& boardMin) const
+    {
+        return _serverMin.IsPositive() ? _serverMin : boardMin;
+    }
 
     [[nodiscard]] std::string_view WordOf(Models::RoundPhase phase) const;
 

@@ -364,6 +364,48 @@ void RoundTableFlow::SetCredits(const Platform::Decimal& credits)
 
 // --- the error line
 
+// --- a bet turned away
+
+bool RoundTableFlow::RefusesBelow(const Money& stake, const Money& min)
+{
+    if (stake < min) {
+        ShowError("The smallest bet on this table is " + Amount(min) + ".");
+        return true;
+    }
+    return false;
+}
+
+bool RoundTableFlow::RefusesAbove(const Money& stake, const Money& serverMax)
+{
+    if (serverMax.IsPositive() && stake > serverMax) {
+        ShowError("This table takes at most " + Amount(serverMax) + " a bet.");
+        return true;
+    }
+    return false;
+}
+
+bool RoundTableFlow::RefusesPastCap(const Money& stake, const Money& roundTotal, const Money& cap,
+                                    std::string_view round)
+{
+    if (roundTotal + stake > cap) {
+        ShowError("One " + std::string(round) + " takes at most " + Amount(cap) + " across all bets.");
+        return true;
+    }
+    return false;
+}
+
+bool RoundTableFlow::RefusesUncovered(const Money& stake, bool demoPlay, Client::Framework::IDemoView* demo)
+{
+    if (!_balance || stake <= *_balance) return false;
+    if (demoPlay) {
+        ShowError("Not enough demo credits for this bet.");
+        if (demo != nullptr) demo->NoteOutOfCredits();
+    } else {
+        ShowError("Not enough balance for this bet.");
+    }
+    return true;
+}
+
 void RoundTableFlow::ShowError(const std::string& text)
 {
     if (_error == nullptr && !_onErrorChanged) return;

@@ -284,6 +284,20 @@ public:
     // the only figure in demo play).
     void IgnoreBalanceWhile(std::function<bool()> ignored) { _balanceIgnored = std::move(ignored); }
 
+    // --- a bet the table turns away before it goes out: each check puts why on the error line
+    // and answers true. A table asks them in this order, leaving out what it does not have.
+    // Below the smallest bet the table takes now.
+    [[nodiscard]] bool RefusesBelow(const Models::Money& stake, const Models::Money& min);
+    // Above the server's largest bet, while it has said one (a positive figure).
+    [[nodiscard]] bool RefusesAbove(const Models::Money& stake, const Models::Money& serverMax);
+    // Past the cap on all of a round's bets together; round is the table's word for one.
+    [[nodiscard]] bool RefusesPastCap(const Models::Money& stake, const Models::Money& roundTotal,
+                                      const Models::Money& cap, std::string_view round = "round");
+    // More than a known balance (with no figure yet the server judges: unknown is not zero); in
+    // demo play as credits, with demo play's out-of-credits note.
+    [[nodiscard]] bool RefusesUncovered(const Models::Money& stake, bool demoPlay,
+                                        Client::Framework::IDemoView* demo);
+
     // --- the error line: each message has its own clearing, which empties whatever is shown then
     void ShowError(const std::string& text);
     void ClearError();

@@ -99,7 +99,7 @@ void AndarBaharScreen::PresentSettlement(const Models::RoundSettledEvent& e)
 
 Money AndarBaharScreen::MinStakeNow() const
 {
-    return _phases.ServerMin().IsPositive() ? _phases.ServerMin() : AbBoard::MinStake();
+    return _phases.MinStakeOr(AbBoard::MinStake());
 }
 
 void AndarBaharScreen::OnCellPressed(const std::string& key)
@@ -117,29 +117,10 @@ bool AndarBaharScreen::PlaceStake(const std::string& key, const Money& stake)
     if (_flow.Feed() == nullptr) return false;
     const auto it = _cells.find(key);
     if (it == _cells.end()) return false;
-    if (stake < MinStakeNow()) {
-        _flow.ShowError("The smallest bet on this table is " + _flow.Amount(MinStakeNow()) + ".");
+    if (_flow.RefusesBelow(stake, MinStakeNow()) || _flow.RefusesAbove(stake, _phases.ServerMax()) ||
+        _flow.RefusesPastCap(stake, _roundTotal, AbBoard::MaxRoundTotal()) ||
+        _flow.RefusesUncovered(stake, _context.OnDemo(), _context.Demo.get()))
         return false;
-    }
-    if (_phases.ServerMax().IsPositive() && stake > _phases.ServerMax()) {
-        _flow.ShowError("This table takes at most " + _flow.Amount(_phases.ServerMax()) + " a bet.");
-        return false;
-    }
-    if (_roundTotal + stake > AbBoard::MaxRoundTotal()) {
-        _flow.ShowError("One round takes at most " + _flow.Amount(AbBoard::MaxRoundTotal()) +
-                        " across all bets.");
-        return false;
-    }
-    // With no figure yet the server is the judge of the balance.
-    if (_flow.Balance() && stake > *_flow.Balance()) {
-        if (_context.OnDemo()) {
-            _flow.ShowError("Not enough demo credits for this bet.");
-            _context.Demo->NoteOutOfCredits();
-        } else {
-            _flow.ShowError("Not enough balance for this bet.");
-        }
-        return false;
-    }
     _flow.ClearError();
     _context.Feel().LightPulse();
     _context.Feel().Play(GameSound::ChipPlace, 1.0f);

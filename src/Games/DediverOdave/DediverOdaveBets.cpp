@@ -155,7 +155,7 @@ void DediverOdaveScreen::SetBetsEnabled(bool enabled)
 
 Money DediverOdaveScreen::MinStakeNow() const
 {
-    return _phases.ServerMin().IsPositive() ? _phases.ServerMin() : CcBoard::MinStake();
+    return _phases.MinStakeOr(CcBoard::MinStake());
 }
 
 Money DediverOdaveScreen::CurrentStakeOn(std::string_view key) const
@@ -177,26 +177,10 @@ void DediverOdaveScreen::PlaceOn(const std::string& key, const Money& stake)
 {
     const auto it = _cells.find(key);
     if (it == _cells.end() || _flow.Feed() == nullptr) return;
-    if (stake < MinStakeNow()) {
-        _flow.ShowError("The smallest bet on this table is " + _flow.Amount(MinStakeNow()) + ".");
+    if (_flow.RefusesBelow(stake, MinStakeNow()) || _flow.RefusesAbove(stake, _phases.ServerMax()) ||
+        _flow.RefusesPastCap(stake, _roundTotal, CcBoard::MaxRoundTotal(), "over") ||
+        _flow.RefusesUncovered(stake, _context.OnDemo(), _context.Demo.get()))
         return;
-    }
-    if (_phases.ServerMax().IsPositive() && stake > _phases.ServerMax()) {
-        _flow.ShowError("This table takes at most " + _flow.Amount(_phases.ServerMax()) + " a bet.");
-        return;
-    }
-    if (_roundTotal + stake > CcBoard::MaxRoundTotal()) {
-        _flow.ShowError("One over takes at most " + _flow.Amount(CcBoard::MaxRoundTotal()) +
-                        " across all bets.");
-        return;
-    }
-    // With no figure yet the server judges the balance: unknown is not zero.
-    if (_flow.Balance() && stake > *_flow.Balance()) {
-        _flow.ShowError(_context.OnDemo() ? "Not enough demo credits for this bet."
-                                          : "Not enough balance for this bet.");
-        if (_context.Demo) _context.Demo->NoteOutOfCredits();
-        return;
-    }
     _flow.ClearError();
     _context.Feel().Play(GameSound::ChipPlace, kStakeVolume);
     _context.Feel().LightPulse();

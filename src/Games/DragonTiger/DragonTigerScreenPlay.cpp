@@ -116,7 +116,7 @@ void DragonTigerScreen::PresentSettlement(const Models::RoundSettledEvent& e)
 
 Money DragonTigerScreen::MinStakeNow() const
 {
-    return _phases.ServerMin().IsPositive() ? _phases.ServerMin() : DtBoard::MinStake();
+    return _phases.MinStakeOr(DtBoard::MinStake());
 }
 
 void DragonTigerScreen::OnCellPressed(const std::string& code)
@@ -127,26 +127,10 @@ void DragonTigerScreen::OnCellPressed(const std::string& code)
         return;
     }
     const Money stake = _rail ? _rail->Stake() : DtBoard::MinStake();
-    if (stake < MinStakeNow()) {
-        _flow.ShowError("The smallest bet on this table is " + _flow.Amount(MinStakeNow()) + ".");
+    if (_flow.RefusesBelow(stake, MinStakeNow()) || _flow.RefusesAbove(stake, _phases.ServerMax()) ||
+        _flow.RefusesPastCap(stake, _roundTotal, DtBoard::MaxRoundTotal()) ||
+        _flow.RefusesUncovered(stake, _context.OnDemo(), _context.Demo.get()))
         return;
-    }
-    if (_phases.ServerMax().IsPositive() && _phases.ServerMax() < stake) {
-        _flow.ShowError("This table takes at most " + _flow.Amount(_phases.ServerMax()) + " a bet.");
-        return;
-    }
-    if (_roundTotal + stake > DtBoard::MaxRoundTotal()) {
-        _flow.ShowError("One round takes at most " + _flow.Amount(DtBoard::MaxRoundTotal()) +
-                        " across all bets.");
-        return;
-    }
-    // With no figure yet the server is the judge of the balance.
-    if (_flow.Balance() && stake > *_flow.Balance()) {
-        _flow.ShowError(_context.OnDemo() ? "Not enough demo credits for this bet."
-                                          : "Not enough balance for this bet.");
-        if (_context.Demo) _context.Demo->NoteOutOfCredits();
-        return;
-    }
     _flow.ClearError();
     _context.Feel().LightPulse();
     _context.Feel().Play(GameSound::ChipPlace, 1.0f);

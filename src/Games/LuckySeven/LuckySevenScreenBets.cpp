@@ -199,7 +199,7 @@ void LuckySevenScreen::PublishPrices()
 
 Money LuckySevenScreen::MinStakeNow() const
 {
-    return _phases.ServerMin().IsPositive() ? _phases.ServerMin() : LsBoard::MinStake();
+    return _phases.MinStakeOr(LsBoard::MinStake());
 }
 
 Money LuckySevenScreen::MaxStakeOn(std::string_view key) const
@@ -325,10 +325,7 @@ void LuckySevenScreen::OnCellPressed(const std::string& key)
         return;
     }
     const Money stake = _rail ? _rail->Stake() : LsBoard::MinStake();
-    if (stake < MinStakeNow()) {
-        _flow.ShowError("The smallest bet on this table is " + _flow.Amount(MinStakeNow()) + ".");
-        return;
-    }
+    if (_flow.RefusesBelow(stake, MinStakeNow())) return;
     const Money ceiling = MaxStakeOn(key);
     if (ceiling.IsPositive() && stake > ceiling) {
         if (_rail) _rail->ClampTo(ceiling);
@@ -337,21 +334,9 @@ void LuckySevenScreen::OnCellPressed(const std::string& key)
         RenderCaps();
         return;
     }
-    if (_roundTotal + stake > LsBoard::MaxRoundTotal()) {
-        _flow.ShowError("One round takes at most " + _flow.Amount(LsBoard::MaxRoundTotal()) +
-                        " across all bets.");
+    if (_flow.RefusesPastCap(stake, _roundTotal, LsBoard::MaxRoundTotal()) ||
+        _flow.RefusesUncovered(stake, _inDemo, _context.Demo.get()))
         return;
-    }
-    // With no figure yet the server is the judge of the balance: an unknown balance is not zero.
-    if (_flow.Balance() && stake > *_flow.Balance()) {
-        if (_inDemo) {
-            _flow.ShowError("Not enough demo credits for this bet.");
-            _context.Demo->NoteOutOfCredits();
-        } else {
-            _flow.ShowError("Not enough balance for this bet.");
-        }
-        return;
-    }
     _flow.ClearError();
     _context.Feel().LightPulse();
     _context.Feel().Play(GameSound::BetTick, 1.0f);

@@ -354,6 +354,59 @@ TEST(RoundTableFlowFeed, IsKeptFromItsMakingUntilTheTableLeavesAndNoneSaysSo)
     EXPECT_TRUE(log.Contains("no transport"));
 }
 
+// ---- a bet turned away before it goes out
+
+struct RefusalRow
+{
+    const char* Why;
+    const char* Stake;
+    // "" for no balance figure yet.
+    const char* Balance;
+    const char* ServerMax;
+    bool DemoPlay;
+    // "" when the bet may go.
+    const char* Refusal;
+};
+
+class RoundTableFlowRefusals : public ::testing::TestWithParam<RefusalRow>
+{
+};
+
+// Every check over a minimum of 10, a round cap of 1000 with 900 already staked.
+TEST_P(RoundTableFlowRefusals, SayWhyOnTheErrorLineInTheTablesOrder)
+{
+    const RefusalRow& row = GetParam();
+    FlowWorld world;
+    Testing::HandDemoView demo;
+    if (*row.Balance != '\0') world.Flow.SetBalance(Money::Parse(row.Balance));
+    const Money stake = Money::Parse(row.Stake);
+    const bool refused =
+        world.Flow.RefusesBelow(stake, Money::Parse("10")) ||
+        world.Flow.RefusesAbove(stake, Money::Parse(row.ServerMax)) ||
+        world.Flow.RefusesPastCap(stake, Money::Parse("900"), Money::Parse("1000"), "over") ||
+        world.Flow.RefusesUncovered(stake, row.DemoPlay, &demo);
+    const std::string refusal = row.Refusal;
+    EXPECT_EQ(refused, !refusal.empty()) << row.Why;
+    EXPECT_EQ(world.Error->Text().substr(0, refusal.size()), refusal) << row.Why;
+    if (refusal.empty()) EXPECT_EQ(world.Error->Text(), "") << row.Why;
+    EXPECT_EQ(demo.OutOfCredits, refusal == "Not enough demo credits" ? 1 : 0) << row.Why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bets, RoundTableFlowRefusals,
+    ::testing::Values(
+        RefusalRow{"below the minimum", "5", "500", "0", false, "The smallest bet on this table is"},
+        RefusalRow{"the minimum itself goes", "10", "500", "0", false, ""},
+        RefusalRow{"above the server's maximum", "60", "500", "50", false, "This table takes at most"},
+        // The server has said no maximum yet.
+        RefusalRow{"no maximum while it is zero", "60", "500", "0", false, ""},
+        RefusalRow{"past the round's cap", "150", "500", "0", false, "One over takes at most"},
+        RefusalRow{"up to the cap goes", "100", "500", "0", false, ""},
+        RefusalRow{"more than the balance", "80", "50", "0", false, "Not enough balance"},
+        RefusalRow{"more than the demo credits", "80", "50", "0", true, "Not enough demo credits"},
+        // An unknown balance is not zero: the server decides.
+        RefusalRow{"no balance figure yet", "80", "", "0", false, ""}));
+
 // A table that leaves its opening, lock and resync to its phase table.
 struct PhasedTable
 {
