@@ -40,6 +40,11 @@ std::vector<Card> LastHand::Decode(std::span<const std::string> codes)
     return KnownCards(codes);
 }
 
+std::vector<Card> LastHand::Decode(std::span<const std::string_view> codes)
+{
+    return KnownCards(codes);
+}
+
 std::vector<Card> LastHand::Decode(std::span<const std::optional<std::string>> codes)
 {
     std::vector<Card> cards;
@@ -54,10 +59,7 @@ std::vector<Card> LastHand::Decode(std::span<const std::optional<std::string>> c
 void LastHand::Paint(Platform::Ui::Element* row, std::span<const Card> cards, std::string_view sizeClass)
 {
     if (row == nullptr) return;
-    for (std::size_t i = row->ChildCount(); i-- > 0;) {
-        const auto* child = row->ChildAt(i);
-        if (typeid(*child) == typeid(PlayingCardElement)) row->RemoveAt(i);
-    }
+    Sweep(row);
     for (const Card& card : cards) {
         if (!card.IsKnown()) continue;
         auto ghost = std::make_shared<PlayingCardElement>();
@@ -66,6 +68,15 @@ void LastHand::Paint(Platform::Ui::Element* row, std::span<const Card> cards, st
         ghost->AddClass(kGhostClass);
         ghost->Set(card, false);
         row->Add(ghost);
+    }
+}
+
+void LastHand::Sweep(Platform::Ui::Element* row)
+{
+    if (row == nullptr) return;
+    for (std::size_t i = row->ChildCount(); i-- > 0;) {
+        const auto* child = row->ChildAt(i);
+        if (typeid(*child) == typeid(PlayingCardElement)) row->RemoveAt(i);
     }
 }
 

@@ -33,12 +33,17 @@ public:
     // The known cards of text codes, in order; bad or missing codes are dropped.
     [[nodiscard]] static std::vector<Card> Decode(std::span<const std::string> codes);
     [[nodiscard]] static std::vector<Card> Decode(std::span<const std::optional<std::string>> codes);
+    // The same for codes written into the code (a table's example hand).
+    [[nodiscard]] static std::vector<Card> Decode(std::span<const std::string_view> codes);
 
     // Replaces the row's playing cards (its direct children of exactly that type) with ghost cards
     // of the known cards, face up, each with the size class (when not empty), "is-dimmed" and
     // "is-ghost", added at the end. Other children stay. Null row: nothing.
     static void Paint(Platform::Ui::Element* row, std::span<const Card> cards,
                       std::string_view sizeClass = {});
+    // Takes the row's playing cards (its direct children of exactly that type) away, ghost or
+    // dealt; other children stay. Null row: nothing.
+    static void Sweep(Platform::Ui::Element* row);
 };
 
 } // namespace Casino::Games::Table

@@ -151,7 +151,6 @@ private:
                      std::string_view sizeClass);
     void SetTotal(std::string_view badge, std::string_view value, std::string_view label,
                   const std::string& text, std::string_view suffix, std::string_view modifier);
-    void SweepCards(Platform::Ui::Element* row);
     void ApplyOverlap(const std::vector<std::shared_ptr<Table::PlayingCardElement>>& els);
     void SizeRow(Platform::Ui::Element* row);
     void FitCards();

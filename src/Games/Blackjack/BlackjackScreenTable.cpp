@@ -42,14 +42,6 @@ constexpr float kCardVolume = 0.3f;
 // The most cards a row is sized for side by side.
 constexpr float kRowCards = 5.0f;
 
-std::vector<Card> Decode(std::span<const std::string_view> codes)
-{
-    std::vector<Card> cards;
-    for (std::string_view code : codes)
-        if (const Card card = Card::Parse(code); card.IsKnown()) cards.push_back(card);
-    return cards;
-}
-
 bool HasCards(const CardTexts& cards)
 {
     return !cards.empty();
@@ -99,7 +91,7 @@ int64_t BlackjackScreen::RenderFocusHand(bool animate)
     if (row == nullptr) return 0;
     const std::size_t count = _view.HandCount();
     if (count == 0) {
-        SweepCards(row);
+        Table::LastHand::Sweep(row);
         _focusCards.clear();
         if (auto spot = Table::SeatSpotElement::In(row); spot && !_ghostShown) spot->SetOccupied(false);
         SetTotal("focus-total", "focus-total-value", "focus-total-label", std::string(kDash), {}, {});
@@ -212,14 +204,6 @@ void BlackjackScreen::SetTotal(std::string_view badge, std::string_view value, s
     for (std::string_view cls : kTotalClasses)
         el->RemoveClass(cls);
     if (!modifier.empty()) el->AddClass(modifier);
-}
-
-void BlackjackScreen::SweepCards(Element* row)
-{
-    if (row == nullptr) return;
-    for (std::size_t i = row->ChildCount(); i-- > 0;)
-        if (const Element* child = row->ChildAt(i); typeid(*child) == typeid(PlayingCardElement))
-            row->RemoveAt(i);
 }
 
 void BlackjackScreen::ApplyOverlap(const std::vector<std::shared_ptr<PlayingCardElement>>& els)
@@ -466,8 +450,8 @@ void BlackjackScreen::ReadGhost(const std::vector<Models::BetHistoryEntry>& rows
 void BlackjackScreen::EnsureRestHand()
 {
     if (!_ghostDealer.empty() || !_ghostPlayer.empty()) return;
-    _ghostDealer = Decode(RestExampleDealer);
-    _ghostPlayer = Decode(RestExamplePlayer);
+    _ghostDealer = Table::LastHand::Decode(RestExampleDealer);
+    _ghostPlayer = Table::LastHand::Decode(RestExamplePlayer);
     if (_ghostDealer.empty() || _ghostPlayer.empty()) return;
     _ghostIsExample = true;
     _ghostDealerTotal = RestExampleDealerTotal;
@@ -501,7 +485,7 @@ void BlackjackScreen::SweepGhost()
     if (!_ghostShown) return;
     _ghostShown = false;
     for (Element* row : {Find("dealer-hand"), Find("focus-hand")}) {
-        SweepCards(row);
+        Table::LastHand::Sweep(row);
         if (auto spot = Table::SeatSpotElement::In(row)) spot->SetOccupied(false);
     }
     _dealerCards.clear();

@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 namespace Casino::Games::TeenPatti {
 
@@ -39,14 +38,6 @@ constexpr std::string_view kOverlapMetric = "space-3";
 constexpr int32_t kDealerBacks = 3;
 // Rows hold three cards; only a longer row overlaps.
 constexpr std::size_t kOverlapFrom = 3;
-
-std::vector<Card> Decode(std::span<const std::string_view> codes)
-{
-    std::vector<Card> cards;
-    for (std::string_view code : codes)
-        if (const Card card = Card::Parse(code); card.IsKnown()) cards.push_back(card);
-    return cards;
-}
 
 } // namespace
 
@@ -230,8 +221,8 @@ void TeenPattiScreen::RenderStatus()
 void TeenPattiScreen::SeedDemoHand()
 {
     if (!_ghostPlayer.empty() || !_ghostDealer.empty()) return;
-    _ghostPlayer = Decode(DemoPlayerHand);
-    _ghostDealer = Decode(DemoDealerHand);
+    _ghostPlayer = Table::LastHand::Decode(DemoPlayerHand);
+    _ghostDealer = Table::LastHand::Decode(DemoDealerHand);
     _ghostIsDemo = !_ghostPlayer.empty() || !_ghostDealer.empty();
 }
 
@@ -261,12 +252,8 @@ void TeenPattiScreen::SweepGhost()
 {
     if (!_ghostShown) return;
     _ghostShown = false;
-    for (Element* row : {Find("player-hand"), Find("dealer-hand")}) {
-        if (row == nullptr) continue;
-        for (std::size_t i = row->ChildCount(); i-- > 0;)
-            if (const Element* child = row->ChildAt(i); typeid(*child) == typeid(PlayingCardElement))
-                row->RemoveAt(i);
-    }
+    for (Element* row : {Find("player-hand"), Find("dealer-hand")})
+        Table::LastHand::Sweep(row);
     _playerCards.clear();
     _dealerCards.clear();
     if (_playerSpot) _playerSpot->SetOccupied(false);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -88,6 +90,26 @@ TEST(LastHandPaint, ReplacesOnlyTheRowsCardsWithGhosts)
     EXPECT_EQ(row->ChildCount(), 1U);
 
     LastHand::Paint(nullptr, hand, "pcard--sm"); // a missing row is left alone
+}
+
+TEST(LastHandSweep, TakesAwayTheDealtAndGhostCardsOfAnExampleHandAndNothingElse)
+{
+    constexpr std::array<std::string_view, 3> example{"Qh", "??", "9c"};
+    const std::vector<Card> hand = LastHand::Decode(example);
+    EXPECT_EQ(hand, (std::vector<Card>{{12, CardSuit::Hearts}, {9, CardSuit::Clubs}}));
+
+    auto row = std::make_shared<Platform::Ui::Element>();
+    auto label = std::make_shared<Platform::Ui::Label>("last hand");
+    row->Add(label);
+    LastHand::Paint(row.get(), hand);
+    row->Add(std::make_shared<PlayingCardElement>());
+    ASSERT_EQ(CardsIn(*row).size(), 3U);
+
+    LastHand::Sweep(row.get());
+    EXPECT_TRUE(CardsIn(*row).empty());
+    ASSERT_EQ(row->ChildCount(), 1U);
+    EXPECT_EQ(row->ChildAt(0), label.get());
+    LastHand::Sweep(nullptr); // a missing row is left alone
 }
 
 } // namespace
