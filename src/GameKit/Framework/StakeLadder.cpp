@@ -20,4 +20,12 @@ Platform::Decimal StakeLadder::MaxFor(const Platform::Decimal& balance) const
     return Normalise(capped ? Max : balance);
 }
 
+Platform::Decimal StakeLadder::Clamp(const Platform::Decimal& value, const Platform::Decimal& min,
+                                     const std::optional<Platform::Decimal>& balance)
+{
+    Platform::Decimal stake = value < min ? min : value;
+    if (balance && *balance >= min && stake > *balance) stake = *balance;
+    return stake.Round(kStakePlaces, Platform::MidpointRounding::ToZero);
+}
+
 } // namespace Casino::Client::Framework

@@ -1,6 +1,7 @@
 #include "Games/CardFinding/CardFindingRules.h"
 
 #include "GameKit/Framework/ErrorTexts.h"
+#include "GameKit/Framework/StakeLadder.h"
 
 namespace Casino::Games::CardFinding {
 
@@ -14,7 +15,6 @@ const Decimal CardFindingRules::QuickAdd{100};
 
 namespace {
 
-constexpr int kCents = 2;
 constexpr std::string_view kFoundIt = "FOUND IT";
 constexpr std::string_view kFoundItCard = "FOUND IT \u00b7 CARD ";
 constexpr std::string_view kPrizeWasCard = "PRIZE WAS CARD ";
@@ -49,9 +49,7 @@ const ErrorTexts& Texts()
 
 Decimal CardFindingRules::ClampStake(const Decimal& value, const std::optional<Decimal>& balance)
 {
-    Decimal stake = value < MinStake ? MinStake : value;
-    if (balance && *balance >= MinStake && stake > *balance) stake = *balance;
-    return stake.Round(kCents, Platform::MidpointRounding::ToZero);
+    return Client::Framework::StakeLadder::Clamp(value, MinStake, balance);
 }
 
 CardFindingRules::Refusal CardFindingRules::CheckBet(std::size_t picks, const Decimal& stake,

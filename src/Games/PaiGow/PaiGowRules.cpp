@@ -2,6 +2,7 @@
 
 #include "GameKit/Framework/ErrorTexts.h"
 #include "GameKit/Framework/InstantReplies.h"
+#include "GameKit/Framework/StakeLadder.h"
 
 namespace Casino::Games::PaiGow {
 
@@ -16,7 +17,6 @@ const Decimal PaiGowRules::QuickAdd{100};
 
 namespace {
 
-constexpr int kCents = 2;
 constexpr std::size_t kBackCards = 5;
 constexpr std::size_t kFrontCards = 2;
 constexpr std::string_view kSettingText = "The back hand must rank higher than the front hand.";
@@ -55,9 +55,7 @@ const ErrorTexts& Texts()
 
 Decimal PaiGowRules::ClampStake(const Decimal& value, const std::optional<Decimal>& balance)
 {
-    Decimal stake = value < MinStake ? MinStake : value;
-    if (balance && *balance >= MinStake && stake > *balance) stake = *balance;
-    return stake.Round(kCents, Platform::MidpointRounding::ToZero);
+    return Client::Framework::StakeLadder::Clamp(value, MinStake, balance);
 }
 
 PaiGowRules::Refusal PaiGowRules::CheckDeal(const Decimal& stake, const std::optional<Decimal>& balance,

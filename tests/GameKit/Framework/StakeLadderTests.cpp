@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string_view>
 
 namespace Casino::Client::Framework {
@@ -69,6 +71,38 @@ INSTANTIATE_TEST_SUITE_P(
                       MaxForCase{"balance over the cap gives the cap", "500", "900", "500"},
                       MaxForCase{"no cap gives the balance cut", "0", "1234.567", "1234.56"}),
     TestNames::From(&MaxForCase::Why));
+
+struct ClampCase
+{
+    std::string_view Why;
+    // "" for a balance not known yet.
+    std::string_view Value, Balance, Expected;
+};
+
+class StakeLadderClamp : public ::testing::TestWithParam<ClampCase>
+{
+};
+
+// Over a minimum of 10.
+TEST_P(StakeLadderClamp, FollowsAKnownBalanceThatCoversTheMinimum)
+{
+    const ClampCase& row = GetParam();
+    const std::optional<Decimal> balance =
+        row.Balance.empty() ? std::nullopt : std::optional<Decimal>(Decimal::Parse(row.Balance));
+    EXPECT_EQ(StakeLadder::Clamp(Decimal::Parse(row.Value), Decimal(10), balance),
+              Decimal::Parse(row.Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StakeLadderClamp,
+    ::testing::Values(ClampCase{"under the minimum is raised", "4", "500", "10"},
+                      ClampCase{"over the balance is lowered to it", "800", "320.5", "320.50"},
+                      ClampCase{"a balance under the minimum leaves the stake", "40", "6", "40"},
+                      ClampCase{"an unknown balance leaves the stake", "800", "", "800"},
+                      // Raised before it is cut: a hair under the minimum is the minimum.
+                      ClampCase{"cut toward zero last", "9.999", "", "10.00"},
+                      ClampCase{"cents cut, not rounded", "12.349", "", "12.34"}),
+    TestNames::From(&ClampCase::Why));
 
 } // namespace
 } // namespace Casino::Client::Framework
