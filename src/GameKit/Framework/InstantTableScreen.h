@@ -1,11 +1,16 @@
 #pragma once
 
+#include "GameKit/Framework/BalanceWatch.h"
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Framework/NamedLookups.h"
 #include "GameKit/Framework/ScreenInstall.h"
+#include "Platform/Async/Lifetime.h"
 #include "Platform/Host/Component.h"
 #include "Platform/Ui/Tree/Element.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -14,8 +19,8 @@ namespace Casino::Client::Framework {
 // What every instant card screen has around its own table: the registration for its slug, the
 // root it binds its layout under (the kit's lookups by name look there), the client it talks
 // through, and the reduced-motion mark on that root. TScreen has kSlug and is built from a
-// GameContext; TClient is its game's client interface (with `Dispose()`). The screen sets `_root`
-// when it binds and builds its live client at start unless one was handed in. Main thread.
+// GameContext; TClient is its game's client interface (with `Balance` and `Dispose()`). The screen sets
+// `_root` when it binds and builds its live client at start unless one was handed in. Main thread.
 template <class TScreen, class TClient>
 class InstantTableScreen : public Platform::Host::Component, protected NamedLookups<TScreen>
 {
@@ -45,6 +50,20 @@ protected:
     {
         if (_client) _client->Dispose();
         _client.reset();
+    }
+
+    // The table's balance watch over context under the root, reading the wallet through the client
+    // (nothing while there is none) and handing every change to onChange. Not started yet: the
+    // screen keeps it first, since a start in demo play answers at once.
+    [[nodiscard]] std::unique_ptr<BalanceWatch>
+    WatchBalance(const GameContext& context, const Platform::Lifetime& life, BalanceWatch::Changed onChange)
+    {
+        return std::make_unique<BalanceWatch>(
+            context, life, _root.get(),
+            [this](std::function<void(const std::string&)> done) {
+                if (_client) _client->Balance(std::move(done));
+            },
+            std::move(onChange));
     }
 
     std::shared_ptr<Platform::Ui::Element> _root;

@@ -243,12 +243,8 @@ void BlackjackScreen::StartTable()
     if (!_client) _client = std::make_shared<BlackjackLiveClient>(_context.Api);
     _view = BlackjackView::Nothing();
     (void)Render(false);
-    _wallet = std::make_unique<Client::Framework::BalanceWatch>(
-        _context, _life, _root.get(),
-        [this](std::function<void(const std::string&)> done) {
-            if (_client) _client->Balance(std::move(done));
-        },
-        [this](const std::optional<Decimal>& balance) { ShowBalance(balance); });
+    _wallet = WatchBalance(_context, _life,
+                           [this](const std::optional<Decimal>& balance) { ShowBalance(balance); });
     _wallet->Start();
     _resume.Ask();
     RefreshHistory();

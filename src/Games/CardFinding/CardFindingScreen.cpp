@@ -167,12 +167,8 @@ void CardFindingScreen::StartTable()
     if (_started) return;
     _started = true;
     if (!_client) _client = std::make_shared<CardFindingLiveClient>(_context.Api);
-    _wallet = std::make_unique<Client::Framework::BalanceWatch>(
-        _context, _life, _root.get(),
-        [this](std::function<void(const std::string&)> done) {
-            if (_client) _client->Balance(std::move(done));
-        },
-        [this](const std::optional<Decimal>& balance) { ApplyBalance(balance); });
+    _wallet = WatchBalance(_context, _life,
+                           [this](const std::optional<Decimal>& balance) { ApplyBalance(balance); });
     _wallet->Start();
     _client->Wins(_life.Bind([this](std::vector<Models::FeedWinEvent> wins) { RenderWins(wins); }));
     BuildGrid();

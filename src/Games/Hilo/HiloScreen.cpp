@@ -214,12 +214,8 @@ void HiloScreen::StartScreen()
     if (_started) return;
     _started = true;
     if (!_client) _client = std::make_shared<HiloLiveClient>(_context.Api, _context.Demo);
-    _wallet = std::make_unique<Client::Framework::BalanceWatch>(
-        _context, _life, _root.get(),
-        [this](std::function<void(const std::string&)> done) {
-            if (_client) _client->Balance(std::move(done));
-        },
-        [this](const std::optional<Decimal>& balance) { ShowBalance(balance); });
+    _wallet = WatchBalance(_context, _life,
+                           [this](const std::optional<Decimal>& balance) { ShowBalance(balance); });
     _wallet->Start();
     _client->StakeBounds(Guard<const std::string&, const std::string&>(
         [this](const std::string& min, const std::string& max) { AdoptBounds(min, max); }));

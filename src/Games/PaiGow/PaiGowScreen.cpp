@@ -195,15 +195,10 @@ void PaiGowScreen::StartTable()
     if (!_client) _client = std::make_shared<PaiGowLiveClient>(_context.Api);
     _flow = std::make_unique<PaiGowHandFlow>(_client, RevealMs());
     // Practice credits when demo play is on; otherwise the wallet, asked again while unknown.
-    _wallet = std::make_unique<Client::Framework::BalanceWatch>(
-        _context, _life, _root.get(),
-        [this](std::function<void(const std::string&)> done) {
-            if (_client) _client->Balance(std::move(done));
-        },
-        [this](const std::optional<Decimal>& balance) {
-            SetBalance(balance);
-            Render();
-        });
+    _wallet = WatchBalance(_context, _life, [this](const std::optional<Decimal>& balance) {
+        SetBalance(balance);
+        Render();
+    });
     BuildDealer();
     BuildPlayer();
     PaintIdleTable();

@@ -231,12 +231,8 @@ void TeenPattiScreen::StartTable()
     SeedDemoHand();
     (void)Render(false);
     RenderOutcome();
-    _wallet = std::make_unique<Client::Framework::BalanceWatch>(
-        _context, _life, _root.get(),
-        [this](std::function<void(const std::string&)> done) {
-            if (_client) _client->Balance(std::move(done));
-        },
-        [this](const std::optional<Decimal>& balance) { ApplyBalance(balance); });
+    _wallet = WatchBalance(_context, _life,
+                           [this](const std::optional<Decimal>& balance) { ApplyBalance(balance); });
     _wallet->Start();
     LoadTrends();
     LoadSocialProof();

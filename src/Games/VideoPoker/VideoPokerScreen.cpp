@@ -203,12 +203,8 @@ void VideoPokerScreen::StartMachine()
     if (_started) return;
     _started = true;
     if (!_client) _client = std::make_shared<VideoPokerLiveClient>(_context.Api, _context.Demo);
-    _wallet = std::make_unique<Client::Framework::BalanceWatch>(
-        _context, _life, _root.get(),
-        [this](std::function<void(const std::string&)> done) {
-            if (_client) _client->Balance(std::move(done));
-        },
-        [this](const std::optional<Decimal>& balance) { SetBalance(balance); });
+    _wallet =
+        WatchBalance(_context, _life, [this](const std::optional<Decimal>& balance) { SetBalance(balance); });
     _wallet->Start();
     _client->StakeBounds(
         _life.Bind([this](const std::string& min, const std::string& max) { AdoptBounds(min, max); }));
