@@ -44,6 +44,14 @@ struct RoundPhaseHooks
 {
     // The cells open and close with the board.
     std::function<void(bool enabled)> EnableBets;
+    // EnableBets of a table whose cells (a map by key) each hold their Button: every button follows.
+    template <class TCells> [[nodiscard]] static std::function<void(bool)> CellButtons(TCells& cells)
+    {
+        return [&cells](bool enabled) {
+            for (auto& [key, cell] : cells)
+                cell.Button->SetEnabled(enabled);
+        };
+    }
     // After the board opens, and after it locks (the deal's first beat).
     std::function<void()> Opened;
     std::function<void()> Locked;

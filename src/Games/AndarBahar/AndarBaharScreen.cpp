@@ -220,10 +220,7 @@ void AndarBaharScreen::BindPhases()
 {
     _phases.Bind(_phaseLabel, _phaseBar, {_board}, _banner.get());
     RoundCards::RoundPhaseHooks hooks;
-    hooks.EnableBets = [this](bool enabled) {
-        for (auto& [key, cell] : _cells)
-            cell.Button->SetEnabled(enabled);
-    };
+    hooks.EnableBets = RoundCards::RoundPhaseHooks::CellButtons(_cells);
     hooks.Opened = [this] { RenderRebet(); };
     hooks.Locked = [this] { ChargeJoker(); };
     hooks.ClearRound = [this] { ClearRound(); };

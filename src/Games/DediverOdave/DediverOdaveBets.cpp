@@ -145,12 +145,6 @@ void DediverOdaveScreen::SyncDrawer()
                                             : std::to_string(CcBoard::kSideBetCount) + " SIDE BETS");
 }
 
-void DediverOdaveScreen::SetBetsEnabled(bool enabled)
-{
-    for (auto& [key, cell] : _cells)
-        cell.Button->SetEnabled(enabled);
-}
-
 // --- placing
 
 Money DediverOdaveScreen::MinStakeNow() const

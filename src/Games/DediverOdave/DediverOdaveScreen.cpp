@@ -210,7 +210,7 @@ void DediverOdaveScreen::BindPhases()
 {
     _phases.Bind(_phaseLabel, _phaseBar, {_board, _betboard}, _banner.get());
     RoundCards::RoundPhaseHooks hooks;
-    hooks.EnableBets = [this](bool enabled) { SetBetsEnabled(enabled); };
+    hooks.EnableBets = RoundCards::RoundPhaseHooks::CellButtons(_cells);
     hooks.Locked = [this] { StartRunUp(); };
     hooks.ClearRound = [this] { ClearOver(); };
     hooks.LimitsAdopted = [this](bool) { RenderLimits(); };

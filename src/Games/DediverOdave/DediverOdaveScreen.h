@@ -183,7 +183,6 @@ private:
     void RenderRebet();
     void Rebet();
     void RenderBetline();
-    void SetBetsEnabled(bool enabled);
 
     FeedFactory _feedFactory;
     Client::Framework::GameContext _context;

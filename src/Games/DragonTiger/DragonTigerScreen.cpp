@@ -222,10 +222,7 @@ void DragonTigerScreen::BindPhases()
 {
     _phases.Bind(_phaseLabel, _phaseBar, {_board}, _banner.get());
     RoundCards::RoundPhaseHooks hooks;
-    hooks.EnableBets = [this](bool enabled) {
-        for (auto& [code, cell] : _cells)
-            cell.Button->SetEnabled(enabled);
-    };
+    hooks.EnableBets = RoundCards::RoundPhaseHooks::CellButtons(_cells);
     hooks.Locked = [this] { DealFromShoe(); };
     hooks.ClearRound = [this] { ClearRound(); };
     hooks.Resynced = [this](const Models::SubscribeAck& ack) {
