@@ -406,6 +406,14 @@ bool RoundTableFlow::RefusesUncovered(const Money& stake, bool demoPlay, Client:
     return true;
 }
 
+bool RoundTableFlow::AnswersAnotherRound(const BetAck& ack, int64_t roundAtSend, bool creditsShown)
+{
+    const int64_t betRound = ack.Ok && ack.RoundId > 0 ? ack.RoundId : roundAtSend;
+    if (betRound == _roundId) return false;
+    if (ack.Ok && !creditsShown && ack.Balance) SetBalance(*ack.Balance);
+    return true;
+}
+
 void RoundTableFlow::ShowError(const std::string& text)
 {
     if (_error == nullptr && !_onErrorChanged) return;

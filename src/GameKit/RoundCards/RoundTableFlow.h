@@ -298,6 +298,12 @@ public:
     [[nodiscard]] bool RefusesUncovered(const Models::Money& stake, bool demoPlay,
                                         Client::Framework::IDemoView* demo);
 
+    // A bet's answer for another round than the one shown (the round it names when accepted,
+    // else the one it was sent in): its stake belongs to totals and cells that are gone, so only
+    // the money it moved shows, unless the table shows demo credits. True when it was such an
+    // answer, and the table is done with it.
+    [[nodiscard]] bool AnswersAnotherRound(const BetAck& ack, int64_t roundAtSend, bool creditsShown);
+
     // --- the error line: each message has its own clearing, which empties whatever is shown then
     void ShowError(const std::string& text);
     void ClearError();

@@ -138,13 +138,7 @@ bool AndarBaharScreen::PlaceStake(const std::string& key, const Money& stake)
 void AndarBaharScreen::OnBetAnswered(const std::string& key, const Money& stake, int64_t roundAtSend,
                                      const AbBetAck& ack)
 {
-    const int64_t betRound = ack.Ok && ack.RoundId > 0 ? ack.RoundId : roundAtSend;
-    // The round moved on while the answer travelled: its stake belongs to a round whose totals,
-    // cells and rebet memory are gone, so only the money it moved is shown.
-    if (betRound != _flow.RoundId()) {
-        if (ack.Ok && !_creditsBound && ack.Balance) _flow.SetBalance(*ack.Balance);
-        return;
-    }
+    if (_flow.AnswersAnotherRound(ack, roundAtSend, _creditsBound)) return;
     Cell& cell = _cells.at(key);
     cell.Button->RemoveClass("is-pending");
     if (ack.Ok) {

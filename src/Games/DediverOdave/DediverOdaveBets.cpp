@@ -189,13 +189,7 @@ void DediverOdaveScreen::PlaceOn(const std::string& key, const Money& stake)
 void DediverOdaveScreen::OnBetAnswered(const std::string& key, const Money& stake, int64_t roundAtSend,
                                        const CcBetAck& ack)
 {
-    const int64_t betRound = ack.Ok && ack.RoundId > 0 ? ack.RoundId : roundAtSend;
-    // An answer from an over that has ended: its stake belongs to totals, cells and a rebet memory
-    // that are gone, so only the money it moved is shown.
-    if (betRound != _flow.RoundId()) {
-        if (ack.Ok && !_creditsBound && ack.Balance) _flow.SetBalance(*ack.Balance);
-        return;
-    }
+    if (_flow.AnswersAnotherRound(ack, roundAtSend, _creditsBound)) return;
     Cell& cell = _cells.at(key);
     if (ack.Ok) {
         const Money total = CurrentStakeOn(key) + stake;

@@ -148,13 +148,7 @@ void DragonTigerScreen::OnCellPressed(const std::string& code)
 void DragonTigerScreen::OnBetAnswered(const std::string& code, const Money& stake, int64_t roundAtSend,
                                       const DtBetAck& ack)
 {
-    const int64_t betRound = ack.Ok && ack.RoundId > 0 ? ack.RoundId : roundAtSend;
-    // The round moved on while the answer travelled: the bet was on a round whose totals and
-    // cells are gone, so only the money it moved is shown.
-    if (betRound != _flow.RoundId()) {
-        if (ack.Ok && !_creditsBound && ack.Balance) _flow.SetBalance(*ack.Balance);
-        return;
-    }
+    if (_flow.AnswersAnotherRound(ack, roundAtSend, _creditsBound)) return;
     Cell& cell = _cells.at(code);
     if (ack.Ok) {
         _staked[code] = StakedOn(code) + stake;

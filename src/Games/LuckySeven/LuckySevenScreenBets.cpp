@@ -352,13 +352,7 @@ void LuckySevenScreen::OnCellPressed(const std::string& key)
 void LuckySevenScreen::OnBetAnswered(const std::string& key, const Money& stake, int64_t roundAtSend,
                                      const LsBetAck& ack)
 {
-    const int64_t betRound = ack.Ok && ack.RoundId > 0 ? ack.RoundId : roundAtSend;
-    // The round moved on while the answer travelled: its stake belongs to a round whose totals,
-    // cells and rebet memory are gone, so only the money it moved is shown.
-    if (betRound != _flow.RoundId()) {
-        if (ack.Ok && !_inDemo && ack.Balance) _flow.SetBalance(*ack.Balance);
-        return;
-    }
+    if (_flow.AnswersAnotherRound(ack, roundAtSend, _inDemo)) return;
     Cell& cell = _cells.at(key);
     if (ack.Ok) {
         _staked[key] = CurrentStakeOn(key) + stake;

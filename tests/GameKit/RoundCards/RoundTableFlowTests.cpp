@@ -407,6 +407,33 @@ INSTANTIATE_TEST_SUITE_P(
         // An unknown balance is not zero: the server decides.
         RefusalRow{"no balance figure yet", "80", "", "0", false, ""}));
 
+TEST(RoundTableFlowBetAnswer, OfAnotherRoundMovesOnlyTheMoneyAndOfTheRoundShownIsTheTables)
+{
+    FlowWorld world;
+    ASSERT_TRUE(world.Flow.AdmitRound(7));
+    BetAck accepted;
+    accepted.Ok = true;
+    accepted.RoundId = 7;
+    accepted.Balance = Money::Parse("90");
+    EXPECT_FALSE(world.Flow.AnswersAnotherRound(accepted, 7, false))
+        << "the round shown: the table's to show";
+    EXPECT_FALSE(world.Flow.Balance()) << "and it moved nothing itself";
+
+    accepted.RoundId = 6;
+    EXPECT_TRUE(world.Flow.AnswersAnotherRound(accepted, 7, true))
+        << "the round it names wins over the sent one";
+    EXPECT_FALSE(world.Flow.Balance()) << "a table on demo credits shows none of the wallet's";
+    EXPECT_TRUE(world.Flow.AnswersAnotherRound(accepted, 7, false));
+    EXPECT_EQ(world.Flow.Balance(), Money::Parse("90"));
+
+    BetAck refused;
+    refused.Balance = Money::Parse("10");
+    EXPECT_TRUE(world.Flow.AnswersAnotherRound(refused, 6, false))
+        << "a refusal names no round: the sent one";
+    EXPECT_EQ(world.Flow.Balance(), Money::Parse("90")) << "a refusal moved no money";
+    EXPECT_FALSE(world.Flow.AnswersAnotherRound(refused, 7, false));
+}
+
 // A table that leaves its opening, lock and resync to its phase table.
 struct PhasedTable
 {
