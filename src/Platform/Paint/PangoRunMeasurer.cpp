@@ -31,6 +31,9 @@ gboolean TakeFirstFont(PangoFontset*, PangoFont* font, gpointer first)
     return TRUE;
 }
 
+// As many features as Pango's own shaping asks a font for.
+constexpr guint kMaxFeatures = 32;
+
 } // namespace
 
 std::size_t PangoRunMeasurer::RunKeyHash::operator()(const RunKey& k) const
@@ -43,15 +46,18 @@ std::size_t PangoRunMeasurer::RunKeyHash::operator()(const RunKey& k) const
 }
 
 PangoRunMeasurer::PangoRunMeasurer(PangoContext* context)
-    : _context(context), _glyphs(pango_glyph_string_new())
+    : _context(context), _glyphs(pango_glyph_string_new()), _buffer(hb_buffer_create())
 {
     g_object_ref(_context);
 }
 
 PangoRunMeasurer::~PangoRunMeasurer()
 {
-    for (auto& [key, run] : _runs)
+    for (auto& [key, run] : _runs) {
+        if (run.Plan) hb_shape_plan_destroy(run.Plan);
         if (run.Item) pango_item_free(run.Item);
+    }
+    hb_buffer_destroy(_buffer);
     pango_glyph_string_free(_glyphs);
     g_object_unref(_context);
 }
@@ -96,7 +102,29 @@ PangoRunMeasurer::Run& PangoRunMeasurer::RunFor(const Font& font, bool latin)
     }
     g_list_free(items);
     pango_font_description_free(description);
-    return _runs.emplace(std::move(key), std::move(run)).first->second;
+    Run& made = _runs.emplace(std::move(key), std::move(run)).first->second;
+    if (made.Item) PrepareShaping(made);
+    return made;
+}
+
+void PangoRunMeasurer::PrepareShaping(Run& run)
+{
+    // What Pango's shaping sets on its buffer and asks of the font for an item, once.
+    const PangoAnalysis& analysis = run.Item->analysis;
+    run.Shaper = pango_font_get_hb_font(analysis.font);
+    run.Properties.direction = HB_DIRECTION_LTR;
+    run.Properties.script =
+        static_cast<hb_script_t>(g_unicode_script_to_iso15924(static_cast<GUnicodeScript>(analysis.script)));
+    run.Properties.language = hb_language_from_string(pango_language_to_string(analysis.language), -1);
+    hb_feature_t features[kMaxFeatures];
+    guint count = 0;
+    pango_font_get_features(analysis.font, features, kMaxFeatures, &count);
+    run.Features.assign(features, features + count);
+    unsigned coordinates = 0;
+    const int* coords = hb_font_get_var_coords_normalized(run.Shaper, &coordinates);
+    run.Plan = hb_shape_plan_create_cached2(hb_font_get_face(run.Shaper), &run.Properties,
+                                            run.Features.data(), static_cast<unsigned>(run.Features.size()),
+                                            coords, coordinates, nullptr);
 }
 
 bool PangoRunMeasurer::Covers(Run& run, std::uint32_t codePoint)
@@ -113,14 +141,50 @@ bool PangoRunMeasurer::Covers(Run& run, std::uint32_t codePoint)
     return it->second;
 }
 
+bool PangoRunMeasurer::CoversAll(Run& run, std::string_view text)
+{
+    for (const char* p = text.data(); p < text.data() + text.size(); p = g_utf8_next_char(p))
+        if (!Covers(run, g_utf8_get_char(p))) return false;
+    return true;
+}
+
+PangoRunMeasurer::Span PangoRunMeasurer::Shape(const Run& run, std::string_view text)
+{
+    // The buffer Pango's shaping fills for an item that is the whole paragraph.
+    const int length = static_cast<int>(text.size());
+    hb_buffer_clear_contents(_buffer);
+    hb_buffer_set_segment_properties(_buffer, &run.Properties);
+    hb_buffer_set_cluster_level(_buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+    hb_buffer_set_flags(_buffer, static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
+    hb_buffer_set_invisible_glyph(_buffer, PANGO_GLYPH_EMPTY);
+    hb_buffer_add_utf8(_buffer, text.data(), length, 0, length);
+    hb_shape_plan_execute(run.Plan, run.Shaper, _buffer, run.Features.data(),
+                          static_cast<unsigned>(run.Features.size()));
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(_buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(_buffer, &count);
+    const bool round = pango_context_get_round_glyph_positions(_context);
+    pango_glyph_string_set_size(_glyphs, static_cast<int>(count));
+    for (unsigned i = 0; i < count; ++i) {
+        PangoGlyphInfo& glyph = _glyphs->glyphs[i];
+        glyph.glyph = infos[i].codepoint;
+        glyph.geometry.width = round ? PANGO_UNITS_ROUND(positions[i].x_advance) : positions[i].x_advance;
+        glyph.geometry.x_offset = 0;
+        glyph.geometry.y_offset = 0;
+    }
+    PangoRectangle logical{};
+    pango_glyph_string_extents(_glyphs, run.Item->analysis.font, nullptr, &logical);
+    return Span{logical.width, logical.y, logical.y + logical.height};
+}
+
 std::optional<PangoRunMeasurer::Extents> PangoRunMeasurer::Measure(std::string_view text, const Font& font)
 {
     const int length = static_cast<int>(text.size());
     if (length == 0 || !g_utf8_validate(text.data(), length, nullptr)) return std::nullopt;
     // One script run: Latin letters with the digits, spaces and signs among them, or signs alone.
     bool latin = false;
-    int characters = 0;
-    for (const char* p = text.data(); p < text.data() + length; p = g_utf8_next_char(p), ++characters) {
+    for (const char* p = text.data(); p < text.data() + length; p = g_utf8_next_char(p)) {
         const gunichar c = g_utf8_get_char(p);
         if (!IsPlainCodePoint(c)) return std::nullopt;
         const GUnicodeScript script = g_unichar_get_script(c);
@@ -132,20 +196,9 @@ std::optional<PangoRunMeasurer::Extents> PangoRunMeasurer::Measure(std::string_v
     Run& run = RunFor(font, latin);
     if (!run.Item) return std::nullopt;
     // One font: the item's font has every character, or fontconfig would fall back for one.
-    for (const char* p = text.data(); p < text.data() + length; p = g_utf8_next_char(p))
-        if (!Covers(run, g_utf8_get_char(p))) return std::nullopt;
-
-    // Shaped as the layout shapes its one item: the text is the whole paragraph.
-    PangoItem item = *run.Item;
-    item.offset = 0;
-    item.length = length;
-    item.num_chars = characters;
-    const auto flags =
-        pango_context_get_round_glyph_positions(_context) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
-    pango_shape_item(&item, text.data(), length, nullptr, _glyphs, flags);
-    PangoRectangle logical{};
-    pango_glyph_string_extents(_glyphs, item.analysis.font, nullptr, &logical);
-    return Extents{logical.width, logical.height};
+    if (!CoversAll(run, text)) return std::nullopt;
+    const Span line = Shape(run, text);
+    return Extents{line.Width, line.Bottom - line.Top};
 }
 
 } // namespace Platform::Paint

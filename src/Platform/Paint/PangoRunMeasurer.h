@@ -1,5 +1,7 @@
 #pragma once
 
+#include <hb.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 using PangoContext = struct _PangoContext;
 using PangoGlyphString = struct _PangoGlyphString;
@@ -16,7 +19,9 @@ namespace Platform::Paint {
 
 // Measures text that Pango would set as one line in one font, left to right, by shaping it
 // straight from a cached item of that font and script instead of building a PangoLayout (which
-// also itemizes it and finds every line break): the same shaping, well under half the work.
+// also itemizes it and finds every line break). It hands HarfBuzz what Pango's own shaping
+// would (the item's font, script, language and features, its buffer flags) through a shape plan
+// made once per font and script, and rounds each advance as Pango does, so the sizes are Pango's.
 // Anything else it declines, for a layout to measure. UI thread only.
 class PangoRunMeasurer
 {
@@ -46,9 +51,20 @@ public:
 private:
     // Code points below this are looked up in a table per font, the rest in a map.
     static constexpr std::size_t kCoverageTable = 0x180;
+    // Pango units: the logical advance and the vertical span of a shaped stretch.
+    struct Span
+    {
+        int Width = 0;
+        int Top = 0;
+        int Bottom = 0;
+    };
     struct Run
     {
-        PangoItem* Item = nullptr; // null: this font and script always go to a layout
+        PangoItem* Item = nullptr;   // null: this font and script always go to a layout
+        hb_font_t* Shaper = nullptr; // the item font's HarfBuzz font, owned by that font
+        hb_segment_properties_t Properties{};
+        std::vector<hb_feature_t> Features; // the font's own, as Pango asks for them
+        hb_shape_plan_t* Plan = nullptr;
         // Whether the item's font has each character: asking fontconfig costs a hash of the
         // font's file name every time. 0 unknown, 1 has it, 2 not.
         std::array<std::uint8_t, kCoverageTable> Low{};
@@ -68,10 +84,15 @@ private:
     // What Pango's itemizer gives a text of one script in the font; its item is null when that
     // font would not be the fontset's first choice for the text.
     Run& RunFor(const Font& font, bool latin);
+    void PrepareShaping(Run& run);
     [[nodiscard]] static bool Covers(Run& run, std::uint32_t codePoint);
+    [[nodiscard]] static bool CoversAll(Run& run, std::string_view text);
+    // The span of the text shaped alone as one item of the run.
+    Span Shape(const Run& run, std::string_view text);
 
     PangoContext* _context;
     PangoGlyphString* _glyphs;
+    hb_buffer_t* _buffer;
     std::unordered_map<RunKey, Run, RunKeyHash> _runs;
 };
 
