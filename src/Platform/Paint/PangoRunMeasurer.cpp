@@ -1,8 +1,11 @@
 #include "Platform/Paint/PangoRunMeasurer.h"
 
+#include <hb-ot.h>
 #include <pango/pango.h>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 namespace Platform::Paint {
 
@@ -34,6 +37,41 @@ gboolean TakeFirstFont(PangoFontset*, PangoFont* font, gpointer first)
 // As many features as Pango's own shaping asks a font for.
 constexpr guint kMaxFeatures = 32;
 
+bool HasTable(hb_face_t* face, const char* tag)
+{
+    hb_blob_t* blob = hb_face_reference_table(face, hb_tag_from_string(tag, 4));
+    const bool present = hb_blob_get_length(blob) > 0;
+    hb_blob_destroy(blob);
+    return present;
+}
+
+// Whether the glyph takes part in no lookup of the face, as input, context or output: then no
+// substitution or kerning reaches across it, and the text on either side shapes the same alone.
+// The legacy kerning and AAT tables cannot be asked, so a face with one never qualifies.
+bool TakesPartInNoLookup(hb_face_t* face, hb_codepoint_t glyph)
+{
+    for (const char* tag : {"kern", "morx", "mort", "kerx", "trak"})
+        if (HasTable(face, tag)) return false;
+    hb_set_t* before = hb_set_create();
+    hb_set_t* input = hb_set_create();
+    hb_set_t* after = hb_set_create();
+    hb_set_t* output = hb_set_create();
+    bool free = true;
+    for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
+        const unsigned count = hb_ot_layout_table_get_lookup_count(face, table);
+        for (unsigned lookup = 0; free && lookup < count; ++lookup) {
+            for (hb_set_t* set : {before, input, after, output})
+                hb_set_clear(set);
+            hb_ot_layout_lookup_collect_glyphs(face, table, lookup, before, input, after, output);
+            free = !hb_set_has(before, glyph) && !hb_set_has(input, glyph) && !hb_set_has(after, glyph) &&
+                   !hb_set_has(output, glyph);
+        }
+    }
+    for (hb_set_t* set : {before, input, after, output})
+        hb_set_destroy(set);
+    return free;
+}
+
 } // namespace
 
 std::size_t PangoRunMeasurer::RunKeyHash::operator()(const RunKey& k) const
@@ -60,6 +98,22 @@ PangoRunMeasurer::~PangoRunMeasurer()
     hb_buffer_destroy(_buffer);
     pango_glyph_string_free(_glyphs);
     g_object_unref(_context);
+}
+
+std::size_t PangoRunMeasurer::KeptWordCount() const
+{
+    std::size_t count = 0;
+    for (const auto& [key, run] : _runs)
+        count += run.Words.size() + run.OlderWords.size();
+    return count;
+}
+
+void PangoRunMeasurer::ForgetWords()
+{
+    for (auto& [key, run] : _runs) {
+        run.Words.clear();
+        run.OlderWords.clear();
+    }
 }
 
 PangoRunMeasurer::Run& PangoRunMeasurer::RunFor(const Font& font, bool latin)
@@ -125,6 +179,11 @@ void PangoRunMeasurer::PrepareShaping(Run& run)
     run.Plan = hb_shape_plan_create_cached2(hb_font_get_face(run.Shaper), &run.Properties,
                                             run.Features.data(), static_cast<unsigned>(run.Features.size()),
                                             coords, coordinates, nullptr);
+
+    hb_codepoint_t space = 0;
+    run.SplitsAtSpaces = Covers(run, ' ') && hb_font_get_nominal_glyph(run.Shaper, ' ', &space) &&
+                         TakesPartInNoLookup(hb_font_get_face(run.Shaper), space);
+    if (run.SplitsAtSpaces) run.Space = Shape(run, " ");
 }
 
 bool PangoRunMeasurer::Covers(Run& run, std::uint32_t codePoint)
@@ -178,6 +237,25 @@ PangoRunMeasurer::Span PangoRunMeasurer::Shape(const Run& run, std::string_view 
     return Span{logical.width, logical.y, logical.y + logical.height};
 }
 
+std::optional<PangoRunMeasurer::Span> PangoRunMeasurer::Word(Run& run, std::string_view word)
+{
+    if (const auto found = run.Words.find(word); found != run.Words.end()) return found->second;
+    if (const auto older = run.OlderWords.find(word); older != run.OlderWords.end()) {
+        const Span span = older->second;
+        run.Words.insert(run.OlderWords.extract(older));
+        return span;
+    }
+    if (!CoversAll(run, word)) return std::nullopt;
+    const Span span = Shape(run, word);
+    if (run.Words.size() >= kWordsPerGeneration) {
+        // As the layout cache turns: what was not used again since the last turn goes.
+        run.OlderWords = std::move(run.Words);
+        run.Words.clear();
+    }
+    run.Words.emplace(word, span);
+    return span;
+}
+
 std::optional<PangoRunMeasurer::Extents> PangoRunMeasurer::Measure(std::string_view text, const Font& font)
 {
     const int length = static_cast<int>(text.size());
@@ -195,9 +273,34 @@ std::optional<PangoRunMeasurer::Extents> PangoRunMeasurer::Measure(std::string_v
     }
     Run& run = RunFor(font, latin);
     if (!run.Item) return std::nullopt;
-    // One font: the item's font has every character, or fontconfig would fall back for one.
-    if (!CoversAll(run, text)) return std::nullopt;
-    const Span line = Shape(run, text);
+    if (!run.SplitsAtSpaces) {
+        // One font: the item's font has every character, or fontconfig would fall back for one.
+        if (!CoversAll(run, text)) return std::nullopt;
+        const Span whole = Shape(run, text);
+        return Extents{whole.Width, whole.Bottom - whole.Top};
+    }
+
+    // Word by word: the advances add up, and the logical rectangle is the union of its glyphs'.
+    Span line;
+    bool first = true;
+    const auto append = [&line, &first](const Span& part) {
+        line.Width += part.Width;
+        line.Top = first ? part.Top : std::min(line.Top, part.Top);
+        line.Bottom = first ? part.Bottom : std::max(line.Bottom, part.Bottom);
+        first = false;
+    };
+    for (std::size_t start = 0; start < text.size();) {
+        if (text[start] == ' ') {
+            append(run.Space);
+            ++start;
+            continue;
+        }
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::optional<Span> word = Word(run, text.substr(start, end - start));
+        if (!word) return std::nullopt;
+        append(*word);
+        start = end;
+    }
     return Extents{line.Width, line.Bottom - line.Top};
 }
 

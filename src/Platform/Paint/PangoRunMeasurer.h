@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ namespace Platform::Paint {
 // also itemizes it and finds every line break). It hands HarfBuzz what Pango's own shaping
 // would (the item's font, script, language and features, its buffer flags) through a shape plan
 // made once per font and script, and rounds each advance as Pango does, so the sizes are Pango's.
+// In a font whose space glyph takes part in no substitution or positioning, nothing reaches across
+// a space, so each word is shaped once and kept: a text of words seen before costs no shaping.
 // Anything else it declines, for a layout to measure. UI thread only.
 class PangoRunMeasurer
 {
@@ -30,6 +33,10 @@ public:
     ~PangoRunMeasurer();
     PangoRunMeasurer(const PangoRunMeasurer&) = delete;
     PangoRunMeasurer& operator=(const PangoRunMeasurer&) = delete;
+
+    // Words kept per font and script in each of two generations: a screen's few hundred words fit
+    // in one, and one-off words (every amount) cannot pile up.
+    static constexpr std::size_t kWordsPerGeneration = 512;
 
     // A font as the measurer's keys name it (family "" is the default one).
     struct Font
@@ -48,6 +55,11 @@ public:
     // The logical size of the text in the font, or none when a layout must measure it.
     [[nodiscard]] std::optional<Extents> Measure(std::string_view text, const Font& font);
 
+    // Words shaped and kept, over every font.
+    [[nodiscard]] std::size_t KeptWordCount() const;
+    // Drops the kept words (the fonts' items and coverage stay).
+    void ForgetWords();
+
 private:
     // Code points below this are looked up in a table per font, the rest in a map.
     static constexpr std::size_t kCoverageTable = 0x180;
@@ -58,6 +70,11 @@ private:
         int Top = 0;
         int Bottom = 0;
     };
+    struct WordHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
+    };
     struct Run
     {
         PangoItem* Item = nullptr;   // null: this font and script always go to a layout
@@ -65,10 +82,16 @@ private:
         hb_segment_properties_t Properties{};
         std::vector<hb_feature_t> Features; // the font's own, as Pango asks for them
         hb_shape_plan_t* Plan = nullptr;
+        // Whether a text may be shaped word by word, and the one space's span when it may.
+        bool SplitsAtSpaces = false;
+        Span Space;
         // Whether the item's font has each character: asking fontconfig costs a hash of the
         // font's file name every time. 0 unknown, 1 has it, 2 not.
         std::array<std::uint8_t, kCoverageTable> Low{};
         std::unordered_map<std::uint32_t, bool> High;
+        // Words shaped in this font and script, in two generations as the layout cache keeps texts.
+        std::unordered_map<std::string, Span, WordHash, std::equal_to<>> Words;
+        std::unordered_map<std::string, Span, WordHash, std::equal_to<>> OlderWords;
     };
     struct RunKey
     {
@@ -89,6 +112,9 @@ private:
     [[nodiscard]] static bool CoversAll(Run& run, std::string_view text);
     // The span of the text shaped alone as one item of the run.
     Span Shape(const Run& run, std::string_view text);
+    // The word's span from the run's kept words, shaped and kept when new; none when the font
+    // lacks one of its characters.
+    std::optional<Span> Word(Run& run, std::string_view word);
 
     PangoContext* _context;
     PangoGlyphString* _glyphs;

@@ -136,6 +136,18 @@ PangoTextMeasurer::PangoTextMeasurer() : _backend(std::make_unique<Backend>()) {
 
 PangoTextMeasurer::~PangoTextMeasurer() = default;
 
+std::size_t PangoTextMeasurer::KeptWordCount() const
+{
+    return _backend->Runs->KeptWordCount();
+}
+
+void PangoTextMeasurer::ForgetLayouts()
+{
+    _layouts.clear();
+    _older.clear();
+    _backend->Runs->ForgetWords();
+}
+
 PangoTextMeasurer::Key PangoTextMeasurer::FontKey(std::string_view text, const Ui::ComputedStyle& style)
 {
     Key key;

@@ -51,12 +51,11 @@ public:
     [[nodiscard]] int MissingGlyphCount(std::string_view text, const Ui::ComputedStyle& style);
     // Texts laid out or measured and kept, each in its font and width.
     [[nodiscard]] std::size_t CachedLayoutCount() const { return _layouts.size() + _older.size(); }
-    // Drops every cached layout (fonts stay loaded): the next text is laid out as if first seen.
-    void ForgetLayouts()
-    {
-        _layouts.clear();
-        _older.clear();
-    }
+    // Words shaped and kept for measuring, over every font (see PangoRunMeasurer).
+    [[nodiscard]] std::size_t KeptWordCount() const;
+    // Drops every cached layout and shaped word (fonts stay loaded): the next text is laid out
+    // as if first seen.
+    void ForgetLayouts();
 
 private:
     struct Key

@@ -1,4 +1,5 @@
 #include "PaintTestSupport.h"
+#include "Platform/Paint/PangoRunMeasurer.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/Surface.h"
 
@@ -174,6 +175,97 @@ TEST_F(PangoTextMeasurerTests, MeasuresMatchPangosOwnLayoutForEveryKindOfText)
         PangoTextMeasurer measuring;
         EXPECT_EQ(measuring.Measure(c.Text, s, c.Width), LaidOutSize(c.Text, s, c.Width));
     }
+}
+
+// Texts that share words, measured one after another by one measurer as a screen is: each is
+// the size Pango's own layout gives it, however many of its words were shaped for another text.
+TEST_F(PangoTextMeasurerTests, TextsBuiltOfWordsSeenBeforeMeasureAsPangosLayout)
+{
+    struct Case
+    {
+        const char* Why;
+        std::string Text;
+        float Size;
+        Ui::FontWeight Weight;
+        float Width; // NaN: unbounded
+    };
+    const Case cases[] = {
+        {"first seen", "Aarav won on Roulette", 11, Ui::FontWeight::Normal, Ui::kUndefined},
+        {"the same words in another order", "Roulette on won Aarav", 11, Ui::FontWeight::Normal,
+         Ui::kUndefined},
+        {"a word seen, one new", "Rohan won on Roulette", 11, Ui::FontWeight::Normal, Ui::kUndefined},
+        {"the words run together", "Aaravwonon Roulette", 11, Ui::FontWeight::Normal, Ui::kUndefined},
+        {"kerned capitals either side of spaces", "AV AT To LT Wo", 17.3f, Ui::FontWeight::Normal,
+         Ui::kUndefined},
+        {"a Common word seen first in a Latin text", "Min ₹10 · Max ₹500", 10, Ui::FontWeight::Normal,
+         Ui::kUndefined},
+        {"the same word alone is Common script", "₹500", 10, Ui::FontWeight::Normal, Ui::kUndefined},
+        {"digits of a Common text then in a Latin one", "1172 049", 9, Ui::FontWeight::Normal,
+         Ui::kUndefined},
+        {"the same digits in a Latin text", "049 playing 1172", 9, Ui::FontWeight::Normal, Ui::kUndefined},
+        {"runs of spaces", "won   on  Roulette ", 11, Ui::FontWeight::Normal, Ui::kUndefined},
+        {"spaces alone", "   ", 11, Ui::FontWeight::Normal, Ui::kUndefined},
+        {"a non-breaking space joins its words", "₹\u00a0500 won", 10, Ui::FontWeight::Normal,
+         Ui::kUndefined},
+        {"bold keeps words of its own", "Aarav won on Roulette", 11, Ui::FontWeight::Bold, Ui::kUndefined},
+        {"another size keeps words of its own", "Aarav won on Roulette", 12.4f, Ui::FontWeight::Normal,
+         Ui::kUndefined},
+        {"a width the words fit in", "Aarav won on Roulette", 11, Ui::FontWeight::Normal, 300},
+        {"a width that wraps them", "Aarav won on Roulette", 11, Ui::FontWeight::Normal, 60},
+        {"a word with a character the font lacks", "Aarav won ☰ Roulette", 11, Ui::FontWeight::Normal,
+         Ui::kUndefined},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Why) + ": " + c.Text);
+        Ui::ComputedStyle s = style;
+        s.FontSize = c.Size;
+        s.FontWeight = c.Weight;
+        EXPECT_EQ(measurer.Measure(c.Text, s, c.Width), LaidOutSize(c.Text, s, c.Width));
+    }
+}
+
+// Each word is shaped once per font however many texts it is in, except in a font where a space
+// takes part in a substitution or kerning (one of DejaVu Sans's Arabic ligatures holds it), whose
+// texts are shaped whole.
+TEST_F(PangoTextMeasurerTests, AWordIsShapedOnceWhereSpacesStandAlone)
+{
+    style.FontSize = 11;
+    (void)measurer.Measure("Aarav won on Roulette", style, Ui::kUndefined);
+    const std::size_t words = measurer.KeptWordCount();
+    EXPECT_EQ(words, 4u);
+    (void)measurer.Measure("Rohan won on Roulette", style, Ui::kUndefined);
+    EXPECT_EQ(measurer.KeptWordCount(), words + 1) << "only Rohan was new";
+    (void)measurer.Measure("Roulette on won", style, Ui::kUndefined);
+    EXPECT_EQ(measurer.KeptWordCount(), words + 1);
+
+    Ui::ComputedStyle dejaVu = style;
+    dejaVu.FontFamily = "DejaVu Sans";
+    for (const char* text : {"Aarav won on Roulette", "Zoya won"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(measurer.Measure(text, dejaVu, Ui::kUndefined), LaidOutSize(text, dejaVu, Ui::kUndefined));
+        EXPECT_EQ(measurer.KeptWordCount(), words + 1) << "DejaVu Sans was split at its spaces";
+    }
+
+    measurer.ForgetLayouts();
+    EXPECT_EQ(measurer.KeptWordCount(), 0u) << "a text after ForgetLayouts is shaped as if first seen";
+}
+
+// One-off words (every amount) turn over in two generations while the words a screen keeps
+// using stay kept.
+TEST_F(PangoTextMeasurerTests, OneOffWordsStayBoundedWhileTheScreensWordsStayKept)
+{
+    constexpr std::size_t kGeneration = PangoRunMeasurer::kWordsPerGeneration;
+    std::size_t most = 0;
+    for (std::size_t i = 0; i < 10 * kGeneration; ++i) {
+        (void)measurer.Measure("Zoya won \u20b9" + std::to_string(100000 + i), style, Ui::kUndefined);
+        most = std::max(most, measurer.KeptWordCount());
+    }
+    EXPECT_LE(most, 2 * kGeneration);
+    const std::size_t held = measurer.KeptWordCount();
+    (void)measurer.Measure("won Zoya", style, Ui::kUndefined);
+    EXPECT_EQ(measurer.KeptWordCount(), held) << "the words every text used were shaped again";
+    EXPECT_EQ(measurer.Measure("won Zoya", style, Ui::kUndefined),
+              LaidOutSize("won Zoya", style, Ui::kUndefined));
 }
 
 TEST_F(PangoTextMeasurerTests, AChangedTextFontSizeWeightOrWidthIsMeasuredAnew)
