@@ -115,16 +115,38 @@ struct PangoTextMeasurer::Backend
 
 void PangoTextMeasurer::Key::Seal()
 {
-    std::size_t h = std::hash<std::string>{}(Text);
+    std::size_t h = 0;
     const auto mix = [&h](std::size_t v) { h ^= v + kHashMix + (h << 6) + (h >> 2); };
-    mix(std::hash<std::string>{}(Family));
-    mix(std::hash<float>{}(FontSize));
-    mix(std::hash<float>{}(LetterSpacing));
-    mix(std::hash<int>{}(Weight * 3 + Slant));
+    if (!FontHashed) {
+        h = std::hash<std::string>{}(Text);
+        mix(std::hash<std::string>{}(Family));
+        mix(std::hash<float>{}(FontSize));
+        mix(std::hash<float>{}(LetterSpacing));
+        mix(std::hash<int>{}(Weight * 3 + Slant));
+        FontHash = h;
+        FontHashed = true;
+    }
+    h = FontHash;
     mix(std::hash<int>{}(WidthPango));
     mix(std::hash<int>{}(HeightPango));
     mix(std::hash<int>{}(Alignment * 2 + (Ellipsize ? 1 : 0)));
     Hash = h;
+}
+
+bool PangoTextMeasurer::Key::Unbounded() const
+{
+    return WidthPango < 0 && HeightPango == 0 && !Ellipsize && Alignment == PANGO_ALIGN_LEFT;
+}
+
+PangoTextMeasurer::Key PangoTextMeasurer::Key::WithoutWidth() const
+{
+    Key unbounded = *this;
+    unbounded.WidthPango = -1;
+    unbounded.HeightPango = 0;
+    unbounded.Ellipsize = false;
+    unbounded.Alignment = PANGO_ALIGN_LEFT;
+    unbounded.Seal();
+    return unbounded;
 }
 
 void PangoTextMeasurer::LayoutRelease::operator()(PangoLayout* layout) const
@@ -219,46 +241,37 @@ const PangoTextMeasurer::Entry& PangoTextMeasurer::Lookup(Key key)
     return entry;
 }
 
-std::optional<Ui::Rect> PangoTextMeasurer::OneLineLogical(const Key& key)
+std::optional<Ui::Rect> PangoTextMeasurer::ShapedLogical(const Key& key)
 {
-    if (key.LetterSpacing != 0) return std::nullopt;
-    Key unbounded = key;
-    unbounded.WidthPango = -1;
-    unbounded.HeightPango = 0;
-    unbounded.Ellipsize = false;
-    unbounded.Alignment = PANGO_ALIGN_LEFT;
-    unbounded.Seal();
-    // Only a size found by shaping says the text is one left-to-right line.
-    const Entry* found = Find(unbounded);
-    if (found != nullptr && !found->Layout) return found->Logical;
-
     const auto run = _backend->Runs->Measure(
         key.Text, PangoRunMeasurer::Font{key.Family, key.FontSize, key.Weight, key.Slant});
     if (!run) return std::nullopt;
-    const Ui::Rect logical{0, 0, FromPango(run->Width), FromPango(run->Height)};
-    if (found == nullptr) {
-        Entry entry;
-        entry.Logical = logical;
-        (void)Insert(std::move(unbounded), std::move(entry));
-    }
-    return logical;
+    return Ui::Rect{0, 0, FromPango(run->Width), FromPango(run->Height)};
 }
 
 Ui::Rect PangoTextMeasurer::MeasuredLogical(Key key)
 {
     key.Seal();
     if (const Entry* found = Find(key)) return found->Logical;
-    if (const std::optional<Ui::Rect> line = OneLineLogical(key)) {
-        if (key.WidthPango < 0) return *line;
-        // Pango breaks a line only where it overflows the width, so a one-line text that fits is
-        // set as without a width (a left-aligned block keeps its origin).
-        if (key.Alignment == PANGO_ALIGN_LEFT && !key.Ellipsize && key.HeightPango == 0 &&
-            ToPango(line->Right()) <= key.WidthPango) {
-            Entry entry;
-            entry.Logical = *line;
-            return Insert(std::move(key), std::move(entry)).Logical;
-        }
+    if (key.LetterSpacing != 0) return Lookup(std::move(key)).Logical;
+    if (key.Unbounded()) {
+        if (const std::optional<Ui::Rect> line = ShapedLogical(key))
+            return Insert(std::move(key), Entry{nullptr, *line}).Logical;
+        return Lookup(std::move(key)).Logical;
     }
+    // Only a size found by shaping says the text is one left-to-right line.
+    Key unbounded = key.WithoutWidth();
+    const Entry* found = Find(unbounded);
+    std::optional<Ui::Rect> line;
+    if (found != nullptr && !found->Layout)
+        line = found->Logical;
+    else if ((line = ShapedLogical(key)) && found == nullptr)
+        (void)Insert(std::move(unbounded), Entry{nullptr, *line});
+    // Pango breaks a line only where it overflows the width, so a one-line text that fits is set
+    // as without a width (a left-aligned block keeps its origin).
+    if (line && key.Alignment == PANGO_ALIGN_LEFT && !key.Ellipsize && key.HeightPango == 0 &&
+        ToPango(line->Right()) <= key.WidthPango)
+        return Insert(std::move(key), Entry{nullptr, *line}).Logical;
     return Lookup(std::move(key)).Logical;
 }
 

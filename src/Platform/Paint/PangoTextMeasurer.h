@@ -70,10 +70,17 @@ private:
         int HeightPango = 0; // 0: no height limit
         bool Ellipsize = false;
         int Alignment = 0;
-        // Of the fields above, set by Seal once they are final: the table hashes no text twice.
+        // Of the text and font, taken once: a key made from another for a width or none keeps it.
+        std::size_t FontHash = 0;
+        bool FontHashed = false;
+        // Of all the fields above, set by Seal once they are final: the table hashes no text twice.
         std::size_t Hash = 0;
         bool operator==(const Key&) const = default;
         void Seal();
+        // Whether Pango sets this key's text as it sets it without a width: no wrap, limit or ellipsis.
+        [[nodiscard]] bool Unbounded() const;
+        // The same text and font without a width, sealed.
+        [[nodiscard]] Key WithoutWidth() const;
     };
     struct KeyHash
     {
@@ -99,9 +106,8 @@ private:
     const Entry& Lookup(Key key);
     // The logical rectangle alone, for measuring: no layout when Pango's shaping alone can tell.
     Ui::Rect MeasuredLogical(Key key);
-    // The text's size on one line without a width, from a layout measured before or from shaping
-    // alone; none when neither can tell.
-    std::optional<Ui::Rect> OneLineLogical(const Key& key);
+    // The text's size on one line from shaping alone (no letter spacing), none when that cannot tell.
+    std::optional<Ui::Rect> ShapedLogical(const Key& key);
     // The cached entry of the key, moved into the newer generation; none when neither holds it.
     Entry* Find(const Key& key);
     Entry& Insert(Key key, Entry entry);
