@@ -44,7 +44,7 @@ public:
     using GameTableApp::GameTableApp;
 
     // The table asks for a play or a fold while the decision shows.
-    [[nodiscard]] bool AwaitsMove() const { return app.HasClass("decision", "is-shown"); }
+    [[nodiscard]] bool AwaitsMove() const { return app.IsShown("decision"); }
 
     // Deals (the next hand scripted when given) and waits for the decision with its cards landed.
     bool DealToDecision(std::optional<Net::JsonValue> hand)

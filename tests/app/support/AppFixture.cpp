@@ -76,8 +76,11 @@ std::filesystem::path ScratchHome()
 
 bool Visible(const Element& element)
 {
+    // Hidden keeps an element's space (a dock held while cards turn) but shows nothing of it.
     for (const Element* at = &element; at != nullptr; at = at->Parent()) {
-        if (at->Resolved().Display() == Platform::Ui::Display::None) return false;
+        const auto& style = at->Resolved();
+        if (style.Display() == Platform::Ui::Display::None) return false;
+        if (style.Visibility() == Platform::Ui::Visibility::Hidden) return false;
     }
     return element.IsAttached() && element.Layout().Width > 0 && element.Layout().Height > 0;
 }

@@ -93,6 +93,8 @@ public:
 
     // The element of that name on the topmost panel that has one and shows it; null when none.
     [[nodiscard]] Platform::Ui::Element* Find(std::string_view name) const;
+    // Whether that element is there for the eye: laid out with a size, neither it nor a parent
+    // out of the layout or hidden.
     [[nodiscard]] bool IsShown(std::string_view name) const;
     // The text of the label of that name (or of the first label inside it); empty when none.
     [[nodiscard]] std::string TextOf(std::string_view name) const;
