@@ -588,7 +588,9 @@ TEST_P(CrashTrust, ThePlayerSeesNothingNewAfterThePush)
     EXPECT_EQ(Joined(after.Rows), Joined(before.Rows)) << row.Reason;
     EXPECT_EQ(app.TextOf("round-id"), "ROUND " + heldId) << row.Reason;
     // A drawn round may run on to its settlement meanwhile; a held settled one stays as it was.
-    if (row.At == CrashPhase::Settled) EXPECT_EQ(after.Countdown, before.Countdown) << row.Reason;
+    if (row.At == CrashPhase::Settled) {
+        EXPECT_EQ(after.Countdown, before.Countdown) << row.Reason;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pushes, CrashTrust, ::testing::ValuesIn(CrashRows()),

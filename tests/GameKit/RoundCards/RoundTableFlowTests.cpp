@@ -388,7 +388,9 @@ TEST_P(RoundTableFlowRefusals, SayWhyOnTheErrorLineInTheTablesOrder)
     const std::string refusal = row.Refusal;
     EXPECT_EQ(refused, !refusal.empty()) << row.Why;
     EXPECT_EQ(world.Error->Text().substr(0, refusal.size()), refusal) << row.Why;
-    if (refusal.empty()) EXPECT_EQ(world.Error->Text(), "") << row.Why;
+    if (refusal.empty()) {
+        EXPECT_EQ(world.Error->Text(), "") << row.Why;
+    }
     EXPECT_EQ(demo.OutOfCredits, refusal == "Not enough demo credits" ? 1 : 0) << row.Why;
 }
 
