@@ -39,6 +39,14 @@ std::string AmountTexts::Symbol() const
                                                     : std::string(Models::Currencies::DefaultCode));
 }
 
+std::string AmountTexts::Feed(std::optional<std::string_view> wire,
+                              std::optional<std::string_view> currencyCode) const
+{
+    const std::string symbol =
+        currencyCode && !currencyCode->empty() ? Models::Currencies::Symbol(*currencyCode) : Symbol();
+    return symbol + Money::ToDisplay(Money::Parse(wire));
+}
+
 std::string AmountTexts::Amount(const Platform::Decimal& value) const
 {
     if (InDemo()) return Money::Credits(value);

@@ -234,8 +234,8 @@ void BlackjackScreen::RefreshWins()
         if (FindLabel("wins-chip") == nullptr || !_root || !_root->IsAttached()) return;
         for (const Models::FeedWinEvent& win : wins) {
             if (win.GameSlug != kSlug || win.DisplayName.empty()) continue;
-            SetText("wins-chip", win.DisplayName + " won " +
-                                     Money::Feed(std::optional<std::string_view>(win.Payout), win.Currency));
+            SetText("wins-chip",
+                    win.DisplayName + " won " + _context.Amounts().Feed(win.Payout, win.Currency));
             return;
         }
         SetText("wins-chip", "");

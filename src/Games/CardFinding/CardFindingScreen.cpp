@@ -484,9 +484,7 @@ void CardFindingScreen::RenderWins(const std::vector<Models::FeedWinEvent>& wins
         if (taken == WinsShown) break;
         if (win.Payout.empty()) continue;
         if (taken > 0) text += kWinsJoin;
-        text += win.DisplayName + " " +
-                Money::Feed(std::optional<std::string_view>(win.Payout),
-                            std::optional<std::string_view>(win.Currency));
+        text += win.DisplayName + " " + _context.Amounts().Feed(win.Payout, win.Currency);
         ++taken;
     }
     line->SetText(text);

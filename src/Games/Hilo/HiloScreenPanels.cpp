@@ -206,9 +206,8 @@ void HiloScreen::ShowSocialProof(const HiloWin& win)
     Element* social = Find("social");
     if (social == nullptr || FindLabel("social") == nullptr) return;
     if (win.Present && !win.DisplayName.empty()) {
-        SetText("social", win.DisplayName + " won " +
-                              Money::Feed(std::optional<std::string_view>(win.Payout), win.Currency) +
-                              " here");
+        SetText("social",
+                win.DisplayName + " won " + _context.Amounts().Feed(win.Payout, win.Currency) + " here");
         social->AddClass(kShownClass);
     } else {
         social->RemoveClass(kShownClass);

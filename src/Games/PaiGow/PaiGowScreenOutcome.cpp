@@ -273,8 +273,7 @@ void PaiGowScreen::SeedTicker(const std::vector<Models::FeedWinEvent>& wins)
         if (_tickerLines.size() >= TickerLength) break;
         if (win.Payout.empty()) continue;
         const std::string name = win.DisplayName.empty() ? std::string("A player") : win.DisplayName;
-        _tickerLines.push_back(name + " won " +
-                               Money::Feed(std::optional<std::string_view>(win.Payout), win.Currency));
+        _tickerLines.push_back(name + " won " + _context.Amounts().Feed(win.Payout, win.Currency));
     }
     Label* ticker = FindLabel("wins-ticker");
     if (ticker == nullptr) return;

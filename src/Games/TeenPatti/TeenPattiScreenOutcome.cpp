@@ -375,8 +375,7 @@ void TeenPattiScreen::LoadSocialProof()
             return;
         }
         SetText("social-text", (win.Who.empty() ? std::string("someone") : win.Who) + " took " +
-                                   Money::Feed(std::optional<std::string_view>(win.Payout), win.Currency) +
-                                   " at this table");
+                                   _context.Amounts().Feed(win.Payout, win.Currency) + " at this table");
         social->AddClass(kShownClass);
     }));
 }

@@ -305,10 +305,9 @@ void VideoPokerScreen::RefreshSocial()
         [this](const std::vector<Models::FeedWinEvent>& wins) {
             for (const Models::FeedWinEvent& win : wins) {
                 if (win.GameSlug != kSlug) continue;
-                SetText("social-text",
-                        (win.DisplayName.empty() ? std::string("A player") : win.DisplayName) + " won " +
-                            Money::Feed(std::optional<std::string_view>(win.Payout), win.Currency) +
-                            " on this machine");
+                SetText("social-text", (win.DisplayName.empty() ? std::string("A player") : win.DisplayName) +
+                                           " won " + _context.Amounts().Feed(win.Payout, win.Currency) +
+                                           " on this machine");
                 return;
             }
             SetText("social-text", "No win on this machine in the feed yet.");

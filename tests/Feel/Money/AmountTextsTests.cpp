@@ -70,6 +70,19 @@ TEST(AmountTextsDefault, ReadRealMoneyWithAWalletInTheDefaultCurrency)
     EXPECT_EQ(texts.Signed(Decimal::Parse("-2.5")), "\u2212\u20b92.50");
 }
 
+// Another player's win on a screen in practice play, in INR, while the process's currency is USD:
+// the win's own currency, else the screen's, never credits.
+TEST(AmountTextsFeed, WritesTheWinsCurrencyElseTheScreensInRealMoney)
+{
+    Testing::MoneyWorld world;
+    Models::Currencies::Set("USD");
+    const AmountTexts texts([] { return true; }, [] { return true; }, [] { return std::string("INR"); });
+    EXPECT_EQ(texts.Feed("250", "USD"), "$250.00");
+    EXPECT_EQ(texts.Feed("250", ""), "\u20b9250.00");
+    EXPECT_EQ(texts.Feed("250", std::nullopt), "\u20b9250.00");
+    EXPECT_EQ(texts.Feed("1.5", "INR"), "\u20b91.50");
+}
+
 TEST(AmountTextsProcess, AreMoneysOwn)
 {
     Testing::MoneyWorld world;
