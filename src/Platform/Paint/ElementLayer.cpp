@@ -346,7 +346,7 @@ void ElementLayer::Rasterize(const Ui::Element& element, const Ui::DrawList& rec
 void ElementLayer::Leave(RasterContext& context)
 {
     if (_raster && context.Frame >= _rasterFrame + RasterCache::RetireAfterFrames)
-        context.Shared.Retire(_raster);
+        context.Shared.Retire(_raster, context.Panel);
 }
 
 Ui::Rect ElementLayer::OpaqueBound() const

@@ -106,6 +106,7 @@ struct RasterContext
 {
     ElementPainter& Painter;
     RasterCache& Shared;
+    const std::weak_ptr<const Ui::Panel>& Panel; // the element's: what it leaves is kept for it
     float Scale = 1;
     Ui::Rect Screen;    // device px
     uint64_t Frame = 0; // the renderer's Render count

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <span>
 
 namespace Platform::Paint {
 
@@ -193,14 +194,15 @@ void PanelRenderer::Forget(ComposeRecord& record)
         Forget(*child.Record);
 }
 
-void PanelRenderer::ReleaseCovered(const std::shared_ptr<Ui::Panel>& panel)
+bool PanelRenderer::ReleaseCovered(const std::shared_ptr<Ui::Panel>& panel)
 {
     for (const std::weak_ptr<Ui::Panel>& released : _released)
-        if (released.lock() == panel) return;
+        if (released.lock() == panel) return false;
     // A lobby under a game's table may stay covered for an hour: its pixels (a screen's worth
     // several times over) are drawn again in the one frame it shows in, not kept all along.
     _stats.Released += ReleaseSubtree(panel->Root());
     _released.push_back(panel);
+    return true;
 }
 
 int PanelRenderer::ReleaseSubtree(Ui::Element& element)
@@ -255,6 +257,11 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     _damageAll = false;
     _screen = {0, 0, static_cast<float>(_width), static_cast<float>(_height)};
 
+    // A panel gone (its screen closed) takes the rasters kept for it along.
+    bool letGo = std::ranges::any_of(_panelsDrawn, [&panelsInDrawOrder](const auto& drawn) {
+        return std::ranges::none_of(panelsInDrawOrder,
+                                    [&drawn](const auto& p) { return p.get() == drawn.first; });
+    });
     // Read before the walk: a paint callback that marks its element again gets the next frame.
     _panelsDrawn.clear();
     for (const auto& panel : panelsInDrawOrder)
@@ -290,14 +297,20 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
         if (!panel) continue;
         if (i < firstShown) {
             ++_stats.Covered;
-            ReleaseCovered(panel);
+            letGo = ReleaseCovered(panel) || letGo;
             continue;
         }
         std::erase_if(_released, [&panel](const std::weak_ptr<Ui::Panel>& released) {
             return released.expired() || released.lock() == panel;
         });
+        _walkedPanel = panel;
         UpdateSubtree(panel->Root(), deviceFromPanel, 1, 1, screenClip, roots);
     }
+    _walkedPanel.reset();
+    // So does one newly covered: it is drawn whole, as a first paint, when it shows again.
+    if (letGo)
+        _shared.KeepOnlyFor(
+            std::span(panelsInDrawOrder).subspan(std::min(firstShown, panelsInDrawOrder.size())));
     // A root shown last frame and not now (its panel went, or is covered) went away.
     DamageGone(_shownRoots, _rootsWalk);
     _shownRoots = std::move(roots.Shown);
@@ -615,7 +628,7 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     Ui::Rect drawn;
     bool approximate = false;
     if (style.Visibility == Ui::Visibility::Visible) {
-        RasterContext context{_painter, _shared, _scale, _screen, _renders};
+        RasterContext context{_painter, _shared, _walkedPanel, _scale, _screen, _renders};
         (void)layer.Update(element, data.Recorded, device, contentChanged, context);
         _stats.Rasterized += context.Draws;
         approximate = layer.Approximate();

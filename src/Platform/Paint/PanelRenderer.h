@@ -79,6 +79,8 @@ public:
     void SetClearColor(Ui::Color color);
 
     [[nodiscard]] const RenderStats& LastStats() const { return _stats; }
+    // Pixels of rasters kept after their elements left them (RasterCache::KeptBytes at most).
+    [[nodiscard]] std::size_t KeptRasterBytes() const { return _shared.KeptRasterBytes(); }
     // The rectangles the last Render repainted, device px: pairwise disjoint, at most
     // DamageRegion::MaxRects, empty when nothing changed. Pixels outside them were not touched.
     [[nodiscard]] const std::vector<Ui::Rect>& LastDamageRects() const { return _damage.Rects(); }
@@ -182,13 +184,15 @@ private:
     // The element's layer when the walk `parentWalk` found it shown, else none.
     [[nodiscard]] static ElementLayer* ShownLayer(const Ui::Element& element, uint64_t parentWalk);
     // Once per stretch under a cover: drops every cache entry of the panel's elements (rasters,
-    // flattened and underlay pixels, layer groups), as if they were new when it shows again.
-    void ReleaseCovered(const std::shared_ptr<Ui::Panel>& panel);
+    // flattened and underlay pixels, layer groups), as if they were new when it shows again;
+    // whether it did so now.
+    bool ReleaseCovered(const std::shared_ptr<Ui::Panel>& panel);
     int ReleaseSubtree(Ui::Element& element);
 
     std::shared_ptr<PangoTextMeasurer> _text;
     ElementPainter _painter;
     RasterCache _shared;
+    std::weak_ptr<const Ui::Panel> _walkedPanel; // the panel whose tree the walk is in
     Ui::Color _clearColor = Ui::Color::Clear();
     uint64_t _frame = 0;
     uint64_t _renders = 0; // every Render, idle ones too: how long a raster has been shown

@@ -2,6 +2,7 @@
 
 #include "Platform/Paint/DrawListRasterizer.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace Platform::Paint {
@@ -62,22 +63,42 @@ void RasterCache::Touch(const std::shared_ptr<Raster>& raster)
         _kept.splice(_kept.begin(), _kept, at->second);
 }
 
-void RasterCache::Retire(const std::shared_ptr<Raster>& raster)
+void RasterCache::Retire(const std::shared_ptr<Raster>& raster, const std::weak_ptr<const Ui::Panel>& owner)
 {
     if (!raster) return;
-    if (_keptAt.contains(raster.get())) {
+    if (const auto at = _keptAt.find(raster.get()); at != _keptAt.end()) {
+        at->second->Owner = owner;
         Touch(raster);
         return;
     }
     const std::size_t bytes = Bytes(*raster);
     if (bytes > KeptBytes) return;
-    _kept.push_front(raster);
+    _kept.push_front({raster, owner});
     _keptAt.emplace(raster.get(), _kept.begin());
     _keptBytes += bytes;
     while (_keptBytes > KeptBytes) {
-        _keptBytes -= Bytes(*_kept.back());
-        _keptAt.erase(_kept.back().get());
+        _keptBytes -= Bytes(*_kept.back().Pixels);
+        _keptAt.erase(_kept.back().Pixels.get());
         _kept.pop_back();
+    }
+}
+
+void RasterCache::KeepOnlyFor(std::span<const std::shared_ptr<Ui::Panel>> panels)
+{
+    // Compared by ownership, so a panel gone is told apart from a new one at its address.
+    const auto shown = [&panels](const std::weak_ptr<const Ui::Panel>& owner) {
+        return std::ranges::any_of(panels, [&owner](const std::shared_ptr<Ui::Panel>& panel) {
+            return panel && !owner.owner_before(panel) && !panel.owner_before(owner);
+        });
+    };
+    for (auto it = _kept.begin(); it != _kept.end();) {
+        if (shown(it->Owner)) {
+            ++it;
+            continue;
+        }
+        _keptBytes -= Bytes(*it->Pixels);
+        _keptAt.erase(it->Pixels.get());
+        it = _kept.erase(it);
     }
 }
 

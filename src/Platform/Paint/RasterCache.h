@@ -8,7 +8,12 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <span>
 #include <unordered_map>
+
+namespace Platform::Ui {
+class Panel;
+}
 
 namespace Platform::Paint {
 
@@ -31,11 +36,14 @@ struct RasterKey
 // found again that fit in KeptBytes, so an element that goes back to a look it held (a bet cell
 // unstaked after its round, a felt's lamp aimed back) finds it drawn instead of drawing it again
 // in that frame. An animation's passing looks are never retired, so they flush none of these.
+// A kept raster belongs to the panel that last left it, and goes when that panel does (its
+// screen closed: no element there can come back to it) or is covered (it is drawn whole when it
+// shows again).
 class RasterCache
 {
 public:
     // Enough for a table's cells and felt; more holds the looks of screens long closed, which the
-    // memory budget cannot spare. FIXME: let a closed screen's kept rasters go with it.
+    // memory budget cannot spare.
     static constexpr std::size_t KeptBytes = std::size_t{8} << 20;
     // Renders (idle ones too) an element shows a raster for before leaving it retires it.
     static constexpr uint64_t RetireAfterFrames = 8;
@@ -46,9 +54,12 @@ public:
     // The same for a look drawn with a recorded drawing over it.
     [[nodiscard]] std::shared_ptr<Raster> Find(const RasterKey& key, const Ui::DrawList& drawing);
     void Insert(const RasterKey& key, const Ui::DrawList& drawing, const std::shared_ptr<Raster>& raster);
-    // Keeps a raster an element has left after showing it RetireAfterFrames or more.
-    void Retire(const std::shared_ptr<Raster>& raster);
+    // Keeps a raster an element of `owner` has left after showing it RetireAfterFrames or more.
+    void Retire(const std::shared_ptr<Raster>& raster, const std::weak_ptr<const Ui::Panel>& owner);
+    // Lets go of the kept rasters whose panel is none of these.
+    void KeepOnlyFor(std::span<const std::shared_ptr<Ui::Panel>> panels);
     [[nodiscard]] std::size_t Size() const { return _entries.size() + _drawn.size(); }
+    [[nodiscard]] std::size_t KeptRasterBytes() const { return _keptBytes; }
 
 private:
     struct KeyHash
@@ -77,9 +88,14 @@ private:
     std::unordered_map<RasterKey, std::weak_ptr<Raster>, KeyHash> _entries;
     std::unordered_map<DrawnKey, DrawnEntry, DrawnKeyHash> _drawn;
     std::size_t _sweepAt = 0;
+    struct Kept
+    {
+        std::shared_ptr<Raster> Pixels;
+        std::weak_ptr<const Ui::Panel> Owner;
+    };
     // Latest used first.
-    std::list<std::shared_ptr<Raster>> _kept;
-    std::unordered_map<const Raster*, std::list<std::shared_ptr<Raster>>::iterator> _keptAt;
+    std::list<Kept> _kept;
+    std::unordered_map<const Raster*, std::list<Kept>::iterator> _keptAt;
     std::size_t _keptBytes = 0;
 };
 

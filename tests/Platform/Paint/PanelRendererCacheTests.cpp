@@ -210,6 +210,63 @@ INSTANTIATE_TEST_SUITE_P(Looks, PanelRendererReturnTests,
                                                       1, 1}),
                          TestNames::From(&ReturnCase::Name));
 
+// A look left behind is kept for the panel that left it: a screen closed takes its kept rasters
+// along (none of its elements can come back to them), as does one covered by another, and the
+// screens still shown keep theirs.
+TEST(PanelRendererKeptLooks, AClosedPanelsKeptRastersGoWithIt)
+{
+    const auto makePanel = [] {
+        auto panel = std::make_shared<Ui::Panel>();
+        panel->SetSize({Scene::kWidth, Scene::kHeight});
+        panel->Root().SetLayout({0, 0, Scene::kWidth, Scene::kHeight});
+        return panel;
+    };
+    // Each panel's box holds a look for a while, then leaves it.
+    auto lobby = makePanel();
+    auto table = makePanel();
+    Ui::Element& lobbyBox = AddBox(lobby->Root(), {10, 10, 20, 20}, kRed);
+    Ui::Element& tableBox = AddBox(table->Root(), {60, 60, 30, 30}, kBlue);
+    PanelRenderer renderer;
+    Surface target(100, 100);
+    for (uint64_t i = 0; i <= RasterCache::RetireAfterFrames; ++i)
+        (void)renderer.Render({lobby, table}, target, 1);
+    lobbyBox.MutableComputed().BackgroundColor = kYellow;
+    tableBox.MutableComputed().BackgroundColor = kGreen;
+    (void)renderer.Render({lobby, table}, target, 1);
+    ASSERT_EQ(renderer.KeptRasterBytes(), (20 + 2) * (20 + 2) * 4 + (30 + 2) * (30 + 2) * 4);
+
+    // The table closes.
+    table.reset();
+    (void)renderer.Render({lobby}, target, 1);
+    EXPECT_EQ(renderer.KeptRasterBytes(), (20 + 2) * (20 + 2) * 4);
+
+    // The lobby's box goes back to the look it held: still kept.
+    lobbyBox.MutableComputed().BackgroundColor = kRed;
+    (void)renderer.Render({lobby}, target, 1);
+    EXPECT_EQ(renderer.LastStats().Rasterized, 0);
+
+    // A table opened anew shows the look the closed one left: drawn afresh.
+    auto again = makePanel();
+    (void)AddBox(again->Root(), {60, 60, 30, 30}, kBlue);
+    (void)renderer.Render({lobby, again}, target, 1);
+    EXPECT_EQ(renderer.LastStats().Rasterized, 1);
+    EXPECT_TRUE(ColourNear(target.ColorAt(75, 75), kBlue));
+
+    // A table over the whole screen covers the lobby: what the lobby left goes too, as the rest
+    // of its pixels did.
+    lobbyBox.MutableComputed().BackgroundColor = kYellow;
+    for (uint64_t i = 0; i <= RasterCache::RetireAfterFrames; ++i)
+        (void)renderer.Render({lobby}, target, 1);
+    lobbyBox.MutableComputed().BackgroundColor = kRed;
+    (void)renderer.Render({lobby}, target, 1);
+    ASSERT_GT(renderer.KeptRasterBytes(), 0U);
+    auto cover = makePanel();
+    (void)AddBox(cover->Root(), {0, 0, Scene::kWidth, Scene::kHeight}, kWhite);
+    (void)renderer.Render({lobby, cover}, target, 1);
+    ASSERT_EQ(renderer.LastStats().Covered, 1);
+    EXPECT_EQ(renderer.KeptRasterBytes(), 0U);
+}
+
 struct ChangeCase
 {
     const char* Name;
