@@ -172,6 +172,7 @@ public:
     };
     std::size_t SubtreeKey = 0; // everything the subtree's composition depends on, this frame
     int SubtreeDraws = 0;       // rasters drawn in the subtree
+    double SubtreeArea = 0;     // and the device px^2 they cover, overlaps counted each time
     uint64_t KeyFrame = 0;      // the frame the key last changed in (the subtree is still since)
     Flattened Flat;
     // Set on a scroll view's content container while it is composed as one layer.

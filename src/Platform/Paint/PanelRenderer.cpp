@@ -92,6 +92,11 @@ Ui::Rect Moved(const Ui::Rect& r, Ui::Vec2 by)
     return {r.X + by.X, r.Y + by.Y, r.Width, r.Height};
 }
 
+double Area(const Ui::Rect& r)
+{
+    return static_cast<double>(r.Width) * static_cast<double>(r.Height);
+}
+
 bool IsWhole(float v)
 {
     return v == std::round(v);
@@ -449,7 +454,22 @@ std::size_t PanelRenderer::UnderlayChildren(const Ui::Element& element, const El
     if (still == 0 || still >= element.ChildCount() || still > layer.Prefixes.size()) return 0;
     const ElementLayer::Prefix& prefix = layer.Prefixes[still - 1];
     if (prefix.Draws < UnderlayMinDraws || layer.StillRunFrames < FlattenStillFrames) return 0;
-    return still;
+    // Worth its pixels only where it stands for much more composing than one layer of its size:
+    // what an opaque raster over all of it hides is never composed (the compose starts at that
+    // raster), so a table's own fill under its backdrop, with a title over both, buys nothing.
+    const Ui::Rect& bound = prefix.Bound;
+    const auto covers = [&bound](const ElementLayer& l) {
+        return l.Record->Alpha >= 1 &&
+               l.OpaqueBound().Intersection(l.DrawnBound).Intersection(bound) == bound;
+    };
+    double held = 0;
+    if (!layer.DrawnBound.IsEmpty()) held = Area(layer.DrawnBound);
+    for (std::size_t i = 0; i < still; ++i) {
+        const ElementLayer* child = ShownLayer(*element.ChildAt(i), layer.Walk);
+        if (!child) continue;
+        held = (covers(*child) ? 0 : held) + child->SubtreeArea;
+    }
+    return held >= UnderlayMinCoverage * Area(bound) ? still : 0;
 }
 
 bool PanelRenderer::CoversScreen(const Ui::Element& element, const Ui::Transform2D& parentDevice,
@@ -728,6 +748,7 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
         Mix(descendants.Key, drawn);
         Mix(descendants.Key, placement);
         descendants.Draws = 1;
+        descendants.Area = Area(drawn);
     }
     // Each child's prefix (the own raster and the children up to it) is compared with last
     // frame's, so a still run of leading children under a changing one can share one raster.
@@ -767,6 +788,7 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     if (descendants.Key != layer.SubtreeKey || layer.KeyFrame == 0) layer.KeyFrame = _frame;
     layer.SubtreeKey = descendants.Key;
     layer.SubtreeDraws = descendants.Draws;
+    layer.SubtreeArea = descendants.Area;
     if (layer.Flat.Pixels &&
         (layer.Flat.Key != layer.SubtreeKey || _frame - layer.Flat.UsedFrame > FlattenKeepFrames))
         layer.Flat = {};
@@ -797,6 +819,7 @@ void PanelRenderer::AddToParent(ElementLayer& layer, SubtreeSum& parent)
     parent.GroupBound = parent.GroupBound.Union(layer.SubtreeGroupBound);
     Mix(parent.Key, layer.SubtreeKey);
     parent.Draws += layer.SubtreeDraws;
+    parent.Area += layer.SubtreeArea;
     parent.Visited += layer.SubtreeVisited;
     parent.Approximate = parent.Approximate || layer.SubtreeApproximate;
     parent.HoldsGroup = parent.HoldsGroup || layer.SubtreeHoldsGroup;

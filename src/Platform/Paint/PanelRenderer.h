@@ -71,6 +71,9 @@ public:
     // still for FlattenStillFrames frames while a later child changes, are composed into one
     // raster beneath it (kept and given back as flattened subtrees are).
     static constexpr int UnderlayMinDraws = 3;
+    // ...and whose rasters, less what an opaque one among them hides, add up to at least this
+    // many times the underlay's area: a smaller saving does not pay for a copy of the pixels.
+    static constexpr double UnderlayMinCoverage = 1.5;
     // How deep below a panel's root an opaque box covering the screen is looked for (a game's
     // layer paints its table's backdrop a document root or two below the panel's).
     static constexpr int CoverSearchDepth = 4;
@@ -104,6 +107,7 @@ private:
         Ui::Rect Bound;
         std::size_t Key = 0;
         int Draws = 0;
+        double Area = 0; // device px^2 of the rasters in it
         Ui::Rect GroupBound;
         int Visited = 0;
         bool Approximate = false;

@@ -186,11 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
                      }}),
     TestNames::From(&InsideChange::Why));
 
-// A deck turned wave by wave: a row of cards (no ground of its own, so the still run's area
-// grows with it), each wave's cards changing colour for a few frames and then keeping still,
-// with or without a pulse over them in the deck. The cards that joined the still run are
-// composed over what it held, in an area that grows; the screen stays the one composed from
-// nothing.
+// A deck turned wave by wave: a fan of overlapping cards (no ground of its own, so the still
+// run's area grows with it), each wave's cards changing colour for a few frames and then
+// keeping still, with or without a pulse over them in the deck. The cards that joined the still
+// run are composed over what it held, in an area that grows; the screen stays the one composed
+// from nothing.
 TEST(PanelRendererFlattenTests, AStillRunThatGrowsWaveByWaveMatchesTheScreenComposedFromNothing)
 {
     for (const bool pulse : {false, true}) {
@@ -209,7 +209,7 @@ TEST(PanelRendererFlattenTests, AStillRunThatGrowsWaveByWaveMatchesTheScreenComp
             for (int i = 0; i < kCards; ++i)
                 (void)AddBox(
                     *d->deck,
-                    {4.0f + 11.0f * static_cast<float>(i), 10.0f + 9.0f * static_cast<float>(i), 14, 20},
+                    {4.0f + 3.0f * static_cast<float>(i), 10.0f + 3.0f * static_cast<float>(i), 60, 60},
                     Ui::Color{0.9f, 0.2f, 0.3f, 0.8f});
             d->glow = &AddBox(*d->deck, {0, 80, 96, 10}, Ui::Color{1, 1, 0.5f, 1});
         }
@@ -236,6 +236,69 @@ TEST(PanelRendererFlattenTests, AStillRunThatGrowsWaveByWaveMatchesTheScreenComp
         EXPECT_GT(grown, 1) << "the still run is composed beneath the turning cards as it grows";
     }
 }
+
+} // namespace
+} // namespace Platform::Paint
+
+namespace Platform::Paint {
+namespace {
+
+using namespace Testing;
+
+// A table's still ground under a pulse that changes every frame: its own fill, a backdrop over
+// all of it and two small plaques. An opaque backdrop hides the fill (the compose starts at it),
+// so an underlay would stand for one layer of its own size and is not made; a translucent one
+// leaves two layers to compose, which an underlay saves. Either way the screen is the one
+// composed from nothing.
+struct GroundCase
+{
+    const char* Name;
+    Ui::Color Backdrop;
+    bool Underlay;
+};
+
+class PanelRendererUnderlayWorthTests : public ::testing::TestWithParam<GroundCase>
+{
+};
+
+TEST_P(PanelRendererUnderlayWorthTests, AnUnderlayIsMadeOnlyWhereItSavesComposing)
+{
+    const GroundCase& row = GetParam();
+    struct Table
+    {
+        Scene scene;
+        Ui::Element* pulse = nullptr;
+    };
+    Table live;
+    Table twin;
+    for (Table* t : {&live, &twin}) {
+        Ui::Element& table = AddBox(t->scene.Root(), {0, 0, 100, 100}, Ui::Color{0.1f, 0.3f, 0.2f, 1});
+        (void)AddBox(table, {0, 0, 100, 100}, row.Backdrop);
+        (void)AddBox(table, {10, 10, 30, 8}, kRed);
+        (void)AddBox(table, {60, 10, 30, 8}, kBlue);
+        t->pulse = &AddBox(table, {40, 40, 20, 20}, kWhite);
+    }
+    PanelRenderer renderer;
+    Surface target{100, 100};
+    int flattened = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        for (Table* t : {&live, &twin})
+            t->pulse->MutableComputed().Opacity = 0.2f + 0.05f * static_cast<float>(frame);
+        (void)renderer.Render(live.scene.Panels(), target, 1);
+        flattened += renderer.LastStats().Flattened;
+        PanelRenderer fresh;
+        Surface full(100, 100);
+        (void)fresh.Render(twin.scene.Panels(), full, 1);
+        ASSERT_EQ(DifferingPixels(full, target), 0) << "frame " << frame;
+    }
+    EXPECT_EQ(flattened, row.Underlay ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grounds, PanelRendererUnderlayWorthTests,
+    ::testing::Values(GroundCase{"OpaqueBackdropHidesTheFill", Ui::Color{0.3f, 0.1f, 0.4f, 1}, false},
+                      GroundCase{"TranslucentBackdropOverTheFill", Ui::Color{0.3f, 0.1f, 0.4f, 0.5f}, true}),
+    TestNames::From(&GroundCase::Name));
 
 } // namespace
 } // namespace Platform::Paint
