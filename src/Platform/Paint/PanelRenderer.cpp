@@ -3,6 +3,7 @@
 #include "Platform/Paint/BoxPainter.h"
 #include "Platform/Paint/DrawListRasterizer.h"
 #include "Platform/Paint/ElementLayer.h"
+#include "Platform/Paint/PixelMemory.h"
 #include "Platform/Ui/Tree/ElementDetail.h"
 
 #include <algorithm>
@@ -312,10 +313,13 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
         UpdateSubtree(panel->Root(), deviceFromPanel, 1, 1, screenClip, roots);
     }
     _walkedPanel.reset();
-    // So does one newly covered: it is drawn whole, as a first paint, when it shows again.
-    if (letGo)
+    // So does one newly covered: it is drawn whole, as a first paint, when it shows again. What
+    // either screen held is freed by now, so its pages go back too.
+    if (letGo) {
         _shared.KeepOnlyFor(
             std::span(panelsInDrawOrder).subspan(std::min(firstShown, panelsInDrawOrder.size())));
+        PixelMemory::GiveBackFreePages();
+    }
     // A root shown last frame and not now (its panel went, or is covered) went away.
     DamageGone(_shownRoots, _rootsWalk);
     _shownRoots = std::move(roots.Shown);

@@ -16,4 +16,11 @@ bool PixelMemory::KeepLargeBlocksOutOfHeap()
 #endif
 }
 
+void PixelMemory::GiveBackFreePages()
+{
+#if defined(__GLIBC__)
+    (void)malloc_trim(0);
+#endif
+}
+
 } // namespace Platform::Paint

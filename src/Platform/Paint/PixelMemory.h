@@ -20,6 +20,10 @@ public:
 
     // Fixes the threshold; false where the allocator has no such setting.
     static bool KeepLargeBlocksOutOfHeap();
+    // Hands the heap's wholly free pages back to the system. A screen's small rasters and
+    // elements freed among live blocks leave free pages in the middle of the heap, which glibc
+    // never returns on its own (it trims only the top); worth it when a screen closes, not per frame.
+    static void GiveBackFreePages();
 };
 
 } // namespace Platform::Paint
