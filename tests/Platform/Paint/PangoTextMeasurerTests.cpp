@@ -138,17 +138,28 @@ Ui::Vec2 LaidOutSize(const std::string& text, const Ui::ComputedStyle& style, fl
     return {std::ceil(drawn.Right()), std::ceil(drawn.Height)};
 }
 
+// A text in a size and weight, unbounded (NaN) or in a width.
+struct SizeCase
+{
+    const char* Why;
+    std::string Text;
+    float Size;
+    Ui::FontWeight Weight;
+    float Width;
+};
+
+// That `measuring` gives the case the size Pango's own layout gives it.
+void ExpectPangosSize(PangoTextMeasurer& measuring, Ui::ComputedStyle style, const SizeCase& c)
+{
+    SCOPED_TRACE(std::string(c.Why) + ": " + c.Text);
+    style.FontSize = c.Size;
+    style.FontWeight = c.Weight;
+    EXPECT_EQ(measuring.Measure(c.Text, style, c.Width), LaidOutSize(c.Text, style, c.Width));
+}
+
 TEST_F(PangoTextMeasurerTests, MeasuresMatchPangosOwnLayoutForEveryKindOfText)
 {
-    struct Case
-    {
-        const char* Why;
-        std::string Text;
-        float Size;
-        Ui::FontWeight Weight;
-        float Width; // NaN: unbounded
-    };
-    const Case cases[] = {
+    const SizeCase cases[] = {
         {"Latin words", "Aarav won on Blackjack VIP", 11, Ui::FontWeight::Normal, Ui::kUndefined},
         {"kerned capitals", "AVATAR Teen Patti Wo", 17.3f, Ui::FontWeight::Normal, Ui::kUndefined},
         {"digits alone are the Common script", "1172 049", 9, Ui::FontWeight::Normal, Ui::kUndefined},
@@ -167,13 +178,9 @@ TEST_F(PangoTextMeasurerTests, MeasuresMatchPangosOwnLayoutForEveryKindOfText)
         {"right to left", "שלום 12", 14, Ui::FontWeight::Normal, 200},
         {"a tab", "a\tb", 14, Ui::FontWeight::Normal, Ui::kUndefined},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Why);
-        Ui::ComputedStyle s = style;
-        s.FontSize = c.Size;
-        s.FontWeight = c.Weight;
+    for (const SizeCase& c : cases) {
         PangoTextMeasurer measuring;
-        EXPECT_EQ(measuring.Measure(c.Text, s, c.Width), LaidOutSize(c.Text, s, c.Width));
+        ExpectPangosSize(measuring, style, c);
     }
 }
 
@@ -181,15 +188,7 @@ TEST_F(PangoTextMeasurerTests, MeasuresMatchPangosOwnLayoutForEveryKindOfText)
 // the size Pango's own layout gives it, however many of its words were shaped for another text.
 TEST_F(PangoTextMeasurerTests, TextsBuiltOfWordsSeenBeforeMeasureAsPangosLayout)
 {
-    struct Case
-    {
-        const char* Why;
-        std::string Text;
-        float Size;
-        Ui::FontWeight Weight;
-        float Width; // NaN: unbounded
-    };
-    const Case cases[] = {
+    const SizeCase cases[] = {
         {"first seen", "Aarav won on Roulette", 11, Ui::FontWeight::Normal, Ui::kUndefined},
         {"the same words in another order", "Roulette on won Aarav", 11, Ui::FontWeight::Normal,
          Ui::kUndefined},
@@ -215,13 +214,8 @@ TEST_F(PangoTextMeasurerTests, TextsBuiltOfWordsSeenBeforeMeasureAsPangosLayout)
         {"a word with a character the font lacks", "Aarav won ☰ Roulette", 11, Ui::FontWeight::Normal,
          Ui::kUndefined},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.Why) + ": " + c.Text);
-        Ui::ComputedStyle s = style;
-        s.FontSize = c.Size;
-        s.FontWeight = c.Weight;
-        EXPECT_EQ(measurer.Measure(c.Text, s, c.Width), LaidOutSize(c.Text, s, c.Width));
-    }
+    for (const SizeCase& c : cases)
+        ExpectPangosSize(measurer, style, c);
 }
 
 // Each word is shaped once per font however many texts it is in, except in a font where a space
