@@ -110,6 +110,8 @@ inline CardFindingResult Refused(std::string code, std::optional<std::string> me
 class CardFindingWorld : public Games::Testing::GameLayerWorld<CardFindingScreen, ScriptedClient>
 {
 protected:
+    using GameLayerWorld::GameLayerWorld;
+
     // The layer with the screen on the scripted client, run until the table has started. The
     // screen's balance trust is the world's flag, so a case may lose trust at any time.
     void Open()

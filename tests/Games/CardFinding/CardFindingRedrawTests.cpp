@@ -1,0 +1,100 @@
+// What the 52-card board draws again, counted on a renderer as the app composes it: a bet that
+// turns a settled board back.
+#include "CardFindingTestWorld.h"
+#include "Platform/Paint/PanelRenderer.h"
+#include "Platform/Paint/PangoTextMeasurer.h"
+#include "Platform/Paint/Surface.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace Casino::Games::CardFinding {
+namespace {
+
+using Platform::Ui::Element;
+using Testing::Answer;
+
+constexpr int32_t kDeck = 52;
+
+class CardFindingRedraw : public Testing::CardFindingWorld
+{
+protected:
+    CardFindingRedraw() : CardFindingWorld(Measurer()) {}
+
+    static const std::shared_ptr<Platform::Paint::PangoTextMeasurer>& Measurer()
+    {
+        static const auto measurer = std::make_shared<Platform::Paint::PangoTextMeasurer>();
+        return measurer;
+    }
+
+    void SetUp() override
+    {
+        Open();
+        ASSERT_FALSE(HasFatalFailure());
+        Press("layout-52");
+        Drawn(160);
+        ASSERT_EQ(Cards().size(), static_cast<std::size_t>(kDeck));
+    }
+
+    // Runs and composes frames for ms; the rasters they drew, frame by frame.
+    std::vector<int> Drawn(int64_t ms)
+    {
+        std::vector<int> drawn;
+        for (int64_t spent = 0; spent < ms; spent += 16) {
+            Frame();
+            (void)renderer.Render(app.Ui().PanelsInDrawOrder(), surface, 1.0f);
+            drawn.push_back(renderer.LastStats().Rasterized);
+        }
+        return drawn;
+    }
+    // FIND with the board's picks, answered at once, composed up to the settlement and the rest
+    // after it.
+    void Bet(int32_t prize)
+    {
+        Press("slip-action");
+        ASSERT_TRUE(client->PendingBet) << Text("slip-error");
+        client->AnswerBet(Answer(kDeck, {6, 31}, prize, "25.2200"));
+        Drawn(RevealMs() + TurnMs(kDeck) + 16 * 8 + 64);
+        ASSERT_EQ(screen->State(), CardFindingBetState::Settled);
+        Drawn(2500);
+    }
+
+    Platform::Paint::PanelRenderer renderer{Measurer()};
+    Platform::Paint::Surface surface{390, 844};
+};
+
+TEST_F(CardFindingRedraw, ABoardTurnedBackFadesItsFacesWithoutDrawingThemAgain)
+{
+    Tap(6);
+    Tap(31);
+    Bet(31);
+    ASSERT_EQ(Count("is-turned"), static_cast<std::size_t>(kDeck));
+    // The next bet turns the board back: its faces (named misses, the prize, the idle rest in
+    // their own colours) fade out over the next frames while the two named cards blink.
+    Press("slip-action");
+    ASSERT_TRUE(client->PendingBet);
+    std::vector<int> drawn = Drawn(16);
+    EXPECT_EQ(Count("is-turned"), 0U);
+    // Each back is whole at once under its face fading out: two crossed fades would compose every
+    // card through two layers a frame.
+    const auto shells = Find("grid")->QueryByClass("cf-screen__pcard-shell");
+    const auto faces = Find("grid")->QueryByClass("cf-screen__card-face");
+    ASSERT_EQ(shells.size(), static_cast<std::size_t>(kDeck));
+    ASSERT_EQ(faces.size(), static_cast<std::size_t>(kDeck));
+    for (std::size_t i = 0; i < shells.size(); ++i) {
+        EXPECT_EQ(shells[i]->Computed().Opacity, 1.0f) << "card " << i;
+        EXPECT_GT(faces[i]->Computed().Opacity, 0.0f) << "card " << i << " did not fade";
+    }
+    for (const int n : Drawn(64))
+        drawn.push_back(n);
+    int fading = 0;
+    for (std::size_t i = 1; i < drawn.size(); ++i)
+        fading += drawn[i];
+    // Two blinking cards and a back or two; a face drawn again as it fades is one of 52 a frame.
+    EXPECT_LT(fading, kDeck) << "rasters drawn in the frames after the turn back";
+}
+
+} // namespace
+} // namespace Casino::Games::CardFinding
