@@ -52,15 +52,22 @@ void CardFindingScreen::RenderHeat()
 {
     Element* bars = Find("heat-bars");
     if (bars == nullptr) return;
-    bars->Clear();
     const std::vector<LandingHeat> heat = _memory.Heat(_layout);
-    for (const LandingHeat cellHeat : heat) {
-        auto cell = std::make_shared<Element>();
-        cell->AddClass(kHeatCell);
-        cell->SetPickingMode(PickingMode::Ignore);
-        if (cellHeat == LandingHeat::Hot) cell->AddClass(kHot);
-        if (cellHeat == LandingHeat::Warm) cell->AddClass(kWarm);
-        bars->Add(cell);
+    // The row is restyled in place while the board keeps its size: a settlement moves a cell or
+    // two, and a row built afresh would style, lay out and draw all 52 again in that frame.
+    if (bars->ChildCount() != heat.size()) {
+        bars->Clear();
+        for (std::size_t i = 0; i < heat.size(); ++i) {
+            auto cell = std::make_shared<Element>();
+            cell->AddClass(kHeatCell);
+            cell->SetPickingMode(PickingMode::Ignore);
+            bars->Add(cell);
+        }
+    }
+    for (std::size_t i = 0; i < heat.size(); ++i) {
+        Element& cell = *bars->ChildAt(i);
+        cell.EnableClass(kHot, heat[i] == LandingHeat::Hot);
+        cell.EnableClass(kWarm, heat[i] == LandingHeat::Warm);
     }
 }
 

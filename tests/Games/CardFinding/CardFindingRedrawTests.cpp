@@ -1,5 +1,5 @@
 // What the 52-card board draws again, counted on a renderer as the app composes it: a bet that
-// turns a settled board back.
+// turns a settled board back, and a settlement that moves the landing heat.
 #include "CardFindingTestWorld.h"
 #include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
@@ -94,6 +94,28 @@ TEST_F(CardFindingRedraw, ABoardTurnedBackFadesItsFacesWithoutDrawingThemAgain)
         fading += drawn[i];
     // Two blinking cards and a back or two; a face drawn again as it fades is one of 52 a frame.
     EXPECT_LT(fading, kDeck) << "rasters drawn in the frames after the turn back";
+}
+
+TEST_F(CardFindingRedraw, ASettlementMovesTheHeatInTheRowItHas)
+{
+    Tap(6);
+    Tap(31);
+    Bet(31);
+    Element* bars = Find("heat-bars");
+    ASSERT_EQ(bars->ChildCount(), static_cast<std::size_t>(kDeck));
+    std::vector<const Element*> cells;
+    for (std::size_t i = 0; i < bars->ChildCount(); ++i)
+        cells.push_back(bars->ChildAt(i));
+    EXPECT_TRUE(cells[31]->HasClass("is-hot"));
+    // The second landing, on card 7, heats its cell as much; the row keeps its cells (no new ones
+    // to style, lay out and draw in the settlement's frame).
+    Bet(6);
+    ASSERT_EQ(bars->ChildCount(), cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(bars->ChildAt(i), cells[i]) << "cell " << i;
+        EXPECT_EQ(cells[i]->HasClass("is-hot"), i == 6 || i == 31) << "cell " << i;
+        EXPECT_FALSE(cells[i]->HasClass("is-warm")) << "cell " << i;
+    }
 }
 
 } // namespace
