@@ -9,6 +9,7 @@
 #include "GameArt/Table/StyleMetrics.h"
 #include "GameArt/Table/TableShoeElement.h"
 #include "GameKit/Framework/ErrorTexts.h"
+#include "GameKit/Framework/FontPriming.h"
 #include "GameKit/Framework/InstantReplies.h"
 #include "GameKit/Framework/ScreenInstall.h"
 #include "GameKit/Framework/ScreenTimers.h"
@@ -240,6 +241,8 @@ void BlackjackScreen::StartTable()
 {
     if (_started) return;
     _started = true;
+    // The action pad first shows on the first hand: its fonts are loaded now, as the table opens.
+    if (_root) Client::Framework::PrimeFonts(*_root);
     if (!_client) _client = std::make_shared<BlackjackLiveClient>(_context.Api);
     _view = BlackjackView::Nothing();
     (void)Render(false);

@@ -10,6 +10,7 @@
 #include "GameArt/Table/SeatSpotElement.h"
 #include "GameArt/Table/StyleMetrics.h"
 #include "GameArt/Table/TableShoeElement.h"
+#include "GameKit/Framework/FontPriming.h"
 #include "GameKit/Framework/InstantReplies.h"
 #include "GameKit/Framework/ScreenInstall.h"
 #include "GameKit/Framework/ScreenTimers.h"
@@ -225,6 +226,8 @@ void TeenPattiScreen::StartTable()
 {
     if (_started) return;
     _started = true;
+    // The decision dock first shows on the first hand: its fonts are loaded now, as the table opens.
+    if (_root) Client::Framework::PrimeFonts(*_root);
     if (!_client) _client = std::make_shared<TeenPattiLiveClient>(_context.Api);
     _view = TeenPattiView{};
     _view.DealerHidden = true;
