@@ -197,6 +197,22 @@ public:
         Ui::Rect Bound;
         int Draws = 0;
     };
+    // What the screen held beneath the element within its drawn bound (everything composed
+    // before it there), copied as the compose reached it while it changes in place frame after
+    // frame (a pulsing dot, a shimmering placeholder): restored instead of composing again what
+    // lies beneath, while the compose key before it is the one it was copied at.
+    struct Beneath
+    {
+        std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> Pixels{nullptr, cairo_surface_destroy};
+        Ui::Rect Area;       // device px, whole pixels
+        std::size_t Key = 0; // the compose key before the element when it was copied
+        uint64_t UsedFrame = 0;
+    };
+    Beneath Below;
+    std::size_t KeyBefore = 0; // this frame's compose key before the element
+    uint64_t ChangedFrame = 0; // the last frame it changed in place
+    uint64_t InPlaceFrame = 0; // a frame in which it changed in place the frame before too
+    bool SteadyBefore = false; // ...and the frame before that, with the same compose key before it
     std::vector<Prefix> Prefixes;
     std::vector<std::size_t> LastPrefixKeys;
     int StillChildren = 0;  // leading children whose prefix is as it was last frame

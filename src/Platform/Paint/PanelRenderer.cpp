@@ -68,6 +68,9 @@ constexpr float kArcMarginPx = 1.0f;
 // Rasters an opaque one must hide before a compose starts at it: each strip round what it
 // covers is composed whole, so hiding a single raster would not pay.
 constexpr int kCoverMinHidden = 2;
+// Renders after which a copy of what lies beneath an element that stopped changing in place is
+// given back (half a second at 60 Hz): a pulse that goes on uses it every frame.
+constexpr uint64_t kBelowKeepRenders = 30;
 
 // Whether an upright element's padding box holds the whole damaged area: its clip would then
 // change no pixel there, and a rounded one costs a mask over the area on every blit beneath it.
@@ -240,6 +243,8 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     _stats = {};
     ++_renders;
     _damage.Clear();
+    _inPlace.clear();
+    if (!_belowHeld.empty()) DropStaleBelow();
     bool repaintAll = _invalidated || _damageAll;
     _rasterizeAll = _invalidated || scale != _scale;
     // Another target (even of the same size) holds none of what was composed before.
@@ -340,7 +345,14 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     cairo_t* cr = cairo_create(target.CairoSurface());
     _composing = target.CairoSurface();
     for (const Ui::Rect& area : _damage.Rects()) {
-        if (BackdropFor(area) != nullptr) {
+        // A pulse repaints only its own bound: what lies beneath it is as it was copied.
+        if (Ui::Element* pulsing = BelowFor(area)) {
+            ComposeOverBelow(cr, panelsInDrawOrder, area, *pulsing);
+            continue;
+        }
+        // So is a pulse's area while its copy is taken: a compose split round a cover would never
+        // hold all of it at once.
+        if (BackdropFor(area) != nullptr || WantsBelow(area)) {
             ComposeArea(cr, panelsInDrawOrder, area, nullptr);
             continue;
         }
@@ -685,6 +697,20 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
         record.Group != _group || compared != before ||
         (!compared.IsEmpty() && (record.Version != layer.Version() || record.Alpha != comparedAlpha ||
                                  record.ClipKey != comparedClip || record.Placement != comparedPlacement));
+    // Changed where it lies (its raster or fading, not its place), under no fading ancestor, which
+    // would compose it through a group: what lies beneath it can be kept while it goes on so.
+    const bool inPlace = changed && parentAlpha >= 1 && record.Group == _group && compared == before &&
+                         record.Bound == drawn && !drawn.IsEmpty();
+    if (inPlace) {
+        if (layer.ChangedFrame + 1 == _frame) {
+            // What lies beneath is worth a copy only while what is composed before it keeps still.
+            layer.SteadyBefore = layer.InPlaceFrame + 1 == _frame && layer.KeyBefore == keyBefore;
+            layer.InPlaceFrame = _frame;
+            layer.KeyBefore = keyBefore;
+            _inPlace.push_back(&element);
+        }
+        layer.ChangedFrame = _frame;
+    }
     if (changed) {
         // Where it was: on the screen unless its group shows it, and in its group's pixels.
         if (!record.Group || record.Group != _group) AddDamage(record.Bound);
@@ -867,10 +893,113 @@ void PanelRenderer::KeepBackdrop(cairo_t* cr, LayerGroup& group, const Ui::Rect&
     group.BackdropKey = group.UnderKey;
 }
 
+Ui::Element* PanelRenderer::BelowFor(const Ui::Rect& area) const
+{
+    if (_recomposeGroups) return nullptr;
+    for (Ui::Element* element : _inPlace) {
+        const auto& layer = static_cast<const ElementLayer&>(*element->PaintState->Cache);
+        const ElementLayer::Beneath& below = layer.Below;
+        if (!below.Pixels || below.Key != layer.KeyBefore || below.Area.Intersection(area) != area) continue;
+        // A scrolled layer holding pixels composes its content into them, not onto the screen.
+        bool onScreen = true;
+        for (const Ui::Element* a = element->Parent(); a != nullptr && onScreen; a = a->Parent()) {
+            const auto* above =
+                a->PaintState ? static_cast<const ElementLayer*>(a->PaintState->Cache.get()) : nullptr;
+            onScreen = above == nullptr || !above->Group || above->Group->Frame != _frame ||
+                       (!above->Group->Pixels && !above->Group->Moving);
+        }
+        if (onScreen) return element;
+    }
+    return nullptr;
+}
+
+bool PanelRenderer::WantsBelow(const Ui::Rect& area) const
+{
+    return std::ranges::any_of(_inPlace, [&](const Ui::Element* element) {
+        const auto& layer = static_cast<const ElementLayer&>(*element->PaintState->Cache);
+        const Ui::Rect bound = RoundOut(layer.DrawnBound).Intersection(_screen);
+        return layer.SteadyBefore && bound.Intersection(area) == bound &&
+               (!layer.Below.Pixels || layer.Below.Key != layer.KeyBefore);
+    });
+}
+
+void PanelRenderer::KeepBelow(cairo_t* cr, Ui::Element& element, ElementLayer& layer,
+                              const Ui::Rect& clipArea)
+{
+    // Only the screen's own compose holds what lies beneath, and only where it composes all of it.
+    const Ui::Rect area = RoundOut(layer.DrawnBound).Intersection(_screen);
+    ElementLayer::Beneath& below = layer.Below;
+    if (!layer.SteadyBefore || _flattening || area.IsEmpty() || cairo_get_target(cr) != _composing ||
+        cairo_get_group_target(cr) != _composing || area.Intersection(clipArea) != area ||
+        (below.Pixels && below.Key == layer.KeyBefore && below.Area == area))
+        return;
+    if (!below.Pixels || below.Area.Size() != area.Size()) {
+        if (!below.Pixels) _belowHeld.push_back(element.weak_from_this());
+        below.Pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.Width),
+                                                      static_cast<int>(area.Height)));
+        if (cairo_surface_status(below.Pixels.get()) != CAIRO_STATUS_SUCCESS) {
+            below.Pixels.reset();
+            return;
+        }
+    }
+    cairo_t* copy = cairo_create(below.Pixels.get());
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(copy, _composing, -area.X, -area.Y);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+    below.Area = area;
+    below.Key = layer.KeyBefore;
+    below.UsedFrame = _renders;
+}
+
+void PanelRenderer::ComposeOverBelow(cairo_t* cr, const std::vector<std::shared_ptr<Ui::Panel>>& panels,
+                                     const Ui::Rect& area, Ui::Element& element)
+{
+    ElementLayer::Beneath& below = static_cast<ElementLayer&>(*element.PaintState->Cache).Below;
+    cairo_save(cr);
+    cairo_rectangle(cr, area.X, area.Y, area.Width, area.Height);
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, below.Pixels.get(), below.Area.X, below.Area.Y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    // Its ancestors are walked through for their clips; what they and their earlier children
+    // compose is in the copy.
+    ++_coverMark;
+    for (Ui::Element* a = element.Parent(); a != nullptr; a = a->Parent())
+        if (a->PaintState && a->PaintState->Cache)
+            static_cast<ElementLayer&>(*a->PaintState->Cache).CoverPathMark = _coverMark;
+    _skipUntil = &element;
+    for (const auto& panel : panels)
+        if (panel) ComposeSubtree(cr, panel->Root(), area, _rootsWalk);
+    _skipUntil = nullptr;
+    cairo_restore(cr);
+    below.UsedFrame = _renders;
+    ++_stats.Restored;
+}
+
+void PanelRenderer::DropStaleBelow()
+{
+    std::erase_if(_belowHeld, [this](const std::weak_ptr<Ui::Element>& held) {
+        const std::shared_ptr<Ui::Element> element = held.lock();
+        auto* layer = element && element->PaintState
+                          ? static_cast<ElementLayer*>(element->PaintState->Cache.get())
+                          : nullptr;
+        if (layer == nullptr || !layer->Below.Pixels) return true;
+        if (_renders - layer->Below.UsedFrame <= kBelowKeepRenders) return false;
+        layer->Below = {};
+        return true;
+    });
+}
+
 void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::Rect& clipArea,
                                    uint64_t parentWalk)
 {
     ElementLayer* layer = ShownLayer(element, parentWalk);
+    // A compose that starts at the element (an opaque cover, a kept copy) has not composed what
+    // lies beneath it.
+    const bool startsHere = _skipUntil == &element;
     if (_skipUntil) {
         // Over a kept backdrop: what came before the group is in it; the group's ancestors still
         // clip it and what follows it.
@@ -883,6 +1012,7 @@ void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::
         _skipUntil = nullptr;
     }
     if (!layer || !layer->SubtreeBound.Intersects(clipArea)) return;
+    if (layer->InPlaceFrame == _frame && !startsHere) KeepBelow(cr, element, *layer, clipArea);
     if (layer->Group && layer->Group->Frame == _frame) {
         KeepBackdrop(cr, *layer->Group, clipArea);
         if (ComposeGroup(cr, element, *layer, clipArea)) return;

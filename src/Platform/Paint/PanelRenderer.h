@@ -28,6 +28,7 @@ struct RenderStats
     int Flattened = 0;  // still subtrees composed into one raster this frame
     int Covered = 0;    // panels under one that paints the whole screen opaque: not walked
     int Released = 0;   // elements of newly covered panels whose rasters were given back
+    int Restored = 0;   // damaged areas composed over a kept copy of what lies beneath a pulse
     Ui::Rect Damage;    // device px: the bounds of the damaged rectangles
 };
 
@@ -177,6 +178,20 @@ private:
     std::size_t ComposeUnderlay(cairo_t* cr, Ui::Element& element, ElementLayer& layer,
                                 const Ui::Rect& clipArea);
     void AddDamage(const Ui::Rect& rect);
+    // An element changing in place frame after frame whose kept copy of what lies beneath it
+    // holds all of `area` as this frame composes it beneath; none when there is none.
+    [[nodiscard]] Ui::Element* BelowFor(const Ui::Rect& area) const;
+    // Whether an element changing in place lies within `area` without a copy of what lies beneath
+    // it that this frame could use.
+    [[nodiscard]] bool WantsBelow(const Ui::Rect& area) const;
+    // Copies what the screen holds beneath the element, as the compose reaches it.
+    void KeepBelow(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);
+    // Composes `area` from the element's copy of what lies beneath it: the element and what
+    // follows it are composed over it, everything before it is skipped.
+    void ComposeOverBelow(cairo_t* cr, const std::vector<std::shared_ptr<Ui::Panel>>& panels,
+                          const Ui::Rect& area, Ui::Element& element);
+    // Gives back the copies of elements that no longer change in place.
+    void DropStaleBelow();
     // Whether the element or one of its descendants, at most `depth` levels down, paints every
     // screen pixel opaque as it is composed: an upright, unfaded, square-cornered box of an opaque
     // colour on the screen's own scale, unclipped on its path. Only boxes that cover the screen
@@ -231,6 +246,10 @@ private:
     const Ui::Element* _skipUntil = nullptr;
     uint64_t _coverMark = 0;               // marks the path to the raster the current compose starts at
     cairo_surface_t* _composing = nullptr; // the target being composed, compared, never drawn
+    // Elements that changed in place this frame and the frame before (valid during Render), and
+    // those holding a copy of what lies beneath them.
+    std::vector<Ui::Element*> _inPlace;
+    std::vector<std::weak_ptr<Ui::Element>> _belowHeld;
 };
 
 } // namespace Platform::Paint

@@ -1,0 +1,145 @@
+// A pulse (an element that fades or repaints where it lies, frame after frame) composes only
+// itself and what lies over it: what lies beneath it is kept as the compose first reached it, and
+// used while nothing composed before it changes. Every frame still draws what a full redraw would.
+
+#include "PaintTestSupport.h"
+#include "Platform/Paint/PanelRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Platform::Paint {
+namespace {
+
+using namespace Testing;
+
+constexpr int kSize = 120;
+constexpr int kFrames = 12;
+// Frames a change must go on in place before what lies beneath it is copied and then used.
+constexpr int kFirstRestoredFrame = 3;
+
+// A white screen with three translucent boxes and a speck under a dot, in a holder, and a
+// translucent cap over the dot's top half.
+struct PulseScene
+{
+    std::shared_ptr<Ui::Panel> panel = std::make_shared<Ui::Panel>();
+    std::vector<Ui::Element*> beneath;
+    Ui::Element* speck = nullptr;
+    Ui::Element* holder = nullptr;
+    Ui::Element* dot = nullptr;
+
+    PulseScene()
+    {
+        panel->SetSize({kSize, kSize});
+        panel->Root().SetLayout({0, 0, kSize, kSize});
+        panel->Root().MutableComputed().BackgroundColor = kWhite;
+        for (const Ui::Rect& r :
+             {Ui::Rect{30, 30, 50, 50}, Ui::Rect{40, 35, 40, 40}, Ui::Rect{45, 45, 30, 30}})
+            beneath.push_back(&AddBox(panel->Root(), r, {0.1f, 0.3f, 0.9f, 0.5f}));
+        speck = &AddBox(panel->Root(), {54, 54, 4, 4}, kYellow);
+        holder = &AddBox(panel->Root(), {40, 40, 40, 40}, kClear);
+        dot = &AddBox(*holder, {10, 10, 12, 12}, kRed);
+        SetRadius(dot->MutableComputed(), 6);
+        (void)AddBox(panel->Root(), {45, 45, 30, 8}, {0, 0.8f, 0.2f, 0.6f});
+    }
+};
+
+struct PulseCase
+{
+    const char* name;
+    std::function<void(PulseScene&)> setUp;
+    // Applied to both trees before each frame, with the frame's number.
+    std::function<void(PulseScene&, int)> change;
+    bool restores; // whether the frames after the first ones compose over the kept copy
+};
+
+void Fade(PulseScene& s, int frame)
+{
+    s.dot->MutableComputed().Opacity = 0.3f + 0.05f * static_cast<float>(frame);
+    s.dot->MarkDirtyRepaint();
+}
+
+TEST(PanelRendererPulseTests, APulseComposesOverWhatLayBeneathItAndDrawsAsAFullRedraw)
+{
+    const std::vector<PulseCase> cases{
+        {"a fading dot over still boxes", nullptr, Fade, true},
+        {"a dot repainted in another colour each frame", nullptr,
+         [](PulseScene& s, int frame) {
+             s.dot->MutableComputed().BackgroundColor = {1, 0.05f * static_cast<float>(frame + 1), 0, 1};
+             s.dot->MarkDirtyRepaint();
+         },
+         true},
+        // What lies beneath changes too, within the dot's own bound: the copy no longer holds it.
+        {"a speck beneath changing with it", nullptr,
+         [](PulseScene& s, int frame) {
+             Fade(s, frame);
+             s.speck->MutableComputed().BackgroundColor = {1, 1, 0.05f * static_cast<float>(frame + 1), 1};
+             s.speck->MarkDirtyRepaint();
+         },
+         false},
+        // A fading ancestor composes the dot through a group over what lies beneath.
+        {"a dot in a fading holder", [](PulseScene& s) { s.holder->MutableComputed().Opacity = 0.8f; }, Fade,
+         false},
+        // A move damages where it was too: not a change in place.
+        {"a dot moving as it fades", nullptr,
+         [](PulseScene& s, int frame) {
+             Fade(s, frame);
+             s.dot->SetLayout({10 + static_cast<float>(frame % 2), 10, 12, 12});
+         },
+         false},
+    };
+    for (const PulseCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        PulseScene live, twin;
+        if (row.setUp) {
+            row.setUp(live);
+            row.setUp(twin);
+        }
+        PanelRenderer renderer;
+        Surface target(kSize, kSize);
+        (void)renderer.Render({live.panel}, target, 1);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            row.change(live, frame);
+            row.change(twin, frame);
+            EXPECT_FALSE(renderer.Render({live.panel}, target, 1).IsEmpty());
+            const bool restored = row.restores && frame >= kFirstRestoredFrame;
+            EXPECT_EQ(renderer.LastStats().Restored, restored ? 1 : 0);
+            // Over the copy only the dot and the cap over it are composed.
+            if (restored) {
+                EXPECT_EQ(renderer.LastStats().Blitted, 2);
+            }
+            Surface full(kSize, kSize);
+            PanelRenderer fresh;
+            (void)fresh.Render({twin.panel}, full, 1);
+            EXPECT_EQ(DifferingPixels(target, full), 0);
+        }
+    }
+}
+
+TEST(PanelRendererPulseTests, TheCopyBeneathAPulseThatStoppedIsGivenBack)
+{
+    PulseScene scene;
+    PanelRenderer renderer;
+    Surface target(kSize, kSize);
+    (void)renderer.Render({scene.panel}, target, 1);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        Fade(scene, frame);
+        (void)renderer.Render({scene.panel}, target, 1);
+    }
+    ASSERT_EQ(renderer.LastStats().Restored, 1);
+    ASSERT_NE(scene.dot->PaintState, nullptr);
+    const auto* layer = dynamic_cast<const ElementLayer*>(scene.dot->PaintState->Cache.get());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_NE(layer->Below.Pixels, nullptr);
+    // Still frames (idle renders included) count towards giving it back.
+    for (int frame = 0; frame < 40; ++frame)
+        (void)renderer.Render({scene.panel}, target, 1);
+    EXPECT_EQ(layer->Below.Pixels, nullptr);
+}
+
+} // namespace
+} // namespace Platform::Paint
