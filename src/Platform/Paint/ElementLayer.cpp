@@ -141,7 +141,10 @@ Ui::Vec2 SnapToQuarter(Ui::Vec2 p)
 }
 } // namespace
 
-ElementLayer::~ElementLayer() = default;
+ElementLayer::~ElementLayer()
+{
+    if (PixelsHeld) *PixelsHeld = nullptr;
+}
 
 Ui::Rect ElementLayer::KeptPart() const
 {

@@ -218,6 +218,9 @@ public:
     int StillChildren = 0;  // leading children whose prefix is as it was last frame
     int StillRunFrames = 0; // frames in a row the still run's prefix has kept its key
     Underlay Under;
+    // Set while Flat or Under holds pixels: the renderer's handle on the layer, cleared when the
+    // layer goes, so pixels of a subtree kept unwalked are still given back once unused.
+    std::shared_ptr<ElementLayer*> PixelsHeld;
 
 private:
     enum class Mode : uint8_t

@@ -203,6 +203,40 @@ void PanelRenderer::Forget(ComposeRecord& record)
         Forget(*child.Record);
 }
 
+void PanelRenderer::HoldPixels(ElementLayer& layer)
+{
+    if (layer.PixelsHeld) return;
+    layer.PixelsHeld = std::make_shared<ElementLayer*>(&layer);
+    _pixelsHeld.push_back(layer.PixelsHeld);
+}
+
+void PanelRenderer::LetGoUnusedPixels()
+{
+    std::erase_if(_pixelsHeld, [this](const std::shared_ptr<ElementLayer*>& held) {
+        ElementLayer* layer = *held;
+        if (!layer) return true;
+        if (layer->Flat.Pixels && _frame - layer->Flat.UsedFrame > FlattenKeepFrames) layer->Flat = {};
+        if (layer->Under.Pixels.Pixels && _frame - layer->Under.Pixels.UsedFrame > FlattenKeepFrames)
+            layer->Under = {};
+        if (layer->Flat.Pixels || layer->Under.Pixels.Pixels) return false;
+        layer->PixelsHeld.reset();
+        return true;
+    });
+}
+
+std::size_t PanelRenderer::ComposedPixelBytes() const
+{
+    const auto bytes = [](const ElementLayer::Flattened& flat) {
+        return flat.Pixels ? static_cast<std::size_t>(cairo_image_surface_get_stride(flat.Pixels.get())) *
+                                 static_cast<std::size_t>(cairo_image_surface_get_height(flat.Pixels.get()))
+                           : std::size_t{0};
+    };
+    std::size_t total = 0;
+    for (const std::shared_ptr<ElementLayer*>& held : _pixelsHeld)
+        if (const ElementLayer* layer = *held) total += bytes(layer->Flat) + bytes(layer->Under.Pixels);
+    return total;
+}
+
 bool PanelRenderer::ReleaseCovered(const std::shared_ptr<Ui::Panel>& panel)
 {
     for (const std::weak_ptr<Ui::Panel>& released : _released)
@@ -320,6 +354,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     _walkedPanel.reset();
     // So does one newly covered: it is drawn whole, as a first paint, when it shows again. What
     // either screen held is freed by now, so its pages go back too.
+    LetGoUnusedPixels();
     if (letGo) {
         _shared.KeepOnlyFor(
             std::span(panelsInDrawOrder).subspan(std::min(firstShown, panelsInDrawOrder.size())));
@@ -1047,6 +1082,7 @@ bool PanelRenderer::ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementL
         cairo_destroy(flat);
         cairo_surface_set_device_offset(pixels, 0, 0);
         layer.Flat.Pixels.reset(pixels);
+        HoldPixels(layer);
         layer.Flat.Bound = bound;
         layer.Flat.Key = layer.SubtreeKey;
         ++_stats.Flattened;
@@ -1230,6 +1266,7 @@ std::size_t PanelRenderer::ComposeUnderlay(cairo_t* cr, Ui::Element& element, El
         cairo_destroy(under);
         cairo_surface_set_device_offset(pixels, 0, 0);
         if (pixels != flat.Pixels.get()) flat.Pixels.reset(pixels);
+        HoldPixels(layer);
         flat.Bound = bound;
         flat.Key = prefix.Key;
         layer.Under.Children = layer.StillChildren;

@@ -85,6 +85,8 @@ public:
     [[nodiscard]] const RenderStats& LastStats() const { return _stats; }
     // Pixels of rasters kept after their elements left them (RasterCache::KeptBytes at most).
     [[nodiscard]] std::size_t KeptRasterBytes() const { return _shared.KeptRasterBytes(); }
+    // Pixels of flattened subtrees and underlays held now.
+    [[nodiscard]] std::size_t ComposedPixelBytes() const;
     // The rectangles the last Render repainted, device px: pairwise disjoint, at most
     // DamageRegion::MaxRects, empty when nothing changed. Pixels outside them were not touched.
     [[nodiscard]] const std::vector<Ui::Rect>& LastDamageRects() const { return _damage.Rects(); }
@@ -192,6 +194,12 @@ private:
                           const Ui::Rect& area, Ui::Element& element);
     // Gives back the copies of elements that no longer change in place.
     void DropStaleBelow();
+    // Lists a layer that now holds flattened or underlay pixels.
+    void HoldPixels(ElementLayer& layer);
+    // Gives back the flattened and underlay pixels unused for FlattenKeepFrames frames, also
+    // those of subtrees no walk reaches any more (kept still, or inside a larger one composed
+    // whole), which the walk's own check never sees.
+    void LetGoUnusedPixels();
     // Whether the element or one of its descendants, at most `depth` levels down, paints every
     // screen pixel opaque as it is composed: an upright, unfaded, square-cornered box of an opaque
     // colour on the screen's own scale, unclipped on its path. Only boxes that cover the screen
@@ -234,6 +242,8 @@ private:
     std::vector<ComposeRecord::ShownChild> _shownRoots;
     // Each panel last drawn and its change generation then; compared, never dereferenced.
     std::vector<std::pair<const Ui::Panel*, uint64_t>> _panelsDrawn;
+    // The layers holding flattened or underlay pixels (null once a layer went).
+    std::vector<std::shared_ptr<ElementLayer*>> _pixelsHeld;
     // Covered panels whose caches were given back since they were last drawn.
     std::vector<std::weak_ptr<Ui::Panel>> _released;
     // The layer group the walk is inside (none outside one), and every group started this frame.

@@ -123,6 +123,53 @@ TEST(PanelRendererFlattenTests, AStillRunOfChildrenUnderALaterChildThatChangesIs
     EXPECT_GT(firstBlits, t.renderer.LastStats().Blitted);
 }
 
+// Pixels of a still subtree are worth keeping only while they are composed. A table over a
+// pulse that changes every frame is flattened; once the pulse is gone and only a ticker below
+// the table changes, the table is neither walked nor composed again, yet its flattened raster
+// must still be given back: the renderer then holds what one that never saw the pulse holds.
+TEST(PanelRendererFlattenTests, FlattenedPixelsNoLongerComposedAreGivenBackThoughTheTableIsNotWalked)
+{
+    struct PulseTable
+    {
+        Scene scene;
+        Ui::Element* pulse = nullptr;
+        Ui::Element* ticker = nullptr;
+        PulseTable()
+        {
+            pulse = &AddBox(scene.Root(), {0, 0, 100, 90}, Ui::Color{1, 0.8f, 0.2f, 1});
+            Ui::Element& table = AddBox(scene.Root(), {4, 4, 92, 80}, Ui::Color{0.1f, 0.3f, 0.2f, 0.8f});
+            for (int i = 0; i < 6; ++i)
+                (void)AddBox(table, {6.0f + 14.0f * static_cast<float>(i), 10, 12, 40}, kBlue);
+            ticker = &AddBox(scene.Root(), {40, 92, 20, 6}, kRed);
+        }
+    };
+    PulseTable live;
+    PulseTable twin;
+    PanelRenderer renderer;
+    Surface target{100, 100};
+    int flattened = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        live.pulse->MutableComputed().Opacity = 0.3f + 0.05f * static_cast<float>(frame);
+        (void)renderer.Render(live.scene.Panels(), target, 1);
+        flattened += renderer.LastStats().Flattened;
+    }
+    ASSERT_GT(flattened, 0) << "the table is flattened over the pulse";
+
+    for (PulseTable* t : {&live, &twin})
+        t->pulse->MutableComputed().Display = Ui::Display::None;
+    PanelRenderer beside;
+    Surface besideTarget{100, 100};
+    for (int frame = 0; frame < static_cast<int>(PanelRenderer::FlattenKeepFrames) + 2; ++frame) {
+        for (PulseTable* t : {&live, &twin})
+            t->ticker->MutableComputed().Opacity = 0.3f + 0.005f * static_cast<float>(frame);
+        (void)renderer.Render(live.scene.Panels(), target, 1);
+        (void)beside.Render(twin.scene.Panels(), besideTarget, 1);
+    }
+    ASSERT_LE(renderer.LastStats().Updated, 3) << "only the root and the ticker are walked";
+    EXPECT_EQ(renderer.ComposedPixelBytes(), beside.ComposedPixelBytes());
+    EXPECT_EQ(DifferingPixels(besideTarget, target), 0);
+}
+
 struct InsideChange
 {
     const char* Why;
