@@ -59,8 +59,23 @@ void RasterCache::Insert(const RasterKey& key, const Ui::DrawList& drawing,
 void RasterCache::Touch(const std::shared_ptr<Raster>& raster)
 {
     if (!raster) return;
-    if (const auto at = _keptAt.find(raster.get()); at != _keptAt.end())
-        _kept.splice(_kept.begin(), _kept, at->second);
+    const auto at = _keptAt.find(raster.get());
+    if (at == _keptAt.end()) return;
+    std::list<Kept>& from = at->second->FoundAgain ? _found : _left;
+    if (!at->second->FoundAgain) {
+        at->second->FoundAgain = true;
+        _leftBytes -= Bytes(*raster);
+    }
+    _found.splice(_found.begin(), from, at->second);
+}
+
+void RasterCache::Drop(std::list<Kept>& list, std::list<Kept>::iterator it)
+{
+    const std::size_t bytes = Bytes(*it->Pixels);
+    _keptBytes -= bytes;
+    if (!it->FoundAgain) _leftBytes -= bytes;
+    _keptAt.erase(it->Pixels.get());
+    list.erase(it);
 }
 
 void RasterCache::Retire(const std::shared_ptr<Raster>& raster, const std::weak_ptr<const Ui::Panel>& owner)
@@ -73,14 +88,15 @@ void RasterCache::Retire(const std::shared_ptr<Raster>& raster, const std::weak_
     }
     const std::size_t bytes = Bytes(*raster);
     if (bytes > KeptBytes) return;
-    _kept.push_front({raster, owner});
-    _keptAt.emplace(raster.get(), _kept.begin());
+    _left.push_front({raster, owner, false});
+    _keptAt.emplace(raster.get(), _left.begin());
     _keptBytes += bytes;
-    while (_keptBytes > KeptBytes) {
-        _keptBytes -= Bytes(*_kept.back().Pixels);
-        _keptAt.erase(_kept.back().Pixels.get());
-        _kept.pop_back();
-    }
+    _leftBytes += bytes;
+    // The latest left stays, however large (a felt's look, left for a lamp aimed elsewhere).
+    while (_leftBytes > LeftOnlyBytes && _left.size() > 1)
+        Drop(_left, std::prev(_left.end()));
+    while (_keptBytes > KeptBytes)
+        Drop(_found.empty() ? _left : _found, std::prev(_found.empty() ? _left.end() : _found.end()));
 }
 
 void RasterCache::KeepOnlyFor(std::span<const std::shared_ptr<Ui::Panel>> panels)
@@ -91,15 +107,12 @@ void RasterCache::KeepOnlyFor(std::span<const std::shared_ptr<Ui::Panel>> panels
             return panel && !owner.owner_before(panel) && !panel.owner_before(owner);
         });
     };
-    for (auto it = _kept.begin(); it != _kept.end();) {
-        if (shown(it->Owner)) {
-            ++it;
-            continue;
+    for (std::list<Kept>* list : {&_left, &_found})
+        for (auto it = list->begin(); it != list->end();) {
+            const auto next = std::next(it);
+            if (!shown(it->Owner)) Drop(*list, it);
+            it = next;
         }
-        _keptBytes -= Bytes(*it->Pixels);
-        _keptAt.erase(it->Pixels.get());
-        it = _kept.erase(it);
-    }
 }
 
 void RasterCache::Sweep()

@@ -45,6 +45,10 @@ public:
     // Enough for a table's cells and felt; more holds the looks of screens long closed, which the
     // memory budget cannot spare.
     static constexpr std::size_t KeptBytes = std::size_t{8} << 20;
+    // Of which looks left and not found again since may hold this much: a lobby's feed rows and
+    // changing texts, each left once and never shown again, cycle through it, so they cannot
+    // push out the looks that do come back (a found one moves out of it) nor fill the budget.
+    static constexpr std::size_t LeftOnlyBytes = KeptBytes / 4;
     // Renders (idle ones too) an element shows a raster for before leaving it retires it.
     static constexpr uint64_t RetireAfterFrames = 8;
 
@@ -92,11 +96,15 @@ private:
     {
         std::shared_ptr<Raster> Pixels;
         std::weak_ptr<const Ui::Panel> Owner;
+        bool FoundAgain = false; // in _found, else in _left
     };
-    // Latest used first.
-    std::list<Kept> _kept;
+    void Drop(std::list<Kept>& list, std::list<Kept>::iterator it);
+    // Latest used first: looks left and not found again since, and those found again.
+    std::list<Kept> _left;
+    std::list<Kept> _found;
     std::unordered_map<const Raster*, std::list<Kept>::iterator> _keptAt;
     std::size_t _keptBytes = 0;
+    std::size_t _leftBytes = 0;
 };
 
 } // namespace Platform::Paint
