@@ -15,8 +15,10 @@ class PixelMemory
 public:
     PixelMemory() = delete;
 
-    // Blocks of at least this many bytes (a 128 x 256 raster) are mapped on their own.
-    static constexpr std::size_t kOwnMappingBytes = 128 * 1024;
+    // Blocks of at least this many bytes (a 64 x 128 raster) are mapped on their own: a feed
+    // row's or a caption's raster, drawn again every few seconds, freed in the heap left a hole
+    // that small blocks split, and the next one was carved from the top, lap after lap.
+    static constexpr std::size_t kOwnMappingBytes = 32 * 1024;
 
     // Fixes the threshold; false where the allocator has no such setting.
     static bool KeepLargeBlocksOutOfHeap();
