@@ -154,6 +154,28 @@ Ui::detail::PaintData& PaintDataOf(Ui::Element& element)
     if (!element.PaintState) element.PaintState = std::make_unique<Ui::detail::PaintData>();
     return *element.PaintState;
 }
+
+// Copies `area` of the screen being composed into `pixels`, made anew unless it is there already
+// at the area's size (`sameSize`); false, with none kept, when no surface could be made.
+bool CopyScreenArea(std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>& pixels, bool sameSize,
+                    cairo_surface_t* screen, const Ui::Rect& area)
+{
+    if (!pixels || !sameSize) {
+        pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.Width),
+                                                static_cast<int>(area.Height)));
+        if (cairo_surface_status(pixels.get()) != CAIRO_STATUS_SUCCESS) {
+            pixels.reset();
+            return false;
+        }
+    }
+    cairo_t* copy = cairo_create(pixels.get());
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(copy, screen, -area.X, -area.Y);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+    return true;
+}
+
 } // namespace
 
 PanelRenderer::PanelRenderer(std::shared_ptr<PangoTextMeasurer> text)
@@ -911,19 +933,7 @@ void PanelRenderer::KeepBackdrop(cairo_t* cr, LayerGroup& group, const Ui::Rect&
         cairo_get_target(cr) != _composing || area.Intersection(clipArea) != area ||
         (group.Backdrop && group.BackdropKey == group.UnderKey && group.BackdropArea == area))
         return;
-    if (!group.Backdrop || group.BackdropArea.Size() != area.Size()) {
-        group.Backdrop.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.Width),
-                                                        static_cast<int>(area.Height)));
-        if (cairo_surface_status(group.Backdrop.get()) != CAIRO_STATUS_SUCCESS) {
-            group.Backdrop.reset();
-            return;
-        }
-    }
-    cairo_t* copy = cairo_create(group.Backdrop.get());
-    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(copy, _composing, -area.X, -area.Y);
-    cairo_paint(copy);
-    cairo_destroy(copy);
+    if (!CopyScreenArea(group.Backdrop, group.BackdropArea.Size() == area.Size(), _composing, area)) return;
     group.BackdropArea = area;
     group.BackdropKey = group.UnderKey;
 }
@@ -968,20 +978,8 @@ void PanelRenderer::KeepBelow(cairo_t* cr, Ui::Element& element, ElementLayer& l
         cairo_get_group_target(cr) != _composing || area.Intersection(clipArea) != area ||
         (below.Pixels && below.Key == layer.KeyBefore && below.Area == area))
         return;
-    if (!below.Pixels || below.Area.Size() != area.Size()) {
-        if (!below.Pixels) _belowHeld.push_back(element.weak_from_this());
-        below.Pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.Width),
-                                                      static_cast<int>(area.Height)));
-        if (cairo_surface_status(below.Pixels.get()) != CAIRO_STATUS_SUCCESS) {
-            below.Pixels.reset();
-            return;
-        }
-    }
-    cairo_t* copy = cairo_create(below.Pixels.get());
-    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(copy, _composing, -area.X, -area.Y);
-    cairo_paint(copy);
-    cairo_destroy(copy);
+    if (!below.Pixels) _belowHeld.push_back(element.weak_from_this());
+    if (!CopyScreenArea(below.Pixels, below.Area.Size() == area.Size(), _composing, area)) return;
     below.Area = area;
     below.Key = layer.KeyBefore;
     below.UsedFrame = _renders;
