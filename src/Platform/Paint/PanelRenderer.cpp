@@ -71,6 +71,10 @@ constexpr int kCoverMinHidden = 2;
 // Renders after which a copy of what lies beneath an element that stopped changing in place is
 // given back (half a second at 60 Hz): a pulse that goes on uses it every frame.
 constexpr uint64_t kBelowKeepRenders = 30;
+// The largest share of the screen beneath an element changing in place that is worth a copy: a
+// pulse is small, while a layer fading over the whole table would hold a screen's worth of pixels
+// to save a compose no dearer than the copy.
+constexpr float kBelowMaxScreenShare = 1.0f / 16.0f;
 
 // Whether an upright element's padding box holds the whole damaged area: its clip would then
 // change no pixel there, and a rounded one costs a mask over the area on every blit beneath it.
@@ -757,7 +761,8 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     // Changed where it lies (its raster or fading, not its place), under no fading ancestor, which
     // would compose it through a group: what lies beneath it can be kept while it goes on so.
     const bool inPlace = changed && parentAlpha >= 1 && record.Group == _group && compared == before &&
-                         record.Bound == drawn && !drawn.IsEmpty();
+                         record.Bound == drawn && !drawn.IsEmpty() &&
+                         drawn.Width * drawn.Height <= _screen.Width * _screen.Height * kBelowMaxScreenShare;
     if (inPlace) {
         if (layer.ChangedFrame + 1 == _frame) {
             // What lies beneath is worth a copy only while what is composed before it keeps still.

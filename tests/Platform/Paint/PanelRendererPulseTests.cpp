@@ -83,6 +83,14 @@ TEST(PanelRendererPulseTests, APulseComposesOverWhatLayBeneathItAndDrawsAsAFullR
         // A fading ancestor composes the dot through a group over what lies beneath.
         {"a dot in a fading holder", [](PulseScene& s) { s.holder->MutableComputed().Opacity = 0.8f; }, Fade,
          false},
+        // A fading layer over a quarter of the screen: a copy of what lies beneath it would hold
+        // as many pixels as its compose reads.
+        {"a large box fading over still boxes",
+         [](PulseScene& s) {
+             s.holder->SetLayout({20, 20, 80, 80});
+             s.dot->SetLayout({0, 0, 60, 60});
+         },
+         Fade, false},
         // A move damages where it was too: not a change in place.
         {"a dot moving as it fades", nullptr,
          [](PulseScene& s, int frame) {
