@@ -88,10 +88,15 @@ void RasterCache::Retire(const std::shared_ptr<Raster>& raster, const std::weak_
     }
     const std::size_t bytes = Bytes(*raster);
     if (bytes > KeptBytes) return;
-    _left.push_front({raster, owner, false});
-    _keptAt.emplace(raster.get(), _left.begin());
     _keptBytes += bytes;
-    _leftBytes += bytes;
+    if (bytes >= LargeLookBytes) {
+        _found.push_front({raster, owner, true});
+        _keptAt.emplace(raster.get(), _found.begin());
+    } else {
+        _left.push_front({raster, owner, false});
+        _keptAt.emplace(raster.get(), _left.begin());
+        _leftBytes += bytes;
+    }
     // The latest left stays, however large (a felt's look, left for a lamp aimed elsewhere).
     while (_leftBytes > LeftOnlyBytes && _left.size() > 1)
         Drop(_left, std::prev(_left.end()));

@@ -49,6 +49,10 @@ public:
     // changing texts, each left once and never shown again, cycle through it, so they cannot
     // push out the looks that do come back (a found one moves out of it) nor fill the budget.
     static constexpr std::size_t LeftOnlyBytes = KeptBytes / 4;
+    // Looks of at least this many bytes (a 256 x 512 raster) skip that share: a table's felt,
+    // ring and wash, each a screen's size, are few and come back every hand, while two of them
+    // left in turn would already push each other out of it.
+    static constexpr std::size_t LargeLookBytes = std::size_t{512} << 10;
     // Renders (idle ones too) an element shows a raster for before leaving it retires it.
     static constexpr uint64_t RetireAfterFrames = 8;
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace Platform::Paint {
 namespace {
@@ -39,6 +40,28 @@ TEST(RasterCacheKept, LooksNeverFoundAgainHoldOnlyTheirShareAndPushOutNoneThatCa
     // The rows just left are there to be found, as any left look is.
     EXPECT_NE(cache.Find({{}, kSide, kSide + static_cast<int>(2 * RasterCache::KeptBytes / kRowBytes) - 1}),
               nullptr);
+}
+
+TEST(RasterCacheKept, ATablesFullSizeLooksLeftInTurnAreAllFoundAgain)
+{
+    RasterCache cache;
+    const std::weak_ptr<const Ui::Panel> owner;
+    // A felt with its lamp aimed, a ring lit and a wash, each left as a hand moves on: 2.6 MB each
+    // at 720x1280, within the whole budget together though each is over the share of looks not
+    // found again.
+    constexpr int kWidth = 696;
+    constexpr int kHeight = 934;
+    std::vector<const Raster*> drawn;
+    for (int look = 0; look < 3; ++look) {
+        auto raster = std::make_shared<Raster>(kWidth, kHeight);
+        cache.Insert({{}, kWidth, kHeight + look}, raster);
+        cache.Retire(raster, owner);
+        drawn.push_back(raster.get());
+    }
+    ASSERT_LE(cache.KeptRasterBytes(), RasterCache::KeptBytes);
+    for (int look = 0; look < 3; ++look)
+        EXPECT_EQ(cache.Find({{}, kWidth, kHeight + look}).get(), drawn[static_cast<std::size_t>(look)])
+            << "look " << look;
 }
 
 } // namespace
