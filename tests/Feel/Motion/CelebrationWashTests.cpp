@@ -84,8 +84,8 @@ TEST_P(CelebrationWash, IsDrawnOnceAndOnlyFadedInAndOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiers, CelebrationWash, ::testing::Values(HeatTier::High, HeatTier::Max),
-                         [](const ::testing::TestParamInfo<HeatTier>& info) {
-                             return std::string(HeatTierName(info.param));
+                         [](const ::testing::TestParamInfo<HeatTier>& tier) {
+                             return std::string(HeatTierName(tier.param));
                          });
 
 } // namespace
