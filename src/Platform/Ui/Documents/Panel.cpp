@@ -37,12 +37,20 @@ void Panel::NoteChange()
 {
     _generation = NextGeneration();
     // Changes made by the update itself are drawn by the same frame.
-    if (!_updating) _workLeft = true;
+    if (!_updating) {
+        _workLeft = true;
+        _gentleOnly = false;
+    }
 }
 
 std::optional<int64_t> Panel::NextWorkDueMs() const
 {
-    if (_workLeft) return _nowMs;
+    if (_workLeft) {
+        if (!_gentleOnly) return _nowMs;
+        const int64_t next = _nowMs + kGentleFrameMs;
+        const std::optional<int64_t> due = _scheduler->NextDueMs();
+        return due && *due < next ? *due : next;
+    }
     return _scheduler->NextDueMs();
 }
 
@@ -64,12 +72,16 @@ void Panel::Update(int64_t nowMs)
         ~EndOfUpdate() { Updating = false; }
     } endOfUpdate{_updating};
     _scheduler->RunDue(nowMs);
-    const bool animating = StyleEngine::AdvanceTransitions(*_root, nowMs);
+    bool gentle = false;
+    const bool animating =
+        StyleEngine::AdvanceTransitions(*_root, nowMs, &gentle, _size.X * _size.Y / kGentleAreaShare);
     if (animating) _needsUpdate = true;
     _lastVisits = 0;
+    bool resolved = false;
     for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
         // A clean tree is left alone: an idle frame visits no element.
         if (!_root->IsStyleDirty() && !_root->HasDirtyStyleBelow() && !_root->IsLayoutDirty()) break;
+        resolved = true;
         _lastVisits += StyleEngine::Resolve(*_root, nowMs);
         int laidOut = 0;
         auto changes = LayoutEngine::Run(*_root, _size, *_measurer, &laidOut);
@@ -87,8 +99,12 @@ void Panel::Update(int64_t nowMs)
     }
     if (_scheduler->HasActive()) _needsUpdate = true;
     // The pass cap may leave a dirty tree: the next frame carries on with it.
-    _workLeft = _root->IsStyleDirty() || _root->HasDirtyStyleBelow() || _root->IsLayoutDirty() || animating ||
-                StyleEngine::HasRunningTransitions(*_root); // one this update's resolve started
+    const bool dirty = _root->IsStyleDirty() || _root->HasDirtyStyleBelow() || _root->IsLayoutDirty();
+    _workLeft =
+        dirty || animating || StyleEngine::HasRunningTransitions(*_root); // one this update's resolve started
+    // A resolve may have started a transition of any kind: the next frame comes at the full rate,
+    // and its step tells again.
+    _gentleOnly = gentle && !dirty && !resolved;
 }
 
 } // namespace Platform::Ui

@@ -20,6 +20,10 @@ class PanelScheduler;
 class Panel
 {
 public:
+    // The step of gentle transitions (30 frames a second), and the share of the panel an
+    // element they run on covers at most.
+    static constexpr int64_t kGentleFrameMs = 33;
+    static constexpr float kGentleAreaShare = 32;
     explicit Panel(std::shared_ptr<ITextMeasurer> measurer = nullptr);
     ~Panel();
     Panel(const Panel&) = delete;
@@ -66,7 +70,8 @@ public:
         NoteChange();
     }
     // When this panel next has work, on the clock of Update: its now while a transition runs,
-    // the tree is still dirty or something changed since the last update, else the earliest
+    // the tree is still dirty or something changed since the last update (kGentleFrameMs later
+    // when all that runs is gentle transitions, see StyleTransitions::Advance), else the earliest
     // scheduler item due; none when only a change from outside (input, a post) can give it any.
     // The frame loop sleeps until then.
     [[nodiscard]] std::optional<int64_t> NextWorkDueMs() const;
@@ -102,6 +107,7 @@ private:
     bool _updating = false;
     // A change came after the last update (or none has run), or the update left work behind.
     bool _workLeft = true;
+    bool _gentleOnly = false; // all that runs on is gentle transitions (StyleTransitions::Advance)
     uint64_t _generation = 0;
     int _lastVisits = 0;
     Element* _focused = nullptr;

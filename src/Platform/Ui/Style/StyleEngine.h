@@ -16,8 +16,10 @@ class StyleEngine
 public:
     // Returns how many elements it visited (resolved, or walked through to a dirty descendant).
     static int Resolve(Element& root, int64_t nowMs);
-    // Steps running transitions to nowMs; returns whether any is still running.
-    static bool AdvanceTransitions(Element& root, int64_t nowMs);
+    // Steps running transitions to nowMs; returns whether any is still running (allGentle: see
+    // StyleTransitions::Advance).
+    static bool AdvanceTransitions(Element& root, int64_t nowMs, bool* allGentle = nullptr,
+                                   float smallArea = 0);
     // Whether a transition runs in root's tree, one started by the latest resolve included.
     [[nodiscard]] static bool HasRunningTransitions(const Element& root);
 };

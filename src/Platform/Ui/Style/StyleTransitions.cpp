@@ -34,6 +34,25 @@ std::vector<Registration>& Registry()
     return registry;
 }
 
+// A slow fade or recolour of a small element (a status dot, a loading bar) changes too little
+// from one 60 Hz frame to the next to be seen: such transitions are stepped at half that rate.
+constexpr float kGentleMinDurationMs = 400.0f;
+
+bool IsGentle(const Element& element, const RunningTransition& t, float smallArea)
+{
+    switch (t.Id) {
+    case PropertyId::Opacity:
+    case PropertyId::Color:
+    case PropertyId::BackgroundColor:
+    case PropertyId::BackgroundTintColor:
+        break;
+    default:
+        return false; // a move, a resize or a transform shows every frame
+    }
+    const Rect box = element.Layout();
+    return t.DurationMs >= kGentleMinDurationMs && box.Width * box.Height <= smallArea;
+}
+
 struct Timing
 {
     float DurationMs;
@@ -160,10 +179,11 @@ const ComputedStyle& StyleTransitions::Target(const Element& element, ComputedSt
     return scratch;
 }
 
-bool StyleTransitions::Advance(Element& root, int64_t nowMs)
+bool StyleTransitions::Advance(Element& root, int64_t nowMs, bool* allGentle, float smallArea)
 {
     auto& registry = Registry();
     bool anyRunning = false;
+    bool gentle = true;
     // Index-based: a repaint or layout mark never touches the registry, but keep it robust.
     for (std::size_t i = 0; i < registry.size();) {
         const std::shared_ptr<Element> element = registry[i].Target.lock();
@@ -215,8 +235,12 @@ bool StyleTransitions::Advance(Element& root, int64_t nowMs)
             continue;
         }
         anyRunning = true;
+        gentle = gentle &&
+                 std::all_of(data->Transitions.begin(), data->Transitions.end(),
+                             [&](const RunningTransition& t) { return IsGentle(*element, t, smallArea); });
         ++i;
     }
+    if (allGentle) *allGentle = anyRunning && gentle;
     return anyRunning;
 }
 
@@ -234,9 +258,9 @@ bool StyleEngine::HasRunningTransitions(const Element& root)
     return StyleTransitions::AnyRunning(root);
 }
 
-bool StyleEngine::AdvanceTransitions(Element& root, int64_t nowMs)
+bool StyleEngine::AdvanceTransitions(Element& root, int64_t nowMs, bool* allGentle, float smallArea)
 {
-    return StyleTransitions::Advance(root, nowMs);
+    return StyleTransitions::Advance(root, nowMs, allGentle, smallArea);
 }
 
 } // namespace Platform::Ui

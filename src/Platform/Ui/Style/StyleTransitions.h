@@ -22,7 +22,10 @@ public:
                        ComputedStyle& next, int64_t nowMs);
     // The style an element is heading to: its computed style with running transitions at their end.
     [[nodiscard]] static const ComputedStyle& Target(const Element& element, ComputedStyle& scratch);
-    static bool Advance(Element& root, int64_t nowMs);
+    // Steps the transitions under root; whether any runs on. allGentle, when given, is set to
+    // whether every one that runs on is a slow fade or recolour of an element of at most
+    // smallArea (px²), which may be stepped at Panel::kGentleFrameMs.
+    static bool Advance(Element& root, int64_t nowMs, bool* allGentle = nullptr, float smallArea = 0);
     [[nodiscard]] static bool AnyRunning(const Element& root);
 };
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace Platform::Ui {
 namespace {
@@ -90,6 +92,109 @@ TEST_F(PanelWork, ItemsOfADetachedElementWaitForNothing)
     EXPECT_EQ(panel.NextWorkDueMs(), std::optional<int64_t>(16)) << "attached: a change, and its item is due";
     panel.Update(32);
     EXPECT_EQ(panel.NextWorkDueMs(), std::optional<int64_t>(82));
+}
+
+// Slow fades and recolours of small elements are stepped every Panel::kGentleFrameMs; anything
+// else running, any change from outside and any resolve bring back the full rate.
+struct GentleCase
+{
+    const char* Name;
+    const char* Classes; // of the one element that transitions, toggled with "is-on"
+    bool Gentle;
+};
+
+class GentleWork : public ::testing::TestWithParam<GentleCase>
+{
+protected:
+    GentleWork()
+    {
+        panel.SetSize({360, 640});
+        panel.Root().AddStyleSheet(StyleSheet::Parse(R"(
+            .box { width: 8px; height: 8px; opacity: 1; background-color: #000000; translate: 0px 0px; }
+            .big { width: 120px; height: 120px; }
+            .slow-fade { transition: opacity 700ms ease-in-out; }
+            .slow-fade.is-on { opacity: 0.25; }
+            .fast-fade { transition: opacity 100ms linear; }
+            .fast-fade.is-on { opacity: 0.25; }
+            .slow-tint { transition: background-color 700ms linear; }
+            .slow-tint.is-on { background-color: #ff0000; }
+            .slow-move { transition: translate 700ms linear; }
+            .slow-move.is-on { translate: 4px 0px; }
+        )",
+                                                     "gentle.uss"));
+    }
+
+    Element& Box(std::string_view classes)
+    {
+        Element& box = Child(panel.Root(), "", "", {"box"});
+        std::string all(classes);
+        for (std::size_t at = 0; at < all.size();) {
+            const std::size_t end = std::min(all.find(' ', at), all.size());
+            box.AddClass(all.substr(at, end - at));
+            at = end + 1;
+        }
+        return box;
+    }
+
+    Panel panel;
+};
+
+TEST_P(GentleWork, OnlyASlowFadeOfASmallElementWaitsAGentleFrame)
+{
+    Element& box = Box(GetParam().Classes);
+    panel.Update(0);
+    box.AddClass("is-on");
+    panel.Update(16); // the resolve starts it: the next frame comes at the full rate
+    EXPECT_EQ(panel.NextWorkDueMs(), std::optional<int64_t>(16));
+    panel.Update(32);
+    const int64_t expected = GetParam().Gentle ? 32 + Panel::kGentleFrameMs : 32;
+    EXPECT_EQ(panel.NextWorkDueMs(), std::optional<int64_t>(expected)) << "while it runs on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Transitions, GentleWork,
+                         ::testing::Values(GentleCase{"SlowFadeOfADot", "slow-fade", true},
+                                           GentleCase{"SlowRecolourOfADot", "slow-tint", true},
+                                           GentleCase{"FastFadeOfADot", "fast-fade", false},
+                                           GentleCase{"SlowFadeOfALargeBox", "big slow-fade", false},
+                                           GentleCase{"SlowMoveOfADot", "slow-move", false}),
+                         [](const ::testing::TestParamInfo<GentleCase>& param) { return param.param.Name; });
+
+TEST_F(PanelWork, AGentleFadeGivesWayToAnyOtherWork)
+{
+    panel.Root().AddStyleSheet(StyleSheet::Parse(R"(
+        .slow { transition: opacity 700ms ease-in-out; }
+        .mover { width: 8px; height: 8px; translate: 0px 0px; transition: translate 300ms linear; }
+        .mover.is-on { translate: 6px 0px; }
+    )",
+                                                 "gentle-others.uss"));
+    dot->AddClass("slow");
+    Element& mover = Child(panel.Root(), "", "", {"mover"});
+    panel.Update(0);
+    dot->AddClass("is-dim");
+    panel.Update(16);
+    panel.Update(32);
+    ASSERT_EQ(panel.NextWorkDueMs(), std::optional<int64_t>(32 + Panel::kGentleFrameMs));
+
+    dot->AddClass("probe"); // a change from outside the update (input, a post)
+    EXPECT_EQ(panel.NextWorkDueMs(), std::optional<int64_t>(32)) << "due at once";
+    panel.Update(48);
+    EXPECT_EQ(panel.NextWorkDueMs(), std::optional<int64_t>(48)) << "its resolve may have started anything";
+    panel.Update(64);
+    ASSERT_EQ(panel.NextWorkDueMs(), std::optional<int64_t>(64 + Panel::kGentleFrameMs));
+
+    int runs = 0;
+    auto item = dot->Schedule().Execute([&] { ++runs; }).StartingIn(20);
+    panel.Update(80);
+    ASSERT_EQ(runs, 0);
+    EXPECT_EQ(panel.NextWorkDueMs(), std::optional<int64_t>(84))
+        << "an item due before the gentle frame comes first";
+    panel.Update(84);
+    EXPECT_EQ(runs, 1);
+
+    mover.AddClass("is-on");
+    panel.Update(100);
+    panel.Update(116);
+    EXPECT_EQ(panel.NextWorkDueMs(), std::optional<int64_t>(116)) << "a move runs with it: every frame";
 }
 
 TEST(UiSystemWork, TheEarliestPanelAndEveryPanelComingOrGoingSetTheDueTime)
