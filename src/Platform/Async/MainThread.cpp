@@ -136,9 +136,8 @@ std::size_t MainThread::RunUntilIdle(int maxPasses)
 
 std::size_t MainThread::PendingCount()
 {
-    Queue& queue = TheQueue();
-    std::lock_guard lock(queue.gate);
-    return queue.items.size();
+    // Asked before every idle wait: the mirror of items.size() answers without the gate.
+    return TheQueue().count.load(std::memory_order_acquire);
 }
 
 bool MainThread::IsMainThread()
