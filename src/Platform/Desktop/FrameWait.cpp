@@ -54,6 +54,10 @@ int WaitForDueFrame(const IdleWait& wait, Host::Application& app)
             ++drains;
             continue;
         }
+        // Slept to a bounded target with no post meanwhile: the frame it waited for is due, and
+        // asking the app again would only walk its panels a second time (it changes only by posts
+        // and input).
+        if (bounded && until == target) break;
         if (watchInput && Clock::now() >= wait.NextFrame && wait.InputPending()) break;
     }
     return drains;
