@@ -121,16 +121,26 @@ bool World::HasFrameWork() const
 
 void World::UpdateAll()
 {
-    const std::vector<std::shared_ptr<GameObject>> objects = _objects;
+    // Snapshots, so an Update that adds or destroys objects or components leaves the pass as it
+    // began. Their buffers are kept between frames (taken, so a nested pass gets its own), so a
+    // frame allocates nothing for them.
+    std::vector<std::shared_ptr<GameObject>> objects = std::exchange(_updateObjects, {});
+    std::vector<std::shared_ptr<Component>> components = std::exchange(_updateComponents, {});
+    objects.assign(_objects.begin(), _objects.end());
     for (const std::shared_ptr<GameObject>& object : objects) {
         if (!object->ActiveInHierarchy()) continue;
-        const std::vector<std::shared_ptr<Component>> components = object->_components;
+        components.assign(object->_components.begin(), object->_components.end());
         for (const std::shared_ptr<Component>& component : components) {
             // Checked per component: an earlier Update may have disabled or destroyed it.
             if (!component->_live || !component->_started) continue;
             Guarded(*component, "Update", [&] { component->Update(); });
         }
     }
+    // Emptied before they are kept: what was destroyed in the pass goes now, not next frame.
+    components.clear();
+    objects.clear();
+    _updateComponents = std::move(components);
+    _updateObjects = std::move(objects);
 }
 
 void World::EndFrame()

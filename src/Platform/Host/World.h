@@ -106,6 +106,9 @@ private:
     static void Guarded(const Component& component, std::string_view hookName, Fn&& fn);
 
     std::vector<std::shared_ptr<GameObject>> _objects;
+    // UpdateAll's snapshot buffers, empty between passes.
+    std::vector<std::shared_ptr<GameObject>> _updateObjects;
+    std::vector<std::shared_ptr<Component>> _updateComponents;
     std::vector<std::weak_ptr<Component>> _pendingStarts;
     std::vector<std::weak_ptr<GameObject>> _objectDestroys;
     std::vector<std::weak_ptr<Component>> _componentDestroys;

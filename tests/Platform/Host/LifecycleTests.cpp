@@ -211,6 +211,21 @@ TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrame)
     EXPECT_EQ(Take(), Journal{}) << "nothing of it runs again";
 }
 
+TEST_F(Lifecycle, ADestroyedObjectAndItsComponentsAreReleasedAtTheEndOfTheirFrame)
+{
+    auto doomed = world.CreateObject("doomed");
+    auto a = AddRecorder(*doomed, "a");
+    Frame();
+    a->OnUpdate = [raw = doomed.get()] { raw->Destroy(); };
+    const std::weak_ptr<GameObject> object = doomed;
+    const std::weak_ptr<Component> component = a;
+    doomed.reset();
+    a.reset();
+    Frame();
+    EXPECT_TRUE(object.expired()) << "nothing of the update pass holds it past the frame";
+    EXPECT_TRUE(component.expired());
+}
+
 TEST_F(Lifecycle, DestroyingAComponentLeavesItsObject)
 {
     auto object = world.CreateObject("panel");
