@@ -1,5 +1,6 @@
 #include "Platform/Ui/Style/StyleTransitions.h"
 
+#include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Style/StyleBounds.h"
 #include "Platform/Ui/Style/StyleEngine.h"
 #include "Platform/Ui/Style/StyleProperties.h"
@@ -98,6 +99,17 @@ std::pair<StyleValue, bool> ValueAt(const RunningTransition& t, int64_t nowMs)
     return {value ? *value : t.To, !value};
 }
 
+// Whether the element is the root or lies below it. Every panel steps the whole registry, so a
+// panel's root answers from the element's panel (set by every attach and detach) rather than
+// walking up from each element.
+bool InTree(const Element& root, const Element& element)
+{
+    if (&element == &root) return true;
+    if (Panel* panel = root.GetPanel(); panel != nullptr && &panel->Root() == &root)
+        return element.GetPanel() == panel;
+    return root.IsAncestorOf(element);
+}
+
 // Registered under the top of the element's tree (the panel's root when attached), so the
 // panel's update steps it whichever subtree was resolved.
 void Register(Element& element, StyleData& data)
@@ -194,7 +206,7 @@ bool StyleTransitions::Advance(Element& root, int64_t nowMs, bool* allGentle, fl
             continue;
         }
         Registration& entry = registry[i];
-        const bool inTree = element.get() == &root || root.IsAncestorOf(*element);
+        const bool inTree = InTree(root, *element);
         const bool rootGone = entry.RootTracked && entry.RootAlive.expired();
         if (!inTree && (entry.Root == &root || rootGone)) {
             SnapToEnd(*element, *data); // left the tree it animated in
@@ -249,7 +261,7 @@ bool StyleTransitions::AnyRunning(const Element& root)
     return std::any_of(Registry().begin(), Registry().end(), [&](const Registration& entry) {
         const std::shared_ptr<Element> element = entry.Target.lock();
         const StyleData* data = element ? element->StyleState.get() : nullptr;
-        return data && !data->Transitions.empty() && (element.get() == &root || root.IsAncestorOf(*element));
+        return data && !data->Transitions.empty() && InTree(root, *element);
     });
 }
 

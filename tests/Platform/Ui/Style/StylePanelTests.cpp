@@ -94,5 +94,37 @@ TEST_F(PanelStyle, AnElementLeavingThePanelMidTransitionSnapsToTheEnd)
     EXPECT_EQ(keep->Computed().Opacity, 1);
 }
 
+// Every panel steps the one registry of running transitions: each takes only its own elements,
+// and an element moved to another panel animates on there and nowhere else.
+TEST_F(PanelStyle, EachPanelStepsOnlyTheTransitionsOfItsOwnElements)
+{
+    Panel other;
+    other.SetSize({720, 1280});
+    other.Root().AddStyleSheet(panel.Root().StyleSheets().front());
+    other.Update(0);
+    Element& fade = Child(panel.Root(), "", "", {"fade"});
+    panel.Update(0);
+    fade.AddClass("shown");
+    panel.Update(1);
+    other.Update(51);
+    EXPECT_NEAR(fade.Computed().Opacity, 0, kTolerance) << "not stepped by the other panel";
+    EXPECT_FALSE(other.NeedsUpdate());
+    EXPECT_EQ(other.NextWorkDueMs(), std::nullopt);
+    panel.Update(51);
+    EXPECT_NEAR(fade.Computed().Opacity, 0.5f, kTolerance);
+
+    const auto moved = fade.Self();
+    moved->RemoveFromHierarchy();
+    other.Root().Add(moved);
+    other.Update(76);
+    EXPECT_NEAR(moved->Computed().Opacity, 0.75f, kTolerance) << "animates on in the panel it joined";
+    EXPECT_TRUE(other.NeedsUpdate());
+    panel.Update(76);
+    EXPECT_FALSE(panel.NeedsUpdate()) << "the panel it left has nothing running";
+    EXPECT_EQ(panel.NextWorkDueMs(), std::nullopt);
+    other.Update(101);
+    EXPECT_EQ(moved->Computed().Opacity, 1);
+}
+
 } // namespace
 } // namespace Platform::Ui
