@@ -1,3 +1,4 @@
+#include "GameArt/ArtTestKit.h"
 #include "GameArt/Shared/GildedRailElement.h"
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/FurnitureTestKit.h"
@@ -6,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace Casino::Games::Shared {
 namespace {
@@ -101,6 +105,98 @@ TEST(PattiRail, RailsAndMotifSitWhereTheInsetsPutThem)
     EXPECT_NEAR(sheen.Path[0].P0.Y, 3.0f, 0.01f);
     EXPECT_NEAR(sheen.Path[1].P0.Y, 3.0f + 0.35f * 6.0f, 0.01f);
     EXPECT_FLOAT_EQ(sheen.State.LineWidth, 1.8f);
+}
+
+// Pixels of two renders that differ at all, with the first one's place.
+struct Difference
+{
+    long Count = 0;
+    int X = -1, Y = -1;
+};
+Difference Compare(const Platform::Paint::Surface& a, const Platform::Paint::Surface& b)
+{
+    Difference d;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.PixelAt(x, y) != b.PixelAt(x, y) && d.Count++ == 0) {
+                d.X = x;
+                d.Y = y;
+            }
+    return d;
+}
+
+// The shipped rail on a felt of the given box, over an opaque ground, as a table lays it out.
+struct RailTable
+{
+    RailTable(bool whole, const char* felt)
+    {
+        world.panel->Root().Style().SetFromText("background-color: #101418", "probe");
+        auto box = std::make_shared<Platform::Ui::Element>();
+        box->Style().SetFromText(felt, "probe");
+        world.panel->Root().Add(box);
+        this->felt = box.get();
+        rail = GildedRailElement::In(box.get());
+        rail->SetWhole(whole);
+    }
+    // The next frame drawn onto what the last one left, as a running screen is.
+    const Platform::Paint::Surface& Frame()
+    {
+        world.nowMs += Testing::RasterWorld::kFrameMs;
+        world.panel->Update(world.nowMs);
+        (void)world.renderer.Render({world.panel}, world.surface, 1.0f);
+        return world.surface;
+    }
+    Testing::RasterWorld world{{"UI/Feel/Table.css"}, {480, 1100}};
+    Platform::Ui::Element* felt = nullptr;
+    std::shared_ptr<GildedRailElement> rail;
+};
+
+// A table's felt grows and shrinks as its dock changes, and its rail lights and fades: drawn in
+// parts, frame after frame, the rail must leave the pixels one raster of it leaves, drawn afresh.
+TEST(PattiRail, PartsDrawTheRailsPixelsThroughResizesAndTheLitFade)
+{
+    struct Step
+    {
+        const char* felt;
+        bool lit;
+        bool parts;
+        bool runsOnly;
+        const char* why;
+    };
+    const Step steps[] = {
+        {"position: absolute; left: 14px; top: 40px; width: 452px; height: 959px", false, true, false,
+         "the slip's felt"},
+        {"position: absolute; left: 14px; top: 40px; width: 452px; height: 1014px", false, true, true,
+         "the decision's"},
+        {"position: absolute; left: 14px; top: 40px; width: 452px; height: 871px", true, true, false,
+         "settled, lit"},
+        {"position: absolute; left: 14px; top: 40px; width: 452px; height: 959px", false, true, false,
+         "next hand"},
+        {"position: absolute; left: 14px; top: 40.5px; width: 452px; height: 959px", false, false, false,
+         "off the pixel grid: one raster"},
+        {"position: absolute; left: 14px; top: 40px; width: 452px; height: 150px", false, false, false,
+         "too short for two bands"},
+    };
+    // Side by side, the same steps: one rail in parts, one held whole.
+    RailTable parts(false, steps[0].felt);
+    RailTable whole(true, steps[0].felt);
+    ASSERT_TRUE(parts.world.missing.empty()) << "missing " << parts.world.missing;
+    for (const Step& step : steps) {
+        for (RailTable* table : {&parts, &whole}) {
+            table->felt->Style().SetFromText(step.felt, "probe");
+            table->rail->SetLit(step.lit);
+        }
+        // Every frame of the lit fade (420 ms) and past it.
+        for (int frame = 0; frame < 30; ++frame) {
+            const Difference d = Compare(parts.Frame(), whole.Frame());
+            ASSERT_EQ(d.Count, 0) << step.why << ", frame " << frame << ": first at " << d.X << "," << d.Y;
+            // A resize alone draws the two runs again; the bands keep their rasters.
+            if (frame == 0 && step.runsOnly)
+                EXPECT_EQ(parts.world.renderer.LastStats().Rasterized, 2) << step.why;
+        }
+        EXPECT_EQ(parts.rail->DrawnInParts(), step.parts) << step.why;
+        EXPECT_FALSE(whole.rail->DrawnInParts()) << step.why;
+    }
 }
 
 TEST(PattiRail, AttachingFindsTheRailAfterTheFeltArt)
