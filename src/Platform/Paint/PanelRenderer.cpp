@@ -75,6 +75,9 @@ constexpr uint64_t kBelowKeepRenders = 30;
 // pulse is small, while a layer fading over the whole table would hold a screen's worth of pixels
 // to save a compose no dearer than the copy.
 constexpr float kBelowMaxScreenShare = 1.0f / 16.0f;
+// Entries a spare list of shown children keeps room for: a lobby row of tiles, the longest list
+// walked frame after frame; longer ones (a grid walked once) are given back to the heap.
+constexpr std::size_t kShownListKeptCapacity = 64;
 
 // Whether an upright element's padding box holds the whole damaged area: its clip would then
 // change no pixel there, and a rounded one costs a mask over the area on every blit beneath it.
@@ -361,6 +364,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
         }
     }
     SubtreeSum roots;
+    roots.Shown = TakeShownList();
     roots.LastWalk = _rootsWalk;
     roots.Walk = _rootsWalk = NextWalk();
     for (std::size_t i = 0; i < panelsInDrawOrder.size(); ++i) {
@@ -388,7 +392,8 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     }
     // A root shown last frame and not now (its panel went, or is covered) went away.
     DamageGone(_shownRoots, _rootsWalk);
-    _shownRoots = std::move(roots.Shown);
+    std::swap(_shownRoots, roots.Shown);
+    GiveBackShownList(std::move(roots.Shown));
     DamageGroups();
     _rasterizeAll = false;
 
@@ -821,6 +826,7 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     // The key follows every raster composed in the subtree, in compose order, with where, how
     // faded and under which clips it lies: equal keys compose equal pixels.
     SubtreeSum descendants;
+    descendants.Shown = TakeShownList();
     descendants.Shown.reserve(element.ChildCount());
     descendants.LastWalk = layer.Walk;
     descendants.Walk = layer.Walk = NextWalk();
@@ -885,7 +891,8 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
         (layer.Flat.Key != layer.SubtreeKey || _frame - layer.Flat.UsedFrame > FlattenKeepFrames))
         layer.Flat = {};
     DamageGone(record.ShownChildren, descendants.Walk);
-    record.ShownChildren = std::move(descendants.Shown);
+    std::swap(record.ShownChildren, descendants.Shown);
+    GiveBackShownList(std::move(descendants.Shown));
     layer.SubtreeVisited = 1 + descendants.Visited;
     layer.SubtreeApproximate = approximate || descendants.Approximate;
     layer.SubtreeHoldsGroup = entered || descendants.HoldsGroup;
@@ -896,6 +903,23 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     _composeKey = keyBefore;
     Mix(_composeKey, layer.SubtreeKey);
     AddToParent(layer, parent);
+}
+
+std::vector<ComposeRecord::ShownChild> PanelRenderer::TakeShownList()
+{
+    if (_shownPool.empty()) return {};
+    std::vector<ComposeRecord::ShownChild> list = std::move(_shownPool.back());
+    _shownPool.pop_back();
+    return list;
+}
+
+void PanelRenderer::GiveBackShownList(std::vector<ComposeRecord::ShownChild>&& list)
+{
+    // Emptied first: an entry left in it would hold a gone child's record and pass for a child
+    // the next walk found. A list grown for a long row is not worth holding on to.
+    list.clear();
+    if (list.capacity() == 0 || list.capacity() > kShownListKeptCapacity) return;
+    _shownPool.push_back(std::move(list));
 }
 
 void PanelRenderer::KeepStill(ElementLayer& layer, SubtreeSum& parent)

@@ -130,6 +130,10 @@ private:
     // Repaints where the shown children that this walk did not find were, and forgets what they
     // drew, so each is damaged afresh if it shows again.
     void DamageGone(const std::vector<ComposeRecord::ShownChild>& before, uint64_t walk);
+    // An empty list of shown children with room from an earlier walk, and back once replaced:
+    // a walk down a path allocates none in steady state.
+    std::vector<ComposeRecord::ShownChild> TakeShownList();
+    void GiveBackShownList(std::vector<ComposeRecord::ShownChild>&& list);
     void Forget(ComposeRecord& record);
     // Starts the element's layer group for this frame when it is scrolled content that lies on
     // whole device pixels (and no group encloses it).
@@ -240,6 +244,7 @@ private:
     bool _returning = false; // walking a subtree that was not shown at its parent's last walk
     uint64_t _rootsWalk = 0; // this frame's walk of the panels' roots (its first walk)
     std::vector<ComposeRecord::ShownChild> _shownRoots;
+    std::vector<std::vector<ComposeRecord::ShownChild>> _shownPool; // see TakeShownList
     // Each panel last drawn and its change generation then; compared, never dereferenced.
     std::vector<std::pair<const Ui::Panel*, uint64_t>> _panelsDrawn;
     // The layers holding flattened or underlay pixels (null once a layer went).
