@@ -307,7 +307,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     ++_renders;
     _damage.Clear();
     _inPlace.clear();
-    if (!_belowHeld.empty()) DropStaleBelow();
+    if (!_belowHeld.empty() && _renders >= _belowCheckRender) DropStaleBelow();
     bool repaintAll = _invalidated || _damageAll;
     _rasterizeAll = _invalidated || scale != _scale;
     // Another target (even of the same size) holds none of what was composed before.
@@ -1007,7 +1007,10 @@ void PanelRenderer::KeepBelow(cairo_t* cr, Ui::Element& element, ElementLayer& l
         cairo_get_group_target(cr) != _composing || area.Intersection(clipArea) != area ||
         (below.Pixels && below.Key == layer.KeyBefore && below.Area == area))
         return;
-    if (!below.Pixels) _belowHeld.push_back(element.weak_from_this());
+    if (!below.Pixels) {
+        _belowHeld.push_back(element.weak_from_this());
+        _belowCheckRender = std::min(_belowCheckRender, _renders + kBelowKeepRenders + 1);
+    }
     if (!CopyScreenArea(below.Pixels, below.Area.Size() == area.Size(), _composing, area)) return;
     below.Area = area;
     below.Key = layer.KeyBefore;
@@ -1043,13 +1046,18 @@ void PanelRenderer::ComposeOverBelow(cairo_t* cr, const std::vector<std::shared_
 
 void PanelRenderer::DropStaleBelow()
 {
+    // A copy in use is used again each frame, so none goes stale before the oldest one would.
+    _belowCheckRender = static_cast<uint64_t>(-1);
     std::erase_if(_belowHeld, [this](const std::weak_ptr<Ui::Element>& held) {
         const std::shared_ptr<Ui::Element> element = held.lock();
         auto* layer = element && element->PaintState
                           ? static_cast<ElementLayer*>(element->PaintState->Cache.get())
                           : nullptr;
         if (layer == nullptr || !layer->Below.Pixels) return true;
-        if (_renders - layer->Below.UsedFrame <= kBelowKeepRenders) return false;
+        if (_renders - layer->Below.UsedFrame <= kBelowKeepRenders) {
+            _belowCheckRender = std::min(_belowCheckRender, layer->Below.UsedFrame + kBelowKeepRenders + 1);
+            return false;
+        }
         layer->Below = {};
         return true;
     });

@@ -265,6 +265,7 @@ private:
     // those holding a copy of what lies beneath them.
     std::vector<Ui::Element*> _inPlace;
     std::vector<std::weak_ptr<Ui::Element>> _belowHeld;
+    uint64_t _belowCheckRender = 0; // the first render at which one of those copies may be stale
 };
 
 } // namespace Platform::Paint
