@@ -336,6 +336,11 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
         return std::ranges::none_of(panelsInDrawOrder,
                                     [&drawn](const auto& p) { return p.get() == drawn.first; });
     });
+    if (letGo)
+        std::erase_if(_coverMemos, [&panelsInDrawOrder](const CoverMemo& memo) {
+            return std::ranges::none_of(panelsInDrawOrder,
+                                        [&memo](const auto& p) { return p.get() == memo.Panel; });
+        });
     // Read before the walk: a paint callback that marks its element again gets the next frame.
     _panelsDrawn.clear();
     for (const auto& panel : panelsInDrawOrder)
@@ -358,7 +363,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     std::size_t firstShown = 0;
     for (std::size_t i = panelsInDrawOrder.size(); i-- > 0;) {
         const auto& panel = panelsInDrawOrder[i];
-        if (panel && CoversScreen(panel->Root(), deviceFromPanel, CoverSearchDepth)) {
+        if (panel && PanelCoversScreen(*panel)) {
             firstShown = i;
             break;
         }
@@ -554,9 +559,31 @@ std::size_t PanelRenderer::UnderlayChildren(const Ui::Element& element, const El
     return held >= UnderlayMinCoverage * Area(bound) ? still : 0;
 }
 
-bool PanelRenderer::CoversScreen(const Ui::Element& element, const Ui::Transform2D& parentDevice,
-                                 int depth) const
+bool PanelRenderer::PanelCoversScreen(Ui::Panel& panel)
 {
+    const Ui::Element& root = panel.Root();
+    auto memo = std::ranges::find(_coverMemos, &panel, &CoverMemo::Panel);
+    if (memo == _coverMemos.end()) {
+        memo = _coverMemos.insert(_coverMemos.end(), CoverMemo{});
+        memo->Panel = &panel;
+    }
+    // A new root at the old one's address has a generation of its own.
+    bool same = memo->Scale == _scale && memo->Screen == _screen && !memo->Read.empty() &&
+                memo->Read.front().first == &root;
+    for (std::size_t i = 0; same && i < memo->Read.size(); ++i)
+        same = memo->Read[i].first->ChangeGeneration() == memo->Read[i].second;
+    if (same) return memo->Covers;
+    memo->Read.clear();
+    memo->Scale = _scale;
+    memo->Screen = _screen;
+    memo->Covers = CoversScreen(root, Ui::Transform2D::Scaling(_scale, _scale), CoverSearchDepth, memo->Read);
+    return memo->Covers;
+}
+
+bool PanelRenderer::CoversScreen(const Ui::Element& element, const Ui::Transform2D& parentDevice, int depth,
+                                 std::vector<std::pair<const Ui::Element*, uint64_t>>& read) const
+{
+    read.emplace_back(&element, element.ChangeGeneration());
     const Ui::ComputedStyle& style = element.Computed();
     if (style.Display == Ui::Display::None || style.Opacity != 1 || !IsFinite(element.Layout())) return false;
     const Ui::Transform2D device = parentDevice * element.LocalTransform();
@@ -584,7 +611,7 @@ bool PanelRenderer::CoversScreen(const Ui::Element& element, const Ui::Transform
         (!coversScreen(BoxPainter::PaddingBox(style, size)) || !square(BoxPainter::OuterRadii(style, size))))
         return false;
     for (std::size_t i = 0; i < element.ChildCount(); ++i)
-        if (CoversScreen(*element.ChildAt(i), device, depth - 1)) return true;
+        if (CoversScreen(*element.ChildAt(i), device, depth - 1, read)) return true;
     return false;
 }
 

@@ -208,8 +208,12 @@ private:
     // screen pixel opaque as it is composed: an upright, unfaded, square-cornered box of an opaque
     // colour on the screen's own scale, unclipped on its path. Only boxes that cover the screen
     // themselves are looked into.
+    // `read`: each element looked at, in the order looked at, with its change generation.
     [[nodiscard]] bool CoversScreen(const Ui::Element& element, const Ui::Transform2D& parentDevice,
-                                    int depth) const;
+                                    int depth,
+                                    std::vector<std::pair<const Ui::Element*, uint64_t>>& read) const;
+    // CoversScreen for a panel's root, as found last frame while nothing it looked at changed.
+    [[nodiscard]] bool PanelCoversScreen(Ui::Panel& panel);
     // Whether the panels are the ones last drawn, in the same order and unchanged since.
     [[nodiscard]] bool SameAsLastDrawn(const std::vector<std::shared_ptr<Ui::Panel>>& panels) const;
     // The element's layer when the walk `parentWalk` found it shown, else none.
@@ -245,6 +249,17 @@ private:
     uint64_t _rootsWalk = 0; // this frame's walk of the panels' roots (its first walk)
     std::vector<ComposeRecord::ShownChild> _shownRoots;
     std::vector<std::vector<ComposeRecord::ShownChild>> _shownPool; // see TakeShownList
+    // What CoversScreen found for a panel and what it read: each element is a child of one
+    // before it, so while those before it kept their generation it is alive and where it was.
+    struct CoverMemo
+    {
+        const Ui::Panel* Panel = nullptr; // compared, never dereferenced
+        bool Covers = false;
+        float Scale = 0;
+        Ui::Rect Screen;
+        std::vector<std::pair<const Ui::Element*, uint64_t>> Read;
+    };
+    std::vector<CoverMemo> _coverMemos;
     // Each panel last drawn and its change generation then; compared, never dereferenced.
     std::vector<std::pair<const Ui::Panel*, uint64_t>> _panelsDrawn;
     // The layers holding flattened or underlay pixels (null once a layer went).
