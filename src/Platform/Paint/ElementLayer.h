@@ -160,6 +160,12 @@ public:
     int SubtreeVisited = 0;          // elements the subtree shows
     bool SubtreeApproximate = false; // a raster in it was drawn at a rounded phase
     bool SubtreeHoldsGroup = false;  // a layer group starts in it: it is walked to keep the group's frame
+    // What its own part of its last full walk read and handed its children: while its own
+    // generation and its inputs hold, a walk to a change below takes them as they are.
+    uint64_t SeenOwnGeneration = 0;
+    float OwnOpacity = 1;
+    WalkInputs ChildInputs; // Group unused
+    bool ChildrenClippedAway = false;
 
     // The subtree composed once into one raster while it keeps still, so damage from elements
     // over it (a fading wash, sparks) blits it once instead of every layer in it.

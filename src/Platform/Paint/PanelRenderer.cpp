@@ -349,6 +349,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     _approximateDrawn = false;
     // Rasterising everything again walks everything.
     _keepStill = !_rasterizeAll;
+    _reuseOwn = _keepStill && !repaintAll;
     _returning = false;
     ClipState screenClip;
     screenClip.Bound = _screen;
@@ -703,7 +704,34 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
             KeepStill(kept, parent);
             return;
         }
+        // On the path to a change, but itself as it was under the same inputs (an ancestor of a
+        // pulsing dot): its raster, place and clips are as the last walk left them, and only its
+        // children are walked. A layer group's root is walked whole so its frame goes on.
+        if (_reuseOwn && !_returning && continuing(*kept.Record) &&
+            kept.SeenOwnGeneration == element.ChangeGeneration() && kept.Inputs == inputs && !kept.Group &&
+            (_group || kept.ScrolledContent == 0) && !kept.Approximate()) {
+            kept.Record->ParentWalk = parent.Walk;
+            ++_stats.Visited;
+            ++_stats.Updated;
+            const WalkInputs& below = kept.ChildInputs;
+            OwnPass own;
+            own.KeyBefore = _composeKey;
+            own.Device = below.ParentDevice;
+            own.Alpha = below.ParentAlpha;
+            own.GroupAlpha = below.ParentGroupAlpha;
+            own.Opacity = kept.OwnOpacity;
+            own.ClipKey = parentClip.Key;
+            own.ChildClip = {below.ClipBound, below.ClipKey, below.GroupClipBound, below.GroupClipped,
+                             below.GroupClipKey};
+            own.ChildrenClippedAway = kept.ChildrenClippedAway;
+            own.Drawn = kept.DrawnBound;
+            own.Placement = own.Drawn.IsEmpty() ? Ui::Rect{} : kept.DeviceBound();
+            own.GroupDrawn = kept.Record->GroupBound;
+            WalkChildren(element, kept, own, inputs, generation, parent);
+            return;
+        }
     }
+    const uint64_t ownGeneration = element.ChangeGeneration();
     const Ui::ComputedStyle& style = element.Computed();
     if (style.Display == Ui::Display::None || !(style.Opacity > 0) || !IsFinite(element.Layout())) return;
     const Ui::Transform2D device = parentDevice * element.LocalTransform();
@@ -850,6 +878,41 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
                 Mix(childClip.GroupKey, r.X);
         }
     }
+    layer.SeenOwnGeneration = ownGeneration;
+    layer.OwnOpacity = style.Opacity;
+    layer.ChildInputs = {device,
+                         alpha,
+                         groupAlpha,
+                         childClip.Bound,
+                         childClip.Key,
+                         childClip.GroupBound,
+                         childClip.GroupClipped,
+                         childClip.GroupKey,
+                         nullptr};
+    layer.ChildrenClippedAway = childClip.Bound.IsEmpty() && style.Overflow == Ui::Overflow::Hidden;
+    OwnPass own;
+    own.KeyBefore = keyBefore;
+    own.Device = device;
+    own.Alpha = alpha;
+    own.GroupAlpha = groupAlpha;
+    own.Opacity = style.Opacity;
+    own.ClipKey = clip.Key;
+    own.ChildClip = childClip;
+    own.ChildrenClippedAway = layer.ChildrenClippedAway;
+    own.Drawn = drawn;
+    own.Placement = placement;
+    own.GroupDrawn = groupDrawn;
+    own.Entered = entered;
+    own.Approximate = approximate;
+    own.Returning = returning;
+    WalkChildren(element, layer, own, inputs, generation, parent);
+}
+
+void PanelRenderer::WalkChildren(Ui::Element& element, ElementLayer& layer, const OwnPass& own,
+                                 const WalkInputs& inputs, uint64_t generation, SubtreeSum& parent)
+{
+    ComposeRecord& record = *layer.Record;
+    const Ui::Rect& drawn = own.Drawn;
     // The key follows every raster composed in the subtree, in compose order, with where, how
     // faded and under which clips it lies: equal keys compose equal pixels.
     SubtreeSum descendants;
@@ -859,19 +922,19 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     descendants.Walk = layer.Walk = NextWalk();
     if (!drawn.IsEmpty()) {
         for (std::size_t v : {reinterpret_cast<std::size_t>(layer.Record.get()),
-                              static_cast<std::size_t>(record.Version), clip.Key})
+                              static_cast<std::size_t>(record.Version), own.ClipKey})
             Mix(_composeKey, v);
-        Mix(_composeKey, alpha);
-        Mix(_composeKey, style.Opacity);
+        Mix(_composeKey, own.Alpha);
+        Mix(_composeKey, own.Opacity);
         Mix(_composeKey, drawn);
-        Mix(_composeKey, placement);
+        Mix(_composeKey, own.Placement);
         Mix(descendants.Key, reinterpret_cast<std::size_t>(layer.Record.get()));
         Mix(descendants.Key, static_cast<std::size_t>(record.Version));
-        Mix(descendants.Key, alpha);
-        Mix(descendants.Key, style.Opacity);
-        Mix(descendants.Key, clip.Key);
+        Mix(descendants.Key, own.Alpha);
+        Mix(descendants.Key, own.Opacity);
+        Mix(descendants.Key, own.ClipKey);
         Mix(descendants.Key, drawn);
-        Mix(descendants.Key, placement);
+        Mix(descendants.Key, own.Placement);
         descendants.Draws = 1;
         descendants.Area = Area(drawn);
     }
@@ -882,9 +945,10 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     for (const ElementLayer::Prefix& prefix : layer.Prefixes)
         layer.LastPrefixKeys.push_back(prefix.Key);
     layer.Prefixes.clear();
-    if (!(childClip.Bound.IsEmpty() && style.Overflow == Ui::Overflow::Hidden)) {
+    if (!own.ChildrenClippedAway) {
         for (std::size_t i = 0; i < element.ChildCount(); ++i) {
-            UpdateSubtree(*element.ChildAt(i), device, alpha, groupAlpha, childClip, descendants);
+            UpdateSubtree(*element.ChildAt(i), own.Device, own.Alpha, own.GroupAlpha, own.ChildClip,
+                          descendants);
             if (prefixes)
                 layer.Prefixes.push_back(
                     {descendants.Key, drawn.Union(descendants.Bound), descendants.Draws});
@@ -908,8 +972,8 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     }
     layer.DescendantsDraw = !descendants.Bound.IsEmpty();
     layer.SubtreeBound = drawn.Union(descendants.Bound);
-    layer.SubtreeGroupBound = groupDrawn.Union(descendants.GroupBound);
-    if (entered) _group.reset();
+    layer.SubtreeGroupBound = own.GroupDrawn.Union(descendants.GroupBound);
+    if (own.Entered) _group.reset();
     if (descendants.Key != layer.SubtreeKey || layer.KeyFrame == 0) layer.KeyFrame = _frame;
     layer.SubtreeKey = descendants.Key;
     layer.SubtreeDraws = descendants.Draws;
@@ -921,13 +985,13 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     std::swap(record.ShownChildren, descendants.Shown);
     GiveBackShownList(std::move(descendants.Shown));
     layer.SubtreeVisited = 1 + descendants.Visited;
-    layer.SubtreeApproximate = approximate || descendants.Approximate;
-    layer.SubtreeHoldsGroup = entered || descendants.HoldsGroup;
+    layer.SubtreeApproximate = own.Approximate || descendants.Approximate;
+    layer.SubtreeHoldsGroup = own.Entered || descendants.HoldsGroup;
     layer.SeenGeneration = generation;
     layer.Inputs = inputs;
-    if (returning) _returning = false;
+    if (own.Returning) _returning = false;
     // What follows composes over the subtree as a whole, so a kept one adds the same.
-    _composeKey = keyBefore;
+    _composeKey = own.KeyBefore;
     Mix(_composeKey, layer.SubtreeKey);
     AddToParent(layer, parent);
 }

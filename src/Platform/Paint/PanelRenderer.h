@@ -120,9 +120,32 @@ private:
         std::vector<ComposeRecord::ShownChild> Shown;
     };
 
+    // What an element's own part of a walk hands on to its children and to its subtree's sum.
+    struct OwnPass
+    {
+        std::size_t KeyBefore = 0; // the compose key before the element
+        Ui::Transform2D Device;
+        float Alpha = 1;      // the opacities on the path, its own included
+        float GroupAlpha = 1; // ...below the enclosing layer group's root
+        float Opacity = 1;    // its own
+        std::size_t ClipKey = 0;
+        ClipState ChildClip;
+        bool ChildrenClippedAway = false;
+        Ui::Rect Drawn;
+        Ui::Rect Placement;
+        Ui::Rect GroupDrawn;
+        bool Entered = false; // it started a layer group
+        bool Approximate = false;
+        bool Returning = false; // it started the walk of a subtree not shown at its last walk
+    };
+
     // parentGroupAlpha: the opacities on the path below the enclosing layer group's root.
     void UpdateSubtree(Ui::Element& element, const Ui::Transform2D& parentDevice, float parentAlpha,
                        float parentGroupAlpha, const ClipState& clip, SubtreeSum& parent);
+    // Walks the children of an element whose own part is done and adds its subtree to its
+    // parent's sum.
+    void WalkChildren(Ui::Element& element, ElementLayer& layer, const OwnPass& own, const WalkInputs& inputs,
+                      uint64_t generation, SubtreeSum& parent);
     // Adds a subtree that changed in nothing to its parent's sum as its last walk left it.
     void KeepStill(ElementLayer& layer, SubtreeSum& parent);
     // Adds what a finished walk found in the subtree to its parent's sum.
@@ -245,6 +268,7 @@ private:
     DamageRegion _damage;
     RenderStats _stats;
     bool _keepStill = false; // this frame may keep unchanged subtrees unwalked
+    bool _reuseOwn = false;  // ...and take an unchanged element's own part as its last walk left it
     bool _returning = false; // walking a subtree that was not shown at its parent's last walk
     uint64_t _rootsWalk = 0; // this frame's walk of the panels' roots (its first walk)
     std::vector<ComposeRecord::ShownChild> _shownRoots;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,13 @@ namespace {
 using namespace Testing;
 
 constexpr int64_t kFrameMs = 16;
+
+// Whole device px round a box, with the pixel its anti-aliased edges may touch.
+Ui::Rect WithEdge(const Ui::Rect& r)
+{
+    const float left = std::floor(r.X - 1), top = std::floor(r.Y - 1);
+    return {left, top, std::ceil(r.Right() + 1) - left, std::ceil(r.Bottom() + 1) - top};
+}
 constexpr int kCards = 4;
 
 constexpr const char* kSheet = R"(
@@ -195,6 +203,93 @@ TEST(PanelRendererWalkTests, AnElementThatStopsOnAHalfPixelLeavesTheNextFramesId
     // Still now: nothing is drawn again, and nothing is walked.
     EXPECT_TRUE(renderer.Render(scene.Panels(), target, 1).IsEmpty());
     EXPECT_EQ(renderer.LastStats().Visited, 0);
+}
+
+// A dot fading frame after frame deep in a clipped frame, with boxes beside it: every frame walks
+// the path down to it, while the elements on the path keep their own look.
+struct PathScene
+{
+    static constexpr int kSize = 100;
+    std::shared_ptr<Ui::Panel> panel = std::make_shared<Ui::Panel>();
+    Ui::Element* frame = nullptr;
+    Ui::Element* row = nullptr;
+    Ui::Element* dot = nullptr;
+    Ui::Element* beside = nullptr;
+    Ui::Element* tail = nullptr;
+
+    PathScene()
+    {
+        panel->SetSize({kSize, kSize});
+        panel->Root().SetLayout({0, 0, kSize, kSize});
+        panel->Root().MutableComputed().BackgroundColor = kWhite;
+        frame = &AddBox(panel->Root(), {10, 10, 80, 80}, {0.1f, 0.2f, 0.6f, 1});
+        frame->MutableComputed().Overflow = Ui::Overflow::Hidden;
+        row = &AddBox(*frame, {5, 5, 70, 30}, {0.9f, 0.9f, 0.2f, 0.5f});
+        (void)AddBox(*row, {2, 2, 20, 20}, kGreen);
+        dot = &AddBox(*row, {30, 8, 8, 8}, kRed);
+        beside = &AddBox(*row, {45, 2, 20, 20}, kBlue);
+        tail = &AddBox(*frame, {5, 45, 70, 20}, {0.3f, 0.8f, 0.3f, 1});
+    }
+};
+
+struct PathCase
+{
+    const char* name;
+    std::function<void(PathScene&)> change; // made once, in the middle of the pulse
+};
+
+TEST(PanelRendererWalkTests, AnElementOnThePathToAPulseThatChangesItselfIsDrawnAsAFullRedraw)
+{
+    constexpr int kFrames = 10;
+    constexpr int kChangeFrame = 5;
+    const std::vector<PathCase> cases{
+        {"the frame moves",
+         [](PathScene& s) {
+             s.frame->SetLayout({12, 14, 80, 80});
+         }},
+        {"the frame fades", [](PathScene& s) { s.frame->MutableComputed().Opacity = 0.6f; }},
+        // Its children are clipped anew: the row's right part and the box beside the dot go.
+        {"the frame's clip narrows",
+         [](PathScene& s) {
+             s.frame->SetLayout({10, 10, 40, 80});
+         }},
+        {"the row takes another colour",
+         [](PathScene& s) {
+             s.row->MutableComputed().BackgroundColor = kYellow;
+             s.row->MarkDirtyRepaint();
+         }},
+        // The row itself is unchanged: only its walk finds the box gone.
+        {"the box beside the dot is hidden",
+         [](PathScene& s) { s.beside->MutableComputed().Display = Ui::Display::None; }},
+        {"the box beside the dot is removed", [](PathScene& s) { s.beside->RemoveFromHierarchy(); }},
+        {"the row's sibling is removed", [](PathScene& s) { s.tail->RemoveFromHierarchy(); }},
+    };
+    for (const PathCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        PathScene live, twin;
+        PanelRenderer renderer;
+        Surface target(PathScene::kSize, PathScene::kSize);
+        (void)renderer.Render({live.panel}, target, 1);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            for (PathScene* s : {&live, &twin}) {
+                s->dot->MutableComputed().Opacity = 0.3f + 0.06f * static_cast<float>(frame);
+                s->dot->MarkDirtyRepaint();
+                if (frame == kChangeFrame) row.change(*s);
+            }
+            const Ui::Rect damage = renderer.Render({live.panel}, target, 1);
+            // Before the change and after it only the dot is repainted: nothing that went stays
+            // listed as shown, to be repainted again frame after frame.
+            if (frame != kChangeFrame) {
+                const Ui::Rect dot = WithEdge(live.dot->WorldBound());
+                EXPECT_EQ(damage.Intersection(dot), damage);
+            }
+            Surface full(PathScene::kSize, PathScene::kSize);
+            PanelRenderer fresh;
+            (void)fresh.Render({twin.panel}, full, 1);
+            EXPECT_EQ(DifferingPixels(target, full), 0);
+        }
+    }
 }
 
 } // namespace
