@@ -1,6 +1,7 @@
 #include "Platform/Paint/ElementLayer.h"
 
 #include "Platform/Paint/ElementPainter.h"
+#include "Platform/Paint/PixelBlit.h"
 
 #include <algorithm>
 #include <array>
@@ -371,6 +372,9 @@ void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const
     const bool rotated = _blitTransform.B != 0 || _blitTransform.C != 0;
     const bool banded =
         _mode == Mode::Transformed && rotated && reach.Width * reach.Height >= kBandedBlitMinArea;
+    if (_mode == Mode::PixelAligned && reach.Width * reach.Height <= PixelBlit::MaxPixels &&
+        PixelBlit::Paint(cr, _raster->Surface(), _deviceBound.X, _deviceBound.Y, alpha, reach))
+        return;
     if (_mode == Mode::PixelAligned) {
         cairo_matrix_init_translate(&matrix, -_deviceBound.X, -_deviceBound.Y);
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);

@@ -3,6 +3,7 @@
 #include "Platform/Paint/BoxPainter.h"
 #include "Platform/Paint/DrawListRasterizer.h"
 #include "Platform/Paint/ElementLayer.h"
+#include "Platform/Paint/PixelBlit.h"
 #include "Platform/Paint/PixelMemory.h"
 #include "Platform/Ui/Tree/ElementDetail.h"
 
@@ -1116,9 +1117,12 @@ void PanelRenderer::ComposeOverBelow(cairo_t* cr, const std::vector<std::shared_
     cairo_rectangle(cr, area.X, area.Y, area.Width, area.Height);
     cairo_clip(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, below.Pixels.get(), below.Area.X, below.Area.Y);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_paint(cr);
+    if (area.Width * area.Height > PixelBlit::MaxPixels ||
+        !PixelBlit::Paint(cr, below.Pixels.get(), below.Area.X, below.Area.Y, 1, area)) {
+        cairo_set_source_surface(cr, below.Pixels.get(), below.Area.X, below.Area.Y);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr);
+    }
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     // Its ancestors are walked through for their clips; what they and their earlier children
     // compose is in the copy.

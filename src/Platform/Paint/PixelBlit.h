@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/Ui/Tree/Geometry.h"
+
+#include <cairo.h>
+
+namespace Platform::Paint {
+
+// Composes a few pixels straight into the image a context draws on, as Cairo's paint would, for
+// blits so small that Cairo's setup for each (patterns, an image each for source, mask and
+// target, the clip's own composite) costs many times the pixels: a pulsing dot's frame is a
+// handful of them. Only the plain case is taken: an identity matrix, an ARGB32 image target, a
+// clip of one whole-pixel rectangle; anything else is left to Cairo.
+class PixelBlit
+{
+public:
+    // Blits larger than this many pixels are left to Cairo, whose vector loops win once its
+    // setup is shared by enough of them.
+    static constexpr float MaxPixels = 32 * 32;
+
+    // Paints the ARGB32 `source`, its corner at (x, y) (whole device px), faded by `alpha` with
+    // the context's operator (OVER, or SOURCE unfaded), within `area` and the context's clip, as
+    // cairo_paint_with_alpha does with a NEAREST filter. False, nothing drawn, when the case is
+    // not plain: the caller paints through Cairo then.
+    static bool Paint(cairo_t* cr, cairo_surface_t* source, float x, float y, float alpha,
+                      const Ui::Rect& area);
+};
+
+} // namespace Platform::Paint
