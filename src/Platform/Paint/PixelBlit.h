@@ -14,9 +14,9 @@ namespace Platform::Paint {
 class PixelBlit
 {
 public:
-    // Blits larger than this many pixels are left to Cairo, whose vector loops win once its
-    // setup is shared by enough of them.
-    static constexpr float MaxPixels = 32 * 32;
+    // Blits larger than this many pixels are left to Cairo: its vector loops soon pay for its
+    // setup, and a first paint composing a thousand boxes keeps that setup warm.
+    static constexpr float MaxPixels = 16 * 16;
 
     // Paints the ARGB32 `source`, its corner at (x, y) (whole device px), faded by `alpha` with
     // the context's operator (OVER, or SOURCE unfaded), within `area` and the context's clip, as
