@@ -128,13 +128,13 @@ Difference Compare(const Platform::Paint::Surface& a, const Platform::Paint::Sur
 // The shipped rail on a felt of the given box, over an opaque ground, as a table lays it out.
 struct RailTable
 {
-    RailTable(bool whole, const char* felt)
+    RailTable(bool whole, const char* feltStyle)
     {
         world.panel->Root().Style().SetFromText("background-color: #101418", "probe");
         auto box = std::make_shared<Platform::Ui::Element>();
-        box->Style().SetFromText(felt, "probe");
+        box->Style().SetFromText(feltStyle, "probe");
         world.panel->Root().Add(box);
-        this->felt = box.get();
+        felt = box.get();
         rail = GildedRailElement::In(box.get());
         rail->SetWhole(whole);
     }
@@ -191,8 +191,9 @@ TEST(PattiRail, PartsDrawTheRailsPixelsThroughResizesAndTheLitFade)
             const Difference d = Compare(parts.Frame(), whole.Frame());
             ASSERT_EQ(d.Count, 0) << step.why << ", frame " << frame << ": first at " << d.X << "," << d.Y;
             // A resize alone draws the two runs again; the bands keep their rasters.
-            if (frame == 0 && step.runsOnly)
+            if (frame == 0 && step.runsOnly) {
                 EXPECT_EQ(parts.world.renderer.LastStats().Rasterized, 2) << step.why;
+            }
         }
         EXPECT_EQ(parts.rail->DrawnInParts(), step.parts) << step.why;
         EXPECT_FALSE(whole.rail->DrawnInParts()) << step.why;
