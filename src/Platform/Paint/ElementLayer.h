@@ -215,6 +215,32 @@ public:
         uint64_t UsedFrame = 0;
     };
     Beneath Below;
+    // One element composed in a fading subtree's kept pixels, as it was composed there, in px
+    // relative to the fading element's device origin (a whole-pixel move of all of it keeps them).
+    struct FadePart
+    {
+        std::weak_ptr<ComposeRecord> Record; // who, compared by owner: never a new element at an old address
+        std::size_t Key = 0;                 // its raster, placement, opacity and clips
+        float Opacity = 1;                   // its own, which groups its subtree
+        Ui::Rect Bound;                      // its drawn bound
+        Ui::Rect Reach;                      // its subtree's
+    };
+    // The subtree composed at full opacity while the element fades over frames, so a frame that
+    // changes only the opacity paints these pixels with it, and one that changes a part of the
+    // subtree composes only where that part was and is, into the same pixels.
+    struct Fading
+    {
+        std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> Pixels{nullptr, cairo_surface_destroy};
+        Ui::Rect Area;               // device px, whole pixels, within the surface's corner: what they hold
+        Ui::Vec2 Origin;             // the element's device origin when they were composed
+        std::vector<FadePart> Parts; // in compose order
+        // The walks of the panels' roots (unique to a frame of one renderer) of the last frame
+        // they were brought up to date in, and of the last one that composed the subtree faded.
+        uint64_t ComposedWalk = 0;
+        uint64_t GroupWalk = 0;
+        uint64_t UsedRender = 0;
+    };
+    Fading Fade;
     std::size_t KeyBefore = 0; // this frame's compose key before the element
     uint64_t ChangedFrame = 0; // the last frame it changed in place
     uint64_t InPlaceFrame = 0; // a frame in which it changed in place the frame before too

@@ -184,6 +184,26 @@ bool CopyScreenArea(std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>
     return true;
 }
 
+// Pixels a fading subtree's kept surface is made larger than its bound by, each way: one that
+// moves by fractions of a pixel grows and shrinks by a pixel as it goes, and keeps its surface.
+constexpr int kFadeSlackPx = 8;
+
+// Whether the context's clip keeps or drops each pixel whole. A group composed under a clip with
+// soft edges (a rounded corner, a fraction of a pixel) takes their coverage twice, once as it is
+// composed and once as it is painted: only pixels composed under the same clip look so.
+bool ClipOnWholePixels(cairo_t* cr)
+{
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    bool whole = list->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; whole && i < list->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = list->rectangles[i];
+        whole = IsWhole(static_cast<float>(r.x)) && IsWhole(static_cast<float>(r.y)) &&
+                IsWhole(static_cast<float>(r.width)) && IsWhole(static_cast<float>(r.height));
+    }
+    cairo_rectangle_list_destroy(list);
+    return whole;
+}
+
 } // namespace
 
 PanelRenderer::PanelRenderer(std::shared_ptr<PangoTextMeasurer> text)
@@ -264,6 +284,15 @@ std::size_t PanelRenderer::ComposedPixelBytes() const
     std::size_t total = 0;
     for (const std::shared_ptr<ElementLayer*>& held : _pixelsHeld)
         if (const ElementLayer* layer = *held) total += bytes(layer->Flat) + bytes(layer->Under.Pixels);
+    for (const std::weak_ptr<Ui::Element>& held : _fadeHeld) {
+        const std::shared_ptr<Ui::Element> element = held.lock();
+        const auto* layer = element && element->PaintState
+                                ? static_cast<const ElementLayer*>(element->PaintState->Cache.get())
+                                : nullptr;
+        if (layer && layer->Fade.Pixels)
+            total += static_cast<std::size_t>(cairo_image_surface_get_stride(layer->Fade.Pixels.get())) *
+                     static_cast<std::size_t>(cairo_image_surface_get_height(layer->Fade.Pixels.get()));
+    }
     return total;
 }
 
@@ -309,6 +338,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     _damage.Clear();
     _inPlace.clear();
     if (!_belowHeld.empty() && _renders >= _belowCheckRender) DropStaleBelow();
+    if (!_fadeHeld.empty()) DropStaleFades();
     bool repaintAll = _invalidated || _damageAll;
     _rasterizeAll = _invalidated || scale != _scale;
     // Another target (even of the same size) holds none of what was composed before.
@@ -373,6 +403,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     SubtreeSum roots;
     roots.Shown = TakeShownList();
     roots.LastWalk = _rootsWalk;
+    _previousRootsWalk = _rootsWalk;
     roots.Walk = _rootsWalk = NextWalk();
     for (std::size_t i = 0; i < panelsInDrawOrder.size(); ++i) {
         const auto& panel = panelsInDrawOrder[i];
@@ -1304,6 +1335,9 @@ void PanelRenderer::ComposeLayers(cairo_t* cr, Ui::Element& element, ElementLaye
     // Opacity applies to the element and its subtree as one: children are composed into a group
     // first, so overlapping children do not show through each other.
     const bool group = style.Opacity < 1 && layer.DescendantsDraw;
+    if (group && ComposeFade(cr, element, layer, clipArea)) return;
+    // The fade is over: its pixels go with it.
+    if (!group && layer.Fade.Pixels) layer.Fade = {};
     if (group) {
         // The group's surface spans the clip: keep it to what the subtree can touch.
         const Ui::Rect reach = RoundOut(layer.SubtreeBound.Intersection(clipArea));
@@ -1325,6 +1359,164 @@ void PanelRenderer::ComposeLayers(cairo_t* cr, Ui::Element& element, ElementLaye
         cairo_paint_with_alpha(cr, style.Opacity);
         cairo_restore(cr);
     }
+}
+
+bool PanelRenderer::ComposeFade(cairo_t* cr, Ui::Element& element, ElementLayer& layer,
+                                const Ui::Rect& clipArea)
+{
+    ElementLayer::Fading& fade = layer.Fade;
+    const uint64_t lastGroupWalk = fade.GroupWalk;
+    fade.GroupWalk = _rootsWalk;
+    // A raster being composed whole holds the group already; over a kept copy of what lies
+    // beneath nothing on the way fades.
+    if (_flattening || _skipUntil) return false;
+    const Ui::Rect area = RoundOut(layer.SubtreeBound).Intersection(_screen);
+    if (area.IsEmpty() || !ClipOnWholePixels(cr)) return false;
+    if (fade.ComposedWalk != _rootsWalk) {
+        if (!fade.Pixels) {
+            // Worth a surface of its own only for a fade: grouped the frame before too, and
+            // damaged in most of it (a translucent panel with a ticker in a corner is not).
+            if (lastGroupWalk == 0 || lastGroupWalk != _previousRootsWalk) return false;
+            double damaged = 0;
+            for (const Ui::Rect& rect : _damage.Rects())
+                damaged += Area(rect.Intersection(area));
+            if (damaged < FadeKeepMinShare * Area(area)) return false;
+        }
+        if (!UpdateFadePixels(element, layer, area)) return false;
+        fade.ComposedWalk = _rootsWalk;
+    }
+    const Ui::Rect paint = area.Intersection(clipArea);
+    fade.UsedRender = _renders;
+    if (paint.IsEmpty()) return true;
+    cairo_save(cr);
+    cairo_rectangle(cr, paint.X, paint.Y, paint.Width, paint.Height);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, fade.Pixels.get(), fade.Area.X, fade.Area.Y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint_with_alpha(cr, element.Computed().Opacity);
+    cairo_restore(cr);
+    ++_stats.Blitted;
+    return true;
+}
+
+bool PanelRenderer::UpdateFadePixels(Ui::Element& element, ElementLayer& layer, const Ui::Rect& area)
+{
+    using FadePart = ElementLayer::FadePart;
+    ElementLayer::Fading& fade = layer.Fade;
+    const Ui::Vec2 origin{layer.DeviceTransform.E, layer.DeviceTransform.F};
+    std::vector<FadePart> parts;
+    parts.reserve(fade.Parts.size());
+    CollectFadeParts(element, layer, origin, true, parts);
+    // A move by whole pixels of the whole subtree leaves its pixels as they were, only elsewhere;
+    // a fraction changes the phase every raster in it lies at.
+    const Ui::Vec2 move{origin.X - fade.Origin.X, origin.Y - fade.Origin.Y};
+    const Ui::Rect moved = Moved(fade.Area, move);
+    bool full = !fade.Pixels || _recomposeGroups || !IsWhole(move.X) || !IsWhole(move.Y) ||
+                area.Intersection(moved) != area || parts.size() != fade.Parts.size();
+    DamageRegion todo;
+    for (std::size_t i = 0; i < parts.size() && !full; ++i) {
+        const FadePart& was = fade.Parts[i];
+        const FadePart& now = parts[i];
+        if (was.Record.owner_before(now.Record) || now.Record.owner_before(was.Record)) {
+            full = true;
+            break;
+        }
+        if (was.Key != now.Key) {
+            todo.Add(Moved(was.Bound, origin));
+            todo.Add(Moved(now.Bound, origin));
+        }
+        // Its opacity groups all of its subtree.
+        if (was.Opacity != now.Opacity) {
+            todo.Add(Moved(was.Reach, origin));
+            todo.Add(Moved(now.Reach, origin));
+        }
+    }
+    if (full) {
+        const int width = static_cast<int>(area.Width), height = static_cast<int>(area.Height);
+        const auto fits = [&](cairo_surface_t* pixels) {
+            const int w = cairo_image_surface_get_width(pixels), h = cairo_image_surface_get_height(pixels);
+            return w >= width && h >= height && w <= width + 2 * kFadeSlackPx &&
+                   h <= height + 2 * kFadeSlackPx;
+        };
+        if (!fade.Pixels || !fits(fade.Pixels.get())) {
+            if (!fade.Pixels) _fadeHeld.push_back(element.weak_from_this());
+            fade.Pixels.reset(
+                cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width + kFadeSlackPx, height + kFadeSlackPx));
+            if (cairo_surface_status(fade.Pixels.get()) != CAIRO_STATUS_SUCCESS) {
+                fade = {};
+                return false;
+            }
+        }
+        todo.Clear();
+        todo.Add(area);
+        fade.Area = area;
+    } else {
+        fade.Area = moved;
+        todo.ClipTo(moved);
+        ++_stats.FadeKept;
+    }
+    fade.Parts = std::move(parts);
+    fade.Origin = origin;
+    if (todo.IsEmpty()) return true;
+    cairo_surface_t* pixels = fade.Pixels.get();
+    // Composed in screen coordinates, shifted onto the pixels' corner, as a group at full opacity.
+    cairo_surface_set_device_offset(pixels, -fade.Area.X, -fade.Area.Y);
+    cairo_t* pcr = cairo_create(pixels);
+    for (const Ui::Rect& rect : todo.Rects()) {
+        cairo_save(pcr);
+        cairo_rectangle(pcr, rect.X, rect.Y, rect.Width, rect.Height);
+        cairo_clip(pcr);
+        cairo_set_operator(pcr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(pcr);
+        cairo_set_operator(pcr, CAIRO_OPERATOR_OVER);
+        if (layer.DrawnBound.Intersects(rect)) {
+            layer.Blit(pcr, 1.0f, rect);
+            ++_stats.Blitted;
+        }
+        ComposeChildren(pcr, element, layer, rect, 0);
+        cairo_restore(pcr);
+    }
+    cairo_destroy(pcr);
+    cairo_surface_set_device_offset(pixels, 0, 0);
+    return true;
+}
+
+void PanelRenderer::CollectFadeParts(const Ui::Element& element, const ElementLayer& layer, Ui::Vec2 origin,
+                                     bool root, std::vector<ElementLayer::FadePart>& parts)
+{
+    const Ui::Vec2 back{-origin.X, -origin.Y};
+    ElementLayer::FadePart part;
+    part.Record = layer.Record;
+    // The root's own opacity is the one its pixels are painted with.
+    part.Opacity = root ? 1.0f : element.Computed().Opacity;
+    part.Bound = Moved(layer.DrawnBound, back);
+    part.Reach = Moved(layer.SubtreeBound, back);
+    Mix(part.Key, static_cast<std::size_t>(layer.Version()));
+    Mix(part.Key, part.Opacity);
+    Mix(part.Key, layer.Record->ClipKey);
+    Mix(part.Key, part.Bound);
+    Mix(part.Key, Moved(layer.DeviceBound(), back));
+    const Ui::Transform2D& t = layer.DeviceTransform;
+    for (float v : {t.A, t.B, t.C, t.D, t.E + back.X, t.F + back.Y})
+        Mix(part.Key, v);
+    parts.push_back(std::move(part));
+    for (std::size_t i = 0; i < element.ChildCount(); ++i)
+        if (const ElementLayer* child = ShownLayer(*element.ChildAt(i), layer.Walk))
+            CollectFadeParts(*element.ChildAt(i), *child, origin, false, parts);
+}
+
+void PanelRenderer::DropStaleFades()
+{
+    std::erase_if(_fadeHeld, [this](const std::weak_ptr<Ui::Element>& held) {
+        const std::shared_ptr<Ui::Element> element = held.lock();
+        auto* layer = element && element->PaintState
+                          ? static_cast<ElementLayer*>(element->PaintState->Cache.get())
+                          : nullptr;
+        if (layer == nullptr || !layer->Fade.Pixels) return true;
+        if (_renders - layer->Fade.UsedRender <= FadeKeepRenders) return false;
+        layer->Fade = {};
+        return true;
+    });
 }
 
 void PanelRenderer::ComposeChildren(cairo_t* cr, Ui::Element& element, ElementLayer& layer,

@@ -29,6 +29,7 @@ struct RenderStats
     int Covered = 0;    // panels under one that paints the whole screen opaque: not walked
     int Released = 0;   // elements of newly covered panels whose rasters were given back
     int Restored = 0;   // damaged areas composed over a kept copy of what lies beneath a pulse
+    int FadeKept = 0;   // fading subtrees painted from their kept pixels, composed only where they changed
     Ui::Rect Damage;    // device px: the bounds of the damaged rectangles
 };
 
@@ -79,13 +80,19 @@ public:
     // layer paints its table's backdrop a document root or two below the panel's).
     static constexpr int CoverSearchDepth = 4;
 
+    // A subtree faded as a group in two frames running, with at least this share of it damaged,
+    // keeps its pixels composed at full opacity (Fading); they go back after FadeKeepRenders
+    // renders unused (half a second at 60 Hz: a fade that goes on uses them every frame).
+    static constexpr double FadeKeepMinShare = 0.5;
+    static constexpr uint64_t FadeKeepRenders = 30;
+
     // What the damaged area is cleared to before composing.
     void SetClearColor(Ui::Color color);
 
     [[nodiscard]] const RenderStats& LastStats() const { return _stats; }
     // Pixels of rasters kept after their elements left them (RasterCache::KeptBytes at most).
     [[nodiscard]] std::size_t KeptRasterBytes() const { return _shared.KeptRasterBytes(); }
-    // Pixels of flattened subtrees and underlays held now.
+    // Pixels of flattened subtrees, underlays and fading subtrees held now.
     [[nodiscard]] std::size_t ComposedPixelBytes() const;
     // The rectangles the last Render repainted, device px: pairwise disjoint, at most
     // DamageRegion::MaxRects, empty when nothing changed. Pixels outside them were not touched.
@@ -198,6 +205,17 @@ private:
     // Blits the subtree's flattened raster, composing it first when it is missing or stale;
     // false when the subtree is not worth flattening now.
     bool ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);
+    // Paints a fading subtree from its kept pixels, bringing them up to date first; false when
+    // it keeps none now (it is then composed through a group of its own).
+    bool ComposeFade(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);
+    // Composes again what changed in them since they were last composed; false when no surface
+    // could be made.
+    bool UpdateFadePixels(Ui::Element& element, ElementLayer& layer, const Ui::Rect& area);
+    // What the subtree composes, element by element in compose order, relative to `origin`.
+    static void CollectFadeParts(const Ui::Element& element, const ElementLayer& layer, Ui::Vec2 origin,
+                                 bool root, std::vector<ElementLayer::FadePart>& parts);
+    // Gives back the pixels of subtrees that no longer fade.
+    void DropStaleFades();
     // The element's children from `first` up to `end` (all when past the count), within its clip.
     void ComposeChildren(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea,
                          std::size_t first, std::size_t end = static_cast<std::size_t>(-1));
@@ -271,6 +289,7 @@ private:
     bool _reuseOwn = false;  // ...and take an unchanged element's own part as its last walk left it
     bool _returning = false; // walking a subtree that was not shown at its parent's last walk
     uint64_t _rootsWalk = 0; // this frame's walk of the panels' roots (its first walk)
+    uint64_t _previousRootsWalk = 0;
     std::vector<ComposeRecord::ShownChild> _shownRoots;
     std::vector<std::vector<ComposeRecord::ShownChild>> _shownPool; // see TakeShownList
     // What CoversScreen found for a panel and what it read: each element is a child of one
@@ -305,6 +324,7 @@ private:
     std::vector<Ui::Element*> _inPlace;
     std::vector<std::weak_ptr<Ui::Element>> _belowHeld;
     uint64_t _belowCheckRender = 0; // the first render at which one of those copies may be stale
+    std::vector<std::weak_ptr<Ui::Element>> _fadeHeld; // elements keeping a fading subtree's pixels
 };
 
 } // namespace Platform::Paint
