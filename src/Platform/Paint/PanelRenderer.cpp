@@ -184,9 +184,16 @@ bool CopyScreenArea(std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>
     return true;
 }
 
-// Pixels a fading subtree's kept surface is made larger than its bound by, each way: one that
-// moves by fractions of a pixel grows and shrinks by a pixel as it goes, and keeps its surface.
+// Pixels a large fading subtree's kept surface is made larger than its bound by, each way: one
+// that moves by fractions of a pixel grows and shrinks by a pixel as it goes, and keeps its surface.
 constexpr int kFadeSlackPx = 8;
+
+// Whether a fading subtree's surface is small enough for the heap to hand out again at once: kept
+// over a move by fractions, which composes all of it again, it would save only its making.
+bool HeapSized(const Ui::Rect& area)
+{
+    return Area(area) * 4 < static_cast<double>(PixelMemory::kOwnMappingBytes);
+}
 
 // Whether the context's clip keeps or drops each pixel whole. A group composed under a clip with
 // soft edges (a rounded corner, a fraction of a pixel) takes their coverage twice, once as it is
@@ -1371,17 +1378,24 @@ bool PanelRenderer::ComposeFade(cairo_t* cr, Ui::Element& element, ElementLayer&
     // beneath nothing on the way fades.
     if (_flattening || _skipUntil) return false;
     const Ui::Rect area = RoundOut(layer.SubtreeBound).Intersection(_screen);
-    if (area.IsEmpty() || !ClipOnWholePixels(cr)) return false;
-    if (fade.ComposedWalk != _rootsWalk) {
-        if (!fade.Pixels) {
-            // Worth a surface of its own only for a fade: grouped the frame before too, and
-            // damaged in most of it (a translucent panel with a ticker in a corner is not).
-            if (lastGroupWalk == 0 || lastGroupWalk != _previousRootsWalk) return false;
-            double damaged = 0;
-            for (const Ui::Rect& rect : _damage.Rects())
-                damaged += Area(rect.Intersection(area));
-            if (damaged < FadeKeepMinShare * Area(area)) return false;
-        }
+    if (area.IsEmpty()) return false;
+    const bool update = fade.ComposedWalk != _rootsWalk;
+    if (update && !fade.Pixels) {
+        // Worth a surface of its own only for a fade: grouped the frame before too (and, for a
+        // small one, not moved by a fraction since), and damaged in most of it (a translucent
+        // panel with a ticker in a corner is not).
+        const Ui::Vec2 origin{layer.DeviceTransform.E, layer.DeviceTransform.F};
+        const Ui::Vec2 move{origin.X - fade.Origin.X, origin.Y - fade.Origin.Y};
+        fade.Origin = origin;
+        if (lastGroupWalk == 0 || lastGroupWalk != _previousRootsWalk) return false;
+        if (HeapSized(area) && (!IsWhole(move.X) || !IsWhole(move.Y))) return false;
+        double damaged = 0;
+        for (const Ui::Rect& rect : _damage.Rects())
+            damaged += Area(rect.Intersection(area));
+        if (damaged < FadeKeepMinShare * Area(area)) return false;
+    }
+    if (!ClipOnWholePixels(cr)) return false;
+    if (update) {
         if (!UpdateFadePixels(element, layer, area)) return false;
         fade.ComposedWalk = _rootsWalk;
     }
@@ -1411,8 +1425,15 @@ bool PanelRenderer::UpdateFadePixels(Ui::Element& element, ElementLayer& layer, 
     // a fraction changes the phase every raster in it lies at.
     const Ui::Vec2 move{origin.X - fade.Origin.X, origin.Y - fade.Origin.Y};
     const Ui::Rect moved = Moved(fade.Area, move);
-    bool full = !fade.Pixels || _recomposeGroups || !IsWhole(move.X) || !IsWhole(move.Y) ||
-                area.Intersection(moved) != area || parts.size() != fade.Parts.size();
+    const bool glides = !IsWhole(move.X) || !IsWhole(move.Y);
+    if (glides && fade.Pixels && HeapSized(area)) {
+        fade.Pixels.reset();
+        fade.Parts.clear();
+        fade.Origin = origin;
+        return false;
+    }
+    bool full = !fade.Pixels || _recomposeGroups || glides || area.Intersection(moved) != area ||
+                parts.size() != fade.Parts.size();
     DamageRegion todo;
     for (std::size_t i = 0; i < parts.size() && !full; ++i) {
         const FadePart& was = fade.Parts[i];
@@ -1440,8 +1461,9 @@ bool PanelRenderer::UpdateFadePixels(Ui::Element& element, ElementLayer& layer, 
         };
         if (!fade.Pixels || !fits(fade.Pixels.get())) {
             if (!fade.Pixels) _fadeHeld.push_back(element.weak_from_this());
-            fade.Pixels.reset(
-                cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width + kFadeSlackPx, height + kFadeSlackPx));
+            // No slack for a small one: it would take it past the heap into a mapping of its own.
+            const int slack = HeapSized(area) ? 0 : kFadeSlackPx;
+            fade.Pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width + slack, height + slack));
             if (cairo_surface_status(fade.Pixels.get()) != CAIRO_STATUS_SUCCESS) {
                 fade = {};
                 return false;

@@ -134,12 +134,23 @@ TEST(PanelRendererFadeTests, EveryFrameOfAFadeIsTheScreenComposedFromNothing)
          {},
          0,
          kRowRasters - 1 - 3},
-        // Moves by fractions draw approximately while they last (each raster glides on its own):
-        // composed whole every frame, and compared once it keeps still.
+        // Moves by fractions draw approximately while they last (each raster glides on its own),
+        // so they are compared once it keeps still. They compose all of it again: a surface the
+        // heap hands out at once is not kept over them, and is made once it keeps still...
         {"it moves by fractions of a pixel",
          false,
          [](FadeScene& s, int frame) {
              if (frame < 6) s.MoveRow(0.4f, 0.3f);
+         },
+         7,
+         {},
+         6},
+        // ...while a large one keeps its surface, a little larger than it, all along.
+        {"a large row moves by fractions of a pixel",
+         false,
+         [](FadeScene& s, int frame) {
+             if (frame == 0) s.row->SetLayout({3, 1, 113, 77});
+             if (frame > 0 && frame < 6) s.MoveRow(0.3f, 0.2f);
          },
          6,
          {},
