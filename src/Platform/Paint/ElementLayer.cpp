@@ -230,7 +230,10 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
         // move brings an edge it lacks into view.
         const Ui::Rect reach{screen.X - kKeptMargin, screen.Y - kKeptMargin, screen.Width + 2 * kKeptMargin,
                              screen.Height + 2 * kKeptMargin};
-        const Ui::Rect keep = full.Intersection(reach);
+        // In motion it is kept whole when no larger than the screen (a slide coming into view):
+        // cut at the margin, it would be drawn again each time the move brought the cut in.
+        const bool whole = moving && full.Width * full.Height <= screen.Width * screen.Height;
+        const Ui::Rect keep = whole ? full : full.Intersection(reach);
         if (render && _mode == Mode::Transformed && _upright.Pixels && !contentChanged) {
             // Back from a transform: the raster it left is what drawing it now would give when
             // the phase, the full size and the part kept are the same.

@@ -1,0 +1,127 @@
+// A carousel: opaque slides on a track that moves under a window with rounded corners, over a
+// ground and a faded wash. While it slides, what moves is composed from the rasters it has; the
+// screen stays what a renderer composing everything would show.
+#include "PaintTestSupport.h"
+#include "Platform/Paint/PanelRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace Platform::Paint {
+namespace {
+
+using namespace Testing;
+
+constexpr float kWidth = 400;
+constexpr float kHeight = 100;
+constexpr int kSlides = 3;
+// A slide as wide as the window, so the one coming in lies past the kept margin beyond the
+// screen's edge until it has moved a good way.
+constexpr Ui::Rect kWindow{5, 20, 390, 60};
+// What a slide shows: its box, a label and a button.
+constexpr int kSlideParts = 3;
+constexpr int kSlideFrames = 20;
+
+struct Carousel
+{
+    Scene scene;
+    Ui::Element* track = nullptr;
+
+    Carousel()
+    {
+        scene.panel->SetSize({kWidth, kHeight});
+        scene.Root().SetLayout({0, 0, kWidth, kHeight});
+        (void)AddBox(scene.Root(), {0, 0, kWidth, kHeight}, Ui::Color{0.1f, 0.1f, 0.2f, 1});
+        Ui::Element& wash = AddBox(scene.Root(), {0, 0, kWidth, kHeight}, Ui::Color{0.8f, 0.6f, 0.2f, 1});
+        wash.MutableComputed().Opacity = 0.55f;
+        Ui::Element& window = AddBox(scene.Root(), kWindow, kClear);
+        window.MutableComputed().Overflow = Ui::Overflow::Hidden;
+        SetRadius(window.MutableComputed(), 12);
+        track = &AddBox(window, {0, 0, kWindow.Width * kSlides, kWindow.Height}, kClear);
+        for (int i = 0; i < kSlides; ++i) {
+            const float shade = 0.2f + 0.25f * static_cast<float>(i);
+            Ui::Element& slide =
+                AddBox(*track, {kWindow.Width * static_cast<float>(i), 0, kWindow.Width, kWindow.Height},
+                       Ui::Color{shade, 0.3f, 1 - shade, 1});
+            auto& label = AddBox<TextBox>(slide, {10, 6, 200, 18}, kClear, "Slide " + std::to_string(i));
+            label.MutableComputed().FontSize = 13;
+            Ui::Element& button = AddBox(slide, {10, 30, 100, 44}, kYellow);
+            SetRadius(button.MutableComputed(), 10);
+        }
+    }
+    // Where the track lies at step `frame` of `frames` from slide `from` to the next, eased.
+    void Place(int from, int frame, int frames, bool wholePixels)
+    {
+        const float t = static_cast<float>(frame) / static_cast<float>(frames);
+        const float eased = t * t * (3 - 2 * t);
+        float x = -kWindow.Width * (static_cast<float>(from) + eased);
+        if (wholePixels) x = std::round(x);
+        track->SetLayout({x, 0, kWindow.Width * kSlides, kWindow.Height});
+    }
+};
+
+// The carousel on a renderer that keeps its layers from frame to frame, and its twin, composed
+// from nothing whenever compared.
+struct SlideScene
+{
+    Carousel live;
+    Carousel twin;
+    PanelRenderer renderer;
+    Surface target{static_cast<int>(kWidth), static_cast<int>(kHeight)};
+
+    SlideScene()
+    {
+        Step([](Carousel&) {});
+    }
+    SlideScene(const SlideScene&) = delete;
+    SlideScene& operator=(const SlideScene&) = delete;
+
+    template <typename F> void Step(F&& change)
+    {
+        for (Carousel* c : {&live, &twin})
+            change(*c);
+        (void)renderer.Render(live.scene.Panels(), target, 1);
+    }
+    Surface Full() const
+    {
+        PanelRenderer fresh;
+        Surface full(static_cast<int>(kWidth), static_cast<int>(kHeight));
+        (void)fresh.Render(twin.scene.Panels(), full, 1);
+        return full;
+    }
+};
+
+int DifferingOutside(const Surface& a, const Surface& b, const Ui::Rect& box)
+{
+    int count = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+            const bool inside = fx >= box.X && fx < box.Right() && fy >= box.Y && fy < box.Bottom();
+            if (!inside && a.PixelAt(x, y) != b.PixelAt(x, y)) ++count;
+        }
+    return count;
+}
+
+TEST(PanelRendererSlideTests, ASlideByFractionsGlidesOnItsRastersAndLandsExactly)
+{
+    SlideScene t;
+    int drawnInMotion = 0;
+    for (int frame = 1; frame <= kSlideFrames; ++frame) {
+        t.Step([&](Carousel& c) { c.Place(0, frame, kSlideFrames, false); });
+        // The first move draws what moves where it lands, and the landing draws it exactly.
+        if (frame > 1 && frame < kSlideFrames) drawnInMotion += t.renderer.LastStats().Rasterized;
+        ASSERT_EQ(DifferingOutside(t.Full(), t.target, kWindow), 0) << "frame " << frame;
+    }
+    // In between, only the third slide's parts, coming into view at the screen's edge, are drawn,
+    // once each: the slide coming in from past the kept margin is not drawn again as it moves on.
+    EXPECT_LE(drawnInMotion, kSlideParts);
+    // Landed on whole pixels: the frame after is drawn exactly.
+    t.Step([](Carousel&) {});
+    EXPECT_EQ(DifferingPixels(t.Full(), t.target), 0);
+}
+
+} // namespace
+} // namespace Platform::Paint
