@@ -58,6 +58,9 @@ constexpr float kSampleReach = 1;
 // cheaply enough that reading the tiles would cost more than it saves.
 constexpr float kSparseBlitMinArea = 128.0f * 128.0f;
 constexpr double kSparseBlitShare = 0.7;
+// An opaque part of a raster smaller than this (device px²) is blended with the rest: two
+// composites would cost more than the blend they save.
+constexpr float kOpaqueBlitMinArea = 64.0f * 64.0f;
 
 // The horizontal extent, per band of device rows, of a union of shapes fed edge by edge.
 class BandExtents
@@ -436,12 +439,68 @@ void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const
         AddInkBands(cr, reach);
         cairo_clip(cr);
     }
+    // Where an unfaded raster is opaque it overwrites the screen: composed there from a view of
+    // the same pixels without alpha, it is a copy instead of a blend, and only the ring round it
+    // is blended. Pixel-aligned only: Cairo filters an image without alpha through a slow path.
+    const Ui::Rect solid = alpha >= 1 && !banded && !sparse ? OpaqueBound().Intersection(reach) : Ui::Rect{};
+    cairo_pattern_t* view = _mode == Mode::PixelAligned && solid.Width * solid.Height >= kOpaqueBlitMinArea
+                                ? OpaqueView()
+                                : nullptr;
+    if (view != nullptr) {
+        const InkRun& box = _raster->OpaqueBox();
+        cairo_matrix_t inBox;
+        cairo_matrix_init_translate(&inBox, -box.X, -box.Y);
+        cairo_matrix_multiply(&inBox, &matrix, &inBox);
+        cairo_pattern_set_matrix(view, &inBox);
+        cairo_pattern_set_filter(view, cairo_pattern_get_filter(pattern));
+        cairo_save(cr);
+        cairo_rectangle(cr, solid.X, solid.Y, solid.Width, solid.Height);
+        cairo_clip(cr);
+        cairo_set_source(cr, view);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, reach.X, reach.Y, reach.Width, reach.Height);
+        cairo_rectangle(cr, solid.X, solid.Y, solid.Width, solid.Height);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        cairo_set_source(cr, pattern);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        return;
+    }
     if (alpha >= 1)
         cairo_paint(cr);
     else
         cairo_paint_with_alpha(cr, alpha);
     if (banded) cairo_restore(cr);
     if (sparse) cairo_restore(cr);
+}
+
+cairo_pattern_t* ElementLayer::OpaqueView() const
+{
+    if (_opaqueView && _opaqueViewOf.lock() == _raster) return _opaqueView.get();
+    _opaqueView.reset();
+    const InkRun& box = _raster->OpaqueBox();
+    cairo_surface_t* surface = _raster->Surface();
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    if (data == nullptr || box.Width <= 0 || box.Height <= 0) return nullptr;
+    // The same memory read without its alpha, which is opaque throughout the box.
+    cairo_surface_t* opaque = cairo_image_surface_create_for_data(
+        data + static_cast<std::ptrdiff_t>(box.Y) * stride + static_cast<std::ptrdiff_t>(box.X) * 4,
+        CAIRO_FORMAT_RGB24, box.Width, box.Height, stride);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(opaque);
+    cairo_surface_destroy(opaque);
+    if (cairo_pattern_status(pattern) != CAIRO_STATUS_SUCCESS) {
+        cairo_pattern_destroy(pattern);
+        return nullptr;
+    }
+    _opaqueView.reset(pattern);
+    _opaqueViewOf = _raster;
+    return pattern;
 }
 
 void ElementLayer::AddInkBands(cairo_t* cr, const Ui::Rect& area) const

@@ -271,6 +271,13 @@ private:
     // into view.
     bool Glide(Ui::Vec2 origin, const Ui::Rect& full, const Ui::Rect& screen);
 
+    // A pattern reading the raster's opaque box as an image without alpha; none when it has no
+    // box. Made once per raster.
+    cairo_pattern_t* OpaqueView() const;
+    mutable std::unique_ptr<cairo_pattern_t, void (*)(cairo_pattern_t*)> _opaqueView{nullptr,
+                                                                                     cairo_pattern_destroy};
+    mutable std::weak_ptr<Raster> _opaqueViewOf;
+
     // Adds to the path the whole-pixel bands of `area` a rotated raster's ink can reach.
     void AddInkBands(cairo_t* cr, const Ui::Rect& area) const;
     void Rasterize(const Ui::Element& element, const Ui::DrawList& recorded, int width, int height,

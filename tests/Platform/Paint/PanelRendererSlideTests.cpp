@@ -142,5 +142,28 @@ TEST(PanelRendererSlideTests, ASlideByFractionsGlidesOnItsRastersAndLandsExactly
     EXPECT_EQ(DifferingPixels(t.Full(), t.target), 0);
 }
 
+// Where an opaque raster covers the screen it is composed as a copy; the pixels are those of the
+// blend it stands for (an opacity that Cairo composes as opaque blends, and is not copied).
+TEST(PanelRendererSlideTests, AnOpaqueRasterComposedAsACopyShowsWhatItsBlendShows)
+{
+    Scene copied;
+    Scene blended;
+    for (Scene* s : {&copied, &blended}) {
+        (void)AddBox(s->Root(), {0, 0, 100, 100}, kBlue);
+        // Text, border and fill in its own raster, so a copy read from the wrong place shows.
+        auto& card = AddBox<TextBox>(s->Root(), {7, 9, 80, 76}, Ui::Color{0.9f, 0.3f, 0.1f, 1}, "Card");
+        SetRadius(card.MutableComputed(), 9);
+        SetBorder(card.MutableComputed(), 3, kWhite);
+        card.MutableComputed().FontSize = 20;
+        card.MutableComputed().Opacity = s == &blended ? 0.999f : 1;
+    }
+    PanelRenderer a, b;
+    Surface left(100, 100), right(100, 100);
+    (void)a.Render(copied.Panels(), left, 1);
+    (void)b.Render(blended.Panels(), right, 1);
+    EXPECT_EQ(DifferingPixels(left, right), 0);
+    EXPECT_TRUE(ColourNear(left.ColorAt(50, 80), Ui::Color{0.9f, 0.3f, 0.1f, 1}));
+}
+
 } // namespace
 } // namespace Platform::Paint
