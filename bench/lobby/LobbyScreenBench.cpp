@@ -348,6 +348,60 @@ void ScrollFrame(benchmark::State& state)
     state.counters["blitted"] = blitted / n;
 }
 
+// One frame of the still lobby while its carousel slides from one slide to the next (the page
+// does not scroll, the card does not tick): the frames in which the track moved, with the
+// median and 95th percentile, and per such frame the rasters drawn again and composed.
+// Apart, so a profiler can count the frames alone.
+[[gnu::noinline]] void SlideStep(Screen& screen)
+{
+    screen.Frame();
+}
+
+void SlideFrame(benchmark::State& state)
+{
+    const auto layout = Layout();
+    if (!layout) {
+        state.SkipWithError("no lobby layout");
+        return;
+    }
+    Screen screen;
+    screen.Show(*layout);
+    for (int i = 0; i < 60; ++i)
+        screen.Frame();
+    const Ui::Element* track = screen.lobby->Root()->Q<Ui::Element>("carousel-track");
+    if (!track) {
+        state.SkipWithError("no carousel in the lobby layout");
+        return;
+    }
+    Ui::Rect last = track->WorldBound();
+    std::vector<double> frames;
+    double rasterized = 0;
+    double blitted = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        SlideStep(screen);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const Ui::Rect now = track->WorldBound();
+        if (now == last) continue;
+        last = now;
+        frames.push_back(ms);
+        rasterized += screen.renderer.LastStats().Rasterized;
+        blitted += screen.renderer.LastStats().Blitted;
+    }
+    if (frames.empty()) {
+        state.SkipWithError("the carousel never moved");
+        return;
+    }
+    const double n = static_cast<double>(frames.size());
+    std::sort(frames.begin(), frames.end());
+    state.counters["slide_frames"] = n;
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
+    state.counters["rasterized"] = rasterized / n;
+    state.counters["blitted"] = blitted / n;
+}
+
 } // namespace
 
 BENCHMARK(FirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -357,6 +411,8 @@ BENCHMARK(ScrollFrame)
     ->ArgNames({"mode", "games"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
+// Four slides' worth of frames at 16 ms (a slide every six seconds).
+BENCHMARK(SlideFrame)->Unit(benchmark::kMillisecond)->Iterations(1600);
 
 // A process started with kFirstPaintChild starts its fonts and paints the lobby once, cold, and
 // prints the milliseconds of each.
