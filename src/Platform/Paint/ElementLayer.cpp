@@ -361,25 +361,9 @@ void ElementLayer::Leave(RasterContext& context)
 
 Ui::Rect ElementLayer::OpaqueBound() const
 {
-    if (!_raster || (_mode != Mode::PixelAligned && _mode != Mode::Gliding) || _deviceBound.IsEmpty())
-        return {};
+    if (!_raster || _mode != Mode::PixelAligned || _deviceBound.IsEmpty()) return {};
     const InkRun& box = _raster->OpaqueBox();
     if (box.Width <= 0 || box.Height <= 0) return {};
-    if (_mode == Mode::Gliding) {
-        // Along an axis it glides by a fraction, a device pixel blends the two raster pixels on
-        // either side of its sample: it is opaque where both lie in the box, so the box loses the
-        // pixel its edges fall in.
-        const auto inner = [](float from, float to) {
-            return std::pair{from == std::floor(from) ? from : std::floor(from) + 1,
-                             to == std::floor(to) ? to : std::ceil(to) - 1};
-        };
-        const float x = _blitTransform.E + static_cast<float>(box.X);
-        const float y = _blitTransform.F + static_cast<float>(box.Y);
-        const auto [left, right] = inner(x, x + static_cast<float>(box.Width));
-        const auto [top, bottom] = inner(y, y + static_cast<float>(box.Height));
-        if (right <= left || bottom <= top) return {};
-        return {left, top, right - left, bottom - top};
-    }
     return {_deviceBound.X + static_cast<float>(box.X), _deviceBound.Y + static_cast<float>(box.Y),
             static_cast<float>(box.Width), static_cast<float>(box.Height)};
 }

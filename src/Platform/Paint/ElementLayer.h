@@ -138,8 +138,7 @@ public:
     // draws it exactly if it keeps still.
     [[nodiscard]] bool Approximate() const { return _approximate; }
     // Device px where the raster, composed at full opacity, covers every pixel opaque (a box
-    // about its centre; empty when it has none or is transformed). A gliding raster's box is
-    // where its filtered samples are opaque.
+    // about its centre; empty when it has none or is not on the screen's pixel grid).
     [[nodiscard]] Ui::Rect OpaqueBound() const;
     // Draws the raster on a context whose matrix is the identity (device px); `area` (device
     // px) bounds what may change, as the context's clip does.

@@ -80,11 +80,6 @@ constexpr float kBelowMaxScreenShare = 1.0f / 16.0f;
 // walked frame after frame; longer ones (a grid walked once) are given back to the heap.
 constexpr std::size_t kShownListKeptCapacity = 64;
 
-double Area(const Ui::Rect& r)
-{
-    return static_cast<double>(r.Width) * static_cast<double>(r.Height);
-}
-
 // Whether an upright element's padding box holds the whole damaged area: its clip would then
 // change no pixel there, and a rounded one costs a mask over the area on every blit beneath it.
 bool ClipHolds(const Ui::Transform2D& device, const Ui::ComputedStyle& style, Ui::Vec2 size,
@@ -94,34 +89,6 @@ bool ClipHolds(const Ui::Transform2D& device, const Ui::ComputedStyle& style, Ui
     const Ui::Rect local{(area.X - device.E) / device.A, (area.Y - device.F) / device.D,
                          area.Width / device.A, area.Height / device.D};
     return BoxPainter::PaddingBoxHolds(style, size, local, kArcMarginPx / std::min(device.A, device.D));
-}
-
-// The larger of the two parts of `rect` clear of a rounded clip's corners that the clip holds:
-// its full height between the corners' columns, or its full width between their rows (all of it
-// when the clip holds that); empty when none does.
-Ui::Rect HeldPart(const Ui::Transform2D& device, const Ui::ComputedStyle& style, Ui::Vec2 size,
-                  const Ui::Rect& rect)
-{
-    if (ClipHolds(device, style, size, rect)) return rect;
-    if (device.B != 0 || device.C != 0 || !(device.A > 0) || !(device.D > 0)) return {};
-    const Ui::Rect box = device.ApplyBounds(BoxPainter::PaddingBox(style, size));
-    const CornerRadii r = BoxPainter::InnerRadii(style, BoxPainter::OuterRadii(style, size));
-    // [from, to) less the corners' reach at each end, on whole pixels.
-    const auto between = [](float from, float to, float first, float last) {
-        const float a = std::clamp(std::ceil(first), from, to);
-        return std::pair{a, std::clamp(std::floor(last), a, to)};
-    };
-    const auto [left, right] =
-        between(rect.X, rect.Right(), box.X + std::max(r.TopLeft.X, r.BottomLeft.X) * device.A,
-                box.Right() - std::max(r.TopRight.X, r.BottomRight.X) * device.A);
-    const auto [top, bottom] =
-        between(rect.Y, rect.Bottom(), box.Y + std::max(r.TopLeft.Y, r.TopRight.Y) * device.D,
-                box.Bottom() - std::max(r.BottomLeft.Y, r.BottomRight.Y) * device.D);
-    Ui::Rect best;
-    for (const Ui::Rect& part :
-         {Ui::Rect{left, rect.Y, right - left, rect.Height}, Ui::Rect{rect.X, top, rect.Width, bottom - top}})
-        if (!part.IsEmpty() && Area(part) > Area(best) && ClipHolds(device, style, size, part)) best = part;
-    return best;
 }
 
 cairo_matrix_t ToCairo(const Ui::Transform2D& t)
@@ -135,6 +102,11 @@ Ui::Rect Moved(const Ui::Rect& r, Ui::Vec2 by)
 {
     if (r.IsEmpty()) return {};
     return {r.X + by.X, r.Y + by.Y, r.Width, r.Height};
+}
+
+double Area(const Ui::Rect& r)
+{
+    return static_cast<double>(r.Width) * static_cast<double>(r.Height);
 }
 
 bool IsWhole(float v)
@@ -554,29 +526,23 @@ void PanelRenderer::FindCover(const Ui::Element& element, const Ui::Rect& area, 
                               std::vector<const Ui::Element*>& path, Cover& cover) const
 {
     const ElementLayer* layer = ShownLayer(element, parentWalk);
-    // A faded subtree is composed through a group, and a scrolled one through its layer while
-    // that holds pixels (it moves, or moved and keeps them): what lies under either shows through.
-    // Scrolled content at rest without pixels is composed straight onto the screen.
-    const auto layered = [](const std::shared_ptr<LayerGroup>& group) {
-        return group && (group->Pixels || group->Moving);
-    };
-    if (!layer || !layer->SubtreeBound.Intersects(area) || layer->Record->Alpha < 1 ||
-        layered(layer->Record->Group))
+    // A faded subtree is composed through a group, and a scrolled one through its layer: what
+    // lies under either shows through.
+    if (!layer || !layer->SubtreeBound.Intersects(area) || layer->Record->Alpha < 1 || layer->Record->Group)
         return;
-    Ui::Rect opaque = layer->DrawnBound.IsEmpty() ? Ui::Rect{} : layer->OpaqueBound().Intersection(area);
-    // Worth its strips only when it hides two rasters or more. A rounded clip on the way covers
-    // only the part of it clear of the corners (a slide in a rounded window).
-    const auto worth = [&] {
-        return !opaque.IsEmpty() && 2 * opaque.Width * opaque.Height >= area.Width * area.Height;
-    };
-    if (cover.Before >= kCoverMinHidden && worth()) {
+    const Ui::Rect opaque =
+        layer->DrawnBound.IsEmpty() ? Ui::Rect{} : layer->OpaqueBound().Intersection(area);
+    // Worth its strips only when it hides two rasters or more.
+    if (!opaque.IsEmpty() && cover.Before >= kCoverMinHidden &&
+        2 * opaque.Width * opaque.Height >= area.Width * area.Height) {
+        bool held = true;
         for (const Ui::Element* a : path) {
             const auto& clipper = static_cast<const ElementLayer&>(*a->PaintState->Cache);
             const Ui::ComputedStyle& style = a->Computed();
-            if (style.Overflow == Ui::Overflow::Hidden)
-                opaque = HeldPart(clipper.DeviceTransform, style, a->LocalBound().Size(), opaque);
+            held = held && (style.Overflow != Ui::Overflow::Hidden ||
+                            ClipHolds(clipper.DeviceTransform, style, a->LocalBound().Size(), opaque));
         }
-        if (worth()) {
+        if (held) {
             cover.Element = &element;
             cover.Covered = opaque;
             cover.Path = path;

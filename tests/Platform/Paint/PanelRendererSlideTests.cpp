@@ -1,7 +1,6 @@
 // A carousel: opaque slides on a track that moves under a window with rounded corners, over a
-// ground and a faded wash. While it slides, what moves is composed from the rasters it has, and
-// what the slides hide is not composed beneath them; the screen stays what a renderer composing
-// everything would show.
+// ground and a faded wash. While it slides, what moves is composed from the rasters it has; the
+// screen stays what a renderer composing everything would show.
 #include "PaintTestSupport.h"
 #include "Platform/Paint/PanelRenderer.h"
 
@@ -63,18 +62,14 @@ struct Carousel
     }
 };
 
-// The carousel on a renderer that keeps its layers from frame to frame, and twins: one composed
-// from nothing whenever compared, one with the same history whose every frame recomposes the
-// whole screen (so nothing a slide hides is left out, and its rasters glide as the live ones do).
+// The carousel on a renderer that keeps its layers from frame to frame, and its twin, composed
+// from nothing whenever compared.
 struct SlideScene
 {
     Carousel live;
-    Carousel whole;
     Carousel twin;
     PanelRenderer renderer;
-    PanelRenderer wholeRenderer;
     Surface target{static_cast<int>(kWidth), static_cast<int>(kHeight)};
-    Surface wholeTarget{static_cast<int>(kWidth), static_cast<int>(kHeight)};
 
     SlideScene()
     {
@@ -85,11 +80,9 @@ struct SlideScene
 
     template <typename F> void Step(F&& change)
     {
-        for (Carousel* c : {&live, &whole, &twin})
+        for (Carousel* c : {&live, &twin})
             change(*c);
         (void)renderer.Render(live.scene.Panels(), target, 1);
-        wholeRenderer.DamageAll();
-        (void)wholeRenderer.Render(whole.scene.Panels(), wholeTarget, 1);
     }
     Surface Full() const
     {
@@ -130,8 +123,6 @@ TEST(PanelRendererSlideTests, ASlideByFractionsGlidesOnItsRastersAndLandsExactly
         t.Step([&](Carousel& c) { c.Place(0, frame, kSlideFrames, false); });
         // The first move draws what moves where it lands, and the landing draws it exactly.
         if (frame > 1 && frame < kSlideFrames) drawnInMotion += t.renderer.LastStats().Rasterized;
-        // What the slides hide is left out only where they are opaque as they glide.
-        ASSERT_EQ(DifferingPixels(t.wholeTarget, t.target), 0) << "frame " << frame;
         ASSERT_EQ(DifferingOutside(t.Full(), t.target, kWindow), 0) << "frame " << frame;
     }
     // In between, only the third slide's parts, coming into view at the screen's edge, are drawn,
