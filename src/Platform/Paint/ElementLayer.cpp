@@ -359,6 +359,27 @@ void ElementLayer::Leave(RasterContext& context)
         context.Shared.Retire(_raster, context.Panel);
 }
 
+std::size_t ElementLayer::PixelBytes() const
+{
+    const auto bytes = [](cairo_surface_t* pixels) {
+        return pixels ? static_cast<std::size_t>(cairo_image_surface_get_stride(pixels)) *
+                            static_cast<std::size_t>(cairo_image_surface_get_height(pixels))
+                      : std::size_t{0};
+    };
+    return (_raster ? bytes(_raster->Surface()) : 0) + bytes(Flat.Pixels.get()) +
+           bytes(Under.Pixels.Pixels.get()) + bytes(Below.Pixels.get());
+}
+
+std::size_t SubtreePixelBytes(const Ui::Element& element)
+{
+    std::size_t bytes = 0;
+    if (element.PaintState && element.PaintState->Cache)
+        bytes += static_cast<const ElementLayer&>(*element.PaintState->Cache).PixelBytes();
+    for (const std::shared_ptr<Ui::Element>& child : element.Children())
+        bytes += SubtreePixelBytes(*child);
+    return bytes;
+}
+
 Ui::Rect ElementLayer::OpaqueBound() const
 {
     if (!_raster || _mode != Mode::PixelAligned || _deviceBound.IsEmpty()) return {};

@@ -140,6 +140,8 @@ public:
     // Device px where the raster, composed at full opacity, covers every pixel opaque (a box
     // about its centre; empty when it has none or is not on the screen's pixel grid).
     [[nodiscard]] Ui::Rect OpaqueBound() const;
+    // The bytes of the pixels it holds: its raster (shared or not) and its composed copies.
+    [[nodiscard]] std::size_t PixelBytes() const;
     // Draws the raster on a context whose matrix is the identity (device px); `area` (device
     // px) bounds what may change, as the context's clip does.
     void Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const;
@@ -241,6 +243,8 @@ public:
         uint64_t UsedRender = 0;
     };
     Fading Fade;
+    // Hidden outright since it last showed, and its subtree's pixels weighed then.
+    bool HiddenWeighed = false;
     std::size_t KeyBefore = 0; // this frame's compose key before the element
     uint64_t ChangedFrame = 0; // the last frame it changed in place
     uint64_t InPlaceFrame = 0; // a frame in which it changed in place the frame before too
@@ -317,5 +321,9 @@ private:
     Ui::Transform2D _blitTransform; // transformed: device px <- raster px
     uint64_t _version = 0;
 };
+
+// The bytes of the pixels the element's and its descendants' layers hold (a raster shared
+// between two of them is counted for each).
+[[nodiscard]] std::size_t SubtreePixelBytes(const Ui::Element& element);
 
 } // namespace Platform::Paint

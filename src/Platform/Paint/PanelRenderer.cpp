@@ -314,6 +314,15 @@ bool PanelRenderer::ReleaseCovered(const std::shared_ptr<Ui::Panel>& panel)
     return true;
 }
 
+void PanelRenderer::ReleaseHidden(Ui::Element& element)
+{
+    auto& layer = static_cast<ElementLayer&>(*element.PaintState->Cache);
+    if (layer.HiddenWeighed) return;
+    layer.HiddenWeighed = true;
+    // A splash hidden for the rest of the session held two screens' worth under the lobby.
+    if (SubtreePixelBytes(element) >= HiddenKeepBytes) _stats.Released += ReleaseSubtree(element);
+}
+
 int PanelRenderer::ReleaseSubtree(Ui::Element& element)
 {
     int released = 0;
@@ -772,13 +781,18 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     }
     const uint64_t ownGeneration = element.ChangeGeneration();
     const Ui::ComputedStyle& style = element.Computed();
-    if (style.Display == Ui::Display::None || !(style.Opacity > 0) || !IsFinite(element.Layout())) return;
+    if (style.Display == Ui::Display::None || !(style.Opacity > 0) || !IsFinite(element.Layout())) {
+        if (style.Display == Ui::Display::None && element.PaintState && element.PaintState->Cache)
+            ReleaseHidden(element);
+        return;
+    }
     const Ui::Transform2D device = parentDevice * element.LocalTransform();
     if (!IsInvertible(device)) return;
 
     Ui::detail::PaintData& data = PaintDataOf(element);
     if (!data.Cache) data.Cache = std::make_unique<ElementLayer>();
     auto& layer = static_cast<ElementLayer&>(*data.Cache);
+    layer.HiddenWeighed = false;
     ComposeRecord& record = *layer.Record;
     const bool wasShown = continuing(record);
     record.ParentWalk = parent.Walk;

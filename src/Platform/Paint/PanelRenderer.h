@@ -27,7 +27,7 @@ struct RenderStats
     int Blitted = 0;    // rasters composed into the damaged area
     int Flattened = 0;  // still subtrees composed into one raster this frame
     int Covered = 0;    // panels under one that paints the whole screen opaque: not walked
-    int Released = 0;   // elements of newly covered panels whose rasters were given back
+    int Released = 0;   // elements of newly covered or hidden subtrees whose rasters were given back
     int Restored = 0;   // damaged areas composed over a kept copy of what lies beneath a pulse
     int FadeKept = 0;   // fading subtrees painted from their kept pixels, composed only where they changed
     Ui::Rect Damage;    // device px: the bounds of the damaged rectangles
@@ -79,6 +79,10 @@ public:
     // How deep below a panel's root an opaque box covering the screen is looked for (a game's
     // layer paints its table's backdrop a document root or two below the panel's).
     static constexpr int CoverSearchDepth = 4;
+    // A subtree hidden outright (display: none) whose pixels add up to at least this much (a
+    // quarter of a phone's screen) gives them back at once: it is drawn as a first paint when it
+    // shows again. Smaller ones (a badge toggled each round) keep theirs.
+    static constexpr std::size_t HiddenKeepBytes = std::size_t{1} << 20;
 
     // A subtree faded as a group in two frames running, with at least this share of it damaged,
     // keeps its pixels composed at full opacity (Fading); they go back after FadeKeepRenders
@@ -264,6 +268,8 @@ private:
     // whether it did so now.
     bool ReleaseCovered(const std::shared_ptr<Ui::Panel>& panel);
     int ReleaseSubtree(Ui::Element& element);
+    // Once per stretch hidden: ReleaseSubtree when it holds HiddenKeepBytes or more.
+    void ReleaseHidden(Ui::Element& element);
 
     std::shared_ptr<PangoTextMeasurer> _text;
     ElementPainter _painter;

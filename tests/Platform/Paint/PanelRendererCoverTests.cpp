@@ -263,5 +263,67 @@ TEST(PanelRendererCoverTests, OnlyABoxThatSurelyPaintsEveryPixelOpaqueCovers)
     EXPECT_EQ(DifferingPixels(target, FreshRender({deep.upper})), 0);
 }
 
+// A screen hidden outright, maybe for good (a splash under the lobby), holds no pixels; a small
+// element hidden for a moment (a badge between rounds) keeps its own. Both show as they now are.
+TEST(PanelRendererCoverTests, ALargeHiddenSubtreeGivesBackItsRastersAndASmallOneKeepsThem)
+{
+    constexpr float kScale = 6; // 600 x 600 device px: the splash's raster alone is 1.4 MB
+    const int side = static_cast<int>(kSize * kScale);
+    auto panel = std::make_shared<Ui::Panel>();
+    panel->SetSize({kSize, kSize});
+    panel->Root().SetLayout({0, 0, kSize, kSize});
+    panel->Root().MutableComputed().BackgroundColor = kWhite;
+    Ui::Element& splash = AddBox(panel->Root(), {0, 0, kSize, kSize}, kBlue);
+    Ui::Element& logo = AddBox(splash, {20, 20, 60, 30}, kYellow);
+    Ui::Element& badge = AddBox(panel->Root(), {70, 70, 20, 20}, kRed);
+    const std::vector<std::shared_ptr<Ui::Panel>> panels{panel};
+    const auto cached = [](const Ui::Element& e) { return e.PaintState && e.PaintState->Cache; };
+    const auto fresh = [&] {
+        Surface s(side, side);
+        PanelRenderer drawn;
+        (void)drawn.Render(panels, s, kScale);
+        return s;
+    };
+    const auto show = [](Ui::Element& e, bool shown) {
+        e.MutableComputed().Display = shown ? Ui::Display::Flex : Ui::Display::None;
+        e.MarkDirtyRepaint();
+    };
+    PanelRenderer renderer;
+    Surface target(side, side);
+    (void)renderer.Render(panels, target, kScale);
+    ASSERT_TRUE(cached(splash) && cached(logo) && cached(badge));
+
+    show(splash, false);
+    (void)renderer.Render(panels, target, kScale);
+    EXPECT_EQ(renderer.LastStats().Released, 2);
+    EXPECT_FALSE(cached(splash));
+    EXPECT_FALSE(cached(logo));
+    EXPECT_EQ(DifferingPixels(target, fresh()), 0);
+
+    // The badge hidden too walks the root again: the splash has nothing more to give, the badge
+    // keeps its raster.
+    show(badge, false);
+    (void)renderer.Render(panels, target, kScale);
+    EXPECT_EQ(renderer.LastStats().Released, 0);
+    EXPECT_TRUE(cached(badge));
+    EXPECT_EQ(DifferingPixels(target, fresh()), 0);
+
+    // Shown again, with the logo changed while hidden: the splash and its logo are drawn afresh,
+    // the badge comes back with the raster it kept.
+    logo.MutableComputed().BackgroundColor = kGreen;
+    show(splash, true);
+    show(badge, true);
+    (void)renderer.Render(panels, target, kScale);
+    EXPECT_EQ(renderer.LastStats().Rasterized, 2);
+    EXPECT_TRUE(cached(splash) && cached(logo));
+    EXPECT_EQ(DifferingPixels(target, fresh()), 0);
+
+    // A second stretch hidden gives them back again.
+    show(splash, false);
+    (void)renderer.Render(panels, target, kScale);
+    EXPECT_EQ(renderer.LastStats().Released, 2);
+    EXPECT_EQ(DifferingPixels(target, fresh()), 0);
+}
+
 } // namespace
 } // namespace Platform::Paint
