@@ -1331,8 +1331,14 @@ void PanelRenderer::UpdateGroupPixels(Ui::Element& element, ElementLayer& layer,
     group.PixelsOffset = group.Offset;
     group.PixelsArea = area;
     if (todo.IsEmpty()) return;
-    cairo_surface_t* pixels = group.Pixels.get();
-    // Composed in screen coordinates, shifted onto the pixels' corner.
+    RecomposeInto(group.Pixels.get(), area, todo,
+                  [&](cairo_t* pcr, const Ui::Rect& rect) { ComposeLayers(pcr, element, layer, rect); });
+}
+
+void PanelRenderer::RecomposeInto(cairo_surface_t* pixels, const Ui::Rect& area, const DamageRegion& todo,
+                                  const std::function<void(cairo_t*, const Ui::Rect&)>& compose)
+{
+    // Composed in screen coordinates, shifted onto the pixels' corner; each rect from nothing.
     cairo_surface_set_device_offset(pixels, -area.X, -area.Y);
     cairo_t* pcr = cairo_create(pixels);
     for (const Ui::Rect& rect : todo.Rects()) {
@@ -1342,7 +1348,7 @@ void PanelRenderer::UpdateGroupPixels(Ui::Element& element, ElementLayer& layer,
         cairo_set_operator(pcr, CAIRO_OPERATOR_CLEAR);
         cairo_paint(pcr);
         cairo_set_operator(pcr, CAIRO_OPERATOR_OVER);
-        ComposeLayers(pcr, element, layer, rect);
+        compose(pcr, rect);
         cairo_restore(pcr);
     }
     cairo_destroy(pcr);
@@ -1494,26 +1500,14 @@ bool PanelRenderer::UpdateFadePixels(Ui::Element& element, ElementLayer& layer, 
     fade.Parts = std::move(parts);
     fade.Origin = origin;
     if (todo.IsEmpty()) return true;
-    cairo_surface_t* pixels = fade.Pixels.get();
-    // Composed in screen coordinates, shifted onto the pixels' corner, as a group at full opacity.
-    cairo_surface_set_device_offset(pixels, -fade.Area.X, -fade.Area.Y);
-    cairo_t* pcr = cairo_create(pixels);
-    for (const Ui::Rect& rect : todo.Rects()) {
-        cairo_save(pcr);
-        cairo_rectangle(pcr, rect.X, rect.Y, rect.Width, rect.Height);
-        cairo_clip(pcr);
-        cairo_set_operator(pcr, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(pcr);
-        cairo_set_operator(pcr, CAIRO_OPERATOR_OVER);
+    // As a group at full opacity.
+    RecomposeInto(fade.Pixels.get(), fade.Area, todo, [&](cairo_t* pcr, const Ui::Rect& rect) {
         if (layer.DrawnBound.Intersects(rect)) {
             layer.Blit(pcr, 1.0f, rect);
             ++_stats.Blitted;
         }
         ComposeChildren(pcr, element, layer, rect, 0);
-        cairo_restore(pcr);
-    }
-    cairo_destroy(pcr);
-    cairo_surface_set_device_offset(pixels, 0, 0);
+    });
     return true;
 }
 

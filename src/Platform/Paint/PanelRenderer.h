@@ -12,6 +12,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -182,6 +183,9 @@ private:
     // Blits a group's pixels, bringing them up to date first; false when it has none.
     bool ComposeGroup(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);
     void UpdateGroupPixels(Ui::Element& element, ElementLayer& layer, LayerGroup& group);
+    // Clears each rect of todo in pixels (which hold area of the screen) and composes it again.
+    static void RecomposeInto(cairo_surface_t* pixels, const Ui::Rect& area, const DamageRegion& todo,
+                              const std::function<void(cairo_t*, const Ui::Rect&)>& compose);
     // The last raster in compose order that covers at least half of `area` opaque, composed
     // unfaded, on the pixel grid, outside any layer group, and whose clips on the way hold what
     // it covers: everything composed before it there is hidden. `path`: the ancestors walked through.
