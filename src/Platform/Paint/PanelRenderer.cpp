@@ -211,6 +211,13 @@ bool ClipOnWholePixels(cairo_t* cr)
     return whole;
 }
 
+// The layer of an element the renderer holds pixels for; none once the element or its layer went.
+ElementLayer* HeldLayer(const std::shared_ptr<Ui::Element>& element)
+{
+    return element && element->PaintState ? static_cast<ElementLayer*>(element->PaintState->Cache.get())
+                                          : nullptr;
+}
+
 } // namespace
 
 PanelRenderer::PanelRenderer(std::shared_ptr<PangoTextMeasurer> text)
@@ -293,9 +300,7 @@ std::size_t PanelRenderer::ComposedPixelBytes() const
         if (const ElementLayer* layer = *held) total += bytes(layer->Flat) + bytes(layer->Under.Pixels);
     for (const std::weak_ptr<Ui::Element>& held : _fadeHeld) {
         const std::shared_ptr<Ui::Element> element = held.lock();
-        const auto* layer = element && element->PaintState
-                                ? static_cast<const ElementLayer*>(element->PaintState->Cache.get())
-                                : nullptr;
+        const ElementLayer* layer = HeldLayer(element);
         if (layer && layer->Fade.Pixels)
             total += static_cast<std::size_t>(cairo_image_surface_get_stride(layer->Fade.Pixels.get())) *
                      static_cast<std::size_t>(cairo_image_surface_get_height(layer->Fade.Pixels.get()));
@@ -1197,9 +1202,7 @@ void PanelRenderer::DropStaleBelow()
     _belowCheckRender = static_cast<uint64_t>(-1);
     std::erase_if(_belowHeld, [this](const std::weak_ptr<Ui::Element>& held) {
         const std::shared_ptr<Ui::Element> element = held.lock();
-        auto* layer = element && element->PaintState
-                          ? static_cast<ElementLayer*>(element->PaintState->Cache.get())
-                          : nullptr;
+        ElementLayer* layer = HeldLayer(element);
         if (layer == nullptr || !layer->Below.Pixels) return true;
         if (_renders - layer->Below.UsedFrame <= kBelowKeepRenders) {
             _belowCheckRender = std::min(_belowCheckRender, layer->Below.UsedFrame + kBelowKeepRenders + 1);
@@ -1539,9 +1542,7 @@ void PanelRenderer::DropStaleFades()
 {
     std::erase_if(_fadeHeld, [this](const std::weak_ptr<Ui::Element>& held) {
         const std::shared_ptr<Ui::Element> element = held.lock();
-        auto* layer = element && element->PaintState
-                          ? static_cast<ElementLayer*>(element->PaintState->Cache.get())
-                          : nullptr;
+        ElementLayer* layer = HeldLayer(element);
         if (layer == nullptr || !layer->Fade.Pixels) return true;
         if (_renders - layer->Fade.UsedRender <= FadeKeepRenders) return false;
         layer->Fade = {};
