@@ -211,6 +211,21 @@ bool ClipOnWholePixels(cairo_t* cr)
     return whole;
 }
 
+// Content sliding under the window that clips it (a carousel's track) lies on whole device pixels
+// while its translation transitions: its rasters are then copied where they move instead of
+// filtered at every fraction, and a render from nothing of the same moment places it alike, as
+// both read the running transition. Where it comes to rest it lies exactly.
+bool SlidesOnWholePixels(const Ui::Element& element, const Ui::Transform2D& device, float scale)
+{
+    const Ui::Element* window = element.Parent();
+    if (window == nullptr || window->Computed().Overflow != Ui::Overflow::Hidden || !element.StyleState)
+        return false;
+    if (device.B != 0 || device.C != 0 || device.A != scale || device.D != scale) return false;
+    return std::ranges::any_of(element.StyleState->Transitions, [](const Ui::detail::RunningTransition& t) {
+        return t.Id == Ui::PropertyId::TranslateX || t.Id == Ui::PropertyId::TranslateY;
+    });
+}
+
 // The layer of an element the renderer holds pixels for; none once the element or its layer went.
 ElementLayer* HeldLayer(const std::shared_ptr<Ui::Element>& element)
 {
@@ -791,8 +806,12 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
             ReleaseHidden(element);
         return;
     }
-    const Ui::Transform2D device = parentDevice * element.LocalTransform();
+    Ui::Transform2D device = parentDevice * element.LocalTransform();
     if (!IsInvertible(device)) return;
+    if (SlidesOnWholePixels(element, device, _scale)) {
+        device.E = std::round(device.E);
+        device.F = std::round(device.F);
+    }
 
     Ui::detail::PaintData& data = PaintDataOf(element);
     if (!data.Cache) data.Cache = std::make_unique<ElementLayer>();

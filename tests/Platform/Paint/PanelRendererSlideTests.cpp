@@ -3,10 +3,14 @@
 // screen stays what a renderer composing everything would show.
 #include "PaintTestSupport.h"
 #include "Platform/Paint/PanelRenderer.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 namespace Platform::Paint {
@@ -62,25 +66,89 @@ struct Carousel
     }
 };
 
-// The carousel on a renderer that keeps its layers from frame to frame, and its twin, composed
-// from nothing whenever compared.
-struct SlideScene
+// The same carousel styled by a sheet, as the lobby's is: its track slides by a translate
+// transition run by the panel's own passes on a manual clock.
+constexpr const char* kCarouselSheet = R"(
+.ground { position: absolute; left: 0px; top: 0px; width: 400px; height: 100px; background-color: #1a1a33; }
+.wash { position: absolute; left: 0px; top: 0px; width: 400px; height: 100px; background-color: #cc9933;
+        opacity: 0.55; }
+.window { position: absolute; left: 5px; top: 20px; width: 390px; height: 60px; overflow: hidden;
+          border-radius: 12px; }
+.track { position: absolute; left: 0px; top: 0px; width: 1170px; height: 60px;
+         transition: translate 420ms ease-in-out; }
+.slide { position: absolute; top: 0px; width: 390px; height: 60px; }
+.slide--0 { left: 0px; background-color: #3355cc; }
+.slide--1 { left: 390px; background-color: #0f2a1d; }
+.slide--2 { left: 780px; background-color: #2a1026; }
+.caption { position: absolute; left: 10px; top: 6px; width: 200px; height: 18px; font-size: 13px;
+           color: #ffffff; }
+.cta { position: absolute; left: 10px; top: 30px; width: 100px; height: 24px; border-radius: 10px;
+       background-color: #e0c020; }
+)";
+constexpr int64_t kFrameMs = 16;
+
+struct StyledCarousel
 {
-    Carousel live;
-    Carousel twin;
+    Scene scene;
+    Ui::Element* track = nullptr;
+    int64_t nowMs = 0;
+
+    StyledCarousel()
+    {
+        scene.panel->SetSize({kWidth, kHeight});
+        scene.Root().AddStyleSheet(Ui::StyleSheet::Parse(kCarouselSheet, "carousel.css"));
+        const auto add = [](Ui::Element& parent, std::initializer_list<std::string> classes,
+                            std::shared_ptr<Ui::Element> element) {
+            for (const std::string& name : classes)
+                element->AddClass(name);
+            Ui::Element& ref = *element;
+            parent.Add(std::move(element));
+            return &ref;
+        };
+        (void)add(scene.Root(), {"ground"}, std::make_shared<Ui::Element>());
+        (void)add(scene.Root(), {"wash"}, std::make_shared<Ui::Element>());
+        Ui::Element* window = add(scene.Root(), {"window"}, std::make_shared<Ui::Element>());
+        track = add(*window, {"track"}, std::make_shared<Ui::Element>());
+        for (int i = 0; i < kSlides; ++i) {
+            Ui::Element* slide =
+                add(*track, {"slide", "slide--" + std::to_string(i)}, std::make_shared<Ui::Element>());
+            (void)add(*slide, {"caption"}, std::make_shared<TextBox>("Slide " + std::to_string(i)));
+            (void)add(*slide, {"cta"}, std::make_shared<Ui::Element>());
+        }
+        Tick();
+    }
+    // Sets off the slide to `slide` (it runs over the frames that follow).
+    void ShowSlide(int slide)
+    {
+        track->Style().SetTranslate(Ui::Length::Px(-kWindow.Width * static_cast<float>(slide)),
+                                    Ui::Length::Px(0));
+    }
+    void Tick()
+    {
+        nowMs += kFrameMs;
+        scene.panel->Update(nowMs);
+    }
+};
+
+// A carousel on a renderer that keeps its layers from frame to frame, and its twin, composed
+// from nothing whenever compared.
+template <typename C = Carousel> struct SlideScene
+{
+    C live;
+    C twin;
     PanelRenderer renderer;
     Surface target{static_cast<int>(kWidth), static_cast<int>(kHeight)};
 
     SlideScene()
     {
-        Step([](Carousel&) {});
+        Step([](C&) {});
     }
     SlideScene(const SlideScene&) = delete;
     SlideScene& operator=(const SlideScene&) = delete;
 
     template <typename F> void Step(F&& change)
     {
-        for (Carousel* c : {&live, &twin})
+        for (C* c : {&live, &twin})
             change(*c);
         (void)renderer.Render(live.scene.Panels(), target, 1);
     }
@@ -107,7 +175,7 @@ int DifferingOutside(const Surface& a, const Surface& b, const Ui::Rect& box)
 
 TEST(PanelRendererSlideTests, ASlideByWholePixelsComposesEveryFrameAsAFreshRender)
 {
-    SlideScene t;
+    SlideScene<> t;
     for (int from = 0; from < kSlides - 1; ++from)
         for (int frame = 1; frame <= kSlideFrames; ++frame) {
             t.Step([&](Carousel& c) { c.Place(from, frame, kSlideFrames, true); });
@@ -117,7 +185,7 @@ TEST(PanelRendererSlideTests, ASlideByWholePixelsComposesEveryFrameAsAFreshRende
 
 TEST(PanelRendererSlideTests, ASlideByFractionsGlidesOnItsRastersAndLandsExactly)
 {
-    SlideScene t;
+    SlideScene<> t;
     int drawnInMotion = 0;
     for (int frame = 1; frame <= kSlideFrames; ++frame) {
         t.Step([&](Carousel& c) { c.Place(0, frame, kSlideFrames, false); });
@@ -131,6 +199,27 @@ TEST(PanelRendererSlideTests, ASlideByFractionsGlidesOnItsRastersAndLandsExactly
     // Landed on whole pixels: the frame after is drawn exactly.
     t.Step([](Carousel&) {});
     EXPECT_EQ(DifferingPixels(t.Full(), t.target), 0);
+}
+
+// While its translation transitions, the track lies on whole device pixels in the renderer that
+// keeps its layers and in one that draws the same moment from nothing alike, so every frame of the
+// slide, composed from the slides beneath the window's rounded corners, is the fresh render's.
+TEST(PanelRendererSlideTests, ATransitionedSlideComposesEveryFrameAsAFreshRender)
+{
+    SlideScene<StyledCarousel> t;
+    for (int to = 1; to < kSlides; ++to) {
+        t.Step([&](StyledCarousel& c) { c.ShowSlide(to); });
+        int moving = 0;
+        for (int frame = 1; frame <= 30; ++frame) {
+            const Ui::Rect before = t.live.track->WorldBound();
+            t.Step([](StyledCarousel& c) { c.Tick(); });
+            if (t.live.track->WorldBound() != before) ++moving;
+            ASSERT_EQ(DifferingPixels(t.Full(), t.target), 0) << "slide to " << to << " frame " << frame;
+        }
+        // The transition ran over most of those frames and landed where it was sent.
+        EXPECT_GE(moving, 20) << "slide to " << to;
+        EXPECT_EQ(t.live.track->WorldBound().X, kWindow.X - kWindow.Width * static_cast<float>(to));
+    }
 }
 
 // Where an opaque raster covers the screen it is composed as a copy; the pixels are those of the
