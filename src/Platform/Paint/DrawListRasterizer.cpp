@@ -1,5 +1,6 @@
 #include "Platform/Paint/DrawListRasterizer.h"
 
+#include "Platform/Paint/MaskedStroke.h"
 #include "Platform/Paint/MeshRasterizer.h"
 #include "Platform/Paint/PolylineThinning.h"
 
@@ -211,6 +212,9 @@ void DrawListRasterizer::Replay(cairo_t* cr, const Ui::DrawList& list)
     cairo_save(cr);
     // Meshes recorded one after another are drawn together, so edges they share are known.
     std::vector<const Ui::Mesh*> meshRun;
+    // Whether a fill or stroke of this list drew on the target (Cairo blends its first draw on a
+    // fresh image by other rounding, which a masked stroke does not follow).
+    bool drawnOn = false;
     for (std::size_t i = 0; i < list.Commands.size(); ++i) {
         const Ui::DrawCommand& command = list.Commands[i];
         switch (command.Kind) {
@@ -221,14 +225,22 @@ void DrawListRasterizer::Replay(cairo_t* cr, const Ui::DrawList& list)
                                                                           : CAIRO_FILL_RULE_WINDING);
             SetColor(cr, command.State.FillColor);
             cairo_fill(cr);
+            drawnOn = drawnOn ||
+                      (command.State.FillColor.A > 0 &&
+                       std::any_of(command.Path.begin(), command.Path.end(), [](const Ui::PathSegment& s) {
+                           return s.Verb != Ui::PathVerb::MoveTo && s.Verb != Ui::PathVerb::Close;
+                       }));
             break;
         case Ui::DrawKind::Stroke:
             if (!(command.State.LineWidth > 0)) break;
-            cairo_new_path(cr);
-            AppendPath(cr, command.Path);
-            ApplyState(cr, command.State);
-            SetColor(cr, command.State.StrokeColor);
-            cairo_stroke(cr);
+            if (!MaskedStroke::Draw(cr, command, drawnOn)) {
+                cairo_new_path(cr);
+                AppendPath(cr, command.Path);
+                ApplyState(cr, command.State);
+                SetColor(cr, command.State.StrokeColor);
+                cairo_stroke(cr);
+            }
+            drawnOn = drawnOn || (command.State.StrokeColor.A > 0 && !command.Path.empty());
             break;
         case Ui::DrawKind::Mesh:
             if (command.MeshIndex < list.Meshes.size()) meshRun.push_back(&list.Meshes[command.MeshIndex]);
