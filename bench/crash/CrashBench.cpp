@@ -192,6 +192,10 @@ void Report(benchmark::State& state, const std::vector<double>& frames, const st
             const std::vector<double>& rasterized)
 {
     state.counters["rasterized_median"] = Percentile(rasterized, 0.5);
+    double sum = 0;
+    for (double r : rasterized)
+        sum += r;
+    state.counters["rasterized_mean"] = rasterized.empty() ? 0 : sum / static_cast<double>(rasterized.size());
     state.counters["median_ms"] = Percentile(frames, 0.5);
     state.counters["p95_ms"] = Percentile(frames, 0.95);
     state.counters["p99_ms"] = Percentile(frames, 0.99);

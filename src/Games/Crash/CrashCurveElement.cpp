@@ -69,6 +69,7 @@ void CrashCurveElement::Reset()
     _broken = false;
     _windowMs = MinTimeWindowMs;
     _topMultiple = MinTopMultiple;
+    _drawn = {};
     MarkDirtyRepaint();
 }
 
@@ -142,12 +143,44 @@ void CrashCurveElement::BuildTrail(float width, float height)
 {
     _trail.clear();
     if (!(width > 0) || !(height > 0) || !_hasHead) return;
-    const float headX = ProjectX(_headMs, width);
+    if (_broken) {
+        BuildExactTrail(width, height);
+        return;
+    }
+    // Running, the trail is the curve's straight line on its scale (an exponential on a log axis)
+    // from the bottom-left corner, capped at the head's height: three lengths say where it runs.
+    // Once the axes zoom with the head, a tick moves them by hundredths of a pixel; the line is
+    // drawn again only when one of them moved DrawnLagPx or more since it was last drawn (or the
+    // box changed), so most ticks record the drawing of the tick before and the plot keeps its
+    // raster, and what shows is never further than that from the exact line.
+    const double top = std::log(std::max(_topMultiple, MinTopMultiple));
+    const DrawnLine exact{width, height, ProjectX(_headMs, width),
+                          static_cast<double>(height) - ProjectY(_headMultiple, height),
+                          CrashCurve::Rate * static_cast<double>(_headMs) / top * height};
+    const auto near = [](double a, double b) { return std::abs(a - b) < DrawnLagPx; };
+    if (!(_drawn.Width == exact.Width && _drawn.Height == exact.Height && near(_drawn.HeadX, exact.HeadX) &&
+          near(_drawn.HeadRise, exact.HeadRise) && near(_drawn.LineRise, exact.LineRise)))
+        _drawn = exact;
+    const DrawnLine& line = _drawn;
     // One segment per 3 px of run, so the cost follows the drawn length, not the round's length.
+    const int n =
+        std::clamp(static_cast<int>(std::ceil(line.HeadX / PixelsPerSegment)), MinSegments, MaxSegments);
+    for (int i = 0; i < n; ++i) {
+        const double f = static_cast<double>(i) / n;
+        // Capped at the head: a head below the curve's value still ends the line.
+        const double rise =
+            std::clamp(std::min(f * line.LineRise, line.HeadRise), 0.0, static_cast<double>(height));
+        _trail.push_back({static_cast<float>(f * line.HeadX), static_cast<float>(height - rise)});
+    }
+    _trail.push_back({static_cast<float>(line.HeadX), static_cast<float>(height - line.HeadRise)});
+}
+
+void CrashCurveElement::BuildExactTrail(float width, float height)
+{
+    const float headX = ProjectX(_headMs, width);
     const int n = std::clamp(static_cast<int>(std::ceil(headX / PixelsPerSegment)), MinSegments, MaxSegments);
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(_headMs) * i / n;
-        // Capped at the head: a crash point landed below the curve's value still ends the line.
         const double m = std::min(CrashCurve::ContinuousMultiplierAt(t), _headMultiple);
         _trail.push_back({ProjectX(static_cast<float>(t), width), ProjectY(m, height)});
     }
@@ -185,7 +218,7 @@ void CrashCurveElement::Paint(Platform::Ui::MeshGenerationContext& context)
     // 3. The trail for this box, in content coordinates; painted at the content box's offset.
     BuildTrail(box.Width, box.Height);
     const auto at = [&box](Vec2 p) { return Vec2{box.X + p.X, box.Y + p.Y}; };
-    const float headX = ProjectX(_headMs, box.Width);
+    const float headX = _trail.empty() ? 0.0f : _trail.back().X;
     const bool drawable = headX > kMinRunPx && _trail.size() >= 2;
     if (!(lineWidth > 0)) lineWidth = halo;
     const auto tracePart = [&](Painter2D& p, std::size_t from, std::size_t to) {

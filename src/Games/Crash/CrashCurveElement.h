@@ -36,6 +36,10 @@ public:
     static constexpr float CometFraction = 0.26f;
     static constexpr int CometLayers = 3;
     static constexpr int AuraRings = 3;
+    // While it runs, the line is drawn again only once its head or its rise moved this far
+    // (content px) from where they were last drawn: a tick that moves them less draws what the
+    // tick before drew.
+    static constexpr double DrawnLagPx = 0.25;
     // MaxSegments points plus the head, and one spare.
     static constexpr std::size_t TrailCapacity = 322;
 
@@ -72,6 +76,8 @@ public:
 private:
     void Paint(Platform::Ui::MeshGenerationContext& context);
     void BuildTrail(float width, float height);
+    // Every point projected as it is, for a frozen curve.
+    void BuildExactTrail(float width, float height);
     [[nodiscard]] double Normalised(double multiplier) const;
     void PaintAura(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre,
                    const Platform::Ui::Color& aura, float headRadius, float auraRadius) const;
@@ -82,6 +88,17 @@ private:
     float _windowMs = MinTimeWindowMs;
     double _topMultiple = MinTopMultiple;
     bool _broken = false;
+    // Where the running line was last drawn: its box, its head's run and height, and the height
+    // its uncapped line reaches at the head's time (content px).
+    struct DrawnLine
+    {
+        float Width = 0;
+        float Height = 0;
+        double HeadX = 0;
+        double HeadRise = 0;
+        double LineRise = 0;
+    };
+    DrawnLine _drawn;
     // Refilled in place on every paint so that a 16 ms repaint allocates no trail.
     std::vector<Platform::Ui::Vec2> _trail;
 };
