@@ -18,6 +18,8 @@ constexpr double kReachSlack = 2.0;
 
 // The coverage scratch: zero everywhere between strokes (a stroke clears what it reads), so a
 // stroke scan-converts onto clear bytes, as Cairo's own span renderer starts from no coverage.
+// FIXME: it keeps the size of the largest target stroked (up to MaxScratchPixels bytes) for the
+// life of the process; a plot-sized one is some 350 KB, but nothing gives it back.
 struct Scratch
 {
     std::vector<unsigned char> Bytes;
