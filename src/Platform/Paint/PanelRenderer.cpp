@@ -69,6 +69,8 @@ constexpr float kArcMarginPx = 1.0f;
 // Rasters an opaque one must hide before a compose starts at it: each strip round what it
 // covers is composed whole, so hiding a single raster would not pay.
 constexpr int kCoverMinHidden = 2;
+// Covers looked for in one damaged area: in it, then in the strips round the first one found.
+constexpr int kCoverSplits = 2;
 // Renders after which a copy of what lies beneath an element that stopped changing in place is
 // given back (half a second at 60 Hz): a pulse that goes on uses it every frame.
 constexpr uint64_t kBelowKeepRenders = 30;
@@ -107,6 +109,35 @@ Ui::Rect Moved(const Ui::Rect& r, Ui::Vec2 by)
 double Area(const Ui::Rect& r)
 {
     return static_cast<double>(r.Width) * static_cast<double>(r.Height);
+}
+
+// The part of `opaque` (device px) that an upright element's padding box holds: all of it, else
+// the larger of the bands across it between the corners' arcs, left to right or top to bottom (a
+// rounded window's inside, less the columns of its corners); empty when none is held.
+Ui::Rect HeldPart(const Ui::Transform2D& device, const Ui::ComputedStyle& style, Ui::Vec2 size,
+                  const Ui::Rect& opaque)
+{
+    if (ClipHolds(device, style, size, opaque)) return opaque;
+    if (device.B != 0 || device.C != 0 || !(device.A > 0) || !(device.D > 0)) return {};
+    const Ui::Rect box = BoxPainter::PaddingBox(style, size);
+    const CornerRadii radii = BoxPainter::InnerRadii(style, BoxPainter::OuterRadii(style, size));
+    // Whole device pixels inside the corners' columns and rows.
+    const float left =
+        std::ceil(device.E + device.A * (box.X + std::max(radii.TopLeft.X, radii.BottomLeft.X)));
+    const float right =
+        std::floor(device.E + device.A * (box.Right() - std::max(radii.TopRight.X, radii.BottomRight.X)));
+    const float top = std::ceil(device.F + device.D * (box.Y + std::max(radii.TopLeft.Y, radii.TopRight.Y)));
+    const float bottom =
+        std::floor(device.F + device.D * (box.Bottom() - std::max(radii.BottomLeft.Y, radii.BottomRight.Y)));
+    const float acrossX = std::max(opaque.X, left), downY = std::max(opaque.Y, top);
+    const Ui::Rect across{acrossX, opaque.Y, std::min(opaque.Right(), right) - acrossX, opaque.Height};
+    const Ui::Rect down{opaque.X, downY, opaque.Width, std::min(opaque.Bottom(), bottom) - downY};
+    Ui::Rect held;
+    for (const Ui::Rect& band : {across, down})
+        if (band.Width > 0 && band.Height > 0 && Area(band) > Area(held) &&
+            ClipHolds(device, style, size, band))
+            held = band;
+    return held;
 }
 
 bool IsWhole(float v)
@@ -496,27 +527,39 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
             ComposeArea(cr, panelsInDrawOrder, area, nullptr);
             continue;
         }
-        // An opaque raster over most of the area (a sky over its plot) hides all beneath it:
-        // there the compose starts at it, and only the strips round it are composed whole.
-        Cover cover;
-        std::vector<const Ui::Element*> path;
-        for (const auto& panel : panelsInDrawOrder)
-            if (panel) FindCover(panel->Root(), area, _rootsWalk, path, cover);
-        if (!cover.Element) {
-            ComposeArea(cr, panelsInDrawOrder, area, nullptr);
-            continue;
-        }
-        const Ui::Rect& in = cover.Covered;
-        for (const Ui::Rect& strip : {Ui::Rect{area.X, area.Y, area.Width, in.Y - area.Y},
-                                      Ui::Rect{area.X, in.Bottom(), area.Width, area.Bottom() - in.Bottom()},
-                                      Ui::Rect{area.X, in.Y, in.X - area.X, in.Height},
-                                      Ui::Rect{in.Right(), in.Y, area.Right() - in.Right(), in.Height}})
-            if (strip.Width > 0 && strip.Height > 0) ComposeArea(cr, panelsInDrawOrder, strip, nullptr);
-        ComposeArea(cr, panelsInDrawOrder, in, &cover);
+        ComposeFromCover(cr, panelsInDrawOrder, area, 0);
     }
     _composing = nullptr;
     cairo_destroy(cr);
     return damage;
+}
+
+void PanelRenderer::ComposeFromCover(cairo_t* cr, const std::vector<std::shared_ptr<Ui::Panel>>& panels,
+                                     const Ui::Rect& area, int splits)
+{
+    // An opaque raster over most of the area (a sky over its plot) hides all beneath it: there
+    // the compose starts at it, and only the strips round it are composed whole.
+    Cover cover;
+    std::vector<const Ui::Element*> path;
+    for (const auto& panel : panels)
+        if (panel) FindCover(panel->Root(), area, _rootsWalk, path, cover);
+    if (!cover.Element) {
+        ComposeArea(cr, panels, area, nullptr);
+        return;
+    }
+    // A strip may lie over another opaque raster (the next slide coming into a carousel's window).
+    const Ui::Rect& in = cover.Covered;
+    for (const Ui::Rect& strip : {Ui::Rect{area.X, area.Y, area.Width, in.Y - area.Y},
+                                  Ui::Rect{area.X, in.Bottom(), area.Width, area.Bottom() - in.Bottom()},
+                                  Ui::Rect{area.X, in.Y, in.X - area.X, in.Height},
+                                  Ui::Rect{in.Right(), in.Y, area.Right() - in.Right(), in.Height}}) {
+        if (strip.Width <= 0 || strip.Height <= 0) continue;
+        if (splits + 1 < kCoverSplits)
+            ComposeFromCover(cr, panels, strip, splits + 1);
+        else
+            ComposeArea(cr, panels, strip, nullptr);
+    }
+    ComposeArea(cr, panels, in, &cover);
 }
 
 void PanelRenderer::ComposeArea(cairo_t* cr, const std::vector<std::shared_ptr<Ui::Panel>>& panels,
@@ -556,24 +599,30 @@ void PanelRenderer::FindCover(const Ui::Element& element, const Ui::Rect& area, 
 {
     const ElementLayer* layer = ShownLayer(element, parentWalk);
     // A faded subtree is composed through a group, and a scrolled one through its layer: what
-    // lies under either shows through.
-    if (!layer || !layer->SubtreeBound.Intersects(area) || layer->Record->Alpha < 1 || layer->Record->Group)
+    // lies under either shows through. A still scrolled layer without pixels is composed
+    // straight onto the screen, as any subtree.
+    if (!layer || !layer->SubtreeBound.Intersects(area)) return;
+    if (layer->Record->Alpha < 1 || (layer->Record->Group && !ComposedStraight(*layer->Record->Group))) {
+        // Still composed beneath a later cover, which hides it (a faded wash over the ground).
+        if (layer->DrawnBound.Intersects(area)) ++cover.Before;
         return;
+    }
     const Ui::Rect opaque =
         layer->DrawnBound.IsEmpty() ? Ui::Rect{} : layer->OpaqueBound().Intersection(area);
-    // Worth its strips only when it hides two rasters or more.
+    // Worth its strips only when it hides two rasters or more. Under a rounded clip that does
+    // not hold all of it (a carousel's window), the part between the corners is the cover.
     if (!opaque.IsEmpty() && cover.Before >= kCoverMinHidden &&
         2 * opaque.Width * opaque.Height >= area.Width * area.Height) {
-        bool held = true;
+        Ui::Rect held = opaque;
         for (const Ui::Element* a : path) {
             const auto& clipper = static_cast<const ElementLayer&>(*a->PaintState->Cache);
             const Ui::ComputedStyle& style = a->Computed();
-            held = held && (style.Overflow != Ui::Overflow::Hidden ||
-                            ClipHolds(clipper.DeviceTransform, style, a->LocalBound().Size(), opaque));
+            if (style.Overflow == Ui::Overflow::Hidden && !held.IsEmpty())
+                held = HeldPart(clipper.DeviceTransform, style, a->LocalBound().Size(), held);
         }
-        if (held) {
+        if (!held.IsEmpty() && 2 * Area(held) >= Area(area)) {
             cover.Element = &element;
-            cover.Covered = opaque;
+            cover.Covered = held;
             cover.Path = path;
         }
     }
@@ -596,6 +645,12 @@ void PanelRenderer::FindCover(const Ui::Element& element, const Ui::Rect& area, 
         FindCover(*element.ChildAt(i), area, layer->Walk, path, cover);
     }
     path.pop_back();
+}
+
+bool PanelRenderer::ComposedStraight(const LayerGroup& group) const
+{
+    // UpdateGroupPixels keeps no pixels for a group that neither moved nor held any.
+    return group.Frame == _frame && !group.Moving && !group.Pixels && !_recomposeGroups;
 }
 
 bool PanelRenderer::ComposesWhole(const ElementLayer& layer) const

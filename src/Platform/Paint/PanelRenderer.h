@@ -198,10 +198,17 @@ private:
     };
     void FindCover(const Ui::Element& element, const Ui::Rect& area, uint64_t parentWalk,
                    std::vector<const Ui::Element*>& path, Cover& cover) const;
+    // Whether a layer group's subtree is composed straight onto the screen this frame, as if
+    // there were no group.
+    [[nodiscard]] bool ComposedStraight(const LayerGroup& group) const;
     // Whether the subtree is composed from one raster of it (flattened) this frame.
     [[nodiscard]] bool ComposesWhole(const ElementLayer& layer) const;
     // How many leading children the element's underlay holds this frame (0: none).
     [[nodiscard]] static std::size_t UnderlayChildren(const Ui::Element& element, const ElementLayer& layer);
+    // Composes `area` from the last opaque raster over most of it when there is one, and the
+    // strips round it likewise while `splits` is below kCoverSplits, else whole.
+    void ComposeFromCover(cairo_t* cr, const std::vector<std::shared_ptr<Ui::Panel>>& panels,
+                          const Ui::Rect& area, int splits);
     // Composes every panel within `area`, cleared first unless `from` (an element whose raster
     // covers all of it opaque) is given: then the compose starts at it.
     void ComposeArea(cairo_t* cr, const std::vector<std::shared_ptr<Ui::Panel>>& panels, const Ui::Rect& area,
