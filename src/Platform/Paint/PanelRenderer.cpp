@@ -242,21 +242,6 @@ bool ClipOnWholePixels(cairo_t* cr)
     return whole;
 }
 
-// Content sliding under the window that clips it (a carousel's track) lies on whole device pixels
-// while its translation transitions: its rasters are then copied where they move instead of
-// filtered at every fraction, and a render from nothing of the same moment places it alike, as
-// both read the running transition. Where it comes to rest it lies exactly.
-bool SlidesOnWholePixels(const Ui::Element& element, const Ui::Transform2D& device, float scale)
-{
-    const Ui::Element* window = element.Parent();
-    if (window == nullptr || window->Computed().Overflow != Ui::Overflow::Hidden || !element.StyleState)
-        return false;
-    if (device.B != 0 || device.C != 0 || device.A != scale || device.D != scale) return false;
-    return std::ranges::any_of(element.StyleState->Transitions, [](const Ui::detail::RunningTransition& t) {
-        return t.Id == Ui::PropertyId::TranslateX || t.Id == Ui::PropertyId::TranslateY;
-    });
-}
-
 // The layer of an element the renderer holds pixels for; none once the element or its layer went.
 ElementLayer* HeldLayer(const std::shared_ptr<Ui::Element>& element)
 {
@@ -861,12 +846,9 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
             ReleaseHidden(element);
         return;
     }
-    Ui::Transform2D device = parentDevice * element.LocalTransform();
+    const Ui::Transform2D device =
+        PlaceMoving(element, parentDevice, parentDevice * element.LocalTransform());
     if (!IsInvertible(device)) return;
-    if (SlidesOnWholePixels(element, device, _scale)) {
-        device.E = std::round(device.E);
-        device.F = std::round(device.F);
-    }
 
     Ui::detail::PaintData& data = PaintDataOf(element);
     if (!data.Cache) data.Cache = std::make_unique<ElementLayer>();
@@ -1038,6 +1020,33 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     own.Approximate = approximate;
     own.Returning = returning;
     WalkChildren(element, layer, own, inputs, generation, parent);
+}
+
+Ui::Transform2D PanelRenderer::PlaceMoving(const Ui::Element& element, const Ui::Transform2D& parentDevice,
+                                           const Ui::Transform2D& device) const
+{
+    if (!element.StyleState) return device;
+    // A subtree faded as a group (a row of wins easing in), or content sliding under the window
+    // that clips it (a carousel's track).
+    const Ui::Element* window = element.Parent();
+    const bool fadedGroup = element.Computed().Opacity < 1 && element.ChildCount() > 0;
+    const bool underClip = window != nullptr && window->Computed().Overflow == Ui::Overflow::Hidden;
+    if (!fadedGroup && !underClip) return device;
+    const auto upright = [this](const Ui::Transform2D& t) {
+        return t.A == _scale && t.D == _scale && t.B == 0 && t.C == 0;
+    };
+    if (!upright(device) || !upright(parentDevice)) return device;
+    const bool moving = std::ranges::any_of(element.StyleState->Transitions, [](const auto& t) {
+        return t.Id == Ui::PropertyId::TranslateX || t.Id == Ui::PropertyId::TranslateY;
+    });
+    if (!moving) return device;
+    // The translate alone is rounded, so every raster in the subtree keeps the phase it rests at.
+    const Ui::Rect layout = element.Layout();
+    const float restX = parentDevice.E + _scale * layout.X, restY = parentDevice.F + _scale * layout.Y;
+    Ui::Transform2D placed = device;
+    placed.E = restX + std::round(device.E - restX);
+    placed.F = restY + std::round(device.F - restY);
+    return std::isfinite(placed.E) && std::isfinite(placed.F) ? placed : device;
 }
 
 void PanelRenderer::WalkChildren(Ui::Element& element, ElementLayer& layer, const OwnPass& own,

@@ -154,6 +154,13 @@ private:
     // parentGroupAlpha: the opacities on the path below the enclosing layer group's root.
     void UpdateSubtree(Ui::Element& element, const Ui::Transform2D& parentDevice, float parentAlpha,
                        float parentGroupAlpha, const ClipState& clip, SubtreeSum& parent);
+    // Where a subtree faded as a group (a row easing in) or sliding under the window that clips it
+    // (a carousel's track) lies while a transition moves its translate: the translate rounded to
+    // whole device px, so its rasters keep the phase they rest at and are copied or painted from
+    // kept pixels, not filtered or composed again; anything else, and at rest, `device` as it is.
+    // A render from nothing reads the same running transition and places it alike.
+    [[nodiscard]] Ui::Transform2D PlaceMoving(const Ui::Element& element, const Ui::Transform2D& parentDevice,
+                                              const Ui::Transform2D& device) const;
     // Walks the children of an element whose own part is done and adds its subtree to its
     // parent's sum.
     void WalkChildren(Ui::Element& element, ElementLayer& layer, const OwnPass& own, const WalkInputs& inputs,

@@ -5,10 +5,13 @@
 #include "PaintTestSupport.h"
 #include "Platform/Paint/ElementLayer.h"
 #include "Platform/Paint/PanelRenderer.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -274,6 +277,161 @@ TEST(PanelRendererFadeTests, TheKeptPixelsGoOnceTheFadeIsOver)
             EXPECT_LE(renderer.ComposedPixelBytes() + bytes, during);
         }
     }
+}
+
+// A lobby's row of wins: every few seconds it shows the next win and eases in from a little below
+// while fading up (as the lobby does it: the entering class is added and taken off a frame
+// later), its dot pulsing all along, over a screen whose ground and two washes keep still.
+constexpr const char* kWinsSheet = R"(
+.screen { width: 200px; height: 640px; background-color: #101830; }
+.wash { position: absolute; left: 0px; top: 0px; width: 200px; height: 640px; background-color: rgba(40, 80, 200, 0.4); }
+.wash.warm { background-color: rgba(200, 120, 40, 0.3); border-radius: 30px; }
+.content { position: absolute; left: 0px; top: 0px; width: 200px; height: 640px; padding: 10px; background-color: #141c2c; }
+.win { flex-direction: row; align-items: center; height: 40px; padding-left: 6px; padding-right: 8px;
+       border-radius: 12px; background-color: #1a2433; border-width: 1px; border-color: rgba(57, 210, 127, 0.3);
+       opacity: 1; translate: 0px 0px; transition: opacity 320ms ease-out, translate 320ms ease-out; }
+.win.is-entering { opacity: 0; translate: 0px 6px; }
+.avatar { width: 26px; height: 26px; border-radius: 13px; background-color: #e0b030; margin-right: 6px; }
+.text { flex-grow: 1; }
+.line { flex-direction: row; align-items: center; }
+.dot { width: 7px; height: 7px; border-radius: 4px; background-color: #39d27f; margin-right: 4px;
+       opacity: 1; transition: opacity 700ms ease-in-out; }
+.dot.is-dim { opacity: 0.3; }
+.who { width: 80px; height: 16px; font-size: 12px; color: #ffffff; }
+.game { width: 90px; height: 14px; font-size: 10px; color: #a0a8b0; }
+.amount { width: 44px; height: 18px; font-size: 13px; color: #f0d060; }
+)";
+// Tall enough for the row to count as a small part of it, as on a phone.
+constexpr float kWinsWidth = 200;
+constexpr float kWinsHeight = 640;
+constexpr int64_t kWinFrameMs = 16;
+constexpr int64_t kWinPeriodMs = 4200;
+constexpr int64_t kPulseMs = 700;
+// Frames from a new win until its row rests again (320 ms), with a few to spare.
+constexpr int kEaseFrames = 24;
+
+struct WinsScene
+{
+    std::shared_ptr<Ui::Panel> panel = std::make_shared<Ui::Panel>();
+    Ui::Element* row = nullptr;
+    Ui::Element* dot = nullptr;
+    std::array<TextBox*, 3> texts{}; // who, game, amount
+    int64_t nowMs = 0;
+
+    WinsScene()
+    {
+        panel->SetSize({kWinsWidth, kWinsHeight});
+        panel->Root().AddStyleSheet(Ui::StyleSheet::Parse(kWinsSheet, "wins.css"));
+        Ui::Element& screen = Add(panel->Root(), "screen");
+        (void)Add(screen, "wash");
+        (void)Add(screen, "wash warm");
+        Ui::Element& content = Add(screen, "content");
+        row = &Add(content, "win");
+        (void)Add(*row, "avatar");
+        Ui::Element& text = Add(*row, "text");
+        Ui::Element& line = Add(text, "line");
+        dot = &Add(line, "dot");
+        texts[0] = &AddText(line, "who", "Ravi won");
+        texts[1] = &AddText(text, "game", "Lucky Seven");
+        texts[2] = &AddText(*row, "amount", "250.00");
+    }
+    static Ui::Element& Add(Ui::Element& parent, std::string_view classes)
+    {
+        auto element = std::make_shared<Ui::Element>();
+        for (std::size_t at = 0; at < classes.size();) {
+            const std::size_t end = std::min(classes.find(' ', at), classes.size());
+            element->AddClass(classes.substr(at, end - at));
+            at = end + 1;
+        }
+        Ui::Element& ref = *element;
+        parent.Add(std::move(element));
+        return ref;
+    }
+    static TextBox& AddText(Ui::Element& parent, std::string_view className, std::string text)
+    {
+        auto element = std::make_shared<TextBox>(std::move(text));
+        element->AddClass(className);
+        TextBox& ref = *element;
+        parent.Add(std::move(element));
+        return ref;
+    }
+    // The next win, `frame` frames into its period (0 shows it), and the dot's pulse.
+    void Step(int cycle, int frame)
+    {
+        if (frame == 0) {
+            static constexpr std::array<std::array<const char*, 3>, 2> kWins{
+                {{"Asha won", "Dragon Tiger", "1,200.00"}, {"Ravi won", "Lucky Seven", "250.00"}}};
+            const auto& win = kWins[static_cast<std::size_t>(cycle) % kWins.size()];
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                texts[i]->SetText(win[i]);
+            row->AddClass("is-entering");
+        }
+        if (frame == 1) row->RemoveClass("is-entering");
+        if (nowMs % kPulseMs < kWinFrameMs) dot->EnableClass("is-dim", !dot->HasClass("is-dim"));
+        nowMs += kWinFrameMs;
+        panel->Update(nowMs);
+    }
+};
+
+// The live tree on a renderer that keeps what it can from frame to frame, and its twin, stepped
+// alike and composed from nothing whenever compared.
+struct WinsRun
+{
+    WinsScene live;
+    WinsScene twin;
+    PanelRenderer renderer;
+    Surface target{static_cast<int>(kWinsWidth), static_cast<int>(kWinsHeight)};
+
+    void Frame(int cycle, int frame)
+    {
+        live.Step(cycle, frame);
+        twin.Step(cycle, frame);
+        (void)renderer.Render({live.panel}, target, 1);
+    }
+    [[nodiscard]] int DiffersFromFresh() const
+    {
+        PanelRenderer fresh;
+        Surface full(static_cast<int>(kWinsWidth), static_cast<int>(kWinsHeight));
+        (void)fresh.Render({twin.panel}, full, 1);
+        return DifferingPixels(target, full);
+    }
+};
+
+constexpr int kCycleFrames = static_cast<int>(kWinPeriodMs / kWinFrameMs);
+
+TEST(PanelRendererFadeTests, EveryFrameOfAnEnteringRowIsTheScreenComposedFromNothing)
+{
+    // While it eases in, the row lies on whole pixels both ways, so each frame can be compared.
+    WinsRun run;
+    for (int cycle = 0; cycle < 2; ++cycle)
+        for (int frame = 0; frame < kCycleFrames; ++frame) {
+            run.Frame(cycle, frame);
+            if (frame < kEaseFrames || frame % 40 == 0) {
+                ASSERT_EQ(run.DiffersFromFresh(), 0) << "cycle " << cycle << " frame " << frame;
+            }
+        }
+}
+
+TEST(PanelRendererFadeTests, AnEnteringRowIsPaintedFromWhatItKeptCycleAfterCycle)
+{
+    WinsRun run;
+    for (int frame = 0; frame < kCycleFrames; ++frame)
+        run.Frame(0, frame);
+    // The next win: its texts are drawn once, and nothing in the row is drawn again as it eases in.
+    int drawnInMotion = 0, keptFrames = 0, fadedFrames = 0;
+    for (int frame = 0; frame < kCycleFrames; ++frame) {
+        run.Frame(1, frame);
+        const RenderStats& stats = run.renderer.LastStats();
+        if (frame > 0) drawnInMotion += stats.Rasterized;
+        if (frame > 0 && frame < kEaseFrames && run.live.row->Computed().Opacity < 1) {
+            ++fadedFrames;
+            keptFrames += stats.FadeKept;
+        }
+    }
+    EXPECT_EQ(drawnInMotion, 0);
+    ASSERT_GT(fadedFrames, 10);
+    // The first faded frames compose it as a group, then it is painted from its kept pixels.
+    EXPECT_GE(keptFrames, fadedFrames - 2);
 }
 
 } // namespace
