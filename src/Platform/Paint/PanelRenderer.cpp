@@ -71,9 +71,6 @@ constexpr float kArcMarginPx = 1.0f;
 constexpr int kCoverMinHidden = 2;
 // Covers looked for in one damaged area: in it, then in the strips round the first one found.
 constexpr int kCoverSplits = 2;
-// Renders after which a copy of what lies beneath an element that stopped changing in place is
-// given back (half a second at 60 Hz): a pulse that goes on uses it every frame.
-constexpr uint64_t kBelowKeepRenders = 30;
 // The largest share of the screen beneath an element changing in place that is worth a copy: a
 // pulse is small, while a layer fading over the whole table would hold a screen's worth of pixels
 // to save a compose no dearer than the copy.
@@ -1241,7 +1238,7 @@ void PanelRenderer::KeepBelow(cairo_t* cr, Ui::Element& element, ElementLayer& l
         return;
     if (!below.Pixels) {
         _belowHeld.push_back(element.weak_from_this());
-        _belowCheckRender = std::min(_belowCheckRender, _renders + kBelowKeepRenders + 1);
+        _belowCheckRender = std::min(_belowCheckRender, _renders + BelowKeepRenders + 1);
     }
     if (!CopyScreenArea(below.Pixels, below.Area.Size() == area.Size(), _composing, area)) return;
     below.Area = area;
@@ -1287,8 +1284,8 @@ void PanelRenderer::DropStaleBelow()
         const std::shared_ptr<Ui::Element> element = held.lock();
         ElementLayer* layer = HeldLayer(element);
         if (layer == nullptr || !layer->Below.Pixels) return true;
-        if (_renders - layer->Below.UsedFrame <= kBelowKeepRenders) {
-            _belowCheckRender = std::min(_belowCheckRender, layer->Below.UsedFrame + kBelowKeepRenders + 1);
+        if (_renders - layer->Below.UsedFrame <= BelowKeepRenders) {
+            _belowCheckRender = std::min(_belowCheckRender, layer->Below.UsedFrame + BelowKeepRenders + 1);
             return false;
         }
         layer->Below = {};

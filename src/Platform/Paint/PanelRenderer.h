@@ -91,6 +91,12 @@ public:
     static constexpr double FadeKeepMinShare = 0.5;
     static constexpr uint64_t FadeKeepRenders = 30;
 
+    // Renders after which a copy of what lies beneath an element that stopped changing in place
+    // is given back (five seconds at 60 Hz): a pulse that goes on uses it every frame, and one
+    // that comes back every few seconds (a row of wins easing in each 4.2 s) finds it again
+    // rather than composing everything beneath it whole to copy it anew.
+    static constexpr uint64_t BelowKeepRenders = 300;
+
     // What the damaged area is cleared to before composing.
     void SetClearColor(Ui::Color color);
 

@@ -417,17 +417,21 @@ TEST(PanelRendererFadeTests, AnEnteringRowIsPaintedFromWhatItKeptCycleAfterCycle
     WinsRun run;
     for (int frame = 0; frame < kCycleFrames; ++frame)
         run.Frame(0, frame);
-    // The next win: its texts are drawn once, and nothing in the row is drawn again as it eases in.
-    int drawnInMotion = 0, keptFrames = 0, fadedFrames = 0;
+    // The next win: its texts are drawn once, nothing in the row is drawn again as it eases in, and
+    // nothing beneath it is composed into a raster of its own again (what lies beneath it is
+    // the copy the last win left).
+    int flattened = 0, drawnInMotion = 0, keptFrames = 0, fadedFrames = 0;
     for (int frame = 0; frame < kCycleFrames; ++frame) {
         run.Frame(1, frame);
         const RenderStats& stats = run.renderer.LastStats();
+        flattened += stats.Flattened;
         if (frame > 0) drawnInMotion += stats.Rasterized;
         if (frame > 0 && frame < kEaseFrames && run.live.row->Computed().Opacity < 1) {
             ++fadedFrames;
             keptFrames += stats.FadeKept;
         }
     }
+    EXPECT_EQ(flattened, 0);
     EXPECT_EQ(drawnInMotion, 0);
     ASSERT_GT(fadedFrames, 10);
     // The first faded frames compose it as a group, then it is painted from its kept pixels.

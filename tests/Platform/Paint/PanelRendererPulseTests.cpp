@@ -144,7 +144,10 @@ TEST(PanelRendererPulseTests, TheCopyBeneathAPulseThatStoppedIsGivenBack)
     ASSERT_NE(layer, nullptr);
     EXPECT_NE(layer->Below.Pixels, nullptr);
     // Still frames (idle renders included) count towards giving it back.
-    for (int frame = 0; frame < 40; ++frame)
+    for (uint64_t frame = 0; frame < PanelRenderer::BelowKeepRenders; ++frame)
+        (void)renderer.Render({scene.panel}, target, 1);
+    EXPECT_NE(layer->Below.Pixels, nullptr) << "a pulse may come back after a pause";
+    for (int frame = 0; frame < 2; ++frame)
         (void)renderer.Render({scene.panel}, target, 1);
     EXPECT_EQ(layer->Below.Pixels, nullptr);
 }
