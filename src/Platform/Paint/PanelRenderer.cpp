@@ -1446,8 +1446,8 @@ void PanelRenderer::ComposeLayers(cairo_t* cr, Ui::Element& element, ElementLaye
     // first, so overlapping children do not show through each other.
     const bool group = style.Opacity < 1 && layer.DescendantsDraw;
     if (group && ComposeFade(cr, element, layer, clipArea)) return;
-    // The fade is over: its pixels go with it.
-    if (!group && layer.Fade.Pixels) layer.Fade = {};
+    // The fade is over: its pixels go with it, unless they are few enough to wait for the next.
+    if (!group && layer.Fade.Pixels && !KeepsFadeAtRest(layer.Fade)) layer.Fade = {};
     if (group) {
         // The group's surface spans the clip: keep it to what the subtree can touch.
         const Ui::Rect reach = RoundOut(layer.SubtreeBound.Intersection(clipArea));
@@ -1618,13 +1618,19 @@ void PanelRenderer::CollectFadeParts(const Ui::Element& element, const ElementLa
             CollectFadeParts(*element.ChildAt(i), *child, origin, false, parts);
 }
 
+bool PanelRenderer::KeepsFadeAtRest(const ElementLayer::Fading& fade) const
+{
+    return Area(fade.Area) <= Area(_screen) * kBelowMaxScreenShare;
+}
+
 void PanelRenderer::DropStaleFades()
 {
     std::erase_if(_fadeHeld, [this](const std::weak_ptr<Ui::Element>& held) {
         const std::shared_ptr<Ui::Element> element = held.lock();
         ElementLayer* layer = HeldLayer(element);
         if (layer == nullptr || !layer->Fade.Pixels) return true;
-        if (_renders - layer->Fade.UsedRender <= FadeKeepRenders) return false;
+        const uint64_t keep = KeepsFadeAtRest(layer->Fade) ? FadeKeepSmallRenders : FadeKeepRenders;
+        if (_renders - layer->Fade.UsedRender <= keep) return false;
         layer->Fade = {};
         return true;
     });

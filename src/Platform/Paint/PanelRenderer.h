@@ -90,6 +90,10 @@ public:
     // renders unused (half a second at 60 Hz: a fade that goes on uses them every frame).
     static constexpr double FadeKeepMinShare = 0.5;
     static constexpr uint64_t FadeKeepRenders = 30;
+    // A small one (a sixteenth of the screen at most) keeps them once it rests too, for this many
+    // renders: one that fades in again every few seconds (a row of wins, each 4.2 s) then
+    // composes only what changed in between into them, instead of grouping all of it again.
+    static constexpr uint64_t FadeKeepSmallRenders = 300;
 
     // Renders after which a copy of what lies beneath an element that stopped changing in place
     // is given back (five seconds at 60 Hz): a pulse that goes on uses it every frame, and one
@@ -242,6 +246,8 @@ private:
     // What the subtree composes, element by element in compose order, relative to `origin`.
     static void CollectFadeParts(const Ui::Element& element, const ElementLayer& layer, Ui::Vec2 origin,
                                  bool root, std::vector<ElementLayer::FadePart>& parts);
+    // Whether a fading subtree's pixels are few enough to be kept between its fades.
+    [[nodiscard]] bool KeepsFadeAtRest(const ElementLayer::Fading& fade) const;
     // Gives back the pixels of subtrees that no longer fade.
     void DropStaleFades();
     // The element's children from `first` up to `end` (all when past the count), within its clip.

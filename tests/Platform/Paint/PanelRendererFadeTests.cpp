@@ -283,10 +283,10 @@ TEST(PanelRendererFadeTests, TheKeptPixelsGoOnceTheFadeIsOver)
 // while fading up (as the lobby does it: the entering class is added and taken off a frame
 // later), its dot pulsing all along, over a screen whose ground and two washes keep still.
 constexpr const char* kWinsSheet = R"(
-.screen { width: 200px; height: 640px; background-color: #101830; }
-.wash { position: absolute; left: 0px; top: 0px; width: 200px; height: 640px; background-color: rgba(40, 80, 200, 0.4); }
+.screen { width: 200px; height: 800px; background-color: #101830; }
+.wash { position: absolute; left: 0px; top: 0px; width: 200px; height: 800px; background-color: rgba(40, 80, 200, 0.4); }
 .wash.warm { background-color: rgba(200, 120, 40, 0.3); border-radius: 30px; }
-.content { position: absolute; left: 0px; top: 0px; width: 200px; height: 640px; padding: 10px; background-color: #141c2c; }
+.content { position: absolute; left: 0px; top: 0px; width: 200px; height: 800px; padding: 10px; background-color: #141c2c; }
 .win { flex-direction: row; align-items: center; height: 40px; padding-left: 6px; padding-right: 8px;
        border-radius: 12px; background-color: #1a2433; border-width: 1px; border-color: rgba(57, 210, 127, 0.3);
        opacity: 1; translate: 0px 0px; transition: opacity 320ms ease-out, translate 320ms ease-out; }
@@ -303,7 +303,7 @@ constexpr const char* kWinsSheet = R"(
 )";
 // Tall enough for the row to count as a small part of it, as on a phone.
 constexpr float kWinsWidth = 200;
-constexpr float kWinsHeight = 640;
+constexpr float kWinsHeight = 800;
 constexpr int64_t kWinFrameMs = 16;
 constexpr int64_t kWinPeriodMs = 4200;
 constexpr int64_t kPulseMs = 700;
@@ -434,8 +434,15 @@ TEST(PanelRendererFadeTests, AnEnteringRowIsPaintedFromWhatItKeptCycleAfterCycle
     EXPECT_EQ(flattened, 0);
     EXPECT_EQ(drawnInMotion, 0);
     ASSERT_GT(fadedFrames, 10);
-    // The first faded frames compose it as a group, then it is painted from its kept pixels.
-    EXPECT_GE(keptFrames, fadedFrames - 2);
+    // Every frame, the first included, paints it from the pixels the last win left, composed
+    // again only where it changed since.
+    EXPECT_EQ(keptFrames, fadedFrames);
+    // Left at rest for longer, it gives them back.
+    const ElementLayer& row = LayerOf(*run.live.row);
+    ASSERT_NE(row.Fade.Pixels, nullptr);
+    for (uint64_t i = 0; i <= PanelRenderer::FadeKeepSmallRenders; ++i)
+        (void)run.renderer.Render({run.live.panel}, run.target, 1);
+    EXPECT_EQ(row.Fade.Pixels, nullptr);
 }
 
 } // namespace
