@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace Platform::Ui {
 
@@ -30,19 +31,45 @@ struct UiSystem::Impl
     std::map<int, std::weak_ptr<Panel>> Routes;
     std::map<int, Vec2> LastPositions;
 
-    [[nodiscard]] std::vector<std::shared_ptr<Panel>> DrawOrder() const
+    // The panels in draw order, sorted again only when a panel came, went or changed its sorting
+    // order since the last sort: every frame reads the order twice (update and render), and it
+    // hardly ever changes.
+    mutable std::vector<std::shared_ptr<Panel>> Ordered;
+    // What the last sort read, in creation order: each panel with its sorting order then.
+    mutable std::vector<std::pair<const Panel*, int>> OrderedFrom;
+    // The update's copy of the order (a panel's update may add or remove panels), kept between
+    // frames so a frame allocates none.
+    std::vector<std::shared_ptr<Panel>> UpdateOrder;
+
+    void ForgetOrder()
     {
-        auto ordered = Panels;
+        Ordered.clear();
+        OrderedFrom.clear();
+    }
+    [[nodiscard]] bool OrderHolds() const
+    {
+        if (OrderedFrom.size() != Panels.size() || Panels.empty()) return false;
+        for (std::size_t i = 0; i < Panels.size(); ++i)
+            if (OrderedFrom[i].first != Panels[i].get() || OrderedFrom[i].second != Panels[i]->SortingOrder())
+                return false;
+        return true;
+    }
+    [[nodiscard]] const std::vector<std::shared_ptr<Panel>>& DrawOrder() const
+    {
+        if (OrderHolds()) return Ordered;
+        OrderedFrom.clear();
+        for (const auto& panel : Panels)
+            OrderedFrom.emplace_back(panel.get(), panel->SortingOrder());
+        Ordered = Panels;
         // Stable: among equal orders the later-created panel stays later, so it draws on top.
-        std::stable_sort(ordered.begin(), ordered.end(),
+        std::stable_sort(Ordered.begin(), Ordered.end(),
                          [](const auto& a, const auto& b) { return a->SortingOrder() < b->SortingOrder(); });
-        return ordered;
+        return Ordered;
     }
     [[nodiscard]] std::vector<std::shared_ptr<Panel>> TopDown() const
     {
-        auto ordered = DrawOrder();
-        std::reverse(ordered.begin(), ordered.end());
-        return ordered;
+        const auto& ordered = DrawOrder();
+        return {ordered.rbegin(), ordered.rend()};
     }
     // The panel that owns a pointer: the one capturing it, else the one that got its down.
     [[nodiscard]] std::shared_ptr<Panel> OwnerOf(int pointerId) const
@@ -78,14 +105,17 @@ std::shared_ptr<Panel> UiSystem::CreatePanel(int sortingOrder)
     panel->SetSortingOrder(sortingOrder);
     panel->SetSize(_size);
     _impl->Panels.push_back(panel);
+    _impl->ForgetOrder();
     _panelsChanged = true;
     return panel;
 }
 
 void UiSystem::RemovePanel(const Panel& panel)
 {
-    if (std::erase_if(_impl->Panels, [&](const auto& p) { return p.get() == &panel; }) > 0)
+    if (std::erase_if(_impl->Panels, [&](const auto& p) { return p.get() == &panel; }) > 0) {
         _panelsChanged = true; // what it covered shows again
+        _impl->ForgetOrder();  // the sorted copy would keep it alive
+    }
     std::erase_if(_impl->Routes, [&](const auto& route) {
         const auto routed = route.second.lock();
         return !routed || routed.get() == &panel;
@@ -109,8 +139,14 @@ void UiSystem::Update(int64_t nowMs)
 {
     _nowMs = nowMs;
     _panelsChanged = false;
-    for (const auto& panel : _impl->DrawOrder())
+    // Taken, so a nested update gets its own.
+    std::vector<std::shared_ptr<Panel>> order = std::exchange(_impl->UpdateOrder, {});
+    const auto& drawOrder = _impl->DrawOrder();
+    order.assign(drawOrder.begin(), drawOrder.end());
+    for (const auto& panel : order)
         panel->Update(nowMs);
+    order.clear();
+    _impl->UpdateOrder = std::move(order);
 }
 
 std::optional<int64_t> UiSystem::NextWorkDueMs() const
@@ -158,6 +194,7 @@ bool UiSystem::IsOnScreen(const Element& element) const
     const Panel* own = element.GetPanel();
     const Rect bound = element.WorldBound();
     bool above = false;
+    // Covers reads styles only: the order cannot change under the loop.
     for (const auto& panel : _impl->DrawOrder()) {
         if (panel.get() == own) {
             above = true;
