@@ -3,11 +3,20 @@
 #include "Platform/Core/Log.h"
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <cstdint>
+#include <ctime>
 #include <deque>
 #include <exception>
 #include <mutex>
 #include <utility>
+
+#if defined(__linux__)
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace Platform {
 
@@ -22,12 +31,23 @@ struct Queue
     // items.size(), readable without the gate, so that a pump finding nothing takes no lock.
     std::atomic<std::size_t> count{0};
     std::atomic<std::thread::id> mainThread{};
+#if defined(__linux__)
+    // 1 while the main thread sleeps in WaitForWork (a futex word): the first post that finds it
+    // so clears it and wakes the thread, so the posts that follow before it wakes signal nothing
+    // more. A wait on a condition variable takes the gate again on waking, and the gate, marked
+    // contended by then, costs one more system call to let go: every idle frame paid it.
+    std::atomic<uint32_t> sleeping{0};
+#else
     // Signalled by the first post that finds the main thread blocked in WaitForWork; the post
     // clears the flag, so the posts that follow before it wakes signal nothing more.
     std::condition_variable posted;
     bool waiting = false;
+#endif
 
-    ~Queue() { DropAll(); }
+    ~Queue()
+    {
+        DropAll();
+    }
 
     // Items may post more items while they are destroyed (an abandoned completion source
     // cancels its task): keep destroying until nothing is left.
@@ -62,6 +82,72 @@ Queue& ClaimingQueue()
 }
 
 } // namespace
+
+#if defined(__linux__)
+
+namespace {
+
+// Sleeps while *word is `expected`, until a wake or the steady clock reaches `deadline`; false
+// when the deadline came.
+bool FutexWaitUntil(std::atomic<uint32_t>& word, uint32_t expected,
+                    std::chrono::steady_clock::time_point deadline)
+{
+    // An absolute wait on CLOCK_MONOTONIC, the steady clock's own.
+    const auto sinceEpoch = deadline.time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
+    const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds);
+    const timespec at{static_cast<time_t>(seconds.count()), static_cast<long>(nanos.count())};
+    const long result = syscall(SYS_futex, reinterpret_cast<uint32_t*>(&word), FUTEX_WAIT_BITSET_PRIVATE,
+                                expected, &at, nullptr, FUTEX_BITSET_MATCH_ANY);
+    return !(result != 0 && errno == ETIMEDOUT);
+}
+
+void FutexWakeOne(std::atomic<uint32_t>& word)
+{
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(&word), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+}
+
+} // namespace
+
+void MainThread::Post(std::function<void()> fn)
+{
+    if (!fn) return;
+    Queue& queue = TheQueue();
+    {
+        std::lock_guard lock(queue.gate);
+        queue.items.push_back(std::move(fn));
+        queue.count.store(queue.items.size(), std::memory_order_seq_cst);
+    }
+    // After the count: a waiter that raised the word before this reads the count and stays up,
+    // or this finds the word raised and wakes it (both sides sequentially consistent).
+    if (queue.sleeping.exchange(0, std::memory_order_seq_cst) == 1) FutexWakeOne(queue.sleeping);
+}
+
+bool MainThread::WaitForWork(std::chrono::steady_clock::time_point deadline)
+{
+    Queue& queue = ClaimingQueue();
+    for (;;) {
+        if (queue.count.load(std::memory_order_acquire) != 0) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        queue.sleeping.store(1, std::memory_order_seq_cst);
+        if (queue.count.load(std::memory_order_seq_cst) != 0) {
+            queue.sleeping.store(0, std::memory_order_relaxed);
+            return true;
+        }
+        // Returns at once when a post cleared the word meanwhile; a signal or a spurious wake
+        // goes round again.
+        const bool beforeDeadline = FutexWaitUntil(queue.sleeping, 1, deadline);
+        queue.sleeping.store(0, std::memory_order_relaxed);
+        if (!beforeDeadline) return queue.count.load(std::memory_order_acquire) != 0;
+    }
+}
+
+bool MainThread::IsWaiting()
+{
+    return TheQueue().sleeping.load(std::memory_order_seq_cst) == 1;
+}
+
+#else
 
 void MainThread::Post(std::function<void()> fn)
 {
@@ -99,6 +185,8 @@ bool MainThread::IsWaiting()
     std::lock_guard lock(queue.gate);
     return queue.waiting;
 }
+
+#endif
 
 std::size_t MainThread::RunPending()
 {
