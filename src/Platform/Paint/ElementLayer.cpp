@@ -237,7 +237,8 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
         // cut at the margin, it would be drawn again each time the move brought the cut in.
         const bool whole = moving && full.Width * full.Height <= screen.Width * screen.Height;
         const Ui::Rect keep = whole ? full : full.Intersection(reach);
-        if (render && _mode == Mode::Transformed && _upright.Pixels && !contentChanged) {
+        if (render && _mode == Mode::Transformed && _upright.Pixels && _upright.Pixels->HasPixels() &&
+            !contentChanged) {
             // Back from a transform: the raster it left is what drawing it now would give when
             // the phase, the full size and the part kept are the same.
             const Upright& up = _upright;
@@ -353,8 +354,46 @@ void ElementLayer::Rasterize(const Ui::Element& element, const Ui::DrawList& rec
         context.Shared.Insert(key, recorded, _raster);
 }
 
+bool ElementLayer::ReleaseHiddenPixels()
+{
+    // Only a raster nobody else holds: another element showing it, or the cache keeping it for
+    // an element to come back to, would find it blank.
+    if (_mode != Mode::PixelAligned || !_raster || !_raster->HasPixels() || _raster.use_count() != 1)
+        return false;
+    _opaqueView.reset();
+    _opaqueViewOf.reset();
+    _raster->ReleasePixels();
+    return true;
+}
+
+Ui::Rect ElementLayer::InkBound() const
+{
+    if (!_raster || _mode != Mode::PixelAligned || _deviceBound.IsEmpty()) return _deviceBound;
+    const InkRun& box = _raster->InkBox();
+    if (box.Width <= 0 || box.Height <= 0) return {};
+    return {_deviceBound.X + static_cast<float>(box.X), _deviceBound.Y + static_cast<float>(box.Y),
+            static_cast<float>(box.Width), static_cast<float>(box.Height)};
+}
+
+void ElementLayer::RestorePixels(const Ui::Element& element, ElementPainter& painter)
+{
+    if (!PixelsReleased()) return;
+    _raster->RestorePixels();
+    // The placement it was drawn at: a pixel-aligned raster keeps it while it is reused.
+    const Ui::Transform2D layerFromLocal{
+        _scale, 0, 0, _scale, _phase.X - _visibleOffset.X, _phase.Y - _visibleOffset.Y};
+    cairo_t* cr = cairo_create(_raster->Surface());
+    const cairo_matrix_t matrix = ToCairo(layerFromLocal);
+    cairo_set_matrix(cr, &matrix);
+    static const Ui::DrawList kNothing;
+    painter.Paint(cr, element, element.PaintState ? element.PaintState->Recorded : kNothing);
+    cairo_destroy(cr);
+}
+
 void ElementLayer::Leave(RasterContext& context)
 {
+    // A released raster holds no pixels worth keeping.
+    if (PixelsReleased()) return;
     if (_raster && context.Frame >= _rasterFrame + RasterCache::RetireAfterFrames)
         context.Shared.Retire(_raster, context.Panel);
 }
@@ -391,7 +430,8 @@ Ui::Rect ElementLayer::OpaqueBound() const
 
 void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const
 {
-    if (!_raster || _deviceBound.IsEmpty()) return;
+    // A released raster lies under opaque ones: what they compose over it hides it.
+    if (!_raster || !_raster->HasPixels() || _deviceBound.IsEmpty()) return;
     cairo_pattern_t* pattern = _raster->Pattern();
     // The pattern matrix maps the context's device space back to raster pixels.
     cairo_matrix_t matrix;

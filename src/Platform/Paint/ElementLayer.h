@@ -142,6 +142,17 @@ public:
     [[nodiscard]] Ui::Rect OpaqueBound() const;
     // The bytes of the pixels it holds: its raster (shared or not) and its composed copies.
     [[nodiscard]] std::size_t PixelBytes() const;
+    // A pixel-aligned raster of its own (shared with no other element, kept by no cache) gives
+    // its pixels back while opaque ones composed over it hide all of it; whether it did. Its
+    // size, placement and version stay, so nothing is damaged and compose skips it.
+    bool ReleaseHiddenPixels();
+    // Device px where its pixel-aligned raster holds any non-transparent pixel (read once per
+    // raster); DeviceBound for any other.
+    [[nodiscard]] Ui::Rect InkBound() const;
+    // Whether its raster is without its pixels (ReleaseHiddenPixels).
+    [[nodiscard]] bool PixelsReleased() const { return _raster && !_raster->HasPixels(); }
+    // Draws the released raster's pixels again, exactly as they were drawn, where it lies now.
+    void RestorePixels(const Ui::Element& element, ElementPainter& painter);
     // Draws the raster on a context whose matrix is the identity (device px); `area` (device
     // px) bounds what may change, as the context's clip does.
     void Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const;

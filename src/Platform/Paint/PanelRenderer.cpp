@@ -347,6 +347,17 @@ bool PanelRenderer::ReleaseCovered(const std::shared_ptr<Ui::Panel>& panel)
     return true;
 }
 
+void PanelRenderer::KeepHiddenRastersReleased(const std::vector<std::shared_ptr<Ui::Panel>>& panels,
+                                              std::size_t firstShown)
+{
+    // A released raster that a cover went from is drawn again before it must show, so a search
+    // that releases a cover comes first.
+    if (_frame % HiddenRasters::SearchEveryFrames == 0)
+        for (std::size_t i = firstShown; i < panels.size(); ++i)
+            if (panels[i]) (void)_hidden.Release(panels[i]->Root(), _rootsWalk, _screen);
+    (void)_hidden.KeepHidden(_rootsWalk, _screen, _painter);
+}
+
 void PanelRenderer::ReleaseHidden(Ui::Element& element)
 {
     auto& layer = static_cast<ElementLayer&>(*element.PaintState->Cache);
@@ -482,6 +493,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     std::swap(_shownRoots, roots.Shown);
     GiveBackShownList(std::move(roots.Shown));
     DamageGroups();
+    KeepHiddenRastersReleased(panelsInDrawOrder, firstShown);
     _rasterizeAll = false;
 
     if (repaintAll) {

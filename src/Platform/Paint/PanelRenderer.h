@@ -3,6 +3,7 @@
 #include "Platform/Paint/DamageRegion.h"
 #include "Platform/Paint/ElementLayer.h"
 #include "Platform/Paint/ElementPainter.h"
+#include "Platform/Paint/HiddenRasters.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/RasterCache.h"
 #include "Platform/Paint/Surface.h"
@@ -109,6 +110,8 @@ public:
     [[nodiscard]] std::size_t KeptRasterBytes() const { return _shared.KeptRasterBytes(); }
     // Pixels of flattened subtrees, underlays and fading subtrees held now.
     [[nodiscard]] std::size_t ComposedPixelBytes() const;
+    // Rasters whose pixels are given back while opaque ones over them hide them (HiddenRasters).
+    [[nodiscard]] std::size_t HiddenRasterCount() const { return _hidden.Count(); }
     // The rectangles the last Render repainted, device px: pairwise disjoint, at most
     // DamageRegion::MaxRects, empty when nothing changed. Pixels outside them were not touched.
     [[nodiscard]] const std::vector<Ui::Rect>& LastDamageRects() const { return _damage.Rects(); }
@@ -297,6 +300,10 @@ private:
     // flattened and underlay pixels, layer groups), as if they were new when it shows again;
     // whether it did so now.
     bool ReleaseCovered(const std::shared_ptr<Ui::Panel>& panel);
+    // Now and then releases the pixels of rasters hidden whole under opaque ones of their panel,
+    // and, every frame before the compose, draws again those no longer hidden.
+    void KeepHiddenRastersReleased(const std::vector<std::shared_ptr<Ui::Panel>>& panels,
+                                   std::size_t firstShown);
     int ReleaseSubtree(Ui::Element& element);
     // Once per stretch hidden: ReleaseSubtree when it holds HiddenKeepBytes or more.
     void ReleaseHidden(Ui::Element& element);
@@ -304,6 +311,7 @@ private:
     std::shared_ptr<PangoTextMeasurer> _text;
     ElementPainter _painter;
     RasterCache _shared;
+    HiddenRasters _hidden;
     std::weak_ptr<const Ui::Panel> _walkedPanel; // the panel whose tree the walk is in
     Ui::Color _clearColor = Ui::Color::Clear();
     uint64_t _frame = 0;

@@ -58,6 +58,25 @@ Raster::~Raster()
     cairo_surface_destroy(_surface);
 }
 
+void Raster::ReleasePixels()
+{
+    if (!_surface) return;
+    (void)OpaqueBox();
+    (void)InkBox();
+    _halved.clear();
+    cairo_pattern_destroy(_pattern);
+    cairo_surface_destroy(_surface);
+    _pattern = nullptr;
+    _surface = nullptr;
+}
+
+void Raster::RestorePixels()
+{
+    if (_surface) return;
+    _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
+    _pattern = cairo_pattern_create_for_surface(_surface);
+}
+
 const std::vector<InkSpan>& Raster::InkSpans() const
 {
     if (_inkKnown) return _ink;
@@ -175,6 +194,35 @@ const InkRun& Raster::OpaqueBox() const
         ++bottom;
     _opaque = {left, top, right - left, bottom - top};
     return _opaque;
+}
+
+const InkRun& Raster::InkBox() const
+{
+    if (_inkBoxKnown) return _inkBox;
+    _inkBoxKnown = true;
+    _inkBox = {};
+    if (!_surface || cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS) return _inkBox;
+    cairo_surface_flush(_surface);
+    const unsigned char* data = cairo_image_surface_get_data(_surface);
+    const int stride = cairo_image_surface_get_stride(_surface);
+    if (!data) return _inkBox;
+    int left = _width, right = 0, top = _height, bottom = 0;
+    for (int y = 0; y < _height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        int x = 0;
+        while (x < _width && row[x] == 0)
+            ++x;
+        if (x == _width) continue;
+        int end = _width;
+        while (row[end - 1] == 0)
+            --end;
+        left = std::min(left, x);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (left < right) _inkBox = {left, top, right - left, bottom - top};
+    return _inkBox;
 }
 
 cairo_pattern_t* Raster::Halved(int halvesX, int halvesY) const

@@ -41,6 +41,13 @@ public:
     [[nodiscard]] int Height() const { return _height; }
     [[nodiscard]] cairo_surface_t* Surface() const { return _surface; }
     [[nodiscard]] cairo_pattern_t* Pattern() const { return _pattern; }
+    // Whether it holds its pixels: a raster hidden under opaque ones gives them back and keeps
+    // only its size and what was read from them (ink and opaque box), until it is drawn again.
+    [[nodiscard]] bool HasPixels() const { return _surface != nullptr; }
+    // Frees the image, its pattern and its halved copies (the opaque box is read first).
+    void ReleasePixels();
+    // A fresh, transparent image of the same size, to be drawn as the released one was.
+    void RestorePixels();
     // The columns holding non-transparent pixels, per band of InkBandRows rows (top first).
     // Read from the pixels on the first call: call it only once the raster is drawn.
     [[nodiscard]] const std::vector<InkSpan>& InkSpans() const;
@@ -53,6 +60,9 @@ public:
     // pixel is not opaque): the widest opaque run through the centre row, as far up and down as
     // every row keeps it opaque. Read from the pixels on the first call.
     [[nodiscard]] const InkRun& OpaqueBox() const;
+    // The bounds of its non-transparent pixels (raster px; empty when it has none): a box's
+    // anti-aliasing pad is transparent on whole pixels. Read from the pixels on the first call.
+    [[nodiscard]] const InkRun& InkBox() const;
     // The raster averaged down by 2^halvesX across and 2^halvesY down (each pixel of it the mean
     // of the 2 x 2, 2 x 1 or 1 x 2 it covers, an odd edge padded with transparency), made once
     // and kept: a blit that shrinks the raster hard samples this instead of filtering it whole.
@@ -79,6 +89,8 @@ private:
     mutable bool _runsKnown = false;
     mutable InkRun _opaque;
     mutable bool _opaqueKnown = false;
+    mutable InkRun _inkBox;
+    mutable bool _inkBoxKnown = false;
     mutable std::vector<HalvedCopy> _halved;
 };
 

@@ -44,6 +44,8 @@ std::shared_ptr<Raster> RasterCache::Find(const RasterKey& key, const Ui::DrawLi
     const auto it = _drawn.find({key, DrawListRasterizer::DrawingHash(drawing)});
     if (it == _drawn.end() || !DrawListRasterizer::SameDrawing(it->second.Drawing, drawing)) return nullptr;
     auto raster = it->second.Pixels.lock();
+    // A raster hidden under opaque ones gave its pixels back: it is drawn anew.
+    if (raster && !raster->HasPixels()) return nullptr;
     Touch(raster);
     return raster;
 }
@@ -133,6 +135,7 @@ std::shared_ptr<Raster> RasterCache::Find(const RasterKey& key)
     const auto it = _entries.find(key);
     if (it == _entries.end()) return nullptr;
     auto raster = it->second.lock();
+    if (raster && !raster->HasPixels()) return nullptr;
     Touch(raster);
     return raster;
 }
