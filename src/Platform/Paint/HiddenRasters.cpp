@@ -46,7 +46,8 @@ bool ShownPath(const Ui::Element& element, uint64_t rootsWalk, std::vector<const
 
 // Whether `cover` is composed after `hidden`: a descendant, or under a later sibling of one of
 // its ancestors (compose follows tree order). Both are root-first paths.
-bool ComposedAfter(const std::vector<const Ui::Element*>& hidden, const std::vector<const Ui::Element*>& cover)
+bool ComposedAfter(const std::vector<const Ui::Element*>& hidden,
+                   const std::vector<const Ui::Element*>& cover)
 {
     std::size_t i = 0;
     while (i < hidden.size() && i < cover.size() && hidden[i] == cover[i])
@@ -72,9 +73,11 @@ bool Subtract(std::vector<Ui::Rect>& parts, const Ui::Rect& cut)
         const float top = std::max(r.Y, cut.Y);
         const float bottom = std::min(r.Bottom(), cut.Bottom());
         if (cut.Y > r.Y) left.push_back({r.X, r.Y, r.Width, cut.Y - r.Y});
-        if (cut.Bottom() < r.Bottom()) left.push_back({r.X, cut.Bottom(), r.Width, r.Bottom() - cut.Bottom()});
+        if (cut.Bottom() < r.Bottom())
+            left.push_back({r.X, cut.Bottom(), r.Width, r.Bottom() - cut.Bottom()});
         if (cut.X > r.X) left.push_back({r.X, top, cut.X - r.X, bottom - top});
-        if (cut.Right() < r.Right()) left.push_back({cut.Right(), top, r.Right() - cut.Right(), bottom - top});
+        if (cut.Right() < r.Right())
+            left.push_back({cut.Right(), top, r.Right() - cut.Right(), bottom - top});
     }
     parts = std::move(left);
     return took;
@@ -85,7 +88,8 @@ bool Subtract(std::vector<Ui::Rect>& parts, const Ui::Rect& cut)
 Ui::Rect HiddenRasters::OpaqueOf(const Ui::Element& element, const ElementLayer& layer)
 {
     // A faded or scrolled raster lets what lies beneath it show; a released one paints nothing.
-    if (layer.Record->Alpha < 1 || layer.Record->Group || layer.DrawnBound.IsEmpty() || layer.PixelsReleased())
+    if (layer.Record->Alpha < 1 || layer.Record->Group || layer.DrawnBound.IsEmpty() ||
+        layer.PixelsReleased())
         return {};
     const Ui::Rect opaque = layer.OpaqueBound().Intersection(layer.DrawnBound);
     if (opaque.IsEmpty()) return {};
@@ -126,9 +130,9 @@ int HiddenRasters::Release(const Ui::Element& root, uint64_t rootsWalk, const Ui
         const Ui::Rect device = layer.DeviceBound();
         const bool large = device.Width * device.Height * kBytesPerPixel >= static_cast<float>(MinBytes);
         // Its transparent pad changes no pixel composed: only its ink needs covering.
-        const Ui::Rect bound = large ? layer.InkBound().Intersection(layer.DrawnBound).Intersection(screen) : Ui::Rect{};
-        if (large && !layer.Record->Group &&
-            !bound.IsEmpty() && !layer.PixelsReleased()) {
+        const Ui::Rect bound =
+            large ? layer.InkBound().Intersection(layer.DrawnBound).Intersection(screen) : Ui::Rect{};
+        if (large && !layer.Record->Group && !bound.IsEmpty() && !layer.PixelsReleased()) {
             std::vector<Ui::Rect> left{bound};
             Held held{it->Element->weak_from_this(), bound, {}};
             for (const Shown* cover : covers) {

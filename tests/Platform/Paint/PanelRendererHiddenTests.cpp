@@ -113,8 +113,14 @@ TEST(PanelRendererHiddenTests, AReleasedRasterIsDrawnAgainInTheFrameItsCoverStop
         bool RecomposeAll = false;
     };
     const std::vector<Uncover> ways = {
-        {"the body moved", [](HiddenWorld& w) { w.body->SetLayout({40, 60, kSize, kSize - 60}); }},
-        {"the body shrunk", [](HiddenWorld& w) { w.body->SetLayout({0, 60, kSize, kSize - 61}); }},
+        {"the body moved",
+         [](HiddenWorld& w) {
+             w.body->SetLayout({40, 60, kSize, kSize - 60});
+         }},
+        {"the body shrunk",
+         [](HiddenWorld& w) {
+             w.body->SetLayout({0, 60, kSize, kSize - 61});
+         }},
         {"the bar faded", [](HiddenWorld& w) { w.bar->MutableComputed().Opacity = 0.5f; }},
         {"the bar translucent", [](HiddenWorld& w) { w.bar->MutableComputed().BackgroundColor.A = 0.9f; }},
         {"the body hidden", [](HiddenWorld& w) { w.body->MutableComputed().Display = Ui::Display::None; }},
@@ -168,7 +174,10 @@ TEST(PanelRendererHiddenTests, OnlyRastersThatOpaquePixelsComposedAfterThemHideW
     const std::vector<Case> cases = {
         {"as built", [](HiddenWorld&) {}, true, 1},
         {"a pixel row left uncovered",
-         [](HiddenWorld& w) { w.body->SetLayout({0, 61, kSize, kSize - 61}); }, false, 0},
+         [](HiddenWorld& w) {
+             w.body->SetLayout({0, 61, kSize, kSize - 61});
+         },
+         false, 0},
         {"a rounded body", [](HiddenWorld& w) { SetRadius(w.body->MutableComputed(), 12); }, false, 0},
         {"a faded body", [](HiddenWorld& w) { w.body->MutableComputed().Opacity = 0.99f; }, false, 0},
         // The body lies under the ground then, and is the one released.
@@ -180,7 +189,11 @@ TEST(PanelRendererHiddenTests, OnlyRastersThatOpaquePixelsComposedAfterThemHideW
          },
          false, 1},
         // Hidden, but a redraw of it costs more than its pixels save.
-        {"a small ground", [](HiddenWorld& w) { w.ground->SetLayout({0, 100, 100, 100}); }, false, 0},
+        {"a small ground",
+         [](HiddenWorld& w) {
+             w.ground->SetLayout({0, 100, 100, 100});
+         },
+         false, 0},
     };
     for (const Case& c : cases) {
         HiddenWorld world;
