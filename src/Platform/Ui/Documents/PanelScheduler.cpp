@@ -34,6 +34,16 @@ bool DropIfDead(ScheduledItem::Detail& item)
     return true;
 }
 
+// A paused item that only a scheduler holds can never be resumed: its handles are gone (a
+// loop paused and replaced on every feed event). Kept, such items piled up for as long as their
+// element lived, each pass reading them all.
+bool DropIfUnreachable(const ItemPtr& item)
+{
+    if (!item->Paused || item.use_count() != 1) return false;
+    item->Finish();
+    return true;
+}
+
 } // namespace
 
 namespace detail {
@@ -94,7 +104,7 @@ void PanelScheduler::AdoptParked()
 {
     auto& parked = Globals().Parked;
     std::erase_if(parked, [this](const ItemPtr& item) {
-        if (DropIfDead(*item)) return true;
+        if (DropIfDead(*item) || DropIfUnreachable(item)) return true;
         const auto owner = item->Owner.lock();
         if (!owner || !Holds(*owner)) return false;
         _items.push_back(item);
@@ -140,7 +150,7 @@ void PanelScheduler::RunDue(int64_t nowMs)
 void PanelScheduler::SettleAfterPass()
 {
     std::erase_if(_items, [this](const ItemPtr& item) {
-        if (DropIfDead(*item)) return true;
+        if (DropIfDead(*item) || DropIfUnreachable(item)) return true;
         const auto owner = item->Owner.lock();
         if (!owner) return true;
         if (Holds(*owner)) return false;

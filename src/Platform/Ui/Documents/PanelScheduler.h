@@ -10,8 +10,9 @@
 namespace Platform::Ui {
 
 // The scheduled items of one panel's elements. Items of detached elements wait (they are not
-// lost); items of destroyed elements are dropped. RunDue runs the items of elements attached to
-// the panel that owns this scheduler; items of elements elsewhere move to where they belong.
+// lost); items of destroyed elements are dropped, as are paused items no handle holds any more. RunDue runs
+// the items of elements attached to the panel that owns this scheduler; items of elements elsewhere move to
+// where they belong.
 class PanelScheduler
 {
 public:

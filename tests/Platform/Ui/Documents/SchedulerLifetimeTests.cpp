@@ -115,6 +115,47 @@ TEST_F(SchedulerLifetime, ADestroyedElementsItemIsDroppedAndReleased)
     EXPECT_TRUE(watch.expired()) << "the callback goes with the element";
 }
 
+TEST_F(SchedulerLifetime, APausedItemWhoseHandlesAreGoneIsDroppedWithItsCallback)
+{
+    // A loop paused and replaced on every event, as a feed does once a second: each one left
+    // behind holds its callback (and what it captured) for as long as the element lives.
+    constexpr int kReplaced = 500;
+    std::vector<std::weak_ptr<int>> captured;
+    std::optional<ScheduledItem> loop;
+    int runs = 0;
+    for (int i = 0; i < kReplaced; ++i) {
+        if (loop) loop->Pause();
+        auto held = std::make_shared<int>(i);
+        captured.push_back(held);
+        loop = element->Schedule().Execute([held, &runs] { ++runs; }).Every(100);
+        panel.Update(10 * (i + 1));
+    }
+    panel.Update(10 * (kReplaced + 1));
+    int kept = 0;
+    for (const auto& weak : captured)
+        kept += weak.expired() ? 0 : 1;
+    EXPECT_EQ(kept, 1) << "only the loop still held";
+    EXPECT_TRUE(loop->IsActive());
+
+    // Paused with its handle kept, an item waits to be resumed; unpaused without one, it runs on.
+    loop->Pause();
+    auto loose = std::make_shared<int>(0);
+    std::weak_ptr<int> looseWatch = loose;
+    int looseRuns = 0;
+    (void)element->Schedule().Execute([loose, &looseRuns] { ++looseRuns; }).Every(100);
+    loose.reset();
+    for (int64_t now = 6000; now <= 6400; now += 100)
+        panel.Update(now);
+    EXPECT_FALSE(captured.back().expired());
+    EXPECT_FALSE(looseWatch.expired());
+    EXPECT_GE(looseRuns, 4);
+    const int before = runs;
+    loop->Resume();
+    panel.Update(6500);
+    panel.Update(6600);
+    EXPECT_GT(runs, before);
+}
+
 TEST_F(SchedulerLifetime, AnItemWaitingForAttachIsDroppedWhenItsElementDies)
 {
     auto token = std::make_shared<int>(0);
