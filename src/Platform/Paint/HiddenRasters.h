@@ -26,8 +26,9 @@ class HiddenRasters
 public:
     // Rasters smaller than this (a 256 x 256 one) are not worth their redraw.
     static constexpr std::size_t MinBytes = std::size_t{256} << 10;
-    // Frames that compose between two searches (about half a second of a busy screen).
-    static constexpr uint64_t SearchEveryFrames = 32;
+    // Frames that compose between two searches (about four seconds of a busy screen): the search
+    // reads every shown element, and a still screen's pulses compose 30 frames a second.
+    static constexpr uint64_t SearchEveryFrames = 240;
 
     // Draws again each released raster that is no longer hidden whole; how many it drew.
     // `rootsWalk`: this frame's walk of the panels' roots; `screen`: device px.
