@@ -155,13 +155,13 @@ int HiddenRasters::Release(const Ui::Element& root, uint64_t rootsWalk, const Ui
 bool HiddenRasters::StillHidden(const Held& held, uint64_t rootsWalk, const Ui::Rect& screen)
 {
     const std::shared_ptr<const Ui::Element> element = held.Element.lock();
-    std::vector<const Ui::Element*> path;
+    std::vector<const Ui::Element*>& path = _path;
     if (!element || !ShownPath(*element, rootsWalk, path)) return false;
     const ElementLayer& layer = *LayerOf(*element);
     if (layer.Record->Group ||
         !Holds(held.Bound, layer.InkBound().Intersection(layer.DrawnBound).Intersection(screen)))
         return false;
-    std::vector<const Ui::Element*> coverPath;
+    std::vector<const Ui::Element*>& coverPath = _coverPath;
     for (const Cover& cover : held.Covers) {
         const std::shared_ptr<const Ui::Element> over = cover.Element.lock();
         if (!over || !ShownPath(*over, rootsWalk, coverPath) || !ComposedAfter(path, coverPath) ||

@@ -58,7 +58,7 @@ private:
         Ui::Rect Opaque; // empty: it covers nothing
     };
 
-    [[nodiscard]] static bool StillHidden(const Held& held, uint64_t rootsWalk, const Ui::Rect& screen);
+    [[nodiscard]] bool StillHidden(const Held& held, uint64_t rootsWalk, const Ui::Rect& screen);
     // What the element paints opaque this frame, within its clips (empty when it may let anything
     // beneath show through).
     [[nodiscard]] static Ui::Rect OpaqueOf(const Ui::Element& element, const ElementLayer& layer);
@@ -66,6 +66,9 @@ private:
     static void Collect(const Ui::Element& element, uint64_t parentWalk, std::vector<Shown>& out);
 
     std::vector<Held> _held;
+    // Paths StillHidden reads every frame, kept so that the check allocates nothing.
+    std::vector<const Ui::Element*> _path;
+    std::vector<const Ui::Element*> _coverPath;
 };
 
 } // namespace Platform::Paint
