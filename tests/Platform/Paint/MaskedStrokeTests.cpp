@@ -3,6 +3,7 @@
 // clear or painted pixels and under a scale; strokes drawn one after another leave nothing behind
 // for the next; and what it cannot draw exactly is left to Cairo.
 
+#include "PaintTestSupport.h"
 #include "Platform/Paint/DrawListRasterizer.h"
 #include "Platform/Paint/MaskedStroke.h"
 #include "Platform/Ui/Tree/Painter2D.h"
@@ -51,27 +52,6 @@ void Backdrop(cairo_t* cr)
     cairo_set_source_rgb(cr, 0.9, 0.5, 0.1);
     cairo_rectangle(cr, kWidth / 2.0, kHeight / 3.0, kWidth / 2.0, kHeight / 3.0);
     cairo_fill(cr);
-}
-
-long Differing(cairo_surface_t* a, cairo_surface_t* b, uint32_t& first)
-{
-    cairo_surface_flush(a);
-    cairo_surface_flush(b);
-    long count = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        const auto* ra = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) +
-                                                           static_cast<std::ptrdiff_t>(y) *
-                                                               cairo_image_surface_get_stride(a));
-        const auto* rb = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b) +
-                                                           static_cast<std::ptrdiff_t>(y) *
-                                                               cairo_image_surface_get_stride(b));
-        for (int x = 0; x < kWidth; ++x)
-            if (ra[x] != rb[x]) {
-                if (count == 0) first = static_cast<uint32_t>(y * kWidth + x);
-                ++count;
-            }
-    }
-    return count;
 }
 
 Ui::DrawCommand Stroke(std::vector<Vec2> points, Color colour, float width,
@@ -204,7 +184,7 @@ TEST_P(MaskedStrokeTest, DrawsCairosPixels)
     cairo_destroy(a);
     cairo_destroy(b);
     uint32_t first = 0;
-    EXPECT_EQ(Differing(ours.get(), cairos.get(), first), 0)
+    EXPECT_EQ(Testing::DifferingImagePixels(ours.get(), cairos.get(), &first), 0)
         << c.Name << ": first at x " << first % kWidth << ", y " << first / kWidth;
 }
 
@@ -325,7 +305,7 @@ TEST(MaskedStroke, ReplaysAListAsCairoDoes)
     }
     cairo_destroy(b);
     uint32_t first = 0;
-    EXPECT_EQ(Differing(ours.get(), cairos.get(), first), 0)
+    EXPECT_EQ(Testing::DifferingImagePixels(ours.get(), cairos.get(), &first), 0)
         << "first at x " << first % kWidth << ", y " << first / kWidth;
 }
 

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -99,6 +103,32 @@ inline int DifferingPixels(const Surface& a, const Surface& b)
     for (int y = 0; y < a.Height(); ++y)
         for (int x = 0; x < a.Width(); ++x)
             count += a.PixelAt(x, y) != b.PixelAt(x, y) ? 1 : 0;
+    return count;
+}
+
+// Pixels that differ between two ARGB32 images of one size; `first`, when given and any differ,
+// the index (y * width + x) of the first.
+inline long DifferingImagePixels(cairo_surface_t* a, cairo_surface_t* b, uint32_t* first = nullptr)
+{
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const int width = cairo_image_surface_get_width(a);
+    const int height = cairo_image_surface_get_height(a);
+    const auto row = [](cairo_surface_t* s, int y) {
+        return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                 static_cast<std::ptrdiff_t>(y) *
+                                                     cairo_image_surface_get_stride(s));
+    };
+    long count = 0;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* ra = row(a, y);
+        const uint32_t* rb = row(b, y);
+        for (int x = 0; x < width; ++x)
+            if (ra[x] != rb[x]) {
+                if (count == 0 && first) *first = static_cast<uint32_t>(y * width + x);
+                ++count;
+            }
+    }
     return count;
 }
 

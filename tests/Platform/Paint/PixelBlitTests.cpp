@@ -1,6 +1,7 @@
 // A blit composed straight into the pixels comes out as Cairo's own paint of it, to the bit, and
 // anything it cannot compose plainly is left to Cairo.
 
+#include "PaintTestSupport.h"
 #include "Platform/Paint/PixelBlit.h"
 
 #include <gtest/gtest.h>
@@ -43,24 +44,6 @@ SurfacePtr Noise(int side, uint32_t seed)
     }
     cairo_surface_mark_dirty(surface.get());
     return surface;
-}
-
-int Differing(cairo_surface_t* a, cairo_surface_t* b)
-{
-    cairo_surface_flush(a);
-    cairo_surface_flush(b);
-    int count = 0;
-    for (int y = 0; y < kTarget; ++y) {
-        const auto* ra = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) +
-                                                           static_cast<std::ptrdiff_t>(y) *
-                                                               cairo_image_surface_get_stride(a));
-        const auto* rb = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b) +
-                                                           static_cast<std::ptrdiff_t>(y) *
-                                                               cairo_image_surface_get_stride(b));
-        for (int x = 0; x < kTarget; ++x)
-            count += ra[x] != rb[x] ? 1 : 0;
-    }
-    return count;
 }
 
 struct BlitCase
@@ -125,7 +108,7 @@ TEST(PixelBlitTests, ABlitComposesAsCairoPaintsIt)
         };
         EXPECT_TRUE(draw(direct.get(), false));
         (void)draw(painted.get(), true);
-        EXPECT_EQ(Differing(direct.get(), painted.get()), 0);
+        EXPECT_EQ(Testing::DifferingImagePixels(direct.get(), painted.get()), 0);
     }
 }
 
@@ -170,7 +153,7 @@ TEST(PixelBlitTests, WhatIsNotPlainIsLeftToCairo)
         setUp(cr);
         EXPECT_FALSE(PixelBlit::Paint(cr, source.get(), 5, 4, 0.5f, {0, 0, kTarget, kTarget}));
         cairo_destroy(cr);
-        EXPECT_EQ(Differing(target.get(), before.get()), 0);
+        EXPECT_EQ(Testing::DifferingImagePixels(target.get(), before.get()), 0);
     }
 }
 
