@@ -16,6 +16,7 @@
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "integration/support/DevServer.h"
+#include "integration/support/PacedWait.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ using Platform::Ui::Label;
 
 // Network answers arrive in real time while the frames step the manual clock.
 constexpr std::chrono::seconds kWaitBound{15};
+constexpr int64_t kFrameMs = 16;
 
 class TrustOverLink : public ::testing::Test
 {
@@ -88,18 +90,14 @@ protected:
 
     void Frame()
     {
-        clock.Advance(16);
+        clock.Advance(kFrameMs);
         app.RunFrame();
     }
 
     bool WaitFor(const std::function<bool()>& done)
     {
-        const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
-        }
-        return true;
+        return Integration::WaitPaced(
+            done, [this] { Frame(); }, std::chrono::milliseconds(kFrameMs), kWaitBound);
     }
 
     template <typename T> T Await(Platform::Task<T> task)

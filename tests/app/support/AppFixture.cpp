@@ -25,12 +25,11 @@
 #include "Platform/Ui/Documents/UiSystem.h"
 #include "ShellKit/ConnectionBanner.h"
 #include "integration/support/DevServer.h"
+#include "integration/support/PacedWait.h"
 
-#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <stdexcept>
-#include <thread>
 #include <unistd.h>
 
 namespace Casino::AppLevel {
@@ -186,24 +185,9 @@ bool AppFixture::WaitOutConnectionPill()
 
 bool AppFixture::WaitFor(const std::function<bool()>& done, std::chrono::milliseconds bound)
 {
-    const auto start = std::chrono::steady_clock::now();
-    const auto deadline = start + bound;
-    int64_t frames = 0;
-    while (!done()) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now > deadline) return false;
-        // What is waited for comes from the server, on the wall clock: the app's frames keep
-        // their own clock and are not let run ahead of it, or the app's timers (a stale round, a
-        // reconnect) would fire before the server has had the time they stand for.
-        const auto appAhead =
-            std::chrono::milliseconds(frames * 1000 / Platform::Desktop::HeadlessHost::kFramesPerSecond) -
-            std::chrono::duration_cast<std::chrono::milliseconds>(now - start);
-        if (appAhead.count() > 0)
-            std::this_thread::sleep_for(std::min(appAhead, std::chrono::milliseconds(16)));
-        Frames(1);
-        ++frames;
-    }
-    return true;
+    return Integration::WaitPaced(
+        done, [this] { Frames(1); },
+        std::chrono::microseconds(1'000'000 / Platform::Desktop::HeadlessHost::kFramesPerSecond), bound);
 }
 
 Element* AppFixture::Find(std::string_view name) const
