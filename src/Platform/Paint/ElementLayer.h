@@ -72,6 +72,11 @@ struct ComposeRecord
     // and GroupBound is Bound's counterpart in group px, unclipped by what lies outside the group.
     std::shared_ptr<LayerGroup> Group;
     Ui::Rect GroupBound;
+    // Its place in its parent's list of shown children, and the parent walk that put it there: a
+    // next walk that finds two such children in another order repaints them (a change of order
+    // moves nothing, so nothing else would).
+    uint64_t ShownIn = 0;
+    std::size_t ShownAt = 0;
     // A child its element's last walk found shown, with where the child's subtree was then
     // (device px, and group px inside a layer group): what is repainted, and forgotten, if the
     // next walk does not find it.

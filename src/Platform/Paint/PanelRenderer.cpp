@@ -286,6 +286,17 @@ void PanelRenderer::DamageGone(const std::vector<ComposeRecord::ShownChild>& bef
     }
 }
 
+void PanelRenderer::DamageReordered(const std::vector<ComposeRecord::ShownChild>& before,
+                                    const std::vector<ComposeRecord::ShownChild>& now)
+{
+    // Rare (a child brought to the front): the whole of both lists, not only the pairs that swapped.
+    for (const auto* list : {&before, &now})
+        for (const ComposeRecord::ShownChild& child : *list) {
+            AddDamage(child.Bound);
+            if (child.Group) child.Group->Fresh.Add(child.GroupBound);
+        }
+}
+
 void PanelRenderer::Forget(ComposeRecord& record)
 {
     record.Bound = {};
@@ -489,6 +500,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
         PixelMemory::GiveBackFreePages();
     }
     // A root shown last frame and not now (its panel went, or is covered) went away.
+    if (roots.Reordered) DamageReordered(_shownRoots, roots.Shown);
     DamageGone(_shownRoots, _rootsWalk);
     std::swap(_shownRoots, roots.Shown);
     GiveBackShownList(std::move(roots.Shown));
@@ -1131,6 +1143,7 @@ void PanelRenderer::WalkChildren(Ui::Element& element, ElementLayer& layer, cons
     if (layer.Flat.Pixels &&
         (layer.Flat.Key != layer.SubtreeKey || _frame - layer.Flat.UsedFrame > FlattenKeepFrames))
         layer.Flat = {};
+    if (descendants.Reordered) DamageReordered(record.ShownChildren, descendants.Shown);
     DamageGone(record.ShownChildren, descendants.Walk);
     std::swap(record.ShownChildren, descendants.Shown);
     GiveBackShownList(std::move(descendants.Shown));
@@ -1180,7 +1193,14 @@ void PanelRenderer::AddToParent(ElementLayer& layer, SubtreeSum& parent)
     parent.Visited += layer.SubtreeVisited;
     parent.Approximate = parent.Approximate || layer.SubtreeApproximate;
     parent.HoldsGroup = parent.HoldsGroup || layer.SubtreeHoldsGroup;
-    parent.Shown.push_back({layer.Record, layer.SubtreeBound, layer.SubtreeGroupBound, layer.Record->Group});
+    ComposeRecord& record = *layer.Record;
+    if (record.ShownIn != 0 && record.ShownIn == parent.LastWalk) {
+        if (record.ShownAt < parent.LastShownAt) parent.Reordered = true;
+        parent.LastShownAt = std::max(parent.LastShownAt, record.ShownAt);
+    }
+    record.ShownIn = parent.Walk;
+    record.ShownAt = parent.Shown.size();
+    parent.Shown.push_back({layer.Record, layer.SubtreeBound, layer.SubtreeGroupBound, record.Group});
 }
 
 LayerGroup* PanelRenderer::BackdropFor(const Ui::Rect& area) const

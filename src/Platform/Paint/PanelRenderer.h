@@ -143,6 +143,10 @@ private:
         uint64_t LastWalk = 0;
         uint64_t Walk = 0;
         std::vector<ComposeRecord::ShownChild> Shown;
+        // The furthest place in the last walk's list of a child found again; one found again
+        // before it means the children changed order.
+        std::size_t LastShownAt = 0;
+        bool Reordered = false;
     };
 
     // What an element's own part of a walk hands on to its children and to its subtree's sum.
@@ -185,6 +189,9 @@ private:
     // Repaints where the shown children that this walk did not find were, and forgets what they
     // drew, so each is damaged afresh if it shows again.
     void DamageGone(const std::vector<ComposeRecord::ShownChild>& before, uint64_t walk);
+    // Repaints where the children of a walk that found them in another order were and are.
+    void DamageReordered(const std::vector<ComposeRecord::ShownChild>& before,
+                         const std::vector<ComposeRecord::ShownChild>& now);
     // An empty list of shown children with room from an earlier walk, and back once replaced:
     // a walk down a path allocates none in steady state.
     std::vector<ComposeRecord::ShownChild> TakeShownList();

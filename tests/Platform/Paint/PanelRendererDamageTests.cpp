@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Platform::Paint {
@@ -169,6 +172,77 @@ TEST(PanelRendererRotatedTests, ARotatedStadiumKeepsAllItsInkAtEveryAngle)
                 if (!ColourNear(target.ColorAt(x, y), d < 0 ? kBlue : kWhite)) ++wrong;
             }
         EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A change of order moves nothing, yet what overlaps shows the other way round.
+TEST(PanelRendererOrderTests, ChildrenOrPanelsFoundInAnotherOrderRepaintWhereTheyOverlap)
+{
+    struct World
+    {
+        std::shared_ptr<Ui::Panel> back = std::make_shared<Ui::Panel>();
+        std::shared_ptr<Ui::Panel> front = std::make_shared<Ui::Panel>();
+        Ui::Element* row = nullptr; // a nested parent of three overlapping boxes
+        std::vector<Ui::Element*> boxes;
+        Ui::Element* card = nullptr; // the front panel's one box, over the row
+        World()
+        {
+            back->SetSize({100, 100});
+            back->Root().SetLayout({0, 0, 100, 100});
+            back->Root().MutableComputed().BackgroundColor = kWhite;
+            row = &AddBox(back->Root(), {0, 0, 100, 100}, {0, 0, 0, 0});
+            for (const auto& [r, colour] :
+                 {std::pair{Ui::Rect{10, 10, 40, 40}, kRed}, std::pair{Ui::Rect{30, 30, 40, 40}, kBlue},
+                  std::pair{Ui::Rect{50, 20, 40, 40}, kGreen}})
+                boxes.push_back(&AddBox(*row, r, colour));
+            front->SetSize({100, 100});
+            front->Root().SetLayout({0, 0, 100, 100});
+            card = &AddBox(front->Root(), {20, 40, 30, 30}, {1, 1, 0, 1});
+        }
+    };
+    struct Case
+    {
+        std::string Name;
+        std::function<void(World&)> Apply;
+        bool PanelsSwapped = false;
+    };
+    const std::vector<Case> cases = {
+        {"moved to the front within its parent", [](World& w) { w.row->Insert(0, w.boxes[2]->Self()); }},
+        {"removed and put back first",
+         [](World& w) {
+             auto box = w.boxes[1]->Self();
+             w.row->Remove(*box);
+             w.row->Insert(0, box);
+         }},
+        {"the first removed and added last",
+         [](World& w) {
+             auto box = w.boxes[0]->Self();
+             w.row->Remove(*box);
+             w.row->Add(box);
+         }},
+        {"reordered while a new one joins",
+         [](World& w) {
+             w.row->Insert(0, w.boxes[2]->Self());
+             AddBox(*w.row, {0, 70, 20, 20}, kBlue);
+         }},
+        {"the panels swapped", [](World&) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        World world;
+        PanelRenderer renderer;
+        Surface target(100, 100);
+        (void)renderer.Render({world.back, world.front}, target, 1);
+        c.Apply(world);
+        const std::vector<std::shared_ptr<Ui::Panel>> panels =
+            c.PanelsSwapped ? std::vector{world.front, world.back} : std::vector{world.back, world.front};
+        (void)renderer.Render(panels, target, 1);
+        Surface fresh(100, 100);
+        PanelRenderer first;
+        (void)first.Render(panels, fresh, 1);
+        EXPECT_EQ(DifferingPixels(target, fresh), 0);
+        // And in the frame after, with nothing changed, nothing is repainted.
+        EXPECT_TRUE(renderer.Render(panels, target, 1).IsEmpty());
     }
 }
 
