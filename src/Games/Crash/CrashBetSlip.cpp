@@ -273,6 +273,7 @@ void CrashScreen::Slip::ShowNotice(std::string_view text)
 
 void CrashScreen::Slip::ClearError()
 {
+    _noticeOutlivesOpen = false;
     Write(_error, "");
     if (auto root = _root.lock()) {
         root->RemoveClass(kError);
@@ -359,7 +360,7 @@ void CrashScreen::Slip::OnRoundOpen()
     _awaitingLink = false;
     StopEstimate();
     if (auto root = _root.lock()) root->RemoveClass(kLoading);
-    ClearError();
+    if (!std::exchange(_noticeOutlivesOpen, false)) ClearError();
     ShowCap(std::nullopt);
     if (auto root = _root.lock()) root->RemoveClass(kDisabled);
     if (auto action = _action.lock()) {
@@ -583,6 +584,8 @@ void CrashScreen::Slip::NoticePastOutcome(const PastBet& past, const MyBetSettle
                    "x for " + _screen.Context().Amounts().Amount(payout) + ".");
     else
         ShowNotice(which + " was lost.");
+    // The read can answer before the open of the round the link came back to reaches the screen.
+    _noticeOutlivesOpen = _screen.Phase() != CrashPhase::Open;
 }
 
 // --- bets and cash-outs

@@ -154,6 +154,9 @@ private:
     bool _isRiding = false;
     bool _awaitingLink = false;
     bool _visible = true;
+    // How a missed bet ended, told before the screen heard of the round the link came back to:
+    // that round's open must not wipe it.
+    bool _noticeOutlivesOpen = false;
 };
 
 } // namespace Casino::Games::Crash

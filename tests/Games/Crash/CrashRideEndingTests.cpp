@@ -249,6 +249,24 @@ TEST_F(CrashRideEnding, AReconnectIntoALaterRoundReadsTheMissedBetAndTellsHowItE
     EXPECT_EQ(MyRowsLost(), 1U);
 }
 
+// On a slow link the read can answer before the screen hears of the round the link came back to.
+TEST_F(CrashRideEnding, AMissedBetsEndToldBeforeTheNextOpenStaysThroughThatRound)
+{
+    feed->Link.Raise(false);
+    feed->Missed.Raise(std::string("50"));
+    ASSERT_FALSE(feed->LiveReads.empty());
+    AnswerLiveRead(Settled());
+    ASSERT_EQ(Text("slip-a-error"), "Your bet on round 50 was lost.");
+    OpenRound("53");
+    EXPECT_EQ(Text("slip-a-error"), "Your bet on round 50 was lost.");
+    EXPECT_TRUE(Get("slip-a").HasClass("is-noticed"));
+    EXPECT_EQ(A().CurrentState(), State::Ready);
+    // It was the news of round 53's open; the one after is news of its own.
+    OpenRound("54");
+    EXPECT_EQ(Text("slip-a-error"), "");
+    EXPECT_FALSE(Get("slip-a").HasClass("is-noticed"));
+}
+
 TEST_F(CrashRideEnding, ABetWhoseSettlementWentByUnheardIsReadAtTheNextOpen)
 {
     feed->Link.Raise(false);
