@@ -119,6 +119,10 @@ void CardFindingScreen::Bind(Element& root)
     // New cards resolve their margins only in their first style pass, after the board was first
     // fitted: the grid's own layout change fits it again.
     if (Element* grid = Find("grid")) grid->RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
+    // The busy ring follows the table wherever the stage's padding puts it.
+    if (Element* table = Find("table"))
+        table->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+            _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { PlaceTableRing(); }));
     _motion = std::make_shared<Client::Feel::MotionTokens>(_root.get());
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), Find("wash"), _motion);
     _ladder->PlayThrough(_context.Feedback);

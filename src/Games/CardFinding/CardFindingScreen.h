@@ -129,6 +129,7 @@ private:
     void PaintIdleTable();
     void ClearIdleTable();
     void FitBoard();
+    void PlaceTableRing();
     void StartShuffle();
     void StopShuffle();
     void TurnCards(const CardFindingResult& result, int32_t from, int32_t wave, int64_t cadence);

@@ -194,6 +194,21 @@ void CardFindingScreen::FitBoard()
     }
 }
 
+void CardFindingScreen::PlaceTableRing()
+{
+    Element* table = Find("table");
+    Element* ring = Find("table-ring");
+    if (table == nullptr || ring == nullptr || table->Parent() != ring->Parent()) return;
+    // Offsets of an absolute child start inside its parent's border; the stage has none.
+    const Platform::Ui::Rect box = table->Layout();
+    if (!Positive(box.Width) || !Positive(box.Height)) return;
+    auto& style = ring->Style();
+    style.SetLeft(Length::Px(box.X));
+    style.SetTop(Length::Px(box.Y));
+    style.SetWidth(Length::Px(box.Width));
+    style.SetHeight(Length::Px(box.Height));
+}
+
 void CardFindingScreen::StartShuffle()
 {
     StopShuffle();

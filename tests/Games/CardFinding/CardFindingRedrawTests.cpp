@@ -1,6 +1,7 @@
 // What the 52-card board draws again, counted on a renderer as the app composes it: a bet that
 // turns a settled board back, and a settlement that moves the landing heat.
 #include "CardFindingTestWorld.h"
+#include "Platform/Paint/ElementLayer.h"
 #include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/Surface.h"
@@ -61,6 +62,14 @@ protected:
         Drawn(2500);
     }
 
+    // How many times the element's own raster has been drawn or changed; 0 while it has none.
+    static uint64_t RasterVersion(const Element& element)
+    {
+        return element.PaintState && element.PaintState->Cache
+                   ? static_cast<const Platform::Paint::ElementLayer&>(*element.PaintState->Cache).Version()
+                   : 0;
+    }
+
     Platform::Paint::PanelRenderer renderer{Measurer()};
     Platform::Paint::Surface surface{390, 844};
 };
@@ -94,6 +103,35 @@ TEST_F(CardFindingRedraw, ABoardTurnedBackFadesItsFacesWithoutDrawingThemAgain)
         fading += drawn[i];
     // Two blinking cards and a back or two; a face drawn again as it fades is one of 52 a frame.
     EXPECT_LT(fading, kDeck) << "rasters drawn in the frames after the turn back";
+}
+
+TEST_F(CardFindingRedraw, ABetLightsTheTableEdgeWithoutDrawingTheTableAgain)
+{
+    Tap(6);
+    Tap(31);
+    Drawn(160);
+    const Element* table = Find("table");
+    const Element* ring = Find("table-ring");
+    ASSERT_NE(ring, nullptr);
+    const uint64_t tableDrawn = RasterVersion(*table);
+    ASSERT_GT(tableDrawn, 0U);
+    // The table's box is as large as the board: a look of its own for the search would draw it
+    // whole as the bet starts and again as it settles, every bet.
+    for (int bet = 0; bet < 2; ++bet) {
+        Press("slip-action");
+        ASSERT_TRUE(client->PendingBet) << Text("slip-error");
+        Drawn(64);
+        EXPECT_EQ(ring->Computed().Opacity, 1.0f) << "bet " << bet << ": the edge lit while it looks";
+        EXPECT_EQ(ring->Layout(), table->Layout()) << "the ring lies on the table's own edge";
+        client->AnswerBet(Answer(kDeck, {6, 31}, 31, "25.2200"));
+        Drawn(RevealMs() + TurnMs(kDeck) + 16 * 8 + 64);
+        ASSERT_EQ(screen->State(), CardFindingBetState::Settled);
+        Drawn(160);
+        EXPECT_EQ(ring->Computed().Opacity, 0.0f) << "bet " << bet << ": the edge dark once settled";
+        EXPECT_EQ(RasterVersion(*table), tableDrawn) << "bet " << bet << ": the table's box drawn again";
+    }
+    // The ring keeps the one raster it was drawn with, hidden or shown.
+    EXPECT_EQ(RasterVersion(*ring), 1U);
 }
 
 TEST_F(CardFindingRedraw, ASettlementMovesTheHeatInTheRowItHas)
