@@ -171,7 +171,8 @@ bool HiddenRasters::StillHidden(const Held& held, uint64_t rootsWalk, const Ui::
     return true;
 }
 
-int HiddenRasters::KeepHidden(uint64_t rootsWalk, const Ui::Rect& screen, ElementPainter& painter)
+int HiddenRasters::KeepHidden(uint64_t rootsWalk, const Ui::Rect& screen, ElementPainter& painter,
+                              const std::vector<Ui::Rect>* damage)
 {
     int redrawn = 0;
     std::erase_if(_held, [&](const Held& held) {
@@ -179,6 +180,10 @@ int HiddenRasters::KeepHidden(uint64_t rootsWalk, const Ui::Rect& screen, Elemen
         ElementLayer* layer = element ? LayerOf(*element) : nullptr;
         // Gone, or drawn anew since (its look changed, its cache was given back).
         if (!layer || !layer->PixelsReleased()) return true;
+        if (damage && std::none_of(damage->begin(), damage->end(), [&held](const Ui::Rect& area) {
+                return !area.Intersection(held.Bound).IsEmpty();
+            }))
+            return false;
         if (StillHidden(held, rootsWalk, screen)) return false;
         layer->RestorePixels(*element, painter);
         ++redrawn;

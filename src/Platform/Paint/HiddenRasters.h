@@ -31,8 +31,11 @@ public:
     static constexpr uint64_t SearchEveryFrames = 240;
 
     // Draws again each released raster that is no longer hidden whole; how many it drew.
-    // `rootsWalk`: this frame's walk of the panels' roots; `screen`: device px.
-    int KeepHidden(uint64_t rootsWalk, const Ui::Rect& screen, ElementPainter& painter);
+    // `rootsWalk`: this frame's walk of the panels' roots; `screen`: device px. With `damage`,
+    // only those it meets are checked: whatever could uncover one (a cover that moves, fades, goes
+    // or changes order) repaints where it lies, and a compose elsewhere reads none of its pixels.
+    int KeepHidden(uint64_t rootsWalk, const Ui::Rect& screen, ElementPainter& painter,
+                   const std::vector<Ui::Rect>* damage = nullptr);
     // Releases the pixels of the panel's shown rasters of MinBytes or more that the opaque rasters
     // composed after them hide whole; how many it released.
     int Release(const Ui::Element& root, uint64_t rootsWalk, const Ui::Rect& screen);

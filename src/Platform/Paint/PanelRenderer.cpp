@@ -359,14 +359,17 @@ bool PanelRenderer::ReleaseCovered(const std::shared_ptr<Ui::Panel>& panel)
 }
 
 void PanelRenderer::KeepHiddenRastersReleased(const std::vector<std::shared_ptr<Ui::Panel>>& panels,
-                                              std::size_t firstShown)
+                                              std::size_t firstShown, bool repaintAll)
 {
     // A released raster that a cover went from is drawn again before it must show, so a search
-    // that releases a cover comes first.
-    if (_frame % HiddenRasters::SearchEveryFrames == 0)
+    // that releases a cover comes first. A search can release a cover's own pixels without
+    // damage: then every released raster is checked.
+    const bool search = _frame % HiddenRasters::SearchEveryFrames == 0;
+    if (search)
         for (std::size_t i = firstShown; i < panels.size(); ++i)
             if (panels[i]) (void)_hidden.Release(panels[i]->Root(), _rootsWalk, _screen);
-    (void)_hidden.KeepHidden(_rootsWalk, _screen, _painter);
+    (void)_hidden.KeepHidden(_rootsWalk, _screen, _painter,
+                             search || repaintAll ? nullptr : &_damage.Rects());
 }
 
 void PanelRenderer::ReleaseHidden(Ui::Element& element)
@@ -505,7 +508,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     std::swap(_shownRoots, roots.Shown);
     GiveBackShownList(std::move(roots.Shown));
     DamageGroups();
-    KeepHiddenRastersReleased(panelsInDrawOrder, firstShown);
+    KeepHiddenRastersReleased(panelsInDrawOrder, firstShown, repaintAll);
     _rasterizeAll = false;
 
     if (repaintAll) {

@@ -310,7 +310,7 @@ private:
     // Now and then releases the pixels of rasters hidden whole under opaque ones of their panel,
     // and, every frame before the compose, draws again those no longer hidden.
     void KeepHiddenRastersReleased(const std::vector<std::shared_ptr<Ui::Panel>>& panels,
-                                   std::size_t firstShown);
+                                   std::size_t firstShown, bool repaintAll);
     int ReleaseSubtree(Ui::Element& element);
     // Once per stretch hidden: ReleaseSubtree when it holds HiddenKeepBytes or more.
     void ReleaseHidden(Ui::Element& element);
