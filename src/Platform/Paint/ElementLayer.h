@@ -86,6 +86,17 @@ struct ComposeRecord
         Ui::Rect Bound;
         Ui::Rect GroupBound;
         std::shared_ptr<LayerGroup> Group;
+        // What the child's layer held for its subtree then, so the next walk keeps a still child
+        // from this list alone, without reaching its layer. Element is compared, never dereferenced;
+        // Generation (its subtree's, unique across elements) tells a new element at an old address.
+        const Ui::Element* Element = nullptr;
+        uint64_t Generation = 0;
+        std::size_t Key = 0;
+        double Area = 0;
+        int Draws = 0;
+        int Visited = 0;
+        bool Approximate = false;
+        bool HoldsGroup = false;
     };
     std::vector<ShownChild> ShownChildren;
 };
@@ -183,6 +194,9 @@ public:
     uint64_t SeenOwnGeneration = 0;
     float OwnOpacity = 1;
     WalkInputs ChildInputs; // Group unused
+    // What its last walk handed each of its children (ChildInputs with the enclosing group): while
+    // the next walk hands the same, a child its last walk found shown has its inputs as they were.
+    WalkInputs HandedInputs;
     bool ChildrenClippedAway = false;
 
     // The subtree composed once into one raster while it keeps still, so damage from elements

@@ -833,7 +833,7 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
         if (_keepStill && !_returning && continuing(*kept.Record) && !kept.SubtreeHoldsGroup &&
             !kept.SubtreeApproximate && kept.SeenGeneration == generation && kept.Inputs == inputs) {
             kept.Record->ParentWalk = parent.Walk;
-            KeepStill(kept, parent);
+            KeepStill(element, kept, parent);
             return;
         }
         // On the path to a change, but itself as it was under the same inputs (an ancestor of a
@@ -1110,10 +1110,40 @@ void PanelRenderer::WalkChildren(Ui::Element& element, ElementLayer& layer, cons
     for (const ElementLayer::Prefix& prefix : layer.Prefixes)
         layer.LastPrefixKeys.push_back(prefix.Key);
     layer.Prefixes.clear();
+    const WalkInputs handed{own.Device,
+                            own.Alpha,
+                            own.GroupAlpha,
+                            own.ChildClip.Bound,
+                            own.ChildClip.Key,
+                            own.ChildClip.GroupBound,
+                            own.ChildClip.GroupClipped,
+                            own.ChildClip.GroupKey,
+                            _group.get()};
+    // The children keep their order from frame to frame: the last walk's entries are read in
+    // step with them, and a still child costs a read of its entry instead of its layer's.
+    const std::vector<ComposeRecord::ShownChild>& last = record.ShownChildren;
+    const bool keepFromList = _keepStill && !_returning && handed == layer.HandedInputs;
+    std::size_t next = 0;
     if (!own.ChildrenClippedAway) {
         for (std::size_t i = 0; i < element.ChildCount(); ++i) {
-            UpdateSubtree(*element.ChildAt(i), own.Device, own.Alpha, own.GroupAlpha, own.ChildClip,
-                          descendants);
+            Ui::Element& child = *element.ChildAt(i);
+            if (keepFromList && next < last.size()) {
+                // One child gone since is stepped over; anything else falls back to the full check.
+                if (last[next].Element != &child && next + 1 < last.size() &&
+                    last[next + 1].Element == &child)
+                    ++next;
+                if (last[next].Element == &child) {
+                    const bool kept = KeepStillShown(child, last[next], descendants);
+                    ++next;
+                    if (kept) {
+                        if (prefixes)
+                            layer.Prefixes.push_back(
+                                {descendants.Key, drawn.Union(descendants.Bound), descendants.Draws});
+                        continue;
+                    }
+                }
+            }
+            UpdateSubtree(child, own.Device, own.Alpha, own.GroupAlpha, own.ChildClip, descendants);
             if (prefixes)
                 layer.Prefixes.push_back(
                     {descendants.Key, drawn.Union(descendants.Bound), descendants.Draws});
@@ -1155,11 +1185,12 @@ void PanelRenderer::WalkChildren(Ui::Element& element, ElementLayer& layer, cons
     layer.SubtreeHoldsGroup = own.Entered || descendants.HoldsGroup;
     layer.SeenGeneration = generation;
     layer.Inputs = inputs;
+    layer.HandedInputs = handed;
     if (own.Returning) _returning = false;
     // What follows composes over the subtree as a whole, so a kept one adds the same.
     _composeKey = own.KeyBefore;
     Mix(_composeKey, layer.SubtreeKey);
-    AddToParent(layer, parent);
+    AddToParent(element, layer, parent);
 }
 
 std::vector<ComposeRecord::ShownChild> PanelRenderer::TakeShownList()
@@ -1179,14 +1210,38 @@ void PanelRenderer::GiveBackShownList(std::vector<ComposeRecord::ShownChild>&& l
     _shownPool.push_back(std::move(list));
 }
 
-void PanelRenderer::KeepStill(ElementLayer& layer, SubtreeSum& parent)
+void PanelRenderer::KeepStill(const Ui::Element& element, ElementLayer& layer, SubtreeSum& parent)
 {
     _stats.Visited += layer.SubtreeVisited;
     Mix(_composeKey, layer.SubtreeKey);
-    AddToParent(layer, parent);
+    AddToParent(element, layer, parent);
 }
 
-void PanelRenderer::AddToParent(ElementLayer& layer, SubtreeSum& parent)
+bool PanelRenderer::KeepStillShown(const Ui::Element& child, const ComposeRecord::ShownChild& shown,
+                                   SubtreeSum& parent)
+{
+    // The checks UpdateSubtree makes of a kept-still child, read from the entry: its inputs are the
+    // ones handed at the parent's last walk (the caller compared them), and while its record still
+    // names that walk no other walk has reached it, so its layer holds what the entry copied.
+    // FIXME: a layer dropped and made anew without a walk would pass; none is outside a returning walk.
+    if (shown.Generation == 0 || shown.Generation != child.SubtreeChangeGeneration() || shown.Approximate ||
+        shown.HoldsGroup || shown.Record->ParentWalk != parent.LastWalk)
+        return false;
+    shown.Record->ParentWalk = parent.Walk;
+    _stats.Visited += shown.Visited;
+    Mix(_composeKey, shown.Key);
+    parent.Bound = parent.Bound.Union(shown.Bound);
+    parent.GroupBound = parent.GroupBound.Union(shown.GroupBound);
+    Mix(parent.Key, shown.Key);
+    parent.Draws += shown.Draws;
+    parent.Area += shown.Area;
+    parent.Visited += shown.Visited;
+    NoteShownAt(*shown.Record, parent);
+    parent.Shown.push_back(shown);
+    return true;
+}
+
+void PanelRenderer::AddToParent(const Ui::Element& element, ElementLayer& layer, SubtreeSum& parent)
 {
     parent.Bound = parent.Bound.Union(layer.SubtreeBound);
     parent.GroupBound = parent.GroupBound.Union(layer.SubtreeGroupBound);
@@ -1196,14 +1251,21 @@ void PanelRenderer::AddToParent(ElementLayer& layer, SubtreeSum& parent)
     parent.Visited += layer.SubtreeVisited;
     parent.Approximate = parent.Approximate || layer.SubtreeApproximate;
     parent.HoldsGroup = parent.HoldsGroup || layer.SubtreeHoldsGroup;
-    ComposeRecord& record = *layer.Record;
+    NoteShownAt(*layer.Record, parent);
+    parent.Shown.push_back({layer.Record, layer.SubtreeBound, layer.SubtreeGroupBound, layer.Record->Group,
+                            &element, layer.SeenGeneration, layer.SubtreeKey, layer.SubtreeArea,
+                            layer.SubtreeDraws, layer.SubtreeVisited, layer.SubtreeApproximate,
+                            layer.SubtreeHoldsGroup});
+}
+
+void PanelRenderer::NoteShownAt(ComposeRecord& record, SubtreeSum& parent)
+{
     if (record.ShownIn != 0 && record.ShownIn == parent.LastWalk) {
         if (record.ShownAt < parent.LastShownAt) parent.Reordered = true;
         parent.LastShownAt = std::max(parent.LastShownAt, record.ShownAt);
     }
     record.ShownIn = parent.Walk;
     record.ShownAt = parent.Shown.size();
-    parent.Shown.push_back({layer.Record, layer.SubtreeBound, layer.SubtreeGroupBound, record.Group});
 }
 
 LayerGroup* PanelRenderer::BackdropFor(const Ui::Rect& area) const

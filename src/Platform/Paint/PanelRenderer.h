@@ -183,9 +183,15 @@ private:
     void WalkChildren(Ui::Element& element, ElementLayer& layer, const OwnPass& own, const WalkInputs& inputs,
                       uint64_t generation, SubtreeSum& parent);
     // Adds a subtree that changed in nothing to its parent's sum as its last walk left it.
-    void KeepStill(ElementLayer& layer, SubtreeSum& parent);
+    void KeepStill(const Ui::Element& element, ElementLayer& layer, SubtreeSum& parent);
+    // KeepStill from the entry the parent's last walk made for the child, when it shows the child
+    // changed in nothing since; false when the child must be looked at (UpdateSubtree).
+    bool KeepStillShown(const Ui::Element& child, const ComposeRecord::ShownChild& shown, SubtreeSum& parent);
     // Adds what a finished walk found in the subtree to its parent's sum.
-    static void AddToParent(ElementLayer& layer, SubtreeSum& parent);
+    static void AddToParent(const Ui::Element& element, ElementLayer& layer, SubtreeSum& parent);
+    // Notes where a child lands in its parent's shown list, and whether the walk found it after one
+    // that came later at the parent's last walk.
+    static void NoteShownAt(ComposeRecord& record, SubtreeSum& parent);
     // Repaints where the shown children that this walk did not find were, and forgets what they
     // drew, so each is damaged afresh if it shows again.
     void DamageGone(const std::vector<ComposeRecord::ShownChild>& before, uint64_t walk);

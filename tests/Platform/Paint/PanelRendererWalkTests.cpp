@@ -263,6 +263,31 @@ TEST(PanelRendererWalkTests, AnElementOnThePathToAPulseThatChangesItselfIsDrawnA
          [](PathScene& s) { s.beside->MutableComputed().Display = Ui::Display::None; }},
         {"the box beside the dot is removed", [](PathScene& s) { s.beside->RemoveFromHierarchy(); }},
         {"the row's sibling is removed", [](PathScene& s) { s.tail->RemoveFromHierarchy(); }},
+        // Kept-still siblings of the path: each is kept from what the row's last walk listed for
+        // it, which no longer holds.
+        {"the box before the dot takes another colour",
+         [](PathScene& s) {
+             Ui::Element& before = *s.row->ChildAt(0);
+             before.MutableComputed().BackgroundColor = kYellow;
+             before.MarkDirtyRepaint();
+         }},
+        // A new element in the old one's place (often at its address, freed just before).
+        {"the box beside the dot is replaced",
+         [](PathScene& s) {
+             s.beside->RemoveFromHierarchy();
+             s.beside = &AddBox(*s.row, {45, 2, 20, 20}, kYellow);
+         }},
+        {"the row's sibling gains a child",
+         [](PathScene& s) {
+             (void)AddBox(*s.tail, {4, 4, 10, 10}, kRed);
+         }},
+        {"a box is put before the dot",
+         [](PathScene& s) {
+             auto box = std::make_shared<Ui::Element>();
+             box->SetLayout({2, 24, 20, 4});
+             box->MutableComputed().BackgroundColor = kBlue;
+             s.row->Insert(0, std::move(box));
+         }},
     };
     for (const PathCase& row : cases) {
         SCOPED_TRACE(row.name);
