@@ -197,6 +197,9 @@ public:
     // What its last walk handed each of its children (ChildInputs with the enclosing group): while
     // the next walk hands the same, a child its last walk found shown has its inputs as they were.
     WalkInputs HandedInputs;
+    // The children its last walk found not shown (display: none, fully faded), with their subtree
+    // generations: while those hold, the next walk handing the same inputs passes them by.
+    std::vector<std::pair<const Ui::Element*, uint64_t>> HiddenChildren; // compared, never dereferenced
     bool ChildrenClippedAway = false;
 
     // The subtree composed once into one raster while it keeps still, so damage from elements

@@ -1124,6 +1124,16 @@ void PanelRenderer::WalkChildren(Ui::Element& element, ElementLayer& layer, cons
     const std::vector<ComposeRecord::ShownChild>& last = record.ShownChildren;
     const bool keepFromList = _keepStill && !_returning && handed == layer.HandedInputs;
     std::size_t next = 0;
+    const std::vector<std::pair<const Ui::Element*, uint64_t>>& lastHidden = layer.HiddenChildren;
+    std::vector<std::pair<const Ui::Element*, uint64_t>> hidden;
+    std::size_t nextHidden = 0;
+    const auto addHidden = [&](const Ui::Element& child, uint64_t seen) {
+        if (hidden.capacity() == 0 && !_hiddenPool.empty()) {
+            hidden = std::move(_hiddenPool.back());
+            _hiddenPool.pop_back();
+        }
+        hidden.emplace_back(&child, seen);
+    };
     if (!own.ChildrenClippedAway) {
         for (std::size_t i = 0; i < element.ChildCount(); ++i) {
             Ui::Element& child = *element.ChildAt(i);
@@ -1143,7 +1153,22 @@ void PanelRenderer::WalkChildren(Ui::Element& element, ElementLayer& layer, cons
                     }
                 }
             }
+            const uint64_t childGeneration = child.SubtreeChangeGeneration();
+            // A child hidden at the last walk, as it was then (its generation is unique to it),
+            // is hidden still: the walk would read its style only to find so.
+            if (keepFromList && nextHidden < lastHidden.size() && lastHidden[nextHidden].first == &child) {
+                const uint64_t seen = lastHidden[nextHidden++].second;
+                if (seen != 0 && seen == childGeneration) {
+                    addHidden(child, seen);
+                    if (prefixes)
+                        layer.Prefixes.push_back(
+                            {descendants.Key, drawn.Union(descendants.Bound), descendants.Draws});
+                    continue;
+                }
+            }
+            const std::size_t shownBefore = descendants.Shown.size();
             UpdateSubtree(child, own.Device, own.Alpha, own.GroupAlpha, own.ChildClip, descendants);
+            if (descendants.Shown.size() == shownBefore) addHidden(child, childGeneration);
             if (prefixes)
                 layer.Prefixes.push_back(
                     {descendants.Key, drawn.Union(descendants.Bound), descendants.Draws});
@@ -1186,6 +1211,10 @@ void PanelRenderer::WalkChildren(Ui::Element& element, ElementLayer& layer, cons
     layer.SeenGeneration = generation;
     layer.Inputs = inputs;
     layer.HandedInputs = handed;
+    std::swap(layer.HiddenChildren, hidden);
+    hidden.clear();
+    if (hidden.capacity() != 0 && hidden.capacity() <= kShownListKeptCapacity)
+        _hiddenPool.push_back(std::move(hidden));
     if (own.Returning) _returning = false;
     // What follows composes over the subtree as a whole, so a kept one adds the same.
     _composeKey = own.KeyBefore;

@@ -349,6 +349,8 @@ private:
     uint64_t _previousRootsWalk = 0;
     std::vector<ComposeRecord::ShownChild> _shownRoots;
     std::vector<std::vector<ComposeRecord::ShownChild>> _shownPool; // see TakeShownList
+    // Lists of hidden children given back by walks, for the next walk that finds one.
+    std::vector<std::vector<std::pair<const Ui::Element*, uint64_t>>> _hiddenPool;
     // What CoversScreen found for a panel and what it read: each element is a child of one
     // before it, so while those before it kept their generation it is alive and where it was.
     struct CoverMemo

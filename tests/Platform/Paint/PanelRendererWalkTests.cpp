@@ -216,6 +216,7 @@ struct PathScene
     Ui::Element* dot = nullptr;
     Ui::Element* beside = nullptr;
     Ui::Element* tail = nullptr;
+    Ui::Element* shy = nullptr; // hidden from the start
 
     PathScene()
     {
@@ -228,6 +229,8 @@ struct PathScene
         (void)AddBox(*row, {2, 2, 20, 20}, kGreen);
         dot = &AddBox(*row, {30, 8, 8, 8}, kRed);
         beside = &AddBox(*row, {45, 2, 20, 20}, kBlue);
+        shy = &AddBox(*row, {25, 24, 30, 4}, kBlue);
+        shy->MutableComputed().Display = Ui::Display::None;
         tail = &AddBox(*frame, {5, 45, 70, 20}, {0.3f, 0.8f, 0.3f, 1});
     }
 };
@@ -280,6 +283,13 @@ TEST(PanelRendererWalkTests, AnElementOnThePathToAPulseThatChangesItselfIsDrawnA
         {"the row's sibling gains a child",
          [](PathScene& s) {
              (void)AddBox(*s.tail, {4, 4, 10, 10}, kRed);
+         }},
+        // Children the row's last walk found hidden, passed by while they stay as they were.
+        {"the hidden box shows", [](PathScene& s) { s.shy->MutableComputed().Display = Ui::Display::Flex; }},
+        {"the hidden box is replaced by a shown one",
+         [](PathScene& s) {
+             s.shy->RemoveFromHierarchy();
+             s.shy = &AddBox(*s.row, {25, 24, 30, 4}, kGreen);
          }},
         {"a box is put before the dot",
          [](PathScene& s) {
