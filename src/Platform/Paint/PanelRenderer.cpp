@@ -278,7 +278,8 @@ ElementLayer* PanelRenderer::ShownLayer(const Ui::Element& element, uint64_t par
 void PanelRenderer::DamageGone(const std::vector<ComposeRecord::ShownChild>& before, uint64_t walk)
 {
     for (const ComposeRecord::ShownChild& child : before) {
-        if (child.Record->ParentWalk == walk) continue;
+        // An entry moved on to this walk's list is a child it found.
+        if (!child.Record || child.Record->ParentWalk == walk) continue;
         AddDamage(child.Bound);
         if (child.Group) child.Group->Fresh.Add(child.GroupBound);
         // Found under another parent earlier in this frame (walk numbers grow): drawn there anew.
@@ -290,6 +291,7 @@ void PanelRenderer::DamageReordered(const std::vector<ComposeRecord::ShownChild>
                                     const std::vector<ComposeRecord::ShownChild>& now)
 {
     // Rare (a child brought to the front): the whole of both lists, not only the pairs that swapped.
+    // An entry moved on from `before` keeps its bounds; its group is named in `now`.
     for (const auto* list : {&before, &now})
         for (const ComposeRecord::ShownChild& child : *list) {
             AddDamage(child.Bound);
@@ -303,7 +305,7 @@ void PanelRenderer::Forget(ComposeRecord& record)
     record.GroupBound = {};
     record.Group.reset();
     for (const ComposeRecord::ShownChild& child : record.ShownChildren)
-        Forget(*child.Record);
+        if (child.Record) Forget(*child.Record); // none: moved on by a walk under way
 }
 
 void PanelRenderer::HoldPixels(ElementLayer& layer)
@@ -1121,7 +1123,7 @@ void PanelRenderer::WalkChildren(Ui::Element& element, ElementLayer& layer, cons
                             _group.get()};
     // The children keep their order from frame to frame: the last walk's entries are read in
     // step with them, and a still child costs a read of its entry instead of its layer's.
-    const std::vector<ComposeRecord::ShownChild>& last = record.ShownChildren;
+    std::vector<ComposeRecord::ShownChild>& last = record.ShownChildren;
     const bool keepFromList = _keepStill && !_returning && handed == layer.HandedInputs;
     std::size_t next = 0;
     const std::vector<std::pair<const Ui::Element*, uint64_t>>& lastHidden = layer.HiddenChildren;
@@ -1246,7 +1248,7 @@ void PanelRenderer::KeepStill(const Ui::Element& element, ElementLayer& layer, S
     AddToParent(element, layer, parent);
 }
 
-bool PanelRenderer::KeepStillShown(const Ui::Element& child, const ComposeRecord::ShownChild& shown,
+bool PanelRenderer::KeepStillShown(const Ui::Element& child, ComposeRecord::ShownChild& shown,
                                    SubtreeSum& parent)
 {
     // The checks UpdateSubtree makes of a kept-still child, read from the entry: its inputs are the
@@ -1266,7 +1268,8 @@ bool PanelRenderer::KeepStillShown(const Ui::Element& child, const ComposeRecord
     parent.Area += shown.Area;
     parent.Visited += shown.Visited;
     NoteShownAt(*shown.Record, parent);
-    parent.Shown.push_back(shown);
+    // Moved, not copied: the last walk's list is read after this only for where its entries lay.
+    parent.Shown.push_back(std::move(shown));
     return true;
 }
 

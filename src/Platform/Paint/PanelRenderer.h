@@ -184,9 +184,10 @@ private:
                       uint64_t generation, SubtreeSum& parent);
     // Adds a subtree that changed in nothing to its parent's sum as its last walk left it.
     void KeepStill(const Ui::Element& element, ElementLayer& layer, SubtreeSum& parent);
-    // KeepStill from the entry the parent's last walk made for the child, when it shows the child
-    // changed in nothing since; false when the child must be looked at (UpdateSubtree).
-    bool KeepStillShown(const Ui::Element& child, const ComposeRecord::ShownChild& shown, SubtreeSum& parent);
+    // KeepStill from the entry the parent's last walk made for the child (moved to this walk's
+    // list), when it shows the child changed in nothing since; false when the child must be
+    // looked at (UpdateSubtree).
+    bool KeepStillShown(const Ui::Element& child, ComposeRecord::ShownChild& shown, SubtreeSum& parent);
     // Adds what a finished walk found in the subtree to its parent's sum.
     static void AddToParent(const Ui::Element& element, ElementLayer& layer, SubtreeSum& parent);
     // Notes where a child lands in its parent's shown list, and whether the walk found it after one
