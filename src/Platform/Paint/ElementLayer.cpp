@@ -148,6 +148,9 @@ Ui::Vec2 SnapToQuarter(Ui::Vec2 p)
 ElementLayer::~ElementLayer()
 {
     if (PixelsHeld) *PixelsHeld = nullptr;
+    // The record outlives the layer in its parent's shown list: no walk may take it for a child
+    // still shown through this layer.
+    Record->ParentWalk = 0;
 }
 
 Ui::Rect ElementLayer::KeptPart() const

@@ -66,7 +66,7 @@ struct ComposeRecord
     std::size_t ClipKey = 0; // the clips of its ancestors
     // The walk of its parent (or of the panels, for a root) that last found it shown: compose
     // reaches it only through that walk, and a parent's next walk that finds it not shown
-    // repaints where its subtree was.
+    // repaints where its subtree was. 0 once its layer went: no walk finds it shown again.
     uint64_t ParentWalk = 0;
     // Inside a layer group, Placement, Alpha and ClipKey are the group's (relative to its root)
     // and GroupBound is Bound's counterpart in group px, unclipped by what lies outside the group.

@@ -1253,8 +1253,8 @@ bool PanelRenderer::KeepStillShown(const Ui::Element& child, ComposeRecord::Show
 {
     // The checks UpdateSubtree makes of a kept-still child, read from the entry: its inputs are the
     // ones handed at the parent's last walk (the caller compared them), and while its record still
-    // names that walk no other walk has reached it, so its layer holds what the entry copied.
-    // FIXME: a layer dropped and made anew without a walk would pass; none is outside a returning walk.
+    // names that walk no other walk has reached it, so its layer holds what the entry copied. A
+    // layer dropped since (made anew or not) took its record's walk along (~ElementLayer).
     if (shown.Generation == 0 || shown.Generation != child.SubtreeChangeGeneration() || shown.Approximate ||
         shown.HoldsGroup || shown.Record->ParentWalk != parent.LastWalk)
         return false;

@@ -291,6 +291,21 @@ TEST(PanelRendererWalkTests, AnElementOnThePathToAPulseThatChangesItselfIsDrawnA
              s.shy->RemoveFromHierarchy();
              s.shy = &AddBox(*s.row, {25, 24, 30, 4}, kGreen);
          }},
+        // The row's last walk listed the box with the layer it had then: the row's new colour
+        // repaints the box, which must come from the layer it has now.
+        {"the box before the dot loses its layer as the row changes",
+         [](PathScene& s) {
+             s.row->ChildAt(0)->PaintState->Cache.reset();
+             s.row->MutableComputed().BackgroundColor = kYellow;
+             s.row->MarkDirtyRepaint();
+         }},
+        {"the box before the dot gets a new layer as the row changes",
+         [](PathScene& s) {
+             Ui::Element& before = *s.row->ChildAt(0);
+             before.PaintState->Cache = std::make_unique<ElementLayer>();
+             s.row->MutableComputed().BackgroundColor = kYellow;
+             s.row->MarkDirtyRepaint();
+         }},
         {"a box is put before the dot",
          [](PathScene& s) {
              auto box = std::make_shared<Ui::Element>();
