@@ -6,17 +6,18 @@
 
 namespace Platform::Paint {
 
-// Composes a few pixels straight into the image a context draws on, as Cairo's paint would, for
-// blits so small that Cairo's setup for each (patterns, an image each for source, mask and
-// target, the clip's own composite) costs many times the pixels: a pulsing dot's frame is a
-// handful of them. Only the plain case is taken: an identity matrix, an ARGB32 image target, a
-// clip of one whole-pixel rectangle; anything else is left to Cairo.
+// Composes pixels straight into the image a context draws on, as Cairo's paint would, for blits
+// so small that Cairo's setup for each (patterns, an image each for source, mask and target,
+// the clip's own composite) costs as much as the pixels or many times them: a pulsing dot's
+// frame is a handful of them, a shimmering placeholder's a few thousand. Four pixels go at a
+// time, as in pixman's own vector loops. Only the plain case is taken: an identity matrix, an
+// ARGB32 image target, a clip of one whole-pixel rectangle; anything else is left to Cairo.
 class PixelBlit
 {
 public:
-    // Blits larger than this many pixels are left to Cairo: its vector loops soon pay for its
-    // setup, and a first paint composing a thousand boxes keeps that setup warm.
-    static constexpr float MaxPixels = 16 * 16;
+    // Blits larger than this many pixels are left to Cairo: there its setup is a small share of
+    // the work, and its loops skip runs of clear and opaque pixels as these do.
+    static constexpr float MaxPixels = 128 * 128;
 
     // Paints the ARGB32 `source`, its corner at (x, y) (whole device px), faded by `alpha` with
     // the context's operator (OVER, or SOURCE unfaded), within `area` and the context's clip, as

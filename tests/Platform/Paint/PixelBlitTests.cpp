@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
@@ -23,18 +24,20 @@ constexpr int kSource = 9;
 
 using SurfacePtr = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
 
-// Premultiplied pixels of every kind: opaque, clear, and translucent at random.
-SurfacePtr Noise(int side, uint32_t seed)
+// Premultiplied pixels of every kind: opaque, clear, and translucent at random; `runs` pixels
+// in a row share a kind, so four-pixel steps meet runs of one kind as well as mixes.
+SurfacePtr Noise(int side, uint32_t seed, int runs = 1)
 {
     SurfacePtr surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side), cairo_surface_destroy};
     std::mt19937 random(seed);
     cairo_surface_flush(surface.get());
     unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
+    uint32_t kind = 0;
     for (int y = 0; y < side; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < side; ++x) {
-            const uint32_t kind = random() % 4;
+            if ((y * side + x) % runs == 0) kind = random() % 4;
             const uint32_t a = kind == 0 ? 0xff : kind == 1 ? 0 : random() % 256;
             uint32_t pixel = a << 24;
             for (int shift = 0; shift < 24; shift += 8)
@@ -154,6 +157,62 @@ TEST(PixelBlitTests, WhatIsNotPlainIsLeftToCairo)
         EXPECT_FALSE(PixelBlit::Paint(cr, source.get(), 5, 4, 0.5f, {0, 0, kTarget, kTarget}));
         cairo_destroy(cr);
         EXPECT_EQ(Testing::DifferingImagePixels(target.get(), before.get()), 0);
+    }
+}
+
+// A placeholder's shimmer or the copy beneath it: thousands of pixels, four at a time, in rows
+// that start and end off a four-pixel step.
+TEST(PixelBlitTests, AMediumBlitComposesAsCairoPaintsIt)
+{
+    constexpr int kSide = 80, kSourceSide = 61;
+    const Ui::Rect whole{0, 0, kSide, kSide};
+    const std::vector<BlitCase> cases{
+        {"unfaded", 1, CAIRO_OPERATOR_OVER, whole, false},
+        {"a placeholder's dim end", 0.45f, CAIRO_OPERATOR_OVER, whole, false},
+        {"a placeholder's bright end", 0.9f, CAIRO_OPERATOR_OVER, whole, false},
+        {"an odd fade", 0.6137f, CAIRO_OPERATOR_OVER, whole, false},
+        {"nearly gone", 0.004f, CAIRO_OPERATOR_OVER, whole, false},
+        {"faded within a damaged area", 0.7f, CAIRO_OPERATOR_OVER, {13, 9, 42, 51}, false},
+        {"unfaded within a damaged area", 1, CAIRO_OPERATOR_OVER, {14, 10, 51, 25}, false},
+        {"a copy", 1, CAIRO_OPERATOR_SOURCE, {11, 8, 57, 30}, false},
+    };
+    const auto paint = [](cairo_surface_t* target, cairo_surface_t* source, const BlitCase& row,
+                          bool viaCairo) {
+        cairo_t* cr = cairo_create(target);
+        cairo_set_operator(cr, row.op);
+        const bool done = !viaCairo && PixelBlit::Paint(cr, source, 7, 5, row.alpha, row.area);
+        if (!done) {
+            cairo_rectangle(cr, row.area.X, row.area.Y, row.area.Width, row.area.Height);
+            cairo_clip(cr);
+            cairo_set_source_surface(cr, source, 7, 5);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+            cairo_paint_with_alpha(cr, row.alpha);
+        }
+        cairo_destroy(cr);
+        return done;
+    };
+    for (const BlitCase& row : cases) {
+        for (const int runs : {1, 3, 8, 64}) {
+            SCOPED_TRACE(std::string(row.name) + ", runs of " + std::to_string(runs));
+            const SurfacePtr source = Noise(kSourceSide, 17, runs);
+            const SurfacePtr direct = Noise(kSide, 23, runs);
+            const SurfacePtr painted = Noise(kSide, 23, runs);
+            EXPECT_TRUE(paint(direct.get(), source.get(), row, false));
+            (void)paint(painted.get(), source.get(), row, true);
+            cairo_surface_flush(direct.get());
+            cairo_surface_flush(painted.get());
+            const int stride = cairo_image_surface_get_stride(direct.get());
+            int differing = 0;
+            for (int y = 0; y < kSide; ++y)
+                for (int x = 0; x < kSide; ++x) {
+                    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * stride + x * 4;
+                    differing += std::memcmp(cairo_image_surface_get_data(direct.get()) + at,
+                                             cairo_image_surface_get_data(painted.get()) + at, 4) != 0
+                                     ? 1
+                                     : 0;
+                }
+            EXPECT_EQ(differing, 0);
+        }
     }
 }
 
