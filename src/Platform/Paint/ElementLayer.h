@@ -241,7 +241,7 @@ public:
     // What the screen held beneath the element within its drawn bound (everything composed
     // before it there), copied as the compose reached it while it changes in place frame after
     // frame (a pulsing dot, a shimmering placeholder): restored instead of composing again what
-    // lies beneath, while the compose key before it is the one it was copied at.
+    // lies beneath, while what is composed beneath it keeps the key it was copied at.
     struct Beneath
     {
         std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> Pixels{nullptr, cairo_surface_destroy};
@@ -278,7 +278,7 @@ public:
     Fading Fade;
     // Hidden outright since it last showed, and its subtree's pixels weighed then.
     bool HiddenWeighed = false;
-    std::size_t KeyBefore = 0; // this frame's compose key before the element
+    std::size_t KeyBefore = 0; // what this frame composes beneath it within its bound (KeyBeneath)
     uint64_t ChangedFrame = 0; // the last frame it changed in place
     uint64_t InPlaceFrame = 0; // a frame in which it changed in place the frame before too
     bool SteadyBefore = false; // ...and the frame before that, with the same compose key before it

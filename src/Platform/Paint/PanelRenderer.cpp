@@ -481,6 +481,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     roots.LastWalk = _rootsWalk;
     _previousRootsWalk = _rootsWalk;
     roots.Walk = _rootsWalk = NextWalk();
+    _walkPath.assign(1, {&roots, {}, 0});
     for (std::size_t i = 0; i < panelsInDrawOrder.size(); ++i) {
         const auto& panel = panelsInDrawOrder[i];
         if (!panel) continue;
@@ -965,10 +966,13 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
                          drawn.Width * drawn.Height <= _screen.Width * _screen.Height * kBelowMaxScreenShare;
     if (inPlace) {
         if (layer.ChangedFrame + 1 == _frame) {
-            // What lies beneath is worth a copy only while what is composed before it keeps still.
-            layer.SteadyBefore = layer.InPlaceFrame + 1 == _frame && layer.KeyBefore == keyBefore;
+            // What lies beneath is worth a copy only while what is composed before it there keeps
+            // still: a pulse elsewhere on the way to it (a placeholder above a live dot) does not
+            // touch the dot's copy.
+            const std::size_t beneath = KeyBeneath(RoundOut(drawn).Intersection(_screen));
+            layer.SteadyBefore = layer.InPlaceFrame + 1 == _frame && layer.KeyBefore == beneath;
             layer.InPlaceFrame = _frame;
-            layer.KeyBefore = keyBefore;
+            layer.KeyBefore = beneath;
             _inPlace.push_back(&element);
         }
         layer.ChangedFrame = _frame;
@@ -1108,6 +1112,7 @@ void PanelRenderer::WalkChildren(Ui::Element& element, ElementLayer& layer, cons
     // Each child's prefix (the own raster and the children up to it) is compared with last
     // frame's, so a still run of leading children under a changing one can share one raster.
     const bool prefixes = element.ChildCount() >= 2;
+    _walkPath.push_back({&descendants, drawn, descendants.Key});
     layer.LastPrefixKeys.clear();
     for (const ElementLayer::Prefix& prefix : layer.Prefixes)
         layer.LastPrefixKeys.push_back(prefix.Key);
@@ -1176,6 +1181,7 @@ void PanelRenderer::WalkChildren(Ui::Element& element, ElementLayer& layer, cons
                     {descendants.Key, drawn.Union(descendants.Bound), descendants.Draws});
         }
     }
+    _walkPath.pop_back();
     std::size_t still = 0;
     while (still < layer.Prefixes.size() && still < layer.LastPrefixKeys.size() &&
            layer.Prefixes[still].Key == layer.LastPrefixKeys[still])
@@ -1239,6 +1245,22 @@ void PanelRenderer::GiveBackShownList(std::vector<ComposeRecord::ShownChild>&& l
     list.clear();
     if (list.capacity() == 0 || list.capacity() > kShownListKeptCapacity) return;
     _shownPool.push_back(std::move(list));
+}
+
+std::size_t PanelRenderer::KeyBeneath(const Ui::Rect& area) const
+{
+    // What the walk has added up on its way here, in compose order: each ancestor's own raster,
+    // then the subtrees of the children before the one walked now. What lies outside `area` leaves
+    // the pixels there alone; what comes into it or leaves it changes the key.
+    std::size_t key = 0;
+    for (float v : {_clearColor.R, _clearColor.G, _clearColor.B, _clearColor.A, _scale})
+        Mix(key, v);
+    for (const WalkLevel& level : _walkPath) {
+        if (level.Drawn.Intersects(area)) Mix(key, level.OwnKey);
+        for (const ComposeRecord::ShownChild& child : level.Sum->Shown)
+            if (child.Bound.Intersects(area)) Mix(key, child.Key);
+    }
+    return key;
 }
 
 void PanelRenderer::KeepStill(const Ui::Element& element, ElementLayer& layer, SubtreeSum& parent)

@@ -182,6 +182,9 @@ private:
     // parent's sum.
     void WalkChildren(Ui::Element& element, ElementLayer& layer, const OwnPass& own, const WalkInputs& inputs,
                       uint64_t generation, SubtreeSum& parent);
+    // The key of what this frame composes within `area` before the element the walk is at: equal
+    // keys compose equal pixels there.
+    [[nodiscard]] std::size_t KeyBeneath(const Ui::Rect& area) const;
     // Adds a subtree that changed in nothing to its parent's sum as its last walk left it.
     void KeepStill(const Ui::Element& element, ElementLayer& layer, SubtreeSum& parent);
     // KeepStill from the entry the parent's last walk made for the child (moved to this walk's
@@ -349,6 +352,15 @@ private:
     uint64_t _rootsWalk = 0; // this frame's walk of the panels' roots (its first walk)
     uint64_t _previousRootsWalk = 0;
     std::vector<ComposeRecord::ShownChild> _shownRoots;
+    // The ancestors of the element walked now, outermost first (the panels' roots' sum, then each
+    // walk under way): what its children have added up so far, and its own raster's bound and key.
+    struct WalkLevel
+    {
+        const SubtreeSum* Sum = nullptr;
+        Ui::Rect Drawn;
+        std::size_t OwnKey = 0;
+    };
+    std::vector<WalkLevel> _walkPath;
     std::vector<std::vector<ComposeRecord::ShownChild>> _shownPool; // see TakeShownList
     // Lists of hidden children given back by walks, for the next walk that finds one.
     std::vector<std::vector<std::pair<const Ui::Element*, uint64_t>>> _hiddenPool;

@@ -21,11 +21,12 @@ constexpr int kFrames = 12;
 // Frames a change must go on in place before what lies beneath it is copied and then used.
 constexpr int kFirstRestoredFrame = 3;
 
-// A white screen with three translucent boxes and a speck under a dot, in a holder, and a
-// translucent cap over the dot's top half.
+// A white screen with a badge in a corner, three translucent boxes and a speck under a dot, in a
+// holder, and a translucent cap over the dot's top half.
 struct PulseScene
 {
     std::shared_ptr<Ui::Panel> panel = std::make_shared<Ui::Panel>();
+    Ui::Element* badge = nullptr;
     std::vector<Ui::Element*> beneath;
     Ui::Element* speck = nullptr;
     Ui::Element* holder = nullptr;
@@ -36,6 +37,7 @@ struct PulseScene
         panel->SetSize({kSize, kSize});
         panel->Root().SetLayout({0, 0, kSize, kSize});
         panel->Root().MutableComputed().BackgroundColor = kWhite;
+        badge = &AddBox(panel->Root(), {4, 96, 16, 16}, kGreen);
         for (const Ui::Rect& r :
              {Ui::Rect{30, 30, 50, 50}, Ui::Rect{40, 35, 40, 40}, Ui::Rect{45, 45, 30, 30}})
             beneath.push_back(&AddBox(panel->Root(), r, {0.1f, 0.3f, 0.9f, 0.5f}));
@@ -53,7 +55,8 @@ struct PulseCase
     std::function<void(PulseScene&)> setUp;
     // Applied to both trees before each frame, with the frame's number.
     std::function<void(PulseScene&, int)> change;
-    bool restores; // whether the frames after the first ones compose over the kept copy
+    int restores; // the pulses that the frames after the first ones compose over their kept copies
+    int blitted;  // ...and the rasters those frames compose over them then
 };
 
 void Fade(PulseScene& s, int frame)
@@ -65,13 +68,13 @@ void Fade(PulseScene& s, int frame)
 TEST(PanelRendererPulseTests, APulseComposesOverWhatLayBeneathItAndDrawsAsAFullRedraw)
 {
     const std::vector<PulseCase> cases{
-        {"a fading dot over still boxes", nullptr, Fade, true},
+        {"a fading dot over still boxes", nullptr, Fade, 1, 2},
         {"a dot repainted in another colour each frame", nullptr,
          [](PulseScene& s, int frame) {
              s.dot->MutableComputed().BackgroundColor = {1, 0.05f * static_cast<float>(frame + 1), 0, 1};
              s.dot->MarkDirtyRepaint();
          },
-         true},
+         1, 2},
         // What lies beneath changes too, within the dot's own bound: the copy no longer holds it.
         {"a speck beneath changing with it", nullptr,
          [](PulseScene& s, int frame) {
@@ -79,10 +82,26 @@ TEST(PanelRendererPulseTests, APulseComposesOverWhatLayBeneathItAndDrawsAsAFullR
              s.speck->MutableComputed().BackgroundColor = {1, 1, 0.05f * static_cast<float>(frame + 1), 1};
              s.speck->MarkDirtyRepaint();
          },
-         false},
+         0, 0},
+        // Composed before the dot, but away from it: what lies beneath the dot is as it was, and
+        // each pulse composes over its own copy.
+        {"a badge elsewhere pulsing with it", nullptr,
+         [](PulseScene& s, int frame) {
+             Fade(s, frame);
+             s.badge->MutableComputed().Opacity = 0.4f + 0.05f * static_cast<float>(frame);
+             s.badge->MarkDirtyRepaint();
+         },
+         2, 3},
+        // ...until it comes beneath the dot, or goes from there.
+        {"a badge moving beneath the dot and away", nullptr,
+         [](PulseScene& s, int frame) {
+             Fade(s, frame);
+             s.badge->SetLayout(frame % 2 == 0 ? Ui::Rect{4, 96, 16, 16} : Ui::Rect{44, 44, 16, 16});
+         },
+         0, 0},
         // A fading ancestor composes the dot through a group over what lies beneath.
         {"a dot in a fading holder", [](PulseScene& s) { s.holder->MutableComputed().Opacity = 0.8f; }, Fade,
-         false},
+         0, 0},
         // A fading layer over a quarter of the screen: a copy of what lies beneath it would hold
         // as many pixels as its compose reads.
         {"a large box fading over still boxes",
@@ -90,14 +109,14 @@ TEST(PanelRendererPulseTests, APulseComposesOverWhatLayBeneathItAndDrawsAsAFullR
              s.holder->SetLayout({20, 20, 80, 80});
              s.dot->SetLayout({0, 0, 60, 60});
          },
-         Fade, false},
+         Fade, 0, 0},
         // A move damages where it was too: not a change in place.
         {"a dot moving as it fades", nullptr,
          [](PulseScene& s, int frame) {
              Fade(s, frame);
              s.dot->SetLayout({10 + static_cast<float>(frame % 2), 10, 12, 12});
          },
-         false},
+         0, 0},
     };
     for (const PulseCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -114,11 +133,11 @@ TEST(PanelRendererPulseTests, APulseComposesOverWhatLayBeneathItAndDrawsAsAFullR
             row.change(live, frame);
             row.change(twin, frame);
             EXPECT_FALSE(renderer.Render({live.panel}, target, 1).IsEmpty());
-            const bool restored = row.restores && frame >= kFirstRestoredFrame;
-            EXPECT_EQ(renderer.LastStats().Restored, restored ? 1 : 0);
-            // Over the copy only the dot and the cap over it are composed.
+            const bool restored = row.restores > 0 && frame >= kFirstRestoredFrame;
+            EXPECT_EQ(renderer.LastStats().Restored, restored ? row.restores : 0);
+            // Over the copy only the dot and the cap over it are composed (and a badge over its own).
             if (restored) {
-                EXPECT_EQ(renderer.LastStats().Blitted, 2);
+                EXPECT_EQ(renderer.LastStats().Blitted, row.blitted);
             }
             Surface full(kSize, kSize);
             PanelRenderer fresh;
