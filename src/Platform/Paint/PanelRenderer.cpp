@@ -8,6 +8,7 @@
 #include "Platform/Ui/Tree/ElementDetail.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +28,10 @@ void Mix(std::size_t& h, std::size_t v)
 
 void Mix(std::size_t& h, float v)
 {
-    Mix(h, std::hash<float>{}(v));
+    // The float's bits spread over the word, inline: std::hash<float> calls out to a byte hash,
+    // and a walk mixes a few dozen floats per element. Both zeros are one value, as they compose.
+    const uint32_t bits = v == 0 ? 0 : std::bit_cast<uint32_t>(v);
+    Mix(h, static_cast<std::size_t>(bits) * kHashMix);
 }
 
 void Mix(std::size_t& h, const Ui::Rect& r)
