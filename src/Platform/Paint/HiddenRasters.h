@@ -31,9 +31,10 @@ public:
     static constexpr uint64_t SearchEveryFrames = 240;
 
     // Draws again each released raster that is no longer hidden whole; how many it drew.
-    // `rootsWalk`: this frame's walk of the panels' roots; `screen`: device px. With `damage`,
-    // only those it meets are checked: whatever could uncover one (a cover that moves, fades, goes
-    // or changes order) repaints where it lies, and a compose elsewhere reads none of its pixels.
+    // `rootsWalk`: this frame's walk of the panels' roots; `screen`: device px. With `damage` (the
+    // areas this frame composes through the rasters beneath them), only those it meets are checked:
+    // whatever could uncover one (a cover that moves, fades, goes or changes order) is damage
+    // composed so where it lies, and a compose elsewhere reads none of its pixels.
     int KeepHidden(uint64_t rootsWalk, const Ui::Rect& screen, ElementPainter& painter,
                    const std::vector<Ui::Rect>* damage = nullptr);
     // Releases the pixels of the panel's shown rasters of MinBytes or more that the opaque rasters

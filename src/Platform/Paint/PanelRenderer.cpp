@@ -374,8 +374,16 @@ void PanelRenderer::KeepHiddenRastersReleased(const std::vector<std::shared_ptr<
     if (search)
         for (std::size_t i = firstShown; i < panels.size(); ++i)
             if (panels[i]) (void)_hidden.Release(panels[i]->Root(), _rootsWalk, _screen);
-    (void)_hidden.KeepHidden(_rootsWalk, _screen, _painter,
-                             search || repaintAll ? nullptr : &_damage.Rects());
+    if (search || repaintAll) {
+        (void)_hidden.KeepHidden(_rootsWalk, _screen, _painter);
+        return;
+    }
+    // A pulse's area composed over its copy beneath reads no raster under the pulse: the copy
+    // holds only while nothing there changed, and a change there is damage composed the usual way.
+    _hiddenReads.clear();
+    for (const Ui::Rect& area : _damage.Rects())
+        if (BelowFor(area) == nullptr) _hiddenReads.push_back(area);
+    (void)_hidden.KeepHidden(_rootsWalk, _screen, _painter, &_hiddenReads);
 }
 
 void PanelRenderer::ReleaseHidden(Ui::Element& element)

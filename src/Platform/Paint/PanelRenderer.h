@@ -352,6 +352,7 @@ private:
     uint64_t _rootsWalk = 0; // this frame's walk of the panels' roots (its first walk)
     uint64_t _previousRootsWalk = 0;
     std::vector<ComposeRecord::ShownChild> _shownRoots;
+    std::vector<Ui::Rect> _hiddenReads; // this frame's damage composed through the rasters beneath
     // The ancestors of the element walked now, outermost first (the panels' roots' sum, then each
     // walk under way): what its children have added up so far, and its own raster's bound and key.
     struct WalkLevel
