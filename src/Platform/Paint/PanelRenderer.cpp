@@ -1295,33 +1295,31 @@ bool PanelRenderer::KeepStillShown(const Ui::Element& child, ComposeRecord::Show
     shown.Record->ParentWalk = parent.Walk;
     _stats.Visited += shown.Visited;
     Mix(_composeKey, shown.Key);
-    parent.Bound = parent.Bound.Union(shown.Bound);
-    parent.GroupBound = parent.GroupBound.Union(shown.GroupBound);
-    Mix(parent.Key, shown.Key);
-    parent.Draws += shown.Draws;
-    parent.Area += shown.Area;
-    parent.Visited += shown.Visited;
-    NoteShownAt(*shown.Record, parent);
     // Moved, not copied: the last walk's list is read after this only for where its entries lay.
-    parent.Shown.push_back(std::move(shown));
+    AddShown(std::move(shown), parent);
     return true;
 }
 
 void PanelRenderer::AddToParent(const Ui::Element& element, ElementLayer& layer, SubtreeSum& parent)
 {
-    parent.Bound = parent.Bound.Union(layer.SubtreeBound);
-    parent.GroupBound = parent.GroupBound.Union(layer.SubtreeGroupBound);
-    Mix(parent.Key, layer.SubtreeKey);
-    parent.Draws += layer.SubtreeDraws;
-    parent.Area += layer.SubtreeArea;
-    parent.Visited += layer.SubtreeVisited;
-    parent.Approximate = parent.Approximate || layer.SubtreeApproximate;
-    parent.HoldsGroup = parent.HoldsGroup || layer.SubtreeHoldsGroup;
-    NoteShownAt(*layer.Record, parent);
-    parent.Shown.push_back({layer.Record, layer.SubtreeBound, layer.SubtreeGroupBound, layer.Record->Group,
-                            &element, layer.SeenGeneration, layer.SubtreeKey, layer.SubtreeArea,
-                            layer.SubtreeDraws, layer.SubtreeVisited, layer.SubtreeApproximate,
-                            layer.SubtreeHoldsGroup});
+    AddShown({layer.Record, layer.SubtreeBound, layer.SubtreeGroupBound, layer.Record->Group, &element,
+              layer.SeenGeneration, layer.SubtreeKey, layer.SubtreeArea, layer.SubtreeDraws,
+              layer.SubtreeVisited, layer.SubtreeApproximate, layer.SubtreeHoldsGroup},
+             parent);
+}
+
+void PanelRenderer::AddShown(ComposeRecord::ShownChild&& child, SubtreeSum& parent)
+{
+    parent.Bound = parent.Bound.Union(child.Bound);
+    parent.GroupBound = parent.GroupBound.Union(child.GroupBound);
+    Mix(parent.Key, child.Key);
+    parent.Draws += child.Draws;
+    parent.Area += child.Area;
+    parent.Visited += child.Visited;
+    parent.Approximate = parent.Approximate || child.Approximate;
+    parent.HoldsGroup = parent.HoldsGroup || child.HoldsGroup;
+    NoteShownAt(*child.Record, parent);
+    parent.Shown.push_back(std::move(child));
 }
 
 void PanelRenderer::NoteShownAt(ComposeRecord& record, SubtreeSum& parent)

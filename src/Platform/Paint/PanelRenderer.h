@@ -193,6 +193,8 @@ private:
     bool KeepStillShown(const Ui::Element& child, ComposeRecord::ShownChild& shown, SubtreeSum& parent);
     // Adds what a finished walk found in the subtree to its parent's sum.
     static void AddToParent(const Ui::Element& element, ElementLayer& layer, SubtreeSum& parent);
+    // Adds a shown child's entry, with what its subtree holds, to its parent's sum and list.
+    static void AddShown(ComposeRecord::ShownChild&& child, SubtreeSum& parent);
     // Notes where a child lands in its parent's shown list, and whether the walk found it after one
     // that came later at the parent's last walk.
     static void NoteShownAt(ComposeRecord& record, SubtreeSum& parent);
