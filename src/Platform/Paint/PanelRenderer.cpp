@@ -17,7 +17,6 @@
 #include <span>
 
 namespace Platform::Paint {
-
 namespace {
 constexpr std::size_t kHashMix = 0x9e3779b97f4a7c15ULL;
 
@@ -1811,9 +1810,31 @@ void PanelRenderer::ComposeChildren(cairo_t* cr, Ui::Element& element, ElementLa
         BoxPainter::ClipToPaddingBox(cr, style, element.LocalBound().Size());
         cairo_identity_matrix(cr);
     }
-    for (std::size_t i = first; i < std::min(end, element.ChildCount()); ++i)
-        ComposeSubtree(cr, *element.ChildAt(i), clipArea, layer.Walk);
+    if (first == 0 && end >= element.ChildCount())
+        ComposeShownChildren(cr, layer, clipArea);
+    else
+        for (std::size_t i = first; i < std::min(end, element.ChildCount()); ++i)
+            ComposeSubtree(cr, *element.ChildAt(i), clipArea, layer.Walk);
     if (clips) cairo_restore(cr);
+}
+
+void PanelRenderer::ComposeShownChildren(cairo_t* cr, const ElementLayer& layer, const Ui::Rect& clipArea)
+{
+    // The last walk's list holds each shown child's subtree bound in child order, side by side: a
+    // child out of the area is passed by without reaching its element or layer. A compose skipping
+    // up to an element draws nothing before it, and the subtrees holding it reach the area when it
+    // does (each bound holds its descendants'); when it does not, every child is visited, as the
+    // skip ends only where it is met.
+    const auto* target = _skipUntil && _skipUntil->PaintState
+                             ? static_cast<const ElementLayer*>(_skipUntil->PaintState->Cache.get())
+                             : nullptr;
+    const bool prune = !_skipUntil || (target && target->SubtreeBound.Intersects(clipArea));
+    for (const ComposeRecord::ShownChild& child : layer.Record->ShownChildren) {
+        if (prune && !child.Bound.Intersects(clipArea)) continue;
+        // A record still naming this walk belongs to a layer, and so an element, that is alive.
+        if (!child.Record || child.Record->ParentWalk != layer.Walk) continue;
+        ComposeSubtree(cr, const_cast<Ui::Element&>(*child.Element), clipArea, layer.Walk);
+    }
 }
 
 std::size_t PanelRenderer::ComposeUnderlay(cairo_t* cr, Ui::Element& element, ElementLayer& layer,

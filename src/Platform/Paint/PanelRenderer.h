@@ -275,6 +275,8 @@ private:
     // The element's children from `first` up to `end` (all when past the count), within its clip.
     void ComposeChildren(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea,
                          std::size_t first, std::size_t end = static_cast<std::size_t>(-1));
+    // ComposeChildren over all of them, read from the layer's list of shown children.
+    void ComposeShownChildren(cairo_t* cr, const ElementLayer& layer, const Ui::Rect& clipArea);
     // Blits the still own raster and leading children from their underlay, composing it first
     // when missing or stale; how many children it held (0: none used, and the own raster not
     // composed either).

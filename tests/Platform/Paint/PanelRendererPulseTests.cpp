@@ -147,6 +147,65 @@ TEST(PanelRendererPulseTests, APulseComposesOverWhatLayBeneathItAndDrawsAsAFullR
     }
 }
 
+// What is composed over a kept copy is read from each parent's list of shown children: one
+// inserted over the dot, taken away, brought in front of it or changing beside it in the frame the
+// dot pulses is composed over the copy as a full redraw composes it.
+TEST(PanelRendererPulseTests, ChildrenChangingBesideAPulseComposeOverItsCopyAsAFullRedraw)
+{
+    struct Step
+    {
+        int frame;
+        const char* name;
+        std::function<void(PulseScene&)> change;
+    };
+    const auto root = [](PulseScene& s) -> Ui::Element& { return s.panel->Root(); };
+    const std::vector<Step> steps{
+        {4, "a box inserted over the dot",
+         [&](PulseScene& s) {
+             auto box = std::make_shared<Ui::Element>();
+             box->SetLayout({48, 48, 20, 20});
+             box->MutableComputed().BackgroundColor = {0.9f, 0.1f, 0.8f, 0.5f};
+             root(s).Insert(static_cast<std::size_t>(root(s).IndexOf(*s.holder)) + 1, std::move(box));
+         }},
+        {7, "a box inserted after the dot in its holder",
+         [](PulseScene& s) {
+             (void)AddBox(*s.holder, {14, 14, 6, 6}, {0, 0, 0, 0.7f});
+         }},
+        {10, "the box over the dot taken away",
+         [&](PulseScene& s) { root(s).RemoveAt(static_cast<std::size_t>(root(s).IndexOf(*s.holder)) + 1); }},
+        {13, "a box beneath brought in front of the dot",
+         [](PulseScene& s) { s.beneath[1]->PlaceInFront(*s.holder); }},
+        {16, "the cap over the dot repainted", [](PulseScene& s) {
+             Ui::Element& cap = *s.panel->Root().ChildAt(s.panel->Root().ChildCount() - 1);
+             cap.MutableComputed().BackgroundColor = {0.2f, 0.2f, 0.9f, 0.6f};
+             cap.MarkDirtyRepaint();
+         }}};
+    PulseScene live, twin;
+    PanelRenderer renderer;
+    Surface target(kSize, kSize);
+    (void)renderer.Render({live.panel}, target, 1);
+    int restoredFrames = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        Fade(live, frame);
+        Fade(twin, frame);
+        for (const Step& step : steps)
+            if (step.frame == frame) {
+                SCOPED_TRACE(step.name);
+                step.change(live);
+                step.change(twin);
+            }
+        (void)renderer.Render({live.panel}, target, 1);
+        if (renderer.LastStats().Restored > 0) ++restoredFrames;
+        Surface full(kSize, kSize);
+        PanelRenderer fresh;
+        (void)fresh.Render({twin.panel}, full, 1);
+        EXPECT_EQ(DifferingPixels(target, full), 0);
+    }
+    // Most frames compose over the copy: the one after each change among them.
+    EXPECT_GE(restoredFrames, 8);
+}
+
 TEST(PanelRendererPulseTests, TheCopyBeneathAPulseThatStoppedIsGivenBack)
 {
     PulseScene scene;
