@@ -128,8 +128,13 @@ void PanelScheduler::RunDue(int64_t nowMs)
     // ones, adopted only at the start of a pass); indexes, not iterators: callbacks grow the list.
     const std::size_t count = _items.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // Most items are not due: their own fields tell so, without a reference to the item or a
+        // look at its element's control block.
+        if (const ScheduledItem::Detail& peek = *_items[i];
+            peek.Finished || peek.Paused || nowMs < peek.DueMs)
+            continue;
         const ItemPtr item = _items[i];
-        if (!item->IsLive() || item->Paused || nowMs < item->DueMs) continue;
+        if (!item->IsLive()) continue;
         const auto owner = item->Owner.lock(); // held through the callback
         if (!owner || !Holds(*owner)) continue;
 
