@@ -9,7 +9,6 @@
 #include <cairo.h>
 
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
@@ -199,19 +198,7 @@ TEST(PixelBlitTests, AMediumBlitComposesAsCairoPaintsIt)
             const SurfacePtr painted = Noise(kSide, 23, runs);
             EXPECT_TRUE(paint(direct.get(), source.get(), row, false));
             (void)paint(painted.get(), source.get(), row, true);
-            cairo_surface_flush(direct.get());
-            cairo_surface_flush(painted.get());
-            const int stride = cairo_image_surface_get_stride(direct.get());
-            int differing = 0;
-            for (int y = 0; y < kSide; ++y)
-                for (int x = 0; x < kSide; ++x) {
-                    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * stride + x * 4;
-                    differing += std::memcmp(cairo_image_surface_get_data(direct.get()) + at,
-                                             cairo_image_surface_get_data(painted.get()) + at, 4) != 0
-                                     ? 1
-                                     : 0;
-                }
-            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(Testing::DifferingImagePixels(direct.get(), painted.get()), 0);
         }
     }
 }
