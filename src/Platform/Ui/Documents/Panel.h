@@ -20,9 +20,10 @@ class PanelScheduler;
 class Panel
 {
 public:
-    // The step of gentle transitions (30 frames a second), and the share of the panel an
+    // The step of gentle transitions (15 frames a second: on a small element a slow fade moves
+    // too little between two of them to be seen as a step), and the share of the panel an
     // element they run on covers at most.
-    static constexpr int64_t kGentleFrameMs = 33;
+    static constexpr int64_t kGentleFrameMs = 66;
     static constexpr float kGentleAreaShare = 32;
     explicit Panel(std::shared_ptr<ITextMeasurer> measurer = nullptr);
     ~Panel();

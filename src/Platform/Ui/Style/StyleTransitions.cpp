@@ -36,8 +36,9 @@ std::vector<Registration>& Registry()
 }
 
 // A slow fade or recolour of a small element (a status dot, a loading bar) changes too little
-// from one 60 Hz frame to the next to be seen: such transitions are stepped at half that rate.
-constexpr float kGentleMinDurationMs = 400.0f;
+// from one 60 Hz frame to the next to be seen: such transitions are stepped at a quarter of that
+// rate, and only those that take at least nine such steps (a quicker fade would show them).
+constexpr float kGentleMinDurationMs = 600.0f;
 
 bool IsGentle(const Element& element, const RunningTransition& t, float smallArea)
 {

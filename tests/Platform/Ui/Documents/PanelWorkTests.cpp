@@ -116,6 +116,8 @@ protected:
             .slow-fade.is-on { opacity: 0.25; }
             .fast-fade { transition: opacity 100ms linear; }
             .fast-fade.is-on { opacity: 0.25; }
+            .brisk-fade { transition: opacity 420ms ease-out; }
+            .brisk-fade.is-on { opacity: 0.25; }
             .slow-tint { transition: background-color 700ms linear; }
             .slow-tint.is-on { background-color: #ff0000; }
             .slow-move { transition: translate 700ms linear; }
@@ -155,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Transitions, GentleWork,
                          ::testing::Values(GentleCase{"SlowFadeOfADot", "slow-fade", true},
                                            GentleCase{"SlowRecolourOfADot", "slow-tint", true},
                                            GentleCase{"FastFadeOfADot", "fast-fade", false},
+                                           GentleCase{"BriskFadeOfADot", "brisk-fade", false},
                                            GentleCase{"SlowFadeOfALargeBox", "big slow-fade", false},
                                            GentleCase{"SlowMoveOfADot", "slow-move", false}),
                          [](const ::testing::TestParamInfo<GentleCase>& param) { return param.param.Name; });
