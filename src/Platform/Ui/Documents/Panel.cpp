@@ -5,6 +5,8 @@
 #include "Platform/Ui/Layout/LayoutEngine.h"
 #include "Platform/Ui/Style/StyleEngine.h"
 
+#include <algorithm>
+
 namespace Platform::Ui {
 
 namespace {
@@ -22,7 +24,8 @@ uint64_t NextGeneration()
 Panel::Panel(std::shared_ptr<ITextMeasurer> measurer)
     : _root(std::make_shared<Element>()),
       _measurer(measurer ? std::move(measurer) : std::make_shared<ApproximateTextMeasurer>()),
-      _scheduler(std::make_unique<PanelScheduler>()), _generation(NextGeneration())
+      _scheduler(std::make_unique<PanelScheduler>()), _generation(NextGeneration()),
+      _otherChangeGeneration(_generation)
 {
     _root->AddClass("theme-root");
     _root->SetPanelRecursive(this);
@@ -34,6 +37,30 @@ Panel::~Panel()
 }
 
 void Panel::NoteChange()
+{
+    NewGeneration();
+    _otherChangeGeneration = _generation;
+    _opacitySteps.clear();
+}
+
+void Panel::NoteOpacityStep(Element& element)
+{
+    auto listed = std::ranges::find(_opacitySteps, &element, &OpacityStep::Stepped);
+    if (listed == _opacitySteps.end()) {
+        std::weak_ptr<Element> target = element.weak_from_this();
+        // An element no renderer could hold on to, or one fade too many, is a change like any other.
+        if (target.expired() || _opacitySteps.size() >= kMaxOpacitySteps) {
+            RequestUpdate();
+            return;
+        }
+        listed = _opacitySteps.insert(_opacitySteps.end(), {std::move(target), &element, 0});
+    }
+    NewGeneration();
+    listed->Generation = _generation;
+    _needsUpdate = true;
+}
+
+void Panel::NewGeneration()
 {
     _generation = NextGeneration();
     // Changes made by the update itself are drawn by the same frame.

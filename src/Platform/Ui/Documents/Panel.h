@@ -81,6 +81,23 @@ public:
     // nothing new to draw from it.
     void NoteChange();
     [[nodiscard]] uint64_t ChangeGeneration() const { return _generation; }
+    // An element's opacity moved one step of a fade and nothing else changed with it
+    // (Element::StepOpacity): a change like any other, and listed, so that a renderer that drew
+    // the panel after its last other change can compose only the elements listed since.
+    void NoteOpacityStep(Element& element);
+    // The generation of the last change that was not such a step.
+    [[nodiscard]] uint64_t OtherChangeGeneration() const { return _otherChangeGeneration; }
+    struct OpacityStep
+    {
+        std::weak_ptr<Element> Target;
+        const Element* Stepped = nullptr; // compared, never dereferenced
+        uint64_t Generation = 0;          // the panel's, at the element's last step
+    };
+    // Each element stepped since the last other change, once.
+    [[nodiscard]] const std::vector<OpacityStep>& OpacitySteps() const { return _opacitySteps; }
+    // More elements than this fading at once count as an other change: composing each alone
+    // would no longer save much of a walk, and the list stays short.
+    static constexpr std::size_t kMaxOpacitySteps = 8;
     // How many elements the last Update styled or laid out (0 when nothing was dirty).
     [[nodiscard]] int LastUpdateVisits() const { return _lastVisits; }
 
@@ -88,6 +105,8 @@ public:
     void OnElementDetached(Element& element);
 
 private:
+    // A new generation, and work for the next update unless this one made the change.
+    void NewGeneration();
     bool DispatchPointerDown(EventBase& event, int pointerId);
     bool DispatchPointerMove(EventBase& event, int pointerId);
     bool DispatchPointerUp(EventBase& event, int pointerId, bool touch);
@@ -110,6 +129,8 @@ private:
     bool _workLeft = true;
     bool _gentleOnly = false; // all that runs on is gentle transitions (StyleTransitions::Advance)
     uint64_t _generation = 0;
+    uint64_t _otherChangeGeneration = 0;
+    std::vector<OpacityStep> _opacitySteps;
     int _lastVisits = 0;
     Element* _focused = nullptr;
     std::vector<std::pair<int, Element*>> _captures;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace Platform::Ui {
@@ -98,6 +99,19 @@ std::pair<StyleValue, bool> ValueAt(const RunningTransition& t, int64_t nowMs)
     const float progress = t.Curve.Evaluate(elapsed / t.DurationMs);
     auto value = StyleProperties::Interpolate(t.From, t.To, progress);
     return {value ? *value : t.To, !value};
+}
+
+// Steps a fade that runs alone on its element (a pulsing dot, a placeholder's shimmer) as such, so
+// that its panel learns nothing else of the element changed; false, with nothing done, for any other.
+bool StepLoneFade(Element& element, StyleData& data, int64_t nowMs)
+{
+    if (data.Transitions.size() != 1 || data.Transitions.front().Id != PropertyId::Opacity) return false;
+    const auto [value, done] = ValueAt(data.Transitions.front(), nowMs);
+    const float* opacity = std::get_if<float>(&value);
+    if (opacity == nullptr) return false;
+    element.StepOpacity(*opacity);
+    if (done) data.Transitions.clear();
+    return true;
 }
 
 // Whether the element is the root or lies below it. Every panel steps the whole registry, so a
@@ -224,24 +238,26 @@ bool StyleTransitions::Advance(Element& root, int64_t nowMs, bool* allGentle, fl
             entry.RootAlive = root.weak_from_this();
             entry.RootTracked = !entry.RootAlive.expired();
         }
-        bool changed = false, layout = false;
-        ComputedStyle& shown = element->MutableComputed();
-        std::erase_if(data->Transitions, [&](const RunningTransition& t) {
-            const PropertyInfo& info = StyleProperties::Info(t.Id);
-            auto [value, done] = ValueAt(t, nowMs);
-            const StyleValue before = info.Read(shown);
-            info.Write(shown, value);
-            StyleBounds::Clamp(shown, t.Id); // an easing that overshoots leaves the range silently
-            if (!(info.Read(shown) == before) && !StyleProperties::IsTransform(t.Id)) {
-                changed = true;
-                layout = layout || info.AffectsLayout;
-            }
-            return done;
-        });
-        // A delay that has not run out yet repaints nothing, nor does a moving transform: the
-        // renderer composes the cached raster through the new transform.
-        if (changed) element->MarkDirtyRepaint();
-        if (layout) element->MarkLayoutDirty();
+        if (!StepLoneFade(*element, *data, nowMs)) {
+            bool changed = false, layout = false;
+            ComputedStyle& shown = element->MutableComputed();
+            std::erase_if(data->Transitions, [&](const RunningTransition& t) {
+                const PropertyInfo& info = StyleProperties::Info(t.Id);
+                auto [value, done] = ValueAt(t, nowMs);
+                const StyleValue before = info.Read(shown);
+                info.Write(shown, value);
+                StyleBounds::Clamp(shown, t.Id); // an easing that overshoots leaves the range silently
+                if (!(info.Read(shown) == before) && !StyleProperties::IsTransform(t.Id)) {
+                    changed = true;
+                    layout = layout || info.AffectsLayout;
+                }
+                return done;
+            });
+            // A delay that has not run out yet repaints nothing, nor does a moving transform: the
+            // renderer composes the cached raster through the new transform.
+            if (changed) element->MarkDirtyRepaint();
+            if (layout) element->MarkLayoutDirty();
+        }
         if (data->Transitions.empty()) {
             data->Registered = false;
             registry.erase(registry.begin() + static_cast<std::ptrdiff_t>(i));

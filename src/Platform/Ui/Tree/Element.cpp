@@ -1,6 +1,7 @@
 #include "Platform/Ui/Tree/Element.h"
 
 #include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Style/StyleBounds.h"
 #include "Platform/Ui/Tree/ElementDetail.h"
 
 #include <algorithm>
@@ -409,13 +410,18 @@ void Element::SetLayout(const Rect& rect)
     NoteChange();
 }
 
-void Element::NoteChange()
+void Element::MoveGenerations()
 {
     static uint64_t next = 0;
     _changeGeneration = ++next;
     // Every ancestor up to the root: a renderer skips a subtree only while its generation holds.
     for (Element* e = this; e; e = e->_parent)
         e->_subtreeChangeGeneration = _changeGeneration;
+}
+
+void Element::NoteChange()
+{
+    MoveGenerations();
     if (_panel) _panel->NoteChange();
 }
 
@@ -424,6 +430,17 @@ void Element::MarkDirtyRepaint()
     _repaintDirty = true;
     NoteChange();
     if (_panel) _panel->RequestUpdate();
+}
+
+void Element::StepOpacity(float opacity)
+{
+    const float was = _computed.Opacity;
+    _computed.Opacity = opacity;
+    (void)StyleBounds::Clamp(_computed, PropertyId::Opacity);
+    if (_computed.Opacity == was) return;
+    _repaintDirty = true;
+    MoveGenerations();
+    if (_panel) _panel->NoteOpacityStep(*this);
 }
 
 void Element::MarkStyleDirty()

@@ -251,6 +251,11 @@ public:
     [[nodiscard]] bool HasPaintCallbacks() const { return !_paintCallbacks.empty(); }
     void RunPaintCallbacks(MeshGenerationContext& context);
     void MarkDirtyRepaint();
+    // For transitions (the style engine's, or a test's standing in for one): sets the computed
+    // opacity, brought into 0..1, as one step of a fade that changes nothing else of the element.
+    // It is marked for repaint as MarkDirtyRepaint marks it, but its panel learns the change was
+    // only that (Panel::NoteOpacityStep), so a renderer may compose it again without a walk.
+    void StepOpacity(float opacity);
 
     // Moves with every change a renderer reads of this element (style, layout, inline style,
     // paint, children); the subtree's also with any descendant's. Unique across elements, so a
@@ -283,6 +288,8 @@ protected:
 
 private:
     friend class Panel;
+    // Moves the change generations (the element's, its ancestors' subtree ones) without telling the panel.
+    void MoveGenerations();
     void SetPanelRecursive(Panel* panel);
     void DetachChild(std::size_t index);
     void AttachChild(std::size_t index, std::shared_ptr<Element> child);
