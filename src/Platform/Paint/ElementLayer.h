@@ -278,10 +278,11 @@ public:
     Fading Fade;
     // Hidden outright since it last showed, and its subtree's pixels weighed then.
     bool HiddenWeighed = false;
-    std::size_t KeyBefore = 0; // what this frame composes beneath it within its bound (KeyBeneath)
-    uint64_t ChangedFrame = 0; // the last frame it changed in place
-    uint64_t InPlaceFrame = 0; // a frame in which it changed in place the frame before too
-    bool SteadyBefore = false; // ...and the frame before that, with the same compose key before it
+    std::size_t KeyBefore = 0;   // what this frame composes beneath it within its bound (KeyBeneath)
+    uint64_t KeyBeforeFrame = 0; // the frame KeyBefore was taken in
+    uint64_t ChangedFrame = 0;   // the last frame it changed in place
+    uint64_t InPlaceFrame = 0;   // a frame in which it changed in place the frame before too
+    bool SteadyBefore = false;   // ...and the frame before that, with the same compose key before it
     std::vector<Prefix> Prefixes;
     std::vector<std::size_t> LastPrefixKeys;
     int StillChildren = 0;  // leading children whose prefix is as it was last frame

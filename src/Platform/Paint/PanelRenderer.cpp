@@ -434,10 +434,14 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
         repaintAll = true;
     // A raster drawn approximately while its element moved is drawn exactly once it keeps still,
     // so the frame after one is walked even when nothing changed.
-    if (!repaintAll && !_rasterizeAll && !_approximateDrawn && SameAsLastDrawn(panelsInDrawOrder)) {
-        _needsPresent = false;
-        return {};
+    if (!repaintAll && !_rasterizeAll && !_approximateDrawn) {
+        if (SameAsLastDrawn(panelsInDrawOrder)) {
+            _needsPresent = false;
+            return {};
+        }
+        if (StepPulses(panelsInDrawOrder, target)) return _damage.Bounds();
     }
+    _steppedSinceWalk.clear();
     ++_frame;
     _target = target.CairoSurface();
     _scale = scale;
@@ -487,6 +491,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
             break;
         }
     }
+    _firstShown = firstShown;
     SubtreeSum roots;
     roots.Shown = TakeShownList();
     roots.LastWalk = _rootsWalk;
@@ -975,19 +980,23 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
     const bool inPlace = changed && parentAlpha >= 1 && record.Group == _group && compared == before &&
                          record.Bound == drawn && !drawn.IsEmpty() &&
                          drawn.Width * drawn.Height <= _screen.Width * _screen.Height * kBelowMaxScreenShare;
-    if (inPlace) {
-        if (layer.ChangedFrame + 1 == _frame) {
+    const bool againInPlace = inPlace && layer.ChangedFrame + 1 == _frame;
+    // One holding a copy of what lies beneath it learns whether the copy still holds that wherever
+    // it is walked, so that the frames stepping only its opacity after this one compose over it.
+    if (againInPlace || (layer.Below.Pixels && !drawn.IsEmpty())) {
+        const std::size_t beneath = KeyBeneath(RoundOut(drawn).Intersection(_screen));
+        if (againInPlace) {
             // What lies beneath is worth a copy only while what is composed before it there keeps
             // still: a pulse elsewhere on the way to it (a placeholder above a live dot) does not
             // touch the dot's copy.
-            const std::size_t beneath = KeyBeneath(RoundOut(drawn).Intersection(_screen));
             layer.SteadyBefore = layer.InPlaceFrame + 1 == _frame && layer.KeyBefore == beneath;
             layer.InPlaceFrame = _frame;
-            layer.KeyBefore = beneath;
             _inPlace.push_back(&element);
         }
-        layer.ChangedFrame = _frame;
+        layer.KeyBefore = beneath;
+        layer.KeyBeforeFrame = _frame;
     }
+    if (inPlace) layer.ChangedFrame = _frame;
     if (changed) {
         // Where it was: on the screen unless its group shows it, and in its group's pixels.
         if (!record.Group || record.Group != _group) AddDamage(record.Bound);
@@ -1451,6 +1460,103 @@ void PanelRenderer::DropStaleBelow()
         layer->Below = {};
         return true;
     });
+}
+
+bool PanelRenderer::StepPulses(const std::vector<std::shared_ptr<Ui::Panel>>& panels, Surface& target)
+{
+    // The walk's records stay as the last walk left them, and so do the frame and walk numbers that
+    // compose reads them by: the next walk finds them as if this frame had not been, but for what
+    // the screen shows of each pulse. After a frame that repainted everything no copy is used, as
+    // BelowFor uses none in it.
+    if (_recomposeGroups || panels.size() != _panelsDrawn.size()) return false;
+    _pulses.clear();
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        const Ui::Panel* panel = panels[i].get();
+        if (panel != _panelsDrawn[i].first) return false;
+        if (panel == nullptr || panel->ChangeGeneration() == _panelsDrawn[i].second) continue;
+        const uint64_t drawn = _panelsDrawn[i].second;
+        if (panel->OtherChangeGeneration() > drawn) return false;
+        // Under a panel covering the screen a step shows nothing, and only an opaque element
+        // covers it: the walk that finds the panel uncovered draws it whole.
+        if (i < _firstShown) continue;
+        for (const Ui::Panel::OpacityStep& step : panel->OpacitySteps()) {
+            if (step.Generation <= drawn) continue; // drawn already
+            const std::shared_ptr<Ui::Element> element = step.Target.lock();
+            if (!element || !AddPulse(*panel, element)) return false;
+        }
+    }
+    if (_steppedSinceWalk.size() + _pulses.size() > 2 * Ui::Panel::kMaxOpacitySteps) return false;
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        if (panels[i]) _panelsDrawn[i].second = panels[i]->ChangeGeneration();
+    if (_pulses.empty()) {
+        _needsPresent = false;
+        return true;
+    }
+    cairo_t* cr = cairo_create(target.CairoSurface());
+    _composing = target.CairoSurface();
+    for (const Pulse& pulse : _pulses) {
+        // What the screen shows of it now, which the next walk compares with.
+        pulse.Layer->Record->Alpha = pulse.Opacity;
+        ComposeOverBelow(cr, panels, pulse.Area, *pulse.Element);
+        AddDamage(pulse.Area);
+        const auto listed = [&pulse](const auto& stepped) { return stepped.first == pulse.Element.get(); };
+        if (std::ranges::none_of(_steppedSinceWalk, listed))
+            _steppedSinceWalk.emplace_back(pulse.Element.get(), pulse.Area);
+    }
+    _composing = nullptr;
+    cairo_destroy(cr);
+    _stats.Stepped = static_cast<int>(_pulses.size());
+    _stats.Damage = _damage.Bounds();
+    _needsPresent = true;
+    _pulses.clear();
+    return true;
+}
+
+bool PanelRenderer::AddPulse(const Ui::Panel& panel, const std::shared_ptr<Ui::Element>& element)
+{
+    const Ui::Element& e = *element;
+    // Its opacity groups no children (nor another pulse below it), and no paint callback of its
+    // own may draw from it.
+    if (e.GetPanel() != &panel || e.ChildCount() != 0 || e.HasPaintCallbacks()) return false;
+    auto* layer = e.PaintState ? static_cast<ElementLayer*>(e.PaintState->Cache.get()) : nullptr;
+    if (layer == nullptr || !ShownOnScreen(e, panel)) return false;
+    // Neither shown nor hidden by the step, and faded, so no opaque cover (of the panels or of a
+    // hidden raster), before and after.
+    const float opacity = e.Computed().Opacity;
+    const float shown = layer->Record->Alpha;
+    if (!(opacity > 0 && opacity < 1 && shown > 0 && shown < 1)) return false;
+    // Under no fading ancestor (which would compose it through a group), with a copy of what lies
+    // beneath it where it lies that the last walk found holding what lies there.
+    const Ui::Rect area = RoundOut(layer->DrawnBound).Intersection(_screen);
+    const ElementLayer::Beneath& below = layer->Below;
+    if (layer->Inputs.ParentAlpha < 1 || layer->KeyBeforeFrame != _frame || area.IsEmpty() || !below.Pixels ||
+        below.Key != layer->KeyBefore || below.Area != area || layer->PixelsReleased())
+        return false;
+    // Apart from every other pulse of this frame and those composed since the walk: each copy then
+    // holds what lies beneath it still, and no pulse lies over another.
+    for (const Pulse& other : _pulses)
+        if (other.Area.Intersects(area)) return false;
+    for (const auto& [other, otherArea] : _steppedSinceWalk)
+        if (other != &e && otherArea.Intersects(area)) return false;
+    _pulses.push_back({element, layer, area, opacity});
+    return true;
+}
+
+bool PanelRenderer::ShownOnScreen(const Ui::Element& element, const Ui::Panel& panel) const
+{
+    const Ui::Element* child = &element;
+    for (const Ui::Element* parent = element.Parent(); parent != nullptr; parent = parent->Parent()) {
+        const auto* above =
+            parent->PaintState ? static_cast<const ElementLayer*>(parent->PaintState->Cache.get()) : nullptr;
+        const auto* layer = static_cast<const ElementLayer*>(child->PaintState->Cache.get());
+        if (above == nullptr || layer->Record->ParentWalk != above->Walk) return false;
+        if (above->Group && above->Group->Frame == _frame && (above->Group->Pixels || above->Group->Moving))
+            return false;
+        child = parent;
+    }
+    // The top of a tree attached to the panel is its root.
+    return child->GetPanel() == &panel &&
+           static_cast<const ElementLayer*>(child->PaintState->Cache.get())->Record->ParentWalk == _rootsWalk;
 }
 
 void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::Rect& clipArea,

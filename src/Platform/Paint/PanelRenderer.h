@@ -32,6 +32,7 @@ struct RenderStats
     int Released = 0;   // elements of newly covered or hidden subtrees whose rasters were given back
     int Restored = 0;   // damaged areas composed over a kept copy of what lies beneath a pulse
     int FadeKept = 0;   // fading subtrees painted from their kept pixels, composed only where they changed
+    int Stepped = 0;    // pulses composed over their kept copies in a frame that walked nothing (StepPulses)
     Ui::Rect Damage;    // device px: the bounds of the damaged rectangles
 };
 
@@ -297,6 +298,17 @@ private:
                           const Ui::Rect& area, Ui::Element& element);
     // Gives back the copies of elements that no longer change in place.
     void DropStaleBelow();
+    // Composes a frame whose only changes since the last Render are opacity steps of elements that
+    // hold a copy of what lies beneath them (Panel::OpacitySteps): each is composed over its copy as
+    // a walk would find it, and nothing is walked. False, with nothing done, when anything else may
+    // have changed or a walk would find something a compose over the copies does not show.
+    bool StepPulses(const std::vector<std::shared_ptr<Ui::Panel>>& panels, Surface& target);
+    // Adds a stepped element of a shown panel to this frame's pulses; false when StepPulses must not
+    // compose it so.
+    bool AddPulse(const Ui::Panel& panel, const std::shared_ptr<Ui::Element>& element);
+    // Whether the last walk found the element shown, on the screen itself rather than inside a
+    // scrolled layer's pixels: the layer of each element on its path names its parent's last walk.
+    [[nodiscard]] bool ShownOnScreen(const Ui::Element& element, const Ui::Panel& panel) const;
     // Lists a layer that now holds flattened or underlay pixels.
     void HoldPixels(ElementLayer& layer);
     // Gives back the flattened and underlay pixels unused for FlattenKeepFrames frames, also
@@ -402,6 +414,18 @@ private:
     std::vector<std::weak_ptr<Ui::Element>> _belowHeld;
     uint64_t _belowCheckRender = 0; // the first render at which one of those copies may be stale
     std::vector<std::weak_ptr<Ui::Element>> _fadeHeld; // elements keeping a fading subtree's pixels
+    // This frame's pulses for StepPulses, and the elements those frames composed since the last walk
+    // with where: a copy holds what lies beneath it only while none of them steps within it.
+    struct Pulse
+    {
+        std::shared_ptr<Ui::Element> Element;
+        ElementLayer* Layer = nullptr;
+        Ui::Rect Area; // device px, its copy's
+        float Opacity = 1;
+    };
+    std::vector<Pulse> _pulses;
+    std::vector<std::pair<const Ui::Element*, Ui::Rect>> _steppedSinceWalk; // compared, never dereferenced
+    std::size_t _firstShown = 0; // the last walk's first panel not under one covering the screen
 };
 
 } // namespace Platform::Paint
