@@ -14,6 +14,7 @@
 #include "GameArt/Table/PlayingCardElement.h"
 #include "GameArt/Table/StyleMetrics.h"
 #include "GameKit/Framework/ErrorTexts.h"
+#include "GameKit/Framework/RisingLoop.h"
 #include "GameKit/Framework/ScreenBands.h"
 #include "GameKit/Framework/ScreenInstall.h"
 #include "GameKit/Framework/ScreenTimers.h"
@@ -365,8 +366,8 @@ void HiloScreen::AdoptOpenBet(const HiloBetPlaced& placed)
     if (Element* mult = Find("mult")) mult->RemoveClass(kBustedClass);
     if (_multiplier > Decimal::Zero) {
         SetMultiplierReadout(_multiplier);
-        const auto tier = static_cast<int32_t>(Client::Feel::MultiplierHeat::TierOf(_multiplier));
-        _context.Feel().StartLoop(GameSound::Rising, LoopPitch(tier), LoopVolume(tier));
+        Client::Framework::RisingLoop::Start(_context.Feel(),
+                                             Client::Feel::MultiplierHeat::TierOf(_multiplier));
     } else {
         if (Element* mult = Find("mult")) {
             mult->AddClass(kIdleClass);

@@ -132,8 +132,6 @@ public:
     [[nodiscard]] static Table::Card Deck(const HiloCard& card);
     [[nodiscard]] static std::string_view TypeStepFor(float cardWidth, float unit);
     [[nodiscard]] static int32_t BacksFor(int32_t cardsRemaining);
-    [[nodiscard]] static float LoopPitch(int32_t tier) { return 1.0f + 0.18f * static_cast<float>(tier); }
-    [[nodiscard]] static float LoopVolume(int32_t tier) { return 0.28f + 0.08f * static_cast<float>(tier); }
 
     [[nodiscard]] bool Started() const { return _started; }
 

@@ -7,6 +7,7 @@
 #include "Feel/Motion/MultiplierHeat.h"
 #include "GameArt/Table/FeltArtElement.h"
 #include "GameArt/Table/PlayingCardElement.h"
+#include "GameKit/Framework/RisingLoop.h"
 #include "GameKit/Framework/ScreenTimers.h"
 #include "Games/Hilo/HiloDeck.h"
 #include "Platform/Ui/Controls/Button.h"
@@ -194,8 +195,7 @@ void HiloScreen::AfterTurn(const HiloStep& step)
         SetMultiplierReadout(_multiplier);
         _context.Feel().LightPulse();
         StrikeRung();
-        _context.Feel().StartLoop(GameSound::Rising, LoopPitch(TierIndex(tier)), LoopVolume(TierIndex(tier)));
-        _context.Feel().TuneLoop(LoopPitch(TierIndex(tier)), LoopVolume(TierIndex(tier)));
+        Client::Framework::RisingLoop::Start(_context.Feel(), tier);
         SetStatus("RIGHT \u2014 " + Money::ToMultiplier(_multiplier) + "x BANKED", "");
     }
     GoOn();
