@@ -447,7 +447,7 @@ describe('return to player of the draws read from single floats', () => {
         }
         ladder.pin(null);
         const exact = rules.slug === 'rickshaw_run' || rules.slug === 'pump';
-        hold({ game: rules.slug, bet: rules.choiceText(choice).replace(/^(with|on) /, ''),
+        hold({ game: rules.slug, bet: rules.choiceText(choice),
           pays: `0.99 / chance, rungs 1 to ${reached} of ${rules.length(choice)}`,
           rtp: Math.max(...rtps), rtpMin: Math.min(...rtps),
           method: exact ? 'exact: stream chance x rung, every rung' : 'exact under a uniform shuffle: chance x rung, every rung',

@@ -23,7 +23,7 @@ export const DRAGON_TOWER_RULES = {
   cashOutTooSoon: 'Clear a row before cashing out.',
   readChoice: (selection) => difficultyOf(SHAPES, selection),
   selectionOf: (difficulty) => ({ difficulty }),
-  choiceText: (difficulty) => `on ${difficulty}`,
+  choiceText: (difficulty) => difficulty,
   priceLabel: (difficulty) => difficulty,
   length: (difficulty) => SHAPES[difficulty].height,
   survival(difficulty, k) {

@@ -98,7 +98,7 @@ export class LadderGame {
     if (stake <= 0n) throw validationError({ stake: ['The stake must be more than zero.'] });
     const maxStake = this.rules.maxStake(key);
     if (stake < money(MIN_STAKE) || stake > money(maxStake)) {
-      throw new ApiError(400, 'stake_out_of_range', `${this.rules.name} ${this.rules.choiceText(key)} takes stakes from ${twoDecimals(MIN_STAKE)} to ${twoDecimals(maxStake)}.`, {
+      throw new ApiError(400, 'stake_out_of_range', `${this.rules.name} (${this.rules.choiceText(key)}) takes stakes from ${twoDecimals(MIN_STAKE)} to ${twoDecimals(maxStake)}.`, {
         details: { minStake: MIN_STAKE, maxStake, selection: this.rules.selectionOf(key) },
       });
     }
@@ -260,5 +260,3 @@ export function boardDifficulty(table, value, fallback = 'easy') {
   if (key === null) throw badBoard(`A difficulty is one of ${Object.keys(table).join(', ')}.`);
   return key;
 }
-
-export { twoDecimals };

@@ -26,7 +26,7 @@ export const MINES_RULES = {
   cashOutTooSoon: 'Open a tile before cashing out.',
   readChoice: (selection) => wholeIn(selection && typeof selection === 'object' ? selection.mines : undefined, 1, TILES - 1),
   selectionOf: (mines) => ({ mines }),
-  choiceText: (mines) => `with ${minesText(mines)}`,
+  choiceText: minesText,
   priceLabel: (mines) => `mines_${mines}`,
   length: (mines) => TILES - mines,
   // k tiles opened at random are all safe with chance C(25 - n, k) / C(25, k).

@@ -21,7 +21,7 @@ export const PUMP_RULES = {
   cashOutTooSoon: 'Pump at least once before cashing out.',
   readChoice: (selection) => difficultyOf(DIFFICULTIES, selection),
   selectionOf: (difficulty) => ({ difficulty }),
-  choiceText: (difficulty) => `on ${difficulty}`,
+  choiceText: (difficulty) => difficulty,
   priceLabel: (difficulty) => difficulty,
   length: (difficulty) => DIFFICULTIES[difficulty].pumps,
   survival(difficulty, k) {

@@ -22,7 +22,7 @@ export const RICKSHAW_RULES = {
   cashOutTooSoon: 'Cross a lane before cashing out.',
   readChoice: (selection) => difficultyOf(DIFFICULTIES, selection),
   selectionOf: (difficulty) => ({ difficulty }),
-  choiceText: (difficulty) => `on ${difficulty}`,
+  choiceText: (difficulty) => difficulty,
   priceLabel: (difficulty) => difficulty,
   length: (difficulty) => DIFFICULTIES[difficulty].lanes,
   // k lanes all clear with chance ((hitIn - hitTimes) / hitIn)^k.
