@@ -79,7 +79,7 @@ export function createApp(options) {
     feed,
     bets,
     tokens: new TokenService(state, options),
-    instant: new InstantGames({ rng, feed }),
+    instant: new InstantGames({ rng, feed, actionTimeoutMs: options.ladderActionTimeoutMs }),
     rounds: new RoundGames({ catalogue, options, rng, lastLink, state, feed, hub, bets }),
     tables: new Tables({ options, rng, state, hub }),
     arenas: new Arenas({ options, rng, state, hub }),

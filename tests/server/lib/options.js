@@ -38,6 +38,7 @@ const OPTION_TABLE = {
   demoIdleMs: { type: 'int', default: 60 * 60 * 1000, help: 'a demo session unused this long expires (demo_session_expired)' },
   demoSessionLimit: { type: 'int', default: 30, help: 'demo sessions one address may open per window before demo_rate_limited (0: no limit)' },
   demoSessionWindowMs: { type: 'int', default: 60 * 1000, help: 'the window of --demo-session-limit' },
+  ladderActionTimeoutMs: { type: 'int', default: 300000, help: 'an open Mines, Rickshaw Run, Pump or Dragon Tower bet left without a move this long is closed at its next read or step' },
   seedHistory: { type: 'int', default: 0, help: 'settled bets a new player starts with, spread over the last days (0: none)' },
   startBalance: { type: 'string', default: '1000.0000', help: 'balance of a new player' },
   verbose: { type: 'bool', default: false, help: 'log every request to stderr' },

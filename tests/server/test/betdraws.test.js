@@ -10,7 +10,14 @@ import { api, newPlayer, startServer } from './helpers.js';
 // answers the bet state, and whether the bet stays open (a second one then being refused).
 const GAMES = [
   { slug: 'dice', stake: '1.0000', selection: { target: 50, over: true } },
-  { slug: 'mines', stake: '1.0000', step: { type: 'reveal', tile: 0 } },
+  { slug: 'mines', stake: '10.0000', selection: { mines: 3 }, step: { type: 'reveal', tile: 0 }, staysOpen: true,
+    refused: { body: { stake: '10.0000', selection: { mines: 25 } }, status: 400, error: 'invalid_selection' } },
+  { slug: 'rickshaw_run', stake: '10.0000', selection: { difficulty: 'easy' }, step: { type: 'advance' }, staysOpen: true,
+    refused: { body: { stake: '10.0000', selection: { difficulty: 'EASY' } }, status: 400, error: 'invalid_selection' } },
+  { slug: 'pump', stake: '10.0000', selection: { difficulty: 'expert' }, step: { type: 'pump' }, staysOpen: true,
+    refused: { body: { stake: '2500.0100', selection: { difficulty: 'expert' } }, status: 400, error: 'stake_out_of_range' } },
+  { slug: 'dragon_tower', stake: '10.0000', selection: { difficulty: 'master' }, step: { type: 'pick', tile: 0 }, staysOpen: true,
+    refused: { body: { stake: '9.9900', selection: { difficulty: 'master' } }, status: 400, error: 'stake_out_of_range' } },
   { slug: 'teen_patti_dealer', stake: '20.0000', step: { type: 'fold' } },
   { slug: 'jackpot_3patti', stake: '10.0000' },
   { slug: 'card_finding', stake: '10.0000', selection: { layout: 5, picks: [0, 1] },

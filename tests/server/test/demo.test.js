@@ -21,7 +21,7 @@ describe('demo refusals', () => {
   it('names demo bets demo_bet_ and marks every answer, refusals too', async () => {
     await api(server.base, 'POST', '/__control/demo', { body: { resetOpens: true } });
     const headers = await openSession(server.base);
-    const bet = await api(server.base, 'POST', '/demo/games/mines/bet', { headers, body: { stake: '1.0000' } });
+    const bet = await api(server.base, 'POST', '/demo/games/mines/bet', { headers, body: { stake: '10.0000' } });
     assert.equal(bet.status, 200);
     assert.match(bet.body.betId, /^demo_bet_\d+$/);
     const missing = await api(server.base, 'GET', '/demo/games/mines/bets/demo_bet_999', { headers });
@@ -34,7 +34,7 @@ describe('demo refusals', () => {
     const headers = await openSession(server.base);
     const control = await api(server.base, 'POST', '/__control/demo', { body: { expire: true } });
     assert.ok(control.body.ended >= 1);
-    const bet = await api(server.base, 'POST', '/demo/games/mines/bet', { headers, body: { stake: '1.0000' } });
+    const bet = await api(server.base, 'POST', '/demo/games/mines/bet', { headers, body: { stake: '10.0000' } });
     assert.equal(bet.status, 410);
     assert.equal(bet.body.error, 'demo_session_expired');
     assert.deepEqual(marker(bet.body), [true, false]);
@@ -43,15 +43,15 @@ describe('demo refusals', () => {
   it('runs out of credits with 402 demo_credits_exhausted until a top-up', async () => {
     await api(server.base, 'POST', '/__control/demo', { body: { resetOpens: true } });
     const headers = await openSession(server.base);
-    await api(server.base, 'POST', '/__control/demo', { body: { credits: '0.5000' } });
-    const bet = await api(server.base, 'POST', '/demo/games/mines/bet', { headers, body: { stake: '1.0000' } });
+    await api(server.base, 'POST', '/__control/demo', { body: { credits: '5.0000' } });
+    const bet = await api(server.base, 'POST', '/demo/games/mines/bet', { headers, body: { stake: '10.0000' } });
     assert.equal(bet.status, 402);
     assert.equal(bet.body.error, 'demo_credits_exhausted');
-    assert.equal(bet.body.details.credits, '0.5000');
+    assert.equal(bet.body.details.credits, '5.0000');
     assert.deepEqual(marker(bet.body), [true, false]);
     const topUp = await api(server.base, 'POST', '/demo/session/topup', { headers, body: {} });
     assert.equal(topUp.body.credits.demoCredits, '1000.0000');
-    const again = await api(server.base, 'POST', '/demo/games/mines/bet', { headers, body: { stake: '1.0000' } });
+    const again = await api(server.base, 'POST', '/demo/games/mines/bet', { headers, body: { stake: '10.0000' } });
     assert.equal(again.status, 200);
   });
 

@@ -42,7 +42,10 @@ describe('lobby catalogue', () => {
   it('keeps the games played in full as they were, and closes round games it does not run', async () => {
     const { body } = await api(server.base, 'GET', '/games');
     const bySlug = new Map(body.games.map((g) => [g.slug, g]));
-    assert.equal(bySlug.get('mines').nMax, 5, 'the full entry wins over the listing');
+    // The listing gives every game there 0.1 to 1000; the entries played in full carry their own.
+    for (const [slug, max] of [['mines', '10000.0000'], ['rickshaw_run', '10000.0000'], ['pump', '10000.0000'], ['dragon_tower', '25000.0000']]) {
+      assert.deepEqual([bySlug.get(slug).minStake, bySlug.get(slug).maxStake], ['10.0000', max], `${slug}: the full entry wins over the listing`);
+    }
     assert.ok(bySlug.get('rummy').levels.length > 0);
     assert.equal(bySlug.get('crash').enabled, true);
     assert.equal(bySlug.get('keno').enabled, false, 'not in --round-slugs');

@@ -151,9 +151,9 @@ describe('games', () => {
 
   it('steps a stepwise bet until it settles', async () => {
     const p = await newPlayer(base, 'mines');
-    const bet = (await api(base, 'POST', '/games/mines/bet', { token: p.accessToken, body: { stake: '1.0000' } })).body;
+    const bet = (await api(base, 'POST', '/games/mines/bet', { token: p.accessToken, body: { stake: '10.0000', selection: { mines: 3 } } })).body;
     assert.equal(bet.status, 'open');
-    assert.equal(bet.nMax, bet.ladder.length);
+    assert.equal(bet.nMax, bet.ladder.length, 'ten rupees never reach the win cap');
     let state = bet;
     for (let tile = 0; state.status === 'open' && tile < 25; tile++) {
       state = (await api(base, 'POST', '/games/mines/action', { token: p.accessToken, body: { betId: bet.betId, action: { type: 'reveal', tile } } })).body;
@@ -281,7 +281,7 @@ describe('families', () => {
     assert.equal(open.status, 201);
     assert.deepEqual([open.body.demo, open.body.realMoney], [true, false]);
     const headers = { 'x-demo-session': open.body.sessionId };
-    const bet = await api(base, 'POST', '/demo/games/mines/bet', { headers, body: { stake: '1.0000' } });
+    const bet = await api(base, 'POST', '/demo/games/mines/bet', { headers, body: { stake: '10.0000' } });
     assert.equal(typeof bet.body.betId, 'string');
     assert.equal(bet.body.demo, true);
     const step = await api(base, 'POST', '/demo/games/mines/action', { headers, body: { betId: bet.body.betId, action: { type: 'reveal', tile: 3 } } });

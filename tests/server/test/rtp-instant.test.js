@@ -28,8 +28,11 @@ import { Blackjack, totalOf, pointsOf } from '../lib/games/blackjack.js';
 import {
   PaiGow, WIN_MULTIPLIER_UNITS, houseWay, winnerOf, freshDeck as paiGowDeck, shuffle as paiGowShuffle,
 } from '../lib/games/paigow.js';
-import { InstantGames, MINES_SAFE_CHANCE } from '../lib/games/instant.js';
-import { Catalogue, LADDERS } from '../lib/games/catalogue.js';
+import { InstantGames, LADDER_RULES } from '../lib/games/instant.js';
+import { Catalogue } from '../lib/games/catalogue.js';
+import { MIN_STAKE as LADDER_MIN_STAKE, binomial } from '../lib/games/ladder.js';
+import { DRAGON_TOWER_SHAPES, PUMP_DIFFICULTIES, RICKSHAW_DIFFICULTIES } from '../public/fair/games.js';
+import { money } from '../lib/money.js';
 import { ROLLS } from '../lib/games/dice.js';
 import { SAMPLE as PAI_GOW_SAMPLE, bestSettingReturn, bestSettingRow } from './paigow-best.js';
 
@@ -405,21 +408,51 @@ describe('return to player of the draws read from single floats', () => {
     }
   });
 
-  it('mines: cashing out on each rung of the ladder', () => {
-    // A tile is safe when its float is under the safe chance: exactly that share of the 2^32.
-    assert.ok(Number.isInteger(MINES_SAFE_CHANCE * TWO32), 'the safe chance is a whole number of floats');
+  it('ladder games: cashing out on every rung each mine count and difficulty can reach', () => {
     const games = new InstantGames({ rng: { next: () => 0 }, feed: { add() {} } });
-    for (let step = 1; step <= LADDERS.mines.length; step++) {
-      const bet = games.place({ id: step, game: { slug: 'mines' }, purse: purseStub(), stake: 10000n });
-      for (let tile = 0; tile < step; tile++) games.act(bet, { type: 'reveal', tile }, purseStub());
-      if (bet.status === 'open') games.act(bet, { type: 'cashout' }, purseStub());
-      assert.equal(bet.status, 'won');
-      // payout x (safe floats / 2^32)^step, in whole numbers until the last division.
-      const count = BigInt(MINES_SAFE_CHANCE * TWO32);
-      const exact = (bet.payout * count ** BigInt(step) * 10n ** 12n) / (2n ** BigInt(32 * step) * BigInt(UNIT));
-      const rtp = Number(exact) / 1e12;
-      hold({ game: 'mines', bet: `cash out after ${step} safe tile${step > 1 ? 's' : ''}`, pays: `${LADDERS.mines[step - 1].toFixed(2)}x`,
-        rtp, method: 'exact: chance x ladder', floor: MAIN_FLOOR });
+    // A board that lets every step through, and the step that takes it: each rung is then paid
+    // by the game's own climb and cash-out.
+    const clear = {
+      mines: (m) => ({ board: { mineTiles: Array.from({ length: m }, (_, i) => 24 - i) }, step: (k) => ({ type: 'reveal', tile: k }) }),
+      rickshaw_run: (d) => ({ board: { difficulty: d, hitAt: 0 }, step: () => ({ type: 'advance' }) }),
+      pump: (d) => ({ board: { difficulty: d, burstAt: 0 }, step: () => ({ type: 'pump' }) }),
+      dragon_tower: (d) => ({ board: { difficulty: d, rows: Array.from({ length: DRAGON_TOWER_SHAPES[d].height }, () => Array.from({ length: DRAGON_TOWER_SHAPES[d].eggsPerRow }, (_, i) => i)) }, step: () => ({ type: 'pick', tile: 0 }) }),
+    };
+    // The chance of surviving k steps. Lanes and pumps compare one float with a chance, exact over
+    // the 2^32 floats; mines and eggs are placed by a shuffle, taken as uniform.
+    const streamSafe = (hitTimes, hitIn) => (TWO32 - Math.ceil((hitTimes * TWO32) / hitIn)) / TWO32;
+    const survival = {
+      mines: (m, k) => Number(binomial(25 - m, k)) / Number(binomial(25, k)),
+      rickshaw_run: (d, k) => streamSafe(RICKSHAW_DIFFICULTIES[d].hitTimes, RICKSHAW_DIFFICULTIES[d].hitIn) ** k,
+      pump: (d, k) => streamSafe(1, PUMP_DIFFICULTIES[d].burstIn) ** k,
+      dragon_tower: (d, k) => (DRAGON_TOWER_SHAPES[d].eggsPerRow / DRAGON_TOWER_SHAPES[d].tilesPerRow) ** k,
+    };
+    const stake = money(LADDER_MIN_STAKE);
+    for (const rules of LADDER_RULES) {
+      const ladder = games.ladder(rules.slug);
+      for (const choice of rules.choices) {
+        const { board, step } = clear[rules.slug](choice);
+        const rtps = [];
+        let reached = 0;
+        for (let k = 1; ; k++) {
+          ladder.pin(board);
+          const bet = games.place({ id: k, game: { slug: rules.slug }, purse: purseStub(), stake, selection: rules.selectionOf(choice) });
+          if (k > bet.nMax) break;
+          for (let i = 0; i < k && bet.status === 'open'; i++) games.act(bet, step(i), purseStub());
+          if (bet.status === 'open') games.act(bet, { type: 'cashout' }, purseStub());
+          assert.equal(bet.status, 'won');
+          assert.equal(bet.step, k);
+          rtps.push((Number(bet.payout) / Number(stake)) * survival[rules.slug](choice, k));
+          reached = k;
+        }
+        ladder.pin(null);
+        const exact = rules.slug === 'rickshaw_run' || rules.slug === 'pump';
+        hold({ game: rules.slug, bet: rules.choiceText(choice),
+          pays: `0.99 / chance, rungs 1 to ${reached} of ${rules.length(choice)}`,
+          rtp: Math.max(...rtps), rtpMin: Math.min(...rtps),
+          method: exact ? 'exact: stream chance x rung, every rung' : 'exact under a uniform shuffle: chance x rung, every rung',
+          floor: MAIN_FLOOR });
+      }
     }
   });
 });

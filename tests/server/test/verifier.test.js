@@ -102,20 +102,53 @@ describe('verifier page', () => {
         },
       },
       mines: {
+        // Tiles opened 0, 1, ... until a mine or the top: every bet ends with its board disclosed.
         play: async () => {
-          let b = await bet('mines', { stake: '1.0000' });
+          let b = await bet('mines', { stake: '10.0000', selection: { mines: 5 } });
           for (let tile = 0; b.status === 'open'; tile++) b = await step('mines', b.betId, { type: 'reveal', tile });
           return b;
         },
         check: (o, last) => {
-          // The bet ends on the first mine, or wins once every rung of its ladder is climbed.
-          if (last.status === 'lost') {
-            assert.equal(last.step, o.safeRun);
-            assert.equal(last.outcome.mine, o.safeRun, 'tiles opened 0, 1, ...: the mine is the tile after the run');
-          } else {
-            assert.equal(last.step, last.nMax);
-            assert.ok(o.safeRun >= last.nMax, `${o.safeRun} safe tiles cover the ladder of ${last.nMax}`);
-          }
+          const mines = o.order.slice(0, 5).sort((a, b) => a - b);
+          assert.deepEqual(last.view.mineTiles, mines);
+          assert.equal(last.view.bustTile, last.status === 'lost' ? Math.min(...mines) : null);
+          assert.deepEqual(outcomeRows('mines', o)[3], ['Mines with 5', mines.join(' ')]);
+        },
+      },
+      rickshaw_run: {
+        play: async () => {
+          let b = await bet('rickshaw_run', { stake: '10.0000', selection: { difficulty: 'daredevil' } });
+          while (b.status === 'open') b = await step('rickshaw_run', b.betId, { type: 'advance' });
+          return b;
+        },
+        check: (o, last) => {
+          assert.deepEqual(last.view.hit, o.hit.daredevil);
+          const first = o.hit.daredevil.indexOf(true);
+          assert.equal(last.view.hitAt, first < 0 ? null : first + 1);
+        },
+      },
+      pump: {
+        play: async () => {
+          let b = await bet('pump', { stake: '10.0000', selection: { difficulty: 'medium' } });
+          while (b.status === 'open') b = await step('pump', b.betId, { type: 'pump' });
+          return b;
+        },
+        check: (o, last) => {
+          assert.equal(last.view.burstAt, o.burstAt.medium === 0 ? null : o.burstAt.medium);
+          assert.deepEqual(last.view.burst.map((x, i) => (x ? i + 1 : 0)).filter(Boolean), o.burstAt.medium ? [o.burstAt.medium] : []);
+        },
+      },
+      dragon_tower: {
+        // Always the leftmost tile: the climb ends on the first row whose tile 0 holds a dragon.
+        play: async () => {
+          let b = await bet('dragon_tower', { stake: '10.0000', selection: { difficulty: 'expert' } });
+          while (b.status === 'open') b = await step('dragon_tower', b.betId, { type: 'pick', tile: 0 });
+          return b;
+        },
+        check: (o, last) => {
+          assert.deepEqual(last.view.rows, o.rows.expert);
+          const firstDragon = o.rows.expert.findIndex((eggs) => !eggs.includes(0));
+          assert.equal(last.view.bustRow, last.status === 'lost' ? firstDragon : null);
         },
       },
       teen_patti_dealer: {

@@ -8,6 +8,13 @@ import { PAYS as andarBaharPays } from './andarbahar.js';
 import { takesDemo } from './rounds.js';
 import { diceMultiplierUnits } from './dice.js';
 import { formatMultiplier } from '../money.js';
+import { LadderGame, MIN_STAKE } from './ladder.js';
+import { MINES_RULES, MAX_STAKE as MINES_MAX_STAKE } from './mines.js';
+import { RICKSHAW_RULES } from './rickshaw.js';
+import { PUMP_RULES } from './pump.js';
+import { DRAGON_TOWER_RULES, MAX_STAKES as DRAGON_TOWER_MAX_STAKES } from './dragontower.js';
+import { MAX_STAKES as RICKSHAW_MAX_STAKES } from './rickshaw.js';
+import { MAX_STAKES as PUMP_MAX_STAKES } from './pump.js';
 
 export const SEATED_LEVELS = {
   rummy: [
@@ -25,12 +32,10 @@ export const ARENA_LEVELS = [
   { level: 'high', buyIn: '500.0000', bulletCost: '1.0000', maxPower: 10, edgeBps: 300, currency: 'INR', seats: 4, maxPayout: '5000.0000', enabled: true },
 ];
 
-// Stepwise instant games: the multiplier after each safe step. A mines tile is safe three times
-// in four, so rung n must stay under (4/3)^n for a cash-out there to return less than the stake;
-// every rung returns between 0.90 and 0.95.
-export const LADDERS = {
-  mines: [1.2, 1.6, 2.2, 3.0, 4.0],
-};
+// The ladder games publish one ladder per mine count or difficulty; their rows' bounds span
+// every choice (each choice refuses a stake above its own ceiling).
+const LADDERS = new Map([MINES_RULES, RICKSHAW_RULES, PUMP_RULES, DRAGON_TOWER_RULES].map((r) => [r.slug, new LadderGame(r)]));
+const highest = (stakes) => Object.values(stakes).reduce((a, b) => (Number(a) >= Number(b) ? a : b));
 
 // The dearest dice prices: over the top target and under the bottom one.
 const DICE_TOP = formatMultiplier(diceMultiplierUnits(98, true));
@@ -44,7 +49,10 @@ const GAMES = [
   { slug: 'andar_bahar', kind: 'round', displayName: 'Andar Bahar', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'dediver_odave', kind: 'round', displayName: 'Dediver Odave', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'dice', kind: 'instant', displayName: 'Dice', minStake: '0.1000', maxStake: '1000.0000' },
-  { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: '0.1000', maxStake: '1000.0000', stepwise: true },
+  { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: MIN_STAKE, maxStake: MINES_MAX_STAKE, stepwise: true },
+  { slug: 'rickshaw_run', kind: 'instant', displayName: 'Rickshaw Run', minStake: MIN_STAKE, maxStake: highest(RICKSHAW_MAX_STAKES), stepwise: true },
+  { slug: 'pump', kind: 'instant', displayName: 'Pump', minStake: MIN_STAKE, maxStake: highest(PUMP_MAX_STAKES), stepwise: true },
+  { slug: 'dragon_tower', kind: 'instant', displayName: 'Dragon Tower', minStake: MIN_STAKE, maxStake: highest(DRAGON_TOWER_MAX_STAKES), stepwise: true },
   { slug: 'teen_patti_dealer', kind: 'instant', displayName: 'Teen Patti', minStake: '20.0000', maxStake: '10000.0000' },
   { slug: 'jackpot_3patti', kind: 'instant', displayName: 'Jackpot 3 Patti', minStake: '10.0000', maxStake: '5000.0000' },
   { slug: 'card_finding', kind: 'instant', displayName: 'Card Finding', minStake: '10.0000', maxStake: '10000.0000' },
@@ -98,7 +106,6 @@ export class Catalogue {
           art: g.art,
         });
       }
-      if (g.stepwise) entry.nMax = LADDERS[g.slug].length;
       return entry;
     });
   }
@@ -118,8 +125,7 @@ export class Catalogue {
         const multiplier = (hundredths / 100).toFixed(4);
         return { label: key, maxMultiplier: multiplier, outcomes: [{ key, multiplier }] };
       }),
-      mines: [{ label: 'ladder', maxMultiplier: LADDERS.mines.at(-1).toFixed(4), outcomes: LADDERS.mines.map((m, i) => ({ key: `step_${i + 1}`, multiplier: m.toFixed(4) })) }],
-    }[game.slug];
+    }[game.slug] ?? LADDERS.get(game.slug)?.prices();
     return { published: Boolean(selections), selections: selections ?? [] };
   }
 }

@@ -11,6 +11,8 @@ const MORE_SEED_WINS = 7;
 const BOT_NAMES = ['Asha', 'Ravi', 'Meera', 'Kabir', 'Isha', 'Arjun', 'Priya', 'Vikram', 'Zoya', 'Rohan', 'Nisha', 'Dev'];
 // Games the seeded wins name: every kind of tile, and one slug no catalogue lists.
 const SEED_SLUGS = ['crash', 'mines', 'teen_patti_dealer', 'andar_bahar', 'plinko', 'roulette_eu', 'slots_diwali', 'limbo', 'crazy_time', 'ludo', 'dice'];
+// The ladder screens show the latest win of their own game, so the feed starts with one of each.
+const LADDER_SLUGS = ['mines', 'rickshaw_run', 'pump', 'dragon_tower'];
 
 export class WinsFeed {
   /** The first wins draw from the server's generator exactly as they always have, so that the
@@ -36,6 +38,10 @@ export class WinsFeed {
       const at = new Date(now - (SEED_NAMES.length + i + 1) * 60000).toISOString();
       this.wins.push({ ...this.botWin(SEED_SLUGS), at });
     }
+    LADDER_SLUGS.forEach((slug, i) => {
+      const at = new Date(now - (SEED_NAMES.length + MORE_SEED_WINS + i + 1) * 60000).toISOString();
+      this.wins.push({ ...this.botWin([slug]), at });
+    });
   }
 
   /** A bot's win: a name, a game and a payout from the seeded generator. */

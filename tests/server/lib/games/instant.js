@@ -1,4 +1,5 @@
-// Instant games: "dice" settles in the bet itself; "mines" is stepwise (reveal tiles, cash out);
+// Instant games: "dice" settles in the bet itself; the ladder games "mines", "rickshaw_run", "pump"
+// and "dragon_tower" climb a ladder step by step from a board drawn at bet time (games/ladder.js);
 // "teen_patti_dealer" deals a hand and settles on the player's play or fold (games/teenpatti.js);
 // "card_finding" hides a prize among the board's cards (games/cardfinding.js); "hilo" runs a chain
 // of higher-or-lower calls on a sealed sequence (games/hilo.js); "video_poker_jb" deals five cards
@@ -9,12 +10,11 @@
 // a bet without a draw (demo play) from the seeded generator. There is no payout logic beyond a
 // well-formed reply.
 
-import { invalidState, notFound, validationError } from '../errors.js';
-import { formatMoney, formatMultiplier, multiplierUnits, multiply, parseMoney } from '../money.js';
-import { LADDERS } from './catalogue.js';
+import { invalidState, notFound } from '../errors.js';
+import { formatMoney, formatMultiplier, multiply, parseMoney } from '../money.js';
 import { diceMultiplierUnits, diceWins } from './dice.js';
 import { drawRecord, floatAt } from './fairness.js';
-import { MINES_TILES, diceRoll, minesSafe } from '../../public/fair/games.js';
+import { diceRoll } from '../../public/fair/games.js';
 import { SLUG as TEEN_PATTI, TeenPatti } from './teenpatti.js';
 import { SLUG as JACKPOT_3PATTI, Jackpot3Patti } from './jackpot3patti.js';
 import { SLUG as CARD_FINDING, CardFinding } from './cardfinding.js';
@@ -22,13 +22,21 @@ import { SLUG as HILO, Hilo } from './hilo.js';
 import { SLUG as VIDEO_POKER, VideoPoker, alreadyOpen } from './videopoker.js';
 import { SLUG as BLACKJACK, Blackjack } from './blackjack.js';
 import { SLUG as PAI_GOW, PaiGow } from './paigow.js';
+import { LadderClock, LadderGame } from './ladder.js';
+import { MINES_RULES } from './mines.js';
+import { RICKSHAW_RULES } from './rickshaw.js';
+import { PUMP_RULES } from './pump.js';
+import { DRAGON_TOWER_RULES } from './dragontower.js';
 
-export { MINES_SAFE_CHANCE, MINES_TILES } from '../../public/fair/games.js';
+export const LADDER_RULES = [MINES_RULES, RICKSHAW_RULES, PUMP_RULES, DRAGON_TOWER_RULES];
 
 export class InstantGames {
-  constructor({ rng, feed }) {
+  /** `actionTimeoutMs`: how long an open ladder bet may wait for a move before it is closed. */
+  constructor({ rng, feed, actionTimeoutMs, clock = new LadderClock() }) {
     this.rng = rng;
     this.feed = feed;
+    this.ladderClock = clock;
+    this.ladders = new Map(LADDER_RULES.map((rules) => [rules.slug, new LadderGame(rules, { clock, actionTimeoutMs })]));
     this.teenPatti = new TeenPatti({ rng });
     this.jackpot3Patti = new Jackpot3Patti();
     this.cardFinding = new CardFinding();
@@ -47,11 +55,40 @@ export class InstantGames {
     }
   }
 
+  /** The ladder game of a slug, or null. */
+  ladder(slug) {
+    return this.ladders.get(slug) ?? null;
+  }
+
+  /** The stake of a ladder bet, read after its choice: a choice the game does not offer is an
+   *  invalid_selection, a stake outside the choice's bounds a stake_out_of_range. */
+  ladderStake(slug, body) {
+    const ladder = this.ladder(slug);
+    return ladder.stakeOf(ladder.choiceOf(body.selection), body.stake);
+  }
+
+  /** Refuses a second ladder bet while one of `bets` (the player's own) is open, naming it; an
+   *  open bet past its idle time-out is closed first and no longer stands in the way. */
+  refuseSecondLadder(slug, bets, purse, demo = false) {
+    const ladder = this.ladder(slug);
+    if (!ladder) return;
+    const open = ladder.openBet(bets, purse, (bet, won, m) => this.settle(bet, purse, won, m));
+    if (open) throw ladder.alreadyOpen(open.publicId ?? open.id, demo);
+  }
+
+  /** Closes a ladder bet left idle past the time-out; whether it did. */
+  expireIdle(bet, purse) {
+    const ladder = this.ladder(bet.slug);
+    return Boolean(ladder && ladder.expire(bet, purse, (won, m) => this.settle(bet, purse, won, m)));
+  }
+
   /** Takes the stake and plays what can be played at once. `id` is the caller's bet id; `draw`
    *  (server seed, client seed, nonce) the seeds the outcome is derived from, when there are. */
   place({ id, game, purse, stake, selection, draw = null }) {
     // A refused selection takes no stake.
     if (game.slug === CARD_FINDING) this.cardFinding.check(selection);
+    const ladder = this.ladder(game.slug);
+    if (ladder) ladder.choiceOf(selection);
     const bet = {
       id,
       slug: game.slug,
@@ -75,10 +112,8 @@ export class InstantGames {
     // seed is revealed; demo play has none.
     if (draw) bet.fairness = drawRecord(draw);
     purse.apply(-stake, 'bet', { reason: 'bet', refType: 'bet', refId: id, gameSlug: game.slug, betId: id });
-    if (game.slug === 'mines') {
-      bet.ladder = LADDERS.mines;
-      bet.nMax = LADDERS.mines.length;
-      bet.view = { revealed: [], tiles: MINES_TILES };
+    if (ladder) {
+      ladder.deal(bet, (k) => this.float(bet, k));
     } else if (game.slug === TEEN_PATTI) {
       this.teenPatti.deal(bet, (k) => this.float(bet, k));
     } else if (game.slug === JACKPOT_3PATTI) {
@@ -142,34 +177,10 @@ export class InstantGames {
       this.paiGow.act(bet, action, (b, won, multiplier) => this.settle(b, purse, won, multiplier));
       return bet;
     }
-    if (bet.slug !== 'mines') throw invalidState('This game takes no steps.');
-    if (type === 'reveal') {
-      const tile = action.tile;
-      if (!Number.isInteger(tile) || tile < 0 || tile >= MINES_TILES) {
-        throw validationError({ tile: [`A tile is a number from 0 to ${MINES_TILES - 1}.`] });
-      }
-      if (bet.view.revealed.includes(tile)) throw invalidState('That tile is already open.');
-      bet.view.revealed.push(tile);
-      // One float of the stream per opened tile, in order.
-      if (!minesSafe((k) => this.float(bet, k), bet.step)) {
-        bet.outcome = { mine: tile };
-        this.settle(bet, purse, false, 0n);
-        return bet;
-      }
-      bet.step += 1;
-      bet.multiplier = multiplierUnits(bet.ladder[bet.step - 1]);
-      if (bet.step === bet.nMax) {
-        bet.forced = true;
-        this.settle(bet, purse, true, bet.multiplier);
-      }
-      return bet;
-    }
-    if (type === 'cashout') {
-      if (bet.step === 0) throw invalidState('Open a tile before cashing out.');
-      this.settle(bet, purse, true, bet.multiplier);
-      return bet;
-    }
-    throw validationError({ action: ['The action type must be "reveal" or "cashout".'] });
+    const ladder = this.ladder(bet.slug);
+    if (!ladder) throw invalidState('This game takes no steps.');
+    ladder.act(bet, action, purse, (won, m) => this.settle(bet, purse, won, m));
+    return bet;
   }
 
   /** `payout` defaults to stake x multiplier for a win. */
@@ -199,6 +210,7 @@ export class InstantGames {
   toJson(bet, purse, publicId = bet.id) {
     if (bet.slug === TEEN_PATTI) this.teenPatti.expire(bet, purse, (b, won, m, payout) => this.settle(b, purse, won, m, payout));
     if (bet.slug === PAI_GOW) this.paiGow.expire(bet, (b, won, m) => this.settle(b, purse, won, m));
+    this.expireIdle(bet, purse);
     return {
       betId: publicId,
       gameSlug: bet.slug,
@@ -213,7 +225,7 @@ export class InstantGames {
       forced: bet.forced,
       outcome: bet.outcome,
       view: bet.view,
-      ladder: bet.ladder.map((m) => m.toFixed(4)),
+      ladder: bet.ladder.map((m) => (typeof m === 'bigint' ? formatMultiplier(m) : m.toFixed(4))),
       selection: bet.selection,
       placedAt: bet.placedAt,
       settledAt: bet.settledAt,

@@ -21,7 +21,8 @@ const SHAPES = {
   lucky_seven: { round: true, pick: (r) => r.pick(['under', 'over', 'seven']), result: (r) => ({ total: r.int(2, 12) }) },
   andar_bahar: { round: true, pick: (r) => r.pick(['andar', 'bahar']), result: (r) => ({ result: r.pick(['andar', 'bahar']) }) },
   dice: { round: false, pick: (r) => ({ target: r.pick(['25.00', '50.00', '75.00']), over: r.coin() }), result: (r) => ({ roll: (r.next() * 100).toFixed(2) }) },
-  mines: { round: false, pick: (r) => ({ mines: r.int(1, 5) }), result: (r) => ({ safeSteps: r.int(0, 4) }) },
+  // As a played board's row: the choice under config, and the view the Mines history reads.
+  mines: { round: false, pick: (r) => { const mines = r.int(1, 5); return { config: { mines }, view: { mines, tiles: 25 } }; }, result: (r) => ({ safeSteps: r.int(0, 4) }) },
   card_finding: { round: false, pick: (r) => ({ type: r.pick(['red', 'black', 'hearts']) }), result: (r) => ({ card: r.pick(['AH', '7S', 'QD', '2C']) }) },
 };
 

@@ -7,7 +7,7 @@ import { Auth } from '../http/router.js';
 import { formatMoney, parseMoney } from '../money.js';
 import { NAMESPACES } from '../realtime/index.js';
 import { DEFAULT_CURRENCY } from '../state.js';
-import { playerPurse } from '../games/purse.js';
+import { demoPurse, playerPurse } from '../games/purse.js';
 import { pinSeeds } from '../games/fairness.js';
 import { readCodes, readScriptedHand } from '../games/teenpatti.js';
 import { readScriptedDeal } from '../games/dediverodave.js';
@@ -209,6 +209,37 @@ export function registerControl(router, app) {
       game.void(bet, playerPurse(state, player));
     }
     return { nextSequence: game.nextSequence ? game.nextSequence.map((c) => c.code) : null };
+  });
+
+  // The ladder games' test knobs: the next board of a choice (real or demo, taken once; null
+  // clears them), voiding an open bet, the idle time-out and a clock moved ahead to pass it.
+  router.post('/__control/ladder', Auth.None, ({ body }) => {
+    const b = body && typeof body === 'object' ? body : {};
+    const game = app.instant.ladder(b.slug);
+    if (!game) throw validationError({ slug: ['One of mines, rickshaw_run, pump or dragon_tower.'] });
+    if (b.actionTimeoutMs !== undefined) {
+      if (!Number.isInteger(b.actionTimeoutMs) || b.actionTimeoutMs < 1) throw validationError({ actionTimeoutMs: ['A whole number of milliseconds, 1 or more.'] });
+      for (const ladder of app.instant.ladders.values()) ladder.actionTimeoutMs = b.actionTimeoutMs;
+    }
+    if (b.advanceClockMs !== undefined) {
+      if (!Number.isInteger(b.advanceClockMs) || b.advanceClockMs < 0) throw validationError({ advanceClockMs: ['A whole number of milliseconds, 0 or more.'] });
+      app.instant.ladderClock.advance(b.advanceClockMs);
+    }
+    if (b.nextBoard !== undefined) game.pin(b.nextBoard);
+    if (b.voidBet !== undefined) {
+      if (typeof b.voidBet === 'string' && b.voidBet.startsWith('demo_bet_')) {
+        const session = app.demo.sessions.get(String(b.demoSession ?? ''));
+        const bet = session?.bets.get(b.voidBet);
+        if (!bet || bet.slug !== game.slug) throw notFound(`No such ${game.rules.name} demo bet in that demo session.`);
+        game.void(bet, demoPurse(session));
+      } else {
+        const bet = app.bets.get(Number(b.voidBet));
+        const player = bet ? state.players.get(bet.userId) : null;
+        if (!bet || bet.slug !== game.slug || !player) throw notFound(`No such ${game.rules.name} bet.`);
+        game.void(bet, playerPurse(state, player));
+      }
+    }
+    return { slug: game.slug, nextBoards: game.pinned(), actionTimeoutMs: game.actionTimeoutMs };
   });
 
   // Pai Gow's test knobs: the next deal's seven cards each (null clears them), taken once, and

@@ -182,7 +182,8 @@ export function registerDemo(router, app) {
     const session = demo.fromHeaders(headers);
     const game = demoGame(params.slug);
     const b = body && typeof body === 'object' ? body : {};
-    const stake = readStake(b.stake, game);
+    instant.refuseSecondLadder(game.slug, session.bets.values(), demoPurse(session), true);
+    const stake = instant.ladder(game.slug) ? instant.ladderStake(game.slug, b) : readStake(b.stake, game);
     if (game.slug === HILO) {
       const open = openChain(session.bets.values());
       if (open) throw chainAlreadyOpen(open.publicId, true);
@@ -219,6 +220,7 @@ export function registerDemo(router, app) {
 
   router.get('/demo/bets', Auth.Optional, marking(({ headers }) => {
     const session = demo.fromHeaders(headers);
+    for (const bet of session.bets.values()) if (bet.kind !== 'round') instant.expireIdle(bet, demoPurse(session));
     const bets = [...session.bets.values()].reverse().map((bet) => (bet.kind === 'round'
       ? rounds.get(bet.slug).historyEntry(bet)
       : instant.historyEntry(bet, bet.publicId)));

@@ -65,14 +65,18 @@ export function registerGames(router, app) {
     if (!body || typeof body !== 'object' || Array.isArray(body)) throw validationError({}, ['The bet must be a JSON object.']);
     if (game.kind === 'round') return rounds.get(game.slug).placeBet(player, body);
     if (game.kind !== 'instant') throw invalidState('Take a seat through the realtime channel to play this game.');
-    const stake = readStake(body.stake, game);
+    const own = [...bets.values()].filter((b) => b.userId === player.id);
+    const purse = playerPurse(state, player);
+    // A ladder bet stays open until it settles: a second one is refused, naming the open one,
+    // before its choice or stake is even read.
+    instant.refuseSecondLadder(game.slug, own, purse);
+    const stake = instant.ladder(game.slug) ? instant.ladderStake(game.slug, body) : readStake(body.stake, game);
     // A Hi-Lo chain stays open until it settles: a second bet is refused and names the open one.
     if (game.slug === HILO) {
-      const open = openChain([...bets.values()].filter((b) => b.userId === player.id));
+      const open = openChain(own);
       if (open) throw chainAlreadyOpen(open.id);
     }
-    instant.refuseSecondHand(game.slug, [...bets.values()].filter((b) => b.userId === player.id));
-    const purse = playerPurse(state, player);
+    instant.refuseSecondHand(game.slug, own);
     const id = state.nextId('bet');
     // The bet draws from the player's seed pair under the next nonce, counted only once the bet
     // is taken: a refusal (a selection, the funds) leaves the nonce for the next bet.
@@ -105,8 +109,11 @@ export function registerGames(router, app) {
     const limit = readLimit(query, HISTORY_DEFAULT, HISTORY_MAX);
     const before = readBefore(query);
     // The bets the games recorded, then the player's seeded past, on one cursor.
-    const played = [...bets.values()]
-      .filter((b) => b.userId === player.id && b.slug === game.slug)
+    const mine = [...bets.values()].filter((b) => b.userId === player.id && b.slug === game.slug);
+    // An idle ladder bet is closed before its row is read, so the row tells what the bet read will.
+    const purse = playerPurse(state, player);
+    for (const b of mine) if (b.kind === 'instant') instant.expireIdle(b, purse);
+    const played = mine
       .map((b) => ({ id: b.id, entry: () => (b.kind === 'round' ? rounds.get(b.slug).historyEntry(b) : instant.historyEntry(b)) }));
     const seeded = app.seeded.of(player.id, game.slug).map((e) => ({ id: e.betId, entry: () => e }));
     const { items, nextBefore } = page([...played, ...seeded], limit, before);

@@ -1,5 +1,5 @@
 // Each game's outcome from its float stream: which float deals which card, the crash point, the
-// wheel number, the roll, the mine tiles. The server's game modules deal with these and the
+// wheel number, the roll, each ladder game's hidden board. The server's game modules deal with these and the
 // verifier page recomputes with them, so a published seed replays to exactly what was played.
 // `floatOf(i)` is float i of the draw (stream.js); a game's `floats` is how many it reads.
 
@@ -74,20 +74,6 @@ export function dediverOdaveDeal(floatOf) {
 /** The roll 0.00..99.99 of float 0. */
 export const diceRoll = (floatOf) => Math.floor(floatOf(0) * 10000) / 100;
 
-export const MINES_SAFE_CHANCE = 0.75;
-// The board's tiles: no bet opens more, whatever its ladder pays.
-export const MINES_TILES = 25;
-
-/** Whether the tile opened with `safeSoFar` safe tiles before it is safe: float `safeSoFar`. */
-export const minesSafe = (floatOf, safeSoFar) => floatOf(safeSoFar) < MINES_SAFE_CHANCE;
-
-/** How many tiles open safely in a row before a mine, looking at most `most` tiles ahead. */
-export function minesRun(floatOf, most) {
-  let safe = 0;
-  while (safe < most && minesSafe(floatOf, safe)) safe++;
-  return safe;
-}
-
 /** Teen Patti: three cards each off the shuffled deck, the player's first. */
 export function teenPattiDeal(floatOf) {
   const deck = shuffle(freshDeck(), floatOf);
@@ -133,6 +119,86 @@ export function paiGowDeal(floatOf) {
   return { player: deck.slice(0, 7), dealer: deck.slice(7, 14) };
 }
 
+// ---- Ladder games: the hidden board of a bet, drawn once when the bet is taken ----
+
+export const MINES_BOARD_TILES = 25;
+
+/** Mines: the 25 tiles in the order a Fisher-Yates shuffle from the front leaves them, float i
+ *  choosing place i among the tiles not yet placed. A bet with n mines hides them under the
+ *  first n, so one order serves every mine count. */
+export function minesOrder(floatOf) {
+  const tiles = Array.from({ length: MINES_BOARD_TILES }, (_, i) => i);
+  for (let i = 0; i < MINES_BOARD_TILES - 1; i++) {
+    const j = i + Math.min(MINES_BOARD_TILES - 1 - i, Math.floor(floatOf(i) * (MINES_BOARD_TILES - i)));
+    [tiles[i], tiles[j]] = [tiles[j], tiles[i]];
+  }
+  return tiles;
+}
+
+/** The mine tiles of a board of `mines` mines, in tile order. */
+export const minesTiles = (floatOf, mines) => minesOrder(floatOf).slice(0, mines).sort((a, b) => a - b);
+
+// The chance that one lane ends a run is hitTimes in hitIn; lanes are the road's length.
+export const RICKSHAW_DIFFICULTIES = {
+  easy: { hitTimes: 1, hitIn: 20, lanes: 20 },
+  medium: { hitTimes: 1, hitIn: 8, lanes: 22 },
+  hard: { hitTimes: 1, hitIn: 4, lanes: 20 },
+  daredevil: { hitTimes: 2, hitIn: 5, lanes: 15 },
+};
+
+/** Rickshaw Run: lane i (0-based) has traffic when float i is under the difficulty's chance.
+ *  The comparison is f x hitIn < hitTimes, exact for floats that are whole steps of 2^-32. */
+export function rickshawTraffic(floatOf, difficulty) {
+  const d = RICKSHAW_DIFFICULTIES[difficulty];
+  return Array.from({ length: d.lanes }, (_, i) => floatOf(i) * d.hitIn < d.hitTimes);
+}
+
+// One pump in burstIn bursts the balloon; pumps is the ladder's length.
+export const PUMP_DIFFICULTIES = {
+  easy: { burstIn: 25, pumps: 25 },
+  medium: { burstIn: 10, pumps: 24 },
+  hard: { burstIn: 5, pumps: 22 },
+  expert: { burstIn: 2, pumps: 15 },
+};
+
+/** Pump: the pump (1-based) on which the balloon bursts, the first k whose float k - 1 is under
+ *  1 in burstIn; 0 when it survives every pump of the ladder. */
+export function pumpBurstAt(floatOf, difficulty) {
+  const d = PUMP_DIFFICULTIES[difficulty];
+  for (let k = 0; k < d.pumps; k++) if (floatOf(k) * d.burstIn < 1) return k + 1;
+  return 0;
+}
+
+// Tiles and eggs per row and the tower's height, as the client's fallback table has them.
+export const DRAGON_TOWER_SHAPES = {
+  easy: { tilesPerRow: 4, eggsPerRow: 3, height: 9 },
+  medium: { tilesPerRow: 3, eggsPerRow: 2, height: 9 },
+  hard: { tilesPerRow: 3, eggsPerRow: 1, height: 9 },
+  expert: { tilesPerRow: 4, eggsPerRow: 1, height: 7 },
+  master: { tilesPerRow: 7, eggsPerRow: 1, height: 5 },
+};
+
+/** Dragon Tower: each row, bottom first, shuffles its tiles from the front with tilesPerRow - 1
+ *  floats of its own (row r starts at float r x (tilesPerRow - 1)); the first eggsPerRow tiles
+ *  of the order hold eggs, the others dragons. Egg tiles per row, in tile order. */
+export function dragonTowerRows(floatOf, difficulty) {
+  const { tilesPerRow, eggsPerRow, height } = DRAGON_TOWER_SHAPES[difficulty];
+  const rows = [];
+  for (let r = 0; r < height; r++) {
+    const base = r * (tilesPerRow - 1);
+    const tiles = Array.from({ length: tilesPerRow }, (_, i) => i);
+    for (let i = 0; i < tilesPerRow - 1; i++) {
+      const j = i + Math.min(tilesPerRow - 1 - i, Math.floor(floatOf(base + i) * (tilesPerRow - i)));
+      [tiles[i], tiles[j]] = [tiles[j], tiles[i]];
+    }
+    rows.push(tiles.slice(0, eggsPerRow).sort((a, b) => a - b));
+  }
+  return rows;
+}
+
+const perKey = (table, f) => Object.fromEntries(Object.keys(table).map((key) => [key, f(key)]));
+const mostFloats = (table, f) => Math.max(...Object.values(table).map(f));
+
 // ---- What the verifier page recomputes ----
 
 // kind: round (client seed = slug, nonce = round id) or instant; floats: how many the outcome reads.
@@ -144,7 +210,19 @@ export const GAMES = {
   andar_bahar: { kind: 'round', name: 'Andar Bahar', floats: 51, outcome: andarBaharDeal },
   dediver_odave: { kind: 'round', name: 'Dediver Odave', floats: 2, outcome: dediverOdaveDeal },
   dice: { kind: 'instant', name: 'Dice', floats: 1, outcome: (f) => ({ roll: diceRoll(f) }) },
-  mines: { kind: 'instant', name: 'Mines', floats: MINES_TILES, outcome: (f) => ({ safeRun: minesRun(f, MINES_TILES) }) },
+  mines: { kind: 'instant', name: 'Mines', floats: MINES_BOARD_TILES - 1, outcome: (f) => ({ order: minesOrder(f) }) },
+  rickshaw_run: {
+    kind: 'instant', name: 'Rickshaw Run', floats: mostFloats(RICKSHAW_DIFFICULTIES, (d) => d.lanes),
+    outcome: (f) => ({ hit: perKey(RICKSHAW_DIFFICULTIES, (key) => rickshawTraffic(f, key)) }),
+  },
+  pump: {
+    kind: 'instant', name: 'Pump', floats: mostFloats(PUMP_DIFFICULTIES, (d) => d.pumps),
+    outcome: (f) => ({ burstAt: perKey(PUMP_DIFFICULTIES, (key) => pumpBurstAt(f, key)) }),
+  },
+  dragon_tower: {
+    kind: 'instant', name: 'Dragon Tower', floats: mostFloats(DRAGON_TOWER_SHAPES, (s) => s.height * (s.tilesPerRow - 1)),
+    outcome: (f) => ({ rows: perKey(DRAGON_TOWER_SHAPES, (key) => dragonTowerRows(f, key)) }),
+  },
   teen_patti_dealer: { kind: 'instant', name: 'Teen Patti', floats: 51, outcome: teenPattiDeal },
   jackpot_3patti: { kind: 'instant', name: 'Jackpot 3 Patti', floats: 51, outcome: (f) => ({ cards: jackpotHand(f) }) },
   card_finding: { kind: 'instant', name: 'Card Finding', floats: 1, outcome: (f) => ({ prizes: Object.fromEntries(CARD_FINDING_LAYOUTS.map((n) => [n, cardFindingPrize(f, n)])) }) },

@@ -1,5 +1,5 @@
 // The verifier page's words for an outcome: each game in its own terms (cards by rank and suit,
-// the crash point as 2.35x, the wheel number, the roll). Display only; games.js decides.
+// the crash point as 2.35x, the wheel number, the roll, each ladder game's board). Display only; games.js decides.
 
 import { FULL_FLIGHT_MS, flownPoint } from './crash.js';
 
@@ -46,8 +46,18 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
     case 'dice':
       return [['Roll (0.00-99.99)', o.roll.toFixed(2)]];
     case 'mines':
-      // Tile k opened (in the player's order, whichever tile it is) is safe when float k < 0.75.
-      return [['Safe tiles before a mine', o.safeRun === 25 ? 'all 25' : `${o.safeRun}: the ${ordinal(o.safeRun + 1)} tile opened is a mine`]];
+      // A bet with n mines hides them under the first n tiles of the order.
+      return [['Tile order (a bet with n mines has them under the first n)', o.order.join(' ')],
+        ...[1, 3, 5, 10, 24].map((n) => [`Mines with ${n}`, o.order.slice(0, n).sort((a, b) => a - b).join(' ')])];
+    case 'rickshaw_run':
+      return Object.entries(o.hit).map(([key, lanes]) => {
+        const first = lanes.indexOf(true);
+        return [`First lane with traffic on ${key}`, first < 0 ? `none of ${lanes.length}` : `lane ${first + 1} of ${lanes.length}`];
+      });
+    case 'pump':
+      return Object.entries(o.burstAt).map(([key, at]) => [`Bursts on ${key}`, at === 0 ? 'never' : `on the ${ordinal(at)} pump`]);
+    case 'dragon_tower':
+      return Object.entries(o.rows).map(([key, rows]) => [`Egg tiles on ${key}, bottom row first`, rows.map((r) => r.join(',')).join(' | ')]);
     case 'teen_patti_dealer':
       return [['Player', cards(o.player)], ['Dealer', cards(o.dealer)]];
     case 'jackpot_3patti':
