@@ -35,7 +35,8 @@ public:
     template <typename TState> [[nodiscard]] static TState MapState(Models::InstantStatus status)
     {
         const auto value = static_cast<int32_t>(status);
-        return value >= kFirstKept && value <= kLastKept ? static_cast<TState>(value) : static_cast<TState>(0);
+        return value >= kFirstKept && value <= kLastKept ? static_cast<TState>(value)
+                                                         : static_cast<TState>(0);
     }
 
     // The wire text of a multiplier or amount, or the fallback when there is none.
@@ -60,8 +61,8 @@ public:
     [[nodiscard]] static int64_t NamedBet(const Net::JsonValue& details, Client::Framework::IDemoView* demo);
 
     // The feed's wins of one game (ordinal slug), in feed order.
-    [[nodiscard]] static std::vector<Models::FeedWinEvent> WinsOf(const std::vector<Models::FeedWinEvent>& feed,
-                                                                  std::string_view slug);
+    [[nodiscard]] static std::vector<Models::FeedWinEvent>
+    WinsOf(const std::vector<Models::FeedWinEvent>& feed, std::string_view slug);
 
 private:
     static constexpr int32_t kFirstKept = static_cast<int32_t>(Models::InstantStatus::Open);

@@ -13,10 +13,11 @@ constexpr int32_t kNewestBet = 1;
 
 } // namespace
 
-Platform::Task<LatestBet> LadderRequests::LatestBetAsync(std::shared_ptr<Net::ApiClient> api, std::string slug,
-                                                         Platform::CancellationToken token)
+Platform::Task<LatestBet> LadderRequests::LatestBetAsync(std::shared_ptr<Net::ApiClient> api,
+                                                         std::string slug, Platform::CancellationToken token)
 {
-    const Models::GameHistoryPage page = co_await api->GetGameHistoryAsync(slug, kNewestBet, std::nullopt, token);
+    const Models::GameHistoryPage page =
+        co_await api->GetGameHistoryAsync(slug, kNewestBet, std::nullopt, token);
     LatestBet latest;
     if (page.Bets.empty()) co_return latest;
     const Models::BetHistoryEntry& newest = page.Bets.front();

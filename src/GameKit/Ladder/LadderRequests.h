@@ -48,9 +48,8 @@ public:
 
     // The newest history row (limit 1), then, when it is open, that bet read again. Failures fail
     // the task.
-    [[nodiscard]] static Platform::Task<LatestBet> LatestBetAsync(std::shared_ptr<Net::ApiClient> api,
-                                                                  std::string slug,
-                                                                  Platform::CancellationToken token);
+    [[nodiscard]] static Platform::Task<LatestBet>
+    LatestBetAsync(std::shared_ptr<Net::ApiClient> api, std::string slug, Platform::CancellationToken token);
 
     // The bet a refusal named, when it is still open; none when it is not, or when the read fails
     // in any way but a cancellation (which fails the task): the player is shown the refusal that

@@ -41,15 +41,15 @@ TEST_P(LadderRungs, AreNamedOnlyForTheCachedBet)
     EXPECT_EQ(cache.RungAt(row.BetId, row.K), row.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LadderRungs,
-    ::testing::Values(RungRow{"rung one is the first", 812, 1, "1.0300"},
-                      RungRow{"the last rung is the top", 812, 3, "1.1250"},
-                      RungRow{"past the top there is no rung", 812, 4, std::nullopt},
-                      RungRow{"rung zero does not exist", 812, 0, std::nullopt},
-                      RungRow{"a negative rung does not exist", 812, -1, std::nullopt},
-                      RungRow{"another bet's step learns nothing of this ladder", 813, 2, std::nullopt}),
-    TestNames::From(&RungRow::Why));
+INSTANTIATE_TEST_SUITE_P(Cases, LadderRungs,
+                         ::testing::Values(RungRow{"rung one is the first", 812, 1, "1.0300"},
+                                           RungRow{"the last rung is the top", 812, 3, "1.1250"},
+                                           RungRow{"past the top there is no rung", 812, 4, std::nullopt},
+                                           RungRow{"rung zero does not exist", 812, 0, std::nullopt},
+                                           RungRow{"a negative rung does not exist", 812, -1, std::nullopt},
+                                           RungRow{"another bet's step learns nothing of this ladder", 813, 2,
+                                                   std::nullopt}),
+                         TestNames::From(&RungRow::Why));
 
 TEST(LadderCacheLife, StartsEmptyForNoBet)
 {

@@ -35,8 +35,9 @@ TEST_P(LadderBetIds, AreTakenOnlyAboveZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LadderBetIds,
-    ::testing::Values(IdRow{"zero names no bet", "0", std::nullopt}, IdRow{"a negative id", "-4", std::nullopt},
-                      IdRow{"letters", "x7", std::nullopt}, IdRow{"surrounding spaces are allowed", " 12 ", 12},
+    ::testing::Values(IdRow{"zero names no bet", "0", std::nullopt},
+                      IdRow{"a negative id", "-4", std::nullopt}, IdRow{"letters", "x7", std::nullopt},
+                      IdRow{"surrounding spaces are allowed", " 12 ", 12},
                       IdRow{"a leading plus", "+812", 812}, IdRow{"empty", "", std::nullopt},
                       IdRow{"a space inside", "4 2", std::nullopt},
                       IdRow{"the largest id", "9223372036854775807", INT64_MAX},
@@ -60,8 +61,9 @@ TEST(LadderStates, KeepOpenToVoidAndReadEverythingElseIdle)
         int32_t Status;
         State Expected;
     };
-    for (const Row& row : {Row{0, State::Idle}, Row{1, State::Open}, Row{2, State::SettledWin},
-                           Row{3, State::SettledLoss}, Row{4, State::Void}, Row{5, State::Idle}, Row{-1, State::Idle}}) {
+    for (const Row& row :
+         {Row{0, State::Idle}, Row{1, State::Open}, Row{2, State::SettledWin}, Row{3, State::SettledLoss},
+          Row{4, State::Void}, Row{5, State::Idle}, Row{-1, State::Idle}}) {
         EXPECT_EQ(LadderReads::MapState<State>(static_cast<Models::InstantStatus>(row.Status)), row.Expected)
             << "status " << row.Status;
     }
@@ -86,7 +88,8 @@ TEST_P(LadderNamedBet, IsARealIdElseADemoHandle)
     Client::Framework::Testing::FakeDemoView demo;
     demo.Active = row.DemoOn;
     demo.Handles["demo_bet_9"] = 42;
-    EXPECT_EQ(LadderReads::NamedBet(JsonValue::Parse(row.Details), row.WithView ? &demo : nullptr), row.Expected);
+    EXPECT_EQ(LadderReads::NamedBet(JsonValue::Parse(row.Details), row.WithView ? &demo : nullptr),
+              row.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NamedRow{"a negative id names nothing", R"({"betId":-3})", false, true, 0},
                       NamedRow{"a demo bet in demo play", R"({"betId":"demo_bet_9"})", true, true, 42},
                       NamedRow{"a demo bet outside demo play", R"({"betId":"demo_bet_9"})", false, true, 0},
-                      NamedRow{"a demo bet the view does not know", R"({"betId":"demo_bet_1"})", true, true, 0},
+                      NamedRow{"a demo bet the view does not know", R"({"betId":"demo_bet_1"})", true, true,
+                               0},
                       NamedRow{"a demo bet without a view", R"({"betId":"demo_bet_9"})", true, false, 0},
                       NamedRow{"no details at all", "null", true, true, 0},
                       NamedRow{"details without an id", R"({"other":5})", true, true, 0}),

@@ -41,7 +41,7 @@ TEST_P(LadderLatestBet, IsTheNewestRowReadAgainWhileOpen)
     [](Testing::LadderWorld& w, std::optional<LatestBet>& out) -> Platform::Task<> {
         out = co_await LadderRequests::LatestBetAsync(w.Kit.Api, "mines", {});
     }(world, latest)
-                                                                       .Forget("test");
+                                                                      .Forget("test");
     world.Settle();
     ASSERT_TRUE(latest.has_value());
     ASSERT_EQ(world.Sent(), row.Read ? 2U : 1U);
@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Models::InstantStatus::Open, "none"},
         LatestRow{"an open row settled meanwhile is closed as the bet read says",
                   R"({"bets":[{"betId":812,"status":"open"}]})",
-                  R"({"betId":812,"status":"won","payout":"31.5000","multiplier":"3.1500"})", LatestBet::Kind::Closed,
-                  812, Models::InstantStatus::Won, "31.5000"}),
+                  R"({"betId":812,"status":"won","payout":"31.5000","multiplier":"3.1500"})",
+                  LatestBet::Kind::Closed, 812, Models::InstantStatus::Won, "31.5000"}),
     TestNames::From(&LatestRow::Why));
 
 struct ResumeRow
@@ -97,11 +97,12 @@ TEST_P(LadderNamedRead, AnswersOnlyAnOpenBet)
     world.Reply(row.Status, row.Reply);
     bool ended = false;
     std::optional<Models::InstantBetState> open;
-    [](Testing::LadderWorld& w, std::optional<Models::InstantBetState>& out, bool& done) -> Platform::Task<> {
+    [](Testing::LadderWorld& w, std::optional<Models::InstantBetState>& out,
+       bool& done) -> Platform::Task<> {
         out = co_await LadderRequests::OpenBetAsync(w.Kit.Api, "pump", 812, {});
         done = true;
     }(world, open, ended)
-                                                                                          .Forget("test");
+                          .Forget("test");
     world.Settle();
     ASSERT_TRUE(ended) << "no failure of the read reaches the caller";
     ASSERT_EQ(world.Sent(), 1U);
@@ -113,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LadderNamedRead,
     ::testing::Values(ResumeRow{"an open bet", 200, R"({"betId":812,"status":"open"})", true},
                       ResumeRow{"a settled bet", 200, R"({"betId":812,"status":"lost"})", false},
-                      ResumeRow{"a refused read", 404, R"({"error":"not_found","message":"No such bet."})", false},
+                      ResumeRow{"a refused read", 404, R"({"error":"not_found","message":"No such bet."})",
+                                false},
                       ResumeRow{"a server failure", 500, R"({"error":"internal_error"})", false}),
     TestNames::From(&ResumeRow::Why));
 
@@ -124,7 +126,8 @@ TEST(LadderNamedReadStop, ACancelledReadFailsTheTask)
     Platform::CancellationTokenSource stop;
     bool cancelled = false;
     bool answered = false;
-    [](Testing::LadderWorld& w, Platform::CancellationToken token, bool& cancel, bool& answer) -> Platform::Task<> {
+    [](Testing::LadderWorld& w, Platform::CancellationToken token, bool& cancel,
+       bool& answer) -> Platform::Task<> {
         try {
             (void)co_await LadderRequests::OpenBetAsync(w.Kit.Api, "pump", 812, token);
             answer = true;
@@ -132,7 +135,7 @@ TEST(LadderNamedReadStop, ACancelledReadFailsTheTask)
             cancel = LadderRequests::IsCancellation(std::current_exception());
         }
     }(world, stop.Token(), cancelled, answered)
-                                                                                                 .Forget("test");
+                            .Forget("test");
     world.Settle();
     stop.Cancel();
     world.Settle();

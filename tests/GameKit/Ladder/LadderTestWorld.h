@@ -31,7 +31,10 @@ struct LadderWorld
 
     [[nodiscard]] std::size_t Sent() const { return Kit.Transport->Requests().size(); }
     [[nodiscard]] const std::string& Url(std::size_t i) const { return Kit.Transport->Requests().at(i).Url; }
-    [[nodiscard]] const std::string& Method(std::size_t i) const { return Kit.Transport->Requests().at(i).Method; }
+    [[nodiscard]] const std::string& Method(std::size_t i) const
+    {
+        return Kit.Transport->Requests().at(i).Method;
+    }
     // The body sent, written compactly (members in the order sent).
     [[nodiscard]] std::string Body(std::size_t i) const
     {
