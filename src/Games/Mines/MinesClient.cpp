@@ -53,7 +53,8 @@ template <typename R> R FailedWith(std::string_view code)
 
 } // namespace
 
-MinesClient::MinesClient(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Client::Framework::IDemoView> demo)
+MinesClient::MinesClient(std::shared_ptr<Net::ApiClient> api,
+                         std::shared_ptr<Client::Framework::IDemoView> demo)
     : _api(std::move(api)), _demo(std::move(demo)), _token(_life.Token())
 {
     if (!_api) throw Platform::ArgumentNullException("api");
@@ -153,7 +154,8 @@ void MinesClient::LogFailure(const std::exception_ptr& failure, std::string_view
 
 // ---- the bet
 
-void MinesClient::PlaceBet(const std::string& stake, int32_t mines, std::function<void(MinesBetPlaced)> onResult)
+void MinesClient::PlaceBet(const std::string& stake, int32_t mines,
+                           std::function<void(MinesBetPlaced)> onResult)
 {
     PlaceBetAsync(shared_from_this(), stake, mines, std::move(onResult)).Forget("MinesClient::PlaceBet");
 }
@@ -173,8 +175,9 @@ Task<> MinesClient::PlaceBetAsync(std::shared_ptr<MinesClient> self, std::string
         failure = std::current_exception();
     }
     if (!failure) {
-        self->Deliver(onResult, reply.Instant ? self->Placed(*reply.Instant, false)
-                                              : FailedWith<MinesBetPlaced>(InstantReplies::kMalformedResponse));
+        self->Deliver(onResult, reply.Instant
+                                    ? self->Placed(*reply.Instant, false)
+                                    : FailedWith<MinesBetPlaced>(InstantReplies::kMalformedResponse));
         co_return;
     }
     if (LadderRequests::IsCancellation(failure)) co_return;
@@ -216,7 +219,8 @@ Task<> MinesClient::ResumeOpenAsync(std::shared_ptr<MinesClient> self, int64_t b
 
 // ---- steps
 
-void MinesClient::Reveal(const std::string& betId, int32_t tileIndex, std::function<void(MinesReveal)> onResult)
+void MinesClient::Reveal(const std::string& betId, int32_t tileIndex,
+                         std::function<void(MinesReveal)> onResult)
 {
     const std::optional<int64_t> id = LadderReads::TryId(betId);
     if (!id) {
@@ -281,7 +285,8 @@ Task<> MinesClient::CashOutAsync(std::shared_ptr<MinesClient> self, std::string 
     Models::InstantBetState state;
     std::exception_ptr failure;
     try {
-        state = co_await self->_api->ActAsync(std::string(kSlug), id, Models::StepAction::CashOut(), self->_token);
+        state = co_await self->_api->ActAsync(std::string(kSlug), id, Models::StepAction::CashOut(),
+                                              self->_token);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -289,7 +294,8 @@ Task<> MinesClient::CashOutAsync(std::shared_ptr<MinesClient> self, std::string 
         if (LadderRequests::IsCancellation(failure)) co_return;
         const bool refused = RefusalOf(failure).has_value();
         if (!refused) LogFailure(failure, "CashOut");
-        MinesCashOut record = FailedWith<MinesCashOut>(refused ? CodeOf(failure) : std::string(kInternalError));
+        MinesCashOut record =
+            FailedWith<MinesCashOut>(refused ? CodeOf(failure) : std::string(kInternalError));
         record.BetId = betId;
         self->Deliver(onResult, std::move(record));
         co_return;
@@ -306,10 +312,12 @@ Task<> MinesClient::CashOutAsync(std::shared_ptr<MinesClient> self, std::string 
 
 // ---- reads (silent on failure)
 
-void MinesClient::CheckOpen(std::function<void(MinesBetPlaced)> onOpen, std::function<void(MinesClosedBet)> onClosed)
+void MinesClient::CheckOpen(std::function<void(MinesBetPlaced)> onOpen,
+                            std::function<void(MinesClosedBet)> onClosed)
 {
     if (!onOpen) return;
-    CheckOpenAsync(shared_from_this(), std::move(onOpen), std::move(onClosed)).Forget("MinesClient::CheckOpen");
+    CheckOpenAsync(shared_from_this(), std::move(onOpen), std::move(onClosed))
+        .Forget("MinesClient::CheckOpen");
 }
 
 Task<> MinesClient::CheckOpenAsync(std::shared_ptr<MinesClient> self, OnPlaced onOpen,
@@ -329,8 +337,9 @@ Task<> MinesClient::CheckOpenAsync(std::shared_ptr<MinesClient> self, OnPlaced o
         self->Deliver(onOpen, self->Placed(*latest.Open, true));
         break;
     case Ladder::LatestBet::Kind::Closed:
-        self->Deliver(onClosed, MinesClosedBet{InstantReplies::BetIdText(latest.BetId), MapState(latest.Status),
-                                               LadderReads::Wire(latest.Payout), LadderReads::Wire(latest.Multiplier)});
+        self->Deliver(onClosed,
+                      MinesClosedBet{InstantReplies::BetIdText(latest.BetId), MapState(latest.Status),
+                                     LadderReads::Wire(latest.Payout), LadderReads::Wire(latest.Multiplier)});
         break;
     }
 }
@@ -346,7 +355,8 @@ Task<> MinesClient::RecentOutcomesAsync(std::shared_ptr<MinesClient> self, int32
 {
     Models::GameHistoryPage page;
     try {
-        page = co_await self->_api->GetGameHistoryAsync(std::string(kSlug), limit, std::nullopt, self->_token);
+        page =
+            co_await self->_api->GetGameHistoryAsync(std::string(kSlug), limit, std::nullopt, self->_token);
     } catch (...) {
         co_return;
     }
@@ -376,8 +386,8 @@ Task<> MinesClient::RecentWinsAsync(std::shared_ptr<MinesClient> self, std::func
     const std::vector<Models::FeedWinEvent> wins = LadderReads::WinsOf(feed, kSlug);
     if (wins.empty()) co_return;
     const Models::FeedWinEvent& first = wins.front();
-    self->Deliver(onResult, MinesWin{first.DisplayName, first.Payout, first.Multiplier.value_or(std::string()),
-                                     first.Currency});
+    self->Deliver(onResult, MinesWin{first.DisplayName, first.Payout,
+                                     first.Multiplier.value_or(std::string()), first.Currency});
 }
 
 } // namespace Casino::Games::Mines

@@ -43,10 +43,13 @@ public:
     MinesClient(const MinesClient&) = delete;
     MinesClient& operator=(const MinesClient&) = delete;
 
-    void PlaceBet(const std::string& stake, int32_t mines, std::function<void(MinesBetPlaced)> onResult) override;
-    void Reveal(const std::string& betId, int32_t tileIndex, std::function<void(MinesReveal)> onResult) override;
+    void PlaceBet(const std::string& stake, int32_t mines,
+                  std::function<void(MinesBetPlaced)> onResult) override;
+    void Reveal(const std::string& betId, int32_t tileIndex,
+                std::function<void(MinesReveal)> onResult) override;
     void CashOut(const std::string& betId, std::function<void(MinesCashOut)> onResult) override;
-    void CheckOpen(std::function<void(MinesBetPlaced)> onOpen, std::function<void(MinesClosedBet)> onClosed) override;
+    void CheckOpen(std::function<void(MinesBetPlaced)> onOpen,
+                   std::function<void(MinesClosedBet)> onClosed) override;
     void RecentOutcomes(int32_t limit, std::function<void(std::vector<MinesSettled>)> onResult) override;
     void RecentWins(std::function<void(MinesWin)> onResult) override;
     // Cancels the requests in flight; nothing answers afterwards. Later calls do nothing.
@@ -82,11 +85,13 @@ private:
                                                       int64_t id, int32_t tileIndex,
                                                       std::function<void(MinesReveal)> onResult);
     [[nodiscard]] static Platform::Task<> CashOutAsync(std::shared_ptr<MinesClient> self, std::string betId,
-                                                       int64_t id, std::function<void(MinesCashOut)> onResult);
+                                                       int64_t id,
+                                                       std::function<void(MinesCashOut)> onResult);
     [[nodiscard]] static Platform::Task<> CheckOpenAsync(std::shared_ptr<MinesClient> self, OnPlaced onOpen,
                                                          std::function<void(MinesClosedBet)> onClosed);
-    [[nodiscard]] static Platform::Task<> RecentOutcomesAsync(std::shared_ptr<MinesClient> self, int32_t limit,
-                                                              std::function<void(std::vector<MinesSettled>)> onResult);
+    [[nodiscard]] static Platform::Task<>
+    RecentOutcomesAsync(std::shared_ptr<MinesClient> self, int32_t limit,
+                        std::function<void(std::vector<MinesSettled>)> onResult);
     [[nodiscard]] static Platform::Task<> RecentWinsAsync(std::shared_ptr<MinesClient> self,
                                                           std::function<void(MinesWin)> onResult);
 

@@ -85,8 +85,8 @@ RickshawBetPlaced RickshawLiveClient::Placed(const Models::InstantBetState& stat
     return placed;
 }
 
-RickshawStepResult RickshawLiveClient::StepFrom(const Models::InstantBetState& state, const std::string& betId,
-                                                int64_t id) const
+RickshawStepResult RickshawLiveClient::StepFrom(const Models::InstantBetState& state,
+                                                const std::string& betId, int64_t id) const
 {
     RickshawStepResult step;
     step.HitAt = LadderReads::IntOrNull(state.View["hitAt"], 0);
@@ -128,8 +128,9 @@ void RickshawLiveClient::PlaceBet(const std::string& stake, const std::string& d
             }
             if (!refusal) {
                 Report(token, [&] {
-                    onResult(reply.Instant ? Placed(*reply.Instant, difficulty)
-                                           : Refused(std::string(InstantReplies::kMalformedResponse), std::nullopt));
+                    onResult(reply.Instant
+                                 ? Placed(*reply.Instant, difficulty)
+                                 : Refused(std::string(InstantReplies::kMalformedResponse), std::nullopt));
                 });
                 co_return;
             }
@@ -261,8 +262,8 @@ void RickshawLiveClient::CheckOpen(std::function<void(RickshawBetPlaced)> onOpen
                 } else if (onClosed && latest.What == Ladder::LatestBet::Kind::None) {
                     onClosed(RickshawClosedBet{});
                 } else if (onClosed) {
-                    onClosed(RickshawClosedBet{InstantReplies::BetIdText(latest.BetId), MapState(latest.Status),
-                                               LadderReads::Wire(latest.Payout),
+                    onClosed(RickshawClosedBet{InstantReplies::BetIdText(latest.BetId),
+                                               MapState(latest.Status), LadderReads::Wire(latest.Payout),
                                                LadderReads::Wire(latest.Multiplier)});
                 }
             });
@@ -275,7 +276,8 @@ void RickshawLiveClient::History(int32_t limit, std::function<void(std::vector<R
     if (!onResult) return;
     Run(
         [this, limit, onResult](CancellationToken token) -> Task<> {
-            const Models::GameHistoryPage page = co_await Api()->GetGameHistoryAsync(Slug(), limit, std::nullopt, token);
+            const Models::GameHistoryPage page =
+                co_await Api()->GetGameHistoryAsync(Slug(), limit, std::nullopt, token);
             std::vector<RickshawRunEntry> runs;
             for (const Models::BetHistoryEntry& entry : page.Bets) {
                 if (entry.Status == Models::InstantStatus::Open || entry.Selection.IsNull()) continue;
@@ -306,8 +308,8 @@ void RickshawLiveClient::Wins(std::function<void(std::vector<RickshawFeedRow>)> 
             const std::vector<Models::FeedWinEvent> feed = co_await Api()->GetWinsFeedAsync(token);
             std::vector<RickshawFeedRow> rows;
             for (const Models::FeedWinEvent& win : LadderReads::WinsOf(feed, Slug()))
-                rows.push_back(RickshawFeedRow{win.DisplayName, win.Payout, win.Multiplier.value_or(std::string()),
-                                               win.Currency});
+                rows.push_back(RickshawFeedRow{win.DisplayName, win.Payout,
+                                               win.Multiplier.value_or(std::string()), win.Currency});
             Report(token, [&] { onResult(std::move(rows)); });
         },
         &Silent);

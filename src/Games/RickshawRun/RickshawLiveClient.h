@@ -27,7 +27,8 @@ public:
     static constexpr int32_t kResumeSearch = 20;
 
     // Requests go through api; a refusal's demo bet is named through the screen's demo view.
-    RickshawLiveClient(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Client::Framework::IDemoView> demo);
+    RickshawLiveClient(std::shared_ptr<Net::ApiClient> api,
+                       std::shared_ptr<Client::Framework::IDemoView> demo);
 
     void PlaceBet(const std::string& stake, const std::string& difficulty,
                   std::function<void(RickshawBetPlaced)> onResult) override;
@@ -42,7 +43,8 @@ public:
     void Dispose() override;
 
     // One step of the run with any action.
-    void Act(const std::string& betId, Models::StepAction action, std::function<void(RickshawStepResult)> onResult);
+    void Act(const std::string& betId, Models::StepAction action,
+             std::function<void(RickshawStepResult)> onResult);
     // The open run a refusal named (namedId above 0) or implied (else the newest open run of the
     // last kResumeSearch), answered as placed; when none is open, or a read fails, the refusal
     // itself (an empty code reads "internal_error", so it is never taken for a run).
@@ -61,8 +63,9 @@ private:
     [[nodiscard]] RickshawStepResult StepFrom(const Models::InstantBetState& state, const std::string& betId,
                                               int64_t id) const;
     // The resume itself, inside a body of Run; only a cancellation fails it.
-    [[nodiscard]] Platform::Task<> ResumeOpenAsync(std::function<void(RickshawBetPlaced)> onResult, int64_t namedId,
-                                                   std::string refusalCode, std::optional<std::string> refusalMessage,
+    [[nodiscard]] Platform::Task<> ResumeOpenAsync(std::function<void(RickshawBetPlaced)> onResult,
+                                                   int64_t namedId, std::string refusalCode,
+                                                   std::optional<std::string> refusalMessage,
                                                    Platform::CancellationToken token);
 
     std::shared_ptr<Client::Framework::IDemoView> _demo;

@@ -179,29 +179,30 @@ constexpr const char* kAlreadyOpen =
     R"({"error":"bet_already_open","message":"A board is already open.","details":{"betId":812}})";
 constexpr const char* kDemoOpen =
     R"({"error":"demo_bet_already_open","message":"A demo board is open.","details":{"betId":"demo_bet_9"}})";
-constexpr const char* kStillOpen = R"({"betId":812,"status":"open","stake":"10.0000","step":1,"view":{"mines":3}})";
+constexpr const char* kStillOpen =
+    R"({"betId":812,"status":"open","stake":"10.0000","step":1,"view":{"mines":3}})";
 constexpr const char* kSettled = R"({"betId":812,"status":"lost","stake":"10.0000"})";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MinesRefusal,
     ::testing::Values(
-        RefusalRow{"an open bet named by id is adopted", false, 409, kAlreadyOpen, std::pair{200, kStillOpen}, true,
-                   "", std::nullopt},
+        RefusalRow{"an open bet named by id is adopted", false, 409, kAlreadyOpen, std::pair{200, kStillOpen},
+                   true, "", std::nullopt},
         RefusalRow{"a named bet settled meanwhile shows the refusal", false, 409, kAlreadyOpen,
                    std::pair{200, kSettled}, false, "bet_already_open", "A board is already open."},
         RefusalRow{"a failed read shows the refusal, never its own error", false, 409, kAlreadyOpen,
-                   std::pair{500, R"({"error":"internal_error","message":"boom"})"}, false, "bet_already_open",
-                   "A board is already open."},
-        RefusalRow{"a demo bet in demo play is read by its handle", true, 409, kDemoOpen, std::pair{200, kStillOpen},
-                   true, "", std::nullopt},
+                   std::pair{500, R"({"error":"internal_error","message":"boom"})"}, false,
+                   "bet_already_open", "A board is already open."},
+        RefusalRow{"a demo bet in demo play is read by its handle", true, 409, kDemoOpen,
+                   std::pair{200, kStillOpen}, true, "", std::nullopt},
         RefusalRow{"a demo bet outside demo play is the refusal", false, 409, kDemoOpen, std::nullopt, false,
                    "demo_bet_already_open", "A demo board is open."},
         RefusalRow{"insufficient funds without details is unchanged", false, 402,
                    R"({"error":"insufficient_funds","message":"Top up first."})", std::nullopt, false,
                    "insufficient_funds", "Top up first."},
         RefusalRow{"details naming bet zero are the refusal", false, 409,
-                   R"({"error":"bet_already_open","message":"Open.","details":{"betId":0}})", std::nullopt, false,
-                   "bet_already_open", "Open."},
+                   R"({"error":"bet_already_open","message":"Open.","details":{"betId":0}})", std::nullopt,
+                   false, "bet_already_open", "Open."},
         RefusalRow{"an empty wire code reads as its kind", false, 409, R"({"error":"","message":"Busy."})",
                    std::nullopt, false, "invalid_state", "Busy."}),
     TestNames::From(&RefusalRow::Why));
@@ -229,18 +230,18 @@ TEST_P(MinesCodes, OfARefusalWithoutAWireCodeFollowMinesTable)
 using K = Net::ApiErrorCode;
 INSTANTIATE_TEST_SUITE_P(
     Cases, MinesCodes,
-    ::testing::Values(CodeRow{K::Unknown, "internal_error"}, CodeRow{K::ValidationError, "validation_error"},
-                      CodeRow{K::Unauthorized, "unauthorized"}, CodeRow{K::AccountInactive, "account_inactive"},
-                      CodeRow{K::InsufficientFunds, "insufficient_funds"},
-                      CodeRow{K::DuplicateSettlement, "internal_error"}, CodeRow{K::NoMethod, "internal_error"},
-                      CodeRow{K::NotFound, "not_found"}, CodeRow{K::InvalidState, "invalid_state"},
-                      CodeRow{K::PaymentsUnavailable, "internal_error"},
-                      CodeRow{K::GameUnavailable, "game_unavailable"},
-                      CodeRow{K::TooManySubscriptions, "internal_error"}, CodeRow{K::TableNotFound, "internal_error"},
-                      CodeRow{K::InternalError, "internal_error"}, CodeRow{K::RateLimited, "rate_limited"},
-                      CodeRow{K::NetworkUnreachable, "network_unreachable"}, CodeRow{K::Timeout, "timeout"},
-                      CodeRow{K::Cancelled, "cancelled"}, CodeRow{K::MalformedResponse, "malformed_response"},
-                      CodeRow{static_cast<K>(99), "internal_error"}),
+    ::testing::Values(
+        CodeRow{K::Unknown, "internal_error"}, CodeRow{K::ValidationError, "validation_error"},
+        CodeRow{K::Unauthorized, "unauthorized"}, CodeRow{K::AccountInactive, "account_inactive"},
+        CodeRow{K::InsufficientFunds, "insufficient_funds"},
+        CodeRow{K::DuplicateSettlement, "internal_error"}, CodeRow{K::NoMethod, "internal_error"},
+        CodeRow{K::NotFound, "not_found"}, CodeRow{K::InvalidState, "invalid_state"},
+        CodeRow{K::PaymentsUnavailable, "internal_error"}, CodeRow{K::GameUnavailable, "game_unavailable"},
+        CodeRow{K::TooManySubscriptions, "internal_error"}, CodeRow{K::TableNotFound, "internal_error"},
+        CodeRow{K::InternalError, "internal_error"}, CodeRow{K::RateLimited, "rate_limited"},
+        CodeRow{K::NetworkUnreachable, "network_unreachable"}, CodeRow{K::Timeout, "timeout"},
+        CodeRow{K::Cancelled, "cancelled"}, CodeRow{K::MalformedResponse, "malformed_response"},
+        CodeRow{static_cast<K>(99), "internal_error"}),
     [](const ::testing::TestParamInfo<CodeRow>& row) {
         return "kind_" + std::to_string(static_cast<int32_t>(row.param.Kind));
     });
@@ -337,28 +338,29 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MinesRevealRead,
     ::testing::Values(
         RevealRow{"a safe tile names the rung after the step", "812", 4,
-                  R"({"betId":812,"status":"open","step":1,"multiplier":"1.0300","view":{"bustTile":null}})", false,
-                  MinesBetState::Open, "1.0300", "1.0800", std::nullopt},
-        RevealRow{"the mine on the tile pressed", "812", 7,
-                  R"({"betId":812,"status":"lost","step":1,"multiplier":"0","view":{"bustTile":7,"mineTiles":[7,2,19]}})",
-                  true, MinesBetState::SettledLoss, "0", "", std::vector<int32_t>{7, 2, 19}},
+                  R"({"betId":812,"status":"open","step":1,"multiplier":"1.0300","view":{"bustTile":null}})",
+                  false, MinesBetState::Open, "1.0300", "1.0800", std::nullopt},
+        RevealRow{
+            "the mine on the tile pressed", "812", 7,
+            R"({"betId":812,"status":"lost","step":1,"multiplier":"0","view":{"bustTile":7,"mineTiles":[7,2,19]}})",
+            true, MinesBetState::SettledLoss, "0", "", std::vector<int32_t>{7, 2, 19}},
         RevealRow{"a mine elsewhere is no mine here", "812", 8,
-                  R"({"betId":812,"status":"lost","step":1,"view":{"bustTile":7}})", false, MinesBetState::SettledLoss,
-                  "0", "", std::nullopt},
+                  R"({"betId":812,"status":"lost","step":1,"view":{"bustTile":7}})", false,
+                  MinesBetState::SettledLoss, "0", "", std::nullopt},
         RevealRow{"the top of the ladder names no next rung", "812", 3,
-                  R"({"betId":812,"status":"won","step":3,"multiplier":"1.1250","view":{"mineTiles":[]}})", false,
-                  MinesBetState::SettledWin, "1.1250", "", std::vector<int32_t>{}},
+                  R"({"betId":812,"status":"won","step":3,"multiplier":"1.1250","view":{"mineTiles":[]}})",
+                  false, MinesBetState::SettledWin, "1.1250", "", std::vector<int32_t>{}},
         RevealRow{"an open step past the cached ladder names no rung", "812", 3,
-                  R"({"betId":812,"status":"open","step":3,"multiplier":"1.1250"})", false, MinesBetState::Open,
-                  "1.1250", "", std::nullopt},
+                  R"({"betId":812,"status":"open","step":3,"multiplier":"1.1250"})", false,
+                  MinesBetState::Open, "1.1250", "", std::nullopt},
         RevealRow{"another bet's step learns nothing of the cached ladder", "900", 3,
-                  R"({"betId":900,"status":"open","step":1,"multiplier":"1.0300"})", false, MinesBetState::Open,
-                  "1.0300", "", std::nullopt},
+                  R"({"betId":900,"status":"open","step":1,"multiplier":"1.0300"})", false,
+                  MinesBetState::Open, "1.0300", "", std::nullopt},
         RevealRow{"a step's own ladder replaces the cache for its bet", "900", 3,
                   R"({"betId":900,"status":"open","step":1,"ladder":["2.0000","4.0000"]})", false,
                   MinesBetState::Open, "0", "4.0000", std::nullopt},
-        RevealRow{"an unknown status is idle", "812", 1, R"({"betId":812,"status":"pending","step":1})", false,
-                  MinesBetState::Idle, "0", "", std::nullopt}),
+        RevealRow{"an unknown status is idle", "812", 1, R"({"betId":812,"status":"pending","step":1})",
+                  false, MinesBetState::Idle, "0", "", std::nullopt}),
     TestNames::From(&RevealRow::Why));
 
 TEST_F(MinesWire, AStepWithoutALadderStillNamesThePlacementsNextRung)
@@ -393,7 +395,8 @@ TEST_F(MinesWire, ARefusedOrFailedRevealCarriesTheBetTileAndCode)
 TEST_F(MinesWire, ACashOutWithoutMultiplierOrPayoutReadsZero)
 {
     world.Reply(200, R"({"betId":812,"status":"won","balance":"1031.5000","view":{"mineTiles":[1,2,3]}})");
-    world.Reply(200, R"({"betId":812,"status":"won","multiplier":"3.1500","payout":"31.5000","balance":"1.0000"})");
+    world.Reply(
+        200, R"({"betId":812,"status":"won","multiplier":"3.1500","payout":"31.5000","balance":"1.0000"})");
     world.Reply(409, R"({"error":"invalid_state","message":"Settled."})");
     client->CashOut("812", OnCashOut());
     client->CashOut("812", OnCashOut());

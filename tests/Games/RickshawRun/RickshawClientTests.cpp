@@ -24,7 +24,8 @@ class RickshawWire : public ::testing::Test
 {
 protected:
     Ladder::Testing::LadderWorld world;
-    std::shared_ptr<RickshawLiveClient> client = std::make_shared<RickshawLiveClient>(world.Kit.Api, world.Demo);
+    std::shared_ptr<RickshawLiveClient> client =
+        std::make_shared<RickshawLiveClient>(world.Kit.Api, world.Demo);
     std::vector<RickshawBetPlaced> placed;
     std::vector<RickshawStepResult> steps;
 
@@ -131,11 +132,13 @@ TEST_P(RickshawRefusal, ResumesOnlyARunStillOpen)
     EXPECT_EQ(placed[0].BetId, row.Resumed ? "812" : "");
 }
 
-constexpr const char* kOpenRun = R"({"betId":812,"status":"open","step":2,"view":{"difficulty":"easy","lanes":2}})";
+constexpr const char* kOpenRun =
+    R"({"betId":812,"status":"open","step":2,"view":{"difficulty":"easy","lanes":2}})";
 constexpr const char* kSettledRun = R"({"betId":812,"status":"lost","step":2})";
 constexpr const char* kHistoryOpen =
     R"({"bets":[{"betId":900,"status":"won"},{"betId":812,"status":"open"},{"betId":700,"status":"open"}]})";
-constexpr const char* kHistoryClosed = R"({"bets":[{"betId":900,"status":"won"},{"betId":899,"status":"lost"}]})";
+constexpr const char* kHistoryClosed =
+    R"({"bets":[{"betId":900,"status":"won"},{"betId":899,"status":"lost"}]})";
 constexpr const char* kBetPath = "/games/rickshaw_run/bets/812";
 constexpr const char* kSearchPath = "/games/rickshaw_run/history?limit=20";
 constexpr const char* kValidation = R"({"error":"validation_error","message":"A run is open."})";
@@ -143,38 +146,94 @@ constexpr const char* kValidation = R"({"error":"validation_error","message":"A 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RickshawRefusal,
     ::testing::Values(
-        RefusalRow{"a named run is read, not searched for", false, 409,
+        RefusalRow{"a named run is read, not searched for",
+                   false,
+                   409,
                    R"({"error":"bet_already_open","message":"Open.","details":{"betId":812}})",
-                   {{200, kOpenRun, kBetPath}}, true, "", std::nullopt},
-        RefusalRow{"a named run settled meanwhile shows the refusal", false, 409,
+                   {{200, kOpenRun, kBetPath}},
+                   true,
+                   "",
+                   std::nullopt},
+        RefusalRow{"a named run settled meanwhile shows the refusal",
+                   false,
+                   409,
                    R"({"error":"bet_already_open","message":"Open.","details":{"betId":812}})",
-                   {{200, kSettledRun, kBetPath}}, false, "bet_already_open", "Open."},
-        RefusalRow{"a failed read of the named run shows the refusal", false, 409,
-                   R"({"error":"bet_already_open","message":"Open.","details":{"betId":812}})",
-                   {{404, R"({"error":"not_found","message":"Gone."})", kBetPath}}, false, "bet_already_open",
+                   {{200, kSettledRun, kBetPath}},
+                   false,
+                   "bet_already_open",
                    "Open."},
-        RefusalRow{"a demo run in demo play is read by its handle", true, 409,
+        RefusalRow{"a failed read of the named run shows the refusal",
+                   false,
+                   409,
+                   R"({"error":"bet_already_open","message":"Open.","details":{"betId":812}})",
+                   {{404, R"({"error":"not_found","message":"Gone."})", kBetPath}},
+                   false,
+                   "bet_already_open",
+                   "Open."},
+        RefusalRow{"a demo run in demo play is read by its handle",
+                   true,
+                   409,
                    R"({"error":"demo_bet_already_open","message":"Demo.","details":{"betId":"demo_bet_9"}})",
-                   {{200, kOpenRun, kBetPath}}, true, "", std::nullopt},
-        RefusalRow{"validation_error finds the first open run of the 20 newest", false, 400, kValidation,
-                   {{200, kHistoryOpen, kSearchPath}, {200, kOpenRun, kBetPath}}, true, "", std::nullopt},
-        RefusalRow{"validation_error with no open run shows the refusal", false, 400, kValidation,
-                   {{200, kHistoryClosed, kSearchPath}}, false, "validation_error", "A run is open."},
-        RefusalRow{"invalid_state searches too, and a run settled meanwhile shows the refusal", false, 409,
+                   {{200, kOpenRun, kBetPath}},
+                   true,
+                   "",
+                   std::nullopt},
+        RefusalRow{"validation_error finds the first open run of the 20 newest",
+                   false,
+                   400,
+                   kValidation,
+                   {{200, kHistoryOpen, kSearchPath}, {200, kOpenRun, kBetPath}},
+                   true,
+                   "",
+                   std::nullopt},
+        RefusalRow{"validation_error with no open run shows the refusal",
+                   false,
+                   400,
+                   kValidation,
+                   {{200, kHistoryClosed, kSearchPath}},
+                   false,
+                   "validation_error",
+                   "A run is open."},
+        RefusalRow{"invalid_state searches too, and a run settled meanwhile shows the refusal",
+                   false,
+                   409,
                    R"({"error":"invalid_state","message":"Busy."})",
-                   {{200, kHistoryOpen, kSearchPath}, {200, kSettledRun, kBetPath}}, false, "invalid_state",
+                   {{200, kHistoryOpen, kSearchPath}, {200, kSettledRun, kBetPath}},
+                   false,
+                   "invalid_state",
                    "Busy."},
-        RefusalRow{"a failed search shows the refusal, never its own error", false, 400, kValidation,
-                   {{500, R"({"error":"internal_error","message":"boom"})", kSearchPath}}, false,
-                   "validation_error", "A run is open."},
-        RefusalRow{"insufficient funds is unchanged, without a resume", false, 402,
-                   R"({"error":"insufficient_funds","message":"Top up."})", {}, false, "insufficient_funds",
+        RefusalRow{"a failed search shows the refusal, never its own error",
+                   false,
+                   400,
+                   kValidation,
+                   {{500, R"({"error":"internal_error","message":"boom"})", kSearchPath}},
+                   false,
+                   "validation_error",
+                   "A run is open."},
+        RefusalRow{"insufficient funds is unchanged, without a resume",
+                   false,
+                   402,
+                   R"({"error":"insufficient_funds","message":"Top up."})",
+                   {},
+                   false,
+                   "insufficient_funds",
                    "Top up."},
-        RefusalRow{"a refusal without a wire code still fails, as its kind", false, 402,
-                   R"({"error":"","message":"Low."})", {}, false, "insufficient_funds", "Low."},
-        RefusalRow{"a conflict without a wire code is an invalid state and searches", false, 409,
-                   R"({"error":"","message":"Busy."})", {{200, kHistoryClosed, kSearchPath}}, false,
-                   "invalid_state", "Busy."}),
+        RefusalRow{"a refusal without a wire code still fails, as its kind",
+                   false,
+                   402,
+                   R"({"error":"","message":"Low."})",
+                   {},
+                   false,
+                   "insufficient_funds",
+                   "Low."},
+        RefusalRow{"a conflict without a wire code is an invalid state and searches",
+                   false,
+                   409,
+                   R"({"error":"","message":"Busy."})",
+                   {{200, kHistoryClosed, kSearchPath}},
+                   false,
+                   "invalid_state",
+                   "Busy."}),
     TestNames::From(&RefusalRow::Why));
 
 TEST_F(RickshawWire, AResumeAskedWithAnEmptyCodeStillFails)
@@ -270,23 +329,25 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RickshawStepRead,
     ::testing::Values(
         StepRow{"a crossing names the rung after the lane", "812",
-                R"({"betId":812,"status":"open","step":1,"multiplier":"1.0500","view":{"hitAt":null}})", false, 0,
-                RickshawBetState::Open, "1.0500", "1.1000", "", std::nullopt, false},
-        StepRow{"a hit on lane three", "812",
-                R"({"betId":812,"status":"lost","step":2,"payout":"0.0000","view":{"hitAt":3,"hit":[false,false,true]}})",
-                true, 3, RickshawBetState::SettledLoss, "0", "", "0.0000", std::vector<bool>{false, false, true},
-                false},
-        StepRow{"a win at the far kerb names no next rung", "812",
-                R"({"betId":812,"status":"won","step":3,"multiplier":"1.1600","payout":"11.6000","forced":true})",
-                false, 0, RickshawBetState::SettledWin, "1.1600", "", "11.6000", std::nullopt, true},
+                R"({"betId":812,"status":"open","step":1,"multiplier":"1.0500","view":{"hitAt":null}})",
+                false, 0, RickshawBetState::Open, "1.0500", "1.1000", "", std::nullopt, false},
+        StepRow{
+            "a hit on lane three", "812",
+            R"({"betId":812,"status":"lost","step":2,"payout":"0.0000","view":{"hitAt":3,"hit":[false,false,true]}})",
+            true, 3, RickshawBetState::SettledLoss, "0", "", "0.0000", std::vector<bool>{false, false, true},
+            false},
+        StepRow{
+            "a win at the far kerb names no next rung", "812",
+            R"({"betId":812,"status":"won","step":3,"multiplier":"1.1600","payout":"11.6000","forced":true})",
+            false, 0, RickshawBetState::SettledWin, "1.1600", "", "11.6000", std::nullopt, true},
         StepRow{"past the cached ladder there is no rung", "812", R"({"betId":812,"status":"open","step":3})",
                 false, 0, RickshawBetState::Open, "0", "", "", std::nullopt, false},
         StepRow{"another run's step learns nothing of the cached ladder", "900",
                 R"({"betId":900,"status":"open","step":1})", false, 0, RickshawBetState::Open, "0", "", "",
                 std::nullopt, false},
         StepRow{"an unreadable hit lane is no hit", "812",
-                R"({"betId":812,"status":"void","step":1,"view":{"hitAt":"x"}})", false, 0, RickshawBetState::Void,
-                "0", "", "", std::nullopt, false}),
+                R"({"betId":812,"status":"void","step":1,"view":{"hitAt":"x"}})", false, 0,
+                RickshawBetState::Void, "0", "", "", std::nullopt, false}),
     TestNames::From(&StepRow::Why));
 
 TEST_F(RickshawWire, ARefusedStepCarriesTheBetCodeAndMessage)

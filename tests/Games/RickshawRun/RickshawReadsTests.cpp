@@ -20,7 +20,8 @@ class RickshawReads : public ::testing::Test
 {
 protected:
     Ladder::Testing::LadderWorld world;
-    std::shared_ptr<RickshawLiveClient> client = std::make_shared<RickshawLiveClient>(world.Kit.Api, world.Demo);
+    std::shared_ptr<RickshawLiveClient> client =
+        std::make_shared<RickshawLiveClient>(world.Kit.Api, world.Demo);
 };
 
 TEST_F(RickshawReads, CheckOpenAdoptsAnOpenRunAndReportsAClosedOne)
@@ -96,7 +97,8 @@ TEST_F(RickshawReads, HistoryReadsRunsFromTheSelectionAndSkipsWhatItCannotShow)
 
 TEST_F(RickshawReads, WinsKeepThisGamesRowsInFeedOrderAndBoundsComeFromTheCatalogue)
 {
-    world.Reply(200, R"({"wins":[{"displayName":"a","gameSlug":"rickshaw_run","payout":"5.0000","multiplier":"2.5"},
+    world.Reply(
+        200, R"({"wins":[{"displayName":"a","gameSlug":"rickshaw_run","payout":"5.0000","multiplier":"2.5"},
         {"displayName":"b","gameSlug":"pump","payout":"1.0000"},
         {"displayName":"c","gameSlug":"rickshaw_run","payout":"7.0000","currency":"USD"}]})");
     world.Reply(200, R"({"games":[{"slug":"pump","minStake":"1.0000","maxStake":"2.0000"},
