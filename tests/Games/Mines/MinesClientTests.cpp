@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,31 @@ TEST_F(MinesWire, ABetSendsTheStakeAndTheMineCountAndReadsTheOpenBet)
     EXPECT_TRUE(p.Multiplier.empty()) << "a placed bet without a multiplier names none";
     EXPECT_TRUE(p.Revealed.empty());
     EXPECT_FALSE(p.Resumed);
+}
+
+TEST_F(MinesWire, APlacedReplyWithoutViewKeysOrLadderReadsEmpty)
+{
+    world.Reply(200, R"({"betId":5,"status":"open","step":0,"view":{"mines":"many"}})");
+    client->PlaceBet("10", 3, OnPlaced());
+    world.Settle();
+    ASSERT_EQ(placed.size(), 1U);
+    EXPECT_EQ(placed[0].Mines, 0) << "an unreadable mine count reads 0";
+    EXPECT_TRUE(placed[0].Revealed.empty());
+    EXPECT_TRUE(placed[0].Ladder.empty());
+    EXPECT_TRUE(placed[0].FirstMultiplier.empty()) << "the client never computes a ladder";
+    EXPECT_TRUE(placed[0].NextMultiplier.empty());
+}
+
+TEST_F(MinesWire, AThrowingResultHandlerIsLoggedAndTheClientGoesOn)
+{
+    world.Reply(200, kPlaced);
+    world.Reply(200, kPlaced);
+    client->PlaceBet("10", 3, [](MinesBetPlaced) { throw std::runtime_error("screen fault"); });
+    world.Settle();
+    client->PlaceBet("10", 3, OnPlaced());
+    world.Settle();
+    EXPECT_EQ(placed.size(), 1U);
+    EXPECT_TRUE(client->Alive());
 }
 
 TEST_F(MinesWire, AStakeTextThatIsNoAmountIsSentAsZero)
