@@ -90,6 +90,27 @@ TEST_F(RickshawWire, ARoundReplyIsAMalformedResponse)
     EXPECT_TRUE(placed[0].BetId.empty());
 }
 
+TEST_F(RickshawWire, AnUnreadableBetReplyReadsTheOpenRunBackInsteadOfGuessing)
+{
+    // The stake may have been taken: the newest run is read back and adopted while it is open.
+    world.Reply(200, R"({"status":"open"})");
+    world.Reply(200, R"({"bets":[{"betId":812,"status":"open"}]})");
+    world.Reply(200, kPlaced);
+    world.Reply(200, "[]");
+    world.Reply(200, R"({"bets":[{"betId":811,"status":"lost"}]})");
+    client->PlaceBet("10", "hard", OnPlaced());
+    world.Settle();
+    client->PlaceBet("10", "hard", OnPlaced());
+    world.Settle();
+    ASSERT_EQ(world.Sent(), 5U);
+    EXPECT_TRUE(world.UrlHas(1, "/games/rickshaw_run/history?limit=1")) << world.Url(1);
+    EXPECT_TRUE(world.Url(2).ends_with("/games/rickshaw_run/bets/812")) << world.Url(2);
+    ASSERT_EQ(placed.size(), 2U);
+    EXPECT_EQ(placed[0].BetId, "812");
+    EXPECT_FALSE(placed[0].Failed());
+    EXPECT_EQ(placed[1].Error, "malformed_response") << "nothing open: no run to show";
+}
+
 // ---- a refusal that names or implies an open run
 
 struct RefusalRow
