@@ -40,9 +40,9 @@ struct LadderWorld
     {
         return Net::JsonValue::Parse(Kit.Transport->Requests().at(i).Body).ToString();
     }
-    [[nodiscard]] bool UrlHas(std::size_t i, std::string_view part) const
+    [[nodiscard]] bool UrlHas(std::size_t i, std::string_view fragment) const
     {
-        return Url(i).find(part) != std::string::npos;
+        return Url(i).find(fragment) != std::string::npos;
     }
 };
 
