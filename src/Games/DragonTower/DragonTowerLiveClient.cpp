@@ -31,8 +31,6 @@ constexpr std::string_view kGameUnavailable = "game_unavailable";
 constexpr int32_t kNone = -1;
 constexpr int32_t kSmallestPage = 1;
 
-void Silent(const std::string&, const std::optional<std::string>&) {}
-
 DragonTowerBetPlaced Refused(std::string_view code, std::optional<std::string> message)
 {
     return InstantReplies::Failed<DragonTowerBetPlaced>(code, std::move(message));
@@ -48,7 +46,7 @@ DragonTowerShape ShapeFailed(Difficulty difficulty, std::string_view code, std::
 } // namespace
 
 DragonTowerLiveClient::DragonTowerLiveClient(std::shared_ptr<Net::ApiClient> api)
-    : LiveGameClient(std::string(kSlug), std::move(api))
+    : LadderLiveClient(std::string(kSlug), std::move(api))
 {
 }
 
@@ -165,30 +163,22 @@ void DragonTowerLiveClient::PlaceBet(const std::string& stake, Difficulty diffic
             const Models::Money amount = Models::Money::Parse(stake);
             JsonValue selection = JsonValue::Object();
             selection.Set("difficulty", DifficultyNames::ToWire(difficulty));
-            std::optional<Net::ApiException> refusal;
-            std::string code;
-            Models::BetResponse reply;
-            try {
-                reply = co_await PlaceInstantBetAsync(amount, std::move(selection), token);
-            } catch (const Net::ApiException& error) {
-                if (error.ErrorCode() == Net::ApiErrorCode::Cancelled) throw;
-                refusal = error;
-                // Never an empty code: a refusal without one must not read as a climb placed.
-                code = Table::TableTransport::CodeOf(std::current_exception());
-            }
-            if (!refusal) {
+            const Placement placement = co_await PlaceAsync(amount, std::move(selection), token);
+            if (!placement.Refusal) {
+                const Models::BetResponse& reply = *placement.Reply;
                 Report(token, [&] {
                     onResult(reply.Instant ? Placed(*reply.Instant, false)
                                            : Refused(InstantReplies::kMalformedResponse, std::nullopt));
                 });
                 co_return;
             }
+            const Net::ApiException& refusal = *placement.Refusal;
             // Only a real bet id names the open climb here: Dragon Tower reads no demo bet text.
-            if (const int64_t named = LadderReads::NamedBet(refusal->Details(), nullptr); named >= 1) {
-                co_await ResumeOpenAsync(named, onResult, code, refusal->Message(), token);
+            if (const int64_t named = LadderReads::NamedBet(refusal.Details(), nullptr); named >= 1) {
+                co_await ResumeOpenAsync(named, onResult, placement.Code, refusal.Message(), token);
                 co_return;
             }
-            Report(token, [&] { onResult(Refused(code, refusal->Message())); });
+            Report(token, [&] { onResult(Refused(placement.Code, refusal.Message())); });
         },
         [onResult](const std::string& code, const std::optional<std::string>& message) {
             onResult(Refused(code, message));
@@ -224,44 +214,38 @@ void DragonTowerLiveClient::CashOut(const std::string& betId, std::function<void
 void DragonTowerLiveClient::Act(const std::string& betId, Models::StepAction action, int32_t requestedTile,
                                 std::function<void(DragonTowerStep)> onResult)
 {
-    if (!onResult) return;
     // Any 64-bit integer goes to the server, which answers for an id it does not hold.
-    const std::optional<int64_t> id = InstantReplies::ParseBetId(betId, false);
-    if (!id) {
-        if (Alive())
-            onResult(InstantReplies::Failed<DragonTowerStep>(InstantReplies::kNotFound, std::nullopt));
-        return;
-    }
-    Run(
-        [this, id = *id, action = std::move(action), requestedTile,
-         onResult](CancellationToken token) -> Task<> {
-            const Models::InstantBetState state = co_await Api()->ActAsync(Slug(), id, action, token);
-            Report(token, [&] {
-                DragonTowerStep step;
-                step.View = ViewFrom(state.View);
-                const bool lost = state.Status == Models::InstantStatus::Lost;
-                // A cash-out names no tile: it reports the one chosen on the last cleared row.
-                if (lost && step.View.BustTile >= 0)
-                    step.Tile = step.View.BustTile;
-                else if (requestedTile >= 0)
-                    step.Tile = requestedTile;
-                else if (!step.View.Picks.empty())
-                    step.Tile = step.View.Picks.back();
-                step.BetId = InstantReplies::BetIdText(state.BetId);
-                step.State = StateFrom(state.Status);
-                step.Row = state.Step;
-                step.IsEgg = !lost;
-                step.Multiplier = LadderReads::Wire(state.Multiplier, InstantReplies::kZeroWire);
-                step.NextMultiplier = NextRung(state.Step);
-                step.Payout = LadderReads::Wire(state.Payout, InstantReplies::kZeroWire);
-                step.Balance = state.Balance.ToWire();
-                step.Forced = state.Forced;
-                onResult(std::move(step));
-            });
+    RunStep<DragonTowerStep>(
+        InstantReplies::ParseBetId(betId, false), std::move(action),
+        [this, requestedTile](const Models::InstantBetState& state, int64_t) { return StepFrom(state, requestedTile); },
+        [](std::string_view code, const std::optional<std::string>& message) {
+            return InstantReplies::Failed<DragonTowerStep>(code, message);
         },
-        [onResult](const std::string& code, const std::optional<std::string>& message) {
-            onResult(InstantReplies::Failed<DragonTowerStep>(code, message));
-        });
+        std::move(onResult));
+}
+
+DragonTowerStep DragonTowerLiveClient::StepFrom(const Models::InstantBetState& state, int32_t requestedTile) const
+{
+    DragonTowerStep step;
+    step.View = ViewFrom(state.View);
+    const bool lost = state.Status == Models::InstantStatus::Lost;
+    // A cash-out names no tile: it reports the one chosen on the last cleared row.
+    if (lost && step.View.BustTile >= 0)
+        step.Tile = step.View.BustTile;
+    else if (requestedTile >= 0)
+        step.Tile = requestedTile;
+    else if (!step.View.Picks.empty())
+        step.Tile = step.View.Picks.back();
+    step.BetId = InstantReplies::BetIdText(state.BetId);
+    step.State = StateFrom(state.Status);
+    step.Row = state.Step;
+    step.IsEgg = !lost;
+    step.Multiplier = LadderReads::Wire(state.Multiplier, InstantReplies::kZeroWire);
+    step.NextMultiplier = NextRung(state.Step);
+    step.Payout = LadderReads::Wire(state.Payout, InstantReplies::kZeroWire);
+    step.Balance = state.Balance.ToWire();
+    step.Forced = state.Forced;
+    return step;
 }
 
 // ---- reads (silent on failure)
@@ -275,59 +259,48 @@ void DragonTowerLiveClient::CheckOpen(std::function<void(DragonTowerBetPlaced)> 
                                       std::function<void(DragonTowerClosed)> onClosed)
 {
     if (!onOpen) return;
-    Run(
-        [this, onOpen, onClosed](CancellationToken token) -> Task<> {
-            const Ladder::LatestBet latest = co_await LadderRequests::LatestBetAsync(Api(), Slug(), token);
-            Report(token, [&] {
-                if (latest.What == Ladder::LatestBet::Kind::Open) {
-                    onOpen(Placed(*latest.Open, true));
-                } else if (onClosed && latest.What == Ladder::LatestBet::Kind::None) {
-                    onClosed(DragonTowerClosed{});
-                } else if (onClosed) {
-                    onClosed(DragonTowerClosed{InstantReplies::BetIdText(latest.BetId),
-                                               StateFrom(latest.Status), LadderReads::Wire(latest.Payout),
-                                               LadderReads::Wire(latest.Multiplier)});
-                }
-            });
-        },
-        &Silent);
+    CheckLatest([this, onOpen, onClosed](const Ladder::LatestBet& latest) {
+        if (latest.What == Ladder::LatestBet::Kind::Open) {
+            onOpen(Placed(*latest.Open, true));
+        } else if (onClosed && latest.What == Ladder::LatestBet::Kind::None) {
+            onClosed(DragonTowerClosed{});
+        } else if (onClosed) {
+            onClosed(DragonTowerClosed{InstantReplies::BetIdText(latest.BetId), StateFrom(latest.Status),
+                                       LadderReads::Wire(latest.Payout), LadderReads::Wire(latest.Multiplier)});
+        }
+    });
 }
 
 void DragonTowerLiveClient::RecentOutcomes(int32_t limit,
                                            std::function<void(std::vector<DragonTowerOutcome>)> onResult)
 {
     if (!onResult) return;
-    Run(
-        [this, limit = std::max(limit, kSmallestPage), onResult](CancellationToken token) -> Task<> {
-            const Models::GameHistoryPage page =
-                co_await Api()->GetGameHistoryAsync(Slug(), limit, std::nullopt, token);
+    ReadHistory(
+        std::max(limit, kSmallestPage),
+        [onResult](const Models::GameHistoryPage& page) {
             std::vector<DragonTowerOutcome> outcomes;
             for (const Models::BetHistoryEntry& entry : page.Bets) {
                 if (entry.Status == Models::InstantStatus::Open) continue;
-                outcomes.push_back(
-                    DragonTowerOutcome{InstantReplies::BetIdText(entry.BetId), StateFrom(entry.Status),
-                                       LadderReads::Wire(entry.Multiplier), LadderReads::Wire(entry.Payout)});
+                outcomes.push_back(DragonTowerOutcome{InstantReplies::BetIdText(entry.BetId), StateFrom(entry.Status),
+                                                      LadderReads::Wire(entry.Multiplier),
+                                                      LadderReads::Wire(entry.Payout)});
             }
-            Report(token, [&] { onResult(std::move(outcomes)); });
+            onResult(std::move(outcomes));
         },
-        &Silent);
+        nullptr);
 }
 
 void DragonTowerLiveClient::RecentWins(std::function<void(DragonTowerWin)> onResult)
 {
     if (!onResult) return;
-    Run(
-        [this, onResult](CancellationToken token) -> Task<> {
-            const std::vector<Models::FeedWinEvent> feed = co_await Api()->GetWinsFeedAsync(token);
-            const std::vector<Models::FeedWinEvent> wins = LadderReads::WinsOf(feed, Slug());
-            if (wins.empty()) co_return;
+    ReadWins(
+        [onResult](const std::vector<Models::FeedWinEvent>& wins) {
+            if (wins.empty()) return;
             const Models::FeedWinEvent& first = wins.front();
-            Report(token, [&] {
-                onResult(DragonTowerWin{first.DisplayName, first.Payout,
-                                        first.Multiplier.value_or(std::string()), first.Currency});
-            });
+            onResult(DragonTowerWin{first.DisplayName, first.Payout, first.Multiplier.value_or(std::string()),
+                                    first.Currency});
         },
-        &Silent);
+        nullptr);
 }
 
 void DragonTowerLiveClient::Dispose()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameKit/Ladder/LadderCache.h"
-#include "GameKit/Live/LiveGameClient.h"
+#include "GameKit/Ladder/LadderLiveClient.h"
 #include "Games/DragonTower/DragonTowerShapes.h"
 #include "Games/DragonTower/IDragonTowerClient.h"
 #include "Models/BetRequests.h"
@@ -17,7 +17,7 @@ namespace Casino::Games::DragonTower {
 // cash-out per step, the open climb found again, history and the feed's wins. Per difficulty it
 // remembers the last ladder and tower geometry the server stated, so the screen can draw a tower
 // before a bet exists. Always held by std::shared_ptr (the requests keep it alive). Main thread.
-class DragonTowerLiveClient final : public Live::LiveGameClient, public IDragonTowerClient
+class DragonTowerLiveClient final : public Ladder::LadderLiveClient, public IDragonTowerClient
 {
 public:
     static constexpr std::string_view kSlug = "dragon_tower";
@@ -50,6 +50,7 @@ private:
     [[nodiscard]] std::string NextRung(int32_t step) const;
     void Act(const std::string& betId, Models::StepAction action, int32_t requestedTile,
              std::function<void(DragonTowerStep)> onResult);
+    [[nodiscard]] DragonTowerStep StepFrom(const Models::InstantBetState& state, int32_t requestedTile) const;
     [[nodiscard]] Platform::Task<> ResumeOpenAsync(int64_t betId,
                                                    std::function<void(DragonTowerBetPlaced)> onResult,
                                                    std::string code, std::optional<std::string> message,

@@ -24,8 +24,6 @@ namespace {
 constexpr std::string_view kNoMultiplier = "0";
 constexpr std::string_view kPumpType = "pump";
 
-void Silent(const std::string&, const std::optional<std::string>&) {}
-
 // A stopped request is no failure: the lists are answered empty only for a read that failed.
 bool Stopped(std::string_view code)
 {
@@ -35,7 +33,7 @@ bool Stopped(std::string_view code)
 } // namespace
 
 PumpLiveClient::PumpLiveClient(std::shared_ptr<Net::ApiClient> api)
-    : LiveGameClient(std::string(kSlug), std::move(api))
+    : LadderLiveClient(std::string(kSlug), std::move(api))
 {
 }
 
@@ -135,26 +133,16 @@ void PumpLiveClient::CashOut(const std::string& betId, std::function<void(PumpSt
 void PumpLiveClient::Act(const std::string& betId, Models::StepAction action,
                          std::function<void(PumpStepResult)> onResult)
 {
-    if (!onResult) return;
-    const std::optional<int64_t> id = LadderReads::TryId(betId);
-    if (!id) {
-        if (!Alive()) return;
-        PumpStepResult refused =
-            InstantReplies::Failed<PumpStepResult>(InstantReplies::kNotFound, std::nullopt);
-        refused.BetId = betId;
-        onResult(std::move(refused));
-        return;
-    }
-    Run(
-        [this, betId, id = *id, action = std::move(action), onResult](CancellationToken token) -> Task<> {
-            const Models::InstantBetState state = co_await Api()->ActAsync(Slug(), id, action, token);
-            Report(token, [&] { onResult(StepFrom(state, betId, id)); });
-        },
-        [betId, onResult](const std::string& code, const std::optional<std::string>& message) {
+    RunStep<PumpStepResult>(
+        LadderReads::TryId(betId), std::move(action),
+        [this, betId](const Models::InstantBetState& state, int64_t id) { return StepFrom(state, betId, id); },
+        [betId](std::string_view code, const std::optional<std::string>& message) {
+            // The step echoes the caller's text, also when it failed.
             PumpStepResult refused = InstantReplies::Failed<PumpStepResult>(code, message);
             refused.BetId = betId;
-            onResult(std::move(refused));
-        });
+            return refused;
+        },
+        std::move(onResult));
 }
 
 // ---- reads
@@ -167,26 +155,20 @@ void PumpLiveClient::Balance(std::function<void(const std::string&)> onResult)
 void PumpLiveClient::CheckOpen(std::function<void(PumpBetPlaced)> onOpen, std::function<void()> onSettled)
 {
     if (!onOpen) return;
-    Run(
-        [this, onOpen, onSettled](CancellationToken token) -> Task<> {
-            const Ladder::LatestBet latest = co_await LadderRequests::LatestBetAsync(Api(), Slug(), token);
-            Report(token, [&] {
-                if (latest.What == Ladder::LatestBet::Kind::Open)
-                    onOpen(Placed(*latest.Open, std::nullopt, true));
-                else if (onSettled)
-                    onSettled();
-            });
-        },
-        &Silent);
+    CheckLatest([this, onOpen, onSettled](const Ladder::LatestBet& latest) {
+        if (latest.What == Ladder::LatestBet::Kind::Open)
+            onOpen(Placed(*latest.Open, std::nullopt, true));
+        else if (onSettled)
+            onSettled();
+    });
 }
 
 void PumpLiveClient::History(int32_t limit, std::function<void(std::vector<PumpPastBet>)> onResult)
 {
     if (!onResult) return;
-    Run(
-        [this, limit, onResult](CancellationToken token) -> Task<> {
-            const Models::GameHistoryPage page =
-                co_await Api()->GetGameHistoryAsync(Slug(), limit, std::nullopt, token);
+    ReadHistory(
+        limit,
+        [onResult](const Models::GameHistoryPage& page) {
             std::vector<PumpPastBet> past;
             for (const Models::BetHistoryEntry& entry : page.Bets) {
                 if (entry.Status == Models::InstantStatus::Open) continue;
@@ -198,7 +180,7 @@ void PumpLiveClient::History(int32_t limit, std::function<void(std::vector<PumpP
                 bet.Won = entry.Status == Models::InstantStatus::Won;
                 past.push_back(std::move(bet));
             }
-            Report(token, [&] { onResult(std::move(past)); });
+            onResult(std::move(past));
         },
         [onResult](const std::string& code, const std::optional<std::string>&) {
             if (!Stopped(code)) onResult({});
@@ -208,13 +190,12 @@ void PumpLiveClient::History(int32_t limit, std::function<void(std::vector<PumpP
 void PumpLiveClient::RecentWins(std::function<void(std::vector<PumpSocialWin>)> onResult)
 {
     if (!onResult) return;
-    Run(
-        [this, onResult](CancellationToken token) -> Task<> {
-            const std::vector<Models::FeedWinEvent> feed = co_await Api()->GetWinsFeedAsync(token);
+    ReadWins(
+        [onResult](const std::vector<Models::FeedWinEvent>& feed) {
             std::vector<PumpSocialWin> wins;
-            for (const Models::FeedWinEvent& win : LadderReads::WinsOf(feed, Slug()))
+            for (const Models::FeedWinEvent& win : feed)
                 wins.push_back(PumpSocialWin{win.DisplayName, win.Payout, win.Currency});
-            Report(token, [&] { onResult(std::move(wins)); });
+            onResult(std::move(wins));
         },
         [onResult](const std::string& code, const std::optional<std::string>&) {
             if (!Stopped(code)) onResult({});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameKit/Ladder/LadderCache.h"
-#include "GameKit/Live/LiveGameClient.h"
+#include "GameKit/Ladder/LadderLiveClient.h"
 #include "Games/Pump/IPumpClient.h"
 #include "Models/BetRequests.h"
 #include "Models/BetResponse.h"
@@ -15,7 +15,7 @@ namespace Casino::Games::Pump {
 // step, the open bet found by the check (never from a refusal), history and the feed's wins. It
 // remembers the ladder of the bet it converted last, so a step can name the next rung. Always
 // held by std::shared_ptr (the requests keep it alive). Main thread only.
-class PumpLiveClient final : public Live::LiveGameClient, public IPumpClient
+class PumpLiveClient final : public Ladder::LadderLiveClient, public IPumpClient
 {
 public:
     static constexpr std::string_view kSlug = "pump";

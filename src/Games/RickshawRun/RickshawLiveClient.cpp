@@ -30,8 +30,6 @@ constexpr std::string_view kDefaultDifficulty = "easy";
 constexpr std::string_view kNoMultiplier = "0";
 constexpr std::string_view kAdvanceType = "advance";
 
-void Silent(const std::string&, const std::optional<std::string>&) {}
-
 // The refusals after which the server holds a run open that the refusal does not name.
 bool ImpliesOpenRun(std::string_view code)
 {
@@ -47,7 +45,7 @@ RickshawBetPlaced Refused(std::string code, std::optional<std::string> message)
 
 RickshawLiveClient::RickshawLiveClient(std::shared_ptr<Net::ApiClient> api,
                                        std::shared_ptr<Client::Framework::IDemoView> demo)
-    : LiveGameClient(std::string(kSlug), std::move(api)), _demo(std::move(demo))
+    : LadderLiveClient(std::string(kSlug), std::move(api)), _demo(std::move(demo))
 {
 }
 
@@ -115,31 +113,22 @@ void RickshawLiveClient::PlaceBet(const std::string& stake, const std::string& d
             const Models::Money amount = Models::Money::Parse(stake);
             JsonValue selection = JsonValue::Object();
             selection.Set("difficulty", difficulty);
-            std::optional<Net::ApiException> refusal;
-            std::string code;
-            Models::BetResponse reply;
-            try {
-                reply = co_await PlaceInstantBetAsync(amount, std::move(selection), token);
-            } catch (const Net::ApiException& error) {
-                if (error.ErrorCode() == Net::ApiErrorCode::Cancelled) throw;
-                refusal = error;
-                // Never an empty code: a refusal without one must not read as a run placed.
-                code = Table::TableTransport::CodeOf(std::current_exception());
-            }
-            if (!refusal) {
+            const Placement placement = co_await PlaceAsync(amount, std::move(selection), token);
+            if (!placement.Refusal) {
+                const Models::BetResponse& reply = *placement.Reply;
                 Report(token, [&] {
-                    onResult(reply.Instant
-                                 ? Placed(*reply.Instant, difficulty)
-                                 : Refused(std::string(InstantReplies::kMalformedResponse), std::nullopt));
+                    onResult(reply.Instant ? Placed(*reply.Instant, difficulty)
+                                           : Refused(std::string(InstantReplies::kMalformedResponse), std::nullopt));
                 });
                 co_return;
             }
-            const int64_t named = LadderReads::NamedBet(refusal->Details(), _demo.get());
-            if (named > 0 || ImpliesOpenRun(code)) {
-                co_await ResumeOpenAsync(onResult, named, code, refusal->Message(), token);
+            const Net::ApiException& refusal = *placement.Refusal;
+            const int64_t named = LadderReads::NamedBet(refusal.Details(), _demo.get());
+            if (named > 0 || ImpliesOpenRun(placement.Code)) {
+                co_await ResumeOpenAsync(onResult, named, placement.Code, refusal.Message(), token);
                 co_return;
             }
-            Report(token, [&] { onResult(Refused(code, refusal->Message())); });
+            Report(token, [&] { onResult(Refused(placement.Code, refusal.Message())); });
         },
         [onResult](const std::string& code, const std::optional<std::string>& message) {
             onResult(Refused(code, message));
@@ -207,26 +196,16 @@ void RickshawLiveClient::CashOut(const std::string& betId, std::function<void(Ri
 void RickshawLiveClient::Act(const std::string& betId, Models::StepAction action,
                              std::function<void(RickshawStepResult)> onResult)
 {
-    if (!onResult) return;
-    const std::optional<int64_t> id = LadderReads::TryId(betId);
-    if (!id) {
-        if (!Alive()) return;
-        RickshawStepResult refused =
-            InstantReplies::Failed<RickshawStepResult>(InstantReplies::kNotFound, std::nullopt);
-        refused.BetId = betId;
-        onResult(std::move(refused));
-        return;
-    }
-    Run(
-        [this, betId, id = *id, action = std::move(action), onResult](CancellationToken token) -> Task<> {
-            const Models::InstantBetState state = co_await Api()->ActAsync(Slug(), id, action, token);
-            Report(token, [&] { onResult(StepFrom(state, betId, id)); });
-        },
-        [betId, onResult](const std::string& code, const std::optional<std::string>& message) {
+    RunStep<RickshawStepResult>(
+        LadderReads::TryId(betId), std::move(action),
+        [this, betId](const Models::InstantBetState& state, int64_t id) { return StepFrom(state, betId, id); },
+        [betId](std::string_view code, const std::optional<std::string>& message) {
+            // The step echoes the caller's text, also when it failed.
             RickshawStepResult refused = InstantReplies::Failed<RickshawStepResult>(code, message);
             refused.BetId = betId;
-            onResult(std::move(refused));
-        });
+            return refused;
+        },
+        std::move(onResult));
 }
 
 // ---- reads (silent on failure)
@@ -253,31 +232,24 @@ void RickshawLiveClient::CheckOpen(std::function<void(RickshawBetPlaced)> onOpen
                                    std::function<void(RickshawClosedBet)> onClosed)
 {
     if (!onOpen) return;
-    Run(
-        [this, onOpen, onClosed](CancellationToken token) -> Task<> {
-            const Ladder::LatestBet latest = co_await LadderRequests::LatestBetAsync(Api(), Slug(), token);
-            Report(token, [&] {
-                if (latest.What == Ladder::LatestBet::Kind::Open) {
-                    onOpen(Placed(*latest.Open, std::nullopt));
-                } else if (onClosed && latest.What == Ladder::LatestBet::Kind::None) {
-                    onClosed(RickshawClosedBet{});
-                } else if (onClosed) {
-                    onClosed(RickshawClosedBet{InstantReplies::BetIdText(latest.BetId),
-                                               MapState(latest.Status), LadderReads::Wire(latest.Payout),
-                                               LadderReads::Wire(latest.Multiplier)});
-                }
-            });
-        },
-        &Silent);
+    CheckLatest([this, onOpen, onClosed](const Ladder::LatestBet& latest) {
+        if (latest.What == Ladder::LatestBet::Kind::Open) {
+            onOpen(Placed(*latest.Open, std::nullopt));
+        } else if (onClosed && latest.What == Ladder::LatestBet::Kind::None) {
+            onClosed(RickshawClosedBet{});
+        } else if (onClosed) {
+            onClosed(RickshawClosedBet{InstantReplies::BetIdText(latest.BetId), MapState(latest.Status),
+                                       LadderReads::Wire(latest.Payout), LadderReads::Wire(latest.Multiplier)});
+        }
+    });
 }
 
 void RickshawLiveClient::History(int32_t limit, std::function<void(std::vector<RickshawRunEntry>)> onResult)
 {
     if (!onResult) return;
-    Run(
-        [this, limit, onResult](CancellationToken token) -> Task<> {
-            const Models::GameHistoryPage page =
-                co_await Api()->GetGameHistoryAsync(Slug(), limit, std::nullopt, token);
+    ReadHistory(
+        limit,
+        [onResult](const Models::GameHistoryPage& page) {
             std::vector<RickshawRunEntry> runs;
             for (const Models::BetHistoryEntry& entry : page.Bets) {
                 if (entry.Status == Models::InstantStatus::Open || entry.Selection.IsNull()) continue;
@@ -295,24 +267,23 @@ void RickshawLiveClient::History(int32_t limit, std::function<void(std::vector<R
                 run.State = MapState(entry.Status);
                 runs.push_back(std::move(run));
             }
-            Report(token, [&] { onResult(std::move(runs)); });
+            onResult(std::move(runs));
         },
-        &Silent);
+        nullptr);
 }
 
 void RickshawLiveClient::Wins(std::function<void(std::vector<RickshawFeedRow>)> onResult)
 {
     if (!onResult) return;
-    Run(
-        [this, onResult](CancellationToken token) -> Task<> {
-            const std::vector<Models::FeedWinEvent> feed = co_await Api()->GetWinsFeedAsync(token);
+    ReadWins(
+        [onResult](const std::vector<Models::FeedWinEvent>& wins) {
             std::vector<RickshawFeedRow> rows;
-            for (const Models::FeedWinEvent& win : LadderReads::WinsOf(feed, Slug()))
-                rows.push_back(RickshawFeedRow{win.DisplayName, win.Payout,
-                                               win.Multiplier.value_or(std::string()), win.Currency});
-            Report(token, [&] { onResult(std::move(rows)); });
+            for (const Models::FeedWinEvent& win : wins)
+                rows.push_back(RickshawFeedRow{win.DisplayName, win.Payout, win.Multiplier.value_or(std::string()),
+                                               win.Currency});
+            onResult(std::move(rows));
         },
-        &Silent);
+        nullptr);
 }
 
 void RickshawLiveClient::Dispose()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameKit/Ladder/LadderCache.h"
-#include "GameKit/Live/LiveGameClient.h"
+#include "GameKit/Ladder/LadderLiveClient.h"
 #include "Games/RickshawRun/IRickshawClient.h"
 #include "Models/BetRequests.h"
 #include "Models/BetResponse.h"
@@ -19,7 +19,7 @@ namespace Casino::Games::RickshawRun {
 // cash-out per step, the open run found again, history, stake bounds and the feed's wins. It
 // caches the ladder of the run it adopted last, so a step can name the next rung. Always held by
 // std::shared_ptr (the requests keep it alive). Main thread only.
-class RickshawLiveClient final : public Live::LiveGameClient, public IRickshawClient
+class RickshawLiveClient final : public Ladder::LadderLiveClient, public IRickshawClient
 {
 public:
     static constexpr std::string_view kSlug = "rickshaw_run";
