@@ -1,0 +1,19 @@
+#include "Games/Pump/PumpDifficulties.h"
+
+namespace Casino::Games::Pump {
+
+int32_t PumpDifficulties::IndexOf(std::optional<std::string_view> key)
+{
+    if (!key) return -1;
+    for (std::size_t i = 0; i < All.size(); ++i)
+        if (All[i].Key == *key) return static_cast<int32_t>(i);
+    return -1;
+}
+
+const PumpDifficultyInfo& PumpDifficulties::Find(std::optional<std::string_view> key)
+{
+    const int32_t index = IndexOf(key);
+    return All[index < 0 ? 0 : static_cast<std::size_t>(index)];
+}
+
+} // namespace Casino::Games::Pump
