@@ -57,8 +57,8 @@ float MinesArt::CornerInset(const Rect& shape, float radius, float y)
     return fitted - std::sqrt(std::max(fitted * fitted - d * d, 0.0f));
 }
 
-void MinesArt::BandGradient(Platform::Ui::Painter2D& painter, const Rect& shape, float radius, const Rect& span,
-                            const Color& from, const Color& to, int slices)
+void MinesArt::BandGradient(Platform::Ui::Painter2D& painter, const Rect& shape, float radius,
+                            const Rect& span, const Color& from, const Color& to, int slices)
 {
     if (!(span.Width > 0) || !(span.Height > 0) || slices <= 0) return;
     const float count = static_cast<float>(slices);
@@ -95,14 +95,16 @@ void MinesArt::TraceRoundedRect(Platform::Ui::Painter2D& painter, const Rect& re
         painter.ClosePath();
         return;
     }
-    const Platform::Ui::Vec2 centres[] = {{x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
+    const Platform::Ui::Vec2 centres[] = {
+        {x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
     painter.MoveTo({x + r, y});
     for (std::size_t corner = 0; corner < std::size(centres); ++corner)
         painter.Arc(centres[corner], r, kCornerStartDeg[corner], kCornerStartDeg[corner] + kQuarterTurnDeg);
     painter.ClosePath();
 }
 
-std::shared_ptr<Platform::Ui::Element> MinesArt::AddInk(Platform::Ui::Element& owner, std::string_view className)
+std::shared_ptr<Platform::Ui::Element> MinesArt::AddInk(Platform::Ui::Element& owner,
+                                                        std::string_view className)
 {
     auto ink = std::make_shared<Platform::Ui::Element>();
     ink->AddClass(className);

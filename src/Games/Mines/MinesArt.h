@@ -8,7 +8,7 @@
 namespace Platform::Ui {
 class Element;
 class Painter2D;
-}
+} // namespace Platform::Ui
 
 namespace Casino::Games::Mines {
 
@@ -43,12 +43,14 @@ public:
     // A closed rounded rectangle, its radius held to half the shorter side: from the top edge one
     // radius in from the left, an arc at each corner clockwise from the top right. A radius of 0
     // gives the plain rectangle from its top-left corner.
-    static void TraceRoundedRect(Platform::Ui::Painter2D& painter, const Platform::Ui::Rect& rect, float radius);
+    static void TraceRoundedRect(Platform::Ui::Painter2D& painter, const Platform::Ui::Rect& rect,
+                                 float radius);
 
     // A plain child of owner that only carries style (hidden by the sheet, ignoring the pointer),
     // added as its last child with the class. A new resolution of its style repaints owner, so a
     // colour that reaches the ink through the sheet shows at once.
-    static std::shared_ptr<Platform::Ui::Element> AddInk(Platform::Ui::Element& owner, std::string_view className);
+    static std::shared_ptr<Platform::Ui::Element> AddInk(Platform::Ui::Element& owner,
+                                                         std::string_view className);
 };
 
 } // namespace Casino::Games::Mines

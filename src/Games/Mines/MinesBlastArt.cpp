@@ -43,7 +43,8 @@ MinesBlastArt::MinesBlastArt()
     Platform::Ui::PaintedElement::Wire(
         *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
     // Off its panel it stops ticking and stays where it was; only the next Fire resumes it.
-    RegisterCallback<Platform::Ui::DetachFromPanelEvent>([this](Platform::Ui::DetachFromPanelEvent&) { PauseTicker(); });
+    RegisterCallback<Platform::Ui::DetachFromPanelEvent>(
+        [this](Platform::Ui::DetachFromPanelEvent&) { PauseTicker(); });
 }
 
 void MinesBlastArt::Fire(Vec2 originLocal, float durationMs)
@@ -114,7 +115,8 @@ void MinesBlastArt::Paint(Platform::Ui::MeshGenerationContext& context)
 {
     if (!_live || !(_durationMs > 0) || !(_reach > 0)) return;
     const Rect box = ContentRect();
-    if (!std::isfinite(box.Width) || !std::isfinite(box.Height) || !(box.Width > 0) || !(box.Height > 0)) return;
+    if (!std::isfinite(box.Width) || !std::isfinite(box.Height) || !(box.Width > 0) || !(box.Height > 0))
+        return;
     const auto style = Resolved();
     const float stroke = MinesArt::Size(style.BorderBottomWidth());
     if (!(stroke > 0)) return;

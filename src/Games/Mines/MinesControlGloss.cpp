@@ -21,7 +21,8 @@ MinesControlGloss::MinesControlGloss() : _ink(MinesArt::AddInk(*this, InkClass))
         *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
-std::shared_ptr<MinesControlGloss> MinesControlGloss::In(Platform::Ui::Element* host, std::string_view variantClass)
+std::shared_ptr<MinesControlGloss> MinesControlGloss::In(Platform::Ui::Element* host,
+                                                         std::string_view variantClass)
 {
     if (host == nullptr) return nullptr;
     // Looked for where it is inserted, so that a host whose content lies in an inner container
@@ -68,8 +69,8 @@ void MinesControlGloss::Paint(Platform::Ui::MeshGenerationContext& context)
     const float shadeHeight = MinesArt::Size(ink.BorderRightWidth());
     if (!MinesArt::IsEmpty(shade) && shadeHeight > 0) {
         const float top = std::max(height - shadeHeight, 0.0f);
-        MinesArt::BandGradient(painter, whole, radius, Rect{0, top, width, height - top}, MinesArt::Fade(shade, 0),
-                               shade, Bands);
+        MinesArt::BandGradient(painter, whole, radius, Rect{0, top, width, height - top},
+                               MinesArt::Fade(shade, 0), shade, Bands);
     }
     // 5. The highlight line along the top edge, between the corners.
     const Color line = style.BorderTopColor();

@@ -36,7 +36,8 @@ public:
     // The host's gloss: its direct child gloss (given the variant class when it lacks it), or a
     // new one with the variant inserted as the host's first child, under its label. An empty
     // variant adds none, and a variant once added stays. Null for a null host.
-    static std::shared_ptr<MinesControlGloss> In(Platform::Ui::Element* host, std::string_view variantClass = {});
+    static std::shared_ptr<MinesControlGloss> In(Platform::Ui::Element* host,
+                                                 std::string_view variantClass = {});
 
     void Refresh();
 

@@ -98,8 +98,8 @@ constexpr std::array kBrilliantLeftCrown{Vec2{0.34f, 0.12f}, Vec2{0.40f, 0.36f}}
 constexpr std::array kBrilliantRightCrown{Vec2{0.66f, 0.12f}, Vec2{0.60f, 0.36f}};
 constexpr std::array kBrilliantLeftPavilion{Vec2{0.40f, 0.36f}, Vec2{0.50f, 0.90f}};
 constexpr std::array kBrilliantRightPavilion{Vec2{0.60f, 0.36f}, Vec2{0.50f, 0.90f}};
-constexpr std::array kBrilliantFacets{Facet{kBrilliantTable},       Facet{kBrilliantLeftCrown},
-                                      Facet{kBrilliantRightCrown},  Facet{kBrilliantLeftPavilion},
+constexpr std::array kBrilliantFacets{Facet{kBrilliantTable}, Facet{kBrilliantLeftCrown},
+                                      Facet{kBrilliantRightCrown}, Facet{kBrilliantLeftPavilion},
                                       Facet{kBrilliantRightPavilion}};
 constexpr std::array kBrilliantGlint{L(0.52f, 0.17f), L(0.44f, 0.33f)};
 
@@ -206,8 +206,7 @@ void TraceOutline(Painter2D& painter, const Motif& motif, const Outline& outline
 
 // A closed polygon of `count` vertices round the centre, the i-th at angle step x i, on the
 // radius that radiusOf(i) gives.
-template <typename RadiusOf>
-void TracePolygon(Painter2D& painter, Vec2 centre, int count, RadiusOf radiusOf)
+template <typename RadiusOf> void TracePolygon(Painter2D& painter, Vec2 centre, int count, RadiusOf radiusOf)
 {
     const float step = kFullTurnDeg / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
@@ -225,8 +224,9 @@ void PaintMaterial(Painter2D& painter, const Palette& palette, float width, floa
 {
     const Rect whole{0, 0, width, height};
     if (!MinesArt::IsEmpty(palette.Glow))
-        MinesArt::BandGradient(painter, whole, palette.Radius, Rect{0, 0, width, MinesTileArt::FaceLitDrop * height},
-                               palette.Glow, MinesArt::Fade(palette.Glow, 0), MinesTileArt::FaceBands);
+        MinesArt::BandGradient(painter, whole, palette.Radius,
+                               Rect{0, 0, width, MinesTileArt::FaceLitDrop * height}, palette.Glow,
+                               MinesArt::Fade(palette.Glow, 0), MinesTileArt::FaceBands);
     if (!MinesArt::IsEmpty(palette.Low)) {
         const float rise = MinesTileArt::FaceLowRise * height;
         MinesArt::BandGradient(painter, whole, palette.Radius, Rect{0, height - rise, width, rise},
@@ -242,7 +242,8 @@ void PaintBevel(Painter2D& painter, const Palette& palette, const Rect& box, flo
     if (!MinesArt::IsEmpty(palette.Lit))
         Line(painter, {left, box.Y + d}, {right, box.Y + d}, palette.Lit, palette.Stroke);
     if (!MinesArt::IsEmpty(palette.Cut))
-        Line(painter, {left, box.Y + box.Height - d}, {right, box.Y + box.Height - d}, palette.Cut, palette.Stroke);
+        Line(painter, {left, box.Y + box.Height - d}, {right, box.Y + box.Height - d}, palette.Cut,
+             palette.Stroke);
 }
 
 void PaintStud(Painter2D& painter, const Palette& palette, const Rect& box, float shorter, int variant)
@@ -280,7 +281,8 @@ void PaintStud(Painter2D& painter, const Palette& palette, const Rect& box, floa
     default:
         if (MinesArt::IsEmpty(palette.Lit)) return;
         painter.BeginPath();
-        TracePolygon(painter, c, kStarPoints, [k](int i) { return (i % 2 == 0 ? kStarOuter : kStarInner) * k; });
+        TracePolygon(painter, c, kStarPoints,
+                     [k](int i) { return (i % 2 == 0 ? kStarOuter : kStarInner) * k; });
         FillWith(painter, palette.Lit);
         return;
     }
@@ -400,7 +402,8 @@ void MinesTileArt::Paint(Platform::Ui::MeshGenerationContext& context)
 {
     // 1. A box without a real size paints nothing.
     const Rect box = ContentRect();
-    if (!std::isfinite(box.Width) || !std::isfinite(box.Height) || !(box.Width > 0) || !(box.Height > 0)) return;
+    if (!std::isfinite(box.Width) || !std::isfinite(box.Height) || !(box.Width > 0) || !(box.Height > 0))
+        return;
     // 2. The palette; without a stroke width nothing is painted at all.
     const auto style = Resolved();
     const Palette palette{style.Color(),

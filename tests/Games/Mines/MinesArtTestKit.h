@@ -75,7 +75,8 @@ public:
 
 inline Color Rgb(int r, int g, int b, float a = 1.0f)
 {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, a};
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            a};
 }
 
 inline bool Near(const Color& a, const Color& b, float tolerance = 0.004f)
@@ -86,8 +87,8 @@ inline bool Near(const Color& a, const Color& b, float tolerance = 0.004f)
 
 inline std::string Describe(const Color& c)
 {
-    return "rgba(" + std::to_string(std::lround(c.R * 255)) + ", " + std::to_string(std::lround(c.G * 255)) + ", " +
-           std::to_string(std::lround(c.B * 255)) + ", " + std::to_string(c.A) + ")";
+    return "rgba(" + std::to_string(std::lround(c.R * 255)) + ", " + std::to_string(std::lround(c.G * 255)) +
+           ", " + std::to_string(std::lround(c.B * 255)) + ", " + std::to_string(c.A) + ")";
 }
 
 // The colour a command paints with: its fill colour for a fill, its stroke colour for a stroke.

@@ -38,23 +38,25 @@ TEST_P(MinesCornerInset, FollowsTheRoundedCorner)
 // 10 - sqrt(10^2 - 5^2) = 1.33975: halfway down a corner of radius 10.
 INSTANTIATE_TEST_SUITE_P(
     Table, MinesCornerInset,
-    ::testing::Values(InsetCase{"the very top is a whole radius in", {0, 0, 100, 60}, 10, 0, 10},
-                      InsetCase{"halfway down the top corner", {0, 0, 100, 60}, 10, 5, 1.33975f},
-                      InsetCase{"where the corner ends the side is straight", {0, 0, 100, 60}, 10, 10, 0},
-                      InsetCase{"between the corners", {0, 0, 100, 60}, 10, 30, 0},
-                      InsetCase{"halfway up the bottom corner", {0, 0, 100, 60}, 10, 55, 1.33975f},
-                      InsetCase{"the very bottom", {0, 0, 100, 60}, 10, 60, 10},
-                      InsetCase{"above the shape the depth is held to the radius", {0, 0, 100, 60}, 10, -5, 10},
-                      InsetCase{"a shape lower down measures from its own top", {10, 20, 100, 60}, 10, 20, 10},
-                      InsetCase{"a radius past half the shorter side is fitted to it", {0, 0, 100, 60}, 80, 0, 30},
-                      InsetCase{"no radius, no inset", {0, 0, 100, 60}, 0, 0, 0},
-                      InsetCase{"a negative radius counts as none", {0, 0, 100, 60}, -3, 0, 0},
-                      InsetCase{"a radius that is not a number counts as none", {0, 0, 100, 60}, kNaN, 0, 0},
-                      InsetCase{"a flat shape fits no corner", {0, 0, 100, 0}, 10, 0, 0}),
+    ::testing::Values(
+        InsetCase{"the very top is a whole radius in", {0, 0, 100, 60}, 10, 0, 10},
+        InsetCase{"halfway down the top corner", {0, 0, 100, 60}, 10, 5, 1.33975f},
+        InsetCase{"where the corner ends the side is straight", {0, 0, 100, 60}, 10, 10, 0},
+        InsetCase{"between the corners", {0, 0, 100, 60}, 10, 30, 0},
+        InsetCase{"halfway up the bottom corner", {0, 0, 100, 60}, 10, 55, 1.33975f},
+        InsetCase{"the very bottom", {0, 0, 100, 60}, 10, 60, 10},
+        InsetCase{"above the shape the depth is held to the radius", {0, 0, 100, 60}, 10, -5, 10},
+        InsetCase{"a shape lower down measures from its own top", {10, 20, 100, 60}, 10, 20, 10},
+        InsetCase{"a radius past half the shorter side is fitted to it", {0, 0, 100, 60}, 80, 0, 30},
+        InsetCase{"no radius, no inset", {0, 0, 100, 60}, 0, 0, 0},
+        InsetCase{"a negative radius counts as none", {0, 0, 100, 60}, -3, 0, 0},
+        InsetCase{"a radius that is not a number counts as none", {0, 0, 100, 60}, kNaN, 0, 0},
+        InsetCase{"a flat shape fits no corner", {0, 0, 100, 0}, 10, 0, 0}),
     TestNames::From(&InsetCase::Why));
 
 // The slices a band gradient paints, as a recording painter sees them.
-DrawList Bands(const Rect& shape, float radius, const Rect& span, const Color& from, const Color& to, int slices)
+DrawList Bands(const Rect& shape, float radius, const Rect& span, const Color& from, const Color& to,
+               int slices)
 {
     DrawList list;
     Painter2D painter(list);
@@ -75,13 +77,15 @@ TEST(MinesBandGradient, SlicesOverlapTheNextByOneAndStopAtTheSpanFoot)
         EXPECT_FLOAT_EQ(b.Bottom, std::min(5.0f * static_cast<float>(i) + 6, 40.0f)) << "slice " << i;
         EXPECT_FLOAT_EQ(b.Left, 0);
         EXPECT_FLOAT_EQ(b.Right, 100);
-        EXPECT_NEAR(slice.State.FillColor.A, 1.0f - (static_cast<float>(i) + 0.5f) / 8, 1e-5) << "slice " << i;
+        EXPECT_NEAR(slice.State.FillColor.A, 1.0f - (static_cast<float>(i) + 0.5f) / 8, 1e-5)
+            << "slice " << i;
     }
 }
 
 TEST(MinesBandGradient, EachSliceTakesTheColourAtItsMiddleAlphaIncluded)
 {
-    const auto list = Bands({0, 0, 100, 100}, 0, {0, 0, 100, 100}, Rgb(255, 0, 0, 1.0f), Rgb(0, 0, 255, 0.5f), 4);
+    const auto list =
+        Bands({0, 0, 100, 100}, 0, {0, 0, 100, 100}, Rgb(255, 0, 0, 1.0f), Rgb(0, 0, 255, 0.5f), 4);
     ASSERT_EQ(list.Commands.size(), 4U);
     // The middles are 1/8, 3/8, 5/8 and 7/8 of the way.
     for (std::size_t i = 0; i < 4; ++i) {
@@ -96,7 +100,7 @@ TEST(MinesBandGradient, SlicesStayInsideTheRoundedCorners)
     // Radius 16 and slices of 8: slice 0 runs 0..9, slice 1 8..17, slice 2 16..25, slice 3 24..32.
     const auto list = Bands({0, 0, 100, 80}, 16, {0, 0, 100, 32}, Rgb(255, 255, 255), Rgb(255, 255, 255), 4);
     ASSERT_EQ(list.Commands.size(), 4U);
-    const float atTop = 16;                              // the slice's top edge at y 0
+    const float atTop = 16;                               // the slice's top edge at y 0
     const float atEight = 16 - std::sqrt(256.0f - 64.0f); // slice 1's top at y 8
     const float insets[] = {atTop, atEight, 0, 0};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -125,7 +129,8 @@ class MinesBandSkips : public ::testing::TestWithParam<SkipCase>
 TEST_P(MinesBandSkips, PaintsOnlyTheSlicesThatShow)
 {
     const SkipCase& row = GetParam();
-    EXPECT_EQ(Bands(row.Shape, row.Radius, row.Span, row.From, row.To, row.Slices).Commands.size(), row.Painted)
+    EXPECT_EQ(Bands(row.Shape, row.Radius, row.Span, row.From, row.To, row.Slices).Commands.size(),
+              row.Painted)
         << row.Why;
 }
 
@@ -134,17 +139,44 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MinesBandSkips,
     ::testing::Values(
         SkipCase{"all eight", {0, 0, 100, 100}, 0, {0, 0, 100, 50}, Rgb(9, 9, 9), Rgb(9, 9, 9), 8, 8},
-        SkipCase{"transparent to transparent paints nothing", {0, 0, 100, 100}, 0, {0, 0, 100, 50},
-                 Rgb(9, 9, 9, 0), Rgb(9, 9, 9, 0), 8, 0},
-        SkipCase{"a slice at or under the empty alpha is skipped", {0, 0, 100, 100}, 0, {0, 0, 100, 40},
-                 Rgb(9, 9, 9, 0), Rgb(9, 9, 9, 0.006f), 4, 3},
-        SkipCase{"a span without height", {0, 0, 100, 100}, 0, {0, 0, 100, 0}, Rgb(9, 9, 9), Rgb(9, 9, 9), 8, 0},
-        SkipCase{"a span without width", {0, 0, 100, 100}, 0, {0, 0, 0, 50}, Rgb(9, 9, 9), Rgb(9, 9, 9), 8, 0},
-        SkipCase{"a span upside down", {0, 0, 100, 100}, 0, {0, 50, 100, -50}, Rgb(9, 9, 9), Rgb(9, 9, 9), 8, 0},
-        SkipCase{"a span that is not a number", {0, 0, 100, 100}, 0, {0, 0, 100, kNaN}, Rgb(9, 9, 9),
-                 Rgb(9, 9, 9), 8, 0},
-        SkipCase{"a slice the corners close is skipped", {0, 0, 20, 20}, 10, {0, 0, 20, 20}, Rgb(9, 9, 9),
-                 Rgb(9, 9, 9), 10, 8}),
+        SkipCase{"transparent to transparent paints nothing",
+                 {0, 0, 100, 100},
+                 0,
+                 {0, 0, 100, 50},
+                 Rgb(9, 9, 9, 0),
+                 Rgb(9, 9, 9, 0),
+                 8,
+                 0},
+        SkipCase{"a slice at or under the empty alpha is skipped",
+                 {0, 0, 100, 100},
+                 0,
+                 {0, 0, 100, 40},
+                 Rgb(9, 9, 9, 0),
+                 Rgb(9, 9, 9, 0.006f),
+                 4,
+                 3},
+        SkipCase{
+            "a span without height", {0, 0, 100, 100}, 0, {0, 0, 100, 0}, Rgb(9, 9, 9), Rgb(9, 9, 9), 8, 0},
+        SkipCase{
+            "a span without width", {0, 0, 100, 100}, 0, {0, 0, 0, 50}, Rgb(9, 9, 9), Rgb(9, 9, 9), 8, 0},
+        SkipCase{
+            "a span upside down", {0, 0, 100, 100}, 0, {0, 50, 100, -50}, Rgb(9, 9, 9), Rgb(9, 9, 9), 8, 0},
+        SkipCase{"a span that is not a number",
+                 {0, 0, 100, 100},
+                 0,
+                 {0, 0, 100, kNaN},
+                 Rgb(9, 9, 9),
+                 Rgb(9, 9, 9),
+                 8,
+                 0},
+        SkipCase{"a slice the corners close is skipped",
+                 {0, 0, 20, 20},
+                 10,
+                 {0, 0, 20, 20},
+                 Rgb(9, 9, 9),
+                 Rgb(9, 9, 9),
+                 10,
+                 8}),
     TestNames::From(&SkipCase::Why));
 
 struct FadeCase
@@ -166,14 +198,12 @@ TEST_P(MinesFade, MultipliesTheAlphaAndHoldsItInRange)
     EXPECT_TRUE(Near(faded, Rgb(10, 200, 30, row.Faded), 1e-5f)) << row.Why << ": " << Describe(faded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MinesFade,
-                         ::testing::Values(FadeCase{"halved", 0.8f, 0.5f, 0.4f},
-                                           FadeCase{"by 0 it is gone", 0.8f, 0, 0},
-                                           FadeCase{"never above 1", 0.8f, 2, 1},
-                                           FadeCase{"never below 0", 0.8f, -1, 0},
-                                           FadeCase{"a factor that is not a number gives nothing", 0.8f, kNaN,
-                                                    0}),
-                         TestNames::From(&FadeCase::Why));
+INSTANTIATE_TEST_SUITE_P(
+    Table, MinesFade,
+    ::testing::Values(FadeCase{"halved", 0.8f, 0.5f, 0.4f}, FadeCase{"by 0 it is gone", 0.8f, 0, 0},
+                      FadeCase{"never above 1", 0.8f, 2, 1}, FadeCase{"never below 0", 0.8f, -1, 0},
+                      FadeCase{"a factor that is not a number gives nothing", 0.8f, kNaN, 0}),
+    TestNames::From(&FadeCase::Why));
 
 TEST(MinesArtColours, AnAlphaAtOrBelowAThousandthIsEmpty)
 {

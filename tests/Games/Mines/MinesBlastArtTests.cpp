@@ -63,7 +63,8 @@ Frame FrameOf(const DrawList& list)
 {
     Frame f;
     for (const auto& c : list.Commands) {
-        if (c.Kind == DrawKind::Fill && Near(c.State.FillColor.WithAlpha(1), kCore.WithAlpha(1))) f.Core = true;
+        if (c.Kind == DrawKind::Fill && Near(c.State.FillColor.WithAlpha(1), kCore.WithAlpha(1)))
+            f.Core = true;
         if (c.Kind == DrawKind::Stroke && Near(c.State.StrokeColor.WithAlpha(1), kRing)) ++f.Rings;
         if (c.Kind == DrawKind::Stroke && Near(c.State.StrokeColor.WithAlpha(1), kShard)) f.Shards = true;
     }
@@ -99,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgressCase{"the second ring after 0.16", 17, {true, 2, true}},
                       ProgressCase{"the third ring not yet at 0.31", 31, {true, 2, true}},
                       ProgressCase{"the core still shows at 0.30", 30, {true, 2, true}},
-                      ProgressCase{"the third ring after 0.32, the core faded past seeing", 33, {false, 3, true}},
+                      ProgressCase{
+                          "the third ring after 0.32, the core faded past seeing", 33, {false, 3, true}},
                       ProgressCase{"the core is gone from 0.34", 35, {false, 3, true}},
                       ProgressCase{"late in the blast", 90, {false, 3, true}},
                       ProgressCase{"the last tick leaves it blank", 100, {false, 0, false}}),
@@ -176,8 +178,10 @@ TEST(MinesBlastArt, ShardsGrowOutOfTheCentreThenDetachAndShorten)
         for (std::size_t i = 0; i < segments.size(); ++i) {
             const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / 14 + 0.41f;
             const Vec2 along{std::cos(a), std::sin(a)};
-            EXPECT_NEAR(segments[i].From.X, kCentre.X + along.X * row.Tail * 250, 1e-2) << row.Why << " " << i;
-            EXPECT_NEAR(segments[i].From.Y, kCentre.Y + along.Y * row.Tail * 250, 1e-2) << row.Why << " " << i;
+            EXPECT_NEAR(segments[i].From.X, kCentre.X + along.X * row.Tail * 250, 1e-2)
+                << row.Why << " " << i;
+            EXPECT_NEAR(segments[i].From.Y, kCentre.Y + along.Y * row.Tail * 250, 1e-2)
+                << row.Why << " " << i;
             EXPECT_NEAR(segments[i].To.X, kCentre.X + along.X * row.Head * 250, 1e-2) << row.Why << " " << i;
             EXPECT_NEAR(segments[i].To.Y, kCentre.Y + along.Y * row.Head * 250, 1e-2) << row.Why << " " << i;
         }
@@ -249,11 +253,11 @@ TEST_P(MinesBlastIdle, AFireThatCannotPlayLeavesItIdleAndBlank)
     EXPECT_TRUE(Record(*b.art).IsEmpty()) << row.Why;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MinesBlastIdle,
-                         ::testing::Values(IdleCase{"a duration of 0", 0}, IdleCase{"a negative duration", -16},
-                                           IdleCase{"a duration that is not a number",
-                                                    std::numeric_limits<float>::quiet_NaN()}),
-                         TestNames::From(&IdleCase::Why));
+INSTANTIATE_TEST_SUITE_P(
+    Table, MinesBlastIdle,
+    ::testing::Values(IdleCase{"a duration of 0", 0}, IdleCase{"a negative duration", -16},
+                      IdleCase{"a duration that is not a number", std::numeric_limits<float>::quiet_NaN()}),
+    TestNames::From(&IdleCase::Why));
 
 TEST(MinesBlastArt, ABlastNotLaidOutYetStaysIdle)
 {

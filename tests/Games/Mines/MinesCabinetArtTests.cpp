@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayerCase{"the whole cabinet", "", {10, 10, 1, 1, 1, 1, 24}},
         LayerCase{"no line width paints nothing, not even the body", "no-line", {0, 0, 0, 0, 0, 0, 0}},
         LayerCase{"without body colours the rest still shows", "no-body", {0, 10, 1, 1, 1, 1, 14}},
-        LayerCase{"a rim of half the shorter side leaves body and marquee", "wide-rim", {10, 10, 0, 0, 0, 0, 20}},
+        LayerCase{
+            "a rim of half the shorter side leaves body and marquee", "wide-rim", {10, 10, 0, 0, 0, 0, 20}},
         LayerCase{"no marquee colour", "no-marquee", {10, 0, 1, 1, 1, 1, 14}},
         LayerCase{"no well colour keeps the lips", "no-well", {10, 10, 0, 1, 1, 1, 23}},
         LayerCase{"no lip colours", "no-lips", {10, 10, 1, 0, 0, 1, 22}},
@@ -132,7 +133,8 @@ TEST(MinesCabinetArt, TheBodyRunsFromTheTextColourToTheTint)
     ASSERT_GE(drawn.Commands.size(), 10U);
     for (std::size_t i = 0; i < 10; ++i) {
         const float t = (static_cast<float>(i) + 0.5f) / 10;
-        EXPECT_TRUE(Near(drawn.Commands[i].State.FillColor, Color::Lerp(kTop, kBottom, t), 1e-4f)) << "slice " << i;
+        EXPECT_TRUE(Near(drawn.Commands[i].State.FillColor, Color::Lerp(kTop, kBottom, t), 1e-4f))
+            << "slice " << i;
         EXPECT_NEAR(BoxOf(drawn.Commands[i]).Top, 10.0f * static_cast<float>(i), 1e-4);
     }
     EXPECT_NEAR(BoxOf(drawn.Commands[9]).Bottom, 100, 1e-4);
@@ -252,7 +254,8 @@ TEST(MinesCabinetArt, ADeeperBoardRecoloursTheMarquee)
     EXPECT_TRUE(c.art->IsRepaintDirty()) << "the ink's new style repaints the cabinet";
     const auto drawn = Record(*c.art);
     ASSERT_GE(drawn.Commands.size(), 11U);
-    EXPECT_TRUE(Near(drawn.Commands[10].State.FillColor, Rgb(255, 128, 0, 0.75f * 0.95f))) << "the deeper glow";
+    EXPECT_TRUE(Near(drawn.Commands[10].State.FillColor, Rgb(255, 128, 0, 0.75f * 0.95f)))
+        << "the deeper glow";
 }
 
 } // namespace

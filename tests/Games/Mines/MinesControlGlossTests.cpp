@@ -93,7 +93,8 @@ TEST_P(MinesGlossParts, PaintsThePartsItsStyleAllows)
 INSTANTIATE_TEST_SUITE_P(
     Table, MinesGlossParts,
     ::testing::Values(PartsCase{"gloss, shade and top line", "", {8, 8, 1, 17}},
-                      PartsCase{"without a gloss colour the shade and line still show", "no-gloss", {0, 8, 1, 9}},
+                      PartsCase{
+                          "without a gloss colour the shade and line still show", "no-gloss", {0, 8, 1, 9}},
                       PartsCase{"no shade colour", "no-shade", {8, 0, 1, 9}},
                       PartsCase{"a shade of no height", "flat-shade", {8, 0, 1, 9}},
                       PartsCase{"no line colour", "no-line", {8, 8, 0, 16}},

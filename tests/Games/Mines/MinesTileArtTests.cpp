@@ -118,7 +118,8 @@ TEST(MinesTileArt, TheClosedFaceBandsCoverTheWholeElementFromTheGlowAndLowColour
     // The top band: from y 0 down to 0.46 of the element's 100, the glow fading out.
     EXPECT_NEAR(BoxOf(*fills[0]).Top, 0, 1e-4);
     EXPECT_NEAR(BoxOf(*fills[7]).Bottom, 46, 1e-4);
-    EXPECT_TRUE(Near(fills[0]->State.FillColor, kGlow.WithAlpha(0.5f * 15 / 16))) << Describe(fills[0]->State.FillColor);
+    EXPECT_TRUE(Near(fills[0]->State.FillColor, kGlow.WithAlpha(0.5f * 15 / 16)))
+        << Describe(fills[0]->State.FillColor);
     EXPECT_TRUE(Near(fills[7]->State.FillColor, kGlow.WithAlpha(0.5f / 16)));
     // The bottom band: from y 66 to the element's foot, through its border, the low colour rising.
     EXPECT_NEAR(BoxOf(*fills[8]).Top, 66, 1e-4);
@@ -232,7 +233,8 @@ TEST_P(MinesTileStud, DrawsTheStudOfTheStoredVariant)
         const auto points = PathPoints(stud);
         ASSERT_EQ(points.size(), 6U) << row.Why;
         ExpectAt(points[0], {50 + k / 2, 50}, "the first vertex right of the centre");
-        ExpectAt(points[1], {50 + k / 4, 50 + k / 2 * std::sqrt(3.0f) / 2}, "60 degrees, clockwise on screen");
+        ExpectAt(points[1], {50 + k / 4, 50 + k / 2 * std::sqrt(3.0f) / 2},
+                 "60 degrees, clockwise on screen");
         EXPECT_EQ(CountVerb(stud, PathVerb::Close), 1);
         break;
     }
@@ -264,10 +266,12 @@ TEST_P(MinesTileStud, DrawsTheStudOfTheStoredVariant)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MinesTileStud,
-                         ::testing::Values(StudCase{"0 is the rhombus", 0, 0}, StudCase{"1 is the hexagon", 1, 1},
+                         ::testing::Values(StudCase{"0 is the rhombus", 0, 0},
+                                           StudCase{"1 is the hexagon", 1, 1},
                                            StudCase{"2 is the ring", 2, 2}, StudCase{"3 is the star", 3, 3},
-                                           StudCase{"minus 1 is kept as 3", -1, 3}, StudCase{"4 is kept as 0", 4, 0},
-                                           StudCase{"6 is kept as 2", 6, 2}, StudCase{"minus 6 is kept as 2", -6, 2},
+                                           StudCase{"minus 1 is kept as 3", -1, 3},
+                                           StudCase{"4 is kept as 0", 4, 0}, StudCase{"6 is kept as 2", 6, 2},
+                                           StudCase{"minus 6 is kept as 2", -6, 2},
                                            StudCase{"minus 4 is kept as 0", -4, 0}),
                          TestNames::From(&StudCase::Why));
 
@@ -328,7 +332,8 @@ TEST(MinesTileArt, AnOpenFaceGlowsInFourStackedDiscs)
             EXPECT_EQ(disc.Kind, DrawKind::Fill);
             EXPECT_NEAR(CircleOf(disc).Radius, 0.95f * kSide * share, 1e-3) << "disc " << n;
             ExpectAt(CircleOf(disc).Centre, kCentre, "the halo centres on the motif square");
-            EXPECT_TRUE(Near(disc.State.FillColor, kGlow.WithAlpha(0.5f * 0.85f * (1 - share) * (1 - share)), 1e-4f))
+            EXPECT_TRUE(
+                Near(disc.State.FillColor, kGlow.WithAlpha(0.5f * 0.85f * (1 - share) * (1 - share)), 1e-4f))
                 << "disc " << n << " " << Describe(disc.State.FillColor);
         }
     }
@@ -383,7 +388,8 @@ TEST_P(MinesTileGem, FillsTheBodyStrokesTheFacetsAndFillsTheGlint)
     EXPECT_EQ(body.Rule, Platform::Ui::FillRule::NonZero);
     EXPECT_TRUE(Near(body.State.FillColor, kInk));
     ASSERT_FALSE(body.Path.empty());
-    ExpectAt(body.Path.front().P0, Motif(row.BodyStart.X, row.BodyStart.Y), std::string(row.Why) + " body start");
+    ExpectAt(body.Path.front().P0, Motif(row.BodyStart.X, row.BodyStart.Y),
+             std::string(row.Why) + " body start");
     EXPECT_EQ(CountVerb(body, PathVerb::LineTo), row.BodyLines) << row.Why;
     EXPECT_EQ(CountVerb(body, PathVerb::CubicTo), row.BodyCubics) << row.Why;
     EXPECT_EQ(CountVerb(body, PathVerb::Close), 1) << row.Why;
@@ -397,7 +403,8 @@ TEST_P(MinesTileGem, FillsTheBodyStrokesTheFacetsAndFillsTheGlint)
 
     EXPECT_EQ(glint.Kind, DrawKind::Fill);
     EXPECT_TRUE(Near(glint.State.FillColor, kLit));
-    ExpectAt(glint.Path.front().P0, Motif(row.GlintStart.X, row.GlintStart.Y), std::string(row.Why) + " glint");
+    ExpectAt(glint.Path.front().P0, Motif(row.GlintStart.X, row.GlintStart.Y),
+             std::string(row.Why) + " glint");
     EXPECT_EQ(PathPoints(glint).size(), row.GlintPoints) << row.Why;
     EXPECT_EQ(CountVerb(glint, PathVerb::Close), 1) << row.Why;
 }
