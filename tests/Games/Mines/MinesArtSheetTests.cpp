@@ -96,14 +96,14 @@ TEST_P(MinesSheetFaces, EveryTileStateKeepsItsStrokeAndCentresItsMotif)
     EXPECT_NEAR(box.Width, box.Height, 0.01f) << row.Why << ": a square cell gives a square motif box";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MinesSheetFaces,
-                         ::testing::Values(FaceCase{"closed", "", 0}, FaceCase{"closed jewel 3", "", 3},
-                                           FaceCase{"shocked", "is-shocked", 1}, FaceCase{"safe", "is-safe", 0},
-                                           FaceCase{"safe jewel 1", "is-safe", 1},
-                                           FaceCase{"safe jewel 2", "is-safe", 2},
-                                           FaceCase{"safe jewel 3", "is-safe", 3}, FaceCase{"hit", "is-hit", 2},
-                                           FaceCase{"disclosed", "is-revealed", 1}),
-                         TestNames::From(&FaceCase::Why));
+INSTANTIATE_TEST_SUITE_P(
+    Table, MinesSheetFaces,
+    ::testing::Values(FaceCase{"closed", "", 0}, FaceCase{"closed jewel 3", "", 3},
+                      FaceCase{"shocked", "is-shocked", 1}, FaceCase{"safe", "is-safe", 0},
+                      FaceCase{"safe jewel 1", "is-safe", 1}, FaceCase{"safe jewel 2", "is-safe", 2},
+                      FaceCase{"safe jewel 3", "is-safe", 3}, FaceCase{"hit", "is-hit", 2},
+                      FaceCase{"disclosed", "is-revealed", 1}),
+    TestNames::From(&FaceCase::Why));
 
 TEST_F(MinesSheet, TheFourGemsAreFourStones)
 {
@@ -115,7 +115,8 @@ TEST_F(MinesSheet, TheFourGemsAreFourStones)
     for (std::size_t a = 0; a < gems.size(); ++a) {
         const Color ink = gems[a]->Resolved().Color();
         EXPECT_GT(ink.A, 0.99f) << "gem " << a << " is an opaque stone";
-        EXPECT_FALSE(Near(ink, closed->Resolved().Color(), 0.05f)) << "gem " << a << " is not the closed stud";
+        EXPECT_FALSE(Near(ink, closed->Resolved().Color(), 0.05f))
+            << "gem " << a << " is not the closed stud";
         for (std::size_t b = a + 1; b < gems.size(); ++b)
             EXPECT_FALSE(Near(ink, gems[b]->Resolved().Color(), 0.05f)) << "gems " << a << " and " << b;
     }
@@ -126,8 +127,10 @@ TEST_F(MinesSheet, TheHitMineOutshinesTheDisclosedOnes)
     const auto hit = Tile("is-hit", 0);
     const auto disclosed = Tile("is-revealed", 0);
     Settle();
-    EXPECT_GT(hit->Resolved().BorderRightColor().A, disclosed->Resolved().BorderRightColor().A) << "a hotter halo";
-    EXPECT_GT(hit->Resolved().BackgroundColor().R, disclosed->Resolved().BackgroundColor().R) << "a redder pit";
+    EXPECT_GT(hit->Resolved().BorderRightColor().A, disclosed->Resolved().BorderRightColor().A)
+        << "a hotter halo";
+    EXPECT_GT(hit->Resolved().BackgroundColor().R, disclosed->Resolved().BackgroundColor().R)
+        << "a redder pit";
 }
 
 TEST_F(MinesSheet, EachDepthLevelColoursTheMarqueeAnew)
@@ -144,12 +147,15 @@ TEST_F(MinesSheet, EachDepthLevelColoursTheMarqueeAnew)
         Settle();
         const auto style = cabinet->Resolved();
         const auto ink = cabinet->Ink().Resolved();
-        EXPECT_GT(style.BorderBottomWidth(), 0.0f) << "level " << level << ": without a line width nothing shows";
+        EXPECT_GT(style.BorderBottomWidth(), 0.0f)
+            << "level " << level << ": without a line width nothing shows";
         EXPECT_LE(style.BorderBottomColor().A, 0.001f) << "level " << level;
         EXPECT_GT(ink.BorderBottomWidth(), 0.0f) << "level " << level << ": a rim round the well";
-        EXPECT_LT(ink.BorderBottomWidth(), 0.5f * cabinet->Layout().Width) << "level " << level << ": a well inside it";
+        EXPECT_LT(ink.BorderBottomWidth(), 0.5f * cabinet->Layout().Width)
+            << "level " << level << ": a well inside it";
         EXPECT_EQ(ink.Display(), Platform::Ui::Display::None) << "level " << level;
-        EXPECT_NEAR(cabinet->Layout().Width, 300, 0.01f) << "level " << level << ": the cabinet fills board-wrap";
+        EXPECT_NEAR(cabinet->Layout().Width, 300, 0.01f)
+            << "level " << level << ": the cabinet fills board-wrap";
         marquees.push_back(ink.Color());
     }
     for (std::size_t a = 0; a < marquees.size(); ++a)
