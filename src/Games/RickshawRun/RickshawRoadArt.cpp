@@ -3,6 +3,7 @@
 #include "Feel/Depth/DepthMesh.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/Painter2D.h"
 
 #include <algorithm>
@@ -70,12 +71,14 @@ RickshawRoadArt::RickshawRoadArt()
     _ink = Probe(kInkClass);
     _scene = Probe(kSceneClass);
     _hue = Probe(kHueClass);
-    AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    _back = Layer([this](Platform::Ui::MeshGenerationContext& context) { PaintBack(context); });
+    _traffic = Layer([this](Platform::Ui::MeshGenerationContext& context) { PaintMoving(context); });
+    _front = Layer([this](Platform::Ui::MeshGenerationContext& context) { PaintFront(context); });
     RegisterCallback<Platform::Ui::GeometryChangedEvent>(
         [this](Platform::Ui::GeometryChangedEvent&) { OnResized(); });
     RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
         [this](Platform::Ui::CustomStyleResolvedEvent& e) {
-            if (!e.TransformOnly()) MarkDirtyRepaint();
+            if (!e.TransformOnly()) Repaint(kAllLayers);
         });
     RegisterCallback<Platform::Ui::AttachToPanelEvent>(
         [this](Platform::Ui::AttachToPanelEvent&) { Resume(); });
@@ -96,10 +99,27 @@ std::shared_ptr<Platform::Ui::Element> RickshawRoadArt::Probe(std::string_view c
     // A sheet that colours only a probe (a state class on an ancestor) still repaints the scene.
     probe->RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
         [this](Platform::Ui::CustomStyleResolvedEvent& e) {
-            if (!e.TransformOnly()) MarkDirtyRepaint();
+            if (!e.TransformOnly()) Repaint(kAllLayers);
         });
     Add(probe);
     return probe;
+}
+
+std::shared_ptr<Platform::Ui::Element> RickshawRoadArt::Layer(Platform::Ui::PaintCallback paint)
+{
+    auto layer = std::make_shared<Platform::Ui::Element>();
+    layer->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+    Platform::Ui::PaintedElement::FillParent(layer->Style());
+    layer->AddPaintCallback(std::move(paint));
+    Add(layer);
+    return layer;
+}
+
+void RickshawRoadArt::Repaint(unsigned layers)
+{
+    if ((layers & kBackLayer) != 0) _back->MarkDirtyRepaint();
+    if ((layers & kTrafficLayer) != 0) _traffic->MarkDirtyRepaint();
+    if ((layers & kFrontLayer) != 0) _front->MarkDirtyRepaint();
 }
 
 void RickshawRoadArt::OnResized()
@@ -113,7 +133,7 @@ void RickshawRoadArt::SetBox(const Rect& box)
         return;
     if (NearlyEqual(box.Width, _box.Width) && NearlyEqual(box.Height, _box.Height)) return;
     _box = box;
-    MarkDirtyRepaint();
+    Repaint(kAllLayers);
 }
 
 bool RickshawRoadArt::HasBox() const
@@ -133,13 +153,13 @@ void RickshawRoadArt::SetLaneCount(int lanes)
     const int n = std::max(lanes, 0);
     if (n == _lanes) return;
     _lanes = n;
-    MarkDirtyRepaint();
+    Repaint(kAllLayers);
 }
 
 void RickshawRoadArt::SetLanes(std::span<const RickshawLaneKind> kinds)
 {
     _kind.assign(kinds.begin(), kinds.end());
-    MarkDirtyRepaint();
+    Repaint(kAllLayers);
 }
 
 RickshawLaneKind RickshawRoadArt::KindAt(int lane) const
@@ -161,7 +181,7 @@ void RickshawRoadArt::MoveTo(int lane, bool snap)
     else
         Resume();
     RaiseCameraMoved();
-    MarkDirtyRepaint();
+    Repaint(kAllLayers);
 }
 
 void RickshawRoadArt::SetStraining(bool on)
@@ -169,7 +189,7 @@ void RickshawRoadArt::SetStraining(bool on)
     if (on == _strain) return;
     _strain = on;
     if (on) Resume();
-    MarkDirtyRepaint();
+    Repaint(kFrontLayer);
 }
 
 void RickshawRoadArt::Wreck(int lane)
@@ -178,14 +198,14 @@ void RickshawRoadArt::Wreck(int lane)
     _wreckT = _reduced || !(_wreckMs > 0) ? 1.0f : 0.0f;
     _sweepT = -1;
     Resume();
-    MarkDirtyRepaint();
+    Repaint(kFrontLayer);
 }
 
 void RickshawRoadArt::Celebrate()
 {
     _sweepT = _reduced || !(_sweepMs > 0) ? 1.0f : 0.0f;
     Resume();
-    MarkDirtyRepaint();
+    Repaint(kFrontLayer);
 }
 
 void RickshawRoadArt::Reset()
@@ -197,7 +217,7 @@ void RickshawRoadArt::Reset()
     MoveTo(0, true);
     // A finished wreck froze the scene; the next run's road has its traffic moving again.
     Resume();
-    MarkDirtyRepaint();
+    Repaint(kAllLayers);
 }
 
 void RickshawRoadArt::SetReducedMotion(bool on)
@@ -216,7 +236,7 @@ void RickshawRoadArt::SetReducedMotion(bool on)
     } else {
         Resume();
     }
-    MarkDirtyRepaint();
+    Repaint(kAllLayers);
 }
 
 void RickshawRoadArt::Resume()
@@ -258,7 +278,11 @@ void RickshawRoadArt::Tick()
         // After a finished wreck the scene freezes; traffic keeps moving in every other case.
         PauseTimer();
     }
-    MarkDirtyRepaint();
+    // Only what this tick moved is drawn again: most ticks move the traffic alone.
+    unsigned layers = kTrafficLayer;
+    if (wrecking || sweeping || _strain) layers |= kFrontLayer;
+    if (moved) layers |= kAllLayers;
+    Repaint(layers);
 }
 
 float RickshawRoadArt::Anchor() const
@@ -486,18 +510,48 @@ RickshawRoadArt::Palette RickshawRoadArt::ReadPalette() const
     return ink;
 }
 
-void RickshawRoadArt::Paint(Platform::Ui::MeshGenerationContext& context)
+bool RickshawRoadArt::Ready(Palette& ink)
 {
     if (!HasBox()) SetBox(ContentRect());
-    if (!HasBox() || _lanes <= 0) return;
-    const Palette ink = ReadPalette();
-    if (!(ink.Stroke > 0) || !(ink.Hair > 0)) return;
+    if (!HasBox() || _lanes <= 0) return false;
+    ink = ReadPalette();
+    return ink.Stroke > 0 && ink.Hair > 0;
+}
+
+namespace {
+
+Painter2D& RoundPainter(Platform::Ui::MeshGenerationContext& context)
+{
     Painter2D& p = context.Painter();
     p.SetLineCap(Platform::Ui::LineCap::Round);
     p.SetLineJoin(Platform::Ui::LineJoin::Round);
+    return p;
+}
+
+} // namespace
+
+void RickshawRoadArt::PaintBack(Platform::Ui::MeshGenerationContext& context)
+{
+    Palette ink;
+    if (!Ready(ink)) return;
+    Painter2D& p = RoundPainter(context);
     PaintBackdrop(p, ink);
     PaintRoad(p, ink);
-    PaintTraffic(p, ink);
+}
+
+void RickshawRoadArt::PaintMoving(Platform::Ui::MeshGenerationContext& context)
+{
+    Palette ink;
+    if (!Ready(ink)) return;
+    PaintTraffic(RoundPainter(context), ink);
+}
+
+void RickshawRoadArt::PaintFront(Platform::Ui::MeshGenerationContext& context)
+{
+    Palette ink;
+    if (!Ready(ink)) return;
+    Painter2D& p = RoundPainter(context);
+    PaintSign(p, ink);
     PaintRickshaw(p, ink);
     PaintEffects(p, ink);
 }

@@ -146,11 +146,23 @@ private:
     void RaiseCameraMoved();
     [[nodiscard]] Palette ReadPalette() const;
     [[nodiscard]] std::shared_ptr<Platform::Ui::Element> Probe(std::string_view className);
-    void Paint(Platform::Ui::MeshGenerationContext& context);
+    // The scene paints in three child layers, back to front, so that a tick that moves only the
+    // traffic draws only the traffic again: the street and road, the traffic, and the finish
+    // sign, rickshaw and effects.
+    static constexpr unsigned kBackLayer = 1, kTrafficLayer = 2, kFrontLayer = 4;
+    static constexpr unsigned kAllLayers = kBackLayer | kTrafficLayer | kFrontLayer;
+    [[nodiscard]] std::shared_ptr<Platform::Ui::Element> Layer(Platform::Ui::PaintCallback paint);
+    void Repaint(unsigned layers);
+    // Takes the box when it has none yet; false when nothing may be painted.
+    [[nodiscard]] bool Ready(Palette& ink);
+    void PaintBack(Platform::Ui::MeshGenerationContext& context);
+    void PaintMoving(Platform::Ui::MeshGenerationContext& context);
+    void PaintFront(Platform::Ui::MeshGenerationContext& context);
     // RickshawRoadPaint.cpp: the scene's layers in painting order.
     void PaintBackdrop(Platform::Ui::Painter2D& p, const Palette& ink) const;
     void PaintRoad(Platform::Ui::Painter2D& p, const Palette& ink) const;
     void PaintTraffic(Platform::Ui::Painter2D& p, const Palette& ink) const;
+    void PaintSign(Platform::Ui::Painter2D& p, const Palette& ink) const;
     void PaintRickshaw(Platform::Ui::Painter2D& p, const Palette& ink) const;
     void PaintEffects(Platform::Ui::Painter2D& p, const Palette& ink) const;
     [[nodiscard]] static Platform::Ui::Color HueIn(const Palette& ink, int lane);
@@ -174,6 +186,9 @@ private:
     std::shared_ptr<Platform::Ui::Element> _ink;
     std::shared_ptr<Platform::Ui::Element> _scene;
     std::shared_ptr<Platform::Ui::Element> _hue;
+    std::shared_ptr<Platform::Ui::Element> _back;
+    std::shared_ptr<Platform::Ui::Element> _traffic;
+    std::shared_ptr<Platform::Ui::Element> _front;
 };
 
 // Every colour and width of the scene, read once per paint.

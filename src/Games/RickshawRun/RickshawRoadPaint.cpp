@@ -311,7 +311,10 @@ void RickshawRoadArt::PaintTraffic(Painter2D& p, const Palette& ink) const
                          m * stroke};
         DrawVehicle(p, Rect{left, top, width, height}, right, look);
     }
+}
 
+void RickshawRoadArt::PaintSign(Painter2D& p, const Palette& ink) const
+{
     // 11. The finish sign over the far kerb.
     const Rect sign = SignBox();
     if (!(sign.Width > 0)) return;

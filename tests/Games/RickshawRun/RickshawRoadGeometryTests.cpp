@@ -200,9 +200,9 @@ TEST_P(RickshawRoadSetBox, TakesOnlyANewPositiveSize)
     const BoxCase& row = GetParam();
     RoadPanel p;
     ASSERT_TRUE(p.road->HasBox()) << "the layout gave it its box";
-    p.road->ClearRepaintDirty();
+    ClearSceneDirty(*p.road);
     p.road->SetBox(row.Box);
-    EXPECT_EQ(p.road->IsRepaintDirty(), row.Taken) << row.Why;
+    EXPECT_EQ(SceneDirty(*p.road), row.Taken) << row.Why;
     EXPECT_EQ(p.road->CentreX() != kW / 2 || p.road->NearY() != 0.89f * kH, row.Taken) << row.Why;
 }
 
@@ -224,12 +224,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RickshawRoadGeometry, LaneCountsAreNeverNegativeAndRepaintOnlyOnChange)
 {
     RoadPanel p;
-    p.road->ClearRepaintDirty();
+    ClearSceneDirty(*p.road);
     p.road->SetLaneCount(20);
-    EXPECT_FALSE(p.road->IsRepaintDirty()) << "the same count";
+    EXPECT_FALSE(SceneDirty(*p.road)) << "the same count";
     p.road->SetLaneCount(-4);
     EXPECT_EQ(p.road->LaneCount(), 0);
-    EXPECT_TRUE(p.road->IsRepaintDirty());
+    EXPECT_TRUE(SceneDirty(*p.road));
 }
 
 TEST(RickshawRoadGeometry, KindsOutsideTheArrayAreAhead)

@@ -37,14 +37,14 @@ const DrawCommand* BodyIn(const DrawList& list, float width)
 
 Rect RickshawBody(RickshawRoadArt& road)
 {
-    const auto list = Record(road);
+    const auto list = RecordScene(road);
     const DrawCommand* body = BodyIn(list, RickWidth(road));
     return body != nullptr ? Bounds(*body) : Rect{};
 }
 
 Color RickshawBodyColour(RickshawRoadArt& road)
 {
-    const auto list = Record(road);
+    const auto list = RecordScene(road);
     const DrawCommand* body = BodyIn(list, RickWidth(road));
     return body != nullptr ? body->State.FillColor : Color::Clear();
 }
@@ -221,13 +221,13 @@ TEST(RickshawRoadStrain, PuffsExhaustAndLengthensTheBeamWhileStraining)
         // Its alpha, (1 - q) x 0.34, is below every other shadow's.
         const float left = kW / 2 - 0.5f * RickWidth(*p.road);
         int puffs = 0;
-        const auto list = Record(*p.road);
+        const auto list = RecordScene(*p.road);
         for (const auto* fill : FillsOf(list, kShadow, 20))
             puffs += Bounds(*fill).Center().X < left && fill->State.FillColor.A <= 0.341f ? 1 : 0;
         return puffs;
     };
     const auto beamAlpha = [&] {
-        const auto list = Record(*p.road);
+        const auto list = RecordScene(*p.road);
         for (const auto* fill : FillsOf(list, kLamp, 3))
             if (std::abs(Bounds(*fill).Center().X - kW / 2) < 0.5f) return fill->State.FillColor.A;
         return -1.0f;
@@ -316,11 +316,42 @@ TEST(RickshawRoadReducedMotion, JumpsEverythingInProgressToItsEnd)
 TEST(RickshawRoadReducedMotion, TheSameValueChangesNothing)
 {
     RoadPanel p;
-    p.road->ClearRepaintDirty();
+    ClearSceneDirty(*p.road);
     p.road->SetReducedMotion(false);
-    EXPECT_FALSE(p.road->IsRepaintDirty());
+    EXPECT_FALSE(SceneDirty(*p.road));
     p.road->SetStraining(false);
-    EXPECT_FALSE(p.road->IsRepaintDirty());
+    EXPECT_FALSE(SceneDirty(*p.road));
+}
+
+// The scene paints in layers so that the common tick, traffic alone, draws little again.
+TEST(RickshawRoadTimer, ATickRepaintsOnlyTheLayersItMoved)
+{
+    const auto dirtyLayers = [](const RickshawRoadArt& road) {
+        int dirty = 0;
+        for (const auto& child : road.Children())
+            dirty += child->IsRepaintDirty() ? 1 : 0;
+        return dirty;
+    };
+    struct Row
+    {
+        const char* Why;
+        bool Strain;
+        bool Move;
+        int Dirty;
+    };
+    for (const Row row :
+         {Row{"traffic alone", false, false, 1}, Row{"traffic and the straining rickshaw", true, false, 2},
+          Row{"a camera move redraws the whole road", false, true, 3}}) {
+        RoadPanel p;
+        p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
+        p.road->MoveTo(0, true);
+        p.road->SetStraining(row.Strain);
+        if (row.Move) p.road->MoveTo(2, false);
+        p.Ticks(1);
+        ClearSceneDirty(*p.road);
+        p.Ticks(1);
+        EXPECT_EQ(dirtyLayers(*p.road), row.Dirty) << row.Why;
+    }
 }
 
 TEST(RickshawRoadTimer, OneTimerHoweverOftenItIsResumed)

@@ -35,7 +35,7 @@ TEST_P(RickshawRoadBlank, PaintsOnlyWithLanesABoxAndBothLineWidths)
     const BlankCase& row = GetParam();
     RoadPanel p(row.Modifier, row.Lanes);
     p.road->MoveTo(0, true);
-    EXPECT_EQ(!Record(*p.road).IsEmpty(), row.Paints) << row.Why;
+    EXPECT_EQ(!RecordScene(*p.road).IsEmpty(), row.Paints) << row.Why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,7 +74,7 @@ TEST_P(RickshawRoadRoles, EachColourPaintsItsOwnPart)
     const RoleCase& row = GetParam();
     RoadPanel p;
     p.road->MoveTo(0, true);
-    const auto list = Record(*p.road);
+    const auto list = RecordScene(*p.road);
     EXPECT_TRUE(HasFill(list, row.Colour, row.Where)) << row.Why << ": no fill of " << Describe(row.Colour);
 }
 
@@ -138,23 +138,23 @@ void EveryState(const std::function<void(const char*, const DrawList&)>& check,
         kinds[static_cast<std::size_t>(i)] = Kind::Capped;
     p.road->SetLanes(kinds);
     p.road->MoveTo(0, true);
-    check("idle at the kerb", Record(*p.road));
+    check("idle at the kerb", RecordScene(*p.road));
     p.road->SetStraining(true);
     p.road->MoveTo(4, false);
     p.Ticks(3);
-    check("straining mid-hop", Record(*p.road));
+    check("straining mid-hop", RecordScene(*p.road));
     p.road->SetStraining(false);
     p.road->Celebrate();
     p.Ticks(4);
-    check("mid-sweep", Record(*p.road));
+    check("mid-sweep", RecordScene(*p.road));
     kinds[5] = Kind::Wreck;
     p.road->SetLanes(kinds);
     p.road->Wreck(5);
     p.road->MoveTo(5, false);
     p.Ticks(2);
-    check("mid-wreck", Record(*p.road));
+    check("mid-wreck", RecordScene(*p.road));
     p.Ticks(20);
-    check("wrecked", Record(*p.road));
+    check("wrecked", RecordScene(*p.road));
 }
 
 TEST(RickshawRoadPaint, EveryPaintIsVisibleAndNoFadeLeavesZeroToOne)
@@ -194,7 +194,7 @@ TEST(RickshawRoadPaint, TheRoadEdgesTakeTheMarkingAsItIs)
 {
     RoadPanel p("faint");
     p.road->MoveTo(0, true);
-    const auto list = Record(*p.road);
+    const auto list = RecordScene(*p.road);
     // The left edge: from the far kerb's edge to the bottom-left corner, k = 2 hair lines wide.
     const Rect edge{0, kYh + 0.652f * 0.02f * kH, kW / 2 - kSignHalf + 0.35f * 2,
                     kYn - kYh - 0.652f * 0.02f * kH};
@@ -221,7 +221,7 @@ TEST_P(RickshawRoadWash, TintsTheLanesBand)
     const std::vector<Kind> kinds{Kind::Ahead, row.LaneKind};
     p.road->SetLanes(kinds);
     EXPECT_TRUE(Near(p.road->WashOf(row.LaneKind), row.Wash)) << row.Why;
-    const auto list = Record(*p.road);
+    const auto list = RecordScene(*p.road);
     const Rect band = BandBounds(*p.road, 1);
     int washes = 0;
     for (const auto* fill : FillsOf(list, row.Wash, 4))
@@ -256,7 +256,7 @@ TEST(RickshawRoadTraffic, CrossedLanesAreClearAndDoomedOnesHoldAParkedHazard)
     const std::vector<Kind> kinds{Kind::Ahead, Kind::Crossed, Kind::Doomed, Kind::Wreck,
                                   Kind::Ahead, Kind::Live,    Kind::Capped};
     p.road->SetLanes(kinds);
-    const auto list = Record(*p.road);
+    const auto list = RecordScene(*p.road);
 
     EXPECT_TRUE(BodiesIn(list, kSaffron).empty()) << "lane 1 (saffron) is crossed: no vehicle";
     const auto parked = BodiesIn(list, kHazard);
@@ -294,7 +294,7 @@ TEST(RickshawRoadTraffic, LanesTooThinForAVehicleStayEmpty)
     // With the camera at the kerb, lanes 13 and on collapse at the farthest depth.
     RoadPanel p;
     p.road->MoveTo(0, true);
-    const auto list = Record(*p.road);
+    const auto list = RecordScene(*p.road);
     const float farY = p.road->YAt(0.02f);
     for (const Color& paint : {kMetal, kSaffron, kSteel, kRust, kCopper, kPale})
         for (const Rect& body : BodiesIn(list, paint))
@@ -308,12 +308,12 @@ TEST(RickshawRoadTraffic, MovingVehiclesRideTheTrafficPhaseAndParkedOnesStandSti
     p.road->MoveTo(0, true);
     const std::vector<Kind> kinds{Kind::Ahead, Kind::Ahead, Kind::Doomed};
     p.road->SetLanes(kinds);
-    const auto before = Record(*p.road);
+    const auto before = RecordScene(*p.road);
     const float phase0 = p.road->Phase();
     p.Ticks(5);
     const float phase1 = p.road->Phase();
     EXPECT_NEAR(phase1 - phase0, 5 * 0.033f, 1e-4) << "a fixed step per tick";
-    const auto after = Record(*p.road);
+    const auto after = RecordScene(*p.road);
     // Lane 1's vehicle (saffron) runs across the lane: 2 x half x phase, facing by its hash.
     const float m = (p.road->DepthAt(0) + p.road->DepthAt(1)) / 2;
     const float half = p.road->HalfAt(m);
@@ -336,7 +336,7 @@ TEST(RickshawRoadMarkings, LinesTooThinToSeeAreLeftOut)
     // 0.247; lane 4 lies at 0.02^(6/14) = 0.187); two more rows lie behind the kerb.
     RoadPanel p;
     p.road->MoveTo(0, true);
-    const auto list = Record(*p.road);
+    const auto list = RecordScene(*p.road);
     std::vector<const DrawCommand*> rows;
     for (const auto& c : list.Commands)
         if (c.Kind == DrawKind::Stroke && SameRgb(c.State.StrokeColor, kMarking)) rows.push_back(&c);
@@ -368,7 +368,7 @@ TEST(RickshawRoadSweep, LightsCrossedLanesWithinTwoOfItsFront)
     p.road->Celebrate();
     p.Ticks(2); // 66 of 330 ms: the front at lane 4 of 20
     ASSERT_NEAR(p.road->SweepProgress(), 0.2f, 1e-4);
-    const auto list = Record(*p.road);
+    const auto list = RecordScene(*p.road);
     struct Lit
     {
         int Lane;
@@ -400,7 +400,7 @@ TEST(RickshawRoadWreck, TheFlashFadesOutOverTheWreck)
     };
     for (const Step step : {Step{0, 0.34f}, Step{5, 0.17f}, Step{5, 0}}) {
         p.Ticks(step.Ticks);
-        const auto list = Record(*p.road);
+        const auto list = RecordScene(*p.road);
         bool flash = false;
         for (const auto* fill : FillsOf(list, kHazard, 4))
             flash = flash || SameRect(Bounds(*fill), whole);

@@ -125,6 +125,33 @@ private:
     int64_t _nowMs = 0;
 };
 
+// What the road paints, all its layers in painting order (the probes paint nothing).
+inline DrawList RecordScene(Platform::Ui::Element& road)
+{
+    DrawList scene = Record(road);
+    for (const auto& child : road.Children()) {
+        DrawList layer = Record(*child);
+        for (auto& command : layer.Commands)
+            scene.Commands.push_back(std::move(command));
+    }
+    return scene;
+}
+
+// Whether any part of the road waits to be painted again.
+inline bool SceneDirty(const Platform::Ui::Element& road)
+{
+    bool dirty = road.IsRepaintDirty();
+    for (const auto& child : road.Children())
+        dirty = dirty || child->IsRepaintDirty();
+    return dirty;
+}
+inline void ClearSceneDirty(Platform::Ui::Element& road)
+{
+    road.ClearRepaintDirty();
+    for (const auto& child : road.Children())
+        child->ClearRepaintDirty();
+}
+
 inline bool SameRgb(const Color& a, const Color& b, float tolerance = 0.003f)
 {
     return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
