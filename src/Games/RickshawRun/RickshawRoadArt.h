@@ -1,0 +1,206 @@
+#pragma once
+
+#include "Feel/Motion/Spring.h"
+#include "Games/RickshawRun/RickshawLaneKind.h"
+#include "Platform/Ui/Documents/Scheduler.h"
+#include "Platform/Ui/Tree/Element.h"
+#include "Platform/Ui/Tree/Geometry.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Ui {
+class MeshGenerationContext;
+class Painter2D;
+} // namespace Platform::Ui
+
+namespace Casino::Games::RickshawRun {
+
+// The whole Rickshaw Run scene: a night street in one-point perspective whose lanes recede to the
+// horizon, traffic crossing them, the player's rickshaw at the camera's lane and a finish sign over
+// the far kerb; plus the strain puff, the wreck shake and flash and the cash-out sweep. Palette and
+// line widths come from its resolved style and three hidden probes (assets/UI/RickshawRun/
+// RickshawRunArt.css lists the roles); the code holds only proportions and motion. Lane 0 is the
+// start kerb, lanes 1..N the steps, lane N the far kerb.
+class RickshawRoadArt final : public Platform::Ui::Element
+{
+public:
+    static constexpr std::string_view kClass = "rr-screen__roadart";
+    static constexpr std::string_view kInkClass = "rr-screen__roadart-ink";
+    static constexpr std::string_view kSceneClass = "rr-screen__roadart-scene";
+    static constexpr std::string_view kHueClass = "rr-screen__roadart-hue";
+
+    static constexpr float HorizonY = 0.238f; // of the height
+    static constexpr float FootRoom = 0.11f;  // strip below the road, of the height
+    static constexpr float FarT = 0.02f;      // depth of the farthest drawn lane
+    static constexpr float HalfNear = 0.5f;   // half the road width at the near edge, of the width
+    static constexpr float HalfFar = 0.192f;  // half the road width at the horizon, of the width
+    static constexpr int Behind = 2;
+    static constexpr int Ahead = 12;
+    static constexpr float VehicleSpan = 0.34f;
+    static constexpr float VehicleRatio = 0.42f;
+    static constexpr float RickSpan = 0.3f;
+    static constexpr float RickRatio = 0.86f;
+    static constexpr float HopHeight = 0.42f;
+    static constexpr int SkyStrips = 22;
+    static constexpr int Lamps = 5;
+    static constexpr int Blocks = 13;
+    static constexpr int Dashes = 3;
+    static constexpr int TickMs = 33;
+    static constexpr float TickSeconds = 0.033f;
+    static constexpr int EllipseVertices = 20;
+
+    RickshawRoadArt();
+    ~RickshawRoadArt() override;
+    RickshawRoadArt(const RickshawRoadArt&) = delete;
+    RickshawRoadArt& operator=(const RickshawRoadArt&) = delete;
+
+    [[nodiscard]] std::string_view TypeName() const override { return "RickshawRoadArt"; }
+
+    // Called whenever the camera's lane may have changed (each animation step of a move, MoveTo).
+    std::function<void()> CameraMoved;
+
+    void OnResized();
+    // Ignored for a width or height not above 0 or not finite, and when both match the stored
+    // ones (a new origin alone changes nothing: the painter uses only the size).
+    void SetBox(const Platform::Ui::Rect& box);
+    [[nodiscard]] bool HasBox() const;
+    // Each value above 0 replaces the stored one.
+    void SetDurations(float springMs, float wreckMs, float sweepMs);
+    void SetLaneCount(int lanes);
+    // One kind per lane, the kerb first.
+    void SetLanes(std::span<const RickshawLaneKind> kinds);
+    [[nodiscard]] RickshawLaneKind KindAt(int lane) const;
+    void MoveTo(int lane, bool snap);
+    void SetStraining(bool on);
+    void Wreck(int lane);
+    void Celebrate();
+    void Reset();
+    void SetReducedMotion(bool on);
+    void Resume();
+
+    // Geometry from the stored box, in the element's own coordinates.
+    [[nodiscard]] float Anchor() const;
+    [[nodiscard]] float DepthAt(float lane) const;
+    [[nodiscard]] float Horizon() const;
+    [[nodiscard]] float NearY() const;
+    [[nodiscard]] float YAt(float t) const;
+    [[nodiscard]] float HalfAt(float t) const;
+    [[nodiscard]] float CentreX() const;
+    // The left half of the lane's band, pulled in by a quarter of its taper; the sign box for lane
+    // N; empty for a lane outside 1..N or without a box.
+    [[nodiscard]] Platform::Ui::Rect RungBoxAt(int lane) const;
+    [[nodiscard]] Platform::Ui::Rect SignBox() const;
+
+    [[nodiscard]] int LaneCount() const { return _lanes; }
+    [[nodiscard]] bool Straining() const { return _strain; }
+    [[nodiscard]] bool ReducedMotion() const { return _reduced; }
+    [[nodiscard]] int WreckLane() const { return _wreckLane; }
+    // -1 while idle, else the progress 0..1.
+    [[nodiscard]] float WreckProgress() const { return _wreckT; }
+    [[nodiscard]] float SweepProgress() const { return _sweepT; }
+    [[nodiscard]] float Phase() const { return _phase; }
+
+    // The shared painting routines: each draws nothing for an empty colour or, for Fill, Round
+    // and Ellipse, a size not above 0. Round cuts the corners straight at 45 degrees, the cut held
+    // to 0..half the smaller side; Ellipse is a polygon of EllipseVertices points.
+    static void Fill(Platform::Ui::Painter2D& painter, const Platform::Ui::Rect& r,
+                     const Platform::Ui::Color& c);
+    static void Round(Platform::Ui::Painter2D& painter, const Platform::Ui::Rect& r, float cut,
+                      const Platform::Ui::Color& c);
+    static void Outline(Platform::Ui::Painter2D& painter, const Platform::Ui::Rect& r, float width,
+                        const Platform::Ui::Color& c);
+    static void Quad(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 a, Platform::Ui::Vec2 b,
+                     Platform::Ui::Vec2 c, Platform::Ui::Vec2 d, const Platform::Ui::Color& colour);
+    static void Tri(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 a, Platform::Ui::Vec2 b,
+                    Platform::Ui::Vec2 c, const Platform::Ui::Color& colour);
+    static void Ellipse(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float rx, float ry,
+                        const Platform::Ui::Color& c);
+    // The colour with its alpha multiplied by factor and held to 0..1 (a factor that is not a
+    // number gives 0).
+    [[nodiscard]] static Platform::Ui::Color Fade(const Platform::Ui::Color& c, float factor);
+
+    // A repeatable value in 0..1 from two integers, in 32-bit wrapping arithmetic.
+    [[nodiscard]] static float Hash(int32_t a, int32_t b);
+    [[nodiscard]] static float TrafficPhase(int lane, int index, int count, float phase);
+    [[nodiscard]] static bool DrawsTrafficOn(RickshawLaneKind kind);
+    // From the current resolved palette: the vehicle colour of a lane, and a lane's wash (clear
+    // for none).
+    [[nodiscard]] Platform::Ui::Color HueOf(int lane) const;
+    [[nodiscard]] Platform::Ui::Color WashOf(RickshawLaneKind kind) const;
+
+    [[nodiscard]] Platform::Ui::Element* InkProbe() const { return _ink.get(); }
+    [[nodiscard]] Platform::Ui::Element* SceneProbe() const { return _scene.get(); }
+    [[nodiscard]] Platform::Ui::Element* HueProbe() const { return _hue.get(); }
+
+    struct Palette;
+
+private:
+    void Tick();
+    void PauseTimer();
+    void RaiseCameraMoved();
+    [[nodiscard]] Palette ReadPalette() const;
+    [[nodiscard]] std::shared_ptr<Platform::Ui::Element> Probe(std::string_view className);
+    // The scene paints in three child layers, back to front, so that a tick that moves only the
+    // traffic draws only the traffic again: the street and road, the traffic, and the finish
+    // sign, rickshaw and effects.
+    static constexpr unsigned kBackLayer = 1, kTrafficLayer = 2, kFrontLayer = 4;
+    static constexpr unsigned kAllLayers = kBackLayer | kTrafficLayer | kFrontLayer;
+    [[nodiscard]] std::shared_ptr<Platform::Ui::Element> Layer(Platform::Ui::PaintCallback paint);
+    void Repaint(unsigned layers);
+    // Takes the box when it has none yet; false when nothing may be painted.
+    [[nodiscard]] bool Ready(Palette& ink);
+    void PaintBack(Platform::Ui::MeshGenerationContext& context);
+    void PaintMoving(Platform::Ui::MeshGenerationContext& context);
+    void PaintFront(Platform::Ui::MeshGenerationContext& context);
+    // RickshawRoadPaint.cpp: the scene's layers in painting order.
+    void PaintBackdrop(Platform::Ui::Painter2D& p, const Palette& ink) const;
+    void PaintRoad(Platform::Ui::Painter2D& p, const Palette& ink) const;
+    void PaintTraffic(Platform::Ui::Painter2D& p, const Palette& ink) const;
+    void PaintSign(Platform::Ui::Painter2D& p, const Palette& ink) const;
+    void PaintRickshaw(Platform::Ui::Painter2D& p, const Palette& ink) const;
+    void PaintEffects(Platform::Ui::Painter2D& p, const Palette& ink) const;
+    [[nodiscard]] static Platform::Ui::Color HueIn(const Palette& ink, int lane);
+    [[nodiscard]] static Platform::Ui::Color WashIn(const Palette& ink, RickshawLaneKind kind);
+
+    Platform::Ui::Rect _box{0, 0, 0, 0};
+    int _lanes = 0;
+    std::vector<RickshawLaneKind> _kind;
+    float _phase = 0;
+    Client::Feel::Spring _pos;
+    bool _hasSpring = false;
+    bool _strain = false;
+    bool _reduced = false;
+    int _wreckLane = -1;
+    float _wreckT = -1;
+    float _sweepT = -1;
+    float _springMs = 0;
+    float _wreckMs = 0;
+    float _sweepMs = 0;
+    std::optional<Platform::Ui::ScheduledItem> _ticker;
+    std::shared_ptr<Platform::Ui::Element> _ink;
+    std::shared_ptr<Platform::Ui::Element> _scene;
+    std::shared_ptr<Platform::Ui::Element> _hue;
+    std::shared_ptr<Platform::Ui::Element> _back;
+    std::shared_ptr<Platform::Ui::Element> _traffic;
+    std::shared_ptr<Platform::Ui::Element> _front;
+};
+
+// Every colour and width of the scene, read once per paint.
+struct RickshawRoadArt::Palette
+{
+    Platform::Ui::Color Marking, Metal, Glass, Lamp, Shadow;
+    float Stroke = 0;
+    float Corner = 0;
+    Platform::Ui::Color Rick, Hazard, Crossed, Low, Night;
+    float Hair = 0;
+    Platform::Ui::Color Tarmac, TarmacAlt, Sodium, Verge, Silhouette;
+    Platform::Ui::Color Saffron, Rust, Copper, Steel, Pale;
+};
+
+} // namespace Casino::Games::RickshawRun

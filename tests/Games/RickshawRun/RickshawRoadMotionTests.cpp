@@ -1,0 +1,368 @@
+// How the road moves on the manual clock: the timer runs only while something can move, the
+// camera glides on its spring and reports each step, the rickshaw hops between lanes, the wreck
+// and the sweep play over their times, and reduced motion jumps to every end state.
+
+#include "RickshawRoadTestKit.h"
+#include "TestNames.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace Casino::Games::RickshawRun {
+namespace {
+
+using namespace RoadTest;
+
+constexpr float kSpringMs = 300;
+constexpr float kWreckMs = 330; // ten ticks
+constexpr float kSweepMs = 660; // twenty ticks
+
+// The rickshaw's width: 0.3 of the road at its fixed depth, 0.02^(1/7).
+float RickWidth(const RickshawRoadArt& road)
+{
+    return 2 * road.HalfAt(std::pow(0.02f, 1.0f / 7)) * 0.3f;
+}
+
+// The rickshaw's body: the octagon 0.84 of its width that is not its glass.
+const DrawCommand* BodyIn(const DrawList& list, float width)
+{
+    for (const auto& c : list.Commands)
+        if (c.Kind == DrawKind::Fill && PathPoints(c).size() == 8 && !SameRgb(c.State.FillColor, kGlass) &&
+            std::abs(Bounds(c).Width - 0.84f * width) < 0.05f)
+            return &c;
+    return nullptr;
+}
+
+Rect RickshawBody(RickshawRoadArt& road)
+{
+    const auto list = RecordScene(road);
+    const DrawCommand* body = BodyIn(list, RickWidth(road));
+    return body != nullptr ? Bounds(*body) : Rect{};
+}
+
+Color RickshawBodyColour(RickshawRoadArt& road)
+{
+    const auto list = RecordScene(road);
+    const DrawCommand* body = BodyIn(list, RickWidth(road));
+    return body != nullptr ? body->State.FillColor : Color::Clear();
+}
+
+TEST(RickshawRoadTimer, RunsFromAttachmentSoTrafficMoves)
+{
+    RoadPanel p;
+    EXPECT_TRUE(p.TimerRunning());
+    const float before = p.road->Phase();
+    p.Ticks(4);
+    EXPECT_NEAR(p.road->Phase() - before, 4 * RickshawRoadArt::TickSeconds, 1e-5);
+}
+
+TEST(RickshawRoadTimer, StopsWhileDetachedAndRunsAgainWhenBack)
+{
+    RoadPanel p;
+    auto road = p.road;
+    p.panel.Root().Remove(*road);
+    EXPECT_FALSE(p.TimerRunning());
+    const float still = road->Phase();
+    p.Ticks(3);
+    EXPECT_FLOAT_EQ(road->Phase(), still);
+    p.panel.Root().Add(road);
+    p.Ticks(3);
+    EXPECT_TRUE(p.TimerRunning());
+    EXPECT_GT(road->Phase(), still);
+}
+
+TEST(RickshawRoadTimer, AFinishedWreckFreezesTheSceneUntilReset)
+{
+    RoadPanel p;
+    p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
+    p.road->MoveTo(0, true);
+    p.road->MoveTo(3, false);
+    p.road->Wreck(3);
+    p.Ticks(10);
+    EXPECT_FLOAT_EQ(p.road->WreckProgress(), 1.0f);
+    // The camera may still be settling; once it rests the timer stops.
+    p.Ticks(40);
+    EXPECT_FALSE(p.TimerRunning()) << "nothing moves after the wreck";
+    const float frozen = p.road->Phase();
+    p.Ticks(5);
+    EXPECT_FLOAT_EQ(p.road->Phase(), frozen);
+    p.road->Reset();
+    EXPECT_TRUE(p.TimerRunning()) << "the next run's road has traffic again";
+    p.Ticks(2);
+    EXPECT_GT(p.road->Phase(), frozen);
+}
+
+TEST(RickshawRoadTimer, KeepsRunningAfterASweepAndStrainingStartsIt)
+{
+    RoadPanel p;
+    p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
+    p.road->MoveTo(0, true);
+    p.road->Celebrate();
+    p.Ticks(25);
+    EXPECT_FLOAT_EQ(p.road->SweepProgress(), 1.0f);
+    EXPECT_TRUE(p.TimerRunning()) << "traffic keeps moving after a win";
+
+    p.road->Wreck(1);
+    EXPECT_FLOAT_EQ(p.road->SweepProgress(), -1.0f) << "a wreck ends the sweep";
+    p.Ticks(15);
+    ASSERT_FALSE(p.TimerRunning());
+    p.road->SetStraining(true);
+    EXPECT_TRUE(p.TimerRunning());
+}
+
+TEST(RickshawRoadCamera, GlidesOnItsSpringAndReportsEachStep)
+{
+    RoadPanel p;
+    p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
+    int moves = 0;
+    p.road->CameraMoved = [&] { ++moves; };
+    p.road->MoveTo(0, false); // the first move makes the spring at rest on lane 0
+    EXPECT_EQ(moves, 1);
+    p.road->MoveTo(4, false);
+    EXPECT_EQ(moves, 2);
+    EXPECT_FLOAT_EQ(p.road->Anchor(), 0.0f) << "not there at once";
+    std::vector<float> anchors;
+    for (int i = 0; i < 30; ++i) {
+        p.Ticks(1);
+        anchors.push_back(p.road->Anchor());
+    }
+    for (std::size_t i = 1; i < anchors.size(); ++i)
+        EXPECT_GE(anchors[i] + 1e-4f, anchors[i - 1]) << "a critically damped glide never swings back";
+    EXPECT_NEAR(anchors.back(), 4.0f, 1e-3);
+    const int reported = moves;
+    EXPECT_GE(reported, 2 + 5) << "each step of the glide was reported";
+    p.Ticks(5);
+    EXPECT_EQ(moves, reported) << "a resting camera reports nothing";
+}
+
+struct SnapCase
+{
+    const char* Why;
+    bool Snap;
+    bool Reduced;
+    bool Durations;
+};
+
+class RickshawRoadSnap : public ::testing::TestWithParam<SnapCase>
+{
+};
+
+TEST_P(RickshawRoadSnap, JumpsStraightToTheLane)
+{
+    const SnapCase& row = GetParam();
+    RoadPanel p;
+    if (row.Durations) p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
+    if (row.Reduced) p.road->SetReducedMotion(true);
+    p.road->MoveTo(0, true);
+    p.road->MoveTo(6, row.Snap);
+    EXPECT_FLOAT_EQ(p.road->Anchor(), 6.0f) << row.Why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RickshawRoadSnap,
+                         ::testing::Values(SnapCase{"asked to snap", true, false, true},
+                                           SnapCase{"under reduced motion", false, true, true},
+                                           SnapCase{"before any spring time is known", false, false, false}),
+                         TestNames::From(&SnapCase::Why));
+
+TEST(RickshawRoadCamera, TheRickshawHopsBetweenLanesAndLandsAtTheSameDepth)
+{
+    RoadPanel p;
+    p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
+    p.road->MoveTo(0, true);
+    const Rect atRest = RickshawBody(*p.road);
+    ASSERT_GT(atRest.Width, 0.0f);
+    EXPECT_NEAR(atRest.Width, 0.84f * RickWidth(*p.road), 0.01f) << "0.84 of the rickshaw's width";
+    EXPECT_NEAR(atRest.Center().X, kW / 2, 0.01f);
+
+    p.road->MoveTo(1, false);
+    float highest = atRest.Y;
+    for (int i = 0; i < 12; ++i) {
+        p.Ticks(1);
+        highest = std::min(highest, RickshawBody(*p.road).Y);
+    }
+    // The hop's peak is 0.42 of the lane's height: lane 0's band is 391 x (0.572 - 0.433) tall.
+    EXPECT_LT(highest, atRest.Y - 5) << "it leaves the road mid-hop";
+    p.Ticks(30);
+    const Rect landed = RickshawBody(*p.road);
+    EXPECT_TRUE(SameRect(landed, atRest, 0.01f)) << "the camera carries it: it lands where it stood";
+}
+
+TEST(RickshawRoadWreck, ShakesTheRickshawAndTurnsItToTheHazard)
+{
+    RoadPanel p;
+    p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
+    p.road->MoveTo(2, true);
+    p.road->Wreck(2);
+    EXPECT_FLOAT_EQ(p.road->WreckProgress(), 0.0f);
+    bool shook = false;
+    for (int i = 0; i < 10; ++i) {
+        p.Ticks(1);
+        const float w = p.road->WreckProgress();
+        const float shift = std::sin(34 * w) * RickWidth(*p.road) * (1 - w) * 0.22f;
+        EXPECT_NEAR(RickshawBody(*p.road).Center().X, kW / 2 + shift, 0.02f) << "at " << w;
+        shook = shook || std::abs(shift) > 1;
+        const Color body = RickshawBodyColour(*p.road);
+        EXPECT_TRUE(Near(body, Color::Lerp(kRick, kHazard, std::min(1.4f * w, 1.0f)), 0.004f))
+            << "at " << w << ": " << Describe(body);
+    }
+    EXPECT_TRUE(shook);
+    EXPECT_FLOAT_EQ(p.road->WreckProgress(), 1.0f) << "over the wreck time";
+    EXPECT_TRUE(Near(RickshawBodyColour(*p.road), kHazard)) << "it stays wrecked";
+}
+
+TEST(RickshawRoadStrain, PuffsExhaustAndLengthensTheBeamWhileStraining)
+{
+    RoadPanel p;
+    p.road->MoveTo(0, true);
+    const auto exhaust = [&] {
+        // The puff is the one shadow-coloured ellipse left of the rickshaw.
+        // Its alpha, (1 - q) x 0.34, is below every other shadow's.
+        const float left = kW / 2 - 0.5f * RickWidth(*p.road);
+        int puffs = 0;
+        const auto list = RecordScene(*p.road);
+        for (const auto* fill : FillsOf(list, kShadow, 20))
+            puffs += Bounds(*fill).Center().X < left && fill->State.FillColor.A <= 0.341f ? 1 : 0;
+        return puffs;
+    };
+    const auto beamAlpha = [&] {
+        const auto list = RecordScene(*p.road);
+        for (const auto* fill : FillsOf(list, kLamp, 3))
+            if (std::abs(Bounds(*fill).Center().X - kW / 2) < 0.5f) return fill->State.FillColor.A;
+        return -1.0f;
+    };
+    EXPECT_EQ(exhaust(), 0);
+    EXPECT_NEAR(beamAlpha(), 0.09f, 1e-4);
+    p.road->SetStraining(true);
+    EXPECT_TRUE(p.road->Straining());
+    EXPECT_EQ(exhaust(), 1);
+    EXPECT_NEAR(beamAlpha(), 0.17f, 1e-4);
+    p.road->SetStraining(false);
+    EXPECT_EQ(exhaust(), 0);
+}
+
+TEST(RickshawRoadEffects, BeforeAnyTimesAreKnownTheyJumpToTheirEnd)
+{
+    RoadPanel p;
+    p.road->Wreck(3);
+    EXPECT_FLOAT_EQ(p.road->WreckProgress(), 1.0f);
+    p.road->Celebrate();
+    EXPECT_FLOAT_EQ(p.road->SweepProgress(), 1.0f);
+}
+
+TEST(RickshawRoadEffects, TheSweepRunsOverItsTimeAndStays)
+{
+    RoadPanel p;
+    p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
+    p.road->Celebrate();
+    p.Ticks(10);
+    EXPECT_NEAR(p.road->SweepProgress(), 0.5f, 1e-4);
+    p.Ticks(15);
+    EXPECT_FLOAT_EQ(p.road->SweepProgress(), 1.0f) << "capped at its end";
+}
+
+TEST(RickshawRoadEffects, ResetClearsEverythingAndParksAtTheKerb)
+{
+    RoadPanel p;
+    p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
+    p.road->MoveTo(5, true);
+    p.road->SetStraining(true);
+    p.road->Wreck(5);
+    p.road->Celebrate();
+    int moves = 0;
+    p.road->CameraMoved = [&] { ++moves; };
+    p.road->Reset();
+    EXPECT_EQ(p.road->WreckLane(), -1);
+    EXPECT_FLOAT_EQ(p.road->WreckProgress(), -1.0f);
+    EXPECT_FLOAT_EQ(p.road->SweepProgress(), -1.0f);
+    EXPECT_FALSE(p.road->Straining());
+    EXPECT_FLOAT_EQ(p.road->Anchor(), 0.0f) << "snapped, not gliding";
+    EXPECT_EQ(moves, 1);
+}
+
+TEST(RickshawRoadReducedMotion, JumpsEverythingInProgressToItsEnd)
+{
+    RoadPanel p;
+    p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
+    p.road->MoveTo(0, true);
+    p.road->MoveTo(5, false);
+    p.road->Celebrate();
+    p.road->Wreck(4);
+    p.road->Celebrate();
+    p.Ticks(2);
+    ASSERT_LT(p.road->WreckProgress(), 1.0f);
+    ASSERT_LT(p.road->SweepProgress(), 1.0f);
+    ASSERT_LT(p.road->Anchor(), 5.0f);
+    int moves = 0;
+    p.road->CameraMoved = [&] { ++moves; };
+    p.road->SetReducedMotion(true);
+    EXPECT_TRUE(p.road->ReducedMotion());
+    EXPECT_FLOAT_EQ(p.road->WreckProgress(), 1.0f);
+    EXPECT_FLOAT_EQ(p.road->SweepProgress(), 1.0f);
+    EXPECT_FLOAT_EQ(p.road->Anchor(), 5.0f);
+    EXPECT_EQ(moves, 1) << "the markers follow the jump";
+    EXPECT_FALSE(p.TimerRunning());
+    const float still = p.road->Phase();
+    p.Ticks(5);
+    EXPECT_FLOAT_EQ(p.road->Phase(), still) << "traffic stands still";
+    p.road->SetStraining(true);
+    p.road->Resume();
+    EXPECT_FALSE(p.TimerRunning()) << "nothing starts the timer under reduced motion";
+    p.road->SetReducedMotion(false);
+    EXPECT_TRUE(p.TimerRunning());
+}
+
+TEST(RickshawRoadReducedMotion, TheSameValueChangesNothing)
+{
+    RoadPanel p;
+    ClearSceneDirty(*p.road);
+    p.road->SetReducedMotion(false);
+    EXPECT_FALSE(SceneDirty(*p.road));
+    p.road->SetStraining(false);
+    EXPECT_FALSE(SceneDirty(*p.road));
+}
+
+// The scene paints in layers so that the common tick, traffic alone, draws little again.
+TEST(RickshawRoadTimer, ATickRepaintsOnlyTheLayersItMoved)
+{
+    const auto dirtyLayers = [](const RickshawRoadArt& road) {
+        int dirty = 0;
+        for (const auto& child : road.Children())
+            dirty += child->IsRepaintDirty() ? 1 : 0;
+        return dirty;
+    };
+    struct Row
+    {
+        const char* Why;
+        bool Strain;
+        bool Move;
+        int Dirty;
+    };
+    for (const Row row :
+         {Row{"traffic alone", false, false, 1}, Row{"traffic and the straining rickshaw", true, false, 2},
+          Row{"a camera move redraws the whole road", false, true, 3}}) {
+        RoadPanel p;
+        p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
+        p.road->MoveTo(0, true);
+        p.road->SetStraining(row.Strain);
+        if (row.Move) p.road->MoveTo(2, false);
+        p.Ticks(1);
+        ClearSceneDirty(*p.road);
+        p.Ticks(1);
+        EXPECT_EQ(dirtyLayers(*p.road), row.Dirty) << row.Why;
+    }
+}
+
+TEST(RickshawRoadTimer, OneTimerHoweverOftenItIsResumed)
+{
+    RoadPanel p;
+    for (int i = 0; i < 4; ++i)
+        p.road->Resume();
+    const float before = p.road->Phase();
+    p.Ticks(3);
+    EXPECT_NEAR(p.road->Phase() - before, 3 * RickshawRoadArt::TickSeconds, 1e-5) << "not a tick per resume";
+}
+
+} // namespace
+} // namespace Casino::Games::RickshawRun
