@@ -59,9 +59,9 @@ inline void StrokeLine(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 from
     StrokeWith(painter, colour, width);
 }
 
-// An open polyline through the points, stroked.
-inline void StrokePolyline(Platform::Ui::Painter2D& painter, std::initializer_list<Platform::Ui::Vec2> points,
-                           const Platform::Ui::Color& colour, float width)
+// A new path through the points in order, closed when asked.
+inline void TracePoints(Platform::Ui::Painter2D& painter, std::initializer_list<Platform::Ui::Vec2> points,
+                        bool closed)
 {
     painter.BeginPath();
     bool first = true;
@@ -72,22 +72,21 @@ inline void StrokePolyline(Platform::Ui::Painter2D& painter, std::initializer_li
             painter.LineTo(p);
         first = false;
     }
+    if (closed) painter.ClosePath();
+}
+
+// An open polyline through the points, stroked.
+inline void StrokePolyline(Platform::Ui::Painter2D& painter, std::initializer_list<Platform::Ui::Vec2> points,
+                           const Platform::Ui::Color& colour, float width)
+{
+    TracePoints(painter, points, false);
     StrokeWith(painter, colour, width);
 }
 
 inline void FillPolygon(Platform::Ui::Painter2D& painter, std::initializer_list<Platform::Ui::Vec2> points,
                         const Platform::Ui::Color& colour)
 {
-    painter.BeginPath();
-    bool first = true;
-    for (const Platform::Ui::Vec2 p : points) {
-        if (first)
-            painter.MoveTo(p);
-        else
-            painter.LineTo(p);
-        first = false;
-    }
-    painter.ClosePath();
+    TracePoints(painter, points, true);
     painter.SetFillColor(colour);
     painter.Fill();
 }

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,7 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"a top rung at one flattens the rest", "", {2, 4, 1}, {0, 0, 0}},
                       FitCase{"a rung at or under one is at the minimum", "wide", {1, 0.8, 4}, {0, 0, 1}},
                       FitCase{"a rung over the top rung is held to the full length", "", {9, 3}, {1, 1}},
-                      FitCase{"a single rung fills the box", "wide", {1.96}, {1}}),
+                      FitCase{"a single rung fills the box", "wide", {1.96}, {1}},
+                      FitCase{"a rung that is not a number sits at the minimum",
+                              "",
+                              {std::numeric_limits<double>::quiet_NaN(), 4},
+                              {0, 1}},
+                      FitCase{"an infinite top rung flattens the rest",
+                              "wide",
+                              {2, std::numeric_limits<double>::infinity()},
+                              {0, 0}}),
     TestNames::From(&FitCase::Why));
 
 TEST(PumpLadderFit, ManyRungsKeepAPixelOfThickness)
