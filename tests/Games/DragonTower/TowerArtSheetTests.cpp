@@ -70,6 +70,15 @@ protected:
         _now += kSettledMs + kFrameMs;
     }
 
+    void StepOneFrame()
+    {
+        // Two updates: the first resolves the new class and starts any transition, the second is
+        // one frame into it.
+        panel.Update(_now);
+        panel.Update(_now + kFrameMs);
+        _now += 2 * kFrameMs;
+    }
+
     // The tile's and row's state classes replaced by the given ones, settled.
     void Dress(std::string_view rowClass, std::string_view tileClass)
     {
@@ -211,6 +220,27 @@ TEST_F(TowerArtSheet, RowStatesRecedeOrInviteTheScales)
     EXPECT_LT(unreachable, cleared) << "rows past the win cap fade furthest";
     for (const char* opened : {"is-egg", "is-dragon", "is-revealed"})
         EXPECT_TRUE(alpha("is-current", opened) <= 0.001f) << opened << ": the glyph stands alone";
+}
+
+// A picked egg fades its glyph in over the sheet's fast token; under reduced motion it is there
+// on the next frame.
+TEST_F(TowerArtSheet, UnderReducedMotionTheGlyphLandsAtOnce)
+{
+    Dress("is-current", "is-egg");
+    const Color egg = glyph->Resolved().Color();
+    for (const bool reduced : {false, true}) {
+        panel.Root().EnableClass("reduce-motion", reduced);
+        Dress("is-current", "");
+        ASSERT_TRUE(Empty(glyph->Resolved().Color()));
+        tile->AddClass("is-egg");
+        StepOneFrame();
+        const Color shown = glyph->Resolved().Color();
+        if (reduced) {
+            EXPECT_TRUE(Near(shown, egg)) << Describe(shown);
+        } else {
+            EXPECT_LT(shown.A, 0.9f * egg.A) << "without reduced motion the egg fades in";
+        }
+    }
 }
 
 } // namespace
