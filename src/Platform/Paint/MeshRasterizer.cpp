@@ -329,18 +329,25 @@ ShadedPoint ToDevice(cairo_t* cr, Ui::Vec2 p, const Ui::Color& tint)
 
 // The skirts then the triangles, in device space, shaded into an image as large as their
 // bounds within the clip; no image when the mesh is small enough for Cairo's own rasteriser.
+// Shared edges get skirts too: the aliased clip rounds them to Cairo's fixed point, so it may
+// give this mesh a pixel whose centre lies a hair outside its triangles, and without a skirt
+// that pixel would stay empty in both neighbours.
+// FIXME: at a vertex Cairo's aliased clips of two neighbours can also both take a pixel; the
+// skirt then draws it twice (a speck where there was none, three in the hole test's 24 glows
+// against its 26 holes). Ownership by the shading's own centre test would end both.
 OwnShading ShadeOwn(cairo_t* cr, std::span<const Triangle> triangles, std::span<const Edge> outer,
-                    double reach)
+                    std::span<const Edge> shared, double reach)
 {
     std::vector<std::array<ShadedPoint, kTriangleCorners>> shaded;
-    shaded.reserve(outer.size() * 2 + triangles.size());
-    for (const Edge& e : outer) {
-        const auto q = Skirt(e, reach);
-        const ShadedPoint a = ToDevice(cr, q[0], e.A->Tint), b = ToDevice(cr, q[1], e.B->Tint),
-                          c = ToDevice(cr, q[2], e.B->Tint), d = ToDevice(cr, q[3], e.A->Tint);
-        shaded.push_back({a, b, c});
-        shaded.push_back({a, c, d});
-    }
+    shaded.reserve((outer.size() + shared.size()) * 2 + triangles.size());
+    for (const std::span<const Edge> edges : {outer, shared})
+        for (const Edge& e : edges) {
+            const auto q = Skirt(e, reach);
+            const ShadedPoint a = ToDevice(cr, q[0], e.A->Tint), b = ToDevice(cr, q[1], e.B->Tint),
+                              c = ToDevice(cr, q[2], e.B->Tint), d = ToDevice(cr, q[3], e.A->Tint);
+            shaded.push_back({a, b, c});
+            shaded.push_back({a, c, d});
+        }
     for (const Triangle& t : triangles)
         shaded.push_back({ToDevice(cr, t.V[0]->Position, t.V[0]->Tint),
                           ToDevice(cr, t.V[1]->Position, t.V[1]->Tint),
@@ -498,7 +505,7 @@ void DrawMesh(cairo_t* cr, std::span<const Triangle> triangles, std::span<const 
         cairo_restore(cr);
         return;
     }
-    if (const OwnShading own = ShadeOwn(cr, triangles, outer, reach); own.Image) {
+    if (const OwnShading own = ShadeOwn(cr, triangles, outer, shared, reach); own.Image) {
         cairo_save(cr);
         ClipToMesh(cr, triangles, outer, shared, reach);
         cairo_identity_matrix(cr); // the image is in device pixels

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Feel/Depth/DepthMesh.h"
+#include "Platform/Ui/Tree/Geometry.h"
+#include "Platform/Ui/Tree/Painter2D.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace Casino::Games::DragonTower::TowerArt {
+
+// What the four tower elements share when they read their resolved style and draw from it.
+
+// A colour at or below the kit's empty alpha switches its part off.
+[[nodiscard]] inline bool Visible(const Platform::Ui::Color& colour)
+{
+    return !Client::Feel::DepthMesh::IsEmpty(colour);
+}
+// The colour with its alpha multiplied by factor and held within 0..1.
+[[nodiscard]] inline Platform::Ui::Color Faded(const Platform::Ui::Color& colour, float factor)
+{
+    return Client::Feel::DepthMesh::Fade(colour, factor);
+}
+// A style size read as a length: one that is negative or not a number counts as 0.
+[[nodiscard]] inline float Size(float value)
+{
+    return std::isfinite(value) && value > 0 ? value : 0.0f;
+}
+[[nodiscard]] inline bool IsDrawableBox(const Platform::Ui::Rect& box)
+{
+    return std::isfinite(box.Width) && std::isfinite(box.Height) && box.Width > 0 && box.Height > 0;
+}
+
+// A layout that settles moves an element by fractions of a unit; the crown and the marks redraw
+// only once their size moved by a whole unit, and then remember the new size.
+constexpr float kResizeStep = 1.0f;
+[[nodiscard]] inline bool ResizedEnough(Platform::Ui::Vec2& lastSize, const Platform::Ui::Rect& now)
+{
+    if (!(std::abs(now.Width - lastSize.X) >= kResizeStep) &&
+        !(std::abs(now.Height - lastSize.Y) >= kResizeStep))
+        return false;
+    lastSize = {now.Width, now.Height};
+    return true;
+}
+
+// Maps a point of the unit square onto a box: (u, v) -> (x + w u, y + h v), so a drawing
+// stretches with the box's proportions.
+class UnitBox
+{
+public:
+    explicit UnitBox(const Platform::Ui::Rect& box) : _box(box) {}
+
+    [[nodiscard]] Platform::Ui::Vec2 At(float u, float v) const
+    {
+        return {_box.X + _box.Width * u, _box.Y + _box.Height * v};
+    }
+    [[nodiscard]] const Platform::Ui::Rect& Box() const { return _box; }
+
+    // Path builders on the painter, in unit coordinates; each starts its own subpath.
+    void Polygon(Platform::Ui::Painter2D& painter, std::initializer_list<Platform::Ui::Vec2> points) const
+    {
+        bool first = true;
+        for (const Platform::Ui::Vec2& p : points) {
+            if (first)
+                painter.MoveTo(At(p.X, p.Y));
+            else
+                painter.LineTo(At(p.X, p.Y));
+            first = false;
+        }
+        painter.ClosePath();
+    }
+    void MoveTo(Platform::Ui::Painter2D& painter, float u, float v) const { painter.MoveTo(At(u, v)); }
+    void LineTo(Platform::Ui::Painter2D& painter, float u, float v) const { painter.LineTo(At(u, v)); }
+    // A cubic Bézier through the two control points, in that order, to the end point.
+    void CubicTo(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 c1, Platform::Ui::Vec2 c2,
+                 Platform::Ui::Vec2 end) const
+    {
+        painter.BezierCurveTo(At(c1.X, c1.Y), At(c2.X, c2.Y), At(end.X, end.Y));
+    }
+
+private:
+    Platform::Ui::Rect _box;
+};
+
+// Strokes that do not say otherwise use round caps and round joins.
+inline void RoundPen(Platform::Ui::Painter2D& painter, const Platform::Ui::Color& colour, float width)
+{
+    painter.SetStrokeColor(colour);
+    painter.SetLineWidth(width);
+    painter.SetLineCap(Platform::Ui::LineCap::Round);
+    painter.SetLineJoin(Platform::Ui::LineJoin::Round);
+}
+
+// Fills the axis-aligned rectangle from (left, top) to (right, bottom) when it is not empty
+// and its colour is not.
+inline void FillRect(Platform::Ui::Painter2D& painter, float left, float top, float right, float bottom,
+                     const Platform::Ui::Color& colour)
+{
+    if (!(left < right) || !(top < bottom) || !Visible(colour)) return;
+    painter.BeginPath();
+    painter.MoveTo({left, top});
+    painter.LineTo({right, top});
+    painter.LineTo({right, bottom});
+    painter.LineTo({left, bottom});
+    painter.ClosePath();
+    painter.SetFillColor(colour);
+    painter.Fill();
+}
+
+} // namespace Casino::Games::DragonTower::TowerArt
