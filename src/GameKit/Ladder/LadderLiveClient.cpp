@@ -41,7 +41,8 @@ void LadderLiveClient::ReadHistory(int32_t limit, std::function<void(const Model
 {
     Run(
         [this, limit, deliver](CancellationToken token) -> Task<> {
-            const Models::GameHistoryPage page = co_await Api()->GetGameHistoryAsync(Slug(), limit, std::nullopt, token);
+            const Models::GameHistoryPage page =
+                co_await Api()->GetGameHistoryAsync(Slug(), limit, std::nullopt, token);
             Report(token, [&] { deliver(page); });
         },
         onFailure ? std::move(onFailure) : FailureHandler(&Silent));

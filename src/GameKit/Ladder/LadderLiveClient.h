@@ -57,8 +57,8 @@ protected:
             return;
         }
         Run(
-            [this, id = *id, action = std::move(action), build, onResult](Platform::CancellationToken token)
-                -> Platform::Task<> {
+            [this, id = *id, action = std::move(action), build,
+             onResult](Platform::CancellationToken token) -> Platform::Task<> {
                 const Models::InstantBetState state = co_await Api()->ActAsync(Slug(), id, action, token);
                 Report(token, [&] { onResult(build(state, id)); });
             },
@@ -73,7 +73,8 @@ protected:
     void ReadHistory(int32_t limit, std::function<void(const Models::GameHistoryPage&)> deliver,
                      FailureHandler onFailure);
     // The feed's wins of this game in feed order; onFailure hears a failed read (none: silent).
-    void ReadWins(std::function<void(const std::vector<Models::FeedWinEvent>&)> deliver, FailureHandler onFailure);
+    void ReadWins(std::function<void(const std::vector<Models::FeedWinEvent>&)> deliver,
+                  FailureHandler onFailure);
 
     // A failure handler that drops the failure.
     static void Silent(const std::string& code, const std::optional<std::string>& message);

@@ -217,14 +217,17 @@ void DragonTowerLiveClient::Act(const std::string& betId, Models::StepAction act
     // Any 64-bit integer goes to the server, which answers for an id it does not hold.
     RunStep<DragonTowerStep>(
         InstantReplies::ParseBetId(betId, false), std::move(action),
-        [this, requestedTile](const Models::InstantBetState& state, int64_t) { return StepFrom(state, requestedTile); },
+        [this, requestedTile](const Models::InstantBetState& state, int64_t) {
+            return StepFrom(state, requestedTile);
+        },
         [](std::string_view code, const std::optional<std::string>& message) {
             return InstantReplies::Failed<DragonTowerStep>(code, message);
         },
         std::move(onResult));
 }
 
-DragonTowerStep DragonTowerLiveClient::StepFrom(const Models::InstantBetState& state, int32_t requestedTile) const
+DragonTowerStep DragonTowerLiveClient::StepFrom(const Models::InstantBetState& state,
+                                                int32_t requestedTile) const
 {
     DragonTowerStep step;
     step.View = ViewFrom(state.View);
@@ -266,7 +269,8 @@ void DragonTowerLiveClient::CheckOpen(std::function<void(DragonTowerBetPlaced)> 
             onClosed(DragonTowerClosed{});
         } else if (onClosed) {
             onClosed(DragonTowerClosed{InstantReplies::BetIdText(latest.BetId), StateFrom(latest.Status),
-                                       LadderReads::Wire(latest.Payout), LadderReads::Wire(latest.Multiplier)});
+                                       LadderReads::Wire(latest.Payout),
+                                       LadderReads::Wire(latest.Multiplier)});
         }
     });
 }
@@ -281,9 +285,9 @@ void DragonTowerLiveClient::RecentOutcomes(int32_t limit,
             std::vector<DragonTowerOutcome> outcomes;
             for (const Models::BetHistoryEntry& entry : page.Bets) {
                 if (entry.Status == Models::InstantStatus::Open) continue;
-                outcomes.push_back(DragonTowerOutcome{InstantReplies::BetIdText(entry.BetId), StateFrom(entry.Status),
-                                                      LadderReads::Wire(entry.Multiplier),
-                                                      LadderReads::Wire(entry.Payout)});
+                outcomes.push_back(
+                    DragonTowerOutcome{InstantReplies::BetIdText(entry.BetId), StateFrom(entry.Status),
+                                       LadderReads::Wire(entry.Multiplier), LadderReads::Wire(entry.Payout)});
             }
             onResult(std::move(outcomes));
         },

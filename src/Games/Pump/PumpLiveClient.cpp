@@ -135,7 +135,9 @@ void PumpLiveClient::Act(const std::string& betId, Models::StepAction action,
 {
     RunStep<PumpStepResult>(
         LadderReads::TryId(betId), std::move(action),
-        [this, betId](const Models::InstantBetState& state, int64_t id) { return StepFrom(state, betId, id); },
+        [this, betId](const Models::InstantBetState& state, int64_t id) {
+            return StepFrom(state, betId, id);
+        },
         [betId](std::string_view code, const std::optional<std::string>& message) {
             // The step echoes the caller's text, also when it failed.
             PumpStepResult refused = InstantReplies::Failed<PumpStepResult>(code, message);

@@ -117,8 +117,9 @@ void RickshawLiveClient::PlaceBet(const std::string& stake, const std::string& d
             if (!placement.Refusal) {
                 const Models::BetResponse& reply = *placement.Reply;
                 Report(token, [&] {
-                    onResult(reply.Instant ? Placed(*reply.Instant, difficulty)
-                                           : Refused(std::string(InstantReplies::kMalformedResponse), std::nullopt));
+                    onResult(reply.Instant
+                                 ? Placed(*reply.Instant, difficulty)
+                                 : Refused(std::string(InstantReplies::kMalformedResponse), std::nullopt));
                 });
                 co_return;
             }
@@ -198,7 +199,9 @@ void RickshawLiveClient::Act(const std::string& betId, Models::StepAction action
 {
     RunStep<RickshawStepResult>(
         LadderReads::TryId(betId), std::move(action),
-        [this, betId](const Models::InstantBetState& state, int64_t id) { return StepFrom(state, betId, id); },
+        [this, betId](const Models::InstantBetState& state, int64_t id) {
+            return StepFrom(state, betId, id);
+        },
         [betId](std::string_view code, const std::optional<std::string>& message) {
             // The step echoes the caller's text, also when it failed.
             RickshawStepResult refused = InstantReplies::Failed<RickshawStepResult>(code, message);
@@ -239,7 +242,8 @@ void RickshawLiveClient::CheckOpen(std::function<void(RickshawBetPlaced)> onOpen
             onClosed(RickshawClosedBet{});
         } else if (onClosed) {
             onClosed(RickshawClosedBet{InstantReplies::BetIdText(latest.BetId), MapState(latest.Status),
-                                       LadderReads::Wire(latest.Payout), LadderReads::Wire(latest.Multiplier)});
+                                       LadderReads::Wire(latest.Payout),
+                                       LadderReads::Wire(latest.Multiplier)});
         }
     });
 }
@@ -279,8 +283,8 @@ void RickshawLiveClient::Wins(std::function<void(std::vector<RickshawFeedRow>)> 
         [onResult](const std::vector<Models::FeedWinEvent>& wins) {
             std::vector<RickshawFeedRow> rows;
             for (const Models::FeedWinEvent& win : wins)
-                rows.push_back(RickshawFeedRow{win.DisplayName, win.Payout, win.Multiplier.value_or(std::string()),
-                                               win.Currency});
+                rows.push_back(RickshawFeedRow{win.DisplayName, win.Payout,
+                                               win.Multiplier.value_or(std::string()), win.Currency});
             onResult(std::move(rows));
         },
         nullptr);
