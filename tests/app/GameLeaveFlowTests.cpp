@@ -68,6 +68,12 @@ const std::vector<GameRow>& Games()
          R"({"nextSequence":[{"rank":4,"suit":0},{"rank":2,"suit":1},{"rank":3,"suit":2}]})"},
         {"video_poker_jb", Family::Instant, {"slip-action", "slip-action"}},
         {"pai_gow_poker", Family::Instant, {"slip-action", "auto-set"}},
+        // A balloon drawn to burst on its first pump: every bet ends on its one pump.
+        {"pump",
+         Family::Instant,
+         {"slip-action", "pump-action"},
+         "ladder",
+         R"({"slug":"pump","nextBoard":{"difficulty":"easy","burstAt":1}})"},
     };
     return rows;
 }
