@@ -126,6 +126,7 @@ void PumpScreen::OnDisable()
     DropClient();
     // A reply cut off by the close leaves nothing in flight for the layer opened again.
     _busy = false;
+    _creditsBound = false;
     _started = false;
 }
 
@@ -210,10 +211,14 @@ void PumpScreen::CheckOpen()
 
 void PumpScreen::RefreshBalance()
 {
+    // Bound credits follow every change until the root leaves its panel: bound once per opening.
+    if (_creditsBound) return;
     if (_context.Demo && _context.Demo->BindCredits(_root.get(), _life.Bind([this](const Decimal& credits) {
             SetBalance(credits);
-        })))
+        }))) {
+        _creditsBound = true;
         return;
+    }
     if (_client)
         _client->Balance(
             Guard<const std::string&>([this](const std::string& wire) { SetBalance(Money::Parse(wire)); }));

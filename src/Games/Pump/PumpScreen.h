@@ -193,6 +193,8 @@ private:
     [[nodiscard]] std::function<void(A...)> Guard(std::type_identity_t<std::function<void(A...)>> fn) const;
 
     bool _started = false;
+    // The practice credits are bound to the balance for this opening of the layer.
+    bool _creditsBound = false;
     std::string _lastText;
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;

@@ -4,7 +4,9 @@
 #include "PumpTestWorld.h"
 
 #include "App/Frame/AppLifecycle.h"
+#include "App/Frame/OpenPlay.h"
 #include "Feel/Money/Money.h"
+#include "GameKit/Framework/FakeDemoView.h"
 #include "Games/support/RecordingFeedback.h"
 #include "TestNames.h"
 
@@ -530,6 +532,43 @@ TEST_F(PumpFlow, LeavingMidPumpDropsTheAnswerAndDisposesTheClient)
     ASSERT_TRUE(pending);
     pending(Survived(1, "1.1000", "1.2100"));
     Run(NormalMs() + 32);
+}
+
+// ---- demo play
+
+TEST_F(PumpFlow, OnPracticeCreditsTheBalanceFollowsTheCreditsAndTheWalletIsNeverRead)
+{
+    auto demo = std::make_shared<Client::Framework::Testing::FakeDemoView>();
+    demo->Credits = Decimal(500);
+    context.Demo = demo;
+    App::OpenPlay::ResetForTests();
+    Open();
+    EXPECT_EQ(screen->Balance(), Decimal(500));
+    EXPECT_EQ(Text("slip-action-label"), "PRACTICE INFLATE");
+    App::AppLifecycle::Resumed().Raise(3.0);
+    App::AppLifecycle::Resumed().Raise(3.0);
+    demo->Push(Decimal(420));
+    EXPECT_EQ(screen->Balance(), Decimal(420));
+    EXPECT_EQ(client->BalanceAsks, 0);
+    Press("slip-action");
+    ScriptedClient::Answer(client->PendingBet, Placed());
+    EXPECT_FALSE(App::OpenPlay::Any()) << "practice credits are no open play";
+    PumpTo(Survived(1, "1.5000", "1.6500"));
+    Press("cash-action");
+    ScriptedClient::Answer(client->PendingStep, CashedAt(1, "1.5000", "150.0000"));
+    ASSERT_EQ(demo->Wins.size(), 1u);
+    EXPECT_EQ(demo->Wins[0], std::make_pair(Decimal::Parse("1.5"), Decimal(150)));
+}
+
+TEST_F(PumpFlow, OutOfPracticeCreditsTheLocalRefusalNotesIt)
+{
+    auto demo = std::make_shared<Client::Framework::Testing::FakeDemoView>();
+    demo->Credits = Decimal(5);
+    context.Demo = demo;
+    Open();
+    Press("slip-action");
+    EXPECT_TRUE(client->Bets.empty());
+    EXPECT_EQ(demo->OutOfCredits, 1);
 }
 
 } // namespace
