@@ -571,5 +571,67 @@ TEST_F(PumpFlow, OutOfPracticeCreditsTheLocalRefusalNotesIt)
     EXPECT_EQ(demo->OutOfCredits, 1);
 }
 
+// ---- what the player hears
+
+// The sounds since the last call, as "clip@volume", loops as "loop:clip@volume~pitch" and "stop".
+std::vector<std::string> Heard(RecordingFeedback& feedback)
+{
+    std::vector<std::string> heard;
+    for (const RecordingFeedback::Cue& cue : feedback.Cues) {
+        if (cue.What == RecordingFeedback::Kind::Sound)
+            heard.push_back(RecordingFeedback::ClipName(cue.Sound) + "@" +
+                            RecordingFeedback::Level(cue.Volume));
+        else if (cue.What == RecordingFeedback::Kind::LoopStart)
+            heard.push_back("loop:" + RecordingFeedback::ClipName(cue.Sound) + "@" +
+                            RecordingFeedback::Level(cue.Volume) + "~" + RecordingFeedback::Level(cue.Pitch));
+        else if (cue.What == RecordingFeedback::Kind::LoopStop)
+            heard.push_back("stop");
+    }
+    feedback.Cues.clear();
+    return heard;
+}
+
+TEST_F(PumpFlow, EachMomentOfABetSoundsAtItsOwnVolume)
+{
+    auto feedback = std::make_shared<RecordingFeedback>();
+    context.Feedback = feedback;
+    Open();
+    ScriptedClient::Answer(client->PendingBalance, std::string("1000.0000"));
+    const std::string tick = RecordingFeedback::ClipName(Client::Feel::GameSound::BetTick);
+    feedback->Cues.clear();
+    Press("slip-plus");
+    EXPECT_EQ(Heard(*feedback), std::vector<std::string>{tick + "@0.45"}) << "a stake change";
+    Press("slip-action");
+    ScriptedClient::Answer(client->PendingBet, Placed());
+    EXPECT_EQ(Heard(*feedback), std::vector<std::string>{tick + "@1.00"}) << "the bet taken";
+    PumpTo(Survived(1, "1.5000", "1.6500"));
+    // Mid tier: pitch 1.18, volume 0.36.
+    EXPECT_EQ(Heard(*feedback),
+              (std::vector<std::string>{
+                  tick + "@0.30",
+                  "loop:" + RecordingFeedback::ClipName(Client::Feel::GameSound::Rising) + "@0.36~1.18"}))
+        << "a survived pump";
+    Press("cash-action");
+    ScriptedClient::Answer(client->PendingStep, CashedAt(1, "1.5000", "150.0000"));
+    const std::vector<std::string> won = Heard(*feedback);
+    ASSERT_GE(won.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(won.begin(), won.begin() + 3),
+              (std::vector<std::string>{
+                  "stop", RecordingFeedback::ClipName(Client::Feel::GameSound::CashOutDing) + "@1.00",
+                  RecordingFeedback::ClipName(Client::Feel::GameSound::CoinShimmer) + "@0.55"}))
+        << "the cash-out, before the celebration's own sounds";
+    Run(3000);
+    feedback->Cues.clear();
+    Press("slip-action");
+    ScriptedClient::Answer(client->PendingBet, Placed());
+    PumpTo(Survived(1, "1.5000", "1.6500"));
+    feedback->Cues.clear();
+    PumpTo(BurstOn(2));
+    EXPECT_EQ(Heard(*feedback),
+              (std::vector<std::string>{
+                  "stop", RecordingFeedback::ClipName(Client::Feel::GameSound::BustThump) + "@0.90"}))
+        << "a burst";
+}
+
 } // namespace
 } // namespace Casino::Games::Pump
