@@ -1,11 +1,15 @@
 // Whole Pump bets in the app against the development server, each board pinned through its ladder
-// control and played with the screen's own buttons: pumps banked by a cash-out, a burst, a balloon
-// left open and found again when the layer reopens, a guest's demo balloon and a bet closed for
-// idling; and the table as a player sees it (idle, mid-climb, settled won and lost) at the window's
-// size and at 720x1280 against committed references.
+// control and played with the screen's own buttons: pumps banked by a cash-out, a burst, a climb
+// to the top of its ladder, a balloon left open and found again when the layer reopens, a second
+// bet refused while one is open, a guest's demo balloon and a bet closed for idling; and the table
+// as a player sees it (idle, mid-climb, settled won and lost, stats) at the window's size and at
+// 720x1280 against committed references.
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/Pump/PumpScreen.h"
 #include "Json/JsonValue.h"
+#include "Models/BetRequests.h"
+#include "Models/BetResponse.h"
+#include "Net/Rest/ApiClient.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
 #include "app/support/GameTableApp.h"
@@ -39,6 +43,17 @@ public:
         body.Set("slug", Net::JsonValue::Str("pump"));
         body.Set("nextBoard", board);
         (void)app.Control("ladder", body);
+    }
+    // Places a bet of that stake on the next board of that difficulty straight over REST with the
+    // player's session, as another device would: the screen is not told. Its bet id, 0 when refused.
+    int64_t BetBehindTheScreen(std::string_view difficulty, int burstAt, std::string_view stake)
+    {
+        Pin(difficulty, burstAt);
+        Net::JsonValue selection = Net::JsonValue::Object();
+        selection.Set("difficulty", Net::JsonValue::Str(std::string(difficulty)));
+        auto placing = app.Root()->Api()->PlaceBetAsync("pump", Models::Money::FromServer(stake), selection);
+        if (!app.WaitFor([&] { return placing.IsCompleted(); })) return 0;
+        return placing.Result().BetId;
     }
     [[nodiscard]] bool BalloonOpen()
     {
@@ -124,6 +139,90 @@ TEST_F(PumpBets, ABalloonLeftOpenIsFoundAgainWhenTheLayerReopens)
     ASSERT_TRUE(table.Settle());
     EXPECT_EQ(app.TextOf("verdict-value"), "₹122.22");
 }
+
+// The player's balloon of 50 on medium is open on the server but not on this screen (placed from
+// another device): the bet button is refused and says so, for Pump never takes a bet up from a
+// refusal; the open-bet check of the reopened layer finds it at its own stake and difficulty.
+TEST_F(PumpBets, ASecondBetIsRefusedAndTheOpenBalloonIsFoundByTheCheck)
+{
+    ASSERT_TRUE(table.WaitForBalance());
+    ASSERT_GT(table.BetBehindTheScreen("medium", 0, "50.0000"), 0);
+    EXPECT_FALSE(table.BalloonOpen());
+    ASSERT_TRUE(table.PressAndAwait("slip-action"));
+    EXPECT_EQ(app.TextOf("slip-error"), "Something went wrong. Try again.");
+    EXPECT_TRUE(app.HasClass("errorbar", "is-shown"));
+    EXPECT_FALSE(table.BalloonOpen()) << "the refusal names the open bet, but it is not taken up";
+    EXPECT_TRUE(app.IsShown("slip-action"));
+    table.Close();
+    ASSERT_TRUE(table.Reopen());
+    ASSERT_TRUE(app.WaitFor([&] { return table.BalloonOpen(); }));
+    EXPECT_EQ(app.TextOf("status"), "CLIMB RESUMED \u2014 PUMP IT");
+    EXPECT_EQ(app.TextOf("pumps"), "0 OF 24 PUMPS");
+    EXPECT_EQ(app.TextOf("bet-stake"), "₹50.00");
+    EXPECT_EQ(app.TextOf("cash-label"), "PUMP ONCE");
+    EXPECT_TRUE(app.HasClass("difficulty-medium", "is-locked"))
+        << "the open bet's difficulty, not the slip's";
+    ASSERT_TRUE(table.PumpOnce());
+    EXPECT_EQ(app.TextOf("cash-value"), "₹55.00");
+    ASSERT_TRUE(app.Click("cash-action"));
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(app.TextOf("verdict-value"), "₹55.00");
+    // One stake of 50 taken, 55 paid: the slip's own stake of 100 never went out.
+    EXPECT_TRUE(app.WaitForText("balance-amount", "1005.00")) << app.TextOf("balance-amount");
+}
+
+// A climb that reaches its last rung is settled by the server as a forced win: on expert (rung k
+// = 0.99 x 2^k, 15 pumps) a stake of 100 is capped at rung 13, 811008.00 within the million, and
+// one of 10 runs to the board's end at 324403.20.
+struct TopRow
+{
+    const char* Why;
+    int StakeTaps; // presses of the slip's minus from the default stake of 100
+    int Top;
+    bool Capped;
+    const char* Multiplier;
+    const char* Payout;
+    const char* Balance;
+};
+
+class PumpTop : public AppLevel::GameTableTest<PumpTable>, public ::testing::WithParamInterface<TopRow>
+{
+};
+
+TEST_P(PumpTop, AClimbToTheTopOfItsLadderIsBankedForThePlayer)
+{
+    const TopRow& row = GetParam();
+    ASSERT_TRUE(table.WaitForBalance());
+    for (int i = 0; i < row.StakeTaps; ++i)
+        ASSERT_TRUE(app.Click("slip-minus"));
+    app.Frames(2);
+    ASSERT_TRUE(table.Inflate("expert", 0)) << app.TextOf("slip-error");
+    const std::string top = std::to_string(row.Top);
+    EXPECT_EQ(app.TextOf("pumps"), "0 OF " + top + " PUMPS") << row.Why;
+    EXPECT_EQ(app.HasClass("cap", "is-shown"), row.Capped) << row.Why;
+    if (row.Capped) {
+        EXPECT_EQ(app.TextOf("cap-text"), "This stake tops out at " + top + " pumps \u2014 the win cap.");
+    }
+    for (int i = 0; i < row.Top; ++i)
+        ASSERT_TRUE(table.PumpOnce()) << row.Why << ": pump " << i + 1;
+    ASSERT_TRUE(table.Settle()) << row.Why << ": " << app.TextOf("slip-error");
+    EXPECT_EQ(table.Screen()->State(), PumpBetState::SettledWin) << row.Why;
+    EXPECT_EQ(app.TextOf("status"), "BALLOON FULL") << row.Why;
+    EXPECT_EQ(app.TextOf("verdict-label"), "TOP OF THE LADDER") << row.Why;
+    EXPECT_EQ(app.TextOf("verdict-value"), row.Payout) << row.Why;
+    EXPECT_EQ(app.TextOf("mult-value"), row.Multiplier) << row.Why;
+    EXPECT_EQ(app.TextOf("pumps"), top + " OF " + top + " PUMPS") << row.Why;
+    EXPECT_EQ(app.TextOf("disclosure"), "Drawn never to burst, before your first press.") << row.Why;
+    EXPECT_TRUE(app.WaitForText("balance-amount", row.Balance))
+        << row.Why << ": " << app.TextOf("balance-amount");
+    EXPECT_TRUE(app.IsShown("slip-action")) << row.Why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ladders, PumpTop,
+    ::testing::Values(TopRow{"the win cap", 0, 13, true, "8110.08", "₹811008.00", "811908.00"},
+                      TopRow{"the end of the board", 9, 15, false, "32440.32", "₹324403.20", "325393.20"}),
+    TestNames::From(&TopRow::Why));
 
 TEST_F(PumpBets, ABalloonClosedForIdlingSaysSoAndIsGoneOnReopening)
 {
