@@ -224,7 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TopRow{"the end of the board", 9, 15, false, "32440.32", "₹324403.20", "325393.20"}),
     TestNames::From(&TopRow::Why));
 
-TEST_F(PumpBets, ABalloonClosedForIdlingSaysSoAndIsGoneOnReopening)
+// The server closes a balloon left idle at its next pump: the refusal says so and sends the screen
+// looking for the bet, which finds it settled (banked at its rung) and clears the balloon at once.
+TEST_F(PumpBets, ABalloonClosedForIdlingSaysSoAndIsClearedByTheCheck)
 {
     ASSERT_TRUE(table.WaitForBalance());
     ASSERT_TRUE(table.Inflate("easy", 0)) << app.TextOf("slip-error");
@@ -236,6 +238,12 @@ TEST_F(PumpBets, ABalloonClosedForIdlingSaysSoAndIsGoneOnReopening)
     ASSERT_TRUE(table.PumpOnce());
     EXPECT_EQ(app.TextOf("slip-error"), "This balloon was closed after 300 s without a move.");
     EXPECT_TRUE(app.HasClass("errorbar", "is-shown"));
+    ASSERT_TRUE(app.WaitFor([&] { return !table.BalloonOpen(); }))
+        << "the refused pump looks for the bet again";
+    EXPECT_EQ(app.TextOf("status"), "THAT CLIMB HAS BEEN SETTLED \u2014 CHECK YOUR BETS");
+    EXPECT_TRUE(app.IsShown("slip-action"));
+    // Easy rung 1, 0.99 x 25 / 24 cut to 1.0312, banked on the stake of 100.
+    EXPECT_TRUE(app.WaitForText("balance-amount", "1003.12")) << app.TextOf("balance-amount");
     table.Close();
     ASSERT_TRUE(table.Reopen());
     app.AdvanceMs(1000);
