@@ -20,6 +20,7 @@ using Platform::Ui::Length;
 namespace {
 
 constexpr std::string_view kCellClass = "mines__cell";
+constexpr std::string_view kTilePrefix = "tile-";
 constexpr std::string_view kRowClass = "mines__row";
 constexpr std::string_view kArtClass = "mines-screen__art";
 constexpr std::string_view kJewelPrefix = "mines-screen__art--jewel-";
@@ -64,6 +65,8 @@ void MinesScreen::BuildBoard()
         for (int32_t c = 0; c < Rows; ++c) {
             const int32_t i = Rows * r + c;
             auto cell = std::make_shared<Button>();
+            // Named so that a player's automation (and the app's flows) can find each tile.
+            cell->SetName(std::string(kTilePrefix) + std::to_string(i));
             cell->AddClass(kCellClass);
             auto art = std::make_shared<MinesTileArt>();
             art->AddClass(kArtClass);
