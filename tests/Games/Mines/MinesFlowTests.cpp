@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -529,6 +530,56 @@ TEST_F(MinesFlow, AScreenLeftWithATilePendingDropsTheLateReplyAndDisposesItsClie
     }
     layer.reset();
     screen.reset();
+}
+
+// ---- probes
+
+TEST_F(MinesFlow, ProbesDriveABoardBuiltFromTheLayoutWithoutAServer)
+{
+    layer = app.World().CreateObject("Probe:mines");
+    layer->AddComponent<Platform::Host::DocumentView>()->SetDocument(
+        Platform::Host::Resources::LoadDocument("UI/Mines/MinesScreen"), 1);
+    Frame();
+    MinesScreen probe(context);
+    EXPECT_THROW(probe.ProbeBuild(nullptr), std::invalid_argument);
+    probe.ProbeBuild(Root());
+    EXPECT_EQ(probe.ProbeFaceCount(), 25);
+    EXPECT_TRUE(probe.ProbeBoardScrolls());
+    EXPECT_EQ(probe.ProbeActionLabel(), "PLACE BET");
+
+    probe.ProbeAdoptOpenBet(3, "100.0000", 0, "", "1.2500", LadderOf(22));
+    EXPECT_EQ(probe.ProbeActionLabel(), "PICK A TILE");
+    EXPECT_FALSE(probe.ProbeActionEnabled());
+    EXPECT_TRUE(probe.ProbeDockPlaying());
+    EXPECT_TRUE(probe.ProbeMinesRowPlaying());
+    EXPECT_TRUE(probe.ProbeContextHidden());
+    EXPECT_TRUE(probe.ProbeLadderScrolls());
+    EXPECT_EQ(probe.ProbeMinesLive(), "3");
+    EXPECT_EQ(probe.ProbeLiveStake(), Amount(Decimal(100)));
+
+    probe.ProbeRevealSafe(7, 1, "1.2500", "1.5000");
+    EXPECT_TRUE(probe.ProbeActionIsCashOut());
+    EXPECT_EQ(probe.ProbeActionValue(), Amount(Decimal(125)));
+    EXPECT_EQ(probe.ProbePayoutText(), Amount(Decimal(125)));
+    EXPECT_EQ(probe.ProbeFaceAt(7), MinesFace::Gem);
+    EXPECT_EQ(probe.ProbeRungState(0), "banked");
+    EXPECT_EQ(probe.ProbeRungState(1), "next");
+    EXPECT_EQ(probe.ProbeFaceAt(99), MinesFace::Hidden) << "out of range";
+    EXPECT_EQ(probe.ProbeRungLabel(99), "");
+
+    probe.ProbeRevealMine(12, {12, 3});
+    EXPECT_EQ(probe.ProbeStatusText(), "HIT A MINE");
+    EXPECT_EQ(probe.ProbeFaceAt(12), MinesFace::Mine);
+    probe.ProbeDiscloseNow({3});
+    EXPECT_EQ(probe.ProbeFaceAt(3), MinesFace::Mine);
+    probe.ProbeBetClosed();
+    EXPECT_EQ(probe.ProbeStatusText(), "HIT A MINE") << "a settled board is not closed again";
+
+    probe.ProbeAdoptOpenBet(5, "40.0000", 0, "", "", {});
+    EXPECT_EQ(probe.ProbeRungCount(), 0) << "no ladder from the server, no rail";
+    EXPECT_EQ(probe.ProbeStatusText(), "BOARD RESUMED · 5 MINES IN 25 TILES");
+    probe.ProbeBetClosed();
+    EXPECT_EQ(probe.ProbeStatusText(), "BOARD CLOSED \u2014 STAKE RETURNED");
 }
 
 // ---- the board's rules
