@@ -67,6 +67,12 @@ const std::vector<GameRow>& Games()
          "hilo",
          R"({"nextSequence":[{"rank":4,"suit":0},{"rank":2,"suit":1},{"rank":3,"suit":2}]})"},
         {"video_poker_jb", Family::Instant, {"slip-action", "slip-action"}},
+        // Three mines under the top-left corner: the first tile ends every board.
+        {"mines",
+         Family::Instant,
+         {"slip-action", "tile-0"},
+         "ladder",
+         R"({"slug":"mines","nextBoard":{"mineTiles":[0,1,2]}})"},
         {"pai_gow_poker", Family::Instant, {"slip-action", "auto-set"}},
     };
     return rows;
