@@ -68,6 +68,12 @@ const std::vector<GameRow>& Games()
          R"({"nextSequence":[{"rank":4,"suit":0},{"rank":2,"suit":1},{"rank":3,"suit":2}]})"},
         {"video_poker_jb", Family::Instant, {"slip-action", "slip-action"}},
         {"pai_gow_poker", Family::Instant, {"slip-action", "auto-set"}},
+        // Traffic on the first lane: the first crossing ends every run there.
+        {"rickshaw_run",
+         Family::Instant,
+         {"slip-action", "advance-action"},
+         "ladder",
+         R"({"slug":"rickshaw_run","nextBoard":{"difficulty":"easy","hitAt":1}})"},
     };
     return rows;
 }
