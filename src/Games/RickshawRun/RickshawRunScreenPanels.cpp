@@ -130,6 +130,9 @@ void RickshawRunScreen::SetDifficulty(const std::string& key)
     _context.Feel().Play(Client::Feel::GameSound::Button, ControlVolume);
     _serverLadder.clear();
     _hitLane = 0;
+    // The last run's lanes, wreck and disclosed traffic belong to its own road, not the new one.
+    _lanesCrossed = 0;
+    ClearRoadStates();
     BuildRoad(Info().MaxLanes);
     HideVerdict();
     Disclose(std::nullopt);

@@ -5,7 +5,10 @@
 #include "RickshawScreenWorld.h"
 
 #include "App/Frame/AppLifecycle.h"
+#include "App/Frame/OpenPlay.h"
 #include "Feel/Money/Money.h"
+#include "GameKit/Framework/FakeDemoView.h"
+#include "Platform/Core/ArgumentException.h"
 #include "Platform/Ui/Controls/Label.h"
 
 #include <gtest/gtest.h>
@@ -319,6 +322,90 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Cannot reach the server. Check your connection."},
                       RefusalRow{"timeout", std::nullopt, "The server took too long to answer."},
                       RefusalRow{"brand_new_code", "words", "Something went wrong. Try again."}));
+
+TEST_F(RickshawScreenFlow, ANewDifficultyAfterAHitStartsAFreshRoad)
+{
+    OpenRun();
+    Cross(Safe(1, "1.0500"));
+    Cross(Hit(1, 2, Board(20, {2, 7})));
+    ASSERT_TRUE(screen->ProbeIsDead());
+    Press("difficulty-daredevil");
+    EXPECT_EQ(screen->ProbeLaneCount(), 15);
+    for (int lane = 1; lane <= 15; ++lane)
+        EXPECT_EQ(KindAt(lane), RickshawLaneKind::Ahead) << "nothing of the last road on lane " << lane;
+    EXPECT_FALSE(Has("lane-7", "is-doomed"));
+    EXPECT_FALSE(screen->ProbeIsDead());
+    EXPECT_TRUE(screen->ProbeIsIdle());
+    EXPECT_EQ(screen->ProbeLanesText(), "");
+    EXPECT_EQ(screen->ProbeDisclosure(), "");
+    EXPECT_FALSE(Has("verdict", "is-shown"));
+    EXPECT_EQ(Text("odds"), RickshawRunScreen::OddsLine(RickshawDifficulties::All[3]));
+}
+
+class RickshawScreenDemo : public Testing::RickshawWorld
+{
+protected:
+    RickshawScreenDemo()
+    {
+        demo->Credits = Decimal(50);
+        context.Demo = demo;
+    }
+    std::shared_ptr<Client::Framework::Testing::FakeDemoView> demo =
+        std::make_shared<Client::Framework::Testing::FakeDemoView>();
+};
+
+TEST_F(RickshawScreenDemo, PracticeCreditsBoundTheStakeAndNeverMarkOpenPlay)
+{
+    App::OpenPlay::ResetForTests();
+    Open();
+    EXPECT_EQ(Text("slip-action-label"), "PRACTICE START THE RUN");
+    Press("slip-action");
+    EXPECT_TRUE(client->Bets.empty()) << "100 is more than the 50 credits";
+    EXPECT_EQ(Text("slip-error"), "Not enough demo credits for this bet.");
+    EXPECT_EQ(demo->OutOfCredits, 1);
+    Press("slip-max");
+    EXPECT_EQ(screen->Stake(), Decimal(50));
+    Press("slip-action");
+    ScriptedClient::Answer(client->PendingBet, Placed());
+    EXPECT_TRUE(screen->ProbeIsOpen());
+    EXPECT_FALSE(App::OpenPlay::Any()) << "a practice run is no open play";
+    demo->Push(Decimal(950));
+    EXPECT_EQ(screen->Balance(), Decimal(950)) << "the balance follows the credits";
+}
+
+TEST(RickshawScreenProbe, BuildsWithoutAServerAndNeedsARoot)
+{
+    RickshawRunScreen screen;
+    EXPECT_THROW(screen.ProbeBuild(nullptr), Platform::ArgumentException);
+    auto root = std::make_shared<Platform::Ui::Element>();
+    auto road = std::make_shared<Platform::Ui::Element>();
+    road->SetName("road");
+    root->Add(road);
+    screen.ProbeBuild(root.get());
+    EXPECT_EQ(screen.ProbeLaneCount(), 20);
+    EXPECT_EQ(screen.ProbeRungText(0), std::nullopt);
+    EXPECT_EQ(screen.ProbeRungText(21), std::nullopt);
+    screen.ProbeAdoptOpenBet("hard", 20, 0, 0, Testing::Ladder(20), "50");
+    EXPECT_EQ(screen.ProbeRungText(2), "1.10");
+    screen.ProbeSurvive(1, "1.0500");
+    EXPECT_EQ(screen.ProbeLanesText(), "") << "no lanes label in this bare tree";
+    screen.ProbeHit(0, Board(20, {2}));
+    EXPECT_EQ(screen.ProbeRoadArt()->KindAt(2), RickshawLaneKind::Wreck);
+    EXPECT_TRUE(screen.ProbeIsDead());
+}
+
+TEST(RickshawScreenProbe, WithoutARoadNothingOfTheTrackIsMade)
+{
+    RickshawRunScreen screen;
+    auto root = std::make_shared<Platform::Ui::Element>();
+    screen.ProbeBuild(root.get());
+    EXPECT_EQ(screen.ProbeLaneCount(), 0);
+    EXPECT_EQ(screen.ProbeRoadArt(), nullptr);
+    EXPECT_EQ(root->ChildCount(), 0U) << "no probes either";
+    screen.ProbeAdoptOpenBet("easy", 20, 0, 0, Testing::Ladder(20), "");
+    screen.ProbeSurvive(1, "1.0500");
+    EXPECT_TRUE(screen.ProbeIsOpen());
+}
 
 // ---- found again, closed by the server, left
 
