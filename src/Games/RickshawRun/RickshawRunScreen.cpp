@@ -133,7 +133,12 @@ void RickshawRunScreen::OnDisable()
     _advance.Cancel();
     _subscriptions.clear();
     _wallet.reset();
-    if (_roadArt) _roadArt->CameraMoved = nullptr;
+    // The painter's bindings hang on the lifetime just ended: an enable builds a fresh one.
+    if (_roadArt) {
+        _roadArt->CameraMoved = nullptr;
+        _roadArt->RemoveFromHierarchy();
+        _roadArt.reset();
+    }
     DropClient();
     _started = false;
 }

@@ -502,6 +502,29 @@ TEST_F(RickshawScreenFlow, ClosingTheLayerMidCrossingDropsTheLateAnswer)
     EXPECT_TRUE(client->PendingStep == nullptr) << "nothing asked again after the close";
 }
 
+TEST_F(RickshawScreenFlow, ALayerHiddenAndShownAgainPicksTheRunUpOnAFreshRoad)
+{
+    OpenRun();
+    Cross(Safe(1, "1.0500"));
+    layer->SetActive(false);
+    Frame();
+    EXPECT_TRUE(client->Disposed);
+    screen->UseClient(client);
+    layer->SetActive(true);
+    for (int i = 0; i < 10 && !screen->Started(); ++i)
+        Frame();
+    ASSERT_TRUE(screen->Started());
+    ASSERT_TRUE(client->PendingOpen);
+    ScriptedClient::Answer(client->PendingOpen, Placed("easy", 20, 1, 20));
+    Frame();
+    ASSERT_NE(Road(), nullptr);
+    EXPECT_EQ(Road()->Parent(), Find("road")) << "the painter sits under the road again";
+    EXPECT_EQ(KindAt(1), RickshawLaneKind::Crossed);
+    EXPECT_EQ(KindAt(2), RickshawLaneKind::Live);
+    Cross(Safe(2, "1.1000"));
+    EXPECT_EQ(screen->ProbeLanesText(), "2 / 20 lanes");
+}
+
 // ---- lines and panels
 
 TEST_F(RickshawScreenFlow, TheRailAndTrendFollowTheHistory)
