@@ -179,7 +179,13 @@ TEST_P(RickshawCapture, IdleMidClimbAndSettled)
     ASSERT_TRUE(table.Open());
     ASSERT_TRUE(app.WaitOutConnectionPill());
     ASSERT_TRUE(table.WaitForBalance());
+    // The hint reads the balance or the stake line by which answer came last: a stake tap, as a
+    // player makes one, settles it on the stake line.
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("ceiling").starts_with("Stakes "); }));
+    ASSERT_TRUE(app.Click("slip-plus"));
+    ASSERT_TRUE(app.Click("slip-minus"));
     app.AdvanceMs(600);
+    EXPECT_EQ(app.TextOf("slip-hint"), "STAKE ₹100.00");
     Check(app, "idle");
 
     ASSERT_TRUE(table.Start(0));
