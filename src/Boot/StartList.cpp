@@ -20,6 +20,7 @@
 #include "Games/LuckySeven/LuckySevenScreen.h"
 #include "Games/Mines/MinesScreen.h"
 #include "Games/PaiGow/PaiGowScreen.h"
+#include "Games/RickshawRun/RickshawRunScreen.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Games/VideoPoker/VideoPokerScreen.h"
 #include "Platform/Host/Application.h"
@@ -71,6 +72,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::Blackjack::BlackjackScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::PaiGow::PaiGowScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::RickshawRun::RickshawRunScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);

@@ -335,6 +335,7 @@ const std::vector<const char*>& EveryGame()
         "jackpot_3patti", "blackjack",      "card_finding",
         "hilo",           "video_poker_jb", "pai_gow_poker",
         "mines",
+        "rickshaw_run",
     };
     return slugs;
 }

@@ -74,6 +74,12 @@ const std::vector<GameRow>& Games()
          "ladder",
          R"({"slug":"mines","nextBoard":{"mineTiles":[0,1,2]}})"},
         {"pai_gow_poker", Family::Instant, {"slip-action", "auto-set"}},
+        // Traffic on the first lane: the first crossing ends every run there.
+        {"rickshaw_run",
+         Family::Instant,
+         {"slip-action", "advance-action"},
+         "ladder",
+         R"({"slug":"rickshaw_run","nextBoard":{"difficulty":"easy","hitAt":1}})"},
     };
     return rows;
 }
