@@ -27,6 +27,8 @@
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Games/PaiGow/IPaiGowClient.h"
 #include "Games/PaiGow/PaiGowScreen.h"
+#include "Games/Pump/IPumpClient.h"
+#include "Games/Pump/PumpScreen.h"
 #include "Games/TeenPatti/ITeenPattiClient.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Games/VideoPoker/IVideoPokerClient.h"
@@ -892,6 +894,92 @@ struct PaiGow
     }
 };
 
+// ---- Pump: two pumps, each a strain on its beat and the balloon growing, then a cash-out with
+// the held ring and the win's celebration.
+
+namespace PM = Games::Pump;
+
+class PumpClient final : public PM::IPumpClient
+{
+public:
+    void PlaceBet(const std::string&, const std::string&,
+                  std::function<void(PM::PumpBetPlaced)> onResult) override
+    {
+        Bet.Hold(std::move(onResult));
+    }
+    void Pump(const std::string&, std::function<void(PM::PumpStepResult)> onResult) override
+    {
+        Step.Hold(std::move(onResult));
+    }
+    void CashOut(const std::string&, std::function<void(PM::PumpStepResult)> onResult) override
+    {
+        Step.Hold(std::move(onResult));
+    }
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        BalanceAsk.Hold(std::move(onResult));
+    }
+    void CheckOpen(std::function<void(PM::PumpBetPlaced)>, std::function<void()>) override {}
+    void History(int32_t, std::function<void(std::vector<PM::PumpPastBet>)>) override {}
+    void RecentWins(std::function<void(std::vector<PM::PumpSocialWin>)>) override {}
+    void Dispose() override {}
+
+    Pending<PM::PumpBetPlaced> Bet;
+    Pending<PM::PumpStepResult> Step;
+    Pending<const std::string&> BalanceAsk;
+};
+
+struct Pump
+{
+    using Table = InstantTable<PM::PumpScreen, PumpClient>;
+
+    static bool Ready(Table&) { return true; }
+
+    static PM::PumpStepResult Stepped(int hand, int32_t pumps, std::string multiplier, PM::PumpBetState state)
+    {
+        PM::PumpStepResult step;
+        step.BetId = std::to_string(500 + hand);
+        step.Pumps = pumps;
+        step.Multiplier = std::move(multiplier);
+        step.Balance = "24900.0000";
+        step.State = state;
+        return step;
+    }
+
+    static bool Hand(Table& table, int hand, Frames& deal, Frames& win)
+    {
+        const auto& m = table.Motion();
+        // The strain's beat, then the struck rung easing back.
+        const int64_t pumpMs = 2 * Table::Whole(m.NormalMs()) + 64;
+        PM::PumpBetPlaced placed;
+        placed.BetId = std::to_string(500 + hand);
+        placed.Balance = "24900.0000";
+        placed.Stake = "100.0000";
+        placed.Difficulty = "medium";
+        placed.MaxPumps = 24;
+        placed.NMax = 24;
+        for (int k = 1; k <= 24; ++k)
+            placed.Ladder.push_back(std::to_string(1.0 + 0.1 * k));
+        placed.FirstMultiplier = placed.Ladder.front();
+        if (!table.Press("slip-action") || !table.Client->Bet.Answer(std::move(placed))) return false;
+        for (int32_t pump = 1; pump <= 2; ++pump) {
+            if (!table.Press("pump-action") ||
+                !table.Client->Step.Answer(
+                    Stepped(hand, pump, pump == 1 ? "1.1000" : "1.2000", PM::PumpBetState::Open)))
+                return false;
+            table.Time(pumpMs, deal, "pump");
+            if (table.Screen().Busy() || table.Screen().State() != PM::PumpBetState::Open) return Unsettled();
+        }
+        PM::PumpStepResult banked = Stepped(hand, 2, "1.2000", PM::PumpBetState::SettledWin);
+        banked.Payout = "120.0000";
+        banked.Balance = "25020.0000";
+        if (!table.Press("cash-action") || !table.Client->Step.Answer(std::move(banked))) return false;
+        if (table.Screen().State() != PM::PumpBetState::SettledWin) return Unsettled();
+        table.Time(kCelebrationMs, win, "win");
+        return true;
+    }
+};
+
 void TeenPattiHand(benchmark::State& state)
 {
     PlayHands<TeenPatti>(state);
@@ -920,6 +1008,10 @@ void PaiGowHand(benchmark::State& state)
 {
     PlayHands<PaiGow>(state);
 }
+void PumpClimb(benchmark::State& state)
+{
+    PlayHands<Pump>(state);
+}
 
 } // namespace
 
@@ -930,3 +1022,4 @@ BENCHMARK(HiloChain)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BlackjackHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(VideoPokerDraw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PaiGowHand)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PumpClimb)->Unit(benchmark::kMillisecond)->Iterations(1);

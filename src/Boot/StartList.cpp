@@ -21,6 +21,7 @@
 #include "Games/Mines/MinesScreen.h"
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/RickshawRun/RickshawRunScreen.h"
+#include "Games/Pump/PumpScreen.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Games/VideoPoker/VideoPokerScreen.h"
 #include "Platform/Host/Application.h"
@@ -74,6 +75,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::PaiGow::PaiGowScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::RickshawRun::RickshawRunScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Pump::PumpScreen::Install(); }, StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);

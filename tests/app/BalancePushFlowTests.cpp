@@ -336,6 +336,7 @@ const std::vector<const char*>& EveryGame()
         "hilo",           "video_poker_jb", "pai_gow_poker",
         "mines",
         "rickshaw_run",
+        "pump",
     };
     return slugs;
 }

@@ -80,6 +80,12 @@ const std::vector<GameRow>& Games()
          {"slip-action", "advance-action"},
          "ladder",
          R"({"slug":"rickshaw_run","nextBoard":{"difficulty":"easy","hitAt":1}})"},
+        // A balloon drawn to burst on its first pump: every bet ends on its one pump.
+        {"pump",
+         Family::Instant,
+         {"slip-action", "pump-action"},
+         "ladder",
+         R"({"slug":"pump","nextBoard":{"difficulty":"easy","burstAt":1}})"},
     };
     return rows;
 }
