@@ -337,6 +337,11 @@ void DragonTowerScreen::OnClimbClosed(const DragonTowerClosed& closed)
     SetStatus(status, closed.State == DragonTowerBetState::SettledLoss ? kLossStatus : std::string_view{});
     ApplyRowStates();
     UpdateSpine(false);
+    // The close paid or returned the stake without a reply of ours to carry the balance.
+    if (_context.OnDemo())
+        _context.Demo->Refresh();
+    else if (_wallet)
+        _wallet->Ask();
     Render();
 }
 

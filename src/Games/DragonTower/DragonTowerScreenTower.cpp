@@ -129,7 +129,12 @@ void DragonTowerScreen::BuildTower()
     }
     ApplyRowStates();
     _rowHeight = 0;
+    // A tower of the same shape leaves the content's size as it was, so the first layout of the
+    // new rows is heard on the bottom row, which every build makes anew.
     _awaitingFirstLayout = true;
+    if (!_rows.empty())
+        _rows.front()->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+            _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { OnContentGeometry(); }));
     After(0, [this] {
         FitRows();
         UpdateSpine(false);

@@ -186,6 +186,18 @@ TEST_F(TowerFlow, ABetSendsStakeAndDifficultyAndOpensTheBottomRow)
     EXPECT_EQ(screen->Stake(), Decimal(100));
 }
 
+TEST_F(TowerFlow, ANewTowerOfTheSameShapeScrollsItsCurrentRowIntoView)
+{
+    // The preview's tower and the bet's have one size, so only the new rows' layout is heard.
+    OpenClimb();
+    Run(64);
+    const Platform::Ui::Rect view = Find("tower-scroll")->WorldBound();
+    const Platform::Ui::Rect row = screen->ProbeRow(0)->WorldBound();
+    ASSERT_GT(row.Height, 0);
+    EXPECT_GE(row.Y, view.Y);
+    EXPECT_LE(row.Y + row.Height, view.Y + view.Height + 0.5f);
+}
+
 TEST_F(TowerFlow, RefusedBetShowsItsText)
 {
     Open();
@@ -516,7 +528,9 @@ TEST_F(TowerFlow, CheckingAgainShowsHowTheServerClosedTheClimb)
         closed.State = row.State;
         closed.Payout = row.Payout;
         closed.Multiplier = row.Multiplier;
+        const int balanceAsks = client->BalanceAsks;
         ScriptedTowerClient::Answer(client->PendingClosed, closed);
+        EXPECT_EQ(client->BalanceAsks, balanceAsks + 1) << "the close moved the balance without a reply";
         EXPECT_EQ(screen->State(), DragonTowerBetState::Idle);
         EXPECT_EQ(Text("status"), row.Status);
         EXPECT_EQ(Has("status", "dragontower-screen__status--loss"), row.Loss);
