@@ -365,7 +365,9 @@ void DragonTowerScreen::OnFrameGeometry()
     if (!std::isfinite(height) || std::abs(height - _frameHeight) < kRefitStep) return;
     _frameHeight = height;
     FitRows();
-    if (Open()) ScrollToRow(_currentRow);
+    // Not only while a climb is open: a frame that settles after the build would otherwise leave
+    // an idle tower scrolled to wherever the old viewport put it, away from the ground row.
+    ScrollToRow(_currentRow);
 }
 
 // The rows move whenever they are refitted: the route and the courses follow them, and the first
