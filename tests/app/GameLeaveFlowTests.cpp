@@ -68,6 +68,12 @@ const std::vector<GameRow>& Games()
          R"({"nextSequence":[{"rank":4,"suit":0},{"rank":2,"suit":1},{"rank":3,"suit":2}]})"},
         {"video_poker_jb", Family::Instant, {"slip-action", "slip-action"}},
         {"pai_gow_poker", Family::Instant, {"slip-action", "auto-set"}},
+        // A dragon under the bottom row's first tile: the first pick burns every climb.
+        {"dragon_tower",
+         Family::Instant,
+         {"slip-action", "tile-0-0"},
+         "ladder",
+         R"({"slug":"dragon_tower","nextBoard":{"difficulty":"easy","rows":[[1,2,3],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2]]}})"},
     };
     return rows;
 }

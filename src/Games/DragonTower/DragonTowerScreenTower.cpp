@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Casino::Games::DragonTower {
 
@@ -107,6 +108,8 @@ void DragonTowerScreen::BuildTower()
         auto& buttons = _tiles[static_cast<std::size_t>(r)];
         for (int32_t t = 0; t < tiles; ++t) {
             auto tile = std::make_shared<Button>();
+            // Named by row and tile, so a flow finds the tile a player taps as it finds any button.
+            tile->SetName("tile-" + std::to_string(r) + "-" + std::to_string(t));
             tile->AddClass(kTileClass);
             if (t == tiles - 1) tile->AddClass("is-last");
             tile->SetText({});
