@@ -337,6 +337,7 @@ const std::vector<const char*>& EveryGame()
         "mines",
         "rickshaw_run",
         "pump",
+        "dragon_tower",
     };
     return slugs;
 }

@@ -86,6 +86,12 @@ const std::vector<GameRow>& Games()
          {"slip-action", "pump-action"},
          "ladder",
          R"({"slug":"pump","nextBoard":{"difficulty":"easy","burstAt":1}})"},
+        // A dragon under the bottom row's first tile: the first pick burns every climb.
+        {"dragon_tower",
+         Family::Instant,
+         {"slip-action", "tile-0-0"},
+         "ladder",
+         R"({"slug":"dragon_tower","nextBoard":{"difficulty":"easy","rows":[[1,2,3],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2]]}})"},
     };
     return rows;
 }
