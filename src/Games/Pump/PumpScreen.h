@@ -148,6 +148,7 @@ private:
     // ---- pump, burst, cash-out and the balloon (PumpScreenPlay.cpp)
     void RequestPump();
     void ApplyStep(const PumpStepResult& step);
+    void RecheckIfGone(const PumpStepResult& step);
     void Burst(const PumpStepResult& step);
     void RequestCashOut();
     void Cashed(const PumpStepResult& step, bool forced);

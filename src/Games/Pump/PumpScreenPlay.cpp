@@ -82,6 +82,14 @@ bool PumpScreen::Owns(const PumpStepResult& step) const
     return !_betId.empty() && step.BetId == _betId;
 }
 
+// A step refused because the bet is no longer open (the server closed it while it sat idle, or it
+// settled elsewhere) would leave a balloon no pump can move: look for the bet again, which clears
+// it or resumes it as it stands.
+void PumpScreen::RecheckIfGone(const PumpStepResult& step)
+{
+    if (step.Error == "invalid_state" || step.Error == "not_found") CheckOpen();
+}
+
 void PumpScreen::ApplyStep(const PumpStepResult& step)
 {
     if (!Owns(step)) return;
@@ -93,6 +101,7 @@ void PumpScreen::ApplyStep(const PumpStepResult& step)
         ShowError(Describe(step.Error, step.Message));
         SetStatus(kPumpIt);
         Render();
+        RecheckIfGone(step);
         return;
     }
     _pumps = step.Pumps;
@@ -161,6 +170,7 @@ void PumpScreen::RequestCashOut()
                          if (step.Failed()) {
                              ShowError(Describe(step.Error, step.Message));
                              Render();
+                             RecheckIfGone(step);
                              return;
                          }
                          _state = step.State;

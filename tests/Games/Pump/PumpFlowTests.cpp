@@ -389,6 +389,52 @@ TEST_F(PumpFlow, ARefusedCashOutKeepsTheBetOpen)
     EXPECT_TRUE(Enabled("cash-action"));
 }
 
+// A step refused because the bet is gone (closed idle by the server, settled elsewhere) looks for
+// it again, so the balloon does not stay open with nothing behind it; other refusals do not.
+struct GoneRow
+{
+    const char* Why;
+    const char* Code;
+    bool Cash;
+    bool Rechecks;
+};
+
+class PumpGone : public PumpFlow, public ::testing::WithParamInterface<GoneRow>
+{
+};
+
+TEST_P(PumpGone, ARefusalForABetNoLongerOpenLooksForItAgain)
+{
+    const GoneRow& row = GetParam();
+    OpenBet();
+    PumpTo(Survived(1, "1.1000", "1.2100"));
+    const int checks = client->OpenChecks;
+    if (row.Cash) {
+        Press("cash-action");
+        ScriptedClient::Answer(client->PendingStep, Refused(row.Code));
+    } else {
+        PumpTo(Refused(row.Code));
+    }
+    if (!row.Rechecks) {
+        EXPECT_EQ(client->OpenChecks, checks) << row.Why;
+        EXPECT_EQ(screen->State(), PumpBetState::Open) << row.Why;
+        return;
+    }
+    ASSERT_EQ(client->OpenChecks, checks + 1) << row.Why;
+    ScriptedClient::Answer(client->PendingSettled);
+    EXPECT_EQ(screen->State(), PumpBetState::Idle) << row.Why;
+    EXPECT_EQ(Text("status"), "THAT CLIMB HAS BEEN SETTLED \u2014 CHECK YOUR BETS") << row.Why;
+    EXPECT_TRUE(Enabled("slip-action")) << row.Why << ": a new balloon can be bet";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PumpGone,
+    ::testing::Values(GoneRow{"a pump on a closed bet", "invalid_state", false, true},
+                      GoneRow{"a pump on a bet the server lost", "not_found", false, true},
+                      GoneRow{"a cash-out on a closed bet", "invalid_state", true, true},
+                      GoneRow{"a pump that did not get through", "network_unreachable", false, false}),
+    TestNames::From(&GoneRow::Why));
+
 // ---- error texts
 
 struct DescribeRow
