@@ -20,6 +20,9 @@
 #include "Games/Blackjack/IBlackjackClient.h"
 #include "Games/CardFinding/CardFindingScreen.h"
 #include "Games/CardFinding/ICardFindingClient.h"
+#include "Games/DragonTower/DragonTowerScreen.h"
+#include "Games/DragonTower/DragonTowerShapes.h"
+#include "Games/DragonTower/IDragonTowerClient.h"
 #include "Games/Hilo/HiloDeck.h"
 #include "Games/Hilo/HiloScreen.h"
 #include "Games/Hilo/IHiloClient.h"
@@ -980,6 +983,123 @@ struct Pump
     }
 };
 
+// ---- Dragon Tower: a climb placed on a fresh tower, two rows picked with their egg, strike and
+// spine, then a cash-out whose celebration plays while the tower uncovers row by row.
+
+namespace DT = Games::DragonTower;
+
+class DragonTowerClient final : public DT::IDragonTowerClient
+{
+public:
+    void Preview(DT::Difficulty, std::function<void(DT::DragonTowerShape)> onResult) override
+    {
+        Shape.Hold(std::move(onResult));
+    }
+    void PlaceBet(const std::string&, DT::Difficulty,
+                  std::function<void(DT::DragonTowerBetPlaced)> onResult) override
+    {
+        Bet.Hold(std::move(onResult));
+    }
+    void Pick(const std::string&, int32_t, std::function<void(DT::DragonTowerStep)> onResult) override
+    {
+        Step.Hold(std::move(onResult));
+    }
+    void CashOut(const std::string&, std::function<void(DT::DragonTowerStep)> onResult) override
+    {
+        Step.Hold(std::move(onResult));
+    }
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        BalanceAsk.Hold(std::move(onResult));
+    }
+    void CheckOpen(std::function<void(DT::DragonTowerBetPlaced)>,
+                   std::function<void(DT::DragonTowerClosed)>) override
+    {
+    }
+    void RecentOutcomes(int32_t, std::function<void(std::vector<DT::DragonTowerOutcome>)>) override {}
+    void RecentWins(std::function<void(DT::DragonTowerWin)>) override {}
+    void Dispose() override {}
+
+    Pending<DT::DragonTowerShape> Shape;
+    Pending<DT::DragonTowerBetPlaced> Bet;
+    Pending<DT::DragonTowerStep> Step;
+    Pending<const std::string&> BalanceAsk;
+};
+
+struct DragonTower
+{
+    using Table = InstantTable<DT::DragonTowerScreen, DragonTowerClient>;
+
+    static constexpr int32_t kRows = 9;
+    static std::vector<std::string> Ladder()
+    {
+        return {"1.3200", "1.7600", "2.3466", "3.1288", "4.1717", "5.5623", "7.4165", "9.8886", "13.1848"};
+    }
+
+    // The easy tower before a bet, as the server states it.
+    static bool Ready(Table& table)
+    {
+        const DT::DragonTowerShapes::Geometry easy = DT::DragonTowerShapes::For(DT::Difficulty::Easy);
+        DT::DragonTowerShape shape;
+        shape.TilesPerRow = easy.TilesPerRow;
+        shape.EggsPerRow = easy.EggsPerRow;
+        shape.Rows = easy.Rows;
+        shape.MaxStake = std::string(easy.MaxStake);
+        shape.Ladder = Ladder();
+        if (!table.Client->Shape.Answer(std::move(shape))) return false;
+        table.Run(5 * kFrameMs);
+        return table.Screen().BuiltRows() == kRows;
+    }
+    static DT::DragonTowerStep Egg(int hand, int32_t cleared, int32_t tile)
+    {
+        DT::DragonTowerStep step;
+        step.BetId = std::to_string(430 + hand);
+        step.State = DT::DragonTowerBetState::Open;
+        step.Row = cleared;
+        step.Tile = tile;
+        step.IsEgg = true;
+        step.Multiplier = Ladder()[static_cast<std::size_t>(cleared - 1)];
+        step.NextMultiplier = Ladder()[static_cast<std::size_t>(cleared)];
+        step.Balance = "24900.0000";
+        return step;
+    }
+
+    static bool Hand(Table& table, int hand, Frames& deal, Frames& win)
+    {
+        const auto& m = table.Motion();
+        // The beat, then the egg's turn and the row's strike.
+        const int64_t pickMs = Table::Whole(m.RevealMs()) + Table::Whole(m.NormalMs()) + 64;
+        DT::DragonTowerBetPlaced placed;
+        placed.BetId = std::to_string(430 + hand);
+        placed.Balance = "24900.0000";
+        placed.MaxRows = kRows;
+        placed.Ladder = Ladder();
+        placed.View.Height = kRows;
+        placed.View.TilesPerRow = 4;
+        placed.View.EggsPerRow = 3;
+        if (!table.Press("slip-action") || !table.Client->Bet.Answer(std::move(placed))) return false;
+        table.Time(pickMs, deal, "bet");
+        for (int32_t row = 0; row < 2; ++row) {
+            const int32_t tile = (hand + row) % 4;
+            if (!table.Press("tile-" + std::to_string(row) + "-" + std::to_string(tile)) ||
+                !table.Client->Step.Answer(Egg(hand, row + 1, tile)))
+                return false;
+            table.Time(pickMs, deal, "pick");
+            if (table.Screen().Busy() || table.Screen().CurrentRow() != row + 1) return Unsettled();
+        }
+
+        DT::DragonTowerStep banked = Egg(hand, 2, -1);
+        banked.State = DT::DragonTowerBetState::SettledWin;
+        banked.Payout = "176.0000";
+        banked.Balance = "25076.0000";
+        banked.View.Rows = std::vector<std::vector<int32_t>>(kRows, {0, 1, 2});
+        if (!table.Press("slip-action") || !table.Client->Step.Answer(std::move(banked))) return false;
+        if (table.Screen().State() != DT::DragonTowerBetState::SettledWin) return Unsettled();
+        table.Time(kCelebrationMs, win, "win");
+        return true;
+    }
+};
+
 void TeenPattiHand(benchmark::State& state)
 {
     PlayHands<TeenPatti>(state);
@@ -1012,6 +1132,10 @@ void PumpClimb(benchmark::State& state)
 {
     PlayHands<Pump>(state);
 }
+void DragonTowerClimb(benchmark::State& state)
+{
+    PlayHands<DragonTower>(state);
+}
 
 } // namespace
 
@@ -1023,3 +1147,4 @@ BENCHMARK(BlackjackHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(VideoPokerDraw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PaiGowHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PumpClimb)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(DragonTowerClimb)->Unit(benchmark::kMillisecond)->Iterations(1);

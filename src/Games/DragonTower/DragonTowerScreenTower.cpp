@@ -264,6 +264,8 @@ void DragonTowerScreen::StrikeRow(int32_t row)
 }
 
 // The tower uncovers from the bottom row up, one beat per row; marked tiles keep their marks.
+// FIXME: with the win's celebration this second of frames has a median near 4.6 ms at 720x1280
+// (games_bench DragonTowerClimb), over the 3 ms target: every uncovered tile restyles and repaints.
 void DragonTowerScreen::DiscloseTower(const DragonTowerView& view)
 {
     for (const auto& buttons : _tiles)
