@@ -28,6 +28,8 @@
 #include "Games/Hilo/IHiloClient.h"
 #include "Games/Jackpot3Patti/IJackpot3PattiClient.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
+#include "Games/Mines/IMinesClient.h"
+#include "Games/Mines/MinesScreen.h"
 #include "Games/PaiGow/IPaiGowClient.h"
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/Pump/IPumpClient.h"
@@ -1100,6 +1102,110 @@ struct DragonTower
     }
 };
 
+// ---- Mines: a safe tile turned on its beat and a cash-out's celebration, then a mine's blast,
+// shock wave and disclosure over the whole board.
+
+namespace MN = Games::Mines;
+
+class MinesClient final : public MN::IMinesClient
+{
+public:
+    void PlaceBet(const std::string&, int32_t, std::function<void(MN::MinesBetPlaced)> onResult) override
+    {
+        Bet.Hold(std::move(onResult));
+    }
+    void Reveal(const std::string&, int32_t, std::function<void(MN::MinesReveal)> onResult) override
+    {
+        Step.Hold(std::move(onResult));
+    }
+    void CashOut(const std::string&, std::function<void(MN::MinesCashOut)> onResult) override
+    {
+        Cashed.Hold(std::move(onResult));
+    }
+    void CheckOpen(std::function<void(MN::MinesBetPlaced)>, std::function<void(MN::MinesClosedBet)>) override
+    {
+    }
+    void RecentOutcomes(int32_t, std::function<void(std::vector<MN::MinesSettled>)>) override {}
+    void RecentWins(std::function<void(MN::MinesWin)>) override {}
+    void Dispose() override {}
+
+    Pending<MN::MinesBetPlaced> Bet;
+    Pending<MN::MinesReveal> Step;
+    Pending<MN::MinesCashOut> Cashed;
+    // The screen reads its wallet through its own reader, which the bench answers here.
+    Pending<const std::string&> BalanceAsk;
+};
+
+struct Mines
+{
+    using Table = InstantTable<MN::MinesScreen, MinesClient>;
+
+    // The balance is unknown until the screen's reader is handed in; it refuses no stake meanwhile.
+    static bool Ready(Table&) { return true; }
+
+    static MN::MinesBetPlaced Placed(int hand)
+    {
+        MN::MinesBetPlaced placed;
+        placed.BetId = std::to_string(520 + hand);
+        placed.Balance = "24900.0000";
+        placed.Mines = 3;
+        placed.MaxReveals = 22;
+        placed.FirstMultiplier = "1.1250";
+        placed.Stake = "100.0000";
+        for (const char* rung : {"1.1250", "1.2857", "1.4785", "1.7137", "2.0001", "2.3530"})
+            placed.Ladder.emplace_back(rung);
+        return placed;
+    }
+
+    static bool Hand(Table& table, int hand, Frames& deal, Frames& win)
+    {
+        const auto& m = table.Motion();
+        // The beat, then the tile's turn.
+        const int64_t turnMs = Table::Whole(m.RevealMs()) + Table::Whole(m.InstantMs()) + 64;
+        // The blast, and the shock wave and disclosure over five rings of tiles.
+        const int64_t blastMs =
+            Table::Whole(m.RevealMs()) + Table::Whole(m.SlowMs()) + 6 * Table::Whole(m.InstantMs());
+        if (!table.Press("slip-action") || !table.Client->Bet.Answer(Placed(hand))) return false;
+        table.Run(5 * kFrameMs);
+        MN::MinesReveal safe;
+        safe.BetId = std::to_string(520 + hand);
+        safe.TileIndex = 6;
+        safe.RevealCount = 1;
+        safe.Multiplier = "1.1250";
+        safe.NextMultiplier = "1.2857";
+        safe.State = MN::MinesBetState::Open;
+        if (!table.Press("tile-6") || !table.Client->Step.Answer(std::move(safe))) return false;
+        table.Time(turnMs, deal, "tile");
+        if (table.Screen().State() != MN::MinesBetState::Open) return Unsettled();
+
+        MN::MinesCashOut cashed;
+        cashed.BetId = std::to_string(520 + hand);
+        cashed.Multiplier = "1.1250";
+        cashed.Payout = "112.5000";
+        cashed.Balance = "25012.5000";
+        cashed.State = MN::MinesBetState::SettledWin;
+        cashed.Board = std::vector<int32_t>{20, 22, 24};
+        if (!table.Press("slip-action") || !table.Client->Cashed.Answer(std::move(cashed))) return false;
+        if (table.Screen().State() != MN::MinesBetState::SettledWin) return Unsettled();
+        table.Time(kCelebrationMs, win, "win");
+        table.Run(kRestMs);
+
+        if (!table.Press("slip-action") || !table.Client->Bet.Answer(Placed(hand))) return false;
+        table.Run(5 * kFrameMs);
+        MN::MinesReveal mine;
+        mine.BetId = std::to_string(520 + hand);
+        mine.TileIndex = 12;
+        mine.IsMine = true;
+        mine.Multiplier = "0";
+        mine.State = MN::MinesBetState::SettledLoss;
+        mine.Board = std::vector<int32_t>{0, 12, 24};
+        if (!table.Press("tile-12") || !table.Client->Step.Answer(std::move(mine))) return false;
+        table.Time(blastMs, deal, "blast");
+        if (table.Screen().State() != MN::MinesBetState::SettledLoss) return Unsettled();
+        return true;
+    }
+};
+
 void TeenPattiHand(benchmark::State& state)
 {
     PlayHands<TeenPatti>(state);
@@ -1136,6 +1242,10 @@ void DragonTowerClimb(benchmark::State& state)
 {
     PlayHands<DragonTower>(state);
 }
+void MinesBoard(benchmark::State& state)
+{
+    PlayHands<Mines>(state);
+}
 
 } // namespace
 
@@ -1148,3 +1258,4 @@ BENCHMARK(VideoPokerDraw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PaiGowHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PumpClimb)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(DragonTowerClimb)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(MinesBoard)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -184,6 +184,8 @@ void MinesScreen::OnDisable()
     _wallet.reset();
     _slip.reset();
     _cellClicks.clear();
+    for (const auto& [element, id] : std::exchange(_fitHooks, {}))
+        if (auto alive = element.lock()) alive->UnregisterCallback(id);
     DropClient();
     _started = false;
 }
@@ -233,10 +235,14 @@ void MinesScreen::Bind()
         _rowFloor->SetPickingMode(Platform::Ui::PickingMode::Ignore);
         _root->Add(_rowFloor);
     }
-    auto refit = _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitBoard(); });
-    if (Element* wrap = Find("board-wrap")) wrap->RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
-    if (auto* scroll = ScrollOf("board-scroll"))
-        scroll->ContentContainer()->RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
+    auto hook = [this](Element* element) {
+        if (element == nullptr) return;
+        const auto id = element->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+            _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitBoard(); }));
+        _fitHooks.emplace_back(element->Self(), id);
+    };
+    hook(Find("board-wrap"));
+    if (auto* scroll = ScrollOf("board-scroll")) hook(scroll->ContentContainer());
 }
 
 void MinesScreen::StartScreen()

@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Platform::Ui {
@@ -274,6 +275,8 @@ private:
     Ladder::OpenBetClock _clock{ClockRules()};
     std::vector<Platform::Subscription> _subscriptions;
     std::vector<Platform::Subscription> _cellClicks;
+    // The board fit's geometry hooks, taken off again when the screen is disabled.
+    std::vector<std::pair<std::weak_ptr<Platform::Ui::Element>, Platform::Ui::CallbackId>> _fitHooks;
     Client::Framework::GameContext _context;
     // Ended when the screen is disabled: every timer and reply is bound to it.
     Platform::Lifetime _life;
