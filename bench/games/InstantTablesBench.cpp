@@ -34,6 +34,8 @@
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/Pump/IPumpClient.h"
 #include "Games/Pump/PumpScreen.h"
+#include "Games/RickshawRun/IRickshawClient.h"
+#include "Games/RickshawRun/RickshawRunScreen.h"
 #include "Games/TeenPatti/ITeenPattiClient.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Games/VideoPoker/IVideoPokerClient.h"
@@ -610,6 +612,105 @@ struct Hilo
         banked.Balance = "25083.8500";
         if (!table.Press("slip-action") || !table.Client->Step.Answer(std::move(banked))) return false;
         if (table.Screen().State() != HL::HiloBetState::SettledWin) return Unsettled();
+        table.Time(kCelebrationMs, win, "win");
+        return true;
+    }
+};
+
+// ---- Rickshaw Run: three lanes crossed, each with its strain, the rickshaw's spring and the
+// traffic moving, then a cash-out with the road's sweep and the celebration.
+// FIXME: over budget at its first run (p99 19 ms, worst 34 ms): every traffic tick damages the whole
+// road, and its compose takes 12-14 ms at 720x1280.
+
+namespace RR = Games::RickshawRun;
+
+class RickshawClient final : public RR::IRickshawClient
+{
+public:
+    void PlaceBet(const std::string&, const std::string&,
+                  std::function<void(RR::RickshawBetPlaced)> onResult) override
+    {
+        Bet.Hold(std::move(onResult));
+    }
+    void Advance(const std::string&, std::function<void(RR::RickshawStepResult)> onResult) override
+    {
+        Step.Hold(std::move(onResult));
+    }
+    void CashOut(const std::string&, std::function<void(RR::RickshawStepResult)> onResult) override
+    {
+        Step.Hold(std::move(onResult));
+    }
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        BalanceAsk.Hold(std::move(onResult));
+    }
+    void StakeBounds(std::function<void(const std::string&, const std::string&)>) override {}
+    void History(int32_t, std::function<void(std::vector<RR::RickshawRunEntry>)>) override {}
+    void Wins(std::function<void(std::vector<RR::RickshawFeedRow>)>) override {}
+    void CheckOpen(std::function<void(RR::RickshawBetPlaced)>,
+                   std::function<void(RR::RickshawClosedBet)>) override
+    {
+    }
+    void Dispose() override {}
+
+    Pending<RR::RickshawBetPlaced> Bet;
+    Pending<RR::RickshawStepResult> Step;
+    Pending<const std::string&> BalanceAsk;
+};
+
+struct Rickshaw
+{
+    using Table = InstantTable<RR::RickshawRunScreen, RickshawClient>;
+
+    static constexpr int32_t kLanes = 3;
+
+    static bool Ready(Table&) { return true; }
+
+    // Rung k of the easy road as the server cuts it: 0.99 x (20/19)^k.
+    static std::string Rung(int32_t k)
+    {
+        double rung = 0.99;
+        for (int32_t i = 0; i < k; ++i)
+            rung *= 20.0 / 19.0;
+        return Casino::Client::Feel::Money::ToWire(Decimal::FromDouble(std::floor(rung * 10000.0) / 10000.0));
+    }
+
+    static bool Hand(Table& table, int hand, Frames& deal, Frames& win)
+    {
+        const auto& m = table.Motion();
+        // The beat, then the rickshaw's spring to the lane it crossed.
+        const int64_t crossMs = Table::Whole(m.NormalMs()) + Table::Whole(m.SpringMs()) + 64;
+        RR::RickshawBetPlaced placed;
+        placed.BetId = std::to_string(520 + hand);
+        placed.Balance = "24900.0000";
+        placed.Difficulty = "easy";
+        placed.MaxLanes = 20;
+        placed.NMax = 20;
+        for (int32_t k = 1; k <= 20; ++k)
+            placed.Ladder.push_back(Rung(k));
+        if (!table.Press("slip-action") || !table.Client->Bet.Answer(std::move(placed))) return false;
+        table.Time(Table::Whole(m.SpringMs()), deal, "start");
+        for (int32_t lane = 1; lane <= kLanes; ++lane) {
+            RR::RickshawStepResult safe;
+            safe.BetId = std::to_string(520 + hand);
+            safe.Lanes = lane;
+            safe.Multiplier = Rung(lane);
+            safe.State = RR::RickshawBetState::Open;
+            if (!table.Press("advance-action") || !table.Client->Step.Answer(std::move(safe))) return false;
+            table.Time(crossMs, deal, "cross");
+            if (table.Screen().Busy() || table.Screen().State() != RR::RickshawBetState::Open)
+                return Unsettled();
+        }
+        RR::RickshawStepResult taken;
+        taken.BetId = std::to_string(520 + hand);
+        taken.Lanes = kLanes;
+        taken.Multiplier = Rung(kLanes);
+        taken.Payout = "115.4600";
+        taken.Balance = "25015.4600";
+        taken.Board = std::vector<bool>(20, false);
+        taken.State = RR::RickshawBetState::SettledWin;
+        if (!table.Press("cash-action") || !table.Client->Step.Answer(std::move(taken))) return false;
+        if (table.Screen().State() != RR::RickshawBetState::SettledWin) return Unsettled();
         table.Time(kCelebrationMs, win, "win");
         return true;
     }
@@ -1222,6 +1323,10 @@ void HiloChain(benchmark::State& state)
 {
     PlayHands<Hilo>(state);
 }
+void RickshawRun(benchmark::State& state)
+{
+    PlayHands<Rickshaw>(state);
+}
 void BlackjackHand(benchmark::State& state)
 {
     PlayHands<Blackjack>(state);
@@ -1253,6 +1358,7 @@ BENCHMARK(TeenPattiHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Jackpot3PattiHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CardFindingDeck)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(HiloChain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RickshawRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BlackjackHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(VideoPokerDraw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PaiGowHand)->Unit(benchmark::kMillisecond)->Iterations(1);

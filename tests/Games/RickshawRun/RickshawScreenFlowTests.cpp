@@ -472,6 +472,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ClosedRow{RickshawBetState::Void, "", "RUN CLOSED \u2014 STAKE RETURNED"},
                       ClosedRow{RickshawBetState::Idle, "", "RUN CLOSED BY THE SERVER"}));
 
+TEST_F(RickshawScreenFlow, ATrustedLinkAgainLooksForTheRunAndTheBalance)
+{
+    OpenRun();
+    Cross(Safe(1, "1.0500"));
+    const int checks = client->OpenChecks;
+    {
+        Games::Testing::ProcessBalanceTrust lost(false);
+    }
+    for (int i = 0; i < 5 && client->OpenChecks == checks; ++i)
+        Frame();
+    EXPECT_EQ(client->OpenChecks, checks + 1);
+    EXPECT_TRUE(client->PendingBalance) << "the wallet is read again";
+    ScriptedClient::Answer(client->PendingClosed, RickshawClosedBet{"42", RickshawBetState::Void, "", ""});
+    EXPECT_EQ(screen->ProbeStatusText(), "RUN CLOSED \u2014 STAKE RETURNED");
+}
+
 TEST_F(RickshawScreenFlow, AClosedRecordChangesNothingWhenNoRunIsOpenOrItIsAnotherRun)
 {
     Open();
