@@ -82,12 +82,13 @@ bool PumpScreen::Owns(const PumpStepResult& step) const
     return !_betId.empty() && step.BetId == _betId;
 }
 
-// A step refused because the bet is no longer open (the server closed it while it sat idle, or it
-// settled elsewhere) would leave a balloon no pump can move: look for the bet again, which clears
-// it or resumes it as it stands.
+// A step refused because the bet is no longer open (the server closed it while it sat idle, it
+// settled elsewhere, or its practice session ended) would leave a balloon no pump can move: look
+// for the bet again, which clears it or resumes it as it stands.
 void PumpScreen::RecheckIfGone(const PumpStepResult& step)
 {
-    if (step.Error == "invalid_state" || step.Error == "not_found") CheckOpen();
+    if (step.Error == "invalid_state" || step.Error == "not_found" || step.Error == "demo_session_expired")
+        CheckOpen();
 }
 
 void PumpScreen::ApplyStep(const PumpStepResult& step)

@@ -432,6 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GoneRow{"a pump on a closed bet", "invalid_state", false, true},
                       GoneRow{"a pump on a bet the server lost", "not_found", false, true},
                       GoneRow{"a cash-out on a closed bet", "invalid_state", true, true},
+                      GoneRow{"a pump after the practice session ended", "demo_session_expired", false, true},
                       GoneRow{"a pump that did not get through", "network_unreachable", false, false}),
     TestNames::From(&GoneRow::Why));
 
