@@ -334,9 +334,7 @@ const std::vector<const char*>& EveryGame()
         "lucky_seven",    "dediver_odave",  "teen_patti_dealer",
         "jackpot_3patti", "blackjack",      "card_finding",
         "hilo",           "video_poker_jb", "pai_gow_poker",
-        "mines",
-        "rickshaw_run",
-        "pump",
+        "mines",          "rickshaw_run",   "pump",
         "dragon_tower",
     };
     return slugs;
