@@ -1,11 +1,15 @@
 // Whole Mines boards in the app against the development server, on boards pinned through its
-// ladder control: safe tiles banked by a cash-out, a mine, a board left open and found again when
-// the layer reopens, a guest's demo board, and a board the server closed for idling; and the
-// screen as a player sees it (idle, mid-climb, settled won and lost) at the window's size and at
-// 720x1280 against committed references.
+// ladder control: safe tiles banked by a cash-out, a mine, a climb to the last rung, a board left
+// open and found again when the layer reopens or when the server refuses a second bet, a guest's
+// demo board, and a board the server closed for idling; and the screen as a player sees it (idle,
+// mid-climb, settled won and lost, the stats panel open) at the window's size and at 720x1280
+// against committed references.
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/Mines/MinesScreen.h"
 #include "Json/JsonValue.h"
+#include "Models/BetRequests.h"
+#include "Models/BetResponse.h"
+#include "Net/Rest/ApiClient.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "TestNames.h"
@@ -52,6 +56,10 @@ Net::JsonValue NextBoard(std::initializer_list<int> mineTiles)
 const auto kBottomRow = [] { return NextBoard({20, 22, 24}); };
 // Three mines in the top-left corner.
 const auto kTopCorner = [] { return NextBoard({0, 1, 5}); };
+// Twenty-four mines around the centre tile: its one rung is the whole ladder.
+const auto kAllButCentre = [] {
+    return NextBoard({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24});
+};
 
 class MinesTable : public AppLevel::GameTableApp<MinesScreen>
 {
@@ -79,6 +87,19 @@ public:
     {
         const Platform::Ui::Button* tile = Tile(index);
         return tile != nullptr && tile->HasClass(cls);
+    }
+    // Places a bet of that stake and mine count on the next board straight over REST with the
+    // player's session, as another device would: the screen is not told. Its bet id, 0 when refused.
+    int64_t BetBehindTheScreen(const Net::JsonValue& board, std::string_view stake, int mines)
+    {
+        (void)app.Control("ladder", board);
+        Models::PlaceBetRequest request;
+        request.Stake = Models::Money::FromServer(stake);
+        request.Selection = Net::JsonValue::Object();
+        request.Selection.Set("mines", mines);
+        auto placing = app.Root()->Api()->PlaceBetAsync("mines", request);
+        if (!app.WaitFor([&] { return placing.IsCompleted(); })) return 0;
+        return placing.Result().BetId;
     }
     // Taps the tile and runs until the screen shows its answer (safe, or the bet over).
     bool OpenTile(int index)
@@ -161,6 +182,52 @@ TEST_F(MinesBoards, ABoardLeftOpenIsFoundAgainWhenTheLayerReopensAtItsOwnStake)
     EXPECT_EQ(app.TextOf("status"), "CASHED OUT \u2014 ₹225.00");
 }
 
+TEST_F(MinesBoards, TheLastSafeTileTopsTheLadderAndTheServerPaysItWithoutACashOut)
+{
+    ASSERT_TRUE(table.WaitForBalance());
+    ASSERT_TRUE(app.Click("mines-24"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.HasClass("mines-24", "is-selected"); }));
+    ASSERT_TRUE(table.Bet(kAllButCentre()));
+    EXPECT_EQ(app.TextOf("status"), "PICK A TILE · 24 MINES IN 25 TILES");
+    ASSERT_TRUE(table.OpenTile(12));
+    ASSERT_TRUE(table.Settle());
+    // The only rung of twenty-four mines: 0.99 x 25 / 1 = 24.75, paid on the stake of 100.
+    EXPECT_TRUE(app.HasClass("verdict", kWonVerdict));
+    EXPECT_EQ(app.TextOf("verdict-label"), "TOP OF THE LADDER");
+    EXPECT_EQ(app.TextOf("status"), "TOP OF THE LADDER \u2014 ₹2475.00");
+    EXPECT_EQ(app.TextOf("slip-action-label"), "PLACE BET") << "a settled board offers the next bet";
+    EXPECT_TRUE(table.TileHas(0, "is-revealed"));
+    EXPECT_TRUE(table.TileHas(24, "is-revealed"));
+    EXPECT_TRUE(app.WaitForText("balance-amount", "3375.00")) << app.TextOf("balance-amount");
+}
+
+// The player's bet of 5 mines at 50 is open on the server but not on this screen: pressing the
+// slip's bet button is refused with the open bet's id, and the screen takes that bet up at its
+// own stake and mine count rather than showing the refusal.
+TEST_F(MinesBoards, ABetRefusedForTheOneAlreadyOpenTakesThatBetUp)
+{
+    ASSERT_TRUE(table.WaitForBalance());
+    ASSERT_GT(table.BetBehindTheScreen(NextBoard({20, 21, 22, 23, 24}), "50.0000", 5), 0);
+    EXPECT_FALSE(table.BoardOpen());
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(app.WaitFor([&] { return table.BoardOpen(); })) << app.TextOf("slip-error");
+    EXPECT_EQ(app.TextOf("status"), "BOARD RESUMED · 5 MINES IN 25 TILES");
+    EXPECT_EQ(app.TextOf("slip-error"), "") << "the refusal is not shown: its bet is";
+    EXPECT_EQ(app.TextOf("slip-live-stake"), "₹50.00");
+    EXPECT_EQ(app.TextOf("mines-live"), "5");
+    EXPECT_TRUE(app.HasClass("mines-5", "is-selected"));
+    EXPECT_FALSE(app.HasClass("mines-3", "is-selected"));
+    ASSERT_TRUE(table.OpenTile(0));
+    // Rung 1 of five mines: 0.99 x 25 / 20 = 1.2375 on the open bet's stake of 50: 61.875 shown to
+    // the cent.
+    EXPECT_EQ(app.TextOf("slip-action-value"), "₹61.88");
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(table.Settle());
+    EXPECT_EQ(app.TextOf("status"), "CASHED OUT \u2014 ₹61.88");
+    // One stake of 50 taken, 61.875 paid: the screen's own default stake never went out.
+    EXPECT_TRUE(app.WaitForText("balance-amount", "1011.88")) << app.TextOf("balance-amount");
+}
+
 TEST_F(MinesBoards, ABoardLeftIdlePastTheTimeOutIsClosedByTheServerAndSaysSo)
 {
     ASSERT_TRUE(table.WaitForBalance());
@@ -208,7 +275,7 @@ protected:
     MinesCapture() : TableCapture("mines") {}
 };
 
-TEST_P(MinesCapture, IdleClimbingAndSettled)
+TEST_P(MinesCapture, IdleClimbingSettledAndTheStatsPanel)
 {
     MinesTable table(Options());
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
@@ -234,6 +301,12 @@ TEST_P(MinesCapture, IdleClimbingAndSettled)
     ASSERT_TRUE(table.OpenTile(5));
     ASSERT_TRUE(table.Settle());
     Check(app, "settled-loss");
+
+    // The stats panel over the settled board: the two boards in the strip, the best of them.
+    ASSERT_TRUE(app.Click("context-toggle"));
+    ASSERT_TRUE(app.WaitForText("context-toggle-label", "HIDE"));
+    app.AdvanceMs(600);
+    Check(app, "stats");
     table.Close();
 }
 
