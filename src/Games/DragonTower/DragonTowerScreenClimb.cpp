@@ -100,6 +100,9 @@ void DragonTowerScreen::AdoptOpenClimb(const DragonTowerBetPlaced& placed)
     if (placed.View.EggsPerRow > 0) _shape.EggsPerRow = placed.View.EggsPerRow;
     if (placed.View.Height > 0) _shape.Rows = placed.View.Height;
     if (!placed.Ladder.empty()) _shape.Ladder = placed.Ladder;
+    // A bet without a positive win cap would leave every row unreachable and the climb stuck:
+    // it is played to the tower's height instead.
+    if (_maxRows <= 0) _maxRows = _shape.Rows;
     _nextMultiplier = RungOf(_shape.Ladder, _currentRow);
     if (_currentRow >= 1 && static_cast<int32_t>(_shape.Ladder.size()) >= _currentRow)
         _multiplier = RungOf(_shape.Ladder, _currentRow - 1);

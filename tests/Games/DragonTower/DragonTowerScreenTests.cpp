@@ -9,6 +9,8 @@
 #include "Games/DragonTower/TowerSpineElement.h"
 #include "Platform/Ui/Controls/Label.h"
 
+#include "TestNames.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -210,21 +212,47 @@ TEST_F(TowerFlow, RefusedBetShowsItsText)
     EXPECT_TRUE(Enabled("slip-action"));
 }
 
-TEST_F(TowerFlow, RowsPastTheWinCapAreUnreachable)
+// The win cap the bet comes with; a cap of 0 or less (none sent) plays to the tower's height, so
+// the climb always offers a tile.
+struct CapRow
 {
+    const char* Why;
+    int32_t MaxRows;
+    int32_t Reachable;
+    const char* CapText;
+};
+
+class TowerCap : public TowerFlow, public ::testing::WithParamInterface<CapRow>
+{
+};
+
+TEST_P(TowerCap, RowsPastTheWinCapAreUnreachable)
+{
+    const CapRow& row = GetParam();
     Open();
     Press("slip-action");
     DragonTowerBetPlaced placed = PlacedOn(Difficulty::Easy);
-    placed.MaxRows = 6;
+    placed.MaxRows = row.MaxRows;
     ScriptedTowerClient::Answer(client->PendingBet, placed);
     Frame();
-    for (int32_t r = 6; r < 9; ++r) {
-        EXPECT_TRUE(RowHas(r, "is-unreachable")) << r;
-        EXPECT_FALSE(TileEnabled(r, 0)) << r;
+    for (int32_t r = 0; r < 9; ++r)
+        EXPECT_EQ(RowHas(r, "is-unreachable"), r >= row.Reachable) << row.Why << ", row " << r;
+    EXPECT_TRUE(TileEnabled(0, 0)) << row.Why << ": the bottom row offers its tiles";
+    if (row.Reachable < 9) {
+        EXPECT_FALSE(TileEnabled(row.Reachable, 0)) << row.Why;
     }
-    EXPECT_TRUE(Has("cap", "is-shown"));
-    EXPECT_EQ(Text("cap-text"), "This stake tops out at row 6 \u2014 the win cap.");
+    EXPECT_EQ(Has("cap", "is-shown"), row.CapText[0] != '\0') << row.Why;
+    if (row.CapText[0] != '\0') {
+        EXPECT_EQ(Text("cap-text"), row.CapText) << row.Why;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TowerCap,
+    ::testing::Values(CapRow{"a cap at row 6", 6, 6, "This stake tops out at row 6 \u2014 the win cap."},
+                      CapRow{"a cap at the top", 9, 9, ""}, CapRow{"no cap sent", 0, 9, ""},
+                      CapRow{"a negative cap", -3, 9, ""}),
+    TestNames::From(&CapRow::Why));
 
 // ---- picks
 
