@@ -2,8 +2,8 @@
 // its ladder control: two rows cleared and cashed out, a dragon on the first row, a climb left
 // open and found again when the layer reopens, a guest's climb on practice credits and a climb
 // the server closes after its idle time-out; and the tower as a player sees it (idle, mid-climb,
-// the statistics open, settled won and lost) at the window's size and at 720x1280 against
-// committed references.
+// the statistics open, settled won and lost, a guest's climb with its foot line in credits) at the
+// window's size and at 720x1280 against committed references.
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/DragonTower/DragonTowerScreen.h"
 #include "Json/JsonValue.h"
@@ -244,6 +244,26 @@ TEST_P(TowerCapture, IdleClimbingAndSettled)
     ASSERT_TRUE(table.Bet(kDragonFirst()));
     ASSERT_TRUE(table.PickAndSettle(0));
     Check(app, "settled-loss");
+    table.Close();
+}
+
+// Practice credits spell their unit out: the slip's foot line carries the longest texts it gets,
+// and its in-play and cash-out pair must stand clear of the balance.
+TEST_P(TowerCapture, DemoClimbFootLine)
+{
+    TowerTable table(Options());
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open(false));
+    ASSERT_TRUE(Demo::DemoPlay::IsActive());
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    ASSERT_TRUE(table.WaitForBalance()) << app.TextOf("slip-hint");
+    ASSERT_TRUE(table.WaitForTower());
+    ASSERT_TRUE(table.Bet(kLeftEggs())) << app.TextOf("slip-error");
+    ASSERT_TRUE(table.PickAndAwait(1, kFirstRow)) << app.TextOf("status");
+    app.AdvanceMs(600);
+    EXPECT_EQ(app.TextOf("slip-payout"), "132.00 CREDITS");
+    Check(app, "demo-climbing");
     table.Close();
 }
 

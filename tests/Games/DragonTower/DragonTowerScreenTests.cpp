@@ -6,13 +6,17 @@
 
 #include "App/Frame/AppLifecycle.h"
 #include "Feel/Money/Money.h"
+#include "GameKit/Framework/FakeDemoView.h"
 #include "Games/DragonTower/TowerSpineElement.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Layout/ITextMeasurer.h"
 
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -198,6 +202,54 @@ TEST_F(TowerFlow, ANewTowerOfTheSameShapeScrollsItsCurrentRowIntoView)
     ASSERT_GT(row.Height, 0);
     EXPECT_GE(row.Y, view.Y);
     EXPECT_LE(row.Y + row.Height, view.Y + view.Height + 0.5f);
+}
+
+TEST_F(TowerFlow, TheErrorLineKeepsTheCurrentRowInView)
+{
+    // The error line takes its height from the tower's frame, from the bottom where the current
+    // row stands: the view must follow the shorter frame, not keep the row under its edge.
+    OpenClimb();
+    Run(64);
+    const float before = Find("tower-scroll")->WorldBound().Height;
+    Press("slip-action"); // a cash-out before a cleared row is refused on the screen
+    ASSERT_EQ(Text("slip-error"), "Clear at least one row first.");
+    Run(64);
+    const Platform::Ui::Rect view = Find("tower-scroll")->WorldBound();
+    ASSERT_LT(view.Height, before) << "the error line did not take the tower's height";
+    const Platform::Ui::Rect row = screen->ProbeRow(0)->WorldBound();
+    ASSERT_GT(row.Height, 0);
+    EXPECT_GE(row.Y, view.Y - 0.5f);
+    EXPECT_LE(row.Y + row.Height, view.Y + view.Height + 0.5f);
+}
+
+TEST_F(TowerFlow, TheFootLineInPracticeCreditsKeepsItsTextsApart)
+{
+    // Credits spell their unit out, so the balance and the in-play and cash-out pair overrun one
+    // row at 390 wide: each text keeps its full width and none lies over another.
+    auto demo = std::make_shared<Client::Framework::Testing::FakeDemoView>();
+    demo->Credits = Decimal::Parse("928.57");
+    context.Demo = demo;
+    OpenClimb(Difficulty::Easy, ""); // the credits come from the demo view, not a balance request
+    Pick(0, 2);
+    ScriptedTowerClient::Answer(client->PendingStep, EggStep(1, 2, LadderOf(9)));
+    Run(64);
+    ASSERT_EQ(Text("slip-payout"), "120.00 CREDITS");
+    ASSERT_NE(Text("slip-hint").find("CREDITS"), std::string::npos) << Text("slip-hint");
+
+    Platform::Ui::ApproximateTextMeasurer measurer; // the world's own measurer
+    const auto labels = Find("slip-hint")->Parent()->Query<Platform::Ui::Label>();
+    ASSERT_EQ(labels.size(), 5u);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const Platform::Ui::Rect box = labels[i]->WorldBound();
+        const float text = measurer.Measure(labels[i]->Text(), labels[i]->Computed(), NAN).X;
+        EXPECT_GE(box.Width + 0.5f, text) << labels[i]->Text() << " is squeezed under its text";
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const Platform::Ui::Rect other = labels[j]->WorldBound();
+            const Platform::Ui::Rect shared = box.Intersection(other);
+            EXPECT_FALSE(box.Intersects(other) && shared.Width > 0.5f && shared.Height > 0.5f)
+                << labels[i]->Text() << " overlaps " << labels[j]->Text();
+        }
+    }
 }
 
 TEST_F(TowerFlow, RefusedBetShowsItsText)
