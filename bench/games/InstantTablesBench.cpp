@@ -20,15 +20,22 @@
 #include "Games/Blackjack/IBlackjackClient.h"
 #include "Games/CardFinding/CardFindingScreen.h"
 #include "Games/CardFinding/ICardFindingClient.h"
+#include "Games/DragonTower/DragonTowerScreen.h"
+#include "Games/DragonTower/DragonTowerShapes.h"
+#include "Games/DragonTower/IDragonTowerClient.h"
 #include "Games/Hilo/HiloDeck.h"
 #include "Games/Hilo/HiloScreen.h"
 #include "Games/Hilo/IHiloClient.h"
 #include "Games/Jackpot3Patti/IJackpot3PattiClient.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
+#include "Games/Mines/IMinesClient.h"
+#include "Games/Mines/MinesScreen.h"
 #include "Games/PaiGow/IPaiGowClient.h"
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/Pump/IPumpClient.h"
 #include "Games/Pump/PumpScreen.h"
+#include "Games/RickshawRun/IRickshawClient.h"
+#include "Games/RickshawRun/RickshawRunScreen.h"
 #include "Games/TeenPatti/ITeenPattiClient.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Games/VideoPoker/IVideoPokerClient.h"
@@ -610,6 +617,105 @@ struct Hilo
     }
 };
 
+// ---- Rickshaw Run: three lanes crossed, each with its strain, the rickshaw's spring and the
+// traffic moving, then a cash-out with the road's sweep and the celebration.
+// FIXME: over budget at its first run (p99 19 ms, worst 34 ms): every traffic tick damages the whole
+// road, and its compose takes 12-14 ms at 720x1280.
+
+namespace RR = Games::RickshawRun;
+
+class RickshawClient final : public RR::IRickshawClient
+{
+public:
+    void PlaceBet(const std::string&, const std::string&,
+                  std::function<void(RR::RickshawBetPlaced)> onResult) override
+    {
+        Bet.Hold(std::move(onResult));
+    }
+    void Advance(const std::string&, std::function<void(RR::RickshawStepResult)> onResult) override
+    {
+        Step.Hold(std::move(onResult));
+    }
+    void CashOut(const std::string&, std::function<void(RR::RickshawStepResult)> onResult) override
+    {
+        Step.Hold(std::move(onResult));
+    }
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        BalanceAsk.Hold(std::move(onResult));
+    }
+    void StakeBounds(std::function<void(const std::string&, const std::string&)>) override {}
+    void History(int32_t, std::function<void(std::vector<RR::RickshawRunEntry>)>) override {}
+    void Wins(std::function<void(std::vector<RR::RickshawFeedRow>)>) override {}
+    void CheckOpen(std::function<void(RR::RickshawBetPlaced)>,
+                   std::function<void(RR::RickshawClosedBet)>) override
+    {
+    }
+    void Dispose() override {}
+
+    Pending<RR::RickshawBetPlaced> Bet;
+    Pending<RR::RickshawStepResult> Step;
+    Pending<const std::string&> BalanceAsk;
+};
+
+struct Rickshaw
+{
+    using Table = InstantTable<RR::RickshawRunScreen, RickshawClient>;
+
+    static constexpr int32_t kLanes = 3;
+
+    static bool Ready(Table&) { return true; }
+
+    // Rung k of the easy road as the server cuts it: 0.99 x (20/19)^k.
+    static std::string Rung(int32_t k)
+    {
+        double rung = 0.99;
+        for (int32_t i = 0; i < k; ++i)
+            rung *= 20.0 / 19.0;
+        return Casino::Client::Feel::Money::ToWire(Decimal::FromDouble(std::floor(rung * 10000.0) / 10000.0));
+    }
+
+    static bool Hand(Table& table, int hand, Frames& deal, Frames& win)
+    {
+        const auto& m = table.Motion();
+        // The beat, then the rickshaw's spring to the lane it crossed.
+        const int64_t crossMs = Table::Whole(m.NormalMs()) + Table::Whole(m.SpringMs()) + 64;
+        RR::RickshawBetPlaced placed;
+        placed.BetId = std::to_string(520 + hand);
+        placed.Balance = "24900.0000";
+        placed.Difficulty = "easy";
+        placed.MaxLanes = 20;
+        placed.NMax = 20;
+        for (int32_t k = 1; k <= 20; ++k)
+            placed.Ladder.push_back(Rung(k));
+        if (!table.Press("slip-action") || !table.Client->Bet.Answer(std::move(placed))) return false;
+        table.Time(Table::Whole(m.SpringMs()), deal, "start");
+        for (int32_t lane = 1; lane <= kLanes; ++lane) {
+            RR::RickshawStepResult safe;
+            safe.BetId = std::to_string(520 + hand);
+            safe.Lanes = lane;
+            safe.Multiplier = Rung(lane);
+            safe.State = RR::RickshawBetState::Open;
+            if (!table.Press("advance-action") || !table.Client->Step.Answer(std::move(safe))) return false;
+            table.Time(crossMs, deal, "cross");
+            if (table.Screen().Busy() || table.Screen().State() != RR::RickshawBetState::Open)
+                return Unsettled();
+        }
+        RR::RickshawStepResult taken;
+        taken.BetId = std::to_string(520 + hand);
+        taken.Lanes = kLanes;
+        taken.Multiplier = Rung(kLanes);
+        taken.Payout = "115.4600";
+        taken.Balance = "25015.4600";
+        taken.Board = std::vector<bool>(20, false);
+        taken.State = RR::RickshawBetState::SettledWin;
+        if (!table.Press("cash-action") || !table.Client->Step.Answer(std::move(taken))) return false;
+        if (table.Screen().State() != RR::RickshawBetState::SettledWin) return Unsettled();
+        table.Time(kCelebrationMs, win, "win");
+        return true;
+    }
+};
+
 // ---- Blackjack: the dealer's up and hole cards and the player's two flown from the shoe, then a
 // stand whose win is celebrated while the hole card turns and the dealer draws.
 
@@ -980,6 +1086,227 @@ struct Pump
     }
 };
 
+// ---- Dragon Tower: a climb placed on a fresh tower, two rows picked with their egg, strike and
+// spine, then a cash-out whose celebration plays while the tower uncovers row by row.
+
+namespace DT = Games::DragonTower;
+
+class DragonTowerClient final : public DT::IDragonTowerClient
+{
+public:
+    void Preview(DT::Difficulty, std::function<void(DT::DragonTowerShape)> onResult) override
+    {
+        Shape.Hold(std::move(onResult));
+    }
+    void PlaceBet(const std::string&, DT::Difficulty,
+                  std::function<void(DT::DragonTowerBetPlaced)> onResult) override
+    {
+        Bet.Hold(std::move(onResult));
+    }
+    void Pick(const std::string&, int32_t, std::function<void(DT::DragonTowerStep)> onResult) override
+    {
+        Step.Hold(std::move(onResult));
+    }
+    void CashOut(const std::string&, std::function<void(DT::DragonTowerStep)> onResult) override
+    {
+        Step.Hold(std::move(onResult));
+    }
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        BalanceAsk.Hold(std::move(onResult));
+    }
+    void CheckOpen(std::function<void(DT::DragonTowerBetPlaced)>,
+                   std::function<void(DT::DragonTowerClosed)>) override
+    {
+    }
+    void RecentOutcomes(int32_t, std::function<void(std::vector<DT::DragonTowerOutcome>)>) override {}
+    void RecentWins(std::function<void(DT::DragonTowerWin)>) override {}
+    void Dispose() override {}
+
+    Pending<DT::DragonTowerShape> Shape;
+    Pending<DT::DragonTowerBetPlaced> Bet;
+    Pending<DT::DragonTowerStep> Step;
+    Pending<const std::string&> BalanceAsk;
+};
+
+struct DragonTower
+{
+    using Table = InstantTable<DT::DragonTowerScreen, DragonTowerClient>;
+
+    static constexpr int32_t kRows = 9;
+    static std::vector<std::string> Ladder()
+    {
+        return {"1.3200", "1.7600", "2.3466", "3.1288", "4.1717", "5.5623", "7.4165", "9.8886", "13.1848"};
+    }
+
+    // The easy tower before a bet, as the server states it.
+    static bool Ready(Table& table)
+    {
+        const DT::DragonTowerShapes::Geometry easy = DT::DragonTowerShapes::For(DT::Difficulty::Easy);
+        DT::DragonTowerShape shape;
+        shape.TilesPerRow = easy.TilesPerRow;
+        shape.EggsPerRow = easy.EggsPerRow;
+        shape.Rows = easy.Rows;
+        shape.MaxStake = std::string(easy.MaxStake);
+        shape.Ladder = Ladder();
+        if (!table.Client->Shape.Answer(std::move(shape))) return false;
+        table.Run(5 * kFrameMs);
+        return table.Screen().BuiltRows() == kRows;
+    }
+    static DT::DragonTowerStep Egg(int hand, int32_t cleared, int32_t tile)
+    {
+        DT::DragonTowerStep step;
+        step.BetId = std::to_string(430 + hand);
+        step.State = DT::DragonTowerBetState::Open;
+        step.Row = cleared;
+        step.Tile = tile;
+        step.IsEgg = true;
+        step.Multiplier = Ladder()[static_cast<std::size_t>(cleared - 1)];
+        step.NextMultiplier = Ladder()[static_cast<std::size_t>(cleared)];
+        step.Balance = "24900.0000";
+        return step;
+    }
+
+    static bool Hand(Table& table, int hand, Frames& deal, Frames& win)
+    {
+        const auto& m = table.Motion();
+        // The beat, then the egg's turn and the row's strike.
+        const int64_t pickMs = Table::Whole(m.RevealMs()) + Table::Whole(m.NormalMs()) + 64;
+        DT::DragonTowerBetPlaced placed;
+        placed.BetId = std::to_string(430 + hand);
+        placed.Balance = "24900.0000";
+        placed.MaxRows = kRows;
+        placed.Ladder = Ladder();
+        placed.View.Height = kRows;
+        placed.View.TilesPerRow = 4;
+        placed.View.EggsPerRow = 3;
+        if (!table.Press("slip-action") || !table.Client->Bet.Answer(std::move(placed))) return false;
+        table.Time(pickMs, deal, "bet");
+        for (int32_t row = 0; row < 2; ++row) {
+            const int32_t tile = (hand + row) % 4;
+            if (!table.Press("tile-" + std::to_string(row) + "-" + std::to_string(tile)) ||
+                !table.Client->Step.Answer(Egg(hand, row + 1, tile)))
+                return false;
+            table.Time(pickMs, deal, "pick");
+            if (table.Screen().Busy() || table.Screen().CurrentRow() != row + 1) return Unsettled();
+        }
+
+        DT::DragonTowerStep banked = Egg(hand, 2, -1);
+        banked.State = DT::DragonTowerBetState::SettledWin;
+        banked.Payout = "176.0000";
+        banked.Balance = "25076.0000";
+        banked.View.Rows = std::vector<std::vector<int32_t>>(kRows, {0, 1, 2});
+        if (!table.Press("slip-action") || !table.Client->Step.Answer(std::move(banked))) return false;
+        if (table.Screen().State() != DT::DragonTowerBetState::SettledWin) return Unsettled();
+        table.Time(kCelebrationMs, win, "win");
+        return true;
+    }
+};
+
+// ---- Mines: a safe tile turned on its beat and a cash-out's celebration, then a mine's blast,
+// shock wave and disclosure over the whole board.
+
+namespace MN = Games::Mines;
+
+class MinesClient final : public MN::IMinesClient
+{
+public:
+    void PlaceBet(const std::string&, int32_t, std::function<void(MN::MinesBetPlaced)> onResult) override
+    {
+        Bet.Hold(std::move(onResult));
+    }
+    void Reveal(const std::string&, int32_t, std::function<void(MN::MinesReveal)> onResult) override
+    {
+        Step.Hold(std::move(onResult));
+    }
+    void CashOut(const std::string&, std::function<void(MN::MinesCashOut)> onResult) override
+    {
+        Cashed.Hold(std::move(onResult));
+    }
+    void CheckOpen(std::function<void(MN::MinesBetPlaced)>, std::function<void(MN::MinesClosedBet)>) override
+    {
+    }
+    void RecentOutcomes(int32_t, std::function<void(std::vector<MN::MinesSettled>)>) override {}
+    void RecentWins(std::function<void(MN::MinesWin)>) override {}
+    void Dispose() override {}
+
+    Pending<MN::MinesBetPlaced> Bet;
+    Pending<MN::MinesReveal> Step;
+    Pending<MN::MinesCashOut> Cashed;
+    // The screen reads its wallet through its own reader, which the bench answers here.
+    Pending<const std::string&> BalanceAsk;
+};
+
+struct Mines
+{
+    using Table = InstantTable<MN::MinesScreen, MinesClient>;
+
+    // The balance is unknown until the screen's reader is handed in; it refuses no stake meanwhile.
+    static bool Ready(Table&) { return true; }
+
+    static MN::MinesBetPlaced Placed(int hand)
+    {
+        MN::MinesBetPlaced placed;
+        placed.BetId = std::to_string(520 + hand);
+        placed.Balance = "24900.0000";
+        placed.Mines = 3;
+        placed.MaxReveals = 22;
+        placed.FirstMultiplier = "1.1250";
+        placed.Stake = "100.0000";
+        for (const char* rung : {"1.1250", "1.2857", "1.4785", "1.7137", "2.0001", "2.3530"})
+            placed.Ladder.emplace_back(rung);
+        return placed;
+    }
+
+    static bool Hand(Table& table, int hand, Frames& deal, Frames& win)
+    {
+        const auto& m = table.Motion();
+        // The beat, then the tile's turn.
+        const int64_t turnMs = Table::Whole(m.RevealMs()) + Table::Whole(m.InstantMs()) + 64;
+        // The blast, and the shock wave and disclosure over five rings of tiles.
+        const int64_t blastMs =
+            Table::Whole(m.RevealMs()) + Table::Whole(m.SlowMs()) + 6 * Table::Whole(m.InstantMs());
+        if (!table.Press("slip-action") || !table.Client->Bet.Answer(Placed(hand))) return false;
+        table.Run(5 * kFrameMs);
+        MN::MinesReveal safe;
+        safe.BetId = std::to_string(520 + hand);
+        safe.TileIndex = 6;
+        safe.RevealCount = 1;
+        safe.Multiplier = "1.1250";
+        safe.NextMultiplier = "1.2857";
+        safe.State = MN::MinesBetState::Open;
+        if (!table.Press("tile-6") || !table.Client->Step.Answer(std::move(safe))) return false;
+        table.Time(turnMs, deal, "tile");
+        if (table.Screen().State() != MN::MinesBetState::Open) return Unsettled();
+
+        MN::MinesCashOut cashed;
+        cashed.BetId = std::to_string(520 + hand);
+        cashed.Multiplier = "1.1250";
+        cashed.Payout = "112.5000";
+        cashed.Balance = "25012.5000";
+        cashed.State = MN::MinesBetState::SettledWin;
+        cashed.Board = std::vector<int32_t>{20, 22, 24};
+        if (!table.Press("slip-action") || !table.Client->Cashed.Answer(std::move(cashed))) return false;
+        if (table.Screen().State() != MN::MinesBetState::SettledWin) return Unsettled();
+        table.Time(kCelebrationMs, win, "win");
+        table.Run(kRestMs);
+
+        if (!table.Press("slip-action") || !table.Client->Bet.Answer(Placed(hand))) return false;
+        table.Run(5 * kFrameMs);
+        MN::MinesReveal mine;
+        mine.BetId = std::to_string(520 + hand);
+        mine.TileIndex = 12;
+        mine.IsMine = true;
+        mine.Multiplier = "0";
+        mine.State = MN::MinesBetState::SettledLoss;
+        mine.Board = std::vector<int32_t>{0, 12, 24};
+        if (!table.Press("tile-12") || !table.Client->Step.Answer(std::move(mine))) return false;
+        table.Time(blastMs, deal, "blast");
+        if (table.Screen().State() != MN::MinesBetState::SettledLoss) return Unsettled();
+        return true;
+    }
+};
+
 void TeenPattiHand(benchmark::State& state)
 {
     PlayHands<TeenPatti>(state);
@@ -995,6 +1322,10 @@ void CardFindingDeck(benchmark::State& state)
 void HiloChain(benchmark::State& state)
 {
     PlayHands<Hilo>(state);
+}
+void RickshawRun(benchmark::State& state)
+{
+    PlayHands<Rickshaw>(state);
 }
 void BlackjackHand(benchmark::State& state)
 {
@@ -1012,6 +1343,14 @@ void PumpClimb(benchmark::State& state)
 {
     PlayHands<Pump>(state);
 }
+void DragonTowerClimb(benchmark::State& state)
+{
+    PlayHands<DragonTower>(state);
+}
+void MinesBoard(benchmark::State& state)
+{
+    PlayHands<Mines>(state);
+}
 
 } // namespace
 
@@ -1019,7 +1358,10 @@ BENCHMARK(TeenPattiHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Jackpot3PattiHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(CardFindingDeck)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(HiloChain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RickshawRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BlackjackHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(VideoPokerDraw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PaiGowHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PumpClimb)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(DragonTowerClimb)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(MinesBoard)->Unit(benchmark::kMillisecond)->Iterations(1);

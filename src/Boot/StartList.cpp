@@ -15,11 +15,14 @@
 #include "Games/Crash/CrashScreen.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
+#include "Games/DragonTower/DragonTowerScreen.h"
 #include "Games/Hilo/HiloScreen.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
+#include "Games/Mines/MinesScreen.h"
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/Pump/PumpScreen.h"
+#include "Games/RickshawRun/RickshawRunScreen.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Games/VideoPoker/VideoPokerScreen.h"
 #include "Platform/Host/Application.h"
@@ -65,12 +68,17 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::DediverOdave::DediverOdaveScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Hilo::HiloScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Mines::MinesScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::VideoPoker::VideoPokerScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Blackjack::BlackjackScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::PaiGow::PaiGowScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::RickshawRun::RickshawRunScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Pump::PumpScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::DragonTower::DragonTowerScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);

@@ -334,7 +334,8 @@ const std::vector<const char*>& EveryGame()
         "lucky_seven",    "dediver_odave",  "teen_patti_dealer",
         "jackpot_3patti", "blackjack",      "card_finding",
         "hilo",           "video_poker_jb", "pai_gow_poker",
-        "pump",
+        "mines",          "rickshaw_run",   "pump",
+        "dragon_tower",
     };
     return slugs;
 }

@@ -67,13 +67,31 @@ const std::vector<GameRow>& Games()
          "hilo",
          R"({"nextSequence":[{"rank":4,"suit":0},{"rank":2,"suit":1},{"rank":3,"suit":2}]})"},
         {"video_poker_jb", Family::Instant, {"slip-action", "slip-action"}},
+        // Three mines under the top-left corner: the first tile ends every board.
+        {"mines",
+         Family::Instant,
+         {"slip-action", "tile-0"},
+         "ladder",
+         R"({"slug":"mines","nextBoard":{"mineTiles":[0,1,2]}})"},
         {"pai_gow_poker", Family::Instant, {"slip-action", "auto-set"}},
+        // Traffic on the first lane: the first crossing ends every run there.
+        {"rickshaw_run",
+         Family::Instant,
+         {"slip-action", "advance-action"},
+         "ladder",
+         R"({"slug":"rickshaw_run","nextBoard":{"difficulty":"easy","hitAt":1}})"},
         // A balloon drawn to burst on its first pump: every bet ends on its one pump.
         {"pump",
          Family::Instant,
          {"slip-action", "pump-action"},
          "ladder",
          R"({"slug":"pump","nextBoard":{"difficulty":"easy","burstAt":1}})"},
+        // A dragon under the bottom row's first tile: the first pick burns every climb.
+        {"dragon_tower",
+         Family::Instant,
+         {"slip-action", "tile-0-0"},
+         "ladder",
+         R"({"slug":"dragon_tower","nextBoard":{"difficulty":"easy","rows":[[1,2,3],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2]]}})"},
     };
     return rows;
 }

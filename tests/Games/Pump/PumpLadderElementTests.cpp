@@ -231,6 +231,9 @@ TEST_P(PumpLadderColours, ColourEachBarByTheBetAndItsDisclosure)
         EXPECT_TRUE(Near(bars[i]->State.FillColor, want))
             << row.Why << " bar " << i << " is " << Describe(bars[i]->State.FillColor);
     }
+    const std::size_t crosses = expected.find('B') == std::string::npos ? 0 : 2;
+    EXPECT_EQ(InColour(list, DrawKind::Stroke, kBurst).size(), crosses)
+        << row.Why << ": a cross only on a burst bar";
     const auto outlines = InColour(list, DrawKind::Stroke, kNext);
     if (row.Outlined < 0) {
         EXPECT_TRUE(outlines.empty()) << row.Why;
