@@ -141,21 +141,17 @@ TEST_F(PumpBets, ABalloonLeftOpenIsFoundAgainWhenTheLayerReopens)
 }
 
 // The player's balloon of 50 on medium is open on the server but not on this screen (placed from
-// another device): the bet button is refused and says so, for Pump never takes a bet up from a
-// refusal; the open-bet check of the reopened layer finds it at its own stake and difficulty.
+// another device): the bet button is refused, and since Pump never takes a bet up from a refusal,
+// the open-bet check that the refusal sets off finds it at its own stake and difficulty.
 TEST_F(PumpBets, ASecondBetIsRefusedAndTheOpenBalloonIsFoundByTheCheck)
 {
     ASSERT_TRUE(table.WaitForBalance());
     ASSERT_GT(table.BetBehindTheScreen("medium", 0, "50.0000"), 0);
     EXPECT_FALSE(table.BalloonOpen());
-    ASSERT_TRUE(table.PressAndAwait("slip-action"));
-    EXPECT_EQ(app.TextOf("slip-error"), "Something went wrong. Try again.");
-    EXPECT_TRUE(app.HasClass("errorbar", "is-shown"));
-    EXPECT_FALSE(table.BalloonOpen()) << "the refusal names the open bet, but it is not taken up";
-    EXPECT_TRUE(app.IsShown("slip-action"));
-    table.Close();
-    ASSERT_TRUE(table.Reopen());
+    ASSERT_TRUE(app.Click("slip-action"));
+    // The refusal's bet is not read from it: the open-bet check that follows finds it.
     ASSERT_TRUE(app.WaitFor([&] { return table.BalloonOpen(); }));
+    EXPECT_FALSE(app.HasClass("errorbar", "is-shown")) << "the bet found answers the refusal";
     EXPECT_EQ(app.TextOf("status"), "CLIMB RESUMED \u2014 PUMP IT");
     EXPECT_EQ(app.TextOf("pumps"), "0 OF 24 PUMPS");
     EXPECT_EQ(app.TextOf("bet-stake"), "₹50.00");

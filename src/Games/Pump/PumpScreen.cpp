@@ -280,6 +280,11 @@ void PumpScreen::RequestBet()
                           if (placed.Failed()) {
                               ShowError(Describe(placed.Error, placed.Message));
                               Render();
+                              // The refusal's bet is not taken up, but the player would be refused
+                              // again and again until the layer reopened: the open-bet check finds it.
+                              if (placed.Error == "bet_already_open" ||
+                                  placed.Error == "demo_bet_already_open")
+                                  CheckOpen();
                               return;
                           }
                           _context.Feel().Play(GameSound::BetTick, 1.0f);
@@ -290,6 +295,8 @@ void PumpScreen::RequestBet()
 void PumpScreen::Resume(const PumpBetPlaced& placed)
 {
     if (placed.Failed() || _busy) return;
+    // A refusal that led here is answered by the bet it found.
+    ClearError();
     Opened(placed);
 }
 

@@ -155,6 +155,43 @@ TEST_F(PumpFlow, ARefusedBetShowsItsTextAndLeavesTheSlipFree)
     EXPECT_EQ(client->OpenChecks, 1) << "Pump never resumes from a refusal";
 }
 
+// A bet refused because one is already open does not read the bet out of the refusal, but runs
+// the open-bet check, whose answer resumes it; the refusal's text goes with it.
+struct AlreadyOpenRow
+{
+    const char* Why;
+    const char* Code;
+};
+
+class PumpAlreadyOpen : public PumpFlow, public ::testing::WithParamInterface<AlreadyOpenRow>
+{
+};
+
+TEST_P(PumpAlreadyOpen, TheOpenBetCheckFindsTheBalloonTheRefusalNamed)
+{
+    Open();
+    ScriptedClient::Answer(client->PendingBalance, std::string("1000.0000"));
+    Press("slip-action");
+    PumpBetPlaced refused;
+    refused.Error = GetParam().Code;
+    refused.Message = "A Pump balloon is already open. Finish it first.";
+    ScriptedClient::Answer(client->PendingBet, refused);
+    EXPECT_EQ(screen->State(), PumpBetState::Idle) << "nothing is adopted from the refusal";
+    ASSERT_EQ(client->OpenChecks, 2);
+    PumpBetPlaced found = Placed(24, 24, "hard", "77", "50.0000");
+    found.Resumed = true;
+    ScriptedClient::Answer(client->PendingOpen, found);
+    EXPECT_EQ(screen->State(), PumpBetState::Open);
+    EXPECT_EQ(Text("status"), "CLIMB RESUMED \u2014 PUMP IT");
+    EXPECT_FALSE(Has("errorbar", "is-shown"));
+    EXPECT_TRUE(Enabled("pump-action"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PumpAlreadyOpen,
+                         ::testing::Values(AlreadyOpenRow{"a bet with money", "bet_already_open"},
+                                           AlreadyOpenRow{"a practice bet", "demo_bet_already_open"}),
+                         TestNames::From(&AlreadyOpenRow::Why));
+
 // ---- pumps and their beat
 
 struct BeatRow
