@@ -10,8 +10,12 @@ void LadderOutcomes::Push(Client::Framework::HistoryStrip& strip, Ending ending,
                           std::string_view lossWord)
 {
     switch (ending) {
-    case Ending::Void: strip.PushNeutral("VOID"); break;
-    case Ending::Lost: strip.PushVerdict(lossWord, false); break;
+    case Ending::Void:
+        strip.PushNeutral("VOID");
+        break;
+    case Ending::Lost:
+        strip.PushVerdict(lossWord, false);
+        break;
     case Ending::Won:
         // A win whose multiplier did not come through still counts as a win, never as "0.00x".
         if (const std::optional<Platform::Decimal> value = Positive(multiplier))
@@ -19,7 +23,8 @@ void LadderOutcomes::Push(Client::Framework::HistoryStrip& strip, Ending ending,
         else
             strip.PushVerdict("WON", true);
         break;
-    case Ending::None: break;
+    case Ending::None:
+        break;
     }
 }
 

@@ -89,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LadderOutcomesFill,
     ::testing::Values(
         FillCase{"MixedPage",
-                 {{BetState::SettledWin, "2.5"}, {BetState::SettledLoss, ""}, {BetState::Void, "0"}, {BetState::SettledWin, ""}},
+                 {{BetState::SettledWin, "2.5"},
+                  {BetState::SettledLoss, ""},
+                  {BetState::Void, "0"},
+                  {BetState::SettledWin, ""}},
                  {"2.50x", "MINE-", "VOID", "WON+"},
                  "BEST 2.50x"},
         // A win whose multiplier is missing, zero or unreadable is still a win, and no best.
@@ -99,8 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         // Open, idle and unknown states push nothing, and a loss's multiplier is never a best.
         FillCase{"StatesThatPushNothing",
-                 {{BetState::Open, "3"}, {BetState::Idle, "4"}, {BetState::Odd, "5"}, {BetState::SettledLoss, "9"},
-                  {BetState::SettledWin, "1.2"}, {BetState::SettledWin, "12.04"}},
+                 {{BetState::Open, "3"},
+                  {BetState::Idle, "4"},
+                  {BetState::Odd, "5"},
+                  {BetState::SettledLoss, "9"},
+                  {BetState::SettledWin, "1.2"},
+                  {BetState::SettledWin, "12.04"}},
                  {"MINE-", "1.20x", "12.04x"},
                  "BEST 12.04x"},
         FillCase{"EmptyPage", {}, {}, ""}),
