@@ -3,7 +3,7 @@
 // pays by itself (the far kerb, the win cap), a run left open and found again when the layer
 // reopens or when a second start is refused, a guest's demo run and a run the server closes
 // after its idle time-out; and the screen as a player sees it (idle, mid-climb, settled won and
-// lost) at the window's size and at 720x1280 against committed references.
+// lost, the runs sheet) at the window's size and at 720x1280 against committed references.
 #include "App/Frame/AppLifecycle.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "Games/RickshawRun/RickshawRunScreen.h"
@@ -342,6 +342,12 @@ TEST_P(RickshawCapture, IdleMidClimbAndSettled)
     ASSERT_TRUE(table.Settle());
     Check(app, "settled-loss");
 
+    // Two easy runs settled: lanes 1 and 2 reached by both, lane 3 by the win alone.
+    ASSERT_TRUE(app.Click("runs-toggle"));
+    app.AdvanceMs(600);
+    ASSERT_TRUE(app.HasClass("rr-root", "is-sheet"));
+    EXPECT_EQ(app.TextOf("trend-label"), "HOW FAR YOU GET ON EASY \u2014 2 SETTLED RUNS");
+    Check(app, "runs-sheet");
     table.Close();
 }
 
