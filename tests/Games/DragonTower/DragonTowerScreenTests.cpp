@@ -558,7 +558,10 @@ TEST_F(TowerFlow, AnOpenClimbFoundAtTheStartIsResumedWithItsEggs)
     OpenLayer();
     ScriptedTowerClient::Answer(client->PendingBalance, std::string("1000.0000"));
     ASSERT_EQ(client->OpenChecks, 1);
-    ScriptedTowerClient::Answer(client->PendingOpen, PlacedOn(Difficulty::Medium, 2, {2, 0}, true));
+    // The climb was placed at 50 elsewhere; the slip here starts at 100.
+    DragonTowerBetPlaced open = PlacedOn(Difficulty::Medium, 2, {2, 0}, true);
+    open.Stake = "50.0000";
+    ScriptedTowerClient::Answer(client->PendingOpen, open);
     // The preview asked at the start lands late: the climb keeps its own tower.
     client->AnswerPreview(ShapeOf(Difficulty::Easy));
     Frame();
@@ -575,6 +578,9 @@ TEST_F(TowerFlow, AnOpenClimbFoundAtTheStartIsResumedWithItsEggs)
     EXPECT_TRUE(RowHas(2, "is-current"));
     EXPECT_TRUE(TileEnabled(2, 1));
     EXPECT_EQ(Text("slip-action-label"), "CASH OUT");
+    // The cash-out offered is the bet's own stake at its rung, 50 x 1.50.
+    EXPECT_EQ(Text("slip-action-value"), Client::Feel::Money::Amount(Decimal(75)));
+    EXPECT_EQ(Text("slip-live-stake"), Client::Feel::Money::Amount(Decimal(50)));
     EXPECT_EQ(screen->ProbeSpine()->Route().size(), 2u);
     // A resumed climb has no clock of this screen's own.
     EXPECT_FALSE(Has("climb-clock", "is-shown"));
