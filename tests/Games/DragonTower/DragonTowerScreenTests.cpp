@@ -306,6 +306,30 @@ INSTANTIATE_TEST_SUITE_P(
                       CapRow{"a negative cap", -3, 9, ""}),
     TestNames::From(&CapRow::Why));
 
+TEST_F(TowerFlow, TheWinCapNoteLeavesTheCurrentRowOpenToTheFinger)
+{
+    // The note shows while the climb is open, when the bottom row is the one to pick: it must
+    // neither lie over that row nor push it out of the tower's view.
+    Open();
+    Run(64);
+    Press("slip-action");
+    DragonTowerBetPlaced placed = PlacedOn(Difficulty::Easy);
+    placed.MaxRows = 6;
+    ScriptedTowerClient::Answer(client->PendingBet, placed);
+    Run(64);
+    ASSERT_TRUE(Has("cap", "is-shown"));
+    const Platform::Ui::Rect note = Find("cap")->WorldBound();
+    ASSERT_GT(note.Height, 0);
+    const Platform::Ui::Rect view = Find("tower-scroll")->WorldBound();
+    const Platform::Ui::Rect row = screen->ProbeRow(0)->WorldBound();
+    ASSERT_GT(row.Height, 0);
+    const Platform::Ui::Rect shared = note.Intersection(row);
+    EXPECT_FALSE(note.Intersects(row) && shared.Width > 0.5f && shared.Height > 0.5f)
+        << "the note lies over the row to pick";
+    EXPECT_GE(row.Y, view.Y - 0.5f);
+    EXPECT_LE(row.Y + row.Height, view.Y + view.Height + 0.5f);
+}
+
 // ---- picks
 
 TEST_F(TowerFlow, AnEggClearsTheRowAndOffersTheCashOut)
