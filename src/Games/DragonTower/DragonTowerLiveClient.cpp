@@ -102,6 +102,7 @@ DragonTowerBetPlaced DragonTowerLiveClient::Placed(const Models::InstantBetState
     DragonTowerBetPlaced placed;
     placed.BetId = InstantReplies::BetIdText(state.BetId);
     placed.Balance = state.Balance.ToWire();
+    placed.Stake = state.Stake.ToWire();
     placed.Resumed = resumed;
     placed.Difficulty = difficulty;
     placed.MaxRows = state.NMax;

@@ -68,6 +68,8 @@ struct DragonTowerBetPlaced
 {
     std::string BetId;
     std::string Balance;
+    // The bet's own stake (wire text); a climb found again need not share the slip's.
+    std::string Stake;
     bool Resumed = false;
     DragonTower::Difficulty Difficulty = DragonTower::Difficulty::Easy;
     // The most rows this bet may clear (the server's win cap).

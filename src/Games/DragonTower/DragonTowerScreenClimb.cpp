@@ -96,6 +96,8 @@ void DragonTowerScreen::AdoptOpenClimb(const DragonTowerBetPlaced& placed)
     _maxRows = placed.MaxRows;
     _multiplier = Decimal::One;
     if (placed.Resumed) _difficulty = placed.Difficulty;
+    // The cash-out the slip offers is the bet's stake times its rung, not the slip's stake.
+    if (placed.Resumed && !placed.Stake.empty()) _stake = Money::Parse(placed.Stake);
     if (placed.View.TilesPerRow > 0) _shape.TilesPerRow = placed.View.TilesPerRow;
     if (placed.View.EggsPerRow > 0) _shape.EggsPerRow = placed.View.EggsPerRow;
     if (placed.View.Height > 0) _shape.Rows = placed.View.Height;

@@ -306,6 +306,30 @@ INSTANTIATE_TEST_SUITE_P(
                       CapRow{"a negative cap", -3, 9, ""}),
     TestNames::From(&CapRow::Why));
 
+TEST_F(TowerFlow, TheWinCapNoteLeavesTheCurrentRowOpenToTheFinger)
+{
+    // The note shows while the climb is open, when the bottom row is the one to pick: it must
+    // neither lie over that row nor push it out of the tower's view.
+    Open();
+    Run(64);
+    Press("slip-action");
+    DragonTowerBetPlaced placed = PlacedOn(Difficulty::Easy);
+    placed.MaxRows = 6;
+    ScriptedTowerClient::Answer(client->PendingBet, placed);
+    Run(64);
+    ASSERT_TRUE(Has("cap", "is-shown"));
+    const Platform::Ui::Rect note = Find("cap")->WorldBound();
+    ASSERT_GT(note.Height, 0);
+    const Platform::Ui::Rect view = Find("tower-scroll")->WorldBound();
+    const Platform::Ui::Rect row = screen->ProbeRow(0)->WorldBound();
+    ASSERT_GT(row.Height, 0);
+    const Platform::Ui::Rect shared = note.Intersection(row);
+    EXPECT_FALSE(note.Intersects(row) && shared.Width > 0.5f && shared.Height > 0.5f)
+        << "the note lies over the row to pick";
+    EXPECT_GE(row.Y, view.Y - 0.5f);
+    EXPECT_LE(row.Y + row.Height, view.Y + view.Height + 0.5f);
+}
+
 // ---- picks
 
 TEST_F(TowerFlow, AnEggClearsTheRowAndOffersTheCashOut)
@@ -558,7 +582,10 @@ TEST_F(TowerFlow, AnOpenClimbFoundAtTheStartIsResumedWithItsEggs)
     OpenLayer();
     ScriptedTowerClient::Answer(client->PendingBalance, std::string("1000.0000"));
     ASSERT_EQ(client->OpenChecks, 1);
-    ScriptedTowerClient::Answer(client->PendingOpen, PlacedOn(Difficulty::Medium, 2, {2, 0}, true));
+    // The climb was placed at 50 elsewhere; the slip here starts at 100.
+    DragonTowerBetPlaced open = PlacedOn(Difficulty::Medium, 2, {2, 0}, true);
+    open.Stake = "50.0000";
+    ScriptedTowerClient::Answer(client->PendingOpen, open);
     // The preview asked at the start lands late: the climb keeps its own tower.
     client->AnswerPreview(ShapeOf(Difficulty::Easy));
     Frame();
@@ -575,6 +602,9 @@ TEST_F(TowerFlow, AnOpenClimbFoundAtTheStartIsResumedWithItsEggs)
     EXPECT_TRUE(RowHas(2, "is-current"));
     EXPECT_TRUE(TileEnabled(2, 1));
     EXPECT_EQ(Text("slip-action-label"), "CASH OUT");
+    // The cash-out offered is the bet's own stake at its rung, 50 x 1.50.
+    EXPECT_EQ(Text("slip-action-value"), Client::Feel::Money::Amount(Decimal(75)));
+    EXPECT_EQ(Text("slip-live-stake"), Client::Feel::Money::Amount(Decimal(50)));
     EXPECT_EQ(screen->ProbeSpine()->Route().size(), 2u);
     // A resumed climb has no clock of this screen's own.
     EXPECT_FALSE(Has("climb-clock", "is-shown"));
