@@ -58,7 +58,6 @@ constexpr std::string_view kEnteredClass = "is-entered";
 constexpr std::string_view kSelectedClass = "is-selected";
 constexpr std::string_view kLastClass = "is-last";
 constexpr std::string_view kIdleClass = "is-idle";
-constexpr std::string_view kBustedClass = "is-busted";
 constexpr std::string_view kClimbingClass = "is-climbing";
 constexpr std::string_view kCashOutClass = "betslip__action--cashout";
 constexpr std::string_view kWonVerdict = "dragontower-screen__verdict--won";

@@ -38,7 +38,6 @@ namespace {
 constexpr std::string_view kLog = "[games] rickshaw_run: RickshawRunScreen";
 constexpr std::string_view kShown = "is-shown";
 constexpr std::string_view kHidden = "is-hidden";
-constexpr std::string_view kLoading = "is-loading";
 constexpr std::string_view kSelected = "is-selected";
 constexpr std::string_view kStatusWin = "rr-screen__status--win";
 constexpr std::string_view kStatusLoss = "rr-screen__status--loss";
