@@ -20,7 +20,8 @@ int64_t TableBetRun::RoundNumber(std::string_view roundId, int64_t fallback)
         roundId.remove_prefix(1);
     while (!roundId.empty() && (roundId.back() == ' ' || roundId.back() == '\t'))
         roundId.remove_suffix(1);
-    if (!roundId.empty() && roundId.front() == '+') roundId.remove_prefix(1);
+    // One sign at most: from_chars reads a '-' itself, so a '+' may not stand before one.
+    if (roundId.size() > 1 && roundId.front() == '+' && roundId[1] != '-') roundId.remove_prefix(1);
     int64_t value = 0;
     const char* end = roundId.data() + roundId.size();
     const auto [stop, error] = std::from_chars(roundId.data(), end, value);
