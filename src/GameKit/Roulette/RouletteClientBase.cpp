@@ -118,14 +118,14 @@ void RouletteClientBase::Follow(RoundHandler onRound, SettledHandler onSettled, 
             rt.RoundOpen.Subscribe([this](const Models::RoundOpenEvent& e) { OnOpen(e); }),
             rt.RoundLocked.Subscribe([this](const Models::RoundLockedEvent& e) { OnLocked(e); }),
             _rules.FollowsBonus ? rt.RoundBonus.Subscribe([this](const Models::RoundBonusEvent& e) {
-                if (Mine(e.GameSlug)) Bonus(e);
+                if (Ours(e.GameSlug)) Bonus(e);
             })
                                 : Platform::Subscription(),
             rt.RoundDrawn.Subscribe([this](const Models::RoundDrawnEvent& e) { OnDrawn(e); }),
             rt.MyRoundSettled.Subscribe([this](const Models::RoundSettledEvent& e) { OnMySettled(e); }),
             rt.RoundSettled.Subscribe([this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); }),
             rt.RoundBet.Subscribe([this](const Models::RoundBetEvent& e) {
-                if (Mine(e.GameSlug)) PeerBet(e);
+                if (Ours(e.GameSlug)) PeerBet(e);
             }),
             rt.BalanceChanged.Subscribe([this](const Models::BalanceChangedEvent& e) { OnBalance(e); }),
             rt.Subscribed.Subscribe([this](const Models::SubscribeAck& a) { OnSubscribed(a); }),
@@ -165,7 +165,7 @@ RouletteRound RouletteClientBase::StampedRecord(int64_t roundId, RoundState stat
 
 void RouletteClientBase::OnOpen(const Models::RoundOpenEvent& event)
 {
-    if (!Mine(event.GameSlug)) return;
+    if (!Ours(event.GameSlug)) return;
     _clock.Anchor(event.LocksIn);
     _roundId = event.RoundId;
     const Platform::LifetimeWatch life = Watch();
@@ -185,14 +185,14 @@ void RouletteClientBase::OnOpen(const Models::RoundOpenEvent& event)
 
 void RouletteClientBase::OnLocked(const Models::RoundLockedEvent& event)
 {
-    if (!Mine(event.GameSlug)) return;
+    if (!Ours(event.GameSlug)) return;
     _clock.Anchor(event.DrawsIn);
     Emit(StampedRecord(event.RoundId, RoundState::Locked, Table::ServerClock::ToUnixMs(event.At)));
 }
 
 void RouletteClientBase::OnDrawn(const Models::RoundDrawnEvent& event)
 {
-    if (!Mine(event.GameSlug)) return;
+    if (!Ours(event.GameSlug)) return;
     _clock.Anchor(event.At);
     RouletteRound round =
         StampedRecord(event.RoundId, RoundState::Drawn, Table::ServerClock::ToUnixMs(event.At));
@@ -205,7 +205,7 @@ void RouletteClientBase::OnDrawn(const Models::RoundDrawnEvent& event)
 
 void RouletteClientBase::OnMySettled(const Models::RoundSettledEvent& event)
 {
-    if (!Mine(event.GameSlug) || !ForThisPlayer(event.UserId)) return;
+    if (!Ours(event.GameSlug) || !ForThisPlayer(event.UserId)) return;
     _clock.Anchor(event.At);
     RouletteRound round =
         StampedRecord(event.RoundId, RoundState::Settled, Table::ServerClock::ToUnixMs(event.At));
@@ -245,7 +245,7 @@ void RouletteClientBase::ReportSettlement(const Models::RoundSettledEvent& event
 
 void RouletteClientBase::OnPublicSettled(const Models::RoundSettledEvent& event)
 {
-    if (!Mine(event.GameSlug) || event.IsPersonal) return;
+    if (!Ours(event.GameSlug) || event.IsPersonal) return;
     const Platform::LifetimeWatch life = Watch();
     PublicSettled(event);
     if (life.Ended()) return;
@@ -287,7 +287,7 @@ void RouletteClientBase::OnBalance(const Models::BalanceChangedEvent& event)
 
 void RouletteClientBase::OnSubscribed(const Models::SubscribeAck& ack)
 {
-    if (!Mine(ack.GameSlug) || !ack.Ok || !ack.Round) return;
+    if (!Ours(ack.GameSlug) || !ack.Ok || !ack.Round) return;
     const Models::RoundView& view = *ack.Round;
     _clock.Anchor(view.Phase == Models::RoundPhase::Open ? view.LocksIn : view.DrawsIn);
     _roundId = view.RoundId;

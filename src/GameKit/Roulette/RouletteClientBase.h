@@ -126,7 +126,7 @@ protected:
     // Watches the client's life: a hook or a callback may dispose of it (or destroy it) on the
     // way, after which a handler touches nothing more.
     [[nodiscard]] Platform::LifetimeWatch Watch() const { return _life.Watch(); }
-    [[nodiscard]] bool Mine(std::string_view slug) const { return slug == _slug; }
+    [[nodiscard]] bool Ours(std::string_view slug) const { return slug == _slug; }
 
     // --- hooks of a table
     // Before the open record is emitted (the round id is already stored).
