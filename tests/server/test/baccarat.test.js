@@ -1,6 +1,7 @@
 // Baccarat: the drawing rules against the printed tableau, what each spot returns, the coup dealt
 // from the round's floats, and whole rounds over "/rt" (a pinned shoe, pushes and pairs, the
-// per-spot limit, bets refused after the lock, a proof that replays).
+// per-spot limit, bets refused after the lock, a proof that replays); then the table controls a
+// client's tests lean on: a subscription answer held into the next round and a drop mid-deal.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -116,7 +117,7 @@ describe('what the baccarat spots pay', () => {
   });
 });
 
-describe('baccarat rounds', () => {
+describe('baccarat rounds and the table controls', () => {
   let server;
   before(async () => {
     server = await startServer(ROUND_ARGS);
@@ -187,6 +188,46 @@ describe('baccarat rounds', () => {
     await nextEvent(s, 'round.locked', ROUND_BOUND_MS, (e) => e.roundId === open.roundId);
     const late = await bet('banker', '20.0000');
     assert.deepEqual([late.status, late.body.error, late.body.details.roundId], [409, 'invalid_state', open.roundId]);
+    s.close();
+  });
+
+  it('answers a held subscription only after the next round opened, naming the round it was asked in', async () => {
+    const bad = await api(server.base, 'POST', '/__control/round-table', { body: { slug: 'keno', holdAck: true } });
+    assert.equal(bad.status, 404);
+    const hold = await api(server.base, 'POST', '/__control/round-table', { body: { slug: 'baccarat', holdAck: true } });
+    assert.equal(hold.body.holdAck, true);
+    const player = await newPlayer(server.base, 'bachold');
+    const s = connect(server.base, '/rt', player.accessToken);
+    await connected(s);
+    const order = [];
+    s.on('round.open', (e) => order.push(['open', e.roundId]));
+    const ack = await s.timeout(ROUND_BOUND_MS).emitWithAck('round.subscribe', { gameSlug: 'baccarat' });
+    order.push(['ack', ack.round.roundId]);
+    assert.equal(ack.ok, true);
+    assert.deepEqual(order, [['open', ack.round.roundId + 1], ['ack', ack.round.roundId]]);
+    // Taken once: the next subscription is answered at once, on the round in play.
+    const again = await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'baccarat' });
+    assert.equal(again.round.roundId, ack.round.roundId + 1);
+    s.close();
+  });
+
+  it('drops every link just after the deal goes out when armed for the drawn phase', async () => {
+    const refused = await api(server.base, 'POST', '/__control/drop', { body: { slug: 'baccarat', phase: 'dealing' } });
+    assert.equal(refused.status, 400);
+    const { s } = await seat('bacdrop');
+    const seen = [];
+    for (const name of ['round.drawn', 'round.settled']) s.on(name, (e) => seen.push(name));
+    const armed = await api(server.base, 'POST', '/__control/drop', { body: { slug: 'baccarat', phase: 'drawn', mode: 'close' } });
+    assert.equal(armed.body.armed, true);
+    const drawn = nextEvent(s, 'round.drawn', ROUND_BOUND_MS);
+    const reason = await nextEvent(s, 'disconnect', ROUND_BOUND_MS);
+    await drawn;
+    assert.equal(typeof reason, 'string');
+    assert.deepEqual(seen, ['round.drawn'], 'the deal arrived and nothing after it');
+    // The table plays on: a new link finds the round it was dropped in, or a later one.
+    const back = await seat('bacback');
+    assert.ok(['drawn', 'settled', 'open', 'locked'].includes(back.ack.round.phase));
+    back.s.close();
     s.close();
   });
 });

@@ -22,6 +22,7 @@ const RT = '/rt';
 // ceiling on one bet or one spot), `strikesOf` (strikes announced at the lock), `drawOf` (the
 // draw given those), `dealingMs` (a deal shown card by card).
 const TABLE_GAMES = new Map([dragonTiger, luckySeven, andarBahar, dediverOdave, rouletteEu, rouletteVolt, baccarat].map((g) => [g.SLUG, g]));
+const ROUND_PHASES = ['open', 'locked', 'drawn', 'settled'];
 const ROUND_HISTORY = 200;
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];
 const BOT_STAKES = ['10.0000', '25.0000', '50.0000', '100.0000', '250.0000', '500.0000'];
@@ -88,6 +89,10 @@ export class RoundGame {
     this.held = null;
     // Test control of the struck-number table: the next round's strikes, taken at its lock.
     this.nextStrikes = null;
+    // Test controls: the next subscription's answer waits for the next round's open (it names
+    // the round it was asked in), and callbacks run once just after a phase's event went out.
+    this.holdNextAck = false;
+    this.phaseWaiters = [];
     this.newChain();
   }
 
@@ -129,6 +134,18 @@ export class RoundGame {
     return TABLE_GAMES.get(this.slug) ?? null;
   }
 
+  /** Runs `fn` once, right after the next event of `phase` ("open", "locked", "drawn",
+   *  "settled") went out to the room. */
+  afterPhase(phase, fn) {
+    if (!ROUND_PHASES.includes(phase)) throw new RangeError(`no round phase ${phase}`);
+    this.phaseWaiters.push({ phase, fn });
+  }
+
+  phaseReached(phase) {
+    const due = this.phaseWaiters.filter((w) => w.phase === phase);
+    this.phaseWaiters = this.phaseWaiters.filter((w) => w.phase !== phase);
+    for (const w of due) w.fn();
+  }
 
   // Timers may fire a millisecond early; a phase never starts before the instant announced for it.
   schedule(fn, atMs) {
@@ -201,6 +218,7 @@ export class RoundGame {
     // A crash round's draw time would give its crash point away: the flight ends when it ends.
     if (!this.isCrash) Object.assign(open, { drawsAt: iso(r.drawsAt), drawsInMs: Math.max(0, r.drawsAt - now) });
     this.push('round.open', open);
+    this.phaseReached('open');
     if (this.isCrash || this.table) this.scheduleBotBets(r);
     this.schedule(() => this.lock(), r.locksAt);
   }
@@ -263,6 +281,7 @@ export class RoundGame {
       this.push('round.locked', { ...this.head(r), drawsAt: iso(r.drawsAt), drawsInMs: Math.max(0, r.drawsAt - Date.now()) });
       this.announceStrikes(r);
     }
+    this.phaseReached('locked');
     this.schedule(() => this.draw(), r.drawsAt);
   }
 
@@ -354,6 +373,7 @@ export class RoundGame {
       r.outcome = rouletteSpin(roundStream(this.slug, r.id, r.serverSeed));
     }
     this.push('round.drawn', { ...this.head(r), outcome: r.outcome });
+    this.phaseReached('drawn');
     // A table that deals card by card stays drawn until its last card is on the felt.
     const dealing = this.table?.dealingMs?.(r.outcome, this.options) ?? 0;
     if (dealing > 0) {
@@ -386,6 +406,7 @@ export class RoundGame {
       fairness: this.fairnessOf(r),
     };
     this.push('round.settled', common);
+    this.phaseReached('settled');
     for (const [userId, bets] of byUser) {
       const player = this.state.players.get(userId);
       this.hub.toUser(RT, userId, 'round.settled', {
@@ -511,6 +532,15 @@ export class RoundGame {
       // The strikes announced at the lock, for a screen that joins after them.
       ...(r.bonus ? { bonus: r.bonus } : {}),
     };
+  }
+
+  /** The answer to a subscription: at once, or (test control, taken once) only after the next
+   *  round has opened, still naming the round it was asked in. */
+  answerSubscribe(ack) {
+    const reply = this.subscribeAck();
+    if (!this.holdNextAck) return ack(reply);
+    this.holdNextAck = false;
+    this.afterPhase('open', () => ack(reply));
   }
 
   // The checks every bet passes before its stake is taken; `mine` are the bettor's earlier bets

@@ -23,6 +23,7 @@ import { readScriptedNumber } from '../games/rouletteeu.js';
 import { readScriptedStrikes } from '../games/roulettevolt.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
+const DROP_PHASES = ['open', 'locked', 'drawn', 'settled'];
 const DEPOSIT_MOVES = ['confirmed', 'credited', 'failed', 'expired'];
 const WITHDRAWAL_MOVES = ['approved', 'paid', 'rejected'];
 
@@ -238,11 +239,13 @@ export function registerControl(router, app) {
     }
     if (b.hold !== undefined) next.hold = b.hold === true;
     if (Object.keys(next).length > 0) game.nextRound = next;
+    if (b.holdAck !== undefined) game.holdNextAck = b.holdAck === true;
     const resumed = b.resume === true ? game.resume() : false;
     return {
       nextRound: game.nextRound,
       held: game.held?.id ?? null,
       resumed,
+      holdAck: game.holdNextAck,
       roundId: game.round?.id ?? null,
       phase: game.round?.phase ?? null,
     };
@@ -343,10 +346,20 @@ export function registerControl(router, app) {
     };
   });
 
+  // At once, or with `slug` and `phase` armed for that game's next event of the phase (just
+  // after it went out, so a client has it when the link goes: a drop mid-deal).
   any('/__control/drop', ({ query, body }) => {
-    const mode = query.get('mode') ?? (body && body.mode) ?? 'close';
+    const read = (name) => query.get(name) ?? (body && body[name]) ?? null;
+    const mode = read('mode') ?? 'close';
     if (!DROP_MODES.includes(mode)) throw validationError({ mode: [`One of ${DROP_MODES.join(', ')}.`] });
-    return { dropped: rt().drop(mode), mode };
+    const slug = read('slug');
+    const phase = read('phase');
+    if (slug === null && phase === null) return { dropped: rt().drop(mode), mode };
+    const game = slug === null ? null : app.rounds.get(slug);
+    if (!game) throw notFound('That round game is not running (see --round-slugs).');
+    if (!DROP_PHASES.includes(phase)) throw validationError({ phase: [`One of ${DROP_PHASES.join(', ')}.`] });
+    game.afterPhase(phase, () => rt().drop(mode));
+    return { armed: true, mode, slug, phase, roundId: game.round?.id ?? null };
   });
 
   any('/__control/disconnect-namespace', ({ query, body }) => {
