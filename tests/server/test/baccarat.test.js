@@ -12,7 +12,7 @@ import { api, connect, connected, newPlayer, nextEvent, startServer } from './he
 
 const ROUND_ARGS = [
   '--round-slugs', 'baccarat', '--start-balance', '100000.0000', '--card-bots', '0',
-  '--open-ms', '900', '--locked-ms', '250', '--drawn-ms', '150', '--settled-ms', '150',
+  '--open-ms', '700', '--locked-ms', '200', '--drawn-ms', '100', '--settled-ms', '100',
 ];
 const ROUND_BOUND_MS = 8000;
 
