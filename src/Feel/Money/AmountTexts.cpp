@@ -73,7 +73,9 @@ std::string AmountTexts::BalanceLine(const Platform::Decimal& value) const
 
 std::string AmountTexts::BalanceFigure(const Platform::Decimal& value) const
 {
-    if (!HasWallet()) return std::string(Money::kNoFigure);
+    // The practice credits stand behind the figure in demo play, wallet or not: a guest's pill
+    // reads them (as the card tables write theirs), not the dash of a guest's missing wallet.
+    if (!InDemo() && !HasWallet()) return std::string(Money::kNoFigure);
     // A figure no balance can be (below zero, absurdly long) is unknown, not shown as sent.
     if (!Models::BalanceFigure::Check(Models::Money(value))) return std::string(Money::kNoFigure);
     return Money::ToDisplay(value);

@@ -59,8 +59,9 @@ public:
     static void SetWalletSource(WalletSource source);
     // "Demo " + Credits in demo play; "Balance " + Amount with a wallet; else empty.
     [[nodiscard]] static std::string BalanceLine(const Platform::Decimal& value);
-    // ToDisplay with a wallet, else an em dash; an em dash too for a figure that cannot be a
-    // balance (Models::BalanceFigure), however it reached the screen.
+    // ToDisplay with a wallet or in demo play (the credits are the figure), else an em dash; an em
+    // dash too for a figure that cannot be a balance (Models::BalanceFigure), however it reached
+    // the screen.
     [[nodiscard]] static std::string BalanceFigure(const Platform::Decimal& value);
     // Cut toward zero to four decimal places.
     [[nodiscard]] static Platform::Decimal Truncate4(const Platform::Decimal& value);

@@ -11,6 +11,7 @@
 #include "Net/Rest/ApiClient.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,7 +47,8 @@ protected:
                                                        Platform::CancellationToken token);
 
     // One step on the bet id (none: the text did not read): "not_found" at once without a request,
-    // else the action's reply built into the game's record, or its failure.
+    // else the action's reply built into the game's record, or its failure; "not_found" too when
+    // the server no longer holds the bet (LadderRequests::IsBetGone).
     template <typename TStep>
     void RunStep(std::optional<int64_t> id, Models::StepAction action, StepBuild<TStep> build,
                  StepFailed<TStep> failed, std::function<void(TStep)> onResult)
@@ -57,9 +59,22 @@ protected:
             return;
         }
         Run(
-            [this, id = *id, action = std::move(action), build,
+            [this, id = *id, action = std::move(action), build, failed,
              onResult](Platform::CancellationToken token) -> Platform::Task<> {
-                const Models::InstantBetState state = co_await Api()->ActAsync(Slug(), id, action, token);
+                Models::InstantBetState state;
+                std::exception_ptr failure;
+                try {
+                    state = co_await Api()->ActAsync(Slug(), id, action, token);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                if (LadderRequests::IsBetGone(failure)) {
+                    Report(token, [&] {
+                        onResult(failed(Client::Framework::InstantReplies::kNotFound, std::nullopt));
+                    });
+                    co_return;
+                }
+                if (failure) std::rethrow_exception(failure);
                 Report(token, [&] { onResult(build(state, id)); });
             },
             [failed, onResult](const std::string& code, const std::optional<std::string>& message) {

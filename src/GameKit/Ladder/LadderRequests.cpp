@@ -1,7 +1,10 @@
 #include "GameKit/Ladder/LadderRequests.h"
 
+#include "GameKit/Demo/DemoSession.h"
+#include "GameKit/Framework/InstantReplies.h"
 #include "Net/ApiException.h"
 #include "Net/Rest/ApiClient.h"
+#include "Net/Rest/DemoRouting.h"
 #include "Platform/Async/OperationCanceledException.h"
 
 namespace Casino::Games::Ladder {
@@ -71,6 +74,26 @@ bool LadderRequests::IsCancellation(const std::exception_ptr& failure)
     } catch (...) {
         return false;
     }
+}
+
+bool LadderRequests::IsBetGone(const std::exception_ptr& failure)
+{
+    if (!failure) return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Net::ApiException& error) {
+        if (error.Code() == Demo::DemoSession::kExpiredCode) return true;
+        // The demo route's own failure: it sent nothing, there was no bet left to send it for.
+        return error.ErrorCode() == Net::ApiErrorCode::MalformedResponse &&
+               std::string_view(error.what()).ends_with(Net::DemoRouting::kNoBetDetail);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool LadderRequests::MeansBetGone(std::string_view code)
+{
+    return code == Client::Framework::InstantReplies::kNotFound;
 }
 
 } // namespace Casino::Games::Ladder

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Casino::Net {
 class ApiClient;
@@ -60,6 +61,15 @@ public:
 
     // A stopped request: an OperationCanceledException or an ApiException of kind Cancelled.
     [[nodiscard]] static bool IsCancellation(const std::exception_ptr& failure);
+
+    // A step's failure that says the server no longer holds its bet: the demo session the bet
+    // was placed in has ended (a restart of the server forgets every one), or the demo route knows
+    // no bet for its handle (the session that held it was dropped, its handles with it). The
+    // clients report it as "not_found", as they do an id the server does not hold.
+    [[nodiscard]] static bool IsBetGone(const std::exception_ptr& failure);
+    // Whether a refused step's code says its bet is gone: the screen asks where its bet stands
+    // (none open: back to idle) rather than keep offering steps on a bet nobody holds.
+    [[nodiscard]] static bool MeansBetGone(std::string_view code);
 };
 
 } // namespace Casino::Games::Ladder

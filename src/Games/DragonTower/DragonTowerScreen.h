@@ -188,6 +188,7 @@ private:
     void OnWin(const DragonTowerStep& step, std::string_view verdict);
     void OnClimbClosed(const DragonTowerClosed& closed);
     void CheckOpen();
+    void RecheckIfGone(const DragonTowerStep& step);
     void PushOutcome(DragonTowerBetState state, std::string_view multiplier);
     void LoadHistory();
     void LoadSocialProof();

@@ -9,6 +9,7 @@
 #include "GameKit/Framework/RisingLoop.h"
 #include "GameKit/Framework/StakeSlip.h"
 #include "GameKit/Ladder/LadderOutcomes.h"
+#include "GameKit/Ladder/LadderRequests.h"
 #include "Games/DragonTower/DragonTowerScreen.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -165,6 +166,7 @@ void DragonTowerScreen::ApplyStep(int32_t row, int32_t tile, const DragonTowerSt
         ShowError(Describe(step.Error, step.Message));
         ApplyRowStates();
         Render();
+        RecheckIfGone(step);
         return;
     }
     if (step.State == DragonTowerBetState::Void) {
@@ -262,6 +264,7 @@ void DragonTowerScreen::RequestCashOut()
                          if (step.Failed()) {
                              ShowError(Describe(step.Error, step.Message));
                              ApplyRowStates();
+                             RecheckIfGone(step);
                              return;
                          }
                          OnWin(step, "CASHED OUT");
@@ -308,6 +311,13 @@ void DragonTowerScreen::CheckOpen()
     _client->CheckOpen(
         Guard<DragonTowerBetPlaced>([this](DragonTowerBetPlaced placed) { AdoptOpenClimb(placed); }),
         Guard<DragonTowerClosed>([this](DragonTowerClosed closed) { OnClimbClosed(closed); }));
+}
+
+// A step on a climb the server no longer holds: where the player's climb stands is read again,
+// and with none open the tower goes back to idle for a new bet.
+void DragonTowerScreen::RecheckIfGone(const DragonTowerStep& step)
+{
+    if (Ladder::LadderRequests::MeansBetGone(step.Error)) CheckOpen();
 }
 
 void DragonTowerScreen::OnClimbClosed(const DragonTowerClosed& closed)

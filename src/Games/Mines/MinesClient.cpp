@@ -99,6 +99,12 @@ std::string MinesClient::CodeOf(const std::exception_ptr& failure)
     return std::string(CodeOf(refusal->ErrorCode()));
 }
 
+std::string MinesClient::StepCodeOf(const std::exception_ptr& failure)
+{
+    if (LadderRequests::IsBetGone(failure)) return std::string(InstantReplies::kNotFound);
+    return CodeOf(failure);
+}
+
 std::string MinesClient::RungAt(int64_t betId, int32_t k) const
 {
     return _ladder.RungAt(betId, k).value_or(std::string());
@@ -247,7 +253,8 @@ Task<> MinesClient::RevealAsync(std::shared_ptr<MinesClient> self, std::string b
         if (LadderRequests::IsCancellation(failure)) co_return;
         const bool refused = RefusalOf(failure).has_value();
         if (!refused) LogFailure(failure, "Reveal");
-        MinesReveal record = FailedWith<MinesReveal>(refused ? CodeOf(failure) : std::string(kInternalError));
+        MinesReveal record =
+            FailedWith<MinesReveal>(refused ? StepCodeOf(failure) : std::string(kInternalError));
         record.BetId = betId;
         record.TileIndex = tileIndex;
         self->Deliver(onResult, std::move(record));
@@ -295,7 +302,7 @@ Task<> MinesClient::CashOutAsync(std::shared_ptr<MinesClient> self, std::string 
         const bool refused = RefusalOf(failure).has_value();
         if (!refused) LogFailure(failure, "CashOut");
         MinesCashOut record =
-            FailedWith<MinesCashOut>(refused ? CodeOf(failure) : std::string(kInternalError));
+            FailedWith<MinesCashOut>(refused ? StepCodeOf(failure) : std::string(kInternalError));
         record.BetId = betId;
         self->Deliver(onResult, std::move(record));
         co_return;

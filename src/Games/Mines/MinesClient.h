@@ -63,6 +63,9 @@ public:
     // "internal_error" for none and for any other failure.
     [[nodiscard]] static std::string CodeOf(const std::exception_ptr& failure);
     [[nodiscard]] static std::string_view CodeOf(Net::ApiErrorCode kind) noexcept;
+    // A refused step's code: "not_found" when the server no longer holds the bet
+    // (LadderRequests::IsBetGone), else CodeOf.
+    [[nodiscard]] static std::string StepCodeOf(const std::exception_ptr& failure);
 
     // The multiplier rung k of the cached ladder when it belongs to betId, else empty.
     [[nodiscard]] std::string RungAt(int64_t betId, int32_t k) const;

@@ -179,6 +179,7 @@ private:
     void OnBetClosed(const MinesClosedBet& closed);
     void MarkSettled();
     void CheckOpen();
+    void RecheckIfGone(std::string_view code);
     void MarkActed();
     void ClearClock();
     void TuneLoop(Client::Feel::HeatTier tier);

@@ -7,6 +7,7 @@
 #include "Feel/Motion/MultiplierHeat.h"
 #include "GameKit/Framework/RisingLoop.h"
 #include "GameKit/Framework/StakeSlip.h"
+#include "GameKit/Ladder/LadderRequests.h"
 #include "Games/Mines/MinesScreen.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -169,6 +170,7 @@ void MinesScreen::ApplyReveal(int32_t index, const MinesReveal& reply)
     if (reply.Failed()) {
         _opened.erase(index);
         ShowError(Describe(reply.Error));
+        RecheckIfGone(reply.Error);
         return;
     }
     if (!reply.Ladder.empty()) {
@@ -254,6 +256,7 @@ void MinesScreen::RequestCashOut()
                          if (cashed.Failed()) {
                              ShowError(Describe(cashed.Error));
                              Render();
+                             RecheckIfGone(cashed.Error);
                              return;
                          }
                          OnWin(Money::Parse(cashed.Multiplier), Money::Parse(cashed.Payout), cashed.Board,
@@ -329,6 +332,13 @@ void MinesScreen::MarkSettled()
     _settledOnce = true;
     SetFairnessLabel();
     LoadHistory();
+}
+
+// A step on a board the server no longer holds: where the player's board stands is read again,
+// and with none open the board goes back to idle for a new bet.
+void MinesScreen::RecheckIfGone(std::string_view code)
+{
+    if (Ladder::LadderRequests::MeansBetGone(code)) CheckOpen();
 }
 
 void MinesScreen::CheckOpen()

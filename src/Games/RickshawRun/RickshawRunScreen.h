@@ -176,6 +176,7 @@ private:
     void Cashed(const RickshawStepResult& result, bool forced);
     void RequestCashOut();
     void OnBetClosed(const RickshawClosedBet& closed);
+    void RecheckIfGone(const RickshawStepResult& result);
     void Disclose(const std::optional<std::vector<bool>>& board);
     void PushRun(RickshawRunEntry entry);
     [[nodiscard]] std::optional<Platform::Decimal> RungOf(int32_t k) const;

@@ -5,6 +5,7 @@
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/MultiplierHeat.h"
 #include "GameKit/Framework/ScreenTimers.h"
+#include "GameKit/Ladder/LadderRequests.h"
 #include "Games/RickshawRun/RickshawRoadArt.h"
 #include "Games/RickshawRun/RickshawRunScreen.h"
 
@@ -126,6 +127,7 @@ void RickshawRunScreen::ApplyStep(const RickshawStepResult& result)
         EngineLevel();
         SetStatus(kCross);
         Render();
+        RecheckIfGone(result);
         return;
     }
     _lanesCrossed = result.Lanes;
@@ -224,6 +226,7 @@ void RickshawRunScreen::RequestCashOut()
                          if (result.Failed()) {
                              ShowError(Describe(result.Error, result.Message));
                              Render();
+                             RecheckIfGone(result);
                              return;
                          }
                          _state = result.State;
@@ -234,6 +237,13 @@ void RickshawRunScreen::RequestCashOut()
 }
 
 // ---- a run the server closed
+
+// A step on a run the server no longer holds: where the player's run stands is read again, and
+// with none open the road goes back to idle for a new bet.
+void RickshawRunScreen::RecheckIfGone(const RickshawStepResult& result)
+{
+    if (Ladder::LadderRequests::MeansBetGone(result.Error)) _resume.Ask();
+}
 
 void RickshawRunScreen::OnBetClosed(const RickshawClosedBet& closed)
 {

@@ -52,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(Table, AmountTextsOwn,
                                            OwnRow{"CreditsWhileTheProcessPlaysForReal", false, true, true,
                                                   true, "INR", "12.50 CREDITS", "Demo 12.50 CREDITS",
                                                   "12.50"},
+                                           // A guest on practice credits has no wallet, yet the
+                                           // credits are the figure.
+                                           OwnRow{"CreditsForAGuestWithoutAWallet", false, false, true, false,
+                                                  "INR", "12.50 CREDITS", "Demo 12.50 CREDITS", "12.50"},
                                            OwnRow{"AWalletThoughTheProcessHasNone", false, false, false, true,
                                                   "USD", "$12.50", "Balance $12.50", "12.50"},
                                            OwnRow{"NoWalletThoughTheProcessHasOne", false, true, false, false,
