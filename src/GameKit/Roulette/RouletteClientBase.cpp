@@ -2,6 +2,7 @@
 
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/Roulette/RouletteLayout.h"
+#include "GameKit/Rounds/RoundPushRule.h"
 #include "GameKit/Transport/TableBetRun.h"
 #include "GameKit/Transport/TableTransport.h"
 #include "Models/BalanceChangedEvent.h"
@@ -11,7 +12,6 @@
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
-#include "Net/Session/TokenStore.h"
 #include "Platform/Core/ArgumentException.h"
 #include "Platform/Core/Culture.h"
 
@@ -310,10 +310,7 @@ void RouletteClientBase::OnSubscribed(const Models::SubscribeAck& ack)
 
 bool RouletteClientBase::ForThisPlayer(int32_t userId) const
 {
-    if (userId == 0) return true;
-    const std::shared_ptr<Net::TokenStore> tokens = _api->Tokens();
-    const int32_t mine = tokens ? tokens->UserId() : 0;
-    return mine == 0 || mine == userId;
+    return Rounds::RoundPushRule::ForThisPlayer(userId, _api->Tokens().get());
 }
 
 void RouletteClientBase::RunBets(const std::string& roundId, const std::vector<RouletteSelection>& selections,

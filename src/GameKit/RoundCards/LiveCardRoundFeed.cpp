@@ -2,6 +2,7 @@
 
 #include "GameKit/Live/LiveTransport.h"
 #include "GameKit/Live/LogScrub.h"
+#include "GameKit/Rounds/RoundPushRule.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/BalanceFigure.h"
@@ -65,10 +66,7 @@ LiveCardRoundFeed::~LiveCardRoundFeed() = default;
 
 bool LiveCardRoundFeed::ForThisPlayer(int32_t userId) const
 {
-    if (userId == 0) return true;
-    const std::shared_ptr<Net::TokenStore> tokens = _api->Tokens();
-    const int32_t mine = tokens ? tokens->UserId() : 0;
-    return mine == 0 || mine == userId;
+    return Rounds::RoundPushRule::ForThisPlayer(userId, _api->Tokens().get());
 }
 
 bool LiveCardRoundFeed::IsThisPlayer(int32_t userId) const

@@ -1,6 +1,7 @@
 #include "Games/Baccarat/BaccaratLiveClient.h"
 
 #include "GameKit/Live/LogScrub.h"
+#include "GameKit/Rounds/RoundPushRule.h"
 #include "GameKit/Transport/TableBetRun.h"
 #include "GameKit/Transport/TableTransport.h"
 #include "Games/Baccarat/BaccaratLimits.h"
@@ -15,7 +16,6 @@
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
-#include "Net/Session/TokenStore.h"
 #include "Platform/Core/ArgumentException.h"
 #include "Platform/Core/Log.h"
 
@@ -89,10 +89,7 @@ BaccaratLiveClient::~BaccaratLiveClient()
 
 bool BaccaratLiveClient::ForThisPlayer(int32_t userId) const
 {
-    if (userId == 0) return true;
-    const std::shared_ptr<Net::TokenStore> tokens = _api->Tokens();
-    const int32_t mine = tokens ? tokens->UserId() : 0;
-    return mine == 0 || mine == userId;
+    return Rounds::RoundPushRule::ForThisPlayer(userId, _api->Tokens().get());
 }
 
 void BaccaratLiveClient::Subscribe(RoundHandler onOpen, RoundHandler onLocked, RoundHandler onDrawn,
