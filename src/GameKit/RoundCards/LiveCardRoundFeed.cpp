@@ -1,7 +1,6 @@
 #include "GameKit/RoundCards/LiveCardRoundFeed.h"
 
 #include "GameKit/Live/LiveTransport.h"
-#include "GameKit/Live/LogScrub.h"
 #include "GameKit/Rounds/RoundPushRule.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
@@ -20,7 +19,6 @@
 #include "Net/Rest/ApiClient.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Core/ArgumentException.h"
-#include "Platform/Core/Log.h"
 
 #include <exception>
 #include <utility>
@@ -28,23 +26,6 @@
 namespace Casino::Games::RoundCards {
 
 namespace {
-
-void Warn(std::string_view slug, std::string_view what, const std::string& message)
-{
-    Platform::Log::Warning(
-        Live::LogScrub::Of(std::string(slug) + ": " + std::string(what) + " \u2014 " + message));
-}
-
-std::string MessageOf(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "an unexpected failure";
-    }
-}
 
 bool KeptInDemo(Models::InstantStatus status, bool keepVoid)
 {
@@ -193,7 +174,7 @@ Platform::Task<> LiveCardRoundFeed::PlaceBetAsync(Platform::LifetimeWatch life,
     if (failure) {
         ack = BetAck{};
         ack.Error = std::string(kUnknownError);
-        ack.Message = MessageOf(failure);
+        ack.Message = Live::LiveTransport::FailureText(failure);
     }
     if (!life.Ended() && onAck) onAck(ack);
 }
@@ -320,7 +301,8 @@ Platform::Task<> LiveCardRoundFeed::DemoSettlementAsync(Platform::LifetimeWatch 
     }
     if (life.Ended()) co_return;
     if (failure) {
-        Warn(slug, "demo settlement read failed", MessageOf(failure));
+        Live::LiveTransport::Warn(slug, "demo settlement read failed",
+                                  Live::LiveTransport::FailureText(failure));
         co_return;
     }
     Models::RoundSettledEvent settled;

@@ -1,6 +1,6 @@
 #include "GameKit/Rounds/LiveRoundFeed.h"
 
-#include "GameKit/Live/LogScrub.h"
+#include "GameKit/Live/LiveTransport.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/BetRequests.h"
 #include "Models/BetResponse.h"
@@ -15,7 +15,6 @@
 #include "Net/Session/TokenStore.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Core/ArgumentException.h"
-#include "Platform/Core/Log.h"
 
 #include <vector>
 
@@ -24,17 +23,12 @@ namespace Casino::Games::Rounds {
 namespace {
 
 constexpr std::string_view kZeroDelta = "0";
-constexpr std::string_view kBetFailed = ": bet failed \u2014 ";
+constexpr std::string_view kBetFailed = "bet failed";
 
 std::optional<std::string> WireOf(const std::optional<Models::Money>& amount)
 {
     if (!amount) return std::nullopt;
     return amount->ToWire();
-}
-
-void Warn(std::string_view slug, std::string_view what, std::string_view message)
-{
-    Platform::Log::Warning(std::string(slug) + std::string(what) + Live::LogScrub::Of(message));
 }
 
 } // namespace
@@ -258,10 +252,10 @@ Platform::Task<> LiveRoundFeed::SendAsync(Platform::LifetimeWatch life, std::sha
     } catch (const Net::ApiException& error) {
         ack.Error = error.Code().empty() ? std::string(kInternalError) : error.Code();
     } catch (const std::exception& error) {
-        Warn(slug, kBetFailed, error.what());
+        Live::LiveTransport::Warn(slug, kBetFailed, error.what());
         ack.Error = std::string(kInternalError);
     } catch (...) {
-        Warn(slug, kBetFailed, "an unknown failure");
+        Live::LiveTransport::Warn(slug, kBetFailed, "an unknown failure");
         ack.Error = std::string(kInternalError);
     }
     // The screen that asked has gone with its feed.

@@ -1,6 +1,6 @@
 #include "Games/Baccarat/BaccaratLiveClient.h"
 
-#include "GameKit/Live/LogScrub.h"
+#include "GameKit/Live/LiveTransport.h"
 #include "GameKit/Rounds/RoundPushRule.h"
 #include "GameKit/Transport/TableBetRun.h"
 #include "GameKit/Transport/TableTransport.h"
@@ -17,7 +17,6 @@
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
 #include "Platform/Core/ArgumentException.h"
-#include "Platform/Core/Log.h"
 
 #include <algorithm>
 #include <exception>
@@ -346,8 +345,7 @@ void BaccaratLiveClient::FetchDemoSettlement(int64_t roundId, RoundHandler onRes
             try {
                 onResult(DemoRecord(roundId, tally));
             } catch (const std::exception& error) {
-                Platform::Log::Warning(Live::LogScrub::Of(
-                    std::string(kSlug) + ": demo settlement read failed \u2014 " + error.what()));
+                Live::LiveTransport::Warn(kSlug, "demo settlement read failed", error.what());
             }
         });
 }
