@@ -24,7 +24,8 @@ namespace Casino::Games::Rounds::Testing {
 class FailingDemoRouter : public Net::IDemoRouter
 {
 public:
-    FailingDemoRouter(std::string slug, std::string failure) : _slug(std::move(slug)), _failure(std::move(failure))
+    FailingDemoRouter(std::string slug, std::string failure)
+        : _slug(std::move(slug)), _failure(std::move(failure))
     {
     }
 
@@ -126,7 +127,10 @@ public:
     void NoteWin(const Platform::Decimal&, const Platform::Decimal&) override {}
     void NoteOutOfCredits() override {}
     [[nodiscard]] std::string Credits() const override { return Text; }
-    [[nodiscard]] std::string ActionLabel(std::string_view label) const override { return std::string(label); }
+    [[nodiscard]] std::string ActionLabel(std::string_view label) const override
+    {
+        return std::string(label);
+    }
     [[nodiscard]] Platform::Task<std::optional<std::string>> TopUpAsync() override
     {
         return Platform::Task<std::optional<std::string>>::FromResult(std::nullopt);
