@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameArt/support/DrawReaders.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/RecordKit.h"
@@ -19,6 +20,10 @@
 // What the tower art tests share: a panel with one small sheet, and readers of recorded draw lists.
 namespace Casino::Games::DragonTower::TowerTest {
 
+using Games::Testing::Describe;
+using Games::Testing::Near;
+using Games::Testing::OfKind;
+using Games::Testing::Rgb;
 using Platform::Testing::Record;
 using Platform::Ui::Color;
 using Platform::Ui::DrawCommand;
@@ -78,38 +83,10 @@ public:
     Platform::Ui::Panel panel;
 };
 
-inline Color Rgb(int r, int g, int b, float a = 1.0f)
-{
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-            a};
-}
-
-inline bool Near(const Color& a, const Color& b, float tolerance = 0.004f)
-{
-    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
-           std::abs(a.B - b.B) <= tolerance && std::abs(a.A - b.A) <= tolerance;
-}
-
-inline std::string Describe(const Color& c)
-{
-    return "rgba(" + std::to_string(std::lround(c.R * 255)) + ", " + std::to_string(std::lround(c.G * 255)) +
-           ", " + std::to_string(std::lround(c.B * 255)) + ", " + std::to_string(c.A) + ")";
-}
-
 inline int Count(const DrawList& list, DrawKind kind)
 {
     return static_cast<int>(std::count_if(list.Commands.begin(), list.Commands.end(),
                                           [kind](const DrawCommand& c) { return c.Kind == kind; }));
-}
-
-// Pointers into the list: a temporary list would leave them dangling.
-std::vector<const DrawCommand*> OfKind(DrawList&& list, DrawKind kind) = delete;
-inline std::vector<const DrawCommand*> OfKind(const DrawList& list, DrawKind kind)
-{
-    std::vector<const DrawCommand*> found;
-    for (const auto& c : list.Commands)
-        if (c.Kind == kind) found.push_back(&c);
-    return found;
 }
 
 // Every point a path passes through or steers by, in order: move and line targets, the two
