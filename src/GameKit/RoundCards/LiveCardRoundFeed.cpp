@@ -20,6 +20,7 @@
 #include "Net/Session/TokenStore.h"
 #include "Platform/Core/ArgumentException.h"
 
+#include <array>
 #include <exception>
 #include <utility>
 
@@ -59,9 +60,9 @@ bool LiveCardRoundFeed::IsThisPlayer(int32_t userId) const
 
 void LiveCardRoundFeed::Subscribe()
 {
-    if (!_attached) {
+    _hooks.AttachOnce([this] {
         Net::RealtimeChannel& rt = _socket->Rt();
-        _hooks = {
+        return std::array{
             // Each round event takes effect once per round and phase, however often it comes.
             rt.RoundOpen.Subscribe([this](const Models::RoundOpenEvent& e) {
                 if (Ours(e.GameSlug) && _ledger.FirstPhase(e.RoundId, Models::RoundPhase::Open))
@@ -104,18 +105,13 @@ void LiveCardRoundFeed::Subscribe()
                 _resynced.Raise(a);
             }),
         };
-        _attached = true;
-    }
+    });
     _room.Join(_life.Watch());
 }
 
 void LiveCardRoundFeed::Unsubscribe()
 {
-    if (_attached) {
-        for (Platform::Subscription& hook : _hooks)
-            hook.Reset();
-        _attached = false;
-    }
+    _hooks.Detach();
     _room.Leave();
 }
 

@@ -16,6 +16,7 @@
 #include "Platform/Async/Clock.h"
 #include "Platform/Core/ArgumentException.h"
 
+#include <array>
 #include <vector>
 
 namespace Casino::Games::Rounds {
@@ -51,9 +52,9 @@ double LiveRoundFeed::Now()
 
 void LiveRoundFeed::Subscribe()
 {
-    if (!_attached) {
+    _hooks.AttachOnce([this] {
         Net::RealtimeChannel& rt = _socket->Rt();
-        _hooks = {
+        return std::array{
             rt.RoundOpen.Subscribe([this](const Models::RoundOpenEvent& e) { OnOpen(e); }),
             rt.RoundLocked.Subscribe([this](const Models::RoundLockedEvent& e) { OnLocked(e); }),
             rt.RoundDrawn.Subscribe([this](const Models::RoundDrawnEvent& e) { OnDrawn(e); }),
@@ -62,19 +63,14 @@ void LiveRoundFeed::Subscribe()
             rt.BalanceChanged.Subscribe([this](const Models::BalanceChangedEvent& e) { OnBalance(e); }),
             rt.Subscribed.Subscribe([this](const Models::SubscribeAck& ack) { OnSubscribed(ack); }),
         };
-        _attached = true;
-    }
+    });
     _room.Join(_life.Watch());
     ReadBalanceAsync(this, _life.Watch(), _api).Forget("LiveRoundFeed::ReadBalance");
 }
 
 void LiveRoundFeed::Unsubscribe()
 {
-    if (_attached) {
-        for (Platform::Subscription& hook : _hooks)
-            hook.Reset();
-        _attached = false;
-    }
+    _hooks.Detach();
     _phase = Models::RoundPhase::Unknown;
     _room.Leave();
 }

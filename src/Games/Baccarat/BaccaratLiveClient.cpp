@@ -19,6 +19,7 @@
 #include "Platform/Core/ArgumentException.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <utility>
 
@@ -100,9 +101,9 @@ void BaccaratLiveClient::Subscribe(RoundHandler onOpen, RoundHandler onLocked, R
     _onDrawn = std::move(onDrawn);
     _onSettled = std::move(onSettled);
     _onBalance = std::move(onBalance);
-    if (!_attached) {
+    _hooks.AttachOnce([this] {
         Net::RealtimeChannel& rt = _socket->Rt();
-        _hooks = {
+        return std::array{
             rt.RoundOpen.Subscribe([this](const Models::RoundOpenEvent& e) { OnOpen(e); }),
             rt.RoundLocked.Subscribe([this](const Models::RoundLockedEvent& e) { OnLocked(e); }),
             rt.RoundDrawn.Subscribe([this](const Models::RoundDrawnEvent& e) { OnDrawn(e); }),
@@ -114,19 +115,14 @@ void BaccaratLiveClient::Subscribe(RoundHandler onOpen, RoundHandler onLocked, R
                 [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); }),
             rt.Subscribed.Subscribe([this](const Models::SubscribeAck& a) { OnSnapshot(a); }),
         };
-        _attached = true;
-    }
+    });
     // Every call asks again: the channel answers through Subscribed, now or once connected.
     _room.Join(_life.Watch());
 }
 
 void BaccaratLiveClient::Unsubscribe()
 {
-    if (_attached) {
-        for (Platform::Subscription& hook : _hooks)
-            hook.Reset();
-        _attached = false;
-    }
+    _hooks.Detach();
     _room.Leave();
 }
 
