@@ -2,6 +2,7 @@
 
 #include "GameKit/Live/LiveTransport.h"
 #include "GameKit/Rounds/RoundPushRule.h"
+#include "GameKit/Transport/TableLastOutcome.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/BalanceFigure.h"
@@ -230,26 +231,7 @@ void LiveCardRoundFeed::ReadBalanceAgain(const std::shared_ptr<Net::TokenStore>&
 void LiveCardRoundFeed::FetchLastOutcome(OutcomeHandler onOutcome)
 {
     if (!onOutcome) return;
-    LastOutcomeAsync(_life.Watch(), _api, _slug, std::move(onOutcome))
-        .Forget("LiveCardRoundFeed::FetchLastOutcome");
-}
-
-Platform::Task<> LiveCardRoundFeed::LastOutcomeAsync(Platform::LifetimeWatch life,
-                                                     std::shared_ptr<Net::ApiClient> api, std::string slug,
-                                                     OutcomeHandler onOutcome)
-{
-    std::optional<Models::GameHistoryPage> page;
-    try {
-        page = co_await api->GetGameHistoryAsync(slug, kLastOutcomePage);
-    } catch (...) {
-        co_return;
-    }
-    if (life.Ended()) co_return;
-    for (const Models::BetHistoryEntry& entry : page->Bets) {
-        if (entry.Status == Models::InstantStatus::Open || entry.Outcome.IsNull()) continue;
-        onOutcome(entry.Outcome);
-        co_return;
-    }
+    Table::TableLastOutcome::Fetch(_life.Watch(), _api, _slug, kLastOutcomePage, std::move(onOutcome));
 }
 
 void LiveCardRoundFeed::FetchRoundFairness(int64_t roundId, FairnessHandler onFairness)

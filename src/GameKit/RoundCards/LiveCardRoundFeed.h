@@ -89,9 +89,6 @@ private:
                                                         int64_t roundId, AckHandler onAck);
     [[nodiscard]] static Platform::Task<>
     BalanceAsync(Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api, BalanceHandler onBalance);
-    [[nodiscard]] static Platform::Task<> LastOutcomeAsync(Platform::LifetimeWatch life,
-                                                           std::shared_ptr<Net::ApiClient> api,
-                                                           std::string slug, OutcomeHandler onOutcome);
     [[nodiscard]] static Platform::Task<> FairnessAsync(Platform::LifetimeWatch life,
                                                         std::shared_ptr<Net::ApiClient> api, std::string slug,
                                                         int64_t roundId, FairnessHandler onFairness);

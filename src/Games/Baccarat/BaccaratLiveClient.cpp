@@ -3,13 +3,12 @@
 #include "GameKit/Live/LiveTransport.h"
 #include "GameKit/Rounds/RoundPushRule.h"
 #include "GameKit/Transport/TableBetRun.h"
+#include "GameKit/Transport/TableLastOutcome.h"
 #include "GameKit/Transport/TableTransport.h"
 #include "Games/Baccarat/BaccaratLimits.h"
 #include "Games/Baccarat/BaccaratOutcome.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
-#include "Models/BetHistory.h"
-#include "Models/InstantStatus.h"
 #include "Models/RoundEvents.h"
 #include "Models/RoundPhase.h"
 #include "Models/RoundViews.h"
@@ -369,25 +368,8 @@ BaccaratRound BaccaratLiveClient::DemoRecord(int64_t roundId, const Table::Table
 void BaccaratLiveClient::LastOutcome(OutcomeHandler onOutcome)
 {
     if (!onOutcome || _disposed) return;
-    LastOutcomeAsync(_life.Watch(), _api, std::move(onOutcome)).Forget("BaccaratLiveClient::LastOutcome");
-}
-
-Platform::Task<> BaccaratLiveClient::LastOutcomeAsync(Platform::LifetimeWatch life,
-                                                      std::shared_ptr<Net::ApiClient> api,
-                                                      OutcomeHandler onOutcome)
-{
-    std::optional<Models::GameHistoryPage> page;
-    try {
-        page = co_await api->GetGameHistoryAsync(std::string(kSlug), kLastOutcomePage);
-    } catch (...) {
-        co_return;
-    }
-    if (life.Ended()) co_return;
-    for (const Models::BetHistoryEntry& entry : page->Bets) {
-        if (entry.Status == Models::InstantStatus::Open || entry.Outcome.IsNull()) continue;
-        onOutcome(entry.Outcome);
-        co_return;
-    }
+    Table::TableLastOutcome::Fetch(_life.Watch(), _api, std::string(kSlug), kLastOutcomePage,
+                                   std::move(onOutcome));
 }
 
 void BaccaratLiveClient::Balance(BalanceHandler onResult)

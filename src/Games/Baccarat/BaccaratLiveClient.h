@@ -111,9 +111,6 @@ private:
     // Calls a copy, so a callback that disposes the client cannot destroy itself mid-call.
     static void Call(const RoundHandler& handler, const BaccaratRound& record);
 
-    [[nodiscard]] static Platform::Task<> LastOutcomeAsync(Platform::LifetimeWatch life,
-                                                           std::shared_ptr<Net::ApiClient> api,
-                                                           OutcomeHandler onOutcome);
     [[nodiscard]] static Platform::Task<>
     BalanceAsync(Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api, BalanceHandler onResult);
 
