@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameArt/support/ClassWords.h"
 #include "GameArt/support/DrawReaders.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Ui/Documents/Panel.h"
@@ -56,13 +57,7 @@ public:
         host->Style().SetFromText("position: absolute; left: 0; top: 0; width: " + std::to_string(width) +
                                       "px; height: " + std::to_string(height) + "px",
                                   "host");
-        std::string_view rest = classes;
-        while (!rest.empty()) {
-            const auto space = rest.find(' ');
-            const auto word = rest.substr(0, space);
-            if (!word.empty()) host->AddClass(word);
-            rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
-        }
+        Games::Testing::AddClasses(*host, classes);
         panel.Root().Add(host);
         return host;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameArt/support/ClassWords.h"
 #include "GameArt/support/DrawReaders.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/RecordKit.h"
@@ -52,13 +53,7 @@ public:
 
     static void Dress(Platform::Ui::Element& e, std::string_view classes)
     {
-        std::string_view rest = classes;
-        while (!rest.empty()) {
-            const auto space = rest.find(' ');
-            const auto word = rest.substr(0, space);
-            if (!word.empty()) e.AddClass(word);
-            rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
-        }
+        Games::Testing::AddClasses(e, classes);
     }
 
     // A few passes at the current time, enough for style and layout to settle.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameArt/support/ClassWords.h"
 #include "GameArt/support/DrawReaders.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/PanelScheduler.h"
@@ -43,13 +44,7 @@ public:
     template <typename T> std::shared_ptr<T> Add(std::string_view classes)
     {
         auto e = std::make_shared<T>();
-        std::string_view rest = classes;
-        while (!rest.empty()) {
-            const auto space = rest.find(' ');
-            const auto word = rest.substr(0, space);
-            if (!word.empty()) e->AddClass(word);
-            rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
-        }
+        Games::Testing::AddClasses(*e, classes);
         panel.Root().Add(e);
         return e;
     }
