@@ -1,8 +1,10 @@
 #include "GameKit/Live/LiveTransport.h"
 
+#include "GameKit/Live/LogScrub.h"
 #include "Net/ApiException.h"
 #include "Net/Rest/ApiClient.h"
 #include "Platform/Core/ArgumentException.h"
+#include "Platform/Core/Log.h"
 
 #include <vector>
 
@@ -65,6 +67,24 @@ std::optional<std::string> LiveTransport::MessageOf(const std::exception_ptr& fa
     const std::optional<Net::ApiException> error = AsApiException(failure);
     if (!error) return std::nullopt;
     return error->Message();
+}
+
+std::string LiveTransport::FailureText(const std::exception_ptr& failure)
+{
+    if (!failure) return std::string(kUnexpectedFailure);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return std::string(kUnexpectedFailure);
+    }
+}
+
+void LiveTransport::Warn(std::string_view slug, std::string_view what, std::string_view message)
+{
+    Platform::Log::Warning(
+        LogScrub::Of(std::string(slug) + ": " + std::string(what) + " \u2014 " + std::string(message)));
 }
 
 Platform::Task<std::optional<Models::GameSummary>>

@@ -24,6 +24,8 @@ namespace Casino::Games::Live {
 class LiveTransport
 {
 public:
+    static constexpr std::string_view kUnexpectedFailure = "an unexpected failure";
+
     // An ApiException's wire code when non-empty, else WireName of its kind; "internal_error" for
     // any other failure and for none.
     [[nodiscard]] static std::string CodeOf(const std::exception_ptr& failure);
@@ -33,6 +35,11 @@ public:
     [[nodiscard]] static std::string_view WireName(Net::ApiErrorCode kind) noexcept;
     // An ApiException's message; none for anything else.
     [[nodiscard]] static std::optional<std::string> MessageOf(const std::exception_ptr& failure);
+    // Any failure's own text for the log: a std::exception's what(), else (and for none)
+    // kUnexpectedFailure.
+    [[nodiscard]] static std::string FailureText(const std::exception_ptr& failure);
+    // Logs the warning "<slug>: <what> — <message>", scrubbed of credentials (LogScrub).
+    static void Warn(std::string_view slug, std::string_view what, std::string_view message);
 
     // The slug's catalogue row, from the cache or else from a fresh catalogue read through api (which fills
     // the cache with every row that has a slug); none when the catalogue does not list it. There

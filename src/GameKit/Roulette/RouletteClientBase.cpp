@@ -2,6 +2,7 @@
 
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/Roulette/RouletteLayout.h"
+#include "GameKit/Rounds/RoundPushRule.h"
 #include "GameKit/Transport/TableBetRun.h"
 #include "GameKit/Transport/TableTransport.h"
 #include "Models/BalanceChangedEvent.h"
@@ -11,10 +12,10 @@
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
-#include "Net/Session/TokenStore.h"
 #include "Platform/Core/ArgumentException.h"
 #include "Platform/Core/Culture.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -112,9 +113,9 @@ void RouletteClientBase::Follow(RoundHandler onRound, SettledHandler onSettled, 
     _onRound = std::move(onRound);
     _onSettled = std::move(onSettled);
     _onBalance = std::move(onBalance);
-    if (!_attached) {
+    _hooks.AttachOnce([this] {
         Net::RealtimeChannel& rt = _socket->Rt();
-        _hooks = {
+        return std::array{
             rt.RoundOpen.Subscribe([this](const Models::RoundOpenEvent& e) { OnOpen(e); }),
             rt.RoundLocked.Subscribe([this](const Models::RoundLockedEvent& e) { OnLocked(e); }),
             _rules.FollowsBonus ? rt.RoundBonus.Subscribe([this](const Models::RoundBonusEvent& e) {
@@ -130,22 +131,19 @@ void RouletteClientBase::Follow(RoundHandler onRound, SettledHandler onSettled, 
             rt.BalanceChanged.Subscribe([this](const Models::BalanceChangedEvent& e) { OnBalance(e); }),
             rt.Subscribed.Subscribe([this](const Models::SubscribeAck& a) { OnSubscribed(a); }),
         };
-        _attached = true;
-    }
+    });
     _room.Join(_life.Watch());
 }
 
 void RouletteClientBase::Unfollow()
 {
-    if (_attached) Detach();
+    Detach();
     _room.Leave();
 }
 
 void RouletteClientBase::Detach()
 {
-    for (Platform::Subscription& hook : _hooks)
-        hook.Reset();
-    _attached = false;
+    _hooks.Detach();
 }
 
 void RouletteClientBase::Emit(const RouletteRound& round)
@@ -310,10 +308,7 @@ void RouletteClientBase::OnSubscribed(const Models::SubscribeAck& ack)
 
 bool RouletteClientBase::ForThisPlayer(int32_t userId) const
 {
-    if (userId == 0) return true;
-    const std::shared_ptr<Net::TokenStore> tokens = _api->Tokens();
-    const int32_t mine = tokens ? tokens->UserId() : 0;
-    return mine == 0 || mine == userId;
+    return Rounds::RoundPushRule::ForThisPlayer(userId, _api->Tokens().get());
 }
 
 void RouletteClientBase::RunBets(const std::string& roundId, const std::vector<RouletteSelection>& selections,

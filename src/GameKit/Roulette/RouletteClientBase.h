@@ -2,6 +2,7 @@
 
 #include "GameKit/Roulette/RouletteRecords.h"
 #include "GameKit/Roulette/RouletteSelection.h"
+#include "GameKit/Rounds/RoundHooks.h"
 #include "GameKit/Rounds/RoundRoom.h"
 #include "GameKit/Transport/ServerClock.h"
 #include "GameKit/Transport/TableDemoTally.h"
@@ -11,7 +12,6 @@
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Core/Decimal.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -83,7 +83,7 @@ public:
     void Dispose();
 
     [[nodiscard]] const std::string& Slug() const noexcept { return _slug; }
-    [[nodiscard]] bool Attached() const noexcept { return _attached; }
+    [[nodiscard]] bool Attached() const noexcept { return _hooks.Attached(); }
     [[nodiscard]] bool Disposed() const noexcept { return _disposed; }
     // The round last opened or snapshotted; 0 before any.
     [[nodiscard]] int64_t LatestRoundId() const noexcept { return _roundId; }
@@ -171,11 +171,10 @@ private:
     const std::shared_ptr<Client::Framework::IDemoView> _demo;
     Platform::Lifetime _life;
     Rounds::RoundRoom _room;
-    std::array<Platform::Subscription, 9> _hooks;
+    Rounds::RoundHooks _hooks;
     RoundHandler _onRound;
     SettledHandler _onSettled;
     BalanceHandler _onBalance;
-    bool _attached = false;
     bool _disposed = false;
     int64_t _roundId = 0;
 };

@@ -1,7 +1,8 @@
 #include "GameKit/RoundCards/LiveCardRoundFeed.h"
 
 #include "GameKit/Live/LiveTransport.h"
-#include "GameKit/Live/LogScrub.h"
+#include "GameKit/Rounds/RoundPushRule.h"
+#include "GameKit/Transport/TableLastOutcome.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/BalanceFigure.h"
@@ -19,31 +20,14 @@
 #include "Net/Rest/ApiClient.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Core/ArgumentException.h"
-#include "Platform/Core/Log.h"
 
+#include <array>
 #include <exception>
 #include <utility>
 
 namespace Casino::Games::RoundCards {
 
 namespace {
-
-void Warn(std::string_view slug, std::string_view what, const std::string& message)
-{
-    Platform::Log::Warning(
-        Live::LogScrub::Of(std::string(slug) + ": " + std::string(what) + " \u2014 " + message));
-}
-
-std::string MessageOf(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "an unexpected failure";
-    }
-}
 
 bool KeptInDemo(Models::InstantStatus status, bool keepVoid)
 {
@@ -65,10 +49,7 @@ LiveCardRoundFeed::~LiveCardRoundFeed() = default;
 
 bool LiveCardRoundFeed::ForThisPlayer(int32_t userId) const
 {
-    if (userId == 0) return true;
-    const std::shared_ptr<Net::TokenStore> tokens = _api->Tokens();
-    const int32_t mine = tokens ? tokens->UserId() : 0;
-    return mine == 0 || mine == userId;
+    return Rounds::RoundPushRule::ForThisPlayer(userId, _api->Tokens().get());
 }
 
 bool LiveCardRoundFeed::IsThisPlayer(int32_t userId) const
@@ -80,9 +61,9 @@ bool LiveCardRoundFeed::IsThisPlayer(int32_t userId) const
 
 void LiveCardRoundFeed::Subscribe()
 {
-    if (!_attached) {
+    _hooks.AttachOnce([this] {
         Net::RealtimeChannel& rt = _socket->Rt();
-        _hooks = {
+        return std::array{
             // Each round event takes effect once per round and phase, however often it comes.
             rt.RoundOpen.Subscribe([this](const Models::RoundOpenEvent& e) {
                 if (Ours(e.GameSlug) && _ledger.FirstPhase(e.RoundId, Models::RoundPhase::Open))
@@ -125,18 +106,13 @@ void LiveCardRoundFeed::Subscribe()
                 _resynced.Raise(a);
             }),
         };
-        _attached = true;
-    }
+    });
     _room.Join(_life.Watch());
 }
 
 void LiveCardRoundFeed::Unsubscribe()
 {
-    if (_attached) {
-        for (Platform::Subscription& hook : _hooks)
-            hook.Reset();
-        _attached = false;
-    }
+    _hooks.Detach();
     _room.Leave();
 }
 
@@ -195,7 +171,7 @@ Platform::Task<> LiveCardRoundFeed::PlaceBetAsync(Platform::LifetimeWatch life,
     if (failure) {
         ack = BetAck{};
         ack.Error = std::string(kUnknownError);
-        ack.Message = MessageOf(failure);
+        ack.Message = Live::LiveTransport::FailureText(failure);
     }
     if (!life.Ended() && onAck) onAck(ack);
 }
@@ -255,26 +231,7 @@ void LiveCardRoundFeed::ReadBalanceAgain(const std::shared_ptr<Net::TokenStore>&
 void LiveCardRoundFeed::FetchLastOutcome(OutcomeHandler onOutcome)
 {
     if (!onOutcome) return;
-    LastOutcomeAsync(_life.Watch(), _api, _slug, std::move(onOutcome))
-        .Forget("LiveCardRoundFeed::FetchLastOutcome");
-}
-
-Platform::Task<> LiveCardRoundFeed::LastOutcomeAsync(Platform::LifetimeWatch life,
-                                                     std::shared_ptr<Net::ApiClient> api, std::string slug,
-                                                     OutcomeHandler onOutcome)
-{
-    std::optional<Models::GameHistoryPage> page;
-    try {
-        page = co_await api->GetGameHistoryAsync(slug, kLastOutcomePage);
-    } catch (...) {
-        co_return;
-    }
-    if (life.Ended()) co_return;
-    for (const Models::BetHistoryEntry& entry : page->Bets) {
-        if (entry.Status == Models::InstantStatus::Open || entry.Outcome.IsNull()) continue;
-        onOutcome(entry.Outcome);
-        co_return;
-    }
+    Table::TableLastOutcome::Fetch(_life.Watch(), _api, _slug, kLastOutcomePage, std::move(onOutcome));
 }
 
 void LiveCardRoundFeed::FetchRoundFairness(int64_t roundId, FairnessHandler onFairness)
@@ -322,7 +279,8 @@ Platform::Task<> LiveCardRoundFeed::DemoSettlementAsync(Platform::LifetimeWatch 
     }
     if (life.Ended()) co_return;
     if (failure) {
-        Warn(slug, "demo settlement read failed", MessageOf(failure));
+        Live::LiveTransport::Warn(slug, "demo settlement read failed",
+                                  Live::LiveTransport::FailureText(failure));
         co_return;
     }
     Models::RoundSettledEvent settled;

@@ -2,12 +2,12 @@
 
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/RoundCards/ICardRoundFeed.h"
+#include "GameKit/Rounds/RoundHooks.h"
 #include "GameKit/Rounds/RoundLedger.h"
 #include "GameKit/Rounds/RoundRoom.h"
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Async/Task.h"
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,7 +66,7 @@ public:
     void FetchDemoSettlement(int64_t roundId, SettlementHandler onResult) override;
 
     [[nodiscard]] const std::string& Slug() const noexcept { return _slug; }
-    [[nodiscard]] bool Attached() const noexcept { return _attached; }
+    [[nodiscard]] bool Attached() const noexcept { return _hooks.Attached(); }
 
 private:
     [[nodiscard]] bool Ours(const std::string& slug) const { return slug == _slug; }
@@ -89,9 +89,6 @@ private:
                                                         int64_t roundId, AckHandler onAck);
     [[nodiscard]] static Platform::Task<>
     BalanceAsync(Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api, BalanceHandler onBalance);
-    [[nodiscard]] static Platform::Task<> LastOutcomeAsync(Platform::LifetimeWatch life,
-                                                           std::shared_ptr<Net::ApiClient> api,
-                                                           std::string slug, OutcomeHandler onOutcome);
     [[nodiscard]] static Platform::Task<> FairnessAsync(Platform::LifetimeWatch life,
                                                         std::shared_ptr<Net::ApiClient> api, std::string slug,
                                                         int64_t roundId, FairnessHandler onFairness);
@@ -109,8 +106,7 @@ private:
     // The life of its answers in flight.
     Platform::Lifetime _life;
     Rounds::RoundRoom _room;
-    std::array<Platform::Subscription, 8> _hooks;
-    bool _attached = false;
+    Rounds::RoundHooks _hooks;
     Rounds::RoundLedger _ledger;
 
     Platform::Event<const Models::RoundOpenEvent&> _opened;

@@ -1,6 +1,6 @@
 #include "GameKit/Rounds/LiveRoundFeed.h"
 
-#include "GameKit/Live/LogScrub.h"
+#include "GameKit/Live/LiveTransport.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/BetRequests.h"
 #include "Models/BetResponse.h"
@@ -15,8 +15,8 @@
 #include "Net/Session/TokenStore.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Core/ArgumentException.h"
-#include "Platform/Core/Log.h"
 
+#include <array>
 #include <vector>
 
 namespace Casino::Games::Rounds {
@@ -24,17 +24,12 @@ namespace Casino::Games::Rounds {
 namespace {
 
 constexpr std::string_view kZeroDelta = "0";
-constexpr std::string_view kBetFailed = ": bet failed \u2014 ";
+constexpr std::string_view kBetFailed = "bet failed";
 
 std::optional<std::string> WireOf(const std::optional<Models::Money>& amount)
 {
     if (!amount) return std::nullopt;
     return amount->ToWire();
-}
-
-void Warn(std::string_view slug, std::string_view what, std::string_view message)
-{
-    Platform::Log::Warning(std::string(slug) + std::string(what) + Live::LogScrub::Of(message));
 }
 
 } // namespace
@@ -57,9 +52,9 @@ double LiveRoundFeed::Now()
 
 void LiveRoundFeed::Subscribe()
 {
-    if (!_attached) {
+    _hooks.AttachOnce([this] {
         Net::RealtimeChannel& rt = _socket->Rt();
-        _hooks = {
+        return std::array{
             rt.RoundOpen.Subscribe([this](const Models::RoundOpenEvent& e) { OnOpen(e); }),
             rt.RoundLocked.Subscribe([this](const Models::RoundLockedEvent& e) { OnLocked(e); }),
             rt.RoundDrawn.Subscribe([this](const Models::RoundDrawnEvent& e) { OnDrawn(e); }),
@@ -68,19 +63,14 @@ void LiveRoundFeed::Subscribe()
             rt.BalanceChanged.Subscribe([this](const Models::BalanceChangedEvent& e) { OnBalance(e); }),
             rt.Subscribed.Subscribe([this](const Models::SubscribeAck& ack) { OnSubscribed(ack); }),
         };
-        _attached = true;
-    }
+    });
     _room.Join(_life.Watch());
     ReadBalanceAsync(this, _life.Watch(), _api).Forget("LiveRoundFeed::ReadBalance");
 }
 
 void LiveRoundFeed::Unsubscribe()
 {
-    if (_attached) {
-        for (Platform::Subscription& hook : _hooks)
-            hook.Reset();
-        _attached = false;
-    }
+    _hooks.Detach();
     _phase = Models::RoundPhase::Unknown;
     _room.Leave();
 }
@@ -258,10 +248,10 @@ Platform::Task<> LiveRoundFeed::SendAsync(Platform::LifetimeWatch life, std::sha
     } catch (const Net::ApiException& error) {
         ack.Error = error.Code().empty() ? std::string(kInternalError) : error.Code();
     } catch (const std::exception& error) {
-        Warn(slug, kBetFailed, error.what());
+        Live::LiveTransport::Warn(slug, kBetFailed, error.what());
         ack.Error = std::string(kInternalError);
     } catch (...) {
-        Warn(slug, kBetFailed, "an unknown failure");
+        Live::LiveTransport::Warn(slug, kBetFailed, "an unknown failure");
         ack.Error = std::string(kInternalError);
     }
     // The screen that asked has gone with its feed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameKit/Rounds/IRoundFeed.h"
+#include "GameKit/Rounds/RoundHooks.h"
 #include "GameKit/Rounds/RoundLedger.h"
 #include "GameKit/Rounds/RoundRoom.h"
 #include "Json/JsonValue.h"
@@ -9,7 +10,6 @@
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Async/Task.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -111,8 +111,7 @@ private:
     // The life of work in flight: ended once the feed is gone.
     Platform::Lifetime _life;
     RoundRoom _room;
-    std::array<Platform::Subscription, 7> _hooks;
-    bool _attached = false;
+    RoundHooks _hooks;
     int64_t _currentRoundId = 0;
     Models::RoundPhase _phase = Models::RoundPhase::Unknown;
     RoundLedger _ledger;

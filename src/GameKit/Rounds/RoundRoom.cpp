@@ -1,12 +1,10 @@
 #include "GameKit/Rounds/RoundRoom.h"
 
-#include "GameKit/Live/LogScrub.h"
+#include "GameKit/Live/LiveTransport.h"
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Realtime/SocketClient.h"
-#include "Platform/Core/Log.h"
 
 #include <exception>
-#include <optional>
 #include <utility>
 
 namespace Casino::Games::Rounds {
@@ -31,16 +29,14 @@ Platform::Task<> RoundRoom::JoinAsync(Platform::LifetimeWatch owner,
                                       std::shared_ptr<Net::SocketClient> socket, std::string slug,
                                       std::shared_ptr<const void> holder)
 {
-    std::optional<std::string> failure;
+    std::exception_ptr failure;
     try {
         (void)co_await socket->Rt().SubscribeAsync(slug, std::move(holder));
-    } catch (const std::exception& error) {
-        failure = error.what();
     } catch (...) {
-        failure = "an unexpected failure";
+        failure = std::current_exception();
     }
     if (failure && !owner.Ended())
-        Platform::Log::Warning(slug + ": subscribe failed \u2014 " + Live::LogScrub::Of(*failure));
+        Live::LiveTransport::Warn(slug, "subscribe failed", Live::LiveTransport::FailureText(failure));
 }
 
 Platform::Task<> RoundRoom::LeaveAsync(std::shared_ptr<Net::SocketClient> socket, std::string slug,

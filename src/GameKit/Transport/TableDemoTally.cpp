@@ -1,10 +1,9 @@
 #include "GameKit/Transport/TableDemoTally.h"
 
-#include "GameKit/Live/LogScrub.h"
+#include "GameKit/Live/LiveTransport.h"
 #include "Models/BetHistory.h"
 #include "Models/InstantStatus.h"
 #include "Net/Rest/ApiClient.h"
-#include "Platform/Core/Log.h"
 
 #include <exception>
 #include <optional>
@@ -13,17 +12,6 @@
 namespace Casino::Games::Table {
 
 namespace {
-
-std::string MessageOf(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "an unexpected failure";
-    }
-}
 
 bool Finished(Models::InstantStatus status)
 {
@@ -70,8 +58,8 @@ Platform::Task<> TableDemoTally::FetchAsync(Platform::LifetimeWatch owner,
     }
     if (owner.Ended()) co_return;
     if (failure) {
-        Platform::Log::Warning(
-            Live::LogScrub::Of(slug + ": demo settlement read failed \u2014 " + MessageOf(failure)));
+        Live::LiveTransport::Warn(slug, "demo settlement read failed",
+                                  Live::LiveTransport::FailureText(failure));
         co_return;
     }
     const TableDemoTally tally = Of(*page, roundId);

@@ -1,25 +1,24 @@
 #include "Games/Baccarat/BaccaratLiveClient.h"
 
-#include "GameKit/Live/LogScrub.h"
+#include "GameKit/Live/LiveTransport.h"
+#include "GameKit/Rounds/RoundPushRule.h"
 #include "GameKit/Transport/TableBetRun.h"
+#include "GameKit/Transport/TableLastOutcome.h"
 #include "GameKit/Transport/TableTransport.h"
 #include "Games/Baccarat/BaccaratLimits.h"
 #include "Games/Baccarat/BaccaratOutcome.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
-#include "Models/BetHistory.h"
-#include "Models/InstantStatus.h"
 #include "Models/RoundEvents.h"
 #include "Models/RoundPhase.h"
 #include "Models/RoundViews.h"
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Realtime/SocketClient.h"
 #include "Net/Rest/ApiClient.h"
-#include "Net/Session/TokenStore.h"
 #include "Platform/Core/ArgumentException.h"
-#include "Platform/Core/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <utility>
 
@@ -89,10 +88,7 @@ BaccaratLiveClient::~BaccaratLiveClient()
 
 bool BaccaratLiveClient::ForThisPlayer(int32_t userId) const
 {
-    if (userId == 0) return true;
-    const std::shared_ptr<Net::TokenStore> tokens = _api->Tokens();
-    const int32_t mine = tokens ? tokens->UserId() : 0;
-    return mine == 0 || mine == userId;
+    return Rounds::RoundPushRule::ForThisPlayer(userId, _api->Tokens().get());
 }
 
 void BaccaratLiveClient::Subscribe(RoundHandler onOpen, RoundHandler onLocked, RoundHandler onDrawn,
@@ -104,9 +100,9 @@ void BaccaratLiveClient::Subscribe(RoundHandler onOpen, RoundHandler onLocked, R
     _onDrawn = std::move(onDrawn);
     _onSettled = std::move(onSettled);
     _onBalance = std::move(onBalance);
-    if (!_attached) {
+    _hooks.AttachOnce([this] {
         Net::RealtimeChannel& rt = _socket->Rt();
-        _hooks = {
+        return std::array{
             rt.RoundOpen.Subscribe([this](const Models::RoundOpenEvent& e) { OnOpen(e); }),
             rt.RoundLocked.Subscribe([this](const Models::RoundLockedEvent& e) { OnLocked(e); }),
             rt.RoundDrawn.Subscribe([this](const Models::RoundDrawnEvent& e) { OnDrawn(e); }),
@@ -118,19 +114,14 @@ void BaccaratLiveClient::Subscribe(RoundHandler onOpen, RoundHandler onLocked, R
                 [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); }),
             rt.Subscribed.Subscribe([this](const Models::SubscribeAck& a) { OnSnapshot(a); }),
         };
-        _attached = true;
-    }
+    });
     // Every call asks again: the channel answers through Subscribed, now or once connected.
     _room.Join(_life.Watch());
 }
 
 void BaccaratLiveClient::Unsubscribe()
 {
-    if (_attached) {
-        for (Platform::Subscription& hook : _hooks)
-            hook.Reset();
-        _attached = false;
-    }
+    _hooks.Detach();
     _room.Leave();
 }
 
@@ -349,8 +340,7 @@ void BaccaratLiveClient::FetchDemoSettlement(int64_t roundId, RoundHandler onRes
             try {
                 onResult(DemoRecord(roundId, tally));
             } catch (const std::exception& error) {
-                Platform::Log::Warning(Live::LogScrub::Of(
-                    std::string(kSlug) + ": demo settlement read failed \u2014 " + error.what()));
+                Live::LiveTransport::Warn(kSlug, "demo settlement read failed", error.what());
             }
         });
 }
@@ -378,25 +368,8 @@ BaccaratRound BaccaratLiveClient::DemoRecord(int64_t roundId, const Table::Table
 void BaccaratLiveClient::LastOutcome(OutcomeHandler onOutcome)
 {
     if (!onOutcome || _disposed) return;
-    LastOutcomeAsync(_life.Watch(), _api, std::move(onOutcome)).Forget("BaccaratLiveClient::LastOutcome");
-}
-
-Platform::Task<> BaccaratLiveClient::LastOutcomeAsync(Platform::LifetimeWatch life,
-                                                      std::shared_ptr<Net::ApiClient> api,
-                                                      OutcomeHandler onOutcome)
-{
-    std::optional<Models::GameHistoryPage> page;
-    try {
-        page = co_await api->GetGameHistoryAsync(std::string(kSlug), kLastOutcomePage);
-    } catch (...) {
-        co_return;
-    }
-    if (life.Ended()) co_return;
-    for (const Models::BetHistoryEntry& entry : page->Bets) {
-        if (entry.Status == Models::InstantStatus::Open || entry.Outcome.IsNull()) continue;
-        onOutcome(entry.Outcome);
-        co_return;
-    }
+    Table::TableLastOutcome::Fetch(_life.Watch(), _api, std::string(kSlug), kLastOutcomePage,
+                                   std::move(onOutcome));
 }
 
 void BaccaratLiveClient::Balance(BalanceHandler onResult)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/Rounds/RoundHooks.h"
 #include "GameKit/Rounds/RoundRoom.h"
 #include "GameKit/Transport/ServerClock.h"
 #include "GameKit/Transport/TableDemoTally.h"
@@ -8,7 +9,6 @@
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Async/Task.h"
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -83,7 +83,7 @@ public:
     // flight end silently.
     void Dispose();
 
-    [[nodiscard]] bool Attached() const noexcept { return _attached; }
+    [[nodiscard]] bool Attached() const noexcept { return _hooks.Attached(); }
     [[nodiscard]] bool Disposed() const noexcept { return _disposed; }
 
 private:
@@ -111,9 +111,6 @@ private:
     // Calls a copy, so a callback that disposes the client cannot destroy itself mid-call.
     static void Call(const RoundHandler& handler, const BaccaratRound& record);
 
-    [[nodiscard]] static Platform::Task<> LastOutcomeAsync(Platform::LifetimeWatch life,
-                                                           std::shared_ptr<Net::ApiClient> api,
-                                                           OutcomeHandler onOutcome);
     [[nodiscard]] static Platform::Task<>
     BalanceAsync(Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api, BalanceHandler onResult);
 
@@ -135,7 +132,6 @@ private:
     BaccaratTable _table;
     std::optional<std::string> _minStake;
     std::optional<std::string> _maxStake;
-    bool _attached = false;
     bool _disposed = false;
     // The round bets go to when the caller's round id text does not parse.
     int64_t _currentRoundId = 0;
@@ -145,7 +141,7 @@ private:
     // The life of the answers in flight; ended by Dispose.
     Platform::Lifetime _life;
     Rounds::RoundRoom _room;
-    std::array<Platform::Subscription, 8> _hooks;
+    Rounds::RoundHooks _hooks;
 };
 
 } // namespace Casino::Games::Baccarat

@@ -3,6 +3,7 @@
 #include "GameKit/Live/LiveTestSupport.h"
 #include "GameKit/Live/LogScrub.h"
 #include "Platform/Core/ArgumentException.h"
+#include "Platform/Core/Log.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,38 @@ TEST(LiveTransportCodeOf, ReadsTheWireCodeOfApiFailuresOnly)
         EXPECT_EQ(LiveTransport::CodeOf(row.Failure), row.Code) << row.Why;
         EXPECT_EQ(LiveTransport::MessageOf(row.Failure), row.Message) << row.Why;
     }
+}
+
+TEST(LiveTransportFailureText, NamesAnyFailureForTheLog)
+{
+    struct Row
+    {
+        const char* Why;
+        std::exception_ptr Failure;
+        std::string Text;
+    };
+    const Row rows[] = {
+        {"a standard failure says what it is", std::make_exception_ptr(std::runtime_error("boom")), "boom"},
+        {"an API failure is a standard one",
+         std::make_exception_ptr(ApiException(ApiErrorCode::InsufficientFunds, std::string(), "Low")), "Low"},
+        {"anything else thrown", std::make_exception_ptr(42), "an unexpected failure"},
+        {"no failure", nullptr, "an unexpected failure"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(LiveTransport::FailureText(row.Failure), row.Text) << row.Why;
+}
+
+TEST(LiveTransportWarn, LogsOneScrubbedWarningNamingTheSlugAndWhatFailed)
+{
+    Platform::LogCapture log;
+    LiveTransport::Warn("baccarat", "demo settlement read failed", "GET /x Authorization: Bearer abc.def");
+
+    ASSERT_EQ(log.Lines().size(), 1U);
+    EXPECT_EQ(log.Lines()[0].Level, Platform::LogLevel::Warning);
+    EXPECT_EQ(log.Lines()[0].Text.rfind("baccarat: demo settlement read failed \u2014 GET /x ", 0), 0U)
+        << log.Lines()[0].Text;
+    EXPECT_EQ(log.Lines()[0].Text.find("abc.def"), std::string::npos) << log.Lines()[0].Text;
+    EXPECT_NE(log.Lines()[0].Text.find(LogScrub::kWithheld), std::string::npos) << log.Lines()[0].Text;
 }
 
 TEST(LiveTransportCatalogue, CachesListedRowsAndFetchesAgainForUnlistedOnes)

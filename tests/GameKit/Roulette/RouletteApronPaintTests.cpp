@@ -1,5 +1,6 @@
 // The apron as the recording painter sees it: each layer drawn from its own style role, in the
 // apron's geometry, and switched off with its colour (or, for the edges, the line width).
+#include "GameArt/support/ClassWords.h"
 #include "GameKit/Roulette/RouletteApronElement.h"
 #include "RouletteArtTestKit.h"
 #include "TestNames.h"
@@ -47,12 +48,7 @@ struct Apron
     {
         host = panel.Host(w, h);
         apron = RouletteApronElement::Above(host.get(), nullptr);
-        std::string_view rest = classes;
-        while (!rest.empty()) {
-            const auto space = rest.find(' ');
-            apron->AddClass(rest.substr(0, space));
-            rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
-        }
+        Games::Testing::AddClasses(*apron, classes);
         panel.Settle();
     }
     ArtPanel panel;

@@ -12,6 +12,7 @@
 #include "GameKit/Roulette/RouletteApronElement.h"
 #include "GameKit/Roulette/RouletteChipFaceElement.h"
 #include "GameKit/Roulette/RouletteFeltElement.h"
+#include "GameKit/Roulette/RouletteLayout.h"
 #include "GameKit/Roulette/RouletteRimLabels.h"
 #include "GameKit/Roulette/RouletteTable.h"
 #include "Platform/Host/Resources.h"
@@ -43,16 +44,10 @@ using Platform::Ui::Element;
 using Platform::Ui::Vec2;
 using WindowSize = Platform::Testing::CaptureSize;
 
-// moves to RouletteLayout: the single-zero wheel from the zero, and its red pockets.
-constexpr std::array<int, 37> kWheelOrder{0,  32, 15, 19, 4,  21, 2,  25, 17, 34, 6, 27, 13,
-                                          36, 11, 30, 8,  23, 10, 5,  24, 16, 33, 1, 20, 14,
-                                          31, 9,  22, 18, 29, 7,  28, 12, 35, 3,  26};
-constexpr std::array<int, 18> kReds{1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
-
-int InkOf(int number)
+// A pocket's ink in the wheel's palette: its colour's index.
+int InkOf(int32_t number)
 {
-    if (number == 0) return 0;
-    return std::find(kReds.begin(), kReds.end(), number) != kReds.end() ? 1 : 2;
+    return static_cast<int>(RouletteLayout::ColourOf(number));
 }
 
 constexpr int64_t kFrameMs = 16;
@@ -159,11 +154,11 @@ struct Wheel
         band.InnerRatio = 0.58f;
         band.OuterRatio = 0.88f;
         band.Palette = palette;
-        for (int number : kWheelOrder)
+        for (const int32_t number : RouletteLayout::WheelOrder)
             band.Ink.push_back(InkOf(number));
         Element->SetBands({band});
         std::vector<std::string> marks;
-        for (int number : kWheelOrder)
+        for (const int32_t number : RouletteLayout::WheelOrder)
             marks.push_back(std::to_string(number));
         Rim = RouletteRimLabels::Attach(Element.get(), marks, 0.58f, 0.88f);
         stack.Insert(0, Element);
@@ -236,7 +231,7 @@ TEST_P(RouletteArtCapture, LooksAsItsReference)
     for (int i = 0; i < 3; ++i)
         RouletteTable::Stack(screen.Root().Q(spots[i]))->SetChips(chips[i]);
 
-    const int drawn = kWheelOrder[kDrawnIndex];
+    const int drawn = RouletteLayout::WheelOrder[kDrawnIndex];
     float turn = 0;
     if (row.When == Moment::Orbiting) {
         turn = kOrbitTurnDeg;

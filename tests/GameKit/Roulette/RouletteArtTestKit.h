@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameArt/support/ClassWords.h"
+#include "GameArt/support/DrawReaders.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Events/Events.h"
@@ -22,6 +24,10 @@
 // put an art element on, and readers of recorded draw lists.
 namespace Casino::Games::Roulette::ArtTest {
 
+using Games::Testing::Describe;
+using Games::Testing::Near;
+using Games::Testing::OfKind;
+using Games::Testing::Rgb;
 using Platform::Ui::Color;
 using Platform::Ui::DrawCommand;
 using Platform::Ui::DrawKind;
@@ -51,13 +57,7 @@ public:
         host->Style().SetFromText("position: absolute; left: 0; top: 0; width: " + std::to_string(width) +
                                       "px; height: " + std::to_string(height) + "px",
                                   "host");
-        std::string_view rest = classes;
-        while (!rest.empty()) {
-            const auto space = rest.find(' ');
-            const auto word = rest.substr(0, space);
-            if (!word.empty()) host->AddClass(word);
-            rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
-        }
+        Games::Testing::AddClasses(*host, classes);
         panel.Root().Add(host);
         return host;
     }
@@ -79,24 +79,6 @@ public:
     Platform::Ui::Panel panel;
 };
 
-inline Color Rgb(int r, int g, int b, float a = 1.0f)
-{
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-            a};
-}
-
-inline bool Near(const Color& a, const Color& b, float tolerance = 0.004f)
-{
-    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
-           std::abs(a.B - b.B) <= tolerance && std::abs(a.A - b.A) <= tolerance;
-}
-
-inline std::string Describe(const Color& c)
-{
-    return "rgba(" + std::to_string(std::lround(c.R * 255)) + ", " + std::to_string(std::lround(c.G * 255)) +
-           ", " + std::to_string(std::lround(c.B * 255)) + ", " + std::to_string(c.A) + ")";
-}
-
 // The straight per-channel mix the art's palettes use, written out here on its own.
 inline Color Toward(const Color& from, const Color& to, float t)
 {
@@ -113,16 +95,6 @@ inline Vec2 OnCircle(Vec2 centre, float radius, float degrees)
 {
     const float a = degrees * std::numbers::pi_v<float> / 180.0f;
     return {centre.X + radius * std::cos(a), centre.Y + radius * std::sin(a)};
-}
-
-// Pointers into the list: a temporary list would leave them dangling.
-std::vector<const DrawCommand*> OfKind(DrawList&& list, DrawKind kind) = delete;
-inline std::vector<const DrawCommand*> OfKind(const DrawList& list, DrawKind kind)
-{
-    std::vector<const DrawCommand*> found;
-    for (const auto& c : list.Commands)
-        if (c.Kind == kind) found.push_back(&c);
-    return found;
 }
 
 // A filled disc (one full arc): its centre and radius; radius -1 for any other path.

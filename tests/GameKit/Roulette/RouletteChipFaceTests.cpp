@@ -1,6 +1,7 @@
 // The chip face as the recording painter sees it: shadow, edge and body discs, six inserts, the
 // inner ring, the highlight and the outer ring, each from its own style value, and the arc tracer
 // they are drawn with.
+#include "GameArt/support/ClassWords.h"
 #include "GameKit/Roulette/RouletteChipFaceElement.h"
 #include "RouletteArtTestKit.h"
 #include "TestNames.h"
@@ -45,12 +46,7 @@ struct Chip
     {
         host = panel.Host(w, h);
         face = RouletteChipFaceElement::In(host.get());
-        std::string_view rest = classes;
-        while (!rest.empty()) {
-            const auto space = rest.find(' ');
-            face->AddClass(rest.substr(0, space));
-            rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
-        }
+        Games::Testing::AddClasses(*face, classes);
         panel.Settle();
     }
     ArtPanel panel;

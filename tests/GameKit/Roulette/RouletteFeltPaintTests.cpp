@@ -1,5 +1,6 @@
 // The felt as the recording painter sees it: rail, cloth, pools of light, nap, lip and stitching,
 // each from its own style value, in the felt's geometry, and the layers each value switches off.
+#include "GameArt/support/ClassWords.h"
 #include "GameKit/Roulette/RouletteFeltElement.h"
 #include "RouletteArtTestKit.h"
 #include "TestNames.h"
@@ -46,12 +47,7 @@ struct Felt
     {
         host = panel.Host(w, h);
         felt = RouletteFeltElement::In(host.get());
-        std::string_view rest = classes;
-        while (!rest.empty()) {
-            const auto space = rest.find(' ');
-            felt->AddClass(rest.substr(0, space));
-            rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
-        }
+        Games::Testing::AddClasses(*felt, classes);
         panel.Settle();
     }
     ArtPanel panel;

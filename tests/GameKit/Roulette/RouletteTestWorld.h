@@ -8,11 +8,10 @@
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/Roulette/RouletteClientBase.h"
 #include "GameKit/Roulette/RouletteRecords.h"
+#include "GameKit/Rounds/DemoRouterFakes.h"
 #include "GameKit/Rounds/FeedTestSupport.h"
 #include "Json/JsonValue.h"
 #include "Net/Rest/DemoRouting.h"
-#include "Net/Rest/IDemoRouter.h"
-#include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Core/DateTime.h"
 
 #include <cstdint>
@@ -43,97 +42,8 @@ inline constexpr std::string_view kLocalNow = "2026-12-30T12:00:00Z";
     return std::to_string(unixMs);
 }
 
-// Demo play of one slug's layer: the history read answers the page given, fails without one, or
-// waits for Answer while Deferred.
-class HistoryRouter final : public Net::IDemoRouter
-{
-public:
-    HistoryRouter(std::string slug, std::optional<std::string> page)
-        : _slug(std::move(slug)), _page(std::move(page))
-    {
-    }
-
-    [[nodiscard]] bool IsActive() const override { return true; }
-    [[nodiscard]] std::optional<std::string> DemoGameSlug() const override { return _slug; }
-    Platform::Task<Net::JsonValue> BetAsync(Net::ApiClient*, std::string, Net::JsonValue,
-                                            Platform::CancellationToken) override
-    {
-        return Fail();
-    }
-    Platform::Task<Net::JsonValue> ActAsync(Net::ApiClient*, std::string, int64_t, Net::JsonValue,
-                                            Platform::CancellationToken) override
-    {
-        return Fail();
-    }
-    Platform::Task<Net::JsonValue> BetStateAsync(Net::ApiClient*, std::string, int64_t,
-                                                 Platform::CancellationToken) override
-    {
-        return Fail();
-    }
-    Platform::Task<Net::JsonValue> HistoryAsync(Net::ApiClient*, std::string slug, int32_t limit,
-                                                Platform::CancellationToken) override
-    {
-        Reads.push_back(slug + " " + std::to_string(limit));
-        if (Deferred) {
-            _pending = Platform::TaskCompletionSource<Net::JsonValue>();
-            return _pending->Task();
-        }
-        if (!_page) return Fail();
-        return Platform::Task<Net::JsonValue>::FromResult(Net::JsonValue::Parse(*_page));
-    }
-
-    void Answer()
-    {
-        if (_page)
-            _pending->SetResult(Net::JsonValue::Parse(*_page));
-        else
-            _pending->SetException(std::make_exception_ptr(std::runtime_error("history gone")));
-    }
-
-    bool Deferred = false;
-    // "<slug> <limit>" per read.
-    std::vector<std::string> Reads;
-
-private:
-    static Platform::Task<Net::JsonValue> Fail()
-    {
-        return Platform::Task<Net::JsonValue>::FromException(
-            std::make_exception_ptr(std::runtime_error("history gone")));
-    }
-
-    std::string _slug;
-    std::optional<std::string> _page;
-    std::optional<Platform::TaskCompletionSource<Net::JsonValue>> _pending;
-};
-
-// A demo view whose credits are the server's text given.
-class CreditsView final : public Client::Framework::IDemoView
-{
-public:
-    std::string Text = "480.5000";
-
-    [[nodiscard]] bool IsActive() const override { return true; }
-    bool BindCredits(Platform::Ui::Element*, std::function<void(const Platform::Decimal&)>) override
-    {
-        return false;
-    }
-    void Refresh() override {}
-    void NoteWin(const Platform::Decimal&, const Platform::Decimal&) override {}
-    void NoteOutOfCredits() override {}
-    [[nodiscard]] std::string Credits() const override { return Text; }
-    [[nodiscard]] std::string ActionLabel(std::string_view label) const override
-    {
-        return std::string(label);
-    }
-    [[nodiscard]] Platform::Task<std::optional<std::string>> TopUpAsync() override
-    {
-        return Platform::Task<std::optional<std::string>>::FromResult(std::nullopt);
-    }
-    [[nodiscard]] std::optional<std::string> RefusalReason(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-};
+using Rounds::Testing::CreditsView;
+using Rounds::Testing::HistoryRouter;
 
 struct RouletteWorld : Rounds::Testing::FeedWorld
 {
@@ -152,7 +62,7 @@ struct RouletteWorld : Rounds::Testing::FeedWorld
     // Demo play on slug's layer, its history answering page (or failing without one).
     HistoryRouter& PlayDemo(std::string slug, std::optional<std::string> page)
     {
-        Router = std::make_shared<HistoryRouter>(std::move(slug), std::move(page));
+        Router = std::make_shared<HistoryRouter>(std::move(slug), std::move(page), "history gone");
         Net::DemoRouting::Install(Router);
         return *Router;
     }

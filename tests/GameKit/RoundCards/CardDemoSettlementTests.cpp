@@ -3,12 +3,11 @@
 #include "GameKit/RoundCards/RoundTableFlow.h"
 #include "GameKit/RoundCards/RoundTableWorld.h"
 
+#include "GameKit/Rounds/DemoRouterFakes.h"
 #include "GameKit/Rounds/FeedTestSupport.h"
 #include "Json/JsonValue.h"
 #include "Models/RoundEvents.h"
 #include "Net/Rest/DemoRouting.h"
-#include "Net/Rest/IDemoRouter.h"
-#include "Platform/Async/TaskCompletionSource.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
@@ -23,69 +22,7 @@ namespace Casino::Games::RoundCards {
 namespace {
 
 using Rounds::Testing::FeedWorld;
-
-// A demo layer on one game whose history read answers the page given (or fails when none).
-class HistoryRouter final : public Net::IDemoRouter
-{
-public:
-    HistoryRouter(std::string slug, std::optional<std::string> page)
-        : _slug(std::move(slug)), _page(std::move(page))
-    {
-    }
-
-    [[nodiscard]] bool IsActive() const override { return true; }
-    [[nodiscard]] std::optional<std::string> DemoGameSlug() const override { return _slug; }
-    Platform::Task<Net::JsonValue> BetAsync(Net::ApiClient*, std::string, Net::JsonValue,
-                                            Platform::CancellationToken) override
-    {
-        return Fail();
-    }
-    Platform::Task<Net::JsonValue> ActAsync(Net::ApiClient*, std::string, int64_t, Net::JsonValue,
-                                            Platform::CancellationToken) override
-    {
-        return Fail();
-    }
-    Platform::Task<Net::JsonValue> BetStateAsync(Net::ApiClient*, std::string, int64_t,
-                                                 Platform::CancellationToken) override
-    {
-        return Fail();
-    }
-    Platform::Task<Net::JsonValue> HistoryAsync(Net::ApiClient*, std::string, int32_t limit,
-                                                Platform::CancellationToken) override
-    {
-        Limits.push_back(limit);
-        if (Deferred) {
-            _pending = Platform::TaskCompletionSource<Net::JsonValue>();
-            return _pending->Task();
-        }
-        if (!_page) return Fail();
-        return Platform::Task<Net::JsonValue>::FromResult(Net::JsonValue::Parse(*_page));
-    }
-
-    void SetPage(std::optional<std::string> page) { _page = std::move(page); }
-    // While Deferred, a read waits for Answer: the page, or the failure without one.
-    void Answer()
-    {
-        if (_page)
-            _pending->SetResult(Net::JsonValue::Parse(*_page));
-        else
-            _pending->SetException(std::make_exception_ptr(std::runtime_error("gone")));
-    }
-
-    bool Deferred = false;
-    std::vector<int32_t> Limits;
-
-private:
-    static Platform::Task<Net::JsonValue> Fail()
-    {
-        return Platform::Task<Net::JsonValue>::FromException(
-            std::make_exception_ptr(std::runtime_error("gone")));
-    }
-
-    std::string _slug;
-    std::optional<std::string> _page;
-    std::optional<Platform::TaskCompletionSource<Net::JsonValue>> _pending;
-};
+using Rounds::Testing::HistoryRouter;
 
 constexpr const char* kHistory = R"({"bets":[
   {"betId":9,"roundId":41,"stake":"10","payout":"20","multiplier":"2","status":"won","selection":"dragon"},

@@ -1,8 +1,8 @@
 #include "GameKit/Rounds/LiveRoundFeed.h"
 
+#include "DemoRouterFakes.h"
 #include "FeedTestSupport.h"
 #include "Net/Rest/DemoRouting.h"
-#include "Net/Rest/IDemoRouter.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
@@ -16,43 +16,9 @@ namespace Casino::Games::Rounds {
 namespace {
 
 using Platform::Net::HttpResult;
+using Testing::FailingDemoRouter;
 using Testing::FeedWorld;
 using Testing::RecordingFeed;
-
-// A demo layer whose bet route breaks with something other than an API failure.
-class BrokenDemoRouter final : public Net::IDemoRouter
-{
-public:
-    [[nodiscard]] bool IsActive() const override { return true; }
-    [[nodiscard]] std::optional<std::string> DemoGameSlug() const override { return "spin_wheel"; }
-    Platform::Task<Net::JsonValue> BetAsync(Net::ApiClient*, std::string, Net::JsonValue,
-                                            Platform::CancellationToken) override
-    {
-        return Fail();
-    }
-    Platform::Task<Net::JsonValue> ActAsync(Net::ApiClient*, std::string, int64_t, Net::JsonValue,
-                                            Platform::CancellationToken) override
-    {
-        return Fail();
-    }
-    Platform::Task<Net::JsonValue> BetStateAsync(Net::ApiClient*, std::string, int64_t,
-                                                 Platform::CancellationToken) override
-    {
-        return Fail();
-    }
-    Platform::Task<Net::JsonValue> HistoryAsync(Net::ApiClient*, std::string, int32_t,
-                                                Platform::CancellationToken) override
-    {
-        return Fail();
-    }
-
-private:
-    static Platform::Task<Net::JsonValue> Fail()
-    {
-        return Platform::Task<Net::JsonValue>::FromException(
-            std::make_exception_ptr(std::runtime_error("demo bug")));
-    }
-};
 
 // Every bet ends in exactly one acknowledgement; the row says which.
 struct BetRow
@@ -109,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                [](auto& transport) { transport.Reply(HttpResult::ConnectionFailure("refused")); },
                "network_unreachable", 0, false},
         BetRow{"a failure outside the API is internal and warned",
-               [](auto&) { Net::DemoRouting::Install(std::make_shared<BrokenDemoRouter>()); },
+               [](auto&) {
+                   Net::DemoRouting::Install(std::make_shared<FailingDemoRouter>("spin_wheel", "demo bug"));
+               },
                "internal_error", 0, true}),
     TestNames::From(&BetRow::Why));
 

@@ -1,9 +1,9 @@
 #include "Games/Baccarat/BaccaratClientWorld.h"
 
+#include "GameKit/Rounds/DemoRouterFakes.h"
+
 #include "Json/JsonValue.h"
 #include "Net/Rest/DemoRouting.h"
-#include "Net/Rest/IDemoRouter.h"
-#include "Platform/Async/TaskCompletionSource.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
@@ -20,95 +20,11 @@
 namespace Casino::Games::Baccarat {
 namespace {
 
+using Rounds::Testing::CreditsView;
+using Rounds::Testing::HistoryRouter;
 using Testing::At;
 using Testing::BaccaratWorld;
 using Testing::kEpochUnixMs;
-
-// A demo layer on one game whose history read answers the page given (or fails without one),
-// at once or, while Deferred, when Answer is called.
-class HistoryRouter final : public Net::IDemoRouter
-{
-public:
-    HistoryRouter(std::string slug, std::optional<std::string> page)
-        : _slug(std::move(slug)), _page(std::move(page))
-    {
-    }
-
-    [[nodiscard]] bool IsActive() const override { return true; }
-    [[nodiscard]] std::optional<std::string> DemoGameSlug() const override { return _slug; }
-    Platform::Task<Net::JsonValue> BetAsync(Net::ApiClient*, std::string, Net::JsonValue,
-                                            Platform::CancellationToken) override
-    {
-        return Fail();
-    }
-    Platform::Task<Net::JsonValue> ActAsync(Net::ApiClient*, std::string, int64_t, Net::JsonValue,
-                                            Platform::CancellationToken) override
-    {
-        return Fail();
-    }
-    Platform::Task<Net::JsonValue> BetStateAsync(Net::ApiClient*, std::string, int64_t,
-                                                 Platform::CancellationToken) override
-    {
-        return Fail();
-    }
-    Platform::Task<Net::JsonValue> HistoryAsync(Net::ApiClient*, std::string, int32_t limit,
-                                                Platform::CancellationToken) override
-    {
-        Limits.push_back(limit);
-        if (Deferred) {
-            _pending.emplace();
-            return _pending->Task();
-        }
-        if (!_page) return Fail();
-        return Platform::Task<Net::JsonValue>::FromResult(Net::JsonValue::Parse(*_page));
-    }
-    void Answer() { _pending->SetResult(Net::JsonValue::Parse(*_page)); }
-
-    bool Deferred = false;
-    std::vector<int32_t> Limits;
-
-private:
-    static Platform::Task<Net::JsonValue> Fail()
-    {
-        return Platform::Task<Net::JsonValue>::FromException(
-            std::make_exception_ptr(std::runtime_error("gone")));
-    }
-
-    std::string _slug;
-    std::optional<std::string> _page;
-    std::optional<Platform::TaskCompletionSource<Net::JsonValue>> _pending;
-};
-
-// Demo play's credits as the server wrote them.
-class CreditsView final : public Client::Framework::IDemoView
-{
-public:
-    explicit CreditsView(std::string credits) : _credits(std::move(credits)) {}
-    [[nodiscard]] bool IsActive() const override { return true; }
-    bool BindCredits(Platform::Ui::Element*, std::function<void(const Platform::Decimal&)>) override
-    {
-        return true;
-    }
-    void Refresh() override {}
-    void NoteWin(const Platform::Decimal&, const Platform::Decimal&) override {}
-    void NoteOutOfCredits() override {}
-    [[nodiscard]] std::string Credits() const override { return _credits; }
-    [[nodiscard]] std::string ActionLabel(std::string_view label) const override
-    {
-        return std::string(label);
-    }
-    [[nodiscard]] Platform::Task<std::optional<std::string>> TopUpAsync() override
-    {
-        return Platform::Task<std::optional<std::string>>::FromResult(std::nullopt);
-    }
-    [[nodiscard]] std::optional<std::string> RefusalReason(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-
-private:
-    std::string _credits;
-};
 
 // A client over a context with demo credits, demo play routing `slug`.
 struct DemoWorld : BaccaratWorld

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameArt/support/ClassWords.h"
+#include "GameArt/support/DrawReaders.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/RecordKit.h"
@@ -19,6 +21,10 @@
 // What the tower art tests share: a panel with one small sheet, and readers of recorded draw lists.
 namespace Casino::Games::DragonTower::TowerTest {
 
+using Games::Testing::Describe;
+using Games::Testing::Near;
+using Games::Testing::OfKind;
+using Games::Testing::Rgb;
 using Platform::Testing::Record;
 using Platform::Ui::Color;
 using Platform::Ui::DrawCommand;
@@ -42,13 +48,7 @@ public:
     // Adds the element with the classes (space separated) under the root and settles.
     template <typename T> std::shared_ptr<T> Add(std::shared_ptr<T> e, std::string_view classes = {})
     {
-        std::string_view rest = classes;
-        while (!rest.empty()) {
-            const auto space = rest.find(' ');
-            const auto word = rest.substr(0, space);
-            if (!word.empty()) e->AddClass(word);
-            rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
-        }
+        Games::Testing::AddClasses(*e, classes);
         panel.Root().Add(e);
         Settle();
         return e;
@@ -78,38 +78,10 @@ public:
     Platform::Ui::Panel panel;
 };
 
-inline Color Rgb(int r, int g, int b, float a = 1.0f)
-{
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-            a};
-}
-
-inline bool Near(const Color& a, const Color& b, float tolerance = 0.004f)
-{
-    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
-           std::abs(a.B - b.B) <= tolerance && std::abs(a.A - b.A) <= tolerance;
-}
-
-inline std::string Describe(const Color& c)
-{
-    return "rgba(" + std::to_string(std::lround(c.R * 255)) + ", " + std::to_string(std::lround(c.G * 255)) +
-           ", " + std::to_string(std::lround(c.B * 255)) + ", " + std::to_string(c.A) + ")";
-}
-
 inline int Count(const DrawList& list, DrawKind kind)
 {
     return static_cast<int>(std::count_if(list.Commands.begin(), list.Commands.end(),
                                           [kind](const DrawCommand& c) { return c.Kind == kind; }));
-}
-
-// Pointers into the list: a temporary list would leave them dangling.
-std::vector<const DrawCommand*> OfKind(DrawList&& list, DrawKind kind) = delete;
-inline std::vector<const DrawCommand*> OfKind(const DrawList& list, DrawKind kind)
-{
-    std::vector<const DrawCommand*> found;
-    for (const auto& c : list.Commands)
-        if (c.Kind == kind) found.push_back(&c);
-    return found;
 }
 
 // Every point a path passes through or steers by, in order: move and line targets, the two

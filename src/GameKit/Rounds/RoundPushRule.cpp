@@ -1,0 +1,14 @@
+#include "GameKit/Rounds/RoundPushRule.h"
+
+#include "Net/Session/TokenStore.h"
+
+namespace Casino::Games::Rounds {
+
+bool RoundPushRule::ForThisPlayer(int32_t pushUserId, const Net::TokenStore* tokens)
+{
+    if (pushUserId == 0) return true;
+    const int32_t signedIn = tokens != nullptr ? tokens->UserId() : 0;
+    return signedIn == 0 || signedIn == pushUserId;
+}
+
+} // namespace Casino::Games::Rounds

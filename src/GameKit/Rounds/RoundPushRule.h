@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Casino::Net {
+class TokenStore;
+}
+
+namespace Casino::Games::Rounds {
+
+// Whose a personal round push (a settlement, a balance) is, for the round clients that show it.
+// Laxer than the balance figure's rule on purpose: a push that names nobody, or a client with no
+// signed-in user (guest and demo play), is taken as this player's; only a push naming another
+// user than the signed-in one is not. Stateless.
+class RoundPushRule
+{
+public:
+    // False only when both the push and the token store name a user and they differ; no token
+    // store counts as no signed-in user.
+    [[nodiscard]] static bool ForThisPlayer(int32_t pushUserId, const Net::TokenStore* tokens);
+};
+
+} // namespace Casino::Games::Rounds
