@@ -311,6 +311,11 @@ void RouletteClientBase::OnSubscribed(const Models::SubscribeAck& ack)
     AfterSnapshot(ack);
 }
 
+bool RouletteClientBase::IsThisPlayer(int32_t userId) const
+{
+    return Rounds::RoundPushRule::IsThisPlayer(userId, _api->Tokens().get());
+}
+
 bool RouletteClientBase::ForThisPlayer(int32_t userId) const
 {
     return Rounds::RoundPushRule::ForThisPlayer(userId, _api->Tokens().get());

@@ -127,6 +127,8 @@ protected:
     // way, after which a handler touches nothing more.
     [[nodiscard]] Platform::LifetimeWatch Watch() const { return _life.Watch(); }
     [[nodiscard]] bool Ours(std::string_view slug) const { return slug == _slug; }
+    // Whether a push names the signed-in player (a user id of 0 names nobody).
+    [[nodiscard]] bool IsThisPlayer(int32_t userId) const;
 
     // --- hooks of a table
     // Before the open record is emitted (the round id is already stored).

@@ -54,9 +54,7 @@ bool LiveCardRoundFeed::ForThisPlayer(int32_t userId) const
 
 bool LiveCardRoundFeed::IsThisPlayer(int32_t userId) const
 {
-    if (userId == 0) return false;
-    const std::shared_ptr<Net::TokenStore> tokens = _api->Tokens();
-    return tokens && tokens->UserId() == userId;
+    return Rounds::RoundPushRule::IsThisPlayer(userId, _api->Tokens().get());
 }
 
 void LiveCardRoundFeed::Subscribe()

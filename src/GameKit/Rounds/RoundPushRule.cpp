@@ -11,4 +11,9 @@ bool RoundPushRule::ForThisPlayer(int32_t pushUserId, const Net::TokenStore* tok
     return signedIn == 0 || signedIn == pushUserId;
 }
 
+bool RoundPushRule::IsThisPlayer(int32_t pushUserId, const Net::TokenStore* tokens)
+{
+    return pushUserId != 0 && tokens != nullptr && tokens->UserId() == pushUserId;
+}
+
 } // namespace Casino::Games::Rounds

@@ -18,6 +18,9 @@ public:
     // False only when both the push and the token store name a user and they differ; no token
     // store counts as no signed-in user.
     [[nodiscard]] static bool ForThisPlayer(int32_t pushUserId, const Net::TokenStore* tokens);
+    // Strict: the push names the signed-in user. The room announces every bet to everybody, the
+    // player's own among them; this tells which is the player's.
+    [[nodiscard]] static bool IsThisPlayer(int32_t pushUserId, const Net::TokenStore* tokens);
 };
 
 } // namespace Casino::Games::Rounds

@@ -62,8 +62,11 @@ void RouletteLiveClient::Opening(const Models::RoundOpenEvent& event)
 
 void RouletteLiveClient::PeerBet(const Models::RoundBetEvent& event)
 {
-    _book.insert(_book.begin(), RouletteBetRow{event.DisplayName, event.Stake.ToWire()});
-    if (_book.size() > kBookRows) _book.resize(kBookRows);
+    // The room hears the player's own bets too: they count, but the book lists other players.
+    if (!IsThisPlayer(event.Raw["userId"].AsInt(0))) {
+        _book.insert(_book.begin(), RouletteBetRow{event.DisplayName, event.Stake.ToWire()});
+        if (_book.size() > kBookRows) _book.resize(kBookRows);
+    }
     // A count of 0 or less is a bet the server did not count: the last count stands.
     if (event.BetCount > 0) _betCount = event.BetCount;
     EmitBook();

@@ -38,6 +38,9 @@ TEST_P(RoundPushOwner, TurnsAwayOnlyAPushNamingAnotherUser)
                                                 loop.Clock().UtcNow() + Platform::TimeSpan::FromMinutes(60)));
 
     EXPECT_EQ(RoundPushRule::ForThisPlayer(row.PushUser, tokens.get()), row.Passes);
+    // Naming the player is stricter: only the signed-in user's own id.
+    EXPECT_EQ(RoundPushRule::IsThisPlayer(row.PushUser, tokens.get()),
+              row.SignedIn && row.PushUser == kPlayer);
 }
 
 INSTANTIATE_TEST_SUITE_P(

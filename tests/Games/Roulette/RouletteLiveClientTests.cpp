@@ -78,6 +78,24 @@ TEST(RouletteLiveClientBook, ABetTheServerDidNotCountLeavesTheCount)
     EXPECT_EQ(world.Journal.Lines.back(), "book 3: Anu 1.0000 Ravi 5.0000 Meera 5.0000");
 }
 
+TEST(RouletteLiveClientBook, CountsThePlayersOwnBetButListsOnlyOtherPlayers)
+{
+    EuWorld world;
+    world.SignIn(7);
+    world.Bet("Meera", 1);
+    // The room announces every bet, the player's own with its user id.
+    for (const char* userId : {"7", "8", "0"})
+        world.Push("round.bet", std::string(R"({"roundId":4,"gameSlug":"roulette_eu","userId":)") + userId +
+                                    R"(,"displayName":"player)" + userId + R"(","stake":"50","betCount":)" +
+                                    std::to_string(std::string(userId) == "7"   ? 2
+                                                   : std::string(userId) == "8" ? 3
+                                                                                : 4) +
+                                    "}");
+    EXPECT_EQ(world.Names(), (std::vector<std::string>{"player0", "player8", "Meera"}));
+    EXPECT_EQ(world.Client->BetCount(), 4);
+    EXPECT_EQ(world.Journal.Lines.size(), 4U) << "the own bet still announces the count";
+}
+
 TEST(RouletteLiveClientBook, IgnoresAnotherGamesBets)
 {
     EuWorld world;
