@@ -37,9 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NamesRow{"tie", BaccaratBet::Tie, "tie", "TIE", "spot-tie"},
                       NamesRow{"player pair", BaccaratBet::PlayerPair, "player_pair", "P PAIR", "spot-ppair"},
                       NamesRow{"banker pair", BaccaratBet::BankerPair, "banker_pair", "B PAIR", "spot-bpair"},
-                      NamesRow{"either pair", BaccaratBet::EitherPair, "either_pair", "EITHER PAIR", "spot-either"},
-                      NamesRow{"a value outside the enumeration reads as either pair", static_cast<BaccaratBet>(17),
-                               "either_pair", "EITHER PAIR", "spot-either"},
+                      NamesRow{"either pair", BaccaratBet::EitherPair, "either_pair", "EITHER PAIR",
+                               "spot-either"},
+                      NamesRow{"a value outside the enumeration reads as either pair",
+                               static_cast<BaccaratBet>(17), "either_pair", "EITHER PAIR", "spot-either"},
                       NamesRow{"a negative value reads as either pair", static_cast<BaccaratBet>(-1),
                                "either_pair", "EITHER PAIR", "spot-either"}),
     TestNames::From(&NamesRow::Why));
