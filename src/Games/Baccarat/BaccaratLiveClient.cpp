@@ -1,5 +1,7 @@
 #include "Games/Baccarat/BaccaratLiveClient.h"
 
+#include "GameKit/Live/LogScrub.h"
+#include "GameKit/Transport/TableBetRun.h"
 #include "GameKit/Transport/TableTransport.h"
 #include "Games/Baccarat/BaccaratLimits.h"
 #include "Games/Baccarat/BaccaratOutcome.h"
@@ -15,8 +17,10 @@
 #include "Net/Rest/ApiClient.h"
 #include "Net/Session/TokenStore.h"
 #include "Platform/Core/ArgumentException.h"
+#include "Platform/Core/Log.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace Casino::Games::Baccarat {
@@ -62,14 +66,16 @@ const Platform::Clock& ClockOf(const Client::Framework::GameContext& context)
 } // namespace
 
 BaccaratLiveClient::BaccaratLiveClient(const Client::Framework::GameContext& context)
-    : BaccaratLiveClient(context.Api, context.Socket, ClockOf(context))
+    : BaccaratLiveClient(context.Api, context.Socket, ClockOf(context), context.Demo)
 {
 }
 
 BaccaratLiveClient::BaccaratLiveClient(std::shared_ptr<Net::ApiClient> api,
                                        std::shared_ptr<Net::SocketClient> socket,
-                                       const Platform::Clock& clock)
-    : _api(std::move(api)), _socket(std::move(socket)), _clock(clock), _room(std::string(kSlug), _socket)
+                                       const Platform::Clock& clock,
+                                       std::shared_ptr<Client::Framework::IDemoView> demo)
+    : _api(std::move(api)), _socket(std::move(socket)), _demo(std::move(demo)), _clock(clock),
+      _room(std::string(kSlug), _socket)
 {
     if (!_api) throw Platform::ArgumentNullException("api");
     if (!_socket) throw Platform::ArgumentNullException("socket");
@@ -300,6 +306,72 @@ void BaccaratLiveClient::OnBalanceChanged(const Models::BalanceChangedEvent& eve
     if (!ForThisPlayer(event.UserId) || !_onBalance) return;
     const BalanceHandler call = _onBalance;
     call(event.Balance.ToWire());
+}
+
+void BaccaratLiveClient::PlaceBets(const std::string& roundId,
+                                   const std::vector<BaccaratSelection>& selections, AckHandler onResult)
+{
+    if (!onResult || _disposed) return;
+    if (selections.empty()) {
+        BaccaratBetAck nothing;
+        nothing.RoundId = roundId;
+        onResult(nothing);
+        return;
+    }
+    std::vector<Table::TableBetLine> lines;
+    lines.reserve(selections.size());
+    for (const BaccaratSelection& selection : selections)
+        lines.push_back(Table::TableBetLine{
+            selection.Stake, Net::JsonValue::Str(std::string(BaccaratLimits::Wire(selection.Bet)))});
+    const int64_t round = Table::TableBetRun::RoundNumber(roundId, _currentRoundId);
+    Table::TableBetRun::Start(_life.Watch(), _api, std::string(kSlug), round, std::move(lines),
+                              [onResult = std::move(onResult)](const Table::TableBetRunResult& run) {
+                                  BaccaratBetAck ack;
+                                  ack.RoundId = IdText(run.RoundId);
+                                  ack.TotalStaked = Table::TableTransport::Wire(run.Staked);
+                                  // Only an accepted reply states a balance.
+                                  ack.Balance = run.Balance;
+                                  ack.Accepted = run.Accepted;
+                                  ack.Error = run.Error;
+                                  ack.Message = run.Message;
+                                  onResult(ack);
+                              });
+}
+
+void BaccaratLiveClient::FetchDemoSettlement(int64_t roundId, RoundHandler onResult)
+{
+    if (!onResult || _disposed || !_api->RoutesToDemo(kSlug)) return;
+    // The tally answers only while this client lives, so the record may read its state.
+    Table::TableDemoTally::Fetch(
+        _life.Watch(), _api, std::string(kSlug), roundId,
+        [this, roundId, onResult = std::move(onResult)](const Table::TableDemoTally& tally) {
+            try {
+                onResult(DemoRecord(roundId, tally));
+            } catch (const std::exception& error) {
+                Platform::Log::Warning(Live::LogScrub::Of(
+                    std::string(kSlug) + ": demo settlement read failed \u2014 " + error.what()));
+            }
+        });
+}
+
+BaccaratRound BaccaratLiveClient::DemoRecord(int64_t roundId, const Table::TableDemoTally& tally) const
+{
+    const std::string id = IdText(roundId);
+    BaccaratRound record = _lastDrawn && _lastDrawn->RoundId == id
+                               ? *_lastDrawn
+                               : Base(roundId, BaccaratRoundState::Settled, Models::Deadline());
+    record.State = BaccaratRoundState::Settled;
+    record.MinStake = _minStake;
+    record.MaxStake = _maxStake;
+    record.Road = _road;
+    // The demo history holds totals only: no per-bet rows.
+    record.Settlements.clear();
+    record.TotalStaked = Table::TableTransport::Wire(tally.Staked);
+    record.TotalReturned = Table::TableTransport::Wire(tally.Returned);
+    record.BestMultiplier = Table::TableTransport::Wire(tally.Best);
+    const std::string credits = _demo ? _demo->Credits() : std::string();
+    record.Balance = credits.empty() ? std::nullopt : std::optional<std::string>(credits);
+    return record;
 }
 
 void BaccaratLiveClient::LastOutcome(OutcomeHandler onOutcome)

@@ -3,6 +3,7 @@
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/Rounds/RoundRoom.h"
 #include "GameKit/Transport/ServerClock.h"
+#include "GameKit/Transport/TableDemoTally.h"
 #include "Games/Baccarat/IBaccaratClient.h"
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Async/Task.h"
@@ -50,12 +51,13 @@ public:
     static constexpr size_t kRoadCapacity = 30;
     static constexpr int32_t kLastOutcomePage = 10;
 
-    // Over the context's clients and clock.
+    // Over the context's clients, demo view and clock.
     explicit BaccaratLiveClient(const Client::Framework::GameContext& context);
     // A missing client fails with ArgumentNullException naming "api", then "socket"; the clock
     // (the screen's) must outlive the client.
     BaccaratLiveClient(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::SocketClient> socket,
-                       const Platform::Clock& clock);
+                       const Platform::Clock& clock,
+                       std::shared_ptr<Client::Framework::IDemoView> demo = nullptr);
     // Disposes.
     ~BaccaratLiveClient() override;
     BaccaratLiveClient(const BaccaratLiveClient&) = delete;
@@ -66,6 +68,14 @@ public:
                    BalanceHandler onBalance) override;
     Platform::Event<const BaccaratTable&>& TableChanged() override { return *_tableChanged; }
     void Unsubscribe() override;
+    // Empty selections answer at once with the round id text unchanged. A round id text that is
+    // no whole number bets into the current round; below 1 the bets name no round.
+    void PlaceBets(const std::string& roundId, const std::vector<BaccaratSelection>& selections,
+                   AckHandler onResult) override;
+    // Only while demo play routes "baccarat", and only for a round id of 1 or more: the totals of
+    // that round's finished bets among the 25 newest, on the drawn record of that round when it
+    // was seen; no per-bet rows.
+    void FetchDemoSettlement(int64_t roundId, RoundHandler onResult) override;
     void LastOutcome(OutcomeHandler onOutcome) override;
     void Balance(BalanceHandler onResult) override;
 
@@ -97,6 +107,7 @@ private:
     // Appends a hand that has a winner; the oldest hand goes beyond 30.
     void RecordRoad(const BaccaratRound& record);
     void RaiseTable();
+    [[nodiscard]] BaccaratRound DemoRecord(int64_t roundId, const Table::TableDemoTally& tally) const;
     // Calls a copy, so a callback that disposes the client cannot destroy itself mid-call.
     static void Call(const RoundHandler& handler, const BaccaratRound& record);
 
@@ -108,6 +119,7 @@ private:
 
     const std::shared_ptr<Net::ApiClient> _api;
     const std::shared_ptr<Net::SocketClient> _socket;
+    const std::shared_ptr<Client::Framework::IDemoView> _demo;
     Table::ServerClock _clock;
     std::vector<BaccaratRoadEntry> _road;
 

@@ -15,7 +15,7 @@ class JsonValue;
 namespace Casino::Games::Baccarat {
 
 // The baccarat table's one view of its server: round records through five callbacks, the bet
-// tally through TableChanged and two reads. It keeps no round phase: every record carries
+// tally through TableChanged, bets and three reads. It keeps no round phase: every record carries
 // its state. The screen holds it only through this interface. Main thread; every callback and
 // answer comes on the main thread, never after the client was disposed.
 class IBaccaratClient
@@ -23,6 +23,7 @@ class IBaccaratClient
 public:
     using RoundHandler = std::function<void(const BaccaratRound&)>;
     using BalanceHandler = std::function<void(const std::string&)>;
+    using AckHandler = std::function<void(const BaccaratBetAck&)>;
     using OutcomeHandler = std::function<void(const Net::JsonValue&)>;
 
     virtual ~IBaccaratClient() = default;
@@ -37,6 +38,12 @@ public:
     virtual Platform::Event<const BaccaratTable&>& TableChanged() = 0;
     // Unhooks the round events and lets the room go.
     virtual void Unsubscribe() = 0;
+    // One bet per selection, in order, each after the last one's reply, stopping at the first
+    // refusal; onResult hears one answer (none after disposal).
+    virtual void PlaceBets(const std::string& roundId, const std::vector<BaccaratSelection>& selections,
+                           AckHandler onResult) = 0;
+    // In demo play: the settlement of that round rebuilt from the bet history.
+    virtual void FetchDemoSettlement(int64_t roundId, RoundHandler onResult) = 0;
     // The outcome of the newest finished hand in the player's history.
     virtual void LastOutcome(OutcomeHandler onOutcome) = 0;
     // The wallet balance as wire text.

@@ -141,6 +141,7 @@ TEST(BaccaratLifecycle, DisposalIsFinalAndLetsEveryHandlerGo)
     world.Client->Subscribe(world.Note("open"), nullptr, nullptr, nullptr, nullptr);
     world.Push("round.open", R"({"gameSlug":"baccarat","roundId":3})");
     world.Push("balance.changed", R"({"balance":"5"})");
+    world.Client->PlaceBets("3", {}, [&](const BaccaratBetAck&) { world.Calls.push_back({"ack", {}}); });
     EXPECT_TRUE(world.Calls.empty());
     EXPECT_TRUE(world.Tables.empty());
     EXPECT_TRUE(world.Balances.empty());
