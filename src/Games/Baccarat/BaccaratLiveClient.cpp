@@ -302,8 +302,9 @@ void BaccaratLiveClient::OnPeerBet(const Models::RoundBetEvent& event)
 
 void BaccaratLiveClient::OnBalanceChanged(const Models::BalanceChangedEvent& event)
 {
-    // Any game's change counts; another player's wallet never does.
-    if (!ForThisPlayer(event.UserId) || !_onBalance) return;
+    // Any game's change counts; another player's wallet never does, and a push whose figure
+    // cannot be a balance is no figure (passed on it would read as zero).
+    if (!ForThisPlayer(event.UserId) || !event.BalanceKnown || !_onBalance) return;
     const BalanceHandler call = _onBalance;
     call(event.Balance.ToWire());
 }

@@ -148,6 +148,24 @@ TEST(BaccaratLifecycle, DisposalIsFinalAndLetsEveryHandlerGo)
     EXPECT_FALSE(world.Client->Attached());
 }
 
+TEST(BaccaratLifecycle, AHandlerThatDisposesTheClientEndsTheMessageThere)
+{
+    BaccaratWorld world;
+    Platform::Subscription disposer =
+        world.Client->TableChanged().Subscribe([&](const BaccaratTable&) { world.Client->Dispose(); });
+    world.Snapshot(R"({"ok":true,"gameSlug":"baccarat","round":{"roundId":3,"phase":"locked"}})");
+    EXPECT_EQ(world.Tables.size(), 1U) << "the tally was raised first";
+    EXPECT_TRUE(world.Calls.empty()) << "the snapshot's record reaches nobody after disposal";
+
+    BaccaratWorld other;
+    other.Client->Subscribe(
+        nullptr, nullptr, [&](const BaccaratRound&) { other.Client->Dispose(); }, nullptr, nullptr);
+    other.Draw(4, "player");
+    other.Draw(5, "banker");
+    EXPECT_TRUE(other.Client->Disposed());
+    EXPECT_FALSE(other.Client->Attached());
+}
+
 TEST(BaccaratLifecycle, AMissingClientIsNamed)
 {
     BaccaratWorld world;

@@ -255,6 +255,17 @@ TEST(BaccaratBalance, AChangeOfAnyGameReachesOnBalance)
     EXPECT_EQ(world.Balances, (std::vector<std::string>{"90.0000", "80.1250"}));
 }
 
+TEST(BaccaratBalance, APushWithoutAReadableFigureIsNotPassedOn)
+{
+    BaccaratWorld world;
+    world.SignIn(7);
+    for (const char* figure : {R"("NaN")", "null", R"("-5")", R"("")"})
+        world.Push("balance.changed", std::string(R"({"userId":7,"balance":)") + figure + "}");
+    world.Push("balance.changed", R"({"userId":7})");
+    world.Push("balance.changed", R"({"userId":7,"balance":"0"})");
+    EXPECT_EQ(world.Balances, std::vector<std::string>{"0.0000"}) << "only a real zero reads as zero";
+}
+
 // --- the table tally
 
 TEST(BaccaratTally, CountsPeerBetsAndPublicSettlementsUpwardOnly)

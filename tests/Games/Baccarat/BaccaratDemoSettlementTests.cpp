@@ -229,6 +229,14 @@ TEST(BaccaratDemoSettlementRecord, StartsFromTheDrawnRecordOfThatRoundOnly)
     EXPECT_EQ(afterOpen[0].Road.size(), 1U);
 }
 
+TEST(BaccaratDemoSettlementRecord, AFailingCallbackIsWarned)
+{
+    DemoWorld world(kHistory);
+    world.DemoClient->FetchDemoSettlement(41, [](const BaccaratRound&) { throw std::runtime_error("boom"); });
+    world.Loop.RunUntilIdle();
+    EXPECT_TRUE(world.Log.Contains("baccarat: demo settlement read failed \u2014 boom"));
+}
+
 TEST(BaccaratDemoSettlementRecord, DisposalDuringTheReadGivesNoResult)
 {
     DemoWorld world(kHistory);
