@@ -178,6 +178,7 @@ private:
     [[nodiscard]] std::string AmountText(const Platform::Decimal& value) const;
 
     // --- the deal and the result (BaccaratScreenDeal.cpp)
+    void FetchDemoSettlement(const std::string& roundId);
     void BeginSqueeze(const BaccaratRound& round);
     void AddSlot(Platform::Ui::Element* row, std::vector<std::shared_ptr<Table::PlayingCardElement>>& list);
     void TurnAt(const std::shared_ptr<Table::PlayingCardElement>& card, const Table::Card& value,
@@ -228,6 +229,10 @@ private:
     std::vector<std::shared_ptr<Table::PlayingCardElement>> _playerCards;
     std::vector<std::shared_ptr<Table::PlayingCardElement>> _bankerCards;
     std::string _revealRound;
+    // The round of the last hand the table showed, whose proof the verify button opens.
+    std::string _lastResultRound;
+    // The round whose demo settlement has come (a read at the draw may find it unsettled).
+    std::string _demoSettledRound;
     uint64_t _dealGeneration = 0;
     std::optional<BaccaratRound> _queuedSettlement;
     bool _ghostShown = false;

@@ -84,15 +84,23 @@ std::shared_ptr<Label> MakeLabel(std::string_view cls, const std::string& text)
 void BaccaratScreen::OnDrawn(const BaccaratRound& round)
 {
     _round = round;
+    if (round.State == BaccaratRoundState::Drawn || round.State == BaccaratRoundState::Settled)
+        _lastResultRound = round.RoundId;
     RenderRoad();
     RenderSpots();
     RenderStatus();
     BeginSqueeze(round);
+    FetchDemoSettlement(round.RoundId);
+}
+
+void BaccaratScreen::FetchDemoSettlement(const std::string& roundId)
+{
     if (!_context.OnDemo() || !_client) return;
     _context.Demo->Refresh();
-    _client->FetchDemoSettlement(RoundNumber(round.RoundId), _life.Bind([this](const BaccaratRound& result) {
-        if (_round.RoundId.empty() || result.RoundId.empty() || result.RoundId == _round.RoundId)
-            OnSettled(result);
+    _client->FetchDemoSettlement(RoundNumber(roundId), _life.Bind([this](const BaccaratRound& result) {
+        if (!_round.RoundId.empty() && !result.RoundId.empty() && result.RoundId != _round.RoundId) return;
+        _demoSettledRound = result.RoundId;
+        OnSettled(result);
     }));
 }
 
@@ -108,6 +116,8 @@ void BaccaratScreen::BeginSqueeze(const BaccaratRound& round)
     }
     _flow.SetRevealRunning(true);
     _revealRound = round.RoundId;
+    // The rows may have had their size before the style metrics resolved: fit again now.
+    FitCards();
     // A deal of its own: steps of an earlier deal of this same round (a snapshot that restarts
     // it) no longer run, so no card turns twice and a held settlement waits for this deal's end.
     ++_dealGeneration;
@@ -260,6 +270,10 @@ void BaccaratScreen::FinishSqueeze()
             MarkWinner(_round);
         },
         {});
+    // A server that settles practice bets after the draw had none in the history the draw's read
+    // found: the deal's end reads it again.
+    if (!_queuedSettlement && _context.OnDemo() && _demoSettledRound != _revealRound)
+        FetchDemoSettlement(_revealRound);
     if (!_queuedSettlement) return;
     const BaccaratRound held = std::move(*_queuedSettlement);
     _queuedSettlement.reset();
@@ -357,6 +371,7 @@ void BaccaratScreen::OnSettled(const BaccaratRound& round)
 void BaccaratScreen::ApplySettlement(const BaccaratRound& round)
 {
     _round = round;
+    _lastResultRound = round.RoundId;
     ShowFinalTotals(round);
     MarkWinner(round);
     RenderRoad();
@@ -637,7 +652,11 @@ void BaccaratScreen::OpenRoundProof()
     if (host == nullptr) return;
     auto context = std::make_shared<Client::Fairness::FairnessContext>();
     context->Slug = std::string(kSlug);
-    if (const int64_t id = RoundNumber(_round.RoundId); id >= 1) context->LastSettledRoundId = id;
+    // The last hand shown, not the round in play: an open or locked round has nothing to prove yet.
+    const bool shown =
+        _round.State == BaccaratRoundState::Drawn || _round.State == BaccaratRoundState::Settled;
+    if (const int64_t id = RoundNumber(shown ? _round.RoundId : _lastResultRound); id >= 1)
+        context->LastSettledRoundId = id;
     Client::Fairness::FairnessPanel::Open(host, context, _context.ForFairness());
 }
 

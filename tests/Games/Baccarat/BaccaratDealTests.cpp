@@ -500,5 +500,31 @@ TEST(BaccaratScreen, ADemoRoundIsSettledFromTheDemoHistoryAfterTheDeal)
     EXPECT_EQ(demo->Wins, 1);
 }
 
+TEST(BaccaratScreen, ADemoSettlementNotYetInTheHistoryAtTheDrawIsReadAgainWhenTheDealEnds)
+{
+    auto demo = std::make_shared<RoundCards::Testing::HandDemoView>();
+    TableWorld world(false);
+    world.Context.Demo = demo;
+    world.Mount();
+    world.Open(41);
+    const BaccaratRound hand = world.Hand(41, {"2h", "3c"}, {"4d", "4s"}, 5, 8, BaccaratSide::Banker);
+    world.Client->OnDrawn(hand);
+    ASSERT_EQ(world.Client->DemoAsked, std::vector<int64_t>{41}) << "the draw's read found nothing";
+    world.Advance(4 * kBeatMs);
+    ASSERT_EQ(world.Client->DemoAsked, (std::vector<int64_t>{41, 41})) << "the deal's end reads again";
+    BaccaratRound result = world.Settled(hand, {}, "0");
+    result.Settlements.clear();
+    result.TotalStaked = "100.0000";
+    result.TotalReturned = "0.0000";
+    world.Client->OnDemo(result);
+    EXPECT_TRUE(world.Has("verdict", "verdict--lost")) << "applied at once after the deal";
+    world.Open(42);
+    world.Client->OnDrawn(world.Hand(42, {"2h", "3c"}, {"4d", "4s"}, 5, 8, BaccaratSide::Banker));
+    result.RoundId = "42";
+    world.Client->OnDemo(result);
+    world.Advance(4 * kBeatMs);
+    EXPECT_EQ(world.Client->DemoAsked.size(), 3U) << "an answered round is not read again";
+}
+
 } // namespace
 } // namespace Casino::Games::Baccarat
