@@ -617,7 +617,8 @@ void BaccaratScreen::SizeCards(Element* row)
     if (row == nullptr || _cardWidth <= 0) return;
     for (auto* card : row->Query<PlayingCardElement>()) {
         if (card->Parent() != row) continue;
-        if (std::fabs(card->Resolved().Width() - _cardWidth) > 0.5f)
+        // A card not styled yet has no resolved width (NaN), and is sized too.
+        if (!(std::fabs(card->Resolved().Width() - _cardWidth) <= 0.5f))
             card->Style().SetWidth(Platform::Ui::Length::Px(_cardWidth));
     }
 }

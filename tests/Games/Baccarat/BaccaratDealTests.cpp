@@ -131,6 +131,11 @@ TEST_P(BaccaratDeal, TurnsTheCardsBeatByBeatAndSqueezesEachThirdCard)
     }
     EXPECT_EQ(world.FaceUp("player-hand"), static_cast<int>(row.Player.size()));
     EXPECT_EQ(world.FaceUp("banker-hand"), static_cast<int>(row.Banker.size()));
+    // Rows of 160 x 80 fit three cards of the largest width the sheet allows (space-8, 40 px).
+    EXPECT_FLOAT_EQ(world.Screen->CardWidth(), 40.0f);
+    for (const char* side : {"player-hand", "banker-hand"})
+        for (auto* card : world.Cards(side))
+            EXPECT_FLOAT_EQ(card->Layout().Width, 40.0f) << side << ": every dealt card, a third one too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Coups, BaccaratDeal,
