@@ -17,6 +17,8 @@ const OPTION_TABLE = {
   settledMs: { type: 'int', default: 2000, help: 'round phase "settled", until the next round opens' },
   dealCutMs: { type: 'int', default: 2000, help: 'Andar Bahar stays drawn this long for the joker, plus --deal-card-ms per dealt card (0 under --phase-ms)' },
   dealCardMs: { type: 'int', default: 75, help: 'Andar Bahar\'s drawn phase per dealt card (0 under --phase-ms)' },
+  baccaratBeatMs: { type: 'int', default: 800, help: 'baccarat stays drawn four of these for the first four cards, plus one and --baccarat-squeeze-ms per third card (0 under --phase-ms)' },
+  baccaratSqueezeMs: { type: 'int', default: 450, help: 'baccarat\'s drawn phase per squeezed third card, besides its beat (0 under --phase-ms)' },
   // By default long enough for the curve to reach the cap, so every drawn point up to it flies.
   crashFlightMs: { type: 'int', default: FULL_FLIGHT_MS, help: 'longest crash flight: a drawn point the curve would pass later is cut to what it shows then, and every bet still riding is cashed out there (follows --phase-ms)' },
   crashBots: { type: 'int', default: 4, help: 'bots that bet and cash out in each crash round (0: none)' },
@@ -120,7 +122,7 @@ export function parseOptions(argv = [], env = {}) {
   if (out.phaseMs > 0) {
     for (const phase of PHASES) if (!explicit.has(phase)) out[phase] = out.phaseMs;
     // Quick rounds deal at once unless a pace is asked for.
-    for (const pace of ['dealCutMs', 'dealCardMs']) if (!explicit.has(pace)) out[pace] = 0;
+    for (const pace of ['dealCutMs', 'dealCardMs', 'baccaratBeatMs', 'baccaratSqueezeMs']) if (!explicit.has(pace)) out[pace] = 0;
   }
   return out;
 }

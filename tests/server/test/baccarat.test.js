@@ -13,6 +13,7 @@ import { api, connect, connected, newPlayer, nextEvent, startServer } from './he
 const ROUND_ARGS = [
   '--round-slugs', 'baccarat', '--start-balance', '100000.0000', '--card-bots', '0',
   '--open-ms', '700', '--locked-ms', '200', '--drawn-ms', '100', '--settled-ms', '100',
+  '--baccarat-beat-ms', '0', '--baccarat-squeeze-ms', '0',
 ];
 const ROUND_BOUND_MS = 8000;
 
@@ -228,6 +229,48 @@ describe('baccarat rounds and the table controls', () => {
     const back = await seat('bacback');
     assert.ok(['drawn', 'settled', 'open', 'locked'].includes(back.ack.round.phase));
     back.s.close();
+    s.close();
+  });
+});
+
+describe('baccarat dealing pace', () => {
+  const BEAT_MS = 150;
+  const SQUEEZE_MS = 100;
+  const pace = { baccaratBeatMs: BEAT_MS, baccaratSqueezeMs: SQUEEZE_MS };
+
+  // Four turns a beat apart, then each third card squeezed and turned.
+  const COUPS = [
+    { why: 'two naturals', shoe: [4, 13, 5, 8], ms: 4 * BEAT_MS },
+    { why: 'the player draws, the banker stands', shoe: [2, 10, 3, 7, 9], ms: 4 * BEAT_MS + SQUEEZE_MS + BEAT_MS },
+    { why: 'the player stands, the banker draws', shoe: [2, 2, 4, 3, 4], ms: 4 * BEAT_MS + SQUEEZE_MS + BEAT_MS },
+    { why: 'both draw', shoe: [10, 10, 12, 2, 9, 5], ms: 4 * BEAT_MS + 2 * (SQUEEZE_MS + BEAT_MS) },
+  ];
+  for (const c of COUPS) {
+    it(`stays drawn ${c.ms} ms when ${c.why}`, () => assert.equal(baccarat.dealingMs(baccaratPlay(c.shoe.map((r) => card(r))), pace), c.ms));
+  }
+
+  let server;
+  before(async () => {
+    server = await startServer(['--round-slugs', 'baccarat', '--open-ms', '600', '--locked-ms', '100', '--drawn-ms', '100', '--settled-ms', '100',
+      '--card-bots', '0', '--baccarat-beat-ms', String(BEAT_MS), '--baccarat-squeeze-ms', String(SQUEEZE_MS)]);
+  });
+  after(() => server.stop());
+
+  it('settles a coup of six cards only once the deal has had its time, and counts it down', async () => {
+    const player = await newPlayer(server.base, 'bacpace');
+    const s = connect(server.base, '/rt', player.accessToken);
+    await connected(s);
+    await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'baccarat' });
+    const open = await nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.gameSlug === 'baccarat');
+    await api(server.base, 'POST', '/__control/baccarat', { body: { nextShoe: [10, 10, 12, 2, 9, 5].map((r) => card(r)) } });
+    const drawn = await nextEvent(s, 'round.drawn', ROUND_BOUND_MS, (e) => e.roundId === open.roundId);
+    assert.equal(drawn.outcome.player.length + drawn.outcome.banker.length, 6);
+    const view = await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'baccarat' });
+    assert.ok(view.round.endsInMs > 4 * BEAT_MS, `the view counts down the deal: ${view.round.endsInMs}`);
+    const settled = await nextEvent(s, 'round.settled', ROUND_BOUND_MS, (e) => e.roundId === open.roundId);
+    // By the server's own stamps: the settlement never comes before the deal's length.
+    const dealt = Date.parse(settled.at) - Date.parse(drawn.at);
+    assert.ok(dealt >= 4 * BEAT_MS + 2 * (SQUEEZE_MS + BEAT_MS), `settled ${dealt} ms after the draw`);
     s.close();
   });
 });

@@ -20,7 +20,7 @@ import { api, connect, connected, login, newPlayer, nextEvent, startServer } fro
 const ROUND_ARGS = [
   '--round-slugs', 'crash,dragon_tiger,lucky_seven,andar_bahar,roulette_eu,roulette_volt,baccarat', '--guest-namespaces', '/rt',
   '--open-ms', '1200', '--locked-ms', '300', '--drawn-ms', '150', '--settled-ms', '200',
-  '--deal-cut-ms', '0', '--deal-card-ms', '0',
+  '--deal-cut-ms', '0', '--deal-card-ms', '0', '--baccarat-beat-ms', '0', '--baccarat-squeeze-ms', '0',
   '--card-bots', '0', '--crash-bots', '0', '--demo-session-limit', '0',
 ];
 const ROUND_BOUND_MS = 8000;

@@ -64,6 +64,14 @@ export function paysOf(code, outcome) {
   }
 }
 
+/** How long the table stays drawn: the screen turns the four first cards a beat apart and
+ *  squeezes each third card for a while before it turns, so the settlement (and the balance it
+ *  moves) and the next round wait for the whole coup on the felt. */
+export function dealingMs(outcome, { baccaratBeatMs, baccaratSqueezeMs }) {
+  const thirds = (outcome?.player?.length ?? 2) + (outcome?.banker?.length ?? 2) - 4;
+  return 4 * baccaratBeatMs + thirds * (baccaratSqueezeMs + baccaratBeatMs);
+}
+
 export function checkStake(selection, stake, context) {
   checkSpotTotal(selection, stake, context, (s) => s);
 }
