@@ -631,6 +631,12 @@ void BaccaratScreen::OnTable(const BaccaratTable& table)
 {
     _table = table;
     RenderPulse();
+    // Bets are closed once a round is drawn: a tally of that round now is its public settlement,
+    // after which the demo history holds the practice bets settled.
+    const bool drawn = _round.State == BaccaratRoundState::Drawn;
+    if (drawn && _context.OnDemo() && _demoSettledRound != _round.RoundId &&
+        std::to_string(table.RoundId) == _round.RoundId)
+        FetchDemoSettlement(_round.RoundId);
 }
 
 void BaccaratScreen::RenderPulse()

@@ -505,7 +505,7 @@ TEST(BaccaratScreen, ADemoRoundIsSettledFromTheDemoHistoryAfterTheDeal)
     EXPECT_EQ(demo->Wins, 1);
 }
 
-TEST(BaccaratScreen, ADemoSettlementNotYetInTheHistoryAtTheDrawIsReadAgainWhenTheDealEnds)
+TEST(BaccaratScreen, ADemoSettlementNotYetInTheHistoryAtTheDrawIsReadAgainAfterThePublicSettlementOrTheDeal)
 {
     auto demo = std::make_shared<RoundCards::Testing::HandDemoView>();
     TableWorld world(false);
@@ -524,11 +524,20 @@ TEST(BaccaratScreen, ADemoSettlementNotYetInTheHistoryAtTheDrawIsReadAgainWhenTh
     world.Client->OnDemo(result);
     EXPECT_TRUE(world.Has("verdict", "verdict--lost")) << "applied at once after the deal";
     world.Open(42);
+    BaccaratTable publicSettlement;
+    publicSettlement.RoundId = 42;
+    world.Client->Table.Raise(publicSettlement);
+    EXPECT_EQ(world.Client->DemoAsked.size(), 2U) << "a tally while bets are open is not a settlement";
     world.Client->OnDrawn(world.Hand(42, {"2h", "3c"}, {"4d", "4s"}, 5, 8, BaccaratSide::Banker));
+    ASSERT_EQ(world.Client->DemoAsked.size(), 3U);
+    world.Client->Table.Raise(publicSettlement);
+    ASSERT_EQ(world.Client->DemoAsked, (std::vector<int64_t>{41, 41, 42, 42}))
+        << "the drawn round's public settlement reads the history again";
     result.RoundId = "42";
     world.Client->OnDemo(result);
+    world.Client->Table.Raise(publicSettlement);
     world.Advance(4 * kBeatMs);
-    EXPECT_EQ(world.Client->DemoAsked.size(), 3U) << "an answered round is not read again";
+    EXPECT_EQ(world.Client->DemoAsked.size(), 4U) << "an answered round is not read again";
 }
 
 } // namespace
