@@ -540,5 +540,25 @@ TEST(BaccaratScreen, ADemoSettlementNotYetInTheHistoryAtTheDrawIsReadAgainAfterT
     EXPECT_EQ(world.Client->DemoAsked.size(), 4U) << "an answered round is not read again";
 }
 
+TEST(BaccaratScreen, LeavingMidSqueezeStopsTheBedAndNoStepOutlivesTheTable)
+{
+    auto feedback = std::make_shared<Games::Testing::RecordingFeedback>();
+    TableWorld world(false);
+    world.Context.Feedback = feedback;
+    world.Mount();
+    world.Open(9);
+    world.Client->OnDrawn(world.Hand(9, {"2h", "3c", "4d"}, {"7d", "Qs"}, 9, 7, BaccaratSide::Player));
+    world.Advance(4 * kBeatMs + 10);
+    ASSERT_TRUE(world.Screen->ScreenRoot()->HasClass("is-squeezing"));
+    world.Screen->Detach();
+    ASSERT_FALSE(feedback->Cues.empty());
+    EXPECT_EQ(feedback->Cues.back().What, Games::Testing::RecordingFeedback::Kind::LoopStop);
+    EXPECT_EQ(world.Client->Unsubscribes, 1);
+    world.Screen.reset();
+    const std::size_t cues = feedback->Cues.size();
+    world.Advance(4 * kBeatMs);
+    EXPECT_EQ(feedback->Cues.size(), cues) << "the deal's later steps went with the table";
+}
+
 } // namespace
 } // namespace Casino::Games::Baccarat
