@@ -560,5 +560,18 @@ TEST(BaccaratScreen, LeavingMidSqueezeStopsTheBedAndNoStepOutlivesTheTable)
     EXPECT_EQ(feedback->Cues.size(), cues) << "the deal's later steps went with the table";
 }
 
+TEST(BaccaratScreen, ThePrintedFeltTextWrapsOnlyWhenItsLineDoesNotFit)
+{
+    TableWorld world;
+    auto* printed = world.World.panel.Root().Q<Platform::Ui::Label>({}, "bc__printed");
+    ASSERT_NE(printed, nullptr);
+    printed->Style().SetWidth(Platform::Ui::Length::Px(40));
+    world.Frames(2);
+    EXPECT_TRUE(printed->HasClass("is-wrapped"));
+    printed->Style().SetWidth(Platform::Ui::Length::Px(360));
+    world.Frames(2);
+    EXPECT_FALSE(printed->HasClass("is-wrapped"));
+}
+
 } // namespace
 } // namespace Casino::Games::Baccarat
