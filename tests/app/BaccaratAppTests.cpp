@@ -209,6 +209,26 @@ TEST_F(BaccaratFlow, ALinkDroppedMidDealComesBackToTheServersResult)
     EXPECT_TRUE(app.HasClass("spot-tie", "is-staged")) << "the table takes chips again";
 }
 
+TEST_F(BaccaratFlow, ALayerLeftMidSqueezeOpensAgainOnAWorkingTable)
+{
+    ASSERT_TRUE(table.FreshRound());
+    ASSERT_GT(table.PinShoe(PlayerDrawsToNine()), 0);
+    ASSERT_TRUE(table.Stake({{"chip-100", "spot-player"}}));
+    ASSERT_TRUE(table.Confirm());
+    ASSERT_TRUE(app.WaitForText("status", "PLAYER DRAWS  \u00b7  SQUEEZE", kRoundBound));
+    GameScreenRegistry::Close();
+    app.Frames(30);
+    EXPECT_EQ(app.Find("bc-root"), nullptr) << "the layer went with its table";
+    GameScreenRegistry::Open("baccarat");
+    app.Frames(3);
+    ASSERT_NE(app.Find("bc-root"), nullptr);
+    ASSERT_TRUE(app.WaitForText("balance-amount", "1100.00")) << "the settled figure, read afresh";
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("status") == "PLACE YOUR BETS"; }, kRoundBound));
+    ASSERT_TRUE(table.Stake({{"chip-20", "spot-banker"}}));
+    EXPECT_TRUE(app.HasClass("spot-banker", "is-staged"));
+    EXPECT_TRUE(app.HasClass("last-hand", "is-shown")) << "the last hand is painted from the history";
+}
+
 // A guest on practice credits: the confirmation reads PLAY DEMO and the credits move.
 class BaccaratDemoFlow : public ::testing::Test
 {
