@@ -284,7 +284,9 @@ void BaccaratLiveClient::OnPeerBet(const Models::RoundBetEvent& event)
 {
     if (!Mine(event.GameSlug)) return;
     _table.BetCount = std::max(_table.BetCount, event.BetCount);
-    if (!event.DisplayName.empty()) {
+    // The room announces the player's own bets too: they count, but the ticker names other players.
+    if (!event.DisplayName.empty() &&
+        !Rounds::RoundPushRule::IsThisPlayer(event.Raw["userId"].AsInt(0), _api->Tokens().get())) {
         _table.Last = BaccaratPeerBet{event.DisplayName, event.Stake.ToWire()};
         _table.HasLast = true;
     }

@@ -268,6 +268,23 @@ TEST(BaccaratBalance, APushWithoutAReadableFigureIsNotPassedOn)
 
 // --- the table tally
 
+TEST(BaccaratTally, CountsThePlayersOwnBetButNeverNamesIt)
+{
+    BaccaratWorld world;
+    world.SignIn(7);
+    world.Push("round.open", R"({"gameSlug":"baccarat","roundId":5})");
+    world.Push(
+        "round.bet",
+        R"({"gameSlug":"baccarat","roundId":5,"userId":8,"displayName":"Meera","stake":"25","betCount":1})");
+    world.Push(
+        "round.bet",
+        R"({"gameSlug":"baccarat","roundId":5,"userId":7,"displayName":"player7","stake":"20","betCount":2})");
+    ASSERT_FALSE(world.Tables.empty());
+    EXPECT_EQ(world.Tables.back().BetCount, 2);
+    EXPECT_TRUE(world.Tables.back().HasLast);
+    EXPECT_EQ(world.Tables.back().Last.DisplayName, "Meera");
+}
+
 TEST(BaccaratTally, CountsPeerBetsAndPublicSettlementsUpwardOnly)
 {
     BaccaratWorld world;
