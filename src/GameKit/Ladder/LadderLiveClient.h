@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameKit/Framework/InstantReplies.h"
+#include "GameKit/Ladder/LadderReads.h"
 #include "GameKit/Ladder/LadderRequests.h"
 #include "GameKit/Live/LiveGameClient.h"
 #include "Models/BetHistory.h"
@@ -80,6 +81,26 @@ protected:
             [failed, onResult](const std::string& code, const std::optional<std::string>& message) {
                 onResult(failed(code, message));
             });
+    }
+
+    // RunStep on the bet named by its text (LadderReads::TryId): the reply built with the text it
+    // was asked for, and every failure a TStep echoing that text as its BetId.
+    template <typename TStep>
+    void StepOnText(const std::string& betId, Models::StepAction action,
+                    std::function<TStep(const Models::InstantBetState&, const std::string&, int64_t)> build,
+                    std::function<void(TStep)> onResult)
+    {
+        RunStep<TStep>(
+            LadderReads::TryId(betId), std::move(action),
+            [build = std::move(build), betId](const Models::InstantBetState& state, int64_t id) {
+                return build(state, betId, id);
+            },
+            [betId](std::string_view code, const std::optional<std::string>& message) {
+                TStep refused = Client::Framework::InstantReplies::Failed<TStep>(code, message);
+                refused.BetId = betId;
+                return refused;
+            },
+            std::move(onResult));
     }
 
     // The open-bet check (LadderRequests::LatestBetAsync); silent on failure.

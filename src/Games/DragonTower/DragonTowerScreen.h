@@ -166,7 +166,8 @@ private:
     void SetGlyph(Platform::Ui::Button* tile, TowerMark mark);
     void Turn(Platform::Ui::Button* tile);
     void StrikeRow(int32_t row);
-    void DiscloseTower(const DragonTowerView& view);
+    // The disclosure's first row turns `startMs` from now, the others one beat apart after it.
+    void DiscloseTower(const DragonTowerView& view, int64_t startMs);
     void UpdateSpine(bool broken);
     void UpdateShaft();
     void FitRows();

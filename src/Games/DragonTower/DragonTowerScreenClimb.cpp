@@ -239,7 +239,7 @@ void DragonTowerScreen::OnDragon(int32_t row, int32_t tile, const DragonTowerSte
     SetStatus("A DRAGON", kLossStatus);
     ShowVerdict("\u2715", LossWord, kLostVerdict);
     PushOutcome(DragonTowerBetState::SettledLoss, {});
-    DiscloseTower(step.View);
+    DiscloseTower(step.View, 0);
     UpdateSpine(true);
     LearnBalance(step.Balance);
     ApplyRowStates();
@@ -296,7 +296,12 @@ void DragonTowerScreen::OnWin(const DragonTowerStep& step, std::string_view verd
     _context.Feel().Play(GameSound::CoinShimmer, CoinVolume);
     if (_ladder) _ladder->Fire(tier, mult);
     if (_context.OnDemo()) _context.Demo->NoteWin(_multiplier, Money::Parse(step.Payout));
-    DiscloseTower(step.View);
+    // The tower waits for the win's wash to hold and fade (over the slow beat, Celebration.css):
+    // each frame of that fade composes the whole tower again, and tiles recolouring beneath it
+    // kept the tower from being composed once and reused (a median of 4 ms a frame at 720x1280).
+    const int64_t washed =
+        _ladder && _motion && tier != HeatTier::Low ? Ms(_ladder->HoldMs(tier)) + Ms(_motion->SlowMs()) : 0;
+    DiscloseTower(step.View, washed);
     UpdateSpine(false);
     LearnBalance(step.Balance);
     ApplyRowStates();

@@ -264,9 +264,7 @@ void DragonTowerScreen::StrikeRow(int32_t row)
 }
 
 // The tower uncovers from the bottom row up, one beat per row; marked tiles keep their marks.
-// FIXME: with the win's celebration this second of frames has a median near 4.6 ms at 720x1280
-// (games_bench DragonTowerClimb), over the 3 ms target: every uncovered tile restyles and repaints.
-void DragonTowerScreen::DiscloseTower(const DragonTowerView& view)
+void DragonTowerScreen::DiscloseTower(const DragonTowerView& view, int64_t startMs)
 {
     for (const auto& buttons : _tiles)
         for (const auto& tile : buttons)
@@ -279,7 +277,7 @@ void DragonTowerScreen::DiscloseTower(const DragonTowerView& view)
         for (std::size_t t = 0; t < _tiles[r].size(); ++t) {
             std::weak_ptr<Button> weak = _tiles[r][t];
             const bool egg = std::find(eggs.begin(), eggs.end(), static_cast<int32_t>(t)) != eggs.end();
-            After(beat * static_cast<int64_t>(r + 1), [this, weak, egg] {
+            After(startMs + beat * static_cast<int64_t>(r + 1), [this, weak, egg] {
                 auto tile = weak.lock();
                 if (!tile || tile->HasClass(kEggClass) || tile->HasClass(kDragonClass)) return;
                 tile->AddClass(kRevealedClass);

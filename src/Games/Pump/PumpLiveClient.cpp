@@ -133,16 +133,10 @@ void PumpLiveClient::CashOut(const std::string& betId, std::function<void(PumpSt
 void PumpLiveClient::Act(const std::string& betId, Models::StepAction action,
                          std::function<void(PumpStepResult)> onResult)
 {
-    RunStep<PumpStepResult>(
-        LadderReads::TryId(betId), std::move(action),
-        [this, betId](const Models::InstantBetState& state, int64_t id) {
-            return StepFrom(state, betId, id);
-        },
-        [betId](std::string_view code, const std::optional<std::string>& message) {
-            // The step echoes the caller's text, also when it failed.
-            PumpStepResult refused = InstantReplies::Failed<PumpStepResult>(code, message);
-            refused.BetId = betId;
-            return refused;
+    StepOnText<PumpStepResult>(
+        betId, std::move(action),
+        [this](const Models::InstantBetState& state, const std::string& text, int64_t id) {
+            return StepFrom(state, text, id);
         },
         std::move(onResult));
 }

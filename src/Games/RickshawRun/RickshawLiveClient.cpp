@@ -197,16 +197,10 @@ void RickshawLiveClient::CashOut(const std::string& betId, std::function<void(Ri
 void RickshawLiveClient::Act(const std::string& betId, Models::StepAction action,
                              std::function<void(RickshawStepResult)> onResult)
 {
-    RunStep<RickshawStepResult>(
-        LadderReads::TryId(betId), std::move(action),
-        [this, betId](const Models::InstantBetState& state, int64_t id) {
-            return StepFrom(state, betId, id);
-        },
-        [betId](std::string_view code, const std::optional<std::string>& message) {
-            // The step echoes the caller's text, also when it failed.
-            RickshawStepResult refused = InstantReplies::Failed<RickshawStepResult>(code, message);
-            refused.BetId = betId;
-            return refused;
+    StepOnText<RickshawStepResult>(
+        betId, std::move(action),
+        [this](const Models::InstantBetState& state, const std::string& text, int64_t id) {
+            return StepFrom(state, text, id);
         },
         std::move(onResult));
 }

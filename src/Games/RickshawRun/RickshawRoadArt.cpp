@@ -71,9 +71,8 @@ RickshawRoadArt::RickshawRoadArt()
     _ink = Probe(kInkClass);
     _scene = Probe(kSceneClass);
     _hue = Probe(kHueClass);
-    _back = Layer([this](Platform::Ui::MeshGenerationContext& context) { PaintBack(context); });
-    _traffic = Layer([this](Platform::Ui::MeshGenerationContext& context) { PaintMoving(context); });
-    _front = Layer([this](Platform::Ui::MeshGenerationContext& context) { PaintFront(context); });
+    for (std::size_t i = 0; i < kLayerCount; ++i)
+        _layers[i] = Layer(1u << i);
     RegisterCallback<Platform::Ui::GeometryChangedEvent>(
         [this](Platform::Ui::GeometryChangedEvent&) { OnResized(); });
     RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
@@ -105,21 +104,21 @@ std::shared_ptr<Platform::Ui::Element> RickshawRoadArt::Probe(std::string_view c
     return probe;
 }
 
-std::shared_ptr<Platform::Ui::Element> RickshawRoadArt::Layer(Platform::Ui::PaintCallback paint)
+std::shared_ptr<Platform::Ui::Element> RickshawRoadArt::Layer(unsigned layer)
 {
-    auto layer = std::make_shared<Platform::Ui::Element>();
-    layer->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    Platform::Ui::PaintedElement::FillParent(layer->Style());
-    layer->AddPaintCallback(std::move(paint));
-    Add(layer);
-    return layer;
+    auto element = std::make_shared<Platform::Ui::Element>();
+    element->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+    Platform::Ui::PaintedElement::FillParent(element->Style());
+    element->AddPaintCallback(
+        [this, layer](Platform::Ui::MeshGenerationContext& context) { PaintLayer(layer, context); });
+    Add(element);
+    return element;
 }
 
 void RickshawRoadArt::Repaint(unsigned layers)
 {
-    if ((layers & kBackLayer) != 0) _back->MarkDirtyRepaint();
-    if ((layers & kTrafficLayer) != 0) _traffic->MarkDirtyRepaint();
-    if ((layers & kFrontLayer) != 0) _front->MarkDirtyRepaint();
+    for (std::size_t i = 0; i < kLayerCount; ++i)
+        if ((layers & (1u << i)) != 0) _layers[i]->MarkDirtyRepaint();
 }
 
 void RickshawRoadArt::OnResized()
@@ -281,7 +280,8 @@ void RickshawRoadArt::Tick()
     // Only what this tick moved is drawn again: most ticks move the traffic alone.
     unsigned layers = kTrafficLayer;
     if (wrecking || sweeping || _strain) layers |= kFrontLayer;
-    if (moved) layers |= kAllLayers;
+    // The verges meet the road at the far kerb, which comes closer at the end of the road.
+    if (moved) layers |= kCameraLayers;
     Repaint(layers);
 }
 
@@ -518,42 +518,37 @@ bool RickshawRoadArt::Ready(Palette& ink)
     return ink.Stroke > 0 && ink.Hair > 0;
 }
 
-namespace {
-
-Painter2D& RoundPainter(Platform::Ui::MeshGenerationContext& context)
+void RickshawRoadArt::PaintLayer(unsigned layer, Platform::Ui::MeshGenerationContext& context)
 {
+    Palette ink;
+    if (!Ready(ink)) return;
     Painter2D& p = context.Painter();
     p.SetLineCap(Platform::Ui::LineCap::Round);
     p.SetLineJoin(Platform::Ui::LineJoin::Round);
-    return p;
-}
-
-} // namespace
-
-void RickshawRoadArt::PaintBack(Platform::Ui::MeshGenerationContext& context)
-{
-    Palette ink;
-    if (!Ready(ink)) return;
-    Painter2D& p = RoundPainter(context);
-    PaintBackdrop(p, ink);
-    PaintRoad(p, ink);
-}
-
-void RickshawRoadArt::PaintMoving(Platform::Ui::MeshGenerationContext& context)
-{
-    Palette ink;
-    if (!Ready(ink)) return;
-    PaintTraffic(RoundPainter(context), ink);
-}
-
-void RickshawRoadArt::PaintFront(Platform::Ui::MeshGenerationContext& context)
-{
-    Palette ink;
-    if (!Ready(ink)) return;
-    Painter2D& p = RoundPainter(context);
-    PaintSign(p, ink);
-    PaintRickshaw(p, ink);
-    PaintEffects(p, ink);
+    switch (layer) {
+    case kStreetLayer:
+        PaintBackdrop(p, ink);
+        break;
+    case kRoadLayer:
+        PaintRoad(p, ink);
+        break;
+    case kLampLayer:
+        PaintLamps(p, ink);
+        break;
+    case kTrafficLayer:
+        PaintTraffic(p, ink);
+        break;
+    case kFrontLayer:
+        PaintSign(p, ink);
+        PaintRickshaw(p, ink);
+        PaintEffects(p, ink);
+        break;
+    case kVignetteLayer:
+        PaintVignette(p, ink);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace Casino::Games::RickshawRun

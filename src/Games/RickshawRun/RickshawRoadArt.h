@@ -6,6 +6,8 @@
 #include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/Geometry.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -146,25 +148,32 @@ private:
     void RaiseCameraMoved();
     [[nodiscard]] Palette ReadPalette() const;
     [[nodiscard]] std::shared_ptr<Platform::Ui::Element> Probe(std::string_view className);
-    // The scene paints in three child layers, back to front, so that a tick that moves only the
-    // traffic draws only the traffic again: the street and road, the traffic, and the finish
-    // sign, rickshaw and effects.
-    static constexpr unsigned kBackLayer = 1, kTrafficLayer = 2, kFrontLayer = 4;
-    static constexpr unsigned kAllLayers = kBackLayer | kTrafficLayer | kFrontLayer;
-    [[nodiscard]] std::shared_ptr<Platform::Ui::Element> Layer(Platform::Ui::PaintCallback paint);
+    // The scene paints in six child layers, back to front, each holding parts that change
+    // together, so that a tick redraws only what it moved: the street (still but for the verges
+    // at the end of the road), the road (the camera), the lamps (fixed on screen), the traffic
+    // (every tick), the sign, rickshaw and effects, and the vignette (still, over the whole box:
+    // in a layer that moves it made every tick's damage all of the road). The renderer keeps a
+    // layer whose drawing came out the same.
+    static constexpr unsigned kStreetLayer = 1, kRoadLayer = 2, kLampLayer = 4, kTrafficLayer = 8,
+                              kFrontLayer = 16, kVignetteLayer = 32;
+    static constexpr unsigned kAllLayers = 63;
+    // What a camera move changes: all but the lamps and the vignette, fixed on screen.
+    static constexpr unsigned kCameraLayers = kStreetLayer | kRoadLayer | kTrafficLayer | kFrontLayer;
+    static constexpr std::size_t kLayerCount = 6;
+    [[nodiscard]] std::shared_ptr<Platform::Ui::Element> Layer(unsigned layer);
     void Repaint(unsigned layers);
     // Takes the box when it has none yet; false when nothing may be painted.
     [[nodiscard]] bool Ready(Palette& ink);
-    void PaintBack(Platform::Ui::MeshGenerationContext& context);
-    void PaintMoving(Platform::Ui::MeshGenerationContext& context);
-    void PaintFront(Platform::Ui::MeshGenerationContext& context);
+    void PaintLayer(unsigned layer, Platform::Ui::MeshGenerationContext& context);
     // RickshawRoadPaint.cpp: the scene's layers in painting order.
     void PaintBackdrop(Platform::Ui::Painter2D& p, const Palette& ink) const;
     void PaintRoad(Platform::Ui::Painter2D& p, const Palette& ink) const;
+    void PaintLamps(Platform::Ui::Painter2D& p, const Palette& ink) const;
     void PaintTraffic(Platform::Ui::Painter2D& p, const Palette& ink) const;
     void PaintSign(Platform::Ui::Painter2D& p, const Palette& ink) const;
     void PaintRickshaw(Platform::Ui::Painter2D& p, const Palette& ink) const;
     void PaintEffects(Platform::Ui::Painter2D& p, const Palette& ink) const;
+    void PaintVignette(Platform::Ui::Painter2D& p, const Palette& ink) const;
     [[nodiscard]] static Platform::Ui::Color HueIn(const Palette& ink, int lane);
     [[nodiscard]] static Platform::Ui::Color WashIn(const Palette& ink, RickshawLaneKind kind);
 
@@ -186,9 +195,7 @@ private:
     std::shared_ptr<Platform::Ui::Element> _ink;
     std::shared_ptr<Platform::Ui::Element> _scene;
     std::shared_ptr<Platform::Ui::Element> _hue;
-    std::shared_ptr<Platform::Ui::Element> _back;
-    std::shared_ptr<Platform::Ui::Element> _traffic;
-    std::shared_ptr<Platform::Ui::Element> _front;
+    std::array<std::shared_ptr<Platform::Ui::Element>, kLayerCount> _layers;
 };
 
 // Every colour and width of the scene, read once per paint.

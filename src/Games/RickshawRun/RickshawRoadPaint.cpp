@@ -161,7 +161,7 @@ void RickshawRoadArt::PaintBackdrop(Painter2D& p, const Palette& ink) const
     Ellipse(p, Vec2{x3 + 0.52f * w3, y3 + 0.78f * h2}, 0.08f * w3, 0.11f * h2, Fade(ink.Steel, 0.34f));
 }
 
-// ---- Tarmac, markings, lamp pools and lamp posts ----
+// ---- Tarmac and markings; lamp pools and lamp posts ----
 
 void RickshawRoadArt::PaintRoad(Painter2D& p, const Palette& ink) const
 {
@@ -206,6 +206,14 @@ void RickshawRoadArt::PaintRoad(Painter2D& p, const Palette& ink) const
     const Color edge = Fade(ink.Marking, 1);
     Quad(p, Vec2{c - hf, yf}, Vec2{c - hf + 0.35f * k, yf}, Vec2{k, yn}, Vec2{0, yn}, edge);
     Quad(p, Vec2{c + hf, yf}, Vec2{c + hf - 0.35f * k, yf}, Vec2{W - k, yn}, Vec2{W, yn}, edge);
+}
+
+void RickshawRoadArt::PaintLamps(Painter2D& p, const Palette& ink) const
+{
+    const float W = _box.Width;
+    const float yn = NearY();
+    const float hair = ink.Hair;
+    const float c = CentreX();
 
     // 8. Pools of street light, fixed on screen.
     for (int i = 0; i < Lamps; ++i) {
@@ -390,7 +398,7 @@ void RickshawRoadArt::PaintRickshaw(Painter2D& p, const Palette& ink) const
     }
 }
 
-// ---- Sweep, wreck flash and vignette ----
+// ---- Sweep and wreck flash; vignette ----
 
 void RickshawRoadArt::PaintEffects(Painter2D& p, const Palette& ink) const
 {
@@ -415,6 +423,11 @@ void RickshawRoadArt::PaintEffects(Painter2D& p, const Palette& ink) const
         const float k = 1 - std::min(_wreckT, 1.0f);
         if (k > 0) Fill(p, Rect{0, 0, W, H}, Fade(ink.Hazard, 0.34f * k));
     }
+}
+
+void RickshawRoadArt::PaintVignette(Painter2D& p, const Palette& ink) const
+{
+    const float W = _box.Width, H = _box.Height;
 
     // 15. Vignette: night closing in at the top and, stronger, at the foot.
     constexpr int kBands = 8;

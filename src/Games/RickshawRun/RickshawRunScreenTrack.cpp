@@ -140,29 +140,35 @@ void RickshawRunScreen::LayOutLaneMarkers()
     for (std::size_t i = 1; i < _lanes.size(); ++i) {
         Element& marker = *_lanes[i];
         const Platform::Ui::Rect box = _roadArt->RungBoxAt(static_cast<int>(i));
-        for (std::string_view cls : {kNear, kMid, kFar, kKerb})
-            marker.RemoveClass(cls);
-        bool shown = i == last;
-        if (shown) {
-            marker.AddClass(kKerb);
+        // The size class the marker's text fits at; none when even the smallest does not fit.
+        std::string_view fits;
+        if (i == last) {
+            fits = kKerb;
         } else {
             for (const auto& [cls, size] : sizes) {
                 if (size > 0 && size * LineBox <= box.Height) {
-                    marker.AddClass(cls);
-                    shown = true;
+                    fits = cls;
                     break;
                 }
             }
         }
-        if (!shown) {
+        // Classes change only when the size does: each change restyles the marker and its texts,
+        // and the camera lays the markers out again on every tick it moves.
+        for (std::string_view cls : {kNear, kMid, kFar, kKerb})
+            if (cls != fits && marker.HasClass(cls)) marker.RemoveClass(cls);
+        if (fits.empty()) {
             marker.Style().SetDisplay(Platform::Ui::Display::None);
             continue;
         }
+        if (!marker.HasClass(fits)) marker.AddClass(fits);
         marker.Style().SetDisplay(std::nullopt);
-        marker.Style().SetLeft(Length::Px(box.X));
-        marker.Style().SetTop(Length::Px(box.Y));
-        marker.Style().SetWidth(Length::Px(box.Width));
-        marker.Style().SetHeight(Length::Px(box.Height));
+        // On whole pixels: a marker moved by a fraction draws its box and texts again, one moved
+        // by whole pixels is composed from what it drew.
+        const float left = std::round(box.X), top = std::round(box.Y);
+        marker.Style().SetLeft(Length::Px(left));
+        marker.Style().SetTop(Length::Px(top));
+        marker.Style().SetWidth(Length::Px(std::round(box.Right()) - left));
+        marker.Style().SetHeight(Length::Px(std::round(box.Bottom()) - top));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -36,6 +37,30 @@ cairo_matrix_t ToCairo(const Ui::Transform2D& t)
     cairo_matrix_t m;
     cairo_matrix_init(&m, t.A, t.B, t.C, t.D, t.E, t.F);
     return m;
+}
+
+// A premultiplied pixel word faded as Cairo fades an image painted with an alpha: the alpha
+// becomes an 8-bit mask (through Cairo's 16-bit colour) and each channel is multiplied by it with
+// pixman's rounding. Composing the result as a solid colour then gives the image's bytes exactly.
+struct FadedWord
+{
+    uint32_t A = 0, R = 0, G = 0, B = 0;
+};
+
+uint32_t MulByte(uint32_t x, uint32_t a)
+{
+    const uint32_t t = x * a + 0x80u;
+    return (t + (t >> 8)) >> 8;
+}
+
+FadedWord FadeWord(uint32_t word, float alpha)
+{
+    constexpr double kShortMax = 65535.0;
+    const uint32_t mask =
+        alpha >= 1 ? 255u
+                   : static_cast<uint32_t>(static_cast<double>(std::max(alpha, 0.0f)) * kShortMax + 0.5) >> 8;
+    return {MulByte(word >> 24, mask), MulByte((word >> 16) & 0xffu, mask),
+            MulByte((word >> 8) & 0xffu, mask), MulByte(word & 0xffu, mask)};
 }
 
 Ui::Rect RoundOut(const Ui::Rect& r)
@@ -462,6 +487,29 @@ void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const
             cairo_matrix_multiply(&matrix, &matrix, &fewer);
         }
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    }
+    // A raster of one colour over its ink box (a wash fading over the table) composes as that
+    // colour filled there, to the same bytes: Cairo's solid fill blends several times faster
+    // than an image through an alpha (a wash over a 562 x 911 tower took 0.66 ms a frame).
+    if (_mode == Mode::PixelAligned && !banded) {
+        if (const uint32_t word = _raster->UniformInk(); (word >> 24) != 0) {
+            const InkRun& box = _raster->InkBox();
+            const Ui::Rect ink = Ui::Rect{_deviceBound.X + static_cast<float>(box.X),
+                                          _deviceBound.Y + static_cast<float>(box.Y),
+                                          static_cast<float>(box.Width), static_cast<float>(box.Height)}
+                                     .Intersection(reach);
+            if (ink.IsEmpty()) return;
+            const FadedWord faded = FadeWord(word, alpha);
+            if (faded.A == 0) return;
+            cairo_save(cr);
+            // Premultiplied back to straight, so that Cairo's own premultiplying lands on these bytes.
+            const double a = static_cast<double>(faded.A);
+            cairo_set_source_rgba(cr, faded.R / a, faded.G / a, faded.B / a, a / 255.0);
+            cairo_rectangle(cr, ink.X, ink.Y, ink.Width, ink.Height);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            return;
+        }
     }
     cairo_pattern_set_matrix(pattern, &matrix);
     cairo_set_source(cr, pattern);

@@ -225,6 +225,29 @@ const InkRun& Raster::InkBox() const
     return _inkBox;
 }
 
+uint32_t Raster::UniformInk() const
+{
+    if (_uniformKnown) return _uniform;
+    _uniformKnown = true;
+    _uniform = 0;
+    const InkRun& box = InkBox();
+    if (!_surface || box.Width <= 0 || box.Height <= 0) return _uniform;
+    cairo_surface_flush(_surface);
+    const unsigned char* data = cairo_image_surface_get_data(_surface);
+    const int stride = cairo_image_surface_get_stride(_surface);
+    if (!data) return _uniform;
+    const uint32_t first =
+        reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(box.Y) * stride)[box.X];
+    // Most rasters differ within their first row (an anti-aliased corner): the scan ends there.
+    for (int y = box.Y; y < box.Y + box.Height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = box.X; x < box.X + box.Width; ++x)
+            if (row[x] != first) return _uniform;
+    }
+    _uniform = first;
+    return _uniform;
+}
+
 cairo_pattern_t* Raster::Halved(int halvesX, int halvesY) const
 {
     if (halvesX <= 0 && halvesY <= 0) return _pattern;

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
     // The bounds of its non-transparent pixels (raster px; empty when it has none): a box's
     // anti-aliasing pad is transparent on whole pixels. Read from the pixels on the first call.
     [[nodiscard]] const InkRun& InkBox() const;
+    // The one premultiplied pixel word every pixel of the ink box holds (a plain box's fill, a
+    // wash), or 0 when they differ or it has no ink. Read from the pixels on the first call.
+    [[nodiscard]] uint32_t UniformInk() const;
     // The raster averaged down by 2^halvesX across and 2^halvesY down (each pixel of it the mean
     // of the 2 x 2, 2 x 1 or 1 x 2 it covers, an odd edge padded with transparency), made once
     // and kept: a blit that shrinks the raster hard samples this instead of filtering it whole.
@@ -91,6 +95,8 @@ private:
     mutable bool _opaqueKnown = false;
     mutable InkRun _inkBox;
     mutable bool _inkBoxKnown = false;
+    mutable uint32_t _uniform = 0;
+    mutable bool _uniformKnown = false;
     mutable std::vector<HalvedCopy> _halved;
 };
 

@@ -6,6 +6,7 @@
 
 #include "App/Frame/AppLifecycle.h"
 #include "Feel/Money/Money.h"
+#include "Feel/Motion/MotionTokens.h"
 #include "GameKit/Framework/FakeDemoView.h"
 #include "Games/DragonTower/TowerSpineElement.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -536,6 +537,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, TowerWin,
                                            WinRow{"the top of the tower", false, true, "TOP OF THE TOWER"},
                                            WinRow{"a win the server closed unforced", false, false,
                                                   "CASHED OUT"}));
+
+struct UncoverRow
+{
+    const char* Why;
+    const char* Multiplier;
+    // The motion token the win's wash holds for, before its slow fade (Celebration.css); none for
+    // a low win, which has no wash.
+    float (Client::Feel::MotionTokens::*Hold)() const;
+};
+
+class TowerUncover : public Testing::TowerWorld, public ::testing::WithParamInterface<UncoverRow>
+{
+};
+
+// Each frame of a wash's fade composes the whole tower again; tiles recolouring under it would keep
+// the tower from being composed once and reused, so the tower waits for the wash to be gone.
+TEST_P(TowerUncover, AWonTowerUncoversOnceTheWinsWashHasFaded)
+{
+    const UncoverRow& row = GetParam();
+    OpenClimb();
+    Pick(0, 0);
+    ScriptedTowerClient::Answer(client->PendingStep, EggStep(1, 0, LadderOf(9)));
+    Frame();
+    DragonTowerStep win = EggStep(1, -1, LadderOf(9));
+    win.State = DragonTowerBetState::SettledWin;
+    win.Multiplier = row.Multiplier;
+    win.Payout = "150.0000";
+    win.Balance = "1050.0000";
+    win.View.Rows = std::vector<std::vector<int32_t>>(9, {0, 1, 2});
+    Press("slip-action");
+    ScriptedTowerClient::Answer(client->PendingStep, win);
+    ASSERT_EQ(screen->State(), DragonTowerBetState::SettledWin) << row.Why;
+
+    const int64_t washed = row.Hold ? Ms(((*motion).*row.Hold)()) + Ms(motion->SlowMs()) : 0;
+    const int64_t first = washed + InstantMs();
+    constexpr int64_t kEarly = 20;
+    clock.Advance(first - kEarly);
+    app.RunFrame();
+    EXPECT_FALSE(TileHas(0, 1, "is-revealed")) << row.Why;
+    clock.Advance(2 * kEarly);
+    app.RunFrame();
+    EXPECT_TRUE(TileHas(0, 1, "is-revealed")) << row.Why;
+    EXPECT_FALSE(TileHas(1, 0, "is-revealed")) << row.Why << ": one beat per row still";
+    EXPECT_TRUE(TileHas(0, 0, "is-egg")) << row.Why << ": the picked egg keeps its mark";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TowerUncover,
+                         ::testing::Values(UncoverRow{"a low win has no wash", "1.3200", nullptr},
+                                           UncoverRow{"a mid win's wash holds a normal beat", "1.5000",
+                                                      &Client::Feel::MotionTokens::NormalMs},
+                                           UncoverRow{"a high win's wash holds a slow beat", "6.0000",
+                                                      &Client::Feel::MotionTokens::SlowMs}));
 
 TEST_F(TowerFlow, CashOutBeforeAClearedRowSendsNothing)
 {

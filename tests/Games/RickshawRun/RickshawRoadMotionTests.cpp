@@ -341,7 +341,8 @@ TEST(RickshawRoadTimer, ATickRepaintsOnlyTheLayersItMoved)
     };
     for (const Row row :
          {Row{"traffic alone", false, false, 1}, Row{"traffic and the straining rickshaw", true, false, 2},
-          Row{"a camera move redraws the whole road", false, true, 3}}) {
+          // All but the lamps and the vignette, which are fixed on screen.
+          Row{"a camera move redraws the road, the traffic and the rickshaw", false, true, 4}}) {
         RoadPanel p;
         p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
         p.road->MoveTo(0, true);

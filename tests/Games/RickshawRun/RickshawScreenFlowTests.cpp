@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Casino::Games::RickshawRun {
 namespace {
 
@@ -644,6 +646,35 @@ TEST_F(RickshawScreenFlow, MarkersTakeTheLargestSizeTheirRungFitsAndTheFarKerbAl
     EXPECT_TRUE(sawHidden && sawNear) << "a road this size has both near and hidden markers";
     EXPECT_TRUE(Has("lane-20", "is-kerb"));
     EXPECT_NE(Find("lane-20")->Resolved().Display(), Platform::Ui::Display::None);
+}
+
+// The camera lays the markers out again on each tick it moves: a marker at a fraction of a pixel
+// draws its box and texts again where one on whole pixels is composed from what it drew.
+TEST_F(RickshawScreenFlow, MarkersLieOnWholePixelsOverTheirRungsWithOneSizeClass)
+{
+    Open();
+    for (const auto& [width, height] : {std::pair{390.0f, 500.0f}, std::pair{411.5f, 533.3f}}) {
+        screen->ProbeLayOutRoad(width, height);
+        Frame();
+        const RickshawRoadArt* road = Road();
+        int shown = 0;
+        for (int lane = 1; lane <= 20; ++lane) {
+            Platform::Ui::Element* marker = Find("lane-" + std::to_string(lane));
+            if (marker->Resolved().Display() == Platform::Ui::Display::None) continue;
+            ++shown;
+            const Platform::Ui::Rect at = marker->Layout();
+            const Platform::Ui::Rect rung = road->RungBoxAt(lane);
+            for (const float v : {at.X, at.Y, at.Width, at.Height})
+                EXPECT_EQ(v, std::round(v)) << "lane " << lane << " at " << width << " x " << height;
+            EXPECT_NEAR(at.X, rung.X, 0.5f) << lane;
+            EXPECT_NEAR(at.Bottom(), rung.Bottom(), 1.0f) << lane;
+            int classes = 0;
+            for (const char* cls : {"is-near", "is-mid", "is-far", "is-kerb"})
+                classes += marker->HasClass(cls) ? 1 : 0;
+            EXPECT_EQ(classes, 1) << "lane " << lane;
+        }
+        EXPECT_GT(shown, 2) << width << " x " << height;
+    }
 }
 
 } // namespace

@@ -1,0 +1,162 @@
+// A raster of one colour (a wash over the table) is composed as that colour filled over its ink
+// box rather than as an image: what matters is that the screen shows the same blend, frame after
+// frame of a fade, over whatever lies beneath, and that a raster that is not one colour (an edge
+// anti-aliased on a fractional place, a second colour) is not taken for one.
+#include "PaintTestSupport.h"
+#include "Platform/Paint/PanelRenderer.h"
+#include "Platform/Paint/Raster.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Platform::Paint {
+namespace {
+
+using namespace Testing;
+
+// ---- Which rasters are one colour ----
+
+struct UniformCase
+{
+    std::string Why;
+    std::vector<std::pair<Ui::Rect, uint32_t>> Fills; // raster px, premultiplied words, in order
+    uint32_t Expected;
+};
+
+class UniformInkOfRaster : public ::testing::TestWithParam<UniformCase>
+{
+};
+
+TEST_P(UniformInkOfRaster, IsTheOneWordOfItsInkBox)
+{
+    const UniformCase& row = GetParam();
+    Raster raster(40, 30);
+    cairo_surface_t* surface = raster.Surface();
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (const auto& [area, word] : row.Fills)
+        for (int y = static_cast<int>(area.Y); y < static_cast<int>(area.Bottom()); ++y)
+            for (int x = static_cast<int>(area.X); x < static_cast<int>(area.Right()); ++x)
+                reinterpret_cast<uint32_t*>(data + y * stride)[x] = word;
+    cairo_surface_mark_dirty(surface);
+    EXPECT_EQ(raster.UniformInk(), row.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UniformInkOfRaster,
+    ::testing::Values(UniformCase{"empty", {}, 0},
+                      UniformCase{"whole", {{{0, 0, 40, 30}, 0x40200000u}}, 0x40200000u},
+                      // The transparent pad round a box is outside its ink box.
+                      UniformCase{"padded", {{{1, 1, 38, 28}, 0xff102030u}}, 0xff102030u},
+                      // One pixel of another colour in the last row.
+                      UniformCase{
+                          "one pixel off", {{{1, 1, 38, 28}, 0x80400000u}, {{38, 28, 1, 1}, 0x80400001u}}, 0},
+                      // A hole inside the ink box is a second word (transparent).
+                      UniformCase{"hole", {{{0, 0, 40, 30}, 0x80400000u}, {{20, 15, 1, 1}, 0}}, 0}),
+    [](const ::testing::TestParamInfo<UniformCase>& param) {
+        std::string name = param.param.Why;
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        return name;
+    });
+
+// ---- A wash fading over the table ----
+
+constexpr int kSide = 120;
+constexpr Ui::Color kFloor{0.1f, 0.15f, 0.3f, 1};
+
+// The pixel Cairo gives for an image of `top` painted at `alpha` over an opaque `under`: what
+// composing the wash's raster as an image gave.
+uint32_t Composed(const Ui::Color& top, float alpha, const Ui::Color& under)
+{
+    cairo_surface_t* pixel = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_surface_t* wash = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(wash);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, top.R, top.G, top.B, top.A);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cr = cairo_create(pixel);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, under.R, under.G, under.B, under.A);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_surface(cr, wash, 0, 0);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_destroy(cr);
+    cairo_surface_flush(pixel);
+    const uint32_t word = *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(pixel));
+    cairo_surface_destroy(wash);
+    cairo_surface_destroy(pixel);
+    return word;
+}
+
+struct WashCase
+{
+    std::string Why;
+    Ui::Rect Wash; // panel px
+    Ui::Color Colour;
+    std::vector<float> Opacities; // one a frame
+};
+
+class WashOverTable : public ::testing::TestWithParam<WashCase>
+{
+};
+
+// A floor, a green box on it that turns blue in the second frame (it changes beneath the wash),
+// and the wash over both; every frame shows the blend of the wash over what lies beneath it.
+TEST_P(WashOverTable, BlendsItsColourOverWhatLiesBeneathEachFrame)
+{
+    const WashCase& row = GetParam();
+    auto panel = std::make_shared<Ui::Panel>();
+    panel->SetSize({kSide, kSide});
+    panel->Root().SetLayout({0, 0, kSide, kSide});
+    panel->Root().MutableComputed().BackgroundColor = kFloor;
+    Ui::Element& box = AddBox(panel->Root(), {30, 30, 40, 40}, kGreen);
+    Ui::Element& wash = AddBox(panel->Root(), row.Wash, row.Colour);
+    Surface target(kSide, kSide);
+    PanelRenderer renderer;
+    for (std::size_t frame = 0; frame < row.Opacities.size(); ++frame) {
+        const float opacity = row.Opacities[frame];
+        const Ui::Color under = frame == 0 ? kGreen : kBlue;
+        box.MutableComputed().BackgroundColor = under;
+        box.MarkDirtyRepaint();
+        wash.MutableComputed().Opacity = opacity;
+        wash.MarkDirtyRepaint();
+        (void)renderer.Render({panel}, target, 1);
+        // Inside the box and on the bare floor, to the byte; outside the wash, the floor.
+        EXPECT_EQ(target.PixelAt(50, 50), Composed(row.Colour, opacity, under))
+            << row.Why << ", frame " << frame;
+        EXPECT_EQ(target.PixelAt(90, 20), Composed(row.Colour, opacity, kFloor))
+            << row.Why << ", frame " << frame;
+        EXPECT_EQ(target.PixelAt(118, 118), Composed(kClear, 1, kFloor)) << row.Why << ", frame " << frame;
+        // A fresh renderer composes the frame the same way from nothing.
+        Surface fresh(kSide, kSide);
+        PanelRenderer again;
+        (void)again.Render({panel}, fresh, 1);
+        EXPECT_EQ(DifferingPixels(target, fresh), 0) << row.Why << ", frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WashOverTable,
+    ::testing::Values(
+        WashCase{"translucent", {0, 0, 110, 110}, {0.9f, 0.2f, 0.1f, 0.6f}, {0.14f, 0.3f, 0.05f}},
+        WashCase{"opaque colour faded", {0, 0, 110, 110}, {1, 0.8f, 0.2f, 1}, {0.22f, 0.5f, 1}},
+        // Anti-aliased edges on a fractional place: the raster is not one colour.
+        WashCase{"fractional", {0.5f, 0.25f, 109.3f, 109.6f}, {0.2f, 0.9f, 0.4f, 0.8f}, {0.3f, 0.1f}}),
+    [](const ::testing::TestParamInfo<WashCase>& param) {
+        std::string name = param.param.Why;
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        return name;
+    });
+
+} // namespace
+} // namespace Platform::Paint
