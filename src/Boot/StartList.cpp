@@ -23,6 +23,7 @@
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/Pump/PumpScreen.h"
 #include "Games/RickshawRun/RickshawRunScreen.h"
+#include "Games/Roulette/RouletteScreen.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Games/VideoPoker/VideoPokerScreen.h"
 #include "Platform/Host/Application.h"
@@ -69,6 +70,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Hilo::HiloScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Mines::MinesScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Roulette::RouletteScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::VideoPoker::VideoPokerScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Blackjack::BlackjackScreen::Install(); },

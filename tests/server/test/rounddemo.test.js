@@ -8,13 +8,17 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
 import * as andarBahar from '../lib/games/andarbahar.js';
+import * as baccarat from '../lib/games/baccarat.js';
+import { BET_SETS } from '../lib/games/roulettebets.js';
+import * as rouletteEu from '../lib/games/rouletteeu.js';
+import * as rouletteVolt from '../lib/games/roulettevolt.js';
 import * as dragonTiger from '../lib/games/dragontiger.js';
 import * as luckySeven from '../lib/games/luckyseven.js';
 import { REAL_MONEY_REASON } from '../lib/routes/demo.js';
 import { api, connect, connected, login, newPlayer, nextEvent, startServer } from './helpers.js';
 
 const ROUND_ARGS = [
-  '--round-slugs', 'crash,dragon_tiger,lucky_seven,andar_bahar', '--guest-namespaces', '/rt',
+  '--round-slugs', 'crash,dragon_tiger,lucky_seven,andar_bahar,roulette_eu,roulette_volt,baccarat', '--guest-namespaces', '/rt',
   '--open-ms', '1200', '--locked-ms', '300', '--drawn-ms', '150', '--settled-ms', '200',
   '--deal-cut-ms', '0', '--deal-card-ms', '0',
   '--card-bots', '0', '--crash-bots', '0', '--demo-session-limit', '0',
@@ -51,7 +55,7 @@ describe('demo play on the card tables', () => {
   it('lists the running card tables for demo, keeps crash real money only and a table not run closed', async () => {
     const { body } = await api(server.base, 'GET', '/demo/games');
     const bySlug = new Map(body.games.map((g) => [g.slug, g]));
-    for (const slug of ['dragon_tiger', 'lucky_seven', 'andar_bahar']) assert.equal(bySlug.get(slug).demo, true, slug);
+    for (const slug of ['dragon_tiger', 'lucky_seven', 'andar_bahar', 'roulette_eu', 'roulette_volt', 'baccarat']) assert.equal(bySlug.get(slug).demo, true, slug);
     assert.deepEqual(bySlug.get('crash'), { slug: 'crash', demo: false, reason: REAL_MONEY_REASON });
     // A guest reads the reason as it stands: a sentence, never a wire code.
     for (const g of body.games.filter((each) => !each.demo)) assert.match(g.reason, /^[A-Z].* .*\.$/, g.slug);
@@ -69,6 +73,9 @@ describe('demo play on the card tables', () => {
     { slug: 'dragon_tiger', rules: dragonTiger, selections: ['dragon', 'tie', 'tiger_odd'] },
     { slug: 'lucky_seven', rules: luckySeven, selections: ['below', 'seven', 'red'] },
     { slug: 'andar_bahar', rules: andarBahar, selections: ['andar', 'bahar', 'count_1_5'] },
+    { slug: 'roulette_eu', rules: rouletteEu, selections: [{ type: 'red', numbers: BET_SETS.red[0] }, { type: 'trio', numbers: [0, 1, 2] }, { type: 'straight', numbers: [17] }] },
+    { slug: 'roulette_volt', rules: rouletteVolt, selections: [{ type: 'straight', numbers: [0] }, { type: 'dozen', numbers: BET_SETS.dozen[1] }] },
+    { slug: 'baccarat', rules: baccarat, selections: ['player', 'banker', 'tie', 'either_pair'] },
   ];
   for (const table of TABLES) {
     it(`settles ${table.slug} practice bets by the table's rules into the credits and the demo history`, async () => {

@@ -1,9 +1,11 @@
 // Return to player of every bet the shared-round tables take: crash, roulette, Dragon Tiger,
-// Lucky Seven, Andar Bahar and Dediver Odave. Each figure is exact: the one- and two-card tables
-// over every four-byte float the seed stream can give (the server's own card functions are fed
-// each float bucket), Andar Bahar over every place the joker's three rank-mates can take in the
-// shuffled 51 (dealt by the server's own rule), crash over its closed form checked float by float
-// at every boundary. Every bet returns under 1; main bets 0.9 or more; side bets at least the
+// Lucky Seven, Andar Bahar, Dediver Odave, both wheel tables and baccarat. Each figure is exact:
+// the one- and two-card tables and the wheels over every four-byte float the seed stream can give
+// (the server's own functions are fed each float bucket; the struck wheel's strikes worked out
+// step by step over the buckets of every pick), Andar Bahar over every place the joker's three
+// rank-mates can take in the shuffled 51 and baccarat over every sequence of card values (and of
+// ranks for the pairs) off the eight-deck shoe (both dealt by the server's own rule), crash over
+// its closed form checked float by float at every boundary. Every bet returns under 1; main bets 0.9 or more; side bets at least the
 // figure of the comparable bet real tables offer (given per row). RTP_TABLE=1 prints the table
 // as markdown on stdout: bare when this file is run with node, as "# " lines under node --test.
 
@@ -11,6 +13,11 @@ import assert from 'node:assert/strict';
 import { after, describe, it } from 'node:test';
 
 import * as andarBahar from '../lib/games/andarbahar.js';
+import * as baccarat from '../lib/games/baccarat.js';
+import { BET_SETS } from '../lib/games/roulettebets.js';
+import * as rouletteEu from '../lib/games/rouletteeu.js';
+import * as rouletteVolt from '../lib/games/roulettevolt.js';
+import { BACCARAT_CARDS, VOLT_LEVELS, VOLT_MAX_STRIKES, baccaratPlay, roulettePocket, voltStrikes } from '../public/fair/games.js';
 import * as dediverOdave from '../lib/games/dediverodave.js';
 import * as dragonTiger from '../lib/games/dragontiger.js';
 import * as luckySeven from '../lib/games/luckyseven.js';
@@ -348,4 +355,194 @@ describe('crash', () => {
   it('returns under 1 and 0.9 or more on every target up to the cap, and on riding to it', () => {
     holdsBounds([...targets.map(({ m, rtp }) => ({ game: 'Crash', bet: text(m), rtp, floor: MAIN })), { game: 'Crash', bet: 'manual', rtp: rtpOf(null), floor: MAIN }]);
   });
+});
+
+describe('the wheel tables', () => {
+  const pockets = buckets(37);
+  const dist = tally(pockets.map((b) => ({ args: [b.first], weight: b.weight })), (f) => roulettePocket(() => f));
+  const typeRows = (game, rules, strikes, types) => types.map((type) => {
+    const each = BET_SETS[type].map((numbers) => returnOf(dist, GRID, (o) => rules.paysOf({ type, numbers }, { ...o, strikes })));
+    const low = each.reduce((a, b) => (b.rtp < a.rtp ? b : a));
+    const high = each.reduce((a, b) => (b.rtp > a.rtp ? b : a));
+    return {
+      game, bet: `${type} (${each.length} spot${each.length > 1 ? 's' : ''})`, pays: low.pays, rtp: low.rtp, high: high.rtp, floor: MAIN,
+      method: 'exact: all 2^32 floats', rtpText: low.rtp.toFixed(6) === high.rtp.toFixed(6) ? undefined : `${low.rtp.toFixed(6)} to ${high.rtp.toFixed(6)}`,
+    };
+  });
+  const TYPES = Object.keys(BET_SETS);
+  const euRows = typeRows('European Roulette', rouletteEu, undefined, TYPES);
+  // Every type but the straight pays the same whatever is struck: worked out with no strikes and
+  // again with every pocket struck at the top level.
+  const everyPocket = Array.from({ length: 37 }, (_, number) => ({ number, level: VOLT_LEVELS.at(-1) }));
+  const voltRows = typeRows('Volt Roulette', rouletteVolt, [], TYPES.filter((t) => t !== 'straight'));
+  const voltStruckRows = typeRows('Volt Roulette', rouletteVolt, everyPocket, TYPES.filter((t) => t !== 'straight'));
+
+  // The struck wheel's straight on pocket n: the pocket comes from float 0 and the strikes from
+  // floats 1 to 11, so the return is P(n) x E[what a straight on n pays | the strikes]. Pick i
+  // swaps place i with place i + t (t the bucket of float 2 + i among 37 - i), so where pocket n
+  // stands is all that matters: a walk over its place, weighted by the buckets, gives the chance
+  // that pick i strikes it; the count (float 1) and the level (float 7 + i) are independent of it.
+  const countBuckets = buckets(VOLT_MAX_STRIKES);
+  const levelBuckets = buckets(VOLT_LEVELS.length);
+  function struckChances(n) {
+    let places = new Map([[n, 1n]]);
+    const chances = [];
+    let denominator = 1n;
+    for (let i = 0; i < VOLT_MAX_STRIKES; i++) {
+      const picks = buckets(37 - i);
+      denominator *= GRID;
+      const next = new Map();
+      const add = (q, w) => next.set(q, (next.get(q) ?? 0n) + w);
+      let struck = 0n;
+      for (const [q, w] of places) {
+        for (let t = 0; t < picks.length; t++) {
+          const j = i + t;
+          if (j === q) struck += w * picks[t].weight;
+          else add(q === i ? j : q, w * picks[t].weight);
+        }
+      }
+      // Struck at pick i, and the round has more than i strikes.
+      const more = countBuckets.slice(i).reduce((sum, b) => sum + b.weight, 0n);
+      chances.push({ struck: ratio(struck * more, denominator * GRID) });
+      places = next;
+    }
+    return chances;
+  }
+  const straightRow = (n) => {
+    const straight = { type: 'straight', numbers: [n] };
+    const plain = rouletteVolt.paysOf(straight, { number: n, strikes: [] });
+    let expected = 0;
+    let struckAtAll = 0;
+    for (const { struck } of struckChances(n)) {
+      struckAtAll += struck;
+      levelBuckets.forEach((b, k) => {
+        expected += struck * ratio(b.weight, GRID) * rouletteVolt.paysOf(straight, { number: n, strikes: [{ number: n, level: VOLT_LEVELS[k] }] });
+      });
+    }
+    expected += (1 - struckAtAll) * plain;
+    return { n, struckAtAll, rtp: (ratio(pockets[n].weight, GRID) * expected) / 100 };
+  };
+  const straights = Array.from({ length: 37 }, (_, n) => straightRow(n));
+  const lowStraight = straights.reduce((a, b) => (b.rtp < a.rtp ? b : a));
+  const highStraight = straights.reduce((a, b) => (b.rtp > a.rtp ? b : a));
+  const voltStraightRow = {
+    game: 'Volt Roulette', bet: 'straight (each of 0-36)', pays: `30x, struck 30x the level (${[...new Set(VOLT_LEVELS)].join(', ')})`,
+    rtp: lowStraight.rtp, floor: MAIN, method: 'exact: all 2^32 floats of the pocket, each pick and level bucket of the strikes',
+    rtpText: lowStraight.rtp.toFixed(6) === highStraight.rtp.toFixed(6) ? undefined : `${lowStraight.rtp.toFixed(6)} to ${highStraight.rtp.toFixed(6)}`,
+  };
+  TABLE.push(...euRows, voltStraightRow, ...voltRows);
+
+  it('returns 36/37 on every plain bet, every spot of every type, and 0.9 or more', () => {
+    holdsBounds(euRows);
+    for (const r of euRows) assert.ok(Math.abs(r.rtp - 36 / 37) < 1e-7 && Math.abs(r.high - 36 / 37) < 1e-7, r.bet);
+  });
+
+  it('pays the struck wheel\'s other bets as the plain wheel whatever is struck', () => {
+    voltRows.forEach((r, i) => {
+      assert.equal(r.rtp, voltStruckRows[i].rtp, r.bet);
+      assert.equal(r.rtp, euRows.find((e) => e.bet === r.bet).rtp, r.bet);
+    });
+    holdsBounds(voltRows);
+  });
+
+  it('strikes by the buckets the walk assumes: the count, each pick and each level', () => {
+    const at = (over) => (i) => over[i] ?? 0;
+    countBuckets.forEach((b, t) => {
+      for (const f of [b.first, b.last]) assert.equal(voltStrikes(at({ 1: f })).length, t + 1);
+    });
+    for (let i = 0; i < VOLT_MAX_STRIKES; i++) {
+      // With the earlier picks at the bottom every place still holds its own pocket, so pick i
+      // in bucket t strikes pocket i + t.
+      buckets(37 - i).forEach((b, t) => {
+        for (const f of [b.first, b.last]) assert.equal(voltStrikes(at({ 1: 0.99999, [2 + i]: f }))[i].number, i + t, `pick ${i} bucket ${t}`);
+      });
+      levelBuckets.forEach((b, k) => {
+        for (const f of [b.first, b.last]) assert.equal(voltStrikes(at({ 1: 0.99999, [7 + i]: f }))[i].level, VOLT_LEVELS[k]);
+      });
+    }
+    // Three pockets struck in 37 on average: the count's mean over the five buckets.
+    const meanCount = countBuckets.reduce((s, b, t) => s + (t + 1) * ratio(b.weight, GRID), 0);
+    for (const { struckAtAll } of straights) assert.ok(Math.abs(struckAtAll - meanCount / 37) < 1e-8);
+  });
+
+  it('keeps the struck straight under 1 and at 0.9 or more on every pocket', () => {
+    holdsBounds(straights.map((s) => ({ game: 'Volt Roulette', bet: `straight ${s.n}`, rtp: s.rtp, floor: MAIN })));
+  });
+});
+
+describe('baccarat', () => {
+  // The shoe by point value: 128 tens and faces, 32 of each other value. A coup depends only on
+  // the values until the rules are done, so every sequence of values is dealt by the game's own
+  // rule and weighted by the cards left, brought to the common denominator 416 x ... x 411.
+  const SHOE_CARDS = 416;
+  const valueCounts = [128, ...Array(9).fill(32)];
+  const valueCard = (v) => ({ rank: v === 0 ? 10 : v, suit: 's' });
+  const falling = (from, count) => Array.from({ length: count }, (_, i) => BigInt(from - i)).reduce((a, b) => a * b, 1n);
+  const total = falling(SHOE_CARDS, BACCARAT_CARDS);
+  const coups = [];
+  (function deal(values, counts, weight) {
+    const outcome = values.length >= 4 ? baccaratPlay(values.map(valueCard)) : null;
+    if (outcome) {
+      coups.push({ outcome, weight: weight * falling(SHOE_CARDS - values.length, BACCARAT_CARDS - values.length) });
+      return;
+    }
+    for (let v = 0; v < 10; v++) {
+      if (counts[v] === 0) continue;
+      const left = counts.slice();
+      left[v] -= 1;
+      deal([...values, v], left, weight * BigInt(counts[v]));
+    }
+  })([], valueCounts, 1n);
+
+  // The pairs by rank over the first four cards (each rank 32 times in the shoe); the two cards
+  // after them only make up the hand the rules may want and settle no pair.
+  const pairCoups = [];
+  for (let a = 1; a <= 13; a++) for (let b = 1; b <= 13; b++) for (let c = 1; c <= 13; c++) for (let d = 1; d <= 13; d++) {
+    const seq = [a, b, c, d];
+    let weight = 1n;
+    const left = new Map();
+    for (const r of seq) {
+      const n = left.get(r) ?? 32;
+      weight *= BigInt(n);
+      left.set(r, n - 1);
+    }
+    pairCoups.push({ outcome: baccaratPlay([...seq.map((r) => ({ rank: r, suit: 's' })), valueCard(0), valueCard(0)]), weight: weight * falling(SHOE_CARDS - 4, 2) });
+  }
+
+  // The coup's six cards come off a shuffle whose picks are each within m / 2^33 of uniform in
+  // total variation (m = 416 down to 411), as for Andar Bahar: a bet's figure moves by at most
+  // its top return times their sum.
+  const SHUFFLE_BIAS = [416, 415, 414, 413, 412, 411].reduce((s, m) => s + m, 0) / 2 ** 33;
+  const SPOTS = [
+    { code: 'player', dist: coups, floor: MAIN },
+    { code: 'banker', dist: coups, floor: MAIN },
+    // The usual 8 to 1 on a tie, 11 to 1 on a pair and 5 to 1 on either pair, as real tables pay.
+    { code: 'tie', dist: coups, floor: 0.85 },
+    { code: 'player_pair', dist: pairCoups, floor: 0.89 },
+    { code: 'banker_pair', dist: pairCoups, floor: 0.89 },
+    { code: 'either_pair', dist: pairCoups, floor: 0.86 },
+  ];
+  const rows = SPOTS.map(({ code, dist, floor }) => {
+    const r = returnOf(dist, total, (o) => baccarat.paysOf(code, o));
+    const margin = (baccarat.PAYS[code] / 100) * SHUFFLE_BIAS;
+    return {
+      game: 'Baccarat', bet: code, pays: r.pays, rtp: r.rtp, floor, r, margin,
+      method: `exact: every value (pairs: rank) sequence off the 8-deck shoe, ± ${margin.toExponential(1)} for the float grid`,
+    };
+  });
+  TABLE.push(...rows);
+
+  it('weighs every way the shoe can deal to a whole, with the chances real tables quote', () => {
+    assert.equal(coups.reduce((s, c) => s + c.weight, 0n), total);
+    assert.equal(pairCoups.reduce((s, c) => s + c.weight, 0n), total);
+    const chance = (dist, pred) => ratio(dist.filter((c) => pred(c.outcome)).reduce((s, c) => s + c.weight, 0n), total);
+    // Eight decks: banker 45.86 %, player 44.62 %, tie 9.52 %; a pair is the second card taking
+    // one of the 31 of the first card's rank left in the 415.
+    assert.equal((chance(coups, (o) => o.result === 'banker') * 100).toFixed(2), '45.86');
+    assert.equal((chance(coups, (o) => o.result === 'player') * 100).toFixed(2), '44.62');
+    assert.equal((chance(coups, (o) => o.result === 'tie') * 100).toFixed(2), '9.52');
+    assert.ok(Math.abs(chance(pairCoups, (o) => o.playerPair) - 31 / 415) < 1e-12);
+  });
+
+  it('returns under 1 on every spot, 0.9 or more on player and banker and the usual figure on the others', () => holdsBounds(rows));
 });

@@ -16,7 +16,7 @@ import { outcomeRows } from '../public/fair/show.js';
 const hmac = subtleHmac(webcrypto.subtle);
 const pageSha256 = subtleSha256(webcrypto.subtle);
 const PUBLIC = new URL('../public/', import.meta.url);
-const ROUND_SLUGS = ['crash', 'roulette', 'dragon_tiger', 'lucky_seven', 'andar_bahar', 'dediver_odave'];
+const ROUND_SLUGS = ['crash', 'roulette', 'dragon_tiger', 'lucky_seven', 'andar_bahar', 'dediver_odave', 'roulette_eu', 'roulette_volt', 'baccarat'];
 const FLIGHT_MS = 3000;
 const BOUND_MS = 10000;
 
@@ -251,12 +251,15 @@ describe('verifier page', () => {
     const pinned = await api(server.base, 'POST', '/__control/round-table', { body: { slug: 'crash', lastLink, roundId: crashRound, hold: true } });
     assert.equal(pinned.status, 200, JSON.stringify(pinned.body));
 
-    const selections = { crash: {}, roulette: { kind: 'red' }, dragon_tiger: 'dragon', lucky_seven: 'seven', andar_bahar: 'andar', dediver_odave: 'batter' };
+    const selections = {
+      crash: {}, roulette: { kind: 'red' }, dragon_tiger: 'dragon', lucky_seven: 'seven', andar_bahar: 'andar', dediver_odave: 'batter',
+      roulette_eu: { type: 'straight', numbers: [17] }, roulette_volt: { type: 'split', numbers: [0, 1] }, baccarat: 'banker',
+    };
     await Promise.all(ROUND_SLUGS.map(async (slug) => {
       const accept = (e) => e.gameSlug === slug && (slug !== 'crash' || e.roundId === crashRound);
       const open = await nextEvent(s, 'round.open', BOUND_MS, accept);
       const settledEvent = nextEvent(s, 'round.settled', BOUND_MS, (e) => e.roundId === open.roundId && e.userId === undefined);
-      const placed = await api(server.base, 'POST', `/games/${slug}/bet`, { token: p.accessToken, body: { stake: '10.0000', selection: selections[slug], roundId: open.roundId } });
+      const placed = await api(server.base, 'POST', `/games/${slug}/bet`, { token: p.accessToken, body: { stake: '20.0000', selection: selections[slug], roundId: open.roundId } });
       assert.equal(placed.status, 200, `${slug}: ${JSON.stringify(placed.body)}`);
       const settled = await settledEvent;
       const row = (await api(server.base, 'GET', `/games/${slug}/history`, { token: p.accessToken })).body.bets.find((b) => b.betId === placed.body.betId);
@@ -272,6 +275,8 @@ describe('verifier page', () => {
         assert.deepEqual(outcomeRows('crash', done.outcome, { longestFlightMs: FLIGHT_MS }), [['Crash point', `${wireMultiplier(crashPoint).slice(0, -2)}x`]]);
       } else {
         assert.deepEqual(row.outcome, done.outcome, slug);
+        // The page words every round game's outcome; a game it has no words for shows nothing.
+        assert.ok(outcomeRows(slug, done.outcome).length > 0, `${slug}: the page shows the outcome`);
       }
     }));
     // The pinned round is link 0 of its chain: one hash of its seed is the published commitment.

@@ -5,6 +5,10 @@ import { LISTED_GAMES, TEST_ONLY_SLUGS } from './listing.js';
 
 import { prices as luckySevenPrices } from './luckyseven.js';
 import { PAYS as andarBaharPays } from './andarbahar.js';
+import { PAYS as baccaratPays } from './baccarat.js';
+import { PAYS as rouletteEuPays } from './rouletteeu.js';
+import { PAYS as rouletteVoltPays } from './roulettevolt.js';
+import { pricesOf } from './roulettebets.js';
 import { takesDemo } from './rounds.js';
 import { diceMultiplierUnits } from './dice.js';
 import { formatMultiplier } from '../money.js';
@@ -48,6 +52,9 @@ const GAMES = [
   { slug: 'lucky_seven', kind: 'round', displayName: 'Lucky Seven', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'andar_bahar', kind: 'round', displayName: 'Andar Bahar', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'dediver_odave', kind: 'round', displayName: 'Dediver Odave', minStake: '10.0000', maxStake: '50000.0000' },
+  { slug: 'roulette_eu', kind: 'round', displayName: 'European Roulette', minStake: '1.0000', maxStake: '5000.0000' },
+  { slug: 'roulette_volt', kind: 'round', displayName: 'Volt Roulette', minStake: '1.0000', maxStake: '5000.0000' },
+  { slug: 'baccarat', kind: 'round', displayName: 'Baccarat', minStake: '20.0000', maxStake: '10000.0000' },
   { slug: 'dice', kind: 'instant', displayName: 'Dice', minStake: '0.1000', maxStake: '1000.0000' },
   { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: MIN_STAKE, maxStake: MINES_MAX_STAKE, stepwise: true },
   { slug: 'rickshaw_run', kind: 'instant', displayName: 'Rickshaw Run', minStake: MIN_STAKE, maxStake: highest(RICKSHAW_MAX_STAKES), stepwise: true },
@@ -121,10 +128,11 @@ export class Catalogue {
       dice: [{ label: 'over', maxMultiplier: DICE_TOP, outcomes: [{ key: 'over', multiplier: DICE_TOP }] },
         { label: 'under', maxMultiplier: DICE_BOTTOM, outcomes: [{ key: 'under', multiplier: DICE_BOTTOM }] }],
       lucky_seven: luckySevenPrices(),
-      andar_bahar: Object.entries(andarBaharPays).map(([key, hundredths]) => {
-        const multiplier = (hundredths / 100).toFixed(4);
-        return { label: key, maxMultiplier: multiplier, outcomes: [{ key, multiplier }] };
-      }),
+      andar_bahar: pricesOf(andarBaharPays),
+      roulette_eu: pricesOf(rouletteEuPays),
+      // A struck pocket's straight pays its level times this.
+      roulette_volt: pricesOf(rouletteVoltPays),
+      baccarat: pricesOf(baccaratPays),
     }[game.slug] ?? LADDERS.get(game.slug)?.prices();
     return { published: Boolean(selections), selections: selections ?? [] };
   }

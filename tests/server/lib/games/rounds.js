@@ -9,20 +9,27 @@ import { TEST_ONLY_SLUGS } from './listing.js';
 import { ALGO, CRASH_CAP_HUNDREDTHS, HashChain, crashCeiling, crashExitOf, crashPointOf, curveAt, msToReach, roundStream } from './fairness.js';
 import { rouletteSpin } from '../../public/fair/games.js';
 import * as andarBahar from './andarbahar.js';
+import * as baccarat from './baccarat.js';
 import * as dediverOdave from './dediverodave.js';
 import * as dragonTiger from './dragontiger.js';
 import * as luckySeven from './luckyseven.js';
+import * as rouletteEu from './rouletteeu.js';
+import * as rouletteVolt from './roulettevolt.js';
 
 const RT = '/rt';
-// The card tables: each deals from the round's seed, settles its own board and caps a round.
-const CARD_GAMES = new Map([dragonTiger, luckySeven, andarBahar, dediverOdave].map((g) => [g.SLUG, g]));
+// The tables: each deals from the round's seed and settles its own board; the card tables also
+// cap a round. Optional hooks: `readStake` (the table's own limit refusal), `checkStake` (a
+// ceiling on one bet or one spot), `strikesOf` (strikes announced at the lock), `drawOf` (the
+// draw given those), `dealingMs` (a deal shown card by card).
+const TABLE_GAMES = new Map([dragonTiger, luckySeven, andarBahar, dediverOdave, rouletteEu, rouletteVolt, baccarat].map((g) => [g.SLUG, g]));
+const ROUND_PHASES = ['open', 'locked', 'drawn', 'settled'];
 const ROUND_HISTORY = 200;
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];
 const BOT_STAKES = ['10.0000', '25.0000', '50.0000', '100.0000', '250.0000', '500.0000'];
 
-/** Whether demo play takes bets on this round game: every card table does, while crash and
- *  roulette stay real money only. */
-export const takesDemo = (slug) => CARD_GAMES.has(slug);
+/** Whether demo play takes bets on this round game: every table does, while crash and the
+ *  test-only roulette stay real money only. */
+export const takesDemo = (slug) => TABLE_GAMES.has(slug);
 
 /** Roulette's pocket from the round's float 0: a single-zero wheel of 37. */
 export const rouletteOutcomeOf = (f) => rouletteSpin(() => f);
@@ -80,6 +87,12 @@ export class RoundGame {
     // the round's id, and a hold after its settlement. `held` is the settled round a hold stopped.
     this.nextRound = null;
     this.held = null;
+    // Test control of the struck-number table: the next round's strikes, taken at its lock.
+    this.nextStrikes = null;
+    // Test controls: the next subscription's answer waits for the next round's open (it names
+    // the round it was asked in), and callbacks run once just after a phase's event went out.
+    this.holdNextAck = false;
+    this.phaseWaiters = [];
     this.newChain();
   }
 
@@ -116,9 +129,22 @@ export class RoundGame {
     return this.slug === 'crash';
   }
 
-  /** The card table's rules for this slug, or null. */
-  get card() {
-    return CARD_GAMES.get(this.slug) ?? null;
+  /** The table's rules for this slug, or null. */
+  get table() {
+    return TABLE_GAMES.get(this.slug) ?? null;
+  }
+
+  /** Runs `fn` once, right after the next event of `phase` ("open", "locked", "drawn",
+   *  "settled") went out to the room. */
+  afterPhase(phase, fn) {
+    if (!ROUND_PHASES.includes(phase)) throw new RangeError(`no round phase ${phase}`);
+    this.phaseWaiters.push({ phase, fn });
+  }
+
+  phaseReached(phase) {
+    const due = this.phaseWaiters.filter((w) => w.phase === phase);
+    this.phaseWaiters = this.phaseWaiters.filter((w) => w.phase !== phase);
+    for (const w of due) w.fn();
   }
 
   // Timers may fire a millisecond early; a phase never starts before the instant announced for it.
@@ -192,7 +218,8 @@ export class RoundGame {
     // A crash round's draw time would give its crash point away: the flight ends when it ends.
     if (!this.isCrash) Object.assign(open, { drawsAt: iso(r.drawsAt), drawsInMs: Math.max(0, r.drawsAt - now) });
     this.push('round.open', open);
-    if (this.isCrash || this.card) this.scheduleBotBets(r);
+    this.phaseReached('open');
+    if (this.isCrash || this.table) this.scheduleBotBets(r);
     this.schedule(() => this.lock(), r.locksAt);
   }
 
@@ -212,13 +239,15 @@ export class RoundGame {
 
   scheduleBotBets(r) {
     const count = this.isCrash ? this.options.crashBots : this.options.cardBots;
+    // Bots keep to the table's limits, as a real bettor must (baccarat starts at 20).
+    const stakes = BOT_STAKES.filter((st) => parseMoney(st) >= parseMoney(this.game.minStake) && parseMoney(st) <= parseMoney(this.game.maxStake));
     for (let i = 0; i < count; i++) {
       const bot = {
         displayName: this.rng.pick(BOT_NAMES),
-        stake: this.rng.pick(BOT_STAKES),
+        stake: this.rng.pick(stakes),
         // Mostly modest targets, now and then a brave one: 1.10 to 20.00.
         target: Math.min(2000, Math.max(110, Math.floor(100 / (1 - 0.95 * this.rng.next())))),
-        selection: this.card ? this.card.botSelection(this.rng) : null,
+        selection: this.table ? this.table.botSelection(this.rng) : null,
       };
       // Spread over the open phase, ending a little before the lock.
       const at = Math.floor(this.rng.next() * Math.max(0, r.locksAt - r.opensAt) * 0.8);
@@ -250,8 +279,21 @@ export class RoundGame {
       this.scheduleFlight(r);
     } else {
       this.push('round.locked', { ...this.head(r), drawsAt: iso(r.drawsAt), drawsInMs: Math.max(0, r.drawsAt - Date.now()) });
+      this.announceStrikes(r);
     }
+    this.phaseReached('locked');
     this.schedule(() => this.draw(), r.drawsAt);
+  }
+
+  // A struck-number round strikes its pockets at the lock, before the draw; an empty set (only a
+  // test pins one) announces nothing.
+  announceStrikes(r) {
+    if (!this.table?.strikesOf) return;
+    r.strikes = this.nextStrikes ?? this.table.strikesOf(r.id, r.serverSeed);
+    this.nextStrikes = null;
+    if (r.strikes.length === 0) return;
+    r.bonus = { ...this.head(r), bonus: this.table.bonusText(r.strikes) };
+    this.push('round.bonus', r.bonus);
   }
 
   // Auto targets and bot cash-outs fire when the curve shows them; those at or past the crash
@@ -322,15 +364,18 @@ export class RoundGame {
     r.phase = 'drawn';
     if (this.isCrash) {
       r.outcome = { multiplier: hundredthsText(r.crashPoint), curveMs: r.curveMs };
-    } else if (this.card) {
-      r.outcome = this.nextDeal ?? this.card.dealOf(r.id, r.serverSeed);
+    } else if (this.table) {
+      const pinned = this.nextDeal;
       this.nextDeal = null;
+      if (this.table.drawOf) r.outcome = this.table.drawOf(r, pinned);
+      else r.outcome = pinned ?? this.table.dealOf(r.id, r.serverSeed);
     } else {
       r.outcome = rouletteSpin(roundStream(this.slug, r.id, r.serverSeed));
     }
     this.push('round.drawn', { ...this.head(r), outcome: r.outcome });
+    this.phaseReached('drawn');
     // A table that deals card by card stays drawn until its last card is on the felt.
-    const dealing = this.card?.dealingMs?.(r.outcome, this.options) ?? 0;
+    const dealing = this.table?.dealingMs?.(r.outcome, this.options) ?? 0;
     if (dealing > 0) {
       r.endsAt = Math.max(r.endsAt, Date.now() + dealing);
       r.nextRoundAt = r.endsAt + this.options.settledMs;
@@ -361,6 +406,7 @@ export class RoundGame {
       fairness: this.fairnessOf(r),
     };
     this.push('round.settled', common);
+    this.phaseReached('settled');
     for (const [userId, bets] of byUser) {
       const player = this.state.players.get(userId);
       this.hub.toUser(RT, userId, 'round.settled', {
@@ -390,7 +436,7 @@ export class RoundGame {
 
   settleBet(bet, r) {
     let multiplier = 0n;
-    if (this.card) multiplier = BigInt(this.card.paysOf(bet.selection, r.outcome)) * 100n;
+    if (this.table) multiplier = BigInt(this.table.paysOf(bet.selection, r.outcome)) * 100n;
     if (this.slug === 'roulette') multiplier = BigInt(roulettePaysOf(bet.selection, r.outcome)) * 100n;
     // A crash bet still open at the draw flew into the crash.
     this.finishBet(bet, r, multiplier);
@@ -483,7 +529,18 @@ export class RoundGame {
       ],
       cashouts: r.cashouts,
       betCount: this.betCount(r),
+      // The strikes announced at the lock, for a screen that joins after them.
+      ...(r.bonus ? { bonus: r.bonus } : {}),
     };
+  }
+
+  /** The answer to a subscription: at once, or (test control, taken once) only after the next
+   *  round has opened, still naming the round it was asked in. */
+  answerSubscribe(ack) {
+    const reply = this.subscribeAck();
+    if (!this.holdNextAck) return ack(reply);
+    this.holdNextAck = false;
+    this.afterPhase('open', () => ack(reply));
   }
 
   // The checks every bet passes before its stake is taken; `mine` are the bettor's earlier bets
@@ -498,18 +555,18 @@ export class RoundGame {
       throw invalidState('That round is no longer open.');
     }
     if (this.slug === 'roulette') readRouletteSelection(body.selection);
-    if (!this.card) return;
-    this.card.readSelection(body.selection);
+    if (!this.table) return;
+    this.table.readSelection(body.selection);
     const onRound = mine.reduce((sum, b) => sum + b.stake, 0n);
-    if (onRound + stake > this.card.MAX_ROUND_TOTAL_UNITS) {
-      throw new ApiError(400, 'stake_out_of_range', `One ${this.card.ROUND_WORD ?? 'round'} takes at most 150000.00 across all bets.`);
+    if (this.table.MAX_ROUND_TOTAL_UNITS !== undefined && onRound + stake > this.table.MAX_ROUND_TOTAL_UNITS) {
+      throw new ApiError(400, 'stake_out_of_range', `One ${this.table.ROUND_WORD ?? 'round'} takes at most 150000.00 across all bets.`);
     }
-    this.card.checkStake?.(body.selection, stake);
+    this.table.checkStake?.(body.selection, stake, { mine, game: this.game });
   }
 
   placeBet(player, body) {
     const r = this.round;
-    const stake = readStake(body.stake, this.game);
+    const stake = (this.table?.readStake ?? readStake)(body.stake, this.game);
     this.admit(r, body, stake, r.bets.filter((b) => b.userId === player.id));
     const autoCashOut = this.isCrash ? readAutoCashOut(body.selection) : null;
     const id = this.state.nextId('bet');
@@ -561,7 +618,7 @@ export class RoundGame {
    *  reads the settlement from the demo history after the round's public settlement. */
   placeDemoBet(purse, body, id) {
     const r = this.round;
-    const stake = readStake(body.stake, this.game);
+    const stake = (this.table?.readStake ?? readStake)(body.stake, this.game);
     this.admit(r, body, stake, r.demoBets.filter((b) => b.owner === purse.owner));
     purse.apply(-stake, 'bet');
     const bet = {

@@ -32,7 +32,7 @@ export function registerRt(nsp, app, playerOf) {
       }
       rooms.add(slug);
       socket.join(game.room());
-      ack(game.subscribeAck());
+      game.answerSubscribe(ack);
     }));
 
     // Leaving is fire-and-forget; a caller that asks for an ack still gets one.

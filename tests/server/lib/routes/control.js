@@ -18,8 +18,12 @@ import { readSequence } from '../games/hilo.js';
 import { readScriptedDeal as readPokerDeal } from '../games/videopoker.js';
 import { readScriptedShoe } from '../games/blackjack.js';
 import { readScriptedHands } from '../games/paigow.js';
+import { readScriptedShoe as readBaccaratShoe } from '../games/baccarat.js';
+import { readScriptedNumber } from '../games/rouletteeu.js';
+import { readScriptedStrikes } from '../games/roulettevolt.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
+const DROP_PHASES = ['open', 'locked', 'drawn', 'settled'];
 const DEPOSIT_MOVES = ['confirmed', 'credited', 'failed', 'expired'];
 const WITHDRAWAL_MOVES = ['approved', 'paid', 'rejected'];
 
@@ -169,6 +173,49 @@ export function registerControl(router, app) {
     return { nextDeal: game.nextDeal, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
   });
 
+  // The wheel tables' test knobs: the next pocket drawn (null clears it) and, on the struck-number
+  // table, the next round's strikes (taken at its lock; [] strikes nothing, null clears it).
+  const WHEELS = ['roulette_eu', 'roulette_volt'];
+  router.post('/__control/roulette', Auth.None, ({ body }) => {
+    const b = body && typeof body === 'object' ? body : {};
+    const slug = b.slug ?? 'roulette_eu';
+    if (!WHEELS.includes(slug)) throw validationError({ slug: [`One of ${WHEELS.join(', ')}.`] });
+    const game = app.rounds.get(slug);
+    if (!game) throw notFound('That wheel is not running (see --round-slugs).');
+    if (b.nextStrikes !== undefined && slug !== 'roulette_volt') throw validationError({ nextStrikes: ['Only roulette_volt strikes pockets.'] });
+    const pocket = b.nextNumber === undefined || b.nextNumber === null ? null : readScriptedNumber(b.nextNumber);
+    if (b.nextNumber !== undefined && b.nextNumber !== null && pocket === null) throw validationError({ nextNumber: ['A pocket 0 to 36, or null.'] });
+    const strikes = b.nextStrikes === undefined || b.nextStrikes === null ? null : readScriptedStrikes(b.nextStrikes);
+    if (b.nextStrikes !== undefined && b.nextStrikes !== null && strikes === null) {
+      throw validationError({ nextStrikes: ['A list of {number 0..36, level 1..1000}, each pocket once, or null.'] });
+    }
+    if (b.nextNumber !== undefined) game.nextDeal = pocket;
+    if (b.nextStrikes !== undefined) game.nextStrikes = strikes;
+    return {
+      slug,
+      nextNumber: game.nextDeal?.number ?? null,
+      nextStrikes: game.nextStrikes,
+      roundId: game.round?.id ?? null,
+      phase: game.round?.phase ?? null,
+    };
+  });
+
+  // Baccarat's test knob: the next coup's cards in shoe order (player, banker, player, banker,
+  // then the third cards as the rules draw them; null clears it), dealt once.
+  router.post('/__control/baccarat', Auth.None, ({ body }) => {
+    const game = app.rounds.get('baccarat');
+    if (!game) throw notFound('Baccarat is not running (see --round-slugs).');
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextShoe !== undefined) {
+      const deal = b.nextShoe === null ? null : readBaccaratShoe(b.nextShoe);
+      if (b.nextShoe !== null && deal === null) {
+        throw validationError({ nextShoe: ['Cards {rank 1..13, suit s|h|d|c} in shoe order, as many as the rules draw (4 to 6), or null.'] });
+      }
+      game.nextDeal = deal;
+    }
+    return { nextDeal: game.nextDeal, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
+  });
+
   // A round table's next round, the same on every run for tests that capture it: its seed from a
   // new chain ending in `lastLink` (64 hex digits), its id (above every id given so far) and a
   // hold after its settlement, so the table stays on it; `resume` opens the next round of a
@@ -192,8 +239,16 @@ export function registerControl(router, app) {
     }
     if (b.hold !== undefined) next.hold = b.hold === true;
     if (Object.keys(next).length > 0) game.nextRound = next;
+    if (b.holdAck !== undefined) game.holdNextAck = b.holdAck === true;
     const resumed = b.resume === true ? game.resume() : false;
-    return { nextRound: game.nextRound, held: game.held?.id ?? null, resumed, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
+    return {
+      nextRound: game.nextRound,
+      held: game.held?.id ?? null,
+      resumed,
+      holdAck: game.holdNextAck,
+      roundId: game.round?.id ?? null,
+      phase: game.round?.phase ?? null,
+    };
   });
 
   // Hi-Lo's test knobs: the next bet's sealed sequence (real or demo, taken once; null clears it)
@@ -291,10 +346,20 @@ export function registerControl(router, app) {
     };
   });
 
+  // At once, or with `slug` and `phase` armed for that game's next event of the phase (just
+  // after it went out, so a client has it when the link goes: a drop mid-deal).
   any('/__control/drop', ({ query, body }) => {
-    const mode = query.get('mode') ?? (body && body.mode) ?? 'close';
+    const read = (name) => query.get(name) ?? (body && body[name]) ?? null;
+    const mode = read('mode') ?? 'close';
     if (!DROP_MODES.includes(mode)) throw validationError({ mode: [`One of ${DROP_MODES.join(', ')}.`] });
-    return { dropped: rt().drop(mode), mode };
+    const slug = read('slug');
+    const phase = read('phase');
+    if (slug === null && phase === null) return { dropped: rt().drop(mode), mode };
+    const game = slug === null ? null : app.rounds.get(slug);
+    if (!game) throw notFound('That round game is not running (see --round-slugs).');
+    if (!DROP_PHASES.includes(phase)) throw validationError({ phase: [`One of ${DROP_PHASES.join(', ')}.`] });
+    game.afterPhase(phase, () => rt().drop(mode));
+    return { armed: true, mode, slug, phase, roundId: game.round?.id ?? null };
   });
 
   any('/__control/disconnect-namespace', ({ query, body }) => {

@@ -3,7 +3,7 @@
 // verifier page recomputes with them, so a published seed replays to exactly what was played.
 // `floatOf(i)` is float i of the draw (stream.js); a game's `floats` is how many it reads.
 
-import { cardOfFloat, deckWithJoker, freshDeck, shuffle, twoFromShoe } from './cards.js';
+import { SHOE, cardOfFloat, deckWithJoker, freshDeck, shoeCard, shuffle, twoFromShoe } from './cards.js';
 import { crashPointOfFloat } from './crash.js';
 
 // ---- Shared rounds (client seed = the slug, nonce = the round id) ----
@@ -14,6 +14,116 @@ const RED = new Set([1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 
 export function rouletteSpin(floatOf) {
   const number = Math.floor(floatOf(0) * 37);
   return { number, color: number === 0 ? 'green' : RED.has(number) ? 'red' : 'black' };
+}
+
+/** The colour word of a pocket as the wheel tables name it: red, black, or zero for the 0. */
+export const pocketColour = (number) => (number === 0 ? 'zero' : RED.has(number) ? 'red' : 'black');
+
+/** A single-zero table's pocket from float 0, with its colour word. */
+export function roulettePocket(floatOf) {
+  const number = Math.min(36, Math.floor(floatOf(0) * 37));
+  return { number, colour: pocketColour(number) };
+}
+
+// The struck-number table: one to five pockets are struck each round, each with a level the
+// straight-up win on it is multiplied by. A level is drawn from 20 buckets: 2 in six of them,
+// 3 in six, 4 in four, 5 in three and 8 in one (a mean of 3.45).
+export const VOLT_MAX_STRIKES = 5;
+export const VOLT_LEVELS = [2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 8];
+const VOLT_COUNT_FLOAT = 1;
+const VOLT_PICK_FLOAT = 2;
+const VOLT_LEVEL_FLOAT = VOLT_PICK_FLOAT + VOLT_MAX_STRIKES;
+export const VOLT_FLOATS = VOLT_LEVEL_FLOAT + VOLT_MAX_STRIKES;
+
+/** The struck pockets of a round: float 1 gives the count (1 + floor(f x 5)); strike i takes
+ *  place i of a front-to-back Fisher-Yates over the 37 pockets (float 2 + i choosing among the
+ *  37 - i left, so no pocket is struck twice) and its level from float 7 + i. */
+export function voltStrikes(floatOf) {
+  const count = 1 + Math.min(VOLT_MAX_STRIKES - 1, Math.floor(floatOf(VOLT_COUNT_FLOAT) * VOLT_MAX_STRIKES));
+  const pockets = Array.from({ length: 37 }, (_, i) => i);
+  const strikes = [];
+  for (let i = 0; i < count; i++) {
+    const j = i + Math.min(36 - i, Math.floor(floatOf(VOLT_PICK_FLOAT + i) * (37 - i)));
+    [pockets[i], pockets[j]] = [pockets[j], pockets[i]];
+    const level = VOLT_LEVELS[Math.min(VOLT_LEVELS.length - 1, Math.floor(floatOf(VOLT_LEVEL_FLOAT + i) * VOLT_LEVELS.length))];
+    strikes.push({ number: pockets[i], level });
+  }
+  return strikes;
+}
+
+/** The struck-number table's round: the pocket of float 0 and the strikes of floats 1 to 11. */
+export function voltSpin(floatOf) {
+  return { ...roulettePocket(floatOf), strikes: voltStrikes(floatOf) };
+}
+
+/** A baccarat card's point value: ace 1, two to nine their pips, tens and faces 0. */
+export const baccaratValue = (rank) => (rank >= 10 ? 0 : rank);
+const baccaratTotal = (cards) => cards.reduce((sum, c) => sum + baccaratValue(c.rank), 0) % 10;
+
+/** The banker's tableau: whether a banker on `total` draws, given the player's third card
+ *  (null when the player stood). */
+export function bankerDraws(total, playerThird) {
+  if (playerThird === null) return total <= 5;
+  const t = baccaratValue(playerThird.rank);
+  switch (total) {
+    case 0: case 1: case 2: return true;
+    case 3: return t !== 8;
+    case 4: return t >= 2 && t <= 7;
+    case 5: return t >= 4 && t <= 7;
+    case 6: return t === 6 || t === 7;
+    default: return false;
+  }
+}
+
+/** A coup dealt from `cards` in shoe order: player, banker, player, banker, then the player's
+ *  third card (on 0 to 5, unless either side has a natural 8 or 9) and the banker's by the
+ *  tableau. Null when the cards run out before the rules are done. */
+export function baccaratPlay(cards) {
+  if (cards.length < 4) return null;
+  const player = [cards[0], cards[2]];
+  const banker = [cards[1], cards[3]];
+  let next = 4;
+  const natural = baccaratTotal(player) >= 8 || baccaratTotal(banker) >= 8;
+  if (!natural) {
+    let third = null;
+    if (baccaratTotal(player) <= 5) {
+      if (next >= cards.length) return null;
+      third = cards[next++];
+      player.push(third);
+    }
+    if (bankerDraws(baccaratTotal(banker), third)) {
+      if (next >= cards.length) return null;
+      banker.push(cards[next++]);
+    }
+  }
+  const playerTotal = baccaratTotal(player);
+  const bankerTotal = baccaratTotal(banker);
+  return {
+    player,
+    banker,
+    playerTotal,
+    bankerTotal,
+    natural,
+    result: playerTotal > bankerTotal ? 'player' : bankerTotal > playerTotal ? 'banker' : 'tie',
+    playerPair: player[0].rank === player[1].rank,
+    bankerPair: banker[0].rank === banker[1].rank,
+  };
+}
+
+// A coup never takes more than six cards.
+export const BACCARAT_CARDS = 6;
+
+/** The top six cards of the eight-deck shoe (the two-card tables' numbering) shuffled front to
+ *  back, float k choosing card k among the 416 - k left, dealt by the rules. */
+export function baccaratDeal(floatOf) {
+  const shoe = Array.from({ length: SHOE }, (_, i) => i);
+  const cards = [];
+  for (let k = 0; k < BACCARAT_CARDS; k++) {
+    const j = k + Math.min(SHOE - 1 - k, Math.floor(floatOf(k) * (SHOE - k)));
+    [shoe[k], shoe[j]] = [shoe[j], shoe[k]];
+    cards.push(shoeCard(shoe[k]));
+  }
+  return baccaratPlay(cards);
 }
 
 /** Dragon from float 0 off the full shoe, Tiger from float 1 off the rest; the higher rank wins. */
@@ -205,6 +315,9 @@ const mostFloats = (table, f) => Math.max(...Object.values(table).map(f));
 export const GAMES = {
   crash: { kind: 'round', name: 'Crash', floats: 1, outcome: (f) => ({ crashPoint: crashPointOfFloat(f(0)) }) },
   roulette: { kind: 'round', name: 'Roulette', floats: 1, outcome: rouletteSpin },
+  roulette_eu: { kind: 'round', name: 'European Roulette', floats: 1, outcome: roulettePocket },
+  roulette_volt: { kind: 'round', name: 'Volt Roulette', floats: VOLT_FLOATS, outcome: voltSpin },
+  baccarat: { kind: 'round', name: 'Baccarat', floats: BACCARAT_CARDS, outcome: baccaratDeal },
   dragon_tiger: { kind: 'round', name: 'Dragon Tiger', floats: 2, outcome: dragonTigerDeal },
   lucky_seven: { kind: 'round', name: 'Lucky Seven', floats: 1, outcome: luckySevenDeal },
   andar_bahar: { kind: 'round', name: 'Andar Bahar', floats: 51, outcome: andarBaharDeal },

@@ -34,6 +34,15 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
     }
     case 'roulette':
       return [['Wheel number', `${o.number} (${o.color})`]];
+    case 'roulette_eu':
+      return [['Wheel number', `${o.number} (${o.colour})`]];
+    case 'roulette_volt':
+      return [['Struck before the draw', o.strikes.map((k) => `${k.number} \u00d7${k.level}`).join(', ')],
+        ['Wheel number', `${o.number} (${o.colour})`]];
+    case 'baccarat':
+      return [['Player', `${cards(o.player)} (${o.playerTotal})`], ['Banker', `${cards(o.banker)} (${o.bankerTotal})`],
+        ['Result', o.natural ? `${o.result} (a natural)` : o.result],
+        ['Pairs', [o.playerPair ? 'player' : null, o.bankerPair ? 'banker' : null].filter(Boolean).join(', ') || 'none']];
     case 'dragon_tiger':
       return [['Dragon', cardText(o.dragon)], ['Tiger', cardText(o.tiger)], ['Result', o.result]];
     case 'lucky_seven':
