@@ -46,7 +46,8 @@ Decimal RouletteBetTray::StakedOn(std::string_view key) const
 std::string RouletteBetTray::AddChip(RouletteBetType type, std::vector<int32_t> numbers, const Decimal& chip)
 {
     std::string key = KeyOf(type, numbers);
-    const auto found = std::find_if(_tray.begin(), _tray.end(), [&key](const TrayBet& bet) { return bet.Key == key; });
+    const auto found =
+        std::find_if(_tray.begin(), _tray.end(), [&key](const TrayBet& bet) { return bet.Key == key; });
     if (found != _tray.end()) {
         found->Stake += chip;
         ++found->Chips;
@@ -83,11 +84,12 @@ bool RouletteBetTray::Repeat()
 
 void RouletteBetTray::Accept(std::span<const TrayBet> sent, int32_t accepted)
 {
-    const auto count = static_cast<std::size_t>(std::clamp<int32_t>(accepted, 0, static_cast<int32_t>(sent.size())));
+    const auto count =
+        static_cast<std::size_t>(std::clamp<int32_t>(accepted, 0, static_cast<int32_t>(sent.size())));
     for (std::size_t i = 0; i < count; ++i) {
         const TrayBet& bet = sent[i];
-        const auto placed =
-            std::find_if(_placed.begin(), _placed.end(), [&bet](const TrayBet& each) { return each.Key == bet.Key; });
+        const auto placed = std::find_if(_placed.begin(), _placed.end(),
+                                         [&bet](const TrayBet& each) { return each.Key == bet.Key; });
         if (placed != _placed.end()) {
             placed->Stake += bet.Stake;
             placed->Chips += bet.Chips;
@@ -118,7 +120,8 @@ BoardCoverage RouletteBetTray::Coverage(const std::function<bool(std::string_vie
             std::string anchor = bet.Type == RouletteBetType::Straight && !bet.Numbers.empty()
                                      ? CellKey(bet.Numbers.front())
                                      : bet.Key;
-            if (!(hasPosition && hasPosition(anchor)) && !bet.Numbers.empty()) anchor = CellKey(bet.Numbers.front());
+            if (!(hasPosition && hasPosition(anchor)) && !bet.Numbers.empty())
+                anchor = CellKey(bet.Numbers.front());
             SpotTotal& spot = coverage.Spots[anchor];
             spot.Amount += bet.Stake;
             spot.Chips += std::max(bet.Chips, 1);

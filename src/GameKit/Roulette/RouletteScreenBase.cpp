@@ -106,7 +106,8 @@ void RouletteScreenBase::Attach(Element* documentRoot, Client::Framework::GameCo
     BuildScoreBoard();
 
     _motion = std::make_shared<Client::Feel::MotionTokens>(_root);
-    _ladder = std::make_unique<Client::Feel::CelebrationLadder>(ElementNamed("sparks"), ElementNamed("wash"), _motion);
+    _ladder = std::make_unique<Client::Feel::CelebrationLadder>(ElementNamed("sparks"), ElementNamed("wash"),
+                                                                _motion);
     _ladder->PlayThrough(_context.Feedback);
     SetReducedMotion(false);
     Feel().ArmOnFirstGesture(_root);
@@ -157,7 +158,8 @@ void RouletteScreenBase::Bind()
     _countdownFill = root->Q<Element>("countdown-fill");
     _countdownLabel = root->Q<Label>("countdown-label");
     if (auto* hub = root->Q<Element>({}, "rl__hub-disc"))
-        Client::Feel::GradientFill::In(hub, Client::Feel::GradientRamp::Surface, Client::Feel::GradientShape::Radial);
+        Client::Feel::GradientFill::In(hub, Client::Feel::GradientRamp::Surface,
+                                       Client::Feel::GradientShape::Radial);
     BindButtons();
 }
 
@@ -199,7 +201,8 @@ void RouletteScreenBase::RegisterPosition(RouletteBetType type, std::vector<int3
 {
     std::string key = RouletteBetTray::KeyOf(type, numbers);
     const auto stack = RouletteTable::Stack(control);
-    _positions[std::move(key)] = BetPosition{type, std::move(numbers), control, badge, badgeValue, stack.get()};
+    _positions[std::move(key)] =
+        BetPosition{type, std::move(numbers), control, badge, badgeValue, stack.get()};
 }
 
 void RouletteScreenBase::BuildGrid()
@@ -224,7 +227,7 @@ void RouletteScreenBase::BuildGrid()
             auto cell = std::make_shared<Button>();
             cell->AddClass("rl__cell");
             cell->AddClass(RouletteLayout::ColourOf(number) == PocketColour::Red ? "rl__cell--red"
-                                                                                  : "rl__cell--black");
+                                                                                 : "rl__cell--black");
             cell->SetText("");
             cell->SetTooltip(text + " " + std::string(RouletteLayout::ColourWord(number)));
             cell->Add(NewLabel(text, {"rl__cell-number", "t-num"}));
@@ -261,11 +264,11 @@ void RouletteScreenBase::BindOutside()
     };
     std::vector<Outside> outside;
     for (int32_t c = 0; c < 3; ++c)
-        outside.push_back({"col-" + std::to_string(c), "stake-col-" + std::to_string(c), RouletteBetType::Column,
-                           RouletteLayout::Column(c)});
+        outside.push_back({"col-" + std::to_string(c), "stake-col-" + std::to_string(c),
+                           RouletteBetType::Column, RouletteLayout::Column(c)});
     for (int32_t d = 0; d < 3; ++d)
-        outside.push_back({"dozen-" + std::to_string(d), "stake-dozen-" + std::to_string(d), RouletteBetType::Dozen,
-                           RouletteLayout::Dozen(d)});
+        outside.push_back({"dozen-" + std::to_string(d), "stake-dozen-" + std::to_string(d),
+                           RouletteBetType::Dozen, RouletteLayout::Dozen(d)});
     outside.push_back({"bet-red", "stake-red", RouletteBetType::Red, RouletteLayout::Reds()});
     outside.push_back({"bet-black", "stake-black", RouletteBetType::Black, RouletteLayout::Blacks()});
     outside.push_back({"bet-odd", "stake-odd", RouletteBetType::Odd, RouletteLayout::Odds()});
@@ -357,10 +360,11 @@ void RouletteScreenBase::StartClient()
     if (!_countdown)
         _countdown = _root->Schedule().Execute(_life.Bind([this] { TickCountdown(); })).Every(InstantMs());
     Render();
-    _creditsBound = _context.Demo && _context.Demo->BindCredits(_root, _life.Bind([this](const Decimal& credits) {
-                        SetBalance(credits);
-                    }));
-    if (!_creditsBound) _client->Balance(_life.Bind([this](const std::string& balance) { OnBalance(balance); }));
+    _creditsBound =
+        _context.Demo && _context.Demo->BindCredits(
+                             _root, _life.Bind([this](const Decimal& credits) { SetBalance(credits); }));
+    if (!_creditsBound)
+        _client->Balance(_life.Bind([this](const std::string& balance) { OnBalance(balance); }));
 }
 
 void RouletteScreenBase::ReleaseClient()

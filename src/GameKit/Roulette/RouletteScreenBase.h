@@ -118,7 +118,8 @@ public:
     void ShowError(std::string_view message);
     void ClearError();
     // The refusal text of an error code; a non-empty server message is shown as it is.
-    [[nodiscard]] static std::string Describe(std::string_view code, const std::optional<std::string>& message);
+    [[nodiscard]] static std::string Describe(std::string_view code,
+                                              const std::optional<std::string>& message);
     // A whole amount as an integer ("100"), any other with two places.
     [[nodiscard]] static std::string Compact(const Platform::Decimal& amount);
     // Compact with " CREDITS" in demo play, else after the currency symbol.
@@ -147,14 +148,18 @@ public:
     [[nodiscard]] IRouletteClient* Client() const { return _client.get(); }
     [[nodiscard]] Wheels::WheelSpin* Spin() const { return _spin.get(); }
     [[nodiscard]] RouletteApronElement* Apron() const { return _apron.get(); }
-    [[nodiscard]] const std::map<std::string, BetPosition, std::less<>>& Positions() const { return _positions; }
+    [[nodiscard]] const std::map<std::string, BetPosition, std::less<>>& Positions() const
+    {
+        return _positions;
+    }
 
 protected:
     RouletteScreenBase(std::string_view rootName, std::string_view documentPath);
 
     // --- hooks of a table
     // The live client over the context's clients.
-    [[nodiscard]] virtual std::shared_ptr<IRouletteClient> MakeClient(const Client::Framework::GameContext& context) = 0;
+    [[nodiscard]] virtual std::shared_ptr<IRouletteClient>
+    MakeClient(const Client::Framework::GameContext& context) = 0;
     // The table's own events of its client, attached before the subscription and detached before
     // it ends.
     virtual void HookClient(IRouletteClient& client) { (void)client; }
@@ -170,7 +175,8 @@ protected:
     // A round record's bounds, before its state is entered.
     virtual void AdoptBounds(const RouletteRound& round) { (void)round; }
     // Whether the table's own limits turn the chip away (the refusal shown).
-    [[nodiscard]] virtual bool RefusesLimits(const Platform::Decimal& chip, const Platform::Decimal& spotTotal)
+    [[nodiscard]] virtual bool RefusesLimits(const Platform::Decimal& chip,
+                                             const Platform::Decimal& spotTotal)
     {
         (void)chip;
         (void)spotTotal;

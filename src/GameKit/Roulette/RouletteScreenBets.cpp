@@ -304,7 +304,8 @@ void RouletteScreenBase::RenderBadges()
         const auto spot = coverage.Spots.find(key);
         const bool staked = spot != coverage.Spots.end();
         if (position.Badge != nullptr) position.Badge->EnableClass("is-shown", staked);
-        if (position.BadgeValue != nullptr) position.BadgeValue->SetText(staked ? Compact(spot->second.Amount) : "");
+        if (position.BadgeValue != nullptr)
+            position.BadgeValue->SetText(staked ? Compact(spot->second.Amount) : "");
         if (position.Stack != nullptr) position.Stack->SetChips(staked ? spot->second.Chips : 0);
         if (position.Control == nullptr) continue;
         position.Control->EnableClass("is-staked", staked);
@@ -319,7 +320,8 @@ void RouletteScreenBase::RenderDock()
     const Decimal tray = _bets.TrayTotal();
     const Decimal placed = _bets.PlacedTotal();
     const bool open = _round.State == RoundState::Open;
-    SetText(_trayLabel, placed.IsPositive() ? "On the table \u00b7 placed " + CompactAmount(placed) : "On the table");
+    SetText(_trayLabel,
+            placed.IsPositive() ? "On the table \u00b7 placed " + CompactAmount(placed) : "On the table");
     SetText(_trayTotal, CompactAmount(tray + placed));
     SetText(_slipHint, _context.Amounts().BalanceLine(_balance));
     const bool trayActive = open && !_bets.Tray().empty() && !_busy;

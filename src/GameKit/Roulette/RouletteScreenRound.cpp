@@ -296,9 +296,9 @@ void RouletteScreenBase::PushHistory(int32_t number)
 void RouletteScreenBase::RenderScores()
 {
     std::map<std::string, int, std::less<>> counts;
-    for (const std::string_view name : {"score-red", "score-black", "score-zero", "score-odd", "score-even",
-                                        "score-low", "score-high", "score-d0", "score-d1", "score-d2", "score-c0",
-                                        "score-c1", "score-c2"})
+    for (const std::string_view name :
+         {"score-red", "score-black", "score-zero", "score-odd", "score-even", "score-low", "score-high",
+          "score-d0", "score-d1", "score-d2", "score-c0", "score-c1", "score-c2"})
         counts[std::string(name)] = 0;
     for (const int32_t n : _trend) {
         if (n == 0) {

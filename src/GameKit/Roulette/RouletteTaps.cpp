@@ -50,13 +50,15 @@ TapOutcome RouletteTaps::Tap(int32_t number)
             return Add(RouletteBetType::Street, std::move(*trio));
         }
         // A row with nothing pending; a pending tap stays as it is.
-        if (auto street = RouletteLayout::Street(number)) return Add(RouletteBetType::Street, std::move(*street));
+        if (auto street = RouletteLayout::Street(number))
+            return Add(RouletteBetType::Street, std::move(*street));
         refused.Text = RefusalFor(_mode);
         return refused;
     default:
         break;
     }
-    if (_mode == RouletteBetType::Corner && number == 0) return Add(RouletteBetType::Basket, RouletteLayout::Basket());
+    if (_mode == RouletteBetType::Corner && number == 0)
+        return Add(RouletteBetType::Basket, RouletteLayout::Basket());
     if (!_pending) return Begin(number, HintForPending(_mode));
     const int32_t first = *_pending;
     if (first == number) {

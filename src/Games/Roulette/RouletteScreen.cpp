@@ -61,7 +61,8 @@ void RouletteScreen::BindOwn(Element& root)
 
 void RouletteScreen::HookClient(IRouletteClient& client)
 {
-    _bookHook = client.BookChanged().Subscribe(Life().Bind([this](const RouletteBook& book) { OnBook(book); }));
+    _bookHook =
+        client.BookChanged().Subscribe(Life().Bind([this](const RouletteBook& book) { OnBook(book); }));
 }
 
 void RouletteScreen::UnhookClient(IRouletteClient& client)
@@ -155,7 +156,8 @@ void RouletteScreen::RenderBook()
         auto row = std::make_shared<Element>();
         row->AddClass("rl__book-row");
         row->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-        row->Add(NewLabel(bet.DisplayName.empty() ? std::string("player") : bet.DisplayName, {"rl__book-name"}));
+        row->Add(
+            NewLabel(bet.DisplayName.empty() ? std::string("player") : bet.DisplayName, {"rl__book-name"}));
         row->Add(NewLabel(Compact(Client::Feel::Money::Parse(bet.Stake)), {"rl__book-stake", "t-num"}));
         _bookRows->Add(row);
     }

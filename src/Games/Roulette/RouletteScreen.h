@@ -38,12 +38,14 @@ public:
     [[nodiscard]] std::vector<int32_t> Ranking() const;
 
 protected:
-    [[nodiscard]] std::shared_ptr<IRouletteClient> MakeClient(const Client::Framework::GameContext& context) override;
+    [[nodiscard]] std::shared_ptr<IRouletteClient>
+    MakeClient(const Client::Framework::GameContext& context) override;
     void HookClient(IRouletteClient& client) override;
     void UnhookClient(IRouletteClient& client) override;
     void BindOwn(Platform::Ui::Element& root) override;
     void AdoptBounds(const RouletteRound& round) override;
-    [[nodiscard]] bool RefusesLimits(const Platform::Decimal& chip, const Platform::Decimal& spotTotal) override;
+    [[nodiscard]] bool RefusesLimits(const Platform::Decimal& chip,
+                                     const Platform::Decimal& spotTotal) override;
     void ShowCaption(std::string_view text) override { SetPhaseCaption(text); }
     void AfterScores() override;
 

@@ -136,11 +136,11 @@ TEST(TrayCoverage, BetsWithoutAPositionShowOnTheCellOfTheirFirstNumber)
     tray.AddChip(Type::Straight, {1}, Decimal(50));
     tray.AddChip(Type::Red, RouletteLayout::Reds(), Decimal(100));
     const std::string redKey = RouletteBetTray::KeyOf(Type::Red, RouletteLayout::Reds());
-    const BoardCoverage coverage = tray.Coverage([&](std::string_view key) {
-        return key.starts_with("straight:") || key == redKey;
-    });
+    const BoardCoverage coverage =
+        tray.Coverage([&](std::string_view key) { return key.starts_with("straight:") || key == redKey; });
     ASSERT_TRUE(coverage.Spots.contains("straight:1"));
-    EXPECT_EQ(coverage.Spots.at("straight:1").Amount, Decimal(110)) << "the split and the straight-up together";
+    EXPECT_EQ(coverage.Spots.at("straight:1").Amount, Decimal(110))
+        << "the split and the straight-up together";
     EXPECT_EQ(coverage.Spots.at("straight:1").Chips, 3);
     EXPECT_FALSE(coverage.Spots.contains("split:1-2"));
     EXPECT_EQ(coverage.Spots.at(redKey).Amount, Decimal(100));

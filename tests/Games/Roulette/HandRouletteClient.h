@@ -48,7 +48,8 @@ public:
 
     // The answer to the last run: accepted of its selections, the staked sum of those, a balance.
     void Answer(int32_t accepted, std::optional<std::string> balance = std::nullopt,
-                std::optional<std::string> error = std::nullopt, std::optional<std::string> message = std::nullopt)
+                std::optional<std::string> error = std::nullopt,
+                std::optional<std::string> message = std::nullopt)
     {
         Run run = std::move(Runs.back());
         Runs.pop_back();

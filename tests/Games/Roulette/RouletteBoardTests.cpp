@@ -316,7 +316,8 @@ TEST(RouletteTexts, EveryCodeHasItsTextAndAServerMessageWins)
         EXPECT_EQ(RouletteScreen::Describe(row.Code, std::nullopt), row.Text) << row.Code;
     EXPECT_EQ(RouletteScreen::Describe("stake_out_of_range", std::string("Max 500 on a straight.")),
               "Max 500 on a straight.");
-    EXPECT_EQ(RouletteScreen::Describe("timeout", std::string()), "No connection to the table. Check your network.");
+    EXPECT_EQ(RouletteScreen::Describe("timeout", std::string()),
+              "No connection to the table. Check your network.");
     EXPECT_EQ(RouletteScreen::Compact(Decimal(100)), "100");
     EXPECT_EQ(RouletteScreen::Compact(Decimal::Parse("12.5")), "12.50");
 }

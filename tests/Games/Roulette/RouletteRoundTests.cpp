@@ -26,7 +26,8 @@ protected:
 
     std::string FillWidth()
     {
-        const auto width = w.Get<Platform::Ui::Element>("countdown-fill")->Style().Get(Platform::Ui::PropertyId::Width);
+        const auto width =
+            w.Get<Platform::Ui::Element>("countdown-fill")->Style().Get(Platform::Ui::PropertyId::Width);
         if (!width) return "none";
         const auto* length = std::get_if<Platform::Ui::Length>(&*width);
         return length != nullptr ? std::to_string(static_cast<int>(std::lround(length->Value))) : "none";
@@ -48,11 +49,8 @@ TEST_F(RouletteRounds, TheCountdownFollowsTheServersClockToTheLock)
         std::string Label;
     };
     const Row rows[] = {
-        {0, "100", false, "10s"},
-        {5000, "50", false, "5s"},
-        {2600, "24", true, "3s"},
-        {2400, "0", true, "1s"},
-        {3000, "0", true, "1s"},
+        {0, "100", false, "10s"}, {5000, "50", false, "5s"}, {2600, "24", true, "3s"},
+        {2400, "0", true, "1s"},  {3000, "0", true, "1s"},
     };
     for (const Row& row : rows) {
         w.Advance(row.AdvanceMs);
@@ -105,7 +103,8 @@ TEST_F(RouletteRounds, ADrawIsLandedOnlyOnceTheChargeBeatHasElapsed)
         w.Draw(round, 17);
         const bool beatPassed = row.WaitBeforeDraw >= 40;
         EXPECT_EQ(w.Screen->Spin()->IsLanding(), beatPassed) << row.Why;
-        EXPECT_TRUE(w.Screen->Trend().empty() || w.Screen->Trend().size() == static_cast<std::size_t>(round - 1))
+        EXPECT_TRUE(w.Screen->Trend().empty() ||
+                    w.Screen->Trend().size() == static_cast<std::size_t>(round - 1))
             << "nothing revealed before the landing ends";
         w.Settle();
         EXPECT_FALSE(w.Screen->Charging()) << row.Why;
@@ -117,7 +116,8 @@ TEST_F(RouletteRounds, ADrawIsLandedOnlyOnceTheChargeBeatHasElapsed)
         EXPECT_TRUE(w.Cell(18)->HasClass("is-dimmed"));
         EXPECT_FALSE(w.Screen->Apron()->Orbiting());
         EXPECT_TRUE(w.Screen->Apron()->BallVisible());
-        EXPECT_EQ(w.Screen->Trend().size(), static_cast<std::size_t>(round)) << "each draw enters the history once";
+        EXPECT_EQ(w.Screen->Trend().size(), static_cast<std::size_t>(round))
+            << "each draw enters the history once";
         w.SettleRound(round, 17);
         EXPECT_EQ(w.Text("slip-action-label"), "ROUND SETTLED");
         ++round;
@@ -231,7 +231,8 @@ TEST_F(RouletteRounds, TheBookCountsTheRoundsBetsAndNamesEveryPlayer)
         int32_t Count;
         std::string Text;
     };
-    for (const Row& row : {Row{0, "NO BETS YET"}, Row{1, "1 BET THIS ROUND"}, Row{12, "12 BETS THIS ROUND"}}) {
+    for (const Row& row :
+         {Row{0, "NO BETS YET"}, Row{1, "1 BET THIS ROUND"}, Row{12, "12 BETS THIS ROUND"}}) {
         RouletteBook book;
         book.BetCount = row.Count;
         book.Bets = {{"Meera", "250.0000"}, {"", "12.5000"}};

@@ -70,7 +70,10 @@ public:
     {
         return Platform::Task<std::optional<std::string>>::FromResult(std::nullopt);
     }
-    [[nodiscard]] std::optional<std::string> RefusalReason(std::string_view) const override { return std::nullopt; }
+    [[nodiscard]] std::optional<std::string> RefusalReason(std::string_view) const override
+    {
+        return std::nullopt;
+    }
 };
 
 struct TableWorld
@@ -121,7 +124,10 @@ struct TableWorld
         auto* label = Get<Platform::Ui::Label>(name);
         return label != nullptr ? label->Text() : std::string("<missing ") + std::string(name) + ">";
     }
-    bool Has(std::string_view name, std::string_view cls) { return Get<Platform::Ui::Element>(name)->HasClass(cls); }
+    bool Has(std::string_view name, std::string_view cls)
+    {
+        return Get<Platform::Ui::Element>(name)->HasClass(cls);
+    }
     void Press(std::string_view name) { Platform::Testing::Click(*Get<Platform::Ui::Button>(name)); }
     void TapCell(int32_t number)
     {
@@ -173,7 +179,8 @@ struct TableWorld
     void Lock(int64_t round) { Send(Record(RoundState::Locked, round)); }
     void Draw(int64_t round, int32_t number) { Send(Record(RoundState::Drawn, round, number)); }
     void SettleRound(int64_t round, int32_t number) { Send(Record(RoundState::Settled, round, number)); }
-    void Pay(int64_t round, int32_t number, const char* staked, const char* returned, const char* balance = nullptr)
+    void Pay(int64_t round, int32_t number, const char* staked, const char* returned,
+             const char* balance = nullptr)
     {
         RouletteSettled settled;
         settled.RoundId = std::to_string(round);
