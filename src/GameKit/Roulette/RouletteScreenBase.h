@@ -196,6 +196,12 @@ protected:
     [[nodiscard]] virtual std::string RevealWord(int32_t number) const;
     // The history changed and its score board was counted.
     virtual void AfterScores() {}
+    // A history entry was rebuilt (index 0 the newest).
+    virtual void DressHistoryItem(std::size_t index, Platform::Ui::Element& item)
+    {
+        (void)index;
+        (void)item;
+    }
     // A new round began, after the tray and the charge were cleared.
     virtual void OnNewRound() {}
     // What repeat sounds like beyond its haptic.

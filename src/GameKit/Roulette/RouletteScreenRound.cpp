@@ -321,6 +321,7 @@ void RouletteScreenBase::PushHistory(int32_t number)
             value->AddClass("rl__history-value");
             value->SetPickingMode(Platform::Ui::PickingMode::Ignore);
             item->Add(value);
+            DressHistoryItem(_history->ChildCount(), *item);
             _history->Add(item);
         }
     }
