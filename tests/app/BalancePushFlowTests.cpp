@@ -335,7 +335,8 @@ const std::vector<const char*>& EveryGame()
         "jackpot_3patti", "blackjack",      "card_finding",
         "hilo",           "video_poker_jb", "pai_gow_poker",
         "mines",          "rickshaw_run",   "pump",
-        "dragon_tower",   "roulette_eu",
+        "dragon_tower",   "roulette_eu",    "roulette_volt",
+        "baccarat",
     };
     return slugs;
 }

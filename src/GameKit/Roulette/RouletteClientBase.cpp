@@ -282,9 +282,7 @@ void RouletteClientBase::OnBalance(const Models::BalanceChangedEvent& event)
     // A figure that cannot be a balance is not passed on as one.
     if (!ForThisPlayer(event.UserId) || !event.BalanceKnown) return;
     // Another account of the player's (another currency) is not the figure the table shows.
-    const std::string_view currency =
-        event.Currency.empty() ? Models::Currencies::DefaultCode : std::string_view(event.Currency);
-    if (currency != Models::Currencies::Active()) return;
+    if (!Rounds::RoundPushRule::InShownAccount(event.Currency)) return;
     CallCopy(_onBalance, event.Balance.ToWire());
 }
 

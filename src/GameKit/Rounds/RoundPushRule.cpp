@@ -1,5 +1,6 @@
 #include "GameKit/Rounds/RoundPushRule.h"
 
+#include "Models/Currencies.h"
 #include "Net/Session/TokenStore.h"
 
 namespace Casino::Games::Rounds {
@@ -14,6 +15,11 @@ bool RoundPushRule::ForThisPlayer(int32_t pushUserId, const Net::TokenStore* tok
 bool RoundPushRule::IsThisPlayer(int32_t pushUserId, const Net::TokenStore* tokens)
 {
     return pushUserId != 0 && tokens != nullptr && tokens->UserId() == pushUserId;
+}
+
+bool RoundPushRule::InShownAccount(std::string_view currency)
+{
+    return (currency.empty() ? Models::Currencies::DefaultCode : currency) == Models::Currencies::Active();
 }
 
 } // namespace Casino::Games::Rounds

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace Casino::Net {
 class TokenStore;
@@ -21,6 +22,9 @@ public:
     // Strict: the push names the signed-in user. The room announces every bet to everybody, the
     // player's own among them; this tells which is the player's.
     [[nodiscard]] static bool IsThisPlayer(int32_t pushUserId, const Net::TokenStore* tokens);
+    // Whether a balance push moves the account the tables show (the active currency); a push
+    // naming no currency is of the account every wallet starts with.
+    [[nodiscard]] static bool InShownAccount(std::string_view currency);
 };
 
 } // namespace Casino::Games::Rounds

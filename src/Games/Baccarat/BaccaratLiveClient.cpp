@@ -298,6 +298,8 @@ void BaccaratLiveClient::OnBalanceChanged(const Models::BalanceChangedEvent& eve
     // Any game's change counts; another player's wallet never does, and a push whose figure
     // cannot be a balance is no figure (passed on it would read as zero).
     if (!ForThisPlayer(event.UserId) || !event.BalanceKnown || !_onBalance) return;
+    // Another account of the player's (another currency) is not the figure the table shows.
+    if (!Rounds::RoundPushRule::InShownAccount(event.Currency)) return;
     const BalanceHandler call = _onBalance;
     call(event.Balance.ToWire());
 }

@@ -360,6 +360,9 @@ void BaccaratScreen::SetFocus(int focus)
 
 void BaccaratScreen::OnSettled(const BaccaratRound& round)
 {
+    // A settlement of a round this table is not showing names bets it never placed: believing it
+    // would show a win and a balance the player does not have.
+    if (round.RoundId != _round.RoundId) return;
     _round = round;
     if (_flow.RevealRunning()) {
         _queuedSettlement = round;

@@ -1,5 +1,6 @@
 #include "GameKit/Rounds/RoundPushRule.h"
 
+#include "Models/Currencies.h"
 #include "Net/Rest/RestTestSupport.h"
 #include "Net/Session/TokenStore.h"
 #include "TestNames.h"
@@ -53,6 +54,18 @@ INSTANTIATE_TEST_SUITE_P(
                       OwnerRow{"a named push without a token store", 8, false, false, true},
                       OwnerRow{"a negative user id is another user", -1, true, true, false}),
     TestNames::From(&OwnerRow::Why));
+
+TEST(RoundPushAccount, OnlyTheActiveCurrencyIsTheTablesFigure)
+{
+    Models::Currencies::Set("INR");
+    EXPECT_TRUE(RoundPushRule::InShownAccount("INR"));
+    EXPECT_TRUE(RoundPushRule::InShownAccount("")) << "no currency: the account every wallet starts with";
+    EXPECT_FALSE(RoundPushRule::InShownAccount("USDT"));
+    Models::Currencies::Set("USDT");
+    EXPECT_TRUE(RoundPushRule::InShownAccount("USDT"));
+    EXPECT_FALSE(RoundPushRule::InShownAccount(""));
+    Models::Currencies::Set("INR");
+}
 
 } // namespace
 } // namespace Casino::Games::Rounds

@@ -266,6 +266,17 @@ TEST(BaccaratBalance, APushWithoutAReadableFigureIsNotPassedOn)
     EXPECT_EQ(world.Balances, std::vector<std::string>{"0.0000"}) << "only a real zero reads as zero";
 }
 
+TEST(BaccaratBalance, APushOfAnotherAccountOfThePlayersIsNotTheTablesFigure)
+{
+    BaccaratWorld world;
+    world.SignIn(7);
+    world.Push("balance.changed", R"({"userId":7,"balance":"55555","currency":"USDT"})");
+    world.Push("balance.changed", R"({"userId":7,"balance":"90","currency":"INR"})");
+    world.Push("balance.changed", R"({"userId":7,"balance":"80"})");
+    EXPECT_EQ(world.Balances, (std::vector<std::string>{"90.0000", "80.0000"}))
+        << "a push naming no currency is of the account every wallet starts with";
+}
+
 // --- the table tally
 
 TEST(BaccaratTally, CountsThePlayersOwnBetButNeverNamesIt)

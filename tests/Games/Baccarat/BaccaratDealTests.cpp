@@ -245,6 +245,27 @@ TEST(BaccaratScreen, ASettlementIsHeldUntilTheDealHasShown)
     EXPECT_EQ(loops, 1) << "one squeeze, one bed";
 }
 
+TEST(BaccaratScreen, ASettlementOfARoundTheTableIsNotShowingChangesNothing)
+{
+    TableWorld world;
+    world.Open(8);
+    const BaccaratRound hand = world.Hand(8, {"2h", "3c", "4d"}, {"7d", "Qs"}, 9, 7, BaccaratSide::Player);
+    world.Client->OnDrawn(hand);
+    world.Advance(8 * kBeatMs);
+    const std::string balance = world.Text("balance-amount");
+    BaccaratRound ghost =
+        world.Settled(hand, {Row(BaccaratBet::Player, "100.0000", "2500.0000")}, "3333.0000");
+    ghost.RoundId = "999999";
+    world.Client->OnSettled(ghost);
+    EXPECT_FALSE(world.Has("verdict", "is-shown"));
+    EXPECT_EQ(world.Text("balance-amount"), balance);
+    EXPECT_FALSE(world.Screen->HoldsSettlement());
+    // The table's own round still settles.
+    world.Client->OnSettled(
+        world.Settled(hand, {Row(BaccaratBet::Player, "100.0000", "200.0000")}, "1100.0000"));
+    EXPECT_TRUE(world.Has("verdict", "verdict--won"));
+}
+
 TEST(BaccaratScreen, ASnapshotRestartingTheSameRoundsDealCancelsTheFirstDealsSteps)
 {
     auto feedback = std::make_shared<Games::Testing::RecordingFeedback>();
