@@ -23,6 +23,8 @@
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/Pump/PumpScreen.h"
 #include "Games/RickshawRun/RickshawRunScreen.h"
+#include "Games/Roulette/RouletteScreen.h"
+#include "Games/RouletteVolt/RouletteVoltScreen.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Games/VideoPoker/VideoPokerScreen.h"
 #include "Platform/Host/Application.h"
@@ -69,6 +71,9 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Hilo::HiloScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Mines::MinesScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Roulette::RouletteScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::RouletteVolt::RouletteVoltScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::VideoPoker::VideoPokerScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Blackjack::BlackjackScreen::Install(); },
