@@ -10,6 +10,7 @@
 #include "Gallery/Showcase/GalleryScreen.h"
 #include "GameKit/Framework/GameKit.h"
 #include "Games/AndarBahar/AndarBaharScreen.h"
+#include "Games/Baccarat/BaccaratScreen.h"
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Games/CardFinding/CardFindingScreen.h"
 #include "Games/Crash/CrashScreen.h"
@@ -84,6 +85,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::Pump::PumpScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::DragonTower::DragonTowerScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Baccarat::BaccaratScreen::Install(); }, StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);
