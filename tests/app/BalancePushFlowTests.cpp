@@ -335,7 +335,7 @@ const std::vector<const char*>& EveryGame()
         "jackpot_3patti", "blackjack",      "card_finding",
         "hilo",           "video_poker_jb", "pai_gow_poker",
         "mines",          "rickshaw_run",   "pump",
-        "dragon_tower",
+        "dragon_tower",   "roulette_eu",
     };
     return slugs;
 }

@@ -51,6 +51,7 @@ const std::vector<GameRow>& Games()
         {"andar_bahar", Family::Round, {"bet-andar"}},
         {"lucky_seven", Family::Round, {"bet-below"}},
         {"dediver_odave", Family::Round, {"bet-bowler"}},
+        {"roulette_eu", Family::Round, {"bet-red", "slip-action"}},
         {"teen_patti_dealer", Family::Instant, {"slip-action", "act-play"}},
         {"jackpot_3patti", Family::Instant, {"slip-action"}},
         // Ten and queen against the dealer's eight up: no insurance to offer, a stand to make.
@@ -101,12 +102,13 @@ const std::vector<GameRow>& Games()
 AppFixtureOptions LeaveOptions()
 {
     AppFixtureOptions options;
-    options.ServerOptions = {"--round-slugs",     "crash,dragon_tiger,lucky_seven,andar_bahar,dediver_odave",
-                             "--open-ms",         "1500",
-                             "--locked-ms",       "600",
-                             "--drawn-ms",        "1500",
-                             "--settled-ms",      "1200",
-                             "--crash-flight-ms", "3000"};
+    options.ServerOptions = {
+        "--round-slugs",     "crash,dragon_tiger,lucky_seven,andar_bahar,dediver_odave,roulette_eu",
+        "--open-ms",         "1500",
+        "--locked-ms",       "600",
+        "--drawn-ms",        "1500",
+        "--settled-ms",      "1200",
+        "--crash-flight-ms", "3000"};
     return options;
 }
 

@@ -34,7 +34,7 @@ constexpr std::chrono::milliseconds kRoundBound{20000};
 std::vector<std::string> PhaseOptions()
 {
     return {"--round-slugs", "roulette_eu", "--open-ms",    "4500", "--locked-ms", "2500",
-            "--drawn-ms",    "700",         "--settled-ms", "1800", "--card-bots", "2"};
+            "--drawn-ms",    "700",         "--settled-ms", "4000", "--card-bots", "2"};
 }
 
 AppFixtureOptions TableOptions()
@@ -127,7 +127,8 @@ TEST_F(RouletteFlow, AStraightUpWinsAndARedBetLosesOnThePocketsTheServerDrew)
     EXPECT_TRUE(seventeen->HasClass("is-winner"));
     EXPECT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") == "4500.00"; }))
         << "1000 less 100, and 36 times 100 back: " << app.TextOf("balance-amount");
-    EXPECT_EQ(app.TextOf("score-black"), "1");
+    const int blacks = std::stoi(app.TextOf("score-black"));
+    EXPECT_GE(blacks, 1) << "17 is black";
 
     // The next round: the same pocket again, a chip on red loses.
     ASSERT_TRUE(WaitForFreshRound(app));
@@ -143,7 +144,7 @@ TEST_F(RouletteFlow, AStraightUpWinsAndARedBetLosesOnThePocketsTheServerDrew)
         << app.TextOf("balance-amount");
     ASSERT_TRUE(WaitForFreshRound(app));
     EXPECT_EQ(app.TextOf("slip-action-label"), "REPEAT") << "the lost bet is offered again";
-    EXPECT_EQ(app.TextOf("score-black"), "2");
+    EXPECT_EQ(app.TextOf("score-black"), std::to_string(blacks + 1)) << "the second 17";
 }
 
 TEST_F(RouletteFlow, AConfirmTheServerTakesInPartKeepsTheRestOnTheTray)

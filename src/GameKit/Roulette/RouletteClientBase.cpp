@@ -6,6 +6,7 @@
 #include "GameKit/Transport/TableBetRun.h"
 #include "GameKit/Transport/TableTransport.h"
 #include "Models/BalanceChangedEvent.h"
+#include "Models/Currencies.h"
 #include "Models/Deadline.h"
 #include "Models/RoundEvents.h"
 #include "Models/RoundViews.h"
@@ -280,6 +281,10 @@ void RouletteClientBase::OnBalance(const Models::BalanceChangedEvent& event)
 {
     // A figure that cannot be a balance is not passed on as one.
     if (!ForThisPlayer(event.UserId) || !event.BalanceKnown) return;
+    // Another account of the player's (another currency) is not the figure the table shows.
+    const std::string_view currency =
+        event.Currency.empty() ? Models::Currencies::DefaultCode : std::string_view(event.Currency);
+    if (currency != Models::Currencies::Active()) return;
     CallCopy(_onBalance, event.Balance.ToWire());
 }
 

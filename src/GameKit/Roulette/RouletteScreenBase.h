@@ -218,6 +218,7 @@ protected:
     void PushHistory(int32_t number);
     void RenderScores();
     void BeginNewRound();
+    void FinishLandingNow();
     void ShowLastResult();
     void Later(int64_t ms, std::function<void()> fn) const;
     [[nodiscard]] int64_t RevealMs() const;
@@ -267,6 +268,7 @@ private:
     void OnBettingGeometry();
     void ScheduleScrollReset();
     void StopMotion();
+    [[nodiscard]] bool NamesAnotherRound(const std::string& roundId) const;
 
     std::string _rootName;
     std::string _documentPath;

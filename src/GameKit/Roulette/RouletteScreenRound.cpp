@@ -81,12 +81,22 @@ void RouletteScreenBase::OnRound(const RouletteRound& round)
         ShowError(Describe(*round.Error, std::nullopt));
         return;
     }
+    if (NamesAnotherRound(round.RoundId) &&
+        (round.State == RoundState::Drawn || round.State == RoundState::Settled))
+        return;
     const RoundState previous = _round.State;
     _round = round;
     AdoptBounds(round);
     OnBalance(round.Balance.value_or(""));
     EnterState(previous);
     Render();
+}
+
+bool RouletteScreenBase::NamesAnotherRound(const std::string& roundId) const
+{
+    // A round's draw and settlement come after its own opening, lock or snapshot: one that names
+    // another round than the one shown is not this table's to show, nor its money.
+    return !_round.RoundId.empty() && roundId != _round.RoundId;
 }
 
 void RouletteScreenBase::EnterState(RoundState previous)
@@ -111,6 +121,7 @@ void RouletteScreenBase::EnterState(RoundState previous)
 
 void RouletteScreenBase::BeginNewRound()
 {
+    FinishLandingNow();
     _bets.NewRound();
     EndSelection();
     _charging = false;
@@ -134,6 +145,30 @@ void RouletteScreenBase::BeginNewRound()
     ClearError();
     ScheduleScrollReset();
     OnNewRound();
+}
+
+void RouletteScreenBase::FinishLandingNow()
+{
+    // A landing still under way when the next round opens would reveal its pocket over the new
+    // round's betting window: it ends here, the wheel on the pocket and the draw revealed, so the
+    // new round shows it as the last result. A charge whose draw never came just stops.
+    if (!_charging) return;
+    if (_spin) _spin->Stop();
+    if (!_hasDraw) {
+        _charging = false;
+        Feel().StopLoop();
+        if (_apron) _apron->Stop();
+        return;
+    }
+    const int32_t index = RouletteLayout::WheelIndexOf(_drawnPending);
+    if (_spin && index >= 0) {
+        if (_wheel) _wheel->Mark(0, index);
+        _lastNumber = _drawnPending;
+        _lastPosition = index;
+        _spin->SnapTo(index, WheelSegments);
+    }
+    if (_apron) _apron->Rest();
+    RevealDraw(_drawnPending);
 }
 
 void RouletteScreenBase::ShowLastResult()
@@ -331,12 +366,16 @@ void RouletteScreenBase::ShowVerdict(std::string_view glyph, const std::string& 
 
 void RouletteScreenBase::OnSettled(const RouletteSettled& settled)
 {
+    if (NamesAnotherRound(settled.RoundId)) return;
     OnBalance(settled.Balance.value_or(""));
     if (_context.OnDemo()) _context.Demo->Refresh();
+    // Only bets this table placed in the round have a verdict to show: a settlement of bets it
+    // never saw go out is the server's word on the balance alone.
+    const bool ownBets = !_bets.Placed().empty();
     _bets.KeepPlacedForRepeat();
     const Decimal staked = Client::Feel::Money::Parse(settled.TotalStaked);
     const Decimal returned = Client::Feel::Money::Parse(settled.TotalReturned);
-    if (staked.IsPositive()) {
+    if (staked.IsPositive() && ownBets) {
         const Decimal multiplier = returned / staked;
         const Client::Feel::HeatTier tier = Client::Feel::MultiplierHeat::TierOf(multiplier);
         SetText(_multValue, Client::Feel::Money::ToMultiplier(multiplier));

@@ -124,6 +124,26 @@ TEST_F(RouletteRounds, ADrawIsLandedOnlyOnceTheChargeBeatHasElapsed)
     }
 }
 
+TEST_F(RouletteRounds, ALandingStillRunningWhenTheNextRoundOpensEndsBeforeIt)
+{
+    w.Open(1);
+    w.Lock(1);
+    w.Advance(100);
+    w.Draw(1, 26);
+    ASSERT_TRUE(w.Screen->Spin()->IsLanding());
+    w.Open(2);
+    EXPECT_FALSE(w.Screen->Spin()->IsLanding()) << "the wheel stands on the pocket";
+    EXPECT_FALSE(w.Screen->Spin()->IsSpinning());
+    ASSERT_EQ(w.Screen->Trend().size(), 1U) << "the draw is revealed once, before the round";
+    EXPECT_EQ(w.Text("drawn-word"), "LAST BLACK");
+    EXPECT_EQ(w.Text("phase-caption"), "PLACE YOUR BETS");
+    w.Settle();
+    EXPECT_EQ(w.Screen->Trend().size(), 1U) << "the cut landing never reveals again";
+    EXPECT_FALSE(w.Cell(26)->HasClass("is-winner")) << "no winner marked over the open round";
+    EXPECT_EQ(w.Text("phase-caption"), "PLACE YOUR BETS");
+    EXPECT_EQ(w.Screen->LastNumber(), 26);
+}
+
 TEST_F(RouletteRounds, TwoOpeningsBeginOneRoundAndTheLastResultRests)
 {
     w.Spin(1, 32);
@@ -201,6 +221,9 @@ TEST_F(RouletteRounds, TheSettlementShowsItsVerdictWhateverTheWheelIsDoing)
         w.Open(round);
         EXPECT_FALSE(w.Has("banner", "is-shown"));
         EXPECT_TRUE(w.Has("mult", "is-idle"));
+        w.TapCell(5);
+        w.Press("slip-action");
+        w.Fake->Answer(1, "990.0000");
         w.Lock(round);
         w.Draw(round, 5);
         w.Pay(round, 5, row.Staked, row.Returned, "990.0000");
@@ -221,6 +244,12 @@ TEST_F(RouletteRounds, TheSettlementShowsItsVerdictWhateverTheWheelIsDoing)
     w.Pay(round, 5, "0.0000", "0.0000", "975.0000");
     EXPECT_FALSE(w.Has("banner", "is-shown"));
     EXPECT_EQ(w.Text("balance-amount"), "975.00");
+    // Bets this table never placed (another device's) settle the balance without a verdict.
+    ++round;
+    w.Open(round);
+    w.Pay(round, 5, "10.0000", "360.0000", "1325.0000");
+    EXPECT_FALSE(w.Has("banner", "is-shown"));
+    EXPECT_EQ(w.Text("balance-amount"), "1325.00");
 }
 
 TEST_F(RouletteRounds, TheBookCountsTheRoundsBetsAndNamesEveryPlayer)
@@ -283,6 +312,41 @@ TEST_F(RouletteRounds, ADrawThatNamesNoPocketIsShownAsNone)
     EXPECT_EQ(w.Screen->LastNumber(), 9) << "the last result stays the last pocket";
     w.Open(3);
     EXPECT_EQ(w.Text("drawn-number"), "9");
+}
+
+TEST_F(RouletteRounds, ADrawOrSettlementOfARoundNeverSeenMovesNothing)
+{
+    w.Open(5);
+    w.TapCell(7);
+    w.Press("slip-action");
+    w.Fake->Answer(1, "900.0000");
+    w.TapCell(8);
+    struct Row
+    {
+        const char* Why;
+        RoundState State;
+    };
+    for (const Row& row : {Row{"a draw", RoundState::Drawn}, Row{"a settlement", RoundState::Settled}}) {
+        RouletteRound record = w.Record(row.State, 999999, 17);
+        record.Balance = "3333.0000";
+        w.Send(record);
+        EXPECT_EQ(w.Screen->State(), RoundState::Open) << row.Why;
+        EXPECT_FALSE(w.Screen->Charging()) << row.Why;
+        EXPECT_EQ(w.Text("balance-amount"), "900.00") << row.Why;
+    }
+    w.Pay(999999, 17, "100.0000", "2500.0000", "3333.0000");
+    EXPECT_FALSE(w.Has("banner", "is-shown")) << "no win of a bet never placed";
+    EXPECT_EQ(w.Text("balance-amount"), "900.00");
+    EXPECT_EQ(w.Screen->Bets().Tray().size(), 1U) << "the round's tray stays";
+    // The round's own draw and settlement still show, and a new round still opens.
+    w.Lock(5);
+    w.Draw(5, 17);
+    w.Settle();
+    w.Pay(5, 17, "100.0000", "0.0000", "900.0000");
+    EXPECT_TRUE(w.Has("banner", "is-shown"));
+    EXPECT_EQ(w.Text("verdict-label"), "NO WIN");
+    w.Open(6);
+    EXPECT_EQ(w.Screen->State(), RoundState::Open);
 }
 
 TEST_F(RouletteRounds, ARecordWithAnErrorOnlyShowsItsText)
