@@ -52,6 +52,7 @@ const std::vector<GameRow>& Games()
         {"lucky_seven", Family::Round, {"bet-below"}},
         {"dediver_odave", Family::Round, {"bet-bowler"}},
         {"roulette_eu", Family::Round, {"bet-red", "slip-action"}},
+        {"roulette_volt", Family::Round, {"cell-0", "slip-action"}},
         {"teen_patti_dealer", Family::Instant, {"slip-action", "act-play"}},
         {"jackpot_3patti", Family::Instant, {"slip-action"}},
         // Ten and queen against the dealer's eight up: no insurance to offer, a stand to make.
@@ -103,12 +104,18 @@ AppFixtureOptions LeaveOptions()
 {
     AppFixtureOptions options;
     options.ServerOptions = {
-        "--round-slugs",     "crash,dragon_tiger,lucky_seven,andar_bahar,dediver_odave,roulette_eu",
-        "--open-ms",         "1500",
-        "--locked-ms",       "600",
-        "--drawn-ms",        "1500",
-        "--settled-ms",      "1200",
-        "--crash-flight-ms", "3000"};
+        "--round-slugs",
+        "crash,dragon_tiger,lucky_seven,andar_bahar,dediver_odave,roulette_eu,roulette_volt",
+        "--open-ms",
+        "1500",
+        "--locked-ms",
+        "600",
+        "--drawn-ms",
+        "1500",
+        "--settled-ms",
+        "1200",
+        "--crash-flight-ms",
+        "3000"};
     return options;
 }
 

@@ -12,6 +12,7 @@
 #include "Net/Rest/DemoRouting.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
+#include "Platform/Paint/ReferenceImage.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -238,6 +240,19 @@ class RouletteVoltCapture : public TableCapture
 protected:
     RouletteVoltCapture() : TableCapture("roulettevolt") {}
 
+    // A scene with the wheel still turning: the frame it is caught in moves with the network's
+    // pace, so a few percent of the pixels (the wheel's) may differ; a layout fault differs more.
+    void CheckTurning(AppFixture& app, const std::string& scene) const
+    {
+        app.Frames(2);
+        (void)app.Capture("roulettevolt-" + scene);
+        Platform::Testing::CheckAgainstReference(
+            app.Shot(),
+            std::filesystem::path(__FILE__).parent_path() / "reference" /
+                ("roulettevolt-" + scene + "-" + std::string(GetParam().Tag) + ".png"),
+            Platform::Testing::ReferenceTolerance{40, 0.04});
+    }
+
     AppFixtureOptions CaptureOptions() const
     {
         AppFixtureOptions options = Options();
@@ -269,7 +284,7 @@ TEST_P(RouletteVoltCapture, TheTableThroughAStruckWinAndTheNextRound)
     app.AdvanceMs(300);
     Check(app, "storm");
     ASSERT_TRUE(app.WaitFor([&] { return !app.HasClass("rlv-root", "is-storm"); }));
-    Check(app, "spinning");
+    CheckTurning(app, "spinning");
     ASSERT_TRUE(table.VerdictShown());
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("drawn-number") == "0"; }, kRoundBound));
     app.AdvanceMs(4000);
