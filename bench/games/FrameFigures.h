@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace GamesBench {
@@ -29,18 +30,27 @@ inline void ReportPhase(benchmark::State& state, const std::string& phase, const
     state.counters[phase + "_max_ms"] = Percentile(frames, 1.0);
 }
 
-// Both phases' figures, and the whole row's p99 and worst frame against the 8 ms and 16.7 ms
-// targets.
-inline void ReportFrames(benchmark::State& state, const std::vector<double>& deal,
-                         const std::vector<double>& win, const std::vector<double>& opens)
+// Each named phase's figures, and the whole row's p99 and worst frame over all of them against the
+// 8 ms and 16.7 ms targets.
+inline void ReportPhases(benchmark::State& state,
+                         const std::vector<std::pair<std::string, const std::vector<double>*>>& phases,
+                         const std::vector<double>& opens)
 {
-    ReportPhase(state, "deal", deal);
-    ReportPhase(state, "win", win);
-    std::vector<double> all = deal;
-    all.insert(all.end(), win.begin(), win.end());
+    std::vector<double> all;
+    for (const auto& [phase, frames] : phases) {
+        ReportPhase(state, phase, *frames);
+        all.insert(all.end(), frames->begin(), frames->end());
+    }
     state.counters["p99_ms"] = Percentile(all, 0.99);
     state.counters["max_ms"] = Percentile(all, 1.0);
     state.counters["open_ms"] = Percentile(opens, 1.0);
+}
+
+// The deal's and the win's figures, as the card tables report them.
+inline void ReportFrames(benchmark::State& state, const std::vector<double>& deal,
+                         const std::vector<double>& win, const std::vector<double>& opens)
+{
+    ReportPhases(state, {{"deal", &deal}, {"win", &win}}, opens);
 }
 
 } // namespace GamesBench
