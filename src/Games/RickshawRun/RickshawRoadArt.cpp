@@ -157,8 +157,10 @@ void RickshawRoadArt::SetLaneCount(int lanes)
 
 void RickshawRoadArt::SetLanes(std::span<const RickshawLaneKind> kinds)
 {
+    // The screen hands the kinds over on every render; the same kinds draw nothing again.
+    if (std::equal(kinds.begin(), kinds.end(), _kind.begin(), _kind.end())) return;
     _kind.assign(kinds.begin(), kinds.end());
-    Repaint(kAllLayers);
+    Repaint(kLaneKindLayers);
 }
 
 RickshawLaneKind RickshawRoadArt::KindAt(int lane) const
@@ -170,12 +172,15 @@ RickshawLaneKind RickshawRoadArt::KindAt(int lane) const
 void RickshawRoadArt::MoveTo(int lane, bool snap)
 {
     const auto target = static_cast<float>(lane);
+    const bool snapping = snap || _reduced || !(_springMs > 0);
+    // Already there or on its way (a cash-out moves to the lane it stands on): nothing to draw.
+    if (_hasSpring && _pos.Target() == target && (_pos.AtRest() || !snapping)) return;
     if (!_hasSpring) {
         _pos = Client::Feel::Spring::SettlingIn(_springMs, target);
         _hasSpring = true;
     }
     _pos.SetTarget(target);
-    if (snap || _reduced || !(_springMs > 0))
+    if (snapping)
         _pos.Snap(target);
     else
         Resume();

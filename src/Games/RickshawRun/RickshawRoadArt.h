@@ -159,6 +159,8 @@ private:
     static constexpr unsigned kAllLayers = 63;
     // What a camera move changes: all but the lamps and the vignette, fixed on screen.
     static constexpr unsigned kCameraLayers = kStreetLayer | kRoadLayer | kTrafficLayer | kFrontLayer;
+    // What draws from the lanes' kinds: their washes, the traffic on them and the sweep over them.
+    static constexpr unsigned kLaneKindLayers = kRoadLayer | kTrafficLayer | kFrontLayer;
     static constexpr std::size_t kLayerCount = 6;
     [[nodiscard]] std::shared_ptr<Platform::Ui::Element> Layer(unsigned layer);
     void Repaint(unsigned layers);

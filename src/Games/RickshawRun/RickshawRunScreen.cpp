@@ -344,6 +344,7 @@ void RickshawRunScreen::Render()
         _sheet = false;
         _root->RemoveClass("is-sheet");
     }
+    HoldRoad(open);
     _root->EnableClass("is-open", open);
     _root->EnableClass("is-idle", !open && !_root->HasClass("is-won") && !_root->HasClass("is-dead"));
     _root->EnableClass("is-crossing", _crossing);

@@ -195,6 +195,7 @@ private:
     [[nodiscard]] std::shared_ptr<Platform::Ui::Element> StepProbe(std::string_view variant);
     [[nodiscard]] static float StepSize(const Platform::Ui::Element* probe);
     void SyncRoadGeometry();
+    void HoldRoad(bool open);
     void LayOutLaneMarkers();
     void BuildMinimap(int32_t lanes);
     void PaintMinimap();
@@ -240,6 +241,10 @@ private:
     bool _busy = false;
     bool _crossing = false;
     bool _sheet = false;
+    // The road art's height kept from the run that ended, 0 when it follows the road.
+    float _heldRoadHeight = 0.0f;
+    float _heldRoadWidth = 0.0f;
+    bool _roadWasOpen = false;
     std::vector<std::string> _serverLadder;
 
     // The road track's elements (RickshawRunScreenTrack.cpp).

@@ -101,8 +101,37 @@ void RickshawRunScreen::EnsureRoadArt()
 void RickshawRunScreen::SyncRoadGeometry()
 {
     Element* road = Find("road");
-    if (_roadArt && road != nullptr) _roadArt->SetBox(road->ContentRect());
+    if (_roadArt && road != nullptr) {
+        Platform::Ui::Rect box = road->ContentRect();
+        // A held road is cut by the stage, not redrawn smaller; a new width lets it go.
+        if (_heldRoadHeight > 0.0f && std::abs(box.Width - _heldRoadWidth) > 0.5f) HoldRoad(true);
+        if (_heldRoadHeight > 0.0f) box.Height = _heldRoadHeight;
+        _roadArt->SetBox(box);
+    }
     LayOutLaneMarkers();
+}
+
+// When a run ends the slip comes back and the stage shrinks by the slip's extra height; the road
+// art keeps the height it had during the run, its foot cut by the stage, until the next run
+// opens the stage to that height again. Drawn smaller, all its layers were painted anew in the
+// cash-out's frame and again at the next bet (20-30 ms each at 720 x 1280).
+void RickshawRunScreen::HoldRoad(bool open)
+{
+    if (!_roadArt) return;
+    if (open || !_roadWasOpen) {
+        if (open && _heldRoadHeight > 0.0f) {
+            _heldRoadHeight = 0.0f;
+            _roadArt->Style().SetHeight(std::nullopt);
+        }
+        _roadWasOpen = open;
+        return;
+    }
+    _roadWasOpen = false;
+    const Platform::Ui::Rect box = _roadArt->Layout();
+    if (!(box.Height > 0.0f)) return;
+    _heldRoadHeight = box.Height;
+    _heldRoadWidth = box.Width;
+    _roadArt->Style().SetHeight(Length::Px(box.Height));
 }
 
 void RickshawRunScreen::EnsureStepProbes()

@@ -355,6 +355,48 @@ TEST(RickshawRoadTimer, ATickRepaintsOnlyTheLayersItMoved)
     }
 }
 
+// The screen hands the road its lanes and its lane on every render: what changes nothing must
+// draw nothing, or each tap and the cash-out redraw the whole scene.
+TEST(RickshawRoadLanes, OnlyWhatChangedIsDrawnAgain)
+{
+    const auto dirtyLayers = [](const RickshawRoadArt& road) {
+        int dirty = 0;
+        for (const auto& child : road.Children())
+            dirty += child->IsRepaintDirty() ? 1 : 0;
+        return dirty;
+    };
+    using Kind = RickshawLaneKind;
+    const std::vector<Kind> open{Kind::Ahead, Kind::Crossed, Kind::Live, Kind::Ahead};
+    struct Row
+    {
+        const char* Why;
+        std::vector<Kind> Kinds;
+        int Lane;
+        bool Snap;
+        int Dirty;
+    };
+    for (const Row& row : {
+             Row{"the same lanes, the lane it stands on", open, 1, false, 0},
+             Row{"the same lanes, snapped to the lane it stands on", open, 1, true, 0},
+             // The washes, the traffic on the lanes and the sweep over the crossed ones.
+             Row{"the live lane settles",
+                 {Kind::Ahead, Kind::Crossed, Kind::Ahead, Kind::Ahead},
+                 1,
+                 false,
+                 3},
+             Row{"a move to another lane redraws the scene", open, 2, true, 6},
+         }) {
+        RoadPanel p;
+        p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
+        p.road->SetLanes(open);
+        p.road->MoveTo(1, true);
+        ClearSceneDirty(*p.road);
+        p.road->SetLanes(row.Kinds);
+        p.road->MoveTo(row.Lane, row.Snap);
+        EXPECT_EQ(dirtyLayers(*p.road), row.Dirty) << row.Why;
+    }
+}
+
 TEST(RickshawRoadTimer, OneTimerHoweverOftenItIsResumed)
 {
     RoadPanel p;
