@@ -10,14 +10,13 @@
 // the table took (FrameFigures.h). Target: a median under 2 ms for the busiest phase (land,
 // squeeze); every frame under 8 ms at p99. GAMES_BENCH_TRACE=1 prints every timed frame with what
 // the renderer did in it.
-// FIXME: both roulette rows are over budget at their first run (median 20-22 ms, p99 23-32 ms);
-// baccarat is within it. Three costs, each measured by taking it away: the board's fit to whole
-// rows and the betting band's height feed each other (the fit shrinks the band, the band's change
-// releases the fit), so every frame, idle ones too, ends at the panel's cap of eight style and
-// layout passes over the whole grid (about 7 ms); the apron paints the ball into the bowl's own
-// raster, so each 16 ms tick of the ball draws every ring and stud again (about 6 ms); and the
-// turning wheel composes itself and its 37 rim labels, each filtered through the rotation, over a
-// 500 x 500 area (about 6 ms).
+// FIXME: both roulette rows are still over budget (landing median about 12 ms, p99 about 14 ms,
+// spin p99 up to 24 ms); baccarat is within it. The board's fit no longer feeds on the betting
+// band's height (it took every frame, idle ones too, to the panel's cap of eight passes, and the
+// landing median from about 20 ms to where it is now). Left: the apron paints the ball into the
+// bowl's own raster, so each 16 ms tick of the ball draws every ring and stud again (about 6 ms);
+// and the turning wheel composes itself and its 37 rim labels, each filtered through the
+// rotation, over a 500 x 500 area (about 6 ms), which is the renderer's to mend.
 #include "FrameFigures.h"
 
 #include "Feel/Motion/MotionTokens.h"
@@ -99,8 +98,7 @@ public:
         Clock::SetCurrent(&_clock);
         _ui.SetScreenSize({kWidth, kHeight});
         _panel = _ui.CreatePanel();
-        if constexpr (requires { Client->Now; })
-            Client->Now = [this] { return kServerEpochMs + _nowMs; };
+        if constexpr (requires { Client->Now; }) Client->Now = [this] { return kServerEpochMs + _nowMs; };
     }
     ~ClockTable()
     {
@@ -156,8 +154,8 @@ public:
                          "damage %.0fx%.0f at %.0f,%.0f\n",
                          TScreen::kSlug.data(), static_cast<int>(phase.size()), phase.data(),
                          static_cast<long long>(t), frames.back(), _updateMs, _composeMs, st.Recorded,
-                         st.Rasterized, st.Blitted, st.Flattened, st.Damage.Width, st.Damage.Height, st.Damage.X,
-                         st.Damage.Y);
+                         st.Rasterized, st.Blitted, st.Flattened, st.Damage.Width, st.Damage.Height,
+                         st.Damage.X, st.Damage.Y);
         }
     }
 
@@ -297,8 +295,8 @@ template <class TTable> Roulette::RouletteSettled Paid(TTable& table, int round,
 template <class TTable> int64_t LandingMs(const TTable& table)
 {
     const auto& m = table.Motion();
-    return Roulette::RouletteScreenBase::LandingBeats * TTable::Whole(m.RevealMs()) + TTable::Whole(m.SpringMs()) +
-           kSlackMs;
+    return Roulette::RouletteScreenBase::LandingBeats * TTable::Whole(m.RevealMs()) +
+           TTable::Whole(m.SpringMs()) + kSlackMs;
 }
 
 // The charge: the beat before a draw may land, and a little of the ball's orbit after it.

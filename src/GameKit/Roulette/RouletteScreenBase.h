@@ -294,6 +294,14 @@ private:
     bool _phaseWasClosed = false;
     float _bandHeight = 0;
     bool _bandSeen = false;
+    // While the board's fit holds: the band's height it was computed against, how much it took
+    // off the board, and the band's height under it once seen. The band holds the board, so the
+    // fit moves it; that move is the fit's own and must not release it (else fit and release
+    // feed each other on every frame, to the panel's cap of passes).
+    bool _boardFitted = false;
+    float _bandBeforeFit = 0;
+    float _fitShrink = 0;
+    std::optional<float> _bandUnderFit;
 
     std::shared_ptr<Wheels::WheelElement> _wheel;
     std::unique_ptr<Wheels::WheelSpin> _spin;

@@ -447,7 +447,8 @@ void RouletteScreenBase::RenderPhase()
 
 void RouletteScreenBase::ReleaseBoardFit()
 {
-    if (_gridScroll == nullptr) return;
+    if (_gridScroll == nullptr || !_boardFitted) return;
+    _boardFitted = false;
     _gridScroll->Style().SetFlexGrow(std::nullopt);
     _gridScroll->Style().SetFlexBasis(std::nullopt);
     _gridScroll->Style().SetHeight(std::nullopt);
@@ -466,6 +467,10 @@ void RouletteScreenBase::SnapBoardToWholeRows()
     const float rows = std::floor((viewportHeight + 0.5f) / row);
     const float height = std::max(viewHeight - viewportHeight, 0.0f) + row * std::max(rows, 1.0f);
     if (std::fabs(height - viewHeight) < 0.5f) return;
+    _boardFitted = true;
+    _bandBeforeFit = _betting != nullptr ? _betting->Layout().Height : 0.0f;
+    _fitShrink = std::max(viewHeight - height, 0.0f);
+    _bandUnderFit.reset();
     _gridScroll->Style().SetFlexGrow(0.0f);
     _gridScroll->Style().SetFlexBasis(Platform::Ui::Length::Auto());
     _gridScroll->Style().SetHeight(Platform::Ui::Length::Px(height));
@@ -479,6 +484,15 @@ void RouletteScreenBase::OnBettingGeometry()
     if (_bandSeen && std::fabs(height - _bandHeight) < 0.5f) return;
     _bandSeen = true;
     _bandHeight = height;
+    if (_boardFitted) {
+        // The first move after the fit, by no more than the fit took off, is the fit's own.
+        if (!_bandUnderFit && height <= _bandBeforeFit + 0.5f &&
+            height >= _bandBeforeFit - _fitShrink - 0.5f) {
+            if (height < _bandBeforeFit - 0.5f) _bandUnderFit = height;
+            return;
+        }
+        if (_bandUnderFit && std::fabs(height - *_bandUnderFit) < 0.5f) return;
+    }
     ReleaseBoardFit();
 }
 

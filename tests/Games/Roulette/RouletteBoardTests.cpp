@@ -284,6 +284,43 @@ TEST_F(RouletteBoard, SplitAndStraightShareTheCellsBadgeAndStack)
     EXPECT_FALSE(w.Cell(2)->HasClass("is-staked")) << "the split's chips lie on its first number";
 }
 
+// A board 134 px tall over 30 px rows: the fit trims it to four whole rows, and the band that
+// holds it shrinks with it. That shrink is the fit's own; were it taken for a new geometry the
+// fit would be released and made again on every frame, to the panel's cap of passes.
+TEST(RouletteBoardFit, TheFitToWholeRowsSettlesAndHoldsAcrossFramesAndPhases)
+{
+    TableWorld w(".rl__grid-scroll { height: 134px; }");
+    w.Mount();
+    w.Open(1);
+    w.Settle();
+    auto* board = w.Get<Platform::Ui::Element>("grid-scroll");
+    auto* band = w.Get<Platform::Ui::Element>("betting");
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(band, nullptr);
+    int boardMoves = 0;
+    int bandMoves = 0;
+    board->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+        [&](Platform::Ui::GeometryChangedEvent&) { ++boardMoves; });
+    band->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+        [&](Platform::Ui::GeometryChangedEvent&) { ++bandMoves; });
+    const float bandHeight = band->Layout().Height;
+
+    w.Frames(4);
+    EXPECT_FLOAT_EQ(board->Layout().Height, 120.0f) << "four whole rows of 30 px";
+    EXPECT_EQ(boardMoves, 0) << "a settled board moves no more";
+    EXPECT_EQ(bandMoves, 0);
+
+    // A new phase releases the fit; it is made again and settles as before.
+    w.Lock(1);
+    w.Settle();
+    boardMoves = bandMoves = 0;
+    w.Frames(4);
+    EXPECT_FLOAT_EQ(board->Layout().Height, 120.0f);
+    EXPECT_FLOAT_EQ(band->Layout().Height, bandHeight);
+    EXPECT_EQ(boardMoves, 0);
+    EXPECT_EQ(bandMoves, 0);
+}
+
 TEST(RouletteTexts, EveryCodeHasItsTextAndAServerMessageWins)
 {
     struct Row

@@ -78,7 +78,11 @@ public:
 
 struct TableWorld
 {
-    TableWorld() : World(kRouletteCss, {390, 844}) {}
+    // extraCss follows the world's sheet and wins over it.
+    explicit TableWorld(std::string_view extraCss = {})
+        : World(std::string(kRouletteCss) + std::string(extraCss), {390, 844})
+    {
+    }
 
     // The shipped layout with the table attached over Fake; the balance read answered.
     void Mount(const char* balance = "1000.0000")
