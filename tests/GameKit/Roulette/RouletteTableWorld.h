@@ -83,7 +83,9 @@ public:
 
 template <class TScreen, class TFake> struct RouletteTableWorld
 {
-    explicit RouletteTableWorld(std::string layout) : World(kTableCss, {390, 844}), Layout(std::move(layout))
+    // extraCss follows the world's sheet and wins over it.
+    explicit RouletteTableWorld(std::string layout, std::string_view extraCss = {})
+        : World(std::string(kTableCss) + std::string(extraCss), {390, 844}), Layout(std::move(layout))
     {
     }
 
