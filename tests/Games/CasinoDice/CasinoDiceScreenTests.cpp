@@ -334,6 +334,33 @@ TEST_F(CasinoDiceScreenRoll, AStakeAboveAKnownBalanceIsRefusedHereAndAnUnknownOn
     EXPECT_EQ(client->Bets.size(), 1U) << "an unknown balance is not zero";
 }
 
+TEST_F(CasinoDiceScreenRoll, AGuestMayPickAndStakeButARollAsksForASessionAndSendsNothing)
+{
+    int asked = 0;
+    context.DemandSession = [&asked] {
+        ++asked;
+        return false;
+    };
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    Cell("chance-even")->Clicked.Raise();
+    Press("slip-plus");
+    EXPECT_EQ(screen->ProbeSelectedId(), "even");
+    EXPECT_EQ(screen->ProbeStake(), Decimal(110));
+    Press("slip-action");
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(client->Bets.empty());
+    EXPECT_EQ(screen->ProbeState(), CasinoDiceBetState::Idle);
+    EXPECT_EQ(Text("slip-error"), "") << "the sign-in sheet speaks, not the slip";
+
+    // No market at all: the slip says so before any gate is asked.
+    screen->ProbeSelect("no-such-cell");
+    EXPECT_EQ(Text("pick-label"), "PICK A MARKET");
+    Press("slip-action");
+    EXPECT_EQ(Text("slip-error"), "Pick a market first.");
+    EXPECT_EQ(asked, 1);
+}
+
 // ---- the settlement
 
 TEST_F(CasinoDiceScreenRoll, AWinShowsTotalFacesVerdictBalanceAndTheLastPaidAndCelebrates)
