@@ -4,7 +4,9 @@
 // to-win line, the rising tone against elapsed time, the tight layout and a closed screen.
 #include "Feel/Money/Money.h"
 #include "Feel/Sound/GameSound.h"
+#include "GameKit/Live/PublishedPrices.h"
 #include "Games/CasinoDice/CasinoDiceTestWorld.h"
+#include "Net/Rest/RestTestSupport.h"
 #include "Platform/Core/Log.h"
 #include "TestNames.h"
 
@@ -146,6 +148,37 @@ TEST_F(CasinoDiceScreenStake, TabsRebuildTheBoardKeepTheSelectionAndTheStripPick
     ASSERT_EQ(client->Bets.size(), 1U);
     EXPECT_EQ(client->Bets[0].Selection, CasinoDiceSelection::OfTotal(2));
     EXPECT_EQ(client->Bets[0].Stake, "100.0000");
+}
+
+TEST_F(CasinoDiceScreenStake, PublishedPricesRelabelTheirCellsAndTheToWinLineAndLeaveTheRestOnWays)
+{
+    auto transport = std::make_shared<Net::Testing::FakeTransport>();
+    Live::PublishedPrices::SetTransportForTests(transport);
+    transport->ReplyJson(200, R"({"gameSlug":"casino_dice","prices":{"published":true,"selections":[
+      {"label":"odd","maxMultiplier":"1.9400"},{"label":"total_7","maxMultiplier":"5.8200"}]}})");
+    context.Api = std::make_shared<Net::ApiClient>(
+        Net::Testing::TestConfig(), std::make_shared<Net::Testing::MemoryTokenStorage>(), transport);
+    Open();
+    for (int i = 0; i < 20 && !Has("bet-odd", "is-priced"); ++i)
+        Frame();
+    Live::PublishedPrices::SetTransportForTests(nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(transport->Requests().size(), 1U);
+    EXPECT_TRUE(transport->Requests()[0].Url.ends_with("/games/casino_dice/prices"));
+    auto* odd = Cell("bet-odd")->Q<Platform::Ui::Label>({}, "cd-screen__cell-odds");
+    EXPECT_EQ(odd->Text(), "1.94x");
+    EXPECT_TRUE(odd->HasClass("is-priced"));
+    auto* even = Cell("bet-even")->Q<Platform::Ui::Label>({}, "cd-screen__cell-odds");
+    EXPECT_EQ(even->Text(), "18/36");
+    EXPECT_FALSE(even->HasClass("is-priced"));
+    EXPECT_EQ(Text("towin-label"), "TO WIN · PAYS 1.94x");
+    EXPECT_EQ(Text("towin-value"), context.Amounts().Amount(Decimal(194)));
+    // A board built later writes its prices too; a total without one keeps its ways.
+    Press("tab-totals");
+    EXPECT_EQ(Cell("bet-total_7")->Q<Platform::Ui::Label>({}, "cd-screen__cell-odds")->Text(), "5.82x");
+    EXPECT_EQ(Cell("bet-total_12")->Q<Platform::Ui::Label>({}, "cd-screen__cell-odds")->Text(), "1/36");
+    // The chance panel shows ways only, never prices.
+    EXPECT_EQ(Cell("chance-odd")->Q<Platform::Ui::Label>({}, "cd-screen__chance-ways")->Text(), "18/36");
 }
 
 TEST_F(CasinoDiceScreenStake, TheMarketSheetOpensEntersAndClosesAfterTheNormalTime)
