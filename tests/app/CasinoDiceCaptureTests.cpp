@@ -62,7 +62,7 @@ TEST_P(CasinoDiceCapture, IdleRollingAWinALossAndTheMarketSheet)
     app.AdvanceMs(300);
     Check(app, "rolling");
     ASSERT_TRUE(app.WaitFor([&] { return table.State() == CasinoDiceBetState::Settled; }));
-    app.AdvanceMs(120);
+    app.AdvanceMs(360);
     Check(app, "win");
 
     app.AdvanceMs(AppLevel::kPastRevealMs);
