@@ -13,6 +13,7 @@
 #include "Games/Baccarat/BaccaratScreen.h"
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Games/CardFinding/CardFindingScreen.h"
+#include "Games/CasinoDice/CasinoDiceScreen.h"
 #include "Games/Crash/CrashScreen.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
@@ -67,6 +68,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::AndarBahar::AndarBaharScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::CardFinding::CardFindingScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::CasinoDice::CasinoDiceScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::DediverOdave::DediverOdaveScreen::Install(); },
                              StartPhase::BeforeSceneLoad);

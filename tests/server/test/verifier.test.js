@@ -166,6 +166,10 @@ describe('verifier page', () => {
         play: async () => bet('card_finding', { stake: '10.0000', selection: { layout: 20, picks: [3] } }),
         check: (o, last) => assert.equal(last.outcome.prize, o.prizes[20]),
       },
+      casino_dice: {
+        play: async () => bet('casino_dice', { stake: '10.0000', selection: { market: 'total', total: 7 } }),
+        check: (o, last) => assert.deepEqual({ d1: last.outcome.d1, d2: last.outcome.d2 }, o),
+      },
       hilo: {
         play: async () => {
           const b = await bet('hilo', { stake: '10.0000' });

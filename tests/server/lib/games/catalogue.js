@@ -9,6 +9,7 @@ import { PAYS as baccaratPays } from './baccarat.js';
 import { PAYS as rouletteEuPays } from './rouletteeu.js';
 import { PAYS as rouletteVoltPays } from './roulettevolt.js';
 import { pricesOf } from './roulettebets.js';
+import { prices as casinoDicePrices } from './casinodice.js';
 import { takesDemo } from './rounds.js';
 import { diceMultiplierUnits } from './dice.js';
 import { formatMultiplier } from '../money.js';
@@ -63,6 +64,8 @@ const GAMES = [
   { slug: 'teen_patti_dealer', kind: 'instant', displayName: 'Teen Patti', minStake: '20.0000', maxStake: '10000.0000' },
   { slug: 'jackpot_3patti', kind: 'instant', displayName: 'Jackpot 3 Patti', minStake: '10.0000', maxStake: '5000.0000' },
   { slug: 'card_finding', kind: 'instant', displayName: 'Card Finding', minStake: '10.0000', maxStake: '10000.0000' },
+  // `tableStakes`: a stake outside the row's bounds is a stake_out_of_range naming them.
+  { slug: 'casino_dice', kind: 'instant', displayName: 'Casino Dice', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
   { slug: 'hilo', kind: 'instant', displayName: 'Hi-Lo', minStake: '10.0000', maxStake: '10000.0000' },
   { slug: 'pai_gow_poker', kind: 'instant', displayName: 'Pai Gow Poker', minStake: '50.0000', maxStake: '10000.0000' },
   { slug: 'rummy', kind: 'seated', displayName: 'Rummy', minStake: '10.0000', maxStake: '100.0000', levels: SEATED_LEVELS.rummy },
@@ -133,6 +136,7 @@ export class Catalogue {
       // A struck pocket's straight pays its level times this.
       roulette_volt: pricesOf(rouletteVoltPays),
       baccarat: pricesOf(baccaratPays),
+      casino_dice: casinoDicePrices(),
     }[game.slug] ?? LADDERS.get(game.slug)?.prices();
     return { published: Boolean(selections), selections: selections ?? [] };
   }

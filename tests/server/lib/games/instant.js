@@ -19,6 +19,7 @@ import { SLUG as TEEN_PATTI, TeenPatti } from './teenpatti.js';
 import { SLUG as JACKPOT_3PATTI, Jackpot3Patti } from './jackpot3patti.js';
 import { SLUG as CARD_FINDING, CardFinding } from './cardfinding.js';
 import { SLUG as HILO, Hilo } from './hilo.js';
+import { SLUG as CASINO_DICE, CasinoDice } from './casinodice.js';
 import { SLUG as VIDEO_POKER, VideoPoker, alreadyOpen } from './videopoker.js';
 import { SLUG as BLACKJACK, Blackjack } from './blackjack.js';
 import { SLUG as PAI_GOW, PaiGow } from './paigow.js';
@@ -41,6 +42,7 @@ export class InstantGames {
     this.jackpot3Patti = new Jackpot3Patti();
     this.cardFinding = new CardFinding();
     this.hilo = new Hilo();
+    this.casinoDice = new CasinoDice();
     this.videoPoker = new VideoPoker();
     this.blackjack = new Blackjack();
     this.paiGow = new PaiGow();
@@ -87,6 +89,7 @@ export class InstantGames {
   place({ id, game, purse, stake, selection, draw = null }) {
     // A refused selection takes no stake.
     if (game.slug === CARD_FINDING) this.cardFinding.check(selection);
+    if (game.slug === CASINO_DICE) this.casinoDice.check(selection);
     const ladder = this.ladder(game.slug);
     if (ladder) ladder.choiceOf(selection);
     const bet = {
@@ -128,6 +131,8 @@ export class InstantGames {
       this.cardFinding.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else if (game.slug === HILO) {
       this.hilo.deal(bet, (k) => this.float(bet, k));
+    } else if (game.slug === CASINO_DICE) {
+      this.casinoDice.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else {
       this.playDice(bet, purse);
     }

@@ -33,6 +33,10 @@ export function readTableStake(value, game) {
   return stake;
 }
 
+/** An instant game's stake: a row marked `tableStakes` refuses one outside its bounds as
+ *  stake_out_of_range, every other row as a validation_error. */
+export const readGameStake = (value, game) => (game.tableStakes ? readTableStake(value, game) : readStake(value, game));
+
 /** Refuses a bet that would take the bettor's stakes on one spot of a round (`mine`: their
  *  earlier bets there, `keyOf` naming a bet's spot) past the table's maximum. */
 export function checkSpotTotal(selection, stake, { mine, game }, keyOf) {

@@ -21,6 +21,7 @@ import { readScriptedHands } from '../games/paigow.js';
 import { readScriptedShoe as readBaccaratShoe } from '../games/baccarat.js';
 import { readScriptedNumber } from '../games/rouletteeu.js';
 import { readScriptedStrikes } from '../games/roulettevolt.js';
+import { readControl as readCasinoDiceControl } from '../games/casinodice.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
 const DROP_PHASES = ['open', 'locked', 'drawn', 'settled'];
@@ -122,6 +123,9 @@ export function registerControl(router, app) {
     }
     return { nextPrize: game.nextPrize };
   });
+
+  // Casino dice's test knob: the next bet's two dice {d1, d2} (null clears it), rolled once.
+  router.post('/__control/casino-dice', Auth.None, ({ body }) => readCasinoDiceControl(body, app.instant.casinoDice));
 
   // Dediver Odave's test knob: the next over's two cards (null clears it), drawn once.
   router.post('/__control/dediver-odave', Auth.None, ({ body }) => {
