@@ -14,11 +14,13 @@ import { invalidState, notFound } from '../errors.js';
 import { formatMoney, formatMultiplier, multiply, parseMoney } from '../money.js';
 import { diceMultiplierUnits, diceWins } from './dice.js';
 import { drawRecord, floatAt } from './fairness.js';
+import { readStake, readTableStake } from './stakes.js';
 import { diceRoll } from '../../public/fair/games.js';
 import { SLUG as TEEN_PATTI, TeenPatti } from './teenpatti.js';
 import { SLUG as JACKPOT_3PATTI, Jackpot3Patti } from './jackpot3patti.js';
 import { SLUG as CARD_FINDING, CardFinding } from './cardfinding.js';
 import { SLUG as HILO, Hilo } from './hilo.js';
+import { SLUG as HEAD_TAIL, HeadTail } from './headtail.js';
 import { SLUG as VIDEO_POKER, VideoPoker, alreadyOpen } from './videopoker.js';
 import { SLUG as BLACKJACK, Blackjack } from './blackjack.js';
 import { SLUG as PAI_GOW, PaiGow } from './paigow.js';
@@ -41,6 +43,7 @@ export class InstantGames {
     this.jackpot3Patti = new Jackpot3Patti();
     this.cardFinding = new CardFinding();
     this.hilo = new Hilo();
+    this.headTail = new HeadTail();
     this.videoPoker = new VideoPoker();
     this.blackjack = new Blackjack();
     this.paiGow = new PaiGow();
@@ -67,6 +70,12 @@ export class InstantGames {
     return ladder.stakeOf(ladder.choiceOf(body.selection), body.stake);
   }
 
+  /** The stake of a bet that is not a ladder's: a game whose row says `tableStakes` refuses one
+   *  outside its bounds as stake_out_of_range naming them, the others as a validation_error. */
+  stakeOf(game, value) {
+    return game.tableStakes ? readTableStake(value, game) : readStake(value, game);
+  }
+
   /** Refuses a second ladder bet while one of `bets` (the player's own) is open, naming it; an
    *  open bet past its idle time-out is closed first and no longer stands in the way. */
   refuseSecondLadder(slug, bets, purse, demo = false) {
@@ -87,6 +96,7 @@ export class InstantGames {
   place({ id, game, purse, stake, selection, draw = null }) {
     // A refused selection takes no stake.
     if (game.slug === CARD_FINDING) this.cardFinding.check(selection);
+    if (game.slug === HEAD_TAIL) this.headTail.check(selection);
     const ladder = this.ladder(game.slug);
     if (ladder) ladder.choiceOf(selection);
     const bet = {
@@ -126,6 +136,8 @@ export class InstantGames {
       this.paiGow.deal(bet, (k) => this.float(bet, k));
     } else if (game.slug === CARD_FINDING) {
       this.cardFinding.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
+    } else if (game.slug === HEAD_TAIL) {
+      this.headTail.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else if (game.slug === HILO) {
       this.hilo.deal(bet, (k) => this.float(bet, k));
     } else {
