@@ -75,9 +75,8 @@ void RoundLines(Painter2D& painter)
 
 HeadTailCoinElement::HeadTailCoinElement()
 {
-    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) {
-        Paint(context.Painter());
-    });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context.Painter()); });
 }
 
 void HeadTailCoinElement::SetFace(HeadTailFace face)
@@ -109,7 +108,8 @@ Vec2 HeadTailCoinElement::At(float cx, float cy, float rx, float ry, float angle
     return {cx + std::cos(angle) * rx * radius, cy + std::sin(angle) * ry * radius};
 }
 
-void HeadTailCoinElement::FillEllipse(Painter2D& painter, float cx, float cy, float rx, float ry, int32_t segments)
+void HeadTailCoinElement::FillEllipse(Painter2D& painter, float cx, float cy, float rx, float ry,
+                                      int32_t segments)
 {
     if (!(rx > 0) || !(ry > 0)) return;
     TraceEllipse(painter, cx, cy, rx, ry, segments);
@@ -143,8 +143,8 @@ void HeadTailCoinElement::DrawSun(Painter2D& painter, float cx, float cy, float 
     StrokeEllipse(painter, cx, cy, rx * kSunRing, ry * kSunRing, kSunRingPoints);
 }
 
-void HeadTailCoinElement::DrawQuatrefoil(Painter2D& painter, float cx, float cy, float rx, float ry, float weight,
-                                         const Color& ink)
+void HeadTailCoinElement::DrawQuatrefoil(Painter2D& painter, float cx, float cy, float rx, float ry,
+                                         float weight, const Color& ink)
 {
     painter.SetFillColor(ink);
     painter.SetStrokeColor(ink);
@@ -235,12 +235,12 @@ void HeadTailCoinElement::Paint(Painter2D& painter) const
 HeadTailArenaElement::HeadTailArenaElement()
 {
     AddClass("ht-screen__arena");
-    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) {
-        Paint(context.Painter());
-    });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context.Painter()); });
 }
 
-void HeadTailArenaElement::FillEllipse(Painter2D& painter, float cx, float cy, float rx, float ry, int32_t segments)
+void HeadTailArenaElement::FillEllipse(Painter2D& painter, float cx, float cy, float rx, float ry,
+                                       int32_t segments)
 {
     HeadTailCoinElement::FillEllipse(painter, cx, cy, rx, ry, segments);
 }

@@ -44,14 +44,16 @@ public:
     void SetTurns(float turns);
 
     // The point at (angle, fraction) of an ellipse.
-    [[nodiscard]] static Platform::Ui::Vec2 At(float cx, float cy, float rx, float ry, float angle, float radius);
-    static void FillEllipse(Platform::Ui::Painter2D& painter, float cx, float cy, float rx, float ry, int32_t segments);
+    [[nodiscard]] static Platform::Ui::Vec2 At(float cx, float cy, float rx, float ry, float angle,
+                                               float radius);
+    static void FillEllipse(Platform::Ui::Painter2D& painter, float cx, float cy, float rx, float ry,
+                            int32_t segments);
     static void StrokeEllipse(Platform::Ui::Painter2D& painter, float cx, float cy, float rx, float ry,
                               int32_t segments);
-    static void DrawSun(Platform::Ui::Painter2D& painter, float cx, float cy, float rx, float ry, float weight,
-                        const Platform::Ui::Color& ink);
-    static void DrawQuatrefoil(Platform::Ui::Painter2D& painter, float cx, float cy, float rx, float ry, float weight,
-                               const Platform::Ui::Color& ink);
+    static void DrawSun(Platform::Ui::Painter2D& painter, float cx, float cy, float rx, float ry,
+                        float weight, const Platform::Ui::Color& ink);
+    static void DrawQuatrefoil(Platform::Ui::Painter2D& painter, float cx, float cy, float rx, float ry,
+                               float weight, const Platform::Ui::Color& ink);
 
 private:
     void Paint(Platform::Ui::Painter2D& painter) const;
@@ -77,7 +79,8 @@ public:
 
     [[nodiscard]] std::string_view TypeName() const override { return "HeadTailArenaElement"; }
 
-    static void FillEllipse(Platform::Ui::Painter2D& painter, float cx, float cy, float rx, float ry, int32_t segments);
+    static void FillEllipse(Platform::Ui::Painter2D& painter, float cx, float cy, float rx, float ry,
+                            int32_t segments);
     static void StrokeEllipse(Platform::Ui::Painter2D& painter, float cx, float cy, float rx, float ry,
                               int32_t segments);
 

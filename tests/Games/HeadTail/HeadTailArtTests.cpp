@@ -62,7 +62,8 @@ std::vector<const DrawCommand*> InColour(const DrawList& list, DrawKind kind, co
     std::vector<const DrawCommand*> found;
     for (const DrawCommand& c : list.Commands) {
         if (c.Kind != kind) continue;
-        if (Near(kind == DrawKind::Stroke ? c.State.StrokeColor : c.State.FillColor, colour)) found.push_back(&c);
+        if (Near(kind == DrawKind::Stroke ? c.State.StrokeColor : c.State.FillColor, colour))
+            found.push_back(&c);
     }
     return found;
 }
@@ -212,7 +213,8 @@ TEST_F(HeadTailArt, AStruckCoinDrawsTheDiagonalOverTheDevice)
 TEST_F(HeadTailArt, StyleChannelsSwitchLayersOff)
 {
     EXPECT_TRUE(Platform::Testing::Record(*Coin(HeadTailFace::Heads, 0, false, "no-face")).Commands.empty());
-    EXPECT_TRUE(Platform::Testing::Record(*Coin(HeadTailFace::Heads, 0, false, "no-weight")).Commands.empty());
+    EXPECT_TRUE(
+        Platform::Testing::Record(*Coin(HeadTailFace::Heads, 0, false, "no-weight")).Commands.empty());
     EXPECT_TRUE(Platform::Testing::Record(*Coin(HeadTailFace::Heads, 0, false, "empty")).Commands.empty());
     const DrawList noInk = Platform::Testing::Record(*Coin(HeadTailFace::Heads, 0, true, "no-ink"));
     EXPECT_TRUE(InColour(noInk, DrawKind::Fill, kInk).empty());
