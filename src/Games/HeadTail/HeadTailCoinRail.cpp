@@ -13,7 +13,8 @@ CoinRail HeadTailCoinFit::RailFor(float width, float height, int32_t count, floa
     int32_t bestRows = 1;
     for (int32_t c = 1; c <= count; ++c) {
         const int32_t r = (count + c - 1) / c;
-        const float s = std::floor(std::min(width / static_cast<float>(c), height / static_cast<float>(r)) - 2 * gutter);
+        const float s =
+            std::floor(std::min(width / static_cast<float>(c), height / static_cast<float>(r)) - 2 * gutter);
         if (s > 0 && s >= best) {
             best = s;
             bestColumns = c;

@@ -73,8 +73,8 @@ HeadTailScreen::~HeadTailScreen()
 
 void HeadTailScreen::OnEnable()
 {
-    Element* root = Client::Framework::LayerRootOf(GameObject(), kRootName, std::string(kLog) + "HeadTailScreen",
-                                                   kLayoutPath);
+    Element* root = Client::Framework::LayerRootOf(GameObject(), kRootName,
+                                                   std::string(kLog) + "HeadTailScreen", kLayoutPath);
     if (root == nullptr) return;
     _life.Renew();
     _flow.DropHeld();
@@ -177,7 +177,8 @@ void HeadTailScreen::StartTable()
     if (_started) return;
     _started = true;
     if (!_client) _client = std::make_shared<HeadTailLiveClient>(_context.Api);
-    _wallet = WatchBalance(_context, _life, [this](const std::optional<Decimal>& balance) { SetBalance(balance); });
+    _wallet =
+        WatchBalance(_context, _life, [this](const std::optional<Decimal>& balance) { SetBalance(balance); });
     _wallet->Start();
     _client->StakeBounds(
         _life.Bind([this](const std::string& min, const std::string& max) { AdoptBounds(min, max); }));
@@ -262,10 +263,10 @@ void HeadTailScreen::Bump()
     if (amount == nullptr) return;
     amount->AddClass(kBumped);
     std::weak_ptr<Element> weak = amount->weak_from_this();
-    Client::Framework::ScreenTimers::Later(amount, _life.Watch(), Client::Framework::ScreenTimers::WholeMs(_motion->FastMs()),
-                                           [weak] {
-                                               if (auto live = weak.lock()) live->RemoveClass(kBumped);
-                                           });
+    Client::Framework::ScreenTimers::Later(
+        amount, _life.Watch(), Client::Framework::ScreenTimers::WholeMs(_motion->FastMs()), [weak] {
+            if (auto live = weak.lock()) live->RemoveClass(kBumped);
+        });
 }
 
 void HeadTailScreen::AdoptBounds(const std::string& min, const std::string& max)
@@ -316,8 +317,8 @@ void HeadTailScreen::Render()
     SetText("slip-action-label",
             _context.Demo->ActionLabel(_state == HeadTailBetState::Settled ? kFlipAgain : kFlip));
     SetText("slip-action-value", _context.Amounts().Amount(_stake));
-    for (std::string_view name : {"slip-minus", "slip-plus", "slip-half", "slip-double", "slip-plus100", "slip-max",
-                                  "preset-heads", "preset-tails", "preset-mix"})
+    for (std::string_view name : {"slip-minus", "slip-plus", "slip-half", "slip-double", "slip-plus100",
+                                  "slip-max", "preset-heads", "preset-tails", "preset-mix"})
         Enable(name, !flipping);
     Enable("streak-minus", !flipping && n > HeadTailRules::kMinCalls);
     Enable("streak-plus", !flipping && n < HeadTailRules::kMaxCalls);
@@ -452,7 +453,8 @@ void HeadTailScreen::ShowSocialProof(const HeadTailWin& win)
     }
     // The name as it came: a label renders it as plain text.
     social->SetText(win.DisplayName + " won " +
-                    _context.Amounts().Feed(std::optional<std::string_view>(win.Payout), win.Currency) + " here");
+                    _context.Amounts().Feed(std::optional<std::string_view>(win.Payout), win.Currency) +
+                    " here");
     social->AddClass(kShown);
 }
 
@@ -510,7 +512,8 @@ std::string HeadTailScreen::ProbeCoinFace(int32_t index) const
 
 bool HeadTailScreen::ProbeCoinStruck(int32_t index) const
 {
-    return index >= 0 && index < static_cast<int32_t>(_art.size()) && _art[static_cast<std::size_t>(index)]->IsStruck();
+    return index >= 0 && index < static_cast<int32_t>(_art.size()) &&
+           _art[static_cast<std::size_t>(index)]->IsStruck();
 }
 
 bool HeadTailScreen::ProbeCoinIsArt(int32_t index) const
@@ -524,8 +527,11 @@ std::string HeadTailScreen::ProbeCoinState(int32_t index) const
     if (index < 0 || index >= static_cast<int32_t>(_coins.size())) return "missing";
     const Button& coin = *_coins[static_cast<std::size_t>(index)];
     std::string words;
-    const std::pair<std::string_view, std::string_view> classes[] = {
-        {"is-spinning", "spinning"}, {"is-landed", "landed"}, {"is-hit", "hit"}, {"is-miss", "miss"}, {"is-after", "after"}};
+    const std::pair<std::string_view, std::string_view> classes[] = {{"is-spinning", "spinning"},
+                                                                     {"is-landed", "landed"},
+                                                                     {"is-hit", "hit"},
+                                                                     {"is-miss", "miss"},
+                                                                     {"is-after", "after"}};
     for (const auto& [cls, word] : classes) {
         if (!coin.HasClass(cls)) continue;
         if (!words.empty()) words += " ";

@@ -67,7 +67,8 @@ public:
     static constexpr std::string_view TightClass = "is-tight";
     static constexpr std::string_view FlightClass = "is-flipping";
 
-    explicit HeadTailScreen(Client::Framework::GameContext context = Client::Framework::GameContext::Offline());
+    explicit HeadTailScreen(
+        Client::Framework::GameContext context = Client::Framework::GameContext::Offline());
     ~HeadTailScreen() override;
     HeadTailScreen(const HeadTailScreen&) = delete;
     HeadTailScreen& operator=(const HeadTailScreen&) = delete;

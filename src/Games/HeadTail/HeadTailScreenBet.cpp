@@ -50,14 +50,16 @@ void HeadTailScreen::OnAction()
     // 1. One bet at a time, a client, and a session (or demo play).
     if (_state == HeadTailBetState::Flipping || !_client || !_flow.MayBet()) return;
     // 2. Only a known balance refuses; an unknown one leaves it to the server.
-    if (!_flow.Covers(_stake, _balance, HeadTailRules::kNotEnoughBalance, HeadTailRules::kNotEnoughBalance)) return;
+    if (!_flow.Covers(_stake, _balance, HeadTailRules::kNotEnoughBalance, HeadTailRules::kNotEnoughBalance))
+        return;
     // 3-5. The error cleared, busy, a light tap; then the lock and the bet's tick.
     _flow.Begin();
     Lock();
     _context.Feel().Play(GameSound::BetTick, 1.0f);
     // 6. Whichever of the reveal beat and the answer comes second applies the result.
     _client->PlaceBet(Money::ToWire(_stake), _calls,
-                      _flow.Join(_root.get(), RevealMs(), [this](HeadTailResult result) { ApplyResult(std::move(result)); }));
+                      _flow.Join(_root.get(), RevealMs(),
+                                 [this](HeadTailResult result) { ApplyResult(std::move(result)); }));
 }
 
 void HeadTailScreen::Lock()
@@ -100,9 +102,10 @@ void HeadTailScreen::StartTumble()
     _turnsPerMs = TurnsPerFastBeat / static_cast<float>(fast);
     for (const auto& coin : _coins)
         coin->AddClass(kSpinning);
-    _tumble = _root->Schedule()
-                  .Execute(_life.Bind([this](const Platform::Ui::TimerState& timer) { OnTumble(timer.DeltaMs); }))
-                  .Every(TickMs);
+    _tumble =
+        _root->Schedule()
+            .Execute(_life.Bind([this](const Platform::Ui::TimerState& timer) { OnTumble(timer.DeltaMs); }))
+            .Every(TickMs);
     StartRise();
 }
 
@@ -154,10 +157,13 @@ void HeadTailScreen::ApplyResult(HeadTailResult result)
     LandFrom(result, 0, FastMs(), _generation);
 }
 
-void HeadTailScreen::LandFrom(const HeadTailResult& result, int32_t index, int64_t cadence, uint64_t generation)
+void HeadTailScreen::LandFrom(const HeadTailResult& result, int32_t index, int64_t cadence,
+                              uint64_t generation)
 {
     if (generation != _generation || _state != HeadTailBetState::Flipping) return;
-    const auto count = [&] { return std::min(static_cast<int32_t>(result.Flips.size()), static_cast<int32_t>(_coins.size())); };
+    const auto count = [&] {
+        return std::min(static_cast<int32_t>(result.Flips.size()), static_cast<int32_t>(_coins.size()));
+    };
     int32_t i = index;
     if (i >= count()) {
         Settle(result);

@@ -103,7 +103,8 @@ void HeadTailScreen::Fit()
         columns = std::min(n, HeadTailCoinFit::CoinsAcrossAtFloor(w, floor, gutter));
     }
     ApplyCoinSide(side, columns, n, gutter);
-    const float need = (floor + 2 * gutter) * static_cast<float>(HeadTailCoinFit::MinRowsFor(w, n, floor, gutter));
+    const float need =
+        (floor + 2 * gutter) * static_cast<float>(HeadTailCoinFit::MinRowsFor(w, n, floor, gutter));
     if (_root->HasClass(TightClass)) {
         if (_looseHeight >= need) _root->RemoveClass(TightClass);
     } else {
@@ -124,8 +125,9 @@ void HeadTailScreen::ApplyCoinSide(float side, int32_t columns, int32_t count, f
     }
     if (Element* row = Find("coins")) {
         const int32_t across = std::clamp(columns, 1, std::max(count, 1));
-        row->Style().Set(Platform::Ui::PropertyId::MaxWidth,
-                         Platform::Ui::StyleValue(Length::Px((side + 2 * gutter) * static_cast<float>(across))));
+        row->Style().Set(
+            Platform::Ui::PropertyId::MaxWidth,
+            Platform::Ui::StyleValue(Length::Px((side + 2 * gutter) * static_cast<float>(across))));
     }
 }
 

@@ -29,7 +29,8 @@ TEST_F(HeadTailScreenStart, OneHeadsCallWithItsOddsAndTheReadsAsked)
     EXPECT_EQ(screen->ProbeHeadlineMult(), "1 in 2");
     EXPECT_EQ(screen->ProbeRibbon(), "CALLED  H");
     EXPECT_EQ(client->HistoryLimit, 20);
-    EXPECT_TRUE(client->PendingBounds && client->PendingWin) << "bounds and the latest win are asked at start";
+    EXPECT_TRUE(client->PendingBounds && client->PendingWin)
+        << "bounds and the latest win are asked at start";
     EXPECT_FALSE(Enabled("streak-minus"));
     EXPECT_TRUE(Enabled("streak-plus"));
     EXPECT_EQ(feedback->Armed, 1);
@@ -119,12 +120,13 @@ TEST_P(HeadTailStakeButtons, GoThroughTheClamp)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeadTailStakeButtons,
-    ::testing::Values(StakeRow{"half of fifteen goes to the minimum", "slip-half", "20", "1000.0000", "10.00"},
-                      StakeRow{"double is capped by the balance", "slip-double", "300", "450.0000", "450.00"},
-                      StakeRow{"max offers the balance under the maximum", "slip-max", "100", "300.0000", "300.00"},
-                      StakeRow{"max offers the maximum under the balance", "slip-max", "100", "5000.0000", "1000.00"},
-                      StakeRow{"plus one hundred", "slip-plus100", "100", "1000.0000", "200.00"},
-                      StakeRow{"minus stops at the minimum", "slip-minus", "10", "1000.0000", "10.00"}),
+    ::testing::Values(
+        StakeRow{"half of fifteen goes to the minimum", "slip-half", "20", "1000.0000", "10.00"},
+        StakeRow{"double is capped by the balance", "slip-double", "300", "450.0000", "450.00"},
+        StakeRow{"max offers the balance under the maximum", "slip-max", "100", "300.0000", "300.00"},
+        StakeRow{"max offers the maximum under the balance", "slip-max", "100", "5000.0000", "1000.00"},
+        StakeRow{"plus one hundred", "slip-plus100", "100", "1000.0000", "200.00"},
+        StakeRow{"minus stops at the minimum", "slip-minus", "10", "1000.0000", "10.00"}),
     TestNames::From(&StakeRow::Why));
 
 // ---- the settle guard
@@ -215,7 +217,8 @@ TEST_F(HeadTailReveal, ABrokenRunMarksTheHitTheStruckMissAndTheCoinsAfter)
     EXPECT_EQ(screen->ProbeHeadlineLabel(), "STREAK BROKEN");
     EXPECT_TRUE(screen->ProbeHeadlineLost());
     EXPECT_EQ(Count(Kind::Sound, GameSound::BustThump), 1U);
-    EXPECT_EQ(Count(Kind::Sound, GameSound::ChipPlace), 1U) << "a hit ticks; the coin after the miss is silent";
+    EXPECT_EQ(Count(Kind::Sound, GameSound::ChipPlace), 1U)
+        << "a hit ticks; the coin after the miss is silent";
     EXPECT_EQ(screen->ProbeHistoryTop(), "3");
     EXPECT_EQ(Text("slip-action-label"), "FLIP AGAIN");
 }
@@ -269,7 +272,8 @@ TEST_F(HeadTailReveal, AReplyWithoutABalanceLeavesTheShownOne)
 TEST_F(HeadTailReveal, AFastBeatOfZeroTumblesNothingAndLandsEveryCoinInOneStep)
 {
     Open();
-    Root()->AddStyleSheet(Platform::Ui::StyleSheet::Parse(".no-fast .timing--fast { transition-duration: 0ms; }", "t.css"));
+    Root()->AddStyleSheet(
+        Platform::Ui::StyleSheet::Parse(".no-fast .timing--fast { transition-duration: 0ms; }", "t.css"));
     Root()->AddClass("no-fast");
     screen->ProbeSetCount(4);
     Frame();
@@ -312,7 +316,8 @@ TEST_P(HeadTailIncomplete, IsAbandonedWithoutAGuess)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeadTailIncomplete,
-                         ::testing::Values(IncompleteRow{"three flips for two calls", {"heads", "heads"},
+                         ::testing::Values(IncompleteRow{"three flips for two calls",
+                                                         {"heads", "heads"},
                                                          {"heads", "heads", "heads"}},
                                            IncompleteRow{"no flips", {"heads", "heads"}, {}},
                                            IncompleteRow{"no calls", {}, {"heads"}}),
@@ -344,9 +349,12 @@ INSTANTIATE_TEST_SUITE_P(
     Codes, HeadTailRefusals,
     ::testing::Values(ErrorRow{"stake_out_of_range", "This table takes stakes from 10.00 to 10000.00.",
                                "This table takes stakes from 10.00 to 10000.00."},
-                      ErrorRow{"stake_out_of_range", std::nullopt, "That stake is outside this game's limits."},
+                      ErrorRow{"stake_out_of_range", std::nullopt,
+                               "That stake is outside this game's limits."},
                       ErrorRow{"mystery_code", "whatever", "Something went wrong. Try again."}),
-    TestNames::From([](const ErrorRow& row) { return std::string(row.Code) + (row.Message ? "_said" : ""); }));
+    TestNames::From([](const ErrorRow& row) {
+        return std::string(row.Code) + (row.Message ? "_said" : "");
+    }));
 
 TEST_F(HeadTailRefusals, AStoppedRequestShowsNothing)
 {

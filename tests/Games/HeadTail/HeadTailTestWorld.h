@@ -34,7 +34,10 @@ public:
         Bets.push_back({stake, calls});
         PendingBet = std::move(onResult);
     }
-    void Balance(std::function<void(const std::string&)> onResult) override { PendingBalance = std::move(onResult); }
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        PendingBalance = std::move(onResult);
+    }
     void StakeBounds(std::function<void(const std::string&, const std::string&)> onBounds) override
     {
         PendingBounds = std::move(onBounds);
@@ -105,11 +108,15 @@ protected:
             all += (i > 0 ? " | " : "") + screen->ProbeCoinState(i);
         return all;
     }
-    [[nodiscard]] std::size_t Count(Games::Testing::RecordingFeedback::Kind kind, Client::Feel::GameSound sound) const
+    [[nodiscard]] std::size_t Count(Games::Testing::RecordingFeedback::Kind kind,
+                                    Client::Feel::GameSound sound) const
     {
         std::size_t n = 0;
         for (const auto& cue : feedback->Cues)
-            n += cue.What == kind && (kind != Games::Testing::RecordingFeedback::Kind::Sound || cue.Sound == sound) ? 1 : 0;
+            n += cue.What == kind &&
+                         (kind != Games::Testing::RecordingFeedback::Kind::Sound || cue.Sound == sound)
+                     ? 1
+                     : 0;
         return n;
     }
 
@@ -122,7 +129,8 @@ protected:
         Run(RevealMs() + 11 * FastMs() + 64);
     }
 
-    std::shared_ptr<Games::Testing::RecordingFeedback> feedback = std::make_shared<Games::Testing::RecordingFeedback>();
+    std::shared_ptr<Games::Testing::RecordingFeedback> feedback =
+        std::make_shared<Games::Testing::RecordingFeedback>();
 };
 
 } // namespace Casino::Games::HeadTail::Testing
