@@ -3,13 +3,14 @@
 // flips pinned by the server's control; what the coins, the headline, the history and the balance
 // then show. A held run, a broken one, refused stakes, a reply held past the reveal beat, a guest's
 // demo run, and the table's captures.
-#include "Games/HeadTail/HeadTailScreen.h"
 #include "GameKit/Demo/DemoPlay.h"
+#include "Games/HeadTail/HeadTailScreen.h"
 #include "Json/JsonValue.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
 #include "app/support/DealControls.h"
 #include "app/support/GameTableApp.h"
+#include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,8 @@ public:
     bool FlipAndSettle()
     {
         if (!app.Click("slip-action")) return false;
-        return SettleWhen([&] { return Screen() != nullptr && Screen()->State() == HeadTailBetState::Settled; });
+        return SettleWhen(
+            [&] { return Screen() != nullptr && Screen()->State() == HeadTailBetState::Settled; });
     }
     void HoldBetReply(int32_t ms)
     {
@@ -103,14 +105,14 @@ TEST_F(HeadTailBets, ARunBrokenOnItsFirstFlipTakesTheStake)
 
 TEST_F(HeadTailBets, AStakeTheServerRefusesShowsItsWordsAndTakesNothing)
 {
-    (void)app.Control("fault",
-                      Net::JsonValue::Object()
-                          .Set("method", "POST")
-                          .Set("path", "/games/head_tail/bet")
-                          .Set("status", int32_t{400})
-                          .Set("body", Net::JsonValue::Object()
-                                           .Set("error", "stake_out_of_range")
-                                           .Set("message", "This table takes stakes from 10.00 to 10000.00.")));
+    (void)app.Control(
+        "fault", Net::JsonValue::Object()
+                     .Set("method", "POST")
+                     .Set("path", "/games/head_tail/bet")
+                     .Set("status", int32_t{400})
+                     .Set("body", Net::JsonValue::Object()
+                                      .Set("error", "stake_out_of_range")
+                                      .Set("message", "This table takes stakes from 10.00 to 10000.00.")));
     ASSERT_TRUE(app.Click("slip-action"));
     ASSERT_TRUE(app.WaitForText("slip-error", "This table takes stakes from 10.00 to 10000.00."))
         << app.TextOf("slip-error");
@@ -172,6 +174,63 @@ TEST(HeadTailDemo, AGuestCallsARunOnPracticeCredits)
     EXPECT_EQ(app.TextOf("headline-pay"), "194.00 CREDITS");
     table.Close();
 }
+
+// ---- captures
+
+class HeadTailCapture : public AppLevel::TableCapture
+{
+protected:
+    HeadTailCapture() : TableCapture("headtail") {}
+};
+
+TEST_P(HeadTailCapture, IdleFlippingWonLostAndTheRules)
+{
+    HeadTailTable table(Options());
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open());
+    ASSERT_TRUE(table.Calls(5));
+    ASSERT_TRUE(app.Click("coin-1"));
+    ASSERT_TRUE(app.Click("coin-3"));
+    ASSERT_TRUE(app.WaitForText("headline-mult", "31.04x"));
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    Check(app, "idle");
+
+    // Ten coins in the air, the reply held so the flight is what shows; the seventh flip misses.
+    ASSERT_TRUE(table.Calls(10));
+    ASSERT_TRUE(app.Click("preset-heads"));
+    table.PinFlips({"heads", "heads", "heads", "heads", "heads", "heads", "tails"});
+    table.HoldBetReply(1500);
+    ASSERT_TRUE(app.Click("slip-action"));
+    app.AdvanceMs(420);
+    Check(app, "flipping");
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->State() == HeadTailBetState::Settled; }));
+    app.AdvanceMs(AppLevel::kPastRevealMs);
+
+    // Three calls held: the headline's price and pay under the celebration.
+    ASSERT_TRUE(table.Calls(3));
+    ASSERT_TRUE(app.Click("preset-mix"));
+    table.PinFlips({"heads", "tails", "heads"});
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(app.WaitFor([&] { return table.Screen()->State() == HeadTailBetState::Settled; }));
+    app.AdvanceMs(300);
+    Check(app, "won");
+    app.AdvanceMs(AppLevel::kPastRevealMs);
+
+    ASSERT_TRUE(table.Calls(5));
+    ASSERT_TRUE(app.Click("preset-mix"));
+    table.PinFlips({"heads", "tails", "tails"});
+    ASSERT_TRUE(table.FlipAndSettle());
+    Check(app, "lost");
+
+    ASSERT_TRUE(app.Click("context-toggle"));
+    app.AdvanceMs(300);
+    Check(app, "rules");
+    table.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HeadTailCapture, AppLevel::CaptureSizes(),
+                         TestNames::From(&AppLevel::WindowSize::Tag));
 
 } // namespace
 } // namespace Casino::Games::HeadTail
