@@ -16,6 +16,7 @@ namespace {
 using Client::Feel::GameSound;
 using Kind = Games::Testing::RecordingFeedback::Kind;
 using Calls = std::vector<std::string>;
+using Platform::Ui::Element;
 
 using HeadTailScreenStart = HeadTailWorld;
 
@@ -444,6 +445,38 @@ TEST_F(HeadTailHistoryRail, TheSocialLineShowsOnlyANamedWin)
     EXPECT_FALSE(screen->ProbeSocialShown());
     screen->ProbeSocial({"Asha", "400.0000", "INR", false});
     EXPECT_FALSE(screen->ProbeSocialShown());
+}
+
+// ---- fitting the coin row
+
+using HeadTailFitting = HeadTailWorld;
+
+TEST_F(HeadTailFitting, CoinsTakeTheLargestSquareAndATooShortTableGoesTightAndStaysSo)
+{
+    Open();
+    Element* table = Find("table");
+    const float roomy = screen->CoinSide();
+    ASSERT_GT(roomy, 40.0f) << "one coin fills the table";
+    EXPECT_FLOAT_EQ(Coins().at(0)->Resolved().Width(), roomy);
+    screen->ProbeSetCount(10);
+    Frame();
+    const float ten = screen->CoinSide();
+    EXPECT_LT(ten, roomy);
+    EXPECT_FALSE(Root()->HasClass(HeadTailScreen::TightClass));
+
+    // Too short for two rows of floor-sized coins: the floor side, and the tight layout.
+    table->Style().Set(Platform::Ui::PropertyId::MaxHeight,
+                       Platform::Ui::StyleValue(Platform::Ui::Length::Px(90)));
+    Frame();
+    Frame();
+    EXPECT_TRUE(Root()->HasClass(HeadTailScreen::TightClass));
+    EXPECT_FLOAT_EQ(screen->CoinSide(), Find("coin-floor")->Resolved().Height());
+
+    // Taller again: the height measured before going tight did not hold the rows, so it stays.
+    table->Style().Clear(Platform::Ui::PropertyId::MaxHeight);
+    Frame();
+    Frame();
+    EXPECT_TRUE(Root()->HasClass(HeadTailScreen::TightClass));
 }
 
 // ---- leaving
