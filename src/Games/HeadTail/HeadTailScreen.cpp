@@ -20,7 +20,7 @@
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Events/Events.h"
 
-#include <stdexcept>
+#include "Platform/Core/ArgumentException.h"
 
 namespace Casino::Games::HeadTail {
 
@@ -103,7 +103,7 @@ void HeadTailScreen::OnDisable()
 
 void HeadTailScreen::ProbeBuild(const std::shared_ptr<Element>& root)
 {
-    if (!root) throw std::invalid_argument("root");
+    if (!root) throw Platform::ArgumentNullException("root");
     _life.Renew();
     _calls.clear();
     HeadTailRules::Resize(_calls, 1);

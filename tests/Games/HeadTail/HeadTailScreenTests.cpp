@@ -5,6 +5,8 @@
 #include "HeadTailTestWorld.h"
 
 #include "Games/HeadTail/HeadTailRules.h"
+#include "Platform/Core/ArgumentException.h"
+#include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Style/StyleSheet.h"
 #include "TestNames.h"
 
@@ -477,6 +479,43 @@ TEST_F(HeadTailFitting, CoinsTakeTheLargestSquareAndATooShortTableGoesTightAndSt
     Frame();
     Frame();
     EXPECT_TRUE(Root()->HasClass(HeadTailScreen::TightClass));
+}
+
+// ---- the inspection surface on a tree of its own
+
+TEST(HeadTailProbe, BuildsOnAGivenTreeWithoutAClientAndSettlesAResult)
+{
+    auto screen = std::make_shared<HeadTailScreen>();
+    EXPECT_THROW(screen->ProbeBuild(nullptr), Platform::ArgumentNullException);
+    auto root = std::make_shared<Element>();
+    for (const char* name : {"table", "coins", "ribbon", "headline", "dock", "slip", "ht-history-items"}) {
+        auto child = std::make_shared<Element>();
+        child->SetName(name);
+        root->Add(child);
+    }
+    for (const char* name : {"status", "headline-label", "headline-mult", "headline-pay", "slip-error"}) {
+        auto label = std::make_shared<Platform::Ui::Label>();
+        label->SetName(name);
+        root->Add(label);
+    }
+    screen->ProbeBuild(root);
+    EXPECT_EQ(screen->ProbeCoinCount(), 1);
+    EXPECT_TRUE(screen->ProbeCoinIsArt(0));
+    EXPECT_FALSE(screen->ProbeCoinIsArt(1));
+    EXPECT_EQ(screen->ProbeCoinState(4), "missing");
+    EXPECT_EQ(screen->ProbeCoinFace(4), "missing");
+    EXPECT_EQ(screen->ProbeHeadlineLabel(), "1 CALL");
+    screen->ProbeSetCount(2);
+    screen->ProbeTapCoin(0);
+    EXPECT_EQ(screen->ProbePayload(), (Calls{"tails", "heads"}));
+    screen->ProbeLock();
+    EXPECT_TRUE(screen->ProbeDockLocked());
+    EXPECT_EQ(screen->ProbeHeadlineLabel(), "FLIPPING");
+    screen->ProbeSettle(Answer({"tails", "heads"}, {"tails", "tails"}, false));
+    EXPECT_EQ(screen->ProbeStatus(), "MISSED AT FLIP 2");
+    EXPECT_TRUE(screen->ProbeHeadlineLost());
+    EXPECT_EQ(screen->ProbeHistoryCount(), 1);
+    EXPECT_EQ(screen->ProbeCoinState(1), "landed miss");
 }
 
 // ---- leaving
