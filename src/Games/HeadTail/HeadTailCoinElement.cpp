@@ -21,6 +21,8 @@ using Platform::Ui::Vec2;
 namespace {
 
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+// Below this a flight's scale is left as it was.
+constexpr float kScaleStep = 1e-3f;
 constexpr float kQuarter = std::numbers::pi_v<float> / 4.0f;
 
 // Sun
@@ -95,11 +97,40 @@ void HeadTailCoinElement::SetStruck(bool struck)
 
 void HeadTailCoinElement::SetTurns(float turns)
 {
+    EndFlight();
     const float diff = std::abs(turns - _turns);
     const float scale = std::max(std::abs(turns), std::abs(_turns));
     const bool same = diff < scale * 1e-6f || diff < 8.0f * std::numeric_limits<float>::denorm_min();
     if (same) return;
     _turns = turns;
+    MarkDirtyRepaint();
+}
+
+void HeadTailCoinElement::SetFlight(float turns)
+{
+    const float t = std::cos(turns * kTau);
+    const HeadTailFace shown = t >= 0 ? _face : HeadTailRules::Other(_face);
+    const float b = std::max(std::abs(t), EdgeFloor);
+    const bool device = b > DeviceHide;
+    if (!_inFlight || shown != _flightFace || device != _flightDevice) {
+        _inFlight = true;
+        _flightFace = shown;
+        _flightDevice = device;
+        MarkDirtyRepaint();
+    }
+    _turns = turns;
+    // A change the eye cannot tell restyles nothing.
+    if (std::abs(b - _flightScale) < kScaleStep) return;
+    _flightScale = b;
+    Style().SetScale(1.0f, b);
+}
+
+void HeadTailCoinElement::EndFlight()
+{
+    if (!_inFlight) return;
+    _inFlight = false;
+    _flightScale = 1;
+    Style().SetScale(std::nullopt, std::nullopt);
     MarkDirtyRepaint();
 }
 
@@ -182,9 +213,11 @@ void HeadTailCoinElement::Paint(Painter2D& painter) const
     if (!(r > 0)) return;
     const float cx = box.X + w / 2;
     const float cy = box.Y + h / 2;
-    const float t = std::cos(_turns * kTau);
-    const HeadTailFace shown = t >= 0 ? _face : HeadTailRules::Other(_face);
-    const float b = std::max(std::abs(t), EdgeFloor);
+    // In flight the face is drawn square and the element's scale squashes it.
+    const float t = _inFlight ? 1.0f : std::cos(_turns * kTau);
+    const HeadTailFace shown = _inFlight ? _flightFace : t >= 0 ? _face : HeadTailRules::Other(_face);
+    const float b = _inFlight ? 1.0f : std::max(std::abs(t), EdgeFloor);
+    const bool detail = _inFlight ? _flightDevice : b > DeviceHide;
     const float ry = r * b;
     const float d = r * Thickness * (1 - b);
     RoundLines(painter);
@@ -202,7 +235,7 @@ void HeadTailCoinElement::Paint(Painter2D& painter) const
         painter.SetStrokeColor(rim);
         painter.SetLineWidth(weight);
         StrokeEllipse(painter, cx, cy, r * RimRadius, ry * RimRadius, Segments);
-        if (b > DeviceHide) {
+        if (detail) {
             for (int32_t i = 0; i < MillTeeth; ++i) {
                 const float a = static_cast<float>(i) / static_cast<float>(MillTeeth) * kTau;
                 painter.BeginPath();
@@ -213,7 +246,7 @@ void HeadTailCoinElement::Paint(Painter2D& painter) const
         }
     }
     const Color ink = style.Color();
-    if (b > DeviceHide && Visible(ink)) {
+    if (detail && Visible(ink)) {
         if (shown == HeadTailFace::Heads)
             DrawSun(painter, cx, cy, r, ry, weight, ink);
         else if (shown == HeadTailFace::Tails)

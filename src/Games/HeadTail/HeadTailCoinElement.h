@@ -40,8 +40,16 @@ public:
     [[nodiscard]] float Turns() const { return _turns; }
     void SetFace(HeadTailFace face);
     void SetStruck(bool struck);
-    // Repaints only when the turn moves by more than a millionth of the larger magnitude.
+    // Repaints only when the turn moves by more than a millionth of the larger magnitude. Ends a
+    // flight.
     void SetTurns(float turns);
+    // The turn of a coin in the air, drawn as the face squashed by a vertical scale of the element:
+    // the face shown (and whether it is near enough to square for its milling and device) is
+    // painted once, and only the scale follows the turn, so a coin in the air repaints twice a
+    // half turn rather than every tick. Every point of the face lands where the turned drawing
+    // puts it; the lines thin with the tilt and the edge below is left out.
+    void SetFlight(float turns);
+    [[nodiscard]] bool InFlight() const { return _inFlight; }
 
     // The point at (angle, fraction) of an ellipse.
     [[nodiscard]] static Platform::Ui::Vec2 At(float cx, float cy, float rx, float ry, float angle,
@@ -58,9 +66,15 @@ public:
 private:
     void Paint(Platform::Ui::Painter2D& painter) const;
 
+    void EndFlight();
+
     HeadTailFace _face = HeadTailFace::None;
     float _turns = 0;
     bool _struck = false;
+    bool _inFlight = false;
+    HeadTailFace _flightFace = HeadTailFace::None;
+    bool _flightDevice = true;
+    float _flightScale = 1;
 };
 
 // The elliptical floor, rings and horizon under the coins. Holds no colour: rings = text colour,

@@ -115,7 +115,7 @@ void HeadTailScreen::OnTumble(int64_t deltaMs)
     _turns += static_cast<float>(step) * _turnsPerMs;
     // Landed coins stay still; only those in the air repaint.
     for (std::size_t i = static_cast<std::size_t>(std::max(_landed, 0)); i < _art.size(); ++i)
-        _art[i]->SetTurns(_turns + CoinStagger * static_cast<float>(i));
+        _art[i]->SetFlight(_turns + CoinStagger * static_cast<float>(i));
 }
 
 void HeadTailScreen::StopTumble()

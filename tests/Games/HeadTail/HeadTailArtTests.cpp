@@ -242,6 +242,40 @@ TEST_F(HeadTailArt, ACoinRepaintsOnlyWhenItsStateReallyChanges)
     EXPECT_TRUE(coin->IsStruck());
 }
 
+TEST_F(HeadTailArt, ACoinInTheAirIsItsSquareFaceSquashedAndRepaintsOnlyAtCrossings)
+{
+    auto coin = Coin(HeadTailFace::Heads);
+    coin->SetFlight(0.1f);
+    panel.Update(16);
+    ASSERT_TRUE(coin->InFlight());
+    EXPECT_NEAR(coin->Resolved().Scale().Y, std::cos(0.2f * 3.14159265f), 1e-3);
+    const DrawList square = Platform::Testing::Record(*coin);
+    const Extent disc = ExtentOf(*InColour(square, DrawKind::Fill, kFace).at(0));
+    EXPECT_NEAR(disc.Bottom - disc.Top, 2 * 27.6f, 0.2f) << "drawn square; the scale squashes it";
+    EXPECT_EQ(InColour(square, DrawKind::Fill, kInk).size(), 13U) << "the sun";
+    EXPECT_TRUE(InColour(square, DrawKind::Fill, kEdge).empty());
+
+    coin->ClearRepaintDirty();
+    coin->SetFlight(0.12f);
+    EXPECT_FALSE(coin->IsRepaintDirty()) << "the same face, only the scale moves";
+    coin->SetFlight(0.24f);
+    EXPECT_TRUE(coin->IsRepaintDirty()) << "nearly edge-on: milling and device go";
+    const DrawList edgeOn = Platform::Testing::Record(*coin);
+    EXPECT_TRUE(InColour(edgeOn, DrawKind::Fill, kInk).empty());
+    EXPECT_EQ(InColour(edgeOn, DrawKind::Stroke, kRim).size(), 1U);
+    coin->ClearRepaintDirty();
+    coin->SetFlight(0.4f);
+    EXPECT_TRUE(coin->IsRepaintDirty());
+    EXPECT_EQ(InColour(Platform::Testing::Record(*coin), DrawKind::Fill, kInk).size(), 5U)
+        << "past the quarter turn the other face, the quatrefoil";
+
+    coin->SetTurns(0);
+    panel.Update(32);
+    EXPECT_FALSE(coin->InFlight());
+    EXPECT_FLOAT_EQ(coin->Resolved().Scale().Y, 1.0f) << "landing puts the scale back";
+    EXPECT_EQ(InColour(Platform::Testing::Record(*coin), DrawKind::Fill, kInk).size(), 13U);
+}
+
 TEST_F(HeadTailArt, TheArenaDrawsItsFloorThreeRingsAndTheHorizon)
 {
     auto arena = Make<HeadTailArenaElement>("arena");
