@@ -94,7 +94,9 @@ std::optional<HeadTailPast> HeadTailLiveClient::PastOf(const Models::BetHistoryE
     past.Voided = entry.Status == Models::InstantStatus::Void;
     // A voided bet may carry no flips at all; it still reads as void, never as a broken run.
     if (past.Flips.empty() && !past.Voided) return std::nullopt;
-    past.Length = static_cast<int32_t>(past.Flips.size());
+    // A voided run that flipped nothing is as long as the run it called.
+    const std::size_t called = ReadStrings(entry.Selection["calls"]).size();
+    past.Length = static_cast<int32_t>(past.Flips.empty() ? called : past.Flips.size());
     past.Won = !past.Voided && entry.Outcome["won"].AsBool(false);
     past.Multiplier = WireOr(entry.Multiplier);
     return past;

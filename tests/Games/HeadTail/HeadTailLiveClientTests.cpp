@@ -230,7 +230,8 @@ TEST_F(HeadTailClientWire, HistoryKeepsSettledRowsWithFlipsAndReadsAVoidAsVoid)
     world.Transport->ReplyJson(200, R"({"gameSlug":"head_tail","bets":[
       {"betId":9,"status":"open","stake":"10.0000","outcome":{"flips":["heads"]}},
       {"betId":8,"status":"lost","stake":"10.0000","settledAt":"2026-01-01T00:00:00Z","outcome":{}},
-      {"betId":7,"status":"void","stake":"10.0000","payout":"10.0000","multiplier":"1.0000","outcome":null},
+      {"betId":7,"status":"void","stake":"10.0000","payout":"10.0000","multiplier":"1.0000","outcome":null,
+       "selection":{"calls":["heads","tails","tails"]}},
       {"betId":6,"status":"won","stake":"10.0000","multiplier":"3.8800","settledAt":"2026-01-01T00:00:00Z",
        "outcome":{"calls":["tails","tails"],"flips":["tails","tails"],"won":true}},
       {"betId":5,"status":"lost","stake":"10.0000","outcome":{"flips":["heads","tails"],"won":false}}]})");
@@ -244,7 +245,7 @@ TEST_F(HeadTailClientWire, HistoryKeepsSettledRowsWithFlipsAndReadsAVoidAsVoid)
     ASSERT_EQ(rows.size(), 3U) << "the open row and the settled row without flips are skipped";
     EXPECT_TRUE(rows[0].Voided);
     EXPECT_FALSE(rows[0].Won);
-    EXPECT_EQ(rows[0].Length, 0);
+    EXPECT_EQ(rows[0].Length, 3) << "a void that flipped nothing is as long as its run";
     EXPECT_TRUE(rows[1].Won);
     EXPECT_EQ(rows[1].Length, 2);
     EXPECT_EQ(rows[1].Multiplier, "3.8800");
