@@ -24,7 +24,10 @@ public:
     {
         Bet.Hold(std::move(onResult));
     }
-    void Balance(std::function<void(const std::string&)> onResult) override { BalanceAsk.Hold(std::move(onResult)); }
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        BalanceAsk.Hold(std::move(onResult));
+    }
     void StakeBounds(std::function<void(const std::string&, const std::string&)>) override {}
     void History(int32_t, std::function<void(std::vector<HT::HeadTailPast>)>) override {}
     void RecentWin(std::function<void(HT::HeadTailWin)>) override {}
