@@ -222,6 +222,16 @@ TEST_F(HeadTailReveal, ABrokenRunMarksTheHitTheStruckMissAndTheCoinsAfter)
     EXPECT_EQ(Count(Kind::Sound, GameSound::BustThump), 1U);
     EXPECT_EQ(Count(Kind::Sound, GameSound::ChipPlace), 1U)
         << "a hit ticks; the coin after the miss is silent";
+    for (const auto& cue : feedback->Cues) {
+        if (cue.What == Kind::Sound && cue.Sound == GameSound::ChipPlace)
+            EXPECT_FLOAT_EQ(cue.Volume, HeadTailScreen::LandTickLevel);
+        if (cue.What == Kind::Sound && cue.Sound == GameSound::BustThump) EXPECT_FLOAT_EQ(cue.Volume, 1.0f);
+    }
+    const bool medium = std::any_of(feedback->Cues.begin(), feedback->Cues.end(), [](const auto& cue) {
+        return cue.What == Kind::Pulse &&
+               cue.Strength == static_cast<int>(Client::Feel::HapticStrength::Medium);
+    });
+    EXPECT_TRUE(medium) << "the miss lands with a medium pulse";
     EXPECT_EQ(screen->ProbeHistoryTop(), "3");
     EXPECT_EQ(Text("slip-action-label"), "FLIP AGAIN");
 }
@@ -385,6 +395,24 @@ TEST_F(HeadTailBalanceGate, AnUnknownBalanceLeavesTheBetToTheServer)
     Press("slip-action");
     EXPECT_TRUE(client->PendingBet) << "an unread balance is not zero";
     EXPECT_EQ(client->Bets.at(0).Stake, "100.0000");
+}
+
+TEST_F(HeadTailBalanceGate, AGuestOutsideDemoIsAskedToSignInAndNothingElseChanges)
+{
+    int asked = 0;
+    context.DemandSession = [&] {
+        ++asked;
+        return false;
+    };
+    Open();
+    feedback->Cues.clear();
+    Press("slip-action");
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(client->PendingBet);
+    EXPECT_EQ(screen->State(), HeadTailBetState::Idle);
+    EXPECT_FALSE(screen->ProbeDockLocked());
+    EXPECT_EQ(screen->ProbeError(), "");
+    EXPECT_TRUE(feedback->Cues.empty()) << "no tick, no pulse, no tone";
 }
 
 TEST_F(HeadTailBalanceGate, AStakeRequestWhileFlippingChangesNothing)
