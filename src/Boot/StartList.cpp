@@ -18,6 +18,7 @@
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Games/DragonTower/DragonTowerScreen.h"
+#include "Games/HeadTail/HeadTailScreen.h"
 #include "Games/Hilo/HiloScreen.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
@@ -89,6 +90,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::DragonTower::DragonTowerScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Baccarat::BaccaratScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::HeadTail::HeadTailScreen::Install(); }, StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);

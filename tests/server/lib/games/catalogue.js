@@ -10,6 +10,7 @@ import { PAYS as rouletteEuPays } from './rouletteeu.js';
 import { PAYS as rouletteVoltPays } from './roulettevolt.js';
 import { pricesOf } from './roulettebets.js';
 import { prices as casinoDicePrices } from './casinodice.js';
+import { prices as headTailPrices } from './headtail.js';
 import { takesDemo } from './rounds.js';
 import { diceMultiplierUnits } from './dice.js';
 import { formatMultiplier } from '../money.js';
@@ -66,6 +67,7 @@ const GAMES = [
   { slug: 'card_finding', kind: 'instant', displayName: 'Card Finding', minStake: '10.0000', maxStake: '10000.0000' },
   // `tableStakes`: a stake outside the row's bounds is a stake_out_of_range naming them.
   { slug: 'casino_dice', kind: 'instant', displayName: 'Casino Dice', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
+  { slug: 'head_tail', kind: 'instant', displayName: 'Heads or Tails', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
   { slug: 'hilo', kind: 'instant', displayName: 'Hi-Lo', minStake: '10.0000', maxStake: '10000.0000' },
   { slug: 'pai_gow_poker', kind: 'instant', displayName: 'Pai Gow Poker', minStake: '50.0000', maxStake: '10000.0000' },
   { slug: 'rummy', kind: 'seated', displayName: 'Rummy', minStake: '10.0000', maxStake: '100.0000', levels: SEATED_LEVELS.rummy },
@@ -131,6 +133,7 @@ export class Catalogue {
       dice: [{ label: 'over', maxMultiplier: DICE_TOP, outcomes: [{ key: 'over', multiplier: DICE_TOP }] },
         { label: 'under', maxMultiplier: DICE_BOTTOM, outcomes: [{ key: 'under', multiplier: DICE_BOTTOM }] }],
       lucky_seven: luckySevenPrices(),
+      head_tail: headTailPrices(),
       andar_bahar: pricesOf(andarBaharPays),
       roulette_eu: pricesOf(rouletteEuPays),
       // A struck pocket's straight pays its level times this.

@@ -15,6 +15,7 @@ import { readScriptedDeal as readAndarBaharDeal } from '../games/andarbahar.js';
 import { readScriptedDeal as readDragonTigerDeal } from '../games/dragontiger.js';
 import { readScriptedDeal as readLuckySevenDeal } from '../games/luckyseven.js';
 import { readSequence } from '../games/hilo.js';
+import { readScriptedFlips } from '../games/headtail.js';
 import { readScriptedDeal as readPokerDeal } from '../games/videopoker.js';
 import { readScriptedShoe } from '../games/blackjack.js';
 import { readScriptedHands } from '../games/paigow.js';
@@ -126,6 +127,13 @@ export function registerControl(router, app) {
 
   // Casino dice's test knob: the next bet's two dice {d1, d2} (null clears it), rolled once.
   router.post('/__control/casino-dice', Auth.None, ({ body }) => readCasinoDiceControl(body, app.instant.casinoDice));
+  // Heads or tails' test knob: the next bet's flips (null clears them), taken once.
+  router.post('/__control/head-tail', Auth.None, ({ body }) => {
+    const game = app.instant.headTail;
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextFlips !== undefined) game.nextFlips = b.nextFlips === null ? null : readScriptedFlips(b.nextFlips);
+    return { nextFlips: game.nextFlips };
+  });
 
   // Dediver Odave's test knob: the next over's two cards (null clears it), drawn once.
   router.post('/__control/dediver-odave', Auth.None, ({ body }) => {

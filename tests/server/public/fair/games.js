@@ -202,6 +202,11 @@ export function casinoDicePair(floatOf) {
   const die = (i) => 1 + Math.min(5, Math.floor(floatOf(i) * 6));
   return { d1: die(0), d2: die(1) };
 }
+/** Heads or tails: flip k is heads when float k lies in the lower half. */
+export const headTailFlip = (float) => (float < 0.5 ? 'heads' : 'tails');
+export const HEAD_TAIL_MAX_CALLS = 10;
+/** The first `count` flips of the stream, flip k from float k. */
+export const headTailFlips = (floatOf, count = HEAD_TAIL_MAX_CALLS) => Array.from({ length: count }, (_, k) => headTailFlip(floatOf(k)));
 
 export const HILO_LENGTH = 25;
 
@@ -346,6 +351,7 @@ export const GAMES = {
   jackpot_3patti: { kind: 'instant', name: 'Jackpot 3 Patti', floats: 51, outcome: (f) => ({ cards: jackpotHand(f) }) },
   card_finding: { kind: 'instant', name: 'Card Finding', floats: 1, outcome: (f) => ({ prizes: Object.fromEntries(CARD_FINDING_LAYOUTS.map((n) => [n, cardFindingPrize(f, n)])) }) },
   casino_dice: { kind: 'instant', name: 'Casino Dice', floats: 2, outcome: casinoDicePair },
+  head_tail: { kind: 'instant', name: 'Heads or Tails', floats: HEAD_TAIL_MAX_CALLS, outcome: (f) => ({ flips: headTailFlips(f) }) },
   hilo: { kind: 'instant', name: 'Hi-Lo', floats: HILO_LENGTH, outcome: (f) => ({ sequence: hiloSequence(f) }) },
   video_poker_jb: { kind: 'instant', name: 'Video poker', floats: 51, outcome: videoPokerDeal },
   blackjack: { kind: 'instant', name: 'Blackjack', floats: 52 * BLACKJACK_DECKS - 1, outcome: (f) => ({ shoe: blackjackShoe(f) }) },
