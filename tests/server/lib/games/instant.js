@@ -22,6 +22,7 @@ import { SLUG as HILO, Hilo } from './hilo.js';
 import { SLUG as VIDEO_POKER, VideoPoker, alreadyOpen } from './videopoker.js';
 import { SLUG as BLACKJACK, Blackjack } from './blackjack.js';
 import { SLUG as PAI_GOW, PaiGow } from './paigow.js';
+import { SLUG as JHANDI_MUNDA, JhandiMunda } from './jhandimunda.js';
 import { LadderClock, LadderGame } from './ladder.js';
 import { MINES_RULES } from './mines.js';
 import { RICKSHAW_RULES } from './rickshaw.js';
@@ -44,6 +45,7 @@ export class InstantGames {
     this.videoPoker = new VideoPoker();
     this.blackjack = new Blackjack();
     this.paiGow = new PaiGow();
+    this.jhandiMunda = new JhandiMunda();
   }
 
   /** Refuses a second video poker hand while one of `bets` (the player's own) is still open,
@@ -87,6 +89,7 @@ export class InstantGames {
   place({ id, game, purse, stake, selection, draw = null }) {
     // A refused selection takes no stake.
     if (game.slug === CARD_FINDING) this.cardFinding.check(selection);
+    if (game.slug === JHANDI_MUNDA) this.jhandiMunda.check(selection);
     const ladder = this.ladder(game.slug);
     if (ladder) ladder.choiceOf(selection);
     const bet = {
@@ -128,6 +131,8 @@ export class InstantGames {
       this.cardFinding.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else if (game.slug === HILO) {
       this.hilo.deal(bet, (k) => this.float(bet, k));
+    } else if (game.slug === JHANDI_MUNDA) {
+      this.jhandiMunda.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else {
       this.playDice(bet, purse);
     }

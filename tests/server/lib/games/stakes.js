@@ -4,6 +4,8 @@ import { ApiError, validationError } from '../errors.js';
 import { formatMoney, money, parseMoney } from '../money.js';
 
 export function readStake(value, game) {
+  // A table that words its limits refuses a stake outside them as stake_out_of_range.
+  if (game?.tableStakes) return readTableStake(value, game);
   const stake = parseMoney(value);
   if (stake === null) throw validationError({ stake: ['The stake must be an amount such as 10.0000.'] });
   if (stake <= 0n) throw validationError({ stake: ['The stake must be more than zero.'] });

@@ -197,6 +197,12 @@ export const jackpotHand = (floatOf) => shuffle(freshDeck(), floatOf).slice(0, 3
 export const cardFindingPrize = (floatOf, layout) => Math.min(layout - 1, Math.floor(floatOf(0) * layout));
 export const CARD_FINDING_LAYOUTS = [3, 5, 10, 20, 52];
 
+/** Jhandi Munda: six dice of six symbols, die i from float i. */
+export const JHANDI_MUNDA_SYMBOLS = ['spade', 'heart', 'diamond', 'club', 'flag', 'crown'];
+export const JHANDI_MUNDA_DICE = 6;
+export const jhandiMundaDice = (floatOf) =>
+  Array.from({ length: JHANDI_MUNDA_DICE }, (_, i) => JHANDI_MUNDA_SYMBOLS[Math.min(5, Math.floor(floatOf(i) * 6))]);
+
 export const HILO_LENGTH = 25;
 
 /** Hi-Lo: card k is floor(f_k x 52), numbered as in freshDeck (0 = ace of spades), with
@@ -343,6 +349,7 @@ export const GAMES = {
   video_poker_jb: { kind: 'instant', name: 'Video poker', floats: 51, outcome: videoPokerDeal },
   blackjack: { kind: 'instant', name: 'Blackjack', floats: 52 * BLACKJACK_DECKS - 1, outcome: (f) => ({ shoe: blackjackShoe(f) }) },
   pai_gow_poker: { kind: 'instant', name: 'Pai Gow Poker', floats: 52, outcome: paiGowDeal },
+  jhandi_munda: { kind: 'instant', name: 'Jhandi Munda', floats: JHANDI_MUNDA_DICE, outcome: (f) => ({ dice: jhandiMundaDice(f) }) },
 };
 
 /** A game's outcome from `count` precomputed floats; reading past them is a fault here, not a
