@@ -226,11 +226,16 @@ protected:
 
 TEST_P(JhandiMundaCapture, IdleRollingWinLossAndTheOdds)
 {
-    JhandiMundaTable table(Options());
+    // Fixed seeds: the roll's seed hash on the fairness line and the sparks repeat run to run.
+    AppLevel::AppFixtureOptions options = Options();
+    options.ServerOptions.push_back("--seed");
+    options.ServerOptions.push_back("35");
+    JhandiMundaTable table(options);
     if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
     AppFixture& app = table.app;
     ASSERT_TRUE(table.Open());
     ASSERT_TRUE(app.WaitOutConnectionPill());
+    table.Screen()->ProbeSeedCelebration(35);
     ASSERT_TRUE(app.WaitFor([&] { return app.IsShown("plaque-amount"); })) << "the published price";
     Check(app, "idle");
 

@@ -302,6 +302,13 @@ Element* JhandiMundaScreen::ProbeDie(std::size_t i) const
     return i < _dice.size() ? _dice[i].get() : nullptr;
 }
 
+void JhandiMundaScreen::ProbeSeedCelebration(uint64_t seed)
+{
+    if (!_motion) return;
+    _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), Find("wash"), _motion, seed);
+    _ladder->PlayThrough(_context.Feedback);
+}
+
 void JhandiMundaScreen::ProbePrices(Live::PublishedPrices::PriceMap prices)
 {
     _prices = std::move(prices);

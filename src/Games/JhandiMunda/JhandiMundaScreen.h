@@ -95,6 +95,8 @@ public:
     [[nodiscard]] bool ProbeRattling() const { return _rattle.IsSounding(); }
     [[nodiscard]] int32_t ProbeTumbleStep() const { return _tumbleStep; }
     [[nodiscard]] float ProbeDieSide() const { return _dieSide; }
+    // The win celebration scatters its sparks from this seed (a capture then repeats exactly).
+    void ProbeSeedCelebration(uint64_t seed);
 
 protected:
     void OnEnable() override;
