@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace Casino::Games::JhandiMunda {
 
@@ -30,6 +31,14 @@ JhandiMundaFit::BarShares(const std::array<int32_t, JmBoard::kDice + 1>& ways)
     for (std::size_t k = 0; k < ways.size(); ++k)
         shares[k] = std::max(static_cast<float>(ways[k]) / static_cast<float>(largest), BarFloorShare);
     return shares;
+}
+
+std::string JhandiMundaFit::DistributionError(const std::array<int32_t, JmBoard::kDice + 1>& ways)
+{
+    const int64_t sum = std::accumulate(ways.begin(), ways.end(), int64_t{0});
+    if (sum == JmBoard::kRolls) return {};
+    return "JhandiMunda: the distribution sums to " + std::to_string(sum) +
+           ", not 6^6 = " + std::to_string(JmBoard::kRolls);
 }
 
 bool JhandiMundaFit::Differs(float resolved, float wanted)

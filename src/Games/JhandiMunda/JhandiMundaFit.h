@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace Casino::Games::JhandiMunda {
 
@@ -31,6 +32,8 @@ public:
     // Each bar's share of its track: its ways over the largest entry, at least the floor.
     [[nodiscard]] static std::array<float, JmBoard::kDice + 1>
     BarShares(const std::array<int32_t, JmBoard::kDice + 1>& ways);
+    // The log line of a table of ways that does not count the 6^6 rolls once; empty when it does.
+    [[nodiscard]] static std::string DistributionError(const std::array<int32_t, JmBoard::kDice + 1>& ways);
     // Whether a size differs from the resolved one by more than the half-unit hysteresis.
     [[nodiscard]] static bool Differs(float resolved, float wanted);
 

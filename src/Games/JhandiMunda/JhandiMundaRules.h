@@ -29,7 +29,7 @@ public:
 
     static constexpr std::string_view kDefaultSymbol = "spade";
     static constexpr std::string_view kNotEnoughBalance = "Not enough balance for this bet.";
-    static constexpr std::string_view kNotEnoughDemoCredits = "Not enough demo credits for this bet.";
+
     static constexpr std::string_view kRolling = "ROLLING SIX\u2026";
     static constexpr std::string_view kOneIn = "1 IN 46,656";
     static constexpr std::string_view kRoll = "ROLL";

@@ -38,9 +38,10 @@ void JhandiMundaScreen::OnAction()
 {
     // 1. One roll at a time, a client, and a session (or demo play).
     if (!_client || !_flow.MayBet()) return;
-    // 2. Only a known balance refuses a stake; an unknown one leaves it to the server.
+    // 2. Only a known balance refuses a stake; an unknown one leaves it to the server. Demo play
+    // hears that its credits ran out; the text is the same.
     if (!_flow.Covers(_stake, _balance, JhandiMundaRules::kNotEnoughBalance,
-                      JhandiMundaRules::kNotEnoughDemoCredits))
+                      JhandiMundaRules::kNotEnoughBalance))
         return;
     // 3. Busy until the verdict: a tap while the dice land drops nothing.
     OpenRules(false);

@@ -8,7 +8,6 @@
 #include "Platform/Ui/Controls/Label.h"
 
 #include <cmath>
-#include <numeric>
 
 namespace Casino::Games::JhandiMunda {
 
@@ -137,10 +136,9 @@ void JhandiMundaScreen::BuildRibbon()
     Element* bars = Find("bars");
     if (bars == nullptr) return;
     bars->Clear();
-    const int32_t sum = std::accumulate(JmBoard::Ways.begin(), JmBoard::Ways.end(), 0);
-    if (sum != JmBoard::kRolls)
-        Platform::Log::Error("JhandiMunda: the distribution sums to " + std::to_string(sum) +
-                             ", not 6^6 = " + std::to_string(JmBoard::kRolls));
+    // A table that does not count every roll once is logged and drawn all the same.
+    if (const std::string error = JhandiMundaFit::DistributionError(JmBoard::Ways); !error.empty())
+        Platform::Log::Error(error);
     const auto shares = JhandiMundaFit::BarShares(JmBoard::Ways);
     for (std::size_t k = 0; k < shares.size(); ++k) {
         auto bar = Plain("jm-screen__bar");

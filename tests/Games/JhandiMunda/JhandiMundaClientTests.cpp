@@ -273,6 +273,19 @@ TEST_F(JhandiMundaClientWire, NeitherAReplyNorAFailureReachesAnybodyAfterDispose
     EXPECT_TRUE(results.empty());
 }
 
+TEST_F(JhandiMundaClientWire, AChangeOfPlayerWhileTheBetIsOutEndsItSilentlyAsCancelled)
+{
+    world.Transport->Hold();
+    client->PlaceBet("100.0000", "spade", Collect());
+    world.SignIn(8, "refresh-token-8");
+    world.Transport->Release(0, HttpResult::Answered(200, kWin));
+    Settle();
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_EQ(results[0].Error, "cancelled");
+    EXPECT_FALSE(results[0].Message.has_value());
+    EXPECT_TRUE(results[0].BetId.empty()) << "the other player's reply is not read";
+}
+
 TEST_F(JhandiMundaClientWire, TheBalanceReadAnswersTheWireTextAndAFailureNothing)
 {
     std::vector<std::string> balances;

@@ -50,6 +50,17 @@ TEST(JhandiMundaFit, BarsAreTheirWaysOverTheLargestRaisedToTheFloor)
     EXPECT_EQ(shares[4], shares[6]) << "the rare counts share the floor";
 }
 
+TEST(JhandiMundaFit, ATableOfWaysThatMissesRollsIsNamedInTheLog)
+{
+    EXPECT_EQ(JhandiMundaFit::DistributionError(JmBoard::Ways), "");
+    auto changed = JmBoard::Ways;
+    changed[6] = 2;
+    EXPECT_EQ(JhandiMundaFit::DistributionError(changed),
+              "JhandiMunda: the distribution sums to 46657, not 6^6 = 46656");
+    // Drawn all the same: the shares still follow the changed table.
+    EXPECT_FLOAT_EQ(JhandiMundaFit::BarShares(changed)[1], 1.0f);
+}
+
 TEST(JhandiMundaFit, ASizeIsWrittenOnlyBeyondHalfAUnit)
 {
     EXPECT_FALSE(JhandiMundaFit::Differs(40, 40.5f));

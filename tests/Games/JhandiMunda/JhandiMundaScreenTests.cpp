@@ -326,6 +326,43 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Something went wrong. Try again."}),
     TestNames::From(&FailureRow::Why));
 
+TEST_F(JhandiMundaScreenFlow, ACancelledRollLeavesTheTableAtRestWithoutAText)
+{
+    OpenWithBalance();
+    ASSERT_FALSE(HasFatalFailure());
+    Press("slip-action");
+    client->AnswerBet(Refused("cancelled"));
+    Run(RevealMs() + 32);
+    EXPECT_EQ(screen->State(), JhandiMundaBetState::Idle);
+    EXPECT_EQ(Text("slip-error"), "");
+    EXPECT_FALSE(Has("slip", "is-error"));
+    EXPECT_FALSE(Has("slip", "is-loading"));
+    EXPECT_FALSE(screen->ProbeRattling());
+}
+
+TEST_F(JhandiMundaScreenFlow, InDemoPlayAShortBalanceTellsDemoPlayTheCreditsRanOut)
+{
+    auto demo = std::make_shared<Client::Framework::Testing::FakeDemoView>();
+    demo->Credits = Decimal(50);
+    context.Demo = demo;
+    Open();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(screen->Balance(), Decimal(50));
+    Press("slip-minus");
+    EXPECT_EQ(screen->Stake(), Decimal(50)) << "the credits cap the stake";
+    Press("slip-action");
+    EXPECT_EQ(client->Bets.size(), 1U) << "a stake the credits cover goes out";
+    client->AnswerBet(Refused("demo_credits_exhausted"));
+    Run(RevealMs() + 32);
+    EXPECT_EQ(demo->OutOfCredits, 1) << "the server's word that they ran out";
+    demo->Push(Decimal(5));
+    Frame();
+    Press("slip-action");
+    EXPECT_EQ(client->Bets.size(), 1U) << "five credits do not cover the minimum stake";
+    EXPECT_EQ(Text("slip-error"), "Not enough balance for this bet.");
+    EXPECT_EQ(demo->OutOfCredits, 2);
+}
+
 TEST_F(JhandiMundaScreenFlow, OnlyAKnownBalanceShortOfTheStakeRefusesTheRoll)
 {
     Open();
