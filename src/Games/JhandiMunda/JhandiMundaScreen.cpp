@@ -41,7 +41,6 @@ constexpr std::string_view kPaidClass = "is-paid";
 constexpr std::string_view kLossClass = "is-loss";
 constexpr std::string_view kLastItemClass = "jm-screen__last-item";
 constexpr std::string_view kLastValueClass = "jm-screen__last-value";
-constexpr std::string_view kHeadClass = "jm-screen__head";
 
 } // namespace
 

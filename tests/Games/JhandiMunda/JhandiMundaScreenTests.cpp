@@ -444,7 +444,9 @@ TEST_F(JhandiMundaScreenFlow, AStakeChangeAlwaysTicksAndPickingThePickedSymbolPl
     EXPECT_EQ(screen->Stake(), Decimal(1000));
     EXPECT_EQ(Played(GameSound::BetTick), 6U) << "the same value again still ticks";
     for (const auto& cue : feedback->Cues)
-        if (cue.What == Games::Testing::RecordingFeedback::Kind::Sound) EXPECT_FLOAT_EQ(cue.Volume, 0.4f);
+        if (cue.What == Games::Testing::RecordingFeedback::Kind::Sound) {
+            EXPECT_FLOAT_EQ(cue.Volume, 0.4f);
+        }
     Press("slip-half");
     EXPECT_EQ(screen->Stake(), Decimal(500));
     EXPECT_EQ(Cell("heart")->Q<Platform::Ui::Label>({}, "jm-screen__cell-chip")->Text(),
