@@ -3,7 +3,8 @@ import { after, before, describe, it } from 'node:test';
 import { api, newPlayer, startServer } from './helpers.js';
 import { PAYS, SYMBOLS, paysOf, prices, readScriptedDice, readSymbol } from '../lib/games/jhandimunda.js';
 import { floatAt } from '../lib/games/fairness.js';
-import { jhandiMundaDice } from '../public/fair/games.js';
+import { jhandiMundaDice, outcomeOf } from '../public/fair/games.js';
+import { outcomeRows } from '../public/fair/show.js';
 
 const SLUG = 'jhandi_munda';
 
@@ -95,6 +96,11 @@ describe('jhandi munda bets', () => {
     const dice = jhandiMundaDice((i) => floatAt(revealed.serverSeed, revealed.clientSeed, nonce, i));
     assert.deepEqual(r.body.outcome.dice, dice);
     assert.equal(r.body.outcome.count, dice.filter((d) => d === 'spade').length);
+    // The verifier page recomputes the same dice from the six floats and words them in order.
+    const floats = Array.from({ length: 6 }, (_, i) => floatAt(revealed.serverSeed, revealed.clientSeed, nonce, i));
+    const page = outcomeOf('jhandi_munda', floats);
+    assert.deepEqual(page.dice, dice);
+    assert.deepEqual(outcomeRows('jhandi_munda', page), [['Dice, in landing order', dice.join(' ')]]);
   });
 
   it('refuses a bad script without changing the pending one', async () => {
