@@ -21,6 +21,7 @@
 #include "Games/HeadTail/HeadTailScreen.h"
 #include "Games/Hilo/HiloScreen.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
+#include "Games/JhandiMunda/JhandiMundaScreen.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
 #include "Games/Mines/MinesScreen.h"
 #include "Games/PaiGow/PaiGowScreen.h"
@@ -91,6 +92,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Baccarat::BaccaratScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::HeadTail::HeadTailScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::JhandiMunda::JhandiMundaScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);

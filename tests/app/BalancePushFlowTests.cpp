@@ -337,6 +337,7 @@ const std::vector<const char*>& EveryGame()
         "mines",          "rickshaw_run",   "pump",
         "dragon_tower",   "roulette_eu",    "roulette_volt",
         "baccarat",       "casino_dice",    "head_tail",
+        "jhandi_munda",
     };
     return slugs;
 }
@@ -386,6 +387,12 @@ TEST_P(EveryScreenIgnores, APushThatIsNotThePlayersOwnBalance)
     ASSERT_TRUE(world.Linked());
     app.Frames(3);
     const std::string real = world.Pill();
+    // What the layer showed before the push is the game's own (Jhandi Munda's odds table reads
+    // 2,500 ways): only a text the push brought in could carry its figure.
+    std::set<std::string> shownBefore;
+    if (Platform::Ui::Element* layer = GameScreenRegistry::OpenLayerRoot())
+        for (const Platform::Ui::Label* label : layer->Query<Platform::Ui::Label>())
+            shownBefore.insert(label->Text());
 
     const std::set<std::string> seen =
         world.PushAndWatch(GetParam().Push.Payload, GetParam().Push.Event, GetParam().Slug);
@@ -394,6 +401,7 @@ TEST_P(EveryScreenIgnores, APushThatIsNotThePlayersOwnBalance)
     // No figure the push named shows anywhere on the game's layer (a win banner, a stake cell).
     if (Platform::Ui::Element* layer = GameScreenRegistry::OpenLayerRoot()) {
         for (const Platform::Ui::Label* label : layer->Query<Platform::Ui::Label>()) {
+            if (shownBefore.contains(label->Text())) continue;
             for (const char* figure : {"2,500", "2500", "3,333", "3333", "77,777", "55,555"})
                 EXPECT_EQ(label->Text().find(figure), std::string::npos) << label->Text();
         }

@@ -97,6 +97,8 @@ const std::vector<GameRow>& Games()
          {"slip-action", "tile-0-0"},
          "ladder",
          R"({"slug":"dragon_tower","nextBoard":{"difficulty":"easy","rows":[[1,2,3],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2]]}})"},
+        // One roll: the dice tumble, land one by one and settle.
+        {"jhandi_munda", Family::Instant, {"slip-action"}},
     };
     return rows;
 }

@@ -23,6 +23,7 @@ import {
 import { Jackpot3Patti, PAYTABLE as J3P_PAYTABLE } from '../lib/games/jackpot3patti.js';
 import { CardFinding, LAYOUTS, multiplierOf } from '../lib/games/cardfinding.js';
 import { HeadTail, MAX_CALLS as HEAD_TAIL_MAX_CALLS } from '../lib/games/headtail.js';
+import { JhandiMunda, SYMBOLS as JM_SYMBOLS, DICE as JM_DICE } from '../lib/games/jhandimunda.js';
 import { Hilo, cardOf, winningRanks } from '../lib/games/hilo.js';
 import { CasinoDice, MARKETS as CASINO_DICE_MARKETS } from '../lib/games/casinodice.js';
 import { VideoPoker, PAYTABLE as VP_PAYTABLE, categoryOf as pokerCategory } from '../lib/games/videopoker.js';
@@ -403,6 +404,31 @@ describe('return to player of the draws read from single floats', () => {
       hold({ game: 'head_tail', bet: `a run of ${n} call${n > 1 ? 's' : ''}`, pays: `2^${n} x 0.97`, rtp: best,
         method: 'exact: every flip sequence weighed by its stream floats', floor: MAIN_FLOOR });
     }
+  });
+
+  it('jhandi munda: each symbol, every roll of the six dice weighed by its stream floats', () => {
+    // A die shows symbol s on floor(f x 6) = s, so each symbol's chance per die is its stream
+    // count over 2^32; the six dice are independent floats, so the matches are binomial.
+    const counts = streamCounts(JM_SYMBOLS.length);
+    const game = new JhandiMunda();
+    const choose = (n, k) => (k < 0 || k > n ? 0 : k === 0 ? 1 : (choose(n - 1, k - 1) * n) / k);
+    JM_SYMBOLS.forEach((symbol, s) => {
+      const p = counts[s] / TWO32;
+      let rtp = 0;
+      for (let k = 0; k <= JM_DICE; k++) {
+        // The pay of k matches, played through the game on a roll with k of the symbol.
+        const other = JM_SYMBOLS[(s + 1) % JM_SYMBOLS.length];
+        const floats = Array.from({ length: JM_DICE }, (_, i) => floatFor(i < k ? s : (s + 1) % JM_SYMBOLS.length, JM_SYMBOLS.length));
+        const bet = { id: k, stake: 10000n, selection: { symbol } };
+        let multiplier = null;
+        game.play(bet, (i) => floats[i], (won, m) => { multiplier = Number(m) / UNIT; });
+        assert.equal(bet.outcome.count, k);
+        assert.equal(bet.outcome.dice.filter((d) => d === other).length, JM_DICE - k);
+        rtp += choose(JM_DICE, k) * p ** k * (1 - p) ** (JM_DICE - k) * multiplier;
+      }
+      hold({ game: 'jhandi_munda', bet: `on ${symbol}`, pays: '2 dice 1x, 3 8x, 4 30x, 5 120x, 6 1200x', rtp,
+        method: 'exact: binomial of the die\'s stream chance', floor: MAIN_FLOOR });
+    });
   });
 
   it('hi-lo: every call on every card, and the best place to cash out', () => {

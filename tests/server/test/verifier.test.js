@@ -219,6 +219,10 @@ describe('verifier page', () => {
         },
         check: (o, last) => assert.deepEqual({ player: last.view.player, dealer: last.view.dealer }, o),
       },
+      jhandi_munda: {
+        play: async () => bet('jhandi_munda', { stake: '10.0000', selection: { symbol: 'crown' } }),
+        check: (o, last) => assert.deepEqual(last.outcome.dice, o.dice),
+      },
     };
     const instantSlugs = Object.keys(GAMES).filter((slug) => GAMES[slug].kind === 'instant');
     assert.deepEqual(Object.keys(plays).sort(), instantSlugs.sort(), 'every instant game the page knows is played');

@@ -4,6 +4,7 @@ import { LISTED_GAMES, TEST_ONLY_SLUGS } from './listing.js';
 // possibly stepwise), "seated" ("/seats" tables) and "arena" ("/arena").
 
 import { prices as luckySevenPrices } from './luckyseven.js';
+import { prices as jhandiMundaPrices } from './jhandimunda.js';
 import { PAYS as andarBaharPays } from './andarbahar.js';
 import { PAYS as baccaratPays } from './baccarat.js';
 import { PAYS as rouletteEuPays } from './rouletteeu.js';
@@ -70,6 +71,7 @@ const GAMES = [
   { slug: 'head_tail', kind: 'instant', displayName: 'Heads or Tails', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
   { slug: 'hilo', kind: 'instant', displayName: 'Hi-Lo', minStake: '10.0000', maxStake: '10000.0000' },
   { slug: 'pai_gow_poker', kind: 'instant', displayName: 'Pai Gow Poker', minStake: '50.0000', maxStake: '10000.0000' },
+  { slug: 'jhandi_munda', kind: 'instant', displayName: 'Jhandi Munda', minStake: '10.0000', maxStake: '5000.0000', tableStakes: true },
   { slug: 'rummy', kind: 'seated', displayName: 'Rummy', minStake: '10.0000', maxStake: '100.0000', levels: SEATED_LEVELS.rummy },
   { slug: 'ludo', kind: 'seated', displayName: 'Ludo', minStake: '20.0000', maxStake: '500.0000', levels: SEATED_LEVELS.ludo },
   { slug: 'fish_shooting', kind: 'arena', displayName: 'Fish Shooting', minStake: '50.0000', maxStake: '500.0000', levels: ARENA_LEVELS },
@@ -140,6 +142,7 @@ export class Catalogue {
       roulette_volt: pricesOf(rouletteVoltPays),
       baccarat: pricesOf(baccaratPays),
       casino_dice: casinoDicePrices(),
+      jhandi_munda: jhandiMundaPrices(),
     }[game.slug] ?? LADDERS.get(game.slug)?.prices();
     return { published: Boolean(selections), selections: selections ?? [] };
   }

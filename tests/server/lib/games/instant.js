@@ -24,6 +24,7 @@ import { SLUG as HEAD_TAIL, HeadTail } from './headtail.js';
 import { SLUG as VIDEO_POKER, VideoPoker, alreadyOpen } from './videopoker.js';
 import { SLUG as BLACKJACK, Blackjack } from './blackjack.js';
 import { SLUG as PAI_GOW, PaiGow } from './paigow.js';
+import { SLUG as JHANDI_MUNDA, JhandiMunda } from './jhandimunda.js';
 import { LadderClock, LadderGame } from './ladder.js';
 import { MINES_RULES } from './mines.js';
 import { RICKSHAW_RULES } from './rickshaw.js';
@@ -48,6 +49,7 @@ export class InstantGames {
     this.videoPoker = new VideoPoker();
     this.blackjack = new Blackjack();
     this.paiGow = new PaiGow();
+    this.jhandiMunda = new JhandiMunda();
   }
 
   /** Refuses a second video poker hand while one of `bets` (the player's own) is still open,
@@ -93,6 +95,7 @@ export class InstantGames {
     if (game.slug === CARD_FINDING) this.cardFinding.check(selection);
     if (game.slug === CASINO_DICE) this.casinoDice.check(selection);
     if (game.slug === HEAD_TAIL) this.headTail.check(selection);
+    if (game.slug === JHANDI_MUNDA) this.jhandiMunda.check(selection);
     const ladder = this.ladder(game.slug);
     if (ladder) ladder.choiceOf(selection);
     const bet = {
@@ -138,6 +141,8 @@ export class InstantGames {
       this.hilo.deal(bet, (k) => this.float(bet, k));
     } else if (game.slug === CASINO_DICE) {
       this.casinoDice.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
+    } else if (game.slug === JHANDI_MUNDA) {
+      this.jhandiMunda.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else {
       this.playDice(bet, purse);
     }

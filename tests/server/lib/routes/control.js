@@ -23,6 +23,7 @@ import { readScriptedShoe as readBaccaratShoe } from '../games/baccarat.js';
 import { readScriptedNumber } from '../games/rouletteeu.js';
 import { readScriptedStrikes } from '../games/roulettevolt.js';
 import { readControl as readCasinoDiceControl } from '../games/casinodice.js';
+import { badScript as badJhandiMundaScript, readScriptedDice } from '../games/jhandimunda.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
 const DROP_PHASES = ['open', 'locked', 'drawn', 'settled'];
@@ -133,6 +134,17 @@ export function registerControl(router, app) {
     const b = body && typeof body === 'object' ? body : {};
     if (b.nextFlips !== undefined) game.nextFlips = b.nextFlips === null ? null : readScriptedFlips(b.nextFlips);
     return { nextFlips: game.nextFlips };
+  });
+  // Jhandi Munda's test knob: the next roll's six symbols (null clears them), taken once.
+  router.post('/__control/jhandi-munda', Auth.None, ({ body }) => {
+    const game = app.instant.jhandiMunda;
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextDice !== undefined) {
+      const dice = b.nextDice === null ? null : readScriptedDice(b.nextDice);
+      if (b.nextDice !== null && dice === null) throw badJhandiMundaScript();
+      game.nextDice = dice;
+    }
+    return { nextDice: game.nextDice };
   });
 
   // Dediver Odave's test knob: the next over's two cards (null clears it), drawn once.

@@ -207,6 +207,11 @@ export const headTailFlip = (float) => (float < 0.5 ? 'heads' : 'tails');
 export const HEAD_TAIL_MAX_CALLS = 10;
 /** The first `count` flips of the stream, flip k from float k. */
 export const headTailFlips = (floatOf, count = HEAD_TAIL_MAX_CALLS) => Array.from({ length: count }, (_, k) => headTailFlip(floatOf(k)));
+/** Jhandi Munda: six dice of six symbols, die i from float i. */
+export const JHANDI_MUNDA_SYMBOLS = ['spade', 'heart', 'diamond', 'club', 'flag', 'crown'];
+export const JHANDI_MUNDA_DICE = 6;
+export const jhandiMundaDice = (floatOf) =>
+  Array.from({ length: JHANDI_MUNDA_DICE }, (_, i) => JHANDI_MUNDA_SYMBOLS[Math.min(5, Math.floor(floatOf(i) * 6))]);
 
 export const HILO_LENGTH = 25;
 
@@ -356,6 +361,7 @@ export const GAMES = {
   video_poker_jb: { kind: 'instant', name: 'Video poker', floats: 51, outcome: videoPokerDeal },
   blackjack: { kind: 'instant', name: 'Blackjack', floats: 52 * BLACKJACK_DECKS - 1, outcome: (f) => ({ shoe: blackjackShoe(f) }) },
   pai_gow_poker: { kind: 'instant', name: 'Pai Gow Poker', floats: 52, outcome: paiGowDeal },
+  jhandi_munda: { kind: 'instant', name: 'Jhandi Munda', floats: JHANDI_MUNDA_DICE, outcome: (f) => ({ dice: jhandiMundaDice(f) }) },
 };
 
 /** A game's outcome from `count` precomputed floats; reading past them is a fault here, not a

@@ -86,6 +86,8 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
         ['Next from the shoe', cards(o.shoe.slice(4, 20))]];
     case 'pai_gow_poker':
       return [['Player', cards(o.player)], ['Dealer', cards(o.dealer)]];
+    case 'jhandi_munda':
+      return [['Dice, in landing order', o.dice.join(' ')]];
     default:
       return [];
   }
