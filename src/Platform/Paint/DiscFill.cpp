@@ -18,72 +18,88 @@ using PixmanPixels::Scale;
 constexpr float kFullTurn = 360.0f;
 constexpr float kTurnSlack = 1e-3f;
 
-// One disc on one device row: the chord of each sub-row, and the columns where its coverage is
-// partial (Left..Inner and Outer..Right) or whole (Inner..Outer).
+// One disc on one device row: the columns where its coverage is partial (Left..Inner and
+// Outer..Right) or whole (Inner..Outer), and the chord of each sub-row, worked out only once a
+// pixel an edge crosses needs them.
 struct RowCut
 {
     std::array<double, DiscFill::SubRows> From{};
     std::array<double, DiscFill::SubRows> To{};
+    double Cx = 0, Dy = 0, R2 = 0; // the centre's column, the row's top less the centre's row
     int Left = 0;
     int Inner = 0;
     int Outer = 0;
     int Right = 0;
     bool Any = false;
+    bool Chords = false;
 };
 
-// The disc's cut of device row y, its centre and radius in device px.
+double SubRowDy(double top, int j)
+{
+    return top + (j + 0.5) / DiscFill::SubRows;
+}
+
+// The disc's cut of device row y, its centre and radius in device px. The chord narrows away
+// from the centre's row: the sub-rows nearest and farthest from it bound every edge.
 void Cut(double cx, double cy, double r, int y, RowCut& cut)
 {
     cut.Any = false;
-    double minFrom = 0, maxFrom = 0, minTo = 0, maxTo = 0;
-    bool whole = true;
-    for (int j = 0; j < DiscFill::SubRows; ++j) {
-        const double dy = y + (j + 0.5) / DiscFill::SubRows - cy;
-        const double w2 = r * r - dy * dy;
-        if (!(w2 > 0)) {
-            cut.From[static_cast<std::size_t>(j)] = 0;
-            cut.To[static_cast<std::size_t>(j)] = 0;
-            whole = false;
-            continue;
-        }
-        const double w = std::sqrt(w2);
-        const double from = cx - w, to = cx + w;
-        cut.From[static_cast<std::size_t>(j)] = from;
-        cut.To[static_cast<std::size_t>(j)] = to;
-        if (!cut.Any) {
-            minFrom = maxFrom = from;
-            minTo = maxTo = to;
-            cut.Any = true;
-        } else {
-            minFrom = std::min(minFrom, from);
-            maxFrom = std::max(maxFrom, from);
-            minTo = std::min(minTo, to);
-            maxTo = std::max(maxTo, to);
-        }
-    }
-    if (!cut.Any) return;
-    cut.Left = static_cast<int>(std::floor(minFrom));
-    cut.Right = static_cast<int>(std::ceil(maxTo));
-    if (whole) {
-        cut.Inner = std::min(static_cast<int>(std::ceil(maxFrom)), cut.Right);
-        cut.Outer = std::max(static_cast<int>(std::floor(minTo)), cut.Inner);
+    cut.Chords = false;
+    cut.Cx = cx;
+    cut.Dy = y - cy;
+    cut.R2 = r * r;
+    const double first = SubRowDy(cut.Dy, 0), last = SubRowDy(cut.Dy, DiscFill::SubRows - 1);
+    double nearest = 0;
+    if (first > 0)
+        nearest = first;
+    else if (last < 0)
+        nearest = last;
+    else
+        nearest =
+            std::min(std::abs(SubRowDy(cut.Dy, static_cast<int>(std::floor(-cut.Dy * DiscFill::SubRows)))),
+                     std::abs(SubRowDy(cut.Dy, static_cast<int>(std::ceil(-cut.Dy * DiscFill::SubRows)))));
+    const double farthest = std::max(std::abs(first), std::abs(last));
+    const double wide2 = cut.R2 - nearest * nearest;
+    if (!(wide2 > 0)) return;
+    cut.Any = true;
+    const double wide = std::sqrt(wide2);
+    cut.Left = static_cast<int>(std::floor(cx - wide));
+    cut.Right = static_cast<int>(std::ceil(cx + wide));
+    const double narrow2 = cut.R2 - farthest * farthest;
+    if (narrow2 > 0) {
+        const double narrow = std::sqrt(narrow2);
+        cut.Inner = std::min(static_cast<int>(std::ceil(cx - narrow)), cut.Right);
+        cut.Outer = std::max(static_cast<int>(std::floor(cx + narrow)), cut.Inner);
     } else {
         cut.Inner = cut.Outer = cut.Right;
     }
 }
 
+void Chords(RowCut& cut)
+{
+    cut.Chords = true;
+    for (int j = 0; j < DiscFill::SubRows; ++j) {
+        const double dy = SubRowDy(cut.Dy, j);
+        const double w2 = cut.R2 - dy * dy;
+        const double w = w2 > 0 ? std::sqrt(w2) : 0.0;
+        cut.From[static_cast<std::size_t>(j)] = w2 > 0 ? cut.Cx - w : 0.0;
+        cut.To[static_cast<std::size_t>(j)] = w2 > 0 ? cut.Cx + w : 0.0;
+    }
+}
+
 // The disc's coverage of column x on the row it was cut for, 0..255.
-uint32_t Coverage(const RowCut& cut, int x)
+uint32_t Coverage(RowCut& cut, int x)
 {
     if (!cut.Any || x < cut.Left || x >= cut.Right) return 0;
     if (x >= cut.Inner && x < cut.Outer) return 0xffu;
+    if (!cut.Chords) Chords(cut);
     double covered = 0;
     for (int j = 0; j < DiscFill::SubRows; ++j) {
         const double from = std::max<double>(x, cut.From[static_cast<std::size_t>(j)]);
         const double to = std::min<double>(x + 1, cut.To[static_cast<std::size_t>(j)]);
         if (to > from) covered += to - from;
     }
-    return static_cast<uint32_t>(std::lround(std::clamp(covered / DiscFill::SubRows, 0.0, 1.0) * 255.0));
+    return static_cast<uint32_t>(std::clamp(covered / DiscFill::SubRows, 0.0, 1.0) * 255.0 + 0.5);
 }
 
 } // namespace
@@ -188,16 +204,18 @@ std::size_t DiscFill::Draw(cairo_t* cr, std::span<const Ui::DrawCommand> command
             }
             if (!partial) {
                 if (whole == 0) continue;
-                const uint32_t clear = stacked[whole];
-                for (int x = from; x < to; ++x) {
-                    uint32_t d = row[x];
-                    if (d == 0) {
-                        row[x] = clear;
-                        continue;
-                    }
+                // Clear pixels (a fresh layer's, the usual case) take the stacked colour at once.
+                uint32_t* span = row + from;
+                const std::size_t n = static_cast<std::size_t>(to - from);
+                if (std::all_of(span, span + n, [](uint32_t d) { return d == 0; })) {
+                    std::fill(span, span + n, stacked[whole]);
+                    continue;
+                }
+                for (std::size_t x = 0; x < n; ++x) {
+                    uint32_t d = span[x];
                     for (std::size_t k = 0; k < whole; ++k)
                         d = Over(solid, d);
-                    row[x] = d;
+                    span[x] = d;
                 }
                 continue;
             }
