@@ -2,6 +2,7 @@
 
 #include "Games/Pump/PumpArt.h"
 #include "Games/Pump/PumpArtPaths.h"
+#include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 #include "Platform/Ui/Tree/Painter2D.h"
@@ -105,38 +106,94 @@ int RoundHalfEven(float v)
 
 PumpBalloonElement::PumpBalloonElement()
 {
-    Platform::Ui::PaintedElement::Wire(
-        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    // Three layers, each repainted only by what moves it: the nozzle (this element's own
+    // drawing, still), the room glow (the fill) and the balloon (the fill, strain and burst).
+    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext& context) {
+        Rect box;
+        Palette ink;
+        const bool drawn = Read(*this, box, ink);
+        // A colour transition repaints this element alone, frame by frame: the layers follow.
+        if (!Same(ink, _painted)) {
+            _painted = ink;
+            Repaint(true);
+        }
+        if (!drawn) return;
+        Painter2D& painter = context.Painter();
+        painter.SetLineCap(Platform::Ui::LineCap::Round);
+        painter.SetLineJoin(Platform::Ui::LineJoin::Round);
+        PaintNozzle(painter, box, ink);
+    });
+    _glow = Layer(
+        [this](Painter2D& painter, const Rect& box, const Palette& ink) { PaintGlow(painter, box, ink); });
+    _body = Layer(
+        [this](Painter2D& painter, const Rect& box, const Palette& ink) { PaintBalloon(painter, box, ink); });
+    // The layers paint from this element's style: a new palette repaints them too.
+    RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
+        [this](Platform::Ui::CustomStyleResolvedEvent& e) {
+            if (!e.TransformOnly()) Repaint(true);
+        });
 }
 
-void PumpBalloonElement::SetUnit(float value, float& field)
+std::shared_ptr<Platform::Ui::Element> PumpBalloonElement::Layer(LayerPaint paint)
+{
+    auto layer = std::make_shared<Platform::Ui::Element>();
+    layer->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+    Platform::Ui::PaintedElement::FillParent(layer->Style());
+    layer->AddPaintCallback(
+        [this, layer = layer.get(), paint = std::move(paint)](Platform::Ui::MeshGenerationContext& context) {
+            Rect box;
+            Palette ink;
+            if (!Read(*layer, box, ink)) return;
+            Painter2D& painter = context.Painter();
+            painter.SetLineCap(Platform::Ui::LineCap::Round);
+            painter.SetLineJoin(Platform::Ui::LineJoin::Round);
+            paint(painter, box, ink);
+        });
+    Add(layer);
+    return layer;
+}
+
+bool PumpBalloonElement::Same(const Palette& a, const Palette& b)
+{
+    return a.Skin == b.Skin && a.Shade == b.Shade && a.Lit == b.Lit && a.Ink == b.Ink && a.Metal == b.Metal &&
+           a.Stroke == b.Stroke && a.KnotUnit == b.KnotUnit;
+}
+
+void PumpBalloonElement::Repaint(bool glowToo)
+{
+    MarkDirtyRepaint();
+    if (_body) _body->MarkDirtyRepaint();
+    if (glowToo && _glow) _glow->MarkDirtyRepaint();
+}
+
+void PumpBalloonElement::SetUnit(float value, float& field, bool glowToo)
 {
     float held = 0;
     if (!PumpArt::Unit(value, held) || PumpArt::Approximately(held, field)) return;
     field = held;
-    MarkDirtyRepaint();
+    Repaint(glowToo);
 }
 
 void PumpBalloonElement::SetFill(float fill)
 {
-    SetUnit(fill, _fill);
+    SetUnit(fill, _fill, true);
 }
 
 void PumpBalloonElement::SetStrain(float strain)
 {
-    SetUnit(strain, _strain);
+    SetUnit(strain, _strain, false);
 }
 
 void PumpBalloonElement::SetBurstProgress(float progress)
 {
-    SetUnit(progress, _burst);
+    SetUnit(progress, _burst, false);
 }
 
 void PumpBalloonElement::SetSeed(int seed)
 {
     if (seed == _seed) return;
     _seed = seed;
-    MarkDirtyRepaint();
+    Repaint(false);
 }
 
 void PumpBalloonElement::SetPhase(PumpArtPhase phase)
@@ -149,7 +206,7 @@ void PumpBalloonElement::SetPhase(PumpArtPhase phase)
         _burst = 0;
         if (phase != PumpArtPhase::Straining) _strain = 0;
     }
-    MarkDirtyRepaint();
+    Repaint(true);
 }
 
 Vec2 PumpBalloonElement::Rotate(Vec2 point, Vec2 pivot, float degrees)
@@ -173,42 +230,65 @@ float PumpBalloonElement::Jitter(int seed, int index)
     return static_cast<float>(h & (kJitterSteps - 1u)) / static_cast<float>(kJitterSteps);
 }
 
-void PumpBalloonElement::Paint(Platform::Ui::MeshGenerationContext& context)
+bool PumpBalloonElement::Read(const Platform::Ui::Element& layer, Rect& box, Palette& ink) const
 {
-    const Rect box = ContentRect();
-    if (!(std::isfinite(box.Width) && box.Width > 0) || !(std::isfinite(box.Height) && box.Height > 0))
-        return;
     const auto style = Resolved();
-    Palette ink{style.Color(),
-                style.BackgroundTintColor(),
-                style.BorderLeftColor(),
-                style.BorderRightColor(),
-                style.BorderTopColor(),
-                PumpArt::Size(style.BorderBottomWidth()),
-                PumpArt::Size(style.BorderTopLeftRadius())};
-    if (!(ink.Stroke > 0)) return;
-    Painter2D& painter = context.Painter();
-    painter.SetLineCap(Platform::Ui::LineCap::Round);
-    painter.SetLineJoin(Platform::Ui::LineJoin::Round);
+    ink = Palette{style.Color(),
+                  style.BackgroundTintColor(),
+                  style.BorderLeftColor(),
+                  style.BorderRightColor(),
+                  style.BorderTopColor(),
+                  PumpArt::Size(style.BorderBottomWidth()),
+                  PumpArt::Size(style.BorderTopLeftRadius())};
+    box = ContentRect();
+    if (!(std::isfinite(box.Width) && box.Width > 0) || !(std::isfinite(box.Height) && box.Height > 0))
+        return false;
+    // A layer lies over the padding box: its drawing moves by where it lies.
+    if (&layer != this) {
+        const Rect at = layer.Layout();
+        if (!std::isfinite(at.X) || !std::isfinite(at.Y)) return false;
+        box.X -= at.X;
+        box.Y -= at.Y;
+    }
+    return ink.Stroke > 0;
+}
 
-    // 1. The nozzle, under everything.
-    PaintNozzle(painter, box, ink);
-
-    // 2. The balloon lives above the nozzle, in the square that fits there.
+bool PumpBalloonElement::Place(const Rect& box, float strain, Shape& shape) const
+{
+    // 1. The balloon lives above the nozzle, in the square that fits there.
     const float above = (1.0f - NozzleHeight) * box.Height;
     const float c = std::min(box.Width, above) * (MinSide + (MaxSide - MinSide) * _fill);
-    if (!(c > 0)) return;
-    // 3. A pending pump swells it unevenly.
-    Shape shape;
-    shape.Width = c * (1.0f + kStrainWiden * _strain);
-    shape.Height = c * (1.0f + kStrainLengthen * _strain);
+    if (!(c > 0)) return false;
+    // 2. A pending pump swells it unevenly.
+    shape.Width = c * (1.0f + kStrainWiden * strain);
+    shape.Height = c * (1.0f + kStrainLengthen * strain);
     shape.Radius = std::max(shape.Width, shape.Height) / 2;
-    // 4. Centred across, and down in the space above the nozzle.
+    // 3. Centred across, and down in the space above the nozzle.
     shape.Centre = {box.X + box.Width / 2,
                     box.Y + std::max(above - shape.Height, 0.0f) * FloatAnchor + shape.Height / 2};
     shape.Knot = {shape.Centre.X, shape.Centre.Y + kKnotDrop * shape.Height};
     shape.Mouth = {shape.Centre.X, box.Y + above};
+    return true;
+}
 
+void PumpBalloonElement::PaintGlow(Painter2D& painter, const Rect& box, const Palette& ink) const
+{
+    // The room glow: discs from 2.15 R in to 1.16 R, stacking densest near the balloon. It follows
+    // the fill, not a pending pump's swell, so a strain repaints the body alone, not the room.
+    Shape shape;
+    if (_phase == PumpArtPhase::Burst || !Place(box, 0.0f, shape)) return;
+    const Color glow = PumpArt::Faded(ink.Skin, GlowAlpha);
+    if (!(shape.Radius > 0) || !PumpArt::Visible(glow)) return;
+    for (int i = 0; i < GlowRings; ++i) {
+        const float share = 1.0f - static_cast<float>(i) / GlowRings;
+        FillDisc(painter, shape.Centre, shape.Radius * (1.0f + (GlowReach - 1.0f) * share), glow);
+    }
+}
+
+void PumpBalloonElement::PaintBalloon(Painter2D& painter, const Rect& box, const Palette& ink) const
+{
+    Shape shape;
+    if (!Place(box, _strain, shape)) return;
     if (_phase == PumpArtPhase::Burst)
         PaintBurst(painter, shape, ink);
     else
@@ -249,15 +329,8 @@ void PumpBalloonElement::PaintNozzle(Painter2D& painter, const Rect& box, const 
 void PumpBalloonElement::PaintWhole(Painter2D& painter, const Shape& shape, const Palette& ink) const
 {
     const Vec2 centre = shape.Centre;
-    // 1. The room glow: discs from 2.15 R in to 1.16 R, stacking densest near the balloon.
-    const Color glow = PumpArt::Faded(ink.Skin, GlowAlpha);
-    if (shape.Radius > 0 && PumpArt::Visible(glow)) {
-        for (int i = 0; i < GlowRings; ++i) {
-            const float share = 1.0f - static_cast<float>(i) / GlowRings;
-            FillDisc(painter, centre, shape.Radius * (1.0f + (GlowReach - 1.0f) * share), glow);
-        }
-    }
-    // 2. The tube, bowing out at the nozzle and back at the knot.
+    // 1. The room glow is its own layer, under this one. 2. The tube, bowing out at the nozzle and back at
+    // the knot.
     const float d = shape.Mouth.Y - shape.Knot.Y;
     if (d > 0 && PumpArt::Visible(ink.Metal)) {
         painter.BeginPath();

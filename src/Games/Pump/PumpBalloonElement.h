@@ -4,6 +4,8 @@
 #include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/Geometry.h"
 
+#include <functional>
+#include <memory>
 #include <string_view>
 
 namespace Platform::Ui {
@@ -15,7 +17,9 @@ namespace Casino::Games::Pump {
 
 // The balloon on its air pump. It grows with the fill, swells while a pump is pending, wears a
 // ring once held, and bursts into shards, streaks, a shock wave and a flash. Passive: the screen
-// eases strain and burst progress on its own timer and every setter repaints. Palette from the
+// eases strain and burst progress on its own timer and every setter repaints. It paints the
+// nozzle itself and the room glow and the balloon in two child layers over its padding box, so
+// that a strain's frames leave the glow's large raster alone. Palette from the
 // resolved style:
 //   text colour = skin (body, room glow, torn neck); background-image tint = shade (body shadow,
 //   knot, stress lines, right-flying shards); border-left colour = lit (highlight, rim, air
@@ -100,8 +104,23 @@ private:
         Platform::Ui::Vec2 Mouth; // the nozzle's top, where the tube starts
     };
 
-    void SetUnit(float value, float& field);
-    void Paint(Platform::Ui::MeshGenerationContext& context);
+    // Paints one layer given the content box in the layer's own coordinates.
+    using LayerPaint =
+        std::function<void(Platform::Ui::Painter2D&, const Platform::Ui::Rect&, const Palette&)>;
+
+    [[nodiscard]] std::shared_ptr<Platform::Ui::Element> Layer(LayerPaint paint);
+    // This element and the balloon layer, and the glow layer when glowToo.
+    void Repaint(bool glowToo);
+    [[nodiscard]] static bool Same(const Palette& a, const Palette& b);
+    void SetUnit(float value, float& field, bool glowToo);
+    // The content box in layer's coordinates and the palette; false when nothing may be painted
+    // (no box, no stroke width).
+    [[nodiscard]] bool Read(const Platform::Ui::Element& layer, Platform::Ui::Rect& box, Palette& ink) const;
+    // Where the balloon sits in box at the current fill and the given strain; false for no size.
+    [[nodiscard]] bool Place(const Platform::Ui::Rect& box, float strain, Shape& shape) const;
+    void PaintGlow(Platform::Ui::Painter2D& painter, const Platform::Ui::Rect& box, const Palette& ink) const;
+    void PaintBalloon(Platform::Ui::Painter2D& painter, const Platform::Ui::Rect& box,
+                      const Palette& ink) const;
     void PaintNozzle(Platform::Ui::Painter2D& painter, const Platform::Ui::Rect& box,
                      const Palette& ink) const;
     void PaintWhole(Platform::Ui::Painter2D& painter, const Shape& shape, const Palette& ink) const;
@@ -111,6 +130,9 @@ private:
     void PaintShards(Platform::Ui::Painter2D& painter, const Shape& shape, const Palette& ink) const;
     void PaintImpact(Platform::Ui::Painter2D& painter, const Shape& shape, const Palette& ink) const;
 
+    Palette _painted; // what this element last painted with, to repaint the layers on a new one
+    std::shared_ptr<Platform::Ui::Element> _glow;
+    std::shared_ptr<Platform::Ui::Element> _body;
     float _fill = 0;
     float _strain = 0;
     float _burst = 0;

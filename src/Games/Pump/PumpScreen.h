@@ -176,6 +176,7 @@ private:
 
     // ---- readouts, chips, stats panel and rails (PumpScreenReadouts.cpp)
     void Render();
+    void HoldDockHeight();
     void ApplyPhaseClass(bool open);
     void PaintLastClimb();
     void BuildDifficulties();

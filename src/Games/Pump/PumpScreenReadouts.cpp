@@ -10,6 +10,7 @@
 #include "Platform/Core/ArgumentException.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Style/StyleValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +93,7 @@ void PumpScreen::Render()
     SetText("survived", open ? std::to_string(_pumps) + " SURVIVED \u00b7 " +
                                    std::to_string(std::max(0, length - _pumps)) + " RUNGS LEFT"
                              : "");
+    if (open) HoldDockHeight();
     Mark("slip", kHiddenClass, open);
     Mark("pick", kPlayingClass, open);
     Mark("context", kPlayingClass, open);
@@ -125,6 +127,20 @@ void PumpScreen::Render()
         button->EnableClass("is-locked", open && selected);
         button->EnableClass("is-hushed", open && !selected);
     }
+}
+
+// The controls take the slip's place at the slip's height, so the table over them keeps its size
+// across the swap: shorter, the table grew at every bet and shrank at its end, each time a jump
+// and a whole-screen draw. Read while the slip still shows; a bet resumed before the slip was ever
+// laid out keeps the controls' own height.
+void PumpScreen::HoldDockHeight()
+{
+    Element* slip = Find("slip");
+    Element* controls = Find("controls");
+    if (slip == nullptr || controls == nullptr || slip->HasClass(kHiddenClass)) return;
+    const float height = slip->Layout().Height;
+    if (!std::isfinite(height) || !(height > 0)) return;
+    controls->Style().SetHeight(Platform::Ui::Length::Px(height));
 }
 
 void PumpScreen::ApplyPhaseClass(bool open)

@@ -177,13 +177,16 @@ void RickshawRoadArt::MoveTo(int lane, bool snap)
     if (_hasSpring && _pos.Target() == target && (_pos.AtRest() || !snapping)) return;
     if (!_hasSpring) {
         _pos = Client::Feel::Spring::SettlingIn(_springMs, target);
+        _shown = target;
         _hasSpring = true;
     }
     _pos.SetTarget(target);
-    if (snapping)
+    if (snapping) {
         _pos.Snap(target);
-    else
+        _shown = target;
+    } else {
         Resume();
+    }
     RaiseCameraMoved();
     Repaint(kAllLayers);
 }
@@ -232,6 +235,7 @@ void RickshawRoadArt::SetReducedMotion(bool on)
         PauseTimer();
         if (_hasSpring && _pos.Value() != _pos.Target()) {
             _pos.Snap(_pos.Target());
+            _shown = _pos.Target();
             // The markers sit on the lanes the camera sees: they follow the jump too.
             RaiseCameraMoved();
         }
@@ -270,15 +274,22 @@ void RickshawRoadArt::Tick()
     bool moved = false;
     if (_hasSpring && !_pos.AtRest()) {
         _pos.Step(TickSeconds);
-        moved = true;
-        RaiseCameraMoved();
+        // The glide's long tail creeps by hundredths of a pixel a tick, and each tick drew the
+        // road, traffic and rickshaw again: the scene follows in steps it can show.
+        const bool rest = _pos.AtRest();
+        const float camera = rest ? _pos.Target() : _pos.Value();
+        if (camera != _shown && (rest || std::abs(camera - _shown) >= CameraStepLanes)) {
+            _shown = camera;
+            moved = true;
+            RaiseCameraMoved();
+        }
     }
     const bool wrecking = _wreckT >= 0 && _wreckT < 1;
     const bool sweeping = _sweepT >= 0 && _sweepT < 1;
     if (wrecking || sweeping) {
         if (wrecking) _wreckT = std::min(_wreckT + TickMs / std::max(_wreckMs, 1.0f), 1.0f);
         if (sweeping) _sweepT = std::min(_sweepT + TickMs / std::max(_sweepMs, 1.0f), 1.0f);
-    } else if (!moved && _wreckLane >= 0 && _wreckT >= 1) {
+    } else if (!moved && (!_hasSpring || _pos.AtRest()) && _wreckLane >= 0 && _wreckT >= 1) {
         // After a finished wreck the scene freezes; traffic keeps moving in every other case.
         PauseTimer();
     }
@@ -293,7 +304,7 @@ void RickshawRoadArt::Tick()
 float RickshawRoadArt::Anchor() const
 {
     if (!_hasSpring) return 0;
-    return std::clamp(_pos.Value(), 0.0f, static_cast<float>(_lanes));
+    return std::clamp(_shown, 0.0f, static_cast<float>(_lanes));
 }
 
 float RickshawRoadArt::DepthAt(float lane) const

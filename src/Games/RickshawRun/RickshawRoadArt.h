@@ -55,6 +55,9 @@ public:
     static constexpr int Dashes = 3;
     static constexpr int TickMs = 33;
     static constexpr float TickSeconds = 0.033f;
+    // The camera shows its spring in steps of at least this many lanes (under a quarter pixel on
+    // the nearest lane at 720 x 1280), and its lane exactly once the spring is at rest.
+    static constexpr float CameraStepLanes = 0.0015f;
     static constexpr int EllipseVertices = 20;
 
     RickshawRoadArt();
@@ -184,6 +187,7 @@ private:
     std::vector<RickshawLaneKind> _kind;
     float _phase = 0;
     Client::Feel::Spring _pos;
+    float _shown = 0; // the camera the scene is painted at: the spring's value in CameraStepLanes
     bool _hasSpring = false;
     bool _strain = false;
     bool _reduced = false;

@@ -341,7 +341,7 @@ void RickshawRoadArt::PaintSign(Painter2D& p, const Palette& ink) const
 void RickshawRoadArt::PaintRickshaw(Painter2D& p, const Palette& ink) const
 {
     const float stroke = ink.Stroke;
-    const float value = _hasSpring ? _pos.Value() : 0.0f;
+    const float value = _hasSpring ? _shown : 0.0f;
     const float lambda = std::clamp(value, 0.0f, static_cast<float>(std::max(_lanes, 1)));
     const float h = DepthAt(lambda);
     const float l = 2 * HalfAt(h) * RickSpan;
@@ -351,7 +351,7 @@ void RickshawRoadArt::PaintRickshaw(Painter2D& p, const Palette& ink) const
     // Between lanes the rickshaw hops a share of the lane it is crossing.
     float hop = 0;
     float rise = 0;
-    if (_hasSpring && !_pos.AtRest()) {
+    if (_hasSpring && _shown != _pos.Target()) {
         const float whole = std::floor(lambda);
         hop = std::sin((lambda - whole) * kPi);
         rise = hop * (YAt(DepthAt(whole)) - YAt(DepthAt(whole + 1))) * HopHeight;

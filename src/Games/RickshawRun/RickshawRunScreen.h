@@ -142,7 +142,6 @@ private:
     void OnAppResumed();
     void OnRealtimeRestored();
     void ReloadBankroll();
-    void CheckOpen();
     void SetStake(Platform::Decimal value);
     void StakeToMax();
     [[nodiscard]] Platform::Decimal MaxStakeHere() const;

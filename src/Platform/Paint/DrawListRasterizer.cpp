@@ -1,5 +1,6 @@
 #include "Platform/Paint/DrawListRasterizer.h"
 
+#include "Platform/Paint/DiscFill.h"
 #include "Platform/Paint/MaskedStroke.h"
 #include "Platform/Paint/MeshRasterizer.h"
 #include "Platform/Paint/PolylineThinning.h"
@@ -219,6 +220,12 @@ void DrawListRasterizer::Replay(cairo_t* cr, const Ui::DrawList& list)
         const Ui::DrawCommand& command = list.Commands[i];
         switch (command.Kind) {
         case Ui::DrawKind::Fill:
+            if (const std::size_t discs =
+                    DiscFill::Draw(cr, std::span<const Ui::DrawCommand>(list.Commands).subspan(i))) {
+                i += discs - 1;
+                drawnOn = true;
+                break;
+            }
             cairo_new_path(cr);
             AppendPath(cr, command.Path);
             cairo_set_fill_rule(cr, command.Rule == Ui::FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD

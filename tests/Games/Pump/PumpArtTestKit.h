@@ -2,6 +2,7 @@
 
 #include "GameArt/support/ClassWords.h"
 #include "GameArt/support/DrawReaders.h"
+#include "Games/Pump/PumpBalloonElement.h"
 #include "Platform/Ui/Documents/Panel.h"
 #include "Platform/Ui/Documents/PanelScheduler.h"
 #include "Platform/Ui/RecordKit.h"
@@ -30,6 +31,25 @@ using Platform::Ui::DrawKind;
 using Platform::Ui::DrawList;
 using Platform::Ui::PathVerb;
 using Platform::Ui::Vec2;
+
+// The balloon paints its nozzle itself and the glow and the body in child layers: what all of them
+// draw, in painting order, in the balloon's coordinates (the layers lie over its padding box at
+// its origin in the test sheets: no top or left border).
+inline DrawList Record(PumpBalloonElement& balloon)
+{
+    DrawList list = Platform::Testing::Record(static_cast<Platform::Ui::Element&>(balloon));
+    for (const auto& layer : balloon.Children()) {
+        DrawList part = Platform::Testing::Record(*layer);
+        const auto meshes = static_cast<uint32_t>(list.Meshes.size());
+        for (auto& command : part.Commands) {
+            command.MeshIndex += meshes;
+            list.Commands.push_back(std::move(command));
+        }
+        for (auto& mesh : part.Meshes)
+            list.Meshes.push_back(std::move(mesh));
+    }
+    return list;
+}
 
 // A panel with one test sheet on its root, updated at a fixed time (no real clock).
 class ArtPanel

@@ -2,6 +2,7 @@
 // missing colour or stroke switches off, and where the balloon, knot, tube and nozzle sit as
 // fractions of the box.
 #include "Games/Pump/PumpBalloonElement.h"
+#include "Platform/Paint/DrawListRasterizer.h"
 #include "PumpArtTestKit.h"
 #include "TestNames.h"
 
@@ -418,6 +419,86 @@ TEST(PumpBalloonStress, LinesStepDownTheRightSideOfTheBody)
         EXPECT_NEAR(points[3].X, 150 + 0.78f * 150, 1e-3) << i;
         EXPECT_NEAR(points[3].Y, 180 + 150 * (l + 0.02f), 1e-3) << i;
         EXPECT_FLOAT_EQ(lines[i]->State.LineWidth, kStroke);
+    }
+}
+
+// ---- the layers: the glow's large raster is left alone by a strain
+
+TEST(PumpBalloonLayers, AStrainRepaintsTheBalloonLayerAloneAndTheGlowKeepsItsSize)
+{
+    Balloon b({}, 0.5f, PumpArtPhase::Straining);
+    ASSERT_EQ(b.element->ChildCount(), 2U);
+    Platform::Ui::Element& glow = *b.element->ChildAt(0);
+    Platform::Ui::Element& body = *b.element->ChildAt(1);
+    const DrawList calm = Platform::Testing::Record(glow);
+    const auto clean = [&] {
+        b.element->ClearRepaintDirty();
+        glow.ClearRepaintDirty();
+        body.ClearRepaintDirty();
+    };
+    clean();
+    b.element->SetStrain(1);
+    EXPECT_TRUE(body.IsRepaintDirty());
+    EXPECT_FALSE(glow.IsRepaintDirty()) << "a strain would draw the room glow again every frame";
+    const DrawList strained = Platform::Testing::Record(glow);
+    ASSERT_EQ(strained.Commands.size(), 7U);
+    EXPECT_TRUE(Platform::Paint::DrawListRasterizer::SameDrawing(calm, strained));
+    clean();
+    b.element->SetFill(0.75f);
+    EXPECT_TRUE(glow.IsRepaintDirty()) << "the glow follows the fill";
+    EXPECT_TRUE(body.IsRepaintDirty());
+    clean();
+    b.element->SetPhase(PumpArtPhase::Burst);
+    EXPECT_TRUE(glow.IsRepaintDirty());
+    EXPECT_TRUE(Platform::Testing::Record(glow).Commands.empty()) << "a burst balloon lights no room";
+}
+
+TEST(PumpBalloonLayers, ANewPaletteRepaintsEveryLayer)
+{
+    Balloon b({}, 0.5f);
+    Platform::Ui::Element& glow = *b.element->ChildAt(0);
+    Platform::Ui::Element& body = *b.element->ChildAt(1);
+    b.art.Settle();
+    glow.ClearRepaintDirty();
+    body.ClearRepaintDirty();
+    b.element->AddClass("no-lit");
+    b.art.Settle();
+    EXPECT_TRUE(glow.IsRepaintDirty());
+    EXPECT_TRUE(body.IsRepaintDirty());
+    const DrawList drawn = Platform::Testing::Record(body);
+    EXPECT_TRUE(InColour(drawn, DrawKind::Fill, kLit).empty());
+}
+
+TEST(PumpBalloonLayers, AColourTransitionRepaintsTheLayersFrameByFrame)
+{
+    // The transition steps the balloon's own colour and repaints only the balloon itself.
+    ArtPanel art{std::string(kSheet) +
+                 ".fading { transition: color 400ms linear; } .fading.hot { color: #0000ff; }"};
+    auto balloon = art.Add<PumpBalloonElement>("balloon fading");
+    art.Settle();
+    balloon->SetFill(0.5f);
+    Platform::Ui::Element& self = *balloon;
+    Platform::Ui::Element& glow = *balloon->ChildAt(0);
+    (void)Platform::Testing::Record(self);
+    const auto glowColour = [&] {
+        const DrawList drawn = Platform::Testing::Record(glow);
+        return drawn.Commands.empty() ? Color{} : drawn.Commands.front().State.FillColor;
+    };
+    const Color start = glowColour();
+    EXPECT_EQ(start, kSkin.WithAlpha(0.055f));
+    balloon->AddClass("hot");
+    art.panel.Update(100); // the transition starts
+    (void)Platform::Testing::Record(self);
+    Color last = start;
+    for (const int64_t at : {200, 300, 400}) {
+        art.panel.Update(at);
+        glow.ClearRepaintDirty();
+        (void)Platform::Testing::Record(self);
+        EXPECT_TRUE(glow.IsRepaintDirty()) << at << " ms into the transition";
+        const Color now = glowColour();
+        EXPECT_LT(now.R, last.R) << at;
+        EXPECT_GT(now.B, last.B) << at;
+        last = now;
     }
 }
 

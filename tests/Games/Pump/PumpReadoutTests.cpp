@@ -138,6 +138,35 @@ TEST_F(PumpReadouts, APanelTooTallForTheTableGoesTightAndComesBackWhenThereIsRoo
     EXPECT_FALSE(Has("context", "is-tight"));
 }
 
+// ---- the dock swap
+
+// The pump and cash-out controls take the stake slip's place while a balloon is open: shorter
+// than the slip, the table over them grew at every bet and shrank at its end, and the whole
+// screen was drawn again twice a bet.
+TEST_F(PumpReadouts, TheTableKeepsItsPlaceWhenTheControlsTakeTheSlipsPlace)
+{
+    Open();
+    ScriptedClient::Answer(client->PendingBalance, std::string("1000.0000"));
+    for (const Platform::Ui::Vec2 size : {Platform::Ui::Vec2{390, 844}, Platform::Ui::Vec2{720, 1280}}) {
+        app.SetScreenSize(size);
+        Run(64);
+        const Platform::Ui::Rect idle = Find("table")->WorldBound();
+        Press("slip-action");
+        ScriptedClient::Answer(client->PendingBet, Placed());
+        Run(64);
+        ASSERT_FALSE(Has("controls", "is-hidden")) << size.X;
+        EXPECT_EQ(Find("table")->WorldBound(), idle) << size.X << " px: the table moved at the bet";
+        PumpTo(Survived(1, "1.2000"));
+        Run(64);
+        Press("cash-action");
+        ScriptedClient::Answer(client->PendingStep, Testing::CashedAt(1, "1.2000", "120.0000"));
+        Run(64);
+        ASSERT_TRUE(Has("controls", "is-hidden")) << size.X;
+        EXPECT_EQ(Find("table")->WorldBound(), idle) << size.X << " px: the table moved at the cash-out";
+        Run(3000);
+    }
+}
+
 // ---- the trend rail
 
 TEST_F(PumpReadouts, TheTrendRailShowsTheNewestFourAndCountsTheChosenDifficulty)

@@ -137,6 +137,23 @@ TEST(RickshawRoadCamera, GlidesOnItsSpringAndReportsEachStep)
     EXPECT_EQ(moves, reported) << "a resting camera reports nothing";
 }
 
+TEST(RickshawRoadCamera, TheGlidesTailMovesTheSceneOnlyInStepsItCanShowAndLandsExactly)
+{
+    RoadPanel p;
+    p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
+    p.road->MoveTo(0, false);
+    std::vector<float> shown;
+    p.road->CameraMoved = [&] { shown.push_back(p.road->Anchor()); };
+    p.road->MoveTo(1, false);
+    shown.clear(); // the glide's own steps from here
+    p.Ticks(90);
+    ASSERT_GE(shown.size(), 3U);
+    EXPECT_EQ(shown.back(), 1.0f) << "at rest the camera stands on the lane";
+    for (std::size_t i = 1; i + 1 < shown.size(); ++i)
+        EXPECT_GE(shown[i] - shown[i - 1], RickshawRoadArt::CameraStepLanes - 1e-6f)
+            << "step " << i << " redrew the scene for a move no one can see";
+}
+
 struct SnapCase
 {
     const char* Why;
