@@ -21,7 +21,8 @@ class RecordingDemo final : public Client::Framework::IDemoView
 {
 public:
     [[nodiscard]] bool IsActive() const override { return Active; }
-    bool BindCredits(Platform::Ui::Element*, std::function<void(const Decimal&)> onCredits) override
+    bool BindCredits(Platform::Ui::Element*,
+                     std::function<void(const std::optional<Decimal>&)> onCredits) override
     {
         if (!Active) return false;
         onCredits(Credits);
