@@ -24,6 +24,7 @@ RoundBetView RoundBetView::FromJson(const Net::JsonValue& json)
     RoundBetView bet;
     bet.DisplayName = Reading::Text(json["displayName"]);
     bet.Stake = Money::FromJson(json["stake"]);
+    bet.Raw = json;
     return bet;
 }
 

@@ -40,6 +40,8 @@ struct RoundBetView
 {
     std::string DisplayName;
     Money Stake;
+    // The whole element, so consumers can read members beyond the fields (the bettor's "userId").
+    Net::JsonValue Raw;
 
     [[nodiscard]] static RoundBetView FromJson(const Net::JsonValue& json);
 };

@@ -342,6 +342,38 @@ TEST_P(BaccaratCapture, ChipsSqueezeVerdictRoadAndProof)
     Check(app, "proof");
 }
 
+// A guest on practice credits after a run of hands: the confirmation carries its caption and the
+// staked credits, and the road keeps every hand in its strip.
+TEST_P(BaccaratCapture, ADemoConfirmBesideALongRoad)
+{
+    constexpr std::size_t kHands = 18;
+    AppFixtureOptions options = Options();
+    // Short betting windows, but each deal runs whole: the last hand lies on the felt as it ended.
+    for (const char* each :
+         {"--round-slugs", "baccarat", "--open-ms", "1500", "--locked-ms", "150", "--drawn-ms", "100",
+          "--settled-ms", "150", "--card-bots", "0", "--guest-namespaces", "/rt", "--seed", "7"})
+        options.ServerOptions.emplace_back(each);
+    Demo::DemoPlay::ResetForTests();
+    Demo::DemoSession::ResetForTests();
+    BaccaratTable table(options);
+    AppFixture& app = table.app;
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    ASSERT_TRUE(table.Boot(false));
+    ASSERT_TRUE(app.WaitForText("balance-amount", "1000.00"));
+    const auto hands = [&] {
+        const Platform::Ui::Element* road = app.Find("road");
+        return road != nullptr ? road->ChildCount() : 0U;
+    };
+    ASSERT_TRUE(app.WaitFor([&] { return hands() >= kHands; }, std::chrono::milliseconds(kHands * 9000)));
+    ASSERT_EQ(hands(), kHands) << "one more hand than the scene was drawn for";
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("status") == "PLACE YOUR BETS"; }, kRoundBound));
+    ASSERT_TRUE(table.Stake({{"chip-100", "spot-player"}}));
+    EXPECT_EQ(app.TextOf("confirm-label"), "PLAY DEMO");
+    EXPECT_EQ(app.TextOf("confirm-value"), "100.00 CREDITS");
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    Check(app, "demo-road");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, BaccaratCapture, CaptureSizes(), TestNames::From(&WindowSize::Tag));
 
 } // namespace

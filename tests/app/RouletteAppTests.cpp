@@ -16,6 +16,7 @@
 #include "Platform/Ui/Tree/Element.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/ProofSheetRead.h"
 #include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
@@ -285,6 +286,12 @@ TEST_P(RouletteCapture, OpenSpinningRevealedAndHistory)
     ASSERT_TRUE(WaitForFreshRound(app));
     app.Frames(40);
     Check(app, "history");
+
+    // The chrome's shield opens the proof of the round just settled, over the open one.
+    ASSERT_TRUE(app.Click("game-chrome-verify"));
+    ASSERT_TRUE(app.WaitFor([&] { return FairnessSettledRound(app, "roulette-root").starts_with("#"); }));
+    app.Frames(40);
+    Check(app, "proof");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RouletteCapture, CaptureSizes(), TestNames::From(&WindowSize::Tag));

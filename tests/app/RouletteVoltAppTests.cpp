@@ -16,6 +16,7 @@
 #include "Platform/Ui/Tree/Element.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/ProofSheetRead.h"
 #include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
@@ -293,6 +294,12 @@ TEST_P(RouletteVoltCapture, TheTableThroughAStruckWinAndTheNextRound)
     ASSERT_TRUE(app.Click("cell-0"));
     app.AdvanceMs(1000);
     Check(app, "history");
+
+    // The chrome's shield opens the proof of the struck round just settled.
+    ASSERT_TRUE(app.Click("game-chrome-verify"));
+    ASSERT_TRUE(app.WaitFor([&] { return FairnessSettledRound(app, "rlv-root").starts_with("#"); }));
+    app.AdvanceMs(1000);
+    Check(app, "proof");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RouletteVoltCapture, CaptureSizes(), TestNames::From(&WindowSize::Tag));

@@ -71,6 +71,19 @@ std::string AmountTexts::BalanceLine(const Platform::Decimal& value) const
     return {};
 }
 
+std::string AmountTexts::BalanceLine(const std::optional<Platform::Decimal>& value) const
+{
+    if (value) return BalanceLine(*value);
+    if (InDemo()) return std::string(Money::kDemoPrefix) + std::string(Money::kNoFigure);
+    if (HasWallet()) return std::string(Money::kBalancePrefix) + std::string(Money::kNoFigure);
+    return {};
+}
+
+std::string AmountTexts::BalanceFigure(const std::optional<Platform::Decimal>& value) const
+{
+    return value ? BalanceFigure(*value) : std::string(Money::kNoFigure);
+}
+
 std::string AmountTexts::BalanceFigure(const Platform::Decimal& value) const
 {
     // The practice credits stand behind the figure in demo play, wallet or not: a guest's pill

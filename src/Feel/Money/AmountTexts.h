@@ -35,6 +35,9 @@ public:
     [[nodiscard]] std::string Signed(const Platform::Decimal& value) const;
     [[nodiscard]] std::string BalanceLine(const Platform::Decimal& value) const;
     [[nodiscard]] std::string BalanceFigure(const Platform::Decimal& value) const;
+    // The same for a figure that may be unknown (none): a dash where the amount would stand.
+    [[nodiscard]] std::string BalanceLine(const std::optional<Platform::Decimal>& value) const;
+    [[nodiscard]] std::string BalanceFigure(const std::optional<Platform::Decimal>& value) const;
     // Another player's win: its own currency's symbol (this one's for an empty or missing code)
     // + ToDisplay; practice credits are not the feed's.
     [[nodiscard]] std::string Feed(std::optional<std::string_view> wire,

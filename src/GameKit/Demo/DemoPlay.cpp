@@ -261,11 +261,12 @@ const std::string& DemoPlay::Slug()
 // --- screen operations
 
 bool DemoPlay::BindCredits(Platform::Ui::Element* host,
-                           std::function<void(const Platform::Decimal&)> onCredits)
+                           std::function<void(const std::optional<Platform::Decimal>&)> onCredits)
 {
     if (!IsActive() || !onCredits) return false;
-    auto push = std::make_shared<std::function<void()>>(
-        [onCredits = std::move(onCredits)] { onCredits(DemoSession::CreditsValue()); });
+    auto push = std::make_shared<std::function<void()>>([onCredits = std::move(onCredits)] {
+        onCredits(DemoSession::IsOpen() ? Platform::Decimal::TryParse(DemoSession::Credits()) : std::nullopt);
+    });
     auto credits = std::make_shared<Platform::Subscription>(
         DemoSession::CreditsChanged().Subscribe([push] { (*push)(); }));
     auto state = std::make_shared<Platform::Subscription>(

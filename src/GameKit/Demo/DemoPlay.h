@@ -69,10 +69,11 @@ public:
     // --- screen operations
     // False, binding nothing, outside demo play or without a callback (the screen then shows its
     // real balance). Else pushes the credits now and on every credits or session change until the
-    // host element leaves its panel. Without a host the binding lasts for the process, so its
-    // callback must not hold anything that dies sooner.
+    // host element leaves its panel; none while no session is open (before the first one, or
+    // after the server lost it): the figure is unknown then, not zero. Without a host the
+    // binding lasts for the process, so its callback must not hold anything that dies sooner.
     static bool BindCredits(Platform::Ui::Element* host,
-                            std::function<void(const Platform::Decimal&)> onCredits);
+                            std::function<void(const std::optional<Platform::Decimal>&)> onCredits);
     static void Refresh();
     // The refusal text, or none.
     [[nodiscard]] static Platform::Task<std::optional<std::string>> TopUpAsync();

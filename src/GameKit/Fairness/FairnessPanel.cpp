@@ -398,7 +398,7 @@ void FairnessPanel::Field(const std::string& key, const std::string& value, bool
     if (!body || value.empty()) return;
     auto row = Make({"fairness__row"});
     row->Add(Text(key, {"t-caption", "fairness__key"}));
-    auto shown = Text(value, {"fairness__value"});
+    auto shown = Text(mono ? MonoLines(value) : value, {"fairness__value"});
     if (mono) shown->AddClass("fairness__value--mono");
     row->Add(shown);
     body->Add(row);
@@ -441,6 +441,22 @@ std::string FairnessPanel::BuildUrl(const QueryPairs& pairs)
         url += EscapeQuery(value);
     }
     return url;
+}
+
+std::string FairnessPanel::MonoLines(std::string_view value)
+{
+    if (value.size() <= kMonoLine || value.find_first_of(" \n") != std::string_view::npos)
+        return std::string(value);
+    // As few lines as fit, of even length: a 40-character seed reads 20 over 20, not 32 over 8.
+    const std::size_t lines = (value.size() + kMonoLine - 1) / kMonoLine;
+    const std::size_t width = (value.size() + lines - 1) / lines;
+    std::string out;
+    out.reserve(value.size() + lines);
+    for (std::size_t at = 0; at < value.size(); at += width) {
+        if (at > 0) out += '\n';
+        out += value.substr(at, width);
+    }
+    return out;
 }
 
 std::string FairnessPanel::EscapeQuery(std::string_view value)

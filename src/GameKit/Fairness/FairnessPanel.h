@@ -53,6 +53,11 @@ public:
     [[nodiscard]] static std::string BuildUrl(const QueryPairs& pairs = {});
     // UTF-8 percent-encoding of everything but the unreserved characters (A-Z a-z 0-9 - . _ ~).
     [[nodiscard]] static std::string EscapeQuery(std::string_view value);
+    // A seed or hash as the sheet prints it: a token longer than kMonoLine characters is cut
+    // into the fewest lines of even length that hold at most that many, so a narrow card never
+    // breaks it on its own (which puts a hyphen into the hash); a value with a space wraps.
+    [[nodiscard]] static std::string MonoLines(std::string_view value);
+    static constexpr std::size_t kMonoLine = 32;
     [[nodiscard]] static bool FairnessShieldSeatedOrArena(std::string_view slug);
 
     [[nodiscard]] bool IsOpen() const;

@@ -61,16 +61,13 @@ void BalanceWatch::Start()
     _state->Started = true;
     std::weak_ptr<State> weak = _state;
     auto host = _state->Host.lock();
-    // Practice credits read zero until the demo session has opened: unknown, not empty.
-    _state->Demo =
-        _state->DemoView && _state->DemoView->BindCredits(host.get(), [weak](const Decimal& credits) {
-            const auto state = weak.lock();
-            if (!state || state->Gone()) return;
-            if (state->DemoView->SessionOpen())
-                state->Set(credits);
-            else
-                state->Set(std::nullopt);
-        });
+    _state->Demo = _state->DemoView &&
+                   _state->DemoView->BindCredits(host.get(), [weak](const std::optional<Decimal>& credits) {
+                       const auto state = weak.lock();
+                       if (!state || state->Gone()) return;
+                       // Credits no session vouches for are unknown, not zero.
+                       state->Set(state->DemoView->SessionOpen() ? credits : std::nullopt);
+                   });
     if (_state->Demo) return;
     _state->Set(std::nullopt);
     Ask();

@@ -23,7 +23,7 @@ class DemoPlayView final : public IDemoView
 public:
     [[nodiscard]] bool IsActive() const override { return Demo::DemoPlay::IsActive(); }
     bool BindCredits(Platform::Ui::Element* host,
-                     std::function<void(const Platform::Decimal&)> onCredits) override
+                     std::function<void(const std::optional<Platform::Decimal>&)> onCredits) override
     {
         return Demo::DemoPlay::BindCredits(host, std::move(onCredits));
     }
@@ -83,7 +83,8 @@ class NoDemoView final : public IDemoView
 {
 public:
     [[nodiscard]] bool IsActive() const override { return false; }
-    bool BindCredits(Platform::Ui::Element*, std::function<void(const Platform::Decimal&)>) override
+    bool BindCredits(Platform::Ui::Element*,
+                     std::function<void(const std::optional<Platform::Decimal>&)>) override
     {
         return false;
     }

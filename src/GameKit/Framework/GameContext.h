@@ -40,9 +40,10 @@ public:
     virtual ~IDemoView() = default;
     [[nodiscard]] virtual bool IsActive() const = 0;
     // False, binding nothing, outside demo play; else pushes the credits now and on each change
-    // until host leaves its panel.
+    // until host leaves its panel: none while they cannot be read (no session open), which a
+    // screen shows as unknown, never as zero.
     virtual bool BindCredits(Platform::Ui::Element* host,
-                             std::function<void(const Platform::Decimal&)> onCredits) = 0;
+                             std::function<void(const std::optional<Platform::Decimal>&)> onCredits) = 0;
     virtual void Refresh() = 0;
     // Whether the credits pushed are the open demo session's (they read zero until it opens):
     // until then a screen shows its balance unknown. A view without sessions has them known.

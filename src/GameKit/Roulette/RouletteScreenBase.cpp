@@ -361,8 +361,9 @@ void RouletteScreenBase::StartClient()
         _countdown = _root->Schedule().Execute(_life.Bind([this] { TickCountdown(); })).Every(InstantMs());
     Render();
     _creditsBound =
-        _context.Demo && _context.Demo->BindCredits(
-                             _root, _life.Bind([this](const Decimal& credits) { SetBalance(credits); }));
+        _context.Demo &&
+        _context.Demo->BindCredits(
+            _root, _life.Bind([this](const std::optional<Decimal>& credits) { SetBalance(credits); }));
     if (!_creditsBound)
         _client->Balance(_life.Bind([this](const std::string& balance) { OnBalance(balance); }));
 }

@@ -114,7 +114,9 @@ public:
     void OnAction();
     void Render();
     void OnBalance(const std::string& wire);
-    void SetBalance(const Platform::Decimal& value);
+    // None is unknown (demo credits before their session opens): a dash, and chips are not
+    // refused locally then (the server judges).
+    void SetBalance(const std::optional<Platform::Decimal>& value);
     void ShowError(std::string_view message);
     void ClearError();
     // The refusal text of an error code; a non-empty server message is shown as it is.
@@ -143,6 +145,8 @@ public:
     [[nodiscard]] bool Charging() const { return _charging; }
     [[nodiscard]] int32_t LastNumber() const { return _lastNumber; }
     [[nodiscard]] const Platform::Decimal& Balance() const { return _balance; }
+    // The balance as shown: none while unknown.
+    [[nodiscard]] std::optional<Platform::Decimal> Shown() const;
     [[nodiscard]] const Platform::Decimal& Chip() const { return _chip; }
     [[nodiscard]] Platform::Ui::Element* ScreenRoot() const { return _root; }
     [[nodiscard]] IRouletteClient* Client() const { return _client.get(); }
@@ -283,6 +287,7 @@ private:
     Platform::Decimal _chip{StartChip};
     Platform::Ui::Button* _railChip = nullptr;
     Platform::Decimal _balance;
+    bool _balanceUnknown = false;
     RouletteRound _round;
     bool _busy = false;
     bool _creditsBound = false;

@@ -187,7 +187,7 @@ void RouletteScreenBase::AddBet(RouletteBetType type, std::optional<std::vector<
     const std::string key = RouletteBetTray::KeyOf(type, *numbers);
     const Decimal spotTotal = _chip + _bets.StakedOn(key);
     if (RefusesLimits(_chip, spotTotal)) return;
-    if (_bets.TrayTotal() + _bets.PlacedTotal() + _chip > _balance) {
+    if (!_balanceUnknown && _bets.TrayTotal() + _bets.PlacedTotal() + _chip > _balance) {
         if (_context.OnDemo()) {
             ShowError("Not enough demo credits for this bet.");
             _context.Demo->NoteOutOfCredits();
@@ -323,7 +323,7 @@ void RouletteScreenBase::RenderDock()
     SetText(_trayLabel,
             placed.IsPositive() ? "On the table \u00b7 placed " + CompactAmount(placed) : "On the table");
     SetText(_trayTotal, CompactAmount(tray + placed));
-    SetText(_slipHint, _context.Amounts().BalanceLine(_balance));
+    SetText(_slipHint, _context.Amounts().BalanceLine(Shown()));
     const bool trayActive = open && !_bets.Tray().empty() && !_busy;
     if (_undo != nullptr) _undo->SetEnabled(trayActive);
     if (_clear != nullptr) _clear->SetEnabled(trayActive);
@@ -361,12 +361,18 @@ void RouletteScreenBase::OnBalance(const std::string& wire)
     SetBalance(Client::Feel::Money::Parse(wire));
 }
 
-void RouletteScreenBase::SetBalance(const Decimal& value)
+void RouletteScreenBase::SetBalance(const std::optional<Decimal>& value)
 {
-    _balance = value;
+    _balanceUnknown = !value;
+    _balance = value.value_or(Decimal());
     const Client::Feel::AmountTexts amounts = _context.Amounts();
-    SetText(_balanceAmount, amounts.BalanceFigure(value));
-    SetText(_slipHint, amounts.BalanceLine(value));
+    SetText(_balanceAmount, amounts.BalanceFigure(Shown()));
+    SetText(_slipHint, amounts.BalanceLine(Shown()));
+}
+
+std::optional<Decimal> RouletteScreenBase::Shown() const
+{
+    return _balanceUnknown ? std::nullopt : std::optional<Decimal>(_balance);
 }
 
 void RouletteScreenBase::ShowError(std::string_view message)

@@ -109,9 +109,10 @@ void RoundTableFlow::ShowNoTransport(std::string_view warning, std::string_view 
 
 bool RoundTableFlow::BindCredits(Client::Framework::IDemoView* demo)
 {
-    return demo != nullptr && demo->BindCredits(_root, _life.Bind([this](const Platform::Decimal& credits) {
-        SetCredits(credits);
-    }));
+    return demo != nullptr &&
+           demo->BindCredits(_root, _life.Bind([this](const std::optional<Platform::Decimal>& credits) {
+               SetCredits(credits);
+           }));
 }
 
 void RoundTableFlow::StartTick(int64_t ms, std::function<void()> tick)
@@ -356,10 +357,14 @@ void RoundTableFlow::ReleaseHeldBalance()
     SetBalance(held);
 }
 
-void RoundTableFlow::SetCredits(const Platform::Decimal& credits)
+void RoundTableFlow::SetCredits(const std::optional<Platform::Decimal>& credits)
 {
-    _balance = Money(credits);
-    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::ToDisplay(credits));
+    if (!credits) {
+        ShowBalanceUnknown();
+        return;
+    }
+    _balance = Money(*credits);
+    if (_balanceLabel != nullptr) _balanceLabel->SetText(Client::Feel::Money::ToDisplay(*credits));
 }
 
 // --- the error line

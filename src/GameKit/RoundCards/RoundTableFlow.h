@@ -278,8 +278,8 @@ public:
     // Shows the figure held during the reveal, if any.
     void ReleaseHeldBalance();
     // Demo credits, written plainly: the balance figure shows a guest a dash, and a guest in demo
-    // play has credits to see.
-    void SetCredits(const Platform::Decimal& credits);
+    // play has credits to see. None (no session open) is unknown, as ShowBalanceUnknown.
+    void SetCredits(const std::optional<Platform::Decimal>& credits);
     // While ignored answers true, every figure is dropped unseen (a table whose demo credits are
     // the only figure in demo play).
     void IgnoreBalanceWhile(std::function<bool()> ignored) { _balanceIgnored = std::move(ignored); }

@@ -183,8 +183,12 @@ void BaccaratLiveClient::OnSnapshot(const Models::SubscribeAck& answer)
     if (answer.MinStake) _minStake = answer.MinStake->ToWire();
     if (answer.MaxStake) _maxStake = answer.MaxStake->ToWire();
     _table = BaccaratTable{view.RoundId, answer.BetCount, {}, false};
-    if (!answer.Bets.empty() && !answer.Bets.front().DisplayName.empty()) {
-        _table.Last = BaccaratPeerBet{answer.Bets.front().DisplayName, answer.Bets.front().Stake.ToWire()};
+    // After a reconnect the list has the player's own bets too: the ticker names another player.
+    const auto named = std::ranges::find_if(answer.Bets, [this](const Models::RoundBetView& bet) {
+        return !Rounds::RoundPushRule::IsThisPlayer(bet.Raw["userId"].AsInt(0), _api->Tokens().get());
+    });
+    if (named != answer.Bets.end() && !named->DisplayName.empty()) {
+        _table.Last = BaccaratPeerBet{named->DisplayName, named->Stake.ToWire()};
         _table.HasLast = true;
     }
     RaiseTable();

@@ -394,7 +394,11 @@ void BaccaratScreen::RenderDock()
         else
             _confirmLabel->SetText("PICK A SPOT");
     }
-    if (_confirmValue != nullptr) _confirmValue->SetText(any ? AmountText(t) : std::string());
+    if (_confirmValue != nullptr) {
+        _confirmValue->SetText(any ? AmountText(t) : std::string());
+        // Out of the layout while empty: a caption stacked over no total stays centred.
+        _confirmValue->EnableClass("is-empty", !any);
+    }
     if (_confirm != nullptr) _confirm->SetEnabled(open && any && !_busy);
     if (_clear != nullptr) _clear->SetEnabled(open && any && !_busy);
     if (_undo != nullptr) _undo->SetEnabled(open && !_history.empty() && !_busy);

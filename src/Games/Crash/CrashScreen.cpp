@@ -156,7 +156,12 @@ void CrashScreen::OnEnable()
 
     // The binding outlives nothing: it ends when the root leaves its panel, with the screen.
     _creditsBound = _context.Demo != nullptr &&
-                    _context.Demo->BindCredits(root, [this](const Decimal& credits) { SetBalance(credits); });
+                    _context.Demo->BindCredits(root, [this](const std::optional<Decimal>& credits) {
+                        if (credits)
+                            SetBalance(*credits);
+                        else
+                            ShowBalanceUnknown();
+                    });
 
     _context.Feel().ArmOnFirstGesture(root);
     _plot->SetReducedMotion(false);

@@ -213,7 +213,8 @@ void PumpScreen::RefreshBalance()
 {
     // Bound credits follow every change until the root leaves its panel: bound once per opening.
     if (_creditsBound) return;
-    if (_context.Demo && _context.Demo->BindCredits(_root.get(), _life.Bind([this](const Decimal& credits) {
+    if (_context.Demo &&
+        _context.Demo->BindCredits(_root.get(), _life.Bind([this](const std::optional<Decimal>& credits) {
             SetBalance(credits);
         }))) {
         _creditsBound = true;
@@ -224,12 +225,13 @@ void PumpScreen::RefreshBalance()
             Guard<const std::string&>([this](const std::string& wire) { SetBalance(Money::Parse(wire)); }));
 }
 
-void PumpScreen::SetBalance(const Decimal& balance)
+void PumpScreen::SetBalance(const std::optional<Decimal>& balance)
 {
-    _balance = balance;
+    _balanceUnknown = !balance;
+    _balance = balance.value_or(Decimal());
     if (_slip) _slip->SetBalance(_balance);
-    SetText("balance-amount", _context.Amounts().BalanceFigure(_balance));
-    SetText("slip-hint", _context.Amounts().BalanceLine(_balance));
+    SetText("balance-amount", _context.Amounts().BalanceFigure(ShownBalance()));
+    SetText("slip-hint", _context.Amounts().BalanceLine(ShownBalance()));
 }
 
 // ---- the stake and the difficulty
@@ -263,7 +265,7 @@ void PumpScreen::RequestBet()
 {
     if (!_client || _busy || _state == PumpBetState::Open) return;
     if (!_context.MayPlay()) return;
-    if (_stake > _balance) {
+    if (!_balanceUnknown && _stake > _balance) {
         ShowError(std::string(kOverBalance));
         if (_context.Demo) _context.Demo->NoteOutOfCredits();
         return;

@@ -133,7 +133,12 @@ private:
     void StartScreen();
     void OnAppResumed();
     void RefreshBalance();
-    void SetBalance(const Platform::Decimal& balance);
+    // None is unknown (demo credits before their session opens): a dash, not zero.
+    void SetBalance(const std::optional<Platform::Decimal>& balance);
+    [[nodiscard]] std::optional<Platform::Decimal> ShownBalance() const
+    {
+        return _balanceUnknown ? std::nullopt : std::optional<Platform::Decimal>(_balance);
+    }
     void SetStake(Platform::Decimal value);
     void SetDifficulty(const std::string& key);
     void RequestBet();
@@ -205,6 +210,7 @@ private:
     std::string _betId;
     Platform::Decimal _stake;
     Platform::Decimal _balance;
+    bool _balanceUnknown = false;
     int32_t _pumps = 0;
     int32_t _top = 0;
     int32_t _maxPumps = 0;

@@ -60,7 +60,7 @@ void PumpScreen::Render()
     const bool open = _state == PumpBetState::Open;
     const int32_t length = LadderLength();
     SetText("slip-amount", Money::ToDisplay(_stake));
-    SetText("slip-hint", _context.Amounts().BalanceLine(_balance));
+    SetText("slip-hint", _context.Amounts().BalanceLine(ShownBalance()));
     const PumpDifficultyInfo& row = PumpDifficulties::Find(_difficulty);
     ApplyPhaseClass(open);
     if (!open && FindLabel("status") != nullptr && !_statusIsSticky) {

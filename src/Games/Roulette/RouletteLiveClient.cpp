@@ -75,9 +75,12 @@ void RouletteLiveClient::PeerBet(const Models::RoundBetEvent& event)
 void RouletteLiveClient::AfterSnapshot(const Models::SubscribeAck& ack)
 {
     ClearBook();
-    const std::size_t rows = std::min(ack.Bets.size(), kBookRows);
-    for (std::size_t i = 0; i < rows; ++i)
-        _book.push_back(RouletteBetRow{ack.Bets[i].DisplayName, ack.Bets[i].Stake.ToWire()});
+    // After a reconnect the snapshot lists the player's own bets as well: the count has them.
+    for (const Models::RoundBetView& bet : ack.Bets) {
+        if (_book.size() == kBookRows) break;
+        if (IsThisPlayer(bet.Raw["userId"].AsInt(0))) continue;
+        _book.push_back(RouletteBetRow{bet.DisplayName, bet.Stake.ToWire()});
+    }
     if (ack.BetCount > 0) _betCount = ack.BetCount;
     EmitBook();
 }

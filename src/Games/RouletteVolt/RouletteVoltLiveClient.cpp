@@ -144,7 +144,12 @@ void RouletteVoltLiveClient::PublicSettled(const Models::RoundSettledEvent& even
 
 void RouletteVoltLiveClient::PeerBet(const Models::RoundBetEvent& event)
 {
-    if (Heard()) RaiseCrowd(VoltCrowd{event.BetCount, event.DisplayName, event.Stake.ToWire()});
+    if (!Heard()) return;
+    // The room hears the player's own bets too: they count, but the rail lists other players.
+    if (IsThisPlayer(event.Raw["userId"].AsInt(0)))
+        RaiseCrowd(VoltCrowd{event.BetCount, std::nullopt, std::nullopt});
+    else
+        RaiseCrowd(VoltCrowd{event.BetCount, event.DisplayName, event.Stake.ToWire()});
 }
 
 void RouletteVoltLiveClient::AfterSnapshot(const Models::SubscribeAck& ack)
@@ -160,6 +165,8 @@ void RouletteVoltLiveClient::AfterSnapshot(const Models::SubscribeAck& ack)
     if (ack.BetCount > 0 && Heard()) RaiseCrowd(VoltCrowd{ack.BetCount, std::nullopt, std::nullopt});
     for (const Models::RoundBetView& bet : ack.Bets) {
         if (life.Ended() || !Heard()) return;
+        // The count above has the player's own bets; the rail lists only other players'.
+        if (IsThisPlayer(bet.Raw["userId"].AsInt(0))) continue;
         RaiseCrowd(VoltCrowd{ack.BetCount, bet.DisplayName, bet.Stake.ToWire()});
     }
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Casino::Demo {
 namespace {
 
@@ -177,7 +179,9 @@ TEST_F(DemoLayer, PlayForRealWithoutAGameReturnsToThePlayTab)
 TEST_F(DemoLayer, BoundCreditsFollowTheSessionUntilTheHostLeaves)
 {
     std::vector<std::string> seen;
-    auto onCredits = [&](const Platform::Decimal& value) { seen.push_back(value.ToString()); };
+    auto onCredits = [&](const std::optional<Platform::Decimal>& value) {
+        seen.push_back(value ? value->ToString() : "unknown");
+    };
     EXPECT_FALSE(DemoPlay::BindCredits(nullptr, onCredits)) << "outside demo play";
     EXPECT_TRUE(seen.empty());
 
@@ -194,6 +198,12 @@ TEST_F(DemoLayer, BoundCreditsFollowTheSessionUntilTheHostLeaves)
     EXPECT_EQ(seen.back(), "25.5");
     DemoSession::Adopt(Net::JsonValue::Parse(SessionAnswer("ds_1", "30")), false);
     EXPECT_EQ(seen.back(), "30");
+    // A session the server lost (a restart) leaves credits no one can read: unknown, never zero.
+    DemoSession::Drop();
+    EXPECT_EQ(seen.back(), "unknown");
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "0"), 0);
+    DemoSession::Adopt(Net::JsonValue::Parse(SessionAnswer("ds_2", "1000")), true);
+    EXPECT_EQ(seen.back(), "1000") << "the fresh session's credits";
     const std::size_t before = seen.size();
     host->RemoveFromHierarchy();
     DemoSession::Drop();

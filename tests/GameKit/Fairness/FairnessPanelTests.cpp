@@ -390,6 +390,37 @@ TEST(FairnessSeatedOrArena, ExactlyTheThreeRoomGames)
         EXPECT_FALSE(FairnessPanel::FairnessShieldSeatedOrArena(slug)) << slug;
 }
 
+struct MonoRow
+{
+    const char* Why;
+    std::string Value;
+    std::string Shown;
+};
+
+class FairnessMono : public ::testing::TestWithParam<MonoRow>
+{
+};
+
+TEST_P(FairnessMono, ATokenLongerThanALineIsCutIntoEvenLines)
+{
+    EXPECT_EQ(FairnessPanel::MonoLines(GetParam().Value), GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FairnessMono,
+    ::testing::Values(MonoRow{"a hash reads two lines of 32", std::string(32, 'a') + std::string(32, 'b'),
+                              std::string(32, 'a') + "\n" + std::string(32, 'b')},
+                      MonoRow{"a 40 character seed reads 20 over 20",
+                              std::string(20, 'c') + std::string(20, 'd'),
+                              std::string(20, 'c') + "\n" + std::string(20, 'd')},
+                      MonoRow{"a line's worth stays one line", std::string(32, 'e'), std::string(32, 'e')},
+                      MonoRow{"a short seed stays as it is", "lucky-tiger-42", "lucky-tiger-42"},
+                      MonoRow{"a value with a space wraps on its own",
+                              std::string(30, 'f') + " " + std::string(30, 'f'),
+                              std::string(30, 'f') + " " + std::string(30, 'f')},
+                      MonoRow{"nothing is nothing", "", ""}),
+    TestNames::From(&MonoRow::Why));
+
 TEST(FairnessPanelOpen, NothingOpensWithoutAHostOrAContext)
 {
     auto host = std::make_shared<Element>();

@@ -21,11 +21,12 @@ class FakeDemoView final : public IDemoView
 {
 public:
     [[nodiscard]] bool IsActive() const override { return Active; }
-    bool BindCredits(Platform::Ui::Element*, std::function<void(const Platform::Decimal&)> onCredits) override
+    bool BindCredits(Platform::Ui::Element*,
+                     std::function<void(const std::optional<Platform::Decimal>&)> onCredits) override
     {
         if (!Active) return false;
         _push = std::move(onCredits);
-        _push(Credits);
+        _push(Shown());
         return true;
     }
     void Refresh() override { ++Refreshes; }
@@ -62,7 +63,12 @@ public:
     void Push(const Platform::Decimal& credits)
     {
         Credits = credits;
-        if (_push) _push(Credits);
+        if (_push) _push(Shown());
+    }
+    // As the demo session does: no figure while no session is open.
+    [[nodiscard]] std::optional<Platform::Decimal> Shown() const
+    {
+        return Open ? std::optional<Platform::Decimal>(Credits) : std::nullopt;
     }
 
     bool Active = true;
@@ -77,7 +83,7 @@ public:
     std::vector<std::pair<Platform::Decimal, Platform::Decimal>> Wins;
 
 private:
-    std::function<void(const Platform::Decimal&)> _push;
+    std::function<void(const std::optional<Platform::Decimal>&)> _push;
 };
 
 } // namespace Casino::Client::Framework::Testing

@@ -550,6 +550,13 @@ TEST(RoundTableFlowBalance, DemoCreditsAreTheFigureWhileDemoPlayBindsThem)
     Testing::HandDemoView demo;
     EXPECT_TRUE(world.Flow.BindCredits(&demo));
     EXPECT_EQ(world.Flow.Balance(), Money::Parse("500"));
+    EXPECT_EQ(world.Balance->Text(), "500.00");
+    // The server lost the session (a restart): no credits can be read until a new one opens.
+    demo.Push(std::nullopt);
+    EXPECT_FALSE(world.Flow.Balance().has_value()) << "unknown, not zero";
+    EXPECT_EQ(world.Balance->Text(), "\u2014");
+    demo.Push(Platform::Decimal::Parse("1000"));
+    EXPECT_EQ(world.Balance->Text(), "1000.00");
 }
 
 } // namespace

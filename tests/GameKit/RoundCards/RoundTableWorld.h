@@ -34,16 +34,25 @@ namespace Casino::Games::RoundCards::Testing {
 class HandDemoView final : public Client::Framework::IDemoView
 {
 public:
-    Platform::Decimal Credits = Platform::Decimal::Parse("500");
+    // None: no demo session open.
+    std::optional<Platform::Decimal> Credits = Platform::Decimal::Parse("500");
     int Wins = 0;
     int OutOfCredits = 0;
     int Refreshes = 0;
 
     [[nodiscard]] bool IsActive() const override { return true; }
-    bool BindCredits(Platform::Ui::Element*, std::function<void(const Platform::Decimal&)> onCredits) override
+    bool BindCredits(Platform::Ui::Element*,
+                     std::function<void(const std::optional<Platform::Decimal>&)> onCredits) override
     {
-        onCredits(Credits);
+        _push = std::move(onCredits);
+        _push(Credits);
         return true;
+    }
+    // New credits (none: the session is gone), pushed to the bound table as the session would.
+    void Push(std::optional<Platform::Decimal> credits)
+    {
+        Credits = std::move(credits);
+        if (_push) _push(Credits);
     }
     void Refresh() override { ++Refreshes; }
     void NoteWin(const Platform::Decimal&, const Platform::Decimal&) override { ++Wins; }
@@ -60,6 +69,9 @@ public:
     {
         return std::nullopt;
     }
+
+private:
+    std::function<void(const std::optional<Platform::Decimal>&)> _push;
 };
 
 template <class TScreen> struct RoundTableWorld

@@ -119,7 +119,8 @@ public:
     std::string Text;
 
     [[nodiscard]] bool IsActive() const override { return true; }
-    bool BindCredits(Platform::Ui::Element*, std::function<void(const Platform::Decimal&)>) override
+    bool BindCredits(Platform::Ui::Element*,
+                     std::function<void(const std::optional<Platform::Decimal>&)>) override
     {
         return false;
     }

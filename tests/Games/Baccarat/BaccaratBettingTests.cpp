@@ -193,6 +193,7 @@ TEST(BaccaratScreen, ChipsStageOnlyWhileTheRoundIsOpenAndNotBusy)
     EXPECT_EQ(world.Text("stake-spot-player-value"), "\u20b9100.00");
     EXPECT_EQ(world.Text("confirm-label"), "CONFIRM");
     EXPECT_EQ(world.Text("confirm-value"), "\u20b9100.00");
+    EXPECT_FALSE(world.Has("confirm-value", "is-empty"));
     world.Press("confirm");
     EXPECT_TRUE(world.Has("dock", "is-loading"));
     world.Spot(BaccaratBet::Banker);
@@ -208,6 +209,7 @@ TEST(BaccaratScreen, ChipsStageOnlyWhileTheRoundIsOpenAndNotBusy)
     EXPECT_TRUE(world.Has("spot-banker", "is-staged")) << "a chip staged before the lock stays shown";
     EXPECT_EQ(world.Text("confirm-label"), "BETS CLOSED");
     world.Open(4);
+    EXPECT_TRUE(world.Has("confirm-value", "is-empty")) << "no total: out of the caption's way";
     EXPECT_EQ(world.Screen->Staged(BaccaratBet::Banker), Decimal()) << "the next round empties the spots";
     EXPECT_FALSE(world.Has("spot-banker", "is-staged"));
     EXPECT_FALSE(world.Has("stake-spot-player", "is-shown"));

@@ -157,6 +157,25 @@ TEST(BaccaratSnapshot, StartsTheTallyFromItsCountAndFirstNamedBet)
     EXPECT_FALSE(world.Tables[1].HasLast) << "only the first bet is read, and it has no name";
 }
 
+TEST(BaccaratSnapshot, NamesAnotherPlayersBetOnTheTickerAfterAReconnect)
+{
+    BaccaratWorld world;
+    world.SignIn(7);
+    world.Snapshot(R"({"ok":true,"gameSlug":"baccarat","betCount":3,"round":{"roundId":9,"phase":"open"},)"
+                   R"("bets":[{"userId":7,"displayName":"player1","stake":"100"},)"
+                   R"({"userId":8,"displayName":"Ravi","stake":"40"},{"displayName":"Anu","stake":"5"}]})");
+    world.Snapshot(R"({"ok":true,"gameSlug":"baccarat","betCount":1,"round":{"roundId":9,"phase":"open"},)"
+                   R"("bets":[{"userId":7,"displayName":"player1","stake":"100"}]})");
+
+    ASSERT_EQ(world.Tables.size(), 2U);
+    EXPECT_EQ(world.Tables[0].BetCount, 3) << "the player's own bet counts";
+    EXPECT_TRUE(world.Tables[0].HasLast);
+    EXPECT_EQ(world.Tables[0].Last.DisplayName, "Ravi");
+    EXPECT_EQ(world.Tables[0].Last.Stake, "40.0000");
+    EXPECT_EQ(world.Tables[1].BetCount, 1);
+    EXPECT_FALSE(world.Tables[1].HasLast) << "only the player's own bet: no one to name";
+}
+
 TEST(BaccaratSnapshot, KeepsTheKnownLimitsWhereItCarriesNone)
 {
     BaccaratWorld world;

@@ -21,7 +21,8 @@ class RecordingDemo final : public Client::Framework::IDemoView
 {
 public:
     [[nodiscard]] bool IsActive() const override { return Active; }
-    bool BindCredits(Platform::Ui::Element*, std::function<void(const Decimal&)> onCredits) override
+    bool BindCredits(Platform::Ui::Element*,
+                     std::function<void(const std::optional<Decimal>&)> onCredits) override
     {
         if (!Active) return false;
         onCredits(Credits);
@@ -48,7 +49,8 @@ public:
     }
 
     bool Active = false;
-    Decimal Credits = Decimal(1000);
+    // None: no demo session open.
+    std::optional<Decimal> Credits = Decimal(1000);
     std::string Refusal;
     int Refreshes = 0;
     int OutOfCredits = 0;
@@ -100,6 +102,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, CrashGate,
                          ::testing::Values(GateRow{false, 0, false, "a closed gate stops both"},
                                            GateRow{true, 1, true, "an open gate lets both on"}),
                          TestNames::From(&GateRow::Why));
+
+TEST_F(CrashGameContext, CreditsNoSessionVouchesForReadUnknownNotZero)
+{
+    signedIn = false;
+    demo->Active = true;
+    demo->Credits = std::nullopt;
+    OpenWith(true);
+    EXPECT_TRUE(screen->CreditsBound());
+    EXPECT_EQ(Text("balance-amount"), "\u2014");
+}
 
 TEST_F(CrashGameContext, DemoPlayOfTheContextLetsAGuestPlayOnItsCreditsAndHearsTheRound)
 {

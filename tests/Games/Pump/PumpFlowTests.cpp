@@ -644,6 +644,23 @@ TEST_F(PumpFlow, OnPracticeCreditsTheBalanceFollowsTheCreditsAndTheWalletIsNever
     EXPECT_EQ(demo->Wins[0], std::make_pair(Decimal::Parse("1.5"), Decimal(150)));
 }
 
+TEST_F(PumpFlow, PracticeCreditsNoSessionVouchesForReadUnknownNotZero)
+{
+    auto demo = std::make_shared<Client::Framework::Testing::FakeDemoView>();
+    demo->Credits = Decimal(500);
+    demo->Open = false;
+    context.Demo = demo;
+    Open();
+    EXPECT_EQ(Text("balance-amount"), "\u2014");
+    EXPECT_EQ(Text("slip-hint"), "Demo \u2014");
+    Press("slip-action");
+    EXPECT_EQ(client->Bets.size(), 1U) << "unknown credits refuse nothing locally: the server judges";
+    EXPECT_EQ(demo->OutOfCredits, 0);
+    demo->Open = true;
+    demo->Push(Decimal(1000));
+    EXPECT_EQ(Text("slip-hint"), "Demo 1000.00 CREDITS");
+}
+
 TEST_F(PumpFlow, OutOfPracticeCreditsTheLocalRefusalNotesIt)
 {
     auto demo = std::make_shared<Client::Framework::Testing::FakeDemoView>();

@@ -155,6 +155,26 @@ TEST(RouletteLimits, DemoCreditsRefuseWithTheirOwnTextAndNoteIt)
     EXPECT_EQ(w.Text("slip-action-value"), "50 CREDITS");
 }
 
+TEST(RouletteLimits, CreditsNoSessionVouchesForShowUnknownAndRefuseNoChip)
+{
+    TableWorld w;
+    auto demo = std::make_shared<HandDemo>();
+    demo->Credits = std::nullopt;
+    w.Context.Demo = demo;
+    w.Mount(nullptr);
+    w.Open(1);
+    EXPECT_EQ(w.Text("balance-amount"), "\u2014");
+    EXPECT_EQ(w.Text("slip-hint"), "Demo \u2014");
+    w.TapCell(7);
+    EXPECT_EQ(w.Screen->Bets().Tray().size(), 1U) << "no credits known is not zero: the server judges";
+    EXPECT_EQ(demo->OutOfCredits, 0);
+    demo->Push(Decimal(4500));
+    EXPECT_EQ(w.Text("balance-amount"), "4500.00");
+    EXPECT_EQ(w.Text("slip-hint"), "Demo 4500.00 CREDITS");
+    demo->Push(std::nullopt);
+    EXPECT_EQ(w.Text("slip-hint"), "Demo \u2014") << "a lost session reads unknown again, never 0.00";
+}
+
 TEST(RouletteGate, AGuestOutsideDemoPlayGetsNoChip)
 {
     TableWorld w;

@@ -155,6 +155,25 @@ INSTANTIATE_TEST_SUITE_P(
                       SnapshotRow{"an empty snapshot empties the book", 0, 0, 0, 0}),
     TestNames::From(&SnapshotRow::Why));
 
+TEST(RouletteLiveClientSnapshot, AReconnectDoesNotListThePlayersOwnBetsAmongOthers)
+{
+    EuWorld world;
+    world.SignIn(7);
+    // Nine bets, three of them the player's: the book still fills eight rows of other players.
+    std::string list;
+    for (int i = 1; i <= 9; ++i)
+        list += (i > 1 ? "," : "") + std::string(R"({"userId":)") +
+                (i % 3 == 1 ? "7" : std::to_string(100 + i)) + R"(,"displayName":"p)" + std::to_string(i) +
+                R"(","stake":"5"})";
+    list += R"(,{"displayName":"p10","stake":"5"},{"displayName":"p11","stake":"5"})";
+    world.Snapshot(
+        R"({"ok":true,"gameSlug":"roulette_eu","round":{"roundId":9,"phase":"open"},"betCount":11,)"
+        R"("bets":[)" +
+        list + "]}");
+    EXPECT_EQ(world.Names(), (std::vector<std::string>{"p2", "p3", "p5", "p6", "p8", "p9", "p10", "p11"}));
+    EXPECT_EQ(world.Client->BetCount(), 11) << "the player's own bets still count";
+}
+
 TEST(RouletteLiveClientBook, DisposeLetsEveryBookHandlerGo)
 {
     EuWorld world;

@@ -248,6 +248,30 @@ TEST(RouletteVoltCrowd, PassesEveryPublicBetOnWithoutKeepingThem)
         << "the count is passed on whatever its value";
 }
 
+TEST(RouletteVoltCrowd, CountsThePlayersOwnBetsButNamesOnlyOtherPlayers)
+{
+    VoltWorld world;
+    world.SignIn(7);
+    for (const char* userId : {"7", "8", "0"})
+        world.Push("round.bet", std::string(R"({"roundId":20,"gameSlug":"roulette_volt","userId":)") +
+                                    userId + R"(,"displayName":"player)" + userId +
+                                    R"(","stake":"50","betCount":3})");
+    // After a reconnect the snapshot lists the player's bets beside the others.
+    world.Snapshot(R"({"ok":true,"gameSlug":"roulette_volt","betCount":3,)"
+                   R"("round":{"roundId":21,"phase":"open"},"bets":[{"userId":7,"displayName":"player7",)"
+                   R"("stake":"5"},{"userId":9,"displayName":"Ravi","stake":"2"},)"
+                   R"({"displayName":"Anu","stake":"1"}]})");
+    EXPECT_EQ(world.Journal.Lines, (std::vector<std::string>{
+                                       "crowd 3 - -",
+                                       "crowd 3 player8 50.0000",
+                                       "crowd 3 player0 50.0000",
+                                       "round 21 Open lock=0 now=0 drawn=-1 bal=- min=- max=-",
+                                       "crowd 3 - -",
+                                       "crowd 3 Ravi 2.0000",
+                                       "crowd 3 Anu 1.0000",
+                                   }));
+}
+
 TEST(RouletteVoltRecords, AnOpenRecordCarriesNoStakeBounds)
 {
     VoltWorld world;

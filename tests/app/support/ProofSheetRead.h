@@ -45,6 +45,24 @@ namespace Casino::AppLevel {
     return {};
 }
 
+// The round the provably-fair sheet over the table whose root is named root names as last
+// settled ("#12"), once the sheet has entered; empty while it is not open, still entering or
+// names no round.
+[[nodiscard]] inline std::string FairnessSettledRound(const AppFixture& app, std::string_view root)
+{
+    Platform::Ui::Element* table = app.Find(root);
+    Platform::Ui::Element* layer = table != nullptr ? table->Parent() : nullptr;
+    Platform::Ui::Element* sheet =
+        layer != nullptr ? layer->Q<Platform::Ui::Element>({}, "fairness") : nullptr;
+    if (sheet == nullptr || !sheet->HasClass("is-entered")) return {};
+    for (const auto* key : sheet->Query<Platform::Ui::Label>({}, "fairness__key")) {
+        if (key->Text() != "Last settled round" || key->Parent() == nullptr) continue;
+        const auto* value = key->Parent()->Q<Platform::Ui::Label>({}, "fairness__value");
+        return value != nullptr ? value->Text() : std::string();
+    }
+    return {};
+}
+
 // The round id a round control answered with (the round now open).
 [[nodiscard]] inline int64_t ControlRound(const Net::JsonValue& answer)
 {

@@ -262,6 +262,20 @@ describe('wheel rounds', () => {
     s.close();
   });
 
+  it('names the bettor of each listed bet to a client that subscribes again', async () => {
+    const { s, place } = await seat('eurejoin', 'roulette_eu');
+    const open = await nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.gameSlug === 'roulette_eu');
+    const heard = nextEvent(s, 'round.bet', ROUND_BOUND_MS, (e) => e.roundId === open.roundId);
+    assert.equal((await place({ stake: '10.0000', selection: sel('straight', [7]), roundId: open.roundId })).status, 200);
+    const announced = await heard;
+    const again = await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'roulette_eu' });
+    assert.equal(again.round.roundId, open.roundId, 'still the round the bet is in');
+    const listed = again.bets.filter((b) => b.displayName === announced.displayName);
+    assert.deepEqual(listed, [{ userId: announced.userId, displayName: announced.displayName, stake: '10.0000' }]);
+    assert.equal(typeof announced.userId, 'number');
+    s.close();
+  });
+
   it('draws a pinned pocket once and refuses one off the wheel', async () => {
     const bad = await api(server.base, 'POST', '/__control/roulette', { body: { nextNumber: 37 } });
     assert.equal(bad.status, 400);

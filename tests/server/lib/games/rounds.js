@@ -524,7 +524,8 @@ export class RoundGame {
       minStake: this.game.minStake,
       maxStake: this.game.maxStake,
       bets: [
-        ...r.bets.map((b) => ({ displayName: b.displayName, stake: formatMoney(b.stake) })),
+        // As on "round.bet": a client that joins late tells its own bets from other players'.
+        ...r.bets.map((b) => ({ userId: b.userId, displayName: b.displayName, stake: formatMoney(b.stake) })),
         ...r.botBets.map((b) => ({ displayName: b.displayName, stake: b.stake })),
       ],
       cashouts: r.cashouts,
