@@ -72,6 +72,8 @@ Ui::Rect RoundOut(const Ui::Rect& r)
 // A rotated raster fills its device bounds only partly (half of them at 45 degrees, less for a
 // round ink): past this many device pixels, only the bands of rows its ink reaches are composed.
 constexpr float kBandedBlitMinArea = 96.0f * 96.0f;
+// Cairo samples a pattern bilinear while it maps a device pixel onto fewer source pixels than this.
+constexpr double kBilinearShrink = 1.0 / 0.75;
 // Device rows per composed band: shorter bands follow a slanted edge closer, each costs a composite.
 constexpr int kBlitBandRows = 16;
 // Raster px around each pixel a filtered sample may reach (the bilinear footprint is half of it).
@@ -534,6 +536,18 @@ void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const
         cairo_new_path(cr);
         AddInkBands(cr, reach);
         cairo_clip(cr);
+    }
+    // A turned raster is sampled by the renderer's own bilinear loops where Cairo would sample it
+    // bilinear too (no shrink past 3/4 left after halving): its general affine path costs several
+    // times as much per pixel, and a turning wheel pays it over its whole disc every frame.
+    if (_mode == Mode::Transformed && rotated && std::hypot(matrix.xx, matrix.yx) < kBilinearShrink &&
+        std::hypot(matrix.xy, matrix.yy) < kBilinearShrink) {
+        cairo_surface_t* surface = nullptr;
+        if (cairo_pattern_get_surface(pattern, &surface) == CAIRO_STATUS_SUCCESS &&
+            PixelBlit::PaintTransformed(cr, surface, matrix, alpha, reach)) {
+            if (banded) cairo_restore(cr);
+            return;
+        }
     }
     // Where an unfaded raster is opaque it overwrites the screen: composed there from a view of
     // the same pixels without alpha, it is a copy instead of a blend, and only the ring round it
