@@ -331,6 +331,12 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
         const Ui::Rect rasterRect{0, 0, static_cast<float>(_raster->Width()),
                                   static_cast<float>(_raster->Height())};
         _deviceBound = RoundOut(_blitTransform.ApplyBounds(rasterRect)).Intersection(screen);
+        // A large turned raster whose ink leaves its corners clear (a wheel's disc in its square)
+        // reaches less of the screen than its box does, up to half less at 45 degrees: its bound
+        // is what its ink bands reach, so its damage, and what is composed beneath it, are no larger.
+        if ((_blitTransform.B != 0 || _blitTransform.C != 0) &&
+            _deviceBound.Width * _deviceBound.Height >= kBandedBlitMinArea)
+            _deviceBound = InkReach().Intersection(_deviceBound);
     }
     _scale = scale;
     if (render) ++_version;
@@ -611,6 +617,32 @@ cairo_pattern_t* ElementLayer::OpaqueView() const
     _opaqueView.reset(pattern);
     _opaqueViewOf = _raster;
     return pattern;
+}
+
+Ui::Rect ElementLayer::InkReach() const
+{
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    const std::vector<InkSpan>& spans = _raster->InkSpans();
+    const int height = _raster->Height();
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const InkSpan& span = spans[i];
+        if (span.Left >= span.Right) continue;
+        const int bandTop = static_cast<int>(i) * Raster::InkBandRows;
+        const int bandBottom = std::min(bandTop + Raster::InkBandRows, height);
+        const float l = static_cast<float>(span.Left) - kSampleReach,
+                    r = static_cast<float>(span.Right) + kSampleReach;
+        const float t = static_cast<float>(bandTop) - kSampleReach,
+                    b = static_cast<float>(bandBottom) + kSampleReach;
+        for (const Ui::Vec2 corner : {Ui::Vec2{l, t}, Ui::Vec2{r, t}, Ui::Vec2{r, b}, Ui::Vec2{l, b}}) {
+            const Ui::Vec2 at = _blitTransform.Apply(corner);
+            left = std::min(left, at.X);
+            top = std::min(top, at.Y);
+            right = std::max(right, at.X);
+            bottom = std::max(bottom, at.Y);
+        }
+    }
+    if (!(right > left) || !(bottom > top)) return {};
+    return RoundOut({left, top, right - left, bottom - top});
 }
 
 void ElementLayer::AddInkBands(cairo_t* cr, const Ui::Rect& area) const
