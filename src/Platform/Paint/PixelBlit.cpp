@@ -107,7 +107,8 @@ void OverRow(const uint32_t* src, uint32_t* dst, int width, uint32_t fade)
 // The bilinear blend of four premultiplied texels as pixman makes it: 7-bit weights widened to
 // 8, each channel's weighted sum truncated. Two channels go per 64-bit product, 24 bits apart,
 // so no carry crosses from one into the other.
-uint32_t Bilinear(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, uint32_t wx, uint32_t wy)
+[[maybe_unused]] uint32_t Bilinear(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, uint32_t wx,
+                                   uint32_t wy)
 {
     wx <<= 1;
     wy <<= 1;
@@ -120,6 +121,28 @@ uint32_t Bilinear(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, uint32_t w
     const uint64_t sumRG = rg(tl) * ixiy + rg(tr) * xiy + rg(bl) * ixy + rg(br) * xy;
     return static_cast<uint32_t>(((sumAB >> 40) & 0xff) << 24 | ((sumRG >> 48) & 0xff) << 16 |
                                  ((sumRG >> 24) & 0xff) << 8 | ((sumAB >> 16) & 0xff));
+}
+
+// Bilinear() from two texel pairs side by side (top[0..1] over bottom[0..1]) with the same 7-bit
+// weights and sums, so the same bytes. SSE2 blends the four channels of both columns at once:
+// vertically in 16-bit lanes (at most 255 x 128), then each channel's two columns with one
+// multiply-add, where the scalar form takes eight 64-bit multiplies.
+uint32_t BilinearPairs(const uint32_t* top, const uint32_t* bottom, uint32_t wx, uint32_t wy)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+    const __m128i v = _mm_add_epi16(_mm_mullo_epi16(t, _mm_set1_epi16(static_cast<int16_t>(128 - wy))),
+                                    _mm_mullo_epi16(b, _mm_set1_epi16(static_cast<int16_t>(wy))));
+    // Each channel of the left column beside the right one's: b, b, g, g, r, r, a, a.
+    const __m128i pairs = _mm_unpacklo_epi16(v, _mm_srli_si128(v, 8));
+    const __m128i sums = _mm_madd_epi16(pairs, _mm_set1_epi32(static_cast<int>((wx << 16) | (128 - wx))));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(_mm_srli_epi32(sums, 14), zero), zero);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
+#else
+    return Bilinear(top[0], top[1], bottom[0], bottom[1], wx, wy);
+#endif
 }
 
 // The source as the sampler reads it.
@@ -195,28 +218,28 @@ void SampleRow(const Texels& src, const FixedMap& map, int x, int y, int count, 
     for (int i = first; i < last; ++i, u += map.XX, v += map.YX) {
         if (u <= uMin || u >= uMax || v <= vMin || v >= vMax) continue;
         const int x1 = static_cast<int>(u >> 16), y1 = static_cast<int>(v >> 16);
-        uint32_t tl, tr, bl, br;
+        const uint32_t* top = nullptr;
+        const uint32_t* bottom = nullptr;
+        uint32_t edge[4];
         if (static_cast<unsigned>(x1) < static_cast<unsigned>(innerW) &&
             static_cast<unsigned>(y1) < static_cast<unsigned>(innerH)) {
-            const auto* top =
-                reinterpret_cast<const uint32_t*>(src.Data + static_cast<std::ptrdiff_t>(y1) * src.Stride) +
-                x1;
-            const auto* bottom =
+            top = reinterpret_cast<const uint32_t*>(src.Data + static_cast<std::ptrdiff_t>(y1) * src.Stride) +
+                  x1;
+            bottom =
                 reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(top) + src.Stride);
-            tl = top[0];
-            tr = top[1];
-            bl = bottom[0];
-            br = bottom[1];
         } else {
-            tl = src.At(x1, y1);
-            tr = src.At(x1 + 1, y1);
-            bl = src.At(x1, y1 + 1);
-            br = src.At(x1 + 1, y1 + 1);
+            edge[0] = src.At(x1, y1);
+            edge[1] = src.At(x1 + 1, y1);
+            edge[2] = src.At(x1, y1 + 1);
+            edge[3] = src.At(x1 + 1, y1 + 1);
+            top = edge;
+            bottom = edge + 2;
         }
+        const uint32_t tl = top[0], tr = top[1], bl = bottom[0], br = bottom[1];
         if ((tl | tr | bl | br) == 0) continue;
         const uint32_t wx = static_cast<uint32_t>(u >> 9) & 0x7f, wy = static_cast<uint32_t>(v >> 9) & 0x7f;
         // A texel-exact spot of one word (the inside of an opaque disc) blends to that word.
-        uint32_t s = (tl == tr && tl == bl && tl == br) ? tl : Bilinear(tl, tr, bl, br, wx, wy);
+        uint32_t s = (tl == tr && tl == bl && tl == br) ? tl : BilinearPairs(top, bottom, wx, wy);
         if (store) {
             dst[i] = fade == 0xff ? s : Scale(s, fade);
             continue;
