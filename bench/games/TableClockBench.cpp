@@ -10,13 +10,12 @@
 // the table took (FrameFigures.h). Target: a median under 2 ms for the busiest phase (land,
 // squeeze); every frame under 8 ms at p99. GAMES_BENCH_TRACE=1 prints every timed frame with what
 // the renderer did in it.
-// FIXME: both roulette rows are still over budget (landing median about 12 ms, p99 about 14 ms,
-// spin p99 up to 24 ms); baccarat is within it. The board's fit no longer feeds on the betting
-// band's height (it took every frame, idle ones too, to the panel's cap of eight passes, and the
-// landing median from about 20 ms to where it is now). Left: the apron paints the ball into the
-// bowl's own raster, so each 16 ms tick of the ball draws every ring and stud again (about 6 ms);
-// and the turning wheel composes itself and its 37 rim labels, each filtered through the
-// rotation, over a 500 x 500 area (about 6 ms), which is the renderer's to mend.
+// FIXME: the roulette landing sits on the 2 ms line (median 1.9-2.6 ms depending on the shared
+// machine, p99 3-5 ms), and the spin's p99 is over budget (about 9 ms on the single-zero table,
+// 11-14 on the struck-number one): the frame the round locks in restyles the whole table (its root
+// takes the phase classes, 2-3 ms) and composes it again under the dimmed board, and on the
+// struck-number table the strikes land in the same frame. A landing frame is now mostly the
+// turned wheel's own sampling (about 1 ms for its 450 px disc) and the 37 rim labels' blits.
 #include "FrameFigures.h"
 
 #include "Feel/Motion/MotionTokens.h"

@@ -35,7 +35,9 @@ constexpr float kRimShrink = 0.7f;
 ChipStackElement::ChipStackElement()
 {
     AddClass(kBaseClass);
-    Platform::Ui::PaintedElement::Wire(
+    // Drawn from its own style, box and count alone: a restyle above it (a table's phase class)
+    // that leaves its values as they were records nothing again.
+    Platform::Ui::PaintedElement::WireOwnStyle(
         *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 

@@ -70,6 +70,17 @@ RouletteApronElement::RouletteApronElement()
     Platform::Ui::PaintedElement::FillParent(Style());
     Platform::Ui::PaintedElement::Wire(
         *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    _ball = std::make_shared<Platform::Ui::Element>();
+    _ball->AddClass(BallClassName);
+    Platform::Ui::PaintedElement::FillParent(_ball->Style());
+    Platform::Ui::PaintedElement::Wire(
+        *_ball, [this](Platform::Ui::MeshGenerationContext& context) { PaintBall(context); });
+    Add(_ball);
+}
+
+void RouletteApronElement::BallMoved()
+{
+    _ball->MarkDirtyRepaint();
 }
 
 std::shared_ptr<RouletteApronElement> RouletteApronElement::Above(Platform::Ui::Element* stack,
@@ -98,13 +109,13 @@ void RouletteApronElement::Throw()
         // Nothing moves, so no timer either (one left from a settle would only stop itself).
         _orbiting = false;
         StopTicking();
-        MarkDirtyRepaint();
+        BallMoved();
         return;
     }
     _orbiting = true;
     _lastTime = Now();
     EnsureTicking();
-    MarkDirtyRepaint();
+    BallMoved();
 }
 
 void RouletteApronElement::Drop(float durationMs)
@@ -141,7 +152,7 @@ void RouletteApronElement::Rest()
 {
     StopTicking();
     ApplyRest();
-    MarkDirtyRepaint();
+    BallMoved();
 }
 
 void RouletteApronElement::ClearBall()
@@ -150,7 +161,7 @@ void RouletteApronElement::ClearBall()
     _visible = false;
     _orbiting = false;
     _settling = false;
-    MarkDirtyRepaint();
+    BallMoved();
 }
 
 void RouletteApronElement::Stop()
@@ -210,7 +221,7 @@ void RouletteApronElement::Tick()
         return;
     }
     // 5.
-    MarkDirtyRepaint();
+    BallMoved();
 }
 
 void RouletteApronElement::TraceCircle(Painter2D& painter, Vec2 centre, float radius)
@@ -242,7 +253,6 @@ void RouletteApronElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const Color edge = style.BorderTopColor();
     const Color track = style.BorderRightColor();
     const Color stud = style.BorderBottomColor();
-    const Color ball = style.BorderLeftColor();
     const float edgeWidth = TableArt::Finite(style.BorderBottomWidth());
     const float u = std::max(edgeWidth, 0.0f);
     const bool tinted = Lit(tint);
@@ -291,8 +301,26 @@ void RouletteApronElement::Paint(Platform::Ui::MeshGenerationContext& context)
                          tint);
         }
     }
-    // 5. The ball: shadow, body, gloss.
-    if (_visible && Lit(ball)) {
+}
+
+void RouletteApronElement::PaintBall(Platform::Ui::MeshGenerationContext& context)
+{
+    // The apron's box, palette and geometry: the ball's element lies over the whole of it.
+    const float w = Layout().Width, h = Layout().Height;
+    if (!_visible || !std::isfinite(w) || !std::isfinite(h) || w <= kMinBoxPx || h <= kMinBoxPx) return;
+    // The apron's centre in the ball element's own box (which starts inside the apron's borders).
+    const Vec2 c{w / 2 - TableArt::Finite(_ball->Layout().X), h / 2 - TableArt::Finite(_ball->Layout().Y)};
+    const float r = std::min(w / 2, h / 2);
+    if (!(r * (1.0f - ApronInner) > 0)) return;
+    const auto style = Resolved();
+    const Color tint = style.BackgroundTintColor();
+    const Color track = style.BorderRightColor();
+    const Color ball = style.BorderLeftColor();
+    const bool tinted = Lit(tint);
+    Painter2D& painter = context.Painter();
+
+    // The ball: shadow, body, gloss.
+    if (Lit(ball)) {
         const Vec2 at = Polar(c, _radius * r, _angle);
         const float b = BallRadius * r;
         if (Lit(track)) FillDisc(painter, {at.X + kShadowDx * b, at.Y + kShadowDy * b}, b, track);

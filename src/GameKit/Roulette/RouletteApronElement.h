@@ -15,7 +15,8 @@ namespace Casino::Games::Roulette {
 
 // The bowl rim that lies over a roulette wheel: shaded apron band, ball track, twelve studs, and
 // the ball that orbits while the wheel spins and settles into the top pocket when the draw lands
-// (the screen lands the wheel so the drawn pocket stops under it; the apron never aims).
+// (the screen lands the wheel so the drawn pocket stops under it; the apron never aims). The ball
+// is painted by a child element of its own from the apron's palette.
 // Palette from its own resolved style: text colour = profile rings, background-image tint =
 // highlight (profile mix, stud glints, ball gloss), border-top colour = band edges, border-right
 // colour = ball track and ball shadow, border-bottom colour = studs, border-left colour = ball,
@@ -26,6 +27,7 @@ class RouletteApronElement final : public Platform::Ui::Element
 {
 public:
     static constexpr std::string_view ClassName = "rl__apron";
+    static constexpr std::string_view BallClassName = "rl__ball";
 
     static constexpr float ApronInner = 0.845f;
     static constexpr float TrackRing = 0.905f;
@@ -77,6 +79,9 @@ public:
     [[nodiscard]] float BallAngle() const { return _angle; }
     [[nodiscard]] float BallRadiusRatio() const { return _radius; }
     [[nodiscard]] bool Ticking() const { return _tick.has_value() && _tick->IsActive(); }
+    // The ball's own element ("rl__ball"), the apron's only child over its whole box: it is drawn
+    // on its own, so a tick of the ball draws the ball again, not every ring and stud.
+    [[nodiscard]] Platform::Ui::Element& Ball() const { return *_ball; }
 
     // A circle on the current path as a 90-sided polygon from its top point; nothing for r <= 0.
     static void TraceCircle(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float radius);
@@ -86,6 +91,9 @@ private:
     void Tick();
     void ApplyRest();
     void Paint(Platform::Ui::MeshGenerationContext& context);
+    void PaintBall(Platform::Ui::MeshGenerationContext& context);
+    // What changed about the ball: only its element is drawn again.
+    void BallMoved();
 
     bool _visible = false;
     bool _orbiting = false;
@@ -99,6 +107,7 @@ private:
     float _settleElapsed = 0.0f;
     double _lastTime = 0.0;
     std::optional<Platform::Ui::ScheduledItem> _tick;
+    std::shared_ptr<Platform::Ui::Element> _ball;
 };
 
 } // namespace Casino::Games::Roulette

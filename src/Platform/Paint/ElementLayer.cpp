@@ -72,6 +72,8 @@ Ui::Rect RoundOut(const Ui::Rect& r)
 // A rotated raster fills its device bounds only partly (half of them at 45 degrees, less for a
 // round ink): past this many device pixels, only the bands of rows its ink reaches are composed.
 constexpr float kBandedBlitMinArea = 96.0f * 96.0f;
+// Cairo samples a pattern bilinear while it maps a device pixel onto fewer source pixels than this.
+constexpr double kBilinearShrink = 1.0 / 0.75;
 // Device rows per composed band: shorter bands follow a slanted edge closer, each costs a composite.
 constexpr int kBlitBandRows = 16;
 // Raster px around each pixel a filtered sample may reach (the bilinear footprint is half of it).
@@ -329,6 +331,12 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
         const Ui::Rect rasterRect{0, 0, static_cast<float>(_raster->Width()),
                                   static_cast<float>(_raster->Height())};
         _deviceBound = RoundOut(_blitTransform.ApplyBounds(rasterRect)).Intersection(screen);
+        // A large turned raster whose ink leaves its corners clear (a wheel's disc in its square)
+        // reaches less of the screen than its box does, up to half less at 45 degrees: its bound
+        // is what its ink bands reach, so its damage, and what is composed beneath it, are no larger.
+        if ((_blitTransform.B != 0 || _blitTransform.C != 0) &&
+            _deviceBound.Width * _deviceBound.Height >= kBandedBlitMinArea)
+            _deviceBound = InkReach().Intersection(_deviceBound);
     }
     _scale = scale;
     if (render) ++_version;
@@ -535,6 +543,18 @@ void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const
         AddInkBands(cr, reach);
         cairo_clip(cr);
     }
+    // A turned raster is sampled by the renderer's own bilinear loops where Cairo would sample it
+    // bilinear too (no shrink past 3/4 left after halving): its general affine path costs several
+    // times as much per pixel, and a turning wheel pays it over its whole disc every frame.
+    if (_mode == Mode::Transformed && rotated && std::hypot(matrix.xx, matrix.yx) < kBilinearShrink &&
+        std::hypot(matrix.xy, matrix.yy) < kBilinearShrink) {
+        cairo_surface_t* surface = nullptr;
+        if (cairo_pattern_get_surface(pattern, &surface) == CAIRO_STATUS_SUCCESS &&
+            PixelBlit::PaintTransformed(cr, surface, matrix, alpha, reach)) {
+            if (banded) cairo_restore(cr);
+            return;
+        }
+    }
     // Where an unfaded raster is opaque it overwrites the screen: composed there from a view of
     // the same pixels without alpha, it is a copy instead of a blend, and only the ring round it
     // is blended. Pixel-aligned only: Cairo filters an image without alpha through a slow path.
@@ -597,6 +617,32 @@ cairo_pattern_t* ElementLayer::OpaqueView() const
     _opaqueView.reset(pattern);
     _opaqueViewOf = _raster;
     return pattern;
+}
+
+Ui::Rect ElementLayer::InkReach() const
+{
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    const std::vector<InkSpan>& spans = _raster->InkSpans();
+    const int height = _raster->Height();
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const InkSpan& span = spans[i];
+        if (span.Left >= span.Right) continue;
+        const int bandTop = static_cast<int>(i) * Raster::InkBandRows;
+        const int bandBottom = std::min(bandTop + Raster::InkBandRows, height);
+        const float l = static_cast<float>(span.Left) - kSampleReach,
+                    r = static_cast<float>(span.Right) + kSampleReach;
+        const float t = static_cast<float>(bandTop) - kSampleReach,
+                    b = static_cast<float>(bandBottom) + kSampleReach;
+        for (const Ui::Vec2 corner : {Ui::Vec2{l, t}, Ui::Vec2{r, t}, Ui::Vec2{r, b}, Ui::Vec2{l, b}}) {
+            const Ui::Vec2 at = _blitTransform.Apply(corner);
+            left = std::min(left, at.X);
+            top = std::min(top, at.Y);
+            right = std::max(right, at.X);
+            bottom = std::max(bottom, at.Y);
+        }
+    }
+    if (!(right > left) || !(bottom > top)) return {};
+    return RoundOut({left, top, right - left, bottom - top});
 }
 
 void ElementLayer::AddInkBands(cairo_t* cr, const Ui::Rect& area) const

@@ -315,6 +315,9 @@ private:
                                                                                      cairo_pattern_destroy};
     mutable std::weak_ptr<Raster> _opaqueViewOf;
 
+    // Device px a rotated raster's ink bands reach through the blit transform, with the filter's
+    // reach; empty when it has no ink.
+    [[nodiscard]] Ui::Rect InkReach() const;
     // Adds to the path the whole-pixel bands of `area` a rotated raster's ink can reach.
     void AddInkBands(cairo_t* cr, const Ui::Rect& area) const;
     void Rasterize(const Ui::Element& element, const Ui::DrawList& recorded, int width, int height,

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -101,6 +104,168 @@ void OverRow(const uint32_t* src, uint32_t* dst, int width, uint32_t fade)
 }
 #endif
 
+// The bilinear blend of four premultiplied texels as pixman makes it: 7-bit weights widened to
+// 8, each channel's weighted sum truncated. Two channels go per 64-bit product, 24 bits apart,
+// so no carry crosses from one into the other.
+[[maybe_unused]] uint32_t Bilinear(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, uint32_t wx,
+                                   uint32_t wy)
+{
+    wx <<= 1;
+    wy <<= 1;
+    const uint64_t xy = wx * wy, xiy = wx * (256 - wy), ixy = (256 - wx) * wy, ixiy = (256 - wx) * (256 - wy);
+    const auto ab = [](uint32_t p) { return static_cast<uint64_t>(p & 0xff0000ffu); };
+    const auto rg = [](uint32_t p) {
+        return ((static_cast<uint64_t>(p) & 0x00ff0000u) << 16) | (static_cast<uint64_t>(p) & 0x0000ff00u);
+    };
+    const uint64_t sumAB = ab(tl) * ixiy + ab(tr) * xiy + ab(bl) * ixy + ab(br) * xy;
+    const uint64_t sumRG = rg(tl) * ixiy + rg(tr) * xiy + rg(bl) * ixy + rg(br) * xy;
+    return static_cast<uint32_t>(((sumAB >> 40) & 0xff) << 24 | ((sumRG >> 48) & 0xff) << 16 |
+                                 ((sumRG >> 24) & 0xff) << 8 | ((sumAB >> 16) & 0xff));
+}
+
+// Bilinear() from two texel pairs side by side (top[0..1] over bottom[0..1]) with the same 7-bit
+// weights and sums, so the same bytes. SSE2 blends the four channels of both columns at once:
+// vertically in 16-bit lanes (at most 255 x 128), then each channel's two columns with one
+// multiply-add, where the scalar form takes eight 64-bit multiplies.
+uint32_t BilinearPairs(const uint32_t* top, const uint32_t* bottom, uint32_t wx, uint32_t wy)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+    const __m128i v = _mm_add_epi16(_mm_mullo_epi16(t, _mm_set1_epi16(static_cast<int16_t>(128 - wy))),
+                                    _mm_mullo_epi16(b, _mm_set1_epi16(static_cast<int16_t>(wy))));
+    // Each channel of the left column beside the right one's: b, b, g, g, r, r, a, a.
+    const __m128i pairs = _mm_unpacklo_epi16(v, _mm_srli_si128(v, 8));
+    const __m128i sums = _mm_madd_epi16(pairs, _mm_set1_epi32(static_cast<int>((wx << 16) | (128 - wx))));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(_mm_srli_epi32(sums, 14), zero), zero);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
+#else
+    return Bilinear(top[0], top[1], bottom[0], bottom[1], wx, wy);
+#endif
+}
+
+// The source as the sampler reads it.
+struct Texels
+{
+    const unsigned char* Data = nullptr;
+    int Stride = 0;
+    int Width = 0;
+    int Height = 0;
+
+    [[nodiscard]] uint32_t At(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= Width || y >= Height) return 0;
+        return reinterpret_cast<const uint32_t*>(Data + static_cast<std::ptrdiff_t>(y) * Stride)[x];
+    }
+};
+
+// The map in pixman's 16.16 fixed point, as Cairo hands it over: the linear part rounded, the
+// offset set so that the fixed map agrees with the exact one at `centre` (user px; Cairo takes the
+// middle of what it composes), which keeps the rounding of the linear part from adding up across
+// the area.
+struct FixedMap
+{
+    int64_t XX, XY, X0, YX, YY, Y0;
+
+    FixedMap(const cairo_matrix_t& m, Ui::Vec2 centre)
+        : XX(Fixed(m.xx)), XY(Fixed(m.xy)), YX(Fixed(m.yx)), YY(Fixed(m.yy))
+    {
+        const int64_t cx = Fixed(centre.X), cy = Fixed(centre.Y);
+        const double u = m.xx * centre.X + m.xy * centre.Y + m.x0;
+        const double v = m.yx * centre.X + m.yy * centre.Y + m.y0;
+        X0 = Fixed(u) - ((XX * cx + XY * cy + 0x8000) >> 16);
+        Y0 = Fixed(v) - ((YX * cx + YY * cy + 0x8000) >> 16);
+    }
+    static int64_t Fixed(double v) { return std::llround(v * 65536.0); }
+};
+
+// Samples one row of `count` pixels from user px (x, y) into dst (composed OVER, faded), or,
+// with `store`, writes the faded samples as they are (the scratch image's row).
+void SampleRow(const Texels& src, const FixedMap& map, int x, int y, int count, uint32_t fade, uint32_t* dst,
+               bool store)
+{
+    // The first pixel's centre through the map, less half a texel: texel (x1, y1) is the top left
+    // of the four blended, the fraction their weights.
+    const int64_t cx = (static_cast<int64_t>(x) << 16) + 0x8000,
+                  cy = (static_cast<int64_t>(y) << 16) + 0x8000;
+    int64_t u = ((map.XX * cx + map.XY * cy + 0x8000) >> 16) + map.X0 - 0x8000;
+    int64_t v = ((map.YX * cx + map.YY * cy + 0x8000) >> 16) + map.Y0 - 0x8000;
+    // Past these the four texels all lie outside the source: nothing to read.
+    const int64_t uMin = -0x10000, uMax = static_cast<int64_t>(src.Width) << 16;
+    const int64_t vMin = -0x10000, vMax = static_cast<int64_t>(src.Height) << 16;
+    int first = 0, last = count;
+    const auto narrow = [&](int64_t at, int64_t step, int64_t lo, int64_t hi) {
+        // at + i * step within (lo, hi): i in an open interval, widened by one each side.
+        if (step == 0) {
+            if (at <= lo || at >= hi) last = first;
+            return;
+        }
+        double a = static_cast<double>(lo - at) / static_cast<double>(step);
+        double b = static_cast<double>(hi - at) / static_cast<double>(step);
+        if (a > b) std::swap(a, b);
+        const double n = static_cast<double>(count);
+        first = std::max(first, static_cast<int>(std::clamp(std::floor(a), -1.0, n)));
+        last = std::min(last, static_cast<int>(std::clamp(std::ceil(b) + 1, 0.0, n)));
+    };
+    narrow(u, map.XX, uMin, uMax);
+    narrow(v, map.YX, vMin, vMax);
+    first = std::max(first, 0);
+    if (first >= last) return;
+    u += map.XX * first;
+    v += map.YX * first;
+    const int innerW = src.Width - 1, innerH = src.Height - 1;
+    for (int i = first; i < last; ++i, u += map.XX, v += map.YX) {
+        if (u <= uMin || u >= uMax || v <= vMin || v >= vMax) continue;
+        const int x1 = static_cast<int>(u >> 16), y1 = static_cast<int>(v >> 16);
+        const uint32_t* top = nullptr;
+        const uint32_t* bottom = nullptr;
+        uint32_t edge[4];
+        if (static_cast<unsigned>(x1) < static_cast<unsigned>(innerW) &&
+            static_cast<unsigned>(y1) < static_cast<unsigned>(innerH)) {
+            top = reinterpret_cast<const uint32_t*>(src.Data + static_cast<std::ptrdiff_t>(y1) * src.Stride) +
+                  x1;
+            bottom =
+                reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(top) + src.Stride);
+        } else {
+            edge[0] = src.At(x1, y1);
+            edge[1] = src.At(x1 + 1, y1);
+            edge[2] = src.At(x1, y1 + 1);
+            edge[3] = src.At(x1 + 1, y1 + 1);
+            top = edge;
+            bottom = edge + 2;
+        }
+        const uint32_t tl = top[0], tr = top[1], bl = bottom[0], br = bottom[1];
+        if ((tl | tr | bl | br) == 0) continue;
+        const uint32_t wx = static_cast<uint32_t>(u >> 9) & 0x7f, wy = static_cast<uint32_t>(v >> 9) & 0x7f;
+        // A texel-exact spot of one word (the inside of an opaque disc) blends to that word.
+        uint32_t s = (tl == tr && tl == bl && tl == br) ? tl : BilinearPairs(top, bottom, wx, wy);
+        if (store) {
+            dst[i] = fade == 0xff ? s : Scale(s, fade);
+            continue;
+        }
+        if (fade == 0xff && (s >> 24) == 0xff)
+            dst[i] = s;
+        else
+            dst[i] = Over(s, dst[i], fade);
+    }
+}
+
+// Where a clip Cairo cannot list as whole-pixel rectangles is, the samples are made here first.
+struct Scratch
+{
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> Pixels{nullptr, cairo_surface_destroy};
+};
+// Scratch images past this many bytes are not kept after the blit.
+constexpr std::size_t kScratchKeepBytes = std::size_t{4} << 20;
+
+Scratch& KeptScratch()
+{
+    // UI thread only, as everything in this library.
+    static Scratch scratch;
+    return scratch;
+}
+
 } // namespace
 
 bool PixelBlit::Paint(cairo_t* cr, cairo_surface_t* source, float x, float y, float alpha,
@@ -168,6 +333,136 @@ bool PixelBlit::Paint(cairo_t* cr, cairo_surface_t* source, float x, float y, fl
     // Cairo adds the device offset itself.
     cairo_surface_mark_dirty_rectangle(target, static_cast<int>(box.X), static_cast<int>(box.Y), width,
                                        height);
+    return true;
+}
+
+bool PixelBlit::PaintTransformed(cairo_t* cr, cairo_surface_t* source, const cairo_matrix_t& sourceFromUser,
+                                 float alpha, const Ui::Rect& area)
+{
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
+        cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 ||
+        cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(source) != CAIRO_FORMAT_ARGB32)
+        return false;
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    if (matrix.xx != 1 || matrix.yx != 0 || matrix.xy != 0 || matrix.yy != 1 || matrix.x0 != 0 ||
+        matrix.y0 != 0)
+        return false;
+    cairo_matrix_t userFromSource = sourceFromUser;
+    if (alpha <= 0 || cairo_matrix_invert(&userFromSource) != CAIRO_STATUS_SUCCESS) return true;
+    cairo_surface_flush(source);
+    const Texels texels{cairo_image_surface_get_data(source), cairo_image_surface_get_stride(source),
+                        cairo_image_surface_get_width(source), cairo_image_surface_get_height(source)};
+    if (texels.Data == nullptr || texels.Width <= 0 || texels.Height <= 0) return true;
+    const auto fade =
+        alpha >= 1 ? 0xffu : static_cast<uint32_t>(static_cast<uint16_t>(alpha * 65535.0 + 0.5) >> 8);
+
+    // What may change, whole user px: the area, the target (user space is the target's less its
+    // device offset, a pushed group's), the clip's extents and where the source can land (its box
+    // through the inverse map, half a texel wider each side).
+    double offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    const int targetW = cairo_image_surface_get_width(target),
+              targetH = cairo_image_surface_get_height(target);
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const auto& [cornerX, cornerY] :
+         {std::pair{-0.5, -0.5}, std::pair{texels.Width + 0.5, -0.5}, std::pair{-0.5, texels.Height + 0.5},
+          std::pair{texels.Width + 0.5, texels.Height + 0.5}}) {
+        double x = cornerX, y = cornerY;
+        cairo_matrix_transform_point(&userFromSource, &x, &y);
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    }
+    double clipL = 0, clipT = 0, clipR = 0, clipB = 0;
+    cairo_clip_extents(cr, &clipL, &clipT, &clipR, &clipB);
+    const auto whole = [](double l, double t, double r, double b) {
+        return Ui::Rect{static_cast<float>(std::floor(l)), static_cast<float>(std::floor(t)),
+                        static_cast<float>(std::ceil(r) - std::floor(l)),
+                        static_cast<float>(std::ceil(b) - std::floor(t))};
+    };
+    const Ui::Rect reach = whole(area.X, area.Y, area.Right(), area.Bottom())
+                               .Intersection(whole(-offsetX, -offsetY, targetW - offsetX, targetH - offsetY))
+                               .Intersection(whole(clipL, clipT, clipR, clipB))
+                               .Intersection(whole(left, top, right, bottom));
+    if (reach.IsEmpty()) return true;
+    const FixedMap map(sourceFromUser, {reach.X + reach.Width / 2, reach.Y + reach.Height / 2});
+
+    cairo_rectangle_list_t* clips = cairo_copy_clip_rectangle_list(cr);
+    const bool listed = clips->status == CAIRO_STATUS_SUCCESS;
+    std::vector<Ui::Rect> boxes;
+    if (listed) {
+        for (int i = 0; i < clips->num_rectangles; ++i) {
+            const cairo_rectangle_t& r = clips->rectangles[i];
+            boxes.push_back(Ui::Rect{static_cast<float>(r.x), static_cast<float>(r.y),
+                                     static_cast<float>(r.width), static_cast<float>(r.height)}
+                                .Intersection(reach));
+        }
+    }
+    cairo_rectangle_list_destroy(clips);
+
+    if (listed) {
+        cairo_surface_flush(target);
+        unsigned char* to = cairo_image_surface_get_data(target);
+        if (to == nullptr) return false;
+        const int toStride = cairo_image_surface_get_stride(target);
+        for (const Ui::Rect& box : boxes) {
+            if (box.IsEmpty()) continue;
+            const int x = static_cast<int>(box.X), y = static_cast<int>(box.Y);
+            const int width = static_cast<int>(box.Width), height = static_cast<int>(box.Height);
+            for (int row = 0; row < height; ++row) {
+                auto* dst =
+                    reinterpret_cast<uint32_t*>(
+                        to + static_cast<std::ptrdiff_t>(y + row + static_cast<int>(offsetY)) * toStride) +
+                    x + static_cast<int>(offsetX);
+                SampleRow(texels, map, x, y + row, width, fade, dst, false);
+            }
+            // Cairo adds the device offset itself.
+            cairo_surface_mark_dirty_rectangle(target, x, y, width, height);
+        }
+        return true;
+    }
+
+    // A rounded clip or one between pixels: the samples go into a scratch image over the reach,
+    // which Cairo composes through the clip unfiltered.
+    const int width = static_cast<int>(reach.Width), height = static_cast<int>(reach.Height);
+    Scratch& scratch = KeptScratch();
+    if (!scratch.Pixels || cairo_image_surface_get_width(scratch.Pixels.get()) < width ||
+        cairo_image_surface_get_height(scratch.Pixels.get()) < height) {
+        const int keptW = scratch.Pixels ? cairo_image_surface_get_width(scratch.Pixels.get()) : 0;
+        const int keptH = scratch.Pixels ? cairo_image_surface_get_height(scratch.Pixels.get()) : 0;
+        scratch.Pixels.reset(
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, keptW), std::max(height, keptH)));
+        if (cairo_surface_status(scratch.Pixels.get()) != CAIRO_STATUS_SUCCESS) {
+            scratch.Pixels.reset();
+            return false;
+        }
+    }
+    cairo_surface_t* pixels = scratch.Pixels.get();
+    cairo_surface_flush(pixels);
+    unsigned char* data = cairo_image_surface_get_data(pixels);
+    const int stride = cairo_image_surface_get_stride(pixels);
+    const int x = static_cast<int>(reach.X), y = static_cast<int>(reach.Y);
+    for (int row = 0; row < height; ++row) {
+        auto* dst = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
+        std::memset(dst, 0, static_cast<std::size_t>(width) * 4);
+        SampleRow(texels, map, x, y + row, width, fade, dst, true);
+    }
+    cairo_surface_mark_dirty(pixels);
+    cairo_save(cr);
+    cairo_rectangle(cr, reach.X, reach.Y, reach.Width, reach.Height);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, pixels, reach.X, reach.Y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    if (static_cast<std::size_t>(stride) * static_cast<std::size_t>(cairo_image_surface_get_height(pixels)) >
+        kScratchKeepBytes)
+        scratch.Pixels.reset();
     return true;
 }
 

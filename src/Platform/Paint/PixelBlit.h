@@ -25,6 +25,19 @@ public:
     // not plain: the caller paints through Cairo then.
     static bool Paint(cairo_t* cr, cairo_surface_t* source, float x, float y, float alpha,
                       const Ui::Rect& area);
+
+    // Paints the ARGB32 `source` through `sourceFromUser` (user px to source px, an affine map
+    // such as a turned raster's), sampled bilinear and transparent past its edges, faded by
+    // `alpha`, OVER, within `area` (rounded out to whole pixels: the caller's bound of the samples)
+    // and the context's clip, as cairo_paint_with_alpha does with a
+    // BILINEAR surface pattern: Cairo's general affine path costs several times these loops, and a
+    // turned wheel pays it every frame. Only texels the map can reach are read, row by row. A clip
+    // of whole-pixel rectangles is composed straight into the target; any other clip (rounded,
+    // between pixels) through a kept scratch image that Cairo then paints through the clip. False,
+    // nothing drawn, for another operator, a context matrix other than the identity or a target
+    // that is not an ARGB32 image.
+    static bool PaintTransformed(cairo_t* cr, cairo_surface_t* source, const cairo_matrix_t& sourceFromUser,
+                                 float alpha, const Ui::Rect& area);
 };
 
 } // namespace Platform::Paint

@@ -259,9 +259,9 @@ TEST_F(ApronMotion, EachTickDrawsTheBallWhereItHasMovedTo)
 {
     apron->Throw();
     panel.Step(kFrameMs);
-    const auto moving = Platform::Testing::Record(*apron);
+    const auto moving = Platform::Testing::Record(apron->Ball());
     panel.Step(kFrameMs);
-    const auto later = Platform::Testing::Record(*apron);
+    const auto later = Platform::Testing::Record(apron->Ball());
     ASSERT_FALSE(moving.Commands.empty());
     ASSERT_FALSE(later.Commands.empty());
     EXPECT_FALSE(NearPoint(moving.Commands.back().Path[0].P0, later.Commands.back().Path[0].P0))
@@ -269,6 +269,22 @@ TEST_F(ApronMotion, EachTickDrawsTheBallWhereItHasMovedTo)
     apron->Rest();
     panel.Step(kFrameMs);
     EXPECT_FALSE(apron->Ticking());
+}
+
+// The rings and studs lie still under the ball: a tick asks for the ball's element alone again.
+TEST_F(ApronMotion, ATickDrawsOnlyTheBallAgain)
+{
+    for (const bool settling : {false, true}) {
+        SCOPED_TRACE(settling ? "settling" : "orbiting");
+        apron->Throw();
+        if (settling) apron->Drop(1000);
+        panel.Step(kFrameMs);
+        apron->ClearRepaintDirty();
+        apron->Ball().ClearRepaintDirty();
+        panel.Step(kFrameMs);
+        EXPECT_TRUE(apron->Ball().IsRepaintDirty());
+        EXPECT_FALSE(apron->IsRepaintDirty()) << "the rim drawn again for a move of the ball";
+    }
 }
 
 } // namespace

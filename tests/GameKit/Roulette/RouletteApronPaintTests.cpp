@@ -96,8 +96,12 @@ TEST(ApronPaint, StudsAndTheBallAreDiscsInTheirRoles)
     Apron a;
     a.apron->Rest();
     const DrawList list = Platform::Testing::Record(*a.apron);
-    const auto fills = OfKind(list, DrawKind::Fill);
-    ASSERT_EQ(fills.size(), 27u) << "twelve studs with glints, then shadow, ball and gloss";
+    const DrawList ballList = Platform::Testing::Record(a.apron->Ball());
+    auto fills = OfKind(list, DrawKind::Fill);
+    ASSERT_EQ(fills.size(), 24u) << "twelve studs with glints";
+    const auto ballFills = OfKind(ballList, DrawKind::Fill);
+    ASSERT_EQ(ballFills.size(), 3u) << "shadow, ball and gloss, on the ball's own element";
+    fills.insert(fills.end(), ballFills.begin(), ballFills.end());
 
     const float sr = 0.016f * kR;
     for (int i = 0; i < 12; ++i) {
@@ -148,8 +152,13 @@ TEST_P(ApronSwitches, EachRoleSwitchesOnlyItsOwnLayers)
     Apron a(row.Classes);
     if (row.BallShown) a.apron->Rest();
     const DrawList list = Platform::Testing::Record(*a.apron);
-    EXPECT_EQ(static_cast<int>(OfKind(list, DrawKind::Stroke).size()), row.Strokes) << row.Why;
-    EXPECT_EQ(static_cast<int>(OfKind(list, DrawKind::Fill).size()), row.Fills) << row.Why;
+    const DrawList ball = Platform::Testing::Record(a.apron->Ball());
+    EXPECT_EQ(static_cast<int>(OfKind(list, DrawKind::Stroke).size() + OfKind(ball, DrawKind::Stroke).size()),
+              row.Strokes)
+        << row.Why;
+    EXPECT_EQ(static_cast<int>(OfKind(list, DrawKind::Fill).size() + OfKind(ball, DrawKind::Fill).size()),
+              row.Fills)
+        << row.Why;
 }
 
 INSTANTIATE_TEST_SUITE_P(

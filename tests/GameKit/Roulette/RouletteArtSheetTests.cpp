@@ -65,9 +65,16 @@ TEST_P(ShippedRoles, EveryRoleHasAColour)
     ASSERT_TRUE(world.missing.empty()) << world.missing;
     Element* art = row.Make(world.panel->Root());
     (void)world.Render();
-    const auto list = Platform::Testing::Record(*art);
-    EXPECT_EQ(Count(list, DrawKind::Fill), row.Fills);
-    EXPECT_EQ(Count(list, DrawKind::Stroke), row.Strokes);
+    // The art and the parts it draws on elements of their own (the apron's ball).
+    int fills = 0, strokes = 0;
+    for (Element* part = art; part != nullptr;) {
+        const auto list = Platform::Testing::Record(*part);
+        fills += Count(list, DrawKind::Fill);
+        strokes += Count(list, DrawKind::Stroke);
+        part = part == art && art->ChildCount() > 0 ? art->Children().front().get() : nullptr;
+    }
+    EXPECT_EQ(fills, row.Fills);
+    EXPECT_EQ(strokes, row.Strokes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -337,5 +337,56 @@ TEST(PanelRendererTransformTests,
     EXPECT_EQ(PixelsOf(raster->Halved(2, 1), width, height), rows[2].Pixels);
 }
 
+// A turning disc in its square (a wheel): its damage and bound are what its ink reaches, which
+// keeps nearly the disc's own box at every angle, not the turned square's, which grows to 1.41
+// times its side at 45 degrees; every frame still composes as the screen drawn afresh.
+TEST(PanelRendererTransformTests, ATurningDiscDamagesWhatItsInkReaches)
+{
+    constexpr float kSide = 120, kAt = 40;
+    auto panel = std::make_shared<Ui::Panel>();
+    panel->SetSize({200, 200});
+    panel->Root().Style().SetBackgroundColor(Ui::Color{0.9f, 0.9f, 0.8f, 1});
+    auto disc = std::make_shared<Ui::Element>();
+    Ui::InlineStyle& s = disc->Style();
+    s.SetPosition(Ui::Position::Absolute);
+    s.SetLeft(Ui::Length::Px(kAt));
+    s.SetTop(Ui::Length::Px(kAt));
+    s.SetWidth(Ui::Length::Px(kSide));
+    s.SetHeight(Ui::Length::Px(kSide));
+    disc->AddPaintCallback([](Ui::MeshGenerationContext& context) {
+        auto& p = context.Painter();
+        p.BeginPath();
+        p.Arc({kSide / 2, kSide / 2}, kSide / 2, 0, 360);
+        p.SetFillColor(Ui::Color{0.1f, 0.3f, 0.7f, 1});
+        p.Fill();
+        // A mark near the rim, so the turn shows.
+        p.BeginPath();
+        p.Arc({kSide / 2, 10}, 6, 0, 360);
+        p.SetFillColor(kRed);
+        p.Fill();
+    });
+    panel->Root().Add(disc);
+    PanelRenderer renderer;
+    Surface target(200, 200);
+    int64_t now = 0;
+    panel->Update(now);
+    (void)renderer.Render({panel}, target, 1);
+    for (const float degrees : {5.0f, 30.0f, 45.0f, 60.0f, 137.5f}) {
+        SCOPED_TRACE(degrees);
+        disc->Style().SetRotate(degrees);
+        panel->Update(now += kFrameMs);
+        const Ui::Rect damage = renderer.Render({panel}, target, 1);
+        // The disc's box, where it was and is, with the filter's reach and the corners of its
+        // ink bands: well short of the turned square's box (170 px at 45 degrees).
+        EXPECT_LE(damage.Width, kSide * 1.2f);
+        EXPECT_LE(damage.Height, kSide * 1.2f);
+        EXPECT_GE(damage.Width, kSide);
+        PanelRenderer fresh;
+        Surface drawn(200, 200);
+        (void)fresh.Render({panel}, drawn, 1);
+        EXPECT_EQ(DifferingPixels(target, drawn), 0);
+    }
+}
+
 } // namespace
 } // namespace Platform::Paint

@@ -8,7 +8,10 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <random>
@@ -200,6 +203,165 @@ TEST(PixelBlitTests, AMediumBlitComposesAsCairoPaintsIt)
             (void)paint(painted.get(), source.get(), row, true);
             EXPECT_EQ(Testing::DifferingImagePixels(direct.get(), painted.get()), 0);
         }
+    }
+}
+
+// The largest difference of any channel between two images of one size, and how many pixels differ.
+struct ImageGap
+{
+    int Channel = 0;
+    long Pixels = 0;
+};
+ImageGap GapBetween(cairo_surface_t* a, cairo_surface_t* b)
+{
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    ImageGap gap;
+    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    for (int y = 0; y < h; ++y) {
+        const auto* ra = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) +
+                                                           static_cast<std::ptrdiff_t>(y) *
+                                                               cairo_image_surface_get_stride(a));
+        const auto* rb = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b) +
+                                                           static_cast<std::ptrdiff_t>(y) *
+                                                               cairo_image_surface_get_stride(b));
+        for (int x = 0; x < w; ++x) {
+            if (ra[x] == rb[x]) continue;
+            ++gap.Pixels;
+            for (int shift = 0; shift < 32; shift += 8)
+                gap.Channel = std::max(gap.Channel, std::abs(static_cast<int>((ra[x] >> shift) & 0xff) -
+                                                             static_cast<int>((rb[x] >> shift) & 0xff)));
+        }
+    }
+    return gap;
+}
+
+struct TurnCase
+{
+    const char* name;
+    float degrees;
+    float scale; // device px per source px
+    float alpha;
+    Ui::Rect area;
+    std::function<void(cairo_t*)> clip; // none: the whole target
+    bool group = false;
+};
+
+// A turned raster sampled by the renderer's loops comes out as Cairo's bilinear paint of it: the
+// same texels and weights, blended and composed with pixman's rounding. The map reaches pixman as
+// 16.16 fixed point by a path of Cairo's own, so a sample may fall into the next 1/128 weight step
+// at a stray pixel, which moves a channel by two at most (between a clear and an opaque texel).
+TEST(PixelBlitTests, ATurnedBlitComposesAsCairoPaintsItBilinear)
+{
+    constexpr int kSide = 96, kSourceSide = 64;
+    const Ui::Rect whole{0, 0, kSide, kSide};
+    const auto rect = [](double x, double y, double w, double h) {
+        return [=](cairo_t* cr) {
+            cairo_rectangle(cr, x, y, w, h);
+            cairo_clip(cr);
+        };
+    };
+    const std::vector<TurnCase> cases{
+        {"a slight turn", 3.5f, 1, 1, whole, {}},
+        {"an eighth of a turn", 45, 1, 1, whole, {}},
+        {"past a quarter, faded", 117.25f, 1, 0.6137f, whole, {}},
+        {"backwards, nearly gone", -71, 1, 0.004f, whole, {}},
+        {"shrunk to the bilinear limit", 30, 0.76f, 1, whole, {}},
+        {"magnified", 200, 1.6f, 0.8f, whole, {}},
+        {"within a damaged area between pixels", 61, 1, 1, {10.5f, 7.25f, 60.5f, 41.7f}, {}},
+        {"within a clip rectangle", 12, 1, 0.5f, whole, rect(8, 9, 50, 61)},
+        {"within bands of rows", 250, 1, 1, whole,
+         [](cairo_t* cr) {
+             cairo_rectangle(cr, 4, 0, 70, 16);
+             cairo_rectangle(cr, 10, 16, 80, 16);
+             cairo_rectangle(cr, 0, 48, 96, 16);
+             cairo_clip(cr);
+         }},
+        {"through a rounded clip", 33, 1, 1, whole,
+         [](cairo_t* cr) {
+             cairo_arc(cr, 48, 48, 37, 0, 6.3);
+             cairo_clip(cr);
+         }},
+        {"through a clip between pixels, faded", 80, 0.9f, 0.7f, whole, rect(5.5, 6.25, 70, 60.5)},
+        {"inside a group", 150, 1, 0.45f, {4, 4, 80, 80}, rect(2, 3, 88, 90), true},
+    };
+    const auto paint = [](cairo_surface_t* target, cairo_surface_t* source, const TurnCase& row,
+                          bool viaCairo) {
+        cairo_t* cr = cairo_create(target);
+        if (row.clip) row.clip(cr);
+        if (row.group) {
+            cairo_push_group(cr);
+            cairo_set_source_rgba(cr, 0.2, 0.4, 0.1, 0.5);
+            cairo_paint(cr);
+        }
+        // Source px from user px: about the target's centre, turned and scaled, a fraction off.
+        cairo_matrix_t deviceFromSource;
+        cairo_matrix_init_translate(&deviceFromSource, kSide / 2.0 + 0.37, kSide / 2.0 - 0.21);
+        cairo_matrix_rotate(&deviceFromSource, row.degrees * 3.14159265358979 / 180.0);
+        cairo_matrix_scale(&deviceFromSource, row.scale, row.scale);
+        cairo_matrix_translate(&deviceFromSource, -kSourceSide / 2.0, -kSourceSide / 2.0);
+        cairo_matrix_t sourceFromUser = deviceFromSource;
+        cairo_matrix_invert(&sourceFromUser);
+        const bool done =
+            !viaCairo && PixelBlit::PaintTransformed(cr, source, sourceFromUser, row.alpha, row.area);
+        if (!viaCairo) {
+            EXPECT_TRUE(done);
+        }
+        if (!done) {
+            cairo_save(cr);
+            // What the sampler composes in: the area rounded out.
+            const double l = std::floor(row.area.X), t = std::floor(row.area.Y);
+            cairo_rectangle(cr, l, t, std::ceil(row.area.Right()) - l, std::ceil(row.area.Bottom()) - t);
+            cairo_clip(cr);
+            cairo_set_source_surface(cr, source, 0, 0);
+            cairo_pattern_set_matrix(cairo_get_source(cr), &sourceFromUser);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+            cairo_paint_with_alpha(cr, row.alpha);
+            cairo_restore(cr);
+        }
+        if (row.group) {
+            cairo_pop_group_to_source(cr);
+            cairo_paint(cr);
+        }
+        cairo_destroy(cr);
+    };
+    for (const TurnCase& row : cases) {
+        for (const int runs : {1, 5, 64}) {
+            SCOPED_TRACE(std::string(row.name) + ", runs of " + std::to_string(runs));
+            const SurfacePtr source = Noise(kSourceSide, 31, runs);
+            const SurfacePtr direct = Noise(kSide, 37, runs);
+            const SurfacePtr painted = Noise(kSide, 37, runs);
+            const SurfacePtr before = Noise(kSide, 37, runs);
+            paint(direct.get(), source.get(), row, false);
+            paint(painted.get(), source.get(), row, true);
+            const ImageGap gap = GapBetween(direct.get(), painted.get());
+            EXPECT_LE(gap.Channel, 2);
+            EXPECT_LE(gap.Pixels, kSide * kSide * 3 / 100) << "more than a stray pixel here and there";
+            // ...and the blit drew at all.
+            EXPECT_GT(GapBetween(direct.get(), before.get()).Pixels, 0);
+        }
+    }
+}
+
+TEST(PixelBlitTests, ATurnedBlitLeavesWhatIsNotPlainToCairo)
+{
+    const std::vector<std::pair<const char*, std::function<void(cairo_t*)>>> cases{
+        {"a scaled context", [](cairo_t* cr) { cairo_scale(cr, 2, 2); }},
+        {"a copy", [](cairo_t* cr) { cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE); }},
+        {"another operator", [](cairo_t* cr) { cairo_set_operator(cr, CAIRO_OPERATOR_ADD); }},
+    };
+    for (const auto& [name, setUp] : cases) {
+        SCOPED_TRACE(name);
+        const SurfacePtr source = Noise(kSource, 3);
+        const SurfacePtr target = Noise(kTarget, 5);
+        const SurfacePtr before = Noise(kTarget, 5);
+        cairo_t* cr = cairo_create(target.get());
+        setUp(cr);
+        cairo_matrix_t turn;
+        cairo_matrix_init_rotate(&turn, 0.4);
+        EXPECT_FALSE(PixelBlit::PaintTransformed(cr, source.get(), turn, 0.5f, {0, 0, kTarget, kTarget}));
+        cairo_destroy(cr);
+        EXPECT_EQ(Testing::DifferingImagePixels(target.get(), before.get()), 0);
     }
 }
 

@@ -230,9 +230,15 @@ public:
     // paints is unchanged, so painted art need not record again.
     [[nodiscard]] bool TransformOnly() const { return _transformOnly; }
     void SetTransformOnly(bool transformOnly) { _transformOnly = transformOnly; }
+    // True when the resolution changed none of the element's computed values (its transform
+    // included) and none of its custom properties: art drawn from its own style alone is as drawn
+    // (an ancestor's class changed, and the element's rules, if matched anew, give the same).
+    [[nodiscard]] bool Unchanged() const { return _unchanged; }
+    void SetUnchanged(bool unchanged) { _unchanged = unchanged; }
 
 private:
     bool _transformOnly = false;
+    bool _unchanged = false;
 };
 
 } // namespace Platform::Ui

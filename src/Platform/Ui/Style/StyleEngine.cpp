@@ -295,6 +295,7 @@ private:
             event.SetCurrentTarget(&element);
             event.SetPhase(PropagationPhase::AtTarget);
             event.SetTransformOnly(transformOnly);
+            event.SetUnchanged(!changed && !transform && sameCustom);
             element.InvokeCallbacks(event);
         }
         return {transformOnly, token};

@@ -20,6 +20,18 @@ void PaintedElement::Wire(Element& element, PaintCallback paint)
     });
 }
 
+void PaintedElement::WireOwnStyle(Element& element, PaintCallback paint)
+{
+    element.SetPickingMode(PickingMode::Ignore);
+    element.AddPaintCallback(std::move(paint));
+    Element* self = &element;
+    element.RegisterCallback<GeometryChangedEvent>(
+        [self](GeometryChangedEvent&) { self->MarkDirtyRepaint(); });
+    element.RegisterCallback<CustomStyleResolvedEvent>([self](CustomStyleResolvedEvent& event) {
+        if (!event.TransformOnly() && !event.Unchanged()) self->MarkDirtyRepaint();
+    });
+}
+
 void PaintedElement::FillParent(InlineStyle& style)
 {
     style.SetPosition(Position::Absolute);

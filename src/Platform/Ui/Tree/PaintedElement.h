@@ -18,6 +18,12 @@ public:
     // Makes element a painted element: ignores the pointer, paints through paint, and repaints
     // on every layout change and every style resolution but one that moved only its transform.
     static void Wire(Element& element, PaintCallback paint);
+    // Wire for art drawn from nothing but its own box, its own resolved style and state it marks
+    // itself: a style resolution that changed none of its values (CustomStyleResolvedEvent::
+    // Unchanged; an ancestor's phase class that its rules match alike) leaves it as recorded, so a
+    // table's sixty chip stacks record nothing again when the round locks. Art that reads another
+    // element's style (a host's colours) takes Wire.
+    static void WireOwnStyle(Element& element, PaintCallback paint);
     // Places the element absolutely over its parent's whole box: all four insets 0.
     static void FillParent(InlineStyle& style);
     // Copies host's four resolved corner radii (a negative or non-finite one as 0) into

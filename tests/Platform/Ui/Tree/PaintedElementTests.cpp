@@ -1,4 +1,5 @@
 #include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,63 @@ TEST_F(PaintedElementTest, CopyCornersTakesTheHostsRadiiAndLeavesEqualOnesAlone)
     PaintedElement::CopyCorners(*host, *plain);
     EXPECT_TRUE(plain->IsStyleDirty());
     EXPECT_EQ(*plain->Style().Get(PropertyId::BorderTopLeftRadius), StyleValue(Length::Px(2)));
+}
+
+// Art wired to its own style records again only when a resolution changed one of its values: a
+// class on an ancestor that its rules match alike (or match anew to the same values) leaves it as
+// drawn, a change of its colour, its custom properties or its own class does not.
+TEST(PaintedElementOwnStyle, RepaintsOnlyWhenItsOwnValuesChange)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* HostClass; // added to the host
+        const char* ArtClass;  // added to the art
+        bool Repaints;
+    };
+    const Case cases[] = {
+        {"a phase class that matches nothing of it", "is-open", nullptr, false},
+        {"a phase class whose rule gives the same colour", "is-locked", nullptr, false},
+        {"a phase class that changes its colour", "is-lit", nullptr, true},
+        {"a phase class that changes its custom property", "is-wide", nullptr, true},
+        {"its own class changing a colour", nullptr, "is-dim", true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.Name);
+        Panel panel;
+        panel.SetSize({kHostWidth, kHostHeight});
+        panel.Root().AddStyleSheet(StyleSheet::Parse(R"(
+            .art { color: rgb(200, 10, 10); --rim: 2px; }
+            .is-locked .art { color: rgb(200, 10, 10); }
+            .is-lit .art { color: rgb(10, 200, 10); }
+            .is-wide .art { --rim: 3px; }
+            .art.is-dim { color: rgb(90, 10, 10); }
+        )",
+                                                     "own.css"));
+        auto host = std::make_shared<Element>();
+        host->Style().SetWidth(Length::Px(kHostWidth));
+        host->Style().SetHeight(Length::Px(kHostHeight));
+        panel.Root().Add(host);
+        auto own = std::make_shared<Element>();
+        own->AddClass("art");
+        auto wired = std::make_shared<Element>();
+        wired->AddClass("art");
+        PaintedElement::WireOwnStyle(*own, [](MeshGenerationContext&) {});
+        PaintedElement::Wire(*wired, [](MeshGenerationContext&) {});
+        host->Add(own);
+        host->Add(wired);
+        panel.Update(kStartMs);
+        own->ClearRepaintDirty();
+        wired->ClearRepaintDirty();
+
+        if (row.HostClass != nullptr) host->AddClass(row.HostClass);
+        if (row.ArtClass != nullptr) own->AddClass(row.ArtClass);
+        panel.Update(kStartMs + kFrameMs);
+        EXPECT_EQ(own->IsRepaintDirty(), row.Repaints);
+        if (row.HostClass != nullptr) {
+            EXPECT_TRUE(wired->IsRepaintDirty()) << "Wire repaints on every resolution";
+        }
+    }
 }
 
 TEST(PaintedElement, InFindsTheExactChildOrInsertsOneFirst)
