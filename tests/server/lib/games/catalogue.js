@@ -11,6 +11,7 @@ import { PAYS as rouletteVoltPays } from './roulettevolt.js';
 import { pricesOf } from './roulettebets.js';
 import { takesDemo } from './rounds.js';
 import { diceMultiplierUnits } from './dice.js';
+import { prices as diceRollingPrices } from './dicerolling.js';
 import { formatMultiplier } from '../money.js';
 import { LadderGame, MIN_STAKE } from './ladder.js';
 import { MINES_RULES, MAX_STAKE as MINES_MAX_STAKE } from './mines.js';
@@ -65,6 +66,8 @@ const GAMES = [
   { slug: 'card_finding', kind: 'instant', displayName: 'Card Finding', minStake: '10.0000', maxStake: '10000.0000' },
   { slug: 'hilo', kind: 'instant', displayName: 'Hi-Lo', minStake: '10.0000', maxStake: '10000.0000' },
   { slug: 'pai_gow_poker', kind: 'instant', displayName: 'Pai Gow Poker', minStake: '50.0000', maxStake: '10000.0000' },
+  // tableStakes: a stake outside the bounds is a stake_out_of_range naming them.
+  { slug: 'dice_rolling', kind: 'instant', displayName: 'Dice Rolling', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
   { slug: 'rummy', kind: 'seated', displayName: 'Rummy', minStake: '10.0000', maxStake: '100.0000', levels: SEATED_LEVELS.rummy },
   { slug: 'ludo', kind: 'seated', displayName: 'Ludo', minStake: '20.0000', maxStake: '500.0000', levels: SEATED_LEVELS.ludo },
   { slug: 'fish_shooting', kind: 'arena', displayName: 'Fish Shooting', minStake: '50.0000', maxStake: '500.0000', levels: ARENA_LEVELS },
@@ -133,6 +136,7 @@ export class Catalogue {
       // A struck pocket's straight pays its level times this.
       roulette_volt: pricesOf(rouletteVoltPays),
       baccarat: pricesOf(baccaratPays),
+      dice_rolling: game.slug === 'dice_rolling' ? diceRollingPrices() : null,
     }[game.slug] ?? LADDERS.get(game.slug)?.prices();
     return { published: Boolean(selections), selections: selections ?? [] };
   }

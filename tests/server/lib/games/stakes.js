@@ -4,6 +4,7 @@ import { ApiError, validationError } from '../errors.js';
 import { formatMoney, money, parseMoney } from '../money.js';
 
 export function readStake(value, game) {
+  if (game?.tableStakes) return readTableStake(value, game);
   const stake = parseMoney(value);
   if (stake === null) throw validationError({ stake: ['The stake must be an amount such as 10.0000.'] });
   if (stake <= 0n) throw validationError({ stake: ['The stake must be more than zero.'] });
