@@ -41,7 +41,8 @@ Net::JsonValue DiceRollingLiveClient::Selection(const std::string& mode, const s
     return selection;
 }
 
-void DiceRollingLiveClient::PlaceBet(const std::string& stake, const std::string& mode, const std::string& target,
+void DiceRollingLiveClient::PlaceBet(const std::string& stake, const std::string& mode,
+                                     const std::string& target,
                                      std::function<void(DiceRollingResult)> onResult)
 {
     if (!onResult) return;
@@ -49,7 +50,8 @@ void DiceRollingLiveClient::PlaceBet(const std::string& stake, const std::string
         [this, stake, mode, target, onResult](CancellationToken token) -> Task<> {
             // A text that is no amount throws here and reaches the screen as internal_error.
             const Models::Money amount = Models::Money::Parse(stake);
-            const Models::BetResponse reply = co_await PlaceInstantBetAsync(amount, Selection(mode, target), token);
+            const Models::BetResponse reply =
+                co_await PlaceInstantBetAsync(amount, Selection(mode, target), token);
             Report(token, [&] { onResult(DiceRollingResult::From(reply, mode, target)); });
         },
         [onResult](const std::string& code, const std::optional<std::string>& message) {
@@ -89,7 +91,8 @@ void DiceRollingLiveClient::History(int32_t limit,
             Report(token, [&] {
                 std::vector<DiceRollingHistoryEntry> rows;
                 for (const Models::BetHistoryEntry& bet : page.Bets)
-                    if (std::optional<DiceRollingHistoryEntry> row = ReadHistoryRow(bet)) rows.push_back(std::move(*row));
+                    if (std::optional<DiceRollingHistoryEntry> row = ReadHistoryRow(bet))
+                        rows.push_back(std::move(*row));
                 onHistory(std::move(rows));
             });
         },
@@ -117,7 +120,8 @@ void DiceRollingLiveClient::Dispose()
     LiveGameClient::Dispose();
 }
 
-std::optional<DiceRollingHistoryEntry> DiceRollingLiveClient::ReadHistoryRow(const Models::BetHistoryEntry& entry)
+std::optional<DiceRollingHistoryEntry>
+DiceRollingLiveClient::ReadHistoryRow(const Models::BetHistoryEntry& entry)
 {
     const bool won = entry.Status == Models::InstantStatus::Won;
     if (!won && entry.Status != Models::InstantStatus::Lost) return std::nullopt;

@@ -34,7 +34,8 @@ public:
     [[nodiscard]] static Net::JsonValue Selection(const std::string& mode, const std::string& target);
     // A settled row whose selection's view holds the line (config) and the roll (outcome "r" in
     // hundredths, 0..9999); none for open or void bets and for rows missing any of it.
-    [[nodiscard]] static std::optional<DiceRollingHistoryEntry> ReadHistoryRow(const Models::BetHistoryEntry& entry);
+    [[nodiscard]] static std::optional<DiceRollingHistoryEntry>
+    ReadHistoryRow(const Models::BetHistoryEntry& entry);
 };
 
 } // namespace Casino::Games::DiceRolling

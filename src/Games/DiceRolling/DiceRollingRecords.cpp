@@ -12,13 +12,17 @@ const DiceRollingDigits DiceRollingDigits::None{};
 
 int32_t DiceRollingDigits::At(int32_t index) const noexcept
 {
-    switch (index)
-    {
-    case 0: return D0;
-    case 1: return D1;
-    case 2: return D2;
-    case 3: return D3;
-    default: return -1;
+    switch (index) {
+    case 0:
+        return D0;
+    case 1:
+        return D1;
+    case 2:
+        return D2;
+    case 3:
+        return D3;
+    default:
+        return -1;
     }
 }
 
@@ -31,8 +35,7 @@ DiceRollingDigits DiceRollingDigits::Parse(std::optional<std::string_view> text)
     if (t.size() != point + 3) return None;
     int32_t digits[4] = {0, 0, 0, 0};
     int32_t n = 0;
-    for (std::size_t i = 0; i < t.size(); ++i)
-    {
+    for (std::size_t i = 0; i < t.size(); ++i) {
         if (i == point) continue;
         const char c = t[i];
         if (c < '0' || c > '9') return None;

@@ -28,8 +28,8 @@ const Client::Framework::ErrorTexts& Texts()
             Row{"stake_out_of_range", "That stake is outside this game's limits.", true},
             Row{"invalid_selection", "That target is outside this mode's range.", true},
             Row{"validation_error", "That bet is not one we can take.", true},
-            Row{"max_win_exceeded", "That stake and target could pay more than the win cap. Lower one of them.",
-                false},
+            Row{"max_win_exceeded",
+                "That stake and target could pay more than the win cap. Lower one of them.", false},
             Row{"insufficient_funds", "Not enough balance for this bet.", false},
             Row{"unauthorized", "Sign in to keep playing.", false},
             Row{"account_inactive", "This account is not active.", false},
@@ -63,7 +63,8 @@ int32_t DiceRollingRules::ParseHundredths(std::optional<std::string_view> text) 
 
 int32_t DiceRollingRules::ClampTarget(std::string_view mode, int32_t hundredths) noexcept
 {
-    return IsOver(mode) ? std::clamp(hundredths, OverMin, OverMax) : std::clamp(hundredths, UnderMin, UnderMax);
+    return IsOver(mode) ? std::clamp(hundredths, OverMin, OverMax)
+                        : std::clamp(hundredths, UnderMin, UnderMax);
 }
 
 int32_t DiceRollingRules::WinningValues(std::string_view mode, int32_t target) noexcept
@@ -86,8 +87,8 @@ std::string DiceRollingRules::PriceKey(std::string_view mode, int32_t target)
     return std::string(PriceKeyPrefix) + FormatTarget(WinningValues(mode, target));
 }
 
-std::optional<std::string> DiceRollingRules::PublishedMultiplier(const PriceMap& prices, std::string_view mode,
-                                                                 int32_t target)
+std::optional<std::string> DiceRollingRules::PublishedMultiplier(const PriceMap& prices,
+                                                                 std::string_view mode, int32_t target)
 {
     if (prices.empty()) return std::nullopt;
     const int32_t winning = WinningValues(mode, target);
@@ -97,8 +98,8 @@ std::optional<std::string> DiceRollingRules::PublishedMultiplier(const PriceMap&
     return found->second;
 }
 
-std::optional<std::string> DiceRollingRules::PublishedPriceLabel(const PriceMap& prices, std::string_view mode,
-                                                                 int32_t target)
+std::optional<std::string> DiceRollingRules::PublishedPriceLabel(const PriceMap& prices,
+                                                                 std::string_view mode, int32_t target)
 {
     return Live::PublishedPrices::Label(PublishedMultiplier(prices, mode, target));
 }
@@ -117,8 +118,7 @@ DiceRollingRules::StakeChange DiceRollingRules::NextStake(const Decimal& value, 
                                                           const std::optional<Decimal>& balance)
 {
     StakeChange change{value, false};
-    if (max > Decimal(0) && change.Stake > max)
-    {
+    if (max > Decimal(0) && change.Stake > max) {
         change.Stake = max;
         change.Capped = true;
     }
@@ -126,7 +126,8 @@ DiceRollingRules::StakeChange DiceRollingRules::NextStake(const Decimal& value, 
     return change;
 }
 
-Decimal DiceRollingRules::MaxAsk(const Decimal& current, const Decimal& max, const std::optional<Decimal>& balance)
+Decimal DiceRollingRules::MaxAsk(const Decimal& current, const Decimal& max,
+                                 const std::optional<Decimal>& balance)
 {
     const bool capped = max > Decimal(0);
     if (!balance) return capped ? max : current;

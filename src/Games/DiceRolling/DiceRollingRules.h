@@ -58,11 +58,11 @@ public:
     [[nodiscard]] static std::string PriceKey(std::string_view mode, int32_t target);
     // The line's published multiplier text; none for an empty map, winning values outside
     // 1..9500, or an absent key.
-    [[nodiscard]] static std::optional<std::string> PublishedMultiplier(const PriceMap& prices,
-                                                                        std::string_view mode, int32_t target);
+    [[nodiscard]] static std::optional<std::string>
+    PublishedMultiplier(const PriceMap& prices, std::string_view mode, int32_t target);
     // "1.98x", or none.
-    [[nodiscard]] static std::optional<std::string> PublishedPriceLabel(const PriceMap& prices,
-                                                                        std::string_view mode, int32_t target);
+    [[nodiscard]] static std::optional<std::string>
+    PublishedPriceLabel(const PriceMap& prices, std::string_view mode, int32_t target);
     // The profit a win would bring at that price: stake x price cut to four places, less the stake;
     // none when the price is missing, unreadable or not above 1.
     [[nodiscard]] static std::optional<Platform::Decimal> Profit(const Platform::Decimal& stake,
@@ -81,14 +81,16 @@ public:
                                                const std::optional<Platform::Decimal>& balance);
     // What the max button asks for: the balance, lowered to a known maximum; with no known balance
     // the maximum, or the value as it is when there is none either.
-    [[nodiscard]] static Platform::Decimal MaxAsk(const Platform::Decimal& current, const Platform::Decimal& max,
+    [[nodiscard]] static Platform::Decimal MaxAsk(const Platform::Decimal& current,
+                                                  const Platform::Decimal& max,
                                                   const std::optional<Platform::Decimal>& balance);
     // "This game takes at most " + amount + " a roll."
     [[nodiscard]] static std::string CapMessage(std::string_view maxAmount);
 
     // The text of a failed bet; a stake, selection or validation refusal shows the server's own
     // message when it sent one.
-    [[nodiscard]] static std::string Describe(std::string_view code, const std::optional<std::string>& message);
+    [[nodiscard]] static std::string Describe(std::string_view code,
+                                              const std::optional<std::string>& message);
 };
 
 } // namespace Casino::Games::DiceRolling

@@ -27,7 +27,8 @@ public:
     // The game's minimum and maximum stake from the catalogue, as money wire texts.
     virtual void StakeBounds(std::function<void(const std::string&, const std::string&)> onBounds) = 0;
     // The player's past rolls in the server's order (newest first), unreadable rows left out.
-    virtual void History(int32_t limit, std::function<void(std::vector<DiceRollingHistoryEntry>)> onHistory) = 0;
+    virtual void History(int32_t limit,
+                         std::function<void(std::vector<DiceRollingHistoryEntry>)> onHistory) = 0;
     // The public feed's wins of this game, in the feed's order; possibly empty.
     virtual void RecentWins(std::function<void(std::vector<Models::FeedWinEvent>)> onWins) = 0;
     // Ends every answer still to come.

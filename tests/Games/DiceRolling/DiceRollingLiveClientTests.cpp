@@ -120,25 +120,27 @@ TEST_P(DiceRollingOutcomeRead, IntoTheResult)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DiceRollingOutcomeRead,
     ::testing::Values(
-        OutcomeRow{"an outcome without mode and target echoes what was sent",
-                   R"({"betId":7,"status":"lost","balance":"900.0000","outcome":{"roll":"12.34","won":false}})",
-                   "over", "60.00", "12.34", false, "0.0000", "0.0000", "900.0000"},
+        OutcomeRow{
+            "an outcome without mode and target echoes what was sent",
+            R"({"betId":7,"status":"lost","balance":"900.0000","outcome":{"roll":"12.34","won":false}})",
+            "over", "60.00", "12.34", false, "0.0000", "0.0000", "900.0000"},
         OutcomeRow{"a roll sent as a number keeps its text",
                    R"({"betId":7,"status":"won","balance":"900.0000","multiplier":"2.5","payout":"250",
                      "outcome":{"mode":"over","target":"60.00","roll":77.5,"won":1}})",
                    "over", "60.00", "77.5", true, "2.5", "250.0000", "900.0000"},
-        OutcomeRow{"a text true is no win",
-                   R"({"betId":7,"status":"won","balance":"900.0000","outcome":{"roll":"70.00","won":"true"}})",
-                   "over", "60.00", "70.00", false, "0.0000", "0.0000", "900.0000"},
+        OutcomeRow{
+            "a text true is no win",
+            R"({"betId":7,"status":"won","balance":"900.0000","outcome":{"roll":"70.00","won":"true"}})",
+            "over", "60.00", "70.00", false, "0.0000", "0.0000", "900.0000"},
         OutcomeRow{"a missing roll is empty and a missing multiplier reads as zero",
-                   R"({"betId":7,"status":"lost","balance":"900.0000","outcome":{}})", "over", "60.00", "", false,
-                   "0.0000", "0.0000", "900.0000"},
+                   R"({"betId":7,"status":"lost","balance":"900.0000","outcome":{}})", "over", "60.00", "",
+                   false, "0.0000", "0.0000", "900.0000"},
         OutcomeRow{"a reply without a balance names none, never zero",
                    R"({"betId":7,"status":"lost","outcome":{"roll":"10.00","won":false}})", "over", "60.00",
                    "10.00", false, "0.0000", "0.0000", ""},
         OutcomeRow{"an unreadable balance names none",
-                   R"({"betId":7,"status":"lost","balance":"lots","outcome":{"roll":"10.00"}})", "over", "60.00",
-                   "10.00", false, "0.0000", "0.0000", ""}),
+                   R"({"betId":7,"status":"lost","balance":"lots","outcome":{"roll":"10.00"}})", "over",
+                   "60.00", "10.00", false, "0.0000", "0.0000", ""}),
     TestNames::From(&OutcomeRow::Why));
 
 struct RefusalRow
@@ -176,12 +178,15 @@ TEST_P(DiceRollingBetRefused, ComesBackAsAFailedResultCarryingNothingElse)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DiceRollingBetRefused,
     ::testing::Values(
-        RefusalRow{"the stake cap as the server words it",
-                   HttpResult::Answered(400, R"({"error":"stake_out_of_range","message":"This table takes stakes from 10.00 to 10000.00."})"),
-                   "stake_out_of_range", "This table takes stakes from 10.00 to 10000.00."},
+        RefusalRow{
+            "the stake cap as the server words it",
+            HttpResult::Answered(
+                400,
+                R"({"error":"stake_out_of_range","message":"This table takes stakes from 10.00 to 10000.00."})"),
+            "stake_out_of_range", "This table takes stakes from 10.00 to 10000.00."},
         RefusalRow{"a game code outside the error kinds arrives unchanged",
-                   HttpResult::Answered(400, R"({"error":"max_win_exceeded","message":"Cap."})"), "max_win_exceeded",
-                   "Cap."},
+                   HttpResult::Answered(400, R"({"error":"max_win_exceeded","message":"Cap."})"),
+                   "max_win_exceeded", "Cap."},
         RefusalRow{"a wire code wins over its kind",
                    HttpResult::Answered(402, R"({"error":"demo_credits_exhausted","message":"Out."})"),
                    "demo_credits_exhausted", "Out."},
@@ -191,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{"a dropped connection", HttpResult::ConnectionFailure("refused"), "network_unreachable",
                    "Cannot reach the server. Check your connection."},
         RefusalRow{"a shared round acceptance is no instant bet",
-                   HttpResult::Answered(200, R"({"betId":3,"roundId":5,"stake":"100.0000"})"), "malformed_response",
-                   std::nullopt}),
+                   HttpResult::Answered(200, R"({"betId":3,"roundId":5,"stake":"100.0000"})"),
+                   "malformed_response", std::nullopt}),
     TestNames::From(&RefusalRow::Why));
 
 TEST_F(DiceRollingClientWire, AStakeThatIsNoAmountFailsAsInternalWithoutABet)
@@ -211,7 +216,8 @@ TEST_F(DiceRollingClientWire, StakeBoundsComeFromTheCatalogueRowAndAnUnlistedGam
       {"slug":"crash","kind":"round","displayName":"Crash","enabled":true,"minStake":"1.0000","maxStake":"5.0000"},
       {"slug":"dice_rolling","kind":"instant","displayName":"Dice Rolling","enabled":true,"minStake":"10.0000","maxStake":"10000.0000"}]})");
     std::vector<std::pair<std::string, std::string>> bounds;
-    client->StakeBounds([&](const std::string& min, const std::string& max) { bounds.emplace_back(min, max); });
+    client->StakeBounds(
+        [&](const std::string& min, const std::string& max) { bounds.emplace_back(min, max); });
     Settle();
     ASSERT_EQ(bounds.size(), 1U);
     EXPECT_EQ(bounds[0].first, "10.0000");
@@ -221,7 +227,8 @@ TEST_F(DiceRollingClientWire, StakeBoundsComeFromTheCatalogueRowAndAnUnlistedGam
     other.SignIn();
     auto unlisted = std::make_shared<DiceRollingLiveClient>(other.Api);
     other.Transport->ReplyJson(200, R"({"games":[]})");
-    unlisted->StakeBounds([&](const std::string& min, const std::string& max) { bounds.emplace_back(min, max); });
+    unlisted->StakeBounds(
+        [&](const std::string& min, const std::string& max) { bounds.emplace_back(min, max); });
     other.Loop.RunUntilIdle();
     EXPECT_EQ(bounds.size(), 1U) << "a game the catalogue does not list keeps the screen's defaults";
 }
@@ -272,25 +279,41 @@ TEST_P(DiceRollingReadHistoryRow, KeepsOnlySettledRowsWithTheWholeView)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DiceRollingReadHistoryRow,
     ::testing::Values(
-        HistoryRow{"a won row", R"({"status":"won",)" DR_VIEW(R"({"mode":"under","target":"50.00"})", R"({"r":10})") "}",
+        HistoryRow{"a won row",
+                   R"({"status":"won",)" DR_VIEW(R"({"mode":"under","target":"50.00"})", R"({"r":10})") "}",
                    true},
-        HistoryRow{"the top roll", R"({"status":"lost",)" DR_VIEW(R"({"mode":"under","target":"50.00"})", R"({"r":9999})") "}",
-                   true},
-        HistoryRow{"a roll past the top", R"({"status":"lost",)" DR_VIEW(R"({"mode":"under","target":"50.00"})", R"({"r":10000})") "}",
+        HistoryRow{
+            "the top roll",
+            R"({"status":"lost",)" DR_VIEW(R"({"mode":"under","target":"50.00"})", R"({"r":9999})") "}",
+            true},
+        HistoryRow{
+            "a roll past the top",
+            R"({"status":"lost",)" DR_VIEW(R"({"mode":"under","target":"50.00"})", R"({"r":10000})") "}",
+            false},
+        HistoryRow{"a negative roll",
+                   R"({"status":"lost",)" DR_VIEW(R"({"mode":"under","target":"50.00"})", R"({"r":-1})") "}",
                    false},
-        HistoryRow{"a negative roll", R"({"status":"lost",)" DR_VIEW(R"({"mode":"under","target":"50.00"})", R"({"r":-1})") "}",
+        HistoryRow{"no roll",
+                   R"({"status":"lost",)" DR_VIEW(R"({"mode":"under","target":"50.00"})", R"({})") "}",
                    false},
-        HistoryRow{"no roll", R"({"status":"lost",)" DR_VIEW(R"({"mode":"under","target":"50.00"})", R"({})") "}", false},
-        HistoryRow{"an unreadable roll", R"({"status":"lost",)" DR_VIEW(R"({"mode":"under","target":"50.00"})", R"({"r":"x"})") "}",
+        HistoryRow{"an unreadable roll",
+                   R"({"status":"lost",)" DR_VIEW(R"({"mode":"under","target":"50.00"})", R"({"r":"x"})") "}",
                    false},
-        HistoryRow{"an open bet", R"({"status":"open",)" DR_VIEW(R"({"mode":"under","target":"50.00"})", R"({"r":10})") "}",
+        HistoryRow{"an open bet",
+                   R"({"status":"open",)" DR_VIEW(R"({"mode":"under","target":"50.00"})", R"({"r":10})") "}",
                    false},
-        HistoryRow{"a void bet", R"({"status":"void",)" DR_VIEW(R"({"mode":"under","target":"50.00"})", R"({"r":10})") "}",
+        HistoryRow{"a void bet",
+                   R"({"status":"void",)" DR_VIEW(R"({"mode":"under","target":"50.00"})", R"({"r":10})") "}",
                    false},
-        HistoryRow{"an empty mode", R"({"status":"won",)" DR_VIEW(R"({"mode":"","target":"50.00"})", R"({"r":10})") "}", false},
-        HistoryRow{"no target", R"({"status":"won",)" DR_VIEW(R"({"mode":"under"})", R"({"r":10})") "}", false},
+        HistoryRow{"an empty mode",
+                   R"({"status":"won",)" DR_VIEW(R"({"mode":"","target":"50.00"})", R"({"r":10})") "}",
+                   false},
+        HistoryRow{"no target", R"({"status":"won",)" DR_VIEW(R"({"mode":"under"})", R"({"r":10})") "}",
+                   false},
         HistoryRow{"a null config", R"({"status":"won",)" DR_VIEW("null", R"({"r":10})") "}", false},
-        HistoryRow{"no view", R"({"status":"won","selection":{"mode":"under","target":"50.00"},"outcome":{"r":10}})", false}),
+        HistoryRow{"no view",
+                   R"({"status":"won","selection":{"mode":"under","target":"50.00"},"outcome":{"r":10}})",
+                   false}),
     TestNames::From(&HistoryRow::Why));
 #undef DR_VIEW
 
@@ -309,7 +332,8 @@ TEST_F(DiceRollingClientWire, WinsKeepOnlyThisGameExactlyAndFailuresAndLateRepli
     EXPECT_EQ(lists[0][0].DisplayName, "Asha");
     EXPECT_EQ(lists[0][1].DisplayName, "Meera");
 
-    world.Transport->ReplyJson(200, R"({"wins":[{"displayName":"Ravi","gameSlug":"crash","payout":"5.0000"}]})");
+    world.Transport->ReplyJson(200,
+                               R"({"wins":[{"displayName":"Ravi","gameSlug":"crash","payout":"5.0000"}]})");
     client->RecentWins([&](std::vector<Models::FeedWinEvent> w) { lists.push_back(std::move(w)); });
     Settle();
     ASSERT_EQ(lists.size(), 2U);
@@ -320,7 +344,8 @@ TEST_F(DiceRollingClientWire, WinsKeepOnlyThisGameExactlyAndFailuresAndLateRepli
     world.Transport->Hold();
     client->PlaceBet("100", "under", "50.00", Collect());
     world.Transport->Hold();
-    client->History(12, [&](std::vector<DiceRollingHistoryEntry>) { ADD_FAILURE() << "history after Dispose"; });
+    client->History(12,
+                    [&](std::vector<DiceRollingHistoryEntry>) { ADD_FAILURE() << "history after Dispose"; });
     client->Dispose();
     world.Transport->Release(0, HttpResult::Answered(200, kWin));
     world.Transport->Release(1, HttpResult::Answered(402, R"({"error":"insufficient_funds"})"));

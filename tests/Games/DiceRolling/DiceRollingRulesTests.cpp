@@ -47,8 +47,7 @@ TEST_P(DiceRollingDigitsParse, AcceptsOnlyOneOrTwoWholeDigitsAndTwoDecimals)
     EXPECT_EQ(d.D3, c.D3);
     EXPECT_EQ(d.Hundredths, c.Hundredths);
     EXPECT_EQ(R::ParseHundredths(c.Text), c.Valid ? c.Hundredths : -1);
-    if (c.Valid)
-    {
+    if (c.Valid) {
         EXPECT_EQ(R::FormatTarget(d.Hundredths), *c.Text) << "the text form writes it back";
     }
 }
@@ -200,20 +199,19 @@ TEST_P(DiceRollingProfit, IsTheStakeTimesThePriceCutToFourPlacesLessTheStake)
     const ProfitCase& c = GetParam();
     const std::optional<Decimal> profit = R::Profit(D(c.Stake), c.Price);
     ASSERT_EQ(profit.has_value(), c.Profit.has_value());
-    if (profit)
-    {
+    if (profit) {
         EXPECT_EQ(*profit, D(c.Profit->c_str())) << profit->ToString();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DiceRollingProfit,
-    ::testing::Values(ProfitCase{"an even line", "100", "1.98", "98"},
-                      ProfitCase{"cut not rounded", "33.33", "1.9803", "32.6733"},
-                      ProfitCase{"a price of 1 brings nothing", "100", "1.0000", std::nullopt},
-                      ProfitCase{"an unreadable price", "100", "n/a", std::nullopt},
-                      ProfitCase{"no price", "100", std::nullopt, std::nullopt}),
-    TestNames::From(&ProfitCase::Why));
+INSTANTIATE_TEST_SUITE_P(Cases, DiceRollingProfit,
+                         ::testing::Values(ProfitCase{"an even line", "100", "1.98", "98"},
+                                           ProfitCase{"cut not rounded", "33.33", "1.9803", "32.6733"},
+                                           ProfitCase{"a price of 1 brings nothing", "100", "1.0000",
+                                                      std::nullopt},
+                                           ProfitCase{"an unreadable price", "100", "n/a", std::nullopt},
+                                           ProfitCase{"no price", "100", std::nullopt, std::nullopt}),
+                         TestNames::From(&ProfitCase::Why));
 
 // ---- the stake rule, in decimal
 
@@ -235,7 +233,8 @@ class DiceRollingStake : public ::testing::TestWithParam<StakeCase>
 TEST_P(DiceRollingStake, FollowsTheCapTheMinimumAndAKnownBalance)
 {
     const StakeCase& c = GetParam();
-    const std::optional<Decimal> balance = c.Balance ? std::optional<Decimal>(D(c.Balance->c_str())) : std::nullopt;
+    const std::optional<Decimal> balance =
+        c.Balance ? std::optional<Decimal>(D(c.Balance->c_str())) : std::nullopt;
     const R::StakeChange change = R::NextStake(D(c.Value), D(c.Min), D(c.Max), balance);
     EXPECT_EQ(change.Stake, D(c.Stake)) << change.Stake.ToString();
     EXPECT_EQ(change.Stake.ToString(), D(c.Stake).ToString()) << "two places at most";
@@ -303,22 +302,25 @@ INSTANTIATE_TEST_SUITE_P(
                      "That stake is outside this game's limits."},
         DescribeCase{"an empty message is no message", "invalid_selection", "",
                      "That target is outside this mode's range."},
-        DescribeCase{"a selection refusal in the servers words", "invalid_selection", "Rolling over takes 4.99 up.",
-                     "Rolling over takes 4.99 up."},
-        DescribeCase{"a validation refusal", "validation_error", std::nullopt, "That bet is not one we can take."},
+        DescribeCase{"a selection refusal in the servers words", "invalid_selection",
+                     "Rolling over takes 4.99 up.", "Rolling over takes 4.99 up."},
+        DescribeCase{"a validation refusal", "validation_error", std::nullopt,
+                     "That bet is not one we can take."},
         DescribeCase{"the win cap keeps its own text", "max_win_exceeded", "cap 1000",
                      "That stake and target could pay more than the win cap. Lower one of them."},
         DescribeCase{"funds", "insufficient_funds", "Balance 3.00", "Not enough balance for this bet."},
         DescribeCase{"signed out", "unauthorized", std::nullopt, "Sign in to keep playing."},
         DescribeCase{"inactive", "account_inactive", std::nullopt, "This account is not active."},
         DescribeCase{"rate limited", "rate_limited", std::nullopt, "Too many attempts. Wait a moment."},
-        DescribeCase{"unavailable", "game_unavailable", std::nullopt, "This game is not available right now."},
-        DescribeCase{"offline", "network_unreachable", std::nullopt, "Cannot reach the server. Check your connection."},
+        DescribeCase{"unavailable", "game_unavailable", std::nullopt,
+                     "This game is not available right now."},
+        DescribeCase{"offline", "network_unreachable", std::nullopt,
+                     "Cannot reach the server. Check your connection."},
         DescribeCase{"slow", "timeout", std::nullopt, "The server took too long to answer."},
         DescribeCase{"a malformed reply", "malformed_response", "x", "Something went wrong. Try again."},
         DescribeCase{"an internal error", "internal_error", std::nullopt, "Something went wrong. Try again."},
-        DescribeCase{"an unknown code keeps the fallback over its message", "brand_new_code", "Raw server text",
-                     "Something went wrong. Try again."}),
+        DescribeCase{"an unknown code keeps the fallback over its message", "brand_new_code",
+                     "Raw server text", "Something went wrong. Try again."}),
     TestNames::From(&DescribeCase::Why));
 
 } // namespace
