@@ -15,6 +15,7 @@
 #include "Games/CardFinding/CardFindingScreen.h"
 #include "Games/Crash/CrashScreen.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
+#include "Games/DiceRolling/DiceRollingScreen.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Games/DragonTower/DragonTowerScreen.h"
 #include "Games/Hilo/HiloScreen.h"
@@ -67,6 +68,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::AndarBahar::AndarBaharScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::CardFinding::CardFindingScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::DiceRolling::DiceRollingScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::DediverOdave::DediverOdaveScreen::Install(); },
                              StartPhase::BeforeSceneLoad);

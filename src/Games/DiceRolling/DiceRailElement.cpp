@@ -87,29 +87,28 @@ int32_t DiceRailElement::HundredthsAt(double fraction) noexcept
 
 int DiceRailElement::HeatIndex(HeatTier tier) noexcept
 {
-    switch (tier)
-    {
+    switch (tier) {
     case HeatTier::Mid:
     case HeatTier::High:
-    case HeatTier::Max: return static_cast<int>(tier);
-    default: return 0;
+    case HeatTier::Max:
+        return static_cast<int>(tier);
+    default:
+        return 0;
     }
 }
 
-void DiceRailElement::RoundedBar(Painter2D& painter, float x, float y, float width, float height, float radius)
+void DiceRailElement::RoundedBar(Painter2D& painter, float x, float y, float width, float height,
+                                 float radius)
 {
     if (!(width > 0) || !(height > 0)) return;
     const float r = std::clamp(radius, 0.0f, std::min(width, height) / 2);
     painter.BeginPath();
-    if (r <= 0)
-    {
+    if (r <= 0) {
         painter.MoveTo({x, y});
         painter.LineTo({x + width, y});
         painter.LineTo({x + width, y + height});
         painter.LineTo({x, y + height});
-    }
-    else
-    {
+    } else {
         painter.MoveTo({x + r, y});
         painter.LineTo({x + width - r, y});
         painter.ArcTo({x + width, y}, {x + width, y + r}, r);
@@ -157,13 +156,11 @@ void DiceRailElement::Seek(int32_t hundredths)
 void DiceRailElement::RunSlide()
 {
     MarkDirtyRepaint();
-    if (!IsAttached())
-    {
+    if (!IsAttached()) {
         _slide.Snap(_slide.Target());
         return;
     }
-    if (_slideTimer)
-    {
+    if (_slideTimer) {
         _slideTimer->Resume();
         return;
     }
@@ -189,13 +186,11 @@ void DiceRailElement::SetTarget(int32_t hundredths, bool under)
 
 void DiceRailElement::RunEdge()
 {
-    if (_edge.AtRest())
-    {
+    if (_edge.AtRest()) {
         if (_edgeTimer) _edgeTimer->Pause();
         return;
     }
-    if (_edgeTimer)
-    {
+    if (_edgeTimer) {
         _edgeTimer->Resume();
         return;
     }
@@ -232,15 +227,13 @@ void DiceRailElement::Land(int32_t hundredths, bool won, HeatTier heat)
 
 void DiceRailElement::StartBurst()
 {
-    if (!(_burstMs > 0) || !IsAttached())
-    {
+    if (!(_burstMs > 0) || !IsAttached()) {
         _burst = 1;
         return;
     }
     _burst = 0;
     _burstElapsed = 0;
-    if (_burstTimer)
-    {
+    if (_burstTimer) {
         _burstTimer->Resume();
         return;
     }
@@ -260,8 +253,7 @@ void DiceRailElement::ClearLanding()
     _seek = -1;
     _sliding = false;
     _burst = 1;
-    for (auto* timer : {&_slideTimer, &_burstTimer})
-    {
+    for (auto* timer : {&_slideTimer, &_burstTimer}) {
         if (*timer) (*timer)->Cancel();
         timer->reset();
     }
@@ -305,10 +297,8 @@ void DiceRailElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const float f = Size(ink.BorderTopWidth());
     const float g = glow.A;
     // 4. The glow around the zone, widest band first.
-    if (f > 0 && g > 0 && z > 0)
-    {
-        for (const float k : {1.0f, 0.75f, 0.5f, 0.25f})
-        {
+    if (f > 0 && g > 0 && z > 0) {
+        for (const float k : {1.0f, 0.75f, 0.5f, 0.25f}) {
             const float w = f * k;
             painter.SetFillColor(glow.WithAlpha(g * GlowAlpha * (1.25f - k)));
             RoundedBar(painter, t - w / 2, l - w, z + w, d + 2 * w, r + w);
@@ -318,8 +308,7 @@ void DiceRailElement::Paint(Platform::Ui::MeshGenerationContext& context)
     painter.SetFillColor(track);
     RoundedBar(painter, x0, l, W, d, r);
     const Color tint = style.BackgroundTintColor();
-    if (tint.A > 0 && z > 0)
-    {
+    if (tint.A > 0 && z > 0) {
         painter.SetFillColor(tint);
         RoundedBar(painter, t, l, z, d, std::min(r, z / 2));
     }
@@ -327,25 +316,24 @@ void DiceRailElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const Color marks = style.BorderLeftColor();
     if (Visible(marks) && c / 2 > 0)
         for (const float k : Ticks)
-            Line(painter, {o + span * k, y0 + TickTop * H}, {o + span * k, y0 + TickBottom * H}, c / 2, marks);
+            Line(painter, {o + span * k, y0 + TickTop * H}, {o + span * k, y0 + TickBottom * H}, c / 2,
+                 marks);
     // 8. The past rolls above the track.
     if (!_past.empty() && Visible(marks)) PaintPast(painter, o, span, y0, H, dotR, c, marks);
     // 9. The edge's trail while it glides.
-    if (!_edge.AtRest() && f > 0 && g > 0)
-    {
+    if (!_edge.AtRest() && f > 0 && g > 0) {
         const float q = std::max(c, f / 2);
         const float sign = Fraction(_target) < _edge.Value() ? 1.0f : -1.0f;
-        for (int i = 0; i < SweepBands; ++i)
-        {
-            painter.SetFillColor(glow.WithAlpha(g * SweepAlpha * (1.0f - static_cast<float>(i) / SweepBands)));
+        for (int i = 0; i < SweepBands; ++i) {
+            painter.SetFillColor(
+                glow.WithAlpha(g * SweepAlpha * (1.0f - static_cast<float>(i) / SweepBands)));
             RoundedBar(painter, e + sign * f * static_cast<float>(i) - q / 2, l, q, d, std::min(r, q / 2));
         }
     }
     // 10. The target edge and its pointer.
     const Color edgeColour = style.BorderRightColor();
     const float top = y0 + ScatterBottom * H;
-    if (Visible(edgeColour))
-    {
+    if (Visible(edgeColour)) {
         Line(painter, {e, top}, {e, y0 + H}, c, edgeColour);
         painter.BeginPath();
         painter.MoveTo({e, top});
@@ -358,16 +346,13 @@ void DiceRailElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const float x = o + span * std::clamp(_slide.Value(), 0.0f, 1.0f);
     const Color marker = style.Color();
     // 11. The landing: burst, needle, head.
-    if (_landed >= 0 && Visible(marker))
-    {
+    if (_landed >= 0 && Visible(marker)) {
         const float b = Size(ink.BorderRightWidth());
-        if (b > 0 && _burst < 1)
-        {
+        if (b > 0 && _burst < 1) {
             const float reach = b * BurstReach[static_cast<std::size_t>(HeatIndex(_heat))];
             const float m = (l + v) / 2;
             const float a = std::max(std::min(reach, std::min(m - y0, y0 + H - m) - dotR), 0.0f);
-            for (int i = 0; i < BurstRings; ++i)
-            {
+            for (int i = 0; i < BurstRings; ++i) {
                 const float p = std::clamp(static_cast<float>(i) / 6 + _burst, 0.0f, 1.0f);
                 const float alpha = (1.0f - static_cast<float>(i) / 3) * marker.A * (1 - p);
                 if (!(alpha > 0)) continue;
@@ -378,8 +363,7 @@ void DiceRailElement::Paint(Platform::Ui::MeshGenerationContext& context)
                 painter.Stroke();
             }
             const float glowAlpha = marker.A * (1 - _burst) * 0.5f;
-            if (glowAlpha > 0)
-            {
+            if (glowAlpha > 0) {
                 const float wb = c + reach * _burst;
                 painter.SetFillColor(marker.WithAlpha(glowAlpha));
                 RoundedBar(painter, x - wb / 2, top, wb, 0.7f * H, std::min(r, wb / 2));
@@ -388,8 +372,7 @@ void DiceRailElement::Paint(Platform::Ui::MeshGenerationContext& context)
         Line(painter, {x, l - dotR}, {x, v + dotR}, c, marker);
         const float y = l - 1.8f * dotR;
         painter.BeginPath();
-        if (_landedWon)
-        {
+        if (_landedWon) {
             painter.MoveTo({x, y - dotR});
             painter.LineTo({x + dotR, y});
             painter.LineTo({x, y + dotR});
@@ -397,9 +380,7 @@ void DiceRailElement::Paint(Platform::Ui::MeshGenerationContext& context)
             painter.ClosePath();
             painter.SetFillColor(marker);
             painter.Fill();
-        }
-        else
-        {
+        } else {
             painter.Arc({x, y}, dotR, 0, 360);
             painter.SetLineWidth(c);
             painter.SetStrokeColor(marker);
@@ -407,39 +388,33 @@ void DiceRailElement::Paint(Platform::Ui::MeshGenerationContext& context)
         }
     }
     // 12. Otherwise the seeking needle of a roll in flight.
-    else if (_sliding && Visible(edgeColour))
-    {
+    else if (_sliding && Visible(edgeColour)) {
         Line(painter, {x, l - dotR}, {x, v + dotR}, c / 2 > 0 ? c / 2 : c, edgeColour);
     }
 }
 
-void DiceRailElement::PaintPast(Painter2D& painter, float o, float span, float y0, float h, float dotR, float c,
-                                const Color& colour) const
+void DiceRailElement::PaintPast(Painter2D& painter, float o, float span, float y0, float h, float dotR,
+                                float c, const Color& colour) const
 {
     float bandTop = y0 + dotR;
     float s = y0 + ScatterBottom * h - dotR - bandTop;
-    if (s < 0)
-    {
+    if (s < 0) {
         bandTop = y0;
         s = 0;
     }
     const std::size_t n = _past.size();
     const float step = n > 1 ? s / static_cast<float>(n - 1) : 0.0f;
     // Oldest at the top of the band, the newest (first in the list) at its foot.
-    for (std::size_t k = 0; k < n; ++k)
-    {
+    for (std::size_t k = 0; k < n; ++k) {
         const RailPoint& point = _past[n - 1 - k];
         const float y = n == 1 ? bandTop + s / 2 : bandTop + step * static_cast<float>(k);
         const float x = o + span * Fraction(point.Hundredths);
         painter.BeginPath();
         painter.Arc({x, y}, 0.7f * dotR, 0, 360);
-        if (point.Won)
-        {
+        if (point.Won) {
             painter.SetFillColor(colour);
             painter.Fill();
-        }
-        else
-        {
+        } else {
             painter.SetLineWidth(c / 2);
             painter.SetStrokeColor(colour);
             painter.Stroke();

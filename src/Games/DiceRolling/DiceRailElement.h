@@ -109,8 +109,8 @@ public:
 
 private:
     void Paint(Platform::Ui::MeshGenerationContext& context);
-    void PaintPast(Platform::Ui::Painter2D& painter, float o, float span, float y0, float h, float dotR, float c,
-                   const Platform::Ui::Color& colour) const;
+    void PaintPast(Platform::Ui::Painter2D& painter, float o, float span, float y0, float h, float dotR,
+                   float c, const Platform::Ui::Color& colour) const;
     void RunSlide();
     void RunEdge();
     void StartBurst();

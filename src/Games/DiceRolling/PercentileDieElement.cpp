@@ -20,8 +20,8 @@ using Platform::Ui::Vec2;
 namespace {
 
 // The die in unit coordinates, y downwards.
-constexpr std::array<Vec2, 6> kBody{{{0.5f, 0.02f}, {0.96f, 0.31f}, {0.84f, 0.85f}, {0.5f, 0.98f}, {0.16f, 0.85f},
-                                     {0.04f, 0.31f}}};
+constexpr std::array<Vec2, 6> kBody{
+    {{0.5f, 0.02f}, {0.96f, 0.31f}, {0.84f, 0.85f}, {0.5f, 0.98f}, {0.16f, 0.85f}, {0.04f, 0.31f}}};
 constexpr std::array<Vec2, 4> kKite{{{0.5f, 0.02f}, {0.79f, 0.46f}, {0.5f, 0.73f}, {0.21f, 0.46f}}};
 constexpr std::array<Vec2, 3> kLeftShoulder{{{0.5f, 0.02f}, {0.21f, 0.46f}, {0.04f, 0.31f}}};
 constexpr std::array<Vec2, 3> kRightShoulder{{{0.5f, 0.02f}, {0.96f, 0.31f}, {0.79f, 0.46f}}};
@@ -96,8 +96,7 @@ void PercentileDieElement::Paint(Platform::Ui::MeshGenerationContext& context)
     painter.SetFillColor(body);
     painter.Fill();
     const Color shoulders = style.BorderLeftColor();
-    if (!Client::Feel::DepthMesh::IsEmpty(shoulders))
-    {
+    if (!Client::Feel::DepthMesh::IsEmpty(shoulders)) {
         painter.SetFillColor(shoulders);
         Trace(painter, box, kLeftShoulder);
         painter.Fill();
@@ -105,11 +104,9 @@ void PercentileDieElement::Paint(Platform::Ui::MeshGenerationContext& context)
         painter.Fill();
     }
     const Color edges = style.BorderTopColor();
-    if (!Client::Feel::DepthMesh::IsEmpty(edges))
-    {
+    if (!Client::Feel::DepthMesh::IsEmpty(edges)) {
         painter.SetStrokeColor(edges);
-        for (const auto& edge : kEdges)
-        {
+        for (const auto& edge : kEdges) {
             painter.BeginPath();
             painter.MoveTo(box.At(edge[0]));
             painter.LineTo(box.At(edge[1]));
@@ -119,8 +116,7 @@ void PercentileDieElement::Paint(Platform::Ui::MeshGenerationContext& context)
         painter.Stroke();
     }
     const Color outline = style.BorderRightColor();
-    if (!Client::Feel::DepthMesh::IsEmpty(outline))
-    {
+    if (!Client::Feel::DepthMesh::IsEmpty(outline)) {
         Trace(painter, box, kBody);
         painter.SetStrokeColor(outline);
         painter.Stroke();

@@ -60,13 +60,11 @@ void RailCabinetElement::Paint(Platform::Ui::MeshGenerationContext& context)
     DepthMesh::FillRounded(context, box, K, body);
     // 3. Three rim rings, fading inwards.
     const Color rim = style.BorderRightColor();
-    if (!DepthMesh::IsEmpty(rim))
-    {
+    if (!DepthMesh::IsEmpty(rim)) {
         painter.SetLineJoin(Platform::Ui::LineJoin::Round);
         painter.SetLineCap(Platform::Ui::LineCap::Butt);
         painter.SetLineWidth(0.5f * U);
-        for (std::size_t i = 0; i < RimAlpha.size(); ++i)
-        {
+        for (std::size_t i = 0; i < RimAlpha.size(); ++i) {
             const float a = 0.5f * U * (static_cast<float>(i) + 0.5f);
             const auto ring = DepthMesh::Outline(x + a, y + a, W - 2 * a, H - 2 * a, std::max(K - a, 0.0f),
                                                  std::max(K - a, 0.0f), 8);
@@ -82,12 +80,11 @@ void RailCabinetElement::Paint(Platform::Ui::MeshGenerationContext& context)
     // 4. The frame's top and bottom rails between the corners.
     const Color tint = style.BackgroundTintColor();
     const Color lower = style.BorderTopColor();
-    if (x + W - K > x + K)
-    {
+    if (x + W - K > x + K) {
         painter.SetLineWidth(std::max(h, 0.22f * U));
         painter.SetLineCap(Platform::Ui::LineCap::Round);
-        for (const auto& [colour, at] : {std::pair{tint, y + 0.34f * U}, std::pair{lower, y + H - 0.34f * U}})
-        {
+        for (const auto& [colour, at] :
+             {std::pair{tint, y + 0.34f * U}, std::pair{lower, y + H - 0.34f * U}}) {
             if (DepthMesh::IsEmpty(colour)) continue;
             painter.BeginPath();
             painter.MoveTo({x + K, at});
@@ -103,15 +100,13 @@ void RailCabinetElement::Paint(Platform::Ui::MeshGenerationContext& context)
     const float inset = 1.15f * U;
     const float left = x + inset + rb, right = x + W - inset - rb;
     const float top = y + inset + rb, bottom = y + H - inset - rb;
-    for (const auto& [cx, cy] : {std::pair{left, top}, std::pair{right, top}, std::pair{left, bottom},
-                                 std::pair{right, bottom}})
-    {
+    for (const auto& [cx, cy] :
+         {std::pair{left, top}, std::pair{right, top}, std::pair{left, bottom}, std::pair{right, bottom}}) {
         painter.BeginPath();
         painter.Arc({cx, cy}, rb, 0, 360);
         painter.SetFillColor(boltInk);
         painter.Fill();
-        if (h > 0 && !DepthMesh::IsEmpty(tint))
-        {
+        if (h > 0 && !DepthMesh::IsEmpty(tint)) {
             painter.BeginPath();
             painter.Arc({cx, cy}, rb, 180, 360);
             painter.SetLineWidth(h);

@@ -106,8 +106,7 @@ struct Box
 Box BoxOf(const DrawCommand& command)
 {
     Box b;
-    for (const auto& s : command.Path)
-    {
+    for (const auto& s : command.Path) {
         if (s.Verb != PathVerb::MoveTo && s.Verb != PathVerb::LineTo && s.Verb != PathVerb::ArcTo) continue;
         b.Left = std::min(b.Left, s.P0.X);
         b.Right = std::max(b.Right, s.P0.X);
@@ -212,7 +211,8 @@ RailLayers LayersOf(const DrawList& list)
         (CircleOf(*c).Radius > 0 ? l.Dots : l.Ticks) += 1;
     l.Dots += InColour(list, kMarks, DrawKind::Fill).size();
     l.Edge = InColour(list, kEdge, DrawKind::Stroke).size() + InColour(list, kEdge, DrawKind::Fill).size();
-    l.Marker = InColour(list, kMarker, DrawKind::Stroke).size() + InColour(list, kMarker, DrawKind::Fill).size();
+    l.Marker =
+        InColour(list, kMarker, DrawKind::Stroke).size() + InColour(list, kMarker, DrawKind::Fill).size();
     return l;
 }
 
@@ -233,8 +233,7 @@ TEST_P(DiceRailLayers, PaintsWhatItsColoursAllow)
     const RailCase& row = GetParam();
     ArtWorld world(row.Modifier);
     auto rail = world.Add<DiceRailElement>("rail");
-    if (row.WithDots)
-    {
+    if (row.WithDots) {
         const std::vector<RailPoint> past{{1200, true}, {8000, false}};
         rail->SetPast(past);
     }
@@ -248,14 +247,14 @@ TEST_P(DiceRailLayers, PaintsWhatItsColoursAllow)
     EXPECT_EQ(l.Marker, 0U) << "no landing yet";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DiceRailLayers,
-                         ::testing::Values(RailCase{"the whole rail", "", true, 4, 1, 1, 5, 2, 2},
-                                           RailCase{"no track colour draws nothing", "no-track", true, 0, 0, 0, 0, 0, 0},
-                                           RailCase{"no line width draws nothing", "no-line", true, 0, 0, 0, 0, 0, 0},
-                                           RailCase{"no glow spread", "no-glow", false, 0, 1, 1, 5, 2, 0},
-                                           RailCase{"no mark colour hides ticks and dots", "no-marks", true, 4, 1, 1, 0, 2,
-                                                    0}),
-                         TestNames::From(&RailCase::Why));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DiceRailLayers,
+    ::testing::Values(RailCase{"the whole rail", "", true, 4, 1, 1, 5, 2, 2},
+                      RailCase{"no track colour draws nothing", "no-track", true, 0, 0, 0, 0, 0, 0},
+                      RailCase{"no line width draws nothing", "no-line", true, 0, 0, 0, 0, 0, 0},
+                      RailCase{"no glow spread", "no-glow", false, 0, 1, 1, 5, 2, 0},
+                      RailCase{"no mark colour hides ticks and dots", "no-marks", true, 4, 1, 1, 0, 2, 0}),
+    TestNames::From(&RailCase::Why));
 
 TEST(DiceRailZone, RunsFromTheLeftEndUnderAndToTheRightEndOver)
 {
@@ -344,15 +343,17 @@ TEST_P(DiceRailLanding, MarksTheRollWithItsHeadAndBurstsAtTheTiersReach)
     // The needle: the marker colour from above the track to below it.
     bool needle = false, diamond = false, ring = false;
     float outer = 0;
-    for (const auto& c : list.Commands)
-    {
+    for (const auto& c : list.Commands) {
         if (!Near(PaintOf(c).WithAlpha(1), kMarker)) continue;
         const Circle circle = CircleOf(c);
         const Box b = BoxOf(c);
-        if (c.Kind == DrawKind::Stroke && circle.Radius < 0 && std::abs(b.Left - x) < 0.01f && b.Top < 36) needle = true;
-        if (c.Kind == DrawKind::Fill && circle.Radius < 0 && c.Path.size() == 5 && std::abs(b.Top - (36 - 2.8f * kDotR)) < 0.01f)
+        if (c.Kind == DrawKind::Stroke && circle.Radius < 0 && std::abs(b.Left - x) < 0.01f && b.Top < 36)
+            needle = true;
+        if (c.Kind == DrawKind::Fill && circle.Radius < 0 && c.Path.size() == 5 &&
+            std::abs(b.Top - (36 - 2.8f * kDotR)) < 0.01f)
             diamond = true;
-        if (c.Kind == DrawKind::Stroke && circle.Radius > 0 && std::abs(circle.Centre.Y - (36 - 1.8f * kDotR)) < 0.01f)
+        if (c.Kind == DrawKind::Stroke && circle.Radius > 0 &&
+            std::abs(circle.Centre.Y - (36 - 1.8f * kDotR)) < 0.01f)
             ring = true;
         if (c.Kind == DrawKind::Stroke && circle.Radius > 0 && std::abs(circle.Centre.Y - 60) < 0.01f)
             outer = std::max(outer, circle.Radius);
@@ -371,7 +372,8 @@ TEST_P(DiceRailLanding, MarksTheRollWithItsHeadAndBurstsAtTheTiersReach)
 INSTANTIATE_TEST_SUITE_P(Cases, DiceRailLanding,
                          ::testing::Values(LandingCase{"a loss bursts at the low reach", false,
                                                        Client::Feel::HeatTier::Max, 1.0f, false},
-                                           LandingCase{"a mid win", true, Client::Feel::HeatTier::Mid, 1.7f, true},
+                                           LandingCase{"a mid win", true, Client::Feel::HeatTier::Mid, 1.7f,
+                                                       true},
                                            LandingCase{"a max win is held by the rails height", true,
                                                        Client::Feel::HeatTier::Max, 3.6f, true}),
                          TestNames::From(&LandingCase::Why));
@@ -436,8 +438,7 @@ TEST(DiceRailRoundedBar, HoldsItsRadiusToHalfTheSmallerSideAndSkipsAnEmptyBar)
     ASSERT_EQ(list.Commands.size(), 2U);
     int arcs = 0;
     for (const auto& s : list.Commands[1].Path)
-        if (s.Verb == PathVerb::ArcTo)
-        {
+        if (s.Verb == PathVerb::ArcTo) {
             ++arcs;
             EXPECT_FLOAT_EQ(s.Radius, 2.0f);
         }
@@ -486,21 +487,20 @@ TEST_P(PercentileDieLayers, PaintsBodyShouldersEdgesAndOutlineCentred)
     EXPECT_EQ(InColour(list, Rgb(0, 255, 0), DrawKind::Fill).size(), row.Shoulders);
     EXPECT_EQ(InColour(list, Rgb(0, 0, 255), DrawKind::Stroke).size(), row.Edges);
     EXPECT_EQ(InColour(list, Rgb(255, 255, 0), DrawKind::Stroke).size(), row.Outline);
-    if (!body.empty())
-    {
+    if (!body.empty()) {
         // The body's widest points sit at 0.04 and 0.96 of a 78-wide box.
         EXPECT_NEAR(BoxOf(*body[0]).Left, row.Left + 0.04f * 78, 0.01);
         EXPECT_NEAR(BoxOf(*body[0]).Right, row.Left + 0.96f * 78, 0.01);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PercentileDieLayers,
-    ::testing::Values(DieCase{"the whole die", "", 1, 2, 6, 1, 0},
-                      DieCase{"twice as wide is centred at its own width", "wide", 1, 2, 6, 1, 39},
-                      DieCase{"no body colour draws nothing", "no-body", 0, 0, 0, 0, 0},
-                      DieCase{"no edge colour", "no-edges", 1, 2, 0, 1, 0}),
-    TestNames::From(&DieCase::Why));
+INSTANTIATE_TEST_SUITE_P(Cases, PercentileDieLayers,
+                         ::testing::Values(DieCase{"the whole die", "", 1, 2, 6, 1, 0},
+                                           DieCase{"twice as wide is centred at its own width", "wide", 1, 2,
+                                                   6, 1, 39},
+                                           DieCase{"no body colour draws nothing", "no-body", 0, 0, 0, 0, 0},
+                                           DieCase{"no edge colour", "no-edges", 1, 2, 0, 1, 0}),
+                         TestNames::From(&DieCase::Why));
 
 // ---- the cabinet
 
@@ -526,17 +526,18 @@ TEST_P(RailCabinetLayers, PaintsBodyRimsRailsAndBoltsWhenThereIsRoom)
         rims += InColour(list, Rgb(0, 255, 0, alpha), DrawKind::Stroke).size();
     for (const auto* c : InColour(list, Rgb(0, 0, 255), DrawKind::Stroke))
         (CircleOf(*c).Radius > 0 ? crowns : rails) += 1;
-    for (const auto* c : InColour(list, Rgb(0, 0, 255), DrawKind::Stroke))
-    {
-        if (CircleOf(*c).Radius > 0)
-        {
+    for (const auto* c : InColour(list, Rgb(0, 0, 255), DrawKind::Stroke)) {
+        if (CircleOf(*c).Radius > 0) {
             EXPECT_NEAR(CircleOf(*c).Radius, 3.4f, 0.01) << "bolts are 0.34 units";
         }
     }
     rails += InColour(list, Rgb(255, 255, 0), DrawKind::Stroke).size();
     std::size_t body = 0;
     for (const auto& c : list.Commands)
-        body += c.Kind == DrawKind::Mesh && Near(list.Meshes.at(c.MeshIndex).Vertices.at(0).Tint, Rgb(255, 0, 0)) ? 1 : 0;
+        body +=
+            c.Kind == DrawKind::Mesh && Near(list.Meshes.at(c.MeshIndex).Vertices.at(0).Tint, Rgb(255, 0, 0))
+                ? 1
+                : 0;
     EXPECT_EQ(body > 0 ? 1U : 0U, row.Body);
     EXPECT_EQ(rims, row.Rims);
     EXPECT_EQ(rails, row.Rails);
@@ -545,11 +546,12 @@ TEST_P(RailCabinetLayers, PaintsBodyRimsRailsAndBoltsWhenThereIsRoom)
     EXPECT_EQ(InColour(list, Rgb(0, 255, 255, 0.55f), DrawKind::Stroke).size(), row.Slots);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RailCabinetLayers,
-                         ::testing::Values(CabinetCase{"the whole cabinet", "", 1, 3, 2, 4, 4, 4},
-                                           CabinetCase{"narrower than four units draws nothing", "narrow", 0, 0, 0, 0, 0, 0},
-                                           CabinetCase{"no bolt ink keeps the frame", "no-bolts", 1, 3, 2, 0, 0, 0}),
-                         TestNames::From(&CabinetCase::Why));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RailCabinetLayers,
+    ::testing::Values(CabinetCase{"the whole cabinet", "", 1, 3, 2, 4, 4, 4},
+                      CabinetCase{"narrower than four units draws nothing", "narrow", 0, 0, 0, 0, 0, 0},
+                      CabinetCase{"no bolt ink keeps the frame", "no-bolts", 1, 3, 2, 0, 0, 0}),
+    TestNames::From(&CabinetCase::Why));
 
 TEST(RailCabinet, InsertsAtAHeldIndexAndInsetsWithoutGoingNegative)
 {
