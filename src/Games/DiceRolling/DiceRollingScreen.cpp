@@ -58,14 +58,16 @@ float Band(const Element* e)
     if (e == nullptr) return 0;
     const auto s = e->Resolved();
     const float h = s.Height();
-    return (std::isfinite(h) ? std::max(h, 0.0f) : 0.0f) + Positive(s.MarginTop()) + Positive(s.MarginBottom());
+    return (std::isfinite(h) ? std::max(h, 0.0f) : 0.0f) + Positive(s.MarginTop()) +
+           Positive(s.MarginBottom());
 }
 
 float Spacing(const Element* e)
 {
     if (e == nullptr) return 0;
     const auto s = e->Resolved();
-    return Positive(s.MarginTop()) + Positive(s.MarginBottom()) + Positive(s.PaddingTop()) + Positive(s.PaddingBottom());
+    return Positive(s.MarginTop()) + Positive(s.MarginBottom()) + Positive(s.PaddingTop()) +
+           Positive(s.PaddingBottom());
 }
 
 } // namespace
@@ -144,12 +146,10 @@ void DiceRollingScreen::BuildDice()
     Element* row = Find("dice");
     if (row == nullptr) return;
     row->Clear();
-    for (int32_t i = 0; i < DieCount; ++i)
-    {
+    for (int32_t i = 0; i < DieCount; ++i) {
         _dice[static_cast<std::size_t>(i)] = std::make_shared<PercentileDieElement>();
         row->Add(_dice[static_cast<std::size_t>(i)]);
-        if (i == 1)
-        {
+        if (i == 1) {
             _point = std::make_shared<Label>();
             _point->SetText(".");
             _point->AddClass("dr-screen__point");
@@ -181,15 +181,18 @@ void DiceRollingScreen::BuildRail()
         }));
     _rail->RegisterCallback<Platform::Ui::PointerMoveEvent>(
         _life.Bind([this, art](Platform::Ui::PointerMoveEvent& e) {
-            if (!_dragging || art->GetPanel() == nullptr || art->GetPanel()->PointerCapture(e.PointerId) != art) return;
+            if (!_dragging || art->GetPanel() == nullptr ||
+                art->GetPanel()->PointerCapture(e.PointerId) != art)
+                return;
             TargetFromPointer(e.LocalPosition.X);
         }));
-    _rail->RegisterCallback<Platform::Ui::PointerUpEvent>(_life.Bind([this, art](Platform::Ui::PointerUpEvent& e) {
-        if (art->GetPanel() == nullptr || art->GetPanel()->PointerCapture(e.PointerId) != art) return;
-        art->GetPanel()->CapturePointer(e.PointerId, nullptr);
-        _dragging = false;
-        TargetTick();
-    }));
+    _rail->RegisterCallback<Platform::Ui::PointerUpEvent>(
+        _life.Bind([this, art](Platform::Ui::PointerUpEvent& e) {
+            if (art->GetPanel() == nullptr || art->GetPanel()->PointerCapture(e.PointerId) != art) return;
+            art->GetPanel()->CapturePointer(e.PointerId, nullptr);
+            _dragging = false;
+            TargetTick();
+        }));
 }
 
 void DiceRollingScreen::Wire()
@@ -197,7 +200,8 @@ void DiceRollingScreen::Wire()
     _clicks.push_back(_slip->Changed.Subscribe([this](const Decimal& stake) { SetStake(stake); }));
     _clicks.push_back(_slip->ActionPressed.Subscribe([this] { OnAction(); }));
     auto hook = [this](std::string_view name, std::function<void()> action) {
-        if (Button* button = FindButton(name)) _clicks.push_back(button->Clicked.Subscribe(std::move(action)));
+        if (Button* button = FindButton(name))
+            _clicks.push_back(button->Clicked.Subscribe(std::move(action)));
     };
     hook("target-minus", [this] { SetTarget(_target - R::CoarseStep, true); });
     hook("target-plus", [this] { SetTarget(_target + R::CoarseStep, true); });
@@ -218,9 +222,11 @@ void DiceRollingScreen::StartTable()
     _wallet->Start();
     _client->StakeBounds(
         _life.Bind([this](const std::string& min, const std::string& max) { AdoptBounds(min, max); }));
-    _client->History(static_cast<int32_t>(R::TrendCapacity),
-                     _life.Bind([this](std::vector<DiceRollingHistoryEntry> rows) { ShowHistory(std::move(rows)); }));
-    _client->RecentWins(_life.Bind([this](std::vector<Models::FeedWinEvent> wins) { ShowSocialProof(wins); }));
+    _client->History(
+        static_cast<int32_t>(R::TrendCapacity),
+        _life.Bind([this](std::vector<DiceRollingHistoryEntry> rows) { ShowHistory(std::move(rows)); }));
+    _client->RecentWins(
+        _life.Bind([this](std::vector<Models::FeedWinEvent> wins) { ShowSocialProof(wins); }));
     FetchPublishedPrices();
     PlaceMarker();
     Render();
@@ -233,8 +239,7 @@ void DiceRollingScreen::SetTarget(int32_t hundredths, bool feedback)
 {
     if (InFlight()) return;
     const int32_t clamped = R::ClampTarget(_mode, hundredths);
-    if (clamped == _target && !feedback)
-    {
+    if (clamped == _target && !feedback) {
         PlaceMarker();
         return;
     }
@@ -323,8 +328,7 @@ void DiceRollingScreen::Render()
         Enable(name, free);
     Mark("mode-under", kSelected, !R::IsOver(_mode));
     Mark("mode-over", kSelected, R::IsOver(_mode));
-    if (_slip)
-    {
+    if (_slip) {
         _slip->SetStake(_stake);
         _slip->SetBalance(_balance);
         _slip->SetAction(_context.Demo->ActionLabel(R::IsOver(_mode) ? "ROLL OVER" : "ROLL UNDER"),
@@ -336,31 +340,29 @@ void DiceRollingScreen::Render()
 void DiceRollingScreen::WriteQuote()
 {
     const int32_t winning = R::WinningValues(_mode, _target);
-    SetText("quote-chance", "WIN CHANCE " + R::ChanceText(winning) + "  \u00b7  " + R::CountText(winning) + " IN " +
-                                R::CountText(R::Rolls));
-    if (const auto label = R::PublishedPriceLabel(_prices, _mode, _target))
-    {
+    SetText("quote-chance", "WIN CHANCE " + R::ChanceText(winning) + "  \u00b7  " + R::CountText(winning) +
+                                " IN " + R::CountText(R::Rolls));
+    if (const auto label = R::PublishedPriceLabel(_prices, _mode, _target)) {
         SetText("quote-price", "This line pays " + *label + " \u2014 the price the server publishes for " +
                                    R::CountText(winning) + " winning values.");
         return;
     }
     const auto paid = _lastPaid.find(_mode + ":" + R::FormatTarget(_target));
-    if (paid != _lastPaid.end() && !paid->second.empty())
-    {
+    if (paid != _lastPaid.end() && !paid->second.empty()) {
         const Decimal unit(10000);
         const Decimal amount = (_stake * Parsed(paid->second) * unit).Truncate() / unit;
         SetText("quote-price", "Last paid " + paid->second + "x at this line  \u00b7  " +
                                    _context.Amounts().Amount(amount) + " on this stake.");
         return;
     }
-    SetText("quote-price", "This line's price is not published before the roll \u2014 it arrives with the settlement.");
+    SetText("quote-price",
+            "This line's price is not published before the roll \u2014 it arrives with the settlement.");
 }
 
 void DiceRollingScreen::WriteTally()
 {
     if (FindLabel("tally-record") == nullptr && FindLabel("tally-streak") == nullptr) return;
-    if (_held.empty())
-    {
+    if (_held.empty()) {
         SetText("tally-record", "NO SETTLED ROLLS YET");
         SetText("tally-streak", "");
         return;
@@ -368,8 +370,8 @@ void DiceRollingScreen::WriteTally()
     const std::size_t n = _held.size();
     const auto won = static_cast<std::size_t>(
         std::count_if(_held.begin(), _held.end(), [](const DiceRollingHistoryEntry& h) { return h.Won; }));
-    SetText("tally-record", "LAST " + std::to_string(n) + "  \u00b7  " + std::to_string(won) + " WON  \u00b7  " +
-                                std::to_string(n - won) + " LOST");
+    SetText("tally-record", "LAST " + std::to_string(n) + "  \u00b7  " + std::to_string(won) +
+                                " WON  \u00b7  " + std::to_string(n - won) + " LOST");
     std::size_t streak = 0;
     while (streak < n && _held[streak].Won == _held.front().Won)
         ++streak;
@@ -427,10 +429,11 @@ void DiceRollingScreen::OpenFairness()
 void DiceRollingScreen::FetchPublishedPrices()
 {
     if (!_context.Api) return;
-    Live::PublishedPrices::Fetch(_context.Api, kSlug, _life.Bind([this](const Live::PublishedPrices::PriceMap& map) {
-        _prices = DiceRollingRules::PriceMap(map.begin(), map.end());
-        Render();
-    }));
+    Live::PublishedPrices::Fetch(_context.Api, kSlug,
+                                 _life.Bind([this](const Live::PublishedPrices::PriceMap& map) {
+                                     _prices = DiceRollingRules::PriceMap(map.begin(), map.end());
+                                     Render();
+                                 }));
 }
 
 // ---- recent rolls
@@ -441,15 +444,13 @@ void DiceRollingScreen::ShowHistory(std::vector<DiceRollingHistoryEntry> rows)
     _chipClicks.clear();
     Element* strip = Find("history-strip-items");
     if (strip != nullptr) strip->Clear();
-    for (DiceRollingHistoryEntry& row : rows)
-    {
+    for (DiceRollingHistoryEntry& row : rows) {
         if (_held.size() >= R::TrendCapacity) break;
         if (row.Roll.empty()) continue;
         if (strip != nullptr) strip->Add(NewRollChip(row, false));
         _held.push_back(std::move(row));
     }
-    for (auto it = _held.rbegin(); it != _held.rend(); ++it)
-    {
+    for (auto it = _held.rbegin(); it != _held.rend(); ++it) {
         if (!it->Won || !it->Multiplier || it->Mode.empty() || it->Target.empty()) continue;
         const Decimal m = Parsed(*it->Multiplier);
         if (m > Decimal(0)) _lastPaid[it->Mode + ":" + it->Target] = Money::ToMultiplier(m);
@@ -467,8 +468,7 @@ void DiceRollingScreen::PushRoll(const DiceRollingHistoryEntry& row)
     if (row.Roll.empty()) return;
     _held.insert(_held.begin(), row);
     if (_held.size() > R::TrendCapacity) _held.resize(R::TrendCapacity);
-    if (Element* strip = Find("history-strip-items"))
-    {
+    if (Element* strip = Find("history-strip-items")) {
         strip->Insert(0, NewRollChip(row, true));
         while (strip->ChildCount() > R::TrendCapacity)
             strip->RemoveAt(strip->ChildCount() - 1);
@@ -494,8 +494,7 @@ std::shared_ptr<Element> DiceRollingScreen::NewRollChip(const DiceRollingHistory
         const int32_t h = R::ParseHundredths(target);
         if (h >= 0) SetTarget(h, true);
     }));
-    if (entering)
-    {
+    if (entering) {
         chip->AddClass("is-entering");
         Element* raw = chip.get();
         std::weak_ptr<Element> weak = chip;
@@ -510,8 +509,7 @@ void DiceRollingScreen::PaintScatter()
 {
     if (!_rail) return;
     std::vector<RailPoint> points;
-    for (const DiceRollingHistoryEntry& h : _held)
-    {
+    for (const DiceRollingHistoryEntry& h : _held) {
         const int32_t r = R::ParseHundredths(h.Roll);
         if (r >= 0) points.push_back({r, h.Won});
     }
@@ -523,8 +521,7 @@ void DiceRollingScreen::ShowSocialProof(const std::vector<Models::FeedWinEvent>&
     Element* social = Find("social");
     if (social == nullptr || FindLabel("social-text") == nullptr) return;
     _tickerLines.clear();
-    for (const Models::FeedWinEvent& win : wins)
-    {
+    for (const Models::FeedWinEvent& win : wins) {
         if (win.Payout.empty()) continue;
         std::string line = (win.DisplayName.empty() ? std::string("a player") : win.DisplayName) + " won " +
                            Money::Feed(std::optional<std::string_view>(win.Payout), win.Currency);
@@ -534,8 +531,7 @@ void DiceRollingScreen::ShowSocialProof(const std::vector<Models::FeedWinEvent>&
     }
     if (_ticker) _ticker->Cancel();
     _ticker.reset();
-    if (_tickerLines.empty())
-    {
+    if (_tickerLines.empty()) {
         social->RemoveClass(kShown);
         return;
     }
@@ -558,7 +554,8 @@ void DiceRollingScreen::ShowSocialProof(const std::vector<Models::FeedWinEvent>&
 void DiceRollingScreen::ShowRestState()
 {
     if (_state != DiceRollingBetState::Idle) return;
-    DiceRollingDigits digits = _held.empty() ? DiceRollingDigits::None : DiceRollingDigits::Parse(_held.front().Roll);
+    DiceRollingDigits digits =
+        _held.empty() ? DiceRollingDigits::None : DiceRollingDigits::Parse(_held.front().Roll);
     const bool sample = !digits.Valid;
     if (sample) digits = DiceRollingDigits::Parse(SampleRoll);
     ShowDigits(digits);
@@ -590,31 +587,24 @@ void DiceRollingScreen::Fit()
     Element* stage = Find("stage");
     Element* machine = Find("machine");
     float stageNeed = 0;
-    if (stage == nullptr || machine == nullptr)
-    {
+    if (stage == nullptr || machine == nullptr) {
         stageNeed = Band(stage);
-    }
-    else
-    {
+    } else {
         stageNeed = Spacing(stage) + Spacing(machine);
-        for (std::size_t i = 0; i < machine->ChildCount(); ++i)
-        {
+        for (std::size_t i = 0; i < machine->ChildCount(); ++i) {
             Element* child = machine->ChildAt(i);
             if (child->Computed().Position == Platform::Ui::Position::Absolute) continue;
-            if (child->Name() == "arena")
-            {
+            if (child->Name() == "arena") {
                 const auto s = child->Resolved();
                 stageNeed += Positive(s.MarginTop()) + Positive(s.MarginBottom()) + Band(Find("readout"));
                 if (Element* dice = Find("dice"))
-                    stageNeed += Positive(dice->Resolved().MarginTop()) + Positive(dice->Resolved().MarginBottom());
-                if (Element* floor = Find("floor"))
-                {
+                    stageNeed +=
+                        Positive(dice->Resolved().MarginTop()) + Positive(dice->Resolved().MarginBottom());
+                if (Element* floor = Find("floor")) {
                     const float h = floor->Resolved().Height();
                     if (std::isfinite(h) && h >= 0) stageNeed += h;
                 }
-            }
-            else
-            {
+            } else {
                 stageNeed += Band(child);
             }
         }
@@ -622,12 +612,9 @@ void DiceRollingScreen::Fit()
     const float need = Band(Find("topbar")) + stageNeed + Band(Find("dock"));
     const float height = _root->LocalBound().Height;
     if (!(height > 0) || !(need > 0)) return;
-    if (_root->HasClass(kTight))
-    {
+    if (_root->HasClass(kTight)) {
         if (height >= _looseHeight) _root->RemoveClass(kTight);
-    }
-    else if (height < need)
-    {
+    } else if (height < need) {
         _looseHeight = need;
         _root->AddClass(kTight);
     }
@@ -667,20 +654,65 @@ void DiceRollingScreen::ProbeSelect(std::string_view mode, int32_t hundredths)
 std::vector<std::string> DiceRollingScreen::ProbeMissingElements() const
 {
     std::vector<std::string> missing;
-    for (const std::string_view name :
-         {"topbar",      "stage",         "machine",         "arena",         "floor",         "dock",
-          "dice",        "readout",       "verdict",         "sparks",        "wash",          "slip",
-          "rail",        "marker",        "history-strip-items", "social",    "details",       "price",
-          "profit",      "chance",        "boundary",        "zone-label",    "legend-note",   "quote-chance",
-          "quote-price", "target-amount", "marker-label",    "roll-value",    "status",        "rest-note",
-          "verdict-glyph", "verdict-label", "settle-amount", "balance-amount", "slip-amount", "slip-hint",
-          "slip-error",  "slip-action-label", "slip-action-value", "history-strip-empty", "social-text",
-          "tally-record", "tally-streak", "slip-action",     "slip-minus",    "slip-plus",     "slip-half",
-          "slip-double", "slip-plus100",  "slip-max",        "target-minus",  "target-plus",   "mode-under",
-          "mode-over",   "details-open",  "details-close",   "fair"})
+    for (const std::string_view name : {"topbar",
+                                        "stage",
+                                        "machine",
+                                        "arena",
+                                        "floor",
+                                        "dock",
+                                        "dice",
+                                        "readout",
+                                        "verdict",
+                                        "sparks",
+                                        "wash",
+                                        "slip",
+                                        "rail",
+                                        "marker",
+                                        "history-strip-items",
+                                        "social",
+                                        "details",
+                                        "price",
+                                        "profit",
+                                        "chance",
+                                        "boundary",
+                                        "zone-label",
+                                        "legend-note",
+                                        "quote-chance",
+                                        "quote-price",
+                                        "target-amount",
+                                        "marker-label",
+                                        "roll-value",
+                                        "status",
+                                        "rest-note",
+                                        "verdict-glyph",
+                                        "verdict-label",
+                                        "settle-amount",
+                                        "balance-amount",
+                                        "slip-amount",
+                                        "slip-hint",
+                                        "slip-error",
+                                        "slip-action-label",
+                                        "slip-action-value",
+                                        "history-strip-empty",
+                                        "social-text",
+                                        "tally-record",
+                                        "tally-streak",
+                                        "slip-action",
+                                        "slip-minus",
+                                        "slip-plus",
+                                        "slip-half",
+                                        "slip-double",
+                                        "slip-plus100",
+                                        "slip-max",
+                                        "target-minus",
+                                        "target-plus",
+                                        "mode-under",
+                                        "mode-over",
+                                        "details-open",
+                                        "details-close",
+                                        "fair"})
         if (Find(name) == nullptr) missing.emplace_back(name);
-    for (int32_t i = 0; i < DieCount; ++i)
-    {
+    for (int32_t i = 0; i < DieCount; ++i) {
         if (!_dice[static_cast<std::size_t>(i)]) missing.push_back("die-" + std::to_string(i));
         if (i == 1 && !_point) missing.emplace_back("dice-point");
     }
@@ -698,8 +730,7 @@ std::string DiceRollingScreen::ProbeDieState(int32_t index) const
 {
     if (index < 0 || index >= DieCount || !_dice[static_cast<std::size_t>(index)]) return {};
     std::string words;
-    for (const std::string_view cls : {"is-tumbling", "is-landing", "is-landed", "is-won", "is-lost"})
-    {
+    for (const std::string_view cls : {"is-tumbling", "is-landing", "is-landed", "is-won", "is-lost"}) {
         if (!_dice[static_cast<std::size_t>(index)]->HasClass(cls)) continue;
         if (!words.empty()) words += ' ';
         words += cls.substr(3);

@@ -48,7 +48,8 @@ int64_t DiceRollingScreen::TokenMs(float ms) const
 
 void DiceRollingScreen::After(int64_t ms, std::function<void()> fn)
 {
-    Client::Framework::ScreenTimers::Later(_root.get(), _life.Watch(), std::max<int64_t>(ms, 1), std::move(fn));
+    Client::Framework::ScreenTimers::Later(_root.get(), _life.Watch(), std::max<int64_t>(ms, 1),
+                                           std::move(fn));
 }
 
 // ---- the tap
@@ -66,8 +67,9 @@ void DiceRollingScreen::OnAction()
     _tone.Start(*_root, _context.Feel(), TokenMs(_motion->RevealMs()));
     const int64_t beat = TokenMs(_motion->RevealMs());
     _client->PlaceBet(Money::ToWire(_stake), _mode, R::FormatTarget(_target),
-                      _flow.Join(_root.get(), beat,
-                                 [this, sequence](DiceRollingResult result) { ApplyResult(std::move(result), sequence); }));
+                      _flow.Join(_root.get(), beat, [this, sequence](DiceRollingResult result) {
+                          ApplyResult(std::move(result), sequence);
+                      }));
 }
 
 void DiceRollingScreen::BeginRoll()
@@ -82,8 +84,7 @@ void DiceRollingScreen::BeginRoll()
     Mark("readout", "is-lost", false);
     Mark("readout", "is-revealing", true);
     SetText("roll-value", "\u2014");
-    for (auto& die : _dice)
-    {
+    for (auto& die : _dice) {
         if (!die) continue;
         for (const std::string_view cls : {"is-won", "is-lost", "is-landing", "is-landed"})
             die->RemoveClass(cls);
@@ -104,8 +105,7 @@ void DiceRollingScreen::StartSweep()
                      ShowDigits(DiceRollingDigits::Parse(R::FormatTarget(_sweepStep)));
                      if (_rail) _rail->Seek(_sweepStep);
                      const int32_t lean = (_sweepStep / SweepStep) % 2;
-                     for (int32_t i = 0; i < DieCount; ++i)
-                     {
+                     for (int32_t i = 0; i < DieCount; ++i) {
                          auto& die = _dice[static_cast<std::size_t>(i)];
                          if (!die) continue;
                          const bool b = (i % 2) != lean;
@@ -121,8 +121,7 @@ void DiceRollingScreen::StopSweep()
     _tone.Stop();
     if (_sweep) _sweep->Cancel();
     _sweep.reset();
-    for (auto& die : _dice)
-    {
+    for (auto& die : _dice) {
         if (!die) continue;
         die->RemoveClass(kTiltA);
         die->RemoveClass(kTiltB);
@@ -136,8 +135,7 @@ void DiceRollingScreen::ApplyResult(DiceRollingResult result, int32_t sequence)
     if (sequence != _sequence) return;
     StopSweep();
     Mark("readout", "is-revealing", false);
-    if (result.Failed())
-    {
+    if (result.Failed()) {
         _state = DiceRollingBetState::Idle;
         ShowDigits(DiceRollingDigits::None);
         for (auto& die : _dice)
@@ -155,8 +153,7 @@ void DiceRollingScreen::ApplyResult(DiceRollingResult result, int32_t sequence)
     // The roll stays Rolling until its verdict: the landings below cannot be overtaken.
     const DiceRollingDigits digits = DiceRollingDigits::Parse(result.Roll);
     const int64_t d = _motion->FastMs() >= 1 ? static_cast<int64_t>(_motion->FastMs()) : 0;
-    if (d >= 1 && digits.Valid)
-    {
+    if (d >= 1 && digits.Valid) {
         for (int32_t i = 0; i < DieCount; ++i)
             After(d * (i + 1), [this, i, digits, sequence] {
                 if (sequence != _sequence) return;
@@ -183,8 +180,7 @@ void DiceRollingScreen::LandDie(int32_t index)
     die->AddClass("is-landing");
     std::weak_ptr<PercentileDieElement> weak = die;
     After(TokenMs(_motion->FastMs()), [weak] {
-        if (auto alive = weak.lock())
-        {
+        if (auto alive = weak.lock()) {
             alive->RemoveClass("is-landing");
             alive->AddClass("is-landed");
         }
@@ -216,8 +212,7 @@ void DiceRollingScreen::FinishSettle(const DiceRollingResult& result, const Dice
     Mark("readout", result.Won ? "is-won" : "is-lost", true);
     for (auto& die : _dice)
         if (die) die->AddClass(result.Won ? "is-won" : "is-lost");
-    if (result.Won)
-    {
+    if (result.Won) {
         SetStatus(distance ? "CLEAR BY " + *distance : std::string("CLEAR"), kStatusWin);
         ShowVerdict(R::IsOver(result.Mode) ? "\u25b2" : "\u25bc", "HIT", kVerdictWon);
         ShowSettleAmount(_context.Amounts().Amount(payout));
@@ -231,7 +226,8 @@ void DiceRollingScreen::FinishSettle(const DiceRollingResult& result, const Dice
         return;
     }
     if (distance)
-        SetStatus(digits.Hundredths == target ? std::string("ON THE LINE") : "MISS BY " + *distance, kStatusLoss);
+        SetStatus(digits.Hundredths == target ? std::string("ON THE LINE") : "MISS BY " + *distance,
+                  kStatusLoss);
     else
         SetStatus("MISS", kStatusLoss);
     ShowVerdict("\u2715", "MISSED", kVerdictLost);
@@ -267,8 +263,7 @@ void DiceRollingScreen::ShowVerdict(std::string_view glyph, std::string_view lab
 
 void DiceRollingScreen::HideVerdict()
 {
-    if (Element* verdict = Find("verdict"))
-    {
+    if (Element* verdict = Find("verdict")) {
         verdict->RemoveClass(kShown);
         verdict->RemoveClass(kVerdictWon);
         verdict->RemoveClass(kVerdictLost);
@@ -295,8 +290,7 @@ void DiceRollingScreen::WashLoss()
     wash->AddClass("is-wash-loss");
     std::weak_ptr<Element> weak = wash->Self();
     After(TokenMs(_motion->NormalMs()), [weak] {
-        if (auto alive = weak.lock())
-        {
+        if (auto alive = weak.lock()) {
             alive->RemoveClass("is-washing");
             alive->RemoveClass("is-wash-loss");
         }

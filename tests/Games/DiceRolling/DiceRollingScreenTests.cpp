@@ -66,7 +66,8 @@ TEST_F(DiceRollingScreenFlow, TheStakeCapShowsItsTextAndTheNextChangeUnderItClea
     screen->SetStake(Decimal(450));
     Press("slip-double");
     EXPECT_EQ(screen->Stake(), Decimal(500));
-    EXPECT_EQ(Text("slip-error"), "This game takes at most " + context.Amounts().Amount(Decimal(500)) + " a roll.");
+    EXPECT_EQ(Text("slip-error"),
+              "This game takes at most " + context.Amounts().Amount(Decimal(500)) + " a roll.");
     Press("slip-minus");
     EXPECT_EQ(screen->Stake(), Decimal(490));
     EXPECT_EQ(Text("slip-error"), "");
@@ -94,7 +95,8 @@ struct BeatCase
     double ReplyAt;
 };
 
-class DiceRollingSettleGuard : public Testing::DiceRollingWorld, public ::testing::WithParamInterface<BeatCase>
+class DiceRollingSettleGuard : public Testing::DiceRollingWorld,
+                               public ::testing::WithParamInterface<BeatCase>
 {
 };
 
@@ -112,8 +114,7 @@ TEST_P(DiceRollingSettleGuard, AppliesTheRollOnceAtTheLaterOfTheBeatAndTheReply)
     Run(replyAt);
     client->AnswerBet(Rolled("under", "50.00", "46.79", true, "1.9800", "1098.0000"));
     Frame();
-    if (replyAt + 32 < RevealMs())
-    {
+    if (replyAt + 32 < RevealMs()) {
         EXPECT_EQ(Text("roll-value"), "\u2014") << "an early reply waits for the beat";
         EXPECT_EQ(screen->ProbeDieState(0), "tumbling");
         Run(RevealMs() - replyAt);
@@ -134,7 +135,8 @@ TEST_P(DiceRollingSettleGuard, AppliesTheRollOnceAtTheLaterOfTheBeatAndTheReply)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiceRollingSettleGuard,
-                         ::testing::Values(BeatCase{"at once", 0.0}, BeatCase{"half way through the beat", 0.5},
+                         ::testing::Values(BeatCase{"at once", 0.0},
+                                           BeatCase{"half way through the beat", 0.5},
                                            BeatCase{"long after the beat", 3.0}),
                          TestNames::From(&BeatCase::Why));
 
@@ -168,10 +170,11 @@ TEST_P(DiceRollingVerdict, NamesTheDistanceFromTheLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DiceRollingVerdict,
-    ::testing::Values(VerdictCase{"a loss on the line", "over", 5000, "50.00", false, "ON THE LINE", "MISSED"},
-                      VerdictCase{"a loss by a distance", "over", 5000, "12.34", false, "MISS BY 37.66", "MISSED"},
-                      VerdictCase{"a win over", "over", 6000, "77.50", true, "CLEAR BY 17.50", "HIT"},
-                      VerdictCase{"a roll that does not read", "under", 5000, "4.5", true, "CLEAR", "HIT"}),
+    ::testing::Values(
+        VerdictCase{"a loss on the line", "over", 5000, "50.00", false, "ON THE LINE", "MISSED"},
+        VerdictCase{"a loss by a distance", "over", 5000, "12.34", false, "MISS BY 37.66", "MISSED"},
+        VerdictCase{"a win over", "over", 6000, "77.50", true, "CLEAR BY 17.50", "HIT"},
+        VerdictCase{"a roll that does not read", "under", 5000, "4.5", true, "CLEAR", "HIT"}),
     TestNames::From(&VerdictCase::Why));
 
 TEST_F(DiceRollingScreenFlow, ARollStaysRollingUntilItsVerdictSoATapCannotDropIt)
@@ -238,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"the stake cap in the servers words", "stake_out_of_range",
                                 "This table takes stakes from 10.00 to 10000.00.",
                                 "This table takes stakes from 10.00 to 10000.00."},
-                      ErrorCase{"a malformed reply", "malformed_response", std::nullopt, "Something went wrong. Try again."},
+                      ErrorCase{"a malformed reply", "malformed_response", std::nullopt,
+                                "Something went wrong. Try again."},
                       ErrorCase{"offline", "network_unreachable", std::nullopt,
                                 "Cannot reach the server. Check your connection."}),
     TestNames::From(&ErrorCase::Why));
@@ -284,7 +288,8 @@ TEST_F(DiceRollingScreenFlow, APublishedPriceFeedsThePriceProfitAndQuote)
     screen->ProbeSelect("over", 5000);
     EXPECT_EQ(Text("price"), "\u2014");
     EXPECT_EQ(Text("profit"), "\u2014");
-    EXPECT_EQ(Text("quote-price"), "This line's price is not published before the roll \u2014 it arrives with the settlement.");
+    EXPECT_EQ(Text("quote-price"),
+              "This line's price is not published before the roll \u2014 it arrives with the settlement.");
 }
 
 TEST_F(DiceRollingScreenFlow, ClosingTheLayerMidRollDisposesTheClientAndALateReplyChangesNothing)

@@ -34,7 +34,10 @@ public:
         Bets.push_back({stake, mode, target});
         PendingBet = std::move(onResult);
     }
-    void Balance(std::function<void(const std::string&)> onResult) override { PendingBalance = std::move(onResult); }
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        PendingBalance = std::move(onResult);
+    }
     void StakeBounds(std::function<void(const std::string&, const std::string&)> onBounds) override
     {
         PendingBounds = std::move(onBounds);
