@@ -2,7 +2,7 @@
 // player plays them: a mode and a line on the dock, a stake on the slip, the roll button, with
 // the roll pinned by the server's control; what the readout, the dice, the strip and the balance
 // then show. A win, a loss, the table's stake cap, a reply held past the reveal beat, and demo
-// play on practice credits.
+// play on practice credits; then the captures at both sizes.
 #include "Feel/Money/Money.h"
 #include "Games/DiceRolling/DiceRollingScreen.h"
 #include "Json/JsonValue.h"
@@ -10,6 +10,7 @@
 #include "app/support/AppFixture.h"
 #include "app/support/DealControls.h"
 #include "app/support/GameTableApp.h"
+#include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,53 @@ TEST(DiceRollingDemo, AGuestRollsOnPracticeCreditsAndTheWalletIsUntouched)
     EXPECT_EQ(table.Chips(), 1U);
     table.Close();
 }
+
+// ---- captures
+
+class DiceRollingCapture : public AppLevel::TableCapture
+{
+protected:
+    DiceRollingCapture() : TableCapture("dicerolling") {}
+};
+
+TEST_P(DiceRollingCapture, IdleRollingWinLossAndTheRules)
+{
+    DiceRollingTable table(Options());
+    if (table.app.Unavailable()) GTEST_SKIP() << *table.app.Unavailable();
+    AppFixture& app = table.app;
+    ASSERT_TRUE(table.Open());
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    app.AdvanceMs(600);
+    Check(app, "idle");
+
+    table.PinRoll(2345);
+    Net::JsonValue fault = Net::JsonValue::Object();
+    fault.Set("method", std::string("POST"));
+    fault.Set("path", std::string("/games/dice_rolling/bet"));
+    fault.Set("delayMs", 800);
+    (void)app.Control("fault", fault);
+    ASSERT_TRUE(app.Click("slip-action"));
+    app.AdvanceMs(420);
+    Check(app, "rolling");
+    // The verdict with its celebration still on the dice.
+    ASSERT_TRUE(app.WaitFor([&] { return app.HasClass("verdict", "is-shown"); }));
+    app.AdvanceMs(120);
+    Check(app, "win");
+    app.AdvanceMs(AppLevel::kPastRevealMs);
+
+    ASSERT_TRUE(app.Click("mode-over"));
+    table.PinRoll(3141);
+    ASSERT_TRUE(table.RollAndSettle());
+    Check(app, "loss");
+
+    ASSERT_TRUE(app.Click("details-open"));
+    app.AdvanceMs(400);
+    Check(app, "rules");
+    table.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DiceRollingCapture, AppLevel::CaptureSizes(),
+                         TestNames::From(&AppLevel::WindowSize::Tag));
 
 } // namespace
 } // namespace Casino::Games::DiceRolling
