@@ -62,7 +62,8 @@ struct RollRow
     const char* Balance;
 };
 
-class DiceRollingRolls : public AppLevel::GameTableTest<DiceRollingTable>, public ::testing::WithParamInterface<RollRow>
+class DiceRollingRolls : public AppLevel::GameTableTest<DiceRollingTable>,
+                         public ::testing::WithParamInterface<RollRow>
 {
 };
 
@@ -167,7 +168,8 @@ TEST(DiceRollingDemo, AGuestRollsOnPracticeCreditsAndTheWalletIsUntouched)
     ASSERT_TRUE(table.RollAndSettle()) << app.TextOf("slip-error");
     EXPECT_EQ(app.TextOf("status"), "CLEAR BY 49.00");
     EXPECT_EQ(app.TextOf("verdict-label"), "HIT");
-    EXPECT_TRUE(app.WaitFor([&] { return app.TextOf("slip-hint") != before; })) << "the credits moved: " << before;
+    EXPECT_TRUE(app.WaitFor([&] { return app.TextOf("slip-hint") != before; }))
+        << "the credits moved: " << before;
     EXPECT_EQ(table.Chips(), 1U);
     table.Close();
 }

@@ -143,6 +143,8 @@ void DiceRollingScreen::ApplyResult(DiceRollingResult result, int32_t sequence)
         SetText("roll-value", "\u2014");
         SetStatus("", {});
         HideSettleAmount();
+        // The seeking needle goes with the sweep: a failed roll lands nothing on the rail.
+        if (_rail) _rail->ClearLanding();
         // Not busy, the server's refusal in the game's words (none for a stopped request).
         (void)_flow.Refused(result, Flow::Request::Deal);
         _context.Feel().VibrateError();

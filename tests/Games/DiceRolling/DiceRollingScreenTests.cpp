@@ -232,6 +232,9 @@ TEST_P(DiceRollingRefusal, EndsIdleWithTheTextAndTheRestingDice)
     EXPECT_EQ(Dice(), (std::vector<int32_t>{3, 7, 4, 2}));
     EXPECT_EQ(screen->ProbeRailCount(), 0);
     EXPECT_TRUE(Enabled("slip-action"));
+    ASSERT_NE(screen->Rail(), nullptr);
+    EXPECT_FALSE(screen->Rail()->Sliding()) << "no seeking needle is left on the rail";
+    EXPECT_FALSE(screen->Rail()->HasLanding());
 }
 
 INSTANTIATE_TEST_SUITE_P(
