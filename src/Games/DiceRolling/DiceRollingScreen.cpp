@@ -645,6 +645,14 @@ void DiceRollingScreen::FitDice()
 
 // ---- inspection
 
+void DiceRollingScreen::ProbeBuild(const std::shared_ptr<Element>& root)
+{
+    if (!root) return;
+    _life.Renew();
+    Build(*root);
+    SetReducedMotion(false);
+}
+
 void DiceRollingScreen::ProbeSelect(std::string_view mode, int32_t hundredths)
 {
     SetMode(mode);

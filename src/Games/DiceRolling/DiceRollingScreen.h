@@ -93,6 +93,8 @@ public:
     void AdoptBounds(const std::string& min, const std::string& max);
 
     // ---- inspection: test seams that no outside input reaches
+    // Builds the screen on root as a start does, without a client.
+    void ProbeBuild(const std::shared_ptr<Platform::Ui::Element>& root);
     void ProbeSelect(std::string_view mode, int32_t hundredths);
     void ProbeSeedHistory(std::vector<DiceRollingHistoryEntry> rows) { ShowHistory(std::move(rows)); }
     void ProbeSettle(const DiceRollingResult& result);
@@ -102,7 +104,26 @@ public:
     [[nodiscard]] std::vector<std::string> ProbeMissingElements() const;
     [[nodiscard]] int32_t ProbeDieDigit(int32_t index) const;
     [[nodiscard]] std::string ProbeDieState(int32_t index) const;
+    // The text of a named label, none when it is not bound.
     [[nodiscard]] std::optional<std::string> ProbeText(std::string_view name) const;
+    [[nodiscard]] std::optional<std::string> ProbeRollText() const { return ProbeText("roll-value"); }
+    [[nodiscard]] std::optional<std::string> ProbeStatusText() const { return ProbeText("status"); }
+    [[nodiscard]] std::optional<std::string> ProbeVerdictLabel() const { return ProbeText("verdict-label"); }
+    [[nodiscard]] std::optional<std::string> ProbeChanceText() const { return ProbeText("chance"); }
+    [[nodiscard]] std::optional<std::string> ProbeQuoteChance() const { return ProbeText("quote-chance"); }
+    [[nodiscard]] std::optional<std::string> ProbeQuotePrice() const { return ProbeText("quote-price"); }
+    [[nodiscard]] std::optional<std::string> ProbeBoundaryText() const { return ProbeText("boundary"); }
+    [[nodiscard]] std::optional<std::string> ProbeTallyRecord() const { return ProbeText("tally-record"); }
+    [[nodiscard]] std::optional<std::string> ProbeTallyStreak() const { return ProbeText("tally-streak"); }
+    [[nodiscard]] std::optional<std::string> ProbeActionLabel() const
+    {
+        return ProbeText("slip-action-label");
+    }
+    [[nodiscard]] std::optional<std::string> ProbeRestNote() const { return ProbeText("rest-note"); }
+    [[nodiscard]] std::optional<std::string> ProbeMarkerLabel() const { return ProbeText("marker-label"); }
+    [[nodiscard]] bool ProbeRailHasLanding() const { return _rail && _rail->HasLanding(); }
+    [[nodiscard]] bool ProbeRailIsWon() const { return _rail && _rail->HasClass("is-won"); }
+    [[nodiscard]] bool ProbeRailIsLost() const { return _rail && _rail->HasClass("is-lost"); }
     [[nodiscard]] bool ProbeVerdictShown() const;
     [[nodiscard]] int32_t ProbeRailCount() const;
     [[nodiscard]] int32_t ProbeRailLanded() const;

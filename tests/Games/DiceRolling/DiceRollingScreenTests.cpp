@@ -5,9 +5,13 @@
 #include "DiceRollingTestWorld.h"
 
 #include "Feel/Money/Money.h"
+#include "Platform/Async/Clock.h"
+#include "Platform/Async/ManualClock.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Casino::Games::DiceRolling {
 namespace {
@@ -285,6 +289,36 @@ TEST_F(DiceRollingScreenFlow, HistoryKeepsTwelveRollsTheNewestPriceAndChipsSelec
     EXPECT_EQ(Text("quote-price").rfind("Last paid 2.47x at this line", 0), 0U) << Text("quote-price");
 }
 
+TEST_F(DiceRollingScreenFlow, TheWinsTickerRotatesTwoLinesEverySixSlowBeatsAndHidesWithNone)
+{
+    Open();
+    auto win = [](std::string name, std::string payout, std::optional<std::string> multiplier) {
+        Models::FeedWinEvent w;
+        w.DisplayName = std::move(name);
+        w.GameSlug = "dice_rolling";
+        w.Payout = std::move(payout);
+        w.Multiplier = std::move(multiplier);
+        w.Currency = "INR";
+        return w;
+    };
+    ASSERT_TRUE(client->PendingWins);
+    std::exchange(client->PendingWins, nullptr)(
+        {win("Asha", "400.0000", "4.0000"), win("", "90.0000", std::nullopt), win("Dev", "", "2.0000")});
+    Frame();
+    ASSERT_TRUE(Has("social", "is-shown"));
+    const std::string first = Text("social-text");
+    EXPECT_EQ(first, "Asha won " +
+                         Client::Feel::Money::Feed(std::optional<std::string_view>("400.0000"), "INR") +
+                         "  \u00b7  4.00x");
+    const int64_t every = static_cast<int64_t>(motion->SlowMs() * 6);
+    Run(every - 48);
+    EXPECT_EQ(Text("social-text"), first) << "not before its time";
+    Run(96);
+    EXPECT_EQ(Text("social-text").rfind("a player won ", 0), 0U) << Text("social-text");
+    Run(every);
+    EXPECT_EQ(Text("social-text"), first) << "the rotation wraps; a win without a payout is skipped";
+}
+
 TEST_F(DiceRollingScreenFlow, APublishedPriceFeedsThePriceProfitAndQuote)
 {
     Open();
@@ -305,6 +339,38 @@ TEST_F(DiceRollingScreenFlow, ClosingTheLayerMidRollDisposesTheClientAndALateRep
     reply(Rolled("under", "50.00", "10.00", true, "1.9800"));
     Run(RevealMs() + LandingMs());
     EXPECT_EQ(screen->ProbeRailCount(), 0);
+}
+
+} // namespace
+} // namespace Casino::Games::DiceRolling
+
+namespace Casino::Games::DiceRolling {
+namespace {
+
+// A tree without the layout's elements: everything that uses a missing element is left out, and
+// nothing else fails.
+TEST(DiceRollingBareTree, AScreenBuiltOnAnEmptyRootNamesWhatIsMissingAndStillSettles)
+{
+    Platform::ManualClock clock;
+    Platform::Clock::SetCurrent(&clock);
+    DiceRollingScreen screen;
+    auto root = std::make_shared<Platform::Ui::Element>();
+    root->AddClass("reduce-motion");
+    screen.ProbeBuild(root);
+    EXPECT_FALSE(root->HasClass("reduce-motion")) << "a build removes reduced motion as a start does";
+    const auto missing = screen.ProbeMissingElements();
+    for (const char* name : {"dice", "rail", "slip-action", "die-0", "die-3", "dice-point", "rail-art"})
+        EXPECT_NE(std::find(missing.begin(), missing.end(), name), missing.end()) << name;
+    EXPECT_EQ(screen.ProbeDieDigit(0), -2);
+    EXPECT_EQ(screen.ProbeDieDigit(7), -2);
+    EXPECT_EQ(screen.ProbeDieState(-1), "");
+    EXPECT_FALSE(screen.ProbeRollText().has_value());
+    EXPECT_EQ(screen.ProbeRailCount(), -1);
+    EXPECT_EQ(screen.ProbeRailLanded(), -2);
+    screen.ProbeSettle(Testing::Rolled("under", "50.00", "12.00", true, "1.9800"));
+    EXPECT_EQ(screen.State(), DiceRollingBetState::Settled) << "no tokens: the verdict comes at once";
+    EXPECT_EQ(screen.ProbeScatterCount(), 1U);
+    Platform::Clock::SetCurrent(nullptr);
 }
 
 } // namespace
