@@ -25,7 +25,10 @@ public:
     {
         Bet.Hold(std::move(onResult));
     }
-    void Balance(std::function<void(const std::string&)> onResult) override { BalanceAsk.Hold(std::move(onResult)); }
+    void Balance(std::function<void(const std::string&)> onResult) override
+    {
+        BalanceAsk.Hold(std::move(onResult));
+    }
     void StakeBounds(std::function<void(const std::string&, const std::string&)>) override {}
     void History(int32_t, std::function<void(std::vector<DR::DiceRollingHistoryEntry>)>) override {}
     void RecentWins(std::function<void(std::vector<Casino::Models::FeedWinEvent>)>) override {}
@@ -102,8 +105,8 @@ void DiceRollingRoll(benchmark::State& state)
             table.Run(kRestMs);
         }
     }
-    GamesBench::ReportPhases(state, {{"line", &line.All}, {"roll", &roll.All}, {"land", &land.All}, {"win", &win.All}},
-                             opens);
+    GamesBench::ReportPhases(
+        state, {{"line", &line.All}, {"roll", &roll.All}, {"land", &land.All}, {"win", &win.All}}, opens);
     state.counters["roll_drawn_median_ms"] = GamesBench::Percentile(roll.Drawn, 0.5);
 }
 

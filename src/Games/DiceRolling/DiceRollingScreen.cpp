@@ -1,5 +1,6 @@
 #include "Games/DiceRolling/DiceRollingScreen.h"
 
+#include "Feel/Depth/GradientFill.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
@@ -170,6 +171,10 @@ void DiceRollingScreen::BuildRail()
     _cabinet = RailCabinetElement::In(machine != nullptr ? machine : rail, 0);
     _rail = std::make_shared<DiceRailElement>();
     rail->Insert(0, _rail);
+    if (Element* stepper = _root->Q<Element>({}, "betslip__stepper"))
+        Client::Feel::GradientFill::In(stepper, Client::Feel::GradientRamp::Surface,
+                                       Client::Feel::GradientShape::Vertical)
+            ->AddClass("dr-screen__gloss-well");
     _context.Feedback->ArmOnFirstGesture(_root.get());
     DiceRailElement* art = _rail.get();
     _rail->RegisterCallback<Platform::Ui::PointerDownEvent>(

@@ -57,8 +57,8 @@ protected:
     [[nodiscard]] std::size_t Count(GameSound sound) const
     {
         const auto sounds = feedback.Sounds();
-        return static_cast<std::size_t>(
-            std::count_if(sounds.begin(), sounds.end(), [sound](const PlayedSound& s) { return s.Sound == sound; }));
+        return static_cast<std::size_t>(std::count_if(
+            sounds.begin(), sounds.end(), [sound](const PlayedSound& s) { return s.Sound == sound; }));
     }
 
     Games::Testing::FeedbackRecorder feedback;
@@ -94,7 +94,8 @@ protected:
     {
         std::vector<RecordingFeedback::Cue> loop;
         for (const auto& cue : feel->Cues)
-            if (cue.What == RecordingFeedback::Kind::LoopStart || cue.What == RecordingFeedback::Kind::LoopStop)
+            if (cue.What == RecordingFeedback::Kind::LoopStart ||
+                cue.What == RecordingFeedback::Kind::LoopStop)
                 loop.push_back(cue);
         return loop;
     }
