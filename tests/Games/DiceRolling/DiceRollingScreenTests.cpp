@@ -7,6 +7,8 @@
 #include "Feel/Money/Money.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Async/ManualClock.h"
+#include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
@@ -371,6 +373,74 @@ TEST(DiceRollingBareTree, AScreenBuiltOnAnEmptyRootNamesWhatIsMissingAndStillSet
     EXPECT_EQ(screen.State(), DiceRollingBetState::Settled) << "no tokens: the verdict comes at once";
     EXPECT_EQ(screen.ProbeScatterCount(), 1U);
     Platform::Clock::SetCurrent(nullptr);
+}
+
+} // namespace
+} // namespace Casino::Games::DiceRolling
+
+namespace Casino::Games::DiceRolling {
+namespace {
+
+// The layout fit on a tree of fixed bands: a top bar and a dock of 100 each, a stage whose machine
+// holds an arena of a 100 readout and a 20 floor, so the screen needs 320.
+constexpr std::string_view kBandSheet = R"(
+.root { position: absolute; left: 0; top: 0; right: 0; bottom: 0; }
+.band { height: 100px; flex-shrink: 0; }
+.floor { height: 20px; flex-shrink: 0; }
+.grow { flex-grow: 1; flex-shrink: 1; }
+)";
+
+class DiceRollingLayoutFit : public ::testing::Test
+{
+protected:
+    DiceRollingLayoutFit()
+    {
+        Platform::Clock::SetCurrent(&clock);
+        panel.Root().AddStyleSheet(Platform::Ui::StyleSheet::Parse(kBandSheet, "dice-rolling-fit.css"));
+        root = Add(panel.Root(), "dr-root", "root");
+        Add(*root, "topbar", "band");
+        auto* stage = Add(*root, "stage", "grow");
+        auto* machine = Add(*stage, "machine", "grow");
+        auto* arena = Add(*machine, "arena", "grow");
+        Add(*arena, "readout", "band");
+        Add(*arena, "dice", "grow");
+        Add(*arena, "floor", "floor");
+        Add(*root, "dock", "band");
+        screen.ProbeBuild(root->Self());
+    }
+    ~DiceRollingLayoutFit() override { Platform::Clock::SetCurrent(nullptr); }
+
+    Platform::Ui::Element* Add(Platform::Ui::Element& parent, std::string name, std::string_view cls)
+    {
+        auto e = std::make_shared<Platform::Ui::Element>();
+        e->SetName(std::move(name));
+        e->AddClass(cls);
+        parent.Add(e);
+        return e.get();
+    }
+    // The panel at this height, laid out.
+    bool TightAt(float height)
+    {
+        panel.SetSize({390, height});
+        for (int i = 0; i < 3; ++i)
+            panel.Update(now += 16);
+        return root->HasClass("is-tight");
+    }
+
+    Platform::ManualClock clock;
+    Platform::Ui::Panel panel;
+    Platform::Ui::Element* root = nullptr;
+    DiceRollingScreen screen;
+    int64_t now = 0;
+};
+
+TEST_F(DiceRollingLayoutFit, TightensBelowItsNeedAndLoosensOnlyOnceAsTallAsItNeededThen)
+{
+    EXPECT_FALSE(TightAt(400)) << "taller than its need";
+    EXPECT_TRUE(TightAt(300)) << "shorter than its need";
+    EXPECT_TRUE(TightAt(310)) << "grown back by less than the need it remembered";
+    EXPECT_FALSE(TightAt(320));
+    EXPECT_FALSE(TightAt(330));
 }
 
 } // namespace
