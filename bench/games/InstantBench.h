@@ -53,7 +53,6 @@ namespace Host = Platform::Host;
 namespace Paint = Platform::Paint;
 namespace Ui = Platform::Ui;
 
-
 inline constexpr int kWidth = 720;
 inline constexpr int kHeight = 1280;
 inline constexpr int64_t kFrameMs = 16;
@@ -271,6 +270,5 @@ template <class TGame> void PlayHands(benchmark::State& state)
     state.counters["deal_drawn_median_ms"] = GamesBench::Percentile(deal.Drawn, 0.5);
     state.counters["win_drawn_median_ms"] = GamesBench::Percentile(win.Drawn, 0.5);
 }
-
 
 } // namespace GamesBench::Instant

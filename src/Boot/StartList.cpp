@@ -13,11 +13,13 @@
 #include "Games/Baccarat/BaccaratScreen.h"
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Games/CardFinding/CardFindingScreen.h"
+#include "Games/CasinoDice/CasinoDiceScreen.h"
 #include "Games/Crash/CrashScreen.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 #include "Games/DiceRolling/DiceRollingScreen.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Games/DragonTower/DragonTowerScreen.h"
+#include "Games/HeadTail/HeadTailScreen.h"
 #include "Games/Hilo/HiloScreen.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
@@ -69,6 +71,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::CardFinding::CardFindingScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::CasinoDice::CasinoDiceScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::DiceRolling::DiceRollingScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::DediverOdave::DediverOdaveScreen::Install(); },
@@ -89,6 +93,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::DragonTower::DragonTowerScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Baccarat::BaccaratScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::HeadTail::HeadTailScreen::Install(); }, StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);

@@ -336,7 +336,8 @@ const std::vector<const char*>& EveryGame()
         "hilo",           "video_poker_jb", "pai_gow_poker",
         "mines",          "rickshaw_run",   "pump",
         "dragon_tower",   "roulette_eu",    "roulette_volt",
-        "baccarat",       "dice_rolling",
+        "baccarat",       "casino_dice",    "head_tail",
+        "dice_rolling",
     };
     return slugs;
 }

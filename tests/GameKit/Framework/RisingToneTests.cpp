@@ -26,9 +26,9 @@ TEST(RisingTone, LevelIsTheClampedShareOfTheSpan)
         float Level;
     };
     const Row rows[] = {
-        {0, 500, 0.0f},   {250, 500, 0.5f}, {500, 500, 1.0f},
-        {900, 500, 1.0f}, // past the beat: holds at the ceiling
-        {-5, 500, 0.0f},  {3, 0, 1.0f}, // a span under 1 ms counts as 1
+        {0, 500, 0.0f},   {250, 500, 0.5f},
+        {500, 500, 1.0f}, {900, 500, 1.0f}, // past the beat: holds at the ceiling
+        {-5, 500, 0.0f},  {3, 0, 1.0f},     // a span under 1 ms counts as 1
     };
     for (const Row& row : rows)
         EXPECT_FLOAT_EQ(RisingTone::Level(row.ElapsedMs, row.SpanMs), row.Level)
@@ -81,7 +81,8 @@ TEST(RisingTone, ARestartBeginsAtTheFloor)
     RecordingFeedback feedback;
     RisingTone tone(RisingTone::Range{0.7f, 1.24f, 0.2f, 0.5f, 40});
     tone.Start(world.Root(), feedback, 200);
-    for (int i = 0; i < 6; ++i) world.Advance(40);
+    for (int i = 0; i < 6; ++i)
+        world.Advance(40);
     EXPECT_FLOAT_EQ(feedback.Loop().Pitch, 1.24f);
     tone.Start(world.Root(), feedback, 200);
     EXPECT_FLOAT_EQ(feedback.Loop().Pitch, 0.7f);

@@ -22,7 +22,9 @@ import {
 } from '../lib/games/teenpatti.js';
 import { Jackpot3Patti, PAYTABLE as J3P_PAYTABLE } from '../lib/games/jackpot3patti.js';
 import { CardFinding, LAYOUTS, multiplierOf } from '../lib/games/cardfinding.js';
+import { HeadTail, MAX_CALLS as HEAD_TAIL_MAX_CALLS } from '../lib/games/headtail.js';
 import { Hilo, cardOf, winningRanks } from '../lib/games/hilo.js';
+import { CasinoDice, MARKETS as CASINO_DICE_MARKETS } from '../lib/games/casinodice.js';
 import { VideoPoker, PAYTABLE as VP_PAYTABLE, categoryOf as pokerCategory } from '../lib/games/videopoker.js';
 import { Blackjack, totalOf, pointsOf } from '../lib/games/blackjack.js';
 import {
@@ -346,6 +348,61 @@ describe('return to player of the draws read from single floats', () => {
       }
       hold({ game: 'card_finding', bet: `${layout} cards, 1 to ${layout - 1} named`, pays: `${layout} x 0.97 / named`,
         rtp: best, rtpMin: worst, method: 'exact: every prize position weighed by its stream floats', floor: MAIN_FLOOR });
+    }
+  });
+
+  it('casino dice: every market over both dice of the stream', () => {
+    // Each die is floor(f x 6) of its own float, so a pair weighs counts[d1] x counts[d2].
+    const counts = streamCounts(6);
+    const game = new CasinoDice();
+    for (const { key, ...selection } of CASINO_DICE_MARKETS) {
+      let returned = 0;
+      let ways = 0;
+      let pays = null;
+      for (let a = 0; a < 6; a++) {
+        for (let b = 0; b < 6; b++) {
+          const bet = { id: 1, stake: 10000n, selection };
+          let multiplier = null;
+          game.play(bet, (i) => floatFor(i === 0 ? a : b, 6), (won, m) => { multiplier = Number(m) / UNIT; });
+          assert.deepEqual([bet.outcome.d1, bet.outcome.d2], [a + 1, b + 1]);
+          if (bet.outcome.won) {
+            ways++;
+            pays = multiplier;
+          }
+          returned += counts[a] * counts[b] * multiplier;
+        }
+      }
+      hold({ game: 'casino_dice', bet: key, pays: `${pays} (${ways} of 36 ways; 36 / ways x 0.97)`,
+        rtp: returned / (TWO32 * TWO32), method: 'exact: all 36 pairs weighed by their stream floats', floor: MAIN_FLOOR });
+    }
+  });
+
+  it('heads or tails: every run length and call pattern over every flip sequence', () => {
+    // Each flip reads one float as floor(f x 2); the run is played through the game for every
+    // sequence of faces, each weighed by its stream floats.
+    const counts = streamCounts(2);
+    const game = new HeadTail();
+    for (let n = 1; n <= HEAD_TAIL_MAX_CALLS; n++) {
+      const patterns = [Array(n).fill('heads'), Array(n).fill('tails'), Array.from({ length: n }, (_, i) => (i % 2 ? 'tails' : 'heads'))];
+      let worst = Infinity;
+      let best = 0;
+      for (const calls of patterns) {
+        let returned = 0;
+        for (let faces = 0; faces < 2 ** n; faces++) {
+          const face = (k) => (faces >> k) & 1;
+          const bet = { id: faces, stake: 10000n, selection: { calls } };
+          let multiplier = null;
+          game.play(bet, (k) => floatFor(face(k), 2), (won, m) => { multiplier = Number(m) / UNIT; });
+          let weight = 1;
+          for (let k = 0; k < n; k++) weight *= counts[face(k)] / TWO32;
+          returned += weight * multiplier;
+        }
+        worst = Math.min(worst, returned);
+        best = Math.max(best, returned);
+      }
+      assert.equal(best, worst, `${n} calls: every pattern returns the same`);
+      hold({ game: 'head_tail', bet: `a run of ${n} call${n > 1 ? 's' : ''}`, pays: `2^${n} x 0.97`, rtp: best,
+        method: 'exact: every flip sequence weighed by its stream floats', floor: MAIN_FLOOR });
     }
   });
 

@@ -173,6 +173,18 @@ describe('verifier page', () => {
         play: async () => bet('card_finding', { stake: '10.0000', selection: { layout: 20, picks: [3] } }),
         check: (o, last) => assert.equal(last.outcome.prize, o.prizes[20]),
       },
+      casino_dice: {
+        play: async () => bet('casino_dice', { stake: '10.0000', selection: { market: 'total', total: 7 } }),
+        check: (o, last) => assert.deepEqual({ d1: last.outcome.d1, d2: last.outcome.d2 }, o),
+      },
+      head_tail: {
+        play: async () => bet('head_tail', { stake: '10.0000', selection: { calls: ['heads', 'tails', 'heads', 'tails'] } }),
+        check: (o, last) => {
+          const calls = last.outcome.calls;
+          const miss = o.flips.findIndex((f, k) => k < calls.length && f !== calls[k]);
+          assert.deepEqual(last.outcome.flips, o.flips.slice(0, miss < 0 || miss >= calls.length ? calls.length : miss + 1));
+        },
+      },
       hilo: {
         play: async () => {
           const b = await bet('hilo', { stake: '10.0000' });

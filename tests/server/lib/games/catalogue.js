@@ -9,6 +9,8 @@ import { PAYS as baccaratPays } from './baccarat.js';
 import { PAYS as rouletteEuPays } from './rouletteeu.js';
 import { PAYS as rouletteVoltPays } from './roulettevolt.js';
 import { pricesOf } from './roulettebets.js';
+import { prices as casinoDicePrices } from './casinodice.js';
+import { prices as headTailPrices } from './headtail.js';
 import { takesDemo } from './rounds.js';
 import { diceMultiplierUnits } from './dice.js';
 import { prices as diceRollingPrices } from './dicerolling.js';
@@ -64,6 +66,9 @@ const GAMES = [
   { slug: 'teen_patti_dealer', kind: 'instant', displayName: 'Teen Patti', minStake: '20.0000', maxStake: '10000.0000' },
   { slug: 'jackpot_3patti', kind: 'instant', displayName: 'Jackpot 3 Patti', minStake: '10.0000', maxStake: '5000.0000' },
   { slug: 'card_finding', kind: 'instant', displayName: 'Card Finding', minStake: '10.0000', maxStake: '10000.0000' },
+  // `tableStakes`: a stake outside the row's bounds is a stake_out_of_range naming them.
+  { slug: 'casino_dice', kind: 'instant', displayName: 'Casino Dice', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
+  { slug: 'head_tail', kind: 'instant', displayName: 'Heads or Tails', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
   { slug: 'hilo', kind: 'instant', displayName: 'Hi-Lo', minStake: '10.0000', maxStake: '10000.0000' },
   { slug: 'pai_gow_poker', kind: 'instant', displayName: 'Pai Gow Poker', minStake: '50.0000', maxStake: '10000.0000' },
   // tableStakes: a stake outside the bounds is a stake_out_of_range naming them.
@@ -131,12 +136,14 @@ export class Catalogue {
       dice: [{ label: 'over', maxMultiplier: DICE_TOP, outcomes: [{ key: 'over', multiplier: DICE_TOP }] },
         { label: 'under', maxMultiplier: DICE_BOTTOM, outcomes: [{ key: 'under', multiplier: DICE_BOTTOM }] }],
       lucky_seven: luckySevenPrices(),
+      head_tail: headTailPrices(),
       andar_bahar: pricesOf(andarBaharPays),
       roulette_eu: pricesOf(rouletteEuPays),
       // A struck pocket's straight pays its level times this.
       roulette_volt: pricesOf(rouletteVoltPays),
       baccarat: pricesOf(baccaratPays),
-      dice_rolling: game.slug === 'dice_rolling' ? diceRollingPrices() : null,
+      casino_dice: casinoDicePrices(),
+      dice_rolling: diceRollingPrices(),
     }[game.slug] ?? LADDERS.get(game.slug)?.prices();
     return { published: Boolean(selections), selections: selections ?? [] };
   }

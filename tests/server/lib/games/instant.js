@@ -21,6 +21,8 @@ import { SLUG as JACKPOT_3PATTI, Jackpot3Patti } from './jackpot3patti.js';
 import { SLUG as CARD_FINDING, CardFinding } from './cardfinding.js';
 import { SLUG as DICE_ROLLING, DiceRolling } from './dicerolling.js';
 import { SLUG as HILO, Hilo } from './hilo.js';
+import { SLUG as CASINO_DICE, CasinoDice } from './casinodice.js';
+import { SLUG as HEAD_TAIL, HeadTail } from './headtail.js';
 import { SLUG as VIDEO_POKER, VideoPoker, alreadyOpen } from './videopoker.js';
 import { SLUG as BLACKJACK, Blackjack } from './blackjack.js';
 import { SLUG as PAI_GOW, PaiGow } from './paigow.js';
@@ -44,6 +46,8 @@ export class InstantGames {
     this.cardFinding = new CardFinding();
     this.diceRolling = new DiceRolling();
     this.hilo = new Hilo();
+    this.casinoDice = new CasinoDice();
+    this.headTail = new HeadTail();
     this.videoPoker = new VideoPoker();
     this.blackjack = new Blackjack();
     this.paiGow = new PaiGow();
@@ -90,6 +94,8 @@ export class InstantGames {
   place({ id, game, purse, stake, selection, draw = null }) {
     // A refused selection takes no stake.
     if (game.slug === CARD_FINDING) this.cardFinding.check(selection);
+    if (game.slug === CASINO_DICE) this.casinoDice.check(selection);
+    if (game.slug === HEAD_TAIL) this.headTail.check(selection);
     if (game.slug === DICE_ROLLING) this.diceRolling.check(selection);
     const ladder = this.ladder(game.slug);
     if (ladder) ladder.choiceOf(selection);
@@ -130,8 +136,12 @@ export class InstantGames {
       this.paiGow.deal(bet, (k) => this.float(bet, k));
     } else if (game.slug === CARD_FINDING) {
       this.cardFinding.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
+    } else if (game.slug === HEAD_TAIL) {
+      this.headTail.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else if (game.slug === HILO) {
       this.hilo.deal(bet, (k) => this.float(bet, k));
+    } else if (game.slug === CASINO_DICE) {
+      this.casinoDice.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else if (game.slug === DICE_ROLLING) {
       this.diceRolling.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else {

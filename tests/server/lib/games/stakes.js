@@ -4,7 +4,6 @@ import { ApiError, validationError } from '../errors.js';
 import { formatMoney, money, parseMoney } from '../money.js';
 
 export function readStake(value, game) {
-  if (game?.tableStakes) return readTableStake(value, game);
   const stake = parseMoney(value);
   if (stake === null) throw validationError({ stake: ['The stake must be an amount such as 10.0000.'] });
   if (stake <= 0n) throw validationError({ stake: ['The stake must be more than zero.'] });
@@ -33,6 +32,10 @@ export function readTableStake(value, game) {
   }
   return stake;
 }
+
+/** An instant game's stake: a row marked `tableStakes` refuses one outside its bounds as
+ *  stake_out_of_range, every other row as a validation_error. */
+export const readGameStake = (value, game) => (game.tableStakes ? readTableStake(value, game) : readStake(value, game));
 
 /** Refuses a bet that would take the bettor's stakes on one spot of a round (`mine`: their
  *  earlier bets there, `keyOf` naming a bet's spot) past the table's maximum. */

@@ -15,12 +15,14 @@ import { readScriptedDeal as readAndarBaharDeal } from '../games/andarbahar.js';
 import { readScriptedDeal as readDragonTigerDeal } from '../games/dragontiger.js';
 import { readScriptedDeal as readLuckySevenDeal } from '../games/luckyseven.js';
 import { readSequence } from '../games/hilo.js';
+import { readScriptedFlips } from '../games/headtail.js';
 import { readScriptedDeal as readPokerDeal } from '../games/videopoker.js';
 import { readScriptedShoe } from '../games/blackjack.js';
 import { readScriptedHands } from '../games/paigow.js';
 import { readScriptedShoe as readBaccaratShoe } from '../games/baccarat.js';
 import { readScriptedNumber } from '../games/rouletteeu.js';
 import { readScriptedStrikes } from '../games/roulettevolt.js';
+import { readControl as readCasinoDiceControl } from '../games/casinodice.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
 const DROP_PHASES = ['open', 'locked', 'drawn', 'settled'];
@@ -121,6 +123,16 @@ export function registerControl(router, app) {
       game.nextPrize = b.nextPrize;
     }
     return { nextPrize: game.nextPrize };
+  });
+
+  // Casino dice's test knob: the next bet's two dice {d1, d2} (null clears it), rolled once.
+  router.post('/__control/casino-dice', Auth.None, ({ body }) => readCasinoDiceControl(body, app.instant.casinoDice));
+  // Heads or tails' test knob: the next bet's flips (null clears them), taken once.
+  router.post('/__control/head-tail', Auth.None, ({ body }) => {
+    const game = app.instant.headTail;
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextFlips !== undefined) game.nextFlips = b.nextFlips === null ? null : readScriptedFlips(b.nextFlips);
+    return { nextFlips: game.nextFlips };
   });
 
   // Percentile dice's test knob: the next roll in hundredths, 0 to 9999 (null clears it), taken once.

@@ -6,7 +6,7 @@ import { ApiError, gameUnavailable, invalidState, notFound, validationError } fr
 import { Auth, reply } from '../http/router.js';
 import { formatMoney, money } from '../money.js';
 import { demoPurse } from '../games/purse.js';
-import { readStake } from '../games/stakes.js';
+import { readGameStake } from '../games/stakes.js';
 import { SLUG as HILO, chainAlreadyOpen, openChain } from '../games/hilo.js';
 import { takesDemo } from '../games/rounds.js';
 
@@ -183,7 +183,7 @@ export function registerDemo(router, app) {
     const game = demoGame(params.slug);
     const b = body && typeof body === 'object' ? body : {};
     instant.refuseSecondLadder(game.slug, session.bets.values(), demoPurse(session), true);
-    const stake = instant.ladder(game.slug) ? instant.ladderStake(game.slug, b) : readStake(b.stake, game);
+    const stake = instant.ladder(game.slug) ? instant.ladderStake(game.slug, b) : readGameStake(b.stake, game);
     if (game.slug === HILO) {
       const open = openChain(session.bets.values());
       if (open) throw chainAlreadyOpen(open.publicId, true);

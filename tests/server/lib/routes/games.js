@@ -4,7 +4,7 @@
 import { gameUnavailable, invalidState, notFound, validationError } from '../errors.js';
 import { Auth } from '../http/router.js';
 import { playerPurse } from '../games/purse.js';
-import { readId, readStake } from '../games/stakes.js';
+import { readGameStake, readId } from '../games/stakes.js';
 import { peekDraw, rotateSeeds, seedsJson, seedsOf, spendDraw } from '../games/fairness.js';
 import { SLUG as HILO, chainAlreadyOpen, openChain } from '../games/hilo.js';
 
@@ -70,7 +70,7 @@ export function registerGames(router, app) {
     // A ladder bet stays open until it settles: a second one is refused, naming the open one,
     // before its choice or stake is even read.
     instant.refuseSecondLadder(game.slug, own, purse);
-    const stake = instant.ladder(game.slug) ? instant.ladderStake(game.slug, body) : readStake(body.stake, game);
+    const stake = instant.ladder(game.slug) ? instant.ladderStake(game.slug, body) : readGameStake(body.stake, game);
     // A Hi-Lo chain stays open until it settles: a second bet is refused and names the open one.
     if (game.slug === HILO) {
       const open = openChain(own);

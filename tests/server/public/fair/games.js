@@ -200,6 +200,17 @@ export const jackpotHand = (floatOf) => shuffle(freshDeck(), floatOf).slice(0, 3
 export const cardFindingPrize = (floatOf, layout) => Math.min(layout - 1, Math.floor(floatOf(0) * layout));
 export const CARD_FINDING_LAYOUTS = [3, 5, 10, 20, 52];
 
+/** Two six-sided dice from floats 0 and 1: {d1, d2}, each 1 to 6. */
+export function casinoDicePair(floatOf) {
+  const die = (i) => 1 + Math.min(5, Math.floor(floatOf(i) * 6));
+  return { d1: die(0), d2: die(1) };
+}
+/** Heads or tails: flip k is heads when float k lies in the lower half. */
+export const headTailFlip = (float) => (float < 0.5 ? 'heads' : 'tails');
+export const HEAD_TAIL_MAX_CALLS = 10;
+/** The first `count` flips of the stream, flip k from float k. */
+export const headTailFlips = (floatOf, count = HEAD_TAIL_MAX_CALLS) => Array.from({ length: count }, (_, k) => headTailFlip(floatOf(k)));
+
 export const HILO_LENGTH = 25;
 
 /** Hi-Lo: card k is floor(f_k x 52), numbered as in freshDeck (0 = ace of spades), with
@@ -343,6 +354,8 @@ export const GAMES = {
   teen_patti_dealer: { kind: 'instant', name: 'Teen Patti', floats: 51, outcome: teenPattiDeal },
   jackpot_3patti: { kind: 'instant', name: 'Jackpot 3 Patti', floats: 51, outcome: (f) => ({ cards: jackpotHand(f) }) },
   card_finding: { kind: 'instant', name: 'Card Finding', floats: 1, outcome: (f) => ({ prizes: Object.fromEntries(CARD_FINDING_LAYOUTS.map((n) => [n, cardFindingPrize(f, n)])) }) },
+  casino_dice: { kind: 'instant', name: 'Casino Dice', floats: 2, outcome: casinoDicePair },
+  head_tail: { kind: 'instant', name: 'Heads or Tails', floats: HEAD_TAIL_MAX_CALLS, outcome: (f) => ({ flips: headTailFlips(f) }) },
   hilo: { kind: 'instant', name: 'Hi-Lo', floats: HILO_LENGTH, outcome: (f) => ({ sequence: hiloSequence(f) }) },
   video_poker_jb: { kind: 'instant', name: 'Video poker', floats: 51, outcome: videoPokerDeal },
   blackjack: { kind: 'instant', name: 'Blackjack', floats: 52 * BLACKJACK_DECKS - 1, outcome: (f) => ({ shoe: blackjackShoe(f) }) },

@@ -75,6 +75,10 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
       return [['Hand', cards(o.cards)]];
     case 'card_finding':
       return Object.entries(o.prizes).map(([layout, prize]) => [`Prize on a board of ${layout}`, `position ${prize}`]);
+    case 'casino_dice':
+      return [['Dice', `${o.d1} and ${o.d2} (total ${o.d1 + o.d2})`]];
+    case 'head_tail':
+      return [['Flips, first to tenth (a run stops at its first miss)', o.flips.join(' ')]];
     case 'hilo':
       return [['Card in hand', cardText(o.sequence[0])], ['Then', cards(o.sequence.slice(1))]];
     case 'video_poker_jb':
