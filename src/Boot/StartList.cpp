@@ -16,6 +16,7 @@
 #include "Games/CasinoDice/CasinoDiceScreen.h"
 #include "Games/Crash/CrashScreen.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
+#include "Games/DiceRolling/DiceRollingScreen.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Games/DragonTower/DragonTowerScreen.h"
 #include "Games/HeadTail/HeadTailScreen.h"
@@ -72,6 +73,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::CardFinding::CardFindingScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::CasinoDice::CasinoDiceScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::DiceRolling::DiceRollingScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::DediverOdave::DediverOdaveScreen::Install(); },
                              StartPhase::BeforeSceneLoad);

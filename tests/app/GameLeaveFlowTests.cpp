@@ -65,6 +65,7 @@ const std::vector<GameRow>& Games()
         {"card_finding", Family::Instant, {"card-1", "slip-action"}},
         {"casino_dice", Family::Instant, {"slip-action"}},
         {"head_tail", Family::Instant, {"coin-0", "slip-action"}},
+        {"dice_rolling", Family::Instant, {"slip-action"}},
         // A four then a two: HIGHER is a call to make, and it loses, so every chain ends there.
         {"hilo",
          Family::Instant,

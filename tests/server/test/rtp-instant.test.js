@@ -37,6 +37,7 @@ import { MIN_STAKE as LADDER_MIN_STAKE, binomial } from '../lib/games/ladder.js'
 import { DRAGON_TOWER_SHAPES, PUMP_DIFFICULTIES, RICKSHAW_DIFFICULTIES } from '../public/fair/games.js';
 import { money } from '../lib/money.js';
 import { ROLLS } from '../lib/games/dice.js';
+import { DiceRolling, RANGES as DICE_ROLLING_RANGES, hundredthsText } from '../lib/games/dicerolling.js';
 import { SAMPLE as PAI_GOW_SAMPLE, bestSettingReturn, bestSettingRow } from './paigow-best.js';
 
 const TWO32 = 2 ** 32;
@@ -488,6 +489,40 @@ describe('return to player of the draws read from single floats', () => {
       const rtps = targets.map((t) => rtpAt(t, over));
       hold({ game: 'dice', bet: over ? 'over target' : 'under target', pays: '99 / chance in percent',
         rtp: Math.max(...rtps), rtpMin: Math.min(...rtps), method: `exact at targets ${targets.join(', ')}`, floor: MAIN_FLOOR });
+    }
+  });
+
+  it('percentile dice: under and over at every line', () => {
+    const counts = streamCounts(ROLLS).map(BigInt);
+    // below[t]: the stream weight of the rolls under t.
+    const below = [0n];
+    for (let r = 0; r < ROLLS; r++) below.push(below[r] + counts[r]);
+    const game = new DiceRolling();
+    // The multiplier units the game pays for a roll at a line, played through its own code.
+    const paid = (mode, target, roll) => {
+      let units = 0n;
+      game.nextRoll = roll;
+      game.play({ selection: { mode, target: hundredthsText(target) } }, () => 0, (won, m) => { units = won ? m : 0n; });
+      return units;
+    };
+    const weightOf = (mode, target) => (mode === 'under' ? below[target] : BigInt(TWO32) - below[target + 1]);
+    const firstWin = (mode, target) => (mode === 'under' ? 0 : target + 1);
+    // Every roll of a few lines, to hold the weighing by winning values to the game's own verdicts.
+    for (const [mode, target] of [['under', 1], ['under', 5000], ['over', 5000], ['over', 9998]]) {
+      let returned = 0n;
+      for (let r = 0; r < ROLLS; r++) returned += counts[r] * paid(mode, target, r);
+      assert.equal(returned, weightOf(mode, target) * paid(mode, target, firstWin(mode, target)), `${mode} ${target}`);
+    }
+    for (const mode of ['under', 'over']) {
+      const { min, max } = DICE_ROLLING_RANGES[mode];
+      const rtps = [];
+      for (let target = min; target <= max; target++) {
+        const returned = weightOf(mode, target) * paid(mode, target, firstWin(mode, target));
+        rtps.push(Number(returned) / (TWO32 * UNIT));
+      }
+      hold({ game: 'dice_rolling', bet: `${mode}, lines ${hundredthsText(min)} to ${hundredthsText(max)}`,
+        pays: '0.99 x 10000 / winning values', rtp: Math.max(...rtps), rtpMin: Math.min(...rtps),
+        method: 'exact: every line, each winning roll weighed by its stream floats', floor: MAIN_FLOOR });
     }
   });
 

@@ -101,6 +101,13 @@ describe('verifier page', () => {
           assert.deepEqual(outcomeRows('dice', o), [['Roll (0.00-99.99)', last.outcome.roll]]);
         },
       },
+      dice_rolling: {
+        play: async () => bet('dice_rolling', { stake: '10.0000', selection: { mode: 'under', target: '50.00' } }),
+        check: (o, last) => {
+          assert.equal(last.outcome.r, o.r);
+          assert.deepEqual(outcomeRows('dice_rolling', o), [['Roll (0.00-99.99)', last.outcome.roll]]);
+        },
+      },
       mines: {
         // Tiles opened 0, 1, ... until a mine or the top: every bet ends with its board disclosed.
         play: async () => {

@@ -14,6 +14,7 @@ import { prices as casinoDicePrices } from './casinodice.js';
 import { prices as headTailPrices } from './headtail.js';
 import { takesDemo } from './rounds.js';
 import { diceMultiplierUnits } from './dice.js';
+import { prices as diceRollingPrices } from './dicerolling.js';
 import { formatMultiplier } from '../money.js';
 import { LadderGame, MIN_STAKE } from './ladder.js';
 import { MINES_RULES, MAX_STAKE as MINES_MAX_STAKE } from './mines.js';
@@ -72,6 +73,7 @@ const GAMES = [
   { slug: 'hilo', kind: 'instant', displayName: 'Hi-Lo', minStake: '10.0000', maxStake: '10000.0000' },
   { slug: 'pai_gow_poker', kind: 'instant', displayName: 'Pai Gow Poker', minStake: '50.0000', maxStake: '10000.0000' },
   { slug: 'jhandi_munda', kind: 'instant', displayName: 'Jhandi Munda', minStake: '10.0000', maxStake: '5000.0000', tableStakes: true },
+  { slug: 'dice_rolling', kind: 'instant', displayName: 'Dice Rolling', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
   { slug: 'rummy', kind: 'seated', displayName: 'Rummy', minStake: '10.0000', maxStake: '100.0000', levels: SEATED_LEVELS.rummy },
   { slug: 'ludo', kind: 'seated', displayName: 'Ludo', minStake: '20.0000', maxStake: '500.0000', levels: SEATED_LEVELS.ludo },
   { slug: 'fish_shooting', kind: 'arena', displayName: 'Fish Shooting', minStake: '50.0000', maxStake: '500.0000', levels: ARENA_LEVELS },
@@ -143,6 +145,7 @@ export class Catalogue {
       baccarat: pricesOf(baccaratPays),
       casino_dice: casinoDicePrices(),
       jhandi_munda: jhandiMundaPrices(),
+      dice_rolling: diceRollingPrices(),
     }[game.slug] ?? LADDERS.get(game.slug)?.prices();
     return { published: Boolean(selections), selections: selections ?? [] };
   }

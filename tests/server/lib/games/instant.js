@@ -5,7 +5,8 @@
 // of higher-or-lower calls on a sealed sequence (games/hilo.js); "video_poker_jb" deals five cards
 // and settles on the draw (games/videopoker.js), one open hand per player; "blackjack" opens an
 // undealt hand that its steps deal and play (games/blackjack.js); "pai_gow_poker" deals seven
-// cards and settles on the player's setting (games/paigow.js).
+// cards and settles on the player's setting (games/paigow.js); "dice_rolling" rolls percentile dice
+// against the player's line (games/dicerolling.js).
 // A player's bet draws its outcome from their seed pair and nonce (hmac-v1, games/fairness.js);
 // a bet without a draw (demo play) from the seeded generator. There is no payout logic beyond a
 // well-formed reply.
@@ -18,6 +19,7 @@ import { diceRoll } from '../../public/fair/games.js';
 import { SLUG as TEEN_PATTI, TeenPatti } from './teenpatti.js';
 import { SLUG as JACKPOT_3PATTI, Jackpot3Patti } from './jackpot3patti.js';
 import { SLUG as CARD_FINDING, CardFinding } from './cardfinding.js';
+import { SLUG as DICE_ROLLING, DiceRolling } from './dicerolling.js';
 import { SLUG as HILO, Hilo } from './hilo.js';
 import { SLUG as CASINO_DICE, CasinoDice } from './casinodice.js';
 import { SLUG as HEAD_TAIL, HeadTail } from './headtail.js';
@@ -43,6 +45,7 @@ export class InstantGames {
     this.teenPatti = new TeenPatti({ rng });
     this.jackpot3Patti = new Jackpot3Patti();
     this.cardFinding = new CardFinding();
+    this.diceRolling = new DiceRolling();
     this.hilo = new Hilo();
     this.casinoDice = new CasinoDice();
     this.headTail = new HeadTail();
@@ -96,6 +99,7 @@ export class InstantGames {
     if (game.slug === CASINO_DICE) this.casinoDice.check(selection);
     if (game.slug === HEAD_TAIL) this.headTail.check(selection);
     if (game.slug === JHANDI_MUNDA) this.jhandiMunda.check(selection);
+    if (game.slug === DICE_ROLLING) this.diceRolling.check(selection);
     const ladder = this.ladder(game.slug);
     if (ladder) ladder.choiceOf(selection);
     const bet = {
@@ -143,6 +147,8 @@ export class InstantGames {
       this.casinoDice.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else if (game.slug === JHANDI_MUNDA) {
       this.jhandiMunda.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
+    } else if (game.slug === DICE_ROLLING) {
+      this.diceRolling.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else {
       this.playDice(bet, purse);
     }
@@ -263,7 +269,8 @@ export class InstantGames {
       payout: bet.payout === null ? null : formatMoney(bet.payout),
       multiplier: multiplier === null ? null : formatMultiplier(multiplier),
       status: bet.status,
-      selection: bet.selection,
+      // Percentile dice's history reader finds the line and the roll in the selection's view.
+      selection: bet.slug === DICE_ROLLING ? { ...bet.selection, view: bet.view } : bet.selection,
       outcome: bet.outcome,
       placedAt: bet.placedAt,
     };

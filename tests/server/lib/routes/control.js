@@ -147,6 +147,19 @@ export function registerControl(router, app) {
     return { nextDice: game.nextDice };
   });
 
+  // Percentile dice's test knob: the next roll in hundredths, 0 to 9999 (null clears it), taken once.
+  router.post('/__control/dice-rolling', Auth.None, ({ body }) => {
+    const game = app.instant.diceRolling;
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextRoll !== undefined) {
+      if (b.nextRoll !== null && !(Number.isInteger(b.nextRoll) && b.nextRoll >= 0 && b.nextRoll <= 9999)) {
+        throw validationError({ nextRoll: ['A roll in hundredths, 0 to 9999, or null.'] });
+      }
+      game.nextRoll = b.nextRoll;
+    }
+    return { nextRoll: game.nextRoll };
+  });
+
   // Dediver Odave's test knob: the next over's two cards (null clears it), drawn once.
   router.post('/__control/dediver-odave', Auth.None, ({ body }) => {
     const game = app.rounds.get('dediver_odave');

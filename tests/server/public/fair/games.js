@@ -184,6 +184,9 @@ export function dediverOdaveDeal(floatOf) {
 /** The roll 0.00..99.99 of float 0. */
 export const diceRoll = (floatOf) => Math.floor(floatOf(0) * 10000) / 100;
 
+/** Percentile dice: the roll of float 0 in hundredths, 0..9999 (37.42 is 3742). */
+export const percentileRoll = (floatOf) => Math.min(9999, Math.floor(floatOf(0) * 10000));
+
 /** Teen Patti: three cards each off the shuffled deck, the player's first. */
 export function teenPattiDeal(floatOf) {
   const deck = shuffle(freshDeck(), floatOf);
@@ -339,6 +342,7 @@ export const GAMES = {
   andar_bahar: { kind: 'round', name: 'Andar Bahar', floats: 51, outcome: andarBaharDeal },
   dediver_odave: { kind: 'round', name: 'Dediver Odave', floats: 2, outcome: dediverOdaveDeal },
   dice: { kind: 'instant', name: 'Dice', floats: 1, outcome: (f) => ({ roll: diceRoll(f) }) },
+  dice_rolling: { kind: 'instant', name: 'Dice Rolling', floats: 1, outcome: (f) => ({ r: percentileRoll(f) }) },
   mines: { kind: 'instant', name: 'Mines', floats: MINES_BOARD_TILES - 1, outcome: (f) => ({ order: minesOrder(f) }) },
   rickshaw_run: {
     kind: 'instant', name: 'Rickshaw Run', floats: mostFloats(RICKSHAW_DIFFICULTIES, (d) => d.lanes),

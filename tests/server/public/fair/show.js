@@ -54,6 +54,8 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
       return [['Batter', cardText(o.batter)], ['Bowler', cardText(o.bowler)], ['Result', o.result]];
     case 'dice':
       return [['Roll (0.00-99.99)', o.roll.toFixed(2)]];
+    case 'dice_rolling':
+      return [['Roll (0.00-99.99)', `${Math.floor(o.r / 100)}.${String(o.r % 100).padStart(2, '0')}`]];
     case 'mines':
       // A bet with n mines hides them under the first n tiles of the order.
       return [['Tile order (a bet with n mines has them under the first n)', o.order.join(' ')],
