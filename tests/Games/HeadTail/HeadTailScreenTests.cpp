@@ -87,7 +87,9 @@ TEST_F(HeadTailRunControls, PresetsAndCoinTapsTickAndRebuildTheRow)
     screen->ProbePreset("bogus");
     EXPECT_EQ(Count(Kind::Sound, GameSound::Button), 2U) << "a preset ticks even when no call changes";
     for (const auto& cue : feedback->Cues)
-        if (cue.What == Kind::Sound) EXPECT_FLOAT_EQ(cue.Volume, HeadTailScreen::CallTickLevel);
+        if (cue.What == Kind::Sound) {
+            EXPECT_FLOAT_EQ(cue.Volume, HeadTailScreen::CallTickLevel);
+        }
     screen->ProbePreset("tails");
     EXPECT_EQ(screen->ProbePayload(), Calls(4, "tails"));
 }
@@ -161,8 +163,9 @@ TEST_P(HeadTailSettleGuard, AppliesOnceAtTheLaterOfBeatAndAnswer)
         const bool before = spent + 16 < std::max(answerAt, beat);
         Frame(16);
         spent += 16;
-        if (before)
+        if (before) {
             EXPECT_EQ(screen->State(), HeadTailBetState::Flipping) << "settled early at " << spent << " ms";
+        }
     }
     EXPECT_EQ(screen->State(), HeadTailBetState::Settled);
     EXPECT_EQ(screen->ProbeHistoryCount(), 1) << "applied once";
@@ -223,9 +226,12 @@ TEST_F(HeadTailReveal, ABrokenRunMarksTheHitTheStruckMissAndTheCoinsAfter)
     EXPECT_EQ(Count(Kind::Sound, GameSound::ChipPlace), 1U)
         << "a hit ticks; the coin after the miss is silent";
     for (const auto& cue : feedback->Cues) {
-        if (cue.What == Kind::Sound && cue.Sound == GameSound::ChipPlace)
+        if (cue.What == Kind::Sound && cue.Sound == GameSound::ChipPlace) {
             EXPECT_FLOAT_EQ(cue.Volume, HeadTailScreen::LandTickLevel);
-        if (cue.What == Kind::Sound && cue.Sound == GameSound::BustThump) EXPECT_FLOAT_EQ(cue.Volume, 1.0f);
+        }
+        if (cue.What == Kind::Sound && cue.Sound == GameSound::BustThump) {
+            EXPECT_FLOAT_EQ(cue.Volume, 1.0f);
+        }
     }
     const bool medium = std::any_of(feedback->Cues.begin(), feedback->Cues.end(), [](const auto& cue) {
         return cue.What == Kind::Pulse &&

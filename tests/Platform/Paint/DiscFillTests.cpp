@@ -178,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                  2},
         FillCase{"a glow under a scale and a shift", Glow({60, 50}, 40, kGlow), true, 2, {30.5f, 21}, 2},
         FillCase{"a half-clear disc", {{{150.5f, 200.25f}, 90, Color{1, 1, 1, 0.5f}}}, true, 1, {0, 0}, 12}),
-    [](const ::testing::TestParamInfo<FillCase>& info) {
+    [](const ::testing::TestParamInfo<FillCase>& test) {
         std::string name;
-        for (const char* c = info.param.Why; *c != '\0'; ++c)
+        for (const char* c = test.param.Why; *c != '\0'; ++c)
             if (std::isalnum(static_cast<unsigned char>(*c)) != 0) name += *c;
         return name;
     });
@@ -237,9 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
                  Glow({200, 150}, 60, kGlow)},
         LeftCase{"another operator", [](cairo_t* cr) { cairo_set_operator(cr, CAIRO_OPERATOR_ADD); },
                  Glow({200, 150}, 60, kGlow)}),
-    [](const ::testing::TestParamInfo<LeftCase>& info) {
+    [](const ::testing::TestParamInfo<LeftCase>& test) {
         std::string name;
-        for (const char* c = info.param.Why; *c != '\0'; ++c)
+        for (const char* c = test.param.Why; *c != '\0'; ++c)
             if (std::isalnum(static_cast<unsigned char>(*c)) != 0) name += *c;
         return name;
     });
