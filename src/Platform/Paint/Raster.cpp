@@ -1,5 +1,7 @@
 #include "Platform/Paint/Raster.h"
 
+#include "Platform/Paint/PixelMemory.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +19,7 @@ cairo_surface_t* HalveOnce(cairo_surface_t* source, bool byX)
     const int height = cairo_image_surface_get_height(source);
     const int outWidth = byX ? (width + 1) / 2 : width;
     const int outHeight = byX ? height : (height + 1) / 2;
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, outWidth, outHeight);
+    cairo_surface_t* out = PixelMemory::NewImage(outWidth, outHeight);
     if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) return out;
     const unsigned char* in = cairo_image_surface_get_data(source);
     unsigned char* data = cairo_image_surface_get_data(out);
@@ -47,8 +49,8 @@ cairo_surface_t* HalveOnce(cairo_surface_t* source, bool byX)
 } // namespace
 
 Raster::Raster(int width, int height)
-    : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      _pattern(cairo_pattern_create_for_surface(_surface)), _width(width), _height(height)
+    : _surface(PixelMemory::NewImage(width, height)), _pattern(cairo_pattern_create_for_surface(_surface)),
+      _width(width), _height(height)
 {
 }
 
@@ -73,7 +75,7 @@ void Raster::ReleasePixels()
 void Raster::RestorePixels()
 {
     if (_surface) return;
-    _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
+    _surface = PixelMemory::NewImage(_width, _height);
     _pattern = cairo_pattern_create_for_surface(_surface);
 }
 
