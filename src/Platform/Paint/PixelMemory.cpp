@@ -124,17 +124,18 @@ cairo_surface_t* PixelMemory::NewImage(int width, int height)
     const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
     if (bytes < kOwnMappingBytes) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
 
-    unsigned char* data = Kept().Take(bytes);
+    const std::size_t capacity = BufferBytes(width, height);
+    unsigned char* data = Kept().Take(capacity);
     if (data != nullptr) {
         std::memset(data, 0, bytes);
     } else {
         // A fresh mapping is zero already.
-        data = static_cast<unsigned char*>(std::calloc(bytes, 1));
+        data = static_cast<unsigned char*>(std::calloc(capacity, 1));
         if (data == nullptr) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     }
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
-    auto* block = new Block{data, bytes};
+    auto* block = new Block{data, capacity};
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
         cairo_surface_set_user_data(surface, &kBlockKey, block, GiveBack) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
@@ -143,6 +144,21 @@ cairo_surface_t* PixelMemory::NewImage(int width, int height)
         return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     }
     return surface;
+}
+
+std::size_t PixelMemory::BufferBytes(int width, int height)
+{
+    const int stride = width > 0 ? cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width) : -1;
+    if (stride <= 0 || height <= 0) return 0;
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    if (bytes < kOwnMappingBytes) return bytes;
+    // Quarter steps between powers of two: a quarter wasted at most, and a sprite that grows or
+    // shrinks a little frame by frame keeps landing on the buffer it freed.
+    std::size_t power = kOwnMappingBytes;
+    while (power * 2 <= bytes)
+        power *= 2;
+    const std::size_t step = power / 4;
+    return (bytes + step - 1) / step * step;
 }
 
 std::size_t PixelMemory::KeptBytes()

@@ -105,6 +105,37 @@ TEST(PixelMemory, ImagesMadeAfterOnesFreedComeBackTransparentAtTheirSize)
     EXPECT_EQ(PixelMemory::KeptBytes(), 0u);
 }
 
+TEST(PixelMemory, AnImageALittleOtherThanOneFreedTakesItsBufferCleared)
+{
+    struct Case
+    {
+        int FreedWidth, FreedHeight, Width, Height;
+        bool Reused;
+    };
+    // A car on the road grows a few px a frame as the camera closes in; one twice its size does not fit.
+    const Case cases[] = {{300, 130, 304, 132, true},
+                          {304, 132, 300, 130, true},
+                          {300, 130, 600, 260, false},
+                          {600, 260, 300, 130, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.FreedWidth << "x" << c.FreedHeight << " then " << c.Width << "x" << c.Height);
+        PixelMemory::GiveBackFreePages();
+        cairo_surface_t* freed = PixelMemory::NewImage(c.FreedWidth, c.FreedHeight);
+        FillOpaque(freed);
+        const unsigned char* freedData = cairo_image_surface_get_data(freed);
+        cairo_surface_destroy(freed);
+        cairo_surface_t* next = PixelMemory::NewImage(c.Width, c.Height);
+        ASSERT_EQ(cairo_surface_status(next), CAIRO_STATUS_SUCCESS);
+        EXPECT_EQ(cairo_image_surface_get_data(next) == freedData, c.Reused);
+        EXPECT_EQ(PixelMemory::KeptBytes() == 0, c.Reused);
+        EXPECT_EQ(cairo_image_surface_get_width(next), c.Width);
+        EXPECT_TRUE(AllTransparent(next));
+        cairo_surface_destroy(next);
+    }
+    PixelMemory::GiveBackFreePages();
+}
+
 TEST(PixelMemory, ABufferStaysWithItsImageWhileAPatternStillShowsIt)
 {
     PixelMemory::GiveBackFreePages();
@@ -127,7 +158,8 @@ TEST(PixelMemory, KeptBuffersStayUnderTheirCapOldestDroppedFirst)
     PixelMemory::GiveBackFreePages();
     // A screen's worth of 720 x 1280 layers freed at once: more than the cap holds.
     constexpr int kWidth = 720, kHeight = 1280;
-    const std::size_t bytes = std::size_t{kWidth} * kHeight * 4;
+    const std::size_t bytes = PixelMemory::BufferBytes(kWidth, kHeight);
+    ASSERT_GE(bytes, std::size_t{kWidth} * kHeight * 4);
     const auto fit = PixelMemory::kKeptBytesMax / bytes;
     std::vector<cairo_surface_t*> shown;
     for (std::size_t i = 0; i < fit + 3; ++i)
