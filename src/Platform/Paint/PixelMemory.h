@@ -36,7 +36,7 @@ public:
     // The buffer goes back for reuse when the surface's last reference goes. Any thread.
     [[nodiscard]] static cairo_surface_t* NewImage(int width, int height);
     // Freed buffers kept for reuse: at most this many bytes, the oldest dropped first.
-    static constexpr std::size_t kKeptBytesMax = 24 * 1024 * 1024;
+    static constexpr std::size_t kKeptBytesMax = 16 * 1024 * 1024;
     [[nodiscard]] static std::size_t KeptBytes();
     // The bytes the buffer of an image of this size holds: its rows, rounded up to a quarter
     // step between powers of two once kOwnMappingBytes or more.
