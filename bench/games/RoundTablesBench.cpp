@@ -18,6 +18,7 @@
 #include "Platform/Host/Resources.h"
 #include "Platform/Paint/PanelRenderer.h"
 #include "Platform/Paint/PangoTextMeasurer.h"
+#include "Platform/Paint/PixelMemory.h"
 #include "Platform/Paint/Surface.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
@@ -291,4 +292,14 @@ BENCHMARK(DragonTiger)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LuckySeven)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(DediverOdave)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(AndarBahar)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_MAIN();
+// The app fixes the allocator's large-block threshold before its first raster; without it the
+// bench's frames would pay (or dodge) page faults the app's do not.
+int main(int argc, char** argv)
+{
+    (void)Platform::Paint::PixelMemory::KeepLargeBlocksOutOfHeap();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

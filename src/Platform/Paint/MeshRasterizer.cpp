@@ -1,5 +1,7 @@
 #include "Platform/Paint/MeshRasterizer.h"
 
+#include "Platform/Paint/PixelMemory.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -380,7 +382,7 @@ OwnShading ShadeOwn(cairo_t* cr, std::span<const Triangle> triangles, std::span<
     if ((x1 - x0) * (y1 - y0) < kOwnShadingMinPixels && std::max(x1 - x0, y1 - y0) < kOwnShadingMinSide)
         return {};
     const int width = static_cast<int>(x1 - x0), height = static_cast<int>(y1 - y0);
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* image = PixelMemory::NewImage(width, height);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(image);
         return {};

@@ -200,8 +200,7 @@ bool CopyScreenArea(std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>
                     cairo_surface_t* screen, const Ui::Rect& area)
 {
     if (!pixels || !sameSize) {
-        pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.Width),
-                                                static_cast<int>(area.Height)));
+        pixels.reset(PixelMemory::NewImage(static_cast<int>(area.Width), static_cast<int>(area.Height)));
         if (cairo_surface_status(pixels.get()) != CAIRO_STATUS_SUCCESS) {
             pixels.reset();
             return false;
@@ -1598,8 +1597,8 @@ bool PanelRenderer::ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementL
             return false;
         const Ui::Rect bound = RoundOut(layer.SubtreeBound).Intersection(_screen);
         if (bound.IsEmpty()) return false;
-        cairo_surface_t* pixels = cairo_image_surface_create(
-            CAIRO_FORMAT_ARGB32, static_cast<int>(bound.Width), static_cast<int>(bound.Height));
+        cairo_surface_t* pixels =
+            PixelMemory::NewImage(static_cast<int>(bound.Width), static_cast<int>(bound.Height));
         if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(pixels);
             return false;
@@ -1654,8 +1653,8 @@ void PanelRenderer::UpdateGroupPixels(Ui::Element& element, ElementLayer& layer,
     }
     if (full) {
         if (!group.Pixels || group.PixelsArea.Size() != area.Size()) {
-            cairo_surface_t* pixels = cairo_image_surface_create(
-                CAIRO_FORMAT_ARGB32, static_cast<int>(area.Width), static_cast<int>(area.Height));
+            cairo_surface_t* pixels =
+                PixelMemory::NewImage(static_cast<int>(area.Width), static_cast<int>(area.Height));
             group.Pixels.reset(pixels);
             if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
                 group.Pixels.reset();
@@ -1832,7 +1831,7 @@ bool PanelRenderer::UpdateFadePixels(Ui::Element& element, ElementLayer& layer, 
             if (!fade.Pixels) _fadeHeld.push_back(element.weak_from_this());
             // No slack for a small one: it would take it past the heap into a mapping of its own.
             const int slack = HeapSized(area) ? 0 : kFadeSlackPx;
-            fade.Pixels.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width + slack, height + slack));
+            fade.Pixels.reset(PixelMemory::NewImage(width + slack, height + slack));
             if (cairo_surface_status(fade.Pixels.get()) != CAIRO_STATUS_SUCCESS) {
                 fade = {};
                 return false;
@@ -1968,8 +1967,7 @@ std::size_t PanelRenderer::ComposeUnderlay(cairo_t* cr, Ui::Element& element, El
         cairo_surface_t* pixels =
             grew && bound == flat.Bound
                 ? flat.Pixels.get()
-                : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(bound.Width),
-                                             static_cast<int>(bound.Height));
+                : PixelMemory::NewImage(static_cast<int>(bound.Width), static_cast<int>(bound.Height));
         if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(pixels);
             return 0;

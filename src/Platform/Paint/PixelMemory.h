@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cairo.h>
+
 #include <cstddef>
 
 namespace Platform::Paint {
@@ -25,7 +27,20 @@ public:
     // Hands the heap's wholly free pages back to the system. A screen's small rasters and
     // elements freed among live blocks leave free pages in the middle of the heap, which glibc
     // never returns on its own (it trims only the top); worth it when a screen closes, not per frame.
+    // (Also drops the buffers kept for reuse below.)
     static void GiveBackFreePages();
+
+    // A transparent ARGB32 image. One of kOwnMappingBytes or more takes the buffer of a freed
+    // image whose size rounds to the same BufferBytes when one is kept: a fresh mapping costs a page fault
+    // per 4 KiB on first touch, and a layer redrawn every frame at one size paid that for its whole raster.
+    // The buffer goes back for reuse when the surface's last reference goes. Any thread.
+    [[nodiscard]] static cairo_surface_t* NewImage(int width, int height);
+    // Freed buffers kept for reuse: at most this many bytes, the oldest dropped first.
+    static constexpr std::size_t kKeptBytesMax = 16 * 1024 * 1024;
+    [[nodiscard]] static std::size_t KeptBytes();
+    // The bytes the buffer of an image of this size holds: its rows, rounded up to a quarter
+    // step between powers of two once kOwnMappingBytes or more.
+    [[nodiscard]] static std::size_t BufferBytes(int width, int height);
 };
 
 } // namespace Platform::Paint

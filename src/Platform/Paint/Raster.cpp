@@ -1,5 +1,7 @@
 #include "Platform/Paint/Raster.h"
 
+#include "Platform/Paint/PixelMemory.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +19,7 @@ cairo_surface_t* HalveOnce(cairo_surface_t* source, bool byX)
     const int height = cairo_image_surface_get_height(source);
     const int outWidth = byX ? (width + 1) / 2 : width;
     const int outHeight = byX ? height : (height + 1) / 2;
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, outWidth, outHeight);
+    cairo_surface_t* out = PixelMemory::NewImage(outWidth, outHeight);
     if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) return out;
     const unsigned char* in = cairo_image_surface_get_data(source);
     unsigned char* data = cairo_image_surface_get_data(out);
@@ -44,11 +46,42 @@ cairo_surface_t* HalveOnce(cairo_surface_t* source, bool byX)
     return out;
 }
 
+// The first column in [from, to) holding a non-transparent pixel, `to` when none; eight at a
+// time where a run of them is transparent.
+int FirstInk(const uint32_t* row, int from, int to)
+{
+    int x = from;
+    for (; x + 8 <= to; x += 8) {
+        uint32_t any = 0;
+        for (int i = 0; i < 8; ++i)
+            any |= row[x + i];
+        if (any != 0) break;
+    }
+    while (x < to && row[x] == 0)
+        ++x;
+    return x;
+}
+
+// One past the last column in [from, to) holding a non-transparent pixel, `from` when none.
+int InkEnd(const uint32_t* row, int from, int to)
+{
+    int end = to;
+    for (; end - 8 >= from; end -= 8) {
+        uint32_t any = 0;
+        for (int i = 1; i <= 8; ++i)
+            any |= row[end - i];
+        if (any != 0) break;
+    }
+    while (end > from && row[end - 1] == 0)
+        --end;
+    return end;
+}
+
 } // namespace
 
 Raster::Raster(int width, int height)
-    : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      _pattern(cairo_pattern_create_for_surface(_surface)), _width(width), _height(height)
+    : _surface(PixelMemory::NewImage(width, height)), _pattern(cairo_pattern_create_for_surface(_surface)),
+      _width(width), _height(height)
 {
 }
 
@@ -73,7 +106,7 @@ void Raster::ReleasePixels()
 void Raster::RestorePixels()
 {
     if (_surface) return;
-    _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
+    _surface = PixelMemory::NewImage(_width, _height);
     _pattern = cairo_pattern_create_for_surface(_surface);
 }
 
@@ -206,20 +239,24 @@ const InkRun& Raster::InkBox() const
     const unsigned char* data = cairo_image_surface_get_data(_surface);
     const int stride = cairo_image_surface_get_stride(_surface);
     if (!data) return _inkBox;
-    int left = _width, right = 0, top = _height, bottom = 0;
-    for (int y = 0; y < _height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        int x = 0;
-        while (x < _width && row[x] == 0)
-            ++x;
-        if (x == _width) continue;
-        int end = _width;
-        while (row[end - 1] == 0)
-            --end;
-        left = std::min(left, x);
-        right = std::max(right, end);
-        top = std::min(top, y);
-        bottom = y + 1;
+    const auto rowAt = [&](int y) {
+        return reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    };
+    // The first and last ink rows are found from either end; between them only the columns
+    // outside the box found so far are read, so a full-width band (a vignette) costs two rows.
+    int top = 0;
+    while (top < _height && FirstInk(rowAt(top), 0, _width) == _width)
+        ++top;
+    if (top == _height) return _inkBox;
+    int left = FirstInk(rowAt(top), 0, _width);
+    int right = InkEnd(rowAt(top), left, _width);
+    int bottom = _height;
+    while (bottom - 1 > top && FirstInk(rowAt(bottom - 1), 0, _width) == _width)
+        --bottom;
+    for (int y = top + 1; y < bottom; ++y) {
+        const uint32_t* row = rowAt(y);
+        if (left > 0) left = FirstInk(row, 0, left);
+        if (right < _width) right = InkEnd(row, right, _width);
     }
     if (left < right) _inkBox = {left, top, right - left, bottom - top};
     return _inkBox;

@@ -10,6 +10,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,6 +61,68 @@ INSTANTIATE_TEST_SUITE_P(
                       // A hole inside the ink box is a second word (transparent).
                       UniformCase{"hole", {{{0, 0, 40, 30}, 0x80400000u}, {{20, 15, 1, 1}, 0}}, 0}),
     [](const ::testing::TestParamInfo<UniformCase>& param) {
+        std::string name = param.param.Why;
+        for (char& c : name)
+            if (c == ' ') c = '_';
+        return name;
+    });
+
+// ---- Where a raster's ink lies ----
+
+struct InkBoxCase
+{
+    std::string Why;
+    std::vector<std::pair<int, int>> Pixels; // x, y set to a faint non-transparent word
+};
+
+class InkBoxOfRaster : public ::testing::TestWithParam<InkBoxCase>
+{
+};
+
+TEST_P(InkBoxOfRaster, BoundsEveryNonTransparentPixel)
+{
+    // 70 columns: not a whole number of the eight-pixel runs the scan skips at a time.
+    constexpr int kWidth = 70, kHeight = 30;
+    const InkBoxCase& row = GetParam();
+    Raster raster(kWidth, kHeight);
+    cairo_surface_t* surface = raster.Surface();
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    int left = kWidth, top = kHeight, right = 0, bottom = 0;
+    for (const auto& [x, y] : row.Pixels) {
+        reinterpret_cast<uint32_t*>(data + y * stride)[x] = 0x01000000u;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + 1);
+        bottom = std::max(bottom, y + 1);
+    }
+    cairo_surface_mark_dirty(surface);
+    const InkRun& box = raster.InkBox();
+    if (row.Pixels.empty()) {
+        EXPECT_TRUE(box.Width <= 0 || box.Height <= 0);
+        return;
+    }
+    EXPECT_EQ(box.X, left);
+    EXPECT_EQ(box.Y, top);
+    EXPECT_EQ(box.Width, right - left);
+    EXPECT_EQ(box.Height, bottom - top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InkBoxOfRaster,
+    ::testing::Values(InkBoxCase{"empty", {}}, InkBoxCase{"one pixel", {{33, 14}}},
+                      InkBoxCase{"corners", {{0, 0}, {69, 29}}},
+                      InkBoxCase{"other corners", {{69, 0}, {0, 29}}},
+                      // The widest row in the middle, narrower ones at the ends.
+                      InkBoxCase{"widest inside", {{30, 2}, {31, 27}, {3, 15}, {66, 16}}},
+                      // Ink in the last column's tail past the eight-pixel runs, in one row only.
+                      InkBoxCase{"tail column", {{20, 5}, {20, 9}, {68, 7}}},
+                      InkBoxCase{"first row only", {{8, 0}, {15, 0}}},
+                      InkBoxCase{"last row only", {{7, 29}, {64, 29}}},
+                      // Two bands and nothing between them (a vignette).
+                      InkBoxCase{"two bands", {{0, 1}, {69, 1}, {0, 28}, {69, 28}}}),
+    [](const ::testing::TestParamInfo<InkBoxCase>& param) {
         std::string name = param.param.Why;
         for (char& c : name)
             if (c == ' ') c = '_';

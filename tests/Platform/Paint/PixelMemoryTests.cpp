@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -46,6 +48,146 @@ TEST(PixelMemory, FreedRastersLeaveTheHeapAsItWas)
         << "freed rasters stayed in the heap: " << (HeapBytes() - before) / 1024 << " KiB more";
 }
 #endif
+
+// What a reused buffer must not carry over: the previous image's pixels.
+bool AllTransparent(cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x)
+            if (row[x] != 0) return false;
+    }
+    return true;
+}
+
+void FillOpaque(cairo_surface_t* surface)
+{
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgba(cr, 0.9, 0.2, 0.1, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+}
+
+TEST(PixelMemory, ImagesMadeAfterOnesFreedComeBackTransparentAtTheirSize)
+{
+    struct Case
+    {
+        int Width, Height;
+        bool Reused; // large enough to take the freed buffer of its size
+    };
+    // 64 x 128 is the smallest buffer kept; below it the allocator's own blocks serve.
+    const Case cases[] = {{64, 128, true}, {705, 1171, true}, {63, 128, false}, {16, 16, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Width << "x" << c.Height);
+        PixelMemory::GiveBackFreePages();
+        cairo_surface_t* first = PixelMemory::NewImage(c.Width, c.Height);
+        ASSERT_EQ(cairo_surface_status(first), CAIRO_STATUS_SUCCESS);
+        EXPECT_TRUE(AllTransparent(first));
+        FillOpaque(first);
+        const unsigned char* firstData = cairo_image_surface_get_data(first);
+        cairo_surface_destroy(first);
+        EXPECT_EQ(PixelMemory::KeptBytes() > 0, c.Reused);
+
+        cairo_surface_t* second = PixelMemory::NewImage(c.Width, c.Height);
+        ASSERT_EQ(cairo_surface_status(second), CAIRO_STATUS_SUCCESS);
+        EXPECT_EQ(cairo_image_surface_get_width(second), c.Width);
+        EXPECT_EQ(cairo_image_surface_get_height(second), c.Height);
+        if (c.Reused) EXPECT_EQ(cairo_image_surface_get_data(second), firstData);
+        EXPECT_EQ(PixelMemory::KeptBytes(), 0u);
+        EXPECT_TRUE(AllTransparent(second)) << "a reused buffer kept the freed image's pixels";
+        cairo_surface_destroy(second);
+    }
+    PixelMemory::GiveBackFreePages();
+    EXPECT_EQ(PixelMemory::KeptBytes(), 0u);
+}
+
+TEST(PixelMemory, AnImageALittleOtherThanOneFreedTakesItsBufferCleared)
+{
+    struct Case
+    {
+        int FreedWidth, FreedHeight, Width, Height;
+        bool Reused;
+    };
+    // A car on the road grows a few px a frame as the camera closes in; one twice its size does not fit.
+    const Case cases[] = {{300, 130, 304, 132, true},
+                          {304, 132, 300, 130, true},
+                          {300, 130, 600, 260, false},
+                          {600, 260, 300, 130, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.FreedWidth << "x" << c.FreedHeight << " then " << c.Width << "x" << c.Height);
+        PixelMemory::GiveBackFreePages();
+        cairo_surface_t* freed = PixelMemory::NewImage(c.FreedWidth, c.FreedHeight);
+        FillOpaque(freed);
+        const unsigned char* freedData = cairo_image_surface_get_data(freed);
+        cairo_surface_destroy(freed);
+        cairo_surface_t* next = PixelMemory::NewImage(c.Width, c.Height);
+        ASSERT_EQ(cairo_surface_status(next), CAIRO_STATUS_SUCCESS);
+        EXPECT_EQ(cairo_image_surface_get_data(next) == freedData, c.Reused);
+        EXPECT_EQ(PixelMemory::KeptBytes() == 0, c.Reused);
+        EXPECT_EQ(cairo_image_surface_get_width(next), c.Width);
+        EXPECT_TRUE(AllTransparent(next));
+        cairo_surface_destroy(next);
+    }
+    PixelMemory::GiveBackFreePages();
+}
+
+TEST(PixelMemory, ABufferStaysWithItsImageWhileAPatternStillShowsIt)
+{
+    PixelMemory::GiveBackFreePages();
+    cairo_surface_t* shown = PixelMemory::NewImage(256, 256);
+    FillOpaque(shown);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(shown);
+    cairo_surface_destroy(shown); // the raster let go; a composed copy's pattern has not
+    EXPECT_EQ(PixelMemory::KeptBytes(), 0u);
+    cairo_surface_t* next = PixelMemory::NewImage(256, 256);
+    EXPECT_NE(cairo_image_surface_get_data(next), cairo_image_surface_get_data(shown));
+    EXPECT_FALSE(AllTransparent(shown)) << "the shown image was cleared under its pattern";
+    cairo_surface_destroy(next);
+    cairo_pattern_destroy(pattern);
+    EXPECT_GT(PixelMemory::KeptBytes(), 0u);
+    PixelMemory::GiveBackFreePages();
+}
+
+TEST(PixelMemory, KeptBuffersStayUnderTheirCapOldestDroppedFirst)
+{
+    PixelMemory::GiveBackFreePages();
+    // A screen's worth of 720 x 1280 layers freed at once: more than the cap holds.
+    constexpr int kWidth = 720, kHeight = 1280;
+    const std::size_t bytes = PixelMemory::BufferBytes(kWidth, kHeight);
+    ASSERT_GE(bytes, std::size_t{kWidth} * kHeight * 4);
+    const auto fit = PixelMemory::kKeptBytesMax / bytes;
+    std::vector<cairo_surface_t*> shown;
+    for (std::size_t i = 0; i < fit + 3; ++i)
+        shown.push_back(PixelMemory::NewImage(kWidth, kHeight));
+    const unsigned char* newest = cairo_image_surface_get_data(shown.back());
+    for (cairo_surface_t* s : shown) {
+        cairo_surface_destroy(s);
+        EXPECT_LE(PixelMemory::KeptBytes(), PixelMemory::kKeptBytesMax);
+    }
+    EXPECT_EQ(PixelMemory::KeptBytes(), fit * bytes);
+    cairo_surface_t* again = PixelMemory::NewImage(kWidth, kHeight);
+    EXPECT_EQ(cairo_image_surface_get_data(again), newest) << "the newest freed buffer is taken first";
+    cairo_surface_destroy(again);
+    PixelMemory::GiveBackFreePages();
+    EXPECT_EQ(PixelMemory::KeptBytes(), 0u);
+}
+
+TEST(PixelMemory, SizesWithoutPixelsKeepNothing)
+{
+    for (const auto [w, h] : {std::pair{0, 10}, std::pair{10, 0}, std::pair{-5, 40}, std::pair{40, -5}}) {
+        cairo_surface_t* s = PixelMemory::NewImage(w, h);
+        ASSERT_NE(s, nullptr);
+        if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
+            EXPECT_EQ(cairo_image_surface_get_width(s) * cairo_image_surface_get_height(s), 0);
+        cairo_surface_destroy(s);
+    }
+    EXPECT_EQ(PixelMemory::KeptBytes(), 0u);
+}
 
 } // namespace
 } // namespace Platform::Paint
