@@ -96,7 +96,9 @@ TEST(PixelMemory, ImagesMadeAfterOnesFreedComeBackTransparentAtTheirSize)
         ASSERT_EQ(cairo_surface_status(second), CAIRO_STATUS_SUCCESS);
         EXPECT_EQ(cairo_image_surface_get_width(second), c.Width);
         EXPECT_EQ(cairo_image_surface_get_height(second), c.Height);
-        if (c.Reused) EXPECT_EQ(cairo_image_surface_get_data(second), firstData);
+        if (c.Reused) {
+            EXPECT_EQ(cairo_image_surface_get_data(second), firstData);
+        }
         EXPECT_EQ(PixelMemory::KeptBytes(), 0u);
         EXPECT_TRUE(AllTransparent(second)) << "a reused buffer kept the freed image's pixels";
         cairo_surface_destroy(second);
@@ -179,11 +181,12 @@ TEST(PixelMemory, KeptBuffersStayUnderTheirCapOldestDroppedFirst)
 
 TEST(PixelMemory, SizesWithoutPixelsKeepNothing)
 {
-    for (const auto [w, h] : {std::pair{0, 10}, std::pair{10, 0}, std::pair{-5, 40}, std::pair{40, -5}}) {
+    for (const auto& [w, h] : {std::pair{0, 10}, std::pair{10, 0}, std::pair{-5, 40}, std::pair{40, -5}}) {
         cairo_surface_t* s = PixelMemory::NewImage(w, h);
         ASSERT_NE(s, nullptr);
-        if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
+        if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
             EXPECT_EQ(cairo_image_surface_get_width(s) * cairo_image_surface_get_height(s), 0);
+        }
         cairo_surface_destroy(s);
     }
     EXPECT_EQ(PixelMemory::KeptBytes(), 0u);
