@@ -5,6 +5,7 @@
 #include "Json/JsonValue.h"
 #include "Models/BetHistory.h"
 #include "Models/BetResponse.h"
+#include "Models/FeedWinEvent.h"
 #include "Models/Money.h"
 #include "Net/ApiException.h"
 #include "Net/Rest/ApiClient.h"
@@ -203,6 +204,23 @@ void LiveGameClient::Balance(std::function<void(const std::string&)> onResult)
             Report(token, [&] { onResult(balance.ToWire()); });
         },
         nullptr);
+}
+
+void LiveGameClient::OwnWins(std::function<void(std::vector<Models::FeedWinEvent>)> onWins,
+                             FailureHandler onFailure)
+{
+    if (!onWins) return;
+    Run(
+        [this, onWins](Platform::CancellationToken token) -> Platform::Task<> {
+            const std::vector<Models::FeedWinEvent> feed = co_await Api()->GetWinsFeedAsync(token);
+            Report(token, [&] {
+                std::vector<Models::FeedWinEvent> ours;
+                for (const Models::FeedWinEvent& win : feed)
+                    if (win.GameSlug == Slug()) ours.push_back(win);
+                onWins(std::move(ours));
+            });
+        },
+        std::move(onFailure));
 }
 
 void LiveGameClient::Dispose()

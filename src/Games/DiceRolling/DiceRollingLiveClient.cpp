@@ -101,18 +101,7 @@ void DiceRollingLiveClient::History(int32_t limit,
 
 void DiceRollingLiveClient::RecentWins(std::function<void(std::vector<Models::FeedWinEvent>)> onWins)
 {
-    if (!onWins) return;
-    Run(
-        [this, onWins](CancellationToken token) -> Task<> {
-            const std::vector<Models::FeedWinEvent> feed = co_await Api()->GetWinsFeedAsync(token);
-            Report(token, [&] {
-                std::vector<Models::FeedWinEvent> ours;
-                for (const Models::FeedWinEvent& win : feed)
-                    if (win.GameSlug == Slug()) ours.push_back(win);
-                onWins(std::move(ours));
-            });
-        },
-        &Silent);
+    OwnWins(std::move(onWins));
 }
 
 void DiceRollingLiveClient::Dispose()

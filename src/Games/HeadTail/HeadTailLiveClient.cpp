@@ -156,19 +156,14 @@ void HeadTailLiveClient::History(int32_t limit, std::function<void(std::vector<H
 void HeadTailLiveClient::RecentWin(std::function<void(HeadTailWin)> onWin)
 {
     if (!onWin) return;
-    Run(
-        [this, onWin](CancellationToken token) -> Task<> {
-            const std::vector<Models::FeedWinEvent> feed = co_await Api()->GetWinsFeedAsync(token);
-            Report(token, [&] {
-                for (const Models::FeedWinEvent& win : feed) {
-                    if (win.GameSlug != Slug()) continue;
-                    onWin(HeadTailWin{win.DisplayName, win.Payout, win.Currency, true});
-                    return;
-                }
-                onWin(HeadTailWin{});
-            });
-        },
-        &Silent);
+    OwnWins([onWin](std::vector<Models::FeedWinEvent> ours) {
+        if (ours.empty()) {
+            onWin(HeadTailWin{});
+            return;
+        }
+        const Models::FeedWinEvent& win = ours.front();
+        onWin(HeadTailWin{win.DisplayName, win.Payout, win.Currency, true});
+    });
 }
 
 void HeadTailLiveClient::Dispose()

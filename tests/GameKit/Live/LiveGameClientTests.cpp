@@ -24,6 +24,7 @@ class ProbeClient final : public LiveGameClient
 {
 public:
     explicit ProbeClient(std::shared_ptr<Net::ApiClient> api) : LiveGameClient("probe", std::move(api)) {}
+    using LiveGameClient::OwnWins;
     using LiveGameClient::Report;
 };
 
@@ -282,6 +283,55 @@ TEST(LiveGameClientBalance, HandsOverTheWireTextAndDropsFailures)
     world.Loop.RunUntilIdle();
     EXPECT_EQ(balances.size(), 1U);
     EXPECT_FALSE(world.Log.Contains("request failed"));
+}
+
+TEST(LiveGameClientOwnWins, KeepsThisSlugExactlyInFeedOrderAndPassesFailuresOn)
+{
+    Testing::KitWorld world;
+    world.SignIn(7);
+    auto client = std::make_shared<ProbeClient>(world.Api);
+    std::vector<std::vector<std::string>> lists;
+    Outcome outcome;
+    auto collect = [&](std::vector<Models::FeedWinEvent> wins) {
+        std::vector<std::string> names;
+        for (const Models::FeedWinEvent& win : wins)
+            names.push_back(win.DisplayName);
+        lists.push_back(std::move(names));
+    };
+    client->OwnWins(nullptr);
+    EXPECT_EQ(world.Transport->Count(), 0U) << "a null callback sends nothing";
+
+    world.Transport->ReplyJson(200, R"({"wins":[
+      {"displayName":"Ravi","gameSlug":"crash","payout":"50.0000","currency":"INR"},
+      {"displayName":"Asha","gameSlug":"probe","payout":"400.0000","currency":"INR"},
+      {"displayName":"Dev","gameSlug":"Probe","payout":"10.0000","currency":"INR"},
+      {"displayName":"Kiran","gameSlug":"probe2","payout":"10.0000","currency":"INR"},
+      {"displayName":"Meera","gameSlug":"probe","payout":"900.0000","currency":"INR"}]})");
+    client->OwnWins(collect, outcome.Handler());
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(lists, (std::vector<std::vector<std::string>>{{"Asha", "Meera"}}));
+
+    world.Transport->ReplyJson(
+        200, R"({"wins":[{"displayName":"Ravi","gameSlug":"crash","payout":"5","currency":"INR"}]})");
+    client->OwnWins(collect);
+    world.Loop.RunUntilIdle();
+    ASSERT_EQ(lists.size(), 2U) << "no win of this game is an empty list, still answered";
+    EXPECT_TRUE(lists[1].empty());
+
+    world.Transport->ReplyJson(503, R"({"error":"game_unavailable","message":"down"})");
+    client->OwnWins(collect, outcome.Handler());
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(lists.size(), 2U);
+    ASSERT_EQ(outcome.Failures.size(), 1U);
+    EXPECT_EQ(outcome.Failures[0].first, "game_unavailable");
+
+    world.Transport->Hold();
+    client->OwnWins(collect, outcome.Handler());
+    client->Dispose();
+    world.Transport->Release(0, Platform::Net::HttpResult::Answered(200, R"({"wins":[]})"));
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(lists.size(), 2U) << "nothing answers after Dispose";
+    EXPECT_EQ(outcome.Failures.size(), 1U);
 }
 
 // A screen hands its context's REST client to the client it builds: requests go there and
