@@ -223,6 +223,20 @@ void LiveGameClient::OwnWins(std::function<void(std::vector<Models::FeedWinEvent
         std::move(onFailure));
 }
 
+void LiveGameClient::CatalogueStakeBounds(
+    std::function<void(const std::string&, const std::string&)> onBounds)
+{
+    if (!onBounds) return;
+    Run(
+        [this, onBounds](Platform::CancellationToken token) -> Platform::Task<> {
+            const std::optional<Models::GameSummary> row =
+                co_await LiveTransport::CatalogueRowAsync(Api(), Slug(), token);
+            if (!row) co_return;
+            Report(token, [&] { onBounds(row->MinStake.ToWire(), row->MaxStake.ToWire()); });
+        },
+        nullptr);
+}
+
 void LiveGameClient::Dispose()
 {
     if (_disposed) return;

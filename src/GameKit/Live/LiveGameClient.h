@@ -96,6 +96,10 @@ protected:
     void OwnWins(std::function<void(std::vector<Models::FeedWinEvent>)> onWins,
                  FailureHandler onFailure = nullptr);
 
+    // Reads this game's catalogue row and hands over its (min, max) stake as wire texts. None
+    // makes no request; an unlisted game and failures answer nothing.
+    void CatalogueStakeBounds(std::function<void(const std::string&, const std::string&)> onBounds);
+
 private:
     [[nodiscard]] static Platform::Task<> RunAsync(std::shared_ptr<LiveGameClient> self, Body body,
                                                    FailureHandler onFailure);

@@ -125,15 +125,7 @@ void HeadTailLiveClient::Balance(std::function<void(const std::string&)> onResul
 
 void HeadTailLiveClient::StakeBounds(std::function<void(const std::string&, const std::string&)> onBounds)
 {
-    if (!onBounds) return;
-    Run(
-        [this, onBounds](CancellationToken token) -> Task<> {
-            const std::optional<Models::GameSummary> row =
-                co_await Live::LiveTransport::CatalogueRowAsync(Api(), Slug(), token);
-            if (!row) co_return;
-            Report(token, [&] { onBounds(row->MinStake.ToWire(), row->MaxStake.ToWire()); });
-        },
-        &Silent);
+    CatalogueStakeBounds(std::move(onBounds));
 }
 
 void HeadTailLiveClient::History(int32_t limit, std::function<void(std::vector<HeadTailPast>)> onResult)

@@ -303,15 +303,7 @@ void HiloLiveClient::Balance(std::function<void(const std::string&)> onResult)
 
 void HiloLiveClient::StakeBounds(std::function<void(const std::string&, const std::string&)> onBounds)
 {
-    if (!onBounds) return;
-    Run(
-        [this, onBounds](CancellationToken token) -> Task<> {
-            const std::optional<Models::GameSummary> row =
-                co_await Live::LiveTransport::CatalogueRowAsync(Api(), Slug(), token);
-            if (!row) co_return;
-            Report(token, [&] { onBounds(row->MinStake.ToWire(), row->MaxStake.ToWire()); });
-        },
-        &Silent);
+    CatalogueStakeBounds(std::move(onBounds));
 }
 
 void HiloLiveClient::CheckOpen(std::function<void(HiloBetPlaced)> onOpen, std::function<void()> onClosed)

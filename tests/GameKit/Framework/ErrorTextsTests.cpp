@@ -32,21 +32,20 @@ TEST_P(InstantBetTexts, Describe)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InstantBetTexts,
-    ::testing::Values(
-        TextRow{"a refused stake shows the servers words", "stake_out_of_range", "Stake above 5,000.",
-                "Stake above 5,000."},
-        TextRow{"a refused stake without words reads ours", "stake_out_of_range", std::nullopt,
-                "That stake is outside this game's limits."},
-        TextRow{"an empty message counts as none", "invalid_selection", "",
-                "That selection is not one this game takes."},
-        TextRow{"demo play refused without words reads the fallback", "demo_session_expired", std::nullopt,
-                std::string(ErrorTexts::kFallback)},
-        TextRow{"short funds keep our words whatever the server says", "insufficient_funds", "Balance low",
-                "Not enough balance for this bet."},
-        TextRow{"a dropped connection reads ours", "network_unreachable", "ECONNRESET",
-                "Cannot reach the server. Check your connection."},
-        TextRow{"a code without a row never shows the servers message", "internal_error", "stack trace",
-                std::string(ErrorTexts::kFallback)}),
+    ::testing::Values(TextRow{"a refused stake shows the servers words", "stake_out_of_range",
+                              "Stake above 5,000.", "Stake above 5,000."},
+                      TextRow{"a refused stake without words reads ours", "stake_out_of_range", std::nullopt,
+                              "That stake is outside this game's limits."},
+                      TextRow{"an empty message counts as none", "invalid_selection", "",
+                              "That selection is not one this game takes."},
+                      TextRow{"demo play refused without words reads the fallback", "demo_session_expired",
+                              std::nullopt, std::string(ErrorTexts::kFallback)},
+                      TextRow{"short funds keep our words whatever the server says", "insufficient_funds",
+                              "Balance low", "Not enough balance for this bet."},
+                      TextRow{"a dropped connection reads ours", "network_unreachable", "ECONNRESET",
+                              "Cannot reach the server. Check your connection."},
+                      TextRow{"a code without a row never shows the servers message", "internal_error",
+                              "stack trace", std::string(ErrorTexts::kFallback)}),
     TestNames::From(&TextRow::Why));
 
 TEST(InstantBetTextsWith, AGamesRowsReplaceOrJoinAndTheSharedTableStaysAsItWas)

@@ -24,6 +24,7 @@ class ProbeClient final : public LiveGameClient
 {
 public:
     explicit ProbeClient(std::shared_ptr<Net::ApiClient> api) : LiveGameClient("probe", std::move(api)) {}
+    using LiveGameClient::CatalogueStakeBounds;
     using LiveGameClient::OwnWins;
     using LiveGameClient::Report;
 };
@@ -332,6 +333,40 @@ TEST(LiveGameClientOwnWins, KeepsThisSlugExactlyInFeedOrderAndPassesFailuresOn)
     world.Loop.RunUntilIdle();
     EXPECT_EQ(lists.size(), 2U) << "nothing answers after Dispose";
     EXPECT_EQ(outcome.Failures.size(), 1U);
+}
+
+TEST(LiveGameClientStakeBounds, ComeFromThisGamesCatalogueRowAndNothingElseAnswers)
+{
+    Testing::KitWorld world;
+    world.SignIn(7);
+    auto client = std::make_shared<ProbeClient>(world.Api);
+    std::vector<std::pair<std::string, std::string>> bounds;
+    auto collect = [&](const std::string& min, const std::string& max) { bounds.emplace_back(min, max); };
+    client->CatalogueStakeBounds(nullptr);
+    EXPECT_EQ(world.Transport->Count(), 0U) << "a null callback sends nothing";
+
+    world.Transport->ReplyJson(200, R"({"games":[
+      {"slug":"crash","kind":"round","displayName":"Crash","enabled":true,"minStake":"1.0000","maxStake":"5.0000"},
+      {"slug":"probe","kind":"instant","displayName":"Probe","enabled":true,"minStake":"10","maxStake":"2500.5"}]})");
+    client->CatalogueStakeBounds(collect);
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(bounds, (std::vector<std::pair<std::string, std::string>>{{"10.0000", "2500.5000"}}));
+
+    Testing::KitWorld other;
+    other.SignIn(8);
+    auto unlisted = std::make_shared<ProbeClient>(other.Api);
+    other.Transport->ReplyJson(200, R"({"games":[]})");
+    unlisted->CatalogueStakeBounds(collect);
+    other.Loop.RunUntilIdle();
+    EXPECT_EQ(bounds.size(), 1U) << "an unlisted game answers nothing";
+
+    Testing::KitWorld down;
+    down.SignIn(9);
+    auto failing = std::make_shared<ProbeClient>(down.Api);
+    down.Transport->ReplyJson(503, R"({"error":"game_unavailable"})");
+    failing->CatalogueStakeBounds(collect);
+    down.Loop.RunUntilIdle();
+    EXPECT_EQ(bounds.size(), 1U) << "a failed read answers nothing";
 }
 
 // A screen hands its context's REST client to the client it builds: requests go there and
