@@ -2,40 +2,25 @@
 
 #include "Feel/Depth/DepthMesh.h"
 #include "Feel/Dress/GameIconArt.h"
+#include "Feel/Dress/GlyphBinding.h"
 #include "Feel/Dress/TextElements.h"
-
-#include "Platform/Ui/Documents/WeakElementTable.h"
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace Casino::Client::Feel {
 
 namespace {
 
-using Platform::Ui::CallbackId;
 using Platform::Ui::Element;
-using Platform::Ui::GeometryChangedEvent;
-using Platform::Ui::Length;
 using Platform::Ui::MeshGenerationContext;
 
 // Lines are this fraction of the icon's side.
 constexpr float kLineWidthDivisor = 12.0f;
-// A label already within this many pixels of its font size is not resized.
-constexpr float kFitTolerancePx = 0.5f;
-
-struct Binding
+GlyphBinding& Bound()
 {
-    GameIcon Icon = GameIcon::None;
-    CallbackId Painter = 0;
-    std::optional<CallbackId> FitHandler;
-};
-
-Platform::Ui::WeakElementTable<Binding>& Bound()
-{
-    static Platform::Ui::WeakElementTable<Binding> table;
-    return table;
+    static GlyphBinding binding;
+    return binding;
 }
 
 void DrawIcon(MeshGenerationContext& context, GameIcon icon)
@@ -58,11 +43,6 @@ void DrawIcon(MeshGenerationContext& context, GameIcon icon)
     painter.SetLineJoin(Platform::Ui::LineJoin::Round);
     const Platform::Ui::Vec2 corner{box.X + (box.Width - side) / 2, box.Y + (box.Height - side) / 2};
     GameIconArt::Draw(painter, icon, corner, side);
-}
-
-void OnFitLayout(GeometryChangedEvent& event)
-{
-    GameIcons::Fit(event.Target());
 }
 
 } // namespace
@@ -120,65 +100,28 @@ std::shared_ptr<Platform::Ui::Label> GameIcons::NewLabel(std::string_view mark,
 
 void GameIcons::Paint(Element* element, GameIcon icon)
 {
-    if (!element) return;
-    if (icon == GameIcon::None) {
-        Clear(element);
-        return;
-    }
-    Binding* binding = Bound().Get(*element);
-    if (binding && binding->Icon == icon) {
-        element->MarkDirtyRepaint();
-        return;
-    }
-    Binding next = binding ? *binding : Binding{};
-    const bool isText = TextElements::IsText(*element);
-    if (isText) {
-        TextElements::SetText(*element, {});
-        if (!next.FitHandler) next.FitHandler = element->RegisterCallback<GeometryChangedEvent>(&OnFitLayout);
-    }
-    if (binding) element->RemovePaintCallback(binding->Painter);
-    next.Icon = icon;
-    next.Painter =
-        element->AddPaintCallback([icon](MeshGenerationContext& context) { DrawIcon(context, icon); });
-    Bound().Set(*element, next);
-    if (isText) Fit(element);
-    element->MarkDirtyRepaint();
+    Bound().Paint(element, static_cast<int32_t>(icon),
+                  [icon](MeshGenerationContext& context) { DrawIcon(context, icon); });
 }
 
 void GameIcons::Clear(Element* element)
 {
-    if (!element) return;
-    const Binding* binding = Bound().Get(*element);
-    if (!binding) return;
-    const Binding old = *binding;
-    Bound().Remove(*element);
-    element->RemovePaintCallback(old.Painter);
-    if (old.FitHandler) element->UnregisterCallback(*old.FitHandler);
-    element->Style().SetWidth(std::nullopt);
-    element->Style().SetHeight(std::nullopt);
-    element->MarkDirtyRepaint();
+    Bound().Clear(element);
 }
 
 void GameIcons::Fit(Element* element)
 {
-    if (!element || !Bound().Contains(*element)) return;
-    const auto style = element->Resolved();
-    const float f = style.FontSize();
-    if (!(f > 0) || !std::isfinite(f)) return;
-    // An unlaid (NaN) size counts as differing, so the square is set before the first layout.
-    if (!(std::fabs(style.Width() - f) <= kFitTolerancePx)) element->Style().SetWidth(Length::Px(f));
-    if (!(std::fabs(style.Height() - f) <= kFitTolerancePx)) element->Style().SetHeight(Length::Px(f));
+    Bound().Fit(element);
 }
 
 GameIcon GameIcons::BoundIcon(const Element& element)
 {
-    const Binding* binding = Bound().Get(element);
-    return binding ? binding->Icon : GameIcon::None;
+    return static_cast<GameIcon>(Bound().KeyOf(element));
 }
 
 void GameIcons::ResetForTests()
 {
-    Bound().Clear();
+    Bound().Reset();
 }
 
 } // namespace Casino::Client::Feel

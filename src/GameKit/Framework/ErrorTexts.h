@@ -27,6 +27,11 @@ public:
 
     explicit ErrorTexts(std::initializer_list<Row> rows, bool messageFirstForOthers = true);
 
+    // The instant bet tables' words: the server explains a refused stake, selection or demo play
+    // better than we do; every other code (and one without a row) reads our text whatever the
+    // server said. Games add or replace rows with With.
+    [[nodiscard]] static const ErrorTexts& InstantBet();
+
     // A copy whose rows of the same codes are replaced (or added) by these.
     [[nodiscard]] ErrorTexts With(std::initializer_list<Row> rows) const;
     [[nodiscard]] std::string Describe(std::string_view code,

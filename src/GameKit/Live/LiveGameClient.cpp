@@ -5,6 +5,7 @@
 #include "Json/JsonValue.h"
 #include "Models/BetHistory.h"
 #include "Models/BetResponse.h"
+#include "Models/FeedWinEvent.h"
 #include "Models/Money.h"
 #include "Net/ApiException.h"
 #include "Net/Rest/ApiClient.h"
@@ -201,6 +202,37 @@ void LiveGameClient::Balance(std::function<void(const std::string&)> onResult)
         [this, onResult](Platform::CancellationToken token) -> Platform::Task<> {
             const Models::Money balance = co_await Api()->GetBalanceAsync(token);
             Report(token, [&] { onResult(balance.ToWire()); });
+        },
+        nullptr);
+}
+
+void LiveGameClient::OwnWins(std::function<void(std::vector<Models::FeedWinEvent>)> onWins,
+                             FailureHandler onFailure)
+{
+    if (!onWins) return;
+    Run(
+        [this, onWins](Platform::CancellationToken token) -> Platform::Task<> {
+            const std::vector<Models::FeedWinEvent> feed = co_await Api()->GetWinsFeedAsync(token);
+            Report(token, [&] {
+                std::vector<Models::FeedWinEvent> ours;
+                for (const Models::FeedWinEvent& win : feed)
+                    if (win.GameSlug == Slug()) ours.push_back(win);
+                onWins(std::move(ours));
+            });
+        },
+        std::move(onFailure));
+}
+
+void LiveGameClient::CatalogueStakeBounds(
+    std::function<void(const std::string&, const std::string&)> onBounds)
+{
+    if (!onBounds) return;
+    Run(
+        [this, onBounds](Platform::CancellationToken token) -> Platform::Task<> {
+            const std::optional<Models::GameSummary> row =
+                co_await LiveTransport::CatalogueRowAsync(Api(), Slug(), token);
+            if (!row) co_return;
+            Report(token, [&] { onBounds(row->MinStake.ToWire(), row->MaxStake.ToWire()); });
         },
         nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "Json/JsonValue.h"
 #include "Models/BetResponse.h"
+#include "Models/FeedWinEvent.h"
 #include "Models/Money.h"
 #include "Platform/Async/CancellationToken.h"
 #include "Platform/Async/CancellationTokenSource.h"
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Casino::Net {
 class ApiClient;
@@ -88,6 +90,15 @@ protected:
     // Calls the result callback only while the request is Fresh. A callback that throws is
     // logged and ends there: the failure handler is not called for it.
     void Report(const Platform::CancellationToken& requestToken, const std::function<void()>& deliver) const;
+
+    // Reads the public wins feed and hands over this game's wins (its slug exactly), in the
+    // feed's order, through Run. None makes no request; failures go to onFailure (none: dropped).
+    void OwnWins(std::function<void(std::vector<Models::FeedWinEvent>)> onWins,
+                 FailureHandler onFailure = nullptr);
+
+    // Reads this game's catalogue row and hands over its (min, max) stake as wire texts. None
+    // makes no request; an unlisted game and failures answer nothing.
+    void CatalogueStakeBounds(std::function<void(const std::string&, const std::string&)> onBounds);
 
 private:
     [[nodiscard]] static Platform::Task<> RunAsync(std::shared_ptr<LiveGameClient> self, Body body,

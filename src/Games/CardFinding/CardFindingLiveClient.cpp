@@ -13,12 +13,6 @@ using Client::Framework::InstantReplies;
 using Platform::CancellationToken;
 using Platform::Task;
 
-namespace {
-
-void Silent(const std::string&, const std::optional<std::string>&) {}
-
-} // namespace
-
 CardFindingLiveClient::CardFindingLiveClient(std::shared_ptr<Net::ApiClient> api)
     : LiveGameClient(std::string(kSlug), std::move(api))
 {
@@ -64,18 +58,7 @@ void CardFindingLiveClient::Balance(std::function<void(const std::string&)> onRe
 
 void CardFindingLiveClient::Wins(std::function<void(std::vector<Models::FeedWinEvent>)> onResult)
 {
-    if (!onResult) return;
-    Run(
-        [this, onResult](CancellationToken token) -> Task<> {
-            const std::vector<Models::FeedWinEvent> feed = co_await Api()->GetWinsFeedAsync(token);
-            Report(token, [&] {
-                std::vector<Models::FeedWinEvent> ours;
-                for (const Models::FeedWinEvent& win : feed)
-                    if (win.GameSlug == Slug()) ours.push_back(win);
-                onResult(std::move(ours));
-            });
-        },
-        &Silent);
+    OwnWins(std::move(onResult));
 }
 
 void CardFindingLiveClient::Dispose()

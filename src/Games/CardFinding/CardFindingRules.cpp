@@ -23,26 +23,7 @@ constexpr std::string_view kVoided = "BET VOIDED \u00b7 STAKE RETURNED";
 
 const ErrorTexts& Texts()
 {
-    // Where the server explains a refusal of the stake, the selection or demo play, its words are
-    // better than ours; the other codes read our own text whatever the server said.
-    static const ErrorTexts texts(
-        {
-            {"stake_out_of_range", "That stake is outside this game's limits.", true},
-            {"invalid_selection", "That selection is not one this game takes.", true},
-            {"validation_error", "That bet is not one we can take.", true},
-            {"demo_topup_refused", std::string(ErrorTexts::kFallback), true},
-            {"demo_credits_exhausted", std::string(ErrorTexts::kFallback), true},
-            {"demo_session_expired", std::string(ErrorTexts::kFallback), true},
-            {"unauthorized", "Sign in to keep playing.", false},
-            {"insufficient_funds", "Not enough balance for this bet.", false},
-            {"network_unreachable", "Cannot reach the server. Check your connection.", false},
-            {"account_inactive", "This account is not active.", false},
-            {"rate_limited", "Too many attempts. Wait a moment.", false},
-            {"timeout", "The server took too long to answer.", false},
-            {"game_unavailable", "This game is not available right now.", false},
-        },
-        false);
-    return texts;
+    return ErrorTexts::InstantBet();
 }
 
 } // namespace

@@ -69,15 +69,7 @@ void DiceRollingLiveClient::Balance(std::function<void(const std::string&)> onRe
 
 void DiceRollingLiveClient::StakeBounds(std::function<void(const std::string&, const std::string&)> onBounds)
 {
-    if (!onBounds) return;
-    Run(
-        [this, onBounds](CancellationToken token) -> Task<> {
-            const std::optional<Models::GameSummary> row =
-                co_await Live::LiveTransport::CatalogueRowAsync(Api(), Slug(), token);
-            if (!row) co_return;
-            Report(token, [&] { onBounds(row->MinStake.ToWire(), row->MaxStake.ToWire()); });
-        },
-        &Silent);
+    CatalogueStakeBounds(std::move(onBounds));
 }
 
 void DiceRollingLiveClient::History(int32_t limit,
@@ -101,18 +93,7 @@ void DiceRollingLiveClient::History(int32_t limit,
 
 void DiceRollingLiveClient::RecentWins(std::function<void(std::vector<Models::FeedWinEvent>)> onWins)
 {
-    if (!onWins) return;
-    Run(
-        [this, onWins](CancellationToken token) -> Task<> {
-            const std::vector<Models::FeedWinEvent> feed = co_await Api()->GetWinsFeedAsync(token);
-            Report(token, [&] {
-                std::vector<Models::FeedWinEvent> ours;
-                for (const Models::FeedWinEvent& win : feed)
-                    if (win.GameSlug == Slug()) ours.push_back(win);
-                onWins(std::move(ours));
-            });
-        },
-        &Silent);
+    OwnWins(std::move(onWins));
 }
 
 void DiceRollingLiveClient::Dispose()

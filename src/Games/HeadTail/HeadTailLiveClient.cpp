@@ -125,15 +125,7 @@ void HeadTailLiveClient::Balance(std::function<void(const std::string&)> onResul
 
 void HeadTailLiveClient::StakeBounds(std::function<void(const std::string&, const std::string&)> onBounds)
 {
-    if (!onBounds) return;
-    Run(
-        [this, onBounds](CancellationToken token) -> Task<> {
-            const std::optional<Models::GameSummary> row =
-                co_await Live::LiveTransport::CatalogueRowAsync(Api(), Slug(), token);
-            if (!row) co_return;
-            Report(token, [&] { onBounds(row->MinStake.ToWire(), row->MaxStake.ToWire()); });
-        },
-        &Silent);
+    CatalogueStakeBounds(std::move(onBounds));
 }
 
 void HeadTailLiveClient::History(int32_t limit, std::function<void(std::vector<HeadTailPast>)> onResult)
@@ -156,19 +148,14 @@ void HeadTailLiveClient::History(int32_t limit, std::function<void(std::vector<H
 void HeadTailLiveClient::RecentWin(std::function<void(HeadTailWin)> onWin)
 {
     if (!onWin) return;
-    Run(
-        [this, onWin](CancellationToken token) -> Task<> {
-            const std::vector<Models::FeedWinEvent> feed = co_await Api()->GetWinsFeedAsync(token);
-            Report(token, [&] {
-                for (const Models::FeedWinEvent& win : feed) {
-                    if (win.GameSlug != Slug()) continue;
-                    onWin(HeadTailWin{win.DisplayName, win.Payout, win.Currency, true});
-                    return;
-                }
-                onWin(HeadTailWin{});
-            });
-        },
-        &Silent);
+    OwnWins([onWin](std::vector<Models::FeedWinEvent> ours) {
+        if (ours.empty()) {
+            onWin(HeadTailWin{});
+            return;
+        }
+        const Models::FeedWinEvent& win = ours.front();
+        onWin(HeadTailWin{win.DisplayName, win.Payout, win.Currency, true});
+    });
 }
 
 void HeadTailLiveClient::Dispose()

@@ -22,27 +22,14 @@ constexpr int kStakePlaces = 2;
 
 const ErrorTexts& Texts()
 {
-    // The server's own words explain a refused stake or run better than ours; every other code
-    // reads our text whatever the server said.
-    static const ErrorTexts texts(
-        {
-            {"stake_out_of_range", "That stake is outside this game's limits.", true},
-            {"invalid_selection", "That selection is not one this game takes.", true},
-            {"validation_error", "That bet is not one we can take.", true},
-            {"insufficient_funds", "Not enough balance for this bet.", false},
-            {"unauthorized", "Sign in to keep playing.", false},
-            {"account_inactive", "This account is not active.", false},
-            {"rate_limited", "Too many attempts. Wait a moment.", false},
-            {"timeout", "The server took too long to answer.", false},
-            {"network_unreachable", "Cannot reach the server. Check your connection.", false},
-            {"game_unavailable", "This game is not available right now.", false},
-            {"demo_not_available", "This game cannot be played in demo.", false},
-            {"demo_credits_exhausted", "Out of demo credits.", false},
-            {"demo_session_expired", "The demo session ended. Start another, it is free.", false},
-            {"demo_rate_limited", "Too many demo bets. Wait a moment.", false},
-            {"demo_topup_refused", "You still have demo credits to play with.", false},
-        },
-        false);
+    // The demo refusals read our own words here, whatever the server said.
+    static const ErrorTexts texts = ErrorTexts::InstantBet().With({
+        {"demo_not_available", "This game cannot be played in demo.", false},
+        {"demo_credits_exhausted", "Out of demo credits.", false},
+        {"demo_session_expired", "The demo session ended. Start another, it is free.", false},
+        {"demo_rate_limited", "Too many demo bets. Wait a moment.", false},
+        {"demo_topup_refused", "You still have demo credits to play with.", false},
+    });
     return texts;
 }
 

@@ -303,15 +303,7 @@ void HiloLiveClient::Balance(std::function<void(const std::string&)> onResult)
 
 void HiloLiveClient::StakeBounds(std::function<void(const std::string&, const std::string&)> onBounds)
 {
-    if (!onBounds) return;
-    Run(
-        [this, onBounds](CancellationToken token) -> Task<> {
-            const std::optional<Models::GameSummary> row =
-                co_await Live::LiveTransport::CatalogueRowAsync(Api(), Slug(), token);
-            if (!row) co_return;
-            Report(token, [&] { onBounds(row->MinStake.ToWire(), row->MaxStake.ToWire()); });
-        },
-        &Silent);
+    CatalogueStakeBounds(std::move(onBounds));
 }
 
 void HiloLiveClient::CheckOpen(std::function<void(HiloBetPlaced)> onOpen, std::function<void()> onClosed)
@@ -364,19 +356,14 @@ void HiloLiveClient::History(int32_t limit, std::function<void(std::vector<HiloP
 void HiloLiveClient::RecentWin(std::function<void(HiloWin)> onWin)
 {
     if (!onWin) return;
-    Run(
-        [this, onWin](CancellationToken token) -> Task<> {
-            const std::vector<Models::FeedWinEvent> wins = co_await Api()->GetWinsFeedAsync(token);
-            Report(token, [&] {
-                for (const Models::FeedWinEvent& win : wins) {
-                    if (win.GameSlug != Slug()) continue;
-                    onWin(HiloWin{win.DisplayName, win.Payout, win.Currency, true});
-                    return;
-                }
-                onWin(HiloWin{});
-            });
-        },
-        &Silent);
+    OwnWins([onWin](std::vector<Models::FeedWinEvent> ours) {
+        if (ours.empty()) {
+            onWin(HiloWin{});
+            return;
+        }
+        const Models::FeedWinEvent& win = ours.front();
+        onWin(HiloWin{win.DisplayName, win.Payout, win.Currency, true});
+    });
 }
 
 void HiloLiveClient::Seal(std::function<void(HiloSeal)> onSeal)

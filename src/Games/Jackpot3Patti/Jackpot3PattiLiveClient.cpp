@@ -46,15 +46,12 @@ void Jackpot3PattiLiveClient::Balance(std::function<void(const std::string&)> on
 void Jackpot3PattiLiveClient::RecentWins(std::function<void(std::vector<J3PSocialWin>)> onResult)
 {
     if (!onResult) return;
-    Run(
-        [this, onResult](CancellationToken token) -> Task<> {
-            const std::vector<Models::FeedWinEvent> feed = co_await Api()->GetWinsFeedAsync(token);
-            Report(token, [&] {
-                std::vector<J3PSocialWin> wins;
-                for (const Models::FeedWinEvent& win : feed)
-                    if (win.GameSlug == Slug()) wins.push_back({win.DisplayName, win.Payout, win.Currency});
-                onResult(std::move(wins));
-            });
+    OwnWins(
+        [onResult](std::vector<Models::FeedWinEvent> ours) {
+            std::vector<J3PSocialWin> wins;
+            for (const Models::FeedWinEvent& win : ours)
+                wins.push_back({win.DisplayName, win.Payout, win.Currency});
+            onResult(std::move(wins));
         },
         [onResult](const std::string& code, const std::optional<std::string>&) {
             // A stopped request while the client lives reports nothing here: there is no busy

@@ -16,28 +16,12 @@ const Decimal JhandiMundaRules::EvenMoney{1};
 
 namespace {
 
-constexpr std::string_view kSomethingWrong = "Something went wrong. Try again.";
-
 const Client::Framework::ErrorTexts& Texts()
 {
-    static const Client::Framework::ErrorTexts texts(
-        {
-            {"stake_out_of_range", "That stake is outside this game's limits.", true},
-            {"validation_error", "That bet is not one we can take.", true},
-            {"invalid_selection", "That selection is not one this game takes.", true},
-            {"self_excluded", std::string(kSomethingWrong), true},
-            {"demo_credits_exhausted", std::string(kSomethingWrong), true},
-            {"demo_topup_refused", std::string(kSomethingWrong), true},
-            {"demo_session_expired", std::string(kSomethingWrong), true},
-            {"insufficient_funds", "Not enough balance for this bet.", false},
-            {"unauthorized", "Sign in to keep playing.", false},
-            {"account_inactive", "This account is not active.", false},
-            {"network_unreachable", "Cannot reach the server. Check your connection.", false},
-            {"timeout", "The server took too long to answer.", false},
-            {"rate_limited", "Too many attempts. Wait a moment.", false},
-            {"game_unavailable", "This game is not available right now.", false},
-        },
-        false);
+    // A self-excluded player reads the house fallback unless the server explains.
+    static const Client::Framework::ErrorTexts texts = Client::Framework::ErrorTexts::InstantBet().With({
+        {"self_excluded", std::string(Client::Framework::ErrorTexts::kFallback), true},
+    });
     return texts;
 }
 

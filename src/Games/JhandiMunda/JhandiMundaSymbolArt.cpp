@@ -1,41 +1,28 @@
 #include "Games/JhandiMunda/JhandiMundaSymbolArt.h"
 
-#include "Feel/Dress/TextElements.h"
+#include "Feel/Dress/GlyphBinding.h"
 #include "Platform/Ui/Controls/Label.h"
-#include "Platform/Ui/Documents/WeakElementTable.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/Painter2D.h"
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace Casino::Games::JhandiMunda {
 
-using Platform::Ui::CallbackId;
 using Platform::Ui::Element;
-using Platform::Ui::GeometryChangedEvent;
-using Platform::Ui::Length;
 using Platform::Ui::MeshGenerationContext;
 using Platform::Ui::Painter2D;
 using Platform::Ui::Vec2;
 
 namespace {
 
-constexpr float kFitTolerancePx = 0.5f;
 constexpr float kFullTurn = 360.0f;
 
-struct Binding
+Client::Feel::GlyphBinding& Bound()
 {
-    JmMark Mark = JmMark::None;
-    CallbackId Painter = 0;
-    std::optional<CallbackId> FitHandler;
-};
-
-Platform::Ui::WeakElementTable<Binding>& Bound()
-{
-    static Platform::Ui::WeakElementTable<Binding> table;
-    return table;
+    static Client::Feel::GlyphBinding binding;
+    return binding;
 }
 
 // Unit coordinates (v downwards) mapped into the square.
@@ -113,11 +100,6 @@ void DrawBound(MeshGenerationContext& context, JmMark mark)
     painter.SetLineJoin(Platform::Ui::LineJoin::Round);
     const Vec2 corner{box.X + (box.Width - side) / 2, box.Y + (box.Height - side) / 2};
     JhandiMundaSymbolArt::Draw(painter, mark, corner, side);
-}
-
-void OnFitLayout(GeometryChangedEvent& event)
-{
-    JhandiMundaSymbolArt::Fit(event.Target());
 }
 
 } // namespace
@@ -215,54 +197,18 @@ void JhandiMundaSymbolArt::Write(Element* element, std::string_view symbol)
 
 void JhandiMundaSymbolArt::Paint(Element* element, JmMark mark)
 {
-    if (!element) return;
-    if (mark == JmMark::None) {
-        Clear(element);
-        return;
-    }
-    Binding* binding = Bound().Get(*element);
-    if (binding && binding->Mark == mark) {
-        element->MarkDirtyRepaint();
-        return;
-    }
-    Binding next = binding ? *binding : Binding{};
-    const bool isText = Client::Feel::TextElements::IsText(*element);
-    if (isText) {
-        Client::Feel::TextElements::SetText(*element, {});
-        if (!next.FitHandler) next.FitHandler = element->RegisterCallback<GeometryChangedEvent>(&OnFitLayout);
-    }
-    if (binding) element->RemovePaintCallback(binding->Painter);
-    next.Mark = mark;
-    next.Painter =
-        element->AddPaintCallback([mark](MeshGenerationContext& context) { DrawBound(context, mark); });
-    Bound().Set(*element, next);
-    if (isText) Fit(element);
-    element->MarkDirtyRepaint();
+    Bound().Paint(element, static_cast<int32_t>(mark),
+                  [mark](MeshGenerationContext& context) { DrawBound(context, mark); });
 }
 
 void JhandiMundaSymbolArt::Clear(Element* element)
 {
-    if (!element) return;
-    const Binding* binding = Bound().Get(*element);
-    if (!binding) return;
-    const Binding old = *binding;
-    Bound().Remove(*element);
-    element->RemovePaintCallback(old.Painter);
-    if (old.FitHandler) element->UnregisterCallback(*old.FitHandler);
-    element->Style().SetWidth(std::nullopt);
-    element->Style().SetHeight(std::nullopt);
-    element->MarkDirtyRepaint();
+    Bound().Clear(element);
 }
 
 void JhandiMundaSymbolArt::Fit(Element* element)
 {
-    if (!element || !Bound().Contains(*element)) return;
-    const auto style = element->Resolved();
-    const float f = style.FontSize();
-    if (!(f > 0) || !std::isfinite(f)) return;
-    // An unlaid (NaN) size counts as differing, so the square is set before the first layout.
-    if (!(std::fabs(style.Width() - f) <= kFitTolerancePx)) element->Style().SetWidth(Length::Px(f));
-    if (!(std::fabs(style.Height() - f) <= kFitTolerancePx)) element->Style().SetHeight(Length::Px(f));
+    Bound().Fit(element);
 }
 
 std::shared_ptr<Platform::Ui::Label>
@@ -278,8 +224,7 @@ JhandiMundaSymbolArt::NewLabel(JmMark mark, std::initializer_list<std::string_vi
 
 JmMark JhandiMundaSymbolArt::BoundMark(const Element& element)
 {
-    const Binding* binding = Bound().Get(element);
-    return binding ? binding->Mark : JmMark::None;
+    return static_cast<JmMark>(Bound().KeyOf(element));
 }
 
 } // namespace Casino::Games::JhandiMunda

@@ -18,10 +18,7 @@ namespace Casino::Games::JhandiMunda {
 // The six symbols drawn as vector paths into any element, in its text colour, filling a square
 // of its font size centred in its box. A label bound to a symbol loses its text and is sized to
 // that square (and kept so as its font size changes); the geometry is fixed here, the colour
-// comes from the style sheet. UI thread only.
-//
-// FIXME: the binding (painter and fit handler kept per element) repeats the kit's icon binding
-// in Feel/Dress/GameIcons; one binding over any drawing would serve both.
+// comes from the style sheet; the binding itself is the dress kit's GlyphBinding. UI thread only.
 class JhandiMundaSymbolArt
 {
 public:

@@ -169,18 +169,7 @@ void PaiGowLiveClient::History(int32_t limit, std::function<void(std::vector<PgH
 
 void PaiGowLiveClient::RecentWins(std::function<void(std::vector<Models::FeedWinEvent>)> onResult)
 {
-    if (!onResult) return;
-    Run(
-        [this, onResult](CancellationToken token) -> Task<> {
-            const std::vector<Models::FeedWinEvent> feed = co_await Api()->GetWinsFeedAsync(token);
-            Report(token, [&] {
-                std::vector<Models::FeedWinEvent> ours;
-                for (const Models::FeedWinEvent& win : feed)
-                    if (win.GameSlug == Slug()) ours.push_back(win);
-                onResult(std::move(ours));
-            });
-        },
-        &Silent);
+    OwnWins(std::move(onResult));
 }
 
 void PaiGowLiveClient::Dispose()

@@ -214,15 +214,7 @@ void RickshawLiveClient::Balance(std::function<void(const std::string&)> onResul
 
 void RickshawLiveClient::StakeBounds(std::function<void(const std::string&, const std::string&)> onBounds)
 {
-    if (!onBounds) return;
-    Run(
-        [this, onBounds](CancellationToken token) -> Task<> {
-            const std::optional<Models::GameSummary> row =
-                co_await Live::LiveTransport::CatalogueRowAsync(Api(), Slug(), token);
-            if (!row) co_return;
-            Report(token, [&] { onBounds(row->MinStake.ToWire(), row->MaxStake.ToWire()); });
-        },
-        &Silent);
+    CatalogueStakeBounds(std::move(onBounds));
 }
 
 void RickshawLiveClient::CheckOpen(std::function<void(RickshawBetPlaced)> onOpen,

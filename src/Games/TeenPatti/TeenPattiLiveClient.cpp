@@ -120,18 +120,11 @@ void TeenPattiLiveClient::RecentHands(int32_t limit,
 void TeenPattiLiveClient::RecentWins(std::function<void(TeenPattiWin)> onResult)
 {
     if (!onResult) return;
-    Run(
-        [this, onResult](CancellationToken token) -> Task<> {
-            const std::vector<Models::FeedWinEvent> wins = co_await Api()->GetWinsFeedAsync(token);
-            Report(token, [&] {
-                for (const Models::FeedWinEvent& win : wins) {
-                    if (win.GameSlug != Slug()) continue;
-                    onResult(TeenPattiWin{win.DisplayName, win.Payout, win.Multiplier, win.Currency});
-                    return;
-                }
-            });
-        },
-        &Silent);
+    OwnWins([onResult](std::vector<Models::FeedWinEvent> ours) {
+        if (ours.empty()) return;
+        const Models::FeedWinEvent& win = ours.front();
+        onResult(TeenPattiWin{win.DisplayName, win.Payout, win.Multiplier, win.Currency});
+    });
 }
 
 void TeenPattiLiveClient::Dispose()

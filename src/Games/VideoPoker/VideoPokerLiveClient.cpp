@@ -260,15 +260,7 @@ void VideoPokerLiveClient::Balance(std::function<void(const std::string&)> onRes
 
 void VideoPokerLiveClient::StakeBounds(std::function<void(const std::string&, const std::string&)> onBounds)
 {
-    if (!onBounds) return;
-    Run(
-        [this, onBounds](CancellationToken token) -> Task<> {
-            const std::optional<Models::GameSummary> row =
-                co_await Live::LiveTransport::CatalogueRowAsync(Api(), Slug(), token);
-            if (!row) co_return;
-            Report(token, [&] { onBounds(row->MinStake.ToWire(), row->MaxStake.ToWire()); });
-        },
-        &Silent);
+    CatalogueStakeBounds(std::move(onBounds));
 }
 
 void VideoPokerLiveClient::RecentWins(std::function<void(const std::vector<Models::FeedWinEvent>&)> onWins)

@@ -24,6 +24,8 @@ class ProbeClient final : public LiveGameClient
 {
 public:
     explicit ProbeClient(std::shared_ptr<Net::ApiClient> api) : LiveGameClient("probe", std::move(api)) {}
+    using LiveGameClient::CatalogueStakeBounds;
+    using LiveGameClient::OwnWins;
     using LiveGameClient::Report;
 };
 
@@ -282,6 +284,89 @@ TEST(LiveGameClientBalance, HandsOverTheWireTextAndDropsFailures)
     world.Loop.RunUntilIdle();
     EXPECT_EQ(balances.size(), 1U);
     EXPECT_FALSE(world.Log.Contains("request failed"));
+}
+
+TEST(LiveGameClientOwnWins, KeepsThisSlugExactlyInFeedOrderAndPassesFailuresOn)
+{
+    Testing::KitWorld world;
+    world.SignIn(7);
+    auto client = std::make_shared<ProbeClient>(world.Api);
+    std::vector<std::vector<std::string>> lists;
+    Outcome outcome;
+    auto collect = [&](std::vector<Models::FeedWinEvent> wins) {
+        std::vector<std::string> names;
+        for (const Models::FeedWinEvent& win : wins)
+            names.push_back(win.DisplayName);
+        lists.push_back(std::move(names));
+    };
+    client->OwnWins(nullptr);
+    EXPECT_EQ(world.Transport->Count(), 0U) << "a null callback sends nothing";
+
+    world.Transport->ReplyJson(200, R"({"wins":[
+      {"displayName":"Ravi","gameSlug":"crash","payout":"50.0000","currency":"INR"},
+      {"displayName":"Asha","gameSlug":"probe","payout":"400.0000","currency":"INR"},
+      {"displayName":"Dev","gameSlug":"Probe","payout":"10.0000","currency":"INR"},
+      {"displayName":"Kiran","gameSlug":"probe2","payout":"10.0000","currency":"INR"},
+      {"displayName":"Meera","gameSlug":"probe","payout":"900.0000","currency":"INR"}]})");
+    client->OwnWins(collect, outcome.Handler());
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(lists, (std::vector<std::vector<std::string>>{{"Asha", "Meera"}}));
+
+    world.Transport->ReplyJson(
+        200, R"({"wins":[{"displayName":"Ravi","gameSlug":"crash","payout":"5","currency":"INR"}]})");
+    client->OwnWins(collect);
+    world.Loop.RunUntilIdle();
+    ASSERT_EQ(lists.size(), 2U) << "no win of this game is an empty list, still answered";
+    EXPECT_TRUE(lists[1].empty());
+
+    world.Transport->ReplyJson(503, R"({"error":"game_unavailable","message":"down"})");
+    client->OwnWins(collect, outcome.Handler());
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(lists.size(), 2U);
+    ASSERT_EQ(outcome.Failures.size(), 1U);
+    EXPECT_EQ(outcome.Failures[0].first, "game_unavailable");
+
+    world.Transport->Hold();
+    client->OwnWins(collect, outcome.Handler());
+    client->Dispose();
+    world.Transport->Release(0, Platform::Net::HttpResult::Answered(200, R"({"wins":[]})"));
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(lists.size(), 2U) << "nothing answers after Dispose";
+    EXPECT_EQ(outcome.Failures.size(), 1U);
+}
+
+TEST(LiveGameClientStakeBounds, ComeFromThisGamesCatalogueRowAndNothingElseAnswers)
+{
+    Testing::KitWorld world;
+    world.SignIn(7);
+    auto client = std::make_shared<ProbeClient>(world.Api);
+    std::vector<std::pair<std::string, std::string>> bounds;
+    auto collect = [&](const std::string& min, const std::string& max) { bounds.emplace_back(min, max); };
+    client->CatalogueStakeBounds(nullptr);
+    EXPECT_EQ(world.Transport->Count(), 0U) << "a null callback sends nothing";
+
+    world.Transport->ReplyJson(200, R"({"games":[
+      {"slug":"crash","kind":"round","displayName":"Crash","enabled":true,"minStake":"1.0000","maxStake":"5.0000"},
+      {"slug":"probe","kind":"instant","displayName":"Probe","enabled":true,"minStake":"10","maxStake":"2500.5"}]})");
+    client->CatalogueStakeBounds(collect);
+    world.Loop.RunUntilIdle();
+    EXPECT_EQ(bounds, (std::vector<std::pair<std::string, std::string>>{{"10.0000", "2500.5000"}}));
+
+    Testing::KitWorld other;
+    other.SignIn(8);
+    auto unlisted = std::make_shared<ProbeClient>(other.Api);
+    other.Transport->ReplyJson(200, R"({"games":[]})");
+    unlisted->CatalogueStakeBounds(collect);
+    other.Loop.RunUntilIdle();
+    EXPECT_EQ(bounds.size(), 1U) << "an unlisted game answers nothing";
+
+    Testing::KitWorld down;
+    down.SignIn(9);
+    auto failing = std::make_shared<ProbeClient>(down.Api);
+    down.Transport->ReplyJson(503, R"({"error":"game_unavailable"})");
+    failing->CatalogueStakeBounds(collect);
+    down.Loop.RunUntilIdle();
+    EXPECT_EQ(bounds.size(), 1U) << "a failed read answers nothing";
 }
 
 // A screen hands its context's REST client to the client it builds: requests go there and

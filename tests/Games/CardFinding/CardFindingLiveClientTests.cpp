@@ -2,7 +2,7 @@
 // (a table of outcomes), the refusals it passes on, the wins it keeps, and silence after Dispose.
 #include "Games/CardFinding/CardFindingLiveClient.h"
 
-#include "GameKit/Live/LiveTestSupport.h"
+#include "GameKit/Live/ClientWireFixture.h"
 #include "Json/JsonValue.h"
 #include "TestNames.h"
 
@@ -16,29 +16,14 @@
 namespace Casino::Games::CardFinding {
 namespace {
 
+using Live::Testing::RefusalRow;
 using Platform::Net::HttpResult;
 
 constexpr const char* kWin = R"({"betId":41,"status":"won","stake":"100.0000","multiplier":"2.4500",
   "payout":"245.0000","balance":"1145.0000","outcome":{"layout":5,"picks":[1,3],"prize":3,"won":true}})";
 
-class CardFindingClientWire : public ::testing::Test
+class CardFindingClientWire : public Live::Testing::ClientWire<CardFindingLiveClient, CardFindingResult>
 {
-protected:
-    CardFindingClientWire() { world.SignIn(); }
-
-    void Settle() { world.Loop.RunUntilIdle(); }
-    [[nodiscard]] const Platform::Net::HttpRequest& Sent(std::size_t i = 0) const
-    {
-        return world.Transport->Requests().at(i);
-    }
-    std::function<void(CardFindingResult)> Collect()
-    {
-        return [this](CardFindingResult r) { results.push_back(std::move(r)); };
-    }
-
-    Live::Testing::KitWorld world;
-    std::shared_ptr<CardFindingLiveClient> client = std::make_shared<CardFindingLiveClient>(world.Api);
-    std::vector<CardFindingResult> results;
 };
 
 TEST_F(CardFindingClientWire, ABetPostsTheStakeLayoutAndPicksInTheGivenOrderAndReadsTheWin)
@@ -88,21 +73,18 @@ struct OutcomeRow
     const char* Payout;
 };
 
-class OutcomeRead : public ::testing::TestWithParam<OutcomeRow>
+class OutcomeRead : public Live::Testing::ClientWire<CardFindingLiveClient, CardFindingResult,
+                                                     ::testing::TestWithParam<OutcomeRow>>
 {
 };
 
 TEST_P(OutcomeRead, IntoTheResult)
 {
     const OutcomeRow& row = GetParam();
-    Live::Testing::KitWorld world;
-    world.SignIn();
-    auto client = std::make_shared<CardFindingLiveClient>(world.Api);
     world.Transport->ReplyJson(200, row.Reply);
-    std::vector<CardFindingResult> results;
     const std::vector<int32_t> picks{0, 2};
-    client->PlaceBet("100", 10, picks, [&](CardFindingResult r) { results.push_back(std::move(r)); });
-    world.Loop.RunUntilIdle();
+    client->PlaceBet("100", 10, picks, Collect());
+    Settle();
     ASSERT_EQ(results.size(), 1U);
     const CardFindingResult& r = results[0];
     EXPECT_TRUE(r.Error.empty()) << r.Error;
@@ -155,29 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "0.0000"}),
     TestNames::From(&OutcomeRow::Why));
 
-struct RefusalRow
-{
-    const char* Why;
-    HttpResult Answer;
-    const char* Code;
-    std::optional<std::string> Message;
-};
-
-class BetRefused : public ::testing::TestWithParam<RefusalRow>
+class BetRefused : public Live::Testing::ClientWire<CardFindingLiveClient, CardFindingResult,
+                                                    ::testing::TestWithParam<RefusalRow>>
 {
 };
 
 TEST_P(BetRefused, ComesBackAsAFailedResult)
 {
     const RefusalRow& row = GetParam();
-    Live::Testing::KitWorld world;
-    world.SignIn();
-    auto client = std::make_shared<CardFindingLiveClient>(world.Api);
     world.Transport->Reply(row.Answer);
-    std::vector<CardFindingResult> results;
     const std::vector<int32_t> picks{1};
-    client->PlaceBet("100", 5, picks, [&](CardFindingResult r) { results.push_back(std::move(r)); });
-    world.Loop.RunUntilIdle();
+    client->PlaceBet("100", 5, picks, Collect());
+    Settle();
     ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results[0].Error, row.Code);
     EXPECT_EQ(results[0].Message, row.Message);

@@ -3,7 +3,7 @@
 // entries), and silence after Dispose.
 #include "Games/CasinoDice/CasinoDiceLiveClient.h"
 
-#include "GameKit/Live/LiveTestSupport.h"
+#include "GameKit/Live/ClientWireFixture.h"
 #include "Json/JsonValue.h"
 #include "Models/BetHistory.h"
 #include "TestNames.h"
@@ -18,29 +18,14 @@
 namespace Casino::Games::CasinoDice {
 namespace {
 
+using Live::Testing::RefusalRow;
 using Platform::Net::HttpResult;
 
 constexpr const char* kWin = R"({"betId":41,"status":"won","stake":"100.0000","multiplier":"5.8200",
   "payout":"582.0000","balance":"1482.0000","outcome":{"d1":3,"d2":4,"total":7,"market":"exactly_7","won":true}})";
 
-class CasinoDiceClientWire : public ::testing::Test
+class CasinoDiceClientWire : public Live::Testing::ClientWire<CasinoDiceLiveClient, CasinoDiceResult>
 {
-protected:
-    CasinoDiceClientWire() { world.SignIn(); }
-
-    void Settle() { world.Loop.RunUntilIdle(); }
-    [[nodiscard]] std::string SentBody(std::size_t i = 0) const
-    {
-        return Net::JsonValue::Parse(world.Transport->Requests().at(i).Body).ToString();
-    }
-    std::function<void(CasinoDiceResult)> Collect()
-    {
-        return [this](CasinoDiceResult r) { results.push_back(std::move(r)); };
-    }
-
-    Live::Testing::KitWorld world;
-    std::shared_ptr<CasinoDiceLiveClient> client = std::make_shared<CasinoDiceLiveClient>(world.Api);
-    std::vector<CasinoDiceResult> results;
 };
 
 TEST_F(CasinoDiceClientWire, ABetPostsTheStakeAndMarketAndReadsTheOutcome)
@@ -113,21 +98,17 @@ struct OutcomeRow
     const char* Balance;
 };
 
-class CasinoDiceOutcomeRead : public ::testing::TestWithParam<OutcomeRow>
+class CasinoDiceOutcomeRead : public Live::Testing::ClientWire<CasinoDiceLiveClient, CasinoDiceResult,
+                                                               ::testing::TestWithParam<OutcomeRow>>
 {
 };
 
 TEST_P(CasinoDiceOutcomeRead, IntoTheResult)
 {
     const OutcomeRow& row = GetParam();
-    Live::Testing::KitWorld world;
-    world.SignIn();
-    auto client = std::make_shared<CasinoDiceLiveClient>(world.Api);
     world.Transport->ReplyJson(200, row.Reply);
-    std::vector<CasinoDiceResult> results;
-    client->PlaceBet("100", CasinoDiceSelection::Simple("odd"),
-                     [&](CasinoDiceResult r) { results.push_back(r); });
-    world.Loop.RunUntilIdle();
+    client->PlaceBet("100", CasinoDiceSelection::Simple("odd"), Collect());
+    Settle();
     ASSERT_EQ(results.size(), 1U);
     const CasinoDiceResult& r = results[0];
     EXPECT_TRUE(r.Error.empty()) << r.Error;
@@ -170,29 +151,17 @@ INSTANTIATE_TEST_SUITE_P(
             "odd", 1, 3, 4, false, "0.0000", "0.0000", "900.0000"}),
     TestNames::From(&OutcomeRow::Why));
 
-struct RefusalRow
-{
-    const char* Why;
-    HttpResult Answer;
-    const char* Code;
-    std::optional<std::string> Message;
-};
-
-class CasinoDiceBetRefused : public ::testing::TestWithParam<RefusalRow>
+class CasinoDiceBetRefused : public Live::Testing::ClientWire<CasinoDiceLiveClient, CasinoDiceResult,
+                                                              ::testing::TestWithParam<RefusalRow>>
 {
 };
 
 TEST_P(CasinoDiceBetRefused, ComesBackAsAFailedResult)
 {
     const RefusalRow& row = GetParam();
-    Live::Testing::KitWorld world;
-    world.SignIn();
-    auto client = std::make_shared<CasinoDiceLiveClient>(world.Api);
     world.Transport->Reply(row.Answer);
-    std::vector<CasinoDiceResult> results;
-    client->PlaceBet("100", CasinoDiceSelection::Simple("odd"),
-                     [&](CasinoDiceResult r) { results.push_back(r); });
-    world.Loop.RunUntilIdle();
+    client->PlaceBet("100", CasinoDiceSelection::Simple("odd"), Collect());
+    Settle();
     ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results[0].Error, row.Code);
     EXPECT_EQ(results[0].Message, row.Message);

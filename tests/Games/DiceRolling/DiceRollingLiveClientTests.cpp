@@ -3,7 +3,7 @@
 // stake bounds, the history reader (a table of rows), the wins it keeps and silence after Dispose.
 #include "Games/DiceRolling/DiceRollingLiveClient.h"
 
-#include "GameKit/Live/LiveTestSupport.h"
+#include "GameKit/Live/ClientWireFixture.h"
 #include "Json/JsonValue.h"
 #include "Models/BetHistory.h"
 #include "TestNames.h"
@@ -18,6 +18,7 @@
 namespace Casino::Games::DiceRolling {
 namespace {
 
+using Live::Testing::RefusalRow;
 using Platform::Net::HttpResult;
 
 constexpr const char* kWin = R"({"betId":41,"status":"won","stake":"100.0000","multiplier":"1.9800",
@@ -25,24 +26,8 @@ constexpr const char* kWin = R"({"betId":41,"status":"won","stake":"100.0000","m
   "outcome":{"mode":"under","target":"50.00","roll":"46.79","r":4679,"won":true},
   "view":{"config":{"mode":"over","target":"1.00"},"outcome":{"r":1}}})";
 
-class DiceRollingClientWire : public ::testing::Test
+class DiceRollingClientWire : public Live::Testing::ClientWire<DiceRollingLiveClient, DiceRollingResult>
 {
-protected:
-    DiceRollingClientWire() { world.SignIn(); }
-
-    void Settle() { world.Loop.RunUntilIdle(); }
-    [[nodiscard]] const Platform::Net::HttpRequest& Sent(std::size_t i = 0) const
-    {
-        return world.Transport->Requests().at(i);
-    }
-    std::function<void(DiceRollingResult)> Collect()
-    {
-        return [this](DiceRollingResult r) { results.push_back(std::move(r)); };
-    }
-
-    Live::Testing::KitWorld world;
-    std::shared_ptr<DiceRollingLiveClient> client = std::make_shared<DiceRollingLiveClient>(world.Api);
-    std::vector<DiceRollingResult> results;
 };
 
 TEST_F(DiceRollingClientWire, ABetPostsTheStakeModeAndLineAsTextsAndReadsTheOutcomeNotTheView)
@@ -91,20 +76,17 @@ struct OutcomeRow
     const char* Balance;
 };
 
-class DiceRollingOutcomeRead : public ::testing::TestWithParam<OutcomeRow>
+class DiceRollingOutcomeRead : public Live::Testing::ClientWire<DiceRollingLiveClient, DiceRollingResult,
+                                                                ::testing::TestWithParam<OutcomeRow>>
 {
 };
 
 TEST_P(DiceRollingOutcomeRead, IntoTheResult)
 {
     const OutcomeRow& row = GetParam();
-    Live::Testing::KitWorld world;
-    world.SignIn();
-    auto client = std::make_shared<DiceRollingLiveClient>(world.Api);
     world.Transport->ReplyJson(200, row.Reply);
-    std::vector<DiceRollingResult> results;
-    client->PlaceBet("100", "over", "60.00", [&](DiceRollingResult r) { results.push_back(std::move(r)); });
-    world.Loop.RunUntilIdle();
+    client->PlaceBet("100", "over", "60.00", Collect());
+    Settle();
     ASSERT_EQ(results.size(), 1U);
     const DiceRollingResult& r = results[0];
     EXPECT_TRUE(r.Error.empty()) << r.Error;
@@ -143,28 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "60.00", "10.00", false, "0.0000", "0.0000", ""}),
     TestNames::From(&OutcomeRow::Why));
 
-struct RefusalRow
-{
-    const char* Why;
-    HttpResult Answer;
-    const char* Code;
-    std::optional<std::string> Message;
-};
-
-class DiceRollingBetRefused : public ::testing::TestWithParam<RefusalRow>
+class DiceRollingBetRefused : public Live::Testing::ClientWire<DiceRollingLiveClient, DiceRollingResult,
+                                                               ::testing::TestWithParam<RefusalRow>>
 {
 };
 
 TEST_P(DiceRollingBetRefused, ComesBackAsAFailedResultCarryingNothingElse)
 {
     const RefusalRow& row = GetParam();
-    Live::Testing::KitWorld world;
-    world.SignIn();
-    auto client = std::make_shared<DiceRollingLiveClient>(world.Api);
     world.Transport->Reply(row.Answer);
-    std::vector<DiceRollingResult> results;
-    client->PlaceBet("100", "under", "50.00", [&](DiceRollingResult r) { results.push_back(std::move(r)); });
-    world.Loop.RunUntilIdle();
+    client->PlaceBet("100", "under", "50.00", Collect());
+    Settle();
     ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results[0].Error, row.Code);
     EXPECT_EQ(results[0].Message, row.Message);

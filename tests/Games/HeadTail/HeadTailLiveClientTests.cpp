@@ -3,7 +3,7 @@
 // latest win, the stake bounds, and silence after Dispose.
 #include "Games/HeadTail/HeadTailLiveClient.h"
 
-#include "GameKit/Live/LiveTestSupport.h"
+#include "GameKit/Live/ClientWireFixture.h"
 #include "Json/JsonValue.h"
 #include "TestNames.h"
 
@@ -17,6 +17,7 @@
 namespace Casino::Games::HeadTail {
 namespace {
 
+using Live::Testing::RefusalRow;
 using Platform::Net::HttpResult;
 using Calls = std::vector<std::string>;
 
@@ -24,24 +25,8 @@ constexpr const char* kWin = R"({"betId":41,"status":"won","stake":"100.0000","m
   "payout":"776.0000","balance":"1676.0000","outcome":{"calls":["heads","tails","heads"],
   "flips":["heads","tails","heads"],"won":true}})";
 
-class HeadTailClientWire : public ::testing::Test
+class HeadTailClientWire : public Live::Testing::ClientWire<HeadTailLiveClient, HeadTailResult>
 {
-protected:
-    HeadTailClientWire() { world.SignIn(); }
-
-    void Settle() { world.Loop.RunUntilIdle(); }
-    [[nodiscard]] const Platform::Net::HttpRequest& Sent(std::size_t i = 0) const
-    {
-        return world.Transport->Requests().at(i);
-    }
-    std::function<void(HeadTailResult)> Collect()
-    {
-        return [this](HeadTailResult r) { results.push_back(std::move(r)); };
-    }
-
-    Live::Testing::KitWorld world;
-    std::shared_ptr<HeadTailLiveClient> client = std::make_shared<HeadTailLiveClient>(world.Api);
-    std::vector<HeadTailResult> results;
 };
 
 TEST_F(HeadTailClientWire, ABetPostsTheStakeAndTheCallsInRunOrderAndReadsTheWin)
@@ -76,20 +61,17 @@ struct OutcomeRow
     bool Voided;
 };
 
-class HeadTailOutcomeRead : public ::testing::TestWithParam<OutcomeRow>
+class HeadTailOutcomeRead : public Live::Testing::ClientWire<HeadTailLiveClient, HeadTailResult,
+                                                             ::testing::TestWithParam<OutcomeRow>>
 {
 };
 
 TEST_P(HeadTailOutcomeRead, IntoTheResult)
 {
     const OutcomeRow& row = GetParam();
-    Live::Testing::KitWorld world;
-    world.SignIn();
-    auto client = std::make_shared<HeadTailLiveClient>(world.Api);
     world.Transport->ReplyJson(200, row.Reply);
-    std::vector<HeadTailResult> results;
-    client->PlaceBet("10", {"heads", "heads"}, [&](HeadTailResult r) { results.push_back(std::move(r)); });
-    world.Loop.RunUntilIdle();
+    client->PlaceBet("10", {"heads", "heads"}, Collect());
+    Settle();
     ASSERT_EQ(results.size(), 1U);
     const HeadTailResult& r = results[0];
     EXPECT_TRUE(r.Error.empty()) << r.Error;
@@ -169,28 +151,17 @@ INSTANTIATE_TEST_SUITE_P(
             true}),
     TestNames::From(&OutcomeRow::Why));
 
-struct RefusalRow
-{
-    const char* Why;
-    HttpResult Answer;
-    const char* Code;
-    std::optional<std::string> Message;
-};
-
-class HeadTailBetRefused : public ::testing::TestWithParam<RefusalRow>
+class HeadTailBetRefused : public Live::Testing::ClientWire<HeadTailLiveClient, HeadTailResult,
+                                                            ::testing::TestWithParam<RefusalRow>>
 {
 };
 
 TEST_P(HeadTailBetRefused, ComesBackAsAFailedResult)
 {
     const RefusalRow& row = GetParam();
-    Live::Testing::KitWorld world;
-    world.SignIn();
-    auto client = std::make_shared<HeadTailLiveClient>(world.Api);
     world.Transport->Reply(row.Answer);
-    std::vector<HeadTailResult> results;
-    client->PlaceBet("100", {"tails"}, [&](HeadTailResult r) { results.push_back(std::move(r)); });
-    world.Loop.RunUntilIdle();
+    client->PlaceBet("100", {"tails"}, Collect());
+    Settle();
     ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results[0].Error, row.Code);
     EXPECT_EQ(results[0].Message, row.Message);

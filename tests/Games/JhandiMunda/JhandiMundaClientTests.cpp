@@ -3,7 +3,7 @@
 // passes on, and silence after Dispose.
 #include "Games/JhandiMunda/JhandiMundaLiveClient.h"
 
-#include "GameKit/Live/LiveTestSupport.h"
+#include "GameKit/Live/ClientWireFixture.h"
 #include "Json/JsonValue.h"
 #include "TestNames.h"
 
@@ -17,6 +17,7 @@
 namespace Casino::Games::JhandiMunda {
 namespace {
 
+using Live::Testing::RefusalRow;
 using Platform::Net::HttpResult;
 using Texts = std::vector<std::optional<std::string>>;
 
@@ -25,20 +26,8 @@ constexpr const char* kWin = R"({"betId":41,"status":"won","stake":"100.0000","m
   "dice":["crown","spade","crown","heart","crown","flag"]},
   "fairness":{"algo":"hmac-v1","clientSeed":"c-1","seedHash":"abcdef0123456789","nonce":4}})";
 
-class JhandiMundaClientWire : public ::testing::Test
+class JhandiMundaClientWire : public Live::Testing::ClientWire<JhandiMundaLiveClient, JhandiMundaResult>
 {
-protected:
-    JhandiMundaClientWire() { world.SignIn(); }
-
-    void Settle() { world.Loop.RunUntilIdle(); }
-    std::function<void(JhandiMundaResult)> Collect()
-    {
-        return [this](JhandiMundaResult r) { results.push_back(std::move(r)); };
-    }
-
-    Live::Testing::KitWorld world;
-    std::shared_ptr<JhandiMundaLiveClient> client = std::make_shared<JhandiMundaLiveClient>(world.Api);
-    std::vector<JhandiMundaResult> results;
 };
 
 TEST_F(JhandiMundaClientWire, ABetPostsTheStakeAndSymbolAndReadsTheSettledRoll)
@@ -93,20 +82,17 @@ struct ReadRow
     std::optional<std::string> Nonce;
 };
 
-class JhandiMundaReplyRead : public ::testing::TestWithParam<ReadRow>
+class JhandiMundaReplyRead : public Live::Testing::ClientWire<JhandiMundaLiveClient, JhandiMundaResult,
+                                                              ::testing::TestWithParam<ReadRow>>
 {
 };
 
 TEST_P(JhandiMundaReplyRead, IntoTheResult)
 {
     const ReadRow& row = GetParam();
-    Live::Testing::KitWorld world;
-    world.SignIn();
-    auto client = std::make_shared<JhandiMundaLiveClient>(world.Api);
     world.Transport->ReplyJson(200, row.Reply);
-    std::vector<JhandiMundaResult> results;
-    client->PlaceBet("10.0000", "heart", [&](JhandiMundaResult r) { results.push_back(std::move(r)); });
-    world.Loop.RunUntilIdle();
+    client->PlaceBet("10.0000", "heart", Collect());
+    Settle();
     ASSERT_EQ(results.size(), 1U);
     const JhandiMundaResult& r = results[0];
     EXPECT_TRUE(r.Error.empty()) << r.Error;
@@ -199,28 +185,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "12"}),
     TestNames::From(&ReadRow::Why));
 
-struct RefusalRow
-{
-    const char* Why;
-    HttpResult Answer;
-    const char* Code;
-    std::optional<std::string> Message;
-};
-
-class JhandiMundaBetRefused : public ::testing::TestWithParam<RefusalRow>
+class JhandiMundaBetRefused : public Live::Testing::ClientWire<JhandiMundaLiveClient, JhandiMundaResult,
+                                                               ::testing::TestWithParam<RefusalRow>>
 {
 };
 
 TEST_P(JhandiMundaBetRefused, ComesBackAsAFailedResultCarryingNothingElse)
 {
     const RefusalRow& row = GetParam();
-    Live::Testing::KitWorld world;
-    world.SignIn();
-    auto client = std::make_shared<JhandiMundaLiveClient>(world.Api);
     world.Transport->Reply(row.Answer);
-    std::vector<JhandiMundaResult> results;
-    client->PlaceBet("100.0000", "flag", [&](JhandiMundaResult r) { results.push_back(std::move(r)); });
-    world.Loop.RunUntilIdle();
+    client->PlaceBet("100.0000", "flag", Collect());
+    Settle();
     ASSERT_EQ(results.size(), 1U);
     EXPECT_EQ(results[0].Error, row.Code);
     EXPECT_EQ(results[0].Message, row.Message);
