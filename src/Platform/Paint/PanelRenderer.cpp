@@ -1908,22 +1908,29 @@ void PanelRenderer::ComposeChildren(cairo_t* cr, Ui::Element& element, ElementLa
     const Ui::ComputedStyle& style = element.Computed();
     const bool clips = style.Overflow == Ui::Overflow::Hidden &&
                        !ClipHolds(layer.DeviceTransform, style, element.LocalBound().Size(), clipArea);
+    if (first == 0 && end >= element.ChildCount()) {
+        ComposeShownChildren(cr, layer, clipArea, clips ? &element : nullptr);
+        return;
+    }
     if (clips) {
         cairo_save(cr);
-        const cairo_matrix_t matrix = ToCairo(layer.DeviceTransform);
-        cairo_set_matrix(cr, &matrix);
-        BoxPainter::ClipToPaddingBox(cr, style, element.LocalBound().Size());
-        cairo_identity_matrix(cr);
+        ClipToPaddingBox(cr, element, layer);
     }
-    if (first == 0 && end >= element.ChildCount())
-        ComposeShownChildren(cr, layer, clipArea);
-    else
-        for (std::size_t i = first; i < std::min(end, element.ChildCount()); ++i)
-            ComposeSubtree(cr, *element.ChildAt(i), clipArea, layer.Walk);
+    for (std::size_t i = first; i < std::min(end, element.ChildCount()); ++i)
+        ComposeSubtree(cr, *element.ChildAt(i), clipArea, layer.Walk);
     if (clips) cairo_restore(cr);
 }
 
-void PanelRenderer::ComposeShownChildren(cairo_t* cr, const ElementLayer& layer, const Ui::Rect& clipArea)
+void PanelRenderer::ClipToPaddingBox(cairo_t* cr, const Ui::Element& element, const ElementLayer& layer)
+{
+    const cairo_matrix_t matrix = ToCairo(layer.DeviceTransform);
+    cairo_set_matrix(cr, &matrix);
+    BoxPainter::ClipToPaddingBox(cr, element.Computed(), element.LocalBound().Size());
+    cairo_identity_matrix(cr);
+}
+
+void PanelRenderer::ComposeShownChildren(cairo_t* cr, const ElementLayer& layer, const Ui::Rect& clipArea,
+                                         const Ui::Element* clipper)
 {
     // The last walk's list holds each shown child's subtree bound in child order, side by side: a
     // child out of the area is passed by without reaching its element or layer. A compose skipping
@@ -1934,12 +1941,35 @@ void PanelRenderer::ComposeShownChildren(cairo_t* cr, const ElementLayer& layer,
                              ? static_cast<const ElementLayer*>(_skipUntil->PaintState->Cache.get())
                              : nullptr;
     const bool prune = !_skipUntil || (target && target->SubtreeBound.Intersects(clipArea));
+    bool clipped = false;
     for (const ComposeRecord::ShownChild& child : layer.Record->ShownChildren) {
         if (prune && !child.Bound.Intersects(clipArea)) continue;
         // A record still naming this walk belongs to a layer, and so an element, that is alive.
         if (!child.Record || child.Record->ParentWalk != layer.Walk) continue;
+        // A rounded clip costs a mask on every blit beneath it; a child whose pixels here lie
+        // inside its straight part is composed under a plain rectangle round what it shows (its
+        // bound is clipped already; its rasters may reach beyond it).
+        if (clipper != nullptr) {
+            const Ui::Rect shown = RoundOut(child.Bound.Intersection(clipArea));
+            if (ClipHolds(layer.DeviceTransform, clipper->Computed(), clipper->LocalBound().Size(), shown)) {
+                if (clipped) cairo_restore(cr);
+                clipped = false;
+                cairo_save(cr);
+                cairo_rectangle(cr, shown.X, shown.Y, shown.Width, shown.Height);
+                cairo_clip(cr);
+                ComposeSubtree(cr, const_cast<Ui::Element&>(*child.Element), clipArea, layer.Walk);
+                cairo_restore(cr);
+                continue;
+            }
+            if (!clipped) {
+                cairo_save(cr);
+                ClipToPaddingBox(cr, *clipper, layer);
+                clipped = true;
+            }
+        }
         ComposeSubtree(cr, const_cast<Ui::Element&>(*child.Element), clipArea, layer.Walk);
     }
+    if (clipped) cairo_restore(cr);
 }
 
 std::size_t PanelRenderer::ComposeUnderlay(cairo_t* cr, Ui::Element& element, ElementLayer& layer,

@@ -277,7 +277,10 @@ private:
     void ComposeChildren(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea,
                          std::size_t first, std::size_t end = static_cast<std::size_t>(-1));
     // ComposeChildren over all of them, read from the layer's list of shown children.
-    void ComposeShownChildren(cairo_t* cr, const ElementLayer& layer, const Ui::Rect& clipArea);
+    // clipper: the element whose rounded padding box clips the children, if any.
+    void ComposeShownChildren(cairo_t* cr, const ElementLayer& layer, const Ui::Rect& clipArea,
+                              const Ui::Element* clipper = nullptr);
+    static void ClipToPaddingBox(cairo_t* cr, const Ui::Element& element, const ElementLayer& layer);
     // Blits the still own raster and leading children from their underlay, composing it first
     // when missing or stale; how many children it held (0: none used, and the own raster not
     // composed either).

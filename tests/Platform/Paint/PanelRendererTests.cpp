@@ -82,22 +82,32 @@ TEST_F(PanelRendererTests, OverflowHiddenClipsChildrenToThePaddingBox)
     {
         const char* Name;
         float Radius;
+        Ui::Rect Child; // in the clipper
         Ui::Color AtCorner;
     };
-    const Case cases[] = {{"square clip", 0, kRed}, {"rounded clip", 20, kClear}};
+    const Case cases[] = {
+        {"square clip", 0, {-20, -20, 100, 100}, kRed},
+        {"rounded clip", 20, {-20, -20, 100, 100}, kClear},
+        // What it shows lies in the straight part, between the corners; the rest is still cut.
+        {"rounded clip, a band across its straight part", 10, {-20, 15, 100, 10}, kClear},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Scene local;
         auto& clipper = AddBox(local.Root(), {10, 10, 40, 40}, kClear);
         clipper.MutableComputed().Overflow = Ui::Overflow::Hidden;
         SetRadius(clipper.MutableComputed(), c.Radius);
-        AddBox(clipper, {-20, -20, 100, 100}, kRed);
+        AddBox(clipper, c.Child, kRed);
         PanelRenderer r;
         Surface s(100, 100);
         (void)r.Render(local.Panels(), s, 1);
         EXPECT_TRUE(ColourNear(s.ColorAt(30, 30), kRed));
+        EXPECT_TRUE(ColourNear(s.ColorAt(11, 30), kRed));
+        EXPECT_TRUE(ColourNear(s.ColorAt(48, 30), kRed));
         EXPECT_TRUE(ColourNear(s.ColorAt(60, 60), kClear));
         EXPECT_TRUE(ColourNear(s.ColorAt(5, 5), kClear));
+        EXPECT_TRUE(ColourNear(s.ColorAt(5, 30), kClear));
+        EXPECT_TRUE(ColourNear(s.ColorAt(55, 30), kClear));
         EXPECT_TRUE(ColourNear(s.ColorAt(11, 11), c.AtCorner));
     }
 }

@@ -37,6 +37,7 @@ constexpr const char* kSheet = R"(
 .card.is-gone { display: none; }
 .card.is-fading { opacity: 0.2; transition: opacity 160ms; }
 .pip { width: 8px; height: 8px; background-color: #ffffff; }
+.is-warm .pip { background-color: #ff8000; }
 .caption { height: 24px; font-size: 14px; color: #ffffff; }
 )";
 
@@ -109,8 +110,12 @@ TEST(PanelRendererWalkTests, AChangeWalksOnlyThePathToItAndRepaintsWhatItMust)
     const std::vector<WalkCase> cases{
         // The root and the caption: nothing in the row is looked at.
         {"a new text", [](WalkScene& w) { w.caption->SetText("Busy"); }, 2, WalkScene::Shown(kCards)},
-        // The root, the row, the card, and its pip, which inherits from the card's new style.
-        {"a class", [](WalkScene& w) { w.cards[1]->AddClass("is-lit"); }, 4, WalkScene::Shown(kCards)},
+        // The root, the row and the card: its pip inherits nothing new and no rule naming the
+        // class reaches it.
+        {"a class", [](WalkScene& w) { w.cards[1]->AddClass("is-lit"); }, 3, WalkScene::Shown(kCards)},
+        // And its pip, which a rule naming the class reaches.
+        {"a class a pip's rule names", [](WalkScene& w) { w.cards[1]->AddClass("is-warm"); }, 4,
+         WalkScene::Shown(kCards)},
         {"a pseudo state", [](WalkScene& w) { w.cards[2]->SetPseudoState(Ui::PseudoState::Hover, true); }, 4,
          WalkScene::Shown(kCards)},
         // The last card goes: its row is walked and where it was is repainted; no sibling moves.
@@ -146,7 +151,7 @@ TEST(PanelRendererWalkTests, AnUnchangedSiblingIsNeitherRestyledNorLaidOutNorWal
     (void)world.Frame();
     // Restyling or moving it, or its pip, would have moved its subtree's generation.
     EXPECT_EQ(sibling.SubtreeChangeGeneration(), before);
-    EXPECT_EQ(world.renderer.LastStats().Updated, 4);
+    EXPECT_EQ(world.renderer.LastStats().Updated, 3) << "the root, the row and the lit card";
 }
 
 TEST(PanelRendererWalkTests, ACardThatComesBackIsDrawnAgainWhereItIs)

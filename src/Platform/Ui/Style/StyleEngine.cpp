@@ -165,6 +165,8 @@ struct Resolved
 {
     bool TransformOnly = false;
     uint64_t Token = 0;
+    // Its children inherit the same values and custom properties as before the resolve.
+    bool PassesSame = false;
 };
 
 struct Candidate
@@ -205,30 +207,86 @@ private:
     // stand for equal inherited values.
     void Visit(Element& element, bool force, uint64_t parentToken)
     {
-        const bool self = force || element.IsStyleDirty();
-        const bool below = element.HasDirtyStyleBelow();
-        if (!self && !below) return;
+        const bool dirty = force || element.IsStyleDirty();
+        // Below an element whose classes alone changed, only the elements a rule naming one of
+        // them may reach match again; the walk goes through all of them to find those.
+        const bool reached = !dirty && _invalidating && Reached(element);
+        const bool self = dirty || reached;
+        if (!self && !element.HasDirtyStyleBelow() && !_invalidating) return;
         ++_visited;
+        const std::vector<std::string>* changed = force ? nullptr : element.ClassChangesOnly();
+        std::vector<std::string> changedClasses = changed ? *changed : std::vector<std::string>{};
         // Cleared first: a resolved-event handler that dirties the element again is kept for the next pass.
         element.ClearStyleDirty();
         const std::size_t chainSize = _chain.size();
-        for (const auto& sheet : element.StyleSheets())
+        const std::size_t reachSize = _reach.size();
+        const std::size_t classesSize = _invalidClasses.size();
+        const bool wasInvalidating = _invalidating;
+        for (const auto& sheet : element.StyleSheets()) {
             _chain.push_back(sheet.get());
+            if (_invalidating) CollectReach(*sheet);
+        }
         // A change of the element's transform alone gives its subtree nothing new to inherit or
         // match, so only the children that are dirty themselves resolve.
         Resolved resolved{false, NextToken()};
-        if (self) resolved = ResolveOne(element, parentToken);
-        const bool forceChildren = self && !resolved.TransformOnly;
+        const bool narrow = reached || !changedClasses.empty();
+        if (self) resolved = ResolveOne(element, parentToken, narrow);
+        bool forceChildren = self && !resolved.TransformOnly;
+        if (forceChildren && narrow && resolved.PassesSame) {
+            forceChildren = false;
+            if (!changedClasses.empty()) {
+                for (std::string& c : changedClasses)
+                    if (std::find(_invalidClasses.begin(), _invalidClasses.end(), c) == _invalidClasses.end())
+                        _invalidClasses.push_back(std::move(c));
+                _reach.resize(reachSize);
+                for (const StyleSheet* sheet : _chain)
+                    CollectReach(*sheet);
+            }
+            _invalidating = true;
+        } else if (!self && _invalidating && element.StyleState) {
+            // An ancestor matched again under a new context, which this element's no longer
+            // stands for: nothing may share a match through it.
+            element.StyleState->Context = NextContext();
+        }
         for (std::size_t i = 0; i < element.ChildCount(); ++i) {
             const std::shared_ptr<Element> child = element.Children()[i];
             Visit(*child, forceChildren, resolved.Token);
         }
         _chain.resize(chainSize);
+        _reach.resize(reachSize);
+        _invalidClasses.resize(classesSize);
+        _invalidating = wasInvalidating;
+    }
+
+    [[nodiscard]] bool Reached(const Element& element) const
+    {
+        for (const CompoundSelector* compound : _reach)
+            if (StyleSelectors::MatchesCompound(*compound, element)) return true;
+        return false;
+    }
+
+    // The subjects of the sheet's rules that name one of the classes left of their subject: the
+    // elements those rules may start or stop matching below the changed one.
+    void CollectReach(const StyleSheet& sheet)
+    {
+        const std::vector<std::string>& classes = _invalidClasses;
+        for (const StyleRule& rule : sheet.Contents().Rules) {
+            const std::vector<CompoundSelector>& compounds = rule.Match.Compounds;
+            bool names = false;
+            for (std::size_t i = 0; i + 1 < compounds.size() && !names; ++i)
+                for (const std::string& c : compounds[i].Classes)
+                    if (std::find(classes.begin(), classes.end(), c) != classes.end()) {
+                        names = true;
+                        break;
+                    }
+            if (names) _reach.push_back(&compounds.back());
+        }
     }
 
     // Resolves one element; says whether only its transform changed (see
     // CustomStyleResolvedEvent::TransformOnly), which leaves it and its subtree unrepainted.
-    Resolved ResolveOne(Element& element, uint64_t parentToken)
+    // narrow: whether to tell if its children inherit and see the same values as before.
+    Resolved ResolveOne(Element& element, uint64_t parentToken, bool narrow)
     {
         if (!element.StyleState) element.StyleState = std::make_unique<StyleData>();
         StyleData& data = *element.StyleState;
@@ -261,6 +319,16 @@ private:
             inlineInherited = inlineInherited || IsInherited(id);
         }
 
+        bool passesSame = false;
+        if (narrow && sameCustom) {
+            const ComputedStyle& before = StyleTransitions::Target(element, _scratch);
+            passesSame = true;
+            for (const PropertyInfo* info : StyleProperties::Inherited())
+                if (!info->Equal(before, next)) {
+                    passesSame = false;
+                    break;
+                }
+        }
         StyleTransitions::Update(element, data, element.Computed(), next, _nowMs);
 
         const bool first = !data.Resolved;
@@ -298,7 +366,7 @@ private:
             event.SetUnchanged(!changed && !transform && sameCustom);
             element.InvokeCallbacks(event);
         }
-        return {transformOnly, token};
+        return {transformOnly, token, passesSame};
     }
 
     // The element's style from its parent's values and its matched rules, before inline style.
@@ -480,6 +548,11 @@ private:
     // Cascades made this pass, by what they read.
     std::unordered_map<CascadeKey, SharedCascade, CascadeKeyHash> _cascades;
     uint64_t _lastToken = kNoParent;
+    // Inside the subtree of an element whose classes alone changed: those classes, and the
+    // subjects of the rules that name them left of the subject.
+    bool _invalidating = false;
+    std::vector<std::string> _invalidClasses;
+    std::vector<const CompoundSelector*> _reach;
     ComputedStyle _scratch; // a parent's target style, when it is mid-transition
 };
 

@@ -29,15 +29,16 @@ void Element::AddClass(std::string_view name)
 {
     if (name.empty() || HasClass(name)) return;
     _classes.emplace_back(name);
-    MatchInputsChanged();
+    ClassesChanged(std::span(&_classes.back(), 1));
 }
 
 void Element::RemoveClass(std::string_view name)
 {
     const auto it = std::find(_classes.begin(), _classes.end(), name);
     if (it == _classes.end()) return;
+    const std::string removed = std::move(*it);
     _classes.erase(it);
-    MatchInputsChanged();
+    ClassesChanged(std::span(&removed, 1));
 }
 
 bool Element::ToggleClass(std::string_view name)
@@ -61,8 +62,9 @@ void Element::EnableClass(std::string_view name, bool enable)
 void Element::ClearClasses()
 {
     if (_classes.empty()) return;
+    const std::vector<std::string> removed = std::move(_classes);
     _classes.clear();
-    MatchInputsChanged();
+    ClassesChanged(removed);
 }
 
 bool Element::HasClass(std::string_view name) const
@@ -203,6 +205,17 @@ void Element::MatchInputsChanged()
     ++_matchInputsVersion;
     MarkStyleDirty();
     RematchLaterSiblings();
+}
+
+void Element::ClassesChanged(std::span<const std::string> changed)
+{
+    const bool classesOnly = !_styleDirty || _classChangeOnly;
+    MatchInputsChanged();
+    if (!classesOnly) return;
+    _classChangeOnly = true;
+    for (const std::string& c : changed)
+        if (std::find(_changedClasses.begin(), _changedClasses.end(), c) == _changedClasses.end())
+            _changedClasses.push_back(c);
 }
 
 void Element::RematchLaterSiblings()
@@ -446,6 +459,7 @@ void Element::StepOpacity(float opacity)
 void Element::MarkStyleDirty()
 {
     _styleDirty = true;
+    _classChangeOnly = false;
     for (Element* p = _parent; p && !p->_styleDirtyBelow; p = p->_parent)
         p->_styleDirtyBelow = true;
     NoteChange();

@@ -272,7 +272,19 @@ public:
     [[nodiscard]] bool HasDirtyStyleBelow() const { return _styleDirtyBelow; }
     [[nodiscard]] bool IsLayoutDirty() const { return _layoutDirty; }
     [[nodiscard]] bool IsRepaintDirty() const { return _repaintDirty; }
-    void ClearStyleDirty() { _styleDirty = _styleDirtyBelow = false; }
+    void ClearStyleDirty()
+    {
+        _styleDirty = _styleDirtyBelow = false;
+        _classChangeOnly = false;
+        _changedClasses.clear();
+    }
+    // The classes added or removed since the last resolve when nothing else dirtied the element's
+    // style; null when something else did (or it is clean). The engine restyles below it only
+    // what a rule naming one of these classes can reach.
+    [[nodiscard]] const std::vector<std::string>* ClassChangesOnly() const
+    {
+        return _styleDirty && _classChangeOnly ? &_changedClasses : nullptr;
+    }
     void ClearLayoutDirty() { _layoutDirty = false; }
     void ClearRepaintDirty() { _repaintDirty = false; }
 
@@ -298,6 +310,8 @@ private:
     // The name, classes, sheets or states changed: this element is matched again, and so are the
     // siblings after it where the parent's children read their siblings.
     void MatchInputsChanged();
+    // As MatchInputsChanged, for classes alone: remembers which, while nothing else is dirty.
+    void ClassesChanged(std::span<const std::string> changed);
     void RematchLaterSiblings();
     void RematchChildrenFrom(std::size_t index);
 
@@ -315,6 +329,8 @@ private:
     PseudoState _pseudo = PseudoState::None;
     bool _styleDirty = true;
     bool _styleDirtyBelow = true;
+    bool _classChangeOnly = false;
+    std::vector<std::string> _changedClasses;
     bool _layoutDirty = true;
     bool _repaintDirty = true;
     uint64_t _changeGeneration = 0;

@@ -1,4 +1,5 @@
 #include "Platform/Ui/Style/StyleEngine.h"
+#include "Platform/Ui/Style/StyleProperties.h"
 #include "Platform/Ui/Style/StyleSheet.h"
 #include "Platform/Ui/Style/StyleTestTree.h"
 #include "TestNames.h"
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace Platform::Ui {
@@ -57,12 +59,12 @@ TEST_F(IncrementalStyle, FirstResolveReachesEveryElementAndCleansTheFlags)
         EXPECT_EQ(counter.Count, 1) << "a clean tree resolves nothing";
 }
 
-TEST_F(IncrementalStyle, AClassChangeRestylesOnlyThatSubtree)
+TEST_F(IncrementalStyle, AClassChangeRestylesOnlyWhatItsRulesReach)
 {
     root->Q("a")->AddClass("open");
     StyleEngine::Resolve(*root, 1);
     EXPECT_EQ(Count("a"), 2);
-    EXPECT_EQ(Count("a-mid"), 2);
+    EXPECT_EQ(Count("a-mid"), 1) << "no rule naming the class reaches it, nor does it inherit anything new";
     EXPECT_EQ(Count("a-leaf"), 2);
     EXPECT_EQ(Count("b"), 1) << "a sibling's subtree stays untouched";
     EXPECT_EQ(Count("b-mid"), 1);
@@ -206,9 +208,8 @@ TEST_P(SharedMatch, AnEditToWhatMatchingReadsGivesTheNewStyle)
 {
     const SharedMatchCase& c = GetParam();
     c.Edit(*left->Children()[1], *left);
-    // A class no rule reads rematches the whole row in the same pass, its first card before the
-    // edited one.
-    left->AddClass("restyled");
+    // The whole row rematches in the same pass, its first card before the edited one.
+    left->MarkStyleDirty();
     StyleEngine::Resolve(*root, 1);
     EXPECT_EQ(Widths(*left), (std::vector<float>{c.LeftOther, c.Card, c.LeftOther}));
     EXPECT_EQ(Widths(*right), (std::vector<float>{4, 4, 4})) << "the other parent's cards keep theirs";
@@ -241,6 +242,131 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         7, 7}),
     TestNames::From(&SharedMatchCase::Why));
+
+// Class edits made on a resolved tree, pass after pass: after each pass every element's style
+// equals that of a tree built with the same classes and resolved from nothing.
+struct ClassEditCase
+{
+    const char* Why;
+    // Per pass, its edits: "name +class", "name -class", "name !" (clear the classes), "name :hover".
+    std::vector<std::vector<std::string>> Passes;
+};
+
+class ClassEdit : public ::testing::TestWithParam<ClassEditCase>
+{
+protected:
+    static std::shared_ptr<Element> Build()
+    {
+        auto root = Make();
+        root->AddStyleSheet(StyleSheet::Parse(R"(
+            .open { color: #ff0000; }
+            .open .label { width: 7px; }
+            .row.open > .cell { height: 3px; }
+            .mark .chip { margin-left: 2px; }
+            .dim { background-color: #0000ff; }
+            .hot .cell + .cell { width: 9px; }
+            .lock { --tone: #00ff00; }
+            .label { background-color: var(--tone, #111111); }
+            .x .y .label { height: 11px; }
+            .x .chip:hover { width: 4px; }
+            .row .zap { padding-left: 5px; }
+        )",
+                                              "edit.uss"));
+        for (int r = 0; r < 3; ++r) {
+            const std::string row = "r" + std::to_string(r);
+            Element& rowElement = Child(*root, "", row, {"row"});
+            for (int c = 0; c < 2; ++c) {
+                const std::string cell = row + "-c" + std::to_string(c);
+                Element& cellElement = Child(rowElement, "", cell, {"cell", "y"});
+                if (c == 1)
+                    cellElement.AddStyleSheet(StyleSheet::Parse(
+                        ".dim .label { opacity: 0.5; } .cell.zap .label { height: 13px; }", "cell.uss"));
+                Element& chip = Child(cellElement, "", cell + "-chip", {"chip"});
+                Child(chip, "", cell + "-label", {"label"});
+            }
+        }
+        return root;
+    }
+
+    static void Edit(Element& root, const std::string& edit)
+    {
+        const std::size_t at = edit.find(' ') + 1;
+        Element& e = *root.Q(edit.substr(0, at - 1));
+        const std::string what = edit.substr(at + 1);
+        switch (edit[at]) {
+        case '+':
+            e.AddClass(what);
+            break;
+        case '-':
+            e.RemoveClass(what);
+            break;
+        case '!':
+            e.ClearClasses();
+            break;
+        default:
+            e.SetPseudoState(PseudoState::Hover, true);
+            break;
+        }
+    }
+
+    static std::vector<Element*> All(Element& root)
+    {
+        std::vector<Element*> all;
+        root.Walk([&](Element& e) { all.push_back(&e); });
+        return all;
+    }
+};
+
+TEST_P(ClassEdit, IncrementalRestyleEqualsAFullOne)
+{
+    const auto tree = Build();
+    StyleEngine::Resolve(*tree, 0);
+    int64_t now = 1;
+    for (const std::vector<std::string>& pass : GetParam().Passes) {
+        for (const std::string& edit : pass)
+            Edit(*tree, edit);
+        StyleEngine::Resolve(*tree, now++);
+
+        const auto fresh = Build();
+        const std::vector<Element*> edited = All(*tree), built = All(*fresh);
+        ASSERT_EQ(edited.size(), built.size());
+        for (std::size_t i = 0; i < edited.size(); ++i) {
+            built[i]->ClearClasses();
+            for (const std::string& c : edited[i]->Classes())
+                built[i]->AddClass(c);
+            built[i]->SetPseudoState(PseudoState::Hover,
+                                     (edited[i]->PseudoStates() & PseudoState::Hover) != PseudoState::None);
+        }
+        StyleEngine::Resolve(*fresh, now);
+        for (std::size_t i = 0; i < edited.size(); ++i)
+            for (const PropertyInfo& info : StyleProperties::All())
+                EXPECT_TRUE(info.Equal(edited[i]->Computed(), built[i]->Computed()))
+                    << "\"" << info.Name << "\" of " << edited[i]->Name() << " after " << pass.front();
+        for (Element* e : edited)
+            EXPECT_FALSE(e->IsStyleDirty() || e->HasDirtyStyleBelow()) << e->Name() << " left dirty";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClassEdit,
+    ::testing::Values(ClassEditCase{"a class only its element reads", {{"r0 +dim"}, {"r0 -dim"}}},
+                      ClassEditCase{"an inherited value", {{"r1 +open"}, {"r1 -open"}}},
+                      ClassEditCase{"a descendant rule", {{"r0 +mark"}, {"r0 -mark"}, {"r2 +mark"}}},
+                      ClassEditCase{"a sibling rule below", {{"r1 +hot"}, {"r1 -hot"}}},
+                      ClassEditCase{"a custom property", {{"r0 +lock"}, {"r0 -lock"}}},
+                      ClassEditCase{"a descendant's own sheet", {{"r0 +dim"}, {"r0-c1 +zap"}, {"r0 -dim"}}},
+                      ClassEditCase{"two levels then alike leaves",
+                                    {{"r0 +x"}, {"r0-c0-label +tint", "r1-c0-label +tint"}}},
+                      ClassEditCase{"alike leaves after the row lost it",
+                                    {{"r1 +x"}, {"r1 -x"}, {"r1-c0-label +tint", "r0-c0-label +tint"}}},
+                      ClassEditCase{"all classes cleared", {{"r0 +open", "r0 +x"}, {"r0 !"}}},
+                      ClassEditCase{"a class and a pseudo state",
+                                    {{"r0 +x", "r0-c0-chip :hover"}, {"r0 -x"}}},
+                      ClassEditCase{"edits at several depths in one pass",
+                                    {{"r0 +mark", "r0-c1 +zap", "r1 +open", "r1-c0-chip +dim"}}},
+                      ClassEditCase{"a class under a changing element",
+                                    {{"r2 +x", "r2-c0-chip +mark"}, {"r2 -y", "r2-c0 -y"}}}),
+    TestNames::From(&ClassEditCase::Why));
 
 } // namespace
 } // namespace Platform::Ui

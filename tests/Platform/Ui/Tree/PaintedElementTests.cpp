@@ -144,13 +144,14 @@ TEST(PaintedElementOwnStyle, RepaintsOnlyWhenItsOwnValuesChange)
         const char* HostClass; // added to the host
         const char* ArtClass;  // added to the art
         bool Repaints;
+        bool Reaches; // a rule naming the host's class reaches the art, which is resolved again
     };
     const Case cases[] = {
-        {"a phase class that matches nothing of it", "is-open", nullptr, false},
-        {"a phase class whose rule gives the same colour", "is-locked", nullptr, false},
-        {"a phase class that changes its colour", "is-lit", nullptr, true},
-        {"a phase class that changes its custom property", "is-wide", nullptr, true},
-        {"its own class changing a colour", nullptr, "is-dim", true},
+        {"a phase class that matches nothing of it", "is-open", nullptr, false, false},
+        {"a phase class whose rule gives the same colour", "is-locked", nullptr, false, true},
+        {"a phase class that changes its colour", "is-lit", nullptr, true, true},
+        {"a phase class that changes its custom property", "is-wide", nullptr, true, true},
+        {"its own class changing a colour", nullptr, "is-dim", true, false},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.Name);
@@ -185,7 +186,8 @@ TEST(PaintedElementOwnStyle, RepaintsOnlyWhenItsOwnValuesChange)
         panel.Update(kStartMs + kFrameMs);
         EXPECT_EQ(own->IsRepaintDirty(), row.Repaints);
         if (row.HostClass != nullptr) {
-            EXPECT_TRUE(wired->IsRepaintDirty()) << "Wire repaints on every resolution";
+            EXPECT_EQ(wired->IsRepaintDirty(), row.Reaches)
+                << "Wire repaints on every resolution, and only then";
         }
     }
 }
