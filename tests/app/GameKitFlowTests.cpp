@@ -80,12 +80,15 @@ protected:
         Element* layer = GameScreenRegistry::OpenLayerRoot();
         return layer != nullptr ? layer->Q<Element>({}, "fairness") : nullptr;
     }
-    // The value shown beside a key of the fairness sheet.
+    // The value shown beside a key of the fairness sheet, read across the even lines the sheet
+    // breaks a long hash into.
     [[nodiscard]] static std::string FieldValue(const std::string& key)
     {
         const auto texts = LayerTexts();
         const auto at = std::find(texts.begin(), texts.end(), key);
-        return at != texts.end() && at + 1 != texts.end() ? *(at + 1) : std::string();
+        std::string value = at != texts.end() && at + 1 != texts.end() ? *(at + 1) : std::string();
+        std::erase(value, '\n');
+        return value;
     }
     [[nodiscard]] static bool IsHexOf64(const std::string& text)
     {
