@@ -386,6 +386,32 @@ describe('game-show rounds', () => {
     t.s.close();
   });
 
+  it('takes a practice bet\'s pick through the demo action and settles the practice bet on it', async () => {
+    const open = await api(server.base, 'POST', '/demo/session', { body: {} });
+    const headers = { 'x-demo-session': open.body.sessionId };
+    const watcher = connect(server.base, '/rt');
+    await connected(watcher);
+    await watcher.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'neon_time' });
+    const round = await nextEvent(watcher, 'round.open', BOUND_MS, (e) => e.gameSlug === 'neon_time');
+    const [bonusP, settledP] = [nextEvent(watcher, 'round.bonus', BOUND_MS, (e) => e.roundId === round.roundId),
+      nextEvent(watcher, 'round.settled', BOUND_MS, (e) => e.roundId === round.roundId)];
+    await api(server.base, 'POST', '/__control/neon-time', { body: { nextLanding: { landed: 'bazaar_dash', bonus: { stalls: Array(100).fill(7) } } } });
+    const bet = await api(server.base, 'POST', '/demo/games/neon_time/bet', { headers, body: { stake: '10.0000', selection: 'bazaar_dash', roundId: round.roundId } });
+    assert.equal(bet.status, 200, JSON.stringify(bet.body));
+    const act = (action) => api(server.base, 'POST', '/demo/games/neon_time/action', { headers, body: { betId: bet.body.betId, action } });
+    assert.equal((await act({ type: 'pick', index: 2 })).body.error, 'validation_error', 'no window before the lock');
+    await bonusP;
+    const picked = await act({ type: 'pick', index: 2 });
+    assert.equal(picked.status, 200, JSON.stringify(picked.body));
+    assert.deepEqual([picked.body.demo, picked.body.action.pick, picked.body.action.replacedEarlierPick], [true, { kind: 'index', index: 2 }, false]);
+    const read = await api(server.base, 'GET', `/demo/games/neon_time/bets/${bet.body.betId}`, { headers });
+    assert.deepEqual(read.body.pick.pick, { kind: 'index', index: 2 });
+    await settledP;
+    const row = (await api(server.base, 'GET', '/demo/bets', { headers })).body.bets.find((b) => b.betId === bet.body.betId);
+    assert.deepEqual([row.status, row.payout, row.selection], ['won', '70.0000', { position: 'bazaar_dash', pick: { kind: 'index', index: 2 } }]);
+    watcher.close();
+  });
+
   it('publishes every show\'s prices and lists the four games open', async () => {
     const games = (await api(server.base, 'GET', '/games')).body.games;
     for (const slug of SHOWS) {

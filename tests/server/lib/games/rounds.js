@@ -699,6 +699,12 @@ export class RoundGame {
     return json;
   }
 
+  /** A practice bet's round action: a game show's bonus pick, as a real bet's. */
+  demoAct(bet, action) {
+    if (!this.table?.act) throw invalidState('This game takes no steps.');
+    return this.table.act(bet, action, this.history.get(bet.roundId), this);
+  }
+
   /** A cash-out as it reaches the server: at once, or after the hold control's delay (a promise). */
   cashOutArriving(player, betId, action) {
     if (this.holdActionAckToNextRound) return this.answerInNextRound(() => this.cashOut(player, betId, action));
