@@ -103,7 +103,7 @@ describe('game-show scripts', () => {
       [crazyTime, { position: 41, landed: 'cash_hunt' }, 41],
       [neonTime, { landed: 'duel', bonus: { side: 'right', right: 80 } }, 10],
     ];
-    for (const [rules, spec, position] of good) assert.equal(rules.readScriptedLanding(spec).spec.position, position, JSON.stringify(spec));
+    for (const [rules, script, position] of good) assert.equal(rules.readScriptedLanding(script).script.position, position, JSON.stringify(script));
     const bad = [
       [crazyTime, { landed: 'x2' }, 'a key off the rim'],
       [crazyTime, { position: 0, landed: 'cash_hunt' }, 'a position and a key that disagree'],
@@ -118,7 +118,7 @@ describe('game-show scripts', () => {
       [dreamCatcher, { segments: [] }, 'no spin'],
       [colorPrediction, { digit: 10 }, 'a digit past 9'],
     ];
-    for (const [rules, spec, why] of bad) assert.equal(rules.readScriptedLanding(spec), null, why);
+    for (const [rules, script, why] of bad) assert.equal(rules.readScriptedLanding(script), null, why);
     const chain = dreamCatcher.readScriptedLanding({ segments: ['x7', 28, 'x7', 'n40'] }).deal();
     assert.deepEqual(chain, { positions: [0, 28, 0, 27], segments: ['x7', 'x2', 'x7', 'n40'], number: 'n40', applied: ['x7', 'x2'], chain: 14 });
   });

@@ -57,10 +57,10 @@ export function botSelection(rng) {
   return rng.pick(DIGIT_KEYS);
 }
 
-/** A test's digit: {digit: 0..9}; {spec, deal} or null. */
-export function readScriptedLanding(spec) {
-  const digit = spec && typeof spec === 'object' ? spec.digit : undefined;
+/** A test's digit: {digit: 0..9}; {script, deal} or null. */
+export function readScriptedLanding(script) {
+  const digit = script && typeof script === 'object' ? script.digit : undefined;
   if (!Number.isInteger(digit) || digit < 0 || digit > 9) return null;
   const outcome = colourPredictionDeal(() => (digit + 0.5) / 10);
-  return { spec: { digit }, deal: () => outcome };
+  return { script: { digit }, deal: () => outcome };
 }

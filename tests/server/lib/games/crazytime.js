@@ -86,5 +86,5 @@ const SCRIPTS = {
   crazy_time: { wheel: CRAZY_TIME_WHEEL, flappersAt: flapperValues, keys: ['offset'] },
 };
 
-/** A test's landing: {position} or {landed} and the bonus's details; {spec, deal} or null. */
-export const readScriptedLanding = (spec) => readWheelScript(spec, RIM, crazyTimeDeal, SCRIPTS);
+/** A test's landing: {position} or {landed} and the bonus's details; {script, deal} or null. */
+export const readScriptedLanding = (script) => readWheelScript(script, RIM, crazyTimeDeal, SCRIPTS);

@@ -59,5 +59,5 @@ export function botSelection(rng) {
   return rng.pick(['n5', 'n10', 'n20', 'n40']);
 }
 
-/** A test's chain: {segments: [multipliers..., number]}; {spec, deal} or null. */
-export const readScriptedLanding = (spec) => readChainScript(spec, RIM);
+/** A test's chain: {segments: [multipliers..., number]}; {script, deal} or null. */
+export const readScriptedLanding = (script) => readChainScript(script, RIM);

@@ -65,5 +65,5 @@ const SCRIPTS = {
   bazaar_dash: { list: 'stalls', count: BAZAAR_STALLS.length, keys: ['defaultIndex', 'stalls'] },
 };
 
-/** A test's landing: {position} or {landed} and the bonus's details; {spec, deal} or null. */
-export const readScriptedLanding = (spec) => readWheelScript(spec, RIM, neonTimeDeal, SCRIPTS);
+/** A test's landing: {position} or {landed} and the bonus's details; {script, deal} or null. */
+export const readScriptedLanding = (script) => readWheelScript(script, RIM, neonTimeDeal, SCRIPTS);

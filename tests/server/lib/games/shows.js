@@ -30,8 +30,8 @@ export const positionOf = (selection) => (typeof selection === 'string' ? select
 export function landingHooks(slug, deal) {
   return {
     dealOf: (roundId, serverSeed) => deal(roundStream(slug, roundId, serverSeed)),
-    // A script ({spec, deal}) deals the round's stream its own way: the bonus details it does
-    // not fix still come from the seed.
+    // A read script ({script: what it fixes, deal}) deals the round's stream its own way: what it does
+    // not fix still comes from the seed.
     landingOf: (round, scripted) => (scripted?.deal ?? deal)(roundStream(slug, round.id, round.serverSeed)),
     // The draw shows what the lock fixed.
     drawOf: (round) => round.landing,
@@ -149,12 +149,12 @@ const MAX_SCRIPTED_MULTIPLIER = 100000;
 
 /** The rim position a script names, by {position} or by {landed} (the key's first segment);
  *  null when it names none, or two that disagree. */
-export function scriptedPosition(spec, rim) {
-  const byKey = spec.landed === undefined ? null : rim.indexOf(spec.landed);
+export function scriptedPosition(script, rim) {
+  const byKey = script.landed === undefined ? null : rim.indexOf(script.landed);
   if (byKey === -1) return null;
-  if (spec.position === undefined) return byKey;
-  if (!isWhole(spec.position, 0, rim.length - 1)) return null;
-  return byKey === null || rim[spec.position] === spec.landed ? spec.position : null;
+  if (script.position === undefined) return byKey;
+  if (!isWhole(script.position, 0, rim.length - 1)) return null;
+  return byKey === null || rim[script.position] === script.landed ? script.position : null;
 }
 
 /** The round's stream with float 0 landing `position` of a rim of `size`. */
@@ -205,19 +205,19 @@ export function bonusScript(given, rules) {
 
 /**
  * A money wheel's scripted landing: {position} or {landed}, and optional `bonus` details by
- * `bonusRules[type]`. Returns {spec, deal} (the deal of the round's stream), or null.
+ * `bonusRules[type]`. Returns {script, deal} (the deal of the round's stream), or null.
  */
-export function readWheelScript(spec, rim, deal, bonusRules) {
-  if (!spec || typeof spec !== 'object' || Array.isArray(spec)) return null;
-  const position = scriptedPosition(spec, rim);
+export function readWheelScript(script, rim, deal, bonusRules) {
+  if (!script || typeof script !== 'object' || Array.isArray(script)) return null;
+  const position = scriptedPosition(script, rim);
   if (position === null) return null;
   const landed = rim[position];
   const rules = bonusRules[landed];
-  if (!rules && spec.bonus !== undefined && spec.bonus !== null) return null;
-  const over = rules ? bonusScript(spec.bonus, rules) : (b) => b;
+  if (!rules && script.bonus !== undefined && script.bonus !== null) return null;
+  const over = rules ? bonusScript(script.bonus, rules) : (b) => b;
   if (!over) return null;
   return {
-    spec: { position, landed, bonus: spec.bonus ?? null },
+    script: { position, landed, bonus: script.bonus ?? null },
     deal: (floatOf) => {
       const o = deal(landingAt(floatOf, position, rim.length));
       return o.bonus ? { ...o, bonus: over(o.bonus) } : o;
@@ -229,8 +229,8 @@ export function readWheelScript(spec, rim, deal, bonusRules) {
  * Dream Catcher's scripted chain: {segments: [...]}, each a rim key (its first segment) or a
  * rim index, the multipliers first and a number last; the chain applies as a drawn one does.
  */
-export function readChainScript(spec, rim) {
-  const steps = spec && typeof spec === 'object' ? spec.segments : undefined;
+export function readChainScript(script, rim) {
+  const steps = script && typeof script === 'object' ? script.segments : undefined;
   if (!Array.isArray(steps) || steps.length < 1 || steps.length > DREAM_CATCHER_SPINS) return null;
   const positions = steps.map((s) => (typeof s === 'string' ? rim.indexOf(s) : isWhole(s, 0, rim.length - 1) ? s : -1));
   if (positions.includes(-1)) return null;
@@ -240,5 +240,5 @@ export function readChainScript(spec, rim) {
   const applied = segments.filter(isMultiplier).slice(0, DREAM_CATCHER_MAX_APPLIED);
   const chain = applied.reduce((c, k) => c * DREAM_CATCHER_MULTIPLIERS[k], 1);
   const outcome = { positions, segments, number: segments.at(-1), applied, chain };
-  return { spec: { segments }, deal: () => outcome };
+  return { script: { segments }, deal: () => outcome };
 }

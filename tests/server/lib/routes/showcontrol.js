@@ -44,7 +44,7 @@ export function registerShowControls(router, app) {
       if (mode) game.afterPhase('drawn', () => app.realtime.drop(mode));
       return {
         slug: show.slug,
-        nextLanding: game.nextLanding?.spec ?? null,
+        nextLanding: game.nextLanding?.script ?? null,
         holdPickAck: game.holdActionAckToNextRound,
         dropArmed: mode ? mode : false,
         roundId: game.round?.id ?? null,
