@@ -26,6 +26,7 @@ import { registerPromos } from './routes/promos.js';
 import { registerFantasy } from './routes/fantasy.js';
 import { registerMarkets } from './routes/markets.js';
 import { Faults, registerControl } from './routes/control.js';
+import { registerShowControls } from './routes/showcontrol.js';
 import { UpdateManifest, registerUpdate } from './routes/update.js';
 
 const CONTROL_PREFIX = '/__control';
@@ -96,7 +97,7 @@ export function createApp(options) {
 
   const router = new Router(app.tokens);
   for (const register of [registerAuth, registerGames, registerDemo, registerWallet, registerSupport,
-    registerPromos, registerFantasy, registerMarkets, registerUpdate, registerControl]) {
+    registerPromos, registerFantasy, registerMarkets, registerUpdate, registerControl, registerShowControls]) {
     register(router, app);
   }
 

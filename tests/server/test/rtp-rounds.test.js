@@ -10,7 +10,9 @@
 // as markdown on stdout: bare when this file is run with node, as "# " lines under node --test.
 
 import assert from 'node:assert/strict';
-import { after, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
+
+import { GRID, MAIN, buckets, holdsBounds, ratio, returnOf, rtpTable, tally } from './rtp-kit.js';
 
 import * as andarBahar from '../lib/games/andarbahar.js';
 import * as baccarat from '../lib/games/baccarat.js';
@@ -25,68 +27,7 @@ import { CRASH_CAP_HUNDREDTHS, crashCeiling, crashExitOf, crashPointOfFloat, rou
 import { rouletteOutcomeOf, roulettePaysOf } from '../lib/games/rounds.js';
 import { parseOptions } from '../lib/options.js';
 
-const GRID = 2n ** 32n;
-const MAIN = 0.9;
-const TABLE = [];
-
-after(() => {
-  if (process.env.RTP_TABLE !== '1') return;
-  const lines = ['| game | bet | pays | RTP | method | floor |', '|---|---|---|---|---|---|'];
-  for (const r of TABLE) lines.push(`| ${r.game} | ${r.bet} | ${r.pays} | ${r.rtpText ?? r.rtp.toFixed(6)} | ${r.method} | ${r.floor.toFixed(3)} |`);
-  console.log(lines.join('\n'));
-});
-
-/** num / den as a double, from BigInts too large for one. */
-const ratio = (num, den) => Number((num * 10n ** 18n) / den) / 1e18;
-
-/**
- * The buckets floor(f * n) makes of the 2^32 floats f = k / 2^32: how many floats each holds,
- * and its first and last float. Products like k * n stay exact in a double (below 2^53).
- */
-function buckets(n) {
-  const N = BigInt(n);
-  const start = (i) => (BigInt(i) * GRID + N - 1n) / N;
-  return Array.from({ length: n }, (_, i) => ({
-    weight: start(i + 1) - start(i),
-    first: Number(start(i)) / 2 ** 32,
-    last: Number(start(i + 1) - 1n) / 2 ** 32,
-  }));
-}
-
-/** The outcomes of `deal` over weighted inputs, merged by value: [{outcome, weight}]. */
-function tally(inputs, deal) {
-  const byKey = new Map();
-  for (const { args, weight } of inputs) {
-    const outcome = deal(...args);
-    const key = JSON.stringify(outcome);
-    const seen = byKey.get(key);
-    if (seen) seen.weight += weight;
-    else byKey.set(key, { outcome, weight });
-  }
-  return [...byKey.values()];
-}
-
-/** A bet's return over a weighted distribution, with the multipliers it ever pays ("2x, 0.5x"). */
-function returnOf(dist, total, pays) {
-  let sum = 0n;
-  const paid = new Set();
-  for (const { outcome, weight } of dist) {
-    const h = pays(outcome);
-    if (h > 0) paid.add(h);
-    sum += weight * BigInt(h);
-  }
-  return {
-    rtp: ratio(sum, total * 100n),
-    pays: [...paid].sort((a, b) => b - a).map((h) => `${h / 100}x`).join(', '),
-    chance: (winning) => ratio(dist.filter((d) => winning(d.outcome)).reduce((s, d) => s + d.weight, 0n), total),
-  };
-}
-
-/** Every row's checks at once, so one run names every bet out of bounds. */
-function holdsBounds(rows) {
-  const bad = rows.filter((r) => !(r.rtp + (r.margin ?? 0) < 1 && r.rtp - (r.margin ?? 0) >= r.floor));
-  assert.deepEqual(bad.map((r) => `${r.game} ${r.bet}: ${r.rtp.toFixed(6)} (floor ${r.floor})`), []);
-}
+const TABLE = rtpTable();
 
 // Floors of side bets: what the comparable bet returns on the real tables that offer it.
 // Big or small on one card at even money, the seven losing: 12/13 x 2 / 2 = 0.923.

@@ -16,7 +16,8 @@ import { outcomeRows } from '../public/fair/show.js';
 const hmac = subtleHmac(webcrypto.subtle);
 const pageSha256 = subtleSha256(webcrypto.subtle);
 const PUBLIC = new URL('../public/', import.meta.url);
-const ROUND_SLUGS = ['crash', 'roulette', 'dragon_tiger', 'lucky_seven', 'andar_bahar', 'dediver_odave', 'roulette_eu', 'roulette_volt', 'baccarat'];
+const ROUND_SLUGS = ['crash', 'roulette', 'dragon_tiger', 'lucky_seven', 'andar_bahar', 'dediver_odave', 'roulette_eu', 'roulette_volt', 'baccarat',
+  'crazy_time', 'neon_time', 'dream_catcher', 'color_prediction'];
 const FLIGHT_MS = 3000;
 const BOUND_MS = 10000;
 
@@ -277,6 +278,7 @@ describe('verifier page', () => {
     const selections = {
       crash: {}, roulette: { kind: 'red' }, dragon_tiger: 'dragon', lucky_seven: 'seven', andar_bahar: 'andar', dediver_odave: 'batter',
       roulette_eu: { type: 'straight', numbers: [17] }, roulette_volt: { type: 'split', numbers: [0, 1] }, baccarat: 'banker',
+      crazy_time: 'cash_hunt', neon_time: 'bazaar_dash', dream_catcher: 'n1', color_prediction: 'violet',
     };
     await Promise.all(ROUND_SLUGS.map(async (slug) => {
       const accept = (e) => e.gameSlug === slug && (slug !== 'crash' || e.roundId === crashRound);
@@ -308,6 +310,47 @@ describe('verifier page', () => {
     assert.equal(proof.chainIndex, 0);
     assert.equal(chain.commitment, proof.commitment);
     assert.equal(await pageSha256(proof.serverSeed), chain.commitment);
+    s.close();
+  });
+
+  it('replays the money wheels\' bonus rounds from their revealed links: shuffled targets and stalls, a chain of spins', async () => {
+    // Each wheel pinned to a chain whose first seed lands on the bonus with the most to replay.
+    const { CHAIN_LENGTH, hashTimes, roundStream } = await import('../lib/games/fairness.js');
+    const wanted = {
+      crazy_time: { selection: 'cash_hunt', wants: (o) => o.landed === 'cash_hunt' },
+      neon_time: { selection: 'bazaar_dash', wants: (o) => o.landed === 'bazaar_dash' },
+      dream_catcher: { selection: 'n2', wants: (o) => o.positions.length > 1 },
+    };
+    const p = await newPlayer(server.base, 'verifyshows');
+    const s = connect(server.base, '/rt', p.accessToken);
+    await connected(s);
+    for (const [slug, { selection, wants }] of Object.entries(wanted)) {
+      assert.equal((await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: slug })).ok, true);
+      // Well above every id the running tables will have given by the time it opens.
+      const status = (await api(server.base, 'GET', '/__control/status')).body;
+      const roundId = Math.max(...Object.values(status.rounds).map((r) => r.roundId ?? 0)) + 1000;
+      let lastLink = null;
+      for (let i = 0; !lastLink; i++) {
+        const candidate = createHash('sha256').update(`verifier ${slug} ${i}`).digest('hex');
+        if (wants(GAMES[slug].outcome(roundStream(slug, roundId, hashTimes(candidate, CHAIN_LENGTH - 1))))) lastLink = candidate;
+      }
+      const opened = nextEvent(s, 'round.open', BOUND_MS, (e) => e.roundId === roundId);
+      const settled = nextEvent(s, 'round.settled', BOUND_MS, (e) => e.roundId === roundId && e.userId === undefined);
+      const pinned = await api(server.base, 'POST', '/__control/round-table', { body: { slug, lastLink, roundId, hold: true } });
+      assert.equal(pinned.status, 200, JSON.stringify(pinned.body));
+      await opened;
+      const placed = await api(server.base, 'POST', `/games/${slug}/bet`, { token: p.accessToken, body: { stake: '20.0000', selection, roundId } });
+      assert.equal(placed.status, 200, `${slug}: ${JSON.stringify(placed.body)}`);
+      const outcome = (await settled).outcome;
+      assert.equal(wants(outcome), true, `${slug} landed as its seed says`);
+      const proof = (await api(server.base, 'GET', `/games/${slug}/rounds/${roundId}/fairness`)).body;
+      const done = await recompute(hmac, slug, { serverSeed: proof.serverSeed, roundId });
+      assert.deepEqual(done.outcome, outcome, slug);
+      const row = (await api(server.base, 'GET', `/games/${slug}/history`, { token: p.accessToken })).body.bets.find((b) => b.betId === placed.body.betId);
+      assert.deepEqual(row.outcome, outcome, `${slug}: the bet's row records the round's outcome`);
+      assert.ok(outcomeRows(slug, done.outcome).length > 1, `${slug}: the page words the bonus too`);
+      await api(server.base, 'POST', '/__control/round-table', { body: { slug, resume: true } });
+    }
     s.close();
   });
 

@@ -4,6 +4,10 @@ import { LISTED_GAMES, TEST_ONLY_SLUGS } from './listing.js';
 // possibly stepwise), "seated" ("/seats" tables) and "arena" ("/arena").
 
 import { prices as luckySevenPrices } from './luckyseven.js';
+import { prices as crazyTimePrices } from './crazytime.js';
+import { prices as neonTimePrices } from './neontime.js';
+import { prices as dreamCatcherPrices } from './dreamcatcher.js';
+import { prices as colorPredictionPrices } from './colorprediction.js';
 import { prices as jhandiMundaPrices } from './jhandimunda.js';
 import { PAYS as andarBaharPays } from './andarbahar.js';
 import { PAYS as baccaratPays } from './baccarat.js';
@@ -59,6 +63,11 @@ const GAMES = [
   { slug: 'roulette_eu', kind: 'round', displayName: 'European Roulette', minStake: '1.0000', maxStake: '5000.0000' },
   { slug: 'roulette_volt', kind: 'round', displayName: 'Volt Roulette', minStake: '1.0000', maxStake: '5000.0000' },
   { slug: 'baccarat', kind: 'round', displayName: 'Baccarat', minStake: '20.0000', maxStake: '10000.0000' },
+  { slug: 'crazy_time', kind: 'round', displayName: 'Crazy Time', minStake: '10.0000', maxStake: '5000.0000' },
+  { slug: 'neon_time', kind: 'round', displayName: 'Neon Time', minStake: '10.0000', maxStake: '5000.0000' },
+  // The 20 and the 40 take less a bet (lib/games/dreamcatcher.js).
+  { slug: 'dream_catcher', kind: 'round', displayName: 'Dream Catcher', minStake: '10.0000', maxStake: '5000.0000' },
+  { slug: 'color_prediction', kind: 'round', displayName: 'Colour Prediction', minStake: '10.0000', maxStake: '10000.0000' },
   { slug: 'dice', kind: 'instant', displayName: 'Dice', minStake: '0.1000', maxStake: '1000.0000' },
   { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: MIN_STAKE, maxStake: MINES_MAX_STAKE, stepwise: true },
   { slug: 'rickshaw_run', kind: 'instant', displayName: 'Rickshaw Run', minStake: MIN_STAKE, maxStake: highest(RICKSHAW_MAX_STAKES), stepwise: true },
@@ -143,6 +152,10 @@ export class Catalogue {
       // A struck pocket's straight pays its level times this.
       roulette_volt: pricesOf(rouletteVoltPays),
       baccarat: pricesOf(baccaratPays),
+      crazy_time: crazyTimePrices(),
+      neon_time: neonTimePrices(),
+      dream_catcher: dreamCatcherPrices(),
+      color_prediction: colorPredictionPrices(),
       casino_dice: casinoDicePrices(),
       jhandi_munda: jhandiMundaPrices(),
       dice_rolling: diceRollingPrices(),

@@ -10,9 +10,13 @@ import { ALGO, CRASH_CAP_HUNDREDTHS, HashChain, crashCeiling, crashExitOf, crash
 import { rouletteSpin } from '../../public/fair/games.js';
 import * as andarBahar from './andarbahar.js';
 import * as baccarat from './baccarat.js';
+import * as colorPrediction from './colorprediction.js';
+import * as crazyTime from './crazytime.js';
 import * as dediverOdave from './dediverodave.js';
 import * as dragonTiger from './dragontiger.js';
+import * as dreamCatcher from './dreamcatcher.js';
 import * as luckySeven from './luckyseven.js';
+import * as neonTime from './neontime.js';
 import * as rouletteEu from './rouletteeu.js';
 import * as rouletteVolt from './roulettevolt.js';
 
@@ -20,8 +24,13 @@ const RT = '/rt';
 // The tables: each deals from the round's seed and settles its own board; the card tables also
 // cap a round. Optional hooks: `readStake` (the table's own limit refusal), `checkStake` (a
 // ceiling on one bet or one spot), `strikesOf` (strikes announced at the lock), `drawOf` (the
-// draw given those), `dealingMs` (a deal shown card by card).
-const TABLE_GAMES = new Map([dragonTiger, luckySeven, andarBahar, dediverOdave, rouletteEu, rouletteVolt, baccarat].map((g) => [g.SLUG, g]));
+// draw given those), `dealingMs` (a deal shown card by card). The game shows add `landingOf`
+// (the outcome fixed at the lock), `bonusOf` and `bonusView` (the bonus announced then, and as a
+// late subscriber reads it), `act` (a bet's round action: a bonus pick), `betView` (what a bet
+// read adds), `settledSelection` (the selection a bet settles on) and `BOT_FEED_FLOOR` (the
+// bots' wins the wins feed lists).
+const TABLE_GAMES = new Map([dragonTiger, luckySeven, andarBahar, dediverOdave, rouletteEu, rouletteVolt, baccarat,
+  crazyTime, neonTime, dreamCatcher, colorPrediction].map((g) => [g.SLUG, g]));
 const ROUND_PHASES = ['open', 'locked', 'drawn', 'settled'];
 const ROUND_HISTORY = 200;
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];
@@ -89,6 +98,10 @@ export class RoundGame {
     this.held = null;
     // Test control of the struck-number table: the next round's strikes, taken at its lock.
     this.nextStrikes = null;
+    // Test controls of a game show: the next round's landing, taken at its lock, and a hold on
+    // the next round action's answer until the next round has opened.
+    this.nextLanding = null;
+    this.holdActionAckToNextRound = false;
     // Test controls: the next subscription's answer waits for the next round's open (it names
     // the round it was asked in), and callbacks run once just after a phase's event went out.
     this.holdNextAck = false;
@@ -280,6 +293,7 @@ export class RoundGame {
     } else {
       this.push('round.locked', { ...this.head(r), drawsAt: iso(r.drawsAt), drawsInMs: Math.max(0, r.drawsAt - Date.now()) });
       this.announceStrikes(r);
+      this.fixLanding(r);
     }
     this.phaseReached('locked');
     this.schedule(() => this.draw(), r.drawsAt);
@@ -293,6 +307,19 @@ export class RoundGame {
     this.nextStrikes = null;
     if (r.strikes.length === 0) return;
     r.bonus = { ...this.head(r), bonus: this.table.bonusText(r.strikes) };
+    this.push('round.bonus', r.bonus);
+  }
+
+  // A game show's landing is fixed at the lock (a scripted one is taken then), so the bonus it
+  // lands on is announced before the draw, with the pick window its players choose in.
+  fixLanding(r) {
+    if (!this.table?.landingOf) return;
+    const scripted = this.nextLanding;
+    this.nextLanding = null;
+    r.landing = this.table.landingOf(r, scripted);
+    const bonus = this.table.bonusOf?.(r);
+    if (!bonus) return;
+    r.bonus = { ...this.head(r), ...bonus };
     this.push('round.bonus', r.bonus);
   }
 
@@ -405,6 +432,7 @@ export class RoundGame {
       nextRoundInMs: r.hold ? null : Math.max(0, r.nextRoundAt - now),
       fairness: this.fairnessOf(r),
     };
+    this.feedBotWins(r);
     this.push('round.settled', common);
     this.phaseReached('settled');
     for (const [userId, bets] of byUser) {
@@ -427,6 +455,24 @@ export class RoundGame {
     else this.schedule(() => this.openRound(), r.nextRoundAt);
   }
 
+  /** A game show's bots settle too, touching no wallet: their big wins reach the wins feed. */
+  feedBotWins(r) {
+    const floor = this.table?.BOT_FEED_FLOOR;
+    if (floor === undefined) return;
+    for (const bot of r.botBets) {
+      const hundredths = this.table.paysOf(bot.selection, r.outcome);
+      if (hundredths < floor) continue;
+      const multiplier = BigInt(hundredths) * 100n;
+      this.feed.add({
+        displayName: bot.displayName,
+        gameSlug: this.slug,
+        payout: formatMoney(multiply(parseMoney(bot.stake), multiplier)),
+        multiplier: formatMultiplier(multiplier),
+        currency: 'INR',
+      });
+    }
+  }
+
   /** Opens the next round of a held table at once; whether it was held. */
   resume() {
     if (!this.held || this.round !== this.held) return false;
@@ -436,6 +482,7 @@ export class RoundGame {
 
   settleBet(bet, r) {
     let multiplier = 0n;
+    if (this.table?.settledSelection) bet.selection = this.table.settledSelection(bet, r);
     if (this.table) multiplier = BigInt(this.table.paysOf(bet.selection, r.outcome)) * 100n;
     if (this.slug === 'roulette') multiplier = BigInt(roulettePaysOf(bet.selection, r.outcome)) * 100n;
     // A crash bet still open at the draw flew into the crash.
@@ -530,8 +577,8 @@ export class RoundGame {
       ],
       cashouts: r.cashouts,
       betCount: this.betCount(r),
-      // The strikes announced at the lock, for a screen that joins after them.
-      ...(r.bonus ? { bonus: r.bonus } : {}),
+      // The strikes or the bonus announced at the lock, for a screen that joins after them.
+      ...(r.bonus ? { bonus: this.table?.bonusView?.(r) ?? r.bonus } : {}),
     };
   }
 
@@ -652,8 +699,15 @@ export class RoundGame {
     return json;
   }
 
+  /** A practice bet's round action: a game show's bonus pick, as a real bet's. */
+  demoAct(bet, action) {
+    if (!this.table?.act) throw invalidState('This game takes no steps.');
+    return this.table.act(bet, action, this.history.get(bet.roundId), this);
+  }
+
   /** A cash-out as it reaches the server: at once, or after the hold control's delay (a promise). */
   cashOutArriving(player, betId, action) {
+    if (this.holdActionAckToNextRound) return this.answerInNextRound(() => this.cashOut(player, betId, action));
     if (this.holdActionMs <= 0) return this.cashOut(player, betId, action);
     return new Promise((resolve, reject) => {
       const timer = setTimeout(() => {
@@ -667,11 +721,28 @@ export class RoundGame {
     });
   }
 
-  /** The cash-out of a crash bet; the result is the round action result the clients read. */
-  cashOut(player, betId) {
+  /** An action that takes effect at once and is answered (test control, taken once) only just
+   *  after the next round has opened: a promise of its result or refusal. */
+  answerInNextRound(run) {
+    this.holdActionAckToNextRound = false;
+    let settled;
+    try {
+      settled = { result: run() };
+    } catch (err) {
+      settled = { err };
+    }
+    return new Promise((resolve, reject) => {
+      this.afterPhase('open', () => (settled.err ? reject(settled.err) : resolve(settled.result)));
+    });
+  }
+
+  /** The cash-out of a crash bet; the result is the round action result the clients read. A
+   *  game show's round action is a bonus pick, answered by its table. */
+  cashOut(player, betId, action) {
     const bet = this.bets.get(betId);
     if (!bet || bet.kind !== 'round' || bet.slug !== this.slug || bet.userId !== player.id) throw notFound('No such bet.');
     const r = this.history.get(bet.roundId);
+    if (this.table?.act) return this.table.act(bet, action, r, this);
     if (bet.status !== 'open') return this.actionResult(bet, player, r, true);
     if (this.slug !== 'crash') throw invalidState('This game takes no cash-out.');
     if (r.phase === 'open') throw invalidState('The round has not started.');
@@ -723,6 +794,7 @@ export class RoundGame {
       placedAt: bet.placedAt,
       settledAt: bet.settledAt,
       ...(this.isCrash ? { live: this.liveOf(bet, r) } : {}),
+      ...(this.table?.betView?.(bet, r) ?? {}),
     };
   }
 
@@ -749,6 +821,7 @@ export class RoundGame {
     const json = this.betJson(bet);
     delete json.phase;
     delete json.live;
+    delete json.pick;
     if (!json.settledAt) delete json.settledAt;
     return json;
   }

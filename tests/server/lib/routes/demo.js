@@ -2,7 +2,7 @@
 // ids are texts. Every answer carries the demo marker {"demo":true,"realMoney":false}.
 
 import { createHash, randomBytes } from 'node:crypto';
-import { ApiError, gameUnavailable, invalidState, notFound, validationError } from '../errors.js';
+import { ApiError, gameUnavailable, notFound, validationError } from '../errors.js';
 import { Auth, reply } from '../http/router.js';
 import { formatMoney, money } from '../money.js';
 import { demoPurse } from '../games/purse.js';
@@ -208,7 +208,8 @@ export function registerDemo(router, app) {
     const b = body && typeof body === 'object' ? body : {};
     if (typeof b.betId !== 'string' || b.betId === '') throw validationError({ betId: ['A demo bet id is required.'] });
     const bet = demoBet(session, params.slug, b.betId);
-    if (bet.kind === 'round') throw invalidState('This game takes no steps.');
+    // A game show's practice bet picks in its bonus; the reply carries the pick's answer.
+    if (bet.kind === 'round') return { ...betReply(session, bet), action: rounds.get(bet.slug).demoAct(bet, b.action) };
     instant.act(bet, b.action, demoPurse(session));
     return betReply(session, bet);
   }));

@@ -5,6 +5,9 @@
 
 import { SHOE, cardOfFloat, deckWithJoker, freshDeck, shoeCard, shuffle, twoFromShoe } from './cards.js';
 import { crashPointOfFloat } from './crash.js';
+import {
+  CRAZY_TIME_FLOATS, DREAM_CATCHER_SPINS, NEON_TIME_FLOATS, colourPredictionDeal, crazyTimeDeal, dreamCatcherDeal, neonTimeDeal,
+} from './shows.js';
 
 // ---- Shared rounds (client seed = the slug, nonce = the round id) ----
 
@@ -341,6 +344,10 @@ export const GAMES = {
   lucky_seven: { kind: 'round', name: 'Lucky Seven', floats: 1, outcome: luckySevenDeal },
   andar_bahar: { kind: 'round', name: 'Andar Bahar', floats: 51, outcome: andarBaharDeal },
   dediver_odave: { kind: 'round', name: 'Dediver Odave', floats: 2, outcome: dediverOdaveDeal },
+  crazy_time: { kind: 'round', name: 'Crazy Time', floats: CRAZY_TIME_FLOATS, outcome: crazyTimeDeal },
+  neon_time: { kind: 'round', name: 'Neon Time', floats: NEON_TIME_FLOATS, outcome: neonTimeDeal },
+  dream_catcher: { kind: 'round', name: 'Dream Catcher', floats: DREAM_CATCHER_SPINS, outcome: dreamCatcherDeal },
+  color_prediction: { kind: 'round', name: 'Colour Prediction', floats: 1, outcome: colourPredictionDeal },
   dice: { kind: 'instant', name: 'Dice', floats: 1, outcome: (f) => ({ roll: diceRoll(f) }) },
   dice_rolling: { kind: 'instant', name: 'Dice Rolling', floats: 1, outcome: (f) => ({ r: percentileRoll(f) }) },
   mines: { kind: 'instant', name: 'Mines', floats: MINES_BOARD_TILES - 1, outcome: (f) => ({ order: minesOrder(f) }) },

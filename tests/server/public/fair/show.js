@@ -23,6 +23,32 @@ const ordinal = (n) => `${n}${n % 100 >= 11 && n % 100 <= 13 ? 'th' : ['th', 'st
 /** Hundredths as a multiplier: 235 is "2.35x". */
 export const multiplierText = (hundredths) => `${Math.floor(hundredths / 100)}.${String(hundredths % 100).padStart(2, '0')}x`;
 
+const times = (m) => `${m}x`;
+
+/** A money wheel's bonus in its own terms: the sides, the slot, the shuffled targets, the flappers. */
+function bonusRows(bonus) {
+  if (!bonus) return [];
+  switch (bonus.type) {
+    case 'coin_flip':
+      return [['Coin flip', `red ${times(bonus.red)}, blue ${times(bonus.blue)}; the coin came up ${bonus.side}`]];
+    case 'duel':
+      return [['Duel', `left ${times(bonus.left)}, right ${times(bonus.right)}; the coin chose ${bonus.side}`]];
+    case 'pachinko':
+    case 'vault':
+      return [[bonus.type === 'vault' ? 'Vault' : 'Pachinko', `slot ${bonus.slot + 1} of 100: ${times(bonus.multiplier)}`]];
+    case 'cash_hunt':
+    case 'bazaar_dash': {
+      const targets = bonus.targets ?? bonus.stalls;
+      return [[`${bonus.type === 'cash_hunt' ? 'Targets' : 'Stalls'}, first to last`, targets.map(times).join(' ')],
+        ['Given to a bet with no pick', `number ${bonus.defaultIndex + 1}: ${times(targets[bonus.defaultIndex])}`]];
+    }
+    case 'crazy_time':
+      return [['Bonus wheel', Object.entries(bonus.flappers).map(([fl, m]) => `${fl} ${times(m)}`).join(', ')]];
+    default:
+      return [];
+  }
+}
+
 /** [label, text] rows of a game's outcome. `longestFlightMs` is the server's --crash-flight-ms. */
 export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) {
   switch (slug) {
@@ -52,6 +78,14 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
         ['Match at card', String(o.position)], ['Winner', o.winner]];
     case 'dediver_odave':
       return [['Batter', cardText(o.batter)], ['Bowler', cardText(o.bowler)], ['Result', o.result]];
+    case 'crazy_time':
+    case 'neon_time':
+      return [['Landed', `${o.landed} (segment ${o.position})`], ...bonusRows(o.bonus)];
+    case 'dream_catcher':
+      return [['Spins', o.segments.map((key, i) => `${key} (segment ${o.positions[i]})`).join(', ')],
+        ['Multipliers applied', o.applied.join(', ') || 'none'], ['Number', `${o.number} at x${o.chain}`]];
+    case 'color_prediction':
+      return [['Digit', `${o.digit} (${o.colors.join(' and ')}, ${o.size})`]];
     case 'dice':
       return [['Roll (0.00-99.99)', o.roll.toFixed(2)]];
     case 'dice_rolling':
