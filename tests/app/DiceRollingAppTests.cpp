@@ -4,6 +4,7 @@
 // then show. A win, a loss, the table's stake cap, a reply held past the reveal beat, and demo
 // play on practice credits; then the captures at both sizes.
 #include "Feel/Money/Money.h"
+#include "GameKit/Demo/DemoSession.h"
 #include "Games/DiceRolling/DiceRollingScreen.h"
 #include "Json/JsonValue.h"
 #include "TestNames.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -164,8 +166,23 @@ TEST(DiceRollingDemo, AGuestRollsOnPracticeCreditsAndTheWalletIsUntouched)
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("slip-hint").find("CREDITS") != std::string::npos; }))
         << app.TextOf("slip-hint");
     const std::string before = app.TextOf("slip-hint");
+    const std::string stripBefore = app.TextOf("demo-strip-credits");
+    const std::string creditsBefore = Demo::DemoSession::Credits();
     table.PinRoll(100);
-    ASSERT_TRUE(table.RollAndSettle()) << app.TextOf("slip-error");
+    // The answer moves the practice credits at once, win included; the table shows them only
+    // once the dice have landed, in its slip and in the demo strip alike.
+    bool spoiled = false;
+    bool answeredEarly = false;
+    ASSERT_TRUE(app.Click("slip-action"));
+    ASSERT_TRUE(table.SettleWhen([&] {
+        const bool landed = app.HasClass("verdict", "is-shown");
+        if (!landed && Demo::DemoSession::Credits() != creditsBefore) answeredEarly = true;
+        if (!landed && (app.TextOf("slip-hint") != before || app.TextOf("demo-strip-credits") != stripBefore))
+            spoiled = true;
+        return landed;
+    })) << app.TextOf("slip-error");
+    EXPECT_FALSE(spoiled) << "the credits told the roll before the dice landed";
+    if (!answeredEarly) std::printf("note: the answer came after the reveal beat\n");
     EXPECT_EQ(app.TextOf("status"), "CLEAR BY 49.00");
     EXPECT_EQ(app.TextOf("verdict-label"), "HIT");
     EXPECT_TRUE(app.WaitFor([&] { return app.TextOf("slip-hint") != before; }))

@@ -37,7 +37,7 @@ void DemoBadge::PaintCredits(Element& credits)
     auto* label = dynamic_cast<Platform::Ui::Label*>(&credits);
     if (label == nullptr) return;
     if (DemoSession::IsOpen()) {
-        label->SetText(Client::Feel::Money::Credits(DemoSession::CreditsValue()));
+        label->SetText(Client::Feel::Money::Credits(DemoSession::ShownCreditsValue()));
         label->RemoveClass(kPendingClass);
         return;
     }

@@ -265,7 +265,8 @@ bool DemoPlay::BindCredits(Platform::Ui::Element* host,
 {
     if (!IsActive() || !onCredits) return false;
     auto push = std::make_shared<std::function<void()>>([onCredits = std::move(onCredits)] {
-        onCredits(DemoSession::IsOpen() ? Platform::Decimal::TryParse(DemoSession::Credits()) : std::nullopt);
+        onCredits(DemoSession::IsOpen() ? Platform::Decimal::TryParse(DemoSession::ShownCredits())
+                                        : std::nullopt);
     });
     auto credits = std::make_shared<Platform::Subscription>(
         DemoSession::CreditsChanged().Subscribe([push] { (*push)(); }));

@@ -30,6 +30,11 @@ struct State
     std::string Id;
     std::string Credits;
     Platform::Decimal CreditsValue;
+    std::string ShownCredits;
+    Platform::Decimal ShownValue;
+    // Tables holding the shown credits; ResetForTests starts a new era so older holds let go of nothing.
+    int Holds = 0;
+    int64_t HoldEra = 0;
     std::string Granted;
     std::string Notice;
     std::string ServerSeedHash;
@@ -50,6 +55,16 @@ State& S()
 {
     static State state;
     return state;
+}
+
+// What is shown catches up with the credits, unless a table still holds it.
+void Publish()
+{
+    State& s = S();
+    if (s.Holds > 0 || s.ShownCredits == s.Credits) return;
+    s.ShownCredits = s.Credits;
+    s.ShownValue = s.CreditsValue;
+    DemoSession::CreditsChanged().Raise();
 }
 
 std::string CodeOf(const Net::ApiException& error)
@@ -190,7 +205,7 @@ void DemoSession::Adopt(const Net::JsonValue& answer, bool opened)
         if (std::string seed = fairness["clientSeed"].AsString(""); !seed.empty())
             s.ClientSeed = std::move(seed);
     }
-    if (creditsChanged) CreditsChanged().Raise();
+    if (creditsChanged) Publish();
     if (opened || sessionChanged) StateChanged().Raise();
 }
 
@@ -203,6 +218,8 @@ void DemoSession::Drop()
     s.ServerSeedHash.clear();
     s.ClientSeed.clear();
     s.CreditsValue = Platform::Decimal();
+    s.ShownCredits.clear();
+    s.ShownValue = Platform::Decimal();
     s.TopUps = 0;
     s.HandleOf.clear();
     s.IdOf.clear();
@@ -275,6 +292,29 @@ Platform::Decimal DemoSession::CreditsValue()
     return S().CreditsValue;
 }
 
+const std::string& DemoSession::ShownCredits()
+{
+    return S().ShownCredits;
+}
+
+Platform::Decimal DemoSession::ShownCreditsValue()
+{
+    return S().ShownValue;
+}
+
+std::shared_ptr<void> DemoSession::HoldShownCredits()
+{
+    State& s = S();
+    ++s.Holds;
+    const int64_t era = s.HoldEra;
+    return std::shared_ptr<void>(nullptr, [era](void*) {
+        State& state = S();
+        if (state.HoldEra != era || state.Holds == 0) return;
+        --state.Holds;
+        Publish();
+    });
+}
+
 const std::string& DemoSession::Granted()
 {
     return S().Granted;
@@ -324,7 +364,9 @@ Platform::Event<>& DemoSession::StateChanged()
 
 void DemoSession::ResetForTests()
 {
+    const int64_t era = S().HoldEra;
     S() = State{};
+    S().HoldEra = era + 1;
 }
 
 } // namespace Casino::Demo

@@ -7,6 +7,7 @@
 #include "Platform/Core/Decimal.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,13 @@ public:
     [[nodiscard]] static const std::string& Id();
     [[nodiscard]] static const std::string& Credits();
     [[nodiscard]] static Platform::Decimal CreditsValue();
+    // The credits the player is shown. A bet's answer moves the credits at once, win included,
+    // while its table is still revealing: a table holds what is shown until the reveal is over,
+    // and CreditsChanged is raised for the shown figure only. The last hold let go shows the
+    // latest credits; a dropped session is shown at once.
+    [[nodiscard]] static const std::string& ShownCredits();
+    [[nodiscard]] static Platform::Decimal ShownCreditsValue();
+    [[nodiscard]] static std::shared_ptr<void> HoldShownCredits();
     [[nodiscard]] static const std::string& Granted();
     [[nodiscard]] static const std::string& Notice();
     [[nodiscard]] static const std::string& ServerSeedHash();

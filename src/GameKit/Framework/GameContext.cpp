@@ -30,6 +30,10 @@ public:
     void Refresh() override { Demo::DemoPlay::Refresh(); }
     [[nodiscard]] bool SessionOpen() const override { return Demo::DemoSession::IsOpen(); }
     [[nodiscard]] std::string Credits() const override { return Demo::DemoPlay::Credits(); }
+    [[nodiscard]] std::shared_ptr<void> HoldShownCredits() override
+    {
+        return Demo::DemoSession::HoldShownCredits();
+    }
     void NoteWin(const Platform::Decimal& multiplier, const Platform::Decimal& payout) override
     {
         Demo::DemoPlay::NoteWin(multiplier, payout);

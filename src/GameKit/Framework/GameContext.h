@@ -52,6 +52,9 @@ public:
     virtual void NoteOutOfCredits() = 0;
     // The practice credits as the server writes them; empty outside demo play.
     [[nodiscard]] virtual std::string Credits() const { return {}; }
+    // Keeps the credits on screen where they stand while the token lives: a bet's answer moves
+    // them, win included, before its table has revealed it. None for a view without credits.
+    [[nodiscard]] virtual std::shared_ptr<void> HoldShownCredits() { return nullptr; }
     // Whether a refusal's code says the practice credits have run out. A view without demo
     // credits never has them run out.
     [[nodiscard]] virtual bool MeansOutOfCredits(std::string_view code) const

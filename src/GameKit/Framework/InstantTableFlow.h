@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -164,18 +165,27 @@ public:
         else if (show)
             show();
     }
-    void Hold() { _holding = true; }
+    // Practice credits are held too, wherever they show (the demo strip as well): a bet's answer
+    // moves them before the table has revealed it.
+    void Hold()
+    {
+        _holding = true;
+        if (!_credits && _context.OnDemo()) _credits = _context.Demo->HoldShownCredits();
+    }
     [[nodiscard]] bool Holding() const { return _holding; }
     void Release()
     {
         _holding = false;
         if (auto held = std::exchange(_held, nullptr)) held();
+        // Last, so that the credits as they now stand are what stays on screen.
+        _credits.reset();
     }
     // A fresh start (the screen attaches again): nothing held.
     void DropHeld()
     {
         _holding = false;
         _held = nullptr;
+        _credits.reset();
     }
 
 private:
@@ -198,6 +208,8 @@ private:
     Hooks _hooks;
     BeatReplyJoin<TView> _join;
     bool _busy = false;
+    // Let go with the flow, so a table left mid-reveal never keeps the credits frozen.
+    std::shared_ptr<void> _credits;
     bool _holding = false;
     std::function<void()> _held;
 };

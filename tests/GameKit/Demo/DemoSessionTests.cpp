@@ -218,6 +218,57 @@ TEST_F(DemoSessionTest, AdoptingRaisesOnlyForRealChanges)
     EXPECT_EQ(DemoSession::Credits(), "10.00");
 }
 
+// A bet's answer moves the credits, win included, while its table is still revealing: what is
+// shown waits for the last hold, and a dropped session is shown at once.
+TEST_F(DemoSessionTest, HeldCreditsShowTheLatestOnlyOnceTheLastHoldLetsGo)
+{
+    const auto adopt = [](std::string_view credits) {
+        DemoSession::Adopt(Net::JsonValue::Parse(SessionAnswer("ds_1", credits)), false);
+    };
+    int raised = 0;
+    auto c = DemoSession::CreditsChanged().Subscribe([&] { ++raised; });
+    adopt("1000.00");
+    ASSERT_EQ(raised, 1);
+    EXPECT_EQ(DemoSession::ShownCredits(), "1000.00");
+
+    auto first = DemoSession::HoldShownCredits();
+    auto second = DemoSession::HoldShownCredits();
+    adopt("900.00");
+    adopt("1098.00");
+    EXPECT_EQ(raised, 1) << "nothing is raised while held";
+    EXPECT_EQ(DemoSession::ShownCredits(), "1000.00");
+    EXPECT_EQ(DemoSession::Credits(), "1098.00") << "the credits themselves are current";
+    first.reset();
+    EXPECT_EQ(DemoSession::ShownCredits(), "1000.00") << "another table still holds them";
+    second.reset();
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(DemoSession::ShownCredits(), "1098.00");
+    EXPECT_EQ(DemoSession::ShownCreditsValue(), Platform::Decimal::Parse("1098"));
+
+    // A hold over which nothing moved lets go without a word.
+    DemoSession::HoldShownCredits().reset();
+    EXPECT_EQ(raised, 2);
+
+    auto held = DemoSession::HoldShownCredits();
+    DemoSession::Drop();
+    EXPECT_EQ(raised, 3);
+    EXPECT_EQ(DemoSession::ShownCredits(), "") << "a dropped session is not held";
+    held.reset();
+    EXPECT_EQ(raised, 3);
+}
+
+TEST_F(DemoSessionTest, AHoldFromBeforeAResetLetsGoOfNothing)
+{
+    auto stale = DemoSession::HoldShownCredits();
+    DemoSession::ResetForTests();
+    auto current = DemoSession::HoldShownCredits();
+    stale.reset();
+    DemoSession::Adopt(Net::JsonValue::Parse(SessionAnswer("ds_1", "50.00")), false);
+    EXPECT_EQ(DemoSession::ShownCredits(), "") << "the current hold still stands";
+    current.reset();
+    EXPECT_EQ(DemoSession::ShownCredits(), "50.00");
+}
+
 TEST_F(DemoSessionTest, AdoptTakesEveryFieldAndKeepsWhatIsMissing)
 {
     DemoSession::Adopt(

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,12 @@ public:
     {
         return std::nullopt;
     }
+    // Counted on a shared figure, so a token may outlive the view.
+    [[nodiscard]] std::shared_ptr<void> HoldShownCredits() override
+    {
+        ++*Holds;
+        return std::shared_ptr<void>(nullptr, [holds = Holds](void*) { --*holds; });
+    }
     [[nodiscard]] int64_t HandleForRefusal(std::string_view demoBetId) override
     {
         if (!Active) return 0;
@@ -73,6 +80,8 @@ public:
 
     bool Active = true;
     bool Open = true;
+    // Holds on the shown credits not yet let go.
+    std::shared_ptr<int> Holds = std::make_shared<int>(0);
     Platform::Decimal Credits{0};
     int Refreshes = 0;
     int OutOfCredits = 0;

@@ -219,6 +219,35 @@ TEST_F(InstantTableFlowTest, HeldFiguresShowTheLatestOnceReleasedAndDropHeldForg
     EXPECT_EQ(shown, (std::vector<int>{1, 3}));
 }
 
+// Practice credits move with the answer, before the table has revealed it: a bet in demo play
+// holds them until it is shown, refused or forgotten, or the flow goes with its screen.
+TEST_F(InstantTableFlowTest, ABetInDemoPlayHoldsTheShownCreditsUntilItEnds)
+{
+    const auto holds = demo->Holds;
+    flow->Begin();
+    EXPECT_EQ(*holds, 0) << "outside demo play nothing is held";
+    flow->Release();
+
+    demo->Active = true;
+    flow->Begin();
+    flow->Hold();
+    EXPECT_EQ(*holds, 1) << "one hold per bet, however often it is held";
+    flow->Release();
+    EXPECT_EQ(*holds, 0);
+
+    flow->Begin();
+    EXPECT_TRUE(flow->Refused(Reply{"", "stake_out_of_range", std::nullopt}, Request::Deal));
+    EXPECT_EQ(*holds, 0) << "a refusal lets go";
+
+    flow->Begin();
+    flow->DropHeld();
+    EXPECT_EQ(*holds, 0) << "a fresh start lets go";
+
+    flow->Begin();
+    flow.reset();
+    EXPECT_EQ(*holds, 0) << "a table left mid-reveal lets go";
+}
+
 // A screen that draws busy and the error line itself, with a deal text unlike its step text.
 struct DrawingScreen
 {

@@ -266,17 +266,21 @@ TEST(DiceRailZone, RunsFromTheLeftEndUnderAndToTheRightEndOver)
         world.Advance(16);
     ASSERT_TRUE(rail->EdgeAtRest());
     const float edge = kDotR + kSpan * 0.25f;
-    auto under = InColour(Record(*rail), kZone, DrawKind::Fill);
+    // The commands are looked at through pointers: each recording is kept while they are.
+    const DrawList underList = Record(*rail);
+    auto under = InColour(underList, kZone, DrawKind::Fill);
     ASSERT_EQ(under.size(), 1U);
     EXPECT_NEAR(BoxOf(*under[0]).Left, 0, 0.01);
     EXPECT_NEAR(BoxOf(*under[0]).Right, edge, 0.01);
     rail->SetTarget(2500, false);
-    auto over = InColour(Record(*rail), kZone, DrawKind::Fill);
+    const DrawList overList = Record(*rail);
+    auto over = InColour(overList, kZone, DrawKind::Fill);
     ASSERT_EQ(over.size(), 1U);
     EXPECT_NEAR(BoxOf(*over[0]).Left, edge, 0.01);
     EXPECT_NEAR(BoxOf(*over[0]).Right, 1000, 0.01);
     // The track band lies from 36 to 84 percent of the height.
-    auto track = InColour(Record(*rail), kTrack, DrawKind::Fill);
+    const DrawList trackList = Record(*rail);
+    auto track = InColour(trackList, kTrack, DrawKind::Fill);
     ASSERT_EQ(track.size(), 1U);
     EXPECT_NEAR(BoxOf(*track[0]).Top, 36, 0.01);
     EXPECT_NEAR(BoxOf(*track[0]).Bottom, 84, 0.01);
