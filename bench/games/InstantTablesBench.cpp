@@ -383,8 +383,9 @@ struct Hilo
 
 // ---- Rickshaw Run: three lanes crossed, each with its strain, the rickshaw's spring and the
 // traffic moving, then a cash-out with the road's sweep and the celebration.
-// FIXME: over budget at its first run (p99 19 ms, worst 34 ms): every traffic tick damages the whole
-// road, and its compose takes 12-14 ms at 720x1280.
+// FIXME: the worst frames are the first cash-out (17-21 ms: the whole scene drawn again, see
+// RickshawRunScreen::SyncRoadGeometry) and the layout swaps at each start and cash-out, which compose
+// the whole screen again (5-8 ms at 720x1280).
 
 namespace RR = Games::RickshawRun;
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -109,16 +110,42 @@ std::shared_ptr<Platform::Ui::Element> RickshawRoadArt::Layer(unsigned layer)
     auto element = std::make_shared<Platform::Ui::Element>();
     element->SetPickingMode(Platform::Ui::PickingMode::Ignore);
     Platform::Ui::PaintedElement::FillParent(element->Style());
-    element->AddPaintCallback(
-        [this, layer](Platform::Ui::MeshGenerationContext& context) { PaintLayer(layer, context); });
+    // The traffic layer draws nothing itself: its lanes' layers below it do.
+    if (layer != kTrafficLayer) {
+        element->AddPaintCallback(
+            [this, layer](Platform::Ui::MeshGenerationContext& context) { PaintLayer(layer, context); });
+    }
     Add(element);
     return element;
+}
+
+void RickshawRoadArt::SyncTrafficLanes()
+{
+    Platform::Ui::Element& traffic = *_layers[static_cast<std::size_t>(std::countr_zero(kTrafficLayer))];
+    const auto wanted = static_cast<std::size_t>(_lanes);
+    while (_trafficLanes.size() > wanted) {
+        _trafficLanes.back()->RemoveFromHierarchy();
+        _trafficLanes.pop_back();
+    }
+    while (_trafficLanes.size() < wanted) {
+        const int lane = static_cast<int>(_trafficLanes.size()) + 1;
+        auto element = std::make_shared<Platform::Ui::Element>();
+        element->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+        Platform::Ui::PaintedElement::FillParent(element->Style());
+        element->AddPaintCallback(
+            [this, lane](Platform::Ui::MeshGenerationContext& context) { PaintTrafficLane(lane, context); });
+        traffic.Add(element);
+        _trafficLanes.push_back(std::move(element));
+    }
 }
 
 void RickshawRoadArt::Repaint(unsigned layers)
 {
     for (std::size_t i = 0; i < kLayerCount; ++i)
         if ((layers & (1u << i)) != 0) _layers[i]->MarkDirtyRepaint();
+    if ((layers & kTrafficLayer) != 0)
+        for (const auto& lane : _trafficLanes)
+            lane->MarkDirtyRepaint();
 }
 
 void RickshawRoadArt::OnResized()
@@ -152,6 +179,7 @@ void RickshawRoadArt::SetLaneCount(int lanes)
     const int n = std::max(lanes, 0);
     if (n == _lanes) return;
     _lanes = n;
+    SyncTrafficLanes();
     Repaint(kAllLayers);
 }
 
@@ -551,20 +579,28 @@ void RickshawRoadArt::PaintLayer(unsigned layer, Platform::Ui::MeshGenerationCon
     case kLampLayer:
         PaintLamps(p, ink);
         break;
-    case kTrafficLayer:
-        PaintTraffic(p, ink);
-        break;
     case kFrontLayer:
         PaintSign(p, ink);
         PaintRickshaw(p, ink);
         PaintEffects(p, ink);
         break;
-    case kVignetteLayer:
-        PaintVignette(p, ink);
+    case kVignetteTopLayer:
+    case kVignetteFootLayer:
+        PaintVignette(p, ink, layer == kVignetteTopLayer);
         break;
     default:
         break;
     }
+}
+
+void RickshawRoadArt::PaintTrafficLane(int lane, Platform::Ui::MeshGenerationContext& context)
+{
+    Palette ink;
+    if (!Ready(ink)) return;
+    Painter2D& p = context.Painter();
+    p.SetLineCap(Platform::Ui::LineCap::Round);
+    p.SetLineJoin(Platform::Ui::LineJoin::Round);
+    PaintTraffic(p, ink, lane);
 }
 
 } // namespace Casino::Games::RickshawRun

@@ -151,34 +151,43 @@ private:
     void RaiseCameraMoved();
     [[nodiscard]] Palette ReadPalette() const;
     [[nodiscard]] std::shared_ptr<Platform::Ui::Element> Probe(std::string_view className);
-    // The scene paints in six child layers, back to front, each holding parts that change
+    // The scene paints in seven child layers, back to front, each holding parts that change
     // together, so that a tick redraws only what it moved: the street (still but for the verges
     // at the end of the road), the road (the camera), the lamps (fixed on screen), the traffic
-    // (every tick), the sign, rickshaw and effects, and the vignette (still, over the whole box:
-    // in a layer that moves it made every tick's damage all of the road). The renderer keeps a
-    // layer whose drawing came out the same.
+    // (every tick), the sign, rickshaw and effects, and the vignette's two bands (still: in a
+    // layer that moves they made every tick's damage all of the road). The bands are a layer
+    // each, so that each raster spans its own band: one layer spanned the whole box, and every
+    // damaged area in the middle of the road composed its transparent rows. The renderer keeps
+    // a layer whose drawing came out the same. The traffic layer holds one layer a lane, each
+    // drawing its own vehicle: as one raster the vehicles spanned the whole road, so each tick
+    // drew and damaged all of it, and composed every layer beneath and above it there again.
     static constexpr unsigned kStreetLayer = 1, kRoadLayer = 2, kLampLayer = 4, kTrafficLayer = 8,
-                              kFrontLayer = 16, kVignetteLayer = 32;
-    static constexpr unsigned kAllLayers = 63;
+                              kFrontLayer = 16, kVignetteTopLayer = 32, kVignetteFootLayer = 64;
+    static constexpr unsigned kAllLayers = 127;
     // What a camera move changes: all but the lamps and the vignette, fixed on screen.
     static constexpr unsigned kCameraLayers = kStreetLayer | kRoadLayer | kTrafficLayer | kFrontLayer;
     // What draws from the lanes' kinds: their washes, the traffic on them and the sweep over them.
     static constexpr unsigned kLaneKindLayers = kRoadLayer | kTrafficLayer | kFrontLayer;
-    static constexpr std::size_t kLayerCount = 6;
+    static constexpr std::size_t kLayerCount = 7;
     [[nodiscard]] std::shared_ptr<Platform::Ui::Element> Layer(unsigned layer);
     void Repaint(unsigned layers);
     // Takes the box when it has none yet; false when nothing may be painted.
     [[nodiscard]] bool Ready(Palette& ink);
     void PaintLayer(unsigned layer, Platform::Ui::MeshGenerationContext& context);
+    // One traffic layer a lane, under the traffic layer, added or dropped to the lane count.
+    void SyncTrafficLanes();
+    void PaintTrafficLane(int lane, Platform::Ui::MeshGenerationContext& context);
     // RickshawRoadPaint.cpp: the scene's layers in painting order.
     void PaintBackdrop(Platform::Ui::Painter2D& p, const Palette& ink) const;
     void PaintRoad(Platform::Ui::Painter2D& p, const Palette& ink) const;
     void PaintLamps(Platform::Ui::Painter2D& p, const Palette& ink) const;
-    void PaintTraffic(Platform::Ui::Painter2D& p, const Palette& ink) const;
+    // The vehicle on one lane, 1..N.
+    void PaintTraffic(Platform::Ui::Painter2D& p, const Palette& ink, int lane) const;
     void PaintSign(Platform::Ui::Painter2D& p, const Palette& ink) const;
     void PaintRickshaw(Platform::Ui::Painter2D& p, const Palette& ink) const;
     void PaintEffects(Platform::Ui::Painter2D& p, const Palette& ink) const;
-    void PaintVignette(Platform::Ui::Painter2D& p, const Palette& ink) const;
+    // The night closing in at the top (top) or at the foot.
+    void PaintVignette(Platform::Ui::Painter2D& p, const Palette& ink, bool top) const;
     [[nodiscard]] static Platform::Ui::Color HueIn(const Palette& ink, int lane);
     [[nodiscard]] static Platform::Ui::Color WashIn(const Palette& ink, RickshawLaneKind kind);
 
@@ -202,6 +211,7 @@ private:
     std::shared_ptr<Platform::Ui::Element> _scene;
     std::shared_ptr<Platform::Ui::Element> _hue;
     std::array<std::shared_ptr<Platform::Ui::Element>, kLayerCount> _layers;
+    std::vector<std::shared_ptr<Platform::Ui::Element>> _trafficLanes;
 };
 
 // Every colour and width of the scene, read once per paint.

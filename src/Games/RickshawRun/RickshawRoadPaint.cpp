@@ -279,46 +279,44 @@ void DrawVehicle(Painter2D& p, const Rect& box, bool facingRight, const VehicleL
 
 } // namespace
 
-void RickshawRoadArt::PaintTraffic(Painter2D& p, const Palette& ink) const
+void RickshawRoadArt::PaintTraffic(Painter2D& p, const Palette& ink, int lane) const
 {
     const float c = CentreX();
     const float stroke = ink.Stroke;
 
     // 10. One vehicle a lane: moving on open lanes, parked in the hazard colour on a doomed or
     // wrecked one, none on a crossed one.
-    for (int lane = 1; lane <= _lanes; ++lane) {
-        const RickshawLaneKind kind = KindAt(lane);
-        if (kind == RickshawLaneKind::Crossed) continue;
-        const bool parked = !DrawsTrafficOn(kind);
-        const float n = DepthAt(static_cast<float>(lane - 1)), f = DepthAt(static_cast<float>(lane));
-        const float h = YAt(n) - YAt(f);
-        if (h < 2.2f * stroke) continue;
-        const float m = (n + f) / 2;
-        const float half = HalfAt(m);
-        float width = 2 * half * VehicleSpan;
-        float height = VehicleRatio * width;
-        if (height > 0.72f * h) {
-            height = 0.72f * h;
-            width = height / VehicleRatio;
-        }
-        if (height < stroke) continue;
-        const float top = YAt(n) - h / 2 - height / 2;
-        const bool right = Hash(lane, 7) > 0.5f;
-        float left = c - width / 2;
-        Color body = ink.Hazard;
-        if (!parked) {
-            const float phi = TrafficPhase(lane, 0, 1, _phase);
-            left = c - half - width / 2 + 2 * half * (right ? phi : 1 - phi);
-            body = HueIn(ink, lane);
-        }
-        VehicleLook look{Fade(body, std::clamp(0.45f + 0.55f * m, 0.0f, 1.0f)),
-                         ink.Glass,
-                         ink.Lamp,
-                         ink.Shadow,
-                         std::min(m * ink.Corner, 0.3f * height),
-                         m * stroke};
-        DrawVehicle(p, Rect{left, top, width, height}, right, look);
+    const RickshawLaneKind kind = KindAt(lane);
+    if (lane < 1 || lane > _lanes || kind == RickshawLaneKind::Crossed) return;
+    const bool parked = !DrawsTrafficOn(kind);
+    const float n = DepthAt(static_cast<float>(lane - 1)), f = DepthAt(static_cast<float>(lane));
+    const float h = YAt(n) - YAt(f);
+    if (h < 2.2f * stroke) return;
+    const float m = (n + f) / 2;
+    const float half = HalfAt(m);
+    float width = 2 * half * VehicleSpan;
+    float height = VehicleRatio * width;
+    if (height > 0.72f * h) {
+        height = 0.72f * h;
+        width = height / VehicleRatio;
     }
+    if (height < stroke) return;
+    const float top = YAt(n) - h / 2 - height / 2;
+    const bool right = Hash(lane, 7) > 0.5f;
+    float left = c - width / 2;
+    Color body = ink.Hazard;
+    if (!parked) {
+        const float phi = TrafficPhase(lane, 0, 1, _phase);
+        left = c - half - width / 2 + 2 * half * (right ? phi : 1 - phi);
+        body = HueIn(ink, lane);
+    }
+    VehicleLook look{Fade(body, std::clamp(0.45f + 0.55f * m, 0.0f, 1.0f)),
+                     ink.Glass,
+                     ink.Lamp,
+                     ink.Shadow,
+                     std::min(m * ink.Corner, 0.3f * height),
+                     m * stroke};
+    DrawVehicle(p, Rect{left, top, width, height}, right, look);
 }
 
 void RickshawRoadArt::PaintSign(Painter2D& p, const Palette& ink) const
@@ -425,7 +423,7 @@ void RickshawRoadArt::PaintEffects(Painter2D& p, const Palette& ink) const
     }
 }
 
-void RickshawRoadArt::PaintVignette(Painter2D& p, const Palette& ink) const
+void RickshawRoadArt::PaintVignette(Painter2D& p, const Palette& ink, bool top) const
 {
     const float W = _box.Width, H = _box.Height;
 
@@ -433,10 +431,13 @@ void RickshawRoadArt::PaintVignette(Painter2D& p, const Palette& ink) const
     constexpr int kBands = 8;
     for (int i = 0; i < kBands; ++i) {
         const float at = static_cast<float>(i);
-        Fill(p, Rect{0, 0.2f * H * at / kBands, W, 0.2f * H / kBands + 1},
-             Fade(ink.Night, (1 - (at + 0.5f) / kBands) * 0.58f));
-        Fill(p, Rect{0, 0.84f * H + 0.16f * H * at / kBands, W, 0.16f * H / kBands + 1},
-             Fade(ink.Night, (at + 0.5f) / kBands * 0.78f));
+        if (top) {
+            Fill(p, Rect{0, 0.2f * H * at / kBands, W, 0.2f * H / kBands + 1},
+                 Fade(ink.Night, (1 - (at + 0.5f) / kBands) * 0.58f));
+        } else {
+            Fill(p, Rect{0, 0.84f * H + 0.16f * H * at / kBands, W, 0.16f * H / kBands + 1},
+                 Fade(ink.Night, (at + 0.5f) / kBands * 0.78f));
+        }
     }
 }
 

@@ -98,6 +98,11 @@ void RickshawRunScreen::EnsureRoadArt()
     SyncRoadGeometry();
 }
 
+// FIXME: the art takes its own content box when its layout moves (OnResized), 1.5 px shorter than
+// the road's box handed here (its bottom border carries the stroke width), and the height held
+// after a run is its border box: the first run draws at the one, later runs at the other, and the
+// first cash-out draws every layer again (some 8 ms). Either box throughout moves the committed
+// captures past their tolerance.
 void RickshawRunScreen::SyncRoadGeometry()
 {
     Element* road = Find("road");

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -372,6 +373,60 @@ TEST(RickshawRoadTimer, ATickRepaintsOnlyTheLayersItMoved)
     }
 }
 
+// Each vehicle draws in a layer of its own, inside its lane's band, so a tick draws and damages
+// where the vehicles are and not the whole road; every tick draws each of them again.
+TEST(RickshawRoadTimer, EachVehicleHasALayerOfItsOwnThatEveryTickRedraws)
+{
+    RoadPanel p;
+    p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
+    p.road->MoveTo(0, true);
+    const auto holder = std::find_if(p.road->Children().begin(), p.road->Children().end(),
+                                     [](const auto& child) { return child->ChildCount() > 0; });
+    ASSERT_NE(holder, p.road->Children().end());
+    const auto& lanes = (*holder)->Children();
+    ASSERT_EQ(lanes.size(), static_cast<std::size_t>(p.road->LaneCount()));
+    int drawn = 0;
+    for (std::size_t i = 0; i < lanes.size(); ++i) {
+        const DrawList list = Record(*lanes[i]);
+        const Rect band = BandBounds(*p.road, static_cast<int>(i) + 1);
+        for (const auto& command : list.Commands) {
+            const Rect box = Bounds(command);
+            EXPECT_GE(box.Y, band.Y - 0.01f) << "lane " << i + 1;
+            EXPECT_LE(box.Bottom(), band.Bottom() + 0.01f) << "lane " << i + 1;
+        }
+        drawn += list.Commands.empty() ? 0 : 1;
+    }
+    EXPECT_GT(drawn, 3) << "the lanes near enough to hold a vehicle draw one";
+
+    p.Ticks(1);
+    ClearSceneDirty(*p.road);
+    p.Ticks(1);
+    for (std::size_t i = 0; i < lanes.size(); ++i)
+        EXPECT_TRUE(lanes[i]->IsRepaintDirty()) << "lane " << i + 1;
+
+    // Three lanes fewer drop their layers.
+    p.road->SetLaneCount(p.road->LaneCount() - 3);
+    EXPECT_EQ((*holder)->ChildCount(), static_cast<std::size_t>(p.road->LaneCount()));
+}
+
+// The vignette's two bands paint in two layers, the last, neither reaching the middle of the road:
+// a layer spanning both made every damaged area there compose its transparent rows.
+TEST(RickshawRoadPaint, TheVignetteBandsLeaveTheMiddleOfTheRoadOut)
+{
+    RoadPanel p;
+    const auto& children = p.road->Children();
+    ASSERT_GE(children.size(), 2U);
+    const float height = p.road->NearY() / (1 - RickshawRoadArt::FootRoom);
+    const DrawList top = Record(*children[children.size() - 2]);
+    const DrawList foot = Record(*children[children.size() - 1]);
+    ASSERT_FALSE(top.Commands.empty());
+    ASSERT_FALSE(foot.Commands.empty());
+    for (const auto& command : top.Commands)
+        EXPECT_LE(Bounds(command).Bottom(), 0.2f * height + 1.01f);
+    for (const auto& command : foot.Commands)
+        EXPECT_GE(Bounds(command).Y, 0.84f * height - 0.01f);
+}
+
 // The screen hands the road its lanes and its lane on every render: what changes nothing must
 // draw nothing, or each tap and the cash-out redraw the whole scene.
 TEST(RickshawRoadLanes, OnlyWhatChangedIsDrawnAgain)
@@ -401,7 +456,8 @@ TEST(RickshawRoadLanes, OnlyWhatChangedIsDrawnAgain)
                  1,
                  false,
                  3},
-             Row{"a move to another lane redraws the scene", open, 2, true, 6},
+             // Every layer, the vignette's two bands included.
+             Row{"a move to another lane redraws the scene", open, 2, true, 7},
          }) {
         RoadPanel p;
         p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);

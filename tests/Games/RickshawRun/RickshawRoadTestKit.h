@@ -125,15 +125,21 @@ private:
     int64_t _nowMs = 0;
 };
 
-// What the road paints, all its layers in painting order (the probes paint nothing).
-inline DrawList RecordScene(Platform::Ui::Element& road)
+// What the road paints, all its layers in painting order, the traffic's lane layers under their
+// layer included (the probes paint nothing).
+inline void RecordInto(Platform::Ui::Element& element, DrawList& scene)
 {
-    DrawList scene = Record(road);
-    for (const auto& child : road.Children()) {
+    for (const auto& child : element.Children()) {
         DrawList layer = Record(*child);
         for (auto& command : layer.Commands)
             scene.Commands.push_back(std::move(command));
+        RecordInto(*child, scene);
     }
+}
+inline DrawList RecordScene(Platform::Ui::Element& road)
+{
+    DrawList scene = Record(road);
+    RecordInto(road, scene);
     return scene;
 }
 
@@ -142,14 +148,14 @@ inline bool SceneDirty(const Platform::Ui::Element& road)
 {
     bool dirty = road.IsRepaintDirty();
     for (const auto& child : road.Children())
-        dirty = dirty || child->IsRepaintDirty();
+        dirty = dirty || SceneDirty(*child);
     return dirty;
 }
 inline void ClearSceneDirty(Platform::Ui::Element& road)
 {
     road.ClearRepaintDirty();
     for (const auto& child : road.Children())
-        child->ClearRepaintDirty();
+        ClearSceneDirty(*child);
 }
 
 inline bool SameRgb(const Color& a, const Color& b, float tolerance = 0.003f)
