@@ -3,6 +3,7 @@
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/Live/LiveTransport.h"
 #include "GameKit/Rounds/RoundPushRule.h"
+#include "GameKit/Rounds/RoundReads.h"
 #include "GameKit/Transport/TableDemoTally.h"
 #include "Models/BetHistory.h"
 #include "Models/BetRequests.h"
@@ -138,52 +139,23 @@ Platform::Task<> ShowFeed::PlaceBetAsync(Platform::LifetimeWatch life, std::shar
         failure = std::current_exception();
     }
     if (failure) {
+        Rounds::RoundReads::Refusal refusal = Rounds::RoundReads::RefusalOf(failure);
         ack = ShowBetAck{};
-        const std::optional<std::string> message = Live::LiveTransport::MessageOf(failure);
-        // Only the API's failures carry a wire code; anything else is ours, and unknown to a screen.
-        ack.Error = message ? Live::LiveTransport::CodeOf(failure) : std::string(kUnknownError);
-        ack.Message = message ? message : Live::LiveTransport::FailureText(failure);
+        ack.Error = std::move(refusal.Code);
+        ack.Message = std::move(refusal.Message);
     }
     if (!life.Ended() && onAck) onAck(ack);
 }
 
 void ShowFeed::FetchBalance(BalanceHandler onBalance)
 {
-    BalanceAsync(_life.Watch(), _api, std::move(onBalance)).Forget("ShowFeed::FetchBalance");
-}
-
-Platform::Task<> ShowFeed::BalanceAsync(Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api,
-                                        BalanceHandler onBalance)
-{
-    std::optional<Models::Money> balance;
-    try {
-        balance = co_await api->GetBalanceAsync();
-    } catch (...) {
-        co_return;
-    }
-    if (!life.Ended() && onBalance) onBalance(*balance);
+    Rounds::RoundReads::Balance(_life.Watch(), _api, std::move(onBalance));
 }
 
 void ShowFeed::FetchRoundFairness(int64_t roundId, FairnessHandler onFairness)
 {
-    if (roundId < 1) {
-        if (onFairness) onFairness(std::nullopt);
-        return;
-    }
-    FairnessAsync(_life.Watch(), _api, std::string(_rules.Slug), roundId, std::move(onFairness))
-        .Forget("ShowFeed::FetchRoundFairness");
-}
-
-Platform::Task<> ShowFeed::FairnessAsync(Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api,
-                                         std::string slug, int64_t roundId, FairnessHandler onFairness)
-{
-    std::optional<Models::RoundFairness> record;
-    try {
-        record = co_await api->GetRoundFairnessAsync(slug, roundId);
-    } catch (...) {
-        record.reset();
-    }
-    if (!life.Ended() && onFairness) onFairness(record);
+    Rounds::RoundReads::Fairness(_life.Watch(), _api, std::string(_rules.Slug), roundId,
+                                 std::move(onFairness));
 }
 
 void ShowFeed::FetchDemoSettlement(int64_t roundId, SettlementHandler onResult)

@@ -141,11 +141,6 @@ private:
                                                         std::shared_ptr<Net::ApiClient> api, std::string slug,
                                                         std::string key, Models::Money stake, int64_t roundId,
                                                         AckHandler onAck);
-    [[nodiscard]] static Platform::Task<>
-    BalanceAsync(Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api, BalanceHandler onBalance);
-    [[nodiscard]] static Platform::Task<> FairnessAsync(Platform::LifetimeWatch life,
-                                                        std::shared_ptr<Net::ApiClient> api, std::string slug,
-                                                        int64_t roundId, FairnessHandler onFairness);
     [[nodiscard]] static Platform::Task<> DemoSettlementAsync(Platform::LifetimeWatch life,
                                                               const ShowFeed* feed,
                                                               std::shared_ptr<Net::ApiClient> api,

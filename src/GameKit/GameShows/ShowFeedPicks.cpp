@@ -2,7 +2,7 @@
 // body read, and the pickable bets of a round found in the history.
 #include "GameKit/GameShows/ShowFeed.h"
 
-#include "GameKit/Live/LiveTransport.h"
+#include "GameKit/Rounds/RoundReads.h"
 #include "Models/BetHistory.h"
 #include "Models/RoundActionResult.h"
 #include "Net/Realtime/RealtimeChannel.h"
@@ -20,10 +20,10 @@ namespace {
 
 ShowReply Failed(const std::exception_ptr& failure)
 {
+    Rounds::RoundReads::Refusal refusal = Rounds::RoundReads::RefusalOf(failure);
     ShowReply reply;
-    const std::optional<std::string> message = Live::LiveTransport::MessageOf(failure);
-    reply.Error = message ? Live::LiveTransport::CodeOf(failure) : std::string(ShowFeed::kUnknownError);
-    reply.Message = message ? message : Live::LiveTransport::FailureText(failure);
+    reply.Error = std::move(refusal.Code);
+    reply.Message = std::move(refusal.Message);
     return reply;
 }
 
