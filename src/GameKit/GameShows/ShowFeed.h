@@ -167,7 +167,6 @@ private:
     // The life of the answers in flight.
     Platform::Lifetime _life;
     Rounds::RoundRoom _room;
-    Rounds::RoundHooks _hooks;
 
     Platform::Event<const Models::RoundOpenEvent&> _opened;
     Platform::Event<const Models::RoundLockedEvent&> _locked;
@@ -179,6 +178,8 @@ private:
     Platform::Event<const Models::RoundBonusEvent&> _bonus;
     Platform::Event<const Models::BalanceChangedEvent&> _balance;
     Platform::Event<const Models::SubscribeAck&> _resynced;
+    // Last, so the channel lets go of the handlers before the events they raise are gone.
+    Rounds::RoundHooks _hooks;
 };
 
 } // namespace Casino::Games::GameShows
