@@ -2,6 +2,7 @@
 
 #include "GameKit/Live/LiveTransport.h"
 #include "GameKit/Rounds/RoundPushRule.h"
+#include "GameKit/Rounds/RoundReads.h"
 #include "GameKit/Transport/TableLastOutcome.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
@@ -176,20 +177,7 @@ Platform::Task<> LiveCardRoundFeed::PlaceBetAsync(Platform::LifetimeWatch life,
 
 void LiveCardRoundFeed::FetchBalance(BalanceHandler onBalance)
 {
-    BalanceAsync(_life.Watch(), _api, std::move(onBalance)).Forget("LiveCardRoundFeed::FetchBalance");
-}
-
-Platform::Task<> LiveCardRoundFeed::BalanceAsync(Platform::LifetimeWatch life,
-                                                 std::shared_ptr<Net::ApiClient> api,
-                                                 BalanceHandler onBalance)
-{
-    std::optional<Models::Money> balance;
-    try {
-        balance = co_await api->GetBalanceAsync();
-    } catch (...) {
-        co_return;
-    }
-    if (!life.Ended() && onBalance) onBalance(*balance);
+    Rounds::RoundReads::Balance(_life.Watch(), _api, std::move(onBalance));
 }
 
 void LiveCardRoundFeed::OnBalance(const Models::BalanceChangedEvent& event)
@@ -234,25 +222,7 @@ void LiveCardRoundFeed::FetchLastOutcome(OutcomeHandler onOutcome)
 
 void LiveCardRoundFeed::FetchRoundFairness(int64_t roundId, FairnessHandler onFairness)
 {
-    if (roundId <= 0) {
-        if (onFairness) onFairness(std::nullopt);
-        return;
-    }
-    FairnessAsync(_life.Watch(), _api, _slug, roundId, std::move(onFairness))
-        .Forget("LiveCardRoundFeed::FetchRoundFairness");
-}
-
-Platform::Task<> LiveCardRoundFeed::FairnessAsync(Platform::LifetimeWatch life,
-                                                  std::shared_ptr<Net::ApiClient> api, std::string slug,
-                                                  int64_t roundId, FairnessHandler onFairness)
-{
-    std::optional<Models::RoundFairness> record;
-    try {
-        record = co_await api->GetRoundFairnessAsync(slug, roundId);
-    } catch (...) {
-        record.reset();
-    }
-    if (!life.Ended() && onFairness) onFairness(record);
+    Rounds::RoundReads::Fairness(_life.Watch(), _api, _slug, roundId, std::move(onFairness));
 }
 
 void LiveCardRoundFeed::FetchDemoSettlement(int64_t roundId, SettlementHandler onResult)

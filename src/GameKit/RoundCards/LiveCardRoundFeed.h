@@ -88,11 +88,6 @@ private:
                                                         std::string selection, Models::Money stake,
                                                         int64_t roundId, AckHandler onAck);
     [[nodiscard]] static Platform::Task<>
-    BalanceAsync(Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api, BalanceHandler onBalance);
-    [[nodiscard]] static Platform::Task<> FairnessAsync(Platform::LifetimeWatch life,
-                                                        std::shared_ptr<Net::ApiClient> api, std::string slug,
-                                                        int64_t roundId, FairnessHandler onFairness);
-    [[nodiscard]] static Platform::Task<>
     DemoSettlementAsync(Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api,
                         std::shared_ptr<Client::Framework::IDemoView> demo, CardFeedRules rules,
                         std::string slug, int64_t roundId, SettlementHandler onResult);

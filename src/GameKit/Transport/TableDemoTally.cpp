@@ -21,13 +21,18 @@ bool Finished(Models::InstantStatus status)
 
 } // namespace
 
+bool TableDemoTally::Counts(const Models::BetHistoryEntry& entry, int64_t roundId)
+{
+    // A bet of no known round may belong to any round: counting it would mix rounds.
+    return roundId >= 1 && entry.RoundId && *entry.RoundId == roundId && Finished(entry.Status);
+}
+
 TableDemoTally TableDemoTally::Of(const Models::GameHistoryPage& page, int64_t roundId)
 {
     TableDemoTally tally;
     if (roundId < 1) return tally;
     for (const Models::BetHistoryEntry& entry : page.Bets) {
-        // A bet of no known round may belong to any round: counting it would mix rounds.
-        if (!entry.RoundId || *entry.RoundId != roundId || !Finished(entry.Status)) continue;
+        if (!Counts(entry, roundId)) continue;
         ++tally.Count;
         tally.Staked += entry.Stake.Value();
         if (entry.Payout) tally.Returned += entry.Payout->Value();

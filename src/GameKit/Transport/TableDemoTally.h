@@ -11,8 +11,9 @@
 #include <string_view>
 
 namespace Casino::Models {
+struct BetHistoryEntry;
 struct GameHistoryPage;
-}
+} // namespace Casino::Models
 
 namespace Casino::Net {
 class ApiClient;
@@ -35,6 +36,9 @@ struct TableDemoTally
     // The won, lost and void entries of that round; an entry without a round id never counts, so
     // a round id below 1 counts nothing.
     [[nodiscard]] static TableDemoTally Of(const Models::GameHistoryPage& page, int64_t roundId);
+    // Whether one history entry counts for that round: finished (won, lost or void) and of that
+    // very round, so nothing counts for a round id below 1.
+    [[nodiscard]] static bool Counts(const Models::BetHistoryEntry& entry, int64_t roundId);
 
     using Handler = std::function<void(const TableDemoTally&)>;
     // Reads the newest history page and hands over a tally of at least one bet, while the owner
