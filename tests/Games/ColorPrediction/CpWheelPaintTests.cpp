@@ -40,6 +40,7 @@ constexpr std::string_view kSheet = R"(
   color: rgb(0, 200, 80); border-top-color: rgb(220, 30, 40); border-left-color: rgb(150, 60, 230);
   border-right-color: rgb(250, 240, 200); background-tint-color: rgb(20, 24, 30); }
 .cp__wheel-mark { border-right-color: rgb(255, 210, 60); background-tint-color: rgb(240, 240, 255); }
+.cp__wheel-disc.recoloured, .cp__wheel-mark.recoloured { color: rgb(10, 120, 250); border-bottom-width: 6px; }
 .thin { border-bottom-width: 0; }
 .flat { width: 0; }
 .padded { padding: 10px; }
@@ -300,6 +301,29 @@ TEST(CpWheelDiscPaint, ASetPaletteAsksForARepaint)
     a.art->ClearRepaintDirty();
     a.art->SetPalette(std::array<CpHue, 1>{CpHue::Red});
     EXPECT_TRUE(a.art->IsRepaintDirty());
+}
+
+TEST(CpWheelArtStyle, ANewResolvedStyleRepaintsInItsColours)
+{
+    const Color recoloured = Rgb(10, 120, 250);
+    Art<CpWheelDisc> disc;
+    disc.art->AddClass("recoloured");
+    disc.Settle();
+    EXPECT_TRUE(disc.art->IsRepaintDirty());
+    const DrawList dial = disc.Record();
+    const auto fills = OfKind(dial, DrawKind::Fill);
+    ASSERT_EQ(fills.size(), 21u);
+    EXPECT_TRUE(Near(fills[0]->State.FillColor, recoloured)) << "the green ink is the text colour";
+    EXPECT_FLOAT_EQ(OfKind(dial, DrawKind::Stroke)[0]->State.LineWidth, 6);
+
+    Art<CpWheelMark> mark;
+    mark.art->SetLanded(1, CpHue::Green);
+    mark.art->AddClass("recoloured");
+    mark.Settle();
+    const DrawList pointer = mark.Record();
+    ASSERT_EQ(pointer.Commands.size(), 5u);
+    EXPECT_TRUE(Near(pointer.Commands[0].State.FillColor, recoloured));
+    EXPECT_FLOAT_EQ(pointer.Commands[3].State.LineWidth, 6) << "the needle";
 }
 
 TEST(CpWheelDiscPaint, PaddingShrinksTheDialIntoTheContentBox)
