@@ -35,6 +35,11 @@ std::optional<CpWheelFrame> CpWheelFrame::Of(const Platform::Ui::Element& elemen
     return frame;
 }
 
+CpWheelInks CpWheelInks::Of(const Platform::Ui::ResolvedStyle& style)
+{
+    return {style.Color(), style.BorderTopColor(), style.BorderLeftColor()};
+}
+
 void CpWheelArt::TraceBand(Platform::Ui::Painter2D& painter, const CpWheelFrame& frame, int face, float inner,
                            float outer)
 {

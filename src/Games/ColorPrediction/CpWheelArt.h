@@ -11,8 +11,8 @@ class Painter2D;
 
 namespace Casino::Games::ColorPrediction {
 
-// What the painted dial and the painted pointer share: the rings of one element's content box
-// and the paths of a face's bands and of a ring.
+// What the painted dial and the painted pointer share: the rings of one element's content box,
+// the inks of its faces, and the paths of a face's bands and of a ring.
 struct CpWheelFrame
 {
     Platform::Ui::Vec2 Centre;
@@ -26,6 +26,16 @@ struct CpWheelFrame
     // None when the content box is empty or not a number, or when the line width is 0: the art
     // then draws nothing.
     [[nodiscard]] static std::optional<CpWheelFrame> Of(const Platform::Ui::Element& element);
+};
+
+// The three inks of the faces, from the text, top border and left border colours.
+struct CpWheelInks
+{
+    Platform::Ui::Color Green;
+    Platform::Ui::Color Red;
+    Platform::Ui::Color Violet;
+
+    [[nodiscard]] static CpWheelInks Of(const Platform::Ui::ResolvedStyle& style);
 };
 
 class CpWheelArt

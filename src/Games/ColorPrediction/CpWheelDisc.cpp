@@ -15,14 +15,7 @@ using Platform::Ui::Painter2D;
 
 namespace {
 
-struct Inks
-{
-    Color Green;
-    Color Red;
-    Color Violet;
-};
-
-Color OuterInk(CpHue hue, const Inks& inks)
+Color OuterInk(CpHue hue, const CpWheelInks& inks)
 {
     if (Carries(hue, CpHue::Green)) return inks.Green;
     if (Carries(hue, CpHue::Red)) return inks.Red;
@@ -30,7 +23,7 @@ Color OuterInk(CpHue hue, const Inks& inks)
     return inks.Green;
 }
 
-Color InnerInk(CpHue hue, const Inks& inks)
+Color InnerInk(CpHue hue, const CpWheelInks& inks)
 {
     return Carries(hue, CpHue::Violet) ? inks.Violet : OuterInk(hue, inks);
 }
@@ -57,7 +50,7 @@ void CpWheelDisc::Draw(Platform::Ui::MeshGenerationContext& context)
     if (!found) return;
     const CpWheelFrame& frame = *found;
     const auto style = Resolved();
-    const Inks inks{style.Color(), style.BorderTopColor(), style.BorderLeftColor()};
+    const CpWheelInks inks = CpWheelInks::Of(style);
     const Color line = style.BorderRightColor();
     const Color hub = style.BackgroundTintColor();
 

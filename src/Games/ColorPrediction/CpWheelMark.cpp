@@ -19,22 +19,15 @@ namespace {
 
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
-struct Inks
-{
-    Color Green;
-    Color Red;
-    Color Violet;
-};
-
 // A landed face that carries no colour takes the violet ink.
-Color OuterInk(CpHue hue, const Inks& inks)
+Color OuterInk(CpHue hue, const CpWheelInks& inks)
 {
     if (Carries(hue, CpHue::Green)) return inks.Green;
     if (Carries(hue, CpHue::Red)) return inks.Red;
     return inks.Violet;
 }
 
-Color InnerInk(CpHue hue, const Inks& inks)
+Color InnerInk(CpHue hue, const CpWheelInks& inks)
 {
     const bool dual = Carries(hue, CpHue::Violet) && (Carries(hue, CpHue::Green) || Carries(hue, CpHue::Red));
     return dual ? inks.Violet : OuterInk(hue, inks);
@@ -70,7 +63,7 @@ void CpWheelMark::Draw(Platform::Ui::MeshGenerationContext& context)
     if (!found) return;
     const CpWheelFrame& frame = *found;
     const auto style = Resolved();
-    const Inks inks{style.Color(), style.BorderTopColor(), style.BorderLeftColor()};
+    const CpWheelInks inks = CpWheelInks::Of(style);
     const Color outline = style.BorderRightColor();
     const Color needle = style.BackgroundTintColor();
 
