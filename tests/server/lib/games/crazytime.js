@@ -9,7 +9,7 @@ import {
   CASH_HUNT_TARGETS, COIN_FLIP_TABLE, CRAZY_TIME_RIM, CRAZY_TIME_WHEEL, FLAPPERS, PACHINKO_SLOTS, crazyTimeDeal, flapperValues,
 } from '../../public/fair/shows.js';
 import { readTableStake } from './stakes.js';
-import { BonusPicks, keyReader, landingHooks, positionOf, pricesOf, readWheelScript } from './shows.js';
+import { BonusPicks, keyReader, landingHooks, moneyWheel, readWheelScript } from './shows.js';
 
 export const SLUG = 'crazy_time';
 export const NUMBERS = ['n1', 'n2', 'n5', 'n10'];
@@ -35,11 +35,7 @@ export const picks = new BonusPicks({
   // A bet with no pick takes the target the draw assigned, or the green flapper.
   assigned: (bonus) => (bonus.type === 'cash_hunt' ? { kind: 'index', index: bonus.defaultIndex } : { kind: 'flapper', flapper: FLAPPERS[0] }),
 });
-export const bonusOf = (r) => picks.bonusOf(r);
-export const bonusView = (r) => picks.bonusView(r);
-export const act = (bet, action, r, game) => picks.act(bet, action, r, game);
-export const betView = (bet, r) => picks.betView(bet, r);
-export const settledSelection = (bet, r) => picks.settledSelection(bet, r);
+export const { bonusOf, bonusView, act, betView, settledSelection } = picks.hooks();
 
 /** What a bonus round pays a bet, per unit staked: its pick (a settled selection's), else the
  *  assigned choice. */
@@ -54,29 +50,12 @@ export function bonusMultiplier(bonus, pick) {
   }
 }
 
-/** What a selection returns on an outcome, in hundredths (0 for a loss). */
-export function paysOf(selection, outcome) {
-  const key = positionOf(selection);
-  if (outcome.landed !== key) return 0;
-  if (key in NUMBER_PAYS) return NUMBER_PAYS[key];
-  return bonusMultiplier(outcome.bonus, selection?.pick) * 100;
-}
-
-/** The prices: each number's, and each bonus's top multiplier with every value it can pay. */
-export function prices() {
-  return pricesOf([
-    ...NUMBERS.map((key) => ({ key, outcomes: [{ key, pays: NUMBER_PAYS[key] }] })),
-    ...BONUSES.map((key) => ({ key, outcomes: [...new Set(BONUS_VALUES[key])].sort((a, b) => a - b).map((m) => ({ key: `${key}_${m}x`, pays: m * 100 })) })),
-  ]);
-}
+export const { paysOf, prices, botSelection } = moneyWheel({
+  numbers: NUMBERS, numberPays: NUMBER_PAYS, bonuses: BONUSES, bonusValues: BONUS_VALUES, bonusMultiplier,
+});
 
 // A bot's wins of this many hundredths or more reach the wins feed: the bonus rounds' and the 10's.
 export const BOT_FEED_FLOOR = 1000;
-
-/** Bot bets: mostly the numbers, now and then a bonus. */
-export function botSelection(rng) {
-  return rng.next() < 0.7 ? rng.pick(NUMBERS) : rng.pick(BONUSES);
-}
 
 // What a scripted landing may fix of each bonus (the rest is the seed's).
 const SCRIPTS = {

@@ -5,7 +5,7 @@
 
 import { BAZAAR_STALLS, DUEL_TABLE, NEON_TIME_RIM, VAULT_SLOTS, neonTimeDeal } from '../../public/fair/shows.js';
 import { readTableStake } from './stakes.js';
-import { BonusPicks, keyReader, landingHooks, positionOf, pricesOf, readWheelScript } from './shows.js';
+import { BonusPicks, keyReader, landingHooks, moneyWheel, readWheelScript } from './shows.js';
 
 export const SLUG = 'neon_time';
 export const NUMBERS = ['n1', 'n2', 'n5', 'n10'];
@@ -26,11 +26,7 @@ export const picks = new BonusPicks({
   windows: { bazaar_dash: { kind: 'index', targets: BAZAAR_STALLS.length } },
   assigned: (bonus) => ({ kind: 'index', index: bonus.defaultIndex }),
 });
-export const bonusOf = (r) => picks.bonusOf(r);
-export const bonusView = (r) => picks.bonusView(r);
-export const act = (bet, action, r, game) => picks.act(bet, action, r, game);
-export const betView = (bet, r) => picks.betView(bet, r);
-export const settledSelection = (bet, r) => picks.settledSelection(bet, r);
+export const { bonusOf, bonusView, act, betView, settledSelection } = picks.hooks();
 
 /** What a bonus round pays a bet, per unit staked: the stall it picked, else the assigned one. */
 export function bonusMultiplier(bonus, pick) {
@@ -38,26 +34,11 @@ export function bonusMultiplier(bonus, pick) {
   return bonus.multiplier;
 }
 
-/** What a selection returns on an outcome, in hundredths (0 for a loss). */
-export function paysOf(selection, outcome) {
-  const key = positionOf(selection);
-  if (outcome.landed !== key) return 0;
-  if (key in NUMBER_PAYS) return NUMBER_PAYS[key];
-  return bonusMultiplier(outcome.bonus, selection?.pick) * 100;
-}
-
-export function prices() {
-  return pricesOf([
-    ...NUMBERS.map((key) => ({ key, outcomes: [{ key, pays: NUMBER_PAYS[key] }] })),
-    ...BONUSES.map((key) => ({ key, outcomes: [...new Set(BONUS_VALUES[key])].sort((a, b) => a - b).map((m) => ({ key: `${key}_${m}x`, pays: m * 100 })) })),
-  ]);
-}
+export const { paysOf, prices, botSelection } = moneyWheel({
+  numbers: NUMBERS, numberPays: NUMBER_PAYS, bonuses: BONUSES, bonusValues: BONUS_VALUES, bonusMultiplier,
+});
 
 export const BOT_FEED_FLOOR = 1000;
-
-export function botSelection(rng) {
-  return rng.next() < 0.7 ? rng.pick(NUMBERS) : rng.pick(BONUSES);
-}
 
 const SCRIPTS = {
   duel: { sides: ['left', 'right'], keys: ['side', 'left', 'right'] },

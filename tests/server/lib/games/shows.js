@@ -48,6 +48,35 @@ export function pricesOf(entries) {
   }));
 }
 
+/**
+ * What the two money wheels share around their tables: a number pays its price when it lands, a
+ * bonus position what `bonusMultiplier(bonus, pick)` reads of its draw; the prices list each
+ * number's and every value each bonus can pay; bots mostly back the numbers.
+ */
+export function moneyWheel({ numbers, numberPays, bonuses, bonusValues, bonusMultiplier }) {
+  return {
+    /** What a selection returns on an outcome, in hundredths (0 for a loss). */
+    paysOf(selection, outcome) {
+      const key = positionOf(selection);
+      if (outcome.landed !== key) return 0;
+      if (key in numberPays) return numberPays[key];
+      return bonusMultiplier(outcome.bonus, selection?.pick) * 100;
+    },
+    prices() {
+      return pricesOf([
+        ...numbers.map((key) => ({ key, outcomes: [{ key, pays: numberPays[key] }] })),
+        ...bonuses.map((key) => ({
+          key,
+          outcomes: [...new Set(bonusValues[key])].sort((a, b) => a - b).map((m) => ({ key: `${key}_${m}x`, pays: m * 100 })),
+        })),
+      ]);
+    },
+    botSelection(rng) {
+      return rng.next() < 0.7 ? rng.pick(numbers) : rng.pick(bonuses);
+    },
+  };
+}
+
 const refusePick = (message) => new ApiError(400, 'validation_error', message);
 const badPick = (message) => new ApiError(400, 'invalid_selection', message);
 
@@ -60,6 +89,17 @@ export class BonusPicks {
   constructor({ windows, assigned }) {
     this.windows = windows;
     this.assigned = assigned;
+  }
+
+  /** The table hooks a money wheel exports, bound to these windows. */
+  hooks() {
+    return {
+      bonusOf: (r) => this.bonusOf(r),
+      bonusView: (r) => this.bonusView(r),
+      act: (bet, action, r, game) => this.act(bet, action, r, game),
+      betView: (bet, r) => this.betView(bet, r),
+      settledSelection: (bet, r) => this.settledSelection(bet, r),
+    };
   }
 
   isPickable(key) {
