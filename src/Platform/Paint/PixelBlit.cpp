@@ -180,6 +180,14 @@ struct FixedMap
     static int64_t Fixed(double v) { return std::llround(v * 65536.0); }
 };
 
+// How many steps from `at` (within [lo, hi)) on by `step` stay within [lo, hi), at most `most`.
+int64_t StepsWithin(int64_t at, int64_t step, int64_t lo, int64_t hi, int64_t most)
+{
+    if (step > 0) return std::min(most, (hi - 1 - at) / step + 1);
+    if (step < 0) return std::min(most, (at - lo) / -step + 1);
+    return most;
+}
+
 // Samples one row of `count` pixels from user px (x, y) into dst (composed OVER, faded), or,
 // with `store`, writes the faded samples as they are (the scratch image's row).
 void SampleRow(const Texels& src, const FixedMap& map, int x, int y, int count, uint32_t fade, uint32_t* dst,
@@ -215,39 +223,50 @@ void SampleRow(const Texels& src, const FixedMap& map, int x, int y, int count, 
     u += map.XX * first;
     v += map.YX * first;
     const int innerW = src.Width - 1, innerH = src.Height - 1;
-    for (int i = first; i < last; ++i, u += map.XX, v += map.YX) {
-        if (u <= uMin || u >= uMax || v <= vMin || v >= vMax) continue;
-        const int x1 = static_cast<int>(u >> 16), y1 = static_cast<int>(v >> 16);
-        const uint32_t* top = nullptr;
-        const uint32_t* bottom = nullptr;
-        uint32_t edge[4];
-        if (static_cast<unsigned>(x1) < static_cast<unsigned>(innerW) &&
-            static_cast<unsigned>(y1) < static_cast<unsigned>(innerH)) {
-            top = reinterpret_cast<const uint32_t*>(src.Data + static_cast<std::ptrdiff_t>(y1) * src.Stride) +
-                  x1;
-            bottom =
-                reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(top) + src.Stride);
-        } else {
-            edge[0] = src.At(x1, y1);
-            edge[1] = src.At(x1 + 1, y1);
-            edge[2] = src.At(x1, y1 + 1);
-            edge[3] = src.At(x1 + 1, y1 + 1);
-            top = edge;
-            bottom = edge + 2;
-        }
+    // The four texels all lie inside the source while u and v stay in [0, these).
+    const int64_t innerU = static_cast<int64_t>(innerW) << 16, innerV = static_cast<int64_t>(innerH) << 16;
+    const auto put = [&](int i, const uint32_t* top, const uint32_t* bottom, int64_t at, int64_t down) {
         const uint32_t tl = top[0], tr = top[1], bl = bottom[0], br = bottom[1];
-        if ((tl | tr | bl | br) == 0) continue;
-        const uint32_t wx = static_cast<uint32_t>(u >> 9) & 0x7f, wy = static_cast<uint32_t>(v >> 9) & 0x7f;
+        if ((tl | tr | bl | br) == 0) return;
+        const uint32_t wx = static_cast<uint32_t>(at >> 9) & 0x7f,
+                       wy = static_cast<uint32_t>(down >> 9) & 0x7f;
         // A texel-exact spot of one word (the inside of an opaque disc) blends to that word.
         uint32_t s = (tl == tr && tl == bl && tl == br) ? tl : BilinearPairs(top, bottom, wx, wy);
         if (store) {
             dst[i] = fade == 0xff ? s : Scale(s, fade);
-            continue;
+            return;
         }
         if (fade == 0xff && (s >> 24) == 0xff)
             dst[i] = s;
         else
             dst[i] = Over(s, dst[i], fade);
+    };
+    for (int i = first; i < last;) {
+        // A line crosses the source's inside once: along that run no sample needs an edge checked.
+        if (u >= 0 && u < innerU && v >= 0 && v < innerV) {
+            const int64_t most = last - i;
+            const int end = i + static_cast<int>(std::min(StepsWithin(u, map.XX, 0, innerU, most),
+                                                          StepsWithin(v, map.YX, 0, innerV, most)));
+            for (; i < end; ++i, u += map.XX, v += map.YX) {
+                const auto* top = reinterpret_cast<const uint32_t*>(
+                                      src.Data + static_cast<std::ptrdiff_t>(v >> 16) * src.Stride) +
+                                  (u >> 16);
+                put(i, top,
+                    reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(top) +
+                                                      src.Stride),
+                    u, v);
+            }
+            continue;
+        }
+        if (u > uMin && u < uMax && v > vMin && v < vMax) {
+            const int x1 = static_cast<int>(u >> 16), y1 = static_cast<int>(v >> 16);
+            const uint32_t edge[4] = {src.At(x1, y1), src.At(x1 + 1, y1), src.At(x1, y1 + 1),
+                                      src.At(x1 + 1, y1 + 1)};
+            put(i, edge, edge + 2, u, v);
+        }
+        ++i;
+        u += map.XX;
+        v += map.YX;
     }
 }
 

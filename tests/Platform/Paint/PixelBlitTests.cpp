@@ -263,6 +263,10 @@ TEST(PixelBlitTests, ATurnedBlitComposesAsCairoPaintsItBilinear)
     };
     const std::vector<TurnCase> cases{
         {"a slight turn", 3.5f, 1, 1, whole, {}},
+        // Rows that step along one source axis only: the run inside the source ends by the other.
+        {"upright, a fraction off", 0, 1, 1, whole, {}},
+        {"upright and magnified, faded", 0, 1.25f, 0.7f, {3, 2, 90, 91}, {}},
+        {"a half turn", 180, 1, 1, whole, {}},
         {"an eighth of a turn", 45, 1, 1, whole, {}},
         {"past a quarter, faded", 117.25f, 1, 0.6137f, whole, {}},
         {"backwards, nearly gone", -71, 1, 0.004f, whole, {}},
