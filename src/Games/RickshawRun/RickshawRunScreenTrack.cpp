@@ -98,11 +98,9 @@ void RickshawRunScreen::EnsureRoadArt()
     SyncRoadGeometry();
 }
 
-// FIXME: the art takes its own content box when its layout moves (OnResized), 1.5 px shorter than
-// the road's box handed here (its bottom border carries the stroke width), and the height held
-// after a run is its border box: the first run draws at the one, later runs at the other, and the
-// first cash-out draws every layer again (some 8 ms). Either box throughout moves the committed
-// captures past their tolerance.
+// The art draws in its own content box, which is what it takes itself when its layout moves: its
+// bottom border carries the stroke width. Handed the road's box or its own border box instead, the
+// first run drew 1.5 px shorter than later ones and the first cash-out drew every layer again.
 void RickshawRunScreen::SyncRoadGeometry()
 {
     Element* road = Find("road");
@@ -111,6 +109,10 @@ void RickshawRunScreen::SyncRoadGeometry()
         // A held road is cut by the stage, not redrawn smaller; a new width lets it go.
         if (_heldRoadHeight > 0.0f && std::abs(box.Width - _heldRoadWidth) > 0.5f) HoldRoad(true);
         if (_heldRoadHeight > 0.0f) box.Height = _heldRoadHeight;
+        const Platform::Ui::Rect outer = _roadArt->Layout();
+        const Platform::Ui::Rect inner = _roadArt->ContentRect();
+        if (outer.Height > inner.Height) box.Height -= outer.Height - inner.Height;
+        if (outer.Width > inner.Width) box.Width -= outer.Width - inner.Width;
         _roadArt->SetBox(box);
     }
     LayOutLaneMarkers();
