@@ -17,18 +17,12 @@ Money DcStakeLimits::MinStakeNow() const
 
 Money DcStakeLimits::MaxStakeOn(std::string_view key) const
 {
-    const auto it = _cellMax.find(key);
-    if (it == _cellMax.end() || !it->second.IsPositive()) return _serverMax;
-    const Money& learnt = it->second;
-    return !_serverMax.IsPositive() || learnt < _serverMax ? learnt : _serverMax;
+    return _cellMax.MaxStakeOn(key, _serverMax);
 }
 
 Money DcStakeLimits::SafestStakeNow() const
 {
-    Money safest = _serverMax.IsPositive() ? _serverMax : Money::Zero;
-    for (const auto& [key, ceiling] : _cellMax)
-        if (ceiling.IsPositive() && (safest.IsZero() || ceiling < safest)) safest = ceiling;
-    return safest;
+    return _cellMax.SafestStakeNow(_serverMax);
 }
 
 Money DcStakeLimits::Window(const Money& value) const
@@ -49,13 +43,10 @@ void DcStakeLimits::AdoptLimits(const std::optional<Money>& min, const std::opti
 bool DcStakeLimits::AdoptCeilingFrom(std::string_view key, std::string_view code, std::string_view message,
                                      const Money& refused)
 {
-    if (key.empty() || code != kOutOfRange || message.empty()) return false;
-    const Money ceiling = LastAmountIn(message);
-    // A figure no stake could meet (below the minimum) would lock the number for good, and one
-    // the refused stake did not break is another limit than this number's ceiling.
-    if (!ceiling.IsPositive() || ceiling < MinStakeNow() || !(ceiling < refused)) return false;
-    _cellMax.insert_or_assign(std::string(key), ceiling);
-    return true;
+    if (code != kOutOfRange || message.empty()) return false;
+    // A figure the refused stake did not break is another limit than this number's ceiling
+    // (the table's range names its top too).
+    return _cellMax.Learn(key, LastAmountIn(message), MinStakeNow(), refused);
 }
 
 Money DcStakeLimits::LastAmountIn(std::string_view sentence)

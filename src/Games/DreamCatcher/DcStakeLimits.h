@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Feel/Money/AmountTexts.h"
+#include "GameKit/RoundCards/StakeCeilings.h"
 #include "Models/Money.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,7 +62,7 @@ public:
         bool Over = false;
     };
     [[nodiscard]] Cap CapOn(std::string_view key, const Models::Money& stake) const;
-    [[nodiscard]] bool HasCeiling(std::string_view key) const { return _cellMax.contains(key); }
+    [[nodiscard]] bool HasCeiling(std::string_view key) const { return _cellMax.Has(key); }
 
     [[nodiscard]] const Models::Money& ServerMin() const { return _serverMin; }
     [[nodiscard]] const Models::Money& ServerMax() const { return _serverMax; }
@@ -79,7 +79,7 @@ public:
 private:
     Models::Money _serverMin;
     Models::Money _serverMax;
-    std::map<std::string, Models::Money, std::less<>> _cellMax;
+    RoundCards::StakeCeilings _cellMax;
 };
 
 } // namespace Casino::Games::DreamCatcher

@@ -7,6 +7,7 @@
 #include "GameArt/Cards/Dress/ControlGlossElement.h"
 #include "GameKit/Live/PublishedPrices.h"
 #include "GameKit/RoundCards/RefusalAmounts.h"
+#include "GameKit/RoundCards/StakeCeilings.h"
 #include "GameKit/RoundCards/StakeRail.h"
 #include "Json/JsonValue.h"
 #include "Platform/Ui/Controls/Button.h"
@@ -198,19 +199,12 @@ Money LuckySevenScreen::MinStakeNow() const
 
 Money LuckySevenScreen::MaxStakeOn(std::string_view key) const
 {
-    const auto it = _cellMax.find(key);
-    if (it != _cellMax.end() && it->second.IsPositive())
-        return _phases.ServerMax().IsPositive() && _phases.ServerMax() < it->second ? _phases.ServerMax()
-                                                                                    : it->second;
-    return _phases.ServerMax();
+    return _cellMax.MaxStakeOn(key, _phases.ServerMax());
 }
 
 Money LuckySevenScreen::SafestStakeNow() const
 {
-    Money safest = _phases.ServerMax().IsPositive() ? _phases.ServerMax() : Money::Zero;
-    for (const auto& [key, ceiling] : _cellMax)
-        if (ceiling.IsPositive() && (safest.IsZero() || ceiling < safest)) safest = ceiling;
-    return safest;
+    return _cellMax.SafestStakeNow(_phases.ServerMax());
 }
 
 Money LuckySevenScreen::CurrentStakeOn(std::string_view key) const
@@ -222,7 +216,7 @@ Money LuckySevenScreen::CurrentStakeOn(std::string_view key) const
 void LuckySevenScreen::OnLimitsAdopted(bool changed)
 {
     // A ceiling was learned under the limits it was refused by; new limits make it stale.
-    if (changed) _cellMax.clear();
+    if (changed) _cellMax.Clear();
     if (_rail) _rail->ClampIntoWindow();
     RenderCaps();
 }
@@ -240,9 +234,7 @@ void LuckySevenScreen::AdoptCeilingFrom(const std::string& key, const LsBetAck& 
     const Net::JsonValue stated = ack.Details["maxStake"];
     if (!stated.IsNull()) (void)Money::TryParse(stated.AsString(""), ceiling);
     if (!ceiling.IsPositive() && ack.Message && !ack.Message->empty()) ceiling = LastAmountIn(*ack.Message);
-    // A "ceiling" below the smallest stake would refuse every bet on the cell: it is not one.
-    if (!ceiling.IsPositive() || ceiling < MinStakeNow()) return;
-    _cellMax[key] = ceiling;
+    if (!_cellMax.Learn(key, ceiling, MinStakeNow())) return;
     if (_rail) _rail->ClampIntoWindow();
     RenderCaps();
 }
@@ -253,7 +245,7 @@ void LuckySevenScreen::RenderCaps()
     for (auto& [key, cell] : _cells) {
         Money ceiling;
         bool over = false;
-        if (_cellMax.contains(key)) {
+        if (_cellMax.Has(key)) {
             ceiling = MaxStakeOn(key);
             over = ceiling.IsPositive() && ceiling < stake;
         }
