@@ -4,6 +4,7 @@
 #include "GameKit/RoundCards/RoundPhaseTable.h"
 #include "GameKit/RoundCards/RoundTableComponent.h"
 #include "GameKit/RoundCards/RoundTableFlow.h"
+#include "GameKit/RoundCards/StakeCeilings.h"
 #include "Games/LuckySeven/LiveLuckySevenFeed.h"
 #include "Games/LuckySeven/LsBoard.h"
 #include "Models/Deadline.h"
@@ -225,7 +226,7 @@ private:
     std::map<std::string, Cell, std::less<>> _cells;
     std::map<std::string, Models::Money, std::less<>> _staked;
     std::map<int64_t, std::string> _betKeys;
-    std::map<std::string, Models::Money, std::less<>> _cellMax;
+    RoundCards::StakeCeilings _cellMax;
     Models::Money _roundTotal;
 
     bool _inDemo = false;

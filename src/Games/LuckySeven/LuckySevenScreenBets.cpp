@@ -6,6 +6,8 @@
 #include "Feel/Money/Money.h"
 #include "GameArt/Cards/Dress/ControlGlossElement.h"
 #include "GameKit/Live/PublishedPrices.h"
+#include "GameKit/RoundCards/RefusalAmounts.h"
+#include "GameKit/RoundCards/StakeCeilings.h"
 #include "GameKit/RoundCards/StakeRail.h"
 #include "Json/JsonValue.h"
 #include "Platform/Ui/Controls/Button.h"
@@ -27,13 +29,6 @@ using Platform::Ui::Label;
 namespace {
 
 constexpr std::string_view kOutOfRange = "stake_out_of_range";
-constexpr std::size_t kGroupDigits = 3;
-
-bool IsDigit(char c)
-{
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
 } // namespace
 
 // --- the cell
@@ -204,19 +199,12 @@ Money LuckySevenScreen::MinStakeNow() const
 
 Money LuckySevenScreen::MaxStakeOn(std::string_view key) const
 {
-    const auto it = _cellMax.find(key);
-    if (it != _cellMax.end() && it->second.IsPositive())
-        return _phases.ServerMax().IsPositive() && _phases.ServerMax() < it->second ? _phases.ServerMax()
-                                                                                    : it->second;
-    return _phases.ServerMax();
+    return _cellMax.MaxStakeOn(key, _phases.ServerMax());
 }
 
 Money LuckySevenScreen::SafestStakeNow() const
 {
-    Money safest = _phases.ServerMax().IsPositive() ? _phases.ServerMax() : Money::Zero;
-    for (const auto& [key, ceiling] : _cellMax)
-        if (ceiling.IsPositive() && (safest.IsZero() || ceiling < safest)) safest = ceiling;
-    return safest;
+    return _cellMax.SafestStakeNow(_phases.ServerMax());
 }
 
 Money LuckySevenScreen::CurrentStakeOn(std::string_view key) const
@@ -228,44 +216,14 @@ Money LuckySevenScreen::CurrentStakeOn(std::string_view key) const
 void LuckySevenScreen::OnLimitsAdopted(bool changed)
 {
     // A ceiling was learned under the limits it was refused by; new limits make it stale.
-    if (changed) _cellMax.clear();
+    if (changed) _cellMax.Clear();
     if (_rail) _rail->ClampIntoWindow();
     RenderCaps();
 }
 
 Money LuckySevenScreen::LastAmountIn(std::string_view text)
 {
-    Money last;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (!IsDigit(text[i])) {
-            ++i;
-            continue;
-        }
-        // Digits, points and group separators: a comma counts only when a whole group of three
-        // digits follows it, so "5,000" reads 5000 and "10, 20" reads 10 then 20.
-        std::string figure;
-        std::size_t j = i;
-        while (j < text.size()) {
-            const char c = text[j];
-            if (IsDigit(c) || c == '.') {
-                figure += c;
-                ++j;
-                continue;
-            }
-            const bool group = c == ',' && j + kGroupDigits < text.size() && IsDigit(text[j + 1]) &&
-                               IsDigit(text[j + 2]) && IsDigit(text[j + 3]) &&
-                               (j + kGroupDigits + 1 == text.size() || !IsDigit(text[j + kGroupDigits + 1]));
-            if (!group) break;
-            ++j;
-        }
-        while (!figure.empty() && figure.back() == '.')
-            figure.pop_back();
-        Money value;
-        if (Money::TryParse(figure, value) && value.IsPositive()) last = value;
-        i = j;
-    }
-    return last;
+    return RoundCards::RefusalAmounts::LastAmountIn(text);
 }
 
 void LuckySevenScreen::AdoptCeilingFrom(const std::string& key, const LsBetAck& ack)
@@ -276,9 +234,7 @@ void LuckySevenScreen::AdoptCeilingFrom(const std::string& key, const LsBetAck& 
     const Net::JsonValue stated = ack.Details["maxStake"];
     if (!stated.IsNull()) (void)Money::TryParse(stated.AsString(""), ceiling);
     if (!ceiling.IsPositive() && ack.Message && !ack.Message->empty()) ceiling = LastAmountIn(*ack.Message);
-    // A "ceiling" below the smallest stake would refuse every bet on the cell: it is not one.
-    if (!ceiling.IsPositive() || ceiling < MinStakeNow()) return;
-    _cellMax[key] = ceiling;
+    if (!_cellMax.Learn(key, ceiling, MinStakeNow())) return;
     if (_rail) _rail->ClampIntoWindow();
     RenderCaps();
 }
@@ -289,7 +245,7 @@ void LuckySevenScreen::RenderCaps()
     for (auto& [key, cell] : _cells) {
         Money ceiling;
         bool over = false;
-        if (_cellMax.contains(key)) {
+        if (_cellMax.Has(key)) {
             ceiling = MaxStakeOn(key);
             over = ceiling.IsPositive() && ceiling < stake;
         }
