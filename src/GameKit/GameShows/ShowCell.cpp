@@ -53,7 +53,8 @@ void ShowCell::OnSettled(const Models::SettledBet& bet)
         _button->RemoveClass(kStaked);
         _button->AddClass(bet.Payout > bet.Stake ? kWon : kLost);
     }
-    if (_stake != nullptr) _stake->SetText(bet.Payout.IsPositive() ? "+" + _text(bet.Payout) : _text(bet.Stake));
+    if (_stake != nullptr)
+        _stake->SetText(bet.Payout.IsPositive() ? "+" + _text(bet.Payout) : _text(bet.Stake));
 }
 
 void ShowCell::SetLanded(bool landed)

@@ -10,6 +10,7 @@
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Casino::Games::GameShows {
@@ -40,6 +41,12 @@ void ShowTable::Leave()
     _feedHooks.clear();
     _placeBet = nullptr;
     _demoSettlement = nullptr;
+    _readBalance = nullptr;
+}
+
+void ShowTable::ReadBalance()
+{
+    if (!_creditsBound && _context.SignedIn() && _readBalance) _readBalance();
 }
 
 // --- attach
@@ -62,8 +69,8 @@ Element* ShowTable::Attach(Element& documentRoot, const Client::Framework::GameC
         _betline->Style().SetDisplay(_error->Text().empty() ? std::optional<Platform::Ui::Display>()
                                                             : Platform::Ui::Display::None);
     });
-    _banner = std::make_unique<RoundCards::ResultBanner>(_root, _rules.Words.Phases.Prefix, _context.Amounts(),
-                                                         RoundCards::ResultBanner::Kind::Lost);
+    _banner = std::make_unique<RoundCards::ResultBanner>(
+        _root, _rules.Words.Phases.Prefix, _context.Amounts(), RoundCards::ResultBanner::Kind::Lost);
     _rail = std::make_unique<RoundCards::StakeRail>(
         _root, _rules.Rail, [this] { return static_cast<float>(_flow.FastMs()); }, _context.Feedback);
     BindPhases();
@@ -79,9 +86,8 @@ std::vector<ShowCell*> ShowTable::BuildCells(std::span<const std::string_view> k
         const std::string name(key);
         auto* button = _root->Q<Platform::Ui::Button>("bet-" + name);
         if (button == nullptr) continue;
-        auto [it, added] = _cells.try_emplace(
-            name, name, button, _root->Q<Label>("stakeon-" + name),
-            [this](const Money& amount) { return CellText(amount); });
+        auto [it, added] = _cells.try_emplace(name, name, button, _root->Q<Label>("stakeon-" + name),
+                                              [this](const Money& amount) { return CellText(amount); });
         if (!added) continue;
         _uiHooks.push_back(button->Clicked.Subscribe([this, name] { PlaceBet(name); }));
         made.push_back(&it->second);
@@ -162,8 +168,11 @@ void ShowTable::OnRoundLocked(const Models::RoundLockedEvent& e)
     _phases.OnRoundLocked(e);
 }
 
-void ShowTable::OnRoundSettled(const Models::RoundSettledEvent& e)
+void ShowTable::OnRoundSettled(const Models::RoundSettledEvent& pushed)
 {
+    const std::optional<Models::RoundSettledEvent> believed = Believed(pushed);
+    if (!believed) return;
+    const Models::RoundSettledEvent& e = *believed;
     if (_rules.SettlementRoundCheck && !_flow.AdmitRound(e.RoundId)) {
         if (!_creditsBound && e.Balance) _flow.SetBalance(*e.Balance);
         return;
@@ -171,6 +180,18 @@ void ShowTable::OnRoundSettled(const Models::RoundSettledEvent& e)
     SetPhase(RoundPhase::Settled, e.NextRoundIn);
     if (!_creditsBound && e.Balance) _flow.SetBalance(*e.Balance);
     HoldOrPresent(e);
+}
+
+std::optional<Models::RoundSettledEvent> ShowTable::Believed(const Models::RoundSettledEvent& e) const
+{
+    if (e.Bets.empty()) return e;
+    Models::RoundSettledEvent believed = e;
+    believed.Bets.clear();
+    for (const Models::SettledBet& bet : e.Bets)
+        if (std::find(_placedBets.begin(), _placedBets.end(), bet.BetId) != _placedBets.end())
+            believed.Bets.push_back(bet);
+    if (believed.Bets.empty()) return std::nullopt;
+    return believed;
 }
 
 void ShowTable::OnPublicSettled(const Models::RoundSettledEvent& e)
@@ -184,8 +205,9 @@ void ShowTable::OnPublicSettled(const Models::RoundSettledEvent& e)
     SetPhase(RoundPhase::Settled, e.NextRoundIn);
     if (_context.Demo) _context.Demo->Refresh();
     if (_demoSettlement)
-        _demoSettlement(e.RoundId, _flow.DemoSettlementAnswer(
-                                       [this](const Models::RoundSettledEvent& demo) { PresentSettlement(demo); }));
+        _demoSettlement(e.RoundId, _flow.DemoSettlementAnswer([this](const Models::RoundSettledEvent& demo) {
+            PresentSettlement(demo);
+        }));
 }
 
 void ShowTable::OnBalanceChanged(const Models::BalanceChangedEvent& e)
@@ -199,6 +221,8 @@ void ShowTable::OnBalanceChanged(const Models::BalanceChangedEvent& e)
 
 void ShowTable::OnResynced(const Models::SubscribeAck& ack)
 {
+    // The first join read it already.
+    if (_resyncs++ > 0) ReadBalance();
     _phases.OnResynced(ack);
     if (ack.Ok && ack.Round && _hooks.ResyncEntered) _hooks.ResyncEntered(ack);
 }
@@ -248,7 +272,8 @@ void ShowTable::PresentSettlement(const Models::RoundSettledEvent& e)
         feel.Play(GameSound::CoinShimmer, _rules.CoinVolume);
         if (_context.Demo) _context.Demo->NoteWin(totals.Best.Value(), totals.Paid.Value());
     } else {
-        _banner->Show(RoundCards::ResultBanner::Kind::Lost, std::string(verdict.Word), verdict.Amount.Value());
+        _banner->Show(RoundCards::ResultBanner::Kind::Lost, std::string(verdict.Word),
+                      verdict.Amount.Value());
         feel.Play(GameSound::BustThump, _rules.LossVolume);
     }
     if (_hooks.Presented) _hooks.Presented(e);
@@ -265,7 +290,8 @@ void ShowTable::PlaceBet(const std::string& key)
     const RoundPhase phase = _phases.Phase();
     if (phase != RoundPhase::Open) {
         const bool spinning = phase == RoundPhase::Locked || phase == RoundPhase::Drawn;
-        ShowError(std::string(spinning ? _rules.Words.ClosedWhileSpinning : _rules.Words.ClosedBetweenRounds));
+        ShowError(
+            std::string(spinning ? _rules.Words.ClosedWhileSpinning : _rules.Words.ClosedBetweenRounds));
         return;
     }
     const Money stake = _rail ? _rail->Stake() : _rules.BoardMin;
@@ -280,17 +306,24 @@ void ShowTable::PlaceBet(const std::string& key)
     if (!_placeBet) return;
     const int64_t roundAtSend = RoundId();
     _placeBet(key, stake, roundAtSend, _life.Bind([this, key, stake, roundAtSend](const ShowBetAck& ack) {
-                  OnBetAnswered(key, stake, roundAtSend, ack);
-              }));
+        OnBetAnswered(key, stake, roundAtSend, ack);
+    }));
 }
 
 void ShowTable::OnBetAnswered(const std::string& key, const Money& stake, int64_t roundAtSend,
                               const ShowBetAck& ack)
 {
+    // Whatever round it is of, its settlement is the player's to see when it comes.
+    if (ack.Ok) {
+        _placedBets.push_back(ack.BetId);
+        while (_placedBets.size() > kKeptBets)
+            _placedBets.pop_front();
+    }
     // An answer of an earlier round moves only the money: the cells, totals and pickable bets
     // shown now are another round's.
-    if (_flow.AnswersAnotherRound(ack.Ok, ack.RoundId, ack.Ok ? std::optional<Money>(ack.Balance) : std::nullopt,
-                                  roundAtSend, _creditsBound))
+    if (_flow.AnswersAnotherRound(ack.Ok, ack.RoundId,
+                                  ack.Ok ? std::optional<Money>(ack.Balance) : std::nullopt, roundAtSend,
+                                  _creditsBound))
         return;
     ShowCell* cell = CellOf(key);
     if (ack.Ok) {
@@ -325,8 +358,9 @@ std::string ShowTable::Describe(const ShowWords& words, std::string_view code,
 void ShowTable::RenderBetline()
 {
     if (_betline == nullptr) return;
-    _betline->SetText(_roundTotal.IsZero() ? std::string(_rules.Words.NoBets)
-                                           : std::string(_rules.Words.OnTheWheel) + _flow.Amount(_roundTotal));
+    _betline->SetText(_roundTotal.IsZero()
+                          ? std::string(_rules.Words.NoBets)
+                          : std::string(_rules.Words.OnTheWheel) + _flow.Amount(_roundTotal));
 }
 
 // --- reads

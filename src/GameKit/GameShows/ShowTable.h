@@ -17,6 +17,7 @@
 #include "Platform/Async/Lifetime.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,7 +82,8 @@ struct ShowRules
     // The table's settlement moves the phase outside demo play too.
     bool PublicSettlesPhase = false;
     // The stake rail's presets ("stake-<n>") and tick volume.
-    RoundCards::StakeRailRules Rail{{10, 100, 500}, RoundCards::StakeRailRules::Feedback::PulseThenTick, 0.55f};
+    RoundCards::StakeRailRules Rail{
+        {10, 100, 500}, RoundCards::StakeRailRules::Feedback::PulseThenTick, 0.55f};
     float LossVolume = 0.3f;
     float CoinVolume = 0.6f;
 };
@@ -121,9 +123,10 @@ class ShowTable
 {
 public:
     static constexpr int64_t kTickMs = 100;
+    static constexpr std::size_t kKeptBets = 64;
 
-    using FeedPlaceBet = std::function<void(const std::string& key, const Models::Money& stake, int64_t roundId,
-                                            std::function<void(const ShowBetAck&)> onAck)>;
+    using FeedPlaceBet = std::function<void(const std::string& key, const Models::Money& stake,
+                                            int64_t roundId, std::function<void(const ShowBetAck&)> onAck)>;
     using FeedDemoSettlement =
         std::function<void(int64_t roundId, std::function<void(const Models::RoundSettledEvent&)> onResult)>;
 
@@ -136,7 +139,8 @@ public:
     // The show's root (rules.RootName under documentRoot, else documentRoot); binds the countdown,
     // phase label, board, error and bet lines, balance, stake rail and banner; the balance reads
     // unknown until a figure arrives.
-    Platform::Ui::Element* Attach(Platform::Ui::Element& documentRoot, const Client::Framework::GameContext& context);
+    Platform::Ui::Element* Attach(Platform::Ui::Element& documentRoot,
+                                  const Client::Framework::GameContext& context);
     void SetHooks(ShowTableHooks hooks) { _hooks = std::move(hooks); }
     // One cell per key with a "bet-<key>" button, in order; a tap places a bet on it. The cells made.
     std::vector<ShowCell*> BuildCells(std::span<const std::string_view> keys);
@@ -144,12 +148,14 @@ public:
     std::shared_ptr<Client::Feel::MotionTokens> StartMotion(std::function<void()> ready);
 
     // --- the feed: the table's events hooked, demo credits bound (else the balance read while a
-    // player is signed in), the room joined and the clock ticking. Any feed with the shows' common face will do.
+    // player is signed in), the room joined and the clock ticking. Any feed with the shows' common face will
+    // do.
     template <class TFeed> void Join(TFeed& feed)
     {
         Keep(feed.RoundOpened().Subscribe([this](const Models::RoundOpenEvent& e) { OnRoundOpened(e); }));
         Keep(feed.RoundLocked().Subscribe([this](const Models::RoundLockedEvent& e) { OnRoundLocked(e); }));
-        Keep(feed.RoundSettled().Subscribe([this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); }));
+        Keep(
+            feed.RoundSettled().Subscribe([this](const Models::RoundSettledEvent& e) { OnRoundSettled(e); }));
         Keep(feed.BalanceChanged().Subscribe(
             [this](const Models::BalanceChangedEvent& e) { OnBalanceChanged(e); }));
         Keep(feed.Resynced().Subscribe([this](const Models::SubscribeAck& ack) { OnResynced(ack); }));
@@ -157,12 +163,16 @@ public:
                             std::function<void(const ShowBetAck&)> onAck) {
             feed.PlaceBet(key, stake, roundId, std::move(onAck));
         };
-        _demoSettlement = [&feed](int64_t roundId, std::function<void(const Models::RoundSettledEvent&)> onResult) {
+        _demoSettlement = [&feed](int64_t roundId,
+                                  std::function<void(const Models::RoundSettledEvent&)> onResult) {
             feed.FetchDemoSettlement(roundId, std::move(onResult));
         };
+        _readBalance = [&feed, this] {
+            feed.FetchBalance(
+                _life.Bind([this](const Models::Money& balance) { _flow.SetBalance(balance); }));
+        };
         _creditsBound = _flow.BindCredits(_context.Demo.get());
-        if (!_creditsBound && _context.SignedIn())
-            feed.FetchBalance(_life.Bind([this](const Models::Money& balance) { _flow.SetBalance(balance); }));
+        ReadBalance();
         feed.Subscribe();
         _flow.StartTick(kTickMs, [this] { _phases.Tick(); });
     }
@@ -178,12 +188,15 @@ public:
     void OnRoundOpened(const Models::RoundOpenEvent& e);
     void OnRoundLocked(const Models::RoundLockedEvent& e);
     // The player's settlement: the phase moves on, its balance shows, and it is presented now or
-    // held for the end of the reveal (a later one replaces an earlier one).
+    // held for the end of the reveal (a later one replaces an earlier one). Only bets placed
+    // here settle: one that names bets, none of them placed here (a ghost), changes nothing.
     void OnRoundSettled(const Models::RoundSettledEvent& e);
     // The table's settlement (null events are the show's to drop): in demo play, of the round shown
     // (or with no round known), the phase moves on and the demo settlement is fetched.
     void OnPublicSettled(const Models::RoundSettledEvent& e);
     void OnBalanceChanged(const Models::BalanceChangedEvent& e);
+    // The room joined again: the round's snapshot, and the balance read again (a settlement's
+    // push may have gone out while the link was down).
     void OnResynced(const Models::SubscribeAck& ack);
 
     // --- the reveal: the show's landing runs between these; EndReveal shows the landing on the
@@ -197,7 +210,8 @@ public:
     // --- bets: a tap on a cell, as the player makes it
     void PlaceBet(const std::string& key);
     // The refusal text of a wire code and the server's message.
-    [[nodiscard]] std::string Describe(std::string_view code, const std::optional<std::string>& message) const;
+    [[nodiscard]] std::string Describe(std::string_view code,
+                                       const std::optional<std::string>& message) const;
     [[nodiscard]] static std::string Describe(const ShowWords& words, std::string_view code,
                                               const std::optional<std::string>& message);
     // Presents a settlement at once: its bets on their cells (the last of several on one cell
@@ -233,6 +247,10 @@ private:
     void OnBetAnswered(const std::string& key, const Models::Money& stake, int64_t roundAtSend,
                        const ShowBetAck& ack);
     void HoldOrPresent(const Models::RoundSettledEvent& e);
+    // The balance read from the feed, for a signed-in player whose figure is not demo credits.
+    void ReadBalance();
+    // The settlement with only the bets placed here, or none when it named bets but none of those.
+    [[nodiscard]] std::optional<Models::RoundSettledEvent> Believed(const Models::RoundSettledEvent& e) const;
 
     ShowRules _rules;
     Client::Framework::GameContext _context;
@@ -245,10 +263,14 @@ private:
     std::unique_ptr<RoundCards::StakeRail> _rail;
     std::map<std::string, ShowCell, std::less<>> _cells;
     std::map<std::string, Models::Money, std::less<>> _staked;
+    // The bets accepted here, newest last, as many as a few rounds hold.
+    std::deque<int64_t> _placedBets;
     Models::Money _roundTotal;
     bool _creditsBound = false;
+    int32_t _resyncs = 0;
     FeedPlaceBet _placeBet;
     FeedDemoSettlement _demoSettlement;
+    std::function<void()> _readBalance;
     std::vector<Platform::Subscription> _uiHooks;
     std::vector<Platform::Subscription> _feedHooks;
 

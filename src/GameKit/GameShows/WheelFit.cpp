@@ -25,8 +25,8 @@ std::optional<float> WheelFit::Side(float w, float h, float reserve, float bleed
     return side;
 }
 
-std::optional<float> WheelFit::RimMarkFont(float layerWidth, float margin, float base, float widest, float line,
-                                           int segments, float fill, float floor)
+std::optional<float> WheelFit::RimMarkFont(float layerWidth, float margin, float base, float widest,
+                                           float line, int segments, float fill, float floor)
 {
     if (!(layerWidth > 0) || !std::isfinite(margin) || segments < 1) return std::nullopt;
     if (!(base > 0) || !(widest > 0) || !(line > 0)) return std::nullopt;

@@ -8,8 +8,11 @@
 #include "GameArt/Wheels/WheelElement.h"
 #include "GameArt/Wheels/WheelSpin.h"
 #include "GameKit/Live/PublishedPrices.h"
+#include "GameKit/Rounds/RoundPushRule.h"
 #include "Games/CrazyTime/CtBoard.h"
 #include "Games/CrazyTime/CtWheel.h"
+#include "Net/Rest/ApiClient.h"
+#include "Net/Session/TokenStore.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -215,8 +218,8 @@ void CrazyTimeScreen::StartFeed()
     }
     ICrazyTimeFeed& feed = *_feed;
     _table.Keep(feed.RoundDrawn().Subscribe([this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); }));
-    _table.Keep(
-        feed.PublicRoundSettled().Subscribe([this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); }));
+    _table.Keep(feed.PublicRoundSettled().Subscribe(
+        [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); }));
     _table.Keep(feed.PeerBetPlaced().Subscribe([this](const CtPeerBet& bet) { OnPeerBet(bet); }));
     _table.Keep(feed.BalanceChanged().Subscribe([this](const Models::BalanceChangedEvent&) { SyncGuest(); }));
     _table.Keep(feed.BonusAnnounced().Subscribe([this](const Models::RoundBonusEvent& e) {
@@ -360,8 +363,10 @@ void CrazyTimeScreen::OnPeerBet(const CtPeerBet& bet)
 void CrazyTimeScreen::OnResyncLines(const Models::SubscribeAck& ack)
 {
     _tableBets = std::max(_tableBets, ack.BetCount);
+    const Net::TokenStore* tokens = _context.Api ? _context.Api->Tokens().get() : nullptr;
     for (const Models::RoundBetView& bet : ack.Bets)
-        RecordPeer(bet.DisplayName, bet.Stake);
+        if (!Rounds::RoundPushRule::IsThisPlayer(bet.Raw["userId"].AsInt(0), tokens))
+            RecordPeer(bet.DisplayName, bet.Stake);
     RenderPulse();
 }
 
@@ -370,9 +375,9 @@ void CrazyTimeScreen::RenderLimits()
     if (_limits == nullptr) return;
     const Money& min = _table.Phases().ServerMin();
     const Money& max = _table.Phases().ServerMax();
-    _limits->SetText(min.IsPositive() && max.IsPositive() ? "WHEEL TAKES  " + _table.Flow().Amount(min) + "  -  " +
-                                                                _table.Flow().Amount(max)
-                                                          : std::string());
+    _limits->SetText(min.IsPositive() && max.IsPositive()
+                         ? "WHEEL TAKES  " + _table.Flow().Amount(min) + "  -  " + _table.Flow().Amount(max)
+                         : std::string());
 }
 
 // --- the felt's figures

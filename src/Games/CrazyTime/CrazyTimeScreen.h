@@ -105,7 +105,8 @@ public:
         _makeBonus = std::move(make);
     }
 
-    [[nodiscard]] static std::string Describe(std::string_view code, const std::optional<std::string>& message);
+    [[nodiscard]] static std::string Describe(std::string_view code,
+                                              const std::optional<std::string>& message);
     // The drought line's text and whether it reads dry, for the spins oldest first.
     struct Drought
     {
@@ -119,7 +120,10 @@ public:
     [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _table.Balance(); }
     [[nodiscard]] const Models::Money& RoundTotal() const { return _table.RoundTotal(); }
     [[nodiscard]] Models::Money StakedOn(std::string_view key) const { return _table.StakedOn(key); }
-    [[nodiscard]] const std::map<std::string, int64_t, std::less<>>& PickableBets() const { return _pickableBets; }
+    [[nodiscard]] const std::map<std::string, int64_t, std::less<>>& PickableBets() const
+    {
+        return _pickableBets;
+    }
     [[nodiscard]] bool RevealRunning() const { return _table.RevealRunning(); }
     [[nodiscard]] const std::deque<std::string>& Spins() const { return _spins; }
     [[nodiscard]] GameShows::ShowTable& Table() { return _table; }

@@ -57,16 +57,19 @@ void CrazyTimeScreen::BuildWheel()
 
     _spin = std::make_unique<Wheels::WheelSpin>(_wheel, _root->Self());
     _spin->TickSegments = kSegments;
-    _spin->Ticked = _life.Bind([this] { _context.Feel().Play(Client::Feel::GameSound::PawlTick, kPawlVolume); });
+    _spin->Ticked =
+        _life.Bind([this] { _context.Feel().Play(Client::Feel::GameSound::PawlTick, kPawlVolume); });
 
-    if (Element* disc = FirstClassed(_root, "ct__hub-disc")) Wheels::HubMachineElement::In(disc, "ct__hub-machine");
+    if (Element* disc = FirstClassed(_root, "ct__hub-disc"))
+        Wheels::HubMachineElement::In(disc, "ct__hub-machine");
     if (Element* pointer = FirstClassed(_root, "ct__pointer")) {
         pointer->Clear();
         auto blade = std::make_shared<Wheels::PointerBladeElement>();
         blade->AddClass("ct__pointer-blade");
         pointer->Add(blade);
     }
-    _wheelGlow = Client::Feel::GlowLayer::For(_wheelStack, Client::Feel::GlowHue::Gold, Client::Feel::GlowReach::Large);
+    _wheelGlow = Client::Feel::GlowLayer::For(_wheelStack, Client::Feel::GlowHue::Gold,
+                                              Client::Feel::GlowReach::Large);
 
     if (_wheelFrame == nullptr) return;
     const auto refit = _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitWheel(); });
@@ -118,7 +121,8 @@ void CrazyTimeScreen::FitWheel()
     if (_verdict != nullptr) {
         // The verdict sits at the frame's bottom: its offset is what its box leaves below it.
         const auto box = _verdict->Layout();
-        reserve = WheelFit::Reserve(_verdict->Resolved().Height(), _wheelFrame->Layout().Height - (box.Y + box.Height));
+        reserve = WheelFit::Reserve(_verdict->Resolved().Height(),
+                                    _wheelFrame->Layout().Height - (box.Y + box.Height));
     }
     if (WheelFit::Moves(frame.PaddingBottom(), reserve))
         _wheelFrame->Style().Set(Platform::Ui::PropertyId::PaddingBottom, Length::Px(reserve));
@@ -154,8 +158,8 @@ void CrazyTimeScreen::FitRimMarks()
         _rimMarkBase = base;
         _rimMarkBaseLine = line;
     }
-    const auto font = WheelFit::RimMarkFont(layerWidth, margin, _rimMarkBase, _rimMarkBaseWidest, _rimMarkBaseLine,
-                                            kSegments, kRimMarkFill, kRimMarkFloor);
+    const auto font = WheelFit::RimMarkFont(layerWidth, margin, _rimMarkBase, _rimMarkBaseWidest,
+                                            _rimMarkBaseLine, kSegments, kRimMarkFill, kRimMarkFloor);
     if (!font || !WheelFit::Moves(_rimMarkShown, *font)) return;
     _rimMarkShown = *font;
     for (Label* mark : _rimMarks)
@@ -166,8 +170,8 @@ void CrazyTimeScreen::FitHubMark()
 {
     if (_hubValue == nullptr || _hubValue->Parent() == nullptr) return;
     const auto hub = _hubValue->Parent()->Resolved();
-    const float inner = hub.Width() - hub.PaddingLeft() - hub.PaddingRight() - hub.BorderLeftWidth() -
-                        hub.BorderRightWidth();
+    const float inner =
+        hub.Width() - hub.PaddingLeft() - hub.PaddingRight() - hub.BorderLeftWidth() - hub.BorderRightWidth();
     if (!(inner > 0)) return;
     if (!(_hubMarkBase > 0)) {
         const float base = _hubValue->Resolved().FontSize();

@@ -19,15 +19,13 @@ TEST(WheelFitTests, TheVerdictReservesItsHeightAndAnOffsetThatIsNotNegative)
         float Height, Bottom, Reserve;
     };
     const Row rows[] = {
-        {40, 0, 40},
-        {40, 12, 52},
-        {40, -8, 40}, // a negative offset reserves only the height
-        {0, 12, 0},   // a band of no height reserves nothing
-        {kNaN, 0, 0},
-        {40, kNaN, 40},
+        {40, 0, 40},  {40, 12, 52},   {40, -8, 40}, // a negative offset reserves only the height
+        {0, 12, 0},                                 // a band of no height reserves nothing
+        {kNaN, 0, 0}, {40, kNaN, 40},
     };
     for (const Row& row : rows)
-        EXPECT_FLOAT_EQ(WheelFit::Reserve(row.Height, row.Bottom), row.Reserve) << row.Height << " " << row.Bottom;
+        EXPECT_FLOAT_EQ(WheelFit::Reserve(row.Height, row.Bottom), row.Reserve)
+            << row.Height << " " << row.Bottom;
 }
 
 TEST(WheelFitTests, TheWheelTakesTheSmallerOfItsBleedAndTheRoomAboveTheVerdict)
@@ -40,14 +38,14 @@ TEST(WheelFitTests, TheWheelTakesTheSmallerOfItsBleedAndTheRoomAboveTheVerdict)
     const Row rows[] = {
         {300, 500, 40, 372.0f}, // the bleed: 300 x 1.24
         {300, 400, 40, 360.0f}, // the room above the verdict
-        {300, 40, 40, std::nullopt},
-        {kNaN, 400, 0, std::nullopt},
-        {300, kNaN, 0, std::nullopt},
+        {300, 40, 40, std::nullopt}, {kNaN, 400, 0, std::nullopt}, {300, kNaN, 0, std::nullopt},
     };
     for (const Row& row : rows) {
         const auto side = WheelFit::Side(row.W, row.H, row.Reserve, kBleed);
         ASSERT_EQ(side.has_value(), row.Side.has_value()) << row.W << "x" << row.H;
-        if (side) EXPECT_FLOAT_EQ(*side, *row.Side);
+        if (side) {
+            EXPECT_FLOAT_EQ(*side, *row.Side);
+        }
     }
 }
 
@@ -103,7 +101,9 @@ TEST(WheelFitTests, TheHubMarkFitsTwoCharactersInsideTheHub)
     for (const Row& row : rows) {
         const auto size = WheelFit::HubMarkFont(row.Inner, row.Base, 2.0f);
         ASSERT_EQ(size.has_value(), row.Size.has_value()) << row.Inner;
-        if (size) EXPECT_FLOAT_EQ(*size, *row.Size);
+        if (size) {
+            EXPECT_FLOAT_EQ(*size, *row.Size);
+        }
     }
 }
 

@@ -48,7 +48,8 @@ TEST(CrazyTimeScreenTests, EachPhaseHasItsWordAndTone)
         row.Step(w);
         EXPECT_EQ(w.Text("phase-label"), row.Word);
         EXPECT_TRUE(w.Has("phase-label", row.Tone)) << row.Word;
-        EXPECT_EQ(w.Has("phase-bar", "ct__phase-bar--locked"), std::string(row.Word) != "BETS OPEN") << row.Word;
+        EXPECT_EQ(w.Has("phase-bar", "ct__phase-bar--locked"), std::string(row.Word) != "BETS OPEN")
+            << row.Word;
     }
 }
 
@@ -94,10 +95,7 @@ TEST(CrazyTimeScreenTests, TapsTheWheelCannotTakeNeverGoOut)
              x.Press("stake-10");
          },
          "The smallest bet on this wheel is " RS "20.00."},
-        {"above the server's maximum",
-         [](CtWorld& x) {
-             x.Open(2, 5000, ",\"maxStake\":\"50\"");
-         },
+        {"above the server's maximum", [](CtWorld& x) { x.Open(2, 5000, ",\"maxStake\":\"50\""); },
          "This wheel takes at most " RS "50.00 a bet."},
         {"above the balance",
          [](CtWorld& x) {
@@ -178,7 +176,8 @@ TEST(CrazyTimeScreenTests, TheVerdictIsWonOnlyWhenThePayoutBeatsTheStake)
         {"a win", "[" + CtWorld::BetJson("n10", "100", "1100") + "]", "WON", "+" RS "1100.00", "is-won"},
         {"a payout equal to the stake", "[" + CtWorld::BetJson("n10", "100", "100") + "]", "LOST",
          "\u2212" RS "100.00", "is-lost"},
-        {"nothing back", "[" + CtWorld::BetJson("n10", "100", "0") + "]", "LOST", "\u2212" RS "100.00", "is-lost"},
+        {"nothing back", "[" + CtWorld::BetJson("n10", "100", "0") + "]", "LOST", "\u2212" RS "100.00",
+         "is-lost"},
     };
     for (const Row& row : rows) {
         CtWorld w;
@@ -205,10 +204,31 @@ TEST(CrazyTimeScreenTests, TheLastOfSeveralBetsOnOneCellIsWhatShows)
 {
     CtWorld w;
     w.StakeOpen(1, "n2");
-    w.Settle(1, "[" + CtWorld::BetJson("n2", "100", "300") + "," + CtWorld::BetJson("n2", "50", "0") + "]");
+    w.Press("stake-10");
+    w.Tap("n2");
+    w.Ack(1, true, 1, "890");
+    w.Settle(1,
+             "[" + CtWorld::BetJson("n2", "100", "300") + "," + CtWorld::BetJson("n2", "50", "0", 101) + "]");
     EXPECT_EQ(w.Text("stakeon-n2"), "50.00");
     EXPECT_TRUE(w.Get<Platform::Ui::Button>("bet-n2")->HasClass("is-lost"));
     EXPECT_EQ(w.Text("result-label"), "WON") << "the verdict sums them: 300 back on 150";
+}
+
+TEST(CrazyTimeScreenTests, ASettlementOfBetsNeverPlacedHereChangesNothing)
+{
+    CtWorld w;
+    w.StakeOpen(1, "n1");
+    // A ghost: the player's user, a round and a bet this screen never saw, a figure to believe.
+    w.Settle(999, "[" + CtWorld::BetJson("n1", "100", "2500", 77) + "]", "\"3333\"");
+    EXPECT_FALSE(w.Has("result", "is-shown"));
+    EXPECT_EQ(w.Text("balance-amount"), "900.00");
+    EXPECT_EQ(w.Text("phase-label"), "BETS OPEN");
+    EXPECT_EQ(w.Text("stakeon-n1"), "100.00");
+    // Of two bets, only the one placed here settles.
+    w.Settle(1, "[" + CtWorld::BetJson("n1", "100", "250") + "," + CtWorld::BetJson("n2", "100", "9000", 78) +
+                    "]");
+    EXPECT_EQ(w.Text("result-amount"), "+" RS "250.00");
+    EXPECT_EQ(w.Text("stakeon-n2"), "");
 }
 
 TEST(CrazyTimeScreenTests, TwoSettlementsInOneLandingPresentTheLastOnceWhenItEnds)
@@ -244,7 +264,8 @@ TEST(CrazyTimeScreenTests, ASnapshotThatLaysTheLandingDownPresentsTheSettlementH
     w.Draw(1, 8, "n10");
     w.Settle(1, "[" + CtWorld::BetJson("n10", "100", "1100") + "]", "\"1900\"");
     // The link dropped mid-landing; the room's snapshot finds the round settled.
-    w.Resync(R"({"roundId":1,"phase":"settled","outcome":{"position":8,"landed":"n10","bonus":null},"endsInMs":3000})");
+    w.Resync(
+        R"({"roundId":1,"phase":"settled","outcome":{"position":8,"landed":"n10","bonus":null},"endsInMs":3000})");
     EXPECT_FALSE(w.Screen->RevealRunning());
     EXPECT_EQ(w.Text("result-label"), "WON");
     EXPECT_EQ(w.Text("result-amount"), "+" RS "1100.00");
@@ -252,7 +273,8 @@ TEST(CrazyTimeScreenTests, ASnapshotThatLaysTheLandingDownPresentsTheSettlementH
     EXPECT_EQ(w.Text("balance-amount"), "1900.00");
     EXPECT_FALSE(w.Screen->Spin()->IsLanding()) << "the wheel stands on the segment";
     w.Advance(kPastLandingMs);
-    EXPECT_EQ(w.Count(GameSound::CashOutDing), 1) << "presented once, not again when the landing would have ended";
+    EXPECT_EQ(w.Count(GameSound::CashOutDing), 1)
+        << "presented once, not again when the landing would have ended";
     EXPECT_TRUE(w.Screen->Spins().empty()) << "a snapshot adds no history";
 }
 
@@ -288,6 +310,21 @@ TEST(CrazyTimeScreenTests, APickablePositionKeepsItsLatestBetId)
     EXPECT_EQ(w.Screen->PickableBets().at("cash_hunt"), 101);
     w.Open(2);
     EXPECT_TRUE(w.Screen->PickableBets().empty());
+}
+
+TEST(CrazyTimeScreenTests, TheRoomJoinedAgainReadsTheBalanceAgain)
+{
+    CtWorld w;
+    ASSERT_TRUE(w.Feed->OnBalance != nullptr) << "read at start";
+    w.Feed->OnBalance(Models::Money::Parse("1000"));
+    w.Feed->OnBalance = nullptr;
+    w.Resync(R"({"roundId":1,"phase":"open","locksInMs":3000})");
+    EXPECT_TRUE(w.Feed->OnBalance == nullptr) << "the first join's answer";
+    // The link came back: a settlement's push may have gone out meanwhile.
+    w.Resync(R"({"roundId":1,"phase":"settled","endsInMs":3000})");
+    ASSERT_TRUE(w.Feed->OnBalance != nullptr);
+    w.Feed->OnBalance(Models::Money::Parse("1300"));
+    EXPECT_EQ(w.Text("balance-amount"), "1300.00");
 }
 
 TEST(CrazyTimeScreenTests, ASnapshotOfTheOpenRoundKeepsTheStakesShown)
@@ -401,7 +438,8 @@ TEST(CrazyTimeScreenTests, InDemoPlayTheTablesSettlementFetchesTheDemoOneOfThisR
     EXPECT_EQ(w.Text("phase-label"), "NEXT SPIN");
     EXPECT_EQ(w.Text("pulse-count"), "7 bets on this spin");
     w.Feed->OnDemo(Models::RoundSettledEvent::FromJson(
-        Net::JsonValue::Parse("{\"roundId\":4,\"bets\":[" + CtWorld::BetJson("n1", "100", "200") + "]}"), w.Now()));
+        Net::JsonValue::Parse("{\"roundId\":4,\"bets\":[" + CtWorld::BetJson("n1", "100", "200") + "]}"),
+        w.Now()));
     EXPECT_EQ(w.Text("result-label"), "WON");
     EXPECT_EQ(w.Text("result-amount"), "+200.00 CREDITS");
     EXPECT_EQ(demo->Wins, 1);

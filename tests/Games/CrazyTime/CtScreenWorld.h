@@ -166,8 +166,14 @@ struct CtWorld
 
     template <typename T> T* Get(std::string_view name) { return World.panel.Root().template Q<T>(name); }
     std::string Text(std::string_view name) { return Get<Platform::Ui::Label>(name)->Text(); }
-    bool Has(std::string_view name, std::string_view cls) { return Get<Platform::Ui::Element>(name)->HasClass(cls); }
-    void Tap(std::string_view key) { Platform::Testing::Click(*Get<Platform::Ui::Button>("bet-" + std::string(key))); }
+    bool Has(std::string_view name, std::string_view cls)
+    {
+        return Get<Platform::Ui::Element>(name)->HasClass(cls);
+    }
+    void Tap(std::string_view key)
+    {
+        Platform::Testing::Click(*Get<Platform::Ui::Button>("bet-" + std::string(key)));
+    }
     void Press(std::string_view name) { Platform::Testing::Click(*Get<Platform::Ui::Button>(name)); }
     double Now() { return Loop.Clock().RealtimeSeconds(); }
 
@@ -188,8 +194,8 @@ struct CtWorld
     void Draw(int64_t round, int position, const std::string& landed)
     {
         Feed->Drawn.Raise(Models::RoundDrawnEvent::FromJson(Net::JsonValue::Parse(
-            "{\"roundId\":" + std::to_string(round) + ",\"outcome\":{\"position\":" + std::to_string(position) +
-            ",\"landed\":\"" + landed + "\",\"bonus\":null}}")));
+            "{\"roundId\":" + std::to_string(round) + ",\"outcome\":{\"position\":" +
+            std::to_string(position) + ",\"landed\":\"" + landed + "\",\"bonus\":null}}")));
     }
     void Settle(int64_t round, const std::string& bets, const char* balance = "\"900\"")
     {
@@ -201,14 +207,15 @@ struct CtWorld
     void PublicSettle(int64_t round, int betCount = 0)
     {
         Feed->Public.Raise(Models::RoundSettledEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) + ",\"betCount\":" +
-                                  std::to_string(betCount) + ",\"nextRoundInMs\":3000}"),
+            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) +
+                                  ",\"betCount\":" + std::to_string(betCount) + ",\"nextRoundInMs\":3000}"),
             Now()));
     }
     void Resync(const std::string& round, const std::string& extra = "")
     {
         Feed->Resync.Raise(Models::SubscribeAck::FromJson(
-            Net::JsonValue::Parse("{\"ok\":true,\"gameSlug\":\"crazy_time\",\"round\":" + round + extra + "}"),
+            Net::JsonValue::Parse("{\"ok\":true,\"gameSlug\":\"crazy_time\",\"round\":" + round + extra +
+                                  "}"),
             Now()));
     }
     void PushBalance(const char* amount)
@@ -218,8 +225,8 @@ struct CtWorld
         Feed->Balance.Raise(e);
     }
     // The answer to the bet-th bet placed.
-    void Ack(std::size_t bet, bool ok, int64_t round, const char* balance = "900", const char* error = nullptr,
-             const char* message = nullptr)
+    void Ack(std::size_t bet, bool ok, int64_t round, const char* balance = "900",
+             const char* error = nullptr, const char* message = nullptr)
     {
         CtBetAck ack;
         ack.Ok = ok;
@@ -230,17 +237,19 @@ struct CtWorld
         if (message != nullptr) ack.Message = message;
         Feed->Bets.at(bet).OnAck(ack);
     }
-    // A settled bet in wire form.
-    static std::string BetJson(const char* selection, const char* stake, const char* payout)
+    // A settled bet in wire form; betId is the id its answer gave (100 + the bet's index).
+    static std::string BetJson(const char* selection, const char* stake, const char* payout, int betId = 100)
     {
-        return std::string("{\"selection\":\"") + selection + "\",\"stake\":\"" + stake + "\",\"payout\":\"" + payout +
-               "\",\"multiplier\":\"" + (std::string(payout) == "0" ? "0" : "2") + "\"}";
+        return "{\"betId\":" + std::to_string(betId) + ",\"selection\":\"" + selection + "\",\"stake\":\"" +
+               stake + "\",\"payout\":\"" + payout + "\",\"multiplier\":\"" +
+               (std::string(payout) == "0" ? "0" : "2") + "\"}";
     }
     int Count(Client::Feel::GameSound sound) const
     {
-        return static_cast<int>(std::count_if(Feedback->Cues.begin(), Feedback->Cues.end(), [sound](const auto& cue) {
-            return cue.What == Games::Testing::RecordingFeedback::Kind::Sound && cue.Sound == sound;
-        }));
+        return static_cast<int>(
+            std::count_if(Feedback->Cues.begin(), Feedback->Cues.end(), [sound](const auto& cue) {
+                return cue.What == Games::Testing::RecordingFeedback::Kind::Sound && cue.Sound == sound;
+            }));
     }
     // Opens round 1 with a balance of 1000 and an accepted 100 on position.
     void StakeOpen(int64_t round, const char* position)
@@ -254,7 +263,8 @@ struct CtWorld
     Platform::Testing::TestLoop Loop;
     Games::Testing::PaintWorld World;
     std::shared_ptr<HandCrazyTimeFeed> Feed = std::make_shared<HandCrazyTimeFeed>();
-    std::shared_ptr<Games::Testing::RecordingFeedback> Feedback = std::make_shared<Games::Testing::RecordingFeedback>();
+    std::shared_ptr<Games::Testing::RecordingFeedback> Feedback =
+        std::make_shared<Games::Testing::RecordingFeedback>();
     // Built after the loop, so its clock is the manual one.
     Client::Framework::GameContext Context = Client::Framework::GameContext::Offline();
     std::unique_ptr<CrazyTimeScreen> Screen;
