@@ -36,8 +36,8 @@ constexpr std::chrono::milliseconds kRoundBound{20000};
 // reveal beats and the wobble), so the settlement comes while the wheel still turns.
 std::vector<std::string> ShowPhases()
 {
-    return {"--round-slugs", "crazy_time", "--open-ms",    "2500", "--locked-ms", "1200",
-            "--drawn-ms",    "1000",       "--settled-ms", "1500"};
+    return {"--round-slugs", "crazy_time", "--open-ms", "2500",         "--locked-ms",
+            "1200",          "--drawn-ms", "1000",      "--settled-ms", "1500"};
 }
 
 AppFixtureOptions ShowOptions()
@@ -75,7 +75,8 @@ struct Show
     // The next round to lock lands on key; extra controls (a dropped link) go with it.
     bool Pin(const char* key, std::optional<Net::JsonValue> drop = std::nullopt)
     {
-        auto body = Net::JsonValue::Object().Set("nextLanding", Net::JsonValue::Object().Set("landed", Net::JsonValue::Str(key)));
+        auto body = Net::JsonValue::Object().Set(
+            "nextLanding", Net::JsonValue::Object().Set("landed", Net::JsonValue::Str(key)));
         if (drop) body.Set("dropMidLanding", *drop);
         const Net::JsonValue answer = app.Control("crazy-time", body);
         return answer["nextLanding"]["landed"].AsString("") == key;
@@ -166,7 +167,8 @@ TEST_F(CrazyTimeFlow, ALinkThatDropsWhileTheWheelLandsComesBackToTheLanding)
     ASSERT_TRUE(app.WaitForText("phase-label", "RESULT", kRoundBound));
     // The room's snapshot after the link returns shows the landing where the server put it.
     ASSERT_TRUE(app.WaitFor(
-        [&] { return app.TextOf("hub-caption") == "STOPPED ON" && app.TextOf("hub-value") == "2"; }, kRoundBound))
+        [&] { return app.TextOf("hub-caption") == "STOPPED ON" && app.TextOf("hub-value") == "2"; },
+        kRoundBound))
         << app.TextOf("hub-caption") << " " << app.TextOf("hub-value");
     EXPECT_TRUE(app.Find("bet-n2")->HasClass("is-landed"));
     ASSERT_TRUE(app.WaitOutConnectionPill());
@@ -214,16 +216,19 @@ TEST_F(CrazyTimeDemoFlow, AGuestPlaysASpinOnPracticeCredits)
     ASSERT_TRUE(Demo::DemoPlay::Supports("crazy_time")) << "the server lists the show for demo play";
     ASSERT_TRUE(show.OpenShow());
     ASSERT_TRUE(Net::DemoRouting::RoutesFor("crazy_time"));
-    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() == Money::Parse("1000"); })) << app.TextOf("balance-amount");
+    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() == Money::Parse("1000"); }))
+        << app.TextOf("balance-amount");
     EXPECT_FALSE(app.Find("guest-cta")->HasClass("is-shown")) << "demo play needs no sign-in";
     ASSERT_TRUE(show.FreshRound());
     ASSERT_TRUE(show.Pin("n1"));
     ASSERT_TRUE(show.Stake("n1")) << app.TextOf("betline-error");
     EXPECT_EQ(app.TextOf("betline-total"), "On the wheel  100.00 CREDITS");
-    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() == Money::Parse("900"); })) << app.TextOf("balance-amount");
+    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() == Money::Parse("900"); }))
+        << app.TextOf("balance-amount");
     ASSERT_TRUE(show.WaitForBanner()) << "the demo settlement is presented";
     EXPECT_EQ(app.TextOf("result-label"), "WON");
-    EXPECT_EQ(app.TextOf("result-amount").find("CREDITS") != std::string::npos, true) << app.TextOf("result-amount");
+    EXPECT_EQ(app.TextOf("result-amount").find("CREDITS") != std::string::npos, true)
+        << app.TextOf("result-amount");
     ASSERT_TRUE(app.WaitFor([&] { return show.Shown() > Money::Parse("900"); }))
         << "the credits the demo history settled: " << app.TextOf("balance-amount");
 }

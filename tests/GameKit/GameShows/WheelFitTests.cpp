@@ -81,7 +81,9 @@ TEST(WheelFitTests, RimMarksScaleToTheirArcBetweenTheFloorAndTheirBase)
         const auto font =
             WheelFit::RimMarkFont(row.Layer, row.Margin, row.Base, row.Widest, row.Line, 54, 0.8f, 0.55f);
         ASSERT_EQ(font.has_value(), row.Font.has_value()) << row.Why;
-        if (font) EXPECT_NEAR(*font, *row.Font, 1e-3f) << row.Why;
+        if (font) {
+            EXPECT_NEAR(*font, *row.Font, 1e-3f) << row.Why;
+        }
     }
 }
 
