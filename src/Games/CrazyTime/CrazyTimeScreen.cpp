@@ -122,7 +122,7 @@ void CrazyTimeScreen::Attach(Element* documentRoot, Client::Framework::GameConte
     Bind();
     BuildWheel();
     BuildBoard();
-    _bonus = _makeBonus ? _makeBonus(_root) : std::make_unique<CtBonusStage>(_root);
+    _bonus = _makeBonus ? _makeBonus(_root, *this) : std::make_unique<CtBonusStage>(_root);
     HookTable();
     _table.StartMotion([this] {
         if (_spin && _table.Motion()) {

@@ -99,11 +99,12 @@ public:
     // Stops the clock, the wheel and the loop, and lets the feed and its room go.
     void Detach();
     void SetReducedMotion(bool on);
-    // The bonus rounds' stage in place of the plain bonus card (before Attach).
-    void UseBonusStage(std::function<std::unique_ptr<CtBonusStage>(Platform::Ui::Element* root)> make)
-    {
-        _makeBonus = std::move(make);
-    }
+    // The bonus rounds' stage in place of the plain bonus card (before Attach): made at attach over
+    // the screen's root, with the screen for its feed (Feed, once started), its round table and
+    // the bets that may pick (PickableBets).
+    using BonusStageFactory =
+        std::function<std::unique_ptr<CtBonusStage>(Platform::Ui::Element* root, CrazyTimeScreen& screen)>;
+    void UseBonusStage(BonusStageFactory make) { _makeBonus = std::move(make); }
 
     [[nodiscard]] static std::string Describe(std::string_view code,
                                               const std::optional<std::string>& message);
@@ -131,6 +132,8 @@ public:
     [[nodiscard]] Wheels::WheelSpin* Spin() const { return _spin.get(); }
     [[nodiscard]] CtBonusStage* Bonus() const { return _bonus.get(); }
     [[nodiscard]] bool FeedStarted() const { return _feed != nullptr; }
+    // None before the feed starts and after Detach.
+    [[nodiscard]] ICrazyTimeFeed* Feed() const { return _feed.get(); }
 
 private:
     // Binding and the wheel (the assembly in CrazyTimeWheel.cpp).
@@ -168,7 +171,7 @@ private:
     void RenderDemoCard();
 
     FeedFactory _feedFactory;
-    std::function<std::unique_ptr<CtBonusStage>(Platform::Ui::Element*)> _makeBonus;
+    BonusStageFactory _makeBonus;
     Client::Framework::GameContext _context;
     GameShows::ShowTable _table{Rules()};
     std::shared_ptr<ICrazyTimeFeed> _feed;

@@ -500,6 +500,62 @@ TEST(CrazyTimeScreenTests, LeavingLetsTheRoomGoAndLateAnswersChangeNothing)
     EXPECT_EQ(feed->Subscribes, 1);
 }
 
+// A bonus stage that notes each moment the screen hands it.
+class NotingStage final : public CtBonusStage
+{
+public:
+    NotingStage(Platform::Ui::Element* root, std::vector<std::string>& notes)
+        : CtBonusStage(root), _notes(notes)
+    {
+    }
+    void OnRoundOpen() override { _notes.push_back("open"); }
+    void OnBonusAnnounced(const Models::RoundBonusEvent& bonus) override
+    {
+        _notes.push_back("bonus " + bonus.Bonus);
+    }
+    void AdoptSnapshotBonus(const Models::SubscribeAck&) override { _notes.push_back("snapshot"); }
+    void Tick() override { ++Ticks; }
+    void OnDrawn() override { _notes.push_back("drawn"); }
+    void ShowLanded(const CtOutcome& outcome) override { _notes.push_back("landed " + outcome.Landed); }
+    void Stop() override { _notes.push_back("stop"); }
+    int Ticks = 0;
+
+private:
+    std::vector<std::string>& _notes;
+};
+
+TEST(CrazyTimeScreenTests, TheBonusStageHearsEachMomentOfTheRound)
+{
+    CtWorld w(true, false);
+    std::vector<std::string> notes;
+    NotingStage* stage = nullptr;
+    w.Feed = std::make_shared<HandCrazyTimeFeed>();
+    const auto document = Platform::Ui::UiDocument::Parse(kScreenXml, "CrazyTimeTest.xml");
+    document->Instantiate(w.World.panel.Root());
+    w.Screen = std::make_unique<CrazyTimeScreen>([feed = w.Feed] { return feed; });
+    w.Screen->UseBonusStage([&](Platform::Ui::Element* root, CrazyTimeScreen& screen) {
+        EXPECT_EQ(&screen, w.Screen.get());
+        auto made = std::make_unique<NotingStage>(root, notes);
+        stage = made.get();
+        return made;
+    });
+    w.Screen->Attach(&w.World.panel.Root(), w.Context);
+    w.Frames(3);
+    ASSERT_NE(stage, nullptr);
+    w.Open(1);
+    w.Lock(1);
+    w.Feed->Bonus.Raise(Models::RoundBonusEvent::FromJson(
+        Net::JsonValue::Parse(R"({"roundId":1,"gameSlug":"crazy_time","bonus":"cash_hunt"})"), w.Now()));
+    w.Advance(300);
+    EXPECT_GE(stage->Ticks, 2) << "the round clock ticks the pick window";
+    w.Draw(1, 14, "cash_hunt");
+    w.Advance(kPastLandingMs);
+    w.Resync(R"({"roundId":1,"phase":"locked","drawsInMs":1000})", R"(,"bonus":null)");
+    w.Screen->Detach();
+    EXPECT_EQ(notes, (std::vector<std::string>{"open", "bonus cash_hunt", "drawn", "landed cash_hunt",
+                                               "snapshot", "stop"}));
+}
+
 TEST(CrazyTimeScreenTests, DescribeTurnsCodesIntoTheWheelsWords)
 {
     struct Row
