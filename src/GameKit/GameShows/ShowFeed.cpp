@@ -89,15 +89,22 @@ void ShowFeed::Subscribe()
         hooks.push_back(rt.RoundBet.Subscribe([this](const Models::RoundBetEvent& e) {
             if (!Mine(e.GameSlug)) return;
             _bet.Raise(e);
-            _peerBet.Raise(ShowPeerBet::Of(e));
+            // The server announces every bet to the whole room: the player's own still counts,
+            // but a line of other players' bets never names it.
+            ShowPeerBet peer = ShowPeerBet::Of(e);
+            if (Rounds::RoundPushRule::IsThisPlayer(e.Raw["userId"].AsInt(0), _api->Tokens().get()))
+                peer.DisplayName.clear();
+            _peerBet.Raise(peer);
         }));
         if (_rules.RelaysBonus)
             hooks.push_back(rt.RoundBonus.Subscribe([this](const Models::RoundBonusEvent& e) {
                 if (Mine(e.GameSlug)) _bonus.Raise(e);
             }));
-        // Any game's change moves the one wallet; only another player's is not this screen's.
+        // Any game's change moves the one wallet; another player's, or another account's (a
+        // currency the tables do not show), is not this screen's.
         hooks.push_back(rt.BalanceChanged.Subscribe([this](const Models::BalanceChangedEvent& e) {
-            if (ForThisPlayer(e.UserId)) _balance.Raise(e);
+            if (ForThisPlayer(e.UserId) && Rounds::RoundPushRule::InShownAccount(e.Currency))
+                _balance.Raise(e);
         }));
         hooks.push_back(rt.Subscribed.Subscribe([this](const Models::SubscribeAck& a) {
             if (Mine(a.GameSlug)) _resynced.Raise(a);

@@ -31,9 +31,10 @@ struct ShowBetAck
     std::optional<std::string> Message;
 };
 
-// Another player's bet as the shows that copy it hand it on.
+// A bet in the room as the shows that copy it hand it on.
 struct ShowPeerBet
 {
+    // Empty for the player's own bet: it counts, but only other players are named.
     std::string DisplayName;
     Models::Money Stake;
     int32_t BetCount = 0;

@@ -23,8 +23,8 @@ constexpr std::array<std::string_view, 3> kKindWords{"won", "lost", "push"};
 } // namespace
 
 ResultBanner::ResultBanner(Platform::Ui::Element* panelRoot, std::string_view classPrefix,
-                           Client::Feel::AmountTexts amounts)
-    : _prefix(classPrefix), _amounts(std::move(amounts))
+                           Client::Feel::AmountTexts amounts, Kind initial)
+    : _prefix(classPrefix), _amounts(std::move(amounts)), _kind(initial)
 {
     if (panelRoot == nullptr) return;
     _root = panelRoot->Q<Platform::Ui::Element>("result");

@@ -34,8 +34,9 @@ public:
 
     // The amount is written as amounts writes it: the screen's context's (real money in the
     // default currency without).
+    // The icon draws initial until the first Show.
     ResultBanner(Platform::Ui::Element* panelRoot, std::string_view classPrefix,
-                 Client::Feel::AmountTexts amounts = {});
+                 Client::Feel::AmountTexts amounts = {}, Kind initial = Kind::Push);
 
     // Replaces the kind class, writes the word and "+" or "−" and the amount, shows the banner.
     void Show(Kind kind, const std::string& word, const Platform::Decimal& amount);

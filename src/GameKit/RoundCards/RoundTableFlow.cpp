@@ -200,21 +200,17 @@ bool RoundTableFlow::AdmitOpen(int64_t roundId)
 
 // --- a demo round's settlement
 
-void RoundTableFlow::FetchDemoSettlement(ICardRoundFeed* feed, Client::Framework::IDemoView* demo,
-                                         int64_t roundId,
-                                         std::function<void(const Models::RoundSettledEvent&)> present)
+std::function<void(const Models::RoundSettledEvent&)>
+RoundTableFlow::DemoSettlementAnswer(std::function<void(const Models::RoundSettledEvent&)> present)
 {
-    if (demo != nullptr) demo->Refresh();
-    if (feed == nullptr) return;
-    feed->FetchDemoSettlement(
-        roundId, _life.Bind([this, present = std::move(present)](const Models::RoundSettledEvent& settled) {
-            if (!AdmitRound(settled.RoundId)) return;
-            if (_revealRunning) {
-                HoldSettlement(settled);
-                return;
-            }
-            if (present) present(settled);
-        }));
+    return _life.Bind([this, present = std::move(present)](const Models::RoundSettledEvent& settled) {
+        if (!AdmitRound(settled.RoundId)) return;
+        if (_revealRunning) {
+            HoldSettlement(settled);
+            return;
+        }
+        if (present) present(settled);
+    });
 }
 
 // --- the countdown
@@ -374,7 +370,7 @@ void RoundTableFlow::SetCredits(const std::optional<Platform::Decimal>& credits)
 bool RoundTableFlow::RefusesBelow(const Money& stake, const Money& min)
 {
     if (stake < min) {
-        ShowError("The smallest bet on this table is " + Amount(min) + ".");
+        ShowError("The smallest bet on this " + _placeWord + " is " + Amount(min) + ".");
         return true;
     }
     return false;
@@ -383,7 +379,7 @@ bool RoundTableFlow::RefusesBelow(const Money& stake, const Money& min)
 bool RoundTableFlow::RefusesAbove(const Money& stake, const Money& serverMax)
 {
     if (serverMax.IsPositive() && stake > serverMax) {
-        ShowError("This table takes at most " + Amount(serverMax) + " a bet.");
+        ShowError("This " + _placeWord + " takes at most " + Amount(serverMax) + " a bet.");
         return true;
     }
     return false;
@@ -413,9 +409,15 @@ bool RoundTableFlow::RefusesUncovered(const Money& stake, bool demoPlay, Client:
 
 bool RoundTableFlow::AnswersAnotherRound(const BetAck& ack, int64_t roundAtSend, bool creditsShown)
 {
-    const int64_t betRound = ack.Ok && ack.RoundId > 0 ? ack.RoundId : roundAtSend;
+    return AnswersAnotherRound(ack.Ok, ack.RoundId, ack.Balance, roundAtSend, creditsShown);
+}
+
+bool RoundTableFlow::AnswersAnotherRound(bool ok, int64_t ackRoundId, const std::optional<Money>& balance,
+                                         int64_t roundAtSend, bool creditsShown)
+{
+    const int64_t betRound = ok && ackRoundId > 0 ? ackRoundId : roundAtSend;
     if (betRound == _roundId) return false;
-    if (ack.Ok && !creditsShown && ack.Balance) SetBalance(*ack.Balance);
+    if (ok && !creditsShown && balance) SetBalance(*balance);
     return true;
 }
 

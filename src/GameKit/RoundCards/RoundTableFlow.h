@@ -242,8 +242,19 @@ public:
     // arrives. The demo view refreshes its credits and the feed (none: nothing) is asked; an answer
     // AdmitRound takes is held while the reveal runs, else presented. A stale answer, a failed read
     // and one after the table has gone show nothing.
-    void FetchDemoSettlement(ICardRoundFeed* feed, Client::Framework::IDemoView* demo, int64_t roundId,
-                             std::function<void(const Models::RoundSettledEvent&)> present);
+    // Any feed with FetchDemoSettlement(roundId, handler) will do (the game shows' feeds too).
+    template <class TFeed>
+    void FetchDemoSettlement(TFeed* feed, Client::Framework::IDemoView* demo, int64_t roundId,
+                             std::function<void(const Models::RoundSettledEvent&)> present)
+    {
+        if (demo != nullptr) demo->Refresh();
+        if (feed == nullptr) return;
+        feed->FetchDemoSettlement(roundId, DemoSettlementAnswer(std::move(present)));
+    }
+    // The answer FetchDemoSettlement hands its feed: admitted by the round rule, held through the
+    // reveal or presented, dropped once the table has gone.
+    [[nodiscard]] std::function<void(const Models::RoundSettledEvent&)>
+    DemoSettlementAnswer(std::function<void(const Models::RoundSettledEvent&)> present);
 
     // --- the verdict of the player's bets: paid more than staked is WON with the payouts, the
     // celebration of the best multiplier and the demo win noted; something back is the push with
@@ -303,14 +314,23 @@ public:
     // the money it moved shows, unless the table shows demo credits. True when it was such an
     // answer, and the table is done with it.
     [[nodiscard]] bool AnswersAnotherRound(const BetAck& ack, int64_t roundAtSend, bool creditsShown);
+    // The same for an answer read as its parts (a feed with answers of its own shape).
+    [[nodiscard]] bool AnswersAnotherRound(bool ok, int64_t ackRoundId,
+                                           const std::optional<Models::Money>& balance, int64_t roundAtSend,
+                                           bool creditsShown);
+
+    // The word the refusals call the game's place ("table" until set: "wheel" makes "The smallest
+    // bet on this wheel is ...").
+    void SetPlaceWord(std::string_view word) { _placeWord = std::string(word); }
 
     // --- the error line: each message has its own clearing, which empties whatever is shown then
     void ShowError(const std::string& text);
     void ClearError();
 
-private:
+    // Runs tick every ms on the root's scheduler until CloseFeed (once; a second start is ignored).
     void StartTick(int64_t ms, std::function<void()> tick);
 
+private:
     Platform::Ui::Element* _root = nullptr;
     Platform::Clock* _clock = nullptr;
     Client::Feel::AmountTexts _amounts;
@@ -322,6 +342,7 @@ private:
     Platform::Ui::Label* _roundLabel = nullptr;
     std::function<void()> _onErrorChanged;
     std::function<bool()> _balanceIgnored;
+    std::string _placeWord = "table";
 
     int64_t _roundId = 0;
     Models::Deadline _deadline;

@@ -1,0 +1,508 @@
+#include "Games/CrazyTime/CrazyTimeScreen.h"
+
+#include "Feel/Depth/GlowLayer.h"
+#include "Feel/Money/CurrencyGlyph.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Motion/MotionTokens.h"
+#include "GameArt/Wheels/ControlGloss.h"
+#include "GameArt/Wheels/WheelElement.h"
+#include "GameArt/Wheels/WheelSpin.h"
+#include "GameKit/Live/PublishedPrices.h"
+#include "GameKit/Rounds/RoundPushRule.h"
+#include "Games/CrazyTime/CtBoard.h"
+#include "Games/CrazyTime/CtWheel.h"
+#include "Net/Rest/ApiClient.h"
+#include "Net/Session/TokenStore.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/ScrollView.h"
+#include "Platform/Ui/Documents/Scheduler.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace Casino::Games::CrazyTime {
+
+using Client::Feel::GameSound;
+using Models::Money;
+using Models::RoundPhase;
+using Platform::Ui::Button;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+
+namespace {
+
+constexpr std::string_view kShown = "is-shown";
+constexpr std::string_view kQuickStakeButtons[] = {"stake-10", "stake-100", "stake-500", "stake-double",
+                                                   "stake-half"};
+
+constexpr GameShows::ShowRefusal kRefusals[] = {
+    {"stake_out_of_range", "That stake is outside this wheel's limits.", true},
+    {"unauthorized", "Sign in again to keep playing."},
+    {"insufficient_funds", "Not enough balance for this bet."},
+    {"round_closed", "Betting closed before this reached the wheel."},
+    {"network_unreachable", "Cannot reach the wheel. Check your connection."},
+    {"account_inactive", "This account cannot place bets."},
+    {"validation_error", "That is not valid right now.", true},
+    {"cancelled", "That bet was cancelled."},
+    {"timeout", "The wheel took too long to answer. The bet was not placed."},
+    {"not_found", "This wheel is not accepting bets."},
+    {"invalid_state", "The spin moved on before this reached us.", true},
+    {"game_unavailable", "This wheel is closed right now."},
+    {"invalid_selection", "That bet is not offered on this wheel."},
+};
+
+std::optional<std::string> PositionOfSelection(const Net::JsonValue& selection)
+{
+    return CtBoard::PositionOf(selection);
+}
+
+// Trimmed, its first letter raised, ending in a stop.
+std::string AsSentence(std::string text)
+{
+    const auto notSpace = [](unsigned char c) { return std::isspace(c) == 0; };
+    text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
+    text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
+    if (text.empty()) return text;
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    const char last = text.back();
+    if (last != '.' && last != '!' && last != '?') text += '.';
+    return text;
+}
+
+} // namespace
+
+GameShows::ShowRules CrazyTimeScreen::Rules()
+{
+    GameShows::ShowRules rules;
+    rules.Slug = kSlug;
+    rules.RootName = "ct-root";
+    rules.BoardMin = CtBoard::MinStake();
+    rules.PositionOf = &PositionOfSelection;
+    rules.Words.Phases = {"ct", "BETS OPEN", "SPINNING", "RESULT", "NEXT SPIN"};
+    rules.Words.Refusals = kRefusals;
+    rules.Rail.TickVolume = kStakeTickVolume;
+    rules.LossVolume = kLossVolume;
+    rules.CoinVolume = kCoinVolume;
+    return rules;
+}
+
+void CrazyTimeScreen::Install()
+{
+    CrazyTimeScreenComponent::Install();
+}
+
+CrazyTimeScreen::CrazyTimeScreen(FeedFactory feedFactory) : _feedFactory(std::move(feedFactory)) {}
+
+CrazyTimeScreen::~CrazyTimeScreen()
+{
+    Detach();
+}
+
+std::string CrazyTimeScreen::Describe(std::string_view code, const std::optional<std::string>& message)
+{
+    return GameShows::ShowTable::Describe(Rules().Words, code, message);
+}
+
+// --- attach
+
+void CrazyTimeScreen::Attach(Element* documentRoot, Client::Framework::GameContext context)
+{
+    if (documentRoot == nullptr) {
+        Platform::Log::Error("CrazyTimeScreen needs a UI document whose source is " +
+                             std::string(kDocumentPath) + ".");
+        return;
+    }
+    if (_root != nullptr) return;
+    _context = std::move(context);
+    _root = _table.Attach(*documentRoot, _context);
+    Bind();
+    BuildWheel();
+    BuildBoard();
+    _bonus = _makeBonus ? _makeBonus(_root, *this) : std::make_unique<CtBonusStage>(_root);
+    HookTable();
+    _table.StartMotion([this] {
+        if (_spin && _table.Motion()) {
+            _spin->SettleWobbleDeg = kSettleWobbleDeg;
+            _spin->SettleWobbleMs = _table.Motion()->SpringMs();
+            _spin->TickMinMs = _table.Motion()->InstantMs();
+        }
+        StartFeed();
+    });
+}
+
+void CrazyTimeScreen::Bind()
+{
+    Element* root = _root;
+    Client::Feel::CurrencyGlyph::Bind(root);
+    for (const std::string_view name : {std::string_view("stake-minus"), std::string_view("stake-plus")})
+        if (auto* control = root->Q<Element>(name)) Wheels::ControlGloss::In(control, kGlossClass);
+    for (const std::string_view name : kQuickStakeButtons)
+        if (auto* control = root->Q<Element>(name)) Wheels::ControlGloss::In(control, kGlossClass);
+    _history = root->Q<Platform::Ui::ScrollView>("history");
+    if (_history != nullptr) {
+        _history->SetHorizontalScrollerVisibility(Platform::Ui::ScrollerVisibility::Hidden);
+        _history->SetVerticalScrollerVisibility(Platform::Ui::ScrollerVisibility::Hidden);
+        _history->SetElastic(true);
+    }
+    _drought = root->Q<Label>("bonus-drought");
+    _pulse = root->Q<Element>("pulse");
+    _pulseCount = root->Q<Label>("pulse-count");
+    _pulseLast = root->Q<Label>("pulse-last");
+    _limits = root->Q<Label>("stake-limits");
+    _hubCaption = root->Q<Label>("hub-caption");
+    _hubValue = root->Q<Label>("hub-value");
+    _hubLanded = root->Q<Label>("hub-landed");
+    _demoCard = root->Q<Element>("demo-card");
+    _demoHead = root->Q<Label>("demo-head");
+    _demoNote = root->Q<Label>("demo-note");
+    _guest = root->Q<Button>("guest-cta");
+    if (auto* guestLabel = root->Q<Label>("guest-cta-label")) guestLabel->SetText("Sign in to play");
+    if (_guest != nullptr) {
+        _uiHooks.push_back(_guest->Clicked.Subscribe([this] {
+            _context.Feel().LightPulse();
+            (void)_context.MayPlay();
+        }));
+    }
+    SyncGuest();
+    SetHub("", std::string(kHubIdleMark), "");
+    RenderHistory();
+    RenderPulse();
+    if (_context.Api) Live::PublishedPrices::Apply(root, _context.Api, kSlug);
+}
+
+void CrazyTimeScreen::BuildBoard()
+{
+    std::vector<std::string_view> keys;
+    for (const CtPosition& position : CtBoard::All())
+        keys.push_back(position.Key);
+    for (GameShows::ShowCell* cell : _table.BuildCells(keys)) {
+        const CtPosition* position = CtBoard::Find(cell->Key());
+        if (auto* share = _root->Q<Label>("share-" + cell->Key()); share != nullptr && position != nullptr)
+            share->SetText(std::to_string(position->Segments) + "/" + std::to_string(kSegments));
+        Wheels::ControlGloss::In(cell->Button(), kGlossClass);
+    }
+}
+
+void CrazyTimeScreen::HookTable()
+{
+    GameShows::ShowTableHooks hooks;
+    hooks.ClearRound = [this] { ClearRound(); };
+    hooks.Locked = [this] { OnLocked(); };
+    hooks.Ticked = [this] {
+        if (_bonus) _bonus->Tick();
+    };
+    hooks.LimitsAdopted = [this] { RenderLimits(); };
+    hooks.Resynced = [this](const Models::SubscribeAck& ack) { OnResyncLines(ack); };
+    hooks.ResyncEntered = [this](const Models::SubscribeAck& ack) {
+        if (ack.Round->Phase == RoundPhase::Locked && _bonus) _bonus->AdoptSnapshotBonus(ack);
+    };
+    hooks.ShowLanded = [this](const Models::RoundView& view) { return ShowLandedAtOnce(view); };
+    hooks.BetAccepted = [this](const std::string& key, const GameShows::ShowBetAck& ack) {
+        if (CtBoard::IsPickable(key)) _pickableBets[key] = ack.BetId;
+    };
+    _table.SetHooks(std::move(hooks));
+}
+
+void CrazyTimeScreen::StartFeed()
+{
+    if (_feed) return;
+    _feed = _feedFactory ? _feedFactory() : nullptr;
+    if (!_feed && _context.Api && _context.Socket) _feed = std::make_shared<LiveCrazyTimeFeed>(_context);
+    if (!_feed) {
+        _table.ShowNoTransport(kNoTransportWarning);
+        return;
+    }
+    ICrazyTimeFeed& feed = *_feed;
+    _table.Keep(feed.RoundDrawn().Subscribe([this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); }));
+    _table.Keep(feed.PublicRoundSettled().Subscribe(
+        [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); }));
+    _table.Keep(feed.PeerBetPlaced().Subscribe([this](const CtPeerBet& bet) { OnPeerBet(bet); }));
+    _table.Keep(feed.BalanceChanged().Subscribe([this](const Models::BalanceChangedEvent&) { SyncGuest(); }));
+    _table.Keep(feed.BonusAnnounced().Subscribe([this](const Models::RoundBonusEvent& e) {
+        if (_bonus) _bonus->OnBonusAnnounced(e);
+    }));
+    _table.Join(feed);
+}
+
+void CrazyTimeScreen::Detach()
+{
+    if (_bonus) _bonus->Stop();
+    _table.Leave();
+    if (_spin) _spin->Stop();
+    if (_root != nullptr) _context.Feel().StopLoop();
+    if (_feed) _feed->Unsubscribe();
+    _feed.reset();
+}
+
+void CrazyTimeScreen::SetReducedMotion(bool on)
+{
+    if (_root != nullptr) _root->EnableClass("reduce-motion", on);
+}
+
+// --- the round
+
+void CrazyTimeScreen::ClearRound()
+{
+    _pickableBets.clear();
+    _outcome = CtOutcome{};
+    if (_bonus) _bonus->OnRoundOpen();
+    _tableBets = 0;
+    _peers.clear();
+    RenderPulse();
+    SyncGuest();
+    ShowLastResult();
+}
+
+void CrazyTimeScreen::ShowLastResult()
+{
+    if (_wheel) _wheel->ClearMarks();
+    if (!_lastLanded.empty() && _lastPosition >= 0) {
+        const CtPosition* position = CtBoard::Find(_lastLanded);
+        SetHub("", position != nullptr ? std::string(position->Mark) : _lastLanded, "");
+        if (_wheel) _wheel->Recall(0, _lastPosition);
+        return;
+    }
+    if (_wheel) _wheel->ClearRecalls();
+    SetHub("", std::string(kHubIdleMark), "");
+}
+
+void CrazyTimeScreen::OnLocked()
+{
+    SetHub("", std::string(kHubIdleMark), "");
+    const auto& motion = _table.Motion();
+    if (!_spin || !motion) return;
+    _spin->SpinUp(std::max(motion->RevealMs(), 1.0f), kBackswingDeg);
+    _context.Feel().StartLoop(GameSound::WheelBed, kSpinBedPitch, kSpinBedVolume);
+    if (_wheelGlow) _wheelGlow->SetLit(true);
+}
+
+void CrazyTimeScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
+{
+    _outcome = CtOutcome::FromJson(e.Outcome);
+    _table.SetPhase(RoundPhase::Drawn);
+    if (_bonus) _bonus->OnDrawn();
+    if (!_outcome.IsPresent()) return;
+    if (const auto rim = CtWheel::At(_outcome.Position); rim && *rim != _outcome.Landed)
+        Platform::Log::Warning("crazy_time: rim position " + std::to_string(_outcome.Position) + " is '" +
+                               std::string(*rim) + "' here but the server said '" + _outcome.Landed +
+                               "'. Trusting the server.");
+    _table.BeginReveal();
+    if (_wheel) _wheel->ClearRecalls();
+    _lastPosition = _outcome.Position;
+    _lastLanded = _outcome.Landed;
+    const auto& motion = _table.Motion();
+    const float landingMs = motion ? kLandingBeats * motion->RevealMs() : 0.0f;
+    if (_spin && landingMs > 0) {
+        _context.Feel().TuneLoop(kLandingBedPitch, kSpinBedVolume);
+        _spin->LandOn(_outcome.Position, kSegments, landingMs, _life.Bind([this] { FinishReveal(); }));
+        return;
+    }
+    _context.Feel().StopLoop();
+    if (_spin) _spin->SnapTo(_outcome.Position, kSegments);
+    FinishReveal();
+}
+
+void CrazyTimeScreen::FinishReveal()
+{
+    // A round that opened while the wheel was still landing has moved on without this landing.
+    if (!_table.RevealRunning()) return;
+    _table.EndReveal([this] {
+        if (_wheel && _outcome.IsPresent()) _wheel->Mark(0, _outcome.Position);
+        ShowLandedOnFelt();
+        PushHistory(_outcome.Landed);
+        _context.Feel().LightPulse();
+        _context.Feel().StopLoop();
+        _context.Feel().Play(GameSound::BallDrop, kLandingVolume);
+        if (_wheelGlow) _wheelGlow->SetLit(false);
+    });
+}
+
+void CrazyTimeScreen::ShowLandedOnFelt()
+{
+    const CtPosition* position = CtBoard::Find(_outcome.Landed);
+    SetHub("STOPPED ON", position != nullptr ? std::string(position->Mark) : _outcome.Landed,
+           position != nullptr ? std::string(position->Label) : _outcome.Landed);
+    for (auto& [key, cell] : _table.Cells())
+        cell.SetLanded(key == _outcome.Landed);
+    if (_bonus) _bonus->ShowLanded(_outcome);
+}
+
+bool CrazyTimeScreen::ShowLandedAtOnce(const Models::RoundView& view)
+{
+    _outcome = CtOutcome::FromJson(view.Outcome);
+    if (!_outcome.IsPresent()) return false;
+    if (_wheel) _wheel->Mark(0, _outcome.Position);
+    _lastPosition = _outcome.Position;
+    _lastLanded = _outcome.Landed;
+    if (_spin) _spin->SnapTo(_outcome.Position, kSegments);
+    // The landing it replaces had the bed playing and the wheel lit.
+    _context.Feel().StopLoop();
+    if (_wheelGlow) _wheelGlow->SetLit(false);
+    ShowLandedOnFelt();
+    return true;
+}
+
+void CrazyTimeScreen::OnPublicSettled(const Models::RoundSettledEvent& e)
+{
+    _tableBets = std::max(_tableBets, e.BetCount);
+    RenderPulse();
+    _table.OnPublicSettled(e);
+}
+
+void CrazyTimeScreen::OnPeerBet(const CtPeerBet& bet)
+{
+    _tableBets = std::max(_tableBets, bet.BetCount);
+    RecordPeer(bet.DisplayName, bet.Stake);
+    RenderPulse();
+}
+
+void CrazyTimeScreen::OnResyncLines(const Models::SubscribeAck& ack)
+{
+    _tableBets = std::max(_tableBets, ack.BetCount);
+    const Net::TokenStore* tokens = _context.Api ? _context.Api->Tokens().get() : nullptr;
+    for (const Models::RoundBetView& bet : ack.Bets)
+        if (!Rounds::RoundPushRule::IsThisPlayer(bet.Raw["userId"].AsInt(0), tokens))
+            RecordPeer(bet.DisplayName, bet.Stake);
+    RenderPulse();
+}
+
+void CrazyTimeScreen::RenderLimits()
+{
+    if (_limits == nullptr) return;
+    const Money& min = _table.Phases().ServerMin();
+    const Money& max = _table.Phases().ServerMax();
+    _limits->SetText(min.IsPositive() && max.IsPositive()
+                         ? "WHEEL TAKES  " + _table.Flow().Amount(min) + "  -  " + _table.Flow().Amount(max)
+                         : std::string());
+}
+
+// --- the felt's figures
+
+void CrazyTimeScreen::SetHub(const std::string& caption, const std::string& value, const std::string& landed)
+{
+    if (_hubCaption != nullptr) _hubCaption->SetText(caption);
+    if (_hubValue != nullptr) _hubValue->SetText(value);
+    if (_hubLanded != nullptr) _hubLanded->SetText(landed);
+}
+
+void CrazyTimeScreen::PushHistory(const std::string& key)
+{
+    _spins.push_back(key);
+    while (_spins.size() > kHistoryWindow)
+        _spins.pop_front();
+    RenderHistory();
+}
+
+void CrazyTimeScreen::RenderHistory()
+{
+    if (_history != nullptr) {
+        Element* strip = _history->ContentContainer();
+        strip->Clear();
+        const auto chip = [strip](std::string_view glyph, bool bonus, bool empty) {
+            auto item = std::make_shared<Element>();
+            item->AddClass("ct__history-item");
+            if (bonus) item->AddClass("ct__history-item--bonus");
+            if (empty) item->AddClass("ct__history-item--empty");
+            item->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+            auto label = std::make_shared<Label>(std::string(glyph));
+            label->AddClass("ct__history-glyph");
+            label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+            item->Add(label);
+            strip->Add(item);
+            return item.get();
+        };
+        Element* last = nullptr;
+        for (const std::string& key : _spins) {
+            const CtPosition* position = CtBoard::Find(key);
+            last = chip(position != nullptr ? position->Mark : std::string_view("?"),
+                        position != nullptr && position->Group == CtGroup::Bonuses, false);
+        }
+        if (_spins.empty()) chip("\u2014", false, true);
+        if (last != nullptr) {
+            Platform::Ui::ScrollView* history = _history;
+            _table.Flow().Later(_table.Flow().FastMs(), [history, last] { history->ScrollTo(*last); });
+        }
+    }
+    RenderDrought();
+}
+
+CrazyTimeScreen::Drought CrazyTimeScreen::DroughtOf(const std::deque<std::string>& spins)
+{
+    if (spins.empty()) return {};
+    const auto isBonus = [](const std::string& key) {
+        const CtPosition* position = CtBoard::Find(key);
+        return position != nullptr && position->Group == CtGroup::Bonuses;
+    };
+    Drought drought;
+    int32_t n = 0;
+    const auto newest = std::find_if(spins.rbegin(), spins.rend(), isBonus);
+    if (newest == spins.rbegin()) {
+        drought.Text = "BONUS LAST SPIN";
+    } else if (newest != spins.rend()) {
+        n = static_cast<int32_t>(newest - spins.rbegin());
+        drought.Text = "NO BONUS FOR " + std::to_string(n);
+    } else {
+        n = static_cast<int32_t>(spins.size());
+        drought.Text = "NO BONUS IN " + std::to_string(n);
+    }
+    const int32_t bonusSegments = CtBoard::BonusSegments();
+    drought.Dry = bonusSegments >= 1 && n >= kSegments / bonusSegments;
+    return drought;
+}
+
+void CrazyTimeScreen::RenderDrought()
+{
+    if (_drought == nullptr) return;
+    const Drought drought = DroughtOf(_spins);
+    _drought->SetText(drought.Text);
+    _drought->EnableClass("is-dry", drought.Dry);
+}
+
+void CrazyTimeScreen::RecordPeer(const std::string& name, const Money& stake)
+{
+    if (name.empty()) return;
+    _peers.push_back(name + " " + stake.ToAmount(nullptr, Money::DisplayDecimals));
+    while (_peers.size() > kPeerStripSize)
+        _peers.pop_front();
+}
+
+void CrazyTimeScreen::RenderPulse()
+{
+    if (_pulseCount != nullptr)
+        _pulseCount->SetText(_tableBets < 1    ? std::string()
+                             : _tableBets == 1 ? std::string("1 bet on this spin")
+                                               : std::to_string(_tableBets) + " bets on this spin");
+    if (_pulseLast != nullptr) {
+        std::string line;
+        for (const std::string& peer : _peers)
+            line += (line.empty() ? "" : std::string(kPeerSeparator)) + peer;
+        _pulseLast->SetText(line);
+    }
+    if (_pulse != nullptr) _pulse->EnableClass(kShown, _tableBets >= 1 || !_peers.empty());
+}
+
+void CrazyTimeScreen::SyncGuest()
+{
+    const bool guest = !_context.SignedIn() && !_context.OnDemo();
+    if (_guest != nullptr) _guest->EnableClass(kShown, guest);
+    if (_root != nullptr) _root->EnableClass("is-guest", guest);
+    RenderDemoCard();
+}
+
+void CrazyTimeScreen::RenderDemoCard()
+{
+    if (_demoCard == nullptr) return;
+    std::string reason;
+    if (!_context.SignedIn() && _context.Demo && !_context.OnDemo())
+        reason = AsSentence(_context.Demo->RefusalReason(kSlug).value_or(""));
+    const bool shown = !reason.empty();
+    if (_demoHead != nullptr) _demoHead->SetText(shown ? "CRAZY TIME CANNOT BE PLAYED IN DEMO" : "");
+    if (_demoNote != nullptr) _demoNote->SetText(reason);
+    _demoCard->EnableClass(kShown, shown);
+}
+
+} // namespace Casino::Games::CrazyTime

@@ -1,0 +1,187 @@
+// The Crazy Time screen's wheel: its assembly from the shared wheel art and the rim table, the
+// rim labels on their spokes, and the fitting of wheel, rim marks and hub mark to the layout.
+#include "Games/CrazyTime/CrazyTimeScreen.h"
+
+#include "Feel/Depth/GlowLayer.h"
+#include "GameArt/Wheels/HubMachineElement.h"
+#include "GameArt/Wheels/PointerBladeElement.h"
+#include "GameArt/Wheels/WheelBand.h"
+#include "GameArt/Wheels/WheelElement.h"
+#include "GameArt/Wheels/WheelSpin.h"
+#include "GameKit/GameShows/WheelFit.h"
+#include "Games/CrazyTime/CtBoard.h"
+#include "Games/CrazyTime/CtWheel.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Casino::Games::CrazyTime {
+
+using GameShows::WheelFit;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+using Platform::Ui::Length;
+
+namespace {
+
+Element* FirstClassed(Element* root, std::string_view className)
+{
+    return root->Q<Element>({}, className);
+}
+
+} // namespace
+
+void CrazyTimeScreen::BuildWheel()
+{
+    _wheelStack = _root->Q<Element>("wheel-stack");
+    _wheelFrame = _root->Q<Element>("wheel-frame");
+    _verdict = _root->Q<Element>("verdict");
+    if (_wheelStack == nullptr) return;
+    _wheel = std::make_shared<Wheels::WheelElement>();
+    _wheel->AddClass("ct__wheel");
+    _wheel->UseChrome(kChromeClass);
+    std::vector<std::string> inks;
+    for (const std::string_view ink : CtWheel::InkClass())
+        inks.emplace_back(ink);
+    Wheels::WheelBand band;
+    band.InnerRatio = kBandInner;
+    band.OuterRatio = 1.0f;
+    band.Ink = CtWheel::RimInk();
+    band.Palette = _wheel->BuildPalette(inks);
+    _wheel->SetBands({band});
+    BuildRimLabels();
+    _wheelStack->Insert(0, _wheel);
+
+    _spin = std::make_unique<Wheels::WheelSpin>(_wheel, _root->Self());
+    _spin->TickSegments = kSegments;
+    _spin->Ticked =
+        _life.Bind([this] { _context.Feel().Play(Client::Feel::GameSound::PawlTick, kPawlVolume); });
+
+    if (Element* disc = FirstClassed(_root, "ct__hub-disc"))
+        Wheels::HubMachineElement::In(disc, "ct__hub-machine");
+    if (Element* pointer = FirstClassed(_root, "ct__pointer")) {
+        pointer->Clear();
+        auto blade = std::make_shared<Wheels::PointerBladeElement>();
+        blade->AddClass("ct__pointer-blade");
+        pointer->Add(blade);
+    }
+    _wheelGlow = Client::Feel::GlowLayer::For(_wheelStack, Client::Feel::GlowHue::Gold,
+                                              Client::Feel::GlowReach::Large);
+
+    if (_wheelFrame == nullptr) return;
+    const auto refit = _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitWheel(); });
+    _wheelFrame->RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
+    if (_verdict != nullptr) _verdict->RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
+    FitWheel();
+}
+
+void CrazyTimeScreen::BuildRimLabels()
+{
+    auto layer = std::make_shared<Element>();
+    layer->AddClass("ct__rim-labels");
+    layer->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+    _rimMarks.clear();
+    _rimMarkBase = _rimMarkBaseWidest = _rimMarkBaseLine = _rimMarkShown = 0;
+    const auto rim = CtWheel::Rim();
+    for (int32_t i = 0; i < static_cast<int32_t>(rim.size()); ++i) {
+        const auto key = CtWheel::At(i);
+        const CtPosition* position = key ? CtBoard::Find(*key) : nullptr;
+        if (position == nullptr) continue;
+        auto spoke = std::make_shared<Element>();
+        spoke->AddClass("ct__rim-spoke");
+        spoke->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+        spoke->Style().SetRotate((static_cast<float>(i) + 0.5f) * 360.0f / static_cast<float>(kSegments));
+        auto mark = std::make_shared<Label>(std::string(position->Mark));
+        mark->AddClass("ct__rim-mark");
+        if (position->Group == CtGroup::Bonuses) mark->AddClass("ct__rim-mark--bonus");
+        if (const auto suffix = CtWheel::SuffixOf(*key))
+            mark->AddClass(std::string(CtWheel::kRimMarkPrefix) + std::string(*suffix));
+        mark->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+        _rimMarks.push_back(mark.get());
+        spoke->Add(mark);
+        layer->Add(spoke);
+    }
+    _rimLabels = layer.get();
+    layer->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+        _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitRimMarks(); }));
+    _wheel->Add(layer);
+}
+
+void CrazyTimeScreen::FitWheel()
+{
+    if (_wheelFrame == nullptr || _wheelStack == nullptr) return;
+    const auto frame = _wheelFrame->Resolved();
+    const float w = frame.Width();
+    const float h = frame.Height();
+    if (!std::isfinite(w) || !std::isfinite(h)) return;
+    float reserve = 0;
+    if (_verdict != nullptr) {
+        // The verdict sits at the frame's bottom: its offset is what its box leaves below it.
+        const auto box = _verdict->Layout();
+        reserve = WheelFit::Reserve(_verdict->Resolved().Height(),
+                                    _wheelFrame->Layout().Height - (box.Y + box.Height));
+    }
+    if (WheelFit::Moves(frame.PaddingBottom(), reserve))
+        _wheelFrame->Style().Set(Platform::Ui::PropertyId::PaddingBottom, Length::Px(reserve));
+    const auto side = WheelFit::Side(w, h, reserve, kWheelBleed);
+    if (!side) return;
+    if (WheelFit::Moves(_wheelStack->Resolved().Width(), *side)) {
+        _wheelStack->Style().SetWidth(Length::Px(*side));
+        _wheelStack->Style().SetHeight(Length::Px(*side));
+    }
+    FitRimMarks();
+    FitHubMark();
+}
+
+void CrazyTimeScreen::FitRimMarks()
+{
+    if (_rimLabels == nullptr || _rimMarks.empty()) return;
+    const float layerWidth = _rimLabels->Resolved().Width();
+    if (!(layerWidth > 0)) return;
+    const auto first = _rimMarks.front()->Resolved();
+    const float margin = first.MarginTop();
+    if (!std::isfinite(margin)) return;
+    if (!(_rimMarkBase > 0)) {
+        float widest = 0;
+        for (const Label* mark : _rimMarks) {
+            const float width = mark->Resolved().Width();
+            if (std::isfinite(width)) widest = std::max(widest, width);
+        }
+        const float base = first.FontSize();
+        const float line = first.Height();
+        // Measured again at the next change until all three are known.
+        if (!(widest > 0) || !(base > 0) || !(line > 0)) return;
+        _rimMarkBaseWidest = widest;
+        _rimMarkBase = base;
+        _rimMarkBaseLine = line;
+    }
+    const auto font = WheelFit::RimMarkFont(layerWidth, margin, _rimMarkBase, _rimMarkBaseWidest,
+                                            _rimMarkBaseLine, kSegments, kRimMarkFill, kRimMarkFloor);
+    if (!font || !WheelFit::Moves(_rimMarkShown, *font)) return;
+    _rimMarkShown = *font;
+    for (Label* mark : _rimMarks)
+        mark->Style().SetFontSize(*font);
+}
+
+void CrazyTimeScreen::FitHubMark()
+{
+    if (_hubValue == nullptr || _hubValue->Parent() == nullptr) return;
+    const auto hub = _hubValue->Parent()->Resolved();
+    const float inner =
+        hub.Width() - hub.PaddingLeft() - hub.PaddingRight() - hub.BorderLeftWidth() - hub.BorderRightWidth();
+    if (!(inner > 0)) return;
+    if (!(_hubMarkBase > 0)) {
+        const float base = _hubValue->Resolved().FontSize();
+        if (!(base > 0)) return;
+        _hubMarkBase = base;
+    }
+    const auto size = WheelFit::HubMarkFont(inner, _hubMarkBase, kHubMarkWidestChars);
+    if (!size || !WheelFit::Moves(_hubMarkShown, *size)) return;
+    _hubMarkShown = *size;
+    _hubValue->Style().SetFontSize(*size);
+}
+
+} // namespace Casino::Games::CrazyTime
