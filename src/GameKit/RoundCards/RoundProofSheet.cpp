@@ -116,8 +116,8 @@ void RoundProofSheet::Fill(int64_t roundNumber, const std::optional<Models::Roun
     _body->Clear();
     if (!record) {
         AddRow("NOT PUBLISHED",
-               RoundText(" has no published proof, or it could not be fetched. Nothing about the "
-                         "deal is being shown here that the server did not send."));
+               RoundText(" has no published proof, or it could not be fetched. Nothing about the " +
+                         std::string(_words.Reveal) + " is being shown here that the server did not send."));
         return;
     }
     AddRow("ALGORITHM", record->Algo);

@@ -31,6 +31,8 @@ struct ProofSheetWords
 {
     std::string_view Prefix;
     std::string_view Round;
+    // What the round reveals, in the not-published row ("deal"; a wheel's is its "draw").
+    std::string_view Reveal = "deal";
 };
 
 // The bottom sheet with the published fairness record of one finished round. It shows what the

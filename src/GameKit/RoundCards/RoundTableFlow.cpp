@@ -94,11 +94,6 @@ void RoundTableFlow::Hook(ICardRoundFeed& feed, RoundTableHandlers handlers)
     hook(feed.Resynced(), handlers.Resynced);
 }
 
-void RoundTableFlow::ReadBalance(ICardRoundFeed& feed)
-{
-    feed.FetchBalance(_life.Bind([this](const Money& balance) { SetBalance(balance); }));
-}
-
 // --- the feed's life
 
 void RoundTableFlow::ShowNoTransport(std::string_view warning, std::string_view text)
@@ -200,21 +195,15 @@ bool RoundTableFlow::AdmitOpen(int64_t roundId)
 
 // --- a demo round's settlement
 
-void RoundTableFlow::FetchDemoSettlement(ICardRoundFeed* feed, Client::Framework::IDemoView* demo,
-                                         int64_t roundId,
-                                         std::function<void(const Models::RoundSettledEvent&)> present)
+void RoundTableFlow::TakeDemoSettlement(const Models::RoundSettledEvent& settled,
+                                        const std::function<void(const Models::RoundSettledEvent&)>& present)
 {
-    if (demo != nullptr) demo->Refresh();
-    if (feed == nullptr) return;
-    feed->FetchDemoSettlement(
-        roundId, _life.Bind([this, present = std::move(present)](const Models::RoundSettledEvent& settled) {
-            if (!AdmitRound(settled.RoundId)) return;
-            if (_revealRunning) {
-                HoldSettlement(settled);
-                return;
-            }
-            if (present) present(settled);
-        }));
+    if (!AdmitRound(settled.RoundId)) return;
+    if (_revealRunning) {
+        HoldSettlement(settled);
+        return;
+    }
+    if (present) present(settled);
 }
 
 // --- the countdown

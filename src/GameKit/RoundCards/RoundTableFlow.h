@@ -167,7 +167,11 @@ public:
         };
         Hook(feed, std::move(handlers));
     }
-    void ReadBalance(ICardRoundFeed& feed);
+    // The feed's balance read lands on the figure while the table lasts (any feed with FetchBalance).
+    template <class TFeed> void ReadBalance(TFeed& feed)
+    {
+        feed.FetchBalance(_life.Bind([this](const Models::Money& balance) { SetBalance(balance); }));
+    }
 
     // --- the feed's life at a table
     // The table's feed, kept here from MakeFeed to DropFeed; none before and after.
@@ -201,6 +205,9 @@ public:
     }
     // Undoes OpenFeed: the tick stops, the hooks go and the room is left (feed may be none).
     void CloseFeed(ICardRoundFeed* feed);
+    // tick every ms on the root's scheduler until CloseFeed (once; a table whose feed is not a card
+    // feed hooks it itself and starts only the tick here).
+    void StartTick(int64_t ms, std::function<void()> tick);
     // The table leaves: its kept feed is closed (CloseFeed) and let go.
     void DropFeed();
 
@@ -242,8 +249,21 @@ public:
     // arrives. The demo view refreshes its credits and the feed (none: nothing) is asked; an answer
     // AdmitRound takes is held while the reveal runs, else presented. A stale answer, a failed read
     // and one after the table has gone show nothing.
-    void FetchDemoSettlement(ICardRoundFeed* feed, Client::Framework::IDemoView* demo, int64_t roundId,
-                             std::function<void(const Models::RoundSettledEvent&)> present);
+    template <class TFeed>
+    void FetchDemoSettlement(TFeed* feed, Client::Framework::IDemoView* demo, int64_t roundId,
+                             std::function<void(const Models::RoundSettledEvent&)> present)
+    {
+        if (demo != nullptr) demo->Refresh();
+        if (feed == nullptr) return;
+        feed->FetchDemoSettlement(roundId, _life.Bind([this, present = std::move(present)](
+                                                          const Models::RoundSettledEvent& settled) {
+            TakeDemoSettlement(settled, present);
+        }));
+    }
+    // A demo settlement's answer: dropped for a round the round rule refuses, held while the reveal
+    // runs, else presented.
+    void TakeDemoSettlement(const Models::RoundSettledEvent& settled,
+                            const std::function<void(const Models::RoundSettledEvent&)>& present);
 
     // --- the verdict of the player's bets: paid more than staked is WON with the payouts, the
     // celebration of the best multiplier and the demo win noted; something back is the push with
@@ -309,8 +329,6 @@ public:
     void ClearError();
 
 private:
-    void StartTick(int64_t ms, std::function<void()> tick);
-
     Platform::Ui::Element* _root = nullptr;
     Platform::Clock* _clock = nullptr;
     Client::Feel::AmountTexts _amounts;
