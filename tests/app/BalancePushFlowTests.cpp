@@ -337,7 +337,7 @@ const std::vector<const char*>& EveryGame()
         "mines",          "rickshaw_run",   "pump",
         "dragon_tower",   "roulette_eu",    "roulette_volt",
         "baccarat",       "casino_dice",    "head_tail",
-        "jhandi_munda",   "dice_rolling",
+        "jhandi_munda",   "dice_rolling",   "color_prediction",
     };
     return slugs;
 }

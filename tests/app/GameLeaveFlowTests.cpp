@@ -54,6 +54,7 @@ const std::vector<GameRow>& Games()
         {"roulette_eu", Family::Round, {"bet-red", "slip-action"}},
         {"roulette_volt", Family::Round, {"cell-0", "slip-action"}},
         {"baccarat", Family::Round, {"spot-player", "confirm"}},
+        {"color_prediction", Family::Round, {"bet-green"}},
         {"teen_patti_dealer", Family::Instant, {"slip-action", "act-play"}},
         {"jackpot_3patti", Family::Instant, {"slip-action"}},
         // Ten and queen against the dealer's eight up: no insurance to offer, a stand to make.
@@ -109,19 +110,19 @@ const std::vector<GameRow>& Games()
 AppFixtureOptions LeaveOptions()
 {
     AppFixtureOptions options;
-    options.ServerOptions = {
-        "--round-slugs",
-        "crash,dragon_tiger,lucky_seven,andar_bahar,dediver_odave,roulette_eu,roulette_volt,baccarat",
-        "--open-ms",
-        "1500",
-        "--locked-ms",
-        "600",
-        "--drawn-ms",
-        "1500",
-        "--settled-ms",
-        "1200",
-        "--crash-flight-ms",
-        "3000"};
+    options.ServerOptions = {"--round-slugs",
+                             "crash,dragon_tiger,lucky_seven,andar_bahar,dediver_odave,roulette_eu,roulette_"
+                             "volt,baccarat,color_prediction",
+                             "--open-ms",
+                             "1500",
+                             "--locked-ms",
+                             "600",
+                             "--drawn-ms",
+                             "1500",
+                             "--settled-ms",
+                             "1200",
+                             "--crash-flight-ms",
+                             "3000"};
     return options;
 }
 

@@ -98,6 +98,7 @@ void RoundProofSheet::AddRow(std::string_view key, const std::string& value)
 void RoundProofSheet::Open(int64_t roundNumber)
 {
     _round = roundNumber;
+    ++*_opens;
     _title->SetText(Upper(_words.Round) + " " + std::to_string(roundNumber));
     _body->Clear();
     AddRow("STATUS", "Fetching this " + std::string(_words.Round) + "'s published proof\u2026");
@@ -140,9 +141,10 @@ void RoundProofSheet::Close()
     sheet->RemoveClass(kEnteredClass);
     const float normal = _motion ? _motion->NormalMs() : 1.0f;
     const auto delay = static_cast<int64_t>(std::max(1.0f, std::isfinite(normal) ? normal : 1.0f));
+    // Opened again meanwhile, the sheet stays up, even before its entry class is back.
     sheet->Schedule()
-        .Execute([sheet] {
-            if (!sheet->HasClass(kEnteredClass)) sheet->RemoveClass(kOpenClass);
+        .Execute([sheet, opens = _opens, at = *_opens] {
+            if (*opens == at && !sheet->HasClass(kEnteredClass)) sheet->RemoveClass(kOpenClass);
         })
         .StartingIn(delay);
 }
