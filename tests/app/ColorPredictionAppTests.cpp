@@ -36,8 +36,8 @@ constexpr const char* kSlug = "color_prediction";
 // inside the drawn phase, and that two dozen taps fit in one open phase.
 std::vector<std::string> RoundServerOptions()
 {
-    return {"--round-slugs", kSlug,   "--open-ms",    "6000", "--locked-ms", "800",
-            "--drawn-ms",    "4500",  "--settled-ms", "2500", "--card-bots", "2"};
+    return {"--round-slugs", kSlug,  "--open-ms",    "6000", "--locked-ms", "800",
+            "--drawn-ms",    "4500", "--settled-ms", "2500", "--card-bots", "2"};
 }
 
 AppFixtureOptions RoundOptions()
@@ -263,7 +263,8 @@ TEST_F(ColorPredictionFlow, TheRoundCapTurnsABetAwayBeforeItLeaves)
         const std::string total = std::to_string(6400 * (accepted + 1)) + ".00";
         ASSERT_TRUE(app.Click("bet-green"));
         ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("corner-staked").find(total) != std::string::npos; }))
-            << "bet " << accepted << ": " << app.TextOf("corner-staked") << " / " << app.TextOf("betline-error");
+            << "bet " << accepted << ": " << app.TextOf("corner-staked") << " / "
+            << app.TextOf("betline-error");
     }
     ASSERT_TRUE(app.Click("bet-green"));
     app.Frames(2);
@@ -274,7 +275,8 @@ TEST_F(ColorPredictionFlow, TheRoundCapTurnsABetAwayBeforeItLeaves)
     EXPECT_EQ(app.TextOf("corner-staked"), "\u20b9147200.00");
     std::string balance = app.TextOf("balance-amount");
     std::erase(balance, ',');
-    EXPECT_EQ(balance, "52800.00") << "200000 less 23 bets of 6400, the refused one never reached the server: "
+    EXPECT_EQ(balance, "52800.00")
+        << "200000 less 23 bets of 6400, the refused one never reached the server: "
         << app.TextOf("balance-amount");
 }
 

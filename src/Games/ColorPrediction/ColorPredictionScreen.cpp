@@ -67,7 +67,8 @@ ColorPredictionScreen::~ColorPredictionScreen()
 
 Money ColorPredictionScreen::CurrentStakeOn(std::string_view key) const
 {
-    const auto it = std::find_if(_staked.begin(), _staked.end(), [key](const auto& each) { return each.first == key; });
+    const auto it =
+        std::find_if(_staked.begin(), _staked.end(), [key](const auto& each) { return each.first == key; });
     return it == _staked.end() ? Money::Zero : it->second;
 }
 
@@ -76,8 +77,8 @@ Money ColorPredictionScreen::CurrentStakeOn(std::string_view key) const
 void ColorPredictionScreen::Attach(Element* documentRoot, Client::Framework::GameContext context)
 {
     if (documentRoot == nullptr) {
-        Platform::Log::Error("ColorPredictionScreen: needs its layout document " + std::string(kDocumentPath) +
-                             ".");
+        Platform::Log::Error("ColorPredictionScreen: needs its layout document " +
+                             std::string(kDocumentPath) + ".");
         return;
     }
     if (_root != nullptr) return;
@@ -118,7 +119,8 @@ void ColorPredictionScreen::Bind()
 
     _banner = std::make_unique<RoundCards::ResultBanner>(root, "cp", _context.Amounts());
     _rail = std::make_unique<RoundCards::StakeRail>(
-        root, RoundCards::StakeRailRules{{10, 100, 500}, RoundCards::StakeRailRules::Feedback::ClickThenPulse},
+        root,
+        RoundCards::StakeRailRules{{10, 100, 500}, RoundCards::StakeRailRules::Feedback::ClickThenPulse},
         [this] { return static_cast<float>(_flow.FastMs()); }, _context.Feedback);
     if (_history != nullptr) {
         _history->SetVerticalScrollerVisibility(Platform::Ui::ScrollerVisibility::Hidden);
@@ -155,8 +157,8 @@ void ColorPredictionScreen::BuildBoard()
     for (const CpBet& bet : CpBoard::All()) {
         auto* button = _root->Q<Button>("bet-" + bet.Key());
         if (button == nullptr) continue;
-        Cell cell{bet, button, _root->Q<Label>("stakeon-" + bet.Key()), _root->Q<Label>("chance-" + bet.Key()),
-                  std::string(CpBoard::WinChanceOf(bet.Key()))};
+        Cell cell{bet, button, _root->Q<Label>("stakeon-" + bet.Key()),
+                  _root->Q<Label>("chance-" + bet.Key()), std::string(CpBoard::WinChanceOf(bet.Key()))};
         if (cell.Chance != nullptr) cell.Chance->SetText(cell.ChanceText);
         _cells.insert_or_assign(bet.Key(), cell);
         const std::string key = bet.Key();
@@ -196,7 +198,8 @@ void ColorPredictionScreen::StartFeed()
     if (_feed) return;
     _creditsBound = _flow.BindCredits(_context.Demo.get());
     _feed = _feedFactory ? _feedFactory() : nullptr;
-    if (!_feed && _context.Api && _context.Socket) _feed = std::make_shared<LiveColorPredictionFeed>(_context);
+    if (!_feed && _context.Api && _context.Socket)
+        _feed = std::make_shared<LiveColorPredictionFeed>(_context);
     if (!_feed) {
         _flow.ShowNoTransport(kNoTransportWarning, kNoTransportText);
         _phases.SetPhase(RoundPhase::Unknown, {});
@@ -250,7 +253,8 @@ void ColorPredictionScreen::Frame(float seconds)
     const float remaining = _spin->RemainingFaces();
     if (remaining > 0 && _loopPlaying) {
         const float share = std::clamp(remaining / kSpinTuneFaces, 0.0f, 1.0f);
-        _context.Feel().TuneLoop(kSpinPitchFloor + (kSpinPitch - kSpinPitchFloor) * share, kSpinVolume * share);
+        _context.Feel().TuneLoop(kSpinPitchFloor + (kSpinPitch - kSpinPitchFloor) * share,
+                                 kSpinVolume * share);
     }
 }
 
@@ -374,8 +378,8 @@ void ColorPredictionScreen::WriteDraw(const CpOutcome& outcome)
     const bool green = outcome.Carries(CpBoard::Green);
     const bool red = outcome.Carries(CpBoard::Red);
     const bool violet = outcome.Carries(CpBoard::Violet);
-    for (const auto& [chip, carried] : {std::pair{_colorGreen, green}, std::pair{_colorRed, red},
-                                        std::pair{_colorViolet, violet}})
+    for (const auto& [chip, carried] :
+         {std::pair{_colorGreen, green}, std::pair{_colorRed, red}, std::pair{_colorViolet, violet}})
         if (chip != nullptr) chip->EnableClass(kCarriedClass, carried);
     if (outcome.IsPresent && _wheel) {
         CpHue hue = CpHue::None;
@@ -467,7 +471,8 @@ void ColorPredictionScreen::OnBalanceChanged(const Models::BalanceChangedEvent& 
 void ColorPredictionScreen::RenderTableStrip()
 {
     const int64_t round = _flow.RoundId();
-    if (_tableRound != nullptr) _tableRound->SetText(round >= 1 ? "#" + std::to_string(round) : std::string());
+    if (_tableRound != nullptr)
+        _tableRound->SetText(round >= 1 ? "#" + std::to_string(round) : std::string());
     if (_tableBets != nullptr)
         _tableBets->SetText(_tableBetCount <= 0   ? std::string()
                             : _tableBetCount == 1 ? std::string("1 BET")

@@ -95,7 +95,8 @@ public:
 
     void OpenRoundProof(int64_t roundId);
     // The refusal text of a wire error code.
-    [[nodiscard]] static std::string Describe(std::string_view code, const std::optional<std::string>& message);
+    [[nodiscard]] static std::string Describe(std::string_view code,
+                                              const std::optional<std::string>& message);
 
     [[nodiscard]] Models::RoundPhase Phase() const { return _phases.Phase(); }
     [[nodiscard]] int64_t RoundId() const { return _flow.RoundId(); }

@@ -139,7 +139,8 @@ std::string ColorPredictionScreen::Describe(std::string_view code, const std::op
         {"demo_session_expired", "The demo session ended. Start another, it is free."},
     };
     const bool hasMessage = message && !message->empty();
-    if (code == "stake_out_of_range") return hasMessage ? *message : "That stake is outside this table's limits.";
+    if (code == "stake_out_of_range")
+        return hasMessage ? *message : "That stake is outside this table's limits.";
     if (const auto it = texts.find(code); it != texts.end()) return it->second;
     return hasMessage ? *message : "Something went wrong. Try again.";
 }

@@ -45,8 +45,8 @@ TEST(CpScreenBets, TheRoundCapCountsAcceptedStakesOnly)
         const char* Stake;
         bool Passes;
     };
-    for (const Row& row : {Row{"exactly the cap passes", "10", true},
-                           Row{"one more than the cap is refused", "11", false}}) {
+    for (const Row& row :
+         {Row{"exactly the cap passes", "10", true}, Row{"one more than the cap is refused", "11", false}}) {
         OpenTable table;
         table.StakeOf("149990");
         table.Accept("green", 5);
@@ -80,12 +80,11 @@ TEST(CpScreenBets, EachLocalRefusalShowsItsTextAndSendsNothing)
         const char* Stake;
         const char* Text;
     };
-    for (const Row& row :
-         {Row{"below the server's minimum", R"(,"minStake":"20","maxStake":"500")", "1000", "10",
-              "The smallest bet on this table is \u20b920.00."},
-          Row{"above the server's maximum", R"(,"minStake":"20","maxStake":"500")", "1000", "510",
-              "This table takes at most \u20b9500.00 a bet."},
-          Row{"above the balance", "", "99", "100", "Not enough balance for this bet."}}) {
+    for (const Row& row : {Row{"below the server's minimum", R"(,"minStake":"20","maxStake":"500")", "1000",
+                               "10", "The smallest bet on this table is \u20b920.00."},
+                           Row{"above the server's maximum", R"(,"minStake":"20","maxStake":"500")", "1000",
+                               "510", "This table takes at most \u20b9500.00 a bet."},
+                           Row{"above the balance", "", "99", "100", "Not enough balance for this bet."}}) {
         CpWorld table;
         table.SetBalance(row.Balance);
         table.Open(5, row.Extra);
@@ -281,7 +280,8 @@ TEST(CpScreenWheel, ASnapshotThatShowsTheLandingAtOnceStillPresentsTheHeldSettle
     table.Settle(5, kGreenBet, "\"1096\"");
     ASSERT_TRUE(table.Screen->HoldsSettlement());
     // The link drops mid-landing; the room's snapshot is of the settled round.
-    table.Resync(R"({"roundId":5,"phase":"settled","outcome":{"digit":7,"colors":["green"]},"endsInMs":2000})");
+    table.Resync(
+        R"({"roundId":5,"phase":"settled","outcome":{"digit":7,"colors":["green"]},"endsInMs":2000})");
     EXPECT_FALSE(table.Screen->Drawing());
     EXPECT_FALSE(table.Screen->HoldsSettlement());
     EXPECT_TRUE(table.Has("result", "is-shown")) << "the held settlement is not lost";
@@ -298,7 +298,8 @@ TEST(CpScreenWheel, ASnapshotThatShowsTheLandingAtOnceStillPresentsTheHeldSettle
 TEST(CpScreenWheel, JoiningDuringTheDrawShowsItAtOnceWithoutABead)
 {
     CpWorld table;
-    table.Resync(R"({"roundId":9,"phase":"drawn","outcome":{"digit":0,"colors":["red","violet"]},"endsInMs":2000})");
+    table.Resync(
+        R"({"roundId":9,"phase":"drawn","outcome":{"digit":0,"colors":["red","violet"]},"endsInMs":2000})");
     EXPECT_EQ(table.Text("wheel-digit"), "0");
     EXPECT_EQ(table.Text("wheel-carries"), "RED + VIOLET");
     EXPECT_FALSE(table.Screen->Drawing());
@@ -355,7 +356,8 @@ TEST(CpScreenTrend, TheStripKeepsTheLastTwentyDrawsOldestFirstWithTheirColours)
         EXPECT_EQ(bead->Q<Platform::Ui::Label>()->Text(), row.Glyph);
         for (const char* modifier :
              {"cp__history-item--red", "cp__history-item--violet", "cp__history-item--green"})
-            EXPECT_EQ(bead->HasClass(modifier), std::string(modifier) == row.Modifier) << row.Glyph << modifier;
+            EXPECT_EQ(bead->HasClass(modifier), std::string(modifier) == row.Modifier)
+                << row.Glyph << modifier;
     }
 }
 

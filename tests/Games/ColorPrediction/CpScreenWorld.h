@@ -166,8 +166,14 @@ struct CpWorld
 
     template <typename T> T* Get(std::string_view name) { return World.panel.Root().template Q<T>(name); }
     std::string Text(std::string_view name) { return Get<Platform::Ui::Label>(name)->Text(); }
-    bool Has(std::string_view name, std::string_view cls) { return Get<Platform::Ui::Element>(name)->HasClass(cls); }
-    void Tap(std::string_view key) { Platform::Testing::Click(*Get<Platform::Ui::Button>("bet-" + std::string(key))); }
+    bool Has(std::string_view name, std::string_view cls)
+    {
+        return Get<Platform::Ui::Element>(name)->HasClass(cls);
+    }
+    void Tap(std::string_view key)
+    {
+        Platform::Testing::Click(*Get<Platform::Ui::Button>("bet-" + std::string(key)));
+    }
     void Press(std::string_view name) { Platform::Testing::Click(*Get<Platform::Ui::Button>(name)); }
     double Now() { return Loop.Clock().RealtimeSeconds(); }
 
@@ -204,8 +210,8 @@ struct CpWorld
     }
     void SetBalance(const char* amount) { Feed->OnBalance(Models::Money::Parse(amount)); }
     // The answer to the bet-th bet placed.
-    void Ack(std::size_t bet, bool ok, int64_t round, const char* balance = "900", const char* error = nullptr,
-             const char* message = nullptr)
+    void Ack(std::size_t bet, bool ok, int64_t round, const char* balance = "900",
+             const char* error = nullptr, const char* message = nullptr)
     {
         CpBetAck ack;
         ack.Ok = ok;
