@@ -15,6 +15,9 @@
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/RoundViews.h"
+#include "Net/Realtime/BalancePushRule.h"
+#include "Net/Rest/ApiClient.h"
+#include "Net/Session/TokenStore.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -423,8 +426,15 @@ void ColorPredictionScreen::ShowDrawImmediately()
 
 // --- settlements and pushes
 
-void ColorPredictionScreen::OnRoundSettled(const Models::RoundSettledEvent& e)
+void ColorPredictionScreen::OnRoundSettled(const Models::RoundSettledEvent& pushed)
 {
+    // Only bets placed here settle here, each once: the show feed relays every personal
+    // settlement of the slug, a ghost's included.
+    Models::RoundSettledEvent e = pushed;
+    e.Bets.clear();
+    for (const Models::SettledBet& bet : pushed.Bets)
+        if (_ledger.SettleBet(pushed.RoundId, bet.BetId)) e.Bets.push_back(bet);
+    if (e.Bets.empty()) return;
     // A settlement of an earlier round still moves the money; nothing of this round changes.
     if (!_flow.AdmitRound(e.RoundId)) {
         if (!_creditsBound && e.Balance) _flow.SetBalance(*e.Balance);
@@ -457,6 +467,13 @@ void ColorPredictionScreen::OnPeerBet(const CpPeerBet& bet)
 
 void ColorPredictionScreen::OnBalanceChanged(const Models::BalanceChangedEvent& push)
 {
+    // The figure is the signed-in player's active account: the show feed relays the player's
+    // pushes of every account.
+    if (_context.Api) {
+        const Net::BalancePushVerdict verdict =
+            Net::BalancePushRule::Judge(push, _context.Api->Tokens().get());
+        if (!Net::BalancePushRule::ForTheFigure(verdict)) return;
+    }
     if (!_creditsBound) {
         if (push.BalanceKnown)
             _flow.SetBalance(push.Balance);

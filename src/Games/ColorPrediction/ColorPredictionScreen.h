@@ -4,6 +4,7 @@
 #include "GameKit/RoundCards/RoundPhaseTable.h"
 #include "GameKit/RoundCards/RoundTableComponent.h"
 #include "GameKit/RoundCards/RoundTableFlow.h"
+#include "GameKit/Rounds/RoundLedger.h"
 #include "Games/ColorPrediction/CpBead.h"
 #include "Games/ColorPrediction/CpBet.h"
 #include "Games/ColorPrediction/CpHue.h"
@@ -205,6 +206,9 @@ private:
     std::vector<std::pair<std::string, Models::Money>> _staked;
     std::vector<std::pair<std::string, Models::Money>> _lastRound;
     std::vector<CpBead> _trend;
+    // The bets placed here, by round: a personal settlement is believed only for them, each once
+    // (a ghost round, a ghost bet or a repeat shows nothing and moves no money).
+    Rounds::RoundLedger _ledger;
 
     Models::Money _roundTotal;
     CpOutcome _outcome;

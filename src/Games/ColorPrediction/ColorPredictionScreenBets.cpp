@@ -82,6 +82,10 @@ void ColorPredictionScreen::OnBetAnswered(const std::string& key, const Money& s
 {
     // An answer for an earlier round moves only the money: its stake belongs to cells, totals,
     // a cap and a REPEAT set that are gone.
+    if (ack.Ok && ack.RoundId > 0) {
+        (void)_ledger.FirstPhase(ack.RoundId, RoundPhase::Open);
+        _ledger.NoteBet(ack.RoundId, ack.BetId);
+    }
     const RoundCards::BetAck seen{ack.Ok, ack.BetId, ack.RoundId, ack.Balance, ack.Error, ack.Message, {}};
     if (_flow.AnswersAnotherRound(seen, roundAtSend, _creditsBound)) return;
     Cell& cell = _cells.at(key);

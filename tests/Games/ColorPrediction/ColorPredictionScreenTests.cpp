@@ -22,7 +22,7 @@ using Models::Money;
 using Models::RoundPhase;
 
 constexpr const char* kGreenBet =
-    R"([{"betId":1,"stake":"100.0000","selection":"green","multiplier":"1.9600","payout":"196.0000","won":true}])";
+    R"([{"betId":100,"stake":"100.0000","selection":"green","multiplier":"1.9600","payout":"196.0000","won":true}])";
 
 // A world with a known balance and round 5 open.
 struct OpenTable : CpWorld
@@ -209,8 +209,9 @@ TEST(CpScreenSettlement, TheBannerReadsWonPartBackOrLostOnThePayout)
         OpenTable table;
         table.Accept("green", 5);
         table.Lock(5);
-        table.Settle(5, std::string(R"([{"betId":1,"stake":"100.0000","selection":"green","multiplier":")") +
-                            row.Multiplier + R"(","payout":")" + row.Payout + R"("}])");
+        table.Settle(5,
+                     std::string(R"([{"betId":100,"stake":"100.0000","selection":"green","multiplier":")") +
+                         row.Multiplier + R"(","payout":")" + row.Payout + R"("}])");
         EXPECT_EQ(table.Screen->Phase(), RoundPhase::Settled);
         EXPECT_TRUE(table.Has("result", "is-shown")) << row.Word;
         EXPECT_EQ(table.Text("result-label"), row.Word);
@@ -235,11 +236,32 @@ TEST(CpScreenSettlement, ACellWithSeveralBetsShowsTheLastOfThem)
     table.Accept("red", 5);
     table.Accept("red", 5);
     table.Lock(5);
-    table.Settle(5, R"([{"betId":1,"stake":"100","selection":"red","multiplier":"2","payout":"200"},)"
-                    R"({"betId":2,"stake":"100","selection":"red","multiplier":"1.5","payout":"150"}])");
+    table.Settle(5, R"([{"betId":100,"stake":"100","selection":"red","multiplier":"2","payout":"200"},)"
+                    R"({"betId":101,"stake":"100","selection":"red","multiplier":"1.5","payout":"150"}])");
     EXPECT_EQ(table.Text("stakeon-red"), "+\u20b9150.00");
     EXPECT_EQ(table.Text("chance-red"), "1.50\u00d7");
     EXPECT_EQ(table.Text("result-amount"), "+\u20b9350.00");
+}
+
+TEST(CpScreenSettlement, OnlyBetsPlacedHereSettleHereAndEachOnce)
+{
+    OpenTable table;
+    table.Accept("green", 5, "900");
+    table.Lock(5);
+    // A ghost bet of this round, then of a round never seen: nothing shows and no money moves.
+    table.Settle(5, R"([{"betId":555,"stake":"100","selection":"green","multiplier":"25","payout":"2500"}])",
+                 "\"3333\"");
+    table.Settle(999,
+                 R"([{"betId":100,"stake":"100","selection":"green","multiplier":"25","payout":"2500"}])",
+                 "\"3333\"");
+    EXPECT_FALSE(table.Has("result", "is-shown"));
+    EXPECT_EQ(table.Text("balance-amount"), "900.00");
+    EXPECT_EQ(table.Screen->Phase(), RoundPhase::Locked);
+    table.Settle(5, kGreenBet, "\"1096\"");
+    EXPECT_EQ(table.Text("result-label"), "WON");
+    table.Settle(5, R"([{"betId":100,"stake":"100","selection":"green","multiplier":"0","payout":"0"}])");
+    EXPECT_EQ(table.Text("result-label"), "WON") << "a repeat of the bet's settlement is not believed";
+    EXPECT_EQ(table.Text("balance-amount"), "1096.00");
 }
 
 // --- the wheel's walk and the settlement it holds
@@ -248,15 +270,17 @@ TEST(CpScreenWheel, TheWalkLandsOnTheDrawAndShowsTheSettlementItHeldAfterwards)
 {
     OpenTable table;
     table.Accept("green", 5);
+    table.Accept("red", 5);
     table.Lock(5);
     table.Draw(5, 7, R"(["red","violet"])");
     EXPECT_TRUE(table.Screen->Drawing());
     EXPECT_EQ(table.Text("phase-label"), "DRAWING");
     EXPECT_EQ(table.Text("phase-clock"), "");
-    table.Settle(5, R"([{"betId":1,"stake":"100","selection":"green","multiplier":"0","payout":"0"}])");
+    table.Settle(5, R"([{"betId":101,"stake":"100","selection":"red","multiplier":"0","payout":"0"}])");
     table.Settle(5, kGreenBet, "\"1096\"");
     EXPECT_FALSE(table.Has("result", "is-shown")) << "held while the wheel walks";
     EXPECT_EQ(table.Text("balance-amount"), "900.00") << "the money moves with the landing";
+    EXPECT_FALSE(table.Has("bet-red", "is-lost")) << "the earlier held settlement was replaced";
     table.UntilLanded();
     ASSERT_FALSE(table.Screen->Drawing());
     EXPECT_EQ(table.Text("wheel-digit"), "7");
