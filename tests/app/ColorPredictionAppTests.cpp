@@ -169,10 +169,9 @@ TEST_P(ColorPredictionCapture, AGreenDigitPaysTheGreenBetTwiceAndTheBeadOpensIts
     EXPECT_EQ(app.TextOf("corner-won"), "\u20b91150.00");
     EXPECT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") == "1950.00"; }))
         << "1000 less 200, plus 1150: " << app.TextOf("balance-amount");
-    app.AdvanceMs(600);
+    // Once the celebration's coins have gone (they scatter at random), with the banner still up.
+    app.AdvanceMs(1800);
     Check(app, "landed");
-    // The celebration is over before the player looks back at the trend.
-    app.AdvanceMs(1500);
 
     // The bead of the round just landed opens its published proof.
     auto* history = static_cast<Platform::Ui::ScrollView*>(app.Find("history"));
