@@ -14,6 +14,7 @@
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Games/CardFinding/CardFindingScreen.h"
 #include "Games/CasinoDice/CasinoDiceScreen.h"
+#include "Games/ColorPrediction/ColorPredictionScreen.h"
 #include "Games/Crash/CrashScreen.h"
 #include "Games/CrazyTime/CrazyTimeScreen.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
@@ -99,6 +100,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::JhandiMunda::JhandiMundaScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::CrazyTime::CrazyTimeScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::ColorPrediction::ColorPredictionScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },

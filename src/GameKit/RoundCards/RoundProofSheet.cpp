@@ -98,6 +98,7 @@ void RoundProofSheet::AddRow(std::string_view key, const std::string& value)
 void RoundProofSheet::Open(int64_t roundNumber)
 {
     _round = roundNumber;
+    ++*_opens;
     _title->SetText(Upper(_words.Round) + " " + std::to_string(roundNumber));
     _body->Clear();
     AddRow("STATUS", "Fetching this " + std::string(_words.Round) + "'s published proof\u2026");
@@ -116,8 +117,8 @@ void RoundProofSheet::Fill(int64_t roundNumber, const std::optional<Models::Roun
     _body->Clear();
     if (!record) {
         AddRow("NOT PUBLISHED",
-               RoundText(" has no published proof, or it could not be fetched. Nothing about the "
-                         "deal is being shown here that the server did not send."));
+               RoundText(" has no published proof, or it could not be fetched. Nothing about the " +
+                         std::string(_words.Reveal) + " is being shown here that the server did not send."));
         return;
     }
     AddRow("ALGORITHM", record->Algo);
@@ -140,9 +141,10 @@ void RoundProofSheet::Close()
     sheet->RemoveClass(kEnteredClass);
     const float normal = _motion ? _motion->NormalMs() : 1.0f;
     const auto delay = static_cast<int64_t>(std::max(1.0f, std::isfinite(normal) ? normal : 1.0f));
+    // Opened again meanwhile, the sheet stays up, even before its entry class is back.
     sheet->Schedule()
-        .Execute([sheet] {
-            if (!sheet->HasClass(kEnteredClass)) sheet->RemoveClass(kOpenClass);
+        .Execute([sheet, opens = _opens, at = *_opens] {
+            if (*opens == at && !sheet->HasClass(kEnteredClass)) sheet->RemoveClass(kOpenClass);
         })
         .StartingIn(delay);
 }

@@ -31,6 +31,8 @@ struct ProofSheetWords
 {
     std::string_view Prefix;
     std::string_view Round;
+    // What the round reveals, in the not-published row ("deal"; a wheel's is its "draw").
+    std::string_view Reveal = "deal";
 };
 
 // The bottom sheet with the published fairness record of one finished round. It shows what the
@@ -78,6 +80,8 @@ private:
     std::shared_ptr<Platform::Ui::Label> _title;
     std::vector<Platform::Subscription> _hooks;
     int64_t _round = 0;
+    // Openings so far, shared with a pending close so it can tell the sheet was opened again.
+    std::shared_ptr<int> _opens = std::make_shared<int>(0);
 };
 
 } // namespace Casino::Games::RoundCards

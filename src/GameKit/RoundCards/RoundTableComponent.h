@@ -5,6 +5,7 @@
 #include "Platform/Host/Component.h"
 #include "Platform/Host/DocumentView.h"
 #include "Platform/Host/GameObject.h"
+#include "Platform/Host/Time.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
 
 #include <memory>
@@ -14,7 +15,8 @@ namespace Casino::Games::RoundCards {
 // A card table's component on its game layer: builds the screen and attaches it to the layer's
 // document with the running app's context when enabled, and lets it go when disabled (the layer
 // closes with its component, and the table's tree goes with it). The one place a table's context
-// is built from the app. TScreen has kSlug, a default constructor and Attach(root, context).
+// is built from the app. TScreen has kSlug, a default constructor and Attach(root, context), and
+// may have Frame(seconds).
 template <class TScreen> class RoundTableComponent final : public Platform::Host::Component
 {
 public:
@@ -38,6 +40,14 @@ protected:
                         Client::Framework::GameContext::ForApp());
     }
     void OnDisable() override { _screen.reset(); }
+    // A table that animates on every frame (it has Frame(seconds)) is stepped here; the others
+    // run on their timers and events alone.
+    void Update() override
+    {
+        if constexpr (requires(TScreen & screen) { screen.Frame(0.0f); }) {
+            if (_screen) _screen->Frame(static_cast<float>(Platform::Host::Time::DeltaTime()));
+        }
+    }
 
 private:
     std::unique_ptr<TScreen> _screen;

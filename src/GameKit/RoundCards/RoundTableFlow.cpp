@@ -94,11 +94,6 @@ void RoundTableFlow::Hook(ICardRoundFeed& feed, RoundTableHandlers handlers)
     hook(feed.Resynced(), handlers.Resynced);
 }
 
-void RoundTableFlow::ReadBalance(ICardRoundFeed& feed)
-{
-    feed.FetchBalance(_life.Bind([this](const Money& balance) { SetBalance(balance); }));
-}
-
 // --- the feed's life
 
 void RoundTableFlow::ShowNoTransport(std::string_view warning, std::string_view text)

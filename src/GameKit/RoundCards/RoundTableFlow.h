@@ -167,7 +167,11 @@ public:
         };
         Hook(feed, std::move(handlers));
     }
-    void ReadBalance(ICardRoundFeed& feed);
+    // The feed's balance read lands on the figure while the table lasts (any feed with FetchBalance).
+    template <class TFeed> void ReadBalance(TFeed& feed)
+    {
+        feed.FetchBalance(_life.Bind([this](const Models::Money& balance) { SetBalance(balance); }));
+    }
 
     // --- the feed's life at a table
     // The table's feed, kept here from MakeFeed to DropFeed; none before and after.
@@ -201,6 +205,9 @@ public:
     }
     // Undoes OpenFeed: the tick stops, the hooks go and the room is left (feed may be none).
     void CloseFeed(ICardRoundFeed* feed);
+    // tick every ms on the root's scheduler until CloseFeed (once; a table whose feed is not a card
+    // feed hooks it itself and starts only the tick here).
+    void StartTick(int64_t ms, std::function<void()> tick);
     // The table leaves: its kept feed is closed (CloseFeed) and let go.
     void DropFeed();
 
@@ -326,9 +333,6 @@ public:
     // --- the error line: each message has its own clearing, which empties whatever is shown then
     void ShowError(const std::string& text);
     void ClearError();
-
-    // Runs tick every ms on the root's scheduler until CloseFeed (once; a second start is ignored).
-    void StartTick(int64_t ms, std::function<void()> tick);
 
 private:
     Platform::Ui::Element* _root = nullptr;
