@@ -167,6 +167,14 @@ std::string GameContext::CurrencyCode() const
     return Currency ? Currency() : std::string(Models::Currencies::DefaultCode);
 }
 
+std::optional<std::string>
+GameContext::BalanceFigureFor(const std::optional<Platform::Decimal>& balance) const
+{
+    if (!balance) return std::string(Feel::Money::kNoFigure);
+    if (!TrustsBalance()) return std::nullopt;
+    return Amounts().BalanceFigure(*balance);
+}
+
 Feel::AmountTexts GameContext::Amounts() const
 {
     return Feel::AmountTexts([demo = Demo] { return demo != nullptr && demo->IsActive(); }, HasWallet,

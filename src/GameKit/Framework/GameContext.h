@@ -132,6 +132,10 @@ struct GameContext
     // balance figures, its currency's symbol. Read at each call, so a copy taken now follows the
     // demo view as it turns on and off.
     [[nodiscard]] Feel::AmountTexts Amounts() const;
+    // What the balance figure reads for a balance: a dash while it is unknown, its figure while
+    // balances are trusted, none (the figure stays as the trust watch left it) while they are not.
+    [[nodiscard]] std::optional<std::string>
+    BalanceFigureFor(const std::optional<Platform::Decimal>& balance) const;
     // The clients and session the provably-fair entry and sheet read through.
     [[nodiscard]] Fairness::FairnessClients ForFairness() const { return {Api, Socket, HasSession}; }
 };

@@ -470,10 +470,8 @@ void CardFindingScreen::ClearError()
 void CardFindingScreen::ApplyBalance(const std::optional<Decimal>& balance)
 {
     _balance = balance;
-    if (!balance)
-        SetText("balance-amount", Money::kNoFigure);
-    else if (_context.TrustsBalance())
-        SetText("balance-amount", _context.Amounts().BalanceFigure(*balance));
+    if (const std::optional<std::string> figure = _context.BalanceFigureFor(balance))
+        SetText("balance-amount", *figure);
     Render();
 }
 

@@ -287,10 +287,8 @@ void CasinoDiceScreen::SetStake(const Decimal& amount)
 void CasinoDiceScreen::ApplyBalance(const std::optional<Decimal>& balance)
 {
     _balance = balance;
-    if (!balance)
-        SetText("balance-amount", Money::kNoFigure);
-    else if (_context.TrustsBalance())
-        SetText("balance-amount", _context.Amounts().BalanceFigure(*balance));
+    if (const std::optional<std::string> figure = _context.BalanceFigureFor(balance))
+        SetText("balance-amount", *figure);
     if (_slip) _slip->SetBalance(_balance);
 }
 

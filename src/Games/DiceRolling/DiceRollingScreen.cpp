@@ -411,10 +411,9 @@ void DiceRollingScreen::ShowBusy(bool busy)
 void DiceRollingScreen::ApplyBalance(const std::optional<Decimal>& balance)
 {
     _balance = balance;
-    const auto amounts = _context.Amounts();
-    if (_context.TrustsBalance())
-        SetText("balance-amount", balance ? amounts.BalanceFigure(*balance) : std::string(kNoFigure));
-    SetText("slip-hint", balance ? amounts.BalanceLine(*balance) : std::string());
+    if (const std::optional<std::string> figure = _context.BalanceFigureFor(balance))
+        SetText("balance-amount", *figure);
+    SetText("slip-hint", balance ? _context.Amounts().BalanceLine(*balance) : std::string());
     if (_slip) _slip->SetBalance(_balance);
 }
 

@@ -281,10 +281,8 @@ void HeadTailScreen::AdoptBounds(const std::string& min, const std::string& max)
 void HeadTailScreen::SetBalance(const std::optional<Decimal>& balance)
 {
     _balance = balance;
-    if (!balance)
-        SetText("balance-amount", Client::Feel::Money::kNoFigure);
-    else if (_context.TrustsBalance())
-        SetText("balance-amount", _context.Amounts().BalanceFigure(*balance));
+    if (const std::optional<std::string> figure = _context.BalanceFigureFor(balance))
+        SetText("balance-amount", *figure);
     Render();
 }
 

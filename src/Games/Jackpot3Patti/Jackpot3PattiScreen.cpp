@@ -451,14 +451,13 @@ void Jackpot3PattiScreen::ApplyBalance(const std::optional<Decimal>& balance)
 {
     _balance = balance;
     if (_slip) _slip->SetBalance(_balance);
+    if (const std::optional<std::string> figure = _context.BalanceFigureFor(balance))
+        SetText("balance-amount", *figure);
     if (!balance) {
-        SetText("balance-amount", Money::kNoFigure);
         RenderSlip();
         return;
     }
-    if (!_context.TrustsBalance()) return;
-    SetText("balance-amount", _context.Amounts().BalanceFigure(*balance));
-    SetText("slip-hint", _context.Amounts().BalanceLine(*balance));
+    if (_context.TrustsBalance()) SetText("slip-hint", _context.Amounts().BalanceLine(*balance));
 }
 
 void Jackpot3PattiScreen::LearnBalance(const Decimal& balance)
