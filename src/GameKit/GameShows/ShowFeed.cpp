@@ -203,14 +203,7 @@ std::optional<Models::RoundSettledEvent> ShowFeed::DemoSettlementOf(const Models
     Models::RoundSettledEvent settled;
     for (const Models::BetHistoryEntry& entry : page.Bets) {
         if (!Table::TableDemoTally::Counts(entry, roundId)) continue;
-        Models::SettledBet bet;
-        bet.BetId = entry.BetId;
-        bet.Stake = entry.Stake;
-        bet.Selection = entry.Selection;
-        bet.Multiplier = entry.Multiplier.value_or(Models::Multiplier::Zero);
-        bet.Payout = entry.Payout.value_or(Models::Money::Zero);
-        bet.Won = entry.Status == Models::InstantStatus::Won;
-        settled.Bets.push_back(std::move(bet));
+        settled.Bets.push_back(Table::TableDemoTally::SettledOf(entry));
     }
     if (settled.Bets.empty()) return std::nullopt;
     settled.GameSlug = std::string(slug);

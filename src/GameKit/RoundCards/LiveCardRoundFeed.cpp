@@ -3,6 +3,7 @@
 #include "GameKit/Live/LiveTransport.h"
 #include "GameKit/Rounds/RoundPushRule.h"
 #include "GameKit/Rounds/RoundReads.h"
+#include "GameKit/Transport/TableDemoTally.h"
 #include "GameKit/Transport/TableLastOutcome.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
@@ -255,14 +256,7 @@ Platform::Task<> LiveCardRoundFeed::DemoSettlementAsync(Platform::LifetimeWatch 
     for (const Models::BetHistoryEntry& entry : page->Bets) {
         if (entry.RoundId && roundId > 0 && *entry.RoundId != roundId) continue;
         if (!KeptInDemo(entry.Status, rules.DemoKeepsVoid)) continue;
-        Models::SettledBet bet;
-        bet.BetId = entry.BetId;
-        bet.Stake = entry.Stake;
-        bet.Selection = entry.Selection;
-        bet.Multiplier = entry.Multiplier.value_or(Models::Multiplier::Zero);
-        bet.Payout = entry.Payout.value_or(Models::Money::Zero);
-        bet.Won = entry.Status == Models::InstantStatus::Won;
-        settled.Bets.push_back(std::move(bet));
+        settled.Bets.push_back(Table::TableDemoTally::SettledOf(entry));
     }
     if (settled.Bets.empty()) co_return;
     settled.GameSlug = slug;

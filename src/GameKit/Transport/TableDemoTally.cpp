@@ -3,6 +3,7 @@
 #include "GameKit/Live/LiveTransport.h"
 #include "Models/BetHistory.h"
 #include "Models/InstantStatus.h"
+#include "Models/RoundEvents.h"
 #include "Net/Rest/ApiClient.h"
 
 #include <exception>
@@ -25,6 +26,18 @@ bool TableDemoTally::Counts(const Models::BetHistoryEntry& entry, int64_t roundI
 {
     // A bet of no known round may belong to any round: counting it would mix rounds.
     return roundId >= 1 && entry.RoundId && *entry.RoundId == roundId && Finished(entry.Status);
+}
+
+Models::SettledBet TableDemoTally::SettledOf(const Models::BetHistoryEntry& entry)
+{
+    Models::SettledBet bet;
+    bet.BetId = entry.BetId;
+    bet.Stake = entry.Stake;
+    bet.Selection = entry.Selection;
+    bet.Multiplier = entry.Multiplier.value_or(Models::Multiplier::Zero);
+    bet.Payout = entry.Payout.value_or(Models::Money::Zero);
+    bet.Won = entry.Status == Models::InstantStatus::Won;
+    return bet;
 }
 
 TableDemoTally TableDemoTally::Of(const Models::GameHistoryPage& page, int64_t roundId)

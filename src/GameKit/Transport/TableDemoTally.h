@@ -13,6 +13,7 @@
 namespace Casino::Models {
 struct BetHistoryEntry;
 struct GameHistoryPage;
+struct SettledBet;
 } // namespace Casino::Models
 
 namespace Casino::Net {
@@ -39,6 +40,9 @@ struct TableDemoTally
     // Whether one history entry counts for that round: finished (won, lost or void) and of that
     // very round, so nothing counts for a round id below 1.
     [[nodiscard]] static bool Counts(const Models::BetHistoryEntry& entry, int64_t roundId);
+    // One history entry as a rebuilt demo settlement lists it: a missing multiplier or payout is
+    // zero, and only a won entry is a win.
+    [[nodiscard]] static Models::SettledBet SettledOf(const Models::BetHistoryEntry& entry);
 
     using Handler = std::function<void(const TableDemoTally&)>;
     // Reads the newest history page and hands over a tally of at least one bet, while the owner
