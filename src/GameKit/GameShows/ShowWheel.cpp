@@ -3,9 +3,12 @@
 #include "GameArt/Wheels/WheelBand.h"
 #include "GameArt/Wheels/WheelElement.h"
 #include "GameArt/Wheels/WheelSpin.h"
+#include "GameKit/GameShows/WheelFit.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Casino::Games::GameShows {
@@ -71,6 +74,35 @@ std::unique_ptr<Wheels::WheelSpin> ShowWheel::MakeSpin(const std::shared_ptr<Whe
     spin->TickSegments = segments;
     spin->Ticked = std::move(ticked);
     return spin;
+}
+
+void ShowWheel::RimMarkFit::Fit(const RimLabels& labels, int32_t segments, float fill, float floor)
+{
+    if (labels.Layer == nullptr || labels.Marks.empty()) return;
+    const float layerWidth = labels.Layer->Resolved().Width();
+    if (!(layerWidth > 0)) return;
+    const auto first = labels.Marks.front()->Resolved();
+    const float margin = first.MarginTop();
+    if (!std::isfinite(margin)) return;
+    if (!(Base > 0)) {
+        float widest = 0;
+        for (const Label* mark : labels.Marks) {
+            const float width = mark->Resolved().Width();
+            if (std::isfinite(width)) widest = std::max(widest, width);
+        }
+        const float base = first.FontSize();
+        const float line = first.Height();
+        // Measured again at the next change until all three are known.
+        if (!(widest > 0) || !(base > 0) || !(line > 0)) return;
+        Widest = widest;
+        Base = base;
+        Line = line;
+    }
+    const auto font = WheelFit::RimMarkFont(layerWidth, margin, Base, Widest, Line, segments, fill, floor);
+    if (!font || !WheelFit::Moves(Shown, *font)) return;
+    Shown = *font;
+    for (Label* mark : labels.Marks)
+        mark->Style().SetFontSize(*font);
 }
 
 } // namespace Casino::Games::GameShows

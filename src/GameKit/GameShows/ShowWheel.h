@@ -48,6 +48,20 @@ public:
         std::vector<Platform::Ui::Label*> Marks;
     };
 
+    // Keeps the rim marks' font fitted to the rim: the marks' base font, widest mark and line are
+    // measured once, then the font follows the layer's width (WheelFit::RimMarkFont).
+    struct RimMarkFit
+    {
+        float Base = 0;
+        float Widest = 0;
+        float Line = 0;
+        float Shown = 0;
+
+        void Reset() { Base = Widest = Line = Shown = 0; }
+        // Refits the labels' marks; a measure not yet known waits for the next geometry change.
+        void Fit(const RimLabels& labels, int32_t segments, float fill, float floor);
+    };
+
     // A wheel of one band from InnerRatio to the rim.
     [[nodiscard]] static std::shared_ptr<Wheels::WheelElement> Make(const Band& band);
     // A layer classed layerClass, added as the wheel's last child, with a spoke (spokeClass)

@@ -68,8 +68,8 @@ void CrazyTimeScreen::BuildWheel()
 
 void CrazyTimeScreen::BuildRimLabels()
 {
-    _rimMarkBase = _rimMarkBaseWidest = _rimMarkBaseLine = _rimMarkShown = 0;
-    auto labels = GameShows::ShowWheel::AddRimLabels(
+    _rimFit.Reset();
+    _rimLabels = GameShows::ShowWheel::AddRimLabels(
         *_wheel, "ct__rim-labels", "ct__rim-spoke", kSegments,
         [](int32_t i) -> std::optional<GameShows::ShowWheel::RimMark> {
             const auto key = CtWheel::At(i);
@@ -81,9 +81,7 @@ void CrazyTimeScreen::BuildRimLabels()
                 mark.Classes.push_back(std::string(CtWheel::kRimMarkPrefix) + std::string(*suffix));
             return mark;
         });
-    _rimMarks = std::move(labels.Marks);
-    _rimLabels = labels.Layer;
-    _rimLabels->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+    _rimLabels.Layer->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
         _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitRimMarks(); }));
 }
 
@@ -115,32 +113,7 @@ void CrazyTimeScreen::FitWheel()
 
 void CrazyTimeScreen::FitRimMarks()
 {
-    if (_rimLabels == nullptr || _rimMarks.empty()) return;
-    const float layerWidth = _rimLabels->Resolved().Width();
-    if (!(layerWidth > 0)) return;
-    const auto first = _rimMarks.front()->Resolved();
-    const float margin = first.MarginTop();
-    if (!std::isfinite(margin)) return;
-    if (!(_rimMarkBase > 0)) {
-        float widest = 0;
-        for (const Label* mark : _rimMarks) {
-            const float width = mark->Resolved().Width();
-            if (std::isfinite(width)) widest = std::max(widest, width);
-        }
-        const float base = first.FontSize();
-        const float line = first.Height();
-        // Measured again at the next change until all three are known.
-        if (!(widest > 0) || !(base > 0) || !(line > 0)) return;
-        _rimMarkBaseWidest = widest;
-        _rimMarkBase = base;
-        _rimMarkBaseLine = line;
-    }
-    const auto font = WheelFit::RimMarkFont(layerWidth, margin, _rimMarkBase, _rimMarkBaseWidest,
-                                            _rimMarkBaseLine, kSegments, kRimMarkFill, kRimMarkFloor);
-    if (!font || !WheelFit::Moves(_rimMarkShown, *font)) return;
-    _rimMarkShown = *font;
-    for (Label* mark : _rimMarks)
-        mark->Style().SetFontSize(*font);
+    _rimFit.Fit(_rimLabels, kSegments, kRimMarkFill, kRimMarkFloor);
 }
 
 void CrazyTimeScreen::FitHubMark()

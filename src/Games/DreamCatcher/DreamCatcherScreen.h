@@ -2,6 +2,7 @@
 
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/GameShows/ShowTable.h"
+#include "GameKit/GameShows/ShowWheel.h"
 #include "GameKit/GameShows/TextFit.h"
 #include "GameKit/RoundCards/RoundTableComponent.h"
 #include "Games/DreamCatcher/DcChainMeter.h"
@@ -62,6 +63,9 @@ public:
     static constexpr float kLossVolume = 0.3f;
     static constexpr float kBetTickVolume = 1.0f;
     static constexpr float kBandInner = 0.44f;
+    // The rim marks may fill this share of a segment's arc, and shrink to no less than the floor.
+    static constexpr float kRimMarkFill = 0.8f;
+    static constexpr float kRimMarkFloor = 0.55f;
     static constexpr int kTickMinFloorMs = 45;
     static constexpr std::size_t kTrendChips = 12;
     static constexpr std::size_t kTrendWindow = 20;
@@ -187,6 +191,8 @@ private:
 
     std::shared_ptr<Wheels::WheelElement> _wheel;
     std::unique_ptr<Wheels::WheelSpin> _spin;
+    GameShows::ShowWheel::RimLabels _rimLabels;
+    GameShows::ShowWheel::RimMarkFit _rimFit;
 
     // Bound elements (any may be missing).
     Platform::Ui::Element* _root = nullptr;

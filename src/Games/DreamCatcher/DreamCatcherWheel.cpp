@@ -11,6 +11,7 @@
 #include "Games/DreamCatcher/DcWheel.h"
 #include "Games/DreamCatcher/LanternArt.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/Element.h"
 
 namespace Casino::Games::DreamCatcher {
@@ -36,19 +37,18 @@ void DreamCatcherScreen::BuildWheel()
 
 void DreamCatcherScreen::BuildRimLabels()
 {
-    (void)GameShows::ShowWheel::AddRimLabels(*_wheel, "dc__rim-labels", "dc__rim-spoke", kSegments,
-                                             [](int32_t i) -> std::optional<GameShows::ShowWheel::RimMark> {
-                                                 const auto key = DcWheel::At(i);
-                                                 if (!key || key->empty()) return std::nullopt;
-                                                 const bool multiplier = DcWheel::IsMultiplier(*key);
-                                                 GameShows::ShowWheel::RimMark mark{
-                                                     multiplier ? DcBoard::MultiplierLabel(*key)
-                                                                : DcChainReplay::NumberLabel(*key),
-                                                     {"dc__rim-mark", "dc__rim-mark--" + std::string(*key)}};
-                                                 if (multiplier)
-                                                     mark.Classes.emplace_back("dc__rim-mark--mult");
-                                                 return mark;
-                                             });
+    _rimLabels = GameShows::ShowWheel::AddRimLabels(
+        *_wheel, "dc__rim-labels", "dc__rim-spoke", kSegments,
+        [](int32_t i) -> std::optional<GameShows::ShowWheel::RimMark> {
+            const auto key = DcWheel::At(i);
+            if (!key || key->empty()) return std::nullopt;
+            const bool multiplier = DcWheel::IsMultiplier(*key);
+            GameShows::ShowWheel::RimMark mark{multiplier ? DcBoard::MultiplierLabel(*key)
+                                                          : DcChainReplay::NumberLabel(*key),
+                                               {"dc__rim-mark", "dc__rim-mark--" + std::string(*key)}};
+            if (multiplier) mark.Classes.emplace_back("dc__rim-mark--mult");
+            return mark;
+        });
 }
 
 void DreamCatcherScreen::BuildStageArt()
