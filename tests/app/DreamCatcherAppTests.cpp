@@ -2,7 +2,9 @@
 // show, stakes on the screen's own cells in an open round, and watches the wheel land where the
 // server's control pinned it: a win on the number it stops on, a loss on another, a chain of x2
 // and x7 respins that multiplies the win, and a link that drops while the wheel is landing (the
-// room's snapshot lays the landing down at once). A guest plays on practice credits.
+// room's snapshot lays the landing down at once). A guest plays on practice credits. Captures at
+// both phone sizes: the open round with stakes, the spin, the chain meter mid-chain, the landing
+// with its banner.
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Demo/DemoSession.h"
@@ -10,7 +12,9 @@
 #include "Models/Money.h"
 #include "Net/Rest/DemoRouting.h"
 #include "Platform/Ui/Tree/Element.h"
+#include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +264,55 @@ TEST_F(DreamCatcherDemoFlow, AGuestPlaysASpinOnPracticeCredits)
     ASSERT_TRUE(app.WaitFor([&] { return show.Shown() > Money::Parse("900"); }))
         << "the credits the demo history settled: " << app.TextOf("balance-amount");
 }
+
+// --- captures at both phone sizes
+
+class DreamCatcherCapture : public TableCapture
+{
+protected:
+    DreamCatcherCapture() : TableCapture("dreamcatcher") {}
+    void TearDown() override { GameScreenRegistry::Close(); }
+};
+
+TEST_P(DreamCatcherCapture, OpenWithStakesSpinningMidChainAndLanded)
+{
+    AppFixtureOptions options = Options();
+    // A longer wait between rounds, so the banner stands well after the celebration has passed.
+    std::vector<std::string> phases = ShowPhases();
+    phases.back() = "10000";
+    options.ServerOptions.insert(options.ServerOptions.end(), phases.begin(), phases.end());
+    options.ServerOptions.insert(options.ServerOptions.end(), {"--seed", "7", "--card-bots", "0"});
+    AppFixture app{options};
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    Show show{app};
+    ASSERT_TRUE(show.OpenSignedIn());
+    // Two spins first, one of them chained, so the strip has a history and the hub recalls it.
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(show.Pin({"x2", "n5"}));
+    ASSERT_TRUE(app.WaitForText("hub-caption", "STOPPED ON", kRoundBound));
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(show.Pin({"n20"}));
+    ASSERT_TRUE(app.WaitForText("hub-caption", "STOPPED ON", kRoundBound));
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(show.Pin({"x7", "x2", "n10"}));
+    ASSERT_TRUE(show.Stake("n10")) << app.TextOf("betline-error");
+    ASSERT_TRUE(app.Click("stake-double"));
+    ASSERT_TRUE(show.Stake("n2")) << app.TextOf("betline-error");
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    app.Frames(20);
+    Check(app, "open");
+    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kRoundBound));
+    app.Frames(30);
+    Check(app, "spinning");
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("chain-value") == "\u00D77"; }, kRoundBound));
+    app.Frames(10);
+    Check(app, "chain");
+    ASSERT_TRUE(show.WaitForBanner());
+    app.Frames(180);
+    Check(app, "landed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DreamCatcherCapture, CaptureSizes(), TestNames::From(&WindowSize::Tag));
 
 } // namespace
 } // namespace Casino::AppLevel
