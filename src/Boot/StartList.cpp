@@ -21,6 +21,7 @@
 #include "Games/DiceRolling/DiceRollingScreen.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Games/DragonTower/DragonTowerScreen.h"
+#include "Games/DreamCatcher/DreamCatcherScreen.h"
 #include "Games/HeadTail/HeadTailScreen.h"
 #include "Games/Hilo/HiloScreen.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
@@ -102,6 +103,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::CrazyTime::CrazyTimeScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::ColorPrediction::ColorPredictionScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::DreamCatcher::DreamCatcherScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },

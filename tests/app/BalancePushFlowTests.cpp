@@ -355,6 +355,7 @@ const std::vector<const char*>& EveryGame()
         "dice_rolling",
         "crazy_time",
         "color_prediction",
+        "dream_catcher",
     };
     return slugs;
 }

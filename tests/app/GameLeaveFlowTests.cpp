@@ -56,6 +56,7 @@ const std::vector<GameRow>& Games()
         {"baccarat", Family::Round, {"spot-player", "confirm"}},
         {"crazy_time", Family::Round, {"bet-n1"}},
         {"color_prediction", Family::Round, {"bet-green"}},
+        {"dream_catcher", Family::Round, {"bet-n1"}},
         {"teen_patti_dealer", Family::Instant, {"slip-action", "act-play"}},
         {"jackpot_3patti", Family::Instant, {"slip-action"}},
         // Ten and queen against the dealer's eight up: no insurance to offer, a stand to make.
@@ -113,7 +114,7 @@ AppFixtureOptions LeaveOptions()
     AppFixtureOptions options;
     options.ServerOptions = {"--round-slugs",
                              "crash,dragon_tiger,lucky_seven,andar_bahar,dediver_odave,roulette_eu,roulette_"
-                             "volt,baccarat,crazy_time,color_prediction",
+                             "volt,baccarat,crazy_time,color_prediction,dream_catcher",
                              "--open-ms",
                              "1500",
                              "--locked-ms",

@@ -51,7 +51,8 @@ void ShowTable::ReadBalance()
 
 // --- attach
 
-Element* ShowTable::Attach(Element& documentRoot, const Client::Framework::GameContext& context)
+Element* ShowTable::Attach(Element& documentRoot, const Client::Framework::GameContext& context,
+                           const RailFactory& makeRail)
 {
     _context = context;
     _root = _flow.AttachUnder(documentRoot, _rules.RootName, _context);
@@ -71,8 +72,10 @@ Element* ShowTable::Attach(Element& documentRoot, const Client::Framework::GameC
     });
     _banner = std::make_unique<RoundCards::ResultBanner>(
         _root, _rules.Words.Phases.Prefix, _context.Amounts(), RoundCards::ResultBanner::Kind::Lost);
-    _rail = std::make_unique<RoundCards::StakeRail>(
-        _root, _rules.Rail, [this] { return static_cast<float>(_flow.FastMs()); }, _context.Feedback);
+    if (makeRail) _rail = makeRail(*_root);
+    if (!_rail)
+        _rail = std::make_unique<RoundCards::StakeRail>(
+            _root, _rules.Rail, [this] { return static_cast<float>(_flow.FastMs()); }, _context.Feedback);
     BindPhases();
     RenderBetline();
     return _root;
@@ -295,10 +298,10 @@ void ShowTable::PlaceBet(const std::string& key)
         return;
     }
     const Money stake = _rail ? _rail->Stake() : _rules.BoardMin;
-    if (_flow.RefusesBelow(stake, _phases.MinStakeOr(_rules.BoardMin)) ||
-        _flow.RefusesAbove(stake, _phases.ServerMax()) ||
-        _flow.RefusesUncovered(stake, _context.OnDemo(), _context.Demo.get()))
-        return;
+    const bool admitted = _hooks.Admit ? _hooks.Admit(key, stake)
+                                       : !_flow.RefusesBelow(stake, _phases.MinStakeOr(_rules.BoardMin)) &&
+                                             !_flow.RefusesAbove(stake, _phases.ServerMax());
+    if (!admitted || _flow.RefusesUncovered(stake, _context.OnDemo(), _context.Demo.get())) return;
     _flow.ClearError();
     _context.Feel().LightPulse();
     _context.Feel().Play(GameSound::ChipPlace, kChipVolume);
@@ -336,6 +339,7 @@ void ShowTable::OnBetAnswered(const std::string& key, const Money& stake, int64_
         return;
     }
     if (cell != nullptr) cell->OnStakeRefused(StakedOn(key));
+    if (_hooks.BetRefused) _hooks.BetRefused(key, stake, ack);
     ShowError(Describe(ack.Error.value_or(std::string(kUnknownError)), ack.Message));
 }
 

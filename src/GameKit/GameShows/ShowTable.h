@@ -107,6 +107,11 @@ struct ShowTableHooks
     // A resync into a drawn or settled round: the outcome read and shown at once (no animation,
     // no history, no sound). True when it showed a landing, which ends any reveal that ran.
     std::function<bool(const Models::RoundView&)> ShowLanded;
+    // Before a bet goes out, in place of the table's minimum and maximum checks (a show that keeps
+    // its own limits): false turns it away, the show having said why. The balance check follows.
+    std::function<bool(const std::string& key, const Models::Money& stake)> Admit;
+    // A bet of the round shown that the server turned away (a refusal may teach a limit).
+    std::function<void(const std::string& key, const Models::Money& stake, const ShowBetAck& ack)> BetRefused;
     // An accepted bet of the round shown: where a pickable position keeps its bet id.
     std::function<void(const std::string& key, const ShowBetAck& ack)> BetAccepted;
     // Each settled bet as its cell takes it, and the whole settlement once presented.
@@ -130,6 +135,10 @@ public:
     using FeedDemoSettlement =
         std::function<void(int64_t roundId, std::function<void(const Models::RoundSettledEvent&)> onResult)>;
 
+    // A show's own stake rail over the root (one kept inside the show's limits); none: the plain
+    // rail of the rules' presets.
+    using RailFactory = std::function<std::unique_ptr<RoundCards::StakeRail>(Platform::Ui::Element& root)>;
+
     // rules.Words.Refusals must outlive the table (a static table).
     explicit ShowTable(ShowRules rules);
     ~ShowTable();
@@ -140,7 +149,8 @@ public:
     // phase label, board, error and bet lines, balance, stake rail and banner; the balance reads
     // unknown until a figure arrives.
     Platform::Ui::Element* Attach(Platform::Ui::Element& documentRoot,
-                                  const Client::Framework::GameContext& context);
+                                  const Client::Framework::GameContext& context,
+                                  const RailFactory& makeRail = {});
     void SetHooks(ShowTableHooks hooks) { _hooks = std::move(hooks); }
     // One cell per key with a "bet-<key>" button, in order; a tap places a bet on it. The cells made.
     std::vector<ShowCell*> BuildCells(std::span<const std::string_view> keys);

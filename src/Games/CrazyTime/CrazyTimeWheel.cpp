@@ -5,9 +5,9 @@
 #include "Feel/Depth/GlowLayer.h"
 #include "GameArt/Wheels/HubMachineElement.h"
 #include "GameArt/Wheels/PointerBladeElement.h"
-#include "GameArt/Wheels/WheelBand.h"
 #include "GameArt/Wheels/WheelElement.h"
 #include "GameArt/Wheels/WheelSpin.h"
+#include "GameKit/GameShows/ShowWheel.h"
 #include "GameKit/GameShows/WheelFit.h"
 #include "Games/CrazyTime/CtBoard.h"
 #include "Games/CrazyTime/CtWheel.h"
@@ -40,25 +40,13 @@ void CrazyTimeScreen::BuildWheel()
     _wheelFrame = _root->Q<Element>("wheel-frame");
     _verdict = _root->Q<Element>("verdict");
     if (_wheelStack == nullptr) return;
-    _wheel = std::make_shared<Wheels::WheelElement>();
-    _wheel->AddClass("ct__wheel");
-    _wheel->UseChrome(kChromeClass);
-    std::vector<std::string> inks;
-    for (const std::string_view ink : CtWheel::InkClass())
-        inks.emplace_back(ink);
-    Wheels::WheelBand band;
-    band.InnerRatio = kBandInner;
-    band.OuterRatio = 1.0f;
-    band.Ink = CtWheel::RimInk();
-    band.Palette = _wheel->BuildPalette(inks);
-    _wheel->SetBands({band});
+    _wheel = GameShows::ShowWheel::Make(
+        {"ct__wheel", CtWheel::InkClass(), CtWheel::RimInk(), kBandInner, kChromeClass});
     BuildRimLabels();
     _wheelStack->Insert(0, _wheel);
-
-    _spin = std::make_unique<Wheels::WheelSpin>(_wheel, _root->Self());
-    _spin->TickSegments = kSegments;
-    _spin->Ticked =
-        _life.Bind([this] { _context.Feel().Play(Client::Feel::GameSound::PawlTick, kPawlVolume); });
+    _spin = GameShows::ShowWheel::MakeSpin(_wheel, _root->Self(), kSegments, _life.Bind([this] {
+        _context.Feel().Play(Client::Feel::GameSound::PawlTick, kPawlVolume);
+    }));
 
     if (Element* disc = FirstClassed(_root, "ct__hub-disc"))
         Wheels::HubMachineElement::In(disc, "ct__hub-machine");
@@ -80,34 +68,21 @@ void CrazyTimeScreen::BuildWheel()
 
 void CrazyTimeScreen::BuildRimLabels()
 {
-    auto layer = std::make_shared<Element>();
-    layer->AddClass("ct__rim-labels");
-    layer->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    _rimMarks.clear();
-    _rimMarkBase = _rimMarkBaseWidest = _rimMarkBaseLine = _rimMarkShown = 0;
-    const auto rim = CtWheel::Rim();
-    for (int32_t i = 0; i < static_cast<int32_t>(rim.size()); ++i) {
-        const auto key = CtWheel::At(i);
-        const CtPosition* position = key ? CtBoard::Find(*key) : nullptr;
-        if (position == nullptr) continue;
-        auto spoke = std::make_shared<Element>();
-        spoke->AddClass("ct__rim-spoke");
-        spoke->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-        spoke->Style().SetRotate((static_cast<float>(i) + 0.5f) * 360.0f / static_cast<float>(kSegments));
-        auto mark = std::make_shared<Label>(std::string(position->Mark));
-        mark->AddClass("ct__rim-mark");
-        if (position->Group == CtGroup::Bonuses) mark->AddClass("ct__rim-mark--bonus");
-        if (const auto suffix = CtWheel::SuffixOf(*key))
-            mark->AddClass(std::string(CtWheel::kRimMarkPrefix) + std::string(*suffix));
-        mark->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-        _rimMarks.push_back(mark.get());
-        spoke->Add(mark);
-        layer->Add(spoke);
-    }
-    _rimLabels = layer.get();
-    layer->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+    _rimFit.Reset();
+    _rimLabels = GameShows::ShowWheel::AddRimLabels(
+        *_wheel, "ct__rim-labels", "ct__rim-spoke", kSegments,
+        [](int32_t i) -> std::optional<GameShows::ShowWheel::RimMark> {
+            const auto key = CtWheel::At(i);
+            const CtPosition* position = key ? CtBoard::Find(*key) : nullptr;
+            if (position == nullptr) return std::nullopt;
+            GameShows::ShowWheel::RimMark mark{std::string(position->Mark), {"ct__rim-mark"}};
+            if (position->Group == CtGroup::Bonuses) mark.Classes.emplace_back("ct__rim-mark--bonus");
+            if (const auto suffix = CtWheel::SuffixOf(*key))
+                mark.Classes.push_back(std::string(CtWheel::kRimMarkPrefix) + std::string(*suffix));
+            return mark;
+        });
+    _rimLabels.Layer->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
         _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitRimMarks(); }));
-    _wheel->Add(layer);
 }
 
 void CrazyTimeScreen::FitWheel()
@@ -138,32 +113,7 @@ void CrazyTimeScreen::FitWheel()
 
 void CrazyTimeScreen::FitRimMarks()
 {
-    if (_rimLabels == nullptr || _rimMarks.empty()) return;
-    const float layerWidth = _rimLabels->Resolved().Width();
-    if (!(layerWidth > 0)) return;
-    const auto first = _rimMarks.front()->Resolved();
-    const float margin = first.MarginTop();
-    if (!std::isfinite(margin)) return;
-    if (!(_rimMarkBase > 0)) {
-        float widest = 0;
-        for (const Label* mark : _rimMarks) {
-            const float width = mark->Resolved().Width();
-            if (std::isfinite(width)) widest = std::max(widest, width);
-        }
-        const float base = first.FontSize();
-        const float line = first.Height();
-        // Measured again at the next change until all three are known.
-        if (!(widest > 0) || !(base > 0) || !(line > 0)) return;
-        _rimMarkBaseWidest = widest;
-        _rimMarkBase = base;
-        _rimMarkBaseLine = line;
-    }
-    const auto font = WheelFit::RimMarkFont(layerWidth, margin, _rimMarkBase, _rimMarkBaseWidest,
-                                            _rimMarkBaseLine, kSegments, kRimMarkFill, kRimMarkFloor);
-    if (!font || !WheelFit::Moves(_rimMarkShown, *font)) return;
-    _rimMarkShown = *font;
-    for (Label* mark : _rimMarks)
-        mark->Style().SetFontSize(*font);
+    _rimFit.Fit(_rimLabels, kSegments, kRimMarkFill, kRimMarkFloor);
 }
 
 void CrazyTimeScreen::FitHubMark()
