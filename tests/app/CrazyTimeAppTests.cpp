@@ -7,7 +7,8 @@
 // landing with its banner. The bonus rounds: a bet on a bonus the control pins gets its fanfare
 // and, for cash hunt and crazy time, the pick window, where the player taps a target or a flapper
 // of the sheet before the draw; the landed bonus's card tells the pick; in demo play
-// the pick goes through the demo layer.
+// the pick goes through the demo layer. Captures of the fanfare, both pick sheets and each
+// bonus's card.
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Demo/DemoSession.h"
@@ -444,6 +445,63 @@ TEST_P(CrazyTimeCapture, OpenWithStakesSpinningAndLanded)
     ASSERT_TRUE(show.WaitForBanner());
     app.Frames(30);
     Check(app, "landed");
+}
+
+// The four bonus rounds: the fanfare over the wheel with the pick prompt, both pick sheets with a
+// pick recorded, and each bonus's card over its banner.
+TEST_P(CrazyTimeCapture, BonusFanfarePickSheetsAndCards)
+{
+    AppFixtureOptions options = Options();
+    // A long wait between rounds, so each card is captured once the bonus's celebration is over.
+    std::vector<std::string> phases = BonusPhases();
+    phases.back() = "7500";
+    options.ServerOptions.insert(options.ServerOptions.end(), phases.begin(), phases.end());
+    options.ServerOptions.insert(options.ServerOptions.end(), {"--seed", "7", "--card-bots", "0"});
+    AppFixture app{options};
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    Show show{app};
+    ASSERT_TRUE(show.OpenSignedIn());
+    const auto landed = [&](const char* scene) {
+        ASSERT_TRUE(show.WaitForCard());
+        ASSERT_TRUE(show.WaitForBanner());
+        app.AdvanceMs(3300);
+        Check(app, scene);
+    };
+
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(show.PinBonus("cash_hunt", TargetsWithOneRich(20)));
+    ASSERT_TRUE(show.Stake("cash_hunt")) << app.TextOf("betline-error");
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("fanfare")->HasClass("is-entered"); }, kRoundBound));
+    app.Frames(20);
+    Check(app, "fanfare");
+    ASSERT_TRUE(show.WaitForSheet());
+    ASSERT_TRUE(show.TapTarget(20));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-recorded"); }, kRoundBound));
+    app.Frames(30);
+    Check(app, "pick-targets");
+    landed("cash-hunt");
+
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(show.Pin("crazy_time"));
+    ASSERT_TRUE(show.Stake("crazy_time")) << app.TextOf("betline-error");
+    ASSERT_TRUE(show.WaitForSheet());
+    ASSERT_TRUE(app.Click("flapper-yellow"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-recorded"); }, kRoundBound));
+    app.Frames(30);
+    Check(app, "pick-flappers");
+    landed("crazy-time");
+
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(
+        show.PinBonus("coin_flip", Net::JsonValue::Object().Set("side", Net::JsonValue::Str("blue"))));
+    ASSERT_TRUE(show.Stake("coin_flip")) << app.TextOf("betline-error");
+    landed("coin-flip");
+
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(show.PinBonus("pachinko", Net::JsonValue::Object().Set("slot", Net::JsonValue::Num(41))));
+    ASSERT_TRUE(show.Stake("pachinko")) << app.TextOf("betline-error");
+    landed("pachinko");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CrazyTimeCapture, CaptureSizes(), TestNames::From(&WindowSize::Tag));
