@@ -309,6 +309,28 @@ TEST_F(CrazyTimeBonusFlow, ACrazyTimeBetPicksAFlapperAndTheCardNamesIt)
     ASSERT_TRUE(show.WaitForBanner());
 }
 
+TEST_F(CrazyTimeBonusFlow, APickAnswerHeldUntilTheNextRoundIsNotThatRoundsPick)
+{
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(show.Pin("cash_hunt"));
+    ASSERT_TRUE(app.Control("crazy-time", Net::JsonValue::Object().Set(
+                                              "holdPickAck", Net::JsonValue::Bool(true)))["holdPickAck"]
+                    .AsBool(false));
+    ASSERT_TRUE(show.Stake("cash_hunt")) << app.TextOf("betline-error");
+    ASSERT_TRUE(show.WaitForSheet());
+    ASSERT_TRUE(show.TapTarget(11));
+    EXPECT_EQ(app.TextOf("pick-status"), "Sending\u2026");
+    ASSERT_TRUE(show.WaitForCard());
+    // No answer came while the round lasted, so nothing was confirmed to the player.
+    EXPECT_EQ(app.TextOf("bonus-line").substr(0, 16), "No pick from you");
+    ASSERT_TRUE(show.FreshRound());
+    // The held answer arrives now; it was the last round's bet, and shows nowhere.
+    app.AdvanceMs(1500);
+    EXPECT_EQ(app.TextOf("pick-status"), "");
+    EXPECT_FALSE(app.Find("pick-sheet")->HasClass("is-recorded"));
+    EXPECT_FALSE(app.Find("pick-prompt")->HasClass("is-shown"));
+}
+
 TEST_F(CrazyTimeBonusFlow, APachinkoBetHasItsFanfareAndCardButNoPick)
 {
     ASSERT_TRUE(show.FreshRound());
