@@ -494,8 +494,10 @@ TEST_P(CrazyTimeCapture, BonusFanfarePickSheetsAndCards)
     ASSERT_TRUE(show.PinBonus("cash_hunt", TargetsWithOneRich(20)));
     ASSERT_TRUE(show.Stake("cash_hunt")) << app.TextOf("betline-error");
     ASSERT_TRUE(app.WaitOutConnectionPill());
-    ASSERT_TRUE(app.WaitFor([&] { return app.Find("fanfare")->HasClass("is-entered"); }, kRoundBound));
-    app.Frames(20);
+    // Counted from the lock, as the spin capture is, so the turning wheel stands where it did.
+    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kRoundBound));
+    app.Frames(30);
+    ASSERT_TRUE(app.Find("fanfare")->HasClass("is-entered"));
     Check(app, "fanfare");
     ASSERT_TRUE(show.WaitForSheet());
     ASSERT_TRUE(show.TapTarget(20));
