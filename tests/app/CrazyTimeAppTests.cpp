@@ -4,7 +4,11 @@
 // drops while the wheel is landing (the room's snapshot lays the landing down at once). A guest
 // plays on practice credits. The server settles while the wheel still lands, so the banner waits
 // for the landing. Captures at both phone sizes: the open round with stakes, the spin, the
-// landing with its banner.
+// landing with its banner. The bonus rounds: a bet on a bonus the control pins gets its fanfare
+// and, for cash hunt and crazy time, the pick window, where the player taps a target or a flapper
+// of the sheet before the draw; the landed bonus's card tells the pick; in demo play
+// the pick goes through the demo layer. Captures of the fanfare, both pick sheets and each
+// bonus's card.
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Demo/DemoSession.h"
@@ -80,6 +84,32 @@ struct Show
         if (drop) body.Set("dropMidLanding", *drop);
         const Net::JsonValue answer = app.Control("crazy-time", body);
         return answer["nextLanding"]["landed"].AsString("") == key;
+    }
+    // A pinned landing with the bonus's own details ({"slot": 41}, {"targets": [...]}).
+    bool PinBonus(const char* key, Net::JsonValue bonus)
+    {
+        auto landing =
+            Net::JsonValue::Object().Set("landed", Net::JsonValue::Str(key)).Set("bonus", std::move(bonus));
+        const Net::JsonValue answer =
+            app.Control("crazy-time", Net::JsonValue::Object().Set("nextLanding", landing));
+        return answer["nextLanding"]["landed"].AsString("") == key;
+    }
+    // The sheet raised for the bonus staked on, once the lock has announced it.
+    bool WaitForSheet()
+    {
+        return app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-entered"); }, kRoundBound);
+    }
+    // Taps the index-th cash-hunt target (0-based) on the sheet, rows of nine.
+    bool TapTarget(int index)
+    {
+        Platform::Ui::Element* grid = app.Find("pick-grid");
+        if (grid == nullptr || grid->ChildCount() < static_cast<std::size_t>(index / 9 + 1)) return false;
+        Platform::Ui::Element* row = grid->ChildAt(static_cast<std::size_t>(index / 9));
+        return app.Click(*row->ChildAt(static_cast<std::size_t>(index % 9)));
+    }
+    bool WaitForCard()
+    {
+        return app.WaitFor([&] { return app.Find("bonus-card")->HasClass("is-shown"); }, kRoundBound);
     }
     bool Stake(const char* cell)
     {
@@ -182,13 +212,153 @@ TEST_F(CrazyTimeFlow, ALinkThatDropsWhileTheWheelLandsComesBackToTheLanding)
     ASSERT_TRUE(show.Stake("n1")) << app.TextOf("betline-error");
 }
 
+// The bonus rounds: a lock long enough to pick in (the window closes at the draw).
+std::vector<std::string> BonusPhases()
+{
+    std::vector<std::string> phases = ShowPhases();
+    phases[5] = "5000";
+    return phases;
+}
+
+// 108 cash-hunt targets worth 2 each but one, worth 50.
+Net::JsonValue TargetsWithOneRich(int rich)
+{
+    auto targets = Net::JsonValue::Array();
+    for (int i = 0; i < 108; ++i)
+        targets.Add(Net::JsonValue::Num(i == rich ? 50 : 2));
+    return Net::JsonValue::Object().Set("targets", targets);
+}
+
+class CrazyTimeBonusFlow : public ::testing::Test
+{
+protected:
+    static AppFixtureOptions BonusOptions()
+    {
+        AppFixtureOptions options;
+        options.ServerOptions = BonusPhases();
+        return options;
+    }
+    void SetUp() override
+    {
+        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+        ASSERT_TRUE(show.OpenSignedIn());
+    }
+    void TearDown() override { GameScreenRegistry::Close(); }
+
+    AppFixture app{BonusOptions()};
+    Show show{app};
+};
+
+TEST_F(CrazyTimeBonusFlow, ACashHuntBetPicksATargetOnTheSheetAndIsPaidWhatItHid)
+{
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(show.PinBonus("cash_hunt", TargetsWithOneRich(20)));
+    ASSERT_TRUE(show.Stake("cash_hunt")) << app.TextOf("betline-error");
+    const std::optional<Money> staked = show.Shown();
+    ASSERT_TRUE(staked);
+    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kRoundBound));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("fanfare")->HasClass("is-shown"); }, kRoundBound));
+    EXPECT_EQ(app.TextOf("fanfare-name"), "CASH HUNT");
+    EXPECT_EQ(app.TextOf("hub-caption"), "BONUS");
+    EXPECT_EQ(app.TextOf("hub-value"), "CH");
+    EXPECT_TRUE(app.Find("pick-prompt")->HasClass("is-shown"));
+    ASSERT_TRUE(show.WaitForSheet());
+    EXPECT_EQ(app.TextOf("pick-title"), "CASH HUNT");
+    EXPECT_EQ(app.TextOf("pick-line").substr(0, 12), "108 targets,");
+    ASSERT_TRUE(show.TapTarget(7));
+    ASSERT_TRUE(app.WaitForText("pick-status", "Target 8 recorded. What it is worth arrives with the result.",
+                                kRoundBound))
+        << app.TextOf("pick-status");
+    ASSERT_TRUE(show.TapTarget(20));
+    ASSERT_TRUE(app.WaitForText(
+        "pick-status",
+        "Target 21 recorded. It replaced your last one. What it is worth arrives with the result.",
+        kRoundBound))
+        << app.TextOf("pick-status");
+    EXPECT_TRUE(app.Find("pick-sheet")->HasClass("is-recorded"));
+    ASSERT_TRUE(app.WaitForText("phase-label", "RESULT", kRoundBound));
+    EXPECT_FALSE(app.Find("pick-sheet")->HasClass("is-shown")) << "the draw takes the sheet down";
+    EXPECT_FALSE(app.Find("pick-prompt")->HasClass("is-shown"));
+    ASSERT_TRUE(show.WaitForCard());
+    EXPECT_EQ(app.TextOf("bonus-title"), "CASH HUNT");
+    EXPECT_EQ(app.TextOf("bonus-line"), "Your target was 21 of 108.");
+    ASSERT_TRUE(show.WaitForBanner());
+    EXPECT_EQ(app.TextOf("result-label"), "WON");
+    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() == *staked + Money::Parse("5000"); }, kRoundBound))
+        << "the rich target pays 50 times the stake: " << app.TextOf("balance-amount");
+}
+
+TEST_F(CrazyTimeBonusFlow, ACrazyTimeBetPicksAFlapperAndTheCardNamesIt)
+{
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(show.Pin("crazy_time"));
+    ASSERT_TRUE(show.Stake("crazy_time")) << app.TextOf("betline-error");
+    ASSERT_TRUE(show.WaitForSheet());
+    EXPECT_EQ(app.TextOf("pick-title"), "CRAZY TIME");
+    EXPECT_EQ(app.TextOf("pick-status"), "Choose a flapper. What it is worth arrives with the result.");
+    EXPECT_NE(app.Find("pick-flappers")->Resolved().Display(), Platform::Ui::Display::None);
+    EXPECT_EQ(app.Find("pick-grid")->Resolved().Display(), Platform::Ui::Display::None);
+    ASSERT_TRUE(app.Click("flapper-blue"));
+    ASSERT_TRUE(app.WaitForText("pick-status", "BLUE recorded. What it is worth arrives with the result.",
+                                kRoundBound))
+        << app.TextOf("pick-status");
+    EXPECT_TRUE(app.Find("flapper-blue")->HasClass("is-picked"));
+    ASSERT_TRUE(show.WaitForCard());
+    EXPECT_EQ(app.TextOf("bonus-title"), "CRAZY TIME");
+    EXPECT_EQ(app.TextOf("bonus-line"), "Your flapper was BLUE.");
+    ASSERT_TRUE(show.WaitForBanner());
+}
+
+TEST_F(CrazyTimeBonusFlow, APickAnswerHeldUntilTheNextRoundIsNotThatRoundsPick)
+{
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(show.Pin("cash_hunt"));
+    ASSERT_TRUE(app.Control("crazy-time", Net::JsonValue::Object().Set(
+                                              "holdPickAck", Net::JsonValue::Bool(true)))["holdPickAck"]
+                    .AsBool(false));
+    ASSERT_TRUE(show.Stake("cash_hunt")) << app.TextOf("betline-error");
+    ASSERT_TRUE(show.WaitForSheet());
+    ASSERT_TRUE(show.TapTarget(11));
+    EXPECT_EQ(app.TextOf("pick-status"), "Sending\u2026");
+    ASSERT_TRUE(show.WaitForCard());
+    // No answer came while the round lasted, so nothing was confirmed to the player.
+    EXPECT_EQ(app.TextOf("bonus-line").substr(0, 16), "No pick from you");
+    ASSERT_TRUE(show.FreshRound());
+    // The held answer arrives now; it was the last round's bet, and shows nowhere.
+    app.AdvanceMs(1500);
+    EXPECT_EQ(app.TextOf("pick-status"), "");
+    EXPECT_FALSE(app.Find("pick-sheet")->HasClass("is-recorded"));
+    EXPECT_FALSE(app.Find("pick-prompt")->HasClass("is-shown"));
+}
+
+TEST_F(CrazyTimeBonusFlow, APachinkoBetHasItsFanfareAndCardButNoPick)
+{
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(show.PinBonus("pachinko", Net::JsonValue::Object().Set("slot", Net::JsonValue::Num(41))));
+    ASSERT_TRUE(show.Stake("pachinko")) << app.TextOf("betline-error");
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("fanfare")->HasClass("is-shown"); }, kRoundBound));
+    EXPECT_EQ(app.TextOf("fanfare-name"), "PACHINKO");
+    EXPECT_EQ(app.TextOf("fanfare-line"), "One ball, 100 equal slots");
+    ASSERT_TRUE(app.WaitForText("phase-label", "RESULT", kRoundBound));
+    EXPECT_FALSE(app.Find("pick-prompt")->HasClass("is-shown")) << "pachinko asks for nothing";
+    EXPECT_FALSE(app.Find("pick-sheet")->HasClass("is-shown"));
+    ASSERT_TRUE(show.WaitForCard());
+    EXPECT_EQ(app.TextOf("bonus-title"), "PACHINKO");
+    EXPECT_EQ(app.TextOf("bonus-line"), "The ball landed in slot 42 of 100.");
+    ASSERT_TRUE(show.WaitForBanner());
+    ASSERT_TRUE(show.FreshRound());
+    EXPECT_FALSE(app.Find("bonus-card")->HasClass("is-shown")) << "the card stays until the next round";
+}
+
 // A guest on practice credits.
 class CrazyTimeDemoFlow : public ::testing::Test
 {
 protected:
     static AppFixtureOptions DemoOptions()
     {
-        AppFixtureOptions options = ShowOptions();
+        // The bonus rounds' lock, long enough for a pick.
+        AppFixtureOptions options;
+        options.ServerOptions = BonusPhases();
         options.ServerOptions.insert(options.ServerOptions.end(), {"--guest-namespaces", "/rt"});
         return options;
     }
@@ -233,6 +403,29 @@ TEST_F(CrazyTimeDemoFlow, AGuestPlaysASpinOnPracticeCredits)
         << "the credits the demo history settled: " << app.TextOf("balance-amount");
 }
 
+TEST_F(CrazyTimeDemoFlow, AGuestsCashHuntPickGoesThroughTheDemoLayer)
+{
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+    ASSERT_TRUE(app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); }));
+    ASSERT_TRUE(show.OpenShow());
+    ASSERT_TRUE(Net::DemoRouting::RoutesFor("crazy_time"));
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(show.PinBonus("cash_hunt", TargetsWithOneRich(3)));
+    ASSERT_TRUE(show.Stake("cash_hunt")) << app.TextOf("betline-error");
+    ASSERT_TRUE(show.WaitForSheet());
+    ASSERT_TRUE(show.TapTarget(3));
+    ASSERT_TRUE(app.WaitForText("pick-status", "Target 4 recorded. What it is worth arrives with the result.",
+                                kRoundBound))
+        << app.TextOf("pick-status");
+    ASSERT_TRUE(show.WaitForCard());
+    EXPECT_EQ(app.TextOf("bonus-line"), "Your target was 4 of 108.");
+    ASSERT_TRUE(show.WaitForBanner()) << "the demo settlement is presented";
+    EXPECT_EQ(app.TextOf("result-label"), "WON");
+    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() == Money::Parse("5900"); }, kRoundBound))
+        << "the picked target's 50 times on the credits: " << app.TextOf("balance-amount");
+}
+
 // --- captures at both phone sizes
 
 class CrazyTimeCapture : public TableCapture
@@ -274,6 +467,65 @@ TEST_P(CrazyTimeCapture, OpenWithStakesSpinningAndLanded)
     ASSERT_TRUE(show.WaitForBanner());
     app.Frames(30);
     Check(app, "landed");
+}
+
+// The four bonus rounds: the fanfare over the wheel with the pick prompt, both pick sheets with a
+// pick recorded, and each bonus's card over its banner.
+TEST_P(CrazyTimeCapture, BonusFanfarePickSheetsAndCards)
+{
+    AppFixtureOptions options = Options();
+    // A long wait between rounds, so each card is captured once the bonus's celebration is over.
+    std::vector<std::string> phases = BonusPhases();
+    phases.back() = "7500";
+    options.ServerOptions.insert(options.ServerOptions.end(), phases.begin(), phases.end());
+    options.ServerOptions.insert(options.ServerOptions.end(), {"--seed", "7", "--card-bots", "0"});
+    AppFixture app{options};
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    Show show{app};
+    ASSERT_TRUE(show.OpenSignedIn());
+    const auto landed = [&](const char* scene) {
+        ASSERT_TRUE(show.WaitForCard());
+        ASSERT_TRUE(show.WaitForBanner());
+        app.AdvanceMs(3300);
+        Check(app, scene);
+    };
+
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(show.PinBonus("cash_hunt", TargetsWithOneRich(20)));
+    ASSERT_TRUE(show.Stake("cash_hunt")) << app.TextOf("betline-error");
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    // Counted from the lock, as the spin capture is, so the turning wheel stands where it did.
+    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kRoundBound));
+    app.Frames(30);
+    ASSERT_TRUE(app.Find("fanfare")->HasClass("is-entered"));
+    Check(app, "fanfare");
+    ASSERT_TRUE(show.WaitForSheet());
+    ASSERT_TRUE(show.TapTarget(20));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-recorded"); }, kRoundBound));
+    app.Frames(30);
+    Check(app, "pick-targets");
+    landed("cash-hunt");
+
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(show.Pin("crazy_time"));
+    ASSERT_TRUE(show.Stake("crazy_time")) << app.TextOf("betline-error");
+    ASSERT_TRUE(show.WaitForSheet());
+    ASSERT_TRUE(app.Click("flapper-yellow"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-recorded"); }, kRoundBound));
+    app.Frames(30);
+    Check(app, "pick-flappers");
+    landed("crazy-time");
+
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(
+        show.PinBonus("coin_flip", Net::JsonValue::Object().Set("side", Net::JsonValue::Str("blue"))));
+    ASSERT_TRUE(show.Stake("coin_flip")) << app.TextOf("betline-error");
+    landed("coin-flip");
+
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(show.PinBonus("pachinko", Net::JsonValue::Object().Set("slot", Net::JsonValue::Num(41))));
+    ASSERT_TRUE(show.Stake("pachinko")) << app.TextOf("betline-error");
+    landed("pachinko");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CrazyTimeCapture, CaptureSizes(), TestNames::From(&WindowSize::Tag));

@@ -10,6 +10,7 @@
 #include "GameKit/Live/PublishedPrices.h"
 #include "GameKit/Rounds/RoundPushRule.h"
 #include "Games/CrazyTime/CtBoard.h"
+#include "Games/CrazyTime/CtBonusRounds.h"
 #include "Games/CrazyTime/CtWheel.h"
 #include "Net/Rest/ApiClient.h"
 #include "Net/Session/TokenStore.h"
@@ -122,7 +123,7 @@ void CrazyTimeScreen::Attach(Element* documentRoot, Client::Framework::GameConte
     Bind();
     BuildWheel();
     BuildBoard();
-    _bonus = _makeBonus ? _makeBonus(_root, *this) : std::make_unique<CtBonusStage>(_root);
+    _bonus = _makeBonus ? _makeBonus(_root, *this) : std::make_unique<CtBonusRounds>(_root, *this);
     HookTable();
     _table.StartMotion([this] {
         if (_spin && _table.Motion()) {
@@ -381,6 +382,12 @@ void CrazyTimeScreen::RenderLimits()
 }
 
 // --- the felt's figures
+
+void CrazyTimeScreen::NotePickableBets(const GameShows::PickableBets& bets)
+{
+    for (const auto& [key, betId] : bets)
+        _pickableBets[key] = betId;
+}
 
 void CrazyTimeScreen::SetHub(const std::string& caption, const std::string& value, const std::string& landed)
 {

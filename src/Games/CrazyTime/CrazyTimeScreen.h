@@ -100,9 +100,9 @@ public:
     // Stops the clock, the wheel and the loop, and lets the feed and its room go.
     void Detach();
     void SetReducedMotion(bool on);
-    // The bonus rounds' stage in place of the plain bonus card (before Attach): made at attach over
-    // the screen's root, with the screen for its feed (Feed, once started), its round table and
-    // the bets that may pick (PickableBets).
+    // Another bonus stage in place of the bonus rounds (before Attach): made at attach over the
+    // screen's root, with the screen for its feed (Feed, once started), its round table and the
+    // bets that may pick (PickableBets).
     using BonusStageFactory =
         std::function<std::unique_ptr<CtBonusStage>(Platform::Ui::Element* root, CrazyTimeScreen& screen)>;
     void UseBonusStage(BonusStageFactory make) { _makeBonus = std::move(make); }
@@ -126,6 +126,10 @@ public:
     {
         return _pickableBets;
     }
+    // Bets found to pick after a reconnect or a late join; each replaces the one kept for its key.
+    void NotePickableBets(const GameShows::PickableBets& bets);
+    // The hub's caption, mark and landed name.
+    void SetHub(const std::string& caption, const std::string& value, const std::string& landed);
     [[nodiscard]] bool RevealRunning() const { return _table.RevealRunning(); }
     [[nodiscard]] const std::deque<std::string>& Spins() const { return _spins; }
     [[nodiscard]] GameShows::ShowTable& Table() { return _table; }
@@ -162,7 +166,6 @@ private:
     void RenderLimits();
 
     // The felt's figures.
-    void SetHub(const std::string& caption, const std::string& value, const std::string& landed);
     void PushHistory(const std::string& key);
     void RenderHistory();
     void RenderDrought();

@@ -47,7 +47,9 @@ void CtBonusStage::ShowCard(const std::string& title, const std::string& line)
 
 void CtBonusStage::HideCard()
 {
-    if (_card != nullptr) _card->RemoveClass(kShown);
+    if (_card == nullptr) return;
+    _card->RemoveClass("is-entered");
+    _card->RemoveClass(kShown);
 }
 
 } // namespace Casino::Games::CrazyTime

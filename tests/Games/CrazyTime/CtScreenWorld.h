@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,14 @@ public:
         Models::Money Stake;
         int64_t RoundId = 0;
         AckHandler OnAck;
+    };
+    // A pick sent: a target index (-1 for a flapper pick) or a flapper.
+    struct Pick
+    {
+        int64_t BetId = 0;
+        int32_t Index = -1;
+        std::optional<std::string> Flapper;
+        PickAckHandler OnAck;
     };
 
     Platform::Event<const Models::RoundOpenEvent&>& RoundOpened() override { return Opened; }
@@ -56,11 +65,25 @@ public:
     {
         Bets.push_back(Bet{position, stake, roundId, std::move(onAck)});
     }
-    void PickTarget(int64_t, int32_t, PickAckHandler) override {}
-    void PickFlapper(int64_t, const std::optional<std::string>&, PickAckHandler) override {}
+    void PickTarget(int64_t betId, int32_t index, PickAckHandler onAck) override
+    {
+        Picks.push_back(Pick{betId, index, std::nullopt, std::move(onAck)});
+    }
+    void PickFlapper(int64_t betId, const std::optional<std::string>& flapper, PickAckHandler onAck) override
+    {
+        Picks.push_back(Pick{betId, -1, flapper, std::move(onAck)});
+    }
     void FetchBalance(BalanceHandler onBalance) override { OnBalance = std::move(onBalance); }
-    void FetchPickView(int64_t, PickViewHandler) override {}
-    void FetchPickableBets(int64_t, PickableHandler) override {}
+    void FetchPickView(int64_t betId, PickViewHandler onView) override
+    {
+        ViewsAsked.push_back(betId);
+        OnView = std::move(onView);
+    }
+    void FetchPickableBets(int64_t roundId, PickableHandler onBets) override
+    {
+        PickableAsked.push_back(roundId);
+        OnPickable = std::move(onBets);
+    }
     void FetchDemoSettlement(int64_t roundId, SettlementHandler onResult) override
     {
         DemoAsked.push_back(roundId);
@@ -82,6 +105,11 @@ public:
     std::vector<int64_t> DemoAsked;
     SettlementHandler OnDemo;
     BalanceHandler OnBalance;
+    std::vector<Pick> Picks;
+    std::vector<int64_t> ViewsAsked;
+    PickViewHandler OnView;
+    std::vector<int64_t> PickableAsked;
+    PickableHandler OnPickable;
 };
 
 // A sized wheel frame over the kit's quick timings.
@@ -108,12 +136,22 @@ inline constexpr const char* kScreenXml = R"(<UI>
       <Button name="bet-n10"><Label name="stakeon-n10"/></Button>
       <Button name="bet-cash_hunt"><Label name="stakeon-cash_hunt"/></Button>
       <Button name="bet-coin_flip"><Label name="stakeon-coin_flip"/></Button>
+      <Button name="bet-crazy_time"><Label name="stakeon-crazy_time"/></Button>
     </VisualElement>
     <Label name="betline-total"/><Label name="betline-error"/><Label name="stake-limits"/>
     <Label name="stake-amount"/><Button name="stake-10"/><Button name="stake-500"/><Button name="stake-minus"/>
     <Button name="stake-half"/><Button name="stake-double"/>
     <VisualElement name="result"><VisualElement name="result-icon"/><Label name="result-label"/><Label name="result-amount"/></VisualElement>
     <VisualElement name="bonus-card"><Label name="bonus-title"/><Label name="bonus-line"/></VisualElement>
+    <VisualElement name="fanfare"><Label name="fanfare-name"/><Label name="fanfare-line"/></VisualElement>
+    <VisualElement name="pick-prompt"><Label name="pick-prompt-line"/><Button name="pick-prompt-open"/></VisualElement>
+    <VisualElement name="pick-sheet">
+      <Label name="pick-title"/><Label name="pick-line"/><Label name="pick-status"/>
+      <VisualElement name="pick-window"><Label name="pick-clock"/><VisualElement class="track"><VisualElement name="pick-meter"/></VisualElement></VisualElement>
+      <ScrollView name="pick-scroll"><VisualElement name="pick-grid"/></ScrollView>
+      <VisualElement name="pick-flappers"><Button name="flapper-green"/><Button name="flapper-blue"/><Button name="flapper-yellow"/></VisualElement>
+      <Button name="pick-close"/>
+    </VisualElement>
     <Button name="guest-cta"><Label name="guest-cta-label"/></Button>
   </VisualElement>
 </UI>)";
