@@ -18,6 +18,9 @@
 #include "Games/ColorPrediction/IColorPredictionFeed.h"
 #include "Games/CrazyTime/CrazyTimeScreen.h"
 #include "Games/CrazyTime/ICrazyTimeFeed.h"
+#include "Games/DreamCatcher/DcWheel.h"
+#include "Games/DreamCatcher/DreamCatcherScreen.h"
+#include "Games/DreamCatcher/IDreamCatcherFeed.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/Money.h"
@@ -54,6 +57,7 @@ namespace Net = Casino::Net;
 namespace Shows = Casino::Games::GameShows;
 namespace CT = Casino::Games::CrazyTime;
 namespace CP = Casino::Games::ColorPrediction;
+namespace DC = Casino::Games::DreamCatcher;
 
 namespace {
 
@@ -133,6 +137,16 @@ public:
 
     Event<const Models::RoundSettledEvent&> Public;
     Event<const CP::CpPeerBet&> Peer;
+};
+
+class DreamCatcherFeed final : public HandShowFeed<DC::IDreamCatcherFeed>
+{
+public:
+    Event<const Models::RoundSettledEvent&>& PublicSettled() override { return Public; }
+    Event<const Models::RoundBetEvent&>& RoundBetPlaced() override { return Peer; }
+
+    Event<const Models::RoundSettledEvent&> Public;
+    Event<const Models::RoundBetEvent&> Peer;
 };
 
 // One show's round: its slug, the bets the player taps (a stake chip, or none for the rail's stake
@@ -387,6 +401,27 @@ struct ColorPrediction
     }
 };
 
+// Dream Catcher lands on its x2, re-spins and lands on the 10 with the rail's middle chip on it:
+// the chain's two steps, the multiplier's pause between them, and the chained win's celebration.
+struct DreamCatcher
+{
+    using Screen = DC::DreamCatcherScreen;
+    using Feed = DreamCatcherFeed;
+    static bool Spinning(const Screen& screen) { return screen.RevealRunning(); }
+    static const ShowScript& Script()
+    {
+        static const ShowScript script{
+            "dream_catcher",
+            {{"stake-mid", "bet-n10"}, {"stake-min", "bet-n2"}},
+            R"({"positions":[)" + std::to_string(DC::DcWheel::IndexOf("x2")) + "," +
+                std::to_string(DC::DcWheel::IndexOf("n10")) +
+                R"(],"segments":["x2","n10"],"number":"n10","applied":["x2"],"chain":2})",
+            R"([{"betId":{B1},"stake":"100","selection":"n10","multiplier":"21","payout":"2100","won":true},
+                {"betId":{B2},"stake":"10","selection":"n2","multiplier":"0","payout":"0","won":false}])"};
+        return script;
+    }
+};
+
 } // namespace
 
 BENCHMARK(SpinAndLand<CrazyTime>)->Name("CrazyTime")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -394,3 +429,4 @@ BENCHMARK(SpinAndLand<ColorPrediction>)
     ->Name("ColorPrediction")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(SpinAndLand<DreamCatcher>)->Name("DreamCatcher")->Unit(benchmark::kMillisecond)->Iterations(1);
