@@ -31,6 +31,12 @@ WheelElement::WheelElement()
     _probeHost->Style().SetDisplay(Platform::Ui::Display::None);
     Add(_probeHost);
 
+    _highlightHost = NewIgnoringElement(HighlightsClass);
+    Platform::Ui::PaintedElement::FillParent(_highlightHost->Style());
+    _highlightHost->AddPaintCallback(
+        [this](Platform::Ui::MeshGenerationContext& context) { PaintHighlights(context); });
+    Add(_highlightHost);
+
     _labelHost = NewIgnoringElement(LabelsClass);
     Platform::Ui::PaintedElement::FillParent(_labelHost->Style());
     Add(_labelHost);
@@ -129,7 +135,7 @@ void WheelElement::Mark(int bandIndex, int position)
     WheelBand* band = BandAt(bandIndex);
     if (!band) return;
     band->Marked = position;
-    Repaint();
+    _highlightHost->MarkDirtyRepaint();
 }
 
 void WheelElement::Recall(int bandIndex, int position)
@@ -137,7 +143,7 @@ void WheelElement::Recall(int bandIndex, int position)
     WheelBand* band = BandAt(bandIndex);
     if (!band) return;
     band->Recalled = position;
-    Repaint();
+    _highlightHost->MarkDirtyRepaint();
 }
 
 void WheelElement::Strike(int bandIndex, std::span<const int> positions)
@@ -152,14 +158,14 @@ void WheelElement::ClearMarks()
 {
     for (WheelBand& band : _bands)
         band.Marked = WheelBand::None;
-    Repaint();
+    _highlightHost->MarkDirtyRepaint();
 }
 
 void WheelElement::ClearRecalls()
 {
     for (WheelBand& band : _bands)
         band.Recalled = WheelBand::None;
-    Repaint();
+    _highlightHost->MarkDirtyRepaint();
 }
 
 void WheelElement::ClearStrikes()
@@ -172,6 +178,7 @@ void WheelElement::ClearStrikes()
 void WheelElement::Repaint()
 {
     MarkDirtyRepaint();
+    _highlightHost->MarkDirtyRepaint();
 }
 
 } // namespace Casino::Games::Wheels

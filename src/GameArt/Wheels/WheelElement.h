@@ -52,6 +52,7 @@ public:
     static constexpr std::string_view PaletteClass = "wheel__palette";
     static constexpr std::string_view LabelsClass = "wheel__labels";
     static constexpr std::string_view InkClass = "wheel__ink";
+    static constexpr std::string_view HighlightsClass = "wheel__highlights";
 
     WheelElement();
 
@@ -106,6 +107,7 @@ private:
     struct Frame;
 
     void Paint(Platform::Ui::MeshGenerationContext& context);
+    void PaintHighlights(Platform::Ui::MeshGenerationContext& context);
     void PaintSegments(const Frame& frame);
     void PaintPips(const Frame& frame);
     std::vector<bool> PaintFrets(const Frame& frame);
@@ -127,6 +129,9 @@ private:
     std::vector<WheelBand> _bands;
     std::shared_ptr<Platform::Ui::Element> _probeHost;
     std::shared_ptr<Platform::Ui::Element> _labelHost;
+    // The mark and the recall strip come and go every round: on a layer of their own (turning with
+    // the wheel) they repaint alone, not the whole wheel beneath them.
+    std::shared_ptr<Platform::Ui::Element> _highlightHost;
     // The label layer stays empty: screens place their own rim labels.
     std::vector<std::string> _labels;
     int _labelBand = WheelBand::None;

@@ -108,10 +108,19 @@ void WheelElement::Paint(Platform::Ui::MeshGenerationContext& context)
     PaintPips(frame);
     const std::vector<bool> fretted = PaintFrets(frame);
     PaintSeparators(frame, fretted);
-    PaintRecalls(frame);
     PaintStrikes(frame);
     const bool chromed = PaintBezel(frame);
     PaintStuds(frame, chromed);
+}
+
+void WheelElement::PaintHighlights(Platform::Ui::MeshGenerationContext& context)
+{
+    // The layer fills the wheel: the wheel's own box places the highlights.
+    const Platform::Ui::Rect layout = Layout();
+    const float w = layout.Width, h = layout.Height;
+    if (!(w > 0) || !(h > 0) || _bands.empty()) return;
+    const Frame frame{context.Painter(), {w * kHalf, h * kHalf}, std::min(w, h) * kHalf};
+    PaintRecalls(frame);
     PaintMarks(frame);
 }
 

@@ -66,32 +66,38 @@ __m128i Alpha16(__m128i x)
     return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
 }
 
-// Over() on four pixels at once, as pixman's vector paths compose them (its C paths agree).
-void OverRow(const uint32_t* src, uint32_t* dst, int width, uint32_t fade)
+// Over() on the four pixels of s over those of d, as pixman's vector paths compose them (its C
+// paths agree).
+__m128i Over4(__m128i s, __m128i d, uint32_t fade)
 {
     const __m128i zero = _mm_setzero_si128();
     const __m128i ones = _mm_set1_epi16(0xff);
-    const __m128i mask = _mm_set1_epi16(static_cast<int16_t>(fade));
     const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
+    if (fade != 0xff) {
+        const __m128i mask = _mm_set1_epi16(static_cast<int16_t>(fade));
+        sLo = Scale16(sLo, mask);
+        sHi = Scale16(sHi, mask);
+        s = _mm_packus_epi16(sLo, sHi);
+    } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaBits), alphaBits)) == 0xffff) {
+        return s;
+    }
+    const __m128i dLo = Scale16(_mm_unpacklo_epi8(d, zero), _mm_xor_si128(Alpha16(sLo), ones));
+    const __m128i dHi = Scale16(_mm_unpackhi_epi8(d, zero), _mm_xor_si128(Alpha16(sHi), ones));
+    return _mm_adds_epu8(s, _mm_packus_epi16(dLo, dHi));
+}
+
+// Over() on four pixels at once.
+void OverRow(const uint32_t* src, uint32_t* dst, int width, uint32_t fade)
+{
+    const __m128i zero = _mm_setzero_si128();
     int i = 0;
     for (; i + 4 <= width; i += 4) {
-        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         // Runs of clear or opaque pixels (most of a box) cost a compare.
-        const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(s, zero));
-        if (clear == 0xffff) continue;
-        __m128i sLo = _mm_unpacklo_epi8(s, zero), sHi = _mm_unpackhi_epi8(s, zero);
-        if (fade != 0xff) {
-            sLo = Scale16(sLo, mask);
-            sHi = Scale16(sHi, mask);
-            s = _mm_packus_epi16(sLo, sHi);
-        } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaBits), alphaBits)) == 0xffff) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
-            continue;
-        }
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        const __m128i dLo = Scale16(_mm_unpacklo_epi8(d, zero), _mm_xor_si128(Alpha16(sLo), ones));
-        const __m128i dHi = Scale16(_mm_unpackhi_epi8(d, zero), _mm_xor_si128(Alpha16(sHi), ones));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_adds_epu8(s, _mm_packus_epi16(dLo, dHi)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) continue;
+        auto* to = reinterpret_cast<__m128i*>(dst + i);
+        _mm_storeu_si128(to, Over4(s, _mm_loadu_si128(to), fade));
     }
     for (; i < width; ++i)
         dst[i] = Over(src[i], dst[i], fade);
@@ -144,6 +150,47 @@ uint32_t BilinearPairs(const uint32_t* top, const uint32_t* bottom, uint32_t wx,
     return Bilinear(top[0], top[1], bottom[0], bottom[1], wx, wy);
 #endif
 }
+
+#if defined(__SSE2__)
+// Bilinear() of four pixels side by side whose texels all lie inside the source, the first's at
+// (u, v) and each next (du, dv) on (16.16): the same sums, so the same bytes. A texel's weight is
+// the product of its two 7-bit weights (at most 128 x 128) and the blend the sum of the texels
+// times their weights, which one multiply-add per pair of texels gives whole; the four pixels'
+// weights are made together, and no pixel waits on a branch.
+__m128i Bilinear4(const unsigned char* data, int stride, int64_t u, int64_t v, int64_t du, int64_t dv)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i fraction = _mm_set1_epi32(0x7f);
+    const auto lanes = [](int64_t at, int64_t step) {
+        return _mm_set_epi32(static_cast<int>(at + 3 * step), static_cast<int>(at + 2 * step),
+                             static_cast<int>(at + step), static_cast<int>(at));
+    };
+    // 16-bit lanes: the four pixels' wx, then their wy; and 128 less each.
+    const __m128i w = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(lanes(u, du), 9), fraction),
+                                      _mm_and_si128(_mm_srli_epi32(lanes(v, dv), 9), fraction));
+    const __m128i iw = _mm_sub_epi16(_mm_set1_epi16(128), w);
+    // Per pixel, a 32-bit lane: (128 - wy, wy), then the left texels' weights (top, bottom) and
+    // the right ones'.
+    const __m128i ys = _mm_unpackhi_epi16(iw, w);
+    const __m128i left = _mm_mullo_epi16(_mm_unpacklo_epi16(iw, iw), ys);
+    const __m128i right = _mm_mullo_epi16(_mm_unpacklo_epi16(w, w), ys);
+    const auto one = [&](int k, __m128i wl, __m128i wr) {
+        const int64_t at = u + du * k, down = v + dv * k;
+        const unsigned char* top = data + static_cast<std::ptrdiff_t>(down >> 16) * stride + (at >> 16) * 4;
+        // Each channel's top texel beside its bottom one: the left pair's four, the right pair's.
+        const __m128i q = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)),
+                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + stride)));
+        const __m128i sums = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(q, zero), wl),
+                                           _mm_madd_epi16(_mm_unpackhi_epi8(q, zero), wr));
+        return _mm_srli_epi32(sums, 14);
+    };
+    const __m128i p0 = one(0, _mm_shuffle_epi32(left, 0x00), _mm_shuffle_epi32(right, 0x00));
+    const __m128i p1 = one(1, _mm_shuffle_epi32(left, 0x55), _mm_shuffle_epi32(right, 0x55));
+    const __m128i p2 = one(2, _mm_shuffle_epi32(left, 0xaa), _mm_shuffle_epi32(right, 0xaa));
+    const __m128i p3 = one(3, _mm_shuffle_epi32(left, 0xff), _mm_shuffle_epi32(right, 0xff));
+    return _mm_packus_epi16(_mm_packs_epi32(p0, p1), _mm_packs_epi32(p2, p3));
+}
+#endif
 
 // The source as the sampler reads it.
 struct Texels
@@ -247,6 +294,20 @@ void SampleRow(const Texels& src, const FixedMap& map, int x, int y, int count, 
             const int64_t most = last - i;
             const int end = i + static_cast<int>(std::min(StepsWithin(u, map.XX, 0, innerU, most),
                                                           StepsWithin(v, map.YX, 0, innerV, most)));
+#if defined(__SSE2__)
+            for (; i + 4 <= end; i += 4, u += 4 * map.XX, v += 4 * map.YX) {
+                __m128i s = Bilinear4(src.Data, src.Stride, u, v, map.XX, map.YX);
+                auto* to = reinterpret_cast<__m128i*>(dst + i);
+                if (!store)
+                    s = Over4(s, _mm_loadu_si128(to), fade);
+                else if (fade != 0xff)
+                    s = _mm_packus_epi16(Scale16(_mm_unpacklo_epi8(s, _mm_setzero_si128()),
+                                                 _mm_set1_epi16(static_cast<int16_t>(fade))),
+                                         Scale16(_mm_unpackhi_epi8(s, _mm_setzero_si128()),
+                                                 _mm_set1_epi16(static_cast<int16_t>(fade))));
+                _mm_storeu_si128(to, s);
+            }
+#endif
             for (; i < end; ++i, u += map.XX, v += map.YX) {
                 const auto* top = reinterpret_cast<const uint32_t*>(
                                       src.Data + static_cast<std::ptrdiff_t>(v >> 16) * src.Stride) +

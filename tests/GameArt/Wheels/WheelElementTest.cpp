@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace Casino::Games::Wheels {
@@ -76,10 +77,19 @@ struct WheelWorld
         return band;
     }
 
+    Platform::Ui::Element& Highlights() const
+    {
+        return *wheel->Q<Platform::Ui::Element>({}, WheelElement::HighlightsClass);
+    }
+
+    // The wheel's own drawing, then its highlight layer's above it.
     Platform::Ui::DrawList Paint()
     {
         world.Update();
-        return PaintWorld::Record(*wheel);
+        auto list = PaintWorld::Record(*wheel);
+        auto layer = PaintWorld::Record(Highlights());
+        list.Commands.insert(list.Commands.end(), layer.Commands.begin(), layer.Commands.end());
+        return list;
     }
 
     PaintWorld world{kCss};
@@ -87,12 +97,13 @@ struct WheelWorld
     std::vector<std::shared_ptr<Platform::Ui::Element>> palette;
 };
 
-TEST(WheelElement, BuildsPaletteHostThenLabelLayerAndClassesItsProbes)
+TEST(WheelElement, BuildsPaletteHostHighlightsThenLabelLayerAndClassesItsProbes)
 {
     WheelElement wheel;
-    ASSERT_EQ(wheel.ChildCount(), 2u);
+    ASSERT_EQ(wheel.ChildCount(), 3u);
     EXPECT_TRUE(wheel.ChildAt(0)->HasClass("wheel__palette"));
-    EXPECT_TRUE(wheel.ChildAt(1)->HasClass("wheel__labels"));
+    EXPECT_TRUE(wheel.ChildAt(1)->HasClass("wheel__highlights")) << "under the screen's rim labels";
+    EXPECT_TRUE(wheel.ChildAt(2)->HasClass("wheel__labels"));
     EXPECT_EQ(wheel.Picking(), Platform::Ui::PickingMode::Ignore);
     EXPECT_EQ(wheel.LabelLayer().ChildCount(), 0u);
 
@@ -439,15 +450,40 @@ TEST(WheelElement, HighlightsOnABandOutsideTheListAreIgnoredWithoutRepaint)
     const int positions[] = {1};
     for (const int band : {5, 1, -1}) {
         w.wheel->ClearRepaintDirty();
+        w.Highlights().ClearRepaintDirty();
         w.wheel->Mark(band, 0);
         w.wheel->Recall(band, 0);
         w.wheel->Strike(band, positions);
         EXPECT_FALSE(w.wheel->IsRepaintDirty()) << band;
+        EXPECT_FALSE(w.Highlights().IsRepaintDirty()) << band;
     }
     EXPECT_EQ(w.wheel->Bands()[0].Marked, WheelBand::None);
     w.wheel->Mark(0, 4);
-    EXPECT_TRUE(w.wheel->IsRepaintDirty());
     EXPECT_EQ(w.wheel->Bands()[0].Marked, 4);
+    w.wheel->Strike(0, positions);
+    EXPECT_TRUE(w.wheel->IsRepaintDirty()) << "a strike repaints the wheel";
+}
+
+// A mark or a recall strip comes and goes every round: only the highlight layer paints again, not
+// the wheel's whole face beneath it.
+TEST(WheelElement, MarksAndRecallsRepaintOnlyTheHighlightLayer)
+{
+    WheelWorld w;
+    w.wheel->SetBands({w.Band(12, 0.5f, 1)});
+    w.world.Update();
+    const std::function<void(WheelElement&)> changes[] = {
+        [](WheelElement& wheel) { wheel.Mark(0, 2); }, [](WheelElement& wheel) { wheel.Recall(0, 3); },
+        [](WheelElement& wheel) { wheel.ClearMarks(); }, [](WheelElement& wheel) { wheel.ClearRecalls(); }};
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        w.wheel->ClearRepaintDirty();
+        w.Highlights().ClearRepaintDirty();
+        changes[i](*w.wheel);
+        EXPECT_FALSE(w.wheel->IsRepaintDirty()) << i;
+        EXPECT_TRUE(w.Highlights().IsRepaintDirty()) << i;
+    }
+    w.Highlights().ClearRepaintDirty();
+    w.wheel->Repaint();
+    EXPECT_TRUE(w.Highlights().IsRepaintDirty()) << "a repaint of the wheel repaints its highlights";
 }
 
 TEST(WheelElement, DrawsNothingWithoutSizeOrBandsOrDepth)
