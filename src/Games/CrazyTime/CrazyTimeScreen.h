@@ -140,7 +140,6 @@ private:
     void Bind();
     void BuildBoard();
     void BuildWheel();
-    void BuildRimLabels();
     void FitWheel();
     void FitRimMarks();
     void FitHubMark();

@@ -3,11 +3,9 @@
 #include "Games/CrazyTime/CrazyTimeScreen.h"
 
 #include "Feel/Depth/GlowLayer.h"
-#include "GameArt/Wheels/HubMachineElement.h"
-#include "GameArt/Wheels/PointerBladeElement.h"
-#include "GameArt/Wheels/WheelBand.h"
 #include "GameArt/Wheels/WheelElement.h"
 #include "GameArt/Wheels/WheelSpin.h"
+#include "GameKit/GameShows/ShowWheel.h"
 #include "GameKit/GameShows/WheelFit.h"
 #include "Games/CrazyTime/CtBoard.h"
 #include "Games/CrazyTime/CtWheel.h"
@@ -25,89 +23,47 @@ using Platform::Ui::Element;
 using Platform::Ui::Label;
 using Platform::Ui::Length;
 
-namespace {
-
-Element* FirstClassed(Element* root, std::string_view className)
-{
-    return root->Q<Element>({}, className);
-}
-
-} // namespace
-
 void CrazyTimeScreen::BuildWheel()
 {
     _wheelStack = _root->Q<Element>("wheel-stack");
     _wheelFrame = _root->Q<Element>("wheel-frame");
     _verdict = _root->Q<Element>("verdict");
     if (_wheelStack == nullptr) return;
-    _wheel = std::make_shared<Wheels::WheelElement>();
-    _wheel->AddClass("ct__wheel");
-    _wheel->UseChrome(kChromeClass);
-    std::vector<std::string> inks;
+    GameShows::ShowWheelParts parts;
+    parts.Segments = kSegments;
     for (const std::string_view ink : CtWheel::InkClass())
-        inks.emplace_back(ink);
-    Wheels::WheelBand band;
-    band.InnerRatio = kBandInner;
-    band.OuterRatio = 1.0f;
-    band.Ink = CtWheel::RimInk();
-    band.Palette = _wheel->BuildPalette(inks);
-    _wheel->SetBands({band});
-    BuildRimLabels();
-    _wheelStack->Insert(0, _wheel);
-
-    _spin = std::make_unique<Wheels::WheelSpin>(_wheel, _root->Self());
-    _spin->TickSegments = kSegments;
-    _spin->Ticked =
-        _life.Bind([this] { _context.Feel().Play(Client::Feel::GameSound::PawlTick, kPawlVolume); });
-
-    if (Element* disc = FirstClassed(_root, "ct__hub-disc"))
-        Wheels::HubMachineElement::In(disc, "ct__hub-machine");
-    if (Element* pointer = FirstClassed(_root, "ct__pointer")) {
-        pointer->Clear();
-        auto blade = std::make_shared<Wheels::PointerBladeElement>();
-        blade->AddClass("ct__pointer-blade");
-        pointer->Add(blade);
-    }
-    _wheelGlow = Client::Feel::GlowLayer::For(_wheelStack, Client::Feel::GlowHue::Gold,
-                                              Client::Feel::GlowReach::Large);
+        parts.InkClasses.emplace_back(ink);
+    parts.Ink = CtWheel::RimInk();
+    parts.InnerRatio = kBandInner;
+    parts.ChromeClass = kChromeClass;
+    parts.MarkAt = [](int32_t i) -> std::optional<GameShows::ShowWheelParts::Mark> {
+        const auto key = CtWheel::At(i);
+        const CtPosition* position = key ? CtBoard::Find(*key) : nullptr;
+        if (position == nullptr) return std::nullopt;
+        GameShows::ShowWheelParts::Mark mark{std::string(position->Mark), {}};
+        if (position->Group == CtGroup::Bonuses) mark.Classes.emplace_back("ct__rim-mark--bonus");
+        if (const auto suffix = CtWheel::SuffixOf(*key))
+            mark.Classes.push_back(std::string(CtWheel::kRimMarkPrefix) + std::string(*suffix));
+        return mark;
+    };
+    _rimMarkBase = _rimMarkBaseWidest = _rimMarkBaseLine = _rimMarkShown = 0;
+    GameShows::ShowWheel made = GameShows::ShowWheel::Build(*_root, *_wheelStack, parts, _life.Bind([this] {
+        _context.Feel().Play(Client::Feel::GameSound::PawlTick, kPawlVolume);
+    }));
+    _wheel = std::move(made.Wheel);
+    _spin = std::move(made.Spin);
+    _wheelGlow = std::move(made.Glow);
+    _rimLabels = made.RimLabels;
+    _rimMarks = std::move(made.RimMarks);
+    if (_rimLabels != nullptr)
+        _rimLabels->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+            _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitRimMarks(); }));
 
     if (_wheelFrame == nullptr) return;
     const auto refit = _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitWheel(); });
     _wheelFrame->RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
     if (_verdict != nullptr) _verdict->RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
     FitWheel();
-}
-
-void CrazyTimeScreen::BuildRimLabels()
-{
-    auto layer = std::make_shared<Element>();
-    layer->AddClass("ct__rim-labels");
-    layer->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    _rimMarks.clear();
-    _rimMarkBase = _rimMarkBaseWidest = _rimMarkBaseLine = _rimMarkShown = 0;
-    const auto rim = CtWheel::Rim();
-    for (int32_t i = 0; i < static_cast<int32_t>(rim.size()); ++i) {
-        const auto key = CtWheel::At(i);
-        const CtPosition* position = key ? CtBoard::Find(*key) : nullptr;
-        if (position == nullptr) continue;
-        auto spoke = std::make_shared<Element>();
-        spoke->AddClass("ct__rim-spoke");
-        spoke->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-        spoke->Style().SetRotate((static_cast<float>(i) + 0.5f) * 360.0f / static_cast<float>(kSegments));
-        auto mark = std::make_shared<Label>(std::string(position->Mark));
-        mark->AddClass("ct__rim-mark");
-        if (position->Group == CtGroup::Bonuses) mark->AddClass("ct__rim-mark--bonus");
-        if (const auto suffix = CtWheel::SuffixOf(*key))
-            mark->AddClass(std::string(CtWheel::kRimMarkPrefix) + std::string(*suffix));
-        mark->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-        _rimMarks.push_back(mark.get());
-        spoke->Add(mark);
-        layer->Add(spoke);
-    }
-    _rimLabels = layer.get();
-    layer->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-        _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitRimMarks(); }));
-    _wheel->Add(layer);
 }
 
 void CrazyTimeScreen::FitWheel()

@@ -1,12 +1,10 @@
 #pragma once
 
-// The Crazy Time screen's small world: a manual clock, a panel of the phone's size holding a
-// trimmed layout with the elements the checks read, quick motion timings, a feed the test drives
-// by hand (it keeps every request for the test to answer) and an offline context the test may
-// change before it mounts the screen. Events go in their wire form.
+// The Crazy Time screen's small world on the show kit's screen world: its hand feed and trimmed
+// layout.
 
-#include "GameArt/ArtTestKit.h"
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/GameShows/ShowScreenWorld.h"
 #include "GameKit/RoundCards/RoundTableWorld.h"
 #include "Games/CrazyTime/CrazyTimeScreen.h"
 #include "Games/CrazyTime/ICrazyTimeFeed.h"
@@ -86,21 +84,6 @@ public:
     BalanceHandler OnBalance;
 };
 
-// Quick timings (reveal 40 ms: a landing of 120 ms, a 20 ms wobble) and a sized wheel frame.
-inline constexpr const char* kScreenCss = R"(
-.timing { display: none; }
-.timing--instant { transition-duration: 5ms; }
-.timing--fast { transition-duration: 10ms; }
-.timing--normal { transition-duration: 20ms; }
-.timing--slow { transition-duration: 30ms; }
-.timing--reveal { transition-duration: 40ms; }
-.timing--celebrate { transition-duration: 50ms; }
-.timing--spring { transition-duration: 20ms; }
-.timing--spring-slow { transition-duration: 30ms; }
-.track { width: 200px; height: 4px; }
-#wheel-frame { width: 300px; height: 320px; }
-)";
-
 inline constexpr const char* kScreenXml = R"(<UI>
   <VisualElement name="ct-root">
     <Label name="balance-amount"/>
@@ -130,145 +113,15 @@ inline constexpr const char* kScreenXml = R"(<UI>
   </VisualElement>
 </UI>)";
 
-struct CtWorld
+// The rim's index 8 is "n10", 14 "cash_hunt", 0 "n1".
+struct CtWorld : GameShows::Testing::ShowScreenWorld<HandCrazyTimeFeed, CrazyTimeScreen>
 {
     // signedIn gives the context a session (the balance is read at start).
-    explicit CtWorld(bool signedIn = true, bool mount = true) : World(kScreenCss, {390, 844})
+    explicit CtWorld(bool signedIn = true, bool mount = true)
+        : ShowScreenWorld("crazy_time", kScreenXml, signedIn)
     {
-        Context.Feedback = Feedback;
-        if (signedIn) Context.HasSession = [] { return true; };
         if (mount) Mount();
     }
-
-    void Mount()
-    {
-        const auto document = Platform::Ui::UiDocument::Parse(kScreenXml, "CrazyTimeTest.xml");
-        document->Instantiate(World.panel.Root());
-        Screen = std::make_unique<CrazyTimeScreen>([feed = Feed] { return feed; });
-        Screen->Attach(&World.panel.Root(), Context);
-        Frames(3);
-    }
-
-    void Advance(int64_t ms)
-    {
-        for (int64_t left = ms; left > 0; left -= 5) {
-            Loop.Advance(std::min<int64_t>(5, left));
-            NowMs += std::min<int64_t>(5, left);
-            World.Update(NowMs);
-        }
-        Loop.RunUntilIdle();
-    }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            Advance(5);
-    }
-
-    template <typename T> T* Get(std::string_view name) { return World.panel.Root().template Q<T>(name); }
-    std::string Text(std::string_view name) { return Get<Platform::Ui::Label>(name)->Text(); }
-    bool Has(std::string_view name, std::string_view cls)
-    {
-        return Get<Platform::Ui::Element>(name)->HasClass(cls);
-    }
-    void Tap(std::string_view key)
-    {
-        Platform::Testing::Click(*Get<Platform::Ui::Button>("bet-" + std::string(key)));
-    }
-    void Press(std::string_view name) { Platform::Testing::Click(*Get<Platform::Ui::Button>(name)); }
-    double Now() { return Loop.Clock().RealtimeSeconds(); }
-
-    void Open(int64_t round, int64_t locksInMs = 5000, const std::string& extra = "")
-    {
-        Feed->Opened.Raise(Models::RoundOpenEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) +
-                                  ",\"gameSlug\":\"crazy_time\",\"locksInMs\":" + std::to_string(locksInMs) +
-                                  extra + "}"),
-            Now()));
-    }
-    void Lock(int64_t round)
-    {
-        Feed->Locked.Raise(Models::RoundLockedEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) + ",\"drawsInMs\":2000}"), Now()));
-    }
-    // The rim's index 8 is "n10", 14 "cash_hunt", 0 "n1".
-    void Draw(int64_t round, int position, const std::string& landed)
-    {
-        Feed->Drawn.Raise(Models::RoundDrawnEvent::FromJson(Net::JsonValue::Parse(
-            "{\"roundId\":" + std::to_string(round) + ",\"outcome\":{\"position\":" +
-            std::to_string(position) + ",\"landed\":\"" + landed + "\",\"bonus\":null}}")));
-    }
-    void Settle(int64_t round, const std::string& bets, const char* balance = "\"900\"")
-    {
-        Feed->Settled.Raise(Models::RoundSettledEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) + ",\"userId\":0,\"bets\":" + bets +
-                                  ",\"balance\":" + balance + ",\"nextRoundInMs\":3000}"),
-            Now()));
-    }
-    void PublicSettle(int64_t round, int betCount = 0)
-    {
-        Feed->Public.Raise(Models::RoundSettledEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) +
-                                  ",\"betCount\":" + std::to_string(betCount) + ",\"nextRoundInMs\":3000}"),
-            Now()));
-    }
-    void Resync(const std::string& round, const std::string& extra = "")
-    {
-        Feed->Resync.Raise(Models::SubscribeAck::FromJson(
-            Net::JsonValue::Parse("{\"ok\":true,\"gameSlug\":\"crazy_time\",\"round\":" + round + extra +
-                                  "}"),
-            Now()));
-    }
-    void PushBalance(const char* amount)
-    {
-        Models::BalanceChangedEvent e;
-        e.Balance = Models::Money::Parse(amount);
-        Feed->Balance.Raise(e);
-    }
-    // The answer to the bet-th bet placed.
-    void Ack(std::size_t bet, bool ok, int64_t round, const char* balance = "900",
-             const char* error = nullptr, const char* message = nullptr)
-    {
-        CtBetAck ack;
-        ack.Ok = ok;
-        ack.BetId = ok ? 100 + static_cast<int64_t>(bet) : 0;
-        ack.RoundId = ok ? round : 0;
-        ack.Balance = Models::Money::Parse(balance);
-        if (error != nullptr) ack.Error = error;
-        if (message != nullptr) ack.Message = message;
-        Feed->Bets.at(bet).OnAck(ack);
-    }
-    // A settled bet in wire form; betId is the id its answer gave (100 + the bet's index).
-    static std::string BetJson(const char* selection, const char* stake, const char* payout, int betId = 100)
-    {
-        return "{\"betId\":" + std::to_string(betId) + ",\"selection\":\"" + selection + "\",\"stake\":\"" +
-               stake + "\",\"payout\":\"" + payout + "\",\"multiplier\":\"" +
-               (std::string(payout) == "0" ? "0" : "2") + "\"}";
-    }
-    int Count(Client::Feel::GameSound sound) const
-    {
-        return static_cast<int>(
-            std::count_if(Feedback->Cues.begin(), Feedback->Cues.end(), [sound](const auto& cue) {
-                return cue.What == Games::Testing::RecordingFeedback::Kind::Sound && cue.Sound == sound;
-            }));
-    }
-    // Opens round 1 with a balance of 1000 and an accepted 100 on position.
-    void StakeOpen(int64_t round, const char* position)
-    {
-        Open(round);
-        PushBalance("1000");
-        Tap(position);
-        Ack(Feed->Bets.size() - 1, true, round, "900");
-    }
-
-    Platform::Testing::TestLoop Loop;
-    Games::Testing::PaintWorld World;
-    std::shared_ptr<HandCrazyTimeFeed> Feed = std::make_shared<HandCrazyTimeFeed>();
-    std::shared_ptr<Games::Testing::RecordingFeedback> Feedback =
-        std::make_shared<Games::Testing::RecordingFeedback>();
-    // Built after the loop, so its clock is the manual one.
-    Client::Framework::GameContext Context = Client::Framework::GameContext::Offline();
-    std::unique_ptr<CrazyTimeScreen> Screen;
-    int64_t NowMs = 0;
 };
 
 } // namespace Casino::Games::CrazyTime::Testing

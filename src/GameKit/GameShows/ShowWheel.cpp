@@ -1,0 +1,80 @@
+#include "GameKit/GameShows/ShowWheel.h"
+
+#include "Feel/Depth/GlowLayer.h"
+#include "GameArt/Wheels/HubMachineElement.h"
+#include "GameArt/Wheels/PointerBladeElement.h"
+#include "GameArt/Wheels/WheelBand.h"
+#include "GameArt/Wheels/WheelElement.h"
+#include "GameArt/Wheels/WheelSpin.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Tree/Element.h"
+
+namespace Casino::Games::GameShows {
+
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+
+namespace {
+
+void BuildRimLabels(ShowWheel& made, const ShowWheelParts& parts)
+{
+    auto layer = std::make_shared<Element>();
+    layer->AddClass("ct__rim-labels");
+    layer->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+    const float step = 360.0f / static_cast<float>(parts.Segments);
+    for (int32_t i = 0; i < parts.Segments && parts.MarkAt; ++i) {
+        const auto mark = parts.MarkAt(i);
+        if (!mark) continue;
+        auto spoke = std::make_shared<Element>();
+        spoke->AddClass("ct__rim-spoke");
+        spoke->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+        spoke->Style().SetRotate((static_cast<float>(i) + 0.5f) * step);
+        auto label = std::make_shared<Label>(mark->Text);
+        label->AddClass("ct__rim-mark");
+        for (const std::string& cls : mark->Classes)
+            if (!cls.empty()) label->AddClass(cls);
+        label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+        made.RimMarks.push_back(label.get());
+        spoke->Add(label);
+        layer->Add(spoke);
+    }
+    made.RimLabels = layer.get();
+    made.Wheel->Add(layer);
+}
+
+} // namespace
+
+ShowWheel ShowWheel::Build(Element& root, Element& stack, const ShowWheelParts& parts,
+                           std::function<void()> ticked)
+{
+    ShowWheel made;
+    made.Wheel = std::make_shared<Wheels::WheelElement>();
+    made.Wheel->AddClass("ct__wheel");
+    made.Wheel->UseChrome(parts.ChromeClass);
+    Wheels::WheelBand band;
+    band.InnerRatio = parts.InnerRatio;
+    band.OuterRatio = 1.0f;
+    band.Ink = parts.Ink;
+    band.Palette = made.Wheel->BuildPalette(parts.InkClasses);
+    made.Wheel->SetBands({band});
+    if (parts.Segments > 0) BuildRimLabels(made, parts);
+    stack.Insert(0, made.Wheel);
+
+    made.Spin = std::make_unique<Wheels::WheelSpin>(made.Wheel, root.Self());
+    made.Spin->TickSegments = parts.Segments;
+    made.Spin->Ticked = std::move(ticked);
+
+    if (auto* disc = root.Q<Element>({}, parts.HubDiscClass))
+        Wheels::HubMachineElement::In(disc, "ct__hub-machine");
+    if (auto* pointer = root.Q<Element>({}, "ct__pointer")) {
+        pointer->Clear();
+        auto blade = std::make_shared<Wheels::PointerBladeElement>();
+        blade->AddClass("ct__pointer-blade");
+        pointer->Add(blade);
+    }
+    made.Glow =
+        Client::Feel::GlowLayer::For(&stack, Client::Feel::GlowHue::Gold, Client::Feel::GlowReach::Large);
+    return made;
+}
+
+} // namespace Casino::Games::GameShows
