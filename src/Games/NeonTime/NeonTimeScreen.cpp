@@ -10,6 +10,7 @@
 #include "GameKit/GameShows/ShowText.h"
 #include "GameKit/Live/PublishedPrices.h"
 #include "Games/NeonTime/NtBoard.h"
+#include "Games/NeonTime/NtTheatreStage.h"
 #include "Games/NeonTime/NtWheel.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Ui/Controls/Button.h"
@@ -130,7 +131,7 @@ void NeonTimeScreen::Attach(Element* documentRoot, Client::Framework::GameContex
     Bind();
     BuildWheel();
     BuildBoard();
-    _bonus = _makeBonus ? _makeBonus(_root, *this) : std::make_unique<NtBonusStage>(_root);
+    _bonus = _makeBonus ? _makeBonus(_root, *this) : std::make_unique<NtTheatreStage>(_root, *this);
     HookTable();
     _table.StartMotion([this] {
         if (_spin && _table.Motion()) {

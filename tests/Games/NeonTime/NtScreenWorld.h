@@ -6,6 +6,7 @@
 #include "GameKit/GameShows/ShowScreenWorld.h"
 #include "Games/NeonTime/INeonTimeFeed.h"
 #include "Games/NeonTime/NeonTimeScreen.h"
+#include "Games/NeonTime/NtTheatreStage.h"
 
 #include <cstdint>
 #include <memory>
@@ -119,7 +120,20 @@ inline constexpr const char* kScreenXml = R"(<UI>
     <Label name="stake-amount"/><Button name="stake-10"/><Button name="stake-500"/><Button name="stake-minus"/>
     <Button name="stake-plus"/><Button name="stake-half"/><Button name="stake-double"/>
     <VisualElement name="result"><VisualElement name="result-icon"/><Label name="result-label"/><Label name="result-amount"/></VisualElement>
-    <VisualElement name="bonus-card"><Label name="bonus-title"/><Label name="bonus-line"/></VisualElement>
+    <VisualElement name="bonus-card"><Label name="bonus-title"/><Label name="bonus-line"/>
+      <VisualElement name="duel-stage"><VisualElement name="duel-left"><Label name="duel-left-mark"/></VisualElement><VisualElement name="duel-right"><Label name="duel-right-mark"/></VisualElement></VisualElement>
+      <VisualElement name="vault-stage"><VisualElement name="vault-marker"/><Label name="vault-slot"/></VisualElement>
+      <VisualElement name="dash-stage"><Label name="dash-stall"/><Label name="dash-of"/></VisualElement>
+    </VisualElement>
+    <VisualElement name="fanfare"><Label name="fanfare-name"/><Label name="fanfare-line"/></VisualElement>
+    <VisualElement name="pick-prompt"><Label name="pick-prompt-line"/><Button name="pick-prompt-open"/></VisualElement>
+    <VisualElement name="pick-sheet">
+      <Label name="pick-title"/><Button name="pick-close"/>
+      <VisualElement name="pick-window"><VisualElement class="track"><VisualElement name="pick-meter"/></VisualElement><Label name="pick-clock"/></VisualElement>
+      <Label name="pick-line"/>
+      <ScrollView name="pick-scroll"><VisualElement name="pick-grid"/></ScrollView>
+      <Label name="pick-status"/>
+    </VisualElement>
     <VisualElement name="demo-card"><Label name="demo-head"/><Label name="demo-line"/><Label name="demo-next"/></VisualElement>
   </VisualElement>
 </UI>)";
@@ -147,6 +161,34 @@ struct NtWorld : GameShows::Testing::ShowScreenWorld<HandNeonTimeFeed, NeonTimeS
             "{\"roundId\":" + std::to_string(round) + ",\"displayName\":\"" + name + "\",\"stake\":\"" +
             stake + "\",\"betCount\":" + std::to_string(betCount) + "}")));
     }
+    // "round.bonus" of the round, with a stall window closing in closesInMs (none: no window).
+    void Bonus(int64_t round, const char* key, int64_t closesInMs = -1)
+    {
+        std::string pick = closesInMs < 0 ? std::string()
+                                          : ",\"pick\":{\"kind\":\"index\",\"targets\":100,\"closesInMs\":" +
+                                                std::to_string(closesInMs) + "}";
+        Feed->Bonus.Raise(Models::RoundBonusEvent::FromJson(
+            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) +
+                                  ",\"gameSlug\":\"neon_time\",\"bonus\":\"" + key + "\"" + pick + "}"),
+            Now()));
+    }
+    NtTheatreStage& Theatres() { return *static_cast<NtTheatreStage*>(Screen->Bonus()); }
+    void PickStallButton(int index)
+    {
+        Platform::Testing::Click(*Theatres().Stalls().at(static_cast<std::size_t>(index)));
+    }
+    // The answer to the pick-th stall pick.
+    void AckPick(std::size_t pick, bool ok, int32_t index, bool replaced = false, const char* error = nullptr)
+    {
+        NtPickAck ack;
+        ack.Ok = ok;
+        ack.BetId = Feed->Picks.at(pick).BetId;
+        ack.Index = index;
+        ack.ReplacedEarlierPick = replaced;
+        if (error != nullptr) ack.Error = error;
+        Feed->Picks.at(pick).OnAck(ack);
+    }
+
     // A full spin of the round onto position, landed.
     void Spin(int64_t round, int position, const std::string& landed,
               const std::string& outcome = ",\"bonus\":null")
