@@ -6,8 +6,12 @@
 #include "GameArt/Wheels/WheelBand.h"
 #include "GameArt/Wheels/WheelElement.h"
 #include "GameArt/Wheels/WheelSpin.h"
+#include "GameKit/GameShows/WheelFit.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Casino::Games::GameShows {
 
@@ -75,6 +79,42 @@ ShowWheel ShowWheel::Build(Element& root, Element& stack, const ShowWheelParts& 
     made.Glow =
         Client::Feel::GlowLayer::For(&stack, Client::Feel::GlowHue::Gold, Client::Feel::GlowReach::Large);
     return made;
+}
+
+void RimMarkFit::Reset(Element* layer, std::vector<Label*> marks)
+{
+    _layer = layer;
+    _marks = std::move(marks);
+    _base = _widest = _line = _shown = 0;
+}
+
+void RimMarkFit::Fit(int32_t segments, float fill, float floor)
+{
+    if (_layer == nullptr || _marks.empty()) return;
+    const float layerWidth = _layer->Resolved().Width();
+    if (!(layerWidth > 0)) return;
+    const auto first = _marks.front()->Resolved();
+    const float margin = first.MarginTop();
+    if (!std::isfinite(margin)) return;
+    if (!(_base > 0)) {
+        float widest = 0;
+        for (const Label* mark : _marks) {
+            const float width = mark->Resolved().Width();
+            if (std::isfinite(width)) widest = std::max(widest, width);
+        }
+        const float base = first.FontSize();
+        const float line = first.Height();
+        // Measured again at the next change until all three are known.
+        if (!(widest > 0) || !(base > 0) || !(line > 0)) return;
+        _widest = widest;
+        _base = base;
+        _line = line;
+    }
+    const auto font = WheelFit::RimMarkFont(layerWidth, margin, _base, _widest, _line, segments, fill, floor);
+    if (!font || !WheelFit::Moves(_shown, *font)) return;
+    _shown = *font;
+    for (Label* mark : _marks)
+        mark->Style().SetFontSize(*font);
 }
 
 } // namespace Casino::Games::GameShows

@@ -46,6 +46,24 @@ struct ShowWheelParts
     std::function<std::optional<Mark>(int32_t segment)> MarkAt;
 };
 
+// The rim marks' font kept to the rim: measured once at the base font the sheet gives (the widest
+// mark and the line), then scaled down with the rim label layer between a floor and the base.
+class RimMarkFit
+{
+public:
+    void Reset(Platform::Ui::Element* layer, std::vector<Platform::Ui::Label*> marks);
+    // Each of segments marks may fill fill of its arc; the scale stays at floor or above.
+    void Fit(int32_t segments, float fill, float floor);
+
+private:
+    Platform::Ui::Element* _layer = nullptr;
+    std::vector<Platform::Ui::Label*> _marks;
+    float _base = 0;
+    float _widest = 0;
+    float _line = 0;
+    float _shown = 0;
+};
+
 // The money wheel as the shows assemble it from the shared wheel art: the wheel with its one
 // band and its rim labels (which turn with it) as the stack's first child, a spin that ticks per
 // segment passed, the hub art, the pointer blade and an unlit gold glow behind the stack. UI

@@ -2,6 +2,7 @@
 
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/GameShows/ShowTable.h"
+#include "GameKit/GameShows/ShowWheel.h"
 #include "GameKit/RoundCards/RoundTableComponent.h"
 #include "Games/CrazyTime/CtBonusStage.h"
 #include "Games/CrazyTime/CtOutcome.h"
@@ -189,12 +190,7 @@ private:
     std::shared_ptr<Wheels::WheelElement> _wheel;
     std::unique_ptr<Wheels::WheelSpin> _spin;
     std::shared_ptr<Client::Feel::GlowLayer> _wheelGlow;
-    Platform::Ui::Element* _rimLabels = nullptr;
-    std::vector<Platform::Ui::Label*> _rimMarks;
-    float _rimMarkBase = 0;
-    float _rimMarkBaseWidest = 0;
-    float _rimMarkBaseLine = 0;
-    float _rimMarkShown = 0;
+    GameShows::RimMarkFit _rimMarks;
     float _hubMarkBase = 0;
     float _hubMarkShown = 0;
 

@@ -46,17 +46,15 @@ void CrazyTimeScreen::BuildWheel()
             mark.Classes.push_back(std::string(CtWheel::kRimMarkPrefix) + std::string(*suffix));
         return mark;
     };
-    _rimMarkBase = _rimMarkBaseWidest = _rimMarkBaseLine = _rimMarkShown = 0;
     GameShows::ShowWheel made = GameShows::ShowWheel::Build(*_root, *_wheelStack, parts, _life.Bind([this] {
         _context.Feel().Play(Client::Feel::GameSound::PawlTick, kPawlVolume);
     }));
     _wheel = std::move(made.Wheel);
     _spin = std::move(made.Spin);
     _wheelGlow = std::move(made.Glow);
-    _rimLabels = made.RimLabels;
-    _rimMarks = std::move(made.RimMarks);
-    if (_rimLabels != nullptr)
-        _rimLabels->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+    _rimMarks.Reset(made.RimLabels, std::move(made.RimMarks));
+    if (made.RimLabels != nullptr)
+        made.RimLabels->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
             _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitRimMarks(); }));
 
     if (_wheelFrame == nullptr) return;
@@ -94,32 +92,7 @@ void CrazyTimeScreen::FitWheel()
 
 void CrazyTimeScreen::FitRimMarks()
 {
-    if (_rimLabels == nullptr || _rimMarks.empty()) return;
-    const float layerWidth = _rimLabels->Resolved().Width();
-    if (!(layerWidth > 0)) return;
-    const auto first = _rimMarks.front()->Resolved();
-    const float margin = first.MarginTop();
-    if (!std::isfinite(margin)) return;
-    if (!(_rimMarkBase > 0)) {
-        float widest = 0;
-        for (const Label* mark : _rimMarks) {
-            const float width = mark->Resolved().Width();
-            if (std::isfinite(width)) widest = std::max(widest, width);
-        }
-        const float base = first.FontSize();
-        const float line = first.Height();
-        // Measured again at the next change until all three are known.
-        if (!(widest > 0) || !(base > 0) || !(line > 0)) return;
-        _rimMarkBaseWidest = widest;
-        _rimMarkBase = base;
-        _rimMarkBaseLine = line;
-    }
-    const auto font = WheelFit::RimMarkFont(layerWidth, margin, _rimMarkBase, _rimMarkBaseWidest,
-                                            _rimMarkBaseLine, kSegments, kRimMarkFill, kRimMarkFloor);
-    if (!font || !WheelFit::Moves(_rimMarkShown, *font)) return;
-    _rimMarkShown = *font;
-    for (Label* mark : _rimMarks)
-        mark->Style().SetFontSize(*font);
+    _rimMarks.Fit(kSegments, kRimMarkFill, kRimMarkFloor);
 }
 
 void CrazyTimeScreen::FitHubMark()
