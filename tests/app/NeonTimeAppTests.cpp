@@ -1,9 +1,11 @@
 // Neon Time in the whole app against the development server: a signed-in player opens the show,
 // stakes on the screen's own cells in an open round, and watches the wheel land where the
 // server's control pinned it: a win on the number it stops on, a loss on another, a bonus the
-// wheel lands on, and a link that drops while the wheel is landing (the room's snapshot lays the
-// landing down at once). A guest plays on practice credits. The server settles while the wheel
-// still lands, so the banner waits for the landing.
+// wheel lands on, a stall picked in the bazaar's window, and a link that drops while the wheel is
+// landing (the room's snapshot lays the landing down at once). A guest plays on practice credits,
+// stall pick included. The server settles while the wheel still lands, so the banner waits for
+// the landing. Captures at both phone sizes: the open round with stakes, the spin, the landing
+// with its banner, the bazaar's announcement, its pick sheet and its landed card.
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
 #include "GameKit/Demo/DemoSession.h"
@@ -11,7 +13,9 @@
 #include "Models/Money.h"
 #include "Net/Rest/DemoRouting.h"
 #include "Platform/Ui/Tree/Element.h"
+#include "TestNames.h"
 #include "app/support/AppFixture.h"
+#include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +92,38 @@ struct Show
     bool WaitForBanner()
     {
         return app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound);
+    }
+    // The bazaar's 100 stalls pay 1 a unit but the seventh (index 6), which pays 50; an ignored
+    // pick would take the assigned first stall and return only the stake.
+    bool PinBazaar()
+    {
+        auto stalls = Net::JsonValue::Array();
+        for (int32_t i = 0; i < 100; ++i)
+            stalls.Add(Net::JsonValue::Num(int32_t{i == 6 ? 50 : 1}));
+        return Pin("bazaar_dash", Net::JsonValue::Object()
+                                      .Set("stalls", stalls)
+                                      .Set("defaultIndex", Net::JsonValue::Num(int32_t{0})));
+    }
+    // The stall (0-based) on the sheet's grid, once the sheet is up.
+    bool PickStall(int32_t index)
+    {
+        if (!app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-shown"); }, kRoundBound))
+            return false;
+        Platform::Ui::Element* grid = app.Find("pick-grid");
+        if (grid == nullptr || grid->ChildCount() < 10) return false;
+        return app.Click(*grid->ChildAt(static_cast<std::size_t>(index / 10))
+                              ->ChildAt(static_cast<std::size_t>(index % 10)));
+    }
+    // Stakes on the bazaar, waits for its window and picks the seventh stall; the pick recorded.
+    bool PlayBazaar()
+    {
+        if (!FreshRound() || !PinBazaar() || !Stake("bazaar_dash")) return false;
+        if (!app.WaitFor([&] { return app.Find("pick-prompt")->HasClass("is-shown"); }, kRoundBound))
+            return false;
+        if (app.TextOf("pick-title") != "BAZAAR DASH") return false;
+        if (!PickStall(6)) return false;
+        return app.WaitForText("pick-status", "Stall 7 recorded. What it is worth arrives with the result.",
+                               kRoundBound);
     }
     std::optional<Money> Shown() const
     {
@@ -212,13 +248,54 @@ TEST_F(NeonTimeFlow, ALinkThatDropsWhileTheWheelLandsComesBackToTheLanding)
     ASSERT_TRUE(show.Stake("n1")) << app.TextOf("betline-error");
 }
 
+// Rounds whose spin is long enough to pick a stall while the wheel turns.
+AppFixtureOptions BonusOptions()
+{
+    AppFixtureOptions options = ShowOptions();
+    options.ServerOptions[5] = "4000";
+    return options;
+}
+
+class NeonTimeBonusFlow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+        ASSERT_TRUE(show.OpenSignedIn());
+    }
+    void TearDown() override { GameScreenRegistry::Close(); }
+
+    AppFixture app{BonusOptions()};
+    Show show{app};
+};
+
+TEST_F(NeonTimeBonusFlow, AStallPickedInTheBazaarsWindowIsTheOneThatPays)
+{
+    const std::optional<Money> before = show.Shown();
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(show.PlayBazaar()) << app.TextOf("pick-status") << " / " << app.TextOf("betline-error");
+    EXPECT_EQ(app.TextOf("hub-caption"), "BONUS");
+    EXPECT_EQ(app.TextOf("hub-value"), "BAZAAR DASH");
+    EXPECT_TRUE(app.Find("pick-sheet")->HasClass("is-recorded"));
+    ASSERT_TRUE(show.WaitForBanner());
+    EXPECT_EQ(app.TextOf("result-label"), "WON") << "the picked stall paid, not the assigned one";
+    EXPECT_EQ(app.TextOf("result-amount"), "+\u20b95000.00");
+    EXPECT_FALSE(app.Find("pick-sheet")->HasClass("is-shown")) << "the landing put the sheet away";
+    EXPECT_EQ(app.TextOf("bonus-title"), "BAZAAR DASH");
+    EXPECT_TRUE(app.Find("dash-stage")->HasClass("is-shown"));
+    EXPECT_EQ(app.TextOf("dash-stall"), "7") << "the stall the settlement names";
+    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() > *before; }))
+        << "the bonus is paid: " << app.TextOf("balance-amount");
+}
+
 // A guest on practice credits.
 class NeonTimeDemoFlow : public ::testing::Test
 {
 protected:
     static AppFixtureOptions DemoOptions()
     {
-        AppFixtureOptions options = ShowOptions();
+        AppFixtureOptions options = BonusOptions();
         options.ServerOptions.insert(options.ServerOptions.end(), {"--guest-namespaces", "/rt"});
         return options;
     }
@@ -261,6 +338,84 @@ TEST_F(NeonTimeDemoFlow, AGuestPlaysASpinOnPracticeCredits)
     ASSERT_TRUE(app.WaitFor([&] { return show.Shown() > Money::Parse("900"); }))
         << "the credits the demo history settled: " << app.TextOf("balance-amount");
 }
+
+TEST_F(NeonTimeDemoFlow, AGuestPicksAStallOnPracticeCredits)
+{
+    app.Boot();
+    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
+    ASSERT_TRUE(app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); }));
+    ASSERT_TRUE(show.OpenShow());
+    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() == Money::Parse("1000"); }))
+        << app.TextOf("balance-amount");
+    ASSERT_TRUE(show.PlayBazaar()) << app.TextOf("pick-status") << " / " << app.TextOf("betline-error");
+    ASSERT_TRUE(show.WaitForBanner()) << "the demo settlement is presented";
+    EXPECT_EQ(app.TextOf("result-label"), "WON") << "the demo pick reached the demo bet, not the live server";
+    EXPECT_EQ(app.TextOf("result-amount"), "+5000.00 CREDITS");
+    EXPECT_EQ(app.TextOf("dash-stall"), "7");
+    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() > Money::Parse("900"); }))
+        << "the credits the demo history settled: " << app.TextOf("balance-amount");
+}
+
+// --- captures at both phone sizes
+
+class NeonTimeCapture : public TableCapture
+{
+protected:
+    NeonTimeCapture() : TableCapture("neontime") {}
+    void TearDown() override { GameScreenRegistry::Close(); }
+};
+
+TEST_P(NeonTimeCapture, OpenWithStakesSpinningLandedAndTheBazaarsPick)
+{
+    AppFixtureOptions options = Options();
+    // A spin long enough to pick in, and a longer wait between rounds, so the banner stands a
+    // while after the landing.
+    std::vector<std::string> phases = BonusOptions().ServerOptions;
+    phases.back() = "4000";
+    options.ServerOptions.insert(options.ServerOptions.end(), phases.begin(), phases.end());
+    options.ServerOptions.insert(options.ServerOptions.end(), {"--seed", "7", "--card-bots", "0"});
+    AppFixture app{options};
+    if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
+    Show show{app};
+    ASSERT_TRUE(show.OpenSignedIn());
+    // Two spins first, so the strip has a history and the hub recalls the last landing.
+    for (const char* key : {"duel", "n5"}) {
+        ASSERT_TRUE(show.FreshRound());
+        ASSERT_TRUE(show.Pin(key));
+        ASSERT_TRUE(app.WaitForText("hub-caption", "STOPPED ON", kRoundBound));
+    }
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(show.Pin("n2"));
+    ASSERT_TRUE(show.Stake("n2")) << app.TextOf("betline-error");
+    ASSERT_TRUE(app.Click("stake-500"));
+    ASSERT_TRUE(show.Stake("vault")) << app.TextOf("betline-error");
+    ASSERT_TRUE(app.WaitOutConnectionPill());
+    app.Frames(20);
+    Check(app, "open");
+    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kRoundBound));
+    app.Frames(30);
+    Check(app, "spinning");
+    ASSERT_TRUE(show.WaitForBanner());
+    app.Frames(30);
+    Check(app, "landed");
+    // The bazaar: its announcement, the stall picked on the sheet, and the landed card.
+    ASSERT_TRUE(show.FreshRound());
+    ASSERT_TRUE(app.Click("stake-100"));
+    ASSERT_TRUE(show.PinBazaar());
+    ASSERT_TRUE(show.Stake("bazaar_dash")) << app.TextOf("betline-error");
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("fanfare")->HasClass("is-entered"); }, kRoundBound));
+    app.Frames(6);
+    Check(app, "bonus");
+    ASSERT_TRUE(show.PickStall(6));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-recorded"); }, kRoundBound));
+    app.Frames(20);
+    Check(app, "pick");
+    ASSERT_TRUE(show.WaitForBanner());
+    app.Frames(30);
+    Check(app, "bazaar");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NeonTimeCapture, CaptureSizes(), TestNames::From(&WindowSize::Tag));
 
 } // namespace
 } // namespace Casino::AppLevel

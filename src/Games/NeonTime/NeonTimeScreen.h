@@ -2,6 +2,7 @@
 
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/GameShows/ShowTable.h"
+#include "GameKit/GameShows/ShowWheel.h"
 #include "GameKit/RoundCards/RoundTableComponent.h"
 #include "Games/NeonTime/INeonTimeFeed.h"
 #include "Games/NeonTime/LiveNeonTimeFeed.h"
@@ -69,6 +70,9 @@ public:
     static constexpr float kPawlVolume = 0.22f;
     static constexpr float kWheelBleed = 1.24f;
     static constexpr float kBandInner = 0.56f;
+    // Each rim mark may fill this share of its segment's arc, and shrinks no further than the floor.
+    static constexpr float kRimMarkFill = 1.0f;
+    static constexpr float kRimMarkFloor = 0.42f;
     static constexpr std::string_view kNoTransportWarning =
         "neon_time: no live transport \u2014 AppRoot has not built the session yet.";
 
@@ -193,6 +197,7 @@ private:
     std::shared_ptr<Wheels::WheelElement> _wheel;
     std::unique_ptr<Wheels::WheelSpin> _spin;
     std::shared_ptr<Client::Feel::GlowLayer> _wheelGlow;
+    GameShows::RimMarkFit _rimMarks;
 
     // Bound elements (any may be missing).
     Platform::Ui::Element* _root = nullptr;

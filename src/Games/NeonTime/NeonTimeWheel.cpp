@@ -66,6 +66,13 @@ void NeonTimeScreen::BuildWheel()
     _wheel = std::move(made.Wheel);
     _spin = std::move(made.Spin);
     _wheelGlow = std::move(made.Glow);
+    // The sheet gives the marks their largest size; on a small wheel they shrink to the rim.
+    _rimMarks.Reset(made.RimLabels, std::move(made.RimMarks));
+    if (made.RimLabels != nullptr)
+        made.RimLabels->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+            _life.Bind([this](Platform::Ui::GeometryChangedEvent&) {
+                _rimMarks.Fit(kSegments, kRimMarkFill, kRimMarkFloor);
+            }));
 
     if (_wheelFrame == nullptr) return;
     const auto refit = _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitWheel(); });
@@ -108,6 +115,7 @@ void NeonTimeScreen::FitWheel()
         _wheelStack->Style().SetWidth(Length::Px(*fit.Side));
         _wheelStack->Style().SetHeight(Length::Px(*fit.Side));
     }
+    _rimMarks.Fit(kSegments, kRimMarkFill, kRimMarkFloor);
 }
 
 } // namespace Casino::Games::NeonTime
