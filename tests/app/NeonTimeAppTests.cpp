@@ -93,13 +93,13 @@ struct Show
     {
         return app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound);
     }
-    // The bazaar's 100 stalls pay 1 a unit but the seventh (index 6), which pays 50; an ignored
-    // pick would take the assigned first stall and return only the stake.
-    bool PinBazaar()
+    // The bazaar's 100 stalls pay 1 a unit but the seventh (index 6), which pays seventh; an
+    // ignored pick would take the assigned first stall and return only the stake.
+    bool PinBazaar(int32_t seventh = 50)
     {
         auto stalls = Net::JsonValue::Array();
         for (int32_t i = 0; i < 100; ++i)
-            stalls.Add(Net::JsonValue::Num(int32_t{i == 6 ? 50 : 1}));
+            stalls.Add(Net::JsonValue::Num(i == 6 ? seventh : int32_t{1}));
         return Pin("bazaar_dash", Net::JsonValue::Object()
                                       .Set("stalls", stalls)
                                       .Set("defaultIndex", Net::JsonValue::Num(int32_t{0})));
@@ -401,17 +401,24 @@ TEST_P(NeonTimeCapture, OpenWithStakesSpinningLandedAndTheBazaarsPick)
     // The bazaar: its announcement, the stall picked on the sheet, and the landed card.
     ASSERT_TRUE(show.FreshRound());
     ASSERT_TRUE(app.Click("stake-100"));
-    ASSERT_TRUE(show.PinBazaar());
+    // A modest win, whose celebration has settled by the capture.
+    ASSERT_TRUE(show.PinBazaar(2));
     ASSERT_TRUE(show.Stake("bazaar_dash")) << app.TextOf("betline-error");
-    ASSERT_TRUE(app.WaitFor([&] { return app.Find("fanfare")->HasClass("is-entered"); }, kRoundBound));
-    app.Frames(6);
+    // Counted from the lock, as the spin is, so the wheel stands where it stood before.
+    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kRoundBound));
+    app.Frames(30);
+    ASSERT_TRUE(app.Find("fanfare")->HasClass("is-entered"));
     Check(app, "bonus");
     ASSERT_TRUE(show.PickStall(6));
     ASSERT_TRUE(app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-recorded"); }, kRoundBound));
     app.Frames(20);
     Check(app, "pick");
+    const std::optional<Money> staked = show.Shown();
     ASSERT_TRUE(show.WaitForBanner());
-    app.Frames(30);
+    // The win's coins fly to the balance once it moves; the capture waits for them to land.
+    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() > staked; }, kRoundBound));
+    app.Frames(90);
+    ASSERT_TRUE(app.Find("bonus-card")->HasClass("is-shown"));
     Check(app, "bazaar");
 }
 
