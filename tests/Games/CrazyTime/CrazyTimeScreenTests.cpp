@@ -526,8 +526,9 @@ private:
 
 TEST(CrazyTimeScreenTests, TheBonusStageHearsEachMomentOfTheRound)
 {
-    CtWorld w(true, false);
+    // Before the world: the screen's stop as it goes still notes.
     std::vector<std::string> notes;
+    CtWorld w(true, false);
     NotingStage* stage = nullptr;
     w.Feed = std::make_shared<HandCrazyTimeFeed>();
     const auto document = Platform::Ui::UiDocument::Parse(kScreenXml, "CrazyTimeTest.xml");
