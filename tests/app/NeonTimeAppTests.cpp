@@ -176,7 +176,7 @@ TEST_F(NeonTimeFlow, AStakeOnTheNumberTheWheelStopsOnWins)
         << "the win is paid: " << app.TextOf("balance-amount");
     Platform::Ui::Element* history = app.Find("history");
     ASSERT_EQ(history->ChildCount(), 1U);
-    EXPECT_TRUE(history->ChildAt(0)->HasClass("ct__history-item"));
+    EXPECT_TRUE(history->ChildAt(0)->HasClass("show-wheel__history-item"));
     EXPECT_EQ(app.TextOf("drought"), "NO BONUS IN 1");
 }
 

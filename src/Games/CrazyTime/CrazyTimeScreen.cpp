@@ -71,7 +71,7 @@ GameShows::ShowRules CrazyTimeScreen::Rules()
     rules.RootName = "ct-root";
     rules.BoardMin = CtBoard::MinStake();
     rules.PositionOf = &PositionOfSelection;
-    rules.Words.Phases = {"ct", "BETS OPEN", "SPINNING", "RESULT", "NEXT SPIN"};
+    rules.Words.Phases = {"show-wheel", "BETS OPEN", "SPINNING", "RESULT", "NEXT SPIN"};
     rules.Words.Refusals = kRefusals;
     rules.Rail.TickVolume = kStakeTickVolume;
     rules.LossVolume = kLossVolume;
@@ -399,12 +399,12 @@ void CrazyTimeScreen::RenderHistory()
         strip->Clear();
         const auto chip = [strip](std::string_view glyph, bool bonus, bool empty) {
             auto item = std::make_shared<Element>();
-            item->AddClass("ct__history-item");
-            if (bonus) item->AddClass("ct__history-item--bonus");
-            if (empty) item->AddClass("ct__history-item--empty");
+            item->AddClass("show-wheel__history-item");
+            if (bonus) item->AddClass("show-wheel__history-item--bonus");
+            if (empty) item->AddClass("show-wheel__history-item--empty");
             item->SetPickingMode(Platform::Ui::PickingMode::Ignore);
             auto label = std::make_shared<Label>(std::string(glyph));
-            label->AddClass("ct__history-glyph");
+            label->AddClass("show-wheel__history-glyph");
             label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
             item->Add(label);
             strip->Add(item);

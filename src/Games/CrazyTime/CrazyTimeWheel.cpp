@@ -37,7 +37,8 @@ void CrazyTimeScreen::BuildWheel()
         _context.Feel().Play(Client::Feel::GameSound::PawlTick, kPawlVolume);
     }));
     _wheelGlow = GameShows::ShowWheel::Dress(
-        *_root, *_wheelStack, {"ct__hub-disc", "ct__hub-machine", "ct__pointer", "ct__pointer-blade"});
+        *_root, *_wheelStack,
+        {"ct__hub-disc", "ct__hub-machine", "show-wheel__pointer", "ct__pointer-blade"});
 
     if (_wheelFrame == nullptr) return;
     const auto refit = _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitWheel(); });
@@ -50,13 +51,13 @@ void CrazyTimeScreen::BuildRimLabels()
 {
     _rimFit.Reset();
     _rimLabels = GameShows::ShowWheel::AddRimLabels(
-        *_wheel, "ct__rim-labels", "ct__rim-spoke", kSegments,
+        *_wheel, "show-wheel__rim-labels", "show-wheel__rim-spoke", kSegments,
         [](int32_t i) -> std::optional<GameShows::ShowWheel::RimMark> {
             const auto key = CtWheel::At(i);
             const CtPosition* position = key ? CtBoard::Find(*key) : nullptr;
             if (position == nullptr) return std::nullopt;
-            GameShows::ShowWheel::RimMark mark{std::string(position->Mark), {"ct__rim-mark"}};
-            if (position->Group == CtGroup::Bonuses) mark.Classes.emplace_back("ct__rim-mark--bonus");
+            GameShows::ShowWheel::RimMark mark{std::string(position->Mark), {"show-wheel__rim-mark"}};
+            if (position->Group == CtGroup::Bonuses) mark.Classes.emplace_back("show-wheel__rim-mark--bonus");
             if (const auto suffix = CtWheel::SuffixOf(*key))
                 mark.Classes.push_back(std::string(CtWheel::kRimMarkPrefix) + std::string(*suffix));
             return mark;

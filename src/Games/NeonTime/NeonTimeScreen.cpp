@@ -85,7 +85,7 @@ GameShows::ShowRules NeonTimeScreen::Rules()
     rules.RootName = "nt-root";
     rules.BoardMin = NtBoard::MinStake();
     rules.PositionOf = &PositionOfSelection;
-    rules.Words.Phases = {"ct", "BETS OPEN", "SPINNING", "RESULT", "NEXT SPIN"};
+    rules.Words.Phases = {"show-wheel", "BETS OPEN", "SPINNING", "RESULT", "NEXT SPIN"};
     rules.Words.ClosedWhileSpinning = "Bets are closed while the wheel is spinning.";
     rules.Words.ClosedBetweenRounds = "Bets open again in a moment.";
     rules.Words.Refusals = kRefusals;
@@ -400,11 +400,11 @@ void NeonTimeScreen::PushHistory(const std::string& key)
     if (_history != nullptr) {
         const NtPosition* position = NtBoard::Find(key);
         auto item = std::make_shared<Element>();
-        item->AddClass("ct__history-item");
-        if (IsBonus(key)) item->AddClass("ct__history-item--bonus");
+        item->AddClass("show-wheel__history-item");
+        if (IsBonus(key)) item->AddClass("show-wheel__history-item--bonus");
         item->SetPickingMode(Platform::Ui::PickingMode::Ignore);
         auto glyph = std::make_shared<Label>(position != nullptr ? std::string(position->Label) : "?");
-        glyph->AddClass("ct__history-glyph");
+        glyph->AddClass("show-wheel__history-glyph");
         glyph->SetPickingMode(Platform::Ui::PickingMode::Ignore);
         item->Add(glyph);
         if (auto* empty = _history->Q<Element>("history-empty")) empty->RemoveFromHierarchy();

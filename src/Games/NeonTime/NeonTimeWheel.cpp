@@ -47,13 +47,13 @@ void NeonTimeScreen::BuildWheel()
     // The sheet gives the marks their largest size; on a small wheel they shrink to the rim.
     _rimFit.Reset();
     _rimLabels = GameShows::ShowWheel::AddRimLabels(
-        *_wheel, "ct__rim-labels", "ct__rim-spoke", kSegments,
+        *_wheel, "show-wheel__rim-labels", "show-wheel__rim-spoke", kSegments,
         [](int32_t i) -> std::optional<GameShows::ShowWheel::RimMark> {
             const auto key = NtWheel::At(i);
             const NtPosition* position = key ? NtBoard::Find(*key) : nullptr;
             if (position == nullptr) return std::nullopt;
-            GameShows::ShowWheel::RimMark mark{NtBoard::RimMark(*key), {"ct__rim-mark"}};
-            if (position->Group == NtGroup::Bonuses) mark.Classes.emplace_back("ct__rim-mark--bonus");
+            GameShows::ShowWheel::RimMark mark{NtBoard::RimMark(*key), {"show-wheel__rim-mark"}};
+            if (position->Group == NtGroup::Bonuses) mark.Classes.emplace_back("show-wheel__rim-mark--bonus");
             if (const auto cls = NtWheel::MarkClassFor(*key)) mark.Classes.emplace_back(*cls);
             return mark;
         });
@@ -64,7 +64,8 @@ void NeonTimeScreen::BuildWheel()
         _context.Feel().Play(Client::Feel::GameSound::PawlTick, kPawlVolume);
     }));
     _wheelGlow = GameShows::ShowWheel::Dress(
-        *_root, *_wheelStack, {"nt__hub-disc", "ct__hub-machine", "ct__pointer", "ct__pointer-blade"});
+        *_root, *_wheelStack,
+        {"nt__hub-disc", "ct__hub-machine", "show-wheel__pointer", "ct__pointer-blade"});
 
     if (_wheelFrame == nullptr) return;
     const auto refit = _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitWheel(); });

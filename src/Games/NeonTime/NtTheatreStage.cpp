@@ -120,16 +120,16 @@ void NtTheatreStage::BuildGrid()
     for (int32_t i = 0; i < kStalls; ++i) {
         if (i % kColumns == 0) {
             auto made = std::make_shared<Element>();
-            made->AddClass("ct__pick-row");
+            made->AddClass("nt__pick-row");
             row = made.get();
             _grid->Add(made);
         }
         auto stall = std::make_shared<Platform::Ui::Button>();
         stall->SetText("");
-        stall->AddClass("ct__target");
+        stall->AddClass("nt__target");
         stall->Add(BazaarStallArt::NewLabel({"nt__stall-art"}));
         auto number = std::make_shared<Label>(std::to_string(i + 1));
-        number->AddClass("ct__target-number");
+        number->AddClass("nt__target-number");
         number->SetPickingMode(Platform::Ui::PickingMode::Ignore);
         stall->Add(number);
         _uiHooks.push_back(stall->Clicked.Subscribe([this, i] { PickStall(i); }));

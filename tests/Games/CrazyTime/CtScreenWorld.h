@@ -125,7 +125,7 @@ inline constexpr const char* kScreenXml = R"(<UI>
     <VisualElement name="wheel-frame">
       <VisualElement name="wheel-stack">
         <VisualElement class="ct__hub-disc"><Label name="hub-caption"/><Label name="hub-value"/><Label name="hub-landed"/></VisualElement>
-        <VisualElement class="ct__pointer"/>
+        <VisualElement class="show-wheel__pointer"/>
       </VisualElement>
     </VisualElement>
     <ScrollView name="history"/><Label name="bonus-drought"/>

@@ -26,7 +26,7 @@ std::vector<std::string> HistoryGlyphs(NtWorld& w)
     Element* strip = w.Get<Element>("history");
     for (std::size_t i = 0; i < strip->ChildCount(); ++i) {
         Element* item = strip->ChildAt(i);
-        auto* glyph = item->Q<Platform::Ui::Label>({}, "ct__history-glyph");
+        auto* glyph = item->Q<Platform::Ui::Label>({}, "show-wheel__history-glyph");
         glyphs.push_back(glyph != nullptr ? glyph->Text() : "(empty)");
     }
     return glyphs;
@@ -42,16 +42,16 @@ TEST(NeonTimeScreenTests, EachPhaseHasItsWordToneAndTheClockReadsWholeSecondsUp)
         const char* Tone;
     };
     const Row rows[] = {
-        {[](NtWorld& x) { x.Open(1, 6001); }, "BETS OPEN", "ct__phase-label--open"},
-        {[](NtWorld& x) { x.Lock(1); }, "SPINNING", "ct__phase-label--locked"},
-        {[](NtWorld& x) { x.Draw(1, 1, "n1"); }, "RESULT", "ct__phase-label--locked"},
-        {[](NtWorld& x) { x.Settle(1, "[]"); }, "NEXT SPIN", "ct__phase-label--settled"},
+        {[](NtWorld& x) { x.Open(1, 6001); }, "BETS OPEN", "show-wheel__phase-label--open"},
+        {[](NtWorld& x) { x.Lock(1); }, "SPINNING", "show-wheel__phase-label--locked"},
+        {[](NtWorld& x) { x.Draw(1, 1, "n1"); }, "RESULT", "show-wheel__phase-label--locked"},
+        {[](NtWorld& x) { x.Settle(1, "[]"); }, "NEXT SPIN", "show-wheel__phase-label--settled"},
     };
     for (const Row& row : rows) {
         row.Step(w);
         EXPECT_EQ(w.Text("phase-label"), row.Word);
         EXPECT_TRUE(w.Has("phase-label", row.Tone)) << row.Word;
-        EXPECT_EQ(w.Has("phase-bar", "ct__phase-bar--locked"), std::string(row.Word) != "BETS OPEN")
+        EXPECT_EQ(w.Has("phase-bar", "show-wheel__phase-bar--locked"), std::string(row.Word) != "BETS OPEN")
             << row.Word;
         if (std::string(row.Word) == "BETS OPEN") {
             EXPECT_EQ(w.Text("phase-clock"), "7s");
@@ -328,7 +328,7 @@ TEST(NeonTimeScreenTests, TheHistoryKeepsTwelveSpinsNewestFirstAndTheDroughtCoun
     EXPECT_EQ(w.Text("drought"), "");
     w.Spin(1, 20, "vault");
     EXPECT_EQ(HistoryGlyphs(w), std::vector<std::string>{"THE VAULT"}) << "the empty mark goes";
-    EXPECT_TRUE(w.Get<Element>("history")->ChildAt(0)->HasClass("ct__history-item--bonus"));
+    EXPECT_TRUE(w.Get<Element>("history")->ChildAt(0)->HasClass("show-wheel__history-item--bonus"));
     EXPECT_EQ(w.Text("drought"), "BONUS LAST SPIN");
     EXPECT_FALSE(w.Has("drought", "is-dry"));
     for (int round = 2; round <= 4; ++round)
@@ -457,18 +457,18 @@ TEST(NeonTimeScreenTests, TheWheelCarriesAMarkOnEverySpokeOfTheRim)
 {
     NtWorld w;
     ASSERT_NE(w.Screen->Wheel(), nullptr);
-    auto* labels = w.Get<Element>("wheel-stack")->Q<Element>({}, "ct__rim-labels");
+    auto* labels = w.Get<Element>("wheel-stack")->Q<Element>({}, "show-wheel__rim-labels");
     ASSERT_NE(labels, nullptr);
     ASSERT_EQ(labels->ChildCount(), 60u);
     const auto mark = [labels](std::size_t spoke) {
         return static_cast<Platform::Ui::Label*>(labels->ChildAt(spoke)->ChildAt(0));
     };
     EXPECT_EQ(mark(0)->Text(), "BD");
-    EXPECT_TRUE(mark(0)->HasClass("ct__rim-mark--bonus"));
+    EXPECT_TRUE(mark(0)->HasClass("show-wheel__rim-mark--bonus"));
     EXPECT_TRUE(mark(0)->HasClass("nt__rim-mark--dash"));
     EXPECT_FLOAT_EQ(labels->ChildAt(0)->Resolved().Rotate(), 3.0f);
     EXPECT_EQ(mark(59)->Text(), "5");
-    EXPECT_FALSE(mark(59)->HasClass("ct__rim-mark--bonus"));
+    EXPECT_FALSE(mark(59)->HasClass("show-wheel__rim-mark--bonus"));
     EXPECT_TRUE(mark(59)->HasClass("nt__rim-mark--n5"));
     EXPECT_FLOAT_EQ(labels->ChildAt(59)->Resolved().Rotate(), 357.0f);
     EXPECT_EQ(w.Screen->Spin()->TickSegments, 60);

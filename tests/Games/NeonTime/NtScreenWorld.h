@@ -105,7 +105,7 @@ inline constexpr const char* kScreenXml = R"(<UI>
       <VisualElement name="live"><Label name="live-count"/><VisualElement name="live-rail"/></VisualElement>
       <VisualElement name="wheel-stack">
         <VisualElement class="nt__hub-disc"><Label name="hub-caption"/><Label name="hub-value"/></VisualElement>
-        <VisualElement class="ct__pointer"/>
+        <VisualElement class="show-wheel__pointer"/>
       </VisualElement>
       <VisualElement name="verdict"/>
     </VisualElement>
