@@ -28,6 +28,7 @@
 #include "Games/JhandiMunda/JhandiMundaScreen.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
 #include "Games/Mines/MinesScreen.h"
+#include "Games/NeonTime/NeonTimeScreen.h"
 #include "Games/PaiGow/PaiGowScreen.h"
 #include "Games/Pump/PumpScreen.h"
 #include "Games/RickshawRun/RickshawRunScreen.h"
@@ -102,6 +103,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::CrazyTime::CrazyTimeScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::NeonTime::NeonTimeScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::ColorPrediction::ColorPredictionScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::DreamCatcher::DreamCatcherScreen::Install(); },

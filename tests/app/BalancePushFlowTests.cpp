@@ -356,6 +356,7 @@ const std::vector<const char*>& EveryGame()
         "crazy_time",
         "color_prediction",
         "dream_catcher",
+        "neon_time",
     };
     return slugs;
 }

@@ -169,7 +169,7 @@ TEST_F(CrazyTimeFlow, AStakeOnTheNumberTheWheelStopsOnWins)
         << "the win is paid: " << app.TextOf("balance-amount");
     auto* history = static_cast<Platform::Ui::ScrollView*>(app.Find("history"));
     ASSERT_EQ(history->ContentContainer()->ChildCount(), 1U);
-    EXPECT_FALSE(history->ContentContainer()->ChildAt(0)->HasClass("ct__history-item--empty"));
+    EXPECT_FALSE(history->ContentContainer()->ChildAt(0)->HasClass("show-wheel__history-item--empty"));
 }
 
 TEST_F(CrazyTimeFlow, AStakeOnAnotherPositionLosesItsStake)

@@ -55,6 +55,7 @@ const std::vector<GameRow>& Games()
         {"roulette_volt", Family::Round, {"cell-0", "slip-action"}},
         {"baccarat", Family::Round, {"spot-player", "confirm"}},
         {"crazy_time", Family::Round, {"bet-n1"}},
+        {"neon_time", Family::Round, {"bet-n1"}},
         {"color_prediction", Family::Round, {"bet-green"}},
         {"dream_catcher", Family::Round, {"bet-n1"}},
         {"teen_patti_dealer", Family::Instant, {"slip-action", "act-play"}},
@@ -114,7 +115,7 @@ AppFixtureOptions LeaveOptions()
     AppFixtureOptions options;
     options.ServerOptions = {"--round-slugs",
                              "crash,dragon_tiger,lucky_seven,andar_bahar,dediver_odave,roulette_eu,roulette_"
-                             "volt,baccarat,crazy_time,color_prediction,dream_catcher",
+                             "volt,baccarat,crazy_time,color_prediction,dream_catcher,neon_time",
                              "--open-ms",
                              "1500",
                              "--locked-ms",

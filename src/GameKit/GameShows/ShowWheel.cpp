@@ -1,5 +1,8 @@
 #include "GameKit/GameShows/ShowWheel.h"
 
+#include "Feel/Depth/GlowLayer.h"
+#include "GameArt/Wheels/HubMachineElement.h"
+#include "GameArt/Wheels/PointerBladeElement.h"
 #include "GameArt/Wheels/WheelBand.h"
 #include "GameArt/Wheels/WheelElement.h"
 #include "GameArt/Wheels/WheelSpin.h"
@@ -74,6 +77,20 @@ std::unique_ptr<Wheels::WheelSpin> ShowWheel::MakeSpin(const std::shared_ptr<Whe
     spin->TickSegments = segments;
     spin->Ticked = std::move(ticked);
     return spin;
+}
+
+std::shared_ptr<Client::Feel::GlowLayer> ShowWheel::Dress(Element& root, Element& stack,
+                                                          const Dressing& dressing)
+{
+    if (auto* disc = root.Q<Element>({}, dressing.HubDisc))
+        Wheels::HubMachineElement::In(disc, dressing.HubMachine);
+    if (auto* pointer = root.Q<Element>({}, dressing.Pointer)) {
+        pointer->Clear();
+        auto blade = std::make_shared<Wheels::PointerBladeElement>();
+        blade->AddClass(dressing.Blade);
+        pointer->Add(blade);
+    }
+    return Client::Feel::GlowLayer::For(&stack, Client::Feel::GlowHue::Gold, Client::Feel::GlowReach::Large);
 }
 
 void ShowWheel::RimMarkFit::Fit(const RimLabels& labels, int32_t segments, float fill, float floor)

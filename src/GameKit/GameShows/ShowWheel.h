@@ -13,6 +13,9 @@ namespace Platform::Ui {
 class Element;
 class Label;
 } // namespace Platform::Ui
+namespace Casino::Client::Feel {
+class GlowLayer;
+}
 namespace Casino::Games::Wheels {
 class WheelElement;
 class WheelSpin;
@@ -21,7 +24,8 @@ class WheelSpin;
 namespace Casino::Games::GameShows {
 
 // The money wheels' shared assembly: one band of the rim's inks, the rim labels on spokes that
-// turn with the wheel, and the spin over it. Each show adds its own chrome, hub and fitting.
+// turn with the wheel, the spin over it, and the hub, pointer and glow of the shows that dress
+// the wheel alike. Each show adds its own fitting and whatever chrome is its own. UI thread.
 class ShowWheel
 {
 public:
@@ -41,6 +45,15 @@ public:
         float InnerRatio = 0;
         // The chrome's base class; empty: no chrome.
         std::string_view ChromeClass;
+    };
+    // The classes of the dressing: the hub art goes on the first element classed HubDisc, the
+    // pointer blade into the first classed Pointer (whose children it replaces).
+    struct Dressing
+    {
+        std::string_view HubDisc;
+        std::string_view HubMachine;
+        std::string_view Pointer;
+        std::string_view Blade;
     };
     struct RimLabels
     {
@@ -75,6 +88,10 @@ public:
     MakeSpin(const std::shared_ptr<Wheels::WheelElement>& wheel,
              const std::shared_ptr<Platform::Ui::Element>& scheduleHost, int32_t segments,
              std::function<void()> ticked);
+    // The hub art and pointer blade under root, and an unlit gold glow behind the stack (the
+    // show lights it while the wheel spins). A class not found under root is left out.
+    [[nodiscard]] static std::shared_ptr<Client::Feel::GlowLayer>
+    Dress(Platform::Ui::Element& root, Platform::Ui::Element& stack, const Dressing& dressing);
     // The rotation of a spoke: the centre of segment index, clockwise from the top.
     [[nodiscard]] static float SpokeDegrees(int32_t index, int32_t segments);
 };

@@ -7,6 +7,7 @@
 #include "GameArt/Wheels/ControlGloss.h"
 #include "GameArt/Wheels/WheelElement.h"
 #include "GameArt/Wheels/WheelSpin.h"
+#include "GameKit/GameShows/ShowText.h"
 #include "GameKit/Live/PublishedPrices.h"
 #include "GameKit/Rounds/RoundPushRule.h"
 #include "Games/CrazyTime/CtBoard.h"
@@ -61,19 +62,6 @@ std::optional<std::string> PositionOfSelection(const Net::JsonValue& selection)
     return CtBoard::PositionOf(selection);
 }
 
-// Trimmed, its first letter raised, ending in a stop.
-std::string AsSentence(std::string text)
-{
-    const auto notSpace = [](unsigned char c) { return std::isspace(c) == 0; };
-    text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
-    text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
-    if (text.empty()) return text;
-    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    const char last = text.back();
-    if (last != '.' && last != '!' && last != '?') text += '.';
-    return text;
-}
-
 } // namespace
 
 GameShows::ShowRules CrazyTimeScreen::Rules()
@@ -83,7 +71,7 @@ GameShows::ShowRules CrazyTimeScreen::Rules()
     rules.RootName = "ct-root";
     rules.BoardMin = CtBoard::MinStake();
     rules.PositionOf = &PositionOfSelection;
-    rules.Words.Phases = {"ct", "BETS OPEN", "SPINNING", "RESULT", "NEXT SPIN"};
+    rules.Words.Phases = {"show-wheel", "BETS OPEN", "SPINNING", "RESULT", "NEXT SPIN"};
     rules.Words.Refusals = kRefusals;
     rules.Rail.TickVolume = kStakeTickVolume;
     rules.LossVolume = kLossVolume;
@@ -411,12 +399,12 @@ void CrazyTimeScreen::RenderHistory()
         strip->Clear();
         const auto chip = [strip](std::string_view glyph, bool bonus, bool empty) {
             auto item = std::make_shared<Element>();
-            item->AddClass("ct__history-item");
-            if (bonus) item->AddClass("ct__history-item--bonus");
-            if (empty) item->AddClass("ct__history-item--empty");
+            item->AddClass("show-wheel__history-item");
+            if (bonus) item->AddClass("show-wheel__history-item--bonus");
+            if (empty) item->AddClass("show-wheel__history-item--empty");
             item->SetPickingMode(Platform::Ui::PickingMode::Ignore);
             auto label = std::make_shared<Label>(std::string(glyph));
-            label->AddClass("ct__history-glyph");
+            label->AddClass("show-wheel__history-glyph");
             label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
             item->Add(label);
             strip->Add(item);
@@ -505,7 +493,7 @@ void CrazyTimeScreen::RenderDemoCard()
     if (_demoCard == nullptr) return;
     std::string reason;
     if (!_context.SignedIn() && _context.Demo && !_context.OnDemo())
-        reason = AsSentence(_context.Demo->RefusalReason(kSlug).value_or(""));
+        reason = GameShows::AsSentence(_context.Demo->RefusalReason(kSlug).value_or(""));
     const bool shown = !reason.empty();
     if (_demoHead != nullptr) _demoHead->SetText(shown ? "CRAZY TIME CANNOT BE PLAYED IN DEMO" : "");
     if (_demoNote != nullptr) _demoNote->SetText(reason);

@@ -3,8 +3,6 @@
 #include "Games/CrazyTime/CrazyTimeScreen.h"
 
 #include "Feel/Depth/GlowLayer.h"
-#include "GameArt/Wheels/HubMachineElement.h"
-#include "GameArt/Wheels/PointerBladeElement.h"
 #include "GameArt/Wheels/WheelElement.h"
 #include "GameArt/Wheels/WheelSpin.h"
 #include "GameKit/GameShows/ShowWheel.h"
@@ -25,15 +23,6 @@ using Platform::Ui::Element;
 using Platform::Ui::Label;
 using Platform::Ui::Length;
 
-namespace {
-
-Element* FirstClassed(Element* root, std::string_view className)
-{
-    return root->Q<Element>({}, className);
-}
-
-} // namespace
-
 void CrazyTimeScreen::BuildWheel()
 {
     _wheelStack = _root->Q<Element>("wheel-stack");
@@ -47,17 +36,9 @@ void CrazyTimeScreen::BuildWheel()
     _spin = GameShows::ShowWheel::MakeSpin(_wheel, _root->Self(), kSegments, _life.Bind([this] {
         _context.Feel().Play(Client::Feel::GameSound::PawlTick, kPawlVolume);
     }));
-
-    if (Element* disc = FirstClassed(_root, "ct__hub-disc"))
-        Wheels::HubMachineElement::In(disc, "ct__hub-machine");
-    if (Element* pointer = FirstClassed(_root, "ct__pointer")) {
-        pointer->Clear();
-        auto blade = std::make_shared<Wheels::PointerBladeElement>();
-        blade->AddClass("ct__pointer-blade");
-        pointer->Add(blade);
-    }
-    _wheelGlow = Client::Feel::GlowLayer::For(_wheelStack, Client::Feel::GlowHue::Gold,
-                                              Client::Feel::GlowReach::Large);
+    _wheelGlow = GameShows::ShowWheel::Dress(
+        *_root, *_wheelStack,
+        {"ct__hub-disc", "ct__hub-machine", "show-wheel__pointer", "ct__pointer-blade"});
 
     if (_wheelFrame == nullptr) return;
     const auto refit = _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitWheel(); });
@@ -70,13 +51,13 @@ void CrazyTimeScreen::BuildRimLabels()
 {
     _rimFit.Reset();
     _rimLabels = GameShows::ShowWheel::AddRimLabels(
-        *_wheel, "ct__rim-labels", "ct__rim-spoke", kSegments,
+        *_wheel, "show-wheel__rim-labels", "show-wheel__rim-spoke", kSegments,
         [](int32_t i) -> std::optional<GameShows::ShowWheel::RimMark> {
             const auto key = CtWheel::At(i);
             const CtPosition* position = key ? CtBoard::Find(*key) : nullptr;
             if (position == nullptr) return std::nullopt;
-            GameShows::ShowWheel::RimMark mark{std::string(position->Mark), {"ct__rim-mark"}};
-            if (position->Group == CtGroup::Bonuses) mark.Classes.emplace_back("ct__rim-mark--bonus");
+            GameShows::ShowWheel::RimMark mark{std::string(position->Mark), {"show-wheel__rim-mark"}};
+            if (position->Group == CtGroup::Bonuses) mark.Classes.emplace_back("show-wheel__rim-mark--bonus");
             if (const auto suffix = CtWheel::SuffixOf(*key))
                 mark.Classes.push_back(std::string(CtWheel::kRimMarkPrefix) + std::string(*suffix));
             return mark;

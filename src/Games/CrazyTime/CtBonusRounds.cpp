@@ -147,7 +147,7 @@ void CtBonusRounds::BuildFlappers()
 void CtBonusRounds::OnRoundOpen()
 {
     ResetPick();
-    HideCard();
+    _card.Hide();
     Hide(_prompt);
     HideSheet();
 }
@@ -507,7 +507,7 @@ void CtBonusRounds::EndDeal()
 void CtBonusRounds::ShowLanded(const CtOutcome& outcome)
 {
     if (!outcome.IsBonus()) {
-        HideCard();
+        _card.Hide();
         return;
     }
     const CtPosition* position = CtBoard::Find(outcome.Landed);
@@ -529,8 +529,7 @@ void CtBonusRounds::ShowLanded(const CtOutcome& outcome)
                    ? "Your flapper was " + Platform::Text::ToUpperInvariant(_pickFlapper) + "."
                    : "No pick from you, so GREEN was used \u2014 the same bet either way.";
     }
-    ShowCard(title, line);
-    ShowEntered(_card);
+    _card.Show(title, line);
 }
 
 // --- small steps
@@ -559,15 +558,6 @@ void CtBonusRounds::EnablePicks(bool on)
 void CtBonusRounds::SetStatus(const std::string& text)
 {
     SetText(_pickStatus, text);
-}
-
-void CtBonusRounds::ShowEntered(Element* element)
-{
-    if (element == nullptr) return;
-    element->AddClass(kShown);
-    _screen.Table().Flow().Later(0, _life.Bind([element] {
-        if (element->HasClass(kShown)) element->AddClass(kEntered);
-    }));
 }
 
 void CtBonusRounds::Hide(Element* element)

@@ -85,7 +85,6 @@ private:
     void MarkFlapper(std::string_view colour);
     void EnablePicks(bool on);
     void SetStatus(const std::string& text);
-    void ShowEntered(Platform::Ui::Element* element);
     void Hide(Platform::Ui::Element* element);
     [[nodiscard]] bool HasTime(const Models::Deadline& deadline) const;
     [[nodiscard]] int64_t Beat() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameKit/GameShows/ShowBonusCard.h"
 #include "Games/CrazyTime/CtOutcome.h"
 #include "Models/RoundEvents.h"
 #include "Models/RoundViews.h"
@@ -44,12 +45,7 @@ public:
     virtual void Stop() {}
 
 protected:
-    void ShowCard(const std::string& title, const std::string& line);
-    void HideCard();
-
-    Platform::Ui::Element* _card = nullptr;
-    Platform::Ui::Label* _title = nullptr;
-    Platform::Ui::Label* _line = nullptr;
+    GameShows::ShowBonusCard _card;
 };
 
 } // namespace Casino::Games::CrazyTime

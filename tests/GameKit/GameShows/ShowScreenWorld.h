@@ -19,6 +19,7 @@
 #include "Platform/Async/AsyncTestSupport.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/ScrollView.h"
 #include "Platform/Ui/Documents/UiDocument.h"
 #include "Platform/Ui/TapKit.h"
 
@@ -110,6 +111,13 @@ template <class TScreen, class TFeed> struct ShowScreenWorld
     {
         Feed->Drawn.Raise(Models::RoundDrawnEvent::FromJson(Net::JsonValue::Parse(
             "{\"roundId\":" + std::to_string(round) + ",\"outcome\":" + outcome + "}")));
+    }
+    // A money wheel's draw onto position; rest: the outcome's members after position and landed.
+    void Draw(int64_t round, int position, const std::string& landed,
+              const std::string& rest = ",\"bonus\":null")
+    {
+        DrawOutcome(round, "{\"position\":" + std::to_string(position) + ",\"landed\":\"" + landed + "\"" +
+                               rest + "}");
     }
     void Settle(int64_t round, const std::string& bets, const char* balance = "\"900\"")
     {

@@ -39,11 +39,15 @@ public:
     int Wins = 0;
     int OutOfCredits = 0;
     int Refreshes = 0;
+    // A catalogue that does not offer a game answers its reason.
+    bool Active = true;
+    std::optional<std::string> Refusal;
 
-    [[nodiscard]] bool IsActive() const override { return true; }
+    [[nodiscard]] bool IsActive() const override { return Active; }
     bool BindCredits(Platform::Ui::Element*,
                      std::function<void(const std::optional<Platform::Decimal>&)> onCredits) override
     {
+        if (!Active) return false;
         _push = std::move(onCredits);
         _push(Credits);
         return true;
@@ -67,7 +71,7 @@ public:
     }
     [[nodiscard]] std::optional<std::string> RefusalReason(std::string_view) const override
     {
-        return std::nullopt;
+        return Refusal;
     }
 
 private:

@@ -39,16 +39,16 @@ TEST(CrazyTimeScreenTests, EachPhaseHasItsWordAndTone)
         const char* Tone;
     };
     const Row rows[] = {
-        {[](CtWorld& x) { x.Open(1); }, "BETS OPEN", "ct__phase-label--open"},
-        {[](CtWorld& x) { x.Lock(1); }, "SPINNING", "ct__phase-label--locked"},
-        {[](CtWorld& x) { x.Draw(1, 8, "n10"); }, "RESULT", "ct__phase-label--locked"},
-        {[](CtWorld& x) { x.Settle(1, "[]"); }, "NEXT SPIN", "ct__phase-label--settled"},
+        {[](CtWorld& x) { x.Open(1); }, "BETS OPEN", "show-wheel__phase-label--open"},
+        {[](CtWorld& x) { x.Lock(1); }, "SPINNING", "show-wheel__phase-label--locked"},
+        {[](CtWorld& x) { x.Draw(1, 8, "n10"); }, "RESULT", "show-wheel__phase-label--locked"},
+        {[](CtWorld& x) { x.Settle(1, "[]"); }, "NEXT SPIN", "show-wheel__phase-label--settled"},
     };
     for (const Row& row : rows) {
         row.Step(w);
         EXPECT_EQ(w.Text("phase-label"), row.Word);
         EXPECT_TRUE(w.Has("phase-label", row.Tone)) << row.Word;
-        EXPECT_EQ(w.Has("phase-bar", "ct__phase-bar--locked"), std::string(row.Word) != "BETS OPEN")
+        EXPECT_EQ(w.Has("phase-bar", "show-wheel__phase-bar--locked"), std::string(row.Word) != "BETS OPEN")
             << row.Word;
     }
 }
@@ -526,8 +526,9 @@ private:
 
 TEST(CrazyTimeScreenTests, TheBonusStageHearsEachMomentOfTheRound)
 {
-    CtWorld w(true, false);
+    // Before the world: the screen's stop as it goes still notes.
     std::vector<std::string> notes;
+    CtWorld w(true, false);
     NotingStage* stage = nullptr;
     w.Feed = std::make_shared<HandCrazyTimeFeed>();
     const auto document = Platform::Ui::UiDocument::Parse(kScreenXml, "CrazyTimeTest.xml");

@@ -125,7 +125,7 @@ inline constexpr const char* kScreenXml = R"(<UI>
     <VisualElement name="wheel-frame">
       <VisualElement name="wheel-stack">
         <VisualElement class="ct__hub-disc"><Label name="hub-caption"/><Label name="hub-value"/><Label name="hub-landed"/></VisualElement>
-        <VisualElement class="ct__pointer"/>
+        <VisualElement class="show-wheel__pointer"/>
       </VisualElement>
     </VisualElement>
     <ScrollView name="history"/><Label name="bonus-drought"/>
@@ -156,19 +156,13 @@ inline constexpr const char* kScreenXml = R"(<UI>
   </VisualElement>
 </UI>)";
 
+// The rim's index 8 is "n10", 14 "cash_hunt", 0 "n1".
 struct CtWorld : GameShows::Testing::ShowScreenWorld<CrazyTimeScreen, HandCrazyTimeFeed>
 {
     // signedIn gives the context a session (the balance is read at start).
     explicit CtWorld(bool signedIn = true, bool mount = true)
         : ShowScreenWorld(kScreenCss, kScreenXml, "crazy_time", signedIn, mount)
     {
-    }
-
-    // The rim's index 8 is "n10", 14 "cash_hunt", 0 "n1".
-    void Draw(int64_t round, int position, const std::string& landed)
-    {
-        DrawOutcome(round, "{\"position\":" + std::to_string(position) + ",\"landed\":\"" + landed +
-                               "\",\"bonus\":null}");
     }
 };
 

@@ -1,0 +1,480 @@
+#include "Games/NeonTime/NeonTimeScreen.h"
+
+#include "Feel/Depth/GlowLayer.h"
+#include "Feel/Money/CurrencyGlyph.h"
+#include "Feel/Money/Money.h"
+#include "Feel/Motion/MotionTokens.h"
+#include "GameArt/Wheels/ControlGloss.h"
+#include "GameArt/Wheels/WheelElement.h"
+#include "GameArt/Wheels/WheelSpin.h"
+#include "GameKit/GameShows/ShowText.h"
+#include "GameKit/Live/PublishedPrices.h"
+#include "Games/NeonTime/NtBoard.h"
+#include "Games/NeonTime/NtTheatreStage.h"
+#include "Games/NeonTime/NtWheel.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Ui/Controls/Button.h"
+#include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Controls/ScrollView.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Casino::Games::NeonTime {
+
+using Client::Feel::GameSound;
+using Models::Money;
+using Models::RoundPhase;
+using Platform::Ui::Element;
+using Platform::Ui::Label;
+
+namespace {
+
+constexpr std::string_view kShown = "is-shown";
+constexpr std::string_view kQuickStakeButtons[] = {"stake-10", "stake-100", "stake-500", "stake-double",
+                                                   "stake-half"};
+
+constexpr GameShows::ShowRefusal kRefusals[] = {
+    {"stake_out_of_range", "That stake is outside this wheel's limits.", true},
+    {"unauthorized", "Sign in again to keep playing."},
+    {"insufficient_funds", "Not enough balance for this bet."},
+    {"round_closed", "Betting closed before this reached the wheel."},
+    {"network_unreachable", "Cannot reach the wheel. Check your connection."},
+    {"account_inactive", "This account cannot place bets."},
+    {"validation_error", "That is not valid right now.", true},
+    {"cancelled", "That bet was cancelled."},
+    {"timeout", "The wheel took too long to answer. The bet was not placed."},
+    {"not_found", "This wheel is not accepting bets."},
+    {"invalid_state", "The spin moved on before this reached us.", true},
+    {"game_unavailable", "This wheel is closed right now."},
+    {"invalid_selection", "That bet is not offered on this wheel."},
+};
+
+std::optional<std::string> PositionOfSelection(const Net::JsonValue& selection)
+{
+    return NtBoard::PositionOf(selection);
+}
+
+bool IsBonus(std::string_view key)
+{
+    const NtPosition* position = NtBoard::Find(key);
+    return position != nullptr && position->Group == NtGroup::Bonuses;
+}
+
+std::string LabelOf(const std::string& key)
+{
+    const NtPosition* position = NtBoard::Find(key);
+    return position != nullptr ? std::string(position->Label) : key;
+}
+
+void ScrollerHidden(Platform::Ui::ScrollView* view)
+{
+    if (view == nullptr) return;
+    view->SetHorizontalScrollerVisibility(Platform::Ui::ScrollerVisibility::Hidden);
+    view->SetVerticalScrollerVisibility(Platform::Ui::ScrollerVisibility::Hidden);
+    view->SetElastic(true);
+}
+
+} // namespace
+
+GameShows::ShowRules NeonTimeScreen::Rules()
+{
+    GameShows::ShowRules rules;
+    rules.Slug = kSlug;
+    rules.RootName = "nt-root";
+    rules.BoardMin = NtBoard::MinStake();
+    rules.PositionOf = &PositionOfSelection;
+    rules.Words.Phases = {"show-wheel", "BETS OPEN", "SPINNING", "RESULT", "NEXT SPIN"};
+    rules.Words.ClosedWhileSpinning = "Bets are closed while the wheel is spinning.";
+    rules.Words.ClosedBetweenRounds = "Bets open again in a moment.";
+    rules.Words.Refusals = kRefusals;
+    // The table's settlement closes the round for everyone watching; the player's own carries
+    // the banner.
+    rules.PublicSettlesPhase = true;
+    rules.Rail.TickVolume = kStakeTickVolume;
+    rules.LossVolume = kLossVolume;
+    rules.CoinVolume = kCoinVolume;
+    return rules;
+}
+
+void NeonTimeScreen::Install()
+{
+    NeonTimeScreenComponent::Install();
+}
+
+NeonTimeScreen::NeonTimeScreen(FeedFactory feedFactory) : _feedFactory(std::move(feedFactory)) {}
+
+NeonTimeScreen::~NeonTimeScreen()
+{
+    Detach();
+}
+
+std::string NeonTimeScreen::Describe(std::string_view code, const std::optional<std::string>& message)
+{
+    return GameShows::ShowTable::Describe(Rules().Words, code, message);
+}
+
+// --- attach
+
+void NeonTimeScreen::Attach(Element* documentRoot, Client::Framework::GameContext context)
+{
+    if (documentRoot == nullptr) {
+        Platform::Log::Error("NeonTimeScreen needs a UI document whose source is " +
+                             std::string(kDocumentPath) + ".");
+        return;
+    }
+    if (_root != nullptr) return;
+    _context = std::move(context);
+    _root = _table.Attach(*documentRoot, _context);
+    _root->RemoveClass("reduce-motion");
+    Bind();
+    BuildWheel();
+    BuildBoard();
+    _bonus = _makeBonus ? _makeBonus(_root, *this) : std::make_unique<NtTheatreStage>(_root, *this);
+    HookTable();
+    _table.StartMotion([this] {
+        if (_spin && _table.Motion()) {
+            _spin->SettleWobbleDeg = kSettleWobbleDeg;
+            _spin->SettleWobbleMs = _table.Motion()->SpringMs();
+            _spin->TickMinMs = _table.Motion()->InstantMs();
+        }
+        StartFeed();
+    });
+}
+
+void NeonTimeScreen::Bind()
+{
+    Element* root = _root;
+    Client::Feel::CurrencyGlyph::Bind(root);
+    for (const std::string_view name : {std::string_view("stake-minus"), std::string_view("stake-plus")})
+        if (auto* control = root->Q<Element>(name)) Wheels::ControlGloss::In(control, kGlossClass);
+    for (const std::string_view name : kQuickStakeButtons)
+        if (auto* control = root->Q<Element>(name)) Wheels::ControlGloss::In(control, kGlossClass);
+    ScrollerHidden(root->Q<Platform::Ui::ScrollView>("history-scroll"));
+    ScrollerHidden(root->Q<Platform::Ui::ScrollView>("pick-scroll"));
+    _history = root->Q<Element>("history");
+    _drought = root->Q<Label>("drought");
+    _liveBand = root->Q<Element>("live");
+    _liveRail = root->Q<Element>("live-rail");
+    _liveCount = root->Q<Label>("live-count");
+    _hubCaption = root->Q<Label>("hub-caption");
+    _hubValue = root->Q<Label>("hub-value");
+    _demoCard = root->Q<Element>("demo-card");
+    _demoHead = root->Q<Label>("demo-head");
+    _demoLine = root->Q<Label>("demo-line");
+    _demoNext = root->Q<Label>("demo-next");
+    RenderDrought();
+    RenderLive();
+    RenderDemoCard();
+    if (_context.Api) Live::PublishedPrices::Apply(root, _context.Api, kSlug);
+}
+
+void NeonTimeScreen::BuildBoard()
+{
+    std::vector<std::string_view> keys;
+    for (const NtPosition& position : NtBoard::All())
+        keys.push_back(position.Key);
+    for (GameShows::ShowCell* cell : _table.BuildCells(keys)) {
+        const NtPosition* position = NtBoard::Find(cell->Key());
+        if (auto* share = _root->Q<Label>("share-" + cell->Key()); share != nullptr && position != nullptr)
+            share->SetText(std::to_string(position->Segments) + "/" + std::to_string(kSegments));
+        Wheels::ControlGloss::In(cell->Button(), kGlossClass);
+    }
+}
+
+void NeonTimeScreen::HookTable()
+{
+    GameShows::ShowTableHooks hooks;
+    hooks.ClearRound = [this] { ClearRound(); };
+    hooks.Locked = [this] { OnLocked(); };
+    hooks.Ticked = [this] {
+        if (_bonus) _bonus->Tick();
+    };
+    hooks.Resynced = [this](const Models::SubscribeAck& ack) { OnResyncLines(ack); };
+    hooks.ResyncEntered = [this](const Models::SubscribeAck& ack) {
+        if (ack.Round->Phase == RoundPhase::Locked && _bonus) _bonus->AdoptSnapshotBonus(ack);
+    };
+    hooks.ShowLanded = [this](const Models::RoundView& view) { return ShowLandedAtOnce(view); };
+    hooks.BetAccepted = [this](const std::string& key, const GameShows::ShowBetAck& ack) {
+        if (NtBoard::IsPickable(key)) _pickableBets[key] = ack.BetId;
+    };
+    hooks.BetSettled = [this](const std::string& key, const Models::SettledBet& bet) {
+        if (key == "bazaar_dash" && _bonus) _bonus->OnSettledDash(bet);
+    };
+    hooks.Presented = [this](const Models::RoundSettledEvent&) {
+        if (_bonus) _bonus->OnPresented(_outcome);
+    };
+    _table.SetHooks(std::move(hooks));
+}
+
+void NeonTimeScreen::StartFeed()
+{
+    if (_feed) return;
+    _feed = _feedFactory ? _feedFactory() : nullptr;
+    if (!_feed && _context.Api && _context.Socket) _feed = std::make_shared<LiveNeonTimeFeed>(_context);
+    if (!_feed) {
+        _table.ShowNoTransport(kNoTransportWarning);
+        return;
+    }
+    INeonTimeFeed& feed = *_feed;
+    _table.Keep(feed.RoundDrawn().Subscribe([this](const Models::RoundDrawnEvent& e) { OnRoundDrawn(e); }));
+    _table.Keep(
+        feed.TableSettled().Subscribe([this](const Models::RoundSettledEvent& e) { OnTableSettled(e); }));
+    _table.Keep(feed.BetPlaced().Subscribe([this](const Models::RoundBetEvent& e) { OnBetPlaced(e); }));
+    _table.Keep(feed.BalanceChanged().Subscribe([this](const Models::BalanceChangedEvent&) {
+        if (!_table.CreditsBound()) RenderDemoCard();
+    }));
+    _table.Keep(
+        feed.BonusAnnounced().Subscribe([this](const Models::RoundBonusEvent& e) { OnBonusAnnounced(e); }));
+    _table.Join(feed);
+}
+
+void NeonTimeScreen::Detach()
+{
+    if (_bonus) _bonus->Stop();
+    _table.Leave();
+    if (_spin) _spin->Stop();
+    if (_root != nullptr) _context.Feel().StopLoop();
+    if (_feed) _feed->Unsubscribe();
+    _feed.reset();
+}
+
+void NeonTimeScreen::SetReducedMotion(bool on)
+{
+    if (_root != nullptr) _root->EnableClass("reduce-motion", on);
+}
+
+// --- the round
+
+void NeonTimeScreen::ClearRound()
+{
+    _pickableBets.clear();
+    _outcome = NtOutcome{};
+    _betCount = -1;
+    _live.clear();
+    if (_bonus) _bonus->OnRoundOpen();
+    RenderLive();
+    ShowLastResult();
+}
+
+void NeonTimeScreen::ShowLastResult()
+{
+    if (_wheel) _wheel->ClearMarks();
+    if (!_lastLanded.empty() && _lastPosition >= 0) {
+        SetHub("LAST", LabelOf(_lastLanded));
+        if (_wheel) _wheel->Recall(0, _lastPosition);
+        return;
+    }
+    if (_wheel) _wheel->ClearRecalls();
+    SetHub("BETS OPEN", "");
+}
+
+void NeonTimeScreen::OnLocked()
+{
+    SetHub("SPINNING", "");
+    const auto& motion = _table.Motion();
+    if (!_spin || !motion) return;
+    _spin->SpinUp(std::max(motion->RevealMs(), 1.0f), kBackswingDeg);
+    _context.Feel().StartLoop(GameSound::WheelBed, kSpinBedPitch, kSpinBedVolume);
+    if (_wheelGlow) _wheelGlow->SetLit(true);
+}
+
+void NeonTimeScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
+{
+    _outcome = NtOutcome::FromJson(e.Outcome);
+    _table.SetPhase(RoundPhase::Drawn);
+    if (_bonus) _bonus->OnDrawn();
+    if (!_outcome.IsPresent()) return;
+    if (const auto rim = NtWheel::At(_outcome.Position); rim && *rim != _outcome.Landed)
+        Platform::Log::Warning("neon_time: rim position " + std::to_string(_outcome.Position) + " is '" +
+                               std::string(*rim) + "' here but the server said '" + _outcome.Landed +
+                               "'. Trusting the server.");
+    _table.BeginReveal();
+    if (_wheel) {
+        _wheel->Mark(0, _outcome.Position);
+        _wheel->ClearRecalls();
+    }
+    _lastPosition = _outcome.Position;
+    _lastLanded = _outcome.Landed;
+    const auto& motion = _table.Motion();
+    const float landingMs = motion ? kLandingBeats * motion->RevealMs() : 0.0f;
+    if (_spin && landingMs > 0) {
+        _context.Feel().TuneLoop(kLandingBedPitch, kSpinBedVolume);
+        _spin->LandOn(_outcome.Position, kSegments, landingMs, _life.Bind([this] { FinishReveal(); }));
+        return;
+    }
+    _context.Feel().StopLoop();
+    if (_spin) _spin->SnapTo(_outcome.Position, kSegments);
+    FinishReveal();
+}
+
+void NeonTimeScreen::FinishReveal()
+{
+    // A round that opened, or a snapshot that laid the landing down, while the wheel was still
+    // landing has moved on without this landing.
+    if (!_table.RevealRunning()) return;
+    _table.EndReveal([this] {
+        ShowLandedOnFelt();
+        PushHistory(_outcome.Landed);
+        _context.Feel().LightPulse();
+        _context.Feel().StopLoop();
+        _context.Feel().Play(GameSound::BallDrop, kLandingVolume);
+        if (_wheelGlow) _wheelGlow->SetLit(false);
+    });
+}
+
+void NeonTimeScreen::ShowLandedOnFelt()
+{
+    SetHub("STOPPED ON", LabelOf(_outcome.Landed));
+    for (auto& [key, cell] : _table.Cells())
+        cell.SetLanded(key == _outcome.Landed);
+    if (_bonus) _bonus->ShowLanded(_outcome);
+}
+
+bool NeonTimeScreen::ShowLandedAtOnce(const Models::RoundView& view)
+{
+    _outcome = NtOutcome::FromJson(view.Outcome);
+    if (!_outcome.IsPresent()) return false;
+    if (_wheel) _wheel->Mark(0, _outcome.Position);
+    _lastPosition = _outcome.Position;
+    _lastLanded = _outcome.Landed;
+    if (_spin) _spin->SnapTo(_outcome.Position, kSegments);
+    // The landing it replaces had the bed playing and the wheel lit.
+    _context.Feel().StopLoop();
+    if (_wheelGlow) _wheelGlow->SetLit(false);
+    ShowLandedOnFelt();
+    return true;
+}
+
+void NeonTimeScreen::OnTableSettled(const Models::RoundSettledEvent& e)
+{
+    _table.OnPublicSettled(e);
+}
+
+void NeonTimeScreen::OnBetPlaced(const Models::RoundBetEvent& e)
+{
+    if (RoundId() > 0 && e.RoundId > 0 && e.RoundId != RoundId()) return;
+    if (e.BetCount > 0) _betCount = e.BetCount;
+    if (!e.DisplayName.empty()) {
+        _live.push_front(LiveBet{e.DisplayName, e.Stake});
+        while (_live.size() > kLiveChips)
+            _live.pop_back();
+    }
+    RenderLive();
+}
+
+void NeonTimeScreen::OnResyncLines(const Models::SubscribeAck& ack)
+{
+    if (ack.BetCount > 0) _betCount = ack.BetCount;
+    if (!ack.Bets.empty()) {
+        _live.clear();
+        for (auto it = ack.Bets.rbegin(); it != ack.Bets.rend() && _live.size() < kLiveChips; ++it)
+            if (!it->DisplayName.empty()) _live.push_back(LiveBet{it->DisplayName, it->Stake});
+    }
+    RenderLive();
+}
+
+void NeonTimeScreen::OnBonusAnnounced(const Models::RoundBonusEvent& e)
+{
+    if (RoundId() > 0 && e.RoundId != RoundId()) return;
+    if (_bonus) _bonus->OnBonusAnnounced(e);
+}
+
+// --- the felt's figures
+
+void NeonTimeScreen::SetHub(const std::string& caption, const std::string& value)
+{
+    if (_hubCaption != nullptr) _hubCaption->SetText(caption);
+    if (_hubValue == nullptr) return;
+    _hubValue->SetText(value);
+    _hubValue->EnableClass("nt__readout-value--long", value.size() > kHubShortValue);
+}
+
+void NeonTimeScreen::PushHistory(const std::string& key)
+{
+    if (key.empty()) return;
+    _spins.push_front(key);
+    while (_spins.size() > kRailWindow)
+        _spins.pop_back();
+    if (_history != nullptr) {
+        const NtPosition* position = NtBoard::Find(key);
+        auto item = std::make_shared<Element>();
+        item->AddClass("show-wheel__history-item");
+        if (IsBonus(key)) item->AddClass("show-wheel__history-item--bonus");
+        item->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+        auto glyph = std::make_shared<Label>(position != nullptr ? std::string(position->Label) : "?");
+        glyph->AddClass("show-wheel__history-glyph");
+        glyph->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+        item->Add(glyph);
+        if (auto* empty = _history->Q<Element>("history-empty")) empty->RemoveFromHierarchy();
+        _history->Insert(0, item);
+        while (_history->ChildCount() > kRailWindow)
+            _history->RemoveAt(_history->ChildCount() - 1);
+    }
+    RenderDrought();
+}
+
+NeonTimeScreen::Drought NeonTimeScreen::DroughtOf(const std::deque<std::string>& spins)
+{
+    if (spins.empty()) return {};
+    const auto newest =
+        std::find_if(spins.begin(), spins.end(), [](const std::string& key) { return IsBonus(key); });
+    if (newest == spins.begin()) return {"BONUS LAST SPIN", false};
+    if (newest != spins.end()) return {"NO BONUS FOR " + std::to_string(newest - spins.begin()), true};
+    return {"NO BONUS IN " + std::to_string(spins.size()), true};
+}
+
+void NeonTimeScreen::RenderDrought()
+{
+    if (_drought == nullptr) return;
+    if (_spins.empty()) {
+        _drought->SetText("");
+        return;
+    }
+    const Drought drought = DroughtOf(_spins);
+    _drought->SetText(drought.Text);
+    _drought->EnableClass("is-dry", drought.Dry);
+}
+
+void NeonTimeScreen::RenderLive()
+{
+    if (_liveCount != nullptr)
+        _liveCount->SetText(_betCount < 1    ? std::string()
+                            : _betCount == 1 ? std::string("1 BET")
+                                             : std::to_string(_betCount) + " BETS");
+    if (_liveBand != nullptr && (_betCount > 0 || !_live.empty())) _liveBand->AddClass(kShown);
+    if (_liveRail == nullptr) return;
+    _liveRail->Clear();
+    for (const LiveBet& bet : _live) {
+        auto chip = std::make_shared<Element>();
+        chip->AddClass("nt__live-chip");
+        chip->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+        auto name = std::make_shared<Label>(bet.Name);
+        name->AddClass("nt__live-name");
+        auto stake = std::make_shared<Label>(Client::Feel::Money::Feed(bet.Stake.Value()));
+        stake->AddClass("nt__live-stake");
+        stake->AddClass("t-num");
+        chip->Add(name);
+        chip->Add(stake);
+        _liveRail->Add(chip);
+    }
+}
+
+void NeonTimeScreen::RenderDemoCard()
+{
+    if (_demoCard == nullptr) return;
+    std::string reason;
+    if (!_context.SignedIn() && _context.Demo && !_context.OnDemo())
+        reason = GameShows::AsSentence(_context.Demo->RefusalReason(kSlug).value_or(""));
+    const bool shown = !reason.empty();
+    if (_demoHead != nullptr) _demoHead->SetText(shown ? "NEON TIME CANNOT BE PLAYED IN DEMO" : "");
+    if (_demoLine != nullptr) _demoLine->SetText(reason);
+    if (_demoNext != nullptr)
+        _demoNext->SetText(
+            shown ? "The wheel runs for everyone \u2014 watch a spin, then sign in to play it for real."
+                  : "");
+    _demoCard->EnableClass(kShown, shown);
+}
+
+} // namespace Casino::Games::NeonTime
