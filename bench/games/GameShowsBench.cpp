@@ -21,6 +21,9 @@
 #include "Games/DreamCatcher/DcWheel.h"
 #include "Games/DreamCatcher/DreamCatcherScreen.h"
 #include "Games/DreamCatcher/IDreamCatcherFeed.h"
+#include "Games/NeonTime/INeonTimeFeed.h"
+#include "Games/NeonTime/NeonTimeScreen.h"
+#include "Games/NeonTime/NtWheel.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/Money.h"
@@ -58,6 +61,7 @@ namespace Shows = Casino::Games::GameShows;
 namespace CT = Casino::Games::CrazyTime;
 namespace CP = Casino::Games::ColorPrediction;
 namespace DC = Casino::Games::DreamCatcher;
+namespace NT = Casino::Games::NeonTime;
 
 namespace {
 
@@ -146,6 +150,21 @@ public:
     Event<const Models::RoundBetEvent&>& RoundBetPlaced() override { return Peer; }
 
     Event<const Models::RoundSettledEvent&> Public;
+    Event<const Models::RoundBetEvent&> Peer;
+};
+
+class NeonTimeFeed final : public HandShowFeed<NT::INeonTimeFeed>
+{
+public:
+    Event<const Models::RoundSettledEvent&>& TableSettled() override { return Public; }
+    Event<const Models::RoundBonusEvent&>& BonusAnnounced() override { return Bonus; }
+    Event<const Models::RoundBetEvent&>& BetPlaced() override { return Peer; }
+    void PickStall(int64_t, int32_t, PickAckHandler) override {}
+    void FetchPickView(int64_t, PickViewHandler) override {}
+    void FetchPickableBets(int64_t, PickableHandler) override {}
+
+    Event<const Models::RoundSettledEvent&> Public;
+    Event<const Models::RoundBonusEvent&> Bonus;
     Event<const Models::RoundBetEvent&> Peer;
 };
 
@@ -422,6 +441,26 @@ struct DreamCatcher
     }
 };
 
+// Neon Time lands on a 10 with 100 on it: the 60-segment wheel with its rim marks and glow, and
+// the top number's celebration.
+struct NeonTime
+{
+    using Screen = NT::NeonTimeScreen;
+    using Feed = NeonTimeFeed;
+    static bool Spinning(const Screen& screen) { return screen.RevealRunning(); }
+    static const ShowScript& Script()
+    {
+        static const ShowScript script{
+            "neon_time",
+            {{"stake-100", "bet-n10"}, {"stake-10", "bet-n2"}},
+            R"({"position":)" + std::to_string(NT::NtWheel::IndexOf("n10")) +
+                R"(,"landed":"n10","bonus":null})",
+            R"([{"betId":{B1},"stake":"100","selection":"n10","multiplier":"11","payout":"1100","won":true},
+                {"betId":{B2},"stake":"10","selection":"n2","multiplier":"0","payout":"0","won":false}])"};
+        return script;
+    }
+};
+
 } // namespace
 
 BENCHMARK(SpinAndLand<CrazyTime>)->Name("CrazyTime")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -430,3 +469,4 @@ BENCHMARK(SpinAndLand<ColorPrediction>)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(SpinAndLand<DreamCatcher>)->Name("DreamCatcher")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SpinAndLand<NeonTime>)->Name("NeonTime")->Unit(benchmark::kMillisecond)->Iterations(1);
