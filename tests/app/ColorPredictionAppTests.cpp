@@ -29,7 +29,9 @@ namespace {
 using App::GameScreenRegistry;
 using Models::Money;
 
-constexpr std::chrono::milliseconds kRoundBound{20000};
+// A bound, not a pace: a round takes seconds, but on a loaded machine the app's frames fall far
+// behind the server's clock, and a wait that gives up early fails a round that was right.
+constexpr std::chrono::milliseconds kRoundBound{40000};
 constexpr const char* kSlug = "color_prediction";
 
 // Phases long enough that the wheel's walk (the reveal, then up to 2.5 s of stopping) ends well

@@ -30,7 +30,9 @@ namespace {
 using App::GameScreenRegistry;
 using Models::Money;
 
-constexpr std::chrono::milliseconds kRoundBound{30000};
+// A bound, not a pace: a round takes seconds, but on a loaded machine the app's frames fall far
+// behind the server's clock, and a wait that gives up early fails a round that was right.
+constexpr std::chrono::milliseconds kRoundBound{40000};
 
 // Rounds short enough for a few in one test; the draw phase is shorter than one landing, so the
 // settlement comes while the wheel still turns, and the wait after it holds a two-step chain.

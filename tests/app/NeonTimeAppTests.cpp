@@ -30,7 +30,9 @@ namespace {
 using App::GameScreenRegistry;
 using Models::Money;
 
-constexpr std::chrono::milliseconds kRoundBound{20000};
+// A bound, not a pace: a round takes seconds, but on a loaded machine the app's frames fall far
+// behind the server's clock, and a wait that gives up early fails a round that was right.
+constexpr std::chrono::milliseconds kRoundBound{40000};
 
 // Short enough rounds for a few in one test; the draw phase is shorter than the landing (three
 // reveal beats and the wobble), so the settlement comes while the wheel still turns.
