@@ -39,11 +39,13 @@ using Models::Money;
 constexpr std::chrono::milliseconds kRoundBound{40000};
 
 // Short enough rounds for a few in one test; the draw phase is shorter than the landing (three
-// reveal beats and the wobble), so the settlement comes while the wheel still turns.
+// reveal beats and the wobble), so the settlement comes while the wheel still turns. The wait
+// after it outlasts the landing twice over: on a loaded machine the app's frames fall behind the
+// server's clock, and a round that opened before the landing ended would take its banner away.
 std::vector<std::string> ShowPhases()
 {
     return {"--round-slugs", "crazy_time", "--open-ms", "2500",         "--locked-ms",
-            "1200",          "--drawn-ms", "1000",      "--settled-ms", "1500"};
+            "1200",          "--drawn-ms", "1000",      "--settled-ms", "4500"};
 }
 
 AppFixtureOptions ShowOptions()
@@ -440,9 +442,7 @@ protected:
 TEST_P(CrazyTimeCapture, OpenWithStakesSpinningAndLanded)
 {
     AppFixtureOptions options = Options();
-    // A longer wait between rounds, so the banner stands a while after the landing.
-    std::vector<std::string> phases = ShowPhases();
-    phases.back() = "4000";
+    const std::vector<std::string> phases = ShowPhases();
     options.ServerOptions.insert(options.ServerOptions.end(), phases.begin(), phases.end());
     options.ServerOptions.insert(options.ServerOptions.end(), {"--seed", "7", "--card-bots", "0"});
     AppFixture app{options};

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,11 +36,13 @@ using Models::Money;
 constexpr std::chrono::milliseconds kRoundBound{40000};
 
 // Short enough rounds for a few in one test; the draw phase is shorter than the landing (three
-// reveal beats and the wobble), so the settlement comes while the wheel still turns.
+// reveal beats and the wobble), so the settlement comes while the wheel still turns. The wait
+// after it outlasts the landing twice over: on a loaded machine the app's frames fall behind the
+// server's clock, and a round that opened before the landing ended would take its banner away.
 std::vector<std::string> ShowPhases()
 {
     return {"--round-slugs", "neon_time",  "--open-ms", "2500",         "--locked-ms",
-            "1200",          "--drawn-ms", "1000",      "--settled-ms", "1500"};
+            "1200",          "--drawn-ms", "1000",      "--settled-ms", "4500"};
 }
 
 AppFixtureOptions ShowOptions()
@@ -370,10 +373,8 @@ protected:
 TEST_P(NeonTimeCapture, OpenWithStakesSpinningLandedAndTheBazaarsPick)
 {
     AppFixtureOptions options = Options();
-    // A spin long enough to pick in, and a longer wait between rounds, so the banner stands a
-    // while after the landing.
-    std::vector<std::string> phases = BonusOptions().ServerOptions;
-    phases.back() = "4000";
+    // A spin long enough to pick in.
+    const std::vector<std::string> phases = BonusOptions().ServerOptions;
     options.ServerOptions.insert(options.ServerOptions.end(), phases.begin(), phases.end());
     options.ServerOptions.insert(options.ServerOptions.end(), {"--seed", "7", "--card-bots", "0"});
     AppFixture app{options};
@@ -406,14 +407,33 @@ TEST_P(NeonTimeCapture, OpenWithStakesSpinningLandedAndTheBazaarsPick)
     // A modest win, whose celebration has settled by the capture.
     ASSERT_TRUE(show.PinBazaar(2));
     ASSERT_TRUE(show.Stake("bazaar_dash")) << app.TextOf("betline-error");
-    // Counted from the lock, as the spin is, so the wheel stands where it stood before.
+    // Counted from the lock, as the spin is, so the wheel stands where it stood before. It turns
+    // on under the sheet, so the pick too is captured a fixed number of frames after the lock,
+    // however many the sheet and the record's ack took.
+    constexpr int kPickFrame = 120;
+    int sinceLock = 0;
+    const auto waitCounting = [&](const std::function<bool()>& done) {
+        int polls = 0;
+        const bool met = app.WaitFor(
+            [&] {
+                ++polls;
+                return done();
+            },
+            kRoundBound);
+        sinceLock += polls - 1;
+        return met;
+    };
     ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kRoundBound));
     app.Frames(30);
     ASSERT_TRUE(app.Find("fanfare")->HasClass("is-entered"));
     Check(app, "bonus");
+    sinceLock = 30 + 2;
+    ASSERT_TRUE(waitCounting([&] { return app.Find("pick-sheet")->HasClass("is-shown"); }));
     ASSERT_TRUE(show.PickStall(6));
-    ASSERT_TRUE(app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-recorded"); }, kRoundBound));
-    app.Frames(20);
+    sinceLock += 1;
+    ASSERT_TRUE(waitCounting([&] { return app.Find("pick-sheet")->HasClass("is-recorded"); }));
+    ASSERT_LT(sinceLock, kPickFrame) << "the record's ack came after the capture's frame";
+    app.Frames(kPickFrame - sinceLock);
     Check(app, "pick");
     const std::optional<Money> staked = show.Shown();
     ASSERT_TRUE(show.WaitForBanner());
