@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -235,10 +236,18 @@ int64_t StepsWithin(int64_t at, int64_t step, int64_t lo, int64_t hi, int64_t mo
     return most;
 }
 
+// Whether four samples from a clear tile read only texels of it and the tiles about it: three
+// steps (16.16) and the footprint's second texel stay within a tile's side of the first.
+bool StaysAboutTile(int64_t step)
+{
+    return std::abs(step) * 3 <= static_cast<int64_t>(ClearTileMap::Side - 1) << 16;
+}
+
 // Samples one row of `count` pixels from user px (x, y) into dst (composed OVER, faded), or,
-// with `store`, writes the faded samples as they are (the scratch image's row).
+// with `store`, writes the faded samples as they are (the scratch image's row: cleared before).
+// Four samples starting in a tile that `clear` marks blend to zero and are passed over.
 void SampleRow(const Texels& src, const FixedMap& map, int x, int y, int count, uint32_t fade, uint32_t* dst,
-               bool store)
+               bool store, const ClearTileMap* clear)
 {
     // The first pixel's centre through the map, less half a texel: texel (x1, y1) is the top left
     // of the four blended, the fraction their weights.
@@ -272,6 +281,7 @@ void SampleRow(const Texels& src, const FixedMap& map, int x, int y, int count, 
     const int innerW = src.Width - 1, innerH = src.Height - 1;
     // The four texels all lie inside the source while u and v stay in [0, these).
     const int64_t innerU = static_cast<int64_t>(innerW) << 16, innerV = static_cast<int64_t>(innerH) << 16;
+    if (clear != nullptr && !(StaysAboutTile(map.XX) && StaysAboutTile(map.YX))) clear = nullptr;
     const auto put = [&](int i, const uint32_t* top, const uint32_t* bottom, int64_t at, int64_t down) {
         const uint32_t tl = top[0], tr = top[1], bl = bottom[0], br = bottom[1];
         if ((tl | tr | bl | br) == 0) return;
@@ -296,6 +306,8 @@ void SampleRow(const Texels& src, const FixedMap& map, int x, int y, int count, 
                                                           StepsWithin(v, map.YX, 0, innerV, most)));
 #if defined(__SSE2__)
             for (; i + 4 <= end; i += 4, u += 4 * map.XX, v += 4 * map.YX) {
+                if (clear != nullptr && clear->At(static_cast<int>(u >> 16), static_cast<int>(v >> 16)))
+                    continue;
                 __m128i s = Bilinear4(src.Data, src.Stride, u, v, map.XX, map.YX);
                 auto* to = reinterpret_cast<__m128i*>(dst + i);
                 if (!store)
@@ -416,8 +428,49 @@ bool PixelBlit::Paint(cairo_t* cr, cairo_surface_t* source, float x, float y, fl
     return true;
 }
 
+ClearTileMap ClearTileMap::Of(cairo_surface_t* source)
+{
+    ClearTileMap map;
+    if (cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(source) != CAIRO_FORMAT_ARGB32)
+        return map;
+    cairo_surface_flush(source);
+    const unsigned char* data = cairo_image_surface_get_data(source);
+    const int width = cairo_image_surface_get_width(source), height = cairo_image_surface_get_height(source);
+    const int stride = cairo_image_surface_get_stride(source);
+    if (data == nullptr || width <= 0 || height <= 0) return map;
+    const int columns = (width + Side - 1) / Side, rows = (height + Side - 1) / Side;
+    // Premultiplied: a tile's words OR to zero exactly when it holds no ink.
+    std::vector<uint32_t> inked(static_cast<std::size_t>(columns) * rows);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        uint32_t* tiles = inked.data() + static_cast<std::ptrdiff_t>(y / Side) * columns;
+        for (int x = 0; x < width; ++x)
+            tiles[x / Side] |= row[x];
+    }
+    map.Columns = columns;
+    map.Rows = rows;
+    map.Clear.assign(inked.size(), 0);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            uint32_t any = 0;
+            for (int dr = std::max(r - 1, 0); dr <= std::min(r + 1, rows - 1); ++dr)
+                for (int dc = std::max(c - 1, 0); dc <= std::min(c + 1, columns - 1); ++dc)
+                    any |= inked[static_cast<std::size_t>(dr) * columns + dc];
+            map.Clear[static_cast<std::size_t>(r) * columns + c] = any == 0 ? 1 : 0;
+        }
+    }
+    return map;
+}
+
+bool ClearTileMap::Fits(cairo_surface_t* source) const
+{
+    return Columns == (cairo_image_surface_get_width(source) + Side - 1) / Side &&
+           Rows == (cairo_image_surface_get_height(source) + Side - 1) / Side && Columns > 0 && Rows > 0;
+}
+
 bool PixelBlit::PaintTransformed(cairo_t* cr, cairo_surface_t* source, const cairo_matrix_t& sourceFromUser,
-                                 float alpha, const Ui::Rect& area)
+                                 float alpha, const Ui::Rect& area, const ClearTileMap* clear)
 {
     cairo_surface_t* target = cairo_get_group_target(cr);
     if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
@@ -437,6 +490,7 @@ bool PixelBlit::PaintTransformed(cairo_t* cr, cairo_surface_t* source, const cai
     const Texels texels{cairo_image_surface_get_data(source), cairo_image_surface_get_stride(source),
                         cairo_image_surface_get_width(source), cairo_image_surface_get_height(source)};
     if (texels.Data == nullptr || texels.Width <= 0 || texels.Height <= 0) return true;
+    if (clear != nullptr && !clear->Fits(source)) clear = nullptr;
     const auto fade =
         alpha >= 1 ? 0xffu : static_cast<uint32_t>(static_cast<uint16_t>(alpha * 65535.0 + 0.5) >> 8);
 
@@ -499,7 +553,7 @@ bool PixelBlit::PaintTransformed(cairo_t* cr, cairo_surface_t* source, const cai
                     reinterpret_cast<uint32_t*>(
                         to + static_cast<std::ptrdiff_t>(y + row + static_cast<int>(offsetY)) * toStride) +
                     x + static_cast<int>(offsetX);
-                SampleRow(texels, map, x, y + row, width, fade, dst, false);
+                SampleRow(texels, map, x, y + row, width, fade, dst, false, clear);
             }
             // Cairo adds the device offset itself.
             cairo_surface_mark_dirty_rectangle(target, x, y, width, height);
@@ -530,7 +584,7 @@ bool PixelBlit::PaintTransformed(cairo_t* cr, cairo_surface_t* source, const cai
     for (int row = 0; row < height; ++row) {
         auto* dst = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
         std::memset(dst, 0, static_cast<std::size_t>(width) * 4);
-        SampleRow(texels, map, x, y + row, width, fade, dst, true);
+        SampleRow(texels, map, x, y + row, width, fade, dst, true, clear);
     }
     cairo_surface_mark_dirty(pixels);
     cairo_save(cr);
