@@ -64,6 +64,10 @@ public:
     // clear tile are passed over: the same bytes, without the reads.
     static bool PaintTransformed(cairo_t* cr, cairo_surface_t* source, const cairo_matrix_t& sourceFromUser,
                                  float alpha, const Ui::Rect& area, const ClearTileMap* clear = nullptr);
+
+    // The turned sampler goes eight pixels at a time where the processor can (AVX2), to the same
+    // bytes as four at a time; wanted by default. Whether it can: tests compare the two.
+    static bool UseWideSampling(bool wanted);
 };
 
 } // namespace Platform::Paint

@@ -472,6 +472,85 @@ TEST(PixelBlitTests, ATurnedBlitOverClearTilesComposesTheSameBytes)
     }
 }
 
+struct WideCase
+{
+    const char* name;
+    int width, height; // the source's
+    float degrees;
+    float scale; // device px per source px
+    float alpha;
+    Ui::Rect area;
+    int clip; // 0: bands of rows, 1: a rounded clip (the scratch image), 2: none
+};
+
+// Eight pixels at a time come out as four at a time, to the bit: odd and even sources, every
+// kind of turn and fade, areas between pixels (runs of every length), the scratch image, and the
+// clear tiles passed over by both.
+TEST(PixelBlitTests, TheEightPixelSamplerComposesAsTheFourPixelOne)
+{
+    if (!PixelBlit::UseWideSampling(true)) GTEST_SKIP() << "no eight-pixel sampler on this processor";
+    constexpr int kSide = 112;
+    const Ui::Rect whole{0, 0, kSide, kSide};
+    const std::vector<WideCase> cases{
+        {"upright", 64, 64, 0, 1, 1, whole, 2},
+        {"a slight turn, odd sides", 97, 61, 3.5f, 1, 1, whole, 0},
+        {"an eighth of a turn", 96, 96, 45, 1, 1, whole, 0},
+        {"past a quarter, faded", 83, 83, 117.25f, 1, 0.6137f, whole, 0},
+        {"backwards, shrunk, mostly faded", 101, 99, -71, 0.76f, 0.05f, whole, 2},
+        {"a half turn, magnified", 64, 64, 180, 1.6f, 0.8f, whole, 0},
+        {"shrunk hard", 200, 33, 250, 0.4f, 1, whole, 2},
+        {"tiny", 13, 11, 61, 1.1f, 1, whole, 2},
+        {"within an area between pixels", 96, 96, 12, 1, 1, {10.5f, 7.25f, 61.5f, 41.7f}, 2},
+        {"a narrow area", 96, 96, 30, 1, 1, {40, 3, 7, 100}, 2},
+        {"through a rounded clip", 96, 96, 33, 1, 1, whole, 1},
+        {"through a rounded clip, faded", 91, 87, 150, 0.9f, 0.45f, whole, 1},
+    };
+    const auto paint = [](cairo_surface_t* target, cairo_surface_t* source, const WideCase& row,
+                          const ClearTileMap* clear, bool wide) {
+        PixelBlit::UseWideSampling(wide);
+        cairo_t* cr = cairo_create(target);
+        if (row.clip == 1) {
+            cairo_arc(cr, kSide / 2.0, kSide / 2.0, 45.5, 0, 6.3);
+            cairo_clip(cr);
+        } else if (row.clip == 0) {
+            for (int top = 0; top < kSide; top += 16)
+                cairo_rectangle(cr, 1 + top / 8, top, kSide - 2 - top / 5, 16);
+            cairo_clip(cr);
+        }
+        cairo_matrix_t deviceFromSource;
+        cairo_matrix_init_translate(&deviceFromSource, kSide / 2.0 + 0.37, kSide / 2.0 - 0.21);
+        cairo_matrix_rotate(&deviceFromSource, row.degrees * 3.14159265358979 / 180.0);
+        cairo_matrix_scale(&deviceFromSource, row.scale, row.scale);
+        cairo_matrix_translate(&deviceFromSource, -row.width / 2.0, -row.height / 2.0);
+        cairo_matrix_t sourceFromUser = deviceFromSource;
+        cairo_matrix_invert(&sourceFromUser);
+        EXPECT_TRUE(PixelBlit::PaintTransformed(cr, source, sourceFromUser, row.alpha, row.area, clear));
+        cairo_destroy(cr);
+    };
+    for (const WideCase& row : cases) {
+        for (const int kind : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(row.name) + (kind == 0   ? ", noise"
+                                                  : kind == 1 ? ", opaque runs"
+                                                              : ", a ring"));
+            // Noise of single pixels; runs long enough that eight opaque pixels meet; a ring with
+            // its clear tiles.
+            const SurfacePtr source = kind == 2
+                                          ? Ring(row.width, row.height, 0.95, 0.5, 47)
+                                          : Noise(std::max(row.width, row.height), 53, kind == 0 ? 1 : 12);
+            const ClearTileMap clear = ClearTileMap::Of(source.get());
+            const SurfacePtr eight = Noise(kSide, 59, 5);
+            const SurfacePtr four = Noise(kSide, 59, 5);
+            const SurfacePtr before = Noise(kSide, 59, 5);
+            paint(eight.get(), source.get(), row, kind == 2 ? &clear : nullptr, true);
+            paint(four.get(), source.get(), row, kind == 2 ? &clear : nullptr, false);
+            EXPECT_EQ(Testing::DifferingImagePixels(eight.get(), four.get()), 0);
+            // ...and the blit drew at all.
+            EXPECT_GT(Testing::DifferingImagePixels(four.get(), before.get()), 0);
+        }
+    }
+    PixelBlit::UseWideSampling(true);
+}
+
 TEST(PixelBlitTests, ATurnedBlitLeavesWhatIsNotPlainToCairo)
 {
     const std::vector<std::pair<const char*, std::function<void(cairo_t*)>>> cases{
