@@ -549,8 +549,10 @@ void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const
     if (_mode == Mode::Transformed && rotated && std::hypot(matrix.xx, matrix.yx) < kBilinearShrink &&
         std::hypot(matrix.xy, matrix.yy) < kBilinearShrink) {
         cairo_surface_t* surface = nullptr;
+        // The clear tiles are the raster's own, not a halved copy's.
+        const ClearTileMap* clear = pattern == _raster->Pattern() ? &_raster->ClearTiles() : nullptr;
         if (cairo_pattern_get_surface(pattern, &surface) == CAIRO_STATUS_SUCCESS &&
-            PixelBlit::PaintTransformed(cr, surface, matrix, alpha, reach)) {
+            PixelBlit::PaintTransformed(cr, surface, matrix, alpha, reach, clear)) {
             if (banded) cairo_restore(cr);
             return;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -10,6 +11,11 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__)) &&                                       \
+    (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define CASINO_WIDE_SAMPLER 1
 #endif
 
 namespace Platform::Paint {
@@ -227,6 +233,130 @@ struct FixedMap
     static int64_t Fixed(double v) { return std::llround(v * 65536.0); }
 };
 
+#if defined(CASINO_WIDE_SAMPLER)
+// The same sampler eight pixels at a time with AVX2, chosen at run time where the processor has
+// it: every lane does what the four-pixel loop's does, so the bytes are the same.
+#define CASINO_AVX2 __attribute__((target("avx2")))
+
+CASINO_AVX2 inline __m256i Scale16x16(__m256i x, __m256i a)
+{
+    const __m256i t = _mm256_adds_epu16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(0x80));
+    return _mm256_mulhi_epu16(t, _mm256_set1_epi16(0x101));
+}
+
+CASINO_AVX2 inline __m256i Alpha16x16(__m256i x)
+{
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)),
+                                  _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Over4() on eight pixels.
+CASINO_AVX2 inline __m256i Over8(__m256i s, __m256i d, uint32_t fade)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ones = _mm256_set1_epi16(0xff);
+    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
+    if (fade != 0xff) {
+        const __m256i mask = _mm256_set1_epi16(static_cast<int16_t>(fade));
+        sLo = Scale16x16(sLo, mask);
+        sHi = Scale16x16(sHi, mask);
+        s = _mm256_packus_epi16(sLo, sHi);
+    } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaBits), alphaBits)) == -1) {
+        return s;
+    }
+    const __m256i dLo = Scale16x16(_mm256_unpacklo_epi8(d, zero), _mm256_xor_si256(Alpha16x16(sLo), ones));
+    const __m256i dHi = Scale16x16(_mm256_unpackhi_epi8(d, zero), _mm256_xor_si256(Alpha16x16(sHi), ones));
+    return _mm256_adds_epu8(s, _mm256_packus_epi16(dLo, dHi));
+}
+
+// Two pixels' channel sums (32-bit, shifted down), pixel k in the low half, k + 1 in the high:
+// each pixel's four texels against its weights, as Bilinear4's one() makes them.
+CASINO_AVX2 inline __m256i BlendPair(const unsigned char* data, int stride, int64_t u, int64_t v, int64_t du,
+                                     int64_t dv, int k, __m256i left, __m256i right)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const unsigned char* first =
+        data + static_cast<std::ptrdiff_t>((v + dv * k) >> 16) * stride + ((u + du * k) >> 16) * 4;
+    const unsigned char* second = data + static_cast<std::ptrdiff_t>((v + dv * (k + 1)) >> 16) * stride +
+                                  ((u + du * (k + 1)) >> 16) * 4;
+    const __m128i q0 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)),
+                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(first + stride)));
+    const __m128i q1 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(second)),
+                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(second + stride)));
+    const __m256i q = _mm256_inserti128_si256(_mm256_castsi128_si256(q0), q1, 1);
+    const __m256i pick = _mm256_setr_epi32(k, k, k, k, k + 1, k + 1, k + 1, k + 1);
+    const __m256i wl = _mm256_permutevar8x32_epi32(left, pick);
+    const __m256i wr = _mm256_permutevar8x32_epi32(right, pick);
+    const __m256i sums = _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi8(q, zero), wl),
+                                          _mm256_madd_epi16(_mm256_unpackhi_epi8(q, zero), wr));
+    return _mm256_srli_epi32(sums, 14);
+}
+
+// Bilinear4() of eight pixels.
+CASINO_AVX2 inline __m256i Bilinear8(const unsigned char* data, int stride, int64_t u, int64_t v, int64_t du,
+                                     int64_t dv)
+{
+    const __m256i fraction = _mm256_set1_epi32(0x7f);
+    const auto at = [](int64_t from, int64_t step, int k) { return static_cast<int>(from + k * step); };
+    const __m256i us = _mm256_setr_epi32(at(u, du, 0), at(u, du, 1), at(u, du, 2), at(u, du, 3), at(u, du, 4),
+                                         at(u, du, 5), at(u, du, 6), at(u, du, 7));
+    const __m256i vs = _mm256_setr_epi32(at(v, dv, 0), at(v, dv, 1), at(v, dv, 2), at(v, dv, 3), at(v, dv, 4),
+                                         at(v, dv, 5), at(v, dv, 6), at(v, dv, 7));
+    // Per pixel, a 32-bit lane: wx and wy, 128 less each; then the left texels' weights (top in
+    // the low 16 bits, bottom in the high) and the right ones'.
+    const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(us, 9), fraction);
+    const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(vs, 9), fraction);
+    const __m256i full = _mm256_set1_epi32(128);
+    const __m256i ix = _mm256_sub_epi32(full, wx), iy = _mm256_sub_epi32(full, wy);
+    const __m256i ys = _mm256_or_si256(iy, _mm256_slli_epi32(wy, 16));
+    const __m256i left = _mm256_mullo_epi16(_mm256_or_si256(ix, _mm256_slli_epi32(ix, 16)), ys);
+    const __m256i right = _mm256_mullo_epi16(_mm256_or_si256(wx, _mm256_slli_epi32(wx, 16)), ys);
+    const __m256i p01 = BlendPair(data, stride, u, v, du, dv, 0, left, right);
+    const __m256i p23 = BlendPair(data, stride, u, v, du, dv, 2, left, right);
+    const __m256i p45 = BlendPair(data, stride, u, v, du, dv, 4, left, right);
+    const __m256i p67 = BlendPair(data, stride, u, v, du, dv, 6, left, right);
+    // Lanes of p0, p2, p4, p6 | p1, p3, p5, p7, put back in order.
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(p01, p23), _mm256_packs_epi32(p45, p67));
+    return _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+}
+
+// The four-pixel loop's work on [i, end) eight pixels at a time, leaving fewer than eight; i, u
+// and v move on past what was done. Eight samples whose two halves both start in clear tiles
+// are passed over.
+CASINO_AVX2 void SampleRun8(const Texels& src, const FixedMap& map, int& i, int end, int64_t& u, int64_t& v,
+                            uint32_t fade, uint32_t* dst, bool store, const ClearTileMap* clear)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i mask = _mm256_set1_epi16(static_cast<int16_t>(fade));
+    for (; i + 8 <= end; i += 8, u += 8 * map.XX, v += 8 * map.YX) {
+        if (clear != nullptr && clear->At(static_cast<int>(u >> 16), static_cast<int>(v >> 16)) &&
+            clear->At(static_cast<int>((u + 4 * map.XX) >> 16), static_cast<int>((v + 4 * map.YX) >> 16)))
+            continue;
+        __m256i s = Bilinear8(src.Data, src.Stride, u, v, map.XX, map.YX);
+        auto* to = reinterpret_cast<__m256i*>(dst + i);
+        if (!store)
+            s = Over8(s, _mm256_loadu_si256(to), fade);
+        else if (fade != 0xff)
+            s = _mm256_packus_epi16(Scale16x16(_mm256_unpacklo_epi8(s, zero), mask),
+                                    Scale16x16(_mm256_unpackhi_epi8(s, zero), mask));
+        _mm256_storeu_si256(to, s);
+    }
+}
+
+bool WideFound()
+{
+    static const bool found = __builtin_cpu_supports("avx2") != 0;
+    return found;
+}
+
+bool& WideWanted()
+{
+    static bool wanted = true;
+    return wanted;
+}
+#endif
+
 // How many steps from `at` (within [lo, hi)) on by `step` stay within [lo, hi), at most `most`.
 int64_t StepsWithin(int64_t at, int64_t step, int64_t lo, int64_t hi, int64_t most)
 {
@@ -235,10 +365,18 @@ int64_t StepsWithin(int64_t at, int64_t step, int64_t lo, int64_t hi, int64_t mo
     return most;
 }
 
+// Whether four samples from a clear tile read only texels of it and the tiles about it: three
+// steps (16.16) and the footprint's second texel stay within a tile's side of the first.
+bool StaysAboutTile(int64_t step)
+{
+    return std::abs(step) * 3 <= static_cast<int64_t>(ClearTileMap::Side - 1) << 16;
+}
+
 // Samples one row of `count` pixels from user px (x, y) into dst (composed OVER, faded), or,
-// with `store`, writes the faded samples as they are (the scratch image's row).
+// with `store`, writes the faded samples as they are (the scratch image's row: cleared before).
+// Four samples starting in a tile that `clear` marks blend to zero and are passed over.
 void SampleRow(const Texels& src, const FixedMap& map, int x, int y, int count, uint32_t fade, uint32_t* dst,
-               bool store)
+               bool store, const ClearTileMap* clear)
 {
     // The first pixel's centre through the map, less half a texel: texel (x1, y1) is the top left
     // of the four blended, the fraction their weights.
@@ -272,6 +410,10 @@ void SampleRow(const Texels& src, const FixedMap& map, int x, int y, int count, 
     const int innerW = src.Width - 1, innerH = src.Height - 1;
     // The four texels all lie inside the source while u and v stay in [0, these).
     const int64_t innerU = static_cast<int64_t>(innerW) << 16, innerV = static_cast<int64_t>(innerH) << 16;
+    if (clear != nullptr && !(StaysAboutTile(map.XX) && StaysAboutTile(map.YX))) clear = nullptr;
+#if defined(CASINO_WIDE_SAMPLER)
+    const bool wide = WideFound() && WideWanted();
+#endif
     const auto put = [&](int i, const uint32_t* top, const uint32_t* bottom, int64_t at, int64_t down) {
         const uint32_t tl = top[0], tr = top[1], bl = bottom[0], br = bottom[1];
         if ((tl | tr | bl | br) == 0) return;
@@ -294,8 +436,13 @@ void SampleRow(const Texels& src, const FixedMap& map, int x, int y, int count, 
             const int64_t most = last - i;
             const int end = i + static_cast<int>(std::min(StepsWithin(u, map.XX, 0, innerU, most),
                                                           StepsWithin(v, map.YX, 0, innerV, most)));
+#if defined(CASINO_WIDE_SAMPLER)
+            if (wide) SampleRun8(src, map, i, end, u, v, fade, dst, store, clear);
+#endif
 #if defined(__SSE2__)
             for (; i + 4 <= end; i += 4, u += 4 * map.XX, v += 4 * map.YX) {
+                if (clear != nullptr && clear->At(static_cast<int>(u >> 16), static_cast<int>(v >> 16)))
+                    continue;
                 __m128i s = Bilinear4(src.Data, src.Stride, u, v, map.XX, map.YX);
                 auto* to = reinterpret_cast<__m128i*>(dst + i);
                 if (!store)
@@ -416,8 +563,60 @@ bool PixelBlit::Paint(cairo_t* cr, cairo_surface_t* source, float x, float y, fl
     return true;
 }
 
+ClearTileMap ClearTileMap::Of(cairo_surface_t* source)
+{
+    ClearTileMap map;
+    if (cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(source) != CAIRO_FORMAT_ARGB32)
+        return map;
+    cairo_surface_flush(source);
+    const unsigned char* data = cairo_image_surface_get_data(source);
+    const int width = cairo_image_surface_get_width(source), height = cairo_image_surface_get_height(source);
+    const int stride = cairo_image_surface_get_stride(source);
+    if (data == nullptr || width <= 0 || height <= 0) return map;
+    const int columns = (width + Side - 1) / Side, rows = (height + Side - 1) / Side;
+    // Premultiplied: a tile's words OR to zero exactly when it holds no ink.
+    std::vector<uint32_t> inked(static_cast<std::size_t>(columns) * rows);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        uint32_t* tiles = inked.data() + static_cast<std::ptrdiff_t>(y / Side) * columns;
+        for (int x = 0; x < width; ++x)
+            tiles[x / Side] |= row[x];
+    }
+    map.Columns = columns;
+    map.Rows = rows;
+    map.Clear.assign(inked.size(), 0);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            uint32_t any = 0;
+            for (int dr = std::max(r - 1, 0); dr <= std::min(r + 1, rows - 1); ++dr)
+                for (int dc = std::max(c - 1, 0); dc <= std::min(c + 1, columns - 1); ++dc)
+                    any |= inked[static_cast<std::size_t>(dr) * columns + dc];
+            map.Clear[static_cast<std::size_t>(r) * columns + c] = any == 0 ? 1 : 0;
+        }
+    }
+    return map;
+}
+
+bool ClearTileMap::Fits(cairo_surface_t* source) const
+{
+    return Columns == (cairo_image_surface_get_width(source) + Side - 1) / Side &&
+           Rows == (cairo_image_surface_get_height(source) + Side - 1) / Side && Columns > 0 && Rows > 0;
+}
+
+bool PixelBlit::UseWideSampling(bool wanted)
+{
+#if defined(CASINO_WIDE_SAMPLER)
+    WideWanted() = wanted;
+    return WideFound();
+#else
+    (void)wanted;
+    return false;
+#endif
+}
+
 bool PixelBlit::PaintTransformed(cairo_t* cr, cairo_surface_t* source, const cairo_matrix_t& sourceFromUser,
-                                 float alpha, const Ui::Rect& area)
+                                 float alpha, const Ui::Rect& area, const ClearTileMap* clear)
 {
     cairo_surface_t* target = cairo_get_group_target(cr);
     if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
@@ -437,6 +636,7 @@ bool PixelBlit::PaintTransformed(cairo_t* cr, cairo_surface_t* source, const cai
     const Texels texels{cairo_image_surface_get_data(source), cairo_image_surface_get_stride(source),
                         cairo_image_surface_get_width(source), cairo_image_surface_get_height(source)};
     if (texels.Data == nullptr || texels.Width <= 0 || texels.Height <= 0) return true;
+    if (clear != nullptr && !clear->Fits(source)) clear = nullptr;
     const auto fade =
         alpha >= 1 ? 0xffu : static_cast<uint32_t>(static_cast<uint16_t>(alpha * 65535.0 + 0.5) >> 8);
 
@@ -499,7 +699,7 @@ bool PixelBlit::PaintTransformed(cairo_t* cr, cairo_surface_t* source, const cai
                     reinterpret_cast<uint32_t*>(
                         to + static_cast<std::ptrdiff_t>(y + row + static_cast<int>(offsetY)) * toStride) +
                     x + static_cast<int>(offsetX);
-                SampleRow(texels, map, x, y + row, width, fade, dst, false);
+                SampleRow(texels, map, x, y + row, width, fade, dst, false, clear);
             }
             // Cairo adds the device offset itself.
             cairo_surface_mark_dirty_rectangle(target, x, y, width, height);
@@ -530,7 +730,7 @@ bool PixelBlit::PaintTransformed(cairo_t* cr, cairo_surface_t* source, const cai
     for (int row = 0; row < height; ++row) {
         auto* dst = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
         std::memset(dst, 0, static_cast<std::size_t>(width) * 4);
-        SampleRow(texels, map, x, y + row, width, fade, dst, true);
+        SampleRow(texels, map, x, y + row, width, fade, dst, true, clear);
     }
     cairo_surface_mark_dirty(pixels);
     cairo_save(cr);

@@ -4,7 +4,32 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace Platform::Paint {
+
+// Where a source image is clear far enough round: a tile is marked when it and the eight tiles
+// about it hold only transparent pixels, so the turned sampler can pass over four samples that
+// start in it without reading them (the hollow middle of a ring, the corners about a disc).
+struct ClearTileMap
+{
+    static constexpr int Side = 8;
+
+    int Columns = 0;
+    int Rows = 0;
+    // Row by row, one per tile: 1 when clear about it.
+    std::vector<uint8_t> Clear;
+
+    // Read from the pixels of an ARGB32 image (none for anything else).
+    [[nodiscard]] static ClearTileMap Of(cairo_surface_t* source);
+    // Whether the tile holding texel (x, y), which lies inside the image, is clear about it.
+    [[nodiscard]] bool At(int x, int y) const
+    {
+        return Clear[static_cast<std::size_t>((y / Side) * Columns + x / Side)] != 0;
+    }
+    [[nodiscard]] bool Fits(cairo_surface_t* source) const;
+};
 
 // Composes pixels straight into the image a context draws on, as Cairo's paint would, for blits
 // so small that Cairo's setup for each (patterns, an image each for source, mask and target,
@@ -35,9 +60,14 @@ public:
     // of whole-pixel rectangles is composed straight into the target; any other clip (rounded,
     // between pixels) through a kept scratch image that Cairo then paints through the clip. False,
     // nothing drawn, for another operator, a context matrix other than the identity or a target
-    // that is not an ARGB32 image.
+    // that is not an ARGB32 image. With `clear` (the source's own map), four samples starting in a
+    // clear tile are passed over: the same bytes, without the reads.
     static bool PaintTransformed(cairo_t* cr, cairo_surface_t* source, const cairo_matrix_t& sourceFromUser,
-                                 float alpha, const Ui::Rect& area);
+                                 float alpha, const Ui::Rect& area, const ClearTileMap* clear = nullptr);
+
+    // The turned sampler goes eight pixels at a time where the processor can (AVX2), to the same
+    // bytes as four at a time; wanted by default. Whether it can: tests compare the two.
+    static bool UseWideSampling(bool wanted);
 };
 
 } // namespace Platform::Paint

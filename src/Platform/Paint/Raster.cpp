@@ -229,6 +229,14 @@ const InkRun& Raster::OpaqueBox() const
     return _opaque;
 }
 
+const ClearTileMap& Raster::ClearTiles() const
+{
+    if (_clearKnown) return _clear;
+    _clearKnown = true;
+    if (_surface != nullptr) _clear = ClearTileMap::Of(_surface);
+    return _clear;
+}
+
 const InkRun& Raster::InkBox() const
 {
     if (_inkBoxKnown) return _inkBox;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Paint/PixelBlit.h"
+
 #include <cairo.h>
 
 #include <cstdint>
@@ -67,6 +69,9 @@ public:
     // The one premultiplied pixel word every pixel of the ink box holds (a plain box's fill, a
     // wash), or 0 when they differ or it has no ink. Read from the pixels on the first call.
     [[nodiscard]] uint32_t UniformInk() const;
+    // Which tiles are clear about them, for the turned sampler to pass over. Read from the pixels
+    // on the first call: call it only once the raster is drawn.
+    [[nodiscard]] const ClearTileMap& ClearTiles() const;
     // The raster averaged down by 2^halvesX across and 2^halvesY down (each pixel of it the mean
     // of the 2 x 2, 2 x 1 or 1 x 2 it covers, an odd edge padded with transparency), made once
     // and kept: a blit that shrinks the raster hard samples this instead of filtering it whole.
@@ -97,6 +102,8 @@ private:
     mutable bool _inkBoxKnown = false;
     mutable uint32_t _uniform = 0;
     mutable bool _uniformKnown = false;
+    mutable ClearTileMap _clear;
+    mutable bool _clearKnown = false;
     mutable std::vector<HalvedCopy> _halved;
 };
 

@@ -347,6 +347,210 @@ TEST(PixelBlitTests, ATurnedBlitComposesAsCairoPaintsItBilinear)
     }
 }
 
+// Ink only within a ring about the middle (outer and inner radius as shares of the half side),
+// with noise of every kind on it: the clear middle and corners a wheel's face has.
+SurfacePtr Ring(int width, int height, double outer, double inner, uint32_t seed)
+{
+    SurfacePtr surface = Noise(std::max(width, height), seed, 3);
+    SurfacePtr ring{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
+    cairo_t* cr = cairo_create(ring.get());
+    const double cx = width / 2.0, cy = height / 2.0, half = std::min(width, height) / 2.0;
+    cairo_arc(cr, cx, cy, outer * half, 0, 2 * 3.14159265358979);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, cx, cy, inner * half, 2 * 3.14159265358979, 0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, surface.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return ring;
+}
+
+// The clear-tile map marks only tiles whose neighbourhood holds no ink, and marks some.
+TEST(PixelBlitTests, AClearTileHasNoInkAboutIt)
+{
+    for (const auto& [width, height] :
+         {std::pair{128, 128}, std::pair{131, 97}, std::pair{8, 8}, std::pair{100, 9}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const SurfacePtr ring = Ring(width, height, 0.9, 0.45, 5);
+        const ClearTileMap map = ClearTileMap::Of(ring.get());
+        ASSERT_TRUE(map.Fits(ring.get()));
+        cairo_surface_flush(ring.get());
+        const unsigned char* data = cairo_image_surface_get_data(ring.get());
+        const int stride = cairo_image_surface_get_stride(ring.get());
+        const auto inkNear = [&](int column, int row) {
+            const int side = ClearTileMap::Side;
+            for (int y = std::max((row - 1) * side, 0); y < std::min((row + 2) * side, height); ++y)
+                for (int x = std::max((column - 1) * side, 0); x < std::min((column + 2) * side, width); ++x)
+                    if (reinterpret_cast<const uint32_t*>(data +
+                                                          static_cast<std::ptrdiff_t>(y) * stride)[x] != 0)
+                        return true;
+            return false;
+        };
+        int marked = 0;
+        for (int row = 0; row < map.Rows; ++row) {
+            for (int column = 0; column < map.Columns; ++column) {
+                const bool clear = map.At(column * ClearTileMap::Side, row * ClearTileMap::Side);
+                EXPECT_EQ(clear, !inkNear(column, row)) << "tile " << column << ", " << row;
+                marked += clear ? 1 : 0;
+            }
+        }
+        if (width >= 97 && height >= 97) {
+            EXPECT_GT(marked, 0);
+        }
+    }
+}
+
+struct ClearCase
+{
+    const char* name;
+    int width, height; // the source's
+    float degrees;
+    float scale; // device px per source px
+    float alpha;
+    bool rounded; // through a rounded clip: the scratch image's path
+};
+
+// Passing over the clear tiles of a turned source changes no byte: rings of odd and even sizes,
+// every kind of turn, shrinks past where the map may be used, fades, and the scratch path.
+TEST(PixelBlitTests, ATurnedBlitOverClearTilesComposesTheSameBytes)
+{
+    constexpr int kSide = 120;
+    const std::vector<ClearCase> cases{
+        {"upright", 96, 96, 0, 1, 1, false},
+        {"a slight turn, odd sides", 97, 61, 3.5f, 1, 1, false},
+        {"an eighth of a turn", 96, 96, 45, 1, 1, false},
+        {"past a quarter, faded", 83, 83, 117.25f, 1, 0.6137f, false},
+        {"backwards, shrunk", 101, 99, -71, 0.76f, 1, false},
+        {"magnified", 64, 64, 200, 1.6f, 0.8f, false},
+        {"shrunk past the map's reach", 300, 300, 33, 0.25f, 1, false},
+        {"shrunk just past it", 200, 200, 12, 0.4f, 1, false},
+        {"shrunk to its edge", 140, 140, 250, 0.45f, 1, false},
+        {"tiny, a few tiles", 13, 11, 61, 1.1f, 1, false},
+        {"through a rounded clip", 96, 96, 33, 1, 1, true},
+        {"through a rounded clip, faded", 91, 87, 150, 0.9f, 0.45f, true},
+    };
+    const auto paint = [](cairo_surface_t* target, cairo_surface_t* source, const ClearCase& row,
+                          const ClearTileMap* clear) {
+        cairo_t* cr = cairo_create(target);
+        if (row.rounded) {
+            cairo_arc(cr, kSide / 2.0, kSide / 2.0, 47.5, 0, 6.3);
+            cairo_clip(cr);
+        } else {
+            // Bands of rows, as the renderer clips a turned raster to where its ink can reach.
+            for (int top = 0; top < kSide; top += 16)
+                cairo_rectangle(cr, 2 + top / 8, top, kSide - 3 - top / 5, 16);
+            cairo_clip(cr);
+        }
+        cairo_matrix_t deviceFromSource;
+        cairo_matrix_init_translate(&deviceFromSource, kSide / 2.0 + 0.37, kSide / 2.0 - 0.21);
+        cairo_matrix_rotate(&deviceFromSource, row.degrees * 3.14159265358979 / 180.0);
+        cairo_matrix_scale(&deviceFromSource, row.scale, row.scale);
+        cairo_matrix_translate(&deviceFromSource, -row.width / 2.0, -row.height / 2.0);
+        cairo_matrix_t sourceFromUser = deviceFromSource;
+        cairo_matrix_invert(&sourceFromUser);
+        EXPECT_TRUE(
+            PixelBlit::PaintTransformed(cr, source, sourceFromUser, row.alpha, {0, 0, kSide, kSide}, clear));
+        cairo_destroy(cr);
+    };
+    for (const ClearCase& row : cases) {
+        for (const auto& [outer, inner] : {std::pair{1.0, 0.55}, std::pair{0.8, 0.2}, std::pair{0.3, 0.0}}) {
+            SCOPED_TRACE(std::string(row.name) + ", ring " + std::to_string(outer) + " to " +
+                         std::to_string(inner));
+            const SurfacePtr source = Ring(row.width, row.height, outer, inner, 41);
+            const ClearTileMap clear = ClearTileMap::Of(source.get());
+            const SurfacePtr skipped = Noise(kSide, 43, 5);
+            const SurfacePtr plain = Noise(kSide, 43, 5);
+            const SurfacePtr before = Noise(kSide, 43, 5);
+            paint(skipped.get(), source.get(), row, &clear);
+            paint(plain.get(), source.get(), row, nullptr);
+            EXPECT_EQ(Testing::DifferingImagePixels(skipped.get(), plain.get()), 0);
+            // ...and the blit drew at all.
+            EXPECT_GT(Testing::DifferingImagePixels(plain.get(), before.get()), 0);
+        }
+    }
+}
+
+struct WideCase
+{
+    const char* name;
+    int width, height; // the source's
+    float degrees;
+    float scale; // device px per source px
+    float alpha;
+    Ui::Rect area;
+    int clip; // 0: bands of rows, 1: a rounded clip (the scratch image), 2: none
+};
+
+// Eight pixels at a time come out as four at a time, to the bit: odd and even sources, every
+// kind of turn and fade, areas between pixels (runs of every length), the scratch image, and the
+// clear tiles passed over by both.
+TEST(PixelBlitTests, TheEightPixelSamplerComposesAsTheFourPixelOne)
+{
+    if (!PixelBlit::UseWideSampling(true)) GTEST_SKIP() << "no eight-pixel sampler on this processor";
+    constexpr int kSide = 112;
+    const Ui::Rect whole{0, 0, kSide, kSide};
+    const std::vector<WideCase> cases{
+        {"upright", 64, 64, 0, 1, 1, whole, 2},
+        {"a slight turn, odd sides", 97, 61, 3.5f, 1, 1, whole, 0},
+        {"an eighth of a turn", 96, 96, 45, 1, 1, whole, 0},
+        {"past a quarter, faded", 83, 83, 117.25f, 1, 0.6137f, whole, 0},
+        {"backwards, shrunk, mostly faded", 101, 99, -71, 0.76f, 0.05f, whole, 2},
+        {"a half turn, magnified", 64, 64, 180, 1.6f, 0.8f, whole, 0},
+        {"shrunk hard", 200, 33, 250, 0.4f, 1, whole, 2},
+        {"tiny", 13, 11, 61, 1.1f, 1, whole, 2},
+        {"within an area between pixels", 96, 96, 12, 1, 1, {10.5f, 7.25f, 61.5f, 41.7f}, 2},
+        {"a narrow area", 96, 96, 30, 1, 1, {40, 3, 7, 100}, 2},
+        {"through a rounded clip", 96, 96, 33, 1, 1, whole, 1},
+        {"through a rounded clip, faded", 91, 87, 150, 0.9f, 0.45f, whole, 1},
+    };
+    const auto paint = [](cairo_surface_t* target, cairo_surface_t* source, const WideCase& row,
+                          const ClearTileMap* clear, bool wide) {
+        PixelBlit::UseWideSampling(wide);
+        cairo_t* cr = cairo_create(target);
+        if (row.clip == 1) {
+            cairo_arc(cr, kSide / 2.0, kSide / 2.0, 45.5, 0, 6.3);
+            cairo_clip(cr);
+        } else if (row.clip == 0) {
+            for (int top = 0; top < kSide; top += 16)
+                cairo_rectangle(cr, 1 + top / 8, top, kSide - 2 - top / 5, 16);
+            cairo_clip(cr);
+        }
+        cairo_matrix_t deviceFromSource;
+        cairo_matrix_init_translate(&deviceFromSource, kSide / 2.0 + 0.37, kSide / 2.0 - 0.21);
+        cairo_matrix_rotate(&deviceFromSource, row.degrees * 3.14159265358979 / 180.0);
+        cairo_matrix_scale(&deviceFromSource, row.scale, row.scale);
+        cairo_matrix_translate(&deviceFromSource, -row.width / 2.0, -row.height / 2.0);
+        cairo_matrix_t sourceFromUser = deviceFromSource;
+        cairo_matrix_invert(&sourceFromUser);
+        EXPECT_TRUE(PixelBlit::PaintTransformed(cr, source, sourceFromUser, row.alpha, row.area, clear));
+        cairo_destroy(cr);
+    };
+    for (const WideCase& row : cases) {
+        for (const int kind : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(row.name) + (kind == 0   ? ", noise"
+                                                  : kind == 1 ? ", opaque runs"
+                                                              : ", a ring"));
+            // Noise of single pixels; runs long enough that eight opaque pixels meet; a ring with
+            // its clear tiles.
+            const SurfacePtr source = kind == 2
+                                          ? Ring(row.width, row.height, 0.95, 0.5, 47)
+                                          : Noise(std::max(row.width, row.height), 53, kind == 0 ? 1 : 12);
+            const ClearTileMap clear = ClearTileMap::Of(source.get());
+            const SurfacePtr eight = Noise(kSide, 59, 5);
+            const SurfacePtr four = Noise(kSide, 59, 5);
+            const SurfacePtr before = Noise(kSide, 59, 5);
+            paint(eight.get(), source.get(), row, kind == 2 ? &clear : nullptr, true);
+            paint(four.get(), source.get(), row, kind == 2 ? &clear : nullptr, false);
+            EXPECT_EQ(Testing::DifferingImagePixels(eight.get(), four.get()), 0);
+            // ...and the blit drew at all.
+            EXPECT_GT(Testing::DifferingImagePixels(four.get(), before.get()), 0);
+        }
+    }
+    PixelBlit::UseWideSampling(true);
+}
+
 TEST(PixelBlitTests, ATurnedBlitLeavesWhatIsNotPlainToCairo)
 {
     const std::vector<std::pair<const char*, std::function<void(cairo_t*)>>> cases{
