@@ -26,10 +26,40 @@ using Platform::Ui::Label;
 
 namespace {
 
+constexpr ShowRefusal kRefusals[] = {
+    {"stake_out_of_range", "That stake is outside this wheel's limits.", true},
+    {"unauthorized", "Sign in again to keep playing."},
+    {"insufficient_funds", "Not enough balance for this bet."},
+    {"round_closed", "Betting closed before this reached the wheel."},
+    {"network_unreachable", "Cannot reach the wheel. Check your connection."},
+    {"account_inactive", "This account cannot place bets."},
+    {"validation_error", "That is not valid right now.", true},
+    {"cancelled", "That bet was cancelled."},
+    {"timeout", "The wheel took too long to answer. The bet was not placed."},
+    {"not_found", "This wheel is not accepting bets."},
+    {"invalid_state", "The spin moved on before this reached us.", true},
+    {"game_unavailable", "This wheel is closed right now."},
+    {"invalid_selection", "That bet is not offered on this wheel."},
+};
+
 constexpr std::string_view kStakeControls[] = {"stake-minus", "stake-plus",   "stake-10",  "stake-100",
                                                "stake-500",   "stake-double", "stake-half"};
 
 } // namespace
+
+ShowRules MoneyWheelScreen::TableRules(std::string_view slug, std::string_view rootName,
+                                       const Models::Money& boardMin,
+                                       std::optional<std::string> (*positionOf)(const Net::JsonValue&))
+{
+    ShowRules rules;
+    rules.Slug = slug;
+    rules.RootName = rootName;
+    rules.BoardMin = boardMin;
+    rules.PositionOf = positionOf;
+    rules.Words.Phases = {"show-wheel", "BETS OPEN", "SPINNING", "RESULT", "NEXT SPIN"};
+    rules.Words.Refusals = kRefusals;
+    return rules;
+}
 
 MoneyWheelScreen::MoneyWheelScreen(ShowRules table, MoneyWheelRules wheel)
     : _rules(wheel), _table(std::move(table))

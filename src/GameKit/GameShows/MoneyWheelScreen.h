@@ -80,6 +80,12 @@ class MoneyWheelScreen
 public:
     using PickableMap = std::map<std::string, int64_t, std::less<>>;
 
+    // The round table's rules every money wheel starts from: its phase words and refusal texts
+    // over the show's slug, root, board minimum and selection reading.
+    [[nodiscard]] static ShowRules
+    TableRules(std::string_view slug, std::string_view rootName, const Models::Money& boardMin,
+               std::optional<std::string> (*positionOf)(const Net::JsonValue&));
+
     // wheel.Segments must be 1 or more.
     MoneyWheelScreen(ShowRules table, MoneyWheelRules wheel);
     ~MoneyWheelScreen();

@@ -39,22 +39,6 @@ namespace {
 
 constexpr std::string_view kShown = "is-shown";
 
-constexpr GameShows::ShowRefusal kRefusals[] = {
-    {"stake_out_of_range", "That stake is outside this wheel's limits.", true},
-    {"unauthorized", "Sign in again to keep playing."},
-    {"insufficient_funds", "Not enough balance for this bet."},
-    {"round_closed", "Betting closed before this reached the wheel."},
-    {"network_unreachable", "Cannot reach the wheel. Check your connection."},
-    {"account_inactive", "This account cannot place bets."},
-    {"validation_error", "That is not valid right now.", true},
-    {"cancelled", "That bet was cancelled."},
-    {"timeout", "The wheel took too long to answer. The bet was not placed."},
-    {"not_found", "This wheel is not accepting bets."},
-    {"invalid_state", "The spin moved on before this reached us.", true},
-    {"game_unavailable", "This wheel is closed right now."},
-    {"invalid_selection", "That bet is not offered on this wheel."},
-};
-
 std::optional<std::string> PositionOfSelection(const Net::JsonValue& selection)
 {
     return CtBoard::PositionOf(selection);
@@ -69,13 +53,8 @@ bool IsPickableKey(std::string_view key)
 
 GameShows::ShowRules CrazyTimeScreen::Rules()
 {
-    GameShows::ShowRules rules;
-    rules.Slug = kSlug;
-    rules.RootName = "ct-root";
-    rules.BoardMin = CtBoard::MinStake();
-    rules.PositionOf = &PositionOfSelection;
-    rules.Words.Phases = {"show-wheel", "BETS OPEN", "SPINNING", "RESULT", "NEXT SPIN"};
-    rules.Words.Refusals = kRefusals;
+    GameShows::ShowRules rules =
+        GameShows::MoneyWheelScreen::TableRules(kSlug, "ct-root", CtBoard::MinStake(), &PositionOfSelection);
     rules.Rail.TickVolume = kStakeTickVolume;
     rules.LossVolume = kLossVolume;
     rules.CoinVolume = kCoinVolume;
@@ -88,17 +67,8 @@ GameShows::MoneyWheelRules CrazyTimeScreen::WheelRules()
     rules.ScreenName = "CrazyTimeScreen";
     rules.DocumentPath = kDocumentPath;
     rules.Segments = kSegments;
-    rules.LandingBeats = kLandingBeats;
-    rules.BackswingDeg = kBackswingDeg;
-    rules.SettleWobbleDeg = kSettleWobbleDeg;
-    rules.LandingVolume = kLandingVolume;
-    rules.SpinBedVolume = kSpinBedVolume;
-    rules.SpinBedPitch = kSpinBedPitch;
-    rules.LandingBedPitch = kLandingBedPitch;
-    rules.PawlVolume = kPawlVolume;
     rules.RimMarkFill = kRimMarkFill;
     rules.RimMarkFloor = kRimMarkFloor;
-    rules.GlossClass = kGlossClass;
     rules.IsPickable = &IsPickableKey;
     return rules;
 }

@@ -48,27 +48,18 @@ public:
     static constexpr std::string_view kSlug = LiveCrazyTimeFeed::kSlug;
     static constexpr std::string_view kDocumentPath = "CrazyTime/CrazyTimeScreen";
     static constexpr int kSegments = 54;
-    static constexpr float kLandingBeats = 3.0f;
     static constexpr float kFanfareBeats = 2.0f;
     static constexpr float kDealBeats = 0.6f;
     static constexpr float kPickUrgentFraction = 0.3f;
-    static constexpr float kBackswingDeg = 9.0f;
-    static constexpr float kSettleWobbleDeg = 2.4f;
     static constexpr float kStakeTickVolume = 0.55f;
-    static constexpr float kLandingVolume = 0.7f;
-    static constexpr float kSpinBedVolume = 0.16f;
     static constexpr float kCoinVolume = 0.6f;
     static constexpr float kLossVolume = 0.3f;
     static constexpr float kBonusVolume = 0.75f;
-    static constexpr float kSpinBedPitch = 1.0f;
-    static constexpr float kLandingBedPitch = 0.78f;
     static constexpr std::size_t kHistoryWindow = 24;
     static constexpr std::size_t kPeerStripSize = 3;
     static constexpr std::string_view kHubIdleMark = "\u2014";
-    static constexpr std::string_view kGlossClass = "ct__gloss";
     // The wheel assembly's.
     static constexpr std::string_view kChromeClass = "ct__chrome";
-    static constexpr float kPawlVolume = 0.22f;
     static constexpr float kWheelBleed = 1.24f;
     static constexpr float kRimMarkFill = 0.8f;
     static constexpr float kRimMarkFloor = 0.55f;

@@ -33,22 +33,6 @@ namespace {
 
 constexpr std::string_view kShown = "is-shown";
 
-constexpr GameShows::ShowRefusal kRefusals[] = {
-    {"stake_out_of_range", "That stake is outside this wheel's limits.", true},
-    {"unauthorized", "Sign in again to keep playing."},
-    {"insufficient_funds", "Not enough balance for this bet."},
-    {"round_closed", "Betting closed before this reached the wheel."},
-    {"network_unreachable", "Cannot reach the wheel. Check your connection."},
-    {"account_inactive", "This account cannot place bets."},
-    {"validation_error", "That is not valid right now.", true},
-    {"cancelled", "That bet was cancelled."},
-    {"timeout", "The wheel took too long to answer. The bet was not placed."},
-    {"not_found", "This wheel is not accepting bets."},
-    {"invalid_state", "The spin moved on before this reached us.", true},
-    {"game_unavailable", "This wheel is closed right now."},
-    {"invalid_selection", "That bet is not offered on this wheel."},
-};
-
 std::optional<std::string> PositionOfSelection(const Net::JsonValue& selection)
 {
     return NtBoard::PositionOf(selection);
@@ -83,15 +67,10 @@ void ScrollerHidden(Platform::Ui::ScrollView* view)
 
 GameShows::ShowRules NeonTimeScreen::Rules()
 {
-    GameShows::ShowRules rules;
-    rules.Slug = kSlug;
-    rules.RootName = "nt-root";
-    rules.BoardMin = NtBoard::MinStake();
-    rules.PositionOf = &PositionOfSelection;
-    rules.Words.Phases = {"show-wheel", "BETS OPEN", "SPINNING", "RESULT", "NEXT SPIN"};
+    GameShows::ShowRules rules =
+        GameShows::MoneyWheelScreen::TableRules(kSlug, "nt-root", NtBoard::MinStake(), &PositionOfSelection);
     rules.Words.ClosedWhileSpinning = "Bets are closed while the wheel is spinning.";
     rules.Words.ClosedBetweenRounds = "Bets open again in a moment.";
-    rules.Words.Refusals = kRefusals;
     // The table's settlement closes the round for everyone watching; the player's own carries
     // the banner.
     rules.PublicSettlesPhase = true;
@@ -107,17 +86,8 @@ GameShows::MoneyWheelRules NeonTimeScreen::WheelRules()
     rules.ScreenName = "NeonTimeScreen";
     rules.DocumentPath = kDocumentPath;
     rules.Segments = kSegments;
-    rules.LandingBeats = kLandingBeats;
-    rules.BackswingDeg = kBackswingDeg;
-    rules.SettleWobbleDeg = kSettleWobbleDeg;
-    rules.LandingVolume = kLandingVolume;
-    rules.SpinBedVolume = kSpinBedVolume;
-    rules.SpinBedPitch = kSpinBedPitch;
-    rules.LandingBedPitch = kLandingBedPitch;
-    rules.PawlVolume = kPawlVolume;
     rules.RimMarkFill = kRimMarkFill;
     rules.RimMarkFloor = kRimMarkFloor;
-    rules.GlossClass = kGlossClass;
     // The landed segment lights as the wheel starts to land, so the eye can follow it home.
     rules.MarkAtDraw = true;
     rules.HubLongClass = "nt__readout-value--long";

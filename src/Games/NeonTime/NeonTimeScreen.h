@@ -48,23 +48,14 @@ public:
     static constexpr std::string_view kSlug = LiveNeonTimeFeed::kSlug;
     static constexpr std::string_view kDocumentPath = "NeonTime/NeonTimeScreen";
     static constexpr int kSegments = 60;
-    static constexpr float kLandingBeats = 3.0f;
-    static constexpr float kBackswingDeg = 9.0f;
-    static constexpr float kSettleWobbleDeg = 2.4f;
     static constexpr float kStakeTickVolume = 0.55f;
-    static constexpr float kLandingVolume = 0.7f;
-    static constexpr float kSpinBedVolume = 0.16f;
     static constexpr float kCoinVolume = 0.6f;
     static constexpr float kLossVolume = 0.3f;
-    static constexpr float kSpinBedPitch = 1.0f;
-    static constexpr float kLandingBedPitch = 0.78f;
     static constexpr std::size_t kRailWindow = 12;
     static constexpr std::size_t kLiveChips = 3;
     static constexpr std::size_t kHubShortValue = 6;
-    static constexpr std::string_view kGlossClass = "ct__gloss";
     // The wheel assembly's.
     static constexpr std::string_view kChromeClass = "ct__chrome";
-    static constexpr float kPawlVolume = 0.22f;
     static constexpr float kWheelBleed = 1.24f;
     static constexpr float kBandInner = 0.56f;
     // Each rim mark may fill this share of its segment's arc, and shrinks no further than the floor.
