@@ -9,6 +9,7 @@
 #include "GameKit/GameShows/ShowCell.h"
 #include "GameKit/GameShows/ShowText.h"
 #include "GameKit/GameShows/WheelFit.h"
+#include "Models/RoundPhase.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -139,8 +140,23 @@ void MoneyWheelScreen::StartMotion(std::function<void()> ready)
     });
 }
 
+void MoneyWheelScreen::HookTable(ShowTableHooks hooks)
+{
+    hooks.Ticked = [this] {
+        if (_stage) _stage->Tick();
+    };
+    hooks.ResyncEntered = [this](const Models::SubscribeAck& ack) {
+        if (ack.Round->Phase == Models::RoundPhase::Locked && _stage) _stage->AdoptSnapshotBonus(ack);
+    };
+    hooks.BetAccepted = [this](const std::string& key, const ShowBetAck& ack) {
+        NoteAccepted(key, ack.BetId);
+    };
+    _table.SetHooks(std::move(hooks));
+}
+
 void MoneyWheelScreen::Leave()
 {
+    if (_stage) _stage->Stop();
     _table.Leave();
     if (_spin) _spin->Stop();
     if (_root != nullptr) _context.Feel().StopLoop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/GameShows/ShowBonusStage.h"
 #include "GameKit/GameShows/ShowTable.h"
 #include "GameKit/GameShows/ShowWheel.h"
 #include "Models/RoundViews.h"
@@ -107,9 +108,14 @@ public:
                     const std::function<std::optional<ShowWheel::RimMark>(int32_t index)>& markAt,
                     const ShowWheel::Dressing& dressing);
     void SetHooks(MoneyWheelHooks hooks) { _hooks = std::move(hooks); }
+    // The show's bonus stage (it outlives the table's hooks); none: no stage.
+    void SetStage(ShowBonusMoments* stage) { _stage = stage; }
+    // The show's table hooks with what every money wheel hooks alike: the stage ticked with the
+    // round clock and handed a locked snapshot's bonus, and each accepted bet noted for its pick.
+    void HookTable(ShowTableHooks hooks);
     // The motion timings; the spin takes its settle and tick timings, then ready runs.
     void StartMotion(std::function<void()> ready);
-    // The table leaves, the spin stops and the bed goes quiet.
+    // The stage stops, the table leaves, the spin stops and the bed goes quiet.
     void Leave();
 
     // --- the round
@@ -167,6 +173,7 @@ private:
     ShowTable _table;
     Client::Framework::GameContext _context;
     MoneyWheelHooks _hooks;
+    ShowBonusMoments* _stage = nullptr;
     PickableMap _pickableBets;
     int32_t _lastPosition = -1;
     std::string _lastLanded;

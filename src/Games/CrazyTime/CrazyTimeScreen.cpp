@@ -101,6 +101,7 @@ void CrazyTimeScreen::Attach(Element* documentRoot, Client::Framework::GameConte
     BuildWheel();
     BuildBoard();
     _bonus = _makeBonus ? _makeBonus(_root, *this) : std::make_unique<CtBonusRounds>(_root, *this);
+    _core.SetStage(_bonus.get());
     HookTable();
     _core.StartMotion([this] { StartFeed(); });
 }
@@ -154,19 +155,10 @@ void CrazyTimeScreen::HookTable()
     GameShows::ShowTableHooks hooks;
     hooks.ClearRound = [this] { ClearRound(); };
     hooks.Locked = [this] { OnLocked(); };
-    hooks.Ticked = [this] {
-        if (_bonus) _bonus->Tick();
-    };
     hooks.LimitsAdopted = [this] { RenderLimits(); };
     hooks.Resynced = [this](const Models::SubscribeAck& ack) { OnResyncLines(ack); };
-    hooks.ResyncEntered = [this](const Models::SubscribeAck& ack) {
-        if (ack.Round->Phase == RoundPhase::Locked && _bonus) _bonus->AdoptSnapshotBonus(ack);
-    };
     hooks.ShowLanded = [this](const Models::RoundView& view) { return ShowLandedAtOnce(view); };
-    hooks.BetAccepted = [this](const std::string& key, const GameShows::ShowBetAck& ack) {
-        _core.NoteAccepted(key, ack.BetId);
-    };
-    _table.SetHooks(std::move(hooks));
+    _core.HookTable(std::move(hooks));
     _core.SetHooks(
         {.ShowLanded = [this] { ShowLandedOnFelt(); }, .Landed = [this] { PushHistory(_outcome.Landed); }});
 }
@@ -194,7 +186,6 @@ void CrazyTimeScreen::StartFeed()
 
 void CrazyTimeScreen::Detach()
 {
-    if (_bonus) _bonus->Stop();
     _core.Leave();
     if (_feed) _feed->Unsubscribe();
     _feed.reset();

@@ -125,6 +125,7 @@ void NeonTimeScreen::Attach(Element* documentRoot, Client::Framework::GameContex
     BuildWheel();
     BuildBoard();
     _bonus = _makeBonus ? _makeBonus(_root, *this) : std::make_unique<NtTheatreStage>(_root, *this);
+    _core.SetStage(_bonus.get());
     HookTable();
     _core.StartMotion([this] { StartFeed(); });
 }
@@ -166,24 +167,15 @@ void NeonTimeScreen::HookTable()
     GameShows::ShowTableHooks hooks;
     hooks.ClearRound = [this] { ClearRound(); };
     hooks.Locked = [this] { OnLocked(); };
-    hooks.Ticked = [this] {
-        if (_bonus) _bonus->Tick();
-    };
     hooks.Resynced = [this](const Models::SubscribeAck& ack) { OnResyncLines(ack); };
-    hooks.ResyncEntered = [this](const Models::SubscribeAck& ack) {
-        if (ack.Round->Phase == RoundPhase::Locked && _bonus) _bonus->AdoptSnapshotBonus(ack);
-    };
     hooks.ShowLanded = [this](const Models::RoundView& view) { return ShowLandedAtOnce(view); };
-    hooks.BetAccepted = [this](const std::string& key, const GameShows::ShowBetAck& ack) {
-        _core.NoteAccepted(key, ack.BetId);
-    };
     hooks.BetSettled = [this](const std::string& key, const Models::SettledBet& bet) {
         if (key == "bazaar_dash" && _bonus) _bonus->OnSettledDash(bet);
     };
     hooks.Presented = [this](const Models::RoundSettledEvent&) {
         if (_bonus) _bonus->OnPresented(_outcome);
     };
-    _table.SetHooks(std::move(hooks));
+    _core.HookTable(std::move(hooks));
     _core.SetHooks(
         {.ShowLanded = [this] { ShowLandedOnFelt(); }, .Landed = [this] { PushHistory(_outcome.Landed); }});
 }
@@ -212,7 +204,6 @@ void NeonTimeScreen::StartFeed()
 
 void NeonTimeScreen::Detach()
 {
-    if (_bonus) _bonus->Stop();
     _core.Leave();
     if (_feed) _feed->Unsubscribe();
     _feed.reset();
