@@ -38,44 +38,38 @@ using Platform::Ui::Label;
 namespace {
 
 constexpr std::string_view kShown = "is-shown";
-constexpr std::string_view kQuickStakeButtons[] = {"stake-10", "stake-100", "stake-500", "stake-double",
-                                                   "stake-half"};
-
-constexpr GameShows::ShowRefusal kRefusals[] = {
-    {"stake_out_of_range", "That stake is outside this wheel's limits.", true},
-    {"unauthorized", "Sign in again to keep playing."},
-    {"insufficient_funds", "Not enough balance for this bet."},
-    {"round_closed", "Betting closed before this reached the wheel."},
-    {"network_unreachable", "Cannot reach the wheel. Check your connection."},
-    {"account_inactive", "This account cannot place bets."},
-    {"validation_error", "That is not valid right now.", true},
-    {"cancelled", "That bet was cancelled."},
-    {"timeout", "The wheel took too long to answer. The bet was not placed."},
-    {"not_found", "This wheel is not accepting bets."},
-    {"invalid_state", "The spin moved on before this reached us.", true},
-    {"game_unavailable", "This wheel is closed right now."},
-    {"invalid_selection", "That bet is not offered on this wheel."},
-};
 
 std::optional<std::string> PositionOfSelection(const Net::JsonValue& selection)
 {
     return CtBoard::PositionOf(selection);
 }
 
+bool IsPickableKey(std::string_view key)
+{
+    return CtBoard::IsPickable(key);
+}
+
 } // namespace
 
 GameShows::ShowRules CrazyTimeScreen::Rules()
 {
-    GameShows::ShowRules rules;
-    rules.Slug = kSlug;
-    rules.RootName = "ct-root";
-    rules.BoardMin = CtBoard::MinStake();
-    rules.PositionOf = &PositionOfSelection;
-    rules.Words.Phases = {"show-wheel", "BETS OPEN", "SPINNING", "RESULT", "NEXT SPIN"};
-    rules.Words.Refusals = kRefusals;
+    GameShows::ShowRules rules =
+        GameShows::MoneyWheelScreen::TableRules(kSlug, "ct-root", CtBoard::MinStake(), &PositionOfSelection);
     rules.Rail.TickVolume = kStakeTickVolume;
     rules.LossVolume = kLossVolume;
     rules.CoinVolume = kCoinVolume;
+    return rules;
+}
+
+GameShows::MoneyWheelRules CrazyTimeScreen::WheelRules()
+{
+    GameShows::MoneyWheelRules rules;
+    rules.ScreenName = "CrazyTimeScreen";
+    rules.DocumentPath = kDocumentPath;
+    rules.Segments = kSegments;
+    rules.RimMarkFill = kRimMarkFill;
+    rules.RimMarkFloor = kRimMarkFloor;
+    rules.IsPickable = &IsPickableKey;
     return rules;
 }
 
@@ -100,37 +94,22 @@ std::string CrazyTimeScreen::Describe(std::string_view code, const std::optional
 
 void CrazyTimeScreen::Attach(Element* documentRoot, Client::Framework::GameContext context)
 {
-    if (documentRoot == nullptr) {
-        Platform::Log::Error("CrazyTimeScreen needs a UI document whose source is " +
-                             std::string(kDocumentPath) + ".");
-        return;
-    }
-    if (_root != nullptr) return;
-    _context = std::move(context);
-    _root = _table.Attach(*documentRoot, _context);
+    Element* root = _core.Attach(documentRoot, std::move(context));
+    if (root == nullptr) return;
+    _root = root;
     Bind();
     BuildWheel();
     BuildBoard();
     _bonus = _makeBonus ? _makeBonus(_root, *this) : std::make_unique<CtBonusRounds>(_root, *this);
+    _core.SetStage(_bonus.get());
     HookTable();
-    _table.StartMotion([this] {
-        if (_spin && _table.Motion()) {
-            _spin->SettleWobbleDeg = kSettleWobbleDeg;
-            _spin->SettleWobbleMs = _table.Motion()->SpringMs();
-            _spin->TickMinMs = _table.Motion()->InstantMs();
-        }
-        StartFeed();
-    });
+    _core.StartMotion([this] { StartFeed(); });
 }
 
 void CrazyTimeScreen::Bind()
 {
     Element* root = _root;
-    Client::Feel::CurrencyGlyph::Bind(root);
-    for (const std::string_view name : {std::string_view("stake-minus"), std::string_view("stake-plus")})
-        if (auto* control = root->Q<Element>(name)) Wheels::ControlGloss::In(control, kGlossClass);
-    for (const std::string_view name : kQuickStakeButtons)
-        if (auto* control = root->Q<Element>(name)) Wheels::ControlGloss::In(control, kGlossClass);
+    _core.BindControls();
     _history = root->Q<Platform::Ui::ScrollView>("history");
     if (_history != nullptr) {
         _history->SetHorizontalScrollerVisibility(Platform::Ui::ScrollerVisibility::Hidden);
@@ -142,9 +121,6 @@ void CrazyTimeScreen::Bind()
     _pulseCount = root->Q<Label>("pulse-count");
     _pulseLast = root->Q<Label>("pulse-last");
     _limits = root->Q<Label>("stake-limits");
-    _hubCaption = root->Q<Label>("hub-caption");
-    _hubValue = root->Q<Label>("hub-value");
-    _hubLanded = root->Q<Label>("hub-landed");
     _demoCard = root->Q<Element>("demo-card");
     _demoHead = root->Q<Label>("demo-head");
     _demoNote = root->Q<Label>("demo-note");
@@ -168,12 +144,10 @@ void CrazyTimeScreen::BuildBoard()
     std::vector<std::string_view> keys;
     for (const CtPosition& position : CtBoard::All())
         keys.push_back(position.Key);
-    for (GameShows::ShowCell* cell : _table.BuildCells(keys)) {
-        const CtPosition* position = CtBoard::Find(cell->Key());
-        if (auto* share = _root->Q<Label>("share-" + cell->Key()); share != nullptr && position != nullptr)
-            share->SetText(std::to_string(position->Segments) + "/" + std::to_string(kSegments));
-        Wheels::ControlGloss::In(cell->Button(), kGlossClass);
-    }
+    _core.BuildCells(keys, [](std::string_view key) -> std::optional<int32_t> {
+        const CtPosition* position = CtBoard::Find(key);
+        return position != nullptr ? std::optional<int32_t>(position->Segments) : std::nullopt;
+    });
 }
 
 void CrazyTimeScreen::HookTable()
@@ -181,19 +155,12 @@ void CrazyTimeScreen::HookTable()
     GameShows::ShowTableHooks hooks;
     hooks.ClearRound = [this] { ClearRound(); };
     hooks.Locked = [this] { OnLocked(); };
-    hooks.Ticked = [this] {
-        if (_bonus) _bonus->Tick();
-    };
     hooks.LimitsAdopted = [this] { RenderLimits(); };
     hooks.Resynced = [this](const Models::SubscribeAck& ack) { OnResyncLines(ack); };
-    hooks.ResyncEntered = [this](const Models::SubscribeAck& ack) {
-        if (ack.Round->Phase == RoundPhase::Locked && _bonus) _bonus->AdoptSnapshotBonus(ack);
-    };
     hooks.ShowLanded = [this](const Models::RoundView& view) { return ShowLandedAtOnce(view); };
-    hooks.BetAccepted = [this](const std::string& key, const GameShows::ShowBetAck& ack) {
-        if (CtBoard::IsPickable(key)) _pickableBets[key] = ack.BetId;
-    };
-    _table.SetHooks(std::move(hooks));
+    _core.HookTable(std::move(hooks));
+    _core.SetHooks(
+        {.ShowLanded = [this] { ShowLandedOnFelt(); }, .Landed = [this] { PushHistory(_outcome.Landed); }});
 }
 
 void CrazyTimeScreen::StartFeed()
@@ -219,10 +186,7 @@ void CrazyTimeScreen::StartFeed()
 
 void CrazyTimeScreen::Detach()
 {
-    if (_bonus) _bonus->Stop();
-    _table.Leave();
-    if (_spin) _spin->Stop();
-    if (_root != nullptr) _context.Feel().StopLoop();
+    _core.Leave();
     if (_feed) _feed->Unsubscribe();
     _feed.reset();
 }
@@ -236,7 +200,7 @@ void CrazyTimeScreen::SetReducedMotion(bool on)
 
 void CrazyTimeScreen::ClearRound()
 {
-    _pickableBets.clear();
+    _core.PickableBets().clear();
     _outcome = CtOutcome{};
     if (_bonus) _bonus->OnRoundOpen();
     _tableBets = 0;
@@ -248,25 +212,19 @@ void CrazyTimeScreen::ClearRound()
 
 void CrazyTimeScreen::ShowLastResult()
 {
-    if (_wheel) _wheel->ClearMarks();
-    if (!_lastLanded.empty() && _lastPosition >= 0) {
-        const CtPosition* position = CtBoard::Find(_lastLanded);
-        SetHub("", position != nullptr ? std::string(position->Mark) : _lastLanded, "");
-        if (_wheel) _wheel->Recall(0, _lastPosition);
+    if (_core.RecallLast()) {
+        const std::string& last = _core.LastLanded();
+        const CtPosition* position = CtBoard::Find(last);
+        SetHub("", position != nullptr ? std::string(position->Mark) : last, "");
         return;
     }
-    if (_wheel) _wheel->ClearRecalls();
     SetHub("", std::string(kHubIdleMark), "");
 }
 
 void CrazyTimeScreen::OnLocked()
 {
     SetHub("", std::string(kHubIdleMark), "");
-    const auto& motion = _table.Motion();
-    if (!_spin || !motion) return;
-    _spin->SpinUp(std::max(motion->RevealMs(), 1.0f), kBackswingDeg);
-    _context.Feel().StartLoop(GameSound::WheelBed, kSpinBedPitch, kSpinBedVolume);
-    if (_wheelGlow) _wheelGlow->SetLit(true);
+    _core.SpinUp();
 }
 
 void CrazyTimeScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
@@ -275,39 +233,7 @@ void CrazyTimeScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
     _table.SetPhase(RoundPhase::Drawn);
     if (_bonus) _bonus->OnDrawn();
     if (!_outcome.IsPresent()) return;
-    if (const auto rim = CtWheel::At(_outcome.Position); rim && *rim != _outcome.Landed)
-        Platform::Log::Warning("crazy_time: rim position " + std::to_string(_outcome.Position) + " is '" +
-                               std::string(*rim) + "' here but the server said '" + _outcome.Landed +
-                               "'. Trusting the server.");
-    _table.BeginReveal();
-    if (_wheel) _wheel->ClearRecalls();
-    _lastPosition = _outcome.Position;
-    _lastLanded = _outcome.Landed;
-    const auto& motion = _table.Motion();
-    const float landingMs = motion ? kLandingBeats * motion->RevealMs() : 0.0f;
-    if (_spin && landingMs > 0) {
-        _context.Feel().TuneLoop(kLandingBedPitch, kSpinBedVolume);
-        _spin->LandOn(_outcome.Position, kSegments, landingMs, _life.Bind([this] { FinishReveal(); }));
-        return;
-    }
-    _context.Feel().StopLoop();
-    if (_spin) _spin->SnapTo(_outcome.Position, kSegments);
-    FinishReveal();
-}
-
-void CrazyTimeScreen::FinishReveal()
-{
-    // A round that opened while the wheel was still landing has moved on without this landing.
-    if (!_table.RevealRunning()) return;
-    _table.EndReveal([this] {
-        if (_wheel && _outcome.IsPresent()) _wheel->Mark(0, _outcome.Position);
-        ShowLandedOnFelt();
-        PushHistory(_outcome.Landed);
-        _context.Feel().LightPulse();
-        _context.Feel().StopLoop();
-        _context.Feel().Play(GameSound::BallDrop, kLandingVolume);
-        if (_wheelGlow) _wheelGlow->SetLit(false);
-    });
+    _core.Land(_outcome.Position, _outcome.Landed, CtWheel::At(_outcome.Position));
 }
 
 void CrazyTimeScreen::ShowLandedOnFelt()
@@ -315,8 +241,6 @@ void CrazyTimeScreen::ShowLandedOnFelt()
     const CtPosition* position = CtBoard::Find(_outcome.Landed);
     SetHub("STOPPED ON", position != nullptr ? std::string(position->Mark) : _outcome.Landed,
            position != nullptr ? std::string(position->Label) : _outcome.Landed);
-    for (auto& [key, cell] : _table.Cells())
-        cell.SetLanded(key == _outcome.Landed);
     if (_bonus) _bonus->ShowLanded(_outcome);
 }
 
@@ -324,14 +248,7 @@ bool CrazyTimeScreen::ShowLandedAtOnce(const Models::RoundView& view)
 {
     _outcome = CtOutcome::FromJson(view.Outcome);
     if (!_outcome.IsPresent()) return false;
-    if (_wheel) _wheel->Mark(0, _outcome.Position);
-    _lastPosition = _outcome.Position;
-    _lastLanded = _outcome.Landed;
-    if (_spin) _spin->SnapTo(_outcome.Position, kSegments);
-    // The landing it replaces had the bed playing and the wheel lit.
-    _context.Feel().StopLoop();
-    if (_wheelGlow) _wheelGlow->SetLit(false);
-    ShowLandedOnFelt();
+    _core.LandAtOnce(_outcome.Position, _outcome.Landed);
     return true;
 }
 
@@ -371,17 +288,9 @@ void CrazyTimeScreen::RenderLimits()
 
 // --- the felt's figures
 
-void CrazyTimeScreen::NotePickableBets(const GameShows::PickableBets& bets)
-{
-    for (const auto& [key, betId] : bets)
-        _pickableBets[key] = betId;
-}
-
 void CrazyTimeScreen::SetHub(const std::string& caption, const std::string& value, const std::string& landed)
 {
-    if (_hubCaption != nullptr) _hubCaption->SetText(caption);
-    if (_hubValue != nullptr) _hubValue->SetText(value);
-    if (_hubLanded != nullptr) _hubLanded->SetText(landed);
+    _core.SetHub(caption, value, landed);
 }
 
 void CrazyTimeScreen::PushHistory(const std::string& key)
@@ -398,15 +307,7 @@ void CrazyTimeScreen::RenderHistory()
         Element* strip = _history->ContentContainer();
         strip->Clear();
         const auto chip = [strip](std::string_view glyph, bool bonus, bool empty) {
-            auto item = std::make_shared<Element>();
-            item->AddClass("show-wheel__history-item");
-            if (bonus) item->AddClass("show-wheel__history-item--bonus");
-            if (empty) item->AddClass("show-wheel__history-item--empty");
-            item->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-            auto label = std::make_shared<Label>(std::string(glyph));
-            label->AddClass("show-wheel__history-glyph");
-            label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-            item->Add(label);
+            auto item = GameShows::MoneyWheelScreen::HistoryChip(glyph, bonus, empty);
             strip->Add(item);
             return item.get();
         };
@@ -432,18 +333,12 @@ CrazyTimeScreen::Drought CrazyTimeScreen::DroughtOf(const std::deque<std::string
         const CtPosition* position = CtBoard::Find(key);
         return position != nullptr && position->Group == CtGroup::Bonuses;
     };
-    Drought drought;
-    int32_t n = 0;
     const auto newest = std::find_if(spins.rbegin(), spins.rend(), isBonus);
-    if (newest == spins.rbegin()) {
-        drought.Text = "BONUS LAST SPIN";
-    } else if (newest != spins.rend()) {
-        n = static_cast<int32_t>(newest - spins.rbegin());
-        drought.Text = "NO BONUS FOR " + std::to_string(n);
-    } else {
-        n = static_cast<int32_t>(spins.size());
-        drought.Text = "NO BONUS IN " + std::to_string(n);
-    }
+    std::optional<std::size_t> since;
+    if (newest != spins.rend()) since = static_cast<std::size_t>(newest - spins.rbegin());
+    Drought drought;
+    drought.Text = GameShows::MoneyWheelScreen::DroughtLine(since, spins.size());
+    const auto n = static_cast<int32_t>(since.value_or(spins.size()));
     const int32_t bonusSegments = CtBoard::BonusSegments();
     drought.Dry = bonusSegments >= 1 && n >= kSegments / bonusSegments;
     return drought;
@@ -491,9 +386,7 @@ void CrazyTimeScreen::SyncGuest()
 void CrazyTimeScreen::RenderDemoCard()
 {
     if (_demoCard == nullptr) return;
-    std::string reason;
-    if (!_context.SignedIn() && _context.Demo && !_context.OnDemo())
-        reason = GameShows::AsSentence(_context.Demo->RefusalReason(kSlug).value_or(""));
+    const std::string reason = _core.DemoRefusal();
     const bool shown = !reason.empty();
     if (_demoHead != nullptr) _demoHead->SetText(shown ? "CRAZY TIME CANNOT BE PLAYED IN DEMO" : "");
     if (_demoNote != nullptr) _demoNote->SetText(reason);

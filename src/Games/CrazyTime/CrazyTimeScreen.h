@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/GameShows/MoneyWheelScreen.h"
 #include "GameKit/GameShows/ShowTable.h"
-#include "GameKit/GameShows/ShowWheel.h"
 #include "GameKit/RoundCards/RoundTableComponent.h"
 #include "Games/CrazyTime/CtBonusStage.h"
 #include "Games/CrazyTime/CtOutcome.h"
@@ -30,9 +30,6 @@ class Element;
 class Label;
 class ScrollView;
 } // namespace Platform::Ui
-namespace Casino::Client::Feel {
-class GlowLayer;
-}
 namespace Casino::Games::Wheels {
 class WheelElement;
 class WheelSpin;
@@ -51,27 +48,18 @@ public:
     static constexpr std::string_view kSlug = LiveCrazyTimeFeed::kSlug;
     static constexpr std::string_view kDocumentPath = "CrazyTime/CrazyTimeScreen";
     static constexpr int kSegments = 54;
-    static constexpr float kLandingBeats = 3.0f;
     static constexpr float kFanfareBeats = 2.0f;
     static constexpr float kDealBeats = 0.6f;
     static constexpr float kPickUrgentFraction = 0.3f;
-    static constexpr float kBackswingDeg = 9.0f;
-    static constexpr float kSettleWobbleDeg = 2.4f;
     static constexpr float kStakeTickVolume = 0.55f;
-    static constexpr float kLandingVolume = 0.7f;
-    static constexpr float kSpinBedVolume = 0.16f;
     static constexpr float kCoinVolume = 0.6f;
     static constexpr float kLossVolume = 0.3f;
     static constexpr float kBonusVolume = 0.75f;
-    static constexpr float kSpinBedPitch = 1.0f;
-    static constexpr float kLandingBedPitch = 0.78f;
     static constexpr std::size_t kHistoryWindow = 24;
     static constexpr std::size_t kPeerStripSize = 3;
     static constexpr std::string_view kHubIdleMark = "\u2014";
-    static constexpr std::string_view kGlossClass = "ct__gloss";
     // The wheel assembly's.
     static constexpr std::string_view kChromeClass = "ct__chrome";
-    static constexpr float kPawlVolume = 0.22f;
     static constexpr float kWheelBleed = 1.24f;
     static constexpr float kRimMarkFill = 0.8f;
     static constexpr float kRimMarkFloor = 0.55f;
@@ -86,8 +74,9 @@ public:
 
     // Registers the screen's component for "crazy_time" with the game-layer registry (Boot, once).
     static void Install();
-    // The show's words and rules for the kit's round table.
+    // The show's words and rules for the kit's round table, and its wheel's for the core.
     [[nodiscard]] static GameShows::ShowRules Rules();
+    [[nodiscard]] static GameShows::MoneyWheelRules WheelRules();
 
     explicit CrazyTimeScreen(FeedFactory feedFactory = {});
     ~CrazyTimeScreen();
@@ -124,17 +113,17 @@ public:
     [[nodiscard]] Models::Money StakedOn(std::string_view key) const { return _table.StakedOn(key); }
     [[nodiscard]] const std::map<std::string, int64_t, std::less<>>& PickableBets() const
     {
-        return _pickableBets;
+        return _core.PickableBets();
     }
     // Bets found to pick after a reconnect or a late join; each replaces the one kept for its key.
-    void NotePickableBets(const GameShows::PickableBets& bets);
+    void NotePickableBets(const GameShows::PickableBets& bets) { _core.NotePickableBets(bets); }
     // The hub's caption, mark and landed name.
     void SetHub(const std::string& caption, const std::string& value, const std::string& landed);
     [[nodiscard]] bool RevealRunning() const { return _table.RevealRunning(); }
     [[nodiscard]] const std::deque<std::string>& Spins() const { return _spins; }
     [[nodiscard]] GameShows::ShowTable& Table() { return _table; }
-    [[nodiscard]] Wheels::WheelElement* Wheel() const { return _wheel.get(); }
-    [[nodiscard]] Wheels::WheelSpin* Spin() const { return _spin.get(); }
+    [[nodiscard]] Wheels::WheelElement* Wheel() const { return _core.Wheel(); }
+    [[nodiscard]] Wheels::WheelSpin* Spin() const { return _core.Spin(); }
     [[nodiscard]] CtBonusStage* Bonus() const { return _bonus.get(); }
     [[nodiscard]] bool FeedStarted() const { return _feed != nullptr; }
     // None before the feed starts and after Detach.
@@ -145,9 +134,7 @@ private:
     void Bind();
     void BuildBoard();
     void BuildWheel();
-    void BuildRimLabels();
     void FitWheel();
-    void FitRimMarks();
     void FitHubMark();
     void StartFeed();
     void HookTable();
@@ -157,7 +144,6 @@ private:
     void ShowLastResult();
     void OnLocked();
     void OnRoundDrawn(const Models::RoundDrawnEvent& e);
-    void FinishReveal();
     void ShowLandedOnFelt();
     bool ShowLandedAtOnce(const Models::RoundView& view);
     void OnPublicSettled(const Models::RoundSettledEvent& e);
@@ -176,34 +162,24 @@ private:
 
     FeedFactory _feedFactory;
     BonusStageFactory _makeBonus;
-    Client::Framework::GameContext _context;
-    GameShows::ShowTable _table{Rules()};
+    GameShows::MoneyWheelScreen _core{Rules(), WheelRules()};
+    GameShows::ShowTable& _table = _core.Table();
+    Client::Framework::GameContext& _context = _core.Context();
     std::shared_ptr<ICrazyTimeFeed> _feed;
     std::unique_ptr<CtBonusStage> _bonus;
 
     CtOutcome _outcome;
-    int32_t _lastPosition = -1;
-    std::string _lastLanded;
-    std::map<std::string, int64_t, std::less<>> _pickableBets;
     std::deque<std::string> _spins;
     std::deque<std::string> _peers;
     int32_t _tableBets = 0;
     std::vector<Platform::Subscription> _uiHooks;
 
-    // The wheel and its fitting.
-    std::shared_ptr<Wheels::WheelElement> _wheel;
-    std::unique_ptr<Wheels::WheelSpin> _spin;
-    std::shared_ptr<Client::Feel::GlowLayer> _wheelGlow;
-    GameShows::ShowWheel::RimLabels _rimLabels;
-    GameShows::ShowWheel::RimMarkFit _rimFit;
+    // The hub mark's fitting.
     float _hubMarkBase = 0;
     float _hubMarkShown = 0;
 
     // Bound elements (any may be missing).
     Platform::Ui::Element* _root = nullptr;
-    Platform::Ui::Element* _wheelFrame = nullptr;
-    Platform::Ui::Element* _wheelStack = nullptr;
-    Platform::Ui::Element* _verdict = nullptr;
     Platform::Ui::ScrollView* _history = nullptr;
     Platform::Ui::Label* _drought = nullptr;
     Platform::Ui::Element* _pulse = nullptr;
@@ -211,9 +187,6 @@ private:
     Platform::Ui::Label* _pulseLast = nullptr;
     Platform::Ui::Button* _guest = nullptr;
     Platform::Ui::Label* _limits = nullptr;
-    Platform::Ui::Label* _hubCaption = nullptr;
-    Platform::Ui::Label* _hubValue = nullptr;
-    Platform::Ui::Label* _hubLanded = nullptr;
     Platform::Ui::Element* _demoCard = nullptr;
     Platform::Ui::Label* _demoHead = nullptr;
     Platform::Ui::Label* _demoNote = nullptr;

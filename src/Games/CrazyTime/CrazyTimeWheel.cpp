@@ -25,33 +25,8 @@ using Platform::Ui::Length;
 
 void CrazyTimeScreen::BuildWheel()
 {
-    _wheelStack = _root->Q<Element>("wheel-stack");
-    _wheelFrame = _root->Q<Element>("wheel-frame");
-    _verdict = _root->Q<Element>("verdict");
-    if (_wheelStack == nullptr) return;
-    _wheel = GameShows::ShowWheel::Make(
-        {"ct__wheel", CtWheel::InkClass(), CtWheel::RimInk(), kBandInner, kChromeClass});
-    BuildRimLabels();
-    _wheelStack->Insert(0, _wheel);
-    _spin = GameShows::ShowWheel::MakeSpin(_wheel, _root->Self(), kSegments, _life.Bind([this] {
-        _context.Feel().Play(Client::Feel::GameSound::PawlTick, kPawlVolume);
-    }));
-    _wheelGlow = GameShows::ShowWheel::Dress(
-        *_root, *_wheelStack,
-        {"ct__hub-disc", "ct__hub-machine", "show-wheel__pointer", "ct__pointer-blade"});
-
-    if (_wheelFrame == nullptr) return;
-    const auto refit = _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitWheel(); });
-    _wheelFrame->RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
-    if (_verdict != nullptr) _verdict->RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
-    FitWheel();
-}
-
-void CrazyTimeScreen::BuildRimLabels()
-{
-    _rimFit.Reset();
-    _rimLabels = GameShows::ShowWheel::AddRimLabels(
-        *_wheel, "show-wheel__rim-labels", "show-wheel__rim-spoke", kSegments,
+    const bool built = _core.BuildWheel(
+        {"ct__wheel", CtWheel::InkClass(), CtWheel::RimInk(), kBandInner, kChromeClass},
         [](int32_t i) -> std::optional<GameShows::ShowWheel::RimMark> {
             const auto key = CtWheel::At(i);
             const CtPosition* position = key ? CtBoard::Find(*key) : nullptr;
@@ -61,58 +36,56 @@ void CrazyTimeScreen::BuildRimLabels()
             if (const auto suffix = CtWheel::SuffixOf(*key))
                 mark.Classes.push_back(std::string(CtWheel::kRimMarkPrefix) + std::string(*suffix));
             return mark;
-        });
-    _rimLabels.Layer->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-        _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitRimMarks(); }));
+        },
+        {"ct__hub-disc", "ct__hub-machine", "show-wheel__pointer", "ct__pointer-blade"});
+    Element* frame = _core.WheelFrame();
+    if (!built || frame == nullptr) return;
+    const auto refit = _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitWheel(); });
+    frame->RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
+    if (Element* verdict = _core.Verdict())
+        verdict->RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
+    FitWheel();
 }
 
 void CrazyTimeScreen::FitWheel()
 {
-    if (_wheelFrame == nullptr || _wheelStack == nullptr) return;
-    const auto frame = _wheelFrame->Resolved();
+    Element* wheelFrame = _core.WheelFrame();
+    Element* wheelStack = _core.WheelStack();
+    if (wheelFrame == nullptr || wheelStack == nullptr) return;
+    const auto frame = wheelFrame->Resolved();
     const float w = frame.Width();
     const float h = frame.Height();
     if (!std::isfinite(w) || !std::isfinite(h)) return;
-    float reserve = 0;
-    if (_verdict != nullptr) {
-        // The verdict sits at the frame's bottom: its offset is what its box leaves below it.
-        const auto box = _verdict->Layout();
-        reserve = WheelFit::Reserve(_verdict->Resolved().Height(),
-                                    _wheelFrame->Layout().Height - (box.Y + box.Height));
-    }
+    const float reserve = _core.VerdictReserve();
     if (WheelFit::Moves(frame.PaddingBottom(), reserve))
-        _wheelFrame->Style().Set(Platform::Ui::PropertyId::PaddingBottom, Length::Px(reserve));
+        wheelFrame->Style().Set(Platform::Ui::PropertyId::PaddingBottom, Length::Px(reserve));
     const auto side = WheelFit::Side(w, h, reserve, kWheelBleed);
     if (!side) return;
-    if (WheelFit::Moves(_wheelStack->Resolved().Width(), *side)) {
-        _wheelStack->Style().SetWidth(Length::Px(*side));
-        _wheelStack->Style().SetHeight(Length::Px(*side));
+    if (WheelFit::Moves(wheelStack->Resolved().Width(), *side)) {
+        wheelStack->Style().SetWidth(Length::Px(*side));
+        wheelStack->Style().SetHeight(Length::Px(*side));
     }
-    FitRimMarks();
+    _core.FitRimMarks();
     FitHubMark();
-}
-
-void CrazyTimeScreen::FitRimMarks()
-{
-    _rimFit.Fit(_rimLabels, kSegments, kRimMarkFill, kRimMarkFloor);
 }
 
 void CrazyTimeScreen::FitHubMark()
 {
-    if (_hubValue == nullptr || _hubValue->Parent() == nullptr) return;
-    const auto hub = _hubValue->Parent()->Resolved();
+    Label* hubValue = _core.HubValue();
+    if (hubValue == nullptr || hubValue->Parent() == nullptr) return;
+    const auto hub = hubValue->Parent()->Resolved();
     const float inner =
         hub.Width() - hub.PaddingLeft() - hub.PaddingRight() - hub.BorderLeftWidth() - hub.BorderRightWidth();
     if (!(inner > 0)) return;
     if (!(_hubMarkBase > 0)) {
-        const float base = _hubValue->Resolved().FontSize();
+        const float base = hubValue->Resolved().FontSize();
         if (!(base > 0)) return;
         _hubMarkBase = base;
     }
     const auto size = WheelFit::HubMarkFont(inner, _hubMarkBase, kHubMarkWidestChars);
     if (!size || !WheelFit::Moves(_hubMarkShown, *size)) return;
     _hubMarkShown = *size;
-    _hubValue->Style().SetFontSize(*size);
+    hubValue->Style().SetFontSize(*size);
 }
 
 } // namespace Casino::Games::CrazyTime

@@ -30,9 +30,7 @@ namespace {
 constexpr std::string_view kShown = "is-shown";
 constexpr std::string_view kEntered = "is-entered";
 constexpr std::string_view kPicked = "is-picked";
-constexpr std::string_view kRecorded = "is-recorded";
 constexpr std::string_view kArriving = "is-arriving";
-constexpr std::string_view kUrgent = "is-urgent";
 constexpr std::string_view kFlapperPrefix = "flapper-";
 constexpr std::string_view kWorthLater = " What it is worth arrives with the result.";
 
@@ -84,15 +82,7 @@ void CtBonusRounds::Bind(Element* root)
     _fanfare = root->Q<Element>("fanfare");
     _fanfareName = root->Q<Label>("fanfare-name");
     _fanfareLine = root->Q<Label>("fanfare-line");
-    _prompt = root->Q<Element>("pick-prompt");
-    _promptLine = root->Q<Label>("pick-prompt-line");
-    _sheet = root->Q<Element>("pick-sheet");
-    _pickTitle = root->Q<Label>("pick-title");
-    _pickLine = root->Q<Label>("pick-line");
-    _pickStatus = root->Q<Label>("pick-status");
-    _pickClock = root->Q<Label>("pick-clock");
-    _pickMeter = root->Q<Element>("pick-meter");
-    _pickWindowRow = root->Q<Element>("pick-window");
+    _pick.Bind(root);
     _pickGrid = root->Q<Element>("pick-grid");
     _pickFlappers = root->Q<Element>("pick-flappers");
     if (auto* open = root->Q<Button>("pick-prompt-open"))
@@ -148,7 +138,7 @@ void CtBonusRounds::OnRoundOpen()
 {
     ResetPick();
     _card.Hide();
-    Hide(_prompt);
+    Hide(_pick.Prompt());
     HideSheet();
 }
 
@@ -165,13 +155,14 @@ void CtBonusRounds::AdoptSnapshotBonus(const Models::SubscribeAck& ack)
 
 void CtBonusRounds::Tick()
 {
-    if (_windowOpen) CountDown();
+    if (_pick.IsOpen() && _pick.CountDown(_screen.Table().Flow().Now(), LabelOf(_pick.Position())))
+        CloseWindow(true);
 }
 
 void CtBonusRounds::OnDrawn()
 {
     CloseWindow(false);
-    Hide(_prompt);
+    Hide(_pick.Prompt());
     HideSheet();
 }
 
@@ -242,32 +233,26 @@ void CtBonusRounds::OpenWindow(const std::string& key, const Models::RoundPickWi
 {
     if (betId <= 0) return;
     const double now = _screen.Table().Flow().Now();
-    _pickPosition = key;
+    _pick.Open(key, betId, window.ClosesIn, now);
     _pickKind = window.Kind;
-    _pickBetId = betId;
-    _window = window.ClosesIn;
-    _windowSpanMs = std::max<int64_t>(window.ClosesIn.RemainingMs(now), 1);
-    _windowOpen = true;
-    _secondsShown = -1;
     ++_dismissSteps;
-    SetText(_pickTitle, LabelOf(key));
+    _pick.SetTitle(LabelOf(key));
     const bool index = window.Kind == Models::RoundPickWindow::IndexKind;
     const bool flapper = window.Kind == Models::RoundPickWindow::FlapperKind;
     if (index && !_targets.empty() && window.Targets != static_cast<int32_t>(_targets.size()))
         Platform::Log::Warning("crazy_time: the server offered " + std::to_string(window.Targets) +
                                " targets and this grid draws " + std::to_string(_targets.size()) +
                                ". Drawing the grid we have; the server decides what a pick means.");
-    SetText(_pickLine,
-            index ? std::to_string(window.Targets) +
-                        " targets, shuffled before the wheel was spun. Every one is the same bet; what is "
-                        "behind them arrives with the result, not now. Pick nothing and one is chosen for "
-                        "you, worth exactly the same."
-                  : "One spin, " + std::to_string(std::max<std::size_t>(window.Options.size(), 1)) +
-                        " flappers at fixed offsets. Each reads the same wheel, so all of them are the same "
-                        "bet. Pick nothing and GREEN is used, worth exactly the same.");
+    _pick.SetLine(
+        index ? std::to_string(window.Targets) +
+                    " targets, shuffled before the wheel was spun. Every one is the same bet; what is "
+                    "behind them arrives with the result, not now. Pick nothing and one is chosen for "
+                    "you, worth exactly the same."
+              : "One spin, " + std::to_string(std::max<std::size_t>(window.Options.size(), 1)) +
+                    " flappers at fixed offsets. Each reads the same wheel, so all of them are the same "
+                    "bet. Pick nothing and GREEN is used, worth exactly the same.");
     Display(_pickGrid, index);
     Display(_pickFlappers, flapper);
-    Display(_pickWindowRow, true);
     for (Button* button : _flappers) {
         bool offered = false;
         for (const auto& option : window.Options)
@@ -275,11 +260,10 @@ void CtBonusRounds::OpenWindow(const std::string& key, const Models::RoundPickWi
         Display(button, flapper && offered);
     }
     EnablePicks(true);
-    SetStatus(index ? "Choose a target. What it is worth arrives with the result."
-                    : "Choose a flapper. What it is worth arrives with the result.");
-    if (_prompt != nullptr) _prompt->AddClass(kShown);
+    _pick.SetStatus(index ? "Choose a target. What it is worth arrives with the result."
+                          : "Choose a flapper. What it is worth arrives with the result.");
     _screen.Table().Flow().Later(std::max<int64_t>(Beat(), 1), _life.Bind([this] {
-        if (!_windowOpen) return;
+        if (!_pick.IsOpen()) return;
         ShowSheet();
         _screen.Table().Context().Feel().Vibrate(HapticStrength::Medium, 1);
     }));
@@ -291,7 +275,7 @@ void CtBonusRounds::OpenWindow(const std::string& key, const Models::RoundPickWi
 void CtBonusRounds::ChooseTarget(int32_t index)
 {
     if (!_screen.Table().Context().MayPlay()) return;
-    if (!_windowOpen || _pickPosition != kCashHunt) return;
+    if (!_pick.IsOpen() || _pick.Position() != kCashHunt) return;
     _pickIndex = index;
     MarkTarget(index);
     auto& feel = _screen.Table().Context().Feel();
@@ -303,7 +287,7 @@ void CtBonusRounds::ChooseTarget(int32_t index)
 void CtBonusRounds::ChooseFlapper(std::string_view colour)
 {
     if (!_screen.Table().Context().MayPlay()) return;
-    if (!_windowOpen || _pickPosition != kCrazyTime) return;
+    if (!_pick.IsOpen() || _pick.Position() != kCrazyTime) return;
     _pickFlapper = std::string(colour);
     MarkFlapper(colour);
     auto& feel = _screen.Table().Context().Feel();
@@ -315,16 +299,16 @@ void CtBonusRounds::ChooseFlapper(std::string_view colour)
 void CtBonusRounds::SendPick()
 {
     ICrazyTimeFeed* feed = _screen.Feed();
-    if (feed == nullptr || _pickPosition.empty() || _pickBetId <= 0) return;
-    _pickRecorded = false;
-    SetStatus("Sending\u2026");
+    if (feed == nullptr || _pick.Position().empty() || _pick.BetId() <= 0) return;
+    _pick.Unrecord();
+    _pick.SetStatus("Sending\u2026");
     auto onAck = _life.Bind([this, round = _pickRound](const CtPickAck& ack) {
         if (round == _pickRound) OnPickAnswered(ack);
     });
-    if (_pickPosition == kCashHunt && _pickIndex >= 0)
-        feed->PickTarget(_pickBetId, _pickIndex, std::move(onAck));
-    else if (_pickPosition == kCrazyTime && !_pickFlapper.empty())
-        feed->PickFlapper(_pickBetId, _pickFlapper, std::move(onAck));
+    if (_pick.Position() == kCashHunt && _pickIndex >= 0)
+        feed->PickTarget(_pick.BetId(), _pickIndex, std::move(onAck));
+    else if (_pick.Position() == kCrazyTime && !_pickFlapper.empty())
+        feed->PickFlapper(_pick.BetId(), _pickFlapper, std::move(onAck));
 }
 
 void CtBonusRounds::OnPickAnswered(const CtPickAck& ack)
@@ -334,83 +318,44 @@ void CtBonusRounds::OnPickAnswered(const CtPickAck& ack)
         return;
     }
     if (!ack.Ok) {
-        SetStatus(CrazyTimeScreen::Describe(ack.Error.value_or(""), ack.Message));
+        _pick.SetStatus(CrazyTimeScreen::Describe(ack.Error.value_or(""), ack.Message));
         return;
     }
-    _pickRecorded = true;
     const std::string replaced = ack.ReplacedEarlierPick ? " It replaced your last one." : "";
     if (ack.PickKind == Models::RoundPickWindow::IndexKind)
-        SetStatus("Target " + std::to_string(ack.Index + 1) + " recorded." + replaced +
-                  std::string(kWorthLater));
+        _pick.SetStatus("Target " + std::to_string(ack.Index + 1) + " recorded." + replaced +
+                        std::string(kWorthLater));
     else
-        SetStatus(Platform::Text::ToUpperInvariant(ack.Flapper) + " recorded." + replaced +
-                  std::string(kWorthLater));
-    if (_sheet != nullptr) _sheet->AddClass(kRecorded);
+        _pick.SetStatus(Platform::Text::ToUpperInvariant(ack.Flapper) + " recorded." + replaced +
+                        std::string(kWorthLater));
+    _pick.Record();
 }
 
 void CtBonusRounds::OnRestored(const CtPickView& view)
 {
-    if (!view.Ok || !_windowOpen || view.BetId != _pickBetId) return;
-    if (view.IsOpen() && view.ClosesIn.IsSet()) {
-        _window = view.ClosesIn;
-        _windowSpanMs = std::max(view.ClosesIn.RemainingMs(_screen.Table().Flow().Now()), _windowSpanMs);
-        _secondsShown = -1;
-    }
+    if (!view.Ok || !_pick.IsOpen() || view.BetId != _pick.BetId()) return;
+    if (view.IsOpen() && view.ClosesIn.IsSet()) _pick.Follow(view.ClosesIn, _screen.Table().Flow().Now());
     if (!view.HasRecordedPick()) return;
     if (view.RecordedKind == Models::RoundPickWindow::IndexKind) {
         _pickIndex = view.Index;
         MarkTarget(view.Index);
-        SetStatus("Target " + std::to_string(view.Index + 1) +
-                  " is already recorded for this bet. You may change it until the window closes.");
+        _pick.SetStatus("Target " + std::to_string(view.Index + 1) +
+                        " is already recorded for this bet. You may change it until the window closes.");
     } else {
         _pickFlapper = view.Flapper;
         MarkFlapper(view.Flapper);
-        SetStatus(Platform::Text::ToUpperInvariant(view.Flapper) +
-                  " is already recorded for this bet. You may change it until the window closes.");
+        _pick.SetStatus(Platform::Text::ToUpperInvariant(view.Flapper) +
+                        " is already recorded for this bet. You may change it until the window closes.");
     }
-    _pickRecorded = true;
-    if (_sheet != nullptr) _sheet->AddClass(kRecorded);
-}
-
-void CtBonusRounds::CountDown()
-{
-    const int64_t remaining = _window.RemainingMs(_screen.Table().Flow().Now());
-    if (_pickMeter != nullptr) {
-        const float fraction =
-            _windowSpanMs < 1
-                ? 0.0f
-                : std::clamp(static_cast<float>(remaining) / static_cast<float>(_windowSpanMs), 0.0f, 1.0f);
-        _pickMeter->Style().SetWidth(Platform::Ui::Length::Percent(fraction * 100.0f));
-        _pickMeter->EnableClass(kUrgent, fraction <= CrazyTimeScreen::kPickUrgentFraction);
-    }
-    const int64_t seconds = (remaining + 999) / 1000;
-    if (seconds != _secondsShown) {
-        _secondsShown = seconds;
-        const std::string left = std::to_string(seconds) + "s";
-        SetText(_pickClock, left);
-        SetText(_promptLine, LabelOf(_pickPosition) + " \u2014 " + left + " left to choose.");
-    }
-    if (remaining <= 0) CloseWindow(true);
+    _pick.Record();
 }
 
 void CtBonusRounds::CloseWindow(bool expired)
 {
-    if (!_windowOpen) return;
-    _windowOpen = false;
-    _secondsShown = -1;
+    if (!_pick.Close()) return;
     EnablePicks(false);
-    if (_prompt != nullptr) _prompt->RemoveClass(kShown);
-    SetText(_pickClock, "");
-    if (_pickMeter != nullptr) {
-        _pickMeter->Style().SetWidth(Platform::Ui::Length::Percent(0.0f));
-        _pickMeter->RemoveClass(kUrgent);
-    }
-    Display(_pickWindowRow, false);
     if (!expired) return;
-    SetStatus(
-        _pickRecorded
-            ? "The window is closed. Your choice stands \u2014 what it is worth arrives with the result."
-            : "The window closed with no pick, so one was assigned. The same bet either way.");
+    _pick.SayExpired();
     const uint64_t steps = ++_dismissSteps;
     const int64_t dwell = std::max<int64_t>(1, static_cast<int64_t>(CrazyTimeScreen::kFanfareBeats) * Beat());
     _screen.Table().Flow().Later(dwell, _life.Bind([this, steps] {
@@ -422,18 +367,11 @@ void CtBonusRounds::ResetPick()
 {
     ++_dismissSteps;
     ++_pickRound;
-    _pickPosition.clear();
+    _pick.Reset();
     _pickKind.clear();
     _pickFlapper.clear();
     _bonusInPlay.clear();
-    _pickBetId = 0;
     _pickIndex = -1;
-    _pickRecorded = false;
-    _secondsShown = -1;
-    _window = Models::Deadline{};
-    _windowSpanMs = 0;
-    _windowOpen = false;
-    if (_sheet != nullptr) _sheet->RemoveClass(kRecorded);
     for (Button* target : _targets) {
         target->RemoveClass(kPicked);
         target->SetEnabled(true);
@@ -443,39 +381,33 @@ void CtBonusRounds::ResetPick()
         flapper->SetEnabled(true);
         Display(flapper, true);
     }
-    SetText(_pickClock, "");
-    if (_pickMeter != nullptr) {
-        _pickMeter->Style().SetWidth(Platform::Ui::Length::Percent(100.0f));
-        _pickMeter->RemoveClass(kUrgent);
-    }
-    Display(_pickWindowRow, false);
-    SetStatus("");
 }
 
 // --- the sheet and its deal
 
 void CtBonusRounds::ShowSheet()
 {
-    if (_sheet == nullptr) return;
-    _sheet->AddClass(kShown);
-    _screen.Table().Flow().Later(0, _life.Bind([this] {
-        if (_sheet->HasClass(kShown)) _sheet->AddClass(kEntered);
+    Element* sheet = _pick.Sheet();
+    if (sheet == nullptr) return;
+    sheet->AddClass(kShown);
+    _screen.Table().Flow().Later(0, _life.Bind([sheet] {
+        if (sheet->HasClass(kShown)) sheet->AddClass(kEntered);
     }));
     DealTargets();
 }
 
 void CtBonusRounds::HideSheet()
 {
-    if (_sheet != nullptr) {
-        _sheet->RemoveClass(kEntered);
-        _sheet->RemoveClass(kShown);
+    if (Element* sheet = _pick.Sheet()) {
+        sheet->RemoveClass(kEntered);
+        sheet->RemoveClass(kShown);
     }
     EndDeal();
 }
 
 void CtBonusRounds::DealTargets()
 {
-    if (_sheet == nullptr || _targets.empty()) return;
+    if (_pick.Sheet() == nullptr || _targets.empty()) return;
     const int32_t count = static_cast<int32_t>(_targets.size());
     const int32_t rows = (count + kTargetColumns - 1) / kTargetColumns;
     const double spread = static_cast<double>(std::max<int64_t>(Beat(), 1)) * CrazyTimeScreen::kDealBeats;
@@ -519,13 +451,13 @@ void CtBonusRounds::ShowLanded(const CtOutcome& outcome)
     } else if (outcome.BonusType == "pachinko") {
         line = "The ball landed in slot " + std::to_string(outcome.PachinkoSlot + 1) + " of 100.";
     } else if (outcome.BonusType == kCashHunt) {
-        line = _pickRecorded && _pickIndex >= 0
+        line = _pick.Recorded() && _pickIndex >= 0
                    ? "Your target was " + std::to_string(_pickIndex + 1) + " of " + std::to_string(kTargets) +
                          "."
                    : "No pick from you, so target " + std::to_string(outcome.DefaultIndex + 1) +
                          " was assigned \u2014 the same bet either way.";
     } else if (outcome.BonusType == kCrazyTime) {
-        line = _pickRecorded && !_pickFlapper.empty()
+        line = _pick.Recorded() && !_pickFlapper.empty()
                    ? "Your flapper was " + Platform::Text::ToUpperInvariant(_pickFlapper) + "."
                    : "No pick from you, so GREEN was used \u2014 the same bet either way.";
     }
@@ -553,11 +485,6 @@ void CtBonusRounds::EnablePicks(bool on)
         target->SetEnabled(on);
     for (Button* flapper : _flappers)
         flapper->SetEnabled(on);
-}
-
-void CtBonusRounds::SetStatus(const std::string& text)
-{
-    SetText(_pickStatus, text);
 }
 
 void CtBonusRounds::Hide(Element* element)

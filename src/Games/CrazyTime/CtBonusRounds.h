@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameKit/GameShows/ShowPickWindow.h"
 #include "Games/CrazyTime/CtBonusStage.h"
 #include "Games/CrazyTime/CtPickRecords.h"
 #include "Models/Deadline.h"
@@ -53,13 +54,13 @@ public:
     void ChooseFlapper(std::string_view colour);
 
     [[nodiscard]] const std::string& BonusInPlay() const { return _bonusInPlay; }
-    [[nodiscard]] const std::string& PickPosition() const { return _pickPosition; }
-    [[nodiscard]] int64_t PickBetId() const { return _pickBetId; }
+    [[nodiscard]] const std::string& PickPosition() const { return _pick.Position(); }
+    [[nodiscard]] int64_t PickBetId() const { return _pick.BetId(); }
     [[nodiscard]] int32_t PickIndex() const { return _pickIndex; }
     [[nodiscard]] const std::string& PickFlapper() const { return _pickFlapper; }
-    [[nodiscard]] bool PickRecorded() const { return _pickRecorded; }
-    [[nodiscard]] bool WindowOpen() const { return _windowOpen; }
-    [[nodiscard]] int64_t WindowSpanMs() const { return _windowSpanMs; }
+    [[nodiscard]] bool PickRecorded() const { return _pick.Recorded(); }
+    [[nodiscard]] bool WindowOpen() const { return _pick.IsOpen(); }
+    [[nodiscard]] int64_t WindowSpanMs() const { return _pick.SpanMs(); }
     [[nodiscard]] const std::vector<Platform::Ui::Button*>& Targets() const { return _targets; }
     [[nodiscard]] const std::vector<Platform::Ui::Button*>& FlapperButtons() const { return _flappers; }
 
@@ -74,7 +75,6 @@ private:
     void SendPick();
     void OnPickAnswered(const CtPickAck& ack);
     void OnRestored(const CtPickView& view);
-    void CountDown();
     void CloseWindow(bool expired);
     void ResetPick();
     void ShowSheet();
@@ -84,7 +84,6 @@ private:
     void MarkTarget(int32_t index);
     void MarkFlapper(std::string_view colour);
     void EnablePicks(bool on);
-    void SetStatus(const std::string& text);
     void Hide(Platform::Ui::Element* element);
     [[nodiscard]] bool HasTime(const Models::Deadline& deadline) const;
     [[nodiscard]] int64_t Beat() const;
@@ -92,16 +91,10 @@ private:
     CrazyTimeScreen& _screen;
 
     std::string _bonusInPlay;
-    std::string _pickPosition;
+    GameShows::ShowPickWindow _pick;
     std::string _pickKind;
-    int64_t _pickBetId = 0;
     int32_t _pickIndex = -1;
     std::string _pickFlapper;
-    bool _pickRecorded = false;
-    Models::Deadline _window;
-    int64_t _windowSpanMs = 0;
-    bool _windowOpen = false;
-    int64_t _secondsShown = -1;
     // Each counter moves when its pending step is cancelled, so a step of an older count drops.
     uint64_t _fanfareSteps = 0;
     uint64_t _dismissSteps = 0;
@@ -117,15 +110,6 @@ private:
     Platform::Ui::Element* _fanfare = nullptr;
     Platform::Ui::Label* _fanfareName = nullptr;
     Platform::Ui::Label* _fanfareLine = nullptr;
-    Platform::Ui::Element* _prompt = nullptr;
-    Platform::Ui::Label* _promptLine = nullptr;
-    Platform::Ui::Element* _sheet = nullptr;
-    Platform::Ui::Label* _pickTitle = nullptr;
-    Platform::Ui::Label* _pickLine = nullptr;
-    Platform::Ui::Label* _pickStatus = nullptr;
-    Platform::Ui::Label* _pickClock = nullptr;
-    Platform::Ui::Element* _pickMeter = nullptr;
-    Platform::Ui::Element* _pickWindowRow = nullptr;
     Platform::Ui::Element* _pickGrid = nullptr;
     Platform::Ui::Element* _pickFlappers = nullptr;
     // Last, so timers and answers in flight drop themselves before anything they touch goes.

@@ -4,13 +4,6 @@
 
 namespace Casino::Games::CrazyTime {
 
-CtBonusStage::CtBonusStage(Platform::Ui::Element* root) : _card(root) {}
-
-void CtBonusStage::OnRoundOpen()
-{
-    _card.Hide();
-}
-
 void CtBonusStage::ShowLanded(const CtOutcome& outcome)
 {
     if (!outcome.IsBonus()) {

@@ -32,28 +32,15 @@ using Platform::Ui::Label;
 namespace {
 
 constexpr std::string_view kShown = "is-shown";
-constexpr std::string_view kQuickStakeButtons[] = {"stake-10", "stake-100", "stake-500", "stake-double",
-                                                   "stake-half"};
-
-constexpr GameShows::ShowRefusal kRefusals[] = {
-    {"stake_out_of_range", "That stake is outside this wheel's limits.", true},
-    {"unauthorized", "Sign in again to keep playing."},
-    {"insufficient_funds", "Not enough balance for this bet."},
-    {"round_closed", "Betting closed before this reached the wheel."},
-    {"network_unreachable", "Cannot reach the wheel. Check your connection."},
-    {"account_inactive", "This account cannot place bets."},
-    {"validation_error", "That is not valid right now.", true},
-    {"cancelled", "That bet was cancelled."},
-    {"timeout", "The wheel took too long to answer. The bet was not placed."},
-    {"not_found", "This wheel is not accepting bets."},
-    {"invalid_state", "The spin moved on before this reached us.", true},
-    {"game_unavailable", "This wheel is closed right now."},
-    {"invalid_selection", "That bet is not offered on this wheel."},
-};
 
 std::optional<std::string> PositionOfSelection(const Net::JsonValue& selection)
 {
     return NtBoard::PositionOf(selection);
+}
+
+bool IsPickableKey(std::string_view key)
+{
+    return NtBoard::IsPickable(key);
 }
 
 bool IsBonus(std::string_view key)
@@ -80,21 +67,32 @@ void ScrollerHidden(Platform::Ui::ScrollView* view)
 
 GameShows::ShowRules NeonTimeScreen::Rules()
 {
-    GameShows::ShowRules rules;
-    rules.Slug = kSlug;
-    rules.RootName = "nt-root";
-    rules.BoardMin = NtBoard::MinStake();
-    rules.PositionOf = &PositionOfSelection;
-    rules.Words.Phases = {"show-wheel", "BETS OPEN", "SPINNING", "RESULT", "NEXT SPIN"};
+    GameShows::ShowRules rules =
+        GameShows::MoneyWheelScreen::TableRules(kSlug, "nt-root", NtBoard::MinStake(), &PositionOfSelection);
     rules.Words.ClosedWhileSpinning = "Bets are closed while the wheel is spinning.";
     rules.Words.ClosedBetweenRounds = "Bets open again in a moment.";
-    rules.Words.Refusals = kRefusals;
     // The table's settlement closes the round for everyone watching; the player's own carries
     // the banner.
     rules.PublicSettlesPhase = true;
     rules.Rail.TickVolume = kStakeTickVolume;
     rules.LossVolume = kLossVolume;
     rules.CoinVolume = kCoinVolume;
+    return rules;
+}
+
+GameShows::MoneyWheelRules NeonTimeScreen::WheelRules()
+{
+    GameShows::MoneyWheelRules rules;
+    rules.ScreenName = "NeonTimeScreen";
+    rules.DocumentPath = kDocumentPath;
+    rules.Segments = kSegments;
+    rules.RimMarkFill = kRimMarkFill;
+    rules.RimMarkFloor = kRimMarkFloor;
+    // The landed segment lights as the wheel starts to land, so the eye can follow it home.
+    rules.MarkAtDraw = true;
+    rules.HubLongClass = "nt__readout-value--long";
+    rules.HubShortValue = kHubShortValue;
+    rules.IsPickable = &IsPickableKey;
     return rules;
 }
 
@@ -119,38 +117,23 @@ std::string NeonTimeScreen::Describe(std::string_view code, const std::optional<
 
 void NeonTimeScreen::Attach(Element* documentRoot, Client::Framework::GameContext context)
 {
-    if (documentRoot == nullptr) {
-        Platform::Log::Error("NeonTimeScreen needs a UI document whose source is " +
-                             std::string(kDocumentPath) + ".");
-        return;
-    }
-    if (_root != nullptr) return;
-    _context = std::move(context);
-    _root = _table.Attach(*documentRoot, _context);
+    Element* root = _core.Attach(documentRoot, std::move(context));
+    if (root == nullptr) return;
+    _root = root;
     _root->RemoveClass("reduce-motion");
     Bind();
     BuildWheel();
     BuildBoard();
     _bonus = _makeBonus ? _makeBonus(_root, *this) : std::make_unique<NtTheatreStage>(_root, *this);
+    _core.SetStage(_bonus.get());
     HookTable();
-    _table.StartMotion([this] {
-        if (_spin && _table.Motion()) {
-            _spin->SettleWobbleDeg = kSettleWobbleDeg;
-            _spin->SettleWobbleMs = _table.Motion()->SpringMs();
-            _spin->TickMinMs = _table.Motion()->InstantMs();
-        }
-        StartFeed();
-    });
+    _core.StartMotion([this] { StartFeed(); });
 }
 
 void NeonTimeScreen::Bind()
 {
     Element* root = _root;
-    Client::Feel::CurrencyGlyph::Bind(root);
-    for (const std::string_view name : {std::string_view("stake-minus"), std::string_view("stake-plus")})
-        if (auto* control = root->Q<Element>(name)) Wheels::ControlGloss::In(control, kGlossClass);
-    for (const std::string_view name : kQuickStakeButtons)
-        if (auto* control = root->Q<Element>(name)) Wheels::ControlGloss::In(control, kGlossClass);
+    _core.BindControls();
     ScrollerHidden(root->Q<Platform::Ui::ScrollView>("history-scroll"));
     ScrollerHidden(root->Q<Platform::Ui::ScrollView>("pick-scroll"));
     _history = root->Q<Element>("history");
@@ -158,8 +141,6 @@ void NeonTimeScreen::Bind()
     _liveBand = root->Q<Element>("live");
     _liveRail = root->Q<Element>("live-rail");
     _liveCount = root->Q<Label>("live-count");
-    _hubCaption = root->Q<Label>("hub-caption");
-    _hubValue = root->Q<Label>("hub-value");
     _demoCard = root->Q<Element>("demo-card");
     _demoHead = root->Q<Label>("demo-head");
     _demoLine = root->Q<Label>("demo-line");
@@ -175,12 +156,10 @@ void NeonTimeScreen::BuildBoard()
     std::vector<std::string_view> keys;
     for (const NtPosition& position : NtBoard::All())
         keys.push_back(position.Key);
-    for (GameShows::ShowCell* cell : _table.BuildCells(keys)) {
-        const NtPosition* position = NtBoard::Find(cell->Key());
-        if (auto* share = _root->Q<Label>("share-" + cell->Key()); share != nullptr && position != nullptr)
-            share->SetText(std::to_string(position->Segments) + "/" + std::to_string(kSegments));
-        Wheels::ControlGloss::In(cell->Button(), kGlossClass);
-    }
+    _core.BuildCells(keys, [](std::string_view key) -> std::optional<int32_t> {
+        const NtPosition* position = NtBoard::Find(key);
+        return position != nullptr ? std::optional<int32_t>(position->Segments) : std::nullopt;
+    });
 }
 
 void NeonTimeScreen::HookTable()
@@ -188,24 +167,17 @@ void NeonTimeScreen::HookTable()
     GameShows::ShowTableHooks hooks;
     hooks.ClearRound = [this] { ClearRound(); };
     hooks.Locked = [this] { OnLocked(); };
-    hooks.Ticked = [this] {
-        if (_bonus) _bonus->Tick();
-    };
     hooks.Resynced = [this](const Models::SubscribeAck& ack) { OnResyncLines(ack); };
-    hooks.ResyncEntered = [this](const Models::SubscribeAck& ack) {
-        if (ack.Round->Phase == RoundPhase::Locked && _bonus) _bonus->AdoptSnapshotBonus(ack);
-    };
     hooks.ShowLanded = [this](const Models::RoundView& view) { return ShowLandedAtOnce(view); };
-    hooks.BetAccepted = [this](const std::string& key, const GameShows::ShowBetAck& ack) {
-        if (NtBoard::IsPickable(key)) _pickableBets[key] = ack.BetId;
-    };
     hooks.BetSettled = [this](const std::string& key, const Models::SettledBet& bet) {
         if (key == "bazaar_dash" && _bonus) _bonus->OnSettledDash(bet);
     };
     hooks.Presented = [this](const Models::RoundSettledEvent&) {
         if (_bonus) _bonus->OnPresented(_outcome);
     };
-    _table.SetHooks(std::move(hooks));
+    _core.HookTable(std::move(hooks));
+    _core.SetHooks(
+        {.ShowLanded = [this] { ShowLandedOnFelt(); }, .Landed = [this] { PushHistory(_outcome.Landed); }});
 }
 
 void NeonTimeScreen::StartFeed()
@@ -232,10 +204,7 @@ void NeonTimeScreen::StartFeed()
 
 void NeonTimeScreen::Detach()
 {
-    if (_bonus) _bonus->Stop();
-    _table.Leave();
-    if (_spin) _spin->Stop();
-    if (_root != nullptr) _context.Feel().StopLoop();
+    _core.Leave();
     if (_feed) _feed->Unsubscribe();
     _feed.reset();
 }
@@ -249,7 +218,7 @@ void NeonTimeScreen::SetReducedMotion(bool on)
 
 void NeonTimeScreen::ClearRound()
 {
-    _pickableBets.clear();
+    _core.PickableBets().clear();
     _outcome = NtOutcome{};
     _betCount = -1;
     _live.clear();
@@ -260,24 +229,17 @@ void NeonTimeScreen::ClearRound()
 
 void NeonTimeScreen::ShowLastResult()
 {
-    if (_wheel) _wheel->ClearMarks();
-    if (!_lastLanded.empty() && _lastPosition >= 0) {
-        SetHub("LAST", LabelOf(_lastLanded));
-        if (_wheel) _wheel->Recall(0, _lastPosition);
+    if (_core.RecallLast()) {
+        SetHub("LAST", LabelOf(_core.LastLanded()));
         return;
     }
-    if (_wheel) _wheel->ClearRecalls();
     SetHub("BETS OPEN", "");
 }
 
 void NeonTimeScreen::OnLocked()
 {
     SetHub("SPINNING", "");
-    const auto& motion = _table.Motion();
-    if (!_spin || !motion) return;
-    _spin->SpinUp(std::max(motion->RevealMs(), 1.0f), kBackswingDeg);
-    _context.Feel().StartLoop(GameSound::WheelBed, kSpinBedPitch, kSpinBedVolume);
-    if (_wheelGlow) _wheelGlow->SetLit(true);
+    _core.SpinUp();
 }
 
 void NeonTimeScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
@@ -286,49 +248,12 @@ void NeonTimeScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
     _table.SetPhase(RoundPhase::Drawn);
     if (_bonus) _bonus->OnDrawn();
     if (!_outcome.IsPresent()) return;
-    if (const auto rim = NtWheel::At(_outcome.Position); rim && *rim != _outcome.Landed)
-        Platform::Log::Warning("neon_time: rim position " + std::to_string(_outcome.Position) + " is '" +
-                               std::string(*rim) + "' here but the server said '" + _outcome.Landed +
-                               "'. Trusting the server.");
-    _table.BeginReveal();
-    if (_wheel) {
-        _wheel->Mark(0, _outcome.Position);
-        _wheel->ClearRecalls();
-    }
-    _lastPosition = _outcome.Position;
-    _lastLanded = _outcome.Landed;
-    const auto& motion = _table.Motion();
-    const float landingMs = motion ? kLandingBeats * motion->RevealMs() : 0.0f;
-    if (_spin && landingMs > 0) {
-        _context.Feel().TuneLoop(kLandingBedPitch, kSpinBedVolume);
-        _spin->LandOn(_outcome.Position, kSegments, landingMs, _life.Bind([this] { FinishReveal(); }));
-        return;
-    }
-    _context.Feel().StopLoop();
-    if (_spin) _spin->SnapTo(_outcome.Position, kSegments);
-    FinishReveal();
-}
-
-void NeonTimeScreen::FinishReveal()
-{
-    // A round that opened, or a snapshot that laid the landing down, while the wheel was still
-    // landing has moved on without this landing.
-    if (!_table.RevealRunning()) return;
-    _table.EndReveal([this] {
-        ShowLandedOnFelt();
-        PushHistory(_outcome.Landed);
-        _context.Feel().LightPulse();
-        _context.Feel().StopLoop();
-        _context.Feel().Play(GameSound::BallDrop, kLandingVolume);
-        if (_wheelGlow) _wheelGlow->SetLit(false);
-    });
+    _core.Land(_outcome.Position, _outcome.Landed, NtWheel::At(_outcome.Position));
 }
 
 void NeonTimeScreen::ShowLandedOnFelt()
 {
     SetHub("STOPPED ON", LabelOf(_outcome.Landed));
-    for (auto& [key, cell] : _table.Cells())
-        cell.SetLanded(key == _outcome.Landed);
     if (_bonus) _bonus->ShowLanded(_outcome);
 }
 
@@ -336,14 +261,7 @@ bool NeonTimeScreen::ShowLandedAtOnce(const Models::RoundView& view)
 {
     _outcome = NtOutcome::FromJson(view.Outcome);
     if (!_outcome.IsPresent()) return false;
-    if (_wheel) _wheel->Mark(0, _outcome.Position);
-    _lastPosition = _outcome.Position;
-    _lastLanded = _outcome.Landed;
-    if (_spin) _spin->SnapTo(_outcome.Position, kSegments);
-    // The landing it replaces had the bed playing and the wheel lit.
-    _context.Feel().StopLoop();
-    if (_wheelGlow) _wheelGlow->SetLit(false);
-    ShowLandedOnFelt();
+    _core.LandAtOnce(_outcome.Position, _outcome.Landed);
     return true;
 }
 
@@ -385,10 +303,7 @@ void NeonTimeScreen::OnBonusAnnounced(const Models::RoundBonusEvent& e)
 
 void NeonTimeScreen::SetHub(const std::string& caption, const std::string& value)
 {
-    if (_hubCaption != nullptr) _hubCaption->SetText(caption);
-    if (_hubValue == nullptr) return;
-    _hubValue->SetText(value);
-    _hubValue->EnableClass("nt__readout-value--long", value.size() > kHubShortValue);
+    _core.SetHub(caption, value);
 }
 
 void NeonTimeScreen::PushHistory(const std::string& key)
@@ -399,14 +314,9 @@ void NeonTimeScreen::PushHistory(const std::string& key)
         _spins.pop_back();
     if (_history != nullptr) {
         const NtPosition* position = NtBoard::Find(key);
-        auto item = std::make_shared<Element>();
-        item->AddClass("show-wheel__history-item");
-        if (IsBonus(key)) item->AddClass("show-wheel__history-item--bonus");
-        item->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-        auto glyph = std::make_shared<Label>(position != nullptr ? std::string(position->Label) : "?");
-        glyph->AddClass("show-wheel__history-glyph");
-        glyph->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-        item->Add(glyph);
+        auto item = GameShows::MoneyWheelScreen::HistoryChip(
+            position != nullptr ? std::string_view(position->Label) : std::string_view("?"), IsBonus(key),
+            false);
         if (auto* empty = _history->Q<Element>("history-empty")) empty->RemoveFromHierarchy();
         _history->Insert(0, item);
         while (_history->ChildCount() > kRailWindow)
@@ -420,9 +330,9 @@ NeonTimeScreen::Drought NeonTimeScreen::DroughtOf(const std::deque<std::string>&
     if (spins.empty()) return {};
     const auto newest =
         std::find_if(spins.begin(), spins.end(), [](const std::string& key) { return IsBonus(key); });
-    if (newest == spins.begin()) return {"BONUS LAST SPIN", false};
-    if (newest != spins.end()) return {"NO BONUS FOR " + std::to_string(newest - spins.begin()), true};
-    return {"NO BONUS IN " + std::to_string(spins.size()), true};
+    std::optional<std::size_t> since;
+    if (newest != spins.end()) since = static_cast<std::size_t>(newest - spins.begin());
+    return {GameShows::MoneyWheelScreen::DroughtLine(since, spins.size()), since != std::size_t{0}};
 }
 
 void NeonTimeScreen::RenderDrought()
@@ -464,9 +374,7 @@ void NeonTimeScreen::RenderLive()
 void NeonTimeScreen::RenderDemoCard()
 {
     if (_demoCard == nullptr) return;
-    std::string reason;
-    if (!_context.SignedIn() && _context.Demo && !_context.OnDemo())
-        reason = GameShows::AsSentence(_context.Demo->RefusalReason(kSlug).value_or(""));
+    const std::string reason = _core.DemoRefusal();
     const bool shown = !reason.empty();
     if (_demoHead != nullptr) _demoHead->SetText(shown ? "NEON TIME CANNOT BE PLAYED IN DEMO" : "");
     if (_demoLine != nullptr) _demoLine->SetText(reason);

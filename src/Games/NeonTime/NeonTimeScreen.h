@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/GameShows/MoneyWheelScreen.h"
 #include "GameKit/GameShows/ShowTable.h"
-#include "GameKit/GameShows/ShowWheel.h"
 #include "GameKit/RoundCards/RoundTableComponent.h"
 #include "Games/NeonTime/INeonTimeFeed.h"
 #include "Games/NeonTime/LiveNeonTimeFeed.h"
@@ -30,9 +30,6 @@ class Element;
 class Label;
 class ScrollView;
 } // namespace Platform::Ui
-namespace Casino::Client::Feel {
-class GlowLayer;
-}
 namespace Casino::Games::Wheels {
 class WheelElement;
 class WheelSpin;
@@ -51,23 +48,14 @@ public:
     static constexpr std::string_view kSlug = LiveNeonTimeFeed::kSlug;
     static constexpr std::string_view kDocumentPath = "NeonTime/NeonTimeScreen";
     static constexpr int kSegments = 60;
-    static constexpr float kLandingBeats = 3.0f;
-    static constexpr float kBackswingDeg = 9.0f;
-    static constexpr float kSettleWobbleDeg = 2.4f;
     static constexpr float kStakeTickVolume = 0.55f;
-    static constexpr float kLandingVolume = 0.7f;
-    static constexpr float kSpinBedVolume = 0.16f;
     static constexpr float kCoinVolume = 0.6f;
     static constexpr float kLossVolume = 0.3f;
-    static constexpr float kSpinBedPitch = 1.0f;
-    static constexpr float kLandingBedPitch = 0.78f;
     static constexpr std::size_t kRailWindow = 12;
     static constexpr std::size_t kLiveChips = 3;
     static constexpr std::size_t kHubShortValue = 6;
-    static constexpr std::string_view kGlossClass = "ct__gloss";
     // The wheel assembly's.
     static constexpr std::string_view kChromeClass = "ct__chrome";
-    static constexpr float kPawlVolume = 0.22f;
     static constexpr float kWheelBleed = 1.24f;
     static constexpr float kBandInner = 0.56f;
     // Each rim mark may fill this share of its segment's arc, and shrinks no further than the floor.
@@ -81,8 +69,9 @@ public:
 
     // Registers the screen's component for "neon_time" with the game-layer registry (Boot, once).
     static void Install();
-    // The show's words and rules for the kit's round table.
+    // The show's words and rules for the kit's round table, and its wheel's for the core.
     [[nodiscard]] static GameShows::ShowRules Rules();
+    [[nodiscard]] static GameShows::MoneyWheelRules WheelRules();
 
     explicit NeonTimeScreen(FeedFactory feedFactory = {});
     ~NeonTimeScreen();
@@ -129,15 +118,15 @@ public:
     [[nodiscard]] const std::optional<Models::Money>& Balance() const { return _table.Balance(); }
     [[nodiscard]] const Models::Money& RoundTotal() const { return _table.RoundTotal(); }
     [[nodiscard]] Models::Money StakedOn(std::string_view key) const { return _table.StakedOn(key); }
-    [[nodiscard]] std::map<std::string, int64_t, std::less<>>& PickableBets() { return _pickableBets; }
+    [[nodiscard]] std::map<std::string, int64_t, std::less<>>& PickableBets() { return _core.PickableBets(); }
     [[nodiscard]] bool RevealRunning() const { return _table.RevealRunning(); }
     // Newest first.
     [[nodiscard]] const std::deque<std::string>& Spins() const { return _spins; }
     [[nodiscard]] int32_t BetCount() const { return _betCount; }
     [[nodiscard]] const NtOutcome& Outcome() const { return _outcome; }
     [[nodiscard]] GameShows::ShowTable& Table() { return _table; }
-    [[nodiscard]] Wheels::WheelElement* Wheel() const { return _wheel.get(); }
-    [[nodiscard]] Wheels::WheelSpin* Spin() const { return _spin.get(); }
+    [[nodiscard]] Wheels::WheelElement* Wheel() const { return _core.Wheel(); }
+    [[nodiscard]] Wheels::WheelSpin* Spin() const { return _core.Spin(); }
     [[nodiscard]] NtBonusStage* Bonus() const { return _bonus.get(); }
     [[nodiscard]] bool FeedStarted() const { return _feed != nullptr; }
     // None before the feed starts and after Detach.
@@ -155,7 +144,6 @@ private:
     void BuildBoard();
     void BuildWheel();
     void FitWheel();
-    void FitRimMarks();
     void StartFeed();
     void HookTable();
 
@@ -164,7 +152,6 @@ private:
     void ShowLastResult();
     void OnLocked();
     void OnRoundDrawn(const Models::RoundDrawnEvent& e);
-    void FinishReveal();
     void ShowLandedOnFelt();
     bool ShowLandedAtOnce(const Models::RoundView& view);
     void OnTableSettled(const Models::RoundSettledEvent& e);
@@ -180,40 +167,26 @@ private:
 
     FeedFactory _feedFactory;
     BonusStageFactory _makeBonus;
-    Client::Framework::GameContext _context;
-    GameShows::ShowTable _table{Rules()};
+    GameShows::MoneyWheelScreen _core{Rules(), WheelRules()};
+    GameShows::ShowTable& _table = _core.Table();
+    Client::Framework::GameContext& _context = _core.Context();
     std::shared_ptr<INeonTimeFeed> _feed;
     std::unique_ptr<NtBonusStage> _bonus;
 
     NtOutcome _outcome;
-    int32_t _lastPosition = -1;
-    std::string _lastLanded;
-    std::map<std::string, int64_t, std::less<>> _pickableBets;
     std::deque<std::string> _spins;
     int32_t _betCount = -1;
     std::deque<LiveBet> _live;
     std::vector<Platform::Subscription> _uiHooks;
 
-    // The wheel and its fitting.
-    std::shared_ptr<Wheels::WheelElement> _wheel;
-    std::unique_ptr<Wheels::WheelSpin> _spin;
-    std::shared_ptr<Client::Feel::GlowLayer> _wheelGlow;
-    GameShows::ShowWheel::RimLabels _rimLabels;
-    GameShows::ShowWheel::RimMarkFit _rimFit;
-
     // Bound elements (any may be missing).
     Platform::Ui::Element* _root = nullptr;
-    Platform::Ui::Element* _wheelFrame = nullptr;
-    Platform::Ui::Element* _wheelStack = nullptr;
-    Platform::Ui::Element* _verdict = nullptr;
     Platform::Ui::Element* _railBand = nullptr;
     Platform::Ui::Element* _liveBand = nullptr;
     Platform::Ui::Element* _liveRail = nullptr;
     Platform::Ui::Label* _liveCount = nullptr;
     Platform::Ui::Element* _history = nullptr;
     Platform::Ui::Label* _drought = nullptr;
-    Platform::Ui::Label* _hubCaption = nullptr;
-    Platform::Ui::Label* _hubValue = nullptr;
     Platform::Ui::Element* _demoCard = nullptr;
     Platform::Ui::Label* _demoHead = nullptr;
     Platform::Ui::Label* _demoLine = nullptr;

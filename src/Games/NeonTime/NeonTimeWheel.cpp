@@ -37,17 +37,9 @@ float TopInset(Element* band)
 
 void NeonTimeScreen::BuildWheel()
 {
-    _wheelStack = _root->Q<Element>("wheel-stack");
-    _wheelFrame = _root->Q<Element>("wheel-frame");
-    _verdict = _root->Q<Element>("verdict");
     _railBand = _root->Q<Element>("rail");
-    if (_wheelStack == nullptr) return;
-    _wheel = GameShows::ShowWheel::Make(
-        {"ct__wheel", NtWheel::InkClass(), NtWheel::RimInk(), kBandInner, kChromeClass});
-    // The sheet gives the marks their largest size; on a small wheel they shrink to the rim.
-    _rimFit.Reset();
-    _rimLabels = GameShows::ShowWheel::AddRimLabels(
-        *_wheel, "show-wheel__rim-labels", "show-wheel__rim-spoke", kSegments,
+    const bool built = _core.BuildWheel(
+        {"ct__wheel", NtWheel::InkClass(), NtWheel::RimInk(), kBandInner, kChromeClass},
         [](int32_t i) -> std::optional<GameShows::ShowWheel::RimMark> {
             const auto key = NtWheel::At(i);
             const NtPosition* position = key ? NtBoard::Find(*key) : nullptr;
@@ -56,20 +48,11 @@ void NeonTimeScreen::BuildWheel()
             if (position->Group == NtGroup::Bonuses) mark.Classes.emplace_back("show-wheel__rim-mark--bonus");
             if (const auto cls = NtWheel::MarkClassFor(*key)) mark.Classes.emplace_back(*cls);
             return mark;
-        });
-    _rimLabels.Layer->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
-        _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitRimMarks(); }));
-    _wheelStack->Insert(0, _wheel);
-    _spin = GameShows::ShowWheel::MakeSpin(_wheel, _root->Self(), kSegments, _life.Bind([this] {
-        _context.Feel().Play(Client::Feel::GameSound::PawlTick, kPawlVolume);
-    }));
-    _wheelGlow = GameShows::ShowWheel::Dress(
-        *_root, *_wheelStack,
+        },
         {"nt__hub-disc", "ct__hub-machine", "show-wheel__pointer", "ct__pointer-blade"});
-
-    if (_wheelFrame == nullptr) return;
+    if (!built || _core.WheelFrame() == nullptr) return;
     const auto refit = _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitWheel(); });
-    for (Element* watched : {_wheelFrame, _verdict, _railBand, _liveBand})
+    for (Element* watched : {_core.WheelFrame(), _core.Verdict(), _railBand, _liveBand})
         if (watched != nullptr) watched->RegisterCallback<Platform::Ui::GeometryChangedEvent>(refit);
     FitWheel();
 }
@@ -85,35 +68,25 @@ NeonTimeScreen::Fit NeonTimeScreen::FitOf(float w, float h, float crown, float f
 
 void NeonTimeScreen::FitWheel()
 {
-    if (_wheelFrame == nullptr || _wheelStack == nullptr) return;
-    const auto frame = _wheelFrame->Resolved();
+    Element* wheelFrame = _core.WheelFrame();
+    Element* wheelStack = _core.WheelStack();
+    if (wheelFrame == nullptr || wheelStack == nullptr) return;
+    const auto frame = wheelFrame->Resolved();
     const float w = frame.Width();
     const float h = frame.Height();
     if (!std::isfinite(w) || !std::isfinite(h)) return;
     const float crown = std::max(TopInset(_railBand), TopInset(_liveBand));
-    float foot = 0;
-    if (_verdict != nullptr) {
-        // The verdict sits at the frame's bottom: its offset is what its box leaves below it.
-        const auto box = _verdict->Layout();
-        foot = WheelFit::Reserve(_verdict->Resolved().Height(),
-                                 _wheelFrame->Layout().Height - (box.Y + box.Height));
-    }
-    const Fit fit = FitOf(w, h, crown, foot);
+    const Fit fit = FitOf(w, h, crown, _core.VerdictReserve());
     if (WheelFit::Moves(frame.PaddingTop(), fit.Crown))
-        _wheelFrame->Style().Set(Platform::Ui::PropertyId::PaddingTop, Length::Px(fit.Crown));
+        wheelFrame->Style().Set(Platform::Ui::PropertyId::PaddingTop, Length::Px(fit.Crown));
     if (WheelFit::Moves(frame.PaddingBottom(), fit.Foot))
-        _wheelFrame->Style().Set(Platform::Ui::PropertyId::PaddingBottom, Length::Px(fit.Foot));
+        wheelFrame->Style().Set(Platform::Ui::PropertyId::PaddingBottom, Length::Px(fit.Foot));
     if (!fit.Side) return;
-    if (WheelFit::Moves(_wheelStack->Resolved().Width(), *fit.Side)) {
-        _wheelStack->Style().SetWidth(Length::Px(*fit.Side));
-        _wheelStack->Style().SetHeight(Length::Px(*fit.Side));
+    if (WheelFit::Moves(wheelStack->Resolved().Width(), *fit.Side)) {
+        wheelStack->Style().SetWidth(Length::Px(*fit.Side));
+        wheelStack->Style().SetHeight(Length::Px(*fit.Side));
     }
-    FitRimMarks();
-}
-
-void NeonTimeScreen::FitRimMarks()
-{
-    _rimFit.Fit(_rimLabels, kSegments, kRimMarkFill, kRimMarkFloor);
+    _core.FitRimMarks();
 }
 
 } // namespace Casino::Games::NeonTime

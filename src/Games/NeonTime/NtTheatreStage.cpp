@@ -24,10 +24,8 @@ namespace {
 
 constexpr std::string_view kShown = "is-shown";
 constexpr std::string_view kEntered = "is-entered";
-constexpr std::string_view kRecorded = "is-recorded";
 constexpr std::string_view kPicked = "is-picked";
 constexpr std::string_view kArriving = "is-arriving";
-constexpr std::string_view kUrgent = "is-urgent";
 constexpr std::string_view kChosen = "is-chosen";
 constexpr std::string_view kDash = "bazaar_dash";
 
@@ -59,13 +57,6 @@ template <class F> std::function<void()> Step(F&& fn)
     return std::function<void()>(std::forward<F>(fn));
 }
 
-void SetWidthPercent(Element* element, double fraction)
-{
-    if (element != nullptr)
-        element->Style().SetWidth(
-            Platform::Ui::Length::Percent(static_cast<float>(std::clamp(fraction, 0.0, 1.0) * 100.0)));
-}
-
 } // namespace
 
 NtTheatreStage::NtTheatreStage(Element* root, NeonTimeScreen& screen)
@@ -75,16 +66,8 @@ NtTheatreStage::NtTheatreStage(Element* root, NeonTimeScreen& screen)
     _fanfare = root->Q<Element>("fanfare");
     _fanfareName = root->Q<Label>("fanfare-name");
     _fanfareLine = root->Q<Label>("fanfare-line");
-    _prompt = root->Q<Element>("pick-prompt");
-    _promptLine = root->Q<Label>("pick-prompt-line");
-    _sheet = root->Q<Element>("pick-sheet");
+    _pick.Bind(root);
     _grid = root->Q<Element>("pick-grid");
-    _windowRow = root->Q<Element>("pick-window");
-    _meter = root->Q<Element>("pick-meter");
-    _title = root->Q<Label>("pick-title");
-    _line = root->Q<Label>("pick-line");
-    _status = root->Q<Label>("pick-status");
-    _clock = root->Q<Label>("pick-clock");
     _duelStage = root->Q<Element>("duel-stage");
     _duelLeft = root->Q<Element>("duel-left");
     _duelRight = root->Q<Element>("duel-right");
@@ -146,7 +129,7 @@ void NtTheatreStage::OnRoundOpen()
     _settledPickIndex = -1;
     _card.Hide();
     HideTheatres();
-    Enable(_prompt, kShown, false);
+    Enable(_pick.Prompt(), kShown, false);
     HideSheet();
 }
 
@@ -216,26 +199,13 @@ void NtTheatreStage::Fanfare(const std::string& key)
 
 void NtTheatreStage::Tick()
 {
-    if (!_windowOpen) return;
-    const int64_t remaining = _window.RemainingMs(Now());
-    const double fraction =
-        _windowSpanMs < 1 ? 0.0 : static_cast<double>(remaining) / static_cast<double>(_windowSpanMs);
-    SetWidthPercent(_meter, fraction);
-    Enable(_meter, kUrgent, std::clamp(fraction, 0.0, 1.0) <= kPickUrgentFraction);
-    const int64_t seconds = (remaining + 999) / 1000;
-    if (seconds != _secondsShown) {
-        _secondsShown = seconds;
-        const std::string text = std::to_string(seconds) + "s";
-        SetText(_clock, text);
-        SetText(_promptLine, LabelOf(_pickPosition) + " \u2014 " + text + " left to choose.");
-    }
-    if (remaining <= 0) CloseWindow(true);
+    if (_pick.IsOpen() && _pick.CountDown(Now(), LabelOf(_pick.Position()))) CloseWindow(true);
 }
 
 void NtTheatreStage::OnDrawn()
 {
     CloseWindow(false);
-    Enable(_prompt, kShown, false);
+    Enable(_pick.Prompt(), kShown, false);
     HideSheet();
 }
 
@@ -251,32 +221,24 @@ void NtTheatreStage::OpenWindow(const std::string& key, const Models::RoundPickW
                                 bool restoring)
 {
     if (betId <= 0 || !window.IsIndex()) return;
-    _pickPosition = key;
-    _pickBetId = betId;
-    _window = window.ClosesIn;
-    _windowSpanMs = std::max<int64_t>(window.ClosesIn.RemainingMs(Now()), 1);
-    _windowOpen = true;
-    _secondsShown = -1;
+    _pick.Open(key, betId, window.ClosesIn, Now());
     Cancel(_dismiss);
-    SetText(_title, LabelOf(key));
+    _pick.SetTitle(LabelOf(key));
     const int32_t stalls = static_cast<int32_t>(_stalls.size());
     if (stalls > 0 && stalls != window.Targets)
         Platform::Log::Warning("neon_time: the server offered " + std::to_string(window.Targets) +
                                " stalls and this grid draws " + std::to_string(stalls) +
                                ". Drawing the grid we have; the server decides what a pick means.");
-    SetText(_line,
-            std::to_string(window.Targets) +
-                " stalls, shuffled before the wheel was spun. Every one is the same bet; what is behind "
-                "them arrives with the result, not now. Pick nothing and one is chosen for you, worth "
-                "exactly the same.");
+    _pick.SetLine(std::to_string(window.Targets) +
+                  " stalls, shuffled before the wheel was spun. Every one is the same bet; what is behind "
+                  "them arrives with the result, not now. Pick nothing and one is chosen for you, worth "
+                  "exactly the same.");
     Displayed(_grid, true);
-    Displayed(_windowRow, true);
     for (Platform::Ui::Button* stall : _stalls)
         stall->SetEnabled(true);
-    SetText(_status, "Choose a stall. What it is worth arrives with the result.");
-    Enable(_prompt, kShown, true);
+    _pick.SetStatus("Choose a stall. What it is worth arrives with the result.");
     Later(_raise, BeatMs(1.0f), [this] {
-        if (!_windowOpen) return;
+        if (!_pick.IsOpen()) return;
         ShowSheet();
         _screen.Table().Context().Feel().Vibrate(HapticStrength::Medium, 1);
     });
@@ -287,24 +249,19 @@ void NtTheatreStage::OpenWindow(const std::string& key, const Models::RoundPickW
 
 void NtTheatreStage::ApplyRestored(const NtPickView& view)
 {
-    if (!view.Ok || !_windowOpen || view.BetId != _pickBetId) return;
-    if (view.IsOpen() && view.ClosesIn.IsSet()) {
-        _window = view.ClosesIn;
-        _windowSpanMs = std::max(view.ClosesIn.RemainingMs(Now()), _windowSpanMs);
-        _secondsShown = -1;
-    }
+    if (!view.Ok || !_pick.IsOpen() || view.BetId != _pick.BetId()) return;
+    if (view.IsOpen() && view.ClosesIn.IsSet()) _pick.Follow(view.ClosesIn, Now());
     if (view.Index < 0) return;
     _pickIndex = view.Index;
     MarkPicked(view.Index);
-    SetText(_status, "Stall " + std::to_string(view.Index + 1) +
-                         " is already recorded for this bet. You may change it until the window closes.");
-    _pickRecorded = true;
-    Enable(_sheet, kRecorded, true);
+    _pick.SetStatus("Stall " + std::to_string(view.Index + 1) +
+                    " is already recorded for this bet. You may change it until the window closes.");
+    _pick.Record();
 }
 
 void NtTheatreStage::PickStall(int32_t index)
 {
-    if (!_screen.Table().Context().MayPlay() || !_windowOpen || _pickPosition != kDash) return;
+    if (!_screen.Table().Context().MayPlay() || !_pick.IsOpen() || _pick.Position() != kDash) return;
     _pickIndex = index;
     MarkPicked(index);
     auto& feel = _screen.Table().Context().Feel();
@@ -315,15 +272,15 @@ void NtTheatreStage::PickStall(int32_t index)
 
 void NtTheatreStage::SendPick()
 {
-    if (_screen.Feed() == nullptr || _pickPosition.empty() || _pickBetId <= 0) return;
-    if (!_windowOpen) {
-        SetText(_status, "The pick window is closed for this round.");
+    if (_screen.Feed() == nullptr || _pick.Position().empty() || _pick.BetId() <= 0) return;
+    if (!_pick.IsOpen()) {
+        _pick.SetStatus("The pick window is closed for this round.");
         return;
     }
     if (_pickIndex < 0) return;
-    _pickRecorded = false;
-    SetText(_status, "Sending\u2026");
-    _screen.Feed()->PickStall(_pickBetId, _pickIndex,
+    _pick.Unrecord();
+    _pick.SetStatus("Sending\u2026");
+    _screen.Feed()->PickStall(_pick.BetId(), _pickIndex,
                               _life.Bind([this](const NtPickAck& ack) { OnPickAnswered(ack); }));
 }
 
@@ -335,58 +292,35 @@ void NtTheatreStage::OnPickAnswered(const NtPickAck& ack)
             CloseWindow(true);
             return;
         }
-        SetText(_status, NeonTimeScreen::Describe(code, ack.Message));
+        _pick.SetStatus(NeonTimeScreen::Describe(code, ack.Message));
         return;
     }
-    _pickRecorded = true;
-    SetText(_status, "Stall " + std::to_string(ack.Index + 1) + " recorded." +
-                         (ack.ReplacedEarlierPick ? " It replaced your last one." : "") +
-                         " What it is worth arrives with the result.");
-    Enable(_sheet, kRecorded, true);
+    _pick.SetStatus("Stall " + std::to_string(ack.Index + 1) + " recorded." +
+                    (ack.ReplacedEarlierPick ? " It replaced your last one." : "") +
+                    " What it is worth arrives with the result.");
+    _pick.Record();
 }
 
 void NtTheatreStage::CloseWindow(bool expired)
 {
-    if (!_windowOpen) return;
-    _windowOpen = false;
-    _secondsShown = -1;
+    if (!_pick.Close()) return;
     for (Platform::Ui::Button* stall : _stalls)
         stall->SetEnabled(false);
-    Enable(_prompt, kShown, false);
-    SetText(_clock, "");
-    SetWidthPercent(_meter, 0);
-    Enable(_meter, kUrgent, false);
-    Displayed(_windowRow, false);
     if (!expired) return;
-    SetText(_status,
-            _pickRecorded
-                ? "The window is closed. Your choice stands \u2014 what it is worth arrives with the result."
-                : "The window closed with no pick, so one was assigned. The same bet either way.");
+    _pick.SayExpired();
     Later(_dismiss, BeatMs(kFanfareBeats), [this] { HideSheet(); });
 }
 
 void NtTheatreStage::ResetPick()
 {
     Cancel(_dismiss);
-    _pickPosition.clear();
-    _pickBetId = 0;
+    _pick.Reset();
     _pickIndex = -1;
-    _pickRecorded = false;
     _bonusInPlay.clear();
-    _window = {};
-    _windowSpanMs = 0;
-    _windowOpen = false;
-    _secondsShown = -1;
-    Enable(_sheet, kRecorded, false);
     for (Platform::Ui::Button* stall : _stalls) {
         stall->RemoveClass(kPicked);
         stall->SetEnabled(true);
     }
-    SetText(_clock, "");
-    SetWidthPercent(_meter, 1);
-    Enable(_meter, kUrgent, false);
-    Displayed(_windowRow, false);
-    SetText(_status, "");
 }
 
 void NtTheatreStage::MarkPicked(int32_t index)
@@ -399,9 +333,9 @@ void NtTheatreStage::MarkPicked(int32_t index)
 
 void NtTheatreStage::ShowSheet()
 {
-    if (_sheet == nullptr || _root == nullptr) return;
-    _sheet->AddClass(kShown);
-    Element* sheet = _sheet;
+    Element* sheet = _pick.Sheet();
+    if (sheet == nullptr || _root == nullptr) return;
+    sheet->AddClass(kShown);
     _root->Schedule().Execute(Step(_life.Bind([sheet] {
         if (sheet->HasClass(kShown)) sheet->AddClass(kEntered);
     })));
@@ -410,15 +344,16 @@ void NtTheatreStage::ShowSheet()
 
 void NtTheatreStage::HideSheet()
 {
-    if (_sheet == nullptr) return;
-    _sheet->RemoveClass(kEntered);
-    _sheet->RemoveClass(kShown);
+    Element* sheet = _pick.Sheet();
+    if (sheet == nullptr) return;
+    sheet->RemoveClass(kEntered);
+    sheet->RemoveClass(kShown);
     EndDeal();
 }
 
 void NtTheatreStage::DealStalls()
 {
-    if (_sheet == nullptr || _stalls.empty() || _root == nullptr) return;
+    if (_pick.Sheet() == nullptr || _stalls.empty() || _root == nullptr) return;
     EndDeal();
     const int64_t rows = (static_cast<int64_t>(_stalls.size()) + kColumns - 1) / kColumns;
     const int64_t beat = std::max<int64_t>(BeatMs(1.0f), 1);
@@ -512,7 +447,7 @@ void NtTheatreStage::ShowVault(int32_t slot)
 std::string NtTheatreStage::DashText()
 {
     const int32_t stall =
-        _settledPickIndex >= 0 ? _settledPickIndex : (_pickRecorded && _pickIndex >= 0 ? _pickIndex : -1);
+        _settledPickIndex >= 0 ? _settledPickIndex : (_pick.Recorded() && _pickIndex >= 0 ? _pickIndex : -1);
     if (stall < 0) {
         Enable(_dashStage, kShown, false);
         return "Every stall was the same bet. Which one this bet was paid on arrives with the settlement.";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameKit/GameShows/ShowPickWindow.h"
 #include "Games/NeonTime/NtBonusStage.h"
 #include "Games/NeonTime/NtPickRecords.h"
 #include "Models/Deadline.h"
@@ -34,7 +35,7 @@ public:
     static constexpr int kStalls = 100;
     static constexpr int kColumns = 10;
     static constexpr int kVaultSlots = 100;
-    static constexpr float kPickUrgentFraction = 0.3f;
+    static constexpr float kPickUrgentFraction = GameShows::ShowPickWindow::kUrgentFraction;
     static constexpr float kFanfareBeats = 2.0f;
     static constexpr float kDealBeats = 0.6f;
     static constexpr float kBonusVolume = 0.75f;
@@ -55,9 +56,9 @@ public:
 
     // Stall index (0-based) pressed.
     void PickStall(int32_t index);
-    [[nodiscard]] bool WindowOpen() const { return _windowOpen; }
+    [[nodiscard]] bool WindowOpen() const { return _pick.IsOpen(); }
     [[nodiscard]] int32_t PickIndex() const { return _pickIndex; }
-    [[nodiscard]] bool PickRecorded() const { return _pickRecorded; }
+    [[nodiscard]] bool PickRecorded() const { return _pick.Recorded(); }
     [[nodiscard]] int32_t SettledPickIndex() const { return _settledPickIndex; }
     [[nodiscard]] const std::vector<Platform::Ui::Button*>& Stalls() const { return _stalls; }
 
@@ -90,15 +91,9 @@ private:
     Platform::Ui::Element* _root = nullptr;
 
     std::string _bonusInPlay;
-    std::string _pickPosition;
-    int64_t _pickBetId = 0;
+    GameShows::ShowPickWindow _pick;
     int32_t _pickIndex = -1;
-    bool _pickRecorded = false;
     int32_t _settledPickIndex = -1;
-    Models::Deadline _window;
-    int64_t _windowSpanMs = 0;
-    bool _windowOpen = false;
-    int64_t _secondsShown = -1;
     std::optional<Platform::Ui::ScheduledItem> _dismiss;
     std::optional<Platform::Ui::ScheduledItem> _fanfareBeat;
     std::optional<Platform::Ui::ScheduledItem> _raise;
@@ -109,16 +104,7 @@ private:
     Platform::Ui::Element* _fanfare = nullptr;
     Platform::Ui::Label* _fanfareName = nullptr;
     Platform::Ui::Label* _fanfareLine = nullptr;
-    Platform::Ui::Element* _prompt = nullptr;
-    Platform::Ui::Label* _promptLine = nullptr;
-    Platform::Ui::Element* _sheet = nullptr;
     Platform::Ui::Element* _grid = nullptr;
-    Platform::Ui::Element* _windowRow = nullptr;
-    Platform::Ui::Element* _meter = nullptr;
-    Platform::Ui::Label* _title = nullptr;
-    Platform::Ui::Label* _line = nullptr;
-    Platform::Ui::Label* _status = nullptr;
-    Platform::Ui::Label* _clock = nullptr;
     Platform::Ui::Element* _duelStage = nullptr;
     Platform::Ui::Element* _duelLeft = nullptr;
     Platform::Ui::Element* _duelRight = nullptr;

@@ -4,6 +4,7 @@
 // elements the checks read and a hand-driven Crazy Time feed.
 
 #include "GameKit/Framework/GameContext.h"
+#include "GameKit/GameShows/HandShowFeed.h"
 #include "GameKit/GameShows/ShowScreenWorld.h"
 #include "GameKit/RoundCards/RoundTableWorld.h"
 #include "Games/CrazyTime/CrazyTimeScreen.h"
@@ -29,16 +30,9 @@
 
 namespace Casino::Games::CrazyTime::Testing {
 
-class HandCrazyTimeFeed final : public ICrazyTimeFeed
+class HandCrazyTimeFeed final : public GameShows::Testing::HandShowFeed<ICrazyTimeFeed>
 {
 public:
-    struct Bet
-    {
-        std::string Position;
-        Models::Money Stake;
-        int64_t RoundId = 0;
-        AckHandler OnAck;
-    };
     // A pick sent: a target index (-1 for a flapper pick) or a flapper.
     struct Pick
     {
@@ -48,23 +42,10 @@ public:
         PickAckHandler OnAck;
     };
 
-    Platform::Event<const Models::RoundOpenEvent&>& RoundOpened() override { return Opened; }
-    Platform::Event<const Models::RoundLockedEvent&>& RoundLocked() override { return Locked; }
-    Platform::Event<const Models::RoundDrawnEvent&>& RoundDrawn() override { return Drawn; }
-    Platform::Event<const Models::RoundSettledEvent&>& RoundSettled() override { return Settled; }
     Platform::Event<const Models::RoundSettledEvent&>& PublicRoundSettled() override { return Public; }
     Platform::Event<const CtPeerBet&>& PeerBetPlaced() override { return Peer; }
-    Platform::Event<const Models::BalanceChangedEvent&>& BalanceChanged() override { return Balance; }
     Platform::Event<const Models::RoundBonusEvent&>& BonusAnnounced() override { return Bonus; }
-    Platform::Event<const Models::SubscribeAck&>& Resynced() override { return Resync; }
 
-    void Subscribe() override { ++Subscribes; }
-    void Unsubscribe() override { ++Unsubscribes; }
-    void PlaceBet(const std::string& position, const Models::Money& stake, int64_t roundId,
-                  AckHandler onAck) override
-    {
-        Bets.push_back(Bet{position, stake, roundId, std::move(onAck)});
-    }
     void PickTarget(int64_t betId, int32_t index, PickAckHandler onAck) override
     {
         Picks.push_back(Pick{betId, index, std::nullopt, std::move(onAck)});
@@ -73,7 +54,6 @@ public:
     {
         Picks.push_back(Pick{betId, -1, flapper, std::move(onAck)});
     }
-    void FetchBalance(BalanceHandler onBalance) override { OnBalance = std::move(onBalance); }
     void FetchPickView(int64_t betId, PickViewHandler onView) override
     {
         ViewsAsked.push_back(betId);
@@ -84,27 +64,9 @@ public:
         PickableAsked.push_back(roundId);
         OnPickable = std::move(onBets);
     }
-    void FetchDemoSettlement(int64_t roundId, SettlementHandler onResult) override
-    {
-        DemoAsked.push_back(roundId);
-        OnDemo = std::move(onResult);
-    }
 
-    Platform::Event<const Models::RoundOpenEvent&> Opened;
-    Platform::Event<const Models::RoundLockedEvent&> Locked;
-    Platform::Event<const Models::RoundDrawnEvent&> Drawn;
-    Platform::Event<const Models::RoundSettledEvent&> Settled;
-    Platform::Event<const Models::RoundSettledEvent&> Public;
     Platform::Event<const CtPeerBet&> Peer;
-    Platform::Event<const Models::BalanceChangedEvent&> Balance;
     Platform::Event<const Models::RoundBonusEvent&> Bonus;
-    Platform::Event<const Models::SubscribeAck&> Resync;
-    int Subscribes = 0;
-    int Unsubscribes = 0;
-    std::vector<Bet> Bets;
-    std::vector<int64_t> DemoAsked;
-    SettlementHandler OnDemo;
-    BalanceHandler OnBalance;
     std::vector<Pick> Picks;
     std::vector<int64_t> ViewsAsked;
     PickViewHandler OnView;

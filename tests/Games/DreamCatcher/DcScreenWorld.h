@@ -3,6 +3,7 @@
 // The Dream Catcher screen's small world: the show kit's screen world over a trimmed layout with
 // the elements the checks read and a hand-driven Dream Catcher feed.
 
+#include "GameKit/GameShows/HandShowFeed.h"
 #include "GameKit/GameShows/ShowScreenWorld.h"
 #include "Games/DreamCatcher/DreamCatcherScreen.h"
 #include "Games/DreamCatcher/IDreamCatcherFeed.h"
@@ -12,54 +13,23 @@
 
 namespace Casino::Games::DreamCatcher::Testing {
 
-class HandDreamCatcherFeed final : public IDreamCatcherFeed
+// A bet kept by the hand feed: the number it is on, its stake and round, the answer it awaits.
+struct HandDreamCatcherBet
+{
+    std::string Number;
+    Models::Money Stake;
+    int64_t RoundId = 0;
+    IDreamCatcherFeed::AckHandler OnAck;
+};
+
+class HandDreamCatcherFeed final
+    : public GameShows::Testing::HandShowFeed<IDreamCatcherFeed, HandDreamCatcherBet>
 {
 public:
-    struct Bet
-    {
-        std::string Number;
-        Models::Money Stake;
-        int64_t RoundId = 0;
-        AckHandler OnAck;
-    };
-
-    Platform::Event<const Models::RoundOpenEvent&>& RoundOpened() override { return Opened; }
-    Platform::Event<const Models::RoundLockedEvent&>& RoundLocked() override { return Locked; }
-    Platform::Event<const Models::RoundDrawnEvent&>& RoundDrawn() override { return Drawn; }
-    Platform::Event<const Models::RoundSettledEvent&>& RoundSettled() override { return Settled; }
     Platform::Event<const Models::RoundSettledEvent&>& PublicSettled() override { return Public; }
-    Platform::Event<const Models::BalanceChangedEvent&>& BalanceChanged() override { return Balance; }
     Platform::Event<const Models::RoundBetEvent&>& RoundBetPlaced() override { return Peer; }
-    Platform::Event<const Models::SubscribeAck&>& Resynced() override { return Resync; }
 
-    void Subscribe() override { ++Subscribes; }
-    void Unsubscribe() override { ++Unsubscribes; }
-    void PlaceBet(const std::string& number, const Models::Money& stake, int64_t roundId,
-                  AckHandler onAck) override
-    {
-        Bets.push_back(Bet{number, stake, roundId, std::move(onAck)});
-    }
-    void FetchBalance(BalanceHandler onBalance) override { OnBalance = std::move(onBalance); }
-    void FetchDemoSettlement(int64_t roundId, SettlementHandler onResult) override
-    {
-        DemoAsked.push_back(roundId);
-        OnDemo = std::move(onResult);
-    }
-
-    Platform::Event<const Models::RoundOpenEvent&> Opened;
-    Platform::Event<const Models::RoundLockedEvent&> Locked;
-    Platform::Event<const Models::RoundDrawnEvent&> Drawn;
-    Platform::Event<const Models::RoundSettledEvent&> Settled;
-    Platform::Event<const Models::RoundSettledEvent&> Public;
-    Platform::Event<const Models::BalanceChangedEvent&> Balance;
     Platform::Event<const Models::RoundBetEvent&> Peer;
-    Platform::Event<const Models::SubscribeAck&> Resync;
-    int Subscribes = 0;
-    int Unsubscribes = 0;
-    std::vector<Bet> Bets;
-    std::vector<int64_t> DemoAsked;
-    SettlementHandler OnDemo;
-    BalanceHandler OnBalance;
 };
 
 inline constexpr const char* kDcScreenCss = R"(

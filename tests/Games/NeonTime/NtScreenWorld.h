@@ -3,6 +3,7 @@
 // The Neon Time screen's small world on the show kit's screen world: its hand feed (it keeps the
 // pick requests for the test to answer) and a trimmed layout with the elements the checks read.
 
+#include "GameKit/GameShows/HandShowFeed.h"
 #include "GameKit/GameShows/ShowScreenWorld.h"
 #include "Games/NeonTime/INeonTimeFeed.h"
 #include "Games/NeonTime/NeonTimeScreen.h"
@@ -15,16 +16,9 @@
 
 namespace Casino::Games::NeonTime::Testing {
 
-class HandNeonTimeFeed final : public INeonTimeFeed
+class HandNeonTimeFeed final : public GameShows::Testing::HandShowFeed<INeonTimeFeed>
 {
 public:
-    struct Bet
-    {
-        std::string Position;
-        Models::Money Stake;
-        int64_t RoundId = 0;
-        AckHandler OnAck;
-    };
     struct Pick
     {
         int64_t BetId = 0;
@@ -32,28 +26,14 @@ public:
         PickAckHandler OnAck;
     };
 
-    Platform::Event<const Models::RoundOpenEvent&>& RoundOpened() override { return Opened; }
-    Platform::Event<const Models::RoundLockedEvent&>& RoundLocked() override { return Locked; }
-    Platform::Event<const Models::RoundDrawnEvent&>& RoundDrawn() override { return Drawn; }
-    Platform::Event<const Models::RoundSettledEvent&>& RoundSettled() override { return Settled; }
     Platform::Event<const Models::RoundSettledEvent&>& TableSettled() override { return Public; }
-    Platform::Event<const Models::BalanceChangedEvent&>& BalanceChanged() override { return Balance; }
     Platform::Event<const Models::RoundBonusEvent&>& BonusAnnounced() override { return Bonus; }
     Platform::Event<const Models::RoundBetEvent&>& BetPlaced() override { return Peer; }
-    Platform::Event<const Models::SubscribeAck&>& Resynced() override { return Resync; }
 
-    void Subscribe() override { ++Subscribes; }
-    void Unsubscribe() override { ++Unsubscribes; }
-    void PlaceBet(const std::string& position, const Models::Money& stake, int64_t roundId,
-                  AckHandler onAck) override
-    {
-        Bets.push_back(Bet{position, stake, roundId, std::move(onAck)});
-    }
     void PickStall(int64_t betId, int32_t index, PickAckHandler onAck) override
     {
         Picks.push_back(Pick{betId, index, std::move(onAck)});
     }
-    void FetchBalance(BalanceHandler onBalance) override { OnBalance = std::move(onBalance); }
     void FetchPickView(int64_t betId, PickViewHandler onView) override
     {
         ViewsAsked.push_back(betId);
@@ -64,30 +44,12 @@ public:
         PickablesAsked.push_back(roundId);
         OnPickables = std::move(onBets);
     }
-    void FetchDemoSettlement(int64_t roundId, SettlementHandler onResult) override
-    {
-        DemoAsked.push_back(roundId);
-        OnDemo = std::move(onResult);
-    }
 
-    Platform::Event<const Models::RoundOpenEvent&> Opened;
-    Platform::Event<const Models::RoundLockedEvent&> Locked;
-    Platform::Event<const Models::RoundDrawnEvent&> Drawn;
-    Platform::Event<const Models::RoundSettledEvent&> Settled;
-    Platform::Event<const Models::RoundSettledEvent&> Public;
     Platform::Event<const Models::RoundBetEvent&> Peer;
-    Platform::Event<const Models::BalanceChangedEvent&> Balance;
     Platform::Event<const Models::RoundBonusEvent&> Bonus;
-    Platform::Event<const Models::SubscribeAck&> Resync;
-    int Subscribes = 0;
-    int Unsubscribes = 0;
-    std::vector<Bet> Bets;
     std::vector<Pick> Picks;
-    std::vector<int64_t> DemoAsked;
     std::vector<int64_t> ViewsAsked;
     std::vector<int64_t> PickablesAsked;
-    SettlementHandler OnDemo;
-    BalanceHandler OnBalance;
     PickViewHandler OnView;
     PickableHandler OnPickables;
 };
