@@ -11,6 +11,7 @@
 // A show is a row at the end: its screen, a bench feed over its feed face (HandShowFeed plus the
 // face's own events and requests), what says its wheel still turns, and its round script.
 #include "FrameFigures.h"
+#include "ScreenFrames.h"
 
 #include "GameKit/Framework/GameContext.h"
 #include "GameKit/GameShows/ShowFeedRecords.h"
@@ -30,24 +31,13 @@
 #include "Models/RoundEvents.h"
 #include "Models/RoundViews.h"
 #include "Platform/Async/Event.h"
-#include "Platform/Async/MainThread.h"
-#include "Platform/Async/ManualClock.h"
-#include "Platform/Host/Resources.h"
-#include "Platform/Paint/PanelRenderer.h"
-#include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/PixelMemory.h"
-#include "Platform/Paint/Surface.h"
-#include "Platform/Ui/Controls/Button.h"
-#include "Platform/Ui/Documents/UiDocument.h"
-#include "Platform/Ui/Documents/UiSystem.h"
-#include "Platform/Ui/TapKit.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,9 +55,6 @@ namespace NT = Casino::Games::NeonTime;
 
 namespace {
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
-constexpr int64_t kFrameMs = 16;
 constexpr int kRounds = 4;
 // The banner and the win's celebration play within this of the landing.
 constexpr int64_t kCelebrationMs = 1000;
@@ -179,76 +166,29 @@ struct ShowScript
     std::string Settled;
 };
 
-// A show's screen on a 720 x 1280 screen over its shipped layout, its feed held by the bench; a
-// screen that steps on every frame (Frame(seconds)) is stepped as its game layer does.
-template <class TShow> class Show
+// A show's screen on a 720 x 1280 screen over its shipped layout, its feed held by the bench,
+// stepped as its game layer does.
+template <class TShow>
+class Show : public GamesBench::ScreenFrames<typename TShow::Screen, GamesBench::FrameSteps::AsGameLayer>
 {
-public:
     using TScreen = typename TShow::Screen;
     using TFeed = typename TShow::Feed;
+    using Frames = GamesBench::ScreenFrames<TScreen, GamesBench::FrameSteps::AsGameLayer>;
+    using Frames::Now;
+    using Frames::Run;
+    using Frames::Tap;
+    using Frames::Time;
 
-    Show()
-    {
-        Clock::SetCurrent(&_clock);
-        _ui.SetScreenSize({kWidth, kHeight});
-        _panel = _ui.CreatePanel();
-    }
-    ~Show()
-    {
-        _screen.reset();
-        Clock::SetCurrent(nullptr);
-    }
-    Show(const Show&) = delete;
-    Show& operator=(const Show&) = delete;
-
+public:
     bool Load()
     {
-        Ui::UiDocument::ClearCache();
-        const auto document = Host::Resources::LoadDocument("UI/" + std::string(TScreen::kDocumentPath));
-        if (!document) return false;
-        auto container = document->Instantiate(_panel->Root());
-        container->Style().SetFlexGrow(1.0f);
-        _screen = std::make_unique<TScreen>([feed = Feed] { return feed; });
         // Signed in, as a player at the table is: the balance is read and no guest card shows.
         auto context = Casino::Client::Framework::GameContext::Offline();
         context.HasSession = [] { return true; };
-        _screen->Attach(container.get(), std::move(context));
-        Run(5 * kFrameMs);
-        if (!_screen->FeedStarted() || !Feed->OnBalance) return false;
+        if (!Frames::Open([feed = Feed] { return feed; }, std::move(context)) || !Feed->OnBalance)
+            return false;
         Feed->OnBalance(Models::Money::Parse("25000"));
         return true;
-    }
-
-    // Frames without timing, to move the show on.
-    void Run(int64_t ms)
-    {
-        for (int64_t t = 0; t < ms; t += kFrameMs)
-            Frame();
-    }
-    // Frames timed one by one into frames, for ms or, with a running test, while it holds (up to
-    // ms); at is called with the time into the phase before each frame. False when the test still
-    // held at the end.
-    template <class TRunning, class TAt>
-    bool Time(const char* phase, int64_t ms, std::vector<double>& frames, TRunning running, TAt at)
-    {
-        for (int64_t t = 0; t < ms; t += kFrameMs) {
-            if (!running()) return true;
-            at(t);
-            const auto start = std::chrono::steady_clock::now();
-            Frame();
-            frames.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            if (std::getenv("GAMES_BENCH_TRACE") != nullptr) {
-                const auto& st = _renderer.LastStats();
-                std::fprintf(stderr,
-                             "%s %s +%5lld %6.1f ms (update %.1f compose %.1f) rec %d ras %d blit %d flat %d "
-                             "damage %.0fx%.0f at %.0f,%.0f\n",
-                             TScreen::kSlug.data(), phase, static_cast<long long>(t), frames.back(),
-                             _updateMs, _composeMs, st.Recorded, st.Rasterized, st.Blitted, st.Flattened,
-                             st.Damage.Width, st.Damage.Height, st.Damage.X, st.Damage.Y);
-            }
-        }
-        return !running();
     }
 
     // A whole round: opened, bets tapped and accepted, locked, drawn (the settlement arriving while
@@ -288,7 +228,7 @@ public:
         }
         bool settled = false;
         const bool landed = Time(
-            "spin", kSpinCapMs, spin, [this] { return TShow::Spinning(*_screen); },
+            "spin", kSpinCapMs, spin, [this] { return TShow::Spinning(Frames::Screen()); },
             [&](int64_t t) {
                 if (settled || t < kSettleAfterMs) return;
                 settled = true;
@@ -312,45 +252,6 @@ public:
 
 private:
     static int64_t BetId(int64_t round, std::size_t i) { return round * 10 + static_cast<int64_t>(i) + 1; }
-    void Frame()
-    {
-        _nowMs += kFrameMs;
-        _clock.Advance(kFrameMs);
-        // What the app's frame runs first: the work posted to the main thread.
-        MainThread::RunPending();
-        const auto start = std::chrono::steady_clock::now();
-        if constexpr (requires(TScreen & screen) { screen.Frame(0.0f); })
-            _screen->Frame(static_cast<float>(kFrameMs) / 1000.0f);
-        _ui.Update(_nowMs);
-        const auto updated = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(_renderer.Render(_ui.PanelsInDrawOrder(), _surface, 1.0f));
-        _updateMs = std::chrono::duration<double, std::milli>(updated - start).count();
-        _composeMs =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - updated).count();
-    }
-    bool Tap(const char* name)
-    {
-        auto* button = _panel->Root().Q<Ui::Button>(name);
-        if (button == nullptr) {
-            std::fprintf(stderr, "games_bench: no button %s\n", name);
-            return false;
-        }
-        Testing::Click(*button);
-        return true;
-    }
-    double Now() { return _clock.RealtimeSeconds(); }
-
-    ManualClock _clock;
-    int64_t _nowMs = 0;
-    std::shared_ptr<Paint::PangoTextMeasurer> _text = std::make_shared<Paint::PangoTextMeasurer>();
-    Ui::UiSystem _ui{_text};
-    Paint::PanelRenderer _renderer{_text};
-    Paint::Surface _surface{kWidth, kHeight};
-    std::shared_ptr<Ui::Panel> _panel;
-    std::unique_ptr<TScreen> _screen;
-    // The last frame's two halves, for the trace.
-    double _updateMs = 0;
-    double _composeMs = 0;
 };
 
 // Opens a TShow's screen, plays kRounds rounds of its script and reports the frames.

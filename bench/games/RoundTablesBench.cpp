@@ -7,6 +7,7 @@
 // under 3 ms for both, per table; every frame under 8 ms at p99 and under 16.7 ms at its worst.
 // GAMES_BENCH_TRACE=1 prints every timed frame with what the renderer did in it.
 #include "FrameFigures.h"
+#include "ScreenFrames.h"
 
 #include "GameKit/RoundCards/StakeRail.h"
 #include "Games/AndarBahar/AndarBaharScreen.h"
@@ -14,24 +15,13 @@
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
 #include "HandCardFeed.h"
-#include "Platform/Async/ManualClock.h"
-#include "Platform/Host/Resources.h"
-#include "Platform/Paint/PanelRenderer.h"
-#include "Platform/Paint/PangoTextMeasurer.h"
 #include "Platform/Paint/PixelMemory.h"
-#include "Platform/Paint/Surface.h"
-#include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
-#include "Platform/Ui/Documents/UiDocument.h"
-#include "Platform/Ui/Documents/UiSystem.h"
-#include "Platform/Ui/TapKit.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,9 +33,6 @@ namespace Net = Casino::Net;
 
 namespace {
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
-constexpr int64_t kFrameMs = 16;
 constexpr int kRepetitions = 4;
 // The verdict, the banner and the win's celebration play within this of the settlement.
 constexpr int64_t kCelebrationMs = 1000;
@@ -63,62 +50,23 @@ struct RoundScript
 };
 
 // A table of type TScreen on a 720 x 1280 screen, its feed held by the bench.
-template <class TScreen> class Table
+template <class TScreen>
+class Table : public GamesBench::ScreenFrames<TScreen, GamesBench::FrameSteps::UiOnly>
 {
-public:
-    Table()
-    {
-        Clock::SetCurrent(&_clock);
-        _ui.SetScreenSize({kWidth, kHeight});
-        _panel = _ui.CreatePanel();
-    }
-    ~Table()
-    {
-        _screen.reset();
-        Clock::SetCurrent(nullptr);
-    }
-    Table(const Table&) = delete;
-    Table& operator=(const Table&) = delete;
+    using Frames = GamesBench::ScreenFrames<TScreen, GamesBench::FrameSteps::UiOnly>;
+    using Frames::Now;
+    using Frames::Run;
+    using Frames::Tap;
+    using Frames::Time;
 
+public:
     bool Load()
     {
-        Ui::UiDocument::ClearCache();
-        const auto document = Host::Resources::LoadDocument("UI/" + std::string(TScreen::kDocumentPath));
-        if (!document) return false;
-        auto container = document->Instantiate(_panel->Root());
-        container->Style().SetFlexGrow(1.0f);
-        _screen = std::make_unique<TScreen>([feed = Feed] { return feed; });
-        _screen->Attach(container.get(), Casino::Client::Framework::GameContext::Offline());
-        Run(5 * kFrameMs);
-        if (!_screen->FeedStarted()) return false;
+        if (!Frames::Open([feed = Feed] { return feed; }, Casino::Client::Framework::GameContext::Offline()))
+            return false;
         // A table that asks for the balance gets one; the others leave stakes to the server.
         if (Feed->OnBalance) Feed->OnBalance(Models::Money::Parse("25000"));
         return true;
-    }
-
-    // Frames without timing, to move the table on.
-    void Run(int64_t ms)
-    {
-        for (int64_t t = 0; t < ms; t += kFrameMs)
-            Frame();
-    }
-    // Frames timed one by one into frames.
-    void Time(int64_t ms, std::vector<double>& frames)
-    {
-        for (int64_t t = 0; t < ms; t += kFrameMs) {
-            const auto start = std::chrono::steady_clock::now();
-            Frame();
-            frames.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            if (std::getenv("GAMES_BENCH_TRACE") != nullptr) {
-                const auto& st = _renderer.LastStats();
-                std::fprintf(stderr,
-                             "%6.1f ms (update %.1f compose %.1f) rec %d ras %d blit %d flat %d damage "
-                             "%.0fx%.0f at %.0f,%.0f\n",
-                             frames.back(), _updateMs, _composeMs, st.Recorded, st.Rasterized, st.Blitted,
-                             st.Flattened, st.Damage.Width, st.Damage.Height, st.Damage.X, st.Damage.Y);
-            }
-        }
     }
 
     // A whole round: opened, bets tapped and accepted, locked, then the draw and the settlement
@@ -169,43 +117,6 @@ public:
     }
 
     std::shared_ptr<Cards::Testing::HandFeed> Feed = std::make_shared<Cards::Testing::HandFeed>();
-
-private:
-    void Frame()
-    {
-        _nowMs += kFrameMs;
-        _clock.Advance(kFrameMs);
-        const auto start = std::chrono::steady_clock::now();
-        _ui.Update(_nowMs);
-        const auto updated = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(_renderer.Render(_ui.PanelsInDrawOrder(), _surface, 1.0f));
-        _updateMs = std::chrono::duration<double, std::milli>(updated - start).count();
-        _composeMs =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - updated).count();
-    }
-    bool Tap(const char* name)
-    {
-        auto* button = _panel->Root().Q<Ui::Button>(name);
-        if (button == nullptr) {
-            std::fprintf(stderr, "games_bench: no button %s\n", name);
-            return false;
-        }
-        Testing::Click(*button);
-        return true;
-    }
-    double Now() { return _clock.RealtimeSeconds(); }
-
-    ManualClock _clock;
-    int64_t _nowMs = 0;
-    std::shared_ptr<Paint::PangoTextMeasurer> _text = std::make_shared<Paint::PangoTextMeasurer>();
-    Ui::UiSystem _ui{_text};
-    Paint::PanelRenderer _renderer{_text};
-    Paint::Surface _surface{kWidth, kHeight};
-    std::shared_ptr<Ui::Panel> _panel;
-    std::unique_ptr<TScreen> _screen;
-    // The last frame's two halves, for the trace.
-    double _updateMs = 0;
-    double _composeMs = 0;
 };
 
 template <class TScreen> void DealAndReveal(benchmark::State& state, const RoundScript& script)

@@ -9,9 +9,7 @@
 // of the sheet before the draw; the landed bonus's card tells the pick; in demo play
 // the pick goes through the demo layer. Captures of the fanfare, both pick sheets and each
 // bonus's card.
-#include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
-#include "GameKit/Demo/DemoSession.h"
 #include "Json/JsonValue.h"
 #include "Models/Money.h"
 #include "Net/Rest/DemoRouting.h"
@@ -19,11 +17,10 @@
 #include "Platform/Ui/Tree/Element.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
-#include "app/support/TableCapture.h"
+#include "app/support/ShowFlow.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,62 +28,27 @@
 namespace Casino::AppLevel {
 namespace {
 
-using App::GameScreenRegistry;
 using Models::Money;
 
-// A bound, not a pace: a round takes seconds, but on a loaded machine the app's frames fall far
-// behind the server's clock, and a wait that gives up early fails a round that was right.
-constexpr std::chrono::milliseconds kRoundBound{40000};
-
-// Short enough rounds for a few in one test; the draw phase is shorter than the landing (three
-// reveal beats and the wobble), so the settlement comes while the wheel still turns. The wait
-// after it outlasts the landing twice over: on a loaded machine the app's frames fall behind the
-// server's clock, and a round that opened before the landing ended would take its banner away.
-std::vector<std::string> ShowPhases()
+// The settlement comes while the wheel still turns (three reveal beats and the wobble); the wait
+// after it outlasts the landing twice over.
+std::vector<std::string> Phases()
 {
-    return {"--round-slugs", "crazy_time", "--open-ms", "2500",         "--locked-ms",
-            "1200",          "--drawn-ms", "1000",      "--settled-ms", "4500"};
+    return ShowPhases("crazy_time", "4500");
 }
 
-AppFixtureOptions ShowOptions()
+// Crazy Time's own steps: pins the next landing (a bonus's details with it), picks on the sheet.
+struct Show : ShowFlow
 {
-    AppFixtureOptions options;
-    options.ServerOptions = ShowPhases();
-    return options;
-}
+    explicit Show(AppFixture& fixture) : ShowFlow(fixture, {"crazy_time", "crazy-time", "ct-root"}) {}
 
-// The show in the app: waits for a fresh open round, pins the next landing, stakes on cells.
-struct Show
-{
-    explicit Show(AppFixture& fixture) : app(fixture) {}
-
-    bool OpenSignedIn()
-    {
-        app.Boot();
-        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
-        app.SignInDirectly();
-        return OpenShow();
-    }
-    bool OpenShow()
-    {
-        GameScreenRegistry::Open("crazy_time");
-        app.Frames(3);
-        if (app.Find("ct-root") == nullptr) return false;
-        return app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; });
-    }
-    // A round whose whole open phase is ahead.
-    bool FreshRound()
-    {
-        return app.WaitFor([&] { return app.TextOf("phase-label") != "BETS OPEN"; }, kRoundBound) &&
-               app.WaitFor([&] { return app.TextOf("phase-label") == "BETS OPEN"; }, kRoundBound);
-    }
     // The next round to lock lands on key; extra controls (a dropped link) go with it.
     bool Pin(const char* key, std::optional<Net::JsonValue> drop = std::nullopt)
     {
         auto body = Net::JsonValue::Object().Set(
             "nextLanding", Net::JsonValue::Object().Set("landed", Net::JsonValue::Str(key)));
         if (drop) body.Set("dropMidLanding", *drop);
-        const Net::JsonValue answer = app.Control("crazy-time", body);
+        const Net::JsonValue answer = Control(body);
         return answer["nextLanding"]["landed"].AsString("") == key;
     }
     // A pinned landing with the bonus's own details ({"slot": 41}, {"targets": [...]}).
@@ -94,14 +56,13 @@ struct Show
     {
         auto landing =
             Net::JsonValue::Object().Set("landed", Net::JsonValue::Str(key)).Set("bonus", std::move(bonus));
-        const Net::JsonValue answer =
-            app.Control("crazy-time", Net::JsonValue::Object().Set("nextLanding", landing));
+        const Net::JsonValue answer = Control(Net::JsonValue::Object().Set("nextLanding", landing));
         return answer["nextLanding"]["landed"].AsString("") == key;
     }
     // The sheet raised for the bonus staked on, once the lock has announced it.
     bool WaitForSheet()
     {
-        return app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-entered"); }, kRoundBound);
+        return app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-entered"); }, kShowRound);
     }
     // Taps the index-th cash-hunt target (0-based) on the sheet, rows of nine.
     bool TapTarget(int index)
@@ -113,40 +74,14 @@ struct Show
     }
     bool WaitForCard()
     {
-        return app.WaitFor([&] { return app.Find("bonus-card")->HasClass("is-shown"); }, kRoundBound);
+        return app.WaitFor([&] { return app.Find("bonus-card")->HasClass("is-shown"); }, kShowRound);
     }
-    bool Stake(const char* cell)
-    {
-        const std::string name = std::string("bet-") + cell;
-        return app.Click(name) &&
-               app.WaitFor([&] { return app.Find(name)->HasClass("is-staked"); }, kRoundBound);
-    }
-    bool WaitForBanner()
-    {
-        return app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound);
-    }
-    std::optional<Money> Shown() const
-    {
-        Money shown;
-        if (!Money::TryParse(app.TextOf("balance-amount"), shown)) return std::nullopt;
-        return shown;
-    }
-
-    AppFixture& app;
 };
 
-class CrazyTimeFlow : public ::testing::Test
+class CrazyTimeFlow : public SignedInShow<Show>
 {
 protected:
-    void SetUp() override
-    {
-        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
-        ASSERT_TRUE(show.OpenSignedIn());
-    }
-    void TearDown() override { GameScreenRegistry::Close(); }
-
-    AppFixture app{ShowOptions()};
-    Show show{app};
+    CrazyTimeFlow() : SignedInShow(WithServerOptions(Phases())) {}
 };
 
 TEST_F(CrazyTimeFlow, AStakeOnTheNumberTheWheelStopsOnWins)
@@ -158,9 +93,9 @@ TEST_F(CrazyTimeFlow, AStakeOnTheNumberTheWheelStopsOnWins)
     ASSERT_TRUE(show.Stake("n10")) << app.TextOf("betline-error");
     EXPECT_EQ(app.TextOf("stakeon-n10"), "100.00");
     EXPECT_EQ(app.TextOf("betline-total"), "On the wheel  \u20b9100.00");
-    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kRoundBound));
+    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kShowRound));
     EXPECT_TRUE(app.Find("board")->HasClass("is-locked"));
-    ASSERT_TRUE(app.WaitForText("phase-label", "NEXT SPIN", kRoundBound));
+    ASSERT_TRUE(app.WaitForText("phase-label", "NEXT SPIN", kShowRound));
     EXPECT_FALSE(app.Find("result")->HasClass("is-shown")) << "the settlement waits for the landing";
     ASSERT_TRUE(show.WaitForBanner());
     EXPECT_EQ(app.TextOf("result-label"), "WON");
@@ -198,16 +133,13 @@ TEST_F(CrazyTimeFlow, ALinkThatDropsWhileTheWheelLandsComesBackToTheLanding)
     ASSERT_TRUE(show.FreshRound());
     ASSERT_TRUE(show.Pin("n2", Net::JsonValue::Str("close")));
     ASSERT_TRUE(show.Stake("n2")) << app.TextOf("betline-error");
-    ASSERT_TRUE(app.WaitForText("phase-label", "RESULT", kRoundBound));
+    ASSERT_TRUE(app.WaitForText("phase-label", "RESULT", kShowRound));
     // The room's snapshot after the link returns shows the landing where the server put it.
-    ASSERT_TRUE(app.WaitFor(
-        [&] { return app.TextOf("hub-caption") == "STOPPED ON" && app.TextOf("hub-value") == "2"; },
-        kRoundBound))
-        << app.TextOf("hub-caption") << " " << app.TextOf("hub-value");
+    ASSERT_TRUE(show.StoppedOn("2")) << app.TextOf("hub-caption") << " " << app.TextOf("hub-value");
     EXPECT_TRUE(app.Find("bet-n2")->HasClass("is-landed"));
     ASSERT_TRUE(app.WaitOutConnectionPill());
     // The win reaches the balance, whichever of the settlement and the read brings it.
-    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() > *before; }, kRoundBound))
+    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() > *before; }, kShowRound))
         << "the win is paid: " << app.TextOf("balance-amount");
     // The next round is played as usual.
     ASSERT_TRUE(show.FreshRound());
@@ -219,8 +151,8 @@ TEST_F(CrazyTimeFlow, ALinkThatDropsWhileTheWheelLandsComesBackToTheLanding)
 // The bonus rounds: a lock long enough to pick in (the window closes at the draw).
 std::vector<std::string> BonusPhases()
 {
-    std::vector<std::string> phases = ShowPhases();
-    phases[5] = "5000";
+    std::vector<std::string> phases = Phases();
+    phases[kLockedMsAt] = "5000";
     return phases;
 }
 
@@ -233,24 +165,10 @@ Net::JsonValue TargetsWithOneRich(int rich)
     return Net::JsonValue::Object().Set("targets", targets);
 }
 
-class CrazyTimeBonusFlow : public ::testing::Test
+class CrazyTimeBonusFlow : public SignedInShow<Show>
 {
 protected:
-    static AppFixtureOptions BonusOptions()
-    {
-        AppFixtureOptions options;
-        options.ServerOptions = BonusPhases();
-        return options;
-    }
-    void SetUp() override
-    {
-        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
-        ASSERT_TRUE(show.OpenSignedIn());
-    }
-    void TearDown() override { GameScreenRegistry::Close(); }
-
-    AppFixture app{BonusOptions()};
-    Show show{app};
+    CrazyTimeBonusFlow() : SignedInShow(WithServerOptions(BonusPhases())) {}
 };
 
 TEST_F(CrazyTimeBonusFlow, ACashHuntBetPicksATargetOnTheSheetAndIsPaidWhatItHid)
@@ -260,8 +178,8 @@ TEST_F(CrazyTimeBonusFlow, ACashHuntBetPicksATargetOnTheSheetAndIsPaidWhatItHid)
     ASSERT_TRUE(show.Stake("cash_hunt")) << app.TextOf("betline-error");
     const std::optional<Money> staked = show.Shown();
     ASSERT_TRUE(staked);
-    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kRoundBound));
-    ASSERT_TRUE(app.WaitFor([&] { return app.Find("fanfare")->HasClass("is-shown"); }, kRoundBound));
+    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kShowRound));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("fanfare")->HasClass("is-shown"); }, kShowRound));
     EXPECT_EQ(app.TextOf("fanfare-name"), "CASH HUNT");
     EXPECT_EQ(app.TextOf("hub-caption"), "BONUS");
     EXPECT_EQ(app.TextOf("hub-value"), "CH");
@@ -271,16 +189,16 @@ TEST_F(CrazyTimeBonusFlow, ACashHuntBetPicksATargetOnTheSheetAndIsPaidWhatItHid)
     EXPECT_EQ(app.TextOf("pick-line").substr(0, 12), "108 targets,");
     ASSERT_TRUE(show.TapTarget(7));
     ASSERT_TRUE(app.WaitForText("pick-status", "Target 8 recorded. What it is worth arrives with the result.",
-                                kRoundBound))
+                                kShowRound))
         << app.TextOf("pick-status");
     ASSERT_TRUE(show.TapTarget(20));
     ASSERT_TRUE(app.WaitForText(
         "pick-status",
         "Target 21 recorded. It replaced your last one. What it is worth arrives with the result.",
-        kRoundBound))
+        kShowRound))
         << app.TextOf("pick-status");
     EXPECT_TRUE(app.Find("pick-sheet")->HasClass("is-recorded"));
-    ASSERT_TRUE(app.WaitForText("phase-label", "RESULT", kRoundBound));
+    ASSERT_TRUE(app.WaitForText("phase-label", "RESULT", kShowRound));
     EXPECT_FALSE(app.Find("pick-sheet")->HasClass("is-shown")) << "the draw takes the sheet down";
     EXPECT_FALSE(app.Find("pick-prompt")->HasClass("is-shown"));
     ASSERT_TRUE(show.WaitForCard());
@@ -288,7 +206,7 @@ TEST_F(CrazyTimeBonusFlow, ACashHuntBetPicksATargetOnTheSheetAndIsPaidWhatItHid)
     EXPECT_EQ(app.TextOf("bonus-line"), "Your target was 21 of 108.");
     ASSERT_TRUE(show.WaitForBanner());
     EXPECT_EQ(app.TextOf("result-label"), "WON");
-    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() == *staked + Money::Parse("5000"); }, kRoundBound))
+    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() == *staked + Money::Parse("5000"); }, kShowRound))
         << "the rich target pays 50 times the stake: " << app.TextOf("balance-amount");
 }
 
@@ -304,7 +222,7 @@ TEST_F(CrazyTimeBonusFlow, ACrazyTimeBetPicksAFlapperAndTheCardNamesIt)
     EXPECT_EQ(app.Find("pick-grid")->Resolved().Display(), Platform::Ui::Display::None);
     ASSERT_TRUE(app.Click("flapper-blue"));
     ASSERT_TRUE(app.WaitForText("pick-status", "BLUE recorded. What it is worth arrives with the result.",
-                                kRoundBound))
+                                kShowRound))
         << app.TextOf("pick-status");
     EXPECT_TRUE(app.Find("flapper-blue")->HasClass("is-picked"));
     ASSERT_TRUE(show.WaitForCard());
@@ -340,10 +258,10 @@ TEST_F(CrazyTimeBonusFlow, APachinkoBetHasItsFanfareAndCardButNoPick)
     ASSERT_TRUE(show.FreshRound());
     ASSERT_TRUE(show.PinBonus("pachinko", Net::JsonValue::Object().Set("slot", Net::JsonValue::Num(41))));
     ASSERT_TRUE(show.Stake("pachinko")) << app.TextOf("betline-error");
-    ASSERT_TRUE(app.WaitFor([&] { return app.Find("fanfare")->HasClass("is-shown"); }, kRoundBound));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("fanfare")->HasClass("is-shown"); }, kShowRound));
     EXPECT_EQ(app.TextOf("fanfare-name"), "PACHINKO");
     EXPECT_EQ(app.TextOf("fanfare-line"), "One ball, 100 equal slots");
-    ASSERT_TRUE(app.WaitForText("phase-label", "RESULT", kRoundBound));
+    ASSERT_TRUE(app.WaitForText("phase-label", "RESULT", kShowRound));
     EXPECT_FALSE(app.Find("pick-prompt")->HasClass("is-shown")) << "pachinko asks for nothing";
     EXPECT_FALSE(app.Find("pick-sheet")->HasClass("is-shown"));
     ASSERT_TRUE(show.WaitForCard());
@@ -354,39 +272,16 @@ TEST_F(CrazyTimeBonusFlow, APachinkoBetHasItsFanfareAndCardButNoPick)
     EXPECT_FALSE(app.Find("bonus-card")->HasClass("is-shown")) << "the card stays until the next round";
 }
 
-// A guest on practice credits.
-class CrazyTimeDemoFlow : public ::testing::Test
+// A guest on practice credits, on the bonus rounds' lock, long enough for a pick.
+class CrazyTimeDemoFlow : public GuestAtShow<Show>
 {
 protected:
-    static AppFixtureOptions DemoOptions()
-    {
-        // The bonus rounds' lock, long enough for a pick.
-        AppFixtureOptions options;
-        options.ServerOptions = BonusPhases();
-        options.ServerOptions.insert(options.ServerOptions.end(), {"--guest-namespaces", "/rt"});
-        return options;
-    }
-    void SetUp() override
-    {
-        Demo::DemoPlay::ResetForTests();
-        Demo::DemoSession::ResetForTests();
-        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
-    }
-    void TearDown() override
-    {
-        GameScreenRegistry::Close();
-        Demo::DemoPlay::Prefer(false);
-    }
-
-    AppFixture app{DemoOptions()};
-    Show show{app};
+    CrazyTimeDemoFlow() : GuestAtShow(WithServerOptions(BonusPhases())) {}
 };
 
 TEST_F(CrazyTimeDemoFlow, AGuestPlaysASpinOnPracticeCredits)
 {
-    app.Boot();
-    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
-    ASSERT_TRUE(app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); }));
+    ASSERT_TRUE(show.BootAsGuest());
     ASSERT_TRUE(Demo::DemoPlay::Supports("crazy_time")) << "the server lists the show for demo play";
     ASSERT_TRUE(show.OpenShow());
     ASSERT_TRUE(Net::DemoRouting::RoutesFor("crazy_time"));
@@ -409,9 +304,7 @@ TEST_F(CrazyTimeDemoFlow, AGuestPlaysASpinOnPracticeCredits)
 
 TEST_F(CrazyTimeDemoFlow, AGuestsCashHuntPickGoesThroughTheDemoLayer)
 {
-    app.Boot();
-    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
-    ASSERT_TRUE(app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); }));
+    ASSERT_TRUE(show.BootAsGuest());
     ASSERT_TRUE(show.OpenShow());
     ASSERT_TRUE(Net::DemoRouting::RoutesFor("crazy_time"));
     ASSERT_TRUE(show.FreshRound());
@@ -420,32 +313,27 @@ TEST_F(CrazyTimeDemoFlow, AGuestsCashHuntPickGoesThroughTheDemoLayer)
     ASSERT_TRUE(show.WaitForSheet());
     ASSERT_TRUE(show.TapTarget(3));
     ASSERT_TRUE(app.WaitForText("pick-status", "Target 4 recorded. What it is worth arrives with the result.",
-                                kRoundBound))
+                                kShowRound))
         << app.TextOf("pick-status");
     ASSERT_TRUE(show.WaitForCard());
     EXPECT_EQ(app.TextOf("bonus-line"), "Your target was 4 of 108.");
     ASSERT_TRUE(show.WaitForBanner()) << "the demo settlement is presented";
     EXPECT_EQ(app.TextOf("result-label"), "WON");
-    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() == Money::Parse("5900"); }, kRoundBound))
+    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() == Money::Parse("5900"); }, kShowRound))
         << "the picked target's 50 times on the credits: " << app.TextOf("balance-amount");
 }
 
 // --- captures at both phone sizes
 
-class CrazyTimeCapture : public TableCapture
+class CrazyTimeCapture : public ShowCapture
 {
 protected:
-    CrazyTimeCapture() : TableCapture("crazytime") {}
-    void TearDown() override { GameScreenRegistry::Close(); }
+    CrazyTimeCapture() : ShowCapture("crazytime") {}
 };
 
 TEST_P(CrazyTimeCapture, OpenWithStakesSpinningAndLanded)
 {
-    AppFixtureOptions options = Options();
-    const std::vector<std::string> phases = ShowPhases();
-    options.ServerOptions.insert(options.ServerOptions.end(), phases.begin(), phases.end());
-    options.ServerOptions.insert(options.ServerOptions.end(), {"--seed", "7", "--card-bots", "0"});
-    AppFixture app{options};
+    AppFixture app{ShowOptions(Phases())};
     if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
     Show show{app};
     ASSERT_TRUE(show.OpenSignedIn());
@@ -453,19 +341,14 @@ TEST_P(CrazyTimeCapture, OpenWithStakesSpinningAndLanded)
     for (const char* key : {"pachinko", "n5"}) {
         ASSERT_TRUE(show.FreshRound());
         ASSERT_TRUE(show.Pin(key));
-        ASSERT_TRUE(app.WaitForText("hub-caption", "STOPPED ON", kRoundBound));
+        ASSERT_TRUE(app.WaitForText("hub-caption", "STOPPED ON", kShowRound));
     }
     ASSERT_TRUE(show.FreshRound());
     ASSERT_TRUE(show.Pin("n2"));
     ASSERT_TRUE(show.Stake("n2")) << app.TextOf("betline-error");
     ASSERT_TRUE(app.Click("stake-500"));
     ASSERT_TRUE(show.Stake("coin_flip")) << app.TextOf("betline-error");
-    ASSERT_TRUE(app.WaitOutConnectionPill());
-    app.Frames(20);
-    Check(app, "open");
-    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kRoundBound));
-    app.Frames(30);
-    Check(app, "spinning");
+    ASSERT_NO_FATAL_FAILURE(CheckOpenAndSpinning(app));
     ASSERT_TRUE(show.WaitForBanner());
     app.Frames(30);
     Check(app, "landed");
@@ -475,13 +358,10 @@ TEST_P(CrazyTimeCapture, OpenWithStakesSpinningAndLanded)
 // pick recorded, and each bonus's card over its banner.
 TEST_P(CrazyTimeCapture, BonusFanfarePickSheetsAndCards)
 {
-    AppFixtureOptions options = Options();
     // A long wait between rounds, so each card is captured once the bonus's celebration is over.
     std::vector<std::string> phases = BonusPhases();
     phases.back() = "7500";
-    options.ServerOptions.insert(options.ServerOptions.end(), phases.begin(), phases.end());
-    options.ServerOptions.insert(options.ServerOptions.end(), {"--seed", "7", "--card-bots", "0"});
-    AppFixture app{options};
+    AppFixture app{ShowOptions(phases)};
     if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
     Show show{app};
     ASSERT_TRUE(show.OpenSignedIn());
@@ -497,13 +377,13 @@ TEST_P(CrazyTimeCapture, BonusFanfarePickSheetsAndCards)
     ASSERT_TRUE(show.Stake("cash_hunt")) << app.TextOf("betline-error");
     ASSERT_TRUE(app.WaitOutConnectionPill());
     // Counted from the lock, as the spin capture is, so the turning wheel stands where it did.
-    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kRoundBound));
+    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kShowRound));
     app.Frames(30);
     ASSERT_TRUE(app.Find("fanfare")->HasClass("is-entered"));
     Check(app, "fanfare");
     ASSERT_TRUE(show.WaitForSheet());
     ASSERT_TRUE(show.TapTarget(20));
-    ASSERT_TRUE(app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-recorded"); }, kRoundBound));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-recorded"); }, kShowRound));
     app.Frames(30);
     Check(app, "pick-targets");
     landed("cash-hunt");
@@ -513,7 +393,7 @@ TEST_P(CrazyTimeCapture, BonusFanfarePickSheetsAndCards)
     ASSERT_TRUE(show.Stake("crazy_time")) << app.TextOf("betline-error");
     ASSERT_TRUE(show.WaitForSheet());
     ASSERT_TRUE(app.Click("flapper-yellow"));
-    ASSERT_TRUE(app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-recorded"); }, kRoundBound));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-recorded"); }, kShowRound));
     app.Frames(30);
     Check(app, "pick-flappers");
     landed("crazy-time");

@@ -5,20 +5,17 @@
 // room's snapshot lays the landing down at once). A guest plays on practice credits. Captures at
 // both phone sizes: the open round with stakes, the spin, the chain meter mid-chain, the landing
 // with its banner.
-#include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
-#include "GameKit/Demo/DemoSession.h"
 #include "Json/JsonValue.h"
 #include "Models/Money.h"
 #include "Net/Rest/DemoRouting.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
-#include "app/support/TableCapture.h"
+#include "app/support/ShowFlow.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -27,53 +24,19 @@
 namespace Casino::AppLevel {
 namespace {
 
-using App::GameScreenRegistry;
 using Models::Money;
 
-// A bound, not a pace: a round takes seconds, but on a loaded machine the app's frames fall far
-// behind the server's clock, and a wait that gives up early fails a round that was right.
-constexpr std::chrono::milliseconds kRoundBound{40000};
-
-// Rounds short enough for a few in one test; the draw phase is shorter than one landing, so the
-// settlement comes while the wheel still turns, and the wait after it holds a two-step chain.
-std::vector<std::string> ShowPhases()
+// The settlement comes while the wheel still turns; the wait after it holds a two-step chain.
+std::vector<std::string> Phases()
 {
-    return {"--round-slugs", "dream_catcher", "--open-ms", "2500",         "--locked-ms",
-            "1200",          "--drawn-ms",    "1000",      "--settled-ms", "6500"};
+    return ShowPhases("dream_catcher", "6500");
 }
 
-AppFixtureOptions ShowOptions()
+// Dream Catcher's own step: pins the next chain.
+struct Show : ShowFlow
 {
-    AppFixtureOptions options;
-    options.ServerOptions = ShowPhases();
-    return options;
-}
+    explicit Show(AppFixture& fixture) : ShowFlow(fixture, {"dream_catcher", "dream-catcher", "dc-root"}) {}
 
-// The show in the app: waits for a fresh open round, pins the next chain, stakes on cells.
-struct Show
-{
-    explicit Show(AppFixture& fixture) : app(fixture) {}
-
-    bool OpenSignedIn()
-    {
-        app.Boot();
-        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
-        app.SignInDirectly();
-        return OpenShow();
-    }
-    bool OpenShow()
-    {
-        GameScreenRegistry::Open("dream_catcher");
-        app.Frames(3);
-        if (app.Find("dc-root") == nullptr) return false;
-        return app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; });
-    }
-    // A round whose whole open phase is ahead.
-    bool FreshRound()
-    {
-        return app.WaitFor([&] { return app.TextOf("phase-label") != "BETS OPEN"; }, kRoundBound) &&
-               app.WaitFor([&] { return app.TextOf("phase-label") == "BETS OPEN"; }, kRoundBound);
-    }
     // The next round to lock runs through segments (multipliers, then a number); a dropped link
     // may go with it.
     bool Pin(std::initializer_list<const char*> segments, std::optional<Net::JsonValue> drop = std::nullopt)
@@ -84,41 +47,15 @@ struct Show
         auto body =
             Net::JsonValue::Object().Set("nextLanding", Net::JsonValue::Object().Set("segments", steps));
         if (drop) body.Set("dropMidLanding", *drop);
-        const Net::JsonValue answer = app.Control("dream-catcher", body);
+        const Net::JsonValue answer = Control(body);
         return answer["nextLanding"]["segments"].Count() == static_cast<int32_t>(segments.size());
     }
-    bool Stake(const char* cell)
-    {
-        const std::string name = std::string("bet-") + cell;
-        return app.Click(name) &&
-               app.WaitFor([&] { return app.Find(name)->HasClass("is-staked"); }, kRoundBound);
-    }
-    bool WaitForBanner()
-    {
-        return app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound);
-    }
-    std::optional<Money> Shown() const
-    {
-        Money shown;
-        if (!Money::TryParse(app.TextOf("balance-amount"), shown)) return std::nullopt;
-        return shown;
-    }
-
-    AppFixture& app;
 };
 
-class DreamCatcherFlow : public ::testing::Test
+class DreamCatcherFlow : public SignedInShow<Show>
 {
 protected:
-    void SetUp() override
-    {
-        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
-        ASSERT_TRUE(show.OpenSignedIn());
-    }
-    void TearDown() override { GameScreenRegistry::Close(); }
-
-    AppFixture app{ShowOptions()};
-    Show show{app};
+    DreamCatcherFlow() : SignedInShow(WithServerOptions(Phases())) {}
 };
 
 TEST_F(DreamCatcherFlow, AStakeOnTheNumberTheWheelStopsOnWins)
@@ -130,10 +67,10 @@ TEST_F(DreamCatcherFlow, AStakeOnTheNumberTheWheelStopsOnWins)
     ASSERT_TRUE(show.Stake("n10")) << app.TextOf("betline-error");
     EXPECT_EQ(app.TextOf("stakeon-n10"), "100.00");
     EXPECT_EQ(app.TextOf("betline-total"), "On the wheel  \u20b9100.00");
-    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kRoundBound));
+    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kShowRound));
     EXPECT_TRUE(app.Find("board")->HasClass("is-locked"));
     EXPECT_EQ(app.TextOf("hub-caption"), "SPINNING");
-    ASSERT_TRUE(app.WaitForText("phase-label", "NEXT SPIN", kRoundBound));
+    ASSERT_TRUE(app.WaitForText("phase-label", "NEXT SPIN", kShowRound));
     EXPECT_FALSE(app.Find("result")->HasClass("is-shown")) << "the settlement waits for the landing";
     ASSERT_TRUE(show.WaitForBanner());
     EXPECT_EQ(app.TextOf("result-label"), "WON");
@@ -173,11 +110,11 @@ TEST_F(DreamCatcherFlow, AnX2ThenX7ChainMultipliesTheWinFourteenTimes)
     ASSERT_TRUE(show.Stake("n2")) << app.TextOf("betline-error");
     ASSERT_TRUE(app.WaitFor(
         [&] { return app.TextOf("hub-caption") == "MULTIPLIER" && app.TextOf("hub-value") == "\u00D72"; },
-        kRoundBound));
+        kShowRound));
     EXPECT_EQ(app.TextOf("chain-value"), "\u00D72");
     EXPECT_TRUE(app.Find("chain-badge")->HasClass("is-live"));
     EXPECT_FALSE(app.Find("result")->HasClass("is-shown")) << "a multiplier pays nothing yet";
-    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("chain-value") == "\u00D714"; }, kRoundBound));
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("chain-value") == "\u00D714"; }, kShowRound));
     EXPECT_EQ(app.TextOf("hub-value"), "\u00D77");
     ASSERT_TRUE(show.WaitForBanner());
     EXPECT_EQ(app.TextOf("hub-caption"), "STOPPED ON");
@@ -187,7 +124,7 @@ TEST_F(DreamCatcherFlow, AnX2ThenX7ChainMultipliesTheWinFourteenTimes)
     EXPECT_TRUE(app.Find("bet-n2")->HasClass("is-won"));
     EXPECT_EQ(app.TextOf("history-tally"), "CHAIN RAN 1 OF LAST 1");
     // 100 on the 2 at x14: 2 x 14 + the stake back, 2900.
-    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() == *before + Money::Parse("2800"); }, kRoundBound))
+    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() == *before + Money::Parse("2800"); }, kShowRound))
         << app.TextOf("balance-amount");
 }
 
@@ -198,16 +135,13 @@ TEST_F(DreamCatcherFlow, ALinkThatDropsWhileTheWheelLandsComesBackToTheLanding)
     ASSERT_TRUE(show.FreshRound());
     ASSERT_TRUE(show.Pin({"x2", "n1"}, Net::JsonValue::Str("close")));
     ASSERT_TRUE(show.Stake("n1")) << app.TextOf("betline-error");
-    ASSERT_TRUE(app.WaitForText("phase-label", "RESULT", kRoundBound));
+    ASSERT_TRUE(app.WaitForText("phase-label", "RESULT", kShowRound));
     // The room's snapshot after the link returns shows the landing where the server put it.
-    ASSERT_TRUE(app.WaitFor(
-        [&] { return app.TextOf("hub-caption") == "STOPPED ON" && app.TextOf("hub-value") == "1"; },
-        kRoundBound))
-        << app.TextOf("hub-caption") << " " << app.TextOf("hub-value");
+    ASSERT_TRUE(show.StoppedOn("1")) << app.TextOf("hub-caption") << " " << app.TextOf("hub-value");
     EXPECT_TRUE(app.Find("bet-n1")->HasClass("is-landed"));
     ASSERT_TRUE(app.WaitOutConnectionPill());
     // The win reaches the balance, whichever of the settlement and the read brings it.
-    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() > *before; }, kRoundBound))
+    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() > *before; }, kShowRound))
         << "the win is paid: " << app.TextOf("balance-amount");
     // The next round is played as usual.
     ASSERT_TRUE(show.FreshRound());
@@ -218,36 +152,15 @@ TEST_F(DreamCatcherFlow, ALinkThatDropsWhileTheWheelLandsComesBackToTheLanding)
 }
 
 // A guest on practice credits.
-class DreamCatcherDemoFlow : public ::testing::Test
+class DreamCatcherDemoFlow : public GuestAtShow<Show>
 {
 protected:
-    static AppFixtureOptions DemoOptions()
-    {
-        AppFixtureOptions options = ShowOptions();
-        options.ServerOptions.insert(options.ServerOptions.end(), {"--guest-namespaces", "/rt"});
-        return options;
-    }
-    void SetUp() override
-    {
-        Demo::DemoPlay::ResetForTests();
-        Demo::DemoSession::ResetForTests();
-        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
-    }
-    void TearDown() override
-    {
-        GameScreenRegistry::Close();
-        Demo::DemoPlay::Prefer(false);
-    }
-
-    AppFixture app{DemoOptions()};
-    Show show{app};
+    DreamCatcherDemoFlow() : GuestAtShow(WithServerOptions(Phases())) {}
 };
 
 TEST_F(DreamCatcherDemoFlow, AGuestPlaysASpinOnPracticeCredits)
 {
-    app.Boot();
-    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
-    ASSERT_TRUE(app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); }));
+    ASSERT_TRUE(show.BootAsGuest());
     ASSERT_TRUE(Demo::DemoPlay::Supports("dream_catcher")) << "the server lists the show for demo play";
     ASSERT_TRUE(show.OpenShow());
     ASSERT_TRUE(Net::DemoRouting::RoutesFor("dream_catcher"));
@@ -269,44 +182,35 @@ TEST_F(DreamCatcherDemoFlow, AGuestPlaysASpinOnPracticeCredits)
 
 // --- captures at both phone sizes
 
-class DreamCatcherCapture : public TableCapture
+class DreamCatcherCapture : public ShowCapture
 {
 protected:
-    DreamCatcherCapture() : TableCapture("dreamcatcher") {}
-    void TearDown() override { GameScreenRegistry::Close(); }
+    DreamCatcherCapture() : ShowCapture("dreamcatcher") {}
 };
 
 TEST_P(DreamCatcherCapture, OpenWithStakesSpinningMidChainAndLanded)
 {
-    AppFixtureOptions options = Options();
     // A longer wait between rounds, so the banner stands well after the celebration has passed.
-    std::vector<std::string> phases = ShowPhases();
+    std::vector<std::string> phases = Phases();
     phases.back() = "10000";
-    options.ServerOptions.insert(options.ServerOptions.end(), phases.begin(), phases.end());
-    options.ServerOptions.insert(options.ServerOptions.end(), {"--seed", "7", "--card-bots", "0"});
-    AppFixture app{options};
+    AppFixture app{ShowOptions(phases)};
     if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
     Show show{app};
     ASSERT_TRUE(show.OpenSignedIn());
     // Two spins first, one of them chained, so the strip has a history and the hub recalls it.
     ASSERT_TRUE(show.FreshRound());
     ASSERT_TRUE(show.Pin({"x2", "n5"}));
-    ASSERT_TRUE(app.WaitForText("hub-caption", "STOPPED ON", kRoundBound));
+    ASSERT_TRUE(app.WaitForText("hub-caption", "STOPPED ON", kShowRound));
     ASSERT_TRUE(show.FreshRound());
     ASSERT_TRUE(show.Pin({"n20"}));
-    ASSERT_TRUE(app.WaitForText("hub-caption", "STOPPED ON", kRoundBound));
+    ASSERT_TRUE(app.WaitForText("hub-caption", "STOPPED ON", kShowRound));
     ASSERT_TRUE(show.FreshRound());
     ASSERT_TRUE(show.Pin({"x7", "x2", "n10"}));
     ASSERT_TRUE(show.Stake("n10")) << app.TextOf("betline-error");
     ASSERT_TRUE(app.Click("stake-double"));
     ASSERT_TRUE(show.Stake("n2")) << app.TextOf("betline-error");
-    ASSERT_TRUE(app.WaitOutConnectionPill());
-    app.Frames(20);
-    Check(app, "open");
-    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kRoundBound));
-    app.Frames(30);
-    Check(app, "spinning");
-    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("chain-value") == "\u00D77"; }, kRoundBound));
+    ASSERT_NO_FATAL_FAILURE(CheckOpenAndSpinning(app));
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("chain-value") == "\u00D77"; }, kShowRound));
     app.Frames(10);
     Check(app, "chain");
     ASSERT_TRUE(show.WaitForBanner());

@@ -6,20 +6,17 @@
 // stall pick included. The server settles while the wheel still lands, so the banner waits for
 // the landing. Captures at both phone sizes: the open round with stakes, the spin, the landing
 // with its banner, the bazaar's announcement, its pick sheet and its landed card.
-#include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
-#include "GameKit/Demo/DemoSession.h"
 #include "Json/JsonValue.h"
 #include "Models/Money.h"
 #include "Net/Rest/DemoRouting.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
-#include "app/support/TableCapture.h"
+#include "app/support/ShowFlow.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,55 +25,20 @@
 namespace Casino::AppLevel {
 namespace {
 
-using App::GameScreenRegistry;
 using Models::Money;
 
-// A bound, not a pace: a round takes seconds, but on a loaded machine the app's frames fall far
-// behind the server's clock, and a wait that gives up early fails a round that was right.
-constexpr std::chrono::milliseconds kRoundBound{40000};
-
-// Short enough rounds for a few in one test; the draw phase is shorter than the landing (three
-// reveal beats and the wobble), so the settlement comes while the wheel still turns. The wait
-// after it outlasts the landing twice over: on a loaded machine the app's frames fall behind the
-// server's clock, and a round that opened before the landing ended would take its banner away.
-std::vector<std::string> ShowPhases()
+// The settlement comes while the wheel still turns (three reveal beats and the wobble); the wait
+// after it outlasts the landing twice over.
+AppFixtureOptions Rounds()
 {
-    return {"--round-slugs", "neon_time",  "--open-ms", "2500",         "--locked-ms",
-            "1200",          "--drawn-ms", "1000",      "--settled-ms", "4500"};
+    return WithServerOptions(ShowPhases("neon_time", "4500"));
 }
 
-AppFixtureOptions ShowOptions()
+// Neon Time's own steps: pins the next landing (a bonus's details with it), picks a stall.
+struct Show : ShowFlow
 {
-    AppFixtureOptions options;
-    options.ServerOptions = ShowPhases();
-    return options;
-}
+    explicit Show(AppFixture& fixture) : ShowFlow(fixture, {"neon_time", "neon-time", "nt-root"}) {}
 
-// The show in the app: waits for a fresh open round, pins the next landing, stakes on cells.
-struct Show
-{
-    explicit Show(AppFixture& fixture) : app(fixture) {}
-
-    bool OpenSignedIn()
-    {
-        app.Boot();
-        if (!app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; })) return false;
-        app.SignInDirectly();
-        return OpenShow();
-    }
-    bool OpenShow()
-    {
-        GameScreenRegistry::Open("neon_time");
-        app.Frames(3);
-        if (app.Find("nt-root") == nullptr) return false;
-        return app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; });
-    }
-    // A round whose whole open phase is ahead.
-    bool FreshRound()
-    {
-        return app.WaitFor([&] { return app.TextOf("phase-label") != "BETS OPEN"; }, kRoundBound) &&
-               app.WaitFor([&] { return app.TextOf("phase-label") == "BETS OPEN"; }, kRoundBound);
-    }
     // The next round to lock lands on key (with the bonus's details); a dropped link goes with it.
     bool Pin(const char* key, std::optional<Net::JsonValue> bonus = std::nullopt,
              std::optional<Net::JsonValue> drop = std::nullopt)
@@ -85,18 +47,8 @@ struct Show
         if (bonus) landing.Set("bonus", *bonus);
         auto body = Net::JsonValue::Object().Set("nextLanding", landing);
         if (drop) body.Set("dropMidLanding", *drop);
-        const Net::JsonValue answer = app.Control("neon-time", body);
+        const Net::JsonValue answer = Control(body);
         return answer["nextLanding"]["landed"].AsString("") == key;
-    }
-    bool Stake(const char* cell)
-    {
-        const std::string name = std::string("bet-") + cell;
-        return app.Click(name) &&
-               app.WaitFor([&] { return app.Find(name)->HasClass("is-staked"); }, kRoundBound);
-    }
-    bool WaitForBanner()
-    {
-        return app.WaitFor([&] { return app.Find("result")->HasClass("is-shown"); }, kRoundBound);
     }
     // The bazaar's 100 stalls pay 1 a unit but the seventh (index 6), which pays seventh; an
     // ignored pick would take the assigned first stall and return only the stake.
@@ -112,7 +64,7 @@ struct Show
     // The stall (0-based) on the sheet's grid, once the sheet is up.
     bool PickStall(int32_t index)
     {
-        if (!app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-shown"); }, kRoundBound))
+        if (!app.WaitFor([&] { return app.Find("pick-sheet")->HasClass("is-shown"); }, kShowRound))
             return false;
         Platform::Ui::Element* grid = app.Find("pick-grid");
         if (grid == nullptr || grid->ChildCount() < 10) return false;
@@ -123,35 +75,19 @@ struct Show
     bool PlayBazaar()
     {
         if (!FreshRound() || !PinBazaar() || !Stake("bazaar_dash")) return false;
-        if (!app.WaitFor([&] { return app.Find("pick-prompt")->HasClass("is-shown"); }, kRoundBound))
+        if (!app.WaitFor([&] { return app.Find("pick-prompt")->HasClass("is-shown"); }, kShowRound))
             return false;
         if (app.TextOf("pick-title") != "BAZAAR DASH") return false;
         if (!PickStall(6)) return false;
         return app.WaitForText("pick-status", "Stall 7 recorded. What it is worth arrives with the result.",
-                               kRoundBound);
+                               kShowRound);
     }
-    std::optional<Money> Shown() const
-    {
-        Money shown;
-        if (!Money::TryParse(app.TextOf("balance-amount"), shown)) return std::nullopt;
-        return shown;
-    }
-
-    AppFixture& app;
 };
 
-class NeonTimeFlow : public ::testing::Test
+class NeonTimeFlow : public SignedInShow<Show>
 {
 protected:
-    void SetUp() override
-    {
-        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
-        ASSERT_TRUE(show.OpenSignedIn());
-    }
-    void TearDown() override { GameScreenRegistry::Close(); }
-
-    AppFixture app{ShowOptions()};
-    Show show{app};
+    NeonTimeFlow() : SignedInShow(Rounds()) {}
 };
 
 TEST_F(NeonTimeFlow, AStakeOnTheNumberTheWheelStopsOnWins)
@@ -164,10 +100,10 @@ TEST_F(NeonTimeFlow, AStakeOnTheNumberTheWheelStopsOnWins)
     ASSERT_TRUE(show.Stake("n10")) << app.TextOf("betline-error");
     EXPECT_EQ(app.TextOf("stakeon-n10"), "100.00");
     EXPECT_EQ(app.TextOf("betline-total"), "On the wheel  \u20b9100.00");
-    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kRoundBound));
+    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kShowRound));
     EXPECT_TRUE(app.Find("board")->HasClass("is-locked"));
     EXPECT_EQ(app.TextOf("hub-caption"), "SPINNING");
-    ASSERT_TRUE(app.WaitForText("phase-label", "NEXT SPIN", kRoundBound));
+    ASSERT_TRUE(app.WaitForText("phase-label", "NEXT SPIN", kShowRound));
     EXPECT_FALSE(app.Find("result")->HasClass("is-shown")) << "the settlement waits for the landing";
     ASSERT_TRUE(show.WaitForBanner());
     EXPECT_EQ(app.TextOf("result-label"), "WON");
@@ -235,16 +171,13 @@ TEST_F(NeonTimeFlow, ALinkThatDropsWhileTheWheelLandsComesBackToTheLanding)
     ASSERT_TRUE(show.FreshRound());
     ASSERT_TRUE(show.Pin("n2", std::nullopt, Net::JsonValue::Str("close")));
     ASSERT_TRUE(show.Stake("n2")) << app.TextOf("betline-error");
-    ASSERT_TRUE(app.WaitForText("phase-label", "RESULT", kRoundBound));
+    ASSERT_TRUE(app.WaitForText("phase-label", "RESULT", kShowRound));
     // The room's snapshot after the link returns shows the landing where the server put it.
-    ASSERT_TRUE(app.WaitFor(
-        [&] { return app.TextOf("hub-caption") == "STOPPED ON" && app.TextOf("hub-value") == "2"; },
-        kRoundBound))
-        << app.TextOf("hub-caption") << " " << app.TextOf("hub-value");
+    ASSERT_TRUE(show.StoppedOn("2")) << app.TextOf("hub-caption") << " " << app.TextOf("hub-value");
     EXPECT_TRUE(app.Find("bet-n2")->HasClass("is-landed"));
     ASSERT_TRUE(app.WaitOutConnectionPill());
     // The win reaches the balance, whichever of the settlement and the read brings it.
-    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() > *before; }, kRoundBound))
+    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() > *before; }, kShowRound))
         << "the win is paid: " << app.TextOf("balance-amount");
     // The next round is played as usual.
     ASSERT_TRUE(show.FreshRound());
@@ -256,23 +189,15 @@ TEST_F(NeonTimeFlow, ALinkThatDropsWhileTheWheelLandsComesBackToTheLanding)
 // Rounds whose spin is long enough to pick a stall while the wheel turns.
 AppFixtureOptions BonusOptions()
 {
-    AppFixtureOptions options = ShowOptions();
-    options.ServerOptions[5] = "4000";
+    AppFixtureOptions options = Rounds();
+    options.ServerOptions[kLockedMsAt] = "4000";
     return options;
 }
 
-class NeonTimeBonusFlow : public ::testing::Test
+class NeonTimeBonusFlow : public SignedInShow<Show>
 {
 protected:
-    void SetUp() override
-    {
-        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
-        ASSERT_TRUE(show.OpenSignedIn());
-    }
-    void TearDown() override { GameScreenRegistry::Close(); }
-
-    AppFixture app{BonusOptions()};
-    Show show{app};
+    NeonTimeBonusFlow() : SignedInShow(BonusOptions()) {}
 };
 
 TEST_F(NeonTimeBonusFlow, AStallPickedInTheBazaarsWindowIsTheOneThatPays)
@@ -294,37 +219,16 @@ TEST_F(NeonTimeBonusFlow, AStallPickedInTheBazaarsWindowIsTheOneThatPays)
         << "the bonus is paid: " << app.TextOf("balance-amount");
 }
 
-// A guest on practice credits.
-class NeonTimeDemoFlow : public ::testing::Test
+// A guest on practice credits, on rounds long enough to pick a stall in.
+class NeonTimeDemoFlow : public GuestAtShow<Show>
 {
 protected:
-    static AppFixtureOptions DemoOptions()
-    {
-        AppFixtureOptions options = BonusOptions();
-        options.ServerOptions.insert(options.ServerOptions.end(), {"--guest-namespaces", "/rt"});
-        return options;
-    }
-    void SetUp() override
-    {
-        Demo::DemoPlay::ResetForTests();
-        Demo::DemoSession::ResetForTests();
-        if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
-    }
-    void TearDown() override
-    {
-        GameScreenRegistry::Close();
-        Demo::DemoPlay::Prefer(false);
-    }
-
-    AppFixture app{DemoOptions()};
-    Show show{app};
+    NeonTimeDemoFlow() : GuestAtShow(BonusOptions()) {}
 };
 
 TEST_F(NeonTimeDemoFlow, AGuestPlaysASpinOnPracticeCredits)
 {
-    app.Boot();
-    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
-    ASSERT_TRUE(app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); }));
+    ASSERT_TRUE(show.BootAsGuest());
     ASSERT_TRUE(Demo::DemoPlay::Supports("neon_time")) << "the server lists the show for demo play";
     ASSERT_TRUE(show.OpenShow());
     ASSERT_TRUE(Net::DemoRouting::RoutesFor("neon_time"));
@@ -346,9 +250,7 @@ TEST_F(NeonTimeDemoFlow, AGuestPlaysASpinOnPracticeCredits)
 
 TEST_F(NeonTimeDemoFlow, AGuestPicksAStallOnPracticeCredits)
 {
-    app.Boot();
-    ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
-    ASSERT_TRUE(app.WaitFor([] { return Demo::DemoPlay::CatalogueLoaded(); }));
+    ASSERT_TRUE(show.BootAsGuest());
     ASSERT_TRUE(show.OpenShow());
     ASSERT_TRUE(app.WaitFor([&] { return show.Shown() == Money::Parse("1000"); }))
         << app.TextOf("balance-amount");
@@ -363,21 +265,16 @@ TEST_F(NeonTimeDemoFlow, AGuestPicksAStallOnPracticeCredits)
 
 // --- captures at both phone sizes
 
-class NeonTimeCapture : public TableCapture
+class NeonTimeCapture : public ShowCapture
 {
 protected:
-    NeonTimeCapture() : TableCapture("neontime") {}
-    void TearDown() override { GameScreenRegistry::Close(); }
+    NeonTimeCapture() : ShowCapture("neontime") {}
 };
 
 TEST_P(NeonTimeCapture, OpenWithStakesSpinningLandedAndTheBazaarsPick)
 {
-    AppFixtureOptions options = Options();
     // A spin long enough to pick in.
-    const std::vector<std::string> phases = BonusOptions().ServerOptions;
-    options.ServerOptions.insert(options.ServerOptions.end(), phases.begin(), phases.end());
-    options.ServerOptions.insert(options.ServerOptions.end(), {"--seed", "7", "--card-bots", "0"});
-    AppFixture app{options};
+    AppFixture app{ShowOptions(BonusOptions().ServerOptions)};
     if (app.Unavailable()) GTEST_SKIP() << *app.Unavailable();
     Show show{app};
     ASSERT_TRUE(show.OpenSignedIn());
@@ -385,19 +282,14 @@ TEST_P(NeonTimeCapture, OpenWithStakesSpinningLandedAndTheBazaarsPick)
     for (const char* key : {"duel", "n5"}) {
         ASSERT_TRUE(show.FreshRound());
         ASSERT_TRUE(show.Pin(key));
-        ASSERT_TRUE(app.WaitForText("hub-caption", "STOPPED ON", kRoundBound));
+        ASSERT_TRUE(app.WaitForText("hub-caption", "STOPPED ON", kShowRound));
     }
     ASSERT_TRUE(show.FreshRound());
     ASSERT_TRUE(show.Pin("n2"));
     ASSERT_TRUE(show.Stake("n2")) << app.TextOf("betline-error");
     ASSERT_TRUE(app.Click("stake-500"));
     ASSERT_TRUE(show.Stake("vault")) << app.TextOf("betline-error");
-    ASSERT_TRUE(app.WaitOutConnectionPill());
-    app.Frames(20);
-    Check(app, "open");
-    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kRoundBound));
-    app.Frames(30);
-    Check(app, "spinning");
+    ASSERT_NO_FATAL_FAILURE(CheckOpenAndSpinning(app));
     ASSERT_TRUE(show.WaitForBanner());
     app.Frames(30);
     Check(app, "landed");
@@ -419,11 +311,11 @@ TEST_P(NeonTimeCapture, OpenWithStakesSpinningLandedAndTheBazaarsPick)
                 ++polls;
                 return done();
             },
-            kRoundBound);
+            kShowRound);
         sinceLock += polls - 1;
         return met;
     };
-    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kRoundBound));
+    ASSERT_TRUE(app.WaitForText("phase-label", "SPINNING", kShowRound));
     app.Frames(30);
     ASSERT_TRUE(app.Find("fanfare")->HasClass("is-entered"));
     Check(app, "bonus");
@@ -438,7 +330,7 @@ TEST_P(NeonTimeCapture, OpenWithStakesSpinningLandedAndTheBazaarsPick)
     const std::optional<Money> staked = show.Shown();
     ASSERT_TRUE(show.WaitForBanner());
     // The win's coins fly to the balance once it moves; the capture waits for them to land.
-    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() > staked; }, kRoundBound));
+    ASSERT_TRUE(app.WaitFor([&] { return show.Shown() > staked; }, kShowRound));
     app.Frames(90);
     ASSERT_TRUE(app.Find("bonus-card")->HasClass("is-shown"));
     Check(app, "bazaar");

@@ -532,7 +532,7 @@ void DreamCatcherScreen::PushHistory(const DcOutcome& outcome)
     item->SetPickingMode(Platform::Ui::PickingMode::Ignore);
     std::string glyph = DcChainReplay::NumberLabel(outcome.Number);
     if (chain > 1) glyph += " " + std::string(kTimes) + std::to_string(chain);
-    item->Add(NewLabel(std::move(glyph), {"dc__history-glyph"}));
+    item->Add(NewLabel(std::move(glyph), {"show-wheel__history-glyph", "dc__history-glyph"}));
     _history->Insert(std::min(kHistoryLead, _history->ChildCount()), item);
     while (_history->ChildCount() > kHistoryLead + kTrendChips)
         _history->RemoveAt(_history->ChildCount() - 1);

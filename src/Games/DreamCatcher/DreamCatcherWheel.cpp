@@ -38,14 +38,14 @@ void DreamCatcherScreen::BuildWheel()
 void DreamCatcherScreen::BuildRimLabels()
 {
     _rimLabels = GameShows::ShowWheel::AddRimLabels(
-        *_wheel, "dc__rim-labels", "dc__rim-spoke", kSegments,
+        *_wheel, "show-wheel__rim-labels", "show-wheel__rim-spoke", kSegments,
         [](int32_t i) -> std::optional<GameShows::ShowWheel::RimMark> {
             const auto key = DcWheel::At(i);
             if (!key || key->empty()) return std::nullopt;
             const bool multiplier = DcWheel::IsMultiplier(*key);
-            GameShows::ShowWheel::RimMark mark{multiplier ? DcBoard::MultiplierLabel(*key)
-                                                          : DcChainReplay::NumberLabel(*key),
-                                               {"dc__rim-mark", "dc__rim-mark--" + std::string(*key)}};
+            GameShows::ShowWheel::RimMark mark{
+                multiplier ? DcBoard::MultiplierLabel(*key) : DcChainReplay::NumberLabel(*key),
+                {"show-wheel__rim-mark", "dc__rim-mark", "dc__rim-mark--" + std::string(*key)}};
             if (multiplier) mark.Classes.emplace_back("dc__rim-mark--mult");
             return mark;
         });

@@ -71,6 +71,9 @@ template <class TScreen, class TFeed> struct ShowScreenWorld
             Loop.Advance(std::min<int64_t>(5, left));
             NowMs += std::min<int64_t>(5, left);
             World.Update(NowMs);
+            // A screen that steps on every frame (a digit wheel's walk) steps as its game layer does.
+            if constexpr (requires(TScreen & screen) { screen.Frame(0.0f); })
+                if (Screen) Screen->Frame(static_cast<float>(std::min<int64_t>(5, left)) / 1000.0f);
         }
         Loop.RunUntilIdle();
     }

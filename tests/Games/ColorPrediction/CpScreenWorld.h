@@ -1,27 +1,14 @@
 #pragma once
 
-// The Colour Prediction table's small world: a manual clock, a panel holding a trimmed layout
-// with the elements the checks read, quick motion timings, an offline context and a feed the
-// test drives by hand. Each step of the clock is also a frame of the screen (the wheel's walk).
+// The Colour Prediction table's small world: the show kit's screen world over a trimmed layout
+// with the elements the checks read, its own motion timings and a hand-driven feed.
 
-#include "GameArt/ArtTestKit.h"
-#include "GameKit/Framework/GameContext.h"
-#include "GameKit/RoundCards/RoundTableWorld.h"
+#include "GameKit/GameShows/ShowScreenWorld.h"
 #include "GameKit/RoundCards/StakeRail.h"
 #include "Games/ColorPrediction/ColorPredictionScreen.h"
 #include "Games/ColorPrediction/IColorPredictionFeed.h"
-#include "Json/JsonValue.h"
-#include "Models/BalanceChangedEvent.h"
 #include "Models/FairnessRecords.h"
-#include "Models/RoundViews.h"
-#include "Platform/Async/AsyncTestSupport.h"
-#include "Platform/Ui/Controls/Button.h"
-#include "Platform/Ui/Controls/Label.h"
-#include "Platform/Ui/Documents/UiDocument.h"
-#include "Platform/Ui/TapKit.h"
 
-#include <algorithm>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +77,7 @@ public:
     BalanceHandler OnBalance;
 };
 
+// Its own timings, after (and so over) the kit world's quick ones: its checks are tuned to them.
 inline constexpr const char* kScreenCss = R"(
 .timing { display: none; }
 .timing--instant { transition-duration: 40ms; }
@@ -135,93 +123,31 @@ inline constexpr const char* kScreenXml = R"(<UI>
   </VisualElement>
 </UI>)";
 
-struct CpWorld
+// The show kit's screen world, signed in so the balance is read, over the trimmed layout; each
+// step of the clock is also a frame of the screen (the wheel's walk).
+struct CpWorld : GameShows::Testing::ShowScreenWorld<ColorPredictionScreen, HandCpFeed>
 {
-    explicit CpWorld(bool mount = true) : World(kScreenCss, {390, 844})
+    using Base = GameShows::Testing::ShowScreenWorld<ColorPredictionScreen, HandCpFeed>;
+    using Base::Open;
+
+    explicit CpWorld(bool mount = true) : Base(kScreenCss, kScreenXml, "color_prediction", true, false)
     {
         if (mount) Mount();
     }
 
+    // Mounted, then a fourth frame for the wheel's first walk.
     void Mount()
     {
-        const auto document = Platform::Ui::UiDocument::Parse(kScreenXml, "CpScreenTest.xml");
-        document->Instantiate(World.panel.Root());
-        Screen = std::make_unique<ColorPredictionScreen>([feed = Feed] { return feed; });
-        Screen->Attach(&World.panel.Root(), Context);
-        Advance(20);
+        Base::Mount();
+        Advance(5);
     }
 
-    // Advances the clock in 5 ms steps, each a panel update and a frame of the screen.
-    void Advance(int64_t ms)
-    {
-        for (int64_t left = ms; left > 0; left -= 5) {
-            const int64_t step = std::min<int64_t>(5, left);
-            Loop.Advance(step);
-            NowMs += step;
-            World.Update(NowMs);
-            if (Screen) Screen->Frame(static_cast<float>(step) / 1000.0f);
-        }
-        Loop.RunUntilIdle();
-    }
-
-    template <typename T> T* Get(std::string_view name) { return World.panel.Root().template Q<T>(name); }
-    std::string Text(std::string_view name) { return Get<Platform::Ui::Label>(name)->Text(); }
-    bool Has(std::string_view name, std::string_view cls)
-    {
-        return Get<Platform::Ui::Element>(name)->HasClass(cls);
-    }
-    void Tap(std::string_view key)
-    {
-        Platform::Testing::Click(*Get<Platform::Ui::Button>("bet-" + std::string(key)));
-    }
-    void Press(std::string_view name) { Platform::Testing::Click(*Get<Platform::Ui::Button>(name)); }
-    double Now() { return Loop.Clock().RealtimeSeconds(); }
-
-    void Open(int64_t round, const std::string& extra = "")
-    {
-        Feed->Opened.Raise(Models::RoundOpenEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) +
-                                  ",\"gameSlug\":\"color_prediction\",\"locksInMs\":5000" + extra + "}"),
-            Now()));
-    }
-    void Lock(int64_t round)
-    {
-        Feed->Locked.Raise(Models::RoundLockedEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) + ",\"drawsInMs\":2000}"), Now()));
-    }
+    void Open(int64_t round, const std::string& extra) { Base::Open(round, 5000, extra); }
     void Draw(int64_t round, int digit, const std::string& colors)
     {
-        Feed->Drawn.Raise(Models::RoundDrawnEvent::FromJson(Net::JsonValue::Parse(
-            "{\"roundId\":" + std::to_string(round) + ",\"outcome\":{\"digit\":" + std::to_string(digit) +
-            ",\"colors\":" + colors + "}}")));
-    }
-    void Settle(int64_t round, const std::string& bets, const char* balance = "\"900\"")
-    {
-        Feed->Settled.Raise(Models::RoundSettledEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) + ",\"userId\":0,\"bets\":" + bets +
-                                  ",\"balance\":" + balance + ",\"nextRoundInMs\":3000}"),
-            Now()));
-    }
-    void Resync(const std::string& round)
-    {
-        Feed->Resync.Raise(Models::SubscribeAck::FromJson(
-            Net::JsonValue::Parse("{\"ok\":true,\"gameSlug\":\"color_prediction\",\"round\":" + round + "}"),
-            Now()));
+        DrawOutcome(round, "{\"digit\":" + std::to_string(digit) + ",\"colors\":" + colors + "}");
     }
     void SetBalance(const char* amount) { Feed->OnBalance(Models::Money::Parse(amount)); }
-    // The answer to the bet-th bet placed.
-    void Ack(std::size_t bet, bool ok, int64_t round, const char* balance = "900",
-             const char* error = nullptr, const char* message = nullptr)
-    {
-        CpBetAck ack;
-        ack.Ok = ok;
-        ack.BetId = ok ? 100 + static_cast<int64_t>(bet) : 0;
-        ack.RoundId = ok ? round : 0;
-        ack.Balance = Models::Money::Parse(balance);
-        if (error != nullptr) ack.Error = error;
-        if (message != nullptr) ack.Message = message;
-        Feed->Bets.at(bet).OnAck(ack);
-    }
     // Sets the rail's stake as the player's taps would.
     void StakeOf(const char* amount) { Screen->Rail()->Set(Models::Money::Parse(amount)); }
     // A bet on key answered ok at once.
@@ -236,18 +162,6 @@ struct CpWorld
         for (int i = 0; i < 800 && Screen->Drawing(); ++i)
             Advance(5);
     }
-
-    Platform::Testing::TestLoop Loop;
-    Games::Testing::PaintWorld World;
-    std::shared_ptr<HandCpFeed> Feed = std::make_shared<HandCpFeed>();
-    // Built after the loop, so its clock is the manual one. Signed in, so the balance is read.
-    Client::Framework::GameContext Context = [] {
-        auto context = Client::Framework::GameContext::Offline();
-        context.HasSession = [] { return true; };
-        return context;
-    }();
-    std::unique_ptr<ColorPredictionScreen> Screen;
-    int64_t NowMs = 0;
 };
 
 } // namespace Casino::Games::ColorPrediction::Testing
