@@ -301,7 +301,8 @@ TEST_P(NeonTimeCapture, OpenWithStakesSpinningLandedAndTheBazaarsPick)
     ASSERT_TRUE(show.Stake("bazaar_dash")) << app.TextOf("betline-error");
     // Counted from the lock, as the spin is, so the wheel stands where it stood before. It turns
     // on under the sheet, so the pick too is captured a fixed number of frames after the lock,
-    // however many the sheet and the record's ack took.
+    // however many the sheet and the record's ack took; the pick window's clock still follows the
+    // bonus's arrival, so the wheel may stand a frame off.
     constexpr int kPickFrame = 120;
     int sinceLock = 0;
     const auto waitCounting = [&](const std::function<bool()>& done) {
@@ -326,7 +327,7 @@ TEST_P(NeonTimeCapture, OpenWithStakesSpinningLandedAndTheBazaarsPick)
     ASSERT_TRUE(waitCounting([&] { return app.Find("pick-sheet")->HasClass("is-recorded"); }));
     ASSERT_LT(sinceLock, kPickFrame) << "the record's ack came after the capture's frame";
     app.Frames(kPickFrame - sinceLock);
-    Check(app, "pick");
+    CheckTurning(app, "pick");
     const std::optional<Money> staked = show.Shown();
     ASSERT_TRUE(show.WaitForBanner());
     // The win's coins fly to the balance once it moves; the capture waits for them to land.

@@ -12,7 +12,6 @@
 #include "Net/Rest/DemoRouting.h"
 #include "Platform/Host/Application.h"
 #include "Platform/Host/World.h"
-#include "Platform/Paint/ReferenceImage.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
@@ -22,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -240,19 +238,6 @@ class RouletteVoltCapture : public TableCapture
 {
 protected:
     RouletteVoltCapture() : TableCapture("roulettevolt") {}
-
-    // A scene with the wheel still turning: the frame it is caught in moves with the network's
-    // pace, so a few percent of the pixels (the wheel's) may differ; a layout fault differs more.
-    void CheckTurning(AppFixture& app, const std::string& scene) const
-    {
-        app.Frames(2);
-        (void)app.Capture("roulettevolt-" + scene);
-        Platform::Testing::CheckAgainstReference(
-            app.Shot(),
-            std::filesystem::path(__FILE__).parent_path() / "reference" /
-                ("roulettevolt-" + scene + "-" + std::string(GetParam().Tag) + ".png"),
-            Platform::Testing::ReferenceTolerance{40, 0.04});
-    }
 
     AppFixtureOptions CaptureOptions() const
     {

@@ -21,12 +21,13 @@ struct WindowSize
 // build/app-captures as "<game>-<scene>", and compared with
 // referenceDir/"<game>-<scene>-<tag>.png".
 inline void CheckScene(AppFixture& app, const std::filesystem::path& referenceDir, const std::string& game,
-                       const std::string& scene, std::string_view tag)
+                       const std::string& scene, std::string_view tag,
+                       Platform::Testing::ReferenceTolerance tolerance = {})
 {
     app.Frames(2);
     (void)app.Capture(game + "-" + scene);
     Platform::Testing::CheckAgainstReference(
-        app.Shot(), referenceDir / (game + "-" + scene + "-" + std::string(tag) + ".png"));
+        app.Shot(), referenceDir / (game + "-" + scene + "-" + std::string(tag) + ".png"), tolerance);
 }
 
 } // namespace Casino::AppLevel

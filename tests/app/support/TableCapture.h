@@ -42,6 +42,13 @@ protected:
         CheckScene(app, std::filesystem::path(__FILE__).parent_path().parent_path() / "reference", _game,
                    scene, GetParam().Tag);
     }
+    // A scene with a wheel still turning: the frame it is caught in moves with the network's pace,
+    // so a few percent of the pixels (the wheel's) may differ; a layout fault differs more.
+    void CheckTurning(AppFixture& app, const std::string& scene) const
+    {
+        CheckScene(app, std::filesystem::path(__FILE__).parent_path().parent_path() / "reference", _game,
+                   scene, GetParam().Tag, Platform::Testing::ReferenceTolerance{40, 0.04});
+    }
 
 private:
     std::string _game;
