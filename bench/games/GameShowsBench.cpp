@@ -321,6 +321,15 @@ struct ColorPrediction
     }
 };
 
+// The first rim segment that carries key: a landing's position is a rim index, not the key's
+// place on the board.
+template <typename Wheel> int32_t RimIndexOf(std::string_view key)
+{
+    for (int32_t i = 0; const auto at = Wheel::At(i); ++i)
+        if (*at == key) return i;
+    return -1;
+}
+
 // Dream Catcher lands on its x2, re-spins and lands on the 10 with the rail's middle chip on it:
 // the chain's two steps, the multiplier's pause between them, and the chained win's celebration.
 struct DreamCatcher
@@ -333,8 +342,8 @@ struct DreamCatcher
         static const ShowScript script{
             "dream_catcher",
             {{"stake-mid", "bet-n10"}, {"stake-min", "bet-n2"}},
-            R"({"positions":[)" + std::to_string(DC::DcWheel::IndexOf("x2")) + "," +
-                std::to_string(DC::DcWheel::IndexOf("n10")) +
+            R"({"positions":[)" + std::to_string(RimIndexOf<DC::DcWheel>("x2")) + "," +
+                std::to_string(RimIndexOf<DC::DcWheel>("n10")) +
                 R"(],"segments":["x2","n10"],"number":"n10","applied":["x2"],"chain":2})",
             R"([{"betId":{B1},"stake":"100","selection":"n10","multiplier":"21","payout":"2100","won":true},
                 {"betId":{B2},"stake":"10","selection":"n2","multiplier":"0","payout":"0","won":false}])"};
@@ -354,7 +363,7 @@ struct NeonTime
         static const ShowScript script{
             "neon_time",
             {{"stake-100", "bet-n10"}, {"stake-10", "bet-n2"}},
-            R"({"position":)" + std::to_string(NT::NtWheel::IndexOf("n10")) +
+            R"({"position":)" + std::to_string(RimIndexOf<NT::NtWheel>("n10")) +
                 R"(,"landed":"n10","bonus":null})",
             R"([{"betId":{B1},"stake":"100","selection":"n10","multiplier":"11","payout":"1100","won":true},
                 {"betId":{B2},"stake":"10","selection":"n2","multiplier":"0","payout":"0","won":false}])"};
