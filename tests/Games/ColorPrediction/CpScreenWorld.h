@@ -3,6 +3,7 @@
 // The Colour Prediction table's small world: the show kit's screen world over a trimmed layout
 // with the elements the checks read, its own motion timings and a hand-driven feed.
 
+#include "GameKit/GameShows/HandShowFeed.h"
 #include "GameKit/GameShows/ShowScreenWorld.h"
 #include "GameKit/RoundCards/StakeRail.h"
 #include "Games/ColorPrediction/ColorPredictionScreen.h"
@@ -15,66 +16,35 @@
 
 namespace Casino::Games::ColorPrediction::Testing {
 
-// Remembers every request; the test answers them and raises the events.
-class HandCpFeed final : public IColorPredictionFeed
+// A bet placed through the hand feed, named as the table names its choices.
+struct HandCpBet
+{
+    std::string Selection;
+    Models::Money Stake;
+    int64_t RoundId = 0;
+    IColorPredictionFeed::AckHandler OnAck;
+};
+
+// Remembers every request; the test answers them and raises the events. Over the shows' hand
+// feed: the room's public settlement, its peers' bets and the round proofs asked.
+class HandCpFeed final : public GameShows::Testing::HandShowFeed<IColorPredictionFeed, HandCpBet>
 {
 public:
-    struct Bet
-    {
-        std::string Selection;
-        Models::Money Stake;
-        int64_t RoundId = 0;
-        AckHandler OnAck;
-    };
     struct Proof
     {
         int64_t RoundId = 0;
         FairnessHandler OnFairness;
     };
 
-    Platform::Event<const Models::RoundOpenEvent&>& RoundOpened() override { return Opened; }
-    Platform::Event<const Models::RoundLockedEvent&>& RoundLocked() override { return Locked; }
-    Platform::Event<const Models::RoundDrawnEvent&>& RoundDrawn() override { return Drawn; }
-    Platform::Event<const Models::RoundSettledEvent&>& RoundSettled() override { return Settled; }
     Platform::Event<const Models::RoundSettledEvent&>& PublicRoundSettled() override { return Public; }
     Platform::Event<const CpPeerBet&>& PeerBetPlaced() override { return Peer; }
-    Platform::Event<const Models::BalanceChangedEvent&>& BalanceChanged() override { return Balance; }
-    Platform::Event<const Models::SubscribeAck&>& Resynced() override { return Resync; }
-
-    void Subscribe() override { ++Subscribes; }
-    void Unsubscribe() override { ++Unsubscribes; }
-    void PlaceBet(const std::string& selection, const Models::Money& stake, int64_t roundId,
-                  AckHandler onAck) override
-    {
-        Bets.push_back(Bet{selection, stake, roundId, std::move(onAck)});
-    }
-    void FetchBalance(BalanceHandler onBalance) override { OnBalance = std::move(onBalance); }
     void FetchRoundFairness(int64_t roundId, FairnessHandler onFairness) override
     {
         Proofs.push_back(Proof{roundId, std::move(onFairness)});
     }
-    void FetchDemoSettlement(int64_t roundId, SettlementHandler onResult) override
-    {
-        DemoAsked.push_back(roundId);
-        OnDemo = std::move(onResult);
-    }
 
-    Platform::Event<const Models::RoundOpenEvent&> Opened;
-    Platform::Event<const Models::RoundLockedEvent&> Locked;
-    Platform::Event<const Models::RoundDrawnEvent&> Drawn;
-    Platform::Event<const Models::RoundSettledEvent&> Settled;
-    Platform::Event<const Models::RoundSettledEvent&> Public;
     Platform::Event<const CpPeerBet&> Peer;
-    Platform::Event<const Models::BalanceChangedEvent&> Balance;
-    Platform::Event<const Models::SubscribeAck&> Resync;
-
-    int Subscribes = 0;
-    int Unsubscribes = 0;
-    std::vector<Bet> Bets;
     std::vector<Proof> Proofs;
-    std::vector<int64_t> DemoAsked;
-    SettlementHandler OnDemo;
-    BalanceHandler OnBalance;
 };
 
 // Its own timings, after (and so over) the kit world's quick ones: its checks are tuned to them.
