@@ -387,6 +387,11 @@ void SampleRow(const Texels& src, const FixedMap& map, int x, int y, int count, 
     // Past these the four texels all lie outside the source: nothing to read.
     const int64_t uMin = -0x10000, uMax = static_cast<int64_t>(src.Width) << 16;
     const int64_t vMin = -0x10000, vMax = static_cast<int64_t>(src.Height) << 16;
+    // A sample across the edge of a source whose rim is clear reads only clear texels: it blends
+    // to nothing, so only the samples with all four texels inside need reading.
+    const bool rimClear = clear != nullptr && clear->ClearRim;
+    const int64_t innerU = static_cast<int64_t>(src.Width - 1) << 16,
+                  innerV = static_cast<int64_t>(src.Height - 1) << 16;
     int first = 0, last = count;
     const auto narrow = [&](int64_t at, int64_t step, int64_t lo, int64_t hi) {
         // at + i * step within (lo, hi): i in an open interval, widened by one each side.
@@ -401,15 +406,13 @@ void SampleRow(const Texels& src, const FixedMap& map, int x, int y, int count, 
         first = std::max(first, static_cast<int>(std::clamp(std::floor(a), -1.0, n)));
         last = std::min(last, static_cast<int>(std::clamp(std::ceil(b) + 1, 0.0, n)));
     };
-    narrow(u, map.XX, uMin, uMax);
-    narrow(v, map.YX, vMin, vMax);
+    narrow(u, map.XX, rimClear ? -1 : uMin, rimClear ? innerU : uMax);
+    narrow(v, map.YX, rimClear ? -1 : vMin, rimClear ? innerV : vMax);
     first = std::max(first, 0);
     if (first >= last) return;
     u += map.XX * first;
     v += map.YX * first;
-    const int innerW = src.Width - 1, innerH = src.Height - 1;
-    // The four texels all lie inside the source while u and v stay in [0, these).
-    const int64_t innerU = static_cast<int64_t>(innerW) << 16, innerV = static_cast<int64_t>(innerH) << 16;
+    // The four texels all lie inside the source while u and v stay in [0, innerU) and [0, innerV).
     if (clear != nullptr && !(StaysAboutTile(map.XX) && StaysAboutTile(map.YX))) clear = nullptr;
 #if defined(CASINO_WIDE_SAMPLER)
     const bool wide = WideFound() && WideWanted();
@@ -466,7 +469,7 @@ void SampleRow(const Texels& src, const FixedMap& map, int x, int y, int count, 
             }
             continue;
         }
-        if (u > uMin && u < uMax && v > vMin && v < vMax) {
+        if (!rimClear && u > uMin && u < uMax && v > vMin && v < vMax) {
             const int x1 = static_cast<int>(u >> 16), y1 = static_cast<int>(v >> 16);
             const uint32_t edge[4] = {src.At(x1, y1), src.At(x1 + 1, y1), src.At(x1, y1 + 1),
                                       src.At(x1 + 1, y1 + 1)};
@@ -577,12 +580,18 @@ ClearTileMap ClearTileMap::Of(cairo_surface_t* source)
     const int columns = (width + Side - 1) / Side, rows = (height + Side - 1) / Side;
     // Premultiplied: a tile's words OR to zero exactly when it holds no ink.
     std::vector<uint32_t> inked(static_cast<std::size_t>(columns) * rows);
+    uint32_t rim = 0;
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         uint32_t* tiles = inked.data() + static_cast<std::ptrdiff_t>(y / Side) * columns;
         for (int x = 0; x < width; ++x)
             tiles[x / Side] |= row[x];
+        if (y == 0 || y == height - 1)
+            for (int x = 0; x < width; ++x)
+                rim |= row[x];
+        rim |= row[0] | row[width - 1];
     }
+    map.ClearRim = rim == 0;
     map.Columns = columns;
     map.Rows = rows;
     map.Clear.assign(inked.size(), 0);

@@ -20,6 +20,9 @@ struct ClearTileMap
     int Rows = 0;
     // Row by row, one per tile: 1 when clear about it.
     std::vector<uint8_t> Clear;
+    // The image's outermost rows and columns hold no ink (a label's box round its text), so a
+    // sample whose texels reach past the edge reads only clear ones and can be passed over.
+    bool ClearRim = false;
 
     // Read from the pixels of an ARGB32 image (none for anything else).
     [[nodiscard]] static ClearTileMap Of(cairo_surface_t* source);

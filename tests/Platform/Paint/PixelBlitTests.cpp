@@ -367,9 +367,11 @@ SurfacePtr Ring(int width, int height, double outer, double inner, uint32_t seed
     return ring;
 }
 
-// The clear-tile map marks only tiles whose neighbourhood holds no ink, and marks some.
+// The clear-tile map marks only tiles whose neighbourhood holds no ink, and marks some; it says
+// whether the image's outermost rows and columns hold none.
 TEST(PixelBlitTests, AClearTileHasNoInkAboutIt)
 {
+    bool clearRimSeen = false, inkedRimSeen = false;
     for (const auto& [width, height] :
          {std::pair{128, 128}, std::pair{131, 97}, std::pair{8, 8}, std::pair{100, 9}}) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
@@ -399,7 +401,17 @@ TEST(PixelBlitTests, AClearTileHasNoInkAboutIt)
         if (width >= 97 && height >= 97) {
             EXPECT_GT(marked, 0);
         }
+        uint32_t rim = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (y == 0 || y == height - 1 || x == 0 || x == width - 1)
+                    rim |=
+                        reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x];
+        EXPECT_EQ(map.ClearRim, rim == 0);
+        (rim == 0 ? clearRimSeen : inkedRimSeen) = true;
     }
+    EXPECT_TRUE(clearRimSeen);
+    EXPECT_TRUE(inkedRimSeen);
 }
 
 struct ClearCase
@@ -428,6 +440,9 @@ TEST(PixelBlitTests, ATurnedBlitOverClearTilesComposesTheSameBytes)
         {"shrunk just past it", 200, 200, 12, 0.4f, 1, false},
         {"shrunk to its edge", 140, 140, 250, 0.45f, 1, false},
         {"tiny, a few tiles", 13, 11, 61, 1.1f, 1, false},
+        {"a rim label's size, upright", 31, 50, 0, 0.88f, 1, false},
+        {"a rim label's size, turned", 31, 50, 97.5f, 0.88f, 1, false},
+        {"one texel wide", 1, 40, 20, 1, 1, false},
         {"through a rounded clip", 96, 96, 33, 1, 1, true},
         {"through a rounded clip, faded", 91, 87, 150, 0.9f, 0.45f, true},
     };
@@ -454,6 +469,7 @@ TEST(PixelBlitTests, ATurnedBlitOverClearTilesComposesTheSameBytes)
             PixelBlit::PaintTransformed(cr, source, sourceFromUser, row.alpha, {0, 0, kSide, kSide}, clear));
         cairo_destroy(cr);
     };
+    int clearRims = 0, inkedRims = 0;
     for (const ClearCase& row : cases) {
         for (const auto& [outer, inner] : {std::pair{1.0, 0.55}, std::pair{0.8, 0.2}, std::pair{0.3, 0.0}}) {
             SCOPED_TRACE(std::string(row.name) + ", ring " + std::to_string(outer) + " to " +
@@ -466,10 +482,16 @@ TEST(PixelBlitTests, ATurnedBlitOverClearTilesComposesTheSameBytes)
             paint(skipped.get(), source.get(), row, &clear);
             paint(plain.get(), source.get(), row, nullptr);
             EXPECT_EQ(Testing::DifferingImagePixels(skipped.get(), plain.get()), 0);
-            // ...and the blit drew at all.
-            EXPECT_GT(Testing::DifferingImagePixels(plain.get(), before.get()), 0);
+            // ...and the blit drew at all (a source one texel wide is all rim: nothing to draw).
+            if (row.width > 1) {
+                EXPECT_GT(Testing::DifferingImagePixels(plain.get(), before.get()), 0);
+            }
+            // The samples across the edge are passed over only for a source with a clear rim.
+            (clear.ClearRim ? clearRims : inkedRims) += 1;
         }
     }
+    EXPECT_GT(clearRims, 0);
+    EXPECT_GT(inkedRims, 0);
 }
 
 struct WideCase
