@@ -10,11 +10,11 @@
 #include "ScreenFrames.h"
 
 #include "GameKit/RoundCards/StakeRail.h"
+#include "GameKit/SharedRounds/HandRoundFeed.h"
 #include "Games/AndarBahar/AndarBaharScreen.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
-#include "HandCardFeed.h"
 #include "Platform/Paint/PixelMemory.h"
 #include "Platform/Ui/Controls/TemplateContainer.h"
 
@@ -116,7 +116,8 @@ public:
         return true;
     }
 
-    std::shared_ptr<Cards::Testing::HandFeed> Feed = std::make_shared<Cards::Testing::HandFeed>();
+    std::shared_ptr<Casino::Games::SharedRounds::Testing::HandFeed> Feed =
+        std::make_shared<Casino::Games::SharedRounds::Testing::HandFeed>();
 };
 
 template <class TScreen> void DealAndReveal(benchmark::State& state, const RoundScript& script)

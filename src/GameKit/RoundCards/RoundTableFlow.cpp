@@ -5,9 +5,9 @@
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/MultiplierHeat.h"
 #include "GameKit/Framework/GameContext.h"
-#include "GameKit/RoundCards/ICardRoundFeed.h"
 #include "GameKit/RoundCards/ResultBanner.h"
 #include "GameKit/RoundCards/TablePacing.h"
+#include "GameKit/SharedRounds/ISharedRoundFeed.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/BalanceFigure.h"
 #include "Models/RoundViews.h"
@@ -79,7 +79,7 @@ void RoundTableFlow::BindError(Platform::Ui::Label* error, std::function<void()>
 
 // --- the feed
 
-void RoundTableFlow::Hook(ICardRoundFeed& feed, RoundTableHandlers handlers)
+void RoundTableFlow::Hook(ISharedRoundFeed& feed, RoundTableHandlers handlers)
 {
     const auto hook = [this](auto& event, auto& handler) {
         if (handler) _feedHooks.push_back(event.Subscribe(std::move(handler)));
@@ -116,7 +116,7 @@ void RoundTableFlow::StartTick(int64_t ms, std::function<void()> tick)
     _tick = _root->Schedule().Execute(std::move(tick)).Every(ms);
 }
 
-void RoundTableFlow::CloseFeed(ICardRoundFeed* feed)
+void RoundTableFlow::CloseFeed(ISharedRoundFeed* feed)
 {
     if (_tick) {
         _tick->Pause();

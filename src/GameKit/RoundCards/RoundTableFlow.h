@@ -2,8 +2,8 @@
 
 #include "Feel/HeatTier.h"
 #include "GameKit/Framework/GameContext.h"
-#include "GameKit/RoundCards/CardFeedRecords.h"
-#include "GameKit/RoundCards/ICardRoundFeed.h"
+#include "GameKit/SharedRounds/ISharedRoundFeed.h"
+#include "GameKit/SharedRounds/SharedFeedRecords.h"
 #include "Models/Deadline.h"
 #include "Models/Money.h"
 #include "Models/RoundEvents.h"
@@ -43,6 +43,11 @@ class CelebrationLadder;
 }
 
 namespace Casino::Games::RoundCards {
+
+// The card tables run over the kit's shared-round feed.
+using SharedRounds::BetAck;
+using SharedRounds::ISharedRoundFeed;
+using SharedRounds::PeerBet;
 
 class ResultBanner;
 
@@ -130,13 +135,13 @@ public:
 
     // --- the feed: every event to its handler until Unhook; the balance read lands on the
     // figure while the table lasts
-    void Hook(ICardRoundFeed& feed, RoundTableHandlers handlers);
+    void Hook(ISharedRoundFeed& feed, RoundTableHandlers handlers);
     void Unhook() { _feedHooks.clear(); }
     // Hook for a table whose handlers have the kit's names (OnRoundOpened, OnRoundLocked,
     // OnRoundDrawn, OnRoundSettled, OnPublicSettled, OnPeerBet, OnBalanceChanged, OnResynced; the
     // opening, lock and resync of a table that has none are its phase table's); the table befriends
     // the flow, which hooks nothing else of it.
-    template <class TTable> void HookTable(ICardRoundFeed& feed, TTable& table)
+    template <class TTable> void HookTable(ISharedRoundFeed& feed, TTable& table)
     {
         RoundTableHandlers handlers;
         // A table without its own opening, lock or resync leaves it to its phase table (`_phases`).
@@ -175,13 +180,13 @@ public:
 
     // --- the feed's life at a table
     // The table's feed, kept here from MakeFeed to DropFeed; none before and after.
-    [[nodiscard]] ICardRoundFeed* Feed() const { return _feed.get(); }
+    [[nodiscard]] ISharedRoundFeed* Feed() const { return _feed.get(); }
     // Makes the table's feed and keeps it: the test's factory's, else the live one over the
     // context's clients. With neither it is none, and the table shows no transport (warning, text).
     template <class TLive>
-    ICardRoundFeed* MakeFeed(const std::function<std::shared_ptr<ICardRoundFeed>()>& factory,
-                             const Client::Framework::GameContext& context, std::string_view warning,
-                             std::string_view text)
+    ISharedRoundFeed* MakeFeed(const std::function<std::shared_ptr<ISharedRoundFeed>()>& factory,
+                               const Client::Framework::GameContext& context, std::string_view warning,
+                               std::string_view text)
     {
         _feed = factory ? factory() : nullptr;
         if (!_feed && context.Api && context.Socket) _feed = std::make_shared<TLive>(context);
@@ -195,7 +200,7 @@ public:
     // The table joins its feed's room: hooked (HookTable), the balance read when readBalance, the room
     // subscribed, and tick run every tickMs on the root's scheduler.
     template <class TTable>
-    void OpenFeed(ICardRoundFeed& feed, TTable& table, bool readBalance, int64_t tickMs,
+    void OpenFeed(ISharedRoundFeed& feed, TTable& table, bool readBalance, int64_t tickMs,
                   std::function<void()> tick)
     {
         HookTable(feed, table);
@@ -204,7 +209,7 @@ public:
         StartTick(tickMs, std::move(tick));
     }
     // Undoes OpenFeed: the tick stops, the hooks go and the room is left (feed may be none).
-    void CloseFeed(ICardRoundFeed* feed);
+    void CloseFeed(ISharedRoundFeed* feed);
     // tick every ms on the root's scheduler until CloseFeed (once; a table whose feed is not a card
     // feed hooks it itself and starts only the tick here).
     void StartTick(int64_t ms, std::function<void()> tick);
@@ -357,7 +362,7 @@ private:
     std::optional<Models::Money> _heldBalance;
     std::vector<Platform::Subscription> _feedHooks;
     std::optional<Platform::Ui::ScheduledItem> _tick;
-    std::shared_ptr<ICardRoundFeed> _feed;
+    std::shared_ptr<ISharedRoundFeed> _feed;
     // Last, so the flow's deferred steps end before anything they read goes.
     Platform::Lifetime _life;
 };

@@ -90,7 +90,7 @@ private:
     void OnBalance(const Models::BalanceChangedEvent& event);
     void OnSubscribed(const Models::SubscribeAck& ack);
     // The stale-round guard: false drops the event; otherwise a positive id becomes current. The
-    // one policy in which this feed differs from RoundCards::LiveCardRoundFeed, which passes stale
+    // one policy in which this feed differs from SharedRounds::LiveSharedRoundFeed, which passes stale
     // rounds on and leaves the rule to its table.
     [[nodiscard]] bool Admit(int64_t roundId);
     // A push addressed to a user id (0: none given) is for this feed only when it is the

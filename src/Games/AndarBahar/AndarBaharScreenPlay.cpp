@@ -158,8 +158,8 @@ void AndarBaharScreen::OnBetAnswered(const std::string& key, const Money& stake,
     } else if (cell.StakeLabel != nullptr) {
         cell.StakeLabel->SetText(_flow.Amount(total));
     }
-    _flow.ShowError(
-        Describe(ack.Error.value_or(std::string(RoundCards::LiveCardRoundFeed::kUnknownError)), ack.Message));
+    _flow.ShowError(Describe(
+        ack.Error.value_or(std::string(SharedRounds::LiveSharedRoundFeed::kUnknownError)), ack.Message));
 }
 
 std::string AndarBaharScreen::Describe(std::string_view code, const std::optional<std::string>& message)

@@ -86,7 +86,7 @@ void ColorPredictionScreen::OnBetAnswered(const std::string& key, const Money& s
         (void)_ledger.FirstPhase(ack.RoundId, RoundPhase::Open);
         _ledger.NoteBet(ack.RoundId, ack.BetId);
     }
-    const RoundCards::BetAck seen{ack.Ok, ack.BetId, ack.RoundId, ack.Balance, ack.Error, ack.Message, {}};
+    const SharedRounds::BetAck seen{ack.Ok, ack.BetId, ack.RoundId, ack.Balance, ack.Error, ack.Message, {}};
     if (_flow.AnswersAnotherRound(seen, roundAtSend, _creditsBound)) return;
     Cell& cell = _cells.at(key);
     if (!ack.Ok) {

@@ -207,8 +207,8 @@ void DediverOdaveScreen::OnBetAnswered(const std::string& key, const Money& stak
     }
     const Money total = CurrentStakeOn(key);
     cell.OnStakeRefused(total.IsZero() ? std::nullopt : std::optional<std::string>(_flow.Amount(total)));
-    _flow.ShowError(
-        Describe(ack.Error.value_or(std::string(RoundCards::LiveCardRoundFeed::kUnknownError)), ack.Message));
+    _flow.ShowError(Describe(
+        ack.Error.value_or(std::string(SharedRounds::LiveSharedRoundFeed::kUnknownError)), ack.Message));
 }
 
 std::string DediverOdaveScreen::Describe(std::string_view code, const std::optional<std::string>& message)

@@ -1,25 +1,25 @@
 #pragma once
 
-#include "GameKit/RoundCards/LiveCardRoundFeed.h"
+#include "GameKit/SharedRounds/LiveSharedRoundFeed.h"
 
 #include <memory>
 #include <string_view>
 
 namespace Casino::Games::DediverOdave {
 
-using IDediverOdaveFeed = RoundCards::ICardRoundFeed;
-using CcBetAck = RoundCards::BetAck;
-using CcPeerBet = RoundCards::PeerBet;
+using IDediverOdaveFeed = SharedRounds::ISharedRoundFeed;
+using CcBetAck = SharedRounds::BetAck;
+using CcPeerBet = SharedRounds::PeerBet;
 
 // The card feed of "dediver_odave": void demo bets settle as lost and the rebuilt demo settlement
 // carries the credits.
-class LiveDediverOdaveFeed final : public RoundCards::LiveCardRoundFeed
+class LiveDediverOdaveFeed final : public SharedRounds::LiveSharedRoundFeed
 {
 public:
     static constexpr std::string_view kSlug = "dediver_odave";
 
     LiveDediverOdaveFeed(const Client::Framework::GameContext& context)
-        : LiveCardRoundFeed(RoundCards::CardFeedRules{kSlug, true, true}, context)
+        : LiveSharedRoundFeed(SharedRounds::SharedFeedRules{kSlug, true, true}, context)
     {
     }
 };

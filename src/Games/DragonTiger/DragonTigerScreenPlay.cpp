@@ -161,8 +161,8 @@ void DragonTigerScreen::OnBetAnswered(const std::string& code, const Money& stak
         return;
     }
     ShowCellTotal(cell);
-    _flow.ShowError(
-        Describe(ack.Error.value_or(std::string(RoundCards::LiveCardRoundFeed::kUnknownError)), ack.Message));
+    _flow.ShowError(Describe(
+        ack.Error.value_or(std::string(SharedRounds::LiveSharedRoundFeed::kUnknownError)), ack.Message));
 }
 
 void DragonTigerScreen::ShowCellTotal(Cell& cell)

@@ -337,7 +337,7 @@ void LuckySevenScreen::PresentOrHold(const Models::RoundSettledEvent& e)
     PresentSettlement(e);
 }
 
-void LuckySevenScreen::OnPeerBet(const RoundCards::PeerBet& bet)
+void LuckySevenScreen::OnPeerBet(const SharedRounds::PeerBet& bet)
 {
     if (bet.RoundId > 0 && _flow.RoundId() > 0 && bet.RoundId != _flow.RoundId()) return;
     if (bet.BetCount > 0) {

@@ -161,7 +161,7 @@ private:
     void OnRoundDrawn(const Models::RoundDrawnEvent& e);
     void OnRoundSettled(const Models::RoundSettledEvent& e);
     void OnPublicSettled(const Models::RoundSettledEvent& e);
-    void OnPeerBet(const RoundCards::PeerBet& bet);
+    void OnPeerBet(const SharedRounds::PeerBet& bet);
     void OnBalanceChanged(const Models::BalanceChangedEvent& push);
 
     // The table's own beats in the kit's phase table.

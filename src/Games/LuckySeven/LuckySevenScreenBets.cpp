@@ -321,8 +321,8 @@ void LuckySevenScreen::OnBetAnswered(const std::string& key, const Money& stake,
     }
     cell.OnStakeRefused(CurrentStakeOn(key));
     AdoptCeilingFrom(key, ack);
-    _flow.ShowError(
-        Describe(ack.Error.value_or(std::string(RoundCards::LiveCardRoundFeed::kUnknownError)), ack.Message));
+    _flow.ShowError(Describe(
+        ack.Error.value_or(std::string(SharedRounds::LiveSharedRoundFeed::kUnknownError)), ack.Message));
 }
 
 std::string LuckySevenScreen::Describe(std::string_view code, const std::optional<std::string>& message)

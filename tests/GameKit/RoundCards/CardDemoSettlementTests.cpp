@@ -1,4 +1,4 @@
-#include "GameKit/RoundCards/LiveCardRoundFeed.h"
+#include "GameKit/SharedRounds/LiveSharedRoundFeed.h"
 
 #include "GameKit/RoundCards/RoundTableFlow.h"
 #include "GameKit/RoundCards/RoundTableWorld.h"
@@ -54,7 +54,8 @@ TEST_P(CardDemoSettlement, RebuildsThePlayersSettlementFromTheDemoHistory)
     FeedWorld world;
     auto router = std::make_shared<HistoryRouter>(row.Slug, row.Page);
     Net::DemoRouting::Install(router);
-    LiveCardRoundFeed feed(CardFeedRules{"dragon_tiger", row.KeepVoid, true}, world.Context());
+    SharedRounds::LiveSharedRoundFeed feed(SharedRounds::SharedFeedRules{"dragon_tiger", row.KeepVoid, true},
+                                           world.Context());
     std::vector<Models::RoundSettledEvent> heard;
     feed.FetchDemoSettlement(row.Round, [&](const Models::RoundSettledEvent& e) { heard.push_back(e); });
     world.Loop.RunUntilIdle();
@@ -76,7 +77,7 @@ TEST_P(CardDemoSettlement, RebuildsThePlayersSettlementFromTheDemoHistory)
     EXPECT_EQ(ids, row.BetIds);
     for (const Models::SettledBet& bet : e.Bets)
         EXPECT_EQ(bet.Won, bet.BetId == 9) << bet.BetId << ": only a won status wins, a void one does not";
-    EXPECT_EQ(router->Limits, std::vector<int32_t>{LiveCardRoundFeed::kDemoHistoryPage});
+    EXPECT_EQ(router->Limits, std::vector<int32_t>{SharedRounds::LiveSharedRoundFeed::kDemoHistoryPage});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +137,8 @@ struct TableDemoWorld
 
     FeedWorld World;
     std::shared_ptr<HistoryRouter> Router;
-    LiveCardRoundFeed Feed{CardFeedRules{"dragon_tiger", true, true}, World.Context()};
+    SharedRounds::LiveSharedRoundFeed Feed{SharedRounds::SharedFeedRules{"dragon_tiger", true, true},
+                                           World.Context()};
     Testing::HandDemoView Demo;
     std::unique_ptr<RoundTableFlow> Flow = std::make_unique<RoundTableFlow>();
     std::vector<int64_t> Presented;

@@ -8,7 +8,7 @@
 
 #include "Gallery/Feel/GalleryScreenKit.h"
 #include "GameKit/Framework/GameContext.h"
-#include "GameKit/RoundCards/HandCardFeed.h"
+#include "GameKit/SharedRounds/HandRoundFeed.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/RoundEvents.h"
@@ -30,6 +30,8 @@
 #include <vector>
 
 namespace Casino::Games::RoundCards::Testing {
+
+using SharedRounds::Testing::HandFeed;
 
 using WindowSize = Platform::Testing::CaptureSize;
 

@@ -3,10 +3,10 @@
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "GameArt/ArtTestKit.h"
-#include "GameKit/RoundCards/HandCardFeed.h"
-#include "GameKit/RoundCards/LiveCardRoundFeed.h"
 #include "GameKit/RoundCards/RoundPhaseTable.h"
 #include "GameKit/RoundCards/RoundTableWorld.h"
+#include "GameKit/SharedRounds/HandRoundFeed.h"
+#include "GameKit/SharedRounds/LiveSharedRoundFeed.h"
 #include "Platform/Async/AsyncTestSupport.h"
 #include "Platform/Async/ManualClock.h"
 #include "Platform/Core/DateTime.h"
@@ -319,10 +319,10 @@ INSTANTIATE_TEST_SUITE_P(Rooms, RoundTableFlowOpenFeed,
                                            OpenRow{"a table on credits reads none", false}));
 
 // A game's live feed type, as MakeFeed builds one over a context with both clients.
-struct LiveFeedOfAGame final : LiveCardRoundFeed
+struct LiveFeedOfAGame final : SharedRounds::LiveSharedRoundFeed
 {
     explicit LiveFeedOfAGame(const Client::Framework::GameContext& context)
-        : LiveCardRoundFeed({"card_game"}, context)
+        : SharedRounds::LiveSharedRoundFeed({"card_game"}, context)
     {
     }
 };
@@ -332,8 +332,8 @@ TEST(RoundTableFlowFeed, IsKeptFromItsMakingUntilTheTableLeavesAndNoneSaysSo)
     FlowWorld world;
     const auto offline = Client::Framework::GameContext::Offline();
     auto feed = std::make_shared<Testing::HandFeed>();
-    ICardRoundFeed* made = world.Flow.MakeFeed<LiveFeedOfAGame>([feed] { return feed; }, offline,
-                                                                "no transport", "Cannot reach the table.");
+    ISharedRoundFeed* made = world.Flow.MakeFeed<LiveFeedOfAGame>([feed] { return feed; }, offline,
+                                                                  "no transport", "Cannot reach the table.");
     EXPECT_EQ(made, feed.get()) << "the test's factory wins";
     EXPECT_EQ(world.Flow.Feed(), feed.get());
     CountingTable table;

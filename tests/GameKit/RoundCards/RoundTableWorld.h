@@ -8,7 +8,7 @@
 
 #include "GameArt/ArtTestKit.h"
 #include "GameKit/Framework/GameContext.h"
-#include "GameKit/RoundCards/HandCardFeed.h"
+#include "GameKit/SharedRounds/HandRoundFeed.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/RoundEvents.h"
@@ -28,6 +28,9 @@
 #include <string_view>
 
 namespace Casino::Games::RoundCards::Testing {
+
+using SharedRounds::BetAck;
+using SharedRounds::Testing::HandFeed;
 
 // Demo play on practice credits for a table's context: pushes Credits once when a table binds
 // them, and counts what the table notes.

@@ -5,8 +5,8 @@
 // and a feed the test drives by hand.
 
 #include "GameArt/ArtTestKit.h"
-#include "GameKit/RoundCards/HandCardFeed.h"
 #include "GameKit/RoundCards/RoundTableWorld.h"
+#include "GameKit/SharedRounds/HandRoundFeed.h"
 #include "Games/AndarBahar/AndarBaharScreen.h"
 #include "Json/JsonValue.h"
 #include "Platform/Async/AsyncTestSupport.h"

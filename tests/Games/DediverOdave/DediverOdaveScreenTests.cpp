@@ -535,10 +535,10 @@ TEST(DediverOdaveScreen, CountsTheTableAndNamesTheLastOtherPlayer)
     OverWorld world;
     world.Open(5);
     EXPECT_EQ(world.Text("pulse-count"), "");
-    world.Feed->Peer.Raise(RoundCards::PeerBet{"Kabir", Money::Parse("250"), 1, 5});
+    world.Feed->Peer.Raise(SharedRounds::PeerBet{"Kabir", Money::Parse("250"), 1, 5});
     EXPECT_EQ(world.Text("pulse-count"), "1 bet on this over");
     EXPECT_EQ(world.Text("pulse-last"), "Kabir  \u20b9250.00");
-    world.Feed->Peer.Raise(RoundCards::PeerBet{"", Money::Parse("10"), 4, 5});
+    world.Feed->Peer.Raise(SharedRounds::PeerBet{"", Money::Parse("10"), 4, 5});
     EXPECT_EQ(world.Text("pulse-count"), "4 bets on this over");
     EXPECT_EQ(world.Text("pulse-last"), "Kabir  \u20b9250.00") << "a nameless bet keeps the line";
     world.Feed->Public.Raise(Models::RoundSettledEvent::FromJson(

@@ -5,8 +5,8 @@
 // the test drives by hand.
 
 #include "GameArt/ArtTestKit.h"
-#include "GameKit/RoundCards/HandCardFeed.h"
 #include "GameKit/RoundCards/RoundTableWorld.h"
+#include "GameKit/SharedRounds/HandRoundFeed.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"

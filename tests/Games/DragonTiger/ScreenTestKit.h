@@ -4,8 +4,8 @@
 // the elements the checks read, quick motion timings, and a feed the test drives by hand.
 
 #include "GameArt/ArtTestKit.h"
-#include "GameKit/RoundCards/HandCardFeed.h"
 #include "GameKit/RoundCards/RoundTableWorld.h"
+#include "GameKit/SharedRounds/HandRoundFeed.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
 #include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameKit/RoundCards/CardFeedRecords.h"
+#include "GameKit/SharedRounds/SharedFeedRecords.h"
 #include "Platform/Async/Event.h"
 
 #include <cstdint>
@@ -21,12 +21,12 @@ struct RoundSettledEvent;
 struct SubscribeAck;
 } // namespace Casino::Models
 
-namespace Casino::Games::RoundCards {
+namespace Casino::Games::SharedRounds {
 
 // A card game screen's one view of its shared rounds: the round events of its own game, every
 // balance change, the room join and leave, bets over REST and four reads. It keeps no round
 // state: stale rounds, limits and the settlement's display are the screen's. Main thread.
-class ICardRoundFeed
+class ISharedRoundFeed
 {
 public:
     using AckHandler = std::function<void(const BetAck&)>;
@@ -35,7 +35,7 @@ public:
     using FairnessHandler = std::function<void(const std::optional<Models::RoundFairness>&)>;
     using SettlementHandler = std::function<void(const Models::RoundSettledEvent&)>;
 
-    virtual ~ICardRoundFeed() = default;
+    virtual ~ISharedRoundFeed() = default;
 
     virtual Platform::Event<const Models::RoundOpenEvent&>& RoundOpened() = 0;
     virtual Platform::Event<const Models::RoundLockedEvent&>& RoundLocked() = 0;
@@ -56,6 +56,9 @@ public:
     // roundId 0 or less sends none. onAck (may be null) hears at most one answer.
     virtual void PlaceBet(const std::string& selection, const Models::Money& stake, int64_t roundId,
                           AckHandler onAck) = 0;
+    // The same for a selection that is a JSON object of its own (a ticket, not a key).
+    virtual void PlaceSelectionBet(const Net::JsonValue& selection, const Models::Money& stake,
+                                   int64_t roundId, AckHandler onAck) = 0;
     virtual void FetchBalance(BalanceHandler onBalance) = 0;
     virtual void FetchLastOutcome(OutcomeHandler onOutcome) = 0;
     // None at once for roundId 0 or less; none on any failure.
@@ -63,4 +66,4 @@ public:
     virtual void FetchDemoSettlement(int64_t roundId, SettlementHandler onResult) = 0;
 };
 
-} // namespace Casino::Games::RoundCards
+} // namespace Casino::Games::SharedRounds

@@ -1,9 +1,10 @@
 #pragma once
 
-// A card feed the test drives by hand: it remembers every request for the test to answer, and the
-// test raises the events. Shared by the card tables' screen tests.
+// A shared-round feed the test drives by hand: it remembers every request for the test to answer, and the
+// test raises the events. Shared by the tables' screen tests.
 
-#include "GameKit/RoundCards/ICardRoundFeed.h"
+#include "GameKit/SharedRounds/ISharedRoundFeed.h"
+#include "Json/JsonValue.h"
 #include "Models/BalanceChangedEvent.h"
 #include "Models/FairnessRecords.h"
 #include "Models/RoundEvents.h"
@@ -13,10 +14,10 @@
 #include <string>
 #include <vector>
 
-namespace Casino::Games::RoundCards::Testing {
+namespace Casino::Games::SharedRounds::Testing {
 
 // Remembers every request; the test answers them and raises the events.
-class HandFeed final : public ICardRoundFeed
+class HandFeed final : public ISharedRoundFeed
 {
 public:
     struct Bet
@@ -25,6 +26,8 @@ public:
         Models::Money Stake;
         int64_t RoundId = 0;
         AckHandler OnAck;
+        // The selection as sent; a key bet's is the key as a JSON string.
+        Net::JsonValue Selection;
     };
 
     Platform::Event<const Models::RoundOpenEvent&>& RoundOpened() override { return Opened; }
@@ -41,7 +44,12 @@ public:
     void PlaceBet(const std::string& selection, const Models::Money& stake, int64_t roundId,
                   AckHandler onAck) override
     {
-        Bets.push_back(Bet{selection, stake, roundId, std::move(onAck)});
+        Bets.push_back(Bet{selection, stake, roundId, std::move(onAck), Net::JsonValue::Str(selection)});
+    }
+    void PlaceSelectionBet(const Net::JsonValue& selection, const Models::Money& stake, int64_t roundId,
+                           AckHandler onAck) override
+    {
+        Bets.push_back(Bet{selection.ToJson(), stake, roundId, std::move(onAck), selection});
     }
     void FetchBalance(BalanceHandler onBalance) override { OnBalance = std::move(onBalance); }
     void FetchLastOutcome(OutcomeHandler onOutcome) override { OnOutcome = std::move(onOutcome); }
@@ -76,4 +84,4 @@ public:
     FairnessHandler OnFairness;
 };
 
-} // namespace Casino::Games::RoundCards::Testing
+} // namespace Casino::Games::SharedRounds::Testing

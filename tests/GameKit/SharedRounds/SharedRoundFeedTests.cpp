@@ -1,4 +1,4 @@
-#include "GameKit/RoundCards/LiveCardRoundFeed.h"
+#include "GameKit/SharedRounds/LiveSharedRoundFeed.h"
 
 #include "GameKit/Rounds/FeedTestSupport.h"
 #include "Json/JsonValue.h"
@@ -16,13 +16,13 @@
 #include <utility>
 #include <vector>
 
-namespace Casino::Games::RoundCards {
+namespace Casino::Games::SharedRounds {
 namespace {
 
 using Platform::Net::HttpResult;
 using Rounds::Testing::FeedWorld;
 
-constexpr CardFeedRules kRules{"dragon_tiger", true, true};
+constexpr SharedFeedRules kRules{"dragon_tiger", true, true};
 
 // Every event the feed raised, as short lines, in order.
 struct Heard
@@ -30,7 +30,7 @@ struct Heard
     std::vector<std::string> Lines;
     std::vector<Platform::Subscription> Hooks;
 
-    explicit Heard(ICardRoundFeed& feed)
+    explicit Heard(ISharedRoundFeed& feed)
     {
         const auto note = [this](std::string line) { Lines.push_back(std::move(line)); };
         Hooks.push_back(feed.RoundOpened().Subscribe(
@@ -73,7 +73,7 @@ TEST_P(CardFeedRelay, RaisesOnlyItsOwnGamesEvents)
     const RelayRow& row = GetParam();
     FeedWorld world;
     world.SignIn(7);
-    LiveCardRoundFeed feed(kRules, world.Context());
+    LiveSharedRoundFeed feed(kRules, world.Context());
     Heard heard(feed);
     feed.Subscribe();
     world.Push(row.Event, row.Payload);
@@ -154,7 +154,7 @@ TEST_P(CardFeedTrust, RelaysKnownSettlementsAndEachPhaseOnce)
     const TrustRow& row = GetParam();
     FeedWorld world;
     world.SignIn(7);
-    LiveCardRoundFeed feed(kRules, world.Context());
+    LiveSharedRoundFeed feed(kRules, world.Context());
     Heard heard(feed);
     feed.Subscribe();
     world.Push("round.open", R"({"roundId":4,"gameSlug":"dragon_tiger"})");
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CardFeed, AnAcceptedSubscriptionOfItsGameIsAResync)
 {
     FeedWorld world;
-    LiveCardRoundFeed feed(kRules, world.Context());
+    LiveSharedRoundFeed feed(kRules, world.Context());
     Heard heard(feed);
     feed.Subscribe();
     world.Snapshot(R"({"ok":true,"gameSlug":"andar_bahar","round":{"roundId":3,"phase":"open"}})");
@@ -239,7 +239,7 @@ TEST(CardFeed, AnAcceptedSubscriptionOfItsGameIsAResync)
 TEST(CardFeed, SubscribingTwiceAttachesOnceAndUnsubscribingDetaches)
 {
     FeedWorld world;
-    LiveCardRoundFeed feed(kRules, world.Context());
+    LiveSharedRoundFeed feed(kRules, world.Context());
     Heard heard(feed);
     feed.Subscribe();
     feed.Subscribe();
@@ -256,9 +256,9 @@ TEST(CardFeed, SubscribingTwiceAttachesOnceAndUnsubscribingDetaches)
 TEST(CardFeed, AMissingClientIsNamed)
 {
     FeedWorld world;
-    EXPECT_THROW(LiveCardRoundFeed(kRules, FeedWorld::Context(nullptr, world.Socket)),
+    EXPECT_THROW(LiveSharedRoundFeed(kRules, FeedWorld::Context(nullptr, world.Socket)),
                  Platform::ArgumentNullException);
-    EXPECT_THROW(LiveCardRoundFeed(kRules, FeedWorld::Context(world.Api, nullptr)),
+    EXPECT_THROW(LiveSharedRoundFeed(kRules, FeedWorld::Context(world.Api, nullptr)),
                  Platform::ArgumentNullException);
 }
 
@@ -284,7 +284,7 @@ TEST_P(CardFeedBet, SendsTheCodeAsAStringAndAcksOnce)
     const BetRow& row = GetParam();
     FeedWorld world;
     world.SignIn(7);
-    LiveCardRoundFeed feed(kRules, world.Context());
+    LiveSharedRoundFeed feed(kRules, world.Context());
     world.Transport->ReplyJson(row.Status, row.Reply);
     std::vector<BetAck> acks;
     feed.PlaceBet("tiger_suit_h", Models::Money::Parse("25"), row.RoundId,
@@ -336,7 +336,7 @@ TEST_P(CardFeedReplyBalance, AFigureNoBalanceCanBeIsUnknownUntilReadAgain)
     const ReplyBalanceRow& row = GetParam();
     FeedWorld world;
     world.SignIn(7);
-    LiveCardRoundFeed feed(kRules, world.Context());
+    LiveSharedRoundFeed feed(kRules, world.Context());
     Heard heard(feed);
     world.Transport->ReplyJson(200, row.Reply);
     world.Transport->ReplyJson(200, R"({"balance":"990.0000","currency":"INR"})");
@@ -380,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CardFeed, FairnessForNoRoundAnswersNoneWithoutARequest)
 {
     FeedWorld world;
-    LiveCardRoundFeed feed(kRules, world.Context());
+    LiveSharedRoundFeed feed(kRules, world.Context());
     int answers = 0;
     feed.FetchRoundFairness(0, [&](const std::optional<Models::RoundFairness>& r) {
         ++answers;
@@ -393,7 +393,7 @@ TEST(CardFeed, FairnessForNoRoundAnswersNoneWithoutARequest)
 TEST(CardFeed, AFailedFairnessReadAnswersNone)
 {
     FeedWorld world;
-    LiveCardRoundFeed feed(kRules, world.Context());
+    LiveSharedRoundFeed feed(kRules, world.Context());
     world.Transport->ReplyJson(500, R"({"error":"internal_error"})");
     std::vector<bool> answers;
     feed.FetchRoundFairness(
@@ -407,7 +407,7 @@ TEST(CardFeed, TheLastOutcomeSkipsOpenBetsAndNullOutcomes)
 {
     FeedWorld world;
     world.SignIn(7);
-    LiveCardRoundFeed feed(kRules, world.Context());
+    LiveSharedRoundFeed feed(kRules, world.Context());
     world.Transport->ReplyJson(200, R"({"bets":[
         {"betId":3,"status":"open","outcome":{"result":"tiger"}},
         {"betId":2,"status":"won","outcome":null},
@@ -423,7 +423,7 @@ TEST(CardFeed, AnAnswerAfterTheFeedIsGoneReachesNobody)
 {
     FeedWorld world;
     world.SignIn(7);
-    auto feed = std::make_unique<LiveCardRoundFeed>(kRules, world.Context());
+    auto feed = std::make_unique<LiveSharedRoundFeed>(kRules, world.Context());
     world.Transport->Hold();
     int acks = 0;
     feed->PlaceBet("dragon", Models::Money::Parse("10"), 3, [&](const BetAck&) { ++acks; });
@@ -435,4 +435,4 @@ TEST(CardFeed, AnAnswerAfterTheFeedIsGoneReachesNobody)
 }
 
 } // namespace
-} // namespace Casino::Games::RoundCards
+} // namespace Casino::Games::SharedRounds

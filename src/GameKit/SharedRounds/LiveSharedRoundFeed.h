@@ -1,10 +1,10 @@
 #pragma once
 
 #include "GameKit/Framework/GameContext.h"
-#include "GameKit/RoundCards/ICardRoundFeed.h"
 #include "GameKit/Rounds/RoundHooks.h"
 #include "GameKit/Rounds/RoundLedger.h"
 #include "GameKit/Rounds/RoundRoom.h"
+#include "GameKit/SharedRounds/ISharedRoundFeed.h"
 #include "Platform/Async/Lifetime.h"
 #include "Platform/Async/Task.h"
 
@@ -18,17 +18,18 @@ class SocketClient;
 class TokenStore;
 } // namespace Casino::Net
 
-namespace Casino::Games::RoundCards {
+namespace Casino::Games::SharedRounds {
 
-// The card games' feed, written once: relays the "/rt" round events of its slug (and every
-// balance change), claims and lets go the slug's room, and makes the bet and the four reads over
-// REST. Each round event passes once per round and phase. A personal settlement passes only for
-// a round this feed saw, with the bets it placed (another user's, or a ghost's, is not relayed).
-// Answers that arrive after the feed is gone reach nobody (the screen that held it has gone too).
-// The one policy in which it differs from Rounds::LiveRoundFeed, whose room claim it shares: an
-// event of a round older than the last one passes, and the table drops it by its own stale-round
-// rule, since a card table keeps the round id its stakes, cells and banner belong to.
-class LiveCardRoundFeed : public ICardRoundFeed
+// The shared-round games' feed, written once for every game whose screen keeps its own round
+// (the card tables, the dice tables, the lottery, the price rounds): relays the "/rt" round events of its
+// slug (and every balance change), claims and lets go the slug's room, and makes the bet and the four reads
+// over REST. Each round event passes once per round and phase. A personal settlement passes only for a round
+// this feed saw, with the bets it placed (another user's, or a ghost's, is not relayed). Answers that arrive
+// after the feed is gone reach nobody (the screen that held it has gone too). The one policy in which it
+// differs from Rounds::LiveRoundFeed, whose room claim it shares: an event of a round older than the last one
+// passes, and the table drops it by its own stale-round rule, since a card table keeps the round id its
+// stakes, cells and banner belong to.
+class LiveSharedRoundFeed : public ISharedRoundFeed
 {
 public:
     static constexpr int32_t kLastOutcomePage = 10;
@@ -37,10 +38,10 @@ public:
 
     // Over the context's clients, demo view and currency. A missing client fails with
     // ArgumentNullException ("api" first, then "socket").
-    LiveCardRoundFeed(CardFeedRules rules, const Client::Framework::GameContext& context);
-    ~LiveCardRoundFeed() override;
-    LiveCardRoundFeed(const LiveCardRoundFeed&) = delete;
-    LiveCardRoundFeed& operator=(const LiveCardRoundFeed&) = delete;
+    LiveSharedRoundFeed(SharedFeedRules rules, const Client::Framework::GameContext& context);
+    ~LiveSharedRoundFeed() override;
+    LiveSharedRoundFeed(const LiveSharedRoundFeed&) = delete;
+    LiveSharedRoundFeed& operator=(const LiveSharedRoundFeed&) = delete;
 
     Platform::Event<const Models::RoundOpenEvent&>& RoundOpened() override { return _opened; }
     Platform::Event<const Models::RoundLockedEvent&>& RoundLocked() override { return _locked; }
@@ -60,6 +61,8 @@ public:
     void Unsubscribe() override;
     void PlaceBet(const std::string& selection, const Models::Money& stake, int64_t roundId,
                   AckHandler onAck) override;
+    void PlaceSelectionBet(const Net::JsonValue& selection, const Models::Money& stake, int64_t roundId,
+                           AckHandler onAck) override;
     void FetchBalance(BalanceHandler onBalance) override;
     void FetchLastOutcome(OutcomeHandler onOutcome) override;
     void FetchRoundFairness(int64_t roundId, FairnessHandler onFairness) override;
@@ -85,14 +88,14 @@ private:
 
     [[nodiscard]] static Platform::Task<> PlaceBetAsync(Platform::LifetimeWatch life,
                                                         std::shared_ptr<Net::ApiClient> api, std::string slug,
-                                                        std::string selection, Models::Money stake,
+                                                        Net::JsonValue selection, Models::Money stake,
                                                         int64_t roundId, AckHandler onAck);
     [[nodiscard]] static Platform::Task<>
     DemoSettlementAsync(Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api,
-                        std::shared_ptr<Client::Framework::IDemoView> demo, CardFeedRules rules,
+                        std::shared_ptr<Client::Framework::IDemoView> demo, SharedFeedRules rules,
                         std::string slug, int64_t roundId, SettlementHandler onResult);
 
-    const CardFeedRules _rules;
+    const SharedFeedRules _rules;
     const std::string _slug;
     const std::shared_ptr<Net::ApiClient> _api;
     const std::shared_ptr<Net::SocketClient> _socket;
@@ -114,4 +117,4 @@ private:
     Platform::Event<const Models::SubscribeAck&> _resynced;
 };
 
-} // namespace Casino::Games::RoundCards
+} // namespace Casino::Games::SharedRounds

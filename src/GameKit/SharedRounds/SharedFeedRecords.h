@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace Casino::Games::RoundCards {
+namespace Casino::Games::SharedRounds {
 
 // The answer to one bet of a card game: accepted (Ok, BetId, RoundId, Balance) or refused
 // (Error is the wire code, "unknown" for a failure outside the API; Message its text; Details the
@@ -39,8 +39,9 @@ struct PeerBet
     bool Own = false;
 };
 
-// What tells the four card feeds apart besides their slug: how the demo settlement is rebuilt.
-struct CardFeedRules
+// What tells the shared-round feeds apart besides their slug: how a demo settlement is rebuilt
+// from the demo history, and what a bet answer without a balance does.
+struct SharedFeedRules
 {
     std::string_view Slug;
     // Void bets count as settled (lost) in the rebuilt demo settlement; one game keeps only won
@@ -48,6 +49,15 @@ struct CardFeedRules
     bool DemoKeepsVoid = true;
     // The rebuilt demo settlement carries the demo credits as its balance.
     bool DemoSetsBalance = true;
+    // A rebuild only for a round id of 1 or more, from that round's own rows (a row without a
+    // round id never counts), each bet once: otherwise a round's result could pay out old bets
+    // or the same bet twice.
+    bool DemoRoundOnly = false;
+    // A demo row counts as settled when it carries a settlement time, whatever its status (the
+    // lottery settles part returns under statuses of their own).
+    bool DemoSettledByTime = false;
+    // An accepted bet whose answer names no balance shows the balance unknown until the feed's
+    // read answers; otherwise the balance shown stays as it was.
+    bool RereadMissingBalance = true;
 };
-
-} // namespace Casino::Games::RoundCards
+} // namespace Casino::Games::SharedRounds

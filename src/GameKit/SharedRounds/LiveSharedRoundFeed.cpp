@@ -1,4 +1,4 @@
-#include "GameKit/RoundCards/LiveCardRoundFeed.h"
+#include "GameKit/SharedRounds/LiveSharedRoundFeed.h"
 
 #include "GameKit/Live/LiveTransport.h"
 #include "GameKit/Rounds/RoundPushRule.h"
@@ -27,7 +27,7 @@
 #include <exception>
 #include <utility>
 
-namespace Casino::Games::RoundCards {
+namespace Casino::Games::SharedRounds {
 
 namespace {
 
@@ -39,7 +39,7 @@ bool KeptInDemo(Models::InstantStatus status, bool keepVoid)
 
 } // namespace
 
-LiveCardRoundFeed::LiveCardRoundFeed(CardFeedRules rules, const Client::Framework::GameContext& context)
+LiveSharedRoundFeed::LiveSharedRoundFeed(SharedFeedRules rules, const Client::Framework::GameContext& context)
     : _rules(rules), _slug(rules.Slug), _api(context.Api), _socket(context.Socket), _demo(context.Demo),
       _currency([context] { return context.CurrencyCode(); }), _room(_slug, _socket)
 {
@@ -47,19 +47,19 @@ LiveCardRoundFeed::LiveCardRoundFeed(CardFeedRules rules, const Client::Framewor
     if (!_socket) throw Platform::ArgumentNullException("socket");
 }
 
-LiveCardRoundFeed::~LiveCardRoundFeed() = default;
+LiveSharedRoundFeed::~LiveSharedRoundFeed() = default;
 
-bool LiveCardRoundFeed::ForThisPlayer(int32_t userId) const
+bool LiveSharedRoundFeed::ForThisPlayer(int32_t userId) const
 {
     return Rounds::RoundPushRule::ForThisPlayer(userId, _api->Tokens().get());
 }
 
-bool LiveCardRoundFeed::IsThisPlayer(int32_t userId) const
+bool LiveSharedRoundFeed::IsThisPlayer(int32_t userId) const
 {
     return Rounds::RoundPushRule::IsThisPlayer(userId, _api->Tokens().get());
 }
 
-void LiveCardRoundFeed::Subscribe()
+void LiveSharedRoundFeed::Subscribe()
 {
     _hooks.AttachOnce([this] {
         Net::RealtimeChannel& rt = _socket->Rt();
@@ -110,13 +110,13 @@ void LiveCardRoundFeed::Subscribe()
     _room.Join(_life.Watch());
 }
 
-void LiveCardRoundFeed::Unsubscribe()
+void LiveSharedRoundFeed::Unsubscribe()
 {
     _hooks.Detach();
     _room.Leave();
 }
 
-std::optional<Models::RoundSettledEvent> LiveCardRoundFeed::Believed(const Models::RoundSettledEvent& event)
+std::optional<Models::RoundSettledEvent> LiveSharedRoundFeed::Believed(const Models::RoundSettledEvent& event)
 {
     // Only bets placed here, in a round seen here, each settling once: a settlement naming none
     // of them (a ghost round, a ghost bet, a repeat) shows nothing and moves no money.
@@ -128,28 +128,35 @@ std::optional<Models::RoundSettledEvent> LiveCardRoundFeed::Believed(const Model
     return believed;
 }
 
-void LiveCardRoundFeed::PlaceBet(const std::string& selection, const Models::Money& stake, int64_t roundId,
-                                 AckHandler onAck)
+void LiveSharedRoundFeed::PlaceBet(const std::string& selection, const Models::Money& stake, int64_t roundId,
+                                   AckHandler onAck)
+{
+    PlaceSelectionBet(Net::JsonValue::Str(selection), stake, roundId, std::move(onAck));
+}
+
+void LiveSharedRoundFeed::PlaceSelectionBet(const Net::JsonValue& selection, const Models::Money& stake,
+                                            int64_t roundId, AckHandler onAck)
 {
     // Runs only while the feed lives: the answer to a feed that has gone reaches nobody.
     AckHandler noted = [this, onAck = std::move(onAck)](const BetAck& ack) {
         if (ack.Ok) _ledger.NoteBet(ack.RoundId, ack.BetId);
         if (onAck) onAck(ack);
         // Demo credits are the screens' own figure; a demo reply owes no balance.
-        if (ack.Ok && !ack.Balance && !(_demo && _demo->IsActive())) ReportBalanceUnknown(_api->Tokens());
+        if (ack.Ok && !ack.Balance && _rules.RereadMissingBalance && !(_demo && _demo->IsActive()))
+            ReportBalanceUnknown(_api->Tokens());
     };
     PlaceBetAsync(_life.Watch(), _api, _slug, selection, stake, roundId, std::move(noted))
-        .Forget("LiveCardRoundFeed::PlaceBet");
+        .Forget("LiveSharedRoundFeed::PlaceBet");
 }
 
-Platform::Task<> LiveCardRoundFeed::PlaceBetAsync(Platform::LifetimeWatch life,
-                                                  std::shared_ptr<Net::ApiClient> api, std::string slug,
-                                                  std::string selection, Models::Money stake, int64_t roundId,
-                                                  AckHandler onAck)
+Platform::Task<> LiveSharedRoundFeed::PlaceBetAsync(Platform::LifetimeWatch life,
+                                                    std::shared_ptr<Net::ApiClient> api, std::string slug,
+                                                    Net::JsonValue selection, Models::Money stake,
+                                                    int64_t roundId, AckHandler onAck)
 {
     Models::PlaceBetRequest request;
     request.Stake = stake;
-    request.Selection = Net::JsonValue::Str(selection);
+    request.Selection = std::move(selection);
     if (roundId > 0) request.RoundId = roundId;
     BetAck ack;
     std::exception_ptr failure;
@@ -176,12 +183,12 @@ Platform::Task<> LiveCardRoundFeed::PlaceBetAsync(Platform::LifetimeWatch life,
     if (!life.Ended() && onAck) onAck(ack);
 }
 
-void LiveCardRoundFeed::FetchBalance(BalanceHandler onBalance)
+void LiveSharedRoundFeed::FetchBalance(BalanceHandler onBalance)
 {
     Rounds::RoundReads::Balance(_life.Watch(), _api, std::move(onBalance));
 }
 
-void LiveCardRoundFeed::OnBalance(const Models::BalanceChangedEvent& event)
+void LiveSharedRoundFeed::OnBalance(const Models::BalanceChangedEvent& event)
 {
     const std::shared_ptr<Net::TokenStore> tokens = _api->Tokens();
     const Net::BalancePushVerdict verdict = Net::BalancePushRule::Judge(event, tokens.get());
@@ -190,7 +197,7 @@ void LiveCardRoundFeed::OnBalance(const Models::BalanceChangedEvent& event)
     if (verdict == Net::BalancePushVerdict::Unreadable) ReadBalanceAgain(tokens);
 }
 
-void LiveCardRoundFeed::ReportBalanceUnknown(const std::shared_ptr<Net::TokenStore>& tokens)
+void LiveSharedRoundFeed::ReportBalanceUnknown(const std::shared_ptr<Net::TokenStore>& tokens)
 {
     Models::BalanceChangedEvent unknown;
     unknown.UserId = tokens->UserId();
@@ -200,7 +207,7 @@ void LiveCardRoundFeed::ReportBalanceUnknown(const std::shared_ptr<Net::TokenSto
     ReadBalanceAgain(tokens);
 }
 
-void LiveCardRoundFeed::ReadBalanceAgain(const std::shared_ptr<Net::TokenStore>& tokens)
+void LiveSharedRoundFeed::ReadBalanceAgain(const std::shared_ptr<Net::TokenStore>& tokens)
 {
     // The screens now show the balance as unknown; the server's read is the next word on it.
     const int32_t userAtRequest = tokens->UserId();
@@ -215,29 +222,42 @@ void LiveCardRoundFeed::ReadBalanceAgain(const std::shared_ptr<Net::TokenStore>&
     });
 }
 
-void LiveCardRoundFeed::FetchLastOutcome(OutcomeHandler onOutcome)
+void LiveSharedRoundFeed::FetchLastOutcome(OutcomeHandler onOutcome)
 {
     if (!onOutcome) return;
     Table::TableLastOutcome::Fetch(_life.Watch(), _api, _slug, kLastOutcomePage, std::move(onOutcome));
 }
 
-void LiveCardRoundFeed::FetchRoundFairness(int64_t roundId, FairnessHandler onFairness)
+void LiveSharedRoundFeed::FetchRoundFairness(int64_t roundId, FairnessHandler onFairness)
 {
     Rounds::RoundReads::Fairness(_life.Watch(), _api, _slug, roundId, std::move(onFairness));
 }
 
-void LiveCardRoundFeed::FetchDemoSettlement(int64_t roundId, SettlementHandler onResult)
+void LiveSharedRoundFeed::FetchDemoSettlement(int64_t roundId, SettlementHandler onResult)
 {
     if (!onResult || !_api->RoutesToDemo(_slug)) return;
-    DemoSettlementAsync(_life.Watch(), _api, _demo, _rules, _slug, roundId, std::move(onResult))
-        .Forget("LiveCardRoundFeed::FetchDemoSettlement");
+    if (_rules.DemoRoundOnly && roundId < 1) return;
+    // Runs only while the feed lives. A game that rebuilds per round passes each bet once: a
+    // second read for the same round must not pay the same bets again.
+    SettlementHandler once = [this,
+                              onResult = std::move(onResult)](const Models::RoundSettledEvent& rebuilt) {
+        if (!_rules.DemoRoundOnly) return onResult(rebuilt);
+        Models::RoundSettledEvent fresh = rebuilt;
+        fresh.Bets.clear();
+        for (const Models::SettledBet& bet : rebuilt.Bets)
+            if (_ledger.FirstSighting(rebuilt.RoundId, "demo bet " + std::to_string(bet.BetId)))
+                fresh.Bets.push_back(bet);
+        if (!fresh.Bets.empty()) onResult(fresh);
+    };
+    DemoSettlementAsync(_life.Watch(), _api, _demo, _rules, _slug, roundId, std::move(once))
+        .Forget("LiveSharedRoundFeed::FetchDemoSettlement");
 }
 
-Platform::Task<> LiveCardRoundFeed::DemoSettlementAsync(Platform::LifetimeWatch life,
-                                                        std::shared_ptr<Net::ApiClient> api,
-                                                        std::shared_ptr<Client::Framework::IDemoView> demo,
-                                                        CardFeedRules rules, std::string slug,
-                                                        int64_t roundId, SettlementHandler onResult)
+Platform::Task<> LiveSharedRoundFeed::DemoSettlementAsync(Platform::LifetimeWatch life,
+                                                          std::shared_ptr<Net::ApiClient> api,
+                                                          std::shared_ptr<Client::Framework::IDemoView> demo,
+                                                          SharedFeedRules rules, std::string slug,
+                                                          int64_t roundId, SettlementHandler onResult)
 {
     std::optional<Models::GameHistoryPage> page;
     std::exception_ptr failure;
@@ -254,8 +274,11 @@ Platform::Task<> LiveCardRoundFeed::DemoSettlementAsync(Platform::LifetimeWatch 
     }
     Models::RoundSettledEvent settled;
     for (const Models::BetHistoryEntry& entry : page->Bets) {
-        if (entry.RoundId && roundId > 0 && *entry.RoundId != roundId) continue;
-        if (!KeptInDemo(entry.Status, rules.DemoKeepsVoid)) continue;
+        if (rules.DemoRoundOnly ? (!entry.RoundId || *entry.RoundId != roundId)
+                                : (entry.RoundId && roundId > 0 && *entry.RoundId != roundId))
+            continue;
+        if (rules.DemoSettledByTime ? !entry.IsSettled() : !KeptInDemo(entry.Status, rules.DemoKeepsVoid))
+            continue;
         settled.Bets.push_back(Table::TableDemoTally::SettledOf(entry));
     }
     if (settled.Bets.empty()) co_return;
@@ -267,4 +290,4 @@ Platform::Task<> LiveCardRoundFeed::DemoSettlementAsync(Platform::LifetimeWatch 
     onResult(settled);
 }
 
-} // namespace Casino::Games::RoundCards
+} // namespace Casino::Games::SharedRounds
