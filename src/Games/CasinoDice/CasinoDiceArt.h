@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameArt/Table/DiceArt.h"
 #include "Platform/Ui/Documents/Scheduler.h"
 #include "Platform/Ui/Tree/Element.h"
 #include "Platform/Ui/Tree/Geometry.h"
@@ -12,67 +13,11 @@
 
 namespace Casino::Games::CasinoDice {
 
-// The pips of one die face, painted in the element's text colour: nine slots on a 3 × 3 grid of
-// the content box, each face lighting its own. A face outside 1 to 6 (a reply without dice)
-// paints nothing. The die's body, rounding and colours are its style sheet's, not this.
-class DieFaceElement final : public Platform::Ui::Element
-{
-public:
-    static constexpr std::array<Platform::Ui::Vec2, 9> Slots{
-        Platform::Ui::Vec2{0.26f, 0.26f}, Platform::Ui::Vec2{0.5f, 0.26f}, Platform::Ui::Vec2{0.74f, 0.26f},
-        Platform::Ui::Vec2{0.26f, 0.5f},  Platform::Ui::Vec2{0.5f, 0.5f},  Platform::Ui::Vec2{0.74f, 0.5f},
-        Platform::Ui::Vec2{0.26f, 0.74f}, Platform::Ui::Vec2{0.5f, 0.74f}, Platform::Ui::Vec2{0.74f, 0.74f}};
-    // The slots each face lights, face 1 first; -1 ends a face's list.
-    static constexpr std::array<std::array<int32_t, 6>, 6> FacePips{{
-        {4, -1, -1, -1, -1, -1},
-        {0, 8, -1, -1, -1, -1},
-        {0, 4, 8, -1, -1, -1},
-        {0, 2, 6, 8, -1, -1},
-        {0, 2, 4, 6, 8, -1},
-        {0, 2, 3, 5, 6, 8},
-    }};
-    // Of the content box's shorter side.
-    static constexpr float PipRadius = 0.085f;
+using DieFaceElement = Table::DieFaceElement;
+using Table::DiceCabinetElement;
 
-    DieFaceElement();
-    [[nodiscard]] std::string_view TypeName() const override { return "DieFaceElement"; }
-
-    void Show(int32_t face);
-    [[nodiscard]] int32_t Face() const { return _face; }
-
-private:
-    void Paint(Platform::Ui::MeshGenerationContext& context) const;
-
-    int32_t _face = 1;
-};
-
-// The cabinet frame drawn round the dice table: three fading shadow rings just inside a frame
-// band, a highlight line along the top and a lower line along the bottom, and an inner rim. Its
-// inks and widths come from its own resolved style: text colour = frame, background tint =
-// highlight line, border colours top / right / bottom = lower line / shadow / inner rim, corner
-// radii top-right / bottom-right / top-left = frame width W / rim width / corner radius.
-class TableCabinetElement final : public Platform::Ui::Element
-{
-public:
-    static constexpr std::string_view BaseClass = "cd-screen__cabinet";
-    static constexpr std::array<float, 3> ShadowAlpha{0.55f, 0.28f, 0.12f};
-    // The frame's lines are never thinner than this share of the frame width.
-    static constexpr float MinLineShare = 0.2f;
-    // How far in from the outer edge the highlight and lower lines run, in frame widths.
-    static constexpr float LineDepth = 0.3f;
-    static constexpr int RoundedSegments = 8;
-
-    TableCabinetElement();
-    [[nodiscard]] std::string_view TypeName() const override { return "TableCabinetElement"; }
-
-    // A new cabinet inserted into host at index (clamped to its children); none without a host.
-    static std::shared_ptr<TableCabinetElement> In(Platform::Ui::Element* host, std::size_t index);
-    // The rectangle moved in by d on every side, never below 0 wide or high.
-    [[nodiscard]] static Platform::Ui::Rect Inset(const Platform::Ui::Rect& box, float d);
-
-private:
-    void Paint(Platform::Ui::MeshGenerationContext& context) const;
-};
+// The class the casino dice sheet draws its cabinet under.
+inline constexpr std::string_view kCabinetClass = "cd-screen__cabinet";
 
 // One rolling die: a body ("cd-screen__die") holding its pip face. While it rolls its face walks
 // through the six faces and it tilts one way then the other ("is-tilt-a", "is-tilt-b"); landing

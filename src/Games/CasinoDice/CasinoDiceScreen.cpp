@@ -218,7 +218,7 @@ void CasinoDiceScreen::BuildScene()
         auto light = Client::Feel::GradientFill::In(table, Client::Feel::GradientRamp::Surface,
                                                     Client::Feel::GradientShape::Radial);
         if (light) light->AddClass("cd-screen__felt-light");
-        (void)TableCabinetElement::In(table, 1);
+        (void)DiceCabinetElement::In(table, 1, kCabinetClass);
     }
     if (auto wells = _root->Query<Element>({}, "betslip__stepper"); !wells.empty()) {
         auto gloss = Client::Feel::GradientFill::In(wells.front(), Client::Feel::GradientRamp::Surface,

@@ -87,8 +87,10 @@ constexpr SharedFeedRules kLottery{"lottery", true, true, true, true};
 INSTANTIATE_TEST_SUITE_P(
     Table, SharedFeedDemoRebuild,
     ::testing::Values(
-        RebuildRow{"a card table also takes rows without a round, on every read", kCards, 41, {9, 8, 7}, {9, 8, 7}},
-        RebuildRow{"a card table takes every settled row for no round", kCards, 0, {9, 8, 7, 5}, {9, 8, 7, 5}},
+        RebuildRow{
+            "a card table also takes rows without a round, on every read", kCards, 41, {9, 8, 7}, {9, 8, 7}},
+        RebuildRow{
+            "a card table takes every settled row for no round", kCards, 0, {9, 8, 7, 5}, {9, 8, 7, 5}},
         RebuildRow{"per round: only that round's rows, each bet once", kDice, 41, {9, 8}, {}},
         RebuildRow{"per round: no rebuild and no read for no round", kDice, 0, {}, {}, false},
         RebuildRow{"per round: another round has its own bets", kDice, 40, {5}, {}},

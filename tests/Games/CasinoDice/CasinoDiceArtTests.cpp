@@ -117,7 +117,7 @@ DrawList CabinetDrawn(std::string_view modifier = {})
 {
     PaintWorld world(kCabinetSheet);
     auto host = world.Add(std::make_shared<Platform::Ui::Element>());
-    auto cabinet = TableCabinetElement::In(host.get(), 5);
+    auto cabinet = DiceCabinetElement::In(host.get(), 5, kCabinetClass);
     cabinet->RemoveFromHierarchy();
     world.Add(cabinet);
     cabinet->AddClass("cab");
@@ -142,7 +142,7 @@ TEST(CasinoDiceCabinet, StrokesRingsFrameLinesAndRimEachInItsInkAndWidth)
     // Rings: half a frame wide, fading 0.55, 0.28, 0.12 of the shadow's 0.8.
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_FLOAT_EQ(list.Commands[i].State.LineWidth, 5.0f);
-        EXPECT_NEAR(list.Commands[i].State.StrokeColor.A, 0.8f * TableCabinetElement::ShadowAlpha[i], 1e-3);
+        EXPECT_NEAR(list.Commands[i].State.StrokeColor.A, 0.8f * DiceCabinetElement::ShadowAlpha[i], 1e-3);
     }
     const auto& frame = list.Commands[3];
     EXPECT_FLOAT_EQ(frame.State.LineWidth, 10.0f);
@@ -188,14 +188,14 @@ TEST(CasinoDiceCabinet, GoesInAtItsIndexClampedToTheChildrenAndNowhereWithoutAHo
     auto host = std::make_shared<Platform::Ui::Element>();
     host->Add(std::make_shared<Platform::Ui::Element>());
     host->Add(std::make_shared<Platform::Ui::Element>());
-    auto cabinet = TableCabinetElement::In(host.get(), 1);
+    auto cabinet = DiceCabinetElement::In(host.get(), 1, kCabinetClass);
     ASSERT_TRUE(cabinet);
     EXPECT_EQ(host->Children()[1].get(), cabinet.get());
     EXPECT_TRUE(cabinet->HasClass("cd-screen__cabinet"));
-    auto last = TableCabinetElement::In(host.get(), 40);
+    auto last = DiceCabinetElement::In(host.get(), 40, kCabinetClass);
     EXPECT_EQ(host->Children().back().get(), last.get());
-    EXPECT_EQ(TableCabinetElement::In(nullptr, 0), nullptr);
-    const auto inset = TableCabinetElement::Inset({0, 0, 10, 30}, 8);
+    EXPECT_EQ(DiceCabinetElement::In(nullptr, 0, kCabinetClass), nullptr);
+    const auto inset = DiceCabinetElement::Inset({0, 0, 10, 30}, 8);
     EXPECT_FLOAT_EQ(inset.Width, 0.0f);
     EXPECT_FLOAT_EQ(inset.Height, 14.0f);
 }
