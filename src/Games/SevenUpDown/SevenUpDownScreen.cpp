@@ -368,6 +368,11 @@ void SevenUpDownScreen::OnBetAnswered(const std::string& key, const Money& stake
         (ack.Ok && ack.RoundId > 0 && _flow.RoundId() > 0 && ack.RoundId != _flow.RoundId());
     if (anotherRound) {
         if (ack.Ok && !_creditsBound && ack.Balance) _flow.SetBalance(*ack.Balance);
+        // The player still hears why a late bet was turned away.
+        if (!ack.Ok)
+            _flow.ShowError(
+                Describe(ack.Error.value_or(std::string(SharedRounds::LiveSharedRoundFeed::kUnknownError)),
+                         ack.Message));
         return;
     }
     Cell& cell = _cells.at(key);

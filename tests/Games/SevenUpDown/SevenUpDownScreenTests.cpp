@@ -228,7 +228,13 @@ TEST(SevenUpDownScreen, AnAnswerForAnEarlierRoundMovesOnlyTheBalance)
         << "the repeat memory is the settlement's, not the answer's";
     world.Ack(1, true, 6, "750");
     EXPECT_EQ(world.Screen->RoundTotal(), Money::Parse("100"));
-    world.Screen->Rail()->Set(Money::Parse("10"));
+    world.Tap("up");
+    world.Open(7);
+    world.Ack(2, false, 0, "0", "invalid_state");
+    EXPECT_EQ(world.Text("betline-error"), "The round closed before this reached us.")
+        << "a late refusal is heard";
+    EXPECT_EQ(world.Text("stakeon-up"), "");
+    EXPECT_EQ(world.Text("balance-amount"), "750.00");
     EXPECT_EQ(world.Screen->CurrentStakeOn("up"), Money::Zero);
 }
 
