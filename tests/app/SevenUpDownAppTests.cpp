@@ -1,7 +1,8 @@
 // Seven Up Down in the whole app against the development server, the dice pinned through the
 // server's control and every bet tapped on the screen's own cells: a win and a loss that the dice
 // roll and the banner settles, an acknowledgement held into the next round that moves only the
-// money (the round settles before the player's feed knows the bet, so only the money shows), a link dropped while the dice roll, and a guest on practice credits.
+// money (the round settles before the player's feed knows the bet, so only the money shows), a link dropped
+// while the dice roll, and a guest on practice credits.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
@@ -29,8 +30,8 @@ constexpr const char* kSlug = "seven_up_down";
 // Phases long enough that the roll (reveal and two fast steps) ends inside the drawn phase.
 std::vector<std::string> RoundServerOptions()
 {
-    return {"--round-slugs", kSlug,  "--open-ms",    "5000", "--locked-ms", "800",
-            "--drawn-ms",    "2500", "--settled-ms", "2000", "--card-bots", "2", "--feed-bot-ms", "0"};
+    return {"--round-slugs", kSlug,  "--open-ms",   "5000", "--locked-ms",   "800", "--drawn-ms", "2500",
+            "--settled-ms",  "2000", "--card-bots", "2",    "--feed-bot-ms", "0"};
 }
 
 // What every flow does on the table: wait for a fresh round, tap, pin the roll.
@@ -57,10 +58,12 @@ public:
     ::testing::AssertionResult Stake(const std::string& key, const std::string& total)
     {
         if (!_app.Click("bet-" + key)) return ::testing::AssertionFailure() << "no cell " << key;
-        if (!_app.WaitFor(
-                [&] { return _app.TextOf("stakeon-" + key) == total && _app.HasClass("bet-" + key, "is-staked"); }))
-            return ::testing::AssertionFailure() << key << " shows \"" << _app.TextOf("stakeon-" + key)
-                                                 << "\"; error line \"" << _app.TextOf("betline-error") << "\"";
+        if (!_app.WaitFor([&] {
+                return _app.TextOf("stakeon-" + key) == total && _app.HasClass("bet-" + key, "is-staked");
+            }))
+            return ::testing::AssertionFailure()
+                   << key << " shows \"" << _app.TextOf("stakeon-" + key) << "\"; error line \""
+                   << _app.TextOf("betline-error") << "\"";
         return ::testing::AssertionSuccess();
     }
     // The dice the round now open rolls; the round's id.
@@ -98,7 +101,8 @@ protected:
         ASSERT_TRUE(app.WaitFor([&] { return app.Screen() == App::AppScreen::Shell; }));
         app.SignInDirectly();
         ASSERT_TRUE(table.Open());
-        ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; })) << "the first balance";
+        ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") != "\u2014"; }))
+            << "the first balance";
     }
     void TearDown() override { GameScreenRegistry::Close(); }
 
@@ -148,7 +152,8 @@ TEST_F(SevenUpDownFlow, AnAnswerHeldIntoTheNextRoundMovesOnlyTheMoney)
     ASSERT_TRUE(app.WaitFor([&] { return app.HasClass("bet-up", "is-pending"); }));
     // The bet stands at the server, which settles it (eight is up) before the answer comes, just
     // after the next round opens.
-    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("total-verdict") == "UP  \u00b7  DOUBLE"; }, kRoundBound));
+    ASSERT_TRUE(
+        app.WaitFor([&] { return app.TextOf("total-verdict") == "UP  \u00b7  DOUBLE"; }, kRoundBound));
     ASSERT_TRUE(table.FreshRound());
     app.Frames(30);
     EXPECT_EQ(app.TextOf("stakeon-up"), "") << "the late answer stakes nothing on the new round";

@@ -147,3 +147,30 @@ describe('seven up down rounds', () => {
     s.close();
   });
 });
+
+describe('seven up down late answers', () => {
+  let server;
+  before(async () => {
+    server = await startServer(ROUND_ARGS);
+  });
+  after(() => server.stop());
+
+  it('takes a held bet at once and answers it after the next round opens', async () => {
+    const player = await newPlayer(server.base, 'sudlate');
+    const s = connect(server.base, '/rt', player.accessToken);
+    await connected(s);
+    await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'seven_up_down' });
+    const open = await nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.gameSlug === 'seven_up_down');
+    const held = await api(server.base, 'POST', '/__control/seven-up-down', { body: { holdBetAck: true } });
+    assert.equal(held.body.holdBetAck, true);
+    const r = await api(server.base, 'POST', '/games/seven_up_down/bet', { token: player.accessToken, body: { stake: '20.0000', selection: 'up', roundId: open.roundId } });
+    assert.equal(r.status, 200, JSON.stringify(r.body));
+    assert.equal(r.body.roundId, open.roundId, 'the answer names the round the bet joined');
+    const now = await api(server.base, 'POST', '/__control/seven-up-down', { body: {} });
+    assert.ok(now.body.roundId > open.roundId, 'answered once the next round had opened');
+    assert.equal(now.body.phase, 'open');
+    const next = await api(server.base, 'POST', '/games/seven_up_down/bet', { token: player.accessToken, body: { stake: '20.0000', selection: 'up' } });
+    assert.equal(next.status, 200, 'taken once: the next answer comes at once');
+    s.close();
+  });
+});

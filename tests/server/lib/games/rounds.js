@@ -93,6 +93,8 @@ export class RoundGame {
     this.holdActionMs = 0;
     // Test control of a card table: the next drawn outcome, taken once (its proof does not derive it).
     this.nextDeal = null;
+    // Test control: the next bet's answer waits for the next round's open (a late acknowledgement).
+    this.holdBetAckToNextRound = false;
     // Test control of the next round to open, taken once: a new seed chain ending in `lastLink`,
     // the round's id, and a hold after its settlement. `held` is the settled round a hold stopped.
     this.nextRound = null;
