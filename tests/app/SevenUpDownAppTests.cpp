@@ -115,6 +115,9 @@ TEST_F(SevenUpDownFlow, AnUpBetOnElevenIsRolledAndWon)
     ASSERT_TRUE(table.FreshRound());
     ASSERT_TRUE(table.Stake("up", "\u20b9100.00"));
     EXPECT_EQ(app.TextOf("betline-total-label"), "\u20b9100.00 on 1 bet");
+    EXPECT_EQ(app.TextOf("chance-up"), "2.3x") << "the server's published price";
+    EXPECT_EQ(app.TextOf("chance-total_2"), "34x");
+    app.Capture("seven-up-down-open");
     ASSERT_GT(table.Pin(6, 5), 0);
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") == "SHAKING"; }, kRoundBound));
     ASSERT_TRUE(table.WaitForBanner());
