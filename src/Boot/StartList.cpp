@@ -34,6 +34,7 @@
 #include "Games/RickshawRun/RickshawRunScreen.h"
 #include "Games/Roulette/RouletteScreen.h"
 #include "Games/RouletteVolt/RouletteVoltScreen.h"
+#include "Games/SevenUpDown/SevenUpDownScreen.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Games/VideoPoker/VideoPokerScreen.h"
 #include "Platform/Host/Application.h"
@@ -105,6 +106,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::NeonTime::NeonTimeScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::ColorPrediction::ColorPredictionScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::SevenUpDown::SevenUpDownScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::DreamCatcher::DreamCatcherScreen::Install(); },
                              StartPhase::BeforeSceneLoad);

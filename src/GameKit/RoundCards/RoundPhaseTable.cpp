@@ -103,8 +103,13 @@ void RoundPhaseTable::Tick()
 
 void RoundPhaseTable::OnRoundOpened(const Models::RoundOpenEvent& e)
 {
-    const bool admitted =
-        _openAdmission == OpenAdmission::Round ? _flow.AdmitRound(e.RoundId) : _flow.AdmitOpen(e.RoundId);
+    bool admitted = true;
+    if (_openAdmission == OpenAdmission::Round)
+        admitted = _flow.AdmitRound(e.RoundId);
+    else if (_openAdmission == OpenAdmission::Opening)
+        admitted = _flow.AdmitOpen(e.RoundId);
+    else
+        _flow.ResyncRound(e.RoundId);
     if (!admitted) return;
     AdoptLimits(e.MinStake, e.MaxStake);
     ResetRound();
@@ -123,7 +128,9 @@ void RoundPhaseTable::OnResynced(const Models::SubscribeAck& ack)
     const Models::RoundView& view = *ack.Round;
     if (_openAdmission == OpenAdmission::Round && _flow.IsStale(view.RoundId)) return;
     // A later round means the rounds between were missed, and with them what the table holds.
-    const bool later = _flow.RoundId() > 0 && view.RoundId > _flow.RoundId();
+    const bool later = _resyncReset == ResyncReset::AnotherRound
+                           ? view.RoundId != _flow.RoundId()
+                           : _flow.RoundId() > 0 && view.RoundId > _flow.RoundId();
     if (_openAdmission == OpenAdmission::Round)
         (void)_flow.AdmitRound(view.RoundId);
     else

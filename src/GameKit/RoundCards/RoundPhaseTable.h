@@ -75,6 +75,18 @@ enum class OpenAdmission
 {
     Opening,
     Round,
+    // Every opening is the server's word, an earlier id too (a table that follows each event as
+    // it comes): its id becomes the round shown.
+    Always,
+};
+
+// Which resync snapshots reset what the table holds before they are shown: one of a later round
+// than the one shown (the rounds between were missed), or one of any other round (a table whose
+// opening may name no round, so its stakes can belong to a round it never knew).
+enum class ResyncReset
+{
+    LaterRound,
+    AnotherRound,
 };
 
 // The phase table every card table runs alike: what each phase shows (its word, the label's tone,
@@ -93,6 +105,7 @@ public:
               std::vector<Platform::Ui::Element*> boards, ResultBanner* banner);
     void SetHooks(RoundPhaseHooks hooks) { _hooks = std::move(hooks); }
     void SetOpenAdmission(OpenAdmission admission) { _openAdmission = admission; }
+    void SetResyncReset(ResyncReset reset) { _resyncReset = reset; }
 
     [[nodiscard]] Models::RoundPhase Phase() const { return _phase; }
     // The phase shown with its deadline; the countdown moves at once.
@@ -135,6 +148,7 @@ private:
     std::string _openClass, _lockedClass, _betweenClass, _barLockedClass;
     RoundPhaseHooks _hooks;
     OpenAdmission _openAdmission = OpenAdmission::Opening;
+    ResyncReset _resyncReset = ResyncReset::LaterRound;
     Models::Money _serverMin;
     Models::Money _serverMax;
     Models::RoundPhase _phase = Models::RoundPhase::Unknown;

@@ -245,6 +245,10 @@ public:
     // A deadline is handed over as it arrives: it counts down from then on the table's clock,
     // whichever clock stamped it.
     void SetDeadline(const Models::Deadline& deadline);
+    // A clock of a minute or more reads minutes and seconds ("1:00") instead of seconds ("60s").
+    void SetMinuteClock(bool minutes) { _minuteClock = minutes; }
+    // The clock's text for ms left: empty under 1 ms, else the whole seconds rounded up.
+    [[nodiscard]] static std::string ClockText(int64_t remainingMs, bool minutes);
     [[nodiscard]] const Models::Deadline& Deadline() const { return _deadline; }
     // The ms left, never below 0 (0 with no deadline).
     [[nodiscard]] int64_t RemainingMs() const;
@@ -356,6 +360,7 @@ private:
     int64_t _roundId = 0;
     Models::Deadline _deadline;
     int64_t _deadlineSpanMs = 0;
+    bool _minuteClock = false;
     bool _revealRunning = false;
     std::optional<Models::RoundSettledEvent> _heldSettlement;
     std::optional<Models::Money> _balance;

@@ -261,6 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "1000", RoundPhase::Open, 0, "20", "1000", kOpenedBeats},
         RoundEventRow{"an opening of no round under the round rule", OpenAdmission::Round, true, 0, "20",
                       "1000", RoundPhase::Open, 5, "20", "1000", kOpenedBeats},
+        // A table that follows every opening takes an earlier id too, and one of no round.
+        RoundEventRow{"an earlier opening when every opening is taken", OpenAdmission::Always, true, 4, "20",
+                      "1000", RoundPhase::Open, 4, "20", "1000", kOpenedBeats},
+        RoundEventRow{"an opening of no round when every opening is taken", OpenAdmission::Always, true, 0,
+                      "20", "1000", RoundPhase::Open, 0, "20", "1000", kOpenedBeats},
         RoundEventRow{"the round shown locks", OpenAdmission::Opening, false, 5, "", "", RoundPhase::Locked,
                       5, "10", "500", kLockedBeats},
         // The opening was missed (a dropped link): the lock still closes the board, on its round.
@@ -450,6 +455,60 @@ TEST(RoundPhaseTableTick, TheTablesStepSeesTheCountdownAlreadyMoved)
     world.Loop.Advance(1500);
     world.Phases.Tick();
     EXPECT_EQ(world.Beats, std::vector<std::string>{"ticked at 1s"});
+}
+
+// A table whose resets follow any other round: a snapshot of an earlier round, or of a real round
+// after an opening that named none, clears what the table holds before it is shown; one of the
+// round shown keeps it.
+struct ResyncResetRow
+{
+    const char* Why;
+    int64_t Shown;
+    int64_t Snapshot;
+    bool Cleared;
+};
+
+class RoundPhaseTableResyncReset : public ::testing::TestWithParam<ResyncResetRow>
+{
+};
+
+TEST_P(RoundPhaseTableResyncReset, ClearsTheTableForAnyOtherRound)
+{
+    const ResyncResetRow& row = GetParam();
+    PhaseWorld world;
+    world.Phases.SetResyncReset(ResyncReset::AnotherRound);
+    world.Phases.SetOpenAdmission(OpenAdmission::Always);
+    Models::RoundOpenEvent open;
+    open.RoundId = row.Shown;
+    world.Phases.OnRoundOpened(open);
+    world.Beats.clear();
+    Models::SubscribeAck ack;
+    ack.Ok = true;
+    Models::RoundView view;
+    view.RoundId = row.Snapshot;
+    view.Phase = RoundPhase::Open;
+    ack.Round = view;
+    world.Phases.OnResynced(ack);
+    const bool cleared = !world.Beats.empty() && world.Beats.front().starts_with("cleared");
+    EXPECT_EQ(cleared, row.Cleared) << row.Why;
+    EXPECT_EQ(world.Flow.RoundId(), row.Snapshot) << row.Why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RoundPhaseTableResyncReset,
+                         ::testing::Values(ResyncResetRow{"an earlier round", 5, 4, true},
+                                           ResyncResetRow{"a later round", 5, 6, true},
+                                           ResyncResetRow{"a real round after an opening of none", 0, 6,
+                                                          true},
+                                           ResyncResetRow{"the round shown", 5, 5, false}));
+
+TEST(RoundTableFlowClock, ReadsMinutesFromAMinuteOnWhenAsked)
+{
+    EXPECT_EQ(RoundTableFlow::ClockText(59001, true), "1:00");
+    EXPECT_EQ(RoundTableFlow::ClockText(59000, true), "59s");
+    EXPECT_EQ(RoundTableFlow::ClockText(59001, false), "60s");
+    EXPECT_EQ(RoundTableFlow::ClockText(125000, true), "2:05");
+    EXPECT_EQ(RoundTableFlow::ClockText(1, true), "1s");
+    EXPECT_EQ(RoundTableFlow::ClockText(0, true), "");
 }
 
 } // namespace

@@ -13,6 +13,7 @@ import { readCodes, readScriptedHand } from '../games/teenpatti.js';
 import { readScriptedDeal } from '../games/dediverodave.js';
 import { readScriptedDeal as readAndarBaharDeal } from '../games/andarbahar.js';
 import { readScriptedDeal as readDragonTigerDeal } from '../games/dragontiger.js';
+import { readScriptedDeal as readSevenUpDownRoll } from '../games/sevenupdown.js';
 import { readScriptedDeal as readLuckySevenDeal } from '../games/luckyseven.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedFlips } from '../games/headtail.js';
@@ -193,6 +194,21 @@ export function registerControl(router, app) {
     'Two cards {dragon, tiger}, each {rank 1..13, suit s|h|d|c}, or null.');
   scriptedDeal('/__control/lucky-seven', 'lucky_seven', 'Lucky Seven', readLuckySevenDeal,
     'One card {card: {rank 1..13, suit s|h|d|c}}, or null.');
+  // Seven Up Down's test knobs: the next round's two dice (null clears them), drawn once, and
+  // `holdBetAck`: the next bet is taken at once but answered only just after the next round has
+  // opened (a late acknowledgement).
+  router.post('/__control/seven-up-down', Auth.None, ({ body }) => {
+    const game = app.rounds.get('seven_up_down');
+    if (!game) throw notFound('Seven Up Down is not running (see --round-slugs).');
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextDeal !== undefined) {
+      const deal = b.nextDeal === null ? null : readSevenUpDownRoll(b.nextDeal);
+      if (b.nextDeal !== null && deal === null) throw validationError({ nextDeal: ['Two dice {dice: [a, b]}, each a face 1..6, or null.'] });
+      game.nextDeal = deal;
+    }
+    if (b.holdBetAck !== undefined) game.holdBetAckToNextRound = b.holdBetAck === true;
+    return { nextDeal: game.nextDeal, holdBetAck: game.holdBetAckToNextRound === true, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
+  });
 
   // Andar Bahar's test knob: the next round's joker and the cards after it (null clears it), dealt
   // once until the first card of the joker's rank.

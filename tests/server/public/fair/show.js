@@ -76,6 +76,8 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
     case 'andar_bahar':
       return [['Joker', cardText(o.joker)], ['Andar', cards(o.andar)], ['Bahar', cards(o.bahar)],
         ['Match at card', String(o.position)], ['Winner', o.winner]];
+    case 'seven_up_down':
+      return [['Dice', o.dice.join(' and ')], ['Total', String(o.total)], ['Double', o.double ? 'yes' : 'no']];
     case 'dediver_odave':
       return [['Batter', cardText(o.batter)], ['Bowler', cardText(o.bowler)], ['Result', o.result]];
     case 'crazy_time':
