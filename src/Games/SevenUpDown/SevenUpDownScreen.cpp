@@ -78,7 +78,6 @@ void SevenUpDownScreen::Attach(Element* documentRoot, Client::Framework::GameCon
     // Every opening is followed as it comes, and a snapshot of another round clears the table.
     _phases.SetOpenAdmission(RoundCards::OpenAdmission::Always);
     _phases.SetResyncReset(RoundCards::ResyncReset::AnotherRound);
-    _flow.SetMinuteClock(true);
     Bind();
     BuildBoard();
     BindPhases();

@@ -320,8 +320,8 @@ TEST_P(SevenUpDownClock, ReadsTheCountdownOnTheTablesClock)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SevenUpDownClock,
-                         ::testing::Values(ClockRow{59001, "1:00"}, ClockRow{59000, "59s"},
-                                           ClockRow{1000, "1s"}, ClockRow{1, "1s"}, ClockRow{61000, "1:01"}),
+                         ::testing::Values(ClockRow{59001, "60s"}, ClockRow{59000, "59s"},
+                                           ClockRow{1000, "1s"}, ClockRow{1, "1s"}, ClockRow{61000, "61s"}),
                          TestNames::From([](const ClockRow& row) {
                              return std::to_string(row.LocksInMs) + " ms";
                          }));
