@@ -13,6 +13,7 @@ import { readCodes, readScriptedHand } from '../games/teenpatti.js';
 import { readScriptedDeal } from '../games/dediverodave.js';
 import { readScriptedDeal as readAndarBaharDeal } from '../games/andarbahar.js';
 import { readScriptedDeal as readDragonTigerDeal } from '../games/dragontiger.js';
+import { readScriptedDeal as readSicBoDeal } from '../games/sicbo.js';
 import { readScriptedDeal as readLuckySevenDeal } from '../games/luckyseven.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedFlips } from '../games/headtail.js';
@@ -191,6 +192,8 @@ export function registerControl(router, app) {
     });
   scriptedDeal('/__control/dragon-tiger', 'dragon_tiger', 'Dragon Tiger', readDragonTigerDeal,
     'Two cards {dragon, tiger}, each {rank 1..13, suit s|h|d|c}, or null.');
+  scriptedDeal('/__control/sic-bo', 'sic_bo', 'Sic Bo', readSicBoDeal,
+    'Three dice {dice: [a, b, c]}, each 1..6, or null.');
   scriptedDeal('/__control/lucky-seven', 'lucky_seven', 'Lucky Seven', readLuckySevenDeal,
     'One card {card: {rank 1..13, suit s|h|d|c}}, or null.');
 
