@@ -34,6 +34,7 @@
 #include "Games/RickshawRun/RickshawRunScreen.h"
 #include "Games/Roulette/RouletteScreen.h"
 #include "Games/RouletteVolt/RouletteVoltScreen.h"
+#include "Games/SicBo/SicBoScreen.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Games/VideoPoker/VideoPokerScreen.h"
 #include "Platform/Host/Application.h"
@@ -108,6 +109,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::DreamCatcher::DreamCatcherScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::SicBo::SicBoScreen::Install(); }, StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);
