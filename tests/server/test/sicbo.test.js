@@ -139,6 +139,39 @@ describe('sic bo rounds', () => {
     s.close();
   });
 
+  it('holds a bet\'s answer until the next round opens, the bet booked on its own round', async () => {
+    const player = await newPlayer(server.base, 'sblate');
+    const s = connect(server.base, '/rt', player.accessToken);
+    await connected(s);
+    await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'sic_bo' });
+    const open = await nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.gameSlug === 'sic_bo');
+    const set = await api(server.base, 'POST', '/__control/sic-bo', { body: { holdBetAnswer: true } });
+    assert.equal(set.body.holdBetAnswer, true);
+    const answer = await api(server.base, 'POST', '/games/sic_bo/bet', {
+      token: player.accessToken, body: { stake: '10.0000', selection: 'odd', roundId: open.roundId },
+    });
+    const now = await api(server.base, 'POST', '/__control/sic-bo', { body: {} });
+    assert.ok(now.body.roundId > open.roundId, 'the answer came after the next round opened');
+    assert.equal(now.body.holdBetAnswer, false, 'taken once');
+    assert.equal(answer.status, 200);
+    assert.equal(answer.body.roundId, open.roundId);
+    s.close();
+  });
+
+  it('drops every link just after the next draw when asked', async () => {
+    const bad = await api(server.base, 'POST', '/__control/sic-bo', { body: { dropMidRoll: 'yes' } });
+    assert.equal(bad.status, 400);
+    const s = connect(server.base, '/rt');
+    await connected(s);
+    await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'sic_bo' });
+    const armed = await api(server.base, 'POST', '/__control/sic-bo', { body: { dropMidRoll: true } });
+    assert.equal(armed.body.dropArmed, true);
+    const dropped = new Promise((resolve) => s.once('disconnect', resolve));
+    await nextEvent(s, 'round.drawn', ROUND_BOUND_MS, (e) => e.gameSlug === 'sic_bo');
+    await dropped;
+    s.close();
+  });
+
   it('caps one player\'s bets on a round at 150000 together', async () => {
     const player = await newPlayer(server.base, 'sbcap');
     const s = connect(server.base, '/rt', player.accessToken);

@@ -107,6 +107,9 @@ export class RoundGame {
     // the round it was asked in), and callbacks run once just after a phase's event went out.
     this.holdNextAck = false;
     this.phaseWaiters = [];
+    // Test control: the next player bet's answer (the bet itself is booked at once) waits until
+    // the next round has opened, as a late acknowledgement would.
+    this.holdBetAnswer = false;
     this.newChain();
   }
 
@@ -658,6 +661,10 @@ export class RoundGame {
     if (this.isCrash) {
       reply.capMultiplier = hundredthsText(CRASH_CAP_HUNDREDTHS);
       if (autoCashOut !== null) reply.autoCashOut = hundredthsText(autoCashOut);
+    }
+    if (this.holdBetAnswer) {
+      this.holdBetAnswer = false;
+      return new Promise((resolve) => this.afterPhase('open', () => resolve(reply)));
     }
     return reply;
   }
