@@ -206,6 +206,7 @@ void SicBoScreen::StartRattle()
                 _context.Feel().TuneLoop(kRattlePitchFloor + (kRattlePitchCeil - kRattlePitchFloor) * b,
                                          kRattleVolumeFloor + (kRattleVolumeCeil - kRattleVolumeFloor) * b);
             }))
+            .StartingIn(kRattleTickMs)
             .Every(kRattleTickMs);
 }
 

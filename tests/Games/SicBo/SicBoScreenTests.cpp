@@ -313,6 +313,44 @@ TEST(SicBoScreen, LandsTheDiceOneStaggerApartThenShowsTheTotal)
     EXPECT_EQ(world.Get<Platform::Ui::Element>("history")->ChildCount(), 2U);
 }
 
+TEST(SicBoScreen, TheRattleRisesOverTheRevealAndStopsWithTheLastKnock)
+{
+    auto feedback = std::make_shared<Games::Testing::RecordingFeedback>();
+    TableWorld world(feedback);
+    world.Open(7);
+    world.Lock(7);
+    world.Roll(7, 3, 3, 3);
+    ASSERT_TRUE(feedback->Looping());
+    EXPECT_EQ(feedback->Loop().Sound, Client::Feel::GameSound::Rising);
+    EXPECT_FLOAT_EQ(feedback->Loop().Pitch, SicBoScreen::kRattlePitchFloor);
+    EXPECT_FLOAT_EQ(feedback->Loop().Volume, SicBoScreen::kRattleVolumeFloor);
+    world.Advance(kRevealMs);
+    EXPECT_NEAR(feedback->Loop().Pitch, SicBoScreen::kRattlePitchCeil, 0.001f) << "full by the landing";
+    EXPECT_NEAR(feedback->Loop().Volume, SicBoScreen::kRattleVolumeCeil, 0.001f);
+    world.Advance(3 * kFastMs);
+    EXPECT_FALSE(feedback->Looping());
+    EXPECT_TRUE(world.Has("die-a", "is-triple")) << "every die of a triple";
+    EXPECT_TRUE(world.Has("die-c", "is-triple"));
+    EXPECT_TRUE(world.Has("total", "is-triple"));
+    EXPECT_EQ(world.Text("total-verdict"), "TRIPLE");
+    world.Screen->Detach();
+    EXPECT_FALSE(feedback->Looping());
+}
+
+TEST(SicBoScreen, DetachingMidRollStopsTheRattle)
+{
+    auto feedback = std::make_shared<Games::Testing::RecordingFeedback>();
+    TableWorld world(feedback);
+    world.Open(7);
+    world.Roll(7, 1, 2, 3);
+    ASSERT_TRUE(feedback->Looping());
+    world.Screen->Detach();
+    EXPECT_FALSE(feedback->Looping());
+    EXPECT_FALSE(world.Has("die-a", "is-rolling"));
+    world.Advance(kRevealMs + 3 * kFastMs + 10);
+    EXPECT_EQ(world.Text("total-value"), "\u2014") << "no landing step runs after detach";
+}
+
 TEST(SicBoScreen, TheHeldSettlementIsReplacedByALaterOneAndDroppedByAnOpening)
 {
     TableWorld world;
@@ -438,6 +476,19 @@ TEST(SicBoScreen, RepeatRefusesWhatTheBalanceCannotCover)
     world.Lock(8);
     world.Press("repeat-last");
     EXPECT_EQ(world.Feed->Bets.size(), 1U) << "a disabled button places nothing";
+}
+
+TEST(SicBoScreen, RepeatOnDemoCreditsNamesTheCredits)
+{
+    auto demo = std::make_shared<RoundCards::Testing::HandDemoView>();
+    TableWorld world(nullptr, demo);
+    world.PlayRound(7, "big", "300", "0");
+    demo->Push(Platform::Decimal::Parse("200"));
+    world.Open(8);
+    world.Press("repeat-last");
+    EXPECT_EQ(world.Text("betline-error"), "Not enough demo credits to repeat that round.");
+    EXPECT_EQ(demo->OutOfCredits, 1);
+    EXPECT_EQ(world.Feed->Bets.size(), 1U);
 }
 
 struct ClockRow
