@@ -33,7 +33,8 @@ using CaptureCase = RoundCards::Testing::CaptureCase<Scene>;
 
 struct Table : RoundCards::Testing::RoundTableCapture<SicBoScreen>
 {
-    explicit Table(const WindowSize& size) : RoundTableCapture(size, "1640") {}
+    // settledBalance: what the round's settlement leaves (1380 staked, plus what it pays).
+    Table(const WindowSize& size, const char* settledBalance) : RoundTableCapture(size, settledBalance) {}
 
     void Roll(int64_t round, int a, int b, int c)
     {
@@ -59,7 +60,7 @@ class SicBoCapture : public ::testing::TestWithParam<CaptureCase>
 TEST_P(SicBoCapture, LooksAsItsReference)
 {
     const CaptureCase& row = GetParam();
-    Table table(row.Size);
+    Table table(row.Size, row.Shot == Scene::Lost ? "1380" : "1650");
     ASSERT_TRUE(table.Load()) << "the shipped layout (CASINO_ASSETS_DIR)";
     table.SetBalance("1500");
     const int rolls[][3] = {{2, 3, 5}, {6, 4, 6}, {3, 3, 3}, {1, 2, 4}, {5, 6, 2}};
