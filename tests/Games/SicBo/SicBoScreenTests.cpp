@@ -1,7 +1,9 @@
 #include "Games/SicBo/SicBoScreen.h"
 
+#include "GameKit/Live/PublishedPrices.h"
 #include "GameKit/RoundCards/StakeRail.h"
 #include "Games/support/RecordingFeedback.h"
+#include "Net/Rest/RestTestSupport.h"
 #include "SicBoTestKit.h"
 #include "TestNames.h"
 
@@ -37,6 +39,27 @@ TEST(SicBoScreen, StartsItsFeedOnceTheTimingsResolveAndLetsItGoOnDetach)
     EXPECT_TRUE(world.Has("tab-combos", "is-selected"));
     world.Screen->Detach();
     EXPECT_EQ(world.Feed->Unsubscribes, 1);
+}
+
+TEST(SicBoScreen, PublishedPricesRelabelTheirCellsAndTheRestKeepTheLayoutsText)
+{
+    auto transport = std::make_shared<Net::Testing::FakeTransport>();
+    Live::PublishedPrices::SetTransportForTests(transport);
+    transport->ReplyJson(200, R"({"gameSlug":"sic_bo","prices":{"published":true,"selections":[
+      {"label":"small","maxMultiplier":"2.0000"},{"label":"big","maxMultiplier":"2.0000"}]}})");
+    RoundCards::Testing::RoundTableWorld<SicBoScreen> world(Testing::kTableCss);
+    world.Context.Api = std::make_shared<Net::ApiClient>(
+        Net::Testing::TestConfig(), std::make_shared<Net::Testing::MemoryTokenStorage>(), transport);
+    world.Mount(Testing::kTableXml, "SicBoTest.xml");
+    auto* odds = world.Cell("small")->Q<Platform::Ui::Label>({}, SicBoScreen::kOddsClass);
+    for (int i = 0; i < 20 && odds->Text() != "2x"; ++i)
+        world.Frames(1);
+    Live::PublishedPrices::SetTransportForTests(nullptr);
+    ASSERT_EQ(transport->Requests().size(), 1U);
+    EXPECT_TRUE(transport->Requests()[0].Url.ends_with("/games/sic_bo/prices"));
+    EXPECT_EQ(odds->Text(), "2x");
+    EXPECT_EQ(world.Cell("combo_2_5")->Q<Platform::Ui::Label>({}, SicBoScreen::kOddsClass)->Text(), "6x")
+        << "a key the server does not price keeps the layout's text";
 }
 
 TEST(SicBoScreen, WithoutTransportAsksThePlayerToSignIn)

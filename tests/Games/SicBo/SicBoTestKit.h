@@ -50,7 +50,7 @@ inline constexpr const char* kTableXml = R"(<UI>
         <Button name="bet-any_triple"><Label name="stakeon-any_triple"/></Button>
       </VisualElement>
       <VisualElement name="group-totals"><Button name="bet-total_10"><Label name="stakeon-total_10"/></Button></VisualElement>
-      <VisualElement name="group-combos"><Button name="bet-combo_2_5"><Label name="stakeon-combo_2_5"/></Button></VisualElement>
+      <VisualElement name="group-combos"><Button name="bet-combo_2_5"><Label class="sb__cell-odds" text="6x"/><Label name="stakeon-combo_2_5"/></Button></VisualElement>
     </VisualElement>
     <Label name="betline-total"/><Label name="betline-error"/><Button name="repeat-last"/>
     <Label name="stake-amount"/><Button name="stake-10"/><Button name="stake-100"/><Button name="stake-500"/>
