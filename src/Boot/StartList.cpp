@@ -35,6 +35,7 @@
 #include "Games/Roulette/RouletteScreen.h"
 #include "Games/RouletteVolt/RouletteVoltScreen.h"
 #include "Games/SevenUpDown/SevenUpDownScreen.h"
+#include "Games/SicBo/SicBoScreen.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Games/VideoPoker/VideoPokerScreen.h"
 #include "Platform/Host/Application.h"
@@ -111,6 +112,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::DreamCatcher::DreamCatcherScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::SicBo::SicBoScreen::Install(); }, StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);

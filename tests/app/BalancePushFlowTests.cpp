@@ -357,6 +357,7 @@ const std::vector<const char*>& EveryGame()
         "color_prediction",
         "dream_catcher",
         "neon_time",
+        "sic_bo",
     };
     return slugs;
 }

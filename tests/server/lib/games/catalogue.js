@@ -20,6 +20,7 @@ import { takesDemo } from './rounds.js';
 import { diceMultiplierUnits } from './dice.js';
 import { prices as diceRollingPrices } from './dicerolling.js';
 import { prices as sevenUpDownPrices } from './sevenupdown.js';
+import { prices as sicBoPrices } from './sicbo.js';
 import { formatMultiplier } from '../money.js';
 import { LadderGame, MIN_STAKE } from './ladder.js';
 import { MINES_RULES, MAX_STAKE as MINES_MAX_STAKE } from './mines.js';
@@ -70,6 +71,7 @@ const GAMES = [
   { slug: 'dream_catcher', kind: 'round', displayName: 'Dream Catcher', minStake: '10.0000', maxStake: '5000.0000' },
   { slug: 'color_prediction', kind: 'round', displayName: 'Colour Prediction', minStake: '10.0000', maxStake: '10000.0000' },
   { slug: 'seven_up_down', kind: 'round', displayName: '7 Up Down', minStake: '10.0000', maxStake: '50000.0000' },
+  { slug: 'sic_bo', kind: 'round', displayName: 'Sic Bo', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'dice', kind: 'instant', displayName: 'Dice', minStake: '0.1000', maxStake: '1000.0000' },
   { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: MIN_STAKE, maxStake: MINES_MAX_STAKE, stepwise: true },
   { slug: 'rickshaw_run', kind: 'instant', displayName: 'Rickshaw Run', minStake: MIN_STAKE, maxStake: highest(RICKSHAW_MAX_STAKES), stepwise: true },
@@ -162,6 +164,7 @@ export class Catalogue {
       jhandi_munda: jhandiMundaPrices(),
       dice_rolling: diceRollingPrices(),
       seven_up_down: sevenUpDownPrices(),
+      sic_bo: sicBoPrices(),
     }[game.slug] ?? LADDERS.get(game.slug)?.prices();
     return { published: Boolean(selections), selections: selections ?? [] };
   }

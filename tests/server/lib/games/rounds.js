@@ -20,6 +20,7 @@ import * as neonTime from './neontime.js';
 import * as rouletteEu from './rouletteeu.js';
 import * as rouletteVolt from './roulettevolt.js';
 import * as sevenUpDown from './sevenupdown.js';
+import * as sicBo from './sicbo.js';
 
 const RT = '/rt';
 // The tables: each deals from the round's seed and settles its own board; the card tables also
@@ -31,7 +32,7 @@ const RT = '/rt';
 // read adds), `settledSelection` (the selection a bet settles on) and `BOT_FEED_FLOOR` (the
 // bots' wins the wins feed lists).
 const TABLE_GAMES = new Map([dragonTiger, luckySeven, andarBahar, dediverOdave, rouletteEu, rouletteVolt, baccarat,
-  crazyTime, neonTime, dreamCatcher, colorPrediction, sevenUpDown].map((g) => [g.SLUG, g]));
+  crazyTime, neonTime, dreamCatcher, colorPrediction, sicBo, sevenUpDown].map((g) => [g.SLUG, g]));
 const ROUND_PHASES = ['open', 'locked', 'drawn', 'settled'];
 const ROUND_HISTORY = 200;
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];
@@ -93,8 +94,6 @@ export class RoundGame {
     this.holdActionMs = 0;
     // Test control of a card table: the next drawn outcome, taken once (its proof does not derive it).
     this.nextDeal = null;
-    // Test control: the next bet's answer waits for the next round's open (a late acknowledgement).
-    this.holdBetAckToNextRound = false;
     // Test control of the next round to open, taken once: a new seed chain ending in `lastLink`,
     // the round's id, and a hold after its settlement. `held` is the settled round a hold stopped.
     this.nextRound = null;
@@ -109,6 +108,9 @@ export class RoundGame {
     // the round it was asked in), and callbacks run once just after a phase's event went out.
     this.holdNextAck = false;
     this.phaseWaiters = [];
+    // Test control: the next player bet's answer (the bet itself is booked at once) waits until
+    // the next round has opened, as a late acknowledgement would.
+    this.holdBetAnswer = false;
     this.newChain();
   }
 
@@ -660,6 +662,10 @@ export class RoundGame {
     if (this.isCrash) {
       reply.capMultiplier = hundredthsText(CRASH_CAP_HUNDREDTHS);
       if (autoCashOut !== null) reply.autoCashOut = hundredthsText(autoCashOut);
+    }
+    if (this.holdBetAnswer) {
+      this.holdBetAnswer = false;
+      return new Promise((resolve) => this.afterPhase('open', () => resolve(reply)));
     }
     return reply;
   }

@@ -14,6 +14,7 @@ import { readScriptedDeal } from '../games/dediverodave.js';
 import { readScriptedDeal as readAndarBaharDeal } from '../games/andarbahar.js';
 import { readScriptedDeal as readDragonTigerDeal } from '../games/dragontiger.js';
 import { readScriptedDeal as readSevenUpDownRoll } from '../games/sevenupdown.js';
+import { readScriptedDeal as readSicBoDeal } from '../games/sicbo.js';
 import { readScriptedDeal as readLuckySevenDeal } from '../games/luckyseven.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedFlips } from '../games/headtail.js';
@@ -192,6 +193,26 @@ export function registerControl(router, app) {
     });
   scriptedDeal('/__control/dragon-tiger', 'dragon_tiger', 'Dragon Tiger', readDragonTigerDeal,
     'Two cards {dragon, tiger}, each {rank 1..13, suit s|h|d|c}, or null.');
+  // Sic Bo's test knobs: the next roll (taken once; null clears it), the link dropped just after
+  // the next draw went out, and the next player bet's answer held until the next round opens.
+  router.post('/__control/sic-bo', Auth.None, ({ body }) => {
+    const game = app.rounds.get('sic_bo');
+    if (!game) throw notFound('Sic Bo is not running (see --round-slugs).');
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextDeal !== undefined) {
+      const deal = b.nextDeal === null ? null : readSicBoDeal(b.nextDeal);
+      if (b.nextDeal !== null && deal === null) throw validationError({ nextDeal: ['Three dice {dice: [a, b, c]}, each 1..6, or null.'] });
+      game.nextDeal = deal;
+    }
+    if (b.dropMidRoll !== undefined && typeof b.dropMidRoll !== 'boolean') throw validationError({ dropMidRoll: ['true or false.'] });
+    if (b.holdBetAnswer !== undefined && typeof b.holdBetAnswer !== 'boolean') throw validationError({ holdBetAnswer: ['true or false.'] });
+    if (b.dropMidRoll) game.afterPhase('drawn', () => app.realtime.drop('close'));
+    if (b.holdBetAnswer !== undefined) game.holdBetAnswer = b.holdBetAnswer;
+    return {
+      nextDeal: game.nextDeal, holdBetAnswer: game.holdBetAnswer, dropArmed: b.dropMidRoll === true,
+      roundId: game.round?.id ?? null, phase: game.round?.phase ?? null,
+    };
+  });
   scriptedDeal('/__control/lucky-seven', 'lucky_seven', 'Lucky Seven', readLuckySevenDeal,
     'One card {card: {rank 1..13, suit s|h|d|c}}, or null.');
   // Seven Up Down's test knobs: the next round's two dice (null clears them), drawn once, and
@@ -206,8 +227,8 @@ export function registerControl(router, app) {
       if (b.nextDeal !== null && deal === null) throw validationError({ nextDeal: ['Two dice {dice: [a, b]}, each a face 1..6, or null.'] });
       game.nextDeal = deal;
     }
-    if (b.holdBetAck !== undefined) game.holdBetAckToNextRound = b.holdBetAck === true;
-    return { nextDeal: game.nextDeal, holdBetAck: game.holdBetAckToNextRound === true, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
+    if (b.holdBetAck !== undefined) game.holdBetAnswer = b.holdBetAck === true;
+    return { nextDeal: game.nextDeal, holdBetAck: game.holdBetAnswer === true, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
   });
 
   // Andar Bahar's test knob: the next round's joker and the cards after it (null clears it), dealt

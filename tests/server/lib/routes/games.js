@@ -65,11 +65,7 @@ export function registerGames(router, app) {
     if (!body || typeof body !== 'object' || Array.isArray(body)) throw validationError({}, ['The bet must be a JSON object.']);
     if (game.kind === 'round') {
       const table = rounds.get(game.slug);
-      const reply = table.placeBet(player, body);
-      if (!table.holdBetAckToNextRound) return reply;
-      // A test's late acknowledgement: the bet stands, its answer waits for the next round.
-      table.holdBetAckToNextRound = false;
-      return new Promise((resolve) => table.afterPhase('open', () => resolve(reply)));
+      return table.placeBet(player, body);
     }
     if (game.kind !== 'instant') throw invalidState('Take a seat through the realtime channel to play this game.');
     const own = [...bets.values()].filter((b) => b.userId === player.id);

@@ -9,6 +9,7 @@ import {
   CRAZY_TIME_FLOATS, DREAM_CATCHER_SPINS, NEON_TIME_FLOATS, colourPredictionDeal, crazyTimeDeal, dreamCatcherDeal, neonTimeDeal,
 } from './shows.js';
 import { SEVEN_UP_DOWN_DICE, sevenUpDownRoll } from './sevenupdown.js';
+import { SIC_BO_DICE, sicBoRoll } from './sicbo.js';
 
 // ---- Shared rounds (client seed = the slug, nonce = the round id) ----
 
@@ -350,6 +351,7 @@ export const GAMES = {
   dream_catcher: { kind: 'round', name: 'Dream Catcher', floats: DREAM_CATCHER_SPINS, outcome: dreamCatcherDeal },
   color_prediction: { kind: 'round', name: 'Colour Prediction', floats: 1, outcome: colourPredictionDeal },
   seven_up_down: { kind: 'round', name: 'Seven Up Down', floats: SEVEN_UP_DOWN_DICE, outcome: sevenUpDownRoll },
+  sic_bo: { kind: 'round', name: 'Sic Bo', floats: SIC_BO_DICE, outcome: sicBoRoll },
   dice: { kind: 'instant', name: 'Dice', floats: 1, outcome: (f) => ({ roll: diceRoll(f) }) },
   dice_rolling: { kind: 'instant', name: 'Dice Rolling', floats: 1, outcome: (f) => ({ r: percentileRoll(f) }) },
   mines: { kind: 'instant', name: 'Mines', floats: MINES_BOARD_TILES - 1, outcome: (f) => ({ order: minesOrder(f) }) },

@@ -86,6 +86,8 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
     case 'dream_catcher':
       return [['Spins', o.segments.map((key, i) => `${key} (segment ${o.positions[i]})`).join(', ')],
         ['Multipliers applied', o.applied.join(', ') || 'none'], ['Number', `${o.number} at x${o.chain}`]];
+    case 'sic_bo':
+      return [['Dice', o.dice.join(', ')], ['Total', `${o.total}${o.triple ? ' (a triple)' : ''}`]];
     case 'color_prediction':
       return [['Digit', `${o.digit} (${o.colors.join(' and ')}, ${o.size})`]];
     case 'dice':
