@@ -15,6 +15,7 @@ import * as crazyTime from './crazytime.js';
 import * as dediverOdave from './dediverodave.js';
 import * as dragonTiger from './dragontiger.js';
 import * as dreamCatcher from './dreamcatcher.js';
+import * as lottery from './lottery.js';
 import * as luckySeven from './luckyseven.js';
 import * as neonTime from './neontime.js';
 import * as rouletteEu from './rouletteeu.js';
@@ -30,7 +31,7 @@ const RT = '/rt';
 // read adds), `settledSelection` (the selection a bet settles on) and `BOT_FEED_FLOOR` (the
 // bots' wins the wins feed lists).
 const TABLE_GAMES = new Map([dragonTiger, luckySeven, andarBahar, dediverOdave, rouletteEu, rouletteVolt, baccarat,
-  crazyTime, neonTime, dreamCatcher, colorPrediction].map((g) => [g.SLUG, g]));
+  crazyTime, neonTime, dreamCatcher, colorPrediction, lottery].map((g) => [g.SLUG, g]));
 const ROUND_PHASES = ['open', 'locked', 'drawn', 'settled'];
 const ROUND_HISTORY = 200;
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];

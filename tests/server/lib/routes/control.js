@@ -13,6 +13,7 @@ import { readCodes, readScriptedHand } from '../games/teenpatti.js';
 import { readScriptedDeal } from '../games/dediverodave.js';
 import { readScriptedDeal as readAndarBaharDeal } from '../games/andarbahar.js';
 import { readScriptedDeal as readDragonTigerDeal } from '../games/dragontiger.js';
+import { readScriptedDeal as readLotteryDeal } from '../games/lottery.js';
 import { readScriptedDeal as readLuckySevenDeal } from '../games/luckyseven.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedFlips } from '../games/headtail.js';
@@ -193,6 +194,7 @@ export function registerControl(router, app) {
     'Two cards {dragon, tiger}, each {rank 1..13, suit s|h|d|c}, or null.');
   scriptedDeal('/__control/lucky-seven', 'lucky_seven', 'Lucky Seven', readLuckySevenDeal,
     'One card {card: {rank 1..13, suit s|h|d|c}}, or null.');
+  scriptedDeal('/__control/lottery', 'lottery', 'Lottery', readLotteryDeal, 'A draw {digits: [four digits 0..9]}, or null.');
 
   // Andar Bahar's test knob: the next round's joker and the cards after it (null clears it), dealt
   // once until the first card of the joker's rank.

@@ -5,6 +5,7 @@
 
 import { SHOE, cardOfFloat, deckWithJoker, freshDeck, shoeCard, shuffle, twoFromShoe } from './cards.js';
 import { crashPointOfFloat } from './crash.js';
+import { LOTTERY_FLOATS, lotteryDraw } from './lottery.js';
 import {
   CRAZY_TIME_FLOATS, DREAM_CATCHER_SPINS, NEON_TIME_FLOATS, colourPredictionDeal, crazyTimeDeal, dreamCatcherDeal, neonTimeDeal,
 } from './shows.js';
@@ -348,6 +349,7 @@ export const GAMES = {
   neon_time: { kind: 'round', name: 'Neon Time', floats: NEON_TIME_FLOATS, outcome: neonTimeDeal },
   dream_catcher: { kind: 'round', name: 'Dream Catcher', floats: DREAM_CATCHER_SPINS, outcome: dreamCatcherDeal },
   color_prediction: { kind: 'round', name: 'Colour Prediction', floats: 1, outcome: colourPredictionDeal },
+  lottery: { kind: 'round', name: 'Lottery', floats: LOTTERY_FLOATS, outcome: lotteryDraw },
   dice: { kind: 'instant', name: 'Dice', floats: 1, outcome: (f) => ({ roll: diceRoll(f) }) },
   dice_rolling: { kind: 'instant', name: 'Dice Rolling', floats: 1, outcome: (f) => ({ r: percentileRoll(f) }) },
   mines: { kind: 'instant', name: 'Mines', floats: MINES_BOARD_TILES - 1, outcome: (f) => ({ order: minesOrder(f) }) },
