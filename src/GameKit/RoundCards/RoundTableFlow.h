@@ -245,10 +245,16 @@ public:
     // A deadline is handed over as it arrives: it counts down from then on the table's clock,
     // whichever clock stamped it.
     void SetDeadline(const Models::Deadline& deadline);
+    // The clock reads minutes and seconds ("1:02") above 59,999 ms rounded up, for a table whose
+    // phases run past a minute; off, whole seconds however many.
+    void SetClockMinutes(bool minutes) { _clockMinutes = minutes; }
     [[nodiscard]] const Models::Deadline& Deadline() const { return _deadline; }
     // The ms left, never below 0 (0 with no deadline).
     [[nodiscard]] int64_t RemainingMs() const;
     void Tick();
+    // The clock's text for the ms left: empty under 1 ms, else whole seconds rounded up ("59s"), or
+    // with minutes above 59,999 ms rounded up ("1:00").
+    [[nodiscard]] static std::string ClockText(int64_t remainingMs, bool minutes);
 
     // --- a demo round's settlement: it comes from the player's demo history once the public one
     // arrives. The demo view refreshes its credits and the feed (none: nothing) is asked; an answer
@@ -352,6 +358,7 @@ private:
     std::function<void()> _onErrorChanged;
     std::function<bool()> _balanceIgnored;
     std::string _placeWord = "table";
+    bool _clockMinutes = false;
 
     int64_t _roundId = 0;
     Models::Deadline _deadline;
