@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Games/Lottery/LtBoard.h"
 #include "GameKit/SharedRounds/LiveSharedRoundFeed.h"
+#include "Games/Lottery/LtBoard.h"
 #include "Platform/Async/Event.h"
 
 #include <string_view>
@@ -39,7 +39,10 @@ class LiveLotteryFeed final : public SharedRounds::LiveSharedRoundFeed
 {
 public:
     static constexpr std::string_view kSlug = "lottery";
-    static constexpr SharedRounds::SharedFeedRules kRules{kSlug, true, true, /*DemoRoundOnly*/ true,
+    static constexpr SharedRounds::SharedFeedRules kRules{kSlug,
+                                                          true,
+                                                          true,
+                                                          /*DemoRoundOnly*/ true,
                                                           /*DemoSettledByTime*/ true,
                                                           /*RereadMissingBalance*/ false};
 
@@ -60,7 +63,8 @@ public:
         _fairness.Detach();
         LiveSharedRoundFeed::Unsubscribe();
     }
-    void PlaceTicket(const LtSelection& selection, const Models::Money& stake, int64_t roundId, AckHandler onAck)
+    void PlaceTicket(const LtSelection& selection, const Models::Money& stake, int64_t roundId,
+                     AckHandler onAck)
     {
         PlaceSelectionBet(selection.ToJson(), stake, roundId, std::move(onAck));
     }

@@ -62,9 +62,7 @@ Net::JsonValue LtSelection::ToJson() const
         json.Set("type", "ticket4").Set("digits", Digits);
         break;
     case LtBetType::Straight:
-        json.Set("type", "straight")
-            .Set("length", Length)
-            .Set("digits", Digits);
+        json.Set("type", "straight").Set("length", Length).Set("digits", Digits);
         break;
     case LtBetType::Box4:
         json.Set("type", "box4").Set("digits", Digits);
@@ -82,10 +80,14 @@ Net::JsonValue LtSelection::ToJson() const
 std::string LtSelection::Label() const
 {
     switch (Type) {
-    case LtBetType::Ticket4: return "TICKET " + Digits;
-    case LtBetType::Straight: return "STRAIGHT " + std::to_string(Length) + "  " + Digits;
-    case LtBetType::Box4: return "BOX " + Digits;
-    default: return Value ? Platform::Text::ToUpperInvariant(*Value) : std::string();
+    case LtBetType::Ticket4:
+        return "TICKET " + Digits;
+    case LtBetType::Straight:
+        return "STRAIGHT " + std::to_string(Length) + "  " + Digits;
+    case LtBetType::Box4:
+        return "BOX " + Digits;
+    default:
+        return Value ? Platform::Text::ToUpperInvariant(*Value) : std::string();
     }
 }
 
@@ -101,7 +103,8 @@ std::string LtSelection::ChanceLine() const
                ", in order  \u00b7  " + LtBoard::InTenThousand(LtBoard::kDraws / LtBoard::PowTen(Length));
     case LtBetType::Box4:
         return "Any order  \u00b7  " + LtBoard::InTenThousand(LtBoard::BoxOrderings(Digits));
-    case LtBetType::Parity: return "The last digit  \u00b7  " + LtBoard::InTenThousand(LtBoard::kDraws / 2);
+    case LtBetType::Parity:
+        return "The last digit  \u00b7  " + LtBoard::InTenThousand(LtBoard::kDraws / 2);
     default:
         return "The last digit, 0\u20134 low or 5\u20139 high  \u00b7  " +
                LtBoard::InTenThousand(LtBoard::kDraws / 2);

@@ -27,11 +27,12 @@ struct Heard
 
     void Listen(LiveLotteryFeed& feed)
     {
-        Hooks.push_back(feed.RoundOpened().Subscribe([this](const Models::RoundOpenEvent&) { Lines.push_back("open"); }));
+        Hooks.push_back(
+            feed.RoundOpened().Subscribe([this](const Models::RoundOpenEvent&) { Lines.push_back("open"); }));
         Hooks.push_back(feed.PublicRoundSettled().Subscribe(
             [this](const Models::RoundSettledEvent&) { Lines.push_back("public"); }));
-        Hooks.push_back(
-            feed.RoundSettled().Subscribe([this](const Models::RoundSettledEvent&) { Lines.push_back("settled"); }));
+        Hooks.push_back(feed.RoundSettled().Subscribe(
+            [this](const Models::RoundSettledEvent&) { Lines.push_back("settled"); }));
         Hooks.push_back(feed.FairnessSeen().Subscribe([this](const LtFairness& f) {
             Lines.push_back("fair " + std::to_string(f.RoundId) + " " + f.SeedHash.value_or("-") + " " +
                             f.ServerSeed.value_or("-"));

@@ -34,9 +34,10 @@ TEST_P(LtTicketTexts, WritesItsWireFormLabelAndChance)
 INSTANTIATE_TEST_SUITE_P(
     Table, LtTicketTexts,
     ::testing::Values(
-        TicketRow{"a four-digit ticket", LtSelection::Ticket4("0371"), R"({"type":"ticket4","digits":"0371"})",
-                  "TICKET 0371",
-                  "Longest matching suffix: all four 1 in 10,000 \u00b7 last three 9 in 10,000 \u00b7 last two 90 in "
+        TicketRow{"a four-digit ticket", LtSelection::Ticket4("0371"),
+                  R"({"type":"ticket4","digits":"0371"})", "TICKET 0371",
+                  "Longest matching suffix: all four 1 in 10,000 \u00b7 last three 9 in 10,000 \u00b7 last "
+                  "two 90 in "
                   "10,000 \u00b7 last digit 900 in 10,000"},
         TicketRow{"a straight keeps its leading zero and sends its length as a number",
                   LtSelection::Straight(2, "03"), R"({"type":"straight","length":2,"digits":"03"})",
@@ -47,14 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
         TicketRow{"a straight of four", LtSelection::Straight(4, "1234"),
                   R"({"type":"straight","length":4,"digits":"1234"})", "STRAIGHT 4  1234",
                   "The last 4 digits, in order  \u00b7  1 in 10,000"},
-        TicketRow{"a box of a pair and two singles", LtSelection::Box4("1123"), R"({"type":"box4","digits":"1123"})",
-                  "BOX 1123", "Any order  \u00b7  12 in 10,000"},
+        TicketRow{"a box of a pair and two singles", LtSelection::Box4("1123"),
+                  R"({"type":"box4","digits":"1123"})", "BOX 1123", "Any order  \u00b7  12 in 10,000"},
         TicketRow{"a box of four of a kind", LtSelection::Box4("7777"), R"({"type":"box4","digits":"7777"})",
                   "BOX 7777", "Any order  \u00b7  1 in 10,000"},
-        TicketRow{"a box of four different digits", LtSelection::Box4("0123"), R"({"type":"box4","digits":"0123"})",
-                  "BOX 0123", "Any order  \u00b7  24 in 10,000"},
-        TicketRow{"an empty box has no orderings", LtSelection::Box4(""), R"({"type":"box4","digits":""})", "BOX ",
-                  "Any order  \u00b7  0 in 10,000"},
+        TicketRow{"a box of four different digits", LtSelection::Box4("0123"),
+                  R"({"type":"box4","digits":"0123"})", "BOX 0123", "Any order  \u00b7  24 in 10,000"},
+        TicketRow{"an empty box has no orderings", LtSelection::Box4(""), R"({"type":"box4","digits":""})",
+                  "BOX ", "Any order  \u00b7  0 in 10,000"},
         TicketRow{"parity sends only its type and value", LtSelection::Parity("odd"),
                   R"({"type":"parity","value":"odd"})", "ODD", "The last digit  \u00b7  5,000 in 10,000"},
         TicketRow{"range", LtSelection::Range("high"), R"({"type":"range","value":"high"})", "HIGH",
@@ -102,15 +103,15 @@ TEST_P(LtOutcomeRead, ReadsFourDigitsOrNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LtOutcomeRead,
-    ::testing::Values(OutcomeRow{"digits alone make the result", R"({"digits":[0,3,7,1]})", true, "0371"},
-                      OutcomeRow{"the server's result wins", R"({"digits":[0,3,7,1],"result":"0-3-7-1"})", true,
-                                 "0-3-7-1"},
-                      OutcomeRow{"digits as text and fractions", R"({"digits":["4",5.9,"x",2]})", true, "4502"},
-                      OutcomeRow{"three digits are no draw", R"({"digits":[1,2,3],"result":"123"})", false, "123"},
-                      OutcomeRow{"no digits, no result read", R"({"result":"0371"})", false, ""},
-                      OutcomeRow{"null digits", R"({"digits":null,"result":"0371"})", false, ""},
-                      OutcomeRow{"digits not an array", R"({"digits":"0371"})", false, ""},
-                      OutcomeRow{"null", "null", false, ""}),
+    ::testing::Values(
+        OutcomeRow{"digits alone make the result", R"({"digits":[0,3,7,1]})", true, "0371"},
+        OutcomeRow{"the server's result wins", R"({"digits":[0,3,7,1],"result":"0-3-7-1"})", true, "0-3-7-1"},
+        OutcomeRow{"digits as text and fractions", R"({"digits":["4",5.9,"x",2]})", true, "4502"},
+        OutcomeRow{"three digits are no draw", R"({"digits":[1,2,3],"result":"123"})", false, "123"},
+        OutcomeRow{"no digits, no result read", R"({"result":"0371"})", false, ""},
+        OutcomeRow{"null digits", R"({"digits":null,"result":"0371"})", false, ""},
+        OutcomeRow{"digits not an array", R"({"digits":"0371"})", false, ""},
+        OutcomeRow{"null", "null", false, ""}),
     TestNames::From(&OutcomeRow::Why));
 
 } // namespace
