@@ -102,7 +102,9 @@ void TiltedEllipse(Painter2D& p, Vec2 centre, float rx, float ry, float tiltDeg,
     if (!(rx > 0) || !(ry > 0)) return;
     const float c = std::cos(Rad(tiltDeg));
     const float s = std::sin(Rad(tiltDeg));
-    const auto at = [&](float x, float y) { return Vec2{centre.X + x * c - y * s, centre.Y + x * s + y * c}; };
+    const auto at = [&](float x, float y) {
+        return Vec2{centre.X + x * c - y * s, centre.Y + x * s + y * c};
+    };
     const float kx = LotteryDrumArt::kKappa * rx;
     const float ky = LotteryDrumArt::kKappa * ry;
     p.SetFillColor(colour);
@@ -182,7 +184,8 @@ void LotteryDrumArt::Step(int64_t deltaMs)
     MarkDirtyRepaint();
 }
 
-std::optional<LotteryDrumArt::Frame> LotteryDrumArt::FrameOf(float x, float y, float w, float h, float borderWidth)
+std::optional<LotteryDrumArt::Frame> LotteryDrumArt::FrameOf(float x, float y, float w, float h,
+                                                             float borderWidth)
 {
     if (!std::isfinite(w) || !std::isfinite(h) || !(w > 0) || !(h > 0)) return std::nullopt;
     const float m = std::min(w, h);
@@ -309,7 +312,8 @@ void LotteryDrumArt::PaintGlass(Painter2D& p, const Frame& f)
             Disc(p, ball, blank, tint);
             if (Opaque(highlight)) {
                 const float gloss = kBlankGlossOfBlank * blank;
-                Disc(p, {ball.X - gloss, ball.Y - 0.36f * blank}, gloss, DepthMesh::Fade(highlight, kBlankGlossAlpha));
+                Disc(p, {ball.X - gloss, ball.Y - 0.36f * blank}, gloss,
+                     DepthMesh::Fade(highlight, kBlankGlossAlpha));
             }
         }
     }

@@ -236,9 +236,12 @@ int32_t LotteryScreen::RequiredDigits() const
 {
     switch (_type) {
     case LtBetType::Ticket4:
-    case LtBetType::Box4: return 4;
-    case LtBetType::Straight: return _straightLength;
-    default: return 0;
+    case LtBetType::Box4:
+        return 4;
+    case LtBetType::Straight:
+        return _straightLength;
+    default:
+        return 0;
     }
 }
 
@@ -250,11 +253,16 @@ bool LotteryScreen::SelectionComplete() const
 LtSelection LotteryScreen::CurrentSelection() const
 {
     switch (_type) {
-    case LtBetType::Ticket4: return LtSelection::Ticket4(_digits);
-    case LtBetType::Straight: return LtSelection::Straight(_straightLength, _digits);
-    case LtBetType::Box4: return LtSelection::Box4(_digits);
-    case LtBetType::Parity: return LtSelection::Parity(_pairValue);
-    default: return LtSelection::Range(_pairValue);
+    case LtBetType::Ticket4:
+        return LtSelection::Ticket4(_digits);
+    case LtBetType::Straight:
+        return LtSelection::Straight(_straightLength, _digits);
+    case LtBetType::Box4:
+        return LtSelection::Box4(_digits);
+    case LtBetType::Parity:
+        return LtSelection::Parity(_pairValue);
+    default:
+        return LtSelection::Range(_pairValue);
     }
 }
 
@@ -350,7 +358,8 @@ void LotteryScreen::RenderComposer()
         std::string text;
         for (int32_t i = 0; i < n; ++i) {
             if (i > 0) text.push_back(' ');
-            text.push_back(i < static_cast<int32_t>(_digits.size()) ? _digits[static_cast<std::size_t>(i)] : '_');
+            text.push_back(i < static_cast<int32_t>(_digits.size()) ? _digits[static_cast<std::size_t>(i)]
+                                                                    : '_');
         }
         _composed->SetText(n > 0 ? text : Upper(_pairValue));
     }
@@ -361,27 +370,43 @@ void LotteryScreen::RenderComposer()
     }
     if (_ticketKind != nullptr) {
         switch (_type) {
-        case LtBetType::Ticket4: _ticketKind->SetText("TICKET 4"); break;
-        case LtBetType::Straight: _ticketKind->SetText("STRAIGHT " + std::to_string(_straightLength)); break;
-        case LtBetType::Box4: _ticketKind->SetText("BOX 4"); break;
-        case LtBetType::Parity: _ticketKind->SetText("ODD / EVEN"); break;
-        default: _ticketKind->SetText("LOW / HIGH"); break;
+        case LtBetType::Ticket4:
+            _ticketKind->SetText("TICKET 4");
+            break;
+        case LtBetType::Straight:
+            _ticketKind->SetText("STRAIGHT " + std::to_string(_straightLength));
+            break;
+        case LtBetType::Box4:
+            _ticketKind->SetText("BOX 4");
+            break;
+        case LtBetType::Parity:
+            _ticketKind->SetText("ODD / EVEN");
+            break;
+        default:
+            _ticketKind->SetText("LOW / HIGH");
+            break;
         }
     }
     if (_ticketDigits != nullptr)
-        _ticketDigits->SetText(n == 0 ? Upper(_pairValue) : _digits.empty() ? std::string("NOT CHOSEN") : _digits);
+        _ticketDigits->SetText(n == 0            ? Upper(_pairValue)
+                               : _digits.empty() ? std::string("NOT CHOSEN")
+                                                 : _digits);
     RenderMine();
     if (_place != nullptr) _place->SetEnabled(_phase == RoundPhase::Open);
     if (_placeLabel != nullptr) {
         std::string text;
         switch (_phase) {
         case RoundPhase::Open:
-            text = !complete ? std::string("CHOOSE YOUR TICKET")
+            text = !complete       ? std::string("CHOOSE YOUR TICKET")
                    : _context.Demo ? _context.Demo->ActionLabel("PLACE BET")
                                    : std::string("PLACE BET");
             break;
-        case RoundPhase::Unknown: text = "WAITING FOR THE NEXT DRAW"; break;
-        default: text = "SALES CLOSED"; break;
+        case RoundPhase::Unknown:
+            text = "WAITING FOR THE NEXT DRAW";
+            break;
+        default:
+            text = "SALES CLOSED";
+            break;
         }
         _placeLabel->SetText(text);
     }
@@ -485,8 +510,8 @@ void LotteryScreen::OnTicketAnswered(const std::shared_ptr<SlipRow>& row, const 
     }
     if (!ack.Ok) {
         RemoveSlipRow(*row);
-        _flow.ShowError(Describe(ack.Error.value_or(std::string(SharedRounds::LiveSharedRoundFeed::kUnknownError)),
-                                 ack.Message));
+        _flow.ShowError(Describe(
+            ack.Error.value_or(std::string(SharedRounds::LiveSharedRoundFeed::kUnknownError)), ack.Message));
         return;
     }
     if (row->Root != nullptr) {
@@ -536,7 +561,8 @@ void LotteryScreen::ClearSlip()
 
 void LotteryScreen::RenderBetline()
 {
-    if (_betline != nullptr) _betline->SetText(_roundTotal.IsZero() ? std::string("-") : _flow.Amount(_roundTotal));
+    if (_betline != nullptr)
+        _betline->SetText(_roundTotal.IsZero() ? std::string("-") : _flow.Amount(_roundTotal));
 }
 
 std::string LotteryScreen::Describe(std::string_view code, const std::optional<std::string>& message)
@@ -558,7 +584,8 @@ std::string LotteryScreen::Describe(std::string_view code, const std::optional<s
     const bool hasMessage = message && !message->empty();
     if (code == "stake_out_of_range")
         return hasMessage ? *message
-                          : "That stake is too large for this ticket. The bigger the prize, the smaller the stake it "
+                          : "That stake is too large for this ticket. The bigger the prize, the smaller the "
+                            "stake it "
                             "takes.";
     if (code == "validation_error") return hasMessage ? *message : "That ticket is not valid.";
     if (const auto it = texts.find(code); it != texts.end()) return it->second;

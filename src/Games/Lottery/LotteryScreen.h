@@ -94,7 +94,8 @@ public:
     void Detach();
 
     // The refusal text of a wire error code.
-    [[nodiscard]] static std::string Describe(std::string_view code, const std::optional<std::string>& message);
+    [[nodiscard]] static std::string Describe(std::string_view code,
+                                              const std::optional<std::string>& message);
 
     // --- composer (also the screen's controls)
     void SelectKind(LtBetType kind);

@@ -121,10 +121,18 @@ void LotteryScreen::SetPhase(RoundPhase phase, const Models::Deadline& deadline)
     _flow.SetDeadline(deadline);
     if (_phaseLabel != nullptr) {
         switch (phase) {
-        case RoundPhase::Open: _phaseLabel->SetText("SALES OPEN"); break;
-        case RoundPhase::Locked: _phaseLabel->SetText("SALES CLOSED"); break;
-        case RoundPhase::Drawn: _phaseLabel->SetText("DRAWING"); break;
-        default: _phaseLabel->SetText("NEXT DRAW"); break;
+        case RoundPhase::Open:
+            _phaseLabel->SetText("SALES OPEN");
+            break;
+        case RoundPhase::Locked:
+            _phaseLabel->SetText("SALES CLOSED");
+            break;
+        case RoundPhase::Drawn:
+            _phaseLabel->SetText("DRAWING");
+            break;
+        default:
+            _phaseLabel->SetText("NEXT DRAW");
+            break;
         }
     }
     if (_clock != nullptr) {
@@ -179,7 +187,8 @@ void LotteryScreen::ResetWells()
                 well.Host->RemoveClass(cls);
         }
         if (well.Digit != nullptr)
-            well.Digit->SetText(last ? std::to_string(_previous.Digit(static_cast<size_t>(i))) : std::string());
+            well.Digit->SetText(last ? std::to_string(_previous.Digit(static_cast<size_t>(i)))
+                                     : std::string());
         if (well.Motion) well.Motion->Seat();
     }
     RenderMine();
@@ -199,7 +208,8 @@ void LotteryScreen::OnRoundDrawn(const Models::RoundDrawnEvent& e)
         _flow.Later((i + 1) * reveal, [this, gen, i] {
             if (gen == _revealGen) DropBall(gen, i);
         });
-    _flow.Later(std::max<int64_t>(_flow.NormalMs(), 1) + kWells * reveal + reveal, [this, gen] { EndReveal(gen); });
+    _flow.Later(std::max<int64_t>(_flow.NormalMs(), 1) + kWells * reveal + reveal,
+                [this, gen] { EndReveal(gen); });
 }
 
 void LotteryScreen::StartTumble(int64_t gen)
@@ -252,7 +262,8 @@ void LotteryScreen::SeatBall(int64_t gen, int index)
             well.Host->RemoveClass(cls);
         well.Host->AddClass("is-dropped");
     }
-    if (well.Digit != nullptr) well.Digit->SetText(std::to_string(_outcome.Digit(static_cast<size_t>(index))));
+    if (well.Digit != nullptr)
+        well.Digit->SetText(std::to_string(_outcome.Digit(static_cast<size_t>(index))));
     _landed = index + 1;
     if (index < kWells - 1) {
         _context.Feel().LightPulse();
@@ -292,7 +303,8 @@ void LotteryScreen::ShowDigitsAtOnce()
             well.Host->AddClass("is-dropped");
         }
         if (well.Motion) well.Motion->Seat();
-        if (well.Digit != nullptr) well.Digit->SetText(std::to_string(_outcome.Digit(static_cast<size_t>(i))));
+        if (well.Digit != nullptr)
+            well.Digit->SetText(std::to_string(_outcome.Digit(static_cast<size_t>(i))));
     }
     _previous = _outcome;
     // A reveal this replaces would have shown the settlement it held: show it now.
@@ -314,8 +326,12 @@ void LotteryScreen::OnResynced(const Models::SubscribeAck& ack)
     if (ack.BetCount > _betCount) _betCount = ack.BetCount;
     RenderDrawCard();
     switch (round.Phase) {
-    case RoundPhase::Locked: EnterLocked(round.DrawsIn); break;
-    case RoundPhase::Open: SetPhase(RoundPhase::Open, round.LocksIn); break;
+    case RoundPhase::Locked:
+        EnterLocked(round.DrawsIn);
+        break;
+    case RoundPhase::Open:
+        SetPhase(RoundPhase::Open, round.LocksIn);
+        break;
     default:
         _outcome = LtOutcome::FromJson(round.Outcome);
         if (_outcome.IsPresent()) {
@@ -407,8 +423,9 @@ void LotteryScreen::SettleRow(SlipRow& row, const Models::SettledBet& bet)
     }
     if (row.Amount == nullptr) return;
     if (bet.Payout.IsPositive())
-        row.Amount->SetText(std::string(Client::Feel::Money::kPlus) + _flow.Amount(bet.Payout) + "  \u00b7  " +
-                            Client::Feel::Money::ToMultiplier(bet.Multiplier.Value()) + "\u00d7");
+        row.Amount->SetText(std::string(Client::Feel::Money::kPlus) + _flow.Amount(bet.Payout) +
+                            "  \u00b7  " + Client::Feel::Money::ToMultiplier(bet.Multiplier.Value()) +
+                            "\u00d7");
     else
         row.Amount->SetText(std::string(Client::Feel::Money::kMinusSign) + _flow.Amount(bet.Stake));
 }
@@ -418,9 +435,11 @@ void LotteryScreen::SettleRow(SlipRow& row, const Models::SettledBet& bet)
 void LotteryScreen::RenderDrawCard()
 {
     if (_drawId != nullptr)
-        _drawId->SetText(_flow.RoundId() < 1 ? std::string("NEXT DRAW") : "DRAW " + std::to_string(_flow.RoundId()));
+        _drawId->SetText(_flow.RoundId() < 1 ? std::string("NEXT DRAW")
+                                             : "DRAW " + std::to_string(_flow.RoundId()));
     if (_drawCount != nullptr)
-        _drawCount->SetText(_betCount < 1 ? std::string("no tickets yet") : std::to_string(_betCount) + " tickets in");
+        _drawCount->SetText(_betCount < 1 ? std::string("no tickets yet")
+                                          : std::to_string(_betCount) + " tickets in");
 }
 
 void LotteryScreen::RenderMine()
@@ -455,7 +474,8 @@ void LotteryScreen::PushResult()
 {
     if (!_outcome.IsPresent()) return;
     if (!_results.empty() && _flow.RoundId() >= 1 && _results.front().RoundId == _flow.RoundId()) return;
-    _results.insert(_results.begin(), HistoryEntry{_flow.RoundId(), _outcome.ResultString(), _outcome.Digit(3)});
+    _results.insert(_results.begin(),
+                    HistoryEntry{_flow.RoundId(), _outcome.ResultString(), _outcome.Digit(3)});
     if (_results.size() > kHistoryMax) _results.resize(kHistoryMax);
     RenderHistory();
 }

@@ -14,8 +14,8 @@
 namespace Casino::Games::Lottery {
 namespace {
 
-using Testing::LotteryWorld;
 using ::testing::HasSubstr;
+using Testing::LotteryWorld;
 
 TEST(LotteryComposer, ComposesAStraightAndKeepsItsDigitsAcrossLengths)
 {
@@ -124,8 +124,9 @@ TEST(LotteryPlacing, ARefusalTakesTheRowAwayAndSaysWhy)
     w.Press("place");
     w.Ack(0, false, 0, "0", "stake_out_of_range", "");
     EXPECT_EQ(w.SlipRows(), 0U);
-    EXPECT_EQ(w.Text("betline-error"),
-              "That stake is too large for this ticket. The bigger the prize, the smaller the stake it takes.");
+    EXPECT_EQ(
+        w.Text("betline-error"),
+        "That stake is too large for this ticket. The bigger the prize, the smaller the stake it takes.");
     EXPECT_TRUE(w.Screen->ThisDraw().empty());
 }
 
@@ -169,18 +170,20 @@ TEST_P(LotteryLocalChecks, RefuseInOrderBeforeSending)
     EXPECT_THAT(w.Text("betline-error"), HasSubstr(row.Error));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LotteryLocalChecks,
-    ::testing::Values(
-        CheckRow{"below the server's minimum", "20", "0", "10", "1000", 0, "The smallest bet on this draw is"},
-        CheckRow{"a server minimum under the floor still lets 10 through", "5", "0", "10", "1000", 0, ""},
-        CheckRow{"above the server's maximum", "10", "500", "600", "1000", 0, "This draw takes at most"},
-        CheckRow{"past the draw's cap on confirmed tickets", "10", "0", "100", "1000000", 3,
-                 "One draw takes at most"},
-        CheckRow{"above the balance", "10", "0", "600", "500", 0, "Not enough balance for this bet."},
-        CheckRow{"the minimum is told before the balance", "20", "0", "10", "5", 0,
-                 "The smallest bet on this draw is"}),
-    TestNames::From(&CheckRow::Why));
+INSTANTIATE_TEST_SUITE_P(Table, LotteryLocalChecks,
+                         ::testing::Values(CheckRow{"below the server's minimum", "20", "0", "10", "1000", 0,
+                                                    "The smallest bet on this draw is"},
+                                           CheckRow{"a server minimum under the floor still lets 10 through",
+                                                    "5", "0", "10", "1000", 0, ""},
+                                           CheckRow{"above the server's maximum", "10", "500", "600", "1000",
+                                                    0, "This draw takes at most"},
+                                           CheckRow{"past the draw's cap on confirmed tickets", "10", "0",
+                                                    "100", "1000000", 3, "One draw takes at most"},
+                                           CheckRow{"above the balance", "10", "0", "600", "500", 0,
+                                                    "Not enough balance for this bet."},
+                                           CheckRow{"the minimum is told before the balance", "20", "0", "10",
+                                                    "5", 0, "The smallest bet on this draw is"}),
+                         TestNames::From(&CheckRow::Why));
 
 TEST(LotteryPlacing, TheCapCountsOnlyConfirmedTickets)
 {
@@ -190,7 +193,8 @@ TEST(LotteryPlacing, TheCapCountsOnlyConfirmedTickets)
     w.Screen->Rail()->Set(Models::Money::Parse("50000"));
     for (int i = 0; i < 4; ++i)
         w.Press("place");
-    EXPECT_EQ(w.Feed->Bets.size(), 4U) << "tickets in flight may yet be refused; the server has the last word";
+    EXPECT_EQ(w.Feed->Bets.size(), 4U)
+        << "tickets in flight may yet be refused; the server has the last word";
 }
 
 TEST(LotteryPlacing, SettlesEachAcknowledgementByItsOwnKeyInTheOrderTheyCome)

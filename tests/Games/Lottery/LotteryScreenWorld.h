@@ -102,7 +102,8 @@ struct LotteryWorld : RoundCards::Testing::RoundTableWorld<LotteryScreen>
     void PublicSettle(int64_t round, const std::string& extra = "")
     {
         Feed->Public.Raise(Models::RoundSettledEvent::FromJson(
-            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) + ",\"nextRoundInMs\":3000" + extra + "}"),
+            Net::JsonValue::Parse("{\"roundId\":" + std::to_string(round) + ",\"nextRoundInMs\":3000" +
+                                  extra + "}"),
             Now()));
     }
     [[nodiscard]] std::string BetBody(std::size_t i) const { return Feed->Bets.at(i).Selection.ToJson(); }
