@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace Platform::Ui {
 class MeshGenerationContext;
@@ -68,6 +69,8 @@ public:
 
     explicit LotteryDrumArt(DrumPart part);
     ~LotteryDrumArt() override;
+
+    [[nodiscard]] std::string_view TypeName() const override { return "LotteryDrumArt"; }
 
     void SetSpinning(bool spinning);
     void SetReducedMotion(bool reduced);

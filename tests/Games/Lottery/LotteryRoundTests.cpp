@@ -15,8 +15,8 @@
 namespace Casino::Games::Lottery {
 namespace {
 
-using Testing::LotteryWorld;
 using ::testing::HasSubstr;
+using Testing::LotteryWorld;
 
 constexpr int64_t kReveal = 40;
 constexpr int64_t kNormal = 20;
@@ -203,16 +203,20 @@ TEST_P(LotteryBanner, NamesTheVerdictWithWhatCameBack)
 INSTANTIATE_TEST_SUITE_P(
     Table, LotteryBanner,
     ::testing::Values(
-        BannerRow{"a win", R"([{"betId":100,"stake":"100","payout":"9500","multiplier":"95","won":true}])", "WON",
-                  "+\u20b99500.00", "lt__result--won", false, "  \u00b7  95.00\u00d7"},
-        BannerRow{"a grand win from 400", R"([{"betId":100,"stake":"100","payout":"40000","multiplier":"400","won":true}])",
-                  "WON", "40000.00", "lt__result--won", true, "+\u20b940000.00"},
-        BannerRow{"a part return shows what came back", R"([{"betId":100,"stake":"100","payout":"50","multiplier":"0.5","won":true}])",
-                  "PART BACK", "50.00", "lt__result--push", false, "+\u20b950.00"},
-        BannerRow{"a refund of the whole stake is a part return too", R"([{"betId":100,"stake":"100","payout":"100","multiplier":"1","won":false}])",
-                  "PART BACK", "100.00", "lt__result--push", false, "+\u20b9100.00"},
-        BannerRow{"lost with the stake only when nothing came back", R"([{"betId":100,"stake":"100","payout":"0","multiplier":"0","won":false}])",
-                  "LOST", "\u2212\u20b9100.00", "lt__result--lost", false, "\u2212\u20b9100.00"}),
+        BannerRow{"a win", R"([{"betId":100,"stake":"100","payout":"9500","multiplier":"95","won":true}])",
+                  "WON", "+\u20b99500.00", "lt__result--won", false, "  \u00b7  95.00\u00d7"},
+        BannerRow{"a grand win from 400",
+                  R"([{"betId":100,"stake":"100","payout":"40000","multiplier":"400","won":true}])", "WON",
+                  "40000.00", "lt__result--won", true, "+\u20b940000.00"},
+        BannerRow{"a part return shows what came back",
+                  R"([{"betId":100,"stake":"100","payout":"50","multiplier":"0.5","won":true}])", "PART BACK",
+                  "50.00", "lt__result--push", false, "+\u20b950.00"},
+        BannerRow{"a refund of the whole stake is a part return too",
+                  R"([{"betId":100,"stake":"100","payout":"100","multiplier":"1","won":false}])", "PART BACK",
+                  "100.00", "lt__result--push", false, "+\u20b9100.00"},
+        BannerRow{"lost with the stake only when nothing came back",
+                  R"([{"betId":100,"stake":"100","payout":"0","multiplier":"0","won":false}])", "LOST",
+                  "\u2212\u20b9100.00", "lt__result--lost", false, "\u2212\u20b9100.00"}),
     TestNames::From(&BannerRow::Why));
 
 TEST(LotterySettlement, ASettlementWithNoBetsShowsNoBanner)
@@ -279,7 +283,8 @@ TEST(LotterySnapshot, OfAnotherDrawRunsTheOpeningResetFirst)
 TEST(LotterySnapshot, ARejoinWhileDrawnShowsTheDigitsAtOnceAndPushesThemOnce)
 {
     LotteryWorld w;
-    const std::string drawn = R"({"roundId":8,"phase":"drawn","endsInMs":900,"outcome":{"digits":[0,3,7,1]}})";
+    const std::string drawn =
+        R"({"roundId":8,"phase":"drawn","endsInMs":900,"outcome":{"digits":[0,3,7,1]}})";
     w.Resync(drawn);
     EXPECT_EQ(Dropped(w), "1111");
     EXPECT_EQ(w.Text("wells-caption"), "THIS DRAW");
