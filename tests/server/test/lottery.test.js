@@ -125,6 +125,25 @@ describe('lottery draws', () => {
     s.close();
   });
 
+  it('answers a held ticket only after the next draw opened, the stake taken on its own draw', async () => {
+    const player = await newPlayer(server.base, 'ltlate');
+    const s = connect(server.base, '/rt', player.accessToken);
+    await connected(s);
+    await s.timeout(2000).emitWithAck('round.subscribe', { gameSlug: 'lottery' });
+    const open = await nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.gameSlug === 'lottery');
+    const held = await api(server.base, 'POST', '/__control/round-table', { body: { slug: 'lottery', holdBetAck: true } });
+    assert.equal(held.body.holdBetAck, true);
+    const nextOpen = nextEvent(s, 'round.open', ROUND_BOUND_MS, (e) => e.roundId > open.roundId);
+    const placed = await api(server.base, 'POST', '/games/lottery/bet', {
+      token: player.accessToken, body: { stake: '10.0000', selection: { type: 'parity', value: 'odd' }, roundId: open.roundId },
+    });
+    assert.equal(placed.status, 200, JSON.stringify(placed.body));
+    assert.equal(placed.body.roundId, open.roundId, 'the answer names the draw it was taken on');
+    const opened = await nextOpen;
+    assert.ok(opened.roundId > open.roundId, 'the next draw opened before the answer came');
+    s.close();
+  });
+
   it('caps one player\'s tickets on a draw at 150000 together', async () => {
     const player = await newPlayer(server.base, 'ltcap');
     const s = connect(server.base, '/rt', player.accessToken);

@@ -103,6 +103,8 @@ export class RoundGame {
     // the next round action's answer until the next round has opened.
     this.nextLanding = null;
     this.holdActionAckToNextRound = false;
+    // Test control: the next bet is taken at once but answered only after the next round opened.
+    this.holdBetAckToNextRound = false;
     // Test controls: the next subscription's answer waits for the next round's open (it names
     // the round it was asked in), and callbacks run once just after a phase's event went out.
     this.holdNextAck = false;
@@ -614,6 +616,20 @@ export class RoundGame {
   }
 
   placeBet(player, body) {
+    if (!this.holdBetAckToNextRound) return this.takeBet(player, body);
+    this.holdBetAckToNextRound = false;
+    let settled;
+    try {
+      settled = { result: this.takeBet(player, body) };
+    } catch (err) {
+      settled = { err };
+    }
+    return new Promise((resolve, reject) => {
+      this.afterPhase('open', () => (settled.err ? reject(settled.err) : resolve(settled.result)));
+    });
+  }
+
+  takeBet(player, body) {
     const r = this.round;
     const stake = (this.table?.readStake ?? readStake)(body.stake, this.game);
     this.admit(r, body, stake, r.bets.filter((b) => b.userId === player.id));

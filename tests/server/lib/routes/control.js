@@ -279,12 +279,14 @@ export function registerControl(router, app) {
     if (b.hold !== undefined) next.hold = b.hold === true;
     if (Object.keys(next).length > 0) game.nextRound = next;
     if (b.holdAck !== undefined) game.holdNextAck = b.holdAck === true;
+    if (b.holdBetAck !== undefined) game.holdBetAckToNextRound = b.holdBetAck === true;
     const resumed = b.resume === true ? game.resume() : false;
     return {
       nextRound: game.nextRound,
       held: game.held?.id ?? null,
       resumed,
       holdAck: game.holdNextAck,
+      holdBetAck: game.holdBetAckToNextRound,
       roundId: game.round?.id ?? null,
       phase: game.round?.phase ?? null,
     };
