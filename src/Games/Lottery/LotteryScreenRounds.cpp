@@ -482,9 +482,11 @@ void LotteryScreen::PushResult()
 
 void LotteryScreen::RenderHistory()
 {
-    if (_history != nullptr) {
+    // The strip may be a scroll view: its entries live in its content, not among its parts.
+    Element* strip = _history != nullptr ? _history->ContentContainer() : nullptr;
+    if (strip != nullptr) {
         _historyHooks.clear();
-        _history->Clear();
+        strip->Clear();
         if (_results.empty()) {
             auto empty = std::make_shared<Element>();
             empty->AddClass("lt__history-item");
@@ -493,7 +495,7 @@ void LotteryScreen::RenderHistory()
             auto glyph = std::make_shared<Label>("\u2014");
             glyph->AddClass("lt__history-glyph");
             empty->Add(glyph);
-            _history->Add(empty);
+            strip->Add(empty);
         }
         for (const HistoryEntry& entry : _results) {
             auto item = std::make_shared<Button>();
@@ -504,7 +506,7 @@ void LotteryScreen::RenderHistory()
             item->Add(glyph);
             const int64_t round = entry.RoundId;
             _historyHooks.push_back(item->Clicked.Subscribe([this, round] { OpenFairness(round); }));
-            _history->Add(item);
+            strip->Add(item);
         }
     }
     if (_trend == nullptr) return;

@@ -54,7 +54,8 @@ TEST(LotteryDrumGeometry, SitsTheHoopAboveTheCentreOfTheBox)
     EXPECT_FLOAT_EQ(f->Cx, 100.0f);
     EXPECT_FLOAT_EQ(f->Cy, 150.0f - 14.0f);
     EXPECT_FLOAT_EQ(f->Stroke, 200.0f / 24.0f) << "no border width: a 24th of the smaller side";
-    EXPECT_FLOAT_EQ(2 * LotteryDrumArt::kPlinthSpanOfHoop * f->R, 247.68f) << "the plinth is wider than the box";
+    EXPECT_FLOAT_EQ(2 * LotteryDrumArt::kPlinthSpanOfHoop * f->R, 247.68f)
+        << "the plinth is wider than the box";
     EXPECT_FLOAT_EQ(LotteryDrumArt::FrameOf(0, 0, 200, 300, 3)->Stroke, 3.0f);
     EXPECT_FALSE(LotteryDrumArt::FrameOf(0, 0, 0, 300, 0).has_value());
 }

@@ -303,7 +303,7 @@ TEST(LotteryHistory, KeepsTheNewestEightAndCountsTheLastDigits)
     }
     ASSERT_EQ(w.Screen->Results().size(), 8U);
     EXPECT_EQ(w.Screen->Results().front().RoundId, 9);
-    EXPECT_EQ(w.Get<Platform::Ui::Element>("history")->ChildCount(), 8U);
+    EXPECT_EQ(w.Get<Platform::Ui::Element>("history")->ContentContainer()->ChildCount(), 8U);
     // Last digits 9..2: odd 9 7 5 3, even 8 6 4 2; low 4 3 2, high 9 8 7 6 5.
     EXPECT_EQ(w.Text("trend-line"), "Last digit over 8 draws  \u00b7  ODD 4  EVEN 4  \u00b7  LOW 3  HIGH 5");
 }
@@ -312,7 +312,8 @@ TEST(LotteryHistory, StartsEmpty)
 {
     LotteryWorld w;
     EXPECT_EQ(w.Text("trend-line"), "Results land here as draws settle.");
-    EXPECT_TRUE(w.Get<Platform::Ui::Element>("history")->ChildAt(0)->HasClass("lt__history-item--empty"));
+    EXPECT_TRUE(w.Get<Platform::Ui::Element>("history")->ContentContainer()->ChildAt(0)->HasClass(
+        "lt__history-item--empty"));
 }
 
 TEST(LotteryClock, ReadsSecondsUnderAMinuteAndMinutesAbove)

@@ -43,7 +43,7 @@ inline constexpr const char* kLotteryXml = R"(<UI>
     <VisualElement name="ball-3" class="lt__well"><VisualElement name="ball-body-3" class="lt__ball"><Label name="ball-digit-3"/></VisualElement></VisualElement>
     <Label name="mine-0"/><Label name="mine-1"/><Label name="mine-2"/><Label name="mine-3"/>
     <VisualElement name="result"><VisualElement name="result-icon"/><Label name="result-label"/><Label name="result-amount"/></VisualElement>
-    <VisualElement name="history"/><Label name="trend-line"/>
+    <ScrollView name="history" mode="horizontal"/><Label name="trend-line"/>
     <Label name="ticket-kind"/><Label name="ticket-digits"/><Label name="chance-line"/><Button name="ticket-edit"/>
     <Label name="betline-total"/><Button name="context-toggle"/>
     <ScrollView name="slip-scroll"><VisualElement name="slip"/></ScrollView>
