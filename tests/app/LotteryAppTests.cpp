@@ -74,8 +74,8 @@ public:
     }
     // Opens the sheet and composes a ticket of a kind ("tab-..."), a length ("len-n" or none) and
     // digits; leaves the sheet open when asked.
-    ::testing::AssertionResult Compose(const std::string& tab, const std::string& length, const std::string& digits,
-                                       bool leaveOpen = false)
+    ::testing::AssertionResult Compose(const std::string& tab, const std::string& length,
+                                       const std::string& digits, bool leaveOpen = false)
     {
         if (!_app.Click("ticket-edit")) return ::testing::AssertionFailure() << "no ticket-edit";
         _app.Frames(20);
@@ -105,8 +105,8 @@ public:
     {
         if (!_app.Click("place")) return ::testing::AssertionFailure() << "no place";
         if (!_app.WaitFor([&] { return NewestRow() != nullptr && NewestRow()->HasClass("is-staked"); }))
-            return ::testing::AssertionFailure() << "not staked; error line \"" << _app.TextOf("betline-error")
-                                                 << "\"";
+            return ::testing::AssertionFailure()
+                   << "not staked; error line \"" << _app.TextOf("betline-error") << "\"";
         return ::testing::AssertionSuccess();
     }
     [[nodiscard]] Platform::Ui::Element* NewestRow() const
@@ -125,8 +125,9 @@ public:
         auto list = Net::JsonValue::Array();
         for (const int d : digits)
             list.Add(Net::JsonValue::Num(d));
-        return ControlRound(
-            _app.Control("lottery", Net::JsonValue::Object().Set("nextDeal", Net::JsonValue::Object().Set("digits", list))));
+        return ControlRound(_app.Control(
+            "lottery",
+            Net::JsonValue::Object().Set("nextDeal", Net::JsonValue::Object().Set("digits", list))));
     }
     bool WaitForBanner()
     {
@@ -280,7 +281,8 @@ TEST_F(LotteryFlow, ALateAcknowledgementMovesTheMoneyButNotTheNextDrawsSlip)
     EXPECT_EQ(app.TextOf("betline-error"), "");
     ASSERT_TRUE(app.Click("repeat"));
     app.Frames(5);
-    EXPECT_EQ(app.TextOf("betline-error"), "Nothing to repeat yet.") << "the late ticket is no draw's to repeat";
+    EXPECT_EQ(app.TextOf("betline-error"), "Nothing to repeat yet.")
+        << "the late ticket is no draw's to repeat";
 }
 
 TEST_F(LotteryFlow, ALinkDroppedWhileTheBallsDropStillEndsOnTheDrawAndTheMoney)
@@ -303,8 +305,10 @@ TEST_F(LotteryFlow, ALinkDroppedWhileTheBallsDropStillEndsOnTheDrawAndTheMoney)
     // The draw after it (opened, or met in the rejoin's snapshot) offers the ticket again.
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") == "SALES OPEN"; }, kRoundBound));
     ASSERT_TRUE(app.Click("repeat"));
-    ASSERT_TRUE(app.WaitFor([&] { return screen.NewestRow() != nullptr && screen.NewestRow()->HasClass("is-staked"); }))
-        << "the screen plays on after the drop: " << app.TextOf("betline-error");
+    ASSERT_TRUE(app.WaitFor([&] {
+        return screen.NewestRow() != nullptr && screen.NewestRow()->HasClass("is-staked");
+    })) << "the screen plays on after the drop: "
+        << app.TextOf("betline-error");
 }
 
 // --- a guest on practice credits
@@ -326,7 +330,8 @@ TEST(LotteryDemo, AGuestsPracticeWinSettlesOnTheCreditsAlone)
     LtScreen screen{app};
     ASSERT_TRUE(screen.Open());
     ASSERT_TRUE(Net::DemoRouting::RoutesFor(kSlug));
-    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") == "1000.00"; })) << app.TextOf("balance-amount");
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") == "1000.00"; }))
+        << app.TextOf("balance-amount");
     ASSERT_TRUE(screen.FreshDraw());
     ASSERT_TRUE(screen.Compose("tab-range", "", "", true));
     ASSERT_TRUE(app.Click("pair-b"));
@@ -338,7 +343,8 @@ TEST(LotteryDemo, AGuestsPracticeWinSettlesOnTheCreditsAlone)
     ASSERT_TRUE(screen.WaitForBanner()) << "the demo settlement is presented";
     EXPECT_EQ(app.TextOf("result-label"), "WON");
     EXPECT_EQ(app.TextOf("result-amount"), "+190.00 CREDITS");
-    EXPECT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") == "1090.00"; })) << app.TextOf("balance-amount");
+    EXPECT_TRUE(app.WaitFor([&] { return app.TextOf("balance-amount") == "1090.00"; }))
+        << app.TextOf("balance-amount");
     EXPECT_FALSE(app.Root()->Tokens()->HasSession()) << "the guest played without signing in";
     GameScreenRegistry::Close();
 }
