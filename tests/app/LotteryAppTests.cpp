@@ -144,7 +144,8 @@ private:
     AppFixture& _app;
 };
 
-// --- a win, a part return and a loss, captured at both sizes
+// --- a win, a part return and a loss, captured at both sizes. The glass turns from each lock to
+// the last ball, so where it rests moves with the network's pace: every scene allows for it.
 
 class LotteryCapture : public TableCapture
 {
@@ -182,7 +183,7 @@ TEST_P(LotteryCapture, AStraightWinsAPartReturnComesBackAndAParityTicketLoses)
     EXPECT_EQ(app.TextOf("composed"), "0 3");
     EXPECT_EQ(app.TextOf("chance-line"), "The last 2 digits, in order  \u00b7  100 in 10,000");
     app.AdvanceMs(400);
-    Check(app, "sheet");
+    CheckTurning(app, "sheet");
     ASSERT_TRUE(screen.Done());
     ASSERT_TRUE(screen.Place());
     EXPECT_EQ(app.TextOf("betline-total"), "\u20b9100.00");
@@ -190,7 +191,7 @@ TEST_P(LotteryCapture, AStraightWinsAPartReturnComesBackAndAParityTicketLoses)
     const int64_t round = screen.Pin({5, 9, 0, 3});
     ASSERT_GT(round, 0);
     app.AdvanceMs(300);
-    Check(app, "open");
+    CheckTurning(app, "open");
 
     ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("phase-label") == "DRAWING"; }, kRoundBound));
     app.AdvanceMs(1500);
@@ -204,7 +205,7 @@ TEST_P(LotteryCapture, AStraightWinsAPartReturnComesBackAndAParityTicketLoses)
     EXPECT_TRUE(app.WaitFor([&] { return screen.Balance() == "10400.00"; })) << screen.Balance();
     // Once the celebration's coins have gone (they scatter at random), with the banner still up.
     app.AdvanceMs(3500);
-    Check(app, "won");
+    CheckTurning(app, "won");
 
     // A four-digit ticket matching the last digit only gives half its stake back; a box of other
     // digits loses: 50 back of 200 is a part return.
@@ -221,7 +222,7 @@ TEST_P(LotteryCapture, AStraightWinsAPartReturnComesBackAndAParityTicketLoses)
     EXPECT_EQ(app.TextOf("result-amount"), "+\u20b950.00");
     EXPECT_TRUE(app.WaitFor([&] { return screen.Balance() == "10250.00"; })) << screen.Balance();
     app.AdvanceMs(1000);
-    Check(app, "partback");
+    CheckTurning(app, "partback");
 
     // Odd on a draw ending in 2 loses the stake.
     ASSERT_TRUE(screen.FreshDraw());
@@ -234,7 +235,7 @@ TEST_P(LotteryCapture, AStraightWinsAPartReturnComesBackAndAParityTicketLoses)
     EXPECT_TRUE(screen.NewestRow()->HasClass("is-lost"));
     EXPECT_TRUE(app.WaitFor([&] { return screen.Balance() == "10150.00"; })) << screen.Balance();
     app.AdvanceMs(1000);
-    Check(app, "lost");
+    CheckTurning(app, "lost");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LotteryCapture, CaptureSizes(), TestNames::From(&WindowSize::Tag));
