@@ -36,7 +36,8 @@ constexpr int kDraws = 4;
 constexpr int64_t kRevealMs = 3600;
 constexpr int64_t kCelebrationMs = 1000;
 
-class LotteryTable : public GamesBench::ScreenFrames<Lottery::LotteryScreen, GamesBench::FrameSteps::AsGameLayer>
+class LotteryTable
+    : public GamesBench::ScreenFrames<Lottery::LotteryScreen, GamesBench::FrameSteps::AsGameLayer>
 {
     using Frames = GamesBench::ScreenFrames<Lottery::LotteryScreen, GamesBench::FrameSteps::AsGameLayer>;
     using Frames::Now;
@@ -59,8 +60,9 @@ public:
     {
         const std::string id = std::to_string(round);
         Feed->Opened.Raise(Models::RoundOpenEvent::FromJson(
-            Net::JsonValue::Parse(R"({"roundId":)" + id +
-                                  R"(,"gameSlug":"lottery","locksInMs":9000,"minStake":"10","maxStake":"50000"})"),
+            Net::JsonValue::Parse(
+                R"({"roundId":)" + id +
+                R"(,"gameSlug":"lottery","locksInMs":9000,"minStake":"10","maxStake":"50000"})"),
             Now()));
         Run(100);
         const std::size_t placed = Feed->Bets.size();
@@ -84,8 +86,8 @@ public:
         Run(16);
         // The settlement comes while the balls still drop; the screen holds it to the end.
         Feed->Settled.Raise(Models::RoundSettledEvent::FromJson(
-            Net::JsonValue::Parse(R"({"roundId":)" + id + R"(,"userId":7,"bets":[)" +
-                                  R"({"betId":)" + std::to_string(round * 10 + 1) +
+            Net::JsonValue::Parse(R"({"roundId":)" + id + R"(,"userId":7,"bets":[)" + R"({"betId":)" +
+                                  std::to_string(round * 10 + 1) +
                                   R"(,"stake":"100","multiplier":"95","payout":"9500","won":true},)" +
                                   R"({"betId":)" + std::to_string(round * 10 + 2) +
                                   R"(,"stake":"100","multiplier":"1.9","payout":"190","won":true}],)" +
