@@ -26,6 +26,7 @@
 #include "Games/Hilo/HiloScreen.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Games/JhandiMunda/JhandiMundaScreen.h"
+#include "Games/Lottery/LotteryScreen.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
 #include "Games/Mines/MinesScreen.h"
 #include "Games/NeonTime/NeonTimeScreen.h"
@@ -68,6 +69,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::Crash::CrashScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::DragonTiger::DragonTigerScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Lottery::LotteryScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::TeenPatti::TeenPattiScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::LuckySeven::LuckySevenScreen::Install(); },

@@ -223,6 +223,20 @@ int64_t RoundTableFlow::RemainingMs() const
     return _deadline.IsSet() ? std::max<int64_t>(_deadline.RemainingMs(Now()), 0) : 0;
 }
 
+std::string RoundTableFlow::ClockText(int64_t remainingMs, bool minutes)
+{
+    constexpr int64_t kLastSeconds = 59'999;
+    constexpr int64_t kMinute = 60'000;
+    constexpr int64_t kSecond = 1000;
+    constexpr int64_t kSeconds = 60;
+    constexpr int64_t kTens = 10;
+    if (remainingMs < 1) return {};
+    const int64_t r = remainingMs + (kSecond - 1);
+    if (!minutes || r <= kLastSeconds) return std::to_string(r / kSecond) + "s";
+    const int64_t seconds = (r / kSecond) % kSeconds;
+    return std::to_string(r / kMinute) + ":" + (seconds < kTens ? "0" : "") + std::to_string(seconds);
+}
+
 void RoundTableFlow::Tick()
 {
     if (_phaseBar == nullptr) return;
@@ -232,15 +246,6 @@ void RoundTableFlow::Tick()
         share = std::min(static_cast<float>(remaining) / static_cast<float>(_deadlineSpanMs), 1.0f);
     _phaseBar->Style().SetWidth(Platform::Ui::Length::Percent(share * 100.0f));
     if (_phaseClock != nullptr) _phaseClock->SetText(ClockText(remaining, _minuteClock));
-}
-
-std::string RoundTableFlow::ClockText(int64_t remainingMs, bool minutes)
-{
-    if (remainingMs < 1) return {};
-    const int64_t seconds = (remainingMs + 999) / 1000;
-    if (!minutes || seconds < 60) return std::to_string(seconds) + "s";
-    const int64_t rest = seconds % 60;
-    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
 // --- the reveal

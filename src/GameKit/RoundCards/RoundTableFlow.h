@@ -247,12 +247,13 @@ public:
     void SetDeadline(const Models::Deadline& deadline);
     // A clock of a minute or more reads minutes and seconds ("1:00") instead of seconds ("60s").
     void SetMinuteClock(bool minutes) { _minuteClock = minutes; }
-    // The clock's text for ms left: empty under 1 ms, else the whole seconds rounded up.
-    [[nodiscard]] static std::string ClockText(int64_t remainingMs, bool minutes);
     [[nodiscard]] const Models::Deadline& Deadline() const { return _deadline; }
     // The ms left, never below 0 (0 with no deadline).
     [[nodiscard]] int64_t RemainingMs() const;
     void Tick();
+    // The clock's text for the ms left: empty under 1 ms, else whole seconds rounded up ("59s"), or
+    // with minutes above 59,999 ms rounded up ("1:00").
+    [[nodiscard]] static std::string ClockText(int64_t remainingMs, bool minutes);
 
     // --- a demo round's settlement: it comes from the player's demo history once the public one
     // arrives. The demo view refreshes its credits and the feed (none: nothing) is asked; an answer

@@ -501,15 +501,5 @@ INSTANTIATE_TEST_SUITE_P(Rows, RoundPhaseTableResyncReset,
                                                           true},
                                            ResyncResetRow{"the round shown", 5, 5, false}));
 
-TEST(RoundTableFlowClock, ReadsMinutesFromAMinuteOnWhenAsked)
-{
-    EXPECT_EQ(RoundTableFlow::ClockText(59001, true), "1:00");
-    EXPECT_EQ(RoundTableFlow::ClockText(59000, true), "59s");
-    EXPECT_EQ(RoundTableFlow::ClockText(59001, false), "60s");
-    EXPECT_EQ(RoundTableFlow::ClockText(125000, true), "2:05");
-    EXPECT_EQ(RoundTableFlow::ClockText(1, true), "1s");
-    EXPECT_EQ(RoundTableFlow::ClockText(0, true), "");
-}
-
 } // namespace
 } // namespace Casino::Games::RoundCards

@@ -95,6 +95,20 @@ INSTANTIATE_TEST_SUITE_P(
                       // An event naming no round passes; only an opening takes its id as shown.
                       AdmitRow{"an event without a round id passes", 7, 0, true, true, 7, 0}));
 
+TEST(RoundTableFlowClock, ReadsWholeSecondsRoundedUpAndMinutesWhenAsked)
+{
+    struct Row
+    {
+        int64_t Ms;
+        bool Minutes;
+        const char* Text;
+    };
+    for (const Row& row :
+         {Row{0, true, ""}, Row{1, true, "1s"}, Row{59'000, true, "59s"}, Row{59'001, true, "1:00"},
+          Row{61'500, true, "1:02"}, Row{42'001, true, "43s"}, Row{61'500, false, "62s"}})
+        EXPECT_EQ(RoundTableFlow::ClockText(row.Ms, row.Minutes), row.Text) << row.Ms << " " << row.Minutes;
+}
+
 TEST(RoundTableFlowRounds, TheRoundLabelFollowsOnlyTheRoundsAdmitted)
 {
     FlowWorld world;

@@ -72,6 +72,8 @@ const GAMES = [
   { slug: 'color_prediction', kind: 'round', displayName: 'Colour Prediction', minStake: '10.0000', maxStake: '10000.0000' },
   { slug: 'seven_up_down', kind: 'round', displayName: '7 Up Down', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'sic_bo', kind: 'round', displayName: 'Sic Bo', minStake: '10.0000', maxStake: '50000.0000' },
+  // A ticket's best prize is capped too (lib/games/lottery.js).
+  { slug: 'lottery', kind: 'round', displayName: 'Lottery', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'dice', kind: 'instant', displayName: 'Dice', minStake: '0.1000', maxStake: '1000.0000' },
   { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: MIN_STAKE, maxStake: MINES_MAX_STAKE, stepwise: true },
   { slug: 'rickshaw_run', kind: 'instant', displayName: 'Rickshaw Run', minStake: MIN_STAKE, maxStake: highest(RICKSHAW_MAX_STAKES), stepwise: true },

@@ -15,6 +15,7 @@ import * as crazyTime from './crazytime.js';
 import * as dediverOdave from './dediverodave.js';
 import * as dragonTiger from './dragontiger.js';
 import * as dreamCatcher from './dreamcatcher.js';
+import * as lottery from './lottery.js';
 import * as luckySeven from './luckyseven.js';
 import * as neonTime from './neontime.js';
 import * as rouletteEu from './rouletteeu.js';
@@ -32,7 +33,7 @@ const RT = '/rt';
 // read adds), `settledSelection` (the selection a bet settles on) and `BOT_FEED_FLOOR` (the
 // bots' wins the wins feed lists).
 const TABLE_GAMES = new Map([dragonTiger, luckySeven, andarBahar, dediverOdave, rouletteEu, rouletteVolt, baccarat,
-  crazyTime, neonTime, dreamCatcher, colorPrediction, sicBo, sevenUpDown].map((g) => [g.SLUG, g]));
+  crazyTime, neonTime, dreamCatcher, colorPrediction, sicBo, sevenUpDown, lottery].map((g) => [g.SLUG, g]));
 const ROUND_PHASES = ['open', 'locked', 'drawn', 'settled'];
 const ROUND_HISTORY = 200;
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];
@@ -108,8 +109,8 @@ export class RoundGame {
     // the round it was asked in), and callbacks run once just after a phase's event went out.
     this.holdNextAck = false;
     this.phaseWaiters = [];
-    // Test control: the next player bet's answer (the bet itself is booked at once) waits until
-    // the next round has opened, as a late acknowledgement would.
+    // Test control: the next player bet's answer (the bet itself is booked at once, or refused)
+    // waits until the next round has opened, as a late acknowledgement would.
     this.holdBetAnswer = false;
     this.newChain();
   }
@@ -618,6 +619,20 @@ export class RoundGame {
   }
 
   placeBet(player, body) {
+    if (!this.holdBetAnswer) return this.takeBet(player, body);
+    this.holdBetAnswer = false;
+    let settled;
+    try {
+      settled = { result: this.takeBet(player, body) };
+    } catch (err) {
+      settled = { err };
+    }
+    return new Promise((resolve, reject) => {
+      this.afterPhase('open', () => (settled.err ? reject(settled.err) : resolve(settled.result)));
+    });
+  }
+
+  takeBet(player, body) {
     const r = this.round;
     const stake = (this.table?.readStake ?? readStake)(body.stake, this.game);
     this.admit(r, body, stake, r.bets.filter((b) => b.userId === player.id));
@@ -662,10 +677,6 @@ export class RoundGame {
     if (this.isCrash) {
       reply.capMultiplier = hundredthsText(CRASH_CAP_HUNDREDTHS);
       if (autoCashOut !== null) reply.autoCashOut = hundredthsText(autoCashOut);
-    }
-    if (this.holdBetAnswer) {
-      this.holdBetAnswer = false;
-      return new Promise((resolve) => this.afterPhase('open', () => resolve(reply)));
     }
     return reply;
   }

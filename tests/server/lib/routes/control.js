@@ -15,6 +15,7 @@ import { readScriptedDeal as readAndarBaharDeal } from '../games/andarbahar.js';
 import { readScriptedDeal as readDragonTigerDeal } from '../games/dragontiger.js';
 import { readScriptedDeal as readSevenUpDownRoll } from '../games/sevenupdown.js';
 import { readScriptedDeal as readSicBoDeal } from '../games/sicbo.js';
+import { readScriptedDeal as readLotteryDeal } from '../games/lottery.js';
 import { readScriptedDeal as readLuckySevenDeal } from '../games/luckyseven.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedFlips } from '../games/headtail.js';
@@ -230,6 +231,7 @@ export function registerControl(router, app) {
     if (b.holdBetAck !== undefined) game.holdBetAnswer = b.holdBetAck === true;
     return { nextDeal: game.nextDeal, holdBetAck: game.holdBetAnswer === true, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
   });
+  scriptedDeal('/__control/lottery', 'lottery', 'Lottery', readLotteryDeal, 'A draw {digits: [four digits 0..9]}, or null.');
 
   // Andar Bahar's test knob: the next round's joker and the cards after it (null clears it), dealt
   // once until the first card of the joker's rank.
@@ -314,12 +316,14 @@ export function registerControl(router, app) {
     if (b.hold !== undefined) next.hold = b.hold === true;
     if (Object.keys(next).length > 0) game.nextRound = next;
     if (b.holdAck !== undefined) game.holdNextAck = b.holdAck === true;
+    if (b.holdBetAck !== undefined) game.holdBetAnswer = b.holdBetAck === true;
     const resumed = b.resume === true ? game.resume() : false;
     return {
       nextRound: game.nextRound,
       held: game.held?.id ?? null,
       resumed,
       holdAck: game.holdNextAck,
+      holdBetAck: game.holdBetAnswer,
       roundId: game.round?.id ?? null,
       phase: game.round?.phase ?? null,
     };

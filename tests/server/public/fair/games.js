@@ -5,6 +5,7 @@
 
 import { SHOE, cardOfFloat, deckWithJoker, freshDeck, shoeCard, shuffle, twoFromShoe } from './cards.js';
 import { crashPointOfFloat } from './crash.js';
+import { LOTTERY_FLOATS, lotteryDraw } from './lottery.js';
 import {
   CRAZY_TIME_FLOATS, DREAM_CATCHER_SPINS, NEON_TIME_FLOATS, colourPredictionDeal, crazyTimeDeal, dreamCatcherDeal, neonTimeDeal,
 } from './shows.js';
@@ -352,6 +353,7 @@ export const GAMES = {
   color_prediction: { kind: 'round', name: 'Colour Prediction', floats: 1, outcome: colourPredictionDeal },
   seven_up_down: { kind: 'round', name: 'Seven Up Down', floats: SEVEN_UP_DOWN_DICE, outcome: sevenUpDownRoll },
   sic_bo: { kind: 'round', name: 'Sic Bo', floats: SIC_BO_DICE, outcome: sicBoRoll },
+  lottery: { kind: 'round', name: 'Lottery', floats: LOTTERY_FLOATS, outcome: lotteryDraw },
   dice: { kind: 'instant', name: 'Dice', floats: 1, outcome: (f) => ({ roll: diceRoll(f) }) },
   dice_rolling: { kind: 'instant', name: 'Dice Rolling', floats: 1, outcome: (f) => ({ r: percentileRoll(f) }) },
   mines: { kind: 'instant', name: 'Mines', floats: MINES_BOARD_TILES - 1, outcome: (f) => ({ order: minesOrder(f) }) },

@@ -90,6 +90,8 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
       return [['Dice', o.dice.join(', ')], ['Total', `${o.total}${o.triple ? ' (a triple)' : ''}`]];
     case 'color_prediction':
       return [['Digit', `${o.digit} (${o.colors.join(' and ')}, ${o.size})`]];
+    case 'lottery':
+      return [['Draw', o.digits.join(' ')], ['Result', o.result]];
     case 'dice':
       return [['Roll (0.00-99.99)', o.roll.toFixed(2)]];
     case 'dice_rolling':
