@@ -12,6 +12,7 @@ import * as andarBahar from './andarbahar.js';
 import * as baccarat from './baccarat.js';
 import * as colorPrediction from './colorprediction.js';
 import * as crazyTime from './crazytime.js';
+import * as cryptoPrediction from './cryptoprediction.js';
 import * as dediverOdave from './dediverodave.js';
 import * as dragonTiger from './dragontiger.js';
 import * as dreamCatcher from './dreamcatcher.js';
@@ -30,7 +31,7 @@ const RT = '/rt';
 // read adds), `settledSelection` (the selection a bet settles on) and `BOT_FEED_FLOOR` (the
 // bots' wins the wins feed lists).
 const TABLE_GAMES = new Map([dragonTiger, luckySeven, andarBahar, dediverOdave, rouletteEu, rouletteVolt, baccarat,
-  crazyTime, neonTime, dreamCatcher, colorPrediction].map((g) => [g.SLUG, g]));
+  crazyTime, neonTime, dreamCatcher, colorPrediction, cryptoPrediction].map((g) => [g.SLUG, g]));
 const ROUND_PHASES = ['open', 'locked', 'drawn', 'settled'];
 const ROUND_HISTORY = 200;
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];
@@ -105,6 +106,8 @@ export class RoundGame {
     // Test controls: the next subscription's answer waits for the next round's open (it names
     // the round it was asked in), and callbacks run once just after a phase's event went out.
     this.holdNextAck = false;
+    // Test control: the next bet is taken at once but answered only after the next round opened.
+    this.holdBetAckToNextRound = false;
     this.phaseWaiters = [];
     this.newChain();
   }
@@ -610,6 +613,13 @@ export class RoundGame {
       throw new ApiError(400, 'stake_out_of_range', `One ${this.table.ROUND_WORD ?? 'round'} takes at most 150000.00 across all bets.`);
     }
     this.table.checkStake?.(body.selection, stake, { mine, game: this.game });
+  }
+
+  /** A bet as its answer reaches the bettor: at once, or (test control, taken once) only after
+   *  the next round has opened. */
+  placeBetArriving(player, body) {
+    if (!this.holdBetAckToNextRound) return this.placeBet(player, body);
+    return this.answerInNextRound(() => this.placeBet(player, body));
   }
 
   placeBet(player, body) {

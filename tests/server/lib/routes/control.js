@@ -14,6 +14,7 @@ import { readScriptedDeal } from '../games/dediverodave.js';
 import { readScriptedDeal as readAndarBaharDeal } from '../games/andarbahar.js';
 import { readScriptedDeal as readDragonTigerDeal } from '../games/dragontiger.js';
 import { readScriptedDeal as readLuckySevenDeal } from '../games/luckyseven.js';
+import { readScriptedDeal as readCryptoDeal } from '../games/cryptoprediction.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedFlips } from '../games/headtail.js';
 import { readScriptedDeal as readPokerDeal } from '../games/videopoker.js';
@@ -193,6 +194,8 @@ export function registerControl(router, app) {
     'Two cards {dragon, tiger}, each {rank 1..13, suit s|h|d|c}, or null.');
   scriptedDeal('/__control/lucky-seven', 'lucky_seven', 'Lucky Seven', readLuckySevenDeal,
     'One card {card: {rank 1..13, suit s|h|d|c}}, or null.');
+  scriptedDeal('/__control/crypto-prediction', 'crypto_prediction', 'Crypto Prediction', readCryptoDeal,
+    '{direction: up, down, flat or void}, or null.');
 
   // Andar Bahar's test knob: the next round's joker and the cards after it (null clears it), dealt
   // once until the first card of the joker's rank.
@@ -277,12 +280,14 @@ export function registerControl(router, app) {
     if (b.hold !== undefined) next.hold = b.hold === true;
     if (Object.keys(next).length > 0) game.nextRound = next;
     if (b.holdAck !== undefined) game.holdNextAck = b.holdAck === true;
+    if (b.holdBetAck !== undefined) game.holdBetAckToNextRound = b.holdBetAck === true;
     const resumed = b.resume === true ? game.resume() : false;
     return {
       nextRound: game.nextRound,
       held: game.held?.id ?? null,
       resumed,
       holdAck: game.holdNextAck,
+      holdBetAck: game.holdBetAckToNextRound,
       roundId: game.round?.id ?? null,
       phase: game.round?.phase ?? null,
     };

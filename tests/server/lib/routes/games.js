@@ -63,7 +63,7 @@ export function registerGames(router, app) {
     const game = gameOf(params.slug);
     if (!catalogue.isEnabled(game)) throw gameUnavailable(game.slug);
     if (!body || typeof body !== 'object' || Array.isArray(body)) throw validationError({}, ['The bet must be a JSON object.']);
-    if (game.kind === 'round') return rounds.get(game.slug).placeBet(player, body);
+    if (game.kind === 'round') return rounds.get(game.slug).placeBetArriving(player, body);
     if (game.kind !== 'instant') throw invalidState('Take a seat through the realtime channel to play this game.');
     const own = [...bets.values()].filter((b) => b.userId === player.id);
     const purse = playerPurse(state, player);

@@ -8,6 +8,7 @@ import { crashPointOfFloat } from './crash.js';
 import {
   CRAZY_TIME_FLOATS, DREAM_CATCHER_SPINS, NEON_TIME_FLOATS, colourPredictionDeal, crazyTimeDeal, dreamCatcherDeal, neonTimeDeal,
 } from './shows.js';
+import { CRYPTO_FLOATS, cryptoTape } from './crypto.js';
 
 // ---- Shared rounds (client seed = the slug, nonce = the round id) ----
 
@@ -348,6 +349,7 @@ export const GAMES = {
   neon_time: { kind: 'round', name: 'Neon Time', floats: NEON_TIME_FLOATS, outcome: neonTimeDeal },
   dream_catcher: { kind: 'round', name: 'Dream Catcher', floats: DREAM_CATCHER_SPINS, outcome: dreamCatcherDeal },
   color_prediction: { kind: 'round', name: 'Colour Prediction', floats: 1, outcome: colourPredictionDeal },
+  crypto_prediction: { kind: 'round', name: 'Crypto Prediction', floats: CRYPTO_FLOATS, outcome: cryptoTape },
   dice: { kind: 'instant', name: 'Dice', floats: 1, outcome: (f) => ({ roll: diceRoll(f) }) },
   dice_rolling: { kind: 'instant', name: 'Dice Rolling', floats: 1, outcome: (f) => ({ r: percentileRoll(f) }) },
   mines: { kind: 'instant', name: 'Mines', floats: MINES_BOARD_TILES - 1, outcome: (f) => ({ order: minesOrder(f) }) },

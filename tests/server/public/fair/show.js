@@ -84,6 +84,9 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
     case 'dream_catcher':
       return [['Spins', o.segments.map((key, i) => `${key} (segment ${o.positions[i]})`).join(', ')],
         ['Multipliers applied', o.applied.join(', ') || 'none'], ['Number', `${o.number} at x${o.chain}`]];
+    case 'crypto_prediction':
+      if (o.status !== 'resolved') return [['Tape', 'NO PRICE (every stake returned)']];
+      return [['Anchor', `${o.symbol} ${o.anchorPrice}`], ['Settlement', `${o.symbol} ${o.settlePrice}`], ['Direction', o.direction]];
     case 'color_prediction':
       return [['Digit', `${o.digit} (${o.colors.join(' and ')}, ${o.size})`]];
     case 'dice':
