@@ -231,8 +231,16 @@ void RoundTableFlow::Tick()
     if (_deadlineSpanMs >= 1)
         share = std::min(static_cast<float>(remaining) / static_cast<float>(_deadlineSpanMs), 1.0f);
     _phaseBar->Style().SetWidth(Platform::Ui::Length::Percent(share * 100.0f));
-    if (_phaseClock != nullptr)
-        _phaseClock->SetText(remaining < 1 ? std::string() : std::to_string((remaining + 999) / 1000) + "s");
+    if (_phaseClock != nullptr) _phaseClock->SetText(ClockText(remaining, _minuteClock));
+}
+
+std::string RoundTableFlow::ClockText(int64_t remainingMs, bool minutes)
+{
+    if (remainingMs < 1) return {};
+    const int64_t seconds = (remainingMs + 999) / 1000;
+    if (!minutes || seconds < 60) return std::to_string(seconds) + "s";
+    const int64_t rest = seconds % 60;
+    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
 // --- the reveal

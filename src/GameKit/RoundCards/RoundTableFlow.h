@@ -249,6 +249,11 @@ public:
     // The ms left, never below 0 (0 with no deadline).
     [[nodiscard]] int64_t RemainingMs() const;
     void Tick();
+    // From a minute up the clock reads minutes and seconds ("1:00" with 59,001 ms left, "59s"
+    // with 59,000); off (the default), whole seconds throughout.
+    void UseMinuteClock(bool on) { _minuteClock = on; }
+    // The clock's text for ms left: empty under 1 ms, else the whole seconds rounded up.
+    [[nodiscard]] static std::string ClockText(int64_t remainingMs, bool minutes);
 
     // --- a demo round's settlement: it comes from the player's demo history once the public one
     // arrives. The demo view refreshes its credits and the feed (none: nothing) is asked; an answer
@@ -357,6 +362,7 @@ private:
     Models::Deadline _deadline;
     int64_t _deadlineSpanMs = 0;
     bool _revealRunning = false;
+    bool _minuteClock = false;
     std::optional<Models::RoundSettledEvent> _heldSettlement;
     std::optional<Models::Money> _balance;
     std::optional<Models::Money> _heldBalance;
