@@ -8,6 +8,7 @@ namespace Casino::Games::CryptoPrediction {
 
 using ICryptoPredictionFeed = SharedRounds::ISharedRoundFeed;
 using CpBetAck = SharedRounds::BetAck;
+using CpPeerBet = SharedRounds::PeerBet;
 
 // The price rounds' feed. Like its sister feeds it rebuilds a demo round's settlement from the
 // demo history (the server pushes none in demo play), only for that round's own rows, each bet
