@@ -40,6 +40,7 @@ void CryptoPredictionScreen::AdoptTerms(const CpOutcome& outcome)
 {
     if (!outcome.HasTerms()) return;
     _lastTerms = outcome;
+    if (outcome.IsResolved()) _lastResolved = outcome;
     RenderTerms();
     RenderTape();
 }
@@ -66,14 +67,14 @@ void CryptoPredictionScreen::RenderTape()
     if (_tapeLine != nullptr)
         for (const std::string_view each : kArrowClasses)
             _tapeLine->RemoveClass(each);
-    if (!_lastTerms.IsResolved()) {
+    if (!_lastResolved.IsResolved()) {
         _tapeValue->SetText("No round has settled here yet.");
         return;
     }
-    if (_tapeLine != nullptr) _tapeLine->AddClass("is-" + _lastTerms.DirectionText());
-    _tapeValue->SetText(CpOutcome::Show(_lastTerms.AnchorPrice) + "  \u00bb  " +
-                        CpOutcome::Show(_lastTerms.SettlePrice) + std::string(kSeparator) +
-                        _lastTerms.Verdict());
+    if (_tapeLine != nullptr) _tapeLine->AddClass("is-" + _lastResolved.DirectionText());
+    _tapeValue->SetText(CpOutcome::Show(_lastResolved.AnchorPrice) + "  \u00bb  " +
+                        CpOutcome::Show(_lastResolved.SettlePrice) + std::string(kSeparator) +
+                        _lastResolved.Verdict());
 }
 
 std::string CryptoPredictionScreen::TimeOfDay(int64_t unixMs) const

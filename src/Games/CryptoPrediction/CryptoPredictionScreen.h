@@ -176,6 +176,8 @@ private:
     bool _creditsBound = false;
     CpOutcome _outcome;
     CpOutcome _lastTerms;
+    // The last resolved outcome: a void round after it leaves the last-result line as it was.
+    CpOutcome _lastResolved;
     std::deque<std::string> _directions;
     int64_t _plottedRoundId = 0;
     // Every open, reveal and resync moves it on: a reveal step that finds it moved does nothing.

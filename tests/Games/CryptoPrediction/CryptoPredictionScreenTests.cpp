@@ -454,6 +454,9 @@ TEST(CryptoPredictionScreen, ASnapshotOfAnotherRoundResetsTheRoundFirst)
 TEST(CryptoPredictionScreen, AVoidRoundShowsNoPriceAndReturnsTheStakesAsSuch)
 {
     ScreenWorld world;
+    world.Open(5);
+    world.DrawOutcome(5, Resolved("up"));
+    world.Advance(kRevealMs + kNormalMs);
     world.Open(6);
     world.DrawOutcome(6, Testing::kVoid);
     EXPECT_EQ(world.Text("verdict"), "NO PRICE");
@@ -467,9 +470,11 @@ TEST(CryptoPredictionScreen, AVoidRoundShowsNoPriceAndReturnsTheStakesAsSuch)
     world.SettleBets(6, R"([["100","100"]])");
     EXPECT_EQ(world.Text("result-label"), "NO PRICE \u00b7 STAKES RETURNED");
     EXPECT_EQ(world.Text("result-amount"), "+" + world.Context.Amounts().Amount(Platform::Decimal(100)));
-    EXPECT_EQ(world.HistoryItems(), 0u);
-    EXPECT_EQ(world.Text("streak"), "");
-    EXPECT_TRUE(world.Screen->Tape()->Legs().empty());
+    EXPECT_EQ(world.HistoryItems(), 1u);
+    EXPECT_EQ(world.Text("streak"), "UP");
+    EXPECT_EQ(world.Screen->Tape()->Legs().size(), 1u);
+    EXPECT_EQ(world.Text("tape-value"), "64000.5  \u00bb  64014.2  \u00b7  UP")
+        << "the last round that had a price";
 }
 
 // The banner for the player's bets of a round: [stake, payout] pairs.
