@@ -147,6 +147,10 @@ describe('crypto up-or-down rounds', () => {
     assert.equal(r.status, 200);
     assert.equal(r.body.roundId, open.roundId);
     assert.ok(reopened.roundId > r.body.roundId);
+    // Taken once: the next bet is answered while its round is still open.
+    const locked = nextEvent(s, 'round.locked', ROUND_BOUND_MS, (e) => e.roundId === reopened.roundId).then(() => 'locked first');
+    const next = await Promise.race([place('up', '100.0000', reopened.roundId), locked]);
+    assert.equal(next.status, 200, String(next));
     s.close();
   });
 });

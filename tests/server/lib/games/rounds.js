@@ -619,6 +619,7 @@ export class RoundGame {
    *  the next round has opened. */
   placeBetArriving(player, body) {
     if (!this.holdBetAckToNextRound) return this.placeBet(player, body);
+    this.holdBetAckToNextRound = false;
     return this.answerInNextRound(() => this.placeBet(player, body));
   }
 

@@ -13,8 +13,9 @@ export const CRYPTO_VOID_BELOW = 0.03;
 const GRID = 2 ** 32;
 export const CRYPTO_STEP_POINTS = Math.round(0.36 * GRID);
 export const CRYPTO_TICK_CENTS = 735;
-const ANCHOR_FLOOR_CENTS = 6_000_000;
-const ANCHOR_SPREAD_CENTS = 800_000;
+// Anchors keep to a narrow band, so the tape reads as one market from round to round.
+const ANCHOR_FLOOR_CENTS = 6_400_000;
+const ANCHOR_SPREAD_CENTS = 15_000;
 
 /** Whole cents as a price text: 6423150 is "64231.50". */
 export const centsText = (cents) => `${Math.floor(cents / 100)}.${String(cents % 100).padStart(2, '0')}`;
