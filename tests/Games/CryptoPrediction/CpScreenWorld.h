@@ -63,11 +63,14 @@ inline constexpr const char* kVoid = R"({"status":"void","symbol":"BTC/USDT","di
 
 struct ScreenWorld : RoundCards::Testing::RoundTableWorld<CryptoPredictionScreen>
 {
-    explicit ScreenWorld(bool demo = false, std::shared_ptr<Games::Testing::RecordingFeedback> feedback =
-                                                std::make_shared<Games::Testing::RecordingFeedback>())
+    // withFeed false: no feed at all, as without the app's clients.
+    explicit ScreenWorld(bool demo = false, bool withFeed = true,
+                         std::shared_ptr<Games::Testing::RecordingFeedback> feedback =
+                             std::make_shared<Games::Testing::RecordingFeedback>())
         : RoundTableWorld(kScreenCss, feedback), Feel(std::move(feedback))
     {
         if (demo) Context.Demo = Demo;
+        if (!withFeed) Feed = nullptr;
         Mount(kScreenXml, "CryptoPredictionTest.xml");
         Frames(3);
     }

@@ -50,6 +50,46 @@ TEST(CryptoPredictionScreen, BindsItsLinesAndJoinsTheRoomOnceTheTimingsResolve)
     EXPECT_EQ(world.Feed->Unsubscribes, 1);
 }
 
+TEST(CryptoPredictionScreen, WithoutTheAppsClientsItAsksForASignInAndFollowsNoRound)
+{
+    ScreenWorld world(false, false);
+    EXPECT_EQ(world.Text("betline-error"), "Not signed in. Sign in to take a side.");
+    EXPECT_EQ(world.Text("phase-label"), "NEXT ROUND");
+    EXPECT_EQ(world.Screen->Phase(), RoundPhase::Unknown);
+}
+
+TEST(CryptoPredictionScreen, AnOpeningOfRoundZeroIsAdoptedAndNamesNoRound)
+{
+    ScreenWorld world;
+    world.Open(4);
+    world.Open(0);
+    EXPECT_EQ(world.Screen->RoundId(), 0);
+    EXPECT_EQ(world.Text("round-id"), "");
+    EXPECT_EQ(world.Text("phase-label"), "BETS OPEN");
+    // With no round known, payloads of any round pass.
+    world.DrawOutcome(9, Resolved("up"));
+    EXPECT_EQ(world.Text("phase-label"), "RESULT");
+}
+
+TEST(CryptoPredictionScreen, TheFirstFailingCheckIsTheOneShown)
+{
+    ScreenWorld world;
+    world.SetBalance("50");
+    world.Open(1, ",\"minStake\":\"20.0000\",\"maxStake\":\"400.0000\"");
+    world.Press("stake-500");
+    world.Tap("up");
+    EXPECT_EQ(world.Text("betline-error"), "This round takes at most " +
+                                               world.Context.Amounts().Amount(Platform::Decimal(400)) +
+                                               " a bet.")
+        << "above the largest and the balance: the largest first";
+    world.Press("stake-10");
+    world.Tap("up");
+    EXPECT_EQ(world.Text("betline-error"), "The smallest bet on this round is " +
+                                               world.Context.Amounts().Amount(Platform::Decimal(20)) + ".")
+        << "below the smallest comes before all";
+    EXPECT_TRUE(world.Feed->Bets.empty());
+}
+
 TEST(CryptoPredictionScreen, OpeningAndLockingMoveThePhaseWordsAndTheSides)
 {
     ScreenWorld world;
