@@ -98,6 +98,7 @@ public:
     [[nodiscard]] RoundCards::StakeRail* Rail() const { return _rail.get(); }
     [[nodiscard]] CpTapeElement* Tape() const { return _tape; }
     [[nodiscard]] Platform::Ui::Element* ScreenRoot() const { return _root; }
+    [[nodiscard]] bool FeedStarted() const { return _flow.Feed() != nullptr; }
 
 private:
     // It hooks the feed's events to the handlers below.
