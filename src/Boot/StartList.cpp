@@ -17,6 +17,7 @@
 #include "Games/ColorPrediction/ColorPredictionScreen.h"
 #include "Games/Crash/CrashScreen.h"
 #include "Games/CrazyTime/CrazyTimeScreen.h"
+#include "Games/CryptoPrediction/CryptoPredictionScreen.h"
 #include "Games/DediverOdave/DediverOdaveScreen.h"
 #include "Games/DiceRolling/DiceRollingScreen.h"
 #include "Games/DragonTiger/DragonTigerScreen.h"
@@ -115,6 +116,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::DreamCatcher::DreamCatcherScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::SicBo::SicBoScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::CryptoPrediction::CryptoPredictionScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);

@@ -358,6 +358,9 @@ const std::vector<const char*>& EveryGame()
         "dream_catcher",
         "neon_time",
         "sic_bo",
+        "seven_up_down",
+        "lottery",
+        "crypto_prediction",
     };
     return slugs;
 }

@@ -60,6 +60,8 @@ const std::vector<GameRow>& Games()
         {"dream_catcher", Family::Round, {"bet-n1"}},
         {"seven_up_down", Family::Round, {"bet-up"}},
         {"sic_bo", Family::Round, {"bet-big"}},
+        {"lottery", Family::Round, {"ticket-edit", "tab-parity", "pair-a", "ticket-done", "place"}},
+        {"crypto_prediction", Family::Round, {"bet-up"}},
         {"teen_patti_dealer", Family::Instant, {"slip-action", "act-play"}},
         {"jackpot_3patti", Family::Instant, {"slip-action"}},
         // Ten and queen against the dealer's eight up: no insurance to offer, a stand to make.
@@ -118,7 +120,8 @@ AppFixtureOptions LeaveOptions()
     options.ServerOptions = {
         "--round-slugs",
         "crash,dragon_tiger,lucky_seven,andar_bahar,dediver_odave,roulette_eu,roulette_"
-        "volt,baccarat,crazy_time,color_prediction,dream_catcher,neon_time,sic_bo,seven_up_down",
+        "volt,baccarat,crazy_time,color_prediction,dream_catcher,neon_time,sic_bo,seven_up_down,lottery,"
+        "crypto_prediction",
         "--open-ms",
         "1500",
         "--locked-ms",

@@ -8,6 +8,7 @@ import { prices as crazyTimePrices } from './crazytime.js';
 import { prices as neonTimePrices } from './neontime.js';
 import { prices as dreamCatcherPrices } from './dreamcatcher.js';
 import { prices as colorPredictionPrices } from './colorprediction.js';
+import { prices as cryptoPredictionPrices } from './cryptoprediction.js';
 import { prices as jhandiMundaPrices } from './jhandimunda.js';
 import { PAYS as andarBaharPays } from './andarbahar.js';
 import { PAYS as baccaratPays } from './baccarat.js';
@@ -74,6 +75,7 @@ const GAMES = [
   { slug: 'sic_bo', kind: 'round', displayName: 'Sic Bo', minStake: '10.0000', maxStake: '50000.0000' },
   // A ticket's best prize is capped too (lib/games/lottery.js).
   { slug: 'lottery', kind: 'round', displayName: 'Lottery', minStake: '10.0000', maxStake: '50000.0000' },
+  { slug: 'crypto_prediction', kind: 'round', displayName: 'Crypto Prediction', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'dice', kind: 'instant', displayName: 'Dice', minStake: '0.1000', maxStake: '1000.0000' },
   { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: MIN_STAKE, maxStake: MINES_MAX_STAKE, stepwise: true },
   { slug: 'rickshaw_run', kind: 'instant', displayName: 'Rickshaw Run', minStake: MIN_STAKE, maxStake: highest(RICKSHAW_MAX_STAKES), stepwise: true },
@@ -162,6 +164,7 @@ export class Catalogue {
       neon_time: neonTimePrices(),
       dream_catcher: dreamCatcherPrices(),
       color_prediction: colorPredictionPrices(),
+      crypto_prediction: cryptoPredictionPrices(),
       casino_dice: casinoDicePrices(),
       jhandi_munda: jhandiMundaPrices(),
       dice_rolling: diceRollingPrices(),

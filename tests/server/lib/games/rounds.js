@@ -12,6 +12,7 @@ import * as andarBahar from './andarbahar.js';
 import * as baccarat from './baccarat.js';
 import * as colorPrediction from './colorprediction.js';
 import * as crazyTime from './crazytime.js';
+import * as cryptoPrediction from './cryptoprediction.js';
 import * as dediverOdave from './dediverodave.js';
 import * as dragonTiger from './dragontiger.js';
 import * as dreamCatcher from './dreamcatcher.js';
@@ -33,7 +34,7 @@ const RT = '/rt';
 // read adds), `settledSelection` (the selection a bet settles on) and `BOT_FEED_FLOOR` (the
 // bots' wins the wins feed lists).
 const TABLE_GAMES = new Map([dragonTiger, luckySeven, andarBahar, dediverOdave, rouletteEu, rouletteVolt, baccarat,
-  crazyTime, neonTime, dreamCatcher, colorPrediction, sicBo, sevenUpDown, lottery].map((g) => [g.SLUG, g]));
+  crazyTime, neonTime, dreamCatcher, colorPrediction, sicBo, sevenUpDown, lottery, cryptoPrediction].map((g) => [g.SLUG, g]));
 const ROUND_PHASES = ['open', 'locked', 'drawn', 'settled'];
 const ROUND_HISTORY = 200;
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];
@@ -618,18 +619,14 @@ export class RoundGame {
     this.table.checkStake?.(body.selection, stake, { mine, game: this.game });
   }
 
+  /** A bet as its answer reaches the bettor: at once, or (test control, taken once) only after
+   *  the next round has opened. */
+  /** A player's bet as it reaches the server: answered at once, or (test control, taken once)
+   *  booked or refused at once and answered just after the next round has opened. */
   placeBet(player, body) {
     if (!this.holdBetAnswer) return this.takeBet(player, body);
     this.holdBetAnswer = false;
-    let settled;
-    try {
-      settled = { result: this.takeBet(player, body) };
-    } catch (err) {
-      settled = { err };
-    }
-    return new Promise((resolve, reject) => {
-      this.afterPhase('open', () => (settled.err ? reject(settled.err) : resolve(settled.result)));
-    });
+    return this.answerInNextRound(() => this.takeBet(player, body));
   }
 
   takeBet(player, body) {
@@ -727,7 +724,10 @@ export class RoundGame {
 
   /** A cash-out as it reaches the server: at once, or after the hold control's delay (a promise). */
   cashOutArriving(player, betId, action) {
-    if (this.holdActionAckToNextRound) return this.answerInNextRound(() => this.cashOut(player, betId, action));
+    if (this.holdActionAckToNextRound) {
+      this.holdActionAckToNextRound = false;
+      return this.answerInNextRound(() => this.cashOut(player, betId, action));
+    }
     if (this.holdActionMs <= 0) return this.cashOut(player, betId, action);
     return new Promise((resolve, reject) => {
       const timer = setTimeout(() => {
@@ -744,7 +744,6 @@ export class RoundGame {
   /** An action that takes effect at once and is answered (test control, taken once) only just
    *  after the next round has opened: a promise of its result or refusal. */
   answerInNextRound(run) {
-    this.holdActionAckToNextRound = false;
     let settled;
     try {
       settled = { result: run() };

@@ -17,6 +17,7 @@ import { readScriptedDeal as readSevenUpDownRoll } from '../games/sevenupdown.js
 import { readScriptedDeal as readSicBoDeal } from '../games/sicbo.js';
 import { readScriptedDeal as readLotteryDeal } from '../games/lottery.js';
 import { readScriptedDeal as readLuckySevenDeal } from '../games/luckyseven.js';
+import { readScriptedDeal as readCryptoDeal } from '../games/cryptoprediction.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedFlips } from '../games/headtail.js';
 import { readScriptedDeal as readPokerDeal } from '../games/videopoker.js';
@@ -232,6 +233,8 @@ export function registerControl(router, app) {
     return { nextDeal: game.nextDeal, holdBetAck: game.holdBetAnswer === true, roundId: game.round?.id ?? null, phase: game.round?.phase ?? null };
   });
   scriptedDeal('/__control/lottery', 'lottery', 'Lottery', readLotteryDeal, 'A draw {digits: [four digits 0..9]}, or null.');
+  scriptedDeal('/__control/crypto-prediction', 'crypto_prediction', 'Crypto Prediction', readCryptoDeal,
+    '{direction: up, down, flat or void}, or null.');
 
   // Andar Bahar's test knob: the next round's joker and the cards after it (null clears it), dealt
   // once until the first card of the joker's rank.

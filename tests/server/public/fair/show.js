@@ -88,6 +88,9 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
         ['Multipliers applied', o.applied.join(', ') || 'none'], ['Number', `${o.number} at x${o.chain}`]];
     case 'sic_bo':
       return [['Dice', o.dice.join(', ')], ['Total', `${o.total}${o.triple ? ' (a triple)' : ''}`]];
+    case 'crypto_prediction':
+      if (o.status !== 'resolved') return [['Tape', 'NO PRICE (every stake returned)']];
+      return [['Anchor', `${o.symbol} ${o.anchorPrice}`], ['Settlement', `${o.symbol} ${o.settlePrice}`], ['Direction', o.direction]];
     case 'color_prediction':
       return [['Digit', `${o.digit} (${o.colors.join(' and ')}, ${o.size})`]];
     case 'lottery':
