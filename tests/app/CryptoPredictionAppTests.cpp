@@ -14,6 +14,7 @@
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
 #include "app/support/ProofSheetRead.h"
+#include "app/support/RoundTableSteps.h"
 #include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
@@ -33,33 +34,15 @@ constexpr const char* kSlug = "crypto_prediction";
 // Long enough that the two reads reveal well inside the drawn phase and a tap fits the open one.
 std::vector<std::string> RoundServerOptions(int bots)
 {
-    return {"--round-slugs", kSlug,  "--open-ms",    "5000", "--locked-ms", "1500",
-            "--drawn-ms",    "3000", "--settled-ms", "2000", "--card-bots", std::to_string(bots)};
+    return SharedRoundServer(kSlug, 5000, 1500, 3000, 2000, bots, WinsFeed::On);
 }
 
 // What every flow does at the market: wait for a fresh round, take a side, pin the direction.
-class CpMarket
+class CpMarket : public SharedRoundSteps
 {
 public:
-    explicit CpMarket(AppFixture& app) : _app(app) {}
+    explicit CpMarket(AppFixture& app) : SharedRoundSteps(app, {kSlug, "cp-root"}) {}
 
-    ::testing::AssertionResult Open()
-    {
-        GameScreenRegistry::Open(kSlug);
-        _app.Frames(3);
-        if (_app.Find("cp-root") == nullptr) return ::testing::AssertionFailure() << "no cp-root";
-        return ::testing::AssertionSuccess();
-    }
-    // A round that has just opened, so the tap has its whole open phase: once the screen follows
-    // a round, the first opening after a phase past betting.
-    ::testing::AssertionResult FreshRound()
-    {
-        if (!_app.WaitFor([&] { return !_app.TextOf("round-id").empty(); }, kRoundBound) ||
-            !_app.WaitFor([&] { return _app.TextOf("phase-label") != "BETS OPEN"; }, kRoundBound) ||
-            !_app.WaitFor([&] { return _app.TextOf("phase-label") == "BETS OPEN"; }, kRoundBound))
-            return ::testing::AssertionFailure() << "no fresh round: " << _app.TextOf("phase-label");
-        return ::testing::AssertionSuccess();
-    }
     ::testing::AssertionResult Take(const std::string& side, const std::string& total)
     {
         if (!_app.Click("bet-" + side)) return ::testing::AssertionFailure() << "no side " << side;
@@ -86,9 +69,6 @@ public:
     {
         return _app.WaitFor([&] { return _app.TextOf("balance-amount") == figure; }, kRoundBound);
     }
-
-private:
-    AppFixture& _app;
 };
 
 // --- a win, a loss and a void round, captured at both sizes

@@ -14,6 +14,7 @@
 #include "TestNames.h"
 #include "app/support/AppFixture.h"
 #include "app/support/ProofSheetRead.h"
+#include "app/support/RoundTableSteps.h"
 #include "app/support/TableCapture.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,7 @@ constexpr const char* kSlug = "lottery";
 // the reveal's end before the next draw opens.
 std::vector<std::string> DrawServerOptions()
 {
-    return {"--round-slugs", kSlug,  "--open-ms",    "6000", "--locked-ms", "800",
-            "--drawn-ms",    "4500", "--settled-ms", "5000", "--card-bots", "2"};
+    return SharedRoundServer(kSlug, 6000, 800, 4500, 5000, 2, WinsFeed::On);
 }
 
 AppFixtureOptions DrawOptions()
@@ -47,31 +47,13 @@ AppFixtureOptions DrawOptions()
 }
 
 // What every flow does on the screen: wait for a fresh draw, compose on the sheet, place, pin.
-class LtScreen
+class LtScreen : public SharedRoundSteps
 {
 public:
-    explicit LtScreen(AppFixture& app) : _app(app) {}
-
-    ::testing::AssertionResult Open()
-    {
-        GameScreenRegistry::Open(kSlug);
-        _app.Frames(3);
-        if (_app.Find("lt-root") == nullptr) return ::testing::AssertionFailure() << "no lt-root";
-        return ::testing::AssertionSuccess();
-    }
+    explicit LtScreen(AppFixture& app) : SharedRoundSteps(app, {kSlug, "lt-root", "SALES OPEN"}) {}
     // A draw that has just opened, so the tickets have its whole sales phase.
-    ::testing::AssertionResult FreshDraw()
-    {
-        if (!_app.WaitFor(
-                [&] {
-                    const std::string phase = _app.TextOf("phase-label");
-                    return phase == "SALES CLOSED" || phase == "DRAWING";
-                },
-                kRoundBound) ||
-            !_app.WaitFor([&] { return _app.TextOf("phase-label") == "SALES OPEN"; }, kRoundBound))
-            return ::testing::AssertionFailure() << "no fresh draw: " << _app.TextOf("phase-label");
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult FreshDraw() { return FreshRound(); }
+
     // Opens the sheet and composes a ticket of a kind ("tab-..."), a length ("len-n" or none) and
     // digits; leaves the sheet open when asked.
     ::testing::AssertionResult Compose(const std::string& tab, const std::string& length,
@@ -139,9 +121,6 @@ public:
         std::erase(shown, ',');
         return shown;
     }
-
-private:
-    AppFixture& _app;
 };
 
 // --- a win, a part return and a loss, captured at both sizes. The glass turns from each lock to

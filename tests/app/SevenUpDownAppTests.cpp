@@ -12,6 +12,7 @@
 #include "Net/Session/TokenStore.h"
 #include "app/support/AppFixture.h"
 #include "app/support/ProofSheetRead.h"
+#include "app/support/RoundTableSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -30,42 +31,15 @@ constexpr const char* kSlug = "seven_up_down";
 // Phases long enough that the roll (reveal and two fast steps) ends inside the drawn phase.
 std::vector<std::string> RoundServerOptions()
 {
-    return {"--round-slugs", kSlug,  "--open-ms",   "5000", "--locked-ms",   "800", "--drawn-ms", "2500",
-            "--settled-ms",  "2000", "--card-bots", "2",    "--feed-bot-ms", "0"};
+    return SharedRoundServer(kSlug, 5000, 800, 2500, 2000, 2);
 }
 
 // What every flow does on the table: wait for a fresh round, tap, pin the roll.
-class SudTable
+class SudTable : public SharedRoundSteps
 {
 public:
-    explicit SudTable(AppFixture& app) : _app(app) {}
+    explicit SudTable(AppFixture& app) : SharedRoundSteps(app, {kSlug, "sud-root"}) {}
 
-    ::testing::AssertionResult Open()
-    {
-        GameScreenRegistry::Open(kSlug);
-        _app.Frames(3);
-        if (_app.Find("sud-root") == nullptr) return ::testing::AssertionFailure() << "no sud-root";
-        return ::testing::AssertionSuccess();
-    }
-    // A round that has just opened, so the taps have its whole open phase.
-    ::testing::AssertionResult FreshRound()
-    {
-        if (!_app.WaitFor([&] { return _app.TextOf("phase-label") != "BETS OPEN"; }, kRoundBound) ||
-            !_app.WaitFor([&] { return _app.TextOf("phase-label") == "BETS OPEN"; }, kRoundBound))
-            return ::testing::AssertionFailure() << "no fresh round: " << _app.TextOf("phase-label");
-        return ::testing::AssertionSuccess();
-    }
-    ::testing::AssertionResult Stake(const std::string& key, const std::string& total)
-    {
-        if (!_app.Click("bet-" + key)) return ::testing::AssertionFailure() << "no cell " << key;
-        if (!_app.WaitFor([&] {
-                return _app.TextOf("stakeon-" + key) == total && _app.HasClass("bet-" + key, "is-staked");
-            }))
-            return ::testing::AssertionFailure()
-                   << key << " shows \"" << _app.TextOf("stakeon-" + key) << "\"; error line \""
-                   << _app.TextOf("betline-error") << "\"";
-        return ::testing::AssertionSuccess();
-    }
     // The dice the round now open rolls; the round's id.
     int64_t Pin(int first, int second, bool holdAck = false)
     {
@@ -80,9 +54,6 @@ public:
     {
         return _app.WaitFor([&] { return _app.HasClass("result", "is-shown"); }, kRoundBound);
     }
-
-private:
-    AppFixture& _app;
 };
 
 class SevenUpDownFlow : public ::testing::Test

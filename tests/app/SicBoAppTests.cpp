@@ -11,6 +11,7 @@
 #include "Net/Session/TokenStore.h"
 #include "app/support/AppFixture.h"
 #include "app/support/ProofSheetRead.h"
+#include "app/support/RoundTableSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,7 @@ constexpr const char* kSlug = "sic_bo";
 // Phases long enough that the tumble and the three knocks end inside the drawn phase.
 std::vector<std::string> RoundServerOptions()
 {
-    return {"--round-slugs", kSlug,  "--open-ms",   "5000", "--locked-ms",   "800", "--drawn-ms", "3500",
-            "--settled-ms",  "2000", "--card-bots", "2",    "--feed-bot-ms", "0"};
+    return SharedRoundServer(kSlug, 5000, 800, 3500, 2000, 2);
 }
 
 AppFixtureOptions RoundOptions()
@@ -41,40 +41,11 @@ AppFixtureOptions RoundOptions()
 }
 
 // What every flow does on the table: wait for a fresh round, tap, pin the roll.
-class SbTable
+class SbTable : public SharedRoundSteps
 {
 public:
-    explicit SbTable(AppFixture& app) : _app(app) {}
+    explicit SbTable(AppFixture& app) : SharedRoundSteps(app, {kSlug, "sb-root"}) {}
 
-    ::testing::AssertionResult Open()
-    {
-        GameScreenRegistry::Open(kSlug);
-        _app.Frames(3);
-        if (_app.Find("sb-root") == nullptr) return ::testing::AssertionFailure() << "no sb-root";
-        return ::testing::AssertionSuccess();
-    }
-    // A round that has just opened, so the taps have its whole open phase.
-    ::testing::AssertionResult FreshRound()
-    {
-        if (!_app.WaitFor([&] { return _app.TextOf("phase-label") != "BETS OPEN"; }, kRoundBound) ||
-            !_app.WaitFor([&] { return _app.TextOf("phase-label") == "BETS OPEN"; }, kRoundBound))
-            return ::testing::AssertionFailure() << "no fresh round: " << _app.TextOf("phase-label");
-        return ::testing::AssertionSuccess();
-    }
-    // Taps the cell and waits for its answer: the cell staked with total on its stake label.
-    ::testing::AssertionResult Stake(const std::string& key, const std::string& total)
-    {
-        if (!_app.Click("bet-" + key)) return ::testing::AssertionFailure() << "no cell " << key;
-        if (!_app.WaitFor([&] { return _app.TextOf("stakeon-" + key) == total && Staked(key); }))
-            return ::testing::AssertionFailure()
-                   << key << " shows \"" << _app.TextOf("stakeon-" + key) << "\"; error line \""
-                   << _app.TextOf("betline-error") << "\"";
-        return ::testing::AssertionSuccess();
-    }
-    [[nodiscard]] bool Staked(const std::string& key) const
-    {
-        return _app.HasClass("bet-" + key, "is-staked");
-    }
     // The dice of the round now open (and the control's other knobs); the round's id.
     int64_t Pin(int a, int b, int c, Net::JsonValue extra = Net::JsonValue::Object())
     {
@@ -92,9 +63,6 @@ public:
     {
         return _app.WaitFor([&] { return _app.TextOf("balance-amount") == figure; }, kRoundBound);
     }
-
-private:
-    AppFixture& _app;
 };
 
 class SicBoFlow : public ::testing::Test
