@@ -2,6 +2,7 @@
 // settlement are in LotteryScreenRounds.cpp.
 #include "Games/Lottery/LotteryScreen.h"
 
+#include "App/Frame/SheetStack.h"
 #include "Feel/Haptics/HapticStrength.h"
 #include "Feel/Money/CurrencyGlyph.h"
 #include "Feel/Money/Money.h"
@@ -417,6 +418,14 @@ void LotteryScreen::OpenSheet()
     if (_sheet == nullptr) return;
     _context.Feel().LightPulse();
     _sheet->AddClass("is-open");
+    // The back key closes the sheet first, as it does every sheet, before it leaves the game.
+    if (_context.Sheets) {
+        _context.Sheets->Unregister(_sheet);
+        _context.Sheets->Register(_sheet, [this] {
+            CloseSheet();
+            return true;
+        });
+    }
     _flow.Later(1, [this] {
         if (_sheet != nullptr && _sheet->HasClass("is-open")) _sheet->AddClass("is-entered");
     });
@@ -426,6 +435,7 @@ void LotteryScreen::CloseSheet()
 {
     if (_sheet == nullptr) return;
     _context.Feel().LightPulse();
+    if (_context.Sheets) _context.Sheets->Unregister(_sheet);
     _sheet->RemoveClass("is-entered");
     _sheet->RemoveClass("is-open");
 }

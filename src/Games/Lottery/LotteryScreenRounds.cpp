@@ -3,6 +3,7 @@
 // composer and placing are in LotteryScreen.cpp.
 #include "Games/Lottery/LotteryScreen.h"
 
+#include "App/Frame/SheetStack.h"
 #include "Feel/Haptics/HapticStrength.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
@@ -66,6 +67,8 @@ void LotteryScreen::StartFeed()
 
 void LotteryScreen::Detach()
 {
+    // Nothing the back key reaches may call into a screen that has gone.
+    if (_context.Sheets && _sheet != nullptr) _context.Sheets->Unregister(_sheet);
     for (Well& well : _wells)
         if (well.Motion) well.Motion->Cancel();
     if (_drum != nullptr) _drum->SetSpinning(false);

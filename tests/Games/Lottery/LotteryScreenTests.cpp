@@ -2,6 +2,8 @@
 // feed on the manual clock.
 #include "Games/Lottery/LotteryScreenWorld.h"
 
+#include "App/Frame/SheetStack.h"
+
 #include "GameKit/RoundCards/StakeRail.h"
 #include "TestNames.h"
 
@@ -92,6 +94,29 @@ TEST(LotteryPlacing, AnIncompleteTicketOpensTheSheetAndSendsNothing)
     EXPECT_TRUE(w.Feed->Bets.empty());
     w.Press("ticket-done");
     EXPECT_FALSE(w.Has("ticket-sheet", "is-open"));
+}
+
+// The back key reaches the open ticket sheet before the game; a sheet closed any way leaves the
+// stack, and a screen that has gone leaves nothing on it.
+TEST(LotteryPlacing, TheBackKeyClosesTheTicketSheetFirst)
+{
+    LotteryWorld w(false);
+    auto sheets = std::make_shared<App::SheetStack>();
+    w.Context.Sheets = sheets;
+    w.MountNow();
+    w.OpenWithBalance(5);
+    w.Press("ticket-edit");
+    ASSERT_TRUE(w.Has("ticket-sheet", "is-open"));
+    EXPECT_TRUE(sheets->Dismiss());
+    EXPECT_FALSE(w.Has("ticket-sheet", "is-open"));
+    EXPECT_FALSE(sheets->Dismiss()) << "closed, the sheet is off the stack";
+    w.Press("ticket-edit");
+    w.Press("ticket-edit");
+    w.Press("ticket-done");
+    EXPECT_EQ(sheets->Count(), 0U) << "opened twice and closed by its button, no entry is left";
+    w.Press("ticket-edit");
+    w.Screen.reset();
+    EXPECT_FALSE(sheets->Dismiss()) << "the screen that went took its sheet off the stack";
 }
 
 TEST(LotteryPlacing, SendsTheTicketWithItsRoundAndFilesItOnAcceptance)
