@@ -121,6 +121,32 @@ TEST_F(SicBoFlow, AWinALossAndAPartReturnLandAndSettleAsTheServerPays)
     EXPECT_TRUE(table.WaitForBalance("1000.00")) << app.TextOf("balance-amount");
 }
 
+// An acceptance that names no balance leaves the figure to the wallet's own push, never zero;
+// the round's settlement moves it as usual.
+TEST_F(SicBoFlow, AnAcceptanceWithoutABalanceLeavesTheShownBalance)
+{
+    ASSERT_TRUE(table.FreshRound());
+    (void)app.Control("round-table", Net::JsonValue::Object()
+                                         .Set("slug", Net::JsonValue::Str(kSlug))
+                                         .Set("betAckWithoutBalance", Net::JsonValue::Bool(true)));
+    ASSERT_GT(table.Pin(1, 2, 3), 0);
+    ASSERT_TRUE(table.Stake("small", "\u20b9100.00"));
+    // The wallet's own push brings the figure after the bet; the answer never read as zero.
+    bool zero = false;
+    EXPECT_TRUE(app.WaitFor(
+        [&] {
+            zero = zero || app.TextOf("balance-amount") == "0.00";
+            return app.TextOf("balance-amount") == "900.00";
+        },
+        kRoundBound))
+        << app.TextOf("balance-amount");
+    EXPECT_FALSE(zero);
+    ASSERT_TRUE(table.WaitForBanner());
+    EXPECT_EQ(app.TextOf("result-label"), "WON");
+    EXPECT_TRUE(table.WaitForBalance("1100.00"))
+        << "1000 less 100, plus 200: " << app.TextOf("balance-amount");
+}
+
 TEST_F(SicBoFlow, ABetAnsweredAfterTheNextRoundOpenedMovesOnlyTheBalance)
 {
     ASSERT_TRUE(table.FreshRound());

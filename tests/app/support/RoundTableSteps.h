@@ -24,8 +24,9 @@ enum class WinsFeed
 
 // The development server for one shared-round table: its phases in ms and its bots; with the
 // wins feed off the flows count only the table's own events.
-inline std::vector<std::string> SharedRoundServer(const std::string& slug, int openMs, int lockedMs, int drawnMs,
-                                                  int settledMs, int bots, WinsFeed feed = WinsFeed::Off)
+inline std::vector<std::string> SharedRoundServer(const std::string& slug, int openMs, int lockedMs,
+                                                  int drawnMs, int settledMs, int bots,
+                                                  WinsFeed feed = WinsFeed::Off)
 {
     std::vector<std::string> options = {"--round-slugs", slug,
                                         "--open-ms",     std::to_string(openMs),
@@ -81,7 +82,10 @@ public:
                    << _app.TextOf("betline-error") << "\"";
         return ::testing::AssertionSuccess();
     }
-    [[nodiscard]] bool Staked(const std::string& key) const { return _app.HasClass("bet-" + key, "is-staked"); }
+    [[nodiscard]] bool Staked(const std::string& key) const
+    {
+        return _app.HasClass("bet-" + key, "is-staked");
+    }
 
 protected:
     AppFixture& _app;

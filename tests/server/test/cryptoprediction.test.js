@@ -153,4 +153,18 @@ describe('crypto up-or-down rounds', () => {
     assert.equal(next.status, 200, String(next));
     s.close();
   });
+
+  it('answers one bet without its balance when a test asks, and the next one with it', async () => {
+    const { s, place } = await join('cpnobal');
+    const asked = await api(server.base, 'POST', '/__control/round-table', { body: { slug: SLUG, betAckWithoutBalance: true } });
+    assert.equal(asked.body.betAckWithoutBalance, true);
+    const bare = await place('up');
+    assert.equal(bare.status, 200);
+    assert.equal('balance' in bare.body, false);
+    assert.ok(bare.body.betId > 0, 'the bet itself is booked');
+    const full = await place('down');
+    assert.equal(full.status, 200);
+    assert.match(full.body.balance, /^\d+\.\d{4}$/);
+    s.close();
+  });
 });

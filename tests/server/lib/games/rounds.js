@@ -113,6 +113,8 @@ export class RoundGame {
     // Test control: the next player bet's answer (the bet itself is booked at once, or refused)
     // waits until the next round has opened, as a late acknowledgement would.
     this.holdBetAnswer = false;
+    // Test control: the next player bet's answer names no balance, as a peer that leaves it out.
+    this.betAnswerWithoutBalance = false;
     this.newChain();
   }
 
@@ -674,6 +676,10 @@ export class RoundGame {
     if (this.isCrash) {
       reply.capMultiplier = hundredthsText(CRASH_CAP_HUNDREDTHS);
       if (autoCashOut !== null) reply.autoCashOut = hundredthsText(autoCashOut);
+    }
+    if (this.betAnswerWithoutBalance) {
+      this.betAnswerWithoutBalance = false;
+      delete reply.balance;
     }
     return reply;
   }

@@ -320,6 +320,7 @@ export function registerControl(router, app) {
     if (Object.keys(next).length > 0) game.nextRound = next;
     if (b.holdAck !== undefined) game.holdNextAck = b.holdAck === true;
     if (b.holdBetAck !== undefined) game.holdBetAnswer = b.holdBetAck === true;
+    if (b.betAckWithoutBalance !== undefined) game.betAnswerWithoutBalance = b.betAckWithoutBalance === true;
     const resumed = b.resume === true ? game.resume() : false;
     return {
       nextRound: game.nextRound,
@@ -327,6 +328,7 @@ export function registerControl(router, app) {
       resumed,
       holdAck: game.holdNextAck,
       holdBetAck: game.holdBetAnswer,
+      betAckWithoutBalance: game.betAnswerWithoutBalance,
       roundId: game.round?.id ?? null,
       phase: game.round?.phase ?? null,
     };
