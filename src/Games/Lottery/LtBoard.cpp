@@ -10,7 +10,6 @@ namespace Casino::Games::Lottery {
 
 namespace {
 
-constexpr int kDigitKinds = 10;
 constexpr int kGroup = 3;
 constexpr int kDecimalBase = 10;
 
