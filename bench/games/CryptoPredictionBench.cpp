@@ -98,28 +98,8 @@ public:
 
 void CryptoPrediction(benchmark::State& state)
 {
-    std::vector<double> hold;
-    std::vector<double> reveal;
-    std::vector<double> opens;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto opening = std::chrono::steady_clock::now();
-        Market market;
-        if (!market.Load()) {
-            state.SkipWithError("the screen's layout does not load (assets folder?)");
-            return;
-        }
-        opens.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count());
-        state.ResumeTiming();
-        for (int64_t round = 1; round <= kRounds; ++round) {
-            if (!market.PlayRound(round, hold, reveal)) {
-                state.SkipWithError("the sides are not where the bench taps");
-                return;
-            }
-        }
-    }
-    GamesBench::ReportPhases(state, {{"hold", &hold}, {"reveal", &reveal}}, opens);
+    GamesBench::PlayRounds<Market>(state, kRounds, "hold", "reveal", &Market::PlayRound,
+                                   "the sides are not where the bench taps");
 }
 
 } // namespace

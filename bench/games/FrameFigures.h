@@ -7,7 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +53,38 @@ inline void ReportFrames(benchmark::State& state, const std::vector<double>& dea
                          const std::vector<double>& win, const std::vector<double>& opens)
 {
     ReportPhases(state, {{"deal", &deal}, {"win", &win}}, opens);
+}
+
+// A row that plays `rounds` rounds on a fresh TTable each iteration: its opening timed apart,
+// each round's frames recorded by `play` into the two named phases, then reported. A table that
+// does not load, or a round that cannot be played, skips the row with `failure`.
+template <class TTable>
+void PlayRounds(benchmark::State& state, int64_t rounds, const std::string& first, const std::string& second,
+                bool (TTable::*play)(int64_t, std::vector<double>&, std::vector<double>&),
+                const char* failure)
+{
+    std::vector<double> firstFrames;
+    std::vector<double> secondFrames;
+    std::vector<double> opens;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto opening = std::chrono::steady_clock::now();
+        TTable table;
+        if (!table.Load()) {
+            state.SkipWithError("the layout does not load (assets folder?)");
+            return;
+        }
+        opens.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count());
+        state.ResumeTiming();
+        for (int64_t round = 1; round <= rounds; ++round) {
+            if (!(table.*play)(round, firstFrames, secondFrames)) {
+                state.SkipWithError(failure);
+                return;
+            }
+        }
+    }
+    ReportPhases(state, {{first, &firstFrames}, {second, &secondFrames}}, opens);
 }
 
 } // namespace GamesBench

@@ -105,28 +105,8 @@ public:
 
 void LotteryDraw(benchmark::State& state)
 {
-    std::vector<double> draw;
-    std::vector<double> win;
-    std::vector<double> opens;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto opening = std::chrono::steady_clock::now();
-        LotteryTable screen;
-        if (!screen.Load()) {
-            state.SkipWithError("the lottery's layout does not load (assets folder?)");
-            return;
-        }
-        opens.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count());
-        state.ResumeTiming();
-        for (int64_t round = 1; round <= kDraws; ++round) {
-            if (!screen.PlayDraw(round, draw, win)) {
-                state.SkipWithError("the composer's buttons are not where the bench taps");
-                return;
-            }
-        }
-    }
-    GamesBench::ReportFrames(state, draw, win, opens);
+    GamesBench::PlayRounds<LotteryTable>(state, kDraws, "deal", "win", &LotteryTable::PlayDraw,
+                                         "the composer's buttons are not where the bench taps");
 }
 
 } // namespace

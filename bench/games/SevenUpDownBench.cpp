@@ -94,28 +94,8 @@ public:
 
 void SevenUpDown(benchmark::State& state)
 {
-    std::vector<double> roll;
-    std::vector<double> win;
-    std::vector<double> opens;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto opening = std::chrono::steady_clock::now();
-        SudTable table;
-        if (!table.Load()) {
-            state.SkipWithError("the table's layout does not load (assets folder?)");
-            return;
-        }
-        opens.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count());
-        state.ResumeTiming();
-        for (int64_t round = 1; round <= kRounds; ++round) {
-            if (!table.PlayRound(round, roll, win)) {
-                state.SkipWithError("the cells are not where the bench taps, or the dice never rest");
-                return;
-            }
-        }
-    }
-    GamesBench::ReportPhases(state, {{"roll", &roll}, {"win", &win}}, opens);
+    GamesBench::PlayRounds<SudTable>(state, kRounds, "roll", "win", &SudTable::PlayRound,
+                                     "the cells are not where the bench taps, or the dice never rest");
 }
 
 } // namespace

@@ -96,28 +96,8 @@ public:
 
 void SicBoRattle(benchmark::State& state)
 {
-    std::vector<double> rattle;
-    std::vector<double> win;
-    std::vector<double> opens;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto opening = std::chrono::steady_clock::now();
-        SicBoTable table;
-        if (!table.Load()) {
-            state.SkipWithError("the table's layout does not load (assets folder?)");
-            return;
-        }
-        opens.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count());
-        state.ResumeTiming();
-        for (int64_t round = 1; round <= kRounds; ++round) {
-            if (!table.PlayRound(round, rattle, win)) {
-                state.SkipWithError("the dice never landed, or the cells are not where the bench taps");
-                return;
-            }
-        }
-    }
-    GamesBench::ReportPhases(state, {{"rattle", &rattle}, {"win", &win}}, opens);
+    GamesBench::PlayRounds<SicBoTable>(state, kRounds, "rattle", "win", &SicBoTable::PlayRound,
+                                       "the dice never landed, or the cells are not where the bench taps");
 }
 
 } // namespace
