@@ -1,7 +1,10 @@
 #include "GameKit/Rounds/LiveRoundFeed.h"
 
+#include "GameKit/Framework/GameContext.h"
 #include "GameKit/Live/LiveTransport.h"
 #include "Models/BalanceChangedEvent.h"
+#include "Models/BalanceFigure.h"
+#include "Models/BetHistory.h"
 #include "Models/BetRequests.h"
 #include "Models/BetResponse.h"
 #include "Models/Money.h"
@@ -17,6 +20,7 @@
 #include "Platform/Core/ArgumentException.h"
 
 #include <array>
+#include <exception>
 #include <vector>
 
 namespace Casino::Games::Rounds {
@@ -214,6 +218,45 @@ std::optional<std::string> LiveRoundFeed::SelectionText(const Net::JsonValue& se
     return selection.ToJson();
 }
 
+void LiveRoundFeed::ReadDemoSettlement(const DemoSettlementRules& rules, int64_t roundId,
+                                       std::function<void(const MyRoundResult&)> onResult)
+{
+    if (!onResult || !_api->RoutesToDemo(_slug)) return;
+    DemoSettlementAsync(_life.Watch(), _api, _demo, _slug, rules, roundId, std::move(onResult))
+        .Forget("LiveRoundFeed::ReadDemoSettlement");
+}
+
+Platform::Task<> LiveRoundFeed::DemoSettlementAsync(Platform::LifetimeWatch life,
+                                                    std::shared_ptr<Net::ApiClient> api,
+                                                    std::shared_ptr<Client::Framework::IDemoView> demo,
+                                                    std::string slug, DemoSettlementRules rules,
+                                                    int64_t roundId,
+                                                    std::function<void(const MyRoundResult&)> onResult)
+{
+    std::optional<MyRoundResult> result;
+    std::exception_ptr failure;
+    try {
+        const Models::GameHistoryPage page =
+            co_await api->GetGameHistoryAsync(slug, RoundDemoSettlement::kHistoryLimit);
+        // The credits as of this answer: the history read has adopted the demo session's.
+        std::optional<std::string> credits;
+        if (demo) {
+            std::string text = demo->Credits();
+            if (!text.empty()) credits = std::move(text);
+        }
+        result = RoundDemoSettlement::Rebuild(page, rules, roundId, std::move(credits));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (life.Ended()) co_return;
+    if (failure) {
+        Live::LiveTransport::Warn(slug, "demo settlement read failed",
+                                  Live::LiveTransport::FailureText(failure));
+        co_return;
+    }
+    if (result) onResult(*result);
+}
+
 void LiveRoundFeed::PlaceBet(const std::string& selection, const std::string& stake, AckHandler onAck)
 {
     Send(Net::JsonValue::Str(selection), selection, stake, std::move(onAck));
@@ -244,7 +287,8 @@ Platform::Task<> LiveRoundFeed::SendAsync(Platform::LifetimeWatch life, std::sha
         const Models::BetResponse answer = co_await api->PlaceBetAsync(slug, request);
         ack.BetId = answer.BetId;
         ack.Stake = answer.Stake.ToWire();
-        ack.Balance = answer.Balance.ToWire();
+        // An answer that names no balance leaves the figure alone: it is never a zero balance.
+        ack.Balance = WireOf(Models::BalanceFigure::Read(answer.Raw["balance"]));
     } catch (const Net::ApiException& error) {
         ack.Error = error.Code().empty() ? std::string(kInternalError) : error.Code();
     } catch (const std::exception& error) {

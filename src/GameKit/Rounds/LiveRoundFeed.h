@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameKit/Rounds/IRoundFeed.h"
+#include "GameKit/Rounds/RoundDemoSettlement.h"
 #include "GameKit/Rounds/RoundHooks.h"
 #include "GameKit/Rounds/RoundLedger.h"
 #include "GameKit/Rounds/RoundRoom.h"
@@ -11,6 +12,7 @@
 #include "Platform/Async/Task.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +32,10 @@ class ApiClient;
 class SocketClient;
 } // namespace Casino::Net
 
+namespace Casino::Client::Framework {
+class IDemoView;
+}
+
 namespace Casino::Games::Rounds {
 
 // The base of the round feeds: follows one game's rounds on the "/rt" channel (dropping events
@@ -37,7 +43,7 @@ namespace Casino::Games::Rounds {
 // reports the player's settlements of the bets it placed and the pushed balance.
 // A subclass supplies PublishOutcome and, where it needs them, bet methods of its own over Send.
 // Main thread only. Requests and subscriptions in flight never touch a feed that has gone.
-class LiveRoundFeed : public IRoundFeed
+class LiveRoundFeed : public virtual IRoundFeed
 {
 public:
     static constexpr std::string_view kSlugRequiredMessage = "A game slug is required.";
@@ -72,11 +78,19 @@ public:
     // None for a missing or JSON-null selection, a string's text, else the compact JSON.
     [[nodiscard]] static std::optional<std::string> SelectionText(const Net::JsonValue& selection);
 
+    // The demo view whose credits a rebuilt demo result carries; without one it carries none.
+    void UseDemoView(std::shared_ptr<Client::Framework::IDemoView> demo) { _demo = std::move(demo); }
+
 protected:
     // Places a bet whose selection is any JSON; the ack reports `echo` as its selection.
     void Send(Net::JsonValue selection, std::string echo, const std::string& stake, AckHandler onAck);
     // Called when a round is drawn and for a snapshot of a drawn or settled round.
     virtual void PublishOutcome(const Net::JsonValue& outcome) = 0;
+    // A demo round's result rebuilt from the first page of the game's demo history under the
+    // game's rules, handed over once when it keeps a bet and the feed still lives. Nothing is read
+    // unless demo play routes this game; a failed read is only logged.
+    void ReadDemoSettlement(const DemoSettlementRules& rules, int64_t roundId,
+                            std::function<void(const MyRoundResult&)> onResult);
 
     [[nodiscard]] const std::shared_ptr<Net::ApiClient>& Api() const noexcept { return _api; }
     [[nodiscard]] const std::shared_ptr<Net::SocketClient>& Socket() const noexcept { return _socket; }
@@ -100,6 +114,11 @@ private:
 
     [[nodiscard]] static Platform::Task<> ReadBalanceAsync(LiveRoundFeed* feed, Platform::LifetimeWatch life,
                                                            std::shared_ptr<Net::ApiClient> api);
+    [[nodiscard]] static Platform::Task<>
+    DemoSettlementAsync(Platform::LifetimeWatch life, std::shared_ptr<Net::ApiClient> api,
+                        std::shared_ptr<Client::Framework::IDemoView> demo, std::string slug,
+                        DemoSettlementRules rules, int64_t roundId,
+                        std::function<void(const MyRoundResult&)> onResult);
     [[nodiscard]] static Platform::Task<> SendAsync(Platform::LifetimeWatch life,
                                                     std::shared_ptr<Net::ApiClient> api, std::string slug,
                                                     Net::JsonValue selection, std::string echo,
@@ -108,6 +127,7 @@ private:
     const std::string _slug;
     const std::shared_ptr<Net::ApiClient> _api;
     const std::shared_ptr<Net::SocketClient> _socket;
+    std::shared_ptr<Client::Framework::IDemoView> _demo;
     // The life of work in flight: ended once the feed is gone.
     Platform::Lifetime _life;
     RoundRoom _room;
