@@ -62,7 +62,8 @@ struct RoundDemoSettlement
     static constexpr int32_t kHistoryLimit = 25;
 
     [[nodiscard]] static std::optional<MyRoundResult> Rebuild(const Models::GameHistoryPage& page,
-                                                              const DemoSettlementRules& rules, int64_t roundId,
+                                                              const DemoSettlementRules& rules,
+                                                              int64_t roundId,
                                                               std::optional<std::string> credits);
     [[nodiscard]] static bool Keeps(const Models::BetHistoryEntry& entry, const DemoSettlementRules& rules,
                                     int64_t roundId);
