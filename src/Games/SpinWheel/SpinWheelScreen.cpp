@@ -246,6 +246,8 @@ void SpinWheelScreen::BuildRingRail()
     for (int ring = 0; ring < SpinRings::kRingCount; ++ring) {
         const auto r = static_cast<std::size_t>(ring);
         auto button = std::make_shared<Button>();
+        // Named by its key, so a flow can find the ring it taps.
+        button->SetName("ring-" + std::string(SpinRings::Rings[r]));
         button->AddClass("spin__ring");
         if (ring == SpinRings::kRingCount - 1) button->AddClass("is-last");
         _uiHooks.push_back(button->Clicked.Subscribe([this, ring] { SelectRing(ring); }));
@@ -272,6 +274,8 @@ void SpinWheelScreen::BuildRingRail()
         auto foot = Part({"spin__ring-foot"});
         auto result = Text(std::string(kNoResult), {"spin__ring-result", "t-num"});
         auto stake = Text("", {"spin__ring-stake", "t-num"});
+        stake->SetName("ring-stake-" + std::string(SpinRings::Rings[r]));
+        result->SetName("ring-result-" + std::string(SpinRings::Rings[r]));
         foot->Add(result);
         foot->Add(stake);
         button->Add(foot);
@@ -484,6 +488,7 @@ void SpinWheelScreen::OnLocked(const Rounds::RoundLocked& e)
     // A result held for the last reveal is dropped here: the next round's lock ends that round.
     _heldResult.reset();
     _landed = false;
+    ++_revealGeneration;
     if (_spin && _beats) {
         _spin->SpinUp(_beats->RevealMs(), kBackswingDeg);
         _context.Feel().StartLoop(Feel::GameSound::Rising, kSpinBedPitch, kSpinBedVolume);
@@ -664,6 +669,7 @@ void SpinWheelScreen::ClearRound()
     }
     _landed = false;
     _heldResult.reset();
+    ++_revealGeneration;
     if (_slip != nullptr) _slip->RemoveClass(kError);
     ClearStamp();
     if (_hubMult != nullptr) {

@@ -180,7 +180,7 @@ private:
 
     // The reveal and results (SpinWheelScreenReveal.cpp).
     void OnDrawn(const SpinOutcome& outcome);
-    void Reveal(const SpinOutcome& outcome);
+    void Reveal(const SpinOutcome& outcome, uint64_t generation);
     void HubStep(const SpinOutcome& outcome, const Platform::Decimal& selected);
     void WriteRingResult(int ring, const Platform::Decimal& multiplier);
     void TogglePanel();
@@ -232,6 +232,9 @@ private:
     std::optional<Rounds::MyRoundResult> _heldResult;
     bool _creditsBound = false;
     int _lastPosition = -1;
+    // Moved on by every lock and every new round: a reveal step that finds it moved is of a round
+    // no longer shown and does nothing.
+    uint64_t _revealGeneration = 0;
 
     // Bound elements (all but the document's required ones may be missing).
     Platform::Ui::Element* _root = nullptr;

@@ -88,26 +88,28 @@ void SpinWheelScreen::OnDrawn(const SpinOutcome& outcome)
                                " is off the wheel \u2014 no landing");
         if (_spin) _spin->Stop();
         _context.Feel().StopLoop();
-        Reveal(outcome);
+        Reveal(outcome, _revealGeneration);
         return;
     }
     _lastPosition = outcome.Position;
     const float landingMs = _beats ? static_cast<float>(kLandingBeats) * _beats->RevealMs() : 0.0f;
     if (landingMs > 0 && _spin) {
         _context.Feel().TuneLoop(kLandingBedPitch, kSpinBedVolume);
-        _spin->LandOn(outcome.Position, SpinRings::kPositions, landingMs,
-                      _life.Bind([this, outcome] { Reveal(outcome); }));
+        _spin->LandOn(
+            outcome.Position, SpinRings::kPositions, landingMs,
+            _life.Bind([this, outcome, generation = _revealGeneration] { Reveal(outcome, generation); }));
         return;
     }
     _context.Feel().StopLoop();
     if (_spin) _spin->SnapTo(outcome.Position, SpinRings::kPositions);
-    Reveal(outcome);
+    Reveal(outcome, _revealGeneration);
 }
 
 // --- 3. reveal
 
-void SpinWheelScreen::Reveal(const SpinOutcome& outcome)
+void SpinWheelScreen::Reveal(const SpinOutcome& outcome, uint64_t generation)
 {
+    if (generation != _revealGeneration) return;
     const bool onWheel = OnWheel(outcome.Position);
     if (_pointer != nullptr && onWheel) {
         _pointer->AddClass(kLanded);
@@ -124,10 +126,14 @@ void SpinWheelScreen::Reveal(const SpinOutcome& outcome)
     const int64_t d = AtLeast(_beats ? _beats->FastMs() : 0, 1);
     for (int ring = 0; ring < SpinRings::kRingCount; ++ring) {
         const Decimal m = TierMultiplier(outcome, ring, _tierPrices);
-        _flow.Later(d * ring, [this, ring, m] { WriteRingResult(ring, m); });
+        _flow.Later(d * ring, [this, ring, m, generation] {
+            if (generation == _revealGeneration) WriteRingResult(ring, m);
+        });
     }
     const Decimal selected = TierMultiplier(outcome, _selectedRing, _tierPrices);
-    _flow.Later(d * SpinRings::kRingCount, [this, outcome, selected] { HubStep(outcome, selected); });
+    _flow.Later(d * SpinRings::kRingCount, [this, outcome, selected, generation] {
+        if (generation == _revealGeneration) HubStep(outcome, selected);
+    });
 }
 
 void SpinWheelScreen::HubStep(const SpinOutcome& outcome, const Decimal& selected)
@@ -233,6 +239,7 @@ void SpinWheelScreen::RenderHub(std::string_view title, int position, bool examp
     if (_hubCap != nullptr) _hubCap->SetText(std::string(title));
     if (_hubPos != nullptr)
         _hubPos->SetText(position < 0 ? std::string(kNoPosition) : std::to_string(position + 1));
+    if (_hubPos != nullptr) _hubPos->EnableClass("is-blank", position < 0);
     if (_hubOf != nullptr) _hubOf->SetText("OF " + std::to_string(SpinRings::kPositions));
     if (_hub != nullptr) _hub->EnableClass(kExample, example);
 }
@@ -379,8 +386,9 @@ void SpinWheelScreen::PreviewLandOn(int position)
         SpinOutcome outcome;
         outcome.Position = position;
         _lastPosition = position;
-        _spin->LandOn(position, SpinRings::kPositions, kLandingBeats * revealMs,
-                      _life.Bind([this, outcome] { Reveal(outcome); }));
+        _spin->LandOn(
+            position, SpinRings::kPositions, kLandingBeats * revealMs,
+            _life.Bind([this, outcome, generation = _revealGeneration] { Reveal(outcome, generation); }));
     });
 }
 

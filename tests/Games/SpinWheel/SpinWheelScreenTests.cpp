@@ -369,6 +369,23 @@ TEST(SpinReveal, APositionOffTheWheelIsNeverLandedOnAsIfDrawn)
     EXPECT_EQ(world.Text("hub-cap"), "EXAMPLE") << "no last spin was drawn on the wheel";
 }
 
+TEST(SpinReveal, ARevealCutShortByTheNextRoundWritesNothingIntoIt)
+{
+    SpinWorld world;
+    world.Mount();
+    world.Open(1);
+    world.Lock(1);
+    world.Draw(23, "calm_5", "steady_1", "wild_0");
+    world.Advance(20);
+    world.Open(2);
+    world.Advance(kRevealDoneMs);
+    for (int ring = 0; ring < 3; ++ring)
+        EXPECT_EQ(world.RingText(ring, "spin__ring-result"), "\u2014") << ring;
+    EXPECT_EQ(world.Text("hub-cap"), "LAST SPIN");
+    EXPECT_EQ(world.Text("hub-mult-value"), "0.00");
+    EXPECT_FALSE(world.Screen->Landed());
+}
+
 TEST(SpinReveal, TheHistoryKeepsTwentyNewestFirstColouredByTheSelectedRing)
 {
     SpinWorld world;
