@@ -123,10 +123,20 @@ void SpinWheelScreen::UseLiveTransport(std::shared_ptr<Net::ApiClient> api,
 {
     if (!api || !socket) return;
     Unwire();
-    _feed.reset();
-    _feedFactory = [api = std::move(api), socket = std::move(socket)]() -> std::shared_ptr<ISpinWheelFeed> {
-        return std::make_shared<LiveSpinWheelFeed>(api, socket);
-    };
+    HearPublicEvents(socket);
+    _feed = std::make_shared<LiveSpinWheelFeed>(std::move(api), std::move(socket));
+    // Wired by the next start, which also hands it the demo view.
+    Wire();
+}
+
+void SpinWheelScreen::HearPublicEvents(std::shared_ptr<Net::SocketClient> socket)
+{
+    _socketHooks.clear();
+    _socket = std::move(socket);
+    _socketHooks.push_back(
+        _socket->Rt().RoundBet.Subscribe([this](const Models::RoundBetEvent& e) { OnPublicBet(e); }));
+    _socketHooks.push_back(_socket->Rt().RoundSettled.Subscribe(
+        [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); }));
 }
 
 // --- 1. start
@@ -345,6 +355,7 @@ void SpinWheelScreen::Begin()
                 if (credits) SetBalance(*credits, false);
             }));
     if (!_feed) ResolveFeed();
+    if (auto* live = dynamic_cast<LiveSpinWheelFeed*>(_feed.get())) live->UseDemoView(_context.Demo);
     Wire();
 }
 
@@ -358,14 +369,8 @@ void SpinWheelScreen::ResolveFeed()
         Platform::Log::Warning(std::string(kNoTransportWarning));
         return;
     }
-    _socket = _context.Socket;
-    _socketHooks.push_back(
-        _socket->Rt().RoundBet.Subscribe([this](const Models::RoundBetEvent& e) { OnPublicBet(e); }));
-    _socketHooks.push_back(_socket->Rt().RoundSettled.Subscribe(
-        [this](const Models::RoundSettledEvent& e) { OnPublicSettled(e); }));
-    auto live = std::make_shared<LiveSpinWheelFeed>(_context.Api, _context.Socket);
-    live->UseDemoView(_context.Demo);
-    _feed = std::move(live);
+    HearPublicEvents(_context.Socket);
+    _feed = std::make_shared<LiveSpinWheelFeed>(_context.Api, _context.Socket);
 }
 
 void SpinWheelScreen::Wire()

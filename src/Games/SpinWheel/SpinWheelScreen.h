@@ -109,7 +109,8 @@ public:
 
     // Adopts a feed now: the current one lets go, the new one is hooked and subscribed.
     void Attach(std::shared_ptr<ISpinWheelFeed> feed);
-    // With both, the next start builds a live feed over them and hears that socket's public bets.
+    // With both, the current feed lets go for a live one over them (wired by the next start), and
+    // the table hears that socket's public bets.
     void UseLiveTransport(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::SocketClient> socket);
     // Binds the document under documentRoot and begins once the motion timings resolve. Logs and
     // does nothing for a null root.
@@ -142,6 +143,8 @@ public:
     [[nodiscard]] bool HoldsResult() const { return _heldResult.has_value(); }
     [[nodiscard]] bool Busy() const { return _busy; }
     [[nodiscard]] bool Wired() const { return _wired; }
+    // Whether the table follows a feed (its handlers attached and subscribed).
+    [[nodiscard]] bool FeedStarted() const { return _wired; }
     [[nodiscard]] Wheels::WheelElement* Wheel() const { return _wheel.get(); }
     [[nodiscard]] Wheels::WheelSpin* Spin() const { return _spin.get(); }
     [[nodiscard]] Platform::Ui::Element* ScreenRoot() const { return _root; }
@@ -155,6 +158,7 @@ private:
     void Dress();
     void Begin();
     void ResolveFeed();
+    void HearPublicEvents(std::shared_ptr<Net::SocketClient> socket);
     void Wire();
     void Unwire();
     void FitWheel();
