@@ -1,10 +1,15 @@
 #include "Games/SpinWheel/SpinWheelScreen.h"
 
+#include "App/AppTestSupport.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Sound/GameSound.h"
 #include "GameArt/Wheels/WheelElement.h"
 #include "GameArt/Wheels/WheelSpin.h"
 #include "Games/SpinWheel/ContractErrorCopy.h"
+#include "Json/JsonValue.h"
+#include "Net/Realtime/RealtimeChannel.h"
+#include "Net/Realtime/SocketClient.h"
+#include "Net/Rest/RestTestSupport.h"
 #include "SpinScreenWorld.h"
 #include "TestNames.h"
 
@@ -271,6 +276,38 @@ TEST(SpinRoundFlow, TheCountdownReadsTheSecondsLeftAndTheMetaTheBetCount)
     EXPECT_EQ(world.Text("round-meta"), "ROUND #9  \u00b7  4 BETS");
     world.Settle(9, 0);
     EXPECT_EQ(world.Text("round-meta"), "ROUND #9  \u00b7  4 BETS") << "no count keeps the last";
+}
+
+TEST(SpinRoundFlow, TheTablesPublicBetsCountOnlyThisGamesRoundAndNeverAPersonalSettlement)
+{
+    SpinWorld world;
+    world.Mount();
+    auto transport = std::make_shared<Net::Testing::FakeTransport>();
+    auto api = std::make_shared<Net::ApiClient>(
+        Net::Testing::TestConfig(), std::make_shared<Net::Testing::MemoryTokenStorage>(), transport);
+    auto socket = std::make_shared<Net::SocketClient>(
+        *api, [] { return std::make_shared<App::Testing::OfflineWebSocket>(); });
+    world.Screen->UseLiveTransport(api, socket);
+    EXPECT_EQ(world.Feed->Unsubscribes, 1) << "the hand feed let go for the live one";
+    EXPECT_TRUE(world.Screen->Wired());
+    const auto push = [&](std::string_view event, const std::string& payload) {
+        socket->Rt().Dispatch(event, Net::JsonValue::Parse(payload));
+    };
+    push("round.open", R"({"roundId":12,"gameSlug":"spin_wheel","locksInMs":5000})");
+    EXPECT_EQ(world.Text("round-meta"), "ROUND #12");
+    push("round.bet",
+         R"({"roundId":12,"gameSlug":"spin_wheel","displayName":"Meera","stake":"50","betCount":3})");
+    EXPECT_EQ(world.Text("round-meta"), "ROUND #12  \u00b7  3 BETS");
+    push("round.bet",
+         R"({"roundId":11,"gameSlug":"spin_wheel","displayName":"Dev","stake":"50","betCount":9})");
+    push("round.bet", R"({"roundId":12,"gameSlug":"keno","displayName":"Dev","stake":"50","betCount":8})");
+    EXPECT_EQ(world.Text("round-meta"), "ROUND #12  \u00b7  3 BETS") << "another round or game";
+    push("round.settled", R"({"roundId":12,"gameSlug":"spin_wheel","userId":7,"bets":[],"betCount":7})");
+    EXPECT_EQ(world.Text("round-meta"), "ROUND #12  \u00b7  3 BETS") << "a personal settlement";
+    push("round.settled", R"({"roundId":12,"gameSlug":"spin_wheel","betCount":5,"nextRoundInMs":2000})");
+    EXPECT_EQ(world.Text("round-meta"), "ROUND #12  \u00b7  5 BETS");
+    world.Screen->Detach();
+    socket->Dispose();
 }
 
 // --- the reveal
