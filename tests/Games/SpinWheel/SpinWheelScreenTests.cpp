@@ -484,6 +484,22 @@ TEST(SpinReveal, RestsOnTheExampleUntilTheFirstDrawThenShowsTheLastSpin)
     EXPECT_TRUE(world.Has("hub-mult", "is-idle"));
 }
 
+TEST(SpinReveal, APreviewLandsAndRevealsAPositionOutsideAnyRound)
+{
+    SpinWorld world;
+    world.Mount();
+    world.Screen->PreviewLandOn(50);
+    world.Screen->PreviewLandOn(-1);
+    EXPECT_FALSE(world.Screen->Spin()->IsSpinning()) << "off the wheel: nothing";
+    world.Screen->PreviewLandOn(5);
+    EXPECT_TRUE(world.Screen->Spin()->IsSpinning());
+    world.Advance(3 * Testing::kRevealMs + kRevealDoneMs);
+    EXPECT_EQ(world.Text("hub-pos"), "6");
+    EXPECT_EQ(world.RingText(0, "spin__ring-result"), "1.10\u00d7") << "the printed rim, no keys";
+    ASSERT_EQ(world.Screen->History().size(), 1U);
+    EXPECT_EQ(world.Screen->History().front().Position, 5);
+}
+
 // --- the player's result
 
 TEST(SpinResult, AResultBeforeTheLandingWaitsForTheHubAndOneAfterShowsAtOnce)
