@@ -7,6 +7,7 @@
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
+#include "GameArt/Wheels/PointerBladeElement.h"
 #include "GameArt/Wheels/WheelBand.h"
 #include "GameArt/Wheels/WheelElement.h"
 #include "GameArt/Wheels/WheelSpin.h"
@@ -227,6 +228,12 @@ void SpinWheelScreen::BuildWheel()
     }
     _wheel->SetBands(std::move(bands));
     _wheelStack->Insert(0, _wheel);
+    if (_pointer != nullptr) {
+        auto blade = std::make_shared<Wheels::PointerBladeElement>();
+        blade->AddClass("spin__pointer-blade");
+        blade->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+        _pointer->Add(blade);
+    }
     _spin = std::make_unique<Wheels::WheelSpin>(_wheel, _root->shared_from_this());
     _spin->TickSegments = SpinRings::kPositions;
     _spin->Ticked = [this] { Play(Feel::GameSound::BetTick, kPawlVolume); };
