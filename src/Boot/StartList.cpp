@@ -38,6 +38,7 @@
 #include "Games/RouletteVolt/RouletteVoltScreen.h"
 #include "Games/SevenUpDown/SevenUpDownScreen.h"
 #include "Games/SicBo/SicBoScreen.h"
+#include "Games/SpinWheel/SpinWheelScreen.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Games/VideoPoker/VideoPokerScreen.h"
 #include "Platform/Host/Application.h"
@@ -117,6 +118,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::SicBo::SicBoScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::CryptoPrediction::CryptoPredictionScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::SpinWheel::SpinWheelScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },

@@ -18,6 +18,7 @@ import { readScriptedDeal as readSicBoDeal } from '../games/sicbo.js';
 import { readScriptedDeal as readLotteryDeal } from '../games/lottery.js';
 import { readScriptedDeal as readLuckySevenDeal } from '../games/luckyseven.js';
 import { readScriptedDeal as readCryptoDeal } from '../games/cryptoprediction.js';
+import { readScriptedDeal as readSpinWheelDeal } from '../games/spinwheel.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedFlips } from '../games/headtail.js';
 import { readScriptedDeal as readPokerDeal } from '../games/videopoker.js';
@@ -235,6 +236,10 @@ export function registerControl(router, app) {
   scriptedDeal('/__control/lottery', 'lottery', 'Lottery', readLotteryDeal, 'A draw {digits: [four digits 0..9]}, or null.');
   scriptedDeal('/__control/crypto-prediction', 'crypto_prediction', 'Crypto Prediction', readCryptoDeal,
     '{direction: up, down, flat or void}, or null.');
+  // Spin Wheel's test knob: the next draw (null clears it), taken once; without a position on the
+  // wheel it must name every ring's tier, as a draw the client cannot land on.
+  scriptedDeal('/__control/spin-wheel', 'spin_wheel', 'Spin Wheel', readSpinWheelDeal,
+    '{position: 0..49}, or {position?: any integer, tiers: {calm, steady, wild}} with keys such as "calm_2", or null.');
 
   // Andar Bahar's test knob: the next round's joker and the cards after it (null clears it), dealt
   // once until the first card of the joker's rank.
