@@ -15,6 +15,7 @@ import { readScriptedDeal as readAndarBaharDeal } from '../games/andarbahar.js';
 import { readScriptedDeal as readDragonTigerDeal } from '../games/dragontiger.js';
 import { readScriptedDeal as readSevenUpDownRoll } from '../games/sevenupdown.js';
 import { readScriptedDeal as readSicBoDeal } from '../games/sicbo.js';
+import { readScriptedDeal as readCarRouletteDeal } from '../games/carroulette.js';
 import { readScriptedDeal as readLotteryDeal } from '../games/lottery.js';
 import { readScriptedDeal as readLuckySevenDeal } from '../games/luckyseven.js';
 import { readScriptedDeal as readCryptoDeal } from '../games/cryptoprediction.js';
@@ -235,6 +236,10 @@ export function registerControl(router, app) {
   scriptedDeal('/__control/lottery', 'lottery', 'Lottery', readLotteryDeal, 'A draw {digits: [four digits 0..9]}, or null.');
   scriptedDeal('/__control/crypto-prediction', 'crypto_prediction', 'Crypto Prediction', readCryptoDeal,
     '{direction: up, down, flat or void}, or null.');
+  // Car Roulette's next draw: a segment (the ring names its car), or a car alone, which draws an
+  // outcome without a position.
+  scriptedDeal('/__control/car-roulette', 'car_roulette', 'Car Roulette', readCarRouletteDeal,
+    'A segment {position: 0..47}, or a car alone {car: a class key}, or null.');
 
   // Andar Bahar's test knob: the next round's joker and the cards after it (null clears it), dealt
   // once until the first card of the joker's rank.
