@@ -5,6 +5,7 @@
 #include "Feel/Motion/CelebrationLadder.h"
 #include "Feel/Motion/MotionTokens.h"
 #include "Feel/Motion/MultiplierHeat.h"
+#include "GameArt/Wheels/PointerBladeElement.h"
 #include "GameArt/Wheels/WheelBand.h"
 #include "GameArt/Wheels/WheelElement.h"
 #include "GameArt/Wheels/WheelSpin.h"
@@ -90,6 +91,11 @@ void CarRouletteScreen::BuildWheel()
     _wheel->UseChrome("car__chrome");
     _wheel->SetBands({band});
     _wheelStack->Insert(0, _wheel);
+    if (_pointer != nullptr) {
+        auto blade = std::make_shared<Wheels::PointerBladeElement>();
+        blade->AddClass("car__pointer-blade");
+        _pointer->Add(blade);
+    }
     _spin = std::make_unique<Wheels::WheelSpin>(_wheel, _root->Self());
     _spin->TickSegments = CarWheel::kSegments;
     _spin->Ticked = _life.Bind([this] { _context.Feel().Play(GameSound::BetTick, kPawlVolume); });

@@ -46,7 +46,11 @@ struct CarWorld
     // The shipped layout under the panel, and a table fed by Feed with Context as it stands.
     void Mount()
     {
-        const std::string xml = Games::Testing::AssetText("UI/CarRoulette/CarRouletteScreen.xml");
+        // The layout without its sheets: the world's quick timings alone pace it, whatever else
+        // the process has loaded.
+        std::string xml = Games::Testing::AssetText("UI/CarRoulette/CarRouletteScreen.xml");
+        for (auto at = xml.find("<Style "); at != std::string::npos; at = xml.find("<Style ", at))
+            xml.erase(at, xml.find("/>", at) + 2 - at);
         const auto document = Platform::Ui::UiDocument::Parse(xml, "CarRouletteScreen.xml");
         document->Instantiate(World.panel.Root());
         Screen = std::make_unique<CarRouletteScreen>([feed = Feed] { return feed; });
