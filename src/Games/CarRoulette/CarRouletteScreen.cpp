@@ -175,13 +175,14 @@ void CarRouletteScreen::BuildBoard()
         }
         auto tile = std::make_shared<Button>();
         tile->AddClass("car__tile");
-        tile->SetName("tile-" + std::string(CarWheel::Classes[at]));
+        tile->SetName("bet-" + std::string(CarWheel::Classes[at]));
         _uiHooks.push_back(tile->Clicked.Subscribe([this, i] { PressTile(i); }));
 
         auto meta = std::make_shared<Element>();
         meta->AddClass("car__tile-meta");
         meta->SetPickingMode(Platform::Ui::PickingMode::Ignore);
         auto stake = NewLabel("car__tile-stake");
+        stake->SetName("stakeon-" + std::string(CarWheel::Classes[at]));
         auto gap = std::make_shared<Element>();
         gap->AddClass("car__tile-gap");
         gap->SetPickingMode(Platform::Ui::PickingMode::Ignore);

@@ -142,10 +142,10 @@ TEST_P(CarRouletteCapture, LooksAsItsReference)
                                                  {"Isha", "500.0000", 0},
                                                  {"Arjun", "50.0000", 0}}});
     if (row.Shot != Scene::Guest) {
-        table.Tap("tile-sedan");
+        table.Tap("bet-sedan");
         table.Feed->Accept(0, "2400.0000");
         table.Tap("stake-double");
-        table.Tap("tile-supercar");
+        table.Tap("bet-supercar");
         table.Feed->Accept(1, "2200.0000");
     }
     table.Run(400);

@@ -81,7 +81,7 @@ struct CarWorld
     }
     Platform::Ui::Button* Tile(std::string_view key)
     {
-        return Get<Platform::Ui::Button>("tile-" + std::string(key));
+        return Get<Platform::Ui::Button>("bet-" + std::string(key));
     }
     bool TileHas(std::string_view key, std::string_view cls) { return Tile(key)->HasClass(cls); }
     std::string TileStake(std::string_view key)
