@@ -9,6 +9,7 @@
 #include "Json/JsonValue.h"
 #include "Net/Rest/DemoRouting.h"
 #include "Net/Session/TokenStore.h"
+#include "Platform/Ui/Controls/Label.h"
 #include "app/support/AppFixture.h"
 #include "app/support/ProofSheetRead.h"
 #include "app/support/RoundTableSteps.h"
@@ -68,6 +69,12 @@ public:
             return ::testing::AssertionFailure()
                    << car << " shows \"" << _app.TextOf("stakeon-" + car) << "\"";
         return ::testing::AssertionSuccess();
+    }
+    [[nodiscard]] std::string Pay(const std::string& car) const
+    {
+        Platform::Ui::Element* tile = _app.Find("bet-" + car);
+        auto* pay = tile != nullptr ? tile->Q<Platform::Ui::Label>({}, "car__tile-pay") : nullptr;
+        return pay != nullptr ? pay->Text() : std::string();
     }
     [[nodiscard]] bool Staked(const std::string& car) const
     {

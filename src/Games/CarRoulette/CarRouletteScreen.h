@@ -122,6 +122,8 @@ public:
     [[nodiscard]] Wheels::WheelSpin* Spin() const { return _spin.get(); }
     [[nodiscard]] Wheels::WheelElement* Wheel() const { return _wheel.get(); }
     [[nodiscard]] bool Wired() const { return _wired; }
+    // Whether the screen follows a feed (the frame harnesses' word for it).
+    [[nodiscard]] bool FeedStarted() const { return _wired; }
     [[nodiscard]] bool DemoBankroll() const;
 
 private:

@@ -147,6 +147,25 @@ TEST(CarRouletteLanding, TheNextRoundRecallsTheLastResultOnTheWheelTileAndStamp)
     EXPECT_FALSE(w.Has("wheel-strip", "is-example"));
 }
 
+TEST(CarRouletteLanding, APreviewRehearsesALandingWithoutTouchingTheRound)
+{
+    CarWorld w;
+    w.Mount();
+    w.Open(3);
+    w.Screen->PreviewLandOn(48);
+    w.Screen->PreviewLandOn(-1);
+    EXPECT_FALSE(w.Screen->Spin()->IsSpinning()) << "only positions on the ring";
+    w.Screen->PreviewLandOn(17);
+    EXPECT_TRUE(w.Screen->Spin()->IsSpinning());
+    w.Advance(3 * Testing::kRevealMs + 4 * Testing::kRevealMs + 200);
+    EXPECT_TRUE(RestsOn(w, 17));
+    EXPECT_EQ(w.Text("hub-caption"), "LANDED  \u00B7  3 OF 48");
+    EXPECT_EQ(w.Text("hub-value"), "Limousine");
+    EXPECT_EQ(w.Screen->Recent(), std::deque<int>{6});
+    EXPECT_EQ(w.Screen->LastPosition(), -1) << "the last result stays as it was";
+    EXPECT_EQ(w.Screen->Phase(), RoundPhase::Open);
+}
+
 TEST(CarRouletteHistory, KeepsTwelveResultsAndFiveInTheMiniHistory)
 {
     CarWorld w;
