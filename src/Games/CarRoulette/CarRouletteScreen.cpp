@@ -13,6 +13,7 @@
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Controls/ScrollView.h"
+#include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/Element.h"
 
 #include <utility>
@@ -154,6 +155,14 @@ void CarRouletteScreen::Bind()
     onClick("verdict-verify", [this] { OpenRoundProof(); });
     onClick("context-toggle", [this] { ToggleTrends(); });
     onClick("guest-cta", [this] { (void)_context.MayPlay(); });
+    // The row's room and the text's own width: either moving refits the stake (a new stake's
+    // width is known only once it has been laid out).
+    if (_stakeAmount != nullptr && _stakeAmount->Parent() != nullptr) {
+        _stakeAmount->Parent()->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+            _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitStake(); }));
+        _stakeAmount->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+            _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitStake(); }));
+    }
     if (_history != nullptr) {
         _history->SetVerticalScrollerVisibility(Platform::Ui::ScrollerVisibility::Hidden);
         _history->SetHorizontalScrollerVisibility(Platform::Ui::ScrollerVisibility::Hidden);
@@ -165,6 +174,7 @@ void CarRouletteScreen::BuildBoard()
     if (_board == nullptr) return;
     _board->Clear();
     _tiles.clear();
+    _tileNameFont = 0;
     std::shared_ptr<Element> row;
     for (int i = 0; i < CarWheel::kClassCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
@@ -200,6 +210,8 @@ void CarRouletteScreen::BuildBoard()
         row->Add(tile);
         _tiles.push_back(Tile{tile.get(), stake.get(), pay.get(), odds.get(), name.get()});
     }
+    _board->RegisterCallback<Platform::Ui::GeometryChangedEvent>(
+        _life.Bind([this](Platform::Ui::GeometryChangedEvent&) { FitTileNames(); }));
     if (_context.Api)
         Live::PublishedPrices::Fetch(
             _context.Api, kSlug,

@@ -66,6 +66,8 @@ public:
     static constexpr float kBackswingDeg = 9;
     static constexpr float kHubArtRatio = 0.22f;
     static constexpr float kFitEpsilon = 0.5f;
+    static constexpr float kTileNameFloor = 0.72f;
+    static constexpr float kStakeFontFloor = 0.6f;
     static constexpr float kStakeTickVolume = 0.55f;
     static constexpr float kPawlVolume = 0.22f;
     static constexpr float kLandingVolume = 0.7f;
@@ -142,6 +144,8 @@ private:
     void OnOpened(const Rounds::RoundOpened& e);
     void SetStake(const Platform::Decimal& value);
     void RenderStake();
+    void FitStake();
+    void FitTileNames();
     void PressTile(int classIndex);
     void OnAck(int classIndex, int64_t roundAtSend, const Rounds::BetAck& ack);
     void RenderTileStake(int classIndex);
@@ -248,6 +252,9 @@ private:
         Platform::Ui::Label* Name = nullptr;
     };
     std::vector<Tile> _tiles;
+    // The designed font sizes, 0 until first measured.
+    float _tileNameFont = 0;
+    float _stakeFont = 0;
     // Last, so nothing handed out outlives what it reads.
     Platform::Lifetime _life;
 };

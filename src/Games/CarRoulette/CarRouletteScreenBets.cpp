@@ -6,6 +6,8 @@
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Casino::Games::CarRoulette {
@@ -82,6 +84,62 @@ void CarRouletteScreen::SetStake(const Decimal& value)
 void CarRouletteScreen::RenderStake()
 {
     SetText(_stakeAmount, MoneyText::ToDisplay(_stake));
+    FitStake();
+}
+
+namespace {
+
+// A size that may be used: neither undefined nor negative.
+float Positive(float value)
+{
+    return std::isnan(value) || value < 0 ? 0.0f : value;
+}
+
+} // namespace
+
+// A long stake shrinks to the room its row leaves it, down to a floor of the designed size.
+void CarRouletteScreen::FitStake()
+{
+    if (_stakeAmount == nullptr || _stakeAmount->Parent() == nullptr) return;
+    Element* row = _stakeAmount->Parent();
+    const auto box = row->Resolved();
+    float room = Positive(row->Layout().Width) - Positive(box.PaddingLeft()) - Positive(box.PaddingRight()) -
+                 Positive(box.BorderLeftWidth()) - Positive(box.BorderRightWidth());
+    for (const auto& child : row->Children()) {
+        if (child.get() == _stakeAmount || child->Computed().Position == Platform::Ui::Position::Absolute)
+            continue;
+        const auto other = child->Resolved();
+        room -= Positive(other.Width()) + Positive(other.MarginLeft()) + Positive(other.MarginRight());
+    }
+    const auto own = _stakeAmount->Resolved();
+    room -= Positive(own.MarginLeft()) + Positive(own.MarginRight());
+    const float current = own.FontSize();
+    const float textWidth = _stakeAmount->Layout().Width;
+    if (!(room > 0) || !(current > 0) || !(textWidth > 0)) return;
+    if (_stakeFont <= 0) _stakeFont = current;
+    const float fitted = std::clamp(current * room / textWidth, kStakeFontFloor * _stakeFont, _stakeFont);
+    if (std::abs(fitted - current) >= kFitEpsilon) _stakeAmount->Style().SetFontSize(fitted);
+}
+
+// The longest name sets one size for all eight, down to a floor of the designed size.
+void CarRouletteScreen::FitTileNames()
+{
+    if (_tiles.empty() || _tiles[0].Name == nullptr) return;
+    const Platform::Ui::Button* first = _tiles[0].Button;
+    const auto box = first->Resolved();
+    const float room = Positive(first->Layout().Width) - Positive(box.PaddingLeft()) -
+                       Positive(box.PaddingRight()) - Positive(box.BorderLeftWidth()) -
+                       Positive(box.BorderRightWidth());
+    const float current = _tiles[0].Name->Resolved().FontSize();
+    if (_tileNameFont <= 0 && current > 0) _tileNameFont = current;
+    float widest = 0;
+    for (const Tile& tile : _tiles)
+        if (tile.Name != nullptr) widest = std::max(widest, tile.Name->Layout().Width);
+    if (!(room > 0) || !(current > 0) || !(widest > 0)) return;
+    const float fitted = std::clamp(current * room / widest, kTileNameFloor * _tileNameFont, _tileNameFont);
+    if (std::abs(fitted - current) < kFitEpsilon) return;
+    for (const Tile& tile : _tiles)
+        if (tile.Name != nullptr) tile.Name->Style().SetFontSize(fitted);
 }
 
 void CarRouletteScreen::PressTile(int classIndex)

@@ -3,6 +3,7 @@
 #include "GameArt/Wheels/WheelElement.h"
 #include "GameArt/Wheels/WheelSpin.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Ui/Style/StyleSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -375,6 +376,43 @@ TEST(CarCountdown, WordsEachPhase)
     EXPECT_EQ(w.Text("countdown-label"), "NEXT ROUND");
     EXPECT_TRUE(w.Has("countdown-label", "car__countdown-label--settled"));
     EXPECT_FALSE(w.Has("countdown-label", "car__countdown-label--locked"));
+}
+
+} // namespace
+} // namespace Casino::Games::CarRoulette
+
+namespace Casino::Games::CarRoulette {
+namespace {
+
+constexpr const char* kFitCss = R"(
+.car__stake-fit { width: 90px; flex-direction: row; }
+.car__stake-amount { font-size: 20px; white-space: nowrap; flex-shrink: 0; }
+)";
+
+TEST(CarRouletteStakeFit, ALongStakeShrinksToItsRowDownToAFloorAndGrowsBack)
+{
+    CarWorld w;
+    w.World.panel.Root().AddStyleSheet(Platform::Ui::StyleSheet::Parse(kFitCss, "fit.css"));
+    w.Mount();
+    auto* stake = w.Get<Platform::Ui::Label>("stake-amount");
+    const auto size = [&] { return stake->Resolved().FontSize(); };
+    EXPECT_FLOAT_EQ(size(), 20.0f) << "100.00 fits";
+    for (int i = 0; i < 14; ++i) {
+        w.Press("stake-double");
+        w.Frames(2);
+    }
+    EXPECT_LT(size(), 19.5f) << w.Text("stake-amount") << " no longer fits at 20";
+    EXPECT_GE(size(), 0.6f * 20.0f - 0.01f);
+    for (int i = 0; i < 24; ++i) {
+        w.Press("stake-double");
+        w.Frames(2);
+    }
+    EXPECT_NEAR(size(), 12.0f, 0.01f) << "never below six tenths of the designed size";
+    for (int i = 0; i < 40; ++i) {
+        w.Press("stake-half");
+        w.Frames(2);
+    }
+    EXPECT_FLOAT_EQ(size(), 20.0f) << "back at the designed size once it fits";
 }
 
 } // namespace
