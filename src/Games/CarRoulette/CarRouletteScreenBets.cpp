@@ -4,6 +4,8 @@
 #include "Games/CarRoulette/CarRouletteScreen.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
+#include "Platform/Ui/Documents/Panel.h"
+#include "Platform/Ui/Layout/ITextMeasurer.h"
 #include "Platform/Ui/Tree/Element.h"
 
 #include <algorithm>
@@ -95,6 +97,16 @@ float Positive(float value)
     return std::isnan(value) || value < 0 ? 0.0f : value;
 }
 
+// The label's text at its current font, on one line, however wide its box is laid out.
+float TextWidth(const Label& label)
+{
+    Platform::Ui::Panel* panel = label.GetPanel();
+    if (panel == nullptr) return label.Layout().Width;
+    return panel->TextMeasurer()
+        .Measure(label.Text(), label.Computed(), std::numeric_limits<float>::quiet_NaN())
+        .X;
+}
+
 } // namespace
 
 // A long stake shrinks to the room its row leaves it, down to a floor of the designed size.
@@ -114,7 +126,7 @@ void CarRouletteScreen::FitStake()
     const auto own = _stakeAmount->Resolved();
     room -= Positive(own.MarginLeft()) + Positive(own.MarginRight());
     const float current = own.FontSize();
-    const float textWidth = _stakeAmount->Layout().Width;
+    const float textWidth = TextWidth(*_stakeAmount);
     if (!(room > 0) || !(current > 0) || !(textWidth > 0)) return;
     if (_stakeFont <= 0) _stakeFont = current;
     const float fitted = std::clamp(current * room / textWidth, kStakeFontFloor * _stakeFont, _stakeFont);
@@ -134,7 +146,7 @@ void CarRouletteScreen::FitTileNames()
     if (_tileNameFont <= 0 && current > 0) _tileNameFont = current;
     float widest = 0;
     for (const Tile& tile : _tiles)
-        if (tile.Name != nullptr) widest = std::max(widest, tile.Name->Layout().Width);
+        if (tile.Name != nullptr) widest = std::max(widest, TextWidth(*tile.Name));
     if (!(room > 0) || !(current > 0) || !(widest > 0)) return;
     const float fitted = std::clamp(current * room / widest, kTileNameFloor * _tileNameFont, _tileNameFont);
     if (std::abs(fitted - current) < kFitEpsilon) return;

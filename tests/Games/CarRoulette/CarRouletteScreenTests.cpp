@@ -417,3 +417,54 @@ TEST(CarRouletteStakeFit, ALongStakeShrinksToItsRowDownToAFloorAndGrowsBack)
 
 } // namespace
 } // namespace Casino::Games::CarRoulette
+
+namespace Casino::Games::CarRoulette {
+namespace {
+
+struct NameFitRow
+{
+    const char* Why;
+    float TileWidth;
+    // The names' size: the designed 14 px, the floor, or in between.
+    bool Designed;
+    bool Floor;
+};
+
+class CarTileNameFit : public ::testing::TestWithParam<NameFitRow>
+{
+};
+
+TEST_P(CarTileNameFit, TheWidestNameSetsOneSizeForAllEight)
+{
+    const NameFitRow& row = GetParam();
+    CarWorld w;
+    const std::string css =
+        ".car__board-row { flex-direction: row; } .car__tile { width: " + std::to_string(row.TileWidth) +
+        "px; } .car__tile-name { font-size: 14px; white-space: nowrap; flex-shrink: 0; }";
+    w.World.panel.Root().AddStyleSheet(Platform::Ui::StyleSheet::Parse(css, "names.css"));
+    w.Mount();
+    w.Frames(4);
+    std::vector<float> sizes;
+    for (const char* key : {"hatchback", "convertible", "supercar"})
+        sizes.push_back(w.Tile(key)->Q<Platform::Ui::Label>({}, "car__tile-name")->Resolved().FontSize());
+    EXPECT_FLOAT_EQ(sizes[0], sizes[1]) << row.Why;
+    EXPECT_FLOAT_EQ(sizes[1], sizes[2]) << row.Why;
+    if (row.Designed) {
+        EXPECT_FLOAT_EQ(sizes[0], 14.0f) << row.Why;
+    }
+    if (row.Floor) {
+        EXPECT_NEAR(sizes[0], 0.72f * 14.0f, 0.01f) << row.Why;
+    }
+    if (!row.Designed && !row.Floor) {
+        EXPECT_LT(sizes[0], 14.0f) << row.Why;
+        EXPECT_GT(sizes[0], 0.72f * 14.0f) << row.Why;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CarTileNameFit,
+                         ::testing::Values(NameFitRow{"room to spare", 400.0f, true, false},
+                                           NameFitRow{"a little short", 70.0f, false, false},
+                                           NameFitRow{"far too narrow", 20.0f, false, true}));
+
+} // namespace
+} // namespace Casino::Games::CarRoulette
