@@ -12,6 +12,7 @@
 #include "Games/AndarBahar/AndarBaharScreen.h"
 #include "Games/Baccarat/BaccaratScreen.h"
 #include "Games/Blackjack/BlackjackScreen.h"
+#include "Games/CarRoulette/CarRouletteScreen.h"
 #include "Games/CardFinding/CardFindingScreen.h"
 #include "Games/CasinoDice/CasinoDiceScreen.h"
 #include "Games/ColorPrediction/ColorPredictionScreen.h"
@@ -120,6 +121,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::CryptoPrediction::CryptoPredictionScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::SpinWheel::SpinWheelScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::CarRoulette::CarRouletteScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },

@@ -362,6 +362,7 @@ const std::vector<const char*>& EveryGame()
         "lottery",
         "crypto_prediction",
         "spin_wheel",
+        "car_roulette",
     };
     return slugs;
 }

@@ -63,6 +63,7 @@ const std::vector<GameRow>& Games()
         {"lottery", Family::Round, {"ticket-edit", "tab-parity", "pair-a", "ticket-done", "place"}},
         {"crypto_prediction", Family::Round, {"bet-up"}},
         {"spin_wheel", Family::Round, {"slip-action"}},
+        {"car_roulette", Family::Round, {"bet-sedan"}},
         {"teen_patti_dealer", Family::Instant, {"slip-action", "act-play"}},
         {"jackpot_3patti", Family::Instant, {"slip-action"}},
         // Ten and queen against the dealer's eight up: no insurance to offer, a stand to make.
@@ -122,7 +123,7 @@ AppFixtureOptions LeaveOptions()
         "--round-slugs",
         "crash,dragon_tiger,lucky_seven,andar_bahar,dediver_odave,roulette_eu,roulette_"
         "volt,baccarat,crazy_time,color_prediction,dream_catcher,neon_time,sic_bo,seven_up_down,lottery,"
-        "crypto_prediction,spin_wheel",
+        "crypto_prediction,spin_wheel,car_roulette",
         "--open-ms",
         "1500",
         "--locked-ms",

@@ -23,6 +23,7 @@ import { prices as diceRollingPrices } from './dicerolling.js';
 import { prices as sevenUpDownPrices } from './sevenupdown.js';
 import { prices as sicBoPrices } from './sicbo.js';
 import { prices as spinWheelPrices } from './spinwheel.js';
+import { prices as carRoulettePrices } from './carroulette.js';
 import { formatMultiplier } from '../money.js';
 import { LadderGame, MIN_STAKE } from './ladder.js';
 import { MINES_RULES, MAX_STAKE as MINES_MAX_STAKE } from './mines.js';
@@ -78,6 +79,7 @@ const GAMES = [
   { slug: 'lottery', kind: 'round', displayName: 'Lottery', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'crypto_prediction', kind: 'round', displayName: 'Crypto Prediction', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'spin_wheel', kind: 'round', displayName: 'Spin Wheel', minStake: '10.0000', maxStake: '5000.0000' },
+  { slug: 'car_roulette', kind: 'round', displayName: 'Car Roulette', minStake: '10.0000', maxStake: '5000.0000' },
   { slug: 'dice', kind: 'instant', displayName: 'Dice', minStake: '0.1000', maxStake: '1000.0000' },
   { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: MIN_STAKE, maxStake: MINES_MAX_STAKE, stepwise: true },
   { slug: 'rickshaw_run', kind: 'instant', displayName: 'Rickshaw Run', minStake: MIN_STAKE, maxStake: highest(RICKSHAW_MAX_STAKES), stepwise: true },
@@ -173,6 +175,7 @@ export class Catalogue {
       seven_up_down: sevenUpDownPrices(),
       sic_bo: sicBoPrices(),
       spin_wheel: spinWheelPrices(),
+      car_roulette: carRoulettePrices(),
     }[game.slug] ?? LADDERS.get(game.slug)?.prices();
     return { published: Boolean(selections), selections: selections ?? [] };
   }

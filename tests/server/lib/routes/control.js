@@ -15,6 +15,7 @@ import { readScriptedDeal as readAndarBaharDeal } from '../games/andarbahar.js';
 import { readScriptedDeal as readDragonTigerDeal } from '../games/dragontiger.js';
 import { readScriptedDeal as readSevenUpDownRoll } from '../games/sevenupdown.js';
 import { readScriptedDeal as readSicBoDeal } from '../games/sicbo.js';
+import { readScriptedDeal as readCarRouletteDeal } from '../games/carroulette.js';
 import { readScriptedDeal as readLotteryDeal } from '../games/lottery.js';
 import { readScriptedDeal as readLuckySevenDeal } from '../games/luckyseven.js';
 import { readScriptedDeal as readCryptoDeal } from '../games/cryptoprediction.js';
@@ -240,6 +241,10 @@ export function registerControl(router, app) {
   // wheel it must name every ring's tier, as a draw the client cannot land on.
   scriptedDeal('/__control/spin-wheel', 'spin_wheel', 'Spin Wheel', readSpinWheelDeal,
     '{position: 0..49}, or {position?: any integer, tiers: {calm, steady, wild}} with keys such as "calm_2", or null.');
+  // Car Roulette's next draw: a segment (the ring names its car), or a car alone, which draws an
+  // outcome without a position.
+  scriptedDeal('/__control/car-roulette', 'car_roulette', 'Car Roulette', readCarRouletteDeal,
+    'A segment {position: 0..47}, or a car alone {car: a class key}, or null.');
 
   // Andar Bahar's test knob: the next round's joker and the cards after it (null clears it), dealt
   // once until the first card of the joker's rank.

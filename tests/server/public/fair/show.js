@@ -91,6 +91,8 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
     case 'crypto_prediction':
       if (o.status !== 'resolved') return [['Tape', 'NO PRICE (every stake returned)']];
       return [['Anchor', `${o.symbol} ${o.anchorPrice}`], ['Settlement', `${o.symbol} ${o.settlePrice}`], ['Direction', o.direction]];
+    case 'car_roulette':
+      return [['Landed', o.position === undefined ? o.car : `${o.car} (segment ${o.position})`]];
     case 'color_prediction':
       return [['Digit', `${o.digit} (${o.colors.join(' and ')}, ${o.size})`]];
     case 'lottery':
