@@ -4,7 +4,8 @@ import { ApiError, notFound } from '../errors.js';
 import { readId } from '../games/stakes.js';
 import { args, refusalOf, signInRefusal } from './ack.js';
 
-const MAX_ROUND_ROOMS = 16;
+// Past what one client watches at once (every round game of the lobby), short of a flood of rooms.
+const MAX_ROUND_ROOMS = 32;
 
 export function registerRt(nsp, app, playerOf) {
   const { rounds, catalogue, feed } = app;
