@@ -11,6 +11,7 @@ import {
 } from './shows.js';
 import { SEVEN_UP_DOWN_DICE, sevenUpDownRoll } from './sevenupdown.js';
 import { SIC_BO_DICE, sicBoRoll } from './sicbo.js';
+import { KENO_FLOATS, kenoDraw } from './keno.js';
 import { CRYPTO_FLOATS, cryptoTape } from './crypto.js';
 
 // ---- Shared rounds (client seed = the slug, nonce = the round id) ----
@@ -356,6 +357,7 @@ export const GAMES = {
   sic_bo: { kind: 'round', name: 'Sic Bo', floats: SIC_BO_DICE, outcome: sicBoRoll },
   lottery: { kind: 'round', name: 'Lottery', floats: LOTTERY_FLOATS, outcome: lotteryDraw },
   crypto_prediction: { kind: 'round', name: 'Crypto Prediction', floats: CRYPTO_FLOATS, outcome: cryptoTape },
+  keno: { kind: 'round', name: 'Keno', floats: KENO_FLOATS, outcome: kenoDraw },
   dice: { kind: 'instant', name: 'Dice', floats: 1, outcome: (f) => ({ roll: diceRoll(f) }) },
   dice_rolling: { kind: 'instant', name: 'Dice Rolling', floats: 1, outcome: (f) => ({ r: percentileRoll(f) }) },
   mines: { kind: 'instant', name: 'Mines', floats: MINES_BOARD_TILES - 1, outcome: (f) => ({ order: minesOrder(f) }) },

@@ -95,6 +95,8 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
       return [['Digit', `${o.digit} (${o.colors.join(' and ')}, ${o.size})`]];
     case 'lottery':
       return [['Draw', o.digits.join(' ')], ['Result', o.result]];
+    case 'keno':
+      return [['Calling order', o.drawn.join(' ')], ['Drawn, ascending', [...o.drawn].sort((a, b) => a - b).join(' ')]];
     case 'dice':
       return [['Roll (0.00-99.99)', o.roll.toFixed(2)]];
     case 'dice_rolling':
