@@ -1,5 +1,7 @@
 #include "Games/Keno/KenoBoard.h"
 
+#include "TestNames.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -56,14 +58,14 @@ TEST_P(KenoBoardPickRows, TopFirstPayingHitsAndCapFollowThePickCount)
     EXPECT_EQ(KenoBoard::MaxStake(row.Picks), D(row.Cap));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KenoBoardPickRows,
-                         ::testing::Values(PickRow{0, "0", -1, "0"}, PickRow{1, "3.88", 1, "50000"},
-                                           PickRow{2, "9.82", 1, "20000"}, PickRow{3, "30", 2, "6500"},
-                                           PickRow{4, "100", 2, "2000"}, PickRow{5, "300", 3, "650"},
-                                           PickRow{6, "700", 3, "280"}, PickRow{7, "1500", 3, "130"},
-                                           PickRow{8, "3000", 4, "60"}, PickRow{9, "5000", 4, "40"},
-                                           PickRow{10, "10000", 5, "20"}, PickRow{11, "0", -1, "0"},
-                                           PickRow{-1, "0", -1, "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, KenoBoardPickRows,
+    ::testing::Values(PickRow{0, "0", -1, "0"}, PickRow{1, "3.88", 1, "50000"},
+                      PickRow{2, "9.82", 1, "20000"}, PickRow{3, "30", 2, "6500"},
+                      PickRow{4, "100", 2, "2000"}, PickRow{5, "300", 3, "650"}, PickRow{6, "700", 3, "280"},
+                      PickRow{7, "1500", 3, "130"}, PickRow{8, "3000", 4, "60"}, PickRow{9, "5000", 4, "40"},
+                      PickRow{10, "10000", 5, "20"}, PickRow{11, "0", -1, "0"}, PickRow{-1, "0", -1, "0"}),
+    TestNames::From([](const PickRow& r) { return "picks " + std::to_string(r.Picks); }));
 
 struct PayRow
 {
@@ -101,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         PayRow{"but does not take the row", {{"k3_h5", "7"}}, 3, 2, "3.99"},
         PayRow{"a negative published value is returned unchanged", {{"k5_h5", "-2"}}, 5, 5, "-2"},
         PayRow{"texts with signs, spaces and groups", {{"k6_h6", " 1,200.50 "}}, 6, 6, "1200.50"},
-        PayRow{"unparsable texts leave nothing published", {{"k3_h3", "lots"}}, 3, 2, "3.99"}));
+        PayRow{"unparsable texts leave nothing published", {{"k3_h3", "lots"}}, 3, 2, "3.99"}),
+    TestNames::From(&PayRow::Why));
 
 TEST_F(KenoBoardTest, PublishedRungsLeaveTopAndFirstPayingOnTheBuiltInTable)
 {

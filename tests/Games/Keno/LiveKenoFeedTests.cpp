@@ -4,6 +4,8 @@
 #include "GameKit/Rounds/FeedTestSupport.h"
 #include "Net/Rest/DemoRouting.h"
 
+#include "TestNames.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -145,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawRow{"a personal settlement carries no draw",
                               "round.settled",
                               R"({"roundId":9,"gameSlug":"keno","outcome":{"drawn":[3,2]},"bets":[]})",
-                              {}}));
+                              {}}),
+    TestNames::From(&DrawRow::Why));
 
 TEST(LiveKenoFeedDraws, TheFinalDrawComesBeforeTheBaseSettles)
 {
