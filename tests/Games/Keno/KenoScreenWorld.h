@@ -26,6 +26,8 @@ namespace Casino::Games::Keno::Testing {
 
 inline constexpr int64_t kFastMs = 10;
 inline constexpr int64_t kNormalMs = 20;
+// When the last of a 20-ball draw has been called: 15 fast beats and 5 normal ones.
+inline constexpr int64_t CalledAtEnd = 15 * kFastMs + 5 * kNormalMs;
 
 inline constexpr const char* kKenoCss = R"(
 .timing { display: none; }
@@ -67,6 +69,8 @@ inline constexpr const char* kKenoXml = R"(<UI>
 
 struct KenoWorld
 {
+    static constexpr int kSlowTail = KenoScreen::SlowTailBalls;
+
     // Mount builds the table; change Context first where a test needs to.
     explicit KenoWorld(bool mount = true) : World(kKenoCss, {390, 844})
     {
