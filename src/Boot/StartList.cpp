@@ -27,6 +27,7 @@
 #include "Games/Hilo/HiloScreen.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Games/JhandiMunda/JhandiMundaScreen.h"
+#include "Games/Keno/KenoScreen.h"
 #include "Games/Lottery/LotteryScreen.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
 #include "Games/Mines/MinesScreen.h"
@@ -118,6 +119,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::SicBo::SicBoScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::CryptoPrediction::CryptoPredictionScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Keno::KenoScreen::Install(); }, StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);

@@ -361,6 +361,7 @@ const std::vector<const char*>& EveryGame()
         "seven_up_down",
         "lottery",
         "crypto_prediction",
+        "keno",
     };
     return slugs;
 }

@@ -87,6 +87,8 @@ void KenoScreen::BuildBoard()
             _board->Add(row);
         }
         auto cell = std::make_shared<Button>();
+        // Named so that a tap can find a number's cell as the player sees it.
+        cell->SetName("keno-cell-" + std::to_string(number));
         cell->AddClass("keno__cell");
         _uiHooks.push_back(cell->Clicked.Subscribe([this, number] { Toggle(number); }));
         Shared::DrawBall::Mount(cell.get(), Shared::DrawBallFace::Socket, "keno__cell-art");
