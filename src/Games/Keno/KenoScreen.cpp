@@ -61,6 +61,11 @@ KenoScreen::KenoScreen() : _countdown(CountdownLook())
     _hitCells.reserve(KenoBoard::kMaxPicks);
 }
 
+KenoScreen::KenoScreen(std::shared_ptr<IKenoFeed> feed) : KenoScreen()
+{
+    Attach(std::move(feed));
+}
+
 KenoScreen::~KenoScreen()
 {
     Detach();

@@ -65,6 +65,8 @@ public:
     static void Install();
 
     KenoScreen();
+    // A screen that plays over this feed (Attach(feed) at construction).
+    explicit KenoScreen(std::shared_ptr<IKenoFeed> feed);
     ~KenoScreen();
     KenoScreen(const KenoScreen&) = delete;
     KenoScreen& operator=(const KenoScreen&) = delete;
@@ -88,6 +90,8 @@ public:
     [[nodiscard]] const Platform::Decimal& OnTicket() const { return _onTicket; }
     [[nodiscard]] bool Calling() const { return _calling; }
     [[nodiscard]] bool Begun() const { return _begun; }
+    // Whether the screen follows a feed (it has begun and wired one).
+    [[nodiscard]] bool FeedStarted() const { return _wired; }
     // The ticket's picks, ascending.
     [[nodiscard]] std::vector<int32_t> Picks() const;
 
