@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,8 @@ TEST(KenoDemo, AGuestsPracticeTicketSettlesOnTheCreditsAlone)
     EXPECT_TRUE(table.WaitForBalance("1299.00")) << app.TextOf("balance-amount");
     EXPECT_FALSE(app.Root()->Tokens()->HasSession()) << "the guest played without signing in";
     app.AdvanceMs(600);
+    CheckScene(app, std::filesystem::path(__FILE__).parent_path() / "reference", "keno", "guest", "390x844",
+               Platform::Testing::ReferenceTolerance{40, 0.04});
     GameScreenRegistry::Close();
 }
 

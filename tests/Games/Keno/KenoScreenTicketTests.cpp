@@ -1,5 +1,9 @@
+#include "GameKit/Live/PublishedPrices.h"
 #include "Games/Keno/KenoBoard.h"
 #include "KenoScreenWorld.h"
+#include "Net/Rest/ApiClient.h"
+#include "Net/Rest/FakeTransport.h"
+#include "Net/Rest/RestTestSupport.h"
 #include "Platform/Core/Log.h"
 #include "TestNames.h"
 
@@ -427,6 +431,42 @@ TEST_F(KenoTicket, TheCountdownShowsTheShareAndSecondsLeft)
     EXPECT_NEAR(world.Get("countdown-bar")->Resolved().Width(), 148.0f, 3.0f) << "74 % of the track";
     world.Advance(8000);
     EXPECT_EQ(world.Text("countdown-clock"), "0s") << "a window run out stays at zero";
+}
+
+} // namespace
+} // namespace Casino::Games::Keno
+
+namespace Casino::Games::Keno {
+namespace {
+
+// The server's rungs reach the ladder when they arrive, and stay adopted after the screen closes.
+TEST_F(KenoTicket, PublishedRungsRebuildTheLadderAndOutliveTheScreen)
+{
+    auto transport = std::make_shared<Net::Testing::FakeTransport>();
+    Live::PublishedPrices::SetTransportForTests(transport);
+    transport->Hold();
+    {
+        KenoWorld world(false);
+        world.Context.Api = std::make_shared<Net::ApiClient>(
+            Net::Testing::TestConfig(), std::make_shared<Net::Testing::MemoryTokenStorage>(), transport);
+        world.Mount();
+        world.Open(5);
+        world.TapAll({1, 2, 3, 4, 5});
+        ASSERT_EQ(world.All("keno__rung").size(), 3U) << "the built-in 5-spot pays 3, 4 and 5 hits";
+        ASSERT_EQ(transport->HeldCount(), 1U);
+        EXPECT_TRUE(transport->HeldAt(0).Request.Url.ends_with("/games/keno/prices"));
+        transport->Release(
+            0, Platform::Net::HttpResult::Answered(200, R"({"prices":{"published":true,"selections":[
+          {"label":"spot_5","outcomes":[{"key":"k5_h2","multiplier":"1.5000"},{"key":"k5_h5","multiplier":"400.0000"}]}]}})"));
+        world.Frames(3);
+        auto rungs = world.All("keno__rung");
+        ASSERT_EQ(rungs.size(), 2U) << "the 5-spot's built-in row is off once any of its rungs is published";
+        EXPECT_EQ(rungs[0]->Q<Platform::Ui::Label>({}, "keno__rung-mult")->Text(), "1.50\u00d7");
+        EXPECT_EQ(rungs[1]->Q<Platform::Ui::Label>({}, "keno__rung-mult")->Text(), "400\u00d7");
+        EXPECT_FALSE(rungs[1]->HasClass("is-top")) << "the top is the built-in 300";
+    }
+    Live::PublishedPrices::SetTransportForTests(nullptr);
+    EXPECT_EQ(KenoBoard::PayoutFor(5, 5), Decimal(400)) << "a later screen starts with them";
 }
 
 } // namespace
