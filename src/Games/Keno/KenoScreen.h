@@ -100,6 +100,10 @@ public:
     void PreviewDraw(const std::vector<int32_t>& numbers);
 
     // Driving and inspection: each drives the handler the feed would, or reads state.
+    // Binds to root (a missing one is an ArgumentNullException naming "root"), builds the board,
+    // wires the buttons, makes the motion timings and the celebration, renders the stake and the
+    // picks and sets the phase Idle: no plates, countdown, credits or feed.
+    void ProbeBuild(Platform::Ui::Element* root);
     void ProbeOpen(int64_t roundId);
     void ProbeLock(int64_t roundId);
     void ProbeTicketPlaced(const std::string& stake);

@@ -10,6 +10,7 @@
 #include "GameArt/Shared/DrawBall.h"
 #include "Games/Keno/KenoBoard.h"
 #include "Json/JsonValue.h"
+#include "Platform/Core/ArgumentException.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Ui/Controls/Button.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -370,6 +371,24 @@ void KenoScreen::PreviewDraw(const std::vector<int32_t>& numbers)
     _outcomeRoundId = _roundId;
     SetPhase(RoundPhase::Drawn);
     ScheduleBall(0, ++_revealGen);
+}
+
+void KenoScreen::ProbeBuild(Element* root)
+{
+    if (root == nullptr) throw Platform::ArgumentNullException("root");
+    _life.Renew();
+    _root = root;
+    _amounts = _context.Amounts();
+    Bind();
+    BuildBoard();
+    WireButtons();
+    _motion = std::make_shared<Client::Feel::MotionTokens>(_root);
+    _celebration = std::make_unique<Client::Feel::CelebrationLadder>(_root->Q<Element>("sparks"),
+                                                                     _root->Q<Element>("wash"), _motion);
+    _toasts.Bind(_toastHost, _motion);
+    SetStake(_stake);
+    RenderPicks();
+    SetPhase(RoundPhase::Unknown);
 }
 
 void KenoScreen::ProbeOpen(int64_t roundId)

@@ -1,5 +1,6 @@
 #include "Games/Keno/KenoBoard.h"
 #include "KenoScreenWorld.h"
+#include "Platform/Core/ArgumentException.h"
 #include "Platform/Core/Log.h"
 #include "TestNames.h"
 
@@ -414,6 +415,48 @@ TEST_F(KenoCalling, NothingReachesAStoppedScreen)
     EXPECT_EQ(demoAnswer, 0U);
     world.Screen.reset();
     world.Advance(kNormalMs);
+}
+
+} // namespace
+} // namespace Casino::Games::Keno
+
+namespace Casino::Games::Keno {
+namespace {
+
+// The probes drive the same handlers as the feed: a round played through them alone.
+TEST_F(KenoCalling, TheProbesPlayARoundOnABoardBuiltWithoutAFeed)
+{
+    KenoScreen bare;
+    EXPECT_THROW(bare.ProbeBuild(nullptr), Platform::ArgumentNullException);
+
+    KenoWorld world(false);
+    const auto document = Platform::Ui::UiDocument::Parse(Testing::kKenoXml, "KenoTest.xml");
+    document->Instantiate(world.World.panel.Root());
+    KenoScreen screen;
+    screen.ProbeBuild(world.Get("keno-root"));
+    world.Frames(3);
+    EXPECT_EQ(world.All("keno__cell").size(), 80U);
+    EXPECT_EQ(world.Text("countdown-label"), "WAITING FOR ROUND");
+    EXPECT_EQ(screen.ProbeCellState(0), "?");
+    EXPECT_EQ(screen.ProbeCellState(81), "?");
+
+    screen.ProbeOpen(9);
+    screen.ProbePick(4);
+    screen.ProbePick(61);
+    screen.ProbeTicketPlaced("100.0000");
+    EXPECT_TRUE(screen.TicketOnThisRound());
+    screen.ProbeLock(9);
+    screen.ProbeDraw(9, DrawOf({4}), false);
+    world.Advance(Testing::CalledAtEnd);
+    EXPECT_EQ(screen.ProbeCalled(), 20);
+    EXPECT_EQ(screen.ProbeHitCount(), 2);
+    EXPECT_EQ(screen.ProbeCellState(4), "picked+hit");
+    EXPECT_EQ(screen.ProbeCellState(62), "plain+drawn");
+    EXPECT_EQ(screen.ProbeHitsLabel(), "HITS");
+    screen.ProbeSettle(9);
+    screen.ProbeMyResult(9, R"({"picks":[4,61]})", "100.0000", "982.0000", "9.82");
+    EXPECT_EQ(screen.ProbeLastToast(), "Ticket paid \u2014 2 hits \u00b7 \u20b9982.00");
+    screen.Detach();
 }
 
 } // namespace
