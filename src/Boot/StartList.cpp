@@ -28,6 +28,7 @@
 #include "Games/Hilo/HiloScreen.h"
 #include "Games/Jackpot3Patti/Jackpot3PattiScreen.h"
 #include "Games/JhandiMunda/JhandiMundaScreen.h"
+#include "Games/Keno/KenoScreen.h"
 #include "Games/Lottery/LotteryScreen.h"
 #include "Games/LuckySeven/LuckySevenScreen.h"
 #include "Games/Mines/MinesScreen.h"
@@ -124,6 +125,7 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::CarRoulette::CarRouletteScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::Keno::KenoScreen::Install(); }, StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);

@@ -363,6 +363,7 @@ const std::vector<const char*>& EveryGame()
         "crypto_prediction",
         "spin_wheel",
         "car_roulette",
+        "keno",
     };
     return slugs;
 }

@@ -48,8 +48,8 @@ describe('lobby catalogue', () => {
     }
     assert.ok(bySlug.get('rummy').levels.length > 0);
     assert.equal(bySlug.get('crash').enabled, true);
-    assert.equal(bySlug.get('keno').enabled, false, 'not in --round-slugs');
-    assert.equal(bySlug.get('keno').demoable, false);
+    assert.equal(bySlug.get('horse_racing').enabled, false, 'not in --round-slugs');
+    assert.equal(bySlug.get('horse_racing').demoable, false);
     assert.equal(bySlug.get('plinko').enabled, true);
     assert.equal(bySlug.get('plinko').demoable, true);
   });
@@ -76,7 +76,7 @@ describe('lobby catalogue', () => {
     const demo = new Map(body.games.map((g) => [g.slug, g.demo]));
     assert.equal(demo.get('plinko'), true);
     assert.equal(demo.get('slots_gems'), true);
-    assert.equal(demo.get('keno'), false);
+    assert.equal(demo.get('horse_racing'), false);
   });
 });
 

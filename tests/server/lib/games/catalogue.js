@@ -24,6 +24,7 @@ import { prices as sevenUpDownPrices } from './sevenupdown.js';
 import { prices as sicBoPrices } from './sicbo.js';
 import { prices as spinWheelPrices } from './spinwheel.js';
 import { prices as carRoulettePrices } from './carroulette.js';
+import { prices as kenoPrices } from './keno.js';
 import { formatMultiplier } from '../money.js';
 import { LadderGame, MIN_STAKE } from './ladder.js';
 import { MINES_RULES, MAX_STAKE as MINES_MAX_STAKE } from './mines.js';
@@ -80,6 +81,8 @@ const GAMES = [
   { slug: 'crypto_prediction', kind: 'round', displayName: 'Crypto Prediction', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'spin_wheel', kind: 'round', displayName: 'Spin Wheel', minStake: '10.0000', maxStake: '5000.0000' },
   { slug: 'car_roulette', kind: 'round', displayName: 'Car Roulette', minStake: '10.0000', maxStake: '5000.0000' },
+  // Each pick count takes less (lib/games/keno.js): the 1-spot's cap is the game's.
+  { slug: 'keno', kind: 'round', displayName: 'Keno', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'dice', kind: 'instant', displayName: 'Dice', minStake: '0.1000', maxStake: '1000.0000' },
   { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: MIN_STAKE, maxStake: MINES_MAX_STAKE, stepwise: true },
   { slug: 'rickshaw_run', kind: 'instant', displayName: 'Rickshaw Run', minStake: MIN_STAKE, maxStake: highest(RICKSHAW_MAX_STAKES), stepwise: true },
@@ -176,6 +179,7 @@ export class Catalogue {
       sic_bo: sicBoPrices(),
       spin_wheel: spinWheelPrices(),
       car_roulette: carRoulettePrices(),
+      keno: kenoPrices(),
     }[game.slug] ?? LADDERS.get(game.slug)?.prices();
     return { published: Boolean(selections), selections: selections ?? [] };
   }

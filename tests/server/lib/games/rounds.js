@@ -25,6 +25,7 @@ import * as sevenUpDown from './sevenupdown.js';
 import * as sicBo from './sicbo.js';
 import * as spinWheel from './spinwheel.js';
 import * as carRoulette from './carroulette.js';
+import * as keno from './keno.js';
 
 const RT = '/rt';
 // The tables: each deals from the round's seed and settles its own board; the card tables also
@@ -37,7 +38,7 @@ const RT = '/rt';
 // bots' wins the wins feed lists).
 const TABLE_GAMES = new Map([dragonTiger, luckySeven, andarBahar, dediverOdave, rouletteEu, rouletteVolt, baccarat,
   crazyTime, neonTime, dreamCatcher, colorPrediction, sicBo, sevenUpDown, lottery, cryptoPrediction, spinWheel,
-  carRoulette].map((g) => [g.SLUG, g]));
+  carRoulette, keno].map((g) => [g.SLUG, g]));
 const ROUND_PHASES = ['open', 'locked', 'drawn', 'settled'];
 const ROUND_HISTORY = 200;
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];
@@ -118,6 +119,8 @@ export class RoundGame {
     this.holdBetAnswer = false;
     // Test control: the next player bet's answer names no balance, as a peer that leaves it out.
     this.betAnswerWithoutBalance = false;
+    // Test control: the next draw goes out with the settlement only, as if its push were lost.
+    this.skipNextDrawnPush = false;
     this.newChain();
   }
 
@@ -411,7 +414,8 @@ export class RoundGame {
     } else {
       r.outcome = rouletteSpin(roundStream(this.slug, r.id, r.serverSeed));
     }
-    this.push('round.drawn', { ...this.head(r), outcome: r.outcome });
+    if (this.skipNextDrawnPush) this.skipNextDrawnPush = false;
+    else this.push('round.drawn', { ...this.head(r), outcome: r.outcome });
     this.phaseReached('drawn');
     // A table that deals card by card stays drawn until its last card is on the felt.
     const dealing = this.table?.dealingMs?.(r.outcome, this.options) ?? 0;

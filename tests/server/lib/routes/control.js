@@ -16,6 +16,7 @@ import { readScriptedDeal as readDragonTigerDeal } from '../games/dragontiger.js
 import { readScriptedDeal as readSevenUpDownRoll } from '../games/sevenupdown.js';
 import { readScriptedDeal as readSicBoDeal } from '../games/sicbo.js';
 import { readScriptedDeal as readCarRouletteDeal } from '../games/carroulette.js';
+import { readScriptedDeal as readKenoDeal } from '../games/keno.js';
 import { readScriptedDeal as readLotteryDeal } from '../games/lottery.js';
 import { readScriptedDeal as readLuckySevenDeal } from '../games/luckyseven.js';
 import { readScriptedDeal as readCryptoDeal } from '../games/cryptoprediction.js';
@@ -341,6 +342,29 @@ export function registerControl(router, app) {
       betAckWithoutBalance: game.betAnswerWithoutBalance,
       roundId: game.round?.id ?? null,
       phase: game.round?.phase ?? null,
+    };
+  });
+
+  // Keno's test knobs: the next draw {drawn: [20 different numbers 1..80]} (taken once; null
+  // clears it), the link dropped just after the next draw went out, and the next draw's push left
+  // out (the room learns the draw only from the settlement, as after a lost event).
+  router.post('/__control/keno', Auth.None, ({ body }) => {
+    const game = app.rounds.get('keno');
+    if (!game) throw notFound('Keno is not running (see --round-slugs).');
+    const b = body && typeof body === 'object' ? body : {};
+    if (b.nextDeal !== undefined) {
+      const deal = b.nextDeal === null ? null : readKenoDeal(b.nextDeal);
+      if (b.nextDeal !== null && deal === null) throw validationError({ nextDeal: ['A draw {drawn: [...]}: 20 different numbers of 1 to 80, or null.'] });
+      game.nextDeal = deal;
+    }
+    for (const flag of ['dropMidDraw', 'skipDrawnPush']) {
+      if (b[flag] !== undefined && typeof b[flag] !== 'boolean') throw validationError({ [flag]: ['true or false.'] });
+    }
+    if (b.dropMidDraw) game.afterPhase('drawn', () => app.realtime.drop('close'));
+    if (b.skipDrawnPush !== undefined) game.skipNextDrawnPush = b.skipDrawnPush;
+    return {
+      nextDeal: game.nextDeal, dropArmed: b.dropMidDraw === true, skipDrawnPush: game.skipNextDrawnPush,
+      roundId: game.round?.id ?? null, phase: game.round?.phase ?? null,
     };
   });
 

@@ -12,6 +12,7 @@ import {
 import { SEVEN_UP_DOWN_DICE, sevenUpDownRoll } from './sevenupdown.js';
 import { SIC_BO_DICE, sicBoRoll } from './sicbo.js';
 import { CAR_ROULETTE_FLOATS, carRouletteSpin } from './carroulette.js';
+import { KENO_FLOATS, kenoDraw } from './keno.js';
 import { CRYPTO_FLOATS, cryptoTape } from './crypto.js';
 import { SPIN_WHEEL_FLOATS, spinWheelDraw } from './spinwheel.js';
 
@@ -360,6 +361,7 @@ export const GAMES = {
   crypto_prediction: { kind: 'round', name: 'Crypto Prediction', floats: CRYPTO_FLOATS, outcome: cryptoTape },
   spin_wheel: { kind: 'round', name: 'Spin Wheel', floats: SPIN_WHEEL_FLOATS, outcome: spinWheelDraw },
   car_roulette: { kind: 'round', name: 'Car Roulette', floats: CAR_ROULETTE_FLOATS, outcome: carRouletteSpin },
+  keno: { kind: 'round', name: 'Keno', floats: KENO_FLOATS, outcome: kenoDraw },
   dice: { kind: 'instant', name: 'Dice', floats: 1, outcome: (f) => ({ roll: diceRoll(f) }) },
   dice_rolling: { kind: 'instant', name: 'Dice Rolling', floats: 1, outcome: (f) => ({ r: percentileRoll(f) }) },
   mines: { kind: 'instant', name: 'Mines', floats: MINES_BOARD_TILES - 1, outcome: (f) => ({ order: minesOrder(f) }) },

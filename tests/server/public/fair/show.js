@@ -99,6 +99,8 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
       return [['Draw', o.digits.join(' ')], ['Result', o.result]];
     case 'spin_wheel':
       return [['Position', `${o.position + 1} of 50`], ['Tiers', ['calm', 'steady', 'wild'].map((r) => o.tiers[r]).join(', ')]];
+    case 'keno':
+      return [['Calling order', o.drawn.join(' ')], ['Drawn, ascending', [...o.drawn].sort((a, b) => a - b).join(' ')]];
     case 'dice':
       return [['Roll (0.00-99.99)', o.roll.toFixed(2)]];
     case 'dice_rolling':
