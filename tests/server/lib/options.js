@@ -26,7 +26,7 @@ const OPTION_TABLE = {
   feedBotMs: { type: 'int', default: 9000, help: 'a bot wins in the lobby wins feed this often (0: never)' },
   roundSlugs: { type: 'list', default: ['crash', 'dragon_tiger', 'lucky_seven', 'andar_bahar', 'dediver_odave', 'roulette_eu', 'roulette_volt', 'baccarat',
     'crazy_time', 'neon_time', 'dream_catcher', 'color_prediction', 'sic_bo', 'seven_up_down', 'lottery',
-    'crypto_prediction'], help: 'shared-round games that run timed rounds' },
+    'crypto_prediction', 'animal_roulette'], help: 'shared-round games that run timed rounds' },
   testGames: { type: 'bool', default: false, help: 'list and play the test-only games (roulette, dice, old_slots), which no lobby shows' },
   tableHoldMs: { type: 'int', default: 2000, help: 'seated table wait before bots fill it' },
   botTurnMs: { type: 'int', default: 500, help: 'delay before a bot plays its turn' },

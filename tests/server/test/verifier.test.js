@@ -17,7 +17,8 @@ const hmac = subtleHmac(webcrypto.subtle);
 const pageSha256 = subtleSha256(webcrypto.subtle);
 const PUBLIC = new URL('../public/', import.meta.url);
 const ROUND_SLUGS = ['crash', 'roulette', 'dragon_tiger', 'lucky_seven', 'andar_bahar', 'dediver_odave', 'roulette_eu', 'roulette_volt', 'baccarat',
-  'crazy_time', 'neon_time', 'dream_catcher', 'color_prediction', 'seven_up_down', 'lottery'];
+  'crazy_time', 'neon_time', 'dream_catcher', 'color_prediction', 'seven_up_down', 'lottery',
+  'animal_roulette'];
 const FLIGHT_MS = 3000;
 const BOUND_MS = 10000;
 
@@ -281,6 +282,7 @@ describe('verifier page', () => {
       crazy_time: 'cash_hunt', neon_time: 'bazaar_dash', dream_catcher: 'n1', color_prediction: 'violet',
       seven_up_down: 'total_7',
       lottery: { type: 'straight', length: 2, digits: '03' },
+      animal_roulette: 'hunters',
     };
     await Promise.all(ROUND_SLUGS.map(async (slug) => {
       const accept = (e) => e.gameSlug === slug && (slug !== 'crash' || e.roundId === crashRound);

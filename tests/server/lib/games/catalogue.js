@@ -21,6 +21,7 @@ import { takesDemo } from './rounds.js';
 import { diceMultiplierUnits } from './dice.js';
 import { prices as diceRollingPrices } from './dicerolling.js';
 import { prices as sevenUpDownPrices } from './sevenupdown.js';
+import { prices as animalRoulettePrices } from './animalroulette.js';
 import { prices as sicBoPrices } from './sicbo.js';
 import { formatMultiplier } from '../money.js';
 import { LadderGame, MIN_STAKE } from './ladder.js';
@@ -76,6 +77,7 @@ const GAMES = [
   // A ticket's best prize is capped too (lib/games/lottery.js).
   { slug: 'lottery', kind: 'round', displayName: 'Lottery', minStake: '10.0000', maxStake: '50000.0000' },
   { slug: 'crypto_prediction', kind: 'round', displayName: 'Crypto Prediction', minStake: '10.0000', maxStake: '50000.0000' },
+  { slug: 'animal_roulette', kind: 'round', displayName: 'Animal Roulette', minStake: '10.0000', maxStake: '5000.0000' },
   { slug: 'dice', kind: 'instant', displayName: 'Dice', minStake: '0.1000', maxStake: '1000.0000' },
   { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: MIN_STAKE, maxStake: MINES_MAX_STAKE, stepwise: true },
   { slug: 'rickshaw_run', kind: 'instant', displayName: 'Rickshaw Run', minStake: MIN_STAKE, maxStake: highest(RICKSHAW_MAX_STAKES), stepwise: true },
@@ -170,6 +172,7 @@ export class Catalogue {
       dice_rolling: diceRollingPrices(),
       seven_up_down: sevenUpDownPrices(),
       sic_bo: sicBoPrices(),
+      animal_roulette: animalRoulettePrices(),
     }[game.slug] ?? LADDERS.get(game.slug)?.prices();
     return { published: Boolean(selections), selections: selections ?? [] };
   }

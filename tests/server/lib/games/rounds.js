@@ -23,6 +23,7 @@ import * as rouletteEu from './rouletteeu.js';
 import * as rouletteVolt from './roulettevolt.js';
 import * as sevenUpDown from './sevenupdown.js';
 import * as sicBo from './sicbo.js';
+import * as animalRoulette from './animalroulette.js';
 
 const RT = '/rt';
 // The tables: each deals from the round's seed and settles its own board; the card tables also
@@ -34,7 +35,8 @@ const RT = '/rt';
 // read adds), `settledSelection` (the selection a bet settles on) and `BOT_FEED_FLOOR` (the
 // bots' wins the wins feed lists).
 const TABLE_GAMES = new Map([dragonTiger, luckySeven, andarBahar, dediverOdave, rouletteEu, rouletteVolt, baccarat,
-  crazyTime, neonTime, dreamCatcher, colorPrediction, sicBo, sevenUpDown, lottery, cryptoPrediction].map((g) => [g.SLUG, g]));
+  crazyTime, neonTime, dreamCatcher, colorPrediction, sicBo, sevenUpDown, lottery, cryptoPrediction,
+  animalRoulette].map((g) => [g.SLUG, g]));
 const ROUND_PHASES = ['open', 'locked', 'drawn', 'settled'];
 const ROUND_HISTORY = 200;
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vihaan', 'Anaya', 'Arjun', 'Saanvi', 'Dev', 'Tara'];

@@ -18,6 +18,7 @@ import { readScriptedDeal as readSicBoDeal } from '../games/sicbo.js';
 import { readScriptedDeal as readLotteryDeal } from '../games/lottery.js';
 import { readScriptedDeal as readLuckySevenDeal } from '../games/luckyseven.js';
 import { readScriptedDeal as readCryptoDeal } from '../games/cryptoprediction.js';
+import { readScriptedDeal as readAnimalDeal } from '../games/animalroulette.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedFlips } from '../games/headtail.js';
 import { readScriptedDeal as readPokerDeal } from '../games/videopoker.js';
@@ -235,6 +236,9 @@ export function registerControl(router, app) {
   scriptedDeal('/__control/lottery', 'lottery', 'Lottery', readLotteryDeal, 'A draw {digits: [four digits 0..9]}, or null.');
   scriptedDeal('/__control/crypto-prediction', 'crypto_prediction', 'Crypto Prediction', readCryptoDeal,
     '{direction: up, down, flat or void}, or null.');
+  // Animal Roulette's next draw: a ring segment, or an animal alone for an outcome without a position.
+  scriptedDeal('/__control/animal-roulette', 'animal_roulette', 'Animal Roulette', readAnimalDeal,
+    '{position: 0..59}, {animal: an animal key} for a draw without a position, or null.');
 
   // Andar Bahar's test knob: the next round's joker and the cards after it (null clears it), dealt
   // once until the first card of the joker's rank.

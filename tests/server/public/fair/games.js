@@ -12,6 +12,7 @@ import {
 import { SEVEN_UP_DOWN_DICE, sevenUpDownRoll } from './sevenupdown.js';
 import { SIC_BO_DICE, sicBoRoll } from './sicbo.js';
 import { CRYPTO_FLOATS, cryptoTape } from './crypto.js';
+import { ANIMAL_FLOATS, animalDraw } from './animal.js';
 
 // ---- Shared rounds (client seed = the slug, nonce = the round id) ----
 
@@ -356,6 +357,7 @@ export const GAMES = {
   sic_bo: { kind: 'round', name: 'Sic Bo', floats: SIC_BO_DICE, outcome: sicBoRoll },
   lottery: { kind: 'round', name: 'Lottery', floats: LOTTERY_FLOATS, outcome: lotteryDraw },
   crypto_prediction: { kind: 'round', name: 'Crypto Prediction', floats: CRYPTO_FLOATS, outcome: cryptoTape },
+  animal_roulette: { kind: 'round', name: 'Animal Roulette', floats: ANIMAL_FLOATS, outcome: animalDraw },
   dice: { kind: 'instant', name: 'Dice', floats: 1, outcome: (f) => ({ roll: diceRoll(f) }) },
   dice_rolling: { kind: 'instant', name: 'Dice Rolling', floats: 1, outcome: (f) => ({ r: percentileRoll(f) }) },
   mines: { kind: 'instant', name: 'Mines', floats: MINES_BOARD_TILES - 1, outcome: (f) => ({ order: minesOrder(f) }) },

@@ -93,6 +93,8 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
       return [['Anchor', `${o.symbol} ${o.anchorPrice}`], ['Settlement', `${o.symbol} ${o.settlePrice}`], ['Direction', o.direction]];
     case 'color_prediction':
       return [['Digit', `${o.digit} (${o.colors.join(' and ')}, ${o.size})`]];
+    case 'animal_roulette':
+      return [['Landed', `${o.animal} (${o.group}, segment ${o.position})`]];
     case 'lottery':
       return [['Draw', o.digits.join(' ')], ['Result', o.result]];
     case 'dice':
