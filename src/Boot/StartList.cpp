@@ -10,6 +10,7 @@
 #include "Gallery/Showcase/GalleryScreen.h"
 #include "GameKit/Framework/GameKit.h"
 #include "Games/AndarBahar/AndarBaharScreen.h"
+#include "Games/AnimalRoulette/AnimalRouletteScreen.h"
 #include "Games/Baccarat/BaccaratScreen.h"
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Games/CardFinding/CardFindingScreen.h"
@@ -117,6 +118,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::SicBo::SicBoScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::CryptoPrediction::CryptoPredictionScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::AnimalRoulette::AnimalRouletteScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
