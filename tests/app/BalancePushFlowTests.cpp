@@ -361,6 +361,7 @@ const std::vector<const char*>& EveryGame()
         "seven_up_down",
         "lottery",
         "crypto_prediction",
+        "animal_roulette",
     };
     return slugs;
 }

@@ -108,6 +108,7 @@ const std::vector<GameRow>& Games()
          R"({"slug":"dragon_tower","nextBoard":{"difficulty":"easy","rows":[[1,2,3],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2],[0,1,2]]}})"},
         // One roll: the dice tumble, land one by one and settle.
         {"jhandi_munda", Family::Instant, {"slip-action"}},
+        {"animal_roulette", Family::Round, {"bet-hunters"}},
     };
     return rows;
 }
@@ -121,7 +122,7 @@ AppFixtureOptions LeaveOptions()
         "--round-slugs",
         "crash,dragon_tiger,lucky_seven,andar_bahar,dediver_odave,roulette_eu,roulette_"
         "volt,baccarat,crazy_time,color_prediction,dream_catcher,neon_time,sic_bo,seven_up_down,lottery,"
-        "crypto_prediction",
+        "crypto_prediction,animal_roulette",
         "--open-ms",
         "1500",
         "--locked-ms",

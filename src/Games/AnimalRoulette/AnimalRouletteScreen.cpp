@@ -309,6 +309,8 @@ void AnimalRouletteScreen::BuildBoards()
 
     const auto enlist = [this](const std::string& key, const std::shared_ptr<Button>& button, Label* stake,
                                Label* price) {
+        // Named as every table names its bet buttons, for the host to find.
+        button->SetName("bet-" + key);
         _uiHooks.push_back(button->Clicked.Subscribe([this, key] { PlaceOn(key); }));
         _buttons.insert_or_assign(key, button.get());
         _stakeLabels.insert_or_assign(key, stake);
