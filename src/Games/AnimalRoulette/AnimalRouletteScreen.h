@@ -123,6 +123,7 @@ public:
     [[nodiscard]] Wheels::WheelElement* Wheel() const { return _wheel.get(); }
     [[nodiscard]] Wheels::WheelSpin* Spin() const { return _spin.get(); }
     [[nodiscard]] bool FeedWired() const { return _wired; }
+    [[nodiscard]] bool FeedStarted() const { return _feed != nullptr; }
 
 private:
     // Boards and bets (AnimalRouletteScreen.cpp).

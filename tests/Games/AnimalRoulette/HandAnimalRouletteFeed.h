@@ -6,6 +6,7 @@
 #include "Games/AnimalRoulette/IAnimalRouletteFeed.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
