@@ -242,6 +242,17 @@ void AnimalRouletteScreen::AttachFeed(std::shared_ptr<IAnimalRouletteFeed> feed)
     WireFeed();
 }
 
+void AnimalRouletteScreen::UseLiveTransport(std::shared_ptr<Net::ApiClient> api,
+                                            std::shared_ptr<Net::SocketClient> socket)
+{
+    if (!api || !socket) return;
+    UnwireFeed();
+    auto live = std::make_shared<LiveAnimalRouletteFeed>(std::move(api), std::move(socket));
+    live->UseDemoView(_context.Demo);
+    _feed = std::move(live);
+    if (_begun) WireFeed();
+}
+
 void AnimalRouletteScreen::WireFeed()
 {
     if (!_feed || _wired) return;

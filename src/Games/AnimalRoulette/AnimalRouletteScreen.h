@@ -103,6 +103,9 @@ public:
     void Detach();
     // Takes feed in place of the current one and wires it at once.
     void AttachFeed(std::shared_ptr<IAnimalRouletteFeed> feed);
+    // With both clients, drops the current feed for a live one over them, wired when the screen
+    // begins (or at once when it has begun).
+    void UseLiveTransport(std::shared_ptr<Net::ApiClient> api, std::shared_ptr<Net::SocketClient> socket);
     // Plays a landing on ring position 0-59 without a round.
     void PreviewLandOn(int position);
 

@@ -69,6 +69,39 @@ TEST(AnimalBoards, BuildThreeGroupsThenTwelveTilesInRowsOfSix)
         w.Board("wolf")->Q<Platform::Ui::Label>({}, "animal__tile-art")->HasClass("animal__mark--hunters"));
 }
 
+TEST(AnimalScreenWiring, ABetWithTheFeedGoneShowsNotConnected)
+{
+    AnimalScreenWorld w;
+    w.MountSignedIn();
+    w.Open(4);
+    w.Screen->AttachFeed(nullptr);
+    EXPECT_EQ(w.Feed->Steps.back(), "unsubscribe");
+    w.Tap("wolf");
+    auto* toasts = w.Get<Platform::Ui::Element>("toasts");
+    ASSERT_EQ(toasts->ChildCount(), 1U);
+    EXPECT_TRUE(toasts->ChildAt(0)->HasClass("toast--pending"));
+    EXPECT_EQ(toasts->ChildAt(0)->Q<Platform::Ui::Label>({}, "toast__title")->Text(), "Not connected");
+    EXPECT_EQ(toasts->ChildAt(0)->Q<Platform::Ui::Label>({}, "toast__body")->Text(),
+              "The round feed is not attached yet.");
+    EXPECT_FALSE(w.Screen->Busy());
+    w.Advance(1);
+    EXPECT_TRUE(toasts->ChildAt(0)->HasClass("is-visible"));
+    w.Advance(200);
+    EXPECT_EQ(toasts->ChildCount(), 0U) << "gone after three celebrate times and a normal one";
+}
+
+TEST(AnimalScreenFit, TheHubArtTakesItsShareOfTheHubAndTileNamesFitTheirTiles)
+{
+    AnimalScreenWorld w;
+    w.Mount();
+    EXPECT_FLOAT_EQ(w.Get<Platform::Ui::Label>("stamp-art")->Resolved().FontSize(), 50.0f)
+        << "120 x 0.42, rounded";
+    const float name =
+        w.Board("elephant")->Q<Platform::Ui::Label>({}, "animal__tile-name")->Resolved().FontSize();
+    EXPECT_LE(name, 11.0f);
+    EXPECT_GE(name, 11.0f * 0.72f);
+}
+
 // --- the stake
 
 struct StakeRow
@@ -376,6 +409,8 @@ TEST(AnimalBalance, APushCreditsOnlyWhenItsDeltaIsAboveZero)
     w.Feed->Balance.Raise(Rounds::BalanceChanged{"1100.0000", "-100.0000", "bet"});
     EXPECT_TRUE(w.Has("balance-pill", "is-debited"));
     EXPECT_FALSE(w.Has("balance-pill", "is-credited"));
+    w.Feed->Balance.Raise(Rounds::BalanceChanged{"", "", "unreadable"});
+    EXPECT_EQ(w.Text("balance-amount"), "1100.00") << "a figure that cannot be read never shows as zero";
 }
 
 TEST(AnimalPeers, KeepTheFourNewestNamedAndACountThatNeverDrops)
