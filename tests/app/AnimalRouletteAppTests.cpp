@@ -223,11 +223,10 @@ protected:
     [[nodiscard]] AppFixtureOptions CaptureOptions() const
     {
         AppFixtureOptions options = Options();
-        for (const std::string& each : RoundServerOptions())
+        // No bots: when their bets land against the app's frames varies run to run, and the rail
+        // would with it. The player's own bets fill the rail and the count.
+        for (const std::string& each : SharedRoundServer(kSlug, 5000, 1200, 2500, 2000, 0))
             options.ServerOptions.push_back(each);
-        // The bots' names and stakes on the peer rail repeat run to run.
-        for (const char* each : {"--seed", "7"})
-            options.ServerOptions.emplace_back(each);
         return options;
     }
 
