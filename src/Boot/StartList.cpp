@@ -10,6 +10,7 @@
 #include "Gallery/Showcase/GalleryScreen.h"
 #include "GameKit/Framework/GameKit.h"
 #include "Games/AndarBahar/AndarBaharScreen.h"
+#include "Games/AnimalRoulette/AnimalRouletteScreen.h"
 #include "Games/Baccarat/BaccaratScreen.h"
 #include "Games/Blackjack/BlackjackScreen.h"
 #include "Games/CarRoulette/CarRouletteScreen.h"
@@ -126,6 +127,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
         StartHooks::Register([] { Games::CarRoulette::CarRouletteScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Keno::KenoScreen::Install(); }, StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::AnimalRoulette::AnimalRouletteScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
                              StartPhase::BeforeSceneLoad);

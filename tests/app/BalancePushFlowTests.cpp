@@ -364,6 +364,7 @@ const std::vector<const char*>& EveryGame()
         "spin_wheel",
         "car_roulette",
         "keno",
+        "animal_roulette",
     };
     return slugs;
 }

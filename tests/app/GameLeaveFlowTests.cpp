@@ -111,6 +111,7 @@ const std::vector<GameRow>& Games()
         // One roll: the dice tumble, land one by one and settle.
         {"jhandi_munda", Family::Instant, {"slip-action"}},
         {"keno", Family::Round, {"keno-cell-7", "keno-cell-21", "slip-action"}},
+        {"animal_roulette", Family::Round, {"bet-hunters"}},
     };
     return rows;
 }
@@ -124,7 +125,7 @@ AppFixtureOptions LeaveOptions()
         "--round-slugs",
         "crash,dragon_tiger,lucky_seven,andar_bahar,dediver_odave,roulette_eu,roulette_"
         "volt,baccarat,crazy_time,color_prediction,dream_catcher,neon_time,sic_bo,seven_up_down,lottery,"
-        "crypto_prediction,spin_wheel,car_roulette,keno",
+        "crypto_prediction,spin_wheel,car_roulette,keno,animal_roulette",
         "--open-ms",
         "1500",
         "--locked-ms",

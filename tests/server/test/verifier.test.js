@@ -18,7 +18,7 @@ const pageSha256 = subtleSha256(webcrypto.subtle);
 const PUBLIC = new URL('../public/', import.meta.url);
 const ROUND_SLUGS = ['crash', 'roulette', 'dragon_tiger', 'lucky_seven', 'andar_bahar', 'dediver_odave', 'roulette_eu', 'roulette_volt', 'baccarat',
   'crazy_time', 'neon_time', 'dream_catcher', 'color_prediction', 'seven_up_down', 'lottery', 'spin_wheel',
-  'car_roulette', 'keno'];
+  'car_roulette', 'keno', 'animal_roulette'];
 const FLIGHT_MS = 3000;
 const BOUND_MS = 10000;
 
@@ -285,6 +285,7 @@ describe('verifier page', () => {
       spin_wheel: 'wild',
       car_roulette: 'sedan',
       keno: { picks: [3, 17, 42, 80] },
+      animal_roulette: 'hunters',
     };
     await Promise.all(ROUND_SLUGS.map(async (slug) => {
       const accept = (e) => e.gameSlug === slug && (slug !== 'crash' || e.roundId === crashRound);

@@ -21,6 +21,7 @@ import { takesDemo } from './rounds.js';
 import { diceMultiplierUnits } from './dice.js';
 import { prices as diceRollingPrices } from './dicerolling.js';
 import { prices as sevenUpDownPrices } from './sevenupdown.js';
+import { prices as animalRoulettePrices } from './animalroulette.js';
 import { prices as sicBoPrices } from './sicbo.js';
 import { prices as spinWheelPrices } from './spinwheel.js';
 import { prices as carRoulettePrices } from './carroulette.js';
@@ -83,6 +84,7 @@ const GAMES = [
   { slug: 'car_roulette', kind: 'round', displayName: 'Car Roulette', minStake: '10.0000', maxStake: '5000.0000' },
   // Each pick count takes less (lib/games/keno.js): the 1-spot's cap is the game's.
   { slug: 'keno', kind: 'round', displayName: 'Keno', minStake: '10.0000', maxStake: '50000.0000' },
+  { slug: 'animal_roulette', kind: 'round', displayName: 'Animal Roulette', minStake: '10.0000', maxStake: '5000.0000' },
   { slug: 'dice', kind: 'instant', displayName: 'Dice', minStake: '0.1000', maxStake: '1000.0000' },
   { slug: 'mines', kind: 'instant', displayName: 'Mines', minStake: MIN_STAKE, maxStake: MINES_MAX_STAKE, stepwise: true },
   { slug: 'rickshaw_run', kind: 'instant', displayName: 'Rickshaw Run', minStake: MIN_STAKE, maxStake: highest(RICKSHAW_MAX_STAKES), stepwise: true },
@@ -180,6 +182,7 @@ export class Catalogue {
       spin_wheel: spinWheelPrices(),
       car_roulette: carRoulettePrices(),
       keno: kenoPrices(),
+      animal_roulette: animalRoulettePrices(),
     }[game.slug] ?? LADDERS.get(game.slug)?.prices();
     return { published: Boolean(selections), selections: selections ?? [] };
   }

@@ -21,6 +21,7 @@ import { readScriptedDeal as readLotteryDeal } from '../games/lottery.js';
 import { readScriptedDeal as readLuckySevenDeal } from '../games/luckyseven.js';
 import { readScriptedDeal as readCryptoDeal } from '../games/cryptoprediction.js';
 import { readScriptedDeal as readSpinWheelDeal } from '../games/spinwheel.js';
+import { readScriptedDeal as readAnimalDeal } from '../games/animalroulette.js';
 import { readSequence } from '../games/hilo.js';
 import { readScriptedFlips } from '../games/headtail.js';
 import { readScriptedDeal as readPokerDeal } from '../games/videopoker.js';
@@ -246,6 +247,9 @@ export function registerControl(router, app) {
   // outcome without a position.
   scriptedDeal('/__control/car-roulette', 'car_roulette', 'Car Roulette', readCarRouletteDeal,
     'A segment {position: 0..47}, or a car alone {car: a class key}, or null.');
+  // Animal Roulette's next draw: a ring segment, or an animal alone for an outcome without a position.
+  scriptedDeal('/__control/animal-roulette', 'animal_roulette', 'Animal Roulette', readAnimalDeal,
+    '{position: 0..59}, {animal: an animal key} for a draw without a position, or null.');
 
   // Andar Bahar's test knob: the next round's joker and the cards after it (null clears it), dealt
   // once until the first card of the joker's rank.

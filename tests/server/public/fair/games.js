@@ -15,6 +15,7 @@ import { CAR_ROULETTE_FLOATS, carRouletteSpin } from './carroulette.js';
 import { KENO_FLOATS, kenoDraw } from './keno.js';
 import { CRYPTO_FLOATS, cryptoTape } from './crypto.js';
 import { SPIN_WHEEL_FLOATS, spinWheelDraw } from './spinwheel.js';
+import { ANIMAL_FLOATS, animalDraw } from './animal.js';
 
 // ---- Shared rounds (client seed = the slug, nonce = the round id) ----
 
@@ -362,6 +363,7 @@ export const GAMES = {
   spin_wheel: { kind: 'round', name: 'Spin Wheel', floats: SPIN_WHEEL_FLOATS, outcome: spinWheelDraw },
   car_roulette: { kind: 'round', name: 'Car Roulette', floats: CAR_ROULETTE_FLOATS, outcome: carRouletteSpin },
   keno: { kind: 'round', name: 'Keno', floats: KENO_FLOATS, outcome: kenoDraw },
+  animal_roulette: { kind: 'round', name: 'Animal Roulette', floats: ANIMAL_FLOATS, outcome: animalDraw },
   dice: { kind: 'instant', name: 'Dice', floats: 1, outcome: (f) => ({ roll: diceRoll(f) }) },
   dice_rolling: { kind: 'instant', name: 'Dice Rolling', floats: 1, outcome: (f) => ({ r: percentileRoll(f) }) },
   mines: { kind: 'instant', name: 'Mines', floats: MINES_BOARD_TILES - 1, outcome: (f) => ({ order: minesOrder(f) }) },

@@ -95,6 +95,8 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
       return [['Landed', o.position === undefined ? o.car : `${o.car} (segment ${o.position})`]];
     case 'color_prediction':
       return [['Digit', `${o.digit} (${o.colors.join(' and ')}, ${o.size})`]];
+    case 'animal_roulette':
+      return [['Landed', `${o.animal} (${o.group}, segment ${o.position})`]];
     case 'lottery':
       return [['Draw', o.digits.join(' ')], ['Result', o.result]];
     case 'spin_wheel':
