@@ -4,6 +4,8 @@
 #include "Models/RoundViews.h"
 #include "Net/Realtime/RealtimeChannel.h"
 #include "Net/Realtime/SocketClient.h"
+#include "Net/Rest/ApiClient.h"
+#include "Net/Session/TokenStore.h"
 
 #include <array>
 #include <utility>
@@ -34,10 +36,20 @@ void LiveSocialRoundFeed::DetachSocial()
     _social.Detach();
 }
 
+bool LiveSocialRoundFeed::IsThisPlayer(const Net::JsonValue& bettor) const
+{
+    const int32_t userId = bettor.AsInt(0);
+    return userId != 0 && userId == Api()->Tokens()->UserId();
+}
+
 void LiveSocialRoundFeed::OnPeerBet(const Models::RoundBetEvent& event)
 {
     if (event.GameSlug != Slug() || _peerBet.HandlerCount() == 0) return;
-    _peerBet.Raise(RoundPeerBet{event.DisplayName, event.Stake.ToWire(), event.BetCount});
+    // The server tells the whole room of every bet: the player's own still counts, nameless, so
+    // the rail of other players never shows it.
+    const bool own = IsThisPlayer(event.Raw["userId"]);
+    _peerBet.Raise(
+        RoundPeerBet{own ? std::string() : event.DisplayName, event.Stake.ToWire(), event.BetCount});
 }
 
 void LiveSocialRoundFeed::OnSnapshot(const Models::SubscribeAck& ack)
@@ -48,7 +60,8 @@ void LiveSocialRoundFeed::OnSnapshot(const Models::SubscribeAck& ack)
     snapshot.BetCount = ack.BetCount;
     snapshot.Bets.reserve(ack.Bets.size());
     for (const Models::RoundBetView& bet : ack.Bets)
-        snapshot.Bets.push_back(RoundPeerBet{bet.DisplayName, bet.Stake.ToWire(), 0});
+        snapshot.Bets.push_back(RoundPeerBet{
+            IsThisPlayer(bet.Raw["userId"]) ? std::string() : bet.DisplayName, bet.Stake.ToWire(), 0});
     if (_snapshot.HandlerCount() == 0) return;
     _snapshot.Raise(snapshot);
 }

@@ -13,11 +13,16 @@ struct RoundBetEvent;
 struct SubscribeAck;
 } // namespace Casino::Models
 
+namespace Casino::Net {
+class JsonValue;
+}
+
 namespace Casino::Games::Rounds {
 
 // A round feed with the table's other players: each "round.bet" of the game (of any round: the
-// table's count only grows) and each accepted subscription answer's visible bets. A game's feed
-// adds its outcome and its demo rules. Main thread only.
+// table's count only grows) and each accepted subscription answer's visible bets; the signed-in
+// player's own bets come without a name. A game's feed adds its outcome and its demo rules. Main
+// thread only.
 class LiveSocialRoundFeed : public LiveRoundFeed, public virtual ISocialRoundFeed
 {
 public:
@@ -35,6 +40,8 @@ public:
 private:
     void OnPeerBet(const Models::RoundBetEvent& event);
     void OnSnapshot(const Models::SubscribeAck& ack);
+    // Whether a bet's "userId" is the signed-in player's (0 or none is another player's).
+    [[nodiscard]] bool IsThisPlayer(const Net::JsonValue& bettor) const;
 
     RoundHooks _social;
     Platform::Event<const RoundPeerBet&> _peerBet;

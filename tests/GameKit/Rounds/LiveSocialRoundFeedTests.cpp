@@ -100,16 +100,17 @@ TEST_P(SocialAnswers, OnlyAnAcceptedAnswerOfThisGameIsASnapshot)
     journal.Attach(feed);
     feed.AttachSocial();
     world.Snapshot(GetParam().Answer);
-    const std::vector<std::string> expected =
-        std::string_view(GetParam().Heard).empty() ? std::vector<std::string>{}
-                                                   : std::vector<std::string>{GetParam().Heard};
+    const std::vector<std::string> expected = std::string_view(GetParam().Heard).empty()
+                                                  ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{GetParam().Heard};
     EXPECT_EQ(journal.Lines, expected);
     feed.DetachSocial();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SocialAnswers,
-    ::testing::Values(AnswerRow{"a refused answer", R"({"ok":false,"gameSlug":"car_roulette","betCount":3})", ""},
+    ::testing::Values(AnswerRow{"a refused answer", R"({"ok":false,"gameSlug":"car_roulette","betCount":3})",
+                                ""},
                       AnswerRow{"another game's answer", R"({"ok":true,"gameSlug":"keno","betCount":3})", ""},
                       AnswerRow{"no round reads round 0, no bets an empty list",
                                 R"({"ok":true,"gameSlug":"car_roulette","betCount":3})", "snapshot 0 3 0"}),
@@ -123,15 +124,42 @@ TEST(LiveSocialRoundFeed, PeerBetsOfThisGamePassWhateverTheirRoundAndAttachingTw
     journal.Attach(feed);
     feed.AttachSocial();
     feed.AttachSocial();
-    world.Push("round.bet", R"({"gameSlug":"car_roulette","roundId":3,"displayName":"Ravi","stake":"50","betCount":7})");
-    world.Push("round.bet", R"({"gameSlug":"keno","roundId":3,"displayName":"Mia","stake":"10","betCount":2})");
-    world.Push("round.bet", R"({"gameSlug":"car_roulette","roundId":1,"displayName":"","stake":"10","betCount":8})");
+    world.Push("round.bet",
+               R"({"gameSlug":"car_roulette","roundId":3,"displayName":"Ravi","stake":"50","betCount":7})");
+    world.Push("round.bet",
+               R"({"gameSlug":"keno","roundId":3,"displayName":"Mia","stake":"10","betCount":2})");
+    world.Push("round.bet",
+               R"({"gameSlug":"car_roulette","roundId":1,"displayName":"","stake":"10","betCount":8})");
     EXPECT_EQ(journal.Lines, (std::vector<std::string>{"peer Ravi 50.0000 7", "peer  10.0000 8"}));
     EXPECT_TRUE(feed.SocialAttached());
     feed.DetachSocial();
     EXPECT_FALSE(feed.SocialAttached());
-    world.Push("round.bet", R"({"gameSlug":"car_roulette","roundId":3,"displayName":"Ravi","stake":"50","betCount":9})");
+    world.Push("round.bet",
+               R"({"gameSlug":"car_roulette","roundId":3,"displayName":"Ravi","stake":"50","betCount":9})");
     EXPECT_EQ(journal.Lines.size(), 2U) << "detached: nothing more";
+    feed.DetachSocial();
+}
+
+TEST(LiveSocialRoundFeed, ThePlayersOwnBetsCountButComeWithoutAName)
+{
+    FeedWorld world;
+    world.SignIn(7);
+    TableFeed feed(world.Api, world.Socket);
+    TableJournal journal;
+    journal.Attach(feed);
+    feed.AttachSocial();
+    world.Push(
+        "round.bet",
+        R"({"gameSlug":"car_roulette","roundId":3,"userId":7,"displayName":"Me","stake":"50","betCount":4})");
+    world.Push(
+        "round.bet",
+        R"({"gameSlug":"car_roulette","roundId":3,"userId":8,"displayName":"Ravi","stake":"5","betCount":5})");
+    world.Snapshot(R"({"ok":true,"gameSlug":"car_roulette","betCount":2,
+        "bets":[{"displayName":"Me","stake":"50","userId":7},{"displayName":"Ravi","stake":"5","userId":8}]})");
+    ASSERT_EQ(journal.Lines,
+              (std::vector<std::string>{"peer  50.0000 4", "peer Ravi 5.0000 5", "snapshot 0 2 2"}));
+    EXPECT_EQ(journal.Snapshots.at(0).Bets[0].DisplayName, "");
+    EXPECT_EQ(journal.Snapshots.at(0).Bets[1].DisplayName, "Ravi");
     feed.DetachSocial();
 }
 
@@ -238,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LandingRow{"a drawn position wins over a key that disagrees", 0, "supercar", 0},
                       LandingRow{"past the end: the first segment of the drawn key", 5, "hatchback", 1},
                       LandingRow{"missing: the drawn key's segment", -1, "supercar", 4},
-                      LandingRow{"off the wheel with an unknown key: no landing", 48, "tractor", std::nullopt},
+                      LandingRow{"off the wheel with an unknown key: no landing", 48, "tractor",
+                                 std::nullopt},
                       LandingRow{"off the wheel with no key: no landing", -1, std::nullopt, std::nullopt}),
     TestNames::From(&LandingRow::Why));
 

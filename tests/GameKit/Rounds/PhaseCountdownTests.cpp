@@ -72,8 +72,8 @@ TEST(PhaseCountdown, EachPhaseHasItsWordAndOneClassAndOnlyTheLockLocksTheBar)
         w.countdown.SetPhase(row.Phase);
         EXPECT_EQ(w.label->Text(), row.Word);
         const std::string expected = row.Class;
-        EXPECT_EQ(w.label->Classes(), expected.empty() ? std::vector<std::string>{}
-                                                       : std::vector<std::string>{expected})
+        EXPECT_EQ(w.label->Classes(),
+                  expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected})
             << row.Word;
         EXPECT_EQ(w.bar->HasClass("is-locked"), row.BarLocked) << row.Word;
     }

@@ -88,7 +88,8 @@ TEST_P(RoundDemoRebuild, KeepsTheRowsOfTheMembersRules)
 {
     const RebuildRow& row = GetParam();
     const auto page = Models::GameHistoryPage::FromJson(Net::JsonValue::Parse(kHistory));
-    const std::optional<MyRoundResult> result = RoundDemoSettlement::Rebuild(page, row.Rules, row.Round, "480.5");
+    const std::optional<MyRoundResult> result =
+        RoundDemoSettlement::Rebuild(page, row.Rules, row.Round, "480.5");
     std::vector<std::string> bets;
     if (result) {
         EXPECT_EQ(result->RoundId, row.Round) << "the round asked for, unchanged";
@@ -103,11 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RoundDemoRebuild,
     ::testing::Values(
         RebuildRow{"the ring wheel: only rows naming the round, by status", kSpin, 41, {"9:calm", "8:-"}},
-        RebuildRow{"the ring wheel: every settled row for no round", kSpin, 0, {"9:calm", "8:-", "7:7", "4:true"}},
-        RebuildRow{"keno: a row without a round passes, selections as JSON", kKeno, 41,
+        RebuildRow{
+            "the ring wheel: every settled row for no round", kSpin, 0, {"9:calm", "8:-", "7:7", "4:true"}},
+        RebuildRow{"keno: a row without a round passes, selections as JSON",
+                   kKeno,
+                   41,
                    {"9:\"calm\"", "8:{\"picks\":[3,9]}", "7:7"}},
         RebuildRow{"keno: another round's rows only", kKeno, 40, {"7:7", "4:true"}},
-        RebuildRow{"cars: settled by time, whatever the status", kCar, 41,
+        RebuildRow{"cars: settled by time, whatever the status",
+                   kCar,
+                   41,
                    {"9:calm", "8:{\"picks\":[3,9]}", "7:7", "5:-"}},
         RebuildRow{"animals: by status, a row without a round passes", kAnimal, 41, {"9:calm", "8:-", "7:7"}},
         RebuildRow{"no bet of the round: nothing", kSpin, 39, {}}),
