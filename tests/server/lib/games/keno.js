@@ -33,6 +33,11 @@ export const MAX_STAKES = ['0', '50000', '20000', '6500', '2000', '650', '280', 
 
 const PICKS_SHAPE = `A ticket {picks: [...]}: 1 to ${MAX_PICKS} different whole numbers of 1 to ${KENO_NUMBERS}.`;
 
+/** The round stays drawn while the client calls its twenty balls, so none is cut by the next open. */
+export function dealingMs(outcome, { kenoCallMs }) {
+  return kenoCallMs;
+}
+
 /** The round's draw from its provably-fair floats 0 to 19. */
 export function dealOf(roundId, serverSeed) {
   return kenoDraw(roundStream(SLUG, roundId, serverSeed));
