@@ -224,7 +224,7 @@ void RickshawRoadArt::SetStraining(bool on)
     if (on == _strain) return;
     _strain = on;
     if (on) Resume();
-    Repaint(kFrontLayer);
+    Repaint(kRickLayer);
 }
 
 void RickshawRoadArt::Wreck(int lane)
@@ -233,14 +233,14 @@ void RickshawRoadArt::Wreck(int lane)
     _wreckT = _reduced || !(_wreckMs > 0) ? 1.0f : 0.0f;
     _sweepT = -1;
     Resume();
-    Repaint(kFrontLayer);
+    Repaint(kRickLayer | kEffectsLayer);
 }
 
 void RickshawRoadArt::Celebrate()
 {
     _sweepT = _reduced || !(_sweepMs > 0) ? 1.0f : 0.0f;
     Resume();
-    Repaint(kFrontLayer);
+    Repaint(kEffectsLayer);
 }
 
 void RickshawRoadArt::Reset()
@@ -323,7 +323,8 @@ void RickshawRoadArt::Tick()
     }
     // Only what this tick moved is drawn again: most ticks move the traffic alone.
     unsigned layers = kTrafficLayer;
-    if (wrecking || sweeping || _strain) layers |= kFrontLayer;
+    if (wrecking || _strain) layers |= kRickLayer;
+    if (wrecking || sweeping) layers |= kEffectsLayer;
     // The verges meet the road at the far kerb, which comes closer at the end of the road.
     if (moved) layers |= kCameraLayers;
     Repaint(layers);
@@ -579,9 +580,13 @@ void RickshawRoadArt::PaintLayer(unsigned layer, Platform::Ui::MeshGenerationCon
     case kLampLayer:
         PaintLamps(p, ink);
         break;
-    case kFrontLayer:
+    case kSignLayer:
         PaintSign(p, ink);
+        break;
+    case kRickLayer:
         PaintRickshaw(p, ink);
+        break;
+    case kEffectsLayer:
         PaintEffects(p, ink);
         break;
     case kVignetteTopLayer:

@@ -151,24 +151,29 @@ private:
     void RaiseCameraMoved();
     [[nodiscard]] Palette ReadPalette() const;
     [[nodiscard]] std::shared_ptr<Platform::Ui::Element> Probe(std::string_view className);
-    // The scene paints in seven child layers, back to front, each holding parts that change
+    // The scene paints in nine child layers, back to front, each holding parts that change
     // together, so that a tick redraws only what it moved: the street (still but for the verges
     // at the end of the road), the road (the camera), the lamps (fixed on screen), the traffic
-    // (every tick), the sign, rickshaw and effects, and the vignette's two bands (still: in a
-    // layer that moves they made every tick's damage all of the road). The bands are a layer
-    // each, so that each raster spans its own band: one layer spanned the whole box, and every
-    // damaged area in the middle of the road composed its transparent rows. The renderer keeps
-    // a layer whose drawing came out the same. The traffic layer holds one layer a lane, each
-    // drawing its own vehicle: as one raster the vehicles spanned the whole road, so each tick
-    // drew and damaged all of it, and composed every layer beneath and above it there again.
+    // (every tick), the sign (the camera, at the end of the road), the rickshaw (the camera, its
+    // strain and its wreck), the effects (the sweep and the wreck flash), and the vignette's two
+    // bands (still: in a layer that moves they made every tick's damage all of the road). The
+    // bands are a layer each, so that each raster spans its own band: one layer spanned the whole
+    // box, and every damaged area in the middle of the road composed its transparent rows. So do
+    // the sign, the rickshaw and the effects: as one layer they spanned the road from the far
+    // kerb to the rickshaw, drawn again whole on every tick of a strain or a sweep. The renderer
+    // keeps a layer whose drawing came out the same. The traffic layer holds one layer a lane,
+    // each drawing its own vehicle: as one raster the vehicles spanned the whole road, so each
+    // tick drew and damaged all of it, and composed every layer beneath and above it there again.
     static constexpr unsigned kStreetLayer = 1, kRoadLayer = 2, kLampLayer = 4, kTrafficLayer = 8,
-                              kFrontLayer = 16, kVignetteTopLayer = 32, kVignetteFootLayer = 64;
-    static constexpr unsigned kAllLayers = 127;
+                              kSignLayer = 16, kRickLayer = 32, kEffectsLayer = 64, kVignetteTopLayer = 128,
+                              kVignetteFootLayer = 256;
+    static constexpr unsigned kAllLayers = 511;
     // What a camera move changes: all but the lamps and the vignette, fixed on screen.
-    static constexpr unsigned kCameraLayers = kStreetLayer | kRoadLayer | kTrafficLayer | kFrontLayer;
+    static constexpr unsigned kCameraLayers =
+        kStreetLayer | kRoadLayer | kTrafficLayer | kSignLayer | kRickLayer | kEffectsLayer;
     // What draws from the lanes' kinds: their washes, the traffic on them and the sweep over them.
-    static constexpr unsigned kLaneKindLayers = kRoadLayer | kTrafficLayer | kFrontLayer;
-    static constexpr std::size_t kLayerCount = 7;
+    static constexpr unsigned kLaneKindLayers = kRoadLayer | kTrafficLayer | kEffectsLayer;
+    static constexpr std::size_t kLayerCount = 9;
     [[nodiscard]] std::shared_ptr<Platform::Ui::Element> Layer(unsigned layer);
     void Repaint(unsigned layers);
     // Takes the box when it has none yet; false when nothing may be painted.

@@ -350,21 +350,35 @@ TEST(RickshawRoadTimer, ATickRepaintsOnlyTheLayersItMoved)
             dirty += child->IsRepaintDirty() ? 1 : 0;
         return dirty;
     };
+    enum class Scene
+    {
+        Still,
+        Strain,
+        Sweep,
+        Wreck
+    };
     struct Row
     {
         const char* Why;
-        bool Strain;
+        Scene Mood;
         bool Move;
         int Dirty;
     };
-    for (const Row row :
-         {Row{"traffic alone", false, false, 1}, Row{"traffic and the straining rickshaw", true, false, 2},
-          // All but the lamps and the vignette, which are fixed on screen.
-          Row{"a camera move redraws the road, the traffic and the rickshaw", false, true, 4}}) {
+    for (const Row row : {Row{"traffic alone", Scene::Still, false, 1},
+                          Row{"traffic and the straining rickshaw", Scene::Strain, false, 2},
+                          // The rickshaw and the sign keep what they drew while the sweep runs.
+                          Row{"traffic and the sweep", Scene::Sweep, false, 2},
+                          Row{"traffic, the shaking rickshaw and the flash", Scene::Wreck, false, 3},
+                          // All but the lamps and the vignette, which are fixed on screen.
+                          Row{"a camera move redraws the street, the road, the traffic, the sign, "
+                              "the rickshaw and the effects",
+                              Scene::Still, true, 6}}) {
         RoadPanel p;
         p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
         p.road->MoveTo(0, true);
-        p.road->SetStraining(row.Strain);
+        p.road->SetStraining(row.Mood == Scene::Strain);
+        if (row.Mood == Scene::Sweep) p.road->Celebrate();
+        if (row.Mood == Scene::Wreck) p.road->Wreck(1);
         if (row.Move) p.road->MoveTo(2, false);
         p.Ticks(1);
         ClearSceneDirty(*p.road);
@@ -457,7 +471,7 @@ TEST(RickshawRoadLanes, OnlyWhatChangedIsDrawnAgain)
                  false,
                  3},
              // Every layer, the vignette's two bands included.
-             Row{"a move to another lane redraws the scene", open, 2, true, 7},
+             Row{"a move to another lane redraws the scene", open, 2, true, 9},
          }) {
         RoadPanel p;
         p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
