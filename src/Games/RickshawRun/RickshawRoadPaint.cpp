@@ -31,6 +31,17 @@ Color Mix(const Color& a, const Color& b, float k)
     return Color::Lerp(a, b, k);
 }
 
+// What top composed over bottom shows, as one colour (straight alpha): a wash filled over its band
+// in a second pass cost Cairo a second walk of the band's rows on every tick the camera moved.
+Color Over(const Color& top, const Color& bottom)
+{
+    if (!(top.A > 0)) return bottom;
+    const float a = top.A + bottom.A * (1 - top.A);
+    if (!(a > 0)) return Color::Clear();
+    const auto channel = [&](float t, float b) { return (t * top.A + b * bottom.A * (1 - top.A)) / a; };
+    return {channel(top.R, bottom.R), channel(top.G, bottom.G), channel(top.B, bottom.B), a};
+}
+
 // A polyline stroked in colour at width; nothing for an empty colour or a width not above 0.
 void Polyline(Painter2D& p, std::span<const Vec2> points, float width, const Color& c)
 {
@@ -174,20 +185,19 @@ void RickshawRoadArt::PaintRoad(Painter2D& p, const Palette& ink) const
              Vec2{c - HalfAt(n), YAt(n)}, colour);
     };
 
-    // 6. Tarmac: the stretch behind the start kerb, then every lane far to near with its wash.
+    // 6. Tarmac: the stretch behind the start kerb, then every lane far to near, its wash mixed in.
     const float a = DepthAt(0);
     if (a < 1) {
         const Vec2 l{c - HalfAt(a), YAt(a)}, r{c + HalfAt(a), YAt(a)};
-        Quad(p, l, r, Vec2{W, yn}, Vec2{0, yn}, Mix(ink.Night, ink.Tarmac, 0.9f));
-        Quad(p, l, r, Vec2{W, yn}, Vec2{0, yn}, Fade(ink.Crossed, 0.05f));
+        Quad(p, l, r, Vec2{W, yn}, Vec2{0, yn},
+             Over(Fade(ink.Crossed, 0.05f), Mix(ink.Night, ink.Tarmac, 0.9f)));
     }
     for (int lane = _lanes; lane >= 1; --lane) {
         const float n = DepthAt(static_cast<float>(lane - 1)), f = DepthAt(static_cast<float>(lane));
         if (YAt(n) - YAt(f) <= kLaneSkipPx) continue;
         const Color base = lane % 2 == 0 ? ink.TarmacAlt : ink.Tarmac;
-        band(n, f, Mix(ink.Night, base, std::clamp(0.35f + 0.65f * n, 0.0f, 1.0f)));
-        const Color wash = WashIn(ink, KindAt(lane));
-        if (wash.A > 0) band(n, f, wash);
+        const Color shade = Mix(ink.Night, base, std::clamp(0.35f + 0.65f * n, 0.0f, 1.0f));
+        band(n, f, Over(WashIn(ink, KindAt(lane)), shade));
     }
 
     // 7. Markings: lines between lanes (too thin ones left out), two behind the kerb, the edges.
