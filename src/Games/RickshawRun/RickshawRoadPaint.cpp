@@ -346,7 +346,7 @@ void RickshawRoadArt::PaintSign(Painter2D& p, const Palette& ink) const
 
 // ---- The rickshaw ----
 
-void RickshawRoadArt::PaintRickshaw(Painter2D& p, const Palette& ink) const
+void RickshawRoadArt::PaintRickshaw(Painter2D& p, const Palette& ink, int part) const
 {
     const float stroke = ink.Stroke;
     const float value = _hasSpring ? _shown : 0.0f;
@@ -356,16 +356,9 @@ void RickshawRoadArt::PaintRickshaw(Painter2D& p, const Palette& ink) const
     const float m = RickRatio * l;
     if (!(l > 0) || !(m > 0)) return;
 
-    // Between lanes the rickshaw hops a share of the lane it is crossing.
-    float hop = 0;
-    float rise = 0;
-    if (_hasSpring && _shown != _pos.Target()) {
-        const float whole = std::floor(lambda);
-        hop = std::sin((lambda - whole) * kPi);
-        rise = hop * (YAt(DepthAt(whole)) - YAt(DepthAt(whole + 1))) * HopHeight;
-    }
+    // Where it stands on its lane: between lanes its layer lifts it by the hop.
     float x = CentreX();
-    const float y = YAt(h) - rise;
+    const float y = YAt(h);
     Color body = ink.Rick;
     if (_wreckLane >= 0 && _wreckT >= 0) {
         const float w = _wreckT;
@@ -374,9 +367,16 @@ void RickshawRoadArt::PaintRickshaw(Painter2D& p, const Palette& ink) const
     }
     const float top = y - m;
 
-    for (const float s : kRings)
-        Ellipse(p, Vec2{x, y}, 0.95f * l * s, 0.34f * m * s, Fade(ink.Rick, (1 - s) * 0.12f + 0.035f));
-    Ellipse(p, Vec2{x, y}, 0.52f * l, 0.16f * m, Fade(ink.Shadow, 0.6f + 0.2f * hop));
+    if (part == RickGlow) {
+        for (const float s : kRings)
+            Ellipse(p, Vec2{x, y}, 0.95f * l * s, 0.34f * m * s, Fade(ink.Rick, (1 - s) * 0.12f + 0.035f));
+        return;
+    }
+    // Drawn at its darkest, mid-hop; the layer's opacity fades it to where the hop is.
+    if (part == RickShadow) {
+        Ellipse(p, Vec2{x, y}, 0.52f * l, 0.16f * m, Fade(ink.Shadow, RickShadowRest + RickShadowHop));
+        return;
+    }
     const float r = std::max(0.2f * m, 0.8f);
     Ellipse(p, Vec2{x - 0.34f * l, y - r}, r, r, Fade(ink.Shadow, 0.95f));
     Ellipse(p, Vec2{x + 0.34f * l, y - r}, r, r, Fade(ink.Shadow, 0.95f));

@@ -184,27 +184,46 @@ INSTANTIATE_TEST_SUITE_P(Table, RickshawRoadSnap,
                                            SnapCase{"before any spring time is known", false, false, false}),
                          TestNames::From(&SnapCase::Why));
 
+// The rickshaw is drawn where it stands on its lane; its layer carries it through the hop in whole
+// pixels, so the glide moves what it drew rather than drawing it again each tick.
 TEST(RickshawRoadCamera, TheRickshawHopsBetweenLanesAndLandsAtTheSameDepth)
 {
     RoadPanel p;
     p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
     p.road->MoveTo(0, true);
+    p.Settle();
     const Rect atRest = RickshawBody(*p.road);
     ASSERT_GT(atRest.Width, 0.0f);
     EXPECT_NEAR(atRest.Width, 0.84f * RickWidth(*p.road), 0.01f) << "0.84 of the rickshaw's width";
     EXPECT_NEAR(atRest.Center().X, kW / 2, 0.01f);
+    // The rickshaw's layer is the one holding its glow, shadow and body.
+    const auto& children = p.road->Children();
+    const auto holder = std::find_if(children.begin(), children.end(),
+                                     [](const auto& child) { return child->ChildCount() == 3; });
+    ASSERT_NE(holder, children.end());
+    const auto& shadow = (*holder)->Children()[1];
+    const auto lift = [&] { return (*holder)->LocalTransform().F; };
+    const float rest = lift();
+    const auto shadowAlpha = [&] { return shadow->Resolved().Opacity() * 0.8f; };
+    EXPECT_NEAR(shadowAlpha(), 0.6f, 0.001f) << "the shadow at rest";
 
     p.road->MoveTo(1, false);
     float highest = atRest.Y;
+    float darkest = 0;
     for (int i = 0; i < 12; ++i) {
         p.Ticks(1);
-        highest = std::min(highest, RickshawBody(*p.road).Y);
+        const float y = lift();
+        EXPECT_EQ(y, std::round(y)) << "tick " << i << ": on whole pixels";
+        EXPECT_TRUE(SameRect(RickshawBody(*p.road), atRest, 0.01f)) << "tick " << i << ": the drawing stays";
+        highest = std::min(highest, atRest.Y + y - rest);
+        darkest = std::max(darkest, shadowAlpha());
     }
     // The hop's peak is 0.42 of the lane's height: lane 0's band is 391 x (0.572 - 0.433) tall.
     EXPECT_LT(highest, atRest.Y - 5) << "it leaves the road mid-hop";
+    EXPECT_GT(darkest, 0.7f) << "its shadow darkens towards 0.8 at the peak";
     p.Ticks(30);
-    const Rect landed = RickshawBody(*p.road);
-    EXPECT_TRUE(SameRect(landed, atRest, 0.01f)) << "the camera carries it: it lands where it stood";
+    EXPECT_EQ(lift(), rest) << "the camera carries it: it lands where it stood";
+    EXPECT_NEAR(shadowAlpha(), 0.6f, 0.001f);
 }
 
 TEST(RickshawRoadWreck, ShakesTheRickshawAndTurnsItToTheHazard)

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoleCase{"bushes between verge and low sky", Color::Lerp(kVerge, kLow, 0.55f), {}},
         RoleCase{"lamp heads in full sodium", kSodium, {}}, RoleCase{"the rickshaw's body", kRick, {}},
         RoleCase{"the rickshaw's windscreen in glass at 0.94", kGlass.WithAlpha(0.94f), {}},
-        RoleCase{"the rickshaw's shadow at rest", kShadow.WithAlpha(0.6f), {}},
+        RoleCase{"the rickshaw's shadow at its darkest (its layer fades it)", kShadow.WithAlpha(0.8f), {}},
         RoleCase{"the rickshaw's side lamps in hazard at 0.85", kHazard.WithAlpha(0.85f), {}},
         RoleCase{
             "the finish sign's board in silhouette",
