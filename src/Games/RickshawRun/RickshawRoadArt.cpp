@@ -74,6 +74,7 @@ RickshawRoadArt::RickshawRoadArt()
     _hue = Probe(kHueClass);
     for (std::size_t i = 0; i < kLayerCount; ++i)
         _layers[i] = Layer(1u << i);
+    AddRickParts();
     RegisterCallback<Platform::Ui::GeometryChangedEvent>(
         [this](Platform::Ui::GeometryChangedEvent&) { OnResized(); });
     RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
@@ -110,8 +111,8 @@ std::shared_ptr<Platform::Ui::Element> RickshawRoadArt::Layer(unsigned layer)
     auto element = std::make_shared<Platform::Ui::Element>();
     element->SetPickingMode(Platform::Ui::PickingMode::Ignore);
     Platform::Ui::PaintedElement::FillParent(element->Style());
-    // The traffic layer draws nothing itself: its lanes' layers below it do.
-    if (layer != kTrafficLayer) {
+    // The traffic and rickshaw layers draw nothing themselves: their parts' layers below them do.
+    if (layer != kTrafficLayer && layer != kRickLayer) {
         element->AddPaintCallback(
             [this, layer](Platform::Ui::MeshGenerationContext& context) { PaintLayer(layer, context); });
     }
@@ -139,6 +140,31 @@ void RickshawRoadArt::SyncTrafficLanes()
     }
 }
 
+void RickshawRoadArt::AddRickParts()
+{
+    Platform::Ui::Element& rick = *_layers[static_cast<std::size_t>(std::countr_zero(kRickLayer))];
+    for (int part = 0; part < RickParts; ++part) {
+        auto element = std::make_shared<Platform::Ui::Element>();
+        element->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+        Platform::Ui::PaintedElement::FillParent(element->Style());
+        element->AddPaintCallback(
+            [this, part](Platform::Ui::MeshGenerationContext& context) { PaintRickPart(part, context); });
+        rick.Add(element);
+        _rickParts[static_cast<std::size_t>(part)] = std::move(element);
+    }
+    PlaceRickshaw();
+}
+
+void RickshawRoadArt::PlaceRickshaw()
+{
+    const float hop = Hop();
+    // Whole pixels: a raster moved by a fraction is drawn again where it lands.
+    _layers[static_cast<std::size_t>(std::countr_zero(kRickLayer))]->Style().SetTranslate(
+        Platform::Ui::Length::Px(0), Platform::Ui::Length::Px(-std::round(HopRise(hop))));
+    _rickParts[RickShadow]->Style().SetOpacity((RickShadowRest + RickShadowHop * hop) /
+                                               (RickShadowRest + RickShadowHop));
+}
+
 void RickshawRoadArt::Repaint(unsigned layers)
 {
     for (std::size_t i = 0; i < kLayerCount; ++i)
@@ -146,6 +172,11 @@ void RickshawRoadArt::Repaint(unsigned layers)
     if ((layers & kTrafficLayer) != 0)
         for (const auto& lane : _trafficLanes)
             lane->MarkDirtyRepaint();
+    if ((layers & kRickLayer) != 0) {
+        for (const auto& part : _rickParts)
+            part->MarkDirtyRepaint();
+        PlaceRickshaw();
+    }
 }
 
 void RickshawRoadArt::OnResized()
@@ -224,7 +255,7 @@ void RickshawRoadArt::SetStraining(bool on)
     if (on == _strain) return;
     _strain = on;
     if (on) Resume();
-    Repaint(kFrontLayer);
+    Repaint(kRickLayer);
 }
 
 void RickshawRoadArt::Wreck(int lane)
@@ -233,14 +264,14 @@ void RickshawRoadArt::Wreck(int lane)
     _wreckT = _reduced || !(_wreckMs > 0) ? 1.0f : 0.0f;
     _sweepT = -1;
     Resume();
-    Repaint(kFrontLayer);
+    Repaint(kRickLayer | kEffectsLayer);
 }
 
 void RickshawRoadArt::Celebrate()
 {
     _sweepT = _reduced || !(_sweepMs > 0) ? 1.0f : 0.0f;
     Resume();
-    Repaint(kFrontLayer);
+    Repaint(kEffectsLayer);
 }
 
 void RickshawRoadArt::Reset()
@@ -323,10 +354,25 @@ void RickshawRoadArt::Tick()
     }
     // Only what this tick moved is drawn again: most ticks move the traffic alone.
     unsigned layers = kTrafficLayer;
-    if (wrecking || sweeping || _strain) layers |= kFrontLayer;
+    if (wrecking || _strain) layers |= kRickLayer;
+    if (wrecking || sweeping) layers |= kEffectsLayer;
     // The verges meet the road at the far kerb, which comes closer at the end of the road.
     if (moved) layers |= kCameraLayers;
     Repaint(layers);
+}
+
+float RickshawRoadArt::Hop() const
+{
+    if (!_hasSpring || _shown == _pos.Target()) return 0;
+    const float lambda = std::clamp(_shown, 0.0f, static_cast<float>(std::max(_lanes, 1)));
+    return std::sin((lambda - std::floor(lambda)) * std::numbers::pi_v<float>);
+}
+
+float RickshawRoadArt::HopRise(float hop) const
+{
+    if (!(hop != 0) || !HasBox()) return 0;
+    const float whole = std::floor(std::clamp(_shown, 0.0f, static_cast<float>(std::max(_lanes, 1))));
+    return hop * (YAt(DepthAt(whole)) - YAt(DepthAt(whole + 1))) * HopHeight;
 }
 
 float RickshawRoadArt::Anchor() const
@@ -579,9 +625,10 @@ void RickshawRoadArt::PaintLayer(unsigned layer, Platform::Ui::MeshGenerationCon
     case kLampLayer:
         PaintLamps(p, ink);
         break;
-    case kFrontLayer:
+    case kSignLayer:
         PaintSign(p, ink);
-        PaintRickshaw(p, ink);
+        break;
+    case kEffectsLayer:
         PaintEffects(p, ink);
         break;
     case kVignetteTopLayer:
@@ -591,6 +638,16 @@ void RickshawRoadArt::PaintLayer(unsigned layer, Platform::Ui::MeshGenerationCon
     default:
         break;
     }
+}
+
+void RickshawRoadArt::PaintRickPart(int part, Platform::Ui::MeshGenerationContext& context)
+{
+    Palette ink;
+    if (!Ready(ink)) return;
+    Painter2D& p = context.Painter();
+    p.SetLineCap(Platform::Ui::LineCap::Round);
+    p.SetLineJoin(Platform::Ui::LineJoin::Round);
+    PaintRickshaw(p, ink, part);
 }
 
 void RickshawRoadArt::PaintTrafficLane(int lane, Platform::Ui::MeshGenerationContext& context)

@@ -49,6 +49,9 @@ public:
     static constexpr float RickSpan = 0.3f;
     static constexpr float RickRatio = 0.86f;
     static constexpr float HopHeight = 0.42f;
+    // The rickshaw's shadow: its alpha on a lane, and what the hop's peak adds to it.
+    static constexpr float RickShadowRest = 0.6f;
+    static constexpr float RickShadowHop = 0.2f;
     static constexpr int SkyStrips = 22;
     static constexpr int Lamps = 5;
     static constexpr int Blocks = 13;
@@ -151,24 +154,33 @@ private:
     void RaiseCameraMoved();
     [[nodiscard]] Palette ReadPalette() const;
     [[nodiscard]] std::shared_ptr<Platform::Ui::Element> Probe(std::string_view className);
-    // The scene paints in seven child layers, back to front, each holding parts that change
+    // The scene paints in nine child layers, back to front, each holding parts that change
     // together, so that a tick redraws only what it moved: the street (still but for the verges
     // at the end of the road), the road (the camera), the lamps (fixed on screen), the traffic
-    // (every tick), the sign, rickshaw and effects, and the vignette's two bands (still: in a
-    // layer that moves they made every tick's damage all of the road). The bands are a layer
-    // each, so that each raster spans its own band: one layer spanned the whole box, and every
-    // damaged area in the middle of the road composed its transparent rows. The renderer keeps
-    // a layer whose drawing came out the same. The traffic layer holds one layer a lane, each
-    // drawing its own vehicle: as one raster the vehicles spanned the whole road, so each tick
-    // drew and damaged all of it, and composed every layer beneath and above it there again.
+    // (every tick), the sign (the camera, at the end of the road), the rickshaw (the camera, its
+    // strain and its wreck), the effects (the sweep and the wreck flash), and the vignette's two
+    // bands (still: in a layer that moves they made every tick's damage all of the road). The
+    // bands are a layer each, so that each raster spans its own band: one layer spanned the whole
+    // box, and every damaged area in the middle of the road composed its transparent rows. So do
+    // the sign, the rickshaw and the effects: as one layer they spanned the road from the far
+    // kerb to the rickshaw, drawn again whole on every tick of a strain or a sweep. The renderer
+    // keeps a layer whose drawing came out the same. The rickshaw's layer holds its glow, its
+    // shadow and its body, each drawn where it stands on its lane and carried by the layer's
+    // translation through the hop, in whole pixels, so the camera's glide moves their rasters
+    // instead of drawing them again each tick (the shadow fades with the hop by its opacity). The
+    // traffic layer holds one layer a lane, each drawing its own vehicle: as one raster the
+    // vehicles spanned the whole road, so each tick drew and damaged all of it, and composed every
+    // layer beneath and above it there again.
     static constexpr unsigned kStreetLayer = 1, kRoadLayer = 2, kLampLayer = 4, kTrafficLayer = 8,
-                              kFrontLayer = 16, kVignetteTopLayer = 32, kVignetteFootLayer = 64;
-    static constexpr unsigned kAllLayers = 127;
+                              kSignLayer = 16, kRickLayer = 32, kEffectsLayer = 64, kVignetteTopLayer = 128,
+                              kVignetteFootLayer = 256;
+    static constexpr unsigned kAllLayers = 511;
     // What a camera move changes: all but the lamps and the vignette, fixed on screen.
-    static constexpr unsigned kCameraLayers = kStreetLayer | kRoadLayer | kTrafficLayer | kFrontLayer;
+    static constexpr unsigned kCameraLayers =
+        kStreetLayer | kRoadLayer | kTrafficLayer | kSignLayer | kRickLayer | kEffectsLayer;
     // What draws from the lanes' kinds: their washes, the traffic on them and the sweep over them.
-    static constexpr unsigned kLaneKindLayers = kRoadLayer | kTrafficLayer | kFrontLayer;
-    static constexpr std::size_t kLayerCount = 7;
+    static constexpr unsigned kLaneKindLayers = kRoadLayer | kTrafficLayer | kEffectsLayer;
+    static constexpr std::size_t kLayerCount = 9;
     [[nodiscard]] std::shared_ptr<Platform::Ui::Element> Layer(unsigned layer);
     void Repaint(unsigned layers);
     // Takes the box when it has none yet; false when nothing may be painted.
@@ -177,6 +189,20 @@ private:
     // One traffic layer a lane, under the traffic layer, added or dropped to the lane count.
     void SyncTrafficLanes();
     void PaintTrafficLane(int lane, Platform::Ui::MeshGenerationContext& context);
+    // The rickshaw's parts under its layer, and the hop that lifts that layer.
+    enum RickPart : int
+    {
+        RickGlow,
+        RickShadow,
+        RickBody,
+        RickParts
+    };
+    void AddRickParts();
+    void PaintRickPart(int part, Platform::Ui::MeshGenerationContext& context);
+    void PlaceRickshaw();
+    // The hop between lanes: 0 on a lane, 1 half way; and the lift it gives, in px.
+    [[nodiscard]] float Hop() const;
+    [[nodiscard]] float HopRise(float hop) const;
     // RickshawRoadPaint.cpp: the scene's layers in painting order.
     void PaintBackdrop(Platform::Ui::Painter2D& p, const Palette& ink) const;
     void PaintRoad(Platform::Ui::Painter2D& p, const Palette& ink) const;
@@ -184,7 +210,8 @@ private:
     // The vehicle on one lane, 1..N.
     void PaintTraffic(Platform::Ui::Painter2D& p, const Palette& ink, int lane) const;
     void PaintSign(Platform::Ui::Painter2D& p, const Palette& ink) const;
-    void PaintRickshaw(Platform::Ui::Painter2D& p, const Palette& ink) const;
+    // One of the rickshaw's parts, where it stands on its lane (the hop lifts its layer).
+    void PaintRickshaw(Platform::Ui::Painter2D& p, const Palette& ink, int part) const;
     void PaintEffects(Platform::Ui::Painter2D& p, const Palette& ink) const;
     // The night closing in at the top (top) or at the foot.
     void PaintVignette(Platform::Ui::Painter2D& p, const Palette& ink, bool top) const;
@@ -212,6 +239,7 @@ private:
     std::shared_ptr<Platform::Ui::Element> _hue;
     std::array<std::shared_ptr<Platform::Ui::Element>, kLayerCount> _layers;
     std::vector<std::shared_ptr<Platform::Ui::Element>> _trafficLanes;
+    std::array<std::shared_ptr<Platform::Ui::Element>, RickParts> _rickParts;
 };
 
 // Every colour and width of the scene, read once per paint.

@@ -31,6 +31,17 @@ Color Mix(const Color& a, const Color& b, float k)
     return Color::Lerp(a, b, k);
 }
 
+// What top composed over bottom shows, as one colour (straight alpha): a wash filled over its band
+// in a second pass cost Cairo a second walk of the band's rows on every tick the camera moved.
+Color Over(const Color& top, const Color& bottom)
+{
+    if (!(top.A > 0)) return bottom;
+    const float a = top.A + bottom.A * (1 - top.A);
+    if (!(a > 0)) return Color::Clear();
+    const auto channel = [&](float t, float b) { return (t * top.A + b * bottom.A * (1 - top.A)) / a; };
+    return {channel(top.R, bottom.R), channel(top.G, bottom.G), channel(top.B, bottom.B), a};
+}
+
 // A polyline stroked in colour at width; nothing for an empty colour or a width not above 0.
 void Polyline(Painter2D& p, std::span<const Vec2> points, float width, const Color& c)
 {
@@ -174,20 +185,19 @@ void RickshawRoadArt::PaintRoad(Painter2D& p, const Palette& ink) const
              Vec2{c - HalfAt(n), YAt(n)}, colour);
     };
 
-    // 6. Tarmac: the stretch behind the start kerb, then every lane far to near with its wash.
+    // 6. Tarmac: the stretch behind the start kerb, then every lane far to near, its wash mixed in.
     const float a = DepthAt(0);
     if (a < 1) {
         const Vec2 l{c - HalfAt(a), YAt(a)}, r{c + HalfAt(a), YAt(a)};
-        Quad(p, l, r, Vec2{W, yn}, Vec2{0, yn}, Mix(ink.Night, ink.Tarmac, 0.9f));
-        Quad(p, l, r, Vec2{W, yn}, Vec2{0, yn}, Fade(ink.Crossed, 0.05f));
+        Quad(p, l, r, Vec2{W, yn}, Vec2{0, yn},
+             Over(Fade(ink.Crossed, 0.05f), Mix(ink.Night, ink.Tarmac, 0.9f)));
     }
     for (int lane = _lanes; lane >= 1; --lane) {
         const float n = DepthAt(static_cast<float>(lane - 1)), f = DepthAt(static_cast<float>(lane));
         if (YAt(n) - YAt(f) <= kLaneSkipPx) continue;
         const Color base = lane % 2 == 0 ? ink.TarmacAlt : ink.Tarmac;
-        band(n, f, Mix(ink.Night, base, std::clamp(0.35f + 0.65f * n, 0.0f, 1.0f)));
-        const Color wash = WashIn(ink, KindAt(lane));
-        if (wash.A > 0) band(n, f, wash);
+        const Color shade = Mix(ink.Night, base, std::clamp(0.35f + 0.65f * n, 0.0f, 1.0f));
+        band(n, f, Over(WashIn(ink, KindAt(lane)), shade));
     }
 
     // 7. Markings: lines between lanes (too thin ones left out), two behind the kerb, the edges.
@@ -336,7 +346,7 @@ void RickshawRoadArt::PaintSign(Painter2D& p, const Palette& ink) const
 
 // ---- The rickshaw ----
 
-void RickshawRoadArt::PaintRickshaw(Painter2D& p, const Palette& ink) const
+void RickshawRoadArt::PaintRickshaw(Painter2D& p, const Palette& ink, int part) const
 {
     const float stroke = ink.Stroke;
     const float value = _hasSpring ? _shown : 0.0f;
@@ -346,16 +356,9 @@ void RickshawRoadArt::PaintRickshaw(Painter2D& p, const Palette& ink) const
     const float m = RickRatio * l;
     if (!(l > 0) || !(m > 0)) return;
 
-    // Between lanes the rickshaw hops a share of the lane it is crossing.
-    float hop = 0;
-    float rise = 0;
-    if (_hasSpring && _shown != _pos.Target()) {
-        const float whole = std::floor(lambda);
-        hop = std::sin((lambda - whole) * kPi);
-        rise = hop * (YAt(DepthAt(whole)) - YAt(DepthAt(whole + 1))) * HopHeight;
-    }
+    // Where it stands on its lane: between lanes its layer lifts it by the hop.
     float x = CentreX();
-    const float y = YAt(h) - rise;
+    const float y = YAt(h);
     Color body = ink.Rick;
     if (_wreckLane >= 0 && _wreckT >= 0) {
         const float w = _wreckT;
@@ -364,9 +367,16 @@ void RickshawRoadArt::PaintRickshaw(Painter2D& p, const Palette& ink) const
     }
     const float top = y - m;
 
-    for (const float s : kRings)
-        Ellipse(p, Vec2{x, y}, 0.95f * l * s, 0.34f * m * s, Fade(ink.Rick, (1 - s) * 0.12f + 0.035f));
-    Ellipse(p, Vec2{x, y}, 0.52f * l, 0.16f * m, Fade(ink.Shadow, 0.6f + 0.2f * hop));
+    if (part == RickGlow) {
+        for (const float s : kRings)
+            Ellipse(p, Vec2{x, y}, 0.95f * l * s, 0.34f * m * s, Fade(ink.Rick, (1 - s) * 0.12f + 0.035f));
+        return;
+    }
+    // Drawn at its darkest, mid-hop; the layer's opacity fades it to where the hop is.
+    if (part == RickShadow) {
+        Ellipse(p, Vec2{x, y}, 0.52f * l, 0.16f * m, Fade(ink.Shadow, RickShadowRest + RickShadowHop));
+        return;
+    }
     const float r = std::max(0.2f * m, 0.8f);
     Ellipse(p, Vec2{x - 0.34f * l, y - r}, r, r, Fade(ink.Shadow, 0.95f));
     Ellipse(p, Vec2{x + 0.34f * l, y - r}, r, r, Fade(ink.Shadow, 0.95f));

@@ -184,27 +184,46 @@ INSTANTIATE_TEST_SUITE_P(Table, RickshawRoadSnap,
                                            SnapCase{"before any spring time is known", false, false, false}),
                          TestNames::From(&SnapCase::Why));
 
+// The rickshaw is drawn where it stands on its lane; its layer carries it through the hop in whole
+// pixels, so the glide moves what it drew rather than drawing it again each tick.
 TEST(RickshawRoadCamera, TheRickshawHopsBetweenLanesAndLandsAtTheSameDepth)
 {
     RoadPanel p;
     p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
     p.road->MoveTo(0, true);
+    p.Settle();
     const Rect atRest = RickshawBody(*p.road);
     ASSERT_GT(atRest.Width, 0.0f);
     EXPECT_NEAR(atRest.Width, 0.84f * RickWidth(*p.road), 0.01f) << "0.84 of the rickshaw's width";
     EXPECT_NEAR(atRest.Center().X, kW / 2, 0.01f);
+    // The rickshaw's layer is the one holding its glow, shadow and body.
+    const auto& children = p.road->Children();
+    const auto holder = std::find_if(children.begin(), children.end(),
+                                     [](const auto& child) { return child->ChildCount() == 3; });
+    ASSERT_NE(holder, children.end());
+    const auto& shadow = (*holder)->Children()[1];
+    const auto lift = [&] { return (*holder)->LocalTransform().F; };
+    const float rest = lift();
+    const auto shadowAlpha = [&] { return shadow->Resolved().Opacity() * 0.8f; };
+    EXPECT_NEAR(shadowAlpha(), 0.6f, 0.001f) << "the shadow at rest";
 
     p.road->MoveTo(1, false);
     float highest = atRest.Y;
+    float darkest = 0;
     for (int i = 0; i < 12; ++i) {
         p.Ticks(1);
-        highest = std::min(highest, RickshawBody(*p.road).Y);
+        const float y = lift();
+        EXPECT_EQ(y, std::round(y)) << "tick " << i << ": on whole pixels";
+        EXPECT_TRUE(SameRect(RickshawBody(*p.road), atRest, 0.01f)) << "tick " << i << ": the drawing stays";
+        highest = std::min(highest, atRest.Y + y - rest);
+        darkest = std::max(darkest, shadowAlpha());
     }
     // The hop's peak is 0.42 of the lane's height: lane 0's band is 391 x (0.572 - 0.433) tall.
     EXPECT_LT(highest, atRest.Y - 5) << "it leaves the road mid-hop";
+    EXPECT_GT(darkest, 0.7f) << "its shadow darkens towards 0.8 at the peak";
     p.Ticks(30);
-    const Rect landed = RickshawBody(*p.road);
-    EXPECT_TRUE(SameRect(landed, atRest, 0.01f)) << "the camera carries it: it lands where it stood";
+    EXPECT_EQ(lift(), rest) << "the camera carries it: it lands where it stood";
+    EXPECT_NEAR(shadowAlpha(), 0.6f, 0.001f);
 }
 
 TEST(RickshawRoadWreck, ShakesTheRickshawAndTurnsItToTheHazard)
@@ -350,21 +369,35 @@ TEST(RickshawRoadTimer, ATickRepaintsOnlyTheLayersItMoved)
             dirty += child->IsRepaintDirty() ? 1 : 0;
         return dirty;
     };
+    enum class Scene
+    {
+        Still,
+        Strain,
+        Sweep,
+        Wreck
+    };
     struct Row
     {
         const char* Why;
-        bool Strain;
+        Scene Mood;
         bool Move;
         int Dirty;
     };
-    for (const Row row :
-         {Row{"traffic alone", false, false, 1}, Row{"traffic and the straining rickshaw", true, false, 2},
-          // All but the lamps and the vignette, which are fixed on screen.
-          Row{"a camera move redraws the road, the traffic and the rickshaw", false, true, 4}}) {
+    for (const Row row : {Row{"traffic alone", Scene::Still, false, 1},
+                          Row{"traffic and the straining rickshaw", Scene::Strain, false, 2},
+                          // The rickshaw and the sign keep what they drew while the sweep runs.
+                          Row{"traffic and the sweep", Scene::Sweep, false, 2},
+                          Row{"traffic, the shaking rickshaw and the flash", Scene::Wreck, false, 3},
+                          // All but the lamps and the vignette, which are fixed on screen.
+                          Row{"a camera move redraws the street, the road, the traffic, the sign, "
+                              "the rickshaw and the effects",
+                              Scene::Still, true, 6}}) {
         RoadPanel p;
         p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
         p.road->MoveTo(0, true);
-        p.road->SetStraining(row.Strain);
+        p.road->SetStraining(row.Mood == Scene::Strain);
+        if (row.Mood == Scene::Sweep) p.road->Celebrate();
+        if (row.Mood == Scene::Wreck) p.road->Wreck(1);
         if (row.Move) p.road->MoveTo(2, false);
         p.Ticks(1);
         ClearSceneDirty(*p.road);
@@ -457,7 +490,7 @@ TEST(RickshawRoadLanes, OnlyWhatChangedIsDrawnAgain)
                  false,
                  3},
              // Every layer, the vignette's two bands included.
-             Row{"a move to another lane redraws the scene", open, 2, true, 7},
+             Row{"a move to another lane redraws the scene", open, 2, true, 9},
          }) {
         RoadPanel p;
         p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);

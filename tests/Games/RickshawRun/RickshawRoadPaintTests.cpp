@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                  kMarking.WithAlpha(0.7f),
                  {0, kYn, kW, 2}},
         RoleCase{"the strip below the road", Color::Lerp(kVerge, kSilhouette, 0.62f), {0, kYn, kW, kH - kYn}},
-        RoleCase{"the stretch behind the kerb tinted in crossed at 0.05", kCrossed.WithAlpha(0.05f), {}},
+        RoleCase{"the stretch behind the kerb, night and tarmac tinted in crossed at 0.05",
+                 Color::Lerp(Color::Lerp(kNight, kTarmac, 0.9f), kCrossed.WithAlpha(1.0f), 0.05f),
+                 {}},
         RoleCase{"odd lanes in tarmac, fading to night with distance",
                  Color::Lerp(kNight, kTarmac, 0.35f + 0.65f * kDepth0),
                  {}},
@@ -111,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoleCase{"bushes between verge and low sky", Color::Lerp(kVerge, kLow, 0.55f), {}},
         RoleCase{"lamp heads in full sodium", kSodium, {}}, RoleCase{"the rickshaw's body", kRick, {}},
         RoleCase{"the rickshaw's windscreen in glass at 0.94", kGlass.WithAlpha(0.94f), {}},
-        RoleCase{"the rickshaw's shadow at rest", kShadow.WithAlpha(0.6f), {}},
+        RoleCase{"the rickshaw's shadow at its darkest (its layer fades it)", kShadow.WithAlpha(0.8f), {}},
         RoleCase{"the rickshaw's side lamps in hazard at 0.85", kHazard.WithAlpha(0.85f), {}},
         RoleCase{
             "the finish sign's board in silhouette",
@@ -213,20 +215,41 @@ class RickshawRoadWash : public ::testing::TestWithParam<WashCase>
 {
 };
 
+// The quad fills that cover exactly the lane's band (sweep and vehicles aside, those are the tarmac).
+std::vector<Color> BandFills(const DrawList& list, const Rect& band)
+{
+    std::vector<Color> found;
+    for (const auto& c : list.Commands)
+        if (c.Kind == DrawKind::Fill && PathPoints(c).size() == 4 && SameRect(Bounds(c), band))
+            found.push_back(c.State.FillColor);
+    return found;
+}
+
+// The wash is mixed into the band's one fill, as it would show composed over the tarmac: a second
+// fill over the band cost every camera tick a second pass over its rows.
 TEST_P(RickshawRoadWash, TintsTheLanesBand)
 {
     const WashCase& row = GetParam();
+    const auto bandFills = [](Kind kind) {
+        RoadPanel p;
+        p.road->MoveTo(0, true);
+        const std::vector<Kind> kinds{Kind::Ahead, kind};
+        p.road->SetLanes(kinds);
+        return BandFills(RecordScene(*p.road), BandBounds(*p.road, 1));
+    };
     RoadPanel p;
-    p.road->MoveTo(0, true);
-    const std::vector<Kind> kinds{Kind::Ahead, row.LaneKind};
-    p.road->SetLanes(kinds);
     EXPECT_TRUE(Near(p.road->WashOf(row.LaneKind), row.Wash)) << row.Why;
-    const auto list = RecordScene(*p.road);
-    const Rect band = BandBounds(*p.road, 1);
-    int washes = 0;
-    for (const auto* fill : FillsOf(list, row.Wash, 4))
-        washes += SameRect(Bounds(*fill), band) && Near(fill->State.FillColor, row.Wash) ? 1 : 0;
-    EXPECT_EQ(washes, row.Wash.A > 0 ? 1 : 0) << row.Why;
+    const std::vector<Color> bare = bandFills(Kind::Ahead);
+    const std::vector<Color> washed = bandFills(row.LaneKind);
+    ASSERT_EQ(bare.size(), 1U);
+    ASSERT_EQ(washed.size(), 1U) << row.Why << ": one fill, the wash in it";
+    const Color& tarmac = bare[0];
+    ASSERT_FLOAT_EQ(tarmac.A, 1.0f);
+    const float a = row.Wash.A;
+    const Color shown{row.Wash.R * a + tarmac.R * (1 - a), row.Wash.G * a + tarmac.G * (1 - a),
+                      row.Wash.B * a + tarmac.B * (1 - a), 1.0f};
+    EXPECT_TRUE(Near(washed[0], shown))
+        << row.Why << ": " << Describe(washed[0]) << " for " << Describe(shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
