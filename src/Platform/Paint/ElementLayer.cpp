@@ -19,6 +19,8 @@ constexpr int kEdgePad = 1;
 constexpr float kMaxRasterSide = 4096;
 // Transformed rasters are drawn at a multiple of this magnification.
 constexpr float kScaleStep = 0.25f;
+// Of a step: how far past one a magnification may lie and still be drawn at it.
+constexpr float kScaleSlack = 1.0f / 1024.0f;
 // Device pixels of a partly visible pixel-aligned element kept past each screen edge: a 12 px
 // scroll step re-composes it for some twenty frames before it is drawn again, and a cut element
 // costs at most this much more to draw.
@@ -308,8 +310,10 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
         // again only now and then and a scaled-up element stays sharp.
         const float magnification = std::max(std::hypot(m.A, m.B), std::hypot(m.C, m.D));
         const float largestSide = std::max(_ink.Width, _ink.Height);
+        // A turn's rounding puts a magnification of 1 a float step either side of it: that is
+        // still 1, or a turning label would be drawn again at the next step up and back.
         const float rasterScale =
-            std::min(std::max(std::ceil(magnification / kScaleStep) * kScaleStep, kScaleStep),
+            std::min(std::max(std::ceil(magnification / kScaleStep - kScaleSlack) * kScaleStep, kScaleStep),
                      (kMaxRasterSide - 2 * kEdgePad) / largestSide);
         render = render || _mode != Mode::Transformed || rasterScale != _rasterScale;
         if (render && _mode == Mode::PixelAligned && _raster && !contentChanged && scale == _scale)
