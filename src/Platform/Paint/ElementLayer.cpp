@@ -19,6 +19,8 @@ constexpr int kEdgePad = 1;
 constexpr float kMaxRasterSide = 4096;
 // Transformed rasters are drawn at a multiple of this magnification.
 constexpr float kScaleStep = 0.25f;
+// Of a step: how far past one a magnification may lie and still be drawn at it.
+constexpr float kScaleSlack = 1.0f / 1024.0f;
 // Device pixels of a partly visible pixel-aligned element kept past each screen edge: a 12 px
 // scroll step re-composes it for some twenty frames before it is drawn again, and a cut element
 // costs at most this much more to draw.
@@ -308,8 +310,10 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
         // again only now and then and a scaled-up element stays sharp.
         const float magnification = std::max(std::hypot(m.A, m.B), std::hypot(m.C, m.D));
         const float largestSide = std::max(_ink.Width, _ink.Height);
+        // A turn's rounding puts a magnification of 1 a float step either side of it: that is
+        // still 1, or a turning label would be drawn again at the next step up and back.
         const float rasterScale =
-            std::min(std::max(std::ceil(magnification / kScaleStep) * kScaleStep, kScaleStep),
+            std::min(std::max(std::ceil(magnification / kScaleStep - kScaleSlack) * kScaleStep, kScaleStep),
                      (kMaxRasterSide - 2 * kEdgePad) / largestSide);
         render = render || _mode != Mode::Transformed || rasterScale != _rasterScale;
         if (render && _mode == Mode::PixelAligned && _raster && !contentChanged && scale == _scale)
@@ -442,7 +446,8 @@ std::size_t ElementLayer::PixelBytes() const
                       : std::size_t{0};
     };
     return (_raster ? bytes(_raster->Surface()) : 0) + bytes(Flat.Pixels.get()) +
-           bytes(Under.Pixels.Pixels.get()) + bytes(Below.Pixels.get());
+           bytes(Under.Pixels.Pixels.get()) + bytes(Below.Pixels.get()) +
+           (Turned.Pixels ? bytes(Turned.Pixels->Surface()) : 0);
 }
 
 std::size_t SubtreePixelBytes(const Ui::Element& element)
@@ -621,6 +626,41 @@ cairo_pattern_t* ElementLayer::OpaqueView() const
     return pattern;
 }
 
+namespace {
+// Adds to the path the whole-pixel bands of `area` a turned raster's ink can reach through
+// blitTransform (device px <- raster px).
+void AddInkBandsOf(cairo_t* cr, const Raster& raster, const Ui::Transform2D& blitTransform,
+                   const Ui::Rect& area)
+{
+    const int bands = static_cast<int>(std::ceil(area.Height / kBlitBandRows));
+    BandExtents extents(area.Y, bands);
+    const std::vector<InkSpan>& spans = raster.InkSpans();
+    const int height = raster.Height();
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const InkSpan& span = spans[i];
+        if (span.Left >= span.Right) continue;
+        const int top = static_cast<int>(i) * Raster::InkBandRows;
+        const int bottom = std::min(top + Raster::InkBandRows, height);
+        const float l = static_cast<float>(span.Left) - kSampleReach,
+                    r = static_cast<float>(span.Right) + kSampleReach;
+        const float t = static_cast<float>(top) - kSampleReach, b = static_cast<float>(bottom) + kSampleReach;
+        const std::array<Ui::Vec2, 4> corners{blitTransform.Apply({l, t}), blitTransform.Apply({r, t}),
+                                              blitTransform.Apply({r, b}), blitTransform.Apply({l, b})};
+        for (std::size_t c = 0; c < corners.size(); ++c)
+            extents.AddEdge(corners[c], corners[(c + 1) % corners.size()]);
+    }
+    for (int band = 0; band < bands; ++band) {
+        if (!extents.Reached(band)) continue;
+        // Whole pixels, one more each side for the transform's rounding.
+        const float left = std::max(std::floor(extents.MinX(band)) - 1, area.X);
+        const float right = std::min(std::ceil(extents.MaxX(band)) + 1, area.Right());
+        const float top = area.Y + static_cast<float>(band * kBlitBandRows);
+        const float bottom = std::min(top + kBlitBandRows, area.Bottom());
+        if (right > left) cairo_rectangle(cr, left, top, right - left, bottom - top);
+    }
+}
+} // namespace
+
 Ui::Rect ElementLayer::InkReach() const
 {
     float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
@@ -649,32 +689,72 @@ Ui::Rect ElementLayer::InkReach() const
 
 void ElementLayer::AddInkBands(cairo_t* cr, const Ui::Rect& area) const
 {
-    const int bands = static_cast<int>(std::ceil(area.Height / kBlitBandRows));
-    BandExtents extents(area.Y, bands);
-    const std::vector<InkSpan>& spans = _raster->InkSpans();
-    const int height = _raster->Height();
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-        const InkSpan& span = spans[i];
-        if (span.Left >= span.Right) continue;
-        const int top = static_cast<int>(i) * Raster::InkBandRows;
-        const int bottom = std::min(top + Raster::InkBandRows, height);
-        const float l = static_cast<float>(span.Left) - kSampleReach,
-                    r = static_cast<float>(span.Right) + kSampleReach;
-        const float t = static_cast<float>(top) - kSampleReach, b = static_cast<float>(bottom) + kSampleReach;
-        const std::array<Ui::Vec2, 4> corners{_blitTransform.Apply({l, t}), _blitTransform.Apply({r, t}),
-                                              _blitTransform.Apply({r, b}), _blitTransform.Apply({l, b})};
-        for (std::size_t c = 0; c < corners.size(); ++c)
-            extents.AddEdge(corners[c], corners[(c + 1) % corners.size()]);
+    AddInkBandsOf(cr, *_raster, _blitTransform, area);
+}
+
+bool ElementLayer::TurnsRaster() const
+{
+    return _mode == Mode::Transformed && _raster && _raster->HasPixels() &&
+           (_blitTransform.B != 0 || _blitTransform.C != 0);
+}
+
+Ui::Transform2D ElementLayer::RasterFromLocal() const
+{
+    // As Update draws it: the ink's corner less the edge pad at the raster's corner.
+    const float pad = kEdgePad / _rasterScale;
+    return Ui::Transform2D::Scaling(_rasterScale, _rasterScale) *
+           Ui::Transform2D::Translation(pad - _ink.X, pad - _ink.Y);
+}
+
+Ui::Vec2 ElementLayer::RasterSize() const
+{
+    return _raster ? Ui::Vec2{static_cast<float>(_raster->Width()), static_cast<float>(_raster->Height())}
+                   : Ui::Vec2{};
+}
+
+void ElementLayer::CopyInto(cairo_t* cr, float x, float y) const
+{
+    if (!_raster || !_raster->HasPixels()) return;
+    cairo_save(cr);
+    cairo_set_source_surface(cr, _raster->Surface(), x, y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, x, y, static_cast<double>(_raster->Width()), static_cast<double>(_raster->Height()));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void ElementLayer::BlitTurned(cairo_t* cr, float alpha, const Ui::Rect& area) const
+{
+    const Raster* pixels = Turned.Pixels.get();
+    if (!pixels || !pixels->HasPixels()) return;
+    const Ui::Transform2D blit =
+        _blitTransform * Ui::Transform2D::Translation(Turned.Corner.X, Turned.Corner.Y);
+    const Ui::Rect whole{0, 0, static_cast<float>(pixels->Width()), static_cast<float>(pixels->Height())};
+    const Ui::Rect reach = RoundOut(blit.ApplyBounds(whole)).Intersection(RoundOut(area));
+    if (reach.IsEmpty()) return;
+    const cairo_matrix_t matrix = ToCairo(blit.Inverse());
+    // Only the bands of rows its ink reaches are composed, as for the element's own turned raster.
+    const bool banded = reach.Width * reach.Height >= kBandedBlitMinArea;
+    if (banded) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        AddInkBandsOf(cr, *pixels, blit, reach);
+        cairo_clip(cr);
     }
-    for (int band = 0; band < bands; ++band) {
-        if (!extents.Reached(band)) continue;
-        // Whole pixels, one more each side for the transform's rounding.
-        const float left = std::max(std::floor(extents.MinX(band)) - 1, area.X);
-        const float right = std::min(std::ceil(extents.MaxX(band)) + 1, area.Right());
-        const float top = area.Y + static_cast<float>(band * kBlitBandRows);
-        const float bottom = std::min(top + kBlitBandRows, area.Bottom());
-        if (right > left) cairo_rectangle(cr, left, top, right - left, bottom - top);
+    const bool bilinear = std::hypot(matrix.xx, matrix.yx) < kBilinearShrink &&
+                          std::hypot(matrix.xy, matrix.yy) < kBilinearShrink;
+    if (!bilinear ||
+        !PixelBlit::PaintTransformed(cr, pixels->Surface(), matrix, alpha, reach, &pixels->ClearTiles())) {
+        cairo_pattern_t* pattern = pixels->Pattern();
+        cairo_pattern_set_matrix(pattern, &matrix);
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+        cairo_set_source(cr, pattern);
+        if (alpha >= 1)
+            cairo_paint(cr);
+        else
+            cairo_paint_with_alpha(cr, alpha);
     }
+    if (banded) cairo_restore(cr);
 }
 
 } // namespace Platform::Paint

@@ -288,9 +288,38 @@ public:
     int StillChildren = 0;  // leading children whose prefix is as it was last frame
     int StillRunFrames = 0; // frames in a row the still run's prefix has kept its key
     Underlay Under;
-    // Set while Flat or Under holds pixels: the renderer's handle on the layer, cleared when the
-    // layer goes, so pixels of a subtree kept unwalked are still given back once unused.
+    // A turned element's own raster and its descendants' content composed once into one raster in
+    // the element's raster px (moved by Corner), blitted through its transform in one pass while
+    // nothing in the subtree changes: a turning wheel with its rim labels is one turned blit.
+    struct TurnedSubtree
+    {
+        std::shared_ptr<Raster> Pixels;
+        Ui::Vec2 Corner;     // own raster px of the pixels' top-left corner (whole px)
+        std::size_t Key = 0; // what the subtree composed when they were made (PanelRenderer::TurnedParts)
+        uint64_t UsedFrame = 0;
+    };
+    TurnedSubtree Turned;
+    std::size_t TurnedKey = 0;   // the key as last read, 0 when the subtree cannot be held so
+    uint64_t TurnedKeyFrame = 0; // the frame it was read in
+    bool TurnedStill = false;    // ...and it was the same as the one read before
+
+    // Set while Flat, Under or Turned holds pixels: the renderer's handle on the layer, cleared
+    // when the layer goes, so pixels of a subtree kept unwalked are still given back once unused.
     std::shared_ptr<ElementLayer*> PixelsHeld;
+
+    // Whether its raster is turned on the screen (drawn in its own space and blitted rotated).
+    [[nodiscard]] bool TurnsRaster() const;
+    // Whether it holds a raster of its own content (none while it has no ink).
+    [[nodiscard]] bool HasRaster() const { return _raster != nullptr; }
+    // Transformed: device px <- raster px, raster px <- local px, and the raster's size.
+    [[nodiscard]] const Ui::Transform2D& BlitTransform() const { return _blitTransform; }
+    [[nodiscard]] Ui::Transform2D RasterFromLocal() const;
+    [[nodiscard]] Ui::Vec2 RasterSize() const;
+    // Copies the raster, unscaled and unturned, onto a context at whole px (x, y).
+    void CopyInto(cairo_t* cr, float x, float y) const;
+    // Blits Turned's pixels through the element's transform as its own turned raster is blitted,
+    // faded by alpha, within `area` (device px) and the context's clip.
+    void BlitTurned(cairo_t* cr, float alpha, const Ui::Rect& area) const;
 
 private:
     enum class Mode : uint8_t

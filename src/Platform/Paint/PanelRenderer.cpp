@@ -325,7 +325,8 @@ void PanelRenderer::LetGoUnusedPixels()
         if (layer->Flat.Pixels && _frame - layer->Flat.UsedFrame > FlattenKeepFrames) layer->Flat = {};
         if (layer->Under.Pixels.Pixels && _frame - layer->Under.Pixels.UsedFrame > FlattenKeepFrames)
             layer->Under = {};
-        if (layer->Flat.Pixels || layer->Under.Pixels.Pixels) return false;
+        if (layer->Turned.Pixels && _frame - layer->Turned.UsedFrame > FlattenKeepFrames) layer->Turned = {};
+        if (layer->Flat.Pixels || layer->Under.Pixels.Pixels || layer->Turned.Pixels) return false;
         layer->PixelsHeld.reset();
         return true;
     });
@@ -340,7 +341,13 @@ std::size_t PanelRenderer::ComposedPixelBytes() const
     };
     std::size_t total = 0;
     for (const std::shared_ptr<ElementLayer*>& held : _pixelsHeld)
-        if (const ElementLayer* layer = *held) total += bytes(layer->Flat) + bytes(layer->Under.Pixels);
+        if (const ElementLayer* layer = *held) {
+            total += bytes(layer->Flat) + bytes(layer->Under.Pixels);
+            if (layer->Turned.Pixels)
+                total += static_cast<std::size_t>(
+                             cairo_image_surface_get_stride(layer->Turned.Pixels->Surface())) *
+                         static_cast<std::size_t>(layer->Turned.Pixels->Height());
+        }
     for (const std::weak_ptr<Ui::Element>& held : _fadeHeld) {
         const std::shared_ptr<Ui::Element> element = held.lock();
         const ElementLayer* layer = HeldLayer(element);
@@ -1582,8 +1589,126 @@ void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::
         KeepBackdrop(cr, *layer->Group, clipArea);
         if (ComposeGroup(cr, element, *layer, clipArea)) return;
     }
+    if (ComposeTurned(cr, element, *layer, clipArea)) return;
     if (ComposeFlattened(cr, element, *layer, clipArea)) return;
     ComposeLayers(cr, element, *layer, clipArea);
+}
+
+bool PanelRenderer::TurnedParts(const Ui::Element& element, const ElementLayer& layer, bool root,
+                                const Ui::Transform2D& rootFromLocal, std::size_t& key, int& draws,
+                                std::vector<TurnedPart>* parts)
+{
+    const Ui::ComputedStyle& style = element.Computed();
+    if (style.Overflow == Ui::Overflow::Hidden || layer.Group || layer.SubtreeHoldsGroup) return false;
+    if (!root) {
+        // Its opacity would group its subtree apart from the rest.
+        if (style.Opacity < 1 && layer.DescendantsDraw) return false;
+        // Each part's place relative to the root is the product of the local transforms on its
+        // path, which the order and the end marks below keep apart.
+        const Ui::Transform2D local = element.LocalTransform();
+        for (float v : {local.A, local.B, local.C, local.D, local.E, local.F, style.Opacity})
+            Mix(key, v);
+    }
+    Mix(key, reinterpret_cast<std::size_t>(layer.Record.get()));
+    // What a clip above the root cuts away (a label turning out of view) is cut from the one blit
+    // as from its own: whatever lies in the turned raster is kept there.
+    const bool drawn = style.Visibility == Ui::Visibility::Visible && layer.HasRaster();
+    Mix(key, static_cast<std::size_t>(drawn));
+    if (drawn) {
+        if (!layer.TurnsRaster()) return false;
+        Mix(key, static_cast<std::size_t>(layer.Version()));
+        ++draws;
+        if (parts) parts->push_back({&element, &layer, root ? 1.0f : style.Opacity, rootFromLocal});
+    }
+    for (const ComposeRecord::ShownChild& child : layer.Record->ShownChildren) {
+        if (!child.Record || child.Record->ParentWalk != layer.Walk) continue;
+        const ElementLayer* childLayer = ShownLayer(*child.Element, layer.Walk);
+        if (!childLayer) continue;
+        if (!TurnedParts(*child.Element, *childLayer, false, rootFromLocal * child.Element->LocalTransform(),
+                         key, draws, parts))
+            return false;
+    }
+    Mix(key, std::size_t{0x5eed});
+    return true;
+}
+
+bool PanelRenderer::ComposeTurned(cairo_t* cr, Ui::Element& element, ElementLayer& layer,
+                                  const Ui::Rect& clipArea)
+{
+    if (!layer.DescendantsDraw || layer.DrawnBound.IsEmpty() || !layer.TurnsRaster() || layer.Record->Group) {
+        if (layer.Turned.Pixels) layer.Turned = {};
+        return false;
+    }
+    if (layer.TurnedKeyFrame != _frame) {
+        std::size_t key = 0;
+        int draws = 0;
+        const bool holds =
+            TurnedParts(element, layer, true, {}, key, draws, nullptr) && draws >= TurnedMinDraws;
+        if (!holds) key = 0;
+        // A content change is composed layer by layer in its frame: one that goes on every frame
+        // (a label pulsing) would make the raster anew each time.
+        layer.TurnedStill = key != 0 && key == layer.TurnedKey;
+        layer.TurnedKey = key;
+        layer.TurnedKeyFrame = _frame;
+    }
+    if (layer.Turned.Pixels && layer.Turned.Key != layer.TurnedKey) layer.Turned = {};
+    if (!layer.Turned.Pixels) {
+        if (!layer.TurnedStill) return false;
+        std::size_t key = 0;
+        int draws = 0;
+        std::vector<TurnedPart> parts;
+        (void)TurnedParts(element, layer, true, {}, key, draws, &parts);
+        // Own raster px <- the root's local px, and each part placed by the local transforms on its
+        // path alone, so the same content makes the same pixels at whatever angle it is made.
+        const Ui::Transform2D rasterFromRoot = layer.RasterFromLocal();
+        const Ui::Vec2 own = layer.RasterSize();
+        Ui::Rect reach{0, 0, own.X, own.Y};
+        for (const TurnedPart& part : parts) {
+            if (part.Layer == &layer) continue;
+            const Ui::Vec2 size = part.Layer->RasterSize();
+            const Ui::Transform2D rasterFromPart =
+                rasterFromRoot * part.RootFromLocal * part.Layer->RasterFromLocal().Inverse();
+            reach = reach.Union(rasterFromPart.ApplyBounds({0, 0, size.X, size.Y}));
+        }
+        // A pixel of transparency round it, for the blit's filter.
+        const Ui::Rect bound = RoundOut({reach.X - 1, reach.Y - 1, reach.Width + 2, reach.Height + 2});
+        if (!IsFinite(bound) || bound.Width > TurnedMaxSide || bound.Height > TurnedMaxSide) return false;
+        auto pixels = std::make_shared<Raster>(static_cast<int>(bound.Width), static_cast<int>(bound.Height));
+        if (cairo_surface_status(pixels->Surface()) != CAIRO_STATUS_SUCCESS) return false;
+        cairo_t* turned = cairo_create(pixels->Surface());
+        const Ui::Transform2D pixelsFromRoot =
+            Ui::Transform2D::Translation(-bound.X, -bound.Y) * rasterFromRoot;
+        for (const TurnedPart& part : parts) {
+            if (part.Layer == &layer) {
+                // The root's own raster as it is, to the bit.
+                layer.CopyInto(turned, -bound.X, -bound.Y);
+                continue;
+            }
+            // Drawn straight at its place in the root's space rather than resampled from its own
+            // raster: the one blit onto the screen is then its only filtering, as before.
+            const cairo_matrix_t matrix = ToCairo(pixelsFromRoot * part.RootFromLocal);
+            cairo_save(turned);
+            cairo_set_matrix(turned, &matrix);
+            if (part.Opacity < 1) cairo_push_group(turned);
+            static const Ui::DrawList kNothing;
+            _painter.Paint(turned, *part.Element,
+                           part.Element->PaintState ? part.Element->PaintState->Recorded : kNothing);
+            if (part.Opacity < 1) {
+                cairo_pop_group_to_source(turned);
+                cairo_paint_with_alpha(turned, part.Opacity);
+            }
+            cairo_restore(turned);
+        }
+        cairo_destroy(turned);
+        cairo_surface_flush(pixels->Surface());
+        layer.Turned = {std::move(pixels), {bound.X, bound.Y}, layer.TurnedKey, _frame};
+        HoldPixels(layer);
+        ++_stats.Turned;
+    }
+    layer.Turned.UsedFrame = _frame;
+    layer.BlitTurned(cr, element.Computed().Opacity, clipArea);
+    ++_stats.Blitted;
+    return true;
 }
 
 bool PanelRenderer::ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementLayer& layer,

@@ -28,6 +28,7 @@ struct RenderStats
     int Rasterized = 0; // element rasters drawn again
     int Blitted = 0;    // rasters composed into the damaged area
     int Flattened = 0;  // still subtrees composed into one raster this frame
+    int Turned = 0;     // turned subtrees composed into one raster of their own this frame
     int Covered = 0;    // panels under one that paints the whole screen opaque: not walked
     int Released = 0;   // elements of newly covered or hidden subtrees whose rasters were given back
     int Restored = 0;   // damaged areas composed over a kept copy of what lies beneath a pulse
@@ -79,6 +80,13 @@ public:
     // ...and whose rasters, less what an opaque one among them hides, add up to at least this
     // many times the underlay's area: a smaller saving does not pay for a copy of the pixels.
     static constexpr double UnderlayMinCoverage = 1.5;
+    // A turned element (rotated on the screen) whose subtree holds at least this many rasters, all
+    // turned with it, none clipped, faded as a group or scrolled inside it, is composed into one
+    // raster in the element's own raster space once its content has kept still for a frame, and
+    // turned with one blit while it keeps so (a wheel and its rim labels), given back as a
+    // flattened subtree is. At most TurnedMaxSide px a side.
+    static constexpr int TurnedMinDraws = 4;
+    static constexpr float TurnedMaxSide = 4096;
     // How deep below a panel's root an opaque box covering the screen is looked for (a game's
     // layer paints its table's backdrop a document root or two below the panel's).
     static constexpr int CoverSearchDepth = 4;
@@ -260,6 +268,24 @@ private:
     // Blits the subtree's flattened raster, composing it first when it is missing or stale;
     // false when the subtree is not worth flattening now.
     bool ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);
+    // Blits a turned subtree's raster through the element's transform, composing it first when it
+    // is missing or stale; false when the subtree cannot be held so or is not still now.
+    bool ComposeTurned(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);
+    // One part of a turned subtree: an element that draws, and how faded.
+    struct TurnedPart
+    {
+        const Ui::Element* Element = nullptr;
+        const ElementLayer* Layer = nullptr;
+        float Opacity = 1;
+        Ui::Transform2D RootFromLocal; // the local transforms on its path below the root
+    };
+    // Mixes into `key` what the element's part of a turned subtree composes, relative to the
+    // subtree's root (raster versions, local transforms, opacities, order), counting the rasters
+    // and listing the parts when `parts` is given; false when the subtree holds something one
+    // turned raster cannot: a clip, a group fade, a scrolled layer, a raster not turned with it.
+    static bool TurnedParts(const Ui::Element& element, const ElementLayer& layer, bool root,
+                            const Ui::Transform2D& rootFromLocal, std::size_t& key, int& draws,
+                            std::vector<TurnedPart>* parts);
     // Paints a fading subtree from its kept pixels, bringing them up to date first; false when
     // it keeps none now (it is then composed through a group of its own).
     bool ComposeFade(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);

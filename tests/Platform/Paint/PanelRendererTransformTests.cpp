@@ -125,6 +125,32 @@ TEST(PanelRendererTransformTests, PaintedArtTurnsWithoutRecordingAgain)
     EXPECT_EQ(world.paints, 2);
 }
 
+// A turn's rounding leaves the magnification of an unscaled element turned within a turning one
+// (a label on a wheel's spoke) a float step off 1 at some angles; it must still be drawn at 1,
+// not at the next step up and back as the wheel turns.
+TEST(PanelRendererTransformTests, AnUnscaledRasterTurningThroughEveryAngleIsDrawnOnce)
+{
+    Scene scene;
+    PanelRenderer renderer;
+    Surface target{100, 100};
+    Ui::Element& wheel = AddBox(scene.Root(), {10, 10, 80, 80}, kClear);
+    int drawn = 0;
+    for (const float spoke : {7.0f, 30.0f, 133.3f}) {
+        Ui::Element& arm = AddBox(wheel, {0, 0, 80, 80}, kClear);
+        arm.MutableComputed().Rotate = spoke;
+        (void)AddBox(arm, {34, 2, 12, 16}, kRed);
+    }
+    wheel.MutableComputed().Rotate = 1;
+    (void)renderer.Render(scene.Panels(), target, 1);
+    for (int step = 1; step < 720; ++step) {
+        wheel.MutableComputed().Rotate =
+            1 + 0.5f * static_cast<float>(step) + 0.037f * static_cast<float>(step % 7);
+        (void)renderer.Render(scene.Panels(), target, 1);
+        drawn += renderer.LastStats().Rasterized;
+    }
+    EXPECT_EQ(drawn, 0);
+}
+
 TEST(PanelRendererTransformTests, ATransitionOfRotateRecomposesEachFrameWithoutRepainting)
 {
     TurningScene world(false, ".dial { transition: rotate 160ms linear; } .turned { rotate: 180deg; }");
