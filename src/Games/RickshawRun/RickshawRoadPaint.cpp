@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace Casino::Games::RickshawRun {
 
@@ -21,7 +20,6 @@ using Art = RickshawRoadArt;
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr std::array<float, 3> kRings{1.0f / 3, 2.0f / 3, 1.0f};
 constexpr float kLaneSkipPx = 0.05f;
 constexpr float kThinLinePx = 0.7f;
