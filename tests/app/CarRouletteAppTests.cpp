@@ -1,7 +1,8 @@
 // Car Roulette in the whole app against the development server, every draw pinned through the
 // server's control and every bet tapped on the screen's own tiles: a win and a loss, several bets
 // in one round, a bet answered only once the next round opened, a link dropped while the wheel
-// lands, a draw without a position, and a guest on practice credits.
+// lands, a draw without a position, a guest on practice credits, and the wheel sized to its
+// frame among the app's own bands, again once the table is left mid-spin and reopened.
 #include "App/AppRoot.h"
 #include "App/GameScreenRegistry.h"
 #include "GameKit/Demo/DemoPlay.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,39 @@ protected:
     AppFixture app{RoundOptions()};
     CarTable table{app};
 };
+
+// The stage's rows span its width inside the app's bands as they do alone: the wheel is as big
+// as its frame allows, the peer rail and the trends run the frame's width. Again after the table
+// is left mid-spin and opened anew.
+TEST_F(CarRouletteFlow, TheWheelFillsItsFrameOnceOpenAndOnceReopenedMidSpin)
+{
+    const auto expectFitted = [&](const char* when) {
+        Platform::Ui::Element* frame = app.Find("wheel-frame");
+        Platform::Ui::Element* stack = app.Find("wheel-stack");
+        Platform::Ui::Element* rail = app.Find("pulse-rail");
+        Platform::Ui::Element* mini = app.Find("history-mini");
+        ASSERT_TRUE(frame && stack && rail && mini && mini->Parent()) << when;
+        const Platform::Ui::Rect box = frame->Layout();
+        const float side = std::min(box.Width, box.Height);
+        EXPECT_GT(side, 200.0f) << when << ": the frame takes the stage's room";
+        EXPECT_NEAR(stack->Layout().Width, side, 1.0f) << when;
+        EXPECT_NEAR(stack->Layout().Height, side, 1.0f) << when;
+        EXPECT_NEAR(rail->Layout().Width, box.Width, 1.0f) << when;
+        EXPECT_NEAR(mini->Parent()->Layout().Width, box.Width, 1.0f) << when;
+    };
+    app.Frames(3);
+    expectFitted("opened");
+
+    ASSERT_TRUE(app.WaitFor([&] { return app.TextOf("countdown-label") == "SPINNING"; }, kRoundBound));
+    GameScreenRegistry::Close();
+    app.Frames(3);
+    ASSERT_EQ(app.Find("car-root"), nullptr);
+    ASSERT_TRUE(table.Open());
+    app.Frames(3);
+    expectFitted("reopened");
+    ASSERT_TRUE(table.FreshRound()) << "the reopened table plays on";
+    ASSERT_TRUE(table.Stake("coupe", "\u20b9100.00"));
+}
 
 TEST_F(CarRouletteFlow, AWinAndALossLandAndSettleAsTheServerPays)
 {
