@@ -16,6 +16,7 @@ const OPTION_TABLE = {
   drawnMs: { type: 'int', default: 1000, help: 'round phase "drawn"' },
   settledMs: { type: 'int', default: 2000, help: 'round phase "settled", until the next round opens' },
   dealCutMs: { type: 'int', default: 2000, help: 'Andar Bahar stays drawn this long for the joker, plus --deal-card-ms per dealt card (0 under --phase-ms)' },
+  wheelLandMs: { type: 'int', default: 3000, help: 'Spin Wheel, Car Roulette and Animal Roulette stay drawn at least this long while the wheel lands (0 under --phase-ms)' },
   kenoCallMs: { type: 'int', default: 4000, help: 'keno stays drawn at least this long while the client calls its twenty balls (0 under --phase-ms)' },
   dealCardMs: { type: 'int', default: 75, help: 'Andar Bahar\'s drawn phase per dealt card (0 under --phase-ms)' },
   baccaratBeatMs: { type: 'int', default: 800, help: 'baccarat stays drawn four of these for the first four cards, plus one and --baccarat-squeeze-ms per third card (0 under --phase-ms)' },
@@ -126,7 +127,7 @@ export function parseOptions(argv = [], env = {}) {
   if (out.phaseMs > 0) {
     for (const phase of PHASES) if (!explicit.has(phase)) out[phase] = out.phaseMs;
     // Quick rounds deal at once unless a pace is asked for.
-    for (const pace of ['dealCutMs', 'dealCardMs', 'kenoCallMs', 'baccaratBeatMs', 'baccaratSqueezeMs']) if (!explicit.has(pace)) out[pace] = 0;
+    for (const pace of ['dealCutMs', 'dealCardMs', 'kenoCallMs', 'wheelLandMs', 'baccaratBeatMs', 'baccaratSqueezeMs']) if (!explicit.has(pace)) out[pace] = 0;
   }
   return out;
 }

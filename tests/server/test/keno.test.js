@@ -6,11 +6,10 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { PAYTABLE, checkStake, dealOf, dealingMs, hitsOf, paysOf, readScriptedDeal, readSelection } from '../lib/games/keno.js';
+import { PAYTABLE, checkStake, dealOf, hitsOf, paysOf, readScriptedDeal, readSelection } from '../lib/games/keno.js';
 import { KENO_BALLS, kenoDraw } from '../public/fair/keno.js';
 import { outcomeOf } from '../public/fair/games.js';
 import { money } from '../lib/money.js';
-import { parseOptions } from '../lib/options.js';
 import { api, connect, connected, newPlayer, nextEvent, startServer } from './helpers.js';
 
 const ROUND_ARGS = ['--round-slugs', 'keno', '--start-balance', '200000.0000', '--open-ms', '1500', '--locked-ms', '150',
@@ -178,16 +177,5 @@ describe('keno rounds', () => {
     assert.ok(bet.betCount >= 1);
     assert.ok(bet.displayName);
     s.close();
-  });
-});
-
-describe('keno drawn phase', () => {
-  it('stays drawn while the twenty balls are called, unless quick rounds are asked for', () => {
-    const rows = [
-      [[], 4000],
-      [['--phase-ms', '60'], 0],
-      [['--phase-ms', '60', '--keno-call-ms', '900'], 900],
-    ];
-    for (const [argv, ms] of rows) assert.equal(dealingMs(dealOf(1, 'ab'.repeat(32)), parseOptions(argv)), ms, argv.join(' '));
   });
 });

@@ -6,6 +6,7 @@ import { ApiError } from '../errors.js';
 import { roundStream } from './fairness.js';
 import { ANIMAL_GROUP, ANIMAL_RING, animalAt, animalDraw } from '../../public/fair/animal.js';
 
+export { wheelLandingMs as dealingMs } from './wheelland.js';
 export const SLUG = 'animal_roulette';
 
 // Payout multipliers in hundredths, the stake included. An animal on c of the 60 segments returns

@@ -6,6 +6,7 @@ import { ApiError } from '../errors.js';
 import { roundStream } from './fairness.js';
 import { CAR_RING, carRouletteSpin } from '../../public/fair/carroulette.js';
 
+export { wheelLandingMs as dealingMs } from './wheelland.js';
 export const SLUG = 'car_roulette';
 
 /** The classes in the client's board order. */

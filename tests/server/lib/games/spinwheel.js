@@ -7,6 +7,7 @@ import { ApiError } from '../errors.js';
 import { roundStream } from './fairness.js';
 import { SPIN_WHEEL_POSITIONS, SPIN_WHEEL_RIMS, SPIN_WHEEL_RINGS, spinWheelDraw, spinWheelTiers } from '../../public/fair/spinwheel.js';
 
+export { wheelLandingMs as dealingMs } from './wheelland.js';
 export const SLUG = 'spin_wheel';
 export const RINGS = SPIN_WHEEL_RINGS;
 const RING_SET = new Set(RINGS);
