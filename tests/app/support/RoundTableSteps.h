@@ -23,17 +23,20 @@ enum class WinsFeed
 };
 
 // The development server for one shared-round table: its phases in ms and its bots; with the
-// wins feed off the flows count only the table's own events.
+// wins feed off the flows count only the table's own events. The phases are exactly those given:
+// no hold of the drawn phase for a wheel's landing or keno's call.
 inline std::vector<std::string> SharedRoundServer(const std::string& slug, int openMs, int lockedMs,
                                                   int drawnMs, int settledMs, int bots,
                                                   WinsFeed feed = WinsFeed::Off)
 {
-    std::vector<std::string> options = {"--round-slugs", slug,
-                                        "--open-ms",     std::to_string(openMs),
-                                        "--locked-ms",   std::to_string(lockedMs),
-                                        "--drawn-ms",    std::to_string(drawnMs),
-                                        "--settled-ms",  std::to_string(settledMs),
-                                        "--card-bots",   std::to_string(bots)};
+    std::vector<std::string> options = {"--round-slugs",   slug,
+                                        "--open-ms",       std::to_string(openMs),
+                                        "--locked-ms",     std::to_string(lockedMs),
+                                        "--drawn-ms",      std::to_string(drawnMs),
+                                        "--settled-ms",    std::to_string(settledMs),
+                                        "--card-bots",     std::to_string(bots),
+                                        "--wheel-land-ms", "0",
+                                        "--keno-call-ms",  "0"};
     if (feed == WinsFeed::Off) options.insert(options.end(), {"--feed-bot-ms", "0"});
     return options;
 }
