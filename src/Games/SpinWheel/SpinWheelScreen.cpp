@@ -48,9 +48,10 @@ constexpr std::array<std::string_view, 4> kVerdictClasses{"is-staked", "is-won",
 constexpr std::string_view kNoResult = "\u2014";
 constexpr std::string_view kMetaSeparator = "  \u00b7  ";
 
-// The bands innermost first: calm, steady, wild.
+// The bands innermost first: calm, steady, wild. The wild pockets stop at the bezel's inner lip:
+// the gilt rim covers the rest, and a mark or glaze drawn past the lip would sit on the rim.
 constexpr std::array<std::pair<float, float>, SpinRings::kRingCount> kBandRadii{
-    {{0.50f, 0.64f}, {0.68f, 0.82f}, {0.86f, 1.00f}}};
+    {{0.50f, 0.64f}, {0.68f, 0.82f}, {0.86f, Wheels::WheelElement::ChromeRimLip}}};
 
 std::string Upper(std::string_view text)
 {
@@ -454,6 +455,7 @@ void SpinWheelScreen::SelectRing(int ring)
             bands[i].Pips = selected ? SpinRings::RimPips(static_cast<int>(i)) : std::vector<int>{};
         }
         _wheel->SetBands(std::move(bands));
+        if (_wheel->HasClass("is-landed")) LightLandedPocket();
     }
     RenderHistory();
     RenderBetButton();

@@ -198,6 +198,7 @@ private:
     void ShowRestingExample();
     void ClearExampleMarks();
     void ClearStamp();
+    void LightLandedPocket();
 
     FeedFactory _feedFactory;
     Client::Framework::GameContext _context;

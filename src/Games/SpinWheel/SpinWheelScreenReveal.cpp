@@ -119,6 +119,7 @@ void SpinWheelScreen::Reveal(const SpinOutcome& outcome, uint64_t generation)
     }
     if (_wheel) {
         _wheel->EnableClass(kLanded, onWheel);
+        if (onWheel) LightLandedPocket();
         _wheel->Repaint();
     }
     _context.Feel().StopLoop();
@@ -335,6 +336,17 @@ void SpinWheelScreen::ShowLastOrExample()
     _wheel->ClearRecalls();
     _wheel->Recall(SpinRings::kRingCount - 1, _lastPosition);
     RenderHub("LAST SPIN", _lastPosition, false);
+}
+
+// Every ring's landed pocket is outlined; the selected ring's also takes the glaze, so it reads
+// as the lit one.
+void SpinWheelScreen::LightLandedPocket()
+{
+    const auto& bands = _wheel->Bands();
+    if (static_cast<std::size_t>(_selectedRing) >= bands.size()) return;
+    const int marked = bands[static_cast<std::size_t>(_selectedRing)].Marked;
+    _wheel->ClearRecalls();
+    if (marked != Wheels::WheelBand::None) _wheel->Recall(_selectedRing, marked);
 }
 
 void SpinWheelScreen::ShowRestingExample()

@@ -101,6 +101,22 @@ struct Table
         Tap("slip-action");
         Feed->Accept(Feed->Bets.size() - 1, Client::Feel::Money::ToWire(Game->Stake()), balance);
     }
+    // The wheel may bleed past its frame, never past the window nor onto the stamp and the ring
+    // rail, and its pointer stays below the phase bar.
+    void CheckHeldByTheStage(const WindowSize& size)
+    {
+        auto& root = Screen.Root();
+        const auto stack = root.Q<Platform::Ui::Element>("wheel-stack")->WorldBound();
+        const auto pointer = root.Q<Platform::Ui::Element>("pointer")->WorldBound();
+        const auto strip = root.Q<Platform::Ui::Element>("wheel-strip")->WorldBound();
+        const auto rail = root.Q<Platform::Ui::Element>("ring-board")->WorldBound();
+        const auto bar = root.Q<Platform::Ui::Element>("countdown-bar")->WorldBound();
+        EXPECT_GE(stack.X, 0.0f);
+        EXPECT_LE(stack.X + stack.Width, static_cast<float>(size.Width));
+        EXPECT_LE(stack.Y + stack.Height, strip.Y);
+        EXPECT_LE(strip.Y + strip.Height, rail.Y);
+        EXPECT_GE(pointer.Y, bar.Y + bar.Height);
+    }
     void CheckReference(const std::string& file)
     {
         Screen.Save(file);
@@ -170,6 +186,7 @@ TEST_P(SpinWheelCapture, LooksAsItsReference)
         EXPECT_EQ(table.Text("hub-pos"), "26");
         EXPECT_EQ(table.Text("ring-result-wild"), "12.00\u00d7");
     }
+    table.CheckHeldByTheStage(row.Size);
     table.CheckReference(row.File);
 }
 

@@ -322,10 +322,18 @@ TEST(SpinReveal, LandsOnTheDrawnPositionAndReadsEachRingsTier)
     world.Draw(23, "calm_5", "steady_1", "wild_0");
     EXPECT_EQ(world.Text("countdown-label"), "LANDING");
     EXPECT_EQ(world.Text("hub-pos"), "\u2014");
-    for (int ring = 0; ring < 3; ++ring)
-        EXPECT_EQ(world.Screen->Wheel()->Bands()[static_cast<std::size_t>(ring)].Marked, 23);
+    for (int ring = 0; ring < 3; ++ring) {
+        const auto& band = world.Screen->Wheel()->Bands()[static_cast<std::size_t>(ring)];
+        EXPECT_EQ(band.Marked, 23);
+        EXPECT_EQ(band.Recalled, Wheels::WheelBand::None) << "nothing is lit while the wheel turns";
+    }
     world.Advance(kRevealDoneMs);
     EXPECT_TRUE(world.Screen->Landed());
+    // Landed, the selected ring's pocket alone takes the glaze.
+    EXPECT_TRUE(world.Screen->Wheel()->HasClass("is-landed"));
+    EXPECT_EQ(world.Screen->Wheel()->Bands()[0].Recalled, 23);
+    EXPECT_EQ(world.Screen->Wheel()->Bands()[1].Recalled, Wheels::WheelBand::None);
+    EXPECT_EQ(world.Screen->Wheel()->Bands()[2].Recalled, Wheels::WheelBand::None);
     EXPECT_EQ(world.RingText(0, "spin__ring-result"), "3.50\u00d7");
     EXPECT_EQ(world.RingText(1, "spin__ring-result"), "1.50\u00d7");
     EXPECT_EQ(world.RingText(2, "spin__ring-result"), "0.00\u00d7");
@@ -482,6 +490,24 @@ TEST(SpinReveal, RestsOnTheExampleUntilTheFirstDrawThenShowsTheLastSpin)
     EXPECT_EQ(world.Screen->Wheel()->Bands()[2].Recalled, 40);
     EXPECT_EQ(world.Text("hub-mult-value"), "0.00");
     EXPECT_TRUE(world.Has("hub-mult", "is-idle"));
+}
+
+TEST(SpinReveal, TheLitPocketStaysInsideTheRimAndFollowsTheSelectedRing)
+{
+    SpinWorld world;
+    world.Mount();
+    for (const auto& band : world.Screen->Wheel()->Bands())
+        EXPECT_LE(band.OuterRatio, Wheels::WheelElement::ChromeRimLip) << "no pocket reaches under the rim";
+    world.Open(3);
+    world.Screen->PreviewLandOn(5);
+    world.Advance(3 * Testing::kRevealMs + kRevealDoneMs);
+    ASSERT_EQ(world.Screen->Wheel()->Bands()[0].Recalled, 5);
+    world.TapRing(2);
+    EXPECT_EQ(world.Screen->Wheel()->Bands()[0].Recalled, Wheels::WheelBand::None);
+    EXPECT_EQ(world.Screen->Wheel()->Bands()[2].Recalled, 5);
+    world.Lock(3);
+    for (const auto& band : world.Screen->Wheel()->Bands())
+        EXPECT_EQ(band.Recalled, Wheels::WheelBand::None) << "the lock puts the light out";
 }
 
 TEST(SpinReveal, APreviewLandsAndRevealsAPositionOutsideAnyRound)
