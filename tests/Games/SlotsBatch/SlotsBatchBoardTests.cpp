@@ -1,6 +1,8 @@
 #include "Games/SlotsBatch/SlotsBatchBoard.h"
 #include "Games/SlotsBatch/SlotsMachines.h"
 
+#include "TestNames.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

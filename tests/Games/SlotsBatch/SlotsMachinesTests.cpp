@@ -1,5 +1,7 @@
 #include "Games/SlotsBatch/SlotsMachines.h"
 
+#include "TestNames.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -54,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                    5},
         LookupCase{"the crown", SlotsMachines::RanisJewels(), "CROWN", M::Crown, "CROWN", 1},
         LookupCase{"the trophy", SlotsMachines::SuperOverSpins(), "TROPHY", M::Trophy, "TROPHY", 1},
-        LookupCase{"the rocket", SlotsMachines::DiwaliRockets(), "ROCKET", M::Rocket, "ROCKET", 1}));
+        LookupCase{"the rocket", SlotsMachines::DiwaliRockets(), "ROCKET", M::Rocket, "ROCKET", 1}),
+    TestNames::From(&LookupCase::Why));
 
 TEST(SlotsMachineTest, GroupKeysAreWireKeysNotLabels)
 {
@@ -108,7 +111,8 @@ TEST_P(SlotsCatalogueRowTest, RowHoldsTogether)
     EXPECT_EQ(m.Slug.rfind("slots_", 0), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, SlotsCatalogueRowTest, ::testing::ValuesIn(SlotsMachines::All()));
+INSTANTIATE_TEST_SUITE_P(Catalogue, SlotsCatalogueRowTest, ::testing::ValuesIn(SlotsMachines::All()),
+                         TestNames::From([](const SlotsMachine* m) { return m->Slug; }));
 
 TEST(SlotsCatalogueTest, DiwaliBonusShape)
 {
