@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace Casino::Games::SlotsLantern {
@@ -91,6 +93,10 @@ struct RailCase
     float BulbRadius;
     float InnerRadius;
 };
+void PrintTo(const RailCase& c, std::ostream* os)
+{
+    *os << c.Why;
+}
 
 class SlotsCabinetShellRails : public ::testing::TestWithParam<RailCase>
 {
@@ -142,6 +148,10 @@ struct GlowCase
     size_t PerimeterGlows; // round the cabinet
     float Brightest;       // the strongest bulb bloom
 };
+void PrintTo(const GlowCase& c, std::ostream* os)
+{
+    *os << c.Why;
+}
 
 class SlotsCabinetShellGlow : public ::testing::TestWithParam<GlowCase>
 {
@@ -235,6 +245,10 @@ struct BlankCase
     std::string_view ShellVariant;
     bool NoCabinet;
 };
+void PrintTo(const BlankCase& c, std::ostream* os)
+{
+    *os << c.Why;
+}
 
 class SlotsCabinetShellBlank : public ::testing::TestWithParam<BlankCase>
 {
