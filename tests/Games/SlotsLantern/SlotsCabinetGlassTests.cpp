@@ -295,6 +295,24 @@ TEST(SlotsControlGlossTest, TakesTheButtonsCornersAlsoAfterItResizes)
     EXPECT_EQ(corners(), (std::array<float, 4>{20, 12, 12, 12}));
 }
 
+TEST(SlotsControlGlossTest, LetsGoOfTheButtonWhenTakenOff)
+{
+    ButtonWorld w;
+    auto gloss = SlotsControlGloss::On(w.button.get(), "sl-screen__gloss");
+    w.world.Update();
+    const auto geometry = Platform::Ui::GeometryChangedEvent::TypeId;
+    ASSERT_TRUE(w.button->HasCallbacks(geometry));
+    gloss->RemoveFromHierarchy();
+    EXPECT_FALSE(w.button->HasCallbacks(geometry));
+    gloss.reset();
+    w.button->AddClass("wide");
+    w.world.Update();
+    const auto fresh = SlotsControlGloss::On(w.button.get(), "sl-screen__gloss");
+    EXPECT_EQ(w.button->ChildCount(), 1u);
+    w.world.Update();
+    EXPECT_FLOAT_EQ(fresh->Resolved().BorderTopLeftRadius(), 20);
+}
+
 struct GlossCase
 {
     std::string Why;
