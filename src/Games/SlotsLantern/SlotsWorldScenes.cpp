@@ -100,6 +100,18 @@ void DrawSpecks(Painter2D& p, const ScenePoint& P, float stroke, float t, const 
     }
 }
 
+// The stroke from (x, 0) to (x + run, 1), only the stretch over the box's width (plus margin on
+// each side): the same pixels, without stroking the long runs off the box's sides.
+void Diagonal(Painter2D& p, const ScenePoint& P, float x, float run, float margin, const Color& col, float w)
+{
+    float from = (-margin - x) / run, to = (1.0f + margin - x) / run;
+    if (from > to) std::swap(from, to);
+    from = std::max(from, 0.0f);
+    to = std::min(to, 1.0f);
+    if (!(from < to)) return;
+    WorldInk::Line(p, P(x + run * from, from), P(x + run * to, to), col, w);
+}
+
 struct LanternInks
 {
     const Color& Key;
@@ -285,10 +297,11 @@ void SlotsWorldBackdrop::DrawVault(Painter2D& p, const ScenePoint& P, float u, f
     WorldInk::Box(p, P(0, 0), P(1, 1), Fade(ground, 0.55f));
 
     const Color lattice = Fade(structure, 0.42f);
+    const float margin = 2.0f * stroke / std::max(P.Width, 1.0f);
     for (int i = -10; i <= 16; ++i) {
         const float x = static_cast<float>(i) / 7.0f;
-        WorldInk::Line(p, P(x, 0), P(x + 10.0f / 7.0f, 1), lattice, 0.8f * stroke);
-        WorldInk::Line(p, P(x, 0), P(x - 10.0f / 7.0f, 1), lattice, 0.8f * stroke);
+        for (const float run : {10.0f / 7.0f, -10.0f / 7.0f})
+            Diagonal(p, P, x, run, margin, lattice, 0.8f * stroke);
     }
 
     const Color arcade = Fade(metal, 0.9f);

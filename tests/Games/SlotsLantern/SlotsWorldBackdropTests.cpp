@@ -331,8 +331,9 @@ TEST(SlotsWorldBackdropTest, PaintsNothingUntilKeyGroundOrStructureShowsOrWithou
 
 TEST(SlotsWorldBackdropTest, EachSceneStaysInItsBoxBarTheOverhangsItDrawsOnPurpose)
 {
-    // Fractions of the box: the rangoli sits on the bottom edge, rooflines and the outfield reach past the
-    // edges, the vault's lattice runs far out sideways, the floodlight cones spread wider than the stadium.
+    // Fractions of the box: the rangoli sits on the bottom edge, rooflines and the outfield reach past
+    // the edges, the vault's light beams lean in from outside, the floodlight cones spread wider
+    // than the stadium.
     const struct
     {
         SlotsWorld World;
@@ -340,7 +341,7 @@ TEST(SlotsWorldBackdropTest, EachSceneStaysInItsBoxBarTheOverhangsItDrawsOnPurpo
     } rows[] = {{SlotsWorld::LanternNights, -0.1f, 1.1f, -0.01f, 1.06f},
                 {SlotsWorld::Volt77, -0.05f, 1.05f, 0.0f, 1.0f},
                 {SlotsWorld::FruitBazaar, 0.0f, 1.0f, 0.0f, 1.0f},
-                {SlotsWorld::RanisJewels, -2.9f, 3.72f, -0.03f, 1.03f},
+                {SlotsWorld::RanisJewels, -0.76f, 1.41f, -0.03f, 1.03f},
                 {SlotsWorld::SuperOver, -0.29f, 1.29f, 0.0f, 1.03f},
                 {SlotsWorld::DiwaliRockets, -0.01f, 1.01f, 0.0f, 1.004f}};
     for (const auto& row : rows)
@@ -430,6 +431,14 @@ TEST(SlotsWorldBackdropTest, LandmarksSitWhereEachSceneFramesThem)
         {SlotsWorld::FruitBazaar, "right post", Shape::Line, MetalInk, At(0.955f, 0.11f), At(0.955f, 0.92f),
          2.2f * Stroke},
         {SlotsWorld::RanisJewels, "chandelier ring", Shape::Ring, MetalInk, At(0.5f, 0.13f), {}, 0.035f * U},
+        // Stroked over the box's width only, two strokes past each side.
+        {SlotsWorld::RanisJewels,
+         "lattice from the top-left corner",
+         Shape::Line,
+         StructureInk,
+         At(0, 0),
+         {W + 2 * Stroke, (1 + 2 * Stroke / W) * 0.7f * H},
+         0.8f * Stroke},
         {SlotsWorld::RanisJewels, "chain", Shape::Line, MetalInk, At(0.5f, 0), At(0.5f, 0.13f), Stroke},
         {SlotsWorld::SuperOver, "first floodlight", Shape::Disc, KeyInk, At(0.07f, 0.03f), {}, 0.045f * U},
         {SlotsWorld::SuperOver, "last floodlight", Shape::Disc, KeyInk, At(0.93f, 0.03f), {}, 0.045f * U},
