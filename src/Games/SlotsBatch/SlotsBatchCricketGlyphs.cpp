@@ -93,6 +93,11 @@ void Gloves(const SlotsBatchGlyphPen& pen)
         .StrokeClosed();
     pen.Line({0.44f, 0.3f}, {0.44f, 0.74f});
     pen.Line({0.6f, 0.36f}, {0.6f, 0.76f});
+    // The thumb, raised off the mitt's left side: without it the mitt reads as a chef's hat.
+    pen.From({0.25f, 0.68f})
+        .CurveTo({0.12f, 0.64f}, {0.04f, 0.46f}, {0.08f, 0.36f})
+        .CurveTo({0.11f, 0.29f}, {0.2f, 0.33f}, {0.25f, 0.45f})
+        .Stroke();
     pen.FillRect(0.3f, 0.8f, 0.76f, 0.94f);
 }
 

@@ -60,9 +60,11 @@ void Guava(const SlotsBatchGlyphPen& pen)
 
 void Banana(const SlotsBatchGlyphPen& pen)
 {
+    // The inner curve keeps well inside the outer one: a thinner crescent reads as a chilli or a
+    // claw, and at strip size as a hairline.
     pen.From({0.16f, 0.24f})
         .CurveTo({0.2f, 0.7f}, {0.52f, 0.92f}, {0.9f, 0.8f})
-        .CurveTo({0.62f, 0.84f}, {0.34f, 0.62f}, {0.3f, 0.22f})
+        .CurveTo({0.6f, 0.7f}, {0.4f, 0.52f}, {0.3f, 0.22f})
         .Fill();
     pen.Line({0.23f, 0.22f}, {0.2f, 0.08f});
 }

@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GlyphRow{SlotsBatchMark::Helmet, "FFSSSS", {0.14f, 0.18f, 0.98f, 0.86f}},
                       GlyphRow{SlotsBatchMark::Ball, "SSSSS", {0.14f, 0.14f, 0.86f, 0.86f}},
                       GlyphRow{SlotsBatchMark::Stumps, "FFFFF", {0.16f, 0.18f, 0.84f, 0.94f}},
-                      GlyphRow{SlotsBatchMark::Gloves, "SSSF", {0.22f, 0.16f, 0.86f, 0.94f}},
+                      // The glove carries a thumb.
+                      GlyphRow{SlotsBatchMark::Gloves, "SSSSF", {0.04f, 0.16f, 0.86f, 0.94f}},
                       GlyphRow{SlotsBatchMark::Rocket, "FFFS", {0.16f, 0.04f, 0.84f, 0.96f}},
                       GlyphRow{SlotsBatchMark::Anar, "FSSSFFF", {0.1f, 0.02f, 0.9f, 0.94f}},
                       GlyphRow{SlotsBatchMark::Chakra, "SSSSSSS", {0.14f, 0.14f, 0.86f, 0.86f}},
