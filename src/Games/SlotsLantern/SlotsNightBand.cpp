@@ -1,6 +1,7 @@
 #include "Games/SlotsLantern/SlotsNightBand.h"
 
 #include "Feel/Depth/DepthMesh.h"
+#include "GameArt/Shared/ArtResize.h"
 #include "Games/SlotsLantern/SlotsBoxMap.h"
 #include "Games/SlotsLantern/SlotsInks.h"
 #include "Games/SlotsLantern/SlotsWorld.h"
@@ -23,8 +24,6 @@ using Platform::Ui::Vec2;
 namespace {
 
 constexpr float kTwoPi = 6.28318f;
-// A settling layout moves the band by fractions of a pixel; only a whole pixel repaints it.
-constexpr float kResizeStep = 1.0f;
 constexpr float kOddLanternSize = 0.76f;
 
 bool Drawable(const Rect& box)
@@ -41,13 +40,10 @@ SlotsNightBand::SlotsNightBand(std::string_view className)
     Platform::Ui::PaintedElement::FillParent(Style());
     SetPickingMode(Platform::Ui::PickingMode::Ignore);
     AddPaintCallback([this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    // FIXME: the panel marks a resized element for repaint itself before this handler runs, so
+    // the whole-pixel gate saves a recording only once the platform leaves that to the element.
     RegisterCallback<Platform::Ui::GeometryChangedEvent>([this](Platform::Ui::GeometryChangedEvent& event) {
-        const Rect now = event.NewRect;
-        if (!(std::abs(now.Width - _lastSize.X) >= kResizeStep) &&
-            !(std::abs(now.Height - _lastSize.Y) >= kResizeStep))
-            return;
-        _lastSize = {now.Width, now.Height};
-        MarkDirtyRepaint();
+        if (Shared::ResizedEnough(_lastSize, event.NewRect)) MarkDirtyRepaint();
     });
     RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
         [this](Platform::Ui::CustomStyleResolvedEvent& event) {
