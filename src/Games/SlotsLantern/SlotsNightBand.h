@@ -46,6 +46,7 @@ public:
     void Flare(Client::Feel::HeatTier tier);
     [[nodiscard]] bool Animated() const { return _clock.Animated; }
     void SetAnimated(bool animated) { _clock.Animated = animated; }
+    [[nodiscard]] const SlotsLitClock& Clock() const { return _clock; }
 
     // The wire's height (fraction of the band) at horizontal fraction t: the vertical profile of
     // its curve, with the curve's parameter taken as the horizontal fraction.

@@ -44,6 +44,7 @@ public:
     void Flare(Client::Feel::HeatTier tier);
     [[nodiscard]] bool Animated() const { return _clock.Animated; }
     void SetAnimated(bool animated) { _clock.Animated = animated; }
+    [[nodiscard]] const SlotsLitClock& Clock() const { return _clock; }
 
     // The painters, one per world (SlotsWorldFramePainters.cpp).
     static void Hooks(Platform::Ui::Painter2D& p, const Scene& s);
