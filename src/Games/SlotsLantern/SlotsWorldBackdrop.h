@@ -62,6 +62,7 @@ public:
     void OnGeometry(const Platform::Ui::Rect& newRect);
 
     [[nodiscard]] float Time() const { return _clock.Time(); }
+    [[nodiscard]] const SlotsLitClock& Clock() const { return _clock; }
     [[nodiscard]] float FlareLevel() const { return _clock.FlareLevel(); }
     [[nodiscard]] float ChargeLevel() const { return _clock.ChargeLevel(); }
     // The brightness factor of the lights: 1 at rest, up to 2.4 with a full charge and flare.
