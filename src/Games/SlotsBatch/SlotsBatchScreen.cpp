@@ -145,6 +145,7 @@ void SlotsBatchScreen::OnEnable()
     _machine = &Machine();
     _freq = SlotsBatchFrequencies::For(*_machine);
     Build(*root);
+    _bound = true;
     SetReducedMotion(false);
     _motion->ResolveWhenReady(_life.Bind([this] { StartTable(); }));
 }
@@ -161,6 +162,7 @@ void SlotsBatchScreen::OnDisable()
     _slip.reset();
     _state = SlotsBatchState::Idle;
     _started = false;
+    _bound = false;
 }
 
 void SlotsBatchScreen::Update()
@@ -170,8 +172,15 @@ void SlotsBatchScreen::Update()
 
 void SlotsBatchScreen::Frame(float dt)
 {
-    if (!_started) return;
+    if (!_bound) return;
+    _cabinet.Advance(dt);
     _reels.Frame(dt);
+}
+
+void SlotsBatchScreen::SetReducedMotion(bool on)
+{
+    InstantTableScreen::SetReducedMotion(on);
+    _cabinet.SetAnimated(!on);
 }
 
 void SlotsBatchScreen::Build(Element& root)
@@ -186,6 +195,7 @@ void SlotsBatchScreen::Build(Element& root)
     // The empty line is the layout's own label, kept aside while chips stand in its place.
     if (Element* empty = Find("run-empty")) _runEmpty = empty->Self();
 
+    MountCabinet();
     _motion = std::make_shared<Client::Feel::MotionTokens>(_root.get());
     _ladder = std::make_unique<Client::Feel::CelebrationLadder>(Find("sparks"), Find("wash"), _motion);
     _ladder->PlayThrough(_context.Feedback);
@@ -202,6 +212,19 @@ void SlotsBatchScreen::Build(Element& root)
     _slip->CanChange = [this] { return _state != SlotsBatchState::Spinning; };
     Wire();
     RenderSlip();
+}
+
+void SlotsBatchScreen::MountCabinet()
+{
+    SlotsLantern::SlotsCabinetHosts hosts;
+    hosts.Stage = _root->Q<Element>({}, "sl-screen__stage");
+    hosts.Cabinet = Find("cabinet");
+    hosts.Marquee = Find("marquee");
+    hosts.SpinButton = Find("slip-action");
+    for (std::string_view name : {"slip-minus", "slip-plus"})
+        if (Element* control = Find(name)) hosts.Controls.push_back(control);
+    hosts.QuickHost = _root->Q<Element>({}, "betslip__quick");
+    _cabinet.Mount(_machine->World, hosts);
 }
 
 void SlotsBatchScreen::Wire()

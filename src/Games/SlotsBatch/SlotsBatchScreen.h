@@ -9,6 +9,7 @@
 #include "Games/SlotsBatch/SlotsBatchBoard.h"
 #include "Games/SlotsBatch/SlotsBatchRecords.h"
 #include "Games/SlotsBatch/SlotsMachines.h"
+#include "Games/SlotsLantern/SlotsCabinet.h"
 #include "Games/SlotsLantern/SlotsReelBank.h"
 #include "Platform/Async/Event.h"
 #include "Platform/Async/Lifetime.h"
@@ -99,6 +100,10 @@ public:
     [[nodiscard]] bool Started() const { return _started; }
     [[nodiscard]] const SlotsBatchFrequencies& Frequencies() const { return _freq; }
     [[nodiscard]] const SlotsLantern::SlotsReelBank& Reels() const { return _reels; }
+    [[nodiscard]] const SlotsLantern::SlotsCabinet& Cabinet() const { return _cabinet; }
+
+    // "reduce-motion" on the root, and the cabinet's lit layers held still.
+    void SetReducedMotion(bool on);
 
     // The stake controls come here; ignored while Spinning.
     void SetStake(const Platform::Decimal& value);
@@ -122,6 +127,7 @@ private:
     void Build(Platform::Ui::Element& root);
     void Wire();
     void StartTable();
+    void MountCabinet();
     void BuildReels();
     void PaintCell(Platform::Ui::Element& cell, Platform::Ui::Label& face,
                    std::optional<std::string_view> key);
@@ -188,12 +194,15 @@ private:
     uint64_t _spin = 0;
     SlotsBatchResult _result;
     bool _started = false;
+    // From enabling to disabling: frames reach the screen only then.
+    bool _bound = false;
 
     std::shared_ptr<Client::Feel::MotionTokens> _motion;
     std::unique_ptr<Client::Feel::CelebrationLadder> _ladder;
     std::unique_ptr<Client::Framework::StakeSlip> _slip;
     std::unique_ptr<Client::Framework::BalanceWatch> _wallet;
     SlotsLantern::SlotsReelBank _reels;
+    SlotsLantern::SlotsCabinet _cabinet;
     std::vector<Platform::Subscription> _clicks;
     std::shared_ptr<Platform::Ui::Element> _runEmpty;
     // A spin's many repaints touch a face's class list only when its symbol changes.

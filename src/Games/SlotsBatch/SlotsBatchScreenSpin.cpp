@@ -138,6 +138,7 @@ void SlotsBatchScreen::OnSpin()
 
 void SlotsBatchScreen::Arm()
 {
+    _cabinet.Charge();
     Element* cabinet = Find("cabinet");
     if (cabinet == nullptr) return;
     cabinet->AddClass(kArming);
@@ -408,6 +409,7 @@ void SlotsBatchScreen::Celebrate(HeatTier tier)
     default:
         break;
     }
+    _cabinet.Flare(tier);
 }
 
 void SlotsBatchScreen::SetStatus(std::string_view text, std::string_view modifier)

@@ -6,6 +6,8 @@
 
 #include "Feel/Money/Money.h"
 #include "Feel/Sound/GameSound.h"
+#include "Games/SlotsLantern/SlotsCabinetShell.h"
+#include "Games/SlotsLantern/SlotsWorldBackdrop.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "TestNames.h"
 
@@ -94,6 +96,28 @@ TEST_F(VoltScreen, TheSocialRailNamesThisMachinesFirstWinOrSaysThereIsNone)
     ASSERT_TRUE(client->PendingWins) << "a settled spin asks again";
     std::exchange(client->PendingWins, nullptr)({other});
     EXPECT_EQ(Text("social-text"), "No win on this machine in the feed yet.");
+}
+
+TEST_F(VoltScreen, TheCabinetIsMountedInTheMachinesWorldAndFollowsReducedMotion)
+{
+    Open();
+    const SlotsLantern::SlotsCabinet& cabinet = screen->Cabinet();
+    ASSERT_TRUE(cabinet.Mounted());
+    EXPECT_NE(cabinet.Shell(), nullptr);
+    EXPECT_NE(cabinet.Marquee(), nullptr);
+    EXPECT_NE(cabinet.Frame(), nullptr);
+    EXPECT_EQ(cabinet.NightBand(), nullptr) << "the lantern's own";
+    EXPECT_EQ(cabinet.Drum(), nullptr) << "the lantern's own";
+    EXPECT_TRUE(cabinet.Backdrop()->HasClass("sl-world--volt77"));
+    EXPECT_TRUE(cabinet.Shell()->Animated());
+    screen->SetReducedMotion(true);
+    EXPECT_TRUE(Root()->HasClass("reduce-motion"));
+    EXPECT_FALSE(cabinet.Shell()->Animated());
+    EXPECT_FALSE(cabinet.Backdrop()->Animated());
+    // A paying spin charges, then flares the lit layers.
+    screen->SetReducedMotion(false);
+    Play(Spun(Machine(), "6", "600.0000"));
+    EXPECT_GT(cabinet.Backdrop()->FlareLevel(), 0.0f);
 }
 
 TEST_F(VoltScreen, TheInfoPanelOpensAndCloses)
