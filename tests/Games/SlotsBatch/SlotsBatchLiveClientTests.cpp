@@ -187,6 +187,12 @@ TEST_F(SlotsBatchClientWire, AMissingOrMalformedOutcomeIsASuccessWithNothingToSh
     EXPECT_TRUE(bare.Window.empty());
     EXPECT_TRUE(bare.Lines.empty());
     EXPECT_EQ(bare.Balance, "5.0000");
+
+    // A reply that names no balance leaves the shown one as it was: it is never read as zero.
+    results.clear();
+    const SlotsBatchResult unnamed = Spin(R"({"betId":11,"status":"lost","outcome":{}})");
+    EXPECT_FALSE(unnamed.Failed());
+    EXPECT_TRUE(unnamed.Balance.empty());
 }
 
 class SlotsBatchBetRefused
