@@ -6,6 +6,7 @@
 
 #include "Feel/Money/Money.h"
 #include "Feel/Sound/GameSound.h"
+#include "GameKit/Framework/FakeDemoView.h"
 #include "Games/SlotsLantern/SlotsCabinetShell.h"
 #include "Games/SlotsLantern/SlotsWorldBackdrop.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -504,6 +505,40 @@ TEST_F(VoltScreen, NothingReachesTheScreenAfterItIsDisabled)
     Run(RevealMs() + Schedule().ContinueAt() + 4 * LineStepMs());
     EXPECT_TRUE(screen->Run().empty());
     EXPECT_NE(screen->State(), SlotsBatchState::Settled);
+}
+
+// ---- demo play
+
+class VoltDemo : public VoltScreen
+{
+protected:
+    VoltDemo()
+    {
+        demo->Credits = Decimal(50);
+        context.Demo = demo;
+    }
+    std::shared_ptr<Client::Framework::Testing::FakeDemoView> demo =
+        std::make_shared<Client::Framework::Testing::FakeDemoView>();
+};
+
+TEST_F(VoltDemo, PlaysOnPracticeCreditsAndNotesItsRunsOutAndWins)
+{
+    Open();
+    EXPECT_TRUE(Root()->HasClass("is-demo"));
+    EXPECT_EQ(Text("slip-action-label"), "PRACTICE SPIN");
+    EXPECT_EQ(screen->Balance(), Decimal(50)) << "the credits, not the wallet";
+    EXPECT_FALSE(client->PendingBalance) << "no wallet read in demo play";
+    screen->SetStake(Decimal(100));
+    EXPECT_EQ(screen->Stake(), Decimal(50)) << "the credits cap the stake";
+    demo->Push(Decimal(5));
+    Press("slip-action");
+    EXPECT_FALSE(client->PendingBet);
+    EXPECT_EQ(demo->OutOfCredits, 1);
+    demo->Push(Decimal(500));
+    Play(Spun(Machine(), "3", "150.0000", "600.0000"));
+    ASSERT_EQ(demo->Wins.size(), 1U);
+    EXPECT_EQ(demo->Wins[0].first, Decimal(3));
+    EXPECT_EQ(*demo->Holds, 0) << "the shown credits are let go at the verdict";
 }
 
 // ---- Diwali's free spins
