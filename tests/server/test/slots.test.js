@@ -280,21 +280,37 @@ describe('slot controls', () => {
 
   it('holds the next spin\'s reply and fails balance reads on demand', async () => {
     const p = await newPlayer(base, 'slothold');
-    const start = await balanceOf(p);
-    const held = await control({ slug: 'slots_lantern', stops: [0, 1, 2], holdMs: 1500 });
-    assert.deepEqual(held.body, { slug: 'slots_lantern', next: { stops: [0, 1, 2] }, holdMs: 1500 });
-    const pending = spin(p, 'slots_lantern');
-    // While the reply is held the bet has not been taken: the wallet still reads as before.
-    assert.equal(await balanceOf(p), start);
-    const r = await pending;
-    assert.equal(r.status, 200);
-    assert.deepEqual(r.body.outcome.stops, [0, 1, 2]);
-    assert.equal(Number(await balanceOf(p)), Number(start) - 10 + Number(r.body.payout));
-
-    assert.equal((await control({ failBalance: 2 })).status, 200);
-    const reads = [];
-    for (let i = 0; i < 3; i++) reads.push((await api(base, 'GET', '/wallet/balance', { token: p.accessToken })).status);
-    assert.deepEqual(reads, [503, 503, 200]);
+    const open = await api(base, 'POST', '/demo/session', { body: {} });
+    const headers = { 'x-demo-session': open.body.sessionId };
+    const ways = [
+      // demo, place the spin, read the balance
+      [false, () => spin(p, 'slots_lantern'), async () => balanceOf(p)],
+      [true, () => api(base, 'POST', '/demo/games/slots_lantern/bet', { headers, body: { stake: '10.0000' } }),
+        async () => (await api(base, 'GET', '/demo/session', { headers })).body.credits.demoCredits],
+    ];
+    for (const [demo, place, read] of ways) {
+      const start = await read();
+      const held = await control({ slug: 'slots_lantern', stops: [0, 1, 2], holdMs: 2500, demo });
+      assert.deepEqual(held.body, { slug: 'slots_lantern', next: { stops: [0, 1, 2] }, holdMs: 2500 });
+      const pending = place();
+      // While the reply is held the bet has not been taken: the balance still reads as before.
+      assert.equal(await read(), start, `demo ${demo}`);
+      const r = await pending;
+      assert.equal(r.status, 200);
+      assert.deepEqual(r.body.outcome.stops, [0, 1, 2]);
+      assert.equal(Number(await read()), Number(start) - 10 + Number(r.body.payout), `demo ${demo}`);
+    }
+    const cases = [
+      // control, the read that fails
+      [{ failBalance: 2 }, () => api(base, 'GET', '/wallet/balance', { token: p.accessToken })],
+      [{ failBalance: 2, demo: true }, () => api(base, 'GET', '/demo/session', { headers: { 'x-demo-session': open.body.sessionId } })],
+    ];
+    for (const [body, read] of cases) {
+      assert.equal((await control(body)).status, 200);
+      const reads = [];
+      for (let i = 0; i < 3; i++) reads.push((await read()).status);
+      assert.deepEqual(reads, [503, 503, 200], JSON.stringify(body));
+    }
   });
 
   it('refuses a script it cannot play and clears one on demand', async () => {

@@ -172,12 +172,12 @@ export function registerControl(router, app) {
   // The slot machines' test knob: the next spin of a slug, taken once: its stops (and a trigger's
   // free-spin stops), a window key sent empty, another machine id sent, a trigger paying fewer
   // free spins; its reply held `holdMs` (on the demo route with "demo": true); the next
-  // `failBalance` balance reads refused. {"slug", "clear": true} drops the slug's script.
+  // `failBalance` balance reads refused (a demo session's reads with "demo": true). {"slug", "clear": true} drops the slug's script.
   router.post('/__control/slots', Auth.None, ({ body }) => {
     const b = body && typeof body === 'object' && !Array.isArray(body) ? body : {};
     if (b.failBalance !== undefined) {
       if (!Number.isInteger(b.failBalance) || b.failBalance < 1) throw validationError({ failBalance: ['How many balance reads fail, 1 or more.'] });
-      faults.add({ method: 'GET', path: '/wallet/balance', status: 503, count: b.failBalance });
+      faults.add({ method: 'GET', path: b.demo === true ? '/demo/session' : '/wallet/balance', status: 503, count: b.failBalance });
       if (b.slug === undefined) return { failBalance: b.failBalance };
     }
     if (!isSlots(b.slug)) throw validationError({ slug: [`One of ${SLOTS_SLUGS.join(', ')}.`] });
