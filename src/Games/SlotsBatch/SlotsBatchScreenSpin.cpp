@@ -234,7 +234,8 @@ void SlotsBatchScreen::Landed(uint64_t spin)
         if (_result.Scattered) {
             Mark("scatter", kShown, true);
             if (!_result.ScatterMultiplier.empty())
-                SetText("scatter-text", wild + " SCATTER  \u00b7  " + _result.ScatterMultiplier +
+                SetText("scatter-text", wild + " SCATTER  \u00b7  " +
+                                            Money::ToMultiplier(Parsed(_result.ScatterMultiplier)) +
                                             std::string(kMultiplierSign));
         } else {
             Mark("scatter", kShown, false);
@@ -303,7 +304,8 @@ void SlotsBatchScreen::AddLineChip(const SlotsBatchLine& line)
     name->AddClass("sl-screen__line-chip-name");
     name->SetPickingMode(PickingMode::Ignore);
     auto value = std::make_shared<Label>();
-    value->SetText(line.Multiplier + std::string(kMultiplierSign));
+    // Two decimals, as every multiplier on this screen reads: the wire sends four.
+    value->SetText(Money::ToMultiplier(Parsed(line.Multiplier)) + std::string(kMultiplierSign));
     value->AddClass("sl-screen__line-chip-value");
     value->AddClass("t-num");
     value->SetPickingMode(PickingMode::Ignore);

@@ -441,7 +441,7 @@ TEST_F(VoltScreen, ALineChipNamesItsPaylineOrLineWhenOffTheBoard)
         return static_cast<const Platform::Ui::Label*>(chips->ChildAt(chip)->ChildAt(child))->Text();
     };
     EXPECT_EQ(text(0, 0), "L5 RISING");
-    EXPECT_EQ(text(0, 1), "1.5\u00d7");
+    EXPECT_EQ(text(0, 1), "1.50\u00d7");
     EXPECT_EQ(text(1, 0), "LINE");
     EXPECT_TRUE(Has("board-MIX", "is-hit"));
     EXPECT_EQ(Text("status"), Amount("300") + " ON 2 LINES");
@@ -467,7 +467,7 @@ TEST_F(VoltScreen, LandedCellsCarryTheirSymbolsFaceClassAndTheWildItsMark)
     EXPECT_TRUE(face->HasClass("sl-sym--volt"));
     EXPECT_FALSE(face->HasClass("sl-sym--spark")) << "the class it carried before is gone";
     EXPECT_TRUE(Has("scatter", "is-shown"));
-    EXPECT_EQ(Text("scatter-text"), "VOLT BOLT SCATTER  \u00b7  2\u00d7");
+    EXPECT_EQ(Text("scatter-text"), "VOLT BOLT SCATTER  \u00b7  2.00\u00d7");
     Play(Spun(Machine()));
     EXPECT_FALSE(Has("scatter", "is-shown"));
     EXPECT_EQ(Text("scatter-text"), "VOLT BOLT ON ALL THREE REELS");
