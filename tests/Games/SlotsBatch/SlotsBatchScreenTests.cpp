@@ -7,6 +7,7 @@
 #include "Feel/Money/Money.h"
 #include "Feel/Sound/GameSound.h"
 #include "GameKit/Framework/FakeDemoView.h"
+#include "Games/SlotsBatch/SlotsBatchSymbolArt.h"
 #include "Games/SlotsLantern/SlotsCabinetShell.h"
 #include "Games/SlotsLantern/SlotsWorldBackdrop.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -72,6 +73,12 @@ TEST_F(VoltScreen, OpensOnTheMachinesRowWithItsBoardStripAndEmptyHistory)
     EXPECT_EQ(Text("scatter-label"), "A volt bolt visible on all three reels pays on top of every line. It "
                                      "needs no alignment. It lands on 27 "
                                      "spins in 8,000.");
+    // The glyphs: the scatter badge and the strip's wild are the bolt, the board's rows their marks.
+    EXPECT_EQ(SlotsBatchSymbolArt::BoundMark(*Find("scatter-glyph")), SlotsBatchMark::Bolt);
+    EXPECT_EQ(SlotsBatchSymbolArt::BoundMark(*strip->ChildAt(13)->ChildAt(1)), SlotsBatchMark::Bolt);
+    EXPECT_EQ(SlotsBatchSymbolArt::BoundMark(*strip->ChildAt(0)->ChildAt(1)), SlotsBatchMark::Fuse);
+    EXPECT_EQ(SlotsBatchSymbolArt::BoundMark(*Find("board-MIX")->ChildAt(0)), SlotsBatchMark::Group);
+    EXPECT_EQ(SlotsBatchSymbolArt::BoundMark(*Find("board-any")->ChildAt(0)), SlotsBatchMark::Sum);
     EXPECT_NE(Find("run-empty"), nullptr) << "the empty line stands in the trend";
     EXPECT_EQ(Text("run-net"), "");
     EXPECT_EQ(client->WinsAsked, 1);
