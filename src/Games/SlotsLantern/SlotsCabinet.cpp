@@ -1,7 +1,7 @@
 #include "Games/SlotsLantern/SlotsCabinet.h"
 
-#include "Games/SlotsLantern/SlotsCabinetShell.h"
 #include "Games/SlotsLantern/SlotsCabinetGlass.h"
+#include "Games/SlotsLantern/SlotsCabinetShell.h"
 #include "Games/SlotsLantern/SlotsMarqueeSign.h"
 #include "Games/SlotsLantern/SlotsNightBand.h"
 #include "Games/SlotsLantern/SlotsWorldBackdrop.h"
