@@ -15,8 +15,12 @@ using Platform::Ui::Vec2;
 
 SlotsInks SlotsInks::Of(const Platform::Ui::ResolvedStyle& style)
 {
-    return {style.Color(),          style.BackgroundTintColor(), style.BorderTopColor(),
-            style.BorderRightColor(), style.BorderBottomColor(), style.BorderLeftColor()};
+    return {style.Color(),
+            style.BackgroundTintColor(),
+            style.BorderTopColor(),
+            style.BorderRightColor(),
+            style.BorderBottomColor(),
+            style.BorderLeftColor()};
 }
 
 Color WorldInk::Fade(const Color& c, float k)
@@ -77,12 +81,14 @@ void WorldInk::Bloom(Painter2D& p, Vec2 c, float r, const Color& col, float stre
     if (!(r > 0) || !(strength > 0)) return;
     for (int n = 3; n >= 1; --n) {
         const float share = static_cast<float>(n) / 3.0f;
-        const float a = std::clamp(col.A * (strength * 0.08f + strength * 0.16f * (1.0f - share)), 0.0f, 1.0f);
+        const float a =
+            std::clamp(col.A * (strength * 0.08f + strength * 0.16f * (1.0f - share)), 0.0f, 1.0f);
         Disc(p, c, share * r, col.WithAlpha(a));
     }
 }
 
-void WorldInk::Bolt(Painter2D& p, Vec2 a, Vec2 b, const Color& col, float w, int steps, float spread, float seed)
+void WorldInk::Bolt(Painter2D& p, Vec2 a, Vec2 b, const Color& col, float w, int steps, float spread,
+                    float seed)
 {
     if (!(col.A > 0)) return;
     p.SetStrokeColor(col);

@@ -25,7 +25,7 @@ TEST(SlotsWorldTest, EveryWorldHasItsClassAndStrayValuesDressAsLanterns)
     {
         int Value;
         std::string_view Class;
-    } rows[] = {{0, "sl-world--lantern"}, {1, "sl-world--volt77"}, {2, "sl-world--fruit"},
+    } rows[] = {{0, "sl-world--lantern"}, {1, "sl-world--volt77"},  {2, "sl-world--fruit"},
                 {3, "sl-world--gems"},    {4, "sl-world--cricket"}, {5, "sl-world--diwali"},
                 {6, "sl-world--lantern"}, {-1, "sl-world--lantern"}};
     for (const auto& row : rows) {
@@ -109,7 +109,8 @@ TEST(SlotsLitClockTest, TheShellRunsOnlyWhileAChargeOrFlareFades)
 TEST(SlotsLitClockTest, UnusableFrameTimesAreIgnored)
 {
     SlotsLitClock clock(SlotsLitClock::MarqueeRates());
-    for (float dt : {0.0f, -1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+    for (float dt :
+         {0.0f, -1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
         EXPECT_FALSE(clock.Advance(dt));
     EXPECT_FLOAT_EQ(clock.Time(), 0.0f);
 }
