@@ -31,8 +31,8 @@ public:
     // Unbinds a bound element: its drawing goes and its width and height return to the sheet's.
     static void Clear(Platform::Ui::Element* element);
     // A label with each non-empty class, ignoring pointer input, with the mark painted into it.
-    [[nodiscard]] static std::shared_ptr<Platform::Ui::Label> NewLabel(SlotsMark mark,
-                                                                       std::span<const std::string_view> classes);
+    [[nodiscard]] static std::shared_ptr<Platform::Ui::Label>
+    NewLabel(SlotsMark mark, std::span<const std::string_view> classes);
     [[nodiscard]] static std::shared_ptr<Platform::Ui::Label> NewLabel(SlotsMark mark, std::string_view cls);
     // One glyph in the unit box of map (size pixels a side); None and unknown values draw nothing.
     static void Draw(Platform::Ui::Painter2D& painter, const Wheels::WheelMarkMap& map, float size,

@@ -221,7 +221,8 @@ TEST(SlotsSymbolArtBinding, AnEmptyBoxDrawsNothingAndAFittedLabelIsNotResized)
     fitted->AddClass("fitted");
     world.Update();
     SlotsSymbolArt::Paint(fitted.get(), SlotsMark::Seven);
-    EXPECT_FALSE(fitted->Style().Has(Platform::Ui::PropertyId::Width)) << "30.3 px lies within half a pixel of 30";
+    EXPECT_FALSE(fitted->Style().Has(Platform::Ui::PropertyId::Width))
+        << "30.3 px lies within half a pixel of 30";
 }
 
 TEST(SlotsSymbolArtBinding, ABindingNeverKeepsItsElementAlive)
