@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Feel/Depth/DepthMesh.h"
+#include "GameArt/Shared/ArtResize.h"
 #include "Platform/Ui/Tree/Geometry.h"
 #include "Platform/Ui/Tree/Painter2D.h"
 
@@ -8,6 +9,8 @@
 #include <initializer_list>
 
 namespace Casino::Games::DragonTower::TowerArt {
+
+using Shared::ResizedEnough;
 
 // What the four tower elements share when they read their resolved style and draw from it.
 
@@ -29,18 +32,6 @@ namespace Casino::Games::DragonTower::TowerArt {
 [[nodiscard]] inline bool IsDrawableBox(const Platform::Ui::Rect& box)
 {
     return std::isfinite(box.Width) && std::isfinite(box.Height) && box.Width > 0 && box.Height > 0;
-}
-
-// A layout that settles moves an element by fractions of a unit; the crown and the marks redraw
-// only once their size moved by a whole unit, and then remember the new size.
-constexpr float kResizeStep = 1.0f;
-[[nodiscard]] inline bool ResizedEnough(Platform::Ui::Vec2& lastSize, const Platform::Ui::Rect& now)
-{
-    if (!(std::abs(now.Width - lastSize.X) >= kResizeStep) &&
-        !(std::abs(now.Height - lastSize.Y) >= kResizeStep))
-        return false;
-    lastSize = {now.Width, now.Height};
-    return true;
 }
 
 // Maps a point of the unit square onto a box: (u, v) -> (x + w u, y + h v), so a drawing

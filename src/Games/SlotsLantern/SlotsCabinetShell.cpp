@@ -1,0 +1,183 @@
+#include "Games/SlotsLantern/SlotsCabinetShell.h"
+
+#include "Games/SlotsLantern/SlotsInks.h"
+#include "Platform/Ui/Tree/MeshGenerationContext.h"
+#include "Platform/Ui/Tree/PaintedElement.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Casino::Games::SlotsLantern {
+
+using Platform::Ui::Color;
+using Platform::Ui::Element;
+using Platform::Ui::Painter2D;
+
+SlotsCabinetShell::SlotsCabinetShell(SlotsWorld world, Element* cabinet, std::string_view className)
+    : _cabinet(*this, cabinet, [this] { MarkDirtyRepaint(); })
+{
+    AddClass(className);
+    AddClass(SlotsWorldClass(world));
+    Platform::Ui::PaintedElement::FillParent(Style());
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+}
+
+void SlotsCabinetShell::Advance(float dt)
+{
+    if (_clock.Advance(dt)) MarkDirtyRepaint();
+}
+
+void SlotsCabinetShell::Charge()
+{
+    _clock.Charge();
+    MarkDirtyRepaint();
+}
+
+void SlotsCabinetShell::Flare(Client::Feel::HeatTier tier)
+{
+    if (_clock.Flare(tier)) MarkDirtyRepaint();
+}
+
+float SlotsCabinetShell::Safe(float v)
+{
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+Platform::Ui::Rect SlotsCabinetShell::Grow(const Rect& r, float k)
+{
+    return {r.X - k, r.Y - k, r.Width + 2 * k, r.Height + 2 * k};
+}
+
+Platform::Ui::Rect SlotsCabinetShell::Shrink(const Rect& r, float k)
+{
+    return {r.X + k, r.Y + k, std::max(r.Width - 2 * k, 0.0f), std::max(r.Height - 2 * k, 0.0f)};
+}
+
+Platform::Ui::Vec2 SlotsCabinetShell::OnPerimeter(const Rect& r, float t)
+{
+    const float f = std::isfinite(t) ? t - std::floor(t) : 0.0f;
+    const float w = std::max(r.Width, 0.0f), h = std::max(r.Height, 0.0f);
+    float d = f * 2 * (w + h);
+    if (d < w) return {r.X + d, r.Y};
+    d -= w;
+    if (d < h) return {r.X + w, r.Y + d};
+    d -= h;
+    if (d < w) return {r.X + w - d, r.Y + h};
+    d -= w;
+    return {r.X, r.Y + h - std::min(d, h)};
+}
+
+namespace {
+
+float Frac(float v)
+{
+    return v - std::floor(v);
+}
+
+// One corner bracket: an L whose legs run from the corner into the window, with a rivet and its
+// glint.
+void Bracket(Painter2D& p, Platform::Ui::Vec2 corner, float dx, float dy, float s, float v,
+             const SlotsInks& inks)
+{
+    if (inks.Metal.A > 0) {
+        p.SetStrokeColor(inks.Metal);
+        p.SetLineWidth(std::max(2.4f * v, 1.0f));
+        p.BeginPath();
+        p.MoveTo({corner.X + dx * s, corner.Y});
+        p.LineTo(corner);
+        p.LineTo({corner.X, corner.Y + dy * s});
+        p.Stroke();
+    }
+    const Platform::Ui::Vec2 rivet{corner.X + dx * 0.3f * s, corner.Y + dy * 0.3f * s};
+    WorldInk::Disc(p, rivet, 1.5f * v, WorldInk::Fade(inks.Metal, 0.95f));
+    WorldInk::Disc(p, {rivet.X - 0.4f * v, rivet.Y - 0.4f * v}, 0.6f * v,
+                   WorldInk::Fade(inks.Highlight, 0.8f));
+}
+
+} // namespace
+
+void SlotsCabinetShell::Paint(Platform::Ui::MeshGenerationContext& context)
+{
+    Element* cabinet = _cabinet.Watched();
+    if (cabinet == nullptr) return;
+    const Rect outer = cabinet->ChangeCoordinatesTo(*this, cabinet->LocalBound());
+    const float x = outer.X, y = outer.Y, w = outer.Width, h = outer.Height;
+    if (!(w > 0) || !(h > 0) || !std::isfinite(w)) return;
+
+    const auto box = cabinet->Resolved();
+    const float borderL = Safe(box.BorderLeftWidth()), borderR = Safe(box.BorderRightWidth());
+    const float borderT = Safe(box.BorderTopWidth()), borderB = Safe(box.BorderBottomWidth());
+    const float padL = Safe(box.PaddingLeft()), padR = Safe(box.PaddingRight());
+    const float padT = Safe(box.PaddingTop()), padB = Safe(box.PaddingBottom());
+    const float radius = Safe(box.BorderTopLeftRadius());
+    const float xIn = x + borderL + padL, yIn = y + borderT + padT;
+    const float l = std::max(w - borderL - borderR - padL - padR, 0.0f);
+    const float hh = std::max(h - borderT - borderB - padT - padB, 0.0f);
+    if (!(l > 0) || !(hh > 0)) return;
+
+    const SlotsInks inks = SlotsInks::Of(Resolved());
+    if (!(inks.Metal.A > 0) && !(inks.Highlight.A > 0)) return;
+
+    const float flare = _clock.FlareLevel(), charge = _clock.ChargeLevel();
+    const float v = std::max(0.008f * std::min(w, h), 1.0f);
+    const float padUnit = std::max(padL, 1.0f);
+    const float rIn = std::max(radius - padUnit, 0.5f * padUnit);
+    const float lift = 1 + 1.4f * flare + 0.35f * charge;
+    const float bottom = y + h;
+    const float baseBand = std::max(bottom - (yIn + hh), 1.0f);
+    const Rect content{xIn, yIn, l, hh};
+
+    Painter2D& p = context.Painter();
+    p.SetLineCap(Platform::Ui::LineCap::Round);
+    p.SetLineJoin(Platform::Ui::LineJoin::Round);
+
+    CabinetInk::FillRing(p, outer, radius, content, rIn, WorldInk::Fade(inks.Metal, 0.8f));
+    CabinetInk::RampDown(p, {x, y, w, std::max(yIn - y, 1.0f)}, inks.Highlight, 0.3f * lift, 0.02f, 8);
+    CabinetInk::RampDown(p, {x, yIn + hh, w, std::max(bottom - (yIn + hh), 1.0f)}, inks.Shade, 0.05f, 0.55f,
+                         8);
+    CabinetInk::StrokeRounded(p, Grow(content, 0.6f * v), rIn, WorldInk::Fade(inks.Shade, 0.85f), 1.6f * v);
+    WorldInk::Line(p, {xIn + rIn, yIn - 0.4f * v}, {xIn + l - rIn, yIn - 0.4f * v},
+                   WorldInk::Fade(inks.Highlight, 0.55f * lift), v);
+    CabinetInk::StrokeRounded(p, Shrink(outer, 0.5f * v), radius, WorldInk::Fade(inks.Metal, 0.85f), v);
+    WorldInk::Line(p, {x + radius, y + 0.7f * v}, {x + w - radius, y + 0.7f * v},
+                   WorldInk::Fade(inks.Highlight, 0.6f * lift), 1.2f * v);
+
+    const float leg = 0.075f * std::min(l, hh);
+    Bracket(p, {xIn, yIn}, 1, 1, leg, v, inks);
+    Bracket(p, {xIn, yIn + hh}, 1, -1, leg, v, inks);
+    Bracket(p, {xIn + l, yIn}, -1, 1, leg, v, inks);
+    Bracket(p, {xIn + l, yIn + hh}, -1, -1, leg, v, inks);
+
+    const float bulb = std::max(0.28f * std::min(padL, padR), 0.9f * v);
+    const std::array<float, 2> railX{x + borderL + 0.5f * padL, x + w - borderR - 0.5f * padR};
+    for (int rail = 0; rail < 2; ++rail) {
+        const float phase = Frac(0.5f * static_cast<float>(rail) + 1.6f * _clock.Time());
+        for (int i = 0; i < RailBulbs; ++i) {
+            const float k = (static_cast<float>(i) + 0.5f) / static_cast<float>(RailBulbs);
+            const float chase = charge > 0 ? std::clamp(1 - 5 * std::abs(phase - k), 0.0f, 1.0f) : 0.0f;
+            const float level = 0.3f + 0.55f * chase + 0.7f * flare;
+            const Vec2 at{railX[static_cast<size_t>(rail)], yIn + hh * k};
+            WorldInk::Disc(p, at, bulb, WorldInk::Fade(inks.Lamp, std::min(level, 1.0f)));
+            // The bloom keeps the uncapped level, so a chased bulb in a flare outshines the rest.
+            if (level > 0.55f) WorldInk::Bloom(p, at, 4.5f * bulb, inks.Glow, (level - 0.5f) * 0.9f);
+        }
+    }
+
+    const float plinthTop = bottom - 0.42f * baseBand;
+    WorldInk::Box(p, {x + 0.04f * w, plinthTop}, {x + 0.96f * w, bottom - 0.5f * v},
+                  WorldInk::Fade(inks.Metal, 0.95f));
+    WorldInk::Line(p, {x + 0.04f * w, plinthTop}, {x + 0.96f * w, plinthTop},
+                   WorldInk::Fade(inks.Highlight, 0.5f * lift), v);
+    for (const float centre : {x + 0.11f * w, x + w - 0.11f * w})
+        WorldInk::Box(p, {centre - 0.045f * w, bottom - 0.26f * baseBand}, {centre + 0.045f * w, bottom},
+                      WorldInk::Fade(inks.Shade, 0.9f));
+
+    if (flare > 0.01f)
+        for (int k = 0; k < FlareGlows; ++k)
+            WorldInk::Bloom(p, OnPerimeter(outer, static_cast<float>(k) / static_cast<float>(FlareGlows)),
+                            0.1f * std::min(w, h) * lift, inks.Glow, 0.55f * flare);
+}
+
+} // namespace Casino::Games::SlotsLantern

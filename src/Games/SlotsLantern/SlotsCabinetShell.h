@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Feel/HeatTier.h"
+#include "Games/SlotsLantern/SlotsGeometryWatch.h"
+#include "Games/SlotsLantern/SlotsLitClock.h"
+#include "Games/SlotsLantern/SlotsWorld.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <string_view>
+
+namespace Casino::Games::SlotsLantern {
+
+// The body of the slot cabinet round the reel window: frame ring, header sheen, base shadow,
+// window rim and glints, riveted corner brackets, two rails of bulbs, plinth and feet, and a ring
+// of glows while a win flares. It fills its parent (the screens put it first in the cabinet, behind
+// the reels) and reads its geometry from the cabinet element's box (borders, paddings, top-left
+// radius) and its colours from its own style: metal, shade, highlight, lamp (bulbs) and glow.
+class SlotsCabinetShell final : public Platform::Ui::Element
+{
+public:
+    using Rect = Platform::Ui::Rect;
+    using Vec2 = Platform::Ui::Vec2;
+
+    static constexpr float AmbientHz = SlotsLitClock::AmbientHz;
+    static constexpr int RailBulbs = 11;
+    static constexpr int FlareGlows = 12;
+
+    SlotsCabinetShell(SlotsWorld world, Platform::Ui::Element* cabinet, std::string_view className);
+
+    [[nodiscard]] std::string_view TypeName() const override { return "SlotsCabinetShell"; }
+
+    // The lit-art clock; each repaints when the clock says so. The shell only runs while a charge
+    // or a flare fades.
+    void Advance(float dt);
+    void Charge();
+    void Flare(Client::Feel::HeatTier tier);
+    [[nodiscard]] bool Animated() const { return _clock.Animated; }
+    void SetAnimated(bool animated) { _clock.Animated = animated; }
+    [[nodiscard]] const SlotsLitClock& Clock() const { return _clock; }
+    [[nodiscard]] bool WatchesCabinet() const { return _cabinet.Hooked(); }
+
+    // 0 for a value that is infinite or not a number.
+    [[nodiscard]] static float Safe(float v);
+    [[nodiscard]] static Rect Grow(const Rect& r, float k);
+    // Narrower by k on every side, width and height at least 0.
+    [[nodiscard]] static Rect Shrink(const Rect& r, float k);
+    // The point at fraction t (modulo 1) of the way round r, clockwise from the top-left corner.
+    [[nodiscard]] static Vec2 OnPerimeter(const Rect& r, float t);
+
+private:
+    void Paint(Platform::Ui::MeshGenerationContext& context);
+
+    SlotsGeometryWatch _cabinet;
+    SlotsLitClock _clock{SlotsLitClock::ShellRates()};
+};
+
+} // namespace Casino::Games::SlotsLantern

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Feel/HeatTier.h"
+#include "Games/SlotsLantern/SlotsCabinetShell.h"
+#include "Games/SlotsLantern/SlotsLitClock.h"
+#include "Games/SlotsLantern/SlotsWorld.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <memory>
+#include <string_view>
+
+namespace Casino::Games::SlotsLantern {
+
+// The lit sign above the cabinet: a rounded panel with a sheen and a double rim, ringed by bulbs
+// whose bright spot chases clockwise round it, and a central glow while a win flares. It fills the
+// marquee host, behind the host's own content; it paints no text. Colours from its own style:
+// rim = text colour, panel = tint (the rim at 0.9 when transparent), sheen = top border, bulbs =
+// right border, bloom = bottom border; the host's paddings give the bulb band.
+class SlotsMarqueeSign final : public Platform::Ui::Element
+{
+public:
+    using Rect = Platform::Ui::Rect;
+    using Vec2 = Platform::Ui::Vec2;
+
+    static constexpr float AmbientHz = SlotsLitClock::AmbientHz;
+    static constexpr int MinBulbs = 12;
+    static constexpr int MaxBulbs = 48;
+    // Laps of the chase per second.
+    static constexpr float ChaseRate = 0.22f;
+
+    SlotsMarqueeSign(SlotsWorld world, Platform::Ui::Element* host, std::string_view className);
+
+    [[nodiscard]] std::string_view TypeName() const override { return "SlotsMarqueeSign"; }
+
+    // The lit-art clock; an animated sign repaints AmbientHz times a second for its chase.
+    void Advance(float dt);
+    void Charge();
+    void Flare(Client::Feel::HeatTier tier);
+    [[nodiscard]] bool Animated() const { return _clock.Animated; }
+    void SetAnimated(bool animated) { _clock.Animated = animated; }
+    [[nodiscard]] const SlotsLitClock& Clock() const { return _clock; }
+
+    [[nodiscard]] static float Safe(float v) { return SlotsCabinetShell::Safe(v); }
+    // Narrower by k on every side, width and height at least 1.
+    [[nodiscard]] static Rect Inset(const Rect& r, float k);
+    [[nodiscard]] static Vec2 OnPerimeter(const Rect& r, float t)
+    {
+        return SlotsCabinetShell::OnPerimeter(r, t);
+    }
+    // How many bulbs ring a track of that perimeter at that spacing.
+    [[nodiscard]] static int BulbCount(float perimeter, float spacing);
+
+private:
+    void Paint(Platform::Ui::MeshGenerationContext& context);
+
+    std::weak_ptr<Platform::Ui::Element> _host;
+    SlotsLitClock _clock{SlotsLitClock::MarqueeRates()};
+};
+
+} // namespace Casino::Games::SlotsLantern

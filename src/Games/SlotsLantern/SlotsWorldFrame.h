@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Feel/HeatTier.h"
+#include "Games/SlotsLantern/SlotsBoxMap.h"
+#include "Games/SlotsLantern/SlotsLitClock.h"
+#include "Games/SlotsLantern/SlotsWorld.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <memory>
+#include <string_view>
+
+namespace Casino::Games::SlotsLantern {
+
+// The world's ornament round a slot cabinet, painted over the cabinet's edges: lantern hooks and
+// an awning, steel brackets and chevrons, a market awning with scales, a jewelled arch, floodlight
+// pylons and a scoreboard, or a festival gateway with garlands and oil lamps. Inks from its own
+// style: metal = text colour, shade = background-image tint, highlight = top border, lamp = right
+// border, glow = bottom border. Its header and foot bands follow the cabinet's top and bottom
+// paddings. It follows the cabinet's geometry only while it is in a panel.
+class SlotsWorldFrame final : public Platform::Ui::Element
+{
+public:
+    static constexpr float AmbientHz = SlotsLitClock::AmbientHz;
+
+    // What one repaint hands the world's painter: cabinet coordinates, u = the cabinet's shorter
+    // side, the stroke unit, the lift of charge and flare, the header and foot bands (fractions of
+    // the cabinet's height), the animation time and the five inks.
+    struct Scene
+    {
+        SlotsBoxMap At;
+        float U = 0, Stroke = 1, Lift = 1, Hb = 0, Fb = 0, T = 0;
+        Platform::Ui::Color Metal, Shade, Highlight, Lamp, Glow;
+    };
+
+    // cabinet may be null (then nothing is painted); it is held weakly.
+    SlotsWorldFrame(SlotsWorld world, Platform::Ui::Element* cabinet, std::string_view className);
+    ~SlotsWorldFrame() override;
+    [[nodiscard]] std::string_view TypeName() const override { return "SlotsWorldFrame"; }
+
+    [[nodiscard]] SlotsWorld World() const { return _world; }
+
+    void Advance(float dt);
+    void Charge();
+    void Flare(Client::Feel::HeatTier tier);
+    [[nodiscard]] bool Animated() const { return _clock.Animated; }
+    void SetAnimated(bool animated) { _clock.Animated = animated; }
+    [[nodiscard]] const SlotsLitClock& Clock() const { return _clock; }
+
+    // The painters, one per world (SlotsWorldFramePainters.cpp).
+    static void Hooks(Platform::Ui::Painter2D& p, const Scene& s);
+    static void Steel(Platform::Ui::Painter2D& p, const Scene& s);
+    static void Valance(Platform::Ui::Painter2D& p, const Scene& s);
+    static void Arch(Platform::Ui::Painter2D& p, const Scene& s);
+    static void Pylons(Platform::Ui::Painter2D& p, const Scene& s);
+    static void Torana(Platform::Ui::Painter2D& p, const Scene& s);
+
+private:
+    void Paint(Platform::Ui::MeshGenerationContext& context);
+    void HookCabinet();
+    void UnhookCabinet();
+
+    SlotsWorld _world;
+    std::weak_ptr<Platform::Ui::Element> _cabinet;
+    Platform::Ui::CallbackId _cabinetGeometry = 0;
+    SlotsLitClock _clock{SlotsLitClock::SceneRates()};
+};
+
+} // namespace Casino::Games::SlotsLantern

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "GameArt/ArtTestKit.h"
+#include "Platform/Ui/Tree/Painter2D.h"
+
+#include <cmath>
+#include <vector>
+
+// What the cabinet art tests read back from the recording painter: the discs and strokes drawn in
+// one ink whatever its alpha (the art fades its inks), so each ink of a test sheet is told apart by
+// its colour alone.
+namespace Casino::Games::SlotsLantern::Testing {
+
+using Casino::Games::Testing::Near;
+using Casino::Games::Testing::PaintWorld;
+
+inline bool SameInk(const Platform::Ui::Color& a, const Platform::Ui::Color& b)
+{
+    return std::abs(a.R - b.R) < 0.002f && std::abs(a.G - b.G) < 0.002f && std::abs(a.B - b.B) < 0.002f;
+}
+
+struct Disc
+{
+    Platform::Ui::Vec2 Centre;
+    float Radius = 0;
+    float Alpha = 0;
+};
+
+// Every filled circle in the ink, in drawing order.
+inline std::vector<Disc> DiscsIn(const Platform::Ui::DrawList& list, const Platform::Ui::Color& ink)
+{
+    std::vector<Disc> found;
+    for (const auto& command : list.Commands) {
+        if (command.Kind != Platform::Ui::DrawKind::Fill || command.Path.empty()) continue;
+        if (command.Path[0].Verb != Platform::Ui::PathVerb::Arc || !SameInk(command.State.FillColor, ink))
+            continue;
+        found.push_back({command.Path[0].P0, command.Path[0].Radius, command.State.FillColor.A});
+    }
+    return found;
+}
+
+// Every command of that kind in the ink (fill colour for fills, stroke colour for strokes).
+inline std::vector<const Platform::Ui::DrawCommand*>
+InInk(const Platform::Ui::DrawList& list, Platform::Ui::DrawKind kind, const Platform::Ui::Color& ink)
+{
+    std::vector<const Platform::Ui::DrawCommand*> found;
+    for (const auto& command : list.Commands) {
+        if (command.Kind != kind) continue;
+        const auto& c =
+            kind == Platform::Ui::DrawKind::Stroke ? command.State.StrokeColor : command.State.FillColor;
+        if (SameInk(c, ink)) found.push_back(&command);
+    }
+    return found;
+}
+std::vector<const Platform::Ui::DrawCommand*> InInk(Platform::Ui::DrawList&&, Platform::Ui::DrawKind,
+                                                    const Platform::Ui::Color&) = delete;
+
+// The outer discs of the blooms (the first of each three) in the ink, each with the strength it
+// stands for (an opaque ink's outer disc is 0.08 of the strength).
+inline std::vector<Disc> BloomsIn(const Platform::Ui::DrawList& list, const Platform::Ui::Color& ink)
+{
+    const auto discs = DiscsIn(list, ink);
+    std::vector<Disc> outer;
+    for (size_t i = 0; i + 2 < discs.size(); i += 3)
+        outer.push_back({discs[i].Centre, discs[i].Radius, discs[i].Alpha / 0.08f});
+    return outer;
+}
+
+} // namespace Casino::Games::SlotsLantern::Testing

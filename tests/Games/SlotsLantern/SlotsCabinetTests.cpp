@@ -1,0 +1,172 @@
+#include "Games/SlotsLantern/SlotsCabinet.h"
+
+#include "GameArt/ArtTestKit.h"
+#include "Games/SlotsLantern/SlotsCabinetGlass.h"
+#include "Games/SlotsLantern/SlotsCabinetShell.h"
+#include "Games/SlotsLantern/SlotsMarqueeSign.h"
+#include "Games/SlotsLantern/SlotsNightBand.h"
+#include "Games/SlotsLantern/SlotsWorldBackdrop.h"
+#include "Games/SlotsLantern/SlotsWorldFrame.h"
+#include "Platform/Ui/Tree/Element.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Casino::Games::SlotsLantern {
+namespace {
+
+using Client::Feel::HeatTier;
+using Platform::Ui::Element;
+
+// A slot screen's layout in small: the stage holds a title sign, the night strip and the cabinet
+// with its reels; the slip holds the spin button, two steppers and a row of quick stakes.
+struct CabinetWorld
+{
+    CabinetWorld()
+    {
+        for (auto* e : {&stage, &marquee, &night, &cabinet, &reels, &spin, &minus, &plus, &quick})
+            *e = std::make_shared<Element>();
+        stage->Add(marquee);
+        stage->Add(night);
+        stage->Add(cabinet);
+        cabinet->Add(reels);
+        for (int i = 0; i < 3; ++i) {
+            quickButtons.push_back(std::make_shared<Element>());
+            quick->Add(quickButtons.back());
+        }
+        auto title = std::make_shared<Element>();
+        title->SetName("title");
+        marquee->Add(title);
+        world.Add(stage);
+    }
+
+    [[nodiscard]] SlotsCabinetHosts Hosts(bool lantern) const
+    {
+        return {stage.get(), cabinet.get(), marquee.get(), lantern ? night.get() : nullptr,
+                lantern ? reels.get() : nullptr, spin.get(), {minus.get(), plus.get()}, quick.get()};
+    }
+
+    Testing::PaintWorld world{""};
+    std::shared_ptr<Element> stage, marquee, night, cabinet, reels, spin, minus, plus, quick;
+    std::vector<std::shared_ptr<Element>> quickButtons;
+};
+
+template <typename T> int CountOf(const Element& host)
+{
+    int n = 0;
+    for (const auto& child : host.Children())
+        if (dynamic_cast<T*>(child.get())) ++n;
+    return n;
+}
+
+TEST(SlotsCabinetTest, MountsEachLayerWhereTheLayoutExpectsIt)
+{
+    for (const bool lantern : {true, false}) {
+        SCOPED_TRACE(lantern ? "lantern" : "themed");
+        CabinetWorld w;
+        SlotsCabinet cabinet;
+        cabinet.Mount(SlotsWorld::SuperOver, w.Hosts(lantern));
+        ASSERT_TRUE(cabinet.Mounted());
+        // Backdrop behind everything on the stage, the frame over the cabinet's edges.
+        EXPECT_EQ(w.stage->Children().front().get(), cabinet.Backdrop());
+        EXPECT_EQ(w.stage->Children().back().get(), cabinet.Frame());
+        // The shell behind the reels, the glass over them (the drum beneath the glass).
+        EXPECT_EQ(w.cabinet->Children().front().get(), cabinet.Shell());
+        EXPECT_EQ(w.cabinet->Children().back().get(), cabinet.Glass());
+        EXPECT_EQ(w.marquee->Children().front().get(), cabinet.Marquee());
+        EXPECT_EQ(cabinet.NightBand() != nullptr, lantern);
+        EXPECT_EQ(cabinet.Drum() != nullptr, lantern);
+        if (lantern) {
+            EXPECT_EQ(w.night->Children().front().get(), cabinet.NightBand());
+            EXPECT_EQ(w.cabinet->IndexOf(*cabinet.Drum()), static_cast<int>(w.cabinet->ChildCount()) - 2);
+        } else {
+            EXPECT_EQ(w.night->ChildCount(), 0u);
+        }
+        EXPECT_TRUE(cabinet.Backdrop()->HasClass("sl-world--cricket"));
+        EXPECT_TRUE(cabinet.Frame()->HasClass("sl-screen__frame"));
+        EXPECT_TRUE(cabinet.Shell()->HasClass("sl-screen__cabinet-shell"));
+        EXPECT_TRUE(cabinet.Glass()->HasClass("sl-screen__glass"));
+        EXPECT_TRUE(cabinet.Marquee()->HasClass("sl-screen__marquee-sign"));
+        // Every control glossed once: the spin button as the call to action.
+        ASSERT_EQ(CountOf<SlotsControlGloss>(*w.spin), 1);
+        EXPECT_TRUE(w.spin->Children().front()->HasClass("sl-screen__gloss--cta"));
+        for (const auto& control : {w.minus, w.plus, w.quickButtons[0], w.quickButtons[1], w.quickButtons[2]}) {
+            ASSERT_EQ(CountOf<SlotsControlGloss>(*control), 1);
+            EXPECT_TRUE(control->Children().front()->HasClass("sl-screen__gloss--control"));
+        }
+    }
+}
+
+TEST(SlotsCabinetTest, ARemountReplacesEveryLayerAndKeepsOneGlossPerControl)
+{
+    CabinetWorld w;
+    SlotsCabinet cabinet;
+    cabinet.Mount(SlotsWorld::LanternNights, w.Hosts(true));
+    const auto stageCount = w.stage->ChildCount(), cabinetCount = w.cabinet->ChildCount();
+    auto* firstBackdrop = cabinet.Backdrop();
+    cabinet.Mount(SlotsWorld::Volt77, w.Hosts(true));
+    EXPECT_NE(cabinet.Backdrop(), firstBackdrop);
+    EXPECT_TRUE(cabinet.Backdrop()->HasClass("sl-world--volt77"));
+    EXPECT_EQ(w.stage->ChildCount(), stageCount);
+    EXPECT_EQ(w.cabinet->ChildCount(), cabinetCount);
+    EXPECT_EQ(CountOf<SlotsWorldBackdrop>(*w.stage), 1);
+    EXPECT_EQ(CountOf<SlotsNightBand>(*w.night), 1);
+    EXPECT_EQ(CountOf<SlotsMarqueeSign>(*w.marquee), 1);
+    EXPECT_EQ(CountOf<SlotsControlGloss>(*w.spin), 1);
+    cabinet.Unmount();
+    EXPECT_FALSE(cabinet.Mounted());
+    EXPECT_EQ(CountOf<SlotsWorldBackdrop>(*w.stage) + CountOf<SlotsWorldFrame>(*w.stage), 0);
+    EXPECT_EQ(CountOf<SlotsCabinetShell>(*w.cabinet) + CountOf<SlotsGlassSheen>(*w.cabinet) +
+                  CountOf<SlotsDrumGlass>(*w.cabinet),
+              0);
+    EXPECT_EQ(w.night->ChildCount(), 0u);
+}
+
+TEST(SlotsCabinetTest, WithoutAStageOrACabinetNothingIsMountedAtAll)
+{
+    for (const bool dropStage : {true, false}) {
+        CabinetWorld w;
+        auto hosts = w.Hosts(true);
+        (dropStage ? hosts.Stage : hosts.Cabinet) = nullptr;
+        SlotsCabinet cabinet;
+        cabinet.Mount(SlotsWorld::LanternNights, hosts);
+        EXPECT_FALSE(cabinet.Mounted());
+        EXPECT_EQ(w.spin->ChildCount(), 0u);
+        EXPECT_EQ(w.marquee->ChildCount(), 1u);
+        // Driving an empty cabinet is harmless.
+        cabinet.Advance(0.016f);
+        cabinet.Charge();
+        cabinet.Flare(HeatTier::Max);
+        cabinet.SetAnimated(false);
+    }
+}
+
+TEST(SlotsCabinetTest, TheLitLayersRunTogether)
+{
+    CabinetWorld w;
+    SlotsCabinet cabinet;
+    cabinet.Mount(SlotsWorld::DiwaliRockets, w.Hosts(true));
+    const std::vector<const SlotsLitClock*> clocks{&cabinet.Backdrop()->Clock(), &cabinet.Frame()->Clock(),
+                                                   &cabinet.NightBand()->Clock(), &cabinet.Shell()->Clock(),
+                                                   &cabinet.Marquee()->Clock()};
+    cabinet.Charge();
+    for (const auto* clock : clocks)
+        EXPECT_FLOAT_EQ(clock->ChargeLevel(), 1.0f);
+    cabinet.Flare(HeatTier::Max);
+    for (const auto* clock : clocks)
+        EXPECT_FLOAT_EQ(clock->FlareLevel(), 1.0f);
+    cabinet.Advance(0.1f);
+    for (const auto* clock : clocks) {
+        EXPECT_LT(clock->ChargeLevel(), 1.0f);
+        EXPECT_LT(clock->FlareLevel(), 1.0f);
+    }
+    cabinet.SetAnimated(false);
+    for (const auto* clock : clocks)
+        EXPECT_FALSE(clock->Animated);
+}
+
+} // namespace
+} // namespace Casino::Games::SlotsLantern
