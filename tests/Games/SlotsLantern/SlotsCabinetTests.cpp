@@ -45,8 +45,14 @@ struct CabinetWorld
 
     [[nodiscard]] SlotsCabinetHosts Hosts(bool lantern) const
     {
-        return {stage.get(), cabinet.get(), marquee.get(), lantern ? night.get() : nullptr,
-                lantern ? reels.get() : nullptr, spin.get(), {minus.get(), plus.get()}, quick.get()};
+        return {stage.get(),
+                cabinet.get(),
+                marquee.get(),
+                lantern ? night.get() : nullptr,
+                lantern ? reels.get() : nullptr,
+                spin.get(),
+                {minus.get(), plus.get()},
+                quick.get()};
     }
 
     Testing::PaintWorld world{""};
@@ -93,7 +99,8 @@ TEST(SlotsCabinetTest, MountsEachLayerWhereTheLayoutExpectsIt)
         // Every control glossed once: the spin button as the call to action.
         ASSERT_EQ(CountOf<SlotsControlGloss>(*w.spin), 1);
         EXPECT_TRUE(w.spin->Children().front()->HasClass("sl-screen__gloss--cta"));
-        for (const auto& control : {w.minus, w.plus, w.quickButtons[0], w.quickButtons[1], w.quickButtons[2]}) {
+        for (const auto& control :
+             {w.minus, w.plus, w.quickButtons[0], w.quickButtons[1], w.quickButtons[2]}) {
             ASSERT_EQ(CountOf<SlotsControlGloss>(*control), 1);
             EXPECT_TRUE(control->Children().front()->HasClass("sl-screen__gloss--control"));
         }
