@@ -17,6 +17,7 @@
 import assert from 'node:assert/strict';
 import { after, describe, it } from 'node:test';
 import { Rng } from '../lib/rng.js';
+import { SLOTS_SLUGS } from '../lib/games/slots.js';
 import {
   ANTE_BONUS, TeenPatti, compareHands, dealerQualifies, freshDeck, rankHand, shuffle,
 } from '../lib/games/teenpatti.js';
@@ -779,7 +780,8 @@ describe('return to player of the tables played by strategy, simulated', () => {
 describe('every instant game the server plays has its return worked out', () => {
   it('covers each listed instant game by its own rows or by the plain dice draw it plays', () => {
     const games = new InstantGames({ rng: new Rng(5), feed: { add() {} } });
-    const covered = new Set(rows.map((r) => r.game));
+    // The slot machines' returns are worked out in rtp-slots.test.js.
+    const covered = new Set([...rows.map((r) => r.game), ...SLOTS_SLUGS]);
     const listed = new Catalogue([]).toJson().filter((g) => g.kind === 'instant' && g.enabled);
     assert.ok(listed.length > covered.size);
     for (const g of listed) {

@@ -12,6 +12,7 @@ import { subtleHmac, subtleSha256 } from '../public/fair/stream.js';
 import { GAMES } from '../public/fair/games.js';
 import { recompute } from '../public/fair/verify.js';
 import { outcomeRows } from '../public/fair/show.js';
+import { SLOTS_MACHINES, SLOTS_SLUGS, drawnStops, slotsOutcome } from '../public/fair/slots.js';
 
 const hmac = subtleHmac(webcrypto.subtle);
 const pageSha256 = subtleSha256(webcrypto.subtle);
@@ -232,6 +233,15 @@ describe('verifier page', () => {
         play: async () => bet('jhandi_munda', { stake: '10.0000', selection: { symbol: 'crown' } }),
         check: (o, last) => assert.deepEqual(last.outcome.dice, o.dice),
       },
+      // Each machine's spin replays whole: stops, window, lines, scatter, free spins, multiplier.
+      ...Object.fromEntries(SLOTS_SLUGS.map((slug) => [slug, {
+        play: async () => bet(slug, { stake: '10.0000' }),
+        check: (o, last) => {
+          assert.deepEqual(last.outcome, o, slug);
+          assert.equal(last.multiplier, o.multiplier, `${slug}: the bet paid the replayed multiplier`);
+          assert.ok(outcomeRows(slug, o).length >= 4, `${slug}: the page words the spin`);
+        },
+      }])),
     };
     const instantSlugs = Object.keys(GAMES).filter((slug) => GAMES[slug].kind === 'instant');
     assert.deepEqual(Object.keys(plays).sort(), instantSlugs.sort(), 'every instant game the page knows is played');
@@ -253,6 +263,35 @@ describe('verifier page', () => {
       plays[slug].check(done.outcome, last);
     }
     assert.deepEqual(played.map((x) => x.row.fairness.nonce), played.map((_, i) => i), 'one nonce per bet, in order');
+  });
+
+  it('replays a Diwali spin that opens the free spins, each free spin from its own floats', async () => {
+    const p = await newPlayer(server.base, 'verifybonus');
+    const { floatAt } = await import('../lib/games/fairness.js');
+    const machine = SLOTS_MACHINES.slots_diwali;
+    const clientSeed = 'bonus-replay';
+    // A server seed whose nonce 0 triggers and whose free spins pay something.
+    let serverSeed = null;
+    for (let i = 0; !serverSeed; i++) {
+      const candidate = createHash('sha256').update(`diwali ${i}`).digest('hex');
+      const o = slotsOutcome(machine, drawnStops((k) => floatAt(candidate, clientSeed, 0, k)));
+      if (o.bonus.triggered && o.bonus.multiplier !== '0.0000') serverSeed = candidate;
+    }
+    await api(server.base, 'POST', '/__control/seeds', { body: { username: p.username, serverSeed, clientSeed } });
+    const placed = await api(server.base, 'POST', '/games/slots_diwali/bet', { token: p.accessToken, body: { stake: '10.0000' } });
+    assert.equal(placed.status, 200, JSON.stringify(placed.body));
+    const { bonus } = placed.body.outcome;
+    assert.equal(bonus.triggered, true);
+    assert.equal(bonus.spins.length, 5);
+    // Free spin k reads floats 3k to 3k + 2: no two free spins share their stops' floats.
+    assert.notDeepEqual(bonus.spins.map((spin) => spin.stops), Array(5).fill(placed.body.outcome.stops));
+    const { revealed } = (await api(server.base, 'POST', '/fairness/seeds/rotate', { token: p.accessToken, body: {} })).body;
+    assert.equal(revealed.serverSeed, serverSeed);
+    const done = await recompute(hmac, 'slots_diwali', { serverSeed, clientSeed, nonce: 0 });
+    assert.equal(done.floats.length, 18, 'three stops for the paid spin and each of five free spins');
+    assert.deepEqual(done.outcome, placed.body.outcome);
+    const words = outcomeRows('slots_diwali', done.outcome).map(([label]) => label);
+    assert.ok(words.includes('Free spin 5: lines'), words.join('; '));
   });
 
   it('replays every round game from its revealed link, the crash point as the flight showed it', async () => {

@@ -20,6 +20,7 @@ import { prices as headTailPrices } from './headtail.js';
 import { takesDemo } from './rounds.js';
 import { diceMultiplierUnits } from './dice.js';
 import { prices as diceRollingPrices } from './dicerolling.js';
+import { SLOTS_SLUGS, slotsPrices } from './slots.js';
 import { prices as sevenUpDownPrices } from './sevenupdown.js';
 import { prices as animalRoulettePrices } from './animalroulette.js';
 import { prices as sicBoPrices } from './sicbo.js';
@@ -100,6 +101,12 @@ const GAMES = [
   { slug: 'pai_gow_poker', kind: 'instant', displayName: 'Pai Gow Poker', minStake: '50.0000', maxStake: '10000.0000' },
   { slug: 'jhandi_munda', kind: 'instant', displayName: 'Jhandi Munda', minStake: '10.0000', maxStake: '5000.0000', tableStakes: true },
   { slug: 'dice_rolling', kind: 'instant', displayName: 'Dice Rolling', minStake: '10.0000', maxStake: '10000.0000', tableStakes: true },
+  { slug: 'slots_lantern', kind: 'instant', displayName: 'Lantern Slots', minStake: '10.0000', maxStake: '5000.0000', tableStakes: true },
+  { slug: 'slots_volt77', kind: 'instant', displayName: 'Volt 77', minStake: '10.0000', maxStake: '5000.0000', tableStakes: true },
+  { slug: 'slots_fruit_bazaar', kind: 'instant', displayName: 'Fruit Bazaar', minStake: '10.0000', maxStake: '5000.0000', tableStakes: true },
+  { slug: 'slots_gems', kind: 'instant', displayName: 'Gem Slots', minStake: '10.0000', maxStake: '5000.0000', tableStakes: true },
+  { slug: 'slots_cricket', kind: 'instant', displayName: 'Cricket Slots', minStake: '10.0000', maxStake: '5000.0000', tableStakes: true },
+  { slug: 'slots_diwali', kind: 'instant', displayName: 'Diwali Slots', minStake: '10.0000', maxStake: '5000.0000', tableStakes: true },
   { slug: 'rummy', kind: 'seated', displayName: 'Rummy', minStake: '10.0000', maxStake: '100.0000', levels: SEATED_LEVELS.rummy },
   { slug: 'ludo', kind: 'seated', displayName: 'Ludo', minStake: '20.0000', maxStake: '500.0000', levels: SEATED_LEVELS.ludo },
   { slug: 'fish_shooting', kind: 'arena', displayName: 'Fish Shooting', minStake: '50.0000', maxStake: '500.0000', levels: ARENA_LEVELS },
@@ -183,7 +190,7 @@ export class Catalogue {
       car_roulette: carRoulettePrices(),
       keno: kenoPrices(),
       animal_roulette: animalRoulettePrices(),
-    }[game.slug] ?? LADDERS.get(game.slug)?.prices();
+    }[game.slug] ?? LADDERS.get(game.slug)?.prices() ?? (SLOTS_SLUGS.includes(game.slug) ? slotsPrices(game.slug) : undefined);
     return { published: Boolean(selections), selections: selections ?? [] };
   }
 }

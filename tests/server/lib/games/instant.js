@@ -6,7 +6,8 @@
 // and settles on the draw (games/videopoker.js), one open hand per player; "blackjack" opens an
 // undealt hand that its steps deal and play (games/blackjack.js); "pai_gow_poker" deals seven
 // cards and settles on the player's setting (games/paigow.js); "dice_rolling" rolls percentile dice
-// against the player's line (games/dicerolling.js).
+// against the player's line (games/dicerolling.js); the six slot machines spin their reels
+// (games/slots.js).
 // A player's bet draws its outcome from their seed pair and nonce (hmac-v1, games/fairness.js);
 // a bet without a draw (demo play) from the seeded generator. There is no payout logic beyond a
 // well-formed reply.
@@ -27,6 +28,7 @@ import { SLUG as VIDEO_POKER, VideoPoker, alreadyOpen } from './videopoker.js';
 import { SLUG as BLACKJACK, Blackjack } from './blackjack.js';
 import { SLUG as PAI_GOW, PaiGow } from './paigow.js';
 import { SLUG as JHANDI_MUNDA, JhandiMunda } from './jhandimunda.js';
+import { SlotMachines, isSlots } from './slots.js';
 import { LadderClock, LadderGame } from './ladder.js';
 import { MINES_RULES } from './mines.js';
 import { RICKSHAW_RULES } from './rickshaw.js';
@@ -53,6 +55,7 @@ export class InstantGames {
     this.blackjack = new Blackjack();
     this.paiGow = new PaiGow();
     this.jhandiMunda = new JhandiMunda();
+    this.slots = new SlotMachines();
   }
 
   /** Refuses a second video poker hand while one of `bets` (the player's own) is still open,
@@ -149,6 +152,8 @@ export class InstantGames {
       this.jhandiMunda.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else if (game.slug === DICE_ROLLING) {
       this.diceRolling.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
+    } else if (isSlots(game.slug)) {
+      this.slots.play(bet, (k) => this.float(bet, k), (won, m) => this.settle(bet, purse, won, m));
     } else {
       this.playDice(bet, purse);
     }

@@ -15,6 +15,7 @@ const S = (min, max) => ({ minStake: min, maxStake: max });
 const LOW = S('1.0000', '5000.0000');
 const TINY = S('0.1000', '1000.0000');
 const TABLE = S('10.0000', '10000.0000');
+const SLOTS = S('10.0000', '5000.0000');
 
 // slug, kind, display name, limits, flags.
 const LISTED = [
@@ -56,7 +57,7 @@ const LISTED = [
   ['virtual_cricket', 'round', 'Virtual Cricket', LOW, {}],
   ['crypto_prediction', 'round', 'Crypto Prediction', TINY, {}],
   ['jackpot_3patti', 'instant', 'Jackpot 3 Patti', LOW, { isNew: true }],
-  ['slots_lantern', 'instant', 'Lantern Slots', TINY, {}],
+  ['slots_lantern', 'instant', 'Lantern Slots', SLOTS, {}],
   ['video_poker_jb', 'instant', 'Jacks or Better', LOW, { isNew: true }],
   ['pai_gow_poker', 'instant', 'Pai Gow Poker', TABLE, { isNew: true }],
   ['fish_shooting', 'arena', 'Fish Shooting', S('50.0000', '500.0000'), {}],
@@ -64,11 +65,11 @@ const LISTED = [
   ['dediver_odave', 'round', 'Dediver Odave', LOW, {}],
   ['lucky_seven', 'round', 'Lucky Seven', LOW, {}],
   ['rickshaw_run', 'instant', 'Rickshaw Run', TINY, {}],
-  ['slots_volt77', 'instant', 'Volt 77', TINY, {}],
-  ['slots_fruit_bazaar', 'instant', 'Fruit Bazaar', TINY, {}],
-  ['slots_gems', 'instant', 'Gem Slots', TINY, {}],
-  ['slots_cricket', 'instant', 'Cricket Slots', TINY, {}],
-  ['slots_diwali', 'instant', 'Diwali Slots', TINY, {}],
+  ['slots_volt77', 'instant', 'Volt 77', SLOTS, {}],
+  ['slots_fruit_bazaar', 'instant', 'Fruit Bazaar', SLOTS, {}],
+  ['slots_gems', 'instant', 'Gem Slots', SLOTS, {}],
+  ['slots_cricket', 'instant', 'Cricket Slots', SLOTS, {}],
+  ['slots_diwali', 'instant', 'Diwali Slots', SLOTS, {}],
   ['roulette_volt', 'round', 'Volt Roulette', LOW, {}],
   ['neon_time', 'round', 'Neon Time', LOW, {}],
   ['virtual_football', 'round', 'Virtual Football', LOW, {}],

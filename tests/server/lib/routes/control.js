@@ -32,6 +32,7 @@ import { readScriptedNumber } from '../games/rouletteeu.js';
 import { readScriptedStrikes } from '../games/roulettevolt.js';
 import { readControl as readCasinoDiceControl } from '../games/casinodice.js';
 import { badScript as badJhandiMundaScript, readScriptedDice } from '../games/jhandimunda.js';
+import { SLOTS_SLUGS, isSlots, readSlotsScript } from '../games/slots.js';
 
 const DROP_MODES = ['close', 'terminate', 'disconnect'];
 const DROP_PHASES = ['open', 'locked', 'drawn', 'settled'];
@@ -166,6 +167,33 @@ export function registerControl(router, app) {
       game.nextRoll = b.nextRoll;
     }
     return { nextRoll: game.nextRoll };
+  });
+
+  // The slot machines' test knob: the next spin of a slug, taken once: its stops (and a trigger's
+  // free-spin stops), a window key sent empty, another machine id sent, a trigger paying fewer
+  // free spins; its reply held `holdMs` (on the demo route with "demo": true); the next
+  // `failBalance` balance reads refused (a demo session's reads with "demo": true). {"slug", "clear": true} drops the slug's script.
+  router.post('/__control/slots', Auth.None, ({ body }) => {
+    const b = body && typeof body === 'object' && !Array.isArray(body) ? body : {};
+    if (b.failBalance !== undefined) {
+      if (!Number.isInteger(b.failBalance) || b.failBalance < 1) throw validationError({ failBalance: ['How many balance reads fail, 1 or more.'] });
+      faults.add({ method: 'GET', path: b.demo === true ? '/demo/session' : '/wallet/balance', status: 503, count: b.failBalance });
+      if (b.slug === undefined) return { failBalance: b.failBalance };
+    }
+    if (!isSlots(b.slug)) throw validationError({ slug: [`One of ${SLOTS_SLUGS.join(', ')}.`] });
+    const game = app.instant.slots;
+    if (b.clear === true) {
+      game.next.delete(b.slug);
+      return { slug: b.slug, next: null };
+    }
+    const script = { ...(game.next.get(b.slug) ?? {}), ...readSlotsScript(b) };
+    if (b.holdMs !== undefined) {
+      if (!Number.isInteger(b.holdMs) || b.holdMs < 1 || b.holdMs > 60000) throw validationError({ holdMs: ['1 to 60000 ms.'] });
+      const path = `${b.demo === true ? '/demo' : ''}/games/${b.slug}/bet`;
+      faults.add({ method: 'POST', path, delayMs: b.holdMs });
+    }
+    game.next.set(b.slug, script);
+    return { slug: b.slug, next: script, ...(b.holdMs !== undefined ? { holdMs: b.holdMs } : {}) };
   });
 
   // Dediver Odave's test knob: the next over's two cards (null clears it), drawn once.

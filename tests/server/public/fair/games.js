@@ -16,6 +16,7 @@ import { KENO_FLOATS, kenoDraw } from './keno.js';
 import { CRYPTO_FLOATS, cryptoTape } from './crypto.js';
 import { SPIN_WHEEL_FLOATS, spinWheelDraw } from './spinwheel.js';
 import { ANIMAL_FLOATS, animalDraw } from './animal.js';
+import { SLOTS_MACHINES, slotsFloats, slotsSpin } from './slots.js';
 
 // ---- Shared rounds (client seed = the slug, nonce = the round id) ----
 
@@ -389,6 +390,9 @@ export const GAMES = {
   blackjack: { kind: 'instant', name: 'Blackjack', floats: 52 * BLACKJACK_DECKS - 1, outcome: (f) => ({ shoe: blackjackShoe(f) }) },
   pai_gow_poker: { kind: 'instant', name: 'Pai Gow Poker', floats: 52, outcome: paiGowDeal },
   jhandi_munda: { kind: 'instant', name: 'Jhandi Munda', floats: JHANDI_MUNDA_DICE, outcome: (f) => ({ dice: jhandiMundaDice(f) }) },
+  ...Object.fromEntries(Object.values(SLOTS_MACHINES).map((m) => [m.slug, {
+    kind: 'instant', name: m.slug === 'slots_lantern' ? 'Lantern Slots' : m.title, floats: slotsFloats(m), outcome: slotsSpin(m.slug),
+  }])),
 };
 
 /** A game's outcome from `count` precomputed floats; reading past them is a fault here, not a

@@ -50,6 +50,20 @@ function bonusRows(bonus) {
 }
 
 /** [label, text] rows of a game's outcome. `longestFlightMs` is the server's --crash-flight-ms. */
+// A spin's reels row by row, its winning lines and what the spin paid, free spins included.
+function slotRows(o) {
+  const spinRows = (label, spin) => [
+    [`${label}: stops`, spin.stops.join(' ')],
+    [`${label}: window, top row first`, [0, 1, 2].map((row) => spin.window.map((column) => column[row]).join(' ')).join(' | ')],
+    [`${label}: lines`, spin.lines.map((l) => `line ${l.line + 1} ${l.key} ${l.multiplier}x`).join(', ') || 'none'],
+  ];
+  const rows = spinRows('Spin', o);
+  if (o.scatter) rows.push(['Scatter', `${o.scatter.multiplier}x`]);
+  if (o.bonus?.triggered) o.bonus.spins.forEach((spin, i) => rows.push(...spinRows(`Free spin ${i + 1}`, spin)));
+  rows.push(['Multiplier', `${o.multiplier}x`]);
+  return rows;
+}
+
 export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) {
   switch (slug) {
     case 'crash': {
@@ -141,6 +155,13 @@ export function outcomeRows(slug, o, { longestFlightMs = FULL_FLIGHT_MS } = {}) 
       return [['Player', cards(o.player)], ['Dealer', cards(o.dealer)]];
     case 'jhandi_munda':
       return [['Dice, in landing order', o.dice.join(' ')]];
+    case 'slots_lantern':
+    case 'slots_volt77':
+    case 'slots_fruit_bazaar':
+    case 'slots_gems':
+    case 'slots_cricket':
+    case 'slots_diwali':
+      return slotRows(o);
     default:
       return [];
   }
