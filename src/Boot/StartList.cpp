@@ -41,6 +41,7 @@
 #include "Games/RouletteVolt/RouletteVoltScreen.h"
 #include "Games/SevenUpDown/SevenUpDownScreen.h"
 #include "Games/SicBo/SicBoScreen.h"
+#include "Games/SlotsLantern/SlotsLanternScreen.h"
 #include "Games/SpinWheel/SpinWheelScreen.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Games/VideoPoker/VideoPokerScreen.h"
@@ -128,6 +129,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Keno::KenoScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::AnimalRoulette::AnimalRouletteScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::SlotsLantern::SlotsLanternScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         // The shell's tabs, built by the libraries above it.
         StartHooks::Register([] { Shell::LobbyDataSource::Install(Shell::ShellHooks::Current()); },
