@@ -20,13 +20,18 @@ using Platform::Ui::Vec2;
 class SlotsWorldBackdrop::PassLayer final : public Platform::Ui::Element
 {
 public:
-    PassLayer(const SlotsWorldBackdrop& backdrop, SceneLayer layer)
+    // A pass, or with a tower the floodlight beam of that tower, drawn at full strength: the
+    // backdrop fades it to the light's level through the layer's opacity.
+    PassLayer(const SlotsWorldBackdrop& backdrop, SceneLayer layer, int tower = -1)
     {
         SetPickingMode(Platform::Ui::PickingMode::Ignore);
         Platform::Ui::PaintedElement::FillParent(Style());
         // The backdrop owns its passes, so it outlives every paint of theirs.
-        AddPaintCallback([this, &backdrop, layer](Platform::Ui::MeshGenerationContext& context) {
-            backdrop.Draw(context, layer, {Layout().X, Layout().Y});
+        AddPaintCallback([this, &backdrop, layer, tower](Platform::Ui::MeshGenerationContext& context) {
+            if (tower >= 0)
+                backdrop.DrawBeam(context, static_cast<size_t>(tower), {Layout().X, Layout().Y});
+            else
+                backdrop.Draw(context, layer, {Layout().X, Layout().Y});
         });
     }
     [[nodiscard]] std::string_view TypeName() const override { return "SlotsWorldBackdropPass"; }
@@ -47,6 +52,14 @@ SlotsWorldBackdrop::SlotsWorldBackdrop(SlotsWorld world, std::string_view classN
         _layers[i] = std::make_shared<PassLayer>(*this, Passes[i]);
         Add(_layers[i]);
     }
+    // The stadium's beams are the largest translucent shapes of any scene, and only their
+    // brightness moves: each is kept as a raster and faded, between the still and the over pass.
+    if (SlotsWorldOrLantern(world) == SlotsWorld::SuperOver)
+        for (size_t i = 0; i < _beams.size(); ++i) {
+            _beams[i] = std::make_shared<PassLayer>(*this, SceneLayer::Still, static_cast<int>(i));
+            Insert(2 + i, _beams[i]);
+        }
+    FadeBeams();
     // The handlers live on the element itself, so `this` never outlives them.
     RegisterCallback<Platform::Ui::GeometryChangedEvent>(
         [this](Platform::Ui::GeometryChangedEvent& event) { OnGeometry(event.NewRect); });
@@ -73,6 +86,7 @@ void SlotsWorldBackdrop::RepaintLive()
 {
     _layers[0]->MarkDirtyRepaint();
     _layers[2]->MarkDirtyRepaint();
+    FadeBeams();
 }
 
 void SlotsWorldBackdrop::RepaintAll()
@@ -80,6 +94,14 @@ void SlotsWorldBackdrop::RepaintAll()
     MarkDirtyRepaint();
     for (const auto& layer : _layers)
         layer->MarkDirtyRepaint();
+    for (const auto& beam : _beams)
+        if (beam) beam->MarkDirtyRepaint();
+}
+
+void SlotsWorldBackdrop::FadeBeams()
+{
+    for (size_t i = 0; i < _beams.size(); ++i)
+        if (_beams[i]) _beams[i]->Style().SetOpacity(FloodlightLevel(i, Time()) * Lift() / FullBeam);
 }
 
 void SlotsWorldBackdrop::Advance(float dt)
@@ -112,28 +134,50 @@ void SlotsWorldBackdrop::Draw(Platform::Ui::MeshGenerationContext& context)
     Draw(context, SceneLayer::Whole, {0, 0});
 }
 
-void SlotsWorldBackdrop::Draw(Platform::Ui::MeshGenerationContext& context, SceneLayer layer,
-                              Vec2 offset) const
+// What every pass paints from: the box (P, u, stroke) and the six inks. False when there is
+// nothing to paint: no box, or no sheet applied yet.
+bool SlotsWorldBackdrop::Prepare(Platform::Ui::MeshGenerationContext& context, Vec2 offset, ScenePoint& P,
+                                 float& u, float& stroke, SlotsInks& inks) const
 {
     const Rect box = ContentRect();
     if (!(box.Width > 0) || !(box.Height > 0) || !std::isfinite(box.Width) || !std::isfinite(box.Height))
-        return;
-    const SlotsInks inks = SlotsInks::Of(Resolved());
+        return false;
+    inks = SlotsInks::Of(Resolved());
+    // Before the sheet applies every ink is transparent: nothing to show yet.
+    if (!(inks.Metal.A > 0) && !(inks.Shade.A > 0) && !(inks.Highlight.A > 0)) return false;
+    Painter2D& p = context.Painter();
+    p.SetLineCap(Platform::Ui::LineCap::Round);
+    p.SetLineJoin(Platform::Ui::LineJoin::Round);
+    P = {box.X - offset.X, box.Y - offset.Y, box.Width, box.Height};
+    u = std::min(box.Width, box.Height);
+    stroke = std::max(0.006f * u, 1.0f);
+    return true;
+}
+
+void SlotsWorldBackdrop::DrawBeam(Platform::Ui::MeshGenerationContext& context, size_t tower,
+                                  Vec2 offset) const
+{
+    ScenePoint P;
+    float u = 0, stroke = 0;
+    SlotsInks inks;
+    if (!Prepare(context, offset, P, u, stroke, inks)) return;
+    DrawFloodlightBeam(context.Painter(), P, tower, FullBeam, inks.Metal);
+}
+
+void SlotsWorldBackdrop::Draw(Platform::Ui::MeshGenerationContext& context, SceneLayer layer,
+                              Vec2 offset) const
+{
+    ScenePoint P;
+    float u = 0, stroke = 0;
+    SlotsInks inks;
+    if (!Prepare(context, offset, P, u, stroke, inks)) return;
     const Color& key = inks.Metal;
     const Color& ground = inks.Shade;
     const Color& structure = inks.Highlight;
     const Color& metal = inks.Lamp;
     const Color& mote = inks.Glow;
     const Color& second = inks.Second;
-    // Before the sheet applies every ink is transparent: nothing to show yet.
-    if (!(key.A > 0) && !(ground.A > 0) && !(structure.A > 0)) return;
-
     Painter2D& p = context.Painter();
-    p.SetLineCap(Platform::Ui::LineCap::Round);
-    p.SetLineJoin(Platform::Ui::LineJoin::Round);
-    const ScenePoint P{box.X - offset.X, box.Y - offset.Y, box.Width, box.Height};
-    const float u = std::min(box.Width, box.Height);
-    const float stroke = std::max(0.006f * u, 1.0f);
     const float lift = Lift();
     switch (SlotsWorldOrLantern(_world)) {
     case SlotsWorld::Volt77:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Feel/HeatTier.h"
+#include "Games/SlotsLantern/SlotsInks.h"
 #include "Games/SlotsLantern/SlotsLitClock.h"
 #include "Games/SlotsLantern/SlotsWorld.h"
 #include "Platform/Ui/Tree/Element.h"
@@ -110,6 +111,11 @@ public:
     void DrawRooftop(Painter2D& p, const ScenePoint& P, float u, float stroke, float lift, const Color& key,
                      const Color& ground, const Color& structure, const Color& metal, const Color& mote,
                      const Color& second, SceneLayer layer = SceneLayer::Whole) const;
+    // The stadium's floodlight i at time t: 0.58 to 0.86.
+    [[nodiscard]] static float FloodlightLevel(size_t tower, float t);
+    // Floodlight i's cone of three nested beams at strength (level times lift), widest first.
+    static void DrawFloodlightBeam(Painter2D& p, const ScenePoint& P, size_t tower, float strength,
+                                   const Color& key);
     // A slatted crate: its body, three slats across it and a heavier top edge.
     static void DrawCrate(Painter2D& p, const ScenePoint& P, float stroke, float x, float y, float w, float h,
                           const Color& body, const Color& trim);
@@ -119,9 +125,20 @@ private:
     // Marks the passes that move with time, charge and flare for a repaint.
     void RepaintLive();
     void RepaintAll();
+    // Sets each beam layer's opacity to its light's strength now.
+    void FadeBeams();
+    bool Prepare(Platform::Ui::MeshGenerationContext& context, Platform::Ui::Vec2 offset, ScenePoint& P,
+                 float& u, float& stroke, SlotsInks& inks) const;
+    void DrawBeam(Platform::Ui::MeshGenerationContext& context, size_t tower,
+                  Platform::Ui::Vec2 offset) const;
+
+    // The strongest a floodlight gets (its top level under a full charge and flare): the beam
+    // layers are drawn at it and faded down.
+    static constexpr float FullBeam = 0.86f * 2.4f;
 
     SlotsWorld _world;
     std::array<std::shared_ptr<PassLayer>, 3> _layers;
+    std::array<std::shared_ptr<PassLayer>, 4> _beams;
     SlotsLitClock _clock{SlotsLitClock::SceneRates()};
     Platform::Ui::Vec2 _lastSize{0, 0};
 };

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float Pi = 3.14159265f;
 constexpr float TwoPi = 6.28318531f;
+constexpr std::array<float, 4> FloodTowers{0.07f, 0.3f, 0.7f, 0.93f};
 
 float Frac(float x)
 {
@@ -467,6 +468,22 @@ void SlotsWorldBackdrop::DrawVault(Painter2D& p, const ScenePoint& P, float u, f
                {8, 0.19f, 0.045f, 43, 118, 0.08f, 0, 0, 0, 0.95f, 0.7f, 0.8f, 0, 0.45f});
 }
 
+float SlotsWorldBackdrop::FloodlightLevel(size_t tower, float t)
+{
+    return 0.72f + 0.14f * std::sin(1.3f * static_cast<float>(tower) + 0.9f * t);
+}
+
+void SlotsWorldBackdrop::DrawFloodlightBeam(Painter2D& p, const ScenePoint& P, size_t tower, float strength,
+                                            const Color& key)
+{
+    constexpr std::array<float, 3> cone{0.355f, 0.27f, 0.185f};
+    const float x = FloodTowers[tower % FloodTowers.size()];
+    // Widest and faintest first, so the narrow core reads brightest.
+    for (size_t m = 0; m < cone.size(); ++m)
+        FillTriangle(p, P(x, 0.04f), P(x - cone[m], 1.02f), P(x + cone[m], 1.02f),
+                     Fade(key, 0.025f * static_cast<float>(m + 1) * strength));
+}
+
 void SlotsWorldBackdrop::DrawStadium(Painter2D& p, const ScenePoint& P, float u, float stroke, float lift,
                                      const Color& key, const Color& ground, const Color& structure,
                                      const Color& metal, const Color& mote, const Color& second,
@@ -475,8 +492,7 @@ void SlotsWorldBackdrop::DrawStadium(Painter2D& p, const ScenePoint& P, float u,
     const float t = Time();
     // The field lies well below the crowd, so the still pass may paint it first.
     if (layer == SceneLayer::Still) DrawOutfield(p, P, stroke, ground, metal, second);
-    if (!Paints(layer, SceneLayer::Over)) return;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; Paints(layer, SceneLayer::Under) && i < 3; ++i) {
         const float fi = static_cast<float>(i);
         const int n = 16 + 5 * i;
         for (int j = 0; j < n; ++j) {
@@ -488,28 +504,30 @@ void SlotsWorldBackdrop::DrawStadium(Painter2D& p, const ScenePoint& P, float u,
     }
 
     if (layer == SceneLayer::Whole) DrawOutfield(p, P, stroke, ground, metal, second);
-    constexpr std::array<float, 4> towers{0.07f, 0.3f, 0.7f, 0.93f};
-    constexpr std::array<float, 3> cone{0.355f, 0.27f, 0.185f};
-    for (size_t i = 0; i < towers.size(); ++i) {
-        const float x = towers[i];
-        WorldInk::Line(p, P(x, 0.06f), P(x, 0.4f), Fade(metal, 0.85f), 1.8f * stroke);
-        for (int j = 0; j < 3; ++j) {
-            const float y = 0.12f + 0.09f * static_cast<float>(j);
-            WorldInk::Line(p, P(x - 0.02f, y), P(x + 0.02f, y + 0.05f), Fade(metal, 0.5f), stroke);
+    // The beams lie clear of the other towers' masts, lamps and glows, so the passes may paint
+    // every mast and lamp beneath them and every glow over them.
+    for (size_t i = 0; i < FloodTowers.size(); ++i) {
+        const float x = FloodTowers[i];
+        const float level = FloodlightLevel(i, t);
+        if (Paints(layer, SceneLayer::Under)) {
+            WorldInk::Line(p, P(x, 0.06f), P(x, 0.4f), Fade(metal, 0.85f), 1.8f * stroke);
+            for (int j = 0; j < 3; ++j) {
+                const float y = 0.12f + 0.09f * static_cast<float>(j);
+                WorldInk::Line(p, P(x - 0.02f, y), P(x + 0.02f, y + 0.05f), Fade(metal, 0.5f), stroke);
+            }
+            for (int j = 0; j < 3; ++j)
+                for (int k = 0; k < 3; ++k)
+                    WorldInk::Disc(p,
+                                   P(x - 0.022f + 0.022f * static_cast<float>(j),
+                                     0.02f + 0.018f * static_cast<float>(k)),
+                                   1.1f * stroke, Fade(key, level * lift));
         }
-        const float level = 0.72f + 0.14f * std::sin(1.3f * static_cast<float>(i) + 0.9f * t);
-        for (int j = 0; j < 3; ++j)
-            for (int k = 0; k < 3; ++k)
-                WorldInk::Disc(
-                    p, P(x - 0.022f + 0.022f * static_cast<float>(j), 0.02f + 0.018f * static_cast<float>(k)),
-                    1.1f * stroke, Fade(key, level * lift));
-        // Widest and faintest first, so the narrow core reads brightest.
-        for (size_t m = 0; m < cone.size(); ++m)
-            FillTriangle(p, P(x, 0.04f), P(x - cone[m], 1.02f), P(x + cone[m], 1.02f),
-                         Fade(key, 0.025f * static_cast<float>(m + 1) * level * lift));
-        WorldInk::Bloom(p, P(x, 0.03f), 0.045f * u * lift, key, 0.7f * level * lift);
+        if (layer == SceneLayer::Whole) DrawFloodlightBeam(p, P, i, level * lift, key);
+        if (Paints(layer, SceneLayer::Over))
+            WorldInk::Bloom(p, P(x, 0.03f), 0.045f * u * lift, key, 0.7f * level * lift);
     }
 
+    if (!Paints(layer, SceneLayer::Over)) return;
     const float n = std::floor(0.8f * t), q = Frac(0.8f * t);
     if (q < 0.1f) {
         const float seat = 0.1f + 0.13f * static_cast<float>(static_cast<int>(n) % 7);

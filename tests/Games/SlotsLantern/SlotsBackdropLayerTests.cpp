@@ -55,9 +55,11 @@ TEST(SlotsBackdropLayerTest, MotionChargeAndFlareRedrawOnlyTheMovingPasses)
             EXPECT_FALSE(still.IsRepaintDirty()) << static_cast<int>(world) << " frame " << beat;
             ++beat;
         });
-        // Twenty repaints a second, each recording the passes under and over the still one.
+        // Twenty repaints a second, each recording the passes under and over the still one and
+        // the stadium's beams, faded anew; only the two passes are drawn again.
+        const int faded = static_cast<int>(stage.Backdrop->ChildCount()) - 3;
         EXPECT_GE(seen.Frames, 38) << static_cast<int>(world);
-        EXPECT_EQ(seen.Recorded, 2 * seen.Frames) << static_cast<int>(world);
+        EXPECT_EQ(seen.Recorded, (2 + faded) * seen.Frames) << static_cast<int>(world);
         EXPECT_LE(seen.Rasterized, 2 * seen.Frames) << static_cast<int>(world);
         EXPECT_GT(seen.Rasterized, 0) << static_cast<int>(world);
     }
@@ -87,7 +89,8 @@ TEST(SlotsBackdropLayerTest, ANewPaletteOrSizeRedrawsTheStillPass)
         stage.Backdrop->RemoveClass(SlotsWorldBackdrop::WorldClass(row.World));
         stage.Backdrop->AddClass(row.Other);
         stage.Frame();
-        EXPECT_EQ(stage.Stats().Recorded, 3) << static_cast<int>(row.World);
+        EXPECT_EQ(stage.Stats().Recorded, static_cast<int>(stage.Backdrop->ChildCount()))
+            << static_cast<int>(row.World);
         EXPECT_TRUE(Differ(stage.Surface().ColorAt(x, y), before))
             << static_cast<int>(row.World) << " still shows the old palette";
 
