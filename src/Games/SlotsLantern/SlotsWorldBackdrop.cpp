@@ -179,6 +179,19 @@ void SlotsWorldBackdrop::Draw(Platform::Ui::MeshGenerationContext& context, Scen
     const Color& second = inks.Second;
     Painter2D& p = context.Painter();
     const float lift = Lift();
+    if (layer == SceneLayer::Over && SlotsWorldOrLantern(_world) == SlotsWorld::LanternNights) {
+        // A clear box over the whole backdrop: the lanterns' halos and the embers reach nearly
+        // all of it, further with every change of lift, and a raster of a new size at each
+        // repaint cost more in fresh pixels than the area it saved.
+        p.SetFillColor({0, 0, 0, 0});
+        p.BeginPath();
+        p.MoveTo(P(0, 0));
+        p.LineTo(P(1, 0));
+        p.LineTo(P(1, 1));
+        p.LineTo(P(0, 1));
+        p.ClosePath();
+        p.Fill();
+    }
     switch (SlotsWorldOrLantern(_world)) {
     case SlotsWorld::Volt77:
         DrawSubstation(p, P, u, stroke, lift, key, ground, structure, metal, mote, second, layer);
