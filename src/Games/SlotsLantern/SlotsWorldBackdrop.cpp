@@ -106,7 +106,12 @@ void SlotsWorldBackdrop::FadeBeams()
 
 void SlotsWorldBackdrop::Advance(float dt)
 {
-    if (_clock.Advance(dt)) RepaintLive();
+    if (_clock.Advance(dt))
+        RepaintLive();
+    else if (_layers[2]->IsRepaintDirty())
+        // A charge or flare asked for this frame's repaint: the passes will draw what the clock
+        // holds now, so the beams fade to it too.
+        FadeBeams();
 }
 
 void SlotsWorldBackdrop::Charge()

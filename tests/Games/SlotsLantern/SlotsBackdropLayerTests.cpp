@@ -106,5 +106,49 @@ TEST(SlotsBackdropLayerTest, ANewPaletteOrSizeRedrawsTheStillPass)
     }
 }
 
+TEST(SlotsBackdropLayerTest, StadiumBeamsFadeWithTheirLightsAndTheLift)
+{
+    // The beams are drawn once at the strongest a light gets and faded to its level times lift.
+    constexpr float FullBeam = 0.86f * 2.4f;
+    const struct
+    {
+        const char* Name;
+        bool Charge;
+        HeatTier Tier;
+        bool Animated;
+    } rows[] = {{"at rest", false, HeatTier::Low, true},
+                {"charged", true, HeatTier::Low, true},
+                {"charged and flaring", true, HeatTier::Max, true},
+                {"flaring under reduced motion", false, HeatTier::High, false}};
+    for (const auto& row : rows) {
+        BackdropStage stage(SlotsWorld::SuperOver);
+        ASSERT_EQ(stage.Backdrop->ChildCount(), 7u);
+        stage.Backdrop->SetAnimated(row.Animated);
+        stage.Run(1.3f);
+        const int x = static_cast<int>(0.3f * Testing::kStageWidth),
+                  y = static_cast<int>(0.8f * Testing::kStageHeight);
+        const Color rest = stage.Surface().ColorAt(x, y);
+        if (row.Charge) stage.Backdrop->Charge();
+        stage.Backdrop->Flare(row.Tier);
+        // Up to the next repaint, where the passes draw what the clock holds.
+        stage.Frame();
+        for (int wait = 0; wait < 3 && stage.Stats().Recorded == 0; ++wait)
+            stage.Frame();
+        ASSERT_GT(stage.Stats().Recorded, 0) << row.Name;
+        const float lift = stage.Backdrop->Lift();
+        for (size_t i = 0; i < 4; ++i) {
+            const float strength = SlotsWorldBackdrop::FloodlightLevel(i, stage.Backdrop->Time()) * lift;
+            EXPECT_NEAR(stage.Backdrop->Children()[2 + i]->Computed().Opacity, strength / FullBeam, 1e-4f)
+                << row.Name << " beam " << i;
+        }
+        // The second tower's core, over the outfield, shows the lift.
+        const Color now = stage.Surface().ColorAt(x, y);
+        if (lift > 1.05f)
+            EXPECT_GT(now.R + now.G + now.B, rest.R + rest.G + rest.B + 0.05f) << row.Name;
+        else
+            EXPECT_NEAR(now.R + now.G + now.B, rest.R + rest.G + rest.B, 0.03f) << row.Name;
+    }
+}
+
 } // namespace
 } // namespace Casino::Games::SlotsLantern
