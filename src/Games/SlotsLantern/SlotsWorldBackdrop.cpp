@@ -96,6 +96,7 @@ void SlotsWorldBackdrop::RepaintAll()
         layer->MarkDirtyRepaint();
     for (const auto& beam : _beams)
         if (beam) beam->MarkDirtyRepaint();
+    FadeBeams();
 }
 
 void SlotsWorldBackdrop::FadeBeams()
