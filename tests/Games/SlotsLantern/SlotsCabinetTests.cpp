@@ -113,9 +113,11 @@ TEST(SlotsCabinetTest, ARemountReplacesEveryLayerAndKeepsOneGlossPerControl)
     SlotsCabinet cabinet;
     cabinet.Mount(SlotsWorld::LanternNights, w.Hosts(true));
     const auto stageCount = w.stage->ChildCount(), cabinetCount = w.cabinet->ChildCount();
-    auto* firstBackdrop = cabinet.Backdrop();
+    // Kept alive here so that the new backdrop cannot take its address.
+    const auto firstBackdrop = cabinet.Backdrop()->Self();
     cabinet.Mount(SlotsWorld::Volt77, w.Hosts(true));
-    EXPECT_NE(cabinet.Backdrop(), firstBackdrop);
+    EXPECT_NE(cabinet.Backdrop(), firstBackdrop.get());
+    EXPECT_EQ(firstBackdrop->Parent(), nullptr);
     EXPECT_TRUE(cabinet.Backdrop()->HasClass("sl-world--volt77"));
     EXPECT_EQ(w.stage->ChildCount(), stageCount);
     EXPECT_EQ(w.cabinet->ChildCount(), cabinetCount);
