@@ -79,6 +79,10 @@ void RickshawRoadArt::PaintBackdrop(Painter2D& p, const Palette& ink) const
     const float yh = Horizon(), yn = NearY(), D = yn - yh;
     const float hair = ink.Hair;
 
+    // 0. The night under everything, so the street is opaque throughout: a camera move damages
+    // the road, and an opaque street is copied there instead of composed over the stage and blended.
+    Fill(p, Rect{0, 0, W, H}, ink.Night);
+
     // 1. Sky: bands from night to the low sky, and the city's glow on the horizon.
     for (int i = 0; i < SkyStrips; ++i) {
         const float k = std::min(std::pow((static_cast<float>(i) + 0.5f) / SkyStrips, 2.0f), 1.0f);

@@ -442,6 +442,30 @@ TEST(RickshawRoadTimer, EachVehicleHasALayerOfItsOwnThatEveryTickRedraws)
     EXPECT_EQ((*holder)->ChildCount(), static_cast<std::size_t>(p.road->LaneCount()));
 }
 
+// The street paints the night over its whole box first, so it is opaque throughout and what a
+// camera move damages is copied from it rather than composed over the stage and blended.
+TEST(RickshawRoadPaint, TheStreetPaintsTheNightUnderEverything)
+{
+    RoadPanel p;
+    const float width = 2 * p.road->CentreX();
+    const float height = p.road->NearY() / (1 - RickshawRoadArt::FootRoom);
+    const DrawList* street = nullptr;
+    DrawList first;
+    for (const auto& layer : p.road->Children()) {
+        first = Record(*layer);
+        if (!first.Commands.empty()) {
+            street = &first;
+            break;
+        }
+    }
+    ASSERT_NE(street, nullptr);
+    const DrawCommand& ground = street->Commands.front();
+    EXPECT_EQ(ground.Kind, Platform::Ui::DrawKind::Fill);
+    EXPECT_TRUE(Near(ColourOf(ground), kNight)) << Describe(ColourOf(ground));
+    EXPECT_FLOAT_EQ(ColourOf(ground).A, 1.0f);
+    EXPECT_TRUE(SameRect(Bounds(ground), Rect{0, 0, width, height}));
+}
+
 // The vignette's two bands paint in two layers, the last, neither reaching the middle of the road:
 // a layer spanning both made every damaged area there compose its transparent rows.
 TEST(RickshawRoadPaint, TheVignetteBandsLeaveTheMiddleOfTheRoadOut)
