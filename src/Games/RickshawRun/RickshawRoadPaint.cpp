@@ -220,37 +220,34 @@ void RickshawRoadArt::PaintRoad(Painter2D& p, const Palette& ink) const
     Quad(p, Vec2{c + hf, yf}, Vec2{c + hf - 0.35f * k, yf}, Vec2{W - k, yn}, Vec2{W, yn}, edge);
 }
 
-void RickshawRoadArt::PaintLamps(Painter2D& p, const Palette& ink) const
+void RickshawRoadArt::PaintLamp(Painter2D& p, const Palette& ink, int lamp) const
 {
+    if (lamp < 0 || lamp >= Lamps) return;
     const float W = _box.Width;
     const float yn = NearY();
     const float hair = ink.Hair;
     const float c = CentreX();
+    const auto at = static_cast<float>(lamp);
+    const float side = lamp % 2 == 1 ? 1.0f : -1.0f;
 
-    // 8. Pools of street light, fixed on screen.
-    for (int i = 0; i < Lamps; ++i) {
-        const float t = std::pow(FarT, (static_cast<float>(i) + 0.15f) / Lamps);
-        const float side = i % 2 == 1 ? 1.0f : -1.0f;
-        const Vec2 centre{c + side * 0.8f * HalfAt(t), YAt(t)};
-        for (const float s : kRings)
-            Ellipse(p, centre, 0.44f * HalfAt(t) * s, 0.13f * HalfAt(t) * s,
-                    Fade(ink.Sodium, (1 - s) * 0.09f + 0.025f));
-    }
+    // 8. Its pool of street light, fixed on screen.
+    const float t = std::pow(FarT, (at + 0.15f) / Lamps);
+    const Vec2 centre{c + side * 0.8f * HalfAt(t), YAt(t)};
+    for (const float s : kRings)
+        Ellipse(p, centre, 0.44f * HalfAt(t) * s, 0.13f * HalfAt(t) * s,
+                Fade(ink.Sodium, (1 - s) * 0.09f + 0.025f));
 
-    // 9. Lamp posts leaning over the road, each with a head and its halo.
-    for (int i = 0; i < Lamps; ++i) {
-        const float t = std::pow(FarT, (static_cast<float>(i) + 0.55f) / Lamps);
-        const float side = i % 2 == 1 ? 1.0f : -1.0f;
-        const float e = HalfAt(t);
-        const float b = 0.01f * _box.Height + 0.15f * (yn - Horizon()) * t;
-        const Vec2 foot{c + side * (e + 0.02f * W * t), YAt(t)};
-        const Vec2 arm{c + 0.8f * side * e, YAt(t) - 0.92f * b};
-        const std::array<Vec2, 3> post{foot, Vec2{foot.X, foot.Y - b}, arm};
-        Polyline(p, post, std::max((0.5f + 1.6f * t) * hair, 0.8f), Fade(ink.Silhouette, 0.95f));
-        const float h = std::max(0.028f * e, 1.0f);
-        Ellipse(p, arm, 1.6f * h, 0.8f * h, ink.Sodium);
-        Ellipse(p, arm, 5 * h, 3.4f * h, Fade(ink.Sodium, 0.14f));
-    }
+    // 9. Its post leaning over the road, with a head and its halo.
+    const float u = std::pow(FarT, (at + 0.55f) / Lamps);
+    const float e = HalfAt(u);
+    const float b = 0.01f * _box.Height + 0.15f * (yn - Horizon()) * u;
+    const Vec2 foot{c + side * (e + 0.02f * W * u), YAt(u)};
+    const Vec2 arm{c + 0.8f * side * e, YAt(u) - 0.92f * b};
+    const std::array<Vec2, 3> post{foot, Vec2{foot.X, foot.Y - b}, arm};
+    Polyline(p, post, std::max((0.5f + 1.6f * u) * hair, 0.8f), Fade(ink.Silhouette, 0.95f));
+    const float h = std::max(0.028f * e, 1.0f);
+    Ellipse(p, arm, 1.6f * h, 0.8f * h, ink.Sodium);
+    Ellipse(p, arm, 5 * h, 3.4f * h, Fade(ink.Sodium, 0.14f));
 }
 
 // ---- Traffic and the finish sign ----
