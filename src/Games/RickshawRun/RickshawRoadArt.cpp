@@ -504,12 +504,18 @@ void RickshawRoadArt::Tri(Painter2D& painter, Vec2 a, Vec2 b, Vec2 c, const Colo
 void RickshawRoadArt::Ellipse(Painter2D& painter, Vec2 centre, float rx, float ry, const Color& c)
 {
     if (!(rx > 0) || !(ry > 0)) return;
+    FillPoints(painter, EllipsePoints(centre, rx, ry), c);
+}
+
+std::array<Vec2, RickshawRoadArt::EllipseVertices> RickshawRoadArt::EllipsePoints(Vec2 centre, float rx,
+                                                                                  float ry)
+{
     std::array<Vec2, EllipseVertices> points;
     for (int i = 0; i < EllipseVertices; ++i) {
         const float a = static_cast<float>(i) / EllipseVertices * 2 * std::numbers::pi_v<float>;
         points[static_cast<std::size_t>(i)] = Vec2{centre.X + rx * std::cos(a), centre.Y + ry * std::sin(a)};
     }
-    FillPoints(painter, points, c);
+    return points;
 }
 
 Color RickshawRoadArt::Fade(const Color& c, float factor)

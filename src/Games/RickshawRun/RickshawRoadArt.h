@@ -129,6 +129,9 @@ public:
                     Platform::Ui::Vec2 c, const Platform::Ui::Color& colour);
     static void Ellipse(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float rx, float ry,
                         const Platform::Ui::Color& c);
+    // The points Ellipse fills, in order.
+    [[nodiscard]] static std::array<Platform::Ui::Vec2, EllipseVertices>
+    EllipsePoints(Platform::Ui::Vec2 centre, float rx, float ry);
     // The colour with its alpha multiplied by factor and held to 0..1 (a factor that is not a
     // number gives 0).
     [[nodiscard]] static Platform::Ui::Color Fade(const Platform::Ui::Color& c, float factor);

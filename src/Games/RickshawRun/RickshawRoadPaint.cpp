@@ -265,9 +265,21 @@ void DrawVehicle(Painter2D& p, const Rect& box, bool facingRight, const VehicleL
 {
     const float x = box.X, y = box.Y, w = box.Width, h = box.Height;
     Art::Ellipse(p, Vec2{x + w / 2, y + h}, 0.52f * w, 0.18f * h, Art::Fade(look.Shadow, 0.55f));
+    // The two wheels, apart and of one colour, in one fill: the same pixels for one pass less.
     const float r = std::max(0.24f * h, 0.8f);
-    Art::Ellipse(p, Vec2{x + 0.22f * w, y + h - r}, r, r, Art::Fade(look.Shadow, 0.95f));
-    Art::Ellipse(p, Vec2{x + 0.78f * w, y + h - r}, r, r, Art::Fade(look.Shadow, 0.95f));
+    const Color tyre = Art::Fade(look.Shadow, 0.95f);
+    if (!Client::Feel::DepthMesh::IsEmpty(tyre)) {
+        p.BeginPath();
+        for (const float at : {0.22f, 0.78f}) {
+            const auto rim = Art::EllipsePoints(Vec2{x + at * w, y + h - r}, r, r);
+            p.MoveTo(rim[0]);
+            for (std::size_t k = 1; k < rim.size(); ++k)
+                p.LineTo(rim[k]);
+            p.ClosePath();
+        }
+        p.SetFillColor(tyre);
+        p.Fill();
+    }
     Art::Round(p, Rect{x, y + 0.28f * h, w, 0.56f * h}, look.Cut, look.Body);
     const float g = 0.56f * w;
     const float l = x + w * (facingRight ? 0.34f : 0.1f);

@@ -429,7 +429,14 @@ TEST(RickshawRoadTimer, EachVehicleHasALayerOfItsOwnThatEveryTickRedraws)
             EXPECT_GE(box.Y, band.Y - 0.01f) << "lane " << i + 1;
             EXPECT_LE(box.Bottom(), band.Bottom() + 0.01f) << "lane " << i + 1;
         }
-        drawn += list.Commands.empty() ? 0 : 1;
+        if (!list.Commands.empty()) {
+            ++drawn;
+            // Its two wheels, apart and of one colour, are one fill of two discs.
+            int wheels = 0;
+            for (const auto* fill : FillsOf(list, kShadow, 2 * RickshawRoadArt::EllipseVertices))
+                wheels += std::abs(fill->State.FillColor.A - 0.95f) < 1e-4f ? 1 : 0;
+            EXPECT_EQ(wheels, 1) << "lane " << i + 1;
+        }
     }
     EXPECT_GT(drawn, 3) << "the lanes near enough to hold a vehicle draw one";
 
