@@ -307,6 +307,21 @@ private:
     void ComposeShownChildren(cairo_t* cr, const ElementLayer& layer, const Ui::Rect& clipArea,
                               const Ui::Element* clipper = nullptr);
     static void ClipToPaddingBox(cairo_t* cr, const Ui::Element& element, const ElementLayer& layer);
+    // Composes a child of a rounded clipper (its subtree bound given) without the clip's mask
+    // where it is not needed; false when it must go under the rounded clip as it is, nothing
+    // composed. `clipped`: whether the rounded clip is applied on `cr` now (restored first).
+    bool ComposeUnderClip(cairo_t* cr, Ui::Element& child, const Ui::Rect& bound, const Ui::Element& clipper,
+                          const ElementLayer& layer, const Ui::Rect& clipArea, bool& clipped);
+    // A child's shown part (whole device px) cut for an upright clipper whose rounded corners or
+    // edges between pixels it reaches: the pieces needing no mask composed under plain
+    // rectangles, the rest through the clip. None when the mask would be left most of it.
+    struct ClipPiece
+    {
+        Ui::Rect Area;
+        bool Plain = false;
+    };
+    static std::vector<ClipPiece> ClipPieces(const Ui::Element& clipper, const ElementLayer& layer,
+                                             const Ui::Rect& shown);
     // Blits the still own raster and leading children from their underlay, composing it first
     // when missing or stale; how many children it held (0: none used, and the own raster not
     // composed either).
