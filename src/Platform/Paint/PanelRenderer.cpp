@@ -73,6 +73,9 @@ constexpr float kArcMarginPx = 1.0f;
 // A child reaching into a rounded clip's corners (or over its edges between pixels) is composed
 // in pieces round them when at least this share of what it shows needs no mask.
 constexpr double kCornerSplitHeldShare = 0.5;
+// A turned raster's blit passes over what a later sibling's opaque raster hides once that is at
+// least one part in this many of its reach.
+constexpr double kHiddenTurnedMinShare = 16;
 // Rasters an opaque one must hide before a compose starts at it: each strip round what it
 // covers is composed whole, so hiding a single raster would not pay.
 constexpr int kCoverMinHidden = 2;
@@ -1710,9 +1713,56 @@ bool PanelRenderer::ComposeTurned(cairo_t* cr, Ui::Element& element, ElementLaye
         ++_stats.Turned;
     }
     layer.Turned.UsedFrame = _frame;
-    layer.BlitTurned(cr, element.Computed().Opacity, clipArea);
+    // What a later sibling's opaque raster overwrites (a hub over its wheel) is not sampled: the
+    // strips round it are blitted alone. Only where the clip leaves whole pixels, as a pixel the
+    // clip half covers would show the turned one through the sibling's.
+    const Ui::Rect hidden = HiddenByLaterSibling(element, layer, clipArea);
+    if (hidden.IsEmpty() || !ClipOnWholePixels(cr)) {
+        layer.BlitTurned(cr, element.Computed().Opacity, clipArea);
+    } else {
+        const Ui::Rect& in = hidden;
+        const Ui::Rect& a = clipArea;
+        for (const Ui::Rect& strip : {Ui::Rect{a.X, a.Y, a.Width, in.Y - a.Y},
+                                      Ui::Rect{a.X, in.Bottom(), a.Width, a.Bottom() - in.Bottom()},
+                                      Ui::Rect{a.X, in.Y, in.X - a.X, in.Height},
+                                      Ui::Rect{in.Right(), in.Y, a.Right() - in.Right(), in.Height}})
+            if (strip.Width > 0 && strip.Height > 0) layer.BlitTurned(cr, element.Computed().Opacity, strip);
+        ++_stats.Hidden;
+    }
     ++_stats.Blitted;
     return true;
+}
+
+Ui::Rect PanelRenderer::HiddenByLaterSibling(const Ui::Element& element, const ElementLayer& layer,
+                                             const Ui::Rect& clipArea) const
+{
+    // Siblings under a parent that clips them are composed under clips of their own.
+    const Ui::Element* parent = element.Parent();
+    const auto* above = parent && parent->PaintState
+                            ? static_cast<const ElementLayer*>(parent->PaintState->Cache.get())
+                            : nullptr;
+    if (above == nullptr || layer.Record->ParentWalk != above->Walk ||
+        parent->Computed().Overflow == Ui::Overflow::Hidden)
+        return {};
+    const Ui::Rect reach = RoundOut(layer.DrawnBound).Intersection(clipArea);
+    Ui::Rect best;
+    bool after = false;
+    for (const ComposeRecord::ShownChild& child : above->Record->ShownChildren) {
+        if (child.Element == &element) {
+            after = true;
+            continue;
+        }
+        if (!after || !child.Record || child.Record->ParentWalk != above->Walk) continue;
+        const ElementLayer* sibling = ShownLayer(*child.Element, above->Walk);
+        // Composed straight over it unfaded, its raster at hand: its opaque box is overwritten.
+        if (sibling == nullptr || sibling->Record->Alpha < 1 || sibling->Record->Group || sibling->Group ||
+            sibling->PixelsReleased() || child.Element->Computed().Opacity < 1)
+            continue;
+        const Ui::Rect opaque = sibling->OpaqueBound().Intersection(sibling->DrawnBound).Intersection(reach);
+        if (opaque.Width > 0 && opaque.Height > 0 && Area(opaque) > Area(best)) best = opaque;
+    }
+    // Worth the strips only when it hides a fair part of what is sampled.
+    return Area(best) * kHiddenTurnedMinShare >= Area(reach) ? best : Ui::Rect{};
 }
 
 bool PanelRenderer::ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementLayer& layer,
