@@ -49,6 +49,10 @@ public:
     bool Flare(Client::Feel::HeatTier tier);
     // One frame of dt seconds; true when the art should repaint now.
     bool Advance(float dt);
+    // The first repaint falls `first` seconds from now (0 to RepaintEvery; a period by default),
+    // and every RepaintEvery after it, whether or not the art runs meanwhile. Layers of one
+    // cabinet given different phases repaint in different frames instead of all in one.
+    void SetPhase(float first);
 
     bool Animated = true;
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,6 +176,50 @@ TEST(SlotsCabinetTest, TheLitLayersRunTogether)
     cabinet.SetAnimated(false);
     for (const auto* clock : clocks)
         EXPECT_FALSE(clock->Animated);
+}
+
+TEST(SlotsCabinetTest, TheLitLayersRepaintOnBeatsOfTheirOwnTwentyTimesASecond)
+{
+    CabinetWorld w;
+    SlotsCabinet cabinet;
+    cabinet.Mount(SlotsWorld::LanternNights, w.Hosts(true));
+    // A win flaring: the shell runs too, and every layer's repaint is due at 20 Hz.
+    cabinet.Flare(HeatTier::Max);
+    struct Layer
+    {
+        const char* Name;
+        Element* Paints;
+        int Beat;
+    };
+    const std::vector<Layer> layers{
+        {"backdrop", &cabinet.Backdrop()->Layer(SceneLayer::Over), SlotsCabinet::BackdropBeat},
+        {"frame", cabinet.Frame(), SlotsCabinet::FrameBeat},
+        {"night", cabinet.NightBand(), SlotsCabinet::NightBeat},
+        {"marquee", cabinet.Marquee(), SlotsCabinet::MarqueeBeat},
+        {"shell", cabinet.Shell(), SlotsCabinet::ShellBeat}};
+    for (const auto& layer : layers)
+        layer.Paints->ClearRepaintDirty();
+    std::vector<int> repaints(layers.size(), 0);
+    for (int frame = 0; frame < 60; ++frame) {
+        cabinet.Advance(1.0f / 60.0f);
+        std::vector<std::string> drawn;
+        for (size_t i = 0; i < layers.size(); ++i) {
+            if (!layers[i].Paints->IsRepaintDirty()) continue;
+            layers[i].Paints->ClearRepaintDirty();
+            drawn.emplace_back(layers[i].Name);
+            ++repaints[i];
+            EXPECT_EQ(frame % SlotsCabinet::Beats, layers[i].Beat) << layers[i].Name << " frame " << frame;
+        }
+        // The two costliest layers never share a frame with another.
+        const bool costly = std::find(drawn.begin(), drawn.end(), "backdrop") != drawn.end() ||
+                            std::find(drawn.begin(), drawn.end(), "frame") != drawn.end();
+        if (costly) {
+            EXPECT_EQ(drawn.size(), 1u) << "frame " << frame;
+        }
+    }
+    for (size_t i = 0; i < layers.size(); ++i)
+        EXPECT_EQ(repaints[i], 20) << layers[i].Name;
+    EXPECT_NE(SlotsCabinet::BackdropBeat, SlotsCabinet::FrameBeat);
 }
 
 } // namespace
