@@ -15,6 +15,7 @@ bool SlotsLitClock::Flare(Client::Feel::HeatTier tier)
 
 void SlotsLitClock::SetPhase(float first)
 {
+    _phased = true;
     _since = RepaintEvery - std::clamp(std::isfinite(first) ? first : RepaintEvery, 0.0f, RepaintEvery);
 }
 

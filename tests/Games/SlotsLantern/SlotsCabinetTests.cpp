@@ -178,13 +178,11 @@ TEST(SlotsCabinetTest, TheLitLayersRunTogether)
         EXPECT_FALSE(clock->Animated);
 }
 
-TEST(SlotsCabinetTest, TheLitLayersRepaintOnBeatsOfTheirOwnTwentyTimesASecond)
+TEST(SlotsCabinetTest, TheLitLayersRepaintOnBeatsOfTheirOwnTwentyTimesASecondAndShowAWinThere)
 {
     CabinetWorld w;
     SlotsCabinet cabinet;
     cabinet.Mount(SlotsWorld::LanternNights, w.Hosts(true));
-    // A win flaring: the shell runs too, and every layer's repaint is due at 20 Hz.
-    cabinet.Flare(HeatTier::Max);
     struct Layer
     {
         const char* Name;
@@ -199,6 +197,12 @@ TEST(SlotsCabinetTest, TheLitLayersRepaintOnBeatsOfTheirOwnTwentyTimesASecond)
         {"shell", cabinet.Shell(), SlotsCabinet::ShellBeat}};
     for (const auto& layer : layers)
         layer.Paints->ClearRepaintDirty();
+    // A win flaring (the shell runs too): no layer draws it in the frame of the win; each does at
+    // its beat.
+    cabinet.Charge();
+    cabinet.Flare(HeatTier::Max);
+    for (const auto& layer : layers)
+        EXPECT_FALSE(layer.Paints->IsRepaintDirty()) << layer.Name;
     std::vector<int> repaints(layers.size(), 0);
     for (int frame = 0; frame < 60; ++frame) {
         cabinet.Advance(1.0f / 60.0f);

@@ -138,7 +138,9 @@ TEST(SlotsLitClockTest, APhaseSetsTheFirstRepaintAndKeepsTheBeatAfterIt)
     };
     for (const auto& row : rows) {
         SlotsLitClock clock(row.Rates);
+        EXPECT_FALSE(clock.Phased());
         clock.SetPhase(row.First);
+        EXPECT_TRUE(clock.Phased());
         EXPECT_EQ(RepaintFrames(clock, row.Dt, row.Frames.back() + 1), row.Frames) << row.First;
         // Still 20 a second after it.
         EXPECT_EQ(RepaintsOver(clock, 1.0f, row.Dt), 20) << row.First;
