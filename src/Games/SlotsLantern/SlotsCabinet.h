@@ -47,12 +47,13 @@ class SlotsCabinet
 public:
     static constexpr const char* CtaGloss = "sl-screen__gloss sl-screen__gloss--cta";
     static constexpr const char* ControlGloss = "sl-screen__gloss sl-screen__gloss--control";
-    // The lit layers repaint on beats of one period (three 60 fps frames): the backdrop and the
-    // frame, the costliest, each on one of their own; the night band, the marquee sign and the
-    // shell share the third. Beat b's first repaint falls in the middle of its third of the
-    // period, so frame-time jitter does not move a layer into another's frame.
+    // The lit layers repaint on beats of one period (three 60 fps frames). While a win flares the
+    // shell's glows, the marquee sign and the world frame cost the most, so each has a beat of its
+    // own: the backdrop shares the marquee's, the night band the frame's, and the shell's is its
+    // own alone. Beat b's first repaint falls in the middle of its third of the period, so
+    // frame-time jitter does not move a layer into another's frame.
     static constexpr int Beats = 3;
-    static constexpr int BackdropBeat = 0, FrameBeat = 1, NightBeat = 2, MarqueeBeat = 2, ShellBeat = 2;
+    static constexpr int BackdropBeat = 0, MarqueeBeat = 0, FrameBeat = 1, NightBeat = 1, ShellBeat = 2;
     [[nodiscard]] static float PhaseOf(int beat)
     {
         return SlotsLitClock::RepaintEvery * (static_cast<float>(beat) + 0.5f) / static_cast<float>(Beats);

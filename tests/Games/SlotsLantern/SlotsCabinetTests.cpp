@@ -214,16 +214,20 @@ TEST(SlotsCabinetTest, TheLitLayersRepaintOnBeatsOfTheirOwnTwentyTimesASecondAnd
             ++repaints[i];
             EXPECT_EQ(frame % SlotsCabinet::Beats, layers[i].Beat) << layers[i].Name << " frame " << frame;
         }
-        // The two costliest layers never share a frame with another.
-        const bool costly = std::find(drawn.begin(), drawn.end(), "backdrop") != drawn.end() ||
-                            std::find(drawn.begin(), drawn.end(), "frame") != drawn.end();
-        if (costly) {
+        // The costliest in a win never share a frame: the shell, the marquee sign and the frame.
+        const auto has = [&drawn](const char* name) {
+            return std::find(drawn.begin(), drawn.end(), name) != drawn.end();
+        };
+        EXPECT_LE(int{has("shell")} + int{has("marquee")} + int{has("frame")}, 1) << "frame " << frame;
+        if (has("shell")) {
             EXPECT_EQ(drawn.size(), 1u) << "frame " << frame;
         }
+        // Every frame of a period draws something, so none draws more than two layers.
+        EXPECT_FALSE(drawn.empty()) << "frame " << frame;
+        EXPECT_LE(drawn.size(), 2u) << "frame " << frame;
     }
     for (size_t i = 0; i < layers.size(); ++i)
         EXPECT_EQ(repaints[i], 20) << layers[i].Name;
-    EXPECT_NE(SlotsCabinet::BackdropBeat, SlotsCabinet::FrameBeat);
 }
 
 } // namespace
