@@ -65,8 +65,7 @@ public:
     ~SlotsCabinet();
 
     // Takes out what an earlier mount put in, then mounts the world's layers, each lit one on its
-    // beat. Nothing at all
-    // (control gloss included) without a stage or a cabinet.
+    // beat. Nothing at all (control gloss included) without a stage or a cabinet.
     void Mount(SlotsWorld world, const SlotsCabinetHosts& hosts);
     // Takes every layer out of the tree.
     void Unmount();
