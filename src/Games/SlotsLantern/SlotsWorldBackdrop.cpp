@@ -118,12 +118,12 @@ void SlotsWorldBackdrop::Advance(float dt)
 void SlotsWorldBackdrop::Charge()
 {
     _clock.Charge();
-    RepaintLive();
+    if (!_clock.Phased()) RepaintLive();
 }
 
 void SlotsWorldBackdrop::Flare(Client::Feel::HeatTier tier)
 {
-    if (_clock.Flare(tier)) RepaintLive();
+    if (_clock.Flare(tier) && !_clock.Phased()) RepaintLive();
 }
 
 void SlotsWorldBackdrop::OnGeometry(const Rect& newRect)

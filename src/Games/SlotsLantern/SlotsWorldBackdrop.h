@@ -79,6 +79,8 @@ public:
 
     [[nodiscard]] float Time() const { return _clock.Time(); }
     [[nodiscard]] const SlotsLitClock& Clock() const { return _clock; }
+    // When the first repaint falls (SlotsLitClock::SetPhase).
+    void SetPhase(float first) { _clock.SetPhase(first); }
     [[nodiscard]] float FlareLevel() const { return _clock.FlareLevel(); }
     [[nodiscard]] float ChargeLevel() const { return _clock.ChargeLevel(); }
     // The brightness factor of the lights: 1 at rest, up to 2.4 with a full charge and flare.

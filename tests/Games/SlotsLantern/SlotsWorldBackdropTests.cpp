@@ -238,12 +238,12 @@ TEST(SlotsWorldBackdropTest, GlowsDecayAtTheSceneRatesAndTimeRunsOnlyWhileAnimat
 
 TEST(SlotsWorldBackdropTest, RepaintsTwentyTimesASecondAndStillOnlyWhileAGlowFades)
 {
-    // The wait restarts at each repaint, so frames that do not divide 50 ms repaint a little less.
+    // The beat keeps what a frame ran past it, so frames that do not divide 50 ms keep the rate.
     const struct
     {
         float Fps;
         int Repaints;
-    } rates[] = {{20, 20}, {60, 20}, {240, 20}, {144, 18}};
+    } rates[] = {{20, 20}, {60, 20}, {240, 20}, {144, 20}, {48, 20}};
     for (const auto& row : rates) {
         Stage stage(SlotsWorld::SuperOver);
         EXPECT_EQ(stage.Run(1.0f, 1.0f / row.Fps), row.Repaints) << row.Fps;
