@@ -42,6 +42,7 @@
 #include "Games/SevenUpDown/SevenUpDownScreen.h"
 #include "Games/SicBo/SicBoScreen.h"
 #include "Games/SlotsBatch/SlotsBatchScreen.h"
+#include "Games/SlotsLantern/SlotsLanternScreen.h"
 #include "Games/SpinWheel/SpinWheelScreen.h"
 #include "Games/TeenPatti/TeenPattiScreen.h"
 #include "Games/VideoPoker/VideoPokerScreen.h"
@@ -129,6 +130,8 @@ void StartList::RegisterStartHooks(std::string documentPath)
                              StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::Keno::KenoScreen::Install(); }, StartPhase::BeforeSceneLoad);
         StartHooks::Register([] { Games::AnimalRoulette::AnimalRouletteScreen::Install(); },
+                             StartPhase::BeforeSceneLoad);
+        StartHooks::Register([] { Games::SlotsLantern::SlotsLanternScreen::Install(); },
                              StartPhase::BeforeSceneLoad);
         // The five themed slot machines share one screen; each installs its own subclass.
         StartHooks::Register([] { Games::SlotsBatch::SlotsVolt77Screen::Install(); },

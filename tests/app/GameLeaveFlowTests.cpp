@@ -112,6 +112,8 @@ const std::vector<GameRow>& Games()
         {"jhandi_munda", Family::Instant, {"slip-action"}},
         {"keno", Family::Round, {"keno-cell-7", "keno-cell-21", "slip-action"}},
         {"animal_roulette", Family::Round, {"bet-hunters"}},
+        // One spin: the reels run, stop one by one, and the lines are walked.
+        {"slots_lantern", Family::Instant, {"slip-action"}},
         // One spin: the reels run, land on the window and walk its lines.
         {"slots_volt77", Family::Instant, {"slip-action"}},
         {"slots_fruit_bazaar", Family::Instant, {"slip-action"}},

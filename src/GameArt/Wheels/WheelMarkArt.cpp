@@ -47,7 +47,7 @@ bool Differs(float resolved, float wanted)
 
 } // namespace
 
-void WheelMarkArt::Paint(Element* element, int markId, WheelMarkPath path)
+void WheelMarkArt::Paint(Element* element, int markId, WheelMarkPath path, Side sizing)
 {
     if (!element || !path) return;
     auto& table = Bindings();
@@ -68,7 +68,9 @@ void WheelMarkArt::Paint(Element* element, int markId, WheelMarkPath path)
     }
     if (binding.PaintId != kNoCallback) element->RemovePaintCallback(binding.PaintId);
     binding.PaintId = element->AddPaintCallback(
-        [drawn = std::move(path)](Platform::Ui::MeshGenerationContext& context) { Draw(context, drawn); });
+        [drawn = std::move(path), sizing](Platform::Ui::MeshGenerationContext& context) {
+            Draw(context, drawn, sizing);
+        });
     element->MarkDirtyRepaint();
 }
 
@@ -102,7 +104,7 @@ void WheelMarkArt::Fit(Element& element)
     if (Differs(style.Height(), fontSize)) element.Style().SetHeight(Platform::Ui::Length::Px(fontSize));
 }
 
-void WheelMarkArt::Draw(Platform::Ui::MeshGenerationContext& context, const WheelMarkPath& path)
+void WheelMarkArt::Draw(Platform::Ui::MeshGenerationContext& context, const WheelMarkPath& path, Side sizing)
 {
     const Element& element = context.VisualElement();
     const Platform::Ui::Rect content = element.ContentRect();
@@ -110,8 +112,9 @@ void WheelMarkArt::Draw(Platform::Ui::MeshGenerationContext& context, const Whee
     if (!IsPositive(w) || !IsPositive(h)) return;
     const auto style = element.Resolved();
     float side = std::min(w, h);
-    if (dynamic_cast<const Platform::Ui::Label*>(&element) && IsPositive(style.FontSize()))
-        side = style.FontSize();
+    const bool byFont =
+        sizing == Side::AnyFont || dynamic_cast<const Platform::Ui::Label*>(&element) != nullptr;
+    if (byFont && IsPositive(style.FontSize())) side = style.FontSize();
     if (!(side > 0)) return;
 
     const WheelMarkMap map{content.X + (w - side) * kHalf, content.Y + (h - side) * kHalf, side};

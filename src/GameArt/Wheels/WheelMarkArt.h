@@ -15,6 +15,14 @@ namespace Casino::Games::Wheels {
 class WheelMarkArt
 {
 public:
+    // Which elements draw their mark at their font size: labels only (any other element at the
+    // smaller side of its content box), or every element whose font size is usable.
+    enum class Side
+    {
+        LabelFont,
+        AnyFont
+    };
+
     // Line width of a mark as a fraction of its box.
     static constexpr float LineWidthRatio = 1.0f / 12.0f;
     // Resolved sizes within this of the font size are left alone.
@@ -23,7 +31,8 @@ public:
     static constexpr float EllipseHandle = 0.5523f;
 
     // Binds path under markId; the same id again only repaints. Nothing for a null element or path.
-    static void Paint(Platform::Ui::Element* element, int markId, WheelMarkPath path);
+    static void Paint(Platform::Ui::Element* element, int markId, WheelMarkPath path,
+                      Side sizing = Side::LabelFont);
     // Unbinds: drops the drawing and the fit handler, releases width and height, repaints.
     // Nothing for an element that is not bound.
     static void Clear(Platform::Ui::Element* element);
@@ -52,7 +61,7 @@ public:
 
 private:
     static void Fit(Platform::Ui::Element& element);
-    static void Draw(Platform::Ui::MeshGenerationContext& context, const WheelMarkPath& path);
+    static void Draw(Platform::Ui::MeshGenerationContext& context, const WheelMarkPath& path, Side sizing);
     static void TraceRect(Platform::Ui::Painter2D& painter, const WheelMarkMap& map, float left, float top,
                           float right, float bottom);
     static void TraceEllipse(Platform::Ui::Painter2D& painter, const WheelMarkMap& map, float centreX,

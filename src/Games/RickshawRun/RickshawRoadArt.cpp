@@ -75,6 +75,7 @@ RickshawRoadArt::RickshawRoadArt()
     for (std::size_t i = 0; i < kLayerCount; ++i)
         _layers[i] = Layer(1u << i);
     AddRickParts();
+    AddLampLayers();
     RegisterCallback<Platform::Ui::GeometryChangedEvent>(
         [this](Platform::Ui::GeometryChangedEvent&) { OnResized(); });
     RegisterCallback<Platform::Ui::CustomStyleResolvedEvent>(
@@ -111,8 +112,9 @@ std::shared_ptr<Platform::Ui::Element> RickshawRoadArt::Layer(unsigned layer)
     auto element = std::make_shared<Platform::Ui::Element>();
     element->SetPickingMode(Platform::Ui::PickingMode::Ignore);
     Platform::Ui::PaintedElement::FillParent(element->Style());
-    // The traffic and rickshaw layers draw nothing themselves: their parts' layers below them do.
-    if (layer != kTrafficLayer && layer != kRickLayer) {
+    // The traffic, lamp and rickshaw layers draw nothing themselves: their parts' layers below
+    // them do.
+    if (layer != kTrafficLayer && layer != kLampLayer && layer != kRickLayer) {
         element->AddPaintCallback(
             [this, layer](Platform::Ui::MeshGenerationContext& context) { PaintLayer(layer, context); });
     }
@@ -155,6 +157,26 @@ void RickshawRoadArt::AddRickParts()
     PlaceRickshaw();
 }
 
+void RickshawRoadArt::AddLampLayers()
+{
+    Platform::Ui::Element& lamps = *_layers[static_cast<std::size_t>(std::countr_zero(kLampLayer))];
+    for (int lamp = 0; lamp < Lamps; ++lamp) {
+        auto element = std::make_shared<Platform::Ui::Element>();
+        element->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+        Platform::Ui::PaintedElement::FillParent(element->Style());
+        element->AddPaintCallback([this, lamp](Platform::Ui::MeshGenerationContext& context) {
+            Palette ink;
+            if (!Ready(ink)) return;
+            Painter2D& p = context.Painter();
+            p.SetLineCap(Platform::Ui::LineCap::Round);
+            p.SetLineJoin(Platform::Ui::LineJoin::Round);
+            PaintLamp(p, ink, lamp);
+        });
+        lamps.Add(element);
+        _lampLayers[static_cast<std::size_t>(lamp)] = std::move(element);
+    }
+}
+
 void RickshawRoadArt::PlaceRickshaw()
 {
     const float hop = Hop();
@@ -169,6 +191,9 @@ void RickshawRoadArt::Repaint(unsigned layers)
 {
     for (std::size_t i = 0; i < kLayerCount; ++i)
         if ((layers & (1u << i)) != 0) _layers[i]->MarkDirtyRepaint();
+    if ((layers & kLampLayer) != 0)
+        for (const auto& lamp : _lampLayers)
+            lamp->MarkDirtyRepaint();
     if ((layers & kTrafficLayer) != 0)
         for (const auto& lane : _trafficLanes)
             lane->MarkDirtyRepaint();
@@ -479,12 +504,18 @@ void RickshawRoadArt::Tri(Painter2D& painter, Vec2 a, Vec2 b, Vec2 c, const Colo
 void RickshawRoadArt::Ellipse(Painter2D& painter, Vec2 centre, float rx, float ry, const Color& c)
 {
     if (!(rx > 0) || !(ry > 0)) return;
+    FillPoints(painter, EllipsePoints(centre, rx, ry), c);
+}
+
+std::array<Vec2, RickshawRoadArt::EllipseVertices> RickshawRoadArt::EllipsePoints(Vec2 centre, float rx,
+                                                                                  float ry)
+{
     std::array<Vec2, EllipseVertices> points;
     for (int i = 0; i < EllipseVertices; ++i) {
         const float a = static_cast<float>(i) / EllipseVertices * 2 * std::numbers::pi_v<float>;
         points[static_cast<std::size_t>(i)] = Vec2{centre.X + rx * std::cos(a), centre.Y + ry * std::sin(a)};
     }
-    FillPoints(painter, points, c);
+    return points;
 }
 
 Color RickshawRoadArt::Fade(const Color& c, float factor)
@@ -621,9 +652,6 @@ void RickshawRoadArt::PaintLayer(unsigned layer, Platform::Ui::MeshGenerationCon
         break;
     case kRoadLayer:
         PaintRoad(p, ink);
-        break;
-    case kLampLayer:
-        PaintLamps(p, ink);
         break;
     case kSignLayer:
         PaintSign(p, ink);

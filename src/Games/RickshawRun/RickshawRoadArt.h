@@ -129,6 +129,9 @@ public:
                     Platform::Ui::Vec2 c, const Platform::Ui::Color& colour);
     static void Ellipse(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 centre, float rx, float ry,
                         const Platform::Ui::Color& c);
+    // The points Ellipse fills, in order.
+    [[nodiscard]] static std::array<Platform::Ui::Vec2, EllipseVertices>
+    EllipsePoints(Platform::Ui::Vec2 centre, float rx, float ry);
     // The colour with its alpha multiplied by factor and held to 0..1 (a factor that is not a
     // number gives 0).
     [[nodiscard]] static Platform::Ui::Color Fade(const Platform::Ui::Color& c, float factor);
@@ -199,6 +202,11 @@ private:
     };
     void AddRickParts();
     void PaintRickPart(int part, Platform::Ui::MeshGenerationContext& context);
+    // One layer a lamp under the lamp layer, its pool of light and its post: as one raster the
+    // lamps spanned most of the road, blended over it again on every tick the camera moved; as a
+    // layer each, only their own boxes are. No lamp reaches another's pool, so the order within
+    // is kept. Fewer than six, or the renderer would keep the still lamps as one raster again.
+    void AddLampLayers();
     void PlaceRickshaw();
     // The hop between lanes: 0 on a lane, 1 half way; and the lift it gives, in px.
     [[nodiscard]] float Hop() const;
@@ -206,7 +214,8 @@ private:
     // RickshawRoadPaint.cpp: the scene's layers in painting order.
     void PaintBackdrop(Platform::Ui::Painter2D& p, const Palette& ink) const;
     void PaintRoad(Platform::Ui::Painter2D& p, const Palette& ink) const;
-    void PaintLamps(Platform::Ui::Painter2D& p, const Palette& ink) const;
+    // The pool and the post of lamp 0..Lamps-1, nearest first.
+    void PaintLamp(Platform::Ui::Painter2D& p, const Palette& ink, int lamp) const;
     // The vehicle on one lane, 1..N.
     void PaintTraffic(Platform::Ui::Painter2D& p, const Palette& ink, int lane) const;
     void PaintSign(Platform::Ui::Painter2D& p, const Palette& ink) const;
@@ -240,6 +249,7 @@ private:
     std::array<std::shared_ptr<Platform::Ui::Element>, kLayerCount> _layers;
     std::vector<std::shared_ptr<Platform::Ui::Element>> _trafficLanes;
     std::array<std::shared_ptr<Platform::Ui::Element>, RickParts> _rickParts;
+    std::array<std::shared_ptr<Platform::Ui::Element>, Lamps> _lampLayers;
 };
 
 // Every colour and width of the scene, read once per paint.

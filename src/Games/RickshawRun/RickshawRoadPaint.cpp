@@ -79,6 +79,10 @@ void RickshawRoadArt::PaintBackdrop(Painter2D& p, const Palette& ink) const
     const float yh = Horizon(), yn = NearY(), D = yn - yh;
     const float hair = ink.Hair;
 
+    // 0. The night under everything, so the street is opaque throughout: a camera move damages
+    // the road, and an opaque street is copied there instead of composed over the stage and blended.
+    Fill(p, Rect{0, 0, W, H}, ink.Night);
+
     // 1. Sky: bands from night to the low sky, and the city's glow on the horizon.
     for (int i = 0; i < SkyStrips; ++i) {
         const float k = std::min(std::pow((static_cast<float>(i) + 0.5f) / SkyStrips, 2.0f), 1.0f);
@@ -216,37 +220,34 @@ void RickshawRoadArt::PaintRoad(Painter2D& p, const Palette& ink) const
     Quad(p, Vec2{c + hf, yf}, Vec2{c + hf - 0.35f * k, yf}, Vec2{W - k, yn}, Vec2{W, yn}, edge);
 }
 
-void RickshawRoadArt::PaintLamps(Painter2D& p, const Palette& ink) const
+void RickshawRoadArt::PaintLamp(Painter2D& p, const Palette& ink, int lamp) const
 {
+    if (lamp < 0 || lamp >= Lamps) return;
     const float W = _box.Width;
     const float yn = NearY();
     const float hair = ink.Hair;
     const float c = CentreX();
+    const auto at = static_cast<float>(lamp);
+    const float side = lamp % 2 == 1 ? 1.0f : -1.0f;
 
-    // 8. Pools of street light, fixed on screen.
-    for (int i = 0; i < Lamps; ++i) {
-        const float t = std::pow(FarT, (static_cast<float>(i) + 0.15f) / Lamps);
-        const float side = i % 2 == 1 ? 1.0f : -1.0f;
-        const Vec2 centre{c + side * 0.8f * HalfAt(t), YAt(t)};
-        for (const float s : kRings)
-            Ellipse(p, centre, 0.44f * HalfAt(t) * s, 0.13f * HalfAt(t) * s,
-                    Fade(ink.Sodium, (1 - s) * 0.09f + 0.025f));
-    }
+    // 8. Its pool of street light, fixed on screen.
+    const float t = std::pow(FarT, (at + 0.15f) / Lamps);
+    const Vec2 centre{c + side * 0.8f * HalfAt(t), YAt(t)};
+    for (const float s : kRings)
+        Ellipse(p, centre, 0.44f * HalfAt(t) * s, 0.13f * HalfAt(t) * s,
+                Fade(ink.Sodium, (1 - s) * 0.09f + 0.025f));
 
-    // 9. Lamp posts leaning over the road, each with a head and its halo.
-    for (int i = 0; i < Lamps; ++i) {
-        const float t = std::pow(FarT, (static_cast<float>(i) + 0.55f) / Lamps);
-        const float side = i % 2 == 1 ? 1.0f : -1.0f;
-        const float e = HalfAt(t);
-        const float b = 0.01f * _box.Height + 0.15f * (yn - Horizon()) * t;
-        const Vec2 foot{c + side * (e + 0.02f * W * t), YAt(t)};
-        const Vec2 arm{c + 0.8f * side * e, YAt(t) - 0.92f * b};
-        const std::array<Vec2, 3> post{foot, Vec2{foot.X, foot.Y - b}, arm};
-        Polyline(p, post, std::max((0.5f + 1.6f * t) * hair, 0.8f), Fade(ink.Silhouette, 0.95f));
-        const float h = std::max(0.028f * e, 1.0f);
-        Ellipse(p, arm, 1.6f * h, 0.8f * h, ink.Sodium);
-        Ellipse(p, arm, 5 * h, 3.4f * h, Fade(ink.Sodium, 0.14f));
-    }
+    // 9. Its post leaning over the road, with a head and its halo.
+    const float u = std::pow(FarT, (at + 0.55f) / Lamps);
+    const float e = HalfAt(u);
+    const float b = 0.01f * _box.Height + 0.15f * (yn - Horizon()) * u;
+    const Vec2 foot{c + side * (e + 0.02f * W * u), YAt(u)};
+    const Vec2 arm{c + 0.8f * side * e, YAt(u) - 0.92f * b};
+    const std::array<Vec2, 3> post{foot, Vec2{foot.X, foot.Y - b}, arm};
+    Polyline(p, post, std::max((0.5f + 1.6f * u) * hair, 0.8f), Fade(ink.Silhouette, 0.95f));
+    const float h = std::max(0.028f * e, 1.0f);
+    Ellipse(p, arm, 1.6f * h, 0.8f * h, ink.Sodium);
+    Ellipse(p, arm, 5 * h, 3.4f * h, Fade(ink.Sodium, 0.14f));
 }
 
 // ---- Traffic and the finish sign ----
@@ -264,9 +265,21 @@ void DrawVehicle(Painter2D& p, const Rect& box, bool facingRight, const VehicleL
 {
     const float x = box.X, y = box.Y, w = box.Width, h = box.Height;
     Art::Ellipse(p, Vec2{x + w / 2, y + h}, 0.52f * w, 0.18f * h, Art::Fade(look.Shadow, 0.55f));
+    // The two wheels, apart and of one colour, in one fill: the same pixels for one pass less.
     const float r = std::max(0.24f * h, 0.8f);
-    Art::Ellipse(p, Vec2{x + 0.22f * w, y + h - r}, r, r, Art::Fade(look.Shadow, 0.95f));
-    Art::Ellipse(p, Vec2{x + 0.78f * w, y + h - r}, r, r, Art::Fade(look.Shadow, 0.95f));
+    const Color tyre = Art::Fade(look.Shadow, 0.95f);
+    if (!Client::Feel::DepthMesh::IsEmpty(tyre)) {
+        p.BeginPath();
+        for (const float at : {0.22f, 0.78f}) {
+            const auto rim = Art::EllipsePoints(Vec2{x + at * w, y + h - r}, r, r);
+            p.MoveTo(rim[0]);
+            for (std::size_t k = 1; k < rim.size(); ++k)
+                p.LineTo(rim[k]);
+            p.ClosePath();
+        }
+        p.SetFillColor(tyre);
+        p.Fill();
+    }
     Art::Round(p, Rect{x, y + 0.28f * h, w, 0.56f * h}, look.Cut, look.Body);
     const float g = 0.56f * w;
     const float l = x + w * (facingRight ? 0.34f : 0.1f);

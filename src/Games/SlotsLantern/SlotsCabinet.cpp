@@ -1,7 +1,7 @@
 #include "Games/SlotsLantern/SlotsCabinet.h"
 
-#include "Games/SlotsLantern/SlotsCabinetShell.h"
 #include "Games/SlotsLantern/SlotsCabinetGlass.h"
+#include "Games/SlotsLantern/SlotsCabinetShell.h"
 #include "Games/SlotsLantern/SlotsMarqueeSign.h"
 #include "Games/SlotsLantern/SlotsNightBand.h"
 #include "Games/SlotsLantern/SlotsWorldBackdrop.h"
@@ -38,14 +38,18 @@ void SlotsCabinet::Mount(SlotsWorld world, const SlotsCabinetHosts& hosts)
     if (!hosts.Stage || !hosts.Cabinet) return;
     Unmount();
     _backdrop = std::make_shared<SlotsWorldBackdrop>(world, "sl-screen__world");
+    _backdrop->SetPhase(PhaseOf(BackdropBeat));
     hosts.Stage->Insert(0, _backdrop);
     if (hosts.Night) {
         _night = std::make_shared<SlotsNightBand>("sl-screen__night-art");
+        _night->SetPhase(PhaseOf(NightBeat));
         hosts.Night->Insert(0, _night);
     }
     _frame = std::make_shared<SlotsWorldFrame>(world, hosts.Cabinet, "sl-screen__frame");
+    _frame->SetPhase(PhaseOf(FrameBeat));
     hosts.Stage->Add(_frame);
     _shell = std::make_shared<SlotsCabinetShell>(world, hosts.Cabinet, "sl-screen__cabinet-shell");
+    _shell->SetPhase(PhaseOf(ShellBeat));
     hosts.Cabinet->Insert(0, _shell);
     if (hosts.Reels) {
         _drum = std::make_shared<SlotsDrumGlass>(hosts.Reels, "sl-screen__drum");
@@ -55,6 +59,7 @@ void SlotsCabinet::Mount(SlotsWorld world, const SlotsCabinetHosts& hosts)
     hosts.Cabinet->Add(_glass);
     if (hosts.Marquee) {
         _marquee = std::make_shared<SlotsMarqueeSign>(world, hosts.Marquee, "sl-screen__marquee-sign");
+        _marquee->SetPhase(PhaseOf(MarqueeBeat));
         hosts.Marquee->Insert(0, _marquee);
     }
     (void)SlotsControlGloss::On(hosts.SpinButton, CtaGloss);

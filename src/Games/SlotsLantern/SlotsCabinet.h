@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Feel/HeatTier.h"
+#include "Games/SlotsLantern/SlotsLitClock.h"
 #include "Games/SlotsLantern/SlotsWorld.h"
 
 #include <memory>
@@ -46,14 +47,25 @@ class SlotsCabinet
 public:
     static constexpr const char* CtaGloss = "sl-screen__gloss sl-screen__gloss--cta";
     static constexpr const char* ControlGloss = "sl-screen__gloss sl-screen__gloss--control";
+    // The lit layers repaint on beats of one period (three 60 fps frames). While a win flares the
+    // shell's glows, the marquee sign and the world frame cost the most, so each has a beat of its
+    // own: the backdrop shares the marquee's, the night band the frame's, and the shell's is its
+    // own alone. Beat b's first repaint falls in the middle of its third of the period, so
+    // frame-time jitter does not move a layer into another's frame.
+    static constexpr int Beats = 3;
+    static constexpr int BackdropBeat = 0, MarqueeBeat = 0, FrameBeat = 1, NightBeat = 1, ShellBeat = 2;
+    [[nodiscard]] static float PhaseOf(int beat)
+    {
+        return SlotsLitClock::RepaintEvery * (static_cast<float>(beat) + 0.5f) / static_cast<float>(Beats);
+    }
 
     SlotsCabinet() = default;
     SlotsCabinet(const SlotsCabinet&) = delete;
     SlotsCabinet& operator=(const SlotsCabinet&) = delete;
     ~SlotsCabinet();
 
-    // Takes out what an earlier mount put in, then mounts the world's layers. Nothing at all
-    // (control gloss included) without a stage or a cabinet.
+    // Takes out what an earlier mount put in, then mounts the world's layers, each lit one on its
+    // beat. Nothing at all (control gloss included) without a stage or a cabinet.
     void Mount(SlotsWorld world, const SlotsCabinetHosts& hosts);
     // Takes every layer out of the tree.
     void Unmount();

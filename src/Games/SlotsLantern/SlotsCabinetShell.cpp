@@ -32,12 +32,12 @@ void SlotsCabinetShell::Advance(float dt)
 void SlotsCabinetShell::Charge()
 {
     _clock.Charge();
-    MarkDirtyRepaint();
+    if (!_clock.Phased()) MarkDirtyRepaint();
 }
 
 void SlotsCabinetShell::Flare(Client::Feel::HeatTier tier)
 {
-    if (_clock.Flare(tier)) MarkDirtyRepaint();
+    if (_clock.Flare(tier) && !_clock.Phased()) MarkDirtyRepaint();
 }
 
 float SlotsCabinetShell::Safe(float v)

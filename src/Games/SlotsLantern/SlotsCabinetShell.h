@@ -37,6 +37,8 @@ public:
     [[nodiscard]] bool Animated() const { return _clock.Animated; }
     void SetAnimated(bool animated) { _clock.Animated = animated; }
     [[nodiscard]] const SlotsLitClock& Clock() const { return _clock; }
+    // When the first repaint falls (SlotsLitClock::SetPhase).
+    void SetPhase(float first) { _clock.SetPhase(first); }
     [[nodiscard]] bool WatchesCabinet() const { return _cabinet.Hooked(); }
 
     // 0 for a value that is infinite or not a number.

@@ -13,9 +13,20 @@ bool SlotsLitClock::Flare(Client::Feel::HeatTier tier)
     return true;
 }
 
+void SlotsLitClock::SetPhase(float first)
+{
+    _phased = true;
+    _since = RepaintEvery - std::clamp(std::isfinite(first) ? first : RepaintEvery, 0.0f, RepaintEvery);
+}
+
 bool SlotsLitClock::Advance(float dt)
 {
     if (!(dt > 0) || !std::isfinite(dt)) return false;
+    // The repaint beat runs even while the art rests, so it keeps its phase.
+    _since += dt;
+    // Summed frame times fall a hair short of the period (five 10 ms frames add up to 49.99997 ms).
+    const bool due = _since + 1e-5f >= RepaintEvery;
+    if (due) _since = std::fmod(std::max(_since - RepaintEvery, 0.0f), RepaintEvery);
     const float chargeRate = Animated ? AnimatedChargeDecay : StillChargeDecay;
     const float flareRate = Animated ? _rates.FlareDecay : StillFlareDecay;
     if (_rates.Variant == Kind::Shell) {
@@ -34,11 +45,7 @@ bool SlotsLitClock::Advance(float dt)
         }
         if (_charge > 0) _charge = std::max(_charge - chargeRate * dt, 0.0f);
     }
-    _since += dt;
-    // Summed frame times fall a hair short of the period (five 10 ms frames add up to 49.99997 ms).
-    if (_since + 1e-5f < RepaintEvery) return false;
-    _since = 0;
-    return true;
+    return due;
 }
 
 } // namespace Casino::Games::SlotsLantern

@@ -42,13 +42,19 @@ public:
 
     explicit SlotsLitClock(Rates rates) : _rates(rates) {}
 
-    // Charge to full. The caller repaints.
+    // Charge to full. The caller repaints, now or (phased) at its next beat.
     void Charge() { _charge = 1.0f; }
     // The flare of tier Mid, High or Max (the last call wins); true when it was one of those, so
-    // the caller repaints. Low and anything else change nothing.
+    // the caller repaints as for Charge. Low and anything else change nothing.
     bool Flare(Client::Feel::HeatTier tier);
     // One frame of dt seconds; true when the art should repaint now.
     bool Advance(float dt);
+    // The first repaint falls `first` seconds from now (0 to RepaintEvery; a period by default),
+    // and every RepaintEvery after it, whether or not the art runs meanwhile. Layers of one
+    // cabinet given different phases repaint in different frames instead of all in one, and a
+    // phased layer shows a charge or flare at its next beat rather than in the frame of the call.
+    void SetPhase(float first);
+    [[nodiscard]] bool Phased() const { return _phased; }
 
     bool Animated = true;
 
@@ -60,6 +66,7 @@ private:
     Rates _rates;
     float _t = 0;
     float _since = 0;
+    bool _phased = false;
     float _flare = 0;
     float _charge = 0;
 };

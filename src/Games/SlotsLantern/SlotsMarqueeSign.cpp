@@ -29,12 +29,12 @@ void SlotsMarqueeSign::Advance(float dt)
 void SlotsMarqueeSign::Charge()
 {
     _clock.Charge();
-    MarkDirtyRepaint();
+    if (!_clock.Phased()) MarkDirtyRepaint();
 }
 
 void SlotsMarqueeSign::Flare(Client::Feel::HeatTier tier)
 {
-    if (_clock.Flare(tier)) MarkDirtyRepaint();
+    if (_clock.Flare(tier) && !_clock.Phased()) MarkDirtyRepaint();
 }
 
 Platform::Ui::Rect SlotsMarqueeSign::Inset(const Rect& r, float k)

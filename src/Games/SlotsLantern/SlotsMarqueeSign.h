@@ -39,6 +39,8 @@ public:
     [[nodiscard]] bool Animated() const { return _clock.Animated; }
     void SetAnimated(bool animated) { _clock.Animated = animated; }
     [[nodiscard]] const SlotsLitClock& Clock() const { return _clock; }
+    // When the first repaint falls (SlotsLitClock::SetPhase).
+    void SetPhase(float first) { _clock.SetPhase(first); }
 
     [[nodiscard]] static float Safe(float v) { return SlotsCabinetShell::Safe(v); }
     // Narrower by k on every side, width and height at least 1.

@@ -59,12 +59,12 @@ void SlotsNightBand::Advance(float dt)
 void SlotsNightBand::Charge()
 {
     _clock.Charge();
-    MarkDirtyRepaint();
+    if (!_clock.Phased()) MarkDirtyRepaint();
 }
 
 void SlotsNightBand::Flare(Client::Feel::HeatTier tier)
 {
-    if (_clock.Flare(tier)) MarkDirtyRepaint();
+    if (_clock.Flare(tier) && !_clock.Phased()) MarkDirtyRepaint();
 }
 
 float SlotsNightBand::WireAt(float t)

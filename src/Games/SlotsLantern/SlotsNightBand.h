@@ -47,6 +47,8 @@ public:
     [[nodiscard]] bool Animated() const { return _clock.Animated; }
     void SetAnimated(bool animated) { _clock.Animated = animated; }
     [[nodiscard]] const SlotsLitClock& Clock() const { return _clock; }
+    // When the first repaint falls (SlotsLitClock::SetPhase).
+    void SetPhase(float first) { _clock.SetPhase(first); }
 
     // The wire's height (fraction of the band) at horizontal fraction t: the vertical profile of
     // its curve, with the curve's parameter taken as the horizontal fraction.

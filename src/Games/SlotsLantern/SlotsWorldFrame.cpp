@@ -78,12 +78,12 @@ void SlotsWorldFrame::Advance(float dt)
 void SlotsWorldFrame::Charge()
 {
     _clock.Charge();
-    MarkDirtyRepaint();
+    if (!_clock.Phased()) MarkDirtyRepaint();
 }
 
 void SlotsWorldFrame::Flare(Client::Feel::HeatTier tier)
 {
-    if (_clock.Flare(tier)) MarkDirtyRepaint();
+    if (_clock.Flare(tier) && !_clock.Phased()) MarkDirtyRepaint();
 }
 
 void SlotsWorldFrame::Paint(Platform::Ui::MeshGenerationContext& context)

@@ -45,6 +45,8 @@ public:
     [[nodiscard]] bool Animated() const { return _clock.Animated; }
     void SetAnimated(bool animated) { _clock.Animated = animated; }
     [[nodiscard]] const SlotsLitClock& Clock() const { return _clock; }
+    // When the first repaint falls (SlotsLitClock::SetPhase).
+    void SetPhase(float first) { _clock.SetPhase(first); }
 
     // The painters, one per world (SlotsWorldFramePainters.cpp).
     static void Hooks(Platform::Ui::Painter2D& p, const Scene& s);

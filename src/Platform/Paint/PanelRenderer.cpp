@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <span>
 
 namespace Platform::Paint {
@@ -69,6 +70,12 @@ Ui::Rect RoundOut(const Ui::Rect& r)
 // Device px inside a rounded clip's arcs beyond which Cairo's flattened arc and its coverage
 // surely leave a pixel whole.
 constexpr float kArcMarginPx = 1.0f;
+// A child reaching into a rounded clip's corners (or over its edges between pixels) is composed
+// in pieces round them when at least this share of what it shows needs no mask.
+constexpr double kCornerSplitHeldShare = 0.5;
+// A turned raster's blit passes over what a later sibling's opaque raster hides once that is at
+// least one part in this many of its reach.
+constexpr double kHiddenTurnedMinShare = 16;
 // Rasters an opaque one must hide before a compose starts at it: each strip round what it
 // covers is composed whole, so hiding a single raster would not pay.
 constexpr int kCoverMinHidden = 2;
@@ -1706,9 +1713,56 @@ bool PanelRenderer::ComposeTurned(cairo_t* cr, Ui::Element& element, ElementLaye
         ++_stats.Turned;
     }
     layer.Turned.UsedFrame = _frame;
-    layer.BlitTurned(cr, element.Computed().Opacity, clipArea);
+    // What a later sibling's opaque raster overwrites (a hub over its wheel) is not sampled: the
+    // strips round it are blitted alone. Only where the clip leaves whole pixels, as a pixel the
+    // clip half covers would show the turned one through the sibling's.
+    const Ui::Rect hidden = HiddenByLaterSibling(element, layer, clipArea);
+    if (hidden.IsEmpty() || !ClipOnWholePixels(cr)) {
+        layer.BlitTurned(cr, element.Computed().Opacity, clipArea);
+    } else {
+        const Ui::Rect& in = hidden;
+        const Ui::Rect& a = clipArea;
+        for (const Ui::Rect& strip : {Ui::Rect{a.X, a.Y, a.Width, in.Y - a.Y},
+                                      Ui::Rect{a.X, in.Bottom(), a.Width, a.Bottom() - in.Bottom()},
+                                      Ui::Rect{a.X, in.Y, in.X - a.X, in.Height},
+                                      Ui::Rect{in.Right(), in.Y, a.Right() - in.Right(), in.Height}})
+            if (strip.Width > 0 && strip.Height > 0) layer.BlitTurned(cr, element.Computed().Opacity, strip);
+        ++_stats.Hidden;
+    }
     ++_stats.Blitted;
     return true;
+}
+
+Ui::Rect PanelRenderer::HiddenByLaterSibling(const Ui::Element& element, const ElementLayer& layer,
+                                             const Ui::Rect& clipArea) const
+{
+    // Siblings under a parent that clips them are composed under clips of their own.
+    const Ui::Element* parent = element.Parent();
+    const auto* above = parent && parent->PaintState
+                            ? static_cast<const ElementLayer*>(parent->PaintState->Cache.get())
+                            : nullptr;
+    if (above == nullptr || layer.Record->ParentWalk != above->Walk ||
+        parent->Computed().Overflow == Ui::Overflow::Hidden)
+        return {};
+    const Ui::Rect reach = RoundOut(layer.DrawnBound).Intersection(clipArea);
+    Ui::Rect best;
+    bool after = false;
+    for (const ComposeRecord::ShownChild& child : above->Record->ShownChildren) {
+        if (child.Element == &element) {
+            after = true;
+            continue;
+        }
+        if (!after || !child.Record || child.Record->ParentWalk != above->Walk) continue;
+        const ElementLayer* sibling = ShownLayer(*child.Element, above->Walk);
+        // Composed straight over it unfaded, its raster at hand: its opaque box is overwritten.
+        if (sibling == nullptr || sibling->Record->Alpha < 1 || sibling->Record->Group || sibling->Group ||
+            sibling->PixelsReleased() || child.Element->Computed().Opacity < 1)
+            continue;
+        const Ui::Rect opaque = sibling->OpaqueBound().Intersection(sibling->DrawnBound).Intersection(reach);
+        if (opaque.Width > 0 && opaque.Height > 0 && Area(opaque) > Area(best)) best = opaque;
+    }
+    // Worth the strips only when it hides a fair part of what is sampled.
+    return Area(best) * kHiddenTurnedMinShare >= Area(reach) ? best : Ui::Rect{};
 }
 
 bool PanelRenderer::ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementLayer& layer,
@@ -2037,13 +2091,21 @@ void PanelRenderer::ComposeChildren(cairo_t* cr, Ui::Element& element, ElementLa
         ComposeShownChildren(cr, layer, clipArea, clips ? &element : nullptr);
         return;
     }
-    if (clips) {
-        cairo_save(cr);
-        ClipToPaddingBox(cr, element, layer);
+    bool clipped = false;
+    for (std::size_t i = first; i < std::min(end, element.ChildCount()); ++i) {
+        Ui::Element& child = *element.ChildAt(i);
+        const ElementLayer* childLayer = clips ? ShownLayer(child, layer.Walk) : nullptr;
+        if (childLayer != nullptr &&
+            ComposeUnderClip(cr, child, childLayer->SubtreeBound, element, layer, clipArea, clipped))
+            continue;
+        if (clips && !clipped) {
+            cairo_save(cr);
+            ClipToPaddingBox(cr, element, layer);
+            clipped = true;
+        }
+        ComposeSubtree(cr, child, clipArea, layer.Walk);
     }
-    for (std::size_t i = first; i < std::min(end, element.ChildCount()); ++i)
-        ComposeSubtree(cr, *element.ChildAt(i), clipArea, layer.Walk);
-    if (clips) cairo_restore(cr);
+    if (clipped) cairo_restore(cr);
 }
 
 void PanelRenderer::ClipToPaddingBox(cairo_t* cr, const Ui::Element& element, const ElementLayer& layer)
@@ -2071,30 +2133,118 @@ void PanelRenderer::ComposeShownChildren(cairo_t* cr, const ElementLayer& layer,
         if (prune && !child.Bound.Intersects(clipArea)) continue;
         // A record still naming this walk belongs to a layer, and so an element, that is alive.
         if (!child.Record || child.Record->ParentWalk != layer.Walk) continue;
-        // A rounded clip costs a mask on every blit beneath it; a child whose pixels here lie
-        // inside its straight part is composed under a plain rectangle round what it shows (its
-        // bound is clipped already; its rasters may reach beyond it).
-        if (clipper != nullptr) {
-            const Ui::Rect shown = RoundOut(child.Bound.Intersection(clipArea));
-            if (ClipHolds(layer.DeviceTransform, clipper->Computed(), clipper->LocalBound().Size(), shown)) {
-                if (clipped) cairo_restore(cr);
-                clipped = false;
-                cairo_save(cr);
-                cairo_rectangle(cr, shown.X, shown.Y, shown.Width, shown.Height);
-                cairo_clip(cr);
-                ComposeSubtree(cr, const_cast<Ui::Element&>(*child.Element), clipArea, layer.Walk);
-                cairo_restore(cr);
-                continue;
-            }
-            if (!clipped) {
-                cairo_save(cr);
-                ClipToPaddingBox(cr, *clipper, layer);
-                clipped = true;
-            }
+        auto& element = const_cast<Ui::Element&>(*child.Element);
+        if (clipper != nullptr &&
+            ComposeUnderClip(cr, element, child.Bound, *clipper, layer, clipArea, clipped))
+            continue;
+        if (clipper != nullptr && !clipped) {
+            cairo_save(cr);
+            ClipToPaddingBox(cr, *clipper, layer);
+            clipped = true;
         }
-        ComposeSubtree(cr, const_cast<Ui::Element&>(*child.Element), clipArea, layer.Walk);
+        ComposeSubtree(cr, element, clipArea, layer.Walk);
     }
     if (clipped) cairo_restore(cr);
+}
+
+bool PanelRenderer::ComposeUnderClip(cairo_t* cr, Ui::Element& child, const Ui::Rect& bound,
+                                     const Ui::Element& clipper, const ElementLayer& layer,
+                                     const Ui::Rect& clipArea, bool& clipped)
+{
+    // A rounded clip costs a mask on every blit beneath it; a child whose pixels here lie inside
+    // its straight part is composed under a plain rectangle round what it shows (its bound is
+    // clipped already; its rasters may reach beyond it).
+    const Ui::Rect shown = RoundOut(bound.Intersection(clipArea));
+    const bool held =
+        ClipHolds(layer.DeviceTransform, clipper.Computed(), clipper.LocalBound().Size(), shown);
+    // One reaching into the corners or over an edge between pixels (a wheel wider than its
+    // frame) is composed piece by piece: only the pieces there go through the mask. A compose
+    // skipping up to a cover goes once, as the skip ends where it is met.
+    const std::vector<ClipPiece> pieces =
+        held || _skipUntil ? std::vector<ClipPiece>{} : ClipPieces(clipper, layer, shown);
+    if (!held && pieces.empty()) return false;
+    if (clipped) cairo_restore(cr);
+    clipped = false;
+    if (held) {
+        cairo_save(cr);
+        cairo_rectangle(cr, shown.X, shown.Y, shown.Width, shown.Height);
+        cairo_clip(cr);
+        ComposeSubtree(cr, child, clipArea, layer.Walk);
+        cairo_restore(cr);
+        return true;
+    }
+    for (const ClipPiece& piece : pieces) {
+        cairo_save(cr);
+        if (!piece.Plain) ClipToPaddingBox(cr, clipper, layer);
+        cairo_rectangle(cr, piece.Area.X, piece.Area.Y, piece.Area.Width, piece.Area.Height);
+        cairo_clip(cr);
+        ComposeSubtree(cr, child, piece.Area, layer.Walk);
+        cairo_restore(cr);
+    }
+    return true;
+}
+
+std::vector<PanelRenderer::ClipPiece>
+PanelRenderer::ClipPieces(const Ui::Element& clipper, const ElementLayer& layer, const Ui::Rect& shown)
+{
+    const Ui::Transform2D& device = layer.DeviceTransform;
+    if (device.B != 0 || device.C != 0 || !(device.A > 0) || !(device.D > 0) || shown.IsEmpty()) return {};
+    const Ui::ComputedStyle& style = clipper.Computed();
+    const Ui::Vec2 size = clipper.LocalBound().Size();
+    const Ui::Rect box = BoxPainter::PaddingBox(style, size);
+    const CornerRadii radii = BoxPainter::InnerRadii(style, BoxPainter::OuterRadii(style, size));
+    // Whole device pixels inside the box's edges (which may lie between pixels) and past its
+    // corners' columns and rows cut the shown part into a grid; a cell inside the box, between
+    // either the corners' columns or their rows, needs no mask.
+    const float edgeL = std::ceil(device.E + device.A * box.X),
+                edgeR = std::floor(device.E + device.A * box.Right());
+    const float edgeT = std::ceil(device.F + device.D * box.Y),
+                edgeB = std::floor(device.F + device.D * box.Bottom());
+    const float left =
+        std::ceil(device.E + device.A * (box.X + std::max(radii.TopLeft.X, radii.BottomLeft.X)));
+    const float right =
+        std::floor(device.E + device.A * (box.Right() - std::max(radii.TopRight.X, radii.BottomRight.X)));
+    const float top = std::ceil(device.F + device.D * (box.Y + std::max(radii.TopLeft.Y, radii.TopRight.Y)));
+    const float bottom =
+        std::floor(device.F + device.D * (box.Bottom() - std::max(radii.BottomLeft.Y, radii.BottomRight.Y)));
+    const auto cuts = [](float from, float to, std::initializer_list<float> at) {
+        std::vector<float> lines{from, to};
+        for (float v : at)
+            if (v > from && v < to) lines.push_back(v);
+        std::ranges::sort(lines);
+        const auto [first, last] = std::ranges::unique(lines);
+        lines.erase(first, last);
+        return lines;
+    };
+    const std::vector<float> xs = cuts(shown.X, shown.Right(), {edgeL, left, right, edgeR});
+    const std::vector<float> ys = cuts(shown.Y, shown.Bottom(), {edgeT, top, bottom, edgeB});
+    const auto plain = [&](float x0, float x1, float y0, float y1) {
+        const bool inside = x0 >= edgeL && x1 <= edgeR && y0 >= edgeT && y1 <= edgeB;
+        return inside && ((y0 >= top && y1 <= bottom) || (x0 >= left && x1 <= right));
+    };
+    std::vector<ClipPiece> pieces;
+    double plainArea = 0;
+    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+        // Each row's run of cells alike is one piece.
+        const float y0 = ys[row], y1 = ys[row + 1];
+        for (std::size_t col = 0; col + 1 < xs.size();) {
+            const bool kind = plain(xs[col], xs[col + 1], y0, y1);
+            std::size_t end = col + 1;
+            while (end + 1 < xs.size() && plain(xs[end], xs[end + 1], y0, y1) == kind)
+                ++end;
+            const Ui::Rect area{xs[col], y0, xs[end] - xs[col], y1 - y0};
+            const bool held = kind && ClipHolds(device, style, size, area);
+            if (held) plainArea += Area(area);
+            pieces.push_back({area, held});
+            col = end;
+        }
+    }
+    // Worth the extra composes only when the mask is left a small share of what it shows.
+    if (plainArea < Area(shown) * kCornerSplitHeldShare) return {};
+    // The plain pieces first: a fade keeps its pixels from its first compose of a frame, which a
+    // mask would refuse.
+    std::ranges::stable_partition(pieces, &ClipPiece::Plain);
+    return pieces;
 }
 
 std::size_t PanelRenderer::ComposeUnderlay(cairo_t* cr, Ui::Element& element, ElementLayer& layer,

@@ -29,6 +29,7 @@ struct RenderStats
     int Blitted = 0;    // rasters composed into the damaged area
     int Flattened = 0;  // still subtrees composed into one raster this frame
     int Turned = 0;     // turned subtrees composed into one raster of their own this frame
+    int Hidden = 0;     // turned blits passing over what a later sibling's opaque raster hides
     int Covered = 0;    // panels under one that paints the whole screen opaque: not walked
     int Released = 0;   // elements of newly covered or hidden subtrees whose rasters were given back
     int Restored = 0;   // damaged areas composed over a kept copy of what lies beneath a pulse
@@ -271,6 +272,10 @@ private:
     // Blits a turned subtree's raster through the element's transform, composing it first when it
     // is missing or stale; false when the subtree cannot be held so or is not still now.
     bool ComposeTurned(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);
+    // The largest box of a later sibling's opaque raster over a turned element's reach, in whole
+    // device px; empty when there is none worth passing over.
+    [[nodiscard]] Ui::Rect HiddenByLaterSibling(const Ui::Element& element, const ElementLayer& layer,
+                                                const Ui::Rect& clipArea) const;
     // One part of a turned subtree: an element that draws, and how faded.
     struct TurnedPart
     {
@@ -307,6 +312,21 @@ private:
     void ComposeShownChildren(cairo_t* cr, const ElementLayer& layer, const Ui::Rect& clipArea,
                               const Ui::Element* clipper = nullptr);
     static void ClipToPaddingBox(cairo_t* cr, const Ui::Element& element, const ElementLayer& layer);
+    // Composes a child of a rounded clipper (its subtree bound given) without the clip's mask
+    // where it is not needed; false when it must go under the rounded clip as it is, nothing
+    // composed. `clipped`: whether the rounded clip is applied on `cr` now (restored first).
+    bool ComposeUnderClip(cairo_t* cr, Ui::Element& child, const Ui::Rect& bound, const Ui::Element& clipper,
+                          const ElementLayer& layer, const Ui::Rect& clipArea, bool& clipped);
+    // A child's shown part (whole device px) cut for an upright clipper whose rounded corners or
+    // edges between pixels it reaches: the pieces needing no mask composed under plain
+    // rectangles, the rest through the clip. None when the mask would be left most of it.
+    struct ClipPiece
+    {
+        Ui::Rect Area;
+        bool Plain = false;
+    };
+    static std::vector<ClipPiece> ClipPieces(const Ui::Element& clipper, const ElementLayer& layer,
+                                             const Ui::Rect& shown);
     // Blits the still own raster and leading children from their underlay, composing it first
     // when missing or stale; how many children it held (0: none used, and the own raster not
     // composed either).

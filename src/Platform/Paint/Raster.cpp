@@ -226,6 +226,32 @@ const InkRun& Raster::OpaqueBox() const
     while (bottom < _height && opaqueRow(bottom))
         ++bottom;
     _opaque = {left, top, right - left, bottom - top};
+    if (_opaque.Width == _width && _opaque.Height == _height) return _opaque;
+    // A round shape (a disc) holds a far larger box grown alike every way from the centre than
+    // its widest row's: each side moves out while the line it takes in is opaque.
+    const auto opaqueSpan = [&](int y, int from, int to) {
+        const uint32_t* r = row(y);
+        uint32_t all = kOpaque;
+        for (int x = from; x < to; ++x)
+            all &= r[x];
+        return (all & kOpaque) == kOpaque;
+    };
+    const auto opaqueColumn = [&](int x, int from, int to) {
+        uint32_t all = kOpaque;
+        for (int y = from; y < to; ++y)
+            all &= row(y)[x];
+        return (all & kOpaque) == kOpaque;
+    };
+    int l = cx, r = cx + 1, t = cy, b = cy + 1;
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (l > 0 && opaqueColumn(l - 1, t, b)) grew = (--l, true);
+        if (r < _width && opaqueColumn(r, t, b)) grew = (++r, true);
+        if (t > 0 && opaqueSpan(t - 1, l, r)) grew = (--t, true);
+        if (b < _height && opaqueSpan(b, l, r)) grew = (++b, true);
+    }
+    if (static_cast<int64_t>(r - l) * (b - t) > static_cast<int64_t>(_opaque.Width) * _opaque.Height)
+        _opaque = {l, t, r - l, b - t};
     return _opaque;
 }
 

@@ -60,8 +60,10 @@ public:
     [[nodiscard]] const std::vector<InkRun>& InkRuns() const;
     [[nodiscard]] double InkRunShare() const;
     // A box of fully opaque pixels about the raster's centre (raster px; empty when the centre
-    // pixel is not opaque): the widest opaque run through the centre row, as far up and down as
-    // every row keeps it opaque. Read from the pixels on the first call.
+    // pixel is not opaque): the larger of the widest opaque run through the centre row, as far up
+    // and down as every row keeps it opaque, and the box grown from the centre pixel each way
+    // while the line taken in is opaque (a disc's inner square). Read from the pixels on the
+    // first call.
     [[nodiscard]] const InkRun& OpaqueBox() const;
     // The bounds of its non-transparent pixels (raster px; empty when it has none): a box's
     // anti-aliasing pad is transparent on whole pixels. Read from the pixels on the first call.

@@ -87,6 +87,30 @@ TEST(WheelMarkArt, AnElementThatIsNotALabelUsesTheSmallerSideCentred)
     EXPECT_TRUE(Testing::Near(seen.Origin, {5, 0}));
 }
 
+TEST(WheelMarkArt, AnyElementCanBeSizedByItsFontWithoutBeingFitted)
+{
+    const struct
+    {
+        float Font;
+        float Size;
+        Vec2 Origin;
+    } rows[] = {{24.0f, 24.0f, {8, 3}}, {0.0f, 30.0f, {5, 0}}};
+    for (const auto& row : rows) {
+        PaintWorld world(kCss);
+        auto box = world.Add(std::make_shared<Platform::Ui::Element>());
+        box->AddClass("box");
+        box->Style().SetFontSize(row.Font);
+        world.Update();
+        Seen seen;
+        WheelMarkArt::Paint(box.get(), 1, Recording(seen), WheelMarkArt::Side::AnyFont);
+        world.Update();
+        EXPECT_FLOAT_EQ(box->Layout().Width, 40.0f) << "only labels are fitted";
+        PaintWorld::Record(*box);
+        EXPECT_FLOAT_EQ(seen.Size, row.Size) << row.Font;
+        EXPECT_TRUE(Testing::Near(seen.Origin, row.Origin)) << row.Font;
+    }
+}
+
 TEST(WheelMarkArt, FitLeavesSizesWithinHalfAPixelAlone)
 {
     struct Row

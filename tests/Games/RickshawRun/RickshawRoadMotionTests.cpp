@@ -413,8 +413,10 @@ TEST(RickshawRoadTimer, EachVehicleHasALayerOfItsOwnThatEveryTickRedraws)
     RoadPanel p;
     p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
     p.road->MoveTo(0, true);
-    const auto holder = std::find_if(p.road->Children().begin(), p.road->Children().end(),
-                                     [](const auto& child) { return child->ChildCount() > 0; });
+    // The traffic's layer is the one with the most parts: a lane each, past the lamps' five.
+    const auto holder =
+        std::max_element(p.road->Children().begin(), p.road->Children().end(),
+                         [](const auto& a, const auto& b) { return a->ChildCount() < b->ChildCount(); });
     ASSERT_NE(holder, p.road->Children().end());
     const auto& lanes = (*holder)->Children();
     ASSERT_EQ(lanes.size(), static_cast<std::size_t>(p.road->LaneCount()));
@@ -427,7 +429,14 @@ TEST(RickshawRoadTimer, EachVehicleHasALayerOfItsOwnThatEveryTickRedraws)
             EXPECT_GE(box.Y, band.Y - 0.01f) << "lane " << i + 1;
             EXPECT_LE(box.Bottom(), band.Bottom() + 0.01f) << "lane " << i + 1;
         }
-        drawn += list.Commands.empty() ? 0 : 1;
+        if (!list.Commands.empty()) {
+            ++drawn;
+            // Its two wheels, apart and of one colour, are one fill of two discs.
+            int wheels = 0;
+            for (const auto* fill : FillsOf(list, kShadow, 2 * RickshawRoadArt::EllipseVertices))
+                wheels += std::abs(fill->State.FillColor.A - 0.95f) < 1e-4f ? 1 : 0;
+            EXPECT_EQ(wheels, 1) << "lane " << i + 1;
+        }
     }
     EXPECT_GT(drawn, 3) << "the lanes near enough to hold a vehicle draw one";
 
@@ -440,6 +449,69 @@ TEST(RickshawRoadTimer, EachVehicleHasALayerOfItsOwnThatEveryTickRedraws)
     // Three lanes fewer drop their layers.
     p.road->SetLaneCount(p.road->LaneCount() - 3);
     EXPECT_EQ((*holder)->ChildCount(), static_cast<std::size_t>(p.road->LaneCount()));
+}
+
+// Each lamp paints its pool and its post in a layer of its own, none spanning the road, so a
+// camera move blends only their small boxes over the road again; nothing but a new box, palette
+// or lane count draws them again. Five, below the six still rasters the renderer would keep as
+// one raster spanning them all.
+TEST(RickshawRoadPaint, EachLampPaintsInALayerOfItsOwnThatTheCameraLeaves)
+{
+    RoadPanel p;
+    p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
+    p.road->MoveTo(0, true);
+    const float width = 2 * p.road->CentreX();
+    std::vector<std::shared_ptr<Platform::Ui::Element>> lamps;
+    for (const auto& layer : p.road->Children()) {
+        if (layer->ChildCount() != static_cast<std::size_t>(RickshawRoadArt::Lamps)) continue;
+        const DrawList first = Record(*layer->ChildAt(0));
+        if (!FillsOf(first, kSodium).empty())
+            lamps.assign(layer->Children().begin(), layer->Children().end());
+    }
+    ASSERT_EQ(lamps.size(), static_cast<std::size_t>(RickshawRoadArt::Lamps));
+    for (std::size_t i = 0; i < lamps.size(); ++i) {
+        const DrawList list = Record(*lamps[i]);
+        // Three rings of its pool, the lamp's head and its halo.
+        EXPECT_EQ(FillsOf(list, kSodium).size(), 5U) << "lamp " << i;
+        float left = width, right = 0;
+        for (const auto& command : list.Commands) {
+            left = std::min(left, Bounds(command).X);
+            right = std::max(right, Bounds(command).Right());
+        }
+        EXPECT_LT(right - left, 0.6f * width) << "lamp " << i << " spans the road";
+    }
+
+    p.road->MoveTo(2, false);
+    p.Ticks(1);
+    ClearSceneDirty(*p.road);
+    p.Ticks(2);
+    ASSERT_NE(p.road->Anchor(), 0.0f) << "the camera is on its way";
+    for (std::size_t i = 0; i < lamps.size(); ++i)
+        EXPECT_FALSE(lamps[i]->IsRepaintDirty()) << "lamp " << i;
+}
+
+// The street paints the night over its whole box first, so it is opaque throughout and what a
+// camera move damages is copied from it rather than composed over the stage and blended.
+TEST(RickshawRoadPaint, TheStreetPaintsTheNightUnderEverything)
+{
+    RoadPanel p;
+    const float width = 2 * p.road->CentreX();
+    const float height = p.road->NearY() / (1 - RickshawRoadArt::FootRoom);
+    const DrawList* street = nullptr;
+    DrawList first;
+    for (const auto& layer : p.road->Children()) {
+        first = Record(*layer);
+        if (!first.Commands.empty()) {
+            street = &first;
+            break;
+        }
+    }
+    ASSERT_NE(street, nullptr);
+    const DrawCommand& ground = street->Commands.front();
+    EXPECT_EQ(ground.Kind, Platform::Ui::DrawKind::Fill);
+    EXPECT_TRUE(Near(ColourOf(ground), kNight)) << Describe(ColourOf(ground));
+    EXPECT_FLOAT_EQ(ColourOf(ground).A, 1.0f);
+    EXPECT_TRUE(SameRect(Bounds(ground), Rect{0, 0, width, height}));
 }
 
 // The vignette's two bands paint in two layers, the last, neither reaching the middle of the road:

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,8 +46,14 @@ struct CabinetWorld
 
     [[nodiscard]] SlotsCabinetHosts Hosts(bool lantern) const
     {
-        return {stage.get(), cabinet.get(), marquee.get(), lantern ? night.get() : nullptr,
-                lantern ? reels.get() : nullptr, spin.get(), {minus.get(), plus.get()}, quick.get()};
+        return {stage.get(),
+                cabinet.get(),
+                marquee.get(),
+                lantern ? night.get() : nullptr,
+                lantern ? reels.get() : nullptr,
+                spin.get(),
+                {minus.get(), plus.get()},
+                quick.get()};
     }
 
     Testing::PaintWorld world{""};
@@ -93,7 +100,8 @@ TEST(SlotsCabinetTest, MountsEachLayerWhereTheLayoutExpectsIt)
         // Every control glossed once: the spin button as the call to action.
         ASSERT_EQ(CountOf<SlotsControlGloss>(*w.spin), 1);
         EXPECT_TRUE(w.spin->Children().front()->HasClass("sl-screen__gloss--cta"));
-        for (const auto& control : {w.minus, w.plus, w.quickButtons[0], w.quickButtons[1], w.quickButtons[2]}) {
+        for (const auto& control :
+             {w.minus, w.plus, w.quickButtons[0], w.quickButtons[1], w.quickButtons[2]}) {
             ASSERT_EQ(CountOf<SlotsControlGloss>(*control), 1);
             EXPECT_TRUE(control->Children().front()->HasClass("sl-screen__gloss--control"));
         }
@@ -106,9 +114,11 @@ TEST(SlotsCabinetTest, ARemountReplacesEveryLayerAndKeepsOneGlossPerControl)
     SlotsCabinet cabinet;
     cabinet.Mount(SlotsWorld::LanternNights, w.Hosts(true));
     const auto stageCount = w.stage->ChildCount(), cabinetCount = w.cabinet->ChildCount();
-    auto* firstBackdrop = cabinet.Backdrop();
+    // Kept alive here so that the new backdrop cannot take its address.
+    const auto firstBackdrop = cabinet.Backdrop()->Self();
     cabinet.Mount(SlotsWorld::Volt77, w.Hosts(true));
-    EXPECT_NE(cabinet.Backdrop(), firstBackdrop);
+    EXPECT_NE(cabinet.Backdrop(), firstBackdrop.get());
+    EXPECT_EQ(firstBackdrop->Parent(), nullptr);
     EXPECT_TRUE(cabinet.Backdrop()->HasClass("sl-world--volt77"));
     EXPECT_EQ(w.stage->ChildCount(), stageCount);
     EXPECT_EQ(w.cabinet->ChildCount(), cabinetCount);
@@ -166,6 +176,58 @@ TEST(SlotsCabinetTest, TheLitLayersRunTogether)
     cabinet.SetAnimated(false);
     for (const auto* clock : clocks)
         EXPECT_FALSE(clock->Animated);
+}
+
+TEST(SlotsCabinetTest, TheLitLayersRepaintOnBeatsOfTheirOwnTwentyTimesASecondAndShowAWinThere)
+{
+    CabinetWorld w;
+    SlotsCabinet cabinet;
+    cabinet.Mount(SlotsWorld::LanternNights, w.Hosts(true));
+    struct Layer
+    {
+        const char* Name;
+        Element* Paints;
+        int Beat;
+    };
+    const std::vector<Layer> layers{
+        {"backdrop", &cabinet.Backdrop()->Layer(SceneLayer::Over), SlotsCabinet::BackdropBeat},
+        {"frame", cabinet.Frame(), SlotsCabinet::FrameBeat},
+        {"night", cabinet.NightBand(), SlotsCabinet::NightBeat},
+        {"marquee", cabinet.Marquee(), SlotsCabinet::MarqueeBeat},
+        {"shell", cabinet.Shell(), SlotsCabinet::ShellBeat}};
+    for (const auto& layer : layers)
+        layer.Paints->ClearRepaintDirty();
+    // A win flaring (the shell runs too): no layer draws it in the frame of the win; each does at
+    // its beat.
+    cabinet.Charge();
+    cabinet.Flare(HeatTier::Max);
+    for (const auto& layer : layers)
+        EXPECT_FALSE(layer.Paints->IsRepaintDirty()) << layer.Name;
+    std::vector<int> repaints(layers.size(), 0);
+    for (int frame = 0; frame < 60; ++frame) {
+        cabinet.Advance(1.0f / 60.0f);
+        std::vector<std::string> drawn;
+        for (size_t i = 0; i < layers.size(); ++i) {
+            if (!layers[i].Paints->IsRepaintDirty()) continue;
+            layers[i].Paints->ClearRepaintDirty();
+            drawn.emplace_back(layers[i].Name);
+            ++repaints[i];
+            EXPECT_EQ(frame % SlotsCabinet::Beats, layers[i].Beat) << layers[i].Name << " frame " << frame;
+        }
+        // The costliest in a win never share a frame: the shell, the marquee sign and the frame.
+        const auto has = [&drawn](const char* name) {
+            return std::find(drawn.begin(), drawn.end(), name) != drawn.end();
+        };
+        EXPECT_LE(int{has("shell")} + int{has("marquee")} + int{has("frame")}, 1) << "frame " << frame;
+        if (has("shell")) {
+            EXPECT_EQ(drawn.size(), 1u) << "frame " << frame;
+        }
+        // Every frame of a period draws something, so none draws more than two layers.
+        EXPECT_FALSE(drawn.empty()) << "frame " << frame;
+        EXPECT_LE(drawn.size(), 2u) << "frame " << frame;
+    }
+    for (size_t i = 0; i < layers.size(); ++i)
+        EXPECT_EQ(repaints[i], 20) << layers[i].Name;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <string_view>
+#include <vector>
 
 namespace Casino::Games::SlotsLantern {
 namespace {
@@ -104,6 +105,61 @@ TEST(SlotsLitClockTest, TheShellRunsOnlyWhileAChargeOrFlareFades)
     (void)RepaintsOver(shell, 0.05f, 0.05f);
     EXPECT_GT(shell.Time(), stopped);
     EXPECT_NEAR(shell.ChargeLevel(), 0.6f, 1e-4f);
+}
+
+// The frames (counted from 0) a clock repaints in over a second of frames dt apart.
+std::vector<int> RepaintFrames(SlotsLitClock& clock, float dt, int frames)
+{
+    std::vector<int> out;
+    for (int i = 0; i < frames; ++i)
+        if (clock.Advance(dt)) out.push_back(i);
+    return out;
+}
+
+TEST(SlotsLitClockTest, APhaseSetsTheFirstRepaintAndKeepsTheBeatAfterIt)
+{
+    const struct
+    {
+        SlotsLitClock::Rates Rates;
+        float First;
+        float Dt;
+        std::vector<int> Frames;
+    } rows[] = {
+        // At 60 fps the period is three frames; a phase picks which of them.
+        {SlotsLitClock::SceneRates(), 1.0f / 120.0f, 1.0f / 60.0f, {0, 3, 6, 9}},
+        {SlotsLitClock::SceneRates(), 0.025f, 1.0f / 60.0f, {1, 4, 7, 10}},
+        {SlotsLitClock::MarqueeRates(), 0.0417f, 1.0f / 60.0f, {2, 5, 8, 11}},
+        // At 100 fps, five frames a period.
+        {SlotsLitClock::SceneRates(), 0.02f, 0.01f, {1, 6, 11}},
+        // Past either end it is held: now, or a period away.
+        {SlotsLitClock::SceneRates(), -1.0f, 0.01f, {0, 4, 9}},
+        {SlotsLitClock::SceneRates(), 9.0f, 0.01f, {4, 9, 14}},
+        {SlotsLitClock::SceneRates(), std::numeric_limits<float>::quiet_NaN(), 0.01f, {4, 9, 14}},
+    };
+    for (const auto& row : rows) {
+        SlotsLitClock clock(row.Rates);
+        EXPECT_FALSE(clock.Phased());
+        clock.SetPhase(row.First);
+        EXPECT_TRUE(clock.Phased());
+        EXPECT_EQ(RepaintFrames(clock, row.Dt, row.Frames.back() + 1), row.Frames) << row.First;
+        // Still 20 a second after it.
+        EXPECT_EQ(RepaintsOver(clock, 1.0f, row.Dt), 20) << row.First;
+    }
+}
+
+TEST(SlotsLitClockTest, TheBeatRunsWhileTheArtRestsSoAWakingShellKeepsItsPhase)
+{
+    SlotsLitClock shell(SlotsLitClock::ShellRates());
+    shell.SetPhase(0.025f);
+    // Seven frames at rest (its beats at frames 1 and 4 pass unpainted), then a charge.
+    EXPECT_TRUE(RepaintFrames(shell, 1.0f / 60.0f, 7).empty());
+    shell.Charge();
+    // Frames 7 and 10: still frame 1 of every three.
+    EXPECT_EQ(RepaintFrames(shell, 1.0f / 60.0f, 6), (std::vector<int>{0, 3}));
+    // A long frame (a stall) counts as one repaint and keeps what it ran past the beat.
+    SlotsLitClock scene(SlotsLitClock::SceneRates());
+    EXPECT_TRUE(scene.Advance(0.12f));
+    EXPECT_EQ(RepaintFrames(scene, 0.01f, 5), (std::vector<int>{2}));
 }
 
 TEST(SlotsLitClockTest, UnusableFrameTimesAreIgnored)

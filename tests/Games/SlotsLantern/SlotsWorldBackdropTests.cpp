@@ -2,6 +2,7 @@
 
 #include "GameArt/ArtTestKit.h"
 #include "Platform/Ui/Events/Events.h"
+#include "Platform/Ui/Tree/MeshGenerationContext.h"
 #include "Platform/Ui/Tree/Painter2D.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,20 @@ std::string Sheet(const Palette& ink)
            "; border-left-color: " + ink.Second + "; }";
 }
 
+// The passes that move (time, charge, flare) are marked for a repaint.
+bool Repaints(const SlotsWorldBackdrop& backdrop)
+{
+    return backdrop.Layer(SceneLayer::Under).IsRepaintDirty() ||
+           backdrop.Layer(SceneLayer::Over).IsRepaintDirty();
+}
+
+void ClearRepaints(SlotsWorldBackdrop& backdrop)
+{
+    backdrop.ClearRepaintDirty();
+    for (const SceneLayer layer : {SceneLayer::Under, SceneLayer::Still, SceneLayer::Over})
+        backdrop.Layer(layer).ClearRepaintDirty();
+}
+
 struct Stage
 {
     explicit Stage(SlotsWorld world, const Palette& ink = {}, Vec2 size = {W, H}) : paint(Sheet(ink), size)
@@ -62,16 +77,23 @@ struct Stage
             paint.Update(0);
     }
 
-    [[nodiscard]] DrawList Draw() const { return PaintWorld::Record(*backdrop); }
+    // The whole scene, every pass in one recording.
+    [[nodiscard]] DrawList Draw() const
+    {
+        DrawList list;
+        Platform::Ui::MeshGenerationContext context(*backdrop, list);
+        backdrop->Draw(context);
+        return list;
+    }
 
     // Animated frames of dt until t has gone by; how many asked for a repaint.
     int Run(float seconds, float dt = 1.0f / 60.0f)
     {
         int repaints = 0;
         for (float gone = 0; gone + dt / 2 < seconds; gone += dt) {
-            backdrop->ClearRepaintDirty();
+            ClearRepaints(*backdrop);
             backdrop->Advance(dt);
-            if (backdrop->IsRepaintDirty()) ++repaints;
+            if (Repaints(*backdrop)) ++repaints;
         }
         return repaints;
     }
@@ -216,12 +238,12 @@ TEST(SlotsWorldBackdropTest, GlowsDecayAtTheSceneRatesAndTimeRunsOnlyWhileAnimat
 
 TEST(SlotsWorldBackdropTest, RepaintsTwentyTimesASecondAndStillOnlyWhileAGlowFades)
 {
-    // The wait restarts at each repaint, so frames that do not divide 50 ms repaint a little less.
+    // The beat keeps what a frame ran past it, so frames that do not divide 50 ms keep the rate.
     const struct
     {
         float Fps;
         int Repaints;
-    } rates[] = {{20, 20}, {60, 20}, {240, 20}, {144, 18}};
+    } rates[] = {{20, 20}, {60, 20}, {240, 20}, {144, 20}, {48, 20}};
     for (const auto& row : rates) {
         Stage stage(SlotsWorld::SuperOver);
         EXPECT_EQ(stage.Run(1.0f, 1.0f / row.Fps), row.Repaints) << row.Fps;
@@ -244,9 +266,9 @@ TEST(SlotsWorldBackdropTest, RepaintsTwentyTimesASecondAndStillOnlyWhileAGlowFad
     for (const float dt : {0.0f, -0.1f, std::nanf(""), INFINITY}) {
         still.backdrop->Charge();
         const float before = still.backdrop->ChargeLevel();
-        still.backdrop->ClearRepaintDirty();
+        ClearRepaints(*still.backdrop);
         still.backdrop->Advance(dt);
-        EXPECT_FALSE(still.backdrop->IsRepaintDirty()) << dt;
+        EXPECT_FALSE(Repaints(*still.backdrop)) << dt;
         EXPECT_FLOAT_EQ(still.backdrop->ChargeLevel(), before) << dt;
     }
 }
@@ -265,14 +287,14 @@ TEST(SlotsWorldBackdropTest, FlareTiersReplaceTheGlowAndLiftTopsOutAtTwoPointFou
                 {static_cast<HeatTier>(4), false, 0.36f},
                 {HeatTier::High, true, 0.68f}};
     for (const auto& row : rows) {
-        stage.backdrop->ClearRepaintDirty();
+        ClearRepaints(*stage.backdrop);
         stage.backdrop->Flare(row.Tier);
-        EXPECT_EQ(stage.backdrop->IsRepaintDirty(), row.Repaints) << static_cast<int>(row.Tier);
+        EXPECT_EQ(Repaints(*stage.backdrop), row.Repaints) << static_cast<int>(row.Tier);
         EXPECT_FLOAT_EQ(stage.backdrop->FlareLevel(), row.Level) << static_cast<int>(row.Tier);
     }
-    stage.backdrop->ClearRepaintDirty();
+    ClearRepaints(*stage.backdrop);
     stage.backdrop->Charge();
-    EXPECT_TRUE(stage.backdrop->IsRepaintDirty());
+    EXPECT_TRUE(Repaints(*stage.backdrop));
     stage.backdrop->Flare(HeatTier::Max);
     EXPECT_FLOAT_EQ(stage.backdrop->Lift(), 2.4f);
 }
@@ -293,12 +315,15 @@ TEST(SlotsWorldBackdropTest, RepaintsOnlyForAGeometryChangeOfAPixelOrMore)
         Platform::Ui::GeometryChangedEvent settle;
         settle.NewRect = {0, 0, W, H};
         stage.paint.panel.SendEvent(settle, *stage.backdrop);
-        stage.backdrop->ClearRepaintDirty();
+        ClearRepaints(*stage.backdrop);
         Platform::Ui::GeometryChangedEvent moved;
         moved.OldRect = settle.NewRect;
         moved.NewRect = {0, 0, W + row.Dw, H + row.Dh};
         stage.paint.panel.SendEvent(moved, *stage.backdrop);
-        EXPECT_EQ(stage.backdrop->IsRepaintDirty(), row.Repaints) << row.Dw << " " << row.Dh;
+        EXPECT_EQ(Repaints(*stage.backdrop), row.Repaints) << row.Dw << " " << row.Dh;
+        // The still pass is drawn for the box: a new size draws it again, jitter does not.
+        EXPECT_EQ(stage.backdrop->Layer(SceneLayer::Still).IsRepaintDirty(), row.Repaints)
+            << row.Dw << " " << row.Dh;
     }
 }
 

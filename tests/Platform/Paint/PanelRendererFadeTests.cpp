@@ -168,8 +168,17 @@ TEST(PanelRendererFadeTests, EveryFrameOfAFadeIsTheScreenComposedFromNothing)
          2,
          {4, 7}},
         // Composed through a clip with soft edges, a group takes their coverage twice: kept
-        // pixels composed without it would not look so.
-        {"it fades under a rounded clip", true, nullptr, -1},
+        // pixels composed without it would not look so. Under a round clip every piece is soft...
+        {"it fades under a round clip", true,
+         [](FadeScene& s, int frame) {
+             if (frame != 0) return;
+             s.holder->SetLayout({34, 24, 32, 32});
+             SetRadius(s.holder->MutableComputed(), 16);
+         },
+         -1},
+        // ...while under a rounded one what lies between the corners is composed unclipped, and
+        // only the corners' squares through the group.
+        {"it fades under a rounded clip", true, nullptr},
         // The faded box is a group of its own, whose pixels may be kept too: not counted.
         {"a faded group in it changes", false,
          [](FadeScene& s, int frame) {

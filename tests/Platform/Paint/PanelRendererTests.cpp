@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace Platform::Paint {
 namespace {
 
@@ -109,6 +111,45 @@ TEST_F(PanelRendererTests, OverflowHiddenClipsChildrenToThePaddingBox)
         EXPECT_TRUE(ColourNear(s.ColorAt(5, 30), kClear));
         EXPECT_TRUE(ColourNear(s.ColorAt(55, 30), kClear));
         EXPECT_TRUE(ColourNear(s.ColorAt(11, 11), c.AtCorner));
+        // A child over all of it is composed in pieces round the corners: each piece holds its
+        // part, and each corner is cut.
+        if (c.Child.Height >= 40) {
+            for (const auto& [x, y] :
+                 {std::pair{30, 11}, std::pair{30, 48}, std::pair{22, 30}, std::pair{38, 30}})
+                EXPECT_TRUE(ColourNear(s.ColorAt(x, y), kRed)) << x << "," << y;
+            for (const auto& [x, y] : {std::pair{48, 11}, std::pair{11, 48}, std::pair{48, 48}})
+                EXPECT_TRUE(ColourNear(s.ColorAt(x, y), c.AtCorner)) << x << "," << y;
+        }
+    }
+}
+
+// A clipper whose padding box lies between pixels (a border of 1.5 px): the child is cut there as
+// by the clip, half covering the edge's pixels, wherever it is composed in pieces.
+TEST_F(PanelRendererTests, AClipEdgeBetweenPixelsHalfCoversItsPixels)
+{
+    for (const float radius : {0.0f, 8.0f}) {
+        SCOPED_TRACE(radius);
+        Scene local;
+        auto& clipper = AddBox(local.Root(), {10, 10, 40, 40}, kClear);
+        clipper.MutableComputed().Overflow = Ui::Overflow::Hidden;
+        SetBorder(clipper.MutableComputed(), 1.5f, kClear);
+        SetRadius(clipper.MutableComputed(), radius);
+        AddBox(clipper, {-20, -20, 100, 100}, kRed);
+        PanelRenderer r;
+        Surface s(100, 100);
+        (void)r.Render(local.Panels(), s, 1);
+        // The padding box runs from 11.5 to 48.5 each way.
+        for (const auto& [x, y] :
+             {std::pair{30, 30}, std::pair{12, 30}, std::pair{47, 30}, std::pair{30, 12}, std::pair{30, 47}})
+            EXPECT_TRUE(ColourNear(s.ColorAt(x, y), kRed)) << x << "," << y;
+        for (const auto& [x, y] :
+             {std::pair{11, 30}, std::pair{48, 30}, std::pair{30, 11}, std::pair{30, 48}}) {
+            const Ui::Color edge = s.ColorAt(x, y);
+            EXPECT_GT(edge.A, 0.3f) << x << "," << y;
+            EXPECT_LT(edge.A, 0.7f) << x << "," << y;
+        }
+        EXPECT_TRUE(ColourNear(s.ColorAt(10, 30), kClear));
+        EXPECT_TRUE(ColourNear(s.ColorAt(12, 12), radius > 0 ? kClear : kRed));
     }
 }
 

@@ -205,6 +205,35 @@ TEST(PanelRendererTurnedTests, WhatOneTurnedRasterCannotHoldIsComposedLayerByLay
 }
 
 // A turned raster no longer composed (the wheel hidden) is given back as a flattened one is.
+// An upright opaque hub over the wheel hides the turned pixels beneath it: the blit passes over
+// them, and the screen is what composing every layer gives. Through a faded hub the wheel shows,
+// so it is sampled there.
+TEST(PanelRendererTurnedTests, AnOpaqueHubOverTheTurnedWheelIsNotSampledBeneath)
+{
+    struct Case
+    {
+        const char* name;
+        float opacity;
+        bool passedOver;
+    };
+    for (const Case& c : {Case{"an opaque hub", 1.0f, true}, Case{"a faded hub", 0.6f, false}}) {
+        SCOPED_TRACE(c.name);
+        TurningWheel t;
+        t.Change([&c](Wheel& w) {
+            auto& hub = AddBox(w.scene.Root(), {25, 25, 50, 50}, Ui::Color{0.5f, 0.1f, 0.1f, 1});
+            SetRadius(hub.MutableComputed(), 25);
+            hub.MutableComputed().Opacity = c.opacity;
+        });
+        int passed = 0;
+        for (int i = 0; i < 8; ++i) {
+            t.Step();
+            passed += t.renderer.LastStats().Hidden;
+            ASSERT_LE(t.DifferingFromLayers(kEdgeChannel).All, kEdgePixels) << "frame " << i;
+        }
+        EXPECT_EQ(passed > 0, c.passedOver);
+    }
+}
+
 TEST(PanelRendererTurnedTests, ATurnedRasterNoLongerComposedIsGivenBack)
 {
     TurningWheel t;

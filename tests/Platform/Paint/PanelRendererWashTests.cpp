@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,50 @@ INSTANTIATE_TEST_SUITE_P(
             if (c == ' ') c = '_';
         return name;
     });
+
+// The opaque box about a raster's centre holds only opaque pixels, and as much of a shape as its
+// widest row or its inner square gives: a disc's inner square, a bar's whole length.
+TEST(OpaqueBoxOfRaster, HoldsOnlyOpaquePixelsAndMostOfTheShape)
+{
+    struct Case
+    {
+        const char* Why;
+        std::function<void(cairo_t*)> Draw;
+        int MinArea; // px the box must hold at least
+    };
+    const std::vector<Case> cases{
+        // Inner square of a disc of radius 30: about 42 px a side; its middle row is 60 x 1.
+        {"a disc", [](cairo_t* cr) { cairo_arc(cr, 40, 40, 30, 0, 2 * 3.14159265); }, 38 * 38},
+        {"a bar", [](cairo_t* cr) { cairo_rectangle(cr, 5, 35, 70, 10); }, 70 * 10},
+        {"a square", [](cairo_t* cr) { cairo_rectangle(cr, 0, 0, 80, 80); }, 80 * 80},
+        {"a ring",
+         [](cairo_t* cr) {
+             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+             cairo_arc(cr, 40, 40, 30, 0, 2 * 3.14159265);
+             cairo_new_sub_path(cr);
+             cairo_arc(cr, 40, 40, 10, 0, 2 * 3.14159265);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        Raster raster(80, 80);
+        cairo_t* cr = cairo_create(raster.Surface());
+        cairo_set_source_rgba(cr, 0.2, 0.6, 0.3, 1);
+        c.Draw(cr);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(raster.Surface());
+        const InkRun& box = raster.OpaqueBox();
+        EXPECT_GE(std::max(box.Width, 0) * std::max(box.Height, 0), c.MinArea);
+        const unsigned char* data = cairo_image_surface_get_data(raster.Surface());
+        const int stride = cairo_image_surface_get_stride(raster.Surface());
+        for (int y = box.Y; y < box.Y + box.Height; ++y)
+            for (int x = box.X; x < box.X + box.Width; ++x)
+                ASSERT_EQ(reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24, 0xffu)
+                    << x << "," << y;
+    }
+}
 
 // ---- A wash fading over the table ----
 
