@@ -163,9 +163,7 @@ private:
     void FreeSpinLanded(std::size_t index, uint64_t spin);
     void AddLineChip(const SlotsBatchLine& line);
     void Settle(uint64_t spin);
-    void Celebrate(Client::Feel::HeatTier tier);
     void SetStatus(std::string_view text, std::string_view modifier);
-    void ShowVerdict(std::string_view glyph, std::string_view label, std::string_view modifier);
     void HideVerdict();
     void ShowBanner(std::string_view label, std::string_view value);
     void HideBanner();

@@ -2,7 +2,6 @@
 // server's window, then the line walk or the free spins, and the verdict with its celebration.
 #include "Games/SlotsBatch/SlotsBatchScreen.h"
 
-#include "Feel/Dress/GameIcons.h"
 #include "Feel/Haptics/HapticStrength.h"
 #include "Feel/Money/Money.h"
 #include "Feel/Motion/CelebrationLadder.h"
@@ -10,7 +9,7 @@
 #include "Feel/Motion/MultiplierHeat.h"
 #include "Feel/Sound/GameSound.h"
 #include "GameKit/Framework/ScreenTimers.h"
-#include "Platform/Ui/Controls/Label.h"
+#include "Games/SlotsLantern/SlotsSpinVerdict.h"
 
 #include <algorithm>
 
@@ -22,8 +21,6 @@ using Client::Feel::HeatTier;
 using Client::Feel::MultiplierHeat;
 using Platform::Decimal;
 using Platform::Ui::Element;
-using Platform::Ui::Label;
-using Platform::Ui::PickingMode;
 using Money = Client::Feel::Money;
 
 namespace {
@@ -31,15 +28,10 @@ namespace {
 constexpr std::string_view kShown = "is-shown";
 constexpr std::string_view kHit = "is-hit";
 constexpr std::string_view kArming = "is-arming";
-constexpr std::string_view kStatusWin = "sl-screen__status--win";
-constexpr std::string_view kStatusLoss = "sl-screen__status--loss";
-constexpr std::string_view kVerdictWon = "sl-screen__verdict--won";
-constexpr std::string_view kVerdictLost = "sl-screen__verdict--lost";
 constexpr std::string_view kMultiplierSign = "\u00d7";
 constexpr float kButtonLevel = 0.5f;
 constexpr float kChipLevel = 1.0f;
 constexpr float kShimmerLevel = 0.55f;
-constexpr float kPartReturnLevel = 0.3f;
 
 Decimal Parsed(const std::string& wire)
 {
@@ -294,24 +286,11 @@ void SlotsBatchScreen::AddLineChip(const SlotsBatchLine& line)
 {
     Element* chips = Find("line-chips");
     if (chips == nullptr) return;
-    auto chip = std::make_shared<Element>();
-    chip->AddClass("sl-screen__line-chip");
-    chip->SetPickingMode(PickingMode::Ignore);
     const bool known = line.Line >= 0 && line.Line < SlotsBatchBoard::LineCount;
-    auto name = std::make_shared<Label>();
-    name->SetText(known ? std::string(SlotsBatchBoard::PaylineLabels[static_cast<std::size_t>(line.Line)])
-                        : std::string("LINE"));
-    name->AddClass("sl-screen__line-chip-name");
-    name->SetPickingMode(PickingMode::Ignore);
-    auto value = std::make_shared<Label>();
-    // Two decimals, as every multiplier on this screen reads: the wire sends four.
-    value->SetText(Money::ToMultiplier(Parsed(line.Multiplier)) + std::string(kMultiplierSign));
-    value->AddClass("sl-screen__line-chip-value");
-    value->AddClass("t-num");
-    value->SetPickingMode(PickingMode::Ignore);
-    chip->Add(name);
-    chip->Add(value);
-    chips->Add(chip);
+    chips->Add(SlotsLantern::SlotsSpinVerdict::LineChip(
+        known ? SlotsBatchBoard::PaylineLabels[static_cast<std::size_t>(line.Line)]
+              : std::string_view("LINE"),
+        SlotsLantern::SlotsSpinVerdict::Times(Parsed(line.Multiplier), kMultiplierSign)));
 }
 
 // ---- free spins
@@ -370,79 +349,37 @@ void SlotsBatchScreen::Settle(uint64_t spin)
         HideBanner();
     SetText("mult", Money::ToMultiplier(m) + std::string(kMultiplierSign));
     MultiplierHeat::ApplyTier(Find("mult"), MultiplierHeat::TierOf(m));
-    if (m > Decimal(EvenMoney)) {
-        SetText("payout", amounts.Amount(p));
-        SetStatus(amounts.Amount(p) + " ON " + LineCountText(_result), kStatusWin);
-        ShowVerdict("\u2713", "LINES PAY", kVerdictWon);
-        Celebrate(MultiplierHeat::TierOf(m));
-        if (_context.Demo) _context.Demo->NoteWin(m, p);
-    } else if (m > Decimal(0)) {
-        SetText("payout", amounts.Amount(p));
-        SetStatus("PARTIAL RETURN \u2014 " + amounts.Amount(p), {});
-        ShowVerdict("=", "PART RETURNED", {});
-        _context.Feel().Play(GameSound::CashOutDing, kPartReturnLevel);
-    } else {
-        SetText("payout", amounts.Amount(Decimal(0)));
-        SetStatus("NO LINE PAID", kStatusLoss);
-        ShowVerdict("\u2715", "NO RETURN", kVerdictLost);
-    }
+    SlotsLantern::SlotsSpinVerdict::Targets targets;
+    targets.Status = Find("status");
+    targets.Verdict = Find("verdict");
+    targets.Glyph = Find("verdict-glyph");
+    targets.Label = Find("verdict-label");
+    targets.Reels = Find("reels");
+    targets.Ladder = _ladder.get();
+    targets.Feedback = &_context.Feel();
+    targets.Flare = [this](HeatTier tier) { _cabinet.Flare(tier); };
+    // The themed cabinet lights after the screen's own sounds.
+    targets.FlareBeforeSounds = false;
+    const bool returned = m > Decimal(0);
+    SetText("payout", amounts.Amount(returned ? p : Decimal(0)));
+    const auto words =
+        SlotsLantern::SlotsSpinVerdict::Conclude(targets, m, amounts.Amount(p), LineCountText(_result));
+    if (words.Kind == SlotsLantern::SlotsSpinVerdict::Band::Win && _context.Demo)
+        _context.Demo->NoteWin(m, p);
     if (!_result.Balance.empty() && _wallet) _wallet->Learn(Parsed(_result.Balance));
     Record(m, p);
     RefreshSocial();
     RenderSlip();
 }
 
-void SlotsBatchScreen::Celebrate(HeatTier tier)
-{
-    if (_ladder) _ladder->Fire(tier, Find("reels"));
-    switch (tier) {
-    case HeatTier::Mid:
-        _context.Feel().Play(GameSound::WinSmall, 0.75f);
-        break;
-    case HeatTier::High:
-        _context.Feel().Play(GameSound::CoinShower, 0.85f);
-        _context.Feel().Play(GameSound::CoinShimmer, 0.7f);
-        break;
-    case HeatTier::Max:
-        _context.Feel().Play(GameSound::WinBig, 1.0f);
-        _context.Feel().Play(GameSound::CoinShower, 1.0f);
-        break;
-    case HeatTier::Low:
-    default:
-        break;
-    }
-    _cabinet.Flare(tier);
-}
-
 void SlotsBatchScreen::SetStatus(std::string_view text, std::string_view modifier)
 {
-    Element* status = Find("status");
-    if (status == nullptr) return;
-    SetText("status", text);
-    status->RemoveClass(kStatusWin);
-    status->RemoveClass(kStatusLoss);
-    if (!modifier.empty()) status->AddClass(modifier);
-}
-
-void SlotsBatchScreen::ShowVerdict(std::string_view glyph, std::string_view label, std::string_view modifier)
-{
-    Element* verdict = Find("verdict");
-    if (verdict == nullptr) return;
-    Client::Feel::GameIcons::Write(Find("verdict-glyph"), glyph);
-    SetText("verdict-label", label);
-    verdict->RemoveClass(kVerdictWon);
-    verdict->RemoveClass(kVerdictLost);
-    if (!modifier.empty()) verdict->AddClass(modifier);
-    verdict->AddClass(kShown);
+    SlotsLantern::SlotsSpinVerdict::SetStatus(Find("status"), text, modifier);
 }
 
 void SlotsBatchScreen::HideVerdict()
 {
-    if (Element* verdict = Find("verdict")) {
-        verdict->RemoveClass(kShown);
-        verdict->RemoveClass(kVerdictWon);
-        verdict->RemoveClass(kVerdictLost);
-    }
+    SlotsLantern::SlotsSpinVerdict::HideVerdict(Find("verdict"));
 }
 
 void SlotsBatchScreen::ShowBanner(std::string_view label, std::string_view value)
