@@ -2211,9 +2211,9 @@ PanelRenderer::ClipPieces(const Ui::Element& clipper, const ElementLayer& layer,
         std::vector<float> lines{from, to};
         for (float v : at)
             if (v > from && v < to) lines.push_back(v);
-        std::ranges::sort(lines);
-        const auto [first, last] = std::ranges::unique(lines);
-        lines.erase(first, last);
+        // The iterator forms: clang 14 cannot take libstdc++ 12's ranges::unique subrange.
+        std::sort(lines.begin(), lines.end());
+        lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
         return lines;
     };
     const std::vector<float> xs = cuts(shown.X, shown.Right(), {edgeL, left, right, edgeR});
@@ -2243,7 +2243,7 @@ PanelRenderer::ClipPieces(const Ui::Element& clipper, const ElementLayer& layer,
     if (plainArea < Area(shown) * kCornerSplitHeldShare) return {};
     // The plain pieces first: a fade keeps its pixels from its first compose of a frame, which a
     // mask would refuse.
-    std::ranges::stable_partition(pieces, &ClipPiece::Plain);
+    std::stable_partition(pieces.begin(), pieces.end(), [](const ClipPiece& piece) { return piece.Plain; });
     return pieces;
 }
 
