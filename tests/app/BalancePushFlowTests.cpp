@@ -365,6 +365,12 @@ const std::vector<const char*>& EveryGame()
         "car_roulette",
         "keno",
         "animal_roulette",
+        "slots_lantern",
+        "slots_volt77",
+        "slots_fruit_bazaar",
+        "slots_gems",
+        "slots_cricket",
+        "slots_diwali",
     };
     return slugs;
 }
