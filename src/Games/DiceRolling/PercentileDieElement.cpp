@@ -1,6 +1,7 @@
 #include "Games/DiceRolling/PercentileDieElement.h"
 
 #include "Feel/Depth/DepthMesh.h"
+#include "GameArt/Shared/UnitBox.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
@@ -16,6 +17,7 @@ namespace Casino::Games::DiceRolling {
 using Platform::Ui::Color;
 using Platform::Ui::Painter2D;
 using Platform::Ui::Vec2;
+using Shared::UnitBox;
 
 namespace {
 
@@ -31,19 +33,10 @@ constexpr std::array<std::array<Vec2, 2>, 5> kEdges{{{{{0.21f, 0.46f}, {0.04f, 0
                                                      {{{0.79f, 0.46f}, {0.84f, 0.85f}}},
                                                      {{{0.5f, 0.73f}, {0.5f, 0.98f}}}}};
 
-struct UnitBox
-{
-    float Left, Top, Width, Height;
-    [[nodiscard]] Vec2 At(Vec2 unit) const { return {Left + unit.X * Width, Top + unit.Y * Height}; }
-};
-
 void Trace(Painter2D& painter, const UnitBox& box, std::span<const Vec2> points)
 {
     painter.BeginPath();
-    painter.MoveTo(box.At(points[0]));
-    for (std::size_t i = 1; i < points.size(); ++i)
-        painter.LineTo(box.At(points[i]));
-    painter.ClosePath();
+    box.Polygon(painter, points);
 }
 
 } // namespace
@@ -86,7 +79,7 @@ void PercentileDieElement::Paint(Platform::Ui::MeshGenerationContext& context)
     // The die keeps its own proportions, centred in whatever box it is given.
     const float w = std::min(W, Aspect * H);
     const float h = w / Aspect;
-    const UnitBox box{content.X + (W - w) / 2, content.Y + (H - h) / 2, w, h};
+    const UnitBox box(Platform::Ui::Rect{content.X + (W - w) / 2, content.Y + (H - h) / 2, w, h});
     Painter2D& painter = context.Painter();
     painter.SetLineCap(Platform::Ui::LineCap::Round);
     painter.SetLineJoin(Platform::Ui::LineJoin::Round);

@@ -2,15 +2,16 @@
 
 #include "Feel/Depth/DepthMesh.h"
 #include "GameArt/Shared/ArtResize.h"
+#include "GameArt/Shared/UnitBox.h"
 #include "Platform/Ui/Tree/Geometry.h"
 #include "Platform/Ui/Tree/Painter2D.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace Casino::Games::DragonTower::TowerArt {
 
 using Shared::ResizedEnough;
+using Shared::UnitBox;
 
 // What the four tower elements share when they read their resolved style and draw from it.
 
@@ -33,45 +34,6 @@ using Shared::ResizedEnough;
 {
     return std::isfinite(box.Width) && std::isfinite(box.Height) && box.Width > 0 && box.Height > 0;
 }
-
-// Maps a point of the unit square onto a box: (u, v) -> (x + w u, y + h v), so a drawing
-// stretches with the box's proportions.
-class UnitBox
-{
-public:
-    explicit UnitBox(const Platform::Ui::Rect& box) : _box(box) {}
-
-    [[nodiscard]] Platform::Ui::Vec2 At(float u, float v) const
-    {
-        return {_box.X + _box.Width * u, _box.Y + _box.Height * v};
-    }
-    [[nodiscard]] const Platform::Ui::Rect& Box() const { return _box; }
-
-    // Path builders on the painter, in unit coordinates; each starts its own subpath.
-    void Polygon(Platform::Ui::Painter2D& painter, std::initializer_list<Platform::Ui::Vec2> points) const
-    {
-        bool first = true;
-        for (const Platform::Ui::Vec2& p : points) {
-            if (first)
-                painter.MoveTo(At(p.X, p.Y));
-            else
-                painter.LineTo(At(p.X, p.Y));
-            first = false;
-        }
-        painter.ClosePath();
-    }
-    void MoveTo(Platform::Ui::Painter2D& painter, float u, float v) const { painter.MoveTo(At(u, v)); }
-    void LineTo(Platform::Ui::Painter2D& painter, float u, float v) const { painter.LineTo(At(u, v)); }
-    // A cubic Bézier through the two control points, in that order, to the end point.
-    void CubicTo(Platform::Ui::Painter2D& painter, Platform::Ui::Vec2 c1, Platform::Ui::Vec2 c2,
-                 Platform::Ui::Vec2 end) const
-    {
-        painter.BezierCurveTo(At(c1.X, c1.Y), At(c2.X, c2.Y), At(end.X, end.Y));
-    }
-
-private:
-    Platform::Ui::Rect _box;
-};
 
 // Strokes that do not say otherwise use round caps and round joins.
 inline void RoundPen(Platform::Ui::Painter2D& painter, const Platform::Ui::Color& colour, float width)

@@ -2,7 +2,7 @@
 
 #include "Feel/Depth/DepthMesh.h"
 #include "GameArt/Shared/ArtResize.h"
-#include "Games/SlotsLantern/SlotsBoxMap.h"
+#include "GameArt/Shared/UnitBox.h"
 #include "Games/SlotsLantern/SlotsInks.h"
 #include "Games/SlotsLantern/SlotsWorld.h"
 #include "Platform/Ui/Events/Events.h"
@@ -106,7 +106,7 @@ void SlotsNightBand::Paint(Platform::Ui::MeshGenerationContext& context)
     Painter2D& p = context.Painter();
     p.SetLineCap(Platform::Ui::LineCap::Round);
     p.SetLineJoin(Platform::Ui::LineJoin::Round);
-    const SlotsBoxMap at{box};
+    const Shared::UnitBox at{box};
     const float H = box.Height;
     const float s = std::max(0.035f * H, 1.0f);
     const float lift = 1.0f + 0.4f * _clock.ChargeLevel() + _clock.FlareLevel();

@@ -104,7 +104,7 @@ void SlotsWorldFrame::Paint(Platform::Ui::MeshGenerationContext& context)
     const auto padded = cabinet->Resolved();
     const float ownHeight = cabinet->LocalBound().Height;
     Scene s;
-    s.At = SlotsBoxMap{box};
+    s.At = Shared::UnitBox{box};
     s.U = std::min(box.Width, box.Height);
     s.Stroke = std::max(0.012f * s.U, 1.0f);
     s.Lift = 1.0f + 0.6f * _clock.ChargeLevel() + 1.1f * _clock.FlareLevel();

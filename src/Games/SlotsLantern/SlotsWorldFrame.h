@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Feel/HeatTier.h"
-#include "Games/SlotsLantern/SlotsBoxMap.h"
+#include "GameArt/Shared/UnitBox.h"
 #include "Games/SlotsLantern/SlotsLitClock.h"
 #include "Games/SlotsLantern/SlotsWorld.h"
 #include "Platform/Ui/Tree/Element.h"
@@ -27,7 +27,7 @@ public:
     // the cabinet's height), the animation time and the five inks.
     struct Scene
     {
-        SlotsBoxMap At;
+        Shared::UnitBox At;
         float U = 0, Stroke = 1, Lift = 1, Hb = 0, Fb = 0, T = 0;
         Platform::Ui::Color Metal, Shade, Highlight, Lamp, Glow;
     };

@@ -61,8 +61,8 @@ void EndFill(Painter2D& p)
 
 // An awning of count scallops across the top: straight sides down to the shoulder, a curve
 // reaching to depth between them; even scallops in one ink, odd ones in the other.
-void Scallops(Painter2D& p, const SlotsBoxMap& at, int count, float shoulder, float depth, const Color& even,
-              const Color& odd)
+void Scallops(Painter2D& p, const Shared::UnitBox& at, int count, float shoulder, float depth,
+              const Color& even, const Color& odd)
 {
     for (int i = 0; i < count; ++i) {
         const float x0 = static_cast<float>(i) / static_cast<float>(count);
@@ -78,7 +78,7 @@ void Scallops(Painter2D& p, const SlotsBoxMap& at, int count, float shoulder, fl
 
 // Slanted dashes down a pole at x: from (x - half, y) to (x + half, y + drop) for y = top, top +
 // pitch, ... while y stays within bottom, at most most of them.
-void Dashes(Painter2D& p, const SlotsBoxMap& at, float x, float half, float drop, float top, float pitch,
+void Dashes(Painter2D& p, const Shared::UnitBox& at, float x, float half, float drop, float top, float pitch,
             float bottom, int most, const Color& c, float w)
 {
     for (int k = 0; k < most; ++k) {
