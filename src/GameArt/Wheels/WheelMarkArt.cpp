@@ -95,6 +95,15 @@ std::optional<int> WheelMarkArt::BoundMark(const Element& element)
     return binding->MarkId;
 }
 
+std::shared_ptr<Platform::Ui::Label> WheelMarkArt::NewLabel(std::span<const std::string_view> classes)
+{
+    auto label = std::make_shared<Platform::Ui::Label>();
+    for (const std::string_view name : classes)
+        if (!name.empty()) label->AddClass(name);
+    label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
+    return label;
+}
+
 void WheelMarkArt::Fit(Element& element)
 {
     const auto style = element.Resolved();

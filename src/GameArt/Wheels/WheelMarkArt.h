@@ -1,9 +1,13 @@
 #pragma once
 
 #include "GameArt/Wheels/WheelMarkPath.h"
+#include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Element.h"
 
+#include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
 
 namespace Casino::Games::Wheels {
 
@@ -38,6 +42,43 @@ public:
     static void Clear(Platform::Ui::Element* element);
     // The bound mark id, or none.
     [[nodiscard]] static std::optional<int> BoundMark(const Platform::Ui::Element& element);
+
+    // A symbol art's drawing of one of its marks, a game's mark enum whose None is no mark.
+    template <typename Mark>
+    using MarkDraw = void (*)(Platform::Ui::Painter2D& painter, const WheelMarkMap& map, float size,
+                              Mark mark);
+    // Binds draw for mark under the mark's value (Paint); None unbinds (Clear). Nothing for a null
+    // element or drawing. The drawing holds the mark only, never the element: the binding table's
+    // weak entry is the one link, so a binding ends with its element.
+    template <typename Mark>
+    static void PaintMark(Platform::Ui::Element* element, Mark mark, MarkDraw<Mark> draw,
+                          Side sizing = Side::LabelFont)
+    {
+        if (element == nullptr || draw == nullptr) return;
+        if (mark == Mark::None) {
+            Clear(element);
+            return;
+        }
+        Paint(
+            element, static_cast<int>(mark),
+            [draw, mark](Platform::Ui::Painter2D& painter, const WheelMarkMap& map, float size) {
+                draw(painter, map, size, mark);
+            },
+            sizing);
+    }
+    // A label with each non-empty class, ignoring pointer input.
+    [[nodiscard]] static std::shared_ptr<Platform::Ui::Label>
+    NewLabel(std::span<const std::string_view> classes);
+    // The same label with mark painted into it (PaintMark).
+    template <typename Mark>
+    [[nodiscard]] static std::shared_ptr<Platform::Ui::Label>
+    NewLabel(std::span<const std::string_view> classes, Mark mark, MarkDraw<Mark> draw,
+             Side sizing = Side::LabelFont)
+    {
+        auto label = NewLabel(classes);
+        PaintMark<Mark>(label.get(), mark, draw, sizing);
+        return label;
+    }
 
     // Shape steps for mark painters; each begins its own path.
     // In pixels:

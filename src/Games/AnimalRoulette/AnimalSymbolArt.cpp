@@ -235,14 +235,7 @@ AnimalMark AnimalSymbolArt::MarkOf(int32_t animalIndex) noexcept
 
 void AnimalSymbolArt::Paint(Platform::Ui::Element* element, AnimalMark mark)
 {
-    if (element == nullptr) return;
-    if (mark == AnimalMark::None) {
-        WheelMarkArt::Clear(element);
-        return;
-    }
-    WheelMarkArt::Paint(
-        element, static_cast<int>(mark),
-        [mark](Painter2D& painter, const WheelMarkMap& map, float size) { Draw(painter, map, size, mark); });
+    WheelMarkArt::PaintMark(element, mark, &Draw);
 }
 
 void AnimalSymbolArt::Clear(Platform::Ui::Element* element)
@@ -253,12 +246,7 @@ void AnimalSymbolArt::Clear(Platform::Ui::Element* element)
 std::shared_ptr<Platform::Ui::Label>
 AnimalSymbolArt::NewLabel(AnimalMark mark, std::initializer_list<std::string_view> classes)
 {
-    auto label = std::make_shared<Platform::Ui::Label>();
-    for (const std::string_view each : classes)
-        if (!each.empty()) label->AddClass(each);
-    label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    Paint(label.get(), mark);
-    return label;
+    return WheelMarkArt::NewLabel(classes, mark, &Draw);
 }
 
 void AnimalSymbolArt::Antler(Painter2D& p, const WheelMarkMap& m, float x, float y, float dir)

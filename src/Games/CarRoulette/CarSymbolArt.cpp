@@ -61,25 +61,13 @@ CarMark CarSymbolArt::MarkOf(int classIndex)
 
 void CarSymbolArt::Paint(Platform::Ui::Element* element, CarMark mark)
 {
-    if (element == nullptr) return;
-    if (mark == CarMark::None) {
-        WheelMarkArt::Clear(element);
-        return;
-    }
-    WheelMarkArt::Paint(
-        element, static_cast<int>(mark),
-        [mark](Painter2D& painter, const WheelMarkMap& map, float size) { Draw(painter, map, size, mark); });
+    WheelMarkArt::PaintMark(element, mark, &Draw);
 }
 
 std::shared_ptr<Platform::Ui::Label> CarSymbolArt::NewLabel(CarMark mark,
                                                             std::span<const std::string_view> classes)
 {
-    auto label = std::make_shared<Platform::Ui::Label>();
-    for (std::string_view name : classes)
-        if (!name.empty()) label->AddClass(name);
-    label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    Paint(label.get(), mark);
-    return label;
+    return WheelMarkArt::NewLabel(classes, mark, &Draw);
 }
 
 void CarSymbolArt::Clear(Platform::Ui::Element* element)

@@ -36,16 +36,7 @@ static_assert(kGlyphs[static_cast<int>(SlotsBatchMark::Unknown)] == &Glyphs::Unk
 
 void SlotsBatchSymbolArt::Paint(Platform::Ui::Element* element, SlotsBatchMark mark)
 {
-    if (element == nullptr) return;
-    if (mark == SlotsBatchMark::None) {
-        WheelMarkArt::Clear(element);
-        return;
-    }
-    // The drawing holds the mark only, never the element: the binding table's weak entry is the
-    // one link, so a binding ends with its element.
-    WheelMarkArt::Paint(
-        element, static_cast<int>(mark),
-        [mark](Painter2D& painter, const WheelMarkMap& map, float size) { Draw(painter, map, size, mark); });
+    WheelMarkArt::PaintMark(element, mark, &Draw);
 }
 
 void SlotsBatchSymbolArt::Clear(Platform::Ui::Element* element)
@@ -62,12 +53,7 @@ SlotsBatchMark SlotsBatchSymbolArt::BoundMark(const Platform::Ui::Element& eleme
 std::shared_ptr<Platform::Ui::Label> SlotsBatchSymbolArt::NewLabel(SlotsBatchMark mark,
                                                                    std::span<const std::string_view> classes)
 {
-    auto label = std::make_shared<Platform::Ui::Label>();
-    for (const std::string_view name : classes)
-        if (!name.empty()) label->AddClass(name);
-    label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    Paint(label.get(), mark);
-    return label;
+    return WheelMarkArt::NewLabel(classes, mark, &Draw);
 }
 
 std::shared_ptr<Platform::Ui::Label>

@@ -89,15 +89,7 @@ void Diya(Painter2D& painter, const WheelMarkMap& map)
 
 void SlotsSymbolArt::Paint(Platform::Ui::Element* element, SlotsMark mark)
 {
-    if (element == nullptr) return;
-    if (mark == SlotsMark::None) {
-        Clear(element);
-        return;
-    }
-    WheelMarkArt::Paint(
-        element, static_cast<int>(mark),
-        [mark](Painter2D& painter, const WheelMarkMap& map, float size) { Draw(painter, map, size, mark); },
-        WheelMarkArt::Side::AnyFont);
+    WheelMarkArt::PaintMark(element, mark, &Draw, WheelMarkArt::Side::AnyFont);
 }
 
 void SlotsSymbolArt::Clear(Platform::Ui::Element* element)
@@ -108,12 +100,7 @@ void SlotsSymbolArt::Clear(Platform::Ui::Element* element)
 std::shared_ptr<Platform::Ui::Label> SlotsSymbolArt::NewLabel(SlotsMark mark,
                                                               std::span<const std::string_view> classes)
 {
-    auto label = std::make_shared<Platform::Ui::Label>();
-    for (const std::string_view name : classes)
-        if (!name.empty()) label->AddClass(name);
-    label->SetPickingMode(Platform::Ui::PickingMode::Ignore);
-    Paint(label.get(), mark);
-    return label;
+    return WheelMarkArt::NewLabel(classes, mark, &Draw, WheelMarkArt::Side::AnyFont);
 }
 
 std::shared_ptr<Platform::Ui::Label> SlotsSymbolArt::NewLabel(SlotsMark mark, std::string_view cls)

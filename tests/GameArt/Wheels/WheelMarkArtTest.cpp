@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace Casino::Games::Wheels {
 namespace {
 
@@ -201,6 +206,94 @@ TEST(WheelMarkArt, NothingHappensWithoutAnElementOrAPath)
     WheelMarkArt::Paint(nullptr, 1, Recording(seen));
     EXPECT_EQ(label->Text(), "x");
     EXPECT_FALSE(WheelMarkArt::BoundMark(*label).has_value());
+}
+
+// A game's mark enum as the symbol arts have them, and a drawing that notes what it was asked.
+enum class TestMark
+{
+    None = 0,
+    Lamp = 3,
+    Star = 7
+};
+struct MarkSeen
+{
+    int Calls = 0;
+    TestMark Mark = TestMark::None;
+    float Size = 0;
+};
+MarkSeen g_markSeen;
+void DrawTestMark(Platform::Ui::Painter2D& painter, const WheelMarkMap& map, float size, TestMark mark)
+{
+    ++g_markSeen.Calls;
+    g_markSeen.Mark = mark;
+    g_markSeen.Size = size;
+    WheelMarkArt::FillRect(painter, map, 0, 0, 1, 1);
+}
+
+TEST(WheelMarkArt, PaintMarkBindsEachMarkUnderItsValueAndNoneUnbinds)
+{
+    PaintWorld world(kCss);
+    auto label = world.Add(std::make_shared<Platform::Ui::Label>("7"));
+    label->AddClass("mark");
+    world.Update();
+    g_markSeen = {};
+    WheelMarkArt::PaintMark(label.get(), TestMark::Lamp, &DrawTestMark);
+    EXPECT_EQ(label->Text(), "");
+    EXPECT_EQ(WheelMarkArt::BoundMark(*label), 3);
+    EXPECT_EQ(PaintWorld::Record(*label).Commands.size(), 1u);
+    EXPECT_EQ(g_markSeen.Calls, 1);
+    EXPECT_EQ(g_markSeen.Mark, TestMark::Lamp);
+
+    WheelMarkArt::PaintMark(label.get(), TestMark::Star, &DrawTestMark);
+    EXPECT_EQ(WheelMarkArt::BoundMark(*label), 7);
+    PaintWorld::Record(*label);
+    EXPECT_EQ(g_markSeen.Calls, 2) << "the old drawing is gone";
+    EXPECT_EQ(g_markSeen.Mark, TestMark::Star);
+
+    WheelMarkArt::PaintMark(label.get(), TestMark::None, &DrawTestMark);
+    EXPECT_FALSE(WheelMarkArt::BoundMark(*label).has_value());
+    EXPECT_TRUE(PaintWorld::Record(*label).IsEmpty());
+    EXPECT_EQ(g_markSeen.Calls, 2);
+
+    // Nothing without an element or a drawing.
+    WheelMarkArt::PaintMark(nullptr, TestMark::Lamp, &DrawTestMark);
+    WheelMarkArt::PaintMark<TestMark>(label.get(), TestMark::Lamp, nullptr);
+    EXPECT_FALSE(WheelMarkArt::BoundMark(*label).has_value());
+}
+
+TEST(WheelMarkArt, PaintMarkPassesTheSizingOn)
+{
+    PaintWorld world(kCss);
+    auto box = world.Add(std::make_shared<Platform::Ui::Element>());
+    box->AddClass("box");
+    box->Style().SetFontSize(24.0f);
+    world.Update();
+    g_markSeen = {};
+    WheelMarkArt::PaintMark(box.get(), TestMark::Star, &DrawTestMark);
+    PaintWorld::Record(*box);
+    EXPECT_FLOAT_EQ(g_markSeen.Size, 30.0f) << "by its box: only labels go by their font";
+    WheelMarkArt::Clear(box.get());
+    WheelMarkArt::PaintMark(box.get(), TestMark::Star, &DrawTestMark, WheelMarkArt::Side::AnyFont);
+    PaintWorld::Record(*box);
+    EXPECT_FLOAT_EQ(g_markSeen.Size, 24.0f);
+}
+
+TEST(WheelMarkArt, NewLabelTakesTheNonEmptyClassesIgnoresThePointerAndHoldsItsMark)
+{
+    const std::array<std::string_view, 3> classes{"mark", "", "lit"};
+    const auto bare = WheelMarkArt::NewLabel(classes);
+    EXPECT_EQ(bare->Classes(), (std::vector<std::string>{"mark", "lit"}));
+    EXPECT_EQ(bare->Picking(), Platform::Ui::PickingMode::Ignore);
+    EXPECT_FALSE(WheelMarkArt::BoundMark(*bare).has_value());
+
+    const auto marked = WheelMarkArt::NewLabel(classes, TestMark::Lamp, &DrawTestMark);
+    EXPECT_EQ(marked->Classes(), (std::vector<std::string>{"mark", "lit"}));
+    EXPECT_EQ(marked->Picking(), Platform::Ui::PickingMode::Ignore);
+    EXPECT_EQ(WheelMarkArt::BoundMark(*marked), 3);
+
+    const auto none = WheelMarkArt::NewLabel(classes, TestMark::None, &DrawTestMark);
+    EXPECT_FALSE(WheelMarkArt::BoundMark(*none).has_value());
+    EXPECT_EQ(none->Classes().size(), 2u);
 }
 
 TEST(WheelMarkArt, ShapeStepsTraceTheirOutlinesThroughTheMap)
