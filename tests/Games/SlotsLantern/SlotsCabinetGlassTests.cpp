@@ -43,18 +43,13 @@ constexpr const char* kCss = R"(
 .sl-screen__gloss.dark { color: transparent; background-tint-color: transparent; }
 )";
 
-constexpr Color Rgb(int r, int g, int b)
-{
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-            1};
-}
-constexpr Color kSheen = Rgb(240, 250, 255);
-constexpr Color kSeam = Rgb(90, 60, 20);
-constexpr Color kEdge = Rgb(10, 5, 0);
-constexpr Color kCentre = Rgb(255, 240, 210);
-constexpr Color kGlossTop = Rgb(255, 255, 255);
-constexpr Color kGlossShade = Rgb(0, 0, 40);
-constexpr Color kGlossEdge = Rgb(255, 250, 200);
+constexpr Color kSheen = Color::Rgba8(240, 250, 255);
+constexpr Color kSeam = Color::Rgba8(90, 60, 20);
+constexpr Color kEdge = Color::Rgba8(10, 5, 0);
+constexpr Color kCentre = Color::Rgba8(255, 240, 210);
+constexpr Color kGlossTop = Color::Rgba8(255, 255, 255);
+constexpr Color kGlossShade = Color::Rgba8(0, 0, 40);
+constexpr Color kGlossEdge = Color::Rgba8(255, 250, 200);
 
 // A box as the art fills it: its four corners' extent.
 Rect Extent(const Platform::Ui::DrawCommand& command)

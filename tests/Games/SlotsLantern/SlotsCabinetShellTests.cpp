@@ -42,15 +42,10 @@ constexpr const char* kCss = R"(
 .sl-screen__cabinet-shell.dark { color: transparent; border-top-color: transparent; }
 )";
 
-constexpr Color Rgb(int r, int g, int b)
-{
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-            1};
-}
-constexpr Color kMetal = Rgb(200, 160, 60);
-constexpr Color kShade = Rgb(20, 10, 40);
-constexpr Color kLamp = Rgb(255, 200, 80);
-constexpr Color kGlow = Rgb(255, 120, 0);
+constexpr Color kMetal = Color::Rgba8(200, 160, 60);
+constexpr Color kShade = Color::Rgba8(20, 10, 40);
+constexpr Color kLamp = Color::Rgba8(255, 200, 80);
+constexpr Color kGlow = Color::Rgba8(255, 120, 0);
 
 struct ShellWorld
 {

@@ -40,15 +40,10 @@ constexpr const char* kCss = R"(
 .sl-screen__marquee-sign.dark { color: transparent; background-tint-color: transparent; }
 )";
 
-constexpr Color Rgb(int r, int g, int b)
-{
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-            1};
-}
-constexpr Color kMetal = Rgb(210, 170, 70);
-constexpr Color kShade = Rgb(60, 10, 20);
-constexpr Color kLamp = Rgb(255, 220, 120);
-constexpr Color kGlow = Rgb(255, 90, 30);
+constexpr Color kMetal = Color::Rgba8(210, 170, 70);
+constexpr Color kShade = Color::Rgba8(60, 10, 20);
+constexpr Color kLamp = Color::Rgba8(255, 220, 120);
+constexpr Color kGlow = Color::Rgba8(255, 90, 30);
 
 struct SignWorld
 {
