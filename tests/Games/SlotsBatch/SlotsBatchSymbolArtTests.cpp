@@ -1,6 +1,7 @@
 #include "Games/SlotsBatch/SlotsBatchSymbolArt.h"
 
 #include "GameArt/ArtTestKit.h"
+#include "Games/SlotsLantern/SlotsGlyphKit.h"
 #include "Platform/Paint/DrawListRasterizer.h"
 #include "Platform/Paint/Surface.h"
 #include "Platform/Ui/Controls/Label.h"
@@ -13,7 +14,6 @@
 #include <cairo.h>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -21,11 +21,12 @@
 namespace Casino::Games::SlotsBatch {
 namespace {
 
-using Platform::Ui::DrawCommand;
-using Platform::Ui::DrawKind;
 using Platform::Ui::DrawList;
 using Platform::Ui::PathVerb;
 using Platform::Ui::Vec2;
+using SlotsLantern::Testing::Extent;
+using SlotsLantern::Testing::Kinds;
+using SlotsLantern::Testing::Reach;
 using Testing::PaintWorld;
 using Wheels::WheelMarkMap;
 
@@ -43,56 +44,11 @@ DrawList DrawnGlyph(SlotsBatchMark mark, float side = kBox, Vec2 origin = {})
     return list;
 }
 
-// The command kinds in order: "F" fill, "S" stroke.
-std::string Kinds(const DrawList& list)
-{
-    std::string kinds;
-    for (const auto& command : list.Commands)
-        kinds += command.Kind == DrawKind::Fill ? 'F' : 'S';
-    return kinds;
-}
-
-struct Extent
-{
-    float Left = std::numeric_limits<float>::max();
-    float Top = std::numeric_limits<float>::max();
-    float Right = std::numeric_limits<float>::lowest();
-    float Bottom = std::numeric_limits<float>::lowest();
-
-    void Take(Vec2 p, float radius = 0)
-    {
-        Left = std::min(Left, p.X - radius);
-        Top = std::min(Top, p.Y - radius);
-        Right = std::max(Right, p.X + radius);
-        Bottom = std::max(Bottom, p.Y + radius);
-    }
-};
-
-// Every point the glyph's paths name (ends and handles; circles by centre and radius), in
-// fractions of the box.
+// Every point the glyph's paths name, in fractions of the box.
 Extent Points(const DrawList& list)
 {
-    Extent extent;
-    for (const DrawCommand& command : list.Commands)
-        for (const auto& segment : command.Path)
-            switch (segment.Verb) {
-            case PathVerb::MoveTo:
-            case PathVerb::LineTo:
-                extent.Take(segment.P0);
-                break;
-            case PathVerb::CubicTo:
-                extent.Take(segment.P0);
-                extent.Take(segment.P1);
-                extent.Take(segment.P2);
-                break;
-            case PathVerb::Arc:
-                extent.Take(segment.P0, segment.Radius);
-                break;
-            case PathVerb::ArcTo:
-            case PathVerb::Close:
-                break;
-            }
-    return {extent.Left / kBox, extent.Top / kBox, extent.Right / kBox, extent.Bottom / kBox};
+    const Extent px = Reach(list);
+    return {px.Left / kBox, px.Top / kBox, px.Right / kBox, px.Bottom / kBox};
 }
 
 struct GlyphRow

@@ -8,21 +8,20 @@
 #include "GameArt/Wheels/WheelMarkArt.h"
 #include "Platform/Ui/Controls/Label.h"
 #include "Platform/Ui/Tree/Painter2D.h"
+#include "SlotsGlyphKit.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 namespace Casino::Games::SlotsLantern {
 namespace {
 
 using Games::Testing::PaintWorld;
-using Platform::Ui::DrawKind;
 using Platform::Ui::DrawList;
-using Platform::Ui::PathVerb;
-using Platform::Ui::Vec2;
+using Testing::Extent;
+using Testing::Kinds;
+using Testing::Reach;
 using Wheels::WheelMarkArt;
 using Wheels::WheelMarkMap;
 
@@ -34,51 +33,6 @@ DrawList Drawn(SlotsMark mark, WheelMarkMap map = {0, 0, kBox})
     Platform::Ui::Painter2D painter(list);
     SlotsSymbolArt::Draw(painter, map, map.Size, mark);
     return list;
-}
-
-// "F" fill, "S" stroke, in order.
-std::string Kinds(const DrawList& list)
-{
-    std::string kinds;
-    for (const auto& command : list.Commands)
-        kinds += command.Kind == DrawKind::Fill ? 'F' : 'S';
-    return kinds;
-}
-
-struct Bounds
-{
-    float Left = std::numeric_limits<float>::max();
-    float Top = std::numeric_limits<float>::max();
-    float Right = std::numeric_limits<float>::lowest();
-    float Bottom = std::numeric_limits<float>::lowest();
-
-    void Take(Vec2 p, float r = 0)
-    {
-        Left = std::min(Left, p.X - r);
-        Top = std::min(Top, p.Y - r);
-        Right = std::max(Right, p.X + r);
-        Bottom = std::max(Bottom, p.Y + r);
-    }
-};
-
-// Every point a list reaches (curve control points and arcs by centre and radius).
-Bounds Reach(const DrawList& list)
-{
-    Bounds b;
-    for (const auto& command : list.Commands)
-        for (const auto& s : command.Path) {
-            if (s.Verb == PathVerb::Close) continue;
-            if (s.Verb == PathVerb::Arc) {
-                b.Take(s.P0, s.Radius);
-                continue;
-            }
-            b.Take(s.P0);
-            if (s.Verb == PathVerb::CubicTo) {
-                b.Take(s.P1);
-                b.Take(s.P2);
-            }
-        }
-    return b;
 }
 
 struct GlyphRow
@@ -98,7 +52,7 @@ TEST_P(SlotsGlyphs, DrawTheirPartsInOrderInsideTheirSquare)
     const GlyphRow& row = GetParam();
     const DrawList list = Drawn(row.Mark);
     EXPECT_EQ(Kinds(list), row.Kinds);
-    const Bounds b = Reach(list);
+    const Extent b = Reach(list);
     EXPECT_GE(b.Left, 0.0f);
     EXPECT_GE(b.Top, 0.0f);
     EXPECT_LE(b.Right, kBox);
@@ -132,7 +86,7 @@ TEST(SlotsGlyphs, TheBarsSpanTheWidthAndTheMixedMarkFillsOnlyItsTop)
     ASSERT_EQ(mixed.Commands.size(), 3U);
     EXPECT_TRUE(Games::Testing::Near(mixed.Commands[0].Path[0].P0, {0.10f * kBox, 0.16f * kBox}));
     EXPECT_TRUE(Games::Testing::Near(mixed.Commands[2].Path[0].P0, {0.10f * kBox, 0.68f * kBox}));
-    const Bounds one = Reach(Drawn(SlotsMark::Bar1));
+    const Extent one = Reach(Drawn(SlotsMark::Bar1));
     EXPECT_NEAR(one.Left / kBox, 0.10f, 1e-4f);
     EXPECT_NEAR(one.Right / kBox, 0.90f, 1e-4f);
     EXPECT_NEAR(one.Top / kBox, 0.40f, 1e-4f);
@@ -197,7 +151,7 @@ TEST(SlotsSymbolArtBinding, APlainElementDrawsAtItsFontSizeCentredElseAtItsSmall
         SlotsSymbolArt::Paint(box.get(), SlotsMark::Bar1);
         world.Update();
         EXPECT_FLOAT_EQ(box->Layout().Width, 40.0f) << "a plain element is never resized";
-        const Bounds b = Reach(PaintWorld::Record(*box));
+        const Extent b = Reach(PaintWorld::Record(*box));
         const float left = (40.0f - row.Side) / 2, top = (30.0f - row.Side) / 2;
         EXPECT_NEAR(b.Left, left + 0.10f * row.Side, 1e-3f) << row.Classes;
         EXPECT_NEAR(b.Right, left + 0.90f * row.Side, 1e-3f) << row.Classes;
