@@ -4,6 +4,7 @@
 #include "Games/SlotsBatch/SlotsBatchLiveClient.h"
 
 #include "GameKit/Live/ClientWireFixture.h"
+#include "Games/SlotsLantern/SlotsWireKit.h"
 #include "Json/JsonValue.h"
 #include "TestNames.h"
 
@@ -195,24 +196,13 @@ TEST_F(SlotsBatchClientWire, AMissingOrMalformedOutcomeIsASuccessWithNothingToSh
     EXPECT_TRUE(unnamed.Balance.empty());
 }
 
-class SlotsBatchBetRefused
-    : public Live::Testing::ClientWire<VoltClient, SlotsBatchResult, ::testing::TestWithParam<RefusalRow>>
+class SlotsBatchBetRefused : public SlotsLantern::Testing::RefusedSpinWire<VoltClient, SlotsBatchResult>
 {
 };
 
 TEST_P(SlotsBatchBetRefused, ComesBackAsAFailedResultCarryingNothingElse)
 {
-    const RefusalRow& row = GetParam();
-    world.Transport->Reply(row.Answer);
-    client->PlaceBet("100", Collect());
-    Settle();
-    ASSERT_EQ(results.size(), 1U);
-    EXPECT_EQ(results[0].Error, row.Code);
-    EXPECT_EQ(results[0].Message, row.Message);
-    EXPECT_TRUE(results[0].BetId.empty());
-    EXPECT_TRUE(results[0].Window.empty());
-    EXPECT_TRUE(results[0].Balance.empty());
-    EXPECT_TRUE(results[0].Multiplier.empty());
+    ExpectTheRefusalAlone();
 }
 
 INSTANTIATE_TEST_SUITE_P(

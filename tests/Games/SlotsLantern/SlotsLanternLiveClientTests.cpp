@@ -5,6 +5,7 @@
 
 #include "GameKit/Live/ClientWireFixture.h"
 #include "Json/JsonValue.h"
+#include "SlotsWireKit.h"
 #include "TestNames.h"
 
 #include <gtest/gtest.h>
@@ -174,24 +175,13 @@ TEST_F(SlotsClientWire, AWindowMissingAKeyOrARowIsNotWhole)
     }
 }
 
-class SlotsBetRefused : public Live::Testing::ClientWire<SlotsLanternLiveClient, SlotsResult,
-                                                         ::testing::TestWithParam<RefusalRow>>
+class SlotsBetRefused : public Testing::RefusedSpinWire<SlotsLanternLiveClient, SlotsResult>
 {
 };
 
 TEST_P(SlotsBetRefused, ComesBackAsAFailedResultCarryingNothingElse)
 {
-    const RefusalRow& row = GetParam();
-    world.Transport->Reply(row.Answer);
-    client->PlaceBet("100", Collect());
-    Settle();
-    ASSERT_EQ(results.size(), 1U);
-    EXPECT_EQ(results[0].Error, row.Code);
-    EXPECT_EQ(results[0].Message, row.Message);
-    EXPECT_TRUE(results[0].BetId.empty());
-    EXPECT_TRUE(results[0].Window.empty());
-    EXPECT_TRUE(results[0].Balance.empty());
-    EXPECT_TRUE(results[0].Multiplier.empty());
+    ExpectTheRefusalAlone();
 }
 
 INSTANTIATE_TEST_SUITE_P(
