@@ -64,16 +64,9 @@ void DiceRollingRoll(benchmark::State& state)
     Frames win;
     std::vector<double> opens;
     for (auto _ : state) {
-        state.PauseTiming();
-        const auto opening = std::chrono::steady_clock::now();
-        Table table;
-        if (!table.Load()) {
-            state.SkipWithError("the table's layout does not load (assets folder?)");
-            return;
-        }
-        opens.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count());
-        state.ResumeTiming();
+        const auto opened = OpenTable<Table>(state, opens);
+        if (!opened) return;
+        Table& table = *opened;
         const auto& m = table.Motion();
         const int64_t fast = Table::Whole(m.FastMs());
         for (int hand = 1; hand <= kHands; ++hand) {

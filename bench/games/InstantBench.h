@@ -241,6 +241,25 @@ inline bool Unsettled()
     return false;
 }
 
+// A fresh table, opened with the iteration's timing paused and the opening timed into opens; null,
+// with the row skipped, when its layout does not load or ready (when given) says it is not ready.
+template <class TTable>
+std::unique_ptr<TTable> OpenTable(benchmark::State& state, std::vector<double>& opens,
+                                  bool (*ready)(TTable&) = nullptr)
+{
+    state.PauseTiming();
+    const auto opening = std::chrono::steady_clock::now();
+    auto table = std::make_unique<TTable>();
+    if (!table->Load() || (ready != nullptr && !ready(*table))) {
+        state.SkipWithError("the table's layout does not load (assets folder?)");
+        return nullptr;
+    }
+    opens.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count());
+    state.ResumeTiming();
+    return table;
+}
+
 // Opens the table of a TGame, plays kHands hands through TGame::Hand and reports the frames.
 template <class TGame> void PlayHands(benchmark::State& state)
 {
@@ -248,16 +267,9 @@ template <class TGame> void PlayHands(benchmark::State& state)
     Frames win;
     std::vector<double> opens;
     for (auto _ : state) {
-        state.PauseTiming();
-        const auto opening = std::chrono::steady_clock::now();
-        typename TGame::Table table;
-        if (!table.Load() || !TGame::Ready(table)) {
-            state.SkipWithError("the table's layout does not load (assets folder?)");
-            return;
-        }
-        opens.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count());
-        state.ResumeTiming();
+        const auto opened = OpenTable<typename TGame::Table>(state, opens, &TGame::Ready);
+        if (!opened) return;
+        auto& table = *opened;
         for (int hand = 1; hand <= kHands; ++hand) {
             if (!TGame::Hand(table, hand, deal, win)) {
                 state.SkipWithError("the table did not ask for or take the hand the bench plays");
