@@ -188,6 +188,8 @@ void SlotsBatchScreen::Build(Element& root)
     _root = root.Self();
     if (!_machine->SkinClass.empty()) _root->AddClass(_machine->SkinClass);
     _root->EnableClass("is-demo", _context.OnDemo());
+    // The header names the machine opened; the marquee under it is the cabinet's own sign.
+    SetText("house", _machine->Title);
     SetText("title", _machine->Title);
     SetText("status", _machine->Tagline);
     SlotsBatchSymbolArt::Paint(Find("scatter-glyph"), _machine->MarkOf(_machine->Wild));

@@ -42,6 +42,7 @@ TEST_F(VoltScreen, OpensOnTheMachinesRowWithItsBoardStripAndEmptyHistory)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Root()->HasClass("sb--volt77"));
     EXPECT_EQ(Text("title"), "VOLT 77");
+    EXPECT_EQ(Text("house"), "VOLT 77") << "the header names the machine opened";
     EXPECT_EQ(Text("status"), "THREE REELS \u00b7 FIVE LINES");
     EXPECT_EQ(Text("scatter-text"), "VOLT BOLT ON ALL THREE REELS");
     EXPECT_EQ(Text("balance-amount"), "\u2014") << "a balance not yet read is unknown, not zero";
@@ -613,6 +614,7 @@ TEST_F(DiwaliScreen, ATriggeredBonusWithoutSpinsWalksTheBaseLinesAndStillShowsWh
 TEST_F(DiwaliScreen, TheScatterSentenceEndsWithTheFreeSpins)
 {
     Open();
+    EXPECT_EQ(Text("house"), "DIWALI ROCKETS") << "each machine's header names its own row";
     EXPECT_EQ(Find("board-CRACKER"), nullptr);
     EXPECT_TRUE(
         Text("scatter-label")

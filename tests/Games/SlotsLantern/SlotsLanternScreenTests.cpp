@@ -526,6 +526,11 @@ TEST_F(LanternScreen, APanelTogglesAndTheInfoSheetOpens)
     EXPECT_EQ(Text("pays-caret"), "-");
     Press("info-open");
     EXPECT_TRUE(Has("info", "is-open"));
+    // The close stays in the sheet's pinned head, never scrolled away with the rules.
+    ASSERT_NE(Find("info-scroll"), nullptr);
+    ASSERT_NE(Find("info-close"), nullptr);
+    EXPECT_TRUE(Find("info")->IsAncestorOf(*Find("info-close")));
+    EXPECT_FALSE(Find("info-scroll")->IsAncestorOf(*Find("info-close")));
     Press("info-close");
     EXPECT_FALSE(Has("info", "is-open"));
 }
