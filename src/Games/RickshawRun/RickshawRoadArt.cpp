@@ -41,6 +41,11 @@ bool NearlyEqual(float a, float b)
     return std::fabs(a - b) < std::max(1e-6f * scale, 8 * std::numeric_limits<float>::denorm_min());
 }
 
+bool SameRgb(const Color& a, const Color& b)
+{
+    return a.R == b.R && a.G == b.G && a.B == b.B;
+}
+
 float Frac(float v)
 {
     return v - std::floor(v);
@@ -127,7 +132,7 @@ void RickshawRoadArt::SyncTrafficLanes()
     Platform::Ui::Element& traffic = *_layers[static_cast<std::size_t>(std::countr_zero(kTrafficLayer))];
     const auto wanted = static_cast<std::size_t>(_lanes);
     while (_trafficLanes.size() > wanted) {
-        _trafficLanes.back()->RemoveFromHierarchy();
+        _trafficLanes.back().Layer->RemoveFromHierarchy();
         _trafficLanes.pop_back();
     }
     while (_trafficLanes.size() < wanted) {
@@ -135,10 +140,64 @@ void RickshawRoadArt::SyncTrafficLanes()
         auto element = std::make_shared<Platform::Ui::Element>();
         element->SetPickingMode(Platform::Ui::PickingMode::Ignore);
         Platform::Ui::PaintedElement::FillParent(element->Style());
+        // Carried about the element's origin, where the drawing's coordinates start.
+        element->Style().Set(Platform::Ui::PropertyId::TransformOriginX,
+                             Platform::Ui::StyleValue(Platform::Ui::Length::Px(0)));
+        element->Style().Set(Platform::Ui::PropertyId::TransformOriginY,
+                             Platform::Ui::StyleValue(Platform::Ui::Length::Px(0)));
         element->AddPaintCallback(
             [this, lane](Platform::Ui::MeshGenerationContext& context) { PaintTrafficLane(lane, context); });
         traffic.Add(element);
-        _trafficLanes.push_back(std::move(element));
+        _trafficLanes.push_back({std::move(element), std::nullopt, false, false});
+    }
+}
+
+void RickshawRoadArt::Uncarry(TrafficLane& lane)
+{
+    lane.Hold = false;
+    if (!lane.Carried) return;
+    lane.Carried = false;
+    lane.Layer->Style().SetTranslate(std::nullopt, std::nullopt);
+    lane.Layer->Style().SetScale(std::nullopt, std::nullopt);
+}
+
+void RickshawRoadArt::RepaintTraffic()
+{
+    for (TrafficLane& lane : _trafficLanes) {
+        Uncarry(lane);
+        lane.Layer->MarkDirtyRepaint();
+    }
+}
+
+void RickshawRoadArt::CarryTraffic()
+{
+    // A step of the fade with distance that shows (about a level of a channel in eight).
+    constexpr float kFadeStep = 1.0f / 32;
+    if (!HasBox() || _lanes <= 0) {
+        RepaintTraffic();
+        return;
+    }
+    const Palette ink = ReadPalette();
+    for (std::size_t i = 0; i < _trafficLanes.size(); ++i) {
+        TrafficLane& lane = _trafficLanes[i];
+        const std::optional<Vehicle> now = VehicleOn(ink, static_cast<int>(i) + 1);
+        const std::optional<Vehicle>& drawn = lane.Drawn;
+        const bool carries = now && drawn && now->Right == drawn->Right && drawn->Box.Width > 0 &&
+                             drawn->Box.Height > 0 && SameRgb(now->Body, drawn->Body) &&
+                             std::abs(now->Body.A - drawn->Body.A) < kFadeStep;
+        if (!carries) {
+            Uncarry(lane);
+            lane.Layer->MarkDirtyRepaint();
+            continue;
+        }
+        // The drawn box's corner onto the vehicle's: scaled about the origin, then moved.
+        const float sx = now->Box.Width / drawn->Box.Width;
+        const float sy = now->Box.Height / drawn->Box.Height;
+        lane.Hold = true;
+        lane.Carried = true;
+        lane.Layer->Style().SetScale(sx, sy);
+        lane.Layer->Style().SetTranslate(Platform::Ui::Length::Px(now->Box.X - sx * drawn->Box.X),
+                                         Platform::Ui::Length::Px(now->Box.Y - sy * drawn->Box.Y));
     }
 }
 
@@ -187,16 +246,19 @@ void RickshawRoadArt::PlaceRickshaw()
                                                (RickShadowRest + RickShadowHop));
 }
 
-void RickshawRoadArt::Repaint(unsigned layers)
+void RickshawRoadArt::Repaint(unsigned layers, bool glide)
 {
     for (std::size_t i = 0; i < kLayerCount; ++i)
         if ((layers & (1u << i)) != 0) _layers[i]->MarkDirtyRepaint();
     if ((layers & kLampLayer) != 0)
         for (const auto& lamp : _lampLayers)
             lamp->MarkDirtyRepaint();
-    if ((layers & kTrafficLayer) != 0)
-        for (const auto& lane : _trafficLanes)
-            lane->MarkDirtyRepaint();
+    if ((layers & kTrafficLayer) != 0) {
+        if (glide)
+            CarryTraffic();
+        else
+            RepaintTraffic();
+    }
     if ((layers & kRickLayer) != 0) {
         for (const auto& part : _rickParts)
             part->MarkDirtyRepaint();
@@ -383,7 +445,8 @@ void RickshawRoadArt::Tick()
     if (wrecking || sweeping) layers |= kEffectsLayer;
     // The verges meet the road at the far kerb, which comes closer at the end of the road.
     if (moved) layers |= kCameraLayers;
-    Repaint(layers);
+    // On its way between lanes: at rest, every vehicle is drawn exactly where it is.
+    Repaint(layers, _hasSpring && _shown != _pos.Target());
 }
 
 float RickshawRoadArt::Hop() const
@@ -680,12 +743,20 @@ void RickshawRoadArt::PaintRickPart(int part, Platform::Ui::MeshGenerationContex
 
 void RickshawRoadArt::PaintTrafficLane(int lane, Platform::Ui::MeshGenerationContext& context)
 {
+    if (lane < 1 || static_cast<std::size_t>(lane) > _trafficLanes.size()) return;
+    TrafficLane& at = _trafficLanes[static_cast<std::size_t>(lane - 1)];
     Palette ink;
-    if (!Ready(ink)) return;
+    if (!Ready(ink)) {
+        at.Drawn.reset();
+        return;
+    }
+    // A carried lane draws what its transform carries; any other the vehicle where it is.
+    if (!at.Hold) at.Drawn = VehicleOn(ink, lane);
+    if (!at.Drawn) return;
     Painter2D& p = context.Painter();
     p.SetLineCap(Platform::Ui::LineCap::Round);
     p.SetLineJoin(Platform::Ui::LineJoin::Round);
-    PaintTraffic(p, ink, lane);
+    PaintVehicle(p, ink, *at.Drawn);
 }
 
 } // namespace Casino::Games::RickshawRun

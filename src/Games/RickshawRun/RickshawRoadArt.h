@@ -185,13 +185,42 @@ private:
     static constexpr unsigned kLaneKindLayers = kRoadLayer | kTrafficLayer | kEffectsLayer;
     static constexpr std::size_t kLayerCount = 9;
     [[nodiscard]] std::shared_ptr<Platform::Ui::Element> Layer(unsigned layer);
-    void Repaint(unsigned layers);
+    // glide: a tick of the camera's glide, which carries the traffic rather than drawing it.
+    void Repaint(unsigned layers, bool glide = false);
     // Takes the box when it has none yet; false when nothing may be painted.
     [[nodiscard]] bool Ready(Palette& ink);
     void PaintLayer(unsigned layer, Platform::Ui::MeshGenerationContext& context);
     // One traffic layer a lane, under the traffic layer, added or dropped to the lane count.
     void SyncTrafficLanes();
     void PaintTrafficLane(int lane, Platform::Ui::MeshGenerationContext& context);
+    // A lane's vehicle: its box in the element's coordinates, its facing and its body's paint
+    // (the glass, lamps and shadow follow from the palette).
+    struct Vehicle
+    {
+        Platform::Ui::Rect Box;
+        bool Right = false;
+        Platform::Ui::Color Body;
+        float Cut = 0;
+        float Inset = 0;
+    };
+    // None on a crossed lane or one too thin for it.
+    [[nodiscard]] std::optional<Vehicle> VehicleOn(const Palette& ink, int lane) const;
+    // While the camera glides, each lane keeps the vehicle it drew and its layer carries it, scaled
+    // and moved onto where the vehicle now is: each one drawn again every tick was the largest
+    // part of a camera frame. Its look is drawn again when its paint has moved on by a visible
+    // step (the fade with distance), its facing or its kind changed, and once the camera rests.
+    struct TrafficLane
+    {
+        std::shared_ptr<Platform::Ui::Element> Layer;
+        std::optional<Vehicle> Drawn; // what its layer's drawing holds
+        bool Hold = false;            // draws Drawn again instead of the vehicle where it is now
+        bool Carried = false;         // its layer has a transform
+    };
+    // Every lane drawn again where its vehicle is, untransformed.
+    void RepaintTraffic();
+    // The glide's tick: each lane carried onto its vehicle, or drawn again where that shows.
+    void CarryTraffic();
+    static void Uncarry(TrafficLane& lane);
     // The rickshaw's parts under its layer, and the hop that lifts that layer.
     enum RickPart : int
     {
@@ -216,8 +245,7 @@ private:
     void PaintRoad(Platform::Ui::Painter2D& p, const Palette& ink) const;
     // The pool and the post of lamp 0..Lamps-1, nearest first.
     void PaintLamp(Platform::Ui::Painter2D& p, const Palette& ink, int lamp) const;
-    // The vehicle on one lane, 1..N.
-    void PaintTraffic(Platform::Ui::Painter2D& p, const Palette& ink, int lane) const;
+    void PaintVehicle(Platform::Ui::Painter2D& p, const Palette& ink, const Vehicle& vehicle) const;
     void PaintSign(Platform::Ui::Painter2D& p, const Palette& ink) const;
     // One of the rickshaw's parts, where it stands on its lane (the hop lifts its layer).
     void PaintRickshaw(Platform::Ui::Painter2D& p, const Palette& ink, int part) const;
@@ -247,7 +275,7 @@ private:
     std::shared_ptr<Platform::Ui::Element> _scene;
     std::shared_ptr<Platform::Ui::Element> _hue;
     std::array<std::shared_ptr<Platform::Ui::Element>, kLayerCount> _layers;
-    std::vector<std::shared_ptr<Platform::Ui::Element>> _trafficLanes;
+    std::vector<TrafficLane> _trafficLanes;
     std::array<std::shared_ptr<Platform::Ui::Element>, RickParts> _rickParts;
     std::array<std::shared_ptr<Platform::Ui::Element>, Lamps> _lampLayers;
 };

@@ -300,7 +300,7 @@ void DrawVehicle(Painter2D& p, const Rect& box, bool facingRight, const VehicleL
 
 } // namespace
 
-void RickshawRoadArt::PaintTraffic(Painter2D& p, const Palette& ink, int lane) const
+std::optional<RickshawRoadArt::Vehicle> RickshawRoadArt::VehicleOn(const Palette& ink, int lane) const
 {
     const float c = CentreX();
     const float stroke = ink.Stroke;
@@ -308,11 +308,11 @@ void RickshawRoadArt::PaintTraffic(Painter2D& p, const Palette& ink, int lane) c
     // 10. One vehicle a lane: moving on open lanes, parked in the hazard colour on a doomed or
     // wrecked one, none on a crossed one.
     const RickshawLaneKind kind = KindAt(lane);
-    if (lane < 1 || lane > _lanes || kind == RickshawLaneKind::Crossed) return;
+    if (lane < 1 || lane > _lanes || kind == RickshawLaneKind::Crossed) return std::nullopt;
     const bool parked = !DrawsTrafficOn(kind);
     const float n = DepthAt(static_cast<float>(lane - 1)), f = DepthAt(static_cast<float>(lane));
     const float h = YAt(n) - YAt(f);
-    if (h < 2.2f * stroke) return;
+    if (h < 2.2f * stroke) return std::nullopt;
     const float m = (n + f) / 2;
     const float half = HalfAt(m);
     float width = 2 * half * VehicleSpan;
@@ -321,7 +321,7 @@ void RickshawRoadArt::PaintTraffic(Painter2D& p, const Palette& ink, int lane) c
         height = 0.72f * h;
         width = height / VehicleRatio;
     }
-    if (height < stroke) return;
+    if (height < stroke) return std::nullopt;
     const float top = YAt(n) - h / 2 - height / 2;
     const bool right = Hash(lane, 7) > 0.5f;
     float left = c - width / 2;
@@ -331,13 +331,15 @@ void RickshawRoadArt::PaintTraffic(Painter2D& p, const Palette& ink, int lane) c
         left = c - half - width / 2 + 2 * half * (right ? phi : 1 - phi);
         body = HueIn(ink, lane);
     }
-    VehicleLook look{Fade(body, std::clamp(0.45f + 0.55f * m, 0.0f, 1.0f)),
-                     ink.Glass,
-                     ink.Lamp,
-                     ink.Shadow,
-                     std::min(m * ink.Corner, 0.3f * height),
-                     m * stroke};
-    DrawVehicle(p, Rect{left, top, width, height}, right, look);
+    return Vehicle{Rect{left, top, width, height}, right,
+                   Fade(body, std::clamp(0.45f + 0.55f * m, 0.0f, 1.0f)),
+                   std::min(m * ink.Corner, 0.3f * height), m * stroke};
+}
+
+void RickshawRoadArt::PaintVehicle(Painter2D& p, const Palette& ink, const Vehicle& vehicle) const
+{
+    const VehicleLook look{vehicle.Body, ink.Glass, ink.Lamp, ink.Shadow, vehicle.Cut, vehicle.Inset};
+    DrawVehicle(p, vehicle.Box, vehicle.Right, look);
 }
 
 void RickshawRoadArt::PaintSign(Painter2D& p, const Palette& ink) const

@@ -1,5 +1,6 @@
 #include "Platform/Paint/ElementLayer.h"
 
+#include "Platform/Paint/DrawListRasterizer.h"
 #include "Platform/Paint/ElementPainter.h"
 #include "Platform/Paint/PixelBlit.h"
 
@@ -376,7 +377,8 @@ void ElementLayer::Rasterize(const Ui::Element& element, const Ui::DrawList& rec
     const RasterKey key{Look, width, height, layerFromLocal.E, layerFromLocal.F, layerFromLocal.A};
     Leave(context);
     _rasterFrame = context.Frame;
-    if (auto shared = plain ? context.Shared.Find(key) : context.Shared.Find(key, recorded)) {
+    const std::size_t drawingHash = plain ? 0 : DrawListRasterizer::DrawingHash(recorded);
+    if (auto shared = plain ? context.Shared.Find(key) : context.Shared.Find(key, recorded, drawingHash)) {
         _raster = std::move(shared);
         return;
     }
@@ -391,7 +393,7 @@ void ElementLayer::Rasterize(const Ui::Element& element, const Ui::DrawList& rec
     if (plain)
         context.Shared.Insert(key, _raster);
     else
-        context.Shared.Insert(key, recorded, _raster);
+        context.Shared.Insert(key, recorded, drawingHash, _raster);
 }
 
 bool ElementLayer::ReleaseHiddenPixels()

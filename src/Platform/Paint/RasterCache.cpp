@@ -39,9 +39,10 @@ std::size_t RasterCache::DrawnKeyHash::operator()(const DrawnKey& key) const
     return h;
 }
 
-std::shared_ptr<Raster> RasterCache::Find(const RasterKey& key, const Ui::DrawList& drawing)
+std::shared_ptr<Raster> RasterCache::Find(const RasterKey& key, const Ui::DrawList& drawing,
+                                          std::size_t drawingHash)
 {
-    const auto it = _drawn.find({key, DrawListRasterizer::DrawingHash(drawing)});
+    const auto it = _drawn.find({key, drawingHash});
     if (it == _drawn.end() || !DrawListRasterizer::SameDrawing(it->second.Drawing, drawing)) return nullptr;
     auto raster = it->second.Pixels.lock();
     // A raster hidden under opaque ones gave its pixels back: it is drawn anew.
@@ -50,11 +51,10 @@ std::shared_ptr<Raster> RasterCache::Find(const RasterKey& key, const Ui::DrawLi
     return raster;
 }
 
-void RasterCache::Insert(const RasterKey& key, const Ui::DrawList& drawing,
+void RasterCache::Insert(const RasterKey& key, const Ui::DrawList& drawing, std::size_t drawingHash,
                          const std::shared_ptr<Raster>& raster)
 {
-    _drawn.insert_or_assign(DrawnKey{key, DrawListRasterizer::DrawingHash(drawing)},
-                            DrawnEntry{drawing, raster});
+    _drawn.insert_or_assign(DrawnKey{key, drawingHash}, DrawnEntry{drawing, raster});
     Sweep();
 }
 

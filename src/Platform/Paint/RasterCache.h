@@ -59,9 +59,13 @@ public:
     // A hit counts as the raster's latest use.
     [[nodiscard]] std::shared_ptr<Raster> Find(const RasterKey& key);
     void Insert(const RasterKey& key, const std::shared_ptr<Raster>& raster);
-    // The same for a look drawn with a recorded drawing over it.
-    [[nodiscard]] std::shared_ptr<Raster> Find(const RasterKey& key, const Ui::DrawList& drawing);
-    void Insert(const RasterKey& key, const Ui::DrawList& drawing, const std::shared_ptr<Raster>& raster);
+    // The same for a look drawn with a recorded drawing over it, given the drawing's
+    // DrawListRasterizer::DrawingHash: a miss is followed by its Insert, and hashing the drawing
+    // once serves both.
+    [[nodiscard]] std::shared_ptr<Raster> Find(const RasterKey& key, const Ui::DrawList& drawing,
+                                               std::size_t drawingHash);
+    void Insert(const RasterKey& key, const Ui::DrawList& drawing, std::size_t drawingHash,
+                const std::shared_ptr<Raster>& raster);
     // Keeps a raster an element of `owner` has left after showing it RetireAfterFrames or more.
     void Retire(const std::shared_ptr<Raster>& raster, const std::weak_ptr<const Ui::Panel>& owner);
     // Lets go of the kept rasters whose panel is none of these.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace Casino::Games::RickshawRun {
@@ -449,6 +450,98 @@ TEST(RickshawRoadTimer, EachVehicleHasALayerOfItsOwnThatEveryTickRedraws)
     // Three lanes fewer drop their layers.
     p.road->SetLaneCount(p.road->LaneCount() - 3);
     EXPECT_EQ((*holder)->ChildCount(), static_cast<std::size_t>(p.road->LaneCount()));
+}
+
+// While the camera glides between lanes, a tick carries each vehicle's drawing by its lane's
+// layer, scaled and moved onto where the vehicle now is, rather than drawing it again; once the
+// camera rests, each lane draws its vehicle again where it is, untransformed.
+TEST(RickshawRoadTimer, AGlideCarriesEachVehicleOntoItsPlaceAndTheRestDrawsItExactly)
+{
+    RoadPanel p({}, 6);
+    p.road->SetDurations(kSpringMs, kWreckMs, kSweepMs);
+    p.road->MoveTo(0, true);
+    const auto holder =
+        std::max_element(p.road->Children().begin(), p.road->Children().end(),
+                         [](const auto& a, const auto& b) { return a->ChildCount() < b->ChildCount(); });
+    ASSERT_NE(holder, p.road->Children().end());
+    const auto& lanes = (*holder)->Children();
+    ASSERT_EQ(lanes.size(), 6U);
+    // Lanes 1 to 4: saffron, steel, rust and copper bodies.
+    const std::vector<Color> hues{kSaffron, kSteel, kRust, kCopper};
+    const auto paintAll = [&] {
+        for (const auto& lane : lanes)
+            (void)Record(*lane);
+    };
+    // The body lane `lane` shows: its drawn octagon through its layer's transform.
+    const auto shownBody = [&](int lane) -> std::optional<Rect> {
+        Platform::Ui::Element& layer = *lanes[static_cast<std::size_t>(lane - 1)];
+        const DrawList list = Record(layer);
+        const auto bodies = FillsOf(list, hues[static_cast<std::size_t>(lane - 1)], 8);
+        if (bodies.size() != 1) return std::nullopt;
+        const Rect drawn = Bounds(*bodies[0]);
+        const auto to = layer.LocalTransform();
+        const Vec2 a = to.Apply({drawn.X, drawn.Y}), b = to.Apply({drawn.Right(), drawn.Bottom()});
+        return Rect{a.X, a.Y, b.X - a.X, b.Y - a.Y};
+    };
+    // Where the vehicle on `lane` is at the camera shown now: centred across its run, its body's
+    // width and its vertical centre (0.06 of its height below the lane's middle).
+    const auto expectAtItsPlace = [&](int lane, const char* when) {
+        const auto body = shownBody(lane);
+        ASSERT_TRUE(body) << when << ", lane " << lane;
+        const float n = p.road->DepthAt(static_cast<float>(lane - 1)),
+                    f = p.road->DepthAt(static_cast<float>(lane));
+        const float m = (n + f) / 2, half = p.road->HalfAt(m), h = p.road->YAt(n) - p.road->YAt(f);
+        float width = 2 * half * RickshawRoadArt::VehicleSpan;
+        float height = RickshawRoadArt::VehicleRatio * width;
+        if (height > 0.72f * h) {
+            height = 0.72f * h;
+            width = height / RickshawRoadArt::VehicleRatio;
+        }
+        const float phi = RickshawRoadArt::TrafficPhase(lane, 0, 1, p.road->Phase());
+        const bool right = RickshawRoadArt::Hash(lane, 7) > 0.5f;
+        EXPECT_NEAR(body->Center().X, kW / 2 - half + 2 * half * (right ? phi : 1 - phi), 0.05f)
+            << when << ", lane " << lane;
+        EXPECT_NEAR(body->Width, width, 0.05f) << when << ", lane " << lane;
+        EXPECT_NEAR(body->Center().Y, p.road->YAt(n) - h / 2 + 0.06f * height, 0.05f)
+            << when << ", lane " << lane;
+    };
+
+    paintAll();
+    p.road->MoveTo(1, false);
+    paintAll();
+    const float before = p.road->DepthAt(1);
+    ClearSceneDirty(*p.road);
+    p.Ticks(1);
+    p.Settle();
+    ASSERT_NE(p.road->DepthAt(1), before) << "the camera moved on";
+    int carried = 0;
+    for (int lane = 1; lane <= 4; ++lane) {
+        const auto& layer = *lanes[static_cast<std::size_t>(lane - 1)];
+        if (layer.IsRepaintDirty()) continue;
+        ++carried;
+        const auto to = layer.LocalTransform();
+        EXPECT_TRUE(to.A != 1 || to.E != 0 || to.F != 0) << "lane " << lane << " is carried";
+        expectAtItsPlace(lane, "gliding");
+    }
+    EXPECT_GE(carried, 3) << "most vehicles are carried, not drawn again";
+
+    // To rest, one frame's paint a tick, as the renderer draws them.
+    for (int tick = 0; tick < 40; ++tick) {
+        paintAll();
+        p.Ticks(1);
+        p.Settle();
+        for (int lane = 1; lane <= 4; ++lane)
+            if (!lanes[static_cast<std::size_t>(lane - 1)]->IsRepaintDirty())
+                expectAtItsPlace(lane, "gliding");
+    }
+    ASSERT_EQ(p.road->Anchor(), 1.0f) << "the camera is at rest";
+    for (int lane = 1; lane <= 4; ++lane) {
+        const auto& layer = *lanes[static_cast<std::size_t>(lane - 1)];
+        EXPECT_TRUE(layer.IsRepaintDirty()) << "lane " << lane << " draws again at rest";
+        const auto to = layer.LocalTransform();
+        EXPECT_TRUE(to.A == 1 && to.D == 1 && to.E == 0 && to.F == 0) << "lane " << lane << " is not carried";
+        expectAtItsPlace(lane, "at rest");
+    }
 }
 
 // Each lamp paints its pool and its post in a layer of its own, none spanning the road, so a

@@ -3,6 +3,8 @@
 // must neither fill the budget nor push out the looks that do come back (a bet cell unstaked).
 #include "Platform/Paint/RasterCache.h"
 
+#include "Platform/Paint/DrawListRasterizer.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +12,41 @@
 
 namespace Platform::Paint {
 namespace {
+
+Ui::DrawList Square(float side, const Ui::Color& colour)
+{
+    Ui::DrawList list;
+    Ui::Painter2D p(list);
+    p.BeginPath();
+    p.MoveTo({0, 0});
+    p.LineTo({side, 0});
+    p.LineTo({side, side});
+    p.ClosePath();
+    p.SetFillColor(colour);
+    p.Fill();
+    return list;
+}
+
+TEST(RasterCacheDrawn, AnEqualDrawingFindsItsRasterAndAnotherOfTheSameHashDoesNot)
+{
+    RasterCache cache;
+    const RasterKey key{{}, 16, 16};
+    const Ui::DrawList red = Square(16, Ui::Color{1, 0, 0, 1});
+    const std::size_t hash = DrawListRasterizer::DrawingHash(red);
+    auto raster = std::make_shared<Raster>(16, 16);
+    ASSERT_EQ(cache.Find(key, red, hash), nullptr);
+    cache.Insert(key, red, hash, raster);
+
+    // A second recording of the same drawing, as an element's next paint gives.
+    const Ui::DrawList again = Square(16, Ui::Color{1, 0, 0, 1});
+    EXPECT_EQ(cache.Find(key, again, DrawListRasterizer::DrawingHash(again)), raster);
+    // The look counts too.
+    EXPECT_EQ(cache.Find({{}, 16, 17}, again, hash), nullptr);
+    // A drawing that happens to share the hash is told apart by the copy kept.
+    const Ui::DrawList blue = Square(16, Ui::Color{0, 0, 1, 1});
+    EXPECT_EQ(cache.Find(key, blue, hash), nullptr);
+    EXPECT_EQ(cache.Find(key, Square(15, Ui::Color{1, 0, 0, 1}), hash), nullptr);
+}
 
 TEST(RasterCacheKept, LooksNeverFoundAgainHoldOnlyTheirShareAndPushOutNoneThatCameBack)
 {
