@@ -230,6 +230,14 @@ void BlitOpaqueWithin(cairo_t* cr, cairo_surface_t* pixels, float x, float y, co
     cairo_restore(cr);
 }
 
+// Many rasters, or a few stacked (a hub's disc, face and readout), whose blends one raster saves.
+bool WorthFlattening(const ElementLayer& layer)
+{
+    return layer.SubtreeDraws >= PanelRenderer::FlattenMinDraws ||
+           (layer.SubtreeDraws >= PanelRenderer::UnderlayMinDraws &&
+            layer.SubtreeArea >= PanelRenderer::UnderlayMinCoverage * Area(RoundOut(layer.SubtreeBound)));
+}
+
 Ui::detail::PaintData& PaintDataOf(Ui::Element& element)
 {
     if (!element.PaintState) element.PaintState = std::make_unique<Ui::detail::PaintData>();
@@ -734,7 +742,7 @@ bool PanelRenderer::ComposedStraight(const LayerGroup& group) const
 bool PanelRenderer::ComposesWhole(const ElementLayer& layer) const
 {
     const bool fresh = layer.Flat.Pixels && layer.Flat.Key == layer.SubtreeKey;
-    return fresh || (layer.SubtreeDraws >= FlattenMinDraws && _frame - layer.KeyFrame >= FlattenStillFrames);
+    return fresh || (WorthFlattening(layer) && _frame - layer.KeyFrame >= FlattenStillFrames);
 }
 
 std::size_t PanelRenderer::UnderlayChildren(const Ui::Element& element, const ElementLayer& layer)
@@ -1808,8 +1816,7 @@ bool PanelRenderer::ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementL
     const bool fresh = layer.Flat.Pixels && layer.Flat.Key == layer.SubtreeKey;
     if (!fresh) {
         // Inside a subtree being flattened its parts are composed as they are: one raster holds them.
-        if (_flattening || layer.SubtreeDraws < FlattenMinDraws ||
-            _frame - layer.KeyFrame < FlattenStillFrames)
+        if (_flattening || !WorthFlattening(layer) || _frame - layer.KeyFrame < FlattenStillFrames)
             return false;
         const Ui::Rect bound = RoundOut(layer.SubtreeBound).Intersection(_screen);
         if (bound.IsEmpty()) return false;
@@ -1831,10 +1838,15 @@ bool PanelRenderer::ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementL
         HoldPixels(layer);
         layer.Flat.Bound = bound;
         layer.Flat.Key = layer.SubtreeKey;
+        // Its own raster is composed first: what follows leaves its opaque pixels opaque.
+        layer.Flat.Opaque = element.Computed().Opacity >= 1 && !layer.PixelsReleased()
+                                ? layer.OpaqueBound().Intersection(bound)
+                                : Ui::Rect{};
         ++_stats.Flattened;
     }
     layer.Flat.UsedFrame = _frame;
-    BlitWithin(cr, layer.Flat.Pixels.get(), layer.Flat.Bound.X, layer.Flat.Bound.Y, clipArea);
+    BlitOpaqueWithin(cr, layer.Flat.Pixels.get(), layer.Flat.Bound.X, layer.Flat.Bound.Y, clipArea,
+                     layer.Flat.Opaque);
     ++_stats.Blitted;
     return true;
 }

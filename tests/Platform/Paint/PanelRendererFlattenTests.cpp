@@ -437,5 +437,67 @@ INSTANTIATE_TEST_SUITE_P(
         UnderlayCoverCase{"PulseBeyondTheTable", {12, 12, 76, 76}, 1, {-12, -12, 100, 100}, 3}),
     TestNames::From(&UnderlayCoverCase::Name));
 
+// A still stack of three rasters over a pulse that changes beneath it every frame (a hub over its
+// turning wheel): an opaque disc, a translucent ring over most of it and a readout. Stacked, they
+// add up to well over their box and are composed into one raster, copied where the disc is
+// opaque; laid side by side they add up to less, and are composed each on its own.
+struct StackCase
+{
+    const char* Name;
+    Ui::Rect Ring; // in the disc
+    Ui::Rect Readout;
+    int Flattened;
+    int Blits; // in a frame of the pulse, once the stack is still: the ground, the pulse and the stack
+};
+
+class PanelRendererStackTests : public ::testing::TestWithParam<StackCase>
+{
+};
+
+TEST_P(PanelRendererStackTests, AStillStackOverAPulseIsComposedOnceWhenItsRastersOverlap)
+{
+    const StackCase& row = GetParam();
+    struct Hub
+    {
+        Scene scene;
+        Ui::Element* pulse = nullptr;
+    };
+    Hub live;
+    Hub twin;
+    for (Hub* h : {&live, &twin}) {
+        (void)AddBox(h->scene.Root(), {0, 0, 100, 100}, Ui::Color{0.05f, 0.1f, 0.3f, 1});
+        h->pulse = &AddBox(h->scene.Root(), {5, 5, 90, 90}, Ui::Color{1, 0.6f, 0.2f, 1});
+        Ui::Element& disc = AddBox(h->scene.Root(), {20, 20, 60, 60}, Ui::Color{0.1f, 0.1f, 0.2f, 1});
+        SetRadius(disc.MutableComputed(), 30);
+        Ui::Element& ring = AddBox(disc, row.Ring, Ui::Color{0.9f, 0.8f, 0.3f, 0.4f});
+        SetRadius(ring.MutableComputed(), row.Ring.Width / 2);
+        (void)AddBox(disc, row.Readout, Ui::Color{0.3f, 1, 0.6f, 0.7f});
+    }
+    PanelRenderer renderer;
+    Surface target{100, 100};
+    int flattened = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        for (Hub* h : {&live, &twin})
+            h->pulse->MutableComputed().Opacity = 0.1f + 0.05f * static_cast<float>(frame);
+        (void)renderer.Render(live.scene.Panels(), target, 1);
+        flattened += renderer.LastStats().Flattened;
+        PanelRenderer fresh;
+        Surface full(100, 100);
+        (void)fresh.Render(twin.scene.Panels(), full, 1);
+        // The stack blended at once rounds its soft edges a step or two apart from each layer.
+        ASSERT_EQ(PixelsApart(full, target, 2), 0) << "frame " << frame;
+        for (int y = 35; y < 65; ++y)
+            for (int x = 35; x < 65; ++x)
+                ASSERT_EQ(full.PixelAt(x, y), target.PixelAt(x, y)) << x << "," << y << " frame " << frame;
+    }
+    EXPECT_EQ(flattened, row.Flattened);
+    EXPECT_EQ(renderer.LastStats().Blitted, row.Blits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stacks, PanelRendererStackTests,
+                         ::testing::Values(StackCase{"Stacked", {4, 4, 52, 52}, {15, 25, 30, 10}, 1, 3},
+                                           StackCase{"SideBySide", {2, 2, 12, 12}, {46, 46, 12, 12}, 0, 5}),
+                         TestNames::From(&StackCase::Name));
+
 } // namespace
 } // namespace Platform::Paint
