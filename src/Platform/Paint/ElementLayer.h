@@ -210,6 +210,9 @@ public:
         Ui::Rect Bound;      // device px, whole pixels
         std::size_t Key = 0; // the subtree's key when it was composed
         uint64_t UsedFrame = 0;
+        // Device px: where the own raster composed into it first is opaque, and so are its
+        // pixels, whatever was composed over it (empty: none).
+        Ui::Rect Opaque;
     };
     std::size_t SubtreeKey = 0; // everything the subtree's composition depends on, this frame
     int SubtreeDraws = 0;       // rasters drawn in the subtree

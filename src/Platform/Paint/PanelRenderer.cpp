@@ -79,6 +79,8 @@ constexpr double kHiddenTurnedMinShare = 16;
 // Rasters an opaque one must hide before a compose starts at it: each strip round what it
 // covers is composed whole, so hiding a single raster would not pay.
 constexpr int kCoverMinHidden = 2;
+// An opaque part of a composed raster smaller than this is blended with the rest.
+constexpr float kOpaqueCopyMinArea = 64.0f * 64.0f;
 // Covers looked for in one damaged area: in it, then in the strips round the first one found.
 constexpr int kCoverSplits = 2;
 // The largest share of the screen beneath an element changing in place that is worth a copy: a
@@ -193,6 +195,47 @@ void BlitWithin(cairo_t* cr, cairo_surface_t* pixels, float x, float y, const Ui
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
     cairo_restore(cr);
+}
+
+// BlitWithin for pixels opaque throughout `opaque` (device px): copied there from a view of the
+// same memory without alpha, so Cairo copies instead of blending, and blended round it.
+void BlitOpaqueWithin(cairo_t* cr, cairo_surface_t* pixels, float x, float y, const Ui::Rect& area,
+                      const Ui::Rect& opaque)
+{
+    // Whole pixels of the view's memory.
+    const Ui::Rect part = opaque.Intersection(area);
+    const float left = std::ceil(part.X), top = std::ceil(part.Y);
+    const Ui::Rect solid{left, top, std::floor(part.Right()) - left, std::floor(part.Bottom()) - top};
+    unsigned char* data = cairo_image_surface_get_data(pixels);
+    if (part.IsEmpty() || solid.Width * solid.Height < kOpaqueCopyMinArea || data == nullptr) {
+        BlitWithin(cr, pixels, x, y, area);
+        return;
+    }
+    const int stride = cairo_image_surface_get_stride(pixels);
+    const auto col = static_cast<std::ptrdiff_t>(solid.X - x), row = static_cast<std::ptrdiff_t>(solid.Y - y);
+    cairo_surface_t* view = cairo_image_surface_create_for_data(
+        data + row * stride + col * 4, CAIRO_FORMAT_RGB24, static_cast<int>(solid.Width),
+        static_cast<int>(solid.Height), stride);
+    BlitWithin(cr, view, solid.X, solid.Y, solid);
+    cairo_surface_destroy(view);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, area.X, area.Y, area.Width, area.Height);
+    cairo_rectangle(cr, solid.X, solid.Y, solid.Width, solid.Height);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, pixels, x, y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+// Many rasters, or a few stacked (a hub's disc, face and readout), whose blends one raster saves.
+bool WorthFlattening(const ElementLayer& layer)
+{
+    return layer.SubtreeDraws >= PanelRenderer::FlattenMinDraws ||
+           (layer.SubtreeDraws >= PanelRenderer::UnderlayMinDraws &&
+            layer.SubtreeArea >= PanelRenderer::UnderlayMinCoverage * Area(RoundOut(layer.SubtreeBound)));
 }
 
 Ui::detail::PaintData& PaintDataOf(Ui::Element& element)
@@ -650,9 +693,12 @@ void PanelRenderer::FindCover(const Ui::Element& element, const Ui::Rect& area, 
     }
     const Ui::Rect opaque =
         layer->DrawnBound.IsEmpty() ? Ui::Rect{} : layer->OpaqueBound().Intersection(area);
+    // An underlay started at is copied where its own raster is opaque rather than blended.
+    const std::size_t underlaid = element.ChildCount() == 0 ? 0 : UnderlayChildren(element, *layer);
+    const int hidden = cover.Before + (underlaid > 0 ? 1 : 0);
     // Worth its strips only when it hides two rasters or more. Under a rounded clip that does
     // not hold all of it (a carousel's window), the part between the corners is the cover.
-    if (!opaque.IsEmpty() && cover.Before >= kCoverMinHidden &&
+    if (!opaque.IsEmpty() && hidden >= kCoverMinHidden &&
         2 * opaque.Width * opaque.Height >= area.Width * area.Height) {
         Ui::Rect held = opaque;
         for (const Ui::Element* a : path) {
@@ -675,10 +721,9 @@ void PanelRenderer::FindCover(const Ui::Element& element, const Ui::Rect& area, 
         cover.Before += layer->SubtreeDraws;
         return;
     }
-    const std::size_t held = UnderlayChildren(element, *layer);
     path.push_back(&element);
     for (std::size_t i = 0; i < element.ChildCount(); ++i) {
-        if (i < held) {
+        if (i < underlaid) {
             if (const ElementLayer* child = ShownLayer(*element.ChildAt(i), layer->Walk))
                 cover.Before += child->SubtreeDraws;
             continue;
@@ -697,7 +742,7 @@ bool PanelRenderer::ComposedStraight(const LayerGroup& group) const
 bool PanelRenderer::ComposesWhole(const ElementLayer& layer) const
 {
     const bool fresh = layer.Flat.Pixels && layer.Flat.Key == layer.SubtreeKey;
-    return fresh || (layer.SubtreeDraws >= FlattenMinDraws && _frame - layer.KeyFrame >= FlattenStillFrames);
+    return fresh || (WorthFlattening(layer) && _frame - layer.KeyFrame >= FlattenStillFrames);
 }
 
 std::size_t PanelRenderer::UnderlayChildren(const Ui::Element& element, const ElementLayer& layer)
@@ -1771,8 +1816,7 @@ bool PanelRenderer::ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementL
     const bool fresh = layer.Flat.Pixels && layer.Flat.Key == layer.SubtreeKey;
     if (!fresh) {
         // Inside a subtree being flattened its parts are composed as they are: one raster holds them.
-        if (_flattening || layer.SubtreeDraws < FlattenMinDraws ||
-            _frame - layer.KeyFrame < FlattenStillFrames)
+        if (_flattening || !WorthFlattening(layer) || _frame - layer.KeyFrame < FlattenStillFrames)
             return false;
         const Ui::Rect bound = RoundOut(layer.SubtreeBound).Intersection(_screen);
         if (bound.IsEmpty()) return false;
@@ -1794,10 +1838,15 @@ bool PanelRenderer::ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementL
         HoldPixels(layer);
         layer.Flat.Bound = bound;
         layer.Flat.Key = layer.SubtreeKey;
+        // Its own raster is composed first: what follows leaves its opaque pixels opaque.
+        layer.Flat.Opaque = element.Computed().Opacity >= 1 && !layer.PixelsReleased()
+                                ? layer.OpaqueBound().Intersection(bound)
+                                : Ui::Rect{};
         ++_stats.Flattened;
     }
     layer.Flat.UsedFrame = _frame;
-    BlitWithin(cr, layer.Flat.Pixels.get(), layer.Flat.Bound.X, layer.Flat.Bound.Y, clipArea);
+    BlitOpaqueWithin(cr, layer.Flat.Pixels.get(), layer.Flat.Bound.X, layer.Flat.Bound.Y, clipArea,
+                     layer.Flat.Opaque);
     ++_stats.Blitted;
     return true;
 }
@@ -2287,9 +2336,13 @@ std::size_t PanelRenderer::ComposeUnderlay(cairo_t* cr, Ui::Element& element, El
             cairo_set_operator(under, CAIRO_OPERATOR_OVER);
         }
         _flattening = true;
+        Ui::Rect opaque = grew ? flat.Opaque : Ui::Rect{};
         if (!grew && layer.DrawnBound.Intersects(bound)) {
             layer.Blit(under, element.Computed().Opacity, bound);
             ++_stats.Blitted;
+            // What the children compose over opaque pixels leaves them opaque.
+            if (element.Computed().Opacity >= 1 && !layer.PixelsReleased())
+                opaque = layer.OpaqueBound().Intersection(bound);
         }
         ComposeChildren(under, element, layer, bound, grew ? held : 0, still);
         _flattening = false;
@@ -2299,11 +2352,12 @@ std::size_t PanelRenderer::ComposeUnderlay(cairo_t* cr, Ui::Element& element, El
         HoldPixels(layer);
         flat.Bound = bound;
         flat.Key = prefix.Key;
+        flat.Opaque = opaque;
         layer.Under.Children = layer.StillChildren;
         ++_stats.Flattened;
     }
     flat.UsedFrame = _frame;
-    BlitWithin(cr, flat.Pixels.get(), flat.Bound.X, flat.Bound.Y, clipArea);
+    BlitOpaqueWithin(cr, flat.Pixels.get(), flat.Bound.X, flat.Bound.Y, clipArea, flat.Opaque);
     ++_stats.Blitted;
     return still;
 }

@@ -69,8 +69,9 @@ public:
     // contents were lost, say).
     void DamageAll() { _damageAll = true; }
     // A subtree of at least this many rasters that has kept still for this many frames is
-    // composed into one raster and blitted whole while it stays still; one not blitted for
-    // FlattenKeepFrames frames gives its pixels back.
+    // composed into one raster and blitted whole while it stays still (so is one of
+    // UnderlayMinDraws whose rasters add up to UnderlayMinCoverage times its box: a hub's stack);
+    // one not blitted for FlattenKeepFrames frames gives its pixels back.
     static constexpr int FlattenMinDraws = 6;
     static constexpr int FlattenStillFrames = 2;
     static constexpr uint64_t FlattenKeepFrames = 120;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace Platform::Paint {
@@ -346,6 +347,157 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GroundCase{"OpaqueBackdropHidesTheFill", Ui::Color{0.3f, 0.1f, 0.4f, 1}, false},
                       GroundCase{"TranslucentBackdropOverTheFill", Ui::Color{0.3f, 0.1f, 0.4f, 0.5f}, true}),
     TestNames::From(&GroundCase::Name));
+
+// A table's underlay (its own fill and three washes over it) under its pulse, on a ground. Where
+// the table's fill is opaque, so are the underlay's pixels: a compose over mostly that starts at
+// the table, the ground beneath left uncomposed, and the underlay is copied there, blended only
+// round it (its rounded corners). A translucent table hides nothing. Every frame is the screen
+// composed from nothing; where the underlay is blended onto the ground (a translucent table, the
+// corners' soft edge) it rounds a channel a step or two apart from composing each layer onto it.
+int PixelsApart(const Surface& a, const Surface& b, int steps)
+{
+    int count = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int u = static_cast<int>((a.PixelAt(x, y) >> shift) & 0xff);
+                const int v = static_cast<int>((b.PixelAt(x, y) >> shift) & 0xff);
+                if (std::abs(u - v) > steps) {
+                    ++count;
+                    break;
+                }
+            }
+    return count;
+}
+
+struct UnderlayCoverCase
+{
+    const char* Name;
+    Ui::Rect Table;
+    float Alpha;
+    Ui::Rect Pulse; // in the table
+    int Blits;      // in a frame of the pulse, once the underlay is made
+};
+
+class PanelRendererUnderlayCoverTests : public ::testing::TestWithParam<UnderlayCoverCase>
+{
+};
+
+TEST_P(PanelRendererUnderlayCoverTests, AnOpaqueUnderlayStartsTheComposeAndMatchesTheScreenFromNothing)
+{
+    const UnderlayCoverCase& row = GetParam();
+    struct Table
+    {
+        Scene scene;
+        Ui::Element* pulse = nullptr;
+    };
+    Table live;
+    Table twin;
+    for (Table* t : {&live, &twin}) {
+        (void)AddBox(t->scene.Root(), {0, 0, 100, 100}, Ui::Color{0.05f, 0.1f, 0.3f, 1});
+        Ui::Element& table = AddBox(t->scene.Root(), row.Table, Ui::Color{0.1f, 0.3f, 0.2f, row.Alpha});
+        SetRadius(table.MutableComputed(), 12);
+        (void)AddBox(table, {0, 0, row.Table.Width, row.Table.Height * 0.6f},
+                     Ui::Color{0.8f, 0.3f, 0.9f, 0.3f});
+        (void)AddBox(table, {row.Table.Width * 0.3f, row.Table.Height * 0.3f, 17, 9}, kRed);
+        (void)AddBox(table, {row.Table.Width * 0.5f, row.Table.Height * 0.55f, 21, 13},
+                     Ui::Color{0.2f, 0.4f, 1, 0.6f});
+        t->pulse = &AddBox(table, row.Pulse, Ui::Color{1, 1, 0.8f, 1});
+    }
+    PanelRenderer renderer;
+    Surface target{100, 100};
+    int flattened = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        for (Table* t : {&live, &twin})
+            t->pulse->MutableComputed().Opacity = 0.1f + 0.05f * static_cast<float>(frame);
+        (void)renderer.Render(live.scene.Panels(), target, 1);
+        flattened += renderer.LastStats().Flattened;
+        PanelRenderer fresh;
+        Surface full(100, 100);
+        (void)fresh.Render(twin.scene.Panels(), full, 1);
+        ASSERT_EQ(PixelsApart(full, target, 2), 0) << "frame " << frame;
+        // Inside an opaque table's corners, the same to the bit.
+        if (row.Alpha < 1) continue;
+        const Ui::Rect& in = row.Table;
+        for (int y = static_cast<int>(in.Y) + 12; y < static_cast<int>(in.Bottom()) - 12; ++y)
+            for (int x = static_cast<int>(in.X) + 12; x < static_cast<int>(in.Right()) - 12; ++x)
+                ASSERT_EQ(full.PixelAt(x, y), target.PixelAt(x, y)) << x << "," << y << " frame " << frame;
+    }
+    EXPECT_EQ(flattened, 1) << "the underlay is made once";
+    EXPECT_EQ(renderer.LastStats().Blitted, row.Blits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, PanelRendererUnderlayCoverTests,
+    ::testing::Values(
+        // The underlay and the pulse: the ground is hidden.
+        UnderlayCoverCase{"OpaqueTableHidesTheGround", {0, 0, 100, 100}, 1, {15, 15, 70, 70}, 2},
+        UnderlayCoverCase{"TranslucentTableHidesNothing", {0, 0, 100, 100}, 0.9f, {15, 15, 70, 70}, 3},
+        // Its opaque part is under half the pulse: composed whole, the underlay copied in the middle.
+        UnderlayCoverCase{"PulseBeyondTheTable", {12, 12, 76, 76}, 1, {-12, -12, 100, 100}, 3}),
+    TestNames::From(&UnderlayCoverCase::Name));
+
+// A still stack of three rasters over a pulse that changes beneath it every frame (a hub over its
+// turning wheel): an opaque disc, a translucent ring over most of it and a readout. Stacked, they
+// add up to well over their box and are composed into one raster, copied where the disc is
+// opaque; laid side by side they add up to less, and are composed each on its own.
+struct StackCase
+{
+    const char* Name;
+    Ui::Rect Ring; // in the disc
+    Ui::Rect Readout;
+    int Flattened;
+    int Blits; // in a frame of the pulse, once the stack is still: the ground, the pulse and the stack
+};
+
+class PanelRendererStackTests : public ::testing::TestWithParam<StackCase>
+{
+};
+
+TEST_P(PanelRendererStackTests, AStillStackOverAPulseIsComposedOnceWhenItsRastersOverlap)
+{
+    const StackCase& row = GetParam();
+    struct Hub
+    {
+        Scene scene;
+        Ui::Element* pulse = nullptr;
+    };
+    Hub live;
+    Hub twin;
+    for (Hub* h : {&live, &twin}) {
+        (void)AddBox(h->scene.Root(), {0, 0, 100, 100}, Ui::Color{0.05f, 0.1f, 0.3f, 1});
+        h->pulse = &AddBox(h->scene.Root(), {5, 5, 90, 90}, Ui::Color{1, 0.6f, 0.2f, 1});
+        Ui::Element& disc = AddBox(h->scene.Root(), {20, 20, 60, 60}, Ui::Color{0.1f, 0.1f, 0.2f, 1});
+        SetRadius(disc.MutableComputed(), 30);
+        Ui::Element& ring = AddBox(disc, row.Ring, Ui::Color{0.9f, 0.8f, 0.3f, 0.4f});
+        SetRadius(ring.MutableComputed(), row.Ring.Width / 2);
+        (void)AddBox(disc, row.Readout, Ui::Color{0.3f, 1, 0.6f, 0.7f});
+    }
+    PanelRenderer renderer;
+    Surface target{100, 100};
+    int flattened = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        for (Hub* h : {&live, &twin})
+            h->pulse->MutableComputed().Opacity = 0.1f + 0.05f * static_cast<float>(frame);
+        (void)renderer.Render(live.scene.Panels(), target, 1);
+        flattened += renderer.LastStats().Flattened;
+        PanelRenderer fresh;
+        Surface full(100, 100);
+        (void)fresh.Render(twin.scene.Panels(), full, 1);
+        // The stack blended at once rounds its soft edges a step or two apart from each layer.
+        ASSERT_EQ(PixelsApart(full, target, 2), 0) << "frame " << frame;
+        for (int y = 35; y < 65; ++y)
+            for (int x = 35; x < 65; ++x)
+                ASSERT_EQ(full.PixelAt(x, y), target.PixelAt(x, y)) << x << "," << y << " frame " << frame;
+    }
+    EXPECT_EQ(flattened, row.Flattened);
+    EXPECT_EQ(renderer.LastStats().Blitted, row.Blits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stacks, PanelRendererStackTests,
+                         ::testing::Values(StackCase{"Stacked", {4, 4, 52, 52}, {15, 25, 30, 10}, 1, 3},
+                                           StackCase{"SideBySide", {2, 2, 12, 12}, {46, 46, 12, 12}, 0, 5}),
+                         TestNames::From(&StackCase::Name));
 
 } // namespace
 } // namespace Platform::Paint
