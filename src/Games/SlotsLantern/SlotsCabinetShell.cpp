@@ -20,8 +20,10 @@ SlotsCabinetShell::SlotsCabinetShell(SlotsWorld world, Element* cabinet, std::st
     AddClass(className);
     AddClass(SlotsWorldClass(world));
     Platform::Ui::PaintedElement::FillParent(Style());
-    Platform::Ui::PaintedElement::Wire(
-        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    // Shown by the pieces, so a repaint that changes the rail bulbs and glows composes those alone.
+    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext&) {
+        (void)_pieces.Record(*this, [this](Platform::Ui::MeshGenerationContext& own) { Paint(own); });
+    });
 }
 
 void SlotsCabinetShell::Advance(float dt)
