@@ -62,8 +62,8 @@ std::size_t HashOf(const DrawList& list, const DrawCommand& command)
     }
     for (const PathSegment& seg : command.Path) {
         Mix(h, static_cast<std::size_t>(seg.Verb));
-        for (const float v : {seg.P0.X, seg.P0.Y, seg.P1.X, seg.P1.Y, seg.P2.X, seg.P2.Y, seg.Radius, seg.StartDeg,
-                              seg.EndDeg})
+        for (const float v : {seg.P0.X, seg.P0.Y, seg.P1.X, seg.P1.Y, seg.P2.X, seg.P2.Y, seg.Radius,
+                              seg.StartDeg, seg.EndDeg})
             MixFloat(h, v);
         Mix(h, seg.Anticlockwise ? 1 : 0);
     }
@@ -154,14 +154,16 @@ void SlotsReplay(Platform::Ui::MeshGenerationContext& context, const DrawList& s
     }
 }
 
-SlotsLitPieces::SlotsLitPieces(Platform::Ui::Element& layer, std::size_t count)
+SlotsLitPieces::SlotsLitPieces(Platform::Ui::Element& layer, std::size_t count, std::size_t settle)
+    : _settle(std::max<std::size_t>(settle, 1))
 {
     _pieces.reserve(std::max<std::size_t>(count, 1));
     for (std::size_t i = 0; i < std::max<std::size_t>(count, 1); ++i) {
         _pieces.push_back(std::make_shared<Piece>());
         layer.Add(_pieces.back());
     }
-    _hashes.assign(_pieces.size(), 0);
+    _held.assign(_pieces.size(), {});
+    _still.assign(_pieces.size(), 0);
 }
 
 const DrawList& SlotsLitPieces::Share(std::size_t i) const
@@ -195,7 +197,8 @@ std::vector<SlotsLitPieces::Run> SlotsLitPieces::RunsOf(const DrawList& drawing)
     return runs;
 }
 
-void SlotsLitPieces::Spread(const std::vector<Run>& runs, std::vector<std::vector<std::size_t>>& assigned) const
+void SlotsLitPieces::Spread(const std::vector<Run>& runs,
+                            std::vector<std::vector<std::size_t>>& assigned) const
 {
     for (auto& a : assigned)
         a.clear();
@@ -234,13 +237,15 @@ std::size_t SlotsLitPieces::Show(DrawList drawing)
     std::vector<std::ptrdiff_t> kept(k, -1);
     std::size_t cursor = 0;
     for (std::size_t c = 0; c < k && cursor < runs.size(); ++c) {
-        if (_hashes[c] == 0) continue;
-        const DrawList& share = _pieces[c]->Share;
-        for (std::size_t q = cursor; q < runs.size() && q < cursor + kLookAhead; ++q) {
-            const Run& run = runs[q];
-            if (run.Hash != _hashes[c] || run.End - run.Begin != share.Commands.size()) continue;
+        const std::vector<std::size_t>& held = _held[c];
+        if (held.empty()) continue;
+        for (std::size_t q = cursor; q + held.size() <= runs.size() && q < cursor + kLookAhead; ++q) {
+            bool same = true;
+            for (std::size_t i = 0; i < held.size() && same; ++i)
+                same = runs[q + i].Hash == held[i];
+            if (!same) continue;
             kept[c] = static_cast<std::ptrdiff_t>(q);
-            cursor = q + 1;
+            cursor = q + held.size();
             break;
         }
     }
@@ -261,7 +266,7 @@ std::size_t SlotsLitPieces::Show(DrawList drawing)
         // free child would be one to fill and one to clear.
         std::vector<std::size_t> held;
         for (std::size_t c = first; c < static_cast<std::size_t>(before); ++c)
-            if (_hashes[c] != 0) held.push_back(c);
+            if (!_held[c].empty()) held.push_back(c);
         if (fresh <= held.size()) {
             for (std::size_t s = 0; s < fresh; ++s)
                 assigned[held[s]].push_back(nextRun + s);
@@ -278,34 +283,56 @@ std::size_t SlotsLitPieces::Show(DrawList drawing)
     for (std::size_t c = 0; c < k && fits; ++c) {
         if (kept[c] < 0) continue;
         place(static_cast<std::ptrdiff_t>(c), static_cast<std::size_t>(kept[c]));
-        assigned[c].push_back(static_cast<std::size_t>(kept[c]));
+        const auto from = static_cast<std::size_t>(kept[c]);
+        for (std::size_t r = from; r < from + _held[c].size(); ++r)
+            assigned[c].push_back(r);
         lastChild = static_cast<std::ptrdiff_t>(c);
-        nextRun = static_cast<std::size_t>(kept[c]) + 1;
+        nextRun = from + _held[c].size();
     }
     if (fits) place(static_cast<std::ptrdiff_t>(k), runs.size());
     // No room left between two kept shares: the whole row is laid out again (children whose share
     // comes out the same are still left alone).
-    if (!fits) Spread(runs, assigned);
+    if (!fits) {
+        Spread(runs, assigned);
+        kept.assign(k, -1);
+    }
+
+    // Neighbouring shares that have kept still a while join into one, so what never moves is one
+    // raster again rather than one per shape, each composed over the whole of a damaged area.
+    for (std::size_t c = 0; c < k;) {
+        const bool settled = !assigned[c].empty() && kept[c] >= 0 && _still[c] >= _settle;
+        if (!settled) {
+            ++c;
+            continue;
+        }
+        std::size_t next = c + 1;
+        for (; next < k; ++next) {
+            if (assigned[next].empty()) continue;
+            if (kept[next] < 0 || _still[next] < _settle) break;
+            assigned[c].insert(assigned[c].end(), assigned[next].begin(), assigned[next].end());
+            assigned[next].clear();
+        }
+        c = next;
+    }
 
     std::size_t changed = 0;
     for (std::size_t c = 0; c < k; ++c) {
-        std::size_t hash = 0;
-        std::size_t commands = 0;
-        for (const std::size_t r : assigned[c]) {
-            Mix(hash, runs[r].Hash);
-            commands += runs[r].End - runs[r].Begin;
-        }
-        // A share of one run hashes as the run, so the next repaint finds it.
-        if (assigned[c].size() == 1) hash = runs[assigned[c][0]].Hash;
-        if (assigned[c].empty()) hash = 0;
+        std::vector<std::size_t> held;
+        held.reserve(assigned[c].size());
+        for (const std::size_t r : assigned[c])
+            held.push_back(runs[r].Hash);
         Piece& piece = *_pieces[c];
-        if (hash == _hashes[c] && commands == piece.Share.Commands.size()) continue;
+        if (held == _held[c]) {
+            if (!held.empty()) ++_still[c];
+            continue;
+        }
         DrawList share;
         for (const std::size_t r : assigned[c])
             for (std::size_t i = runs[r].Begin; i < runs[r].End; ++i)
                 Append(share, drawing, drawing.Commands[i]);
         piece.Share = std::move(share);
-        _hashes[c] = hash;
+        _held[c] = std::move(held);
+        _still[c] = 0;
         piece.MarkDirtyRepaint();
         ++changed;
     }

@@ -17,13 +17,17 @@ namespace Casino::Games::SlotsLantern {
 // so that a repaint which moves a few lamps draws and composes only the children holding them: a
 // child whose share of the drawing is as it was keeps its raster and damages nothing. The shapes
 // a repaint leaves as they were keep their child; new ones take the free children between them
-// (the row is laid out with a free child between every two shares). A disc and the discs about
-// the same centre drawn right after it (a bloom) are one share.
+// (the row is laid out with a free child between every two shares), and neighbouring shares that
+// keep still a while join into one. A disc and the discs about the same centre drawn right after
+// it (a bloom) are one run.
 class SlotsLitPieces
 {
 public:
+    // Repaints a share comes through unchanged before it joins its still neighbours.
+    static constexpr std::size_t SettleShows = 6;
+
     // Adds count children to layer, which owns them (they outlive nothing of it).
-    SlotsLitPieces(Platform::Ui::Element& layer, std::size_t count);
+    SlotsLitPieces(Platform::Ui::Element& layer, std::size_t count, std::size_t settle = SettleShows);
 
     // Spreads drawing over the children; returns how many children took a new share.
     std::size_t Show(Platform::Ui::DrawList drawing);
@@ -52,8 +56,11 @@ private:
     void Spread(const std::vector<Run>& runs, std::vector<std::vector<std::size_t>>& assigned) const;
 
     std::vector<std::shared_ptr<Piece>> _pieces;
-    // The hash of each child's share (0: none).
-    std::vector<std::size_t> _hashes;
+    // The hashes of the runs each child shows, in order (none: a free child), and how many
+    // repaints running its share came through unchanged.
+    std::vector<std::vector<std::size_t>> _held;
+    std::vector<std::size_t> _still;
+    std::size_t _settle;
     Platform::Ui::DrawList _drawing;
     std::size_t _lastChanged = 0;
 };

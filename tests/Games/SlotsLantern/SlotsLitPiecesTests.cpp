@@ -51,7 +51,16 @@ DrawList Row(const std::vector<float>& xs)
 
 struct PiecesWorld
 {
-    explicit PiecesWorld(std::size_t count) : pieces(*layer, count) {}
+    // Shares join only after settle repaints unchanged.
+    explicit PiecesWorld(std::size_t count, std::size_t settle = 1000) : pieces(*layer, count, settle) {}
+
+    [[nodiscard]] std::size_t Shares() const
+    {
+        std::size_t shares = 0;
+        for (std::size_t i = 0; i < pieces.Count(); ++i)
+            if (!pieces.Share(i).IsEmpty()) ++shares;
+        return shares;
+    }
 
     // Shows the row; the number of children given a new share, checked against the children
     // that ask to be drawn again.
@@ -134,6 +143,27 @@ TEST(SlotsLitPieces, MoreShapesThanRoomBetweenTwoKeptOnesStillShowTheDrawingInOr
     // And back: the drawing is still shown whole as the crowd leaves.
     w.Show({10, 20, 30});
     EXPECT_EQ(w.Show({10, 20, 30}), 0u);
+}
+
+TEST(SlotsLitPieces, SharesThatKeepStillJoinAndSplitAgainWhereAShapeMoves)
+{
+    PiecesWorld w(16, 3);
+    const std::vector<float> row{10, 20, 30, 40, 50};
+    ASSERT_EQ(w.Show(row), 5u);
+    // Three repaints alike, then the fourth joins the five shares into one: it is drawn anew and
+    // the four it took in are cleared.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w.Show(row), 0u) << i;
+    EXPECT_EQ(w.Show(row), 5u);
+    EXPECT_EQ(w.Shares(), 1u);
+    EXPECT_EQ(w.Show(row), 0u) << "the joined share is kept";
+    // A lamp among them: the joined share is drawn again, and the row is still shown whole.
+    EXPECT_GT(w.Show({10, 20, -25, 30, 40, 50}), 0u);
+    EXPECT_GT(w.Shares(), 1u);
+    // A shape that moves every repaint never joins the still ones beside it.
+    for (int i = 0; i < 12; ++i)
+        w.Show({10, 20, -25 - static_cast<float>(i), 30, 40, 50});
+    EXPECT_EQ(w.Show({10, 20, -40, 30, 40, 50}), 1u) << "only the moving lamp's share";
 }
 
 TEST(SlotsLitPieces, AShareIsReplayedMovedToItsChildsOrigin)
