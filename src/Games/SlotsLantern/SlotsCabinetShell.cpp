@@ -20,10 +20,8 @@ SlotsCabinetShell::SlotsCabinetShell(SlotsWorld world, Element* cabinet, std::st
     AddClass(className);
     AddClass(SlotsWorldClass(world));
     Platform::Ui::PaintedElement::FillParent(Style());
-    // Shown by the pieces, so a repaint that changes the rail bulbs and glows composes those alone.
-    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext&) {
-        (void)_pieces.Record(*this, [this](Platform::Ui::MeshGenerationContext& own) { Paint(own); });
-    });
+    Platform::Ui::PaintedElement::Wire(
+        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
 }
 
 void SlotsCabinetShell::Advance(float dt)

@@ -3,7 +3,6 @@
 #include "Feel/HeatTier.h"
 #include "Games/SlotsLantern/SlotsGeometryWatch.h"
 #include "Games/SlotsLantern/SlotsLitClock.h"
-#include "Games/SlotsLantern/SlotsLitPieces.h"
 #include "Games/SlotsLantern/SlotsWorld.h"
 #include "Platform/Ui/Tree/Element.h"
 
@@ -50,18 +49,11 @@ public:
     // The point at fraction t (modulo 1) of the way round r, clockwise from the top-left corner.
     [[nodiscard]] static Vec2 OnPerimeter(const Rect& r, float t);
 
-    // The whole drawing as this repaint draws it, in the element's own box.
-    void Draw(Platform::Ui::MeshGenerationContext& context) { Paint(context); }
-    // The children the drawing is shown by; Drawing() is what the last repaint drew.
-    [[nodiscard]] const SlotsLitPieces& Pieces() const { return _pieces; }
-    static constexpr std::size_t PieceCount = 160;
-
 private:
     void Paint(Platform::Ui::MeshGenerationContext& context);
 
     SlotsGeometryWatch _cabinet;
     SlotsLitClock _clock{SlotsLitClock::ShellRates()};
-    SlotsLitPieces _pieces{*this, PieceCount};
 };
 
 } // namespace Casino::Games::SlotsLantern

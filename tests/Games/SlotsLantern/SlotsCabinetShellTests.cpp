@@ -66,7 +66,7 @@ struct ShellWorld
         world.Update();
     }
 
-    [[nodiscard]] DrawList Record() const { return Casino::Games::SlotsLantern::Testing::Shown(*shell); }
+    [[nodiscard]] DrawList Record() const { return PaintWorld::Record(*shell); }
     // The cabinet's border box as the shell sees it.
     [[nodiscard]] Rect Outer() const { return cabinet->ChangeCoordinatesTo(*shell, cabinet->LocalBound()); }
 
@@ -264,7 +264,7 @@ TEST_P(SlotsCabinetShellBlank, PaintsNothing)
         w.cabinet->Add(orphan);
         w.world.Update();
         w.shell->Flare(HeatTier::Max);
-        EXPECT_TRUE(Casino::Games::SlotsLantern::Testing::Shown(*orphan).Commands.empty());
+        EXPECT_TRUE(PaintWorld::Record(*orphan).Commands.empty());
         return;
     }
     w.shell->Charge();
