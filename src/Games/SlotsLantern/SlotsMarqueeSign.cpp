@@ -17,8 +17,10 @@ SlotsMarqueeSign::SlotsMarqueeSign(SlotsWorld world, Platform::Ui::Element* host
     AddClass(SlotsWorldClass(world));
     if (host != nullptr) _host = host->weak_from_this();
     Platform::Ui::PaintedElement::FillParent(Style());
-    Platform::Ui::PaintedElement::Wire(
-        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    // Shown by the pieces, so a repaint that changes the chasing bulbs composes those alone.
+    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext&) {
+        (void)_pieces.Record(*this, [this](Platform::Ui::MeshGenerationContext& own) { Paint(own); });
+    });
 }
 
 void SlotsMarqueeSign::Advance(float dt)

@@ -3,6 +3,7 @@
 #include "Feel/HeatTier.h"
 #include "Games/SlotsLantern/SlotsCabinetShell.h"
 #include "Games/SlotsLantern/SlotsLitClock.h"
+#include "Games/SlotsLantern/SlotsLitPieces.h"
 #include "Games/SlotsLantern/SlotsWorld.h"
 #include "Platform/Ui/Tree/Element.h"
 
@@ -52,11 +53,18 @@ public:
     // How many bulbs ring a track of that perimeter at that spacing.
     [[nodiscard]] static int BulbCount(float perimeter, float spacing);
 
+    // The whole drawing as this repaint draws it, in the element's own box.
+    void Draw(Platform::Ui::MeshGenerationContext& context) { Paint(context); }
+    // The children the drawing is shown by; Drawing() is what the last repaint drew.
+    [[nodiscard]] const SlotsLitPieces& Pieces() const { return _pieces; }
+    static constexpr std::size_t PieceCount = 128;
+
 private:
     void Paint(Platform::Ui::MeshGenerationContext& context);
 
     std::weak_ptr<Platform::Ui::Element> _host;
     SlotsLitClock _clock{SlotsLitClock::MarqueeRates()};
+    SlotsLitPieces _pieces{*this, PieceCount};
 };
 
 } // namespace Casino::Games::SlotsLantern

@@ -1,6 +1,7 @@
 #include "Games/SlotsLantern/SlotsWorldBackdrop.h"
 
 #include "Games/SlotsLantern/SlotsInks.h"
+#include "Games/SlotsLantern/SlotsLitPieces.h"
 #include "Platform/Ui/Events/Events.h"
 #include "Platform/Ui/Tree/MeshGenerationContext.h"
 #include "Platform/Ui/Tree/PaintedElement.h"
@@ -26,15 +27,31 @@ public:
     {
         SetPickingMode(Platform::Ui::PickingMode::Ignore);
         Platform::Ui::PaintedElement::FillParent(Style());
+        // The moving passes are shown by pieces, so a repaint composes only the lamps and motes
+        // that moved, not the whole scene beneath them.
+        if (tower < 0 && layer != SceneLayer::Still)
+            _pieces = std::make_unique<SlotsLitPieces>(*this, PieceCount);
         // The backdrop owns its passes, so it outlives every paint of theirs.
         AddPaintCallback([this, &backdrop, layer, tower](Platform::Ui::MeshGenerationContext& context) {
+            const Vec2 offset{Layout().X, Layout().Y};
             if (tower >= 0)
-                backdrop.DrawBeam(context, static_cast<size_t>(tower), {Layout().X, Layout().Y});
+                backdrop.DrawBeam(context, static_cast<size_t>(tower), offset);
+            else if (_pieces)
+                (void)_pieces->Record(*this, [&](Platform::Ui::MeshGenerationContext& own) {
+                    backdrop.Draw(own, layer, offset);
+                });
             else
-                backdrop.Draw(context, layer, {Layout().X, Layout().Y});
+                backdrop.Draw(context, layer, offset);
         });
     }
     [[nodiscard]] std::string_view TypeName() const override { return "SlotsWorldBackdropPass"; }
+    // The pieces of a moving pass; null for the still pass and the beams.
+    [[nodiscard]] const SlotsLitPieces* Pieces() const { return _pieces.get(); }
+
+    static constexpr std::size_t PieceCount = 128;
+
+private:
+    std::unique_ptr<SlotsLitPieces> _pieces;
 };
 
 namespace {
@@ -80,6 +97,12 @@ Platform::Ui::Element& SlotsWorldBackdrop::Layer(SceneLayer layer) const
     default:
         return *_layers[1];
     }
+}
+
+const SlotsLitPieces* SlotsWorldBackdrop::Pieces(SceneLayer layer) const
+{
+    if (layer != SceneLayer::Under && layer != SceneLayer::Over) return nullptr;
+    return static_cast<const PassLayer&>(Layer(layer)).Pieces();
 }
 
 void SlotsWorldBackdrop::RepaintLive()
@@ -185,19 +208,6 @@ void SlotsWorldBackdrop::Draw(Platform::Ui::MeshGenerationContext& context, Scen
     const Color& second = inks.Second;
     Painter2D& p = context.Painter();
     const float lift = Lift();
-    if (layer == SceneLayer::Over && SlotsWorldOrLantern(_world) == SlotsWorld::LanternNights) {
-        // A clear box over the whole backdrop: the lanterns' halos and the embers reach nearly
-        // all of it, further with every change of lift, and a raster of a new size at each
-        // repaint cost more in fresh pixels than the area it saved.
-        p.SetFillColor({0, 0, 0, 0});
-        p.BeginPath();
-        p.MoveTo(P(0, 0));
-        p.LineTo(P(1, 0));
-        p.LineTo(P(1, 1));
-        p.LineTo(P(0, 1));
-        p.ClosePath();
-        p.Fill();
-    }
     switch (SlotsWorldOrLantern(_world)) {
     case SlotsWorld::Volt77:
         DrawSubstation(p, P, u, stroke, lift, key, ground, structure, metal, mote, second, layer);

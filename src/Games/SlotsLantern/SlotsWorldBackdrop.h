@@ -18,6 +18,8 @@ class Painter2D;
 
 namespace Casino::Games::SlotsLantern {
 
+class SlotsLitPieces;
+
 // A point of a scene given as fractions of the backdrop's content box (x from the left, y from
 // the top); fractions outside 0..1 overhang the edges.
 struct ScenePoint
@@ -93,6 +95,8 @@ public:
               Platform::Ui::Vec2 offset) const;
     // The child that paints a pass (Under, Still or Over).
     [[nodiscard]] Platform::Ui::Element& Layer(SceneLayer layer) const;
+    // The children a moving pass (Under or Over) is shown by; null for the still pass.
+    [[nodiscard]] const SlotsLitPieces* Pieces(SceneLayer layer) const;
 
     // The scenes, painted from scratch in the box P maps into; u is the box's short side and
     // stroke the base line width. layer picks the parts of one pass.

@@ -40,8 +40,10 @@ SlotsWorldFrame::SlotsWorldFrame(SlotsWorld world, Platform::Ui::Element* cabine
     if (cabinet != nullptr) _cabinet = cabinet->weak_from_this();
     AddClass(className);
     AddClass(SlotsWorldClass(world));
-    Platform::Ui::PaintedElement::Wire(
-        *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    // The ornament is shown by the pieces, so a repaint that moves a lamp composes the lamp alone.
+    Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext&) {
+        (void)_pieces.Record(*this, [this](Platform::Ui::MeshGenerationContext& own) { Paint(own); });
+    });
     // The cabinet outlives no frame's handler: it is hooked only while the frame is in a panel.
     RegisterCallback<Platform::Ui::AttachToPanelEvent>([this](auto&) { HookCabinet(); });
     RegisterCallback<Platform::Ui::DetachFromPanelEvent>([this](auto&) { UnhookCabinet(); });

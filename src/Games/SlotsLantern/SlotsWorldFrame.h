@@ -3,6 +3,7 @@
 #include "Feel/HeatTier.h"
 #include "GameArt/Shared/UnitBox.h"
 #include "Games/SlotsLantern/SlotsLitClock.h"
+#include "Games/SlotsLantern/SlotsLitPieces.h"
 #include "Games/SlotsLantern/SlotsWorld.h"
 #include "Platform/Ui/Tree/Element.h"
 
@@ -56,6 +57,12 @@ public:
     static void Pylons(Platform::Ui::Painter2D& p, const Scene& s);
     static void Torana(Platform::Ui::Painter2D& p, const Scene& s);
 
+    // The whole ornament as this repaint draws it, in the frame's own box.
+    void Draw(Platform::Ui::MeshGenerationContext& context) { Paint(context); }
+    // The children the ornament is shown by; Drawing() is what the last repaint drew.
+    [[nodiscard]] const SlotsLitPieces& Pieces() const { return _pieces; }
+    static constexpr std::size_t PieceCount = 96;
+
 private:
     void Paint(Platform::Ui::MeshGenerationContext& context);
     void HookCabinet();
@@ -65,6 +72,7 @@ private:
     std::weak_ptr<Platform::Ui::Element> _cabinet;
     Platform::Ui::CallbackId _cabinetGeometry = 0;
     SlotsLitClock _clock{SlotsLitClock::SceneRates()};
+    SlotsLitPieces _pieces{*this, PieceCount};
 };
 
 } // namespace Casino::Games::SlotsLantern

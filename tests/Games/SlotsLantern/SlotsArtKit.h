@@ -1,9 +1,14 @@
 #pragma once
 
 #include "GameArt/ArtTestKit.h"
+#include "Games/SlotsLantern/SlotsLitPieces.h"
+#include "Platform/Paint/DrawListRasterizer.h"
 #include "Platform/Ui/Tree/Painter2D.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 // What the cabinet art tests read back from the recording painter: the discs and strokes drawn in
@@ -64,6 +69,28 @@ inline std::vector<Disc> BloomsIn(const Platform::Ui::DrawList& list, const Plat
     for (size_t i = 0; i + 2 < discs.size(); i += 3)
         outer.push_back({discs[i].Centre, discs[i].Radius, discs[i].Alpha / 0.08f});
     return outer;
+}
+
+// The pieces' shares one after another, in child order: what the screen composes.
+inline Platform::Ui::DrawList Joined(const SlotsLitPieces& pieces)
+{
+    Platform::Ui::DrawList joined;
+    for (std::size_t i = 0; i < pieces.Count(); ++i)
+        for (const auto& command : pieces.Share(i).Commands)
+            joined.Commands.push_back(command);
+    return joined;
+}
+
+// What a lit layer shows now: its paint callbacks draw nothing of their own but spread the
+// drawing over its pieces, which together draw it whole and in order.
+template <class TLayer> Platform::Ui::DrawList Shown(TLayer& layer)
+{
+    const Platform::Ui::DrawList own = PaintWorld::Record(layer);
+    EXPECT_TRUE(own.IsEmpty()) << "the layer draws through its pieces";
+    EXPECT_TRUE(
+        Platform::Paint::DrawListRasterizer::SameDrawing(Joined(layer.Pieces()), layer.Pieces().Drawing()))
+        << "the pieces show the drawing whole, in order";
+    return layer.Pieces().Drawing();
 }
 
 } // namespace Casino::Games::SlotsLantern::Testing

@@ -1,4 +1,5 @@
 #include "Games/SlotsLantern/SlotsBackdropStage.h"
+#include "Games/SlotsLantern/SlotsLitPieces.h"
 #include "Platform/Ui/Events/Events.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,17 @@ struct Redraws
     int Frames = 0;
     int Recorded = 0;
     int Rasterized = 0;
+    // Pieces of the moving passes given a new share on those frames.
+    int Pieces = 0;
 };
+
+int PiecesChanged(const BackdropStage& stage)
+{
+    int changed = 0;
+    for (const SceneLayer layer : {SceneLayer::Under, SceneLayer::Over})
+        changed += static_cast<int>(stage.Backdrop->Pieces(layer)->LastChanged());
+    return changed;
+}
 
 template <class TStep> Redraws Watch(BackdropStage& stage, float seconds, TStep step)
 {
@@ -35,7 +46,10 @@ template <class TStep> Redraws Watch(BackdropStage& stage, float seconds, TStep 
     for (float gone = 0; gone < seconds; gone += Testing::kFrameSeconds) {
         step();
         stage.Frame();
-        if (stage.Stats().Recorded > 0) ++seen.Frames;
+        if (stage.Stats().Recorded > 0) {
+            ++seen.Frames;
+            seen.Pieces += PiecesChanged(stage);
+        }
         seen.Recorded += stage.Stats().Recorded;
         seen.Rasterized += stage.Stats().Rasterized;
     }
@@ -56,11 +70,13 @@ TEST(SlotsBackdropLayerTest, MotionChargeAndFlareRedrawOnlyTheMovingPasses)
             ++beat;
         });
         // Twenty repaints a second, each recording the passes under and over the still one and
-        // the stadium's beams, faded anew; only the two passes are drawn again.
+        // the stadium's beams, faded anew, and the pieces of the two passes whose shapes moved;
+        // only those pieces are drawn again.
         const int faded = static_cast<int>(stage.Backdrop->ChildCount()) - 3;
         EXPECT_GE(seen.Frames, 38) << static_cast<int>(world);
-        EXPECT_EQ(seen.Recorded, (2 + faded) * seen.Frames) << static_cast<int>(world);
-        EXPECT_LE(seen.Rasterized, 2 * seen.Frames) << static_cast<int>(world);
+        EXPECT_GT(seen.Pieces, 0) << static_cast<int>(world);
+        EXPECT_EQ(seen.Recorded, (2 + faded) * seen.Frames + seen.Pieces) << static_cast<int>(world);
+        EXPECT_LE(seen.Rasterized, seen.Pieces) << static_cast<int>(world);
         EXPECT_GT(seen.Rasterized, 0) << static_cast<int>(world);
     }
 }
@@ -89,7 +105,11 @@ TEST(SlotsBackdropLayerTest, ANewPaletteOrSizeRedrawsTheStillPass)
         stage.Backdrop->RemoveClass(SlotsWorldBackdrop::WorldClass(row.World));
         stage.Backdrop->AddClass(row.Other);
         stage.Frame();
-        EXPECT_EQ(stage.Stats().Recorded, static_cast<int>(stage.Backdrop->ChildCount()))
+        // Every pass and every piece of the moving ones records again for the new inks.
+        EXPECT_EQ(stage.Stats().Recorded,
+                  static_cast<int>(stage.Backdrop->ChildCount() +
+                                   stage.Backdrop->Pieces(SceneLayer::Under)->Count() +
+                                   stage.Backdrop->Pieces(SceneLayer::Over)->Count()))
             << static_cast<int>(row.World);
         EXPECT_TRUE(Differ(stage.Surface().ColorAt(x, y), before))
             << static_cast<int>(row.World) << " still shows the old palette";

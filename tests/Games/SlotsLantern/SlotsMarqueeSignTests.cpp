@@ -60,7 +60,7 @@ struct SignWorld
         world.Update();
     }
 
-    [[nodiscard]] DrawList Record() const { return PaintWorld::Record(*sign); }
+    [[nodiscard]] DrawList Record() const { return Casino::Games::SlotsLantern::Testing::Shown(*sign); }
 
     PaintWorld world{kCss};
     std::shared_ptr<Element> host = std::make_shared<Element>();

@@ -5,6 +5,7 @@
 
 #include "GameArt/ArtTestKit.h"
 #include "Platform/Ui/Tree/Painter2D.h"
+#include "SlotsArtKit.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,13 @@
 namespace Casino::Games::SlotsLantern {
 namespace {
 
+using Casino::Games::Testing::PaintWorld;
 using Client::Feel::HeatTier;
 using Platform::Ui::Color;
 using Platform::Ui::DrawKind;
 using Platform::Ui::DrawList;
 using Platform::Ui::PathVerb;
 using Platform::Ui::Vec2;
-using Testing::PaintWorld;
 
 // The cabinet lies at (16, 16) in the frame's own box, 320 x 480: u = 320, stroke 3.84.
 constexpr float kLeft = 16, kTop = 16, kW = 320, kH = 480, kStroke = 3.84f;
@@ -57,7 +58,7 @@ struct FrameWorld
         paint.Update();
     }
 
-    DrawList Record() { return PaintWorld::Record(*frame); }
+    DrawList Record() { return Casino::Games::SlotsLantern::Testing::Shown(*frame); }
     void Run(float seconds, float dt = 0.05f)
     {
         for (float gone = 0; gone + dt / 2 < seconds; gone += dt)
@@ -125,7 +126,8 @@ TEST(SlotsWorldFrameTest, AWorldOutsideOneToFivePaintsTheLanternHooks)
     for (size_t i = 0; i < a.Commands.size(); ++i) {
         ASSERT_EQ(a.Commands[i].Path.size(), b.Commands[i].Path.size()) << i;
         for (size_t k = 0; k < a.Commands[i].Path.size(); ++k)
-            EXPECT_TRUE(Testing::Near(a.Commands[i].Path[k].P0, b.Commands[i].Path[k].P0)) << i;
+            EXPECT_TRUE(Casino::Games::Testing::Near(a.Commands[i].Path[k].P0, b.Commands[i].Path[k].P0))
+                << i;
     }
     // Nine scallops lead the lantern frame.
     for (int i = 0; i < 9; ++i)
@@ -139,7 +141,7 @@ const Platform::Ui::DrawCommand* CentralBloom(const DrawList& list)
     const Vec2 centre{kLeft + kW / 2, kTop + kH / 2};
     for (const auto& command : list.Commands)
         if (command.Kind == DrawKind::Fill && command.Path.front().Verb == PathVerb::Arc &&
-            Testing::Near(command.Path.front().P0, centre))
+            Casino::Games::Testing::Near(command.Path.front().P0, centre))
             return &command;
     return nullptr;
 }
@@ -193,7 +195,7 @@ ScoreLights LightsOf(const DrawList& list, float hb)
         const int i = static_cast<int>(std::lround((first.P0.X - kLeft - 0.28f * kW) / (0.044f * kW)));
         ++lights.Count;
         const Color c = command.State.FillColor;
-        if (Testing::SameColour(c.WithAlpha(1), kLamp.WithAlpha(1))) {
+        if (Casino::Games::Testing::SameColour(c.WithAlpha(1), kLamp.WithAlpha(1))) {
             lights.Lit.insert(i);
             lights.LitAlpha = c.A;
         }
@@ -241,7 +243,7 @@ TEST(SlotsWorldFrameTest, NothingIsPaintedWithoutMetalAndLampOrWithoutACabinet)
     PaintWorld paint(kSheet, {400, 600});
     auto orphan = paint.Add(std::make_shared<SlotsWorldFrame>(SlotsWorld::Volt77, nullptr, "frame"));
     paint.Update();
-    EXPECT_TRUE(PaintWorld::Record(*orphan).IsEmpty());
+    EXPECT_TRUE(Casino::Games::SlotsLantern::Testing::Shown(*orphan).IsEmpty());
     FrameWorld flat(1, "bare");
     flat.cabinet->Style().SetHeight(Platform::Ui::Length::Px(0));
     flat.paint.Update();
