@@ -91,6 +91,12 @@ constexpr double kSparseBlitShare = 0.7;
 // An opaque part of a raster smaller than this (device px²) is blended with the rest: two
 // composites would cost more than the blend they save.
 constexpr float kOpaqueBlitMinArea = 64.0f * 64.0f;
+// A raster drawn again in its place is compared with the one it replaces from this size on (a
+// compare of its rows costs a small share of drawing it); smaller ones damage their bound.
+constexpr float kCompareMinArea = 128.0f * 128.0f;
+// Past this many rectangles of changed tiles, the box round them all (the damage joins them
+// into a few anyway: a ring of rails and bands is some eight).
+constexpr std::size_t kMostChangedRects = 12;
 
 // The horizontal extent, per band of device rows, of a union of shapes fed edge by edge.
 class BandExtents
@@ -200,6 +206,7 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
         _inkKnown = true;
     }
     if (contentChanged || scale != _scale) _upright = {};
+    _changedKnown = false;
     if (_ink.IsEmpty()) {
         if (_raster) ++_version;
         Leave(context);
@@ -213,6 +220,9 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
     const bool aligned = m.B == 0 && m.C == 0 && m.A == scale && m.D == scale;
     bool render = contentChanged || !_raster || scale != _scale;
     if (aligned) {
+        // What the screen shows of it now, for comparing with a raster drawn again in its place.
+        const std::shared_ptr<Raster> before = _mode == Mode::PixelAligned ? _raster : nullptr;
+        const Ui::Rect beforeBound = _deviceBound;
         float left = 0, top = 0;
         Ui::Rect full;
         Ui::Vec2 phase;
@@ -306,6 +316,18 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
         // Where the kept raster lies now; the renderer clips it to the screen.
         const Ui::Rect kept = KeptPart();
         _deviceBound = {left + kept.X, top + kept.Y, kept.Width, kept.Height};
+        // Drawn again where it lay, at its size: the screen changes only where its pixels do (a
+        // cabinet's chasing bulbs round a window that stays as it was).
+        if (render && before && before->HasPixels() && _deviceBound == beforeBound &&
+            _deviceBound.Width * _deviceBound.Height >= kCompareMinArea) {
+            _changedIn.clear();
+            for (const InkRun& tile : DifferingTiles(*before, *_raster, kMostChangedRects))
+                _changedIn.push_back({_deviceBound.X + static_cast<float>(tile.X),
+                                      _deviceBound.Y + static_cast<float>(tile.Y),
+                                      static_cast<float>(tile.Width), static_cast<float>(tile.Height)});
+            _changedKnown = true;
+            _changedFrom = _version;
+        }
     } else {
         // Rendered at the transform's own magnification, in steps, so a scale transition draws
         // again only now and then and a scaled-up element stays sharp.
@@ -346,6 +368,11 @@ bool ElementLayer::Update(const Ui::Element& element, const Ui::DrawList& record
     _scale = scale;
     if (render) ++_version;
     return render;
+}
+
+const std::vector<Ui::Rect>* ElementLayer::ChangedSince(uint64_t version) const
+{
+    return _changedKnown && version == _changedFrom && _version == _changedFrom + 1 ? &_changedIn : nullptr;
 }
 
 bool ElementLayer::Glide(Ui::Vec2 origin, const Ui::Rect& full, const Ui::Rect& screen)

@@ -310,6 +310,11 @@ public:
     // when the layer goes, so pixels of a subtree kept unwalked are still given back once unused.
     std::shared_ptr<ElementLayer*> PixelsHeld;
 
+    // Where the raster drawn in the last Update differs from the one of `version` it replaced
+    // (device px, whole tiles; empty when no pixel changed), when it was drawn again pixel-aligned
+    // where that one lay, at its size; none otherwise (the screen changes anywhere in its bound).
+    [[nodiscard]] const std::vector<Ui::Rect>* ChangedSince(uint64_t version) const;
+
     // Whether its raster is turned on the screen (drawn in its own space and blitted rotated).
     [[nodiscard]] bool TurnsRaster() const;
     // Whether it holds a raster of its own content (none while it has no ink).
@@ -389,6 +394,10 @@ private:
     Ui::Rect _deviceBound;
     Ui::Transform2D _blitTransform; // transformed: device px <- raster px
     uint64_t _version = 0;
+    // ChangedSince: the rectangles, and the version they were compared against.
+    std::vector<Ui::Rect> _changedIn;
+    uint64_t _changedFrom = 0;
+    bool _changedKnown = false;
 };
 
 // The bytes of the pixels the element's and its descendants' layers hold (a raster shared

@@ -1055,7 +1055,19 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
         layer.KeyBeforeFrame = _frame;
     }
     if (inPlace) layer.ChangedFrame = _frame;
-    if (changed) {
+    // Drawn again where it lay and as it was composed, on the screen itself: only the tiles whose
+    // pixels changed are damaged. A pulse wanting a copy of what lies beneath it composes its
+    // whole bound, which the copy is taken from.
+    const std::vector<Ui::Rect>* changedIn =
+        changed && !_group && !record.Group && compared == before && !drawn.IsEmpty() &&
+                record.Placement == comparedPlacement && record.Alpha == comparedAlpha &&
+                record.ClipKey == comparedClip && !againInPlace
+            ? layer.ChangedSince(record.Version)
+            : nullptr;
+    if (changedIn) {
+        for (const Ui::Rect& rect : *changedIn)
+            AddDamage(rect.Intersection(drawn));
+    } else if (changed) {
         // Where it was: on the screen unless its group shows it, and in its group's pixels.
         if (!record.Group || record.Group != _group) AddDamage(record.Bound);
         if (record.Group) record.Group->Fresh.Add(record.GroupBound);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace Platform::Paint {
 
@@ -183,6 +184,76 @@ const std::vector<InkRun>& Raster::InkRuns() const
     }
     _runShare = static_cast<double>(inkedArea) / (static_cast<double>(_width) * _height);
     return _runs;
+}
+
+std::vector<InkRun> DifferingTiles(const Raster& before, const Raster& after, std::size_t most)
+{
+    const int width = after.Width(), height = after.Height();
+    const InkRun whole{0, 0, width, height};
+    if (&before == &after) return {};
+    if (!before.HasPixels() || !after.HasPixels() || before.Width() != width || before.Height() != height)
+        return {whole};
+    cairo_surface_flush(before.Surface());
+    cairo_surface_flush(after.Surface());
+    const unsigned char* a = cairo_image_surface_get_data(before.Surface());
+    const unsigned char* b = cairo_image_surface_get_data(after.Surface());
+    const int strideA = cairo_image_surface_get_stride(before.Surface());
+    const int strideB = cairo_image_surface_get_stride(after.Surface());
+    if (a == nullptr || b == nullptr || width <= 0 || height <= 0) return {whole};
+    const int side = Raster::InkTileSide;
+    const int columns = (width + side - 1) / side;
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<char> differs(static_cast<std::size_t>(columns));
+    std::vector<InkRun> rects;
+    // Rectangles the tile row above ended with, open to the next one running alike.
+    std::vector<std::size_t> open, nextOpen;
+    InkRun box{width, height, 0, 0}; // right and bottom as edges while it is gathered
+    for (int top = 0; top < height; top += side) {
+        const int bottom = std::min(top + side, height);
+        std::fill(differs.begin(), differs.end(), char{0});
+        bool any = false;
+        for (int y = top; y < bottom; ++y) {
+            const unsigned char* ra = a + static_cast<std::ptrdiff_t>(y) * strideA;
+            const unsigned char* rb = b + static_cast<std::ptrdiff_t>(y) * strideB;
+            // Most rows of a redrawn layer are as they were: one compare clears the whole row.
+            if (std::memcmp(ra, rb, rowBytes) == 0) continue;
+            any = true;
+            for (int c = 0; c < columns; ++c) {
+                if (differs[static_cast<std::size_t>(c)] != 0) continue;
+                const int from = c * side, to = std::min(from + side, width);
+                const auto offset = static_cast<std::size_t>(from) * 4;
+                if (std::memcmp(ra + offset, rb + offset, static_cast<std::size_t>(to - from) * 4) != 0)
+                    differs[static_cast<std::size_t>(c)] = 1;
+            }
+        }
+        nextOpen.clear();
+        if (any) {
+            for (int c = 0; c < columns;) {
+                if (differs[static_cast<std::size_t>(c)] == 0) {
+                    ++c;
+                    continue;
+                }
+                const int first = c;
+                while (c < columns && differs[static_cast<std::size_t>(c)] != 0)
+                    ++c;
+                const int x = first * side, right = std::min(c * side, width);
+                box = {std::min(box.X, x), std::min(box.Y, top), std::max(box.Width, right),
+                       std::max(box.Height, bottom)};
+                const auto joins = std::ranges::find_if(
+                    open, [&](std::size_t i) { return rects[i].X == x && rects[i].Width == right - x; });
+                if (joins != open.end()) {
+                    rects[*joins].Height = bottom - rects[*joins].Y;
+                    nextOpen.push_back(*joins);
+                } else {
+                    nextOpen.push_back(rects.size());
+                    rects.push_back({x, top, right - x, bottom - top});
+                }
+            }
+        }
+        std::swap(open, nextOpen);
+    }
+    if (rects.size() > most) return {{box.X, box.Y, box.Width - box.X, box.Height - box.Y}};
+    return rects;
 }
 
 double Raster::InkRunShare() const

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,6 +26,14 @@ struct InkRun
     int Width = 0;
     int Height = 0;
 };
+
+class Raster;
+
+// Where two rasters of one size differ, as whole tiles of InkTileSide px (raster px, cut at the
+// edge), tiles running alike from one tile row to the next joined into one rectangle. At most
+// `most` rectangles; past that, the one box round every differing tile. None when they are
+// equal; the whole raster when either holds no pixels or their sizes differ.
+[[nodiscard]] std::vector<InkRun> DifferingTiles(const Raster& before, const Raster& after, std::size_t most);
 
 // One element raster: an ARGB32 image and the pattern that blits it.
 class Raster
