@@ -210,6 +210,7 @@ public:
         Ui::Rect Bound;      // device px, whole pixels
         std::size_t Key = 0; // the subtree's key when it was composed
         uint64_t UsedFrame = 0;
+        uint64_t MadeFrame = 0;
         // Device px: where the own raster composed into it first is opaque, and so are its
         // pixels, whatever was composed over it (empty: none).
         Ui::Rect Opaque;
@@ -219,6 +220,9 @@ public:
     double SubtreeArea = 0;     // and the device px^2 they cover, overlaps counted each time
     uint64_t KeyFrame = 0;      // the frame the key last changed in (the subtree is still since)
     Flattened Flat;
+    // Frames the subtree must keep still before it is flattened (PanelRenderer::FlattenStillFrames
+    // unless its last flattened raster went stale soon after it was made).
+    int FlattenWait = 0;
     // Set on a scroll view's content container while it is composed as one layer.
     std::shared_ptr<LayerGroup> Group;
     int8_t ScrolledContent = -1; // unknown yet, no, yes
@@ -291,6 +295,7 @@ public:
     int StillChildren = 0;  // leading children whose prefix is as it was last frame
     int StillRunFrames = 0; // frames in a row the still run's prefix has kept its key
     Underlay Under;
+    int UnderlayWait = 0; // as FlattenWait, for the still run's underlay
     // A turned element's own raster and its descendants' content composed once into one raster in
     // the element's raster px (moved by Corner), blitted through its transform in one pass while
     // nothing in the subtree changes: a turning wheel with its rim labels is one turned blit.

@@ -733,6 +733,17 @@ void PanelRenderer::FindCover(const Ui::Element& element, const Ui::Rect& area, 
     path.pop_back();
 }
 
+int PanelRenderer::NextWait(bool shortLived, int wait)
+{
+    return shortLived ? std::min(2 * std::max(wait, FlattenStillFrames), FlattenMostStillFrames)
+                      : FlattenStillFrames;
+}
+
+uint64_t PanelRenderer::StillFramesToFlatten(const ElementLayer& layer)
+{
+    return static_cast<uint64_t>(std::max(layer.FlattenWait, FlattenStillFrames));
+}
+
 bool PanelRenderer::ComposedStraight(const LayerGroup& group) const
 {
     // UpdateGroupPixels keeps no pixels for a group that neither moved nor held any.
@@ -742,7 +753,7 @@ bool PanelRenderer::ComposedStraight(const LayerGroup& group) const
 bool PanelRenderer::ComposesWhole(const ElementLayer& layer) const
 {
     const bool fresh = layer.Flat.Pixels && layer.Flat.Key == layer.SubtreeKey;
-    return fresh || (WorthFlattening(layer) && _frame - layer.KeyFrame >= FlattenStillFrames);
+    return fresh || (WorthFlattening(layer) && _frame - layer.KeyFrame >= StillFramesToFlatten(layer));
 }
 
 std::size_t PanelRenderer::UnderlayChildren(const Ui::Element& element, const ElementLayer& layer)
@@ -750,7 +761,9 @@ std::size_t PanelRenderer::UnderlayChildren(const Ui::Element& element, const El
     const auto still = static_cast<std::size_t>(layer.StillChildren);
     if (still == 0 || still >= element.ChildCount() || still > layer.Prefixes.size()) return 0;
     const ElementLayer::Prefix& prefix = layer.Prefixes[still - 1];
-    if (prefix.Draws < UnderlayMinDraws || layer.StillRunFrames < FlattenStillFrames) return 0;
+    if (prefix.Draws < UnderlayMinDraws ||
+        layer.StillRunFrames < std::max(layer.UnderlayWait, FlattenStillFrames))
+        return 0;
     // Worth its pixels only where it stands for much more composing than one layer of its size:
     // what an opaque raster over all of it hides is never composed (the compose starts at that
     // raster), so a table's own fill under its backdrop, with a title over both, buys nothing.
@@ -1286,7 +1299,13 @@ void PanelRenderer::WalkChildren(Ui::Element& element, ElementLayer& layer, cons
         const auto held = static_cast<std::size_t>(under.Children);
         const bool stale =
             held == 0 || held > layer.Prefixes.size() || layer.Prefixes[held - 1].Key != under.Pixels.Key;
-        if (stale || _frame - under.Pixels.UsedFrame > FlattenKeepFrames) under = {};
+        if (stale || _frame - under.Pixels.UsedFrame > FlattenKeepFrames) {
+            layer.UnderlayWait =
+                NextWait(stale && _frame - under.Pixels.MadeFrame < FlattenShortLife, layer.UnderlayWait);
+            under = {};
+        } else if (_frame - under.Pixels.MadeFrame >= FlattenShortLife) {
+            layer.UnderlayWait = FlattenStillFrames;
+        }
     }
     layer.DescendantsDraw = !descendants.Bound.IsEmpty();
     layer.SubtreeBound = drawn.Union(descendants.Bound);
@@ -1297,8 +1316,18 @@ void PanelRenderer::WalkChildren(Ui::Element& element, ElementLayer& layer, cons
     layer.SubtreeDraws = descendants.Draws;
     layer.SubtreeArea = descendants.Area;
     if (layer.Flat.Pixels &&
-        (layer.Flat.Key != layer.SubtreeKey || _frame - layer.Flat.UsedFrame > FlattenKeepFrames))
+        (layer.Flat.Key != layer.SubtreeKey || _frame - layer.Flat.UsedFrame > FlattenKeepFrames)) {
+        // A subtree that changes again a few frames after it was composed whole (a lit layer on
+        // its beat, every third frame) paid a compose of all of it for a frame or two of blits:
+        // it waits twice as long before the next, up to FlattenMostStillFrames. One whose raster
+        // lasted waits the usual frames again.
+        layer.FlattenWait =
+            NextWait(layer.Flat.Key != layer.SubtreeKey && _frame - layer.Flat.MadeFrame < FlattenShortLife,
+                     layer.FlattenWait);
         layer.Flat = {};
+    } else if (layer.Flat.Pixels && _frame - layer.Flat.MadeFrame >= FlattenShortLife) {
+        layer.FlattenWait = FlattenStillFrames;
+    }
     if (descendants.Reordered) DamageReordered(record.ShownChildren, descendants.Shown);
     DamageGone(record.ShownChildren, descendants.Walk);
     std::swap(record.ShownChildren, descendants.Shown);
@@ -1828,7 +1857,7 @@ bool PanelRenderer::ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementL
     const bool fresh = layer.Flat.Pixels && layer.Flat.Key == layer.SubtreeKey;
     if (!fresh) {
         // Inside a subtree being flattened its parts are composed as they are: one raster holds them.
-        if (_flattening || !WorthFlattening(layer) || _frame - layer.KeyFrame < FlattenStillFrames)
+        if (_flattening || !WorthFlattening(layer) || _frame - layer.KeyFrame < StillFramesToFlatten(layer))
             return false;
         const Ui::Rect bound = RoundOut(layer.SubtreeBound).Intersection(_screen);
         if (bound.IsEmpty()) return false;
@@ -1850,6 +1879,7 @@ bool PanelRenderer::ComposeFlattened(cairo_t* cr, Ui::Element& element, ElementL
         HoldPixels(layer);
         layer.Flat.Bound = bound;
         layer.Flat.Key = layer.SubtreeKey;
+        layer.Flat.MadeFrame = _frame;
         // Its own raster is composed first: what follows leaves its opaque pixels opaque.
         layer.Flat.Opaque = element.Computed().Opacity >= 1 && !layer.PixelsReleased()
                                 ? layer.OpaqueBound().Intersection(bound)
@@ -2364,6 +2394,7 @@ std::size_t PanelRenderer::ComposeUnderlay(cairo_t* cr, Ui::Element& element, El
         HoldPixels(layer);
         flat.Bound = bound;
         flat.Key = prefix.Key;
+        flat.MadeFrame = _frame;
         flat.Opaque = opaque;
         layer.Under.Children = layer.StillChildren;
         ++_stats.Flattened;

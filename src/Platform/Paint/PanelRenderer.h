@@ -74,6 +74,11 @@ public:
     // one not blitted for FlattenKeepFrames frames gives its pixels back.
     static constexpr int FlattenMinDraws = 6;
     static constexpr int FlattenStillFrames = 2;
+    // A flattened raster or underlay that went stale within FlattenShortLife frames of being made
+    // doubles the frames its subtree (or still run) must keep still before it is made again, up to
+    // this many.
+    static constexpr uint64_t FlattenShortLife = 8;
+    static constexpr int FlattenMostStillFrames = 32;
     static constexpr uint64_t FlattenKeepFrames = 120;
     // An element's own raster and leading children holding at least this many rasters, kept
     // still for FlattenStillFrames frames while a later child changes, are composed into one
@@ -253,6 +258,11 @@ private:
     [[nodiscard]] bool ComposedStraight(const LayerGroup& group) const;
     // Whether the subtree is composed from one raster of it (flattened) this frame.
     [[nodiscard]] bool ComposesWhole(const ElementLayer& layer) const;
+    // How many frames the subtree must keep still before it is composed into one raster.
+    [[nodiscard]] static uint64_t StillFramesToFlatten(const ElementLayer& layer);
+    // The still frames to wait for after a flattened raster or underlay was given back: doubled
+    // when it went stale soon after it was made, else FlattenStillFrames.
+    [[nodiscard]] static int NextWait(bool shortLived, int wait);
     // How many leading children the element's underlay holds this frame (0: none).
     [[nodiscard]] static std::size_t UnderlayChildren(const Ui::Element& element, const ElementLayer& layer);
     // Composes `area` from the last opaque raster over most of it when there is one, and the

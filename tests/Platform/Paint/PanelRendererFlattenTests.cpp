@@ -124,6 +124,36 @@ TEST(PanelRendererFlattenTests, AStillRunOfChildrenUnderALaterChildThatChangesIs
     EXPECT_GT(firstBlits, t.renderer.LastStats().Blitted);
 }
 
+// A table whose box changes on a beat (every third frame, as a lit layer repaints) under a wash
+// that fades every frame keeps still for two frames at a time: composed whole on each beat (the
+// table, and the ground with the table beneath the wash), its rasters would serve a frame or two.
+// Each is made once, then waits longer than a beat lasts; once the beat ends they are made again
+// and kept.
+TEST(PanelRendererFlattenTests, ASubtreeChangingOnABeatIsNotComposedWholeOnEveryBeat)
+{
+    WashScene t;
+    for (int i = 0; i < 30; ++i) {
+        if (i % 3 == 0)
+            t.Change([i](Tree& w) {
+                w.table->ChildAt(1)->MutableComputed().BackgroundColor =
+                    Ui::Color{0.1f * static_cast<float>(i % 9), 0.5f, 0.9f, 0.7f};
+            });
+        t.Step();
+        ASSERT_EQ(t.DifferingFromFull(), 0) << "frame " << i;
+    }
+    EXPECT_LE(t.flattened, 2) << "each made after its first still run only, not on each of ten beats";
+    const int onTheBeat = t.flattened;
+    for (int i = 0; i < PanelRenderer::FlattenMostStillFrames + 2; ++i) {
+        t.Step();
+        ASSERT_EQ(t.DifferingFromFull(), 0) << "at rest, frame " << i;
+    }
+    EXPECT_GT(t.flattened, onTheBeat) << "composed whole again once it keeps still past the wait";
+    const int atRest = t.flattened;
+    for (int i = 0; i < 4; ++i)
+        t.Step();
+    EXPECT_EQ(t.flattened, atRest) << "and kept";
+}
+
 // Pixels of a still subtree are worth keeping only while they are composed. A table over a
 // pulse that changes every frame is flattened; once the pulse is gone and only a ticker below
 // the table changes, the table is neither walked nor composed again, yet its flattened raster
