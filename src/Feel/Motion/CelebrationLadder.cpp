@@ -54,6 +54,9 @@ CelebrationLadder::CelebrationLadder(Element* sparkLayer, Element* wash,
     : _sparkLayer(WeakOf(sparkLayer)), _wash(WeakOf(wash)), _motion(Required(std::move(motion))),
       _scatter(std::make_unique<Platform::Random>(seed))
 {
+    // The wash repaints the whole screen on every frame of its fades, and the sparks fly over it:
+    // both are composed over a copy of the table beneath rather than the table composed again.
+    if (wash != nullptr) wash->SetKeepsBeneath(true);
 }
 
 float CelebrationLadder::HoldMs(HeatTier tier) const

@@ -4,7 +4,6 @@
 #include "Platform/Ui/Tree/PaintedElement.h"
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 
 namespace Casino::Games::SlotsLantern {
@@ -25,49 +24,6 @@ constexpr std::size_t kLookAhead = 24;
 void Mix(std::size_t& h, std::size_t v)
 {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-}
-
-void MixFloat(std::size_t& h, float v)
-{
-    uint32_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    Mix(h, bits);
-}
-
-void MixColor(std::size_t& h, const Platform::Ui::Color& c)
-{
-    for (const float v : {c.R, c.G, c.B, c.A})
-        MixFloat(h, v);
-}
-
-std::size_t HashOf(const DrawList& list, const DrawCommand& command)
-{
-    std::size_t h = static_cast<std::size_t>(command.Kind) + 1;
-    if (command.Kind == DrawKind::Mesh) {
-        if (command.MeshIndex < list.Meshes.size())
-            for (const auto& v : list.Meshes[command.MeshIndex].Vertices) {
-                MixFloat(h, v.Position.X);
-                MixFloat(h, v.Position.Y);
-                MixColor(h, v.Tint);
-            }
-        return h;
-    }
-    Mix(h, static_cast<std::size_t>(command.Rule));
-    const auto& s = command.State;
-    MixColor(h, command.Kind == DrawKind::Fill ? s.FillColor : s.StrokeColor);
-    if (command.Kind == DrawKind::Stroke) {
-        MixFloat(h, s.LineWidth);
-        Mix(h, static_cast<std::size_t>(s.Cap) * 7 + static_cast<std::size_t>(s.Join));
-        MixFloat(h, s.MiterLimit);
-    }
-    for (const PathSegment& seg : command.Path) {
-        Mix(h, static_cast<std::size_t>(seg.Verb));
-        for (const float v : {seg.P0.X, seg.P0.Y, seg.P1.X, seg.P1.Y, seg.P2.X, seg.P2.Y, seg.Radius,
-                              seg.StartDeg, seg.EndDeg})
-            MixFloat(h, v);
-        Mix(h, seg.Anticlockwise ? 1 : 0);
-    }
-    return h;
 }
 
 bool IsDisc(const DrawCommand& command)
@@ -190,7 +146,7 @@ std::vector<SlotsLitPieces::Run> SlotsLitPieces::RunsOf(const DrawList& drawing)
                 ++end;
         Run run{i, end, end - i};
         for (std::size_t k = i; k < end; ++k)
-            Mix(run.Hash, HashOf(drawing, commands[k]));
+            Mix(run.Hash, Platform::Ui::DrawCommandHash(drawing, commands[k]));
         runs.push_back(run);
         i = end;
     }

@@ -281,40 +281,8 @@ bool DrawListRasterizer::SameDrawing(const Ui::DrawList& a, const Ui::DrawList& 
 std::size_t DrawListRasterizer::DrawingHash(const Ui::DrawList& list)
 {
     std::size_t h = list.Commands.size();
-    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    const auto mixFloat = [&mix](float v) { mix(std::hash<float>{}(v)); };
-    const auto mixColor = [&mixFloat](const Ui::Color& c) {
-        for (float v : {c.R, c.G, c.B, c.A})
-            mixFloat(v);
-    };
-    for (const Ui::DrawCommand& command : list.Commands) {
-        mix(static_cast<std::size_t>(command.Kind));
-        mix(static_cast<std::size_t>(command.Rule));
-        mix(command.MeshIndex);
-        mixColor(command.State.FillColor);
-        mixColor(command.State.StrokeColor);
-        mixFloat(command.State.LineWidth);
-        mix(static_cast<std::size_t>(command.State.Cap));
-        mix(static_cast<std::size_t>(command.State.Join));
-        mixFloat(command.State.MiterLimit);
-        for (const Ui::PathSegment& segment : command.Path) {
-            mix(static_cast<std::size_t>(segment.Verb));
-            for (float v : {segment.P0.X, segment.P0.Y, segment.P1.X, segment.P1.Y, segment.P2.X,
-                            segment.P2.Y, segment.Radius, segment.StartDeg, segment.EndDeg})
-                mixFloat(v);
-            mix(segment.Anticlockwise ? 1 : 0);
-        }
-    }
-    for (const Ui::Mesh& mesh : list.Meshes) {
-        mix(mesh.Vertices.size());
-        for (const Ui::MeshVertex& vertex : mesh.Vertices) {
-            mixFloat(vertex.Position.X);
-            mixFloat(vertex.Position.Y);
-            mixColor(vertex.Tint);
-        }
-        for (uint16_t index : mesh.Indices)
-            mix(index);
-    }
+    for (const Ui::DrawCommand& command : list.Commands)
+        h ^= Ui::DrawCommandHash(list, command) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     return h;
 }
 

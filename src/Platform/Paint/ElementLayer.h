@@ -257,6 +257,13 @@ public:
         uint64_t UsedFrame = 0;
     };
     Beneath Below;
+    // For an element that keeps what lies beneath it (Ui::Element::KeepsBeneath): the screen
+    // beneath it within its drawn bound, brought up to date each frame where what is composed
+    // before it changed. Valid while every such change was copied into it.
+    Beneath Kept;
+    bool KeptValid = false;
+    uint64_t KeeperFrame = 0;    // the frame whose plan (PanelRenderer's keepers) names it
+    std::size_t KeeperIndex = 0; // ...at this index
     // One element composed in a fading subtree's kept pixels, as it was composed there, in px
     // relative to the fading element's device origin (a whole-pixel move of all of it keeps them).
     struct FadePart

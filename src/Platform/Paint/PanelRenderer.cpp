@@ -8,6 +8,7 @@
 #include "Platform/Ui/Tree/ElementDetail.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -298,6 +299,63 @@ ElementLayer* HeldLayer(const std::shared_ptr<Ui::Element>& element)
                                           : nullptr;
 }
 
+// Whether what `source` composes may lie beneath a keeper in compose order: what the keeper, its
+// subtree and what comes after it compose lies over it. A change whose place is unknown (no source,
+// or among the children of one of the keeper's ancestors, which may lie on either side) counts as
+// beneath: copying it in is only work.
+bool MayLieBeneath(const Ui::Element* source, const Ui::Element& keeper,
+                   const std::vector<std::shared_ptr<Ui::Panel>>& panels)
+{
+    if (source == nullptr) return true;
+    std::array<const Ui::Element*, 64> path{};
+    std::size_t depth = 0;
+    for (const Ui::Element* e = &keeper; e != nullptr; e = e->Parent()) {
+        if (depth == path.size()) return true;
+        path[depth++] = e;
+    }
+    const Ui::Element* side = nullptr; // the source's ancestor just under the one met on the path
+    for (const Ui::Element* e = source; e != nullptr; e = e->Parent()) {
+        const auto end = path.begin() + static_cast<std::ptrdiff_t>(depth);
+        const auto met = std::find(path.begin(), end, e);
+        if (met != end) {
+            if (met == path.begin()) return false;
+            if (side == nullptr) return true; // the keeper's ancestor: its own raster, or its children
+            // Children are composed in order: a subtree before the keeper's branch lies beneath it.
+            return e->IndexOf(*side) < e->IndexOf(**(met - 1));
+        }
+        side = e;
+    }
+    // Another tree: panels are composed in draw order.
+    const auto order = [&panels](const Ui::Panel* panel) {
+        const auto found = std::ranges::find_if(panels, [panel](const auto& p) { return p.get() == panel; });
+        return found == panels.end() ? -1 : static_cast<int>(found - panels.begin());
+    };
+    const int at = order(side != nullptr ? side->GetPanel() : nullptr);
+    const int keeperAt = order(path[depth - 1]->GetPanel());
+    return at < 0 || keeperAt < 0 || at <= keeperAt;
+}
+
+// The whole pixels inside a rectangle.
+Ui::Rect RoundIn(const Ui::Rect& r)
+{
+    const float l = std::ceil(r.X), t = std::ceil(r.Y);
+    const float w = std::floor(r.Right()) - l, h = std::floor(r.Bottom()) - t;
+    return w > 0 && h > 0 ? Ui::Rect{l, t, w, h} : Ui::Rect{};
+}
+
+// Copies `part` of the screen into pixels holding the screen's `area` (part lies within area).
+void CopyScreenPart(cairo_surface_t* pixels, const Ui::Rect& area, cairo_surface_t* screen,
+                    const Ui::Rect& part)
+{
+    cairo_t* copy = cairo_create(pixels);
+    cairo_rectangle(copy, part.X - area.X, part.Y - area.Y, part.Width, part.Height);
+    cairo_clip(copy);
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(copy, screen, -area.X, -area.Y);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+}
+
 } // namespace
 
 PanelRenderer::PanelRenderer(std::shared_ptr<PangoTextMeasurer> text)
@@ -317,6 +375,14 @@ void PanelRenderer::SetClearColor(Ui::Color color)
 void PanelRenderer::AddDamage(const Ui::Rect& rect)
 {
     _damage.Add(rect);
+    if (_logDamage && !rect.IsEmpty()) _damageLog.push_back({rect, _damageSource});
+}
+
+void PanelRenderer::AddDamageBy(const Ui::Rect& rect, const Ui::Element* source)
+{
+    _damageSource = source;
+    AddDamage(rect);
+    _damageSource = nullptr;
 }
 
 ElementLayer* PanelRenderer::ShownLayer(const Ui::Element& element, uint64_t parentWalk)
@@ -327,12 +393,13 @@ ElementLayer* PanelRenderer::ShownLayer(const Ui::Element& element, uint64_t par
     return layer->Record->ParentWalk == parentWalk ? layer : nullptr;
 }
 
-void PanelRenderer::DamageGone(const std::vector<ComposeRecord::ShownChild>& before, uint64_t walk)
+void PanelRenderer::DamageGone(const std::vector<ComposeRecord::ShownChild>& before, uint64_t walk,
+                               const Ui::Element* parent)
 {
     for (const ComposeRecord::ShownChild& child : before) {
         // An entry moved on to this walk's list is a child it found.
         if (!child.Record || child.Record->ParentWalk == walk) continue;
-        AddDamage(child.Bound);
+        AddDamageBy(child.Bound, parent);
         if (child.Group) child.Group->Fresh.Add(child.GroupBound);
         // Found under another parent earlier in this frame (walk numbers grow): drawn there anew.
         if (child.Record->ParentWalk < _rootsWalk) Forget(*child.Record);
@@ -340,13 +407,14 @@ void PanelRenderer::DamageGone(const std::vector<ComposeRecord::ShownChild>& bef
 }
 
 void PanelRenderer::DamageReordered(const std::vector<ComposeRecord::ShownChild>& before,
-                                    const std::vector<ComposeRecord::ShownChild>& now)
+                                    const std::vector<ComposeRecord::ShownChild>& now,
+                                    const Ui::Element* parent)
 {
     // Rare (a child brought to the front): the whole of both lists, not only the pairs that swapped.
     // An entry moved on from `before` keeps its bounds; its group is named in `now`.
     for (const auto* list : {&before, &now})
         for (const ComposeRecord::ShownChild& child : *list) {
-            AddDamage(child.Bound);
+            AddDamageBy(child.Bound, parent);
             if (child.Group) child.Group->Fresh.Add(child.GroupBound);
         }
 }
@@ -479,6 +547,8 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
     _stats = {};
     ++_renders;
     _damage.Clear();
+    _damageLog.clear();
+    _logDamage = !_keepers.empty();
     _inPlace.clear();
     if (!_belowHeld.empty() && _renders >= _belowCheckRender) DropStaleBelow();
     if (!_fadeHeld.empty()) DropStaleFades();
@@ -578,8 +648,8 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
         PixelMemory::GiveBackFreePages();
     }
     // A root shown last frame and not now (its panel went, or is covered) went away.
-    if (roots.Reordered) DamageReordered(_shownRoots, roots.Shown);
-    DamageGone(_shownRoots, _rootsWalk);
+    if (roots.Reordered) DamageReordered(_shownRoots, roots.Shown, nullptr);
+    DamageGone(_shownRoots, _rootsWalk, nullptr);
     std::swap(_shownRoots, roots.Shown);
     GiveBackShownList(std::move(roots.Shown));
     DamageGroups();
@@ -591,6 +661,10 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
         _damage.Add(_screen);
     }
     _damage.ClipTo(_screen);
+    if (!_keepers.empty() && !_damage.IsEmpty()) {
+        PlanKeepers(panelsInDrawOrder);
+        _damage.ClipTo(_screen);
+    }
     const Ui::Rect damage = _damage.Bounds();
     _stats.Damage = damage;
     _needsPresent = !_damage.IsEmpty();
@@ -605,6 +679,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
             ComposeOverBelow(cr, panelsInDrawOrder, area, *pulsing);
             continue;
         }
+        if (!_keeperPlans.empty() && ComposeOverKept(cr, panelsInDrawOrder, area)) continue;
         // So is a pulse's area while its copy is taken: a compose split round a cover would never
         // hold all of it at once.
         if (BackdropFor(area) != nullptr || WantsBelow(area)) {
@@ -613,6 +688,7 @@ Ui::Rect PanelRenderer::Render(const std::vector<std::shared_ptr<Ui::Panel>>& pa
         }
         ComposeFromCover(cr, panelsInDrawOrder, area, 0);
     }
+    if (!_keeperPlans.empty()) FinishKeepers();
     _composing = nullptr;
     cairo_destroy(cr);
     return damage;
@@ -880,11 +956,11 @@ void PanelRenderer::DamageGroups()
         if (!shown || g.ShownOffset != g.Offset || g.ShownClip != g.Clip || g.ShownOuter != g.Outer) {
             // Moved: the whole of it shows somewhere else. All of the clip, so that a kept
             // backdrop covers the damage.
-            if (shown) AddDamage(g.ShownClip);
-            AddDamage(g.Clip);
+            if (shown) AddDamageBy(g.ShownClip, g.Root);
+            AddDamageBy(g.Clip, g.Root);
         } else {
             for (const Ui::Rect& rect : g.Fresh.Rects())
-                AddDamage(Moved(rect, g.Offset).Intersection(g.Clip));
+                AddDamageBy(Moved(rect, g.Offset).Intersection(g.Clip), g.Root);
         }
         g.Moving = shown && g.ShownOffset != g.Offset;
         if (!shown) g.Pixels.reset();
@@ -1079,16 +1155,17 @@ void PanelRenderer::UpdateSubtree(Ui::Element& element, const Ui::Transform2D& p
             : nullptr;
     if (changedIn) {
         for (const Ui::Rect& rect : *changedIn)
-            AddDamage(rect.Intersection(drawn));
+            AddDamageBy(rect.Intersection(drawn), &element);
     } else if (changed) {
         // Where it was: on the screen unless its group shows it, and in its group's pixels.
-        if (!record.Group || record.Group != _group) AddDamage(record.Bound);
+        if (!record.Group || record.Group != _group) AddDamageBy(record.Bound, &element);
         if (record.Group) record.Group->Fresh.Add(record.GroupBound);
         if (_group)
             _group->Fresh.Add(groupDrawn);
         else
-            AddDamage(drawn);
+            AddDamageBy(drawn, &element);
     }
+    if (element.KeepsBeneath()) NoteKeeper(element);
     record.Bound = drawn;
     record.GroupBound = groupDrawn;
     record.Group = _group;
@@ -1328,8 +1405,8 @@ void PanelRenderer::WalkChildren(Ui::Element& element, ElementLayer& layer, cons
     } else if (layer.Flat.Pixels && _frame - layer.Flat.MadeFrame >= FlattenShortLife) {
         layer.FlattenWait = FlattenStillFrames;
     }
-    if (descendants.Reordered) DamageReordered(record.ShownChildren, descendants.Shown);
-    DamageGone(record.ShownChildren, descendants.Walk);
+    if (descendants.Reordered) DamageReordered(record.ShownChildren, descendants.Shown, &element);
+    DamageGone(record.ShownChildren, descendants.Walk, &element);
     std::swap(record.ShownChildren, descendants.Shown);
     GiveBackShownList(std::move(descendants.Shown));
     layer.SubtreeVisited = 1 + descendants.Visited;
@@ -1518,6 +1595,15 @@ void PanelRenderer::ComposeOverBelow(cairo_t* cr, const std::vector<std::shared_
                                      const Ui::Rect& area, Ui::Element& element)
 {
     ElementLayer::Beneath& below = static_cast<ElementLayer&>(*element.PaintState->Cache).Below;
+    ComposeOverCopy(cr, panels, area, element, below);
+    below.UsedFrame = _renders;
+    ++_stats.Restored;
+}
+
+void PanelRenderer::ComposeOverCopy(cairo_t* cr, const std::vector<std::shared_ptr<Ui::Panel>>& panels,
+                                    const Ui::Rect& area, Ui::Element& element,
+                                    const ElementLayer::Beneath& below)
+{
     cairo_save(cr);
     cairo_rectangle(cr, area.X, area.Y, area.Width, area.Height);
     cairo_clip(cr);
@@ -1540,8 +1626,6 @@ void PanelRenderer::ComposeOverBelow(cairo_t* cr, const std::vector<std::shared_
         if (panel) ComposeSubtree(cr, panel->Root(), area, _rootsWalk);
     _skipUntil = nullptr;
     cairo_restore(cr);
-    below.UsedFrame = _renders;
-    ++_stats.Restored;
 }
 
 void PanelRenderer::DropStaleBelow()
@@ -1559,6 +1643,171 @@ void PanelRenderer::DropStaleBelow()
         layer->Below = {};
         return true;
     });
+}
+
+void PanelRenderer::NoteKeeper(Ui::Element& element)
+{
+    const auto same = [&element](const std::weak_ptr<Ui::Element>& held) {
+        return !held.owner_before(element.weak_from_this()) && !element.weak_from_this().owner_before(held);
+    };
+    if (std::ranges::none_of(_keepers, same)) _keepers.push_back(element.weak_from_this());
+}
+
+void PanelRenderer::PlanKeepers(const std::vector<std::shared_ptr<Ui::Panel>>& panels)
+{
+    _keeperPlans.clear();
+    std::erase_if(_keepers, [](const std::weak_ptr<Ui::Element>& held) {
+        const std::shared_ptr<Ui::Element> element = held.lock();
+        ElementLayer* layer = HeldLayer(element);
+        if (layer != nullptr && !element->KeepsBeneath()) {
+            layer->Kept = {};
+            layer->KeptValid = false;
+        }
+        return layer == nullptr || !element->KeepsBeneath();
+    });
+    for (const std::weak_ptr<Ui::Element>& held : _keepers) {
+        std::shared_ptr<Ui::Element> element = held.lock();
+        ElementLayer* layer = HeldLayer(element);
+        const Ui::Panel* panel = element->GetPanel();
+        // Only a keeper composed straight onto the screen, under no fading ancestor, has one.
+        bool onScreen = panel != nullptr && ShownOnScreen(*element, *panel) && layer->Inputs.ParentAlpha >= 1;
+        for (const Ui::Element* a = element->Parent(); a != nullptr && onScreen; a = a->Parent()) {
+            const auto* above =
+                a->PaintState ? static_cast<const ElementLayer*>(a->PaintState->Cache.get()) : nullptr;
+            onScreen = above == nullptr || !above->Group || above->Group->Frame != _frame ||
+                       (!above->Group->Pixels && !above->Group->Moving);
+        }
+        const Ui::Rect area = onScreen ? RoundOut(layer->DrawnBound).Intersection(_screen) : Ui::Rect{};
+        if (area.IsEmpty()) {
+            // Hidden or gone from the screen: the pixels go, and a first compose copies them anew.
+            layer->Kept = {};
+            layer->KeptValid = false;
+            continue;
+        }
+        if (_recomposeGroups || !layer->Kept.Pixels || layer->Kept.Area != area) layer->KeptValid = false;
+        KeeperPlan plan;
+        plan.Element = std::move(element);
+        plan.Layer = layer;
+        plan.Usable = layer->KeptValid;
+        for (const DamageEntry& damage : _damageLog) {
+            if (!plan.Usable) break;
+            const Ui::Rect within = RoundOut(damage.Rect).Intersection(area);
+            if (within.IsEmpty() || !MayLieBeneath(damage.Source, *plan.Element, panels)) continue;
+            if (plan.Patches.empty() || plan.Patches.back() != within) plan.Patches.push_back(within);
+        }
+        plan.Done.assign(plan.Patches.size(), false);
+        // A copy in use that lost what lies beneath it is taken again whole at once, rather than
+        // each frame after composing all that lies beneath wherever it changes.
+        if (!plan.Usable && layer->Kept.Pixels && _renders - layer->Kept.UsedFrame <= KeptRetakeRenders &&
+            std::ranges::any_of(_damage.Rects(), [&area](const Ui::Rect& r) { return r.Intersects(area); }))
+            _damage.Add(area);
+        layer->KeeperFrame = _frame;
+        layer->KeeperIndex = _keeperPlans.size();
+        _keeperPlans.push_back(std::move(plan));
+    }
+}
+
+bool PanelRenderer::ComposeOverKept(cairo_t* cr, const std::vector<std::shared_ptr<Ui::Panel>>& panels,
+                                    const Ui::Rect& area)
+{
+    for (KeeperPlan& plan : _keeperPlans) {
+        if (!plan.Usable) continue;
+        const ElementLayer::Beneath& kept = plan.Layer->Kept;
+        const Ui::Rect inside = area.Intersection(kept.Area);
+        // Mostly elsewhere: composed as it is, it copies the part it shares on its way.
+        if (inside.IsEmpty() || 2 * Area(inside) < Area(area)) continue;
+        // What changed beneath the keeper first, composed as far as the keeper, which copies it.
+        // Joined only where they overlap: the motes of a backdrop are many and far apart, and each
+        // is composed on its own rather than the screen between them.
+        std::vector<Ui::Rect> beneath;
+        for (std::size_t i = 0; i < plan.Patches.size(); ++i) {
+            if (plan.Done[i]) continue;
+            Ui::Rect patch = plan.Patches[i].Intersection(inside);
+            if (patch.IsEmpty()) continue;
+            for (bool joined = true; joined;) {
+                joined = false;
+                for (std::size_t j = 0; j < beneath.size(); ++j) {
+                    if (!beneath[j].Intersects(patch)) continue;
+                    patch = patch.Union(beneath[j]);
+                    beneath[j] = beneath.back();
+                    beneath.pop_back();
+                    joined = true;
+                    break;
+                }
+            }
+            beneath.push_back(patch);
+        }
+        for (const Ui::Rect& patch : beneath) {
+            _stopAt = plan.Element.get();
+            _stopped = false;
+            ComposeArea(cr, panels, patch, nullptr);
+            const bool reached = _stopped;
+            _stopAt = nullptr;
+            _stopped = false;
+            // Kept inside a raster composed whole (a flattened subtree): no copy of what lies
+            // beneath it can be taken on the way, so the area is composed as it is.
+            if (!reached) {
+                plan.Usable = false;
+                return false;
+            }
+        }
+        for (const Ui::Rect& strip :
+             {Ui::Rect{area.X, area.Y, area.Width, inside.Y - area.Y},
+              Ui::Rect{area.X, inside.Bottom(), area.Width, area.Bottom() - inside.Bottom()},
+              Ui::Rect{area.X, inside.Y, inside.X - area.X, inside.Height},
+              Ui::Rect{inside.Right(), inside.Y, area.Right() - inside.Right(), inside.Height}})
+            if (strip.Width > 0 && strip.Height > 0) ComposeFromCover(cr, panels, strip, 0);
+        ComposeOverCopy(cr, panels, inside, *plan.Element, kept);
+        plan.Layer->Kept.UsedFrame = _renders;
+        ++_stats.Restored;
+        return true;
+    }
+    return false;
+}
+
+void PanelRenderer::KeepBeneath(cairo_t* cr, Ui::Element& element, ElementLayer& layer,
+                                const Ui::Rect& clipArea)
+{
+    // Only the screen's own compose holds what lies beneath, as far as the keeper.
+    if (_flattening || cairo_get_target(cr) != _composing || cairo_get_group_target(cr) != _composing) return;
+    KeeperPlan& plan = _keeperPlans[layer.KeeperIndex];
+    if (plan.Element.get() != &element) return;
+    ElementLayer::Beneath& kept = layer.Kept;
+    const Ui::Rect area = RoundOut(layer.DrawnBound).Intersection(_screen);
+    const Ui::Rect part = RoundIn(clipArea).Intersection(area);
+    if (part.IsEmpty()) return;
+    if (!plan.Usable && !plan.Fresh) {
+        // A copy is taken whole, or not at all.
+        if (part != area) return;
+        if (!CopyScreenArea(kept.Pixels, kept.Pixels && kept.Area.Size() == area.Size(), _composing, area))
+            return;
+        kept.Area = area;
+        plan.Fresh = true;
+        plan.Done.assign(plan.Done.size(), true);
+        return;
+    }
+    CopyScreenPart(kept.Pixels.get(), kept.Area, _composing, part);
+    for (std::size_t i = 0; i < plan.Patches.size(); ++i)
+        if (part.Intersection(plan.Patches[i]) == plan.Patches[i]) plan.Done[i] = true;
+}
+
+void PanelRenderer::FinishKeepers()
+{
+    for (KeeperPlan& plan : _keeperPlans) {
+        // A change beneath it that no compose copied leaves the copy behind the screen.
+        plan.Layer->KeptValid =
+            plan.Fresh || (plan.Usable && std::ranges::all_of(plan.Done, std::identity{}));
+        if (plan.Layer->KeptValid) plan.Layer->Kept.UsedFrame = _renders;
+    }
+    _keeperPlans.clear();
+}
+
+void PanelRenderer::ForgetKeptWithin(const Ui::Rect& area)
+{
+    for (const std::weak_ptr<Ui::Element>& held : _keepers) {
+        ElementLayer* layer = HeldLayer(held.lock());
+        if (layer != nullptr && layer->Kept.Area.Intersects(area)) layer->KeptValid = false;
+    }
 }
 
 bool PanelRenderer::StepPulses(const std::vector<std::shared_ptr<Ui::Panel>>& panels, Surface& target)
@@ -1598,6 +1847,8 @@ bool PanelRenderer::StepPulses(const std::vector<std::shared_ptr<Ui::Panel>>& pa
         pulse.Layer->Record->Alpha = pulse.Opacity;
         ComposeOverBelow(cr, panels, pulse.Area, *pulse.Element);
         AddDamage(pulse.Area);
+        // Composed without a walk, wherever it lies in compose order.
+        ForgetKeptWithin(pulse.Area);
         const auto listed = [&pulse](const auto& stepped) { return stepped.first == pulse.Element.get(); };
         if (std::ranges::none_of(_steppedSinceWalk, listed))
             _steppedSinceWalk.emplace_back(pulse.Element.get(), pulse.Area);
@@ -1661,6 +1912,8 @@ bool PanelRenderer::ShownOnScreen(const Ui::Element& element, const Ui::Panel& p
 void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::Rect& clipArea,
                                    uint64_t parentWalk)
 {
+    // A compose of what lies beneath a keeper has reached it.
+    if (_stopped) return;
     ElementLayer* layer = ShownLayer(element, parentWalk);
     // A compose that starts at the element (an opaque cover, a kept copy) has not composed what
     // lies beneath it.
@@ -1678,6 +1931,13 @@ void PanelRenderer::ComposeSubtree(cairo_t* cr, Ui::Element& element, const Ui::
     }
     if (!layer || !layer->SubtreeBound.Intersects(clipArea)) return;
     if (layer->InPlaceFrame == _frame && !startsHere) KeepBelow(cr, element, *layer, clipArea);
+    if (layer->KeeperFrame == _frame && element.KeepsBeneath()) {
+        if (!startsHere) KeepBeneath(cr, element, *layer, clipArea);
+        if (_stopAt == &element) {
+            _stopped = true;
+            return;
+        }
+    }
     if (layer->Group && layer->Group->Frame == _frame) {
         KeepBackdrop(cr, *layer->Group, clipArea);
         if (ComposeGroup(cr, element, *layer, clipArea)) return;

@@ -117,6 +117,9 @@ public:
     // that comes back every few seconds (a row of wins easing in each 4.2 s) finds it again
     // rather than composing everything beneath it whole to copy it anew.
     static constexpr uint64_t BelowKeepRenders = 300;
+    // An element keeping what lies beneath it (Ui::Element::KeepsBeneath) whose copy lost track of
+    // it within this many renders of its last use has the whole of it composed at once, copied anew.
+    static constexpr uint64_t KeptRetakeRenders = 30;
 
     // What the damaged area is cleared to before composing.
     void SetClearColor(Ui::Color color);
@@ -216,10 +219,11 @@ private:
     static void NoteShownAt(ComposeRecord& record, SubtreeSum& parent);
     // Repaints where the shown children that this walk did not find were, and forgets what they
     // drew, so each is damaged afresh if it shows again.
-    void DamageGone(const std::vector<ComposeRecord::ShownChild>& before, uint64_t walk);
+    void DamageGone(const std::vector<ComposeRecord::ShownChild>& before, uint64_t walk,
+                    const Ui::Element* parent);
     // Repaints where the children of a walk that found them in another order were and are.
     void DamageReordered(const std::vector<ComposeRecord::ShownChild>& before,
-                         const std::vector<ComposeRecord::ShownChild>& now);
+                         const std::vector<ComposeRecord::ShownChild>& now, const Ui::Element* parent);
     // An empty list of shown children with room from an earlier walk, and back once replaced:
     // a walk down a path allocates none in steady state.
     std::vector<ComposeRecord::ShownChild> TakeShownList();
@@ -344,6 +348,8 @@ private:
     std::size_t ComposeUnderlay(cairo_t* cr, Ui::Element& element, ElementLayer& layer,
                                 const Ui::Rect& clipArea);
     void AddDamage(const Ui::Rect& rect);
+    // Damage added by an element's own change, or by its children coming, going or moving.
+    void AddDamageBy(const Ui::Rect& rect, const Ui::Element* source);
     // An element changing in place frame after frame whose kept copy of what lies beneath it
     // holds all of `area` as this frame composes it beneath; none when there is none.
     [[nodiscard]] Ui::Element* BelowFor(const Ui::Rect& area) const;
@@ -356,8 +362,23 @@ private:
     // follows it are composed over it, everything before it is skipped.
     void ComposeOverBelow(cairo_t* cr, const std::vector<std::shared_ptr<Ui::Panel>>& panels,
                           const Ui::Rect& area, Ui::Element& element);
+    // Composes `area` from a copy of what lies beneath the element, then the element and what
+    // follows it.
+    void ComposeOverCopy(cairo_t* cr, const std::vector<std::shared_ptr<Ui::Panel>>& panels,
+                         const Ui::Rect& area, Ui::Element& element, const ElementLayer::Beneath& below);
     // Gives back the copies of elements that no longer change in place.
     void DropStaleBelow();
+    // Elements keeping what lies beneath them (Ui::Element::KeepsBeneath): after the walk, which
+    // copies are usable and which of this frame's damage lies beneath each; during the compose, an
+    // area within a usable copy is composed over it once the changes beneath are copied into it;
+    // afterwards, which copies hold what lies beneath them.
+    void NoteKeeper(Ui::Element& element);
+    void PlanKeepers(const std::vector<std::shared_ptr<Ui::Panel>>& panels);
+    bool ComposeOverKept(cairo_t* cr, const std::vector<std::shared_ptr<Ui::Panel>>& panels,
+                         const Ui::Rect& area);
+    void KeepBeneath(cairo_t* cr, Ui::Element& element, ElementLayer& layer, const Ui::Rect& clipArea);
+    void FinishKeepers();
+    void ForgetKeptWithin(const Ui::Rect& area);
     // Composes a frame whose only changes since the last Render are opacity steps of elements that
     // hold a copy of what lies beneath them (Panel::OpacitySteps): each is composed over its copy as
     // a walk would find it, and nothing is walked. False, with nothing done, when anything else may
@@ -486,6 +507,34 @@ private:
     std::vector<Pulse> _pulses;
     std::vector<std::pair<const Ui::Element*, Ui::Rect>> _steppedSinceWalk; // compared, never dereferenced
     std::size_t _firstShown = 0; // the last walk's first panel not under one covering the screen
+
+    // Damage as the walk added it, with who added it, so that what changed beneath an element
+    // keeping what lies beneath it can be told from what changed over it. Logged only while an
+    // element keeps a copy.
+    struct DamageEntry
+    {
+        Ui::Rect Rect;
+        // The element that changed, or whose children came, went or moved; null: not known.
+        const Ui::Element* Source = nullptr;
+    };
+    std::vector<DamageEntry> _damageLog;
+    bool _logDamage = false;
+    const Ui::Element* _damageSource = nullptr;
+    // Elements met that keep what lies beneath them, and this frame's plan for each copy.
+    std::vector<std::weak_ptr<Ui::Element>> _keepers;
+    struct KeeperPlan
+    {
+        std::shared_ptr<Ui::Element> Element;
+        ElementLayer* Layer = nullptr;
+        bool Usable = false;           // the copy held what lies beneath at the end of the last frame
+        bool Fresh = false;            // copied whole this frame
+        std::vector<Ui::Rect> Patches; // changed beneath it this frame, within its copy
+        std::vector<bool> Done;        // ...and copied into it since
+    };
+    std::vector<KeeperPlan> _keeperPlans;
+    // A compose of what lies beneath a keeper stops as it reaches it.
+    const Ui::Element* _stopAt = nullptr;
+    bool _stopped = false;
 };
 
 } // namespace Platform::Paint

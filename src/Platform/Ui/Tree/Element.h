@@ -127,6 +127,10 @@ public:
     void SetPickingMode(PickingMode mode) { _picking = mode; }
     [[nodiscard]] bool Focusable() const { return _focusable; }
     void SetFocusable(bool focusable) { _focusable = focusable; }
+    // A layer repainted over a long run of frames above a busy scene (a win's wash): the renderer
+    // keeps a copy of what lies beneath it and composes it, and what follows it, over that copy.
+    [[nodiscard]] bool KeepsBeneath() const { return _keepsBeneath; }
+    void SetKeepsBeneath(bool keeps) { _keepsBeneath = keeps; }
     void Focus();
     void Blur();
     [[nodiscard]] bool HasFocus() const;
@@ -325,6 +329,7 @@ private:
     bool _enabledSelf = true;
     bool _enabledInHierarchy = true;
     bool _focusable = false;
+    bool _keepsBeneath = false;
     PickingMode _picking = PickingMode::Position;
     PseudoState _pseudo = PseudoState::None;
     bool _styleDirty = true;

@@ -101,6 +101,10 @@ struct DrawList
     [[nodiscard]] bool IsEmpty() const { return Commands.empty(); }
 };
 
+// One command of list by what reaches the pixels (a fill's colour, a stroke's colour and pen, the
+// path, a mesh's own vertices), so the same shape hashes the same wherever it stands in its list.
+[[nodiscard]] std::size_t DrawCommandHash(const DrawList& list, const DrawCommand& command);
+
 // The vector painter handed to paint callbacks. It records; nothing touches pixels until the
 // panel rasterizes the element's list.
 class Painter2D
