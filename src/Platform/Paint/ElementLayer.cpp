@@ -505,7 +505,16 @@ void ElementLayer::Blit(cairo_t* cr, float alpha, const Ui::Rect& area) const
     cairo_pattern_t* pattern = _raster->Pattern();
     // The pattern matrix maps the context's device space back to raster pixels.
     cairo_matrix_t matrix;
-    const Ui::Rect reach = _deviceBound.Intersection(area);
+    Ui::Rect reach = _deviceBound.Intersection(area);
+    // Only where it has ink: a cell's raster holding just its bottom rule would otherwise be read
+    // whole, box after box, under a turning reel.
+    if (_mode == Mode::PixelAligned) {
+        const InkRun& ink = _raster->InkBox();
+        reach = reach.Intersection({_deviceBound.X + static_cast<float>(ink.X),
+                                    _deviceBound.Y + static_cast<float>(ink.Y), static_cast<float>(ink.Width),
+                                    static_cast<float>(ink.Height)});
+        if (reach.IsEmpty()) return;
+    }
     const bool rotated = _blitTransform.B != 0 || _blitTransform.C != 0;
     const bool banded =
         _mode == Mode::Transformed && rotated && reach.Width * reach.Height >= kBandedBlitMinArea;

@@ -59,7 +59,8 @@ struct WashScene
         wash->SetKeepsBeneath(true);
         sparks = &AddBox(panel->Root(), {0, 0, kSize, kSize}, kClear);
         for (int i = 0; i < 3; ++i)
-            flying.push_back(&AddBox(*sparks, {30 + 20.0f * static_cast<float>(i), 50, 4, 4}, {1, 1, 0.5f, 1}));
+            flying.push_back(
+                &AddBox(*sparks, {30 + 20.0f * static_cast<float>(i), 50, 4, 4}, {1, 1, 0.5f, 1}));
         (void)AddBox(panel->Root(), {96, 96, 16, 16}, kGreen);
     }
 
@@ -76,7 +77,8 @@ void FlySparks(WashScene& s, int frame)
 {
     for (std::size_t i = 0; i < s.flying.size(); ++i) {
         const float step = static_cast<float>(frame) * (2.0f + static_cast<float>(i));
-        s.flying[i]->SetLayout({30 + 20.0f * static_cast<float>(i) + step, 50 - step * static_cast<float>(i % 2), 4, 4});
+        s.flying[i]->SetLayout(
+            {30 + 20.0f * static_cast<float>(i) + step, 50 - step * static_cast<float>(i % 2), 4, 4});
     }
 }
 
