@@ -22,22 +22,51 @@ SlotsCabinetShell::SlotsCabinetShell(SlotsWorld world, Element* cabinet, std::st
     Platform::Ui::PaintedElement::FillParent(Style());
     Platform::Ui::PaintedElement::Wire(
         *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    // The shell owns its glow, so it outlives every paint of the glow's.
+    _glow = std::make_shared<SlotsGlowLayer>([this](Painter2D& p) { DrawGlow(p); });
+    Add(_glow);
+    FadeGlow();
 }
 
 void SlotsCabinetShell::Advance(float dt)
 {
     if (_clock.Advance(dt)) MarkDirtyRepaint();
+    // The glow shows the clock the shell's repaint draws.
+    if (IsRepaintDirty()) FadeGlow();
 }
 
 void SlotsCabinetShell::Charge()
 {
     _clock.Charge();
-    if (!_clock.Phased()) MarkDirtyRepaint();
+    if (_clock.Phased()) return;
+    MarkDirtyRepaint();
+    FadeGlow();
 }
 
 void SlotsCabinetShell::Flare(Client::Feel::HeatTier tier)
 {
-    if (_clock.Flare(tier) && !_clock.Phased()) MarkDirtyRepaint();
+    if (!_clock.Flare(tier) || _clock.Phased()) return;
+    MarkDirtyRepaint();
+    FadeGlow();
+}
+
+void SlotsCabinetShell::FadeGlow()
+{
+    const float flare = _clock.FlareLevel();
+    _glow->Show(flare > 0.01f ? flare : 0.0f);
+}
+
+void SlotsCabinetShell::DrawGlow(Painter2D& p)
+{
+    Element* cabinet = _cabinet.Watched();
+    if (cabinet == nullptr) return;
+    const Rect outer = cabinet->ChangeCoordinatesTo(*this, cabinet->LocalBound());
+    if (!(outer.Width > 0) || !(outer.Height > 0) || !std::isfinite(outer.Width)) return;
+    const SlotsInks inks = SlotsInks::Of(Resolved());
+    if (!(inks.Metal.A > 0) && !(inks.Highlight.A > 0)) return;
+    for (int k = 0; k < FlareGlows; ++k)
+        WorldInk::Bloom(p, OnPerimeter(outer, static_cast<float>(k) / static_cast<float>(FlareGlows)),
+                        0.1f * std::min(outer.Width, outer.Height) * GlowLift, inks.Glow, GlowStrength);
 }
 
 float SlotsCabinetShell::Safe(float v)
@@ -100,6 +129,8 @@ void Bracket(Painter2D& p, Platform::Ui::Vec2 corner, float dx, float dy, float 
 
 void SlotsCabinetShell::Paint(Platform::Ui::MeshGenerationContext& context)
 {
+    // The glow follows the cabinet and the inks; drawn the same, it keeps its raster.
+    _glow->MarkDirtyRepaint();
     Element* cabinet = _cabinet.Watched();
     if (cabinet == nullptr) return;
     const Rect outer = cabinet->ChangeCoordinatesTo(*this, cabinet->LocalBound());
@@ -173,11 +204,6 @@ void SlotsCabinetShell::Paint(Platform::Ui::MeshGenerationContext& context)
     for (const float centre : {x + 0.11f * w, x + w - 0.11f * w})
         WorldInk::Box(p, {centre - 0.045f * w, bottom - 0.26f * baseBand}, {centre + 0.045f * w, bottom},
                       WorldInk::Fade(inks.Shade, 0.9f));
-
-    if (flare > 0.01f)
-        for (int k = 0; k < FlareGlows; ++k)
-            WorldInk::Bloom(p, OnPerimeter(outer, static_cast<float>(k) / static_cast<float>(FlareGlows)),
-                            0.1f * std::min(w, h) * lift, inks.Glow, 0.55f * flare);
 }
 
 } // namespace Casino::Games::SlotsLantern

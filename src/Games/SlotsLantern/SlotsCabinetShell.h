@@ -2,10 +2,12 @@
 
 #include "Feel/HeatTier.h"
 #include "Games/SlotsLantern/SlotsGeometryWatch.h"
+#include "Games/SlotsLantern/SlotsGlowLayer.h"
 #include "Games/SlotsLantern/SlotsLitClock.h"
 #include "Games/SlotsLantern/SlotsWorld.h"
 #include "Platform/Ui/Tree/Element.h"
 
+#include <memory>
 #include <string_view>
 
 namespace Casino::Games::SlotsLantern {
@@ -49,11 +51,21 @@ public:
     // The point at fraction t (modulo 1) of the way round r, clockwise from the top-left corner.
     [[nodiscard]] static Vec2 OnPerimeter(const Rect& r, float t);
 
+    // The ring of glows of a flare, over the shell, at full strength (GlowStrength) and as wide as
+    // at GlowLift; the flare shows through its level, so a fading flare draws no glow again.
+    [[nodiscard]] const SlotsGlowLayer& Glow() const { return *_glow; }
+    static constexpr float GlowStrength = 0.55f;
+    // The lift of a Mid win at its peak: a brighter win glows stronger rather than wider.
+    static constexpr float GlowLift = 1 + 1.4f * 0.38f;
+
 private:
     void Paint(Platform::Ui::MeshGenerationContext& context);
+    void DrawGlow(Platform::Ui::Painter2D& p);
+    void FadeGlow();
 
     SlotsGeometryWatch _cabinet;
     SlotsLitClock _clock{SlotsLitClock::ShellRates()};
+    std::shared_ptr<SlotsGlowLayer> _glow;
 };
 
 } // namespace Casino::Games::SlotsLantern
