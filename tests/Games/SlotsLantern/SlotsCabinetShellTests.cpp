@@ -61,7 +61,8 @@ struct ShellWorld
         world.Update();
     }
 
-    [[nodiscard]] DrawList Record() const { return PaintWorld::Record(*shell); }
+    // The body and the lit parts over it, in order.
+    [[nodiscard]] DrawList Record() const { return shell->Drawing(); }
     // The cabinet's border box as the shell sees it.
     [[nodiscard]] Rect Outer() const { return cabinet->ChangeCoordinatesTo(*shell, cabinet->LocalBound()); }
 
@@ -377,6 +378,26 @@ TEST(SlotsCabinetShellTest, AFadingFlareDimsItsGlowsWithoutDrawingThemAgain)
     }
     w.shell->Advance(3);
     EXPECT_FLOAT_EQ(glow.Level(), 0) << "hidden once the flare is out";
+}
+
+// The body is the shell's own raster and what brightens lies over it in parts of their own, so a
+// charge or a flare draws the parts again and leaves the body's raster as it was.
+TEST(SlotsCabinetShellTest, AChargeOrFlareBrightensTheLitPartsAndLeavesTheBodyAlone)
+{
+    ShellWorld w;
+    const DrawList body = PaintWorld::Record(*w.shell);
+    ASSERT_FALSE(body.IsEmpty());
+    EXPECT_TRUE(DiscsIn(body, kLamp).empty()) << "no bulb in the body";
+    const Color highlight = Color::Rgba8(255, 250, 220);
+    EXPECT_TRUE(InInk(body, DrawKind::Stroke, highlight).empty()) << "no glint in the body";
+    for (const auto* fill : InInk(body, DrawKind::Fill, highlight))
+        EXPECT_EQ(fill->Path.front().Verb, PathVerb::Arc) << "only the rivets' glints, no sheen band";
+    const DrawList rest = w.Record();
+    w.shell->Charge();
+    w.shell->Flare(HeatTier::Max);
+    w.shell->Advance(0.05f);
+    EXPECT_TRUE(Platform::Paint::DrawListRasterizer::SameDrawing(PaintWorld::Record(*w.shell), body));
+    EXPECT_FALSE(Platform::Paint::DrawListRasterizer::SameDrawing(w.Record(), rest)) << "the parts brighten";
 }
 
 } // namespace
