@@ -103,9 +103,9 @@ void SlotsWorldFrame::Flare(Client::Feel::HeatTier tier)
 
 void SlotsWorldFrame::FadeGlow()
 {
-    // The painters' glow grows with lift - 1 from 1.05 on; the layer holds it at GlowTop.
+    // The painters' glow grows with lift - 1 above GlowFrom; the layer holds it at GlowTop.
     const float lift = 1.0f + 0.6f * _clock.ChargeLevel() + 1.1f * _clock.FlareLevel();
-    _glow->Show(lift > 1.05f ? (lift - 1.0f) / (GlowTop - 1.0f) : 0.0f);
+    _glow->Show(lift > GlowFrom ? (lift - 1.0f) / (GlowTop - 1.0f) : 0.0f);
 }
 
 bool SlotsWorldFrame::SceneOf(Scene& s) const

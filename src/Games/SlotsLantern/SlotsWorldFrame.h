@@ -74,6 +74,8 @@ public:
     // as at GlowLift; the lift shows through its level, so a beat that moves it draws no raster.
     [[nodiscard]] const SlotsGlowLayer& Glow() const { return *_glow; }
     static constexpr float GlowTop = 1 + 0.6f + 1.1f;
+    // The lift the big glow shows above.
+    static constexpr float GlowFrom = 1.05f;
     // The lift of a Mid win at its peak: a brighter win or a charge glows stronger, not wider.
     static constexpr float GlowLift = 1 + 1.1f * 0.36f;
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kPi = 3.14159f;
 // The flare's big bloom shows only once the lift is clearly above rest.
-constexpr float kFlareBloomFrom = 1.05f;
+constexpr float kFlareBloomFrom = SlotsWorldFrame::GlowFrom;
 
 Color Fade(const Color& c, float k)
 {
