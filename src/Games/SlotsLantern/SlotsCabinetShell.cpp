@@ -22,22 +22,56 @@ SlotsCabinetShell::SlotsCabinetShell(SlotsWorld world, Element* cabinet, std::st
     Platform::Ui::PaintedElement::FillParent(Style());
     Platform::Ui::PaintedElement::Wire(
         *this, [this](Platform::Ui::MeshGenerationContext& context) { Paint(context); });
+    // The lit parts over the still body, in drawing order, each a raster of its own, so a beat
+    // draws only the parts that brightened; the shell owns them, so it outlives their paints.
+    for (const Part part : {Part::Header, Part::LeftRail, Part::RightRail, Part::PlinthLine}) {
+        auto layer = std::make_shared<SlotsGlowLayer>([this, part](Painter2D& p) { DrawPart(p, part); });
+        layer->Show(1);
+        Add(layer);
+        _parts.push_back(std::move(layer));
+    }
+    _glow = std::make_shared<SlotsGlowLayer>([this](Painter2D& p) { DrawGlow(p); });
+    Add(_glow);
+    FadeGlow();
 }
 
 void SlotsCabinetShell::Advance(float dt)
 {
     if (_clock.Advance(dt)) MarkDirtyRepaint();
+    // The glow shows the clock the shell's repaint draws.
+    if (IsRepaintDirty()) FadeGlow();
 }
 
 void SlotsCabinetShell::Charge()
 {
     _clock.Charge();
-    if (!_clock.Phased()) MarkDirtyRepaint();
+    if (_clock.Phased()) return;
+    MarkDirtyRepaint();
+    FadeGlow();
 }
 
 void SlotsCabinetShell::Flare(Client::Feel::HeatTier tier)
 {
-    if (_clock.Flare(tier) && !_clock.Phased()) MarkDirtyRepaint();
+    if (!_clock.Flare(tier) || _clock.Phased()) return;
+    MarkDirtyRepaint();
+    FadeGlow();
+}
+
+void SlotsCabinetShell::FadeGlow()
+{
+    const float flare = _clock.FlareLevel();
+    _glow->Show(flare > 0.01f ? flare : 0.0f);
+}
+
+void SlotsCabinetShell::DrawGlow(Painter2D& p) const
+{
+    Measures m;
+    if (!Measure(m)) return;
+    const Rect& outer = m.Outer;
+    const SlotsInks& inks = m.Inks;
+    for (int k = 0; k < FlareGlows; ++k)
+        WorldInk::Bloom(p, OnPerimeter(outer, static_cast<float>(k) / static_cast<float>(FlareGlows)),
+                        0.1f * std::min(outer.Width, outer.Height) * GlowLift, inks.Glow, GlowStrength);
 }
 
 float SlotsCabinetShell::Safe(float v)
@@ -98,51 +132,67 @@ void Bracket(Painter2D& p, Platform::Ui::Vec2 corner, float dx, float dy, float 
 
 } // namespace
 
-void SlotsCabinetShell::Paint(Platform::Ui::MeshGenerationContext& context)
+bool SlotsCabinetShell::Measure(Measures& m) const
 {
     Element* cabinet = _cabinet.Watched();
-    if (cabinet == nullptr) return;
-    const Rect outer = cabinet->ChangeCoordinatesTo(*this, cabinet->LocalBound());
-    const float x = outer.X, y = outer.Y, w = outer.Width, h = outer.Height;
-    if (!(w > 0) || !(h > 0) || !std::isfinite(w)) return;
+    if (cabinet == nullptr) return false;
+    m.Outer = cabinet->ChangeCoordinatesTo(*this, cabinet->LocalBound());
+    const float x = m.Outer.X, y = m.Outer.Y, w = m.Outer.Width, h = m.Outer.Height;
+    if (!(w > 0) || !(h > 0) || !std::isfinite(w)) return false;
 
     const auto box = cabinet->Resolved();
     const float borderL = Safe(box.BorderLeftWidth()), borderR = Safe(box.BorderRightWidth());
     const float borderT = Safe(box.BorderTopWidth()), borderB = Safe(box.BorderBottomWidth());
     const float padL = Safe(box.PaddingLeft()), padR = Safe(box.PaddingRight());
     const float padT = Safe(box.PaddingTop()), padB = Safe(box.PaddingBottom());
-    const float radius = Safe(box.BorderTopLeftRadius());
+    m.Radius = Safe(box.BorderTopLeftRadius());
     const float xIn = x + borderL + padL, yIn = y + borderT + padT;
     const float l = std::max(w - borderL - borderR - padL - padR, 0.0f);
     const float hh = std::max(h - borderT - borderB - padT - padB, 0.0f);
-    if (!(l > 0) || !(hh > 0)) return;
+    if (!(l > 0) || !(hh > 0)) return false;
 
-    const SlotsInks inks = SlotsInks::Of(Resolved());
-    if (!(inks.Metal.A > 0) && !(inks.Highlight.A > 0)) return;
+    m.Inks = SlotsInks::Of(Resolved());
+    if (!(m.Inks.Metal.A > 0) && !(m.Inks.Highlight.A > 0)) return false;
 
-    const float flare = _clock.FlareLevel(), charge = _clock.ChargeLevel();
-    const float v = std::max(0.008f * std::min(w, h), 1.0f);
+    m.Flare = _clock.FlareLevel();
+    m.Charge = _clock.ChargeLevel();
+    m.V = std::max(0.008f * std::min(w, h), 1.0f);
     const float padUnit = std::max(padL, 1.0f);
-    const float rIn = std::max(radius - padUnit, 0.5f * padUnit);
-    const float lift = 1 + 1.4f * flare + 0.35f * charge;
+    m.RIn = std::max(m.Radius - padUnit, 0.5f * padUnit);
+    m.Lift = 1 + 1.4f * m.Flare + 0.35f * m.Charge;
+    m.Content = {xIn, yIn, l, hh};
+    m.Bulb = std::max(0.28f * std::min(padL, padR), 0.9f * m.V);
+    m.RailX = {x + borderL + 0.5f * padL, x + w - borderR - 0.5f * padR};
+    return true;
+}
+
+void SlotsCabinetShell::Paint(Platform::Ui::MeshGenerationContext& context)
+{
+    // The lit parts and the glow follow the cabinet, the inks and the clock; a part drawn the same
+    // keeps its raster.
+    for (const auto& part : _parts)
+        part->MarkDirtyRepaint();
+    _glow->MarkDirtyRepaint();
+    Measures m;
+    if (!Measure(m)) return;
+    const SlotsInks& inks = m.Inks;
+    const float x = m.Outer.X, y = m.Outer.Y, w = m.Outer.Width, h = m.Outer.Height;
+    const float v = m.V, radius = m.Radius, rIn = m.RIn;
+    const Rect& content = m.Content;
+    const float xIn = content.X, yIn = content.Y, l = content.Width, hh = content.Height;
     const float bottom = y + h;
     const float baseBand = std::max(bottom - (yIn + hh), 1.0f);
-    const Rect content{xIn, yIn, l, hh};
 
     Painter2D& p = context.Painter();
     p.SetLineCap(Platform::Ui::LineCap::Round);
     p.SetLineJoin(Platform::Ui::LineJoin::Round);
 
-    CabinetInk::FillRing(p, outer, radius, content, rIn, WorldInk::Fade(inks.Metal, 0.8f));
-    CabinetInk::RampDown(p, {x, y, w, std::max(yIn - y, 1.0f)}, inks.Highlight, 0.3f * lift, 0.02f, 8);
+    // The still body; what brightens with the clock is drawn by the lit parts over it.
+    CabinetInk::FillRing(p, m.Outer, radius, content, rIn, WorldInk::Fade(inks.Metal, 0.8f));
     CabinetInk::RampDown(p, {x, yIn + hh, w, std::max(bottom - (yIn + hh), 1.0f)}, inks.Shade, 0.05f, 0.55f,
                          8);
     CabinetInk::StrokeRounded(p, Grow(content, 0.6f * v), rIn, WorldInk::Fade(inks.Shade, 0.85f), 1.6f * v);
-    WorldInk::Line(p, {xIn + rIn, yIn - 0.4f * v}, {xIn + l - rIn, yIn - 0.4f * v},
-                   WorldInk::Fade(inks.Highlight, 0.55f * lift), v);
-    CabinetInk::StrokeRounded(p, Shrink(outer, 0.5f * v), radius, WorldInk::Fade(inks.Metal, 0.85f), v);
-    WorldInk::Line(p, {x + radius, y + 0.7f * v}, {x + w - radius, y + 0.7f * v},
-                   WorldInk::Fade(inks.Highlight, 0.6f * lift), 1.2f * v);
+    CabinetInk::StrokeRounded(p, Shrink(m.Outer, 0.5f * v), radius, WorldInk::Fade(inks.Metal, 0.85f), v);
 
     const float leg = 0.075f * std::min(l, hh);
     Bracket(p, {xIn, yIn}, 1, 1, leg, v, inks);
@@ -150,34 +200,68 @@ void SlotsCabinetShell::Paint(Platform::Ui::MeshGenerationContext& context)
     Bracket(p, {xIn + l, yIn}, -1, 1, leg, v, inks);
     Bracket(p, {xIn + l, yIn + hh}, -1, -1, leg, v, inks);
 
-    const float bulb = std::max(0.28f * std::min(padL, padR), 0.9f * v);
-    const std::array<float, 2> railX{x + borderL + 0.5f * padL, x + w - borderR - 0.5f * padR};
-    for (int rail = 0; rail < 2; ++rail) {
-        const float phase = Frac(0.5f * static_cast<float>(rail) + 1.6f * _clock.Time());
-        for (int i = 0; i < RailBulbs; ++i) {
-            const float k = (static_cast<float>(i) + 0.5f) / static_cast<float>(RailBulbs);
-            const float chase = charge > 0 ? std::clamp(1 - 5 * std::abs(phase - k), 0.0f, 1.0f) : 0.0f;
-            const float level = 0.3f + 0.55f * chase + 0.7f * flare;
-            const Vec2 at{railX[static_cast<size_t>(rail)], yIn + hh * k};
-            WorldInk::Disc(p, at, bulb, WorldInk::Fade(inks.Lamp, std::min(level, 1.0f)));
-            // The bloom keeps the uncapped level, so a chased bulb in a flare outshines the rest.
-            if (level > 0.55f) WorldInk::Bloom(p, at, 4.5f * bulb, inks.Glow, (level - 0.5f) * 0.9f);
-        }
-    }
-
     const float plinthTop = bottom - 0.42f * baseBand;
     WorldInk::Box(p, {x + 0.04f * w, plinthTop}, {x + 0.96f * w, bottom - 0.5f * v},
                   WorldInk::Fade(inks.Metal, 0.95f));
-    WorldInk::Line(p, {x + 0.04f * w, plinthTop}, {x + 0.96f * w, plinthTop},
-                   WorldInk::Fade(inks.Highlight, 0.5f * lift), v);
     for (const float centre : {x + 0.11f * w, x + w - 0.11f * w})
         WorldInk::Box(p, {centre - 0.045f * w, bottom - 0.26f * baseBand}, {centre + 0.045f * w, bottom},
                       WorldInk::Fade(inks.Shade, 0.9f));
+}
 
-    if (flare > 0.01f)
-        for (int k = 0; k < FlareGlows; ++k)
-            WorldInk::Bloom(p, OnPerimeter(outer, static_cast<float>(k) / static_cast<float>(FlareGlows)),
-                            0.1f * std::min(w, h) * lift, inks.Glow, 0.55f * flare);
+void SlotsCabinetShell::DrawPart(Painter2D& p, Part part) const
+{
+    Measures m;
+    if (!Measure(m)) return;
+    const SlotsInks& inks = m.Inks;
+    const float x = m.Outer.X, y = m.Outer.Y, w = m.Outer.Width, h = m.Outer.Height;
+    const float v = m.V, lift = m.Lift;
+    const float xIn = m.Content.X, yIn = m.Content.Y, l = m.Content.Width, hh = m.Content.Height;
+    p.SetLineCap(Platform::Ui::LineCap::Round);
+    p.SetLineJoin(Platform::Ui::LineJoin::Round);
+    switch (part) {
+    case Part::Header:
+        CabinetInk::RampDown(p, {x, y, w, std::max(yIn - y, 1.0f)}, inks.Highlight, 0.3f * lift, 0.02f, 8);
+        WorldInk::Line(p, {xIn + m.RIn, yIn - 0.4f * v}, {xIn + l - m.RIn, yIn - 0.4f * v},
+                       WorldInk::Fade(inks.Highlight, 0.55f * lift), v);
+        WorldInk::Line(p, {x + m.Radius, y + 0.7f * v}, {x + w - m.Radius, y + 0.7f * v},
+                       WorldInk::Fade(inks.Highlight, 0.6f * lift), 1.2f * v);
+        break;
+    case Part::LeftRail:
+    case Part::RightRail: {
+        const int rail = part == Part::LeftRail ? 0 : 1;
+        const float phase = Frac(0.5f * static_cast<float>(rail) + 1.6f * _clock.Time());
+        for (int i = 0; i < RailBulbs; ++i) {
+            const float k = (static_cast<float>(i) + 0.5f) / static_cast<float>(RailBulbs);
+            const float chase = m.Charge > 0 ? std::clamp(1 - 5 * std::abs(phase - k), 0.0f, 1.0f) : 0.0f;
+            const float level = 0.3f + 0.55f * chase + 0.7f * m.Flare;
+            const Vec2 at{m.RailX[static_cast<size_t>(rail)], yIn + hh * k};
+            WorldInk::Disc(p, at, m.Bulb, WorldInk::Fade(inks.Lamp, std::min(level, 1.0f)));
+            // The bloom keeps the uncapped level, so a chased bulb in a flare outshines the rest.
+            if (level > 0.55f) WorldInk::Bloom(p, at, 4.5f * m.Bulb, inks.Glow, (level - 0.5f) * 0.9f);
+        }
+        break;
+    }
+    case Part::PlinthLine: {
+        const float bottom = y + h;
+        const float plinthTop = bottom - 0.42f * std::max(bottom - (yIn + hh), 1.0f);
+        WorldInk::Line(p, {x + 0.04f * w, plinthTop}, {x + 0.96f * w, plinthTop},
+                       WorldInk::Fade(inks.Highlight, 0.5f * lift), v);
+        break;
+    }
+    }
+}
+
+Platform::Ui::DrawList SlotsCabinetShell::Drawing()
+{
+    Platform::Ui::DrawList list;
+    {
+        Platform::Ui::MeshGenerationContext context(*this, list);
+        RunPaintCallbacks(context);
+    }
+    for (const auto& part : _parts)
+        for (const auto& command : part->Drawing(*this).Commands)
+            list.Commands.push_back(command);
+    return list;
 }
 
 } // namespace Casino::Games::SlotsLantern

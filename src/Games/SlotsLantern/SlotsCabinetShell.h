@@ -2,11 +2,16 @@
 
 #include "Feel/HeatTier.h"
 #include "Games/SlotsLantern/SlotsGeometryWatch.h"
+#include "Games/SlotsLantern/SlotsGlowLayer.h"
+#include "Games/SlotsLantern/SlotsInks.h"
 #include "Games/SlotsLantern/SlotsLitClock.h"
 #include "Games/SlotsLantern/SlotsWorld.h"
 #include "Platform/Ui/Tree/Element.h"
 
+#include <array>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Casino::Games::SlotsLantern {
 
@@ -49,11 +54,44 @@ public:
     // The point at fraction t (modulo 1) of the way round r, clockwise from the top-left corner.
     [[nodiscard]] static Vec2 OnPerimeter(const Rect& r, float t);
 
+    // The ring of glows of a flare, over the shell, at full strength (GlowStrength) and as wide as
+    // at GlowLift; the flare shows through its level, so a fading flare draws no glow again.
+    [[nodiscard]] const SlotsGlowLayer& Glow() const { return *_glow; }
+    static constexpr float GlowStrength = 0.55f;
+    // The lift of a Mid win at its peak: a brighter win glows stronger rather than wider.
+    static constexpr float GlowLift = 1 + 1.4f * 0.38f;
+
+    // The shell's body and its lit parts (not the glow) as they draw now, in order.
+    [[nodiscard]] Platform::Ui::DrawList Drawing();
+
 private:
+    // What brightens with the clock, each over the body in a child of its own.
+    enum class Part
+    {
+        Header,     // the header sheen, the window glint and the top glint
+        LeftRail,   // the left rail's bulbs and their blooms
+        RightRail,  // the right one's
+        PlinthLine, // the line along the plinth
+    };
+    // One repaint's geometry, inks and clock.
+    struct Measures
+    {
+        Rect Outer, Content;
+        float Radius = 0, RIn = 0, V = 1, Lift = 1, Flare = 0, Charge = 0, Bulb = 1;
+        std::array<float, 2> RailX{};
+        SlotsInks Inks;
+    };
+    // False when nothing is painted.
+    [[nodiscard]] bool Measure(Measures& m) const;
     void Paint(Platform::Ui::MeshGenerationContext& context);
+    void DrawPart(Platform::Ui::Painter2D& p, Part part) const;
+    void DrawGlow(Platform::Ui::Painter2D& p) const;
+    void FadeGlow();
 
     SlotsGeometryWatch _cabinet;
     SlotsLitClock _clock{SlotsLitClock::ShellRates()};
+    std::vector<std::shared_ptr<SlotsGlowLayer>> _parts;
+    std::shared_ptr<SlotsGlowLayer> _glow;
 };
 
 } // namespace Casino::Games::SlotsLantern

@@ -21,22 +21,38 @@ SlotsMarqueeSign::SlotsMarqueeSign(SlotsWorld world, Platform::Ui::Element* host
     Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext&) {
         (void)_pieces.Record(*this, [this](Platform::Ui::MeshGenerationContext& own) { Paint(own); });
     });
+    // The sign owns its glow, so it outlives every paint of the glow's.
+    _glow = std::make_shared<SlotsGlowLayer>([this](Painter2D& p) { DrawGlow(p); });
+    Add(_glow);
+    FadeGlow();
 }
 
 void SlotsMarqueeSign::Advance(float dt)
 {
     if (_clock.Advance(dt)) MarkDirtyRepaint();
+    // The glow shows the clock the sign's repaint draws.
+    if (IsRepaintDirty()) FadeGlow();
 }
 
 void SlotsMarqueeSign::Charge()
 {
     _clock.Charge();
-    if (!_clock.Phased()) MarkDirtyRepaint();
+    if (_clock.Phased()) return;
+    MarkDirtyRepaint();
+    FadeGlow();
 }
 
 void SlotsMarqueeSign::Flare(Client::Feel::HeatTier tier)
 {
-    if (_clock.Flare(tier) && !_clock.Phased()) MarkDirtyRepaint();
+    if (!_clock.Flare(tier) || _clock.Phased()) return;
+    MarkDirtyRepaint();
+    FadeGlow();
+}
+
+void SlotsMarqueeSign::FadeGlow()
+{
+    const float flare = _clock.FlareLevel();
+    _glow->Show(flare > 0.01f ? flare : 0.0f);
 }
 
 Platform::Ui::Rect SlotsMarqueeSign::Inset(const Rect& r, float k)
@@ -54,6 +70,8 @@ int SlotsMarqueeSign::BulbCount(float perimeter, float spacing)
 
 void SlotsMarqueeSign::Paint(Platform::Ui::MeshGenerationContext& context)
 {
+    // The glow follows the sign's box and inks; drawn the same, it keeps its raster.
+    _glow->MarkDirtyRepaint();
     const Rect box = ContentRect();
     const float x = box.X, y = box.Y, w = box.Width, h = box.Height;
     if (!(w > 0) || !(h > 0) || !std::isfinite(w)) return;
@@ -103,9 +121,16 @@ void SlotsMarqueeSign::Paint(Platform::Ui::MeshGenerationContext& context)
         WorldInk::Disc(p, centre, bulb, WorldInk::Fade(inks.Lamp, level));
         if (level > 0.6f) WorldInk::Bloom(p, centre, 5 * bulb, inks.Glow, (level - 0.55f) * 1.1f);
     }
+}
 
-    if (flare > 0.01f)
-        WorldInk::Bloom(p, {x + 0.5f * w, y + 0.5f * h}, 0.55f * w * lift, inks.Glow, 0.35f * flare);
+void SlotsMarqueeSign::DrawGlow(Painter2D& p)
+{
+    const Rect box = ContentRect();
+    if (!(box.Width > 0) || !(box.Height > 0) || !std::isfinite(box.Width)) return;
+    const SlotsInks inks = SlotsInks::Of(Resolved());
+    if (!(inks.Metal.A > 0) && !(inks.Shade.A > 0)) return;
+    WorldInk::Bloom(p, {box.X + 0.5f * box.Width, box.Y + 0.5f * box.Height}, 0.55f * box.Width * GlowLift,
+                    inks.Glow, GlowStrength);
 }
 
 } // namespace Casino::Games::SlotsLantern

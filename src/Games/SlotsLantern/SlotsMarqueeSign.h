@@ -2,6 +2,7 @@
 
 #include "Feel/HeatTier.h"
 #include "Games/SlotsLantern/SlotsCabinetShell.h"
+#include "Games/SlotsLantern/SlotsGlowLayer.h"
 #include "Games/SlotsLantern/SlotsLitClock.h"
 #include "Games/SlotsLantern/SlotsLitPieces.h"
 #include "Games/SlotsLantern/SlotsWorld.h"
@@ -59,12 +60,23 @@ public:
     [[nodiscard]] const SlotsLitPieces& Pieces() const { return _pieces; }
     static constexpr std::size_t PieceCount = 128;
 
+    // The central glow of a flare, over the pieces, at full strength (GlowStrength) and as wide as
+    // at GlowLift; the flare shows through its level, so a fading flare draws no raster.
+    [[nodiscard]] const SlotsGlowLayer& Glow() const { return *_glow; }
+    static constexpr float GlowStrength = 0.35f;
+    // The lift of a Mid win at its peak: a brighter win glows stronger rather than wider.
+    static constexpr float GlowLift = 1 + 1.2f * 0.38f;
+
 private:
     void Paint(Platform::Ui::MeshGenerationContext& context);
+    void DrawGlow(Platform::Ui::Painter2D& p);
+    // The glow's level for the clock as it stands.
+    void FadeGlow();
 
     std::weak_ptr<Platform::Ui::Element> _host;
     SlotsLitClock _clock{SlotsLitClock::MarqueeRates()};
     SlotsLitPieces _pieces{*this, PieceCount};
+    std::shared_ptr<SlotsGlowLayer> _glow;
 };
 
 } // namespace Casino::Games::SlotsLantern

@@ -44,6 +44,13 @@ SlotsWorldFrame::SlotsWorldFrame(SlotsWorld world, Platform::Ui::Element* cabine
     Platform::Ui::PaintedElement::Wire(*this, [this](Platform::Ui::MeshGenerationContext&) {
         (void)_pieces.Record(*this, [this](Platform::Ui::MeshGenerationContext& own) { Paint(own); });
     });
+    // The frame owns its glow, so it outlives every paint of the glow's.
+    _glow = std::make_shared<SlotsGlowLayer>([this](Platform::Ui::Painter2D& p) {
+        Scene s;
+        if (SceneOf(s)) FlareGlow(p, _world, s, GlowLift, GlowTop);
+    });
+    Add(_glow);
+    FadeGlow();
     // The cabinet outlives no frame's handler: it is hooked only while the frame is in a panel.
     RegisterCallback<Platform::Ui::AttachToPanelEvent>([this](auto&) { HookCabinet(); });
     RegisterCallback<Platform::Ui::DetachFromPanelEvent>([this](auto&) { UnhookCabinet(); });
@@ -75,37 +82,45 @@ void SlotsWorldFrame::UnhookCabinet()
 void SlotsWorldFrame::Advance(float dt)
 {
     if (_clock.Advance(dt)) MarkDirtyRepaint();
+    // The glow shows the clock the frame's repaint draws.
+    if (IsRepaintDirty()) FadeGlow();
 }
 
 void SlotsWorldFrame::Charge()
 {
     _clock.Charge();
-    if (!_clock.Phased()) MarkDirtyRepaint();
+    if (_clock.Phased()) return;
+    MarkDirtyRepaint();
+    FadeGlow();
 }
 
 void SlotsWorldFrame::Flare(Client::Feel::HeatTier tier)
 {
-    if (_clock.Flare(tier) && !_clock.Phased()) MarkDirtyRepaint();
+    if (!_clock.Flare(tier) || _clock.Phased()) return;
+    MarkDirtyRepaint();
+    FadeGlow();
 }
 
-void SlotsWorldFrame::Paint(Platform::Ui::MeshGenerationContext& context)
+void SlotsWorldFrame::FadeGlow()
+{
+    // The painters' glow grows with lift - 1 above GlowFrom; the layer holds it at GlowTop.
+    const float lift = 1.0f + 0.6f * _clock.ChargeLevel() + 1.1f * _clock.FlareLevel();
+    _glow->Show(lift > GlowFrom ? (lift - 1.0f) / (GlowTop - 1.0f) : 0.0f);
+}
+
+bool SlotsWorldFrame::SceneOf(Scene& s) const
 {
     // 1. No cabinet, an empty frame or cabinet, or neither metal nor lamps: nothing.
     const auto cabinet = _cabinet.lock();
-    if (!cabinet || !Drawable(ContentRect())) return;
+    if (!cabinet || !Drawable(ContentRect())) return false;
     const Rect box = cabinet->ChangeCoordinatesTo(*this, cabinet->LocalBound());
-    if (!Drawable(box)) return;
+    if (!Drawable(box)) return false;
     const SlotsInks inks = SlotsInks::Of(Resolved());
-    if (Client::Feel::DepthMesh::IsEmpty(inks.Metal) && Client::Feel::DepthMesh::IsEmpty(inks.Lamp)) return;
-
-    // 2. Round ends; the measures of this repaint; the world's painter.
-    Platform::Ui::Painter2D& p = context.Painter();
-    p.SetLineCap(Platform::Ui::LineCap::Round);
-    p.SetLineJoin(Platform::Ui::LineJoin::Round);
+    if (Client::Feel::DepthMesh::IsEmpty(inks.Metal) && Client::Feel::DepthMesh::IsEmpty(inks.Lamp))
+        return false;
     // The paddings are in the cabinet's own units, so they are shares of its own height.
     const auto padded = cabinet->Resolved();
     const float ownHeight = cabinet->LocalBound().Height;
-    Scene s;
     s.At = Shared::UnitBox{box};
     s.U = std::min(box.Width, box.Height);
     s.Stroke = std::max(0.012f * s.U, 1.0f);
@@ -118,6 +133,20 @@ void SlotsWorldFrame::Paint(Platform::Ui::MeshGenerationContext& context)
     s.Highlight = inks.Highlight;
     s.Lamp = inks.Lamp;
     s.Glow = inks.Glow;
+    return true;
+}
+
+void SlotsWorldFrame::Paint(Platform::Ui::MeshGenerationContext& context)
+{
+    // The glow follows the cabinet and the inks; drawn the same, it keeps its raster.
+    _glow->MarkDirtyRepaint();
+    Scene s;
+    if (!SceneOf(s)) return;
+    s.OwnGlow = false;
+    // 2. Round ends; the world's painter.
+    Platform::Ui::Painter2D& p = context.Painter();
+    p.SetLineCap(Platform::Ui::LineCap::Round);
+    p.SetLineJoin(Platform::Ui::LineJoin::Round);
     switch (SlotsWorldOrLantern(_world)) {
     case SlotsWorld::Volt77:
         Steel(p, s);

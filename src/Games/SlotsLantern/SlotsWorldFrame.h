@@ -2,6 +2,7 @@
 
 #include "Feel/HeatTier.h"
 #include "GameArt/Shared/UnitBox.h"
+#include "Games/SlotsLantern/SlotsGlowLayer.h"
 #include "Games/SlotsLantern/SlotsLitClock.h"
 #include "Games/SlotsLantern/SlotsLitPieces.h"
 #include "Games/SlotsLantern/SlotsWorld.h"
@@ -31,6 +32,8 @@ public:
         Shared::UnitBox At;
         float U = 0, Stroke = 1, Lift = 1, Hb = 0, Fb = 0, T = 0;
         Platform::Ui::Color Metal, Shade, Highlight, Lamp, Glow;
+        // False: the painter leaves the world's big glow of a charge or flare to the glow layer.
+        bool OwnGlow = true;
     };
 
     // cabinet may be null (then nothing is painted); it is held weakly.
@@ -56,6 +59,10 @@ public:
     static void Arch(Platform::Ui::Painter2D& p, const Scene& s);
     static void Pylons(Platform::Ui::Painter2D& p, const Scene& s);
     static void Torana(Platform::Ui::Painter2D& p, const Scene& s);
+    // The world's big glow of a charge or flare (the lantern, fruit and jewel frames have one), as
+    // wide as at lift reach and as strong as at lift; nothing while lift is not clearly up.
+    static void FlareGlow(Platform::Ui::Painter2D& p, SlotsWorld world, const Scene& s, float reach,
+                          float lift);
 
     // The whole ornament as this repaint draws it, in the frame's own box.
     void Draw(Platform::Ui::MeshGenerationContext& context) { Paint(context); }
@@ -63,8 +70,20 @@ public:
     [[nodiscard]] const SlotsLitPieces& Pieces() const { return _pieces; }
     static constexpr std::size_t PieceCount = 96;
 
+    // The big glow, over the pieces, drawn as strong as at the highest lift (GlowTop) and as wide
+    // as at GlowLift; the lift shows through its level, so a beat that moves it draws no raster.
+    [[nodiscard]] const SlotsGlowLayer& Glow() const { return *_glow; }
+    static constexpr float GlowTop = 1 + 0.6f + 1.1f;
+    // The lift the big glow shows above.
+    static constexpr float GlowFrom = 1.05f;
+    // The lift of a Mid win at its peak: a brighter win or a charge glows stronger, not wider.
+    static constexpr float GlowLift = 1 + 1.1f * 0.36f;
+
 private:
     void Paint(Platform::Ui::MeshGenerationContext& context);
+    // This repaint's measures; false when nothing is painted.
+    [[nodiscard]] bool SceneOf(Scene& s) const;
+    void FadeGlow();
     void HookCabinet();
     void UnhookCabinet();
 
@@ -73,6 +92,7 @@ private:
     Platform::Ui::CallbackId _cabinetGeometry = 0;
     SlotsLitClock _clock{SlotsLitClock::SceneRates()};
     SlotsLitPieces _pieces{*this, PieceCount};
+    std::shared_ptr<SlotsGlowLayer> _glow;
 };
 
 } // namespace Casino::Games::SlotsLantern

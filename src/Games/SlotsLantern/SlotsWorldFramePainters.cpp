@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kPi = 3.14159f;
 // The flare's big bloom shows only once the lift is clearly above rest.
-constexpr float kFlareBloomFrom = 1.05f;
+constexpr float kFlareBloomFrom = SlotsWorldFrame::GlowFrom;
 
 Color Fade(const Color& c, float k)
 {
@@ -96,12 +96,20 @@ void LitLamp(Painter2D& p, Vec2 c, float discRadius, const Color& lamp, float bl
     WorldInk::Bloom(p, c, bloomRadius, glow, strength);
 }
 
-// The big glow of a charge or win, only while the lift is clearly up.
+// The big glow of a charge or win, only while the lift is clearly up: as wide as at reach, as
+// strong as at lift.
+void FlareBloom(Painter2D& p, const Scene& s, Vec2 centre, float radiusShare, float strengthShare,
+                float reach, float lift)
+{
+    if (!(lift > kFlareBloomFrom)) return;
+    WorldInk::Bloom(p, s.At(centre.X, centre.Y), radiusShare * s.U * reach, s.Glow,
+                    strengthShare * (lift - 1.0f));
+}
+
+// The world's big glow as its painter draws it at the scene's lift.
 void FlareBloom(Painter2D& p, const Scene& s, Vec2 centre, float radiusShare, float strengthShare)
 {
-    if (!(s.Lift > kFlareBloomFrom)) return;
-    WorldInk::Bloom(p, s.At(centre.X, centre.Y), radiusShare * s.U * s.Lift, s.Glow,
-                    strengthShare * (s.Lift - 1.0f));
+    if (s.OwnGlow) FlareBloom(p, s, centre, radiusShare, strengthShare, s.Lift, s.Lift);
 }
 
 struct Side
@@ -330,6 +338,23 @@ void SlotsWorldFrame::Torana(Painter2D& p, const Scene& s)
         const float f = 0.7f + 0.3f * std::sin(side.Phase + 3.3f * s.T);
         LitLamp(p, at(x, yb - 0.55f * fb), 1.5f * st, Fade(s.Lamp, f * s.Lift), 0.045f * s.U * f * s.Lift,
                 s.Glow, 0.7f * f * s.Lift);
+    }
+}
+
+void SlotsWorldFrame::FlareGlow(Painter2D& p, SlotsWorld world, const Scene& s, float reach, float lift)
+{
+    switch (SlotsWorldOrLantern(world)) {
+    case SlotsWorld::LanternNights:
+        FlareBloom(p, s, {0.5f, 0.5f}, 0.6f, 0.32f, reach, lift);
+        break;
+    case SlotsWorld::FruitBazaar:
+        FlareBloom(p, s, {0.5f, s.Hb}, 0.22f, 0.5f, reach, lift);
+        break;
+    case SlotsWorld::RanisJewels:
+        FlareBloom(p, s, {0.5f, 0.5f}, 0.55f, 0.35f, reach, lift);
+        break;
+    default:
+        break;
     }
 }
 

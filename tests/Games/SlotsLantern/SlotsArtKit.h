@@ -93,4 +93,18 @@ template <class TLayer> Platform::Ui::DrawList Shown(TLayer& layer)
     return layer.Pieces().Drawing();
 }
 
+// A lit layer's glow as the screen composes it: the glow's full-strength drawing at the glow's
+// level (its opacity), nothing while it is hidden.
+template <class TLayer> Platform::Ui::DrawList GlowShown(TLayer& layer)
+{
+    const float level = layer.Glow().Level();
+    if (!(level > 0)) return {};
+    Platform::Ui::DrawList list = layer.Glow().Drawing(layer);
+    for (auto& command : list.Commands) {
+        command.State.FillColor.A *= level;
+        command.State.StrokeColor.A *= level;
+    }
+    return list;
+}
+
 } // namespace Casino::Games::SlotsLantern::Testing

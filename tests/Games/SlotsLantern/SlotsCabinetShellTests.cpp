@@ -61,7 +61,8 @@ struct ShellWorld
         world.Update();
     }
 
-    [[nodiscard]] DrawList Record() const { return PaintWorld::Record(*shell); }
+    // The body and the lit parts over it, in order.
+    [[nodiscard]] DrawList Record() const { return shell->Drawing(); }
     // The cabinet's border box as the shell sees it.
     [[nodiscard]] Rect Outer() const { return cabinet->ChangeCoordinatesTo(*shell, cabinet->LocalBound()); }
 
@@ -168,11 +169,13 @@ TEST_P(SlotsCabinetShellGlow, LightsTheBulbsAndRingsTheCabinetByChargeAndFlare)
     if (!c.Charge) {
         EXPECT_EQ(chased, 0) << "no chase without a charge";
     }
-    EXPECT_TRUE(InInk(list, DrawKind::Fill, kGlow).empty() == (c.BulbBlooms + c.PerimeterGlows == 0));
-    std::vector<Testing::Disc> railBlooms, ring;
-    for (const auto& bloom : BloomsIn(list, kGlow))
-        (std::abs(bloom.Radius - 4.5f * rb) < 1e-3f ? railBlooms : ring).push_back(bloom);
+    EXPECT_TRUE(InInk(list, DrawKind::Fill, kGlow).empty() == (c.BulbBlooms == 0));
+    const auto railBlooms = BloomsIn(list, kGlow);
+    for (const auto& bloom : railBlooms)
+        EXPECT_NEAR(bloom.Radius, 4.5f * rb, 1e-3f);
     EXPECT_EQ(railBlooms.size(), c.BulbBlooms);
+    // The ring of glows lies over the shell in a layer of its own, faded to the flare.
+    const auto ring = BloomsIn(Testing::GlowShown(*w.shell), kGlow);
     EXPECT_EQ(ring.size(), c.PerimeterGlows);
     float brightest = 0;
     int plain = 0;
@@ -184,10 +187,10 @@ TEST_P(SlotsCabinetShellGlow, LightsTheBulbsAndRingsTheCabinetByChargeAndFlare)
     if (c.BulbStrength > 0) {
         EXPECT_GE(plain, 1);
     }
-    const float lift = 1 + 1.4f * w.shell->Clock().FlareLevel() + 0.35f * w.shell->Clock().ChargeLevel();
+    // As wide whatever the flare: as at the peak of a mid win, lift 1 + 1.4 x 0.38.
     const Rect outer = w.Outer();
     for (size_t k = 0; k < ring.size(); ++k) {
-        EXPECT_NEAR(ring[k].Radius, 0.1f * 300 * lift, 1e-2f);
+        EXPECT_NEAR(ring[k].Radius, 0.1f * 300 * 1.532f, 1e-2f);
         EXPECT_NEAR(ring[k].Alpha, 0.55f * w.shell->Clock().FlareLevel(), 1e-3f);
         EXPECT_TRUE(Testing::Near(
             ring[k].Centre, SlotsCabinetShell::OnPerimeter(outer, static_cast<float>(k) / 12.0f), 1e-2f));
@@ -350,6 +353,51 @@ TEST(SlotsCabinetShellTest, SafeGrowAndShrinkKeepRectanglesSound)
     EXPECT_FLOAT_EQ(shrunk.X, 13);
     EXPECT_FLOAT_EQ(shrunk.Width, 14);
     EXPECT_FLOAT_EQ(shrunk.Height, 0) << "never below nothing";
+}
+
+// A flare fades its ring of glows beat by beat through the glow layer's level alone: the layer
+// draws the same ring throughout, so the renderer composes the raster it keeps.
+TEST(SlotsCabinetShellTest, AFadingFlareDimsItsGlowsWithoutDrawingThemAgain)
+{
+    ShellWorld w;
+    const SlotsGlowLayer& glow = w.shell->Glow();
+    EXPECT_EQ(w.shell->IndexOf(glow), static_cast<int>(w.shell->ChildCount()) - 1)
+        << "over the shell's own drawing";
+    EXPECT_FLOAT_EQ(glow.Level(), 0) << "no glow at rest";
+    w.shell->Flare(HeatTier::Max);
+    const DrawList full = glow.Drawing(*w.shell);
+    EXPECT_EQ(BloomsIn(full, kGlow).size(), 12u);
+    EXPECT_FLOAT_EQ(glow.Level(), 1);
+    float last = glow.Level();
+    for (int beat = 0; beat < 10; ++beat) {
+        w.shell->Advance(0.05f);
+        EXPECT_TRUE(Platform::Paint::DrawListRasterizer::SameDrawing(glow.Drawing(*w.shell), full)) << beat;
+        EXPECT_FLOAT_EQ(glow.Level(), w.shell->Clock().FlareLevel()) << beat;
+        EXPECT_LT(glow.Level(), last) << beat;
+        last = glow.Level();
+    }
+    w.shell->Advance(3);
+    EXPECT_FLOAT_EQ(glow.Level(), 0) << "hidden once the flare is out";
+}
+
+// The body is the shell's own raster and what brightens lies over it in parts of their own, so a
+// charge or a flare draws the parts again and leaves the body's raster as it was.
+TEST(SlotsCabinetShellTest, AChargeOrFlareBrightensTheLitPartsAndLeavesTheBodyAlone)
+{
+    ShellWorld w;
+    const DrawList body = PaintWorld::Record(*w.shell);
+    ASSERT_FALSE(body.IsEmpty());
+    EXPECT_TRUE(DiscsIn(body, kLamp).empty()) << "no bulb in the body";
+    const Color highlight = Color::Rgba8(255, 250, 220);
+    EXPECT_TRUE(InInk(body, DrawKind::Stroke, highlight).empty()) << "no glint in the body";
+    for (const auto* fill : InInk(body, DrawKind::Fill, highlight))
+        EXPECT_EQ(fill->Path.front().Verb, PathVerb::Arc) << "only the rivets' glints, no sheen band";
+    const DrawList rest = w.Record();
+    w.shell->Charge();
+    w.shell->Flare(HeatTier::Max);
+    w.shell->Advance(0.05f);
+    EXPECT_TRUE(Platform::Paint::DrawListRasterizer::SameDrawing(PaintWorld::Record(*w.shell), body));
+    EXPECT_FALSE(Platform::Paint::DrawListRasterizer::SameDrawing(w.Record(), rest)) << "the parts brighten";
 }
 
 } // namespace

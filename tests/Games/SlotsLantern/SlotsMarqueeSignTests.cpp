@@ -217,11 +217,13 @@ TEST_P(SlotsMarqueeSignLevels, ChaseAndFlareSetEachBulbAndItsBloom)
     }
     EXPECT_NEAR(dimmest, c.Dimmest, 1e-3f);
     EXPECT_NEAR(brightest, c.Brightest, 2e-3f);
-    std::vector<Testing::Disc> bulbBlooms, centre;
     const float rb = 1.134f;
-    for (const auto& bloom : BloomsIn(list, kGlow))
-        (std::abs(bloom.Radius - 5 * rb) < 1e-3f ? bulbBlooms : centre).push_back(bloom);
+    const auto bulbBlooms = BloomsIn(list, kGlow);
+    for (const auto& bloom : bulbBlooms)
+        EXPECT_NEAR(bloom.Radius, 5 * rb, 1e-3f);
     EXPECT_EQ(bulbBlooms.size(), lit) << "a bloom on every bulb above 0.6, and only there";
+    // The central glow lies over the sign in a layer of its own, faded to the flare.
+    const auto centre = BloomsIn(Testing::GlowShown(*w.sign), kGlow);
     if (!bulbBlooms.empty()) {
         const auto top = std::max_element(bulbBlooms.begin(), bulbBlooms.end(),
                                           [](const auto& a, const auto& b) { return a.Alpha < b.Alpha; });
@@ -230,7 +232,10 @@ TEST_P(SlotsMarqueeSignLevels, ChaseAndFlareSetEachBulbAndItsBloom)
     ASSERT_EQ(centre.size(), c.CentreGlow > 0 ? 1u : 0u);
     if (c.CentreGlow > 0) {
         EXPECT_NEAR(centre[0].Alpha, c.CentreGlow, 1e-3f);
-        EXPECT_NEAR(centre[0].Radius, 0.55f * 300 * (1 + 1.2f * w.sign->Clock().FlareLevel()), 1e-2f);
+        // As wide whatever the flare: as at the peak of a mid win, lift 1 + 1.2 x 0.38.
+        EXPECT_NEAR(centre[0].Radius, 0.55f * 300 * 1.456f, 1e-2f);
+        const Rect box = w.sign->ContentRect();
+        EXPECT_TRUE(Testing::Near(centre[0].Centre, {box.X + 150, box.Y + 30}, 1e-3f));
     }
     if (c.Tier == HeatTier::Low) {
         // The spot stands where i / n is, at 0.22 laps a second, clockwise from the top-left.
@@ -296,6 +301,32 @@ TEST(SlotsMarqueeSignTest, RepaintsForItsChaseOnlyWhileAnimated)
     w.sign->Advance(0.05f);
     EXPECT_TRUE(w.sign->IsRepaintDirty()) << "a fading charge still repaints";
     EXPECT_FLOAT_EQ(w.sign->Clock().Time(), frozen);
+}
+
+// A flare fades the sign's central glow beat by beat through the glow layer's level alone: the
+// layer draws the same glow throughout, so the renderer composes the raster it keeps.
+TEST(SlotsMarqueeSignTest, AFadingFlareDimsItsGlowWithoutDrawingItAgain)
+{
+    SignWorld w;
+    const SlotsGlowLayer& glow = w.sign->Glow();
+    EXPECT_EQ(w.sign->IndexOf(glow), static_cast<int>(w.sign->ChildCount()) - 1) << "over the pieces";
+    EXPECT_FLOAT_EQ(glow.Level(), 0) << "no glow at rest";
+    w.sign->Charge();
+    EXPECT_FLOAT_EQ(glow.Level(), 0) << "a charge alone lights no centre glow";
+    w.sign->Flare(HeatTier::High);
+    const DrawList full = glow.Drawing(*w.sign);
+    EXPECT_EQ(BloomsIn(full, kGlow).size(), 1u);
+    EXPECT_FLOAT_EQ(glow.Level(), 0.7f);
+    float last = glow.Level();
+    for (int beat = 0; beat < 10; ++beat) {
+        w.sign->Advance(0.05f);
+        EXPECT_TRUE(Platform::Paint::DrawListRasterizer::SameDrawing(glow.Drawing(*w.sign), full)) << beat;
+        EXPECT_FLOAT_EQ(glow.Level(), w.sign->Clock().FlareLevel()) << beat;
+        EXPECT_LT(glow.Level(), last) << beat;
+        last = glow.Level();
+    }
+    w.sign->Advance(3);
+    EXPECT_FLOAT_EQ(glow.Level(), 0) << "hidden once the flare is out";
 }
 
 } // namespace

@@ -163,14 +163,16 @@ TEST(SlotsWorldFrameTest, ChargeAndFlareLiftTheLanternFramesCentralBloom)
         FrameWorld w;
         if (row.Charge) w.frame->Charge();
         w.frame->Flare(row.Tier);
-        const DrawList list = w.Record();
+        EXPECT_EQ(CentralBloom(w.Record()), nullptr) << row.Why << ": the glow is a layer of its own";
+        const DrawList list = Testing::GlowShown(*w.frame);
         const auto* bloom = CentralBloom(list);
         if (row.Lift == 0) {
             EXPECT_EQ(bloom, nullptr) << row.Why;
             continue;
         }
         ASSERT_NE(bloom, nullptr) << row.Why;
-        EXPECT_NEAR(bloom->Path[0].Radius, 0.6f * kW * row.Lift, 1e-2f) << row.Why;
+        // As wide whatever the lift: as at the peak of a mid win.
+        EXPECT_NEAR(bloom->Path[0].Radius, 0.6f * kW * 1.396f, 1e-2f) << row.Why;
         // The outer disc carries 0.08 of the strength, 0.32 x (lift - 1): 0.544 at lift 2.7.
         EXPECT_NEAR(bloom->State.FillColor.A, kGlow.A * 0.08f * 0.32f * (row.Lift - 1), 1e-5f) << row.Why;
     }
@@ -351,6 +353,32 @@ TEST(SlotsWorldFrameTest, ItsClockAsksForRepaints)
     w.frame->ClearRepaintDirty();
     w.frame->Charge();
     EXPECT_TRUE(w.frame->IsRepaintDirty()) << "a charge";
+}
+
+// A charge and a flare fade the frame's big glow beat by beat through the glow layer's level
+// alone, (lift - 1) of the most a charge and a top win lift: the layer draws the same glow
+// throughout, so the renderer composes the raster it keeps.
+TEST(SlotsWorldFrameTest, AFadingLiftDimsTheBigGlowWithoutDrawingItAgain)
+{
+    FrameWorld w;
+    const SlotsGlowLayer& glow = w.frame->Glow();
+    EXPECT_EQ(w.frame->IndexOf(glow), static_cast<int>(w.frame->ChildCount()) - 1) << "over the pieces";
+    EXPECT_FLOAT_EQ(glow.Level(), 0) << "no glow at rest";
+    w.frame->Charge();
+    w.frame->Flare(HeatTier::Max);
+    const DrawList full = glow.Drawing(*w.frame);
+    EXPECT_FLOAT_EQ(glow.Level(), 1);
+    float last = glow.Level();
+    for (int beat = 0; beat < 10; ++beat) {
+        w.frame->Advance(0.05f);
+        EXPECT_TRUE(Platform::Paint::DrawListRasterizer::SameDrawing(glow.Drawing(*w.frame), full)) << beat;
+        const float lift = 1 + 0.6f * w.frame->Clock().ChargeLevel() + 1.1f * w.frame->Clock().FlareLevel();
+        EXPECT_NEAR(glow.Level(), (lift - 1) / 1.7f, 1e-5f) << beat;
+        EXPECT_LT(glow.Level(), last) << beat;
+        last = glow.Level();
+    }
+    w.frame->Advance(3);
+    EXPECT_FLOAT_EQ(glow.Level(), 0) << "hidden once the lift is down";
 }
 
 } // namespace
