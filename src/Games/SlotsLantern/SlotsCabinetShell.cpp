@@ -59,8 +59,7 @@ void SlotsCabinetShell::Flare(Client::Feel::HeatTier tier)
 
 void SlotsCabinetShell::FadeGlow()
 {
-    const float flare = _clock.FlareLevel();
-    _glow->Show(flare > 0.01f ? flare : 0.0f);
+    _glow->ShowFlare(_clock.FlareLevel());
 }
 
 void SlotsCabinetShell::DrawGlow(Painter2D& p) const

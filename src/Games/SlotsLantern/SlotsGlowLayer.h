@@ -25,6 +25,9 @@ public:
 
     // The share of full strength to show, brought into 0..1 (0 and anything not a number hide it).
     void Show(float level);
+    // A flare's level, hidden once the flare is all but out.
+    void ShowFlare(float flare) { Show(flare > FlareOut ? flare : 0.0f); }
+    static constexpr float FlareOut = 0.01f;
     [[nodiscard]] float Level() const { return _level; }
     // The part as the owner draws it, in the owner's coordinates.
     [[nodiscard]] Platform::Ui::DrawList Drawing(Platform::Ui::Element& owner) const;

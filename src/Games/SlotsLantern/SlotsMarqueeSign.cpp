@@ -51,8 +51,7 @@ void SlotsMarqueeSign::Flare(Client::Feel::HeatTier tier)
 
 void SlotsMarqueeSign::FadeGlow()
 {
-    const float flare = _clock.FlareLevel();
-    _glow->Show(flare > 0.01f ? flare : 0.0f);
+    _glow->ShowFlare(_clock.FlareLevel());
 }
 
 Platform::Ui::Rect SlotsMarqueeSign::Inset(const Rect& r, float k)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameArt/ArtTestKit.h"
+#include "Games/SlotsLantern/SlotsGlowLayer.h"
 #include "Games/SlotsLantern/SlotsLitPieces.h"
 #include "Platform/Paint/DrawListRasterizer.h"
 #include "Platform/Ui/Tree/Painter2D.h"
@@ -18,6 +19,22 @@ namespace Casino::Games::SlotsLantern::Testing {
 
 using Casino::Games::Testing::Near;
 using Casino::Games::Testing::PaintWorld;
+
+// Advances a glow's owner beat by beat through a fading flare: the glow draws the same throughout,
+// shows the level `expected` gives after each beat, and dims beat by beat.
+template <class TOwner, class TExpected>
+void ExpectGlowFades(TOwner& owner, const SlotsGlowLayer& glow, TExpected expected)
+{
+    const Platform::Ui::DrawList full = glow.Drawing(owner);
+    float last = glow.Level();
+    for (int beat = 0; beat < 10; ++beat) {
+        owner.Advance(0.05f);
+        EXPECT_TRUE(Platform::Paint::DrawListRasterizer::SameDrawing(glow.Drawing(owner), full)) << beat;
+        EXPECT_NEAR(glow.Level(), expected(), 1e-5f) << beat;
+        EXPECT_LT(glow.Level(), last) << beat;
+        last = glow.Level();
+    }
+}
 
 inline bool SameInk(const Platform::Ui::Color& a, const Platform::Ui::Color& b)
 {

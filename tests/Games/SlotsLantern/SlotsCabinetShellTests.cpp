@@ -368,14 +368,7 @@ TEST(SlotsCabinetShellTest, AFadingFlareDimsItsGlowsWithoutDrawingThemAgain)
     const DrawList full = glow.Drawing(*w.shell);
     EXPECT_EQ(BloomsIn(full, kGlow).size(), 12u);
     EXPECT_FLOAT_EQ(glow.Level(), 1);
-    float last = glow.Level();
-    for (int beat = 0; beat < 10; ++beat) {
-        w.shell->Advance(0.05f);
-        EXPECT_TRUE(Platform::Paint::DrawListRasterizer::SameDrawing(glow.Drawing(*w.shell), full)) << beat;
-        EXPECT_FLOAT_EQ(glow.Level(), w.shell->Clock().FlareLevel()) << beat;
-        EXPECT_LT(glow.Level(), last) << beat;
-        last = glow.Level();
-    }
+    Testing::ExpectGlowFades(*w.shell, glow, [&w] { return w.shell->Clock().FlareLevel(); });
     w.shell->Advance(3);
     EXPECT_FLOAT_EQ(glow.Level(), 0) << "hidden once the flare is out";
 }

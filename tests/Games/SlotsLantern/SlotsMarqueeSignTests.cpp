@@ -317,14 +317,7 @@ TEST(SlotsMarqueeSignTest, AFadingFlareDimsItsGlowWithoutDrawingItAgain)
     const DrawList full = glow.Drawing(*w.sign);
     EXPECT_EQ(BloomsIn(full, kGlow).size(), 1u);
     EXPECT_FLOAT_EQ(glow.Level(), 0.7f);
-    float last = glow.Level();
-    for (int beat = 0; beat < 10; ++beat) {
-        w.sign->Advance(0.05f);
-        EXPECT_TRUE(Platform::Paint::DrawListRasterizer::SameDrawing(glow.Drawing(*w.sign), full)) << beat;
-        EXPECT_FLOAT_EQ(glow.Level(), w.sign->Clock().FlareLevel()) << beat;
-        EXPECT_LT(glow.Level(), last) << beat;
-        last = glow.Level();
-    }
+    Testing::ExpectGlowFades(*w.sign, glow, [&w] { return w.sign->Clock().FlareLevel(); });
     w.sign->Advance(3);
     EXPECT_FLOAT_EQ(glow.Level(), 0) << "hidden once the flare is out";
 }

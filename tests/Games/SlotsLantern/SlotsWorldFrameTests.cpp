@@ -366,17 +366,11 @@ TEST(SlotsWorldFrameTest, AFadingLiftDimsTheBigGlowWithoutDrawingItAgain)
     EXPECT_FLOAT_EQ(glow.Level(), 0) << "no glow at rest";
     w.frame->Charge();
     w.frame->Flare(HeatTier::Max);
-    const DrawList full = glow.Drawing(*w.frame);
     EXPECT_FLOAT_EQ(glow.Level(), 1);
-    float last = glow.Level();
-    for (int beat = 0; beat < 10; ++beat) {
-        w.frame->Advance(0.05f);
-        EXPECT_TRUE(Platform::Paint::DrawListRasterizer::SameDrawing(glow.Drawing(*w.frame), full)) << beat;
+    Testing::ExpectGlowFades(*w.frame, glow, [&w] {
         const float lift = 1 + 0.6f * w.frame->Clock().ChargeLevel() + 1.1f * w.frame->Clock().FlareLevel();
-        EXPECT_NEAR(glow.Level(), (lift - 1) / 1.7f, 1e-5f) << beat;
-        EXPECT_LT(glow.Level(), last) << beat;
-        last = glow.Level();
-    }
+        return (lift - 1) / 1.7f;
+    });
     w.frame->Advance(3);
     EXPECT_FLOAT_EQ(glow.Level(), 0) << "hidden once the lift is down";
 }
